@@ -1,0 +1,34 @@
+// A database of its own for each test binary, made from the template that
+// ./dev test builds from db/ once per run.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+struct pg_conn;
+typedef struct pg_conn PGconn;
+
+namespace testdb {
+
+// Name of this binary's database (created at start-up by the harness' main).
+QString Name();
+// libpq connection string to it, as the given user ("operador" is the demo
+// user; "vorna" owns the schemas; "postgres" is the cluster's superuser).
+QString ConnectionString(const QString &user = "operador");
+// A fresh connection; the caller frees it with PQfinish.
+PGconn *Connect(const QString &user = "operador");
+
+// Seeding and checking with bare libpq on a connection of the harness (as the
+// schema owner). Values go as bound parameters ($1, $2...).
+void Exec(const QString &sql, const QVariantList &values = {});
+// First column of the first row, or an invalid QVariant when there is no row.
+QVariant Scalar(const QString &sql, const QVariantList &values = {});
+// All rows, each as the list of its column texts (NULL as an invalid QVariant).
+QList<QVariantList> Rows(const QString &sql, const QVariantList &values = {});
+
+// Rebuilds this binary's database from the template (for tests that need a
+// clean slate); closes the harness' own connection first.
+void Reset();
+
+} // namespace testdb

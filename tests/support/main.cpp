@@ -1,0 +1,21 @@
+// Test entry point: an offscreen application and a database of the binary's own.
+#include "support/TestDb.h"
+
+#include <QApplication>
+#include <QLocale>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <cstdio>
+
+int main(int argc, char **argv) {
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    QApplication app(argc, argv);
+    ::testing::InitGoogleMock(&argc, argv);
+    try {
+        testdb::Reset();
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "%s\n(run the tests through ./dev test, which starts the private cluster)\n", e.what());
+        return 1;
+    }
+    return RUN_ALL_TESTS();
+}
