@@ -60,7 +60,9 @@ function(erp_host_app name folder)
   if(srcs)
     add_executable(${name} ${srcs})
     target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/src)
-    target_link_libraries(${name} PRIVATE Qt6::Widgets PkgConfig::PQ ${CMAKE_DL_LIBS})
+    # The host shares the declarations of its forms with the library, so it
+    # links it too; the exports are still reached through dlopen/dlsym.
+    target_link_libraries(${name} PRIVATE K40213_QV52704 Qt6::Widgets Qt6::PrintSupport Qt6::Network PkgConfig::PQ ${CMAKE_DL_LIBS})
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
     add_dependencies(${name} K40213_QV52704)
   endif()

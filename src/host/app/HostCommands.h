@@ -1,0 +1,40 @@
+// Command-line forms of the host stand-in ("erp-host remessa ...", "erp-host demo").
+// Each command lives in a file of its own in this folder and registers itself.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+struct pg_conn;
+typedef struct pg_conn PGconn;
+
+namespace host {
+
+// What the host has set up before a command runs: its open connection (with
+// the session rows already handed over through DBSync) and the loaded library.
+struct HostContext {
+    PGconn *conn = nullptr;
+    void *library = nullptr;          // dlopen handle
+    QString libraryPath;
+    // Looks up an export of the library; nullptr when the library lacks it.
+    void *Export(const char *name) const;
+};
+
+using HostCommandFn = std::function<int(HostContext &ctx, const QStringList &args)>;
+
+struct HostCommand {
+    QString name;
+    QString help;
+    HostCommandFn run;
+};
+
+// Registers a command at static-initialisation time; returns true.
+bool RegisterCommand(const QString &name, const QString &help, HostCommandFn fn);
+const QList<HostCommand> &Commands();
+const HostCommand *FindCommand(const QString &name);
+
+// Writes one line to standard output (the batch commands' report).
+void Say(const QString &line);
+
+} // namespace host
