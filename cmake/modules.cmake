@@ -1,13 +1,12 @@
 # Helpers that turn the source folders into targets without per-file lists.
 set(ERP_MODULES "" CACHE INTERNAL "")
 
-# erp_module(name folder DEPS ...): every .cpp/.h below the folder that is not
-# inside a folder with a module of its own (src/host/app is the host program).
+# erp_module(name folder DEPS ...): every .cpp/.h directly in the folder; a
+# subfolder is a module of its own.
 function(erp_module name folder)
   cmake_parse_arguments(M "" "" "DEPS" ${ARGN})
-  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS
+  file(GLOB srcs CONFIGURE_DEPENDS
        ${CMAKE_SOURCE_DIR}/${folder}/*.cpp ${CMAKE_SOURCE_DIR}/${folder}/*.h)
-  list(FILTER srcs EXCLUDE REGEX "/src/host/app/")
   set(has_cpp FALSE)
   foreach(s ${srcs})
     if(s MATCHES "\\.cpp$")
