@@ -1,0 +1,43 @@
+// The query texts of the lookup dialogs: the caller's query wrapped between
+// the filter and sort markers, and the search condition put between them.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace pesquisa {
+
+// TF_PesquisaGlobal2: the caller's text as a subquery, followed by both markers.
+QStringList EnvolveConsulta(const QString &sql);
+// TF_PesquisaGlobal5: the same, sorted by `campoOrdem` when it is given.
+QStringList EnvolveConsulta5(const QString &sql, const QString &campoOrdem);
+// TF_PesquisaGlobal5Report.
+QStringList EnvolveConsultaReport(const QString &sql);
+
+// The operators of the search combos, in their order.
+QStringList Operadores2();   // TF_PesquisaGlobal2
+QStringList Operadores5();   // TF_PesquisaGlobal5 and TF_PesquisaGlobal5Report
+
+// The comparison after the search column: the value trimmed, as a string
+// literal with its inner quotes doubled; ends with a blank. An operator
+// outside the combo's list compares with "=".
+QString Predicado(const QString &operador, const QString &valor);
+
+enum class Caixa { Maiusculas, Minusculas, Identico };
+// Upper("campo"), Lower("campo") or "campo".
+QString ExpressaoColuna(const QString &campo, Caixa caixa);
+QString ValorNaCaixa(const QString &valor, Caixa caixa);
+
+// Drops the former criterion (from the last WHERE marker up to the last ORDER
+// BY marker) and puts the marker and `condicao` ("WHERE ...") in its place.
+QStringList AplicaPesquisa(const QStringList &linhas, const QString &condicao);
+
+// The last line of the active-rows search of TF_PesquisaGlobal5Report (the
+// column already quoted); empty when both or neither situation is ticked.
+QString CondicaoAtivo(const QString &colunaAtivo, bool ativos, bool inativos);
+
+// TF_PesquisaGlobal: the :WordSearch value. modo 1 "Conteúdo", 2 "Iniciado
+// por", 3 "Finalizado por".
+QString PalavraPesquisa(const QString &texto, int modo);
+
+} // namespace pesquisa

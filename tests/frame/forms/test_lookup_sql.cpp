@@ -1,0 +1,85 @@
+// The texts of the lookup dialogs: wrapping, the search condition, Predicado.
+#include "frame/forms/C_PesquisaSql.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+// Readable failures for Qt values.
+static void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
+static void PrintTo(const QStringList &l, std::ostream *os) {
+    *os << "{";
+    for (const QString &s : l)
+        *os << "\n  \"" << s.toStdString() << '"';
+    *os << " }";
+}
+
+using namespace pesquisa;
+
+namespace {
+
+TEST(PesquisaSql, Envolve) {
+    EXPECT_EQ(EnvolveConsulta("select * from banco"),
+              (QStringList{"SELECT * FROM (", "select * from banco", ")", "/* Clausula WHERE */", "/* Clausula ORDER BY */"}));
+    EXPECT_EQ(EnvolveConsulta5("select 1", " nome "),
+              (QStringList{"SELECT * FROM (", "select 1", ")", "/* Clausula WHERE */", "/* Clausula ORDER BY */",
+                           "ORDER BY \"nome\""}));
+    EXPECT_EQ(EnvolveConsulta5("select 1", "").size(), 5);
+    EXPECT_EQ(EnvolveConsultaReport("select 1"),
+              (QStringList{"SELECT T.*  FROM (", "select 1", ") T ", "/* Clausula WHERE */", "/* Clausula ORDER BY */"}));
+}
+
+TEST(PesquisaSql, Predicado) {
+    struct Caso {
+        const char *op, *valor, *esperado;
+    } casos[] = {
+        {"Contendo", " ab ", "LIKE '%ab%' "},
+        {"Iniciado", "ab", "LIKE 'ab%' "},
+        {"Finalizado", "ab", "LIKE '%ab' "},
+        {"=", "d'avila", "= 'd''avila' "},
+        {"<=", "5", "<= '5' "},
+        {"<>", "", "<> '' "},
+        {"Contendo", "", "LIKE '%%' "},
+        {"' or 1=1 --", "x", "= 'x' "},
+        {"=", "x' or '1'='1", "= 'x'' or ''1''=''1' "},
+    };
+    for (const Caso &c : casos)
+        EXPECT_EQ(Predicado(c.op, c.valor), QString::fromUtf8(c.esperado)) << c.op << " " << c.valor;
+}
+
+TEST(PesquisaSql, OperadoresNaOrdemDeCadaDialogo) {
+    EXPECT_EQ(Operadores2().first(), "Contendo");
+    EXPECT_EQ(Operadores5().first(), "Iniciado");
+    EXPECT_EQ(Operadores2().size(), 9);
+    EXPECT_EQ(Operadores5().size(), 9);
+}
+
+TEST(PesquisaSql, ColunaEValorPelaCaixa) {
+    EXPECT_EQ(ExpressaoColuna("nome", Caixa::Maiusculas), "Upper(\"nome\")");
+    EXPECT_EQ(ExpressaoColuna("no\"me", Caixa::Minusculas), "Lower(\"no\"\"me\")");
+    EXPECT_EQ(ExpressaoColuna("nome", Caixa::Identico), "\"nome\"");
+    EXPECT_EQ(ValorNaCaixa("Ação", Caixa::Maiusculas), "AÇÃO");
+    EXPECT_EQ(ValorNaCaixa("Ação", Caixa::Minusculas), "ação");
+    EXPECT_EQ(ValorNaCaixa("Ação", Caixa::Identico), "Ação");
+}
+
+TEST(PesquisaSql, PesquisaSubstituiOCriterioAnterior) {
+    QStringList l = EnvolveConsulta5("select 1", "nome");
+    l = AplicaPesquisa(l, "WHERE Upper(\"nome\") LIKE 'A%' ");
+    EXPECT_EQ(l, (QStringList{"SELECT * FROM (", "select 1", ")", "/* Clausula WHERE */", "WHERE Upper(\"nome\") LIKE 'A%' ",
+                              "/* Clausula ORDER BY */", "ORDER BY \"nome\""}));
+    l = AplicaPesquisa(l, "WHERE \"codigo\" = '2' ");
+    EXPECT_EQ(l, (QStringList{"SELECT * FROM (", "select 1", ")", "/* Clausula WHERE */", "WHERE \"codigo\" = '2' ",
+                              "/* Clausula ORDER BY */", "ORDER BY \"nome\""}));
+}
+
+TEST(PesquisaSql, CondicaoAtivoEPalavra) {
+    EXPECT_EQ(CondicaoAtivo("\"ativo\"", true, false), " AND \"ativo\" = 1 ");
+    EXPECT_EQ(CondicaoAtivo("\"ativo\"", false, true), " AND \"ativo\" = 0 ");
+    EXPECT_EQ(CondicaoAtivo("\"ativo\"", true, true), "");
+    EXPECT_EQ(PalavraPesquisa(" ab ", 1), "%AB%");
+    EXPECT_EQ(PalavraPesquisa("ab", 2), "AB%");
+    EXPECT_EQ(PalavraPesquisa("ab", 3), "%AB");
+}
+
+} // namespace
