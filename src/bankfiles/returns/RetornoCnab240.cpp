@@ -1,0 +1,307 @@
+#include "bankfiles/returns/RetornoCnab240.h"
+
+namespace retorno {
+
+// ------------------------------------------------------------ tables
+
+LayoutCnab240 LayoutBrasil() {
+    LayoutCnab240 l;
+    SegmentoCnab240 a;
+    a.codigo = 'A';
+    a.item = {74, 93};
+    a.fornecedor = {44, 73};
+    a.banco = {21, 23};
+    a.agencia = {24, 28};
+    a.digitoAgencia = {29, 29};
+    a.conta = {30, 41};
+    a.digitoConta = {42, 42};
+    a.valorDocumento = a.valorPagamento = {163, 177};
+    a.vencimento = {94, 101};
+    a.dataOcorrencia = {155, 162};
+    a.campoTotal = FormaCampoTotal::DadosBancarios;
+
+    SegmentoCnab240 j;
+    j.codigo = 'J';
+    j.item = {183, 202};
+    j.fornecedor = {62, 91};
+    j.banco = {18, 20};
+    j.valorDocumento = j.valorPagamento = {153, 167};
+    j.vencimento = {92, 99};
+    j.dataOcorrencia = {145, 152};
+    j.campoTotal = FormaCampoTotal::Nome;
+
+    SegmentoCnab240 o;
+    o.codigo = 'O';
+    o.item = {123, 142};
+    o.fornecedor = {62, 91};
+    o.banco = {18, 20};
+    o.agencia = {38, 41};
+    o.conta = {42, 48};
+    o.bancoProprio = 356;
+    o.valorDocumento = o.valorPagamento = {108, 122};
+    o.vencimento = {92, 99};
+    o.dataOcorrencia = {100, 107};
+    o.campoTotal = FormaCampoTotal::DadosBancariosSeBancoProprio;
+
+    SegmentoCnab240 n;
+    n.codigo = 'N';
+    n.item = {18, 37};
+    n.fornecedor = {58, 87};
+    n.banco = {1, 3};
+    n.valorDocumento = n.valorPagamento = {96, 110};
+    n.vencimento = {88, 95};
+    n.dataOcorrencia = {88, 95};
+    n.campoTotal = FormaCampoTotal::DadosBancarios;
+
+    l.segmentos = {a, j, o, n};
+    l.item = ItemNumero::Digitos;
+    l.j52 = RegraJ52::MovimentoEmBranco;
+    return l;
+}
+
+LayoutCnab240 LayoutCnab240Generico() { return LayoutBrasil(); }
+
+LayoutCnab240 LayoutBradescoCnab240() {
+    LayoutCnab240 l = LayoutBrasil();
+    l.item = ItemNumero::ValorNumerico;
+    l.j52 = RegraJ52::Sempre;
+    return l;
+}
+
+LayoutCnab240 LayoutReal() {
+    LayoutCnab240 l = LayoutBrasil();
+    for (SegmentoCnab240 &s : l.segmentos)
+        if (s.codigo == 'A') {
+            s.valorDocumento = s.valorPagamento = {120, 134};
+            s.dataOcorrencia = {94, 101};
+        }
+    l.item = ItemNumero::Texto;
+    l.j52 = RegraJ52::Nunca;
+    l.leCabecalho = true;
+    l.marcaAgendamento = false;
+    l.dataEmBrancoGradua = true;
+    return l;
+}
+
+// ------------------------------------------------------------ reading
+
+static bool SoDigitos(const QString &s) {
+    if (s.isEmpty())
+        return false;
+    for (QChar c : s)
+        if (c < '0' || c > '9')
+            return false;
+    return true;
+}
+
+void LeitorCnab240::Inicio(Execucao &ex) { ex.DefineTipo(0, RotuloPagamentos); }
+
+// Position 143 of a CNAB 240 file header: "1" remittance, "2" return.
+static void RecusaRemessa(const QString &linha, Execucao &ex) {
+    if (Execucao::Cru(linha, 143, 143) == QLatin1String("1"))
+        ex.Recusa(MsgArquivoRemessa);
+}
+
+void LeitorCnab240::Cabecalho(const QString &linha, Execucao &ex) { RecusaRemessa(linha, ex); }
+
+const SegmentoCnab240 *LeitorCnab240::Segmento(QChar codigo) const {
+    for (const SegmentoCnab240 &s : layout_.segmentos)
+        if (s.codigo == codigo)
+            return &s;
+    return nullptr;
+}
+
+bool LeitorCnab240::EhJ52(const QString &linha) const {
+    const bool opcional52 = Execucao::Cru(linha, 18, 19) == QLatin1String("52");
+    switch (layout_.j52) {
+    case RegraJ52::MovimentoEmBranco:
+        return opcional52 && Execucao::Campo(linha, 15, 15).isEmpty();
+    case RegraJ52::Sempre:
+        return opcional52;
+    case RegraJ52::Nunca:
+        return false;
+    }
+    return false;
+}
+
+QVariant LeitorCnab240::ChaveItem(const QString &campo) const {
+    bool ok = false;
+    switch (layout_.item) {
+    case ItemNumero::Digitos: {
+        const QString d = SomenteNumeros(campo);
+        const qlonglong n = d.toLongLong(&ok);
+        return ok ? QVariant(n) : QVariant();
+    }
+    case ItemNumero::ValorNumerico:
+        return SomenteNumerosValor(campo);
+    case ItemNumero::Texto: {
+        const QString t = campo.trimmed();
+        const qlonglong n = t.toLongLong(&ok);
+        return ok && SoDigitos(t) ? QVariant(n) : QVariant();
+    }
+    }
+    return {};
+}
+
+QString LeitorCnab240::NumeroPagamento(const QString &campo) const {
+    switch (layout_.item) {
+    case ItemNumero::Digitos:
+        return SomenteNumeros(campo);
+    case ItemNumero::ValorNumerico:
+        return QString::number(SomenteNumerosValor(campo));
+    case ItemNumero::Texto:
+        return campo.trimmed();
+    }
+    return {};
+}
+
+std::optional<Detalhe> LeitorCnab240::Classifica(const QString &linha, Execucao &ex) {
+    const QString tipo = Execucao::Cru(linha, 8, 8);
+    if (tipo == QLatin1String("0")) {
+        if (!layout_.leCabecalho)
+            RecusaRemessa(linha, ex);
+        return std::nullopt;
+    }
+    if (tipo == QLatin1String("1")) {
+        formaPagamento_ = Execucao::Campo(linha, 12, 13);
+        linhaFormaPagamento_ = ex.numeroLinha;
+        return std::nullopt;
+    }
+    if (tipo != QLatin1String("3"))
+        return std::nullopt;
+    const QString codigo = Execucao::Cru(linha, 14, 14);
+    const SegmentoCnab240 *seg = codigo.size() == 1 ? Segmento(codigo[0]) : nullptr;
+    if (!seg)
+        return std::nullopt;
+    if (seg->codigo == 'J' && EhJ52(linha))
+        return std::nullopt;
+
+    const QString campoItem = Execucao::Cru(linha, seg->item.de, seg->item.ate);
+    if (linha.size() < TamanhoMinimoDetalhe)
+        ex.Aviso(QStringLiteral("Linha %1 (item %2): registro incompleto, com %3 de 240 posições; "
+                                "o item não foi classificado.")
+                     .arg(ex.numeroLinha)
+                     .arg(campoItem.trimmed())
+                     .arg(linha.size()));
+    Detalhe d;
+    d.linha = linha;
+    d.segmento = seg->codigo;
+    d.busca = TipoBusca::ItemEletronico;
+    d.chave = ChaveItem(campoItem);
+    return d;
+}
+
+static QString Numero(const QVariant &v) {
+    if (!v.isValid() || v.isNull())
+        return {};
+    bool ok = false;
+    const qlonglong n = v.toLongLong(&ok);
+    if (ok)
+        return QString::number(n);
+    const double f = v.toDouble(&ok);
+    return ok ? QString::number(qlonglong(f)) : v.toString();
+}
+
+void LeitorCnab240::Preenche(const Detalhe &d, const ItemLocalizado &item, LinhaRetorno &row,
+                             Execucao &ex) {
+    const SegmentoCnab240 &seg = *Segmento(d.segmento);
+    const QString &l = d.linha;
+    auto campo = [&](const Pos &p) { return p.Existe() ? Execucao::Campo(l, p.de, p.ate) : QString(); };
+
+    row.NUMERO_PAGAMENTO = NumeroPagamento(Execucao::Cru(l, seg.item.de, seg.item.ate));
+    row.FORNECEDOR = campo(seg.fornecedor);
+    if (seg.banco.Existe())
+        row.BANCO = ex.Numero(l, seg.banco.de, seg.banco.ate, QStringLiteral("banco"));
+    const bool proprio = seg.bancoProprio == 0 || (row.BANCO.isValid() && row.BANCO.toLongLong() == seg.bancoProprio);
+    if (proprio) {
+        row.AGENCIA = campo(seg.agencia);
+        row.DIGITO_AGENCIA = campo(seg.digitoAgencia);
+        if (seg.conta.Existe())
+            row.CONTA_CORRENTE = ex.Numero(l, seg.conta.de, seg.conta.ate, QStringLiteral("conta corrente"));
+        row.DIGITO_CONTA_CORRENTE = campo(seg.digitoConta);
+    }
+    switch (seg.campoTotal) {
+    case FormaCampoTotal::DadosBancarios:
+        row.CAMPO_TOTAL = FormaDadosBancarios(row);
+        break;
+    case FormaCampoTotal::Nome:
+        row.CAMPO_TOTAL = FormaNome(row);
+        break;
+    case FormaCampoTotal::DadosBancariosSeBancoProprio:
+        row.CAMPO_TOTAL = proprio ? FormaDadosBancarios(row) : FormaNome(row);
+        break;
+    }
+    row.VALOR_PAGAMENTO = ex.Valor(l, seg.valorPagamento.de, seg.valorPagamento.ate, QStringLiteral("valor do pagamento"));
+    row.VALOR_DOCUMENTO = seg.valorDocumento.de == seg.valorPagamento.de && seg.valorDocumento.ate == seg.valorPagamento.ate
+                              ? row.VALOR_PAGAMENTO
+                              : QVariant(ex.Valor(l, seg.valorDocumento.de, seg.valorDocumento.ate,
+                                                  QStringLiteral("valor do documento")));
+    row.TIPO = QStringLiteral("D");
+    row.TIPO_DOCUMENTO = 0;
+    if (!formaPagamento_.isEmpty()) {
+        if (!SoDigitos(formaPagamento_)) {
+            ex.numeroLinha = linhaFormaPagamento_;
+            ex.FalhaCampo(QStringLiteral("forma de pagamento do lote"), 12, 13, formaPagamento_,
+                          QStringLiteral("um número"));
+        }
+        row.FORMA_PAGAMENTO = formaPagamento_.toInt();
+    }
+    row.IR1 = Execucao::Campo(l, 231, 232);
+    row.IR2 = Execucao::Campo(l, 233, 234);
+    row.IR3 = Execucao::Campo(l, 235, 236);
+    row.IR4 = Execucao::Campo(l, 237, 238);
+    row.IR5 = Execucao::Campo(l, 239, 240);
+    row.NUMERO_TITULO = Numero(item.sequencialTituloPagar);
+    row.ID_TITULO_PAGAR_MODALIDADE = item.idTituloPagarModalidade;
+    row.DATA_VENCIMENTO = Execucao::DataOpcional(campo(seg.vencimento));
+    row.CODIGO_BANCO = ex.Numero(l, 1, 3, QStringLiteral("código do banco"));
+    Gradua(l, seg, row, ex);
+}
+
+bool LeitorCnab240::CodigoGraduavel(const QString &linha, const LinhaRetorno &row, Execucao &ex) const {
+    if (linha.size() < TamanhoMinimoDetalhe)
+        return false;   // noticed when the line was classified
+    if (row.IR1 == QLatin1String("00") || row.IR1 == QLatin1String("BD"))
+        return true;
+    if (ex.CodigoConhecido(row.CODIGO_BANCO, row.IR1))
+        return true;
+    if (row.IR1.isEmpty())
+        ex.Aviso(QStringLiteral("Linha %1 (item %2): sem código de ocorrência; o item não foi classificado.")
+                     .arg(ex.numeroLinha)
+                     .arg(row.NUMERO_PAGAMENTO));
+    else
+        ex.Aviso(QStringLiteral("Linha %1 (item %2): código de ocorrência \"%3\" desconhecido para o "
+                                "banco %4; o item não foi classificado.")
+                     .arg(ex.numeroLinha)
+                     .arg(row.NUMERO_PAGAMENTO, row.IR1, Numero(row.CODIGO_BANCO)));
+    return false;
+}
+
+void LeitorCnab240::Gradua(const QString &linha, const SegmentoCnab240 &seg, LinhaRetorno &row,
+                           Execucao &ex) {
+    const QString data = Execucao::Campo(linha, seg.dataOcorrencia.de, seg.dataOcorrencia.ate);
+    if (data == QLatin1String("00000000"))
+        return;
+    if (data.isEmpty() && !layout_.dataEmBrancoGradua)
+        return;
+    if (!CodigoGraduavel(linha, row, ex))
+        return;
+    const bool pago = row.IR1 == QLatin1String("00");
+    const bool agendado = row.IR1 == QLatin1String("BD");
+    if (pago || agendado) {
+        row.DATA_PAGAMENTO = ex.Data(data, seg.dataOcorrencia.de, seg.dataOcorrencia.ate,
+                                     QStringLiteral("data da ocorrência"));
+        row.SITUACAO = QStringLiteral("OK");
+        if (layout_.marcaAgendamento)
+            row.AGENDAMENTO = agendado ? 1 : 0;
+    } else {
+        row.SITUACAO = QStringLiteral("REJEITADO");
+        row.DATA_PAGAMENTO = QDate();
+        if (layout_.marcaAgendamento)
+            row.AGENDAMENTO = 0;
+    }
+}
+
+void LeitorCnab240::Final(Execucao &ex) { ex.bProcessa = true; }
+
+} // namespace retorno

@@ -1,0 +1,93 @@
+// The CNAB 240 payment return (FEBRABAN 240 positions: file header, lote
+// headers, detail segments, lote trailers, file trailer), read by a table of
+// positions per segment. The Banco do Brasil reader is the model; the generic,
+// Bradesco and Real readers are variants of its table, and the other banks'
+// CNAB 240 readers derive from it with their own tables and grading.
+#pragma once
+
+#include "bankfiles/returns/RetornoComum.h"
+
+#include <vector>
+
+namespace retorno {
+
+struct Pos {
+    int de = 0, ate = 0;
+    bool Existe() const { return de > 0; }
+};
+
+enum class FormaCampoTotal {
+    DadosBancarios,                 // BANCO/AGENCIA-DIGITO/CONTA-DIGITO
+    Nome,                           // BANCO/FORNECEDOR
+    DadosBancariosSeBancoProprio    // bank data for the own bank, else the name form
+};
+
+// Where a segment carries the row's columns (an absent position leaves the
+// column empty).
+struct SegmentoCnab240 {
+    QChar codigo;
+    Pos item, fornecedor, banco, agencia, digitoAgencia, conta, digitoConta;
+    Pos valorDocumento, valorPagamento, vencimento, dataOcorrencia;
+    FormaCampoTotal campoTotal = FormaCampoTotal::DadosBancarios;
+    int bancoProprio = 0;   // branch and account only when BANCO is this bank
+};
+
+// How the item number (the company's reference) is read.
+enum class ItemNumero {
+    Digitos,         // the digits of the field; NUMERO_PAGAMENTO the digit text
+    ValorNumerico,   // the digits as a number, 0 when none; NUMERO_PAGAMENTO that number
+    Texto            // the trimmed text must be a number; NUMERO_PAGAMENTO the text
+};
+
+// When a segment J is the optional J-52 record (skipped).
+enum class RegraJ52 { MovimentoEmBranco, Sempre, Nunca };
+
+struct LayoutCnab240 {
+    std::vector<SegmentoCnab240> segmentos;
+    ItemNumero item = ItemNumero::Digitos;
+    RegraJ52 j52 = RegraJ52::MovimentoEmBranco;
+    bool leCabecalho = false;          // the file header is read before the loop
+    bool marcaAgendamento = true;      // AGENDAMENTO 0/1 on graded rows
+    bool dataEmBrancoGradua = false;   // only "00000000" leaves a row ungraded
+};
+
+class LeitorCnab240 : public LeitorRetorno {
+public:
+    explicit LeitorCnab240(LayoutCnab240 layout) : layout_(std::move(layout)) {}
+
+    void Inicio(Execucao &ex) override;
+    bool LeCabecalho() const override { return layout_.leCabecalho; }
+    void Cabecalho(const QString &linha, Execucao &ex) override;
+    std::optional<Detalhe> Classifica(const QString &linha, Execucao &ex) override;
+    void Preenche(const Detalhe &d, const ItemLocalizado &item, LinhaRetorno &row,
+                  Execucao &ex) override;
+    void Final(Execucao &ex) override;
+
+    const LayoutCnab240 &Layout() const { return layout_; }
+
+protected:
+    const SegmentoCnab240 *Segmento(QChar codigo) const;
+    bool EhJ52(const QString &linha) const;
+    // SITUACAO, DATA_PAGAMENTO (and AGENDAMENTO) from the first code.
+    virtual void Gradua(const QString &linha, const SegmentoCnab240 &seg, LinhaRetorno &row,
+                        Execucao &ex);
+    // Whether IR1 can decide the grade; otherwise leaves a notice.
+    bool CodigoGraduavel(const QString &linha, const LinhaRetorno &row, Execucao &ex) const;
+    QString NumeroPagamento(const QString &campo) const;
+    QVariant ChaveItem(const QString &campo) const;
+
+    LayoutCnab240 layout_;
+    QString formaPagamento_;     // of the last lote header
+    int linhaFormaPagamento_ = 0;
+};
+
+// Shortest detail line that still carries the first occurrence code.
+constexpr int TamanhoMinimoDetalhe = 232;
+
+// The tables of the four readers.
+LayoutCnab240 LayoutBrasil();
+LayoutCnab240 LayoutCnab240Generico();
+LayoutCnab240 LayoutBradescoCnab240();
+LayoutCnab240 LayoutReal();
+
+} // namespace retorno

@@ -1,0 +1,208 @@
+// The procedure every payment return reader follows, kept apart from the host
+// screen and the database: the lines of the file go in, the graded rows of the
+// return grid, the kind of file and the state of the processing button come
+// out. Each bank's reader supplies how its lines are classified, matched,
+// filled and graded (LeitorRetorno).
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantMap>
+
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+namespace retorno {
+
+// ------------------------------------------------------------ grid row
+
+// One row of the host's return grid (Q_Retorno). An invalid QVariant, a null
+// date or an empty text is a column left empty.
+struct LinhaRetorno {
+    int ID = 0;
+    QString SITUACAO;
+    QString CGC;
+    QString FORNECEDOR;
+    QVariant BANCO;                  // number
+    QString AGENCIA;
+    QString DIGITO_AGENCIA;
+    QVariant CONTA_CORRENTE;         // number
+    QString DIGITO_CONTA_CORRENTE;
+    QString CAMPO_TOTAL;
+    QString NUMERO_PAGAMENTO;
+    QString TIPO;
+    QVariant VALOR_DOCUMENTO;        // currency units
+    QVariant VALOR_PAGAMENTO;
+    QVariant TIPO_DOCUMENTO;         // number
+    QVariant FORMA_PAGAMENTO;        // number
+    QDate DATA_VENCIMENTO;
+    QDate DATA_PAGAMENTO;
+    QString IR1, IR2, IR3, IR4, IR5;
+    QString NUMERO_TITULO;
+    QVariant CODIGO_BANCO;
+    QVariant ID_TITULO_PAGAR_MODALIDADE;
+    QVariant PROCESSAR;              // 0/1
+    QVariant AGENDAMENTO;            // 0/1
+
+    // Column name -> value, every column of the grid (empty ones invalid).
+    QVariantMap Colunas() const;
+};
+
+// Columns of the grid in their order, with the width of the text columns
+// (0 for numbers and dates).
+struct ColunaRetorno {
+    const char *nome;
+    char tipo;   // 'N' number, 'T' text, 'D' date
+    int largura;
+};
+const std::vector<ColunaRetorno> &ColunasRetorno();
+
+// "BANCO/AGENCIA-DIGITO_AGENCIA/CONTA_CORRENTE-DIGITO_CONTA_CORRENTE" from
+// the row's own columns (empty parts stay empty, the separators stay).
+QString FormaDadosBancarios(const LinhaRetorno &l);
+// "BANCO/FORNECEDOR".
+QString FormaNome(const LinhaRetorno &l);
+
+// ------------------------------------------------------------ matching
+
+enum class TipoBusca {
+    ItemEletronico,         // VORNA_FIN.ITEM_PAGAMENTO_ELETRONICO.sequencial_item_pagamento
+    ItemTransferencia,      // VORNA_FIN.ITEM_PAGAMENTO_TRANSFERENCIA.id_item_pagamento_transf
+    RastreamentoModalidade  // VORNA_FIN.TITULO_PAGAR_MODALIDADE.codigo_rastreamento
+};
+
+// What a match returns of the batch item.
+struct ItemLocalizado {
+    QVariant sequencialTituloPagar;
+    QVariant idTituloPagarModalidade;
+    QVariant idItemPagamentoTransf;
+};
+
+// Looks an item up by its key (a number, or a text for the tracking code);
+// nothing when there is no such item, it was processed before, or the
+// lookup failed.
+using Localizador = std::function<std::optional<ItemLocalizado>(TipoBusca, const QVariant &chave)>;
+
+// Whether a bank's occurrence code is registered: nothing when the bank has
+// no codes registered at all (then only the code's shape is judged).
+using CatalogoOcorrencias = std::function<std::optional<bool>(int banco, const QString &codigo)>;
+
+// ------------------------------------------------------------ a run
+
+// A refused file (the warning is shown, the grid stays empty).
+struct RecusaArquivo {
+    QString mensagem;
+};
+// A file that cannot be read on (the message says where); rows read before
+// the line stay in the grid.
+struct ErroArquivo {
+    QString mensagem;
+};
+
+// A detail line the reader knows: how to look its item up.
+struct Detalhe {
+    QString linha;
+    QChar segmento;
+    TipoBusca busca = TipoBusca::ItemEletronico;
+    QVariant chave;   // invalid: the item number does not convert, no match
+};
+
+class Execucao;
+
+// One bank layout. The frame calls, in order: Inicio, Cabecalho (when
+// LeCabecalho), Classifica for every further line and Preenche for every
+// matched detail, Final.
+class LeitorRetorno {
+public:
+    virtual ~LeitorRetorno() = default;
+    virtual void Inicio(Execucao &) {}
+    virtual bool LeCabecalho() const { return false; }
+    virtual void Cabecalho(const QString &linha, Execucao &) {}
+    // Whether reading stops when the item counter reaches the line count minus 2.
+    virtual bool LimitaPelaContagem() const { return true; }
+    // A detail to match, or nothing to skip the line without counting it.
+    virtual std::optional<Detalhe> Classifica(const QString &linha, Execucao &) = 0;
+    // Fills and grades the row of a matched detail (ID is already set).
+    virtual void Preenche(const Detalhe &d, const ItemLocalizado &item, LinhaRetorno &row,
+                          Execucao &) = 0;
+    // Decides the processing button.
+    virtual void Final(Execucao &) = 0;
+};
+
+// What the run leaves for the host screen.
+struct ResultadoRetorno {
+    enum Fim { Concluido, Recusado, Vazio, Erro };
+    Fim fim = Concluido;
+    std::vector<LinhaRetorno> linhas;
+    std::optional<int> TipoRetorno;     // set when the reader set it
+    std::optional<QString> Label8;      // likewise
+    bool bProcessa = false;
+    QString mensagem;                   // refusal, empty file or error
+    QStringList avisos;                 // items left ungraded and why
+};
+
+// State of one run, handed to the reader.
+class Execucao {
+public:
+    int TipoRetorno = 0;
+    bool tipoDefinido = false;
+    QString Label8;
+    bool labelDefinido = false;
+    bool bProcessa = false;
+    int contagemLinhas = 0;   // lines of the file
+    int numeroLinha = 0;      // 1-based line being read
+    int contador = 0;         // details read
+    QStringList avisos;
+    Localizador localizador;
+    CatalogoOcorrencias catalogo;
+
+    void DefineTipo(int tipo, const QString &rotulo);
+    void DefineRotulo(const QString &rotulo);
+    void Aviso(const QString &texto);
+    [[noreturn]] void Recusa(const QString &mensagem);
+    [[noreturn]] void Falha(const QString &mensagem);
+
+    // ---- field access (1-based inclusive positions; past the end: empty)
+    static QString Cru(const QString &linha, int de, int ate);
+    static QString Campo(const QString &linha, int de, int ate) { return Cru(linha, de, ate).trimmed(); }
+    // A whole number; empty text gives an empty value; anything else than
+    // digits ends the run with a message naming the field.
+    QVariant Numero(const QString &linha, int de, int ate, const QString &nomeCampo);
+    // Digits read as hundredths; empty gives 0.
+    double Valor(const QString &linha, int de, int ate, const QString &nomeCampo);
+    // DDMMYYYY; zeros, empty or not a date give a null date.
+    static QDate DataOpcional(const QString &texto);
+    // DDMMYYYY that must be a date.
+    QDate Data(const QString &texto, int de, int ate, const QString &nomeCampo);
+    [[noreturn]] void FalhaCampo(const QString &nomeCampo, int de, int ate, const QString &texto,
+                                 const QString &esperado);
+
+    // An occurrence code that can be graded: two digits or capital letters
+    // and, when the bank's codes are registered, one of them.
+    bool CodigoConhecido(const QVariant &banco, const QString &codigo) const;
+};
+
+// Digits only (the routine the readers use on item numbers).
+QString SomenteNumeros(const QString &texto);
+// The digits of the text read as a number; 0 when none are left or the number
+// does not fit.
+qlonglong SomenteNumerosValor(const QString &texto);
+
+// Runs a reader over the lines of a file.
+ResultadoRetorno Processa(const QStringList &linhas, LeitorRetorno &leitor, const Localizador &loc,
+                          const CatalogoOcorrencias &catalogo = {});
+
+// The lines of a return file as read from disk (Windows-1252, CR LF or LF).
+QStringList LinhasDoArquivo(const QByteArray &conteudo);
+
+// Texts of the system.
+extern const QString MsgArquivoRemessa;
+extern const QString MsgArquivoVazio;
+extern const QString RotuloPagamentos;
+extern const QString RotuloAgendamento;
+
+} // namespace retorno

@@ -1,0 +1,406 @@
+// The CNAB 240 readers on their own: fixture files graded into the grid rows,
+// the differences of the four members and malformed files.
+#include "bankfiles/returns/RetornoCnab240.h"
+#include "RetornoTestUtil.h"
+
+#include <gtest/gtest.h>
+
+using namespace retorno;
+using namespace rettest;
+
+namespace {
+
+QDate D(int d, int m, int y) { return QDate(y, m, d); }
+
+ResultadoRetorno Le(const LayoutCnab240 &layout, const QStringList &linhas, Lote &lote,
+                    const CatalogoOcorrencias &cat = {}) {
+    LeitorCnab240 leitor(layout);
+    return Processa(linhas, leitor, lote.Localizador(), cat);
+}
+
+QString Linha(const ResultadoRetorno &r, int id) {
+    for (const LinhaRetorno &l : r.linhas)
+        if (l.ID == id)
+            return Descreve(l.Colunas());
+    return QStringLiteral("(sem linha %1)").arg(id);
+}
+
+QList<int> Ids(const ResultadoRetorno &r) {
+    QList<int> ids;
+    for (const LinhaRetorno &l : r.linhas)
+        ids << l.ID;
+    return ids;
+}
+
+} // namespace
+
+TEST(RetornoCnab240, BancoDoBrasilGradesEverySegmentOfTheFixture) {
+    Lote lote = LoteDasFixtures();
+    const ResultadoRetorno r = Le(LayoutBrasil(), LinhasFixture("brasil.ret"), lote);
+
+    ASSERT_EQ(r.fim, ResultadoRetorno::Concluido) << r.mensagem.toStdString();
+    EXPECT_EQ(r.TipoRetorno, 0);
+    EXPECT_EQ(r.Label8, QString("Confirmação de Pagamentos"));
+    EXPECT_TRUE(r.bProcessa);
+    EXPECT_TRUE(r.avisos.isEmpty()) << r.avisos.join("\n").toStdString();
+    // item 999 is not in the batch: counted, no row
+    EXPECT_EQ(Ids(r), (QList<int>{1, 2, 3, 5, 6, 7, 8, 9}));
+
+    EXPECT_EQ(Linha(r, 1).toStdString(),
+              Esperado({{"ID", 1}, {"SITUACAO", "OK"}, {"FORNECEDOR", "FORNECEDOR PAGO COM NOME LONGO"},
+                        {"BANCO", 237}, {"AGENCIA", "01234"}, {"DIGITO_AGENCIA", "5"},
+                        {"CONTA_CORRENTE", 123456}, {"DIGITO_CONTA_CORRENTE", "7"},
+                        {"CAMPO_TOTAL", "237/01234-5/123456-7"}, {"NUMERO_PAGAMENTO", "101"},
+                        {"TIPO", "D"}, {"VALOR_DOCUMENTO", 1500.0}, {"VALOR_PAGAMENTO", 1500.0},
+                        {"TIPO_DOCUMENTO", 0}, {"FORMA_PAGAMENTO", 1},
+                        {"DATA_VENCIMENTO", D(15, 1, 2026)}, {"DATA_PAGAMENTO", D(15, 1, 2026)},
+                        {"IR1", "00"}, {"NUMERO_TITULO", "5001"}, {"CODIGO_BANCO", 1},
+                        {"ID_TITULO_PAGAR_MODALIDADE", 7001}, {"AGENDAMENTO", 0}})
+                  .toStdString());
+    // seventeen zeros and 123: matches item 123, shows the twenty digits; "BD" is a scheduling
+    EXPECT_EQ(Linha(r, 2).toStdString(),
+              Esperado({{"ID", 2}, {"SITUACAO", "OK"}, {"FORNECEDOR", "FORNECEDOR AGENDADO"},
+                        {"BANCO", 341}, {"AGENCIA", "00987"}, {"DIGITO_AGENCIA", "X"},
+                        {"CONTA_CORRENTE", 4321}, {"DIGITO_CONTA_CORRENTE", "0"},
+                        {"CAMPO_TOTAL", "341/00987-X/4321-0"},
+                        {"NUMERO_PAGAMENTO", "00000000000000000123"}, {"TIPO", "D"},
+                        {"VALOR_DOCUMENTO", 200.5}, {"VALOR_PAGAMENTO", 200.5}, {"TIPO_DOCUMENTO", 0},
+                        {"FORMA_PAGAMENTO", 1}, {"DATA_VENCIMENTO", D(20, 1, 2026)},
+                        {"DATA_PAGAMENTO", D(20, 1, 2026)}, {"IR1", "BD"}, {"NUMERO_TITULO", "5123"},
+                        {"CODIGO_BANCO", 1}, {"ID_TITULO_PAGAR_MODALIDADE", 7123}, {"AGENDAMENTO", 1}})
+                  .toStdString());
+    // only the first code decides; an empty branch digit stays empty between its separators
+    EXPECT_EQ(Linha(r, 3).toStdString(),
+              Esperado({{"ID", 3}, {"SITUACAO", "REJEITADO"}, {"FORNECEDOR", "FORNECEDOR REJEITADO"},
+                        {"BANCO", 1}, {"AGENCIA", "04321"}, {"CONTA_CORRENTE", 77},
+                        {"DIGITO_CONTA_CORRENTE", "X"}, {"CAMPO_TOTAL", "1/04321-/77-X"},
+                        {"NUMERO_PAGAMENTO", "102"}, {"TIPO", "D"}, {"VALOR_DOCUMENTO", 100.0},
+                        {"VALOR_PAGAMENTO", 100.0}, {"TIPO_DOCUMENTO", 0}, {"FORMA_PAGAMENTO", 1},
+                        {"DATA_VENCIMENTO", D(15, 1, 2026)}, {"IR1", "AG"}, {"IR2", "BE"},
+                        {"NUMERO_TITULO", "5002"}, {"CODIGO_BANCO", 1},
+                        {"ID_TITULO_PAGAR_MODALIDADE", 7002}, {"AGENDAMENTO", 0}})
+                  .toStdString());
+    // segment J of the second lote: name form, that lote's payment form; its J-52 gives no row
+    EXPECT_EQ(Linha(r, 5).toStdString(),
+              Esperado({{"ID", 5}, {"SITUACAO", "OK"}, {"FORNECEDOR", "CEDENTE DO BOLETO"},
+                        {"BANCO", 104}, {"CAMPO_TOTAL", "104/CEDENTE DO BOLETO"},
+                        {"NUMERO_PAGAMENTO", "103"}, {"TIPO", "D"}, {"VALOR_DOCUMENTO", 999.9},
+                        {"VALOR_PAGAMENTO", 999.9}, {"TIPO_DOCUMENTO", 0}, {"FORMA_PAGAMENTO", 31},
+                        {"DATA_VENCIMENTO", D(10, 1, 2026)}, {"DATA_PAGAMENTO", D(14, 1, 2026)},
+                        {"IR1", "00"}, {"NUMERO_TITULO", "5003"}, {"CODIGO_BANCO", 1},
+                        {"ID_TITULO_PAGAR_MODALIDADE", 7003}, {"AGENDAMENTO", 0}})
+                  .toStdString());
+    // outcome date of zeros: listed without a grade
+    EXPECT_EQ(Linha(r, 6).toStdString(),
+              Esperado({{"ID", 6}, {"FORNECEDOR", "BOLETO SEM RETORNO"}, {"BANCO", 33},
+                        {"CAMPO_TOTAL", "33/BOLETO SEM RETORNO"}, {"NUMERO_PAGAMENTO", "104"},
+                        {"TIPO", "D"}, {"VALOR_DOCUMENTO", 10.0}, {"VALOR_PAGAMENTO", 10.0},
+                        {"TIPO_DOCUMENTO", 0}, {"FORMA_PAGAMENTO", 31}, {"NUMERO_TITULO", "5004"},
+                        {"CODIGO_BANCO", 1}, {"ID_TITULO_PAGAR_MODALIDADE", 7004}})
+                  .toStdString());
+    // segment O of bank 356: branch and account with empty digits
+    EXPECT_EQ(Linha(r, 7).toStdString(),
+              Esperado({{"ID", 7}, {"SITUACAO", "OK"}, {"FORNECEDOR", "CONCESSIONARIA DE AGUA"},
+                        {"BANCO", 356}, {"AGENCIA", "1234"}, {"CONTA_CORRENTE", 7654321},
+                        {"CAMPO_TOTAL", "356/1234-/7654321-"}, {"NUMERO_PAGAMENTO", "105"},
+                        {"TIPO", "D"}, {"VALOR_DOCUMENTO", 123.45}, {"VALOR_PAGAMENTO", 123.45},
+                        {"TIPO_DOCUMENTO", 0}, {"FORMA_PAGAMENTO", 11},
+                        {"DATA_VENCIMENTO", D(10, 1, 2026)}, {"DATA_PAGAMENTO", D(12, 1, 2026)},
+                        {"IR1", "00"}, {"NUMERO_TITULO", "5005"}, {"CODIGO_BANCO", 1},
+                        {"ID_TITULO_PAGAR_MODALIDADE", 7005}, {"AGENDAMENTO", 0}})
+                  .toStdString());
+    // segment O of another bank: name form; a due date of 31/02 is no date
+    EXPECT_EQ(Linha(r, 8).toStdString(),
+              Esperado({{"ID", 8}, {"SITUACAO", "OK"}, {"FORNECEDOR", "CONCESSIONARIA DE LUZ"},
+                        {"BANCO", 1}, {"CAMPO_TOTAL", "1/CONCESSIONARIA DE LUZ"},
+                        {"NUMERO_PAGAMENTO", "106"}, {"TIPO", "D"}, {"VALOR_DOCUMENTO", 543.21},
+                        {"VALOR_PAGAMENTO", 543.21}, {"TIPO_DOCUMENTO", 0}, {"FORMA_PAGAMENTO", 11},
+                        {"DATA_PAGAMENTO", D(12, 1, 2026)}, {"IR1", "00"}, {"NUMERO_TITULO", "5006"},
+                        {"CODIGO_BANCO", 1}, {"ID_TITULO_PAGAR_MODALIDADE", 7006}, {"AGENDAMENTO", 0}})
+                  .toStdString());
+    // segment N: bank code followed by the empty parts and their separators
+    EXPECT_EQ(Linha(r, 9).toStdString(),
+              Esperado({{"ID", 9}, {"SITUACAO", "OK"}, {"FORNECEDOR", "RECEITA FEDERAL"}, {"BANCO", 1},
+                        {"CAMPO_TOTAL", "1/-/-"}, {"NUMERO_PAGAMENTO", "107"}, {"TIPO", "D"},
+                        {"VALOR_DOCUMENTO", 1000.0}, {"VALOR_PAGAMENTO", 1000.0},
+                        {"TIPO_DOCUMENTO", 0}, {"FORMA_PAGAMENTO", 16},
+                        {"DATA_VENCIMENTO", D(20, 1, 2026)}, {"DATA_PAGAMENTO", D(20, 1, 2026)},
+                        {"IR1", "00"}, {"NUMERO_TITULO", "5007"}, {"CODIGO_BANCO", 1},
+                        {"ID_TITULO_PAGAR_MODALIDADE", 7007}, {"AGENDAMENTO", 0}})
+                  .toStdString());
+
+    // every lookup was of an electronic-payment item by its number
+    for (const auto &b : lote.buscas)
+        EXPECT_EQ(b.first, int(TipoBusca::ItemEletronico));
+}
+
+TEST(RetornoCnab240, GenericReaderGradesLikeBancoDoBrasil) {
+    Lote a = LoteDasFixtures(), b = LoteDasFixtures();
+    const ResultadoRetorno rb = Le(LayoutBrasil(), LinhasFixture("cnab240.ret"), a);
+    const ResultadoRetorno rg = Le(LayoutCnab240Generico(), LinhasFixture("cnab240.ret"), b);
+    ASSERT_EQ(rb.linhas.size(), rg.linhas.size());
+    for (size_t i = 0; i < rb.linhas.size(); ++i)
+        EXPECT_EQ(Descreve(rb.linhas[i].Colunas()), Descreve(rg.linhas[i].Colunas()));
+    ASSERT_FALSE(rg.linhas.empty());
+    EXPECT_EQ(rg.linhas.front().CODIGO_BANCO.toInt(), 104);
+}
+
+TEST(RetornoCnab240, BradescoSkipsEveryJ52AndShowsTheItemAsANumber) {
+    Lote lote = LoteDasFixtures();
+    const ResultadoRetorno r = Le(LayoutBradescoCnab240(), LinhasFixture("bradescocnab240.ret"), lote);
+    ASSERT_EQ(r.fim, ResultadoRetorno::Concluido);
+    // A and J: the J-52 with a movement type at 15 is still skipped
+    EXPECT_EQ(Ids(r), (QList<int>{1, 2}));
+    EXPECT_EQ(r.linhas[0].NUMERO_PAGAMENTO, "123");
+    EXPECT_EQ(r.linhas[0].NUMERO_TITULO, "5123");
+    EXPECT_EQ(r.linhas[1].NUMERO_PAGAMENTO, "103");
+    EXPECT_EQ(r.linhas[1].AGENDAMENTO.toInt(), 0);
+    EXPECT_TRUE(r.bProcessa);
+
+    // the Banco do Brasil reader takes that J-52 for a J: counted (no digits, no match)
+    Lote outro = LoteDasFixtures();
+    const ResultadoRetorno rb = Le(LayoutBrasil(), LinhasFixture("bradescocnab240.ret"), outro);
+    EXPECT_EQ(Ids(rb), (QList<int>{1, 2}));
+    EXPECT_EQ(rb.linhas[0].NUMERO_PAGAMENTO, "00000000000000000123");
+    EXPECT_EQ(outro.buscas.size(), 2) << "the J-52 read as a J has no item number to look up";
+}
+
+TEST(RetornoCnab240, BradescoLooksUpItemZeroWhenTheReferenceHasNoDigits) {
+    Lote lote;
+    lote.itens[0] = {9000, 9100};
+    const QStringList linhas = {
+        Registro().Em(1, "237").Em(8, "0").Em(143, "2"),
+        Registro().Em(1, "237").Em(8, "1").Em(12, "01"),
+        Registro().Em(1, "237").Em(8, "3").Em(14, "A").Em(21, "237").Em(74, "SEM DIGITOS").Em(155, "00000000"),
+        Registro().Em(1, "237").Em(8, "5"),
+        Registro().Em(1, "237").Em(8, "9"),
+    };
+    const ResultadoRetorno r = Le(LayoutBradescoCnab240(), linhas, lote);
+    ASSERT_EQ(r.linhas.size(), 1u);
+    EXPECT_EQ(r.linhas[0].NUMERO_PAGAMENTO, "0");
+    EXPECT_EQ(r.linhas[0].NUMERO_TITULO, "9000");
+
+    Lote outro;
+    outro.itens[0] = {9000, 9100};
+    EXPECT_TRUE(Le(LayoutBrasil(), linhas, outro).linhas.empty());
+    EXPECT_TRUE(outro.buscas.isEmpty());
+}
+
+TEST(RetornoCnab240, RealReadsItsOwnPositionsAndEveryJ) {
+    Lote lote = LoteDasFixtures();
+    const ResultadoRetorno r = Le(LayoutReal(), LinhasFixture("real.ret"), lote);
+    ASSERT_EQ(r.fim, ResultadoRetorno::Concluido) << r.mensagem.toStdString();
+    EXPECT_EQ(r.Label8, QString("Confirmação de Pagamentos"));
+    EXPECT_TRUE(r.bProcessa);
+    // "D102" is no number for Real: counted, no row
+    EXPECT_EQ(Ids(r), (QList<int>{1, 3, 4, 5}));
+
+    // amount 120-134, outcome date 94-101 (the due date), no AGENDAMENTO
+    EXPECT_EQ(Linha(r, 1).toStdString(),
+              Esperado({{"ID", 1}, {"SITUACAO", "OK"}, {"FORNECEDOR", "FORNECEDOR PAGO"}, {"BANCO", 237},
+                        {"AGENCIA", "01234"}, {"DIGITO_AGENCIA", "5"}, {"CONTA_CORRENTE", 123456},
+                        {"DIGITO_CONTA_CORRENTE", "7"}, {"CAMPO_TOTAL", "237/01234-5/123456-7"},
+                        {"NUMERO_PAGAMENTO", "101"}, {"TIPO", "D"}, {"VALOR_DOCUMENTO", 1500.0},
+                        {"VALOR_PAGAMENTO", 1500.0}, {"TIPO_DOCUMENTO", 0}, {"FORMA_PAGAMENTO", 3},
+                        {"DATA_VENCIMENTO", D(15, 1, 2026)}, {"DATA_PAGAMENTO", D(15, 1, 2026)},
+                        {"IR1", "00"}, {"NUMERO_TITULO", "5001"}, {"CODIGO_BANCO", 356},
+                        {"ID_TITULO_PAGAR_MODALIDADE", 7001}})
+                  .toStdString());
+    EXPECT_EQ(r.linhas[1].SITUACAO, "REJEITADO");
+    EXPECT_FALSE(r.linhas[1].AGENDAMENTO.isValid());
+    // "BD" is "OK" without AGENDAMENTO
+    EXPECT_EQ(r.linhas[2].SITUACAO, "OK");
+    EXPECT_EQ(r.linhas[2].DATA_PAGAMENTO, D(14, 1, 2026));
+    EXPECT_FALSE(r.linhas[2].AGENDAMENTO.isValid());
+    // a J with a blank movement type: read, not taken for a J-52
+    EXPECT_EQ(r.linhas[3].NUMERO_PAGAMENTO, "105");
+    EXPECT_TRUE(r.linhas[3].SITUACAO.isEmpty());
+}
+
+TEST(RetornoCnab240, FileOfControlRecordsOnlyGivesNoRows) {
+    for (const LayoutCnab240 &layout : {LayoutBrasil(), LayoutBradescoCnab240(), LayoutReal()}) {
+        Lote lote = LoteDasFixtures();
+        const ResultadoRetorno r = Le(layout, LinhasFixture("so_controle.ret"), lote);
+        EXPECT_EQ(r.fim, ResultadoRetorno::Concluido);
+        EXPECT_TRUE(r.linhas.empty());
+        EXPECT_TRUE(r.bProcessa);
+        EXPECT_TRUE(lote.buscas.isEmpty());
+    }
+}
+
+// ------------------------------------------------------------ malformed files
+
+namespace {
+
+QString Cab(const QString &banco = "001") { return Registro().Em(1, banco).Em(8, "0").Em(143, "2"); }
+QString Lote1(const QString &forma = "01") { return Registro().Em(1, "001").Em(8, "1").Em(12, forma); }
+QString Trl(const QString &t) { return Registro().Em(1, "001").Em(8, t); }
+
+// A segment A of item 101, paid on 15/01/2026; the test spoils one field.
+Registro SegA(const QString &item = "D101") {
+    Registro r;
+    r.Em(1, "001").Em(8, "3").Em(14, "A").Em(15, "0").Em(21, "237").Em(24, "01234").Em(29, "5")
+        .Em(30, "000000123456").Em(42, "7").Em(44, "FORNECEDOR").Em(74, item).Em(94, "15012026")
+        .Em(155, "15012026").Em(163, "000000000150000").Em(231, "00");
+    return r;
+}
+
+struct CasoMalformado {
+    const char *nome;
+    QStringList linhas;
+    ResultadoRetorno::Fim fim;
+    QString mensagem;        // part of the message (empty: none expected)
+    QString aviso;           // part of the notice (empty: none expected)
+    QStringList situacoes;   // SITUACAO of the rows left in the grid, in order
+};
+
+} // namespace
+
+TEST(RetornoCnab240, MalformedFilesGetAMessageAndGradeNothingWrongly) {
+    const QString bom = SegA("D102");   // item 102, well formed, graded "OK"
+    const std::vector<CasoMalformado> casos = {
+        {"empty file", {}, ResultadoRetorno::Vazio, "O arquivo retorno está vazio", "", {}},
+        {"blank lines only", {"", "   ", ""}, ResultadoRetorno::Vazio, "O arquivo retorno está vazio", "", {}},
+        {"remittance given by mistake",
+         {Registro().Em(1, "001").Em(8, "0").Em(143, "1"), Lote1(), SegA(), Trl("5"), Trl("9")},
+         ResultadoRetorno::Recusado, "Não pode ser processado no Retorno um arquivo de Remessa", "", {}},
+        {"short line: no codes, no grade",
+         {Cab(), Lote1(), SegA().Corta(200), bom, Trl("5"), Trl("9")},
+         ResultadoRetorno::Concluido, "", "Linha 3 (item D101): registro incompleto, com 200 de 240 posições",
+         {"", "OK"}},
+        {"letter in the amount",
+         {Cab(), Lote1(), bom, SegA().Em(163, "0000000001A0000"), Trl("5"), Trl("9")},
+         ResultadoRetorno::Erro,
+         "linha 4: o campo valor do pagamento (posições 163-177) contém \"0000000001A0000\", que não é um valor",
+         "", {"OK"}},
+        {"letters in the outcome date of a paid item",
+         {Cab(), Lote1(), SegA().Em(155, "15JAN026"), Trl("5"), Trl("9")},
+         ResultadoRetorno::Erro, "data da ocorrência (posições 155-162) contém \"15JAN026\"", "", {}},
+        {"outcome date that is no date",
+         {Cab(), Lote1(), SegA().Em(155, "31022026"), Trl("5"), Trl("9")},
+         ResultadoRetorno::Erro, "contém \"31022026\", que não é uma data válida", "", {}},
+        {"letter in the payee bank",
+         {Cab(), Lote1(), SegA().Em(21, "2X7"), Trl("5"), Trl("9")},
+         ResultadoRetorno::Erro, "o campo banco (posições 21-23) contém \"2X7\", que não é um número", "", {}},
+        {"letter in the account",
+         {Cab(), Lote1(), SegA().Em(30, "0000001234X6"), Trl("5"), Trl("9")},
+         ResultadoRetorno::Erro, "o campo conta corrente (posições 30-41)", "", {}},
+        {"letter in the lote's payment form",
+         {Cab(), Lote1("0X"), SegA(), Trl("5"), Trl("9")},
+         ResultadoRetorno::Erro, "linha 2: o campo forma de pagamento do lote (posições 12-13) contém \"0X\"", "", {}},
+        {"malformed occurrence code: listed without a grade",
+         {Cab(), Lote1(), SegA().Em(231, "#1"), bom, Trl("5"), Trl("9")},
+         ResultadoRetorno::Concluido, "", "Linha 3 (item 101): código de ocorrência \"#1\" desconhecido para o banco 1",
+         {"", "OK"}},
+        {"no occurrence code on a dated item",
+         {Cab(), Lote1(), SegA().Em(231, "  "), Trl("5"), Trl("9")},
+         ResultadoRetorno::Concluido, "", "Linha 3 (item 101): sem código de ocorrência", {""}},
+        {"lower-case code is not a code",
+         {Cab(), Lote1(), SegA().Em(231, "bd"), Trl("5"), Trl("9")},
+         ResultadoRetorno::Concluido, "", "código de ocorrência \"bd\" desconhecido", {""}},
+        {"item reference without digits: no match, no row",
+         {Cab(), Lote1(), SegA("DXYZ"), bom, Trl("5"), Trl("9")},
+         ResultadoRetorno::Concluido, "", "", {"OK"}},
+        {"rejection code: graded as rejected",
+         {Cab(), Lote1(), SegA().Em(231, "AG"), Trl("5"), Trl("9")},
+         ResultadoRetorno::Concluido, "", "", {"REJEITADO"}},
+    };
+    for (const CasoMalformado &c : casos) {
+        SCOPED_TRACE(c.nome);
+        Lote lote = LoteDasFixtures();
+        const ResultadoRetorno r = Le(LayoutBrasil(), c.linhas, lote);
+        EXPECT_EQ(r.fim, c.fim);
+        if (c.mensagem.isEmpty())
+            EXPECT_TRUE(r.mensagem.isEmpty()) << r.mensagem.toStdString();
+        else
+            EXPECT_TRUE(r.mensagem.contains(c.mensagem)) << r.mensagem.toStdString();
+        if (c.aviso.isEmpty())
+            EXPECT_TRUE(r.avisos.isEmpty()) << r.avisos.join("\n").toStdString();
+        else
+            EXPECT_TRUE(r.avisos.join("\n").contains(c.aviso)) << r.avisos.join("\n").toStdString();
+        QStringList situacoes;
+        for (const LinhaRetorno &l : r.linhas) {
+            situacoes << l.SITUACAO;
+            if (l.SITUACAO != "OK")
+                EXPECT_FALSE(l.DATA_PAGAMENTO.isValid());
+        }
+        EXPECT_EQ(situacoes, c.situacoes);
+        // a refused, empty or broken file leaves nothing to process
+        EXPECT_EQ(r.bProcessa, c.fim == ResultadoRetorno::Concluido);
+    }
+}
+
+TEST(RetornoCnab240, EveryMemberRefusesARemittanceFile) {
+    for (const LayoutCnab240 &layout :
+         {LayoutBrasil(), LayoutCnab240Generico(), LayoutBradescoCnab240(), LayoutReal()}) {
+        Lote lote = LoteDasFixtures();
+        const ResultadoRetorno r = Le(layout, LinhasFixture("remessa_brasil.rem"), lote);
+        EXPECT_EQ(r.fim, ResultadoRetorno::Recusado);
+        EXPECT_EQ(r.mensagem, MsgArquivoRemessa);
+        EXPECT_TRUE(r.linhas.empty());
+        EXPECT_FALSE(r.bProcessa);
+        EXPECT_TRUE(lote.buscas.isEmpty());
+    }
+}
+
+TEST(RetornoCnab240, RegisteredCodesDecideWhatIsUnknown) {
+    // bank 1 has its codes registered: "AG" is a known rejection, "ZZ" is not a code of it
+    const CatalogoOcorrencias cat = [](int banco, const QString &codigo) -> std::optional<bool> {
+        if (banco != 1)
+            return std::nullopt;
+        return codigo == "AG" || codigo == "00" || codigo == "BD";
+    };
+    Lote lote = LoteDasFixtures();
+    const ResultadoRetorno r =
+        Le(LayoutBrasil(), {Cab(), Lote1(), SegA("D101").Em(231, "AG"), SegA("D102").Em(231, "ZZ"), Trl("5"), Trl("9")},
+           lote, cat);
+    ASSERT_EQ(r.linhas.size(), 2u);
+    EXPECT_EQ(r.linhas[0].SITUACAO, "REJEITADO");
+    EXPECT_EQ(r.linhas[1].SITUACAO, "");
+    EXPECT_EQ(r.linhas[1].IR1, "ZZ");
+    EXPECT_TRUE(r.avisos.join("\n").contains("Linha 4 (item 102): código de ocorrência \"ZZ\" desconhecido"));
+
+    // a bank without registered codes: any well-formed code other than 00/BD rejects
+    Lote outro = LoteDasFixtures();
+    const ResultadoRetorno r2 = Le(LayoutBrasil(),
+                                   {Cab("033"), Lote1(), SegA("D101").Em(1, "033").Em(231, "ZZ"), Trl("5"), Trl("9")},
+                                   outro, cat);
+    ASSERT_EQ(r2.linhas.size(), 1u);
+    EXPECT_EQ(r2.linhas[0].SITUACAO, "REJEITADO");
+}
+
+TEST(RetornoCnab240, RealBlankOutcomeDateOfAPaidItemEndsTheRun) {
+    Lote lote = LoteDasFixtures();
+    // Real's outcome date of segment A is 94-101
+    const QStringList linhas = {Cab("356"), Lote1(), SegA("101").Em(1, "356").Em(94, "        "), Trl("5"), Trl("9")};
+    const ResultadoRetorno r = Le(LayoutReal(), linhas, lote);
+    EXPECT_EQ(r.fim, ResultadoRetorno::Erro);
+    EXPECT_TRUE(r.mensagem.contains("data da ocorrência (posições 94-101)")) << r.mensagem.toStdString();
+    // the other readers leave a blank outcome date ungraded
+    Lote outro = LoteDasFixtures();
+    const ResultadoRetorno rb = Le(LayoutBrasil(), {Cab(), Lote1(), SegA().Em(155, "        "), Trl("5"), Trl("9")}, outro);
+    ASSERT_EQ(rb.linhas.size(), 1u);
+    EXPECT_EQ(rb.fim, ResultadoRetorno::Concluido);
+    EXPECT_TRUE(rb.linhas[0].SITUACAO.isEmpty());
+}
+
+TEST(RetornoCnab240, ReadingStopsAtTheLineCountMinusTwo) {
+    // header, two details and nothing else: only count-2 = 1 detail is read
+    Lote lote = LoteDasFixtures();
+    const ResultadoRetorno r = Le(LayoutBrasil(), {Cab(), SegA("D101"), SegA("D102")}, lote);
+    ASSERT_EQ(r.linhas.size(), 1u);
+    EXPECT_EQ(r.linhas[0].NUMERO_PAGAMENTO, "101");
+}
+
+TEST(RetornoCnab240, WindowsLineEndsAndAccentsAreRead) {
+    QByteArray bytes = Cab().toLatin1() + "\r\n" + Lote1().toLatin1() + "\r\n";
+    QString a = SegA().Em(44, "JOÃO AÇOUGUE");
+    bytes += a.toLatin1() + "\r\n" + Trl("5").toLatin1() + "\r\n" + Trl("9").toLatin1();   // no final CR LF
+    const QStringList linhas = LinhasDoArquivo(bytes);
+    ASSERT_EQ(linhas.size(), 5);
+    EXPECT_EQ(linhas[2].size(), 240);
+    Lote lote = LoteDasFixtures();
+    const ResultadoRetorno r = Le(LayoutBrasil(), linhas, lote);
+    ASSERT_EQ(r.linhas.size(), 1u);
+    EXPECT_EQ(r.linhas[0].FORNECEDOR, QString("JOÃO AÇOUGUE"));
+}

@@ -1,0 +1,106 @@
+// Helpers of the return reader tests: records built from positions, fixture
+// files, a batch of items to match against, and rows in a comparable form.
+#pragma once
+
+#include "bankfiles/returns/RetornoComum.h"
+
+#include <QFile>
+#include <QMap>
+#include <QString>
+#include <QVariantMap>
+
+#include <map>
+
+namespace rettest {
+
+// A fixed-width record: blanks, with texts put at 1-based positions.
+class Registro {
+public:
+    explicit Registro(int tamanho = 240) : s_(tamanho, ' ') {}
+    Registro &Em(int pos, const QString &texto) {
+        if (s_.size() < pos - 1 + texto.size())
+            s_ = s_.leftJustified(pos - 1 + texto.size(), ' ');
+        s_.replace(pos - 1, texto.size(), texto);
+        return *this;
+    }
+    Registro &Corta(int tamanho) {
+        s_.truncate(tamanho);
+        return *this;
+    }
+    operator QString() const { return s_; }
+    QString Texto() const { return s_; }
+
+private:
+    QString s_;
+};
+
+inline QString CaminhoFixture(const QString &nome) {
+    return QStringLiteral(ERP_FIXTURES_DIR "/returns/") + nome;
+}
+
+inline QStringList LinhasFixture(const QString &nome) {
+    QFile f(CaminhoFixture(nome));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return retorno::LinhasDoArquivo(f.readAll());
+}
+
+// The batch items the fixtures refer to: item number -> title key, modality key.
+struct Lote {
+    std::map<qlonglong, std::pair<qlonglong, qlonglong>> itens;
+    QList<QPair<int, QVariant>> buscas;   // what was looked up
+    retorno::Localizador Localizador() {
+        return [this](retorno::TipoBusca t, const QVariant &chave) -> std::optional<retorno::ItemLocalizado> {
+            buscas.append({int(t), chave});
+            auto it = itens.find(chave.toLongLong());
+            if (t != retorno::TipoBusca::ItemEletronico || it == itens.end())
+                return std::nullopt;
+            return retorno::ItemLocalizado{it->second.first, it->second.second, {}};
+        };
+    }
+};
+
+// The items of brasil.ret and its siblings.
+inline Lote LoteDasFixtures() {
+    Lote l;
+    for (qlonglong i = 101; i <= 107; ++i)
+        l.itens[i] = {5000 + (i - 100), 7000 + (i - 100)};
+    l.itens[123] = {5123, 7123};
+    return l;
+}
+
+// A value as text, so numbers of any type and dates compare plainly.
+inline QString Texto(const QVariant &v) {
+    if (!v.isValid() || v.isNull())
+        return QStringLiteral("<vazio>");
+    switch (v.metaType().id()) {
+    case QMetaType::QDate:
+        return v.toDate().toString("dd/MM/yyyy");
+    case QMetaType::QDateTime:
+        return v.toDateTime().date().toString("dd/MM/yyyy");
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return QString::number(v.toDouble(), 'f', 2);
+    default:
+        break;
+    }
+    const QString s = v.toString();
+    return s.isEmpty() ? QStringLiteral("<vazio>") : s;
+}
+
+// Every column of the grid, "NAME=value" one per line (for readable diffs).
+inline QString Descreve(const QVariantMap &colunas) {
+    QString r;
+    for (const auto &c : retorno::ColunasRetorno())
+        r += QString::fromLatin1(c.nome) + "=" + Texto(colunas.value(QString::fromLatin1(c.nome))) + "\n";
+    return r;
+}
+
+// Expected row: the given columns, every other column empty.
+inline QString Esperado(const QVariantMap &m) { return Descreve(m); }
+
+} // namespace rettest
