@@ -16,6 +16,8 @@
 
 struct pg_conn;
 typedef struct pg_conn PGconn;
+struct pg_result;
+typedef struct pg_result PGresult;
 
 namespace data {
 
@@ -97,6 +99,8 @@ public:
     // Run one statement with positional values ($1..$n); throws EDatabaseError.
     // Outside a transaction each statement commits by itself.
     void Execute(const QString &sql, const QVariantList &values = {});
+    // The same, returning the first column of the first row (invalid when none).
+    QVariant ExecuteScalar(const QString &sql, const QVariantList &values = {});
 
     // The registry of aliases: queries name the database by alias.
     static TDatabase *FindDatabase(const QString &alias);
@@ -109,9 +113,16 @@ private:
 
 // ---------------------------------------------------------------- fields
 
+// Provider flags of a field: in the update, in the where clause, in the key.
+enum TProviderFlag : unsigned { pfInUpdate = 1, pfInWhere = 2, pfInKey = 4, pfHidden = 8 };
+
 enum class TFieldType { ftUnknown, ftString, ftInteger, ftLargeint, ftFloat, ftCurrency, ftBCD,
                         ftDate, ftDateTime, ftBoolean, ftBlob, ftMemo };
 
+// A column of a dataset. Values are read from the current record (or from the
+// edit buffer while the dataset is in edit/insert). Field objects live as long
+// as their dataset: reopening keeps the objects of columns with the same name,
+// so handlers and formats set on them survive a refresh.
 class TField {
 public:
     TField(TDataSet *dataSet, const QString &name, TFieldType type, int size = 0);
@@ -144,8 +155,14 @@ public:
     void SetAsBytes(const QByteArray &v);
     bool Modified() const;              // changed in the current edit
 
-    // Text for a grid or an edit, with DisplayFormat applied to numbers/dates.
+    // Text for a grid or an edit, with DisplayFormat applied to numbers/dates
+    // (numbers with ',' for decimals and '.' for thousands, dates dd/mm/yyyy).
     QString DisplayText() const;
+    // The same for any record (0-based), without moving the dataset (grids).
+    QVariant ValueAt(int row) const;
+    QString DisplayTextAt(int row) const;
+    // Text of a value as this field shows it.
+    QString FormatValue(const QVariant &v) const;
 
     QString DisplayLabel;   // defaults to the field name
     QString DisplayFormat;  // e.g. "##,###,##0.00", "dd/mm/yyyy"
@@ -155,14 +172,20 @@ public:
     bool ReadOnly = false;
     bool Visible = true;
     bool Calculated = false;     // calculated fields are filled by OnCalcFields
+    // How an update provider uses the field (TProviderFlag bits).
+    unsigned ProviderFlags = 1 | 2;   // pfInUpdate | pfInWhere
     std::function<void(TField *Sender)> OnChange;
     std::function<void(TField *Sender)> OnValidate;
 
 private:
+    friend class TDataSet;
     TDataSet *dataSet_;
     QString name_;
     TFieldType type_;
     int size_;
+    int index_ = -1;   // position in the dataset's field list
+    int slot_ = -1;    // position in the record (data) or in the calculated values
+    int col_ = -1;     // column of the server's result, -1 when none
 };
 
 // ---------------------------------------------------------------- params
@@ -210,6 +233,11 @@ struct ParsedSql {
 ParsedSql ParseSql(const QString &sql);
 bool IsOnlyComments(const QString &sql);
 
+// Number and date formats as the screens write them ("##,###,##0.00",
+// "dd/mm/yyyy hh:nn"), with the Brazilian separators.
+QString FormatFloat(const QString &format, double value);
+QString FormatDateTime(const QString &format, const QDateTime &value);
+
 // ---------------------------------------------------------------- datasets
 
 enum class TDataSetState { dsInactive, dsBrowse, dsEdit, dsInsert, dsCalcFields };
@@ -217,6 +245,17 @@ enum class TUpdateStatus { usUnmodified, usModified, usInserted, usDeleted };
 enum class TUpdateKind { ukModify, ukInsert, ukDelete };
 using TBookmark = qlonglong;
 using DataSetEvent = std::function<void(TDataSet *DataSet)>;
+
+// What a dataset tells its data sources.
+//  deDataSetChange  opened, refreshed, or controls enabled again: reread all
+//  deScroll         the current record moved
+//  deRecordChange   the current record was posted, cancelled or deleted
+//  deFieldChange    one field of the current record changed (field given)
+//  deStateChange    the state (inactive/browse/edit/insert) changed
+//  deClose          the dataset closed
+//  deDestroy        the dataset or the data source is being destroyed
+enum class TDataEvent { deDataSetChange, deScroll, deRecordChange, deFieldChange, deStateChange,
+                        deClose, deDestroy };
 
 class TUpdateSQL;
 
@@ -232,9 +271,10 @@ public:
 
     void Open();
     void Close();
-    bool Active() const { return state_ != TDataSetState::dsInactive; }
+    void Refresh();              // reopens, staying on the same record number
+    bool Active() const;         // a query whose text changed is closed first
     void SetActive(bool a) { a ? Open() : Close(); }
-    TDataSetState State() const { return state_; }
+    TDataSetState State() const;
 
     // navigation
     void First();
@@ -260,6 +300,14 @@ public:
     TField *FindField(const QString &name) const;     // without regard to case
     TField &FieldByName(const QString &name) const;   // throws when missing
     QVariant FieldValue(const QString &name) const { return FieldByName(name).Value(); }
+    // Fields made before opening keep their settings; a calculated one gets
+    // its value from OnCalcFields (state dsCalcFields) for each record.
+    TField &AddField(const QString &name, TFieldType type, int size = 0);
+    TField &AddCalcField(const QString &name, TFieldType type, int size = 0);
+    // Value of a field in any record (0-based) without moving (grids, updates).
+    // Rows at negative indexes are the deleted rows kept for a cached apply.
+    QVariant RowValue(int row, int field) const;
+    QVariant RowOldValue(int row, int field) const;
 
     // editing
     void Append();
@@ -285,9 +333,10 @@ public:
     bool ControlsDisabled() const { return disableCount_ > 0; }
 
     // Data sources bound to this dataset (controls, master/detail) hear of
-    // every change through these.
+    // every change through these (TDataSource::SetDataSet does it).
     void AddObserver(TDataSource *ds);
     void RemoveObserver(TDataSource *ds);
+    void DataEvent(TDataEvent event, TField *field = nullptr);
 
     // events
     DataSetEvent BeforeOpen, AfterOpen, BeforeClose, AfterClose;
@@ -297,19 +346,35 @@ public:
     DataSetEvent BeforeScroll, AfterScroll, OnCalcFields;
 
 protected:
-    // A dataset subclass loads its rows and field definitions here.
+    // A dataset subclass loads its rows and field definitions here (through
+    // SetResult or by filling fields_/rows_ itself).
     virtual void InternalOpen() = 0;
     // and sends one cached or immediate change to the database.
     virtual void InternalApply(TUpdateKind kind, int row);
+    virtual void InternalClose() {}
+    // The database the changes go to (ApplyUpdates runs in a transaction of it
+    // when none is open).
+    virtual TDatabase *UpdateDatabase() const { return nullptr; }
+    // A query closes itself here when its text changed.
+    virtual void CheckTextChanged() const {}
+    // Takes the rows and the columns of a server result (owned from here on).
+    void SetResult(PGresult *res);
 
+    // A record: values are read from the server's result (src) until the
+    // record is changed, then held in values.
     struct Row {
         QVariantList values;
         QVariantList old;
         TUpdateStatus status = TUpdateStatus::usUnmodified;
+        qlonglong id = 0;     // the bookmark
+        int src = -1;         // row of the server's result
+        QVariantList calc;    // calculated fields
+        bool calcValid = false;
     };
     std::vector<std::unique_ptr<TField>> fields_;
     std::vector<Row> rows_;
     friend class TField;
+    friend class TUpdateSQL;
 
 private:
     TDataSetState state_ = TDataSetState::dsInactive;
@@ -317,6 +382,22 @@ private:
     struct Impl;
     std::unique_ptr<Impl> d;
     friend struct TDataSetImpl;
+
+    const Row &RowAt(int row) const;
+    QVariant SourceValue(const Row &r, const TField *f) const;
+    QVariant StoredValue(const Row &r, const TField *f) const;
+    QVariant CurrentValue(const TField *f) const;
+    QVariant CurrentOldValue(const TField *f) const;
+    void SetFieldValue(TField *f, const QVariant &v);
+    bool HasCurrent() const;
+    void Materialize(Row &r) const;
+    void CalcRow(int row) const;
+    void MoveTo(int row, bool eof, bool bof);
+    void CheckActive() const;
+    void SetState(TDataSetState s);
+    void RebuildFields(PGresult *res);
+    TField *CreateField(const QString &name, TFieldType type, int size, bool calc);
+    void StoreCurrent(TUpdateKind kind);
 };
 
 // A statement on a database known by alias, with named parameters.
@@ -347,9 +428,14 @@ public:
 protected:
     void InternalOpen() override;
     void InternalApply(TUpdateKind kind, int row) override;
+    void InternalClose() override;
+    TDatabase *UpdateDatabase() const override { return Database(); }
+    void CheckTextChanged() const override;
+
+public:
+    struct QImpl;   // the layer's own state of the query
 
 private:
-    struct QImpl;
     std::unique_ptr<QImpl> q;
 };
 
@@ -358,11 +444,20 @@ private:
 // only comments does nothing.
 class TUpdateSQL {
 public:
+    TUpdateSQL();
+    ~TUpdateSQL();
     QString Name;
     QStringList ModifySQL, InsertSQL, DeleteSQL;
     QStringList &SQL(TUpdateKind kind);
     void Apply(TDataSet *dataSet, TUpdateKind kind, int row);
-    QString DatabaseName = "Data_Base";
+    QString DatabaseName = "Data_Base";   // used when the dataset is not a query
+    // Around a cached apply: each statement is prepared once and reused.
+    void BeginBatch();
+    void EndBatch();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
 };
 
 // A stored function or procedure called by name with named parameters.
@@ -380,11 +475,20 @@ private:
     TParams params_;
 };
 
-// Binds controls and detail queries to a dataset.
+// Binds controls and detail queries to a dataset. The dataset calls, on each
+// change (unless its controls are disabled, and only while Enabled):
+//  OnStateChange   when the state changes (open, close, edit, insert, browse)
+//  OnDataChange    on open, scroll, post/cancel/delete, refresh and after a
+//                  field change (the field is then passed to fieldListeners
+//                  first); EnableControls fires one OnDataChange
+//  the data links  every event with its kind (controls and detail queries)
+using TDataLink = std::function<void(TDataSource *, TDataEvent, TField *)>;
 class TDataSource {
 public:
     TDataSource() = default;
     ~TDataSource();
+    TDataSource(const TDataSource &) = delete;
+    TDataSource &operator=(const TDataSource &) = delete;
     QString Name;
     TDataSet *DataSet() const { return dataSet_; }
     void SetDataSet(TDataSet *ds);
@@ -400,8 +504,16 @@ public:
     void NotifyDataChange(TField *field = nullptr);
     void NotifyStateChange();
 
+    // Links: each gets every event; the id removes it.
+    int AddDataLink(TDataLink link);
+    void RemoveDataLink(int id);
+    // Called by the dataset.
+    void Dispatch(TDataEvent event, TField *field);
+
 private:
     TDataSet *dataSet_ = nullptr;
+    std::vector<std::pair<int, TDataLink>> links_;
+    int nextLink_ = 1;
 };
 
 } // namespace data

@@ -1,0 +1,49 @@
+// Helpers shared by the dataset layer's sources: values to and from the
+// server's text form and error reporting.
+#pragma once
+
+#include "platform/data/Data.h"
+
+#include <libpq-fe.h>
+
+#include <vector>
+
+namespace data::internal {
+
+// Parameter values in the server's text form, ready for PQexecParams.
+struct BindBuf {
+    std::vector<QByteArray> bytes;
+    std::vector<const char *> ptrs;
+    std::vector<Oid> types;
+    void reserve(size_t n) { bytes.reserve(n); ptrs.reserve(n); types.reserve(n); }
+    void clear() { bytes.clear(); ptrs.clear(); types.clear(); }
+    // Adds one value; empty text and null go as NULL. The hint is the field or
+    // parameter type.
+    void add(const QVariant &v, TFieldType hint = TFieldType::ftUnknown);
+    int count() const { return int(ptrs.size()); }
+    // Call once all values are in (pointers into bytes).
+    void finish();
+};
+
+// The text the server reads for a floating-point value: '.' decimals, no exponent.
+QByteArray FloatText(double v);
+
+// Throws the error a result (or the connection) reports and frees the result.
+[[noreturn]] void ThrowError(PGconn *conn, PGresult *res, const QString &context = {});
+// True when the result is a success (command or rows).
+inline bool ResultOk(PGresult *r) {
+    auto st = PQresultStatus(r);
+    return st == PGRES_COMMAND_OK || st == PGRES_TUPLES_OK || st == PGRES_SINGLE_TUPLE;
+}
+// Runs a statement with values; throws on error; the caller frees the result.
+PGresult *Run(PGconn *conn, const QString &sql, const QVariantList &values);
+PGresult *RunBound(PGconn *conn, const QByteArray &sql, BindBuf &bind);
+
+TFieldType TypeFromOid(Oid oid);
+// A value from the server's text form.
+QVariant FromText(const char *v, int len, TFieldType type, Oid oid);
+
+// Identifier-shaped: letters, digits, '_' and '$', dotted parts.
+bool IsQualifiedIdentifier(const QString &name);
+
+} // namespace data::internal

@@ -1,0 +1,146 @@
+// Errors and the database object: alias registry, connection, transactions.
+#include "platform/data/DataInternal.h"
+
+#include <QProcessEnvironment>
+
+#include <algorithm>
+
+namespace data {
+
+using namespace internal;
+
+Exception::Exception(const QString &message)
+    : std::runtime_error(message.toStdString()), message_(message) {}
+
+EAbort::EAbort() : Exception("Operation aborted") {}
+
+void Abort() { throw EAbort(); }
+
+EDatabaseError::EDatabaseError(const QString &message, const QString &sqlState, const QString &detail)
+    : Exception(message), sqlState_(sqlState), detail_(detail) {}
+
+namespace {
+std::vector<TDatabase *> &registry() {
+    static std::vector<TDatabase *> all;
+    return all;
+}
+} // namespace
+
+TDatabase::TDatabase() { registry().push_back(this); }
+
+TDatabase::~TDatabase() {
+    auto &all = registry();
+    all.erase(std::remove(all.begin(), all.end(), this), all.end());
+    try {
+        Close();
+    } catch (...) {
+    }
+}
+
+TDatabase *TDatabase::FindDatabase(const QString &alias) {
+    for (TDatabase *db : registry())
+        if (db->DatabaseName.compare(alias, Qt::CaseInsensitive) == 0) return db;
+    return nullptr;
+}
+
+QString TDatabase::ParamValue(const QString &name) const {
+    for (const QString &line : Params) {
+        const int eq = line.indexOf('=');
+        if (eq < 0) continue;
+        if (line.left(eq).trimmed().compare(name.trimmed(), Qt::CaseInsensitive) == 0) return line.mid(eq + 1);
+    }
+    return {};
+}
+
+void TDatabase::SetHandle(PGconn *handle) {
+    if (conn_ == handle) return;
+    Close();
+    conn_ = handle;
+    shared_ = handle != nullptr;
+    inTransaction_ = false;
+    if (conn_) {
+        // The host may already be inside a transaction of its own.
+        inTransaction_ = PQtransactionStatus(conn_) == PQTRANS_INTRANS ||
+                         PQtransactionStatus(conn_) == PQTRANS_INERROR;
+    }
+}
+
+void TDatabase::Close() {
+    if (conn_ && !shared_) PQfinish(conn_);
+    conn_ = nullptr;
+    shared_ = false;
+    inTransaction_ = false;
+}
+
+void TDatabase::Open() {
+    if (conn_) return;
+    QString conninfo = ConnectionString;
+    if (conninfo.isEmpty()) conninfo = QProcessEnvironment::systemEnvironment().value("ERP_DATABASE");
+    PGconn *c = PQconnectdb(conninfo.toUtf8().constData());
+    if (PQstatus(c) != CONNECTION_OK) {
+        const QString msg = QString::fromUtf8(PQerrorMessage(c)).trimmed();
+        PQfinish(c);
+        throw EDatabaseError(QString("Não foi possível conectar ao banco de dados: %1").arg(msg), "08001");
+    }
+    PQsetClientEncoding(c, "UTF8");
+    conn_ = c;
+    shared_ = false;
+    inTransaction_ = false;
+    if (AfterConnect) {
+        try {
+            AfterConnect(this);
+        } catch (...) {
+            // A half-prepared session (no role, no company) must not stay open.
+            Close();
+            throw;
+        }
+    }
+}
+
+PGconn *TDatabase::EnsureConnected() {
+    if (!conn_) Open();
+    return conn_;
+}
+
+void TDatabase::StartTransaction() {
+    PGconn *c = EnsureConnected();
+    if (inTransaction_) throw EDatabaseError("Já existe uma transação ativa");
+    PQclear(Run(c, "BEGIN", {}));
+    inTransaction_ = true;
+}
+
+// Without an open transaction each statement was already committed by itself:
+// Commit and Rollback then have nothing to do.
+void TDatabase::Commit() {
+    if (!conn_ || !inTransaction_) return;
+    inTransaction_ = false;
+    PGresult *r = PQexec(conn_, "COMMIT");
+    if (!ResultOk(r)) ThrowError(conn_, r);
+    // COMMIT of a transaction that failed answers ROLLBACK without an error.
+    const bool rolledBack = qstrcmp(PQcmdStatus(r), "ROLLBACK") == 0;
+    PQclear(r);
+    if (rolledBack) throw EDatabaseError("A transação foi desfeita por um erro anterior", "40000");
+}
+
+void TDatabase::Rollback() {
+    if (!conn_ || !inTransaction_) return;
+    inTransaction_ = false;
+    PQclear(Run(conn_, "ROLLBACK", {}));
+}
+
+void TDatabase::Execute(const QString &sql, const QVariantList &values) {
+    PQclear(Run(EnsureConnected(), sql, values));
+}
+
+QVariant TDatabase::ExecuteScalar(const QString &sql, const QVariantList &values) {
+    PGresult *r = Run(EnsureConnected(), sql, values);
+    QVariant v;
+    if (PQntuples(r) > 0 && PQnfields(r) > 0 && !PQgetisnull(r, 0, 0)) {
+        const Oid oid = PQftype(r, 0);
+        v = FromText(PQgetvalue(r, 0, 0), PQgetlength(r, 0, 0), TypeFromOid(oid), oid);
+    }
+    PQclear(r);
+    return v;
+}
+
+} // namespace data

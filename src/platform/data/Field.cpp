@@ -1,0 +1,421 @@
+// Fields: typed access to the values of the current record, and the number
+// and date formats of the screens.
+#include "platform/data/DataInternal.h"
+
+#include <QLocale>
+
+#include <cmath>
+
+namespace data {
+
+using namespace internal;
+
+namespace {
+
+const QDate kDelphiEpoch(1899, 12, 30);
+
+bool isNumeric(TFieldType t) {
+    return t == TFieldType::ftInteger || t == TFieldType::ftLargeint || t == TFieldType::ftFloat ||
+           t == TFieldType::ftCurrency || t == TFieldType::ftBCD;
+}
+
+double parseNumber(const QString &text, bool *ok) {
+    QString s = text.trimmed();
+    s.remove(' ');
+    if (s.contains(',')) {
+        s.remove('.');
+        s.replace(',', '.');
+    }
+    return s.toDouble(ok);
+}
+
+// Up to 15 significant digits, ',' for decimals, never an exponent.
+QString floatText(double v) {
+    if (!std::isfinite(v)) return QString::number(v);
+    QString s = QString::number(v, 'g', 15);
+    if (s.contains('e') || s.contains('E')) {
+        s = QString::number(v, 'f', 15);
+        if (s.contains('.')) {
+            while (s.endsWith('0')) s.chop(1);
+            if (s.endsWith('.')) s.chop(1);
+        }
+    }
+    s.replace('.', ',');
+    return s;
+}
+
+QString dateTimeText(const QDateTime &dt) {
+    if (!dt.isValid()) return {};
+    if (dt.time() == QTime(0, 0)) return dt.toString("dd/MM/yyyy");
+    return dt.toString("dd/MM/yyyy HH:mm:ss");
+}
+
+QString plainText(TFieldType type, const QVariant &v) {
+    if (!v.isValid() || v.isNull()) return {};
+    switch (type) {
+    case TFieldType::ftFloat: case TFieldType::ftCurrency: case TFieldType::ftBCD:
+        return floatText(v.toDouble());
+    case TFieldType::ftDate:
+        return v.toDate().toString("dd/MM/yyyy");
+    case TFieldType::ftDateTime:
+        return dateTimeText(v.toDateTime());
+    case TFieldType::ftBoolean:
+        return v.toBool() ? "True" : "False";
+    case TFieldType::ftBlob:
+        return QString::fromUtf8(v.toByteArray());
+    default:
+        return v.toString();
+    }
+}
+
+} // namespace
+
+TField::TField(TDataSet *dataSet, const QString &name, TFieldType type, int size)
+    : DisplayLabel(name), dataSet_(dataSet), name_(name), type_(type), size_(size) {}
+
+int TField::Index() const { return index_; }
+
+QVariant TField::Value() const { return dataSet_ ? dataSet_->CurrentValue(this) : QVariant(); }
+
+void TField::SetValue(const QVariant &v) {
+    if (!dataSet_) throw EDatabaseError(QString("O campo '%1' não pertence a um conjunto de dados").arg(name_));
+    dataSet_->SetFieldValue(this, v);
+}
+
+QVariant TField::OldValue() const { return dataSet_ ? dataSet_->CurrentOldValue(this) : QVariant(); }
+
+bool TField::IsNull() const {
+    const QVariant v = Value();
+    return !v.isValid() || v.isNull() || (v.typeId() == QMetaType::QString && v.toString().isEmpty());
+}
+
+void TField::Clear() { SetValue(QVariant()); }
+
+QString TField::AsString() const { return plainText(type_, Value()); }
+void TField::SetAsString(const QString &v) { SetValue(v); }
+
+double TField::AsFloat() const {
+    const QVariant v = Value();
+    if (!v.isValid() || v.isNull()) return 0;
+    switch (v.typeId()) {
+    case QMetaType::QString: {
+        bool ok = false;
+        const double x = parseNumber(v.toString(), &ok);
+        if (!ok) throw EDatabaseError(QString("'%1' não é um valor numérico válido").arg(v.toString()));
+        return x;
+    }
+    case QMetaType::QDate:
+        return double(kDelphiEpoch.daysTo(v.toDate()));
+    case QMetaType::QDateTime: {
+        const QDateTime dt = v.toDateTime();
+        return double(kDelphiEpoch.daysTo(dt.date())) + dt.time().msecsSinceStartOfDay() / 86400000.0;
+    }
+    default:
+        return v.toDouble();
+    }
+}
+void TField::SetAsFloat(double v) { SetValue(v); }
+
+qlonglong TField::AsLargeInt() const {
+    const QVariant v = Value();
+    if (!v.isValid() || v.isNull()) return 0;
+    switch (v.typeId()) {
+    case QMetaType::Double:
+        return qRound64(v.toDouble());
+    case QMetaType::QString: {
+        bool ok = false;
+        const qlonglong x = v.toString().trimmed().toLongLong(&ok);
+        if (!ok) throw EDatabaseError(QString("'%1' não é um valor inteiro válido").arg(v.toString()));
+        return x;
+    }
+    case QMetaType::QDate: case QMetaType::QDateTime:
+        return qlonglong(AsFloat());
+    default:
+        return v.toLongLong();
+    }
+}
+int TField::AsInteger() const { return int(AsLargeInt()); }
+void TField::SetAsInteger(int v) { SetValue(v); }
+
+QDateTime TField::AsDateTime() const {
+    const QVariant v = Value();
+    if (!v.isValid() || v.isNull()) return {};
+    switch (v.typeId()) {
+    case QMetaType::QDate:
+        return QDateTime(v.toDate(), QTime(0, 0));
+    case QMetaType::QDateTime:
+        return v.toDateTime();
+    case QMetaType::QString: {
+        const QString s = v.toString().trimmed();
+        for (const char *f : {"dd/MM/yyyy HH:mm:ss", "dd/MM/yyyy HH:mm", "dd/MM/yyyy", "yyyy-MM-dd HH:mm:ss",
+                              "yyyy-MM-dd"}) {
+            const QDateTime dt = QDateTime::fromString(s, f);
+            if (dt.isValid()) return dt;
+        }
+        throw EDatabaseError(QString("'%1' não é uma data válida").arg(s));
+    }
+    default: {
+        const double x = v.toDouble();
+        const double day = std::floor(x);
+        return QDateTime(kDelphiEpoch.addDays(qint64(day)), QTime(0, 0)).addMSecs(qRound64((x - day) * 86400000.0));
+    }
+    }
+}
+void TField::SetAsDateTime(const QDateTime &v) { SetValue(v.isValid() ? QVariant(v) : QVariant()); }
+
+bool TField::AsBoolean() const {
+    const QVariant v = Value();
+    if (!v.isValid() || v.isNull()) return false;
+    if (v.typeId() == QMetaType::QString) {
+        const QString s = v.toString().trimmed().toUpper();
+        return s == "TRUE" || s == "T" || s == "S" || s == "SIM" || s == "1" || s == "Y";
+    }
+    return v.toBool();
+}
+
+QByteArray TField::AsBytes() const {
+    const QVariant v = Value();
+    if (v.typeId() == QMetaType::QString) return v.toString().toUtf8();
+    return v.toByteArray();
+}
+void TField::SetAsBytes(const QByteArray &v) { SetValue(v.isEmpty() ? QVariant() : QVariant(v)); }
+
+bool TField::Modified() const {
+    if (!dataSet_) return false;
+    const auto st = dataSet_->State();
+    if (st != TDataSetState::dsEdit && st != TDataSetState::dsInsert) return false;
+    const QVariant now = Value(), before = OldValue();
+    if (now.isNull() != before.isNull()) return true;
+    return !now.isNull() && now != before;
+}
+
+QString TField::FormatValue(const QVariant &v) const {
+    if (!v.isValid() || v.isNull()) return {};
+    if (isNumeric(type_)) {
+        if (!DisplayFormat.isEmpty()) return FormatFloat(DisplayFormat, v.toDouble());
+        if (type_ == TFieldType::ftCurrency) return FormatFloat("#,##0.00", v.toDouble());
+        return plainText(type_, v);
+    }
+    if ((type_ == TFieldType::ftDate || type_ == TFieldType::ftDateTime) && !DisplayFormat.isEmpty()) {
+        const QDateTime dt = v.typeId() == QMetaType::QDate ? QDateTime(v.toDate(), QTime(0, 0)) : v.toDateTime();
+        return FormatDateTime(DisplayFormat, dt);
+    }
+    if (type_ == TFieldType::ftBlob) return "(BLOB)";
+    return plainText(type_, v);
+}
+
+QString TField::DisplayText() const { return FormatValue(Value()); }
+
+QVariant TField::ValueAt(int row) const {
+    if (!dataSet_ || index_ < 0) return {};
+    return dataSet_->RowValue(row, index_);
+}
+
+QString TField::DisplayTextAt(int row) const { return FormatValue(ValueAt(row)); }
+
+// ---------------------------------------------------------------- formats
+
+namespace {
+
+// Splits a format into its sections (positive;negative;zero), quotes kept.
+QStringList sections(const QString &fmt) {
+    QStringList out;
+    QString cur;
+    QChar quote;
+    for (QChar c : fmt) {
+        if (!quote.isNull()) {
+            if (c == quote) quote = QChar();
+            cur += c;
+        } else if (c == '"' || c == '\'') {
+            quote = c;
+            cur += c;
+        } else if (c == ';') {
+            out << cur;
+            cur.clear();
+        } else {
+            cur += c;
+        }
+    }
+    out << cur;
+    return out;
+}
+
+QString formatSection(const QString &sec, double value) {
+    // Literal text before the first and after the last digit placeholder.
+    QString before, after;
+    int first = -1, last = -1;
+    {
+        QChar quote;
+        for (int i = 0; i < sec.size(); ++i) {
+            const QChar c = sec[i];
+            if (!quote.isNull()) {
+                if (c == quote) quote = QChar();
+                continue;
+            }
+            if (c == '"' || c == '\'') { quote = c; continue; }
+            if (c == '0' || c == '#') {
+                if (first < 0) first = i;
+                last = i;
+            }
+        }
+    }
+    auto literal = [](const QString &s) {
+        QString out;
+        QChar quote;
+        for (QChar c : s) {
+            if (!quote.isNull()) {
+                if (c == quote) quote = QChar();
+                else out += c;
+            } else if (c == '"' || c == '\'') {
+                quote = c;
+            } else {
+                out += c;
+            }
+        }
+        return out;
+    };
+    if (first < 0) return literal(sec);
+    before = literal(sec.left(first));
+    after = literal(sec.mid(last + 1));
+    const QString body = sec.mid(first, last - first + 1);
+    // A decimal point just after the last placeholder ("0.") belongs to the body.
+    const int point = body.indexOf('.');
+    const QString intPart = point < 0 ? body : body.left(point);
+    const QString decPart = point < 0 ? QString() : body.mid(point + 1);
+    const bool thousands = intPart.contains(',');
+    const int minInt = int(intPart.count('0'));
+    const int minDec = int(decPart.count('0'));
+    const int maxDec = int(decPart.count('0') + decPart.count('#'));
+
+    QString digits = QString::number(std::fabs(value), 'f', maxDec);
+    QString ip = digits, dp;
+    const int dot = digits.indexOf('.');
+    if (dot >= 0) {
+        ip = digits.left(dot);
+        dp = digits.mid(dot + 1);
+    }
+    while (dp.size() > minDec && dp.endsWith('0')) dp.chop(1);
+    if (ip == "0" && minInt == 0) ip.clear();
+    while (ip.size() < minInt) ip.prepend('0');
+    if (thousands && ip.size() > 3) {
+        QString grouped;
+        const int n = int(ip.size());
+        for (int i = 0; i < n; ++i) {
+            if (i > 0 && (n - i) % 3 == 0) grouped += '.';
+            grouped += ip[i];
+        }
+        ip = grouped;
+    }
+    QString out = ip;
+    if (!dp.isEmpty()) out += ',' + dp;
+    return before + out + after;
+}
+
+} // namespace
+
+QString FormatFloat(const QString &format, double value) {
+    if (format.isEmpty()) return floatText(value);
+    const QStringList secs = sections(format);
+    if (value == 0 && secs.size() >= 3 && !secs[2].isEmpty()) return formatSection(secs[2], 0);
+    if (value < 0 && secs.size() >= 2 && !secs[1].isEmpty()) return formatSection(secs[1], value);
+    QString s = formatSection(secs[0], value);
+    // A negative that rounds to zero shows without the sign.
+    bool nonZero = false;
+    for (QChar c : s)
+        if (c.isDigit() && c != '0') nonZero = true;
+    if (value < 0 && nonZero) s.prepend('-');
+    return s;
+}
+
+QString FormatDateTime(const QString &format, const QDateTime &value) {
+    if (!value.isValid()) return {};
+    static const QLocale br(QLocale::Portuguese, QLocale::Brazil);
+    const QDate date = value.date();
+    const QTime time = value.time();
+    QString out;
+    bool afterHour = false;
+    const int n = int(format.size());
+    int i = 0;
+    auto run = [&](QChar c) {
+        int j = i;
+        while (j < n && format[j].toLower() == c) ++j;
+        return j - i;
+    };
+    while (i < n) {
+        const QChar c = format[i];
+        const QChar lc = c.toLower();
+        if (c == '"' || c == '\'') {
+            int j = format.indexOf(c, i + 1);
+            if (j < 0) j = n;
+            out += format.mid(i + 1, j - i - 1);
+            i = j + 1;
+            continue;
+        }
+        if (format.mid(i, 5).compare("am/pm", Qt::CaseInsensitive) == 0) {
+            out += time.hour() < 12 ? "am" : "pm";
+            i += 5;
+            continue;
+        }
+        int k = 0;
+        switch (lc.unicode()) {
+        case 'y':
+            k = run('y');
+            out += k <= 2 ? QString("%1").arg(date.year() % 100, 2, 10, QChar('0'))
+                          : QString("%1").arg(date.year(), 4, 10, QChar('0'));
+            afterHour = false;
+            break;
+        case 'm':
+            k = run('m');
+            if (afterHour && k <= 2) {
+                out += k == 1 ? QString::number(time.minute()) : QString("%1").arg(time.minute(), 2, 10, QChar('0'));
+            } else if (k == 1) {
+                out += QString::number(date.month());
+            } else if (k == 2) {
+                out += QString("%1").arg(date.month(), 2, 10, QChar('0'));
+            } else if (k == 3) {
+                out += br.monthName(date.month(), QLocale::ShortFormat);
+            } else {
+                out += br.monthName(date.month(), QLocale::LongFormat);
+            }
+            afterHour = false;
+            break;
+        case 'd':
+            k = run('d');
+            if (k == 1) out += QString::number(date.day());
+            else if (k == 2) out += QString("%1").arg(date.day(), 2, 10, QChar('0'));
+            else if (k == 3) out += br.dayName(date.dayOfWeek(), QLocale::ShortFormat);
+            else if (k == 4) out += br.dayName(date.dayOfWeek(), QLocale::LongFormat);
+            else out += date.toString("dd/MM/yyyy");
+            afterHour = false;
+            break;
+        case 'h':
+            k = run('h');
+            out += k == 1 ? QString::number(time.hour()) : QString("%1").arg(time.hour(), 2, 10, QChar('0'));
+            afterHour = true;
+            break;
+        case 'n':
+            k = run('n');
+            out += k == 1 ? QString::number(time.minute()) : QString("%1").arg(time.minute(), 2, 10, QChar('0'));
+            break;
+        case 's':
+            k = run('s');
+            out += k == 1 ? QString::number(time.second()) : QString("%1").arg(time.second(), 2, 10, QChar('0'));
+            break;
+        case 'z':
+            k = run('z');
+            out += k == 1 ? QString::number(time.msec()) : QString("%1").arg(time.msec(), 3, 10, QChar('0'));
+            break;
+        case 'c':
+            k = 1;
+            out += dateTimeText(value);
+            break;
+        default:
+            k = 1;
+            out += c;
+        }
+        i += k;
+    }
+    return out;
+}
+
+} // namespace data

@@ -1,0 +1,450 @@
+// Queries on a database known by alias, update objects and stored routines.
+#include "platform/data/DataInternal.h"
+
+#include <QHash>
+#include <QSet>
+
+#include <atomic>
+
+namespace data {
+
+using namespace internal;
+
+namespace {
+std::atomic<int> g_statementSerial{0};
+QByteArray newStatementName(const char *kind) {
+    return QByteArray("erp_") + kind + "_" + QByteArray::number(++g_statementSerial);
+}
+} // namespace
+
+struct TQuery::QImpl {
+    QStringList sql;
+    QStringList parsedFor;       // text the parameter list was made from
+    bool parsedValid = false;
+    ParsedSql parsed;
+    TParams params;
+    QStringList openedWith;      // text of the open result
+    bool open = false;
+    bool prepared = false;
+    QByteArray stmtName;
+    PGconn *preparedOn = nullptr;
+    int rowsAffected = 0;
+    TDataSource *linked = nullptr;
+    int linkId = 0;
+    QSet<QString> fromMaster;    // parameters filled from the master's fields (lower case)
+};
+
+TQuery::TQuery() : q(std::make_unique<QImpl>()) {}
+
+TQuery::~TQuery() {
+    Close();
+    if (q->linked) q->linked->RemoveDataLink(q->linkId);
+}
+
+QStringList &TQuery::SQL() { return q->sql; }
+const QStringList &TQuery::SQL() const { return q->sql; }
+
+void TQuery::SetSQLText(const QString &text) {
+    Close();
+    q->sql = text.split('\n');
+}
+
+QString TQuery::SQLText() const { return q->sql.join("\n"); }
+
+void TQuery::CheckTextChanged() const {
+    if (q->open && q->openedWith != q->sql) const_cast<TQuery *>(this)->Close();
+}
+
+TParams &TQuery::Params() {
+    if (!q->parsedValid || q->parsedFor != q->sql) {
+        // A new text: a new parameter list, keeping the values of the names it keeps.
+        ParsedSql p = ParseSql(q->sql.join("\n"));
+        TParams fresh;
+        for (const QString &name : p.names) {
+            TParam &np = fresh.Add(name);
+            if (TParam *old = q->params.FindParam(name)) {
+                np.DataType = old->DataType;
+                np.Value = old->Value;
+            }
+        }
+        q->params = std::move(fresh);
+        q->parsed = std::move(p);
+        q->parsedFor = q->sql;
+        q->parsedValid = true;
+        q->stmtName.clear();
+        q->preparedOn = nullptr;
+        QSet<QString> keep;
+        for (const QString &n : q->parsed.names)
+            if (q->fromMaster.contains(n.toLower())) keep.insert(n.toLower());
+        q->fromMaster = keep;
+    }
+    return q->params;
+}
+
+TDatabase *TQuery::Database() const {
+    if (TDatabase *db = TDatabase::FindDatabase(DatabaseName)) return db;
+    throw EDatabaseError(QString("Banco de dados '%1' não encontrado").arg(DatabaseName));
+}
+
+void TQuery::Prepare() {
+    Params();
+    q->prepared = true;
+}
+
+void TQuery::UnPrepare() {
+    if (q->prepared && q->preparedOn && !q->stmtName.isEmpty()) {
+        TDatabase *db = TDatabase::FindDatabase(DatabaseName);
+        if (db && db->Handle() == q->preparedOn)
+            PQclear(PQexec(q->preparedOn, ("DEALLOCATE " + q->stmtName).constData()));
+    }
+    q->prepared = false;
+    q->stmtName.clear();
+    q->preparedOn = nullptr;
+}
+
+bool TQuery::Prepared() const { return q->prepared; }
+
+int TQuery::RowsAffected() const { return q->rowsAffected; }
+
+namespace {
+
+struct MasterLink {
+    static void fill(TQuery &query, TParams &params, TDataSource *src, QSet<QString> &fromMaster) {
+        TDataSet *master = src ? src->DataSet() : nullptr;
+        if (!master || master == &query) return;
+        const bool active = master->Active();
+        for (int i = 0; i < params.Count(); ++i) {
+            TParam &p = params[i];
+            const QString key = p.Name.toLower();
+            if (p.Value.isValid() && !fromMaster.contains(key)) continue;   // the caller's own value
+            TField *f = active ? master->FindField(p.Name) : nullptr;
+            if (!f) {
+                if (fromMaster.contains(key)) p.Value = QVariant();
+                continue;
+            }
+            p.Value = f->Value();
+            p.DataType = f->DataType();
+            fromMaster.insert(key);
+        }
+    }
+};
+
+} // namespace
+
+static PGresult *runQuery(TQuery &query, TQuery::QImpl &q, TParams &params, TDataSource *master) {
+    TDatabase *db = query.Database();
+    PGconn *c = db->EnsureConnected();
+    if (!c) throw EDatabaseError(QString("Banco de dados '%1' não conectado").arg(query.DatabaseName));
+    MasterLink::fill(query, params, master, q.fromMaster);
+    BindBuf b;
+    b.reserve(q.parsed.names.size());
+    for (const QString &name : q.parsed.names) {
+        const TParam *p = params.FindParam(name);
+        b.add(p ? p->Value : QVariant(), p ? p->DataType : TFieldType::ftUnknown);
+    }
+    b.finish();
+    const QByteArray text = q.parsed.text.toUtf8();
+    PGresult *r = nullptr;
+    if (q.prepared) {
+        if (q.preparedOn != c || q.stmtName.isEmpty()) {
+            const QByteArray name = newStatementName("q");
+            PGresult *pr = PQprepare(c, name.constData(), text.constData(), b.count(), b.types.data());
+            if (!ResultOk(pr)) ThrowError(c, pr);
+            PQclear(pr);
+            q.stmtName = name;
+            q.preparedOn = c;
+        }
+        r = PQexecPrepared(c, q.stmtName.constData(), b.count(), b.ptrs.data(), nullptr, nullptr, 0);
+    } else if (b.count() == 0) {
+        r = PQexec(c, text.constData());
+    } else {
+        r = PQexecParams(c, text.constData(), b.count(), b.types.data(), b.ptrs.data(), nullptr, nullptr, 0);
+    }
+    if (!r || !ResultOk(r)) ThrowError(c, r);
+    q.rowsAffected = QByteArray(PQcmdTuples(r)).toInt();
+    return r;
+}
+
+void TQuery::InternalOpen() {
+    TParams &params = Params();
+    // Follow the master: reopen on its moves.
+    if (DataSource != q->linked) {
+        if (q->linked) q->linked->RemoveDataLink(q->linkId);
+        q->linked = DataSource;
+        q->linkId = 0;
+        if (DataSource) {
+            q->linkId = DataSource->AddDataLink([this](TDataSource *src, TDataEvent e, TField *) {
+                if (e == TDataEvent::deDestroy) {
+                    if (q->linked == src) {
+                        q->linked = nullptr;
+                        q->linkId = 0;
+                    }
+                    if (DataSource == src) DataSource = nullptr;
+                    return;
+                }
+                if (src->DataSet() == this) return;
+                if (e == TDataEvent::deScroll || e == TDataEvent::deDataSetChange || e == TDataEvent::deRecordChange) {
+                    if (Active()) {
+                        Close();
+                        Open();
+                    }
+                }
+            });
+        }
+    }
+    PGresult *r = runQuery(*this, *q, params, DataSource);
+    q->openedWith = q->sql;
+    q->open = true;
+    SetResult(r);
+}
+
+void TQuery::InternalClose() {
+    q->open = false;
+    q->openedWith.clear();
+}
+
+void TQuery::ExecSQL() {
+    CheckTextChanged();
+    TParams &params = Params();
+    PQclear(runQuery(*this, *q, params, DataSource));
+}
+
+void TQuery::InternalApply(TUpdateKind kind, int row) {
+    if (UpdateObject) {
+        UpdateObject->Apply(this, kind, row);
+        return;
+    }
+    TDataSet::InternalApply(kind, row);
+}
+
+// ---------------------------------------------------------------- update object
+
+struct TUpdateSQL::Impl {
+    struct Stmt {
+        QString text;
+        bool empty = true;
+        ParsedSql parsed;
+        std::vector<std::pair<int, bool>> map;   // field index, old value
+        const TDataSet *mapFor = nullptr;
+        QByteArray prepName;
+        PGconn *prepConn = nullptr;
+    };
+    Stmt stmts[3];
+    bool batch = false;
+};
+
+TUpdateSQL::TUpdateSQL() : d(std::make_unique<Impl>()) {}
+TUpdateSQL::~TUpdateSQL() = default;
+
+QStringList &TUpdateSQL::SQL(TUpdateKind kind) {
+    switch (kind) {
+    case TUpdateKind::ukInsert: return InsertSQL;
+    case TUpdateKind::ukDelete: return DeleteSQL;
+    default: return ModifySQL;
+    }
+}
+
+void TUpdateSQL::BeginBatch() {
+    d->batch = true;
+    for (auto &s : d->stmts) s.mapFor = nullptr;
+}
+
+void TUpdateSQL::EndBatch() {
+    d->batch = false;
+    for (auto &s : d->stmts) {
+        if (!s.prepName.isEmpty() && s.prepConn)
+            PQclear(PQexec(s.prepConn, ("DEALLOCATE " + s.prepName).constData()));
+        s.prepName.clear();
+        s.prepConn = nullptr;
+        s.mapFor = nullptr;
+    }
+}
+
+void TUpdateSQL::Apply(TDataSet *dataSet, TUpdateKind kind, int row) {
+    Impl::Stmt &s = d->stmts[int(kind)];
+    const QString text = SQL(kind).join("\n");
+    if (text != s.text || (s.text.isEmpty() && s.empty && !text.isEmpty())) {
+        // Replaced at run time: parse again, forget the prepared form.
+        if (!s.prepName.isEmpty() && s.prepConn)
+            PQclear(PQexec(s.prepConn, ("DEALLOCATE " + s.prepName).constData()));
+        s = Impl::Stmt();
+        s.text = text;
+        s.empty = IsOnlyComments(text);
+        if (!s.empty) s.parsed = ParseSql(text);
+    }
+    if (s.empty) return;
+    if (!d->batch || s.mapFor != dataSet) {
+        s.map.clear();
+        for (const QString &name : s.parsed.names) {
+            if (TField *f = dataSet->FindField(name)) {
+                s.map.emplace_back(f->Index(), false);
+            } else if (name.startsWith("OLD_", Qt::CaseInsensitive) && dataSet->FindField(name.mid(4))) {
+                s.map.emplace_back(dataSet->FindField(name.mid(4))->Index(), true);
+            } else {
+                throw EDatabaseError(
+                    QString("O parâmetro '%1' da instrução de atualização não corresponde a nenhum campo de '%2'")
+                        .arg(name, dataSet->Name));
+            }
+        }
+        s.mapFor = dataSet;
+    }
+    TDatabase *db = nullptr;
+    if (auto *query = dynamic_cast<TQuery *>(dataSet)) db = query->Database();
+    else db = TDatabase::FindDatabase(DatabaseName);
+    if (!db) throw EDatabaseError(QString("Banco de dados '%1' não encontrado").arg(DatabaseName));
+    PGconn *c = db->EnsureConnected();
+
+    BindBuf b;
+    b.reserve(s.map.size());
+    for (const auto &[index, old] : s.map) {
+        const TField *f = dataSet->Fields(index);
+        b.add(old ? dataSet->RowOldValue(row, index) : dataSet->RowValue(row, index), f->DataType());
+    }
+    b.finish();
+    PGresult *r = nullptr;
+    if (d->batch) {
+        if (s.prepConn != c || s.prepName.isEmpty()) {
+            const QByteArray name = newStatementName("u");
+            PGresult *pr = PQprepare(c, name.constData(), s.parsed.text.toUtf8().constData(), b.count(),
+                                     b.types.data());
+            if (!ResultOk(pr)) ThrowError(c, pr);
+            PQclear(pr);
+            s.prepName = name;
+            s.prepConn = c;
+        }
+        r = PQexecPrepared(c, s.prepName.constData(), b.count(), b.ptrs.data(), nullptr, nullptr, 0);
+    } else {
+        r = PQexecParams(c, s.parsed.text.toUtf8().constData(), b.count(), b.types.data(), b.ptrs.data(), nullptr,
+                         nullptr, 0);
+    }
+    if (!r || !ResultOk(r)) ThrowError(c, r);
+    PQclear(r);
+}
+
+// ---------------------------------------------------------------- stored routines
+
+void TStoredProc::ExecProc() {
+    if (!IsQualifiedIdentifier(StoredProcName))
+        throw EDatabaseError(QString("Nome de rotina inválido: '%1'").arg(StoredProcName));
+    TDatabase *db = TDatabase::FindDatabase(DatabaseName);
+    if (!db) throw EDatabaseError(QString("Banco de dados '%1' não encontrado").arg(DatabaseName));
+    PGconn *c = db->EnsureConnected();
+
+    // A procedure is called with CALL, a function with SELECT.
+    static QHash<QString, bool> isProcedure;
+    const QString key = StoredProcName.toLower();
+    if (!isProcedure.contains(key)) {
+        const QStringList parts = key.split('.');
+        QVariantList args;
+        QString sql;
+        if (parts.size() >= 2) {
+            sql = "SELECT p.prokind FROM pg_proc p JOIN pg_namespace n ON n.oid = p.pronamespace "
+                  "WHERE n.nspname = $1 AND p.proname = $2 LIMIT 1";
+            args << parts[parts.size() - 2] << parts.last();
+        } else {
+            sql = "SELECT prokind FROM pg_proc WHERE proname = $1 AND pg_function_is_visible(oid) LIMIT 1";
+            args << parts.last();
+        }
+        PGresult *r = Run(c, sql, args);
+        const bool proc = PQntuples(r) > 0 && PQgetvalue(r, 0, 0)[0] == 'p';
+        const bool found = PQntuples(r) > 0;
+        PQclear(r);
+        if (found) isProcedure.insert(key, proc);
+        else if (parts.size() >= 2) {
+            // Unknown routine: let the server say so.
+        }
+    }
+    const bool proc = isProcedure.value(key, false);
+    BindBuf b;
+    QStringList marks;
+    for (int i = 0; i < params_.Count(); ++i) {
+        const TParam &p = params_[i];
+        if (p.Name.compare("Result", Qt::CaseInsensitive) == 0) continue;
+        b.add(p.Value, p.DataType);
+        marks << "$" + QString::number(b.count());
+    }
+    const QString sql = QString(proc ? "CALL %1(%2)" : "SELECT %1(%2)").arg(StoredProcName, marks.join(", "));
+    b.finish();
+    PGresult *r = PQexecParams(c, sql.toUtf8().constData(), b.count(), b.types.data(), b.ptrs.data(), nullptr,
+                               nullptr, 0);
+    if (!r || !ResultOk(r)) ThrowError(c, r);
+    constexpr Oid kVoid = 2278;
+    if (PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) > 0 && PQnfields(r) > 0 && PQftype(r, 0) != kVoid) {
+        const Oid oid = PQftype(r, 0);
+        QVariant v;
+        if (!PQgetisnull(r, 0, 0)) v = FromText(PQgetvalue(r, 0, 0), PQgetlength(r, 0, 0), TypeFromOid(oid), oid);
+        TParam *res = params_.FindParam("Result");
+        if (!res) res = &params_.Add("Result");
+        res->Value = v;
+        res->DataType = TypeFromOid(oid);
+    }
+    PQclear(r);
+}
+
+// ---------------------------------------------------------------- data sources
+
+TDataSource::~TDataSource() {
+    Dispatch(TDataEvent::deDestroy, nullptr);
+    if (dataSet_) dataSet_->RemoveObserver(this);
+    dataSet_ = nullptr;
+}
+
+void TDataSource::SetDataSet(TDataSet *ds) {
+    if (ds == dataSet_) return;
+    if (dataSet_) dataSet_->RemoveObserver(this);
+    dataSet_ = ds;
+    if (ds) ds->AddObserver(this);
+    if (ds && ds->Active()) {
+        Dispatch(TDataEvent::deStateChange, nullptr);
+        Dispatch(TDataEvent::deDataSetChange, nullptr);
+    } else {
+        Dispatch(TDataEvent::deStateChange, nullptr);
+    }
+}
+
+void TDataSource::NotifyDataChange(TField *field) {
+    Dispatch(field ? TDataEvent::deFieldChange : TDataEvent::deDataSetChange, field);
+}
+
+void TDataSource::NotifyStateChange() { Dispatch(TDataEvent::deStateChange, nullptr); }
+
+int TDataSource::AddDataLink(TDataLink link) {
+    const int id = nextLink_++;
+    links_.emplace_back(id, std::move(link));
+    return id;
+}
+
+void TDataSource::RemoveDataLink(int id) {
+    links_.erase(std::remove_if(links_.begin(), links_.end(), [id](const auto &l) { return l.first == id; }),
+                 links_.end());
+}
+
+void TDataSource::Dispatch(TDataEvent event, TField *field) {
+    switch (event) {
+    case TDataEvent::deStateChange:
+        if (OnStateChange) OnStateChange(this);
+        break;
+    case TDataEvent::deFieldChange: {
+        const auto listeners = fieldListeners;
+        for (const auto &l : listeners)
+            if (l) l(field);
+        if (OnDataChange) OnDataChange(this);
+        break;
+    }
+    case TDataEvent::deDataSetChange: case TDataEvent::deScroll: case TDataEvent::deRecordChange:
+        if (OnDataChange) OnDataChange(this);
+        break;
+    default:
+        break;
+    }
+    // A link may remove itself (or others) while running.
+    const auto links = links_;
+    for (const auto &[id, link] : links) {
+        bool still = false;
+        for (const auto &l : links_)
+            if (l.first == id) still = true;
+        if (still && link) link(this, event, field);
+    }
+}
+
+} // namespace data

@@ -1,0 +1,223 @@
+// Queries: parameters, typed fields, navigation, errors, text changes.
+#include "DataFixture.h"
+
+#include <libpq-fe.h>
+
+using namespace data;
+
+namespace {
+
+void seedItems() {
+    testdb::Exec("CREATE TABLE t_data.item (codigo integer PRIMARY KEY, descricao varchar(40), valor numeric(15,2))");
+    testdb::Exec("INSERT INTO t_data.item VALUES (1, 'Alcatra', 10.5), (2, 'Picanha', 20), (3, 'Maminha', NULL), "
+                 "(4, 'Fraldinha', 7.25), (5, 'Acém', 3)");
+}
+
+} // namespace
+
+TEST_F(DataTest, ParametersAreBoundWithTheirTypes) {
+    testdb::Exec("CREATE TABLE t_data.tipos (i integer, l bigint, n numeric(20,4), f double precision, d date, "
+                 "ts timestamp, s varchar(20), b bytea, ok boolean, vazio varchar(10))");
+    TQuery q;
+    Set(q, "INSERT INTO t_data.tipos VALUES (:I, :L, :N, :F, :D, :TS, :S, :B, :OK, :VAZIO)");
+    q.ParamByName("i").SetAsInteger(-7);
+    q.ParamByName("l").SetValue(qlonglong(9000000000LL));
+    q.ParamByName("n").SetAsFloat(12345678901234.5);
+    q.ParamByName("f").SetAsFloat(1e-7);
+    q.ParamByName("d").SetAsDate(QDate(2024, 2, 29));
+    q.ParamByName("ts").SetAsDateTime(QDateTime(QDate(2024, 12, 31), QTime(23, 59, 58)));
+    q.ParamByName("s").SetAsString("Coxão mole");
+    q.ParamByName("b").SetAsBlob(QByteArray("\x00\x01\xff", 3));
+    q.ParamByName("ok").SetValue(true);
+    q.ParamByName("vazio").SetAsString("");
+    q.ExecSQL();
+    EXPECT_EQ(q.RowsAffected(), 1);
+
+    const auto rows = testdb::Rows("SELECT i, l, n, f, d, ts, s, encode(b, 'hex'), ok, vazio IS NULL FROM t_data.tipos");
+    ASSERT_EQ(rows.size(), 1);
+    const QStringList expected = {"-7", "9000000000", "12345678901234.5000", "1e-07", "2024-02-29",
+                                  "2024-12-31 23:59:58", "Coxão mole", "0001ff", "t", "t"};
+    for (int i = 0; i < expected.size(); ++i) EXPECT_EQ(rows[0][i].toString(), expected[i]) << i;
+
+    // and read back as typed fields
+    TQuery r;
+    Set(r, "SELECT * FROM t_data.tipos");
+    r.Open();
+    struct Expect {
+        const char *name;
+        TFieldType type;
+    };
+    const Expect types[] = {{"I", TFieldType::ftInteger},  {"L", TFieldType::ftLargeint},
+                            {"N", TFieldType::ftFloat},    {"F", TFieldType::ftFloat},
+                            {"D", TFieldType::ftDate},     {"TS", TFieldType::ftDateTime},
+                            {"S", TFieldType::ftString},   {"B", TFieldType::ftBlob},
+                            {"OK", TFieldType::ftBoolean}, {"VAZIO", TFieldType::ftString}};
+    for (const Expect &e : types) EXPECT_EQ(r.FieldByName(e.name).DataType(), e.type) << e.name;
+    EXPECT_EQ(r.FieldByName("i").AsInteger(), -7);
+    EXPECT_EQ(r.FieldByName("l").AsLargeInt(), 9000000000LL);
+    EXPECT_DOUBLE_EQ(r.FieldByName("n").AsFloat(), 12345678901234.5);
+    EXPECT_EQ(r.FieldByName("d").AsDateTime(), QDateTime(QDate(2024, 2, 29), QTime(0, 0)));
+    EXPECT_EQ(r.FieldByName("d").AsString(), "29/02/2024");
+    EXPECT_EQ(r.FieldByName("ts").AsDateTime(), QDateTime(QDate(2024, 12, 31), QTime(23, 59, 58)));
+    EXPECT_EQ(r.FieldByName("s").AsString(), "Coxão mole");
+    EXPECT_EQ(r.FieldByName("s").Size(), 20);
+    EXPECT_EQ(r.FieldByName("b").AsBytes(), QByteArray("\x00\x01\xff", 3));
+    EXPECT_TRUE(r.FieldByName("ok").AsBoolean());
+    EXPECT_TRUE(r.FieldByName("vazio").IsNull());
+    EXPECT_EQ(r.FieldByName("n").AsString(), "12345678901234,5");
+}
+
+TEST_F(DataTest, FieldsIgnoreCaseAndKeepTheServersNames) {
+    seedItems();
+    TQuery q;
+    Set(q, "SELECT CODIGO, Descricao AS \"Nome\", valor FROM T_DATA.ITEM WHERE codigo = :Codigo");
+    q.ParamByName("CODIGO").SetAsInteger(2);
+    q.Open();
+    EXPECT_EQ(q.FieldByName("Codigo").FieldName(), "codigo");
+    EXPECT_EQ(q.FieldByName("NOME").FieldName(), "Nome");
+    EXPECT_EQ(q.FieldByName("nome").AsString(), "Picanha");
+    EXPECT_DOUBLE_EQ(q.FieldByName("VALOR").AsFloat(), 20.0);
+    EXPECT_EQ(q.FindField("nao_existe"), nullptr);
+    EXPECT_THROW(q.FieldByName("nao_existe"), EDatabaseError);
+
+    // no rows: the fields are there all the same
+    q.Close();
+    q.ParamByName("codigo").SetAsInteger(99);
+    q.Open();
+    EXPECT_TRUE(q.IsEmpty());
+    EXPECT_TRUE(q.Eof());
+    EXPECT_EQ(q.FieldCount(), 3);
+    EXPECT_TRUE(q.FieldByName("VALOR").IsNull());
+    EXPECT_EQ(q.FieldByName("valor").DataType(), TFieldType::ftFloat);
+}
+
+TEST_F(DataTest, NavigationLocateAndBookmarks) {
+    seedItems();
+    TQuery q;
+    Set(q, "SELECT * FROM t_data.item ORDER BY codigo");
+    int before = 0, after = 0;
+    q.BeforeScroll = [&](TDataSet *) { ++before; };
+    q.AfterScroll = [&](TDataSet *) { ++after; };
+    q.Open();
+    EXPECT_EQ(q.RecordCount(), 5);
+    EXPECT_TRUE(q.Bof());
+    QList<int> seen;
+    while (!q.Eof()) {
+        seen << q.FieldByName("codigo").AsInteger();
+        q.Next();
+    }
+    EXPECT_EQ(seen, (QList<int>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(q.RecNo(), 5);
+    q.Last();
+    EXPECT_TRUE(q.Eof());
+    q.Prior();
+    EXPECT_EQ(q.FieldByName("codigo").AsInteger(), 4);
+    EXPECT_EQ(q.MoveBy(-10), -3);
+    EXPECT_TRUE(q.Bof());
+    EXPECT_GT(before, 0);
+    EXPECT_GT(after, 0);
+
+    EXPECT_TRUE(q.Locate("DESCRICAO", "fral", true, true));
+    EXPECT_EQ(q.FieldByName("codigo").AsInteger(), 4);
+    EXPECT_FALSE(q.Locate("descricao", "fral", false, true));
+    EXPECT_EQ(q.RecNo(), 4);  // a failed search does not move
+    EXPECT_TRUE(q.Locate("codigo;valor", QVariantList{2, "20,00"}));
+    EXPECT_EQ(q.FieldByName("descricao").AsString(), "Picanha");
+    EXPECT_TRUE(q.Locate("valor", QVariant()));
+    EXPECT_EQ(q.FieldByName("codigo").AsInteger(), 3);
+
+    const TBookmark b = q.GetBookmark();
+    q.First();
+    EXPECT_THROW(q.Delete(), EDatabaseError);  // read-only query: refused, nothing lost
+    EXPECT_EQ(q.RecordCount(), 5);
+    q.GotoBookmark(b);
+    EXPECT_EQ(q.FieldByName("codigo").AsInteger(), 3);
+    EXPECT_TRUE(q.BookmarkValid(b));
+    EXPECT_FALSE(q.BookmarkValid(12345));
+}
+
+TEST_F(DataTest, ServerErrorsKeepTheirMessageAndState) {
+    seedItems();
+    testdb::Exec("CREATE FUNCTION t_data.falha() RETURNS integer LANGUAGE plpgsql AS "
+                 "$$ BEGIN RAISE EXCEPTION 'Título já liberado'; END $$");
+    TQuery q;
+    Set(q, "SELECT t_data.falha()");
+    try {
+        q.Open();
+        FAIL() << "no error";
+    } catch (const EDatabaseError &e) {
+        EXPECT_EQ(e.Message(), "Título já liberado");
+        EXPECT_EQ(e.SqlState(), "P0001");
+    }
+    EXPECT_FALSE(q.Active());
+
+    Set(q, "INSERT INTO t_data.item (codigo) VALUES (:c)");
+    q.ParamByName("c").SetAsInteger(1);
+    try {
+        q.ExecSQL();
+        FAIL() << "no error";
+    } catch (const EDatabaseError &e) {
+        EXPECT_EQ(e.SqlState(), "23505");
+        EXPECT_TRUE(e.Message().startsWith("duplicate key value violates unique constraint")) << e.Message().toStdString();
+        EXPECT_TRUE(e.Message().contains("(codigo)=(1)")) << e.Message().toStdString();
+    }
+    EXPECT_THROW(q.ParamByName("nada"), EDatabaseError);
+}
+
+TEST_F(DataTest, ChangingTheTextClosesTheQuery) {
+    seedItems();
+    TQuery q;
+    q.SQL() << "SELECT codigo FROM t_data.item WHERE codigo = :a";
+    q.ParamByName("a").SetAsInteger(1);
+    q.Open();
+    EXPECT_TRUE(q.Active());
+    q.SQL().clear();
+    q.SQL() << "SELECT descricao FROM t_data.item WHERE codigo = :A";
+    EXPECT_FALSE(q.Active());
+    // the value of a parameter that stays in the text is kept
+    EXPECT_EQ(q.ParamByName("a").Value.toInt(), 1);
+    q.Open();
+    EXPECT_EQ(q.FieldByName("descricao").AsString(), "Alcatra");
+    q.SQL()[0] = "SELECT valor FROM t_data.item WHERE codigo = 2";
+    q.Open();  // opens the new text
+    EXPECT_DOUBLE_EQ(q.FieldByName("valor").AsFloat(), 20.0);
+    EXPECT_EQ(q.Params().Count(), 0);
+}
+
+TEST_F(DataTest, PreparedQueryRunsAgainWithNewValues) {
+    seedItems();
+    TQuery q;
+    Set(q, "SELECT descricao FROM t_data.item WHERE codigo = :c");
+    q.Prepare();
+    QStringList names;
+    for (int c : {1, 2, 5}) {
+        q.Close();
+        q.ParamByName("c").SetAsInteger(c);
+        q.Open();
+        names << q.FieldByName("descricao").AsString();
+    }
+    EXPECT_EQ(names, (QStringList{"Alcatra", "Picanha", "Acém"}));
+    q.UnPrepare();
+}
+
+TEST_F(DataTest, StoredRoutinesByName) {
+    testdb::Exec("CREATE FUNCTION t_data.soma(a integer, b integer) RETURNS integer LANGUAGE sql AS $$ SELECT a + b $$");
+    testdb::Exec("CREATE TABLE t_data.log (texto varchar(40))");
+    testdb::Exec("CREATE PROCEDURE t_data.registra(t varchar) LANGUAGE sql AS $$ INSERT INTO t_data.log VALUES (t) $$");
+    TStoredProc sp;
+    sp.StoredProcName = "T_DATA.SOMA";
+    sp.Params().Add("A").SetAsInteger(2);
+    sp.Params().Add("B").SetAsInteger(3);
+    sp.ExecProc();
+    EXPECT_EQ(sp.ParamByName("Result").Value.toInt(), 5);
+
+    TStoredProc proc;
+    proc.StoredProcName = "t_data.registra";
+    proc.Params().Add("T").SetAsString("feito");
+    proc.ExecProc();
+    EXPECT_EQ(testdb::Scalar("SELECT texto FROM t_data.log").toString(), "feito");
+
+    TStoredProc bad;
+    bad.StoredProcName = "t_data.soma(1,1); DROP TABLE t_data.log; --";
+    EXPECT_THROW(bad.ExecProc(), EDatabaseError);
+}
