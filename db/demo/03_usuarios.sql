@@ -1,0 +1,11 @@
+-- Demo staff: the operator the host logs in as, and colleagues.
+INSERT INTO vorna_rh.funcionario (codigo_funcionario, nome, username, cte_permitir_faturar) VALUES
+  (101, 'Marta Regina Kessler', 'OPERADOR', 1),
+  (102, 'João Batista Ferraz', 'JFERRAZ', 0),
+  (103, 'Luciana Prado Menezes', 'LMENEZES', 1);
+
+INSERT INTO vorna_ven.entidade (id_entidade, codigo_entidade, nome, cnpj_cpf, ativa) VALUES
+  (1, 1, 'Frigorífico Serra Azul Ltda', '12457836000107', 1),
+  (2, 2, 'Transportadora Rota do Cerrado Ltda', NULL, 1),
+  (3, 3, 'Agropecuária Três Lagoas (inativa)', NULL, 0);
+SELECT setval('vorna_ven.sq_entidade', 3);

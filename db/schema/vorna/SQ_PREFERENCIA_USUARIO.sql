@@ -1,0 +1,1 @@
+CREATE SEQUENCE vorna.sq_preferencia_usuario;

@@ -1,0 +1,6 @@
+-- Order categories.
+CREATE TABLE vorna_ven.categoria_pedido (
+  sequencial_categoria_pedido numeric(10) PRIMARY KEY,
+  descricao                   varchar(60),
+  ativa                       numeric(1)  NOT NULL DEFAULT 1
+);
