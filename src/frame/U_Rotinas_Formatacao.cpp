@@ -1,49 +1,45 @@
 #include "frame/U_Rotinas_Formatacao.h"
 
+#include "platform/os/Shell.h"
+
 #include <QCryptographicHash>
 #include <QHash>
 
 #include <cmath>
-#include <dlfcn.h>
 #include <memory>
 
 namespace {
 
-const char *const kMeses[12] = {"Janeiro", "Fevereiro", "Março",    "Abril",
-                                "Maio",    "Junho",     "Julho",    "Agosto",
-                                "Setembro", "Outubro",  "Novembro", "Dezembro"};
+const char *const kMeses[12] = {"Janeiro", "Fevereiro", "Março",    "Abril",   "Maio",     "Junho",
+                                "Julho",   "Agosto",    "Setembro", "Outubro", "Novembro", "Dezembro"};
 
 // Standard Base64 alphabet: the digest text then reads as Base64 without filler,
 // which is what the document layouts describe for the responsible's hash.
 const char kRadix64[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
-[[noreturn]] void ErroConversao(const QString &texto)
-{
+[[noreturn]] void ErroConversao(const QString &texto) {
     throw EConvertError(QStringLiteral("\"%1\" não é um valor numérico válido").arg(texto));
 }
 
 // Digit value or a conversion error naming the whole input.
-int Digito(const QString &texto, int i)
-{
+int Digito(const QString &texto, int i) {
     const QChar c = texto.at(i);
-    if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-        ErroConversao(texto);
+    if (c < QLatin1Char('0') || c > QLatin1Char('9')) ErroConversao(texto);
     return c.unicode() - '0';
 }
 
-void ExigeDigitos(const QString &texto)
-{
-    if (texto.isEmpty())
-        ErroConversao(texto);
+void ExigeDigitos(const QString &texto) {
+    if (texto.isEmpty()) ErroConversao(texto);
     for (int i = 0; i < texto.size(); ++i)
         Digito(texto, i);
 }
 
-int SomaDigitos(int n) { return n / 10 + n % 10; }
+int SomaDigitos(int n) {
+    return n / 10 + n % 10;
+}
 
 // Check digit of one field of a typeable line (modulo 10, weights 2,1 from the right).
-int DVCampoModulo10(const QString &linha, int inicio, int tamanho)
-{
+int DVCampoModulo10(const QString &linha, int inicio, int tamanho) {
     int soma = 0, peso = 2;
     for (int i = inicio + tamanho - 1; i >= inicio; --i) {
         int p = Digito(linha, i) * peso;
@@ -53,12 +49,11 @@ int DVCampoModulo10(const QString &linha, int inicio, int tamanho)
     return (10 - soma % 10) % 10;
 }
 
-int DVCodigoBarras44(const QString &codigo)   // codigo: 44 characters, non-digits count 0
+int DVCodigoBarras44(const QString &codigo) // codigo: 44 characters, non-digits count 0
 {
     int soma = 0, peso = 2;
     for (int i = 43; i >= 0; --i) {
-        if (i == 4)
-            continue;
+        if (i == 4) continue;
         const QChar c = codigo.at(i);
         const int d = (c >= QLatin1Char('0') && c <= QLatin1Char('9')) ? c.unicode() - '0' : 0;
         soma += d * peso;
@@ -68,29 +63,24 @@ int DVCodigoBarras44(const QString &codigo)   // codigo: 44 characters, non-digi
     return (r == 0 || r == 1 || r == 10) ? 1 : 11 - r;
 }
 
-QString Preenche(const QString &texto, int tamanho, QChar com)
-{
+QString Preenche(const QString &texto, int tamanho, QChar com) {
     const QString t = TiraEspacos(texto);
-    if (t.size() >= tamanho)
-        return t;
+    if (t.size() >= tamanho) return t;
     return QString(tamanho - t.size(), com) + t;
 }
 
-QString NumeroComDigitos(const QString &texto, int tamanho)
-{
+QString NumeroComDigitos(const QString &texto, int tamanho) {
     // Exact digits: no round trip through a floating-point number.
     QString d = SomenteNumeros(texto);
     int i = 0;
     while (i < d.size() - 1 && d.at(i) == QLatin1Char('0'))
         ++i;
     d = d.mid(i);
-    if (d.size() >= tamanho)
-        return d;
+    if (d.size() >= tamanho) return d;
     return QString(tamanho - d.size(), QLatin1Char('0')) + d;
 }
 
-const QHash<QChar, QChar> &TabelaAcentos()
-{
+const QHash<QChar, QChar> &TabelaAcentos() {
     static const QHash<QChar, QChar> tabela = [] {
         QHash<QChar, QChar> t;
         auto add = [&t](const QString &de, QChar para) {
@@ -128,8 +118,7 @@ const QHash<QChar, QChar> &TabelaAcentos()
     return tabela;
 }
 
-QByteArray BytesDoTexto(const QString &texto)
-{
+QByteArray BytesDoTexto(const QString &texto) {
     // One byte per character, as the single-byte texts were stored.
     QByteArray b;
     b.reserve(texto.size());
@@ -142,94 +131,91 @@ QByteArray BytesDoTexto(const QString &texto)
 
 // ---------------------------------------------------------------- text and widths
 
-QString SomenteNumeros(const QString &Texto)
-{
+QString SomenteNumeros(const QString &Texto) {
     QString r;
     r.reserve(Texto.size());
     for (QChar c : Texto)
-        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
-            r.append(c);
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) r.append(c);
     return r;
 }
 
-QString TiraEspacosDireita(const QString &Texto)
-{
+QString TiraEspacosDireita(const QString &Texto) {
     int n = Texto.size();
     while (n > 0 && Texto.at(n - 1) == QLatin1Char(' '))
         --n;
     return Texto.left(n);
 }
 
-QString TiraEspacosEsquerda(const QString &Texto)
-{
+QString TiraEspacosEsquerda(const QString &Texto) {
     int i = 0;
     while (i < Texto.size() && Texto.at(i) == QLatin1Char(' '))
         ++i;
     return Texto.mid(i);
 }
 
-QString TiraEspacos(const QString &Texto) { return TiraEspacosEsquerda(TiraEspacosDireita(Texto)); }
+QString TiraEspacos(const QString &Texto) {
+    return TiraEspacosEsquerda(TiraEspacosDireita(Texto));
+}
 
-QString ReplicaCaractere(QChar Caractere, int Quantidade)
-{
+QString ReplicaCaractere(QChar Caractere, int Quantidade) {
     return Quantidade > 0 ? QString(Quantidade, Caractere) : QString();
 }
 
-QString ReplicaTexto(const QString &Texto, int Quantidade)
-{
+QString ReplicaTexto(const QString &Texto, int Quantidade) {
     return Quantidade > 0 ? Texto.repeated(Quantidade) : QString();
 }
 
-QString Espacos(int Quantidade) { return ReplicaCaractere(QLatin1Char(' '), Quantidade); }
+QString Espacos(int Quantidade) {
+    return ReplicaCaractere(QLatin1Char(' '), Quantidade);
+}
 
-QString AlinhaDireita(const QString &Texto, int Tamanho) { return Preenche(Texto, Tamanho, QLatin1Char(' ')); }
+QString AlinhaDireita(const QString &Texto, int Tamanho) {
+    return Preenche(Texto, Tamanho, QLatin1Char(' '));
+}
 
-QString ZerosEsquerda(const QString &Texto, int Tamanho) { return Preenche(Texto, Tamanho, QLatin1Char('0')); }
+QString ZerosEsquerda(const QString &Texto, int Tamanho) {
+    return Preenche(Texto, Tamanho, QLatin1Char('0'));
+}
 
-QString FormataNumero15(const QString &Texto) { return NumeroComDigitos(Texto, 15); }
+QString FormataNumero15(const QString &Texto) {
+    return NumeroComDigitos(Texto, 15);
+}
 
-QString FormataNumero8(const QString &Texto) { return NumeroComDigitos(Texto, 8); }
+QString FormataNumero8(const QString &Texto) {
+    return NumeroComDigitos(Texto, 8);
+}
 
-QString TrocaCaractere(const QString &Texto, QChar De, QChar Para)
-{
+QString TrocaCaractere(const QString &Texto, QChar De, QChar Para) {
     QString r = Texto;
     r.replace(De, Para);
     return r;
 }
 
-QString ApagaTrecho(const QString &Texto, int Indice, int Quantidade)
-{
-    if (Indice < 1 || Indice > Texto.size() || Quantidade <= 0)
-        return Texto;
+QString ApagaTrecho(const QString &Texto, int Indice, int Quantidade) {
+    if (Indice < 1 || Indice > Texto.size() || Quantidade <= 0) return Texto;
     QString r = Texto;
     r.remove(Indice - 1, Quantidade);
     return r;
 }
 
-QString RemoveAcentos(const QString &Texto)
-{
+QString RemoveAcentos(const QString &Texto) {
     const auto &t = TabelaAcentos();
     QString r = Texto;
     for (auto &c : r) {
         auto it = t.constFind(c);
-        if (it != t.constEnd())
-            c = *it;
+        if (it != t.constEnd()) c = *it;
     }
     return r;
 }
 
-QString MesPorExtenso(int Mes)
-{
-    if (Mes < 1 || Mes > 12)
-        return QString();
+QString MesPorExtenso(int Mes) {
+    if (Mes < 1 || Mes > 12) return QString();
     return QString::fromUtf8(kMeses[Mes - 1]);
 }
 
-TDataHoraDecodificada DecodificaDataHora(const QDateTime &DataHora)
-{
+TDataHoraDecodificada DecodificaDataHora(const QDateTime &DataHora) {
     TDataHoraDecodificada r;
-    if (!DataHora.isValid())
-        return r;
+    if (!DataHora.isValid()) return r;
     const QDate d = DataHora.date();
     const QTime t = DataHora.time();
     r.Ano = std::uint16_t(d.year());
@@ -242,15 +228,13 @@ TDataHoraDecodificada DecodificaDataHora(const QDateTime &DataHora)
     return r;
 }
 
-double TextoParaFloat(const QString &Texto, double Padrao)
-{
+double TextoParaFloat(const QString &Texto, double Padrao) {
     // The module runs with "," as the decimal separator: "." only groups thousands.
     QString t = Texto;
     t.remove(QLatin1Char('.'));
     t.replace(QLatin1Char(','), QLatin1Char('.'));
     t = t.trimmed();
-    if (t.isEmpty())
-        return Padrao;
+    if (t.isEmpty()) return Padrao;
     for (QChar c : t) {
         // Plain decimal notation only (no "inf", "nan" or hexadecimal forms).
         if (!(c.isDigit() || c == QLatin1Char('.') || c == QLatin1Char('-') || c == QLatin1Char('+') ||
@@ -262,26 +246,19 @@ double TextoParaFloat(const QString &Texto, double Padrao)
     return (ok && std::isfinite(v)) ? v : Padrao;
 }
 
-QString CaminhoModulo()
-{
-    Dl_info info{};
-    if (dladdr(reinterpret_cast<void *>(&CaminhoModulo), &info) && info.dli_fname)
-        return QString::fromLocal8Bit(info.dli_fname);
-    return QString();
+QString CaminhoModulo() {
+    return os::CaminhoDoModulo();
 }
 
-void BuscaImpressoraCheque(const QString &EstacaoTrabalho, QString &Marca, QString &Porta)
-{
+void BuscaImpressoraCheque(const QString &EstacaoTrabalho, QString &Marca, QString &Porta) {
     Marca.clear();
     Porta.clear();
     auto q = std::make_unique<data::TQuery>();
     q->SQL() << QStringLiteral("SELECT MARCA_IMPRESSORA, PORTA_IMPRESSAO, 1 PRIORIDADE")
              << QStringLiteral("  FROM VORNA_FIN.PARAMETRO_IMPRESSAO_CHEQUE")
-             << QStringLiteral(" WHERE ESTACAO_TRABALHO = :ESTACAO_TRABALHO")
-             << QStringLiteral("UNION")
+             << QStringLiteral(" WHERE ESTACAO_TRABALHO = :ESTACAO_TRABALHO") << QStringLiteral("UNION")
              << QStringLiteral("SELECT MARCA_IMPRESSORA_CHEQUE, PORTA_IMPRESSAO_CHEQUE, 2 PRIORIDADE")
-             << QStringLiteral("  FROM VORNA.CONFIG_VORNA")
-             << QStringLiteral(" ORDER BY 3, 1, 2");
+             << QStringLiteral("  FROM VORNA.CONFIG_VORNA") << QStringLiteral(" ORDER BY 3, 1, 2");
     q->ParamByName(QStringLiteral("ESTACAO_TRABALHO")).SetAsString(TiraEspacos(EstacaoTrabalho));
     q->Open();
     if (!q->Eof()) {
@@ -293,13 +270,11 @@ void BuscaImpressoraCheque(const QString &EstacaoTrabalho, QString &Marca, QStri
 
 // ---------------------------------------------------------------- check digits
 
-int CalculaDVModulo(const QString &Numero, int Modulo)
-{
+int CalculaDVModulo(const QString &Numero, int Modulo) {
     int soma = 0, peso = 2;
     for (int i = Numero.size() - 1; i >= 0; --i) {
         const QChar c = Numero.at(i);
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            continue;
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) continue;
         const int p = (c.unicode() - '0') * peso;
         if (Modulo == 10) {
             soma += p > 9 ? SomaDigitos(p) : p;
@@ -317,8 +292,7 @@ int CalculaDVModulo(const QString &Numero, int Modulo)
     return (r == 0 || r == 1) ? 0 : 11 - r;
 }
 
-QString CalculaModulo11(const QString &Numero, int PesoMaximo, bool SomenteResto)
-{
+QString CalculaModulo11(const QString &Numero, int PesoMaximo, bool SomenteResto) {
     ExigeDigitos(Numero);
     int soma = 0, peso = 2;
     for (int i = Numero.size() - 1; i >= 0; --i) {
@@ -326,18 +300,15 @@ QString CalculaModulo11(const QString &Numero, int PesoMaximo, bool SomenteResto
         peso = peso >= PesoMaximo ? 2 : peso + 1;
     }
     const int r = soma % 11;
-    if (SomenteResto)
-        return QString::number(r);
+    if (SomenteResto) return QString::number(r);
     return (r == 0 || r == 1) ? QStringLiteral("0") : QString::number(11 - r);
 }
 
-QString CalculaDVSeteDigitos(const QString &Numero)
-{
+QString CalculaDVSeteDigitos(const QString &Numero) {
     static const int pesos[7] = {2, 7, 6, 5, 4, 3, 2};
     const QString n = ZerosEsquerda(Numero, 7);
     ExigeDigitos(n);
-    if (n.size() != 7)
-        ErroConversao(Numero);
+    if (n.size() != 7) ErroConversao(Numero);
     int soma = 0;
     for (int i = 0; i < 7; ++i)
         soma += Digito(n, i) * pesos[i];
@@ -345,26 +316,21 @@ QString CalculaDVSeteDigitos(const QString &Numero)
     return (r == 0 || r == 1) ? QStringLiteral("0") : QString::number(11 - r);
 }
 
-int CalculaDVCodigoBarras(const QString &CodigoBarras)
-{
+int CalculaDVCodigoBarras(const QString &CodigoBarras) {
     QString c = CodigoBarras.trimmed().left(44);
     c += QString(44 - c.size(), QLatin1Char('0'));
     return DVCodigoBarras44(c);
 }
 
-bool ValidaCodigoBarras(const QString &CodigoBarras)
-{
+bool ValidaCodigoBarras(const QString &CodigoBarras) {
     ExigeDigitos(CodigoBarras);
-    if (CodigoBarras.size() != 44)
-        return false;
+    if (CodigoBarras.size() != 44) return false;
     return DVCodigoBarras44(CodigoBarras) == Digito(CodigoBarras, 4);
 }
 
-bool ValidaLinhaDigitavel(const QString &Linha)
-{
+bool ValidaLinhaDigitavel(const QString &Linha) {
     ExigeDigitos(Linha);
-    if (Linha.size() != 47)
-        return false;
+    if (Linha.size() != 47) return false;
     return DVCampoModulo10(Linha, 0, 9) == Digito(Linha, 9) &&
            DVCampoModulo10(Linha, 10, 10) == Digito(Linha, 20) &&
            DVCampoModulo10(Linha, 21, 10) == Digito(Linha, 31);
@@ -373,8 +339,7 @@ bool ValidaLinhaDigitavel(const QString &Linha)
 namespace {
 
 // Taxpayer-register check digit: weights from the right 2.. up to pesoMaximo.
-int DVCadastro(const QString &d, int n, int pesoMaximo)
-{
+int DVCadastro(const QString &d, int n, int pesoMaximo) {
     int soma = 0, peso = 2;
     for (int i = n - 1; i >= 0; --i) {
         soma += (d.at(i).unicode() - '0') * peso;
@@ -384,44 +349,36 @@ int DVCadastro(const QString &d, int n, int pesoMaximo)
     return r < 2 ? 0 : 11 - r;
 }
 
-QString DigitosDocumento(const QString &texto)
-{
+QString DigitosDocumento(const QString &texto) {
     // Punctuation of a formatted number is allowed; letters are not.
     for (QChar c : texto)
-        if (c.isLetter())
-            return QString();
+        if (c.isLetter()) return QString();
     return SomenteNumeros(texto);
 }
 
 } // namespace
 
-bool CNPJValido(const QString &CNPJ)
-{
+bool CNPJValido(const QString &CNPJ) {
     const QString d = DigitosDocumento(CNPJ);
-    if (d.size() != 14 || d == QString(14, d.at(0)))
-        return false;
+    if (d.size() != 14 || d == QString(14, d.at(0))) return false;
     return DVCadastro(d, 12, 9) == d.at(12).unicode() - '0' &&
            DVCadastro(d, 13, 9) == d.at(13).unicode() - '0';
 }
 
-bool CPFValido(const QString &CPF)
-{
+bool CPFValido(const QString &CPF) {
     const QString d = DigitosDocumento(CPF);
-    if (d.size() != 11 || d == QString(11, d.at(0)))
-        return false;
+    if (d.size() != 11 || d == QString(11, d.at(0))) return false;
     return DVCadastro(d, 9, 11) == d.at(9).unicode() - '0' &&
            DVCadastro(d, 10, 11) == d.at(10).unicode() - '0';
 }
 
 // ---------------------------------------------------------------- digest and encoding
 
-QByteArray SHA1Texto(const QString &Texto)
-{
+QByteArray SHA1Texto(const QString &Texto) {
     return QCryptographicHash::hash(BytesDoTexto(Texto), QCryptographicHash::Sha1);
 }
 
-QString SHA1Hexadecimal(const QByteArray &Digest)
-{
+QString SHA1Hexadecimal(const QByteArray &Digest) {
     static const char hex[] = "0123456789abcdef";
     QString r;
     r.reserve(Digest.size() * 2);
@@ -433,8 +390,7 @@ QString SHA1Hexadecimal(const QByteArray &Digest)
     return r;
 }
 
-QString CodificaRadix64(const QString &Texto)
-{
+QString CodificaRadix64(const QString &Texto) {
     const QByteArray b = BytesDoTexto(Texto);
     QString r;
     r.reserve((b.size() * 4 + 2) / 3);
@@ -449,7 +405,6 @@ QString CodificaRadix64(const QString &Texto)
         }
         acumulado &= (1u << bits) - 1;
     }
-    if (bits > 0)
-        r.append(QLatin1Char(kRadix64[(acumulado << (6 - bits)) & 0x3F]));
+    if (bits > 0) r.append(QLatin1Char(kRadix64[(acumulado << (6 - bits)) & 0x3F]));
     return r;
 }

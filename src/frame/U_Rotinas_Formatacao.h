@@ -23,18 +23,18 @@ public:
 
 // ---------------------------------------------------------------- text and widths
 
-QString SomenteNumeros(const QString &Texto);          // only 0-9, in order
-QString TiraEspacosDireita(const QString &Texto);      // trailing blanks (not tabs)
-QString TiraEspacosEsquerda(const QString &Texto);     // leading blanks
-QString TiraEspacos(const QString &Texto);             // both ends
-QString ReplicaCaractere(QChar Caractere, int Quantidade);   // empty for <= 0
+QString SomenteNumeros(const QString &Texto);              // only 0-9, in order
+QString TiraEspacosDireita(const QString &Texto);          // trailing blanks (not tabs)
+QString TiraEspacosEsquerda(const QString &Texto);         // leading blanks
+QString TiraEspacos(const QString &Texto);                 // both ends
+QString ReplicaCaractere(QChar Caractere, int Quantidade); // empty for <= 0
 QString ReplicaTexto(const QString &Texto, int Quantidade);
 QString Espacos(int Quantidade);
 
 // Fixed-width fills: the text is trimmed first and then filled on the left to
 // exactly Tamanho characters; a longer text is returned whole, never cut.
-QString AlinhaDireita(const QString &Texto, int Tamanho);   // blanks on the left
-QString ZerosEsquerda(const QString &Texto, int Tamanho);   // zeros on the left
+QString AlinhaDireita(const QString &Texto, int Tamanho); // blanks on the left
+QString ZerosEsquerda(const QString &Texto, int Tamanho); // zeros on the left
 
 // The digits of the text as a number written with 15 (8) digits, zeros on the
 // left; a longer number is written whole. No digit gives all zeros.
@@ -42,10 +42,10 @@ QString FormataNumero15(const QString &Texto);
 QString FormataNumero8(const QString &Texto);
 
 QString TrocaCaractere(const QString &Texto, QChar De, QChar Para);
-QString ApagaTrecho(const QString &Texto, int Indice, int Quantidade);   // Indice 1-based
+QString ApagaTrecho(const QString &Texto, int Indice, int Quantidade); // Indice 1-based
 QString RemoveAcentos(const QString &Texto);
 
-QString MesPorExtenso(int Mes);   // 1-12: "Janeiro" .. "Dezembro"; empty otherwise
+QString MesPorExtenso(int Mes); // 1-12: "Janeiro" .. "Dezembro"; empty otherwise
 
 struct TDataHoraDecodificada {
     std::uint16_t Ano = 0, Mes = 0, Dia = 0, Hora = 0, Minuto = 0, Segundo = 0, Milissegundo = 0;
@@ -55,7 +55,7 @@ TDataHoraDecodificada DecodificaDataHora(const QDateTime &DataHora);
 // A number typed the Brazilian way ("1.234,56"); Padrao when it cannot be read.
 double TextoParaFloat(const QString &Texto, double Padrao);
 
-QString CaminhoModulo();   // full path of the library's own file
+QString CaminhoModulo(); // full path of the library's own file
 
 // The cheque printer of a workstation: its own row of
 // VORNA_FIN.PARAMETRO_IMPRESSAO_CHEQUE, else the installation defaults.
@@ -86,7 +86,7 @@ bool CPFValido(const QString &CPF);
 
 // ---------------------------------------------------------------- digest and encoding
 
-QByteArray SHA1Texto(const QString &Texto);          // 20-byte digest, one byte per character
-QString SHA1Hexadecimal(const QByteArray &Digest);   // 40 lower-case hex characters
+QByteArray SHA1Texto(const QString &Texto);        // 20-byte digest, one byte per character
+QString SHA1Hexadecimal(const QByteArray &Digest); // 40 lower-case hex characters
 // Base64 bit grouping over the text's bytes, the standard alphabet, no "=" filler.
 QString CodificaRadix64(const QString &Texto);

@@ -11,16 +11,14 @@ struct CasoTexto {
     QString esperado;
 };
 
-void Confere(const std::vector<CasoTexto> &casos)
-{
+void Confere(const std::vector<CasoTexto> &casos) {
     for (const auto &c : casos)
         EXPECT_EQ(c.obtido, c.esperado) << c.nome;
 }
 
 } // namespace
 
-TEST(Formatacao, FixedWidthFillsGiveExactWidths)
-{
+TEST(Formatacao, FixedWidthFillsGiveExactWidths) {
     Confere({
         {"zeros, short text", ZerosEsquerda("123", 8), "00000123"},
         {"zeros, longer text is never cut", ZerosEsquerda("123456789", 8), "123456789"},
@@ -44,8 +42,7 @@ TEST(Formatacao, FixedWidthFillsGiveExactWidths)
     }
 }
 
-TEST(Formatacao, TrimsAndDigitFilters)
-{
+TEST(Formatacao, TrimsAndDigitFilters) {
     Confere({
         {"left trim", TiraEspacosEsquerda("   x"), "x"},
         {"right trim keeps leading", TiraEspacosDireita("  x  "), "  x"},
@@ -69,8 +66,7 @@ TEST(Formatacao, TrimsAndDigitFilters)
     });
 }
 
-TEST(Formatacao, RemoveAcentosByTable)
-{
+TEST(Formatacao, RemoveAcentosByTable) {
     Confere({
         {"portuguese", RemoveAcentos("Ação Ç ü"), "Acao C u"},
         {"quote to blank", RemoveAcentos("a\"b'c"), "a b c"},
@@ -85,25 +81,23 @@ TEST(Formatacao, RemoveAcentosByTable)
     });
 }
 
-TEST(Formatacao, TextoParaFloatReadsBrazilianNumbers)
-{
+TEST(Formatacao, TextoParaFloatReadsBrazilianNumbers) {
     struct Caso {
         const char *texto;
         double esperado;
     };
     const Caso casos[] = {
-        {"1.234,56", 1234.56}, {"12", 12.0},        {"0,5", 0.5},         {" 3,25 ", 3.25},
-        {"-2,5", -2.5},        {"1.000.000", 1e6},  {"", -1.0},           {"abc", -1.0},
-        {"1,2,3", -1.0},       {"12a", -1.0},       {"inf", -1.0},        {"nan", -1.0},
+        {"1.234,56", 1234.56}, {"12", 12.0},       {"0,5", 0.5},  {" 3,25 ", 3.25},
+        {"-2,5", -2.5},        {"1.000.000", 1e6}, {"", -1.0},    {"abc", -1.0},
+        {"1,2,3", -1.0},       {"12a", -1.0},      {"inf", -1.0}, {"nan", -1.0},
     };
     for (const auto &c : casos)
         EXPECT_DOUBLE_EQ(TextoParaFloat(c.texto, -1.0), c.esperado) << c.texto;
 }
 
-TEST(Formatacao, MonthNamesAndDateParts)
-{
-    const char *nomes[] = {"Janeiro", "Fevereiro", "Março", "Abril", "Maio", "Junho", "Julho",
-                           "Agosto", "Setembro", "Outubro", "Novembro", "Dezembro"};
+TEST(Formatacao, MonthNamesAndDateParts) {
+    const char *nomes[] = {"Janeiro", "Fevereiro", "Março",    "Abril",   "Maio",     "Junho",
+                           "Julho",   "Agosto",    "Setembro", "Outubro", "Novembro", "Dezembro"};
     for (int m = 1; m <= 12; ++m)
         EXPECT_EQ(MesPorExtenso(m), QString::fromUtf8(nomes[m - 1])) << m;
     EXPECT_EQ(MesPorExtenso(0), "");
@@ -119,8 +113,7 @@ TEST(Formatacao, MonthNamesAndDateParts)
     EXPECT_EQ(p.Milissegundo, 123);
 }
 
-TEST(Formatacao, Sha1OfPublishedVectors)
-{
+TEST(Formatacao, Sha1OfPublishedVectors) {
     // FIPS 180 test vectors.
     EXPECT_EQ(SHA1Hexadecimal(SHA1Texto("abc")), "a9993e364706816aba3e25717850c26c9cd0d89d");
     EXPECT_EQ(SHA1Hexadecimal(SHA1Texto("")), "da39a3ee5e6b4b0d3255bfef95601890afd80709");
@@ -129,8 +122,7 @@ TEST(Formatacao, Sha1OfPublishedVectors)
     EXPECT_EQ(SHA1Texto("abc").size(), 20);
 }
 
-TEST(Formatacao, Radix64GroupsBitsLikeBase64WithoutFiller)
-{
+TEST(Formatacao, Radix64GroupsBitsLikeBase64WithoutFiller) {
     EXPECT_EQ(CodificaRadix64(""), "");
     EXPECT_EQ(CodificaRadix64("a").size(), 2);
     EXPECT_EQ(CodificaRadix64("ab").size(), 3);

@@ -121,24 +121,23 @@ const Caso kInvalidas[] = {
 
 } // namespace
 
-TEST(InscricaoEstadual, PublishedValidNumbersOfEveryState)
-{
+TEST(InscricaoEstadual, PublishedValidNumbersOfEveryState) {
     QSet<QString> estados;
     for (const auto &c : kValidas) {
-        EXPECT_EQ(os::ConsisteInscricaoEstadual(c.inscricao, c.uf), 0) << c.uf << " " << c.inscricao << " (" << c.origem << ")";
+        EXPECT_EQ(os::ConsisteInscricaoEstadual(c.inscricao, c.uf), 0)
+            << c.uf << " " << c.inscricao << " (" << c.origem << ")";
         estados.insert(c.uf);
     }
     EXPECT_EQ(estados.size(), 27);
 }
 
-TEST(InscricaoEstadual, WrongDigitsPrefixesAndLengthsAreRefused)
-{
+TEST(InscricaoEstadual, WrongDigitsPrefixesAndLengthsAreRefused) {
     for (const auto &c : kInvalidas)
-        EXPECT_EQ(os::ConsisteInscricaoEstadual(c.inscricao, c.uf), 1) << c.uf << " " << c.inscricao << " (" << c.origem << ")";
+        EXPECT_EQ(os::ConsisteInscricaoEstadual(c.inscricao, c.uf), 1)
+            << c.uf << " " << c.inscricao << " (" << c.origem << ")";
 }
 
-TEST(InscricaoEstadual, StateAbbreviationIgnoresCaseAndBlanks)
-{
+TEST(InscricaoEstadual, StateAbbreviationIgnoresCaseAndBlanks) {
     EXPECT_EQ(os::ConsisteInscricaoEstadual("251.040.852", " sc "), 0);
     EXPECT_EQ(os::ConsisteInscricaoEstadual("p-01100424.3/002", "SP"), 0);
 }
