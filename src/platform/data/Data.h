@@ -255,7 +255,8 @@ using DataSetEvent = std::function<void(TDataSet *DataSet)>;
 //  deClose          the dataset closed
 //  deDestroy        the dataset or the data source is being destroyed
 enum class TDataEvent { deDataSetChange, deScroll, deRecordChange, deFieldChange, deStateChange,
-                        deClose, deDestroy };
+                        deClose, deDestroy,
+                        deUpdateRecord };   // before a post: bound controls write their pending edit
 
 class TUpdateSQL;
 
@@ -384,6 +385,9 @@ private:
     friend struct TDataSetImpl;
 
     const Row &RowAt(int row) const;
+    // The server's text of a field of the current record when it is unchanged
+    // (v is null for NULL); false when the value lives in memory.
+    bool RawCurrent(const TField *f, const char *&v, int &len) const;
     QVariant SourceValue(const Row &r, const TField *f) const;
     QVariant StoredValue(const Row &r, const TField *f) const;
     QVariant CurrentValue(const TField *f) const;

@@ -243,6 +243,21 @@ QVariant TDataSet::SourceValue(const Row &r, const TField *f) const {
     return FromText(PQgetvalue(d->res, r.src, f->col_), len, f->type_, PQftype(d->res, f->col_));
 }
 
+bool TDataSet::RawCurrent(const TField *f, const char *&v, int &len) const {
+    if (state_ != TDataSetState::dsBrowse || f->col_ < 0 || !d->res || d->cur < 0 || d->cur >= int(rows_.size()))
+        return false;
+    const Row &r = rows_[d->cur];
+    if (!r.values.isEmpty() || r.src < 0) return false;
+    if (PQgetisnull(d->res, r.src, f->col_)) {
+        v = nullptr;
+        len = 0;
+        return true;
+    }
+    v = PQgetvalue(d->res, r.src, f->col_);
+    len = PQgetlength(d->res, r.src, f->col_);
+    return true;
+}
+
 QVariant TDataSet::StoredValue(const Row &r, const TField *f) const {
     if (f->Calculated) return r.calcValid && f->slot_ < r.calc.size() ? r.calc[f->slot_] : QVariant();
     if (!r.values.isEmpty()) return f->slot_ < r.values.size() ? r.values[f->slot_] : QVariant();

@@ -5,6 +5,7 @@
 #include <QLocale>
 
 #include <cmath>
+#include <cstring>
 
 namespace data {
 
@@ -91,7 +92,90 @@ bool TField::IsNull() const {
 
 void TField::Clear() { SetValue(QVariant()); }
 
-QString TField::AsString() const { return plainText(type_, Value()); }
+namespace {
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// AsString straight from the server's text where the two agree; false sends
+// the value through the general conversion.
+bool rawText(TFieldType type, const char *v, int len, QString &out) {
+    switch (type) {
+    case TFieldType::ftString: case TFieldType::ftMemo: case TFieldType::ftUnknown:
+        out = QString::fromUtf8(v, len);
+        return true;
+    case TFieldType::ftInteger: case TFieldType::ftLargeint:
+        out = QString::fromLatin1(v, len);
+        return true;
+    case TFieldType::ftFloat: case TFieldType::ftBCD: {
+        // "-1234.5600" -> "-1234,56"; exponents and long mantissas go the long way
+        int end = len, point = -1, sig = 0;
+        for (int i = 0; i < len; ++i) {
+            const char c = v[i];
+            if (c == '.') point = i;
+            else if (isDigit(c)) ++sig;
+            else if (!(c == '-' && i == 0)) return false;
+        }
+        if (sig > 15) return false;
+        if (point >= 0) {
+            while (end > point + 1 && v[end - 1] == '0') --end;
+            if (end == point + 1) end = point;
+        }
+        if (end == 2 && v[0] == '-' && v[1] == '0') {
+            out = QStringLiteral("0");
+            return true;
+        }
+        out = QString(end, Qt::Uninitialized);
+        QChar *o = out.data();
+        for (int i = 0; i < end; ++i) o[i] = QChar(i == point ? ',' : v[i]);
+        return true;
+    }
+    case TFieldType::ftDate: case TFieldType::ftDateTime: {
+        if (len < 10 || v[4] != '-' || v[7] != '-' || (len > 10 && type == TFieldType::ftDate)) return false;
+        for (int i : {0, 1, 2, 3, 5, 6, 8, 9})
+            if (!isDigit(v[i])) return false;
+        bool withTime = false;
+        if (type == TFieldType::ftDateTime && len >= 19) {
+            if (v[10] != ' ' || v[13] != ':' || v[16] != ':') return false;
+            for (int i = 11; i < 19; ++i)
+                if (i != 13 && i != 16 && !isDigit(v[i])) return false;
+            withTime = std::memcmp(v + 11, "00:00:00", 8) != 0;
+            if (!withTime && len > 19 && v[19] == '.') {
+                for (int i = 20; i < len && isDigit(v[i]); ++i)
+                    if (v[i] != '0') return false;
+            }
+        } else if (type == TFieldType::ftDateTime && len != 10) {
+            return false;
+        }
+        const char date[10] = {v[8], v[9], '/', v[5], v[6], '/', v[0], v[1], v[2], v[3]};
+        out = QString(withTime ? 19 : 10, Qt::Uninitialized);
+        QChar *o = out.data();
+        for (int i = 0; i < 10; ++i) o[i] = QChar(date[i]);
+        if (withTime) {
+            o[10] = QChar(' ');
+            for (int i = 11; i < 19; ++i) o[i] = QChar(v[i]);
+        }
+        return true;
+    }
+    case TFieldType::ftBoolean:
+        out = len > 0 && (v[0] == 't' || v[0] == '1') ? QStringLiteral("True") : QStringLiteral("False");
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+QString TField::AsString() const {
+    const char *v = nullptr;
+    int len = 0;
+    if (dataSet_ && !Calculated && dataSet_->RawCurrent(this, v, len)) {
+        if (!v) return {};
+        QString out;
+        if (rawText(type_, v, len, out)) return out;
+    }
+    return plainText(type_, Value());
+}
 void TField::SetAsString(const QString &v) { SetValue(v); }
 
 double TField::AsFloat() const {

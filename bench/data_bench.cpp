@@ -1,0 +1,195 @@
+// The dataset layer against bare libpq: opening and walking a 100,000-row,
+// 20-column query, and applying 10,000 cached row changes.
+#include "platform/data/Data.h"
+#include "support/TestDb.h"
+
+#include <QCoreApplication>
+
+#include <benchmark/benchmark.h>
+#include <libpq-fe.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+
+namespace {
+
+constexpr int kWalkRows = 100000;
+constexpr int kApplyRows = 10000;
+const char *kWalkSql = "SELECT * FROM t_bench.walk ORDER BY id";
+const char *kUpdateSql =
+    "UPDATE t_bench.apl SET nome = $1, valor = $2, qtd = $3, data = $4, obs = $5 WHERE id = $6";
+
+PGconn *g_conn = nullptr;
+data::TDatabase *g_db = nullptr;
+
+void exec(const char *sql) {
+    PGresult *r = PQexec(g_conn, sql);
+    if (PQresultStatus(r) != PGRES_COMMAND_OK && PQresultStatus(r) != PGRES_TUPLES_OK) {
+        std::fprintf(stderr, "%s\n%s", sql, PQresultErrorMessage(r));
+        std::exit(1);
+    }
+    PQclear(r);
+}
+
+void createTables() {
+    exec("DROP SCHEMA IF EXISTS t_bench CASCADE");
+    exec("CREATE SCHEMA t_bench");
+    exec("CREATE TABLE t_bench.walk (id integer PRIMARY KEY, s1 varchar(40), s2 varchar(40), s3 varchar(40), "
+         "s4 varchar(40), s5 varchar(40), i1 integer, i2 integer, i3 integer, i4 bigint, i5 integer, "
+         "n1 numeric(15,2), n2 numeric(15,2), n3 numeric(15,4), n4 double precision, n5 numeric(15,2), "
+         "d1 date, d2 date, t1 timestamp, t2 timestamp)");
+    exec("INSERT INTO t_bench.walk SELECT g, 'Cliente ' || g, 'Rua ' || (g % 977), 'Cidade ' || (g % 311), "
+         "md5(g::text), CASE WHEN g % 3 = 0 THEN NULL ELSE 'obs ' || g END, g % 1000, g % 7, g * 3, g::bigint * 100000, "
+         "g % 13, g / 7.0, g % 1000 + 0.25, g / 3.0, g * 1.5, 1000000 - g, DATE '2024-01-01' + (g % 365), "
+         "DATE '2023-01-01' + (g % 700), TIMESTAMP '2024-01-01 08:00' + g * INTERVAL '1 minute', "
+         "TIMESTAMP '2020-06-01' + g * INTERVAL '1 second' FROM generate_series(1, 100000) g");
+    exec("CREATE TABLE t_bench.apl (id integer PRIMARY KEY, nome varchar(40), valor numeric(15,2), qtd integer, "
+         "data date, obs varchar(60))");
+    exec("INSERT INTO t_bench.apl SELECT g, 'Item ' || g, g * 1.25, g % 50, DATE '2024-01-01' + (g % 365), NULL "
+         "FROM generate_series(1, 10000) g");
+    exec("ANALYZE");
+}
+
+void BM_WalkBareLibpq(benchmark::State &state) {
+    for (auto _ : state) {
+        PGresult *r = PQexec(g_conn, kWalkSql);
+        const int rows = PQntuples(r), cols = PQnfields(r);
+        size_t bytes = 0;
+        for (int i = 0; i < rows; ++i)
+            for (int j = 0; j < cols; ++j) {
+                const char *v = PQgetvalue(r, i, j);
+                bytes += PQgetlength(r, i, j) + (v[0] != 0);
+            }
+        benchmark::DoNotOptimize(bytes);
+        PQclear(r);
+    }
+    state.SetItemsProcessed(state.iterations() * kWalkRows);
+}
+
+void BM_WalkTQuery(benchmark::State &state) {
+    data::TQuery q;
+    q.SQL() << kWalkSql;
+    for (auto _ : state) {
+        q.Open();
+        const int n = q.FieldCount();
+        std::vector<data::TField *> fields;
+        for (int j = 0; j < n; ++j) fields.push_back(q.Fields(j));
+        size_t bytes = 0;
+        for (q.First(); !q.Eof(); q.Next())
+            for (data::TField *f : fields) bytes += f->AsString().size();
+        benchmark::DoNotOptimize(bytes);
+        q.Close();
+    }
+    state.SetItemsProcessed(state.iterations() * kWalkRows);
+}
+
+void BM_ApplyBareLibpq(benchmark::State &state) {
+    int round = 0;
+    for (auto _ : state) {
+        ++round;
+        exec("BEGIN");
+        for (int id = 1; id <= kApplyRows; ++id) {
+            const QByteArray nome = QByteArray("Item ") + QByteArray::number(id) + " r" + QByteArray::number(round);
+            const QByteArray valor = QByteArray::number(id * 1.25 + round, 'f', 2);
+            const QByteArray qtd = QByteArray::number(id % 50 + round);
+            const QByteArray data = "2024-03-01";
+            const QByteArray obs = QByteArray("bare ") + QByteArray::number(round);
+            const QByteArray key = QByteArray::number(id);
+            const char *values[] = {nome.constData(), valor.constData(), qtd.constData(),
+                                    data.constData(), obs.constData(), key.constData()};
+            PGresult *r = PQexecParams(g_conn, kUpdateSql, 6, nullptr, values, nullptr, nullptr, 0);
+            if (PQresultStatus(r) != PGRES_COMMAND_OK) {
+                state.SkipWithError(PQresultErrorMessage(r));
+                PQclear(r);
+                return;
+            }
+            PQclear(r);
+        }
+        exec("COMMIT");
+    }
+    state.SetItemsProcessed(state.iterations() * kApplyRows);
+}
+
+void BM_ApplyUpdatesTQuery(benchmark::State &state) {
+    data::TQuery q;
+    data::TUpdateSQL upd;
+    upd.ModifySQL << "UPDATE t_bench.apl SET nome = :NOME, valor = :VALOR, qtd = :QTD, data = :DATA, obs = :OBS"
+                  << "WHERE id = :OLD_ID";
+    q.UpdateObject = &upd;
+    q.CachedUpdates = true;
+    q.SQL() << "SELECT * FROM t_bench.apl ORDER BY id";
+    int round = 1000;
+    for (auto _ : state) {
+        state.PauseTiming();
+        ++round;
+        q.Close();
+        q.Open();
+        data::TField &nome = q.FieldByName("nome"), &valor = q.FieldByName("valor"), &qtd = q.FieldByName("qtd"),
+                     &dt = q.FieldByName("data"), &obs = q.FieldByName("obs");
+        for (q.First(); !q.Eof(); q.Next()) {
+            const int id = q.FieldByName("id").AsInteger();
+            q.Edit();
+            nome.SetAsString(QString("Item %1 r%2").arg(id).arg(round));
+            valor.SetAsFloat(id * 1.25 + round);
+            qtd.SetAsInteger(id % 50 + round);
+            dt.SetAsDateTime(QDateTime(QDate(2024, 3, 1), QTime(0, 0)));
+            obs.SetAsString(QString("query %1").arg(round));
+            q.Post();
+        }
+        state.ResumeTiming();
+        q.ApplyUpdates();
+        q.CommitUpdates();
+    }
+    state.SetItemsProcessed(state.iterations() * kApplyRows);
+}
+
+// Keeps the time per iteration of each run to print the ratios.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    std::map<std::string, double> perIteration;
+    void ReportRuns(const std::vector<Run> &runs) override {
+        for (const Run &r : runs)
+            if (r.iterations > 0) perIteration[r.benchmark_name()] = r.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
+} // namespace
+
+BENCHMARK(BM_WalkBareLibpq)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_WalkTQuery)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_ApplyBareLibpq)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_ApplyUpdatesTQuery)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+int main(int argc, char **argv) {
+    QCoreApplication app(argc, argv);
+    try {
+        testdb::Reset();
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "%s\n(run through ./dev bench, which starts the private cluster)\n", e.what());
+        return 1;
+    }
+    g_conn = testdb::Connect("vorna");
+    createTables();
+    data::TDatabase db;
+    db.DatabaseName = "Data_Base";
+    db.SetHandle(g_conn);
+    g_db = &db;
+
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    auto ratio = [&](const char *a, const char *b) {
+        auto x = reporter.perIteration.find(a), y = reporter.perIteration.find(b);
+        if (x == reporter.perIteration.end() || y == reporter.perIteration.end() || y->second <= 0) return;
+        std::printf("%-40s %.2fx  (%s / %s)\n", (std::string(a) + " ratio").c_str(), x->second / y->second, a, b);
+    };
+    std::printf("\n");
+    ratio("BM_WalkTQuery/min_time:2.000", "BM_WalkBareLibpq/min_time:2.000");
+    ratio("BM_ApplyUpdatesTQuery/iterations:5", "BM_ApplyBareLibpq/iterations:5");
+    db.Close();
+    PQfinish(g_conn);
+    benchmark::Shutdown();
+    return 0;
+}
