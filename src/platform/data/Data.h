@@ -82,6 +82,9 @@ public:
     // Host hand-over: attach a connection the host owns. No AfterConnect.
     void SetHandle(PGconn *handle);
     PGconn *Handle() const { return conn_; }
+    // Changes with every attach or connect (server-side prepared statements
+    // belong to one connection).
+    quint64 ConnectionId() const { return connId_; }
     bool HandleIsShared() const { return shared_; }
     // Detach without closing a lent handle; closes an own connection.
     void Close();
@@ -109,6 +112,7 @@ private:
     PGconn *conn_ = nullptr;
     bool shared_ = false;
     bool inTransaction_ = false;
+    quint64 connId_ = 0;
 };
 
 // ---------------------------------------------------------------- fields

@@ -735,6 +735,7 @@ void TDataSet::Post() {
     CheckActive();
     if (!editing(state_))
         throw EDatabaseError(prefix(this) + "O conjunto de dados não está em modo de edição ou inclusão");
+    DataEvent(TDataEvent::deUpdateRecord);   // bound controls write their pending edit first
     if (BeforePost) BeforePost(this);   // Abort here keeps the user's values in the buffer
     for (const auto &f : fields_) {
         if (f->Calculated || !f->Required) continue;

@@ -24,6 +24,10 @@ std::vector<TDatabase *> &registry() {
     static std::vector<TDatabase *> all;
     return all;
 }
+quint64 nextConnectionId() {
+    static quint64 serial = 0;
+    return ++serial;
+}
 } // namespace
 
 TDatabase::TDatabase() { registry().push_back(this); }
@@ -57,6 +61,7 @@ void TDatabase::SetHandle(PGconn *handle) {
     Close();
     conn_ = handle;
     shared_ = handle != nullptr;
+    if (conn_) connId_ = nextConnectionId();
     inTransaction_ = false;
     if (conn_) {
         // The host may already be inside a transaction of its own.
@@ -86,6 +91,7 @@ void TDatabase::Open() {
     conn_ = c;
     shared_ = false;
     inTransaction_ = false;
+    connId_ = nextConnectionId();
     if (AfterConnect) {
         try {
             AfterConnect(this);

@@ -27,7 +27,7 @@ struct TQuery::QImpl {
     bool open = false;
     bool prepared = false;
     QByteArray stmtName;
-    PGconn *preparedOn = nullptr;
+    quint64 preparedOn = 0;      // the database's connection id
     int rowsAffected = 0;
     TDataSource *linked = nullptr;
     int linkId = 0;
@@ -72,7 +72,7 @@ TParams &TQuery::Params() {
         q->parsedFor = q->sql;
         q->parsedValid = true;
         q->stmtName.clear();
-        q->preparedOn = nullptr;
+        q->preparedOn = 0;
         QSet<QString> keep;
         for (const QString &n : q->parsed.names)
             if (q->fromMaster.contains(n.toLower())) keep.insert(n.toLower());
@@ -94,12 +94,12 @@ void TQuery::Prepare() {
 void TQuery::UnPrepare() {
     if (q->prepared && q->preparedOn && !q->stmtName.isEmpty()) {
         TDatabase *db = TDatabase::FindDatabase(DatabaseName);
-        if (db && db->Handle() == q->preparedOn)
-            PQclear(PQexec(q->preparedOn, ("DEALLOCATE " + q->stmtName).constData()));
+        if (db && db->Handle() && db->ConnectionId() == q->preparedOn)
+            PQclear(PQexec(db->Handle(), ("DEALLOCATE " + q->stmtName).constData()));
     }
     q->prepared = false;
     q->stmtName.clear();
-    q->preparedOn = nullptr;
+    q->preparedOn = 0;
 }
 
 bool TQuery::Prepared() const { return q->prepared; }
@@ -144,17 +144,30 @@ static PGresult *runQuery(TQuery &query, TQuery::QImpl &q, TParams &params, TDat
     }
     b.finish();
     const QByteArray text = q.parsed.text.toUtf8();
+    if (text.trimmed().isEmpty())
+        throw EDatabaseError(QString("%1A consulta não tem texto SQL").arg(query.Name.isEmpty() ? "" : query.Name + ": "));
     PGresult *r = nullptr;
     if (q.prepared) {
-        if (q.preparedOn != c || q.stmtName.isEmpty()) {
-            const QByteArray name = newStatementName("q");
-            PGresult *pr = PQprepare(c, name.constData(), text.constData(), b.count(), b.types.data());
-            if (!ResultOk(pr)) ThrowError(c, pr);
-            PQclear(pr);
-            q.stmtName = name;
-            q.preparedOn = c;
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            if (q.preparedOn != db->ConnectionId() || q.stmtName.isEmpty()) {
+                const QByteArray name = newStatementName("q");
+                PGresult *pr = PQprepare(c, name.constData(), text.constData(), b.count(), b.types.data());
+                if (!ResultOk(pr)) ThrowError(c, pr);
+                PQclear(pr);
+                q.stmtName = name;
+                q.preparedOn = db->ConnectionId();
+            }
+            r = PQexecPrepared(c, q.stmtName.constData(), b.count(), b.ptrs.data(), nullptr, nullptr, 0);
+            // The session lost it (reset by its owner): prepare once more.
+            const char *state = r ? PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr;
+            if (attempt == 0 && state && qstrcmp(state, "26000") == 0 && !db->InTransaction()) {
+                PQclear(r);
+                r = nullptr;
+                q.stmtName.clear();
+                continue;
+            }
+            break;
         }
-        r = PQexecPrepared(c, q.stmtName.constData(), b.count(), b.ptrs.data(), nullptr, nullptr, 0);
     } else if (b.count() == 0) {
         r = PQexec(c, text.constData());
     } else {

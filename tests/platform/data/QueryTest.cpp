@@ -197,6 +197,12 @@ TEST_F(DataTest, PreparedQueryRunsAgainWithNewValues) {
         names << q.FieldByName("descricao").AsString();
     }
     EXPECT_EQ(names, (QStringList{"Alcatra", "Picanha", "Acém"}));
+    // a new connection knows nothing of the old one's prepared statement
+    q.Close();
+    db.Close();
+    db.Open();
+    q.Open();
+    EXPECT_EQ(q.FieldByName("descricao").AsString(), "Acém");
     q.UnPrepare();
 }
 
