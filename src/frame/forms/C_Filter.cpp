@@ -1,0 +1,20 @@
+#include "frame/forms/C_Filter.h"
+
+using namespace ui;
+
+TFilter::TFilter(TComponent *AOwner) : TForm(AOwner) {
+    SetCaption(QStringLiteral("Filter"));
+    SetBorderStyle(bsSingle);
+    Position = poScreenCenter;
+    KeyPreview = true;
+    Build(this);
+    B_OK = NewToolButton(this, ToolBar1, "B_OK", "&OK");
+    B_Cancela = NewToolButton(this, ToolBar1, "B_Cancela", "&Cancela");
+    B_OK->OnClick = [this](TObject *s) { B_OKClick(s); };
+    B_Cancela->OnClick = [this](TObject *s) { B_CancelaClick(s); };
+    OnKeyPress = [this](TObject *s, char &k) { FormKeyPress(s, k); };
+}
+
+void TFilter::B_OKClick(TObject *Sender) { Close(); }
+void TFilter::B_CancelaClick(TObject *Sender) { Close(); }
+void TFilter::FormKeyPress(TObject *Sender, char &Key) { HandleEnterKey(this, Key, true); }

@@ -1,0 +1,712 @@
+#include "platform/ui/Grids.h"
+
+#include "platform/ui/Forms.h"
+#include "platform/ui/UiPrivate.h"
+
+#include <QAbstractTableModel>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QTableView>
+
+#include <algorithm>
+
+namespace ui {
+
+using data::TDataEvent;
+
+// ---------------------------------------------------------------- engine
+
+class DataSetModel;
+
+// The part both grids share: the table view, the model over the dataset and
+// the link to the data source.
+class GridEngine {
+public:
+    GridEngine(TControl *owner, QTableView *view);
+    ~GridEngine();
+
+    TControl *owner;
+    QTableView *view;
+    DataSetModel *model;
+    data::TDataSource *source = nullptr;
+    int linkId = 0;
+    int selCol = 0;
+    bool readOnly = false, multiSelect = false, rowSelect = false, syncing = false;
+    std::function<std::vector<TGridColumnBase *>()> columnsOf;
+    std::function<void(int col)> onTitleClick, onCellClick, onDblClick;
+    std::function<void()> onFocusedRecordChanged, onSelectionChanged, onDataSetChange;
+    std::function<void(TGridDrawCell &)> onDrawCell;
+
+    data::TDataSet *dataSet() const { return source ? source->DataSet() : nullptr; }
+    bool active() const { return dataSet() && dataSet()->Active(); }
+    std::vector<TGridColumnBase *> columns() const { return columnsOf ? columnsOf() : std::vector<TGridColumnBase *>{}; }
+    std::vector<int> visible() const {
+        std::vector<int> v;
+        auto c = columns();
+        for (size_t i = 0; i < c.size(); ++i)
+            if (c[i]->Visible()) v.push_back(int(i));
+        return v;
+    }
+    int indexOf(const TGridColumnBase *c) const {
+        auto l = columns();
+        auto it = std::find(l.begin(), l.end(), c);
+        return it == l.end() ? -1 : int(it - l.begin());
+    }
+    void setSource(data::TDataSource *ds);
+    void reset();
+    void columnsChanged() { reset(); }
+    void syncCurrent();
+    void setSelectedIndex(int i);
+    void applyOptions();
+    std::vector<int> selectedRows() const;
+    data::TBookmark bookmarkOf(int row);
+    void event(TDataEvent e, data::TField *f);
+};
+
+class DataSetModel : public QAbstractTableModel {
+public:
+    explicit DataSetModel(GridEngine *e) : e_(e) {}
+    void resetAll() {
+        beginResetModel();
+        endResetModel();
+    }
+    void rowChanged(int r) {
+        if (r >= 0 && r < rowCount()) Q_EMIT dataChanged(index(r, 0), index(r, columnCount() - 1));
+    }
+    int rowCount(const QModelIndex &p = {}) const override {
+        if (p.isValid() || !e_->active()) return 0;
+        return e_->dataSet()->RecordCount();
+    }
+    int columnCount(const QModelIndex &p = {}) const override {
+        return p.isValid() ? 0 : int(e_->visible().size());
+    }
+    TGridColumnBase *col(int c) const {
+        auto v = e_->visible();
+        if (c < 0 || c >= int(v.size())) return nullptr;
+        return e_->columns()[size_t(v[size_t(c)])];
+    }
+    QVariant headerData(int section, Qt::Orientation o, int role) const override {
+        if (o != Qt::Horizontal || role != Qt::DisplayRole) return QAbstractTableModel::headerData(section, o, role);
+        TGridColumnBase *c = col(section);
+        if (!c) return {};
+        if (!c->Caption().isEmpty()) return c->Caption();
+        data::TField *f = c->Field();
+        return f ? (f->DisplayLabel.isEmpty() ? f->FieldName() : f->DisplayLabel) : c->FieldName();
+    }
+    bool currentEditing(int row) const {
+        data::TDataSet *ds = e_->dataSet();
+        auto st = ds->State();
+        return (st == data::TDataSetState::dsEdit || st == data::TDataSetState::dsInsert) && ds->RecNo() - 1 == row;
+    }
+    QVariant data(const QModelIndex &i, int role) const override {
+        if (!i.isValid() || !e_->active()) return {};
+        TGridColumnBase *c = col(i.column());
+        data::TField *f = c ? c->Field() : nullptr;
+        if (!f) return {};
+        switch (role) {
+        case Qt::DisplayRole:
+            return currentEditing(i.row()) ? f->DisplayText() : f->DisplayTextAt(i.row());
+        case Qt::EditRole:
+            return currentEditing(i.row()) ? f->AsString() : f->FormatValue(f->ValueAt(i.row()));
+        case Qt::TextAlignmentRole: {
+            bool numeric = c->Alignment() == taRightJustify;
+            auto t = f->DataType();
+            if (c->Alignment() == taLeftJustify &&
+                (t == data::TFieldType::ftInteger || t == data::TFieldType::ftLargeint ||
+                 t == data::TFieldType::ftFloat || t == data::TFieldType::ftCurrency ||
+                 t == data::TFieldType::ftBCD))
+                numeric = true;
+            if (c->Alignment() == taCenter) return int(Qt::AlignCenter);
+            return int((numeric ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+        }
+        case Qt::ForegroundRole:
+        case Qt::BackgroundRole:
+        case Qt::FontRole: {
+            TGridDrawCell cell = drawCell(i, c, f);
+            if (role == Qt::ForegroundRole) return ColorToQColor(cell.TextColor);
+            if (role == Qt::BackgroundRole) return ColorToQColor(cell.BrushColor);
+            QFont font = e_->view->font();
+            font.setBold(cell.FontStyle & fsBold);
+            font.setItalic(cell.FontStyle & fsItalic);
+            return font;
+        }
+        default: return {};
+        }
+    }
+    TGridDrawCell drawCell(const QModelIndex &i, TGridColumnBase *c, data::TField *f) const {
+        TGridDrawCell cell;
+        cell.Row = i.row();
+        cell.Column = e_->indexOf(c);
+        cell.Col = c;
+        cell.DataSet = e_->dataSet();
+        cell.Selected = e_->view->selectionModel() && e_->view->selectionModel()->isSelected(i);
+        cell.Focused = e_->view->currentIndex() == i;
+        cell.Text = f->DisplayTextAt(i.row());
+        cell.BrushColor = c->Color;
+        if (cell.Selected) {
+            cell.BrushColor = clHighlight;
+            cell.TextColor = clHighlightText;
+        }
+        if (e_->onDrawCell) {
+            // Painting must not fail; a failing handler leaves the colours.
+            try {
+                e_->onDrawCell(cell);
+            } catch (...) {
+            }
+        }
+        return cell;
+    }
+    Qt::ItemFlags flags(const QModelIndex &i) const override {
+        Qt::ItemFlags f = QAbstractTableModel::flags(i);
+        TGridColumnBase *c = col(i.column());
+        data::TField *fd = c ? c->Field() : nullptr;
+        if (!e_->readOnly && c && !c->ReadOnly() && fd && !fd->ReadOnly && !fd->Calculated) f |= Qt::ItemIsEditable;
+        return f;
+    }
+    bool setData(const QModelIndex &i, const QVariant &v, int role) override {
+        if (role != Qt::EditRole) return false;
+        TGridColumnBase *c = col(i.column());
+        data::TField *f = c ? c->Field() : nullptr;
+        if (!f) return false;
+        bool ok = Dispatcher::Run(e_->owner, [&] {
+            data::TDataSet *ds = e_->dataSet();
+            if (ds->RecNo() - 1 != i.row()) ds->SetRecNo(i.row() + 1);
+            if (ds->State() == data::TDataSetState::dsBrowse) ds->Edit();
+            f->SetAsString(v.toString());
+        });
+        rowChanged(i.row());
+        return ok;
+    }
+
+private:
+    GridEngine *e_;
+};
+
+GridEngine::GridEngine(TControl *o, QTableView *v) : owner(o), view(v), model(new DataSetModel(this)) {
+    view->setModel(model);
+    view->verticalHeader()->setDefaultSectionSize(20);
+    view->horizontalHeader()->setSectionsClickable(true);
+    view->horizontalHeader()->setHighlightSections(false);
+    QObject::connect(view->horizontalHeader(), &QHeaderView::sectionClicked, view, [this](int s) {
+        auto vis = visible();
+        if (s < 0 || s >= int(vis.size())) return;
+        int c = vis[size_t(s)];
+        Dispatcher::Run(owner, [this, c] {
+            if (onTitleClick) onTitleClick(c);
+        });
+    });
+    QObject::connect(view, &QTableView::clicked, view, [this](const QModelIndex &i) {
+        auto vis = visible();
+        if (i.column() < 0 || i.column() >= int(vis.size())) return;
+        int c = vis[size_t(i.column())];
+        Dispatcher::Run(owner, [this, c] {
+            if (onCellClick) onCellClick(c);
+        });
+    });
+    QObject::connect(view, &QTableView::doubleClicked, view, [this](const QModelIndex &i) {
+        auto vis = visible();
+        int c = i.column() >= 0 && i.column() < int(vis.size()) ? vis[size_t(i.column())] : -1;
+        Dispatcher::Run(owner, [this, c] {
+            if (onDblClick) onDblClick(c);
+        });
+    });
+    QObject::connect(view->selectionModel(), &QItemSelectionModel::currentChanged, view,
+                     [this](const QModelIndex &cur, const QModelIndex &prev) {
+                         if (syncing || !cur.isValid()) return;
+                         auto vis = visible();
+                         if (cur.column() >= 0 && cur.column() < int(vis.size())) selCol = vis[size_t(cur.column())];
+                         if (cur.row() == prev.row() && prev.isValid()) return;
+                         bool ok = Dispatcher::Run(owner, [this, cur] {
+                             data::TDataSet *ds = dataSet();
+                             if (ds && ds->Active() && ds->RecNo() - 1 != cur.row()) ds->SetRecNo(cur.row() + 1);
+                         });
+                         if (!ok) syncCurrent();
+                     });
+    QObject::connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, view, [this] {
+        if (syncing) return;
+        Dispatcher::Run(owner, [this] {
+            if (onSelectionChanged) onSelectionChanged();
+        });
+    });
+    applyOptions();
+}
+
+GridEngine::~GridEngine() {
+    if (source && linkId) source->RemoveDataLink(linkId);
+    view->setModel(nullptr);
+    delete model;
+}
+
+void GridEngine::setSource(data::TDataSource *ds) {
+    if (ds == source) return;
+    if (source && linkId) source->RemoveDataLink(linkId);
+    source = ds;
+    linkId = 0;
+    if (ds) linkId = ds->AddDataLink([this](data::TDataSource *, TDataEvent e, data::TField *f) { event(e, f); });
+    if (onDataSetChange) onDataSetChange();
+    reset();
+}
+
+void GridEngine::reset() {
+    syncing = true;
+    model->resetAll();
+    syncing = false;
+    syncCurrent();
+}
+
+void GridEngine::syncCurrent() {
+    data::TDataSet *ds = dataSet();
+    syncing = true;
+    if (ds && ds->Active() && ds->RecNo() > 0) {
+        auto vis = visible();
+        int mc = 0;
+        for (size_t k = 0; k < vis.size(); ++k)
+            if (vis[k] == selCol) mc = int(k);
+        QModelIndex idx = model->index(ds->RecNo() - 1, mc);
+        if (idx.isValid()) {
+            auto flags = multiSelect ? QItemSelectionModel::NoUpdate
+                                     : (QItemSelectionModel::ClearAndSelect |
+                                        (rowSelect ? QItemSelectionModel::Rows : QItemSelectionModel::NoUpdate));
+            view->selectionModel()->setCurrentIndex(idx, flags);
+        }
+    }
+    syncing = false;
+}
+
+void GridEngine::setSelectedIndex(int i) {
+    auto cols = columns();
+    if (cols.empty()) {
+        selCol = 0;
+        return;
+    }
+    selCol = std::clamp(i, 0, int(cols.size()) - 1);
+    syncCurrent();
+}
+
+void GridEngine::applyOptions() {
+    view->setSelectionMode(multiSelect ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
+    view->setSelectionBehavior(rowSelect || multiSelect ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
+    view->setEditTriggers(readOnly ? QAbstractItemView::NoEditTriggers
+                                   : QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                                         QAbstractItemView::AnyKeyPressed);
+}
+
+std::vector<int> GridEngine::selectedRows() const {
+    std::vector<int> rows;
+    if (!view->selectionModel()) return rows;
+    for (const QModelIndex &i : view->selectionModel()->selectedRows()) rows.push_back(i.row());
+    if (rows.empty()) {
+        // A cell selection counts its rows.
+        for (const QModelIndex &i : view->selectionModel()->selectedIndexes())
+            if (std::find(rows.begin(), rows.end(), i.row()) == rows.end()) rows.push_back(i.row());
+    }
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+data::TBookmark GridEngine::bookmarkOf(int row) {
+    data::TDataSet *ds = dataSet();
+    if (!ds || !ds->Active()) return 0;
+    int save = ds->RecNo();
+    if (save == row + 1) return ds->GetBookmark();
+    syncing = true;
+    ds->SetRecNo(row + 1);
+    data::TBookmark b = ds->GetBookmark();
+    ds->SetRecNo(save);
+    syncing = false;
+    return b;
+}
+
+void GridEngine::event(TDataEvent e, data::TField *f) {
+    switch (e) {
+    case TDataEvent::deScroll:
+        if (syncing) return;
+        syncCurrent();
+        if (onFocusedRecordChanged) onFocusedRecordChanged();
+        break;
+    case TDataEvent::deFieldChange:
+        if (dataSet()) model->rowChanged(dataSet()->RecNo() - 1);
+        break;
+    case TDataEvent::deDataSetChange:
+        if (syncing) return;
+        if (onDataSetChange) onDataSetChange();
+        reset();
+        if (onFocusedRecordChanged) onFocusedRecordChanged();
+        break;
+    case TDataEvent::deDestroy:
+        source = nullptr;
+        linkId = 0;
+        reset();
+        break;
+    case TDataEvent::deUpdateRecord:
+        break;
+    case TDataEvent::deStateChange:
+    case TDataEvent::deRecordChange:
+    case TDataEvent::deClose:
+        if (syncing) return;
+        if (e == TDataEvent::deClose && onDataSetChange) onDataSetChange();
+        reset();
+        break;
+    }
+    (void)f;
+}
+
+// ---------------------------------------------------------------- columns
+
+void TGridColumnBase::changed() {
+    if (engine_) engine_->columnsChanged();
+}
+void TGridColumnBase::SetFieldName(const QString &f) { fieldName_ = f; changed(); }
+void TGridColumnBase::SetCaption(const QString &c) { caption_ = c; changed(); }
+void TGridColumnBase::SetVisible(bool v) { visible_ = v; changed(); }
+void TGridColumnBase::SetWidth(int w) {
+    width_ = w;
+    if (engine_) {
+        auto vis = engine_->visible();
+        int me = Index();
+        for (size_t k = 0; k < vis.size(); ++k)
+            if (vis[k] == me) engine_->view->setColumnWidth(int(k), w);
+    }
+}
+void TGridColumnBase::SetReadOnly(bool r) { readOnly_ = r; }
+void TGridColumnBase::SetAlignment(TAlignment a) { alignment_ = a; changed(); }
+data::TField *TGridColumnBase::Field() const {
+    if (!engine_ || !engine_->active()) return nullptr;
+    return engine_->dataSet()->FindField(fieldName_);
+}
+int TGridColumnBase::Index() const { return engine_ ? engine_->indexOf(this) : -1; }
+
+QVariant TGridDrawCell::Value(const QString &fieldName) const {
+    if (!DataSet) return {};
+    data::TField *f = DataSet->FindField(fieldName);
+    return f ? f->ValueAt(Row) : QVariant();
+}
+
+// ---------------------------------------------------------------- TDBGrid
+
+int TDBGridColumns::Count() const { return int(grid_->cols_.size()); }
+TColumn *TDBGridColumns::Items(int i) const { return grid_->cols_.at(size_t(i)).get(); }
+TColumn *TDBGridColumns::Add() {
+    if (grid_->defaultColumns_) {
+        grid_->cols_.clear();
+        grid_->defaultColumns_ = false;
+    }
+    auto c = std::make_unique<TColumn>();
+    c->engine_ = grid_->engine_;
+    TColumn *p = c.get();
+    grid_->cols_.push_back(std::move(c));
+    grid_->engine_->columnsChanged();
+    return p;
+}
+void TDBGridColumns::Clear() {
+    grid_->cols_.clear();
+    grid_->defaultColumns_ = true;
+    grid_->engine_->columnsChanged();
+}
+bool TDBGridColumns::State_Default() const { return grid_->defaultColumns_; }
+
+int TBookmarkList::Count() const { return int(e_->selectedRows().size()); }
+data::TBookmark TBookmarkList::Items(int i) const { return e_->bookmarkOf(e_->selectedRows().at(size_t(i))); }
+bool TBookmarkList::CurrentRowSelected() const {
+    data::TDataSet *ds = e_->dataSet();
+    if (!ds || !ds->Active()) return false;
+    auto r = e_->selectedRows();
+    return std::find(r.begin(), r.end(), ds->RecNo() - 1) != r.end();
+}
+void TBookmarkList::SetCurrentRowSelected(bool s) {
+    data::TDataSet *ds = e_->dataSet();
+    if (!ds || !ds->Active() || ds->RecNo() < 1) return;
+    QModelIndex i = e_->model->index(ds->RecNo() - 1, 0);
+    e_->view->selectionModel()->select(i, (s ? QItemSelectionModel::Select : QItemSelectionModel::Deselect) |
+                                              QItemSelectionModel::Rows);
+}
+void TBookmarkList::Clear() { e_->view->clearSelection(); }
+
+TCustomDBGrid::TCustomDBGrid(TComponent *AOwner)
+    : TCustomControl(AOwner, new QTableView), engine_(new GridEngine(this, static_cast<QTableView *>(widget_.data()))),
+      selected_(engine_) {
+    widget_->resize(320, 120);
+    SetColor(clWindow);
+    engine_->columnsOf = [this] {
+        std::vector<TGridColumnBase *> v;
+        for (auto &c : cols_) v.push_back(c.get());
+        return v;
+    };
+    engine_->onDataSetChange = [this] {
+        if (!defaultColumns_) return;
+        cols_.clear();
+        data::TDataSet *ds = engine_->dataSet();
+        if (!ds || !ds->Active()) return;
+        for (int i = 0; i < ds->FieldCount(); ++i) {
+            data::TField *f = ds->Fields(i);
+            if (!f->Visible) continue;
+            auto c = std::make_unique<TColumn>();
+            c->engine_ = engine_;
+            c->SetFieldName(f->FieldName());
+            cols_.push_back(std::move(c));
+        }
+    };
+    engine_->onTitleClick = [this](int c) {
+        if (OnTitleClick && c >= 0 && c < Columns()->Count()) OnTitleClick(Columns()->Items(c));
+    };
+    engine_->onCellClick = [this](int c) {
+        if (OnCellClick && c >= 0 && c < Columns()->Count()) OnCellClick(Columns()->Items(c));
+    };
+    engine_->onDblClick = [this](int) { DblClick(); };
+    engine_->onDrawCell = [this](TGridDrawCell &cell) {
+        if (OnDrawColumnCell) OnDrawColumnCell(this, cell);
+    };
+    SetOptions(options_);
+}
+
+TCustomDBGrid::~TCustomDBGrid() {
+    for (auto &c : cols_) c->engine_ = nullptr;
+    delete engine_;
+}
+
+data::TDataSource *TCustomDBGrid::DataSource() const { return engine_->source; }
+void TCustomDBGrid::SetDataSource(data::TDataSource *ds) { engine_->setSource(ds); }
+void TCustomDBGrid::SetOptions(unsigned o) {
+    options_ = o;
+    engine_->multiSelect = o & dgMultiSelect;
+    engine_->rowSelect = o & dgRowSelect;
+    engine_->readOnly = readOnly_ || !(o & dgEditing) || (o & dgRowSelect);
+    auto *v = static_cast<QTableView *>(widget_.data());
+    v->horizontalHeader()->setVisible(o & dgTitles);
+    v->verticalHeader()->setVisible(o & dgIndicator);
+    v->setShowGrid(o & (dgColLines | dgRowLines));
+    engine_->applyOptions();
+}
+void TCustomDBGrid::SetReadOnly(bool r) {
+    readOnly_ = r;
+    SetOptions(options_);
+}
+int TCustomDBGrid::SelectedIndex() const { return engine_->selCol; }
+void TCustomDBGrid::SetSelectedIndex(int i) {
+    int old = engine_->selCol;
+    engine_->setSelectedIndex(i);
+    if (old != engine_->selCol) {
+        if (OnColExit) OnColExit(this);
+        if (OnColEnter) OnColEnter(this);
+    }
+}
+data::TField *TCustomDBGrid::SelectedField() const {
+    TColumn *c = SelectedColumn();
+    return c ? c->Field() : nullptr;
+}
+TColumn *TCustomDBGrid::SelectedColumn() const {
+    int i = engine_->selCol;
+    return i >= 0 && i < int(cols_.size()) ? cols_[size_t(i)].get() : nullptr;
+}
+int TCustomDBGrid::FieldCount() const {
+    int n = 0;
+    for (auto &c : cols_)
+        if (c->Visible()) ++n;
+    return n;
+}
+QTableView *TCustomDBGrid::View() const { return engine_->view; }
+void TCustomDBGrid::KeyDown(Word &Key, TShiftState Shift) { TCustomControl::KeyDown(Key, Shift); }
+
+// ---------------------------------------------------------------- TcxGrid
+
+TcxGridDBColumn::~TcxGridDBColumn() {
+    if (view_) view_->removeColumn(this);
+}
+
+QString TcxGridDBColumn::FooterText() const {
+    data::TField *f = Field();
+    if (!f || FooterKind == skNone) return {};
+    data::TDataSet *ds = f->DataSet();
+    int n = ds->RecordCount();
+    QString fmt = FooterFormat.isEmpty() ? QStringLiteral("0.00") : FooterFormat;
+    if (FooterKind == skCount) return data::FormatFloat(FooterFormat.isEmpty() ? QStringLiteral("0") : fmt, n);
+    double acc = 0;
+    int counted = 0;
+    for (int r = 0; r < n; ++r) {
+        QVariant v = f->ValueAt(r);
+        if (v.isNull() || !v.isValid()) continue;
+        double x = v.toDouble();
+        if (FooterKind == skSum || FooterKind == skAverage) acc += x;
+        else if (FooterKind == skMin) acc = counted ? std::min(acc, x) : x;
+        else if (FooterKind == skMax) acc = counted ? std::max(acc, x) : x;
+        ++counted;
+    }
+    if (FooterKind == skAverage && counted) acc /= counted;
+    return data::FormatFloat(fmt, acc);
+}
+
+TcxGridDBTableView::TcxGridDBTableView(TComponent *AOwner) : TComponent(AOwner) {}
+
+TcxGridDBTableView::~TcxGridDBTableView() {
+    for (TcxGridDBColumn *c : columns_) {
+        c->view_ = nullptr;
+        c->engine_ = nullptr;
+    }
+    columns_.clear();
+    if (grid_) {
+        grid_->view_ = nullptr;
+        grid_->engine_->columnsOf = nullptr;
+        grid_->engine_->setSource(nullptr);
+    }
+}
+
+data::TDataSource *TcxGridDBTableView::DataSource() const { return source_; }
+void TcxGridDBTableView::SetDataSource(data::TDataSource *ds) {
+    source_ = ds;
+    if (grid_) grid_->engine_->setSource(ds);
+}
+
+TcxGridDBColumn *TcxGridDBTableView::CreateColumn() {
+    auto *c = new TcxGridDBColumn(Owner());
+    AddColumn(c);
+    return c;
+}
+
+void TcxGridDBTableView::AddColumn(TcxGridDBColumn *c) {
+    if (c->view_ == this) return;
+    if (c->view_) c->view_->removeColumn(c);
+    c->view_ = this;
+    c->engine_ = grid_ ? grid_->engine_ : nullptr;
+    columns_.push_back(c);
+    if (grid_) grid_->engine_->columnsChanged();
+}
+
+void TcxGridDBTableView::removeColumn(TcxGridDBColumn *c) {
+    columns_.erase(std::remove(columns_.begin(), columns_.end(), c), columns_.end());
+    c->view_ = nullptr;
+    c->engine_ = nullptr;
+    if (grid_) grid_->engine_->columnsChanged();
+}
+
+TcxGridDBColumn *TcxGridDBTableView::GetColumnByFieldName(const QString &f) const {
+    for (TcxGridDBColumn *c : columns_)
+        if (c->FieldName().compare(f, Qt::CaseInsensitive) == 0) return c;
+    return nullptr;
+}
+
+bool TcxGridDBTableView::MultiSelect() const { return multiSelect_; }
+void TcxGridDBTableView::SetMultiSelect(bool m) {
+    multiSelect_ = m;
+    if (grid_) {
+        grid_->engine_->multiSelect = m;
+        grid_->engine_->rowSelect = m || !CellSelect;
+        grid_->engine_->applyOptions();
+    }
+}
+bool TcxGridDBTableView::Editing() const { return editing_; }
+void TcxGridDBTableView::SetEditing(bool e) {
+    editing_ = e;
+    if (grid_) {
+        grid_->engine_->readOnly = !e;
+        grid_->engine_->applyOptions();
+    }
+}
+
+int TcxGridDBTableView::FocusedRowIndex() const {
+    if (!grid_) return -1;
+    data::TDataSet *ds = grid_->engine_->dataSet();
+    return ds && ds->Active() ? ds->RecNo() - 1 : -1;
+}
+void TcxGridDBTableView::SetFocusedRowIndex(int i) {
+    if (!grid_) return;
+    data::TDataSet *ds = grid_->engine_->dataSet();
+    if (ds && ds->Active()) ds->SetRecNo(i + 1);
+}
+int TcxGridDBTableView::FocusedColumnIndex() const { return grid_ ? grid_->engine_->selCol : -1; }
+void TcxGridDBTableView::SetFocusedColumnIndex(int i) {
+    if (grid_) grid_->engine_->setSelectedIndex(i);
+}
+void TcxGridDBTableView::SelectAll() {
+    if (grid_) grid_->engine_->view->selectAll();
+}
+void TcxGridDBTableView::ClearSelection() {
+    if (grid_) grid_->engine_->view->clearSelection();
+}
+int TcxGridDBTableView::SelectedRowCount() const {
+    return grid_ ? int(grid_->engine_->selectedRows().size()) : 0;
+}
+int TcxGridDBTableView::SelectedRecordIndex(int i) const { return grid_->engine_->selectedRows().at(size_t(i)); }
+data::TBookmark TcxGridDBTableView::SelectedBookmark(int i) const {
+    return grid_->engine_->bookmarkOf(SelectedRecordIndex(i));
+}
+int TcxGridDBTableView::RecordCount() const {
+    if (!grid_) return 0;
+    data::TDataSet *ds = grid_->engine_->dataSet();
+    return ds && ds->Active() ? ds->RecordCount() : 0;
+}
+
+TcxGrid::TcxGrid(TComponent *AOwner)
+    : TCustomControl(AOwner, new QTableView), engine_(new GridEngine(this, static_cast<QTableView *>(widget_.data()))) {
+    widget_->resize(250, 200);
+    SetColor(clWindow);
+    engine_->onTitleClick = [this](int c) {
+        if (view_ && view_->OnColumnHeaderClick && c >= 0 && c < view_->ColumnCount())
+            view_->OnColumnHeaderClick(view_, view_->Columns(c));
+    };
+    engine_->onCellClick = [this](int c) {
+        if (view_ && view_->OnCellClick && c >= 0 && c < view_->ColumnCount()) view_->OnCellClick(view_, view_->Columns(c));
+    };
+    engine_->onDblClick = [this](int c) {
+        if (view_ && view_->OnCellDblClick && c >= 0 && c < view_->ColumnCount())
+            view_->OnCellDblClick(view_, view_->Columns(c));
+        if (view_ && view_->OnDblClick) view_->OnDblClick(view_);
+        DblClick();
+    };
+    engine_->onFocusedRecordChanged = [this] {
+        if (view_ && view_->OnFocusedRecordChanged) view_->OnFocusedRecordChanged(view_);
+    };
+    engine_->onSelectionChanged = [this] {
+        if (view_ && view_->OnSelectionChanged) view_->OnSelectionChanged(view_);
+    };
+    engine_->onDrawCell = [this](TGridDrawCell &cell) {
+        if (view_ && view_->OnCustomDrawCell) view_->OnCustomDrawCell(view_, cell);
+    };
+}
+
+TcxGrid::~TcxGrid() {
+    if (view_) {
+        view_->grid_ = nullptr;
+        for (TcxGridDBColumn *c : view_->columns_) c->engine_ = nullptr;
+    }
+    delete engine_;
+}
+
+void TcxGrid::SetActiveView(TcxGridDBTableView *v) {
+    if (view_) {
+        view_->grid_ = nullptr;
+        for (TcxGridDBColumn *c : view_->columns_) c->engine_ = nullptr;
+    }
+    view_ = v;
+    if (v) {
+        v->grid_ = this;
+        for (TcxGridDBColumn *c : v->columns_) c->engine_ = engine_;
+        engine_->columnsOf = [v] {
+            std::vector<TGridColumnBase *> l;
+            for (TcxGridDBColumn *c : v->columns_) l.push_back(c);
+            return l;
+        };
+        engine_->multiSelect = v->multiSelect_;
+        engine_->rowSelect = v->multiSelect_ || !v->CellSelect;
+        engine_->readOnly = !v->editing_;
+        engine_->applyOptions();
+        engine_->setSource(v->source_);
+        engine_->reset();
+    } else {
+        engine_->columnsOf = nullptr;
+        engine_->setSource(nullptr);
+    }
+}
+
+QTableView *TcxGrid::View() const { return engine_->view; }
+
+void TcxGrid::KeyDown(Word &Key, TShiftState Shift) {
+    if (view_ && view_->OnKeyDown) view_->OnKeyDown(view_, Key, Shift);
+    if (Key) TCustomControl::KeyDown(Key, Shift);
+}
+
+void TcxGrid::KeyPress(char &Key) {
+    if (view_ && view_->OnKeyPress) view_->OnKeyPress(view_, Key);
+    if (Key) TCustomControl::KeyPress(Key);
+}
+
+} // namespace ui

@@ -1,0 +1,79 @@
+#include "platform/ui/ScriptedDialogs.h"
+
+namespace ui {
+
+ScriptedDialogs::ScriptedDialogs() { previous_ = SetDialogs(this); }
+
+ScriptedDialogs::~ScriptedDialogs() { SetDialogs(previous_); }
+
+QStringList ScriptedDialogs::Texts() const {
+    QStringList l;
+    for (const auto &m : messages_) l << m.text;
+    return l;
+}
+
+int ScriptedDialogs::Message(const DialogMessage &m) {
+    messages_.push_back(m);
+    if (OnMessage) OnMessage(m);
+    if (!answers_.empty()) {
+        int a = answers_.front();
+        answers_.pop_front();
+        return a;
+    }
+    if (m.buttons.empty()) return mrOk;
+    return ModalResultOf(m.buttons.front());
+}
+
+bool ScriptedDialogs::Input(const QString &caption, const QString &prompt, QString &value) {
+    DialogMessage m;
+    m.kind = DialogMessage::InputBox;
+    m.text = prompt;
+    m.caption = caption;
+    m.buttons = {mbOK, mbCancel};
+    messages_.push_back(m);
+    InputPrompts.push_back(prompt);
+    if (inputs_.empty()) return false;
+    auto a = inputs_.front();
+    inputs_.pop_front();
+    if (a.second) value = a.first;
+    return a.second;
+}
+
+bool ScriptedDialogs::FileDialog(FileDialogRequest &r) {
+    FileRequests.push_back(r);
+    if (files_.empty()) return false;
+    QString f = files_.front();
+    files_.pop_front();
+    if (f.isEmpty()) return false;
+    r.fileName = f;
+    r.files = QStringList{f};
+    return true;
+}
+
+bool ScriptedDialogs::PrintDialog(QString &printer, int &copies) {
+    if (prints_.empty()) return false;
+    auto a = prints_.front();
+    prints_.pop_front();
+    if (a.second && !a.first.isEmpty()) printer = a.first;
+    return a.second;
+}
+
+void ScriptedDialogs::RunModal(TCustomForm *form) {
+    ModalForms.push_back(form);
+    ModalFormNames.push_back(form->Name());
+    Dispatcher::NestedLoop nested;
+    if (OnModal) {
+        Dispatcher::Run(form, [&] { OnModal(form); });
+    }
+    // A result set by the hook ends the form as the event loop would; a form
+    // left open is closed as the window's close box does.
+    if (!form->ModalEnded() && form->ModalResult() != mrNone)
+        Dispatcher::Run(form, [&] { form->CheckModalEnd(); });
+    if (!form->ModalEnded()) {
+        form->SetModalResult(mrCancel);
+        Dispatcher::Run(form, [&] { form->CheckModalEnd(); });
+    }
+    if (!form->ModalEnded()) form->SetModalResult(mrCancel);
+}
+
+} // namespace ui

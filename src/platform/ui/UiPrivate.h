@@ -1,0 +1,35 @@
+// Internals shared by the screens layer's sources.
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace ui {
+class TControl;
+class TWinControl;
+class TCustomForm;
+}
+
+namespace ui::detail {
+
+// Installs, once, the application-wide filter that routes keys, double
+// clicks, context menus and resizes to the controls, and the focus listener.
+void EnsureGlue();
+// > 0 while the layer passes a key on to the widget itself.
+extern int keyGuard;
+// > 0 while the layer moves the Qt focus itself.
+extern int focusGuard;
+void SetQtFocus(QWidget *w);
+// "&Sair" -> "Sair" ("&&" keeps one "&").
+QString StripAmpersand(const QString &s);
+// The accelerator letter of a caption (upper case), or a null char.
+QChar MnemonicOf(const QString &s);
+// The focusable control a widget belongs to.
+TWinControl *FocusTargetOf(QWidget *w);
+// Called by the dispatcher after an outermost handler: ends modal forms
+// whose result was set.
+void CheckModalForms();
+void ForgetControl(TWinControl *c);
+
+} // namespace ui::detail
