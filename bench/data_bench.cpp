@@ -144,23 +144,25 @@ void BM_ApplyUpdatesTQuery(benchmark::State &state) {
     state.SetItemsProcessed(state.iterations() * kApplyRows);
 }
 
-// Keeps the time per iteration of each run to print the ratios.
+// Keeps the median time per iteration of each benchmark to print the ratios
+// (repetitions take the noise of a shared machine out).
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
-    std::map<std::string, double> perIteration;
+    std::map<std::string, double> median;
     void ReportRuns(const std::vector<Run> &runs) override {
         for (const Run &r : runs)
-            if (r.iterations > 0) perIteration[r.benchmark_name()] = r.GetAdjustedRealTime();
+            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
+                median[r.run_name.function_name] = r.GetAdjustedRealTime();
         ConsoleReporter::ReportRuns(runs);
     }
 };
 
 } // namespace
 
-BENCHMARK(BM_WalkBareLibpq)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_WalkTQuery)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_ApplyBareLibpq)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_ApplyUpdatesTQuery)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_WalkBareLibpq)->Unit(benchmark::kMillisecond)->MinTime(1.0)->Repetitions(5);
+BENCHMARK(BM_WalkTQuery)->Unit(benchmark::kMillisecond)->MinTime(1.0)->Repetitions(5);
+BENCHMARK(BM_ApplyBareLibpq)->Unit(benchmark::kMillisecond)->Iterations(2)->Repetitions(3);
+BENCHMARK(BM_ApplyUpdatesTQuery)->Unit(benchmark::kMillisecond)->Iterations(2)->Repetitions(3);
 
 int main(int argc, char **argv) {
     QCoreApplication app(argc, argv);
@@ -180,14 +182,14 @@ int main(int argc, char **argv) {
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto ratio = [&](const char *a, const char *b) {
-        auto x = reporter.perIteration.find(a), y = reporter.perIteration.find(b);
-        if (x == reporter.perIteration.end() || y == reporter.perIteration.end() || y->second <= 0) return;
-        std::printf("%-40s %.2fx  (%s / %s)\n", (std::string(a) + " ratio").c_str(), x->second / y->second, a, b);
+    auto ratio = [&](const char *what, const char *a, const char *b) {
+        auto x = reporter.median.find(a), y = reporter.median.find(b);
+        if (x == reporter.median.end() || y == reporter.median.end() || y->second <= 0) return;
+        std::printf("%-52s %8.1f ms vs %8.1f ms  ratio %.2fx\n", what, x->second, y->second, x->second / y->second);
     };
     std::printf("\n");
-    ratio("BM_WalkTQuery/min_time:2.000", "BM_WalkBareLibpq/min_time:2.000");
-    ratio("BM_ApplyUpdatesTQuery/iterations:5", "BM_ApplyBareLibpq/iterations:5");
+    ratio("open+walk 100000x20, TQuery AsString vs PQgetvalue:", "BM_WalkTQuery", "BM_WalkBareLibpq");
+    ratio("apply 10000 changed rows, ApplyUpdates vs bare UPDATEs:", "BM_ApplyUpdatesTQuery", "BM_ApplyBareLibpq");
     db.Close();
     PQfinish(g_conn);
     benchmark::Shutdown();

@@ -3,6 +3,7 @@
 #include "platform/data/DataInternal.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace data {
 
@@ -248,13 +249,10 @@ bool TDataSet::RawCurrent(const TField *f, const char *&v, int &len) const {
         return false;
     const Row &r = rows_[d->cur];
     if (!r.values.isEmpty() || r.src < 0) return false;
-    if (PQgetisnull(d->res, r.src, f->col_)) {
-        v = nullptr;
-        len = 0;
-        return true;
-    }
+    // Text results end in a NUL and hold none inside (bytea comes as hex).
     v = PQgetvalue(d->res, r.src, f->col_);
-    len = PQgetlength(d->res, r.src, f->col_);
+    len = int(std::strlen(v));
+    if (len == 0 && PQgetisnull(d->res, r.src, f->col_)) v = nullptr;
     return true;
 }
 

@@ -1,7 +1,10 @@
 // Errors and the database object: alias registry, connection, transactions.
 #include "platform/data/DataInternal.h"
 
+#include <QFileInfo>
 #include <QProcessEnvironment>
+
+#include <ctime>
 
 #include <algorithm>
 
@@ -30,7 +33,22 @@ quint64 nextConnectionId() {
 }
 } // namespace
 
-TDatabase::TDatabase() { registry().push_back(this); }
+// Without TZ the C library looks the zone file up again for every local date
+// conversion (about ten times slower per date read). Naming the same file
+// changes nothing but that.
+static void nameLocalZone() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    if (qEnvironmentVariableIsSet("TZ") || !QFileInfo::exists("/etc/localtime")) return;
+    qputenv("TZ", ":/etc/localtime");
+    tzset();
+}
+
+TDatabase::TDatabase() {
+    nameLocalZone();
+    registry().push_back(this);
+}
 
 TDatabase::~TDatabase() {
     auto &all = registry();
