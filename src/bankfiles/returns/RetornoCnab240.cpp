@@ -1,5 +1,7 @@
 #include "bankfiles/returns/RetornoCnab240.h"
 
+#include "bankfiles/remittance/ChaveItemRemessa.h"
+
 namespace retorno {
 
 // ------------------------------------------------------------ tables
@@ -124,23 +126,35 @@ bool LeitorCnab240::EhJ52(const QString &linha) const {
     return false;
 }
 
-QVariant LeitorCnab240::ChaveItem(const QString &campo) const {
-    bool ok = false;
+void LeitorCnab240::ChaveItem(const QString &campo, Detalhe &d) const {
+    d.busca = TipoBusca::ItemEletronico;
     switch (layout_.item) {
     case ItemNumero::Digitos: {
-        const QString d = SomenteNumeros(campo);
-        const qlonglong n = d.toLongLong(&ok);
-        return ok ? QVariant(n) : QVariant();
+        // the remittance's reference: kind letter and key; no digit, no match
+        const std::optional<remessa::ChaveItem> c = remessa::LeSeuNumero(campo);
+        if (!c)
+            return;
+        if (c->tipo == remessa::TipoItem::Transferencia)
+            d.busca = TipoBusca::ItemTransferencia;
+        d.chave = c->sequencial;
+        return;
     }
-    case ItemNumero::ValorNumerico:
-        return SomenteNumerosValor(campo);
+    case ItemNumero::ValorNumerico: {
+        const std::optional<remessa::ChaveItem> c = remessa::LeSeuNumero(campo);
+        if (c && c->tipo == remessa::TipoItem::Transferencia)
+            d.busca = TipoBusca::ItemTransferencia;
+        d.chave = SomenteNumerosValor(campo);
+        return;
+    }
     case ItemNumero::Texto: {
         const QString t = campo.trimmed();
+        bool ok = false;
         const qlonglong n = t.toLongLong(&ok);
-        return ok && SoDigitos(t) ? QVariant(n) : QVariant();
+        if (ok && SoDigitos(t))
+            d.chave = n;
+        return;
     }
     }
-    return {};
 }
 
 QString LeitorCnab240::NumeroPagamento(const QString &campo) const {
@@ -186,8 +200,7 @@ std::optional<Detalhe> LeitorCnab240::Classifica(const QString &linha, Execucao 
     Detalhe d;
     d.linha = linha;
     d.segmento = seg->codigo;
-    d.busca = TipoBusca::ItemEletronico;
-    d.chave = ChaveItem(campoItem);
+    ChaveItem(campoItem, d);
     return d;
 }
 
@@ -236,7 +249,8 @@ void LeitorCnab240::Preenche(const Detalhe &d, const ItemLocalizado &item, Linha
                               ? row.VALOR_PAGAMENTO
                               : QVariant(ex.Valor(l, seg.valorDocumento.de, seg.valorDocumento.ate,
                                                   QStringLiteral("valor do documento")));
-    row.TIPO = QStringLiteral("D");
+    const bool transferencia = d.busca == TipoBusca::ItemTransferencia;
+    row.TIPO = transferencia ? QStringLiteral("T") : QStringLiteral("D");
     row.TIPO_DOCUMENTO = 0;
     if (!formaPagamento_.isEmpty()) {
         if (!SoDigitos(formaPagamento_)) {
@@ -251,8 +265,10 @@ void LeitorCnab240::Preenche(const Detalhe &d, const ItemLocalizado &item, Linha
     row.IR3 = Execucao::Campo(l, 235, 236);
     row.IR4 = Execucao::Campo(l, 237, 238);
     row.IR5 = Execucao::Campo(l, 239, 240);
-    row.NUMERO_TITULO = Numero(item.sequencialTituloPagar);
-    row.ID_TITULO_PAGAR_MODALIDADE = item.idTituloPagarModalidade;
+    // a transfer between own accounts has no title: its own key, no modality
+    row.NUMERO_TITULO = Numero(transferencia ? item.idItemPagamentoTransf : item.sequencialTituloPagar);
+    if (!transferencia)
+        row.ID_TITULO_PAGAR_MODALIDADE = item.idTituloPagarModalidade;
     row.DATA_VENCIMENTO = Execucao::DataOpcional(campo(seg.vencimento));
     row.CODIGO_BANCO = ex.Numero(l, 1, 3, QStringLiteral("código do banco"));
     Gradua(l, seg, row, ex);

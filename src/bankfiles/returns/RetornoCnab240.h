@@ -74,7 +74,8 @@ protected:
     // Whether IR1 can decide the grade; otherwise leaves a notice.
     bool CodigoGraduavel(const QString &linha, const LinhaRetorno &row, Execucao &ex) const;
     QString NumeroPagamento(const QString &campo) const;
-    QVariant ChaveItem(const QString &campo) const;
+    // How the item is looked up: its kind (by the reference's letter) and key.
+    void ChaveItem(const QString &campo, Detalhe &d) const;
 
     LayoutCnab240 layout_;
     QString formaPagamento_;     // of the last lote header

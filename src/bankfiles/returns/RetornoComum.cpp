@@ -1,6 +1,6 @@
 #include "bankfiles/returns/RetornoComum.h"
 
-#include <QStringDecoder>
+#include "bankfiles/remittance/RemessaComum.h"
 
 namespace retorno {
 
@@ -292,11 +292,8 @@ ResultadoRetorno Processa(const QStringList &linhas, LeitorRetorno &leitor, cons
 }
 
 QStringList LinhasDoArquivo(const QByteArray &conteudo) {
-    QStringDecoder dec("Windows-1252");
-    QString texto = dec.isValid() ? dec.decode(conteudo) : QString::fromLatin1(conteudo);
-    if (dec.isValid() && dec.hasError())
-        texto = QString::fromLatin1(conteudo);
-    QStringList linhas = texto.split('\n');
+    // one character per byte, so positions are the file's positions
+    QStringList linhas = remessa::DecodificaWindows1252(conteudo).split('\n');
     if (!linhas.isEmpty() && linhas.last().isEmpty())
         linhas.removeLast();
     for (QString &l : linhas)

@@ -369,6 +369,25 @@ TEST(RetornoCnab240, RegisteredCodesDecideWhatIsUnknown) {
     EXPECT_EQ(r2.linhas[0].SITUACAO, "REJEITADO");
 }
 
+TEST(RetornoCnab240, TransferReferenceMatchesTheTransferItem) {
+    Lote lote = LoteDasFixtures();
+    lote.transferencias.insert(108);
+    // "T108": a transfer between own accounts; "D108" would be a title item (there is none)
+    const ResultadoRetorno r =
+        Le(LayoutCnab240Generico(), {Cab(), Lote1(), SegA("T108"), SegA("D108"), Trl("5"), Trl("9")}, lote);
+    ASSERT_EQ(r.linhas.size(), 1u);
+    const LinhaRetorno &t = r.linhas[0];
+    EXPECT_EQ(t.ID, 1);
+    EXPECT_EQ(t.TIPO, "T");
+    EXPECT_EQ(t.NUMERO_TITULO, "108");
+    EXPECT_EQ(t.NUMERO_PAGAMENTO, "108");
+    EXPECT_FALSE(t.ID_TITULO_PAGAR_MODALIDADE.isValid());
+    EXPECT_EQ(t.SITUACAO, "OK");
+    ASSERT_EQ(lote.buscas.size(), 2);
+    EXPECT_EQ(lote.buscas[0].first, int(TipoBusca::ItemTransferencia));
+    EXPECT_EQ(lote.buscas[1].first, int(TipoBusca::ItemEletronico));
+}
+
 TEST(RetornoCnab240, RealBlankOutcomeDateOfAPaidItemEndsTheRun) {
     Lote lote = LoteDasFixtures();
     // Real's outcome date of segment A is 94-101

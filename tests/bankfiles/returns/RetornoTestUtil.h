@@ -10,6 +10,7 @@
 #include <QVariantMap>
 
 #include <map>
+#include <set>
 
 namespace rettest {
 
@@ -48,10 +49,16 @@ inline QStringList LinhasFixture(const QString &nome) {
 // The batch items the fixtures refer to: item number -> title key, modality key.
 struct Lote {
     std::map<qlonglong, std::pair<qlonglong, qlonglong>> itens;
+    std::set<qlonglong> transferencias;   // transfer items between own accounts
     QList<QPair<int, QVariant>> buscas;   // what was looked up
     retorno::Localizador Localizador() {
         return [this](retorno::TipoBusca t, const QVariant &chave) -> std::optional<retorno::ItemLocalizado> {
             buscas.append({int(t), chave});
+            if (t == retorno::TipoBusca::ItemTransferencia) {
+                if (!transferencias.count(chave.toLongLong()))
+                    return std::nullopt;
+                return retorno::ItemLocalizado{{}, {}, chave.toLongLong()};
+            }
             auto it = itens.find(chave.toLongLong());
             if (t != retorno::TipoBusca::ItemEletronico || it == itens.end())
                 return std::nullopt;
@@ -69,35 +76,28 @@ inline Lote LoteDasFixtures() {
     return l;
 }
 
-// A value as text, so numbers of any type and dates compare plainly.
-inline QString Texto(const QVariant &v) {
-    if (!v.isValid() || v.isNull())
-        return QStringLiteral("<vazio>");
-    switch (v.metaType().id()) {
-    case QMetaType::QDate:
-        return v.toDate().toString("dd/MM/yyyy");
-    case QMetaType::QDateTime:
-        return v.toDateTime().date().toString("dd/MM/yyyy");
-    case QMetaType::Int:
-    case QMetaType::LongLong:
-    case QMetaType::UInt:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return QString::number(v.toDouble(), 'f', 2);
-    default:
-        break;
+// Every column of the grid, "NAME=value" one per line (for readable diffs),
+// each value written by the column's type.
+template <class Valor> QString DescreveCom(Valor valor) {
+    QString r;
+    for (const auto &c : retorno::ColunasRetorno()) {
+        const QVariant v = valor(QString::fromLatin1(c.nome));
+        QString t;
+        if (!v.isValid() || v.isNull())
+            t = QStringLiteral("<vazio>");
+        else if (c.tipo == 'N')
+            t = QString::number(v.toDouble(), 'f', 2);
+        else if (c.tipo == 'D')
+            t = (v.metaType().id() == QMetaType::QDateTime ? v.toDateTime().date() : v.toDate()).toString("dd/MM/yyyy");
+        else
+            t = v.toString().isEmpty() ? QStringLiteral("<vazio>") : v.toString();
+        r += QString::fromLatin1(c.nome) + "=" + t + "\n";
     }
-    const QString s = v.toString();
-    return s.isEmpty() ? QStringLiteral("<vazio>") : s;
+    return r;
 }
 
-// Every column of the grid, "NAME=value" one per line (for readable diffs).
 inline QString Descreve(const QVariantMap &colunas) {
-    QString r;
-    for (const auto &c : retorno::ColunasRetorno())
-        r += QString::fromLatin1(c.nome) + "=" + Texto(colunas.value(QString::fromLatin1(c.nome))) + "\n";
-    return r;
+    return DescreveCom([&](const QString &n) { return colunas.value(n); });
 }
 
 // Expected row: the given columns, every other column empty.

@@ -1,0 +1,207 @@
+#include "bankfiles/returns/ProcessamentoRetorno.h"
+
+#include "host/U_Processar_Retorno.h"
+#include "platform/data/Data.h"
+#include "platform/ui/Dialogs.h"
+
+#include <QFile>
+#include <QSet>
+
+#include <map>
+#include <memory>
+
+namespace retorno {
+
+Localizador LocalizadorBanco() {
+    return [](TipoBusca tipo, const QVariant &chave) -> std::optional<ItemLocalizado> {
+        data::TQuery q;
+        switch (tipo) {
+        case TipoBusca::ItemEletronico:
+            q.SetSQLText(QStringLiteral(
+                "select sequencial_titulo_pagar, id_titulo_pagar_modalidade\n"
+                "  from VORNA_FIN.ITEM_PAGAMENTO_ELETRONICO\n"
+                " where sequencial_item_pagamento = :sequencial_item_pagamento\n"
+                "   and (retorno <> 'O' or retorno is null)"));
+            q.ParamByName("sequencial_item_pagamento").SetValue(chave.toLongLong());
+            break;
+        case TipoBusca::ItemTransferencia:
+            q.SetSQLText(QStringLiteral(
+                "select sequencial_item_pagamento\n"
+                "  from VORNA_FIN.ITEM_PAGAMENTO_TRANSFERENCIA\n"
+                " where sequencial_item_pagamento = :sequencial_item_pagamento\n"
+                "   and (retorno <> 'O' or retorno is null)"));
+            q.ParamByName("sequencial_item_pagamento").SetValue(chave.toLongLong());
+            break;
+        case TipoBusca::RastreamentoModalidade:
+            q.SetSQLText(QStringLiteral(
+                "select id_titulo_pagar_modalidade\n"
+                "  from VORNA_FIN.TITULO_PAGAR_MODALIDADE\n"
+                " where codigo_rastreamento = :codigo_rastreamento"));
+            q.ParamByName("codigo_rastreamento").SetAsString(chave.toString());
+            break;
+        }
+        try {
+            q.Open();
+            if (q.IsEmpty())
+                return std::nullopt;
+            ItemLocalizado item;
+            switch (tipo) {
+            case TipoBusca::ItemEletronico:
+                item.sequencialTituloPagar = q.FieldByName("sequencial_titulo_pagar").Value();
+                item.idTituloPagarModalidade = q.FieldByName("id_titulo_pagar_modalidade").Value();
+                break;
+            case TipoBusca::ItemTransferencia:
+                item.idItemPagamentoTransf = q.FieldByName("sequencial_item_pagamento").Value();
+                break;
+            case TipoBusca::RastreamentoModalidade:
+                item.idTituloPagarModalidade = q.FieldByName("id_titulo_pagar_modalidade").Value();
+                break;
+            }
+            return item;
+        } catch (const data::Exception &) {
+            return std::nullopt;
+        }
+    };
+}
+
+CatalogoOcorrencias CatalogoBanco() {
+    auto cache = std::make_shared<std::map<int, QSet<QString>>>();
+    return [cache](int banco, const QString &codigo) -> std::optional<bool> {
+        auto it = cache->find(banco);
+        if (it == cache->end()) {
+            QSet<QString> codigos;
+            try {
+                data::TQuery q;
+                q.SetSQLText(QStringLiteral("select digito_bancario from VORNA_FIN.OCORRENCIA_RETORNO\n"
+                                            " where codigo_banco = :codigo_banco"));
+                q.ParamByName("codigo_banco").SetAsInteger(banco);
+                q.Open();
+                for (q.First(); !q.Eof(); q.Next())
+                    codigos.insert(q.FieldByName("digito_bancario").AsString().trimmed());
+            } catch (const data::Exception &) {
+                codigos.clear();   // no register to judge by
+            }
+            it = cache->emplace(banco, codigos).first;
+        }
+        if (it->second.isEmpty())
+            return std::nullopt;
+        return it->second.contains(codigo);
+    };
+}
+
+static void Preenche(data::TQuery *Q, const LinhaRetorno &row) {
+    const QVariantMap colunas = row.Colunas();
+    Q->Append();
+    for (const ColunaRetorno &c : ColunasRetorno()) {
+        data::TField *f = Q->FindField(QString::fromLatin1(c.nome));
+        if (!f)
+            continue;
+        QVariant v = colunas.value(QString::fromLatin1(c.nome));
+        if (!v.isValid() || v.isNull()) {
+            f->Clear();
+            continue;
+        }
+        // the grid's text columns are fixed-width
+        if (c.tipo == 'T' && c.largura > 0)
+            v = v.toString().left(c.largura);
+        f->SetValue(v);
+    }
+    Q->Post();
+}
+
+static QString AvisosTexto(const QStringList &avisos) {
+    return QStringLiteral("Atenção! Itens do arquivo retorno que não foram classificados:\n") +
+           avisos.join('\n');
+}
+
+void ExecutaRetorno(TF_Processar_Retorno *F, LeitorRetorno &leitor) {
+    if (!F)
+        throw data::Exception(QStringLiteral("A tela de processamento do retorno não está aberta."));
+
+    // 1. empty the grid: the reopened query drops the rows of the last run
+    data::TQuery *Q = F->Q_Retorno;
+    Q->Close();
+    Q->Open();
+    if (!Q->IsEmpty())
+        Q->Delete();
+
+    // 2. the file
+    const QString caminho = F->Edit2->Text().trimmed();
+    if (caminho.isEmpty()) {
+        F->b_processa->SetEnabled(false);
+        throw data::Exception(QStringLiteral("Informe o arquivo retorno a processar."));
+    }
+    QFile arquivo(caminho);
+    if (!arquivo.open(QIODevice::ReadOnly)) {
+        F->b_processa->SetEnabled(false);
+        throw data::Exception(QStringLiteral("Não foi possível abrir o arquivo retorno \"%1\": %2")
+                                  .arg(caminho, arquivo.errorString()));
+    }
+    const QStringList linhas = LinhasDoArquivo(arquivo.readAll());
+    arquivo.close();
+    F->Repaint();
+
+    const ResultadoRetorno r = Processa(linhas, leitor, LocalizadorBanco(), CatalogoBanco());
+
+    if (r.fim == ResultadoRetorno::Recusado || r.fim == ResultadoRetorno::Vazio) {
+        F->b_processa->SetEnabled(false);
+        ui::MessageDlg(r.mensagem, ui::mtWarning, {ui::mbOK});
+        data::Abort();
+    }
+
+    Q->DisableControls();
+    try {
+        for (const LinhaRetorno &row : r.linhas)
+            Preenche(Q, row);
+    } catch (...) {
+        if (Q->State() != data::TDataSetState::dsBrowse)
+            Q->Cancel();
+        Q->EnableControls();
+        F->b_processa->SetEnabled(false);
+        throw;
+    }
+    Q->EnableControls();
+    if (r.TipoRetorno)
+        F->TipoRetorno = *r.TipoRetorno;
+    if (r.Label8)
+        F->Label8->SetCaption(*r.Label8);
+    Q->First();
+    F->b_processa->SetEnabled(r.bProcessa);
+
+    if (r.fim == ResultadoRetorno::Erro) {
+        QString msg = r.mensagem;
+        if (!r.avisos.isEmpty())
+            msg += QStringLiteral("\n\n") + AvisosTexto(r.avisos);
+        throw data::Exception(msg);
+    }
+    if (!r.avisos.isEmpty())
+        ui::MessageDlg(AvisosTexto(r.avisos), ui::mtWarning, {ui::mbOK});
+}
+
+QStringList DescreveGrade(TF_Processar_Retorno *F) {
+    QStringList linhas;
+    data::TQuery *Q = F->Q_Retorno;
+    if (!Q->Active())
+        return linhas;
+    const data::TBookmark marca = Q->GetBookmark();
+    for (Q->First(); !Q->Eof(); Q->Next()) {
+        auto t = [&](const char *c) { return Q->FieldByName(c).AsString().trimmed(); };
+        const QString valor = Q->FieldByName("VALOR_PAGAMENTO").IsNull()
+                                  ? QString()
+                                  : data::FormatFloat("##,###,##0.00", Q->FieldByName("VALOR_PAGAMENTO").AsFloat());
+        const QString pago = Q->FieldByName("DATA_PAGAMENTO").IsNull()
+                                 ? QString()
+                                 : Q->FieldByName("DATA_PAGAMENTO").AsDateTime().date().toString("dd/MM/yyyy");
+        linhas << QStringLiteral("%1 | %2 | %3 %4 | título %5 | %6 | %7 | pago em %8 | ocorrências %9")
+                      .arg(t("ID"), -3)
+                      .arg(t("SITUACAO").isEmpty() ? QStringLiteral("(sem retorno)") : t("SITUACAO"), -13)
+                      .arg(t("TIPO"), t("NUMERO_PAGAMENTO"), t("NUMERO_TITULO"), t("FORNECEDOR"), valor,
+                           pago.isEmpty() ? QStringLiteral("-") : pago,
+                           QStringList({t("IR1"), t("IR2"), t("IR3"), t("IR4"), t("IR5")}).join(' ').trimmed());
+    }
+    if (Q->BookmarkValid(marca))
+        Q->GotoBookmark(marca);
+    return linhas;
+}
+
+} // namespace retorno

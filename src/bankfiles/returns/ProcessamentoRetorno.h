@@ -1,0 +1,28 @@
+// The common procedure of the return readers on the host's return screen:
+// empties the grid, reads the file named in Edit2, runs the bank's reader
+// with lookups on the shared connection and leaves the graded rows, the
+// kind of file and the processing button on the screen.
+#pragma once
+
+#include "bankfiles/returns/RetornoComum.h"
+
+class TF_Processar_Retorno;
+
+namespace retorno {
+
+// Runs a reader on the live screen. A refused or empty file shows its
+// warning and ends with a silent abort; a file that cannot be read on ends
+// with its message (the rows read before it stay, the button is disabled).
+void ExecutaRetorno(TF_Processar_Retorno *F, LeitorRetorno &leitor);
+
+// Item lookups on "Data_Base" (bound values only; a failure is no match).
+Localizador LocalizadorBanco();
+// The banks' registered occurrence codes (VORNA_FIN.OCORRENCIA_RETORNO),
+// read once per bank.
+CatalogoOcorrencias CatalogoBanco();
+
+// The rows of the screen's grid as the reader left them (for the command
+// line and the demonstration).
+QStringList DescreveGrade(TF_Processar_Retorno *F);
+
+} // namespace retorno

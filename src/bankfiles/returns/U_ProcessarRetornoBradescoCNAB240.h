@@ -1,0 +1,9 @@
+// Bradesco's CNAB 240 payment return.
+#pragma once
+
+class TF_Processar_Retorno;
+
+// Reads the return file named in the host's screen and fills its grid.
+void ProcessarRetornoBradescoCnab240(TF_Processar_Retorno **F);
+
+extern "C" void ex_processar_retorno_bradescocnab240(TF_Processar_Retorno **F);

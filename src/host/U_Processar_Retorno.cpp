@@ -1,0 +1,188 @@
+#include "host/U_Processar_Retorno.h"
+
+TF_Processar_Retorno *F_Processar_Retorno = nullptr;
+
+QString TF_Processar_Retorno::SqlRetorno() {
+    // The columns of the grid; the row itself is a placeholder the readers delete.
+    return QStringLiteral(
+        "select cast(null as numeric(10)) as ID,\n"
+        "       cast(null as varchar(26)) as SITUACAO,\n"
+        "       cast(null as varchar(26)) as CGC,\n"
+        "       cast(null as varchar(26)) as FORNECEDOR,\n"
+        "       cast(null as numeric(5)) as BANCO,\n"
+        "       cast(null as varchar(26)) as AGENCIA,\n"
+        "       cast(null as varchar(26)) as DIGITO_AGENCIA,\n"
+        "       cast(null as numeric(15)) as CONTA_CORRENTE,\n"
+        "       cast(null as varchar(26)) as DIGITO_CONTA_CORRENTE,\n"
+        "       cast(null as varchar(51)) as CAMPO_TOTAL,\n"
+        "       cast(null as varchar(26)) as NUMERO_PAGAMENTO,\n"
+        "       cast(null as varchar(1)) as TIPO,\n"
+        "       cast(null as numeric(15,2)) as VALOR_DOCUMENTO,\n"
+        "       cast(null as numeric(15,2)) as VALOR_PAGAMENTO,\n"
+        "       cast(null as numeric(5)) as TIPO_DOCUMENTO,\n"
+        "       cast(null as numeric(5)) as FORMA_PAGAMENTO,\n"
+        "       cast(null as date) as DATA_VENCIMENTO,\n"
+        "       cast(null as date) as DATA_PAGAMENTO,\n"
+        "       cast(null as varchar(26)) as IR1,\n"
+        "       cast(null as varchar(26)) as IR2,\n"
+        "       cast(null as varchar(26)) as IR3,\n"
+        "       cast(null as varchar(26)) as IR4,\n"
+        "       cast(null as varchar(26)) as IR5,\n"
+        "       cast(null as varchar(26)) as NUMERO_TITULO,\n"
+        "       cast(null as numeric(5)) as CODIGO_BANCO,\n"
+        "       cast(null as numeric(12)) as ID_TITULO_PAGAR_MODALIDADE,\n"
+        "       cast(null as numeric(1)) as PROCESSAR,\n"
+        "       cast(null as numeric(1)) as AGENDAMENTO\n"
+        "  from dual");
+}
+
+TF_Processar_Retorno::TF_Processar_Retorno(ui::TComponent *AOwner) : TF_Single_Form(AOwner) {
+    SetName("F_Processar_Retorno");
+    SetCaption(QStringLiteral("Processar Arquivo Retorno"));
+    SetBounds(0, 0, 900, 560);
+    Position = ui::poScreenCenter;
+
+    b_processa = NewToolButton(this, ToolBar1, "b_processa", QStringLiteral("&Processa Retorno"));
+    b_processa->SetEnabled(false);
+    b_Cancelar = NewToolButton(this, ToolBar1, "b_Cancelar", QStringLiteral("&Cancelar Títulos"));
+    b_Visualiza = NewToolButton(this, ToolBar1, "b_Visualiza", QStringLiteral("&Visualiza"));
+    b_Imprime = NewToolButton(this, ToolBar1, "b_Imprime", QStringLiteral("&Imprime"));
+
+    auto *painel = new ui::TPanel(this);
+    painel->SetName("Panel1");
+    painel->SetParent(this);
+    painel->SetAlign(ui::alTop);
+    painel->SetHeight(64);
+
+    Label1 = new ui::TLabel(this);
+    Label1->SetName("Label1");
+    Label1->SetParent(painel);
+    Label1->SetCaption(QStringLiteral("Banco"));
+    Label1->SetBounds(8, 6, 40, 16);
+    edtBanco = new ui::TEdit(this);
+    edtBanco->SetName("edtBanco");
+    edtBanco->SetParent(painel);
+    edtBanco->SetBounds(8, 24, 60, 22);
+
+    Label2 = new ui::TLabel(this);
+    Label2->SetName("Label2");
+    Label2->SetParent(painel);
+    Label2->SetCaption(QStringLiteral("Arquivo"));
+    Label2->SetBounds(80, 6, 60, 16);
+    Edit2 = new ui::TEdit(this);
+    Edit2->SetName("Edit2");
+    Edit2->SetParent(painel);
+    Edit2->SetBounds(80, 24, 520, 22);
+    b_arquivo = new ui::TSpeedButton(this);
+    b_arquivo->SetName("b_arquivo");
+    b_arquivo->SetParent(painel);
+    b_arquivo->SetCaption(QStringLiteral("..."));
+    b_arquivo->SetBounds(604, 24, 24, 22);
+    b_executar = new ui::TSpeedButton(this);
+    b_executar->SetName("b_executar");
+    b_executar->SetParent(painel);
+    b_executar->SetCaption(QStringLiteral("&Executar"));
+    b_executar->SetBounds(636, 22, 80, 26);
+
+    Label8 = new ui::TLabel(this);
+    Label8->SetName("Label8");
+    Label8->SetParent(painel);
+    Label8->SetCaption(QStringLiteral("Confirmação de Agendamento"));
+    Label8->SetBounds(724, 28, 170, 16);
+
+    qRetorno_ = std::make_unique<data::TQuery>();
+    Q_Retorno = qRetorno_.get();
+    Q_Retorno->Name = "Q_Retorno";
+    Q_Retorno->CachedUpdates = true;
+    Q_Retorno->SetSQLText(SqlRetorno());
+    Q_Retorno->AfterOpen = [this](data::TDataSet *ds) { Q_RetornoAfterOpen(ds); };
+    Q_Retorno->AfterInsert = [this](data::TDataSet *ds) { Q_RetornoAfterInsert(ds); };
+    Q_Retorno->AfterScroll = [this](data::TDataSet *ds) { Q_RetornoAfterScroll(ds); };
+    dsRetorno_ = std::make_unique<data::TDataSource>();
+    DS_Retorno = dsRetorno_.get();
+    DS_Retorno->Name = "DS_Retorno";
+    DS_Retorno->SetDataSet(Q_Retorno);
+
+    DBGrid1 = new ui::TDBGrid(this);
+    DBGrid1->SetName("DBGrid1");
+    DBGrid1->SetParent(this);
+    DBGrid1->SetAlign(ui::alClient);
+    DBGrid1->SetReadOnly(true);
+    DBGrid1->SetDataSource(DS_Retorno);
+
+    qOcorrencias_ = std::make_unique<data::TQuery>();
+    Q_Ocorrencias = qOcorrencias_.get();
+    Q_Ocorrencias->Name = "Q_Ocorrencias";
+    QStringList partes;
+    for (int i = 1; i <= 5; ++i)
+        partes << QStringLiteral("select digito_bancario, descricao from VORNA_FIN.OCORRENCIA_RETORNO\n"
+                                 " where digito_bancario = :IR%1 and codigo_banco = :CODIGO_BANCO%1")
+                      .arg(i);
+    Q_Ocorrencias->SetSQLText(partes.join("\nunion all\n"));
+    dsOcorrencias_ = std::make_unique<data::TDataSource>();
+    DS_Ocorrencias = dsOcorrencias_.get();
+    DS_Ocorrencias->Name = "DS_Ocorrencias";
+    DS_Ocorrencias->SetDataSet(Q_Ocorrencias);
+
+    DBGrid2 = new ui::TDBGrid(this);
+    DBGrid2->SetName("DBGrid2");
+    DBGrid2->SetParent(this);
+    DBGrid2->SetAlign(ui::alBottom);
+    DBGrid2->SetHeight(120);
+    DBGrid2->SetReadOnly(true);
+    DBGrid2->SetDataSource(DS_Ocorrencias);
+
+    qLocalizaPagamento_ = std::make_unique<data::TQuery>();
+    Q_LocalizaPagamento = qLocalizaPagamento_.get();
+    Q_LocalizaPagamento->Name = "Q_LocalizaPagamento";
+    Q_LocalizaPagamento->SetSQLText(
+        QStringLiteral("select sequencial_item_pagamento from VORNA_FIN.ITEM_PAGAMENTO_ELETRONICO\n"
+                       " where id_titulo_pagar_modalidade = :id_titulo_pagar_modalidade"));
+
+    OpenDialog1 = new ui::TOpenDialog(this);
+    OpenDialog1->SetName("OpenDialog1");
+    OpenDialog1->Filter = QStringLiteral("ret|*.ret|txt|*.txt|dat|*.dat");
+
+    b_arquivo->OnClick = [this](ui::TObject *s) { b_arquivoClick(s); };
+}
+
+TF_Processar_Retorno::~TF_Processar_Retorno() {
+    // the grids go with the form's components; unbind them from the data first
+    if (DBGrid1)
+        DBGrid1->SetDataSource(nullptr);
+    if (DBGrid2)
+        DBGrid2->SetDataSource(nullptr);
+    if (F_Processar_Retorno == this)
+        F_Processar_Retorno = nullptr;
+}
+
+void TF_Processar_Retorno::b_arquivoClick(ui::TObject *) {
+    OpenDialog1->FileName = Edit2->Text();
+    if (OpenDialog1->Execute())
+        Edit2->SetText(OpenDialog1->FileName);
+}
+
+void TF_Processar_Retorno::Q_RetornoAfterOpen(data::TDataSet *) { AtualizaOcorrencias(); }
+
+void TF_Processar_Retorno::Q_RetornoAfterInsert(data::TDataSet *) {}
+
+void TF_Processar_Retorno::Q_RetornoAfterScroll(data::TDataSet *) { AtualizaOcorrencias(); }
+
+// The descriptions of the current row's codes, from the bank's register.
+void TF_Processar_Retorno::AtualizaOcorrencias() {
+    Q_Ocorrencias->Close();
+    if (!Q_Retorno->Active() || Q_Retorno->State() != data::TDataSetState::dsBrowse ||
+        Q_Retorno->IsEmpty())
+        return;
+    for (int i = 1; i <= 5; ++i) {
+        Q_Ocorrencias->ParamByName(QStringLiteral("IR%1").arg(i))
+            .SetAsString(Q_Retorno->FieldByName(QStringLiteral("IR%1").arg(i)).AsString());
+        Q_Ocorrencias->ParamByName(QStringLiteral("CODIGO_BANCO%1").arg(i))
+            .SetValue(Q_Retorno->FieldByName("CODIGO_BANCO").Value());
+    }
+    try {
+        Q_Ocorrencias->Open();
+    } catch (const data::Exception &) {
+        // the descriptions are an aid; the grid stays usable without them
+    }
+}

@@ -1,0 +1,223 @@
+// "erp-host retorno --banco brasil|cnab240|bradescocnab240|real --arquivo FILE":
+// the host's return-processing screen with the file in it, the bank's return
+// export, and the graded rows it leaves on the screen. As a step of the
+// demonstration it turns the remittance the demonstration sent into the
+// bank's answer and reads that back.
+#include "host/app/ConsoleDialogs.h"
+#include "host/app/HostCommands.h"
+
+#include "bankfiles/remittance/RemessaComum.h"
+#include "bankfiles/returns/ProcessamentoRetorno.h"
+#include "bankfiles/returns/RetornoComum.h"
+#include "host/U_Processar_Retorno.h"
+#include "platform/ui/Dialogs.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <libpq-fe.h>
+
+namespace host {
+namespace {
+
+using TProcessarRetorno = void (*)(TF_Processar_Retorno **);
+
+const QStringList Bancos = {"brasil", "cnab240", "bradescocnab240", "real"};
+
+int ErrosMostrados() {
+    auto *console = dynamic_cast<ConsoleDialogs *>(&ui::Dialogs());
+    return console ? console->Errors : 0;
+}
+
+// Runs the bank's export on a fresh screen and prints what it left there.
+// Returns the number of rows, or -1 when the export failed.
+int ProcessaArquivo(HostContext &ctx, const QString &banco, const QString &arquivo) {
+    const QByteArray nome = ("ex_processar_retorno_" + banco).toLatin1();
+    auto exporta = reinterpret_cast<TProcessarRetorno>(ctx.Export(nome.constData()));
+    if (!exporta) {
+        Say("A biblioteca não tem a exportação " + QString::fromLatin1(nome) + ".");
+        return -1;
+    }
+    F_Processar_Retorno = new TF_Processar_Retorno(nullptr);
+    F_Processar_Retorno->Edit2->SetText(arquivo);
+    const int errosAntes = ErrosMostrados();
+    exporta(&F_Processar_Retorno);
+    const bool falhou = ErrosMostrados() != errosAntes;
+
+    TF_Processar_Retorno *F = F_Processar_Retorno;
+    Say(QString("Arquivo: %1").arg(arquivo));
+    Say(QString("%1 (TipoRetorno %2); Processa Retorno %3")
+            .arg(F->Label8->Caption())
+            .arg(F->TipoRetorno)
+            .arg(F->b_processa->Enabled() ? "habilitado" : "desabilitado"));
+    const QStringList linhas = retorno::DescreveGrade(F);
+    for (const QString &l : linhas)
+        Say("  " + l);
+    Say(QString("%1 item(ns) na grade.").arg(linhas.size()));
+    F->Free();
+    F_Processar_Retorno = nullptr;
+    return falhou ? -1 : int(linhas.size());
+}
+
+int Uso() {
+    Say("uso: erp-host retorno --banco brasil|cnab240|bradescocnab240|real --arquivo ARQUIVO");
+    return 2;
+}
+
+// ---------------------------------------------------------------- demonstration
+
+QList<QStringList> Linhas(PGconn *c, const char *sql, const QList<QByteArray> &valores = {}) {
+    std::vector<const char *> v;
+    for (const QByteArray &b : valores)
+        v.push_back(b.constData());
+    PGresult *r = PQexecParams(c, sql, int(v.size()), nullptr, v.data(), nullptr, nullptr, 0);
+    QList<QStringList> linhas;
+    if (PQresultStatus(r) == PGRES_TUPLES_OK)
+        for (int i = 0; i < PQntuples(r); ++i) {
+            QStringList l;
+            for (int j = 0; j < PQnfields(r); ++j)
+                l << QString::fromUtf8(PQgetvalue(r, i, j));
+            linhas << l;
+        }
+    else
+        Say(QString("Consulta falhou: %1").arg(QString::fromUtf8(PQresultErrorMessage(r)).trimmed()));
+    PQclear(r);
+    return linhas;
+}
+
+// The reader of a bank's CNAB 240 return.
+QString LeitorDoBanco(int banco, const QString &registrado) {
+    const QString r = registrado.trimmed().toLower();
+    if (Bancos.contains(r))
+        return r;
+    switch (banco) {
+    case 1: return "brasil";
+    case 237: return "bradescocnab240";
+    case 356: return "real";
+    default: return "cnab240";
+    }
+}
+
+QString Poe(QString linha, int pos, const QString &texto) {
+    if (linha.size() < pos - 1 + texto.size())
+        linha = linha.leftJustified(pos - 1 + texto.size(), ' ');
+    return linha.replace(pos - 1, texto.size(), texto);
+}
+
+// The bank's answer to a CNAB 240 remittance: the header marked as a return,
+// every item paid on its date, except the second, refused for the payee's
+// account ("AG").
+QStringList RespostaDoBanco(const QStringList &remessa, bool real) {
+    QStringList r;
+    int item = 0;
+    for (QString l : remessa) {
+        const QString tipo = l.mid(7, 1), seg = l.mid(13, 1);
+        if (tipo == "0")
+            l = Poe(l, 143, "2");
+        const bool j52 = seg == "J" && l.mid(17, 2) == "52";
+        if (tipo == "3" && (seg == "A" || (seg == "J" && !j52) || seg == "O" || seg == "N")) {
+            const QString codigo = ++item == 2 ? "AG" : "00";
+            if (seg == "A" && !real) {
+                l = Poe(l, 155, l.mid(93, 8));     // paid on the date asked
+                l = Poe(l, 163, l.mid(119, 15));   // the amount asked
+            } else if (seg == "O") {
+                l = Poe(l, 100, QDate::currentDate().toString("ddMMyyyy"));
+            }
+            l = Poe(l, 231, codigo);
+        }
+        r << l;
+    }
+    return r;
+}
+
+int Demonstracao(HostContext &ctx) {
+    const QList<QStringList> lote = Linhas(ctx.conn,
+        "select p.sequencial_pagamento, p.nome_arquivo, coalesce(pp.diretorio_arquivo_remessa, ''),\n"
+        "       coalesce(pp.diretorio_arquivo_retorno, ''), a.codigo_banco, coalesce(b.retorno_pagamento_eletronico, '')\n"
+        "  from vorna_fin.pagamento_eletronico p\n"
+        "  join vorna_fin.parametro_pagamento_eletronico pp on pp.sequencial_conta_corrente = p.sequencial_conta_corrente\n"
+        "  join vorna_fin.conta_corrente c on c.sequencial_conta_corrente = p.sequencial_conta_corrente\n"
+        "  join vorna_fin.agencia a on a.sequencial_agencia = c.sequencial_agencia\n"
+        "  left join vorna_fin.banco b on b.codigo_banco = a.codigo_banco\n"
+        " where p.situacao = 'E' and p.nome_arquivo is not null\n"
+        " order by p.data_criacao desc, p.sequencial_pagamento desc\n"
+        " limit 1");
+    if (lote.isEmpty()) {
+        Say("Nenhuma remessa enviada na demonstração: não há retorno a ler.");
+        return 0;
+    }
+    const QStringList &b = lote.first();
+    const QString sequencial = b[0], nome = b[1];
+    const int banco = b[4].toInt();
+    QDir pasta(b[2]);
+    QStringList achados = pasta.entryList({nome + ".*"}, QDir::Files);
+    if (achados.isEmpty()) {
+        Say(QString("O arquivo de remessa %1 não está na pasta %2.").arg(nome, pasta.absolutePath()));
+        return 1;
+    }
+    QFile remessa(pasta.filePath(achados.first()));
+    if (!remessa.open(QIODevice::ReadOnly)) {
+        Say("Não foi possível ler " + remessa.fileName() + ".");
+        return 1;
+    }
+    const QStringList resposta = RespostaDoBanco(retorno::LinhasDoArquivo(remessa.readAll()), banco == 356);
+    remessa.close();
+
+    QDir saida(b[3].isEmpty() ? QDir::temp().filePath("erp-host-retorno") : b[3]);
+    if (!saida.mkpath("."))
+        saida = QDir(QDir::temp().filePath("erp-host-retorno"));
+    saida.mkpath(".");
+    const QString caminho = saida.filePath(nome + ".RET");
+    QFile arq(caminho);
+    if (!arq.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        Say("Não foi possível gravar " + caminho + ".");
+        return 1;
+    }
+    for (const QString &l : resposta)
+        arq.write(remessa::CodificaWindows1252(l) + "\r\n");
+    arq.close();
+    Say(QString("Retorno do banco %1 para a remessa %2 (lote %3) gravado em %4.")
+            .arg(banco).arg(achados.first(), sequencial, caminho));
+
+    const int linhas = ProcessaArquivo(ctx, LeitorDoBanco(banco, b[5]), caminho);
+    if (linhas < 0)
+        return 1;
+    // every item of the batch that is still waiting for its return comes back
+    const QList<QStringList> itens = Linhas(ctx.conn,
+        "select (select count(*) from vorna_fin.item_pagamento_eletronico\n"
+        "         where sequencial_pagamento = $1 and (retorno <> 'O' or retorno is null))\n"
+        "     + (select count(*) from vorna_fin.item_pagamento_transferencia\n"
+        "         where sequencial_pagamento = $1 and (retorno <> 'O' or retorno is null))",
+        {sequencial.toLatin1()});
+    const int esperados = itens.isEmpty() ? -1 : itens.first().first().toInt();
+    if (banco != 356 && esperados >= 0 && linhas != esperados) {
+        Say(QString("FALHOU: %1 item(ns) no lote e %2 na grade.").arg(esperados).arg(linhas));
+        return 1;
+    }
+    return 0;
+}
+
+int Retorno(HostContext &ctx, const QStringList &args) {
+    if (ctx.inDemo || args.isEmpty())
+        return Demonstracao(ctx);
+    QString banco, arquivo;
+    for (int i = 0; i < args.size(); ++i) {
+        if (args[i] == "--banco" && i + 1 < args.size())
+            banco = args[++i].toLower();
+        else if (args[i] == "--arquivo" && i + 1 < args.size())
+            arquivo = args[++i];
+        else
+            return Uso();
+    }
+    if (!Bancos.contains(banco) || arquivo.isEmpty())
+        return Uso();
+    return ProcessaArquivo(ctx, banco, QFileInfo(arquivo).absoluteFilePath()) < 0 ? 1 : 0;
+}
+
+const bool registrado = RegisterDemoCommand(
+    "retorno", "lê um arquivo retorno CNAB 240 (--banco brasil|cnab240|bradescocnab240|real --arquivo ARQUIVO)",
+    Retorno);
+
+} // namespace
+} // namespace host

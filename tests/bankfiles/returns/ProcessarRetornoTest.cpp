@@ -1,0 +1,275 @@
+// The readers on the host's return screen: the exports fill Q_Retorno from
+// the file in Edit2 with the batch items of the database, caption Label8,
+// set TipoRetorno and b_processa, and show what went wrong.
+#include "bankfiles/returns/ProcessamentoRetorno.h"
+#include "bankfiles/returns/RetornoCnab240.h"
+#include "bankfiles/returns/U_ProcessarRetornoBradescoCNAB240.h"
+#include "bankfiles/returns/U_ProcessarRetornoBrasil.h"
+#include "bankfiles/returns/U_ProcessarRetornoCNAB240.h"
+#include "bankfiles/returns/U_ProcessarRetornoREAL.h"
+#include "frame/U_Datamodule_Library.h"
+#include "host/U_Processar_Retorno.h"
+#include "platform/ui/ScriptedDialogs.h"
+#include "support/TestDb.h"
+#include "RetornoTestUtil.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <libpq-fe.h>
+
+using namespace retorno;
+using namespace rettest;
+
+namespace {
+
+class ProcessarRetorno : public ::testing::Test {
+protected:
+    void SetUp() override {
+        testdb::Exec("delete from vorna_fin.item_pagamento_eletronico");
+        testdb::Exec("delete from vorna_fin.item_pagamento_transferencia");
+        testdb::Exec("delete from vorna_fin.ocorrencia_retorno");
+        const Lote lote = LoteDasFixtures();
+        for (const auto &[item, chaves] : lote.itens)
+            testdb::Exec("insert into vorna_fin.item_pagamento_eletronico (sequencial_item_pagamento, "
+                         "sequencial_pagamento, sequencial_titulo_pagar, id_titulo_pagar_modalidade, valor) "
+                         "values ($1, 1, $2, $3, 10)",
+                         {item, chaves.first, chaves.second});
+        host = testdb::Connect("operador");
+        dm = new TDataModule_Library(nullptr);
+        dm->Database1->SetHandle(host);
+        F_Processar_Retorno = new TF_Processar_Retorno(nullptr);
+    }
+    void TearDown() override {
+        if (F_Processar_Retorno)
+            F_Processar_Retorno->Free();
+        dm->Free();
+        PQfinish(host);
+    }
+
+    TF_Processar_Retorno *F() const { return F_Processar_Retorno; }
+    void Arquivo(const QString &caminho) { F()->Edit2->SetText(caminho); }
+    void Fixture(const QString &nome) { Arquivo(CaminhoFixture(nome)); }
+    QString Escreve(const QStringList &linhas) {
+        const QString caminho = dir.filePath(QStringLiteral("retorno%1.ret").arg(++arquivos));
+        QFile f(caminho);
+        f.open(QIODevice::WriteOnly);
+        for (const QString &l : linhas)
+            f.write(l.toLatin1() + "\r\n");
+        return caminho;
+    }
+
+    // Rows of the grid in order, each written like the pure reader's rows.
+    QStringList Grade() const {
+        QStringList r;
+        data::TQuery *q = F()->Q_Retorno;
+        for (q->First(); !q->Eof(); q->Next())
+            r << DescreveCom([&](const QString &n) { return q->FieldByName(n).Value(); });
+        q->First();
+        return r;
+    }
+    // What the reader gives for the same file without the screen, cut to the
+    // grid's column widths.
+    static QStringList Esperada(const LayoutCnab240 &layout, const QString &fixture) {
+        Lote lote = LoteDasFixtures();
+        LeitorCnab240 leitor(layout);
+        QStringList r;
+        for (const LinhaRetorno &l : Processa(LinhasFixture(fixture), leitor, lote.Localizador()).linhas) {
+            QVariantMap m = l.Colunas();
+            for (const ColunaRetorno &c : ColunasRetorno())
+                if (c.tipo == 'T' && m.value(c.nome).isValid())
+                    m[c.nome] = m.value(c.nome).toString().left(c.largura);
+            r << Descreve(m);
+        }
+        return r;
+    }
+
+    PGconn *host = nullptr;
+    TDataModule_Library *dm = nullptr;
+    ui::ScriptedDialogs dlg;
+    QTemporaryDir dir;
+    int arquivos = 0;
+};
+
+QString Cab(const QString &banco = "001") { return Registro().Em(1, banco).Em(8, "0").Em(143, "2"); }
+QString Lote1() { return Registro().Em(1, "001").Em(8, "1").Em(12, "01"); }
+QString Trl(const QString &t) { return Registro().Em(1, "001").Em(8, t); }
+Registro SegA(const QString &item) {
+    Registro r;
+    r.Em(1, "001").Em(8, "3").Em(14, "A").Em(15, "0").Em(21, "237").Em(24, "01234").Em(29, "5")
+        .Em(30, "000000123456").Em(42, "7").Em(44, "FORNECEDOR").Em(74, item).Em(94, "15012026")
+        .Em(155, "15012026").Em(163, "000000000150000").Em(231, "00");
+    return r;
+}
+
+} // namespace
+
+TEST_F(ProcessarRetorno, EachExportFillsTheGridWithItsReader) {
+    struct Caso {
+        void (*exporta)(TF_Processar_Retorno **);
+        LayoutCnab240 layout;
+        const char *fixture;
+        int linhas;
+    } casos[] = {
+        {ex_processar_retorno_brasil, LayoutBrasil(), "brasil.ret", 8},
+        {ex_processar_retorno_cnab240, LayoutCnab240Generico(), "cnab240.ret", 8},
+        {ex_processar_retorno_bradescocnab240, LayoutBradescoCnab240(), "bradescocnab240.ret", 2},
+        {ex_processar_retorno_real, LayoutReal(), "real.ret", 4},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.fixture);
+        F()->TipoRetorno = 1;
+        F()->Label8->SetCaption("Confirmação de Agendamento");
+        F()->b_processa->SetEnabled(false);
+        Fixture(c.fixture);
+        c.exporta(&F_Processar_Retorno);
+
+        EXPECT_TRUE(dlg.Messages().empty()) << dlg.Texts().join("\n").toStdString();
+        const QStringList grade = Grade();
+        EXPECT_EQ(grade.size(), c.linhas);
+        EXPECT_EQ(grade, Esperada(c.layout, c.fixture));
+        EXPECT_EQ(F()->TipoRetorno, 0);
+        EXPECT_EQ(F()->Label8->Caption(), "Confirmação de Pagamentos");
+        EXPECT_TRUE(F()->b_processa->Enabled());
+        // positioned on the first row; the rows are cached, never applied
+        EXPECT_EQ(F()->Q_Retorno->FieldByName("ID").AsInteger(), 1);
+        EXPECT_TRUE(F()->Q_Retorno->UpdatesPending());
+    }
+    // the readers write nothing to the database
+    EXPECT_EQ(testdb::Scalar("select count(*) from vorna_fin.item_pagamento_eletronico where retorno is not null").toInt(), 0);
+}
+
+TEST_F(ProcessarRetorno, GridTextColumnsKeepTheirWidths) {
+    Fixture("brasil.ret");
+    ex_processar_retorno_brasil(&F_Processar_Retorno);
+    // the payee name of the file has 30 characters; the column holds 26
+    EXPECT_EQ(F()->Q_Retorno->FieldByName("FORNECEDOR").AsString(), "FORNECEDOR PAGO COM NOME L");
+    EXPECT_EQ(F()->Q_Retorno->FieldByName("SITUACAO").AsString(), "OK");
+    EXPECT_EQ(F()->Q_Retorno->FieldByName("DATA_PAGAMENTO").AsDateTime().date(), QDate(2026, 1, 15));
+    EXPECT_DOUBLE_EQ(F()->Q_Retorno->FieldByName("VALOR_PAGAMENTO").AsFloat(), 1500.0);
+}
+
+TEST_F(ProcessarRetorno, ItemsProcessedBeforeDoNotMatch) {
+    testdb::Exec("update vorna_fin.item_pagamento_eletronico set retorno = 'O' where sequencial_item_pagamento in (101, 123)");
+    testdb::Exec("update vorna_fin.item_pagamento_eletronico set retorno = 'R' where sequencial_item_pagamento = 102");
+    Fixture("brasil.ret");
+    ex_processar_retorno_brasil(&F_Processar_Retorno);
+    QList<int> ids;
+    for (F()->Q_Retorno->First(); !F()->Q_Retorno->Eof(); F()->Q_Retorno->Next())
+        ids << F()->Q_Retorno->FieldByName("ID").AsInteger();
+    // a rejected item ('R') may come back; those confirmed ('O') do not
+    EXPECT_EQ(ids, (QList<int>{3, 5, 6, 7, 8, 9}));
+}
+
+TEST_F(ProcessarRetorno, TransferItemsComeBackThroughTheirReference) {
+    testdb::Exec("insert into vorna_fin.item_pagamento_transferencia (sequencial_item_pagamento, sequencial_pagamento, "
+                 "sequencial_conta_corrente_destino, valor) values (108, 1, 3, 5000)");
+    Arquivo(Escreve({Cab(), Lote1(), SegA("T108"), SegA("D101"), Trl("5"), Trl("9")}));
+    ex_processar_retorno_cnab240(&F_Processar_Retorno);
+    ASSERT_EQ(F()->Q_Retorno->RecordCount(), 2);
+    F()->Q_Retorno->First();
+    EXPECT_EQ(F()->Q_Retorno->FieldByName("TIPO").AsString(), "T");
+    EXPECT_EQ(F()->Q_Retorno->FieldByName("NUMERO_TITULO").AsString(), "108");
+    EXPECT_TRUE(F()->Q_Retorno->FieldByName("ID_TITULO_PAGAR_MODALIDADE").IsNull());
+    F()->Q_Retorno->Next();
+    EXPECT_EQ(F()->Q_Retorno->FieldByName("TIPO").AsString(), "D");
+    EXPECT_EQ(F()->Q_Retorno->FieldByName("NUMERO_TITULO").AsString(), "5001");
+}
+
+TEST_F(ProcessarRetorno, SecondRunShowsOnlyItsOwnRows) {
+    Fixture("brasil.ret");
+    ex_processar_retorno_brasil(&F_Processar_Retorno);
+    ASSERT_EQ(F()->Q_Retorno->RecordCount(), 8);
+    Fixture("bradescocnab240.ret");
+    ex_processar_retorno_bradescocnab240(&F_Processar_Retorno);
+    EXPECT_EQ(Grade(), Esperada(LayoutBradescoCnab240(), "bradescocnab240.ret"));
+}
+
+TEST_F(ProcessarRetorno, RemittanceFileIsRefusedWithAWarning) {
+    Fixture("brasil.ret");
+    ex_processar_retorno_brasil(&F_Processar_Retorno);
+    ASSERT_TRUE(F()->b_processa->Enabled());
+
+    for (auto exporta : {ex_processar_retorno_brasil, ex_processar_retorno_cnab240,
+                         ex_processar_retorno_bradescocnab240, ex_processar_retorno_real}) {
+        dlg.ClearMessages();
+        Fixture("remessa_brasil.rem");
+        exporta(&F_Processar_Retorno);
+        ASSERT_EQ(dlg.Messages().size(), 1u);
+        EXPECT_EQ(dlg.Last().text, "Atenção! Não pode ser processado no Retorno um arquivo de Remessa!");
+        EXPECT_EQ(dlg.Last().type, ui::mtWarning);
+        EXPECT_EQ(F()->Q_Retorno->RecordCount(), 0);
+        EXPECT_FALSE(F()->b_processa->Enabled());
+    }
+}
+
+TEST_F(ProcessarRetorno, MalformedFilesAreReportedAndLeaveNothingToProcess) {
+    struct Caso {
+        const char *nome;
+        QStringList linhas;   // empty: no such file
+        QString mensagem;
+        int linhasNaGrade;
+    };
+    const QString bom = SegA("D101");
+    const std::vector<Caso> casos = {
+        {"empty file", {""}, "O arquivo retorno está vazio: não há itens para processar.", 0},
+        {"letter in an amount after a good line",
+         {Cab(), Lote1(), bom, SegA("D102").Em(163, "00000000015X000"), Trl("5"), Trl("9")},
+         "Arquivo retorno inválido na linha 4: o campo valor do pagamento (posições 163-177) contém "
+         "\"00000000015X000\", que não é um valor.",
+         1},
+        {"missing file", {}, "Não foi possível abrir o arquivo retorno", 0},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        // a good run first: the button must not stay enabled after a bad one
+        Fixture("brasil.ret");
+        ex_processar_retorno_brasil(&F_Processar_Retorno);
+        ASSERT_TRUE(F()->b_processa->Enabled());
+        dlg.ClearMessages();
+
+        if (c.linhas.isEmpty())
+            Arquivo(dir.filePath("nao_existe.ret"));
+        else if (c.linhas == QStringList{""})
+            Arquivo(Escreve({}));
+        else
+            Arquivo(Escreve(c.linhas));
+        ex_processar_retorno_brasil(&F_Processar_Retorno);
+
+        ASSERT_EQ(dlg.Messages().size(), 1u) << dlg.Texts().join("\n").toStdString();
+        EXPECT_TRUE(dlg.Last().text.contains(c.mensagem)) << dlg.Last().text.toStdString();
+        EXPECT_EQ(F()->Q_Retorno->RecordCount(), c.linhasNaGrade);
+        EXPECT_FALSE(F()->b_processa->Enabled());
+    }
+}
+
+TEST_F(ProcessarRetorno, UnregisteredCodesAreListedUngradedWithANotice) {
+    testdb::Exec("insert into vorna_fin.ocorrencia_retorno (codigo_banco, digito_bancario, descricao) values "
+                 "(1, '00', 'Crédito ou débito efetivado'), (1, 'AG', 'Agência/conta corrente/DV inválido')");
+    Arquivo(Escreve({Cab(), Lote1(), SegA("D101").Em(231, "AGZZ"), SegA("D102").Em(231, "Z9"), Trl("5"), Trl("9")}));
+    ex_processar_retorno_brasil(&F_Processar_Retorno);
+
+    ASSERT_EQ(dlg.Messages().size(), 1u);
+    EXPECT_EQ(dlg.Last().type, ui::mtWarning);
+    EXPECT_TRUE(dlg.Last().text.contains("Linha 4 (item 102): código de ocorrência \"Z9\" desconhecido para o banco 1"))
+        << dlg.Last().text.toStdString();
+    ASSERT_EQ(F()->Q_Retorno->RecordCount(), 2);
+    data::TQuery *q = F()->Q_Retorno;
+    q->First();
+    EXPECT_EQ(q->FieldByName("SITUACAO").AsString(), "REJEITADO");
+    // the current row's codes with their descriptions (an unregistered one has none)
+    EXPECT_EQ(F()->Q_Ocorrencias->RecordCount(), 1);
+    EXPECT_EQ(F()->Q_Ocorrencias->FieldByName("descricao").AsString(), "Agência/conta corrente/DV inválido");
+    q->Next();
+    EXPECT_TRUE(q->FieldByName("SITUACAO").IsNull());
+    EXPECT_TRUE(q->FieldByName("DATA_PAGAMENTO").IsNull());
+    EXPECT_TRUE(F()->b_processa->Enabled());
+}
+
+TEST_F(ProcessarRetorno, TextOfTheFileReachesTheDatabaseOnlyAsBoundValues) {
+    // Real compares the reference as it stands; a quote in it is no number, so no lookup
+    Arquivo(Escreve({Cab("356"), Lote1(), SegA("101' or '1'='1").Em(1, "356"), SegA("101").Em(1, "356"), Trl("5"), Trl("9")}));
+    ex_processar_retorno_real(&F_Processar_Retorno);
+    ASSERT_EQ(F()->Q_Retorno->RecordCount(), 1);
+    EXPECT_EQ(F()->Q_Retorno->FieldByName("ID").AsInteger(), 2);
+    EXPECT_EQ(testdb::Scalar("select count(*) from vorna_fin.item_pagamento_eletronico").toInt(), 8);
+}
