@@ -257,7 +257,8 @@ using DataSetEvent = std::function<void(TDataSet *DataSet)>;
 //  deFieldChange    one field of the current record changed (field given)
 //  deStateChange    the state (inactive/browse/edit/insert) changed
 //  deClose          the dataset closed
-//  deDestroy        the dataset or the data source is being destroyed
+//  deDestroy        the data source is being destroyed (forget it); a dataset
+//                   being destroyed unbinds its sources (deStateChange)
 enum class TDataEvent { deDataSetChange, deScroll, deRecordChange, deFieldChange, deStateChange,
                         deClose, deDestroy,
                         deUpdateRecord };   // before a post: bound controls write their pending edit
@@ -321,7 +322,7 @@ public:
     void Post();
     void Cancel();
     void Delete();
-    void CheckBrowseMode();   // posts a pending edit
+    void CheckBrowseMode();   // posts a changed edit, drops an untouched one
     bool Modified() const;
 
     // cached updates

@@ -42,11 +42,9 @@ QString prefix(const TDataSet *ds) { return ds->Name.isEmpty() ? QString() : ds-
 TDataSet::TDataSet() : d(std::make_unique<Impl>()) {}
 
 TDataSet::~TDataSet() {
+    // The sources live on without a dataset (their links hear a state change).
     auto observers = d->observers;
-    for (TDataSource *ds : observers) {
-        ds->Dispatch(TDataEvent::deDestroy, nullptr);
-        ds->SetDataSet(nullptr);
-    }
+    for (TDataSource *ds : observers) ds->SetDataSet(nullptr);
     d->clearResult();
 }
 
@@ -801,9 +799,14 @@ void TDataSet::Delete() {
     DataEvent(TDataEvent::deRecordChange);
 }
 
+// Leaving a record: bound controls write what is typed; a changed record is
+// posted, an untouched one (an append nobody filled in) is dropped.
 void TDataSet::CheckBrowseMode() {
     CheckTextChanged();
-    if (editing(state_)) Post();
+    if (!editing(state_)) return;
+    DataEvent(TDataEvent::deUpdateRecord);
+    if (d->modified) Post();
+    else Cancel();
 }
 
 bool TDataSet::Modified() const { return editing(state_) && d->modified; }

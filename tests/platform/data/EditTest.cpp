@@ -308,3 +308,31 @@ TEST_F(EditTest, CancelUpdatesPutsTheRowsBack) {
     for (q.First(); !q.Eof(); q.Next()) names << q.FieldByName("nome").AsString();
     EXPECT_EQ(names, (QStringList{"Caixa", "Banco", "Cofre"}));
 }
+
+TEST_F(EditTest, LeavingARecordPostsChangesAndDropsAnUntouchedAppend) {
+    q.CachedUpdates = true;
+    TDataSource ds;
+    ds.SetDataSet(&q);
+    QString typed;   // what a bound edit holds and has not written yet
+    ds.AddDataLink([&](TDataSource *src, TDataEvent e, TField *) {
+        if (e == TDataEvent::deUpdateRecord && !typed.isEmpty()) {
+            src->DataSet()->FieldByName("obs").SetAsString(typed);
+            typed.clear();
+        }
+    });
+    q.Open();
+    q.Edit();
+    typed = "digitado";
+    q.Next();   // the control writes, the record is posted
+    EXPECT_EQ(q.State(), TDataSetState::dsBrowse);
+    EXPECT_EQ(q.FieldByName("obs").ValueAt(0).toString(), "digitado");
+    EXPECT_EQ(q.RecNo(), 2);
+
+    q.Append();
+    q.First();  // nothing typed in the new record: it goes away
+    EXPECT_EQ(q.RecordCount(), 3);
+    EXPECT_EQ(q.UpdatesPending(), true);
+    q.ApplyUpdates();
+    q.CommitUpdates();
+    EXPECT_EQ(testdb::Scalar("SELECT obs FROM t_data.conta WHERE id = 1").toString(), "digitado");
+}
