@@ -1,0 +1,136 @@
+#include "frame/forms/C_DetailGrid5.h"
+
+#include "frame/forms/C_OrdenacaoTitulo.h"
+
+using namespace ui;
+
+void OrdenaColunaPorMarcas(TColumn *Column, int marca, const QString &direcao) {
+    if (!Column || !Column->Field())
+        return;
+    auto *q = dynamic_cast<data::TQuery *>(Column->Field()->DataSet());
+    if (!q)
+        return;
+    const QString campo = Column->Field()->FieldName();
+    const TCursor antes = Screen->Cursor();
+    Screen->SetCursor(crHourGlass);
+    try {
+        const QStringList linhas =
+            ordenacao::OrdenaPorMarcas(q->SQL(), campo, ordenacao::MarcaFiltro(marca), direcao);
+        q->Close();
+        q->SQL() = linhas;
+        q->Open();
+    } catch (...) {
+        Screen->SetCursor(antes);
+        throw;
+    }
+    Screen->SetCursor(antes);
+}
+
+TF_DetailGrid5::TF_DetailGrid5(TComponent *AOwner) : TDetailGridBase(AOwner, true) {
+    SetName(QStringLiteral("F_DetailGrid5"));
+    siLang_DetailGrid5 = Make<TsiLang>(this, QStringLiteral("siLang_DetailGrid5"));
+    siLang_DetailGrid5->AddString(QStringLiteral("IDS_0"), QStringLiteral("Deseja excluir registro?"),
+                                  QStringLiteral("Desea borrar el registro?"), QStringLiteral("Do you delete record?"));
+    siLang_DetailGrid5->AddString(QStringLiteral("IDS_1"), QStringLiteral("Dados alterados. Deseja gravar o registro?"),
+                                  QStringLiteral("Desea gravar el registro?"), QStringLiteral("Do you save record?"));
+    siLang_DetailGrid5->SetDispatcher(&lang::MainDispatcher());
+}
+
+QString TF_DetailGrid5::TextoExcluir() const { return siLang_DetailGrid5->GetText(QStringLiteral("IDS_0")); }
+QString TF_DetailGrid5::TextoGravar() const { return siLang_DetailGrid5->GetText(QStringLiteral("IDS_1")); }
+
+void TF_DetailGrid5::FormCreate(TObject *Sender) {
+    TDetailGridBase::FormCreate(Sender);
+    FirstTabField = ActiveControl();
+}
+
+void TF_DetailGrid5::ExcluiRegistro(data::TQuery *Query, bool Pergunta, int Retorno) {
+    if (Pergunta)
+        Retorno = MessageDlg(TextoExcluir(), mtConfirmation, mbYesNo);
+    if (Retorno != mrYes)
+        return;
+    DoExclui(Query);
+}
+
+void TF_DetailGrid5::ConsultaRegistro(data::TQuery *Query) {
+    MainTable = Query;
+    const bool grava = Grava1->Enabled(), novo = Novo1->Enabled();
+    B_Grava->SetEnabled(false);
+    B_Novo->SetEnabled(false);
+    Grava1->SetEnabled(false);
+    Novo1->SetEnabled(false);
+    auto devolve = [&] {
+        B_Grava->SetEnabled(grava);
+        Grava1->SetEnabled(grava);
+        B_Novo->SetEnabled(novo);
+        Novo1->SetEnabled(novo);
+    };
+    try {
+        ShowModal();
+    } catch (...) {
+        devolve();
+        throw;
+    }
+    devolve();
+}
+
+void TF_DetailGrid5::Novo() { MainTable->Insert(); }
+
+void TF_DetailGrid5::Grava() { DoGrava(); }
+
+void TF_DetailGrid5::ExecutaOnExit() {
+    TWinControl *c = ActiveControl();
+    if (!c)
+        return;
+    auto *e = dynamic_cast<TDBEdit *>(c);
+    TNotifyEvent saida;
+    if (e) {
+        saida = e->OnExit;
+        e->OnExit = nullptr;
+    }
+    auto devolve = [&] {
+        if (e)
+            e->OnExit = saida;
+        if (c->CanFocus())
+            c->SetFocus();
+    };
+    try {
+        SetActiveControl(nullptr);
+        if (e && saida)
+            saida(e);
+    } catch (...) {
+        devolve();
+        throw;
+    }
+    devolve();
+}
+
+void TF_DetailGrid5::CliqueTitulo(TColumn *Column) {
+    OrdenaColunaPorMarcas(Column, int(ordenacao::MarcaFiltro::SemOrderBy));
+}
+
+void TF_DetailGrid5::FormShow(TObject *) {
+    if (FirstTabField && FirstTabField->CanFocus())
+        FirstTabField->SetFocus();
+}
+
+void TF_DetailGrid5::B_NovoClick(TObject *) {
+    ExecutaOnExit();
+    Grava();
+    Novo();
+    if (OnShow)
+        OnShow(this);
+}
+
+void TF_DetailGrid5::B_GravaClick(TObject *) {
+    ExecutaOnExit();
+    Grava();
+    Close();
+}
+
+void TF_DetailGrid5::FormClose(TObject *Sender, TCloseAction &Action) {
+    if (MainTable && (MainTable->State() == data::TDataSetState::dsEdit ||
+                      MainTable->State() == data::TDataSetState::dsInsert))
+        ExecutaOnExit();
+    TDetailGridBase::FormClose(Sender, Action);
+}

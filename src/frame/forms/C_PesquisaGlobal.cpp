@@ -1,0 +1,218 @@
+#include "frame/forms/C_PesquisaGlobal.h"
+
+#include "frame/K40213_QV52704.h"
+
+#include "frame/forms/C_OrdenacaoTitulo.h"
+#include "frame/forms/C_PesquisaSql.h"
+
+using namespace ui;
+
+TF_PesquisaGlobal *F_PesquisaGlobal = nullptr;
+
+// Created once at start-up, owned by the application object.
+static const bool registrado_ = frame::RegistraObjetoGlobal(
+    frame::OrdemPesquisaGlobal, QStringLiteral("F_PesquisaGlobal"),
+    [] { F_PesquisaGlobal = ui::CreateForm<TF_PesquisaGlobal>(ui::Application); },
+    [] { ui::FreeAndNil(F_PesquisaGlobal); });
+
+void pesquisa::LigaEscolha(TCustomForm *form, TDBGrid *grid) {
+    grid->SetReadOnly(true);
+    grid->OnDblClick = [form](TObject *) { form->SetModalResult(mrOk); };
+    auto anterior = grid->OnKeyDown;
+    grid->OnKeyDown = [form, anterior](TObject *s, Word &Key, TShiftState sh) {
+        if (Key == VK_RETURN) {
+            Key = 0;
+            form->SetModalResult(mrOk);
+            return;
+        }
+        if (Key == VK_ESCAPE) {
+            Key = 0;
+            form->SetModalResult(mrCancel);
+            return;
+        }
+        if (anterior)
+            anterior(s, Key, sh);
+    };
+}
+
+void CliqueTituloGrid(TDBGrid *Grid, TColumn *Column) {
+    if (!Grid || !Column || !Grid->DataSource())
+        return;
+    auto *q = dynamic_cast<data::TQuery *>(Grid->DataSource()->DataSet());
+    if (!q || !Column->Field())
+        return;
+    const QString antes = ordenacao::TextoDasLinhas(q->SQL());
+    struct Guardado {
+        QString nome;
+        data::TFieldType tipo;
+        QVariant valor;
+    };
+    std::vector<Guardado> params;
+    for (int i = 0; i < q->Params().Count(); ++i)
+        params.push_back({q->Params()[i].Name, q->Params()[i].DataType, q->Params()[i].Value});
+    auto devolve = [&] {
+        for (const Guardado &g : params)
+            if (data::TParam *p = q->Params().FindParam(g.nome)) {
+                p->DataType = g.tipo;
+                p->Value = g.valor;
+            }
+    };
+    const QString novo = ordenacao::OrdenaPorClausulas(antes, Column->Field()->FieldName());
+    const TCursor cursor = Screen->Cursor();
+    Screen->SetCursor(crHourGlass);
+    try {
+        q->Close();
+        q->SQL() = ordenacao::LinhasDoTexto(novo);
+        devolve();
+        q->Open();
+    } catch (const data::EAbort &) {
+        Screen->SetCursor(cursor);
+        throw;
+    } catch (const std::exception &) {
+        Screen->SetCursor(cursor);
+        MessageDlg(QStringLiteral("Erro no filtro!"), mtError, {mbOK});
+        q->Close();
+        q->SQL() = ordenacao::LinhasDoTexto(antes);
+        devolve();
+        q->Open();
+        data::Abort();
+    }
+    Screen->SetCursor(cursor);
+}
+
+TF_PesquisaGlobal::TF_PesquisaGlobal(TComponent *AOwner)
+    : TForm(AOwner), Query(std::make_unique<data::TQuery>()), DataSource1(std::make_unique<data::TDataSource>()) {
+    SetName(QStringLiteral("F_PesquisaGlobal"));
+    SetCaption(QStringLiteral("Pesquisa "));
+    Position = poScreenCenter;
+    SetBounds(0, 0, 600, 420);
+    Query->Name = QStringLiteral("Query");
+    Query->DatabaseName = QStringLiteral("Data_Base");
+    DataSource1->Name = QStringLiteral("DataSource1");
+    DataSource1->SetDataSet(Query.get());
+
+    Panel_ToolBar = Make<TPanel>(this, QStringLiteral("Panel_ToolBar"), this);
+    Panel_ToolBar->SetAlign(alTop);
+    Panel_ToolBar->SetHeight(37);
+    B_OK = Make<TSpeedButton>(this, QStringLiteral("B_OK"), Panel_ToolBar);
+    B_OK->SetCaption(QStringLiteral("OK"));
+    B_OK->SetBounds(2, 6, 60, 24);
+    B_Cancela = Make<TSpeedButton>(this, QStringLiteral("B_Cancela"), Panel_ToolBar);
+    B_Cancela->SetCaption(QStringLiteral("Cancela"));
+    B_Cancela->SetBounds(64, 6, 60, 24);
+
+    Panel_Pesquisa = Make<TPanel>(this, QStringLiteral("Panel_Pesquisa"), this);
+    Panel_Pesquisa->SetAlign(alTop);
+    Panel_Pesquisa->SetHeight(56);
+    Word_Search = Make<TEdit>(this, QStringLiteral("Word_Search"), Panel_Pesquisa);
+    Word_Search->SetText(QStringLiteral("%"));
+    Word_Search->SetBounds(8, 6, 300, 22);
+    B_Pesquisa = Make<TSpeedButton>(this, QStringLiteral("B_Pesquisa"), Panel_Pesquisa);
+    B_Pesquisa->SetCaption(QStringLiteral("&Pesquisar"));
+    B_Pesquisa->SetBounds(316, 4, 80, 24);
+    Label1 = Make<TLabel>(this, QStringLiteral("Label1"), Panel_Pesquisa);
+    Label1->SetCaption(QStringLiteral("Modo de Pesquisa:"));
+    Label1->SetBounds(8, 34, 110, 16);
+    RadioButton1 = Make<TRadioButton>(this, QStringLiteral("RadioButton1"), Panel_Pesquisa);
+    RadioButton1->SetCaption(QStringLiteral("Conteúdo"));
+    RadioButton1->SetHint(QStringLiteral("Considera o conteúdo do campo para executar a pesquisa"));
+    RadioButton1->SetBounds(120, 32, 90, 20);
+    RadioButton2 = Make<TRadioButton>(this, QStringLiteral("RadioButton2"), Panel_Pesquisa);
+    RadioButton2->SetCaption(QStringLiteral("Iniciado por"));
+    RadioButton2->SetHint(QStringLiteral("Considera o início do campo para executar a pesquisa"));
+    RadioButton2->SetBounds(212, 32, 100, 20);
+    RadioButton3 = Make<TRadioButton>(this, QStringLiteral("RadioButton3"), Panel_Pesquisa);
+    RadioButton3->SetCaption(QStringLiteral("Finalizado por"));
+    RadioButton3->SetHint(QStringLiteral("Considera o final do campo para executar a pesquisa"));
+    RadioButton3->SetBounds(314, 32, 110, 20);
+    RadioButton1->SetChecked(true);
+
+    DBGrid1 = Make<TDBGrid>(this, QStringLiteral("DBGrid1"), this);
+    DBGrid1->SetAlign(alClient);
+    DBGrid1->SetDataSource(DataSource1.get());
+    pesquisa::LigaEscolha(this, DBGrid1);
+    DBGrid1->OnTitleClick = [this](TColumn *c) { DBGrid1TitleClick(c); };
+
+    PopupMenu1 = Make<TPopupMenu>(this, QStringLiteral("PopupMenu1"));
+    Pesquisar1 = AddItem(this, PopupMenu1, QStringLiteral("Pesquisar1"), QStringLiteral("&Pesquisar"), QStringLiteral("F3"));
+    OK1 = AddItem(this, PopupMenu1, QStringLiteral("OK1"), QStringLiteral("OK"), QStringLiteral("Enter"));
+    Cancela1 = AddItem(this, PopupMenu1, QStringLiteral("Cancela1"), QStringLiteral("Cancela"), QStringLiteral("Esc"));
+    DBGrid1->PopupMenu = PopupMenu1;
+    PopupMenu2 = Make<TPopupMenu>(this, QStringLiteral("PopupMenu2"));
+    Pesquisar2 = AddItem(this, PopupMenu2, QStringLiteral("Pesquisar2"), QStringLiteral("&Localizar"), QStringLiteral("Enter"));
+    Panel_Pesquisa->PopupMenu = PopupMenu2;
+
+    B_OK->OnClick = [this](TObject *) { SetModalResult(mrOk); };
+    B_Cancela->OnClick = [this](TObject *) { SetModalResult(mrCancel); };
+    OK1->OnClick = [this](TObject *) { SetModalResult(mrOk); };
+    Cancela1->OnClick = [this](TObject *) { SetModalResult(mrCancel); };
+    Pesquisar1->OnClick = [this](TObject *s) { B_PesquisaClick(s); };
+    Pesquisar2->OnClick = [this](TObject *s) {
+        B_PesquisaClick(s);
+        if (DBGrid1->CanFocus())
+            DBGrid1->SetFocus();
+    };
+    B_Pesquisa->OnClick = [this](TObject *s) { B_PesquisaClick(s); };
+    Word_Search->OnKeyDown = [this](TObject *s, Word &Key, TShiftState) {
+        if (Key == VK_RETURN) {
+            Key = 0;
+            Pesquisar2->Click();
+        }
+    };
+    OnShow = [this](TObject *s) { FormShow(s); };
+}
+
+TF_PesquisaGlobal::~TF_PesquisaGlobal() { DataSource1->SetDataSet(nullptr); }
+
+static int Modo(const TF_PesquisaGlobal *f) {
+    return f->RadioButton2->Checked() ? 2 : f->RadioButton3->Checked() ? 3 : 1;
+}
+
+void TF_PesquisaGlobal::FormShow(TObject *) {
+    Pesquisar1->SetEnabled(WordSearch);
+    Word_Search->SetText(QString());
+    if (WordSearch) {
+        Panel_Pesquisa->SetVisible(true);
+        if (Word_Search->CanFocus())
+            Word_Search->SetFocus();
+        if (data::TParam *p = Query->Params().FindParam(QStringLiteral("WordSearch")))
+            p->SetAsString(pesquisa::PalavraPesquisa(Word_Search->Text(), Modo(this)));
+    } else {
+        Panel_Pesquisa->SetVisible(false);
+    }
+    Query->Close();
+    Query->Open();
+}
+
+void TF_PesquisaGlobal::B_PesquisaClick(TObject *) {
+    if (data::TParam *p = Query->Params().FindParam(QStringLiteral("WordSearch")))
+        p->SetAsString(pesquisa::PalavraPesquisa(Word_Search->Text(), Modo(this)));
+    Query->Close();
+    Query->Open();
+}
+
+void TF_PesquisaGlobal::DBGrid1TitleClick(TColumn *Column) { CliqueTituloGrid(DBGrid1, Column); }
+
+QVariant TF_PesquisaGlobal::Open() {
+    QVariant r;
+    try {
+        if (ShowModal() == mrOk && Query->Active() && !Query->IsEmpty()) {
+            Results.clear();
+            for (int i = 0; i < Query->FieldCount(); ++i)
+                Results << Query->Fields(i)->Value();
+            if (ResultField >= 1 && ResultField <= Query->FieldCount())
+                r = Query->Fields(ResultField - 1)->Value();
+        }
+    } catch (...) {
+        Query->Close();
+        throw;
+    }
+    Query->Close();
+    return r;
+}
+
+QVariant TF_PesquisaGlobal::GetResults(int index) const {
+    if (index < 1 || index > Results.size())
+        return {};
+    return Results.at(index - 1);
+}

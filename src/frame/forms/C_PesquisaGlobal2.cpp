@@ -1,0 +1,197 @@
+#include "frame/forms/C_PesquisaGlobal2.h"
+
+#include "frame/K40213_QV52704.h"
+
+#include "frame/forms/C_DetailGrid5.h"
+#include "frame/forms/C_OrdenacaoTitulo.h"
+#include "frame/forms/C_PesquisaGlobal.h"
+
+using namespace ui;
+
+TF_PesquisaGlobal2 *F_PesquisaGlobal2 = nullptr;
+
+// Created once at start-up, owned by the application object.
+static const bool registrado_ = frame::RegistraObjetoGlobal(
+    frame::OrdemPesquisaGlobal2, QStringLiteral("F_PesquisaGlobal2"),
+    [] { F_PesquisaGlobal2 = ui::CreateForm<TF_PesquisaGlobal2>(ui::Application); },
+    [] { ui::FreeAndNil(F_PesquisaGlobal2); });
+
+TPesquisaBase::TPesquisaBase(TComponent *AOwner, const QStringList &operadores, const QString &captionBusca)
+    : TForm(AOwner), Query(std::make_unique<data::TQuery>()), DataSource1(std::make_unique<data::TDataSource>()),
+      operadores_(operadores) {
+    SetCaption(QStringLiteral("Pesquisa "));
+    Position = poScreenCenter;
+    SetBounds(0, 0, 640, 440);
+    Query->Name = QStringLiteral("Query");
+    Query->DatabaseName = QStringLiteral("Data_Base");
+    DataSource1->Name = QStringLiteral("DataSource1");
+    DataSource1->SetDataSet(Query.get());
+
+    Panel_ToolBar = Make<TPanel>(this, QStringLiteral("Panel_ToolBar"), this);
+    Panel_ToolBar->SetAlign(alTop);
+    Panel_ToolBar->SetHeight(37);
+    B_OK = Make<TSpeedButton>(this, QStringLiteral("B_OK"), Panel_ToolBar);
+    B_OK->SetCaption(QStringLiteral("OK"));
+    B_OK->SetBounds(2, 6, 60, 24);
+    B_Cancela = Make<TSpeedButton>(this, QStringLiteral("B_Cancela"), Panel_ToolBar);
+    B_Cancela->SetCaption(QStringLiteral("Cancela"));
+    B_Cancela->SetBounds(64, 6, 60, 24);
+
+    Panel_Pesquisa = Make<TPanel>(this, QStringLiteral("Panel_Pesquisa"), this);
+    Panel_Pesquisa->SetAlign(alTop);
+    Panel_Pesquisa->SetHeight(60);
+    ComboBox1 = Make<TComboBox>(this, QStringLiteral("ComboBox1"), Panel_Pesquisa);
+    ComboBox1->SetStyle(csDropDownList);
+    ComboBox1->SetBounds(8, 6, 160, 22);
+    ComboBox2 = Make<TComboBox>(this, QStringLiteral("ComboBox2"), Panel_Pesquisa);
+    ComboBox2->SetStyle(csDropDownList);
+    ComboBox2->Items()->Assign(operadores);
+    ComboBox2->SetBounds(172, 6, 100, 22);
+    Word_Search = Make<TEdit>(this, QStringLiteral("Word_Search"), Panel_Pesquisa);
+    Word_Search->SetBounds(276, 6, 240, 22);
+    B_Pesquisa = Make<TSpeedButton>(this, captionBusca == QLatin1String("&Localizar") ? QStringLiteral("B_Localiza")
+                                                                                       : QStringLiteral("B_Pesquisa"),
+                                    Panel_Pesquisa);
+    B_Pesquisa->SetCaption(captionBusca);
+    B_Pesquisa->SetBounds(520, 4, 90, 24);
+    RadioMaiuscula = Make<TRadioButton>(this, QStringLiteral("RadioMaiuscula"), Panel_Pesquisa);
+    RadioMaiuscula->SetCaption(QStringLiteral("&Maiúsculas"));
+    RadioMaiuscula->SetBounds(8, 34, 100, 20);
+    RadioMinuscula = Make<TRadioButton>(this, QStringLiteral("RadioMinuscula"), Panel_Pesquisa);
+    RadioMinuscula->SetCaption(QStringLiteral("Mi&núsculas"));
+    RadioMinuscula->SetBounds(112, 34, 100, 20);
+    RadioIdentico = Make<TRadioButton>(this, QStringLiteral("RadioIdentico"), Panel_Pesquisa);
+    RadioIdentico->SetCaption(QStringLiteral("&Idêntico"));
+    RadioIdentico->SetBounds(216, 34, 100, 20);
+    RadioMaiuscula->SetChecked(true);
+
+    DBGrid1 = Make<TDBGrid>(this, QStringLiteral("DBGrid1"), this);
+    DBGrid1->SetAlign(alClient);
+    DBGrid1->SetDataSource(DataSource1.get());
+    pesquisa::LigaEscolha(this, DBGrid1);
+    DBGrid1->OnTitleClick = [this](TColumn *c) { DBGrid1TitleClick(c); };
+
+    PopupMenu1 = Make<TPopupMenu>(this, QStringLiteral("PopupMenu1"));
+    Pesquisar1 = AddItem(this, PopupMenu1, QStringLiteral("Pesquisar1"), captionBusca, QStringLiteral("F3"));
+    OK1 = AddItem(this, PopupMenu1, QStringLiteral("OK1"), QStringLiteral("OK"), QStringLiteral("Enter"));
+    Cancela1 = AddItem(this, PopupMenu1, QStringLiteral("Cancela1"), QStringLiteral("Cancela"), QStringLiteral("Esc"));
+    PopupMenu = PopupMenu1;
+    PopupMenu2 = Make<TPopupMenu>(this, QStringLiteral("PopupMenu2"));
+    Localizar1 = AddItem(this, PopupMenu2, QStringLiteral("Localizar1"), QStringLiteral("&Localizar"), QStringLiteral("Enter"));
+    Word_Search->PopupMenu = PopupMenu2;
+
+    B_OK->OnClick = [this](TObject *) { SetModalResult(mrOk); };
+    B_Cancela->OnClick = [this](TObject *) { SetModalResult(mrCancel); };
+    OK1->OnClick = [this](TObject *) { SetModalResult(mrOk); };
+    Cancela1->OnClick = [this](TObject *) { SetModalResult(mrCancel); };
+    Pesquisar1->OnClick = [this](TObject *) { B_Pesquisa->Click(); };
+    Localizar1->OnClick = [this](TObject *) {
+        B_Pesquisa->Click();
+        if (DBGrid1->CanFocus())
+            DBGrid1->SetFocus();
+    };
+    Word_Search->OnKeyDown = [this](TObject *, Word &Key, TShiftState) {
+        if (Key == VK_RETURN) {
+            Key = 0;
+            Localizar1->Click();
+        }
+    };
+}
+
+TPesquisaBase::~TPesquisaBase() { DataSource1->SetDataSet(nullptr); }
+
+void TPesquisaBase::DBGrid1TitleClick(TColumn *Column) {
+    OrdenaColunaPorMarcas(Column, int(ordenacao::MarcaFiltro::Nenhuma));
+}
+
+void TPesquisaBase::PreencheCampos(const QStringList &semEstes) {
+    campos_.clear();
+    for (int i = 0; i < Query->FieldCount(); ++i) {
+        const QString n = Query->Fields(i)->FieldName();
+        if (!semEstes.contains(n, Qt::CaseInsensitive))
+            campos_ << n;
+    }
+    ComboBox1->Items()->Assign(campos_);
+}
+
+pesquisa::Caixa TPesquisaBase::CaixaEscolhida() const {
+    if (RadioMinuscula->Checked())
+        return pesquisa::Caixa::Minusculas;
+    if (RadioIdentico->Checked())
+        return pesquisa::Caixa::Identico;
+    return pesquisa::Caixa::Maiusculas;
+}
+
+bool TPesquisaBase::Pesquisa(const QString &linhaExtra) {
+    const int i = ComboBox1->ItemIndex();
+    if (i < 0 || i >= campos_.size())
+        return false;
+    const int o = ComboBox2->ItemIndex();
+    const QString op = o >= 0 && o < operadores_.size() ? operadores_.at(o) : QStringLiteral("=");
+    const pesquisa::Caixa caixa = CaixaEscolhida();
+    const QString condicao = QStringLiteral("WHERE ") + pesquisa::ExpressaoColuna(campos_.at(i), caixa) +
+                             QLatin1Char(' ') + Predicado(op, pesquisa::ValorNaCaixa(Word_Search->Text(), caixa));
+    QStringList linhas = pesquisa::AplicaPesquisa(Query->SQL(), condicao);
+    if (!linhaExtra.isEmpty())
+        linhas << linhaExtra;
+    Query->Close();
+    Query->SQL() = linhas;
+    Query->Open();
+    return true;
+}
+
+// ---------------------------------------------------------------- TF_PesquisaGlobal2
+
+TF_PesquisaGlobal2::TF_PesquisaGlobal2(TComponent *AOwner)
+    : TPesquisaBase(AOwner, pesquisa::Operadores2(), QStringLiteral("&Pesquisar")) {
+    SetName(QStringLiteral("F_PesquisaGlobal2"));
+    B_Pesquisa->OnClick = [this](TObject *s) { B_PesquisaClick(s); };
+    OnShow = [this](TObject *s) { FormShow(s); };
+}
+
+void TF_PesquisaGlobal2::FormShow(TObject *) {
+    if (Word_Search->CanFocus())
+        Word_Search->SetFocus();
+}
+
+void TF_PesquisaGlobal2::B_PesquisaClick(TObject *) {
+    const TCursor antes = Screen->Cursor();
+    Screen->SetCursor(crHourGlass);
+    try {
+        Pesquisa();
+    } catch (...) {
+        Screen->SetCursor(antes);
+        throw;
+    }
+    Screen->SetCursor(antes);
+}
+
+QVariant TF_PesquisaGlobal2::Open(const QString &SQL, int ResultField, int DefaultField, int DefaultOperator,
+                                  pgStyle Style) {
+    QVariant r;
+    Query->Close();
+    Query->SQL() = pesquisa::EnvolveConsulta(SQL);
+    try {
+        Query->Open();
+        if (Style == pgWordSearch) {
+            B_Pesquisa->SetVisible(true);
+            Panel_Pesquisa->SetVisible(true);
+            Pesquisar1->SetEnabled(true);
+            PreencheCampos();
+            ComboBox1->SetItemIndex(DefaultField - 1);
+            ComboBox2->SetItemIndex(DefaultOperator - 1);
+        } else {
+            B_Pesquisa->SetVisible(false);
+            Panel_Pesquisa->SetVisible(false);
+            Pesquisar1->SetEnabled(false);
+        }
+        if (ShowModal() == mrOk && Query->Active() && !Query->IsEmpty() && ResultField >= 1 &&
+            ResultField <= Query->FieldCount())
+            r = Query->Fields(ResultField - 1)->Value();
+    } catch (...) {
+        Query->Close();
+        throw;
+    }
+    Query->Close();
+    return r;
+}

@@ -1,0 +1,108 @@
+#include "frame/forms/C_PesquisaGlobal5.h"
+
+#include "frame/K40213_QV52704.h"
+
+#include <QRegularExpression>
+
+using namespace ui;
+
+TF_PesquisaGlobal5 *F_PesquisaGlobal5 = nullptr;
+
+// Created once at start-up, owned by the application object.
+static const bool registrado_ = frame::RegistraObjetoGlobal(
+    frame::OrdemPesquisaGlobal5, QStringLiteral("F_PesquisaGlobal5"),
+    [] { F_PesquisaGlobal5 = ui::CreateForm<TF_PesquisaGlobal5>(ui::Application); },
+    [] { ui::FreeAndNil(F_PesquisaGlobal5); });
+
+void EscolheLinhaUnica(TCustomForm *form, data::TDataSet *ds) {
+    const int n = ds->RecordCount();
+    if (n == 1)
+        form->SetModalResult(mrOk);
+    else if (n >= 2)
+        ds->First();
+}
+
+TF_PesquisaGlobal5::TF_PesquisaGlobal5(TComponent *AOwner)
+    : TPesquisaBase(AOwner, pesquisa::Operadores5(), QStringLiteral("&Localizar")) {
+    SetName(QStringLiteral("F_PesquisaGlobal5"));
+    B_Localiza = B_Pesquisa;
+    B_Localiza->SetHint(QStringLiteral("Localiza um registro"));
+    B_Localiza->ShowHint = true;
+    B_Localiza->SetEnabled(false);
+    Pesquisar1->SetCaption(QStringLiteral("&Localizar"));
+    Localizar1->SetCaption(QStringLiteral("Localizar"));
+    B_Localiza->OnClick = [this](TObject *s) { B_LocalizaClick(s); };
+    Word_Search->OnChange = [this](TObject *) { B_Localiza->SetEnabled(!Word_Search->Text().isEmpty()); };
+    OnShow = [this](TObject *s) { FormShow(s); };
+}
+
+void TF_PesquisaGlobal5::FormShow(TObject *) {
+    if (Pesquisando) {
+        if (Word_Search->CanFocus()) {
+            Word_Search->SetFocus();
+            Word_Search->SelectAll();
+        }
+    } else if (DBGrid1->CanFocus()) {
+        DBGrid1->SetFocus();
+    }
+}
+
+void TF_PesquisaGlobal5::B_LocalizaClick(TObject *) {
+    const TCursor antes = Screen->Cursor();
+    Screen->SetCursor(crHourGlass);
+    try {
+        if (Pesquisa())
+            EscolheLinhaUnica(this, Query.get());
+    } catch (...) {
+        Screen->SetCursor(antes);
+        throw;
+    }
+    Screen->SetCursor(antes);
+}
+
+QVariant TF_PesquisaGlobal5::Open(const QString &SQL, int ResultField, int DefaultField, int DefaultOperator,
+                                  pgStyle Style, const QString &OrderField) {
+    QVariant r;
+    Pesquisando = false;
+    Query->Close();
+    Query->SQL() = pesquisa::EnvolveConsulta5(SQL, OrderField);
+    try {
+        Query->Open();
+        for (int i = 0; i < DBGrid1->Columns()->Count(); ++i) {
+            TColumn *c = DBGrid1->Columns()->Items(i);
+            if (c->FieldName().compare(QLatin1String("ROWID"), Qt::CaseInsensitive) == 0)
+                c->SetVisible(false);
+        }
+        if (Style == pgWordSearch) {
+            B_Localiza->SetVisible(true);
+            Panel_Pesquisa->SetVisible(true);
+            Pesquisar1->SetEnabled(true);
+            PreencheCampos();
+            // the default field counts the ROWID column
+            ComboBox1->SetItemIndex(DefaultField - 1);
+            ComboBox2->SetItemIndex(DefaultOperator - 1);
+            const int rowid = campos_.indexOf(QRegularExpression(QStringLiteral("^rowid$"),
+                                                                 QRegularExpression::CaseInsensitiveOption));
+            if (rowid >= 0) {
+                const int atual = ComboBox1->ItemIndex();
+                campos_.removeAt(rowid);
+                ComboBox1->Items()->Delete(rowid);
+                ComboBox1->SetItemIndex(atual > rowid ? atual - 1 : atual == rowid ? -1 : atual);
+            }
+            Pesquisando = true;
+        } else {
+            B_Localiza->SetVisible(false);
+            Panel_Pesquisa->SetVisible(false);
+            Pesquisar1->SetEnabled(false);
+        }
+        B_Localiza->SetEnabled(!Word_Search->Text().isEmpty());
+        if (ShowModal() == mrOk && Query->Active() && !Query->IsEmpty() && ResultField >= 1 &&
+            ResultField <= Query->FieldCount())
+            r = Query->Fields(ResultField - 1)->Value();
+    } catch (...) {
+        Query->Close();
+        throw;
+    }
+    Query->Close();
+    return r;
+}
