@@ -1,5 +1,6 @@
 // Text, width, accent, number and encoding routines of the fixed-width fields.
 #include "frame/U_Rotinas_Formatacao.h"
+#include "FrameFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -137,4 +138,35 @@ TEST(Formatacao, Radix64GroupsBitsLikeBase64WithoutFiller) {
     QByteArray b64 = d.toBase64();
     b64.replace("=", "");
     EXPECT_EQ(CodificaRadix64(QString::fromLatin1(d)), QString::fromLatin1(b64));
+}
+
+class ImpressoraChequeTest : public frametest::DataBaseFixture {
+protected:
+    void SetUp() override {
+        DataBaseFixture::SetUp();
+        testdb::Exec("DELETE FROM vorna_fin.parametro_impressao_cheque");
+        testdb::Exec(
+            "UPDATE vorna.config_vorna SET marca_impressora_cheque = NULL, porta_impressao_cheque = NULL");
+    }
+};
+
+TEST_F(ImpressoraChequeTest, WorkstationRowWinsOverTheDefaults) {
+    QString marca = "x", porta = "y";
+    BuscaImpressoraCheque("CAIXA01", marca, porta);
+    EXPECT_EQ(marca, ""); // nothing set: both empty
+    EXPECT_EQ(porta, "");
+
+    testdb::Exec("UPDATE vorna.config_vorna SET marca_impressora_cheque = 'BEMATECH', porta_impressao_cheque "
+                 "= 'COM1'");
+    BuscaImpressoraCheque("CAIXA01", marca, porta);
+    EXPECT_EQ(marca, "BEMATECH");
+    EXPECT_EQ(porta, "COM1");
+
+    testdb::Exec("INSERT INTO vorna_fin.parametro_impressao_cheque VALUES ($1, $2, $3)",
+                 {"CAIXA01", "PERTO", "/dev/ttyS1"});
+    BuscaImpressoraCheque("  CAIXA01 ", marca, porta); // the name is trimmed
+    EXPECT_EQ(marca, "PERTO");
+    EXPECT_EQ(porta, "/dev/ttyS1");
+    BuscaImpressoraCheque("CAIXA02", marca, porta);
+    EXPECT_EQ(marca, "BEMATECH");
 }
