@@ -3,6 +3,7 @@
 #include "platform/data/DataInternal.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace data {
@@ -557,7 +558,12 @@ bool matches(const TField *f, const QVariant &value, const QVariant &key, bool c
     case TFieldType::ftCurrency: case TFieldType::ftBCD: {
         bool ok = true;
         const double k = key.typeId() == QMetaType::QString ? parseNumber(key.toString(), &ok) : key.toDouble();
-        return ok && qFuzzyCompare(1.0 + value.toDouble(), 1.0 + k);
+        if (!ok) return false;
+        if (f->DataType() == TFieldType::ftInteger || f->DataType() == TFieldType::ftLargeint)
+            return k == std::floor(k) && value.toLongLong() == qlonglong(k);
+        const double v = value.toDouble();
+        // the same amount written in another way ("20", "20,00", 20.0)
+        return std::fabs(v - k) <= 1e-12 * std::max(1.0, std::fabs(v));
     }
     case TFieldType::ftDate:
         return value.toDate() == (key.typeId() == QMetaType::QString ? parseDateTimeText(key.toString()).date()

@@ -123,7 +123,7 @@ bool IsOnlyComments(const QString &sql) {
     scan(
         sql,
         [&](int i) -> int {
-            if (!sql[i].isSpace()) code = true;
+            if (!sql[i].isSpace() && sql[i] != ';') code = true;
             return i + 1;
         },
         [&](int from, int to) {

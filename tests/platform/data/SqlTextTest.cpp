@@ -54,6 +54,7 @@ TEST(ParseSql, OnlyComments) {
         {"UPDATE t SET a = :a", false},
         {"/* x */ DELETE FROM t", false},
         {"-- a\n''", false},
+        {"-- desativado\n;", true},
     };
     for (const Case &c : cases) EXPECT_EQ(IsOnlyComments(c.sql), c.only) << c.sql;
 }
