@@ -411,10 +411,15 @@ bool ValidaEmail(const QString &Email) {
 }
 
 QString CriptografaTexto(const QString &Modo, const QString &Texto, const QString &Chave) {
+    if (Modo != QLatin1String("E") && Modo != QLatin1String("D"))
+        return QString();
     const QString k = Chave + ChaveInstalacao();
+    // Without any key the text would be stored as good as in clear.
+    if (k.isEmpty())
+        throw data::Exception(QStringLiteral("Chave de criptografia da instalação não configurada "
+                                             "(ERP_CHAVE_CRIPTOGRAFIA)."));
     int posicao = 0;
     auto proximaChave = [&]() -> int {
-        if (k.isEmpty()) return 0;
         const int v = k.at(posicao).unicode() & 0xFF;
         posicao = (posicao + 1) % k.size();
         return v;

@@ -190,6 +190,10 @@ TEST(CriptografaTexto, StoredFormatAndErrors) {
         AmbienteTemporario y("ERP_CHAVE_CRIPTOGRAFIA", "Y");
         EXPECT_NE(CriptografaTexto("D", c, "K"), "ABC");
     }
+    // No key at all: refused rather than stored as good as in clear.
+    EXPECT_THROW(CriptografaTexto("E", "abc", ""), data::Exception);
+    EXPECT_THROW(CriptografaTexto("D", "000A", ""), data::Exception);
+    EXPECT_EQ(CriptografaTexto("X", "abc", ""), "");
     EXPECT_EQ(CriptografaTexto("X", "abc", "k"), "");
     EXPECT_EQ(CriptografaTexto("e", "abc", "k"), "");
     EXPECT_THROW(CriptografaTexto("D", "ZZ12", "K"), EConvertError);
