@@ -329,7 +329,12 @@ public:
     bool CachedUpdates = false;
     bool UpdatesPending() const;
     TUpdateStatus UpdateStatus() const;
-    void ApplyUpdates();      // sends the pending changes through UpdateObject
+    // Sends the pending changes through UpdateObject: deletions first, then
+    // changed and new rows in order, each statement prepared once. Inside the
+    // caller's transaction it only sends; without one it runs in a transaction
+    // of its own. On an error it throws and the cache stays as it was (roll
+    // back, mend, apply again). The changes stay pending until CommitUpdates.
+    void ApplyUpdates();
     void CommitUpdates();     // forgets them after a successful apply
     void CancelUpdates();     // puts the rows back as they were
     TUpdateSQL *UpdateObject = nullptr;
