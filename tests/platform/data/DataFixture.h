@@ -6,14 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
-
-// Readable failure messages for Qt values.
-inline void PrintTo(const QVariant &v, std::ostream *os) {
-    *os << (v.isValid() ? '"' + v.toString().toStdString() + '"' : std::string("NULL"));
-}
-inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
-
 class DataTest : public ::testing::Test {
 protected:
     void SetUp() override {
