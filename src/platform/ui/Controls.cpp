@@ -238,9 +238,10 @@ void TWinControl::SetTabOrder(int order) {
 void TWinControl::SetTabStop(bool t) { tabStop_ = t; }
 
 bool TWinControl::CanFocus() const {
+    // Visible and enabled up to the form; the form itself may still be hidden.
     for (const TControl *c = this; c; c = c->Parent()) {
-        if (!c->Visible() || !c->Enabled()) return false;
         if (dynamic_cast<const TCustomForm *>(c)) return true;
+        if (!c->Visible() || !c->Enabled()) return false;
     }
     return true;
 }

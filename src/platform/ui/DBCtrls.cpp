@@ -255,10 +255,13 @@ TDBCheckBox::TDBCheckBox(TComponent *AOwner) : TCustomCheckBox(AOwner) {
 }
 
 void TDBCheckBox::Toggled() {
+    TCheckBoxState chosen = state_;
     if (!link_.Edit()) {
         link_.OnDataChange();
         return;
     }
+    state_ = chosen;   // entering edit showed the field's value again
+    showState();
     link_.Modified();
     // The box writes at once, so the record holds what the user sees.
     link_.UpdateRecord();

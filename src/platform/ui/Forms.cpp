@@ -392,7 +392,7 @@ void TCustomForm::windowActivated() {
 bool TCustomForm::Active() const { return activeState_; }
 
 void TCustomForm::BringToFront() {
-    if (widget_ && widget_->isVisible()) {
+    if (widget_ && widget_->isVisible() && QGuiApplication::platformName() != QLatin1String("offscreen")) {
         widget_->raise();
         widget_->activateWindow();
     }
@@ -526,8 +526,13 @@ bool TCustomForm::dialogChar(Word Key, TShiftState Shift) {
     if (!Shift.Contains(ssAlt) || Shift.Contains(ssCtrl)) return false;
     if (!((Key >= 'A' && Key <= 'Z') || (Key >= '0' && Key <= '9'))) return false;
     QChar k(Key);
+    auto reachable = [this](TControl *c) {
+        for (; c && c != this; c = c->Parent())
+            if (!c->Visible() || !c->Enabled()) return false;
+        return true;
+    };
     return walkControls(this, [&](TControl *c) {
-        if (!c->Showing() || !c->Enabled()) return false;
+        if (!reachable(c)) return false;
         bool button = dynamic_cast<TSpeedButton *>(c) || dynamic_cast<TButtonControl *>(c);
         if (!button) return false;
         if (detail::MnemonicOf(c->Caption()) != k) return false;

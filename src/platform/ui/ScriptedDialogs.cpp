@@ -62,9 +62,8 @@ void ScriptedDialogs::RunModal(TCustomForm *form) {
     ModalForms.push_back(form);
     ModalFormNames.push_back(form->Name());
     Dispatcher::NestedLoop nested;
-    if (OnModal) {
-        Dispatcher::Run(form, [&] { OnModal(form); });
-    }
+    // The hook plays the user: each click it makes is an event of its own.
+    if (OnModal) OnModal(form);
     // A result set by the hook ends the form as the event loop would; a form
     // left open is closed as the window's close box does.
     if (!form->ModalEnded() && form->ModalResult() != mrNone)

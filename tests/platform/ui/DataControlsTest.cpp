@@ -1,0 +1,216 @@
+// Data-aware controls and grids on a real query.
+#include "UiFixture.h"
+
+#include "platform/data/Data.h"
+#include "support/TestDb.h"
+
+#include <QAbstractItemModel>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QTableView>
+
+using namespace ui;
+
+namespace {
+
+class DataControlsTest : public UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        db.DatabaseName = "Data_Base";
+        db.ConnectionString = testdb::ConnectionString("vorna");
+        q.CachedUpdates = true;   // edits stay in memory
+        q.SQL() << "SELECT * FROM (VALUES (1, 'Ana', 10.5::numeric(12,2), 1), (2, 'Beto', 20.25, 0),"
+                   " (3, 'Carla', 1234.5, 1)) AS t(codigo, nome, valor, ativo)";
+        ds.SetDataSet(&q);
+        q.Open();
+    }
+    void TearDown() override {
+        form->Free();
+        form = nullptr;
+        UiTest::TearDown();
+    }
+
+    data::TDatabase db;
+    data::TQuery q;
+    data::TDataSource ds;
+};
+
+} // namespace
+
+TEST_F(DataControlsTest, DBEditShowsTheCurrentRecordAndWritesTheUsersEditOnExit) {
+    auto *e = Add<TDBEdit>("DBEdit1");
+    auto *other = Add<TEdit>("Edit1");
+    e->SetDataSource(&ds);
+    e->SetDataField("NOME");
+    EXPECT_EQ(e->Text(), "Ana");
+    q.Next();
+    EXPECT_EQ(e->Text(), "Beto");
+
+    e->SetFocus();
+    user::Type(e, "x");
+    EXPECT_EQ(q.State(), data::TDataSetState::dsEdit);
+    EXPECT_EQ(q.FieldByName("NOME").AsString(), "Beto");   // not yet written
+    other->SetFocus();
+    EXPECT_EQ(q.FieldByName("NOME").AsString(), "Betox");
+    q.Post();
+    EXPECT_EQ(q.FieldByName("NOME").AsString(), "Betox");
+}
+
+TEST_F(DataControlsTest, PostWritesTheEditStillInTheFocusedControl) {
+    auto *e = Add<TDBEdit>("DBEdit1");
+    auto *b = Add<TSpeedButton>("B_Grava");
+    e->SetDataSource(&ds);
+    e->SetDataField("nome");
+    b->OnClick = [&](TObject *) { q.Post(); };
+    e->SetFocus();
+    e->SelectAll();
+    user::Type(e, "Zeca");
+    user::Click(b);   // a speed button leaves the focus in the edit
+    EXPECT_EQ(q.State(), data::TDataSetState::dsBrowse);
+    EXPECT_EQ(q.FieldByName("NOME").AsString(), "Zeca");
+}
+
+TEST_F(DataControlsTest, AFieldCheckThatFailsOnExitKeepsTheFocus) {
+    auto *e = Add<TDBEdit>("DBEdit1");
+    auto *other = Add<TEdit>("Edit1");
+    e->SetDataSource(&ds);
+    e->SetDataField("CODIGO");
+    q.FieldByName("CODIGO").OnValidate = [](data::TField *f) {
+        if (f->AsInteger() > 100) throw data::Exception("Código inválido");
+    };
+    e->SetFocus();
+    e->SelectAll();
+    user::Type(e, "999");
+    user::Focus(other);
+    EXPECT_EQ(form->ActiveControl(), e);
+    EXPECT_EQ(dlg.Texts(), QStringList{"Código inválido."});
+}
+
+TEST_F(DataControlsTest, NumbersShowTheirDisplayFormatUntilFocused) {
+    q.FieldByName("VALOR").DisplayFormat = "##,###,##0.00";
+    q.Last();
+    auto *e = Add<TDBEdit>("DBEdit1");
+    auto *t = Add<TDBText>("DBText1");
+    e->SetDataSource(&ds);
+    e->SetDataField("VALOR");
+    t->SetDataSource(&ds);
+    t->SetDataField("VALOR");
+    EXPECT_EQ(e->Text(), "1.234,50");
+    EXPECT_EQ(t->Caption(), "1.234,50");
+}
+
+TEST_F(DataControlsTest, CheckBoxAndLookupWriteTheirValues) {
+    auto *cb = Add<TDBCheckBox>("DBCheckBox1");
+    cb->SetDataSource(&ds);
+    cb->SetDataField("ATIVO");
+    EXPECT_TRUE(cb->Checked());
+    user::Click(cb);
+    EXPECT_EQ(q.FieldByName("ATIVO").AsString(), "0");
+    q.Post();
+
+    data::TQuery list;
+    list.SQL() << "SELECT * FROM (VALUES (1, 'Empresa Um'), (2, 'Empresa Dois')) AS e(codigo_empresa, razao_social)";
+    data::TDataSource listSource;
+    listSource.SetDataSet(&list);
+    list.Open();
+    auto *lk = Add<TDBLookupComboBox>("DBLookupComboBox1");
+    lk->KeyField = "CODIGO_EMPRESA";
+    lk->ListField = "RAZAO_SOCIAL";
+    lk->SetListSource(&listSource);
+    lk->SetDataSource(&ds);
+    lk->SetDataField("CODIGO");
+    EXPECT_EQ(lk->DisplayText(), "Empresa Um");
+    static_cast<QComboBox *>(lk->Widget())->setCurrentIndex(1);
+    Q_EMIT static_cast<QComboBox *>(lk->Widget())->activated(1);
+    EXPECT_EQ(q.FieldByName("CODIGO").AsInteger(), 2);
+    EXPECT_EQ(lk->DisplayText(), "Empresa Dois");
+    lk->SetDataSource(nullptr);
+}
+
+TEST_F(DataControlsTest, GridShowsTheRowsFollowsTheRecordAndReportsTitleClicks) {
+    auto *g = Add<TDBGrid>("DBGrid1");
+    g->SetDataSource(&ds);
+    QTableView *v = g->View();
+    QAbstractItemModel *m = v->model();
+    ASSERT_EQ(m->rowCount(), 3);
+    ASSERT_EQ(m->columnCount(), 4);
+    EXPECT_EQ(g->Columns()->Count(), 4);
+    EXPECT_EQ(m->headerData(1, Qt::Horizontal).toString().toUpper(), "NOME");
+    EXPECT_EQ(m->data(m->index(2, 1)).toString(), "Carla");
+
+    // The user's row is the dataset's record.
+    v->selectionModel()->setCurrentIndex(m->index(1, 0), QItemSelectionModel::ClearAndSelect);
+    EXPECT_EQ(q.RecNo(), 2);
+    q.First();
+    EXPECT_EQ(v->currentIndex().row(), 0);
+
+    TColumn *clicked = nullptr;
+    g->OnTitleClick = [&](TColumn *c) { clicked = c; };
+    Q_EMIT v->horizontalHeader()->sectionClicked(2);
+    ASSERT_NE(clicked, nullptr);
+    EXPECT_EQ(clicked->FieldName().toUpper(), "VALOR");
+
+    g->SetSelectedIndex(3);
+    EXPECT_EQ(g->SelectedIndex(), 3);
+    EXPECT_EQ(g->SelectedField()->FieldName().toUpper(), "ATIVO");
+}
+
+TEST_F(DataControlsTest, GridEditsCellsUnlessReadOnlyAndCountsSelectedRows) {
+    auto *g = Add<TDBGrid>("DBGrid1");
+    g->SetDataSource(&ds);
+    QAbstractItemModel *m = g->View()->model();
+    EXPECT_TRUE(m->flags(m->index(0, 1)) & Qt::ItemIsEditable);
+    EXPECT_TRUE(m->setData(m->index(0, 1), "Ana Maria", Qt::EditRole));
+    EXPECT_EQ(q.FieldByName("NOME").AsString(), "Ana Maria");
+    q.Post();
+    g->SetReadOnly(true);
+    EXPECT_FALSE(m->flags(m->index(0, 1)) & Qt::ItemIsEditable);
+
+    g->SetOptions(g->Options() | dgMultiSelect);
+    g->View()->selectAll();
+    EXPECT_EQ(g->SelectedRows()->Count(), 3);
+    g->SelectedRows()->Clear();
+    EXPECT_EQ(g->SelectedRows()->Count(), 0);
+}
+
+TEST_F(DataControlsTest, GridComponentViewWithColumnsFooterFocusAndColours) {
+    auto *grid = Add<TcxGrid>("cxGrid1");
+    auto *view = Make<TcxGridDBTableView>(form, "cxGridDBTableView1");
+    auto *cNome = Make<TcxGridDBColumn>(form, "cxGridDBTableView1NOME");
+    auto *cValor = Make<TcxGridDBColumn>(form, "cxGridDBTableView1VALOR");
+    cNome->DataBinding()->SetFieldName("NOME");
+    cNome->SetCaption("Descrição");
+    cValor->DataBinding()->SetFieldName("VALOR");
+    cValor->FooterKind = skSum;
+    cValor->FooterFormat = "##,###,##0.00";
+    view->AddColumn(cNome);
+    view->AddColumn(cValor);
+    view->SetDataSource(&ds);
+    view->SetMultiSelect(true);
+    view->SetEditing(false);
+    int focusChanges = 0;
+    view->OnFocusedRecordChanged = [&](TObject *) { ++focusChanges; };
+    view->OnCustomDrawCell = [](TObject *, TGridDrawCell &cell) {
+        if (cell.Value("ATIVO").toInt() == 0) cell.TextColor = clRed;
+    };
+    grid->SetActiveView(view);
+
+    QAbstractItemModel *m = grid->View()->model();
+    EXPECT_EQ(m->columnCount(), 2);
+    EXPECT_EQ(m->headerData(0, Qt::Horizontal).toString(), "Descrição");
+    EXPECT_FALSE(m->flags(m->index(0, 0)) & Qt::ItemIsEditable);
+    EXPECT_EQ(cValor->FooterText(), "1.265,25");
+    EXPECT_EQ(m->data(m->index(1, 0), Qt::ForegroundRole).value<QColor>(), ColorToQColor(clRed));
+    EXPECT_NE(m->data(m->index(0, 0), Qt::ForegroundRole).value<QColor>(), ColorToQColor(clRed));
+
+    focusChanges = 0;
+    q.Next();
+    EXPECT_EQ(focusChanges, 1);
+    EXPECT_EQ(view->FocusedRowIndex(), 1);
+    view->SelectAll();
+    EXPECT_EQ(view->SelectedRowCount(), 3);
+    EXPECT_EQ(view->SelectedRecordIndex(2), 2);
+    cNome->SetVisible(false);
+    EXPECT_EQ(m->columnCount(), 1);
+}

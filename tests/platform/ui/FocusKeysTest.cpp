@@ -1,0 +1,185 @@
+// Focus moves, exit handlers and the key pipeline.
+#include "UiFixture.h"
+
+#include "platform/data/Data.h"
+
+using namespace ui;
+
+namespace {
+struct Log {
+    std::vector<QString> items;
+    TNotifyEvent enter(const QString &n) {
+        return [this, n](TObject *) { items.push_back("enter " + n); };
+    }
+    TNotifyEvent exit(const QString &n) {
+        return [this, n](TObject *) { items.push_back("exit " + n); };
+    }
+};
+} // namespace
+
+TEST_F(UiTest, SetFocusRunsTheFormerExitThenTheNewEnter) {
+    Log log;
+    auto *a = Add<TEdit>("E_A");
+    auto *b = Add<TEdit>("E_B");
+    a->OnEnter = log.enter("A");
+    a->OnExit = log.exit("A");
+    b->OnEnter = log.enter("B");
+    a->SetFocus();
+    b->SetFocus();
+    EXPECT_EQ(log.items, (std::vector<QString>{"enter A", "exit A", "enter B"}));
+    EXPECT_EQ(form->ActiveControl(), b);
+    EXPECT_TRUE(b->Focused());
+}
+
+TEST_F(UiTest, AnExitCheckThatAbortsKeepsTheFocus) {
+    auto *a = Add<TEdit>("E_Codigo");
+    auto *b = Add<TEdit>("E_Nome");
+    a->OnExit = [&](TObject *) {
+        if (a->Text().isEmpty()) {
+            MessageDlg("Informe o código.", mtError, {mbOK});
+            a->SetFocus();
+            data::Abort();
+        }
+    };
+    a->SetFocus();
+    // From code the abort reaches the caller; the focus stays.
+    EXPECT_THROW(b->SetFocus(), data::EAbort);
+    EXPECT_EQ(form->ActiveControl(), a);
+    // Moved by the user, the abort is silent and the focus comes back.
+    user::Focus(b);
+    EXPECT_EQ(form->ActiveControl(), a);
+    EXPECT_EQ(dlg.Texts(), (QStringList{"Informe o código.", "Informe o código."}));
+    a->SetText("10");
+    user::Focus(b);
+    EXPECT_EQ(form->ActiveControl(), b);
+}
+
+TEST_F(UiTest, SettingNoActiveControlRunsThePendingExit) {
+    auto *a = Add<TEdit>("E_Valor");
+    int exits = 0;
+    bool refuse = true;
+    a->OnExit = [&](TObject *) {
+        ++exits;
+        if (refuse) data::Abort();
+    };
+    a->SetFocus();
+    EXPECT_THROW(form->SetActiveControl(nullptr), data::EAbort);
+    EXPECT_EQ(form->ActiveControl(), a);
+    refuse = false;
+    form->SetActiveControl(nullptr);
+    EXPECT_EQ(form->ActiveControl(), nullptr);
+    EXPECT_EQ(exits, 2);
+}
+
+TEST_F(UiTest, NextControlFollowsTabOrderIntoContainersSkippingWhatCannotTakeFocus) {
+    auto *first = Add<TEdit>("E_1");
+    auto *panel = Add<TPanel>("Panel1");
+    auto *inner2 = Add<TEdit>("E_3", panel);
+    auto *inner1 = Add<TEdit>("E_2", panel);
+    inner1->SetTabOrder(0);   // before E_3 in the panel
+    auto *hidden = Add<TEdit>("E_Oculto");
+    hidden->SetVisible(false);
+    auto *disabled = Add<TEdit>("E_Desabilitado");
+    disabled->SetEnabled(false);
+    auto *noStop = Add<TEdit>("E_SemParada");
+    noStop->SetTabStop(false);
+    auto *last = Add<TCheckBox>("CB_Ultimo");
+    auto *label = Add<TLabel>("Label1");
+    (void)label;
+
+    std::vector<TWinControl *> order;
+    TWinControl *c = first;
+    first->SetFocus();
+    for (int i = 0; i < 5; ++i) {
+        form->SelectNext(form->ActiveControl(), true, true);
+        order.push_back(form->ActiveControl());
+    }
+    EXPECT_EQ(order, (std::vector<TWinControl *>{inner1, inner2, last, first, inner1}));
+    // Backwards wraps the other way.
+    first->SetFocus();
+    form->SelectNext(first, false, true);
+    EXPECT_EQ(form->ActiveControl(), last);
+    (void)c;
+}
+
+TEST_F(UiTest, TabAndPerformMoveToTheNextControl) {
+    auto *a = Add<TEdit>("E_A");
+    auto *b = Add<TEdit>("E_B");
+    a->SetFocus();
+    user::Key(a, Qt::Key_Tab);
+    EXPECT_EQ(form->ActiveControl(), b);
+    form->Perform(WM_NEXTDLGCTL, 0, 0);
+    EXPECT_EQ(form->ActiveControl(), a);
+}
+
+TEST_F(UiTest, KeyPreviewSeesTheKeyFirstAndCanConsumeIt) {
+    auto *e = Add<TEdit>("E_Nome");
+    std::vector<QString> log;
+    form->KeyPreview = true;
+    form->OnKeyPress = [&](TObject *, char &k) {
+        log.push_back(QString("form %1").arg(k));
+        if (k == 'x') k = 0;
+    };
+    e->OnKeyPress = [&](TObject *, char &k) {
+        log.push_back(QString("edit %1").arg(k));
+        if (k == 'a') k = 'b';   // a handler may change the key
+    };
+    e->SetFocus();
+    user::Type(e, "axc");
+    EXPECT_EQ(e->Text(), "bc");
+    EXPECT_EQ(log, (std::vector<QString>{"form a", "edit a", "form x", "form c", "edit c"}));
+    // Without key preview the form does not see it.
+    form->KeyPreview = false;
+    log.clear();
+    user::Type(e, "d");
+    EXPECT_EQ(log, (std::vector<QString>{"edit d"}));
+}
+
+TEST_F(UiTest, MenuShortcutRunsTheItemAndAnItemCanClickAButton) {
+    auto *b = Add<TSpeedButton>("B_Sair");
+    auto *menu = Make<TPopupMenu>(form, "PopupMenu3");
+    auto *sair1 = AddItem(form, menu, "Sair1", "&Sair", "Esc");
+    auto *vistar = AddItem(form, menu, "Vistar1", "Vistar", "Alt+V");
+    form->PopupMenu = menu;
+    int clicks = 0, vistos = 0;
+    b->OnClick = [&](TObject *) { ++clicks; };
+    sair1->OnClick = [&](TObject *) { b->Click(); };
+    vistar->OnClick = [&](TObject *) { ++vistos; };
+    auto *e = Add<TEdit>("Edit1");
+    e->SetFocus();
+    user::Key(e, Qt::Key_Escape);
+    EXPECT_EQ(clicks, 1);
+    user::Key(e, Qt::Key_V, Qt::AltModifier);
+    EXPECT_EQ(vistos, 1);
+    EXPECT_EQ(e->Text(), "");
+    // A disabled item does not answer its shortcut.
+    vistar->SetEnabled(false);
+    user::Key(e, Qt::Key_V, Qt::AltModifier);
+    EXPECT_EQ(vistos, 1);
+}
+
+TEST_F(UiTest, AltAndTheCaptionLetterClicksTheButton) {
+    auto *b = Add<TSpeedButton>("B_Grava");
+    b->SetCaption("&Grava");
+    int clicks = 0;
+    b->OnClick = [&](TObject *) { ++clicks; };
+    auto *e = Add<TEdit>("Edit1");
+    e->SetFocus();
+    user::Key(e, Qt::Key_G, Qt::AltModifier);
+    EXPECT_EQ(clicks, 1);
+    b->SetEnabled(false);
+    user::Key(e, Qt::Key_G, Qt::AltModifier);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(UiTest, ASpeedButtonClickLeavesTheFocusAndItsPendingExitAlone) {
+    auto *e = Add<TEdit>("E_Valor");
+    auto *b = Add<TSpeedButton>("B_OK");
+    int exits = 0;
+    e->OnExit = [&](TObject *) { ++exits; };
+    e->SetFocus();
+    user::Click(b);
+    EXPECT_EQ(form->ActiveControl(), e);
+    EXPECT_EQ(exits, 0);
+    EXPECT_EQ(b->Widget()->focusPolicy(), Qt::NoFocus);
+}
