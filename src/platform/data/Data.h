@@ -402,6 +402,7 @@ private:
     QVariant StoredValue(const Row &r, const TField *f) const;
     QVariant CurrentValue(const TField *f) const;
     QVariant CurrentOldValue(const TField *f) const;
+    bool FieldChanged(const TField *f) const;
     void SetFieldValue(TField *f, const QVariant &v);
     bool HasCurrent() const;
     void Materialize(Row &r) const;

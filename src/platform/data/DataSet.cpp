@@ -318,6 +318,17 @@ QVariant TDataSet::CurrentOldValue(const TField *f) const {
     return StoredValue(r, f);
 }
 
+// Changed in the current edit: the buffer against the record as it was when
+// the edit began (an inserted record against nothing).
+bool TDataSet::FieldChanged(const TField *f) const {
+    if (!editing(state_) || f->Calculated || !HasCurrent()) return false;
+    const QVariant now = f->slot_ < d->buf.size() ? d->buf[f->slot_] : QVariant();
+    const QVariant before = d->insertPending ? QVariant() : StoredValue(rows_[d->cur], f);
+    const bool nowNull = !now.isValid() || now.isNull(), beforeNull = !before.isValid() || before.isNull();
+    if (nowNull || beforeNull) return nowNull != beforeNull;
+    return now != before;
+}
+
 const TDataSet::Row &TDataSet::RowAt(int row) const {
     if (row < 0) {
         const size_t k = size_t(-row - 1);

@@ -264,14 +264,7 @@ QByteArray TField::AsBytes() const {
 }
 void TField::SetAsBytes(const QByteArray &v) { SetValue(v.isEmpty() ? QVariant() : QVariant(v)); }
 
-bool TField::Modified() const {
-    if (!dataSet_) return false;
-    const auto st = dataSet_->State();
-    if (st != TDataSetState::dsEdit && st != TDataSetState::dsInsert) return false;
-    const QVariant now = Value(), before = OldValue();
-    if (now.isNull() != before.isNull()) return true;
-    return !now.isNull() && now != before;
-}
+bool TField::Modified() const { return dataSet_ && dataSet_->FieldChanged(this); }
 
 QString TField::FormatValue(const QVariant &v) const {
     if (!v.isValid() || v.isNull()) return {};

@@ -245,9 +245,15 @@ TEST_F(EditTest, AFailedApplyIsRolledBackAndTheCacheKept) {
     q.Edit();
     q.FieldByName("obs").SetAsString("primeira");
     q.Post();
+    q.Edit();
+    EXPECT_FALSE(q.FieldByName("obs").Modified());   // changed before, not in this edit
+    q.FieldByName("saldo").SetAsFloat(100);
+    EXPECT_FALSE(q.FieldByName("saldo").Modified());
+    q.Cancel();
     q.Next();
     q.Edit();
     q.FieldByName("saldo").SetAsFloat(-5);   // refused by the check
+    EXPECT_TRUE(q.FieldByName("saldo").Modified());
     q.Post();
     q.Last();
     q.Delete();
