@@ -23,14 +23,15 @@ AcoesShell &Acoes() {
 }
 
 bool AbreReal(const QString &arquivo) {
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(arquivo));
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(arquivo).absoluteFilePath()));
 }
 
 bool ImprimeReal(const QString &arquivo) {
     const QString lp = QStandardPaths::findExecutable(QStringLiteral("lp"));
     if (lp.isEmpty()) return false;
-    // An argument list, never a command line: the name cannot become options.
-    return QProcess::startDetached(lp, {QStringLiteral("--"), arquivo});
+    // An argument list, never a command line; an absolute path never reads
+    // as an option.
+    return QProcess::startDetached(lp, {QFileInfo(arquivo).absoluteFilePath()});
 }
 
 // Owner-only folder that is really ours (not a link planted by someone else).

@@ -4,7 +4,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QThread>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -89,4 +91,46 @@ TEST(Shell, MachineFoldersAndLibraries) {
     EXPECT_FALSE(os::BibliotecaCarregavel(""));
     EXPECT_TRUE(QFileInfo(os::CaminhoDoModulo()).isAbsolute());
     EXPECT_TRUE(QFileInfo::exists(os::CaminhoDoModulo()));
+}
+
+TEST(Shell, PrintQueueGetsTheNameAsOneArgument) {
+    // A stand-in for the queue command that records its arguments.
+    QTemporaryDir bin;
+    const QString registro = bin.filePath("args.txt");
+    QFile lp(bin.filePath("lp"));
+    ASSERT_TRUE(lp.open(QIODevice::WriteOnly));
+    lp.write(
+        QString("#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '%1.tmp' && mv '%1.tmp' '%1'\n")
+            .arg(registro)
+            .toUtf8());
+    lp.close();
+    lp.setPermissions(lp.permissions() | QFile::ExeOwner);
+
+    QTemporaryDir dir;
+    const QString nome = dir.filePath("nota; rm -rf $(HOME) `x`.pdf");
+    QFile f(nome);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(bin.path()) + ":" + path);
+    const bool ok = os::ImprimeNoShell(nome);
+    qputenv("PATH", path);
+    ASSERT_TRUE(ok);
+
+    QElapsedTimer t;
+    t.start();
+    while (!QFile::exists(registro) && t.elapsed() < 10000)
+        QThread::msleep(20);
+    QFile r(registro);
+    ASSERT_TRUE(r.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(r.readAll()), nome + "\n");
+}
+
+TEST(Shell, PrintWithoutAQueueFails) {
+    const QByteArray path = qgetenv("PATH");
+    QTemporaryDir vazio;
+    qputenv("PATH", QFile::encodeName(vazio.path()));
+    EXPECT_FALSE(os::ImprimeNoShell("/tmp/x.pdf"));
+    qputenv("PATH", path);
 }
