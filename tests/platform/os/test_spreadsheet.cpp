@@ -94,3 +94,41 @@ TEST(Planilha, XlsNeedsTheConverter) {
         EXPECT_FALSE(QFile::exists(xls));
     }
 }
+
+TEST(Planilha, XlsGoesThroughTheConverterOnThePath) {
+    // A stand-in for the office suite: writes <outdir>/<name>.xls with the old
+    // format's signature and records its arguments.
+    QTemporaryDir bin;
+    const QString registro = bin.filePath("args.txt");
+    QFile s(bin.filePath("soffice"));
+    ASSERT_TRUE(s.open(QIODevice::WriteOnly));
+    s.write(QString("#!/bin/sh\n"
+                    "printf '%s\\n' \"$@\" > '%1'\n"
+                    "while [ $# -gt 1 ]; do [ \"$1\" = --outdir ] && out=\"$2\"; shift; done\n"
+                    "base=$(basename \"$1\" .xlsx)\n"
+                    "printf '\\320\\317\\021\\340\\241\\261\\032\\341' > \"$out/$base.xls\"\n")
+                .arg(registro)
+                .toUtf8());
+    s.close();
+    s.setPermissions(s.permissions() | QFile::ExeOwner);
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(bin.path()) + ":" + path);
+
+    QTemporaryDir dir;
+    const QString xlsx = dir.filePath("títulos.xlsx"), xls = dir.filePath("saída.xls");
+    os::GravaPlanilhaXLSX(xlsx, {{"A", ""}}, {{1}});
+    EXPECT_TRUE(os::ConversorPlanilhaDisponivel());
+    os::ConverteXLSXParaXLS(xlsx, xls);
+    qputenv("PATH", path);
+
+    QFile f(xls);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.read(8), QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8));
+    QFile r(registro);
+    ASSERT_TRUE(r.open(QIODevice::ReadOnly));
+    const QStringList args = QString::fromUtf8(r.readAll()).split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(args.size(), 7);
+    EXPECT_TRUE(args[0].startsWith("-env:UserInstallation=file://"));
+    EXPECT_EQ(args.mid(1, 3), (QStringList{"--headless", "--convert-to", "xls"}));
+    EXPECT_EQ(args[6], xlsx);
+}
