@@ -6,6 +6,20 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <ostream>
+
+// Readable Qt values in test failures.
+inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QStringList &l, std::ostream *os) {
+    *os << '{';
+    for (int i = 0; i < l.size(); ++i) *os << (i ? ", \"" : "\"") << l[i].toStdString() << '"';
+    *os << '}';
+}
+inline void PrintTo(const QVariant &v, std::ostream *os) {
+    if (!v.isValid()) *os << "(null)";
+    else *os << v.typeName() << ' ' << '"' << v.toString().toStdString() << '"';
+}
+
 struct pg_conn;
 typedef struct pg_conn PGconn;
 

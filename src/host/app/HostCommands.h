@@ -17,6 +17,9 @@ struct HostContext {
     PGconn *conn = nullptr;
     void *library = nullptr;          // dlopen handle
     QString libraryPath;
+    // Set while the command runs as a step of "erp-host demo" (no arguments
+    // are given then: the step brings its own sample data).
+    bool inDemo = false;
     // Looks up an export of the library; nullptr when the library lacks it.
     void *Export(const char *name) const;
 };
@@ -27,14 +30,22 @@ struct HostCommand {
     QString name;
     QString help;
     HostCommandFn run;
+    bool inDemo = false;   // also run, without arguments, by "erp-host demo"
 };
 
 // Registers a command at static-initialisation time; returns true.
 bool RegisterCommand(const QString &name, const QString &help, HostCommandFn fn);
+// A command that is also a step of the demonstration run ("erp-host demo",
+// which ./dev run starts on a machine without a display).
+bool RegisterDemoCommand(const QString &name, const QString &help, HostCommandFn fn);
 const QList<HostCommand> &Commands();
 const HostCommand *FindCommand(const QString &name);
 
 // Writes one line to standard output (the batch commands' report).
 void Say(const QString &line);
+// Sends Say's lines elsewhere (the host window shows them); an empty hook
+// puts standard output back. Returns the former hook.
+using SayHook = std::function<void(const QString &line)>;
+SayHook SetSayHook(SayHook hook);
 
 } // namespace host

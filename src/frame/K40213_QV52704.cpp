@@ -1,0 +1,193 @@
+#include "frame/K40213_QV52704.h"
+
+#include "frame/U_Datamodule_Library.h"
+#include "frame/U_Rotinas_Banco.h"
+#include "platform/lang/Lang.h"
+#include "platform/ui/Dialogs.h"
+
+#include <QApplication>
+#include <QMetaObject>
+#include <QtGlobal>
+
+#include <algorithm>
+#include <vector>
+
+QString ShortDateFormat;
+
+QString DateToStr(const QDate &d) {
+    if (!d.isValid()) return {};
+    return data::FormatDateTime(ShortDateFormat.isEmpty() ? QStringLiteral("dd/mm/yyyy") : ShortDateFormat,
+                                QDateTime(d, QTime(0, 0)));
+}
+
+QDate StrToDate(const QString &s) {
+    // dd/mm/yyyy (also dd/mm/yy, years 00-49 in the 2000s)
+    const QStringList p = s.trimmed().split('/');
+    if (p.size() != 3) return {};
+    bool okd = false, okm = false, oky = false;
+    const int d = p[0].toInt(&okd), m = p[1].toInt(&okm);
+    int y = p[2].toInt(&oky);
+    if (!okd || !okm || !oky) return {};
+    if (p[2].size() <= 2) y += y < 50 ? 2000 : 1900;
+    return QDate(y, m, d);
+}
+
+namespace frame {
+
+std::function<void()> InstalaTratadorDeErros;
+
+namespace {
+
+struct ObjetoGlobal {
+    int ordem;
+    QString nome;
+    std::function<void()> cria, libera;
+};
+
+std::vector<ObjetoGlobal> &ObjetosGlobais() {
+    static std::vector<ObjetoGlobal> lista;
+    return lista;
+}
+
+bool g_iniciada = false;
+bool g_cargaPendente = true;   // the load-time start-up has not run yet
+
+const QString kMensagemRelogio = QStringLiteral("Data/hora do servidor é muito diferente do computador local.");
+
+} // namespace
+
+bool RegistraObjetoGlobal(int ordem, const QString &nome, std::function<void()> cria,
+                          std::function<void()> libera) {
+    auto &lista = ObjetosGlobais();
+    lista.push_back({ordem, nome, std::move(cria), std::move(libera)});
+    std::stable_sort(lista.begin(), lista.end(),
+                     [](const ObjetoGlobal &a, const ObjetoGlobal &b) { return a.ordem < b.ordem; });
+    return true;
+}
+
+bool BibliotecaIniciada() { return g_iniciada; }
+
+void IniciaBiblioteca() {
+    g_cargaPendente = false;
+    if (g_iniciada) return;
+    g_iniciada = true;
+    // 1. The grid components need no units loader in this toolkit.
+    // 2. The lookup dialogs (F_PesquisaGlobal, F_PesquisaGlobal2,
+    //    F_PesquisaGlobal5, F_PesquisaGlobal5Report) and the error dialog
+    //    F_Erro, in that order, as their units registered them; then the
+    //    data module, last.
+    for (const ObjetoGlobal &o : ObjetosGlobais())
+        if (o.cria) o.cria();
+    DataModule_Library = ui::CreateForm<TDataModule_Library>(ui::Application);
+    // 3. Dates the library writes or reads without a format of their own.
+    ShortDateFormat = QStringLiteral("dd/mm/yyyy");
+    // No database access here: "Data_Base" stays unconnected until DBSync.
+}
+
+bool RelogiosCompativeis(const QDateTime &Servidor, const QDateTime &Local) {
+    // Whole seconds: the server's clock has no fractions, and exactly three
+    // hours either way still passes.
+    const qint64 diferenca = Local.toSecsSinceEpoch() - Servidor.toSecsSinceEpoch();
+    constexpr qint64 limite = 3 * 3600;   // 0.125 day
+    return diferenca >= -limite && diferenca <= limite;
+}
+
+void MostraFormulario(ui::TCustomForm *&Formulario, bool Modal) {
+    if (!Formulario) return;
+    if (!Modal) {
+        // Stays in its variable; freed with the application object.
+        Formulario->Show();
+        return;
+    }
+    struct Libera {
+        ui::TCustomForm *&f;
+        ~Libera() { ui::FreeAndNil(f); }
+    } libera{Formulario};
+    if (!RelogiosCompativeis(DataServidor(), QDateTime::currentDateTime())) {
+        ui::MessageDlg(kMensagemRelogio, ui::mtWarning, {ui::mbOK});
+        return;
+    }
+    Formulario->ShowModal();
+}
+
+bool ExecutaExportacao(const char *nome, const std::function<void()> &corpo) {
+    try {
+        corpo();
+        return true;
+    } catch (const data::EAbort &) {
+        return false;
+    } catch (const std::exception &e) {
+        qWarning("%s: %s", nome, e.what());
+        try {
+            if (ui::Application) ui::Application->ShowException(e);
+        } catch (...) {
+        }
+    } catch (...) {
+        qWarning("%s: erro desconhecido", nome);
+    }
+    return false;
+}
+
+namespace {
+
+// When the host loads the library into a running application, start-up
+// follows as soon as its event loop turns (after every unit's static
+// initialisation, whatever their order); DBSync runs it earlier when needed.
+struct Carga {
+    Carga() {
+        if (qobject_cast<QApplication *>(QCoreApplication::instance()))
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [] {
+                    if (g_cargaPendente) IniciaBiblioteca();
+                },
+                Qt::QueuedConnection);
+    }
+} g_carga;
+
+void Sincroniza(PGconn *Handle) {
+    IniciaBiblioteca();
+    // 1. Dialogs of the library are owned by the screens layer's application
+    //    object; there is no separate window handle to take over.
+    // 2. Unhandled exceptions of the screens go to the error dialog.
+    if (InstalaTratadorDeErros) InstalaTratadorDeErros();
+    // 3. Work in the host's session from here on.
+    data::TDatabase *db = DataModule_Library->Database1;
+    db->Close();
+    db->SetHandle(Handle);
+    // 4. The host's lines for the library (the rows are deleted).
+    const QString linhas = LeParametrosSessao();
+    // 5. They replace the whole parameter list; the connection is the same.
+    db->SetHandle(nullptr);
+    db->Params = linhas.isEmpty() ? QStringList() : linhas.split('\n');
+    db->SetHandle(Handle);
+    // 6. The user-interface language (1 when missing or not a number).
+    bool ok = false;
+    int idioma = db->ParamValue("LANGUAGE").trimmed().toInt(&ok);
+    if (!ok) idioma = lang::Portuguese;
+    DataModule_Library->siLangDispatcher_Main->SetActiveLanguage(idioma);
+}
+
+void Finaliza() {
+    // The objects of the later units, in their order, then the data module;
+    // each variable is cleared before its object goes.
+    for (const ObjetoGlobal &o : ObjetosGlobais())
+        if (o.libera) o.libera();
+    ui::FreeAndNil(DataModule_Library);
+    g_iniciada = false;
+}
+
+} // namespace
+} // namespace frame
+
+extern "C" {
+
+__attribute__((visibility("default"))) void DBSync(PGconn *Handle) {
+    frame::ExecutaExportacao("DBSync", [&] { frame::Sincroniza(Handle); });
+}
+
+__attribute__((visibility("default"))) void LibExit() {
+    frame::ExecutaExportacao("LibExit", [] { frame::Finaliza(); });
+}
+
+} // extern "C"

@@ -1,0 +1,60 @@
+#include "host/app/ConsoleDialogs.h"
+
+#include "host/app/HostCommands.h"
+
+namespace host {
+
+namespace {
+QString kindText(const ui::DialogMessage &m) {
+    switch (m.type) {
+    case ui::mtWarning: return "aviso";
+    case ui::mtError: return "erro";
+    case ui::mtInformation: return "informação";
+    case ui::mtConfirmation: return "confirmação";
+    default: return "mensagem";
+    }
+}
+} // namespace
+
+int ConsoleDialogs::Message(const ui::DialogMessage &m) {
+    const bool erro = m.kind == ui::DialogMessage::ErrorBox || m.type == ui::mtError;
+    if (erro) ++Errors;
+    QString texto = m.text;
+    texto.replace("\r\n", "\n").replace('\r', '\n');
+    Say(QString("[%1%2] %3").arg(erro && m.kind == ui::DialogMessage::ErrorBox ? "erro" : kindText(m),
+                                 m.caption.isEmpty() ? QString() : " — " + m.caption, texto));
+    if (m.kind == ui::DialogMessage::MessageBox) {
+        // the first button of the flag's set, as an ID
+        switch (m.flags & 0xF) {
+        case ui::MB_OKCANCEL: return ui::IDOK;
+        case ui::MB_ABORTRETRYIGNORE: return ui::IDABORT;
+        case ui::MB_YESNOCANCEL: case ui::MB_YESNO: return ui::IDYES;
+        case ui::MB_RETRYCANCEL: return ui::IDRETRY;
+        default: return ui::IDOK;
+        }
+    }
+    const auto botoes = m.buttons;
+    return botoes.empty() ? ui::mrOk : ui::ModalResultOf(botoes.front());
+}
+
+bool ConsoleDialogs::Input(const QString &caption, const QString &prompt, QString &value) {
+    Say(QString("[entrada — %1] %2: %3").arg(caption, prompt, value));
+    return true;
+}
+
+bool ConsoleDialogs::FileDialog(ui::FileDialogRequest &r) {
+    Say(QString("[arquivo] %1: cancelado (sem tela)").arg(r.title));
+    return false;
+}
+
+bool ConsoleDialogs::PrintDialog(QString &, int &) {
+    Say("[impressão] cancelada (sem tela)");
+    return false;
+}
+
+void ConsoleDialogs::RunModal(ui::TCustomForm *form) {
+    Say(QString("[janela] %1: fechada (sem tela)").arg(form->Caption()));
+    form->SetModalResult(ui::mrCancel);
+}
+
+} // namespace host

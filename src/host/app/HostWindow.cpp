@@ -1,0 +1,98 @@
+#include "host/app/HostWindow.h"
+
+#include "frame/K40213_QV52704.h"
+#include "frame/U_Datamodule_Library.h"
+#include "frame/U_Rotinas_Banco.h"
+#include "platform/lang/Lang.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTextEdit>
+
+#include <libpq-fe.h>
+
+
+namespace host {
+
+HostWindow::HostWindow(Host &host, QWidget *parent) : QMainWindow(parent), host_(host) {
+    setWindowTitle("ERP — Módulo Financeiro (host de demonstração)");
+    resize(900, 560);
+
+    QMenu *fin = menuBar()->addMenu("&Financeiro");
+    bool any = false;
+    for (const auto &e : Host::ScreenExports()) {
+        if (!host_.Context().Export(e.first.toLatin1().constData())) continue;
+        any = true;
+        const QString name = e.first;
+        fin->addAction(e.second, this, [this, name] { openScreen(name); });
+    }
+    if (!any) fin->addAction("(nenhuma tela da biblioteca disponível ainda)")->setEnabled(false);
+    fin->addSeparator();
+    modal_ = fin->addAction("Abrir telas em modo &modal");
+    modal_->setCheckable(true);
+    modal_->setChecked(true);
+
+    QMenu *lotes = menuBar()->addMenu("&Lotes");
+    lotes->addAction("&Demonstração", this, [this] { runDemo(); });
+
+    QMenu *sessao = menuBar()->addMenu("&Sessão");
+    sessao->addAction("&Atualizar", this, [this] { Refresh(); });
+    sessao->addSeparator();
+    sessao->addAction("&Sair", this, [this] { close(); });
+
+    panel_ = new QTextEdit(this);
+    panel_->setReadOnly(true);
+    setCentralWidget(panel_);
+    Refresh();
+}
+
+void HostWindow::Refresh() {
+    PGconn *c = host_.Context().conn;
+    QString html = "<h2>Sessão entregue à biblioteca</h2><table cellpadding='4'>";
+    auto row = [&](const QString &k, const QString &v) {
+        html += QString("<tr><td><b>%1</b></td><td>%2</td></tr>").arg(k.toHtmlEscaped(), v.toHtmlEscaped());
+    };
+    row("Banco de dados", QString("%1 em %2").arg(QString::fromUtf8(PQdb(c)), QString::fromUtf8(PQhost(c))));
+    try {
+        row("Usuário", UsuarioBanco());
+        const QVariant empresa = EmpresaAtual();
+        row("Empresa atual", QString("%1 — %2").arg(empresa.toInt()).arg(NomeEmpresa(empresa.toDouble())));
+        row("Data/hora do servidor", DataServidor().toString("dd/MM/yyyy HH:mm:ss"));
+    } catch (const std::exception &e) {
+        row("Erro", QString::fromUtf8(e.what()));
+    }
+    const int idioma = lang::MainDispatcher().ActiveLanguage();
+    row("Idioma", QString("%1 (%2)").arg(idioma).arg(LanguageName(idioma)));
+    row("Biblioteca", host_.Context().libraryPath);
+    if (DataModule_Library) row("Parâmetros", DataModule_Library->Database1->Params.join(" | "));
+    QStringList exports{"DBSync", "LibExit"};
+    for (const auto &e : Host::ScreenExports())
+        if (host_.Context().Export(e.first.toLatin1().constData())) exports << e.first;
+    row("Exportações", exports.join(", "));
+    QStringList cmds;
+    for (const HostCommand &cmd : Commands()) cmds << cmd.name;
+    row("Comandos de lote", "erp-host " + cmds.join(" | erp-host "));
+    html += "</table>";
+    panel_->setHtml(html);
+    statusBar()->showMessage("Conectado — DBSync concluído");
+}
+
+void HostWindow::openScreen(const QString &exportName) {
+    auto fn = reinterpret_cast<TExportacaoTela>(host_.Context().Export(exportName.toLatin1().constData()));
+    if (fn) fn(nullptr, modal_->isChecked());
+    Refresh();
+}
+
+void HostWindow::runDemo() {
+    QStringList lines;
+    SayHook old = SetSayHook([&lines](const QString &l) { lines << l; });
+    const HostCommand *demo = FindCommand("demo");
+    const int rc = demo ? demo->run(host_.Context(), {}) : 1;
+    SetSayHook(old);
+    panel_->setPlainText(lines.join("\n"));
+    statusBar()->showMessage(rc == 0 ? "Demonstração concluída" : "Demonstração com falhas");
+}
+
+} // namespace host
