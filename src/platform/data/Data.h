@@ -104,6 +104,10 @@ public:
     void Execute(const QString &sql, const QVariantList &values = {});
     // The same, returning the first column of the first row (invalid when none).
     QVariant ExecuteScalar(const QString &sql, const QVariantList &values = {});
+    // A statement whose failure is dropped (the server's "WHEN OTHERS THEN
+    // NULL"): inside a transaction it runs in a savepoint, so the transaction
+    // goes on. False when it failed.
+    bool TryExecute(const QString &sql, const QVariantList &values = {});
 
     // The registry of aliases: queries name the database by alias.
     static TDatabase *FindDatabase(const QString &alias);

@@ -156,6 +156,28 @@ void TDatabase::Execute(const QString &sql, const QVariantList &values) {
     PQclear(Run(EnsureConnected(), sql, values));
 }
 
+bool TDatabase::TryExecute(const QString &sql, const QVariantList &values) {
+    PGconn *c = EnsureConnected();
+    if (!inTransaction_) {
+        try {
+            PQclear(Run(c, sql, values));
+            return true;
+        } catch (const EDatabaseError &) {
+            return false;
+        }
+    }
+    PQclear(Run(c, "SAVEPOINT erp_try", {}));
+    try {
+        PQclear(Run(c, sql, values));
+    } catch (const EDatabaseError &) {
+        PQclear(Run(c, "ROLLBACK TO SAVEPOINT erp_try", {}));
+        PQclear(Run(c, "RELEASE SAVEPOINT erp_try", {}));
+        return false;
+    }
+    PQclear(Run(c, "RELEASE SAVEPOINT erp_try", {}));
+    return true;
+}
+
 QVariant TDatabase::ExecuteScalar(const QString &sql, const QVariantList &values) {
     PGresult *r = Run(EnsureConnected(), sql, values);
     QVariant v;

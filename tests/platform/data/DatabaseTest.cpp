@@ -98,7 +98,15 @@ TEST_F(DataTest, TransactionsAndAutocommit) {
     db.Commit();
     EXPECT_EQ(scalar(other, "SELECT count(*) FROM t_data.mov"), "2");
 
-    // a transaction the server aborted is not reported as committed
+    // a dropped failure leaves the transaction going
+    db.StartTransaction();
+    EXPECT_FALSE(db.TryExecute("INSERT INTO t_data.mov VALUES ('x')"));
+    EXPECT_TRUE(db.TryExecute("INSERT INTO t_data.mov VALUES ($1)", {4}));
+    db.Commit();
+    EXPECT_EQ(scalar(other, "SELECT count(*) FROM t_data.mov"), "3");
+    EXPECT_FALSE(db.TryExecute("INSERT INTO t_data.mov VALUES ('y')"));
+
+        // a transaction the server aborted is not reported as committed
     db.StartTransaction();
     EXPECT_THROW(db.Execute("INSERT INTO t_data.mov VALUES ('x')"), EDatabaseError);
     EXPECT_THROW(db.Commit(), EDatabaseError);
