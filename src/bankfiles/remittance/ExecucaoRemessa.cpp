@@ -1,0 +1,346 @@
+#include "bankfiles/remittance/ExecucaoRemessa.h"
+
+#include "bankfiles/remittance/ChaveItemRemessa.h"
+#include "bankfiles/remittance/ValidaArquivoRemessa.h"
+#include "frame/U_Rotinas_Banco.h"
+#include "host/U_Enviar_Pagamento_Banco.h"
+#include "host/U_Enviar_Pagamento_Banco_Senha.h"
+#include "platform/ui/Dialogs.h"
+
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <memory>
+
+namespace remessa {
+
+int ErroRemessa = 0;
+double QtdeDetalhes = 0;
+QString ArquivoRemessa;
+
+QVariant CamposDataSet::Valor(const QString &nome) const { return ds_.FieldByName(nome).Value(); }
+
+namespace {
+
+data::TDatabase *BaseDados() {
+    data::TDatabase *db = data::TDatabase::FindDatabase(QStringLiteral("Data_Base"));
+    if (!db) throw data::Exception(QStringLiteral("Banco de dados \"Data_Base\" não encontrado!"));
+    return db;
+}
+
+QString Chave(const Campos &item) {
+    return ReferenciaItem(item.Aparado(QStringLiteral("TIPO")), item.Aparado(QStringLiteral("SEQUENCIAL_ITEM_PAGAMENTO")));
+}
+
+// The folder stays as configured (a case-sensitive file system); only the
+// file's own name is written in upper case.
+QString CaminhoGravado(const QString &caminho) {
+    const int barra = int(std::max(caminho.lastIndexOf(QLatin1Char('/')), caminho.lastIndexOf(QLatin1Char('\\'))));
+    return caminho.left(barra + 1) + caminho.mid(barra + 1).toUpper();
+}
+
+class GravadorArquivo : public GravadorRemessa {
+public:
+    explicit GravadorArquivo(QSaveFile &f) : f_(f) {}
+    void Grava(const QString &registro) override {
+        const QByteArray bytes = CodificaWindows1252(registro) + "\r\n";
+        if (f_.write(bytes) != bytes.size())
+            throw data::Exception(QStringLiteral("Falha na gravação: %1").arg(f_.errorString()));
+    }
+
+private:
+    QSaveFile &f_;
+};
+
+} // namespace
+
+GeradorRemessa::GeradorRemessa(TF_Enviar_Pagamento_Banco &FormEnvio, TF_Enviar_Pagamento_Banco_Senha &Dialogo)
+    : FormEnvio(FormEnvio), Dialogo(Dialogo) {}
+
+GeradorRemessa::~GeradorRemessa() = default;
+
+QDate GeradorRemessa::DataPagamento() const {
+    return CamposDataSet(FormEnvio.Q_Pagamento).Data(QStringLiteral("DATA_PAGAMENTO"));
+}
+
+double GeradorRemessa::TotalAPagar() const { return valorTotalPrimeiroItem_; }
+
+void GeradorRemessa::AbreItens(const QStringList &linhasExtras, const QVariantMap &parametros) {
+    data::TQuery &q = FormEnvio.Q_Arquivo;
+    q.Close();
+    q.SQL().clear();
+    QStringList linhas{FormEnvio.SQLArquivo};
+    linhas << linhasExtras;
+    q.SetSQLText(linhas.join(QLatin1Char('\n')));
+    q.ParamByName(QStringLiteral("SEQUENCIAL_PAGAMENTO"))
+        .SetValue(FormEnvio.Q_Pagamento.FieldByName(QStringLiteral("SEQUENCIAL_PAGAMENTO")).Value());
+    q.ParamByName(QStringLiteral("DATA_PAGAMENTO")).SetAsDate(DataPagamento());
+    for (auto it = parametros.begin(); it != parametros.end(); ++it) q.ParamByName(it.key()).SetValue(it.value());
+    q.Open();
+}
+
+void GeradorRemessa::Rejeita(const Campos &item, const QString &mensagem) {
+    GravaLogRemessa(execucao_, mensagem, ChaveTitulo(item.Numero(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"))),
+                    CodigoFornecedor(item.Numero(QStringLiteral("CODIGO_FORNECEDOR"))));
+}
+
+void GeradorRemessa::VerificaTituloLiquidado(const Campos &item) {
+    // The item row carries the title's write-off date (read with the items,
+    // so the check costs no statement of its own).
+    if (item.Aparado(QStringLiteral("TIPO")) == QLatin1String("D") && item.Data(QStringLiteral("DATA_BAIXA_TITULO")).isValid())
+        Rejeita(item, QStringLiteral("Título já está liquidado!"));
+}
+
+void GeradorRemessa::VerificaCnpjCpf(const Campos &item) {
+    if (!validaCnpjCpf_ || item.Aparado(QStringLiteral("TIPO")) != QLatin1String("D")) return;
+    const QString numero = item.Texto(QStringLiteral("CGC_FORNECEDOR"));
+    if (item.Aparado(QStringLiteral("TIPO_PESSOA")).toUpper() != QLatin1String("F")) {
+        Dialogo.CheckCGC1->SetCGC(numero);
+        if (!Dialogo.CheckCGC1->Valid()) Rejeita(item, QStringLiteral("CNPJ ") + numero + QStringLiteral(" está inválido!"));
+    } else {
+        Dialogo.CheckCPF1->SetCPF(numero);
+        if (!Dialogo.CheckCPF1->Valid()) Rejeita(item, QStringLiteral("CPF ") + numero + QStringLiteral(" está inválido!"));
+    }
+}
+
+void GeradorRemessa::VerificaModalidadePreenchida(const Campos &item, const QString &mensagem) {
+    if (item.Vazio(QStringLiteral("MODALIDADE_PAGAMENTO"))) Rejeita(item, mensagem);
+}
+
+void GeradorRemessa::ItemGravado(const Campos &item) { itensGravados_.insert(Chave(item)); }
+
+void GeradorRemessa::Executa() {
+    const CamposDataSet pagamento(FormEnvio.Q_Pagamento);
+    execucao_ = NovaExecucaoRemessa(pagamento.Numero(QStringLiteral("SEQUENCIAL_PAGAMENTO")));
+    Prepara();
+    const QVariant valida = LeConfiguracao(QStringLiteral("validar_cnpj_cpf"));
+    validaCnpjCpf_ = valida.isValid() && !valida.isNull() && valida.toString().trimmed().toDouble() == 1;
+
+    // 1-2. Items and their checks.
+    AbreItens();
+    ErroRemessa = 0;
+    data::TQuery &q = FormEnvio.Q_Arquivo;
+    const CamposDataSet item(q);
+    itensPagamento_.clear();
+    itensGravados_.clear();
+    q.First();
+    valorTotalPrimeiroItem_ = q.Eof() ? 0 : item.Numero(QStringLiteral("VALOR_TOTAL"));
+    for (; !q.Eof(); q.Next()) {
+        VerificaItem(item);
+        itensPagamento_.insert(Chave(item));
+    }
+
+    // 3. Rejections of this run.
+    if (QuantidadeRejeicoes(execucao_) > 0) {
+        ErroRemessa = 1;
+        auto relatorio = std::make_unique<TF_Relatorio_Log_Remessa_Pagfor>(&FormEnvio, execucao_);
+        F_Relatorio_Log_Remessa_Pagfor = relatorio.get();
+        try {
+            relatorio->QRLabel2->Caption = QStringLiteral("Empresa: ") + pagamento.Texto(QStringLiteral("RAZAO_SOCIAL_EMPRESA"));
+            relatorio->QRLabel3->Caption = QStringLiteral("Data Pagamento: ") + pagamento.Texto(QStringLiteral("DATA_PAGAMENTO"));
+            relatorio->QRLabel11->Caption =
+                QStringLiteral("Número Pagamento: ") + pagamento.Texto(QStringLiteral("SEQUENCIAL_PAGAMENTO"));
+            relatorio->Q_Relatorio.Close();
+            relatorio->Q_Relatorio.Open();
+            VisualizadorRelatorioLog()(*relatorio);
+        } catch (...) {
+            // The generation ends as a rejection does, also when the preview fails.
+        }
+        relatorio.reset();
+        ui::MessageDlg(QStringLiteral("Envio do arquivo cancelado !"), ui::mtInformation, {ui::mbOK});
+        data::Abort();
+    }
+
+    // 4. Nothing to send.
+    if (itensPagamento_.isEmpty()) return;
+
+    // 5. Folder.
+    const CamposDataSet parametro(FormEnvio.Q_Parametro);
+    if (!FormEnvio.Q_Parametro.Active() || FormEnvio.Q_Parametro.IsEmpty() ||
+        parametro.Vazio(QStringLiteral("DIRETORIO_ARQUIVO_REMESSA"))) {
+        ui::MessageDlg(QStringLiteral("É necessário parametrizar o diretório do arquivo de remessa!"), ui::mtError,
+                       {ui::mbOK});
+        data::Abort();
+    }
+
+    data::TDatabase *db = BaseDados();
+    transacaoPropria_ = !db->InTransaction();
+    if (transacaoPropria_) db->StartTransaction();
+    try {
+        NomeiaArquivo();
+        Grava();
+        // 7. Validation of the file as written.
+        ValidaArquivoRemessa(Dialogo, FormEnvio);
+        if (ErroRemessa == 0)
+            Conclui();
+        else
+            Desiste();
+    } catch (...) {
+        Desiste();
+        throw;
+    }
+}
+
+void GeradorRemessa::NomeiaArquivo() {
+    const QDate dataPagamento = DataPagamento();
+    // Two workstations naming files of the same payment date take the counter
+    // one after the other: the batches of that date stay locked until this
+    // run has recorded its file name or given up.
+    data::TQuery trava;
+    trava.SetSQLText(QStringLiteral("SELECT SEQUENCIAL_PAGAMENTO FROM VORNA_FIN.PAGAMENTO_ELETRONICO\n"
+                                    " WHERE DATA_PAGAMENTO = CAST(:data AS DATE)\n"
+                                    " ORDER BY SEQUENCIAL_PAGAMENTO FOR UPDATE"));
+    trava.ParamByName(QStringLiteral("data")).SetAsDate(dataPagamento);
+    trava.Open();
+    trava.Close();
+
+    data::TQuery &r = FormEnvio.Q_Remessa;
+    r.Close();
+    r.ParamByName(QStringLiteral("data")).SetAsDate(dataPagamento);
+    r.Open();
+    const int remessa = CamposDataSet(r).Inteiro(QStringLiteral("remessa"));
+    nomeArquivoPuro_ = QStringLiteral("PG") + Hoje().toString(QStringLiteral("ddMM")) +
+                       CompletaZeros(QString::number(remessa), 2);
+    const QString pasta = CamposDataSet(FormEnvio.Q_Parametro).Texto(QStringLiteral("DIRETORIO_ARQUIVO_REMESSA"));
+    QString caminho = pasta + nomeArquivoPuro_ + Extensao();
+    while (QFileInfo::exists(CaminhoGravado(caminho))) {
+        ui::MessageDlg(QStringLiteral("O arquivo ") + caminho +
+                           QStringLiteral(" já existe no diretório! Por favor, digite outro nome!"),
+                       ui::mtWarning, {ui::mbOK});
+        Dialogo.OpenDialog1->FileName = caminho;
+        if (!Dialogo.OpenDialog1->Execute()) data::Abort();
+        caminho = Dialogo.OpenDialog1->FileName;
+        nomeArquivoPuro_ = QFileInfo(caminho).completeBaseName();
+        if (!PerguntaNovamenteArquivoExistente()) break;
+    }
+    caminho_ = CaminhoGravado(caminho);
+    ArquivoRemessa = caminho_;
+}
+
+void GeradorRemessa::Grava() {
+    // Written under a temporary name in the same folder and renamed only when
+    // whole, so the bank never picks up half a file.
+    QSaveFile f(caminho_);
+    f.setDirectWriteFallback(false);
+    if (!f.open(QIODevice::WriteOnly))
+        throw data::Exception(QStringLiteral("Não foi possível criar o arquivo %1: %2").arg(caminho_, f.errorString()));
+    QtdeDetalhes = 0;
+    Dialogo.QtdeRegistrosArquivo = 0;
+    Dialogo.QtdeRegistrosControle = 0;
+    Dialogo.ValorTotalGerado = 0;
+    Dialogo.ValorTotalPagar = TotalAPagar();
+    GravadorArquivo gravador(f);
+    QString falha;
+    try {
+        GravaArquivo(gravador);
+    } catch (const data::EAbort &) {
+        f.cancelWriting();
+        throw;
+    } catch (const data::Exception &e) {
+        falha = e.Message();
+    } catch (const std::exception &e) {
+        falha = QString::fromLocal8Bit(e.what());
+    }
+    if (falha.isEmpty() && !VerificaCompleto()) {
+        f.cancelWriting();
+        ErroRemessa = 1;
+        data::Abort();
+    }
+    if (falha.isEmpty() && !f.commit()) falha = f.errorString();
+    if (!falha.isEmpty()) {
+        f.cancelWriting();
+        ErroRemessa = 1;
+        ui::MessageDlg(QStringLiteral("Falha ao gravar o arquivo ") + caminho_ + QStringLiteral(":\r") + falha +
+                           QStringLiteral("\rO arquivo não foi gerado e o pagamento não foi marcado como enviado."),
+                       ui::mtError, {ui::mbOK});
+        data::Abort();
+    }
+}
+
+bool GeradorRemessa::VerificaCompleto() {
+    QStringList faltando;
+    for (const QString &k : itensPagamento_)
+        if (!itensGravados_.contains(k)) faltando << k;
+    if (faltando.isEmpty()) return true;
+    faltando.sort();
+    ui::MessageDlg(QStringLiteral("Os itens abaixo não foram gravados no arquivo:\r") + faltando.join(QStringLiteral(", ")) +
+                       QStringLiteral("\rO arquivo não foi gerado e o pagamento não foi marcado como enviado."),
+                   ui::mtError, {ui::mbOK});
+    return false;
+}
+
+void GeradorRemessa::Conclui() {
+    const CamposDataSet pagamento(FormEnvio.Q_Pagamento);
+    data::TQuery q;
+    // The paying account's remittance counter only.
+    q.SetSQLText(QStringLiteral("UPDATE VORNA_FIN.PARAMETRO_PAGAMENTO_ELETRONICO\n"
+                                "   SET SEQUENCIAL_PAGA_ELETRONICO = COALESCE(SEQUENCIAL_PAGA_ELETRONICO, 0) + 1\n"
+                                " WHERE SEQUENCIAL_CONTA_CORRENTE = :SEQUENCIAL"));
+    q.ParamByName(QStringLiteral("SEQUENCIAL")).SetValue(pagamento.Valor(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")));
+    q.ExecSQL();
+    q.SetSQLText(QStringLiteral("UPDATE VORNA_FIN.PAGAMENTO_ELETRONICO SET NOME_ARQUIVO = :nome_arquivo_puro\n"
+                                " WHERE SEQUENCIAL_PAGAMENTO = :SEQUENCIAL_PAGAMENTO"));
+    q.ParamByName(QStringLiteral("nome_arquivo_puro")).SetAsString(nomeArquivoPuro_);
+    q.ParamByName(QStringLiteral("SEQUENCIAL_PAGAMENTO")).SetValue(pagamento.Valor(QStringLiteral("SEQUENCIAL_PAGAMENTO")));
+    q.ExecSQL();
+    q.SetSQLText(QStringLiteral("UPDATE VORNA_FIN.PAGAMENTO_ELETRONICO SET SITUACAO = 'E'\n"
+                                " WHERE SEQUENCIAL_PAGAMENTO = :SEQUENCIAL_PAGAMENTO"));
+    q.ParamByName(QStringLiteral("SEQUENCIAL_PAGAMENTO")).SetValue(pagamento.Valor(QStringLiteral("SEQUENCIAL_PAGAMENTO")));
+    q.ExecSQL();
+    if (transacaoPropria_) {
+        BaseDados()->Commit();
+        transacaoPropria_ = false;
+    }
+    concluido_ = true;
+    ui::MessageDlg(QStringLiteral("Arquivo ") + caminho_ + QStringLiteral(" gerado !"), ui::mtInformation, {ui::mbOK});
+}
+
+void GeradorRemessa::Desiste() {
+    if (!transacaoPropria_) return;
+    transacaoPropria_ = false;
+    data::TDatabase *db = data::TDatabase::FindDatabase(QStringLiteral("Data_Base"));
+    if (db && db->InTransaction()) {
+        try {
+            db->Rollback();
+        } catch (...) {
+        }
+    }
+}
+
+void ValidaArquivoRemessa(TF_Enviar_Pagamento_Banco_Senha &Dialogo, TF_Enviar_Pagamento_Banco &FormEnvio) {
+    CamposDataSet pagamento(FormEnvio.Q_Pagamento);
+    DadosValidacao d;
+    d.codigoBanco = pagamento.Inteiro(QStringLiteral("CODIGO_BANCO"));
+    d.leiaute = pagamento.Texto(QStringLiteral("LEIAUTE_PAGFOR"));
+    d.valorTotalGerado = Dialogo.ValorTotalGerado;
+    d.valorTotalPagar = Dialogo.ValorTotalPagar;
+    d.qtdeRegistrosControle = Dialogo.QtdeRegistrosControle;
+    d.qtdeRegistrosArquivo = Dialogo.QtdeRegistrosArquivo;
+    d.qtdeDetalhes = QtdeDetalhes;
+    for (const QString &m : ValidaArquivo(ArquivoRemessa, d)) {
+        ErroRemessa = 1;
+        ui::MessageDlg(m, ui::mtInformation, {ui::mbOK});
+    }
+}
+
+void ExecutaNaExportacao(const std::function<void()> &corpo) {
+    QString erro;
+    try {
+        corpo();
+        return;
+    } catch (const data::EAbort &) {
+        return;
+    } catch (const data::Exception &e) {
+        erro = e.Message();
+    } catch (const std::exception &e) {
+        erro = QString::fromLocal8Bit(e.what());
+    } catch (...) {
+        erro = QStringLiteral("Erro inesperado na geração do arquivo de remessa.");
+    }
+    try {
+        ui::MessageDlg(erro, ui::mtError, {ui::mbOK});
+    } catch (...) {
+    }
+}
+
+} // namespace remessa

@@ -1,0 +1,176 @@
+#include "bankfiles/remittance/RemessaComum.h"
+
+#include "frame/U_Rotinas_Formatacao.h"
+
+#include <cmath>
+
+namespace remessa {
+
+QString CompletaZeros(const QString &Texto, int Tamanho) {
+    const int falta = Tamanho - int(Texto.size());
+    return falta > 0 ? QString(falta, QLatin1Char('0')) + Texto : Texto;
+}
+
+QString CompletaEspacos(const QString &Texto, int Tamanho) {
+    const int falta = Tamanho - int(Texto.size());
+    return falta > 0 ? Texto + QString(falta, QLatin1Char(' ')) : Texto;
+}
+
+QString SomenteDigitos(const QString &Texto) {
+    QString r;
+    r.reserve(Texto.size());
+    for (QChar c : Texto)
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) r += c;
+    return r;
+}
+
+QString SomenteAlfanumericos(const QString &Texto) {
+    QString r;
+    r.reserve(Texto.size());
+    for (QChar c : Texto) {
+        const ushort u = c.unicode();
+        if ((u >= '0' && u <= '9') || (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z')) r += c;
+    }
+    return r;
+}
+
+QString Primeiros(const QString &Texto, int n) { return Texto.left(n); }
+
+QString Texto(const QString &Valor, int Tamanho) {
+    return ::RemoveAcentos(CompletaEspacos(Valor.left(Tamanho).toUpper(), Tamanho));
+}
+
+QString Valor(double Quantia, int Tamanho) {
+    // Cents rounded half away from zero, as the amount masks of the records do.
+    const double centavos = Quantia * 100.0;
+    const qlonglong inteiro = qlonglong(std::llround(centavos + (centavos >= 0 ? 1e-7 : -1e-7)));
+    const QString digitos = CompletaZeros(QString::number(inteiro < 0 ? -inteiro : inteiro), Tamanho);
+    return inteiro < 0 ? QLatin1Char('-') + digitos : digitos;
+}
+
+QString Data(const QDate &Dia) {
+    return Dia.isValid() ? Dia.toString(QStringLiteral("ddMMyyyy")) : QStringLiteral("30121899");
+}
+
+QString Numero(const QVariant &v) {
+    if (v.isNull() || !v.isValid()) return {};
+    switch (v.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float: {
+        const double d = v.toDouble();
+        if (std::floor(d) == d && std::fabs(d) < 1e15) return QString::number(qlonglong(d));
+        return QString::number(d, 'g', 15);
+    }
+    case QMetaType::QDate:
+        return v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+    case QMetaType::QDateTime: {
+        const QDateTime dt = v.toDateTime();
+        if (dt.time() == QTime(0, 0)) return dt.date().toString(QStringLiteral("dd/MM/yyyy"));
+        return dt.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
+    }
+    default:
+        break;
+    }
+    const QString s = v.toString();
+    // Numeric columns may arrive as text ("15.00"): written as whole numbers.
+    bool ok = false;
+    const double d = s.toDouble(&ok);
+    if (ok && s.contains(QLatin1Char('.')) && std::floor(d) == d && !s.startsWith(QLatin1Char('0')))
+        return QString::number(qlonglong(d));
+    return s;
+}
+
+// ------------------------------------------------------------ Campos
+
+QString Campos::Texto(const QString &nome) const { return remessa::Numero(Valor(nome)); }
+
+double Campos::Numero(const QString &nome) const {
+    const QVariant v = Valor(nome);
+    if (v.isNull() || !v.isValid()) return 0;
+    bool ok = false;
+    const double d = v.toString().trimmed().toDouble(&ok);
+    if (ok) return d;
+    const double e = v.toDouble(&ok);
+    return ok ? e : 0;
+}
+
+QDate Campos::Data(const QString &nome) const {
+    const QVariant v = Valor(nome);
+    if (v.isNull() || !v.isValid()) return {};
+    if (v.typeId() == QMetaType::QDate) return v.toDate();
+    if (v.typeId() == QMetaType::QDateTime) return v.toDateTime().date();
+    const QString s = v.toString().trimmed();
+    QDate d = QDate::fromString(s.left(10), QStringLiteral("yyyy-MM-dd"));
+    if (!d.isValid()) d = QDate::fromString(s.left(10), QStringLiteral("dd/MM/yyyy"));
+    if (!d.isValid()) d = QDate::fromString(s, QStringLiteral("yyyyMMdd"));
+    return d;
+}
+
+CamposMapa::CamposMapa(const QVariantMap &m) {
+    for (auto it = m.begin(); it != m.end(); ++it) m_[it.key().toUpper()] = it.value();
+}
+
+// ------------------------------------------------------------ clock
+
+static std::function<QDateTime()> &Relogio() {
+    static std::function<QDateTime()> r;
+    return r;
+}
+
+QDateTime Agora() { return Relogio() ? Relogio()() : QDateTime::currentDateTime(); }
+QDate Hoje() { return Agora().date(); }
+void DefineRelogio(std::function<QDateTime()> relogio) { Relogio() = std::move(relogio); }
+
+// ------------------------------------------------------------ Windows-1252
+
+// 0x80..0x9F of the code page; 0 where the code page has no character.
+static const ushort k1252[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+                                 0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+
+QByteArray CodificaWindows1252(const QString &texto) {
+    QByteArray r;
+    r.reserve(texto.size());
+    for (QChar c : texto) {
+        const ushort u = c.unicode();
+        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
+            r += char(u);
+            continue;
+        }
+        char b = '?';
+        for (int i = 0; i < 32; ++i)
+            if (k1252[i] && k1252[i] == u) {
+                b = char(0x80 + i);
+                break;
+            }
+        r += b;
+    }
+    return r;
+}
+
+QString DecodificaWindows1252(const QByteArray &bytes) {
+    QString r;
+    r.reserve(bytes.size());
+    for (char ch : bytes) {
+        const uchar b = uchar(ch);
+        if (b >= 0x80 && b <= 0x9F)
+            r += QChar(k1252[b - 0x80] ? k1252[b - 0x80] : 0xFFFD);
+        else
+            r += QChar(b);
+    }
+    return r;
+}
+
+// ------------------------------------------------------------ bar codes
+
+int FatorVencimento(const QDate &vencimento) {
+    if (!vencimento.isValid()) return 0;
+    const qint64 dias = QDate(1997, 10, 7).daysTo(vencimento);
+    if (dias < 0) return 0;
+    if (dias <= 9999) return int(dias);
+    // From 22/02/2025 the factor runs again from 1000 up to 9999.
+    return int((dias - 10000) % 9000 + 1000);
+}
+
+} // namespace remessa

@@ -1,0 +1,110 @@
+// Routines and state shared by every payment remittance generator: field
+// filling, the item's column access, the workstation clock, the file encoding.
+#pragma once
+
+#include <QByteArray>
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QVariant>
+#include <QVariantMap>
+
+#include <functional>
+
+namespace data {
+class TDataSet;
+}
+class TF_Enviar_Pagamento_Banco_Senha;
+
+namespace remessa {
+
+// ------------------------------------------------------------ fill routines
+
+// Width − length '0' characters, then the text; never trimmed nor cut.
+QString CompletaZeros(const QString &Texto, int Tamanho);
+// The text, then width − length blanks; never trimmed nor cut.
+QString CompletaEspacos(const QString &Texto, int Tamanho);
+// The same two routines under the names of the CNAB 240 runs (the dialog
+// argument is not used).
+inline QString PreencheZerosEsquerda(const TF_Enviar_Pagamento_Banco_Senha *, const QString &Texto,
+                                     int Tamanho) {
+    return CompletaZeros(Texto, Tamanho);
+}
+inline QString PreencheEspacosDireita(const TF_Enviar_Pagamento_Banco_Senha *, const QString &Texto,
+                                      int Tamanho) {
+    return CompletaEspacos(Texto, Tamanho);
+}
+
+QString SomenteDigitos(const QString &Texto);
+QString SomenteAlfanumericos(const QString &Texto);
+// The first n characters (the whole text when shorter).
+QString Primeiros(const QString &Texto, int n);
+// Names and addresses: cut to the width, upper case, blank-filled, accents removed.
+QString Texto(const QString &Valor, int Tamanho);
+// Amount in cents under a mask of Tamanho zeros; a negative amount keeps its
+// sign in front (one character longer).
+QString Valor(double Quantia, int Tamanho);
+// DDMMYYYY; an empty date is day zero of the date system, 30/12/1899.
+QString Data(const QDate &Dia);
+// Whole numbers written as text (15.0 -> "15").
+QString Numero(const QVariant &v);
+
+// ------------------------------------------------------------ item columns
+
+// Column access by name, without regard to case: the current row of one of
+// the host's queries, or a plain map in tests.
+class Campos {
+public:
+    virtual ~Campos() = default;
+    virtual QVariant Valor(const QString &nome) const = 0;
+
+    QString Texto(const QString &nome) const;   // numbers without ".0", dates as DD/MM/YYYY
+    QString Aparado(const QString &nome) const { return Texto(nome).trimmed(); }
+    bool Vazio(const QString &nome) const { return Aparado(nome).isEmpty(); }
+    double Numero(const QString &nome) const;   // null or not a number -> 0
+    int Inteiro(const QString &nome) const { return int(Numero(nome)); }
+    QDate Data(const QString &nome) const;      // null -> invalid date
+};
+
+class CamposDataSet : public Campos {
+public:
+    explicit CamposDataSet(const data::TDataSet &ds) : ds_(ds) {}
+    QVariant Valor(const QString &nome) const override;
+
+private:
+    const data::TDataSet &ds_;
+};
+
+class CamposMapa : public Campos {
+public:
+    CamposMapa() = default;
+    explicit CamposMapa(const QVariantMap &m);
+    void Define(const QString &nome, const QVariant &v) { m_[nome.toUpper()] = v; }
+    QVariant Valor(const QString &nome) const override { return m_.value(nome.toUpper()); }
+
+private:
+    QVariantMap m_;
+};
+
+// ------------------------------------------------------------ clock
+
+// The workstation's clock ("today" of the file names, headers and discounts);
+// tests fix it.
+QDateTime Agora();
+QDate Hoje();
+void DefineRelogio(std::function<QDateTime()> relogio);   // empty: the real clock
+
+// ------------------------------------------------------------ file
+
+// A record as the bank reads it: Windows-1252 (accents are normally removed
+// before), characters outside the code page become '?'.
+QByteArray CodificaWindows1252(const QString &texto);
+QString DecodificaWindows1252(const QByteArray &bytes);
+
+// ------------------------------------------------------------ bar codes
+
+// Days from 07/10/1997 to the due date, restarted at 1000 on 22/02/2025 (the
+// factor has four digits and wraps every 9000 days).
+int FatorVencimento(const QDate &vencimento);
+
+} // namespace remessa

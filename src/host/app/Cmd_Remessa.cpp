@@ -1,0 +1,135 @@
+// "erp-host remessa --banco cnab240|real|bradescocnab240 --pagamento N": the
+// host's payment-sending screen positioned on the batch, its confirmation
+// dialog, and the bank's electronic-payment export. As a step of the
+// demonstration it sends every approved batch of those banks.
+#include "host/app/ConsoleDialogs.h"
+#include "host/app/HostCommands.h"
+
+#include "bankfiles/remittance/LogRemessa.h"
+#include "host/U_Enviar_Pagamento_Banco.h"
+#include "host/U_Enviar_Pagamento_Banco_Senha.h"
+#include "platform/data/Data.h"
+#include "platform/ui/Dialogs.h"
+
+#include <libpq-fe.h>
+
+#include <memory>
+
+namespace host {
+namespace {
+
+using TGeraPagamento = void (*)(TF_Enviar_Pagamento_Banco **, TF_Enviar_Pagamento_Banco_Senha *);
+
+const QStringList Bancos = {"cnab240", "real", "bradescocnab240"};
+
+QString Situacao(PGconn *c, const QString &pagamento) {
+    const QByteArray p = pagamento.toUtf8();
+    const char *v[] = {p.constData()};
+    PGresult *r = PQexecParams(c,
+                               "SELECT situacao || COALESCE(' ' || nome_arquivo, '') FROM vorna_fin.pagamento_eletronico "
+                               "WHERE sequencial_pagamento = $1::numeric",
+                               1, nullptr, v, nullptr, nullptr, 0);
+    QString s;
+    if (PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) > 0) s = QString::fromUtf8(PQgetvalue(r, 0, 0));
+    PQclear(r);
+    return s;
+}
+
+// Sends one batch; 0 when it was marked sent.
+int Envia(HostContext &ctx, const QString &banco, double pagamento) {
+    const QByteArray nome = ("ex_gera_pagamento_eletronico_" + banco).toLatin1();
+    auto gera = reinterpret_cast<TGeraPagamento>(ctx.Export(nome.constData()));
+    if (!gera) {
+        Say("A biblioteca não tem a exportação " + QString::fromLatin1(nome) + ".");
+        return 2;
+    }
+    // The rejection report is listed here instead of a preview window.
+    auto visualizadorAnterior = remessa::VisualizadorRelatorioLog();
+    remessa::VisualizadorRelatorioLog() = [](remessa::TF_Relatorio_Log_Remessa_Pagfor &r) {
+        Say("  " + r.QRLabel1->Caption + " - " + r.QRLabel11->Caption + " - " + r.QRLabel3->Caption);
+        Say("  Chave | Título | Fornecedor | Observação");
+        for (const QString &l : r.Linhas()) Say("  " + l);
+    };
+    auto form = std::make_unique<TF_Enviar_Pagamento_Banco>(nullptr);
+    auto dialogo = std::make_unique<TF_Enviar_Pagamento_Banco_Senha>(nullptr);
+    int rc = 1;
+    try {
+        form->AbrePagamentos(QStringLiteral("A"));
+        if (!form->LocalizaPagamento(pagamento)) {
+            Say(QString("Pagamento %1 não encontrado entre os pagamentos aprovados.").arg(pagamento));
+            remessa::VisualizadorRelatorioLog() = visualizadorAnterior;
+            return 1;
+        }
+        form->AbreParametro();
+        Say(QString("Pagamento %1 (%2, %3, banco %4):")
+                .arg(pagamento)
+                .arg(form->Q_Pagamento.FieldByName("RAZAO_SOCIAL_EMPRESA").AsString(),
+                     form->Q_Pagamento.FieldByName("DATA_PAGAMENTO").AsDateTime().date().toString("dd/MM/yyyy"),
+                     form->Q_Pagamento.FieldByName("CODIGO_BANCO").AsString()));
+        TF_Enviar_Pagamento_Banco *f = form.get();
+        F_Enviar_Pagamento_Banco = f;
+        gera(&F_Enviar_Pagamento_Banco, dialogo.get());
+        F_Enviar_Pagamento_Banco = nullptr;
+        const QString s = Situacao(ctx.conn, QString::number(pagamento, 'f', 0));
+        rc = s.startsWith('E') ? 0 : 1;
+        Say(rc == 0 ? "  Pagamento marcado como enviado (" + s.mid(2) + ")." : "  Pagamento não enviado.");
+    } catch (const data::Exception &e) {
+        Say("  Erro: " + e.Message());
+    }
+    F_Enviar_Pagamento_Banco = nullptr;
+    remessa::VisualizadorRelatorioLog() = visualizadorAnterior;
+    return rc;
+}
+
+int Uso() {
+    Say("uso: erp-host remessa --banco cnab240|real|bradescocnab240 --pagamento N");
+    return 2;
+}
+
+int remessaCmd(HostContext &ctx, const QStringList &args) {
+    ConsoleDialogs console;
+    ui::IDialogs *anterior = ui::SetDialogs(&console);
+    int rc = 0;
+    if (ctx.inDemo) {
+        // Every approved batch whose paying bank sends one of these layouts.
+        PGresult *r = PQexec(ctx.conn,
+                             "SELECT sequencial_pagamento, remessa_pagamento_eletronico FROM vorna_fin.v_pagamento_eletronico "
+                             "WHERE tipo = 'E' AND situacao = 'A' "
+                             "AND remessa_pagamento_eletronico IN ('cnab240', 'real', 'bradescocnab240') "
+                             "ORDER BY sequencial_pagamento");
+        QList<QPair<double, QString>> lotes;
+        if (PQresultStatus(r) == PGRES_TUPLES_OK)
+            for (int i = 0; i < PQntuples(r); ++i)
+                lotes.append({QString::fromUtf8(PQgetvalue(r, i, 0)).toDouble(), QString::fromUtf8(PQgetvalue(r, i, 1))});
+        PQclear(r);
+        Say("== Remessa de pagamento eletrônico (CNAB 240) ==");
+        if (lotes.isEmpty()) Say("Nenhum pagamento aprovado para enviar.");
+        for (const auto &l : lotes) rc |= Envia(ctx, l.second, l.first);
+    } else {
+        QString banco, pagamento;
+        for (int i = 0; i < args.size(); ++i) {
+            if (args[i] == "--banco" && i + 1 < args.size()) banco = args[++i].toLower();
+            else if (args[i] == "--pagamento" && i + 1 < args.size()) pagamento = args[++i];
+            else {
+                ui::SetDialogs(anterior);
+                return Uso();
+            }
+        }
+        bool ok = false;
+        const double n = pagamento.toDouble(&ok);
+        if (!Bancos.contains(banco) || !ok) {
+            ui::SetDialogs(anterior);
+            return Uso();
+        }
+        rc = Envia(ctx, banco, n);
+    }
+    ui::SetDialogs(anterior);
+    return rc;
+}
+
+const bool registered = RegisterDemoCommand(
+    "remessa", "remessa --banco cnab240|real|bradescocnab240 --pagamento N: gera o arquivo de remessa do pagamento",
+    remessaCmd);
+
+} // namespace
+} // namespace host

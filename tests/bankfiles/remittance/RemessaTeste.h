@@ -1,0 +1,128 @@
+// A database with the demo batches (db/demo/40_remessa.sql over two demo
+// companies), the host's two screens positioned on a batch, a fixed clock,
+// scripted dialogs and a folder of its own for the files.
+#pragma once
+
+#include "bankfiles/remittance/ExecucaoRemessa.h"
+#include "host/U_Enviar_Pagamento_Banco.h"
+#include "host/U_Enviar_Pagamento_Banco_Senha.h"
+#include "platform/data/Data.h"
+#include "platform/ui/ScriptedDialogs.h"
+#include "support/TestDb.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <libpq-fe.h>
+
+#include <memory>
+
+namespace teste {
+
+inline void ExecutaScript(const QString &sql) {
+    PGconn *c = testdb::Connect("vorna");
+    PGresult *r = PQexec(c, sql.toUtf8().constData());
+    const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK || PQresultStatus(r) == PGRES_TUPLES_OK;
+    const std::string msg = PQresultErrorMessage(r);
+    PQclear(r);
+    PQfinish(c);
+    if (!ok) throw std::runtime_error("seed: " + msg);
+}
+
+inline QString LeArquivoTexto(const QString &caminho) {
+    QFile f(caminho);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return QString::fromUtf8(f.readAll());
+}
+
+// Batches of the demo: 1 generic CNAB 240 (Caixa, 104), 2 Banco Real, 3 Bradesco CNAB 240.
+enum Lote { kGenerico = 1, kReal = 2, kBradesco = 3 };
+
+class RemessaTeste : public ::testing::Test {
+protected:
+    void SetUp() override {
+        testdb::Reset();
+        ExecutaScript(QStringLiteral(
+            "INSERT INTO vorna_fis.empresa (codigo_empresa, razao_social, nome, cnpj) VALUES\n"
+            " (1, 'Frigorífico Serra Azul Ltda', 'Serra Azul Matriz', '12457836000107'),\n"
+            " (7, 'Confinamento Boa Vista Agropecuária S.A.', 'Confinamento Boa Vista', '45781293000120');\n") +
+                      LeArquivoTexto(QStringLiteral(ERP_SOURCE_DIR "/db/demo/40_remessa.sql")));
+        ASSERT_TRUE(pasta.isValid());
+        testdb::Exec("UPDATE vorna_fin.parametro_pagamento_eletronico SET diretorio_arquivo_remessa = $1",
+                     {pasta.path() + "/"});
+        conexao = testdb::Connect("operador");
+        db = std::make_unique<data::TDatabase>();
+        db->DatabaseName = "Data_Base";
+        db->SetHandle(conexao);
+        remessa::DefineRelogio([] { return QDateTime(QDate(2026, 12, 26), QTime(9, 30, 15)); });
+        relatorios.clear();
+        remessa::VisualizadorRelatorioLog() = [this](remessa::TF_Relatorio_Log_Remessa_Pagfor &r) {
+            Relatorio rel;
+            rel.cabecalho = {r.QRLabel1->Caption, r.QRLabel2->Caption, r.QRLabel11->Caption, r.QRLabel3->Caption};
+            rel.linhas = r.Linhas();
+            relatorios.push_back(rel);
+        };
+        form = std::make_unique<TF_Enviar_Pagamento_Banco>(nullptr);
+        dialogo = std::make_unique<TF_Enviar_Pagamento_Banco_Senha>(nullptr);
+    }
+
+    void TearDown() override {
+        dialogo.reset();
+        form.reset();
+        remessa::DefineRelogio({});
+        db->Close();
+        db.reset();
+        PQfinish(conexao);
+    }
+
+    // Positions the host screen on the batch, as the host does before the call.
+    void Posiciona(int pagamento) {
+        form->AbrePagamentos("A");
+        ASSERT_TRUE(form->LocalizaPagamento(pagamento)) << pagamento;
+        form->AbreParametro();
+    }
+
+    // Runs the member's generator; true when it ended normally (no abort).
+    template <class Fn> bool Gera(int pagamento, Fn gera) {
+        Posiciona(pagamento);
+        TF_Enviar_Pagamento_Banco *f = form.get();
+        try {
+            gera(f, dialogo.get());
+            return true;
+        } catch (const data::EAbort &) {
+            return false;
+        }
+    }
+
+    QStringList Arquivos() const { return QDir(pasta.path()).entryList(QDir::Files | QDir::Hidden); }
+
+    QList<QVariantList> Log() const {
+        return testdb::Rows("SELECT observacao, sequencial_titulo_pagar::text, codigo_fornecedor::text "
+                            "FROM vorna_fin.log_remessa_pagfor ORDER BY id_log_remessa_pagfor");
+    }
+
+    QString Situacao(int pagamento) const {
+        return testdb::Scalar("SELECT situacao || COALESCE('/' || nome_arquivo, '') FROM vorna_fin.pagamento_eletronico "
+                              "WHERE sequencial_pagamento = $1",
+                              {pagamento}).toString();
+    }
+    QString Contadores() const {
+        return testdb::Scalar("SELECT string_agg(sequencial_conta_corrente || ':' || sequencial_paga_eletronico, ',' "
+                              "ORDER BY sequencial_conta_corrente) FROM vorna_fin.parametro_pagamento_eletronico").toString();
+    }
+
+    struct Relatorio {
+        QStringList cabecalho;
+        QStringList linhas;
+    };
+    std::vector<Relatorio> relatorios;
+    QTemporaryDir pasta;
+    PGconn *conexao = nullptr;
+    std::unique_ptr<data::TDatabase> db;
+    ui::ScriptedDialogs dialogos;
+    std::unique_ptr<TF_Enviar_Pagamento_Banco> form;
+    std::unique_ptr<TF_Enviar_Pagamento_Banco_Senha> dialogo;
+};
+
+} // namespace teste
