@@ -8,7 +8,8 @@ using ordenacao::kMarcaOrderBy;
 using ordenacao::kMarcaWhere;
 
 QStringList EnvolveConsulta(const QString &sql) {
-    return {QStringLiteral("SELECT * FROM ("), sql, QStringLiteral(")"), kMarcaWhere, kMarcaOrderBy};
+    // the server wants a name for a subquery
+    return {QStringLiteral("SELECT * FROM ("), sql, QStringLiteral(") X"), kMarcaWhere, kMarcaOrderBy};
 }
 
 QStringList EnvolveConsulta5(const QString &sql, const QString &campoOrdem) {

@@ -9,10 +9,6 @@
 
 using namespace ui;
 
-// Readable failures for Qt values.
-static void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
-static void PrintTo(const QStringList &l, std::ostream *os) { *os << "{ \"" << l.join("\", \"").toStdString() << "\" }"; }
-static void PrintTo(const QVariant &v, std::ostream *os) { *os << v.typeName() << "(" << v.toString().toStdString() << ")"; }
 
 namespace {
 

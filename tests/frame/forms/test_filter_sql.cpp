@@ -3,21 +3,9 @@
 #include "frame/forms/C_FiltroSql.h"
 
 #include <QDate>
+#include "support/TestDb.h"   // readable Qt values in failures
+
 #include <gtest/gtest.h>
-
-#include <ostream>
-
-// Readable failures for Qt values.
-static void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
-static void PrintTo(const QStringList &l, std::ostream *os) {
-    *os << "{";
-    for (const QString &s : l)
-        *os << "\n  \"" << s.toStdString() << '"';
-    *os << " }";
-}
-static void PrintTo(const QVariant &v, std::ostream *os) {
-    *os << v.typeName() << "(" << v.toString().toStdString() << ")";
-}
 
 using namespace filtro;
 using data::TFieldType;

@@ -1,18 +1,9 @@
 // The three title-click rewrites of a query's sort part.
 #include "frame/forms/C_OrdenacaoTitulo.h"
 
+#include "support/TestDb.h"   // readable Qt values in failures
+
 #include <gtest/gtest.h>
-
-#include <ostream>
-
-// Readable failures for Qt values.
-static void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
-static void PrintTo(const QStringList &l, std::ostream *os) {
-    *os << "{";
-    for (const QString &s : l)
-        *os << "\n  \"" << s.toStdString() << '"';
-    *os << " }";
-}
 
 using namespace ordenacao;
 

@@ -1,0 +1,155 @@
+// The browse bases on a real database: rights on the buttons, the buttons
+// following the rows, refreshing one row and the extra filter condition.
+#include "frame/FrameFixture.h"
+#include "frame/U_Rotinas_Banco.h"
+#include "frame/forms/C_EntryGrid2.h"
+#include "frame/forms/C_EntryGrid5.h"
+#include "platform/ui/ScriptedDialogs.h"
+
+using namespace ui;
+
+
+namespace {
+
+class BrowseBases : public frametest::DataBaseFixture {
+protected:
+    void SetUp() override {
+        testdb::Exec("CREATE TABLE IF NOT EXISTS vorna.bases_lista (codigo integer PRIMARY KEY, nome varchar(40))");
+        testdb::Exec("GRANT ALL ON vorna.bases_lista TO vorna_user");
+        testdb::Exec("DELETE FROM vorna.bases_lista");
+        testdb::Exec("DELETE FROM vorna.permissao_form");
+        testdb::Exec("INSERT INTO vorna.bases_lista VALUES (1, 'ANA'), (2, 'BETO'), (3, 'CARLA')");
+        DataBaseFixture::SetUp();
+    }
+    static void SemDireito(const QString &tela, int insert, int update, int del) {
+        testdb::Exec("INSERT INTO vorna.permissao_form (username, form, no_insert, no_update, no_delete)"
+                     " VALUES ('operador', $1, $2, $3, $4)",
+                     {tela, insert, update, del});
+    }
+};
+
+struct Lista2 : TF_EntryGrid2 {
+    UI_CLASS(Lista2, TF_EntryGrid2)
+public:
+    Lista2() : TF_EntryGrid2(nullptr) {
+        q.SQL() << "SELECT CODIGO, NOME FROM VORNA.BASES_LISTA WHERE CODIGO <= :pMax ORDER BY CODIGO";
+        q.ParamByName("pMax").SetAsInteger(10);
+        q.CachedUpdates = true;
+        upd.ModifySQL << "UPDATE VORNA.BASES_LISTA SET NOME = :NOME WHERE CODIGO = :OLD_CODIGO";
+        q.UpdateObject = &upd;
+        MainTable = &q;
+    }
+    data::TQuery q;
+    data::TUpdateSQL upd;
+};
+
+struct Lista5 : TF_EntryGrid5 {
+    UI_CLASS(Lista5, TF_EntryGrid5)
+public:
+    Lista5() : TF_EntryGrid5(nullptr) {
+        MainTable->SQL() << "SELECT CODIGO, NOME FROM VORNA.BASES_LISTA" << "/* Clausula WHERE */"
+                         << "/* Clausula ORDER BY */";
+    }
+};
+
+TEST_F(BrowseBases, Lista2DireitosNosBotoes) {
+    ScriptedDialogs dlg;
+    EntryGridCriado = false;
+    auto *f = CreateForm<Lista2>();
+    EXPECT_TRUE(EntryGridCriado);
+    f->Show();
+    EXPECT_EQ(f->B_Altera->Caption(), "&Altera");
+    EXPECT_TRUE(f->B_Novo->Enabled());
+    EXPECT_TRUE(f->B_Exclui->Enabled());
+    EXPECT_TRUE(f->q.Active());
+    EXPECT_EQ(f->GetSQLPrincipal(), "SELECT CODIGO, NOME FROM VORNA.BASES_LISTA WHERE CODIGO <= :pMax ORDER BY CODIGO\n");
+    f->Free();
+
+    // the rights are read for the screen that asks
+    SemDireito("Lista2", 1, 1, 1);
+    f = CreateForm<Lista2>();
+    f->Show();
+    EXPECT_EQ(f->B_Altera->Caption(), "&Visualiza");
+    EXPECT_TRUE(f->B_Altera->Enabled());
+    EXPECT_FALSE(f->B_Novo->Enabled());
+    EXPECT_FALSE(f->B_Exclui->Enabled());
+    EXPECT_FALSE(f->Novo1->Enabled());
+    EXPECT_FALSE(f->Exclui1->Enabled());
+    EXPECT_TRUE(f->Altera1->Enabled());
+    // a print click without grid or view does nothing
+    f->B_Print->SetEnabled(true);
+    f->B_Print->Click();
+    EXPECT_TRUE(dlg.Messages().empty());
+    f->Free();
+}
+
+TEST_F(BrowseBases, Lista5BotoesSeguemDireitosELinhas) {
+    ScriptedDialogs dlg;
+    SemDireito("Lista5", 0, 0, 1);
+    auto *f = CreateForm<Lista5>();
+    f->Show();
+    EXPECT_EQ(f->MainTable->RecordCount(), 3);
+    EXPECT_TRUE(f->B_Altera->Enabled());
+    EXPECT_TRUE(f->B_Print->Enabled());
+    EXPECT_FALSE(f->B_Exclui->Enabled());
+    EXPECT_FALSE(f->Exclui1->Enabled());
+    EXPECT_TRUE(f->B_Novo->Enabled());
+    // an empty list disables change and print; the delete button stays off
+    f->MainTable->Close();
+    f->MainTable->SQL().insert(2, "WHERE CODIGO > 100");
+    f->MainTable->Open();
+    EXPECT_FALSE(f->B_Altera->Enabled());
+    EXPECT_FALSE(f->Imprime1->Enabled());
+    EXPECT_FALSE(f->B_Exclui->Enabled());
+    // a hidden button keeps its state
+    f->B_Print->SetVisible(false);
+    f->B_Print->SetEnabled(true);
+    f->Ativa_Desativa_Botoes();
+    EXPECT_TRUE(f->B_Print->Enabled());
+    f->Free();
+
+    testdb::Exec("DELETE FROM vorna.permissao_form");
+    f = CreateForm<Lista5>();
+    f->Show();
+    EXPECT_TRUE(f->B_Exclui->Enabled());
+    f->Free();
+}
+
+TEST_F(BrowseBases, AtualizaValueFieldsReleSemGravar) {
+    ScriptedDialogs dlg;
+    auto *f = CreateForm<Lista2>();
+    f->Show();
+    f->q.Locate("CODIGO", 2);
+    testdb::Exec("UPDATE vorna.bases_lista SET nome = 'BETINHO' WHERE codigo = 2");
+    f->AtualizaValueFields("CODIGO");
+    EXPECT_EQ(f->q.FieldByName("NOME").AsString(), "BETINHO");
+    EXPECT_FALSE(f->q.UpdatesPending());
+    EXPECT_EQ(f->q.State(), data::TDataSetState::dsBrowse);
+    // its update statement is back and was not used
+    EXPECT_EQ(f->upd.ModifySQL.join(" "), "UPDATE VORNA.BASES_LISTA SET NOME = :NOME WHERE CODIGO = :OLD_CODIGO");
+    // a row gone from the database stays as it was
+    testdb::Exec("DELETE FROM vorna.bases_lista WHERE codigo = 2");
+    f->AtualizaValueFields("CODIGO");
+    EXPECT_EQ(f->q.FieldByName("NOME").AsString(), "BETINHO");
+    EXPECT_THROW(f->AtualizaValueFields("CODIGO = 1 OR 1"), data::Exception);
+    f->Free();
+}
+
+TEST_F(BrowseBases, AplicaFiltroCondicaoExtra) {
+    ScriptedDialogs dlg;
+    auto *f = CreateForm<Lista2>();
+    f->Show();
+    f->AplicaFiltro("codigo >= 2");
+    EXPECT_EQ(f->q.RecordCount(), 2);
+    EXPECT_EQ(f->ULTIMA_CONDICAO_EXTRA, "codigo >= 2");
+    EXPECT_EQ(f->q.ParamByName("pMax").Value.toInt(), 10);
+    // a condition the database refuses shows the filter's message and changes nothing
+    f->AplicaFiltro("coluna_que_nao_existe = 1");
+    ASSERT_EQ(dlg.Messages().size(), 1u);
+    EXPECT_TRUE(dlg.Messages()[0].text.startsWith("Erro no filtro!"));
+    EXPECT_EQ(f->q.RecordCount(), 2);
+    EXPECT_EQ(f->ULTIMA_CONDICAO_EXTRA, "codigo >= 2");
+    f->Free();
+}
+
+} // namespace
