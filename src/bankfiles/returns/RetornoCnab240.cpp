@@ -150,8 +150,10 @@ void LeitorCnab240::ChaveItem(const QString &campo, Detalhe &d) const {
         const QString t = campo.trimmed();
         bool ok = false;
         const qlonglong n = t.toLongLong(&ok);
-        if (ok && SoDigitos(t))
+        if (ok && SoDigitos(t)) {
             d.chave = n;
+            d.tambemTransferencia = true;
+        }
         return;
     }
     }
@@ -179,6 +181,7 @@ std::optional<Detalhe> LeitorCnab240::Classifica(const QString &linha, Execucao 
     if (tipo == QLatin1String("1")) {
         formaPagamento_ = Execucao::Campo(linha, 12, 13);
         linhaFormaPagamento_ = ex.numeroLinha;
+        referenciaA_.clear();
         return std::nullopt;
     }
     if (tipo != QLatin1String("3"))
@@ -191,6 +194,13 @@ std::optional<Detalhe> LeitorCnab240::Classifica(const QString &linha, Execucao 
         return std::nullopt;
 
     const QString campoItem = Execucao::Cru(linha, seg->item.de, seg->item.ate);
+    // A PIX item of Bradesco goes as A, B, J and J-52: its J is the same item
+    // as the A before it and gives no second row.
+    const QString referencia = campoItem.trimmed();
+    if (seg->codigo == 'A')
+        referenciaA_ = referencia;
+    else if (seg->codigo == 'J' && !referencia.isEmpty() && referencia == referenciaA_)
+        return std::nullopt;
     if (linha.size() < TamanhoMinimoDetalhe)
         ex.Aviso(QStringLiteral("Linha %1 (item %2): registro incompleto, com %3 de 240 posições; "
                                 "o item não foi classificado.")

@@ -80,6 +80,7 @@ protected:
     LayoutCnab240 layout_;
     QString formaPagamento_;     // of the last lote header
     int linhaFormaPagamento_ = 0;
+    QString referenciaA_;        // item reference of the lote's last segment A
 };
 
 // Shortest detail line that still carries the first occurrence code.

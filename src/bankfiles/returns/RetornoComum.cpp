@@ -254,12 +254,18 @@ ResultadoRetorno Processa(const QStringList &linhas, LeitorRetorno &leitor, cons
                 break;
             const QString &linha = linhas[i++];
             ex.numeroLinha = i;
-            const std::optional<Detalhe> d = leitor.Classifica(linha, ex);
+            std::optional<Detalhe> d = leitor.Classifica(linha, ex);
             if (!d)
                 continue;
             std::optional<ItemLocalizado> item;
-            if (d->chave.isValid() && !d->chave.isNull() && loc)
+            if (d->chave.isValid() && !d->chave.isNull() && loc) {
                 item = loc(d->busca, d->chave);
+                if (!item && d->tambemTransferencia && d->busca == TipoBusca::ItemEletronico) {
+                    item = loc(TipoBusca::ItemTransferencia, d->chave);
+                    if (item)
+                        d->busca = TipoBusca::ItemTransferencia;
+                }
+            }
             if (item) {
                 LinhaRetorno row;
                 row.ID = ex.contador + 1;

@@ -109,6 +109,9 @@ struct Detalhe {
     QChar segmento;
     TipoBusca busca = TipoBusca::ItemEletronico;
     QVariant chave;   // invalid: the item number does not convert, no match
+    // A key without its kind (Banco Real): a transfer item when no
+    // electronic-payment item has it (both take their keys from one sequence).
+    bool tambemTransferencia = false;
 };
 
 class Execucao;

@@ -131,23 +131,8 @@ QStringList RespostaDoBanco(const QStringList &remessa, bool real) {
     return r;
 }
 
-int Demonstracao(HostContext &ctx) {
-    const QList<QStringList> lote = Linhas(ctx.conn,
-        "select p.sequencial_pagamento, p.nome_arquivo, coalesce(pp.diretorio_arquivo_remessa, ''),\n"
-        "       coalesce(pp.diretorio_arquivo_retorno, ''), a.codigo_banco, coalesce(b.retorno_pagamento_eletronico, '')\n"
-        "  from vorna_fin.pagamento_eletronico p\n"
-        "  join vorna_fin.parametro_pagamento_eletronico pp on pp.sequencial_conta_corrente = p.sequencial_conta_corrente\n"
-        "  join vorna_fin.conta_corrente c on c.sequencial_conta_corrente = p.sequencial_conta_corrente\n"
-        "  join vorna_fin.agencia a on a.sequencial_agencia = c.sequencial_agencia\n"
-        "  left join vorna_fin.banco b on b.codigo_banco = a.codigo_banco\n"
-        " where p.situacao = 'E' and p.nome_arquivo is not null\n"
-        " order by p.data_criacao desc, p.sequencial_pagamento desc\n"
-        " limit 1");
-    if (lote.isEmpty()) {
-        Say("Nenhuma remessa enviada na demonstração: não há retorno a ler.");
-        return 0;
-    }
-    const QStringList &b = lote.first();
+// Reads back the bank's answer to one sent batch.
+int LeRetornoDoLote(HostContext &ctx, const QStringList &b) {
     const QString sequencial = b[0], nome = b[1];
     const int banco = b[4].toInt();
     QDir pasta(b[2]);
@@ -177,25 +162,50 @@ int Demonstracao(HostContext &ctx) {
     for (const QString &l : resposta)
         arq.write(remessa::CodificaWindows1252(l) + "\r\n");
     arq.close();
-    Say(QString("Retorno do banco %1 para a remessa %2 (lote %3) gravado em %4.")
-            .arg(banco).arg(achados.first(), sequencial, caminho));
+    const QString leitor = LeitorDoBanco(banco, b[5]);
+    Say(QString("Pagamento %1, banco %2: resposta do banco à remessa %3 gravada em %4; leitor %5.")
+            .arg(sequencial).arg(banco).arg(achados.first(), caminho, leitor));
 
-    const int linhas = ProcessaArquivo(ctx, LeitorDoBanco(banco, b[5]), caminho);
+    const int linhas = ProcessaArquivo(ctx, leitor, caminho);
     if (linhas < 0)
         return 1;
-    // every item of the batch that is still waiting for its return comes back
+    // every item of the batch still waiting for its return comes back (the
+    // Banco Real file carries the key without its kind: transfers stay out)
     const QList<QStringList> itens = Linhas(ctx.conn,
         "select (select count(*) from vorna_fin.item_pagamento_eletronico\n"
-        "         where sequencial_pagamento = $1 and (retorno <> 'O' or retorno is null))\n"
-        "     + (select count(*) from vorna_fin.item_pagamento_transferencia\n"
+        "         where sequencial_pagamento = $1 and (retorno <> 'O' or retorno is null)),\n"
+        "       (select count(*) from vorna_fin.item_pagamento_transferencia\n"
         "         where sequencial_pagamento = $1 and (retorno <> 'O' or retorno is null))",
         {sequencial.toLatin1()});
-    const int esperados = itens.isEmpty() ? -1 : itens.first().first().toInt();
-    if (banco != 356 && esperados >= 0 && linhas != esperados) {
+    if (itens.isEmpty())
+        return 1;
+    const int esperados = itens.first()[0].toInt() + (leitor == "real" ? 0 : itens.first()[1].toInt());
+    if (linhas != esperados) {
         Say(QString("FALHOU: %1 item(ns) no lote e %2 na grade.").arg(esperados).arg(linhas));
         return 1;
     }
     return 0;
+}
+
+int Demonstracao(HostContext &ctx) {
+    const QList<QStringList> lotes = Linhas(ctx.conn,
+        "select p.sequencial_pagamento, p.nome_arquivo, coalesce(pp.diretorio_arquivo_remessa, ''),\n"
+        "       coalesce(pp.diretorio_arquivo_retorno, ''), a.codigo_banco, coalesce(b.retorno_pagamento_eletronico, '')\n"
+        "  from vorna_fin.pagamento_eletronico p\n"
+        "  join vorna_fin.parametro_pagamento_eletronico pp on pp.sequencial_conta_corrente = p.sequencial_conta_corrente\n"
+        "  join vorna_fin.conta_corrente c on c.sequencial_conta_corrente = p.sequencial_conta_corrente\n"
+        "  join vorna_fin.agencia a on a.sequencial_agencia = c.sequencial_agencia\n"
+        "  left join vorna_fin.banco b on b.codigo_banco = a.codigo_banco\n"
+        " where p.situacao = 'E' and p.nome_arquivo is not null\n"
+        " order by p.sequencial_pagamento");
+    if (lotes.isEmpty()) {
+        Say("Nenhuma remessa enviada na demonstração: não há retorno a ler.");
+        return 0;
+    }
+    int rc = 0;
+    for (const QStringList &b : lotes)
+        rc |= LeRetornoDoLote(ctx, b);
+    return rc;
 }
 
 int Retorno(HostContext &ctx, const QStringList &args) {

@@ -386,6 +386,44 @@ TEST(RetornoCnab240, TransferReferenceMatchesTheTransferItem) {
     ASSERT_EQ(lote.buscas.size(), 2);
     EXPECT_EQ(lote.buscas[0].first, int(TipoBusca::ItemTransferencia));
     EXPECT_EQ(lote.buscas[1].first, int(TipoBusca::ItemEletronico));
+
+    // Banco Real carries the key alone: a key that is no title item is looked
+    // up among the transfers (both take their keys from one sequence)
+    Lote real = LoteDasFixtures();
+    real.transferencias.insert(108);
+    const ResultadoRetorno rr = Le(LayoutReal(), {Cab("356"), Lote1(), SegA("108").Em(1, "356"), SegA("101").Em(1, "356"),
+                                                  SegA("109").Em(1, "356"), Trl("5"), Trl("9")},
+                                   real);
+    ASSERT_EQ(rr.linhas.size(), 2u);
+    EXPECT_EQ(rr.linhas[0].TIPO, "T");
+    EXPECT_EQ(rr.linhas[0].NUMERO_TITULO, "108");
+    EXPECT_EQ(rr.linhas[1].TIPO, "D");
+    EXPECT_EQ(rr.linhas[1].NUMERO_TITULO, "5001");
+    // 108: title, then transfer; 101: title; 109: title, then transfer, neither
+    EXPECT_EQ(real.buscas.size(), 5);
+}
+
+TEST(RetornoCnab240, PixItemOfSegmentsAAndJGivesOneRow) {
+    // Bradesco sends a PIX item as A, B, J and J-52, all with the item's reference
+    Lote lote = LoteDasFixtures();
+    QString j = Registro().Em(1, "237").Em(8, "3").Em(14, "J").Em(15, "0").Em(18, "237").Em(62, "FAVORECIDO PIX")
+                    .Em(145, "15012026").Em(153, "000000000150000").Em(183, "D101").Em(231, "00");
+    QString j52 = Registro().Em(1, "237").Em(8, "3").Em(14, "J").Em(15, "0").Em(16, "01").Em(18, "52");
+    const QStringList linhas = {Cab("237"), Lote1(), SegA("D101").Em(1, "237"), j, j52, SegA("D102").Em(1, "237"),
+                                Trl("5"), Trl("9")};
+    const ResultadoRetorno r = Le(LayoutBradescoCnab240(), linhas, lote);
+    ASSERT_EQ(r.linhas.size(), 2u);
+    EXPECT_EQ(r.linhas[0].NUMERO_PAGAMENTO, "101");
+    EXPECT_EQ(r.linhas[1].NUMERO_PAGAMENTO, "102");
+    EXPECT_EQ(r.linhas[1].ID, 2);
+    EXPECT_EQ(lote.buscas.size(), 2);
+
+    // a slip J of its own item in another lote is read
+    Lote outro = LoteDasFixtures();
+    const QString lote2 = Registro().Em(1, "237").Em(8, "1").Em(12, "31");
+    const ResultadoRetorno r2 = Le(LayoutBradescoCnab240(), {Cab("237"), Lote1(), SegA("D101").Em(1, "237"), Trl("5"),
+                                                             lote2, j, Trl("5"), Trl("9")}, outro);
+    EXPECT_EQ(r2.linhas.size(), 2u);
 }
 
 TEST(RetornoCnab240, RealBlankOutcomeDateOfAPaidItemEndsTheRun) {

@@ -106,40 +106,12 @@ QStringList Remessa() {
     return f;
 }
 
-QString Poe(QString linha, int pos, const QString &texto) {
-    return linha.replace(pos - 1, texto.size(), texto);
-}
-
-// What the bank sends back: the header marked as a return, and per detail its
-// outcome date, the amount paid and the code it gives the item (by reference).
 QStringList Retorno(const QStringList &remessa, const QDate &efetivado) {
     std::map<qlonglong, QString> codigos;
     for (const LoteRemessa &l : Batch())
         for (const ItemLote &i : l.itens)
             codigos[i.sequencial] = i.codigo;
-    const QString data = efetivado.toString("ddMMyyyy");
-    QStringList r;
-    for (QString l : remessa) {
-        const QString tipo = l.mid(7, 1), seg = l.mid(13, 1);
-        if (tipo == "0")
-            l = Poe(l, 143, "2");
-        auto codigo = [&](int de) { return codigos[LeSeuNumero(l.mid(de - 1, 20))->sequencial]; };
-        if (tipo == "3" && seg == "A") {
-            l = Poe(l, 155, data);
-            l = Poe(l, 163, l.mid(119, 15));
-            l = Poe(l, 231, codigo(74));
-        } else if (tipo == "3" && seg == "J" && l.mid(17, 2) != "52") {
-            l = Poe(l, 145, data);
-            l = Poe(l, 231, codigo(183));
-        } else if (tipo == "3" && seg == "O") {
-            l = Poe(l, 100, data);
-            l = Poe(l, 231, codigo(123));
-        } else if (tipo == "3" && seg == "N") {
-            l = Poe(l, 231, codigo(18));
-        }
-        r << l;
-    }
-    return r;
+    return RespostaDoBanco(remessa, efetivado, [&](qlonglong item) { return codigos[item]; });
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // files, a batch of items to match against, and rows in a comparable form.
 #pragma once
 
+#include "bankfiles/remittance/ChaveItemRemessa.h"
 #include "bankfiles/returns/RetornoComum.h"
 
 #include <QFile>
@@ -9,6 +10,7 @@
 #include <QString>
 #include <QVariantMap>
 
+#include <functional>
 #include <map>
 #include <set>
 
@@ -102,5 +104,39 @@ inline QString Descreve(const QVariantMap &colunas) {
 
 // Expected row: the given columns, every other column empty.
 inline QString Esperado(const QVariantMap &m) { return Descreve(m); }
+
+inline QString Poe(QString linha, int pos, const QString &texto) {
+    return linha.replace(pos - 1, texto.size(), texto);
+}
+
+// What a bank sends back for a CNAB 240 remittance: the header marked as a
+// return, and per detail its outcome date, the amount asked and the code the
+// bank gives the item (found by the item's reference).
+inline QStringList RespostaDoBanco(const QStringList &remessa, const QDate &efetivado,
+                                   const std::function<QString(qlonglong)> &codigo) {
+    const QString data = efetivado.toString("ddMMyyyy");
+    QStringList r;
+    for (QString l : remessa) {
+        const QString tipo = l.mid(7, 1), seg = l.mid(13, 1);
+        if (tipo == "0")
+            l = Poe(l, 143, "2");
+        auto codigoEm = [&](int de) { return codigo(remessa::LeSeuNumero(l.mid(de - 1, 20))->sequencial); };
+        if (tipo == "3" && seg == "A") {
+            l = Poe(l, 155, data);
+            l = Poe(l, 163, l.mid(119, 15));
+            l = Poe(l, 231, codigoEm(74));
+        } else if (tipo == "3" && seg == "J" && l.mid(17, 2) != "52") {
+            l = Poe(l, 145, data);
+            l = Poe(l, 231, codigoEm(183));
+        } else if (tipo == "3" && seg == "O") {
+            l = Poe(l, 100, data);
+            l = Poe(l, 231, codigoEm(123));
+        } else if (tipo == "3" && seg == "N") {
+            l = Poe(l, 231, codigoEm(18));
+        }
+        r << l;
+    }
+    return r;
+}
 
 } // namespace rettest

@@ -1,0 +1,99 @@
+// The whole way: a batch of the database sent by a remittance member, the
+// file it wrote answered by the bank, and that answer read back on the host's
+// return screen by the matching return export: every item of the batch comes
+// back once, through its reference, with the bank's grade.
+#include "bankfiles/remittance/RemessaTeste.h"
+#include "bankfiles/remittance/U_Gera_Pagamento_Eletronico_BradescoCnab240.h"
+#include "bankfiles/remittance/U_Gera_Pagamento_Eletronico_Cnab240.h"
+#include "bankfiles/remittance/U_Gera_Pagamento_Eletronico_Real.h"
+#include "bankfiles/returns/U_ProcessarRetornoBradescoCNAB240.h"
+#include "bankfiles/returns/U_ProcessarRetornoCNAB240.h"
+#include "bankfiles/returns/U_ProcessarRetornoREAL.h"
+#include "host/U_Processar_Retorno.h"
+#include "RetornoTestUtil.h"
+
+using namespace rettest;
+
+namespace {
+
+class IdaEVolta : public teste::RemessaTeste {};
+
+struct Membro {
+    const char *nome;
+    int pagamento;
+    void (*gera)(TF_Enviar_Pagamento_Banco *&, TF_Enviar_Pagamento_Banco_Senha *);
+    void (*le)(TF_Processar_Retorno **);
+    int banco;
+};
+
+} // namespace
+
+TEST_F(IdaEVolta, EveryItemOfTheSentBatchComesBackThroughItsReference) {
+    const Membro membros[] = {
+        {"generico", teste::kGenerico, &GeraPagamentoEletronicoCnab240, &ex_processar_retorno_cnab240, 104},
+        {"bradesco", teste::kBradesco, &GeraPagamentoEletronicoBradescoCnab240, &ex_processar_retorno_bradescocnab240, 237},
+        {"real", teste::kReal, &GeraPagamentoEletronicoReal, &ex_processar_retorno_real, 356},
+    };
+    for (const Membro &m : membros) {
+        SCOPED_TRACE(m.nome);
+        ASSERT_TRUE(Gera(m.pagamento, m.gera)) << dialogos.Texts().join("\n").toStdString();
+        const QString nome = testdb::Scalar("select nome_arquivo from vorna_fin.pagamento_eletronico "
+                                            "where sequencial_pagamento = $1", {m.pagamento}).toString();
+        QFile rem(pasta.filePath(nome + ".REM"));
+        ASSERT_TRUE(rem.open(QIODevice::ReadOnly)) << rem.fileName().toStdString();
+        const QStringList remessa = retorno::LinhasDoArquivo(rem.readAll());
+
+        // the batch: item -> (kind, title key or transfer key, modality key)
+        struct Esperado {
+            QString tipo, titulo, modalidade;
+        };
+        std::map<qlonglong, Esperado> itens;
+        for (const QVariantList &r : testdb::Rows(
+                 "select sequencial_item_pagamento::text, sequencial_titulo_pagar::text, id_titulo_pagar_modalidade::text "
+                 "from vorna_fin.item_pagamento_eletronico where sequencial_pagamento = $1", {m.pagamento}))
+            itens[r[0].toLongLong()] = {"D", r[1].toString(), r[2].toString()};
+        for (const QVariantList &r : testdb::Rows(
+                 "select sequencial_item_pagamento::text from vorna_fin.item_pagamento_transferencia "
+                 "where sequencial_pagamento = $1", {m.pagamento}))
+            itens[r[0].toLongLong()] = {"T", r[0].toString(), QString()};
+        ASSERT_GE(itens.size(), 2u);
+        // the bank refuses the first item for its account and pays the others
+        const qlonglong recusado = itens.begin()->first;
+        const QStringList resposta = RespostaDoBanco(remessa, QDate(2026, 12, 28), [&](qlonglong item) {
+            return item == recusado ? QStringLiteral("AG") : QStringLiteral("00");
+        });
+        QFile ret(pasta.filePath(nome + ".RET"));
+        ASSERT_TRUE(ret.open(QIODevice::WriteOnly));
+        for (const QString &l : resposta)
+            ret.write(l.toLatin1() + "\r\n");
+        ret.close();
+
+        F_Processar_Retorno = new TF_Processar_Retorno(nullptr);
+        F_Processar_Retorno->Edit2->SetText(ret.fileName());
+        dialogos.ClearMessages();
+        m.le(&F_Processar_Retorno);
+        EXPECT_TRUE(dialogos.Messages().empty()) << dialogos.Texts().join("\n").toStdString();
+        EXPECT_TRUE(F_Processar_Retorno->b_processa->Enabled());
+
+        data::TQuery *q = F_Processar_Retorno->Q_Retorno;
+        std::map<qlonglong, int> vistos;
+        for (q->First(); !q->Eof(); q->Next()) {
+            const qlonglong item = q->FieldByName("NUMERO_PAGAMENTO").AsString().toLongLong();
+            SCOPED_TRACE(item);
+            ++vistos[item];
+            ASSERT_TRUE(itens.count(item)) << "a row for an item outside the batch";
+            const Esperado &e = itens[item];
+            EXPECT_EQ(q->FieldByName("TIPO").AsString(), e.tipo);
+            EXPECT_EQ(q->FieldByName("NUMERO_TITULO").AsString(), e.titulo);
+            EXPECT_EQ(q->FieldByName("ID_TITULO_PAGAR_MODALIDADE").IsNull() ? QString()
+                                                                             : QString::number(q->FieldByName("ID_TITULO_PAGAR_MODALIDADE").AsLargeInt()),
+                      e.modalidade);
+            EXPECT_EQ(q->FieldByName("CODIGO_BANCO").AsInteger(), m.banco);
+            EXPECT_EQ(q->FieldByName("SITUACAO").AsString(), item == recusado ? "REJEITADO" : "OK");
+        }
+        for (const auto &[item, e] : itens)
+            EXPECT_EQ(vistos[item], 1) << "item " << item << " (" << e.tipo.toStdString() << ")";
+        F_Processar_Retorno->Free();
+        F_Processar_Retorno = nullptr;
+    }
+}
