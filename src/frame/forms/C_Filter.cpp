@@ -15,6 +15,13 @@ TFilter::TFilter(TComponent *AOwner) : TForm(AOwner) {
     OnKeyPress = [this](TObject *s, char &k) { FormKeyPress(s, k); };
 }
 
-void TFilter::B_OKClick(TObject *Sender) { Close(); }
-void TFilter::B_CancelaClick(TObject *Sender) { Close(); }
+// A result set by the derived handler ends the modal dialog with that result;
+// closing would turn it into Cancel.
+static void closeKeepingResult(TCustomForm *f) {
+    if (f->Modal() && f->ModalResult() != mrNone) return;
+    f->Close();
+}
+
+void TFilter::B_OKClick(TObject *Sender) { closeKeepingResult(this); }
+void TFilter::B_CancelaClick(TObject *Sender) { closeKeepingResult(this); }
 void TFilter::FormKeyPress(TObject *Sender, char &Key) { HandleEnterKey(this, Key, true); }

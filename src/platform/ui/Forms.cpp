@@ -27,9 +27,10 @@ namespace {
 int gDepth = 0;
 bool gCheckingModal = false;
 
+// Never destroyed: forms may still be freed while the process exits.
 std::vector<TCustomForm *> &forms() {
-    static std::vector<TCustomForm *> f;
-    return f;
+    static auto *f = new std::vector<TCustomForm *>;
+    return *f;
 }
 } // namespace
 
@@ -297,8 +298,9 @@ TModalResult TCustomForm::ShowModal() {
     if (widget_) widget_->setWindowModality(Qt::ApplicationModal);
     auto finish = [this] {
         modal_ = false;
-        if (widget_) widget_->setWindowModality(Qt::NonModal);
+        // Hidden while still modal, so Qt takes it off its modal stack.
         Hide();
+        if (widget_) widget_->setWindowModality(Qt::NonModal);
     };
     try {
         DoShow();
@@ -606,13 +608,15 @@ void TDataModule::BeforeDestruction() {
 // ---------------------------------------------------------------- application
 
 namespace {
+// The application object outlives the process' static destruction: the
+// forms it owns are not freed after the Qt application is gone.
 TApplication &app() {
-    static TApplication a;
-    return a;
+    static auto *a = new TApplication;
+    return *a;
 }
 TScreen &screen() {
-    static TScreen s;
-    return s;
+    static auto *s = new TScreen;
+    return *s;
 }
 } // namespace
 
