@@ -229,14 +229,18 @@ void TDetailGridBase::DoGrava() {
     MainTable->CommitUpdates();
 }
 
-void TDetailGridBase::DoExclui(data::TQuery *Query) {
-    MainTable = Query;
-    // the delete button follows the right, and so does the delete itself
+void TDetailGridBase::VerificaDireitoExcluir() {
+    // the browse screen keeps its delete button off without the right; the
+    // delete itself refuses too, whoever calls it
     LeDireitosDaTela();
     if (NO_Delete) {
         MessageDlg(QStringLiteral("Usuário sem permissão para excluir registros desta tela."), mtWarning, {mbOK});
         data::Abort();
     }
+}
+
+void TDetailGridBase::DoExclui(data::TQuery *Query) {
+    MainTable = Query;
     data::TDatabase *db = MainTable->Database();
     try {
         if (!db->InTransaction())
@@ -317,6 +321,7 @@ QString TF_DetailGrid2::TextoExcluir() const { return QStringLiteral("Deseja exc
 QString TF_DetailGrid2::TextoGravar() const { return QStringLiteral("Dados alterados. Deseja gravar o registro?"); }
 
 void TF_DetailGrid2::ExcluiRegistro(data::TQuery *Query) {
+    VerificaDireitoExcluir();
     if (MessageDlg(TextoExcluir(), mtConfirmation, mbYesNo) != mrYes)
         return;
     DoExclui(Query);

@@ -76,6 +76,7 @@ public:
 protected:
     void DoGrava();
     void DoExclui(data::TQuery *Query);
+    void VerificaDireitoExcluir();
     void LeDireitosDaTela();
     void RestauraObjetos();
     void SalvaObjetos();

@@ -45,6 +45,9 @@ void TF_DetailGrid5::FormCreate(TObject *Sender) {
 }
 
 void TF_DetailGrid5::ExcluiRegistro(data::TQuery *Query, bool Pergunta, int Retorno) {
+    if (!Pergunta && Retorno != mrYes)
+        return;
+    VerificaDireitoExcluir();
     if (Pergunta)
         Retorno = MessageDlg(TextoExcluir(), mtConfirmation, mbYesNo);
     if (Retorno != mrYes)

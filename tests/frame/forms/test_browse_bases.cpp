@@ -152,4 +152,42 @@ TEST_F(BrowseBases, AplicaFiltroCondicaoExtra) {
     f->Free();
 }
 
+TEST_F(BrowseBases, Lista5TitulosPelasMarcas) {
+    ScriptedDialogs dlg;
+    auto *f = CreateForm<Lista5>();
+    auto *g = Make<TDBGrid>(f, "DBGrid1", f);
+    g->SetDataSource(f->DS_MainTable.get());
+    f->Show();
+    auto coluna = [&](const QString &n) -> TColumn * {
+        for (int i = 0; i < g->Columns()->Count(); ++i)
+            if (g->Columns()->Items(i)->FieldName().compare(n, Qt::CaseInsensitive) == 0)
+                return g->Columns()->Items(i);
+        return nullptr;
+    };
+    ASSERT_NE(coluna("nome"), nullptr);
+    f->CliqueTitulo(coluna("nome"));
+    EXPECT_EQ(f->MainTable->SQL(), (QStringList{"SELECT CODIGO, NOME FROM VORNA.BASES_LISTA", "/* Clausula WHERE */",
+                                                "/* Clausula ORDER BY */", "ORDER BY \"nome\""}));
+    // always ascending
+    f->CliqueTitulo(coluna("nome"));
+    f->MainTable->First();
+    EXPECT_EQ(f->MainTable->FieldByName("NOME").AsString(), "ANA");
+
+    // the table view sorts by the clicked column and its indicator
+    auto *view = Make<TcxGridDBTableView>(f, "cxGridTV");
+    view->SetDataSource(f->DS_MainTable.get());
+    TcxGridDBColumn *c = view->CreateColumn();
+    c->DataBinding()->SetFieldName("codigo");
+    c->SortOrder = 2;
+    f->CliqueTituloCxGrid(view, c);
+    EXPECT_EQ(f->MainTable->SQL().last(), "ORDER BY \"codigo\" DESC");
+    f->MainTable->First();
+    EXPECT_EQ(f->MainTable->FieldByName("CODIGO").AsInteger(), 3);
+    c->SortOrder = 1;
+    f->CliqueTituloCxGrid(view, c);
+    EXPECT_EQ(f->MainTable->SQL().last(), "ORDER BY \"codigo\" ASC");
+    EXPECT_EQ(f->MainTable->SQL().filter("Clausula").size(), 2);
+    f->Free();
+}
+
 } // namespace

@@ -3,6 +3,7 @@
 #include "frame/FrameFixture.h"
 #include "frame/forms/C_DetailGrid2.h"
 #include "frame/forms/C_DetailGrid5.h"
+#include "frame/forms/C_Detail_Grid.h"
 #include "platform/ui/ScriptedDialogs.h"
 
 #include <libpq-fe.h>
@@ -285,8 +286,15 @@ TEST_F(EditBases, ExclusaoConfereODireitoEDesfazAFalha) {
     ScriptedDialogs dlg;
     auto *f = CreateForm<Tela2>(nullptr);
     SemDireito("TF_DetailGrid2", 0, 0, 1);
-    dlg.Answer(mrYes);
+    SemDireito("TF_DetailGrid5", 0, 0, 1);
     EXPECT_THROW(f->ExcluiRegistro(&q), data::EAbort);
+    // refused before the question is asked
+    ASSERT_EQ(dlg.Messages().size(), 1u);
+    EXPECT_EQ(dlg.Messages()[0].text, "Usuário sem permissão para excluir registros desta tela.");
+    // also for a caller that deletes without asking
+    auto *f5 = CreateForm<Tela5>(nullptr);
+    EXPECT_THROW(f5->ExcluiRegistro(&q, false, mrYes), data::EAbort);
+    f5->Free();
     EXPECT_EQ(testdb::Scalar("SELECT count(*) FROM vorna.bases_registro").toInt(), 2);
     testdb::Exec("DELETE FROM vorna.permissao_form");
 
@@ -345,6 +353,54 @@ TEST_F(EditBases, ConsultaNaoEditaEDevolveOsBotoes) {
     EXPECT_TRUE(f->Grava1->Enabled());
     EXPECT_FALSE(f->B_Novo->Enabled());
     EXPECT_FALSE(f->Novo1->Enabled());
+    f->Free();
+}
+
+TEST_F(EditBases, DetailGridAntigoPorLetra) {
+    ScriptedDialogs dlg;
+    auto *f = CreateForm<TF_Detail_Grid>(nullptr);
+    auto *e = Make<TDBEdit>(f, "E_Nome", f);
+    f->FirstTabField = e;
+    q.Close();
+    q.CachedUpdates = false;
+    q.Open();
+    // N: each OK saves and starts the next row; the window stays open
+    dlg.OnModal = [&](TCustomForm *) {
+        EXPECT_EQ(q.State(), data::TDataSetState::dsInsert);
+        q.FieldByName("CODIGO").SetAsInteger(7);
+        q.FieldByName("NOME").SetAsString("SETE");
+        f->B_OK->Click();
+        EXPECT_EQ(q.State(), data::TDataSetState::dsInsert);
+        EXPECT_EQ(f->ModalResult(), mrNone);
+        q.FieldByName("CODIGO").SetAsInteger(8);
+        f->B_Cancela->Click();
+    };
+    f->NovoRegistro(&q);
+    EXPECT_EQ(Nome(7), "SETE");
+    EXPECT_EQ(testdb::Scalar("SELECT count(*) FROM vorna.bases_registro").toInt(), 3);
+    EXPECT_EQ(q.State(), data::TDataSetState::dsBrowse);
+    // A: closing another way than OK drops the change
+    q.Locate("CODIGO", 1);
+    dlg.OnModal = [&](TCustomForm *) {
+        q.FieldByName("NOME").SetAsString("OUTRO");
+        f->Close();
+    };
+    f->AlteraRegistro(&q);
+    EXPECT_EQ(Nome(1), "ANA");
+    EXPECT_EQ(q.State(), data::TDataSetState::dsBrowse);
+    // C: the controls are off, OK closes
+    dlg.OnModal = [&](TCustomForm *) {
+        EXPECT_FALSE(e->Enabled());
+        EXPECT_TRUE(f->B_OK->Enabled());
+        f->B_OK->Click();
+    };
+    f->ConsultaRegistro(&q);
+    // without a dataset the window refuses to work
+    dlg.ClearMessages();
+    dlg.OnModal = nullptr;
+    f->NovoRegistro(nullptr);
+    ASSERT_FALSE(dlg.Messages().empty());
+    EXPECT_EQ(dlg.Messages()[0].text, "Procedimento inválido de ativação do formulário.");
     f->Free();
 }
 
