@@ -51,6 +51,23 @@ std::vector<ObjetoGlobal> &ObjetosGlobais() {
 
 bool g_iniciada = false;
 bool g_cargaPendente = true;   // the load-time start-up has not run yet
+bool g_rotinaFinal = false;
+
+// What LibExit leaves to the library's application object (the report
+// lookup dialog, screens shown non-modally) goes when the application does:
+// freed while the toolkit is still whole, not among the process's last
+// static destructors.
+void LiberaComAplicacao() {
+    g_rotinaFinal = false;
+    if (!ui::Application) return;
+    for (int i = ui::Application->ComponentCount() - 1; i >= 0; --i) {
+        if (i >= ui::Application->ComponentCount()) continue;
+        try {
+            ui::Application->Components(i)->Free();
+        } catch (...) {
+        }
+    }
+}
 
 const QString kMensagemRelogio = QStringLiteral("Data/hora do servidor é muito diferente do computador local.");
 
@@ -71,6 +88,10 @@ void IniciaBiblioteca() {
     g_cargaPendente = false;
     if (g_iniciada) return;
     g_iniciada = true;
+    if (!g_rotinaFinal && QCoreApplication::instance()) {
+        qAddPostRoutine(LiberaComAplicacao);
+        g_rotinaFinal = true;
+    }
     // 1. The grid components need no units loader in this toolkit.
     // 2. The lookup dialogs (F_PesquisaGlobal, F_PesquisaGlobal2,
     //    F_PesquisaGlobal5, F_PesquisaGlobal5Report) and the error dialog
@@ -142,6 +163,10 @@ struct Carga {
                     if (g_cargaPendente) IniciaBiblioteca();
                 },
                 Qt::QueuedConnection);
+    }
+    // Unloaded before the application ends: nothing may call back into us.
+    ~Carga() {
+        if (g_rotinaFinal) qRemovePostRoutine(LiberaComAplicacao);
     }
 } g_carga;
 
