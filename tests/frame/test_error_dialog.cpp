@@ -1,0 +1,160 @@
+// The error dialog after the hand-over: an exception escaping a screen's
+// handler is shown with the database's readable text and the technical one
+// kept for copying; without the database the technical text is shown; the
+// accounting errors ("CTB_ONLINE") open the inconsistency report of this
+// session only.
+#include "frame/FrameFixture.h"
+#include "frame/K40213_QV52704.h"
+#include "frame/U_Erro.h"
+#include "frame/U_ProcessarContabilizacaoInconsistencia.h"
+#include "platform/ui/ScriptedDialogs.h"
+#include "support/TestDb.h"
+
+#include <QAbstractButton>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <gtest/gtest.h>
+#include <libpq-fe.h>
+
+#include <functional>
+
+namespace {
+
+// A screen of the library with one button whose handler does `acao`.
+class TelaDeTeste : public ui::TForm {
+public:
+    explicit TelaDeTeste(std::function<void()> acao) : ui::TForm(nullptr) {
+        SetName("F_TelaDeTeste");
+        B_Grava = ui::Make<ui::TButton>(this, "B_Grava", this);
+        B_Grava->SetCaption("&Grava");
+        B_Grava->OnClick = [acao](ui::TObject *) { acao(); };
+    }
+    ui::TButton *B_Grava;
+};
+
+// The user's click on the button, delivered by the toolkit.
+void ClicaComoUsuario(ui::TButton *b) {
+    auto *w = qobject_cast<QAbstractButton *>(b->Widget());
+    ASSERT_NE(w, nullptr);
+    w->click();
+}
+
+struct Visto {
+    QString classe, memo, tecnica, copiado;
+    int linhas = 0;
+};
+
+class ErrorDialog : public ::testing::Test {
+protected:
+    void SetUp() override {
+        frame::IniciaBiblioteca();
+        ASSERT_NE(F_Erro, nullptr);
+        host = testdb::Connect("operador");
+        DBSync(host);
+        dlg = std::make_unique<ui::ScriptedDialogs>();
+        dlg->OnModal = [this](ui::TCustomForm *f) {
+            Visto v;
+            v.classe = f->className();
+            if (auto *e = dynamic_cast<TF_Erro *>(f)) {
+                v.memo = e->Memo1->Text().trimmed();
+                v.tecnica = e->sMensagemTecnica;
+                e->Copiarinformaestcnicas1->Click();
+                v.copiado = QGuiApplication::clipboard()->text();
+                // Enter closes it ("Fechar").
+                ui::Word key = ui::VK_RETURN;
+                e->HandleKeyDown(e->Memo1, key, {});
+                EXPECT_EQ(e->ModalResult(), ui::mrOk);
+            } else if (auto *r = dynamic_cast<TF_ProcessarContabilizacaoInconsistencia *>(f)) {
+                v.linhas = r->Q_Inconsistencia->RecordCount();
+                ASSERT_TRUE(r->Relatorio->Prepare());
+                v.memo = r->Relatorio->Pages(0).Texts().join('\n');
+                f->Close();
+            }
+            vistos.push_back(v);
+        };
+    }
+    void TearDown() override {
+        dlg.reset();
+        LibExit();
+        PQfinish(host);
+    }
+    PGconn *host = nullptr;
+    std::unique_ptr<ui::ScriptedDialogs> dlg;
+    std::vector<Visto> vistos;
+};
+
+} // namespace
+
+TEST_F(ErrorDialog, HandlerExceptionAfterDBSyncShowsTheReadableTextAndKeepsTheTechnicalOne) {
+    frametest::Sql(host, "DELETE FROM VORNA.NOTIFICACAO WHERE ID_NOTIFICACAO = 990001");
+    TelaDeTeste tela([] {
+        // The same key twice: the server refuses the second row.
+        for (int i = 0; i < 2; ++i) {
+            data::TQuery q;
+            q.SQL() << "INSERT INTO VORNA.NOTIFICACAO (ID_NOTIFICACAO, DATA_CRIACAO, TIPO) VALUES (990001, LOCALTIMESTAMP, 'E')";
+            q.ExecSQL();
+        }
+    });
+    tela.Show();
+    ClicaComoUsuario(tela.B_Grava);
+    ASSERT_EQ(vistos.size(), 1u);
+    const Visto &v = vistos[0];
+    EXPECT_EQ(v.classe, "TF_Erro");
+    EXPECT_EQ(v.memo, QStringLiteral("Registro já cadastrado: já existe um registro com esta chave."));
+    EXPECT_TRUE(v.tecnica.contains("duplicate key")) << v.tecnica.toStdString();
+    EXPECT_EQ(v.copiado, "****** Mensagem Exibida ******\n" + v.memo + "\n\n****** Mensagem Técnica ******\n" + v.tecnica);
+    EXPECT_TRUE(tela.Visible());   // the screen stays open
+    frametest::Sql(host, "DELETE FROM VORNA.NOTIFICACAO WHERE ID_NOTIFICACAO = 990001");
+}
+
+TEST_F(ErrorDialog, WithoutTheReadableTextTheTechnicalTextIsShown) {
+    // The host's transaction broke: every statement of the session fails,
+    // the readable-text query too.
+    frametest::Sql(host, "BEGIN");
+    PQclear(PQexec(host, "SELECT 1/0"));
+    TelaDeTeste tela([] { throw data::Exception("Falha ao gravar o título 123: conexão perdida"); });
+    tela.Show();
+    ClicaComoUsuario(tela.B_Grava);
+    frametest::Sql(host, "ROLLBACK");
+    ASSERT_EQ(vistos.size(), 1u);
+    EXPECT_EQ(vistos[0].classe, "TF_Erro");
+    EXPECT_EQ(vistos[0].memo, QStringLiteral("Falha ao gravar o título 123: conexão perdida"));
+    EXPECT_EQ(vistos[0].tecnica, QStringLiteral("Falha ao gravar o título 123: conexão perdida"));
+}
+
+TEST_F(ErrorDialog, EmptyReadableTextStillCopiesBothHeadings) {
+    F_Erro->Memo1->SetText(QString());
+    F_Erro->sMensagemTecnica = "ORA-00001";
+    EXPECT_EQ(F_Erro->InformacoesTecnicas(),
+              QStringLiteral("****** Mensagem Exibida ******\n\n\n****** Mensagem Técnica ******\nORA-00001"));
+}
+
+TEST_F(ErrorDialog, AccountingErrorShowsThisSessionsInconsistenciesAndClearsOnlyThem) {
+    testdb::Exec("DELETE FROM VORNA_FIS.INCONSISTENCIA_CONTABILIZACAO");
+    testdb::Exec("INSERT INTO VORNA_FIS.INCONSISTENCIA_CONTABILIZACAO (SESSAO, CODIGO_EMPRESA, DATA, CHAVE, ESPECIE,"
+                 " DOCUMENTO, DESCRICAO_ERRO) VALUES ('outra', 1, DATE '2024-01-02', 'K9', 'NFE', '9', 'de outro usuário')");
+    frametest::Sql(host, "SELECT pkg_inconsistencia_contabil.adiciona_inconsistencia(1, DATE '2024-05-06', 'TP-77',"
+                         " 'DUPLICATA', '000123', 'Conta contábil não informada para o histórico 12')");
+    TelaDeTeste tela([] { throw data::EDatabaseError("ERRO: ORA-20100: CTB_ONLINE - contabilização com inconsistências"); });
+    tela.Show();
+    ClicaComoUsuario(tela.B_Grava);
+    ASSERT_EQ(vistos.size(), 1u);   // the report, never the error dialog
+    EXPECT_EQ(vistos[0].classe, "TF_ProcessarContabilizacaoInconsistencia");
+    EXPECT_EQ(vistos[0].linhas, 1);
+    for (const char *t : {"Relação Inconsistências Contabilização", "TP-77", "DUPLICATA", "000123", "06/05/2024",
+                          "Conta contábil não informada para o histórico 12", "Vorna - Sistemas Corporativos - RB"})
+        EXPECT_TRUE(vistos[0].memo.contains(t)) << t;
+    EXPECT_FALSE(vistos[0].memo.contains("de outro usuário"));
+    // This session's rows and the package's state are gone; the other user's stay.
+    EXPECT_EQ(frametest::Valor(host, "SELECT count(*) FROM VORNA_FIS.INCONSISTENCIA_CONTABILIZACAO"), "1");
+    EXPECT_EQ(frametest::Valor(host, "SELECT sessao FROM VORNA_FIS.INCONSISTENCIA_CONTABILIZACAO"), "outra");
+    EXPECT_EQ(frametest::Valor(host, "SELECT count(*) FROM VORNA_FIS.INCONSISTENCIA_CONTABIL_PENDENTE"
+                                     " WHERE sessao = vorna.sessao_atual()"), "0");
+
+    // Nothing recorded: no screen, no dialog.
+    vistos.clear();
+    ClicaComoUsuario(tela.B_Grava);
+    EXPECT_TRUE(vistos.empty());
+    EXPECT_TRUE(dlg->Messages().empty());
+    testdb::Exec("DELETE FROM VORNA_FIS.INCONSISTENCIA_CONTABILIZACAO");
+}
