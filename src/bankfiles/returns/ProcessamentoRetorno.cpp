@@ -192,10 +192,12 @@ QStringList DescreveGrade(TF_Processar_Retorno *F) {
         const QString pago = Q->FieldByName("DATA_PAGAMENTO").IsNull()
                                  ? QString()
                                  : Q->FieldByName("DATA_PAGAMENTO").AsDateTime().date().toString("dd/MM/yyyy");
-        linhas << QStringLiteral("%1 | %2 | %3 %4 | título %5 | %6 | %7 | pago em %8 | ocorrências %9")
+        const QString chave = (t("TIPO") == QLatin1String("T") ? QStringLiteral("transferência ")
+                                                                 : QStringLiteral("título ")) + t("NUMERO_TITULO");
+        linhas << QStringLiteral("%1 | %2 | %3 %4 | %5 | %6 | %7 | pago em %8 | ocorrências %9")
                       .arg(t("ID"), -3)
                       .arg(t("SITUACAO").isEmpty() ? QStringLiteral("(sem retorno)") : t("SITUACAO"), -13)
-                      .arg(t("TIPO"), t("NUMERO_PAGAMENTO"), t("NUMERO_TITULO"), t("FORNECEDOR"), valor,
+                      .arg(t("TIPO"), t("NUMERO_PAGAMENTO"), chave, t("FORNECEDOR"), valor,
                            pago.isEmpty() ? QStringLiteral("-") : pago,
                            QStringList({t("IR1"), t("IR2"), t("IR3"), t("IR4"), t("IR5")}).join(' ').trimmed());
     }

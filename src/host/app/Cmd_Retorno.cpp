@@ -108,7 +108,8 @@ QString Poe(QString linha, int pos, const QString &texto) {
 // The bank's answer to a CNAB 240 remittance: the header marked as a return,
 // every item paid on its date, except the second, refused for the payee's
 // account ("AG").
-QStringList RespostaDoBanco(const QStringList &remessa, bool real) {
+QStringList RespostaDoBanco(const QStringList &remessa, const QDate &pagamento) {
+    const QString data = pagamento.toString("ddMMyyyy");
     QStringList r;
     int item = 0;
     for (QString l : remessa) {
@@ -118,11 +119,13 @@ QStringList RespostaDoBanco(const QStringList &remessa, bool real) {
         const bool j52 = seg == "J" && l.mid(17, 2) == "52";
         if (tipo == "3" && (seg == "A" || (seg == "J" && !j52) || seg == "O" || seg == "N")) {
             const QString codigo = ++item == 2 ? "AG" : "00";
-            if (seg == "A" && !real) {
-                l = Poe(l, 155, l.mid(93, 8));     // paid on the date asked
+            if (seg == "A") {
+                l = Poe(l, 155, data);             // paid on the batch's date
                 l = Poe(l, 163, l.mid(119, 15));   // the amount asked
+            } else if (seg == "J") {
+                l = Poe(l, 145, data);
             } else if (seg == "O") {
-                l = Poe(l, 100, QDate::currentDate().toString("ddMMyyyy"));
+                l = Poe(l, 100, data);
             }
             l = Poe(l, 231, codigo);
         }
@@ -146,7 +149,7 @@ int LeRetornoDoLote(HostContext &ctx, const QStringList &b) {
         Say("Não foi possível ler " + remessa.fileName() + ".");
         return 1;
     }
-    const QStringList resposta = RespostaDoBanco(retorno::LinhasDoArquivo(remessa.readAll()), banco == 356);
+    const QStringList resposta = RespostaDoBanco(retorno::LinhasDoArquivo(remessa.readAll()), QDate::fromString(b[6], "yyyy-MM-dd"));
     remessa.close();
 
     QDir saida(b[3].isEmpty() ? QDir::temp().filePath("erp-host-retorno") : b[3]);
@@ -169,8 +172,7 @@ int LeRetornoDoLote(HostContext &ctx, const QStringList &b) {
     const int linhas = ProcessaArquivo(ctx, leitor, caminho);
     if (linhas < 0)
         return 1;
-    // every item of the batch still waiting for its return comes back (the
-    // Banco Real file carries the key without its kind: transfers stay out)
+    // every item of the batch still waiting for its return comes back
     const QList<QStringList> itens = Linhas(ctx.conn,
         "select (select count(*) from vorna_fin.item_pagamento_eletronico\n"
         "         where sequencial_pagamento = $1 and (retorno <> 'O' or retorno is null)),\n"
@@ -179,7 +181,7 @@ int LeRetornoDoLote(HostContext &ctx, const QStringList &b) {
         {sequencial.toLatin1()});
     if (itens.isEmpty())
         return 1;
-    const int esperados = itens.first()[0].toInt() + (leitor == "real" ? 0 : itens.first()[1].toInt());
+    const int esperados = itens.first()[0].toInt() + itens.first()[1].toInt();
     if (linhas != esperados) {
         Say(QString("FALHOU: %1 item(ns) no lote e %2 na grade.").arg(esperados).arg(linhas));
         return 1;
@@ -190,7 +192,8 @@ int LeRetornoDoLote(HostContext &ctx, const QStringList &b) {
 int Demonstracao(HostContext &ctx) {
     const QList<QStringList> lotes = Linhas(ctx.conn,
         "select p.sequencial_pagamento, p.nome_arquivo, coalesce(pp.diretorio_arquivo_remessa, ''),\n"
-        "       coalesce(pp.diretorio_arquivo_retorno, ''), a.codigo_banco, coalesce(b.retorno_pagamento_eletronico, '')\n"
+        "       coalesce(pp.diretorio_arquivo_retorno, ''), a.codigo_banco, coalesce(b.retorno_pagamento_eletronico, ''),\n"
+        "       to_char(p.data_pagamento, 'YYYY-MM-DD')\n"
         "  from vorna_fin.pagamento_eletronico p\n"
         "  join vorna_fin.parametro_pagamento_eletronico pp on pp.sequencial_conta_corrente = p.sequencial_conta_corrente\n"
         "  join vorna_fin.conta_corrente c on c.sequencial_conta_corrente = p.sequencial_conta_corrente\n"
