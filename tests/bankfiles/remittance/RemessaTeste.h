@@ -61,6 +61,9 @@ protected:
             Relatorio rel;
             rel.cabecalho = {r.QRLabel1->Caption, r.QRLabel2->Caption, r.QRLabel11->Caption, r.QRLabel3->Caption};
             rel.linhas = r.Linhas();
+            // The banded report lays its pages out as the preview would show them.
+            if (r.Prepare())
+                for (int i = 0; i < r.PageCount(); ++i) rel.textos << r.Pages(i).Texts();
             relatorios.push_back(rel);
         };
         form = std::make_unique<TF_Enviar_Pagamento_Banco>(nullptr);
@@ -115,6 +118,7 @@ protected:
     struct Relatorio {
         QStringList cabecalho;
         QStringList linhas;
+        QStringList textos;   // every text printed on the pages
     };
     std::vector<Relatorio> relatorios;
     QTemporaryDir pasta;

@@ -176,6 +176,10 @@ TEST_P(RemessaRejeicao, LogsReportsAndCancels) {
             << relatorios[0].linhas[i].toStdString();
         EXPECT_TRUE(relatorios[0].linhas[i].endsWith(" | " + c.linhas[i][0].toString()));
     }
+    const QStringList &textos = relatorios[0].textos;
+    for (const char *t : {"Inconsistências Arquivo Remessa Pag-For", "Chave", "Título", "Fornecedor", "Observação"})
+        EXPECT_TRUE(textos.contains(QString::fromUtf8(t))) << t;
+    for (const QVariantList &l : c.linhas) EXPECT_TRUE(textos.contains(l[0].toString())) << l[0].toString().toStdString();
     EXPECT_EQ(dialogos.Texts(), QStringList{"Envio do arquivo cancelado !"});
     EXPECT_EQ(dialogos.Last().type, ui::mtInformation);
     EXPECT_TRUE(Arquivos().isEmpty());
@@ -246,3 +250,46 @@ INSTANTIATE_TEST_SUITE_P(
         n.replace(QRegularExpression("[^A-Za-z0-9]"), "_");
         return n.toStdString();
     });
+
+TEST_F(RemessaArquivo, TheCounterIsTakenUnderALockOfThePaymentDate) {
+    // While a run names its file (here: stopped at the question about an
+    // existing file), another workstation cannot take the same date's counter.
+    QFile existente(pasta.path() + "/PG261200.REM");
+    ASSERT_TRUE(existente.open(QIODevice::WriteOnly));
+    existente.close();
+    QString resultado;
+    dialogos.OnMessage = [&](const ui::DialogMessage &m) {
+        if (!m.text.contains("já existe")) return;
+        PGconn *outra = testdb::Connect("operador");
+        PGresult *r = PQexec(outra, "SELECT sequencial_pagamento FROM vorna_fin.pagamento_eletronico "
+                                    "WHERE data_pagamento = DATE '2026-12-28' FOR UPDATE NOWAIT");
+        resultado = QString::fromLatin1(PQresultErrorField(r, PG_DIAG_SQLSTATE));
+        PQclear(r);
+        PQfinish(outra);
+    };
+    dialogos.AnswerFile("");
+    EXPECT_FALSE(Gera(kBradesco, &GeraPagamentoEletronicoBradescoCnab240));
+    EXPECT_EQ(resultado, "55P03");   // lock_not_available
+    // Given up: the lock is gone with the run.
+    PGconn *outra = testdb::Connect("operador");
+    PGresult *r = PQexec(outra, "SELECT 1 FROM vorna_fin.pagamento_eletronico WHERE data_pagamento = DATE '2026-12-28' "
+                                "FOR UPDATE NOWAIT");
+    EXPECT_EQ(PQresultStatus(r), PGRES_TUPLES_OK);
+    PQclear(r);
+    PQfinish(outra);
+}
+
+TEST_F(RemessaArquivo, AValidationFindingKeepsTheBatchUnsent) {
+    // An account number longer than its field is written whole and lengthens
+    // the record; the validator names the line and nothing is marked.
+    testdb::Exec("UPDATE vorna_fin.titulo_pagar_modalidade SET conta_corrente_fornecedor = '1234567890123' "
+                 "WHERE id_titulo_pagar_modalidade = 301");
+    EXPECT_TRUE(Gera(kBradesco, &GeraPagamentoEletronicoBradescoCnab240));
+    EXPECT_EQ(dialogos.Texts(),
+              QStringList{"Arquivo com erro na linha 3 (Tamanho inválido).\rTente gerá-lo novamente!"});
+    EXPECT_EQ(remessa::ErroRemessa, 1);
+    EXPECT_EQ(Situacao(kBradesco), "A");
+    EXPECT_EQ(Contadores(), "1:0,2:0,3:0");
+    // The file stays in the folder, whole, for the user to look at.
+    EXPECT_EQ(Arquivos(), QStringList{"PG261200.REM"});
+}
