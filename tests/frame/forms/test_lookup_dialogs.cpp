@@ -7,6 +7,10 @@
 #include "frame/forms/C_PesquisaGlobal5Report.h"
 #include "platform/ui/ScriptedDialogs.h"
 
+#include <QFileInfo>
+#include <dlfcn.h>
+#include <libpq-fe.h>
+
 using namespace ui;
 
 
@@ -214,6 +218,45 @@ TEST_F(PesquisaBases, Report5AtivosEMultiplaSelecao) {
     dlg.OnModal = [&](TCustomForm *) { f->Cancela1->Click(); };
     EXPECT_FALSE(f->Open());
     f->Free();
+}
+
+// The library as the host loads it: start-up creates the four dialogs, and
+// LibExit frees the three the screens use.
+TEST(PesquisaCarga, CriadasNaCargaELiberadasNoLibExit) {
+    const char *so = ERP_BINARY_DIR "/libK40213_QV52704.so";
+    if (!QFileInfo::exists(so))
+        GTEST_SKIP() << "the library is not built";
+    void *h = dlopen(so, RTLD_NOW | RTLD_LOCAL);
+    ASSERT_TRUE(h) << dlerror();
+    auto dbsync = reinterpret_cast<void (*)(PGconn *)>(dlsym(h, "DBSync"));
+    auto libexit = reinterpret_cast<void (*)()>(dlsym(h, "LibExit"));
+    auto setDialogs = reinterpret_cast<IDialogs *(*)(IDialogs *)>(dlsym(h, "_ZN2ui10SetDialogsEPNS_8IDialogsE"));
+    ASSERT_TRUE(dbsync && libexit && setDialogs);
+    const char *nomes[] = {"F_PesquisaGlobal", "F_PesquisaGlobal2", "F_PesquisaGlobal5", "F_PesquisaGlobal5Report"};
+    TComponent **vars[4];
+    for (int i = 0; i < 4; ++i) {
+        vars[i] = reinterpret_cast<TComponent **>(dlsym(h, nomes[i]));
+        ASSERT_TRUE(vars[i]) << nomes[i];
+    }
+    ScriptedDialogs dlg;
+    IDialogs *antes = setDialogs(&dlg);
+    PGconn *host = testdb::Connect("operador");
+    dbsync(host);
+    const char *classes[] = {"TF_PesquisaGlobal", "TF_PesquisaGlobal2", "TF_PesquisaGlobal5",
+                             "TF_PesquisaGlobal5Report"};
+    for (int i = 0; i < 4; ++i) {
+        ASSERT_TRUE(*vars[i]) << nomes[i];
+        EXPECT_EQ((*vars[i])->className(), classes[i]);
+        EXPECT_EQ((*vars[i])->Name(), nomes[i]);
+    }
+    libexit();
+    EXPECT_EQ(*vars[0], nullptr);
+    EXPECT_EQ(*vars[1], nullptr);
+    EXPECT_EQ(*vars[2], nullptr);
+    // this one goes with the application object
+    EXPECT_NE(*vars[3], nullptr);
+    setDialogs(antes);
+    PQfinish(host);
 }
 
 } // namespace
