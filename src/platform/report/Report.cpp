@@ -10,6 +10,8 @@
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProgressDialog>
+#include <QApplication>
 #include <QRegularExpression>
 #include <QTextDocument>
 
@@ -789,9 +791,18 @@ struct Layout {
         inData = true;
         const size_t n = groups.size();
         if (ds) {
+            // Long listings show how far the layout got.
+            std::unique_ptr<QProgressDialog> progress;
+            if (r.ShowProgress && r.recordCount_ >= 2000 && qobject_cast<QApplication *>(QCoreApplication::instance())) {
+                progress = std::make_unique<QProgressDialog>("Gerando o relatório...", QString(), 0, r.recordCount_);
+                progress->setCancelButton(nullptr);
+                progress->setWindowModality(Qt::ApplicationModal);
+                progress->setMinimumDuration(800);
+            }
             std::vector<QString> prev;
             bool first = true;
             while (!ds->Eof()) {
+                if (progress && r.recordNumber_ % 200 == 0) progress->setValue(r.recordNumber_);
                 std::vector<QString> k = keys();
                 size_t level = first ? 0 : n;
                 for (size_t i = 0; i < n && !first; ++i)

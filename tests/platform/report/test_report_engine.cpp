@@ -5,6 +5,7 @@
 #include "platform/report/Report.h"
 
 #include <QPrinter>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -295,4 +296,73 @@ TEST(ReportEngine, NumberAndDateFormats) {
     EXPECT_EQ(FormatDateTime("dd/mm/yyyy", t), "09/03/2024");
     EXPECT_EQ(FormatDateTime("dd/mm/yyyy hh:nn:ss", t), "09/03/2024 14:05:07");
     EXPECT_EQ(FormatDateTime("hh:mm", t), "14:05");
+}
+
+TEST(ReportEngine, GroupsReprintOrStartPagesAndPageOfPages) {
+    auto ds = Titles();
+    {
+        Listing l(ds.get());
+        static_cast<TRGroup *>(l.rep.FindBand("QRGroup1"))->ReprintOnNewPage = true;
+        auto *pp = l.rep.Band(TBandType::rbPageFooter)->Add<TRSysData>("QRSysData3");
+        pp->Data = TSysDataType::qrsPageOfPages;
+        pp->Text = "Folha ";
+        pp->Left = 80;
+        pp->Top = 2;
+        pp->Width = 30;
+        QTemporaryDir dir;
+        l.rep.ExportToPdf(dir.filePath("r.pdf"));
+        QStringList pages = reporttest::PdfPages(dir.filePath("r.pdf"));
+        ASSERT_EQ(pages.size(), 2);
+        EXPECT_TRUE(pages[1].contains(QRegularExpression("Região:\\s+SUL")));   // reprinted
+        EXPECT_TRUE(pages[0].contains("Folha 1 de 2"));
+        EXPECT_TRUE(pages[1].contains("Folha 2 de 2"));
+    }
+    {
+        Listing l(ds.get());
+        l.rep.FindBand("QRGroup1")->ForceNewPage = true;
+        ASSERT_TRUE(l.rep.Prepare());
+        ASSERT_EQ(l.rep.PageCount(), 2);   // each region on a page of its own
+        EXPECT_TRUE(l.rep.Pages(0).Texts().contains("NORTE"));
+        EXPECT_FALSE(l.rep.Pages(0).Texts().contains("SUL"));
+        EXPECT_TRUE(l.rep.Pages(1).Texts().contains("SUL"));
+    }
+}
+
+TEST(ReportEngine, RichTextAndImagesReachThePdf) {
+    auto q = reporttest::Query("SELECT 1 AS n");
+    TReport rep;
+    rep.DataSet = q.get();
+    TRBand *det = rep.AddBand(TBandType::rbDetail, "Detalhe");
+    det->Height = 10;
+    auto *rt = det->Add<TRRichText>("R");
+    rt->Html = "<p><b>Cláusula</b> primeira: o pagamento será feito em <i>30 dias</i>.</p>"
+               "<p>Segundo parágrafo com mais texto para ocupar outra linha do documento.</p>";
+    rt->Width = 60;
+    rt->Height = 5;
+    auto *img = det->Add<TRImage>("I");
+    img->Picture = QImage(120, 60, QImage::Format_RGB32);
+    img->Picture.fill(Qt::blue);
+    img->Left = 120;
+    img->Width = 40;
+    img->Height = 20;
+    img->Stretch = true;
+    auto *after = rep.AddBand(TBandType::rbSummary, "Fim");
+    after->AddLabel("L", "depois do texto", 0, 0);
+    ASSERT_TRUE(rep.Prepare());
+    double richBottom = 0, labelTop = 0;
+    for (auto &op : rep.Pages(0).ops) {
+        if (op.kind == TROp::RichText) richBottom = op.rect.bottom();
+        if (op.text == "depois do texto") labelTop = op.rect.top();
+    }
+    EXPECT_GT(richBottom, 10 + 10);   // grew beyond its 5 mm
+    EXPECT_GE(labelTop + 1e-6, richBottom);
+    QTemporaryDir dir;
+    rep.ExportToPdf(dir.filePath("rt.pdf"));
+    const QString text = reporttest::PdfPages(dir.filePath("rt.pdf")).join(' ').simplified();
+    EXPECT_TRUE(text.contains("Cláusula primeira")) << text.toStdString();
+    EXPECT_TRUE(text.contains("depois do texto"));
+    QProcess p;
+    p.start("pdfimages", {"-list", dir.filePath("rt.pdf")});
+    p.waitForFinished(30000);
+    EXPECT_TRUE(QString::fromUtf8(p.readAllStandardOutput()).contains(QRegularExpression("\\s120\\s+60\\s")));
 }
