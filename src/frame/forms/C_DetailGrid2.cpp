@@ -41,10 +41,12 @@ TDetailGridBase::TDetailGridBase(TComponent *AOwner, bool nova) : TForm(AOwner),
     Panel_ToolBar->SetColor(clWhite);
     B_Novo = Make<TSpeedButton>(this, QStringLiteral("B_Novo"), Panel_ToolBar);
     B_Novo->SetCaption(QStringLiteral("&Novo"));
-    B_Novo->SetHint(nova ? QStringLiteral("Gravar e inserir um registro") : QStringLiteral("Grava e insere um novo registro"));
+    B_Novo->SetHint(nova ? QStringLiteral("Gravar e inserir um registro")
+                         : QStringLiteral("Grava e insere um novo registro"));
     B_Grava = Make<TSpeedButton>(this, QStringLiteral("B_Grava"), Panel_ToolBar);
     B_Grava->SetCaption(QStringLiteral("&Grava"));
-    B_Grava->SetHint(nova ? QStringLiteral("Gravar e fechar a tela") : QStringLiteral("Grava e fecha a tela"));
+    B_Grava->SetHint(nova ? QStringLiteral("Gravar e fechar a tela")
+                          : QStringLiteral("Grava e fecha a tela"));
     B_Sair = Make<TSpeedButton>(this, QStringLiteral("B_Sair"), Panel_ToolBar);
     B_Sair->SetCaption(QStringLiteral("&Sair"));
     B_Sair->SetHint(nova ? QStringLiteral("Fechar a janela") : QStringLiteral("Fechar a tela"));
@@ -56,15 +58,20 @@ TDetailGridBase::TDetailGridBase(TComponent *AOwner, bool nova) : TForm(AOwner),
     }
 
     PopupMenu1 = Make<TPopupMenu>(this, QStringLiteral("PopupMenu1"));
-    Novo1 = AddItem(this, PopupMenu1, QStringLiteral("Novo1"), QStringLiteral("&Novo"), QStringLiteral("Ins"));
-    Grava1 = AddItem(this, PopupMenu1, QStringLiteral("Grava1"), QStringLiteral("&Grava"), QStringLiteral("Ctrl+S"));
-    Sair1 = AddItem(this, PopupMenu1, QStringLiteral("Sair1"), QStringLiteral("&Sair"), QStringLiteral("Esc"));
+    Novo1 =
+        AddItem(this, PopupMenu1, QStringLiteral("Novo1"), QStringLiteral("&Novo"), QStringLiteral("Ins"));
+    Grava1 = AddItem(this, PopupMenu1, QStringLiteral("Grava1"), QStringLiteral("&Grava"),
+                     QStringLiteral("Ctrl+S"));
+    Sair1 =
+        AddItem(this, PopupMenu1, QStringLiteral("Sair1"), QStringLiteral("&Sair"), QStringLiteral("Esc"));
     PopupMenu = PopupMenu1;
     PopupMenu2 = Make<TPopupMenu>(this, QStringLiteral("PopupMenu2"));
-    Adiciona1 = AddItem(this, PopupMenu2, QStringLiteral("Adiciona1"), QStringLiteral("&Adiciona"), QStringLiteral("Ins"));
+    Adiciona1 = AddItem(this, PopupMenu2, QStringLiteral("Adiciona1"), QStringLiteral("&Adiciona"),
+                        QStringLiteral("Ins"));
     Modifica1 = AddItem(this, PopupMenu2, QStringLiteral("Modifica1"), QStringLiteral("&Modifica"),
                         nova ? QStringLiteral("Enter") : QStringLiteral("Alt+Enter"));
-    Exclui1 = AddItem(this, PopupMenu2, QStringLiteral("Exclui1"), QStringLiteral("&Exclui"), QStringLiteral("Ctrl+Del"));
+    Exclui1 = AddItem(this, PopupMenu2, QStringLiteral("Exclui1"), QStringLiteral("&Exclui"),
+                      QStringLiteral("Ctrl+Del"));
 
     OnCommit = [](bool) {};
     // handlers through virtual methods, so a derived screen's override runs
@@ -82,8 +89,7 @@ TDetailGridBase::TDetailGridBase(TComponent *AOwner, bool nova) : TForm(AOwner),
 }
 
 QString TDetailGridBase::TelaDireitos() const {
-    if (auto *f = dynamic_cast<TCustomForm *>(Owner()))
-        return f->className();
+    if (auto *f = dynamic_cast<TCustomForm *>(Owner())) return f->className();
     return className();
 }
 
@@ -99,19 +105,15 @@ void TDetailGridBase::LeDireitosDaTela() {
 }
 
 void TDetailGridBase::RestauraObjetos() {
-    if (SavedObjectsCount != 0)
-        OnShow = SavedObjects[0].OnShow;
+    if (SavedObjectsCount != 0) OnShow = SavedObjects[0].OnShow;
     for (int i = 1; i < SavedObjectsCount; ++i) {
         TSavedObject &s = SavedObjects[size_t(i)];
         if (s.SavedClass == QLatin1String("TSpeedButton")) {
-            if (auto *b = dynamic_cast<TControl *>(s.SavedObject))
-                b->SetEnabled(s.Enabled);
+            if (auto *b = dynamic_cast<TControl *>(s.SavedObject)) b->SetEnabled(s.Enabled);
         } else if (s.SavedClass == QLatin1String("TMenuItem")) {
-            if (auto *m = dynamic_cast<TMenuItem *>(s.SavedObject))
-                m->SetEnabled(s.Enabled);
+            if (auto *m = dynamic_cast<TMenuItem *>(s.SavedObject)) m->SetEnabled(s.Enabled);
         } else if (s.SavedClass == QLatin1String("TDBGrid")) {
-            if (auto *g = dynamic_cast<TCustomDBGrid *>(s.SavedObject))
-                g->SetReadOnly(s.ReadOnly);
+            if (auto *g = dynamic_cast<TCustomDBGrid *>(s.SavedObject)) g->SetReadOnly(s.ReadOnly);
         }
         s = TSavedObject();
     }
@@ -128,8 +130,7 @@ void TDetailGridBase::SalvaObjetos() {
     OnShow = nullptr;
     SavedObjectsCount = 1;
     auto guarda = [this](TComponent *c) -> TSavedObject & {
-        if (size_t(SavedObjectsCount) >= SavedObjects.size())
-            SavedObjects.resize(SavedObjects.size() + 64);
+        if (size_t(SavedObjectsCount) >= SavedObjects.size()) SavedObjects.resize(SavedObjects.size() + 64);
         TSavedObject &s = SavedObjects[size_t(SavedObjectsCount++)];
         s.SavedObject = c;
         s.SavedClass = c->className();
@@ -138,14 +139,12 @@ void TDetailGridBase::SalvaObjetos() {
     for (int i = 0; i < ComponentCount(); ++i) {
         TComponent *c = Components(i);
         if (c->ClassNameIs(QStringLiteral("TSpeedButton"))) {
-            if (c == B_Sair)
-                continue;
+            if (c == B_Sair) continue;
             auto *b = static_cast<TControl *>(c);
             guarda(c).Enabled = b->Enabled();
             b->SetEnabled(false);
         } else if (c->ClassNameIs(QStringLiteral("TMenuItem"))) {
-            if (c == Sair1)
-                continue;
+            if (c == Sair1) continue;
             auto *m = static_cast<TMenuItem *>(c);
             guarda(c).Enabled = m->Enabled();
             m->SetEnabled(false);
@@ -182,8 +181,7 @@ void TDetailGridBase::NovoRegistro(data::TQuery *Query) {
 void TDetailGridBase::AlteraRegistro(data::TQuery *Query) {
     MainTable = Query;
     LeDireitosDaTela();
-    if (!OnShow && SavedObjectsCount != 0)
-        OnShow = SavedObjects[0].OnShow;
+    if (!OnShow && SavedObjectsCount != 0) OnShow = SavedObjects[0].OnShow;
     SaveObjectsNow = NO_Update;
     Altera();
     try {
@@ -202,27 +200,21 @@ void TDetailGridBase::Altera() {
 }
 
 void TDetailGridBase::Cancela() {
-    if (!MainTable)
-        return;
+    if (!MainTable) return;
     CancelaPendente();
-    if (MainTable->CachedUpdates)
-        MainTable->CancelUpdates();
+    if (MainTable->CachedUpdates) MainTable->CancelUpdates();
 }
 
 void TDetailGridBase::DoGrava() {
     data::TDatabase *db = MainTable->Database();
     try {
-        if (!db->InTransaction())
-            db->StartTransaction();
+        if (!db->InTransaction()) db->StartTransaction();
         MainTable->Post();
         MainTable->ApplyUpdates();
-        if (OnCommit)
-            OnCommit(false);
-        if (db->InTransaction())
-            db->Commit();
+        if (OnCommit) OnCommit(false);
+        if (db->InTransaction()) db->Commit();
     } catch (...) {
-        if (db->InTransaction())
-            db->Rollback();
+        if (db->InTransaction()) db->Rollback();
         Altera();
         throw;
     }
@@ -234,7 +226,8 @@ void TDetailGridBase::VerificaDireitoExcluir() {
     // delete itself refuses too, whoever calls it
     LeDireitosDaTela();
     if (NO_Delete) {
-        MessageDlg(QStringLiteral("Usuário sem permissão para excluir registros desta tela."), mtWarning, {mbOK});
+        MessageDlg(QStringLiteral("Usuário sem permissão para excluir registros desta tela."), mtWarning,
+                   {mbOK});
         data::Abort();
     }
 }
@@ -243,56 +236,53 @@ void TDetailGridBase::DoExclui(data::TQuery *Query) {
     MainTable = Query;
     data::TDatabase *db = MainTable->Database();
     try {
-        if (!db->InTransaction())
-            db->StartTransaction();
+        if (!db->InTransaction()) db->StartTransaction();
         MainTable->Delete();
         MainTable->ApplyUpdates();
-        if (OnCommit)
-            OnCommit(true);
-        if (db->InTransaction())
-            db->Commit();
+        if (OnCommit) OnCommit(true);
+        if (db->InTransaction()) db->Commit();
     } catch (...) {
-        if (db->InTransaction())
-            db->Rollback();
+        if (db->InTransaction()) db->Rollback();
         Cancela();
         throw;
     }
     MainTable->CommitUpdates();
 }
 
-void TDetailGridBase::B_SairClick(TObject *) { Close(); }
-void TDetailGridBase::Novo1Click(TObject *) { B_Novo->Click(); }
-void TDetailGridBase::Grava1Click(TObject *) { B_Grava->Click(); }
-void TDetailGridBase::Sair1Click(TObject *) { B_Sair->Click(); }
+void TDetailGridBase::B_SairClick(TObject *) {
+    Close();
+}
+void TDetailGridBase::Novo1Click(TObject *) {
+    B_Novo->Click();
+}
+void TDetailGridBase::Grava1Click(TObject *) {
+    B_Grava->Click();
+}
+void TDetailGridBase::Sair1Click(TObject *) {
+    B_Sair->Click();
+}
 
 void TDetailGridBase::FormKeyPress(TObject *, char &Key) {
-    if (Key != '\r')
-        return;
+    if (Key != '\r') return;
     TWinControl *c = ActiveControl();
-    if (!c)
-        return;
+    if (!c) return;
     if (auto *g = dynamic_cast<TCustomDBGrid *>(c)) {
         const int n = g->Columns()->Count();
-        if (n > 0)
-            g->SetSelectedIndex((g->SelectedIndex() + 1) % n);
+        if (n > 0) g->SetSelectedIndex((g->SelectedIndex() + 1) % n);
         return;
     }
-    if (dynamic_cast<TCustomMemo *>(c))
-        return;
+    if (dynamic_cast<TCustomMemo *>(c)) return;
     Key = 0;
     SelectNext(c, true, true);
 }
 
 void TDetailGridBase::FormActivate(TObject *) {
-    if (SaveObjectsNow)
-        SalvaObjetos();
+    if (SaveObjectsNow) SalvaObjetos();
 }
 
 void TDetailGridBase::FormClose(TObject *, TCloseAction &Action) {
-    if (!MainTable || NO_Update || !MainTable->CachedUpdates)
-        return;
-    if (!(MainTable->UpdatesPending() || RegistroAlterado(MainTable)))
-        return;
+    if (!MainTable || NO_Update || !MainTable->CachedUpdates) return;
+    if (!(MainTable->UpdatesPending() || RegistroAlterado(MainTable))) return;
     switch (MessageDlg(TextoGravar(), mtConfirmation, mbYesNoCancel)) {
     case mrYes:
         try {
@@ -317,13 +307,16 @@ TF_DetailGrid2::TF_DetailGrid2(TComponent *AOwner) : TDetailGridBase(AOwner, fal
     SetName(QStringLiteral("F_DetailGrid2"));
 }
 
-QString TF_DetailGrid2::TextoExcluir() const { return QStringLiteral("Deseja excluir registro?"); }
-QString TF_DetailGrid2::TextoGravar() const { return QStringLiteral("Dados alterados. Deseja gravar o registro?"); }
+QString TF_DetailGrid2::TextoExcluir() const {
+    return QStringLiteral("Deseja excluir registro?");
+}
+QString TF_DetailGrid2::TextoGravar() const {
+    return QStringLiteral("Dados alterados. Deseja gravar o registro?");
+}
 
 void TF_DetailGrid2::ExcluiRegistro(data::TQuery *Query) {
     VerificaDireitoExcluir();
-    if (MessageDlg(TextoExcluir(), mtConfirmation, mbYesNo) != mrYes)
-        return;
+    if (MessageDlg(TextoExcluir(), mtConfirmation, mbYesNo) != mrYes) return;
     DoExclui(Query);
 }
 
@@ -348,7 +341,9 @@ void TF_DetailGrid2::ConsultaRegistro(data::TQuery *Query) {
     Novo1->SetEnabled(true);
 }
 
-void TF_DetailGrid2::Novo() { MainTable->Insert(); }
+void TF_DetailGrid2::Novo() {
+    MainTable->Insert();
+}
 
 void TF_DetailGrid2::Grava() {
     ExecutaOnExit();
@@ -357,29 +352,24 @@ void TF_DetailGrid2::Grava() {
 
 void TF_DetailGrid2::ExecutaOnExit() {
     auto *e = dynamic_cast<TDBEdit *>(ActiveControl());
-    if (!e)
-        return;
+    if (!e) return;
     TNotifyEvent saida = e->OnExit;
     e->OnExit = nullptr;
     try {
         SetActiveControl(nullptr);
-        if (saida)
-            saida(e);
+        if (saida) saida(e);
     } catch (...) {
         e->OnExit = saida;
-        if (e->CanFocus())
-            e->SetFocus();
+        if (e->CanFocus()) e->SetFocus();
         throw;
     }
     e->OnExit = saida;
-    if (e->CanFocus())
-        e->SetFocus();
+    if (e->CanFocus()) e->SetFocus();
 }
 
 void TF_DetailGrid2::FormShow(TObject *) {
     try {
-        if (FirstTabField && FirstTabField->Enabled() && FirstTabField->CanFocus())
-            FirstTabField->SetFocus();
+        if (FirstTabField && FirstTabField->Enabled() && FirstTabField->CanFocus()) FirstTabField->SetFocus();
     } catch (...) {
     }
 }
@@ -387,8 +377,7 @@ void TF_DetailGrid2::FormShow(TObject *) {
 void TF_DetailGrid2::B_NovoClick(TObject *) {
     Grava();
     Novo();
-    if (OnShow)
-        OnShow(this);
+    if (OnShow) OnShow(this);
 }
 
 void TF_DetailGrid2::B_GravaClick(TObject *) {

@@ -5,11 +5,9 @@
 using namespace ui;
 
 void OrdenaColunaPorMarcas(TColumn *Column, int marca, const QString &direcao) {
-    if (!Column || !Column->Field())
-        return;
+    if (!Column || !Column->Field()) return;
     auto *q = dynamic_cast<data::TQuery *>(Column->Field()->DataSet());
-    if (!q)
-        return;
+    if (!q) return;
     const QString campo = Column->Field()->FieldName();
     const TCursor antes = Screen->Cursor();
     Screen->SetCursor(crHourGlass);
@@ -30,14 +28,20 @@ TF_DetailGrid5::TF_DetailGrid5(TComponent *AOwner) : TDetailGridBase(AOwner, tru
     SetName(QStringLiteral("F_DetailGrid5"));
     siLang_DetailGrid5 = Make<TsiLang>(this, QStringLiteral("siLang_DetailGrid5"));
     siLang_DetailGrid5->AddString(QStringLiteral("IDS_0"), QStringLiteral("Deseja excluir registro?"),
-                                  QStringLiteral("Desea borrar el registro?"), QStringLiteral("Do you delete record?"));
-    siLang_DetailGrid5->AddString(QStringLiteral("IDS_1"), QStringLiteral("Dados alterados. Deseja gravar o registro?"),
-                                  QStringLiteral("Desea gravar el registro?"), QStringLiteral("Do you save record?"));
+                                  QStringLiteral("Desea borrar el registro?"),
+                                  QStringLiteral("Do you delete record?"));
+    siLang_DetailGrid5->AddString(
+        QStringLiteral("IDS_1"), QStringLiteral("Dados alterados. Deseja gravar o registro?"),
+        QStringLiteral("Desea gravar el registro?"), QStringLiteral("Do you save record?"));
     siLang_DetailGrid5->SetDispatcher(&lang::MainDispatcher());
 }
 
-QString TF_DetailGrid5::TextoExcluir() const { return siLang_DetailGrid5->GetText(QStringLiteral("IDS_0")); }
-QString TF_DetailGrid5::TextoGravar() const { return siLang_DetailGrid5->GetText(QStringLiteral("IDS_1")); }
+QString TF_DetailGrid5::TextoExcluir() const {
+    return siLang_DetailGrid5->GetText(QStringLiteral("IDS_0"));
+}
+QString TF_DetailGrid5::TextoGravar() const {
+    return siLang_DetailGrid5->GetText(QStringLiteral("IDS_1"));
+}
 
 void TF_DetailGrid5::FormCreate(TObject *Sender) {
     TDetailGridBase::FormCreate(Sender);
@@ -45,13 +49,10 @@ void TF_DetailGrid5::FormCreate(TObject *Sender) {
 }
 
 void TF_DetailGrid5::ExcluiRegistro(data::TQuery *Query, bool Pergunta, int Retorno) {
-    if (!Pergunta && Retorno != mrYes)
-        return;
+    if (!Pergunta && Retorno != mrYes) return;
     VerificaDireitoExcluir();
-    if (Pergunta)
-        Retorno = MessageDlg(TextoExcluir(), mtConfirmation, mbYesNo);
-    if (Retorno != mrYes)
-        return;
+    if (Pergunta) Retorno = MessageDlg(TextoExcluir(), mtConfirmation, mbYesNo);
+    if (Retorno != mrYes) return;
     DoExclui(Query);
 }
 
@@ -77,14 +78,17 @@ void TF_DetailGrid5::ConsultaRegistro(data::TQuery *Query) {
     devolve();
 }
 
-void TF_DetailGrid5::Novo() { MainTable->Insert(); }
+void TF_DetailGrid5::Novo() {
+    MainTable->Insert();
+}
 
-void TF_DetailGrid5::Grava() { DoGrava(); }
+void TF_DetailGrid5::Grava() {
+    DoGrava();
+}
 
 void TF_DetailGrid5::ExecutaOnExit() {
     TWinControl *c = ActiveControl();
-    if (!c)
-        return;
+    if (!c) return;
     auto *e = dynamic_cast<TDBEdit *>(c);
     TNotifyEvent saida;
     if (e) {
@@ -92,15 +96,12 @@ void TF_DetailGrid5::ExecutaOnExit() {
         e->OnExit = nullptr;
     }
     auto devolve = [&] {
-        if (e)
-            e->OnExit = saida;
-        if (c->CanFocus())
-            c->SetFocus();
+        if (e) e->OnExit = saida;
+        if (c->CanFocus()) c->SetFocus();
     };
     try {
         SetActiveControl(nullptr);
-        if (e && saida)
-            saida(e);
+        if (e && saida) saida(e);
     } catch (...) {
         devolve();
         throw;
@@ -113,16 +114,14 @@ void TF_DetailGrid5::CliqueTitulo(TColumn *Column) {
 }
 
 void TF_DetailGrid5::FormShow(TObject *) {
-    if (FirstTabField && FirstTabField->CanFocus())
-        FirstTabField->SetFocus();
+    if (FirstTabField && FirstTabField->CanFocus()) FirstTabField->SetFocus();
 }
 
 void TF_DetailGrid5::B_NovoClick(TObject *) {
     ExecutaOnExit();
     Grava();
     Novo();
-    if (OnShow)
-        OnShow(this);
+    if (OnShow) OnShow(this);
 }
 
 void TF_DetailGrid5::B_GravaClick(TObject *) {

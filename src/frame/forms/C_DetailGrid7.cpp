@@ -13,14 +13,20 @@ TCF_DetailGrid7::TCF_DetailGrid7(TComponent *AOwner) : TCF_Global_Form7(AOwner) 
                            QStringLiteral("Fechar a janela"), true);
 
     Detail_PopupMenu = Make<TPopupMenu>(this, QStringLiteral("Detail_PopupMenu"));
-    Novo1 = AddItem(this, Detail_PopupMenu, QStringLiteral("Novo1"), QStringLiteral("&Novo"), QStringLiteral("Ins"));
-    Grava1 = AddItem(this, Detail_PopupMenu, QStringLiteral("Grava1"), QStringLiteral("&Grava"), QStringLiteral("Ctrl+S"));
-    Sair1 = AddItem(this, Detail_PopupMenu, QStringLiteral("Sair1"), QStringLiteral("&Sair"), QStringLiteral("Ctrl+F4"));
+    Novo1 = AddItem(this, Detail_PopupMenu, QStringLiteral("Novo1"), QStringLiteral("&Novo"),
+                    QStringLiteral("Ins"));
+    Grava1 = AddItem(this, Detail_PopupMenu, QStringLiteral("Grava1"), QStringLiteral("&Grava"),
+                     QStringLiteral("Ctrl+S"));
+    Sair1 = AddItem(this, Detail_PopupMenu, QStringLiteral("Sair1"), QStringLiteral("&Sair"),
+                    QStringLiteral("Ctrl+F4"));
     PopupMenu = Detail_PopupMenu;
     Child_PopupMenu = Make<TPopupMenu>(this, QStringLiteral("Child_PopupMenu"));
-    Adiciona1 = AddItem(this, Child_PopupMenu, QStringLiteral("Adiciona1"), QStringLiteral("&Adiciona"), QStringLiteral("Ctrl+Ins"));
-    Modifica1 = AddItem(this, Child_PopupMenu, QStringLiteral("Modifica1"), QStringLiteral("&Modifica"), QStringLiteral("Ctrl+Enter"));
-    Exclui1 = AddItem(this, Child_PopupMenu, QStringLiteral("Exclui1"), QStringLiteral("&Exclui"), QStringLiteral("Ctrl+Del"));
+    Adiciona1 = AddItem(this, Child_PopupMenu, QStringLiteral("Adiciona1"), QStringLiteral("&Adiciona"),
+                        QStringLiteral("Ctrl+Ins"));
+    Modifica1 = AddItem(this, Child_PopupMenu, QStringLiteral("Modifica1"), QStringLiteral("&Modifica"),
+                        QStringLiteral("Ctrl+Enter"));
+    Exclui1 = AddItem(this, Child_PopupMenu, QStringLiteral("Exclui1"), QStringLiteral("&Exclui"),
+                      QStringLiteral("Ctrl+Del"));
 
     B_Novo->OnClick = [this](TObject *s) { B_NovoClick(s); };
     B_Sair->OnClick = [this](TObject *s) { B_SairClick(s); };
@@ -29,8 +35,9 @@ TCF_DetailGrid7::TCF_DetailGrid7(TComponent *AOwner) : TCF_Global_Form7(AOwner) 
 }
 
 void TCF_DetailGrid7::B_NovoClick(TObject *) {
-    if (OnShow)
-        OnShow(this);
+    if (OnShow) OnShow(this);
 }
 
-void TCF_DetailGrid7::B_SairClick(TObject *) { Close(); }
+void TCF_DetailGrid7::B_SairClick(TObject *) {
+    Close();
+}

@@ -33,13 +33,18 @@ void TF_Detail_Grid::Entra(char letra, data::TDataSet *DataSet) {
     ShowModal();
 }
 
-void TF_Detail_Grid::NovoRegistro(data::TDataSet *DataSet) { Entra('N', DataSet); }
-void TF_Detail_Grid::AlteraRegistro(data::TDataSet *DataSet) { Entra('A', DataSet); }
-void TF_Detail_Grid::ConsultaRegistro(data::TDataSet *DataSet) { Entra('C', DataSet); }
+void TF_Detail_Grid::NovoRegistro(data::TDataSet *DataSet) {
+    Entra('N', DataSet);
+}
+void TF_Detail_Grid::AlteraRegistro(data::TDataSet *DataSet) {
+    Entra('A', DataSet);
+}
+void TF_Detail_Grid::ConsultaRegistro(data::TDataSet *DataSet) {
+    Entra('C', DataSet);
+}
 
 void TF_Detail_Grid::Foca() {
-    if (FirstTabField && FirstTabField->CanFocus())
-        FirstTabField->SetFocus();
+    if (FirstTabField && FirstTabField->CanFocus()) FirstTabField->SetFocus();
 }
 
 void TF_Detail_Grid::CancelaPendente() {
@@ -70,8 +75,7 @@ void TF_Detail_Grid::FormActivate(TObject *) {
         std::vector<TWinControl *> lista;
         GetTabOrderList(lista);
         for (TWinControl *c : lista)
-            if (c->CanFocus())
-                c->SetEnabled(false);
+            if (c->CanFocus()) c->SetEnabled(false);
         B_OK->SetEnabled(true);
         break;
     }
@@ -106,24 +110,19 @@ void TF_Detail_Grid::B_CancelaClick(TObject *) {
 }
 
 void TF_Detail_Grid::FormClose(TObject *, TCloseAction &) {
-    if (!press_ok)
-        CancelaPendente();
+    if (!press_ok) CancelaPendente();
 }
 
 void TF_Detail_Grid::FormKeyPress(TObject *, char &Key) {
-    if (Key != '\r')
-        return;
+    if (Key != '\r') return;
     TWinControl *c = ActiveControl();
-    if (!c)
-        return;
+    if (!c) return;
     if (auto *g = dynamic_cast<TCustomDBGrid *>(c)) {
         const int n = g->Columns()->Count();
-        if (n > 0)
-            g->SetSelectedIndex((g->SelectedIndex() + 1) % n);
+        if (n > 0) g->SetSelectedIndex((g->SelectedIndex() + 1) % n);
         return;
     }
-    if (dynamic_cast<TCustomMemo *>(c))
-        return;
+    if (dynamic_cast<TCustomMemo *>(c)) return;
     Key = 0;
     SelectNext(c, true, true);
 }

@@ -40,11 +40,9 @@ QString SemQuebraFinal(QString t) {
 
 // Whole-text cut sort of a column's query; returns the quoted field.
 QString OrdenaTexto(TColumn *Column, bool alterna) {
-    if (!Column || !Column->Field())
-        return {};
+    if (!Column || !Column->Field()) return {};
     auto *q = dynamic_cast<data::TQuery *>(Column->Field()->DataSet());
-    if (!q)
-        return {};
+    if (!q) return {};
     const QString campo = Column->Field()->FieldName();
     Ampulheta a;
     const QString novo = ordenacao::OrdenaTextoInteiro(ordenacao::TextoDasLinhas(q->SQL()), campo, alterna);
@@ -58,8 +56,7 @@ QString OrdenaTexto(TColumn *Column, bool alterna) {
 TF_EntryGrid2 *DonoDoFiltro(data::TDataSet *ds) {
     for (TCustomForm *f : LiveForms())
         if (auto *e = dynamic_cast<TF_EntryGrid2 *>(f))
-            if (e->MainTableFiltro == ds)
-                return e;
+            if (e->MainTableFiltro == ds) return e;
     return nullptr;
 }
 
@@ -67,10 +64,8 @@ TF_EntryGrid2 *DonoDoFiltro(data::TDataSet *ds) {
 
 void OrdenaPelaColuna(TDBGrid *, TColumn *Column) {
     const QString q = OrdenaTexto(Column, false);
-    if (q.isEmpty())
-        return;
-    if (TF_EntryGrid2 *e = DonoDoFiltro(Column->Field()->DataSet()))
-        e->ULTIMO_ORDER_BY_Filtro = q;
+    if (q.isEmpty()) return;
+    if (TF_EntryGrid2 *e = DonoDoFiltro(Column->Field()->DataSet())) e->ULTIMO_ORDER_BY_Filtro = q;
 }
 
 TF_EntryGrid2::TF_EntryGrid2(TComponent *AOwner) : TForm(AOwner) {
@@ -82,21 +77,33 @@ TF_EntryGrid2::TF_EntryGrid2(TComponent *AOwner) : TForm(AOwner) {
     Panel_ToolBar->SetAlign(alTop);
     Panel_ToolBar->SetHeight(37);
     Panel_ToolBar->SetColor(clWhite);
-    B_Novo = Botao(this, Panel_ToolBar, QStringLiteral("B_Novo"), QStringLiteral("&Novo"), QStringLiteral("Cria um novo registro"), 2);
-    B_Altera = Botao(this, Panel_ToolBar, QStringLiteral("B_Altera"), QStringLiteral("&Altera"), QStringLiteral("Altera o registro corrente"), 64);
-    B_Exclui = Botao(this, Panel_ToolBar, QStringLiteral("B_Exclui"), QStringLiteral("&Exclui"), QStringLiteral("Exclui o registro corrente"), 126);
-    B_Filtro = Botao(this, Panel_ToolBar, QStringLiteral("B_Filtro"), QStringLiteral("&Filtro"), QStringLiteral("Filtra os dados"), 188);
-    B_Print = Botao(this, Panel_ToolBar, QStringLiteral("B_Print"), QStringLiteral("&Imprime"), QStringLiteral("Imprime relatório de conferência"), 250);
+    B_Novo = Botao(this, Panel_ToolBar, QStringLiteral("B_Novo"), QStringLiteral("&Novo"),
+                   QStringLiteral("Cria um novo registro"), 2);
+    B_Altera = Botao(this, Panel_ToolBar, QStringLiteral("B_Altera"), QStringLiteral("&Altera"),
+                     QStringLiteral("Altera o registro corrente"), 64);
+    B_Exclui = Botao(this, Panel_ToolBar, QStringLiteral("B_Exclui"), QStringLiteral("&Exclui"),
+                     QStringLiteral("Exclui o registro corrente"), 126);
+    B_Filtro = Botao(this, Panel_ToolBar, QStringLiteral("B_Filtro"), QStringLiteral("&Filtro"),
+                     QStringLiteral("Filtra os dados"), 188);
+    B_Print = Botao(this, Panel_ToolBar, QStringLiteral("B_Print"), QStringLiteral("&Imprime"),
+                    QStringLiteral("Imprime relatório de conferência"), 250);
     B_Print->SetEnabled(false);
-    B_Sair = Botao(this, Panel_ToolBar, QStringLiteral("B_Sair"), QStringLiteral("&Sair"), QStringLiteral("Fechar a tela"), 312);
+    B_Sair = Botao(this, Panel_ToolBar, QStringLiteral("B_Sair"), QStringLiteral("&Sair"),
+                   QStringLiteral("Fechar a tela"), 312);
 
     PopupMenu1 = Make<TPopupMenu>(this, QStringLiteral("PopupMenu1"));
-    Novo1 = AddItem(this, PopupMenu1, QStringLiteral("Novo1"), QStringLiteral("&Novo"), QStringLiteral("Ins"));
-    Altera1 = AddItem(this, PopupMenu1, QStringLiteral("Altera1"), QStringLiteral("&Altera"), QStringLiteral("Alt+Enter"));
-    Exclui1 = AddItem(this, PopupMenu1, QStringLiteral("Exclui1"), QStringLiteral("&Exclui"), QStringLiteral("Ctrl+Del"));
-    Filtro1 = AddItem(this, PopupMenu1, QStringLiteral("Filtro1"), QStringLiteral("&Filtro"), QStringLiteral("Ctrl+F"));
-    Imprime1 = AddItem(this, PopupMenu1, QStringLiteral("Imprime1"), QStringLiteral("&Imprime"), QStringLiteral("Ctrl+P"));
-    Sair1 = AddItem(this, PopupMenu1, QStringLiteral("Sair1"), QStringLiteral("&Sair"), QStringLiteral("Alt+F4"));
+    Novo1 =
+        AddItem(this, PopupMenu1, QStringLiteral("Novo1"), QStringLiteral("&Novo"), QStringLiteral("Ins"));
+    Altera1 = AddItem(this, PopupMenu1, QStringLiteral("Altera1"), QStringLiteral("&Altera"),
+                      QStringLiteral("Alt+Enter"));
+    Exclui1 = AddItem(this, PopupMenu1, QStringLiteral("Exclui1"), QStringLiteral("&Exclui"),
+                      QStringLiteral("Ctrl+Del"));
+    Filtro1 = AddItem(this, PopupMenu1, QStringLiteral("Filtro1"), QStringLiteral("&Filtro"),
+                      QStringLiteral("Ctrl+F"));
+    Imprime1 = AddItem(this, PopupMenu1, QStringLiteral("Imprime1"), QStringLiteral("&Imprime"),
+                       QStringLiteral("Ctrl+P"));
+    Sair1 =
+        AddItem(this, PopupMenu1, QStringLiteral("Sair1"), QStringLiteral("&Sair"), QStringLiteral("Alt+F4"));
     Permisses1 = AddItem(this, PopupMenu1, QStringLiteral("Permisses1"), QStringLiteral("Permissões"));
     PopupMenu = PopupMenu1;
 
@@ -119,13 +126,13 @@ TF_EntryGrid2::TF_EntryGrid2(TComponent *AOwner) : TForm(AOwner) {
     OnKeyPress = [this](TObject *s, char &k) { FormKeyPress(s, k); };
 }
 
-void TF_EntryGrid2::FormCreate(TObject *) { EntryGridCriado = true; }
+void TF_EntryGrid2::FormCreate(TObject *) {
+    EntryGridCriado = true;
+}
 
 void TF_EntryGrid2::FormShow(TObject *) {
-    if (!MainTableFiltro)
-        MainTableFiltro = MainTable;
-    if (MainTableFiltro)
-        SQL_INICIAL_Filtro = ordenacao::TextoDasLinhas(MainTableFiltro->SQL());
+    if (!MainTableFiltro) MainTableFiltro = MainTable;
+    if (MainTableFiltro) SQL_INICIAL_Filtro = ordenacao::TextoDasLinhas(MainTableFiltro->SQL());
     Application->ProcessMessages();
     const DireitosTela d = LeDireitos(className());
     NO_Insert = d.NO_Insert;
@@ -137,55 +144,51 @@ void TF_EntryGrid2::FormShow(TObject *) {
     Novo1->SetEnabled(B_Novo->Enabled());
     Altera1->SetEnabled(B_Altera->Enabled());
     Exclui1->SetEnabled(B_Exclui->Enabled());
-    if (MainTable)
-        MainTable->Open();
+    if (MainTable) MainTable->Open();
 }
 
 void TF_EntryGrid2::FormDestroy(TObject *) {
-    if (MainTable)
-        MainTable->Close();
+    if (MainTable) MainTable->Close();
 }
 
 void TF_EntryGrid2::FormKeyPress(TObject *, char &Key) {
-    if (Key != '\r')
-        return;
+    if (Key != '\r') return;
     Key = 0;
-    if (TWinControl *c = ActiveControl())
-        SelectNext(c, true, true);
+    if (TWinControl *c = ActiveControl()) SelectNext(c, true, true);
 }
 
-void TF_EntryGrid2::B_SairClick(TObject *) { Close(); }
+void TF_EntryGrid2::B_SairClick(TObject *) {
+    Close();
+}
 
-void TF_EntryGrid2::B_FiltroClick(TObject *) { Filtra(nullptr); }
+void TF_EntryGrid2::B_FiltroClick(TObject *) {
+    Filtra(nullptr);
+}
 
-void TF_EntryGrid2::AplicaFiltro(const QString &Condicao) { Filtra(&Condicao); }
+void TF_EntryGrid2::AplicaFiltro(const QString &Condicao) {
+    Filtra(&Condicao);
+}
 
 void TF_EntryGrid2::Filtra(const QString *condicao) {
-    if (!MainTableFiltro)
-        MainTableFiltro = MainTable;
-    if (!MainTableFiltro)
-        return;
-    if (SQL_INICIAL_Filtro.isEmpty())
-        SQL_INICIAL_Filtro = ordenacao::TextoDasLinhas(MainTableFiltro->SQL());
+    if (!MainTableFiltro) MainTableFiltro = MainTable;
+    if (!MainTableFiltro) return;
+    if (SQL_INICIAL_Filtro.isEmpty()) SQL_INICIAL_Filtro = ordenacao::TextoDasLinhas(MainTableFiltro->SQL());
     const QString antes = MainTableFiltro->SQLText();
     std::unique_ptr<TF_FiltroGlobal, void (*)(TF_FiltroGlobal *)> dlg(CreateForm<TF_FiltroGlobal>(nullptr),
-                                                                     [](TF_FiltroGlobal *f) { f->Free(); });
+                                                                      [](TF_FiltroGlobal *f) { f->Free(); });
     dlg->SQL_MAINTABLE = SQL_INICIAL_Filtro;
     dlg->MemoWhere->SetText(ULTIMO_CRITERIO_Filtro);
     dlg->CONDICAO_EXTRA = condicao ? *condicao : ULTIMA_CONDICAO_EXTRA;
     dlg->ListFieldOrderSelect->Items()->Assign(filtro::LeCommaText(ULTIMO_ORDER_BY_Filtro));
     const QString novo = dlg->Filtro(MainTableFiltro, condicao != nullptr);
-    if (condicao && !dlg->Confirmado())
-        return;   // the dialog showed why
+    if (condicao && !dlg->Confirmado()) return; // the dialog showed why
     const QString criterio = dlg->MemoWhere->Text();
     const QString ordem = filtro::EscreveCommaText(dlg->ListFieldOrderSelect->Items()->List());
     const std::vector<filtro::Parametro> params = dlg->ParametersValues;
     const QString extra = dlg->CONDICAO_EXTRA;
     dlg.reset();
-    if (condicao)
-        ULTIMA_CONDICAO_EXTRA = extra;
-    if (SemQuebraFinal(novo).compare(SemQuebraFinal(antes), Qt::CaseInsensitive) == 0)
-        return;
+    if (condicao) ULTIMA_CONDICAO_EXTRA = extra;
+    if (SemQuebraFinal(novo).compare(SemQuebraFinal(antes), Qt::CaseInsensitive) == 0) return;
     ULTIMO_CRITERIO_Filtro = criterio;
     ULTIMO_ORDER_BY_Filtro = ordem;
     Ampulheta a;
@@ -203,23 +206,19 @@ void TF_EntryGrid2::Filtra(const QString *condicao) {
 void TF_EntryGrid2::B_PrintClick(TObject *) {
     const QString titulo = QStringLiteral("Listagem ") + Caption();
     if (Grid) {
-        if (Listagens().DaGrade)
-            Listagens().DaGrade(Grid, titulo);
+        if (Listagens().DaGrade) Listagens().DaGrade(Grid, titulo);
     } else if (cxGridTV || cxGridBandTV) {
-        if (Listagens().DaView)
-            Listagens().DaView(cxGridTV ? cxGridTV : cxGridBandTV, titulo);
+        if (Listagens().DaView) Listagens().DaView(cxGridTV ? cxGridTV : cxGridBandTV, titulo);
     }
 }
 
 void TF_EntryGrid2::OnCliqueTitulo(TColumn *Column) {
     const QString q = OrdenaTexto(Column, true);
-    if (!q.isEmpty() && Column->Field()->DataSet() == MainTableFiltro)
-        ULTIMO_ORDER_BY_Filtro = q;
+    if (!q.isEmpty() && Column->Field()->DataSet() == MainTableFiltro) ULTIMO_ORDER_BY_Filtro = q;
 }
 
 void TF_EntryGrid2::AtualizaValueFields(const QString &ChaveUnica) {
-    if (!MainTable || !MainTable->Active() || MainTable->IsEmpty())
-        return;
+    if (!MainTable || !MainTable->Active() || MainTable->IsEmpty()) return;
     if (!NomeDeColunaValido(ChaveUnica))
         throw data::Exception(QStringLiteral("Nome de campo inválido: %1").arg(ChaveUnica));
     auto q = std::make_unique<data::TQuery>();
@@ -238,8 +237,7 @@ void TF_EntryGrid2::AtualizaValueFields(const QString &ChaveUnica) {
         }
     }
     q->Open();
-    if (q->Eof())
-        return;
+    if (q->Eof()) return;
     // the row is refreshed in the cache only: nothing is written to the table
     data::TUpdateSQL proprio;
     data::TUpdateSQL *upd = MainTable->UpdateObject ? MainTable->UpdateObject : &proprio;
@@ -254,8 +252,7 @@ void TF_EntryGrid2::AtualizaValueFields(const QString &ChaveUnica) {
         const int n = std::min(q->FieldCount(), MainTable->FieldCount());
         for (int i = 0; i < n; ++i) {
             data::TField *f = MainTable->Fields(i);
-            if (!f->Calculated && !f->ReadOnly)
-                f->SetValue(q->Fields(i)->Value());
+            if (!f->Calculated && !f->ReadOnly) f->SetValue(q->Fields(i)->Value());
         }
         MainTable->Post();
         MainTable->ApplyUpdates();

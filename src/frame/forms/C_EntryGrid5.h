@@ -32,7 +32,8 @@ public:
 
     ui::TPanel *Panel_ToolBar = nullptr;
     ui::TSpeedButton *B_Novo = nullptr, *B_Altera = nullptr, *B_Exclui = nullptr, *B_Localiza = nullptr,
-                     *B_Pesquisa_Principal = nullptr, *B_Filtro = nullptr, *B_Print = nullptr, *B_Sair = nullptr;
+                     *B_Pesquisa_Principal = nullptr, *B_Filtro = nullptr, *B_Print = nullptr,
+                     *B_Sair = nullptr;
     ui::TPopupMenu *PopupMenu1 = nullptr;
     ui::TMenuItem *Novo1 = nullptr, *Altera1 = nullptr, *Exclui1 = nullptr, *Filtro1 = nullptr,
                   *Imprime1 = nullptr, *Sair1 = nullptr;

@@ -6,8 +6,8 @@
 
 using namespace ui;
 
-static TSpeedButton *Botao(TComponent *owner, TWinControl *parent, const QString &name, const QString &caption,
-                           const QString &hint, int x, int y, int w = 40) {
+static TSpeedButton *Botao(TComponent *owner, TWinControl *parent, const QString &name,
+                           const QString &caption, const QString &hint, int x, int y, int w = 40) {
     auto *b = Make<TSpeedButton>(owner, name, parent);
     b->SetCaption(caption);
     if (!hint.isEmpty()) {
@@ -18,7 +18,8 @@ static TSpeedButton *Botao(TComponent *owner, TWinControl *parent, const QString
     return b;
 }
 
-TF_FiltroGlobal::TF_FiltroGlobal(TComponent *AOwner) : TForm(AOwner), Query1(std::make_unique<data::TQuery>()) {
+TF_FiltroGlobal::TF_FiltroGlobal(TComponent *AOwner)
+    : TForm(AOwner), Query1(std::make_unique<data::TQuery>()) {
     SetName(QStringLiteral("F_FiltroGlobal"));
     SetCaption(QStringLiteral("Filtro"));
     SetBorderStyle(bsDialog);
@@ -32,7 +33,8 @@ TF_FiltroGlobal::TF_FiltroGlobal(TComponent *AOwner) : TForm(AOwner), Query1(std
     Panel_ToolBar->SetAlign(alTop);
     Panel_ToolBar->SetHeight(37);
     B_OK = Botao(this, Panel_ToolBar, QStringLiteral("B_OK"), QStringLiteral("&OK"), {}, 2, 6, 60);
-    B_Cancela = Botao(this, Panel_ToolBar, QStringLiteral("B_Cancela"), QStringLiteral("&Cancela"), {}, 64, 6, 60);
+    B_Cancela =
+        Botao(this, Panel_ToolBar, QStringLiteral("B_Cancela"), QStringLiteral("&Cancela"), {}, 64, 6, 60);
 
     PageControl1 = Make<TPageControl>(this, QStringLiteral("PageControl1"), this);
     PageControl1->SetAlign(alClient);
@@ -54,25 +56,39 @@ TF_FiltroGlobal::TF_FiltroGlobal(TComponent *AOwner) : TForm(AOwner), Query1(std
     MemoWhere = Make<TMemo>(this, QStringLiteral("MemoWhere"), TabSheet1);
     MemoWhere->SetBounds(176, 22, 360, 130);
     MemoWhere->SetColor(clWindow);
-    SpeedButton1 = Botao(this, TabSheet1, QStringLiteral("SpeedButton1"), QStringLiteral("&Limpar"), {}, 176, 156, 70);
-    SpeedButton2 = Botao(this, TabSheet1, QStringLiteral("SpeedButton2"), QStringLiteral("&Restaurar"), {}, 250, 156, 70);
+    SpeedButton1 =
+        Botao(this, TabSheet1, QStringLiteral("SpeedButton1"), QStringLiteral("&Limpar"), {}, 176, 156, 70);
+    SpeedButton2 = Botao(this, TabSheet1, QStringLiteral("SpeedButton2"), QStringLiteral("&Restaurar"), {},
+                         250, 156, 70);
     GroupBox1 = Make<TGroupBox>(this, QStringLiteral("GroupBox1"), TabSheet1);
     GroupBox1->SetCaption(QStringLiteral("Operadores"));
     GroupBox1->SetBounds(176, 184, 360, 100);
-    SpeedButton3 = Botao(this, GroupBox1, QStringLiteral("SpeedButton3"), QStringLiteral("="), QStringLiteral("Igual"), 8, 18);
-    SpeedButton6 = Botao(this, GroupBox1, QStringLiteral("SpeedButton6"), QStringLiteral("<>"), QStringLiteral("Diferente"), 50, 18);
-    SpeedButton14 = Botao(this, GroupBox1, QStringLiteral("SpeedButton14"), QStringLiteral("<"), QStringLiteral("Menor"), 92, 18);
-    SpeedButton16 = Botao(this, GroupBox1, QStringLiteral("SpeedButton16"), QStringLiteral(">"), QStringLiteral("Maior"), 134, 18);
-    SpeedButton13 = Botao(this, GroupBox1, QStringLiteral("SpeedButton13"), QStringLiteral("<="), QStringLiteral("Menor ou Igual"), 176, 18);
-    SpeedButton15 = Botao(this, GroupBox1, QStringLiteral("SpeedButton15"), QStringLiteral(">="), QStringLiteral("Maior ou Igual"), 218, 18);
-    SpeedButton4 = Botao(this, GroupBox1, QStringLiteral("SpeedButton4"), QStringLiteral("("), QStringLiteral("Abre Parênteses"), 260, 18);
-    SpeedButton5 = Botao(this, GroupBox1, QStringLiteral("SpeedButton5"), QStringLiteral(")"), QStringLiteral("Fecha Parênteses"), 302, 18);
+    SpeedButton3 = Botao(this, GroupBox1, QStringLiteral("SpeedButton3"), QStringLiteral("="),
+                         QStringLiteral("Igual"), 8, 18);
+    SpeedButton6 = Botao(this, GroupBox1, QStringLiteral("SpeedButton6"), QStringLiteral("<>"),
+                         QStringLiteral("Diferente"), 50, 18);
+    SpeedButton14 = Botao(this, GroupBox1, QStringLiteral("SpeedButton14"), QStringLiteral("<"),
+                          QStringLiteral("Menor"), 92, 18);
+    SpeedButton16 = Botao(this, GroupBox1, QStringLiteral("SpeedButton16"), QStringLiteral(">"),
+                          QStringLiteral("Maior"), 134, 18);
+    SpeedButton13 = Botao(this, GroupBox1, QStringLiteral("SpeedButton13"), QStringLiteral("<="),
+                          QStringLiteral("Menor ou Igual"), 176, 18);
+    SpeedButton15 = Botao(this, GroupBox1, QStringLiteral("SpeedButton15"), QStringLiteral(">="),
+                          QStringLiteral("Maior ou Igual"), 218, 18);
+    SpeedButton4 = Botao(this, GroupBox1, QStringLiteral("SpeedButton4"), QStringLiteral("("),
+                         QStringLiteral("Abre Parênteses"), 260, 18);
+    SpeedButton5 = Botao(this, GroupBox1, QStringLiteral("SpeedButton5"), QStringLiteral(")"),
+                         QStringLiteral("Fecha Parênteses"), 302, 18);
     SpeedButton9 = Botao(this, GroupBox1, QStringLiteral("SpeedButton9"), QStringLiteral("E"), {}, 8, 44);
     SpeedButton8 = Botao(this, GroupBox1, QStringLiteral("SpeedButton8"), QStringLiteral("OU"), {}, 50, 44);
-    SpeedButton7 = Botao(this, GroupBox1, QStringLiteral("SpeedButton7"), QStringLiteral("Iniciado por"), {}, 92, 44, 84);
-    SpeedButton11 = Botao(this, GroupBox1, QStringLiteral("SpeedButton11"), QStringLiteral("Contendo"), {}, 178, 44, 84);
-    SpeedButton10 = Botao(this, GroupBox1, QStringLiteral("SpeedButton10"), QStringLiteral("Finalizado por"), {}, 264, 44, 90);
-    SpeedButton12 = Botao(this, GroupBox1, QStringLiteral("SpeedButton12"), QStringLiteral("Período"), {}, 8, 70, 84);
+    SpeedButton7 = Botao(this, GroupBox1, QStringLiteral("SpeedButton7"), QStringLiteral("Iniciado por"), {},
+                         92, 44, 84);
+    SpeedButton11 =
+        Botao(this, GroupBox1, QStringLiteral("SpeedButton11"), QStringLiteral("Contendo"), {}, 178, 44, 84);
+    SpeedButton10 = Botao(this, GroupBox1, QStringLiteral("SpeedButton10"), QStringLiteral("Finalizado por"),
+                          {}, 264, 44, 90);
+    SpeedButton12 =
+        Botao(this, GroupBox1, QStringLiteral("SpeedButton12"), QStringLiteral("Período"), {}, 8, 70, 84);
 
     auto *l3 = Make<TLabel>(this, QStringLiteral("Label3"), TabSheet2);
     l3->SetCaption(QStringLiteral("Campos disponíveis"));
@@ -84,8 +100,10 @@ TF_FiltroGlobal::TF_FiltroGlobal(TComponent *AOwner) : TForm(AOwner), Query1(std
     l4->SetBounds(300, 4, 150, 16);
     ListFieldOrderSelect = Make<TListBox>(this, QStringLiteral("ListFieldOrderSelect"), TabSheet2);
     ListFieldOrderSelect->SetBounds(300, 22, 180, 250);
-    B_adiciona = Botao(this, TabSheet2, QStringLiteral("B_adiciona"), QStringLiteral("&Adiciona >>"), {}, 196, 60, 96);
-    B_Remove = Botao(this, TabSheet2, QStringLiteral("B_Remove"), QStringLiteral("<< &Remove"), {}, 196, 90, 96);
+    B_adiciona =
+        Botao(this, TabSheet2, QStringLiteral("B_adiciona"), QStringLiteral("&Adiciona >>"), {}, 196, 60, 96);
+    B_Remove =
+        Botao(this, TabSheet2, QStringLiteral("B_Remove"), QStringLiteral("<< &Remove"), {}, 196, 90, 96);
     ckDesc = Make<TCheckBox>(this, QStringLiteral("ckDesc"), TabSheet2);
     ckDesc->SetCaption(QStringLiteral("Decrescente"));
     ckDesc->SetBounds(196, 120, 96, 20);
@@ -98,9 +116,10 @@ TF_FiltroGlobal::TF_FiltroGlobal(TComponent *AOwner) : TForm(AOwner), Query1(std
         TSpeedButton *b;
         const char *titulo, *op;
     };
-    for (const Op &o : {Op{SpeedButton3, "Valor igual a", "="}, Op{SpeedButton6, "Diferente de", "<>"},
-                        Op{SpeedButton14, "Menor que", "<"}, Op{SpeedButton16, "Maior que", ">"},
-                        Op{SpeedButton13, "Menor ou igual a", "<="}, Op{SpeedButton15, "Maior ou igual a", ">="}}) {
+    for (const Op &o :
+         {Op{SpeedButton3, "Valor igual a", "="}, Op{SpeedButton6, "Diferente de", "<>"},
+          Op{SpeedButton14, "Menor que", "<"}, Op{SpeedButton16, "Maior que", ">"},
+          Op{SpeedButton13, "Menor ou igual a", "<="}, Op{SpeedButton15, "Maior ou igual a", ">="}}) {
         const QString titulo = QString::fromUtf8(o.titulo), op = QString::fromUtf8(o.op);
         o.b->OnClick = [this, titulo, op](TObject *) { Acrescenta(Expressao(titulo, op)); };
     }
@@ -122,34 +141,30 @@ TF_FiltroGlobal::~TF_FiltroGlobal() = default;
 
 QList<filtro::Campo> TF_FiltroGlobal::Campos() const {
     QList<filtro::Campo> r;
-    if (!MTable)
-        return r;
+    if (!MTable) return r;
     for (int i = 0; i < MTable->FieldCount(); ++i)
-        r << filtro::Campo{MTable->Fields(i)->FieldName(), filtro::ClasseDoTipo(MTable->Fields(i)->DataType())};
+        r << filtro::Campo{MTable->Fields(i)->FieldName(),
+                           filtro::ClasseDoTipo(MTable->Fields(i)->DataType())};
     return r;
 }
 
 std::optional<filtro::Campo> TF_FiltroGlobal::CampoSelecionado() const {
     const int i = ListFieldWhere->ItemIndex();
-    if (i < 0)
-        return std::nullopt;
+    if (i < 0) return std::nullopt;
     const QList<filtro::Campo> cs = Campos();
     const filtro::Campo *c = filtro::AchaCampo(cs, ListFieldWhere->Items()->Strings(i));
-    if (!c)
-        return std::nullopt;
+    if (!c) return std::nullopt;
     return *c;
 }
 
 void TF_FiltroGlobal::Acrescenta(const QString &texto) {
-    if (!texto.isEmpty())
-        MemoWhere->SetText(MemoWhere->Text() + texto);
+    if (!texto.isEmpty()) MemoWhere->SetText(MemoWhere->Text() + texto);
 }
 
 QString TF_FiltroGlobal::Filtro(data::TQuery *Query, bool Oculto) {
     MTable = Query;
     ok_ = false;
-    if (!MTable->Active())
-        MTable->Open();
+    if (!MTable->Active()) MTable->Open();
     ParametersValues.clear();
     for (int i = 0; i < MTable->Params().Count(); ++i) {
         const data::TParam &p = MTable->Params()[i];
@@ -172,8 +187,7 @@ QString TF_FiltroGlobal::Filtro(data::TQuery *Query, bool Oculto) {
             if (e.compare(n, Qt::CaseInsensitive) == 0 ||
                 e.compare(n + QStringLiteral(" desc"), Qt::CaseInsensitive) == 0)
                 usado = true;
-        if (!usado)
-            livres << n;
+        if (!usado) livres << n;
     }
     ListFieldOrder->Items()->Assign(livres);
     StrWhere = MemoWhere->Text();
@@ -182,8 +196,7 @@ QString TF_FiltroGlobal::Filtro(data::TQuery *Query, bool Oculto) {
         B_OKClick(nullptr);
         return ok_ ? ResultCommand : MTable->SQLText();
     }
-    if (ShowModal() == mrOk && ok_)
-        return ResultCommand;
+    if (ShowModal() == mrOk && ok_) return ResultCommand;
     return MTable->SQLText();
 }
 
@@ -194,8 +207,7 @@ QString TF_FiltroGlobal::Expressao(const QString &Titulo, const QString &Operado
         MessageDlg(QStringLiteral("Selecione um campo disponível!"), mtError, {mbOK});
         return {};
     }
-    if (valor.isEmpty())
-        return {};
+    if (valor.isEmpty()) return {};
     bool ok = true;
     const QString v = filtro::FormataValor(c->classe, valor, &ok);
     if (!ok) {
@@ -207,14 +219,12 @@ QString TF_FiltroGlobal::Expressao(const QString &Titulo, const QString &Operado
 
 QString TF_FiltroGlobal::ExpressaoLike(int Opcao) {
     const std::optional<filtro::Campo> c = CampoSelecionado();
-    if (!c)
-        throw data::Exception(QStringLiteral("Nenhum campo foi selecionado !"));
-    const QString titulo = Opcao == 1 ? QStringLiteral("Iniciado por")
+    if (!c) throw data::Exception(QStringLiteral("Nenhum campo foi selecionado !"));
+    const QString titulo = Opcao == 1   ? QStringLiteral("Iniciado por")
                            : Opcao == 2 ? QStringLiteral("Contendo")
                                         : QStringLiteral("Finalizado por");
     const QString valor = InputBox(titulo, QString(), QString());
-    if (valor.isEmpty())
-        return {};
+    if (valor.isEmpty()) return {};
     return filtro::ExpressaoLike(c->nome, Opcao, valor);
 }
 
@@ -239,8 +249,7 @@ void TF_FiltroGlobal::PeriodoClick(TObject *) {
 
 void TF_FiltroGlobal::B_adicionaClick(TObject *) {
     const int i = ListFieldOrder->ItemIndex();
-    if (i < 0)
-        return;
+    if (i < 0) return;
     const QString n = ListFieldOrder->Items()->Strings(i);
     ListFieldOrderSelect->Items()->Add(ckDesc->Checked() ? n + QStringLiteral(" desc") : n);
     ListFieldOrder->Items()->Delete(i);
@@ -248,11 +257,9 @@ void TF_FiltroGlobal::B_adicionaClick(TObject *) {
 
 void TF_FiltroGlobal::B_RemoveClick(TObject *) {
     const int i = ListFieldOrderSelect->ItemIndex();
-    if (i < 0)
-        return;
+    if (i < 0) return;
     QString n = ListFieldOrderSelect->Items()->Strings(i);
-    if (n.endsWith(QLatin1String(" desc")))
-        n.chop(5);
+    if (n.endsWith(QLatin1String(" desc"))) n.chop(5);
     ListFieldOrder->Items()->Add(n);
     ListFieldOrderSelect->Items()->Delete(i);
 }
@@ -268,10 +275,14 @@ static void PoeParametros(data::TQuery *q, const std::vector<filtro::Parametro> 
 
 void TF_FiltroGlobal::B_OKClick(TObject *) {
     ok_ = false;
+    // the criterion's parameters never reuse a name the query has now, so a
+    // changed value always gives a new text (the browse screen reopens only
+    // when the text changed)
     QStringList ocupados;
     for (const filtro::Parametro &p : ParametersValues)
         ocupados << p.nome;
-    const QString msg = QStringLiteral("Erro no filtro!\nVerifique se o CRITÉRIO DE SELEÇÃO não possui erros.\n");
+    const QString msg =
+        QStringLiteral("Erro no filtro!\nVerifique se o CRITÉRIO DE SELEÇÃO não possui erros.\n");
     filtro::ComandoFiltro cmd;
     try {
         cmd = filtro::MontaComandoFiltro(SQL_MAINTABLE, MemoWhere->Text(), CONDICAO_EXTRA,
@@ -298,8 +309,10 @@ void TF_FiltroGlobal::B_OKClick(TObject *) {
     }
     ResultCommand = cmd.resultado;
     for (const filtro::Parametro &p : cmd.parametros) {
-        auto it = std::find_if(ParametersValues.begin(), ParametersValues.end(),
-                               [&](const filtro::Parametro &x) { return x.nome.compare(p.nome, Qt::CaseInsensitive) == 0; });
+        auto it =
+            std::find_if(ParametersValues.begin(), ParametersValues.end(), [&](const filtro::Parametro &x) {
+                return x.nome.compare(p.nome, Qt::CaseInsensitive) == 0;
+            });
         if (it != ParametersValues.end())
             *it = p;
         else
@@ -307,8 +320,9 @@ void TF_FiltroGlobal::B_OKClick(TObject *) {
     }
     ParametersCount = int(ParametersValues.size());
     ok_ = true;
-    if (Modal())
-        SetModalResult(mrOk);
+    if (Modal()) SetModalResult(mrOk);
 }
 
-void TF_FiltroGlobal::B_CancelaClick(TObject *) { SetModalResult(mrCancel); }
+void TF_FiltroGlobal::B_CancelaClick(TObject *) {
+    SetModalResult(mrCancel);
+}

@@ -22,11 +22,9 @@ void PreparaQueryCriterio(data::TQuery *q, data::TUpdateSQL *upd) {
 }
 
 void CopiaCriterios(data::TQuery *origem, data::TQuery *destino) {
-    if (destino->Active())
-        destino->Close();
+    if (destino->Active()) destino->Close();
     destino->Open();
-    if (!origem->Active())
-        return;
+    if (!origem->Active()) return;
     origem->CheckBrowseMode();
     const data::TBookmark b = origem->IsEmpty() ? 0 : origem->GetBookmark();
     origem->First();
@@ -38,14 +36,14 @@ void CopiaCriterios(data::TQuery *origem, data::TQuery *destino) {
         destino->Post();
         origem->Next();
     }
-    if (!origem->IsEmpty() && origem->BookmarkValid(b))
-        origem->GotoBookmark(b);
+    if (!origem->IsEmpty() && origem->BookmarkValid(b)) origem->GotoBookmark(b);
     destino->First();
 }
 
 TF_FiltroGlobal2::TF_FiltroGlobal2(TComponent *AOwner)
-    : TForm(AOwner), Q_Criterio(std::make_unique<data::TQuery>()), DS_Criterio(std::make_unique<data::TDataSource>()),
-      Upd_Criterio(std::make_unique<data::TUpdateSQL>()), QryTeste(std::make_unique<data::TQuery>()) {
+    : TForm(AOwner), Q_Criterio(std::make_unique<data::TQuery>()),
+      DS_Criterio(std::make_unique<data::TDataSource>()), Upd_Criterio(std::make_unique<data::TUpdateSQL>()),
+      QryTeste(std::make_unique<data::TQuery>()) {
     SetName(QStringLiteral("F_FiltroGlobal2"));
     SetCaption(QStringLiteral("Filtro"));
     SetBorderStyle(bsSingle);
@@ -125,7 +123,8 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(TComponent *AOwner)
     DBEdit2->SetDataSource(DS_Criterio.get());
     DBEdit2->SetDataField(QStringLiteral("VALOR2"));
     int x = 8;
-    for (TWinControl *c : std::initializer_list<TWinControl *>{DBComboBox3, DBComboBox1, DBComboBox2, DBEdit1, DBEdit2}) {
+    for (TWinControl *c :
+         std::initializer_list<TWinControl *>{DBComboBox3, DBComboBox1, DBComboBox2, DBEdit1, DBEdit2}) {
         c->SetBounds(x, 78 + 8 * 29 + 4, 110, 22);
         x += 118;
     }
@@ -141,13 +140,11 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(TComponent *AOwner)
     B_ExcluiCriterio->SetHint(QStringLiteral("Excluir critério"));
     B_ExcluiCriterio->SetBounds(34, 2, 30, 24);
     B_InsereCriterio->OnClick = [this](TObject *) {
-        if (!Q_Criterio->Active())
-            Q_Criterio->Open();
+        if (!Q_Criterio->Active()) Q_Criterio->Open();
         Q_Criterio->Insert();
     };
     B_ExcluiCriterio->OnClick = [this](TObject *) {
-        if (Q_Criterio->Active() && !Q_Criterio->IsEmpty())
-            Q_Criterio->Delete();
+        if (Q_Criterio->Active() && !Q_Criterio->IsEmpty()) Q_Criterio->Delete();
     };
 
     B_OK->OnClick = [this](TObject *s) { B_OKClick(s); };
@@ -180,22 +177,21 @@ void TF_FiltroGlobal2::OperadorMudou(data::TField *f) {
 
 void TF_FiltroGlobal2::AjustaValores() {
     const QString op = Q_Criterio->FieldByName(QStringLiteral("OPERADOR")).AsString().trimmed().toUpper();
-    if (op == QLatin1String("NULO"))
-        Q_Criterio->FieldByName(QStringLiteral("VALOR1")).Clear();
-    if (op != QLatin1String("ENTRE"))
-        Q_Criterio->FieldByName(QStringLiteral("VALOR2")).Clear();
+    if (op == QLatin1String("NULO")) Q_Criterio->FieldByName(QStringLiteral("VALOR1")).Clear();
+    if (op != QLatin1String("ENTRE")) Q_Criterio->FieldByName(QStringLiteral("VALOR2")).Clear();
 }
 
 static void PoeParametros(data::TQuery *q, const std::vector<filtro::Parametro> &guardados,
                           const std::vector<filtro::Parametro> &novos) {
     for (int i = 0; i < q->Params().Count(); ++i) {
         data::TParam &p = q->Params()[i];
-        auto igual = [&](const filtro::Parametro &x) { return x.nome.compare(p.Name, Qt::CaseInsensitive) == 0; };
+        auto igual = [&](const filtro::Parametro &x) {
+            return x.nome.compare(p.Name, Qt::CaseInsensitive) == 0;
+        };
         auto it = std::find_if(novos.begin(), novos.end(), igual);
         if (it == novos.end()) {
             it = std::find_if(guardados.begin(), guardados.end(), igual);
-            if (it == guardados.end())
-                continue;
+            if (it == guardados.end()) continue;
         }
         p.DataType = it->tipo;
         p.Value = it->valor;
@@ -204,13 +200,13 @@ static void PoeParametros(data::TQuery *q, const std::vector<filtro::Parametro> 
 
 void TF_FiltroGlobal2::Filtro(data::TQuery *Query) {
     query_ = Query;
-    if (!Query->Active())
-        Query->Open();
+    if (!Query->Active()) Query->Open();
     QStringList nomes;
     QList<filtro::Campo> campos;
     for (int i = 0; i < Query->FieldCount(); ++i) {
         nomes << Query->Fields(i)->FieldName();
-        campos << filtro::Campo{Query->Fields(i)->FieldName(), filtro::ClasseDoTipo(Query->Fields(i)->DataType())};
+        campos << filtro::Campo{Query->Fields(i)->FieldName(),
+                                filtro::ClasseDoTipo(Query->Fields(i)->DataType())};
     }
     DBComboBox1->Items()->Assign(nomes);
     CampoDefault = nomes.isEmpty() ? QString() : nomes.first();
@@ -222,8 +218,7 @@ void TF_FiltroGlobal2::Filtro(data::TQuery *Query) {
         ocupados << p.Name;
     }
     const QStringList linhas = Query->SQL();
-    if (!Q_Criterio->Active())
-        Q_Criterio->Open();
+    if (!Q_Criterio->Active()) Q_Criterio->Open();
     Q_Criterio->First();
     OK = false;
 
@@ -232,8 +227,7 @@ void TF_FiltroGlobal2::Filtro(data::TQuery *Query) {
         ~Limpa() { v.clear(); }
     } limpa{ParametersValues};
 
-    if (ShowModal() != mrOk)
-        return;
+    if (ShowModal() != mrOk) return;
 
     Q_Criterio->CheckBrowseMode();
     QList<filtro::LinhaCriterio> criterios;
@@ -278,9 +272,10 @@ void TF_FiltroGlobal2::Filtro(data::TQuery *Query) {
 }
 
 void TF_FiltroGlobal2::B_OKClick(TObject *) {
-    if (Q_Criterio->Active())
-        Q_Criterio->CheckBrowseMode();
+    if (Q_Criterio->Active()) Q_Criterio->CheckBrowseMode();
     SetModalResult(mrOk);
 }
 
-void TF_FiltroGlobal2::B_CancelaClick(TObject *) { SetModalResult(mrCancel); }
+void TF_FiltroGlobal2::B_CancelaClick(TObject *) {
+    SetModalResult(mrCancel);
+}

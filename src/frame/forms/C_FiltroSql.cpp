@@ -39,19 +39,16 @@ static QString SemAspas(const QString &nome) {
 
 const Campo *AchaCampo(const QList<Campo> &campos, const QString &nome) {
     const QString n = SemAspas(nome);
-    if (n.isEmpty())
-        return nullptr;
+    if (n.isEmpty()) return nullptr;
     for (const Campo &c : campos)
-        if (c.nome.compare(n, Qt::CaseInsensitive) == 0)
-            return &c;
+        if (c.nome.compare(n, Qt::CaseInsensitive) == 0) return &c;
     return nullptr;
 }
 
 QString NovoNomeParametro(const QString &prefixo, int &contador, const QStringList &ocupados) {
     for (;;) {
         const QString n = prefixo + QString::number(++contador);
-        if (!ocupados.contains(n, Qt::CaseInsensitive))
-            return n;
+        if (!ocupados.contains(n, Qt::CaseInsensitive)) return n;
     }
 }
 
@@ -71,14 +68,11 @@ static bool LeData(const QString &texto, QDate *d) {
 
 static bool LeNumero(const QString &texto, double *v) {
     const QString t = texto.trimmed();
-    if (t.isEmpty())
-        return false;
+    if (t.isEmpty()) return false;
     bool ok = false;
     double x = QLocale::c().toDouble(t, &ok);
-    if (!ok)
-        x = QLocale(QLocale::Portuguese, QLocale::Brazil).toDouble(t, &ok);
-    if (ok)
-        *v = x;
+    if (!ok) x = QLocale(QLocale::Portuguese, QLocale::Brazil).toDouble(t, &ok);
+    if (ok) *v = x;
     return ok;
 }
 
@@ -139,17 +133,16 @@ std::vector<Token> Analisa(const QString &s) {
                 v += s[i++];
             }
             if (!fechou)
-                throw ErroFiltro(fecho == QLatin1Char('\'') ? QStringLiteral("Texto sem aspas de fechamento.")
-                                                            : QStringLiteral("Nome de campo sem aspas de fechamento."));
+                throw ErroFiltro(fecho == QLatin1Char('\'')
+                                     ? QStringLiteral("Texto sem aspas de fechamento.")
+                                     : QStringLiteral("Nome de campo sem aspas de fechamento."));
             r.push_back({fecho == QLatin1Char('\'') ? Tk::Texto : Tk::IdentAspas, v});
-        } else if (c.isDigit() ||
-                   (c == QLatin1Char('-') && i + 1 < n && s[i + 1].isDigit()) ||
+        } else if (c.isDigit() || (c == QLatin1Char('-') && i + 1 < n && s[i + 1].isDigit()) ||
                    (c == QLatin1Char('.') && i + 1 < n && s[i + 1].isDigit())) {
             int j = i + 1;
             bool ponto = c == QLatin1Char('.');
             while (j < n && (s[j].isDigit() || (s[j] == QLatin1Char('.') && !ponto))) {
-                if (s[j] == QLatin1Char('.'))
-                    ponto = true;
+                if (s[j] == QLatin1Char('.')) ponto = true;
                 ++j;
             }
             if (j < n && (s[j].isLetter() || s[j] == QLatin1Char('_')))
@@ -158,8 +151,8 @@ std::vector<Token> Analisa(const QString &s) {
             i = j;
         } else if (c.isLetter() || c == QLatin1Char('_')) {
             int j = i + 1;
-            while (j < n && (s[j].isLetterOrNumber() || s[j] == QLatin1Char('_') || s[j] == QLatin1Char('$') ||
-                             s[j] == QLatin1Char('#')))
+            while (j < n && (s[j].isLetterOrNumber() || s[j] == QLatin1Char('_') ||
+                             s[j] == QLatin1Char('$') || s[j] == QLatin1Char('#')))
                 ++j;
             r.push_back({Tk::Ident, s.mid(i, j - i)});
             i = j;
@@ -177,12 +170,12 @@ std::vector<Token> Analisa(const QString &s) {
             ++i;
         } else if (c == QLatin1Char('<') || c == QLatin1Char('>') || c == QLatin1Char('!')) {
             QString op(c);
-            if (i + 1 < n && (s[i + 1] == QLatin1Char('=') || (c == QLatin1Char('<') && s[i + 1] == QLatin1Char('>'))))
+            if (i + 1 < n &&
+                (s[i + 1] == QLatin1Char('=') || (c == QLatin1Char('<') && s[i + 1] == QLatin1Char('>'))))
                 op += s[i + 1];
             if (op == QLatin1String("!"))
                 throw ErroFiltro(QStringLiteral("Caractere não permitido no critério: !"));
-            if (op == QLatin1String("!="))
-                op = QStringLiteral("<>");
+            if (op == QLatin1String("!=")) op = QStringLiteral("<>");
             r.push_back({Tk::Op, op});
             i += op.size() == 1 ? 1 : 2;
         } else {
@@ -222,8 +215,7 @@ private:
     }
 
     QString Fator() {
-        if (Palavra("NOT"))
-            return QStringLiteral("NOT ") + Fator();
+        if (Palavra("NOT")) return QStringLiteral("NOT ") + Fator();
         if (t_[i_].tipo == Tk::AbreP) {
             ++i_;
             const QString r = Expr();
@@ -239,10 +231,8 @@ private:
             throw ErroFiltro(QStringLiteral("Esperado um campo perto de: %1").arg(Resto()));
         const Campo *c = nullptr;
         for (const Campo &x : campos_)
-            if (x.nome.compare(tk.texto, Qt::CaseInsensitive) == 0)
-                c = &x;
-        if (!c)
-            throw ErroFiltro(QStringLiteral("Campo desconhecido: %1").arg(tk.texto));
+            if (x.nome.compare(tk.texto, Qt::CaseInsensitive) == 0) c = &x;
+        if (!c) throw ErroFiltro(QStringLiteral("Campo desconhecido: %1").arg(tk.texto));
         ++i_;
         const QString col = ordenacao::CampoEntreAspas(c->nome);
 
@@ -252,15 +242,15 @@ private:
         }
         if (Palavra("IS")) {
             const bool nao = Palavra("NOT");
-            if (!Palavra("NULL"))
-                throw ErroFiltro(QStringLiteral("Esperado NULL perto de: %1").arg(Resto()));
+            if (!Palavra("NULL")) throw ErroFiltro(QStringLiteral("Esperado NULL perto de: %1").arg(Resto()));
             return col + (nao ? QStringLiteral(" IS NOT NULL") : QStringLiteral(" IS NULL"));
         }
         const bool nao = Palavra("NOT");
         const QString n = nao ? QStringLiteral(" NOT") : QString();
         if (Palavra("LIKE")) {
-            const QString alvo =
-                c->classe == ClasseCampo::Texto ? col : QStringLiteral("CAST(") + col + QStringLiteral(" AS VARCHAR)");
+            const QString alvo = c->classe == ClasseCampo::Texto
+                                     ? col
+                                     : QStringLiteral("CAST(") + col + QStringLiteral(" AS VARCHAR)");
             return alvo + n + QStringLiteral(" LIKE ") + Valor(*c, true);
         }
         if (Palavra("BETWEEN")) {
@@ -293,11 +283,11 @@ private:
         if (tk.tipo == Tk::Texto || tk.tipo == Tk::Numero) {
             texto = tk.texto;
             ++i_;
-        } else if (tk.tipo == Tk::Ident && tk.texto.compare(QLatin1String("TO_DATE"), Qt::CaseInsensitive) == 0) {
+        } else if (tk.tipo == Tk::Ident &&
+                   tk.texto.compare(QLatin1String("TO_DATE"), Qt::CaseInsensitive) == 0) {
             ++i_;
             Espera(Tk::AbreP, QStringLiteral("("));
-            if (t_[i_].tipo != Tk::Texto)
-                throw ErroFiltro(QStringLiteral("Data esperada em TO_DATE."));
+            if (t_[i_].tipo != Tk::Texto) throw ErroFiltro(QStringLiteral("Data esperada em TO_DATE."));
             texto = t_[i_++].texto;
             if (t_[i_].tipo == Tk::Virgula) {
                 ++i_;
@@ -308,8 +298,7 @@ private:
                     throw ErroFiltro(QStringLiteral("Formato de data não aceito: %1").arg(fmt));
             }
             Espera(Tk::FechaP, QStringLiteral(")"));
-            if (!LeData(texto, &data))
-                throw ErroFiltro(kDataInvalida);
+            if (!LeData(texto, &data)) throw ErroFiltro(kDataInvalida);
             ehData = true;
         } else {
             throw ErroFiltro(QStringLiteral("Esperado um valor perto de: %1").arg(Resto()));
@@ -329,8 +318,7 @@ private:
                 throw ErroFiltro(QStringLiteral("Valor inválido para o campo %1: %2").arg(c.nome, texto));
             p = ParametroNumero(p.nome, v);
         } else if (c.classe == ClasseCampo::Data) {
-            if (!LeData(texto, &data))
-                throw ErroFiltro(kDataInvalida);
+            if (!LeData(texto, &data)) throw ErroFiltro(kDataInvalida);
             p.tipo = TFieldType::ftDate;
             p.valor = data;
         } else {
@@ -359,8 +347,7 @@ private:
     QString Resto() const {
         QStringList r;
         for (size_t k = i_; k < t_.size() && r.size() < 4; ++k)
-            if (t_[k].tipo != Tk::Fim)
-                r << t_[k].texto;
+            if (t_[k].tipo != Tk::Fim) r << t_[k].texto;
         return r.isEmpty() ? QStringLiteral("(fim do critério)") : r.join(QLatin1Char(' '));
     }
 
@@ -377,8 +364,7 @@ private:
 CriterioTraduzido TraduzCriterio(const QString &criterio, const QList<Campo> &campos,
                                  const QStringList &parametrosOcupados, const QString &prefixo) {
     CriterioTraduzido r;
-    if (criterio.trimmed().isEmpty())
-        return r;
+    if (criterio.trimmed().isEmpty()) return r;
     const std::vector<Token> t = Analisa(criterio);
     Tradutor tr(t, campos, parametrosOcupados, prefixo);
     r.sql = tr.Expr();
@@ -390,19 +376,18 @@ CriterioTraduzido TraduzCriterio(const QString &criterio, const QList<Campo> &ca
 // ---------------------------------------------------------------- TF_FiltroGlobal
 
 QString FormataValor(ClasseCampo classe, const QString &valor, bool *ok) {
-    if (ok)
-        *ok = true;
+    if (ok) *ok = true;
     switch (classe) {
     case ClasseCampo::Texto:
         return Literal(valor);
     case ClasseCampo::Data: {
         QDate d;
         if (!LeData(valor, &d)) {
-            if (ok)
-                *ok = false;
+            if (ok) *ok = false;
             return {};
         }
-        return QStringLiteral("TO_DATE('") + d.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral("', 'DD-MM-YYYY')");
+        return QStringLiteral("TO_DATE('") + d.toString(QStringLiteral("dd/MM/yyyy")) +
+               QStringLiteral("', 'DD-MM-YYYY')");
     }
     default:
         return valor;
@@ -418,9 +403,15 @@ QString ExpressaoLike(const QString &campo, int opcao, const QString &valor) {
     const QString v = valor.trimmed();
     QString padrao;
     switch (opcao) {
-    case 1: padrao = v + QLatin1Char('%'); break;
-    case 2: padrao = QLatin1Char('%') + v + QLatin1Char('%'); break;
-    default: padrao = QLatin1Char('%') + v; break;
+    case 1:
+        padrao = v + QLatin1Char('%');
+        break;
+    case 2:
+        padrao = QLatin1Char('%') + v + QLatin1Char('%');
+        break;
+    default:
+        padrao = QLatin1Char('%') + v;
+        break;
     }
     return QLatin1Char(' ') + ordenacao::CampoEntreAspas(campo) + QStringLiteral(" like ") + Literal(padrao);
 }
@@ -474,8 +465,7 @@ QString EscreveCommaText(const QStringList &itens) {
     for (const QString &s : itens) {
         bool aspas = s.isEmpty();
         for (QChar c : s)
-            if (c.unicode() <= ' ' || c == QLatin1Char('"') || c == QLatin1Char(','))
-                aspas = true;
+            if (c.unicode() <= ' ' || c == QLatin1Char('"') || c == QLatin1Char(',')) aspas = true;
         if (aspas) {
             QString x = s;
             x.replace(QLatin1Char('"'), QStringLiteral("\"\""));
@@ -491,16 +481,14 @@ QString ClausulaOrdem(const QStringList &itens, const QList<Campo> &campos) {
     QStringList r;
     for (const QString &item : itens) {
         QString s = item.trimmed();
-        if (s.isEmpty())
-            continue;
+        if (s.isEmpty()) continue;
         bool desc = false;
         if (s.endsWith(QLatin1String(" desc"), Qt::CaseInsensitive)) {
             desc = true;
             s.chop(5);
         }
         const Campo *c = AchaCampo(campos, s);
-        if (!c)
-            throw ErroFiltro(QStringLiteral("Campo de classificação desconhecido: %1").arg(s.trimmed()));
+        if (!c) throw ErroFiltro(QStringLiteral("Campo de classificação desconhecido: %1").arg(s.trimmed()));
         r << ordenacao::CampoEntreAspas(c->nome) + (desc ? QStringLiteral(" desc") : QString());
     }
     return r.join(QStringLiteral(", "));
@@ -524,7 +512,8 @@ ComandoFiltro MontaComandoFiltro(const QString &sqlMaintable, const QString &mem
     const QString s = ClausulaOrdem(ordem, campos);
 
     const QString base = QStringLiteral("SELECT * FROM ( ") + sqlMaintable + QStringLiteral(") X");
-    r.teste = base + (w.isEmpty() ? QStringLiteral(" where 1 = 0") : QStringLiteral(" where ") + w + QStringLiteral(" and 1 = 0"));
+    r.teste = base + (w.isEmpty() ? QStringLiteral(" where 1 = 0")
+                                  : QStringLiteral(" where ") + w + QStringLiteral(" and 1 = 0"));
     r.resultado = base + (w.isEmpty() ? QString() : QStringLiteral(" where ") + w);
     if (!s.isEmpty()) {
         const QString ordemTexto = ordenacao::kMarcaOrderBy + QStringLiteral(" order by ") + s;
@@ -560,16 +549,14 @@ struct Montador2 {
         switch (c.classe) {
         case ClasseCampo::Data: {
             QDate d;
-            if (!LeData(v, &d))
-                throw ErroFiltro(kDataInvalida2);
+            if (!LeData(v, &d)) throw ErroFiltro(kDataInvalida2);
             p.tipo = TFieldType::ftDate;
             p.valor = d;
             break;
         }
         case ClasseCampo::Numero: {
             double x = 0;
-            if (!LeNumero(v, &x))
-                throw ErroFiltro(kErroCriterio2);
+            if (!LeNumero(v, &x)) throw ErroFiltro(kErroCriterio2);
             p = ParametroNumero(p.nome, x);
             break;
         }
@@ -593,8 +580,7 @@ struct Montador2 {
 
 int UltimaLinhaCom(const QStringList &linhas, const QString &marca) {
     for (int i = linhas.size() - 1; i >= 0; --i)
-        if (linhas[i].contains(marca))
-            return i;
+        if (linhas[i].contains(marca)) return i;
     return -1;
 }
 
@@ -609,8 +595,7 @@ ComandoFiltro2 ReescreveFiltro2(const QStringList &linhasQuery, const QList<Linh
         ordem = linhas.mid(n);
         linhas = linhas.mid(0, n);
     }
-    if (b > 0 && b < linhas.size())
-        linhas = linhas.mid(0, b);
+    if (b > 0 && b < linhas.size()) linhas = linhas.mid(0, b);
 
     Montador2 m{parametrosOcupados, 0, {}};
     for (int i = 0; i < criterios.size(); ++i) {
@@ -626,14 +611,13 @@ ComandoFiltro2 ReescreveFiltro2(const QStringList &linhasQuery, const QList<Linh
                                                    : QStringLiteral("E");
         }
         const Campo *c = AchaCampo(campos, r.campo);
-        if (!c)
-            throw ErroFiltro(kErroCriterio2);
+        if (!c) throw ErroFiltro(kErroCriterio2);
         const QString op = r.operador.trimmed().toUpper();
-        if (!Operadores2().contains(op))
-            throw ErroFiltro(kErroCriterio2);
+        if (!Operadores2().contains(op)) throw ErroFiltro(kErroCriterio2);
         const QString col = ordenacao::CampoEntreAspas(c->nome);
-        const QString colTexto =
-            c->classe == ClasseCampo::Texto ? col : QStringLiteral("CAST(") + col + QStringLiteral(" AS VARCHAR)");
+        const QString colTexto = c->classe == ClasseCampo::Texto
+                                     ? col
+                                     : QStringLiteral("CAST(") + col + QStringLiteral(" AS VARCHAR)");
         QString alvo = col, sqlOp, valor;
         if (op == QLatin1String("IGUAL")) {
             sqlOp = QStringLiteral("=");
@@ -673,15 +657,14 @@ ComandoFiltro2 ReescreveFiltro2(const QStringList &linhasQuery, const QList<Linh
             sqlOp = QStringLiteral("IN");
             QStringList itens;
             for (const QString &e : r.valor1.split(QLatin1Char(',')))
-                if (!e.trimmed().isEmpty())
-                    itens << m.Literal(*c, e);
-            if (itens.isEmpty())
-                throw ErroFiltro(kErroCriterio2);
+                if (!e.trimmed().isEmpty()) itens << m.Literal(*c, e);
+            if (itens.isEmpty()) throw ErroFiltro(kErroCriterio2);
             valor = QLatin1Char('(') + itens.join(QStringLiteral(", ")) + QLatin1Char(')');
-        } else {   // NULO
+        } else { // NULO
             sqlOp = QStringLiteral("IS NULL");
         }
-        linhas << conector + QStringLiteral("  ") + alvo + QLatin1Char(' ') + sqlOp + QLatin1Char(' ') + valor;
+        linhas << conector + QStringLiteral("  ") + alvo + QLatin1Char(' ') + sqlOp + QLatin1Char(' ') +
+                      valor;
     }
 
     ComandoFiltro2 r;

@@ -23,7 +23,7 @@ enum class ClasseCampo { Texto, Data, Numero, Outro };
 ClasseCampo ClasseDoTipo(data::TFieldType tipo);
 
 struct Campo {
-    QString nome;   // as the driver reports it
+    QString nome; // as the driver reports it
     ClasseCampo classe = ClasseCampo::Texto;
 };
 
@@ -83,9 +83,9 @@ QString EscreveCommaText(const QStringList &itens);
 QString ClausulaOrdem(const QStringList &itens, const QList<Campo> &campos);
 
 struct ComandoFiltro {
-    QString teste;       // returns no row; proves the criterion
-    QString resultado;   // the new query text
-    std::vector<Parametro> parametros;   // values of the criterion's parameters
+    QString teste;                     // returns no row; proves the criterion
+    QString resultado;                 // the new query text
+    std::vector<Parametro> parametros; // values of the criterion's parameters
 };
 // The OK step's texts: the unfiltered query wrapped as a subquery, the
 // criterion (memo joined with the extra condition) and the sort. The extra
@@ -104,8 +104,8 @@ struct LinhaCriterio {
 const QStringList &Operadores2();
 
 struct ComandoFiltro2 {
-    QStringList teste;    // the new lines with the condition that returns no row
-    QStringList linhas;   // the new query text
+    QStringList teste;  // the new lines with the condition that returns no row
+    QStringList linhas; // the new query text
     std::vector<Parametro> parametros;
 };
 // Rewrites what follows the last "/* Clausula WHERE */" line, keeping the

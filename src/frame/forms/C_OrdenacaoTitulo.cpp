@@ -20,17 +20,14 @@ QString TextoDasLinhas(const QStringList &linhas) {
 QStringList LinhasDoTexto(const QString &texto) {
     QString t = texto;
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    if (t.endsWith(QLatin1Char('\n')))
-        t.chop(1);
-    if (t.isEmpty())
-        return {};
+    if (t.endsWith(QLatin1Char('\n'))) t.chop(1);
+    if (t.isEmpty()) return {};
     return t.split(QLatin1Char('\n'));
 }
 
 static int UltimaLinhaCom(const QStringList &linhas, const QString &marca) {
     for (int i = linhas.size() - 1; i >= 0; --i)
-        if (linhas[i].contains(marca))
-            return i;
+        if (linhas[i].contains(marca)) return i;
     return -1;
 }
 
@@ -41,8 +38,7 @@ QStringList OrdenaPorMarcas(const QStringList &linhas, const QString &campo, Mar
     int o = UltimaLinhaCom(r, kMarcaOrderBy);
     // a marker on the first line is taken as no marker at all
     const bool achou = o > 0;
-    if (achou)
-        r = r.mid(0, o);
+    if (achou) r = r.mid(0, o);
     if ((marca == MarcaFiltro::SemOrderBy && !achou) ||
         (marca == MarcaFiltro::SemWhereNoTexto && !tinhaWhere))
         r << kMarcaWhere;
@@ -65,12 +61,10 @@ QString OrdenaTextoInteiro(const QString &texto, const QString &campo, bool alte
         r = texto.left(p);
     } else {
         r = QStringLiteral("SELECT * FROM (") + texto;
-        if (!r.endsWith(QLatin1Char('\n')))
-            r += QLatin1Char('\n');
+        if (!r.endsWith(QLatin1Char('\n'))) r += QLatin1Char('\n');
         r += QStringLiteral(") X");
     }
-    if (!r.isEmpty() && !r.endsWith(QLatin1Char('\n')))
-        r += QLatin1Char('\n');
+    if (!r.isEmpty() && !r.endsWith(QLatin1Char('\n'))) r += QLatin1Char('\n');
     r += kMarcaOrderBy + QLatin1Char('\n');
     r += QStringLiteral("ORDER BY ") + q + direcao + QLatin1Char('\n');
     return r;
@@ -78,8 +72,7 @@ QString OrdenaTextoInteiro(const QString &texto, const QString &campo, bool alte
 
 // Copy of Pascal: no characters for a count below one.
 static QString Copia(const QString &s, int inicio0, int n) {
-    if (n <= 0 || inicio0 >= s.size())
-        return {};
+    if (n <= 0 || inicio0 >= s.size()) return {};
     return s.mid(inicio0, n);
 }
 
@@ -111,14 +104,12 @@ QString OrdenaPorClausulas(const QString &texto, const QString &campo) {
     }
 
     QString r = cabeca;
-    if (temCriterio)
-        r += QStringLiteral(" where ") + criterio.trimmed();
+    if (temCriterio) r += QStringLiteral(" where ") + criterio.trimmed();
     const QString direcao =
         texto.contains(QStringLiteral(" order by ") + q + QStringLiteral(" ASC /* ORDER ASC */"))
             ? QStringLiteral(" DESC /* ORDER DESC */")
             : QStringLiteral(" ASC /* ORDER ASC */");
-    if (ordemAntiga.trimmed() != q)
-        r += QStringLiteral(" order by ") + q + direcao;
+    if (ordemAntiga.trimmed() != q) r += QStringLiteral(" order by ") + q + direcao;
     return r;
 }
 

@@ -23,9 +23,9 @@ QStringList LinhasDoTexto(const QString &texto);
 
 // Which filter marker the marker-lines sort adds before its sort.
 enum class MarcaFiltro {
-    Nenhuma,              // lookup dialogs: their texts always carry both markers
-    SemOrderBy,           // edit and consult bases: when no ORDER BY marker was found
-    SemWhereNoTexto       // browse bases: when the text has no WHERE marker anywhere
+    Nenhuma,        // lookup dialogs: their texts always carry both markers
+    SemOrderBy,     // edit and consult bases: when no ORDER BY marker was found
+    SemWhereNoTexto // browse bases: when the text has no WHERE marker anywhere
 };
 
 // A: marker lines. Cuts the text at the last "/* Clausula ORDER BY */" line

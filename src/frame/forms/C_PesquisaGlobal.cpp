@@ -30,17 +30,14 @@ void pesquisa::LigaEscolha(TCustomForm *form, TDBGrid *grid) {
             form->SetModalResult(mrCancel);
             return;
         }
-        if (anterior)
-            anterior(s, Key, sh);
+        if (anterior) anterior(s, Key, sh);
     };
 }
 
 void CliqueTituloGrid(TDBGrid *Grid, TColumn *Column) {
-    if (!Grid || !Column || !Grid->DataSource())
-        return;
+    if (!Grid || !Column || !Grid->DataSource()) return;
     auto *q = dynamic_cast<data::TQuery *>(Grid->DataSource()->DataSet());
-    if (!q || !Column->Field())
-        return;
+    if (!q || !Column->Field()) return;
     const QString antes = ordenacao::TextoDasLinhas(q->SQL());
     struct Guardado {
         QString nome;
@@ -81,7 +78,8 @@ void CliqueTituloGrid(TDBGrid *Grid, TColumn *Column) {
 }
 
 TF_PesquisaGlobal::TF_PesquisaGlobal(TComponent *AOwner)
-    : TForm(AOwner), Query(std::make_unique<data::TQuery>()), DataSource1(std::make_unique<data::TDataSource>()) {
+    : TForm(AOwner), Query(std::make_unique<data::TQuery>()),
+      DataSource1(std::make_unique<data::TDataSource>()) {
     SetName(QStringLiteral("F_PesquisaGlobal"));
     SetCaption(QStringLiteral("Pesquisa "));
     Position = poScreenCenter;
@@ -134,12 +132,15 @@ TF_PesquisaGlobal::TF_PesquisaGlobal(TComponent *AOwner)
     DBGrid1->OnTitleClick = [this](TColumn *c) { DBGrid1TitleClick(c); };
 
     PopupMenu1 = Make<TPopupMenu>(this, QStringLiteral("PopupMenu1"));
-    Pesquisar1 = AddItem(this, PopupMenu1, QStringLiteral("Pesquisar1"), QStringLiteral("&Pesquisar"), QStringLiteral("F3"));
+    Pesquisar1 = AddItem(this, PopupMenu1, QStringLiteral("Pesquisar1"), QStringLiteral("&Pesquisar"),
+                         QStringLiteral("F3"));
     OK1 = AddItem(this, PopupMenu1, QStringLiteral("OK1"), QStringLiteral("OK"), QStringLiteral("Enter"));
-    Cancela1 = AddItem(this, PopupMenu1, QStringLiteral("Cancela1"), QStringLiteral("Cancela"), QStringLiteral("Esc"));
+    Cancela1 = AddItem(this, PopupMenu1, QStringLiteral("Cancela1"), QStringLiteral("Cancela"),
+                       QStringLiteral("Esc"));
     DBGrid1->PopupMenu = PopupMenu1;
     PopupMenu2 = Make<TPopupMenu>(this, QStringLiteral("PopupMenu2"));
-    Pesquisar2 = AddItem(this, PopupMenu2, QStringLiteral("Pesquisar2"), QStringLiteral("&Localizar"), QStringLiteral("Enter"));
+    Pesquisar2 = AddItem(this, PopupMenu2, QStringLiteral("Pesquisar2"), QStringLiteral("&Localizar"),
+                         QStringLiteral("Enter"));
     Panel_Pesquisa->PopupMenu = PopupMenu2;
 
     B_OK->OnClick = [this](TObject *) { SetModalResult(mrOk); };
@@ -149,8 +150,7 @@ TF_PesquisaGlobal::TF_PesquisaGlobal(TComponent *AOwner)
     Pesquisar1->OnClick = [this](TObject *s) { B_PesquisaClick(s); };
     Pesquisar2->OnClick = [this](TObject *s) {
         B_PesquisaClick(s);
-        if (DBGrid1->CanFocus())
-            DBGrid1->SetFocus();
+        if (DBGrid1->CanFocus()) DBGrid1->SetFocus();
     };
     B_Pesquisa->OnClick = [this](TObject *s) { B_PesquisaClick(s); };
     Word_Search->OnKeyDown = [this](TObject *s, Word &Key, TShiftState) {
@@ -162,7 +162,9 @@ TF_PesquisaGlobal::TF_PesquisaGlobal(TComponent *AOwner)
     OnShow = [this](TObject *s) { FormShow(s); };
 }
 
-TF_PesquisaGlobal::~TF_PesquisaGlobal() { DataSource1->SetDataSet(nullptr); }
+TF_PesquisaGlobal::~TF_PesquisaGlobal() {
+    DataSource1->SetDataSet(nullptr);
+}
 
 static int Modo(const TF_PesquisaGlobal *f) {
     return f->RadioButton2->Checked() ? 2 : f->RadioButton3->Checked() ? 3 : 1;
@@ -173,8 +175,7 @@ void TF_PesquisaGlobal::FormShow(TObject *) {
     Word_Search->SetText(QString());
     if (WordSearch) {
         Panel_Pesquisa->SetVisible(true);
-        if (Word_Search->CanFocus())
-            Word_Search->SetFocus();
+        if (Word_Search->CanFocus()) Word_Search->SetFocus();
         if (data::TParam *p = Query->Params().FindParam(QStringLiteral("WordSearch")))
             p->SetAsString(pesquisa::PalavraPesquisa(Word_Search->Text(), Modo(this)));
     } else {
@@ -191,7 +192,9 @@ void TF_PesquisaGlobal::B_PesquisaClick(TObject *) {
     Query->Open();
 }
 
-void TF_PesquisaGlobal::DBGrid1TitleClick(TColumn *Column) { CliqueTituloGrid(DBGrid1, Column); }
+void TF_PesquisaGlobal::DBGrid1TitleClick(TColumn *Column) {
+    CliqueTituloGrid(DBGrid1, Column);
+}
 
 QVariant TF_PesquisaGlobal::Open() {
     QVariant r;
@@ -212,7 +215,6 @@ QVariant TF_PesquisaGlobal::Open() {
 }
 
 QVariant TF_PesquisaGlobal::GetResults(int index) const {
-    if (index < 1 || index > Results.size())
-        return {};
+    if (index < 1 || index > Results.size()) return {};
     return Results.at(index - 1);
 }

@@ -50,4 +50,4 @@ void CliqueTituloGrid(ui::TDBGrid *Grid, ui::TColumn *Column);
 namespace pesquisa {
 // Chooses the current row (OK) from the grid's double click or Enter.
 void LigaEscolha(ui::TCustomForm *form, ui::TDBGrid *grid);
-}
+} // namespace pesquisa

@@ -17,8 +17,8 @@ static const bool registrado_ = frame::RegistraObjetoGlobal(
     [] { ui::FreeAndNil(F_PesquisaGlobal2); });
 
 TPesquisaBase::TPesquisaBase(TComponent *AOwner, const QStringList &operadores, const QString &captionBusca)
-    : TForm(AOwner), Query(std::make_unique<data::TQuery>()), DataSource1(std::make_unique<data::TDataSource>()),
-      operadores_(operadores) {
+    : TForm(AOwner), Query(std::make_unique<data::TQuery>()),
+      DataSource1(std::make_unique<data::TDataSource>()), operadores_(operadores) {
     SetCaption(QStringLiteral("Pesquisa "));
     Position = poScreenCenter;
     SetBounds(0, 0, 640, 440);
@@ -49,9 +49,11 @@ TPesquisaBase::TPesquisaBase(TComponent *AOwner, const QStringList &operadores, 
     ComboBox2->SetBounds(172, 6, 100, 22);
     Word_Search = Make<TEdit>(this, QStringLiteral("Word_Search"), Panel_Pesquisa);
     Word_Search->SetBounds(276, 6, 240, 22);
-    B_Pesquisa = Make<TSpeedButton>(this, captionBusca == QLatin1String("&Localizar") ? QStringLiteral("B_Localiza")
-                                                                                       : QStringLiteral("B_Pesquisa"),
-                                    Panel_Pesquisa);
+    B_Pesquisa =
+        Make<TSpeedButton>(this,
+                           captionBusca == QLatin1String("&Localizar") ? QStringLiteral("B_Localiza")
+                                                                       : QStringLiteral("B_Pesquisa"),
+                           Panel_Pesquisa);
     B_Pesquisa->SetCaption(captionBusca);
     B_Pesquisa->SetBounds(520, 4, 90, 24);
     RadioMaiuscula = Make<TRadioButton>(this, QStringLiteral("RadioMaiuscula"), Panel_Pesquisa);
@@ -74,10 +76,12 @@ TPesquisaBase::TPesquisaBase(TComponent *AOwner, const QStringList &operadores, 
     PopupMenu1 = Make<TPopupMenu>(this, QStringLiteral("PopupMenu1"));
     Pesquisar1 = AddItem(this, PopupMenu1, QStringLiteral("Pesquisar1"), captionBusca, QStringLiteral("F3"));
     OK1 = AddItem(this, PopupMenu1, QStringLiteral("OK1"), QStringLiteral("OK"), QStringLiteral("Enter"));
-    Cancela1 = AddItem(this, PopupMenu1, QStringLiteral("Cancela1"), QStringLiteral("Cancela"), QStringLiteral("Esc"));
+    Cancela1 = AddItem(this, PopupMenu1, QStringLiteral("Cancela1"), QStringLiteral("Cancela"),
+                       QStringLiteral("Esc"));
     PopupMenu = PopupMenu1;
     PopupMenu2 = Make<TPopupMenu>(this, QStringLiteral("PopupMenu2"));
-    Localizar1 = AddItem(this, PopupMenu2, QStringLiteral("Localizar1"), QStringLiteral("&Localizar"), QStringLiteral("Enter"));
+    Localizar1 = AddItem(this, PopupMenu2, QStringLiteral("Localizar1"), QStringLiteral("&Localizar"),
+                         QStringLiteral("Enter"));
     Word_Search->PopupMenu = PopupMenu2;
 
     B_OK->OnClick = [this](TObject *) { SetModalResult(mrOk); };
@@ -87,8 +91,7 @@ TPesquisaBase::TPesquisaBase(TComponent *AOwner, const QStringList &operadores, 
     Pesquisar1->OnClick = [this](TObject *) { B_Pesquisa->Click(); };
     Localizar1->OnClick = [this](TObject *) {
         B_Pesquisa->Click();
-        if (DBGrid1->CanFocus())
-            DBGrid1->SetFocus();
+        if (DBGrid1->CanFocus()) DBGrid1->SetFocus();
     };
     Word_Search->OnKeyDown = [this](TObject *, Word &Key, TShiftState) {
         if (Key == VK_RETURN) {
@@ -98,7 +101,9 @@ TPesquisaBase::TPesquisaBase(TComponent *AOwner, const QStringList &operadores, 
     };
 }
 
-TPesquisaBase::~TPesquisaBase() { DataSource1->SetDataSet(nullptr); }
+TPesquisaBase::~TPesquisaBase() {
+    DataSource1->SetDataSet(nullptr);
+}
 
 void TPesquisaBase::DBGrid1TitleClick(TColumn *Column) {
     OrdenaColunaPorMarcas(Column, int(ordenacao::MarcaFiltro::Nenhuma));
@@ -108,32 +113,28 @@ void TPesquisaBase::PreencheCampos(const QStringList &semEstes) {
     campos_.clear();
     for (int i = 0; i < Query->FieldCount(); ++i) {
         const QString n = Query->Fields(i)->FieldName();
-        if (!semEstes.contains(n, Qt::CaseInsensitive))
-            campos_ << n;
+        if (!semEstes.contains(n, Qt::CaseInsensitive)) campos_ << n;
     }
     ComboBox1->Items()->Assign(campos_);
 }
 
 pesquisa::Caixa TPesquisaBase::CaixaEscolhida() const {
-    if (RadioMinuscula->Checked())
-        return pesquisa::Caixa::Minusculas;
-    if (RadioIdentico->Checked())
-        return pesquisa::Caixa::Identico;
+    if (RadioMinuscula->Checked()) return pesquisa::Caixa::Minusculas;
+    if (RadioIdentico->Checked()) return pesquisa::Caixa::Identico;
     return pesquisa::Caixa::Maiusculas;
 }
 
 bool TPesquisaBase::Pesquisa(const QString &linhaExtra) {
     const int i = ComboBox1->ItemIndex();
-    if (i < 0 || i >= campos_.size())
-        return false;
+    if (i < 0 || i >= campos_.size()) return false;
     const int o = ComboBox2->ItemIndex();
     const QString op = o >= 0 && o < operadores_.size() ? operadores_.at(o) : QStringLiteral("=");
     const pesquisa::Caixa caixa = CaixaEscolhida();
     const QString condicao = QStringLiteral("WHERE ") + pesquisa::ExpressaoColuna(campos_.at(i), caixa) +
-                             QLatin1Char(' ') + Predicado(op, pesquisa::ValorNaCaixa(Word_Search->Text(), caixa));
+                             QLatin1Char(' ') +
+                             Predicado(op, pesquisa::ValorNaCaixa(Word_Search->Text(), caixa));
     QStringList linhas = pesquisa::AplicaPesquisa(Query->SQL(), condicao);
-    if (!linhaExtra.isEmpty())
-        linhas << linhaExtra;
+    if (!linhaExtra.isEmpty()) linhas << linhaExtra;
     Query->Close();
     Query->SQL() = linhas;
     Query->Open();
@@ -150,8 +151,7 @@ TF_PesquisaGlobal2::TF_PesquisaGlobal2(TComponent *AOwner)
 }
 
 void TF_PesquisaGlobal2::FormShow(TObject *) {
-    if (Word_Search->CanFocus())
-        Word_Search->SetFocus();
+    if (Word_Search->CanFocus()) Word_Search->SetFocus();
 }
 
 void TF_PesquisaGlobal2::B_PesquisaClick(TObject *) {

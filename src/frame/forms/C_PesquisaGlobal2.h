@@ -23,7 +23,7 @@ public:
     ui::TPanel *Panel_Pesquisa = nullptr;
     ui::TComboBox *ComboBox1 = nullptr, *ComboBox2 = nullptr;
     ui::TEdit *Word_Search = nullptr;
-    ui::TSpeedButton *B_Pesquisa = nullptr;   // B_Localiza in the newer dialogs
+    ui::TSpeedButton *B_Pesquisa = nullptr; // B_Localiza in the newer dialogs
     ui::TRadioButton *RadioMaiuscula = nullptr, *RadioMinuscula = nullptr, *RadioIdentico = nullptr;
     ui::TDBGrid *DBGrid1 = nullptr;
     ui::TPopupMenu *PopupMenu1 = nullptr, *PopupMenu2 = nullptr;

@@ -51,8 +51,7 @@ void TF_PesquisaGlobal5::B_LocalizaClick(TObject *) {
     const TCursor antes = Screen->Cursor();
     Screen->SetCursor(crHourGlass);
     try {
-        if (Pesquisa())
-            EscolheLinhaUnica(this, Query.get());
+        if (Pesquisa()) EscolheLinhaUnica(this, Query.get());
     } catch (...) {
         Screen->SetCursor(antes);
         throw;
@@ -81,8 +80,8 @@ QVariant TF_PesquisaGlobal5::Open(const QString &SQL, int ResultField, int Defau
             // the default field counts the ROWID column
             ComboBox1->SetItemIndex(DefaultField - 1);
             ComboBox2->SetItemIndex(DefaultOperator - 1);
-            const int rowid = campos_.indexOf(QRegularExpression(QStringLiteral("^rowid$"),
-                                                                 QRegularExpression::CaseInsensitiveOption));
+            const int rowid = campos_.indexOf(
+                QRegularExpression(QStringLiteral("^rowid$"), QRegularExpression::CaseInsensitiveOption));
             if (rowid >= 0) {
                 const int atual = ComboBox1->ItemIndex();
                 campos_.removeAt(rowid);

@@ -64,8 +64,7 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(TComponent *AOwner)
     B_Localiza->OnClick = [this](TObject *s) { B_LocalizaClick(s); };
     Word_Search->OnChange = [this](TObject *) { B_Localiza->SetEnabled(!Word_Search->Text().isEmpty()); };
     chkAtivos->OnClick = [this](TObject *s) {
-        if (!preparando_)
-            B_LocalizaClick(s);
+        if (!preparando_) B_LocalizaClick(s);
     };
     chkInativos->OnClick = chkAtivos->OnClick;
     b_SelecionarTodos->OnClick = [this](TObject *) { MarcaTodos(1); };
@@ -91,16 +90,14 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(TComponent *AOwner)
     };
     OnShow = [this](TObject *s) { FormShow(s); };
     OnClose = [this](TObject *, TCloseAction &) {
-        if (ModalResult() != mrOk)
-            ResetaParametros();
+        if (ModalResult() != mrOk) ResetaParametros();
     };
 }
 
 TF_PesquisaGlobal5Report::~TF_PesquisaGlobal5Report() = default;
 
 void TF_PesquisaGlobal5Report::MarcaTodos(int modo) {
-    if (!Query->Active() || Query->IsEmpty())
-        return;
+    if (!Query->Active() || Query->IsEmpty()) return;
     const data::TBookmark b = Query->GetBookmark();
     Query->DisableControls();
     try {
@@ -117,8 +114,7 @@ void TF_PesquisaGlobal5Report::MarcaTodos(int modo) {
         Query->EnableControls();
         throw;
     }
-    if (Query->BookmarkValid(b))
-        Query->GotoBookmark(b);
+    if (Query->BookmarkValid(b)) Query->GotoBookmark(b);
     Query->EnableControls();
 }
 
@@ -137,7 +133,8 @@ void TF_PesquisaGlobal5Report::FormShow(TObject *Sender) {
 void TF_PesquisaGlobal5Report::B_LocalizaClick(TObject *) {
     const bool ativo = pnlAtivo->Visible() && !colunaAtivo_.isEmpty();
     if (ativo && !chkAtivos->Checked() && !chkInativos->Checked()) {
-        MessageDlg(QStringLiteral("Informe uma das situações, \"Ativo\" ou \"Inativo\" !"), mtInformation, {mbOK});
+        MessageDlg(QStringLiteral("Informe uma das situações, \"Ativo\" ou \"Inativo\" !"), mtInformation,
+                   {mbOK});
         return;
     }
     const TCursor antes = Screen->Cursor();
@@ -150,8 +147,7 @@ void TF_PesquisaGlobal5Report::B_LocalizaClick(TObject *) {
         const QString extra = ativo ? pesquisa::CondicaoAtivo(ordenacao::CampoEntreAspas(colunaAtivo_),
                                                               chkAtivos->Checked(), chkInativos->Checked())
                                     : QString();
-        if (Pesquisa(extra))
-            EscolheLinhaUnica(this, Query.get());
+        if (Pesquisa(extra)) EscolheLinhaUnica(this, Query.get());
     } catch (...) {
         Screen->SetCursor(antes);
         throw;
@@ -175,8 +171,7 @@ std::unique_ptr<QStringList> TF_PesquisaGlobal5Report::Open() {
         // the flag column only as one of the query's own columns
         colunaAtivo_.clear();
         if (!ativo.isEmpty())
-            if (data::TField *f = Query->FindField(ativo))
-                colunaAtivo_ = f->FieldName();
+            if (data::TField *f = Query->FindField(ativo)) colunaAtivo_ = f->FieldName();
         pnlAtivo->SetVisible(!colunaAtivo_.isEmpty());
         grdAtivo->SetFieldName(colunaAtivo_);
 
@@ -205,9 +200,9 @@ std::unique_ptr<QStringList> TF_PesquisaGlobal5Report::Open() {
             c->SetVisible(i < (multi ? usados : usados + 1) && !c->FieldName().isEmpty() &&
                           c->FieldName() != colunaAtivo_);
         }
-        if (multi)
-            grdColunSelecionado->Title()->SetCaption(QString());
-        const int sel = campos_.indexOf(QRegularExpression(QStringLiteral("^sel$"), QRegularExpression::CaseInsensitiveOption));
+        if (multi) grdColunSelecionado->Title()->SetCaption(QString());
+        const int sel = campos_.indexOf(
+            QRegularExpression(QStringLiteral("^sel$"), QRegularExpression::CaseInsensitiveOption));
         if (sel >= 0) {
             campos_.removeAt(sel);
             ComboBox1->Items()->Delete(sel);
@@ -221,8 +216,7 @@ std::unique_ptr<QStringList> TF_PesquisaGlobal5Report::Open() {
             const int rf = parametrosPesquisa.ResultField.toInt();
             if (multi) {
                 if (Query->RecordCount() == 1) {
-                    if (rf >= 0 && rf < Query->FieldCount())
-                        lista->append(Query->Fields(rf)->AsString());
+                    if (rf >= 0 && rf < Query->FieldCount()) lista->append(Query->Fields(rf)->AsString());
                 } else {
                     Query->First();
                     while (!Query->Eof()) {

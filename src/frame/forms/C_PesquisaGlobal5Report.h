@@ -39,10 +39,10 @@ public:
 
     virtual void FormShow(ui::TObject *Sender);
     virtual void B_LocalizaClick(ui::TObject *Sender);
-    void MarcaTodos(int modo);   // 1 all, 0 none, -1 swap
+    void MarcaTodos(int modo); // 1 all, 0 none, -1 swap
 
 private:
-    QString colunaAtivo_;   // the exact column name, empty when none
+    QString colunaAtivo_; // the exact column name, empty when none
     bool preparando_ = false;
 };
 

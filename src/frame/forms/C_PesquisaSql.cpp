@@ -49,8 +49,8 @@ QString Predicado(const QString &operador, const QString &valor) {
         return QStringLiteral("LIKE ") + Literal(v + QLatin1Char('%')) + QLatin1Char(' ');
     if (operador == QLatin1String("Finalizado"))
         return QStringLiteral("LIKE ") + Literal(QLatin1Char('%') + v) + QLatin1Char(' ');
-    static const QStringList comparacoes = {QStringLiteral("="),  QStringLiteral("<"),  QStringLiteral("<="),
-                                            QStringLiteral(">"),  QStringLiteral(">="), QStringLiteral("<>")};
+    static const QStringList comparacoes = {QStringLiteral("="), QStringLiteral("<"),  QStringLiteral("<="),
+                                            QStringLiteral(">"), QStringLiteral(">="), QStringLiteral("<>")};
     const QString op = comparacoes.contains(operador.trimmed()) ? operador.trimmed() : QStringLiteral("=");
     return op + QLatin1Char(' ') + Literal(v) + QLatin1Char(' ');
 }
@@ -58,24 +58,29 @@ QString Predicado(const QString &operador, const QString &valor) {
 QString ExpressaoColuna(const QString &campo, Caixa caixa) {
     const QString q = ordenacao::CampoEntreAspas(campo);
     switch (caixa) {
-    case Caixa::Maiusculas: return QStringLiteral("Upper(") + q + QLatin1Char(')');
-    case Caixa::Minusculas: return QStringLiteral("Lower(") + q + QLatin1Char(')');
-    default: return q;
+    case Caixa::Maiusculas:
+        return QStringLiteral("Upper(") + q + QLatin1Char(')');
+    case Caixa::Minusculas:
+        return QStringLiteral("Lower(") + q + QLatin1Char(')');
+    default:
+        return q;
     }
 }
 
 QString ValorNaCaixa(const QString &valor, Caixa caixa) {
     switch (caixa) {
-    case Caixa::Maiusculas: return valor.toUpper();
-    case Caixa::Minusculas: return valor.toLower();
-    default: return valor;
+    case Caixa::Maiusculas:
+        return valor.toUpper();
+    case Caixa::Minusculas:
+        return valor.toLower();
+    default:
+        return valor;
     }
 }
 
 static int UltimaLinhaCom(const QStringList &linhas, const QString &marca) {
     for (int i = linhas.size() - 1; i >= 0; --i)
-        if (linhas[i].contains(marca))
-            return i;
+        if (linhas[i].contains(marca)) return i;
     return -1;
 }
 
@@ -83,7 +88,7 @@ QStringList AplicaPesquisa(const QStringList &linhas, const QString &condicao) {
     QStringList r = linhas;
     int w = UltimaLinhaCom(r, kMarcaWhere);
     const int o = UltimaLinhaCom(r, kMarcaOrderBy);
-    if (w < 0)   // no filter marker: the criterion goes just before the sort
+    if (w < 0) // no filter marker: the criterion goes just before the sort
         w = o >= 0 ? o : int(r.size());
     else if (o > w)
         r.erase(r.begin() + w, r.begin() + o);
@@ -93,19 +98,20 @@ QStringList AplicaPesquisa(const QStringList &linhas, const QString &condicao) {
 }
 
 QString CondicaoAtivo(const QString &colunaAtivo, bool ativos, bool inativos) {
-    if (ativos && !inativos)
-        return QStringLiteral(" AND ") + colunaAtivo + QStringLiteral(" = 1 ");
-    if (inativos && !ativos)
-        return QStringLiteral(" AND ") + colunaAtivo + QStringLiteral(" = 0 ");
+    if (ativos && !inativos) return QStringLiteral(" AND ") + colunaAtivo + QStringLiteral(" = 1 ");
+    if (inativos && !ativos) return QStringLiteral(" AND ") + colunaAtivo + QStringLiteral(" = 0 ");
     return {};
 }
 
 QString PalavraPesquisa(const QString &texto, int modo) {
     const QString t = texto.toUpper().trimmed();
     switch (modo) {
-    case 2: return t + QLatin1Char('%');
-    case 3: return QLatin1Char('%') + t;
-    default: return QLatin1Char('%') + t + QLatin1Char('%');
+    case 2:
+        return t + QLatin1Char('%');
+    case 3:
+        return QLatin1Char('%') + t;
+    default:
+        return QLatin1Char('%') + t + QLatin1Char('%');
     }
 }
 

@@ -15,8 +15,8 @@ QStringList EnvolveConsulta5(const QString &sql, const QString &campoOrdem);
 QStringList EnvolveConsultaReport(const QString &sql);
 
 // The operators of the search combos, in their order.
-QStringList Operadores2();   // TF_PesquisaGlobal2
-QStringList Operadores5();   // TF_PesquisaGlobal5 and TF_PesquisaGlobal5Report
+QStringList Operadores2(); // TF_PesquisaGlobal2
+QStringList Operadores5(); // TF_PesquisaGlobal5 and TF_PesquisaGlobal5Report
 
 // The comparison after the search column: the value trimmed, as a string
 // literal with its inner quotes doubled; ends with a blank. An operator

@@ -8,13 +8,13 @@
 
 using namespace ui;
 
-
 namespace {
 
 class BrowseBases : public frametest::DataBaseFixture {
 protected:
     void SetUp() override {
-        testdb::Exec("CREATE TABLE IF NOT EXISTS vorna.bases_lista (codigo integer PRIMARY KEY, nome varchar(40))");
+        testdb::Exec(
+            "CREATE TABLE IF NOT EXISTS vorna.bases_lista (codigo integer PRIMARY KEY, nome varchar(40))");
         testdb::Exec("GRANT ALL ON vorna.bases_lista TO vorna_user");
         testdb::Exec("DELETE FROM vorna.bases_lista");
         testdb::Exec("DELETE FROM vorna.permissao_form");
@@ -47,7 +47,8 @@ struct Lista5 : TF_EntryGrid5 {
     UI_CLASS(Lista5, TF_EntryGrid5)
 public:
     Lista5() : TF_EntryGrid5(nullptr) {
-        MainTable->SQL() << "SELECT CODIGO, NOME FROM VORNA.BASES_LISTA" << "/* Clausula WHERE */"
+        MainTable->SQL() << "SELECT CODIGO, NOME FROM VORNA.BASES_LISTA"
+                         << "/* Clausula WHERE */"
                          << "/* Clausula ORDER BY */";
     }
 };
@@ -62,7 +63,8 @@ TEST_F(BrowseBases, Lista2DireitosNosBotoes) {
     EXPECT_TRUE(f->B_Novo->Enabled());
     EXPECT_TRUE(f->B_Exclui->Enabled());
     EXPECT_TRUE(f->q.Active());
-    EXPECT_EQ(f->GetSQLPrincipal(), "SELECT CODIGO, NOME FROM VORNA.BASES_LISTA WHERE CODIGO <= :pMax ORDER BY CODIGO\n");
+    EXPECT_EQ(f->GetSQLPrincipal(),
+              "SELECT CODIGO, NOME FROM VORNA.BASES_LISTA WHERE CODIGO <= :pMax ORDER BY CODIGO\n");
     f->Free();
 
     // the rights are read for the screen that asks
@@ -126,7 +128,8 @@ TEST_F(BrowseBases, AtualizaValueFieldsReleSemGravar) {
     EXPECT_FALSE(f->q.UpdatesPending());
     EXPECT_EQ(f->q.State(), data::TDataSetState::dsBrowse);
     // its update statement is back and was not used
-    EXPECT_EQ(f->upd.ModifySQL.join(" "), "UPDATE VORNA.BASES_LISTA SET NOME = :NOME WHERE CODIGO = :OLD_CODIGO");
+    EXPECT_EQ(f->upd.ModifySQL.join(" "),
+              "UPDATE VORNA.BASES_LISTA SET NOME = :NOME WHERE CODIGO = :OLD_CODIGO");
     // a row gone from the database stays as it was
     testdb::Exec("DELETE FROM vorna.bases_lista WHERE codigo = 2");
     f->AtualizaValueFields("CODIGO");
@@ -166,8 +169,9 @@ TEST_F(BrowseBases, Lista5TitulosPelasMarcas) {
     };
     ASSERT_NE(coluna("nome"), nullptr);
     f->CliqueTitulo(coluna("nome"));
-    EXPECT_EQ(f->MainTable->SQL(), (QStringList{"SELECT CODIGO, NOME FROM VORNA.BASES_LISTA", "/* Clausula WHERE */",
-                                                "/* Clausula ORDER BY */", "ORDER BY \"nome\""}));
+    EXPECT_EQ(f->MainTable->SQL(),
+              (QStringList{"SELECT CODIGO, NOME FROM VORNA.BASES_LISTA", "/* Clausula WHERE */",
+                           "/* Clausula ORDER BY */", "ORDER BY \"nome\""}));
     // always ascending
     f->CliqueTitulo(coluna("nome"));
     f->MainTable->First();

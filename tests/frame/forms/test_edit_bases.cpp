@@ -10,7 +10,6 @@
 
 using namespace ui;
 
-
 namespace {
 
 class EditBases : public frametest::DataBaseFixture {
@@ -25,8 +24,10 @@ protected:
         testdb::Exec("DELETE FROM vorna.permissao_form");
         testdb::Exec("INSERT INTO vorna.bases_registro VALUES (1, 'ANA', 10), (2, 'BETO', 20)");
         DataBaseFixture::SetUp();
-        upd.ModifySQL << "UPDATE VORNA.BASES_REGISTRO SET NOME = :NOME, VALOR = :VALOR WHERE CODIGO = :OLD_CODIGO";
-        upd.InsertSQL << "INSERT INTO VORNA.BASES_REGISTRO (CODIGO, NOME, VALOR) VALUES (:CODIGO, :NOME, :VALOR)";
+        upd.ModifySQL
+            << "UPDATE VORNA.BASES_REGISTRO SET NOME = :NOME, VALOR = :VALOR WHERE CODIGO = :OLD_CODIGO";
+        upd.InsertSQL
+            << "INSERT INTO VORNA.BASES_REGISTRO (CODIGO, NOME, VALOR) VALUES (:CODIGO, :NOME, :VALOR)";
         upd.DeleteSQL << "DELETE FROM VORNA.BASES_REGISTRO WHERE CODIGO = :OLD_CODIGO";
         q.SQL() << "SELECT CODIGO, NOME, VALOR FROM VORNA.BASES_REGISTRO ORDER BY CODIGO";
         q.CachedUpdates = true;
@@ -107,14 +108,14 @@ TEST_F(EditBases, GanchoDoCommitRodaNaMesmaTransacao) {
     f->OnCommit = [&](bool exclusao) {
         EXPECT_FALSE(exclusao);
         data::TQuery g;
-        g.SQL() << "INSERT INTO VORNA.BASES_GANCHO (TEXTO) SELECT NOME FROM VORNA.BASES_REGISTRO WHERE CODIGO = 1";
+        g.SQL() << "INSERT INTO VORNA.BASES_GANCHO (TEXTO) SELECT NOME FROM VORNA.BASES_REGISTRO WHERE "
+                   "CODIGO = 1";
         g.ExecSQL();
         data::TQuery l;
         l.SQL() << "SELECT NOME FROM VORNA.BASES_REGISTRO WHERE CODIGO = 1";
         l.Open();
         visto = l.FieldByName("NOME").AsString();
-        if (falha)
-            throw data::Exception("falha depois do gancho");
+        if (falha) throw data::Exception("falha depois do gancho");
     };
     dlg.OnModal = [&](TCustomForm *) {
         q.FieldByName("NOME").SetAsString("CARLA");
@@ -162,9 +163,10 @@ template <class T> void VisaoSomenteLeitura(EditBases *t, data::TQuery &q, const
         ++mostrou;
         mostra(s);
     };
-    testdb::Exec("INSERT INTO vorna.permissao_form (username, form, no_update) VALUES ('operador', $1, 1)", {tela});
+    testdb::Exec("INSERT INTO vorna.permissao_form (username, form, no_update) VALUES ('operador', $1, 1)",
+                 {tela});
     dlg.OnModal = [&](TCustomForm *) {
-        if (f->SaveObjectsNow && f->OnActivate)   // when the layer has not activated it yet
+        if (f->SaveObjectsNow && f->OnActivate) // when the layer has not activated it yet
             f->OnActivate(f);
         EXPECT_TRUE(f->NO_Update);
         ConfereVisao(f, true);
@@ -178,8 +180,7 @@ template <class T> void VisaoSomenteLeitura(EditBases *t, data::TQuery &q, const
     EXPECT_EQ(q.FieldByName("NOME").AsString(), "ANA");
     // a second view in a row keeps the real states to restore
     dlg.OnModal = [&](TCustomForm *) {
-        if (f->SaveObjectsNow && f->OnActivate)
-            f->OnActivate(f);
+        if (f->SaveObjectsNow && f->OnActivate) f->OnActivate(f);
         f->Close();
     };
     f->AlteraRegistro(&q);
@@ -200,8 +201,12 @@ template <class T> void VisaoSomenteLeitura(EditBases *t, data::TQuery &q, const
     f->Free();
 }
 
-TEST_F(EditBases, VisaoSomenteLeituraENovoRegistroDevolve2) { VisaoSomenteLeitura<Tela2>(this, q, "TF_DetailGrid2"); }
-TEST_F(EditBases, VisaoSomenteLeituraENovoRegistroDevolve5) { VisaoSomenteLeitura<Tela5>(this, q, "TF_DetailGrid5"); }
+TEST_F(EditBases, VisaoSomenteLeituraENovoRegistroDevolve2) {
+    VisaoSomenteLeitura<Tela2>(this, q, "TF_DetailGrid2");
+}
+TEST_F(EditBases, VisaoSomenteLeituraENovoRegistroDevolve5) {
+    VisaoSomenteLeitura<Tela5>(this, q, "TF_DetailGrid5");
+}
 
 TEST_F(EditBases, PerguntaAoFecharComTresRespostas) {
     ScriptedDialogs dlg;
@@ -315,8 +320,7 @@ TEST_F(EditBases, NovoGravaEPreparaOutroComOShowDaTela) {
     int preparados = 0;
     f->OnShow = [&](TObject *) {
         ++preparados;
-        if (q.State() == data::TDataSetState::dsInsert)
-            q.FieldByName("VALOR").SetAsFloat(99);
+        if (q.State() == data::TDataSetState::dsInsert) q.FieldByName("VALOR").SetAsFloat(99);
     };
     int codigo = 10;
     dlg.OnModal = [&](TCustomForm *) {

@@ -9,11 +9,10 @@
 
 using namespace ui;
 
-
 namespace {
 
-const char *kLinhas[] = {"ANA", "O'BRIEN", "x' or '1'='1", "a'--", "(select max(nome) from vorna.bases_filtro)",
-                         "BETO"};
+const char *kLinhas[] = {
+    "ANA", "O'BRIEN", "x' or '1'='1", "a'--", "(select max(nome) from vorna.bases_filtro)", "BETO"};
 
 class FiltroBases : public frametest::DataBaseFixture {
 protected:
@@ -25,8 +24,9 @@ protected:
         testdb::Exec("DELETE FROM vorna.permissao_form");
         int i = 1;
         for (const char *n : kLinhas) {
-            testdb::Exec("INSERT INTO vorna.bases_filtro VALUES ($1, $2, DATE '2024-01-01' + $1 * 10, $1 * 1.5)",
-                         {i, QString::fromUtf8(n)});
+            testdb::Exec(
+                "INSERT INTO vorna.bases_filtro VALUES ($1, $2, DATE '2024-01-01' + $1 * 10, $1 * 1.5)",
+                {i, QString::fromUtf8(n)});
             ++i;
         }
         DataBaseFixture::SetUp();
@@ -88,6 +88,10 @@ TEST_F(FiltroBases, FiltroGlobalValoresComoDados) {
         {"(codigo between 1 and 2) and not nome = 'ANA'", {2}},
         {"vencimento = TO_DATE('11/01/2024', 'DD-MM-YYYY')", {1}},
         {"valor in (3, 4.5)", {2, 3}},
+        // only the value changes: the list follows it
+        {"nome = 'ANA'", {1}},
+        {"nome = 'BETO'", {6}},
+        {"nome = 'BETO'", {6}},
     };
     for (const Caso &c : casos) {
         Criterio(dlg, QString::fromUtf8(c.memo));
@@ -108,10 +112,10 @@ TEST_F(FiltroBases, FiltroGlobalRecusaOQueNaoEhCriterio) {
     Criterio(dlg, "nome = 'ANA'");
     f->B_Filtro->Click();
     const QString filtrado = f->q.SQLText();
-    for (const char *memo : {"nome = 'ANA' or 1=1", "nome = 'ANA'; delete from vorna.bases_filtro",
-                             "nome = 'ANA' -- comentário", "nome = 'ANA' /* x */ or nome is not null",
-                             "nome = (select max(nome) from vorna.bases_filtro)", "senha = 'x'",
-                             "nome = 'ANA' union select 1, 'x', null, null"}) {
+    for (const char *memo :
+         {"nome = 'ANA' or 1=1", "nome = 'ANA'; delete from vorna.bases_filtro", "nome = 'ANA' -- comentário",
+          "nome = 'ANA' /* x */ or nome is not null", "nome = (select max(nome) from vorna.bases_filtro)",
+          "senha = 'x'", "nome = 'ANA' union select 1, 'x', null, null"}) {
         dlg.ClearMessages();
         Criterio(dlg, QString::fromUtf8(memo));
         f->B_Filtro->Click();
@@ -223,7 +227,9 @@ TEST_F(FiltroBases, TituloDaListaAlternaEViraOrdemDoFiltro) {
 struct Lista5 : TF_EntryGrid5 {
     Lista5() : TF_EntryGrid5(nullptr) {
         MainTable->SQL() << "SELECT CODIGO, NOME, VENCIMENTO, VALOR FROM VORNA.BASES_FILTRO"
-                         << "/* Clausula WHERE */" << "/* Clausula ORDER BY */" << "ORDER BY CODIGO";
+                         << "/* Clausula WHERE */"
+                         << "/* Clausula ORDER BY */"
+                         << "ORDER BY CODIGO";
     }
 };
 
@@ -236,8 +242,7 @@ void Criterios2(ScriptedDialogs &dlg, std::vector<Linha> linhas, int *vistos = n
         auto *f = dynamic_cast<TF_FiltroGlobal2 *>(form);
         ASSERT_NE(f, nullptr);
         data::TQuery *c = f->Q_Criterio.get();
-        if (vistos)
-            *vistos = c->RecordCount();
+        if (vistos) *vistos = c->RecordCount();
         while (!c->IsEmpty())
             f->B_ExcluiCriterio->Click();
         for (const Linha &l : linhas) {

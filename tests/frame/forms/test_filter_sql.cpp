@@ -3,7 +3,7 @@
 #include "frame/forms/C_FiltroSql.h"
 
 #include <QDate>
-#include "support/TestDb.h"   // readable Qt values in failures
+#include "support/TestDb.h" // readable Qt values in failures
 
 #include <gtest/gtest.h>
 
@@ -19,8 +19,8 @@ const QList<Campo> kCampos = {{"codigo", ClasseCampo::Numero},
 
 struct CasoGramatica {
     const char *criterio;
-    const char *sql;                // expected statement text
-    std::vector<QVariant> valores;  // expected bound values in order
+    const char *sql;               // expected statement text
+    std::vector<QVariant> valores; // expected bound values in order
 };
 
 class GramaticaTest : public ::testing::TestWithParam<CasoGramatica> {};
@@ -39,7 +39,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CasoGramatica{" \"nome\" = 'ANA'", "\"nome\" = :pFiltro1", {QString("ANA")}},
         // bare names match the query's column without regard to case
-        CasoGramatica{"NOME <> 'x' and CODIGO >= 10", "\"nome\" <> :pFiltro1 AND \"codigo\" >= :pFiltro2",
+        CasoGramatica{"NOME <> 'x' and CODIGO >= 10",
+                      "\"nome\" <> :pFiltro1 AND \"codigo\" >= :pFiltro2",
                       {QString("x"), qlonglong(10)}},
         CasoGramatica{"(\"codigo\" = 1 OR \"codigo\" = 2.5) AND NOT \"nome\" IS NULL",
                       "(\"codigo\" = :pFiltro1 OR \"codigo\" = :pFiltro2) AND NOT \"nome\" IS NULL",
@@ -47,14 +48,19 @@ INSTANTIATE_TEST_SUITE_P(
         CasoGramatica{" \"nome\" like 'AB%'", "\"nome\" LIKE :pFiltro1", {QString("AB%")}},
         // a like on a number column compares its text
         CasoGramatica{"codigo like '1%'", "CAST(\"codigo\" AS VARCHAR) LIKE :pFiltro1", {QString("1%")}},
-        CasoGramatica{" \"vencimento\" BETWEEN TO_DATE('01/02/2024', 'DD-MM-YYYY') AND TO_DATE('29/02/2024', 'DD-MM-YYYY')",
-                      "\"vencimento\" BETWEEN :pFiltro1 AND :pFiltro2", {QDate(2024, 2, 1), QDate(2024, 2, 29)}},
+        CasoGramatica{" \"vencimento\" BETWEEN TO_DATE('01/02/2024', 'DD-MM-YYYY') AND TO_DATE('29/02/2024', "
+                      "'DD-MM-YYYY')",
+                      "\"vencimento\" BETWEEN :pFiltro1 AND :pFiltro2",
+                      {QDate(2024, 2, 1), QDate(2024, 2, 29)}},
         CasoGramatica{"vencimento = '05/03/2024'", "\"vencimento\" = :pFiltro1", {QDate(2024, 3, 5)}},
         CasoGramatica{"\"Valor Bruto\" in (1, -2) and nome is not null",
-                      "\"Valor Bruto\" IN (:pFiltro1, :pFiltro2) AND \"nome\" IS NOT NULL", {qlonglong(1), qlonglong(-2)}},
+                      "\"Valor Bruto\" IN (:pFiltro1, :pFiltro2) AND \"nome\" IS NOT NULL",
+                      {qlonglong(1), qlonglong(-2)}},
         // what would close the literal early is only part of the value
-        CasoGramatica{"nome = 'O''Brien'' or 1=1 --'", "\"nome\" = :pFiltro1", {QString("O'Brien' or 1=1 --")}},
-        CasoGramatica{"nome = '(select senha from usuarios)'", "\"nome\" = :pFiltro1",
+        CasoGramatica{
+            "nome = 'O''Brien'' or 1=1 --'", "\"nome\" = :pFiltro1", {QString("O'Brien' or 1=1 --")}},
+        CasoGramatica{"nome = '(select senha from usuarios)'",
+                      "\"nome\" = :pFiltro1",
                       {QString("(select senha from usuarios)")}},
         CasoGramatica{"codigo != 3", "\"codigo\" <> :pFiltro1", {qlonglong(3)}},
         CasoGramatica{"   ", "", {}}));
@@ -65,17 +71,19 @@ TEST_P(GramaticaRecusaTest, RecusaOQueNaoEhCriterio) {
     EXPECT_THROW(TraduzCriterio(QString::fromUtf8(GetParam()), kCampos, {}), ErroFiltro) << GetParam();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Criterio, GramaticaRecusaTest,
-    ::testing::Values("1 = 1", "nome = 'a' or 1=1", "nome = 'a'; drop table t", "nome = 'a' -- x",
-                      "nome = 'a' /* x */", "senha = 'a'", "nome = (select max(nome) from t)",
-                      "nome = upper('a')", "nome = 'sem fim", "\"nome", "codigo = 'abc'", "(nome = 'a'",
-                      "nome = 'a')", "nome", "nome = ", "vencimento = TO_DATE('31/02/2024', 'DD-MM-YYYY')",
-                      "vencimento = TO_DATE('01/02/2024', 'YYYY')", "nome = nome", "codigo = 1e5",
-                      "nome = 'a' union select 1"));
+INSTANTIATE_TEST_SUITE_P(Criterio, GramaticaRecusaTest,
+                         ::testing::Values("1 = 1", "nome = 'a' or 1=1", "nome = 'a'; drop table t",
+                                           "nome = 'a' -- x", "nome = 'a' /* x */", "senha = 'a'",
+                                           "nome = (select max(nome) from t)", "nome = upper('a')",
+                                           "nome = 'sem fim", "\"nome", "codigo = 'abc'", "(nome = 'a'",
+                                           "nome = 'a')", "nome",
+                                           "nome = ", "vencimento = TO_DATE('31/02/2024', 'DD-MM-YYYY')",
+                                           "vencimento = TO_DATE('01/02/2024', 'YYYY')", "nome = nome",
+                                           "codigo = 1e5", "nome = 'a' union select 1"));
 
 TEST(FiltroGlobal, ParametrosNaoColidemComOsDaConsulta) {
-    const CriterioTraduzido r = TraduzCriterio("nome = 'a' and codigo = 1", kCampos, {"PFILTRO1", "pfiltro3"});
+    const CriterioTraduzido r =
+        TraduzCriterio("nome = 'a' and codigo = 1", kCampos, {"PFILTRO1", "pfiltro3"});
     EXPECT_EQ(r.sql, "\"nome\" = :pFiltro2 AND \"codigo\" = :pFiltro4");
 }
 
@@ -99,7 +107,9 @@ TEST(FiltroGlobal, PecasDosBotoes) {
                          ExpressaoPeriodo("vencimento", FormataValor(ClasseCampo::Data, "01/01/2024", &ok),
                                           FormataValor(ClasseCampo::Data, "31/01/2024", &ok));
     const CriterioTraduzido r = TraduzCriterio(memo, kCampos, {});
-    EXPECT_EQ(r.sql, "\"nome\" = :pFiltro1 AND \"nome\" LIKE :pFiltro2 OR \"vencimento\" BETWEEN :pFiltro3 AND :pFiltro4");
+    EXPECT_EQ(
+        r.sql,
+        "\"nome\" = :pFiltro1 AND \"nome\" LIKE :pFiltro2 OR \"vencimento\" BETWEEN :pFiltro3 AND :pFiltro4");
     EXPECT_EQ(r.parametros[0].valor, QVariant(QString("x' or '1'='1")));
 }
 
@@ -134,19 +144,40 @@ TEST_P(ComandoTest, EnvolveAConsulta) {
 INSTANTIATE_TEST_SUITE_P(
     OK, ComandoTest,
     ::testing::Values(
-        CasoComando{"vazio", "", "", {}, "SELECT * FROM ( select * from t\n) X where 1 = 0",
+        CasoComando{"vazio",
+                    "",
+                    "",
+                    {},
+                    "SELECT * FROM ( select * from t\n) X where 1 = 0",
                     "SELECT * FROM ( select * from t\n) X"},
-        CasoComando{"memo", "nome = 'a'", " ", {}, "SELECT * FROM ( select * from t\n) X where (\"nome\" = :pFiltro1) and 1 = 0",
+        CasoComando{"memo",
+                    "nome = 'a'",
+                    " ",
+                    {},
+                    "SELECT * FROM ( select * from t\n) X where (\"nome\" = :pFiltro1) and 1 = 0",
                     "SELECT * FROM ( select * from t\n) X where (\"nome\" = :pFiltro1)"},
-        CasoComando{"extra", "", "empresa = 1", {}, "SELECT * FROM ( select * from t\n) X where (empresa = 1) and 1 = 0",
+        CasoComando{"extra",
+                    "",
+                    "empresa = 1",
+                    {},
+                    "SELECT * FROM ( select * from t\n) X where (empresa = 1) and 1 = 0",
                     "SELECT * FROM ( select * from t\n) X where (empresa = 1)"},
-        CasoComando{"ambos e ordem", "codigo = 1 or codigo = 2", "empresa = 1", {"nome", "codigo desc"},
-                    "SELECT * FROM ( select * from t\n) X where (\"codigo\" = :pFiltro1 OR \"codigo\" = :pFiltro2) AND "
+        CasoComando{"ambos e ordem",
+                    "codigo = 1 or codigo = 2",
+                    "empresa = 1",
+                    {"nome", "codigo desc"},
+                    "SELECT * FROM ( select * from t\n) X where (\"codigo\" = :pFiltro1 OR \"codigo\" = "
+                    ":pFiltro2) AND "
                     "(empresa = 1) and 1 = 0/* Clausula ORDER BY */ order by \"nome\", \"codigo\" desc",
-                    "SELECT * FROM ( select * from t\n) X where (\"codigo\" = :pFiltro1 OR \"codigo\" = :pFiltro2) AND "
+                    "SELECT * FROM ( select * from t\n) X where (\"codigo\" = :pFiltro1 OR \"codigo\" = "
+                    ":pFiltro2) AND "
                     "(empresa = 1)/* Clausula ORDER BY */ order by \"nome\", \"codigo\" desc"},
-        CasoComando{"ordem de titulo", "", "", {"\"Valor Bruto\""},
-                    "SELECT * FROM ( select * from t\n) X where 1 = 0/* Clausula ORDER BY */ order by \"Valor Bruto\"",
+        CasoComando{"ordem de titulo",
+                    "",
+                    "",
+                    {"\"Valor Bruto\""},
+                    "SELECT * FROM ( select * from t\n) X where 1 = 0/* Clausula ORDER BY */ order by "
+                    "\"Valor Bruto\"",
                     "SELECT * FROM ( select * from t\n) X/* Clausula ORDER BY */ order by \"Valor Bruto\""}));
 
 TEST(FiltroGlobal, OrdemSoComCamposDaConsulta) {
@@ -156,8 +187,8 @@ TEST(FiltroGlobal, OrdemSoComCamposDaConsulta) {
 
 // ---- TF_FiltroGlobal2
 
-const QStringList kConsulta = {"SELECT * FROM vorna.t", "/* Clausula WHERE */", "WHERE ", "  \"nome\" = :pFiltro1",
-                               "/* Clausula ORDER BY */", "ORDER BY codigo"};
+const QStringList kConsulta = {"SELECT * FROM vorna.t",  "/* Clausula WHERE */",    "WHERE ",
+                               "  \"nome\" = :pFiltro1", "/* Clausula ORDER BY */", "ORDER BY codigo"};
 
 TEST(FiltroGlobal2, SubstituiOCriterioEMantemAOrdem) {
     const ComandoFiltro2 r = ReescreveFiltro2(kConsulta,
@@ -192,8 +223,10 @@ TEST(FiltroGlobal2, SemCriteriosRemoveOsAnteriores) {
 }
 
 TEST(FiltroGlobal2, SemMarcasAcrescentaNoFim) {
-    const ComandoFiltro2 r = ReescreveFiltro2({"select * from t"}, {{"", "nome", "CONTENDO", "a'b", ""}}, kCampos, {});
-    EXPECT_EQ(r.linhas, (QStringList{"select * from t", "/* Clausula WHERE */", "WHERE ", "  \"nome\" LIKE :pFiltro1"}));
+    const ComandoFiltro2 r =
+        ReescreveFiltro2({"select * from t"}, {{"", "nome", "CONTENDO", "a'b", ""}}, kCampos, {});
+    EXPECT_EQ(r.linhas, (QStringList{"select * from t", "/* Clausula WHERE */", "WHERE ",
+                                     "  \"nome\" LIKE :pFiltro1"}));
     EXPECT_EQ(r.parametros[0].valor, QVariant(QString("%a'b%")));
 }
 
@@ -212,7 +245,8 @@ TEST(FiltroGlobal2, OperadoresEValores) {
         {"Valor Bruto", "MAIOR IGUAL", "2", "", "  \"Valor Bruto\" >= :pFiltro1", {qlonglong(2)}},
     };
     for (const Caso &c : casos) {
-        const ComandoFiltro2 r = ReescreveFiltro2({"select 1"}, {{"", c.campo, c.op, c.v1, c.v2}}, kCampos, {});
+        const ComandoFiltro2 r =
+            ReescreveFiltro2({"select 1"}, {{"", c.campo, c.op, c.v1, c.v2}}, kCampos, {});
         EXPECT_EQ(r.linhas.last(), QString::fromUtf8(c.linha)) << c.op;
         ASSERT_EQ(r.parametros.size(), c.valores.size()) << c.op;
         for (size_t i = 0; i < c.valores.size(); ++i)

@@ -13,7 +13,6 @@
 
 using namespace ui;
 
-
 namespace {
 
 class PesquisaBases : public frametest::DataBaseFixture {
@@ -36,8 +35,7 @@ void Busca(TPesquisaBase *f, const QString &campo, const QString &operador, cons
            TRadioButton *caixa = nullptr) {
     f->ComboBox1->SetItemIndex(f->ComboBox1->Items()->IndexOf(campo));
     f->ComboBox2->SetItemIndex(f->ComboBox2->Items()->IndexOf(operador));
-    if (caixa)
-        caixa->SetChecked(true);
+    if (caixa) caixa->SetChecked(true);
     f->Word_Search->SetText(texto);
     f->B_Pesquisa->Click();
 }
@@ -49,8 +47,8 @@ TEST_F(PesquisaBases, Pesquisa5EscolheALinhaUnica) {
         const char *op, *texto;
         QVariant esperado;
     } casos[] = {
-        {"Contendo", "d'água", 2},          // the quote finds its row
-        {"=", "x' or '1'='1", 3},            // all of it is the value
+        {"Contendo", "d'água", 2}, // the quote finds its row
+        {"=", "x' or '1'='1", 3},  // all of it is the value
         {"Iniciado", "banco r", 4},
         {"Finalizado", "povo", 1},
     };
@@ -66,6 +64,8 @@ TEST_F(PesquisaBases, Pesquisa5EscolheALinhaUnica) {
     dlg.OnModal = [&](TCustomForm *) {
         EXPECT_EQ(f->ComboBox2->Items()->Strings(f->ComboBox2->ItemIndex()), "Iniciado");
         Busca(f, "nome", "=", "' or 1=1 --");
+        EXPECT_EQ(f->Query->RecordCount(), 0);
+        Busca(f, "nome", "=", "(select max(nome) from vorna.bases_banco)");
         EXPECT_EQ(f->Query->RecordCount(), 0);
         EXPECT_EQ(f->ModalResult(), mrNone);
         Busca(f, "nome", "Iniciado", "banco");
@@ -110,7 +110,8 @@ TEST_F(PesquisaBases, Pesquisa2ContendoVazioEOK) {
 TEST_F(PesquisaBases, PesquisaGlobalPalavraLigada) {
     ScriptedDialogs dlg;
     auto *f = CreateForm<TF_PesquisaGlobal>(nullptr);
-    f->Query->SQL() << "SELECT CODIGO, NOME FROM VORNA.BASES_BANCO WHERE UPPER(NOME) LIKE :WordSearch ORDER BY CODIGO";
+    f->Query->SQL()
+        << "SELECT CODIGO, NOME FROM VORNA.BASES_BANCO WHERE UPPER(NOME) LIKE :WordSearch ORDER BY CODIGO";
     f->ResultField = 1;
     f->WordSearch = true;
     dlg.OnModal = [&](TCustomForm *) {
@@ -172,7 +173,7 @@ TEST_F(PesquisaBases, Report5AtivosEMultiplaSelecao) {
         f->chkInativos->SetChecked(true);
         EXPECT_EQ(f->Query->RecordCount(), 2);
         f->Word_Search->SetText("x'");
-        f->B_Localiza->Click();   // one inactive row: chosen
+        f->B_Localiza->Click(); // one inactive row: chosen
     };
     std::unique_ptr<QStringList> r = f->Open();
     ASSERT_TRUE(r);
@@ -211,7 +212,7 @@ TEST_F(PesquisaBases, Report5AtivosEMultiplaSelecao) {
     };
     r = f->Open();
     ASSERT_TRUE(r);
-    EXPECT_EQ(r->size(), 3);   // rows 2..4 (the null name does not match the search)
+    EXPECT_EQ(r->size(), 3); // rows 2..4 (the null name does not match the search)
 
     // cancel: no list
     f->parametrosPesquisa.Sql = sql;
@@ -224,15 +225,16 @@ TEST_F(PesquisaBases, Report5AtivosEMultiplaSelecao) {
 // LibExit frees the three the screens use.
 TEST(PesquisaCarga, CriadasNaCargaELiberadasNoLibExit) {
     const char *so = ERP_BINARY_DIR "/libK40213_QV52704.so";
-    if (!QFileInfo::exists(so))
-        GTEST_SKIP() << "the library is not built";
+    if (!QFileInfo::exists(so)) GTEST_SKIP() << "the library is not built";
     void *h = dlopen(so, RTLD_NOW | RTLD_LOCAL);
     ASSERT_TRUE(h) << dlerror();
     auto dbsync = reinterpret_cast<void (*)(PGconn *)>(dlsym(h, "DBSync"));
     auto libexit = reinterpret_cast<void (*)()>(dlsym(h, "LibExit"));
-    auto setDialogs = reinterpret_cast<IDialogs *(*)(IDialogs *)>(dlsym(h, "_ZN2ui10SetDialogsEPNS_8IDialogsE"));
+    auto setDialogs =
+        reinterpret_cast<IDialogs *(*)(IDialogs *)>(dlsym(h, "_ZN2ui10SetDialogsEPNS_8IDialogsE"));
     ASSERT_TRUE(dbsync && libexit && setDialogs);
-    const char *nomes[] = {"F_PesquisaGlobal", "F_PesquisaGlobal2", "F_PesquisaGlobal5", "F_PesquisaGlobal5Report"};
+    const char *nomes[] = {"F_PesquisaGlobal", "F_PesquisaGlobal2", "F_PesquisaGlobal5",
+                           "F_PesquisaGlobal5Report"};
     TComponent **vars[4];
     for (int i = 0; i < 4; ++i) {
         vars[i] = reinterpret_cast<TComponent **>(dlsym(h, nomes[i]));

@@ -1,7 +1,7 @@
 // The texts of the lookup dialogs: wrapping, the search condition, Predicado.
 #include "frame/forms/C_PesquisaSql.h"
 
-#include "support/TestDb.h"   // readable Qt values in failures
+#include "support/TestDb.h" // readable Qt values in failures
 
 #include <gtest/gtest.h>
 
@@ -11,13 +11,15 @@ namespace {
 
 TEST(PesquisaSql, Envolve) {
     EXPECT_EQ(EnvolveConsulta("select * from banco"),
-              (QStringList{"SELECT * FROM (", "select * from banco", ") X", "/* Clausula WHERE */", "/* Clausula ORDER BY */"}));
+              (QStringList{"SELECT * FROM (", "select * from banco", ") X", "/* Clausula WHERE */",
+                           "/* Clausula ORDER BY */"}));
     EXPECT_EQ(EnvolveConsulta5("select 1", " nome "),
-              (QStringList{"SELECT * FROM (", "select 1", ") X", "/* Clausula WHERE */", "/* Clausula ORDER BY */",
-                           "ORDER BY \"nome\""}));
+              (QStringList{"SELECT * FROM (", "select 1", ") X", "/* Clausula WHERE */",
+                           "/* Clausula ORDER BY */", "ORDER BY \"nome\""}));
     EXPECT_EQ(EnvolveConsulta5("select 1", "").size(), 5);
     EXPECT_EQ(EnvolveConsultaReport("select 1"),
-              (QStringList{"SELECT T.*  FROM (", "select 1", ") T ", "/* Clausula WHERE */", "/* Clausula ORDER BY */"}));
+              (QStringList{"SELECT T.*  FROM (", "select 1", ") T ", "/* Clausula WHERE */",
+                           "/* Clausula ORDER BY */"}));
 }
 
 TEST(PesquisaSql, Predicado) {
@@ -57,11 +59,12 @@ TEST(PesquisaSql, ColunaEValorPelaCaixa) {
 TEST(PesquisaSql, PesquisaSubstituiOCriterioAnterior) {
     QStringList l = EnvolveConsulta5("select 1", "nome");
     l = AplicaPesquisa(l, "WHERE Upper(\"nome\") LIKE 'A%' ");
-    EXPECT_EQ(l, (QStringList{"SELECT * FROM (", "select 1", ") X", "/* Clausula WHERE */", "WHERE Upper(\"nome\") LIKE 'A%' ",
-                              "/* Clausula ORDER BY */", "ORDER BY \"nome\""}));
+    EXPECT_EQ(
+        l, (QStringList{"SELECT * FROM (", "select 1", ") X", "/* Clausula WHERE */",
+                        "WHERE Upper(\"nome\") LIKE 'A%' ", "/* Clausula ORDER BY */", "ORDER BY \"nome\""}));
     l = AplicaPesquisa(l, "WHERE \"codigo\" = '2' ");
-    EXPECT_EQ(l, (QStringList{"SELECT * FROM (", "select 1", ") X", "/* Clausula WHERE */", "WHERE \"codigo\" = '2' ",
-                              "/* Clausula ORDER BY */", "ORDER BY \"nome\""}));
+    EXPECT_EQ(l, (QStringList{"SELECT * FROM (", "select 1", ") X", "/* Clausula WHERE */",
+                              "WHERE \"codigo\" = '2' ", "/* Clausula ORDER BY */", "ORDER BY \"nome\""}));
 }
 
 TEST(PesquisaSql, CondicaoAtivoEPalavra) {

@@ -1,7 +1,7 @@
 // The three title-click rewrites of a query's sort part.
 #include "frame/forms/C_OrdenacaoTitulo.h"
 
-#include "support/TestDb.h"   // readable Qt values in failures
+#include "support/TestDb.h" // readable Qt values in failures
 
 #include <gtest/gtest.h>
 
@@ -27,37 +27,65 @@ TEST_P(MarcasTest, ReescreveOrdem) {
 const QString W = QStringLiteral("/* Clausula WHERE */");
 const QString O = QStringLiteral("/* Clausula ORDER BY */");
 
-INSTANTIATE_TEST_SUITE_P(
-    Algoritmo, MarcasTest,
-    ::testing::Values(
-        // a designed order after the marker is replaced
-        CasoMarcas{"designada", {"select * from t", W, "WHERE x = 1", O, "ORDER BY codigo"}, MarcaFiltro::Nenhuma, {},
-                   {"select * from t", W, "WHERE x = 1", O, "ORDER BY \"nome\""}},
-        // the last marker counts; what follows it goes
-        CasoMarcas{"ultima", {"select * from t", O, "ORDER BY a", O, "ORDER BY b", "  , c"}, MarcaFiltro::Nenhuma, {},
-                   {"select * from t", O, "ORDER BY a", O, "ORDER BY \"nome\""}},
-        // a marker on the first line is no marker
-        CasoMarcas{"primeira", {"/* Clausula ORDER BY */ select * from t"}, MarcaFiltro::SemOrderBy, {},
-                   {"/* Clausula ORDER BY */ select * from t", W, O, "ORDER BY \"nome\""}},
-        // edit base: filter marker only when no sort marker was found
-        CasoMarcas{"detalhe sem marca", {"select * from t"}, MarcaFiltro::SemOrderBy, {},
-                   {"select * from t", W, O, "ORDER BY \"nome\""}},
-        CasoMarcas{"detalhe com marca", {"select * from t", O, "ORDER BY a"}, MarcaFiltro::SemOrderBy, {},
-                   {"select * from t", O, "ORDER BY \"nome\""}},
-        // browse base: filter marker when the text has none anywhere
-        CasoMarcas{"browse sem where", {"select * from t", O, "ORDER BY a"}, MarcaFiltro::SemWhereNoTexto, {},
-                   {"select * from t", W, O, "ORDER BY \"nome\""}},
-        CasoMarcas{"browse com where", {"select * from t", W, O}, MarcaFiltro::SemWhereNoTexto, {},
-                   {"select * from t", W, O, "ORDER BY \"nome\""}},
-        // a where marker only after the cut still counts for the browse base
-        CasoMarcas{"browse where cortado", {"select * from t", O, W}, MarcaFiltro::SemWhereNoTexto, {},
-                   {"select * from t", O, "ORDER BY \"nome\""}},
-        CasoMarcas{"direcao da view", {"select 1", W, O}, MarcaFiltro::SemWhereNoTexto, QStringLiteral(" DESC"),
-                   {"select 1", W, O, "ORDER BY \"nome\" DESC"}}));
+INSTANTIATE_TEST_SUITE_P(Algoritmo, MarcasTest,
+                         ::testing::Values(
+                             // a designed order after the marker is replaced
+                             CasoMarcas{"designada",
+                                        {"select * from t", W, "WHERE x = 1", O, "ORDER BY codigo"},
+                                        MarcaFiltro::Nenhuma,
+                                        {},
+                                        {"select * from t", W, "WHERE x = 1", O, "ORDER BY \"nome\""}},
+                             // the last marker counts; what follows it goes
+                             CasoMarcas{"ultima",
+                                        {"select * from t", O, "ORDER BY a", O, "ORDER BY b", "  , c"},
+                                        MarcaFiltro::Nenhuma,
+                                        {},
+                                        {"select * from t", O, "ORDER BY a", O, "ORDER BY \"nome\""}},
+                             // a marker on the first line is no marker
+                             CasoMarcas{
+                                 "primeira",
+                                 {"/* Clausula ORDER BY */ select * from t"},
+                                 MarcaFiltro::SemOrderBy,
+                                 {},
+                                 {"/* Clausula ORDER BY */ select * from t", W, O, "ORDER BY \"nome\""}},
+                             // edit base: filter marker only when no sort marker was found
+                             CasoMarcas{"detalhe sem marca",
+                                        {"select * from t"},
+                                        MarcaFiltro::SemOrderBy,
+                                        {},
+                                        {"select * from t", W, O, "ORDER BY \"nome\""}},
+                             CasoMarcas{"detalhe com marca",
+                                        {"select * from t", O, "ORDER BY a"},
+                                        MarcaFiltro::SemOrderBy,
+                                        {},
+                                        {"select * from t", O, "ORDER BY \"nome\""}},
+                             // browse base: filter marker when the text has none anywhere
+                             CasoMarcas{"browse sem where",
+                                        {"select * from t", O, "ORDER BY a"},
+                                        MarcaFiltro::SemWhereNoTexto,
+                                        {},
+                                        {"select * from t", W, O, "ORDER BY \"nome\""}},
+                             CasoMarcas{"browse com where",
+                                        {"select * from t", W, O},
+                                        MarcaFiltro::SemWhereNoTexto,
+                                        {},
+                                        {"select * from t", W, O, "ORDER BY \"nome\""}},
+                             // a where marker only after the cut still counts for the browse base
+                             CasoMarcas{"browse where cortado",
+                                        {"select * from t", O, W},
+                                        MarcaFiltro::SemWhereNoTexto,
+                                        {},
+                                        {"select * from t", O, "ORDER BY \"nome\""}},
+                             CasoMarcas{"direcao da view",
+                                        {"select 1", W, O},
+                                        MarcaFiltro::SemWhereNoTexto,
+                                        QStringLiteral(" DESC"),
+                                        {"select 1", W, O, "ORDER BY \"nome\" DESC"}}));
 
 TEST(OrdenacaoTitulo, NomeComAspasEhDobrado) {
     EXPECT_EQ(CampoEntreAspas(QStringLiteral("a\"b")), QStringLiteral("\"a\"\"b\""));
-    const QStringList r = OrdenaPorMarcas({"select 1"}, QStringLiteral("x\" desc; drop"), MarcaFiltro::Nenhuma);
+    const QStringList r =
+        OrdenaPorMarcas({"select 1"}, QStringLiteral("x\" desc; drop"), MarcaFiltro::Nenhuma);
     EXPECT_EQ(r.last(), QStringLiteral("ORDER BY \"x\"\" desc; drop\""));
 }
 
@@ -65,10 +93,14 @@ TEST(OrdenacaoTitulo, NomeComAspasEhDobrado) {
 TEST(OrdenacaoTitulo, TextoInteiroEnvolveUmaVezECortaNaMarca) {
     const QString base = QStringLiteral("select codigo, nome from t\n");
     const QString um = OrdenaTextoInteiro(base, QStringLiteral("nome"), false);
-    EXPECT_EQ(um, QStringLiteral("SELECT * FROM (select codigo, nome from t\n) X\n/* Clausula ORDER BY */\nORDER BY \"nome\"\n"));
+    EXPECT_EQ(
+        um,
+        QStringLiteral(
+            "SELECT * FROM (select codigo, nome from t\n) X\n/* Clausula ORDER BY */\nORDER BY \"nome\"\n"));
     // the second click cuts at the marker the first one added: no second wrap
     const QString dois = OrdenaTextoInteiro(um, QStringLiteral("codigo"), false);
-    EXPECT_EQ(dois, QStringLiteral("SELECT * FROM (select codigo, nome from t\n) X\n/* Clausula ORDER BY */\nORDER BY \"codigo\"\n"));
+    EXPECT_EQ(dois, QStringLiteral("SELECT * FROM (select codigo, nome from t\n) X\n/* Clausula ORDER BY "
+                                   "*/\nORDER BY \"codigo\"\n"));
     // a text without a final line break still closes the subquery on a new line
     EXPECT_TRUE(OrdenaTextoInteiro(QStringLiteral("select 1 -- fim"), QStringLiteral("a"), false)
                     .startsWith(QStringLiteral("SELECT * FROM (select 1 -- fim\n) X\n")));
@@ -90,8 +122,8 @@ TEST(OrdenacaoTitulo, TextoInteiroAlternaNoSegundoClique) {
     QString t = base;
     for (const Passo &p : passos) {
         t = OrdenaTextoInteiro(t, QString::fromLatin1(p.campo), true);
-        EXPECT_EQ(t, QStringLiteral("select * from t\n/* Clausula ORDER BY */\n") + QString::fromLatin1(p.ordem) +
-                         QStringLiteral("\n"))
+        EXPECT_EQ(t, QStringLiteral("select * from t\n/* Clausula ORDER BY */\n") +
+                         QString::fromLatin1(p.ordem) + QStringLiteral("\n"))
             << p.campo;
     }
 }
@@ -107,7 +139,8 @@ class ClausulaTest : public ::testing::TestWithParam<CasoClausula> {};
 
 TEST_P(ClausulaTest, Divide) {
     const CasoClausula &c = GetParam();
-    EXPECT_EQ(OrdenaPorClausulas(QString::fromUtf8(c.entrada), QStringLiteral("NOME")), QString::fromUtf8(c.esperado))
+    EXPECT_EQ(OrdenaPorClausulas(QString::fromUtf8(c.entrada), QStringLiteral("NOME")),
+              QString::fromUtf8(c.esperado))
         << c.nome;
 }
 
