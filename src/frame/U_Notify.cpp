@@ -2,12 +2,11 @@
 
 #include "frame/U_Rotinas_Banco.h"
 #include "frame/forms/C_PesquisaGlobal2.h"
+#include "platform/os/Shell.h"
 #include "platform/report/Report.h"
 
-#include <QDesktopServices>
 #include <QFile>
 #include <QFileInfo>
-#include <QUrl>
 
 TF_Notify *F_Notify = nullptr;
 
@@ -305,7 +304,7 @@ void TF_Notify::btnRemoverAnexoClick(ui::TObject *) {
 void TF_Notify::lvAnexosDblClick(ui::TObject *) {
     const int i = lvAnexos->ItemIndex();
     if (i < 0 || i >= listaAnexos->Count()) return;
-    QDesktopServices::openUrl(QUrl::fromLocalFile(Texto(listaAnexos->Items(i)->caminhoArquivo)));
+    os::AbreNoShell(Texto(listaAnexos->Items(i)->caminhoArquivo));
 }
 
 void TF_Notify::marcaTodos(int como) {

@@ -65,7 +65,12 @@ TEST_F(PasswordDialog, RightPasswordConfirmsWrongOnesAreRefusedAndTheDialogStays
         for (const Try &t : tries) {
             ++rounds;
             d->Senha->SetText(t.senha);
-            d->B_OK->Click();
+            if (t.aceita) {
+                char enter = 13;   // Enter in the password runs OK
+                d->HandleKeyPress(d->Senha, enter);
+            } else {
+                d->B_OK->Click();
+            }
             EXPECT_EQ(d->conectou, t.aceita) << t.senha.toStdString();
             if (!t.aceita) {
                 ASSERT_FALSE(dlg.Messages().empty());
