@@ -170,6 +170,8 @@ void TF_Processar_Retorno::Q_RetornoAfterScroll(data::TDataSet *) { AtualizaOcor
 
 // The descriptions of the current row's codes, from the bank's register.
 void TF_Processar_Retorno::AtualizaOcorrencias() {
+    if (Q_Retorno->ControlsDisabled())
+        return;   // being filled: the descriptions follow the row shown at the end
     Q_Ocorrencias->Close();
     if (!Q_Retorno->Active() || Q_Retorno->State() != data::TDataSetState::dsBrowse ||
         Q_Retorno->IsEmpty())
