@@ -147,6 +147,34 @@ void TDBEdit::UserEdited() {
     TCustomMaskEdit::UserEdited();
 }
 
+namespace {
+// A key that changes the text puts the dataset into edit first; when it
+// cannot be edited the key is refused.
+void editKey(TFieldDataLink &link, char &Key) {
+    if (!Key || !link.DataSource()) return;
+    const uchar k = uchar(Key);
+    if (k >= 32 || k == 8 || k == 22 || k == 24 || k == 13) {
+        if (k == 13) return;
+        if (!link.Edit()) Key = 0;
+    }
+}
+} // namespace
+
+void TDBEdit::DoEnter() {
+    dataChange();   // the edit text in place of the display text
+    TCustomMaskEdit::DoEnter();
+}
+
+void TDBEdit::KeyPress(char &Key) {
+    TCustomMaskEdit::KeyPress(Key);
+    editKey(link_, Key);
+}
+
+void TDBMemo::KeyPress(char &Key) {
+    TCustomMemo::KeyPress(Key);
+    editKey(link_, Key);
+}
+
 void TDBEdit::KeyDown(Word &Key, TShiftState Shift) {
     TCustomMaskEdit::KeyDown(Key, Shift);
     if (Key == VK_ESCAPE && link_.IsModified()) {

@@ -69,11 +69,13 @@ class TDBEdit : public TCustomMaskEdit {
     UI_DATA_LINK_MEMBERS
 public:
     explicit TDBEdit(TComponent *AOwner);
+    void DoEnter() override;
     void DoExit() override;
+    void KeyPress(char &Key) override;
+    void KeyDown(Word &Key, TShiftState Shift) override;
 
 protected:
     void UserEdited() override;
-    void KeyDown(Word &Key, TShiftState Shift) override;
     void dataChange();
 };
 
@@ -83,6 +85,7 @@ class TDBMemo : public TCustomMemo {
 public:
     explicit TDBMemo(TComponent *AOwner);
     void DoExit() override;
+    void KeyPress(char &Key) override;
 
 protected:
     void UserEdited() override;
@@ -186,10 +189,10 @@ public:
     QDate Date() const;            // invalid when empty or not a date
     void SetDate(const QDate &d);
     void DoExit() override;
+    void KeyPress(char &Key) override;
 
 protected:
     void UserEdited() override;
-    void KeyPress(char &Key) override;
 };
 
 } // namespace ui

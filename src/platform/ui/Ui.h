@@ -3,6 +3,7 @@
 
 #include "platform/ui/Classes.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/CxEdits.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Forms.h"

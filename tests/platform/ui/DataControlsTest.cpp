@@ -7,6 +7,8 @@
 #include <QAbstractItemModel>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTableView>
 
 using namespace ui;
@@ -213,4 +215,55 @@ TEST_F(DataControlsTest, GridComponentViewWithColumnsFooterFocusAndColours) {
     EXPECT_EQ(view->SelectedRecordIndex(2), 2);
     cNome->SetVisible(false);
     EXPECT_EQ(m->columnCount(), 1);
+}
+
+TEST_F(DataControlsTest, GridComponentEditorsShowAndWriteTheirFields) {
+    data::TQuery t;
+    t.CachedUpdates = true;
+    t.SQL() << "SELECT DATE '2026-12-25' AS vencimento, 1500.75::numeric(12,2) AS valor, 'obs' AS observacao, 1 AS ativo";
+    data::TDataSource src;
+    src.SetDataSet(&t);
+    t.Open();
+    auto *date = Add<TcxDBDateEdit>("cxDBDateEdit1");
+    auto *value = Add<TcxDBCurrencyEdit>("cxDBCurrencyEdit1");
+    auto *memo = Add<TcxDBMemo>("cxDBMemo1");
+    auto *check = Add<TcxDBCheckBox>("cxDBCheckBox1");
+    auto *other = Add<TEdit>("Edit1");
+    date->DataBinding()->SetDataSource(&src);
+    date->DataBinding()->SetDataField("VENCIMENTO");
+    value->DataBinding()->SetDataSource(&src);
+    value->DataBinding()->SetDataField("VALOR");
+    memo->DataBinding()->SetDataSource(&src);
+    memo->DataBinding()->SetDataField("OBSERVACAO");
+    check->DataBinding()->SetDataSource(&src);
+    check->DataBinding()->SetDataField("ATIVO");
+
+    EXPECT_EQ(date->Text(), "25/12/2026");
+    EXPECT_EQ(static_cast<QLineEdit *>(value->Widget())->text(), "1.500,75");
+    EXPECT_EQ(memo->Text(), "obs");
+    EXPECT_TRUE(check->Checked());
+
+    date->SetFocus();
+    static_cast<QLineEdit *>(date->Widget())->selectAll();
+    user::Type(date, "01/01/2027");
+    other->SetFocus();
+    EXPECT_EQ(t.FieldByName("VENCIMENTO").AsDateTime().date(), QDate(2027, 1, 1));
+    user::Click(check);
+    EXPECT_EQ(t.FieldByName("ATIVO").AsString(), "0");
+
+    // A date that is no date keeps the focus.
+    date->SetFocus();
+    static_cast<QLineEdit *>(date->Widget())->selectAll();
+    user::Type(date, "31/02/2027");
+    user::Focus(other);
+    EXPECT_EQ(form->ActiveControl(), date);
+    EXPECT_EQ(dlg.Texts(), QStringList{"'31/02/2027' não é uma data válida."});
+
+    // Read-only in the properties; the DB memo is no standard edit.
+    memo->Properties()->SetReadOnly(true);
+    EXPECT_TRUE(static_cast<QPlainTextEdit *>(memo->Widget())->isReadOnly());
+    EXPECT_FALSE(memo->InheritsFrom("TCustomEdit"));
+    EXPECT_TRUE(memo->InheritsFrom("TcxCustomEdit"));
+    memo->Style()->SetColor(clMenu);
+    EXPECT_EQ(memo->Color(), clMenu);
 }
