@@ -94,7 +94,8 @@ QString TDetailGridBase::TelaDireitos() const {
 }
 
 void TDetailGridBase::FormCreate(TObject *) {
-    OnCommit = [](bool) {};
+    // a screen that set its hook in its constructor keeps it
+    if (!OnCommit) OnCommit = [](bool) {};
 }
 
 void TDetailGridBase::LeDireitosDaTela() {

@@ -45,7 +45,8 @@ QString TF_DetailGrid5::TextoGravar() const {
 
 void TF_DetailGrid5::FormCreate(TObject *Sender) {
     TDetailGridBase::FormCreate(Sender);
-    FirstTabField = ActiveControl();
+    // starts as the designed active control, unless the screen chose one
+    if (!FirstTabField) FirstTabField = ActiveControl();
 }
 
 void TF_DetailGrid5::ExcluiRegistro(data::TQuery *Query, bool Pergunta, int Retorno) {

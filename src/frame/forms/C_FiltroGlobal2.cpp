@@ -147,11 +147,32 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(TComponent *AOwner)
         if (Q_Criterio->Active() && !Q_Criterio->IsEmpty()) Q_Criterio->Delete();
     };
 
+    // the value editors follow the operator of the row they show
+    auto valores = [this](TObject *) { AjustaEditores(); };
+    DBEdit1->OnClick = valores;
+    DBEdit1->OnEnter = valores;
+    DBEdit2->OnClick = valores;
+    DBEdit2->OnDblClick = valores;
+    DBEdit2->OnEnter = valores;
+    DS_Criterio->OnDataChange = [this](data::TDataSource *) { AjustaEditores(); };
+
     B_OK->OnClick = [this](TObject *s) { B_OKClick(s); };
     B_Cancela->OnClick = [this](TObject *s) { B_CancelaClick(s); };
 }
 
+void TF_FiltroGlobal2::AjustaEditores() {
+    const QString op =
+        Q_Criterio->Active() && !Q_Criterio->IsEmpty()
+            ? Q_Criterio->FieldByName(QStringLiteral("OPERADOR")).AsString().trimmed().toUpper()
+            : QString();
+    DBEdit1->SetReadOnly(op == QLatin1String("NULO"));
+    DBEdit1->Cursor = op == QLatin1String("NULO") ? crArrow : crDefault;
+    DBEdit2->SetReadOnly(op != QLatin1String("ENTRE"));
+    DBEdit2->Cursor = op != QLatin1String("ENTRE") ? crArrow : crDefault;
+}
+
 TF_FiltroGlobal2::~TF_FiltroGlobal2() {
+    DS_Criterio->OnDataChange = nullptr;
     DS_Criterio->SetDataSet(nullptr);
 }
 
@@ -171,8 +192,7 @@ void TF_FiltroGlobal2::OperadorMudou(data::TField *f) {
     } else if (op != QLatin1String("ENTRE")) {
         ds->FieldByName(QStringLiteral("VALOR2")).Clear();
     }
-    DBEdit1->SetReadOnly(op == QLatin1String("NULO"));
-    DBEdit2->SetReadOnly(op != QLatin1String("ENTRE"));
+    AjustaEditores();
 }
 
 void TF_FiltroGlobal2::AjustaValores() {

@@ -55,5 +55,6 @@ private:
     void NovaLinha(data::TDataSet *ds);
     void OperadorMudou(data::TField *f);
     void AjustaValores();
+    void AjustaEditores();
     data::TQuery *query_ = nullptr;
 };

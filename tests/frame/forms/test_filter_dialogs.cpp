@@ -335,4 +335,34 @@ TEST_F(FiltroBases, FiltroGlobal2RecusaCampoOperadorEValor) {
     f->Free();
 }
 
+TEST_F(FiltroBases, FiltroGlobal2LinhaSegueOOperador) {
+    ScriptedDialogs dlg;
+    auto *f = CreateForm<Lista5>();
+    f->Show();
+    dlg.OnModal = [](TCustomForm *form) {
+        auto *d = dynamic_cast<TF_FiltroGlobal2 *>(form);
+        data::TQuery *c = d->Q_Criterio.get();
+        d->B_InsereCriterio->Click();
+        c->FieldByName("VALOR1").SetAsString("1");
+        c->FieldByName("VALOR2").SetAsString("2");
+        EXPECT_TRUE(d->DBEdit2->ReadOnly());
+        c->FieldByName("OPERADOR").SetAsString("ENTRE");
+        EXPECT_FALSE(d->DBEdit2->ReadOnly());
+        EXPECT_EQ(c->FieldByName("VALOR2").AsString(), "2");
+        c->FieldByName("OPERADOR").SetAsString("MAIOR");
+        EXPECT_TRUE(c->FieldByName("VALOR2").IsNull());
+        EXPECT_EQ(c->FieldByName("VALOR1").AsString(), "1");
+        c->FieldByName("OPERADOR").SetAsString("NULO");
+        EXPECT_TRUE(c->FieldByName("VALOR1").IsNull());
+        EXPECT_TRUE(d->DBEdit1->ReadOnly());
+        c->Post();
+        // a second row with its own operator
+        d->B_InsereCriterio->Click();
+        EXPECT_FALSE(d->DBEdit1->ReadOnly());
+        d->B_Cancela->Click();
+    };
+    f->B_Filtro->Click();
+    f->Free();
+}
+
 } // namespace
