@@ -99,6 +99,21 @@ void TF_Erro::Translate(ui::TObject *Sender, const std::exception &E) {
 }
 
 void TF_Erro::MostraMensagem(const QString &mensagem) {
+    // An error raised while the dialog is up is shown after it closes.
+    if (mostrando_) {
+        pendentes_ << mensagem;
+        return;
+    }
+    mostrando_ = true;
+    struct Fim {
+        bool &b;
+        ~Fim() { b = false; }
+    } fim{mostrando_};
+    Exibe(mensagem);
+    while (!pendentes_.isEmpty()) Exibe(pendentes_.takeFirst());
+}
+
+void TF_Erro::Exibe(const QString &mensagem) {
     sMensagemTecnica = mensagem;
     QString legivel;
     try {

@@ -34,6 +34,9 @@ public:
 
 private:
     void MostraMensagem(const QString &mensagem);
+    void Exibe(const QString &mensagem);
+    bool mostrando_ = false;
+    QStringList pendentes_;
     void TrataContabilizacao();
 };
 

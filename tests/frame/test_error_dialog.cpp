@@ -158,3 +158,21 @@ TEST_F(ErrorDialog, AccountingErrorShowsThisSessionsInconsistenciesAndClearsOnly
     EXPECT_TRUE(dlg->Messages().empty());
     testdb::Exec("DELETE FROM VORNA_FIS.INCONSISTENCIA_CONTABILIZACAO");
 }
+
+TEST_F(ErrorDialog, AnErrorWhileTheDialogIsUpIsShownAfterItCloses) {
+    std::vector<QString> mostradas;
+    dlg->OnModal = [&](ui::TCustomForm *f) {
+        auto *e = static_cast<TF_Erro *>(f);
+        mostradas.push_back(e->sMensagemTecnica);
+        if (mostradas.size() == 1) {
+            // Another screen's handler fails while the first error is on screen.
+            ui::Dispatcher::Run(e, [] { throw data::Exception("segundo erro"); });
+            EXPECT_EQ(mostradas.size(), 1u);
+        }
+        e->SpeedButton1->Click();
+    };
+    TelaDeTeste tela([] { throw data::Exception("primeiro erro"); });
+    tela.Show();
+    ClicaComoUsuario(tela.B_Grava);
+    EXPECT_EQ(mostradas, (std::vector<QString>{"primeiro erro", "segundo erro"}));
+}
