@@ -2,6 +2,8 @@
 
 #include "host/app/HostCommands.h"
 
+#include "platform/ui/StdCtrls.h"
+
 namespace host {
 
 namespace {
@@ -53,7 +55,17 @@ bool ConsoleDialogs::PrintDialog(QString &, int &) {
 }
 
 void ConsoleDialogs::RunModal(ui::TCustomForm *form) {
-    Say(QString("[janela] %1: fechada (sem tela)").arg(form->Caption()));
+    // What the window says (an error dialog's message, a report's title).
+    QStringList textos;
+    for (int i = 0; i < form->ComponentCount(); ++i) {
+        auto *c = dynamic_cast<ui::TControl *>(form->Components(i));
+        if (!c || !c->Visible()) continue;
+        if (!dynamic_cast<ui::TCustomMemo *>(c) && !dynamic_cast<ui::TCustomLabel *>(c)) continue;
+        const QString t = c->Text().trimmed();
+        if (!t.isEmpty()) textos << t;
+    }
+    if (form->ClassNameIs("TF_Erro")) ++Errors;
+    Say(QString("[janela — %1] %2").arg(form->Caption(), textos.isEmpty() ? "fechada (sem tela)" : textos.join(" / ")));
     form->SetModalResult(ui::mrCancel);
 }
 

@@ -54,10 +54,13 @@ bool handOverAgain(HostContext &ctx, int language) {
 int demo(HostContext &ctx, const QStringList &) {
     Say("== erp-host: demonstração da biblioteca K40213_QV52704 ==");
     Say("Biblioteca: " + ctx.libraryPath);
-    QStringList exports{"DBSync", "LibExit"};
-    for (const auto &e : Host::ScreenExports())
-        if (ctx.Export(e.first.toLatin1().constData())) exports << e.first;
-    Say("Exportações encontradas: " + exports.join(", "));
+    QStringList exports;
+    for (const QString &e : Host::KnownExports())
+        if (ctx.Export(e.toLatin1().constData())) exports << e;
+    Say(QString("Exportações encontradas (%1 de %2): %3")
+            .arg(exports.size())
+            .arg(Host::KnownExports().size())
+            .arg(exports.join(", ")));
 
     // The hand-over already ran: the library works on the host's connection.
     if (!DataModule_Library || DataModule_Library->Database1->Handle() != ctx.conn ||

@@ -144,4 +144,26 @@ QList<QPair<QString, QString>> Host::ScreenExports() {
             {"ex_impressao_cheque_bremora", "Impressão de cheques"}};
 }
 
+QStringList Host::KnownExports() {
+    QStringList all{"DBSync", "LibExit"};
+    for (const auto &e : ScreenExports()) all << e.first;
+    for (const char *banco : {"bradesco", "safra", "brasil", "citibank", "hsbc", "itau", "real", "unibanco",
+                              "santander", "bradescocnab240", "cnab240"})
+        all << QString("ex_gera_pagamento_eletronico_%1").arg(banco);
+    for (const char *banco : {"bradesco", "bradescocnab240", "cnab240", "brasil", "hsbc", "itau", "real", "unibanco",
+                              "santander", "safra"})
+        all << QString("ex_processar_retorno_%1").arg(banco);
+    all << "ex_imprime_boletos_nota_saida_banco_do_brasil" << "ex_imprime_boletos_nota_saida_bradesco"
+        << "ex_imprime_boletos_nota_saida_credinosp" << "ex_imprime_boletos_nota_saida_real"
+        << "ex_impressao_boleto_merando" << "ex_impressao_duplicata_ovalstrand" << "ex_impressao_duplicata_lurivalda";
+    return all;
+}
+
+QStringList Host::AvailableExports() {
+    QStringList found;
+    for (const QString &e : KnownExports())
+        if (ctx_.Export(e.toLatin1().constData())) found << e;
+    return found;
+}
+
 } // namespace host

@@ -35,6 +35,9 @@ public:
     void SetLanguage(int language) { options_.language = language; }
     // Names of the library's screen exports the host knows, with their labels.
     static QList<QPair<QString, QString>> ScreenExports();
+    // Every export a host of this library may call, and those this build has.
+    static QStringList KnownExports();
+    QStringList AvailableExports();
 
 private:
     bool exec(const char *sql, const QStringList &values = {});
