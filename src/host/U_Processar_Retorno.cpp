@@ -1,5 +1,7 @@
 #include "host/U_Processar_Retorno.h"
 
+#include <dlfcn.h>
+
 TF_Processar_Retorno *F_Processar_Retorno = nullptr;
 
 QString TF_Processar_Retorno::SqlRetorno() {
@@ -144,6 +146,7 @@ TF_Processar_Retorno::TF_Processar_Retorno(ui::TComponent *AOwner) : TF_Single_F
     OpenDialog1->Filter = QStringLiteral("ret|*.ret|txt|*.txt|dat|*.dat");
 
     b_arquivo->OnClick = [this](ui::TObject *s) { b_arquivoClick(s); };
+    b_executar->OnClick = [this](ui::TObject *s) { b_executarClick(s); };
 }
 
 TF_Processar_Retorno::~TF_Processar_Retorno() {
@@ -160,6 +163,33 @@ void TF_Processar_Retorno::b_arquivoClick(ui::TObject *) {
     OpenDialog1->FileName = Edit2->Text();
     if (OpenDialog1->Execute())
         Edit2->SetText(OpenDialog1->FileName);
+}
+
+QString TF_Processar_Retorno::ExportacaoDoBanco(int codigoBanco) {
+    switch (codigoBanco) {
+    case 1: return QStringLiteral("ex_processar_retorno_brasil");
+    case 237: return QStringLiteral("ex_processar_retorno_bradescocnab240");
+    case 356: return QStringLiteral("ex_processar_retorno_real");
+    default: return QStringLiteral("ex_processar_retorno_cnab240");
+    }
+}
+
+void TF_Processar_Retorno::b_executarClick(ui::TObject *) {
+    bool ok = false;
+    const int banco = edtBanco->Text().trimmed().toInt(&ok);
+    if (!ok || banco <= 0) {
+        ui::MessageDlg(QStringLiteral("Informe o código do banco do arquivo retorno."), ui::mtWarning, {ui::mbOK});
+        return;
+    }
+    // the host reaches the library's exports by name, as it loaded them
+    using TProcessarRetorno = void (*)(TF_Processar_Retorno **);
+    auto exporta = reinterpret_cast<TProcessarRetorno>(dlsym(RTLD_DEFAULT, ExportacaoDoBanco(banco).toLatin1().constData()));
+    if (!exporta) {
+        ui::MessageDlg(QStringLiteral("A biblioteca não processa retornos do banco %1.").arg(banco), ui::mtWarning, {ui::mbOK});
+        return;
+    }
+    TF_Processar_Retorno *self = this;
+    exporta(&self);
 }
 
 void TF_Processar_Retorno::Q_RetornoAfterOpen(data::TDataSet *) { AtualizaOcorrencias(); }

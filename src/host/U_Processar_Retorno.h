@@ -48,6 +48,10 @@ public:
 
     // handlers of the host
     virtual void b_arquivoClick(ui::TObject *Sender);
+    // Runs the return export of the bank in edtBanco on this screen.
+    virtual void b_executarClick(ui::TObject *Sender);
+    // The return export the host calls for a bank code.
+    static QString ExportacaoDoBanco(int codigoBanco);
     virtual void Q_RetornoAfterOpen(data::TDataSet *DataSet);
     virtual void Q_RetornoAfterInsert(data::TDataSet *DataSet);
     virtual void Q_RetornoAfterScroll(data::TDataSet *DataSet);

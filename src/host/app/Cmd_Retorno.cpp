@@ -13,6 +13,7 @@
 #include "platform/ui/Dialogs.h"
 
 #include <QDir>
+#include <QGuiApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -55,6 +56,10 @@ int ProcessaArquivo(HostContext &ctx, const QString &banco, const QString &arqui
     for (const QString &l : linhas)
         Say("  " + l);
     Say(QString("%1 item(ns) na grade.").arg(linhas.size()));
+    // with a display the user sees the screen itself
+    if (!ctx.inDemo && QGuiApplication::platformName() != QLatin1String("offscreen") &&
+        QGuiApplication::platformName() != QLatin1String("minimal"))
+        F->ShowModal();
     F->Free();
     F_Processar_Retorno = nullptr;
     return falhou ? -1 : int(linhas.size());
