@@ -1,5 +1,8 @@
 #include "host/U_Enviar_Pagamento_Banco.h"
 
+#include "platform/ui/Grids.h"
+#include "platform/ui/Dialogs.h"
+
 TF_Enviar_Pagamento_Banco *F_Enviar_Pagamento_Banco = nullptr;
 
 TF_Enviar_Pagamento_Banco::TF_Enviar_Pagamento_Banco(ui::TComponent *AOwner) : TF_Single_Form(AOwner) {
@@ -16,6 +19,32 @@ TF_Enviar_Pagamento_Banco::TF_Enviar_Pagamento_Banco(ui::TComponent *AOwner) : T
     Q_Remessa.SetSQLText(SQLRemessa());
     Q_Lote.Name = QStringLiteral("Q_Lote");
     Q_Lote.SetSQLText(SQLLote());
+
+    SetWidth(820);
+    SetHeight(420);
+    DS_Pagamento.Name = QStringLiteral("DS_Pagamento");
+    DS_Pagamento.SetDataSet(&Q_Pagamento);
+    B_Enviar = NewToolButton(this, ToolBar1, QStringLiteral("B_Enviar"), QStringLiteral("&Enviar"),
+                             QStringLiteral("Gera o arquivo de remessa do pagamento selecionado"));
+    B_Enviar->OnClick = [this](ui::TObject *s) { B_EnviarClick(s); };
+    Grid_Pagamento = ui::Make<ui::TDBGrid>(this, QStringLiteral("Grid_Pagamento"), this);
+    Grid_Pagamento->SetAlign(ui::alClient);
+    Grid_Pagamento->SetReadOnly(true);
+    Grid_Pagamento->SetOptions(Grid_Pagamento->Options() | ui::dgRowSelect);
+    Grid_Pagamento->SetDataSource(&DS_Pagamento);
+}
+
+void TF_Enviar_Pagamento_Banco::FormShow(ui::TObject *Sender) {
+    TF_Single_Form::FormShow(Sender);
+    if (!Q_Pagamento.Active()) AbrePagamentos();
+}
+
+void TF_Enviar_Pagamento_Banco::B_EnviarClick(ui::TObject *Sender) {
+    if (!Q_Pagamento.Active() || Q_Pagamento.IsEmpty()) {
+        ui::MessageDlg(QStringLiteral("Não há pagamento aprovado para enviar!"), ui::mtInformation, {ui::mbOK});
+        return;
+    }
+    if (AoEnviar) AoEnviar(this);
 }
 
 TF_Enviar_Pagamento_Banco::~TF_Enviar_Pagamento_Banco() {

@@ -8,6 +8,12 @@
 #include "platform/data/Data.h"
 
 #include <QString>
+#include <functional>
+
+namespace ui {
+class TDBGrid;
+class TSpeedButton;
+}
 
 class TF_Enviar_Pagamento_Banco : public TF_Single_Form {
     UI_CLASS(TF_Enviar_Pagamento_Banco, TF_Single_Form)
@@ -32,6 +38,15 @@ public:
     data::TQuery Q_Lote;
     // Base text of Q_Arquivo's statement.
     QString SQLArquivo;
+
+    // The list of batches and the button that sends the current one.
+    data::TDataSource DS_Pagamento;
+    ui::TDBGrid *Grid_Pagamento = nullptr;
+    ui::TSpeedButton *B_Enviar = nullptr;
+    // Set by the host: calls the paying bank's export for the current batch.
+    std::function<void(TF_Enviar_Pagamento_Banco *Sender)> AoEnviar;
+    void B_EnviarClick(ui::TObject *Sender);
+    void FormShow(ui::TObject *Sender) override;
 
     // Host side: lists the batches in the situation ('A' ready to send, 'E'
     // sent) and positions on the batch when one is given.

@@ -2,6 +2,7 @@
 // host's payment-sending screen positioned on the batch, its confirmation
 // dialog, and the bank's electronic-payment export. As a step of the
 // demonstration it sends every approved batch of those banks.
+#include "host/app/Cmd_Remessa.h"
 #include "host/app/ConsoleDialogs.h"
 #include "host/app/HostCommands.h"
 
@@ -132,4 +133,32 @@ const bool registered = RegisterDemoCommand(
     remessaCmd);
 
 } // namespace
+
+void AbreEnvioPagamentoEletronico(HostContext &ctx) {
+    auto *form = ui::CreateForm<TF_Enviar_Pagamento_Banco>(nullptr);
+    F_Enviar_Pagamento_Banco = form;
+    form->AoEnviar = [&ctx](TF_Enviar_Pagamento_Banco *f) {
+        const QString banco = f->Q_Pagamento.FieldByName("REMESSA_PAGAMENTO_ELETRONICO").AsString().trimmed();
+        const double pagamento = f->Q_Pagamento.FieldByName("SEQUENCIAL_PAGAMENTO").AsFloat();
+        const QByteArray nome = ("ex_gera_pagamento_eletronico_" + banco).toLatin1();
+        auto gera = reinterpret_cast<TGeraPagamento>(ctx.Export(nome.constData()));
+        if (banco.isEmpty() || !gera) {
+            ui::MessageDlg("O banco " + f->Q_Pagamento.FieldByName("CODIGO_BANCO").AsString() +
+                               " não tem gerador de remessa nesta biblioteca!",
+                           ui::mtInformation, {ui::mbOK});
+            return;
+        }
+        f->AbreParametro();
+        auto dialogo = std::make_unique<TF_Enviar_Pagamento_Banco_Senha>(nullptr);
+        gera(&F_Enviar_Pagamento_Banco, dialogo.get());
+        if (F_Enviar_Pagamento_Banco) {
+            F_Enviar_Pagamento_Banco->AbrePagamentos();
+            F_Enviar_Pagamento_Banco->LocalizaPagamento(pagamento);
+        }
+    };
+    form->ShowModal();
+    F_Enviar_Pagamento_Banco = nullptr;
+    form->Free();
+}
+
 } // namespace host
