@@ -4,15 +4,11 @@
 #include "frame/forms/C_DetailGrid2.h"
 #include "frame/forms/C_FiltroGlobal.h"
 #include "frame/forms/C_OrdenacaoTitulo.h"
+#include "frame/forms/U_Listagem.h"
 
 #include <memory>
 
 using namespace ui;
-
-ListagemDaGrade &Listagens() {
-    static ListagemDaGrade l;
-    return l;
-}
 
 namespace {
 
@@ -206,10 +202,35 @@ void TF_EntryGrid2::Filtra(const QString *condicao) {
 void TF_EntryGrid2::B_PrintClick(TObject *) {
     const QString titulo = QStringLiteral("Listagem ") + Caption();
     if (Grid) {
-        if (Listagens().DaGrade) Listagens().DaGrade(Grid, titulo);
+        F_Listagem = new TF_Listagem();
+        struct Libera {
+            ~Libera() {
+                delete F_Listagem;
+                F_Listagem = nullptr;
+            }
+        } libera;
+        F_Listagem->CriaRelatorio(Grid);
+        F_Listagem->QRLabel1->Caption = titulo;
+        F_Listagem->PreviewModal();
     } else if (cxGridTV || cxGridBandTV) {
-        if (Listagens().DaView) Listagens().DaView(cxGridTV ? cxGridTV : cxGridBandTV, titulo);
+        MostraListagem5(cxGridTV ? cxGridTV : cxGridBandTV, nullptr, titulo);
     }
+}
+
+void MostraListagem5(TcxGridDBTableView *view, TDBGrid *grid, const QString &titulo) {
+    F_Listagem5 = new TF_Listagem5();
+    struct Libera {
+        ~Libera() {
+            delete F_Listagem5;
+            F_Listagem5 = nullptr;
+        }
+    } libera;
+    if (view)
+        F_Listagem5->CriaRelatorio(view);
+    else
+        F_Listagem5->CriaRelatorio(grid);
+    F_Listagem5->QRLabel1->Caption = titulo;
+    F_Listagem5->Preview();
 }
 
 void TF_EntryGrid2::OnCliqueTitulo(TColumn *Column) {

@@ -9,14 +9,9 @@
 #include <functional>
 #include <vector>
 
-// The listing the print buttons build from a grid or a table view, titled
-// `titulo`. The listing report unit installs it; without it printing does
-// nothing.
-struct ListagemDaGrade {
-    std::function<void(ui::TDBGrid *grid, const QString &titulo)> DaGrade;
-    std::function<void(ui::TcxGridDBTableView *view, const QString &titulo)> DaView;
-};
-ListagemDaGrade &Listagens();
+// The newer listing of a table view (or, without one, of a grid), titled
+// `titulo`, in its preview; the report is freed afterwards, also on error.
+void MostraListagem5(ui::TcxGridDBTableView *view, ui::TDBGrid *grid, const QString &titulo);
 
 class TF_EntryGrid2 : public ui::TForm {
     UI_CLASS(TF_EntryGrid2, ui::TForm)

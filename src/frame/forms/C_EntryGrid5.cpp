@@ -176,11 +176,10 @@ void TF_EntryGrid5::B_FiltroClick(TObject *) {
 
 void TF_EntryGrid5::B_PrintClick(TObject *) {
     const QString titulo = siLang_EntryGrid5->GetText(QStringLiteral("IDS_0")) + Caption();
-    if (Grid) {
-        if (Listagens().DaGrade) Listagens().DaGrade(Grid, titulo);
-    } else if (cxGridTV || cxGridBandTV) {
-        if (Listagens().DaView) Listagens().DaView(cxGridTV ? cxGridTV : cxGridBandTV, titulo);
-    }
+    if (Grid)
+        MostraListagem5(nullptr, Grid, titulo);
+    else if (cxGridTV || cxGridBandTV)
+        MostraListagem5(cxGridTV ? cxGridTV : cxGridBandTV, nullptr, titulo);
 }
 
 void TF_EntryGrid5::CliqueTitulo(TColumn *Column) {

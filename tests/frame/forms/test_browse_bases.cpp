@@ -4,6 +4,7 @@
 #include "frame/U_Rotinas_Banco.h"
 #include "frame/forms/C_EntryGrid2.h"
 #include "frame/forms/C_EntryGrid5.h"
+#include "frame/forms/U_Listagem.h"
 #include "platform/ui/ScriptedDialogs.h"
 
 using namespace ui;
@@ -192,6 +193,44 @@ TEST_F(BrowseBases, Lista5TitulosPelasMarcas) {
     EXPECT_EQ(f->MainTable->SQL().last(), "ORDER BY \"codigo\" ASC");
     EXPECT_EQ(f->MainTable->SQL().filter("Clausula").size(), 2);
     f->Free();
+}
+
+TEST_F(BrowseBases, ImprimeListagemDaGrade) {
+    ScriptedDialogs dlg;
+    auto *f2 = CreateForm<Lista2>();
+    f2->SetCaption("Bancos");
+    data::TDataSource ds;
+    ds.SetDataSet(&f2->q);
+    auto *g = Make<TDBGrid>(f2, "DBGrid1", f2);
+    g->SetDataSource(&ds);
+    f2->Grid = g;
+    f2->Show();
+    QString titulo;
+    dlg.OnModal = [&](TCustomForm *) {
+        ASSERT_TRUE(F_Listagem);
+        titulo = F_Listagem->QRLabel1->Caption;
+    };
+    f2->B_Print->SetEnabled(true);
+    f2->B_Print->Click();
+    EXPECT_EQ(titulo, "Listagem Bancos");
+    EXPECT_EQ(F_Listagem, nullptr);
+
+    auto *f5 = CreateForm<Lista5>();
+    f5->SetCaption("Bancos");
+    auto *g5 = Make<TDBGrid>(f5, "DBGrid1", f5);
+    g5->SetDataSource(f5->DS_MainTable.get());
+    f5->Grid = g5;
+    f5->Show();
+    dlg.OnModal = [&](TCustomForm *) {
+        ASSERT_TRUE(F_Listagem5);
+        titulo = F_Listagem5->QRLabel1->Caption;
+    };
+    f5->B_Print->Click();
+    EXPECT_EQ(titulo, "Listagem Bancos");
+    EXPECT_EQ(F_Listagem5, nullptr);
+    f5->Free();
+    ds.SetDataSet(nullptr);
+    f2->Free();
 }
 
 } // namespace
