@@ -213,107 +213,133 @@ void TReportViewer::Print() {
 
 // ---------------------------------------------------------------- preview window
 
-TReportPreview::TReportPreview(TReport *report, QWidget *parent) : QDialog(parent), report_(report) {
-    setObjectName("QRPreview");
-    setWindowTitle(report && !report->ReportTitle.isEmpty() ? report->ReportTitle : QStringLiteral("Visualização"));
-    setWindowFlag(Qt::WindowMaximizeButtonHint, true);
-    auto *lay = new QVBoxLayout(this);
-    lay->setContentsMargins(0, 0, 0, 0);
-    auto *bar = new QHBoxLayout;
-    auto button = [&](const QString &name, const QString &text, const QString &hint, auto fn) {
-        auto *b = new QToolButton(this);
-        b->setObjectName(name);
-        b->setText(text);
-        b->setToolTip(hint);
-        b->setFocusPolicy(Qt::NoFocus);
-        connect(b, &QToolButton::clicked, this, fn);
-        bar->addWidget(b);
+TRViewerControl::TRViewerControl(ui::TComponent *AOwner) : ui::TWinControl(AOwner, new TReportViewer) {}
+TReportViewer *TRViewerControl::Viewer() const { return static_cast<TReportViewer *>(Widget()); }
+
+TReportPreview::TReportPreview(TReport *report, ui::TComponent *AOwner) : ui::TForm(AOwner), report_(report) {
+    SetName("QRPreview");
+    SetCaption(report && !report->ReportTitle.isEmpty() ? report->ReportTitle : QStringLiteral("Visualização"));
+    SetWidth(900);
+    SetHeight(700);
+    SetWindowState(ui::wsMaximized);
+    KeyPreview = true;
+
+    Panel_ToolBar = ui::Make<ui::TPanel>(this, "Panel_ToolBar", this);
+    Panel_ToolBar->SetAlign(ui::alTop);
+    Panel_ToolBar->SetHeight(32);
+    int x = 4;
+    auto button = [&](const QString &name, const QString &caption, const QString &hint, int w = 60) {
+        auto *b = ui::Make<ui::TSpeedButton>(this, name, Panel_ToolBar);
+        b->SetCaption(caption);
+        b->SetHint(hint);
+        b->ShowHint = true;
+        b->SetBounds(x, 3, w, 26);
+        x += w + 2;
         return b;
     };
-    viewer_ = new TReportViewer(this);
-    button("B_Imprime", "&Imprime", "Imprimir o relatório", [this] { viewer_->Print(); });
-    button("B_SalvaPdf", "&Salvar PDF", "Salvar o relatório em PDF", [this] {
-        QString f = QFileDialog::getSaveFileName(this, "Salvar", QString(), "PDF (*.pdf)");
-        if (f.isEmpty()) return;
+    B_Imprime = button("B_Imprime", "&Imprime", "Imprimir o relatório");
+    B_SalvaPdf = button("B_SalvaPdf", "&Salvar PDF", "Salvar o relatório em PDF", 80);
+    B_Primeira = button("B_Primeira", "|<", "Primeira página", 28);
+    B_Anterior = button("B_Anterior", "<", "Página anterior", 28);
+    NumEdit1 = ui::Make<ui::TEdit>(this, "NumEdit1", Panel_ToolBar);
+    NumEdit1->SetBounds(x, 5, 44, 22);
+    NumEdit1->SetAlignment(ui::taCenter);
+    NumEdit1->SetHint("Ir para a página ...");
+    x += 46;
+    B_Proxima = button("B_Proxima", ">", "Próxima página", 28);
+    B_Ultima = button("B_Ultima", ">|", "Última página", 28);
+    Zoom = ui::Make<ui::TComboBox>(this, "Zoom", Panel_ToolBar);
+    Zoom->SetStyle(ui::csDropDownList);
+    Zoom->Items()->AddStrings({"Largura da Página", "Página Inteira", "Tamanho Normal", "10%", "25%", "50%", "75%",
+                               "100%", "150%"});
+    Zoom->SetBounds(x, 5, 130, 22);
+    x += 134;
+    B_Sair = button("B_Sair", "&Sair", "Fechar a janela");
+    L_Status = ui::Make<ui::TLabel>(this, "L_Status", this);
+    L_Status->SetAlign(ui::alBottom);
+    viewer_ = ui::Make<TRViewerControl>(this, "ppViewer1", this);
+    viewer_->SetAlign(ui::alClient);
+    SaveDialog1 = ui::Make<ui::TSaveDialog>(this, "SaveDialog1");
+    SaveDialog1->DefaultExt = "pdf";
+    SaveDialog1->Filter = "PDF (*.pdf)|*.pdf";
+
+    TReportViewer *v = Viewer();
+    B_Imprime->OnClick = [v](ui::TObject *) { v->Print(); };
+    B_SalvaPdf->OnClick = [this](ui::TObject *) {
+        if (!SaveDialog1->Execute()) return;
+        QString f = SaveDialog1->FileName;
         if (!f.endsWith(".pdf", Qt::CaseInsensitive)) f += ".pdf";
         SaveAsPdf(f);
-    });
-    button("B_Primeira", "|<", "Primeira página", [this] { viewer_->FirstPage(); });
-    button("B_Anterior", "<", "Página anterior", [this] { viewer_->PriorPage(); });
-    pageBox_ = new QSpinBox(this);
-    pageBox_->setObjectName("NumEdit1");
-    pageBox_->setAlignment(Qt::AlignCenter);
-    pageBox_->setToolTip("Ir para a página ...");
-    pageBox_->setButtonSymbols(QAbstractSpinBox::NoButtons);
-    pageBox_->setKeyboardTracking(false);
-    connect(pageBox_, &QSpinBox::editingFinished, this, [this] { viewer_->GotoPage(pageBox_->value()); });
-    bar->addWidget(pageBox_);
-    button("B_Proxima", ">", "Próxima página", [this] { viewer_->NextPage(); });
-    button("B_Ultima", ">|", "Última página", [this] { viewer_->LastPage(); });
-    zoom_ = new QComboBox(this);
-    zoom_->setObjectName("Zoom");
-    zoom_->addItems({"Largura da Página", "Página Inteira", "Tamanho Normal", "10%", "25%", "50%", "75%", "100%", "150%"});
-    zoom_->setFocusPolicy(Qt::NoFocus);
-    connect(zoom_, &QComboBox::activated, this, [this](int i) {
-        if (i == 0) viewer_->SetZoomSetting(TZoomSetting::zsPageWidth);
-        else if (i == 1) viewer_->SetZoomSetting(TZoomSetting::zsWholePage);
-        else if (i == 2) viewer_->SetZoomSetting(TZoomSetting::zs100Percent);
-        else viewer_->SetZoomPercentage(zoom_->itemText(i).chopped(1).toInt());
-    });
-    bar->addWidget(zoom_);
-    button("B_Sair", "&Sair", "Fechar a janela", [this] { reject(); });
-    bar->addStretch(1);
-    lay->addLayout(bar);
-    lay->addWidget(viewer_, 1);
-    status_ = new QLabel(this);
-    status_->setObjectName("L_Status");
-    lay->addWidget(status_);
+    };
+    B_Primeira->OnClick = [v](ui::TObject *) { v->FirstPage(); };
+    B_Anterior->OnClick = [v](ui::TObject *) { v->PriorPage(); };
+    B_Proxima->OnClick = [v](ui::TObject *) { v->NextPage(); };
+    B_Ultima->OnClick = [v](ui::TObject *) { v->LastPage(); };
+    B_Sair->OnClick = [this](ui::TObject *) { Close(); };
+    auto vaiPara = [this, v] {
+        bool ok = false;
+        const int p = NumEdit1->Text().trimmed().toInt(&ok);
+        if (ok) v->GotoPage(p);
+        syncControls();
+    };
+    NumEdit1->OnExit = [vaiPara](ui::TObject *) { vaiPara(); };
+    NumEdit1->OnKeyPress = [vaiPara](ui::TObject *, char &k) {
+        if (k == 13) {
+            k = 0;
+            vaiPara();
+        }
+    };
+    Zoom->OnChange = [this, v](ui::TObject *) {
+        const int i = Zoom->ItemIndex();
+        if (i == 0) v->SetZoomSetting(TZoomSetting::zsPageWidth);
+        else if (i == 1) v->SetZoomSetting(TZoomSetting::zsWholePage);
+        else if (i == 2) v->SetZoomSetting(TZoomSetting::zs100Percent);
+        else if (i > 2) v->SetZoomPercentage(Zoom->Items()->Strings(i).chopped(1).toInt());
+    };
+    OnKeyDown = [this](ui::TObject *s, ui::Word &k, ui::TShiftState sh) { FormKeyDown(s, k, sh); };
 
-    viewer_->OnPageChange = [this](TReportViewer *) { syncControls(); };
-    viewer_->OnStatusChange = [this](TReportViewer *v) { status_->setText(v->Status()); };
-    viewer_->SetZoomSetting(TZoomSetting::zsWholePage);
-    zoom_->setCurrentIndex(1);
-    viewer_->SetReport(report_);
-    viewer_->setFocus();
-    resize(900, 700);
+    v->OnPageChange = [this](TReportViewer *) { syncControls(); };
+    v->OnStatusChange = [this](TReportViewer *rv) { L_Status->SetCaption(rv->Status()); };
+    v->SetZoomSetting(TZoomSetting::zsWholePage);
+    Zoom->SetItemIndex(1);
+    v->SetReport(report_);
 }
 
-void TReportPreview::syncControls() {
-    pageBox_->setRange(viewer_->PageCount() > 0 ? 1 : 0, std::max(viewer_->PageCount(), 0));
-    pageBox_->setValue(viewer_->AbsolutePageNo());
-}
+void TReportPreview::syncControls() { NumEdit1->SetText(QString::number(Viewer()->AbsolutePageNo())); }
 
-void TReportPreview::keyPressEvent(QKeyEvent *e) {
-    if (e->key() == Qt::Key_Escape) {
-        reject();
+void TReportPreview::FormKeyDown(ui::TObject *, ui::Word &Key, ui::TShiftState Shift) {
+    if (Key == ui::VK_ESCAPE) {
+        Key = 0;
+        Close();
         return;
     }
-    if (viewer_->HandlePageKey(e->key(), e->modifiers())) return;
-    QDialog::keyPressEvent(e);
+    // Enter and digits belong to the page box; the page keys to the viewer.
+    switch (Key) {
+    case ui::VK_PRIOR: case ui::VK_NEXT: case ui::VK_HOME: case ui::VK_END:
+    case ui::VK_UP: case ui::VK_DOWN: case ui::VK_LEFT: case ui::VK_RIGHT: {
+        Qt::KeyboardModifiers mods;
+        if (Shift.Contains(ui::ssCtrl)) mods |= Qt::ControlModifier;
+        if (Shift.Contains(ui::ssShift)) mods |= Qt::ShiftModifier;
+        if (Shift.Contains(ui::ssAlt)) mods |= Qt::AltModifier;
+        if (Viewer()->HandlePageKey(ui::QtKeyOf(Key), mods)) Key = 0;
+        break;
+    }
+    default: break;
+    }
 }
 
 void TReportPreview::SaveAsPdf(const QString &fileName) { report_->ExportToPdf(fileName); }
 
-std::function<void(TReportPreview *)> &TReportPreview::ModalHook() {
-    static std::function<void(TReportPreview *)> hook;
-    return hook;
-}
-
-int TReportPreview::Execute() {
-    if (ModalHook()) {
-        show();
-        ModalHook()(this);
-        close();
-        return result();
-    }
-    showMaximized();
-    return exec();
-}
+int TReportPreview::Execute() { return ShowModal(); }
 
 void TReport::Preview() {
     if (!prepared_) Prepare();
-    TReportPreview w(this, QApplication::activeWindow());
-    w.Execute();
+    auto *w = ui::CreateForm<TReportPreview>(this, nullptr);
+    struct Libera {
+        TReportPreview *w;
+        ~Libera() { w->Free(); }
+    } libera{w};
+    w->Execute();
 }
 
 } // namespace report

@@ -3,14 +3,13 @@
 
 #include "platform/report/Report.h"
 
-#include <QDialog>
+#include "platform/ui/Ui.h"
+
 #include <QScrollArea>
 
 #include <functional>
 
 class QLabel;
-class QComboBox;
-class QSpinBox;
 
 namespace report {
 
@@ -81,32 +80,41 @@ private:
     QImage image_;
 };
 
-// The engine's own preview: toolbar with print, save as PDF, page moves and
-// zoom; opens maximised and zoomed to the whole page.
-class TReportPreview : public QDialog {
-    Q_OBJECT
+// The viewer as a control of a form.
+class TRViewerControl : public ui::TWinControl {
+    UI_CLASS(TRViewerControl, ui::TWinControl)
 public:
-    explicit TReportPreview(TReport *report, QWidget *parent = nullptr);
-    TReportViewer *Viewer() const { return viewer_; }
+    explicit TRViewerControl(ui::TComponent *AOwner);
+    TReportViewer *Viewer() const;
+};
+
+// The engine's own preview: toolbar with print, save as PDF, page moves and
+// zoom; opens maximised and zoomed to the whole page. A form of the screens
+// layer, so it is shown modally through the dialogs service.
+class TReportPreview : public ui::TForm {
+    UI_CLASS(TReportPreview, ui::TForm)
+public:
+    explicit TReportPreview(TReport *report, ui::TComponent *AOwner = nullptr);
+    TReportViewer *Viewer() const { return viewer_->Viewer(); }
     // Saves the pages as a PDF file (the save button asks for the name).
     void SaveAsPdf(const QString &fileName);
-
-    // Tests (and the dialog service) take the window here instead of the
-    // modal loop: called with the window shown; it closes when the hook returns.
-    static std::function<void(TReportPreview *)> &ModalHook();
-    // Shows the window modally (or through the hook).
+    // Shows the window modally.
     int Execute();
 
-protected:
-    void keyPressEvent(QKeyEvent *e) override;
+    ui::TPanel *Panel_ToolBar = nullptr;
+    ui::TSpeedButton *B_Imprime = nullptr, *B_SalvaPdf = nullptr, *B_Primeira = nullptr, *B_Anterior = nullptr,
+                     *B_Proxima = nullptr, *B_Ultima = nullptr, *B_Sair = nullptr;
+    ui::TEdit *NumEdit1 = nullptr;   // the page box
+    ui::TComboBox *Zoom = nullptr;
+    ui::TLabel *L_Status = nullptr;
+    ui::TSaveDialog *SaveDialog1 = nullptr;
+
+    void FormKeyDown(ui::TObject *Sender, ui::Word &Key, ui::TShiftState Shift);
 
 private:
     void syncControls();
     TReport *report_;
-    TReportViewer *viewer_;
-    QComboBox *zoom_;
-    QSpinBox *pageBox_;
-    QLabel *status_;
+    TRViewerControl *viewer_;
 };
 
 } // namespace report

@@ -3,6 +3,7 @@
 #include "ReportTestData.h"
 
 #include "platform/report/Preview.h"
+#include "platform/ui/ScriptedDialogs.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -18,9 +19,12 @@ std::unique_ptr<data::TQuery> Rows(int n) {
     return reporttest::Query(QString("SELECT g AS n FROM generate_series(1, %1) g ORDER BY g").arg(n));
 }
 
-void Key(QWidget *w, int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-    QKeyEvent press(QEvent::KeyPress, key, mods);
-    QApplication::sendEvent(w, &press);
+// A key as the form receives it (key preview first).
+void Key(ui::TCustomForm *w, int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    ui::Word k = ui::VirtualKeyOf(key);
+    ui::TShiftState sh;
+    if (mods & Qt::ControlModifier) sh.bits |= ui::ssCtrl;
+    w->HandleKeyDown(nullptr, k, sh);
 }
 
 void BuildReport(TReport &rep, data::TDataSet *ds) {
@@ -41,17 +45,20 @@ TEST(ReportPreview, OpensWithTheReportAndPageKeysMoveBetweenPages) {
     TReport rep;
     BuildReport(rep, ds.get());
     int seen = 0;
-    TReportPreview::ModalHook() = [&](TReportPreview *w) {
+    ui::ScriptedDialogs dlg;
+    dlg.OnModal = [&](ui::TCustomForm *f) {
         ++seen;
+        auto *w = dynamic_cast<TReportPreview *>(f);
+        ASSERT_NE(w, nullptr);
         TReportViewer *v = w->Viewer();
         ASSERT_EQ(v->PageCount(), 3);
         EXPECT_EQ(v->AbsolutePageNo(), 1);
-        EXPECT_EQ(w->findChild<QSpinBox *>("NumEdit1")->value(), 1);
+        EXPECT_EQ(w->NumEdit1->Text(), "1");
         EXPECT_EQ(v->ZoomSetting(), TZoomSetting::zsWholePage);
         // At whole-page zoom the page has no room to scroll: PgDn turns the page.
         Key(w, Qt::Key_PageDown);
         EXPECT_EQ(v->AbsolutePageNo(), 2);
-        EXPECT_EQ(w->findChild<QSpinBox *>("NumEdit1")->value(), 2);
+        EXPECT_EQ(w->NumEdit1->Text(), "2");
         Key(w, Qt::Key_End, Qt::ControlModifier);
         EXPECT_EQ(v->AbsolutePageNo(), 3);
         Key(w, Qt::Key_PageDown);   // bottom of the last page: stays
@@ -87,9 +94,15 @@ TEST(ReportPreview, OpensWithTheReportAndPageKeysMoveBetweenPages) {
         v->GotoPage(99);
         EXPECT_EQ(v->AbsolutePageNo(), 3);
         EXPECT_TRUE(v->Status().contains("3 de 3")) << v->Status().toStdString();
+        // The page box takes a page number.
+        w->NumEdit1->SetText("2");
+        char enter = 13;
+        w->HandleKeyPress(w->NumEdit1, enter);
+        EXPECT_EQ(v->AbsolutePageNo(), 2);
+        ui::Word esc = ui::VK_ESCAPE;
+        w->HandleKeyDown(nullptr, esc, {});
     };
     rep.Preview();
-    TReportPreview::ModalHook() = nullptr;
     EXPECT_EQ(seen, 1);
 }
 
@@ -97,17 +110,18 @@ TEST(ReportPreview, OnePageReportShowsPageOne) {
     auto ds = Rows(3);
     TReport rep;
     BuildReport(rep, ds.get());
-    TReportPreview w(&rep);
-    w.show();
-    EXPECT_EQ(w.Viewer()->PageCount(), 1);
-    EXPECT_EQ(w.findChild<QSpinBox *>("NumEdit1")->value(), 1);
-    Key(&w, Qt::Key_PageDown);
-    EXPECT_EQ(w.Viewer()->AbsolutePageNo(), 1);
+    auto *w = ui::CreateForm<TReportPreview>(&rep, nullptr);
+    w->Show();
+    EXPECT_EQ(w->Viewer()->PageCount(), 1);
+    EXPECT_EQ(w->NumEdit1->Text(), "1");
+    Key(w, Qt::Key_PageDown);
+    EXPECT_EQ(w->Viewer()->AbsolutePageNo(), 1);
     // The page drawn on screen carries ink (the records and the footer).
-    QImage img = w.Viewer()->PageImage();
+    QImage img = w->Viewer()->PageImage();
     ASSERT_FALSE(img.isNull());
     bool ink = false;
     for (int y = 0; y < img.height() && !ink; y += 2)
         for (int x = 0; x < img.width() && !ink; x += 2) ink = qGray(img.pixel(x, y)) < 128;
     EXPECT_TRUE(ink);
+    w->Free();
 }
