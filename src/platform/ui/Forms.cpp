@@ -3,6 +3,7 @@
 #include "platform/data/Data.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Menus.h"
+#include "platform/ui/SiLang.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/UiPrivate.h"
 
@@ -212,6 +213,10 @@ void TCustomForm::SetWindowState(TWindowState s) {
 void TCustomForm::AfterConstruction() {
     if (created_) return;
     created_ = true;
+    // The language tables put the active language's texts in place, as
+    // loading the form does, before the form's own creation handler.
+    for (int i = 0; i < ComponentCount(); ++i)
+        if (auto *t = dynamic_cast<TsiLang *>(Components(i))) t->ApplyAll();
     if (OnCreate) OnCreate(this);
 }
 

@@ -46,3 +46,21 @@ TEST_F(UiTest, AFreedTableLeavesTheDispatcher) {
     auto *t2 = Make<TsiLang>(form, "siLang2");
     EXPECT_EQ(t2->Dispatcher(), &lang::MainDispatcher());
 }
+
+TEST_F(UiTest, AFormCreatedInAnotherLanguageStartsInIt) {
+    lang::TsiLangDispatcher disp;
+    disp.SetActiveLanguage(lang::Spanish);
+    struct TF_X : public TForm {
+        TSpeedButton *B_Novo;
+        TF_X(lang::TsiLangDispatcher *d) : TForm(nullptr) {
+            B_Novo = Make<TSpeedButton>(this, "B_Novo", this);
+            B_Novo->SetCaption("&Novo");
+            auto *t = Make<TsiLang>(this, "siLang1");
+            t->SetDispatcher(d);
+            t->AddCaption("B_Novo", "&Novo", "&Nuevo", "&New");
+        }
+    };
+    auto *f = CreateForm<TF_X>(&disp);
+    EXPECT_EQ(f->B_Novo->Caption(), "&Nuevo");
+    f->Free();
+}
