@@ -142,3 +142,16 @@ SELECT setval('vorna_fin.sq_titulo_pagar', 1000);
 SELECT setval('vorna_fin.sq_titulo_pagar_modalidade', 1000);
 SELECT setval('vorna_fin.sq_item_pagamento_eletronico', 1000);
 UPDATE vorna.config_vorna SET validar_cnpj_cpf = 1;
+
+-- A fourth batch the bank would refuse: its title is already settled and the
+-- TED lacks the payee's account digit. Sending it lists both in the report.
+INSERT INTO vorna_fin.pagamento_eletronico (sequencial_pagamento, codigo_empresa, sequencial_conta_corrente,
+                                            numero_pagamento, data_pagamento, tipo, situacao, remessa_pix,
+                                            observacao) VALUES
+  (4, 1, 3, 104, DATE '2026-12-29', 'E', 'A', 0, 'Pagamento com pendências');
+SELECT setval('vorna_fin.sq_pagamento_eletronico', 4);
+SELECT pg_temp.item_titulo(4, 401, 502, 'CTE-88188', 1210.00, '41', 5, 237,
+  '{"banco":"341","agencia":"0912","dig_agencia":"0","conta":"456712","tipo_conta":1,"compensacao":"018","tipo_documento":"05"}');
+SELECT pg_temp.item_titulo(4, 402, 501, '12377-1', 480.00, '01', 1, 237,
+  '{"banco":"237","agencia":"2290","dig_agencia":"7","conta":"77123","dig_conta":"4","tipo_documento":"01"}');
+UPDATE vorna_fin.titulo_pagar SET data_baixa = DATE '2026-12-20', valor_pago = 480.00 WHERE sequencial_titulo_pagar = 402;

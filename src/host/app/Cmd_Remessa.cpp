@@ -36,7 +36,8 @@ QString Situacao(PGconn *c, const QString &pagamento) {
     return s;
 }
 
-// Sends one batch; 0 when it was marked sent.
+// Sends one batch: 0 marked sent, 1 not sent (rejected items, a finding of
+// the validator, a refused name), 2 an error of the export.
 int Envia(HostContext &ctx, const QString &banco, double pagamento) {
     const QByteArray nome = ("ex_gera_pagamento_eletronico_" + banco).toLatin1();
     auto gera = reinterpret_cast<TGeraPagamento>(ctx.Export(nome.constData()));
@@ -69,13 +70,16 @@ int Envia(HostContext &ctx, const QString &banco, double pagamento) {
                      form->Q_Pagamento.FieldByName("CODIGO_BANCO").AsString()));
         TF_Enviar_Pagamento_Banco *f = form.get();
         F_Enviar_Pagamento_Banco = f;
+        auto *console = dynamic_cast<ConsoleDialogs *>(&ui::Dialogs());
+        const int errosAntes = console ? console->Errors : 0;
         gera(&F_Enviar_Pagamento_Banco, dialogo.get());
         F_Enviar_Pagamento_Banco = nullptr;
         const QString s = Situacao(ctx.conn, QString::number(pagamento, 'f', 0));
-        rc = s.startsWith('E') ? 0 : 1;
+        rc = s.startsWith('E') ? 0 : (console && console->Errors != errosAntes) ? 2 : 1;
         Say(rc == 0 ? "  Pagamento marcado como enviado (" + s.mid(2) + ")." : "  Pagamento não enviado.");
     } catch (const data::Exception &e) {
         Say("  Erro: " + e.Message());
+        rc = 2;
     }
     F_Enviar_Pagamento_Banco = nullptr;
     remessa::VisualizadorRelatorioLog() = visualizadorAnterior;
@@ -105,7 +109,9 @@ int remessaCmd(HostContext &ctx, const QStringList &args) {
         PQclear(r);
         Say("== Remessa de pagamento eletrônico (CNAB 240) ==");
         if (lotes.isEmpty()) Say("Nenhum pagamento aprovado para enviar.");
-        for (const auto &l : lotes) rc |= Envia(ctx, l.second, l.first);
+        // A batch refused for its items is an outcome the demonstration shows, not a failure.
+        for (const auto &l : lotes)
+            if (Envia(ctx, l.second, l.first) == 2) rc = 1;
     } else {
         QString banco, pagamento;
         for (int i = 0; i < args.size(); ++i) {
