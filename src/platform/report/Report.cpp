@@ -1,6 +1,7 @@
 #include "platform/report/Report.h"
 
 #include "platform/data/Data.h"
+#include "platform/ui/Dialogs.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
@@ -1022,6 +1023,15 @@ void TReport::PrintToPrinter(QPrinter &printer, int fromPage, int toPage) {
 
 std::function<bool(QPrinter &, int)> &TReport::PrintDialogHook() {
     static std::function<bool(QPrinter &, int)> hook = [](QPrinter &printer, int pageCount) {
+        // Another dialogs service (a test's responder) answers printer and copies.
+        if (!dynamic_cast<ui::QtDialogs *>(&ui::Dialogs())) {
+            QString name = printer.printerName();
+            int copies = printer.copyCount();
+            if (!ui::Dialogs().PrintDialog(name, copies)) return false;
+            if (!name.isEmpty()) printer.setPrinterName(name);
+            printer.setCopyCount(std::max(1, copies));
+            return true;
+        }
         QPrintDialog dlg(&printer);
         dlg.setMinMax(1, std::max(1, pageCount));
         dlg.setFromTo(1, std::max(1, pageCount));

@@ -3,6 +3,7 @@
 #include "ReportTestData.h"
 
 #include "platform/report/Report.h"
+#include "platform/ui/ScriptedDialogs.h"
 
 #include <QPrinter>
 #include <QProcess>
@@ -365,4 +366,14 @@ TEST(ReportEngine, RichTextAndImagesReachThePdf) {
     p.start("pdfimages", {"-list", dir.filePath("rt.pdf")});
     p.waitForFinished(30000);
     EXPECT_TRUE(QString::fromUtf8(p.readAllStandardOutput()).contains(QRegularExpression("\\s120\\s+60\\s")));
+}
+
+TEST(ReportEngine, PrintDialogOfTheDialogsServiceCanCancel) {
+    auto ds = Titles();
+    Listing l(ds.get());
+    ui::ScriptedDialogs dlg;
+    dlg.AnswerPrint("", false);
+    l.rep.DeviceType = "Printer";
+    l.rep.Print();   // cancelled: nothing goes to a printer, no error
+    EXPECT_TRUE(l.rep.Prepared());
 }
