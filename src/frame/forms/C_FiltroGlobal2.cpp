@@ -49,7 +49,7 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(TComponent *AOwner)
     SetBorderStyle(bsSingle);
     SetBorderIcons(biSystemMenu);
     Position = poScreenCenter;
-    SetBounds(0, 0, 620, 330);
+    SetBounds(0, 0, 620, 360);
 
     Q_Criterio->Name = QStringLiteral("Q_Criterio");
     Upd_Criterio->Name = QStringLiteral("Upd_Criterio");
@@ -92,13 +92,15 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(TComponent *AOwner)
     DBCtrlGrid1->SetBounds(8, 78, 600, 8 * 29);
     DBCtrlGrid1->SetDataSource(DS_Criterio.get());
     struct Col {
-        const char *campo;
+        const char *campo, *titulo;
         int largura;
     };
-    for (const Col &c : {Col{"CONECTOR", 40}, Col{"CAMPO", 180}, Col{"OPERADOR", 120}, Col{"VALOR1", 120},
-                         Col{"VALOR2", 120}}) {
+    for (const Col &c :
+         {Col{"CONECTOR", "", 40}, Col{"CAMPO", "Campo", 180}, Col{"OPERADOR", "Operador", 120},
+          Col{"VALOR1", "Valor", 120}, Col{"VALOR2", "", 120}}) {
         TColumn *col = DBCtrlGrid1->Columns()->Add();
         col->SetFieldName(QString::fromLatin1(c.campo));
+        col->Title()->SetCaption(QString::fromUtf8(c.titulo));
         col->SetWidth(c.largura);
     }
     // the editors of one row
