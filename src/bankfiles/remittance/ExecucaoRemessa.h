@@ -1,7 +1,14 @@
 // The remittance run every bank generator shares: item checks into the
 // rejection log, the rejection report, file naming under a lock, writing to
 // a temporary file renamed when whole, validation, counter advance and the
-// batch marked sent. A bank plugs in its checks and its records.
+// batch marked sent. A bank plugs in its checks and its records:
+//
+//   class GeradorItau : public GeradorRemessa {
+//       void VerificaItem(const Campos &item) override;     // its checks, Rejeita(...)
+//       void GravaArquivo(GravadorRemessa &g) override;      // its records, ItemGravado(...)
+//   };
+//
+// The CNAB 240 banks derive from GeradorCnab240, which writes the lotes.
 #pragma once
 
 #include "bankfiles/remittance/LogRemessa.h"

@@ -458,3 +458,11 @@ TEST(Cnab240Segmentos, ThreeItemsOfALoteCountEightRecords) {
     EXPECT_EQ(total, 8);
     EXPECT_EQ(Pos(TrailerLote(a.ctx(Membro::Generico), lote, total, 3), 18, 23), "000008");
 }
+
+TEST(RemessaComum, RecordsAreWrittenInWindows1252) {
+    const QByteArray b = CodificaWindows1252(QString::fromUtf8("Aç€–Ā"));
+    EXPECT_EQ(b, QByteArray("A\xE7\x80\x96?"));
+    EXPECT_EQ(DecodificaWindows1252(QByteArray("A\xE7\x80\x96")), QString::fromUtf8("Aç€–"));
+    // Names pass through accent removal before they reach the file.
+    EXPECT_EQ(Texto(QString::fromUtf8("Açougue São João"), 20), "ACOUGUE SAO JOAO    ");
+}
