@@ -111,6 +111,23 @@ TF_Processar_Retorno::TF_Processar_Retorno(ui::TComponent *AOwner) : TF_Single_F
     DBGrid1->SetAlign(ui::alClient);
     DBGrid1->SetReadOnly(true);
     DBGrid1->SetDataSource(DS_Retorno);
+    struct Coluna {
+        const char *campo, *titulo;
+        int largura;
+    };
+    for (const Coluna &c : std::initializer_list<Coluna>{
+             {"ID", "Item", 40}, {"SITUACAO", "Situação", 80}, {"TIPO", "Tipo", 36},
+             {"NUMERO_PAGAMENTO", "Nº Pagamento", 110}, {"NUMERO_TITULO", "Título", 70},
+             {"FORNECEDOR", "Favorecido", 190}, {"CAMPO_TOTAL", "Banco/Agência/Conta", 170},
+             {"VALOR_DOCUMENTO", "Valor Documento", 100}, {"VALOR_PAGAMENTO", "Valor Pago", 100},
+             {"DATA_VENCIMENTO", "Vencimento", 80}, {"DATA_PAGAMENTO", "Pagamento", 80},
+             {"IR1", "Ocor. 1", 50}, {"IR2", "Ocor. 2", 50}, {"IR3", "Ocor. 3", 50}, {"IR4", "Ocor. 4", 50},
+             {"IR5", "Ocor. 5", 50}, {"FORMA_PAGAMENTO", "Forma", 46}, {"CGC", "CNPJ/CPF", 120}}) {
+        ui::TColumn *col = DBGrid1->Columns()->Add();
+        col->SetFieldName(QString::fromLatin1(c.campo));
+        col->Title()->SetCaption(QString::fromUtf8(c.titulo));
+        col->SetWidth(c.largura);
+    }
 
     qOcorrencias_ = std::make_unique<data::TQuery>();
     Q_Ocorrencias = qOcorrencias_.get();
@@ -133,6 +150,14 @@ TF_Processar_Retorno::TF_Processar_Retorno(ui::TComponent *AOwner) : TF_Single_F
     DBGrid2->SetHeight(120);
     DBGrid2->SetReadOnly(true);
     DBGrid2->SetDataSource(DS_Ocorrencias);
+    ui::TColumn *codigo = DBGrid2->Columns()->Add();
+    codigo->SetFieldName("digito_bancario");
+    codigo->Title()->SetCaption(QStringLiteral("Ocorrência"));
+    codigo->SetWidth(80);
+    ui::TColumn *descricao = DBGrid2->Columns()->Add();
+    descricao->SetFieldName("descricao");
+    descricao->Title()->SetCaption(QStringLiteral("Descrição"));
+    descricao->SetWidth(600);
 
     qLocalizaPagamento_ = std::make_unique<data::TQuery>();
     Q_LocalizaPagamento = qLocalizaPagamento_.get();
@@ -192,7 +217,15 @@ void TF_Processar_Retorno::b_executarClick(ui::TObject *) {
     exporta(&self);
 }
 
-void TF_Processar_Retorno::Q_RetornoAfterOpen(data::TDataSet *) { AtualizaOcorrencias(); }
+void TF_Processar_Retorno::Q_RetornoAfterOpen(data::TDataSet *) {
+    for (const char *valor : {"VALOR_DOCUMENTO", "VALOR_PAGAMENTO"})
+        if (data::TField *f = Q_Retorno->FindField(valor))
+            f->DisplayFormat = QStringLiteral("##,###,##0.00");
+    for (const char *dia : {"DATA_VENCIMENTO", "DATA_PAGAMENTO"})
+        if (data::TField *f = Q_Retorno->FindField(dia))
+            f->DisplayFormat = QStringLiteral("dd/mm/yyyy");
+    AtualizaOcorrencias();
+}
 
 void TF_Processar_Retorno::Q_RetornoAfterInsert(data::TDataSet *) {}
 
