@@ -9,3 +9,7 @@ INSERT INTO vorna_ven.entidade (id_entidade, codigo_entidade, nome, cnpj_cpf, at
   (2, 2, 'Transportadora Rota do Cerrado Ltda', NULL, 1),
   (3, 3, 'Agropecuária Três Lagoas (inativa)', NULL, 0);
 SELECT setval('vorna_ven.sq_entidade', 3);
+
+-- João only consults the payable titles (no insert, change or delete).
+INSERT INTO vorna.permissao_form (username, form, no_insert, no_update, no_delete) VALUES
+  ('JFERRAZ', 'TF_TITULO_PAGAR', 1, 1, 1);
