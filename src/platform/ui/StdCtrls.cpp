@@ -15,6 +15,7 @@
 #include <QListWidget>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -890,6 +891,62 @@ TToolBar::TToolBar(TComponent *AOwner) : TWinControl(AOwner, new QWidget) {
     widget_->setAutoFillBackground(true);
     widget_->resize(150, 29);
     SetTabStop(false);
+}
+
+// ---------------------------------------------------------------- progress
+
+TProgressBar::TProgressBar(TComponent *AOwner) : TWinControl(AOwner, new QProgressBar) {
+    widget_->resize(150, 17);
+    SetTabStop(false);
+    show();
+}
+void TProgressBar::SetMin(int v) {
+    min_ = v;
+    if (max_ < min_) max_ = min_;
+    SetPosition(position_);
+}
+void TProgressBar::SetMax(int v) {
+    max_ = v;
+    if (min_ > max_) min_ = max_;
+    SetPosition(position_);
+}
+void TProgressBar::SetPosition(int v) {
+    position_ = std::clamp(v, min_, max_);
+    show();
+}
+void TProgressBar::show() {
+    auto *p = static_cast<QProgressBar *>(widget_.data());
+    p->setRange(min_, max_);
+    p->setValue(position_);
+}
+
+TStatusBar::TStatusBar(TComponent *AOwner) : TWinControl(AOwner, new QLabel) {
+    widget_->resize(200, 19);
+    SetTabStop(false);
+    SetAlign(alBottom);
+}
+void TStatusBar::SetSimpleText(const QString &t) {
+    simpleText_ = t;
+    show();
+}
+void TStatusBar::SetPanelCount(int n) {
+    panels_.resize(size_t(std::max(0, n)));
+    show();
+}
+void TStatusBar::SetPanelText(int i, const QString &t) {
+    if (i < 0) return;
+    if (size_t(i) >= panels_.size()) panels_.resize(size_t(i) + 1);
+    panels_[size_t(i)] = t;
+    show();
+}
+void TStatusBar::show() {
+    QString t = simpleText_;
+    if (!SimplePanel) {
+        QStringList l;
+        for (const QString &p : panels_) l << p;
+        t = l.join(QStringLiteral("   |   "));
+    }
+    static_cast<QLabel *>(widget_.data())->setText(t);
 }
 
 // ---------------------------------------------------------------- timers

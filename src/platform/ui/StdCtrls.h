@@ -505,6 +505,50 @@ protected:
     bool AcceptsFocus() const override { return false; }
 };
 
+// ---------------------------------------------------------------- progress
+
+class TProgressBar : public TWinControl {
+    UI_CLASS(TProgressBar, TWinControl)
+public:
+    explicit TProgressBar(TComponent *AOwner);
+    int Min() const { return min_; }
+    int Max() const { return max_; }
+    int Position() const { return position_; }
+    void SetMin(int v);
+    void SetMax(int v);
+    void SetPosition(int v);   // kept within Min..Max
+    int Step = 10;
+    void StepIt() { SetPosition(position_ + Step); }
+    void StepBy(int delta) { SetPosition(position_ + delta); }
+
+    bool AcceptsFocus() const override { return false; }
+
+private:
+    void show();
+    int min_ = 0, max_ = 100, position_ = 0;
+};
+
+class TStatusBar : public TWinControl {
+    UI_CLASS(TStatusBar, TWinControl)
+public:
+    explicit TStatusBar(TComponent *AOwner);
+    QString SimpleText() const { return simpleText_; }
+    void SetSimpleText(const QString &t);
+    bool SimplePanel = true;
+    // Panels[i].Text
+    int PanelCount() const { return int(panels_.size()); }
+    void SetPanelCount(int n);
+    QString PanelText(int i) const { return panels_.at(size_t(i)); }
+    void SetPanelText(int i, const QString &t);
+
+    bool AcceptsFocus() const override { return false; }
+
+private:
+    void show();
+    QString simpleText_;
+    std::vector<QString> panels_;
+};
+
 // ---------------------------------------------------------------- timers
 
 class TTimer : public TComponent {
