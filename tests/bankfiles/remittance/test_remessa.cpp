@@ -293,3 +293,11 @@ TEST_F(RemessaArquivo, AValidationFindingKeepsTheBatchUnsent) {
     // The file stays in the folder, whole, for the user to look at.
     EXPECT_EQ(Arquivos(), QStringList{"PG261200.REM"});
 }
+
+TEST_F(RemessaArquivo, ACounterOf100IsWrittenWhole) {
+    testdb::Exec("UPDATE vorna_fin.pagamento_eletronico SET nome_arquivo = 'PG011299', situacao = 'E' "
+                 "WHERE sequencial_pagamento = 3");
+    EXPECT_TRUE(Gera(kReal, &GeraPagamentoEletronicoReal));
+    EXPECT_EQ(Situacao(kReal), "E/PG2612100");
+    EXPECT_TRUE(QFile::exists(pasta.path() + "/PG2612100.REM"));
+}
