@@ -207,15 +207,35 @@ QString TRItem::PrintText() {
 }
 
 namespace {
+void EmitFrame(TRPage &page, const TRFrame &f, QRectF r) {
+    if (!f.Any()) return;
+    auto line = [&](QPointF a, QPointF b) {
+        TROp op;
+        op.kind = TROp::Shape;
+        op.shape = a.y() == b.y() ? TShapeType::qrsHorLine : TShapeType::qrsVertLine;
+        op.rect = op.shape == TShapeType::qrsHorLine ? QRectF(a.x(), a.y() - 0.0001, b.x() - a.x(), 0.0002)
+                                                     : QRectF(a.x() - 0.0001, a.y(), 0.0002, b.y() - a.y());
+        op.penWidth = f.Width;
+        op.color = f.Color;
+        page.ops.push_back(op);
+    };
+    if (f.DrawTop) line(r.topLeft(), r.topRight());
+    if (f.DrawBottom) line(r.bottomLeft(), r.bottomRight());
+    if (f.DrawLeft) line(r.topLeft(), r.bottomLeft());
+    if (f.DrawRight) line(r.topRight(), r.bottomRight());
+}
+
 void EmitBackground(TRPage &page, const TRItem &it, QRectF r) {
-    if (it.Transparent) return;
-    TROp op;
-    op.kind = TROp::Shape;
-    op.rect = r;
-    op.shape = TShapeType::qrsRectangle;
-    op.penWidth = 0;
-    op.brush = it.Color;
-    page.ops.push_back(op);
+    if (!it.Transparent) {
+        TROp op;
+        op.kind = TROp::Shape;
+        op.rect = r;
+        op.shape = TShapeType::qrsRectangle;
+        op.penWidth = 0;
+        op.brush = it.Color;
+        page.ops.push_back(op);
+    }
+    EmitFrame(page, it.Frame, r);
 }
 } // namespace
 
@@ -525,6 +545,7 @@ QVariant TRGroup::KeyValue() const {
 QSizeF TRPageSetup::PaperMM() const {
     QSizeF s = PaperSize == TPaperSize::Letter ? QSizeF(215.9, 279.4)
              : PaperSize == TPaperSize::Legal  ? QSizeF(215.9, 355.6)
+             : PaperSize == TPaperSize::Custom ? CustomSize
                                                : QSizeF(210, 297);
     return Orientation == TOrientation::poLandscape ? s.transposed() : s;
 }
@@ -664,6 +685,7 @@ struct Layout {
                 ih = std::max(ih, h - it->Top);
             it->Emit(*page, x0 + it->Left, atY + it->Top, texts[k], ih);
         }
+        EmitFrame(*page, b->Frame, QRectF(x0, atY, r.BandWidth(), h));
         for (auto &it : b->Items())
             if (auto *e = dynamic_cast<TRExpr *>(it.get()); e && e->Enabled && e->ResetAfterPrint) e->Reset();
     }
@@ -967,9 +989,11 @@ void TReport::RenderPage(int index, QPainter &p, double s, QPointF origin) const
 
 namespace {
 QPageLayout LayoutOf(const TRPageSetup &ps) {
-    QPageSize size(ps.PaperSize == TPaperSize::Letter ? QPageSize::Letter
-                   : ps.PaperSize == TPaperSize::Legal ? QPageSize::Legal
-                                                       : QPageSize::A4);
+    QPageSize size = ps.PaperSize == TPaperSize::Custom
+                         ? QPageSize(ps.CustomSize, QPageSize::Millimeter, QString(), QPageSize::ExactMatch)
+                         : QPageSize(ps.PaperSize == TPaperSize::Letter  ? QPageSize::Letter
+                                     : ps.PaperSize == TPaperSize::Legal ? QPageSize::Legal
+                                                                         : QPageSize::A4);
     return QPageLayout(size, ps.Orientation == TOrientation::poLandscape ? QPageLayout::Landscape : QPageLayout::Portrait,
                        QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
 }

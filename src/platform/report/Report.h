@@ -42,7 +42,7 @@ enum class TBandType {
     rbSubDetail, rbSummary, rbPageFooter, rbChild
 };
 enum class TOrientation { poPortrait, poLandscape };
-enum class TPaperSize { A4, Letter, Legal };
+enum class TPaperSize { A4, Letter, Legal, Custom };
 enum class TShapeType { qrsRectangle, qrsHorLine, qrsVertLine, qrsCircle, qrsTopAndBottom, qrsRightAndLeft };
 enum class TSysDataType {
     qrsDate, qrsTime, qrsDateTime, qrsPageNumber, qrsPageCount, qrsPageOfPages,
@@ -62,6 +62,14 @@ struct TRFont {
     bool Underline = false;
     QColor Color = Qt::black;
     QFont ToQFont() const;
+};
+
+// Lines around an item or a band.
+struct TRFrame {
+    bool DrawTop = false, DrawBottom = false, DrawLeft = false, DrawRight = false;
+    double Width = 0.2;   // mm
+    QColor Color = Qt::black;
+    bool Any() const { return DrawTop || DrawBottom || DrawLeft || DrawRight; }
 };
 
 // One drawing of a laid-out page, in millimetres from the page's top-left.
@@ -110,6 +118,7 @@ public:
     bool Transparent = true;
     QColor Color = Qt::white;   // background when not transparent
     bool WordWrap = false;
+    TRFrame Frame;
     // The text this item prints for the current record may be changed here.
     std::function<void(TRItem *Sender, QString &Value)> OnPrint;
 
@@ -257,6 +266,7 @@ public:
     bool Enabled = true;
     bool ForceNewPage = false;
     QColor Color;        // invalid: transparent
+    TRFrame Frame;
     // Decide at print time whether the band prints.
     std::function<void(TRBand *Sender, bool &PrintBand)> BeforePrint;
     std::function<void(TRBand *Sender, bool BandPrinted)> AfterPrint;
@@ -322,6 +332,7 @@ struct TRPageSetup {
     TPaperSize PaperSize = TPaperSize::A4;
     TOrientation Orientation = TOrientation::poPortrait;
     double LeftMargin = 10, RightMargin = 10, TopMargin = 10, BottomMargin = 10;   // mm
+    QSizeF CustomSize{210, 297};   // mm, portrait, for TPaperSize::Custom (slips, cheques)
     QSizeF PaperMM() const;   // in the orientation
 };
 

@@ -377,3 +377,27 @@ TEST(ReportEngine, PrintDialogOfTheDialogsServiceCanCancel) {
     l.rep.Print();   // cancelled: nothing goes to a printer, no error
     EXPECT_TRUE(l.rep.Prepared());
 }
+
+TEST(ReportEngine, CustomPaperAndFramedItems) {
+    auto q = reporttest::Query("SELECT 'R$ 1.500,00' AS valor");
+    TReport rep;
+    rep.DataSet = q.get();
+    rep.Page.PaperSize = TPaperSize::Custom;
+    rep.Page.CustomSize = QSizeF(180, 80);   // a cheque-sized slip
+    rep.Page.LeftMargin = rep.Page.RightMargin = rep.Page.TopMargin = rep.Page.BottomMargin = 5;
+    TRBand *det = rep.AddBand(TBandType::rbDetail, "Detalhe");
+    auto *v = det->AddDBText("D_Valor", q.get(), "VALOR", 120, 2, 45);
+    v->Frame.DrawTop = v->Frame.DrawBottom = v->Frame.DrawLeft = v->Frame.DrawRight = true;
+    ASSERT_TRUE(rep.Prepare());
+    EXPECT_EQ(rep.Pages(0).size, QSizeF(180, 80));
+    int lines = 0;
+    for (auto &op : rep.Pages(0).ops)
+        if (op.kind == TROp::Shape) ++lines;
+    EXPECT_EQ(lines, 4);
+    QTemporaryDir dir;
+    rep.ExportToPdf(dir.filePath("cheque.pdf"));
+    // 180 x 80 mm in points.
+    EXPECT_TRUE(reporttest::PdfInfo(dir.filePath("cheque.pdf")).contains(QRegularExpression("Page size:\\s+51[01](\\.\\d+)? x 22[67](\\.\\d+)? pts")))
+        << reporttest::PdfInfo(dir.filePath("cheque.pdf")).toStdString();
+    EXPECT_TRUE(reporttest::PdfPages(dir.filePath("cheque.pdf")).value(0).contains("R$ 1.500,00"));
+}
