@@ -7,6 +7,7 @@ CREATE TABLE vorna_fin.parametro_pagamento_eletronico (
   sequencial_paga_eletronico  numeric(10) DEFAULT 0,
   codigo_convenio_pagfor      varchar(20),
   identificacao_empresa       varchar(20),
+  conta_complementar          varchar(20),
   codigo_historico_bancario   numeric(6),
   codigo_especie_movimento    varchar(5),
   codigo_tipo_baixa           numeric(6)
