@@ -110,8 +110,12 @@ static void Preenche(data::TQuery *Q, const LinhaRetorno &row) {
 }
 
 static QString AvisosTexto(const QStringList &avisos) {
-    return QStringLiteral("Atenção! Itens do arquivo retorno que não foram classificados:\n") +
-           avisos.join('\n');
+    constexpr int kMostrados = 20;   // a message box, not a report
+    QString t = QStringLiteral("Atenção! Itens do arquivo retorno que não foram classificados:\n") +
+                avisos.mid(0, kMostrados).join('\n');
+    if (avisos.size() > kMostrados)
+        t += QStringLiteral("\n... e mais %1 linha(s).").arg(avisos.size() - kMostrados);
+    return t;
 }
 
 void ExecutaRetorno(TF_Processar_Retorno *F, LeitorRetorno &leitor) {

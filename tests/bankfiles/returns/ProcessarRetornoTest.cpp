@@ -273,3 +273,16 @@ TEST_F(ProcessarRetorno, TextOfTheFileReachesTheDatabaseOnlyAsBoundValues) {
     EXPECT_EQ(F()->Q_Retorno->FieldByName("ID").AsInteger(), 2);
     EXPECT_EQ(testdb::Scalar("select count(*) from vorna_fin.item_pagamento_eletronico").toInt(), 8);
 }
+
+TEST_F(ProcessarRetorno, ManyNoticesAreSummed) {
+    QStringList linhas{Cab(), Lote1()};
+    for (int i = 0; i < 25; ++i)
+        linhas << SegA("D101").Em(231, "#1");
+    linhas << Trl("5") << Trl("9");
+    Arquivo(Escreve(linhas));
+    ex_processar_retorno_brasil(&F_Processar_Retorno);
+    ASSERT_EQ(dlg.Messages().size(), 1u);
+    EXPECT_EQ(dlg.Last().text.count("código de ocorrência \"#1\" desconhecido"), 20);
+    EXPECT_TRUE(dlg.Last().text.endsWith("... e mais 5 linha(s).")) << dlg.Last().text.toStdString();
+    EXPECT_EQ(F()->Q_Retorno->RecordCount(), 25);
+}
