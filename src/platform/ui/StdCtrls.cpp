@@ -739,6 +739,10 @@ TTabSheet::TTabSheet(TComponent *AOwner) : TWinControl(AOwner, new QWidget) {
     ParentColor = true;
 }
 
+TTabSheet::~TTabSheet() {
+    if (pageControl_) pageControl_->removePage(this);
+}
+
 void TTabSheet::SetPageControl(TPageControl *p) {
     if (p == pageControl_) return;
     if (pageControl_) pageControl_->removePage(this);
@@ -788,6 +792,12 @@ TPageControl::TPageControl(TComponent *AOwner) : TWinControl(AOwner, new QTabWid
         if (syncing_) return;
         Dispatcher::Run(this, [this, i] { userChose(i); });
     });
+}
+
+TPageControl::~TPageControl() {
+    for (TTabSheet *p : pages_) p->pageControl_ = nullptr;
+    pages_.clear();
+    active_ = nullptr;
 }
 
 void TPageControl::addPage(TTabSheet *p) {

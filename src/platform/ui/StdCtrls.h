@@ -438,6 +438,7 @@ class TTabSheet : public TWinControl {
     UI_CLASS(TTabSheet, TWinControl)
 public:
     explicit TTabSheet(TComponent *AOwner);
+    ~TTabSheet() override;
     TPageControl *PageControl() const { return pageControl_; }
     void SetPageControl(TPageControl *p);
     // A page control as parent makes the sheet one of its pages.
@@ -463,6 +464,7 @@ class TPageControl : public TWinControl {
     UI_CLASS(TPageControl, TWinControl)
 public:
     explicit TPageControl(TComponent *AOwner);
+    ~TPageControl() override;
     int PageCount() const { return int(pages_.size()); }
     TTabSheet *Pages(int i) const { return pages_.at(size_t(i)); }
     TTabSheet *ActivePage() const { return active_; }
