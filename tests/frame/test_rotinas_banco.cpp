@@ -629,3 +629,23 @@ TEST_F(DataBaseFixture, HabilitaDiferimento) {
     EXPECT_THROW(HabilitaDiferimento("999", edit, -1), data::Exception);
     q.Cancel();
 }
+
+// ---------------------------------------------------------------- package stand-ins
+
+TEST_F(DataBaseFixture, RightsOfTheUserOnTheCurrentScreen) {
+    testdb::Exec("DELETE FROM vorna.permissao_form");
+    testdb::Exec("INSERT INTO vorna.permissao_form (username, form, no_insert, no_update, no_delete) VALUES "
+                 "('OPERADOR', 'TF_TITULO_PAGAR', 0, 1, 1), ('OUTRO', 'TF_BANCO', 1, 1, 1)");
+    const QString direitos =
+        "SELECT pkg_vorna.get_no_insert()::text || pkg_vorna.get_no_update() || pkg_vorna.get_no_delete()";
+    EXPECT_EQ(Valor(host, direitos), "000");   // no screen named yet
+    Sql(host, "SELECT pkg_vorna.set_form('TF_Titulo_Pagar')");
+    EXPECT_EQ(Valor(host, direitos), "011");
+    Sql(host, "SELECT pkg_vorna.set_form('TF_Banco')");   // another user's row
+    EXPECT_EQ(Valor(host, direitos), "000");
+    // the current company and the screen belong to the session
+    Sql(host, "SELECT pkg_vorna.set_empresa(3)");
+    PGconn *outra = testdb::Connect("operador");
+    EXPECT_EQ(Valor(outra, "SELECT pkg_vorna.get_empresa() || '/' || pkg_vorna.get_form()"), "1/");
+    PQfinish(outra);
+}
