@@ -7,6 +7,8 @@
 #include "bankfiles/remittance/U_Gera_Pagamento_Eletronico_Cnab240.h"
 #include "bankfiles/remittance/U_Gera_Pagamento_Eletronico_Real.h"
 
+#include "platform/ui/StdCtrls.h"
+
 #include <QProcessEnvironment>
 #include <QRegularExpression>
 
@@ -300,4 +302,26 @@ TEST_F(RemessaArquivo, ACounterOf100IsWrittenWhole) {
     EXPECT_TRUE(Gera(kReal, &GeraPagamentoEletronicoReal));
     EXPECT_EQ(Situacao(kReal), "E/PG2612100");
     EXPECT_TRUE(QFile::exists(pasta.path() + "/PG2612100.REM"));
+}
+
+TEST_F(RemessaArquivo, TheScreensSendButtonRunsTheHostsExport) {
+    form->AbrePagamentos("A");
+    EXPECT_EQ(form->Q_Pagamento.RecordCount(), 4);
+    ASSERT_TRUE(form->LocalizaPagamento(kReal));
+    int chamadas = 0;
+    form->AoEnviar = [&](TF_Enviar_Pagamento_Banco *f) {
+        ++chamadas;
+        f->AbreParametro();
+        TF_Enviar_Pagamento_Banco *p = f;
+        ex_gera_pagamento_eletronico_real(&p, dialogo.get());
+    };
+    form->B_Enviar->Click();
+    EXPECT_EQ(chamadas, 1);
+    EXPECT_EQ(Situacao(kReal), "E/PG261200");
+    // With no batch left to send the button says so.
+    form->AbrePagamentos("X");
+    dialogos.ClearMessages();
+    form->B_Enviar->Click();
+    EXPECT_EQ(chamadas, 1);
+    EXPECT_EQ(dialogos.Texts(), QStringList{"Não há pagamento aprovado para enviar!"});
 }
