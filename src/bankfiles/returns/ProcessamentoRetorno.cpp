@@ -145,7 +145,20 @@ void ExecutaRetorno(TF_Processar_Retorno *F, LeitorRetorno &leitor) {
     arquivo.close();
     F->Repaint();
 
-    const ResultadoRetorno r = Processa(linhas, leitor, LocalizadorBanco(), CatalogoBanco());
+    // the item of a payment modality, through the screen's own query
+    const LocalizaPagamento localizaPagamento = [F](const QVariant &modalidade) -> QString {
+        data::TQuery *q = F->Q_LocalizaPagamento;
+        try {
+            q->Close();
+            q->ParamByName("id_titulo_pagar_modalidade").SetValue(modalidade);
+            q->Open();
+            if (!q->IsEmpty() && !q->Fields(0)->IsNull())
+                return QString::number(q->Fields(0)->AsLargeInt());
+        } catch (const data::Exception &) {
+        }
+        return QStringLiteral("0");
+    };
+    const ResultadoRetorno r = Processa(linhas, leitor, LocalizadorBanco(), CatalogoBanco(), localizaPagamento);
 
     if (r.fim == ResultadoRetorno::Recusado || r.fim == ResultadoRetorno::Vazio) {
         F->b_processa->SetEnabled(false);

@@ -168,21 +168,32 @@ double Execucao::Valor(const QString &linha, int de, int ate, const QString &nom
     return double(n) / 100.0;
 }
 
-static QDate DataDDMMAAAA(const QString &t) {
-    if (t.size() != 8 || !SoDigitos(t))
+static QDate DataDigitos(const QString &t, OrdemData ordem) {
+    const int tamanho = ordem == OrdemData::DDMMAAAA || ordem == OrdemData::AAAAMMDD ? 8 : 6;
+    if (t.size() != tamanho || !SoDigitos(t))
         return {};
-    return QDate(t.mid(4, 4).toInt(), t.mid(2, 2).toInt(), t.left(2).toInt());
+    switch (ordem) {
+    case OrdemData::DDMMAAAA:
+        return QDate(t.mid(4, 4).toInt(), t.mid(2, 2).toInt(), t.left(2).toInt());
+    case OrdemData::AAAAMMDD:
+        return QDate(t.left(4).toInt(), t.mid(4, 2).toInt(), t.mid(6, 2).toInt());
+    case OrdemData::DDMMAA:
+        return QDate(2000 + t.mid(4, 2).toInt(), t.mid(2, 2).toInt(), t.left(2).toInt());
+    case OrdemData::AAMMDD:
+        return QDate(2000 + t.left(2).toInt(), t.mid(2, 2).toInt(), t.mid(4, 2).toInt());
+    }
+    return {};
 }
 
-QDate Execucao::DataOpcional(const QString &texto) {
+QDate Execucao::DataOpcional(const QString &texto, OrdemData ordem) {
     const QString t = texto.trimmed();
-    if (t == QLatin1String("00000000"))
+    if (!t.isEmpty() && t.count(QLatin1Char('0')) == t.size())
         return {};
-    return DataDDMMAAAA(t);
+    return DataDigitos(t, ordem);
 }
 
-QDate Execucao::Data(const QString &texto, int de, int ate, const QString &nomeCampo) {
-    const QDate d = DataDDMMAAAA(texto.trimmed());
+QDate Execucao::Data(const QString &texto, int de, int ate, const QString &nomeCampo, OrdemData ordem) {
+    const QDate d = DataDigitos(texto.trimmed(), ordem);
     if (!d.isValid())
         FalhaCampo(nomeCampo, de, ate, texto.trimmed(), QStringLiteral("uma data válida"));
     return d;
@@ -222,7 +233,7 @@ void Execucao::Falha(const QString &mensagem) { throw ErroArquivo{mensagem}; }
 // ------------------------------------------------------------ the procedure
 
 ResultadoRetorno Processa(const QStringList &linhas, LeitorRetorno &leitor, const Localizador &loc,
-                          const CatalogoOcorrencias &catalogo) {
+                          const CatalogoOcorrencias &catalogo, const LocalizaPagamento &localizaPagamento) {
     ResultadoRetorno r;
     bool vazio = true;
     for (const QString &l : linhas)
@@ -241,6 +252,7 @@ ResultadoRetorno Processa(const QStringList &linhas, LeitorRetorno &leitor, cons
     ex.contagemLinhas = int(linhas.size());
     ex.localizador = loc;
     ex.catalogo = catalogo;
+    ex.localizaPagamento = localizaPagamento;
     try {
         leitor.Inicio(ex);
         int i = 0;

@@ -91,6 +91,18 @@ using Localizador = std::function<std::optional<ItemLocalizado>(TipoBusca, const
 // no codes registered at all (then only the code's shape is judged).
 using CatalogoOcorrencias = std::function<std::optional<bool>(int banco, const QString &codigo)>;
 
+// The electronic-payment item of a payment modality, as the host screen's
+// Q_LocalizaPagamento returns it ("0" when there is none).
+using LocalizaPagamento = std::function<QString(const QVariant &idTituloPagarModalidade)>;
+
+// Dates of the layouts, by the order of their digits.
+enum class OrdemData {
+    DDMMAAAA,   // CNAB 240
+    AAAAMMDD,   // Bradesco Pagfor
+    DDMMAA,     // six digits, the year in this century
+    AAMMDD
+};
+
 // ------------------------------------------------------------ a run
 
 // A refused file (the warning is shown, the grid stays empty).
@@ -162,6 +174,7 @@ public:
     QStringList avisos;
     Localizador localizador;
     CatalogoOcorrencias catalogo;
+    LocalizaPagamento localizaPagamento;
 
     void DefineTipo(int tipo, const QString &rotulo);
     void DefineRotulo(const QString &rotulo);
@@ -177,10 +190,11 @@ public:
     QVariant Numero(const QString &linha, int de, int ate, const QString &nomeCampo);
     // Digits read as hundredths; empty gives 0.
     double Valor(const QString &linha, int de, int ate, const QString &nomeCampo);
-    // DDMMYYYY; zeros, empty or not a date give a null date.
-    static QDate DataOpcional(const QString &texto);
-    // DDMMYYYY that must be a date.
-    QDate Data(const QString &texto, int de, int ate, const QString &nomeCampo);
+    // DDMMYYYY (or the order given); zeros, empty or not a date give a null date.
+    static QDate DataOpcional(const QString &texto, OrdemData ordem = OrdemData::DDMMAAAA);
+    // A date that must be one; anything else ends the run naming the field.
+    QDate Data(const QString &texto, int de, int ate, const QString &nomeCampo,
+               OrdemData ordem = OrdemData::DDMMAAAA);
     [[noreturn]] void FalhaCampo(const QString &nomeCampo, int de, int ate, const QString &texto,
                                  const QString &esperado);
 
@@ -197,7 +211,8 @@ qlonglong SomenteNumerosValor(const QString &texto);
 
 // Runs a reader over the lines of a file.
 ResultadoRetorno Processa(const QStringList &linhas, LeitorRetorno &leitor, const Localizador &loc,
-                          const CatalogoOcorrencias &catalogo = {});
+                          const CatalogoOcorrencias &catalogo = {},
+                          const LocalizaPagamento &localizaPagamento = {});
 
 // The lines of a return file as read from disk (Windows-1252, CR LF or LF).
 QStringList LinhasDoArquivo(const QByteArray &conteudo);

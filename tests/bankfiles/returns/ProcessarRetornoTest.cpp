@@ -286,3 +286,38 @@ TEST_F(ProcessarRetorno, ManyNoticesAreSummed) {
     EXPECT_TRUE(dlg.Last().text.endsWith("... e mais 5 linha(s).")) << dlg.Last().text.toStdString();
     EXPECT_EQ(F()->Q_Retorno->RecordCount(), 25);
 }
+
+namespace {
+// A reader of another layout, as the other banks' readers plug in: one item
+// number per line, shown as the electronic-payment item of its modality.
+class LeitorDeModalidades : public LeitorRetorno {
+public:
+    std::optional<Detalhe> Classifica(const QString &linha, Execucao &) override {
+        Detalhe d;
+        d.linha = linha;
+        d.busca = TipoBusca::RastreamentoModalidade;
+        d.chave = linha.trimmed();
+        return d;
+    }
+    void Preenche(const Detalhe &d, const ItemLocalizado &item, LinhaRetorno &row, Execucao &ex) override {
+        row.ID_TITULO_PAGAR_MODALIDADE = item.idTituloPagarModalidade;
+        row.NUMERO_PAGAMENTO = ex.localizaPagamento(item.idTituloPagarModalidade);
+    }
+    void Final(Execucao &ex) override { ex.bProcessa = true; }
+    bool LimitaPelaContagem() const override { return false; }
+};
+} // namespace
+
+TEST_F(ProcessarRetorno, OtherLayoutsFindTheItemOfAModalityThroughTheScreen) {
+    testdb::Exec("delete from vorna_fin.titulo_pagar_modalidade");
+    testdb::Exec("insert into vorna_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, sequencial_titulo_pagar, "
+                 "codigo_rastreamento) values (7001, 5001, 'RAST-1'), (7900, 5900, 'RAST-2')");
+    Arquivo(Escreve({"RAST-1", "RAST-2", "RAST-3"}));
+    LeitorDeModalidades leitor;
+    ExecutaRetorno(F(), leitor);
+    ASSERT_EQ(F()->Q_Retorno->RecordCount(), 2);
+    F()->Q_Retorno->First();
+    EXPECT_EQ(F()->Q_Retorno->FieldByName("NUMERO_PAGAMENTO").AsString(), "101");   // item 101 has modality 7001
+    F()->Q_Retorno->Next();
+    EXPECT_EQ(F()->Q_Retorno->FieldByName("NUMERO_PAGAMENTO").AsString(), "0");     // no item for 7900
+}

@@ -461,3 +461,25 @@ TEST(RetornoCnab240, WindowsLineEndsAndAccentsAreRead) {
     ASSERT_EQ(r.linhas.size(), 1u);
     EXPECT_EQ(r.linhas[0].FORNECEDOR, QString("JOÃO AÇOUGUE"));
 }
+
+TEST(RetornoComum, DatesOfTheLayouts) {
+    struct Caso {
+        const char *texto;
+        OrdemData ordem;
+        QDate esperada;
+    } casos[] = {
+        {"15012026", OrdemData::DDMMAAAA, QDate(2026, 1, 15)},
+        {"20260115", OrdemData::AAAAMMDD, QDate(2026, 1, 15)},
+        {"150126", OrdemData::DDMMAA, QDate(2026, 1, 15)},
+        {"260115", OrdemData::AAMMDD, QDate(2026, 1, 15)},
+        {"00000000", OrdemData::DDMMAAAA, QDate()},
+        {"000000", OrdemData::DDMMAA, QDate()},
+        {"29022025", OrdemData::DDMMAAAA, QDate()},   // not a leap year
+        {"29022028", OrdemData::DDMMAAAA, QDate(2028, 2, 29)},
+        {"1501202", OrdemData::DDMMAAAA, QDate()},
+        {"15O12026", OrdemData::DDMMAAAA, QDate()},
+        {"", OrdemData::DDMMAAAA, QDate()},
+    };
+    for (const Caso &c : casos)
+        EXPECT_EQ(Execucao::DataOpcional(c.texto, c.ordem), c.esperada) << c.texto;
+}
