@@ -573,7 +573,7 @@ void TF_Notify::btnLocalizarAssuntoClick(ui::TObject *) {
     const QVariant id = F_PesquisaGlobal2->Open(
         "SELECT ID_AUTO_TEXTO AS \"Código\", ASSUNTO AS \"Assunto\", MENSAGEM AS \"Mensagem\""
         "  FROM VORNA.AUTO_TEXTO WHERE ID_PROCESSO_NOTIFICACAO = " + processo,
-        0, 1, 0, pgSingle);
+        1, 2, 1, pgSingle);
     if (id.isNull() || !id.isValid()) return;
     const QString condicao = "ID_PROCESSO_NOTIFICACAO = " + processo;
     edtAssunto->SetText(Texto(BuscaCampo("VORNA.AUTO_TEXTO", "ASSUNTO", "ID_AUTO_TEXTO", condicao, id)));
@@ -594,7 +594,7 @@ void TF_Notify::btnEmailDestinatarioClick(ui::TObject *) {
         "            WHEN 'CP' THEN 'Compras' ELSE 'Transferencia de Arquivos' END AS \"Tipo de Email\""
         "  FROM VORNA_VEN.ENTIDADE_EMAIL"
         " WHERE ID_ENTIDADE = " + entidade + " AND COALESCE(TIPO_MAIL, 'PE') <> '" + tipo + "'",
-        0, 0, 0, pgSingle);
+        1, 1, 1, pgSingle);
     if (email.isNull() || !email.isValid() || Texto(email).isEmpty()) return;
     const QString atual = qryDestinatario->FieldByName("EMAIL").AsString();
     qryDestinatario->Edit();

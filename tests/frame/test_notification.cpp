@@ -3,6 +3,7 @@
 // reports what it could not write, and keeps line breaks out of the subject.
 #include "frame/FrameFixture.h"
 #include "frame/U_Notify.h"
+#include "frame/forms/C_PesquisaGlobal2.h"
 #include "platform/ui/ScriptedDialogs.h"
 #include "support/TestDb.h"
 
@@ -229,4 +230,33 @@ TEST(NotificationRules, AddressesSizesAndVariables) {
     e.adicionarTag("<VALOR>", "1.234,56");
     EXPECT_EQ(TF_Notify::SubstituiVariavelMensagem(e.ListaTags, "Sr. <nome>: <Valor> e <VALOR>; <outro>"),
               "Sr. Alfa: 1.234,56 e 1.234,56; <outro>");
+}
+
+TEST_F(Notification, TemplatesAndOtherAddressesComeFromTheLookupDialog) {
+    ui::ScriptedDialogs dlg;
+    frametest::Sql(host, "DELETE FROM VORNA.AUTO_TEXTO WHERE ID_AUTO_TEXTO IN (71, 72)");
+    frametest::Sql(host, "INSERT INTO VORNA.AUTO_TEXTO VALUES (71, 1, 'Cobrança <NOME>', E'Linha 1\\r\\nLinha 2'),"
+                         " (72, 2, 'De outro processo', 'x')");
+    tela->gerenciarNotificacoes(1, "VORNA_VEN.ENTIDADE", entidades, 1, true);
+    tela->meMensagens->SetText("Início");
+    QStringList vistos;
+    dlg.OnModal = [&](ui::TCustomForm *f) {
+        auto *p = dynamic_cast<TF_PesquisaGlobal2 *>(f);
+        ASSERT_NE(p, nullptr);
+        QStringList linhas;
+        for (p->Query->First(); !p->Query->Eof(); p->Query->Next()) linhas << p->Query->Fields(0)->AsString();
+        vistos << linhas.join(',');
+        p->Query->First();
+        p->B_OK->Click();
+    };
+    tela->btnLocalizarAssuntoClick(nullptr);
+    EXPECT_EQ(vistos.value(0), "71");   // only the process's templates
+    EXPECT_EQ(tela->edtAssunto->Text(), QStringLiteral("Cobrança <NOME>"));
+    EXPECT_EQ(tela->meMensagens->Lines()->List(), (QStringList{QStringLiteral("Início"), "Linha 1", "Linha 2"}));
+
+    tela->qryDestinatario->First();   // Frigorífico Alfa: its other kinds of address
+    tela->btnEmailDestinatarioClick(nullptr);
+    EXPECT_EQ(vistos.value(1), "vendas@alfa.com.br");
+    EXPECT_EQ(tela->qryDestinatario->FieldByName("EMAIL").AsString(), "contas@alfa.com.br;vendas@alfa.com.br");
+    frametest::Sql(host, "DELETE FROM VORNA.AUTO_TEXTO WHERE ID_AUTO_TEXTO IN (71, 72)");
 }
