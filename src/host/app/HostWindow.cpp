@@ -1,4 +1,5 @@
 #include "host/app/HostWindow.h"
+#include "host/app/Cmd_Remessa.h"
 
 #include "frame/K40213_QV52704.h"
 #include "frame/U_Datamodule_Library.h"
@@ -36,6 +37,7 @@ HostWindow::HostWindow(Host &host, QWidget *parent) : QMainWindow(parent), host_
 
     QMenu *lotes = menuBar()->addMenu("&Lotes");
     lotes->addAction("&Demonstração", this, [this] { runDemo(); });
+    lotes->addAction("&Enviar pagamento eletrônico...", this, [this] { AbreEnvioPagamentoEletronico(host_.Context()); });
 
     QMenu *sessao = menuBar()->addMenu("&Sessão");
     sessao->addAction("&Atualizar", this, [this] { Refresh(); });
@@ -67,10 +69,7 @@ void HostWindow::Refresh() {
     row("Idioma", QString("%1 (%2)").arg(idioma).arg(LanguageName(idioma)));
     row("Biblioteca", host_.Context().libraryPath);
     if (DataModule_Library) row("Parâmetros", DataModule_Library->Database1->Params.join(" | "));
-    QStringList exports{"DBSync", "LibExit"};
-    for (const auto &e : Host::ScreenExports())
-        if (host_.Context().Export(e.first.toLatin1().constData())) exports << e.first;
-    row("Exportações", exports.join(", "));
+    row("Exportações", host_.AvailableExports().join(", "));
     QStringList cmds;
     for (const HostCommand &cmd : Commands()) cmds << cmd.name;
     row("Comandos de lote", "erp-host " + cmds.join(" | erp-host "));
