@@ -260,3 +260,35 @@ TEST_F(ReportForms, ListingTurnsToLandscapeOnceAndLeavesOutWhatNeverFits) {
     vazio.CriaRelatorio(&semDados);
     EXPECT_TRUE(vazio.DetailBand1->Items().empty());
 }
+
+TEST_F(ReportForms, OfficeSuiteExportTakesTheFirstColumnsAndAsksBeforeOverwriting) {
+    ui::ScriptedDialogs dlg;
+    QTemporaryDir dir;
+    const QString file = dir.filePath("consulta.xlsx");
+    auto q = Query("SELECT 'T-1' AS titulo, 1500.5::numeric(12,2) AS valor, DATE '2024-02-01' AS data, 'x' AS resto");
+    q->FieldByName("VALOR").DisplayFormat = "##,###,##0.00";
+    auto *f = ui::CreateForm<TF_Print_Form5>(nullptr);
+    f->exportar_excel(q.get(), file, 3);
+    EXPECT_EQ(dlg.Texts(), QStringList{QStringLiteral("Relatório exportado com sucesso")});
+    QProcess py;
+    py.start(QFile::exists("/usr/bin/python3") ? "/usr/bin/python3" : "python3",
+             {"-c",
+              "import openpyxl,sys\n"
+              "ws=openpyxl.load_workbook(sys.argv[1]).worksheets[0]\n"
+              "for r in ws.iter_rows(values_only=True): print('|'.join(type(v).__name__+':'+str(v) for v in r))\n",
+              file});
+    py.waitForFinished(30000);
+    EXPECT_EQ(QString::fromUtf8(py.readAllStandardOutput()).trimmed(),
+              "str:titulo|str:valor|str:data\nstr:T-1|float:1500.5|datetime:2024-02-01 00:00:00");
+
+    // The file exists now: No keeps it as it is.
+    const QByteArray antes = [&] { QFile x(file); x.open(QIODevice::ReadOnly); return x.readAll(); }();
+    dlg.ClearMessages();
+    dlg.Answer(ui::mrNo);
+    f->exportar_excel(q.get(), dir.filePath("consulta.xlsx"), 0);
+    EXPECT_EQ(dlg.Texts(), QStringList{QStringLiteral("O Arquivo informado já existe. \r\nDeseja sobrescrever o arquivo existente?")});
+    QFile x(file);
+    ASSERT_TRUE(x.open(QIODevice::ReadOnly));
+    EXPECT_EQ(x.readAll(), antes);
+    f->Free();
+}
