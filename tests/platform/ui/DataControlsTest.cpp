@@ -100,6 +100,12 @@ TEST_F(DataControlsTest, NumbersShowTheirDisplayFormatUntilFocused) {
     t->SetDataField("VALOR");
     EXPECT_EQ(e->Text(), "1.234,50");
     EXPECT_EQ(t->Caption(), "1.234,50");
+    // Focused, the edit text; left again, the display text.
+    auto *other = Add<TEdit>("Edit1");
+    e->SetFocus();
+    EXPECT_EQ(e->Text(), "1234,5");
+    other->SetFocus();
+    EXPECT_EQ(e->Text(), "1.234,50");
 }
 
 TEST_F(DataControlsTest, CheckBoxAndLookupWriteTheirValues) {
