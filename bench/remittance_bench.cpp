@@ -46,31 +46,46 @@ QString arquivo(const QString &p) {
 void semeia() {
     PGconn *c = testdb::Connect("vorna");
     exec(c, "INSERT INTO vorna_fis.empresa (codigo_empresa, razao_social, cnpj) VALUES "
-            "(1, 'Frigorífico Serra Azul Ltda', '12457836000107'), (7, 'Confinamento Boa Vista', '45781293000120')");
+            "(1, 'Frigorífico Serra Azul Ltda', '12457836000107'), (7, 'Confinamento Boa Vista', "
+            "'45781293000120')");
     exec(c, arquivo(ERP_SOURCE_DIR "/db/demo/40_remessa.sql"));
     exec(c, QString("UPDATE vorna_fin.parametro_pagamento_eletronico SET diretorio_arquivo_remessa = '%1/'")
                 .arg(g_pasta->path()));
-    exec(c, "INSERT INTO vorna_fin.pagamento_eletronico (sequencial_pagamento, codigo_empresa, sequencial_conta_corrente, "
-            "numero_pagamento, data_pagamento, tipo, situacao) VALUES (50, 1, 3, 500, DATE '2026-12-28', 'E', 'A')");
-    exec(c, QString(
-        "INSERT INTO vorna_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_fornecedor, numero_titulo, "
-        "origem, data_emissao, data_vencimento_original, data_vencimento, valor, codigo_indice, multa, mora_diaria, "
-        "desconto, desconto_diario, abatimento, despesas, taxa_boleto) "
-        "SELECT 10000 + g, 1, 501 + g % 4, (g * 7)::text || '-1', 'D', DATE '2026-12-01', DATE '2026-12-28', "
-        "DATE '2026-12-28', 100 + g % 900, 1, 0, 0, 0, 0, 0, 0, 0 FROM generate_series(1, %1) g").arg(kItens));
-    exec(c, QString(
-        "INSERT INTO vorna_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, sequencial_titulo_pagar, valor, "
-        "codigo_banco_modalidade, modalidade_pagamento, finalidade_doc, tipo_documento, codigo_banco_fornecedor, "
-        "codigo_agencia_fornecedor, digito_agencia_fornecedor, conta_corrente_fornecedor, digito_conta_fornecedor, "
-        "tipo_conta, fator_vencimento, valor_documento, campo_livre, digito_codigo_barra, codigo_indice, nosso_numero, "
-        "carteira, receita_bruta, codigo_receita_tributo, tipo_contribuinte, id_contribuinte, nome_contribuinte, exercicio) "
-        "SELECT 10000 + g, 10000 + g, 100 + g % 900, 237, (ARRAY['01','41','31','16','17'])[1 + g % 5], 1, '01', "
-        "CASE WHEN g % 5 = 2 THEN '341' ELSE '237' END, '2290', '7', (70000 + g)::text, '4', 1, '1674', 100 + g % 900, "
-        "'1570012345678901234567890', '3', 1, '157/' || g, '157', NULL, '0561', '1', '12457836000107', "
-        "'Frigorífico Serra Azul Ltda', '30112026' FROM generate_series(1, %1) g")
-                .arg(kItens)
-                .replace("receita_bruta, ", "valor_receita_bruta_acumulada, "));
-    exec(c, QString("INSERT INTO vorna_fin.item_pagamento_eletronico (sequencial_item_pagamento, sequencial_pagamento, "
+    exec(c, "INSERT INTO vorna_fin.pagamento_eletronico (sequencial_pagamento, codigo_empresa, "
+            "sequencial_conta_corrente, "
+            "numero_pagamento, data_pagamento, tipo, situacao) VALUES (50, 1, 3, 500, DATE '2026-12-28', "
+            "'E', 'A')");
+    exec(c, QString("INSERT INTO vorna_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, "
+                    "codigo_fornecedor, numero_titulo, "
+                    "origem, data_emissao, data_vencimento_original, data_vencimento, valor, codigo_indice, "
+                    "multa, mora_diaria, "
+                    "desconto, desconto_diario, abatimento, despesas, taxa_boleto) "
+                    "SELECT 10000 + g, 1, 501 + g % 4, (g * 7)::text || '-1', 'D', DATE '2026-12-01', DATE "
+                    "'2026-12-28', "
+                    "DATE '2026-12-28', 100 + g % 900, 1, 0, 0, 0, 0, 0, 0, 0 FROM generate_series(1, %1) g")
+                .arg(kItens));
+    exec(c,
+         QString(
+             "INSERT INTO vorna_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, "
+             "sequencial_titulo_pagar, valor, "
+             "codigo_banco_modalidade, modalidade_pagamento, finalidade_doc, tipo_documento, "
+             "codigo_banco_fornecedor, "
+             "codigo_agencia_fornecedor, digito_agencia_fornecedor, conta_corrente_fornecedor, "
+             "digito_conta_fornecedor, "
+             "tipo_conta, fator_vencimento, valor_documento, campo_livre, digito_codigo_barra, "
+             "codigo_indice, nosso_numero, "
+             "carteira, receita_bruta, codigo_receita_tributo, tipo_contribuinte, id_contribuinte, "
+             "nome_contribuinte, exercicio) "
+             "SELECT 10000 + g, 10000 + g, 100 + g % 900, 237, (ARRAY['01','41','31','16','17'])[1 + g % 5], "
+             "1, '01', "
+             "CASE WHEN g % 5 = 2 THEN '341' ELSE '237' END, '2290', '7', (70000 + g)::text, '4', 1, '1674', "
+             "100 + g % 900, "
+             "'1570012345678901234567890', '3', 1, '157/' || g, '157', NULL, '0561', '1', '12457836000107', "
+             "'Frigorífico Serra Azul Ltda', '30112026' FROM generate_series(1, %1) g")
+             .arg(kItens)
+             .replace("receita_bruta, ", "valor_receita_bruta_acumulada, "));
+    exec(c, QString("INSERT INTO vorna_fin.item_pagamento_eletronico (sequencial_item_pagamento, "
+                    "sequencial_pagamento, "
                     "sequencial_titulo_pagar, id_titulo_pagar_modalidade, valor) "
                     "SELECT 10000 + g, 50, 10000 + g, 10000 + g, 100 + g % 900 FROM generate_series(1, %1) g")
                 .arg(kItens));
@@ -96,8 +111,10 @@ long contaViagens(const char *trace, size_t n) {
 }
 
 void reabre() {
-    exec(g_conn, "UPDATE vorna_fin.pagamento_eletronico SET situacao = 'A', nome_arquivo = NULL WHERE sequencial_pagamento = 50");
-    for (const QString &f : QDir(g_pasta->path()).entryList(QDir::Files)) QFile::remove(g_pasta->filePath(f));
+    exec(g_conn, "UPDATE vorna_fin.pagamento_eletronico SET situacao = 'A', nome_arquivo = NULL WHERE "
+                 "sequencial_pagamento = 50");
+    for (const QString &f : QDir(g_pasta->path()).entryList(QDir::Files))
+        QFile::remove(g_pasta->filePath(f));
 }
 
 void BM_RemessaBradesco10000Itens(benchmark::State &state) {

@@ -41,7 +41,8 @@ void TF_Enviar_Pagamento_Banco::FormShow(ui::TObject *Sender) {
 
 void TF_Enviar_Pagamento_Banco::B_EnviarClick(ui::TObject *Sender) {
     if (!Q_Pagamento.Active() || Q_Pagamento.IsEmpty()) {
-        ui::MessageDlg(QStringLiteral("Não há pagamento aprovado para enviar!"), ui::mtInformation, {ui::mbOK});
+        ui::MessageDlg(QStringLiteral("Não há pagamento aprovado para enviar!"), ui::mtInformation,
+                       {ui::mbOK});
         return;
     }
     if (AoEnviar) AoEnviar(this);
@@ -69,30 +70,33 @@ void TF_Enviar_Pagamento_Banco::AbreParametro() {
 }
 
 QString TF_Enviar_Pagamento_Banco::SQLPagamento() {
-    return QStringLiteral(
-        "SELECT V.*\n"
-        "  FROM VORNA_FIN.V_PAGAMENTO_ELETRONICO V\n"
-        " WHERE V.TIPO = 'E'\n"
-        "   AND V.SITUACAO = :SITUACAO\n"
-        " ORDER BY V.DATA_PAGAMENTO, V.SEQUENCIAL_PAGAMENTO");
+    return QStringLiteral("SELECT V.*\n"
+                          "  FROM VORNA_FIN.V_PAGAMENTO_ELETRONICO V\n"
+                          " WHERE V.TIPO = 'E'\n"
+                          "   AND V.SITUACAO = :SITUACAO\n"
+                          " ORDER BY V.DATA_PAGAMENTO, V.SEQUENCIAL_PAGAMENTO");
 }
 
 QString TF_Enviar_Pagamento_Banco::SQLParametro() {
     return QStringLiteral(
         "SELECT P.SEQUENCIAL_CONTA_CORRENTE, P.DIRETORIO_ARQUIVO_REMESSA, P.DIRETORIO_ARQUIVO_RETORNO,\n"
         "       P.SEQUENCIAL_PAGA_ELETRONICO, P.CODIGO_CONVENIO_PAGFOR,\n"
-        "       P.CODIGO_CONVENIO_PAGFOR AS CODIGO_CONVENIO_PAGAMENTO, P.IDENTIFICACAO_EMPRESA, P.CONTA_COMPLEMENTAR,\n"
+        "       P.CODIGO_CONVENIO_PAGFOR AS CODIGO_CONVENIO_PAGAMENTO, P.IDENTIFICACAO_EMPRESA, "
+        "P.CONTA_COMPLEMENTAR,\n"
         "       P.CODIGO_HISTORICO_BANCARIO, P.CODIGO_ESPECIE_MOVIMENTO, P.CODIGO_TIPO_BAIXA,\n"
         "       C.NUMERO_CONTA, C.DIGITO_CONTA, C.NOME AS NOME_CONTA_CORRENTE,\n"
-        "       C.NUMERO_CONTA || COALESCE(LEFT(TRIM(C.DIGITO_CONTA), GREATEST(LENGTH(TRIM(C.DIGITO_CONTA)) - 1, 0)), '')\n"
+        "       C.NUMERO_CONTA || COALESCE(LEFT(TRIM(C.DIGITO_CONTA), GREATEST(LENGTH(TRIM(C.DIGITO_CONTA)) "
+        "- 1, 0)), '')\n"
         "         AS NUMERO_CONTA_HSBC,\n"
         "       RIGHT(TRIM(C.DIGITO_CONTA), 1) AS DIGITO_CONTA_HSBC,\n"
         "       A.CODIGO_AGENCIA, A.DIGITO_AGENCIA, A.NOME AS NOME_AGENCIA,\n"
         "       B.CODIGO_BANCO, B.NOME AS BANCO, B.LEIAUTE_PAGFOR, B.CODIGO_ISPB,\n"
         "       B.VERSAO_LEIAUTE_ARQUIVO_PAGFOR, B.DENSIDADE_GRAVACAO_PAGFOR,\n"
         "       E.CODIGO_EMPRESA, E.RAZAO_SOCIAL AS RAZAO_SOCIAL_EMPRESA, E.CNPJ AS CNPJ_EMPRESA,\n"
-        "       CASE WHEN COALESCE(E.TIPO_PESSOA, 'J') = 'F' THEN '01' ELSE '02' END AS TIPO_INSCRICAO_EMPRESA,\n"
-        "       TRIM(COALESCE(E.ENDERECO, '') || CASE WHEN E.NUMERO IS NOT NULL THEN ', ' || E.NUMERO ELSE '' END)\n"
+        "       CASE WHEN COALESCE(E.TIPO_PESSOA, 'J') = 'F' THEN '01' ELSE '02' END AS "
+        "TIPO_INSCRICAO_EMPRESA,\n"
+        "       TRIM(COALESCE(E.ENDERECO, '') || CASE WHEN E.NUMERO IS NOT NULL THEN ', ' || E.NUMERO ELSE "
+        "'' END)\n"
         "         AS ENDERECO,\n"
         "       E.BAIRRO, E.CIDADE,\n"
         "       LEFT(REGEXP_REPLACE(COALESCE(E.CEP, ''), '[^0-9]', '', 'g'), 5) AS CEP,\n"
@@ -114,7 +118,8 @@ QString TF_Enviar_Pagamento_Banco::SQLParametro() {
 QString TF_Enviar_Pagamento_Banco::SQLArquivoBase() {
     return QStringLiteral(
         "SELECT V.*, A.DIAS_ATRASO,\n"
-        "       CASE WHEN A.DIAS_ATRASO > 0 AND V.MORA_DIARIA > 0 THEN A.DIAS_ATRASO * V.MORA_DIARIA ELSE 0 END\n"
+        "       CASE WHEN A.DIAS_ATRASO > 0 AND V.MORA_DIARIA > 0 THEN A.DIAS_ATRASO * V.MORA_DIARIA ELSE 0 "
+        "END\n"
         "         AS VALOR_MORA\n"
         "  FROM (SELECT X.*, SUM(X.VALOR_BRUTO) OVER () AS VALOR_TOTAL, COUNT(*) OVER () AS QTD_PAGAMENTOS,\n"
         "               CAST(:DATA_PAGAMENTO AS DATE) AS DATA_PAGAMENTO_SEM_FORMATO\n"
@@ -127,7 +132,8 @@ QString TF_Enviar_Pagamento_Banco::SQLArquivoBase() {
         "                   CASE WHEN EXTRACT(ISODOW FROM V.DATA_PAGAMENTO_SEM_FORMATO) = 1\n"
         "                         AND EXTRACT(ISODOW FROM V.DATA_VENCIMENTO_ORIGINAL) IN (6, 7)\n"
         "                        THEN V.DATA_VENCIMENTO_ORIGINAL\n"
-        "                             + CAST(8 - EXTRACT(ISODOW FROM V.DATA_VENCIMENTO_ORIGINAL) AS INTEGER)\n"
+        "                             + CAST(8 - EXTRACT(ISODOW FROM V.DATA_VENCIMENTO_ORIGINAL) AS "
+        "INTEGER)\n"
         "                        ELSE V.DATA_VENCIMENTO_ORIGINAL END) END AS DIAS_ATRASO) A");
 }
 
@@ -140,13 +146,13 @@ QString TF_Enviar_Pagamento_Banco::SQLRemessa() {
 }
 
 QString TF_Enviar_Pagamento_Banco::SQLLote() {
-    return QStringLiteral(
-        "SELECT CAST(ROW_NUMBER() OVER (ORDER BY L.MODALIDADE_PAGAMENTO, L.FINALIDADE_DOC) AS INTEGER) AS NUMERO_LOTE,\n"
-        "       CAST(COUNT(*) OVER () AS INTEGER) AS QTDE_LOTES,\n"
-        "       L.FINALIDADE_DOC, L.MODALIDADE_PAGAMENTO\n"
-        "  FROM (SELECT DISTINCT X.FINALIDADE_DOC, X.MODALIDADE_PAGAMENTO\n"
-        "          FROM VORNA_FIN.V_ITEM_PAGAMENTO_REMESSA X\n"
-        "         WHERE X.SEQUENCIAL_PAGAMENTO = :SEQUENCIAL_PAGAMENTO\n"
-        "           AND X.FINALIDADE_DOC IS NOT NULL) L\n"
-        " ORDER BY 1");
+    return QStringLiteral("SELECT CAST(ROW_NUMBER() OVER (ORDER BY L.MODALIDADE_PAGAMENTO, L.FINALIDADE_DOC) "
+                          "AS INTEGER) AS NUMERO_LOTE,\n"
+                          "       CAST(COUNT(*) OVER () AS INTEGER) AS QTDE_LOTES,\n"
+                          "       L.FINALIDADE_DOC, L.MODALIDADE_PAGAMENTO\n"
+                          "  FROM (SELECT DISTINCT X.FINALIDADE_DOC, X.MODALIDADE_PAGAMENTO\n"
+                          "          FROM VORNA_FIN.V_ITEM_PAGAMENTO_REMESSA X\n"
+                          "         WHERE X.SEQUENCIAL_PAGAMENTO = :SEQUENCIAL_PAGAMENTO\n"
+                          "           AND X.FINALIDADE_DOC IS NOT NULL) L\n"
+                          " ORDER BY 1");
 }

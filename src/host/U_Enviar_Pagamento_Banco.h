@@ -13,7 +13,7 @@
 namespace ui {
 class TDBGrid;
 class TSpeedButton;
-}
+} // namespace ui
 
 class TF_Enviar_Pagamento_Banco : public TF_Single_Form {
     UI_CLASS(TF_Enviar_Pagamento_Banco, TF_Single_Form)

@@ -26,15 +26,15 @@ class TF_Enviar_Pagamento_Banco_Senha : public TFilter {
 public:
     explicit TF_Enviar_Pagamento_Banco_Senha(ui::TComponent *AOwner);
 
-    ui::TOpenDialog *OpenDialog1;   // default extension "REM"
+    ui::TOpenDialog *OpenDialog1; // default extension "REM"
     TCheckCGC *CheckCGC1;
     TCheckCPF *CheckCPF1;
 
     // Kept by the generator, read by the validator.
-    double ValorTotalGerado = 0;        // sum of the item values written
-    double ValorTotalPagar = 0;         // the batch total expected
-    double QtdeRegistrosControle = 0;   // file/lote headers and trailers written
-    double QtdeRegistrosArquivo = 0;    // every record written
+    double ValorTotalGerado = 0;      // sum of the item values written
+    double ValorTotalPagar = 0;       // the batch total expected
+    double QtdeRegistrosControle = 0; // file/lote headers and trailers written
+    double QtdeRegistrosArquivo = 0;  // every record written
 
     // The same four counters under the names the Pagfor-family generators use.
     double &ValorSomado() { return ValorTotalGerado; }

@@ -12,11 +12,11 @@
 
 namespace remessa {
 
-enum class TipoItem { Titulo, Transferencia };   // TIPO 'D' / 'T' of the item row
+enum class TipoItem { Titulo, Transferencia }; // TIPO 'D' / 'T' of the item row
 
 struct ChaveItem {
     TipoItem tipo = TipoItem::Titulo;
-    qlonglong sequencial = 0;   // SEQUENCIAL_ITEM_PAGAMENTO
+    qlonglong sequencial = 0; // SEQUENCIAL_ITEM_PAGAMENTO
 };
 
 // "D1234" / "T77": the kind letter and the key, blanks trimmed (not filled).

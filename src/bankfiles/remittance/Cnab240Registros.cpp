@@ -9,11 +9,21 @@ namespace remessa::cnab240 {
 
 namespace {
 
-QString Z(const QString &t, int w) { return CompletaZeros(t, w); }
-QString E(const QString &t, int w) { return CompletaEspacos(t, w); }
-QString Brancos(int n) { return QString(n, QLatin1Char(' ')); }
-QString Zeros(int n) { return QString(n, QLatin1Char('0')); }
-QString SemAcento(const QString &t) { return ::RemoveAcentos(t); }
+QString Z(const QString &t, int w) {
+    return CompletaZeros(t, w);
+}
+QString E(const QString &t, int w) {
+    return CompletaEspacos(t, w);
+}
+QString Brancos(int n) {
+    return QString(n, QLatin1Char(' '));
+}
+QString Zeros(int n) {
+    return QString(n, QLatin1Char('0'));
+}
+QString SemAcento(const QString &t) {
+    return ::RemoveAcentos(t);
+}
 
 bool Em(const QString &mod, std::initializer_list<const char *> lista) {
     for (const char *m : lista)
@@ -22,16 +32,22 @@ bool Em(const QString &mod, std::initializer_list<const char *> lista) {
 }
 
 // The lote's modality as the two digits the tables name.
-QString Modalidade(const Campos &lote) { return Z(lote.Aparado("MODALIDADE_PAGAMENTO"), 2); }
+QString Modalidade(const Campos &lote) {
+    return Z(lote.Aparado("MODALIDADE_PAGAMENTO"), 2);
+}
 
-bool PixBradesco(Membro m, const QString &mod) { return m == Membro::Bradesco && Em(mod, {"45", "47"}); }
+bool PixBradesco(Membro m, const QString &mod) {
+    return m == Membro::Bradesco && Em(mod, {"45", "47"});
+}
 
 QString Inicio(const Contexto &ctx, const Campos &lote, int seq, const char *segmento) {
     return CodigoBanco(ctx) + Z(lote.Aparado("NUMERO_LOTE"), 4) + QLatin1Char('3') +
            Z(QString::number(seq), 5) + QLatin1String(segmento);
 }
 
-QDate DataPagamento(const Contexto &ctx) { return ctx.pagamento->Data("DATA_PAGAMENTO"); }
+QDate DataPagamento(const Contexto &ctx) {
+    return ctx.pagamento->Data("DATA_PAGAMENTO");
+}
 
 // "your number" of the item: kind letter and key (Banco Real: the key alone).
 QString Referencia(const Contexto &ctx, const Campos &item) {
@@ -51,7 +67,7 @@ QString ReferenciaTributo(const Contexto &ctx, const Campos &item) {
 // "1" for a natural person, else "2".
 QString TipoPessoa(const Campos &c, const char *coluna) {
     return c.Aparado(QLatin1String(coluna)).toUpper() == QLatin1String("F") ? QStringLiteral("1")
-                                                                             : QStringLiteral("2");
+                                                                            : QStringLiteral("2");
 }
 
 // Names of J-52: accents removed, first 40, upper case, blank-filled.
@@ -73,19 +89,23 @@ double Juros(const Contexto &ctx, const Campos &item) {
 }
 
 // A null date counts as the earliest date.
-bool NoOuDepois(const QDate &a, const QDate &b) { return a.isValid() && (!b.isValid() || a >= b); }
+bool NoOuDepois(const QDate &a, const QDate &b) {
+    return a.isValid() && (!b.isValid() || a >= b);
+}
 
 double Desconto(const Campos &item) {
     const double d = item.Numero("DESCONTO");
-    return item.Aparado("TIPO_DESCONTO").toUpper() == QLatin1String("P") ? item.Numero("VALOR_BRUTO") * d / 100.0
-                                                                          : d;
+    return item.Aparado("TIPO_DESCONTO").toUpper() == QLatin1String("P")
+               ? item.Numero("VALOR_BRUTO") * d / 100.0
+               : d;
 }
 
 } // namespace
 
 // ------------------------------------------------------------ amounts
 
-ValoresItem CalculaValoresItem(Membro membro, const Campos &item, const QDate &dataPagamento, const QDate &hoje) {
+ValoresItem CalculaValoresItem(Membro membro, const Campos &item, const QDate &dataPagamento,
+                               const QDate &hoje) {
     ValoresItem v;
     v.bruto = item.Numero("VALOR_BRUTO");
     if (item.Aparado("TIPO").toUpper() == QLatin1String("T")) {
@@ -95,14 +115,16 @@ ValoresItem CalculaValoresItem(Membro membro, const Campos &item, const QDate &d
     const QDate desconto1 = item.Data("DATA_DESCONTO1");
     const QDate vencOriginal = item.Data("DATA_VENCIMENTO_ORIGINAL");
     const double descontoDiario = item.Numero("DESCONTO_DIARIO");
-    const double diasVencimento = vencOriginal.isValid() && hoje.isValid() ? double(hoje.daysTo(vencOriginal)) : 0;
+    const double diasVencimento =
+        vencOriginal.isValid() && hoje.isValid() ? double(hoje.daysTo(vencOriginal)) : 0;
 
     if (membro != Membro::Real) {
         v.acrescimos = item.Numero("DESPESAS") + item.Numero("TAXA_BOLETO") + item.Numero("VALOR_MORA") +
                        item.Numero("MULTA");
         double deducoes = item.Numero("ABATIMENTO");
         if (NoOuDepois(desconto1, dataPagamento)) deducoes += Desconto(item);
-        if (NoOuDepois(vencOriginal, dataPagamento) && hoje < vencOriginal) deducoes += descontoDiario * diasVencimento;
+        if (NoOuDepois(vencOriginal, dataPagamento) && hoje < vencOriginal)
+            deducoes += descontoDiario * diasVencimento;
         v.deducoes = deducoes;
     } else {
         double despesas = item.Numero("DESPESAS") != 0 ? item.Numero("DESPESAS") : 0;
@@ -169,7 +191,8 @@ QString ConvenioReal(const Campos &p) {
 QString ContaEmpresa(const Campos &p) {
     const QString digitoConta = p.Texto("DIGITO_CONTA").toUpper();
     return Z(p.Texto("CODIGO_AGENCIA").left(5), 5) + E(p.Texto("DIGITO_AGENCIA").left(1), 1) +
-           Z(p.Texto("NUMERO_CONTA").left(12), 12) + E(digitoConta.mid(0, 1), 1) + E(digitoConta.mid(1, 1), 1);
+           Z(p.Texto("NUMERO_CONTA").left(12), 12) + E(digitoConta.mid(0, 1), 1) +
+           E(digitoConta.mid(1, 1), 1);
 }
 
 } // namespace
@@ -198,7 +221,8 @@ QString HeaderArquivo(const Contexto &ctx) {
         r += Texto(p.Texto("BANCO"), 30);
         break;
     }
-    r += Brancos(10) + QLatin1Char('1') + Data(ctx.agora.date()) + ctx.agora.time().toString(QStringLiteral("hhmmss"));
+    r += Brancos(10) + QLatin1Char('1') + Data(ctx.agora.date()) +
+         ctx.agora.time().toString(QStringLiteral("hhmmss"));
     r += Z(ctx.pagamento->Aparado("NUMERO_PAGAMENTO"), 6);
     switch (ctx.membro) {
     case Membro::Real:
@@ -278,7 +302,8 @@ QString HeaderLote(const Contexto &ctx, const Campos &lote) {
         r += QStringLiteral("01");
         break;
     case Membro::Generico:
-        r += Em(mod, {"01", "02", "03", "05", "41", "43", "44", "45", "47"}) ? QStringLiteral("01") : Brancos(2);
+        r += Em(mod, {"01", "02", "03", "05", "41", "43", "44", "45", "47"}) ? QStringLiteral("01")
+                                                                             : Brancos(2);
         break;
     }
     r += Brancos(16);
@@ -287,8 +312,8 @@ QString HeaderLote(const Contexto &ctx, const Campos &lote) {
 
 QString TrailerLote(const Contexto &ctx, const Campos &lote, double qtdeRegistrosLote, double somaValores) {
     return CodigoBanco(ctx) + Z(lote.Aparado("NUMERO_LOTE"), 4) + QLatin1Char('5') + Brancos(9) +
-           Z(QString::number(qlonglong(qtdeRegistrosLote)), 6) + Valor(somaValores, 18) + Zeros(18) + Zeros(6) +
-           Brancos(175);
+           Z(QString::number(qlonglong(qtdeRegistrosLote)), 6) + Valor(somaValores, 18) + Zeros(18) +
+           Zeros(6) + Brancos(175);
 }
 
 QString TrailerArquivo(const Contexto &ctx, const QVariant &qtdeLotes, double qtdeRegistrosArquivo) {
@@ -303,7 +328,8 @@ QString TrailerArquivo(const Contexto &ctx, const QVariant &qtdeLotes, double qt
 QStringList SegmentosDaModalidade(Membro m, const QString &mod, const Campos &item) {
     const bool fgts = item.Inteiro("PAGAMENTO_FGTS") == 1;
     const QStringList ab{QStringLiteral("A"), QStringLiteral("B")};
-    const QStringList o = fgts ? QStringList{QStringLiteral("O"), QStringLiteral("W")} : QStringList{QStringLiteral("O")};
+    const QStringList o =
+        fgts ? QStringList{QStringLiteral("O"), QStringLiteral("W")} : QStringList{QStringLiteral("O")};
     const QStringList n{QStringLiteral("N")};
     const QStringList j{QStringLiteral("J"), QStringLiteral("J52")};
     if (Em(mod, {"01", "03", "41", "43"})) return ab;
@@ -328,7 +354,8 @@ QStringList SegmentosDaModalidade(Membro m, const QString &mod, const Campos &it
     return {};
 }
 
-QString SegmentoA(const Contexto &ctx, const Campos &lote, const Campos &item, int seq, const ValoresItem &v) {
+QString SegmentoA(const Contexto &ctx, const Campos &lote, const Campos &item, int seq,
+                  const ValoresItem &v) {
     const QString mod = Modalidade(lote);
     const bool pix = PixBradesco(ctx.membro, mod);
     QString r = Inicio(ctx, lote, seq, "A") + QLatin1Char('0') + QStringLiteral("00");
@@ -384,7 +411,8 @@ QString SegmentoA(const Contexto &ctx, const Campos &lote, const Campos &item, i
                            (ctx.membro == Membro::Bradesco && Em(mod, {"03", "41", "43", "44"}));
     if (tipoConta) {
         const QString t = item.Aparado("TIPO_CONTA_TITULO_PAGAR");
-        r += (t == QLatin1String("02") || t == QLatin1String("12")) ? QStringLiteral("PP") : QStringLiteral("CC");
+        r += (t == QLatin1String("02") || t == QLatin1String("12")) ? QStringLiteral("PP")
+                                                                    : QStringLiteral("CC");
     } else {
         r += Brancos(2);
     }
@@ -392,7 +420,8 @@ QString SegmentoA(const Contexto &ctx, const Campos &lote, const Campos &item, i
     return r;
 }
 
-QString SegmentoB(const Contexto &ctx, const Campos &lote, const Campos &item, int seq, const ValoresItem &v) {
+QString SegmentoB(const Contexto &ctx, const Campos &lote, const Campos &item, int seq,
+                  const ValoresItem &v) {
     const QString mod = Modalidade(lote);
     const bool pix = PixBradesco(ctx.membro, mod);
     QString r = Inicio(ctx, lote, seq, "B");
@@ -433,25 +462,29 @@ QString CodigoBarrasSegmentoJ(Membro membro, const Campos &item, const ValoresIt
     QString codigo;
     if (item.Numero("VALOR_DOCUMENTO") != 0) {
         codigo = banco + QLatin1Char('9') + Z(item.Aparado("DIGITO_CODIGO_BARRA").left(1), 1) +
-                 Z(item.Aparado("FATOR_VENCIMENTO"), 4) + Valor(item.Numero("VALOR_DOCUMENTO"), 10) + campoLivre;
+                 Z(item.Aparado("FATOR_VENCIMENTO"), 4) + Valor(item.Numero("VALOR_DOCUMENTO"), 10) +
+                 campoLivre;
     } else {
-        const QDate vencimento = item.Data(membro == Membro::Real ? QStringLiteral("DATA_VENCIMENTO_SEM_FORMATO")
-                                                                 : QStringLiteral("DATA_VENCIMENTO_ORIGINAL"));
-        codigo = banco + QLatin1Char('9') + QLatin1Char('0') + Z(QString::number(FatorVencimento(vencimento)), 4) +
-                 Valor(v.bruto, 10) + campoLivre;
+        const QDate vencimento =
+            item.Data(membro == Membro::Real ? QStringLiteral("DATA_VENCIMENTO_SEM_FORMATO")
+                                             : QStringLiteral("DATA_VENCIMENTO_ORIGINAL"));
+        codigo = banco + QLatin1Char('9') + QLatin1Char('0') +
+                 Z(QString::number(FatorVencimento(vencimento)), 4) + Valor(v.bruto, 10) + campoLivre;
         const int dv = ::CalculaDVCodigoBarras(codigo);
         codigo[4] = QChar(QLatin1Char(char('0' + dv % 10)));
     }
     return Z(SemAcento(codigo).toUpper(), 44);
 }
 
-QString SegmentoJ(const Contexto &ctx, const Campos &lote, const Campos &item, int seq, const ValoresItem &v) {
+QString SegmentoJ(const Contexto &ctx, const Campos &lote, const Campos &item, int seq,
+                  const ValoresItem &v) {
     const QString mod = Modalidade(lote);
     const bool real = ctx.membro == Membro::Real;
     QString r = Inicio(ctx, lote, seq, "J") + QLatin1Char('0') + QStringLiteral("00");
     r += PixBradesco(ctx.membro, mod) ? Zeros(44) : CodigoBarrasSegmentoJ(ctx.membro, item, v);
     r += Texto(item.Texto("RAZAO_SOCIAL_FAVORECIDO"), 30);
-    r += Data(item.Data(real ? QStringLiteral("DATA_VENCIMENTO_SEM_FORMATO") : QStringLiteral("DATA_VENCIMENTO_ORIGINAL")));
+    r += Data(item.Data(real ? QStringLiteral("DATA_VENCIMENTO_SEM_FORMATO")
+                             : QStringLiteral("DATA_VENCIMENTO_ORIGINAL")));
     r += Valor(v.bruto - v.acrescimos + v.deducoes, 15);
     r += Valor(v.deducoes, 15) + Valor(v.acrescimos, 15);
     r += Data(DataPagamento(ctx));
@@ -468,8 +501,8 @@ QString SegmentoJ(const Contexto &ctx, const Campos &lote, const Campos &item, i
 QString SegmentoJ52(const Contexto &ctx, const Campos &lote, const Campos &item, int seq) {
     const QString mod = Modalidade(lote);
     const bool pix = PixBradesco(ctx.membro, mod);
-    QString r = Inicio(ctx, lote, seq, "J") + QLatin1Char(' ') + (pix ? QStringLiteral("01") : QStringLiteral("00")) +
-                QStringLiteral("52");
+    QString r = Inicio(ctx, lote, seq, "J") + QLatin1Char(' ') +
+                (pix ? QStringLiteral("01") : QStringLiteral("00")) + QStringLiteral("52");
     r += TipoPessoa(item, "TIPO_PESSOA_PAGADOR") + Documento(item, "CNPJ_CPF_PAGADOR", 15) +
          Nome40(item, "RAZAO_SOCIAL_PAGADOR");
     r += TipoPessoa(item, "TIPO_PESSOA_FAVORECIDO") + Documento(item, "CNPJ_FAVORECIDO", 15) +
@@ -487,7 +520,8 @@ QString SegmentoJ52(const Contexto &ctx, const Campos &lote, const Campos &item,
     return r;
 }
 
-QString SegmentoN(const Contexto &ctx, const Campos &lote, const Campos &item, int seq, const ValoresItem &v) {
+QString SegmentoN(const Contexto &ctx, const Campos &lote, const Campos &item, int seq,
+                  const ValoresItem &v) {
     const QString mod = Modalidade(lote);
     const bool real = ctx.membro == Membro::Real;
     QString r = Inicio(ctx, lote, seq, "N") + QLatin1Char('0') + QStringLiteral("00");
@@ -498,8 +532,8 @@ QString SegmentoN(const Contexto &ctx, const Campos &lote, const Campos &item, i
     r += Valor(principal, 15);
 
     // Tribute part, 111-230.
-    QString t = E(item.Texto("CODIGO_RECEITA_TRIBUTO").left(6), 6) + Z(item.Texto("TIPO_CONTRIBUINTE").left(2), 2) +
-                Documento(item, "ID_CONTRIBUINTE", 14);
+    QString t = E(item.Texto("CODIGO_RECEITA_TRIBUTO").left(6), 6) +
+                Z(item.Texto("TIPO_CONTRIBUINTE").left(2), 2) + Documento(item, "ID_CONTRIBUINTE", 14);
     const QString identificador = E(mod.left(2), 2);
     const double multa = item.Numero("MULTA");
     const double juros = Juros(ctx, item);
@@ -516,8 +550,8 @@ QString SegmentoN(const Contexto &ctx, const Campos &lote, const Campos &item, i
         // Without an accumulated revenue the percentage is written as zero.
         const double pct = receita != 0 ? std::nearbyint(principal / receita * 10000.0) : 0;
         t += identificador + Z(item.Texto("EXERCICIO").left(8), 8) + Valor(receita, 15) +
-             Z(QString::number(qlonglong(pct)), 7) + Valor(principal, 15) + Valor(multa, 15) + Valor(juros, 15) +
-             Brancos(21);
+             Z(QString::number(qlonglong(pct)), 7) + Valor(principal, 15) + Valor(multa, 15) +
+             Valor(juros, 15) + Brancos(21);
     } else if (mod == QLatin1String("21")) {
         t += Documento(item, "INSCRICAO_ESTADUAL_TRIBUTO", 8) + Documento(item, "NUMERO_TITULO", 16) +
              Valor(principal, 15) + Zeros(15) + Valor(item.Numero("VALOR_MORA"), 15) + Valor(multa, 15) +
@@ -540,7 +574,8 @@ QString SegmentoN(const Contexto &ctx, const Campos &lote, const Campos &item, i
     return r;
 }
 
-QString SegmentoO(const Contexto &ctx, const Campos &lote, const Campos &item, int seq, const ValoresItem &v) {
+QString SegmentoO(const Contexto &ctx, const Campos &lote, const Campos &item, int seq,
+                  const ValoresItem &v) {
     const bool real = ctx.membro == Membro::Real;
     QString r = Inicio(ctx, lote, seq, "O") + QLatin1Char('0') + QStringLiteral("00");
     r += E(SemAcento(item.Texto("CODIGO_BARRA_BOLETO").left(44)).toUpper(), 44);
@@ -569,7 +604,8 @@ QString SegmentoW(const Contexto &ctx, const Campos &lote, const Campos &item, i
     if (ctx.membro == Membro::Generico) {
         r += lacre + Brancos(51);
     } else {
-        r += E(item.Texto("CODIGO_RECEITA_TRIBUTO").left(6), 6) + E(item.Texto("TIPO_CONTRIBUINTE").left(2), 2) +
+        r += E(item.Texto("CODIGO_RECEITA_TRIBUTO").left(6), 6) +
+             E(item.Texto("TIPO_CONTRIBUINTE").left(2), 2) +
              E(SomenteAlfanumericos(item.Texto("ID_CONTRIBUINTE")).left(14), 14) +
              E(item.Texto("ID_FGTS").left(16), 16) + lacre + Brancos(13);
     }

@@ -25,10 +25,10 @@ struct Contexto {
 };
 
 struct ValoresItem {
-    double bruto = 0;       // VALOR_BRUTO: the amount to pay
+    double bruto = 0; // VALOR_BRUTO: the amount to pay
     double acrescimos = 0;
     double deducoes = 0;
-    double liquido = 0;     // bruto − acréscimos + deduções (Banco Real)
+    double liquido = 0; // bruto − acréscimos + deduções (Banco Real)
 };
 
 // Amounts of the current item (transfer items: additions and deductions 0).

@@ -18,7 +18,9 @@ int ErroRemessa = 0;
 double QtdeDetalhes = 0;
 QString ArquivoRemessa;
 
-QVariant CamposDataSet::Valor(const QString &nome) const { return ds_.FieldByName(nome).Value(); }
+QVariant CamposDataSet::Valor(const QString &nome) const {
+    return ds_.FieldByName(nome).Value();
+}
 
 namespace {
 
@@ -29,13 +31,15 @@ data::TDatabase *BaseDados() {
 }
 
 QString Chave(const Campos &item) {
-    return ReferenciaItem(item.Aparado(QStringLiteral("TIPO")), item.Aparado(QStringLiteral("SEQUENCIAL_ITEM_PAGAMENTO")));
+    return ReferenciaItem(item.Aparado(QStringLiteral("TIPO")),
+                          item.Aparado(QStringLiteral("SEQUENCIAL_ITEM_PAGAMENTO")));
 }
 
 // The folder stays as configured (a case-sensitive file system); only the
 // file's own name is written in upper case.
 QString CaminhoGravado(const QString &caminho) {
-    const int barra = int(std::max(caminho.lastIndexOf(QLatin1Char('/')), caminho.lastIndexOf(QLatin1Char('\\'))));
+    const int barra =
+        int(std::max(caminho.lastIndexOf(QLatin1Char('/')), caminho.lastIndexOf(QLatin1Char('\\'))));
     return caminho.left(barra + 1) + caminho.mid(barra + 1).toUpper();
 }
 
@@ -63,7 +67,9 @@ QDate GeradorRemessa::DataPagamento() const {
     return CamposDataSet(FormEnvio.Q_Pagamento).Data(QStringLiteral("DATA_PAGAMENTO"));
 }
 
-double GeradorRemessa::TotalAPagar() const { return valorTotalPrimeiroItem_; }
+double GeradorRemessa::TotalAPagar() const {
+    return valorTotalPrimeiroItem_;
+}
 
 void GeradorRemessa::AbreItens(const QStringList &linhasExtras, const QVariantMap &parametros) {
     data::TQuery &q = FormEnvio.Q_Arquivo;
@@ -75,7 +81,8 @@ void GeradorRemessa::AbreItens(const QStringList &linhasExtras, const QVariantMa
     q.ParamByName(QStringLiteral("SEQUENCIAL_PAGAMENTO"))
         .SetValue(FormEnvio.Q_Pagamento.FieldByName(QStringLiteral("SEQUENCIAL_PAGAMENTO")).Value());
     q.ParamByName(QStringLiteral("DATA_PAGAMENTO")).SetAsDate(DataPagamento());
-    for (auto it = parametros.begin(); it != parametros.end(); ++it) q.ParamByName(it.key()).SetValue(it.value());
+    for (auto it = parametros.begin(); it != parametros.end(); ++it)
+        q.ParamByName(it.key()).SetValue(it.value());
     q.Open();
 }
 
@@ -87,7 +94,8 @@ void GeradorRemessa::Rejeita(const Campos &item, const QString &mensagem) {
 void GeradorRemessa::VerificaTituloLiquidado(const Campos &item) {
     // The item row carries the title's write-off date (read with the items,
     // so the check costs no statement of its own).
-    if (item.Aparado(QStringLiteral("TIPO")) == QLatin1String("D") && item.Data(QStringLiteral("DATA_BAIXA_TITULO")).isValid())
+    if (item.Aparado(QStringLiteral("TIPO")) == QLatin1String("D") &&
+        item.Data(QStringLiteral("DATA_BAIXA_TITULO")).isValid())
         Rejeita(item, QStringLiteral("Título já está liquidado!"));
 }
 
@@ -96,10 +104,12 @@ void GeradorRemessa::VerificaCnpjCpf(const Campos &item) {
     const QString numero = item.Texto(QStringLiteral("CGC_FORNECEDOR"));
     if (item.Aparado(QStringLiteral("TIPO_PESSOA")).toUpper() != QLatin1String("F")) {
         Dialogo.CheckCGC1->SetCGC(numero);
-        if (!Dialogo.CheckCGC1->Valid()) Rejeita(item, QStringLiteral("CNPJ ") + numero + QStringLiteral(" está inválido!"));
+        if (!Dialogo.CheckCGC1->Valid())
+            Rejeita(item, QStringLiteral("CNPJ ") + numero + QStringLiteral(" está inválido!"));
     } else {
         Dialogo.CheckCPF1->SetCPF(numero);
-        if (!Dialogo.CheckCPF1->Valid()) Rejeita(item, QStringLiteral("CPF ") + numero + QStringLiteral(" está inválido!"));
+        if (!Dialogo.CheckCPF1->Valid())
+            Rejeita(item, QStringLiteral("CPF ") + numero + QStringLiteral(" está inválido!"));
     }
 }
 
@@ -107,7 +117,9 @@ void GeradorRemessa::VerificaModalidadePreenchida(const Campos &item, const QStr
     if (item.Vazio(QStringLiteral("MODALIDADE_PAGAMENTO"))) Rejeita(item, mensagem);
 }
 
-void GeradorRemessa::ItemGravado(const Campos &item) { itensGravados_.insert(Chave(item)); }
+void GeradorRemessa::ItemGravado(const Campos &item) {
+    itensGravados_.insert(Chave(item));
+}
 
 void GeradorRemessa::Executa() {
     const CamposDataSet pagamento(FormEnvio.Q_Pagamento);
@@ -136,10 +148,12 @@ void GeradorRemessa::Executa() {
         auto relatorio = std::make_unique<TF_Relatorio_Log_Remessa_Pagfor>(&FormEnvio, execucao_);
         F_Relatorio_Log_Remessa_Pagfor = relatorio.get();
         try {
-            relatorio->QRLabel2->Caption = QStringLiteral("Empresa: ") + pagamento.Texto(QStringLiteral("RAZAO_SOCIAL_EMPRESA"));
-            relatorio->QRLabel3->Caption = QStringLiteral("Data Pagamento: ") + pagamento.Texto(QStringLiteral("DATA_PAGAMENTO"));
-            relatorio->QRLabel11->Caption =
-                QStringLiteral("Número Pagamento: ") + pagamento.Texto(QStringLiteral("SEQUENCIAL_PAGAMENTO"));
+            relatorio->QRLabel2->Caption =
+                QStringLiteral("Empresa: ") + pagamento.Texto(QStringLiteral("RAZAO_SOCIAL_EMPRESA"));
+            relatorio->QRLabel3->Caption =
+                QStringLiteral("Data Pagamento: ") + pagamento.Texto(QStringLiteral("DATA_PAGAMENTO"));
+            relatorio->QRLabel11->Caption = QStringLiteral("Número Pagamento: ") +
+                                            pagamento.Texto(QStringLiteral("SEQUENCIAL_PAGAMENTO"));
             relatorio->Q_Relatorio.Close();
             relatorio->Q_Relatorio.Open();
             VisualizadorRelatorioLog()(*relatorio);
@@ -158,8 +172,8 @@ void GeradorRemessa::Executa() {
     const CamposDataSet parametro(FormEnvio.Q_Parametro);
     if (!FormEnvio.Q_Parametro.Active() || FormEnvio.Q_Parametro.IsEmpty() ||
         parametro.Vazio(QStringLiteral("DIRETORIO_ARQUIVO_REMESSA"))) {
-        ui::MessageDlg(QStringLiteral("É necessário parametrizar o diretório do arquivo de remessa!"), ui::mtError,
-                       {ui::mbOK});
+        ui::MessageDlg(QStringLiteral("É necessário parametrizar o diretório do arquivo de remessa!"),
+                       ui::mtError, {ui::mbOK});
         data::Abort();
     }
 
@@ -201,7 +215,8 @@ void GeradorRemessa::NomeiaArquivo() {
     const int remessa = CamposDataSet(r).Inteiro(QStringLiteral("remessa"));
     nomeArquivoPuro_ = QStringLiteral("PG") + Hoje().toString(QStringLiteral("ddMM")) +
                        CompletaZeros(QString::number(remessa), 2);
-    const QString pasta = CamposDataSet(FormEnvio.Q_Parametro).Texto(QStringLiteral("DIRETORIO_ARQUIVO_REMESSA"));
+    const QString pasta =
+        CamposDataSet(FormEnvio.Q_Parametro).Texto(QStringLiteral("DIRETORIO_ARQUIVO_REMESSA"));
     QString caminho = pasta + nomeArquivoPuro_ + Extensao();
     while (QFileInfo::exists(CaminhoGravado(caminho))) {
         ui::MessageDlg(QStringLiteral("O arquivo ") + caminho +
@@ -223,7 +238,8 @@ void GeradorRemessa::Grava() {
     QSaveFile f(caminho_);
     f.setDirectWriteFallback(false);
     if (!f.open(QIODevice::WriteOnly))
-        throw data::Exception(QStringLiteral("Não foi possível criar o arquivo %1: %2").arg(caminho_, f.errorString()));
+        throw data::Exception(
+            QStringLiteral("Não foi possível criar o arquivo %1: %2").arg(caminho_, f.errorString()));
     QtdeDetalhes = 0;
     Dialogo.QtdeRegistrosArquivo = 0;
     Dialogo.QtdeRegistrosControle = 0;
@@ -250,9 +266,10 @@ void GeradorRemessa::Grava() {
     if (!falha.isEmpty()) {
         f.cancelWriting();
         ErroRemessa = 1;
-        ui::MessageDlg(QStringLiteral("Falha ao gravar o arquivo ") + caminho_ + QStringLiteral(":\r") + falha +
-                           QStringLiteral("\rO arquivo não foi gerado e o pagamento não foi marcado como enviado."),
-                       ui::mtError, {ui::mbOK});
+        ui::MessageDlg(
+            QStringLiteral("Falha ao gravar o arquivo ") + caminho_ + QStringLiteral(":\r") + falha +
+                QStringLiteral("\rO arquivo não foi gerado e o pagamento não foi marcado como enviado."),
+            ui::mtError, {ui::mbOK});
         data::Abort();
     }
 }
@@ -263,9 +280,11 @@ bool GeradorRemessa::VerificaCompleto() {
         if (!itensGravados_.contains(k)) faltando << k;
     if (faltando.isEmpty()) return true;
     faltando.sort();
-    ui::MessageDlg(QStringLiteral("Os itens abaixo não foram gravados no arquivo:\r") + faltando.join(QStringLiteral(", ")) +
-                       QStringLiteral("\rO arquivo não foi gerado e o pagamento não foi marcado como enviado."),
-                   ui::mtError, {ui::mbOK});
+    ui::MessageDlg(
+        QStringLiteral("Os itens abaixo não foram gravados no arquivo:\r") +
+            faltando.join(QStringLiteral(", ")) +
+            QStringLiteral("\rO arquivo não foi gerado e o pagamento não foi marcado como enviado."),
+        ui::mtError, {ui::mbOK});
     return false;
 }
 
@@ -273,26 +292,32 @@ void GeradorRemessa::Conclui() {
     const CamposDataSet pagamento(FormEnvio.Q_Pagamento);
     data::TQuery q;
     // The paying account's remittance counter only.
-    q.SetSQLText(QStringLiteral("UPDATE VORNA_FIN.PARAMETRO_PAGAMENTO_ELETRONICO\n"
-                                "   SET SEQUENCIAL_PAGA_ELETRONICO = COALESCE(SEQUENCIAL_PAGA_ELETRONICO, 0) + 1\n"
-                                " WHERE SEQUENCIAL_CONTA_CORRENTE = :SEQUENCIAL"));
-    q.ParamByName(QStringLiteral("SEQUENCIAL")).SetValue(pagamento.Valor(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")));
+    q.SetSQLText(
+        QStringLiteral("UPDATE VORNA_FIN.PARAMETRO_PAGAMENTO_ELETRONICO\n"
+                       "   SET SEQUENCIAL_PAGA_ELETRONICO = COALESCE(SEQUENCIAL_PAGA_ELETRONICO, 0) + 1\n"
+                       " WHERE SEQUENCIAL_CONTA_CORRENTE = :SEQUENCIAL"));
+    q.ParamByName(QStringLiteral("SEQUENCIAL"))
+        .SetValue(pagamento.Valor(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")));
     q.ExecSQL();
-    q.SetSQLText(QStringLiteral("UPDATE VORNA_FIN.PAGAMENTO_ELETRONICO SET NOME_ARQUIVO = :nome_arquivo_puro\n"
-                                " WHERE SEQUENCIAL_PAGAMENTO = :SEQUENCIAL_PAGAMENTO"));
+    q.SetSQLText(
+        QStringLiteral("UPDATE VORNA_FIN.PAGAMENTO_ELETRONICO SET NOME_ARQUIVO = :nome_arquivo_puro\n"
+                       " WHERE SEQUENCIAL_PAGAMENTO = :SEQUENCIAL_PAGAMENTO"));
     q.ParamByName(QStringLiteral("nome_arquivo_puro")).SetAsString(nomeArquivoPuro_);
-    q.ParamByName(QStringLiteral("SEQUENCIAL_PAGAMENTO")).SetValue(pagamento.Valor(QStringLiteral("SEQUENCIAL_PAGAMENTO")));
+    q.ParamByName(QStringLiteral("SEQUENCIAL_PAGAMENTO"))
+        .SetValue(pagamento.Valor(QStringLiteral("SEQUENCIAL_PAGAMENTO")));
     q.ExecSQL();
     q.SetSQLText(QStringLiteral("UPDATE VORNA_FIN.PAGAMENTO_ELETRONICO SET SITUACAO = 'E'\n"
                                 " WHERE SEQUENCIAL_PAGAMENTO = :SEQUENCIAL_PAGAMENTO"));
-    q.ParamByName(QStringLiteral("SEQUENCIAL_PAGAMENTO")).SetValue(pagamento.Valor(QStringLiteral("SEQUENCIAL_PAGAMENTO")));
+    q.ParamByName(QStringLiteral("SEQUENCIAL_PAGAMENTO"))
+        .SetValue(pagamento.Valor(QStringLiteral("SEQUENCIAL_PAGAMENTO")));
     q.ExecSQL();
     if (transacaoPropria_) {
         BaseDados()->Commit();
         transacaoPropria_ = false;
     }
     concluido_ = true;
-    ui::MessageDlg(QStringLiteral("Arquivo ") + caminho_ + QStringLiteral(" gerado !"), ui::mtInformation, {ui::mbOK});
+    ui::MessageDlg(QStringLiteral("Arquivo ") + caminho_ + QStringLiteral(" gerado !"), ui::mtInformation,
+                   {ui::mbOK});
 }
 
 void GeradorRemessa::Desiste() {

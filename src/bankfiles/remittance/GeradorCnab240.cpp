@@ -22,28 +22,36 @@ bool GeradorCnab240::Em(const QString &mod, std::initializer_list<const char *> 
     return false;
 }
 
-void GeradorCnab240::CodigoBancoFornecedor(const Campos &item, std::initializer_list<const char *> modalidades) {
+void GeradorCnab240::CodigoBancoFornecedor(const Campos &item,
+                                           std::initializer_list<const char *> modalidades) {
     if (Em(Modalidade(item), modalidades) && item.Vazio(QStringLiteral("CODIGO_BANCO_FORNECEDOR")))
         Rejeita(item, QStringLiteral("Código banco fornecedor incorreto!"));
 }
 
-void GeradorCnab240::AgenciaDigitoContaDigito(const Campos &item, std::initializer_list<const char *> modalidades) {
+void GeradorCnab240::AgenciaDigitoContaDigito(const Campos &item,
+                                              std::initializer_list<const char *> modalidades) {
     if (Em(Modalidade(item), modalidades) &&
-        (item.Vazio(QStringLiteral("CODIGO_AGENCIA_FORNECEDOR")) || item.Vazio(QStringLiteral("DIGITO_AGENCIA_FORNECEDOR")) ||
+        (item.Vazio(QStringLiteral("CODIGO_AGENCIA_FORNECEDOR")) ||
+         item.Vazio(QStringLiteral("DIGITO_AGENCIA_FORNECEDOR")) ||
          item.Vazio(QStringLiteral("CONTA_CORRENTE")) || item.Vazio(QStringLiteral("DIGITO_CONTA_CORRENTE"))))
-        Rejeita(item, QStringLiteral("Verifique a Agencia, dígito da Agência, Conta corrente e dígito da Conta_Corrente!"));
+        Rejeita(item,
+                QStringLiteral(
+                    "Verifique a Agencia, dígito da Agência, Conta corrente e dígito da Conta_Corrente!"));
 }
 
 void GeradorCnab240::AgenciaDigito(const Campos &item) {
-    if (Modalidade(item) == QLatin1String("02") &&
-        (item.Vazio(QStringLiteral("CODIGO_AGENCIA_FORNECEDOR")) || item.Vazio(QStringLiteral("DIGITO_AGENCIA_FORNECEDOR"))))
+    if (Modalidade(item) == QLatin1String("02") && (item.Vazio(QStringLiteral("CODIGO_AGENCIA_FORNECEDOR")) ||
+                                                    item.Vazio(QStringLiteral("DIGITO_AGENCIA_FORNECEDOR"))))
         Rejeita(item, QStringLiteral("Verifique a Agencia e dígito da Agência!"));
 }
 
 void GeradorCnab240::CarteiraBradesco(const Campos &item) {
-    if (Modalidade(item) == QLatin1String("31") && item.Numero(QStringLiteral("CODIGO_BANCO_FORNECEDOR")) == 237 &&
+    if (Modalidade(item) == QLatin1String("31") &&
+        item.Numero(QStringLiteral("CODIGO_BANCO_FORNECEDOR")) == 237 &&
         item.Vazio(QStringLiteral("CARTEIRA")))
-        Rejeita(item, QStringLiteral("O campo \"carteira\" não pode ser zero, para títulos com modalidade pagamento 31!"));
+        Rejeita(item,
+                QStringLiteral(
+                    "O campo \"carteira\" não pode ser zero, para títulos com modalidade pagamento 31!"));
 }
 
 void GeradorCnab240::CodigoBarras(const Campos &item) {
@@ -51,18 +59,25 @@ void GeradorCnab240::CodigoBarras(const Campos &item) {
     const QString texto = item.Aparado(QStringLiteral("CODIGO_BANCO_FORNECEDOR")) != QLatin1String("237")
                               ? item.Texto(QStringLiteral("CAMPO_LIVRE"))
                               : item.Texto(QStringLiteral("NOSSO_NUMERO"));
-    if (!(texto.size() > 4 && !item.Vazio(QStringLiteral("DIGITO_CODIGO_BARRA")) && !item.Vazio(QStringLiteral("CODIGO_INDICE"))))
-        Rejeita(item, QStringLiteral("A leitura do código de barras ou o preenchimento da linha digitável não ficou correto!"));
+    if (!(texto.size() > 4 && !item.Vazio(QStringLiteral("DIGITO_CODIGO_BARRA")) &&
+          !item.Vazio(QStringLiteral("CODIGO_INDICE"))))
+        Rejeita(
+            item,
+            QStringLiteral(
+                "A leitura do código de barras ou o preenchimento da linha digitável não ficou correto!"));
 }
 
 void GeradorCnab240::VerificaFatorVencimento(const Campos &item) {
     if (Modalidade(item) == QLatin1String("31") && item.Vazio(QStringLiteral("FATOR_VENCIMENTO")))
-        Rejeita(item,
-                QStringLiteral("O campo \"Fator Vencimento\" não pode ser zero, para títulos com modalidade pagamento 31!"));
+        Rejeita(
+            item,
+            QStringLiteral(
+                "O campo \"Fator Vencimento\" não pode ser zero, para títulos com modalidade pagamento 31!"));
 }
 
 void GeradorCnab240::NumeroTitulo(const Campos &item) {
-    if (item.Aparado(QStringLiteral("TIPO")) != QLatin1String("D") || Modalidade(item) != QLatin1String("01")) return;
+    if (item.Aparado(QStringLiteral("TIPO")) != QLatin1String("D") || Modalidade(item) != QLatin1String("01"))
+        return;
     const QString tipoDocumento = item.Aparado(QStringLiteral("TIPO_DOCUMENTO"));
     if (tipoDocumento != QLatin1String("01") && tipoDocumento != QLatin1String("03")) return;
     QString numero = item.Texto(QStringLiteral("NUMERO_TITULO")).left(10);
@@ -73,18 +88,21 @@ void GeradorCnab240::NumeroTitulo(const Campos &item) {
     bool ok = false;
     numero.toLongLong(&ok);
     if (!ok)
-        Rejeita(item, QStringLiteral("Para a modalidade de pagamento 01 e tipo de documento 01 ou 03, este número de "
-                                     "título não é válido!"));
+        Rejeita(item, QStringLiteral(
+                          "Para a modalidade de pagamento 01 e tipo de documento 01 ou 03, este número de "
+                          "título não é válido!"));
 }
 
 void GeradorCnab240::VerificaGravavel(const Campos &item) {
     const QString mod = Modalidade(item);
-    if (mod.isEmpty()) return;   // already refused as an empty modality
+    if (mod.isEmpty()) return; // already refused as an empty modality
     if (cnab240::SegmentosDaModalidade(membro_, mod, item).isEmpty())
         Rejeita(item, QStringLiteral("Modalidade de pagamento ") + mod +
                           QStringLiteral(" não é enviada no arquivo deste banco!"));
     if (item.Vazio(QStringLiteral("FINALIDADE_DOC")))
-        Rejeita(item, QStringLiteral("Finalidade do pagamento não preenchida: o item não entra em nenhum lote do arquivo!"));
+        Rejeita(item,
+                QStringLiteral(
+                    "Finalidade do pagamento não preenchida: o item não entra em nenhum lote do arquivo!"));
 }
 
 void GeradorCnab240::GravaArquivo(GravadorRemessa &gravador) {
@@ -103,7 +121,8 @@ void GeradorCnab240::GravaArquivo(GravadorRemessa &gravador) {
     QVariant qtdeLotes;
     data::TQuery &ql = FormEnvio.Q_Lote;
     ql.Close();
-    ql.ParamByName(QStringLiteral("SEQUENCIAL_PAGAMENTO")).SetValue(pagamento.Valor(QStringLiteral("SEQUENCIAL_PAGAMENTO")));
+    ql.ParamByName(QStringLiteral("SEQUENCIAL_PAGAMENTO"))
+        .SetValue(pagamento.Valor(QStringLiteral("SEQUENCIAL_PAGAMENTO")));
     ql.Open();
     for (ql.First(); !ql.Eof(); ql.Next()) {
         qtdeLotes = lote.Valor(QStringLiteral("QTDE_LOTES"));
@@ -120,7 +139,8 @@ void GeradorCnab240::GravaArquivo(GravadorRemessa &gravador) {
 
         const QString finalidade = lote.Aparado(QStringLiteral("FINALIDADE_DOC"));
         QStringList filtro;
-        QVariantMap parametros{{QStringLiteral("MODALIDADE_PAGAMENTO"), lote.Valor(QStringLiteral("MODALIDADE_PAGAMENTO"))}};
+        QVariantMap parametros{
+            {QStringLiteral("MODALIDADE_PAGAMENTO"), lote.Valor(QStringLiteral("MODALIDADE_PAGAMENTO"))}};
         if (membro_ == Membro::Real) {
             filtro << QStringLiteral("WHERE V.FINALIDADE_DOC = :FINALIDADE_DOC")
                    << QStringLiteral("  AND V.MODALIDADE_PAGAMENTO = :MODALIDADE_PAGAMENTO ");
@@ -129,7 +149,8 @@ void GeradorCnab240::GravaArquivo(GravadorRemessa &gravador) {
             filtro << QStringLiteral("WHERE V.MODALIDADE_PAGAMENTO = :MODALIDADE_PAGAMENTO ");
             if (!finalidade.isEmpty()) {
                 filtro << QStringLiteral("  AND V.FINALIDADE_DOC = :FINALIDADE_DOC ");
-                parametros.insert(QStringLiteral("FINALIDADE_DOC"), lote.Valor(QStringLiteral("FINALIDADE_DOC")));
+                parametros.insert(QStringLiteral("FINALIDADE_DOC"),
+                                  lote.Valor(QStringLiteral("FINALIDADE_DOC")));
             } else {
                 filtro << QStringLiteral("  AND V.FINALIDADE_DOC is null ");
             }

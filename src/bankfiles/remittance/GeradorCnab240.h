@@ -12,7 +12,8 @@ namespace remessa {
 
 class GeradorCnab240 : public GeradorRemessa {
 public:
-    GeradorCnab240(cnab240::Membro membro, TF_Enviar_Pagamento_Banco &FormEnvio, TF_Enviar_Pagamento_Banco_Senha &Dialogo);
+    GeradorCnab240(cnab240::Membro membro, TF_Enviar_Pagamento_Banco &FormEnvio,
+                   TF_Enviar_Pagamento_Banco_Senha &Dialogo);
 
 protected:
     void GravaArquivo(GravadorRemessa &gravador) override;

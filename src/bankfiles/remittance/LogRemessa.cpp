@@ -23,10 +23,10 @@ ExecucaoRemessa NovaExecucaoRemessa(double sequencialPagamento) {
 void GravaLogRemessa(const ExecucaoRemessa &execucao, const QString &Mensagem, ChaveTitulo SequencialTitulo,
                      CodigoFornecedor Codigo) {
     data::TQuery q;
-    q.SetSQLText(QStringLiteral(
-        "INSERT INTO VORNA_FIN.LOG_REMESSA_PAGFOR\n"
-        "  (ID_EXECUCAO_REMESSA, SEQUENCIAL_PAGAMENTO, SEQUENCIAL_TITULO_PAGAR, CODIGO_FORNECEDOR, OBSERVACAO)\n"
-        "VALUES (:EXECUCAO, :PAGAMENTO, :SEQUENCIAL, :CODIGO, :MENSAGEM)"));
+    q.SetSQLText(QStringLiteral("INSERT INTO VORNA_FIN.LOG_REMESSA_PAGFOR\n"
+                                "  (ID_EXECUCAO_REMESSA, SEQUENCIAL_PAGAMENTO, SEQUENCIAL_TITULO_PAGAR, "
+                                "CODIGO_FORNECEDOR, OBSERVACAO)\n"
+                                "VALUES (:EXECUCAO, :PAGAMENTO, :SEQUENCIAL, :CODIGO, :MENSAGEM)"));
     q.ParamByName(QStringLiteral("EXECUCAO")).SetValue(execucao.id);
     q.ParamByName(QStringLiteral("PAGAMENTO")).SetAsFloat(execucao.sequencialPagamento);
     q.ParamByName(QStringLiteral("SEQUENCIAL")).SetAsFloat(SequencialTitulo.valor);
@@ -48,7 +48,8 @@ int QuantidadeRejeicoes(const ExecucaoRemessa &execucao) {
 
 void LimpaLogRemessa(double sequencialPagamento) {
     data::TQuery q;
-    q.SetSQLText(QStringLiteral("DELETE FROM VORNA_FIN.LOG_REMESSA_PAGFOR WHERE SEQUENCIAL_PAGAMENTO = :PAGAMENTO"));
+    q.SetSQLText(
+        QStringLiteral("DELETE FROM VORNA_FIN.LOG_REMESSA_PAGFOR WHERE SEQUENCIAL_PAGAMENTO = :PAGAMENTO"));
     q.ParamByName(QStringLiteral("PAGAMENTO")).SetAsFloat(sequencialPagamento);
     q.ExecSQL();
 }
@@ -98,20 +99,23 @@ TF_Relatorio_Log_Remessa_Pagfor::TF_Relatorio_Log_Remessa_Pagfor(TF_Enviar_Pagam
                            {"QRLabel6", "Fornecedor", 47, 60},
                            {"QRLabel7", "Observação", 110, 80}};
     for (const Coluna &c : cols) {
-        TRLabel *l = colunas->AddLabel(QLatin1String(c.nome), QString::fromUtf8(c.titulo), c.left, 1, c.width);
+        TRLabel *l =
+            colunas->AddLabel(QLatin1String(c.nome), QString::fromUtf8(c.titulo), c.left, 1, c.width);
         l->Font.Bold = true;
         l->Font.Underline = true;
     }
 
     TRBand *detalhe = AddBand(TBandType::rbDetail, QStringLiteral("DetailBand1"));
     detalhe->Height = 6;
-    detalhe->AddDBText(QStringLiteral("QRDBText1"), &Q_Relatorio, QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), 0, 0, 18);
+    detalhe->AddDBText(QStringLiteral("QRDBText1"), &Q_Relatorio, QStringLiteral("SEQUENCIAL_TITULO_PAGAR"),
+                       0, 0, 18);
     detalhe->AddDBText(QStringLiteral("QRDBText2"), &Q_Relatorio, QStringLiteral("NUMERO_TITULO"), 20, 0, 25);
-    TRDBText *codigo =
-        detalhe->AddDBText(QStringLiteral("QRDBText3"), &Q_Relatorio, QStringLiteral("CODIGO_FORNECEDOR"), 47, 0, 12);
+    TRDBText *codigo = detalhe->AddDBText(QStringLiteral("QRDBText3"), &Q_Relatorio,
+                                          QStringLiteral("CODIGO_FORNECEDOR"), 47, 0, 12);
     codigo->Alignment = TAlignment::taRightJustify;
     detalhe->AddDBText(QStringLiteral("QRDBText4"), &Q_Relatorio, QStringLiteral("RAZAO_SOCIAL"), 61, 0, 47);
-    TRDBText *obs = detalhe->AddDBText(QStringLiteral("QRDBText5"), &Q_Relatorio, QStringLiteral("OBSERVACAO"), 110, 0, 80);
+    TRDBText *obs = detalhe->AddDBText(QStringLiteral("QRDBText5"), &Q_Relatorio,
+                                       QStringLiteral("OBSERVACAO"), 110, 0, 80);
     obs->AutoStretch = true;
 
     TRBand *rodape = AddBand(TBandType::rbPageFooter, QStringLiteral("PageFooterBand1"));
@@ -140,9 +144,9 @@ QStringList TF_Relatorio_Log_Remessa_Pagfor::Linhas() {
     CamposDataSet c(Q_Relatorio);
     for (Q_Relatorio.First(); !Q_Relatorio.Eof(); Q_Relatorio.Next())
         r << QStringLiteral("%1 | %2 | %3 %4 | %5")
-                 .arg(c.Texto(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")), c.Texto(QStringLiteral("NUMERO_TITULO")),
-                      c.Texto(QStringLiteral("CODIGO_FORNECEDOR")), c.Texto(QStringLiteral("RAZAO_SOCIAL")),
-                      c.Texto(QStringLiteral("OBSERVACAO")));
+                 .arg(c.Texto(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")),
+                      c.Texto(QStringLiteral("NUMERO_TITULO")), c.Texto(QStringLiteral("CODIGO_FORNECEDOR")),
+                      c.Texto(QStringLiteral("RAZAO_SOCIAL")), c.Texto(QStringLiteral("OBSERVACAO")));
     return r;
 }
 

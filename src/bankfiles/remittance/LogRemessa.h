@@ -52,15 +52,16 @@ void LimpaLogRemessa(double sequencialPagamento);
 // The rejection report of one run.
 class TF_Relatorio_Log_Remessa_Pagfor : public report::TReport {
 public:
-    explicit TF_Relatorio_Log_Remessa_Pagfor(TF_Enviar_Pagamento_Banco *AOwner, const ExecucaoRemessa &execucao);
+    explicit TF_Relatorio_Log_Remessa_Pagfor(TF_Enviar_Pagamento_Banco *AOwner,
+                                             const ExecucaoRemessa &execucao);
     ~TF_Relatorio_Log_Remessa_Pagfor() override;
 
     TF_Enviar_Pagamento_Banco *Owner = nullptr;
-    data::TQuery Q_Relatorio;   // the run's rows with title number and supplier name
-    report::TRLabel *QRLabel1 = nullptr;    // title
-    report::TRLabel *QRLabel2 = nullptr;    // "Empresa: "
-    report::TRLabel *QRLabel11 = nullptr;   // "Número Pagamento: "
-    report::TRLabel *QRLabel3 = nullptr;    // "Data Pagamento: "
+    data::TQuery Q_Relatorio;             // the run's rows with title number and supplier name
+    report::TRLabel *QRLabel1 = nullptr;  // title
+    report::TRLabel *QRLabel2 = nullptr;  // "Empresa: "
+    report::TRLabel *QRLabel11 = nullptr; // "Número Pagamento: "
+    report::TRLabel *QRLabel3 = nullptr;  // "Data Pagamento: "
 
     // The lines of the detail band as the report prints them (for the batch
     // command's output): key, title, supplier code and name, remark.

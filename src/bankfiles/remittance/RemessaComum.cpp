@@ -34,7 +34,9 @@ QString SomenteAlfanumericos(const QString &Texto) {
     return r;
 }
 
-QString Primeiros(const QString &Texto, int n) { return Texto.left(n); }
+QString Primeiros(const QString &Texto, int n) {
+    return Texto.left(n);
+}
 
 QString Texto(const QString &Valor, int Tamanho) {
     return ::RemoveAcentos(CompletaEspacos(Valor.left(Tamanho).toUpper(), Tamanho));
@@ -82,7 +84,9 @@ QString Numero(const QVariant &v) {
 
 // ------------------------------------------------------------ Campos
 
-QString Campos::Texto(const QString &nome) const { return remessa::Numero(Valor(nome)); }
+QString Campos::Texto(const QString &nome) const {
+    return remessa::Numero(Valor(nome));
+}
 
 double Campos::Numero(const QString &nome) const {
     const QVariant v = Valor(nome);
@@ -107,7 +111,8 @@ QDate Campos::Data(const QString &nome) const {
 }
 
 CamposMapa::CamposMapa(const QVariantMap &m) {
-    for (auto it = m.begin(); it != m.end(); ++it) m_[it.key().toUpper()] = it.value();
+    for (auto it = m.begin(); it != m.end(); ++it)
+        m_[it.key().toUpper()] = it.value();
 }
 
 // ------------------------------------------------------------ clock
@@ -117,9 +122,15 @@ static std::function<QDateTime()> &Relogio() {
     return r;
 }
 
-QDateTime Agora() { return Relogio() ? Relogio()() : QDateTime::currentDateTime(); }
-QDate Hoje() { return Agora().date(); }
-void DefineRelogio(std::function<QDateTime()> relogio) { Relogio() = std::move(relogio); }
+QDateTime Agora() {
+    return Relogio() ? Relogio()() : QDateTime::currentDateTime();
+}
+QDate Hoje() {
+    return Agora().date();
+}
+void DefineRelogio(std::function<QDateTime()> relogio) {
+    Relogio() = std::move(relogio);
+}
 
 // ------------------------------------------------------------ Windows-1252
 

@@ -58,12 +58,12 @@ public:
     virtual ~Campos() = default;
     virtual QVariant Valor(const QString &nome) const = 0;
 
-    QString Texto(const QString &nome) const;   // numbers without ".0", dates as DD/MM/YYYY
+    QString Texto(const QString &nome) const; // numbers without ".0", dates as DD/MM/YYYY
     QString Aparado(const QString &nome) const { return Texto(nome).trimmed(); }
     bool Vazio(const QString &nome) const { return Aparado(nome).isEmpty(); }
-    double Numero(const QString &nome) const;   // null or not a number -> 0
+    double Numero(const QString &nome) const; // null or not a number -> 0
     int Inteiro(const QString &nome) const { return int(Numero(nome)); }
-    QDate Data(const QString &nome) const;      // null -> invalid date
+    QDate Data(const QString &nome) const; // null -> invalid date
 };
 
 class CamposDataSet : public Campos {
@@ -92,7 +92,7 @@ private:
 // tests fix it.
 QDateTime Agora();
 QDate Hoje();
-void DefineRelogio(std::function<QDateTime()> relogio);   // empty: the real clock
+void DefineRelogio(std::function<QDateTime()> relogio); // empty: the real clock
 
 // ------------------------------------------------------------ file
 

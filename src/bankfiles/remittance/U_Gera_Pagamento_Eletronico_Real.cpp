@@ -14,12 +14,14 @@ public:
 
 protected:
     // Banco Real empties the batch's rejection rows of earlier runs first.
-    void Prepara() override { LimpaLogRemessa(CamposDataSet(FormEnvio.Q_Pagamento).Numero(QStringLiteral("SEQUENCIAL_PAGAMENTO"))); }
+    void Prepara() override {
+        LimpaLogRemessa(CamposDataSet(FormEnvio.Q_Pagamento).Numero(QStringLiteral("SEQUENCIAL_PAGAMENTO")));
+    }
     void VerificaItem(const Campos &item) override {
         VerificaTituloLiquidado(item);
         VerificaCnpjCpf(item);
-        VerificaModalidadePreenchida(item,
-                                     QStringLiteral("Modalidade/Lançamento de pagamento inválida ou não preenchida!"));
+        VerificaModalidadePreenchida(
+            item, QStringLiteral("Modalidade/Lançamento de pagamento inválida ou não preenchida!"));
         VerificaGravavel(item);
     }
 };
@@ -27,16 +29,19 @@ protected:
 } // namespace
 } // namespace remessa
 
-void GeraPagamentoEletronicoReal(TF_Enviar_Pagamento_Banco *&FormEnvio, TF_Enviar_Pagamento_Banco_Senha *Dialogo) {
-    if (!FormEnvio || !Dialogo) throw data::Exception(QStringLiteral("Tela de envio do pagamento não informada!"));
+void GeraPagamentoEletronicoReal(TF_Enviar_Pagamento_Banco *&FormEnvio,
+                                 TF_Enviar_Pagamento_Banco_Senha *Dialogo) {
+    if (!FormEnvio || !Dialogo)
+        throw data::Exception(QStringLiteral("Tela de envio do pagamento não informada!"));
     remessa::Gerador_Real gerador(*FormEnvio, *Dialogo);
     gerador.Executa();
 }
 
 extern "C" void ex_gera_pagamento_eletronico_real(TF_Enviar_Pagamento_Banco **F_Enviar_Pagamento_Banco,
-                                               TF_Enviar_Pagamento_Banco_Senha *Dialogo) {
+                                                  TF_Enviar_Pagamento_Banco_Senha *Dialogo) {
     remessa::ExecutaNaExportacao([&] {
-        if (!F_Enviar_Pagamento_Banco) throw data::Exception(QStringLiteral("Tela de envio do pagamento não informada!"));
+        if (!F_Enviar_Pagamento_Banco)
+            throw data::Exception(QStringLiteral("Tela de envio do pagamento não informada!"));
         GeraPagamentoEletronicoReal(*F_Enviar_Pagamento_Banco, Dialogo);
     });
 }

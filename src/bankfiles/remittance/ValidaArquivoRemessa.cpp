@@ -11,7 +11,9 @@ namespace {
 
 const QString kCr = QStringLiteral("\r");
 
-bool Leiaute(const QString &l, const char *nome) { return l.trimmed().compare(QLatin1String(nome), Qt::CaseInsensitive) == 0; }
+bool Leiaute(const QString &l, const char *nome) {
+    return l.trimmed().compare(QLatin1String(nome), Qt::CaseInsensitive) == 0;
+}
 
 // Strict integer of positions a..b (1-based) of a record.
 qlonglong Inteiro(const QString &registro, int a, int b) {
@@ -25,7 +27,8 @@ qlonglong Inteiro(const QString &registro, int a, int b) {
 QStringList LeRegistros(const QString &caminho) {
     QFile f(caminho);
     if (!f.open(QIODevice::ReadOnly))
-        throw data::Exception(QStringLiteral("Não foi possível abrir o arquivo %1: %2").arg(caminho, f.errorString()));
+        throw data::Exception(
+            QStringLiteral("Não foi possível abrir o arquivo %1: %2").arg(caminho, f.errorString()));
     const QString texto = DecodificaWindows1252(f.readAll());
     QStringList linhas = texto.split(QLatin1Char('\n'));
     if (!linhas.isEmpty() && linhas.last().isEmpty()) linhas.removeLast();
@@ -37,7 +40,8 @@ QStringList LeRegistros(const QString &caminho) {
 QString Trailler(int n) {
     return QStringLiteral("Problemas com o registro Trailler(linha %1)! Tente gerá-lo novamente!").arg(n);
 }
-const char *kFinalArquivo = "Problemas com o final do arquivo, faltando o registro Trailler! Tente gerá-lo novamente!";
+const char *kFinalArquivo =
+    "Problemas com o final do arquivo, faltando o registro Trailler! Tente gerá-lo novamente!";
 const char *kFaltandoLinhas = "Faltando linhas no arquivo, tente gerá-lo novamente!";
 
 } // namespace
@@ -136,12 +140,13 @@ QStringList ValidaArquivo(const QString &caminho, const DadosValidacao &d) {
     }
 
     // 4. Details written against the counters of the run.
-    const QString titulos = QStringLiteral("A quantidade de títulos que deveriam ser enviados ao banco,") + kCr +
-                            QStringLiteral("não confere com a quantidade gerada!");
+    const QString titulos = QStringLiteral("A quantidade de títulos que deveriam ser enviados ao banco,") +
+                            kCr + QStringLiteral("não confere com a quantidade gerada!");
     if (banco == 1) {
         if (d.qtdeRegistrosArquivo - d.qtdeRegistrosControle != d.qtdeDetalhes)
-            achados << QStringLiteral("A quantidade de títulos/lançamentos que deveriam ser enviados ao banco,") + kCr +
-                           QStringLiteral("não confere com a quantidade gerada!");
+            achados << QStringLiteral(
+                           "A quantidade de títulos/lançamentos que deveriam ser enviados ao banco,") +
+                           kCr + QStringLiteral("não confere com a quantidade gerada!");
     } else if (cnab500Bradesco) {
         if (double(registros.size() - 2) != d.qtdeDetalhes) achados << titulos;
     } else if (cnab240Bradesco || banco == 341 || banco == 356 || banco == 399) {

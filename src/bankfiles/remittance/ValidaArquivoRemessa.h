@@ -14,9 +14,9 @@ namespace remessa {
 
 struct DadosValidacao {
     int codigoBanco = 0;
-    QString leiaute;                 // LEIAUTE_PAGFOR ("CNAB 240"...)
-    double valorTotalGerado = 0;     // ValorSomado
-    double valorTotalPagar = 0;      // ValorTotal
+    QString leiaute;             // LEIAUTE_PAGFOR ("CNAB 240"...)
+    double valorTotalGerado = 0; // ValorSomado
+    double valorTotalPagar = 0;  // ValorTotal
     double qtdeRegistrosControle = 0;
     double qtdeRegistrosArquivo = 0;
     double qtdeDetalhes = 0;

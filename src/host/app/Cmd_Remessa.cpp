@@ -26,10 +26,11 @@ const QStringList Bancos = {"cnab240", "real", "bradescocnab240"};
 QString Situacao(PGconn *c, const QString &pagamento) {
     const QByteArray p = pagamento.toUtf8();
     const char *v[] = {p.constData()};
-    PGresult *r = PQexecParams(c,
-                               "SELECT situacao || COALESCE(' ' || nome_arquivo, '') FROM vorna_fin.pagamento_eletronico "
-                               "WHERE sequencial_pagamento = $1::numeric",
-                               1, nullptr, v, nullptr, nullptr, 0);
+    PGresult *r = PQexecParams(
+        c,
+        "SELECT situacao || COALESCE(' ' || nome_arquivo, '') FROM vorna_fin.pagamento_eletronico "
+        "WHERE sequencial_pagamento = $1::numeric",
+        1, nullptr, v, nullptr, nullptr, 0);
     QString s;
     if (PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) > 0) s = QString::fromUtf8(PQgetvalue(r, 0, 0));
     PQclear(r);
@@ -50,7 +51,8 @@ int Envia(HostContext &ctx, const QString &banco, double pagamento) {
     remessa::VisualizadorRelatorioLog() = [](remessa::TF_Relatorio_Log_Remessa_Pagfor &r) {
         Say("  " + r.QRLabel1->Caption + " - " + r.QRLabel11->Caption + " - " + r.QRLabel3->Caption);
         Say("  Chave | Título | Fornecedor | Observação");
-        for (const QString &l : r.Linhas()) Say("  " + l);
+        for (const QString &l : r.Linhas())
+            Say("  " + l);
     };
     auto form = std::make_unique<TF_Enviar_Pagamento_Banco>(nullptr);
     auto dialogo = std::make_unique<TF_Enviar_Pagamento_Banco_Senha>(nullptr);
@@ -66,7 +68,10 @@ int Envia(HostContext &ctx, const QString &banco, double pagamento) {
         Say(QString("Pagamento %1 (%2, %3, banco %4):")
                 .arg(pagamento)
                 .arg(form->Q_Pagamento.FieldByName("RAZAO_SOCIAL_EMPRESA").AsString(),
-                     form->Q_Pagamento.FieldByName("DATA_PAGAMENTO").AsDateTime().date().toString("dd/MM/yyyy"),
+                     form->Q_Pagamento.FieldByName("DATA_PAGAMENTO")
+                         .AsDateTime()
+                         .date()
+                         .toString("dd/MM/yyyy"),
                      form->Q_Pagamento.FieldByName("CODIGO_BANCO").AsString()));
         TF_Enviar_Pagamento_Banco *f = form.get();
         F_Enviar_Pagamento_Banco = f;
@@ -97,15 +102,17 @@ int remessaCmd(HostContext &ctx, const QStringList &args) {
     int rc = 0;
     if (ctx.inDemo) {
         // Every approved batch whose paying bank sends one of these layouts.
-        PGresult *r = PQexec(ctx.conn,
-                             "SELECT sequencial_pagamento, remessa_pagamento_eletronico FROM vorna_fin.v_pagamento_eletronico "
-                             "WHERE tipo = 'E' AND situacao = 'A' "
-                             "AND remessa_pagamento_eletronico IN ('cnab240', 'real', 'bradescocnab240') "
-                             "ORDER BY sequencial_pagamento");
+        PGresult *r = PQexec(
+            ctx.conn,
+            "SELECT sequencial_pagamento, remessa_pagamento_eletronico FROM vorna_fin.v_pagamento_eletronico "
+            "WHERE tipo = 'E' AND situacao = 'A' "
+            "AND remessa_pagamento_eletronico IN ('cnab240', 'real', 'bradescocnab240') "
+            "ORDER BY sequencial_pagamento");
         QList<QPair<double, QString>> lotes;
         if (PQresultStatus(r) == PGRES_TUPLES_OK)
             for (int i = 0; i < PQntuples(r); ++i)
-                lotes.append({QString::fromUtf8(PQgetvalue(r, i, 0)).toDouble(), QString::fromUtf8(PQgetvalue(r, i, 1))});
+                lotes.append({QString::fromUtf8(PQgetvalue(r, i, 0)).toDouble(),
+                              QString::fromUtf8(PQgetvalue(r, i, 1))});
         PQclear(r);
         Say("== Remessa de pagamento eletrônico (CNAB 240) ==");
         if (lotes.isEmpty()) Say("Nenhum pagamento aprovado para enviar.");
@@ -115,8 +122,10 @@ int remessaCmd(HostContext &ctx, const QStringList &args) {
     } else {
         QString banco, pagamento;
         for (int i = 0; i < args.size(); ++i) {
-            if (args[i] == "--banco" && i + 1 < args.size()) banco = args[++i].toLower();
-            else if (args[i] == "--pagamento" && i + 1 < args.size()) pagamento = args[++i];
+            if (args[i] == "--banco" && i + 1 < args.size())
+                banco = args[++i].toLower();
+            else if (args[i] == "--pagamento" && i + 1 < args.size())
+                pagamento = args[++i];
             else {
                 ui::SetDialogs(anterior);
                 return Uso();
@@ -135,7 +144,8 @@ int remessaCmd(HostContext &ctx, const QStringList &args) {
 }
 
 const bool registered = RegisterDemoCommand(
-    "remessa", "remessa --banco cnab240|real|bradescocnab240 --pagamento N: gera o arquivo de remessa do pagamento",
+    "remessa",
+    "remessa --banco cnab240|real|bradescocnab240 --pagamento N: gera o arquivo de remessa do pagamento",
     remessaCmd);
 
 } // namespace

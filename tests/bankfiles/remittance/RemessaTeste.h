@@ -43,11 +43,12 @@ class RemessaTeste : public ::testing::Test {
 protected:
     void SetUp() override {
         testdb::Reset();
-        ExecutaScript(QStringLiteral(
-            "INSERT INTO vorna_fis.empresa (codigo_empresa, razao_social, nome, cnpj) VALUES\n"
-            " (1, 'Frigorífico Serra Azul Ltda', 'Serra Azul Matriz', '12457836000107'),\n"
-            " (7, 'Confinamento Boa Vista Agropecuária S.A.', 'Confinamento Boa Vista', '45781293000120');\n") +
-                      LeArquivoTexto(QStringLiteral(ERP_SOURCE_DIR "/db/demo/40_remessa.sql")));
+        ExecutaScript(
+            QStringLiteral("INSERT INTO vorna_fis.empresa (codigo_empresa, razao_social, nome, cnpj) VALUES\n"
+                           " (1, 'Frigorífico Serra Azul Ltda', 'Serra Azul Matriz', '12457836000107'),\n"
+                           " (7, 'Confinamento Boa Vista Agropecuária S.A.', 'Confinamento Boa Vista', "
+                           "'45781293000120');\n") +
+            LeArquivoTexto(QStringLiteral(ERP_SOURCE_DIR "/db/demo/40_remessa.sql")));
         ASSERT_TRUE(pasta.isValid());
         testdb::Exec("UPDATE vorna_fin.parametro_pagamento_eletronico SET diretorio_arquivo_remessa = $1",
                      {pasta.path() + "/"});
@@ -59,11 +60,13 @@ protected:
         relatorios.clear();
         remessa::VisualizadorRelatorioLog() = [this](remessa::TF_Relatorio_Log_Remessa_Pagfor &r) {
             Relatorio rel;
-            rel.cabecalho = {r.QRLabel1->Caption, r.QRLabel2->Caption, r.QRLabel11->Caption, r.QRLabel3->Caption};
+            rel.cabecalho = {r.QRLabel1->Caption, r.QRLabel2->Caption, r.QRLabel11->Caption,
+                             r.QRLabel3->Caption};
             rel.linhas = r.Linhas();
             // The banded report lays its pages out as the preview would show them.
             if (r.Prepare())
-                for (int i = 0; i < r.PageCount(); ++i) rel.textos << r.Pages(i).Texts();
+                for (int i = 0; i < r.PageCount(); ++i)
+                    rel.textos << r.Pages(i).Texts();
             relatorios.push_back(rel);
         };
         form = std::make_unique<TF_Enviar_Pagamento_Banco>(nullptr);
@@ -106,19 +109,23 @@ protected:
     }
 
     QString Situacao(int pagamento) const {
-        return testdb::Scalar("SELECT situacao || COALESCE('/' || nome_arquivo, '') FROM vorna_fin.pagamento_eletronico "
-                              "WHERE sequencial_pagamento = $1",
-                              {pagamento}).toString();
+        return testdb::Scalar(
+                   "SELECT situacao || COALESCE('/' || nome_arquivo, '') FROM vorna_fin.pagamento_eletronico "
+                   "WHERE sequencial_pagamento = $1",
+                   {pagamento})
+            .toString();
     }
     QString Contadores() const {
-        return testdb::Scalar("SELECT string_agg(sequencial_conta_corrente || ':' || sequencial_paga_eletronico, ',' "
-                              "ORDER BY sequencial_conta_corrente) FROM vorna_fin.parametro_pagamento_eletronico").toString();
+        return testdb::Scalar(
+                   "SELECT string_agg(sequencial_conta_corrente || ':' || sequencial_paga_eletronico, ',' "
+                   "ORDER BY sequencial_conta_corrente) FROM vorna_fin.parametro_pagamento_eletronico")
+            .toString();
     }
 
     struct Relatorio {
         QStringList cabecalho;
         QStringList linhas;
-        QStringList textos;   // every text printed on the pages
+        QStringList textos; // every text printed on the pages
     };
     std::vector<Relatorio> relatorios;
     QTemporaryDir pasta;

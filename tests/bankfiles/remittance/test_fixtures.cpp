@@ -18,7 +18,9 @@ QStringList Registros(const QString &nome) {
     return r;
 }
 
-QString Pos(const QString &r, int a, int b) { return r.mid(a - 1, b - a + 1); }
+QString Pos(const QString &r, int a, int b) {
+    return r.mid(a - 1, b - a + 1);
+}
 
 // The payment amount of a detail segment, in cents (0 for B and J-52).
 qlonglong Pagamento(const QString &r, bool real) {
@@ -38,7 +40,8 @@ TEST(RemessaFixtures, StructureOfTheGoldenFiles) {
     struct Caso {
         const char *arquivo, *banco;
         int lotes, itens;
-    } casos[] = {{"cnab240_generico.REM", "104", 8, 10}, {"cnab240_real.REM", "356", 8, 10},
+    } casos[] = {{"cnab240_generico.REM", "104", 8, 10},
+                 {"cnab240_real.REM", "356", 8, 10},
                  {"cnab240_bradesco.REM", "237", 8, 10}};
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.arquivo);
@@ -84,6 +87,7 @@ TEST(RemessaFixtures, StructureOfTheGoldenFiles) {
         // Every item is in the file; only Bradesco's PIX item is referenced twice (A and J).
         EXPECT_EQ(referencias.size(), c.itens);
         for (auto it = referencias.begin(); it != referencias.end(); ++it)
-            EXPECT_EQ(it.value(), QString(c.banco) == "237" && it.key() == "D303" ? 2 : 1) << it.key().toStdString();
+            EXPECT_EQ(it.value(), QString(c.banco) == "237" && it.key() == "D303" ? 2 : 1)
+                << it.key().toStdString();
     }
 }

@@ -13,7 +13,9 @@ using namespace remessa::cnab240;
 
 namespace {
 
-QString Pos(const QString &r, int de, int ate) { return r.mid(de - 1, ate - de + 1); }
+QString Pos(const QString &r, int de, int ate) {
+    return r.mid(de - 1, ate - de + 1);
+}
 
 CamposMapa Parametro() {
     return CamposMapa({{"CODIGO_BANCO", 341},
@@ -59,7 +61,8 @@ struct Arquivo {
 };
 
 CamposMapa Lote(const char *mod, int fin, int numero = 1) {
-    return CamposMapa({{"NUMERO_LOTE", numero}, {"MODALIDADE_PAGAMENTO", mod}, {"FINALIDADE_DOC", fin}, {"QTDE_LOTES", 3}});
+    return CamposMapa(
+        {{"NUMERO_LOTE", numero}, {"MODALIDADE_PAGAMENTO", mod}, {"FINALIDADE_DOC", fin}, {"QTDE_LOTES", 3}});
 }
 
 } // namespace
@@ -70,9 +73,12 @@ TEST(Cnab240Registros, FileHeaderPerMember) {
         Membro m;
         const char *banco, *convenio, *nomeBanco, *versao, *densidade, *pix;
     } casos[] = {
-        {Membro::Real, "356", "12340098765PG       ", "ABN AMRO REAL S.A.            ", "040", "00000", "   "},
-        {Membro::Bradesco, "237", "12345678901         ", "BANCO BRADESCO                ", "089", "01600", "PIX"},
-        {Membro::Generico, "341", "12345678901         ", "BANCO ITAU                    ", "040", "01600", "PIX"},
+        {Membro::Real, "356", "12340098765PG       ", "ABN AMRO REAL S.A.            ", "040", "00000",
+         "   "},
+        {Membro::Bradesco, "237", "12345678901         ", "BANCO BRADESCO                ", "089", "01600",
+         "PIX"},
+        {Membro::Generico, "341", "12345678901         ", "BANCO ITAU                    ", "040", "01600",
+         "PIX"},
     };
     for (const Caso &c : casos) {
         const QString r = HeaderArquivo(a.ctx(c.m));
@@ -107,10 +113,10 @@ TEST(Cnab240Registros, LoteHeaderVersionAndPaymentForm) {
         const char *mod;
         const char *versao, *forma;
     } casos[] = {
-        {Membro::Real, "11", "010", "  "},       {Membro::Real, "01", "030", "  "},
-        {Membro::Real, "26", "010", "  "},       {Membro::Bradesco, "41", "045", "01"},
-        {Membro::Bradesco, "31", "040", "01"},   {Membro::Bradesco, "22", "012", "01"},
-        {Membro::Generico, "05", "045", "01"},   {Membro::Generico, "31", "040", "  "},
+        {Membro::Real, "11", "010", "  "},     {Membro::Real, "01", "030", "  "},
+        {Membro::Real, "26", "010", "  "},     {Membro::Bradesco, "41", "045", "01"},
+        {Membro::Bradesco, "31", "040", "01"}, {Membro::Bradesco, "22", "012", "01"},
+        {Membro::Generico, "05", "045", "01"}, {Membro::Generico, "31", "040", "  "},
         {Membro::Generico, "16", "012", "  "},
     };
     for (const Caso &c : casos) {
@@ -205,7 +211,8 @@ CamposMapa Item(std::initializer_list<std::pair<const char *, QVariant>> extra =
                   {"FINALIDADE_DOC", 5},
                   {"COMP_TIPO_SERVICO", "1"},
                   {"CODIGO_COMPENSACAO", "18"}});
-    for (const auto &e : extra) c.Define(e.first, e.second);
+    for (const auto &e : extra)
+        c.Define(e.first, e.second);
     return c;
 }
 
@@ -250,11 +257,11 @@ TEST(Cnab240Segmentos, BradescoClearingCodeBySupplierBank) {
     Arquivo a;
     struct Caso {
         const char *banco, *mod, *codigo;
-    } casos[] = {{"341", "03", "700"}, {"341", "41", "018"}, {"341", "44", "018"}, {"341", "01", "000"},
+    } casos[] = {{"341", "03", "700"}, {"341", "41", "018"},  {"341", "44", "018"}, {"341", "01", "000"},
                  {"237", "41", "000"}, {"0237", "03", "000"}, {"237", "45", "009"}, {"104", "47", "009"}};
     for (const Caso &c : casos)
-        EXPECT_EQ(Pos(SegmentoA(a.ctx(Membro::Bradesco), Lote(c.mod, 1), Item({{"CODIGO_BANCO_FORNECEDOR", c.banco}}),
-                                1, V(1)),
+        EXPECT_EQ(Pos(SegmentoA(a.ctx(Membro::Bradesco), Lote(c.mod, 1),
+                                Item({{"CODIGO_BANCO_FORNECEDOR", c.banco}}), 1, V(1)),
                       18, 20),
                   c.codigo)
             << c.banco << "/" << c.mod;
@@ -305,12 +312,14 @@ TEST(Cnab240Segmentos, SlipBarCodeKeepsOrRebuildsItsCheckDigit) {
                                 {"DIGITO_CODIGO_BARRA", "1"},
                                 {"FATOR_VENCIMENTO", "1674"},
                                 {"CAMPO_LIVRE", "1570012345678901234567890"}});
-    EXPECT_EQ(CodigoBarrasSegmentoJ(Membro::Bradesco, comValor, V(900)), "34191167400000812371570012345678901234567890");
+    EXPECT_EQ(CodigoBarrasSegmentoJ(Membro::Bradesco, comValor, V(900)),
+              "34191167400000812371570012345678901234567890");
 
     // Without a document value: the gross value, the factor of the original due
     // date (after 21/02/2025 the factor restarted at 1000) and a check digit
     // computed over the rebuilt code, which the bank's check accepts.
-    for (const QDate venc : {QDate(2024, 5, 10), QDate(2025, 2, 21), QDate(2025, 2, 22), QDate(2026, 12, 22)}) {
+    for (const QDate venc :
+         {QDate(2024, 5, 10), QDate(2025, 2, 21), QDate(2025, 2, 22), QDate(2026, 12, 22)}) {
         CamposMapa semValor = Item({{"VALOR_DOCUMENTO", 0},
                                     {"CODIGO_BANCO_FORNECEDOR", "001"},
                                     {"DATA_VENCIMENTO_ORIGINAL", venc},
@@ -342,7 +351,8 @@ TEST(Cnab240Segmentos, SegmentJAmountsAndJ52Parties) {
     EXPECT_EQ(Pos(j, 183, 224), "D1234" + QString(15 + 20, ' ') + "09");
     const QString jr = SegmentoJ(a.ctx(Membro::Real), Lote("31", 1), item, 5, V(100, 2.5, 1));
     EXPECT_EQ(Pos(jr, 92, 99), "20122026");
-    EXPECT_EQ(Pos(jr, 183, 224), QString("1234").leftJustified(20) + QString("157/00123456-7").leftJustified(20) + "  ");
+    EXPECT_EQ(Pos(jr, 183, 224),
+              QString("1234").leftJustified(20) + QString("157/00123456-7").leftJustified(20) + "  ");
 
     const QString r52 = SegmentoJ52(a.ctx(Membro::Generico), Lote("31", 1), item, 6);
     ASSERT_EQ(r52.size(), 240);
@@ -376,8 +386,10 @@ TEST(Cnab240Segmentos, TributeSegments) {
     // DARF Simples: 150.00 of 10000.00 is 1.50 percent.
     const QString das = SegmentoN(a.ctx(Membro::Generico), Lote("18", 1), item, 1, V(150));
     ASSERT_EQ(das.size(), 240);
-    EXPECT_EQ(Pos(das, 111, 134), "6106  0145781293000120" "18");
-    EXPECT_EQ(Pos(das, 143, 164), "000000001000000" "0000150");
+    EXPECT_EQ(Pos(das, 111, 134), "6106  0145781293000120"
+                                  "18");
+    EXPECT_EQ(Pos(das, 143, 164), "000000001000000"
+                                  "0000150");
     // GARE: the notification number keeps its digits only.
     const QString gare = SegmentoN(a.ctx(Membro::Bradesco), Lote("22", 1), item, 1, V(150));
     ASSERT_EQ(gare.size(), 240);
@@ -386,7 +398,13 @@ TEST(Cnab240Segmentos, TributeSegments) {
     // Real's vehicle tribute 26 writes "1" at 163.
     const QString ipva = SegmentoN(a.ctx(Membro::Real), Lote("26", 1), item, 1, V(150));
     ASSERT_EQ(ipva.size(), 240);
-    EXPECT_EQ(Pos(ipva, 135, 163), "3011" "009876543" "MT" "09067" "0000123" "1" "1");
+    EXPECT_EQ(Pos(ipva, 135, 163), "3011"
+                                   "009876543"
+                                   "MT"
+                                   "09067"
+                                   "0000123"
+                                   "1"
+                                   "1");
     // Each tribute segment is a whole record in every member.
     for (const char *mod : {"16", "17", "18", "21", "22", "23", "24", "25", "19"})
         for (Membro m : {Membro::Real, Membro::Bradesco, Membro::Generico})
@@ -411,7 +429,11 @@ TEST(Cnab240Segmentos, FgtsWritesOThenW) {
     EXPECT_EQ(seq, 5);
     EXPECT_EQ(Pos(r[0], 9, 14), "00004O");
     EXPECT_EQ(Pos(r[1], 1, 16), "2370001300005W11");
-    EXPECT_EQ(Pos(r[1], 177, 240), "010115  1 12457836000107" "1245783600010711" "123456789" "07" + QString(13, ' '));
+    EXPECT_EQ(Pos(r[1], 177, 240), "010115  1 12457836000107"
+                                   "1245783600010711"
+                                   "123456789"
+                                   "07" +
+                                       QString(13, ' '));
     EXPECT_EQ(Pos(SegmentoW(a.ctx(Membro::Generico), Lote("11", 1), item, 5), 177, 190), "0112345678907 ");
     item.Define("PAGAMENTO_FGTS", 0);
     EXPECT_EQ(SegmentosDaModalidade(Membro::Real, "11", item), QStringList{"O"});
@@ -431,7 +453,8 @@ TEST(Cnab240Segmentos, ItemAmounts) {
     EXPECT_DOUBLE_EQ(CalculaValoresItem(Membro::Bradesco, desconto, pagamento, hoje).deducoes, 0.0);
 
     // Real, overdue: with expenses only the fine joins them; without, fine and interest.
-    CamposMapa atraso = Item({{"DIAS_ATRASO", 3}, {"DESPESAS", 5.0}, {"MULTA", 2.0}, {"VALOR_MORA", 1.0}, {"MORA_DIARIA", 0.5}});
+    CamposMapa atraso = Item(
+        {{"DIAS_ATRASO", 3}, {"DESPESAS", 5.0}, {"MULTA", 2.0}, {"VALOR_MORA", 1.0}, {"MORA_DIARIA", 0.5}});
     EXPECT_DOUBLE_EQ(CalculaValoresItem(Membro::Real, atraso, pagamento, hoje).acrescimos, 7.0);
     atraso.Define("DESPESAS", 0.0);
     EXPECT_DOUBLE_EQ(CalculaValoresItem(Membro::Real, atraso, pagamento, hoje).acrescimos, 3.0);
@@ -449,8 +472,8 @@ TEST(Cnab240Segmentos, ItemAmounts) {
 TEST(Cnab240Segmentos, ThreeItemsOfALoteCountEightRecords) {
     Arquivo a;
     CamposMapa lote = Lote("01", 1);
-    int total = 1;   // the trailer
-    total += 1;      // the lote header
+    int total = 1; // the trailer
+    total += 1;    // the lote header
     for (int i = 0, seq = 0; i < 3; ++i) {
         ++seq;
         total += int(RegistrosDoItem(a.ctx(Membro::Generico), lote, Item(), seq, V(1)).size());

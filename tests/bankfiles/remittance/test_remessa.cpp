@@ -44,7 +44,9 @@ TEST_F(RemessaArquivo, EachMemberWritesItsGoldenFile) {
         SCOPED_TRACE(m.nome);
         dialogos.ClearMessages();
         ASSERT_TRUE(Gera(m.pagamento, m.gera)) << dialogos.Texts().join("\n").toStdString();
-        const QString nome = m.pagamento == kGenerico ? "PG261200" : m.pagamento == kReal ? "PG261201" : "PG261202";
+        const QString nome = m.pagamento == kGenerico ? "PG261200"
+                             : m.pagamento == kReal   ? "PG261201"
+                                                      : "PG261202";
         const QString caminho = pasta.path() + "/" + nome + ".REM";
         ASSERT_EQ(dialogos.Texts(), QStringList{"Arquivo " + caminho + " gerado !"});
         const QByteArray bytes = Le(caminho);
@@ -56,7 +58,7 @@ TEST_F(RemessaArquivo, EachMemberWritesItsGoldenFile) {
         }
         EXPECT_EQ(bytes, Le(fixture)) << "differs from " << fixture.toStdString();
         for (const QByteArray &linha : bytes.split('\n'))
-            if (!linha.isEmpty()) EXPECT_EQ(linha.size(), 241) << linha.constData();   // 240 + CR
+            if (!linha.isEmpty()) EXPECT_EQ(linha.size(), 241) << linha.constData(); // 240 + CR
         EXPECT_TRUE(bytes.endsWith("\r\n"));
         EXPECT_EQ(Situacao(m.pagamento), "E/" + nome);
     }
@@ -67,16 +69,19 @@ TEST_F(RemessaArquivo, EachMemberWritesItsGoldenFile) {
 }
 
 TEST_F(RemessaArquivo, RowsOfAnotherRunDoNotRejectACleanBatch) {
-    testdb::Exec("INSERT INTO vorna_fin.log_remessa_pagfor (id_execucao_remessa, sequencial_pagamento, "
-                 "sequencial_titulo_pagar, codigo_fornecedor, observacao) VALUES (999, 1, 101, 501, 'antiga')");
+    testdb::Exec(
+        "INSERT INTO vorna_fin.log_remessa_pagfor (id_execucao_remessa, sequencial_pagamento, "
+        "sequencial_titulo_pagar, codigo_fornecedor, observacao) VALUES (999, 1, 101, 501, 'antiga')");
     EXPECT_TRUE(Gera(kGenerico, &GeraPagamentoEletronicoCnab240));
     EXPECT_EQ(Situacao(kGenerico), "E/PG261200");
     EXPECT_TRUE(relatorios.empty());
     // Banco Real clears its own batch's earlier rows and no other batch's.
-    testdb::Exec("INSERT INTO vorna_fin.log_remessa_pagfor (id_execucao_remessa, sequencial_pagamento, "
-                 "sequencial_titulo_pagar, codigo_fornecedor, observacao) VALUES (998, 2, 201, 501, 'do Real')");
+    testdb::Exec(
+        "INSERT INTO vorna_fin.log_remessa_pagfor (id_execucao_remessa, sequencial_pagamento, "
+        "sequencial_titulo_pagar, codigo_fornecedor, observacao) VALUES (998, 2, 201, 501, 'do Real')");
     EXPECT_TRUE(Gera(kReal, &GeraPagamentoEletronicoReal));
-    EXPECT_EQ(testdb::Scalar("SELECT string_agg(observacao, ',') FROM vorna_fin.log_remessa_pagfor"), "antiga");
+    EXPECT_EQ(testdb::Scalar("SELECT string_agg(observacao, ',') FROM vorna_fin.log_remessa_pagfor"),
+              "antiga");
 }
 
 TEST_F(RemessaArquivo, ExistingFileAsksForAnotherName) {
@@ -88,8 +93,9 @@ TEST_F(RemessaArquivo, ExistingFileAsksForAnotherName) {
     // Cancelled: nothing written, nothing marked.
     dialogos.AnswerFile("");
     EXPECT_FALSE(Gera(kGenerico, &GeraPagamentoEletronicoCnab240));
-    EXPECT_EQ(dialogos.Texts(), QStringList{"O arquivo " + pasta.path() +
-                                            "/PG261200.REM já existe no diretório! Por favor, digite outro nome!"});
+    EXPECT_EQ(dialogos.Texts(),
+              QStringList{"O arquivo " + pasta.path() +
+                          "/PG261200.REM já existe no diretório! Por favor, digite outro nome!"});
     EXPECT_EQ(Le(pasta.path() + "/PG261200.REM"), "do banco");
     EXPECT_EQ(Situacao(kGenerico), "A");
     EXPECT_EQ(Contadores(), "1:0,2:0,3:0");
@@ -131,7 +137,8 @@ TEST_F(RemessaArquivo, AFileThatCannotBeWrittenIsNotMarkedSent) {
     ex_gera_pagamento_eletronico_real(&f, dialogo.get());
     ASSERT_EQ(dialogos.Messages().size(), 1u);
     EXPECT_EQ(dialogos.Last().type, ui::mtError);
-    EXPECT_TRUE(dialogos.Last().text.startsWith("Não foi possível criar o arquivo " + pasta.path() + "/nao-existe/PG261200.REM"))
+    EXPECT_TRUE(dialogos.Last().text.startsWith("Não foi possível criar o arquivo " + pasta.path() +
+                                                "/nao-existe/PG261200.REM"))
         << dialogos.Last().text.toStdString();
     EXPECT_EQ(Situacao(kReal), "A");
     EXPECT_EQ(Contadores(), "1:0,2:0,3:0");
@@ -140,13 +147,16 @@ TEST_F(RemessaArquivo, AFileThatCannotBeWrittenIsNotMarkedSent) {
 
 TEST_F(RemessaArquivo, ItemsThatCannotReachTheFileRejectTheBatch) {
     // Generic CNAB 240 writes no segment for PIX, and an item without a purpose belongs to no lote.
-    testdb::Exec("UPDATE vorna_fin.titulo_pagar_modalidade SET modalidade_pagamento = '45' WHERE id_titulo_pagar_modalidade = 103");
-    testdb::Exec("UPDATE vorna_fin.titulo_pagar_modalidade SET finalidade_doc = NULL WHERE id_titulo_pagar_modalidade = 104");
+    testdb::Exec("UPDATE vorna_fin.titulo_pagar_modalidade SET modalidade_pagamento = '45' WHERE "
+                 "id_titulo_pagar_modalidade = 103");
+    testdb::Exec("UPDATE vorna_fin.titulo_pagar_modalidade SET finalidade_doc = NULL WHERE "
+                 "id_titulo_pagar_modalidade = 104");
     EXPECT_FALSE(Gera(kGenerico, &GeraPagamentoEletronicoCnab240));
-    EXPECT_EQ(Log(), (QList<QVariantList>{
-                         {"Modalidade de pagamento 45 não é enviada no arquivo deste banco!", "103", "503"},
-                         {"Finalidade do pagamento não preenchida: o item não entra em nenhum lote do arquivo!", "104",
-                          "504"}}));
+    EXPECT_EQ(Log(),
+              (QList<QVariantList>{
+                  {"Modalidade de pagamento 45 não é enviada no arquivo deste banco!", "103", "503"},
+                  {"Finalidade do pagamento não preenchida: o item não entra em nenhum lote do arquivo!",
+                   "104", "504"}}));
     EXPECT_TRUE(Arquivos().isEmpty());
     EXPECT_EQ(Situacao(kGenerico), "A");
 }
@@ -157,15 +167,16 @@ struct CasoRejeicao {
     const char *nome;
     int pagamento;
     Gerador gera;
-    QStringList preparo;                 // statements that spoil the batch
-    QList<QVariantList> linhas;          // expected log rows: message, title key, supplier
+    QStringList preparo;        // statements that spoil the batch
+    QList<QVariantList> linhas; // expected log rows: message, title key, supplier
 };
 
 class RemessaRejeicao : public RemessaTeste, public ::testing::WithParamInterface<CasoRejeicao> {};
 
 TEST_P(RemessaRejeicao, LogsReportsAndCancels) {
     const CasoRejeicao &c = GetParam();
-    for (const QString &s : c.preparo) testdb::Exec(s);
+    for (const QString &s : c.preparo)
+        testdb::Exec(s);
     EXPECT_FALSE(Gera(c.pagamento, c.gera));
     EXPECT_EQ(Log(), c.linhas);
     ASSERT_EQ(relatorios.size(), 1u);
@@ -179,9 +190,11 @@ TEST_P(RemessaRejeicao, LogsReportsAndCancels) {
         EXPECT_TRUE(relatorios[0].linhas[i].endsWith(" | " + c.linhas[i][0].toString()));
     }
     const QStringList &textos = relatorios[0].textos;
-    for (const char *t : {"Inconsistências Arquivo Remessa Pag-For", "Chave", "Título", "Fornecedor", "Observação"})
+    for (const char *t :
+         {"Inconsistências Arquivo Remessa Pag-For", "Chave", "Título", "Fornecedor", "Observação"})
         EXPECT_TRUE(textos.contains(QString::fromUtf8(t))) << t;
-    for (const QVariantList &l : c.linhas) EXPECT_TRUE(textos.contains(l[0].toString())) << l[0].toString().toStdString();
+    for (const QVariantList &l : c.linhas)
+        EXPECT_TRUE(textos.contains(l[0].toString())) << l[0].toString().toStdString();
     EXPECT_EQ(dialogos.Texts(), QStringList{"Envio do arquivo cancelado !"});
     EXPECT_EQ(dialogos.Last().type, ui::mtInformation);
     EXPECT_TRUE(Arquivos().isEmpty());
@@ -195,58 +208,93 @@ static const QString kAgencia =
 INSTANTIATE_TEST_SUITE_P(
     Casos, RemessaRejeicao,
     ::testing::Values(
-        CasoRejeicao{"settled title", kGenerico, &GeraPagamentoEletronicoCnab240,
-                     {"UPDATE vorna_fin.titulo_pagar SET data_baixa = DATE '2026-12-20' WHERE sequencial_titulo_pagar = 101"},
+        CasoRejeicao{"settled title",
+                     kGenerico,
+                     &GeraPagamentoEletronicoCnab240,
+                     {"UPDATE vorna_fin.titulo_pagar SET data_baixa = DATE '2026-12-20' WHERE "
+                      "sequencial_titulo_pagar = 101"},
                      {{"Título já está liquidado!", "101", "501"}}},
-        CasoRejeicao{"settled title and no supplier bank", kGenerico, &GeraPagamentoEletronicoCnab240,
-                     {"UPDATE vorna_fin.titulo_pagar SET data_baixa = DATE '2026-12-20' WHERE sequencial_titulo_pagar = 101",
+        CasoRejeicao{"settled title and no supplier bank",
+                     kGenerico,
+                     &GeraPagamentoEletronicoCnab240,
+                     {"UPDATE vorna_fin.titulo_pagar SET data_baixa = DATE '2026-12-20' WHERE "
+                      "sequencial_titulo_pagar = 101",
                       "UPDATE vorna_fin.titulo_pagar_modalidade SET codigo_banco_fornecedor = NULL "
                       "WHERE id_titulo_pagar_modalidade = 101"},
-                     {{"Título já está liquidado!", "101", "501"}, {"Código banco fornecedor incorreto!", "101", "501"}}},
-        CasoRejeicao{"empty modality (generic)", kGenerico, &GeraPagamentoEletronicoCnab240,
+                     {{"Título já está liquidado!", "101", "501"},
+                      {"Código banco fornecedor incorreto!", "101", "501"}}},
+        CasoRejeicao{"empty modality (generic)",
+                     kGenerico,
+                     &GeraPagamentoEletronicoCnab240,
                      {"UPDATE vorna_fin.titulo_pagar_modalidade SET modalidade_pagamento = '  ' "
                       "WHERE id_titulo_pagar_modalidade = 102"},
                      {{"Modalidade de pagamento inválida ou não preenchida!", "102", "502"}}},
-        CasoRejeicao{"empty modality (Real)", kReal, &GeraPagamentoEletronicoReal,
+        CasoRejeicao{"empty modality (Real)",
+                     kReal,
+                     &GeraPagamentoEletronicoReal,
                      {"UPDATE vorna_fin.titulo_pagar_modalidade SET modalidade_pagamento = NULL "
                       "WHERE id_titulo_pagar_modalidade = 202"},
                      {{"Modalidade/Lançamento de pagamento inválida ou não preenchida!", "202", "502"}}},
-        CasoRejeicao{"missing agency data", kBradesco, &GeraPagamentoEletronicoBradescoCnab240,
+        CasoRejeicao{"missing agency data",
+                     kBradesco,
+                     &GeraPagamentoEletronicoBradescoCnab240,
                      {"UPDATE vorna_fin.titulo_pagar_modalidade SET digito_agencia_fornecedor = NULL "
                       "WHERE id_titulo_pagar_modalidade = 301"},
                      {{kAgencia, "301", "501"}}},
-        CasoRejeicao{"TED without account digit (Bradesco)", kBradesco, &GeraPagamentoEletronicoBradescoCnab240,
+        CasoRejeicao{"TED without account digit (Bradesco)",
+                     kBradesco,
+                     &GeraPagamentoEletronicoBradescoCnab240,
                      {"UPDATE vorna_fin.titulo_pagar_modalidade SET digito_conta_fornecedor = NULL "
                       "WHERE id_titulo_pagar_modalidade = 302"},
                      {{"Verifique a Agencia, Conta corrente e dígito da Conta_Corrente!", "302", "502"}}},
-        CasoRejeicao{"bank 237 and slip without wallet", kGenerico, &GeraPagamentoEletronicoCnab240,
-                     {"UPDATE vorna_fin.titulo_pagar_modalidade SET codigo_banco_fornecedor = '237', carteira = NULL "
-                      "WHERE id_titulo_pagar_modalidade = 104"},
-                     {{"O campo \"carteira\" não pode ser zero, para títulos com modalidade pagamento 31!", "104", "504"}}},
-        CasoRejeicao{"bad title number for modality 01", kBradesco, &GeraPagamentoEletronicoBradescoCnab240,
-                     {"UPDATE vorna_fin.titulo_pagar SET numero_titulo = 'NF-ABC/1' WHERE sequencial_titulo_pagar = 301"},
-                     {{"Para a modalidade de pagamento 01 e tipo de documento 01 ou 03, este número de título não é válido!",
+        CasoRejeicao{
+            "bank 237 and slip without wallet",
+            kGenerico,
+            &GeraPagamentoEletronicoCnab240,
+            {"UPDATE vorna_fin.titulo_pagar_modalidade SET codigo_banco_fornecedor = '237', carteira = NULL "
+             "WHERE id_titulo_pagar_modalidade = 104"},
+            {{"O campo \"carteira\" não pode ser zero, para títulos com modalidade pagamento 31!", "104",
+              "504"}}},
+        CasoRejeicao{"bad title number for modality 01",
+                     kBradesco,
+                     &GeraPagamentoEletronicoBradescoCnab240,
+                     {"UPDATE vorna_fin.titulo_pagar SET numero_titulo = 'NF-ABC/1' WHERE "
+                      "sequencial_titulo_pagar = 301"},
+                     {{"Para a modalidade de pagamento 01 e tipo de documento 01 ou 03, este número de "
+                       "título não é válido!",
                        "301", "501"}}},
-        CasoRejeicao{"slip without bar-code data", kBradesco, &GeraPagamentoEletronicoBradescoCnab240,
-                     {"UPDATE vorna_fin.titulo_pagar_modalidade SET digito_codigo_barra = NULL, fator_vencimento = NULL "
-                      "WHERE id_titulo_pagar_modalidade = 304"},
-                     {{"A leitura do código de barras ou o preenchimento da linha digitável não ficou correto!", "304", "504"},
-                      {"O campo \"Fator Vencimento\" não pode ser zero, para títulos com modalidade pagamento 31!", "304",
-                       "504"}}},
-        CasoRejeicao{"invalid CNPJ with the check on", kReal, &GeraPagamentoEletronicoReal,
-                     {"UPDATE vorna_mat.fornecedor SET cgc = '11.222.333/0001-00' WHERE codigo_fornecedor = 502"},
-                     {{"CNPJ 11.222.333/0001-00 está inválido!", "202", "502"}}},
-        CasoRejeicao{"generic without layout version", kGenerico, &GeraPagamentoEletronicoCnab240,
-                     {"UPDATE vorna_fin.banco SET versao_leiaute_arquivo_pagfor = NULL WHERE codigo_banco = 104"},
-                     [] {
-                         QList<QVariantList> l;
-                         const QString m = "Os campos \"Versão Layout Arquivo\" e \"Densidade Gravação Remessa\" não "
-                                           "estão preenchidos corretamente no Cadastro do Banco 104";
-                         const char *forn[] = {"501", "502", "503", "504", "501", "506", "505", "505", "505"};
-                         for (int i = 0; i < 9; ++i) l.push_back({m, QString::number(101 + i), forn[i]});
-                         l.push_back({m, "0", "7"});   // the transfer: key 0, the owning company's code
-                         return l;
-                     }()}),
+        CasoRejeicao{
+            "slip without bar-code data",
+            kBradesco,
+            &GeraPagamentoEletronicoBradescoCnab240,
+            {"UPDATE vorna_fin.titulo_pagar_modalidade SET digito_codigo_barra = NULL, fator_vencimento = "
+             "NULL "
+             "WHERE id_titulo_pagar_modalidade = 304"},
+            {{"A leitura do código de barras ou o preenchimento da linha digitável não ficou correto!", "304",
+              "504"},
+             {"O campo \"Fator Vencimento\" não pode ser zero, para títulos com modalidade pagamento 31!",
+              "304", "504"}}},
+        CasoRejeicao{
+            "invalid CNPJ with the check on",
+            kReal,
+            &GeraPagamentoEletronicoReal,
+            {"UPDATE vorna_mat.fornecedor SET cgc = '11.222.333/0001-00' WHERE codigo_fornecedor = 502"},
+            {{"CNPJ 11.222.333/0001-00 está inválido!", "202", "502"}}},
+        CasoRejeicao{
+            "generic without layout version",
+            kGenerico,
+            &GeraPagamentoEletronicoCnab240,
+            {"UPDATE vorna_fin.banco SET versao_leiaute_arquivo_pagfor = NULL WHERE codigo_banco = 104"},
+            [] {
+                QList<QVariantList> l;
+                const QString m = "Os campos \"Versão Layout Arquivo\" e \"Densidade Gravação Remessa\" não "
+                                  "estão preenchidos corretamente no Cadastro do Banco 104";
+                const char *forn[] = {"501", "502", "503", "504", "501", "506", "505", "505", "505"};
+                for (int i = 0; i < 9; ++i)
+                    l.push_back({m, QString::number(101 + i), forn[i]});
+                l.push_back({m, "0", "7"}); // the transfer: key 0, the owning company's code
+                return l;
+            }()}),
     [](const ::testing::TestParamInfo<CasoRejeicao> &i) {
         QString n = QString::fromUtf8(i.param.nome);
         n.replace(QRegularExpression("[^A-Za-z0-9]"), "_");
@@ -271,11 +319,12 @@ TEST_F(RemessaArquivo, TheCounterIsTakenUnderALockOfThePaymentDate) {
     };
     dialogos.AnswerFile("");
     EXPECT_FALSE(Gera(kBradesco, &GeraPagamentoEletronicoBradescoCnab240));
-    EXPECT_EQ(resultado, "55P03");   // lock_not_available
+    EXPECT_EQ(resultado, "55P03"); // lock_not_available
     // Given up: the lock is gone with the run.
     PGconn *outra = testdb::Connect("operador");
-    PGresult *r = PQexec(outra, "SELECT 1 FROM vorna_fin.pagamento_eletronico WHERE data_pagamento = DATE '2026-12-28' "
-                                "FOR UPDATE NOWAIT");
+    PGresult *r =
+        PQexec(outra, "SELECT 1 FROM vorna_fin.pagamento_eletronico WHERE data_pagamento = DATE '2026-12-28' "
+                      "FOR UPDATE NOWAIT");
     EXPECT_EQ(PQresultStatus(r), PGRES_TUPLES_OK);
     PQclear(r);
     PQfinish(outra);

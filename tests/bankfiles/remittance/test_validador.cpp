@@ -13,13 +13,15 @@ using namespace remessa;
 
 namespace {
 
-QString Linha(const QString &inicio, int tamanho = 240) { return inicio.leftJustified(tamanho, ' ', true); }
+QString Linha(const QString &inicio, int tamanho = 240) {
+    return inicio.leftJustified(tamanho, ' ', true);
+}
 
 // A well-formed CNAB 240 file of bank `b`: header, lote header, two details,
 // lote trailer, file trailer.
 QStringList Cnab240(const QString &b) {
-    return {Linha(b + "00000"), Linha(b + "00011C2001030"), Linha(b + "00013000010A"), Linha(b + "00013000020B"),
-            Linha(b + "00015"), Linha(b + "99999")};
+    return {Linha(b + "00000"),        Linha(b + "00011C2001030"), Linha(b + "00013000010A"),
+            Linha(b + "00013000020B"), Linha(b + "00015"),         Linha(b + "99999")};
 }
 
 struct Arquivo {
@@ -28,7 +30,8 @@ struct Arquivo {
         const QString caminho = dir.filePath("PG261200.REM");
         QFile f(caminho);
         f.open(QIODevice::WriteOnly | QIODevice::Truncate);
-        for (const QString &l : linhas) f.write(l.toLatin1() + (crlf ? "\r\n" : "\n"));
+        for (const QString &l : linhas)
+            f.write(l.toLatin1() + (crlf ? "\r\n" : "\n"));
         return caminho;
     }
 };
@@ -47,10 +50,13 @@ DadosValidacao Dados(int banco, const char *leiaute = "CNAB 240") {
 const QString kTamanho3 = "Arquivo com erro na linha 3 (Tamanho inválido).\rTente gerá-lo novamente!";
 const QString kHeader = "Problemas com o Header do arquivo, tente gerá-lo novamente!";
 const QString kHeaderLote = "Problemas com o Header do Lote, tente gerá-lo novamente!";
-const QString kFinal = "Problemas com o final do arquivo, faltando o registro Trailler! Tente gerá-lo novamente!";
+const QString kFinal =
+    "Problemas com o final do arquivo, faltando o registro Trailler! Tente gerá-lo novamente!";
 const QString kFaltando = "Faltando linhas no arquivo, tente gerá-lo novamente!";
-const QString kQuantidade = "A quantidade de títulos que deveriam ser enviados ao banco,\rnão confere com a quantidade gerada!";
-const QString kTotal = "O Valor Total a Pagar não confere com a soma \rdos valores de pagamento de cada título!";
+const QString kQuantidade =
+    "A quantidade de títulos que deveriam ser enviados ao banco,\rnão confere com a quantidade gerada!";
+const QString kTotal =
+    "O Valor Total a Pagar não confere com a soma \rdos valores de pagamento de cada título!";
 
 } // namespace
 
@@ -72,31 +78,50 @@ TEST(ValidaArquivoRemessa, EachFindingOfACorruptedFile) {
         QStringList esperado;
     };
     const Caso casos[] = {
-        {"record one character short at line 3", 356,
-         [](QStringList &l, DadosValidacao &) { l[2].chop(1); }, {kTamanho3}},
-        {"record too long at line 3 (an account number written whole)", 237,
-         [](QStringList &l, DadosValidacao &) { l[2] += "9"; }, {kTamanho3}},
-        {"file header with another record type", 356,
-         [](QStringList &l, DadosValidacao &) { l[0][7] = '1'; }, {kHeader}},
-        {"file header of another bank", 237,
-         [](QStringList &l, DadosValidacao &) { l[0].replace(0, 3, "341"); }, {kHeader}},
-        {"lote header missing", 341,
-         [](QStringList &l, DadosValidacao &) { l.removeAt(1); }, {kHeaderLote}},
-        {"trailer missing", 356,
+        {"record one character short at line 3",
+         356,
+         [](QStringList &l, DadosValidacao &) { l[2].chop(1); },
+         {kTamanho3}},
+        {"record too long at line 3 (an account number written whole)",
+         237,
+         [](QStringList &l, DadosValidacao &) { l[2] += "9"; },
+         {kTamanho3}},
+        {"file header with another record type",
+         356,
+         [](QStringList &l, DadosValidacao &) { l[0][7] = '1'; },
+         {kHeader}},
+        {"file header of another bank",
+         237,
+         [](QStringList &l, DadosValidacao &) { l[0].replace(0, 3, "341"); },
+         {kHeader}},
+        {"lote header missing", 341, [](QStringList &l, DadosValidacao &) { l.removeAt(1); }, {kHeaderLote}},
+        {"trailer missing",
+         356,
          [](QStringList &l, DadosValidacao &) { l.removeLast(); },
          {"Problemas com o registro Trailler(linha 5)! Tente gerá-lo novamente!"}},
-        {"trailer missing, banks 1 and 399", 399,
-         [](QStringList &l, DadosValidacao &) { l.removeLast(); }, {kFinal}},
-        {"details counted differently", 237,
-         [](QStringList &, DadosValidacao &d) { d.qtdeDetalhes = 3; }, {kQuantidade}},
-        {"details counted differently, bank 1", 1,
+        {"trailer missing, banks 1 and 399",
+         399,
+         [](QStringList &l, DadosValidacao &) { l.removeLast(); },
+         {kFinal}},
+        {"details counted differently",
+         237,
+         [](QStringList &, DadosValidacao &d) { d.qtdeDetalhes = 3; },
+         {kQuantidade}},
+        {"details counted differently, bank 1",
+         1,
          [](QStringList &, DadosValidacao &d) { d.qtdeDetalhes = 1; },
-         {"A quantidade de títulos/lançamentos que deveriam ser enviados ao banco,\rnão confere com a quantidade gerada!"}},
-        {"total differs", 104,
-         [](QStringList &, DadosValidacao &d) { d.valorTotalGerado = 99.99, d.valorTotalPagar = 100.00; }, {kTotal}},
-        {"totals equal once rounded to cents", 356,
-         [](QStringList &, DadosValidacao &d) { d.valorTotalGerado = 100.004, d.valorTotalPagar = 100.0; }, {}},
-        {"several findings in the order of the checks", 356,
+         {"A quantidade de títulos/lançamentos que deveriam ser enviados ao banco,\rnão confere com a "
+          "quantidade gerada!"}},
+        {"total differs",
+         104,
+         [](QStringList &, DadosValidacao &d) { d.valorTotalGerado = 99.99, d.valorTotalPagar = 100.00; },
+         {kTotal}},
+        {"totals equal once rounded to cents",
+         356,
+         [](QStringList &, DadosValidacao &d) { d.valorTotalGerado = 100.004, d.valorTotalPagar = 100.0; },
+         {}},
+        {"several findings in the order of the checks",
+         356,
          [](QStringList &l, DadosValidacao &d) {
              l[3].chop(2);
              l.removeLast();
@@ -125,7 +150,8 @@ TEST(ValidaArquivoRemessa, OtherLayoutsOfTheTable) {
     // Without its trailer: the trailer message, no count of lines, then the details.
     b500.removeLast();
     EXPECT_EQ(ValidaArquivo(a.Grava(b500), d),
-              (QStringList{kFinal, "A quantidade de títulos que deveriam ser enviados ao banco,\rnão confere com a quantidade gerada!"}));
+              (QStringList{kFinal, "A quantidade de títulos que deveriam ser enviados ao banco,\rnão confere "
+                                   "com a quantidade gerada!"}));
 
     // Citibank: two PAY records and a trailer counting them.
     QStringList citi{Linha("PAY1", 600), Linha("PAY2", 600), Linha("TRL000000000000002", 100)};
@@ -136,8 +162,9 @@ TEST(ValidaArquivoRemessa, OtherLayoutsOfTheTable) {
     // No layout known: every non-empty record fails the length, the total is still judged.
     DadosValidacao semLeiaute = Dados(999, "");
     semLeiaute.valorTotalPagar = 1;
-    EXPECT_EQ(ValidaArquivo(a.Grava({Linha("X", 10)}), semLeiaute),
-              (QStringList{"Arquivo com erro na linha 1 (Tamanho inválido).\rTente gerá-lo novamente!", kTotal}));
+    EXPECT_EQ(
+        ValidaArquivo(a.Grava({Linha("X", 10)}), semLeiaute),
+        (QStringList{"Arquivo com erro na linha 1 (Tamanho inválido).\rTente gerá-lo novamente!", kTotal}));
 }
 
 TEST(ValidaArquivoRemessa, APositionThatIsNotANumberEndsTheValidation) {
