@@ -260,3 +260,27 @@ TEST_F(Notification, TemplatesAndOtherAddressesComeFromTheLookupDialog) {
     EXPECT_EQ(tela->qryDestinatario->FieldByName("EMAIL").AsString(), "contas@alfa.com.br;vendas@alfa.com.br");
     frametest::Sql(host, "DELETE FROM VORNA.AUTO_TEXTO WHERE ID_AUTO_TEXTO IN (71, 72)");
 }
+
+TEST_F(Notification, SendingReportsWhatCouldNotBeWritten) {
+    ui::ScriptedDialogs dlg;
+    tela->gerenciarNotificacoes(1, "VORNA_FIN.TITULO_RECEBER", entidades, 1, true);
+    tela->qryDestinatario->Last();
+    tela->qryDestinatario->Edit();
+    tela->qryDestinatario->FieldByName("EMAIL").SetAsString("beta@cliente.com.br");
+    tela->qryDestinatario->Post();
+    ASSERT_TRUE(tela->adicionarAnexo(Anexo(anexo), 0));
+    QFile::remove(anexo);   // gone before sending
+    tela->edtAssunto->SetText("Aviso");
+    tela->meMensagens->SetText("Mensagem");
+    dlg.Answer(ui::mrYes);
+    tela->btnEnviar->Click();
+    const QStringList t = dlg.Texts();
+    EXPECT_FALSE(t.contains(QStringLiteral("Notificações Geradas com Sucesso!"))) << t.join('\n').toStdString();
+    ASSERT_FALSE(t.isEmpty());
+    EXPECT_TRUE(t.last().startsWith(QStringLiteral("ATENÇÃO! Notificações não geradas:")));
+    EXPECT_TRUE(t.last().contains("9101 - "));
+    EXPECT_TRUE(t.last().contains("9102 - "));
+    // The notices themselves were written; their file was not.
+    EXPECT_EQ(testdb::Scalar("SELECT count(*) FROM VORNA.NOTIFICACAO").toInt(), 2);
+    EXPECT_EQ(testdb::Scalar("SELECT count(*) FROM VORNA.NOTIFICACAO_ANEXO").toInt(), 0);
+}
