@@ -3,6 +3,7 @@
 #include "RemessaTeste.h"
 #include "Impressao.h"
 
+#include "bankfiles/remittance/GeradorCnab240.h"
 #include "bankfiles/remittance/U_Gera_Pagamento_Eletronico_BradescoCnab240.h"
 #include "bankfiles/remittance/U_Gera_Pagamento_Eletronico_Cnab240.h"
 #include "bankfiles/remittance/U_Gera_Pagamento_Eletronico_Real.h"
@@ -373,4 +374,36 @@ TEST_F(RemessaArquivo, TheScreensSendButtonRunsTheHostsExport) {
     form->B_Enviar->Click();
     EXPECT_EQ(chamadas, 1);
     EXPECT_EQ(dialogos.Texts(), QStringList{"Não há pagamento aprovado para enviar!"});
+}
+
+namespace {
+
+// A bank whose writing fails half-way (a disk that refuses the next record).
+class GeradorQueFalha : public remessa::GeradorCnab240 {
+public:
+    using GeradorCnab240::GeradorCnab240;
+
+protected:
+    void VerificaItem(const remessa::Campos &) override {}
+    void GravaArquivo(remessa::GravadorRemessa &g) override {
+        g.Grava(QString(240, '0'));
+        throw data::Exception("Falha na gravação: disco cheio");
+    }
+};
+
+} // namespace
+
+TEST_F(RemessaArquivo, AFailureWhileWritingLeavesNoFileAndNothingMarked) {
+    Posiciona(kGenerico);
+    GeradorQueFalha gerador(remessa::cnab240::Membro::Generico, *form, *dialogo);
+    EXPECT_THROW(gerador.Executa(), data::EAbort);
+    ASSERT_EQ(dialogos.Messages().size(), 1u);
+    EXPECT_EQ(dialogos.Last().type, ui::mtError);
+    EXPECT_EQ(dialogos.Last().text,
+              "Falha ao gravar o arquivo " + pasta.path() +
+                  "/PG261200.REM:\rFalha na gravação: disco cheio\rO arquivo não foi gerado e o "
+                  "pagamento não foi marcado como enviado.");
+    EXPECT_TRUE(Arquivos().isEmpty()); // neither the file nor its temporary copy
+    EXPECT_EQ(Situacao(kGenerico), "A");
+    EXPECT_EQ(Contadores(), "1:0,2:0,3:0");
 }
