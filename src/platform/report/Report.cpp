@@ -381,6 +381,58 @@ void TRShape::Emit(TRPage &page, double x, double y, const QString &, double hei
     page.ops.push_back(op);
 }
 
+QString TRPaintBox::RawText() {
+    if (DataField.isEmpty()) return Text;
+    return FieldText(DataSet ? DataSet : (Report() ? Report()->DataSet : nullptr), DataField, QString());
+}
+
+void TRPaintBox::Emit(TRPage &page, double x, double y, const QString &text, double height) {
+    QRectF r(x, y, Width, height);
+    EmitBackground(page, *this, r);
+    if (!Painter) return;
+    TROp op;
+    op.kind = TROp::Custom;
+    op.rect = r;
+    op.text = text;
+    op.painter = Painter;
+    page.ops.push_back(op);
+}
+
+void PaintInterleaved2of5(QPainter &p, const QRectF &r, const QString &digitsIn, double wide) {
+    static const char *patterns[10] = {"nnwwn", "wnnnw", "nwnnw", "wwnnn", "nnwnw",
+                                       "wnwnn", "nwwnn", "nnnww", "wnnwn", "nwnwn"};
+    QString digits;
+    for (QChar c : digitsIn)
+        if (c.isDigit()) digits += c;
+    if (digits.isEmpty()) return;
+    if (digits.size() % 2) digits.prepend('0');
+    // Elements as (is bar, wide).
+    std::vector<std::pair<bool, bool>> el = {{true, false}, {false, false}, {true, false}, {false, false}};
+    for (int i = 0; i < digits.size(); i += 2) {
+        const char *a = patterns[digits[i].digitValue()], *b = patterns[digits[i + 1].digitValue()];
+        for (int k = 0; k < 5; ++k) {
+            el.push_back({true, a[k] == 'w'});
+            el.push_back({false, b[k] == 'w'});
+        }
+    }
+    el.push_back({true, true});
+    el.push_back({false, false});
+    el.push_back({true, false});
+    double units = 0;
+    for (auto &[bar, w] : el) units += w ? wide : 1.0;
+    const double unit = r.width() / units;
+    double x = r.left();
+    p.save();
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::black);
+    for (auto &[bar, w] : el) {
+        const double width = (w ? wide : 1.0) * unit;
+        if (bar) p.drawRect(QRectF(x, r.top(), width, r.height()));
+        x += width;
+    }
+    p.restore();
+}
+
 QString TRSysData::RawText() {
     TReport *r = Report();
     if (!r) return Text;
@@ -957,6 +1009,9 @@ void TReport::RenderPage(int index, QPainter &p, double s, QPointF origin) const
             p.drawImage(target, op.image);
             break;
         }
+        case TROp::Custom:
+            if (op.painter) op.painter(p, r, op.text);
+            break;
         case TROp::Shape: {
             if (op.penWidth > 0) {
                 QPen pen(op.color);

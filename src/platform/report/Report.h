@@ -74,7 +74,7 @@ struct TRFrame {
 
 // One drawing of a laid-out page, in millimetres from the page's top-left.
 struct TROp {
-    enum Kind { Text, RichText, Image, Shape };
+    enum Kind { Text, RichText, Image, Shape, Custom };
     Kind kind = Text;
     QRectF rect;
     QString text;        // text, or HTML for rich text
@@ -87,6 +87,8 @@ struct TROp {
     TShapeType shape = TShapeType::qrsRectangle;
     double penWidth = 0.2;   // mm
     QColor brush;            // invalid: no fill
+    // Custom drawings (bar codes...): called with the device rectangle.
+    std::function<void(QPainter &painter, const QRectF &deviceRect, const QString &text)> painter;
     // Texts that are known only when every page exists (page count).
     int sysData = -1;
     QString prefix;
@@ -226,6 +228,26 @@ public:
 protected:
     QString RawText() override;
 };
+
+// A drawing of the screen's own (bar codes, marks) from a text: the field's
+// value at the current record, or Text.
+class TRPaintBox : public TRItem {
+public:
+    using TRItem::TRItem;
+    QString ClassName() const override { return "TQRPaintBox"; }
+    data::TDataSet *DataSet = nullptr;
+    QString DataField;
+    QString Text;
+    std::function<void(QPainter &painter, const QRectF &deviceRect, const QString &text)> Painter;
+    void Emit(TRPage &page, double x, double y, const QString &text, double height) override;
+protected:
+    QString RawText() override;
+};
+
+// The bars of an Interleaved 2 of 5 code (the bank slips' bar code): narrow
+// and wide bars and spaces at the given ratio, with start and stop marks,
+// filling the rectangle's width. Digits only; an odd count gets a leading zero.
+void PaintInterleaved2of5(QPainter &painter, const QRectF &deviceRect, const QString &digits, double wideRatio = 3.0);
 
 // A value computed over the records printed: SUM, COUNT, AVERAGE, MIN, MAX
 // of a field, or the field itself. Expression accepts "SUM(FIELD)" and the
@@ -444,6 +466,7 @@ using TQRImage = TRImage;
 using TQRShape = TRShape;
 using TQRSysData = TRSysData;
 using TQRExpr = TRExpr;
+using TQRPaintBox = TRPaintBox;
 using TppReport = TReport;
 using TppLabel = TRLabel;
 using TppDBText = TRDBText;

@@ -5,6 +5,7 @@
 #include "platform/report/Report.h"
 #include "platform/ui/ScriptedDialogs.h"
 
+#include <QPainter>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -400,4 +401,43 @@ TEST(ReportEngine, CustomPaperAndFramedItems) {
     EXPECT_TRUE(reporttest::PdfInfo(dir.filePath("cheque.pdf")).contains(QRegularExpression("Page size:\\s+51[01](\\.\\d+)? x 22[67](\\.\\d+)? pts")))
         << reporttest::PdfInfo(dir.filePath("cheque.pdf")).toStdString();
     EXPECT_TRUE(reporttest::PdfPages(dir.filePath("cheque.pdf")).value(0).contains("R$ 1.500,00"));
+}
+
+TEST(ReportEngine, PaintBoxDrawsInterleaved2of5Bars) {
+    // "12": start, the pair's bars from 1 (wnnnw) interleaved with the spaces
+    // from 2 (nwnnw), stop. Each narrow element is one unit (4 px), wide 3.
+    auto q = reporttest::Query("SELECT '12' AS barras UNION ALL SELECT '34' ORDER BY 1");
+    TReport rep;
+    rep.DataSet = q.get();
+    TRBand *det = rep.AddBand(TBandType::rbDetail, "Detalhe");
+    auto *pb = det->Add<TRPaintBox>("Barras");
+    pb->DataField = "BARRAS";
+    pb->Painter = [](QPainter &p, const QRectF &r, const QString &t) { PaintInterleaved2of5(p, r, t); };
+    ASSERT_TRUE(rep.Prepare());
+    QStringList texts;
+    const TROp *first = nullptr;
+    for (auto &op : rep.Pages(0).ops)
+        if (op.kind == TROp::Custom) {
+            texts << op.text;
+            if (!first) first = &op;
+        }
+    EXPECT_EQ(texts, (QStringList{"12", "34"}));
+    ASSERT_NE(first, nullptr);
+
+    QImage img(27 * 4, 10, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    {
+        QPainter p(&img);
+        first->painter(p, QRectF(0, 0, img.width(), img.height()), first->text);
+    }
+    QString runs;
+    int x = 0;
+    while (x < img.width()) {
+        const bool black = qGray(img.pixel(x, 5)) < 128;
+        int n = 0;
+        while (x < img.width() && (qGray(img.pixel(x, 5)) < 128) == black) ++x, ++n;
+        runs += QString(black ? (n > 6 ? "W" : "N") : (n > 6 ? "w" : "n"));
+    }
+    // start NnNn | 1 bars W N N N W with 2 spaces n w n n w | stop W n N
+    EXPECT_EQ(runs, "NnNn" "WnNwNnNnWw" "WnN");
 }
