@@ -157,7 +157,7 @@ void BM_RemessaBradesco10000Itens(benchmark::State &state) {
         state.counters["viagens_por_item"] = double(viagens) / execucoes / kItens;
     }
 }
-BENCHMARK(BM_RemessaBradesco10000Itens)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_RemessaBradesco10000Itens)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 } // namespace
 
