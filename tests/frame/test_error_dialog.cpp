@@ -156,6 +156,13 @@ TEST_F(ErrorDialog, AccountingErrorShowsThisSessionsInconsistenciesAndClearsOnly
     ClicaComoUsuario(tela.B_Grava);
     EXPECT_TRUE(vistos.empty());
     EXPECT_TRUE(dlg->Messages().empty());
+
+    // Only the exact upper-case mark takes that road.
+    TelaDeTeste outra([] { throw data::Exception("falha ctb_online minúsculo"); });
+    outra.Show();
+    ClicaComoUsuario(outra.B_Grava);
+    ASSERT_EQ(vistos.size(), 1u);
+    EXPECT_EQ(vistos[0].classe, "TF_Erro");
     testdb::Exec("DELETE FROM VORNA_FIS.INCONSISTENCIA_CONTABILIZACAO");
 }
 

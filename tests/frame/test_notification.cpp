@@ -284,3 +284,23 @@ TEST_F(Notification, SendingReportsWhatCouldNotBeWritten) {
     EXPECT_EQ(testdb::Scalar("SELECT count(*) FROM VORNA.NOTIFICACAO").toInt(), 2);
     EXPECT_EQ(testdb::Scalar("SELECT count(*) FROM VORNA.NOTIFICACAO_ANEXO").toInt(), 0);
 }
+
+TEST_F(Notification, ATrailingSemicolonIsAnInvalidAddress) {
+    ui::ScriptedDialogs dlg;
+    TListaNotificacoes lista;
+    auto n = std::make_shared<TNotificacoes>();
+    n->chave = "9101";
+    n->nome = "Alfa";
+    n->remetente = "financeiro@vorna.com.br";
+    n->assunto = "Aviso";
+    n->mensagem = "Texto";
+    n->destinatario = "contas@alfa.com.br;";
+    lista.Add("9101", n);
+    EXPECT_FALSE(tela->validarListaDeEmail(lista));
+    EXPECT_EQ(dlg.Last().text, QStringLiteral("Email Inválido para a Entidade: 9101 - Alfa!"));
+    n->destinatario = "contas@alfa.com.br;vendas@alfa.com.br";
+    EXPECT_TRUE(tela->validarListaDeEmail(lista));
+    n->mensagem = "   ";
+    EXPECT_FALSE(tela->validarListaDeEmail(lista));
+    EXPECT_EQ(dlg.Last().text, QStringLiteral("É Necessário Informar uma Mensagem para a Entidade: 9101 - Alfa!"));
+}
