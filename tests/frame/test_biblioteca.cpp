@@ -251,3 +251,17 @@ TEST(TraducaoGrid, NoFileLeavesTheBuiltInTexts) {
     EXPECT_EQ(dm->cxLocalizer.Translate("sdxGridNoDataInfo", "<No data to display>"), "<No data to display>");
     dm->Free();
 }
+
+TEST(FormatoDeData, ShortDateFormatOfTheLibrary) {
+    EXPECT_EQ(DateToStr(QDate(2025, 3, 7)), "07/03/2025");
+    EXPECT_EQ(DateToStr(QDate()), "");
+    const struct {
+        const char *texto;
+        QDate data;
+    } casos[] = {{"07/03/2025", QDate(2025, 3, 7)}, {" 7/3/25 ", QDate(2025, 3, 7)}, {"01/01/99", QDate(1999, 1, 1)},
+                 {"31/02/2024", QDate()},           {"2025-03-07", QDate()},          {"", QDate()}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.texto);
+        EXPECT_EQ(StrToDate(c.texto), c.data);
+    }
+}
