@@ -441,3 +441,21 @@ TEST(ReportEngine, PaintBoxDrawsInterleaved2of5Bars) {
     // start NnNn | 1 bars W N N N W with 2 spaces n w n n w | stop W n N
     EXPECT_EQ(runs, "NnNn" "WnNwNnNnWw" "WnN");
 }
+
+TEST(ReportEngine, RecordsFromOnNeedDataAndTextsFromOnPrint) {
+    const QStringList recibos = {"Recibo 1", "Recibo 2", "Recibo 3"};
+    int atual = -1;
+    TReport rep;
+    rep.OnNeedData = [&](TReport *, bool &more) { more = ++atual < recibos.size(); };
+    TRBand *det = rep.AddBand(TBandType::rbDetail, "Detalhe");
+    auto *l = det->AddLabel("L", QString(), 0, 0, 60);
+    l->OnPrint = [&](TRItem *, QString &v) { v = recibos.value(atual); };
+    auto *n = det->Add<TRSysData>("N");
+    n->Data = TSysDataType::qrsDetailNo;
+    n->Text = "nº ";
+    n->Left = 100;
+    ASSERT_TRUE(rep.Prepare());
+    const QStringList t = rep.Pages(0).Texts();
+    EXPECT_EQ(t, (QStringList{"Recibo 1", QStringLiteral("nº 1"), "Recibo 2", QStringLiteral("nº 2"), "Recibo 3",
+                              QStringLiteral("nº 3")}));
+}
