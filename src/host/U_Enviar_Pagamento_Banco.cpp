@@ -114,16 +114,29 @@ QString TF_Enviar_Pagamento_Banco::SQLParametro() {
 
 // The items of the batch with the columns that depend on the payment date
 // (days late, late charge) and the batch totals; a generator appends its
-// "WHERE V...." conditions after the last line.
+// "WHERE V...." conditions after the last line. The totals come from a
+// subquery of their own so that those conditions reach the item view and a
+// lote reads only its own items.
 QString TF_Enviar_Pagamento_Banco::SQLArquivoBase() {
     return QStringLiteral(
         "SELECT V.*, A.DIAS_ATRASO,\n"
         "       CASE WHEN A.DIAS_ATRASO > 0 AND V.MORA_DIARIA > 0 THEN A.DIAS_ATRASO * V.MORA_DIARIA ELSE 0 "
         "END\n"
         "         AS VALOR_MORA\n"
-        "  FROM (SELECT X.*, SUM(X.VALOR_BRUTO) OVER () AS VALOR_TOTAL, COUNT(*) OVER () AS QTD_PAGAMENTOS,\n"
+        "  FROM (SELECT X.*, TOT.VALOR_TOTAL, TOT.QTD_PAGAMENTOS,\n"
         "               CAST(:DATA_PAGAMENTO AS DATE) AS DATA_PAGAMENTO_SEM_FORMATO\n"
         "          FROM VORNA_FIN.V_ITEM_PAGAMENTO_REMESSA X\n"
+        "         CROSS JOIN (SELECT COALESCE(SUM(S.VALOR), 0) AS VALOR_TOTAL, COUNT(*) AS QTD_PAGAMENTOS\n"
+        "                       FROM (SELECT COALESCE(I.VALOR, M.VALOR, T.VALOR) AS VALOR\n"
+        "                               FROM VORNA_FIN.ITEM_PAGAMENTO_ELETRONICO I\n"
+        "                               JOIN VORNA_FIN.TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR = "
+        "I.SEQUENCIAL_TITULO_PAGAR\n"
+        "                               LEFT JOIN VORNA_FIN.TITULO_PAGAR_MODALIDADE M\n"
+        "                                 ON M.ID_TITULO_PAGAR_MODALIDADE = I.ID_TITULO_PAGAR_MODALIDADE\n"
+        "                              WHERE I.SEQUENCIAL_PAGAMENTO = :SEQUENCIAL_PAGAMENTO\n"
+        "                             UNION ALL\n"
+        "                             SELECT TR.VALOR FROM VORNA_FIN.ITEM_PAGAMENTO_TRANSFERENCIA TR\n"
+        "                              WHERE TR.SEQUENCIAL_PAGAMENTO = :SEQUENCIAL_PAGAMENTO) S) TOT\n"
         "         WHERE X.SEQUENCIAL_PAGAMENTO = :SEQUENCIAL_PAGAMENTO\n"
         "         ORDER BY X.TIPO, X.SEQUENCIAL_ITEM_PAGAMENTO) V\n"
         " CROSS JOIN LATERAL (\n"
