@@ -50,7 +50,7 @@ std::vector<ObjetoGlobal> &ObjetosGlobais() {
 }
 
 bool g_iniciada = false;
-bool g_cargaPendente = true;   // the load-time start-up has not run yet
+bool g_cargaPendente = true; // the load-time start-up has not run yet
 bool g_rotinaFinal = false;
 
 // What LibExit leaves to the library's application object (the report
@@ -69,7 +69,8 @@ void LiberaComAplicacao() {
     }
 }
 
-const QString kMensagemRelogio = QStringLiteral("Data/hora do servidor é muito diferente do computador local.");
+const QString kMensagemRelogio =
+    QStringLiteral("Data/hora do servidor é muito diferente do computador local.");
 
 } // namespace
 
@@ -82,7 +83,9 @@ bool RegistraObjetoGlobal(int ordem, const QString &nome, std::function<void()> 
     return true;
 }
 
-bool BibliotecaIniciada() { return g_iniciada; }
+bool BibliotecaIniciada() {
+    return g_iniciada;
+}
 
 void IniciaBiblioteca() {
     g_cargaPendente = false;
@@ -109,7 +112,7 @@ bool RelogiosCompativeis(const QDateTime &Servidor, const QDateTime &Local) {
     // Whole seconds: the server's clock has no fractions, and exactly three
     // hours either way still passes.
     const qint64 diferenca = Local.toSecsSinceEpoch() - Servidor.toSecsSinceEpoch();
-    constexpr qint64 limite = 3 * 3600;   // 0.125 day
+    constexpr qint64 limite = 3 * 3600; // 0.125 day
     return diferenca >= -limite && diferenca <= limite;
 }
 

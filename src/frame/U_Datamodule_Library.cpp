@@ -35,14 +35,14 @@ TDataModule_Library::~TDataModule_Library() {
 }
 
 QStringList TDataModule_Library::ParametrosProjeto() {
-    return {"NET PROTOCOL=TNS",         "OPEN MODE=READ/WRITE",
-            "SCHEMA CACHE SIZE=8",      "LANGDRIVER=BLLT1PT0",
-            "SQLQRYMODE=SERVER",        "SQLPASSTHRU MODE=SHARED AUTOCOMMIT",
-            "SCHEMA CACHE TIME=-1",     "MAX ROWS=-1",
-            "BATCH COUNT=200",          "ENABLE SCHEMA CACHE=FALSE",
-            "ENABLE BCD=FALSE",         "ENABLE INTEGERS=FALSE",
-            "LIST SYNONYMS=NONE",       "ROWSET SIZE=20",
-            "BLOBS TO CACHE=6144",      "BLOB SIZE=8192",
+    return {"NET PROTOCOL=TNS",     "OPEN MODE=READ/WRITE",
+            "SCHEMA CACHE SIZE=8",  "LANGDRIVER=BLLT1PT0",
+            "SQLQRYMODE=SERVER",    "SQLPASSTHRU MODE=SHARED AUTOCOMMIT",
+            "SCHEMA CACHE TIME=-1", "MAX ROWS=-1",
+            "BATCH COUNT=200",      "ENABLE SCHEMA CACHE=FALSE",
+            "ENABLE BCD=FALSE",     "ENABLE INTEGERS=FALSE",
+            "LIST SYNONYMS=NONE",   "ROWSET SIZE=20",
+            "BLOBS TO CACHE=6144",  "BLOB SIZE=8192",
             "DEFAULT COMPANY=1"};
 }
 
@@ -53,7 +53,7 @@ QString TDataModule_Library::ArquivoTraducaoGrid() {
 
 void TDataModule_Library::DataModuleCreate(ui::TObject *) {
     const QString arquivo = ArquivoTraducaoGrid();
-    if (!QFileInfo::exists(arquivo)) return;   // the built-in texts stay
+    if (!QFileInfo::exists(arquivo)) return; // the built-in texts stay
     try {
         cxLocalizer.LoadFromFile(arquivo);
         cxLocalizer.SetLanguageIndex(1);
@@ -67,8 +67,8 @@ void TDataModule_Library::DataModuleCreate(ui::TObject *) {
 void TcxLocalizer::LoadFromFile(const QString &FileName) {
     QFile f(FileName);
     if (!f.open(QIODevice::ReadOnly))
-        throw data::Exception(QString("Não foi possível ler o arquivo de tradução \"%1\": %2")
-                                  .arg(FileName, f.errorString()));
+        throw data::Exception(
+            QString("Não foi possível ler o arquivo de tradução \"%1\": %2").arg(FileName, f.errorString()));
     QByteArray bytes = f.readAll();
     if (bytes.startsWith("\xEF\xBB\xBF")) bytes.remove(0, 3);
     // Saved as UTF-8 or in the Windows code page.
@@ -91,11 +91,13 @@ void TcxLocalizer::LoadFromFile(const QString &FileName) {
         const int eq = linha.indexOf('=');
         if (eq <= 0 || textos.isEmpty()) continue;
         QString valor = linha.mid(eq + 1).trimmed();
-        if (valor.size() >= 2 && valor.startsWith('"') && valor.endsWith('"')) valor = valor.mid(1, valor.size() - 2);
+        if (valor.size() >= 2 && valor.startsWith('"') && valor.endsWith('"'))
+            valor = valor.mid(1, valor.size() - 2);
         textos.last().insert(linha.left(eq).trimmed().toUpper(), valor);
     }
     if (idiomas.isEmpty())
-        throw data::Exception(QString("O arquivo de tradução \"%1\" não define nenhum idioma.").arg(FileName));
+        throw data::Exception(
+            QString("O arquivo de tradução \"%1\" não define nenhum idioma.").arg(FileName));
     languages_ = idiomas;
     texts_ = textos;
     language_ = -1;

@@ -48,7 +48,7 @@ public:
     // (the installation's ERP_DATABASE, else the libpq defaults).
     data::TDatabase *Database1 = nullptr;
     lang::TsiLangDispatcher *siLangDispatcher_Main = nullptr;
-    TcxLocalizer cxLocalizer;   // inactive unless the translation file exists
+    TcxLocalizer cxLocalizer; // inactive unless the translation file exists
 
     // The parameter list used when the object connects by itself (DBSync
     // replaces it with the host's session lines).

@@ -123,8 +123,8 @@ bool NomeDeColunaValido(const QString &Coluna) {
 }
 
 bool ListaDeCamposValida(const QString &Campos) {
-    static const QRegularExpression item("^\\s*(\\*|" + kIdent + "(\\." + kIdent + ")?(\\.\\*)?(\\s+(AS\\s+)?" +
-                                             kIdent + ")?)\\s*$",
+    static const QRegularExpression item("^\\s*(\\*|" + kIdent + "(\\." + kIdent +
+                                             ")?(\\.\\*)?(\\s+(AS\\s+)?" + kIdent + ")?)\\s*$",
                                          QRegularExpression::CaseInsensitiveOption);
     if (Campos.trimmed().isEmpty()) return false;
     const QStringList partes = Campos.split(',');
@@ -262,20 +262,20 @@ bool UsuarioPossuiRole(const QString &Role) {
     // The role granted to the login user, directly or through another role.
     // Role names are compared as written, or as the server folds an
     // unquoted name (Oracle's upper-case names are lower case here).
-    auto q = NovaConsulta({"SELECT 1 FROM PG_ROLES R",
-                           " WHERE (R.ROLNAME = :ROLE OR R.ROLNAME = LOWER(:ROLE))",
-                           "   AND PG_HAS_ROLE(SESSION_USER, R.OID, 'MEMBER')"});
+    auto q =
+        NovaConsulta({"SELECT 1 FROM PG_ROLES R", " WHERE (R.ROLNAME = :ROLE OR R.ROLNAME = LOWER(:ROLE))",
+                      "   AND PG_HAS_ROLE(SESSION_USER, R.OID, 'MEMBER')"});
     q->ParamByName("ROLE").SetAsString(Role);
     q->Open();
     return !q->IsEmpty();
 }
 
 bool RecursoAPIConfigurado(const QString &NomeApi, const QString &NomeRecurso) {
-    auto q = NovaConsulta({"SELECT 1 FROM VORNA_MAT.INTEGRACAO_API A",
-                           "  JOIN VORNA_MAT.INTEGRACAO_RECURSO R ON R.ID_INTEGRACAO_API = A.ID_INTEGRACAO_API",
-                           " WHERE UPPER(R.NOME_RECURSO) = UPPER(:RECURSO)",
-                           "   AND STRPOS(UPPER(A.NOME), UPPER(:API)) > 0",
-                           "   AND A.URL IS NOT NULL"});
+    auto q =
+        NovaConsulta({"SELECT 1 FROM VORNA_MAT.INTEGRACAO_API A",
+                      "  JOIN VORNA_MAT.INTEGRACAO_RECURSO R ON R.ID_INTEGRACAO_API = A.ID_INTEGRACAO_API",
+                      " WHERE UPPER(R.NOME_RECURSO) = UPPER(:RECURSO)",
+                      "   AND STRPOS(UPPER(A.NOME), UPPER(:API)) > 0", "   AND A.URL IS NOT NULL"});
     q->ParamByName("RECURSO").SetAsString(NomeRecurso);
     q->ParamByName("API").SetAsString(NomeApi);
     q->Open();
@@ -290,12 +290,13 @@ QString TraduzMensagem(const QString &Mensagem) {
 }
 
 QString LeParametrosSessao() {
-    auto q = NovaConsulta({"SELECT NAME, C_VALUE FROM VORNA.VORNA_SESSION",
-                           " WHERE NAME LIKE '*BDE*%' ORDER BY N_VALUE"});
+    auto q = NovaConsulta(
+        {"SELECT NAME, C_VALUE FROM VORNA.VORNA_SESSION", " WHERE NAME LIKE '*BDE*%' ORDER BY N_VALUE"});
     q->Open();
     QStringList linhas;
     for (q->First(); !q->Eof(); q->Next())
-        linhas << q->FieldByName("NAME").AsString().remove("*BDE*") + "=" + q->FieldByName("C_VALUE").AsString();
+        linhas << q->FieldByName("NAME").AsString().remove("*BDE*") + "=" +
+                      q->FieldByName("C_VALUE").AsString();
     q->Close();
     if (!linhas.isEmpty()) {
         q->SQL() = QStringList{"DELETE FROM VORNA.VORNA_SESSION WHERE NAME LIKE '*BDE*%'"};
@@ -308,10 +309,11 @@ QString LeParametrosSessao() {
 
 int VerificaLiberacaoVencimento(const QString &NumeroTitulo, const QString &Usuario, double CodigoEmpresa,
                                 double CodigoFornecedor, const QDateTime &DataVencimento) {
-    auto q = NovaConsulta({"SELECT PKG_TITULO_PAGAR.LIBERACAOVENCIMENTOPAGAR(CAST(:CODIGO_EMPRESA AS NUMERIC),",
-                           "         CAST(:CODIGO_FORNECEDOR AS NUMERIC), CAST(:NUMERO_TITULO AS TEXT),",
-                           "         CAST(:USUARIO_LIBERADO AS TEXT), CAST(:DATA_VENCIMENTO AS DATE)) AS LIBERACAO",
-                           "  FROM VORNA.DUAL"});
+    auto q = NovaConsulta(
+        {"SELECT PKG_TITULO_PAGAR.LIBERACAOVENCIMENTOPAGAR(CAST(:CODIGO_EMPRESA AS NUMERIC),",
+         "         CAST(:CODIGO_FORNECEDOR AS NUMERIC), CAST(:NUMERO_TITULO AS TEXT),",
+         "         CAST(:USUARIO_LIBERADO AS TEXT), CAST(:DATA_VENCIMENTO AS DATE)) AS LIBERACAO",
+         "  FROM VORNA.DUAL"});
     q->ParamByName("CODIGO_EMPRESA").SetAsFloat(CodigoEmpresa);
     q->ParamByName("CODIGO_FORNECEDOR").SetAsFloat(CodigoFornecedor);
     q->ParamByName("NUMERO_TITULO").SetAsString(NumeroTitulo);
@@ -323,10 +325,11 @@ int VerificaLiberacaoVencimento(const QString &NumeroTitulo, const QString &Usua
 
 QString FormataNumeroTituloReceber(const QString &NumeroTitulo, const QString &Separador,
                                    const QString &Formato, double CodigoEmpresa, double Parcela) {
-    auto q = NovaConsulta({"SELECT PKG_TITULO_RECEBER.FORMATANUMEROTITULORECEBER(CAST(:P_CODIGO_EMPRESA AS NUMERIC),",
-                           "         CAST(:P_NUMERO_TITULO AS TEXT), CAST(:P_PARCELA AS NUMERIC),",
-                           "         CAST(:P_SEPARADOR AS TEXT), CAST(:P_FORMATO AS TEXT)) AS RETORNO",
-                           "  FROM VORNA.CONFIG_VORNA"});
+    auto q = NovaConsulta(
+        {"SELECT PKG_TITULO_RECEBER.FORMATANUMEROTITULORECEBER(CAST(:P_CODIGO_EMPRESA AS NUMERIC),",
+         "         CAST(:P_NUMERO_TITULO AS TEXT), CAST(:P_PARCELA AS NUMERIC),",
+         "         CAST(:P_SEPARADOR AS TEXT), CAST(:P_FORMATO AS TEXT)) AS RETORNO",
+         "  FROM VORNA.CONFIG_VORNA"});
     q->ParamByName("P_CODIGO_EMPRESA").SetAsFloat(CodigoEmpresa);
     q->ParamByName("P_NUMERO_TITULO").SetAsString(NumeroTitulo);
     q->ParamByName("P_PARCELA").SetAsFloat(Parcela);
@@ -337,19 +340,20 @@ QString FormataNumeroTituloReceber(const QString &NumeroTitulo, const QString &S
 
 bool BoletoHomologado(const QString &Conta, bool MostraMensagem, double SequencialContaCorrente,
                       double IdEspecieCobranca) {
-    auto q = NovaConsulta({"SELECT 1 FROM VORNA_FIN.HOMOLOGACAO_BOLETO",
-                           " WHERE ID_ESPECIE_COBRANCA = :ESPECIE",
-                           "   AND SEQUENCIAL_CONTA_CORRENTE = :CONTA"});
+    auto q =
+        NovaConsulta({"SELECT 1 FROM VORNA_FIN.HOMOLOGACAO_BOLETO", " WHERE ID_ESPECIE_COBRANCA = :ESPECIE",
+                      "   AND SEQUENCIAL_CONTA_CORRENTE = :CONTA"});
     q->ParamByName("ESPECIE").SetAsFloat(IdEspecieCobranca);
     q->ParamByName("CONTA").SetAsFloat(SequencialContaCorrente);
     q->Open();
     if (!q->IsEmpty()) return true;
     if (MostraMensagem) {
         // The text has room for the system version; none is supplied.
-        QString texto = "ATENÇÃO: Não está homologada a impressão de boleto para a conta " + Conta +
-                        ", espécie de cobrança " +
-                        QString("%1").arg(qint64(IdEspecieCobranca), 5, 10, QChar('0')) + "#VERSAO_SISTEMA" +
-                        " e não será possível a emissão do boleto, por favor, contacte o administrador do sistema!";
+        QString texto =
+            "ATENÇÃO: Não está homologada a impressão de boleto para a conta " + Conta +
+            ", espécie de cobrança " + QString("%1").arg(qint64(IdEspecieCobranca), 5, 10, QChar('0')) +
+            "#VERSAO_SISTEMA" +
+            " e não será possível a emissão do boleto, por favor, contacte o administrador do sistema!";
         texto.replace("#VERSAO_SISTEMA", QString());
         ui::Application->MessageBox(texto, ".:: Advertência ::.", ui::MB_OK | ui::MB_ICONWARNING);
     }
@@ -358,7 +362,8 @@ bool BoletoHomologado(const QString &Conta, bool MostraMensagem, double Sequenci
 
 bool CategoriaPedidoAtiva(double SequencialCategoria) {
     if (SequencialCategoria == 0) return true;
-    auto q = NovaConsulta({"SELECT ATIVA FROM VORNA_VEN.CATEGORIA_PEDIDO WHERE SEQUENCIAL_CATEGORIA_PEDIDO = :CATEGORIA"});
+    auto q = NovaConsulta(
+        {"SELECT ATIVA FROM VORNA_VEN.CATEGORIA_PEDIDO WHERE SEQUENCIAL_CATEGORIA_PEDIDO = :CATEGORIA"});
     q->ParamByName("CATEGORIA").SetAsFloat(SequencialCategoria);
     q->Open();
     if (q->IsEmpty()) {
@@ -398,7 +403,9 @@ void VerificaPermissaoCTe() {
     }
 }
 
-bool PermiteImprimir() { return true; }
+bool PermiteImprimir() {
+    return true;
+}
 
 // ---------------------------------------------------------------- key lists and audit
 
@@ -430,7 +437,8 @@ void InsereClausulaIn(int Chave, const QVariant &Valor) {
     default:
         throw data::Exception("Tipo de dado inválido!");
     }
-    auto q = NovaConsulta({"INSERT INTO VORNA.CLAUSULA_IN ( CHAVE , " + coluna + " ) VALUES ( :CHAVE , :DADOS )"});
+    auto q =
+        NovaConsulta({"INSERT INTO VORNA.CLAUSULA_IN ( CHAVE , " + coluna + " ) VALUES ( :CHAVE , :DADOS )"});
     q->ParamByName("CHAVE").SetAsInteger(Chave);
     data::TParam &dados = q->ParamByName("DADOS");
     if (coluna == "NUMERO")
@@ -453,8 +461,9 @@ void RegistraLogAuditoria(const QString &Log, const QString &Acao, const QString
     // is committed with the caller's work), outside one it commits by itself.
     try {
         EmSavepoint([&] {
-            auto q = NovaConsulta({"INSERT INTO VORNA.LOG_VORNA (USUARIO, DATA, FORM, ACTION, OBSERVACAO)",
-                                   "VALUES (UPPER(SESSION_USER), VORNA.DATA_SERVIDOR(), :FORM, :ACTION, :LOG)"});
+            auto q =
+                NovaConsulta({"INSERT INTO VORNA.LOG_VORNA (USUARIO, DATA, FORM, ACTION, OBSERVACAO)",
+                              "VALUES (UPPER(SESSION_USER), VORNA.DATA_SERVIDOR(), :FORM, :ACTION, :LOG)"});
             q->ParamByName("FORM").SetAsString(Formulario);
             q->ParamByName("ACTION").SetAsString(Acao);
             q->ParamByName("LOG").SetAsString(Log);
@@ -535,12 +544,12 @@ void AplicaPreferencias(const QByteArray &Texto, ui::TWinControl *Grupo) {
 }
 
 void SalvaPreferencias(const QString &Formulario, ui::TWinControl *Grupo) {
-    auto q = NovaConsulta({"WITH ALTERADA AS (",
-                           "  UPDATE VORNA.PREFERENCIA_USUARIO SET PREFERENCIA = :PREFERENCIA",
-                           "   WHERE USERNAME = UPPER(SESSION_USER) AND FORM = :FORM RETURNING 1)",
-                           "INSERT INTO VORNA.PREFERENCIA_USUARIO (ID_PREFERENCIA_USUARIO, USERNAME, FORM, PREFERENCIA)",
-                           "SELECT NEXTVAL('VORNA.SQ_PREFERENCIA_USUARIO'), UPPER(SESSION_USER), :FORM, :PREFERENCIA",
-                           " WHERE NOT EXISTS (SELECT 1 FROM ALTERADA)"});
+    auto q = NovaConsulta(
+        {"WITH ALTERADA AS (", "  UPDATE VORNA.PREFERENCIA_USUARIO SET PREFERENCIA = :PREFERENCIA",
+         "   WHERE USERNAME = UPPER(SESSION_USER) AND FORM = :FORM RETURNING 1)",
+         "INSERT INTO VORNA.PREFERENCIA_USUARIO (ID_PREFERENCIA_USUARIO, USERNAME, FORM, PREFERENCIA)",
+         "SELECT NEXTVAL('VORNA.SQ_PREFERENCIA_USUARIO'), UPPER(SESSION_USER), :FORM, :PREFERENCIA",
+         " WHERE NOT EXISTS (SELECT 1 FROM ALTERADA)"});
     q->ParamByName("FORM").SetAsString(Formulario);
     q->ParamByName("PREFERENCIA").SetAsBlob(TextoPreferencias(Grupo));
     q->ExecSQL();
@@ -559,8 +568,8 @@ void CarregaPreferencias(const QString &Formulario, ui::TWinControl *Grupo) {
 
 void HabilitaDiferimento(const QString &CodigoSituacaoTributaria, ui::TDBEdit *Edit, int Diferimento) {
     if (Diferimento == -1 && !CodigoSituacaoTributaria.isEmpty()) {
-        const QVariant v = BuscaCampo("VORNA_FIS.SITUACAO_TRIBUTARIA", "DIFERIMENTO", "CODIGO_SITUACAO_TRIBUTARIA",
-                                      "", CodigoSituacaoTributaria);
+        const QVariant v = BuscaCampo("VORNA_FIS.SITUACAO_TRIBUTARIA", "DIFERIMENTO",
+                                      "CODIGO_SITUACAO_TRIBUTARIA", "", CodigoSituacaoTributaria);
         if (!v.isValid())
             throw data::Exception(QString("Não foi possível converter o valor nulo da situação tributária %1 "
                                           "em número.")
@@ -589,7 +598,8 @@ void HabilitaDiferimento(const QString &CodigoSituacaoTributaria, ui::TDBEdit *E
 void TrocaTextoSQL(data::TQuery *Query, const QString &Antigo, const QString &Novo) {
     if (!Query || Antigo.isEmpty()) return;
     QStringList linhas = Query->SQL();
-    for (QString &l : linhas) l.replace(Antigo, Novo, Qt::CaseSensitive);
+    for (QString &l : linhas)
+        l.replace(Antigo, Novo, Qt::CaseSensitive);
     Query->SQL() = linhas;
 }
 
@@ -631,7 +641,8 @@ bool RegistroAlterado(data::TQuery *Query) {
     const auto estado = Query->State();
     for (int i = 0; i < Query->FieldCount(); ++i) {
         data::TField *f = Query->Fields(i);
-        const bool blob = f->DataType() == data::TFieldType::ftBlob || f->DataType() == data::TFieldType::ftMemo;
+        const bool blob =
+            f->DataType() == data::TFieldType::ftBlob || f->DataType() == data::TFieldType::ftMemo;
         if (blob && f->Modified()) return true;
         if (estado == data::TDataSetState::dsEdit && f->Value().toString() != f->OldValue().toString())
             return true;

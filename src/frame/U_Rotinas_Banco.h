@@ -21,7 +21,7 @@
 namespace ui {
 class TWinControl;
 class TDBEdit;
-}
+} // namespace ui
 
 // Set once a browse screen was created in this library session (and by the
 // payment screen when it cancels a write-off); the audit log is written only
@@ -109,6 +109,6 @@ bool RegistroAlterado(data::TQuery *Query);
 void CarregaImagemBlob(data::TQuery *Query, const QString &Campo, const QString &Arquivo);
 
 // Identifier-shaped names the lookups accept in place of a table or column.
-bool NomeDeTabelaValido(const QString &Tabela);   // schema.table, optional alias
-bool NomeDeColunaValido(const QString &Coluna);    // column or alias.column
-bool ListaDeCamposValida(const QString &Campos);   // columns separated by commas
+bool NomeDeTabelaValido(const QString &Tabela);  // schema.table, optional alias
+bool NomeDeColunaValido(const QString &Coluna);  // column or alias.column
+bool ListaDeCamposValida(const QString &Campos); // columns separated by commas

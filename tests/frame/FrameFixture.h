@@ -19,7 +19,8 @@ inline void Sql(PGconn *c, const QString &sql) {
     const auto st = PQresultStatus(r);
     std::string msg = PQresultErrorMessage(r);
     PQclear(r);
-    if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK) throw std::runtime_error(msg + " in: " + sql.toStdString());
+    if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK)
+        throw std::runtime_error(msg + " in: " + sql.toStdString());
 }
 
 inline QString Valor(PGconn *c, const QString &sql) {

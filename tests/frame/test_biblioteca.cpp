@@ -76,11 +76,12 @@ TEST_F(Biblioteca, HandOverInstallsTheSessionLinesAndTheLanguage) {
     Sql(host, "SELECT pkg_vorna.set_empresa(4)");
     Linha("*BDE*LANGUAGE", 2, "2");
     Linha("*BDE*DEFAULT COMPANY", 1, "7");
-    Linha("HOST*BDE*", 3, "fica");          // not meant for the library
+    Linha("HOST*BDE*", 3, "fica"); // not meant for the library
     Linha("*BDE*SERVER NAME*BDE*", 4, "dbname=erp");
     dbsync(host);
     ASSERT_TRUE(Modulo());
-    EXPECT_EQ(Modulo()->Database1->Params, (QStringList{"DEFAULT COMPANY=7", "LANGUAGE=2", "SERVER NAME=dbname=erp"}));
+    EXPECT_EQ(Modulo()->Database1->Params,
+              (QStringList{"DEFAULT COMPANY=7", "LANGUAGE=2", "SERVER NAME=dbname=erp"}));
     EXPECT_EQ(Idioma(), lang::Spanish);
     EXPECT_EQ(Modulo()->Database1->Handle(), host);
     EXPECT_TRUE(Modulo()->Database1->HandleIsShared());
@@ -95,7 +96,7 @@ TEST_F(Biblioteca, LanguageThatIsNoNumberGivesPortuguese) {
     dbsync(host);
     ASSERT_EQ(Idioma(), lang::Spanish);
     Linha("*BDE*LANGUAGE", 1, "espanhol");
-    dbsync(host);   // a second hand-over repeats it all
+    dbsync(host); // a second hand-over repeats it all
     EXPECT_EQ(Idioma(), lang::Portuguese);
     EXPECT_EQ(Modulo()->Database1->Params, QStringList{"LANGUAGE=espanhol"});
 }
@@ -127,12 +128,12 @@ TEST_F(Biblioteca, LibExitLeavesTheHostsConnectionOpen) {
 }
 
 TEST_F(Biblioteca, FailingHandOverStaysInsideTheLibrary) {
-    PGconn *semTabela = testdb::Connect("consulta");   // may not read the session table
+    PGconn *semTabela = testdb::Connect("consulta"); // may not read the session table
     Linha("*BDE*LANGUAGE", 1, "2");
     dbsync(host);
     ASSERT_TRUE(Modulo());
     const QStringList antes = Modulo()->Database1->Params;
-    dbsync(semTabela);   // the error is shown, it does not reach the caller
+    dbsync(semTabela); // the error is shown, it does not reach the caller
     ASSERT_EQ(dlg.Messages().size(), 1u);
     EXPECT_THAT(dlg.Last().text.toStdString(), ::testing::HasSubstr("permission denied"));
     // the handle stays attached with the old parameter list
@@ -175,7 +176,7 @@ TEST_F(Relogio, ModalScreenOpensWithinThreeHoursAndIsFreedAfterwards) {
     for (const char *desvio : {"02:59:00", "-02:59:00", "00:00:00"}) {
         SCOPED_TRACE(desvio);
         mostradas = 0;
-        EXPECT_EQ(Mostra(desvio, true), nullptr);   // freed, variable cleared
+        EXPECT_EQ(Mostra(desvio, true), nullptr); // freed, variable cleared
         EXPECT_EQ(mostradas, 1);
     }
     EXPECT_TRUE(dlg.Messages().empty());
@@ -224,7 +225,7 @@ TEST(TraducaoGrid, LoadsTheSecondLanguageOrTheLast) {
     TcxLocalizer l;
     l.LoadFromFile(arquivo);
     EXPECT_EQ(l.Languages(), (QStringList{"1033", "1046"}));
-    EXPECT_EQ(l.Translate("sdxGridNoDataInfo", "x"), "x");   // inactive
+    EXPECT_EQ(l.Translate("sdxGridNoDataInfo", "x"), "x"); // inactive
     l.SetLanguageIndex(1);
     l.Active = true;
     EXPECT_EQ(l.Translate("SDXGRIDNODATAINFO", "x"), "<Sem dados para exibir>");
@@ -232,7 +233,7 @@ TEST(TraducaoGrid, LoadsTheSecondLanguageOrTheLast) {
     EXPECT_EQ(l.Translate("cxSOutro", "embutido"), "embutido");
 
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write("[1046]\nsdxGridNoDataInfo=Sem dados\xE7\n");   // Windows code page
+    f.write("[1046]\nsdxGridNoDataInfo=Sem dados\xE7\n"); // Windows code page
     f.close();
     TcxLocalizer so;
     so.LoadFromFile(arquivo);
@@ -258,8 +259,9 @@ TEST(FormatoDeData, ShortDateFormatOfTheLibrary) {
     const struct {
         const char *texto;
         QDate data;
-    } casos[] = {{"07/03/2025", QDate(2025, 3, 7)}, {" 7/3/25 ", QDate(2025, 3, 7)}, {"01/01/99", QDate(1999, 1, 1)},
-                 {"31/02/2024", QDate()},           {"2025-03-07", QDate()},          {"", QDate()}};
+    } casos[] = {{"07/03/2025", QDate(2025, 3, 7)}, {" 7/3/25 ", QDate(2025, 3, 7)},
+                 {"01/01/99", QDate(1999, 1, 1)},   {"31/02/2024", QDate()},
+                 {"2025-03-07", QDate()},           {"", QDate()}};
     for (const auto &c : casos) {
         SCOPED_TRACE(c.texto);
         EXPECT_EQ(StrToDate(c.texto), c.data);

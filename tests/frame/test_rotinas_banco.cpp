@@ -38,7 +38,8 @@ TEST(AtivaTrechoSQL, RegionOfTheExampleRoundTrips) {
     data::TQuery q;
     q.SQL() = QStringList{"SELECT * FROM VORNA_FIN.TITULO_PAGAR v", "WHERE 1 = 1", ativo, "ORDER BY 1"};
     AtivaTrechoSQL(&q, {"VENCIMENTO"}, false);
-    EXPECT_EQ(q.SQL(), (QStringList{"SELECT * FROM VORNA_FIN.TITULO_PAGAR v", "WHERE 1 = 1", inativo, "ORDER BY 1"}));
+    EXPECT_EQ(q.SQL(),
+              (QStringList{"SELECT * FROM VORNA_FIN.TITULO_PAGAR v", "WHERE 1 = 1", inativo, "ORDER BY 1"}));
     // the switched-off parameters are no parameters of the statement
     EXPECT_TRUE(data::ParseSql(q.SQLText()).names.isEmpty());
 
@@ -48,7 +49,8 @@ TEST(AtivaTrechoSQL, RegionOfTheExampleRoundTrips) {
 }
 
 TEST(AtivaTrechoSQL, SwitchesEveryRegionOfTheNameAndLeavesOthers) {
-    const QString texto = "/*A(I)*/ x = :p /*A(F)*/ and /*B(I)*/ y = :q /*B(F)*/ and /*A(I)*/ z = w::date /*A(F)*/";
+    const QString texto =
+        "/*A(I)*/ x = :p /*A(F)*/ and /*B(I)*/ y = :q /*B(F)*/ and /*A(I)*/ z = w::date /*A(F)*/";
     const QString desligado = AtivaTrechoTexto(texto, {"A"}, false);
     EXPECT_EQ(desligado,
               "/*A(R) x = ::p A(R)*/ and /*B(I)*/ y = :q /*B(F)*/ and /*A(R) z = w::::date A(R)*/");
@@ -85,8 +87,9 @@ TEST_F(DataBaseFixture, BuscaCampoFindsByKeyAndAddsTheCondition) {
     EXPECT_FALSE(BuscaCampo("VORNA_FIS.EMPRESA", "RAZAO_SOCIAL", "CODIGO_EMPRESA",
                             "RAMO_ATIVIDADE IS NOT NULL OR 1 = 0", 2.0)
                      .isValid());
-    EXPECT_TRUE(BuscaCampo("VORNA_FIS.EMPRESA", "RAZAO_SOCIAL", "CODIGO_EMPRESA", "RAMO_ATIVIDADE = 'Abate'", 1.0)
-                    .isValid());
+    EXPECT_TRUE(
+        BuscaCampo("VORNA_FIS.EMPRESA", "RAZAO_SOCIAL", "CODIGO_EMPRESA", "RAMO_ATIVIDADE = 'Abate'", 1.0)
+            .isValid());
     // a null column of a found row is null too
     EXPECT_FALSE(BuscaCampo("VORNA_FIS.EMPRESA", "RAMO_ATIVIDADE", "CODIGO_EMPRESA", "", 2.0).isValid());
 }
@@ -111,9 +114,10 @@ TEST_F(DataBaseFixture, LookupsTakeOnlyNamesForTablesAndColumns) {
 
 TEST_F(DataBaseFixture, BuscaRegistroGivesEveryColumnAsText) {
     testdb::Exec("DELETE FROM vorna_fis.empresa");
-    testdb::Exec("INSERT INTO vorna_fis.empresa (codigo_empresa, razao_social, ramo_atividade) VALUES (3, 'Três', NULL)");
-    auto reg = BuscaRegistro("VORNA_FIS.EMPRESA", "CODIGO_EMPRESA, RAZAO_SOCIAL, RAMO_ATIVIDADE", "CODIGO_EMPRESA",
-                             "", 3.0);
+    testdb::Exec("INSERT INTO vorna_fis.empresa (codigo_empresa, razao_social, ramo_atividade) VALUES (3, "
+                 "'Três', NULL)");
+    auto reg = BuscaRegistro("VORNA_FIS.EMPRESA", "CODIGO_EMPRESA, RAZAO_SOCIAL, RAMO_ATIVIDADE",
+                             "CODIGO_EMPRESA", "", 3.0);
     ASSERT_TRUE(reg);
     EXPECT_EQ(reg->ParamByName("codigo_empresa").AsString(), "3");
     EXPECT_EQ(reg->ParamByName("RAZAO_SOCIAL").AsString(), "Três");
@@ -149,7 +153,8 @@ TEST_F(DataBaseFixture, ProximoSequencialTrimsTheNameAndNamesItInTheError) {
 
 TEST_F(DataBaseFixture, SessionUserCompanyAndInstallation) {
     EXPECT_EQ(UsuarioBanco(), "OPERADOR");
-    EXPECT_EQ(CodigoUsuarioBanco(), Valor(host, "SELECT oid FROM pg_roles WHERE rolname = 'operador'").toInt());
+    EXPECT_EQ(CodigoUsuarioBanco(),
+              Valor(host, "SELECT oid FROM pg_roles WHERE rolname = 'operador'").toInt());
     Sql(host, "SELECT pkg_vorna.set_empresa(3)");
     EXPECT_EQ(EmpresaAtual(), QVariant(3));
     testdb::Exec("DELETE FROM vorna.parameters");
@@ -191,9 +196,10 @@ TEST_F(DataBaseFixture, LogotipoDaEmpresaAtual) {
     QBuffer buf(&png);
     buf.open(QIODevice::WriteOnly);
     img.save(&buf, "PNG");
-    testdb::Exec("INSERT INTO vorna_fis.empresa (codigo_empresa, razao_social, logotipo) VALUES (1, 'Um', $1::bytea), "
-                 "(2, 'Dois', NULL), (3, 'Três', '\\x00ff'::bytea)",
-                 {QString("\\x") + QString::fromLatin1(png.toHex())});
+    testdb::Exec(
+        "INSERT INTO vorna_fis.empresa (codigo_empresa, razao_social, logotipo) VALUES (1, 'Um', $1::bytea), "
+        "(2, 'Dois', NULL), (3, 'Três', '\\x00ff'::bytea)",
+        {QString("\\x") + QString::fromLatin1(png.toHex())});
     Sql(host, "SELECT pkg_vorna.set_empresa(1)");
     auto logo = LogotipoEmpresa();
     ASSERT_TRUE(logo);
@@ -218,7 +224,7 @@ TEST_F(DataBaseFixture, RecursoAPIConfigurado) {
                  "(1, 'Viagem'), (2, 'Boleto')");
     EXPECT_TRUE(RecursoAPIConfigurado("trafegus", "VIAGEM"));
     EXPECT_FALSE(RecursoAPIConfigurado("trafegus", "Rota"));
-    EXPECT_FALSE(RecursoAPIConfigurado("boleto", "Boleto"));   // no URL
+    EXPECT_FALSE(RecursoAPIConfigurado("boleto", "Boleto")); // no URL
     EXPECT_FALSE(RecursoAPIConfigurado("%", "Viagem"));
 }
 
@@ -228,7 +234,7 @@ TEST_F(DataBaseFixture, InsereClausulaInPlacesTheValueByItsKind) {
     LimpaClausulaIn(7);
     const struct {
         QVariant valor;
-        const char *coluna;   // nullptr: refused
+        const char *coluna; // nullptr: refused
     } casos[] = {
         {QVariant(int(42)), "numero"},
         {QVariant(short(-3)), "numero"},
@@ -251,7 +257,8 @@ TEST_F(DataBaseFixture, InsereClausulaInPlacesTheValueByItsKind) {
             EXPECT_EQ(Mensagem([&] { InsereClausulaIn(7, c.valor); }), "Tipo de dado inválido!");
             continue;
         }
-        const QString conta = QString("SELECT count(%1) FROM vorna.clausula_in WHERE chave = 7").arg(c.coluna);
+        const QString conta =
+            QString("SELECT count(%1) FROM vorna.clausula_in WHERE chave = 7").arg(c.coluna);
         const int antes = Valor(host, conta).toInt();
         InsereClausulaIn(7, c.valor);
         ++esperadas;
@@ -259,11 +266,16 @@ TEST_F(DataBaseFixture, InsereClausulaInPlacesTheValueByItsKind) {
     }
     EXPECT_EQ(Valor(host, "SELECT count(*) FROM vorna.clausula_in WHERE chave = 7").toInt(), esperadas);
     EXPECT_EQ(Valor(host, "SELECT count(*) FROM vorna.clausula_in WHERE chave = 7 AND "
-                          "num_nonnulls(numero, data, caracter) <> 1").toInt(), 0);
+                          "num_nonnulls(numero, data, caracter) <> 1")
+                  .toInt(),
+              0);
     EXPECT_EQ(Valor(host, "SELECT string_agg(numero::text, ' ' ORDER BY numero) FROM vorna.clausula_in "
-                          "WHERE chave = 7"), "-3 1.25 2.5 42 200");
-    EXPECT_EQ(Valor(host, "SELECT string_agg(data::text, ' ' ORDER BY data) FROM vorna.clausula_in WHERE chave = 7"),
-              "2024-02-29 13:45:10 2024-03-01 00:00:00");
+                          "WHERE chave = 7"),
+              "-3 1.25 2.5 42 200");
+    EXPECT_EQ(
+        Valor(host,
+              "SELECT string_agg(data::text, ' ' ORDER BY data) FROM vorna.clausula_in WHERE chave = 7"),
+        "2024-02-29 13:45:10 2024-03-01 00:00:00");
 }
 
 TEST_F(DataBaseFixture, KeyListsBelongToTheirKeyAndTheirSession) {
@@ -286,16 +298,13 @@ TEST_F(DataBaseFixture, KeyListsBelongToTheirKeyAndTheirSession) {
 
 TEST_F(DataBaseFixture, AuditLogIsWrittenOnlyUnderItsConditions) {
     const struct {
-        const char *ativa;   // SQL value of ativa_log_auditoria
+        const char *ativa; // SQL value of ativa_log_auditoria
         bool gridCriado;
         const char *usuario;
         bool grava;
     } casos[] = {
-        {"0", true, "operador", true},
-        {"1", true, "operador", false},
-        {"NULL", true, "operador", false},
-        {"0", false, "operador", false},
-        {"0", true, "vorna", false},
+        {"0", true, "operador", true},   {"1", true, "operador", false}, {"NULL", true, "operador", false},
+        {"0", false, "operador", false}, {"0", true, "vorna", false},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(std::string(c.ativa) + " " + (c.gridCriado ? "grid" : "sem grid") + " " + c.usuario);
@@ -307,10 +316,12 @@ TEST_F(DataBaseFixture, AuditLogIsWrittenOnlyUnderItsConditions) {
         RegistraLogAuditoria("Título 123 excluído", "EXCLUSAO", "TF_Titulo_Pagar");
         dm->Database1->SetHandle(host);
         PQfinish(sessao);
-        const auto linhas = testdb::Rows("SELECT usuario, form, action, observacao, data IS NOT NULL FROM vorna.log_vorna");
+        const auto linhas =
+            testdb::Rows("SELECT usuario, form, action, observacao, data IS NOT NULL FROM vorna.log_vorna");
         if (c.grava) {
             ASSERT_EQ(linhas.size(), 1);
-            EXPECT_EQ(linhas[0], (QVariantList{"OPERADOR", "TF_Titulo_Pagar", "EXCLUSAO", "Título 123 excluído", "t"}));
+            EXPECT_EQ(linhas[0],
+                      (QVariantList{"OPERADOR", "TF_Titulo_Pagar", "EXCLUSAO", "Título 123 excluído", "t"}));
         } else {
             EXPECT_TRUE(linhas.isEmpty());
         }
@@ -333,14 +344,14 @@ TEST_F(DataBaseFixture, AuditRowNeverCommitsNorSpoilsTheCallersWork) {
     dm->Database1->StartTransaction();
     Sql(host, "INSERT INTO vorna.log_vorna (usuario, form) VALUES ('CHAMADOR', 'X')");
     RegistraLogAuditoria("obs", "ACAO", "TF_A");
-    EXPECT_EQ(testdb::Scalar("SELECT count(*) FROM vorna.log_vorna").toInt(), 0);   // nothing visible outside
+    EXPECT_EQ(testdb::Scalar("SELECT count(*) FROM vorna.log_vorna").toInt(), 0); // nothing visible outside
     dm->Database1->Rollback();
     EXPECT_EQ(testdb::Scalar("SELECT count(*) FROM vorna.log_vorna WHERE usuario = 'CHAMADOR'").toInt(), 0);
 
     // a failing audit insert is silent and the caller's transaction goes on
     dm->Database1->StartTransaction();
     Sql(host, "INSERT INTO vorna.log_vorna (usuario, form) VALUES ('CHAMADOR', 'X')");
-    EXPECT_NO_THROW(RegistraLogAuditoria(QString(5000, 'x'), "ACAO", "TF_A"));   // longer than the column
+    EXPECT_NO_THROW(RegistraLogAuditoria(QString(5000, 'x'), "ACAO", "TF_A")); // longer than the column
     dm->Database1->Commit();
     EXPECT_EQ(testdb::Scalar("SELECT count(*) FROM vorna.log_vorna").toInt(), 1);
 
@@ -355,8 +366,9 @@ TEST_F(DataBaseFixture, AuditRowNeverCommitsNorSpoilsTheCallersWork) {
 // ---------------------------------------------------------------- business checks
 
 TEST_F(DataBaseFixture, ChecksOfCategoryEntityAndLayout) {
-    testdb::Exec("INSERT INTO vorna_ven.categoria_pedido (sequencial_categoria_pedido, descricao, ativa) VALUES "
-                 "(1, 'Ativa', 1), (2, 'Desativada', 0)");
+    testdb::Exec(
+        "INSERT INTO vorna_ven.categoria_pedido (sequencial_categoria_pedido, descricao, ativa) VALUES "
+        "(1, 'Ativa', 1), (2, 'Desativada', 0)");
     testdb::Exec("INSERT INTO vorna_ven.entidade (id_entidade, nome, ativa) VALUES (5, 'E', 0), (6, 'F', 1)");
     testdb::Exec("INSERT INTO vorna_ven.layout_exp (id_layout_exp, ativo) VALUES (1, 1)");
     ui::ScriptedDialogs dlg;
@@ -381,7 +393,8 @@ TEST_F(DataBaseFixture, ChecksOfCategoryEntityAndLayout) {
 }
 
 TEST_F(DataBaseFixture, BoletoHomologado) {
-    testdb::Exec("INSERT INTO vorna_fin.homologacao_boleto (id_especie_cobranca, sequencial_conta_corrente) VALUES (12, 300)");
+    testdb::Exec("INSERT INTO vorna_fin.homologacao_boleto (id_especie_cobranca, sequencial_conta_corrente) "
+                 "VALUES (12, 300)");
     ui::ScriptedDialogs dlg;
     EXPECT_TRUE(BoletoHomologado("1234-5", true, 300, 12));
     EXPECT_FALSE(BoletoHomologado("1234-5", false, 300, 13));
@@ -390,20 +403,23 @@ TEST_F(DataBaseFixture, BoletoHomologado) {
     ASSERT_EQ(dlg.Messages().size(), 1u);
     EXPECT_EQ(dlg.Last().caption, ".:: Advertência ::.");
     EXPECT_EQ(dlg.Last().type, ui::mtWarning);
-    EXPECT_EQ(dlg.Last().text.toStdString(),
-              "ATENÇÃO: Não está homologada a impressão de boleto para a conta 1234-5, espécie de cobrança 00012 "
-              "e não será possível a emissão do boleto, por favor, contacte o administrador do sistema!");
+    EXPECT_EQ(
+        dlg.Last().text.toStdString(),
+        "ATENÇÃO: Não está homologada a impressão de boleto para a conta 1234-5, espécie de cobrança 00012 "
+        "e não será possível a emissão do boleto, por favor, contacte o administrador do sistema!");
 }
 
 TEST_F(DataBaseFixture, VerificaPermissaoCTe) {
-    const QString aviso = "O seu Usuário não tem Permissão para Manifestar um CTe (Cadastro de Funcionário aba "
-                          "\"Permissões\" sub-aba \"CTe\". Por Favor Verifique!";
+    const QString aviso =
+        "O seu Usuário não tem Permissão para Manifestar um CTe (Cadastro de Funcionário aba "
+        "\"Permissões\" sub-aba \"CTe\". Por Favor Verifique!";
     ui::ScriptedDialogs dlg;
     testdb::Exec("DELETE FROM vorna_rh.funcionario");
-    EXPECT_THROW(VerificaPermissaoCTe(), data::EAbort);   // no employee row
-    testdb::Exec("INSERT INTO vorna_rh.funcionario (codigo_funcionario, nome, username, cte_permitir_faturar) "
-                 "VALUES (1, 'Operador', 'OPERADOR', NULL)");
-    EXPECT_NO_THROW(VerificaPermissaoCTe());   // null counts as allowed
+    EXPECT_THROW(VerificaPermissaoCTe(), data::EAbort); // no employee row
+    testdb::Exec(
+        "INSERT INTO vorna_rh.funcionario (codigo_funcionario, nome, username, cte_permitir_faturar) "
+        "VALUES (1, 'Operador', 'OPERADOR', NULL)");
+    EXPECT_NO_THROW(VerificaPermissaoCTe()); // null counts as allowed
     testdb::Exec("UPDATE vorna_rh.funcionario SET cte_permitir_faturar = 0");
     EXPECT_THROW(VerificaPermissaoCTe(), data::EAbort);
     ASSERT_EQ(dlg.Messages().size(), 2u);
@@ -412,16 +428,18 @@ TEST_F(DataBaseFixture, VerificaPermissaoCTe) {
 }
 
 TEST_F(DataBaseFixture, DueDateReleaseAndReceivableNumbers) {
-    testdb::Exec("INSERT INTO vorna_fin.liberacao_vencimento_pagar (codigo_empresa, codigo_fornecedor, numero_titulo, "
-                 "data_vencimento, usuario_liberado) VALUES (1, 50, 'NF123', '2025-03-10', 'OPERADOR'), "
-                 "(1, 50, 'NF124', '2025-03-10', NULL)");
+    testdb::Exec(
+        "INSERT INTO vorna_fin.liberacao_vencimento_pagar (codigo_empresa, codigo_fornecedor, numero_titulo, "
+        "data_vencimento, usuario_liberado) VALUES (1, 50, 'NF123', '2025-03-10', 'OPERADOR'), "
+        "(1, 50, 'NF124', '2025-03-10', NULL)");
     const QDateTime dia(QDate(2025, 3, 10), QTime(15, 30));
     EXPECT_EQ(VerificaLiberacaoVencimento("NF123", "OPERADOR", 1, 50, dia), 1);
     EXPECT_EQ(VerificaLiberacaoVencimento("NF123", "OUTRO", 1, 50, dia), 0);
     EXPECT_EQ(VerificaLiberacaoVencimento("NF124", "OUTRO", 1, 50, dia), 1);
     EXPECT_EQ(VerificaLiberacaoVencimento("NF123", "OPERADOR", 1, 50, dia.addDays(1)), 0);
 
-    testdb::Exec("UPDATE vorna.config_vorna SET separador_parcela_receber = NULL, formato_sufixo_parcela = NULL");
+    testdb::Exec(
+        "UPDATE vorna.config_vorna SET separador_parcela_receber = NULL, formato_sufixo_parcela = NULL");
     EXPECT_EQ(FormataNumeroTituloReceber("4711", "-", "000", 1, 2), "4711-002");
     EXPECT_EQ(FormataNumeroTituloReceber("4711", "", "", 1, 3), "4711/03");
     EXPECT_EQ(FormataNumeroTituloReceber("4711", "", "A", 1, 3), "4711/C");
@@ -437,13 +455,13 @@ TEST_F(DataBaseFixture, RegistroAlteradoAndImagesInBlobs) {
     q.SQL() = QStringList{"SELECT CODIGO_EMPRESA, RAZAO_SOCIAL, LOGOTIPO FROM VORNA_FIS.EMPRESA"};
     q.RequestLive = true;
     EXPECT_FALSE(RegistroAlterado(nullptr));
-    EXPECT_FALSE(RegistroAlterado(&q));   // closed
+    EXPECT_FALSE(RegistroAlterado(&q)); // closed
     q.Open();
     EXPECT_FALSE(RegistroAlterado(&q));
     q.Edit();
     EXPECT_FALSE(RegistroAlterado(&q));
     q.FieldByName("RAZAO_SOCIAL").SetAsString("Um");
-    EXPECT_FALSE(RegistroAlterado(&q));   // same text
+    EXPECT_FALSE(RegistroAlterado(&q)); // same text
     q.FieldByName("RAZAO_SOCIAL").SetAsString("Outro");
     EXPECT_TRUE(RegistroAlterado(&q));
     q.Cancel();
@@ -451,7 +469,8 @@ TEST_F(DataBaseFixture, RegistroAlteradoAndImagesInBlobs) {
     QTemporaryDir dir;
     QImage img(8, 8, QImage::Format_RGB32);
     img.fill(Qt::blue);
-    const QString bmp = dir.filePath("logo.BMP"), jpg = dir.filePath("logo.jpg"), txt = dir.filePath("nao.jpg");
+    const QString bmp = dir.filePath("logo.BMP"), jpg = dir.filePath("logo.jpg"),
+                  txt = dir.filePath("nao.jpg");
     ASSERT_TRUE(img.save(bmp, "BMP"));
     ASSERT_TRUE(img.save(jpg, "JPG"));
     QFile f(txt);
@@ -459,12 +478,12 @@ TEST_F(DataBaseFixture, RegistroAlteradoAndImagesInBlobs) {
     f.write("texto");
     f.close();
 
-    CarregaImagemBlob(&q, "LOGOTIPO", bmp);   // browsing: nothing happens
+    CarregaImagemBlob(&q, "LOGOTIPO", bmp); // browsing: nothing happens
     EXPECT_TRUE(q.FieldByName("LOGOTIPO").IsNull());
     q.Edit();
     CarregaImagemBlob(&q, "LOGOTIPO", bmp);
     const QByteArray gravado = q.FieldByName("LOGOTIPO").AsBytes();
-    EXPECT_TRUE(gravado.startsWith("\xFF\xD8"));   // JPEG data
+    EXPECT_TRUE(gravado.startsWith("\xFF\xD8")); // JPEG data
     EXPECT_TRUE(RegistroAlterado(&q));
     CarregaImagemBlob(&q, "LOGOTIPO", jpg);
     QFile j(jpg);
@@ -484,7 +503,7 @@ TEST_F(DataBaseFixture, RegistroAlteradoAndImagesInBlobs) {
 
 TEST(ConexaoPropria, PreparesRoleLanguageAndCompany) {
     const struct {
-        const char *parametro;   // DEFAULT COMPANY line, nullptr: none
+        const char *parametro; // DEFAULT COMPANY line, nullptr: none
         int empresa;
     } casos[] = {{"DEFAULT COMPANY=7", 7}, {nullptr, 1}, {"DEFAULT COMPANY=sete", 1}};
     for (const auto &c : casos) {
@@ -541,7 +560,7 @@ struct TelaComCaixas {
     ui::TCheckBox *fora = new ui::TCheckBox(&form);
     TelaComCaixas() {
         grupo->SetParent(&form);
-        painel->SetParent(grupo);   // nested container
+        painel->SetParent(grupo); // nested container
         a->SetParent(grupo);
         b->SetParent(painel);
         c->SetParent(grupo);
@@ -564,18 +583,19 @@ TEST_F(DataBaseFixture, PreferencesRoundTripPerUserAndScreen) {
         t.fora->SetChecked(true);
         SalvaPreferencias("TF_Titulo_Pagar", t.grupo);
         t.b->SetChecked(false);
-        SalvaPreferencias("TF_Titulo_Pagar", t.grupo);   // the row is updated, not doubled
+        SalvaPreferencias("TF_Titulo_Pagar", t.grupo); // the row is updated, not doubled
     }
     EXPECT_EQ(testdb::Scalar("SELECT count(*) FROM vorna.preferencia_usuario").toInt(), 1);
     EXPECT_EQ(testdb::Scalar("SELECT username FROM vorna.preferencia_usuario").toString(), "OPERADOR");
-    EXPECT_EQ(testdb::Scalar("SELECT convert_from(preferencia, 'UTF8') FROM vorna.preferencia_usuario").toString(),
-              "[CB_Aprovados]\r\nChecked=False\r\n\r\n[CB_Vencidos]\r\nChecked=True\r\n\r\n"
-              "[CB_Cancelados]\r\nChecked=False\r\n\r\n");
+    EXPECT_EQ(
+        testdb::Scalar("SELECT convert_from(preferencia, 'UTF8') FROM vorna.preferencia_usuario").toString(),
+        "[CB_Aprovados]\r\nChecked=False\r\n\r\n[CB_Vencidos]\r\nChecked=True\r\n\r\n"
+        "[CB_Cancelados]\r\nChecked=False\r\n\r\n");
 
     TelaComCaixas t;
     t.b->SetChecked(true);
     t.c->SetChecked(true);
-    CarregaPreferencias("TF_Outra_Tela", t.grupo);   // nothing saved: every box as it was
+    CarregaPreferencias("TF_Outra_Tela", t.grupo); // nothing saved: every box as it was
     EXPECT_FALSE(t.a->Checked());
     EXPECT_TRUE(t.b->Checked());
     CarregaPreferencias("TF_Titulo_Pagar", t.grupo);
@@ -589,11 +609,12 @@ TEST(Preferencias, MissingOrBadValuesKeepTheBoxAsItWas) {
     TelaComCaixas t;
     t.a->SetChecked(true);
     t.c->SetChecked(true);
-    AplicaPreferencias("[cb_vencidos]\nChecked=talvez\n[CB_Aprovados]\nchecked = TRUE\n[CB_Cancelados]\nOutro=False\n",
-                       t.grupo);
-    EXPECT_TRUE(t.a->Checked());    // not a Boolean text
-    EXPECT_TRUE(t.b->Checked());    // names without regard to case
-    EXPECT_TRUE(t.c->Checked());    // no "Checked" key
+    AplicaPreferencias(
+        "[cb_vencidos]\nChecked=talvez\n[CB_Aprovados]\nchecked = TRUE\n[CB_Cancelados]\nOutro=False\n",
+        t.grupo);
+    EXPECT_TRUE(t.a->Checked()); // not a Boolean text
+    EXPECT_TRUE(t.b->Checked()); // names without regard to case
+    EXPECT_TRUE(t.c->Checked()); // no "Checked" key
 }
 
 TEST_F(DataBaseFixture, HabilitaDiferimento) {
@@ -622,9 +643,9 @@ TEST_F(DataBaseFixture, HabilitaDiferimento) {
     EXPECT_EQ(edit->Color(), ui::clMenu);
     EXPECT_EQ(q.FieldByName("PERCENTUAL_DIFERIMENTO").AsFloat(), 0);
 
-    HabilitaDiferimento("", edit, 1);   // the caller's own value
+    HabilitaDiferimento("", edit, 1); // the caller's own value
     EXPECT_TRUE(edit->Enabled());
-    HabilitaDiferimento("000", edit, 1);   // a known value is not read again
+    HabilitaDiferimento("000", edit, 1); // a known value is not read again
     EXPECT_TRUE(edit->Enabled());
     EXPECT_THROW(HabilitaDiferimento("999", edit, -1), data::Exception);
     q.Cancel();
@@ -638,10 +659,10 @@ TEST_F(DataBaseFixture, RightsOfTheUserOnTheCurrentScreen) {
                  "('OPERADOR', 'TF_TITULO_PAGAR', 0, 1, 1), ('OUTRO', 'TF_BANCO', 1, 1, 1)");
     const QString direitos =
         "SELECT pkg_vorna.get_no_insert()::text || pkg_vorna.get_no_update() || pkg_vorna.get_no_delete()";
-    EXPECT_EQ(Valor(host, direitos), "000");   // no screen named yet
+    EXPECT_EQ(Valor(host, direitos), "000"); // no screen named yet
     Sql(host, "SELECT pkg_vorna.set_form('TF_Titulo_Pagar')");
     EXPECT_EQ(Valor(host, direitos), "011");
-    Sql(host, "SELECT pkg_vorna.set_form('TF_Banco')");   // another user's row
+    Sql(host, "SELECT pkg_vorna.set_form('TF_Banco')"); // another user's row
     EXPECT_EQ(Valor(host, direitos), "000");
     // the current company and the screen belong to the session
     Sql(host, "SELECT pkg_vorna.set_empresa(3)");

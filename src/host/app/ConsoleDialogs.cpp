@@ -9,11 +9,16 @@ namespace host {
 namespace {
 QString kindText(const ui::DialogMessage &m) {
     switch (m.type) {
-    case ui::mtWarning: return "aviso";
-    case ui::mtError: return "erro";
-    case ui::mtInformation: return "informação";
-    case ui::mtConfirmation: return "confirmação";
-    default: return "mensagem";
+    case ui::mtWarning:
+        return "aviso";
+    case ui::mtError:
+        return "erro";
+    case ui::mtInformation:
+        return "informação";
+    case ui::mtConfirmation:
+        return "confirmação";
+    default:
+        return "mensagem";
     }
 }
 } // namespace
@@ -23,16 +28,23 @@ int ConsoleDialogs::Message(const ui::DialogMessage &m) {
     if (erro) ++Errors;
     QString texto = m.text;
     texto.replace("\r\n", "\n").replace('\r', '\n');
-    Say(QString("[%1%2] %3").arg(erro && m.kind == ui::DialogMessage::ErrorBox ? "erro" : kindText(m),
-                                 m.caption.isEmpty() ? QString() : " — " + m.caption, texto));
+    Say(QString("[%1%2] %3")
+            .arg(erro && m.kind == ui::DialogMessage::ErrorBox ? "erro" : kindText(m),
+                 m.caption.isEmpty() ? QString() : " — " + m.caption, texto));
     if (m.kind == ui::DialogMessage::MessageBox) {
         // the first button of the flag's set, as an ID
         switch (m.flags & 0xF) {
-        case ui::MB_OKCANCEL: return ui::IDOK;
-        case ui::MB_ABORTRETRYIGNORE: return ui::IDABORT;
-        case ui::MB_YESNOCANCEL: case ui::MB_YESNO: return ui::IDYES;
-        case ui::MB_RETRYCANCEL: return ui::IDRETRY;
-        default: return ui::IDOK;
+        case ui::MB_OKCANCEL:
+            return ui::IDOK;
+        case ui::MB_ABORTRETRYIGNORE:
+            return ui::IDABORT;
+        case ui::MB_YESNOCANCEL:
+        case ui::MB_YESNO:
+            return ui::IDYES;
+        case ui::MB_RETRYCANCEL:
+            return ui::IDRETRY;
+        default:
+            return ui::IDOK;
         }
     }
     const auto botoes = m.buttons;
@@ -65,7 +77,8 @@ void ConsoleDialogs::RunModal(ui::TCustomForm *form) {
         if (!t.isEmpty()) textos << t;
     }
     if (form->ClassNameIs("TF_Erro")) ++Errors;
-    Say(QString("[janela — %1] %2").arg(form->Caption(), textos.isEmpty() ? "fechada (sem tela)" : textos.join(" / ")));
+    Say(QString("[janela — %1] %2")
+            .arg(form->Caption(), textos.isEmpty() ? "fechada (sem tela)" : textos.join(" / ")));
     form->SetModalResult(ui::mrCancel);
 }
 

@@ -15,9 +15,12 @@ namespace host {
 
 QString LanguageName(int language) {
     switch (language) {
-    case lang::Spanish: return "Espanhol";
-    case lang::English: return "Inglês";
-    default: return "Português";
+    case lang::Spanish:
+        return "Espanhol";
+    case lang::English:
+        return "Inglês";
+    default:
+        return "Português";
     }
 }
 
@@ -39,11 +42,12 @@ int failed(const QString &why) {
 // A second hand-over with other session rows, as a host whose user changed
 // the language would do.
 bool handOverAgain(HostContext &ctx, int language) {
-    PGresult *r = PQexecParams(ctx.conn,
-                               "INSERT INTO vorna.vorna_session (name, n_value, c_value) "
-                               "VALUES ('*BDE*LANGUAGE', 1, $1)",
-                               1, nullptr, std::vector<const char *>{QByteArray::number(language).constData()}.data(),
-                               nullptr, nullptr, 0);
+    PGresult *r =
+        PQexecParams(ctx.conn,
+                     "INSERT INTO vorna.vorna_session (name, n_value, c_value) "
+                     "VALUES ('*BDE*LANGUAGE', 1, $1)",
+                     1, nullptr, std::vector<const char *>{QByteArray::number(language).constData()}.data(),
+                     nullptr, nullptr, 0);
     const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK;
     PQclear(r);
     if (!ok) return false;
@@ -66,9 +70,11 @@ int demo(HostContext &ctx, const QStringList &) {
     if (!DataModule_Library || DataModule_Library->Database1->Handle() != ctx.conn ||
         !DataModule_Library->Database1->HandleIsShared())
         return failed("a biblioteca não recebeu a conexão do host");
-    const QString restantes = scalar(ctx.conn, "SELECT count(*) FROM vorna.vorna_session WHERE name LIKE '*BDE*%'");
+    const QString restantes =
+        scalar(ctx.conn, "SELECT count(*) FROM vorna.vorna_session WHERE name LIKE '*BDE*%'");
     if (restantes != "0") return failed("as linhas da sessão não foram consumidas");
-    Say("Passagem da conexão (DBSync): a biblioteca usa a sessão do host; linhas da sessão lidas e apagadas.");
+    Say("Passagem da conexão (DBSync): a biblioteca usa a sessão do host; linhas da sessão lidas e "
+        "apagadas.");
     Say("Parâmetros recebidos: " + DataModule_Library->Database1->Params.join(" | "));
 
     const int idioma = lang::MainDispatcher().ActiveLanguage();
@@ -111,12 +117,14 @@ int help(HostContext &, const QStringList &) {
     Say("uso: erp-host [--idioma N] [--empresa N] [comando argumentos...]");
     Say("sem comando, abre a janela do host (precisa de tela).");
     Say("comandos:");
-    for (const HostCommand &c : Commands()) Say(QString("  %1  %2").arg(c.name, -12).arg(c.help));
+    for (const HostCommand &c : Commands())
+        Say(QString("  %1  %2").arg(c.name, -12).arg(c.help));
     return 0;
 }
 
-const bool registered = RegisterCommand("demo", "mostra a biblioteca em funcionamento e roda os passos de demonstração", demo) &&
-                        RegisterCommand("help", "lista os comandos", help);
+const bool registered =
+    RegisterCommand("demo", "mostra a biblioteca em funcionamento e roda os passos de demonstração", demo) &&
+    RegisterCommand("help", "lista os comandos", help);
 
 } // namespace
 } // namespace host

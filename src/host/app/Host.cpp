@@ -45,17 +45,23 @@ Host::Host(HostOptions options) : options_(std::move(options)) {
     if (options_.conninfo.isEmpty()) options_.conninfo = DefaultConnInfo();
 }
 
-Host::~Host() { Shutdown(); }
+Host::~Host() {
+    Shutdown();
+}
 
 bool Host::exec(const char *sql, const QStringList &values) {
     std::vector<QByteArray> bytes;
     std::vector<const char *> ptrs;
-    for (const QString &v : values) bytes.push_back(v.toUtf8());
-    for (const QByteArray &b : bytes) ptrs.push_back(b.constData());
+    for (const QString &v : values)
+        bytes.push_back(v.toUtf8());
+    for (const QByteArray &b : bytes)
+        ptrs.push_back(b.constData());
     PGresult *r = PQexecParams(ctx_.conn, sql, int(ptrs.size()), nullptr, ptrs.data(), nullptr, nullptr, 0);
     const auto st = PQresultStatus(r);
     const bool ok = st == PGRES_COMMAND_OK || st == PGRES_TUPLES_OK;
-    if (!ok) complain(QString("%1: %2").arg(QString::fromUtf8(sql), QString::fromUtf8(PQresultErrorMessage(r)).trimmed()));
+    if (!ok)
+        complain(QString("%1: %2").arg(QString::fromUtf8(sql),
+                                       QString::fromUtf8(PQresultErrorMessage(r)).trimmed()));
     PQclear(r);
     return ok;
 }
@@ -107,7 +113,8 @@ bool Host::LoadLibrary() {
     ctx_.libraryPath = FindLibrary(options_.libraryPath);
     ctx_.library = dlopen(ctx_.libraryPath.toUtf8().constData(), RTLD_NOW | RTLD_LOCAL);
     if (!ctx_.library) {
-        complain(QString("não foi possível carregar %1: %2").arg(ctx_.libraryPath, QString::fromUtf8(dlerror())));
+        complain(
+            QString("não foi possível carregar %1: %2").arg(ctx_.libraryPath, QString::fromUtf8(dlerror())));
         return false;
     }
     return true;
@@ -146,16 +153,21 @@ QList<QPair<QString, QString>> Host::ScreenExports() {
 
 QStringList Host::KnownExports() {
     QStringList all{"DBSync", "LibExit"};
-    for (const auto &e : ScreenExports()) all << e.first;
+    for (const auto &e : ScreenExports())
+        all << e.first;
     for (const char *banco : {"bradesco", "safra", "brasil", "citibank", "hsbc", "itau", "real", "unibanco",
                               "santander", "bradescocnab240", "cnab240"})
         all << QString("ex_gera_pagamento_eletronico_%1").arg(banco);
-    for (const char *banco : {"bradesco", "bradescocnab240", "cnab240", "brasil", "hsbc", "itau", "real", "unibanco",
-                              "santander", "safra"})
+    for (const char *banco : {"bradesco", "bradescocnab240", "cnab240", "brasil", "hsbc", "itau", "real",
+                              "unibanco", "santander", "safra"})
         all << QString("ex_processar_retorno_%1").arg(banco);
-    all << "ex_imprime_boletos_nota_saida_banco_do_brasil" << "ex_imprime_boletos_nota_saida_bradesco"
-        << "ex_imprime_boletos_nota_saida_credinosp" << "ex_imprime_boletos_nota_saida_real"
-        << "ex_impressao_boleto_merando" << "ex_impressao_duplicata_ovalstrand" << "ex_impressao_duplicata_lurivalda";
+    all << "ex_imprime_boletos_nota_saida_banco_do_brasil"
+        << "ex_imprime_boletos_nota_saida_bradesco"
+        << "ex_imprime_boletos_nota_saida_credinosp"
+        << "ex_imprime_boletos_nota_saida_real"
+        << "ex_impressao_boleto_merando"
+        << "ex_impressao_duplicata_ovalstrand"
+        << "ex_impressao_duplicata_lurivalda";
     return all;
 }
 

@@ -10,10 +10,10 @@
 namespace host {
 
 struct HostOptions {
-    int language = 1;        // 1 Portuguese, 2 Spanish, 3 English
-    int company = 1;         // the host's current company ("DEFAULT COMPANY")
-    QString conninfo;        // libpq connection string
-    QString libraryPath;     // empty: next to the executable, then installed paths
+    int language = 1;    // 1 Portuguese, 2 Spanish, 3 English
+    int company = 1;     // the host's current company ("DEFAULT COMPANY")
+    QString conninfo;    // libpq connection string
+    QString libraryPath; // empty: next to the executable, then installed paths
 };
 
 class Host {

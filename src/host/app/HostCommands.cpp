@@ -31,7 +31,9 @@ bool RegisterDemoCommand(const QString &name, const QString &help, HostCommandFn
     return add(name, help, std::move(fn), true);
 }
 
-const QList<HostCommand> &Commands() { return registry(); }
+const QList<HostCommand> &Commands() {
+    return registry();
+}
 
 const HostCommand *FindCommand(const QString &name) {
     for (const HostCommand &c : registry())

@@ -24,8 +24,9 @@ bool hasDisplay() {
 }
 
 int usage(const char *why) {
-    std::fprintf(stderr, "erp-host: %s\nuso: erp-host [--idioma N] [--empresa N] [--biblioteca ARQUIVO] "
-                         "[comando argumentos...]\n(erp-host help lista os comandos)\n",
+    std::fprintf(stderr,
+                 "erp-host: %s\nuso: erp-host [--idioma N] [--empresa N] [--biblioteca ARQUIVO] "
+                 "[comando argumentos...]\n(erp-host help lista os comandos)\n",
                  why);
     return 2;
 }
