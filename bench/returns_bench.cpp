@@ -4,6 +4,8 @@
 #include "bankfiles/returns/ProcessamentoRetorno.h"
 #include "bankfiles/returns/RetornoCnab240.h"
 #include "bankfiles/returns/U_ProcessarRetornoBrasil.h"
+#include "frame/K40213_QV52704.h"
+#include "frame/U_Datamodule_Library.h"
 #include "host/U_Processar_Retorno.h"
 #include "platform/data/Data.h"
 #include "platform/ui/ScriptedDialogs.h"
@@ -88,13 +90,14 @@ int main(int argc, char **argv) {
         f.write(l.toLatin1() + "\r\n");
     f.close();
     PGconn *conn = testdb::Connect("operador");
-    data::TDatabase db;
-    db.DatabaseName = "Data_Base";
-    db.SetHandle(conn);
+    // the library working on the host's connection, as after the hand-over
+    frame::IniciaBiblioteca();
+    DataModule_Library->Database1->Close();
+    DataModule_Library->Database1->SetHandle(conn);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    db.Close();
+    DataModule_Library->Database1->Close();
     PQfinish(conn);
     return 0;
 }

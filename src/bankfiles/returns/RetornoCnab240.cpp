@@ -104,7 +104,18 @@ static void RecusaRemessa(const QString &linha, Execucao &ex) {
         ex.Recusa(MsgArquivoRemessa);
 }
 
-void LeitorCnab240::Cabecalho(const QString &linha, Execucao &ex) { RecusaRemessa(linha, ex); }
+// A record of the layout: the bank code and one of its record types.
+static bool RegistroCnab240(const QString &linha) {
+    static const QString tipos = QStringLiteral("01359");
+    return SoDigitos(Execucao::Cru(linha, 1, 3)) && Execucao::Cru(linha, 1, 3).size() == 3 &&
+           tipos.contains(Execucao::Cru(linha, 8, 8)) && !Execucao::Cru(linha, 8, 8).isEmpty();
+}
+
+void LeitorCnab240::Cabecalho(const QString &linha, Execucao &ex) {
+    if (RegistroCnab240(linha))
+        ++registros_;
+    RecusaRemessa(linha, ex);
+}
 
 const SegmentoCnab240 *LeitorCnab240::Segmento(QChar codigo) const {
     for (const SegmentoCnab240 &s : layout_.segmentos)
@@ -172,6 +183,8 @@ QString LeitorCnab240::NumeroPagamento(const QString &campo) const {
 }
 
 std::optional<Detalhe> LeitorCnab240::Classifica(const QString &linha, Execucao &ex) {
+    if (RegistroCnab240(linha))
+        ++registros_;
     const QString tipo = Execucao::Cru(linha, 8, 8);
     if (tipo == QLatin1String("0")) {
         if (!layout_.leCabecalho)
@@ -328,6 +341,12 @@ void LeitorCnab240::Gradua(const QString &linha, const SegmentoCnab240 &seg, Lin
     }
 }
 
-void LeitorCnab240::Final(Execucao &ex) { ex.bProcessa = true; }
+void LeitorCnab240::Final(Execucao &ex) {
+    // another bank's layout chosen by mistake reads as nothing at all
+    if (registros_ == 0)
+        ex.Falha(QStringLiteral("O arquivo não está no leiaute CNAB 240: nenhuma linha é um registro de "
+                                "arquivo, lote ou detalhe desse leiaute."));
+    ex.bProcessa = true;
+}
 
 } // namespace retorno

@@ -81,6 +81,7 @@ protected:
     QString formaPagamento_;     // of the last lote header
     int linhaFormaPagamento_ = 0;
     QString referenciaA_;        // item reference of the lote's last segment A
+    int registros_ = 0;          // lines that are records of the layout
 };
 
 // Shortest detail line that still carries the first occurrence code.

@@ -68,6 +68,7 @@ TEST_F(IdaEVolta, EveryItemOfTheSentBatchComesBackThroughItsReference) {
             ret.write(l.toLatin1() + "\r\n");
         ret.close();
 
+        AnexaConexao(conexao);
         F_Processar_Retorno = new TF_Processar_Retorno(nullptr);
         F_Processar_Retorno->Edit2->SetText(ret.fileName());
         dialogos.ClearMessages();
@@ -95,5 +96,6 @@ TEST_F(IdaEVolta, EveryItemOfTheSentBatchComesBackThroughItsReference) {
             EXPECT_EQ(vistos[item], 1) << "item " << item << " (" << e.tipo.toStdString() << ")";
         F_Processar_Retorno->Free();
         F_Processar_Retorno = nullptr;
+        DataModule_Library->Database1->Close();
     }
 }

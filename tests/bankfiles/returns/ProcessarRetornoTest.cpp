@@ -35,14 +35,14 @@ protected:
                          "values ($1, 1, $2, $3, 10)",
                          {item, chaves.first, chaves.second});
         host = testdb::Connect("operador");
-        dm = new TDataModule_Library(nullptr);
-        dm->Database1->SetHandle(host);
+        AnexaConexao(host);
         F_Processar_Retorno = new TF_Processar_Retorno(nullptr);
     }
     void TearDown() override {
         if (F_Processar_Retorno)
             F_Processar_Retorno->Free();
-        dm->Free();
+        F_Processar_Retorno = nullptr;
+        DataModule_Library->Database1->Close();   // a lent handle is only detached
         PQfinish(host);
     }
 
@@ -84,7 +84,6 @@ protected:
     }
 
     PGconn *host = nullptr;
-    TDataModule_Library *dm = nullptr;
     ui::ScriptedDialogs dlg;
     QTemporaryDir dir;
     int arquivos = 0;

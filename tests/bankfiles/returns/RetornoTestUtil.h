@@ -3,6 +3,8 @@
 #pragma once
 
 #include "bankfiles/remittance/ChaveItemRemessa.h"
+#include "frame/K40213_QV52704.h"
+#include "frame/U_Datamodule_Library.h"
 #include "bankfiles/returns/RetornoComum.h"
 
 #include <QFile>
@@ -14,7 +16,17 @@
 #include <map>
 #include <set>
 
+struct pg_conn;
+
 namespace rettest {
+
+// The library started and working on the given connection, as after the
+// host's hand-over (the exports start the library when it is not yet).
+inline void AnexaConexao(pg_conn *conexao) {
+    frame::IniciaBiblioteca();
+    DataModule_Library->Database1->Close();
+    DataModule_Library->Database1->SetHandle(conexao);
+}
 
 // A fixed-width record: blanks, with texts put at 1-based positions.
 class Registro {
