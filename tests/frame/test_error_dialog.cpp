@@ -14,6 +14,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <gtest/gtest.h>
+#include <dlfcn.h>
 #include <libpq-fe.h>
 
 #include <functional>
@@ -182,4 +183,36 @@ TEST_F(ErrorDialog, AnErrorWhileTheDialogIsUpIsShownAfterItCloses) {
     tela.Show();
     ClicaComoUsuario(tela.B_Grava);
     EXPECT_EQ(mostradas, (std::vector<QString>{"primeiro erro", "segundo erro"}));
+}
+
+// The same road inside the built library, as the host loads it: after its
+// DBSync a failing handler of one of its screens reaches its F_Erro.
+TEST(ErrorDialogInTheLibrary, HandlerExceptionAfterDBSyncReachesTheLibrarysErrorDialog) {
+    void *so = dlopen(ERP_BINARY_DIR "/libK40213_QV52704.so", RTLD_NOW | RTLD_LOCAL);
+    ASSERT_TRUE(so) << dlerror();
+    auto dbsync = reinterpret_cast<TDBSync>(dlsym(so, "DBSync"));
+    auto libexit = reinterpret_cast<TLibExit>(dlsym(so, "LibExit"));
+    auto erro = reinterpret_cast<TF_Erro **>(dlsym(so, "F_Erro"));
+    auto setDialogs = reinterpret_cast<ui::IDialogs *(*)(ui::IDialogs *)>(dlsym(so, "_ZN2ui10SetDialogsEPNS_8IDialogsE"));
+    using RunFn = bool (*)(ui::TObject *, const std::function<void()> &);
+    auto run = reinterpret_cast<RunFn>(dlsym(so, "_ZN2ui10Dispatcher3RunEPNS_7TObjectERKSt8functionIFvvEE"));
+    ASSERT_TRUE(dbsync && libexit && erro && setDialogs && run);
+    ui::ScriptedDialogs dlg;
+    ui::IDialogs *anterior = setDialogs(&dlg);
+    QString classe, texto;
+    dlg.OnModal = [&](ui::TCustomForm *f) {
+        classe = f->className();
+        if (auto *e = dynamic_cast<TF_Erro *>(f)) texto = e->Memo1->Text().trimmed();
+        f->SetModalResult(ui::mrOk);
+    };
+    PGconn *host = testdb::Connect("operador");
+    dbsync(host);
+    ASSERT_NE(*erro, nullptr);
+    run(nullptr, [] { throw data::Exception("ERRO: ORA-20001: Título já baixado."); });
+    EXPECT_EQ(classe, "TF_Erro");
+    EXPECT_EQ(texto, QStringLiteral("Título já baixado."));
+    libexit();
+    EXPECT_EQ(*erro, nullptr);
+    setDialogs(anterior);
+    PQfinish(host);
 }
