@@ -12,6 +12,9 @@
 #include "platform/data/Data.h"
 #include "platform/ui/Dialogs.h"
 
+#include <QDateTime>
+#include <QDir>
+
 #include <libpq-fe.h>
 
 #include <memory>
@@ -114,7 +117,26 @@ int remessaCmd(HostContext &ctx, const QStringList &args) {
                 lotes.append({QString::fromUtf8(PQgetvalue(r, i, 0)).toDouble(),
                               QString::fromUtf8(PQgetvalue(r, i, 1))});
         PQclear(r);
+        // Each demonstration writes into a folder of its own (under the folder
+        // the demo accounts name), so files of an earlier run never collide.
+        const QByteArray sub = QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss").toUtf8();
+        const char *v[] = {sub.constData()};
+        PGresult *p = PQexecParams(ctx.conn,
+                                   "UPDATE vorna_fin.parametro_pagamento_eletronico "
+                                   "SET diretorio_arquivo_remessa = diretorio_arquivo_remessa || $1 || '/' "
+                                   "WHERE diretorio_arquivo_remessa IS NOT NULL "
+                                   "RETURNING diretorio_arquivo_remessa",
+                                   1, nullptr, v, nullptr, nullptr, 0);
+        QStringList pastas;
+        if (PQresultStatus(p) == PGRES_TUPLES_OK)
+            for (int i = 0; i < PQntuples(p); ++i) {
+                const QString pasta = QString::fromUtf8(PQgetvalue(p, i, 0));
+                if (!pastas.contains(pasta)) pastas << pasta;
+                QDir().mkpath(pasta);
+            }
+        PQclear(p);
         Say("== Remessa de pagamento eletrônico (CNAB 240) ==");
+        if (!pastas.isEmpty()) Say("Arquivos desta demonstração em: " + pastas.join(", "));
         if (lotes.isEmpty()) Say("Nenhum pagamento aprovado para enviar.");
         // A batch refused for its items is an outcome the demonstration shows, not a failure.
         for (const auto &l : lotes)
