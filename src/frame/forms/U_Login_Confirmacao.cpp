@@ -130,6 +130,10 @@ bool TF_Login_Confirmacao::ConfereSenha(const QString &usuario, const QString &s
         Database_Login->Params.clear();
         Database_Login->Params << "SERVER NAME=" + (sharedConn ? QString::fromUtf8(PQhost(sharedConn)) : QString())
                                << "USER NAME=" + usuario.trimmed();
+        struct Esquece {
+            QString &s;
+            ~Esquece() { s.clear(); }   // the password is not kept
+        } esquece{Database_Login->ConnectionString};
         Database_Login->Open();
         PGconn *c = Database_Login->Handle();
         if (!c) return false;

@@ -89,6 +89,8 @@ TEST_F(PasswordDialog, RightPasswordConfirmsWrongOnesAreRefusedAndTheDialogStays
     // The check's own connection is gone once the dialog closed; the shared
     // one still works in the same session.
     EXPECT_FALSE(d->Database_Login->Connected());
+    EXPECT_FALSE(d->Database_Login->ConnectionString.contains(kSenha));   // not kept
+    EXPECT_FALSE(d->Database_Login->Params.join('\n').contains(kSenha));
     EXPECT_EQ(PQstatus(host), CONNECTION_OK);
     EXPECT_EQ(frametest::Valor(host, "SELECT current_user"), kRole);
     EXPECT_EQ(dm->Database1->Handle(), host);
