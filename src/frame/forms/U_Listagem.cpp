@@ -125,13 +125,17 @@ void TF_Listagem5::CriaRelatorio(ui::TDBGrid *grid) {
           ColunasOmitidas);
 }
 
-void TF_Listagem5::CriaRelatorio(ui::TcxGridDBTableView *view) {
+void TF_Listagem5::CriaRelatorio(ui::TcxGridDBTableView *view) { DaVisao(view, false); }
+void TF_Listagem5::CriaRelatorioBandas(ui::TcxGridDBTableView *view) { DaVisao(view, true); }
+
+void TF_Listagem5::DaVisao(ui::TcxGridDBTableView *view, bool soVisiveis) {
     data::TDataSet *ds = view ? DataSetDe(view->DataSource()) : nullptr;
     if (!ds) return;
     DataSet = ds;
     std::vector<ColunaListagem> colunas;
     for (int i = 0; i < view->ColumnCount(); ++i) {
         ui::TcxGridDBColumn *c = view->Columns(i);
+        if (soVisiveis && !c->Visible()) continue;
         ColunaListagem col;
         col.titulo = c->Caption();
         col.campo = c->DataBinding()->FieldName();

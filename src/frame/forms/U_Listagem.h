@@ -44,7 +44,12 @@ public:
     void CriaRelatorio(ui::TDBGrid *grid);
     // Every column of the table view; numbers, texts and date-times right-aligned.
     void CriaRelatorio(ui::TcxGridDBTableView *cxGridTV);
+    // A banded view (its bands are a table view here): only its visible columns.
+    void CriaRelatorioBandas(ui::TcxGridDBTableView *cxGridBDTV);
     QStringList ColunasOmitidas;
+
+private:
+    void DaVisao(ui::TcxGridDBTableView *view, bool soVisiveis);
 };
 
 extern TF_Listagem *F_Listagem;

@@ -292,3 +292,29 @@ TEST_F(ReportForms, OfficeSuiteExportTakesTheFirstColumnsAndAsksBeforeOverwritin
     EXPECT_EQ(x.readAll(), antes);
     f->Free();
 }
+
+TEST_F(ReportForms, Listing5TakesEveryColumnOfATableViewButOnlyTheVisibleOnesOfABandedView) {
+    auto q = Query("SELECT 10 AS codigo, 'Nome' AS nome, 2.5::numeric(8,2) AS valor, DATE '2024-01-01' AS dia");
+    data::TDataSource ds;
+    ds.SetDataSet(q.get());
+    ui::TcxGridDBTableView view(nullptr);
+    view.SetDataSource(&ds);
+    for (const char *campo : {"CODIGO", "NOME", "VALOR", "DIA"}) {
+        auto *c = view.CreateColumn();
+        c->DataBinding()->SetFieldName(campo);
+        c->SetCaption(campo);
+        c->SetVisible(QString(campo) != "NOME");
+    }
+    TF_Listagem5 todas;
+    todas.CriaRelatorio(&view);
+    ASSERT_EQ(todas.DetailBand1->Items().size(), 4u);
+    // Numbers and texts to the right in a table view; a date alone stays left.
+    auto alinhamento = [](report::TRBand *b, int i) { return b->Items()[size_t(i)]->Alignment; };
+    EXPECT_EQ(alinhamento(todas.DetailBand1, 0), report::TAlignment::taRightJustify);
+    EXPECT_EQ(alinhamento(todas.DetailBand1, 1), report::TAlignment::taRightJustify);
+    EXPECT_EQ(alinhamento(todas.DetailBand1, 2), report::TAlignment::taRightJustify);
+    EXPECT_EQ(alinhamento(todas.DetailBand1, 3), report::TAlignment::taLeftJustify);
+    TF_Listagem5 bandas;
+    bandas.CriaRelatorioBandas(&view);
+    EXPECT_EQ(bandas.DetailBand1->Items().size(), 3u);
+}
