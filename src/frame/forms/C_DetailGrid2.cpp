@@ -1,6 +1,7 @@
 #include "frame/forms/C_DetailGrid2.h"
 
 #include "frame/U_Rotinas_Banco.h"
+#include "frame/forms/C_BaseComum.h"
 
 #include <memory>
 
@@ -35,27 +36,19 @@ TDetailGridBase::TDetailGridBase(TComponent *AOwner, bool nova) : TForm(AOwner),
     Position = poScreenCenter;
     SetBorderIcons(biSystemMenu | biMinimize);
 
-    Panel_ToolBar = Make<TPanel>(this, QStringLiteral("Panel_ToolBar"), this);
-    Panel_ToolBar->SetAlign(alTop);
-    Panel_ToolBar->SetHeight(37);
+    Panel_ToolBar = basecomum::BarraFerramentas(this);
     Panel_ToolBar->SetColor(clWhite);
-    B_Novo = Make<TSpeedButton>(this, QStringLiteral("B_Novo"), Panel_ToolBar);
-    B_Novo->SetCaption(QStringLiteral("&Novo"));
-    B_Novo->SetHint(nova ? QStringLiteral("Gravar e inserir um registro")
-                         : QStringLiteral("Grava e insere um novo registro"));
-    B_Grava = Make<TSpeedButton>(this, QStringLiteral("B_Grava"), Panel_ToolBar);
-    B_Grava->SetCaption(QStringLiteral("&Grava"));
-    B_Grava->SetHint(nova ? QStringLiteral("Gravar e fechar a tela")
-                          : QStringLiteral("Grava e fecha a tela"));
-    B_Sair = Make<TSpeedButton>(this, QStringLiteral("B_Sair"), Panel_ToolBar);
-    B_Sair->SetCaption(QStringLiteral("&Sair"));
-    B_Sair->SetHint(nova ? QStringLiteral("Fechar a janela") : QStringLiteral("Fechar a tela"));
-    int x = 2;
-    for (TSpeedButton *b : {B_Novo, B_Grava, B_Sair}) {
-        b->ShowHint = true;
-        b->SetBounds(x, 2, 60, 32);
-        x += 62;
-    }
+    B_Novo = basecomum::BotaoBarra(this, Panel_ToolBar, QStringLiteral("B_Novo"), QStringLiteral("&Novo"),
+                                   nova ? QStringLiteral("Gravar e inserir um registro")
+                                        : QStringLiteral("Grava e insere um novo registro"),
+                                   2);
+    B_Grava = basecomum::BotaoBarra(this, Panel_ToolBar, QStringLiteral("B_Grava"), QStringLiteral("&Grava"),
+                                    nova ? QStringLiteral("Gravar e fechar a tela")
+                                         : QStringLiteral("Grava e fecha a tela"),
+                                    64);
+    B_Sair = basecomum::BotaoBarra(this, Panel_ToolBar, QStringLiteral("B_Sair"), QStringLiteral("&Sair"),
+                                   nova ? QStringLiteral("Fechar a janela") : QStringLiteral("Fechar a tela"),
+                                   126);
 
     PopupMenu1 = Make<TPopupMenu>(this, QStringLiteral("PopupMenu1"));
     Novo1 =
@@ -159,9 +152,17 @@ void TDetailGridBase::SalvaObjetos() {
 }
 
 void TDetailGridBase::CancelaPendente() {
-    if (MainTable && (MainTable->State() == data::TDataSetState::dsEdit ||
-                      MainTable->State() == data::TDataSetState::dsInsert))
-        MainTable->Cancel();
+    basecomum::CancelaEdicao(MainTable);
+}
+
+void TDetailGridBase::MostraEditando() {
+    try {
+        ShowModal();
+    } catch (...) {
+        CancelaPendente();
+        throw;
+    }
+    CancelaPendente();
 }
 
 void TDetailGridBase::NovoRegistro(data::TQuery *Query) {
@@ -170,13 +171,7 @@ void TDetailGridBase::NovoRegistro(data::TQuery *Query) {
     RestauraObjetos();
     SaveObjectsNow = false;
     NovoVirtual();
-    try {
-        ShowModal();
-    } catch (...) {
-        CancelaPendente();
-        throw;
-    }
-    CancelaPendente();
+    MostraEditando();
 }
 
 void TDetailGridBase::AlteraRegistro(data::TQuery *Query) {
@@ -185,19 +180,11 @@ void TDetailGridBase::AlteraRegistro(data::TQuery *Query) {
     if (!OnShow && SavedObjectsCount != 0) OnShow = SavedObjects[0].OnShow;
     SaveObjectsNow = NO_Update;
     Altera();
-    try {
-        ShowModal();
-    } catch (...) {
-        CancelaPendente();
-        throw;
-    }
-    CancelaPendente();
+    MostraEditando();
 }
 
 void TDetailGridBase::Altera() {
-    if (MainTable && MainTable->State() != data::TDataSetState::dsEdit &&
-        MainTable->State() != data::TDataSetState::dsInsert)
-        MainTable->Edit();
+    if (MainTable && !basecomum::EmEdicao(MainTable)) MainTable->Edit();
 }
 
 void TDetailGridBase::Cancela() {
@@ -206,20 +193,31 @@ void TDetailGridBase::Cancela() {
     if (MainTable->CachedUpdates) MainTable->CancelUpdates();
 }
 
-void TDetailGridBase::DoGrava() {
+void TDetailGridBase::EmTransacao(bool exclusao) {
     data::TDatabase *db = MainTable->Database();
     try {
         if (!db->InTransaction()) db->StartTransaction();
-        MainTable->Post();
+        if (exclusao)
+            MainTable->Delete();
+        else
+            MainTable->Post();
         MainTable->ApplyUpdates();
-        if (OnCommit) OnCommit(false);
+        if (OnCommit) OnCommit(exclusao);
         if (db->InTransaction()) db->Commit();
     } catch (...) {
         if (db->InTransaction()) db->Rollback();
-        Altera();
+        // a refused save goes back to editing; a refused delete drops the cache
+        if (exclusao)
+            Cancela();
+        else
+            Altera();
         throw;
     }
     MainTable->CommitUpdates();
+}
+
+void TDetailGridBase::DoGrava() {
+    EmTransacao(false);
 }
 
 void TDetailGridBase::VerificaDireitoExcluir() {
@@ -235,19 +233,28 @@ void TDetailGridBase::VerificaDireitoExcluir() {
 
 void TDetailGridBase::DoExclui(data::TQuery *Query) {
     MainTable = Query;
-    data::TDatabase *db = MainTable->Database();
+    EmTransacao(true);
+}
+
+void TDetailGridBase::MostraSemGravar(data::TQuery *Query, bool gravaDepois, bool novoDepois) {
+    MainTable = Query;
+    B_Grava->SetEnabled(false);
+    B_Novo->SetEnabled(false);
+    Grava1->SetEnabled(false);
+    Novo1->SetEnabled(false);
+    auto devolve = [&] {
+        B_Grava->SetEnabled(gravaDepois);
+        Grava1->SetEnabled(gravaDepois);
+        B_Novo->SetEnabled(novoDepois);
+        Novo1->SetEnabled(novoDepois);
+    };
     try {
-        if (!db->InTransaction()) db->StartTransaction();
-        MainTable->Delete();
-        MainTable->ApplyUpdates();
-        if (OnCommit) OnCommit(true);
-        if (db->InTransaction()) db->Commit();
+        ShowModal();
     } catch (...) {
-        if (db->InTransaction()) db->Rollback();
-        Cancela();
+        devolve();
         throw;
     }
-    MainTable->CommitUpdates();
+    devolve();
 }
 
 void TDetailGridBase::B_SairClick(TObject *) {
@@ -264,17 +271,7 @@ void TDetailGridBase::Sair1Click(TObject *) {
 }
 
 void TDetailGridBase::FormKeyPress(TObject *, char &Key) {
-    if (Key != '\r') return;
-    TWinControl *c = ActiveControl();
-    if (!c) return;
-    if (auto *g = dynamic_cast<TCustomDBGrid *>(c)) {
-        const int n = g->Columns()->Count();
-        if (n > 0) g->SetSelectedIndex((g->SelectedIndex() + 1) % n);
-        return;
-    }
-    if (dynamic_cast<TCustomMemo *>(c)) return;
-    Key = 0;
-    SelectNext(c, true, true);
+    basecomum::EnterComoTab(this, Key, true);
 }
 
 void TDetailGridBase::FormActivate(TObject *) {
@@ -322,24 +319,7 @@ void TF_DetailGrid2::ExcluiRegistro(data::TQuery *Query) {
 }
 
 void TF_DetailGrid2::ConsultaRegistro(data::TQuery *Query) {
-    MainTable = Query;
-    B_Grava->SetEnabled(false);
-    B_Novo->SetEnabled(false);
-    Grava1->SetEnabled(false);
-    Novo1->SetEnabled(false);
-    try {
-        ShowModal();
-    } catch (...) {
-        B_Grava->SetEnabled(true);
-        B_Novo->SetEnabled(true);
-        Grava1->SetEnabled(true);
-        Novo1->SetEnabled(true);
-        throw;
-    }
-    B_Grava->SetEnabled(true);
-    B_Novo->SetEnabled(true);
-    Grava1->SetEnabled(true);
-    Novo1->SetEnabled(true);
+    MostraSemGravar(Query, true, true);
 }
 
 void TF_DetailGrid2::Novo() {

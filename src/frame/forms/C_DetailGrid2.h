@@ -81,6 +81,14 @@ protected:
     void RestauraObjetos();
     void SalvaObjetos();
     void CancelaPendente();
+    // Shows the window modally; a pending edit is cancelled afterwards.
+    void MostraEditando();
+    // Shows the window with saving and new switched off; afterwards they
+    // are on as given.
+    void MostraSemGravar(data::TQuery *Query, bool gravaDepois, bool novoDepois);
+    // Saves (Post) or deletes the current row in one transaction with the
+    // screen's OnCommit.
+    void EmTransacao(bool exclusao);
     // The messages of the close and delete questions.
     virtual QString TextoExcluir() const = 0;
     virtual QString TextoGravar() const = 0;

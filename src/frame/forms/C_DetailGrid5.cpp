@@ -1,27 +1,20 @@
 #include "frame/forms/C_DetailGrid5.h"
 
+#include "frame/forms/C_BaseComum.h"
 #include "frame/forms/C_OrdenacaoTitulo.h"
 
 using namespace ui;
+
+void OrdenaQueryPorMarcas(data::TQuery *q, const QString &campo, int marca, const QString &direcao) {
+    basecomum::Ampulheta a;
+    basecomum::ReabreCom(q, ordenacao::OrdenaPorMarcas(q->SQL(), campo, ordenacao::MarcaFiltro(marca), direcao));
+}
 
 void OrdenaColunaPorMarcas(TColumn *Column, int marca, const QString &direcao) {
     if (!Column || !Column->Field()) return;
     auto *q = dynamic_cast<data::TQuery *>(Column->Field()->DataSet());
     if (!q) return;
-    const QString campo = Column->Field()->FieldName();
-    const TCursor antes = Screen->Cursor();
-    Screen->SetCursor(crHourGlass);
-    try {
-        const QStringList linhas =
-            ordenacao::OrdenaPorMarcas(q->SQL(), campo, ordenacao::MarcaFiltro(marca), direcao);
-        q->Close();
-        q->SQL() = linhas;
-        q->Open();
-    } catch (...) {
-        Screen->SetCursor(antes);
-        throw;
-    }
-    Screen->SetCursor(antes);
+    OrdenaQueryPorMarcas(q, Column->Field()->FieldName(), marca, direcao);
 }
 
 TF_DetailGrid5::TF_DetailGrid5(TComponent *AOwner) : TDetailGridBase(AOwner, true) {
@@ -58,25 +51,7 @@ void TF_DetailGrid5::ExcluiRegistro(data::TQuery *Query, bool Pergunta, int Reto
 }
 
 void TF_DetailGrid5::ConsultaRegistro(data::TQuery *Query) {
-    MainTable = Query;
-    const bool grava = Grava1->Enabled(), novo = Novo1->Enabled();
-    B_Grava->SetEnabled(false);
-    B_Novo->SetEnabled(false);
-    Grava1->SetEnabled(false);
-    Novo1->SetEnabled(false);
-    auto devolve = [&] {
-        B_Grava->SetEnabled(grava);
-        Grava1->SetEnabled(grava);
-        B_Novo->SetEnabled(novo);
-        Novo1->SetEnabled(novo);
-    };
-    try {
-        ShowModal();
-    } catch (...) {
-        devolve();
-        throw;
-    }
-    devolve();
+    MostraSemGravar(Query, Grava1->Enabled(), Novo1->Enabled());
 }
 
 void TF_DetailGrid5::Novo() {
@@ -132,8 +107,6 @@ void TF_DetailGrid5::B_GravaClick(TObject *) {
 }
 
 void TF_DetailGrid5::FormClose(TObject *Sender, TCloseAction &Action) {
-    if (MainTable && (MainTable->State() == data::TDataSetState::dsEdit ||
-                      MainTable->State() == data::TDataSetState::dsInsert))
-        ExecutaOnExit();
+    if (basecomum::EmEdicao(MainTable)) ExecutaOnExit();
     TDetailGridBase::FormClose(Sender, Action);
 }

@@ -39,3 +39,5 @@ protected:
 // Reopens the query behind a grid column sorted by it (marker lines); the
 // hourglass shows meanwhile and the cursor comes back also on error.
 void OrdenaColunaPorMarcas(ui::TColumn *Column, int marca, const QString &direcao = {});
+// The same for a query and the name of one of its columns.
+void OrdenaQueryPorMarcas(data::TQuery *q, const QString &campo, int marca, const QString &direcao = {});

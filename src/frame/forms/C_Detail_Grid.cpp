@@ -1,5 +1,7 @@
 #include "frame/forms/C_Detail_Grid.h"
 
+#include "frame/forms/C_BaseComum.h"
+
 using namespace ui;
 
 TF_Detail_Grid::TF_Detail_Grid(TComponent *AOwner) : TForm(AOwner) {
@@ -7,9 +9,7 @@ TF_Detail_Grid::TF_Detail_Grid(TComponent *AOwner) : TForm(AOwner) {
     SetCaption(QStringLiteral("Inserir o nome"));
     KeyPreview = true;
     Position = poScreenCenter;
-    Panel_ToolBar = Make<TPanel>(this, QStringLiteral("Panel_ToolBar"), this);
-    Panel_ToolBar->SetAlign(alTop);
-    Panel_ToolBar->SetHeight(37);
+    Panel_ToolBar = basecomum::BarraFerramentas(this);
     Panel_ToolBar->SetColor(TColor(16752029));
     Panel_TopToolBar = Make<TPanel>(this, QStringLiteral("Panel_TopToolBar"), Panel_ToolBar);
     Panel_TopToolBar->SetAlign(alTop);
@@ -48,9 +48,7 @@ void TF_Detail_Grid::Foca() {
 }
 
 void TF_Detail_Grid::CancelaPendente() {
-    if (MainTable && (MainTable->State() == data::TDataSetState::dsEdit ||
-                      MainTable->State() == data::TDataSetState::dsInsert))
-        MainTable->Cancel();
+    basecomum::CancelaEdicao(MainTable);
 }
 
 void TF_Detail_Grid::FormActivate(TObject *) {
@@ -114,15 +112,5 @@ void TF_Detail_Grid::FormClose(TObject *, TCloseAction &) {
 }
 
 void TF_Detail_Grid::FormKeyPress(TObject *, char &Key) {
-    if (Key != '\r') return;
-    TWinControl *c = ActiveControl();
-    if (!c) return;
-    if (auto *g = dynamic_cast<TCustomDBGrid *>(c)) {
-        const int n = g->Columns()->Count();
-        if (n > 0) g->SetSelectedIndex((g->SelectedIndex() + 1) % n);
-        return;
-    }
-    if (dynamic_cast<TCustomMemo *>(c)) return;
-    Key = 0;
-    SelectNext(c, true, true);
+    basecomum::EnterComoTab(this, Key, true);
 }

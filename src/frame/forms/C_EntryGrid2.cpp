@@ -1,6 +1,7 @@
 #include "frame/forms/C_EntryGrid2.h"
 
 #include "frame/U_Rotinas_Banco.h"
+#include "frame/forms/C_BaseComum.h"
 #include "frame/forms/C_DetailGrid2.h"
 #include "frame/forms/C_FiltroGlobal.h"
 #include "frame/forms/C_OrdenacaoTitulo.h"
@@ -12,21 +13,8 @@ using namespace ui;
 
 namespace {
 
-struct Ampulheta {
-    TCursor antes;
-    Ampulheta() : antes(Screen->Cursor()) { Screen->SetCursor(crHourGlass); }
-    ~Ampulheta() { Screen->SetCursor(antes); }
-};
-
-TSpeedButton *Botao(TComponent *owner, TWinControl *parent, const QString &name, const QString &caption,
-                    const QString &hint, int x) {
-    auto *b = Make<TSpeedButton>(owner, name, parent);
-    b->SetCaption(caption);
-    b->SetHint(hint);
-    b->ShowHint = true;
-    b->SetBounds(x, 2, 60, 32);
-    return b;
-}
+using basecomum::Ampulheta;
+using basecomum::BotaoBarra;
 
 QString SemQuebraFinal(QString t) {
     while (t.endsWith(QLatin1Char('\n')) || t.endsWith(QLatin1Char('\r')))
@@ -69,57 +57,27 @@ TF_EntryGrid2::TF_EntryGrid2(TComponent *AOwner) : TForm(AOwner) {
     KeyPreview = true;
     Position = poScreenCenter;
 
-    Panel_ToolBar = Make<TPanel>(this, QStringLiteral("Panel_ToolBar"), this);
-    Panel_ToolBar->SetAlign(alTop);
-    Panel_ToolBar->SetHeight(37);
+    Panel_ToolBar = basecomum::BarraFerramentas(this);
     Panel_ToolBar->SetColor(clWhite);
-    B_Novo = Botao(this, Panel_ToolBar, QStringLiteral("B_Novo"), QStringLiteral("&Novo"),
+    B_Novo = BotaoBarra(this, Panel_ToolBar, QStringLiteral("B_Novo"), QStringLiteral("&Novo"),
                    QStringLiteral("Cria um novo registro"), 2);
-    B_Altera = Botao(this, Panel_ToolBar, QStringLiteral("B_Altera"), QStringLiteral("&Altera"),
+    B_Altera = BotaoBarra(this, Panel_ToolBar, QStringLiteral("B_Altera"), QStringLiteral("&Altera"),
                      QStringLiteral("Altera o registro corrente"), 64);
-    B_Exclui = Botao(this, Panel_ToolBar, QStringLiteral("B_Exclui"), QStringLiteral("&Exclui"),
+    B_Exclui = BotaoBarra(this, Panel_ToolBar, QStringLiteral("B_Exclui"), QStringLiteral("&Exclui"),
                      QStringLiteral("Exclui o registro corrente"), 126);
-    B_Filtro = Botao(this, Panel_ToolBar, QStringLiteral("B_Filtro"), QStringLiteral("&Filtro"),
+    B_Filtro = BotaoBarra(this, Panel_ToolBar, QStringLiteral("B_Filtro"), QStringLiteral("&Filtro"),
                      QStringLiteral("Filtra os dados"), 188);
-    B_Print = Botao(this, Panel_ToolBar, QStringLiteral("B_Print"), QStringLiteral("&Imprime"),
+    B_Print = BotaoBarra(this, Panel_ToolBar, QStringLiteral("B_Print"), QStringLiteral("&Imprime"),
                     QStringLiteral("Imprime relatório de conferência"), 250);
     B_Print->SetEnabled(false);
-    B_Sair = Botao(this, Panel_ToolBar, QStringLiteral("B_Sair"), QStringLiteral("&Sair"),
+    B_Sair = BotaoBarra(this, Panel_ToolBar, QStringLiteral("B_Sair"), QStringLiteral("&Sair"),
                    QStringLiteral("Fechar a tela"), 312);
 
     PopupMenu1 = Make<TPopupMenu>(this, QStringLiteral("PopupMenu1"));
-    Novo1 =
-        AddItem(this, PopupMenu1, QStringLiteral("Novo1"), QStringLiteral("&Novo"), QStringLiteral("Ins"));
-    Altera1 = AddItem(this, PopupMenu1, QStringLiteral("Altera1"), QStringLiteral("&Altera"),
-                      QStringLiteral("Alt+Enter"));
-    Exclui1 = AddItem(this, PopupMenu1, QStringLiteral("Exclui1"), QStringLiteral("&Exclui"),
-                      QStringLiteral("Ctrl+Del"));
-    Filtro1 = AddItem(this, PopupMenu1, QStringLiteral("Filtro1"), QStringLiteral("&Filtro"),
-                      QStringLiteral("Ctrl+F"));
-    Imprime1 = AddItem(this, PopupMenu1, QStringLiteral("Imprime1"), QStringLiteral("&Imprime"),
-                       QStringLiteral("Ctrl+P"));
-    Sair1 =
-        AddItem(this, PopupMenu1, QStringLiteral("Sair1"), QStringLiteral("&Sair"), QStringLiteral("Alt+F4"));
+    basecomum::MontaMenuListagem(this);
     Permisses1 = AddItem(this, PopupMenu1, QStringLiteral("Permisses1"), QStringLiteral("Permissões"));
     PopupMenu = PopupMenu1;
-
-    B_Novo->OnClick = [this](TObject *s) { B_NovoClick(s); };
-    B_Altera->OnClick = [this](TObject *s) { B_AlteraClick(s); };
-    B_Exclui->OnClick = [this](TObject *s) { B_ExcluiClick(s); };
-    B_Filtro->OnClick = [this](TObject *s) { B_FiltroClick(s); };
-    B_Print->OnClick = [this](TObject *s) { B_PrintClick(s); };
-    B_Sair->OnClick = [this](TObject *s) { B_SairClick(s); };
-    Novo1->OnClick = [this](TObject *) { B_Novo->Click(); };
-    Altera1->OnClick = [this](TObject *) { B_Altera->Click(); };
-    Exclui1->OnClick = [this](TObject *) { B_Exclui->Click(); };
-    Filtro1->OnClick = [this](TObject *) { B_Filtro->Click(); };
-    Imprime1->OnClick = [this](TObject *) { B_Print->Click(); };
-    Sair1->OnClick = [this](TObject *) { B_Sair->Click(); };
-
-    OnCreate = [this](TObject *s) { FormCreate(s); };
-    OnShow = [this](TObject *s) { FormShow(s); };
-    OnDestroy = [this](TObject *s) { FormDestroy(s); };
-    OnKeyPress = [this](TObject *s, char &k) { FormKeyPress(s, k); };
+    basecomum::LigaListagem(this);
 }
 
 void TF_EntryGrid2::FormCreate(TObject *) {

@@ -1,6 +1,7 @@
 #include "frame/forms/C_EntryGrid5.h"
 
 #include "frame/U_Rotinas_Banco.h"
+#include "frame/forms/C_BaseComum.h"
 #include "frame/forms/C_DetailGrid2.h"
 #include "frame/forms/C_DetailGrid5.h"
 #include "frame/forms/C_FiltroGlobal2.h"
@@ -8,15 +9,7 @@
 
 using namespace ui;
 
-static TSpeedButton *Botao(TComponent *owner, TWinControl *parent, const QString &name,
-                           const QString &caption, const QString &hint, int x) {
-    auto *b = Make<TSpeedButton>(owner, name, parent);
-    b->SetCaption(caption);
-    b->SetHint(hint);
-    b->ShowHint = true;
-    b->SetBounds(x, 2, 60, 32);
-    return b;
-}
+using basecomum::BotaoBarra;
 
 TF_EntryGrid5::TF_EntryGrid5(TComponent *AOwner)
     : TForm(AOwner), MainTable(std::make_unique<data::TQuery>()),
@@ -45,62 +38,32 @@ TF_EntryGrid5::TF_EntryGrid5(TComponent *AOwner)
                                  QStringLiteral("Listado"), QStringLiteral("Report"));
     siLang_EntryGrid5->SetDispatcher(&lang::MainDispatcher());
 
-    Panel_ToolBar = Make<TPanel>(this, QStringLiteral("Panel_ToolBar"), this);
-    Panel_ToolBar->SetAlign(alTop);
-    Panel_ToolBar->SetHeight(37);
+    Panel_ToolBar = basecomum::BarraFerramentas(this);
     Panel_ToolBar->SetColor(clWhite);
-    B_Novo = Botao(this, Panel_ToolBar, QStringLiteral("B_Novo"), QStringLiteral("&Novo"),
+    B_Novo = BotaoBarra(this, Panel_ToolBar, QStringLiteral("B_Novo"), QStringLiteral("&Novo"),
                    QStringLiteral("Cria um novo registro"), 2);
-    B_Altera = Botao(this, Panel_ToolBar, QStringLiteral("B_Altera"), QStringLiteral("&Altera"),
+    B_Altera = BotaoBarra(this, Panel_ToolBar, QStringLiteral("B_Altera"), QStringLiteral("&Altera"),
                      QStringLiteral("Altera o registro corrente"), 64);
-    B_Exclui = Botao(this, Panel_ToolBar, QStringLiteral("B_Exclui"), QStringLiteral("&Exclui"),
+    B_Exclui = BotaoBarra(this, Panel_ToolBar, QStringLiteral("B_Exclui"), QStringLiteral("&Exclui"),
                      QStringLiteral("Exclui o registro corrente"), 126);
-    B_Localiza = Botao(this, Panel_ToolBar, QStringLiteral("B_Localiza"), QStringLiteral("&Localiza"),
+    B_Localiza = BotaoBarra(this, Panel_ToolBar, QStringLiteral("B_Localiza"), QStringLiteral("&Localiza"),
                        QStringLiteral("Localiza um registro"), 188);
-    B_Pesquisa_Principal = Botao(this, Panel_ToolBar, QStringLiteral("B_Pesquisa_Principal"),
+    B_Pesquisa_Principal = BotaoBarra(this, Panel_ToolBar, QStringLiteral("B_Pesquisa_Principal"),
                                  QStringLiteral("&Pesquisa"), QStringLiteral("Localiza um registro"), 250);
     B_Pesquisa_Principal->SetVisible(false);
-    B_Filtro = Botao(this, Panel_ToolBar, QStringLiteral("B_Filtro"), QStringLiteral("&Filtro"),
+    B_Filtro = BotaoBarra(this, Panel_ToolBar, QStringLiteral("B_Filtro"), QStringLiteral("&Filtro"),
                      QStringLiteral("Filtra os dados"), 250);
-    B_Print = Botao(this, Panel_ToolBar, QStringLiteral("B_Print"), QStringLiteral("&Imprime"),
+    B_Print = BotaoBarra(this, Panel_ToolBar, QStringLiteral("B_Print"), QStringLiteral("&Imprime"),
                     QStringLiteral("Imprime relatório de conferência"), 312);
-    B_Sair = Botao(this, Panel_ToolBar, QStringLiteral("B_Sair"), QStringLiteral("&Sair"),
+    B_Sair = BotaoBarra(this, Panel_ToolBar, QStringLiteral("B_Sair"), QStringLiteral("&Sair"),
                    QStringLiteral("Fechar a janela"), 374);
 
     PopupMenu1 = Make<TPopupMenu>(this, QStringLiteral("PopupMenu1"));
-    Novo1 =
-        AddItem(this, PopupMenu1, QStringLiteral("Novo1"), QStringLiteral("&Novo"), QStringLiteral("Ins"));
-    Altera1 = AddItem(this, PopupMenu1, QStringLiteral("Altera1"), QStringLiteral("&Altera"),
-                      QStringLiteral("Alt+Enter"));
-    Exclui1 = AddItem(this, PopupMenu1, QStringLiteral("Exclui1"), QStringLiteral("&Exclui"),
-                      QStringLiteral("Ctrl+Del"));
-    Filtro1 = AddItem(this, PopupMenu1, QStringLiteral("Filtro1"), QStringLiteral("&Filtro"),
-                      QStringLiteral("Ctrl+F"));
-    Imprime1 = AddItem(this, PopupMenu1, QStringLiteral("Imprime1"), QStringLiteral("&Imprime"),
-                       QStringLiteral("Ctrl+P"));
-    Sair1 =
-        AddItem(this, PopupMenu1, QStringLiteral("Sair1"), QStringLiteral("&Sair"), QStringLiteral("Alt+F4"));
+    basecomum::MontaMenuListagem(this);
     PopupMenu = PopupMenu1;
-
-    B_Novo->OnClick = [this](TObject *s) { B_NovoClick(s); };
-    B_Altera->OnClick = [this](TObject *s) { B_AlteraClick(s); };
-    B_Exclui->OnClick = [this](TObject *s) { B_ExcluiClick(s); };
+    basecomum::LigaListagem(this);
     B_Localiza->OnClick = [this](TObject *s) { B_LocalizaClick(s); };
-    B_Filtro->OnClick = [this](TObject *s) { B_FiltroClick(s); };
-    B_Print->OnClick = [this](TObject *s) { B_PrintClick(s); };
-    B_Sair->OnClick = [this](TObject *s) { B_SairClick(s); };
-    Novo1->OnClick = [this](TObject *) { B_Novo->Click(); };
-    Altera1->OnClick = [this](TObject *) { B_Altera->Click(); };
-    Exclui1->OnClick = [this](TObject *) { B_Exclui->Click(); };
-    Filtro1->OnClick = [this](TObject *) { B_Filtro->Click(); };
-    Imprime1->OnClick = [this](TObject *) { B_Print->Click(); };
-    Sair1->OnClick = [this](TObject *) { B_Sair->Click(); };
-
-    OnCreate = [this](TObject *s) { FormCreate(s); };
-    OnShow = [this](TObject *s) { FormShow(s); };
-    OnDestroy = [this](TObject *s) { FormDestroy(s); };
     OnClose = [this](TObject *s, TCloseAction &a) { FormClose(s, a); };
-    OnKeyPress = [this](TObject *s, char &k) { FormKeyPress(s, k); };
 }
 
 TF_EntryGrid5::~TF_EntryGrid5() {
@@ -131,16 +94,7 @@ void TF_EntryGrid5::FormClose(TObject *, TCloseAction &) {
 }
 
 void TF_EntryGrid5::FormKeyPress(TObject *, char &Key) {
-    if (Key != '\r') return;
-    TWinControl *c = ActiveControl();
-    if (!c) return;
-    if (auto *g = dynamic_cast<TCustomDBGrid *>(c)) {
-        const int n = g->Columns()->Count();
-        if (n > 0) g->SetSelectedIndex((g->SelectedIndex() + 1) % n);
-        return;
-    }
-    Key = 0;
-    SelectNext(c, true, true);
+    basecomum::EnterComoTab(this, Key, false);
 }
 
 void TF_EntryGrid5::Ativa_Desativa_Botoes() {
@@ -191,19 +145,6 @@ void TF_EntryGrid5::CliqueTituloCxGrid(TcxGridDBTableView *View, TcxGridDBColumn
     auto *q = dynamic_cast<data::TQuery *>(View->DataSource()->DataSet());
     if (!q) return;
     // the clicked column, with the view's sort indicator
-    const QString campo = Column->DataBinding()->FieldName();
-    const QString direcao = Column->SortOrder == 1 ? QStringLiteral(" ASC") : QStringLiteral(" DESC");
-    const TCursor antes = Screen->Cursor();
-    Screen->SetCursor(crHourGlass);
-    try {
-        const QStringList linhas =
-            ordenacao::OrdenaPorMarcas(q->SQL(), campo, ordenacao::MarcaFiltro::SemWhereNoTexto, direcao);
-        q->Close();
-        q->SQL() = linhas;
-        q->Open();
-    } catch (...) {
-        Screen->SetCursor(antes);
-        throw;
-    }
-    Screen->SetCursor(antes);
+    OrdenaQueryPorMarcas(q, Column->DataBinding()->FieldName(), int(ordenacao::MarcaFiltro::SemWhereNoTexto),
+                         Column->SortOrder == 1 ? QStringLiteral(" ASC") : QStringLiteral(" DESC"));
 }
