@@ -883,12 +883,8 @@ struct Layout {
                 for (size_t i = 0; i < n && !first; ++i)
                     if (k[i] != prev[i]) { level = i; break; }
                 for (size_t i = level; i < n; ++i) {
-                    if (groups[i]->ForceNewPage && bodyOnPage) newPage();
-                    groupOpen[i] = true;
-                    bool force = groups[i]->ForceNewPage;
-                    groups[i]->ForceNewPage = false;   // handled above
-                    printBand(groups[i]);
-                    groups[i]->ForceNewPage = force;
+                    printBand(groups[i]);   // a new page first when it forces one
+                    groupOpen[i] = true;    // reprinted on the pages that follow
                 }
                 printRecord();
                 prev = k;

@@ -459,3 +459,18 @@ TEST(ReportEngine, RecordsFromOnNeedDataAndTextsFromOnPrint) {
     EXPECT_EQ(t, (QStringList{"Recibo 1", QStringLiteral("nº 1"), "Recibo 2", QStringLiteral("nº 2"), "Recibo 3",
                               QStringLiteral("nº 3")}));
 }
+
+TEST(ReportEngine, ReprintedGroupHeaderThatForcesANewPagePrintsOnce) {
+    auto ds = Titles();
+    Listing l(ds.get());
+    auto *g = static_cast<TRGroup *>(l.rep.FindBand("QRGroup1"));
+    g->ReprintOnNewPage = true;
+    g->ForceNewPage = true;
+    ASSERT_TRUE(l.rep.Prepare());
+    int headers = 0;
+    for (int p = 0; p < l.rep.PageCount(); ++p) headers += int(l.rep.Pages(p).Texts().count(QStringLiteral("Região:")));
+    // NORTE on page 1, SUL on page 2: once each, not again as a reprint.
+    EXPECT_EQ(l.rep.PageCount(), 2);
+    EXPECT_EQ(headers, 2);
+    EXPECT_EQ(int(l.rep.Pages(1).Texts().count(QStringLiteral("Região:"))), 1);
+}
