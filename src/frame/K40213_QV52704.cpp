@@ -136,9 +136,6 @@ void MostraFormulario(ui::TCustomForm *&Formulario, bool Modal) {
 
 bool ExecutaExportacao(const char *nome, const std::function<void()> &corpo) {
     try {
-        // An export called before the start-up could run (the library loaded
-        // before the host's application object) starts it first.
-        if (qstrcmp(nome, "LibExit") != 0) IniciaBiblioteca();
         corpo();
         return true;
     } catch (const data::EAbort &) {

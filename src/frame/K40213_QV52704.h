@@ -72,10 +72,9 @@ void MostraFormulario(ui::TCustomForm *&Formulario, bool Modal);
 // 3 hours (0.125 day) of the server's, both ends included.
 bool RelogiosCompativeis(const QDateTime &Servidor, const QDateTime &Local);
 
-// Runs the body of an export: starts the library when that has not happened
-// yet; nothing may cross the C boundary, so a silent abort ends quietly and
-// any other exception is shown through the application's exception box.
-// Returns false when the body failed.
+// Runs the body of an export: nothing may cross the C boundary, so a silent
+// abort ends quietly and any other exception is shown through the
+// application's exception box. Returns false when the body failed.
 bool ExecutaExportacao(const char *nome, const std::function<void()> &corpo);
 
 } // namespace frame
