@@ -6,7 +6,6 @@
 #include "platform/ui/ScriptedDialogs.h"
 #include "support/TestDb.h"
 
-#include <QFile>
 #include <gtest/gtest.h>
 #include <libpq-fe.h>
 
@@ -18,12 +17,9 @@ const char *kSenha = "Segredo#Certo1";
 class PasswordDialog : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        // The development cluster trusts its socket, so the server checks the
-        // password through the stored verifier (installed by a superuser).
+        // The development cluster trusts its socket: the server then checks
+        // the password through the stored verifier (vorna.confere_senha).
         PGconn *su = testdb::Connect("postgres");
-        QFile f(QString(ERP_FIXTURES_DIR) + "/frame/forms/confere_senha.sql");
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        frametest::Sql(su, QString::fromUtf8(f.readAll()));
         frametest::Sql(su, QString("DROP ROLE IF EXISTS %1").arg(kRole));
         frametest::Sql(su, QString("CREATE ROLE %1 LOGIN PASSWORD '%2' IN ROLE vorna_user").arg(kRole, kSenha));
         PQfinish(su);
