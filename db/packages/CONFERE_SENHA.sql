@@ -3,12 +3,17 @@
 -- re-entry dialog calls it when its second connection was accepted without
 -- one. It verifies the password against the role's stored SCRAM-SHA-256
 -- verifier, so it must belong to the cluster's superuser (it reads
--- pg_authid): created outside the schema owner's role, which is restored after.
+-- pg_authid): created outside the schema owner's role, which is restored after,
+-- and only when the loader is the superuser (elsewhere a superuser installs it
+-- by hand; without it such a server confirms no password).
 -- Built on the server's own sha256(), no extension needed.
 RESET ROLE;
-
+DO $do$
+BEGIN
+  IF (SELECT rolsuper FROM pg_roles WHERE rolname = session_user) THEN
+    EXECUTE $fn$
 CREATE OR REPLACE FUNCTION vorna.confere_senha(p_usuario text, p_senha text) RETURNS boolean
-LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = pg_catalog AS $$
+LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = pg_catalog AS $body$
 DECLARE
   v      text;
   m      text[];
@@ -63,8 +68,10 @@ BEGIN
     ko := set_byte(ko, i, get_byte(salted, i) # 92);
   END LOOP;
   RETURN sha256(sha256(ko || sha256(ki || convert_to('Client Key', 'UTF8')))) = stored;
-END $$;
-
-REVOKE ALL ON FUNCTION vorna.confere_senha(text, text) FROM PUBLIC;
-GRANT EXECUTE ON FUNCTION vorna.confere_senha(text, text) TO PUBLIC;
+END $body$
+    $fn$;
+    EXECUTE 'REVOKE ALL ON FUNCTION vorna.confere_senha(text, text) FROM PUBLIC';
+    EXECUTE 'GRANT EXECUTE ON FUNCTION vorna.confere_senha(text, text) TO PUBLIC';
+  END IF;
+END $do$;
 SET ROLE vorna;
