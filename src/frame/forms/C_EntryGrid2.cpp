@@ -30,9 +30,7 @@ QString OrdenaTexto(TColumn *Column, bool alterna) {
     const QString campo = Column->Field()->FieldName();
     Ampulheta a;
     const QString novo = ordenacao::OrdenaTextoInteiro(ordenacao::TextoDasLinhas(q->SQL()), campo, alterna);
-    q->Close();
-    q->SQL() = ordenacao::LinhasDoTexto(novo);
-    q->Open();
+    basecomum::ReabreCom(q, ordenacao::LinhasDoTexto(novo));
     return ordenacao::CampoEntreAspas(campo);
 }
 
@@ -148,12 +146,7 @@ void TF_EntryGrid2::Filtra(const QString *condicao) {
     Ampulheta a;
     MainTableFiltro->Close();
     MainTableFiltro->SQL() = ordenacao::LinhasDoTexto(novo);
-    for (const filtro::Parametro &p : params) {
-        if (data::TParam *x = MainTableFiltro->Params().FindParam(p.nome)) {
-            x->DataType = p.tipo;
-            x->Value = p.valor;
-        }
-    }
+    filtro::PoeParametros(MainTableFiltro, params);
     MainTableFiltro->Open();
 }
 

@@ -1,5 +1,6 @@
 #include "frame/forms/C_FiltroGlobal.h"
 
+#include "frame/forms/C_BaseComum.h"
 #include "frame/forms/C_OrdenacaoTitulo.h"
 
 #include <algorithm>
@@ -29,12 +30,9 @@ TF_FiltroGlobal::TF_FiltroGlobal(TComponent *AOwner)
     Query1->Name = QStringLiteral("Query1");
     Query1->DatabaseName = QStringLiteral("Data_Base");
 
-    Panel_ToolBar = Make<TPanel>(this, QStringLiteral("Panel_ToolBar"), this);
-    Panel_ToolBar->SetAlign(alTop);
-    Panel_ToolBar->SetHeight(37);
-    B_OK = Botao(this, Panel_ToolBar, QStringLiteral("B_OK"), QStringLiteral("&OK"), {}, 2, 6, 60);
-    B_Cancela =
-        Botao(this, Panel_ToolBar, QStringLiteral("B_Cancela"), QStringLiteral("&Cancela"), {}, 64, 6, 60);
+    Panel_ToolBar = basecomum::BarraFerramentas(this);
+    basecomum::BotoesOkCancela(this, Panel_ToolBar, QStringLiteral("&OK"), QStringLiteral("&Cancela"), B_OK,
+                               B_Cancela);
 
     PageControl1 = Make<TPageControl>(this, QStringLiteral("PageControl1"), this);
     PageControl1->SetAlign(alClient);
@@ -140,12 +138,8 @@ TF_FiltroGlobal::TF_FiltroGlobal(TComponent *AOwner)
 TF_FiltroGlobal::~TF_FiltroGlobal() = default;
 
 QList<filtro::Campo> TF_FiltroGlobal::Campos() const {
-    QList<filtro::Campo> r;
-    if (!MTable) return r;
-    for (int i = 0; i < MTable->FieldCount(); ++i)
-        r << filtro::Campo{MTable->Fields(i)->FieldName(),
-                           filtro::ClasseDoTipo(MTable->Fields(i)->DataType())};
-    return r;
+    if (!MTable) return {};
+    return filtro::CamposDe(MTable);
 }
 
 std::optional<filtro::Campo> TF_FiltroGlobal::CampoSelecionado() const {
@@ -165,11 +159,7 @@ QString TF_FiltroGlobal::Filtro(data::TQuery *Query, bool Oculto) {
     MTable = Query;
     ok_ = false;
     if (!MTable->Active()) MTable->Open();
-    ParametersValues.clear();
-    for (int i = 0; i < MTable->Params().Count(); ++i) {
-        const data::TParam &p = MTable->Params()[i];
-        ParametersValues.push_back({p.Name, p.DataType, p.Value});
-    }
+    ParametersValues = filtro::ParametrosDe(MTable);
     ParametersCount = int(ParametersValues.size());
 
     QStringList nomes;
@@ -264,15 +254,6 @@ void TF_FiltroGlobal::B_RemoveClick(TObject *) {
     ListFieldOrderSelect->Items()->Delete(i);
 }
 
-static void PoeParametros(data::TQuery *q, const std::vector<filtro::Parametro> &ps) {
-    for (const filtro::Parametro &p : ps) {
-        if (data::TParam *x = q->Params().FindParam(p.nome)) {
-            x->DataType = p.tipo;
-            x->Value = p.valor;
-        }
-    }
-}
-
 void TF_FiltroGlobal::B_OKClick(TObject *) {
     ok_ = false;
     // the criterion's parameters never reuse a name the query has now, so a
@@ -289,8 +270,8 @@ void TF_FiltroGlobal::B_OKClick(TObject *) {
                                          ListFieldOrderSelect->Items()->List(), Campos(), ocupados);
         Query1->Close();
         Query1->SetSQLText(cmd.teste);
-        PoeParametros(Query1.get(), ParametersValues);
-        PoeParametros(Query1.get(), cmd.parametros);
+        filtro::PoeParametros(Query1.get(), ParametersValues);
+        filtro::PoeParametros(Query1.get(), cmd.parametros);
         Query1->Open();
         Query1->Close();
     } catch (const filtro::ErroFiltro &e) {

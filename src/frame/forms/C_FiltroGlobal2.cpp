@@ -1,5 +1,7 @@
 #include "frame/forms/C_FiltroGlobal2.h"
 
+#include "frame/forms/C_BaseComum.h"
+
 #include <algorithm>
 
 using namespace ui;
@@ -65,15 +67,9 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(TComponent *AOwner)
     };
     Q_Criterio->BeforePost = [this](data::TDataSet *) { AjustaValores(); };
 
-    Panel_ToolBar = Make<TPanel>(this, QStringLiteral("Panel_ToolBar"), this);
-    Panel_ToolBar->SetAlign(alTop);
-    Panel_ToolBar->SetHeight(37);
-    B_OK = Make<TSpeedButton>(this, QStringLiteral("B_OK"), Panel_ToolBar);
-    B_OK->SetCaption(QStringLiteral("&OK"));
-    B_OK->SetBounds(2, 6, 60, 24);
-    B_Cancela = Make<TSpeedButton>(this, QStringLiteral("B_Cancela"), Panel_ToolBar);
-    B_Cancela->SetCaption(QStringLiteral("&Cancela"));
-    B_Cancela->SetBounds(64, 6, 60, 24);
+    Panel_ToolBar = basecomum::BarraFerramentas(this);
+    basecomum::BotoesOkCancela(this, Panel_ToolBar, QStringLiteral("&OK"), QStringLiteral("&Cancela"), B_OK,
+                               B_Cancela);
 
     Label1 = Make<TLabel>(this, QStringLiteral("Label1"), this);
     Label1->SetCaption(QStringLiteral("Critério de Seleção"));
@@ -223,22 +219,16 @@ static void PoeParametros(data::TQuery *q, const std::vector<filtro::Parametro> 
 void TF_FiltroGlobal2::Filtro(data::TQuery *Query) {
     query_ = Query;
     if (!Query->Active()) Query->Open();
+    const QList<filtro::Campo> campos = filtro::CamposDe(Query);
     QStringList nomes;
-    QList<filtro::Campo> campos;
-    for (int i = 0; i < Query->FieldCount(); ++i) {
-        nomes << Query->Fields(i)->FieldName();
-        campos << filtro::Campo{Query->Fields(i)->FieldName(),
-                                filtro::ClasseDoTipo(Query->Fields(i)->DataType())};
-    }
+    for (const filtro::Campo &c : campos)
+        nomes << c.nome;
     DBComboBox1->Items()->Assign(nomes);
     CampoDefault = nomes.isEmpty() ? QString() : nomes.first();
-    ParametersValues.clear();
+    ParametersValues = filtro::ParametrosDe(Query);
     QStringList ocupados;
-    for (int i = 0; i < Query->Params().Count(); ++i) {
-        const data::TParam &p = Query->Params()[i];
-        ParametersValues.push_back({p.Name, p.DataType, p.Value});
-        ocupados << p.Name;
-    }
+    for (const filtro::Parametro &p : ParametersValues)
+        ocupados << p.nome;
     const QStringList linhas = Query->SQL();
     if (!Q_Criterio->Active()) Q_Criterio->Open();
     Q_Criterio->First();

@@ -45,6 +45,31 @@ const Campo *AchaCampo(const QList<Campo> &campos, const QString &nome) {
     return nullptr;
 }
 
+QList<Campo> CamposDe(data::TDataSet *ds) {
+    QList<Campo> r;
+    for (int i = 0; i < ds->FieldCount(); ++i)
+        r << Campo{ds->Fields(i)->FieldName(), ClasseDoTipo(ds->Fields(i)->DataType())};
+    return r;
+}
+
+std::vector<Parametro> ParametrosDe(data::TQuery *q) {
+    std::vector<Parametro> r;
+    for (int i = 0; i < q->Params().Count(); ++i) {
+        const data::TParam &p = q->Params()[i];
+        r.push_back({p.Name, p.DataType, p.Value});
+    }
+    return r;
+}
+
+void PoeParametros(data::TQuery *q, const std::vector<Parametro> &ps) {
+    for (const Parametro &p : ps) {
+        if (data::TParam *x = q->Params().FindParam(p.nome)) {
+            x->DataType = p.tipo;
+            x->Value = p.valor;
+        }
+    }
+}
+
 QString NovoNomeParametro(const QString &prefixo, int &contador, const QStringList &ocupados) {
     for (;;) {
         const QString n = prefixo + QString::number(++contador);

@@ -49,6 +49,14 @@ private:
 // quotes dropped), or null.
 const Campo *AchaCampo(const QList<Campo> &campos, const QString &nome);
 
+// The columns of a dataset, each with its kind.
+QList<Campo> CamposDe(data::TDataSet *ds);
+// The query's parameters now (name, data type, value), in their order.
+std::vector<Parametro> ParametrosDe(data::TQuery *q);
+// Gives each entry's type and value to the query's parameter of that name
+// (case ignored); entries the query has no parameter for are passed over.
+void PoeParametros(data::TQuery *q, const std::vector<Parametro> &ps);
+
 // A fresh parameter name "<prefixo>N" that none of `ocupados` has (case ignored).
 QString NovoNomeParametro(const QString &prefixo, int &contador, const QStringList &ocupados);
 
