@@ -2,6 +2,8 @@
 
 #include "frame/K40213_QV52704.h"
 
+#include "frame/forms/C_BaseComum.h"
+#include "frame/forms/C_FiltroSql.h"
 #include "frame/forms/C_OrdenacaoTitulo.h"
 #include "frame/forms/C_PesquisaSql.h"
 
@@ -10,10 +12,8 @@ using namespace ui;
 TF_PesquisaGlobal *F_PesquisaGlobal = nullptr;
 
 // Created once at start-up, owned by the application object.
-static const bool registrado_ = frame::RegistraObjetoGlobal(
-    frame::OrdemPesquisaGlobal, QStringLiteral("F_PesquisaGlobal"),
-    [] { F_PesquisaGlobal = ui::CreateForm<TF_PesquisaGlobal>(ui::Application); },
-    [] { ui::FreeAndNil(F_PesquisaGlobal); });
+static const bool registrado_ =
+    basecomum::RegistraDialogo(frame::OrdemPesquisaGlobal, QStringLiteral("F_PesquisaGlobal"), F_PesquisaGlobal);
 
 void pesquisa::LigaEscolha(TCustomForm *form, TDBGrid *grid) {
     grid->SetReadOnly(true);
@@ -34,39 +34,60 @@ void pesquisa::LigaEscolha(TCustomForm *form, TDBGrid *grid) {
     };
 }
 
+void pesquisa::PreparaConsulta(data::TQuery *query, data::TDataSource *ds) {
+    query->Name = QStringLiteral("Query");
+    query->DatabaseName = QStringLiteral("Data_Base");
+    ds->Name = QStringLiteral("DataSource1");
+    ds->SetDataSet(query);
+}
+
+TDBGrid *pesquisa::GradeDeEscolha(TCustomForm *form, data::TDataSource *ds) {
+    auto *g = Make<TDBGrid>(form, QStringLiteral("DBGrid1"), form);
+    g->SetAlign(alClient);
+    g->SetDataSource(ds);
+    LigaEscolha(form, g);
+    return g;
+}
+
+void pesquisa::LigaOkCancela(TCustomForm *form, TPopupMenu *menu, TSpeedButton *B_OK, TSpeedButton *B_Cancela,
+                             TMenuItem *&OK1, TMenuItem *&Cancela1) {
+    OK1 = AddItem(form, menu, QStringLiteral("OK1"), QStringLiteral("OK"), QStringLiteral("Enter"));
+    Cancela1 =
+        AddItem(form, menu, QStringLiteral("Cancela1"), QStringLiteral("Cancela"), QStringLiteral("Esc"));
+    auto fecha = [form](TModalResult r) { return [form, r](TObject *) { form->SetModalResult(r); }; };
+    B_OK->OnClick = fecha(mrOk);
+    B_Cancela->OnClick = fecha(mrCancel);
+    OK1->OnClick = fecha(mrOk);
+    Cancela1->OnClick = fecha(mrCancel);
+}
+
+void pesquisa::EnterClica(TEdit *edit, TMenuItem *const &item) {
+    edit->OnKeyDown = [&item](TObject *, Word &Key, TShiftState) {
+        if (Key == VK_RETURN) {
+            Key = 0;
+            item->Click();
+        }
+    };
+}
+
 void CliqueTituloGrid(TDBGrid *Grid, TColumn *Column) {
     if (!Grid || !Column || !Grid->DataSource()) return;
     auto *q = dynamic_cast<data::TQuery *>(Grid->DataSource()->DataSet());
     if (!q || !Column->Field()) return;
     const QString antes = ordenacao::TextoDasLinhas(q->SQL());
-    struct Guardado {
-        QString nome;
-        data::TFieldType tipo;
-        QVariant valor;
-    };
-    std::vector<Guardado> params;
-    for (int i = 0; i < q->Params().Count(); ++i)
-        params.push_back({q->Params()[i].Name, q->Params()[i].DataType, q->Params()[i].Value});
-    auto devolve = [&] {
-        for (const Guardado &g : params)
-            if (data::TParam *p = q->Params().FindParam(g.nome)) {
-                p->DataType = g.tipo;
-                p->Value = g.valor;
-            }
-    };
+    const std::vector<filtro::Parametro> params = filtro::ParametrosDe(q);
+    auto devolve = [&] { filtro::PoeParametros(q, params); };
     const QString novo = ordenacao::OrdenaPorClausulas(antes, Column->Field()->FieldName());
-    const TCursor cursor = Screen->Cursor();
-    Screen->SetCursor(crHourGlass);
     try {
+        // the hourglass ends before the message shows
+        basecomum::Ampulheta a;
         q->Close();
         q->SQL() = ordenacao::LinhasDoTexto(novo);
         devolve();
         q->Open();
     } catch (const data::EAbort &) {
-        Screen->SetCursor(cursor);
         throw;
     } catch (const std::exception &) {
-        Screen->SetCursor(cursor);
         MessageDlg(QStringLiteral("Erro no filtro!"), mtError, {mbOK});
         q->Close();
         q->SQL() = ordenacao::LinhasDoTexto(antes);
@@ -74,7 +95,6 @@ void CliqueTituloGrid(TDBGrid *Grid, TColumn *Column) {
         q->Open();
         data::Abort();
     }
-    Screen->SetCursor(cursor);
 }
 
 TF_PesquisaGlobal::TF_PesquisaGlobal(TComponent *AOwner)
@@ -84,20 +104,11 @@ TF_PesquisaGlobal::TF_PesquisaGlobal(TComponent *AOwner)
     SetCaption(QStringLiteral("Pesquisa "));
     Position = poScreenCenter;
     SetBounds(0, 0, 600, 420);
-    Query->Name = QStringLiteral("Query");
-    Query->DatabaseName = QStringLiteral("Data_Base");
-    DataSource1->Name = QStringLiteral("DataSource1");
-    DataSource1->SetDataSet(Query.get());
+    pesquisa::PreparaConsulta(Query.get(), DataSource1.get());
 
-    Panel_ToolBar = Make<TPanel>(this, QStringLiteral("Panel_ToolBar"), this);
-    Panel_ToolBar->SetAlign(alTop);
-    Panel_ToolBar->SetHeight(37);
-    B_OK = Make<TSpeedButton>(this, QStringLiteral("B_OK"), Panel_ToolBar);
-    B_OK->SetCaption(QStringLiteral("OK"));
-    B_OK->SetBounds(2, 6, 60, 24);
-    B_Cancela = Make<TSpeedButton>(this, QStringLiteral("B_Cancela"), Panel_ToolBar);
-    B_Cancela->SetCaption(QStringLiteral("Cancela"));
-    B_Cancela->SetBounds(64, 6, 60, 24);
+    Panel_ToolBar = basecomum::BarraFerramentas(this);
+    basecomum::BotoesOkCancela(this, Panel_ToolBar, QStringLiteral("OK"), QStringLiteral("Cancela"), B_OK,
+                               B_Cancela);
 
     Panel_Pesquisa = Make<TPanel>(this, QStringLiteral("Panel_Pesquisa"), this);
     Panel_Pesquisa->SetAlign(alTop);
@@ -125,40 +136,26 @@ TF_PesquisaGlobal::TF_PesquisaGlobal(TComponent *AOwner)
     RadioButton3->SetBounds(314, 32, 110, 20);
     RadioButton1->SetChecked(true);
 
-    DBGrid1 = Make<TDBGrid>(this, QStringLiteral("DBGrid1"), this);
-    DBGrid1->SetAlign(alClient);
-    DBGrid1->SetDataSource(DataSource1.get());
-    pesquisa::LigaEscolha(this, DBGrid1);
+    DBGrid1 = pesquisa::GradeDeEscolha(this, DataSource1.get());
     DBGrid1->OnTitleClick = [this](TColumn *c) { DBGrid1TitleClick(c); };
 
     PopupMenu1 = Make<TPopupMenu>(this, QStringLiteral("PopupMenu1"));
     Pesquisar1 = AddItem(this, PopupMenu1, QStringLiteral("Pesquisar1"), QStringLiteral("&Pesquisar"),
                          QStringLiteral("F3"));
-    OK1 = AddItem(this, PopupMenu1, QStringLiteral("OK1"), QStringLiteral("OK"), QStringLiteral("Enter"));
-    Cancela1 = AddItem(this, PopupMenu1, QStringLiteral("Cancela1"), QStringLiteral("Cancela"),
-                       QStringLiteral("Esc"));
+    pesquisa::LigaOkCancela(this, PopupMenu1, B_OK, B_Cancela, OK1, Cancela1);
     DBGrid1->PopupMenu = PopupMenu1;
     PopupMenu2 = Make<TPopupMenu>(this, QStringLiteral("PopupMenu2"));
     Pesquisar2 = AddItem(this, PopupMenu2, QStringLiteral("Pesquisar2"), QStringLiteral("&Localizar"),
                          QStringLiteral("Enter"));
     Panel_Pesquisa->PopupMenu = PopupMenu2;
 
-    B_OK->OnClick = [this](TObject *) { SetModalResult(mrOk); };
-    B_Cancela->OnClick = [this](TObject *) { SetModalResult(mrCancel); };
-    OK1->OnClick = [this](TObject *) { SetModalResult(mrOk); };
-    Cancela1->OnClick = [this](TObject *) { SetModalResult(mrCancel); };
     Pesquisar1->OnClick = [this](TObject *s) { B_PesquisaClick(s); };
     Pesquisar2->OnClick = [this](TObject *s) {
         B_PesquisaClick(s);
         if (DBGrid1->CanFocus()) DBGrid1->SetFocus();
     };
     B_Pesquisa->OnClick = [this](TObject *s) { B_PesquisaClick(s); };
-    Word_Search->OnKeyDown = [this](TObject *s, Word &Key, TShiftState) {
-        if (Key == VK_RETURN) {
-            Key = 0;
-            Pesquisar2->Click();
-        }
-    };
+    pesquisa::EnterClica(Word_Search, Pesquisar2);
     OnShow = [this](TObject *s) { FormShow(s); };
 }
 

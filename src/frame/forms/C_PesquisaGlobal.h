@@ -50,4 +50,14 @@ void CliqueTituloGrid(ui::TDBGrid *Grid, ui::TColumn *Column);
 namespace pesquisa {
 // Chooses the current row (OK) from the grid's double click or Enter.
 void LigaEscolha(ui::TCustomForm *form, ui::TDBGrid *grid);
+// The dialog's query on the database and its data source.
+void PreparaConsulta(data::TQuery *query, data::TDataSource *ds);
+// The read-only grid filling the dialog, over `ds`; choosing a row ends it.
+ui::TDBGrid *GradeDeEscolha(ui::TCustomForm *form, data::TDataSource *ds);
+// The OK and Cancela items (on `menu`) and the toolbar buttons: each ends the
+// dialog with its result.
+void LigaOkCancela(ui::TCustomForm *form, ui::TPopupMenu *menu, ui::TSpeedButton *B_OK,
+                   ui::TSpeedButton *B_Cancela, ui::TMenuItem *&OK1, ui::TMenuItem *&Cancela1);
+// Enter in the search field clicks `item`.
+void EnterClica(ui::TEdit *edit, ui::TMenuItem *const &item);
 } // namespace pesquisa

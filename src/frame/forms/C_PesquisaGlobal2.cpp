@@ -2,6 +2,7 @@
 
 #include "frame/K40213_QV52704.h"
 
+#include "frame/forms/C_BaseComum.h"
 #include "frame/forms/C_DetailGrid5.h"
 #include "frame/forms/C_OrdenacaoTitulo.h"
 #include "frame/forms/C_PesquisaGlobal.h"
@@ -11,10 +12,8 @@ using namespace ui;
 TF_PesquisaGlobal2 *F_PesquisaGlobal2 = nullptr;
 
 // Created once at start-up, owned by the application object.
-static const bool registrado_ = frame::RegistraObjetoGlobal(
-    frame::OrdemPesquisaGlobal2, QStringLiteral("F_PesquisaGlobal2"),
-    [] { F_PesquisaGlobal2 = ui::CreateForm<TF_PesquisaGlobal2>(ui::Application); },
-    [] { ui::FreeAndNil(F_PesquisaGlobal2); });
+static const bool registrado_ = basecomum::RegistraDialogo(frame::OrdemPesquisaGlobal2,
+                                                           QStringLiteral("F_PesquisaGlobal2"), F_PesquisaGlobal2);
 
 TPesquisaBase::TPesquisaBase(TComponent *AOwner, const QStringList &operadores, const QString &captionBusca)
     : TForm(AOwner), Query(std::make_unique<data::TQuery>()),
@@ -22,20 +21,11 @@ TPesquisaBase::TPesquisaBase(TComponent *AOwner, const QStringList &operadores, 
     SetCaption(QStringLiteral("Pesquisa "));
     Position = poScreenCenter;
     SetBounds(0, 0, 640, 440);
-    Query->Name = QStringLiteral("Query");
-    Query->DatabaseName = QStringLiteral("Data_Base");
-    DataSource1->Name = QStringLiteral("DataSource1");
-    DataSource1->SetDataSet(Query.get());
+    pesquisa::PreparaConsulta(Query.get(), DataSource1.get());
 
-    Panel_ToolBar = Make<TPanel>(this, QStringLiteral("Panel_ToolBar"), this);
-    Panel_ToolBar->SetAlign(alTop);
-    Panel_ToolBar->SetHeight(37);
-    B_OK = Make<TSpeedButton>(this, QStringLiteral("B_OK"), Panel_ToolBar);
-    B_OK->SetCaption(QStringLiteral("OK"));
-    B_OK->SetBounds(2, 6, 60, 24);
-    B_Cancela = Make<TSpeedButton>(this, QStringLiteral("B_Cancela"), Panel_ToolBar);
-    B_Cancela->SetCaption(QStringLiteral("Cancela"));
-    B_Cancela->SetBounds(64, 6, 60, 24);
+    Panel_ToolBar = basecomum::BarraFerramentas(this);
+    basecomum::BotoesOkCancela(this, Panel_ToolBar, QStringLiteral("OK"), QStringLiteral("Cancela"), B_OK,
+                               B_Cancela);
 
     Panel_Pesquisa = Make<TPanel>(this, QStringLiteral("Panel_Pesquisa"), this);
     Panel_Pesquisa->SetAlign(alTop);
@@ -67,38 +57,24 @@ TPesquisaBase::TPesquisaBase(TComponent *AOwner, const QStringList &operadores, 
     RadioIdentico->SetBounds(216, 34, 100, 20);
     RadioMaiuscula->SetChecked(true);
 
-    DBGrid1 = Make<TDBGrid>(this, QStringLiteral("DBGrid1"), this);
-    DBGrid1->SetAlign(alClient);
-    DBGrid1->SetDataSource(DataSource1.get());
-    pesquisa::LigaEscolha(this, DBGrid1);
+    DBGrid1 = pesquisa::GradeDeEscolha(this, DataSource1.get());
     DBGrid1->OnTitleClick = [this](TColumn *c) { DBGrid1TitleClick(c); };
 
     PopupMenu1 = Make<TPopupMenu>(this, QStringLiteral("PopupMenu1"));
     Pesquisar1 = AddItem(this, PopupMenu1, QStringLiteral("Pesquisar1"), captionBusca, QStringLiteral("F3"));
-    OK1 = AddItem(this, PopupMenu1, QStringLiteral("OK1"), QStringLiteral("OK"), QStringLiteral("Enter"));
-    Cancela1 = AddItem(this, PopupMenu1, QStringLiteral("Cancela1"), QStringLiteral("Cancela"),
-                       QStringLiteral("Esc"));
+    pesquisa::LigaOkCancela(this, PopupMenu1, B_OK, B_Cancela, OK1, Cancela1);
     PopupMenu = PopupMenu1;
     PopupMenu2 = Make<TPopupMenu>(this, QStringLiteral("PopupMenu2"));
     Localizar1 = AddItem(this, PopupMenu2, QStringLiteral("Localizar1"), QStringLiteral("&Localizar"),
                          QStringLiteral("Enter"));
     Word_Search->PopupMenu = PopupMenu2;
 
-    B_OK->OnClick = [this](TObject *) { SetModalResult(mrOk); };
-    B_Cancela->OnClick = [this](TObject *) { SetModalResult(mrCancel); };
-    OK1->OnClick = [this](TObject *) { SetModalResult(mrOk); };
-    Cancela1->OnClick = [this](TObject *) { SetModalResult(mrCancel); };
     Pesquisar1->OnClick = [this](TObject *) { B_Pesquisa->Click(); };
     Localizar1->OnClick = [this](TObject *) {
         B_Pesquisa->Click();
         if (DBGrid1->CanFocus()) DBGrid1->SetFocus();
     };
-    Word_Search->OnKeyDown = [this](TObject *, Word &Key, TShiftState) {
-        if (Key == VK_RETURN) {
-            Key = 0;
-            Localizar1->Click();
-        }
-    };
+    pesquisa::EnterClica(Word_Search, Localizar1);
 }
 
 TPesquisaBase::~TPesquisaBase() {
@@ -124,6 +100,29 @@ pesquisa::Caixa TPesquisaBase::CaixaEscolhida() const {
     return pesquisa::Caixa::Maiusculas;
 }
 
+void TPesquisaBase::MostraBusca(bool mostra) {
+    B_Pesquisa->SetVisible(mostra);
+    Panel_Pesquisa->SetVisible(mostra);
+    Pesquisar1->SetEnabled(mostra);
+}
+
+TSpeedButton *TPesquisaBase::PreparaLocaliza() {
+    B_Pesquisa->SetHint(QStringLiteral("Localiza um registro"));
+    B_Pesquisa->ShowHint = true;
+    B_Pesquisa->SetEnabled(false);
+    Pesquisar1->SetCaption(QStringLiteral("&Localizar"));
+    Localizar1->SetCaption(QStringLiteral("Localizar"));
+    Word_Search->OnChange = [this](TObject *) { B_Pesquisa->SetEnabled(!Word_Search->Text().isEmpty()); };
+    return B_Pesquisa;
+}
+
+QVariant TPesquisaBase::Escolhe(int ResultField) {
+    if (ShowModal() == mrOk && Query->Active() && !Query->IsEmpty() && ResultField >= 1 &&
+        ResultField <= Query->FieldCount())
+        return Query->Fields(ResultField - 1)->Value();
+    return {};
+}
+
 bool TPesquisaBase::Pesquisa(const QString &linhaExtra) {
     const int i = ComboBox1->ItemIndex();
     if (i < 0 || i >= campos_.size()) return false;
@@ -135,9 +134,7 @@ bool TPesquisaBase::Pesquisa(const QString &linhaExtra) {
                              Predicado(op, pesquisa::ValorNaCaixa(Word_Search->Text(), caixa));
     QStringList linhas = pesquisa::AplicaPesquisa(Query->SQL(), condicao);
     if (!linhaExtra.isEmpty()) linhas << linhaExtra;
-    Query->Close();
-    Query->SQL() = linhas;
-    Query->Open();
+    basecomum::ReabreCom(Query.get(), linhas);
     return true;
 }
 
@@ -155,15 +152,8 @@ void TF_PesquisaGlobal2::FormShow(TObject *) {
 }
 
 void TF_PesquisaGlobal2::B_PesquisaClick(TObject *) {
-    const TCursor antes = Screen->Cursor();
-    Screen->SetCursor(crHourGlass);
-    try {
-        Pesquisa();
-    } catch (...) {
-        Screen->SetCursor(antes);
-        throw;
-    }
-    Screen->SetCursor(antes);
+    basecomum::Ampulheta a;
+    Pesquisa();
 }
 
 QVariant TF_PesquisaGlobal2::Open(const QString &SQL, int ResultField, int DefaultField, int DefaultOperator,
@@ -173,21 +163,13 @@ QVariant TF_PesquisaGlobal2::Open(const QString &SQL, int ResultField, int Defau
     Query->SQL() = pesquisa::EnvolveConsulta(SQL);
     try {
         Query->Open();
+        MostraBusca(Style == pgWordSearch);
         if (Style == pgWordSearch) {
-            B_Pesquisa->SetVisible(true);
-            Panel_Pesquisa->SetVisible(true);
-            Pesquisar1->SetEnabled(true);
             PreencheCampos();
             ComboBox1->SetItemIndex(DefaultField - 1);
             ComboBox2->SetItemIndex(DefaultOperator - 1);
-        } else {
-            B_Pesquisa->SetVisible(false);
-            Panel_Pesquisa->SetVisible(false);
-            Pesquisar1->SetEnabled(false);
         }
-        if (ShowModal() == mrOk && Query->Active() && !Query->IsEmpty() && ResultField >= 1 &&
-            ResultField <= Query->FieldCount())
-            r = Query->Fields(ResultField - 1)->Value();
+        r = Escolhe(ResultField);
     } catch (...) {
         Query->Close();
         throw;

@@ -43,6 +43,14 @@ protected:
     // Fills ComboBox1 with the query's columns (kept by position).
     void PreencheCampos(const QStringList &semEstes = {});
     pesquisa::Caixa CaixaEscolhida() const;
+    // The search panel, its button and menu item shown (or hidden).
+    void MostraBusca(bool mostra);
+    // The search button as the newer dialogs' B_Localiza: with its hint, on
+    // only while there is a word to look for.
+    ui::TSpeedButton *PreparaLocaliza();
+    // Shows the dialog; on OK the value of column ResultField (1-based) of
+    // the chosen row, else null.
+    QVariant Escolhe(int ResultField);
     // Column names in ComboBox1's order: the search field is taken from here
     // by the combo's index, never from the combo's text.
     QStringList campos_;

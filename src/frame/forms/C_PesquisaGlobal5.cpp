@@ -2,6 +2,8 @@
 
 #include "frame/K40213_QV52704.h"
 
+#include "frame/forms/C_BaseComum.h"
+
 #include <QRegularExpression>
 
 using namespace ui;
@@ -9,10 +11,8 @@ using namespace ui;
 TF_PesquisaGlobal5 *F_PesquisaGlobal5 = nullptr;
 
 // Created once at start-up, owned by the application object.
-static const bool registrado_ = frame::RegistraObjetoGlobal(
-    frame::OrdemPesquisaGlobal5, QStringLiteral("F_PesquisaGlobal5"),
-    [] { F_PesquisaGlobal5 = ui::CreateForm<TF_PesquisaGlobal5>(ui::Application); },
-    [] { ui::FreeAndNil(F_PesquisaGlobal5); });
+static const bool registrado_ = basecomum::RegistraDialogo(frame::OrdemPesquisaGlobal5,
+                                                           QStringLiteral("F_PesquisaGlobal5"), F_PesquisaGlobal5);
 
 void EscolheLinhaUnica(TCustomForm *form, data::TDataSet *ds) {
     const int n = ds->RecordCount();
@@ -25,14 +25,8 @@ void EscolheLinhaUnica(TCustomForm *form, data::TDataSet *ds) {
 TF_PesquisaGlobal5::TF_PesquisaGlobal5(TComponent *AOwner)
     : TPesquisaBase(AOwner, pesquisa::Operadores5(), QStringLiteral("&Localizar")) {
     SetName(QStringLiteral("F_PesquisaGlobal5"));
-    B_Localiza = B_Pesquisa;
-    B_Localiza->SetHint(QStringLiteral("Localiza um registro"));
-    B_Localiza->ShowHint = true;
-    B_Localiza->SetEnabled(false);
-    Pesquisar1->SetCaption(QStringLiteral("&Localizar"));
-    Localizar1->SetCaption(QStringLiteral("Localizar"));
+    B_Localiza = PreparaLocaliza();
     B_Localiza->OnClick = [this](TObject *s) { B_LocalizaClick(s); };
-    Word_Search->OnChange = [this](TObject *) { B_Localiza->SetEnabled(!Word_Search->Text().isEmpty()); };
     OnShow = [this](TObject *s) { FormShow(s); };
 }
 
@@ -48,15 +42,8 @@ void TF_PesquisaGlobal5::FormShow(TObject *) {
 }
 
 void TF_PesquisaGlobal5::B_LocalizaClick(TObject *) {
-    const TCursor antes = Screen->Cursor();
-    Screen->SetCursor(crHourGlass);
-    try {
-        if (Pesquisa()) EscolheLinhaUnica(this, Query.get());
-    } catch (...) {
-        Screen->SetCursor(antes);
-        throw;
-    }
-    Screen->SetCursor(antes);
+    basecomum::Ampulheta a;
+    if (Pesquisa()) EscolheLinhaUnica(this, Query.get());
 }
 
 QVariant TF_PesquisaGlobal5::Open(const QString &SQL, int ResultField, int DefaultField, int DefaultOperator,
@@ -72,10 +59,8 @@ QVariant TF_PesquisaGlobal5::Open(const QString &SQL, int ResultField, int Defau
             if (c->FieldName().compare(QLatin1String("ROWID"), Qt::CaseInsensitive) == 0)
                 c->SetVisible(false);
         }
+        MostraBusca(Style == pgWordSearch);
         if (Style == pgWordSearch) {
-            B_Localiza->SetVisible(true);
-            Panel_Pesquisa->SetVisible(true);
-            Pesquisar1->SetEnabled(true);
             PreencheCampos();
             // the default field counts the ROWID column
             ComboBox1->SetItemIndex(DefaultField - 1);
@@ -89,15 +74,9 @@ QVariant TF_PesquisaGlobal5::Open(const QString &SQL, int ResultField, int Defau
                 ComboBox1->SetItemIndex(atual > rowid ? atual - 1 : atual == rowid ? -1 : atual);
             }
             Pesquisando = true;
-        } else {
-            B_Localiza->SetVisible(false);
-            Panel_Pesquisa->SetVisible(false);
-            Pesquisar1->SetEnabled(false);
         }
         B_Localiza->SetEnabled(!Word_Search->Text().isEmpty());
-        if (ShowModal() == mrOk && Query->Active() && !Query->IsEmpty() && ResultField >= 1 &&
-            ResultField <= Query->FieldCount())
-            r = Query->Fields(ResultField - 1)->Value();
+        r = Escolhe(ResultField);
     } catch (...) {
         Query->Close();
         throw;

@@ -2,6 +2,7 @@
 
 #include "frame/K40213_QV52704.h"
 
+#include "frame/forms/C_BaseComum.h"
 #include "frame/forms/C_OrdenacaoTitulo.h"
 
 #include <QRegularExpression>
@@ -10,23 +11,16 @@ using namespace ui;
 
 TF_PesquisaGlobal5Report *F_PesquisaGlobal5Report = nullptr;
 
-// Created once at start-up, owned by the application object.
-static const bool registrado_ = frame::RegistraObjetoGlobal(
-    frame::OrdemPesquisaGlobal5Report, QStringLiteral("F_PesquisaGlobal5Report"),
-    [] { F_PesquisaGlobal5Report = ui::CreateForm<TF_PesquisaGlobal5Report>(ui::Application); },
-    // goes with the application object
-    nullptr);
+// Created once at start-up; goes with the application object.
+static const bool registrado_ =
+    basecomum::RegistraDialogo(frame::OrdemPesquisaGlobal5Report, QStringLiteral("F_PesquisaGlobal5Report"),
+                               F_PesquisaGlobal5Report, false);
 
 TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(TComponent *AOwner)
     : TPesquisaBase(AOwner, pesquisa::Operadores5(), QStringLiteral("&Localizar")),
       UpdSelecao(std::make_unique<data::TUpdateSQL>()) {
     SetName(QStringLiteral("F_PesquisaGlobal5Report"));
-    B_Localiza = B_Pesquisa;
-    B_Localiza->SetHint(QStringLiteral("Localiza um registro"));
-    B_Localiza->ShowHint = true;
-    B_Localiza->SetEnabled(false);
-    Pesquisar1->SetCaption(QStringLiteral("&Localizar"));
-    Localizar1->SetCaption(QStringLiteral("Localizar"));
+    B_Localiza = PreparaLocaliza();
     // SEL lives only in the query's cache
     UpdSelecao->ModifySQL = {QStringLiteral("/* seleção: nada a gravar */")};
     Query->CachedUpdates = true;
@@ -62,7 +56,6 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(TComponent *AOwner)
     grdAtivo->SetVisible(false);
 
     B_Localiza->OnClick = [this](TObject *s) { B_LocalizaClick(s); };
-    Word_Search->OnChange = [this](TObject *) { B_Localiza->SetEnabled(!Word_Search->Text().isEmpty()); };
     chkAtivos->OnClick = [this](TObject *s) {
         if (!preparando_) B_LocalizaClick(s);
     };
@@ -137,22 +130,15 @@ void TF_PesquisaGlobal5Report::B_LocalizaClick(TObject *) {
                    {mbOK});
         return;
     }
-    const TCursor antes = Screen->Cursor();
-    Screen->SetCursor(crHourGlass);
-    try {
-        if (ativo) {
-            Query->Close();
-            Query->SQL() = pesquisa::EnvolveConsultaReport(parametrosPesquisa.Sql);
-        }
-        const QString extra = ativo ? pesquisa::CondicaoAtivo(ordenacao::CampoEntreAspas(colunaAtivo_),
-                                                              chkAtivos->Checked(), chkInativos->Checked())
-                                    : QString();
-        if (Pesquisa(extra)) EscolheLinhaUnica(this, Query.get());
-    } catch (...) {
-        Screen->SetCursor(antes);
-        throw;
+    basecomum::Ampulheta a;
+    if (ativo) {
+        Query->Close();
+        Query->SQL() = pesquisa::EnvolveConsultaReport(parametrosPesquisa.Sql);
     }
-    Screen->SetCursor(antes);
+    const QString extra = ativo ? pesquisa::CondicaoAtivo(ordenacao::CampoEntreAspas(colunaAtivo_),
+                                                          chkAtivos->Checked(), chkInativos->Checked())
+                                : QString();
+    if (Pesquisa(extra)) EscolheLinhaUnica(this, Query.get());
 }
 
 std::unique_ptr<QStringList> TF_PesquisaGlobal5Report::Open() {
@@ -175,9 +161,7 @@ std::unique_ptr<QStringList> TF_PesquisaGlobal5Report::Open() {
         pnlAtivo->SetVisible(!colunaAtivo_.isEmpty());
         grdAtivo->SetFieldName(colunaAtivo_);
 
-        B_Localiza->SetVisible(true);
-        Panel_Pesquisa->SetVisible(true);
-        Pesquisar1->SetEnabled(true);
+        MostraBusca(true);
         PreencheCampos();
         // grid columns: with several choices column i shows query column i
         // (the check column shows SEL), else column i + 1 shows column i
