@@ -39,11 +39,25 @@ void CancelaEdicao(data::TDataSet *ds);
 // Reopens `q` with the text `linhas`.
 void ReabreCom(data::TQuery *q, const QStringList &linhas);
 
+// The white toolbar of the browse bases with its first buttons: new, change
+// and delete. `Tela` is one of the browse bases (TF_EntryGrid2, TF_EntryGrid5).
+template <class Tela> void MontaBarraListagem(Tela *t) {
+    t->Panel_ToolBar = BarraFerramentas(t);
+    t->Panel_ToolBar->SetColor(ui::clWhite);
+    t->B_Novo = BotaoBarra(t, t->Panel_ToolBar, QStringLiteral("B_Novo"), QStringLiteral("&Novo"),
+                           QStringLiteral("Cria um novo registro"), 2);
+    t->B_Altera = BotaoBarra(t, t->Panel_ToolBar, QStringLiteral("B_Altera"), QStringLiteral("&Altera"),
+                             QStringLiteral("Altera o registro corrente"), 64);
+    t->B_Exclui = BotaoBarra(t, t->Panel_ToolBar, QStringLiteral("B_Exclui"), QStringLiteral("&Exclui"),
+                             QStringLiteral("Exclui o registro corrente"), 126);
+}
+
 // The browse bases' popup items, on the screen's PopupMenu1. `Tela` is one of
 // the browse bases (TF_EntryGrid2, TF_EntryGrid5).
 template <class Tela> void MontaMenuListagem(Tela *t) {
     using ui::AddItem;
-    t->Novo1 = AddItem(t, t->PopupMenu1, QStringLiteral("Novo1"), QStringLiteral("&Novo"), QStringLiteral("Ins"));
+    t->Novo1 =
+        AddItem(t, t->PopupMenu1, QStringLiteral("Novo1"), QStringLiteral("&Novo"), QStringLiteral("Ins"));
     t->Altera1 = AddItem(t, t->PopupMenu1, QStringLiteral("Altera1"), QStringLiteral("&Altera"),
                          QStringLiteral("Alt+Enter"));
     t->Exclui1 = AddItem(t, t->PopupMenu1, QStringLiteral("Exclui1"), QStringLiteral("&Exclui"),
@@ -52,7 +66,8 @@ template <class Tela> void MontaMenuListagem(Tela *t) {
                          QStringLiteral("Ctrl+F"));
     t->Imprime1 = AddItem(t, t->PopupMenu1, QStringLiteral("Imprime1"), QStringLiteral("&Imprime"),
                           QStringLiteral("Ctrl+P"));
-    t->Sair1 = AddItem(t, t->PopupMenu1, QStringLiteral("Sair1"), QStringLiteral("&Sair"), QStringLiteral("Alt+F4"));
+    t->Sair1 =
+        AddItem(t, t->PopupMenu1, QStringLiteral("Sair1"), QStringLiteral("&Sair"), QStringLiteral("Alt+F4"));
 }
 
 // What the browse bases' toolbar, menu and form events run: each button its
@@ -86,8 +101,8 @@ bool RegistraDialogo(int ordem, const QString &nome, Dialogo *&global, bool libe
     Dialogo **g = &global;
     std::function<void()> libera;
     if (liberaNoFim) libera = [g] { ui::FreeAndNil(*g); };
-    return frame::RegistraObjetoGlobal(ordem, nome, [g] { *g = ui::CreateForm<Dialogo>(ui::Application); },
-                                       std::move(libera));
+    return frame::RegistraObjetoGlobal(
+        ordem, nome, [g] { *g = ui::CreateForm<Dialogo>(ui::Application); }, std::move(libera));
 }
 
 } // namespace basecomum

@@ -42,10 +42,9 @@ TDetailGridBase::TDetailGridBase(TComponent *AOwner, bool nova) : TForm(AOwner),
                                    nova ? QStringLiteral("Gravar e inserir um registro")
                                         : QStringLiteral("Grava e insere um novo registro"),
                                    2);
-    B_Grava = basecomum::BotaoBarra(this, Panel_ToolBar, QStringLiteral("B_Grava"), QStringLiteral("&Grava"),
-                                    nova ? QStringLiteral("Gravar e fechar a tela")
-                                         : QStringLiteral("Grava e fecha a tela"),
-                                    64);
+    B_Grava = basecomum::BotaoBarra(
+        this, Panel_ToolBar, QStringLiteral("B_Grava"), QStringLiteral("&Grava"),
+        nova ? QStringLiteral("Gravar e fechar a tela") : QStringLiteral("Grava e fecha a tela"), 64);
     B_Sair = basecomum::BotaoBarra(this, Panel_ToolBar, QStringLiteral("B_Sair"), QStringLiteral("&Sair"),
                                    nova ? QStringLiteral("Fechar a janela") : QStringLiteral("Fechar a tela"),
                                    126);

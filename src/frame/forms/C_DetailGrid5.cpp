@@ -7,7 +7,8 @@ using namespace ui;
 
 void OrdenaQueryPorMarcas(data::TQuery *q, const QString &campo, int marca, const QString &direcao) {
     basecomum::Ampulheta a;
-    basecomum::ReabreCom(q, ordenacao::OrdenaPorMarcas(q->SQL(), campo, ordenacao::MarcaFiltro(marca), direcao));
+    basecomum::ReabreCom(q,
+                         ordenacao::OrdenaPorMarcas(q->SQL(), campo, ordenacao::MarcaFiltro(marca), direcao));
 }
 
 void OrdenaColunaPorMarcas(TColumn *Column, int marca, const QString &direcao) {

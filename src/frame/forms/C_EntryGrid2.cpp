@@ -55,21 +55,14 @@ TF_EntryGrid2::TF_EntryGrid2(TComponent *AOwner) : TForm(AOwner) {
     KeyPreview = true;
     Position = poScreenCenter;
 
-    Panel_ToolBar = basecomum::BarraFerramentas(this);
-    Panel_ToolBar->SetColor(clWhite);
-    B_Novo = BotaoBarra(this, Panel_ToolBar, QStringLiteral("B_Novo"), QStringLiteral("&Novo"),
-                   QStringLiteral("Cria um novo registro"), 2);
-    B_Altera = BotaoBarra(this, Panel_ToolBar, QStringLiteral("B_Altera"), QStringLiteral("&Altera"),
-                     QStringLiteral("Altera o registro corrente"), 64);
-    B_Exclui = BotaoBarra(this, Panel_ToolBar, QStringLiteral("B_Exclui"), QStringLiteral("&Exclui"),
-                     QStringLiteral("Exclui o registro corrente"), 126);
+    basecomum::MontaBarraListagem(this);
     B_Filtro = BotaoBarra(this, Panel_ToolBar, QStringLiteral("B_Filtro"), QStringLiteral("&Filtro"),
-                     QStringLiteral("Filtra os dados"), 188);
+                          QStringLiteral("Filtra os dados"), 188);
     B_Print = BotaoBarra(this, Panel_ToolBar, QStringLiteral("B_Print"), QStringLiteral("&Imprime"),
-                    QStringLiteral("Imprime relatório de conferência"), 250);
+                         QStringLiteral("Imprime relatório de conferência"), 250);
     B_Print->SetEnabled(false);
     B_Sair = BotaoBarra(this, Panel_ToolBar, QStringLiteral("B_Sair"), QStringLiteral("&Sair"),
-                   QStringLiteral("Fechar a tela"), 312);
+                        QStringLiteral("Fechar a tela"), 312);
 
     PopupMenu1 = Make<TPopupMenu>(this, QStringLiteral("PopupMenu1"));
     basecomum::MontaMenuListagem(this);

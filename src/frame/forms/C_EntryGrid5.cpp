@@ -38,25 +38,19 @@ TF_EntryGrid5::TF_EntryGrid5(TComponent *AOwner)
                                  QStringLiteral("Listado"), QStringLiteral("Report"));
     siLang_EntryGrid5->SetDispatcher(&lang::MainDispatcher());
 
-    Panel_ToolBar = basecomum::BarraFerramentas(this);
-    Panel_ToolBar->SetColor(clWhite);
-    B_Novo = BotaoBarra(this, Panel_ToolBar, QStringLiteral("B_Novo"), QStringLiteral("&Novo"),
-                   QStringLiteral("Cria um novo registro"), 2);
-    B_Altera = BotaoBarra(this, Panel_ToolBar, QStringLiteral("B_Altera"), QStringLiteral("&Altera"),
-                     QStringLiteral("Altera o registro corrente"), 64);
-    B_Exclui = BotaoBarra(this, Panel_ToolBar, QStringLiteral("B_Exclui"), QStringLiteral("&Exclui"),
-                     QStringLiteral("Exclui o registro corrente"), 126);
+    basecomum::MontaBarraListagem(this);
     B_Localiza = BotaoBarra(this, Panel_ToolBar, QStringLiteral("B_Localiza"), QStringLiteral("&Localiza"),
-                       QStringLiteral("Localiza um registro"), 188);
-    B_Pesquisa_Principal = BotaoBarra(this, Panel_ToolBar, QStringLiteral("B_Pesquisa_Principal"),
-                                 QStringLiteral("&Pesquisa"), QStringLiteral("Localiza um registro"), 250);
+                            QStringLiteral("Localiza um registro"), 188);
+    B_Pesquisa_Principal =
+        BotaoBarra(this, Panel_ToolBar, QStringLiteral("B_Pesquisa_Principal"), QStringLiteral("&Pesquisa"),
+                   QStringLiteral("Localiza um registro"), 250);
     B_Pesquisa_Principal->SetVisible(false);
     B_Filtro = BotaoBarra(this, Panel_ToolBar, QStringLiteral("B_Filtro"), QStringLiteral("&Filtro"),
-                     QStringLiteral("Filtra os dados"), 250);
+                          QStringLiteral("Filtra os dados"), 250);
     B_Print = BotaoBarra(this, Panel_ToolBar, QStringLiteral("B_Print"), QStringLiteral("&Imprime"),
-                    QStringLiteral("Imprime relatório de conferência"), 312);
+                         QStringLiteral("Imprime relatório de conferência"), 312);
     B_Sair = BotaoBarra(this, Panel_ToolBar, QStringLiteral("B_Sair"), QStringLiteral("&Sair"),
-                   QStringLiteral("Fechar a janela"), 374);
+                        QStringLiteral("Fechar a janela"), 374);
 
     PopupMenu1 = Make<TPopupMenu>(this, QStringLiteral("PopupMenu1"));
     basecomum::MontaMenuListagem(this);

@@ -12,8 +12,8 @@ using namespace ui;
 TF_PesquisaGlobal *F_PesquisaGlobal = nullptr;
 
 // Created once at start-up, owned by the application object.
-static const bool registrado_ =
-    basecomum::RegistraDialogo(frame::OrdemPesquisaGlobal, QStringLiteral("F_PesquisaGlobal"), F_PesquisaGlobal);
+static const bool registrado_ = basecomum::RegistraDialogo(
+    frame::OrdemPesquisaGlobal, QStringLiteral("F_PesquisaGlobal"), F_PesquisaGlobal);
 
 void pesquisa::LigaEscolha(TCustomForm *form, TDBGrid *grid) {
     grid->SetReadOnly(true);
@@ -34,11 +34,19 @@ void pesquisa::LigaEscolha(TCustomForm *form, TDBGrid *grid) {
     };
 }
 
-void pesquisa::PreparaConsulta(data::TQuery *query, data::TDataSource *ds) {
+void pesquisa::MontaDialogo(TForm *form, int w, int h, data::TQuery *query, data::TDataSource *ds,
+                            TPanel *&Panel_ToolBar, TSpeedButton *&B_OK, TSpeedButton *&B_Cancela) {
+    form->SetCaption(QStringLiteral("Pesquisa "));
+    form->Position = poScreenCenter;
+    form->SetBounds(0, 0, w, h);
     query->Name = QStringLiteral("Query");
     query->DatabaseName = QStringLiteral("Data_Base");
     ds->Name = QStringLiteral("DataSource1");
     ds->SetDataSet(query);
+
+    Panel_ToolBar = basecomum::BarraFerramentas(form);
+    basecomum::BotoesOkCancela(form, Panel_ToolBar, QStringLiteral("OK"), QStringLiteral("Cancela"), B_OK,
+                               B_Cancela);
 }
 
 TDBGrid *pesquisa::GradeDeEscolha(TCustomForm *form, data::TDataSource *ds) {
@@ -101,14 +109,7 @@ TF_PesquisaGlobal::TF_PesquisaGlobal(TComponent *AOwner)
     : TForm(AOwner), Query(std::make_unique<data::TQuery>()),
       DataSource1(std::make_unique<data::TDataSource>()) {
     SetName(QStringLiteral("F_PesquisaGlobal"));
-    SetCaption(QStringLiteral("Pesquisa "));
-    Position = poScreenCenter;
-    SetBounds(0, 0, 600, 420);
-    pesquisa::PreparaConsulta(Query.get(), DataSource1.get());
-
-    Panel_ToolBar = basecomum::BarraFerramentas(this);
-    basecomum::BotoesOkCancela(this, Panel_ToolBar, QStringLiteral("OK"), QStringLiteral("Cancela"), B_OK,
-                               B_Cancela);
+    pesquisa::MontaDialogo(this, 600, 420, Query.get(), DataSource1.get(), Panel_ToolBar, B_OK, B_Cancela);
 
     Panel_Pesquisa = Make<TPanel>(this, QStringLiteral("Panel_Pesquisa"), this);
     Panel_Pesquisa->SetAlign(alTop);

@@ -50,8 +50,10 @@ void CliqueTituloGrid(ui::TDBGrid *Grid, ui::TColumn *Column);
 namespace pesquisa {
 // Chooses the current row (OK) from the grid's double click or Enter.
 void LigaEscolha(ui::TCustomForm *form, ui::TDBGrid *grid);
-// The dialog's query on the database and its data source.
-void PreparaConsulta(data::TQuery *query, data::TDataSource *ds);
+// The dialog's window (w x h), its query on the database with its data
+// source, and the toolbar with OK and Cancela.
+void MontaDialogo(ui::TForm *form, int w, int h, data::TQuery *query, data::TDataSource *ds,
+                  ui::TPanel *&Panel_ToolBar, ui::TSpeedButton *&B_OK, ui::TSpeedButton *&B_Cancela);
 // The read-only grid filling the dialog, over `ds`; choosing a row ends it.
 ui::TDBGrid *GradeDeEscolha(ui::TCustomForm *form, data::TDataSource *ds);
 // The OK and Cancela items (on `menu`) and the toolbar buttons: each ends the

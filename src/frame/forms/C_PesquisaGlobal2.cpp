@@ -12,20 +12,13 @@ using namespace ui;
 TF_PesquisaGlobal2 *F_PesquisaGlobal2 = nullptr;
 
 // Created once at start-up, owned by the application object.
-static const bool registrado_ = basecomum::RegistraDialogo(frame::OrdemPesquisaGlobal2,
-                                                           QStringLiteral("F_PesquisaGlobal2"), F_PesquisaGlobal2);
+static const bool registrado_ = basecomum::RegistraDialogo(
+    frame::OrdemPesquisaGlobal2, QStringLiteral("F_PesquisaGlobal2"), F_PesquisaGlobal2);
 
 TPesquisaBase::TPesquisaBase(TComponent *AOwner, const QStringList &operadores, const QString &captionBusca)
     : TForm(AOwner), Query(std::make_unique<data::TQuery>()),
       DataSource1(std::make_unique<data::TDataSource>()), operadores_(operadores) {
-    SetCaption(QStringLiteral("Pesquisa "));
-    Position = poScreenCenter;
-    SetBounds(0, 0, 640, 440);
-    pesquisa::PreparaConsulta(Query.get(), DataSource1.get());
-
-    Panel_ToolBar = basecomum::BarraFerramentas(this);
-    basecomum::BotoesOkCancela(this, Panel_ToolBar, QStringLiteral("OK"), QStringLiteral("Cancela"), B_OK,
-                               B_Cancela);
+    pesquisa::MontaDialogo(this, 640, 440, Query.get(), DataSource1.get(), Panel_ToolBar, B_OK, B_Cancela);
 
     Panel_Pesquisa = Make<TPanel>(this, QStringLiteral("Panel_Pesquisa"), this);
     Panel_Pesquisa->SetAlign(alTop);
@@ -116,11 +109,23 @@ TSpeedButton *TPesquisaBase::PreparaLocaliza() {
     return B_Pesquisa;
 }
 
-QVariant TPesquisaBase::Escolhe(int ResultField) {
-    if (ShowModal() == mrOk && Query->Active() && !Query->IsEmpty() && ResultField >= 1 &&
-        ResultField <= Query->FieldCount())
-        return Query->Fields(ResultField - 1)->Value();
-    return {};
+QVariant TPesquisaBase::AbreEEscolhe(const QStringList &sql, int ResultField,
+                                     const std::function<void()> &prepara) {
+    QVariant r;
+    Query->Close();
+    Query->SQL() = sql;
+    try {
+        Query->Open();
+        prepara();
+        if (ShowModal() == mrOk && Query->Active() && !Query->IsEmpty() && ResultField >= 1 &&
+            ResultField <= Query->FieldCount())
+            r = Query->Fields(ResultField - 1)->Value();
+    } catch (...) {
+        Query->Close();
+        throw;
+    }
+    Query->Close();
+    return r;
 }
 
 bool TPesquisaBase::Pesquisa(const QString &linhaExtra) {
@@ -158,22 +163,12 @@ void TF_PesquisaGlobal2::B_PesquisaClick(TObject *) {
 
 QVariant TF_PesquisaGlobal2::Open(const QString &SQL, int ResultField, int DefaultField, int DefaultOperator,
                                   pgStyle Style) {
-    QVariant r;
-    Query->Close();
-    Query->SQL() = pesquisa::EnvolveConsulta(SQL);
-    try {
-        Query->Open();
+    return AbreEEscolhe(pesquisa::EnvolveConsulta(SQL), ResultField, [&] {
         MostraBusca(Style == pgWordSearch);
         if (Style == pgWordSearch) {
             PreencheCampos();
             ComboBox1->SetItemIndex(DefaultField - 1);
             ComboBox2->SetItemIndex(DefaultOperator - 1);
         }
-        r = Escolhe(ResultField);
-    } catch (...) {
-        Query->Close();
-        throw;
-    }
-    Query->Close();
-    return r;
+    });
 }

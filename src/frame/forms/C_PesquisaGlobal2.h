@@ -5,6 +5,7 @@
 #include "frame/forms/C_PesquisaSql.h"
 #include "platform/ui/Ui.h"
 
+#include <functional>
 #include <memory>
 
 enum pgStyle { pgSingle, pgWordSearch };
@@ -48,9 +49,10 @@ protected:
     // The search button as the newer dialogs' B_Localiza: with its hint, on
     // only while there is a word to look for.
     ui::TSpeedButton *PreparaLocaliza();
-    // Shows the dialog; on OK the value of column ResultField (1-based) of
-    // the chosen row, else null.
-    QVariant Escolhe(int ResultField);
+    // Opens the query with `sql`, lets `prepara` set the dialog up and shows
+    // it; on OK the value of column ResultField (1-based) of the chosen row,
+    // else null. The query is closed afterwards, also on error.
+    QVariant AbreEEscolhe(const QStringList &sql, int ResultField, const std::function<void()> &prepara);
     // Column names in ComboBox1's order: the search field is taken from here
     // by the combo's index, never from the combo's text.
     QStringList campos_;

@@ -11,8 +11,8 @@ using namespace ui;
 TF_PesquisaGlobal5 *F_PesquisaGlobal5 = nullptr;
 
 // Created once at start-up, owned by the application object.
-static const bool registrado_ = basecomum::RegistraDialogo(frame::OrdemPesquisaGlobal5,
-                                                           QStringLiteral("F_PesquisaGlobal5"), F_PesquisaGlobal5);
+static const bool registrado_ = basecomum::RegistraDialogo(
+    frame::OrdemPesquisaGlobal5, QStringLiteral("F_PesquisaGlobal5"), F_PesquisaGlobal5);
 
 void EscolheLinhaUnica(TCustomForm *form, data::TDataSet *ds) {
     const int n = ds->RecordCount();
@@ -48,12 +48,8 @@ void TF_PesquisaGlobal5::B_LocalizaClick(TObject *) {
 
 QVariant TF_PesquisaGlobal5::Open(const QString &SQL, int ResultField, int DefaultField, int DefaultOperator,
                                   pgStyle Style, const QString &OrderField) {
-    QVariant r;
     Pesquisando = false;
-    Query->Close();
-    Query->SQL() = pesquisa::EnvolveConsulta5(SQL, OrderField);
-    try {
-        Query->Open();
+    return AbreEEscolhe(pesquisa::EnvolveConsulta5(SQL, OrderField), ResultField, [&] {
         for (int i = 0; i < DBGrid1->Columns()->Count(); ++i) {
             TColumn *c = DBGrid1->Columns()->Items(i);
             if (c->FieldName().compare(QLatin1String("ROWID"), Qt::CaseInsensitive) == 0)
@@ -76,11 +72,5 @@ QVariant TF_PesquisaGlobal5::Open(const QString &SQL, int ResultField, int Defau
             Pesquisando = true;
         }
         B_Localiza->SetEnabled(!Word_Search->Text().isEmpty());
-        r = Escolhe(ResultField);
-    } catch (...) {
-        Query->Close();
-        throw;
-    }
-    Query->Close();
-    return r;
+    });
 }
