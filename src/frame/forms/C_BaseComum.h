@@ -52,6 +52,20 @@ template <class Tela> void MontaBarraListagem(Tela *t) {
                              QStringLiteral("Exclui o registro corrente"), 126);
 }
 
+// Runs `f` and closes `q` afterwards, also when `f` fails; returns what `f`
+// returned.
+template <class F> auto FechaDepois(data::TQuery *q, F &&f) {
+    decltype(f()) r{};
+    try {
+        r = f();
+    } catch (...) {
+        q->Close();
+        throw;
+    }
+    q->Close();
+    return r;
+}
+
 // The browse bases' popup items, on the screen's PopupMenu1. `Tela` is one of
 // the browse bases (TF_EntryGrid2, TF_EntryGrid5).
 template <class Tela> void MontaMenuListagem(Tela *t) {

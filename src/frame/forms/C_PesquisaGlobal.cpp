@@ -195,8 +195,8 @@ void TF_PesquisaGlobal::DBGrid1TitleClick(TColumn *Column) {
 }
 
 QVariant TF_PesquisaGlobal::Open() {
-    QVariant r;
-    try {
+    return basecomum::FechaDepois(Query.get(), [&] {
+        QVariant r;
         if (ShowModal() == mrOk && Query->Active() && !Query->IsEmpty()) {
             Results.clear();
             for (int i = 0; i < Query->FieldCount(); ++i)
@@ -204,12 +204,8 @@ QVariant TF_PesquisaGlobal::Open() {
             if (ResultField >= 1 && ResultField <= Query->FieldCount())
                 r = Query->Fields(ResultField - 1)->Value();
         }
-    } catch (...) {
-        Query->Close();
-        throw;
-    }
-    Query->Close();
-    return r;
+        return r;
+    });
 }
 
 QVariant TF_PesquisaGlobal::GetResults(int index) const {

@@ -111,21 +111,17 @@ TSpeedButton *TPesquisaBase::PreparaLocaliza() {
 
 QVariant TPesquisaBase::AbreEEscolhe(const QStringList &sql, int ResultField,
                                      const std::function<void()> &prepara) {
-    QVariant r;
     Query->Close();
     Query->SQL() = sql;
-    try {
+    return basecomum::FechaDepois(Query.get(), [&] {
+        QVariant r;
         Query->Open();
         prepara();
         if (ShowModal() == mrOk && Query->Active() && !Query->IsEmpty() && ResultField >= 1 &&
             ResultField <= Query->FieldCount())
             r = Query->Fields(ResultField - 1)->Value();
-    } catch (...) {
-        Query->Close();
-        throw;
-    }
-    Query->Close();
-    return r;
+        return r;
+    });
 }
 
 bool TPesquisaBase::Pesquisa(const QString &linhaExtra) {
