@@ -1,5 +1,6 @@
 #include "frame/U_Rotinas_Formatacao.h"
 
+#include "frame/U_Rotinas_Banco.h" // NomesDosMeses
 #include "platform/os/Shell.h"
 
 #include <QCryptographicHash>
@@ -9,9 +10,6 @@
 #include <memory>
 
 namespace {
-
-const char *const kMeses[12] = {"Janeiro", "Fevereiro", "Março",    "Abril",   "Maio",     "Junho",
-                                "Julho",   "Agosto",    "Setembro", "Outubro", "Novembro", "Dezembro"};
 
 // Standard Base64 alphabet: the digest text then reads as Base64 without filler,
 // which is what the document layouts describe for the responsible's hash.
@@ -209,8 +207,8 @@ QString RemoveAcentos(const QString &Texto) {
 }
 
 QString MesPorExtenso(int Mes) {
-    if (Mes < 1 || Mes > 12) return QString();
-    return QString::fromUtf8(kMeses[Mes - 1]);
+    if (Mes < 1 || Mes > NomesDosMeses.size()) return QString();
+    return NomesDosMeses.at(Mes - 1);
 }
 
 TDataHoraDecodificada DecodificaDataHora(const QDateTime &DataHora) {

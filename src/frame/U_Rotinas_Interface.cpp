@@ -413,11 +413,14 @@ bool ValidaEmail(const QString &Email) {
 QString CriptografaTexto(const QString &Modo, const QString &Texto, const QString &Chave) {
     if (Modo != QLatin1String("E") && Modo != QLatin1String("D"))
         return QString();
-    const QString k = Chave + ChaveInstalacao();
-    // Without any key the text would be stored as good as in clear.
-    if (k.isEmpty())
+    const QString instalacao = ChaveInstalacao();
+    // Stored values are read back with the installation's key: a text
+    // enciphered without it could not be read once the key is set, and one
+    // deciphered without it would come back as garbage.
+    if (instalacao.isEmpty())
         throw data::Exception(QStringLiteral("Chave de criptografia da instalação não configurada "
                                              "(ERP_CHAVE_CRIPTOGRAFIA)."));
+    const QString k = Chave + instalacao;
     int posicao = 0;
     auto proximaChave = [&]() -> int {
         const int v = k.at(posicao).unicode() & 0xFF;
@@ -524,6 +527,5 @@ QVariant SeEntaoSenao(const QVariant &Condicao, const QVariant &SeVerdadeiro, co
 }
 
 QString NomeDoMes(int Mes) {
-    if (Mes < 1 || Mes > NomesDosMeses.size()) return QString();
-    return NomesDosMeses.at(Mes - 1);
+    return MesPorExtenso(Mes);
 }

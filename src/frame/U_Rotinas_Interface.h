@@ -76,7 +76,7 @@ bool ValidaEmail(const QString &Email);
 bool CaracteresEmailValidos(const QString &Texto);
 // "E" enciphers, "D" deciphers, any other mode gives an empty text. The key is
 // Chave followed by the installation's cipher key (ERP_CHAVE_CRIPTOGRAFIA);
-// without any key it raises rather than store a text as good as in clear.
+// without the installation's key both modes raise.
 QString CriptografaTexto(const QString &Modo, const QString &Texto, const QString &Chave);
 QString SubstituiTexto(const QString &Texto, const QString &Antigo, const QString &Novo);
 QStringList SeparaTexto(const QString &Texto, const QString &Separador);

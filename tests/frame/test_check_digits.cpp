@@ -2,9 +2,9 @@
 //
 // Published references used below:
 // - typeable line 00190.50095 40144.816069 06809.350314 3 37370000000100 and its
-//   bar code: the worked example of Banco do Brasil's slip specification;
+//   bar code: the worked example of Banco do Brasil's published slip layout;
 // - typeable line 23793.38128 60007.827136 95000.063305 9 75520000370000: the
-//   worked example of Bradesco's slip specification;
+//   worked example of Bradesco's published slip layout;
 // - NF-e access key 5206 0433 0099 1100 2506 5501 2000 0007 8002 6730 1615: the
 //   example key of the NF-e taxpayer guide (Manual de Orientação do Contribuinte);
 // - CNPJ 11.222.333/0001-81 and CPF 529.982.247-25, 111.444.777-35: the examples

@@ -164,7 +164,9 @@ TEST(CriptografaTexto, RoundTripsWithTheSameKey) {
         const QString c = CriptografaTexto("E", t, "");
         EXPECT_EQ(c.size(), t.size() * 2 + 2) << t.toStdString();
         EXPECT_TRUE(QRegularExpression("^[0-9A-F]*$").match(c).hasMatch()) << c.toStdString();
-        if (!t.isEmpty()) EXPECT_EQ(CriptografaTexto("D", c, ""), t) << t.toStdString();
+        if (!t.isEmpty()) {
+            EXPECT_EQ(CriptografaTexto("D", c, ""), t) << t.toStdString();
+        }
     }
     const QString comChave = CriptografaTexto("E", "segredo", "abc");
     EXPECT_EQ(CriptografaTexto("D", comChave, "abc"), "segredo");
@@ -177,10 +179,12 @@ TEST(CriptografaTexto, RoundTripsWithTheSameKey) {
 }
 
 TEST(CriptografaTexto, StoredFormatAndErrors) {
-    AmbienteTemporario chave("ERP_CHAVE_CRIPTOGRAFIA", QByteArray());
+    AmbienteTemporario chave("ERP_CHAVE_CRIPTOGRAFIA", "K");
     // Seed 00, key "K" (0x4B), "A" (0x41): (0 + 0x41) % 255 xor 0x4B = 0x0A.
-    EXPECT_EQ(CriptografaTexto("D", "000A", "K"), "A");
-    EXPECT_EQ(CriptografaTexto("D", "000a", "K"), "A");
+    EXPECT_EQ(CriptografaTexto("D", "000A", ""), "A");
+    EXPECT_EQ(CriptografaTexto("D", "000a", ""), "A");
+    // Seed 0x10, key "KK": 0x10 + 0x41 = 0x51 xor 0x4B = 0x1A; 0x1A + 0x42 = 0x5C xor 0x4B = 0x17.
+    EXPECT_EQ(CriptografaTexto("D", "101A17", "K"), "AB");
     // The installation's key follows the caller's: "K" + "Z" enciphers the
     // second character with "Z" and then starts again at "K".
     {
@@ -190,9 +194,15 @@ TEST(CriptografaTexto, StoredFormatAndErrors) {
         AmbienteTemporario y("ERP_CHAVE_CRIPTOGRAFIA", "Y");
         EXPECT_NE(CriptografaTexto("D", c, "K"), "ABC");
     }
-    // No key at all: refused rather than stored as good as in clear.
-    EXPECT_THROW(CriptografaTexto("E", "abc", ""), data::Exception);
-    EXPECT_THROW(CriptografaTexto("D", "000A", ""), data::Exception);
+    // Without the installation's key nothing is enciphered or deciphered, also
+    // when the caller passes a key of its own.
+    {
+        AmbienteTemporario sem("ERP_CHAVE_CRIPTOGRAFIA", QByteArray());
+        EXPECT_THROW(CriptografaTexto("E", "abc", ""), data::Exception);
+        EXPECT_THROW(CriptografaTexto("E", "abc", "K"), data::Exception);
+        EXPECT_THROW(CriptografaTexto("D", "000A", "K"), data::Exception);
+        EXPECT_EQ(CriptografaTexto("X", "abc", "K"), "");
+    }
     EXPECT_EQ(CriptografaTexto("X", "abc", ""), "");
     EXPECT_EQ(CriptografaTexto("X", "abc", "k"), "");
     EXPECT_EQ(CriptografaTexto("e", "abc", "k"), "");

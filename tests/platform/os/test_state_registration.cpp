@@ -16,6 +16,9 @@ struct Caso {
     const char *uf;
     const char *inscricao;
     const char *origem;
+    // The number with one check digit changed, which must be refused; empty:
+    // the last digit plus one.
+    const char *trocada = nullptr;
 };
 
 // Every one of these must be accepted.
@@ -25,7 +28,7 @@ const Caso kValidas[] = {
     {"AP", "030123459", "example (first range: p = 5)"},
     {"AP", "030180009", "rule (second range: p = 9)"},
     {"AP", "031000002", "rule (above the ranges: p = 0)"},
-    {"AM", "04.145.871-0", "example"},
+    {"AM", "04.145.871-0", "rule"},
     {"BA", "123456-63", "example (8 digits, modulo 10)"},
     {"BA", "612345-57", "example (8 digits, modulo 11)"},
     {"BA", "1000003-06", "example (9 digits)"},
@@ -36,8 +39,8 @@ const Caso kValidas[] = {
     {"GO", "10.987.654-7", "example"},
     {"GO", "101031051", "rule (remainder 1 inside 10103105-10119997 gives 1)"},
     {"GO", "101200030", "rule (remainder 1 outside the range gives 0)"},
-    {"GO", "110944020", "example (base 11094402 takes 0 or 1)"},
-    {"GO", "110944021", "example (base 11094402 takes 0 or 1)"},
+    {"GO", "110944020", "rule (base 11094402 takes 0 or 1)", "110944022"},
+    {"GO", "110944021", "rule (base 11094402 takes 0 or 1)"},
     {"MA", "12000038-5", "example"},
     {"MT", "0013000001-9", "example"},
     {"MT", "130000019", "rule (short form, zeros on the left)"},
@@ -59,7 +62,7 @@ const Caso kValidas[] = {
     {"RR", "24006628-1", "example"},
     {"SC", "251.040.852", "example"},
     {"SP", "110.042.490.114", "example (industry and commerce)"},
-    {"SP", "P-01100424.3/002", "example (rural producer)"},
+    {"SP", "P-01100424.3/002", "example (rural producer)", "P-01100424.4/002"},
     {"SE", "27123456-3", "example"},
     {"TO", "29.01.022783-6", "example (former 11 digits)"},
     {"TO", "290227836", "rule (current 9 digits)"},
@@ -119,6 +122,16 @@ const Caso kInvalidas[] = {
     {"XX", "251040852", "unknown state"},
 };
 
+QString UltimoDigitoMaisUm(const char *inscricao) {
+    QString s = QString::fromLatin1(inscricao);
+    for (qsizetype i = s.size() - 1; i >= 0; --i)
+        if (s.at(i).isDigit()) {
+            s[i] = QLatin1Char(char('0' + (s.at(i).unicode() - '0' + 1) % 10));
+            break;
+        }
+    return s;
+}
+
 } // namespace
 
 TEST(InscricaoEstadual, PublishedValidNumbersOfEveryState) {
@@ -129,6 +142,15 @@ TEST(InscricaoEstadual, PublishedValidNumbersOfEveryState) {
         estados.insert(c.uf);
     }
     EXPECT_EQ(estados.size(), 27);
+}
+
+TEST(InscricaoEstadual, EachValidNumberWithACheckDigitChangedIsRefused) {
+    for (const auto &c : kValidas) {
+        const QString trocada = c.trocada ? QString::fromLatin1(c.trocada) : UltimoDigitoMaisUm(c.inscricao);
+        ASSERT_NE(trocada, QString::fromLatin1(c.inscricao));
+        EXPECT_EQ(os::ConsisteInscricaoEstadual(trocada, c.uf), 1)
+            << c.uf << " " << trocada.toStdString() << " (from " << c.inscricao << ")";
+    }
 }
 
 TEST(InscricaoEstadual, WrongDigitsPrefixesAndLengthsAreRefused) {
