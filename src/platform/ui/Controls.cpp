@@ -6,11 +6,21 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <cstdio>
 
 namespace ui {
 
-namespace {
-const char *kControlProp = "_ui_control";
+// Each copy of the layer in a process (a host's and a library it loads each
+// carry one) tags its widgets under a name of its own: the key, focus and
+// mouse routing of one copy must never take the other's controls for its own,
+// or each key would be handled twice.
+const char *detail::ControlProperty() {
+    // Plain storage: controls may still go during static destruction.
+    static char name[40];
+    static const bool named = std::snprintf(name, sizeof name, "_ui_control_%zx",
+                                            size_t(&detail::ControlProperty)) > 0;
+    (void)named;
+    return name;
 }
 
 // ---------------------------------------------------------------- font
@@ -28,7 +38,7 @@ void TFont::Apply() {
 TControl::TControl(TComponent *AOwner, QWidget *widget) : TComponent(AOwner), widget_(widget) {
     detail::EnsureGlue();
     if (widget_) {
-        widget_->setProperty(kControlProp, QVariant::fromValue<void *>(this));
+        widget_->setProperty(detail::ControlProperty(), QVariant::fromValue<void *>(this));
         widget_->setAttribute(Qt::WA_DeleteOnClose, false);
     }
 }
@@ -40,14 +50,14 @@ TControl::~TControl() {
         parent_ = nullptr;
     }
     if (widget_) {
-        widget_->setProperty(kControlProp, QVariant());
+        widget_->setProperty(detail::ControlProperty(), QVariant());
         delete widget_.data();
     }
 }
 
 TControl *TControl::FromWidget(const QWidget *w) {
     for (; w; w = w->parentWidget()) {
-        QVariant v = w->property(kControlProp);
+        QVariant v = w->property(detail::ControlProperty());
         if (v.isValid()) {
             if (void *p = v.value<void *>()) return static_cast<TControl *>(p);
         }

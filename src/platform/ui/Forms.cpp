@@ -157,7 +157,7 @@ TCustomForm::TCustomForm(TComponent *AOwner) : TWinControl(AOwner, new FormWindo
     auto *w = static_cast<FormWindow *>(widget_.data());
     w->form = this;
     client_ = w->client;
-    client_->setProperty("_ui_control", QVariant::fromValue<void *>(static_cast<TControl *>(this)));
+    client_->setProperty(detail::ControlProperty(), QVariant::fromValue<void *>(static_cast<TControl *>(this)));
     w->resize(640, 480);
     TControl::SetVisible(false);
     SetTabStop(false);
@@ -807,7 +807,7 @@ public:
             return false;
         case QEvent::Resize:
             if (auto *w = qobject_cast<QWidget *>(o)) {
-                QVariant v = w->property("_ui_control");
+                QVariant v = w->property(detail::ControlProperty());
                 if (v.isValid()) {
                     auto *c = static_cast<TControl *>(v.value<void *>());
                     if (auto *wc = dynamic_cast<TWinControl *>(c)) {
@@ -874,12 +874,26 @@ public:
     }
 };
 
+// A library that carries this layer can be unloaded while the application
+// goes on: its filter leaves the application with it. At process exit the
+// application is usually gone first and has freed the filter already.
+struct GlueHolder {
+    QPointer<Glue> glue;
+    ~GlueHolder() {
+        if (glue && QCoreApplication::instance()) {
+            QCoreApplication::instance()->removeEventFilter(glue);
+            delete glue.data();
+        }
+    }
+};
+
 } // namespace
 
 void detail::EnsureGlue() {
-    static Glue *glue = nullptr;
-    if (glue || !qApp) return;
-    glue = new Glue;
+    static GlueHolder holder;
+    if (holder.glue || !qApp) return;
+    auto *glue = new Glue;
+    holder.glue = glue;
     glue->setParent(qApp);
     qApp->installEventFilter(glue);
     QObject::connect(qApp, &QApplication::focusChanged, glue, [](QWidget *, QWidget *now) {

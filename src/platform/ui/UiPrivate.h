@@ -13,6 +13,10 @@ class TCustomForm;
 
 namespace ui::detail {
 
+// The widget property under which this copy of the layer keeps a widget's
+// control.
+const char *ControlProperty();
+
 // Installs, once, the application-wide filter that routes keys, double
 // clicks, context menus and resizes to the controls, and the focus listener.
 void EnsureGlue();

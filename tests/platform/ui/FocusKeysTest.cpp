@@ -3,6 +3,10 @@
 
 #include "platform/data/Data.h"
 
+#include <QFileInfo>
+
+#include <dlfcn.h>
+
 using namespace ui;
 
 namespace {
@@ -182,4 +186,39 @@ TEST_F(UiTest, ASpeedButtonClickLeavesTheFocusAndItsPendingExitAlone) {
     EXPECT_EQ(form->ActiveControl(), e);
     EXPECT_EQ(exits, 0);
     EXPECT_EQ(b->Widget()->focusPolicy(), Qt::NoFocus);
+}
+
+// The library the host loads carries a copy of this layer of its own. Once
+// that copy routes keys too, each copy must take only its own controls: a key
+// typed into one of ours reaches our handlers once, and not the library's.
+TEST_F(UiTest, AKeyReachesTheHandlersOnceWhenALoadedLibraryRoutesKeysToo) {
+    const char *so = ERP_BINARY_DIR "/libK40213_QV52704.so";
+    if (!QFileInfo::exists(so)) GTEST_SKIP() << "the library is not built";
+    void *h = dlopen(so, RTLD_NOW | RTLD_LOCAL);
+    ASSERT_TRUE(h) << dlerror();
+    auto ensureGlue = reinterpret_cast<void (*)()>(dlsym(h, "_ZN2ui6detail10EnsureGlueEv"));
+    auto theirs = reinterpret_cast<TControl *(*)(const QWidget *)>(
+        dlsym(h, "_ZN2ui8TControl10FromWidgetEPK7QWidget"));
+    ASSERT_TRUE(ensureGlue && theirs);
+    ensureGlue();
+
+    auto *e = Add<TEdit>("E_Valor");
+    auto *grid = Add<TDBGrid>("DBGrid1");
+    for (const char *c : {"CODIGO", "NOME", "VALOR"}) grid->Columns()->Add()->SetFieldName(c);
+    int presses = 0;
+    form->KeyPreview = true;
+    form->OnKeyPress = [&](TObject *, char &Key) {
+        ++presses;
+        if (Key == 13) grid->SetSelectedIndex(grid->SelectedIndex() + 1);
+    };
+    e->SetFocus();
+    user::Type(e, "7");
+    EXPECT_EQ(presses, 1);
+    EXPECT_EQ(e->Text(), "7");
+    grid->SetFocus();
+    user::Key(grid, Qt::Key_Return);
+    EXPECT_EQ(grid->SelectedIndex(), 1);
+    EXPECT_EQ(theirs(e->Widget()), nullptr);
+    EXPECT_EQ(TControl::FromWidget(e->Widget()), e);
+    dlclose(h);
 }
