@@ -109,10 +109,10 @@ void IniciaBiblioteca() {
 }
 
 bool RelogiosCompativeis(const QDateTime &Servidor, const QDateTime &Local) {
-    // Whole seconds: the server's clock has no fractions, and exactly three
-    // hours either way still passes.
-    const qint64 diferenca = Local.toSecsSinceEpoch() - Servidor.toSecsSinceEpoch();
-    constexpr qint64 limite = 3 * 3600; // 0.125 day
+    // To the millisecond of the local clock: exactly three hours either way
+    // still passes, a fraction of a second more does not.
+    const qint64 diferenca = Local.toMSecsSinceEpoch() - Servidor.toMSecsSinceEpoch();
+    constexpr qint64 limite = 3 * 3600 * 1000; // 0.125 day
     return diferenca >= -limite && diferenca <= limite;
 }
 
@@ -174,6 +174,9 @@ struct Carga {
 } g_carga;
 
 void Sincroniza(PGconn *Handle) {
+    // Without the host's connection the library would connect by itself to
+    // whatever its own settings name and report the hand-over as done.
+    if (!Handle) throw data::Exception("DBSync: a conexão do host não foi informada.");
     IniciaBiblioteca();
     // 1. Dialogs of the library are owned by the screens layer's application
     //    object; there is no separate window handle to take over.

@@ -52,7 +52,10 @@ QString TDataModule_Library::ArquivoTraducaoGrid() {
 }
 
 void TDataModule_Library::DataModuleCreate(ui::TObject *) {
-    const QString arquivo = ArquivoTraducaoGrid();
+    CarregaTraducaoGrid(ArquivoTraducaoGrid());
+}
+
+void TDataModule_Library::CarregaTraducaoGrid(const QString &arquivo) {
     if (!QFileInfo::exists(arquivo)) return; // the built-in texts stay
     try {
         cxLocalizer.LoadFromFile(arquivo);
@@ -60,6 +63,7 @@ void TDataModule_Library::DataModuleCreate(ui::TObject *) {
         cxLocalizer.Active = true;
     } catch (const std::exception &e) {
         // Reported, and the module is created all the same.
+        cxLocalizer.Active = false;
         if (ui::Application) ui::Application->ShowException(e);
     }
 }

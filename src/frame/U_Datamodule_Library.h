@@ -55,6 +55,10 @@ public:
     static QStringList ParametrosProjeto();
 
     void DataModuleCreate(ui::TObject *Sender);
+    // Step of DataModuleCreate: a missing file is no error; an unreadable one
+    // is reported with the application's error message and the grid
+    // components keep their built-in texts.
+    void CarregaTraducaoGrid(const QString &Arquivo);
     // Prepares a connection the library opened itself: the application's
     // role, the national-language settings and the current company.
     void Database1AfterConnect(data::TDatabase *Sender);

@@ -7,6 +7,7 @@
 #include "platform/lang/Lang.h"
 #include "platform/ui/ScriptedDialogs.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -44,9 +45,14 @@ protected:
         Sql(host, "DELETE FROM vorna.vorna_session");
     }
     void TearDown() override {
-        if (*modulo) libexit();
+        if (modulo && *modulo) libexit();
         PQfinish(host);
-        setDialogs(anterior);
+        if (setDialogs) setDialogs(anterior);
+    }
+    // A module-wide variable of the library's own instance.
+    void *Global(const char *nome) const {
+        void **v = reinterpret_cast<void **>(dlsym(handle, nome));
+        return v ? *v : nullptr;
     }
     void Linha(const QString &nome, int ordem, const QString &valor) {
         Sql(host, QString("INSERT INTO vorna.vorna_session (name, n_value, c_value) VALUES ('%1', %2, '%3')")
@@ -143,6 +149,37 @@ TEST_F(Biblioteca, FailingHandOverStaysInsideTheLibrary) {
     PQfinish(semTabela);
 }
 
+TEST_F(Biblioteca, ModuleWideObjectsLiveFromStartUpUntilLibExit) {
+    dbsync(host);
+    ASSERT_TRUE(Modulo());
+    const char *const liberados[] = {"F_PesquisaGlobal", "F_PesquisaGlobal2", "F_PesquisaGlobal5", "F_Erro",
+                                     "DataModule_Library"};
+    for (const char *nome : liberados)
+        EXPECT_NE(Global(nome), nullptr) << nome;
+    void *relatorio = Global("F_PesquisaGlobal5Report");
+    EXPECT_NE(relatorio, nullptr);
+    libexit();
+    for (const char *nome : liberados)
+        EXPECT_EQ(Global(nome), nullptr) << nome;
+    // goes with the application object, not with LibExit
+    EXPECT_EQ(Global("F_PesquisaGlobal5Report"), relatorio);
+}
+
+TEST_F(Biblioteca, HandOverWithoutAConnectionIsRefused) {
+    Linha("*BDE*LANGUAGE", 1, "3");
+    dbsync(host);
+    ASSERT_TRUE(Modulo());
+    Linha("*BDE*LANGUAGE", 1, "2");
+    dbsync(nullptr);
+    ASSERT_EQ(dlg.Messages().size(), 1u);
+    EXPECT_EQ(dlg.Last().text, "DBSync: a conexão do host não foi informada.");
+    // the library stays on the host's connection, nothing of it was read
+    EXPECT_EQ(Modulo()->Database1->Handle(), host);
+    EXPECT_EQ(Modulo()->Database1->Params, QStringList{"LANGUAGE=3"});
+    EXPECT_EQ(Idioma(), lang::English);
+    EXPECT_EQ(Restantes(), "*BDE*LANGUAGE");
+}
+
 // ---------------------------------------------------------------- clock check
 
 namespace {
@@ -206,10 +243,25 @@ TEST_F(Relogio, NonModalScreenSkipsTheCheckAndStays) {
 
 TEST(RegraDoRelogio, ExactlyThreeHoursStillPasses) {
     const QDateTime servidor(QDate(2025, 6, 1), QTime(12, 0, 0));
-    EXPECT_TRUE(frame::RelogiosCompativeis(servidor, servidor.addSecs(3 * 3600)));
-    EXPECT_TRUE(frame::RelogiosCompativeis(servidor, servidor.addSecs(-3 * 3600)));
-    EXPECT_FALSE(frame::RelogiosCompativeis(servidor, servidor.addSecs(3 * 3600 + 1)));
-    EXPECT_FALSE(frame::RelogiosCompativeis(servidor, servidor.addSecs(-3 * 3600 - 1)));
+    constexpr qint64 tresHoras = 3 * 3600 * 1000;
+    const struct {
+        qint64 localMenosServidorMs;
+        bool passa;
+    } casos[] = {
+        {0, true},
+        {tresHoras, true},
+        {-tresHoras, true},
+        {tresHoras - 1, true},
+        {tresHoras + 1, false}, // a millisecond past 0.125 day
+        {-tresHoras - 1, false},
+        {tresHoras + 500, false},
+        {-tresHoras - 500, false},
+        {tresHoras + 1000, false},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.localMenosServidorMs);
+        EXPECT_EQ(frame::RelogiosCompativeis(servidor, servidor.addMSecs(c.localMenosServidorMs)), c.passa);
+    }
 }
 
 // ---------------------------------------------------------------- grid translation file
@@ -243,6 +295,36 @@ TEST(TraducaoGrid, LoadsTheSecondLanguageOrTheLast) {
 
     TcxLocalizer ruim;
     EXPECT_THROW(ruim.LoadFromFile(dir.filePath("nao-existe.ini")), data::Exception);
+}
+
+TEST(TraducaoGrid, UnreadableFileIsReportedAndTheModuleKeepsTheBuiltInTexts) {
+    QTemporaryDir dir;
+    const QString semIdioma = dir.filePath("sem-idioma.ini");
+    QFile f(semIdioma);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("sdxGridNoDataInfo=Sem dados\n");
+    f.close();
+    const QString pasta = dir.filePath("traducaodevexpress.ini"); // exists, cannot be read as a file
+    ASSERT_TRUE(QDir().mkdir(pasta));
+    for (const QString &arquivo : {pasta, semIdioma}) {
+        SCOPED_TRACE(arquivo.toStdString());
+        ui::ScriptedDialogs dlg;
+        TDataModule_Library *dm = ui::CreateForm<TDataModule_Library>(nullptr);
+        ASSERT_TRUE(dm);
+        dm->CarregaTraducaoGrid(arquivo);
+        ASSERT_EQ(dlg.Messages().size(), 1u);
+        EXPECT_THAT(dlg.Last().text.toStdString(), ::testing::HasSubstr(arquivo.toStdString()));
+        EXPECT_FALSE(dm->cxLocalizer.Active);
+        EXPECT_EQ(dm->cxLocalizer.Translate("sdxGridNoDataInfo", "<No data>"), "<No data>");
+        dm->Free();
+    }
+    // a missing file is no error
+    ui::ScriptedDialogs dlg;
+    TDataModule_Library *dm = ui::CreateForm<TDataModule_Library>(nullptr);
+    dm->CarregaTraducaoGrid(dir.filePath("nao-existe.ini"));
+    EXPECT_TRUE(dlg.Messages().empty());
+    EXPECT_FALSE(dm->cxLocalizer.Active);
+    dm->Free();
 }
 
 TEST(TraducaoGrid, NoFileLeavesTheBuiltInTexts) {
