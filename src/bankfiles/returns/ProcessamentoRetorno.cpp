@@ -5,9 +5,7 @@
 #include "platform/ui/Dialogs.h"
 
 #include <QFile>
-#include <QSet>
 
-#include <map>
 #include <memory>
 
 namespace retorno {
@@ -61,31 +59,6 @@ Localizador LocalizadorBanco() {
         } catch (const data::Exception &) {
             return std::nullopt;
         }
-    };
-}
-
-CatalogoOcorrencias CatalogoBanco() {
-    auto cache = std::make_shared<std::map<int, QSet<QString>>>();
-    return [cache](int banco, const QString &codigo) -> std::optional<bool> {
-        auto it = cache->find(banco);
-        if (it == cache->end()) {
-            QSet<QString> codigos;
-            try {
-                data::TQuery q;
-                q.SetSQLText(QStringLiteral("select digito_bancario from VORNA_FIN.OCORRENCIA_RETORNO\n"
-                                            " where codigo_banco = :codigo_banco"));
-                q.ParamByName("codigo_banco").SetAsInteger(banco);
-                q.Open();
-                for (q.First(); !q.Eof(); q.Next())
-                    codigos.insert(q.FieldByName("digito_bancario").AsString().trimmed());
-            } catch (const data::Exception &) {
-                codigos.clear();   // no register to judge by
-            }
-            it = cache->emplace(banco, codigos).first;
-        }
-        if (it->second.isEmpty())
-            return std::nullopt;
-        return it->second.contains(codigo);
     };
 }
 
@@ -158,7 +131,7 @@ void ExecutaRetorno(TF_Processar_Retorno *F, LeitorRetorno &leitor) {
         }
         return QStringLiteral("0");
     };
-    const ResultadoRetorno r = Processa(linhas, leitor, LocalizadorBanco(), CatalogoBanco(), localizaPagamento);
+    const ResultadoRetorno r = Processa(linhas, leitor, LocalizadorBanco(), localizaPagamento);
 
     if (r.fim == ResultadoRetorno::Recusado || r.fim == ResultadoRetorno::Vazio) {
         F->b_processa->SetEnabled(false);

@@ -17,9 +17,6 @@ void ExecutaRetorno(TF_Processar_Retorno *F, LeitorRetorno &leitor);
 
 // Item lookups on "Data_Base" (bound values only; a failure is no match).
 Localizador LocalizadorBanco();
-// The banks' registered occurrence codes (VORNA_FIN.OCORRENCIA_RETORNO),
-// read once per bank.
-CatalogoOcorrencias CatalogoBanco();
 
 // The rows of the screen's grid as the reader left them (for the command
 // line and the demonstration).

@@ -98,12 +98,6 @@ static bool SoDigitos(const QString &s) {
 
 void LeitorCnab240::Inicio(Execucao &ex) { ex.DefineTipo(0, RotuloPagamentos); }
 
-// Position 143 of a CNAB 240 file header: "1" remittance, "2" return.
-static void RecusaRemessa(const QString &linha, Execucao &ex) {
-    if (Execucao::Cru(linha, 143, 143) == QLatin1String("1"))
-        ex.Recusa(MsgArquivoRemessa);
-}
-
 // A record of the layout: the bank code and one of its record types.
 static bool RegistroCnab240(const QString &linha) {
     static const QString tipos = QStringLiteral("01359");
@@ -111,10 +105,11 @@ static bool RegistroCnab240(const QString &linha) {
            tipos.contains(Execucao::Cru(linha, 8, 8)) && !Execucao::Cru(linha, 8, 8).isEmpty();
 }
 
-void LeitorCnab240::Cabecalho(const QString &linha, Execucao &ex) {
+// These readers take any CNAB 240 file as it comes (a remittance too): the
+// header is read only as a record of the layout.
+void LeitorCnab240::Cabecalho(const QString &linha, Execucao &) {
     if (RegistroCnab240(linha))
         ++registros_;
-    RecusaRemessa(linha, ex);
 }
 
 const SegmentoCnab240 *LeitorCnab240::Segmento(QChar codigo) const {
@@ -186,11 +181,8 @@ std::optional<Detalhe> LeitorCnab240::Classifica(const QString &linha, Execucao 
     if (RegistroCnab240(linha))
         ++registros_;
     const QString tipo = Execucao::Cru(linha, 8, 8);
-    if (tipo == QLatin1String("0")) {
-        if (!layout_.leCabecalho)
-            RecusaRemessa(linha, ex);
+    if (tipo == QLatin1String("0"))
         return std::nullopt;
-    }
     if (tipo == QLatin1String("1")) {
         formaPagamento_ = Execucao::Campo(linha, 12, 13);
         linhaFormaPagamento_ = ex.numeroLinha;
@@ -214,12 +206,6 @@ std::optional<Detalhe> LeitorCnab240::Classifica(const QString &linha, Execucao 
         referenciaA_ = referencia;
     else if (seg->codigo == 'J' && !referencia.isEmpty() && referencia == referenciaA_)
         return std::nullopt;
-    if (linha.size() < TamanhoMinimoDetalhe)
-        ex.Aviso(QStringLiteral("Linha %1 (item %2): registro incompleto, com %3 de 240 posições; "
-                                "o item não foi classificado.")
-                     .arg(ex.numeroLinha)
-                     .arg(campoItem.trimmed())
-                     .arg(linha.size()));
     Detalhe d;
     d.linha = linha;
     d.segmento = seg->codigo;
@@ -293,26 +279,19 @@ void LeitorCnab240::Preenche(const Detalhe &d, const ItemLocalizado &item, Linha
     if (!transferencia)
         row.ID_TITULO_PAGAR_MODALIDADE = item.idTituloPagarModalidade;
     row.DATA_VENCIMENTO = Execucao::DataOpcional(campo(seg.vencimento));
-    row.CODIGO_BANCO = ex.Numero(l, 1, 3, QStringLiteral("código do banco"));
     Gradua(l, seg, row, ex);
+    row.CODIGO_BANCO = ex.Numero(l, 1, 3, QStringLiteral("código do banco"));
 }
 
-bool LeitorCnab240::CodigoGraduavel(const QString &linha, const LinhaRetorno &row, Execucao &ex) const {
-    if (linha.size() < TamanhoMinimoDetalhe)
-        return false;   // noticed when the line was classified
-    if (row.IR1 == QLatin1String("00") || row.IR1 == QLatin1String("BD"))
+bool LeitorCnab240::CodigoGraduavel(const QString &linha, const SegmentoCnab240 &seg, Execucao &ex) const {
+    if (linha.size() >= TamanhoMinimoDetalhe)
         return true;
-    if (ex.CodigoConhecido(row.CODIGO_BANCO, row.IR1))
-        return true;
-    if (row.IR1.isEmpty())
-        ex.Aviso(QStringLiteral("Linha %1 (item %2): sem código de ocorrência; o item não foi classificado.")
-                     .arg(ex.numeroLinha)
-                     .arg(row.NUMERO_PAGAMENTO));
-    else
-        ex.Aviso(QStringLiteral("Linha %1 (item %2): código de ocorrência \"%3\" desconhecido para o "
-                                "banco %4; o item não foi classificado.")
-                     .arg(ex.numeroLinha)
-                     .arg(row.NUMERO_PAGAMENTO, row.IR1, Numero(row.CODIGO_BANCO)));
+    // a cut record has lost its codes: no grade can be read from it
+    ex.Aviso(QStringLiteral("Linha %1 (item %2): registro incompleto, com %3 de 240 posições; "
+                            "o item não foi classificado.")
+                 .arg(ex.numeroLinha)
+                 .arg(Execucao::Campo(linha, seg.item.de, seg.item.ate))
+                 .arg(linha.size()));
     return false;
 }
 
@@ -323,8 +302,9 @@ void LeitorCnab240::Gradua(const QString &linha, const SegmentoCnab240 &seg, Lin
         return;
     if (data.isEmpty() && !layout_.dataEmBrancoGradua)
         return;
-    if (!CodigoGraduavel(linha, row, ex))
+    if (!CodigoGraduavel(linha, seg, ex))
         return;
+    // only IR1 decides: any code but "00" and "BD" is the bank's refusal
     const bool pago = row.IR1 == QLatin1String("00");
     const bool agendado = row.IR1 == QLatin1String("BD");
     if (pago || agendado) {

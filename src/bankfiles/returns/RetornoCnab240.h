@@ -71,8 +71,9 @@ protected:
     // SITUACAO, DATA_PAGAMENTO (and AGENDAMENTO) from the first code.
     virtual void Gradua(const QString &linha, const SegmentoCnab240 &seg, LinhaRetorno &row,
                         Execucao &ex);
-    // Whether IR1 can decide the grade; otherwise leaves a notice.
-    bool CodigoGraduavel(const QString &linha, const LinhaRetorno &row, Execucao &ex) const;
+    // Whether the line still carries IR1 to decide the grade; a cut line
+    // leaves a notice instead.
+    bool CodigoGraduavel(const QString &linha, const SegmentoCnab240 &seg, Execucao &ex) const;
     QString NumeroPagamento(const QString &campo) const;
     // How the item is looked up: its kind (by the reference's letter) and key.
     void ChaveItem(const QString &campo, Detalhe &d) const;

@@ -199,18 +199,6 @@ QDate Execucao::Data(const QString &texto, int de, int ate, const QString &nomeC
     return d;
 }
 
-bool Execucao::CodigoConhecido(const QVariant &banco, const QString &codigo) const {
-    if (codigo.size() != 2)
-        return false;
-    for (QChar c : codigo)
-        if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z')))
-            return false;
-    if (!catalogo || !banco.isValid() || banco.isNull())
-        return true;
-    const std::optional<bool> r = catalogo(banco.toInt(), codigo);
-    return !r.has_value() || *r;
-}
-
 // ------------------------------------------------------------ run state
 
 void Execucao::DefineTipo(int tipo, const QString &rotulo) {
@@ -233,7 +221,7 @@ void Execucao::Falha(const QString &mensagem) { throw ErroArquivo{mensagem}; }
 // ------------------------------------------------------------ the procedure
 
 ResultadoRetorno Processa(const QStringList &linhas, LeitorRetorno &leitor, const Localizador &loc,
-                          const CatalogoOcorrencias &catalogo, const LocalizaPagamento &localizaPagamento) {
+                          const LocalizaPagamento &localizaPagamento) {
     ResultadoRetorno r;
     bool vazio = true;
     for (const QString &l : linhas)
@@ -251,7 +239,6 @@ ResultadoRetorno Processa(const QStringList &linhas, LeitorRetorno &leitor, cons
     Execucao ex;
     ex.contagemLinhas = int(linhas.size());
     ex.localizador = loc;
-    ex.catalogo = catalogo;
     ex.localizaPagamento = localizaPagamento;
     try {
         leitor.Inicio(ex);

@@ -87,10 +87,6 @@ struct ItemLocalizado {
 // lookup failed.
 using Localizador = std::function<std::optional<ItemLocalizado>(TipoBusca, const QVariant &chave)>;
 
-// Whether a bank's occurrence code is registered: nothing when the bank has
-// no codes registered at all (then only the code's shape is judged).
-using CatalogoOcorrencias = std::function<std::optional<bool>(int banco, const QString &codigo)>;
-
 // The electronic-payment item of a payment modality, as the host screen's
 // Q_LocalizaPagamento returns it ("0" when there is none).
 using LocalizaPagamento = std::function<QString(const QVariant &idTituloPagarModalidade)>;
@@ -173,7 +169,6 @@ public:
     int contador = 0;         // details read
     QStringList avisos;
     Localizador localizador;
-    CatalogoOcorrencias catalogo;
     LocalizaPagamento localizaPagamento;
 
     void DefineTipo(int tipo, const QString &rotulo);
@@ -197,10 +192,6 @@ public:
                OrdemData ordem = OrdemData::DDMMAAAA);
     [[noreturn]] void FalhaCampo(const QString &nomeCampo, int de, int ate, const QString &texto,
                                  const QString &esperado);
-
-    // An occurrence code that can be graded: two digits or capital letters
-    // and, when the bank's codes are registered, one of them.
-    bool CodigoConhecido(const QVariant &banco, const QString &codigo) const;
 };
 
 // Digits only (the routine the readers use on item numbers).
@@ -211,7 +202,6 @@ qlonglong SomenteNumerosValor(const QString &texto);
 
 // Runs a reader over the lines of a file.
 ResultadoRetorno Processa(const QStringList &linhas, LeitorRetorno &leitor, const Localizador &loc,
-                          const CatalogoOcorrencias &catalogo = {},
                           const LocalizaPagamento &localizaPagamento = {});
 
 // The lines of a return file as read from disk (Windows-1252, CR LF or LF).

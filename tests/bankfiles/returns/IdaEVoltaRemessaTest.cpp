@@ -16,7 +16,20 @@ using namespace rettest;
 
 namespace {
 
-class IdaEVolta : public teste::RemessaTeste {};
+// One "Data_Base" for both ways, the library's own, as in the host after the
+// hand-over: the remittance fixture's database steps aside.
+class IdaEVolta : public teste::RemessaTeste {
+protected:
+    void SetUp() override {
+        teste::RemessaTeste::SetUp();
+        db->DatabaseName = QStringLiteral("Remessa_Teste");
+        AnexaConexao(conexao);
+    }
+    void TearDown() override {
+        DataModule_Library->Database1->Close();   // a lent handle is only detached
+        teste::RemessaTeste::TearDown();
+    }
+};
 
 struct Membro {
     const char *nome;
@@ -68,7 +81,6 @@ TEST_F(IdaEVolta, EveryItemOfTheSentBatchComesBackThroughItsReference) {
             ret.write(l.toLatin1() + "\r\n");
         ret.close();
 
-        AnexaConexao(conexao);
         F_Processar_Retorno = new TF_Processar_Retorno(nullptr);
         F_Processar_Retorno->Edit2->SetText(ret.fileName());
         dialogos.ClearMessages();
@@ -96,6 +108,5 @@ TEST_F(IdaEVolta, EveryItemOfTheSentBatchComesBackThroughItsReference) {
             EXPECT_EQ(vistos[item], 1) << "item " << item << " (" << e.tipo.toStdString() << ")";
         F_Processar_Retorno->Free();
         F_Processar_Retorno = nullptr;
-        DataModule_Library->Database1->Close();
     }
 }

@@ -183,22 +183,55 @@ TEST_F(ProcessarRetorno, SecondRunShowsOnlyItsOwnRows) {
     EXPECT_EQ(Grade(), Esperada(LayoutBradescoCnab240(), "bradescocnab240.ret"));
 }
 
-TEST_F(ProcessarRetorno, RemittanceFileIsRefusedWithAWarning) {
-    Fixture("brasil.ret");
-    ex_processar_retorno_brasil(&F_Processar_Retorno);
-    ASSERT_TRUE(F()->b_processa->Enabled());
-
-    for (auto exporta : {ex_processar_retorno_brasil, ex_processar_retorno_cnab240,
-                         ex_processar_retorno_bradescocnab240, ex_processar_retorno_real}) {
+TEST_F(ProcessarRetorno, RemittanceFileIsReadAsItComes) {
+    // Real takes the reference as it stands: "D101" is no item of it
+    using Exporta = void (*)(TF_Processar_Retorno **);
+    const std::pair<Exporta, int> casos[] = {{ex_processar_retorno_brasil, 1}, {ex_processar_retorno_cnab240, 1},
+                                             {ex_processar_retorno_bradescocnab240, 1}, {ex_processar_retorno_real, 0}};
+    for (auto [exporta, linhas] : casos) {
         dlg.ClearMessages();
+        F()->b_processa->SetEnabled(false);
         Fixture("remessa_brasil.rem");
         exporta(&F_Processar_Retorno);
-        ASSERT_EQ(dlg.Messages().size(), 1u);
-        EXPECT_EQ(dlg.Last().text, "Atenção! Não pode ser processado no Retorno um arquivo de Remessa!");
-        EXPECT_EQ(dlg.Last().type, ui::mtWarning);
-        EXPECT_EQ(F()->Q_Retorno->RecordCount(), 0);
-        EXPECT_FALSE(F()->b_processa->Enabled());
+        EXPECT_TRUE(dlg.Messages().empty()) << dlg.Texts().join("\n").toStdString();
+        ASSERT_EQ(F()->Q_Retorno->RecordCount(), linhas);
+        if (linhas)
+            EXPECT_TRUE(F()->Q_Retorno->FieldByName("SITUACAO").IsNull());   // outcome date of zeros
+        EXPECT_TRUE(F()->b_processa->Enabled());
     }
+}
+
+namespace {
+// A reader that refuses a remittance by its header, as the readers of other
+// layouts do.
+class LeitorQueRecusaRemessa : public LeitorRetorno {
+public:
+    bool LeCabecalho() const override { return true; }
+    void Cabecalho(const QString &linha, Execucao &ex) override {
+        if (Execucao::Cru(linha, 143, 143) == QLatin1String("1"))
+            ex.Recusa(MsgArquivoRemessa);
+    }
+    std::optional<Detalhe> Classifica(const QString &, Execucao &) override { return std::nullopt; }
+    void Preenche(const Detalhe &, const ItemLocalizado &, LinhaRetorno &, Execucao &) override {}
+    void Final(Execucao &ex) override { ex.bProcessa = true; }
+};
+} // namespace
+
+TEST_F(ProcessarRetorno, RefusedFileShowsTheWarningAndEndsSilently) {
+    Fixture("brasil.ret");
+    ex_processar_retorno_brasil(&F_Processar_Retorno);
+    ASSERT_EQ(F()->Q_Retorno->RecordCount(), 8);
+    ASSERT_TRUE(F()->b_processa->Enabled());
+    dlg.ClearMessages();
+
+    Fixture("remessa_brasil.rem");
+    LeitorQueRecusaRemessa leitor;
+    EXPECT_THROW(ExecutaRetorno(F(), leitor), data::EAbort);
+    ASSERT_EQ(dlg.Messages().size(), 1u);
+    EXPECT_EQ(dlg.Last().text, "Atenção! Não pode ser processado no Retorno um arquivo de Remessa!");
+    EXPECT_EQ(dlg.Last().type, ui::mtWarning);
+    EXPECT_EQ(F()->Q_Retorno->RecordCount(), 0);
+    EXPECT_FALSE(F()->b_processa->Enabled());
 }
 
 TEST_F(ProcessarRetorno, MalformedFilesAreReportedAndLeaveNothingToProcess) {
@@ -241,26 +274,27 @@ TEST_F(ProcessarRetorno, MalformedFilesAreReportedAndLeaveNothingToProcess) {
     }
 }
 
-TEST_F(ProcessarRetorno, UnregisteredCodesAreListedUngradedWithANotice) {
+TEST_F(ProcessarRetorno, EveryCodeOtherThanPaidOrScheduledRejectsAndShowsItsDescription) {
     testdb::Exec("insert into vorna_fin.ocorrencia_retorno (codigo_banco, digito_bancario, descricao) values "
-                 "(1, '00', 'Crédito ou débito efetivado'), (1, 'AG', 'Agência/conta corrente/DV inválido')");
-    Arquivo(Escreve({Cab(), Lote1(), SegA("D101").Em(231, "AGZZ"), SegA("D102").Em(231, "Z9"), Trl("5"), Trl("9")}));
+                 "(1, '00', 'Crédito ou débito efetivado'), (1, 'AG', 'Agência/conta corrente/DV inválido'), "
+                 "(237, 'AG', 'Outro banco')");
+    // a quote in a code reaches the database only as a bound value
+    Arquivo(Escreve({Cab(), Lote1(), SegA("D101").Em(231, "AGZZ"), SegA("D102").Em(231, "Z9';"), Trl("5"), Trl("9")}));
     ex_processar_retorno_brasil(&F_Processar_Retorno);
 
-    ASSERT_EQ(dlg.Messages().size(), 1u);
-    EXPECT_EQ(dlg.Last().type, ui::mtWarning);
-    EXPECT_TRUE(dlg.Last().text.contains("Linha 4 (item 102): código de ocorrência \"Z9\" desconhecido para o banco 1"))
-        << dlg.Last().text.toStdString();
+    EXPECT_TRUE(dlg.Messages().empty()) << dlg.Texts().join("\n").toStdString();
     ASSERT_EQ(F()->Q_Retorno->RecordCount(), 2);
     data::TQuery *q = F()->Q_Retorno;
     q->First();
     EXPECT_EQ(q->FieldByName("SITUACAO").AsString(), "REJEITADO");
-    // the current row's codes with their descriptions (an unregistered one has none)
+    // the current row's codes with the descriptions of the file's bank (an unregistered one has none)
     EXPECT_EQ(F()->Q_Ocorrencias->RecordCount(), 1);
     EXPECT_EQ(F()->Q_Ocorrencias->FieldByName("descricao").AsString(), "Agência/conta corrente/DV inválido");
     q->Next();
-    EXPECT_TRUE(q->FieldByName("SITUACAO").IsNull());
+    EXPECT_EQ(q->FieldByName("SITUACAO").AsString(), "REJEITADO");
+    EXPECT_EQ(q->FieldByName("IR2").AsString(), "';");
     EXPECT_TRUE(q->FieldByName("DATA_PAGAMENTO").IsNull());
+    EXPECT_EQ(F()->Q_Ocorrencias->RecordCount(), 0);
     EXPECT_TRUE(F()->b_processa->Enabled());
 }
 
@@ -276,14 +310,17 @@ TEST_F(ProcessarRetorno, TextOfTheFileReachesTheDatabaseOnlyAsBoundValues) {
 TEST_F(ProcessarRetorno, ManyNoticesAreSummed) {
     QStringList linhas{Cab(), Lote1()};
     for (int i = 0; i < 25; ++i)
-        linhas << SegA("D101").Em(231, "#1");
+        linhas << SegA("D101").Corta(200);
     linhas << Trl("5") << Trl("9");
     Arquivo(Escreve(linhas));
     ex_processar_retorno_brasil(&F_Processar_Retorno);
     ASSERT_EQ(dlg.Messages().size(), 1u);
-    EXPECT_EQ(dlg.Last().text.count("código de ocorrência \"#1\" desconhecido"), 20);
+    EXPECT_EQ(dlg.Last().text.count("registro incompleto, com 200 de 240 posições"), 20);
     EXPECT_TRUE(dlg.Last().text.endsWith("... e mais 5 linha(s).")) << dlg.Last().text.toStdString();
     EXPECT_EQ(F()->Q_Retorno->RecordCount(), 25);
+    // a cut record is listed, not graded
+    EXPECT_TRUE(F()->Q_Retorno->FieldByName("SITUACAO").IsNull());
+    EXPECT_TRUE(F()->b_processa->Enabled());
 }
 
 namespace {

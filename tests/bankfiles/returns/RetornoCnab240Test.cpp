@@ -12,10 +12,9 @@ namespace {
 
 QDate D(int d, int m, int y) { return QDate(y, m, d); }
 
-ResultadoRetorno Le(const LayoutCnab240 &layout, const QStringList &linhas, Lote &lote,
-                    const CatalogoOcorrencias &cat = {}) {
+ResultadoRetorno Le(const LayoutCnab240 &layout, const QStringList &linhas, Lote &lote) {
     LeitorCnab240 leitor(layout);
-    return Processa(linhas, leitor, lote.Localizador(), cat);
+    return Processa(linhas, leitor, lote.Localizador());
 }
 
 QString Linha(const ResultadoRetorno &r, int id) {
@@ -261,9 +260,6 @@ TEST(RetornoCnab240, MalformedFilesGetAMessageAndGradeNothingWrongly) {
     const std::vector<CasoMalformado> casos = {
         {"empty file", {}, ResultadoRetorno::Vazio, "O arquivo retorno está vazio", "", {}},
         {"blank lines only", {"", "   ", ""}, ResultadoRetorno::Vazio, "O arquivo retorno está vazio", "", {}},
-        {"remittance given by mistake",
-         {Registro().Em(1, "001").Em(8, "0").Em(143, "1"), Lote1(), SegA(), Trl("5"), Trl("9")},
-         ResultadoRetorno::Recusado, "Não pode ser processado no Retorno um arquivo de Remessa", "", {}},
         {"short line: no codes, no grade",
          {Cab(), Lote1(), SegA().Corta(200), bom, Trl("5"), Trl("9")},
          ResultadoRetorno::Concluido, "", "Linha 3 (item D101): registro incompleto, com 200 de 240 posições",
@@ -288,16 +284,9 @@ TEST(RetornoCnab240, MalformedFilesGetAMessageAndGradeNothingWrongly) {
         {"letter in the lote's payment form",
          {Cab(), Lote1("0X"), SegA(), Trl("5"), Trl("9")},
          ResultadoRetorno::Erro, "linha 2: o campo forma de pagamento do lote (posições 12-13) contém \"0X\"", "", {}},
-        {"malformed occurrence code: listed without a grade",
-         {Cab(), Lote1(), SegA().Em(231, "#1"), bom, Trl("5"), Trl("9")},
-         ResultadoRetorno::Concluido, "", "Linha 3 (item 101): código de ocorrência \"#1\" desconhecido para o banco 1",
-         {"", "OK"}},
-        {"no occurrence code on a dated item",
-         {Cab(), Lote1(), SegA().Em(231, "  "), Trl("5"), Trl("9")},
-         ResultadoRetorno::Concluido, "", "Linha 3 (item 101): sem código de ocorrência", {""}},
-        {"lower-case code is not a code",
-         {Cab(), Lote1(), SegA().Em(231, "bd"), Trl("5"), Trl("9")},
-         ResultadoRetorno::Concluido, "", "código de ocorrência \"bd\" desconhecido", {""}},
+        {"short line without a date: ungraded, nothing to say",
+         {Cab(), Lote1(), SegA().Corta(150), Trl("5"), Trl("9")},
+         ResultadoRetorno::Concluido, "", "", {""}},
         {"item reference without digits: no match, no row",
          {Cab(), Lote1(), SegA("DXYZ"), bom, Trl("5"), Trl("9")},
          ResultadoRetorno::Concluido, "", "", {"OK"}},
@@ -334,43 +323,79 @@ TEST(RetornoCnab240, MalformedFilesGetAMessageAndGradeNothingWrongly) {
     }
 }
 
-TEST(RetornoCnab240, EveryMemberRefusesARemittanceFile) {
-    for (const LayoutCnab240 &layout :
-         {LayoutBrasil(), LayoutCnab240Generico(), LayoutBradescoCnab240(), LayoutReal()}) {
-        Lote lote = LoteDasFixtures();
-        const ResultadoRetorno r = Le(layout, LinhasFixture("remessa_brasil.rem"), lote);
-        EXPECT_EQ(r.fim, ResultadoRetorno::Recusado);
-        EXPECT_EQ(r.mensagem, MsgArquivoRemessa);
-        EXPECT_TRUE(r.linhas.empty());
-        EXPECT_FALSE(r.bProcessa);
-        EXPECT_TRUE(lote.buscas.isEmpty());
-    }
+TEST(RetornoCnab240, OnlyTheFirstCodeDecidesTheGrade) {
+    struct Caso {
+        const char *codigos;   // positions 231-240
+        const char *situacao;
+        int agendamento;       // -1: left empty
+    } casos[] = {
+        {"00", "OK", 0},
+        {"BD", "OK", 1},
+        {"AG", "REJEITADO", 0},
+        {"AG00", "REJEITADO", 0},    // IR2 is shown, not graded
+        {"00AG", "OK", 0},
+        {"ZZ", "REJEITADO", 0},      // a code no list has is still the bank's answer
+        {"#1", "REJEITADO", 0},
+        {"bd", "REJEITADO", 0},
+        {"  ", "REJEITADO", 0},      // a dated item without a code
+    };
+    struct Membro {
+        const char *nome;
+        LayoutCnab240 layout;
+        const char *banco;
+    } membros[] = {{"brasil", LayoutBrasil(), "001"},
+                   {"generico", LayoutCnab240Generico(), "104"},
+                   {"bradesco", LayoutBradescoCnab240(), "237"},
+                   {"real", LayoutReal(), "356"}};
+    for (const Membro &m : membros)
+        for (const Caso &c : casos) {
+            SCOPED_TRACE(std::string(m.nome) + " " + c.codigos);
+            Lote lote = LoteDasFixtures();
+            const ResultadoRetorno r = Le(m.layout,
+                                          {Cab(m.banco), Lote1(), SegA("101").Em(1, m.banco).Em(231, QString(c.codigos).leftJustified(10)),
+                                           Trl("5"), Trl("9")},
+                                          lote);
+            ASSERT_EQ(r.fim, ResultadoRetorno::Concluido) << r.mensagem.toStdString();
+            EXPECT_TRUE(r.avisos.isEmpty()) << r.avisos.join("\n").toStdString();
+            ASSERT_EQ(r.linhas.size(), 1u);
+            const LinhaRetorno &l = r.linhas[0];
+            EXPECT_EQ(l.SITUACAO, c.situacao);
+            EXPECT_EQ(l.DATA_PAGAMENTO, l.SITUACAO == "OK" ? D(15, 1, 2026) : QDate());
+            if (QString(m.nome) == "real")
+                EXPECT_FALSE(l.AGENDAMENTO.isValid());   // Real marks no scheduling
+            else
+                EXPECT_EQ(l.AGENDAMENTO.toInt(), c.agendamento);
+        }
 }
 
-TEST(RetornoCnab240, RegisteredCodesDecideWhatIsUnknown) {
-    // bank 1 has its codes registered: "AG" is a known rejection, "ZZ" is not a code of it
-    const CatalogoOcorrencias cat = [](int banco, const QString &codigo) -> std::optional<bool> {
-        if (banco != 1)
-            return std::nullopt;
-        return codigo == "AG" || codigo == "00" || codigo == "BD";
+TEST(RetornoCnab240, NoMemberRefusesARemittanceFile) {
+    // The remittance carries no outcome: what it gives is never "OK".
+    struct Caso {
+        LayoutCnab240 layout;
+        const char *situacao;   // of item 101; nullptr: no row
+    } casos[] = {
+        {LayoutBrasil(), ""},               // outcome date 155-162 of zeros: no grade
+        {LayoutCnab240Generico(), ""},
+        {LayoutBradescoCnab240(), ""},
+        {LayoutReal(), nullptr},            // "D101" is no number to Real: no match
     };
-    Lote lote = LoteDasFixtures();
-    const ResultadoRetorno r =
-        Le(LayoutBrasil(), {Cab(), Lote1(), SegA("D101").Em(231, "AG"), SegA("D102").Em(231, "ZZ"), Trl("5"), Trl("9")},
-           lote, cat);
-    ASSERT_EQ(r.linhas.size(), 2u);
-    EXPECT_EQ(r.linhas[0].SITUACAO, "REJEITADO");
-    EXPECT_EQ(r.linhas[1].SITUACAO, "");
-    EXPECT_EQ(r.linhas[1].IR1, "ZZ");
-    EXPECT_TRUE(r.avisos.join("\n").contains("Linha 4 (item 102): código de ocorrência \"ZZ\" desconhecido"));
-
-    // a bank without registered codes: any well-formed code other than 00/BD rejects
-    Lote outro = LoteDasFixtures();
-    const ResultadoRetorno r2 = Le(LayoutBrasil(),
-                                   {Cab("033"), Lote1(), SegA("D101").Em(1, "033").Em(231, "ZZ"), Trl("5"), Trl("9")},
-                                   outro, cat);
-    ASSERT_EQ(r2.linhas.size(), 1u);
-    EXPECT_EQ(r2.linhas[0].SITUACAO, "REJEITADO");
+    for (const Caso &c : casos) {
+        Lote lote = LoteDasFixtures();
+        const ResultadoRetorno r = Le(c.layout, LinhasFixture("remessa_brasil.rem"), lote);
+        EXPECT_EQ(r.fim, ResultadoRetorno::Concluido) << r.mensagem.toStdString();
+        EXPECT_TRUE(r.mensagem.isEmpty());
+        EXPECT_EQ(r.TipoRetorno, 0);
+        EXPECT_TRUE(r.bProcessa);
+        EXPECT_EQ(lote.buscas.size(), c.situacao ? 1 : 0);
+        if (!c.situacao) {
+            EXPECT_TRUE(r.linhas.empty());
+            continue;
+        }
+        ASSERT_EQ(r.linhas.size(), 1u);
+        EXPECT_EQ(r.linhas[0].NUMERO_TITULO, "5001");
+        EXPECT_EQ(r.linhas[0].SITUACAO, c.situacao);
+        EXPECT_FALSE(r.linhas[0].DATA_PAGAMENTO.isValid());
+    }
 }
 
 TEST(RetornoCnab240, TransferReferenceMatchesTheTransferItem) {

@@ -130,11 +130,14 @@ TEST(RetornoIdaEVolta, GenericRemittanceComesBackItemByItem) {
                 lote.itens[i.sequencial] = {i.titulo, i.modalidade};
         }
 
-    // the remittance itself is refused
+    // the remittance itself is read as it comes, and confirms no payment
     {
         Lote l2 = lote;
         LeitorCnab240 leitor(LayoutCnab240Generico());
-        EXPECT_EQ(Processa(remessa, leitor, l2.Localizador()).fim, ResultadoRetorno::Recusado);
+        const ResultadoRetorno r = Processa(remessa, leitor, l2.Localizador());
+        EXPECT_EQ(r.fim, ResultadoRetorno::Concluido) << r.mensagem.toStdString();
+        for (const LinhaRetorno &row : r.linhas)
+            EXPECT_NE(row.SITUACAO, "OK") << row.NUMERO_PAGAMENTO.toStdString();
     }
 
     const QStringList retorno = Retorno(remessa, QDate(2026, 1, 15));
