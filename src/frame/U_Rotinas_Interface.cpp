@@ -32,8 +32,12 @@ bool ExatamenteUmDe(const TControl *c, std::initializer_list<const char *> class
     return false;
 }
 
+// The grid component's editors keep the read-only switch in their
+// properties and the colour in their style.
 void DefineSomenteLeitura(TControl *c, bool somenteLeitura) {
-    if (auto *e = dynamic_cast<TCustomEdit *>(c))
+    if (auto *x = dynamic_cast<TcxCustomEdit *>(c))
+        x->Properties()->SetReadOnly(somenteLeitura);
+    else if (auto *e = dynamic_cast<TCustomEdit *>(c))
         e->SetReadOnly(somenteLeitura);
     else if (auto *cb = dynamic_cast<TCustomComboBox *>(c))
         cb->SetReadOnly(somenteLeitura);
@@ -45,6 +49,13 @@ void DefineSomenteLeitura(TControl *c, bool somenteLeitura) {
         r->SetReadOnly(somenteLeitura);
     else if (auto *k = dynamic_cast<TCustomCheckBox *>(c))
         k->SetReadOnly(somenteLeitura);
+}
+
+void Pinta(TControl *c, TColor cor) {
+    if (auto *x = dynamic_cast<TcxCustomEdit *>(c))
+        x->Style()->SetColor(cor);
+    else
+        c->SetColor(cor);
 }
 
 void DefineTabStop(TControl *c, bool t) {
@@ -159,14 +170,14 @@ void LiberaEdicaoControle(TControl *Controle, bool Libera) {
             DefineTabStop(Controle, true);
         }
         DefineSomenteLeitura(Controle, false);
-        Controle->SetColor(clWhite);
+        Pinta(Controle, clWhite);
     } else {
         DefineSomenteLeitura(Controle, true);
         if (ExatamenteUmDe(Controle, {"TMemo", "TDBMemo"}))
             DefineTabStop(Controle, true); // a locked memo can still be scrolled
         else if (!cxMemo)
             DefineTabStop(Controle, false);
-        Controle->SetColor(clMenu);
+        Pinta(Controle, clMenu);
     }
 }
 

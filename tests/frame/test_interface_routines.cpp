@@ -350,6 +350,47 @@ TEST_F(ControlesTest, LiberaEdicaoControleMemoStaysReachable) {
     EXPECT_EQ(mascara->Color(), antes);
 }
 
+TEST_F(ControlesTest, GridEditorsLockThroughTheirPropertiesAndStyle) {
+    auto *data = Make<TcxDateEdit>(form, "cxDateEdit1", form);
+    auto *dbData = Make<TcxDBDateEdit>(form, "cxDBDateEdit1", form);
+    auto *calc = Make<TcxDBCalcEdit>(form, "cxDBCalcEdit1", form);
+    auto *memo = Make<TcxDBMemo>(form, "cxDBMemo1", form);
+    const std::vector<TcxCustomEdit *> editores = {data, dbData, calc, memo};
+
+    for (TcxCustomEdit *e : editores)
+        e->SetTabStop(true);
+    for (TcxCustomEdit *e : editores) {
+        LiberaEdicaoControle(e, false);
+        EXPECT_TRUE(e->Properties()->ReadOnly()) << e->Name().toStdString();
+        EXPECT_EQ(e->Style()->Color(), clMenu) << e->Name().toStdString();
+        EXPECT_EQ(e->TabStop(), e == memo) << e->Name().toStdString(); // the memo's is not touched
+    }
+
+    memo->SetTabStop(false);
+    for (TcxCustomEdit *e : editores) {
+        e->SetEnabled(false);
+        LiberaEdicaoControle(e, true);
+        EXPECT_FALSE(e->Properties()->ReadOnly()) << e->Name().toStdString();
+        EXPECT_EQ(e->Style()->Color(), clWhite) << e->Name().toStdString();
+        // The memo is neither enabled nor put back in the tab order.
+        EXPECT_EQ(e->Enabled(), e != memo) << e->Name().toStdString();
+        EXPECT_EQ(e->TabStop(), e != memo) << e->Name().toStdString();
+    }
+}
+
+TEST_F(ControlesTest, LiberaEdicaoControlesLocksADBRadioGroupThroughItsProperties) {
+    auto *grupo = Make<TcxDBRadioGroup>(form, "cxDBRadioGroup1", form);
+    auto *simples = Make<TcxRadioGroup>(form, "cxRadioGroup1", form);
+    LiberaEdicaoControles(form, false);
+    EXPECT_TRUE(grupo->Properties()->ReadOnly());
+    EXPECT_TRUE(grupo->Enabled());
+    EXPECT_FALSE(simples->Enabled());
+    EXPECT_FALSE(simples->Properties()->ReadOnly());
+    LiberaEdicaoControles(form, true);
+    EXPECT_FALSE(grupo->Properties()->ReadOnly());
+    EXPECT_TRUE(simples->Enabled());
+}
+
 TEST_F(ControlesTest, LiberaEdicaoControlesReachesAPanelWithOneEdit) {
     auto *sozinho = Make<TPanel>(form, "Panel1", form);
     auto *editSozinho = Make<TEdit>(form, "Edit1", sozinho);
