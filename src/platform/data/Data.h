@@ -73,7 +73,8 @@ public:
     std::function<void(TDatabase *Sender)> AfterConnect;
 
     // The libpq connection string used when the object connects by itself
-    // (from the installation's settings, ERP_DATABASE or the private cluster).
+    // (from the installation's settings); empty: ERP_DATABASE. With neither,
+    // connecting raises instead of falling to libpq's defaults.
     QString ConnectionString;
 
     // Parameter lines: value of "NAME=" (name without regard to case).
@@ -109,7 +110,9 @@ public:
     // goes on. False when it failed.
     bool TryExecute(const QString &sql, const QVariantList &values = {});
 
-    // The registry of aliases: queries name the database by alias.
+    // The registry of aliases: queries name the database by alias. While two
+    // objects carry one alias the connected one answers; two connected on
+    // different connections, or several none connected, raise EDatabaseError.
     static TDatabase *FindDatabase(const QString &alias);
 
 private:
@@ -231,8 +234,8 @@ private:
 
 // The statement parser the queries use: names of :params in order of first
 // appearance (without regard to case), skipping quotes, comments, "::" casts
-// and "::name" (a switched-off parameter). Also converts the text to the
-// server's $n form.
+// and "::name" (a switched-off parameter); ":1", ":2" are parameters named
+// "1", "2". Also converts the text to the server's $n form.
 struct ParsedSql {
     QString text;                 // with $1..$n in place of the parameters
     QStringList names;            // distinct names, in order

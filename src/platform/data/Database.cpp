@@ -59,10 +59,28 @@ TDatabase::~TDatabase() {
     }
 }
 
+// One data module at a time. While a second object carries the same alias
+// (a module being replaced, a helper on the same lent handle), queries go to
+// the one that is connected; two on different connections, or several none of
+// which is connected, would leave the choice to creation order: refused.
 TDatabase *TDatabase::FindDatabase(const QString &alias) {
+    if (alias.trimmed().isEmpty()) return nullptr;
+    std::vector<TDatabase *> named;
     for (TDatabase *db : registry())
-        if (db->DatabaseName.compare(alias, Qt::CaseInsensitive) == 0) return db;
-    return nullptr;
+        if (db->DatabaseName.compare(alias, Qt::CaseInsensitive) == 0) named.push_back(db);
+    if (named.size() <= 1) return named.empty() ? nullptr : named.front();
+    TDatabase *live = nullptr;
+    bool ambiguous = false;
+    for (auto it = named.rbegin(); it != named.rend(); ++it) {
+        if (!(*it)->conn_) continue;
+        if (!live) live = *it;
+        else if ((*it)->conn_ != live->conn_) ambiguous = true;
+    }
+    if (!live || ambiguous)
+        throw EDatabaseError(QString("Há mais de um banco de dados com o nome '%1': só um módulo de dados pode "
+                                     "estar em uso de cada vez")
+                                 .arg(alias));
+    return live;
 }
 
 QString TDatabase::ParamValue(const QString &name) const {
@@ -98,7 +116,14 @@ void TDatabase::Close() {
 void TDatabase::Open() {
     if (conn_) return;
     QString conninfo = ConnectionString;
-    if (conninfo.isEmpty()) conninfo = QProcessEnvironment::systemEnvironment().value("ERP_DATABASE");
+    if (conninfo.trimmed().isEmpty()) conninfo = QProcessEnvironment::systemEnvironment().value("ERP_DATABASE");
+    // An empty string would reach libpq's defaults (PGHOST, PGDATABASE...):
+    // whatever server and database they name, not the installation's.
+    if (conninfo.trimmed().isEmpty())
+        throw EDatabaseError(QString("O banco de dados '%1' não está conectado: o sistema não entregou uma conexão "
+                                     "e não há endereço de servidor configurado (ERP_DATABASE)")
+                                 .arg(DatabaseName),
+                             "08001");
     PGconn *c = PQconnectdb(conninfo.toUtf8().constData());
     if (PQstatus(c) != CONNECTION_OK) {
         const QString msg = QString::fromUtf8(PQerrorMessage(c)).trimmed();

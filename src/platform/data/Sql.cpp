@@ -95,7 +95,11 @@ ParsedSql ParseSql(const QString &sql) {
                 t += QStringView(sql).mid(i, j - i);
                 return j;
             }
-            if (i + 1 < n && identStart(sql[i + 1])) {
+            // ":1", ":2" (the positional form of Oracle statements) are
+            // parameters named "1", "2"; after a digit or a name ("a[1:2]")
+            // the colon is the statement's own.
+            const bool positional = i + 1 < n && sql[i + 1] >= '0' && sql[i + 1] <= '9' && (i == 0 || !identChar(sql[i - 1]));
+            if (i + 1 < n && (identStart(sql[i + 1]) || positional)) {
                 int j = i + 1;
                 while (j < n && identChar(sql[j])) ++j;
                 const QString name = sql.mid(i + 1, j - i - 1);

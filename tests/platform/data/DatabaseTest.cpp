@@ -30,6 +30,79 @@ TEST_F(DataTest, AliasesAndParameterLines) {
     EXPECT_THROW(q.Open(), EDatabaseError);
 }
 
+TEST_F(DataTest, ASecondObjectUnderTheAliasIsNeverPickedByCreationOrder) {
+    const QString ambiguous = "mais de um banco de dados com o nome 'Data_Base'";
+    auto openFails = [&](const QString &text) {
+        TQuery q;
+        q.SQL() << "SELECT 1";
+        try {
+            q.Open();
+        } catch (const EDatabaseError &e) {
+            return e.Message().contains(text);
+        }
+        return false;
+    };
+    PGconn *host = testdb::Connect("operador");
+    {
+        TDatabase other;
+        other.DatabaseName = "DATA_BASE";
+        // neither connected: which one would connect is anybody's guess
+        EXPECT_TRUE(openFails(ambiguous));
+        EXPECT_FALSE(db.Connected());
+        // the connected one answers, though made later
+        other.SetHandle(host);
+        EXPECT_EQ(TDatabase::FindDatabase("data_base"), &other);
+        // a helper on the same lent handle changes nothing
+        db.SetHandle(host);
+        EXPECT_NO_THROW(TDatabase::FindDatabase("Data_Base"));
+        // two connections under one name
+        db.Close();
+        db.Open();
+        EXPECT_TRUE(openFails(ambiguous));
+    }
+    EXPECT_EQ(TDatabase::FindDatabase("Data_Base"), &db);
+    EXPECT_EQ(TDatabase::FindDatabase(""), nullptr);
+    PQfinish(host);
+}
+
+TEST_F(DataTest, WithoutHandleOrConnectionStringAQueryFailsInsteadOfUsingLibpqDefaults) {
+    const QByteArray saved = qgetenv("ERP_DATABASE");
+    const bool had = qEnvironmentVariableIsSet("ERP_DATABASE");
+    const struct {
+        QString connection, env;
+        bool opens;
+    } cases[] = {
+        {"", "", false},
+        {"   ", "", false},
+        {"", testdb::ConnectionString("vorna"), true},   // the installation's setting
+        {testdb::ConnectionString("vorna"), "", true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.connection.toStdString() + " | " + c.env.toStdString());
+        db.Close();
+        db.ConnectionString = c.connection;
+        if (c.env.isEmpty()) qunsetenv("ERP_DATABASE");
+        else qputenv("ERP_DATABASE", c.env.toUtf8());
+        TQuery q;
+        q.SQL() << "SELECT current_database() AS banco";
+        if (c.opens) {
+            q.Open();
+            EXPECT_EQ(q.FieldByName("banco").AsString(), testdb::Name());
+            continue;
+        }
+        try {
+            q.Open();
+            ADD_FAILURE() << "connected to " << q.FieldByName("banco").AsString().toStdString();
+        } catch (const EDatabaseError &e) {
+            EXPECT_EQ(e.Message(), "O banco de dados 'Data_Base' não está conectado: o sistema não entregou uma "
+                                   "conexão e não há endereço de servidor configurado (ERP_DATABASE)");
+        }
+        EXPECT_FALSE(db.Connected());
+    }
+    if (had) qputenv("ERP_DATABASE", saved);
+    else qunsetenv("ERP_DATABASE");
+}
+
 TEST_F(DataTest, AttachedHandleSkipsAfterConnectAndStaysOpenWhenDetached) {
     int connects = 0;
     db.AfterConnect = [&](TDatabase *) { ++connects; };

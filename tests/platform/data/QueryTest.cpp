@@ -67,6 +67,17 @@ TEST_F(DataTest, ParametersAreBoundWithTheirTypes) {
     EXPECT_EQ(r.FieldByName("n").AsString(), "12345678901234,5");
 }
 
+TEST_F(DataTest, PositionalParametersAreNamedByTheirNumber) {
+    TQuery q;
+    Set(q, "SELECT :1::int * 100 + :2::int AS v, :1::int AS a");
+    ASSERT_EQ(q.Params().Count(), 2);
+    q.ParamByName("1").SetAsInteger(4);
+    q.ParamByName("2").SetAsInteger(2);
+    q.Open();
+    EXPECT_EQ(q.FieldByName("v").AsInteger(), 402);
+    EXPECT_EQ(q.FieldByName("a").AsInteger(), 4);
+}
+
 TEST_F(DataTest, FieldsIgnoreCaseAndKeepTheServersNames) {
     seedItems();
     TQuery q;

@@ -30,6 +30,10 @@ TEST(ParseSql, ParametersOutsideQuotesCommentsAndCasts) {
          "/*VENCIMENTO(I)*/ AND v.data_vencimento BETWEEN $1 AND $2 /*VENCIMENTO(F)*/", {"inicial", "final"}},
         {"SELECT $$ :a $$, $f$ :b $f$, :c", "SELECT $$ :a $$, $f$ :b $f$, $1", {"c"}},
         {"x := 1; y[1:2]", "x := 1; y[1:2]", {}},
+        // the positional form of Oracle statements: named "1", "2", shared when repeated
+        {"WHERE a = :1 AND (b = :2 OR c = :1) AND d IN (:3,:10)", "WHERE a = $1 AND (b = $2 OR c = $1) AND d IN ($3,$4)",
+         {"1", "2", "3", "10"}},
+        {"SELECT a[1:2], b[i:3] FROM t WHERE x=:1", "SELECT a[1:2], b[i:3] FROM t WHERE x=$1", {"1"}},
         {"WHERE data = :DATA_INÍCIO", "WHERE data = $1", {"DATA_INÍCIO"}},
         {"SELECT 1", "SELECT 1", {}},
     };
