@@ -6,6 +6,11 @@
 // batch's rows. A value shorter than its field is filled as the layout fills
 // it: numbers with zeros on the left, texts with blanks on the right.
 #include "Impressao.h"
+#include "RemessaTeste.h"
+
+#include "bankfiles/remittance/U_Gera_Pagamento_Eletronico_BradescoCnab240.h"
+#include "bankfiles/remittance/U_Gera_Pagamento_Eletronico_Cnab240.h"
+#include "bankfiles/remittance/U_Gera_Pagamento_Eletronico_Real.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -558,6 +563,35 @@ std::vector<Linha> Esperadas(const Membro &m) {
     return r;
 }
 
+
+// Every line of `bytes` against the records `m` expects.
+void ConfereArquivo(const QByteArray &bytes, const Membro &m) {
+    ASSERT_FALSE(bytes.isEmpty());
+    ASSERT_TRUE(bytes.endsWith("\r\n"));
+    // Lines of 240 characters ending in CR LF, in Windows-1252.
+    std::vector<std::string> linhas;
+    qsizetype inicio = 0;
+    while (inicio < bytes.size()) {
+        const qsizetype fim = bytes.indexOf("\r\n", inicio);
+        ASSERT_GE(fim, 0) << "last line without CR LF";
+        linhas.emplace_back(bytes.constData() + inicio, fim - inicio);
+        inicio = fim + 2;
+    }
+    for (size_t i = 0; i < linhas.size(); ++i) {
+        EXPECT_EQ(linhas[i].size(), 240u) << "line " << i + 1;
+        for (unsigned char b : linhas[i])
+            if (!ByteWindows1252(b)) {
+                ADD_FAILURE() << "line " << i + 1 << ": byte 0x" << std::hex << int(b)
+                              << " is no Windows-1252 text";
+                break;
+            }
+    }
+    const std::vector<Linha> esperadas = Esperadas(m);
+    ASSERT_EQ(linhas.size(), esperadas.size());
+    for (size_t i = 0; i < linhas.size(); ++i)
+        if (linhas[i].size() == 240) Confere(int(i + 1), linhas[i], *esperadas[i].leiaute, esperadas[i].valores);
+}
+
 } // namespace
 
 // The tables themselves: each layout covers positions 1 to 240 once, in order.
@@ -586,30 +620,112 @@ TEST(LayoutIndependente, EveryLayoutCoversTheWholeRecord) {
 TEST(LayoutIndependente, GoldenFilesFollowTheRecordTables) {
     for (const Membro &m : {Generico(), Real(), Bradesco()}) {
         SCOPED_TRACE(m.arquivo);
-        const QByteArray bytes = Golden(m.arquivo);
-        ASSERT_FALSE(bytes.isEmpty());
-        ASSERT_TRUE(bytes.endsWith("\r\n"));
-        // Lines of 240 characters ending in CR LF, in Windows-1252.
-        std::vector<std::string> linhas;
-        qsizetype inicio = 0;
-        while (inicio < bytes.size()) {
-            const qsizetype fim = bytes.indexOf("\r\n", inicio);
-            ASSERT_GE(fim, 0) << "last line without CR LF";
-            linhas.emplace_back(bytes.constData() + inicio, fim - inicio);
-            inicio = fim + 2;
-        }
-        for (size_t i = 0; i < linhas.size(); ++i) {
-            EXPECT_EQ(linhas[i].size(), 240u) << "line " << i + 1;
-            for (unsigned char b : linhas[i])
-                if (!ByteWindows1252(b)) {
-                    ADD_FAILURE() << "line " << i + 1 << ": byte 0x" << std::hex << int(b)
-                                  << " is no Windows-1252 text";
-                    break;
-                }
-        }
-        const std::vector<Linha> esperadas = Esperadas(m);
-        ASSERT_EQ(linhas.size(), esperadas.size());
-        for (size_t i = 0; i < linhas.size(); ++i)
-            if (linhas[i].size() == 240) Confere(int(i + 1), linhas[i], *esperadas[i].leiaute, esperadas[i].valores);
+        ConfereArquivo(Golden(m.arquivo), m);
+    }
+}
+
+namespace {
+
+// Changes the values of one detail record (lote and detail counted from 0).
+void Altera(Membro &m, size_t lote, size_t detalhe, const Valores &v) {
+    Linha &l = m.lotes.at(lote).detalhes.at(detalhe);
+    l.valores = l.valores + v;
+}
+
+using GeraMembro = void (*)(TF_Enviar_Pagamento_Banco *&, TF_Enviar_Pagamento_Banco_Senha *);
+
+} // namespace
+
+// The demo batch gives no item an abatement or a discount; here item 1 gets
+// expenses 5.00, abatement 10.00 and a 10 percent discount still valid on the
+// payment date (deductions 10.00 + 152.04), and the late slip (item 5) an
+// abatement of 3.00. The files are the demo files with these amounts.
+class LayoutIndependenteValores : public teste::RemessaTeste {};
+
+TEST_F(LayoutIndependenteValores, AbatementsAndDiscountsGoWhereTheTablesSay) {
+    testdb::Exec("UPDATE vorna_fin.titulo_pagar SET despesas = 5, abatimento = 10, desconto = 10, "
+                 "tipo_desconto = 'P', data_desconto = DATE '2026-12-30' "
+                 "WHERE sequencial_titulo_pagar IN (101, 201, 301)");
+    testdb::Exec("UPDATE vorna_fin.titulo_pagar SET abatimento = 3 "
+                 "WHERE sequencial_titulo_pagar IN (105, 205, 305)");
+
+    // Bradesco and generic: gross values paid; B and J show the deductions.
+    Membro generico = Generico(), bradesco = Bradesco();
+    for (auto [m, loteJ] : {std::pair{&generico, size_t(6)}, std::pair{&bradesco, size_t(5)}}) {
+        Altera(*m, 0, 1, {{"abatimento", "1000"}, {"desconto", "16204"}});
+        Altera(*m, loteJ, 2, {{"desconto", "300"}, {"valor_nominal", "224320"}});
+    }
+    // Real: item 1 net 1520.40 - 5.00 + 162.04 = 1677.44; the slip's
+    // additions are the fine and the interest (no expenses), net 2243.20.
+    Membro real = Real();
+    Altera(real, 0, 0, {{"valor_pagamento", "167744"}});
+    Altera(real, 0, 1, {{"abatimento", "1000"}, {"desconto", "16204"}});
+    real.lotes[0].valor = "167744";
+    Altera(real, 5, 1, {{"desconto", "300"}, {"valor_nominal", "224320"}});
+    real.lotes[5].valor = "305557";
+
+    const struct {
+        int pagamento;
+        GeraMembro gera;
+        const Membro *esperado;
+    } casos[] = {{teste::kGenerico, &GeraPagamentoEletronicoCnab240, &generico},
+                 {teste::kReal, &GeraPagamentoEletronicoReal, &real},
+                 {teste::kBradesco, &GeraPagamentoEletronicoBradescoCnab240, &bradesco}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.esperado->arquivo);
+        const QStringList antes = Arquivos();
+        ASSERT_TRUE(Gera(c.pagamento, c.gera)) << dialogos.Texts().join("\n").toStdString();
+        QStringList novos = Arquivos();
+        for (const QString &a : antes) novos.removeAll(a);
+        ASSERT_EQ(novos.size(), 1);
+        QFile f(pasta.path() + "/" + novos.first());
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        ConfereArquivo(f.readAll(), *c.esperado);
+    }
+}
+
+// Item 2 sent as a DOC (modality 03) instead of a TED: a lote of its own
+// before the modality 11 one, and the DOC's own clearing code, purpose and
+// account kind in segment A.
+TEST_F(LayoutIndependenteValores, ADocHasALoteOfItsOwn) {
+    testdb::Exec("UPDATE vorna_fin.titulo_pagar_modalidade SET modalidade_pagamento = '03' "
+                 "WHERE id_titulo_pagar_modalidade IN (102, 302)");
+    testdb::Exec("UPDATE vorna_fin.titulo_pagar SET modalidade_pagamento = '03' "
+                 "WHERE sequencial_titulo_pagar IN (102, 302)");
+    struct Caso {
+        int pagamento;
+        GeraMembro gera;
+        Membro esperado;
+        size_t loteTed, loteDoc; // the TED lote of the demo file; where the DOC lote goes
+        Valores docA;
+    };
+    Caso casos[] = {
+        {teste::kGenerico, &GeraPagamentoEletronicoCnab240, Generico(), 7, 1,
+         {{"seu_numero", "D102"}, {"camara", "018"}, {"comp_servico", "01"}, {"finalidade", "00005"},
+          {"tipo_conta", ""}}},
+        {teste::kBradesco, &GeraPagamentoEletronicoBradescoCnab240, Bradesco(), 6, 1,
+         {{"seu_numero", "D302"}, {"camara", "700"}, {"comp_servico", "05"}, {"finalidade", ""},
+          {"tipo_conta", "PP"}}},
+    };
+    for (Caso &c : casos) {
+        Membro &m = c.esperado;
+        SCOPED_TRACE(m.arquivo);
+        Lote &ted = m.lotes.at(c.loteTed);
+        Lote doc = {"05", "03", "045", "01", 4, "389000", {ted.detalhes[0], ted.detalhes[1]}};
+        doc.detalhes[0].valores = doc.detalhes[0].valores + c.docA;
+        ted.detalhes.erase(ted.detalhes.begin(), ted.detalhes.begin() + 2);
+        ted.registros = 4;
+        ted.valor = "2500000";
+        m.lotes.insert(m.lotes.begin() + c.loteDoc, doc);
+        m.registros += 2;
+
+        const QStringList antes = Arquivos();
+        ASSERT_TRUE(Gera(c.pagamento, c.gera)) << dialogos.Texts().join("\n").toStdString();
+        QStringList novos = Arquivos();
+        for (const QString &a : antes) novos.removeAll(a);
+        ASSERT_EQ(novos.size(), 1);
+        QFile f(pasta.path() + "/" + novos.first());
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        ConfereArquivo(f.readAll(), m);
     }
 }
