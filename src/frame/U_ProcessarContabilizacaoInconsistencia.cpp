@@ -85,11 +85,7 @@ void TF_ProcessarContabilizacaoInconsistencia::MontaRelatorio() {
                             {"ppLabel5", "Documento", 39, 25}, {"ppLabel6", "Descrição", 65, 70},
                             {"ppLabel7", "Data", 136, 20},   {"ppLabel8", "Chave", 157, 33}};
     for (const Title &t : titles) header->AddLabel(t.name, t.caption, t.left, 18, t.width)->Font.Bold = true;
-    auto *line = header->Add<TRShape>("ppLine1");
-    line->Shape = TShapeType::qrsHorLine;
-    line->Top = 23;
-    line->Height = 2;
-    line->Width = Relatorio->BandWidth();
+    header->AddHorLine("ppLine1", 23, Relatorio->BandWidth());
 
     TRBand *detail = Relatorio->AddBand(TBandType::rbDetail, "ppDetailBand1");
     detail->Height = 5;
@@ -109,24 +105,13 @@ void TF_ProcessarContabilizacaoInconsistencia::MontaRelatorio() {
 
     TRBand *footer = Relatorio->AddBand(TBandType::rbPageFooter, "ppFooterBand1");
     footer->Height = 8;
-    auto *fl = footer->Add<TRShape>("ppLine2");
-    fl->Shape = TShapeType::qrsHorLine;
-    fl->Height = 1;
-    fl->Width = Relatorio->BandWidth();
+    footer->AddHorLine("ppLine2", 0, Relatorio->BandWidth(), 1);
     footer->AddLabel("ppLabel9", "Vorna - Sistemas Corporativos - RB", 0, 2);
     footer->AddLabel("ppLabel10", "Emissão:", 105, 2, 16);
-    auto *emissao = footer->Add<TRSysData>("ppSystemVariable1");
-    emissao->Data = TSysDataType::qrsDateTime;
-    emissao->Left = 122;
-    emissao->Top = 2;
-    emissao->Width = 38;
+    footer->AddSysData("ppSystemVariable1", TSysDataType::qrsDateTime, 122, 2, 38);
     footer->AddLabel("ppLabel11", "Pag.:", 165, 2, 10);
-    auto *pag = footer->Add<TRSysData>("ppSystemVariable2");
-    pag->Data = TSysDataType::qrsPageNumber;
-    pag->Left = 176;
-    pag->Top = 2;
-    pag->Width = 14;
-    pag->Alignment = TAlignment::taRightJustify;
+    footer->AddSysData("ppSystemVariable2", TSysDataType::qrsPageNumber, 176, 2, 14)->Alignment =
+        TAlignment::taRightJustify;
 }
 
 void TF_ProcessarContabilizacaoInconsistencia::FormCreate(ui::TObject *Sender) {

@@ -70,6 +70,36 @@ report::TRBand *Detalhe(report::TReport &rep) {
 
 data::TDataSet *DataSetDe(data::TDataSource *s) { return s ? s->DataSet() : nullptr; }
 
+// The listing of either page from its columns; the footer items are those that
+// move when the page turns to landscape.
+template <class Listagem>
+void Constroi(Listagem &rep, data::TDataSet *ds, const std::vector<ColunaListagem> &colunas) {
+    rep.DataSet = ds;
+    Monta(rep, rep.ColumnHeaderBand1, rep.DetailBand1, ds, colunas,
+          {rep.QRLabel5, rep.QRSysData1, rep.QRLabel6, rep.QRSysData2}, rep.ColunasOmitidas);
+}
+
+// A data grid's columns: TF_Listagem takes the visible ones with the
+// column's alignment, TF_Listagem5 all of them aligned by the field's type.
+std::vector<ColunaListagem> ColunasDaGrade(ui::TDBGrid *grid, data::TDataSet *ds, bool soVisiveisComAlinhamento) {
+    std::vector<ColunaListagem> colunas;
+    for (int i = 0; i < grid->Columns()->Count(); ++i) {
+        ui::TColumn *c = grid->Columns()->Items(i);
+        if (soVisiveisComAlinhamento && !c->Visible()) continue;
+        ColunaListagem col;
+        col.titulo = c->Title()->Caption();
+        col.campo = c->FieldName();
+        col.largura = c->Width();
+        if (soVisiveisComAlinhamento) {
+            col.alinhamento = Alinhamento(c->Alignment());
+        } else if (data::TField *f = ds->FindField(c->FieldName()); f && NumeroDeGrade(f->DataType())) {
+            col.alinhamento = col.alinhamentoTitulo = report::TAlignment::taRightJustify;
+        }
+        colunas.push_back(col);
+    }
+    return colunas;
+}
+
 } // namespace
 
 TF_Listagem::TF_Listagem() {
@@ -81,21 +111,7 @@ TF_Listagem::TF_Listagem() {
 
 void TF_Listagem::CriaRelatorio(ui::TDBGrid *grid) {
     data::TDataSet *ds = grid ? DataSetDe(grid->DataSource()) : nullptr;
-    if (!ds) return;
-    DataSet = ds;
-    std::vector<ColunaListagem> colunas;
-    for (int i = 0; i < grid->Columns()->Count(); ++i) {
-        ui::TColumn *c = grid->Columns()->Items(i);
-        if (!c->Visible()) continue;
-        ColunaListagem col;
-        col.titulo = c->Title()->Caption();
-        col.campo = c->FieldName();
-        col.largura = c->Width();
-        col.alinhamento = Alinhamento(c->Alignment());
-        colunas.push_back(col);
-    }
-    Monta(*this, ColumnHeaderBand1, DetailBand1, ds, colunas, {QRLabel5, QRSysData1, QRLabel6, QRSysData2},
-          ColunasOmitidas);
+    if (ds) Constroi(*this, ds, ColunasDaGrade(grid, ds, true));
 }
 
 TF_Listagem5::TF_Listagem5() {
@@ -107,22 +123,7 @@ TF_Listagem5::TF_Listagem5() {
 
 void TF_Listagem5::CriaRelatorio(ui::TDBGrid *grid) {
     data::TDataSet *ds = grid ? DataSetDe(grid->DataSource()) : nullptr;
-    if (!ds) return;
-    DataSet = ds;
-    std::vector<ColunaListagem> colunas;
-    for (int i = 0; i < grid->Columns()->Count(); ++i) {
-        ui::TColumn *c = grid->Columns()->Items(i);
-        ColunaListagem col;
-        col.titulo = c->Title()->Caption();
-        col.campo = c->FieldName();
-        col.largura = c->Width();
-        data::TField *f = ds->FindField(c->FieldName());
-        if (f && NumeroDeGrade(f->DataType()))
-            col.alinhamento = col.alinhamentoTitulo = report::TAlignment::taRightJustify;
-        colunas.push_back(col);
-    }
-    Monta(*this, ColumnHeaderBand1, DetailBand1, ds, colunas, {QRLabel5, QRSysData1, QRLabel6, QRSysData2},
-          ColunasOmitidas);
+    if (ds) Constroi(*this, ds, ColunasDaGrade(grid, ds, false));
 }
 
 void TF_Listagem5::CriaRelatorio(ui::TcxGridDBTableView *view) { DaVisao(view, false); }
@@ -131,7 +132,6 @@ void TF_Listagem5::CriaRelatorioBandas(ui::TcxGridDBTableView *view) { DaVisao(v
 void TF_Listagem5::DaVisao(ui::TcxGridDBTableView *view, bool soVisiveis) {
     data::TDataSet *ds = view ? DataSetDe(view->DataSource()) : nullptr;
     if (!ds) return;
-    DataSet = ds;
     std::vector<ColunaListagem> colunas;
     for (int i = 0; i < view->ColumnCount(); ++i) {
         ui::TcxGridDBColumn *c = view->Columns(i);
@@ -146,6 +146,5 @@ void TF_Listagem5::DaVisao(ui::TcxGridDBTableView *view, bool soVisiveis) {
             col.alinhamento = col.alinhamentoTitulo = report::TAlignment::taRightJustify;
         colunas.push_back(col);
     }
-    Monta(*this, ColumnHeaderBand1, DetailBand1, ds, colunas, {QRLabel5, QRSysData1, QRLabel6, QRSysData2},
-          ColunasOmitidas);
+    Constroi(*this, ds, colunas);
 }

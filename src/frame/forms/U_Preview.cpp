@@ -2,10 +2,6 @@
 
 TF_Preview *F_Preview = nullptr;
 
-TppViewer::TppViewer(ui::TComponent *AOwner) : ui::TWinControl(AOwner, new report::TReportViewer) {}
-
-report::TReportViewer *TppViewer::Viewer() const { return static_cast<report::TReportViewer *>(Widget()); }
-
 TF_Preview::TF_Preview(ui::TComponent *AOwner) : TF_Global_Form5(AOwner) {
     SetName("F_Preview");
     SetCaption("Visualização");
@@ -33,8 +29,7 @@ TF_Preview::TF_Preview(ui::TComponent *AOwner) : TF_Global_Form5(AOwner) {
     Label2->SetCaption("Zoom");
     AdrockComboBox1 = ui::Make<ui::TComboBox>(this, "AdrockComboBox1", ToolBar1);
     AdrockComboBox1->SetStyle(ui::csDropDownList);
-    AdrockComboBox1->Items()->AddStrings({"Largura da Página", "Página Inteira", "Tamanho Normal", "10%", "25%", "50%",
-                                          "75%", "100%", "150%"});
+    AdrockComboBox1->Items()->AddStrings(report::TReportViewer::ZoomItems());
     AdrockComboBox1->SetTabOrder(1);
 
     ppViewer1 = ui::Make<TppViewer>(this, "ppViewer1", this);
@@ -109,27 +104,11 @@ void TF_Preview::NumEdit1KeyPress(ui::TObject *Sender, char &Key) {
 }
 
 void TF_Preview::NumEdit1KeyDown(ui::TObject *, ui::Word &Key, ui::TShiftState Shift) {
-    switch (Key) {
-    case ui::VK_PRIOR: case ui::VK_NEXT: case ui::VK_HOME: case ui::VK_END:
-    case ui::VK_UP: case ui::VK_DOWN: case ui::VK_LEFT: case ui::VK_RIGHT: {
-        Qt::KeyboardModifiers mods;
-        if (Shift.Contains(ui::ssCtrl)) mods |= Qt::ControlModifier;
-        if (Shift.Contains(ui::ssShift)) mods |= Qt::ShiftModifier;
-        if (Shift.Contains(ui::ssAlt)) mods |= Qt::AltModifier;
-        if (ppViewer1->Viewer()->HandlePageKey(ui::QtKeyOf(Key), mods)) Key = 0;
-        break;
-    }
-    default: break;
-    }
+    ppViewer1->Viewer()->HandlePageKey(Key, Shift);
 }
 
 void TF_Preview::AdrockComboBox1Change(ui::TObject *) {
-    report::TReportViewer *v = ppViewer1->Viewer();
-    const int i = AdrockComboBox1->ItemIndex();
-    if (i == 0) v->SetZoomSetting(report::TZoomSetting::zsPageWidth);
-    else if (i == 1) v->SetZoomSetting(report::TZoomSetting::zsWholePage);
-    else if (i == 2) v->SetZoomSetting(report::TZoomSetting::zs100Percent);
-    else if (i > 2) v->SetZoomPercentage(AdrockComboBox1->Items()->Strings(i).chopped(1).toInt());
+    ppViewer1->Viewer()->SetZoomItem(AdrockComboBox1->ItemIndex());
     NumEdit1->SetFocus();
 }
 

@@ -7,12 +7,7 @@
 #include "platform/report/Preview.h"
 
 // The engine's page viewer as a control of a form.
-class TppViewer : public ui::TWinControl {
-    UI_CLASS(TppViewer, ui::TWinControl)
-public:
-    explicit TppViewer(ui::TComponent *AOwner);
-    report::TReportViewer *Viewer() const;
-};
+using TppViewer = report::TRViewerControl;
 
 class TF_Preview : public TF_Global_Form5 {
     UI_CLASS(TF_Preview, TF_Global_Form5)

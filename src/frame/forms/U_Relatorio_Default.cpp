@@ -10,14 +10,46 @@ std::function<QImage()> &LogotipoDoRelatorio() {
     return f;
 }
 
+namespace relatorio {
+
+void PaginaComum(report::TReport &r) {
+    r.Name = "QuickRep1";
+    r.Page.PaperSize = report::TPaperSize::A4;
+    r.Page.Orientation = report::TOrientation::poPortrait;
+    r.Options.FirstPageHeader = true;
+    r.Options.LastPageFooter = true;
+    r.PrintIfEmpty = false;
+}
+
+void CarregaLogotipo(report::TRImage *imagem) {
+    if (!imagem->Enabled || imagem->Tag != 0) return;
+    imagem->Tag = 1;
+    try {
+        imagem->Picture = LogotipoDoRelatorio()();
+    } catch (...) {
+        // A report without the logo is still the report.
+        imagem->Picture = QImage();
+    }
+}
+
+void MontaRodape(report::TRBand *band, const QString &sistema, double top, report::TRLabel *&QRLabel4,
+                 report::TRLabel *&QRLabel5, report::TRSysData *&QRSysData1, report::TRLabel *&QRLabel6,
+                 report::TRSysData *&QRSysData2) {
+    using report::TSysDataType;
+    QRLabel4 = band->AddLabel("QRLabel4", sistema, 0, top);
+    QRLabel5 = band->AddLabel("QRLabel5", "Emissão:", 100, top, 14);
+    QRSysData1 = band->AddSysData("QRSysData1", TSysDataType::qrsDateTime, 115, top, 35);
+    QRLabel6 = band->AddLabel("QRLabel6", "Página:", 165, top, 12);
+    QRSysData2 = band->AddSysData("QRSysData2", TSysDataType::qrsPageNumber, 178, top, 12);
+    for (report::TRItem *i : std::initializer_list<report::TRItem *>{QRLabel4, QRLabel5, QRSysData1, QRLabel6, QRSysData2})
+        i->Font.Size = 7;
+}
+
+} // namespace relatorio
+
 TF_Relatorio_Default::TF_Relatorio_Default() {
     using namespace report;
-    Name = "QuickRep1";
-    Page.PaperSize = TPaperSize::A4;
-    Page.Orientation = TOrientation::poPortrait;
-    Options.FirstPageHeader = true;
-    Options.LastPageFooter = true;
-    PrintIfEmpty = false;
+    relatorio::PaginaComum(*this);
     const double w = BandWidth();
 
     QRBand2 = AddBand(TBandType::rbPageHeader, "QRBand2");
@@ -31,49 +63,17 @@ TF_Relatorio_Default::TF_Relatorio_Default() {
     QRLabel1 = QRBand2->AddLabel("QRLabel1", "Título do Relatório", 45, 6, w - 45);
     QRLabel1->Font.Size = 14;
     QRLabel1->Font.Bold = true;
-    QRShape1 = QRBand2->Add<TRShape>("QRShape1");
-    QRShape1->Shape = TShapeType::qrsHorLine;
-    QRShape1->Top = 18;
-    QRShape1->Height = 2;
-    QRShape1->Width = w;
+    QRShape1 = QRBand2->AddHorLine("QRShape1", 18, w);
 
     QRBand4 = AddBand(TBandType::rbPageFooter, "QRBand4");
     QRBand4->Height = 9;
-    QRShape2 = QRBand4->Add<TRShape>("QRShape2");
-    QRShape2->Shape = TShapeType::qrsHorLine;
-    QRShape2->Height = 2;
-    QRShape2->Width = w;
-    QRLabel4 = QRBand4->AddLabel("QRLabel4", "VORNA - Sistemas Corporativos", 0, 3);
-    QRLabel4->Font.Size = 7;
-    QRLabel5 = QRBand4->AddLabel("QRLabel5", "Emissão:", 100, 3, 14);
-    QRLabel5->Font.Size = 7;
-    QRSysData1 = QRBand4->Add<TRSysData>("QRSysData1");
-    QRSysData1->Data = TSysDataType::qrsDateTime;
-    QRSysData1->Left = 115;
-    QRSysData1->Top = 3;
-    QRSysData1->Width = 35;
-    QRSysData1->Font.Size = 7;
-    QRLabel6 = QRBand4->AddLabel("QRLabel6", "Página:", 165, 3, 12);
-    QRLabel6->Font.Size = 7;
-    QRSysData2 = QRBand4->Add<TRSysData>("QRSysData2");
-    QRSysData2->Data = TSysDataType::qrsPageNumber;
-    QRSysData2->Left = 178;
-    QRSysData2->Top = 3;
-    QRSysData2->Width = 12;
-    QRSysData2->Font.Size = 7;
+    QRShape2 = QRBand4->AddHorLine("QRShape2", 0, w);
+    relatorio::MontaRodape(QRBand4, "VORNA - Sistemas Corporativos", 3, QRLabel4, QRLabel5, QRSysData1, QRLabel6,
+                           QRSysData2);
 
     BeforePrint = [this](TReport *s, bool &p) { QuickRepBeforePrint(s, p); };
 }
 
-void TF_Relatorio_Default::CarregaLogotipo() {
-    if (!QRImage1->Enabled || QRImage1->Tag != 0) return;
-    QRImage1->Tag = 1;
-    try {
-        QRImage1->Picture = LogotipoDoRelatorio()();
-    } catch (...) {
-        // A report without the logo is still the report.
-        QRImage1->Picture = QImage();
-    }
-}
+void TF_Relatorio_Default::CarregaLogotipo() { relatorio::CarregaLogotipo(QRImage1); }
 
 void TF_Relatorio_Default::QuickRepBeforePrint(report::TReport *, bool &) { CarregaLogotipo(); }

@@ -32,3 +32,19 @@ protected:
 
 // The logo loader (the current company's logo); replaceable for tests.
 std::function<QImage()> &LogotipoDoRelatorio();
+
+// What both common pages share.
+namespace relatorio {
+// A4 portrait in millimetres, the header on the first page and the footer on
+// the last, nothing printed for an empty dataset.
+void PaginaComum(report::TReport &r);
+// The company's logo into an enabled image not loaded yet (tag 0 -> 1); a
+// failure leaves the image empty.
+void CarregaLogotipo(report::TRImage *imagem);
+// The footer texts at `top` mm: the system's name (QRLabel4), "Emissão:"
+// (QRLabel5) with the printing time (QRSysData1), "Página:" (QRLabel6) with the
+// page number (QRSysData2).
+void MontaRodape(report::TRBand *band, const QString &sistema, double top, report::TRLabel *&QRLabel4,
+                 report::TRLabel *&QRLabel5, report::TRSysData *&QRSysData1, report::TRLabel *&QRLabel6,
+                 report::TRSysData *&QRSysData2);
+} // namespace relatorio

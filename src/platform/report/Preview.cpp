@@ -188,6 +188,33 @@ bool TReportViewer::HandlePageKey(int key, Qt::KeyboardModifiers mods) {
     }
 }
 
+void TReportViewer::HandlePageKey(ui::Word &Key, ui::TShiftState Shift) {
+    switch (Key) {
+    case ui::VK_PRIOR: case ui::VK_NEXT: case ui::VK_HOME: case ui::VK_END:
+    case ui::VK_UP: case ui::VK_DOWN: case ui::VK_LEFT: case ui::VK_RIGHT: {
+        Qt::KeyboardModifiers mods;
+        if (Shift.Contains(ui::ssCtrl)) mods |= Qt::ControlModifier;
+        if (Shift.Contains(ui::ssShift)) mods |= Qt::ShiftModifier;
+        if (Shift.Contains(ui::ssAlt)) mods |= Qt::AltModifier;
+        if (HandlePageKey(ui::QtKeyOf(Key), mods)) Key = 0;
+        break;
+    }
+    default: break;
+    }
+}
+
+QStringList TReportViewer::ZoomItems() {
+    return {"Largura da Página", "Página Inteira", "Tamanho Normal", "10%", "25%", "50%", "75%", "100%", "150%"};
+}
+
+void TReportViewer::SetZoomItem(int index) {
+    const QStringList items = ZoomItems();
+    if (index == 0) SetZoomSetting(TZoomSetting::zsPageWidth);
+    else if (index == 1) SetZoomSetting(TZoomSetting::zsWholePage);
+    else if (index == 2) SetZoomSetting(TZoomSetting::zs100Percent);
+    else if (index > 2 && index < items.size()) SetZoomPercentage(items[index].chopped(1).toInt());
+}
+
 void TReportViewer::keyPressEvent(QKeyEvent *e) {
     if (HandlePageKey(e->key(), e->modifiers())) e->accept();
     else QScrollArea::keyPressEvent(e);
@@ -250,8 +277,7 @@ TReportPreview::TReportPreview(TReport *report, ui::TComponent *AOwner) : ui::TF
     B_Ultima = button("B_Ultima", ">|", "Última página", 28);
     Zoom = ui::Make<ui::TComboBox>(this, "Zoom", Panel_ToolBar);
     Zoom->SetStyle(ui::csDropDownList);
-    Zoom->Items()->AddStrings({"Largura da Página", "Página Inteira", "Tamanho Normal", "10%", "25%", "50%", "75%",
-                               "100%", "150%"});
+    Zoom->Items()->AddStrings(TReportViewer::ZoomItems());
     Zoom->SetBounds(x, 5, 130, 22);
     x += 134;
     B_Sair = button("B_Sair", "&Sair", "Fechar a janela");
@@ -289,13 +315,7 @@ TReportPreview::TReportPreview(TReport *report, ui::TComponent *AOwner) : ui::TF
             vaiPara();
         }
     };
-    Zoom->OnChange = [this, v](ui::TObject *) {
-        const int i = Zoom->ItemIndex();
-        if (i == 0) v->SetZoomSetting(TZoomSetting::zsPageWidth);
-        else if (i == 1) v->SetZoomSetting(TZoomSetting::zsWholePage);
-        else if (i == 2) v->SetZoomSetting(TZoomSetting::zs100Percent);
-        else if (i > 2) v->SetZoomPercentage(Zoom->Items()->Strings(i).chopped(1).toInt());
-    };
+    Zoom->OnChange = [this, v](ui::TObject *) { v->SetZoomItem(Zoom->ItemIndex()); };
     OnKeyDown = [this](ui::TObject *s, ui::Word &k, ui::TShiftState sh) { FormKeyDown(s, k, sh); };
 
     v->OnPageChange = [this](TReportViewer *) { syncControls(); };
@@ -314,18 +334,7 @@ void TReportPreview::FormKeyDown(ui::TObject *, ui::Word &Key, ui::TShiftState S
         return;
     }
     // Enter and digits belong to the page box; the page keys to the viewer.
-    switch (Key) {
-    case ui::VK_PRIOR: case ui::VK_NEXT: case ui::VK_HOME: case ui::VK_END:
-    case ui::VK_UP: case ui::VK_DOWN: case ui::VK_LEFT: case ui::VK_RIGHT: {
-        Qt::KeyboardModifiers mods;
-        if (Shift.Contains(ui::ssCtrl)) mods |= Qt::ControlModifier;
-        if (Shift.Contains(ui::ssShift)) mods |= Qt::ShiftModifier;
-        if (Shift.Contains(ui::ssAlt)) mods |= Qt::AltModifier;
-        if (Viewer()->HandlePageKey(ui::QtKeyOf(Key), mods)) Key = 0;
-        break;
-    }
-    default: break;
-    }
+    Viewer()->HandlePageKey(Key, Shift);
 }
 
 void TReportPreview::SaveAsPdf(const QString &fileName) { report_->ExportToPdf(fileName); }

@@ -51,6 +51,13 @@ public:
     // Home/End go to the top/bottom, with Ctrl alone to the first/last page;
     // the arrows scroll one step. Returns whether the key was one of these.
     bool HandlePageKey(int key, Qt::KeyboardModifiers modifiers);
+    // The same for a key of the screens layer; the key is consumed (0) when
+    // it was one of these.
+    void HandlePageKey(ui::Word &Key, ui::TShiftState Shift);
+
+    // The zoom list of the preview windows, and the zoom of its item `index`.
+    static QStringList ZoomItems();
+    void SetZoomItem(int index);
 
     QString Status() const { return status_; }
     // Prints the pages through the report's print dialog.

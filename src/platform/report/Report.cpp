@@ -200,6 +200,15 @@ TRItem::TRItem(TRBand *band, const QString &name) : Name(name), band_(band) {}
 TRItem::~TRItem() = default;
 TReport *TRItem::Report() const { return band_ ? band_->Report() : nullptr; }
 
+data::TDataSet *TRItem::DataSetOf(data::TDataSet *own) const { return own ? own : (Report() ? Report()->DataSet : nullptr); }
+
+QString TRItem::FieldString(data::TDataSet *own, const QString &field) const {
+    data::TDataSet *ds = DataSetOf(own);
+    if (!ds || !ds->Active()) return {};
+    data::TField *f = ds->FindField(field);
+    return f ? f->AsString() : QString();
+}
+
 QString TRItem::PrintText() {
     QString v = RawText();
     if (OnPrint) OnPrint(this, v);
@@ -278,7 +287,7 @@ void TRLabel::Emit(TRPage &page, double x, double y, const QString &text, double
 }
 
 QString TRDBText::RawText() {
-    return FieldText(DataSet ? DataSet : (Report() ? Report()->DataSet : nullptr), DataField, Mask);
+    return FieldText(DataSetOf(DataSet), DataField, Mask);
 }
 
 double TRDBText::NeededHeight(const QString &text) const {
@@ -286,30 +295,14 @@ double TRDBText::NeededHeight(const QString &text) const {
     return std::max(Height, MeasureText(Font.ToQFont(), text, Width, true).height());
 }
 
-QString TRMemo::RawText() {
-    if (!DataField.isEmpty()) {
-        data::TDataSet *ds = DataSet ? DataSet : (Report() ? Report()->DataSet : nullptr);
-        if (!ds || !ds->Active()) return {};
-        data::TField *f = ds->FindField(DataField);
-        return f ? f->AsString() : QString();
-    }
-    return Lines.join('\n');
-}
+QString TRMemo::RawText() { return DataField.isEmpty() ? Lines.join('\n') : FieldString(DataSet, DataField); }
 
 double TRMemo::NeededHeight(const QString &text) const {
     if (!Stretch) return Height;
     return std::max(Height, MeasureText(Font.ToQFont(), text, Width, WordWrap).height());
 }
 
-QString TRRichText::RawText() {
-    if (!DataField.isEmpty()) {
-        data::TDataSet *ds = DataSet ? DataSet : (Report() ? Report()->DataSet : nullptr);
-        if (!ds || !ds->Active()) return {};
-        data::TField *f = ds->FindField(DataField);
-        return f ? f->AsString() : QString();
-    }
-    return Html;
-}
+QString TRRichText::RawText() { return DataField.isEmpty() ? Html : FieldString(DataSet, DataField); }
 
 namespace {
 void SetupDocument(QTextDocument &doc, const QString &text, const QFont &font) {
@@ -344,7 +337,7 @@ void TRRichText::Emit(TRPage &page, double x, double y, const QString &text, dou
 void TRImage::Emit(TRPage &page, double x, double y, const QString &, double height) {
     QImage img = Picture;
     if (!DataField.isEmpty()) {
-        data::TDataSet *ds = DataSet ? DataSet : (Report() ? Report()->DataSet : nullptr);
+        data::TDataSet *ds = DataSetOf(DataSet);
         data::TField *f = ds && ds->Active() ? ds->FindField(DataField) : nullptr;
         img = f && !f->IsNull() ? QImage::fromData(f->AsBytes()) : QImage();
     }
@@ -383,7 +376,7 @@ void TRShape::Emit(TRPage &page, double x, double y, const QString &, double hei
 
 QString TRPaintBox::RawText() {
     if (DataField.isEmpty()) return Text;
-    return FieldText(DataSet ? DataSet : (Report() ? Report()->DataSet : nullptr), DataField, QString());
+    return FieldText(DataSetOf(DataSet), DataField, QString());
 }
 
 void TRPaintBox::Emit(TRPage &page, double x, double y, const QString &text, double height) {
@@ -495,7 +488,7 @@ void TRExpr::Reset() {
 
 void TRExpr::Accumulate() {
     if (Function == TAggregate::agNone) return;
-    data::TDataSet *ds = DataSet ? DataSet : (Report() ? Report()->DataSet : nullptr);
+    data::TDataSet *ds = DataSetOf(DataSet);
     if (Function == TAggregate::agCount) {
         ++count_;
         return;
@@ -518,7 +511,7 @@ QVariant TRExpr::Value() const {
     case TAggregate::agMax: return max_;
     default: break;
     }
-    data::TDataSet *ds = DataSet ? DataSet : (Report() ? Report()->DataSet : nullptr);
+    data::TDataSet *ds = DataSetOf(DataSet);
     data::TField *f = ds && ds->Active() ? ds->FindField(DataField) : nullptr;
     return f ? f->Value() : QVariant();
 }
@@ -527,7 +520,7 @@ QString TRExpr::RawText() {
     QVariant v = Value();
     if (!v.isValid() || v.isNull()) return {};
     if (Function == TAggregate::agNone) {
-        data::TDataSet *ds = DataSet ? DataSet : (Report() ? Report()->DataSet : nullptr);
+        data::TDataSet *ds = DataSetOf(DataSet);
         return FieldText(ds, DataField, Mask);
     }
     if (Function == TAggregate::agCount && Mask.isEmpty()) return QString::number(v.toInt());
@@ -557,6 +550,24 @@ TRDBText *TRBand::AddDBText(const QString &name, data::TDataSet *ds, const QStri
     t->Top = top;
     t->Width = width;
     return t;
+}
+
+TRShape *TRBand::AddHorLine(const QString &name, double top, double width, double height) {
+    auto *s = Add<TRShape>(name);
+    s->Shape = TShapeType::qrsHorLine;
+    s->Top = top;
+    s->Height = height;
+    s->Width = width;
+    return s;
+}
+
+TRSysData *TRBand::AddSysData(const QString &name, TSysDataType data, double left, double top, double width) {
+    auto *s = Add<TRSysData>(name);
+    s->Data = data;
+    s->Left = left;
+    s->Top = top;
+    s->Width = width;
+    return s;
 }
 
 void TRBand::Remove(TRItem *item) {

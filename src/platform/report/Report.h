@@ -137,6 +137,10 @@ public:
 protected:
     TRBand *band_;
     virtual QString RawText() { return {}; }
+    // The item's own dataset, or else the report's.
+    data::TDataSet *DataSetOf(data::TDataSet *own) const;
+    // The whole text of a field at the current record (memos, rich text).
+    QString FieldString(data::TDataSet *own, const QString &field) const;
 };
 
 class TRLabel : public TRItem {
@@ -304,6 +308,9 @@ public:
     }
     TRLabel *AddLabel(const QString &name, const QString &caption, double left, double top, double width = 0);
     TRDBText *AddDBText(const QString &name, data::TDataSet *ds, const QString &field, double left, double top, double width);
+    // A horizontal line across `width` mm at `top`.
+    TRShape *AddHorLine(const QString &name, double top, double width, double height = 2);
+    TRSysData *AddSysData(const QString &name, TSysDataType data, double left, double top, double width);
     void Remove(TRItem *item);
     const std::vector<std::unique_ptr<TRItem>> &Items() const { return items_; }
     TRItem *FindItem(const QString &name) const;
