@@ -12,6 +12,8 @@
 
 #include <libpq-fe.h>
 
+#include <cmath>
+
 bool EntryGridCriado = false;
 
 const QStringList NomesDosMeses = {"Janeiro", "Fevereiro", "Março",    "Abril",   "Maio",     "Junho",
@@ -67,7 +69,8 @@ QString TextoDaChave(const QVariant &v) {
     case QMetaType::Double:
     case QMetaType::Float: {
         const double d = v.toDouble();
-        if (d == double(qint64(d))) return QString::number(qint64(d));
+        // qint64 holds every whole number below 2^53 exactly.
+        if (std::fabs(d) < 9007199254740992.0 && d == double(qint64(d))) return QString::number(qint64(d));
         return QString::number(d, 'g', 15);
     }
     case QMetaType::QDateTime:

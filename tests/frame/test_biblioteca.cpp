@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QTemporaryDir>
 #include <QTimeZone>
 #include <gmock/gmock.h>
@@ -178,6 +179,39 @@ TEST_F(Biblioteca, HandOverWithoutAConnectionIsRefused) {
     EXPECT_EQ(Modulo()->Database1->Params, QStringList{"LANGUAGE=3"});
     EXPECT_EQ(Idioma(), lang::English);
     EXPECT_EQ(Restantes(), "*BDE*LANGUAGE");
+}
+
+// The captions of every text table on the module's dispatcher follow the
+// host's language.
+TEST(TrocaDeIdioma, HandOverSwitchesEveryTranslatedCaption) {
+    frame::IniciaBiblioteca();
+    ASSERT_TRUE(DataModule_Library);
+    PGconn *host = testdb::Connect("operador");
+    QHash<QString, QString> legendas;
+    lang::TsiLang titulos, baixas;
+    for (lang::TsiLang *t : {&titulos, &baixas}) {
+        t->Apply = [&legendas](const QString &c, const QString &, const QString &texto) { legendas[c] = texto; };
+        t->SetDispatcher(DataModule_Library->siLangDispatcher_Main);
+    }
+    titulos.AddCaption("B_Novo", "Novo", "Nuevo", "New");
+    baixas.AddCaption("B_Baixa", "Baixar", "Dar de baja", "Write off");
+    const struct {
+        const char *valor;
+        const char *novo, *baixa;
+    } casos[] = {{"2", "Nuevo", "Dar de baja"}, {"3", "New", "Write off"}, {"dois", "Novo", "Baixar"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.valor);
+        Sql(host, QString("INSERT INTO vorna.vorna_session (name, n_value, c_value) VALUES "
+                          "('*BDE*LANGUAGE', 1, '%1')")
+                      .arg(c.valor));
+        DBSync(host);
+        EXPECT_EQ(legendas.value("B_Novo"), c.novo);
+        EXPECT_EQ(legendas.value("B_Baixa"), c.baixa);
+    }
+    titulos.SetDispatcher(nullptr);
+    baixas.SetDispatcher(nullptr);
+    LibExit();
+    PQfinish(host);
 }
 
 // ---------------------------------------------------------------- clock check

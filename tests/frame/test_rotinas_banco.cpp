@@ -94,6 +94,28 @@ TEST_F(DataBaseFixture, BuscaCampoFindsByKeyAndAddsTheCondition) {
     EXPECT_FALSE(BuscaCampo("VORNA_FIS.EMPRESA", "RAMO_ATIVIDADE", "CODIGO_EMPRESA", "", 2.0).isValid());
 }
 
+TEST_F(DataBaseFixture, BuscaCampoBindsTheKeyAsItsText) {
+    testdb::Exec("DELETE FROM vorna.parameters");
+    const struct {
+        QVariant chave;
+        const char *texto;
+    } casos[] = {
+        {QVariant(12.0), "12"},
+        {QVariant(2.5), "2.5"},
+        {QVariant(-7.0), "-7"},
+        {QVariant(1e20), "1e+20"}, // beyond the whole numbers a double keeps exactly
+        {QVariant(QDate(2025, 3, 7)), "2025-03-07"},
+        {QVariant(QString("ABC")), "ABC"},
+    };
+    for (const auto &c : casos)
+        testdb::Exec("INSERT INTO vorna.parameters (name, value) VALUES ($1, $1)", {QString(c.texto)});
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.texto);
+        EXPECT_EQ(BuscaCampo("VORNA.PARAMETERS", "VALUE", "NAME", "", c.chave).toString(), c.texto);
+    }
+    testdb::Exec("DELETE FROM vorna.parameters");
+}
+
 TEST_F(DataBaseFixture, LookupsTakeOnlyNamesForTablesAndColumns) {
     const struct {
         const char *tabela, *campos, *chave;
