@@ -46,7 +46,8 @@ int main(int argc, char **argv) {
             return ok;
         };
         if (command.isEmpty() && (a == "--idioma" || a == "--language")) {
-            if (!value(options.language)) return usage("--idioma pede um número (1, 2 ou 3)");
+            if (!value(options.language) || options.language < 1 || options.language > 3)
+                return usage("--idioma pede um número (1, 2 ou 3)");
         } else if (command.isEmpty() && (a == "--empresa" || a == "--company")) {
             if (!value(options.company)) return usage("--empresa pede o código da empresa");
         } else if (command.isEmpty() && a == "--biblioteca") {
