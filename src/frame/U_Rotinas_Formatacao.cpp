@@ -3,10 +3,10 @@
 #include "frame/U_Rotinas_Banco.h" // NomesDosMeses
 #include "platform/os/Shell.h"
 
-#include <QCryptographicHash>
 #include <QHash>
 
 #include <cmath>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -372,8 +372,113 @@ bool CPFValido(const QString &CPF) {
 
 // ---------------------------------------------------------------- digest and encoding
 
+std::uint32_t SHA1RotacionaEsquerda(std::uint32_t Valor, int Bits) {
+    Bits &= 31;
+    return Bits ? (Valor << Bits) | (Valor >> (32 - Bits)) : Valor;
+}
+
+std::uint32_t SHA1FuncaoF1(std::uint32_t B, std::uint32_t C, std::uint32_t D) {
+    return (B & C) | (~B & D);
+}
+
+std::uint32_t SHA1FuncaoF2(std::uint32_t B, std::uint32_t C, std::uint32_t D) {
+    return B ^ C ^ D;
+}
+
+std::uint32_t SHA1FuncaoF3(std::uint32_t B, std::uint32_t C, std::uint32_t D) {
+    return (B & C) | (B & D) | (C & D);
+}
+
+std::uint32_t SHA1InverteBytes(std::uint32_t Valor) {
+    return (Valor >> 24) | ((Valor >> 8) & 0x0000FF00u) | ((Valor << 8) & 0x00FF0000u) | (Valor << 24);
+}
+
+void SHA1Inicializa(TSHA1Contexto &Contexto) {
+    Contexto = TSHA1Contexto{};
+    Contexto.Estado[0] = 0x67452301u;
+    Contexto.Estado[1] = 0xEFCDAB89u;
+    Contexto.Estado[2] = 0x98BADCFEu;
+    Contexto.Estado[3] = 0x10325476u;
+    Contexto.Estado[4] = 0xC3D2E1F0u;
+}
+
+void SHA1SomaBits(TSHA1Contexto &Contexto, std::uint64_t Bits) {
+    Contexto.ContagemBits += Bits;
+}
+
+void SHA1ProcessaBloco(TSHA1Contexto &Contexto) {
+    std::uint32_t w[80];
+    std::memcpy(w, Contexto.Bloco, 64);
+    for (int t = 0; t < 16; ++t)
+        w[t] = SHA1InverteBytes(w[t]); // the block is big-endian
+    for (int t = 16; t < 80; ++t)
+        w[t] = SHA1RotacionaEsquerda(w[t - 3] ^ w[t - 8] ^ w[t - 14] ^ w[t - 16], 1);
+    std::uint32_t a = Contexto.Estado[0], b = Contexto.Estado[1], c = Contexto.Estado[2],
+                  d = Contexto.Estado[3], e = Contexto.Estado[4];
+    for (int t = 0; t < 80; ++t) {
+        std::uint32_t f, k;
+        if (t < 20) {
+            f = SHA1FuncaoF1(b, c, d);
+            k = 0x5A827999u;
+        } else if (t < 40) {
+            f = SHA1FuncaoF2(b, c, d);
+            k = 0x6ED9EBA1u;
+        } else if (t < 60) {
+            f = SHA1FuncaoF3(b, c, d);
+            k = 0x8F1BBCDCu;
+        } else {
+            f = SHA1FuncaoF2(b, c, d);
+            k = 0xCA62C1D6u;
+        }
+        const std::uint32_t temp = SHA1RotacionaEsquerda(a, 5) + f + e + k + w[t];
+        e = d;
+        d = c;
+        c = SHA1RotacionaEsquerda(b, 30);
+        b = a;
+        a = temp;
+    }
+    Contexto.Estado[0] += a;
+    Contexto.Estado[1] += b;
+    Contexto.Estado[2] += c;
+    Contexto.Estado[3] += d;
+    Contexto.Estado[4] += e;
+    Contexto.Indice = 0;
+    explicit_bzero(w, sizeof w);
+}
+
+void SHA1Atualiza(TSHA1Contexto &Contexto, const std::uint8_t *Dados, std::size_t Tamanho) {
+    SHA1SomaBits(Contexto, std::uint64_t(Tamanho) * 8);
+    for (std::size_t i = 0; i < Tamanho; ++i) {
+        Contexto.Bloco[Contexto.Indice++] = Dados[i];
+        if (Contexto.Indice == 64) SHA1ProcessaBloco(Contexto);
+    }
+}
+
+QByteArray SHA1Finaliza(TSHA1Contexto &Contexto) {
+    // Padding: a one bit, zeros up to 56 bytes of the block, the bit count.
+    const std::uint64_t bits = Contexto.ContagemBits;
+    Contexto.Bloco[Contexto.Indice++] = 0x80;
+    if (Contexto.Indice > 56) {
+        std::memset(Contexto.Bloco + Contexto.Indice, 0, std::size_t(64 - Contexto.Indice));
+        SHA1ProcessaBloco(Contexto);
+    }
+    std::memset(Contexto.Bloco + Contexto.Indice, 0, std::size_t(56 - Contexto.Indice));
+    for (int i = 0; i < 8; ++i)
+        Contexto.Bloco[56 + i] = std::uint8_t(bits >> (56 - 8 * i));
+    SHA1ProcessaBloco(Contexto);
+    QByteArray digest(20, Qt::Uninitialized);
+    for (int i = 0; i < 20; ++i)
+        digest[i] = char(Contexto.Estado[i / 4] >> (24 - 8 * (i % 4)));
+    explicit_bzero(&Contexto, sizeof Contexto);
+    return digest;
+}
+
 QByteArray SHA1Texto(const QString &Texto) {
-    return QCryptographicHash::hash(BytesDoTexto(Texto), QCryptographicHash::Sha1);
+    QByteArray bytes = BytesDoTexto(Texto);
+    TSHA1Contexto contexto;
+    SHA1Inicializa(contexto);
+    SHA1Atualiza(contexto, reinterpret_cast<const std::uint8_t *>(bytes.constData()), std::size_t(bytes.size()));
+    return SHA1Finaliza(contexto);
 }
 
 QString SHA1Hexadecimal(const QByteArray &Digest) {

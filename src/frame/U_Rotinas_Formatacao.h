@@ -13,6 +13,7 @@
 #include <QDateTime>
 #include <QString>
 
+#include <cstddef>
 #include <cstdint>
 
 // The number conversion error: a character that had to be a digit was not.
@@ -85,6 +86,25 @@ bool CNPJValido(const QString &CNPJ);
 bool CPFValido(const QString &CPF);
 
 // ---------------------------------------------------------------- digest and encoding
+
+// SHA-1 (FIPS 180-4) in steps: a 64-byte block buffer, a 64-bit bit count and
+// the five state words. Finaliza wipes the context.
+struct TSHA1Contexto {
+    std::uint32_t Estado[5] = {};
+    std::uint64_t ContagemBits = 0;
+    std::uint8_t Bloco[64] = {};
+    int Indice = 0; // bytes waiting in Bloco
+};
+void SHA1Inicializa(TSHA1Contexto &Contexto);
+void SHA1Atualiza(TSHA1Contexto &Contexto, const std::uint8_t *Dados, std::size_t Tamanho);
+void SHA1SomaBits(TSHA1Contexto &Contexto, std::uint64_t Bits);
+void SHA1ProcessaBloco(TSHA1Contexto &Contexto); // the full block in Bloco
+QByteArray SHA1Finaliza(TSHA1Contexto &Contexto); // the 20-byte digest
+std::uint32_t SHA1RotacionaEsquerda(std::uint32_t Valor, int Bits);
+std::uint32_t SHA1FuncaoF1(std::uint32_t B, std::uint32_t C, std::uint32_t D); // rounds 0-19
+std::uint32_t SHA1FuncaoF2(std::uint32_t B, std::uint32_t C, std::uint32_t D); // 20-39 and 60-79
+std::uint32_t SHA1FuncaoF3(std::uint32_t B, std::uint32_t C, std::uint32_t D); // 40-59
+std::uint32_t SHA1InverteBytes(std::uint32_t Valor);                         // byte order swapped
 
 QByteArray SHA1Texto(const QString &Texto);        // 20-byte digest, one byte per character
 QString SHA1Hexadecimal(const QByteArray &Digest); // 40 lower-case hex characters

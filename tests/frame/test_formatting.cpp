@@ -2,6 +2,7 @@
 #include "frame/U_Rotinas_Formatacao.h"
 #include "FrameFixture.h"
 
+#include <QCryptographicHash>
 #include <gtest/gtest.h>
 
 namespace {
@@ -121,6 +122,34 @@ TEST(Formatacao, Sha1OfPublishedVectors) {
     EXPECT_EQ(SHA1Hexadecimal(SHA1Texto("abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq")),
               "84983e441c3bd26ebaae4aa1f95129e5e54670f1");
     EXPECT_EQ(SHA1Texto("abc").size(), 20);
+    EXPECT_EQ(SHA1Hexadecimal(SHA1Texto(QString(1000000, 'a'))), "34aa973cd4c4daa4f61eeb2bdbad27316534016f");
+}
+
+TEST(Formatacao, Sha1StepsAcrossBlockBoundaries) {
+    // Lengths around the padding limits (55, 56, 63, 64 bytes) against a
+    // second implementation; one byte per character, also above 127.
+    for (int n : {0, 1, 55, 56, 57, 63, 64, 65, 119, 120, 128, 1000}) {
+        QString texto;
+        QByteArray bytes;
+        for (int i = 0; i < n; ++i) {
+            const char16_t c = char16_t((i * 37 + 11) % 256);
+            texto += QChar(c);
+            bytes += char(c);
+        }
+        EXPECT_EQ(SHA1Texto(texto), QCryptographicHash::hash(bytes, QCryptographicHash::Sha1)) << n;
+
+        // The same text handed over in uneven pieces.
+        TSHA1Contexto ctx;
+        SHA1Inicializa(ctx);
+        const auto *p = reinterpret_cast<const std::uint8_t *>(bytes.constData());
+        for (int feito = 0, passo = 1; feito < n; feito += passo, passo = passo % 70 + 7)
+            SHA1Atualiza(ctx, p + feito, std::size_t(std::min(passo, n - feito)));
+        EXPECT_EQ(SHA1Finaliza(ctx), SHA1Texto(texto)) << n;
+        EXPECT_EQ(ctx.ContagemBits, 0u); // wiped
+        EXPECT_EQ(ctx.Estado[0], 0u);
+    }
+    EXPECT_EQ(SHA1RotacionaEsquerda(0x80000001u, 1), 0x00000003u);
+    EXPECT_EQ(SHA1InverteBytes(0x11223344u), 0x44332211u);
 }
 
 TEST(Formatacao, Radix64GroupsBitsLikeBase64WithoutFiller) {
