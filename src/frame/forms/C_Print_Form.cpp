@@ -2,6 +2,14 @@
 
 #include "frame/U_Rotinas_Banco.h"
 
+void ReportButtonGuard::PreparaJanela(ui::TForm *form) {
+    form->SetCaption("Relatorio");
+    form->SetBorderStyle(ui::bsSingle);
+    form->SetBorderIcons(ui::biSystemMenu);
+    form->KeyPreview = true;
+    form->Position = ui::poScreenCenter;
+}
+
 void ReportButtonGuard::Instala(ui::TCustomForm *form, ui::TSpeedButton *visualiza, ui::TSpeedButton *imprime) {
     EventoVisualizaFilho = visualiza->OnClick;
     EventoImprimeFilho = imprime->OnClick;
@@ -22,11 +30,7 @@ void ReportButtonGuard::Executa(ui::TCustomForm *form, ui::TObject *Sender, cons
 }
 
 TF_Print_Form::TF_Print_Form(ui::TComponent *AOwner) : TF_Global_Form(AOwner) {
-    SetCaption("Relatorio");
-    SetBorderStyle(ui::bsSingle);
-    SetBorderIcons(ui::biSystemMenu);
-    KeyPreview = true;
-    Position = ui::poScreenCenter;
+    PreparaJanela(this);
     B_Visualiza = NewToolButton(this, ToolBar1, "B_Visualiza", "&Visualiza", "Exibe o relatório no vídeo");
     B_Imprime = NewToolButton(this, ToolBar1, "B_Imprime", "&Imprime", "Imprime o relatório");
     B_Sair = NewToolButton(this, ToolBar1, "B_Sair", "&Sair", "Fecha a tela");

@@ -11,6 +11,9 @@ public:
     bool BotaoClicado = false;
     ui::TNotifyEvent EventoVisualizaFilho;
     ui::TNotifyEvent EventoImprimeFilho;
+    // The window of both print bases: caption "Relatorio", single border with
+    // the system menu only, key preview, centred on the screen.
+    static void PreparaJanela(ui::TForm *form);
     // Keeps the derived handlers and routes both buttons through the guard.
     void Instala(ui::TCustomForm *form, ui::TSpeedButton *visualiza, ui::TSpeedButton *imprime);
     // Focus off the active control (its exit handler completes), then the

@@ -42,11 +42,7 @@ QVariant ValorDoTexto(const QString &texto) {
 } // namespace
 
 TF_Print_Form5::TF_Print_Form5(ui::TComponent *AOwner) : TF_Global_Form5(AOwner) {
-    SetCaption("Relatorio");
-    SetBorderStyle(ui::bsSingle);
-    SetBorderIcons(ui::biSystemMenu);
-    KeyPreview = true;
-    Position = ui::poScreenCenter;
+    PreparaJanela(this);
     B_Visualiza = NewToolButton(this, ToolBar1, "B_Visualiza", "&Visualiza", "Exibir o relatório em vídeo", true);
     B_Imprime = NewToolButton(this, ToolBar1, "B_Imprime", "&Imprime", "Imprimir o relatório", true);
     B_Exportar = NewToolButton(this, ToolBar1, "B_Exportar", "E&xportar", "Exportar", true);

@@ -1,5 +1,6 @@
 // Report-parameter, preview and export windows, and the grid listings.
 #include "frame/FrameFixture.h"
+#include "frame/forms/C_Print_Form.h"
 #include "frame/forms/C_Print_Form5.h"
 #include "frame/forms/U_Listagem.h"
 #include "frame/forms/U_Preview.h"
@@ -45,9 +46,58 @@ public:
     }
 };
 
+// The older base: its preview handler counts and can fail.
+class TelaRelatorioAntiga : public TF_Print_Form {
+public:
+    explicit TelaRelatorioAntiga(ui::TComponent *o) : TF_Print_Form(o) {}
+    int impressoes = 0;
+    bool falha = false;
+    void B_ImprimeClick(ui::TObject *) override {
+        ++impressoes;
+        B_Imprime->Click();
+        if (falha) throw data::Exception("falhou");
+    }
+};
+
 using ReportForms = frametest::DataBaseFixture;
 
 } // namespace
+
+TEST_F(ReportForms, BothPrintBasesHaveTheirWindowAndButtonTexts) {
+    auto *a = ui::CreateForm<TelaRelatorioAntiga>(nullptr);
+    auto *n = ui::CreateForm<TF_Print_Form5>(nullptr);
+    for (ui::TForm *f : std::initializer_list<ui::TForm *>{a, n}) {
+        EXPECT_EQ(f->Caption(), QStringLiteral("Relatorio"));
+        EXPECT_EQ(f->BorderStyle(), ui::bsSingle);
+        EXPECT_TRUE(f->KeyPreview);
+        EXPECT_EQ(f->Position, ui::poScreenCenter);
+    }
+    struct Botao { ui::TSpeedButton *b; const char *caption, *hint; bool visivel; };
+    const Botao botoes[] = {{a->B_Visualiza, "&Visualiza", "Exibe o relatório no vídeo", true},
+                            {a->B_Imprime, "&Imprime", "Imprime o relatório", true},
+                            {a->B_Sair, "&Sair", "Fecha a tela", true},
+                            {n->B_Visualiza, "&Visualiza", "Exibir o relatório em vídeo", true},
+                            {n->B_Imprime, "&Imprime", "Imprimir o relatório", true},
+                            {n->B_Exportar, "E&xportar", "Exportar", false},
+                            {n->B_Envia, "&Envia", "Enviar E-mail", false},
+                            {n->B_Sair, "&Sair", "Fechar a janela", true}};
+    for (const Botao &b : botoes) {
+        EXPECT_EQ(b.b->Caption(), QString::fromUtf8(b.caption));
+        EXPECT_EQ(b.b->Hint(), QString::fromUtf8(b.hint)) << b.caption;
+        EXPECT_EQ(b.b->Visible(), b.visivel) << b.caption;
+    }
+    // The older base guards its buttons the same way.
+    a->B_Imprime->Click();
+    EXPECT_EQ(a->impressoes, 1);
+    a->falha = true;
+    EXPECT_THROW(a->B_Imprime->Click(), data::Exception);
+    EXPECT_FALSE(a->BotaoClicado);
+    a->falha = false;
+    a->B_Imprime->Click();
+    EXPECT_EQ(a->impressoes, 3);
+    a->Free();
+    n->Free();
+}
 
 TEST_F(ReportForms, ReportButtonsIgnoreASecondClickAndRecoverFromErrors) {
     auto *t = ui::CreateForm<TelaRelatorio>(nullptr);
