@@ -3,11 +3,7 @@
 using namespace ui;
 
 TDetail_Form::TDetail_Form(TComponent *AOwner) : TForm(AOwner) {
-    SetCaption(QStringLiteral("Detail_Form"));
-    SetBorderStyle(bsSizeable);
-    Position = poDesigned;
-    KeyPreview = false;
-    Build(this);
+    Build(this, QStringLiteral("Detail_Form"), bsSizeable, poDesigned, false);
     B_OK = NewToolButton(this, ToolBar1, "B_OK", "&OK", "Grava e insere um novo registro");
     B_Sair = NewToolButton(this, ToolBar1, "B_Sair", "&Cancela", "Fechar a tela");
     B_Sair->OnClick = [this](TObject *s) { B_SairClick(s); };

@@ -3,11 +3,7 @@
 using namespace ui;
 
 TFilter::TFilter(TComponent *AOwner) : TForm(AOwner) {
-    SetCaption(QStringLiteral("Filter"));
-    SetBorderStyle(bsSingle);
-    Position = poScreenCenter;
-    KeyPreview = true;
-    Build(this);
+    Build(this, QStringLiteral("Filter"), bsSingle, poScreenCenter, true);
     B_OK = NewToolButton(this, ToolBar1, "B_OK", "&OK");
     B_Cancela = NewToolButton(this, ToolBar1, "B_Cancela", "&Cancela");
     B_OK->OnClick = [this](TObject *s) { B_OKClick(s); };

@@ -3,11 +3,7 @@
 using namespace ui;
 
 TFilter5::TFilter5(TComponent *AOwner) : TForm(AOwner) {
-    SetCaption(QStringLiteral("Filter5"));
-    SetBorderStyle(bsSizeable);
-    Position = poDesigned;
-    KeyPreview = true;
-    Build(this);
+    Build(this, QStringLiteral("Filter5"), bsSizeable, poDesigned, true);
     SpeedButton2 = NewToolButton(this, ToolBar1, "SpeedButton2", "&OK", {}, true);
     SpeedButton1 = NewToolButton(this, ToolBar1, "SpeedButton1", "&Cancela", {}, true);
     SpeedButton2->OnClick = [this](TObject *s) { SpeedButton2Click(s); };

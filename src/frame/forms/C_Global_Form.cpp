@@ -27,6 +27,15 @@ void ToolbarStrip::Build(TCustomForm *form) {
     Bevel_Panel->SetAlign(alBottom);
 }
 
+void ToolbarStrip::Build(TCustomForm *form, const QString &caption, TFormBorderStyle border,
+                         TPosition position, bool keyPreview) {
+    form->SetCaption(caption);
+    form->SetBorderStyle(border);
+    form->Position = position;
+    form->KeyPreview = keyPreview;
+    Build(form);
+}
+
 TSpeedButton *NewToolButton(TComponent *owner, TWinControl *toolbar, const QString &name,
                             const QString &caption, const QString &hint, bool glyphAbove) {
     int left = 0;
@@ -52,11 +61,7 @@ TSpeedButton *NewToolButton(TComponent *owner, TWinControl *toolbar, const QStri
 }
 
 TF_Global_Form::TF_Global_Form(TComponent *AOwner) : TForm(AOwner) {
-    SetCaption(QStringLiteral("<Inserir um Título>"));
-    SetBorderStyle(bsSingle);
-    Position = poScreenCenter;
-    KeyPreview = false;
-    Build(this);
+    Build(this, QStringLiteral("<Inserir um Título>"), bsSingle, poScreenCenter, false);
 }
 
 void TF_Global_Form::B_SairClick(TObject *Sender) { Close(); }

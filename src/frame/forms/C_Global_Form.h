@@ -13,6 +13,9 @@ struct ToolbarStrip {
     ui::TBevel *Bevel_Panel = nullptr;
     // Builds the strip on the form.
     void Build(ui::TCustomForm *form);
+    // The window properties of a base, then the strip.
+    void Build(ui::TCustomForm *form, const QString &caption, ui::TFormBorderStyle border,
+               ui::TPosition position, bool keyPreview);
 };
 
 // A flat toolbar button with a bold navy caption (glyph above the caption in

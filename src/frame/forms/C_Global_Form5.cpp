@@ -3,9 +3,5 @@
 using namespace ui;
 
 TF_Global_Form5::TF_Global_Form5(TComponent *AOwner) : TForm(AOwner) {
-    SetCaption(QStringLiteral("<Inserir um Título>"));
-    SetBorderStyle(bsSingle);
-    Position = poScreenCenter;
-    KeyPreview = false;
-    Build(this);
+    Build(this, QStringLiteral("<Inserir um Título>"), bsSingle, poScreenCenter, false);
 }

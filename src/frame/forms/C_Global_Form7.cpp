@@ -3,11 +3,7 @@
 using namespace ui;
 
 TCF_Global_Form7::TCF_Global_Form7(TComponent *AOwner) : TForm(AOwner) {
-    SetCaption(QStringLiteral("<Inserir um Título>"));
-    SetBorderStyle(bsSingle);
-    Position = poScreenCenter;
-    KeyPreview = true;
-    Build(this);
+    Build(this, QStringLiteral("<Inserir um Título>"), bsSingle, poScreenCenter, true);
     OnKeyPress = [this](TObject *s, char &k) { FormKeyPress(s, k); };
 }
 

@@ -29,6 +29,11 @@ TcxCustomEdit::TcxCustomEdit(TComponent *AOwner, QWidget *w) : TCustomControl(AO
 
 void TcxCustomEdit::ApplyStyle() { TCustomControl::ApplyStyle(); }
 
+QVariant TcxCustomEdit::EditValue() const {
+    QString t = GetText();
+    return t.isEmpty() ? QVariant() : QVariant(t);
+}
+
 namespace {
 QVariant fieldValue(data::TField *f) {
     if (!f || f->IsNull()) return {};
@@ -132,11 +137,6 @@ void TcxTextEdit::SetTextValue(const QString &t) {
     QSignalBlocker b(le);
     le->setText(t);
     userChanged();
-}
-
-QVariant TcxTextEdit::EditValue() const {
-    QString t = GetText();
-    return t.isEmpty() ? QVariant() : QVariant(t);
 }
 
 void TcxTextEdit::SetEditValue(const QVariant &v) {
@@ -263,11 +263,6 @@ QString TcxMemo::GetText() const {
 }
 
 void TcxMemo::SetTextValue(const QString &t) { SetEditValue(t); }
-
-QVariant TcxMemo::EditValue() const {
-    QString t = GetText();
-    return t.isEmpty() ? QVariant() : QVariant(t);
-}
 
 void TcxMemo::SetEditValue(const QVariant &v) {
     auto *te = static_cast<QPlainTextEdit *>(widget_.data());

@@ -47,8 +47,9 @@ class TcxCustomEdit : public TCustomControl {
 public:
     TcxEditProperties *Properties() { return &properties_; }
     TcxEditStyle *Style() { return &style_; }
-    // The value: text, date (QDate, null when empty), number, boolean.
-    virtual QVariant EditValue() const = 0;
+    // The value: text, date (QDate, null when empty), number, boolean. The
+    // text editors' value is their text, null when empty.
+    virtual QVariant EditValue() const;
     virtual void SetEditValue(const QVariant &v) = 0;
     QString Text() const { return GetText(); }
     TNotifyEvent OnChange;   // also Properties()->OnChange
@@ -85,7 +86,6 @@ class TcxTextEdit : public TcxCustomEdit {
     UI_CLASS(TcxTextEdit, TcxCustomEdit)
 public:
     explicit TcxTextEdit(TComponent *AOwner);
-    QVariant EditValue() const override;
     void SetEditValue(const QVariant &v) override;
 
 protected:
@@ -135,7 +135,6 @@ class TcxMemo : public TcxCustomEdit {
     UI_CLASS(TcxMemo, TcxCustomEdit)
 public:
     explicit TcxMemo(TComponent *AOwner);
-    QVariant EditValue() const override;
     void SetEditValue(const QVariant &v) override;
 
 protected:

@@ -33,6 +33,19 @@ std::vector<TCustomForm *> &forms() {
     static auto *f = new std::vector<TCustomForm *>;
     return *f;
 }
+
+// OnDestroy of a form or data module, once. A destructor cannot pass the
+// failure on: it is reported.
+void runDestroyHandler(TObject *self, bool &destroyed, const TNotifyEvent &handler) {
+    if (destroyed) return;
+    destroyed = true;
+    if (!handler) return;
+    try {
+        handler(self);
+    } catch (...) {
+        Dispatcher::Report(self, std::current_exception());
+    }
+}
 } // namespace
 
 const std::vector<TCustomForm *> &LiveForms() { return forms(); }
@@ -220,18 +233,7 @@ void TCustomForm::AfterConstruction() {
     if (OnCreate) OnCreate(this);
 }
 
-void TCustomForm::BeforeDestruction() {
-    if (destroyed_) return;
-    destroyed_ = true;
-    if (OnDestroy) {
-        // A destructor cannot pass the failure on: report it.
-        try {
-            OnDestroy(this);
-        } catch (...) {
-            Dispatcher::Report(this, std::current_exception());
-        }
-    }
-}
+void TCustomForm::BeforeDestruction() { runDestroyHandler(this, destroyed_, OnDestroy); }
 
 void TCustomForm::DoShow() {
     if (!created_) AfterConstruction();
@@ -598,17 +600,7 @@ void TDataModule::AfterConstruction() {
     if (OnCreate) OnCreate(this);
 }
 
-void TDataModule::BeforeDestruction() {
-    if (destroyed_) return;
-    destroyed_ = true;
-    if (OnDestroy) {
-        try {
-            OnDestroy(this);
-        } catch (...) {
-            Dispatcher::Report(this, std::current_exception());
-        }
-    }
-}
+void TDataModule::BeforeDestruction() { runDestroyHandler(this, destroyed_, OnDestroy); }
 
 // ---------------------------------------------------------------- application
 
