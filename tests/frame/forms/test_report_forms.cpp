@@ -311,6 +311,48 @@ TEST_F(ReportForms, ListingTurnsToLandscapeOnceAndLeavesOutWhatNeverFits) {
     EXPECT_TRUE(vazio.DetailBand1->Items().empty());
 }
 
+TEST_F(ReportForms, DataGridListingsTakeTheirColumnsAndAlignmentsEachTheirWay) {
+    auto q = Query("SELECT 7 AS codigo, 'Alfa' AS nome, 10.5::numeric(12,2) AS valor, 'oculta' AS oculta");
+    data::TDataSource ds;
+    ds.SetDataSet(q.get());
+    ui::TDBGrid grid(nullptr);
+    grid.SetDataSource(&ds);
+    struct Col { const char *campo; ui::TAlignment alinhamento; bool visivel; };
+    const Col cols[] = {{"CODIGO", ui::taLeftJustify, true}, {"NOME", ui::taRightJustify, true},
+                        {"VALOR", ui::taCenter, true}, {"OCULTA", ui::taLeftJustify, false}};
+    for (const Col &c : cols) {
+        ui::TColumn *col = grid.Columns()->Add();
+        col->SetFieldName(c.campo);
+        col->Title()->SetCaption(c.campo);
+        col->SetWidth(80);
+        col->SetAlignment(c.alinhamento);
+        col->SetVisible(c.visivel);
+    }
+    using A = report::TAlignment;
+    auto campos = [](report::TRBand *b) {
+        QStringList l;
+        for (auto &i : b->Items()) l << static_cast<report::TRDBText *>(i.get())->DataField;
+        return l;
+    };
+    auto alinhamentos = [](report::TRBand *b) {
+        std::vector<A> v;
+        for (auto &i : b->Items()) v.push_back(i->Alignment);
+        return v;
+    };
+    // TF_Listagem: the visible columns, each data text aligned as its column.
+    TF_Listagem antiga;
+    antiga.CriaRelatorio(&grid);
+    EXPECT_EQ(campos(antiga.DetailBand1), QStringList({"CODIGO", "NOME", "VALOR"}));
+    EXPECT_EQ(alinhamentos(antiga.DetailBand1), std::vector<A>({A::taLeftJustify, A::taRightJustify, A::taCenter}));
+    // TF_Listagem5: every column, numbers right-aligned whatever the column says.
+    TF_Listagem5 nova;
+    nova.CriaRelatorio(&grid);
+    EXPECT_EQ(campos(nova.DetailBand1), QStringList({"CODIGO", "NOME", "VALOR", "OCULTA"}));
+    const std::vector<A> porTipo{A::taRightJustify, A::taLeftJustify, A::taRightJustify, A::taLeftJustify};
+    EXPECT_EQ(alinhamentos(nova.DetailBand1), porTipo);
+    EXPECT_EQ(alinhamentos(nova.ColumnHeaderBand1), porTipo);
+}
+
 TEST_F(ReportForms, OfficeSuiteExportTakesTheFirstColumnsAndAsksBeforeOverwriting) {
     ui::ScriptedDialogs dlg;
     QTemporaryDir dir;
