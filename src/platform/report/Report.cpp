@@ -246,21 +246,25 @@ void EmitBackground(TRPage &page, const TRItem &it, QRectF r) {
     }
     EmitFrame(page, it.Frame, r);
 }
-} // namespace
 
-void TRItem::Emit(TRPage &page, double x, double y, const QString &text, double height) {
-    QRectF r(x, y, Width, height);
-    EmitBackground(page, *this, r);
+// The item's background and frame, then its text in its font and alignment.
+void EmitText(TRPage &page, const TRItem &it, const QRectF &r, const QString &text, bool clip) {
+    EmitBackground(page, it, r);
     if (text.isEmpty()) return;
     TROp op;
     op.kind = TROp::Text;
     op.rect = r;
     op.text = text;
-    op.font = Font.ToQFont();
-    op.color = Font.Color;
-    op.flags = AlignFlags(Alignment) | Qt::AlignTop | (WordWrap ? Qt::TextWordWrap : 0);
-    op.clip = true;
+    op.font = it.Font.ToQFont();
+    op.color = it.Font.Color;
+    op.flags = AlignFlags(it.Alignment) | Qt::AlignTop | (it.WordWrap ? Qt::TextWordWrap : 0);
+    op.clip = clip;
     page.ops.push_back(op);
+}
+} // namespace
+
+void TRItem::Emit(TRPage &page, double x, double y, const QString &text, double height) {
+    EmitText(page, *this, QRectF(x, y, Width, height), text, true);
 }
 
 void TRLabel::Emit(TRPage &page, double x, double y, const QString &text, double height) {
@@ -273,17 +277,7 @@ void TRLabel::Emit(TRPage &page, double x, double y, const QString &text, double
             else r.setWidth(w);
         }
     }
-    EmitBackground(page, *this, r);
-    if (text.isEmpty()) return;
-    TROp op;
-    op.kind = TROp::Text;
-    op.rect = r;
-    op.text = text;
-    op.font = Font.ToQFont();
-    op.color = Font.Color;
-    op.flags = AlignFlags(Alignment) | Qt::AlignTop | (WordWrap ? Qt::TextWordWrap : 0);
-    op.clip = !AutoSize;
-    page.ops.push_back(op);
+    EmitText(page, *this, r, text, !AutoSize);
 }
 
 QString TRDBText::RawText() {
