@@ -144,15 +144,16 @@ void BM_ApplyUpdatesTQuery(benchmark::State &state) {
     state.SetItemsProcessed(state.iterations() * kApplyRows);
 }
 
-// Keeps the median time per iteration of each benchmark to print the ratios
-// (repetitions take the noise of a shared machine out).
+// Keeps the median wall and CPU time per iteration of each benchmark to print
+// the ratios (repetitions take the noise of a shared machine out; the wall
+// time holds the server's share, which the CPU time of this process does not).
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
-    std::map<std::string, double> median;
+    std::map<std::string, std::pair<double, double>> median;   // wall, CPU
     void ReportRuns(const std::vector<Run> &runs) override {
         for (const Run &r : runs)
             if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
-                median[r.run_name.function_name] = r.GetAdjustedRealTime();
+                median[r.run_name.function_name] = {r.GetAdjustedRealTime(), r.GetAdjustedCPUTime()};
         ConsoleReporter::ReportRuns(runs);
     }
 };
@@ -184,8 +185,13 @@ int main(int argc, char **argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     auto ratio = [&](const char *what, const char *a, const char *b) {
         auto x = reporter.median.find(a), y = reporter.median.find(b);
-        if (x == reporter.median.end() || y == reporter.median.end() || y->second <= 0) return;
-        std::printf("%-52s %8.1f ms vs %8.1f ms  ratio %.2fx\n", what, x->second, y->second, x->second / y->second);
+        if (x == reporter.median.end() || y == reporter.median.end() || y->second.first <= 0 ||
+            y->second.second <= 0)
+            return;
+        const auto [xw, xc] = x->second;
+        const auto [yw, yc] = y->second;
+        std::printf("%-56s wall %7.1f ms vs %7.1f ms  ratio %.2fx\n", what, xw, yw, xw / yw);
+        std::printf("%-56s CPU  %7.1f ms vs %7.1f ms  ratio %.2fx\n", "", xc, yc, xc / yc);
     };
     std::printf("\n");
     ratio("open+walk 100000x20, TQuery AsString vs PQgetvalue:", "BM_WalkTQuery", "BM_WalkBareLibpq");

@@ -245,14 +245,16 @@ TEST_F(DataTest, TextOfAValueIsTheSameReadOrEdited) {
            "1234567.891::numeric(15,3) AS d, (0.1::float8 + 0.2::float8) AS e, 1e-7::float8 AS f, "
            "12345678901234567.5::numeric AS g, DATE '2024-02-29' AS h, TIMESTAMP '2024-01-02 00:00:00' AS i, "
            "TIMESTAMP '2024-01-02 13:14:15.25' AS j, TIMESTAMP '2024-01-02 00:00:00.5' AS k, true AS l, "
-           "-42 AS m, 9000000000::bigint AS n, 'Açougue' AS o, ''::varchar AS p, NULL::numeric AS q");
+           "-42 AS m, 9000000000::bigint AS n, 'Açougue' AS o, ''::varchar AS p, NULL::numeric AS q, "
+           "'Contrafilé maturado' AS r, 'Carne moída' AS s, 'Costela bovina' AS t");
     q.CachedUpdates = true;
     q.Open();
     QStringList read;
     for (int i = 0; i < q.FieldCount(); ++i) read << q.Fields(i)->AsString();
     EXPECT_EQ(read, (QStringList{"12,5", "0", "-0,5", "1234567,891", "0,3", "0,0000001", "12345678901234568",
                                  "29/02/2024", "02/01/2024", "02/01/2024 13:14:15", "02/01/2024 00:00:00", "True",
-                                 "-42", "9000000000", "Açougue", "", ""}));
+                                 "-42", "9000000000", "Açougue", "", "", "Contrafilé maturado",
+                                 "Carne moída", "Costela bovina"}));
     q.Edit();
     for (int i = 0; i < q.FieldCount(); ++i) EXPECT_EQ(q.Fields(i)->AsString(), read[i]) << i;
 }
