@@ -105,11 +105,18 @@ static bool RegistroCnab240(const QString &linha) {
            tipos.contains(Execucao::Cru(linha, 8, 8)) && !Execucao::Cru(linha, 8, 8).isEmpty();
 }
 
-// These readers take any CNAB 240 file as it comes (a remittance too): the
-// header is read only as a record of the layout.
-void LeitorCnab240::Cabecalho(const QString &linha, Execucao &) {
+// Position 143 of a CNAB 240 file header: "1" remittance, "2" return. A
+// remittance carries no outcome: read as a return it would grade every item
+// from blanks, so it is refused.
+static void RecusaRemessa(const QString &linha, Execucao &ex) {
+    if (Execucao::Cru(linha, 143, 143) == QLatin1String("1"))
+        ex.Recusa(MsgArquivoRemessa);
+}
+
+void LeitorCnab240::Cabecalho(const QString &linha, Execucao &ex) {
     if (RegistroCnab240(linha))
         ++registros_;
+    RecusaRemessa(linha, ex);
 }
 
 const SegmentoCnab240 *LeitorCnab240::Segmento(QChar codigo) const {
@@ -181,8 +188,11 @@ std::optional<Detalhe> LeitorCnab240::Classifica(const QString &linha, Execucao 
     if (RegistroCnab240(linha))
         ++registros_;
     const QString tipo = Execucao::Cru(linha, 8, 8);
-    if (tipo == QLatin1String("0"))
+    if (tipo == QLatin1String("0")) {
+        if (!layout_.leCabecalho)
+            RecusaRemessa(linha, ex);
         return std::nullopt;
+    }
     if (tipo == QLatin1String("1")) {
         formaPagamento_ = Execucao::Campo(linha, 12, 13);
         linhaFormaPagamento_ = ex.numeroLinha;

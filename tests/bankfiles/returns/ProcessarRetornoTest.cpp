@@ -183,21 +183,23 @@ TEST_F(ProcessarRetorno, SecondRunShowsOnlyItsOwnRows) {
     EXPECT_EQ(Grade(), Esperada(LayoutBradescoCnab240(), "bradescocnab240.ret"));
 }
 
-TEST_F(ProcessarRetorno, RemittanceFileIsReadAsItComes) {
-    // Real takes the reference as it stands: "D101" is no item of it
+TEST_F(ProcessarRetorno, RemittanceFileIsRefusedByEveryExport) {
+    // A remittance given by mistake grades nothing and leaves nothing to process.
     using Exporta = void (*)(TF_Processar_Retorno **);
-    const std::pair<Exporta, int> casos[] = {{ex_processar_retorno_brasil, 1}, {ex_processar_retorno_cnab240, 1},
-                                             {ex_processar_retorno_bradescocnab240, 1}, {ex_processar_retorno_real, 0}};
-    for (auto [exporta, linhas] : casos) {
+    const Exporta exportas[] = {ex_processar_retorno_brasil, ex_processar_retorno_cnab240,
+                                ex_processar_retorno_bradescocnab240, ex_processar_retorno_real};
+    for (Exporta exporta : exportas) {
+        Fixture("brasil.ret");
+        ex_processar_retorno_brasil(&F_Processar_Retorno);
+        ASSERT_TRUE(F()->b_processa->Enabled());
         dlg.ClearMessages();
-        F()->b_processa->SetEnabled(false);
         Fixture("remessa_brasil.rem");
         exporta(&F_Processar_Retorno);
-        EXPECT_TRUE(dlg.Messages().empty()) << dlg.Texts().join("\n").toStdString();
-        ASSERT_EQ(F()->Q_Retorno->RecordCount(), linhas);
-        if (linhas)
-            EXPECT_TRUE(F()->Q_Retorno->FieldByName("SITUACAO").IsNull());   // outcome date of zeros
-        EXPECT_TRUE(F()->b_processa->Enabled());
+        ASSERT_EQ(dlg.Messages().size(), 1u) << dlg.Texts().join("\n").toStdString();
+        EXPECT_EQ(dlg.Last().text, MsgArquivoRemessa);
+        EXPECT_EQ(dlg.Last().type, ui::mtWarning);
+        EXPECT_EQ(F()->Q_Retorno->RecordCount(), 0);
+        EXPECT_FALSE(F()->b_processa->Enabled());
     }
 }
 

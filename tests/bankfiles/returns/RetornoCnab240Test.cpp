@@ -368,33 +368,18 @@ TEST(RetornoCnab240, OnlyTheFirstCodeDecidesTheGrade) {
         }
 }
 
-TEST(RetornoCnab240, NoMemberRefusesARemittanceFile) {
-    // The remittance carries no outcome: what it gives is never "OK".
-    struct Caso {
-        LayoutCnab240 layout;
-        const char *situacao;   // of item 101; nullptr: no row
-    } casos[] = {
-        {LayoutBrasil(), ""},               // outcome date 155-162 of zeros: no grade
-        {LayoutCnab240Generico(), ""},
-        {LayoutBradescoCnab240(), ""},
-        {LayoutReal(), nullptr},            // "D101" is no number to Real: no match
-    };
-    for (const Caso &c : casos) {
+TEST(RetornoCnab240, EveryMemberRefusesARemittanceFile) {
+    // The remittance carries no outcome: read as a return it would grade its
+    // items from blanks.
+    for (const LayoutCnab240 &layout :
+         {LayoutBrasil(), LayoutCnab240Generico(), LayoutBradescoCnab240(), LayoutReal()}) {
         Lote lote = LoteDasFixtures();
-        const ResultadoRetorno r = Le(c.layout, LinhasFixture("remessa_brasil.rem"), lote);
-        EXPECT_EQ(r.fim, ResultadoRetorno::Concluido) << r.mensagem.toStdString();
-        EXPECT_TRUE(r.mensagem.isEmpty());
-        EXPECT_EQ(r.TipoRetorno, 0);
-        EXPECT_TRUE(r.bProcessa);
-        EXPECT_EQ(lote.buscas.size(), c.situacao ? 1 : 0);
-        if (!c.situacao) {
-            EXPECT_TRUE(r.linhas.empty());
-            continue;
-        }
-        ASSERT_EQ(r.linhas.size(), 1u);
-        EXPECT_EQ(r.linhas[0].NUMERO_TITULO, "5001");
-        EXPECT_EQ(r.linhas[0].SITUACAO, c.situacao);
-        EXPECT_FALSE(r.linhas[0].DATA_PAGAMENTO.isValid());
+        const ResultadoRetorno r = Le(layout, LinhasFixture("remessa_brasil.rem"), lote);
+        EXPECT_EQ(r.fim, ResultadoRetorno::Recusado);
+        EXPECT_EQ(r.mensagem, MsgArquivoRemessa);
+        EXPECT_TRUE(r.linhas.empty());
+        EXPECT_FALSE(r.bProcessa);
+        EXPECT_TRUE(lote.buscas.empty());
     }
 }
 

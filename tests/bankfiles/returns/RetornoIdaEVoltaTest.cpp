@@ -130,14 +130,13 @@ TEST(RetornoIdaEVolta, GenericRemittanceComesBackItemByItem) {
                 lote.itens[i.sequencial] = {i.titulo, i.modalidade};
         }
 
-    // the remittance itself is read as it comes, and confirms no payment
+    // the remittance itself is refused: it confirms no payment
     {
         Lote l2 = lote;
         LeitorCnab240 leitor(LayoutCnab240Generico());
         const ResultadoRetorno r = Processa(remessa, leitor, l2.Localizador());
-        EXPECT_EQ(r.fim, ResultadoRetorno::Concluido) << r.mensagem.toStdString();
-        for (const LinhaRetorno &row : r.linhas)
-            EXPECT_NE(row.SITUACAO, "OK") << row.NUMERO_PAGAMENTO.toStdString();
+        EXPECT_EQ(r.fim, ResultadoRetorno::Recusado);
+        EXPECT_TRUE(r.linhas.empty());
     }
 
     const QStringList retorno = Retorno(remessa, QDate(2026, 1, 15));
