@@ -32,39 +32,41 @@ QStringList PdfPages(const QString &file) {
     return pages;
 }
 
-// A report-parameter window whose preview handler can be re-entered.
-class TelaRelatorio : public TF_Print_Form5 {
+// A report-parameter window of either base whose preview handler can be re-entered.
+template <class Base> class TelaRelatorioDe : public Base {
 public:
-    explicit TelaRelatorio(ui::TComponent *o) : TF_Print_Form5(o) {}
+    explicit TelaRelatorioDe(ui::TComponent *o) : Base(o) {}
     int previews = 0;
     bool falha = false;
     void B_VisualizaClick(ui::TObject *) override {
         ++previews;
         // The user clicks again while the report is being produced.
-        B_Visualiza->Click();
+        this->B_Visualiza->Click();
         if (falha) throw data::Exception("falhou");
     }
 };
+using TelaRelatorio = TelaRelatorioDe<TF_Print_Form5>;
 
-// The older base: its preview handler counts and can fail.
-class TelaRelatorioAntiga : public TF_Print_Form {
-public:
-    explicit TelaRelatorioAntiga(ui::TComponent *o) : TF_Print_Form(o) {}
-    int impressoes = 0;
-    bool falha = false;
-    void B_ImprimeClick(ui::TObject *) override {
-        ++impressoes;
-        B_Imprime->Click();
-        if (falha) throw data::Exception("falhou");
-    }
-};
+template <class Tela> void ConfereGuarda() {
+    auto *t = ui::CreateForm<Tela>(nullptr);
+    t->B_Visualiza->Click();
+    EXPECT_EQ(t->previews, 1);
+    EXPECT_FALSE(t->BotaoClicado);
+    t->falha = true;
+    EXPECT_THROW(t->B_Visualiza->Click(), data::Exception);
+    EXPECT_FALSE(t->BotaoClicado);   // usable again
+    t->falha = false;
+    t->B_Visualiza->Click();
+    EXPECT_EQ(t->previews, 3);
+    t->Free();
+}
 
 using ReportForms = frametest::DataBaseFixture;
 
 } // namespace
 
 TEST_F(ReportForms, BothPrintBasesHaveTheirWindowAndButtonTexts) {
-    auto *a = ui::CreateForm<TelaRelatorioAntiga>(nullptr);
+    auto *a = ui::CreateForm<TF_Print_Form>(nullptr);
     auto *n = ui::CreateForm<TF_Print_Form5>(nullptr);
     for (ui::TForm *f : std::initializer_list<ui::TForm *>{a, n}) {
         EXPECT_EQ(f->Caption(), QStringLiteral("Relatorio"));
@@ -86,31 +88,13 @@ TEST_F(ReportForms, BothPrintBasesHaveTheirWindowAndButtonTexts) {
         EXPECT_EQ(b.b->Hint(), QString::fromUtf8(b.hint)) << b.caption;
         EXPECT_EQ(b.b->Visible(), b.visivel) << b.caption;
     }
-    // The older base guards its buttons the same way.
-    a->B_Imprime->Click();
-    EXPECT_EQ(a->impressoes, 1);
-    a->falha = true;
-    EXPECT_THROW(a->B_Imprime->Click(), data::Exception);
-    EXPECT_FALSE(a->BotaoClicado);
-    a->falha = false;
-    a->B_Imprime->Click();
-    EXPECT_EQ(a->impressoes, 3);
     a->Free();
     n->Free();
 }
 
 TEST_F(ReportForms, ReportButtonsIgnoreASecondClickAndRecoverFromErrors) {
-    auto *t = ui::CreateForm<TelaRelatorio>(nullptr);
-    t->B_Visualiza->Click();
-    EXPECT_EQ(t->previews, 1);
-    EXPECT_FALSE(t->BotaoClicado);
-    t->falha = true;
-    EXPECT_THROW(t->B_Visualiza->Click(), data::Exception);
-    EXPECT_FALSE(t->BotaoClicado);   // usable again
-    t->falha = false;
-    t->B_Visualiza->Click();
-    EXPECT_EQ(t->previews, 3);
-    t->Free();
+    ConfereGuarda<TelaRelatorioDe<TF_Print_Form5>>();
+    ConfereGuarda<TelaRelatorioDe<TF_Print_Form>>();
 }
 
 TEST_F(ReportForms, SpreadsheetExportWritesTheSheetRelatorio) {
