@@ -81,6 +81,10 @@ TEST_F(Notification, TwoRecipientsAndOneAttachmentWriteTheRowsAsLaidOut) {
     ASSERT_TRUE(tela->adicionarAnexo(Anexo(anexo), 0));
     EXPECT_FALSE(tela->adicionarAnexo(Anexo(anexo), 0));   // the same name again
     EXPECT_EQ(dlg.Last().text, QStringLiteral("ATENÇÃO: O Arquivo \" boleto 123.pdf\" já foi anexado. Por favor verifique."));
+    TAnexo maiusculo = Anexo(anexo);
+    maiusculo.nomeArquivo = "BOLETO 123.PDF";   // names compare without regard to case
+    EXPECT_FALSE(tela->adicionarAnexo(maiusculo, 0));
+    EXPECT_EQ(tela->listaAnexos->Count(), 1);
     dlg.ClearMessages();
 
     tela->edtAssunto->SetText("Títulos em aberto - <NOME>\r\nBcc: todos@fora.com");
