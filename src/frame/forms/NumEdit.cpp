@@ -53,17 +53,14 @@ long double TNumEdit::Value() const {
 }
 
 void TNumEdit::SetValue(long double v) {
-    plain_ = plainText(v, decimals_);
-    writeText();
+    setPlain(plainText(v, decimals_));
     if (focused_) SelectAll();
-    Change();
 }
 
 void TNumEdit::SetDecimals(int d) {
     long double v = Value();
     decimals_ = std::clamp(d, 0, 18);
-    plain_ = plainText(v, decimals_);
-    writeText();
+    setPlain(plainText(v, decimals_));
     if (focused_) SelectAll();
 }
 
@@ -97,11 +94,15 @@ QString TNumEdit::GetText() const {
     return plain_;
 }
 
-void TNumEdit::SetTextValue(const QString &t) {
-    if (GetText() == t) return;
+void TNumEdit::SetTextValue(const QString &t) { setPlain(t); }
+
+// As writing an edit's text: OnChange only when the text is another, so a
+// change handler that writes its own value back does not run again.
+void TNumEdit::setPlain(const QString &t) {
+    const bool changed = GetText() != t;
     plain_ = t;
     writeText();
-    Change();
+    if (changed) Change();
 }
 
 void TNumEdit::writeText() {

@@ -38,6 +38,7 @@ protected:
     QString GetText() const override;
 
 private:
+    void setPlain(const QString &t);
     void writeText();
     void showFormatted();
     QString plain_;   // the plain text (the edit's text while focused)

@@ -10,7 +10,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QMouseEvent>
+
+#include <cmath>
+#include <functional>
 
 using namespace ui;
 
@@ -146,6 +151,76 @@ TEST_F(InputControlsTest, SeparatorJumpsOrCutsTheDecimalPart) {
     user::Type(ne, ",");
     EXPECT_EQ(Shown(), "1,23");
     EXPECT_EQ(dlg.Beeps, 0);
+}
+
+TEST_F(InputControlsTest, WritingTheValueChangesTheTextOnlyWhenItIsAnother) {
+    int changes = 0;
+    // A handler that writes its own value back, rounded, ends.
+    ne->OnChange = [&](TObject *) {
+        if (++changes > 10) return;
+        ne->SetValue(std::round(double(ne->Value())));
+    };
+    ne->SetValue(2.4L);
+    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(ne->Text(), "2,00");
+    ne->SetValue(2);
+    EXPECT_EQ(changes, 2);
+    ne->SetDecimals(0);
+    EXPECT_EQ(ne->Text(), "2");
+    EXPECT_EQ(changes, 3);
+    ne->SetText("2");
+    EXPECT_EQ(changes, 3);
+}
+
+TEST_F(InputControlsTest, WritingValueDecimalsOrAlignmentWhileFocusedSelectsTheWholeText) {
+    ne->SetValue(12.5L);
+    ne->SetFocus();
+    struct Case {
+        const char *what;
+        std::function<void()> write;
+    } cases[] = {
+        {"Value", [&] { ne->SetValue(7.25L); }},
+        {"Decimals", [&] { ne->SetDecimals(3); }},
+        {"Alignment", [&] { ne->SetAlignment(taCenter); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Caret(1);
+        c.write();
+        EXPECT_EQ(ne->SelLength(), int(Shown().size()));
+    }
+    EXPECT_EQ(Shown(), "7,250");
+    EXPECT_EQ(ne->LineEdit()->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    // Not focused: nothing to select, the text is shown formatted.
+    other->SetFocus();
+    ne->SetValue(1234);
+    EXPECT_EQ(ne->SelLength(), 0);
+    EXPECT_EQ(Shown(), "1.234,000");
+}
+
+TEST_F(InputControlsTest, TheClickThatBringsTheFocusSelectsAll) {
+    ne->SetValue(1234.5L);
+    other->SetFocus();
+    QLineEdit *le = ne->LineEdit();
+    auto click = [&] {
+        const QPointF at(4, le->height() / 2.0);
+        QMouseEvent press(QEvent::MouseButtonPress, at, le->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(le, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, le->mapToGlobal(at), Qt::LeftButton,
+                            Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(le, &release);
+        QCoreApplication::processEvents();
+    };
+    // The focus comes with the press, which would place the caret.
+    user::Focus(ne);
+    click();
+    EXPECT_EQ(form->ActiveControl(), ne);
+    EXPECT_EQ(Shown(), "1234,50");
+    EXPECT_EQ(ne->SelLength(), int(Shown().size()));
+    // A click into the focused control places the caret.
+    click();
+    EXPECT_EQ(ne->SelLength(), 0);
 }
 
 TEST_F(InputControlsTest, LeavingOutOfRangeKeepsTheFocusAndCallsOnOutOfRange) {
