@@ -98,7 +98,9 @@ public:
     void StartTransaction();
     void Commit();
     void Rollback();
-    bool InTransaction() const { return inTransaction_; }
+    // Asked of the connection itself: a transaction the host opened on its
+    // lent handle counts as well.
+    bool InTransaction() const;
 
     // Run one statement with positional values ($1..$n); throws EDatabaseError.
     // Outside a transaction each statement commits by itself.
@@ -118,7 +120,7 @@ public:
 private:
     PGconn *conn_ = nullptr;
     bool shared_ = false;
-    bool inTransaction_ = false;
+    bool begun_ = false;   // a transaction was open when last seen (for a lost connection)
     quint64 connId_ = 0;
 };
 

@@ -98,11 +98,17 @@ void TDatabase::SetHandle(PGconn *handle) {
     conn_ = handle;
     shared_ = handle != nullptr;
     if (conn_) connId_ = nextConnectionId();
-    inTransaction_ = false;
-    if (conn_) {
-        // The host may already be inside a transaction of its own.
-        inTransaction_ = PQtransactionStatus(conn_) == PQTRANS_INTRANS ||
-                         PQtransactionStatus(conn_) == PQTRANS_INERROR;
+    begun_ = InTransaction();
+}
+
+// A connection lost in the middle of a transaction still counts as inside
+// one: its Commit must fail, not pass as done.
+bool TDatabase::InTransaction() const {
+    if (!conn_) return false;
+    switch (PQtransactionStatus(conn_)) {
+    case PQTRANS_INTRANS: case PQTRANS_INERROR: return true;
+    case PQTRANS_UNKNOWN: return begun_;
+    default: return false;
     }
 }
 
@@ -110,7 +116,7 @@ void TDatabase::Close() {
     if (conn_ && !shared_) PQfinish(conn_);
     conn_ = nullptr;
     shared_ = false;
-    inTransaction_ = false;
+    begun_ = false;
 }
 
 void TDatabase::Open() {
@@ -133,7 +139,6 @@ void TDatabase::Open() {
     PQsetClientEncoding(c, "UTF8");
     conn_ = c;
     shared_ = false;
-    inTransaction_ = false;
     connId_ = nextConnectionId();
     if (AfterConnect) {
         try {
@@ -153,16 +158,16 @@ PGconn *TDatabase::EnsureConnected() {
 
 void TDatabase::StartTransaction() {
     PGconn *c = EnsureConnected();
-    if (inTransaction_) throw EDatabaseError("Já existe uma transação ativa");
+    if (InTransaction()) throw EDatabaseError("Já existe uma transação ativa");
     PQclear(Run(c, "BEGIN", {}));
-    inTransaction_ = true;
+    begun_ = true;
 }
 
 // Without an open transaction each statement was already committed by itself:
 // Commit and Rollback then have nothing to do.
 void TDatabase::Commit() {
-    if (!conn_ || !inTransaction_) return;
-    inTransaction_ = false;
+    if (!InTransaction()) return;
+    begun_ = false;
     PGresult *r = PQexec(conn_, "COMMIT");
     if (!ResultOk(r)) ThrowError(conn_, r);
     // COMMIT of a transaction that failed answers ROLLBACK without an error.
@@ -172,8 +177,8 @@ void TDatabase::Commit() {
 }
 
 void TDatabase::Rollback() {
-    if (!conn_ || !inTransaction_) return;
-    inTransaction_ = false;
+    if (!InTransaction()) return;
+    begun_ = false;
     PQclear(Run(conn_, "ROLLBACK", {}));
 }
 
@@ -183,7 +188,7 @@ void TDatabase::Execute(const QString &sql, const QVariantList &values) {
 
 bool TDatabase::TryExecute(const QString &sql, const QVariantList &values) {
     PGconn *c = EnsureConnected();
-    if (!inTransaction_) {
+    if (!InTransaction()) {
         try {
             PQclear(Run(c, sql, values));
             return true;

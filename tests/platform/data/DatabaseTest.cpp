@@ -185,6 +185,16 @@ TEST_F(DataTest, TransactionsAndAutocommit) {
     EXPECT_THROW(db.Commit(), EDatabaseError);
     EXPECT_FALSE(db.InTransaction());
     db.Commit();   // nothing open: nothing to do
+
+    // a connection lost in the middle of a transaction: its work is not done
+    db.StartTransaction();
+    db.Execute("INSERT INTO t_data.mov VALUES ($1)", {5});
+    const int pid = PQbackendPID(db.Handle());
+    testdb::Exec("SELECT pg_terminate_backend($1, 5000)", {pid});
+    EXPECT_THROW(db.Execute("SELECT 1"), EDatabaseError);
+    EXPECT_TRUE(db.InTransaction());
+    EXPECT_THROW(db.Commit(), EDatabaseError);
+    EXPECT_EQ(scalar(other, "SELECT count(*) FROM t_data.mov"), "3");
     PQfinish(other);
 }
 

@@ -1,6 +1,8 @@
 // Editing: update objects, events, Abort in BeforePost, cached updates.
 #include "DataFixture.h"
 
+#include <libpq-fe.h>
+
 using namespace data;
 
 namespace {
@@ -295,6 +297,29 @@ TEST_F(EditTest, AFailedApplyWithoutATransactionWritesNothing) {
     EXPECT_FALSE(db.InTransaction());
     EXPECT_EQ(testdb::Scalar("SELECT obs FROM t_data.conta WHERE id = 1").toString(), "principal");
     EXPECT_TRUE(q.UpdatesPending());
+}
+
+TEST_F(EditTest, ATransactionTheHostOpensOnItsLentHandleIsNotCommittedByAnApply) {
+    PGconn *host = testdb::Connect("vorna");
+    db.SetHandle(host);
+    PQclear(PQexec(host, "BEGIN"));   // after the hand-over, on the host's side
+    PQclear(PQexec(host, "INSERT INTO t_data.conta VALUES (10, 'Do sistema', NULL, 1)"));
+    EXPECT_TRUE(db.InTransaction());
+    EXPECT_THROW(db.StartTransaction(), EDatabaseError);
+    q.CachedUpdates = true;
+    q.Open();
+    q.Edit();
+    q.FieldByName("obs").SetAsString("pela tela");
+    q.Post();
+    q.ApplyUpdates();   // only sends: the host decides
+    q.CommitUpdates();
+    EXPECT_TRUE(db.InTransaction());
+    EXPECT_EQ(testdb::Scalar("SELECT count(*) FROM t_data.conta WHERE id = 10").toInt(), 0);
+    PQclear(PQexec(host, "ROLLBACK"));
+    EXPECT_FALSE(db.InTransaction());
+    EXPECT_EQ(table()[0], row(1, "Caixa", "principal", "100.00"));
+    db.Close();
+    PQfinish(host);
 }
 
 TEST_F(EditTest, CancelUpdatesPutsTheRowsBack) {

@@ -36,6 +36,9 @@ TEST(ParseSql, ParametersOutsideQuotesCommentsAndCasts) {
         {"SELECT a[1:2], b[i:3] FROM t WHERE x=:1", "SELECT a[1:2], b[i:3] FROM t WHERE x=$1", {"1"}},
         {"WHERE data = :DATA_INÍCIO", "WHERE data = $1", {"DATA_INÍCIO"}},
         {"SELECT 1", "SELECT 1", {}},
+        {"WHERE a = :a\r\nAND b IN (:B,:c)", "WHERE a = $1\r\nAND b IN ($2,$3)", {"a", "B", "c"}},
+        {"SELECT 'x' || :a || 'y', :", "SELECT 'x' || $1 || 'y', :", {"a"}},
+        {"SELECT 'sem fim :x", "SELECT 'sem fim :x", {}},
     };
     for (const Case &c : cases) {
         const ParsedSql p = ParseSql(QString::fromUtf8(c.sql));
