@@ -6,6 +6,8 @@
 #include <QAbstractTableModel>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QPainter>
+#include <QScrollBar>
 #include <QTableView>
 
 #include <algorithm>
@@ -509,6 +511,124 @@ void TCustomDBGrid::KeyDown(Word &Key, TShiftState Shift) { TCustomControl::KeyD
 
 // ---------------------------------------------------------------- TcxGrid
 
+namespace {
+
+// The table of the grid component. With the view's footer on, a strip under
+// the records shows each column's summary under its column; the records keep
+// all their room above it, down to the last one.
+class FooterTable : public QTableView {
+public:
+    std::function<bool()> footerOn;
+    // Per model column, what the strip shows.
+    std::function<QStringList()> footerTexts;
+
+    FooterTable() : strip_(new Strip(this)) {
+        strip_->setObjectName(QStringLiteral("cxGridFooter"));
+        strip_->hide();
+        auto repaint = [this] { strip_->update(); };
+        connect(horizontalHeader(), &QHeaderView::sectionResized, strip_, repaint);
+        connect(horizontalHeader(), &QHeaderView::sectionMoved, strip_, repaint);
+        connect(horizontalScrollBar(), &QScrollBar::valueChanged, strip_, repaint);
+    }
+
+    void setModel(QAbstractItemModel *m) override {
+        QTableView::setModel(m);
+        if (!m) return;
+        auto repaint = [this] { strip_->update(); };
+        connect(m, &QAbstractItemModel::modelReset, strip_, repaint);
+        connect(m, &QAbstractItemModel::dataChanged, strip_, repaint);
+        connect(m, &QAbstractItemModel::rowsInserted, strip_, repaint);
+        connect(m, &QAbstractItemModel::rowsRemoved, strip_, repaint);
+    }
+
+protected:
+    void updateGeometries() override {
+        if (laying_) return;
+        laying_ = true;
+        // The base may clamp the position to its range, which is short by
+        // the strip: the position is put back once the range is right.
+        const int position = verticalScrollBar()->value();
+        QTableView::updateGeometries();
+        const int h = footerOn && footerOn() ? verticalHeader()->defaultSectionSize() : 0;
+        const QMargins m = viewportMargins();
+        if (m.bottom() != h) setViewportMargins(m.left(), m.top(), m.right(), h);
+        if (h) {
+            const QRect v = viewport()->geometry();
+            // The row header scrolls by its own height: the records' room.
+            QHeaderView *vh = verticalHeader();
+            vh->setGeometry(vh->x(), v.top(), vh->width(), v.height());
+            fitVerticalRange();
+            verticalScrollBar()->setValue(position);
+            strip_->setGeometry(v.left(), v.bottom() + 1, v.width(), h);
+            strip_->show();
+            strip_->update();
+        } else {
+            strip_->hide();
+        }
+        laying_ = false;
+    }
+
+private:
+    class Strip : public QWidget {
+    public:
+        explicit Strip(FooterTable *t) : QWidget(t), t_(t) {}
+
+    protected:
+        void paintEvent(QPaintEvent *) override { t_->paintStrip(this); }
+
+    private:
+        FooterTable *t_;
+    };
+
+    // The base sized the scroll range for the records' room before the strip
+    // took its part: size it again for what is left.
+    void fitVerticalRange() {
+        QHeaderView *vh = verticalHeader();
+        const int room = viewport()->height();
+        if (verticalScrollMode() == QAbstractItemView::ScrollPerPixel) {
+            verticalScrollBar()->setRange(0, std::max(0, vh->length() - room));
+            verticalScrollBar()->setPageStep(room);
+            return;
+        }
+        int shown = 0, fitting = 0, used = 0;
+        for (int visual = vh->count() - 1; visual >= 0; --visual) {
+            const int logical = vh->logicalIndex(visual);
+            if (vh->isSectionHidden(logical)) continue;
+            ++shown;
+            used += vh->sectionSize(logical);
+            if (used > room) continue;
+            ++fitting;
+        }
+        verticalScrollBar()->setRange(0, std::max(0, shown - std::max(fitting, 1)));
+        verticalScrollBar()->setPageStep(std::max(fitting, 1));
+    }
+
+    void paintStrip(QWidget *w) {
+        QPainter p(w);
+        p.fillRect(w->rect(), palette().button());
+        p.setPen(palette().mid().color());
+        p.drawLine(0, 0, w->width(), 0);
+        p.setPen(palette().buttonText().color());
+        QHeaderView *hh = horizontalHeader();
+        const QStringList texts = footerTexts ? footerTexts() : QStringList();
+        for (int visual = 0; visual < hh->count(); ++visual) {
+            const int logical = hh->logicalIndex(visual);
+            if (hh->isSectionHidden(logical) || logical >= texts.size()) continue;
+            const QString &text = texts[logical];
+            if (text.isEmpty()) continue;
+            QRect cell(hh->sectionViewportPosition(logical), 1, hh->sectionSize(logical), w->height() - 1);
+            cell.adjust(3, 0, -3, 0);
+            p.drawText(cell, Qt::AlignRight | Qt::AlignVCenter,
+                       p.fontMetrics().elidedText(text, Qt::ElideLeft, cell.width()));
+        }
+    }
+
+    Strip *strip_;
+    bool laying_ = false;
+};
+
+} // namespace
+
 TcxGridDBColumn::~TcxGridDBColumn() {
     if (view_) view_->removeColumn(this);
 }
@@ -636,9 +756,12 @@ int TcxGridDBTableView::RecordCount() const {
 }
 
 TcxGrid::TcxGrid(TComponent *AOwner)
-    : TCustomControl(AOwner, new QTableView), engine_(new GridEngine(this, static_cast<QTableView *>(widget_.data()))) {
+    : TCustomControl(AOwner, new FooterTable), engine_(new GridEngine(this, static_cast<QTableView *>(widget_.data()))) {
     widget_->resize(250, 200);
     SetColor(clWindow);
+    auto *table = static_cast<FooterTable *>(widget_.data());
+    table->footerOn = [this] { return view_ && view_->Footer; };
+    table->footerTexts = [this] { return FooterTexts(); };
     engine_->onTitleClick = [this](int c) {
         if (view_ && view_->OnColumnHeaderClick && c >= 0 && c < view_->ColumnCount())
             view_->OnColumnHeaderClick(view_, view_->Columns(c));
@@ -664,6 +787,11 @@ TcxGrid::TcxGrid(TComponent *AOwner)
 }
 
 TcxGrid::~TcxGrid() {
+    auto *table = static_cast<FooterTable *>(widget_.data());
+    if (table) {
+        table->footerOn = nullptr;
+        table->footerTexts = nullptr;
+    }
     if (view_) {
         view_->grid_ = nullptr;
         for (TcxGridDBColumn *c : view_->columns_) c->engine_ = nullptr;
@@ -691,6 +819,8 @@ void TcxGrid::SetActiveView(TcxGridDBTableView *v) {
         engine_->applyOptions();
         engine_->setSource(v->source_);
         engine_->reset();
+        // The footer strip follows the view's Footer switch.
+        QMetaObject::invokeMethod(engine_->view, "updateGeometries");
     } else {
         engine_->columnsOf = nullptr;
         engine_->setSource(nullptr);
@@ -698,6 +828,13 @@ void TcxGrid::SetActiveView(TcxGridDBTableView *v) {
 }
 
 QTableView *TcxGrid::View() const { return engine_->view; }
+
+QStringList TcxGrid::FooterTexts() const {
+    QStringList texts;
+    if (!view_ || !view_->Footer) return texts;
+    for (int i : engine_->visible()) texts << view_->Columns(i)->FooterText();
+    return texts;
+}
 
 void TcxGrid::KeyDown(Word &Key, TShiftState Shift) {
     if (view_ && view_->OnKeyDown) view_->OnKeyDown(view_, Key, Shift);

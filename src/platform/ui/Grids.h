@@ -151,6 +151,9 @@ public:
     std::function<void(TObject *Sender, TGridDrawCell &Cell)> OnDrawColumnCell;
 
     QTableView *View() const;
+    // What the footer strip under the records shows, per visible column
+    // (nothing while the view's footer is off).
+    QStringList FooterTexts() const;
     GridEngine *Engine() const { return engine_; }
     bool HandlesDblClick() const override { return true; }
 
@@ -287,6 +290,9 @@ public:
     // The view the grid shows (Levels[0].GridView).
     void SetActiveView(TcxGridDBTableView *v);
     QTableView *View() const;
+    // What the footer strip under the records shows, per visible column
+    // (nothing while the view's footer is off).
+    QStringList FooterTexts() const;
     GridEngine *Engine() const { return engine_; }
     bool HandlesDblClick() const override { return true; }
     void KeyDown(Word &Key, TShiftState Shift) override;

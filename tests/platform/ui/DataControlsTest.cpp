@@ -5,10 +5,12 @@
 #include "support/TestDb.h"
 
 #include <QAbstractItemModel>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTableView>
 
 using namespace ui;
@@ -221,6 +223,64 @@ TEST_F(DataControlsTest, GridComponentViewWithColumnsFooterFocusAndColours) {
     EXPECT_EQ(view->SelectedRecordIndex(2), 2);
     cNome->SetVisible(false);
     EXPECT_EQ(m->columnCount(), 1);
+}
+
+// The footer strip sits under the records, shows each column's summary
+// under its column, follows edits, and leaves the last record reachable.
+TEST_F(DataControlsTest, GridComponentFooterStripUnderTheRecords) {
+    auto *grid = Add<TcxGrid>("cxGrid1");
+    auto *view = Make<TcxGridDBTableView>(form, "cxGridDBTableView1");
+    auto *cCodigo = view->CreateColumn();
+    auto *cNome = view->CreateColumn();
+    auto *cValor = view->CreateColumn();
+    cCodigo->DataBinding()->SetFieldName("CODIGO");
+    cCodigo->FooterKind = skCount;
+    cCodigo->FooterFormat = "0";
+    cNome->DataBinding()->SetFieldName("NOME");
+    cValor->DataBinding()->SetFieldName("VALOR");
+    cValor->FooterKind = skSum;
+    cValor->FooterFormat = "##,###,##0.00";
+    view->SetDataSource(&ds);
+    view->Footer = true;
+    grid->SetActiveView(view);
+    grid->SetBounds(0, 0, 300, 90);
+    form->Show();
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(grid->FooterTexts(), (QStringList{"3", "", "1.265,25"}));
+    QTableView *t = grid->View();
+    auto *strip = t->findChild<QWidget *>("cxGridFooter");
+    ASSERT_NE(strip, nullptr);
+    EXPECT_TRUE(strip->isVisible());
+    const QRect records = t->viewport()->geometry();
+    EXPECT_EQ(strip->y(), records.bottom() + 1);
+    EXPECT_EQ(strip->x(), records.x());
+    EXPECT_EQ(strip->width(), records.width());
+    EXPECT_GT(strip->height(), 0);
+
+    // Scrolled to the end, the last record shows whole above the strip.
+    t->verticalScrollBar()->setValue(t->verticalScrollBar()->maximum());
+    QCoreApplication::processEvents();
+    const QRect last = t->visualRect(t->model()->index(2, 0));
+    EXPECT_TRUE(last.isValid());
+    EXPECT_GE(last.top(), 0);
+    EXPECT_LE(last.bottom(), t->viewport()->height());
+
+    // An edit shows in the sum; a hidden column leaves the strip.
+    q.Edit();
+    q.FieldByName("VALOR").SetAsFloat(20.5);
+    q.Post();
+    EXPECT_EQ(grid->FooterTexts().last(), "1.275,25");
+    cNome->SetVisible(false);
+    EXPECT_EQ(grid->FooterTexts(), (QStringList{"3", "1.275,25"}));
+
+    // Footer off: no strip, the records take the room.
+    view->Footer = false;
+    grid->SetActiveView(view);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(strip->isVisible());
+    EXPECT_TRUE(grid->FooterTexts().isEmpty());
+    EXPECT_GE(t->viewport()->geometry().bottom(), records.bottom() + strip->height());
 }
 
 TEST_F(DataControlsTest, GridComponentEditorsShowAndWriteTheirFields) {
