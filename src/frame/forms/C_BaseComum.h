@@ -107,16 +107,29 @@ template <class Tela> void LigaListagem(Tela *t) {
     t->OnKeyPress = [t](TObject *s, char &k) { t->FormKeyPress(s, k); };
 }
 
+// `d` is still one of the application object's components (not yet freed
+// with it).
+inline bool DaAplicacao(const ui::TComponent *d) {
+    if (!d || !ui::Application) return false;
+    for (int i = 0; i < ui::Application->ComponentCount(); ++i)
+        if (ui::Application->Components(i) == d) return true;
+    return false;
+}
+
 // A dialog created once at start-up into `global`, owned by the application
 // object. With `liberaNoFim` it is freed at the end of the hand-over; without,
-// it goes with the application object.
+// it goes with the application object, so a start-up after a LibExit takes
+// the one still there instead of leaving it behind beside a new one.
 template <class Dialogo>
 bool RegistraDialogo(int ordem, const QString &nome, Dialogo *&global, bool liberaNoFim = true) {
     Dialogo **g = &global;
     std::function<void()> libera;
     if (liberaNoFim) libera = [g] { ui::FreeAndNil(*g); };
-    return frame::RegistraObjetoGlobal(
-        ordem, nome, [g] { *g = ui::CreateForm<Dialogo>(ui::Application); }, std::move(libera));
+    auto cria = [g, liberaNoFim] {
+        if (!liberaNoFim && DaAplicacao(*g)) return;
+        *g = ui::CreateForm<Dialogo>(ui::Application);
+    };
+    return frame::RegistraObjetoGlobal(ordem, nome, std::move(cria), std::move(libera));
 }
 
 } // namespace basecomum

@@ -156,12 +156,14 @@ void TF_EntryGrid2::B_PrintClick(TObject *) {
         F_Listagem->CriaRelatorio(Grid);
         F_Listagem->QRLabel1->Caption = titulo;
         F_Listagem->PreviewModal();
-    } else if (cxGridTV || cxGridBandTV) {
-        MostraListagem5(cxGridTV ? cxGridTV : cxGridBandTV, nullptr, titulo);
+    } else {
+        MostraListagem5(nullptr, cxGridTV, cxGridBandTV, titulo);
     }
 }
 
-void MostraListagem5(TcxGridDBTableView *view, TDBGrid *grid, const QString &titulo) {
+void MostraListagem5(TDBGrid *grid, TcxGridDBTableView *view, TcxGridDBTableView *bandas,
+                     const QString &titulo) {
+    if (!grid && !view && !bandas) return;
     F_Listagem5 = new TF_Listagem5();
     struct Libera {
         ~Libera() {
@@ -169,10 +171,12 @@ void MostraListagem5(TcxGridDBTableView *view, TDBGrid *grid, const QString &tit
             F_Listagem5 = nullptr;
         }
     } libera;
-    if (view)
+    if (grid)
+        F_Listagem5->CriaRelatorio(grid);
+    else if (view)
         F_Listagem5->CriaRelatorio(view);
     else
-        F_Listagem5->CriaRelatorio(grid);
+        F_Listagem5->CriaRelatorioBandas(bandas);
     F_Listagem5->QRLabel1->Caption = titulo;
     F_Listagem5->Preview();
 }

@@ -9,9 +9,11 @@
 #include <functional>
 #include <vector>
 
-// The newer listing of a table view (or, without one, of a grid), titled
-// `titulo`, in its preview; the report is freed afterwards, also on error.
-void MostraListagem5(ui::TcxGridDBTableView *view, ui::TDBGrid *grid, const QString &titulo);
+// The newer listing of the first of `grid`, `view` and `bandas` that is set
+// (a banded view lists only its visible columns), titled `titulo`, in its
+// preview; the report is freed afterwards, also on error. None set: nothing.
+void MostraListagem5(ui::TDBGrid *grid, ui::TcxGridDBTableView *view, ui::TcxGridDBTableView *bandas,
+                     const QString &titulo);
 
 class TF_EntryGrid2 : public ui::TForm {
     UI_CLASS(TF_EntryGrid2, ui::TForm)

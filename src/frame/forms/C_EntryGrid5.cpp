@@ -124,10 +124,7 @@ void TF_EntryGrid5::B_FiltroClick(TObject *) {
 
 void TF_EntryGrid5::B_PrintClick(TObject *) {
     const QString titulo = siLang_EntryGrid5->GetText(QStringLiteral("IDS_0")) + Caption();
-    if (Grid)
-        MostraListagem5(nullptr, Grid, titulo);
-    else if (cxGridTV || cxGridBandTV)
-        MostraListagem5(cxGridTV ? cxGridTV : cxGridBandTV, nullptr, titulo);
+    MostraListagem5(Grid, cxGridTV, cxGridBandTV, titulo);
 }
 
 void TF_EntryGrid5::CliqueTitulo(TColumn *Column) {

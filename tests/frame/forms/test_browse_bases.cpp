@@ -228,6 +228,43 @@ TEST_F(BrowseBases, ImprimeListagemDaGrade) {
     f5->B_Print->Click();
     EXPECT_EQ(titulo, "Listagem Bancos");
     EXPECT_EQ(F_Listagem5, nullptr);
+
+    // a table view lists every column, a banded view only its visible ones
+    auto *view = Make<TcxGridDBTableView>(f5, "cxGridTV");
+    view->SetDataSource(f5->DS_MainTable.get());
+    for (const char *campo : {"CODIGO", "NOME"}) {
+        TcxGridDBColumn *c = view->CreateColumn();
+        c->DataBinding()->SetFieldName(campo);
+        c->SetCaption(campo);
+        c->SetVisible(QString(campo) == "CODIGO");
+    }
+    size_t colunas = 0;
+    dlg.OnModal = [&](TCustomForm *) {
+        ASSERT_TRUE(F_Listagem5);
+        colunas = F_Listagem5->DetailBand1->Items().size();
+    };
+    f5->Grid = nullptr;
+    f5->cxGridTV = view;
+    f5->B_Print->Click();
+    EXPECT_EQ(colunas, 2u);
+    f5->cxGridTV = nullptr;
+    f5->cxGridBandTV = view;
+    colunas = 0;
+    f5->B_Print->Click();
+    EXPECT_EQ(colunas, 1u);
+    f2->Grid = nullptr;
+    f2->cxGridBandTV = view;
+    colunas = 0;
+    f2->B_Print->Click();
+    EXPECT_EQ(colunas, 1u);
+
+    // neither grid nor view: no report at all
+    f5->cxGridBandTV = nullptr;
+    bool mostrou = false;
+    dlg.OnModal = [&](TCustomForm *) { mostrou = true; };
+    f5->B_Print->Click();
+    EXPECT_FALSE(mostrou);
+    EXPECT_EQ(F_Listagem5, nullptr);
     f5->Free();
     ds.SetDataSet(nullptr);
     f2->Free();

@@ -256,7 +256,16 @@ TEST(PesquisaCarga, CriadasNaCargaELiberadasNoLibExit) {
     EXPECT_EQ(*vars[1], nullptr);
     EXPECT_EQ(*vars[2], nullptr);
     // this one goes with the application object
-    EXPECT_NE(*vars[3], nullptr);
+    TComponent *relatorio = *vars[3];
+    EXPECT_NE(relatorio, nullptr);
+    // a second start-up takes that one again rather than leaving it behind
+    dbsync(host);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_NE(*vars[i], nullptr) << nomes[i];
+    EXPECT_EQ(*vars[3], relatorio);
+    libexit();
+    EXPECT_EQ(*vars[0], nullptr);
+    EXPECT_EQ(*vars[3], relatorio);
     setDialogs(antes);
     PQfinish(host);
 }
