@@ -84,6 +84,23 @@ void BM_WalkTQuery(benchmark::State &state) {
     state.SetItemsProcessed(state.iterations() * kWalkRows);
 }
 
+// The screens' own form: each value looked up by name, in upper case.
+void BM_WalkTQueryByName(benchmark::State &state) {
+    data::TQuery q;
+    q.SQL() << kWalkSql;
+    const QStringList names = {"ID", "S1", "S2", "S3", "S4", "S5", "I1", "I2", "I3", "I4",
+                               "I5", "N1", "N2", "N3", "N4", "N5", "D1", "D2", "T1", "T2"};
+    for (auto _ : state) {
+        q.Open();
+        size_t bytes = 0;
+        for (q.First(); !q.Eof(); q.Next())
+            for (const QString &name : names) bytes += q.FieldByName(name).AsString().size();
+        benchmark::DoNotOptimize(bytes);
+        q.Close();
+    }
+    state.SetItemsProcessed(state.iterations() * kWalkRows);
+}
+
 void BM_ApplyBareLibpq(benchmark::State &state) {
     int round = 0;
     for (auto _ : state) {
@@ -162,6 +179,7 @@ public:
 
 BENCHMARK(BM_WalkBareLibpq)->Unit(benchmark::kMillisecond)->MinTime(1.0)->Repetitions(5);
 BENCHMARK(BM_WalkTQuery)->Unit(benchmark::kMillisecond)->MinTime(1.0)->Repetitions(5);
+BENCHMARK(BM_WalkTQueryByName)->Unit(benchmark::kMillisecond)->MinTime(1.0)->Repetitions(5);
 BENCHMARK(BM_ApplyBareLibpq)->Unit(benchmark::kMillisecond)->Iterations(2)->Repetitions(3);
 BENCHMARK(BM_ApplyUpdatesTQuery)->Unit(benchmark::kMillisecond)->Iterations(2)->Repetitions(3);
 
@@ -195,6 +213,7 @@ int main(int argc, char **argv) {
     };
     std::printf("\n");
     ratio("open+walk 100000x20, TQuery AsString vs PQgetvalue:", "BM_WalkTQuery", "BM_WalkBareLibpq");
+    ratio("the same, each field by name (FieldByName):", "BM_WalkTQueryByName", "BM_WalkBareLibpq");
     ratio("apply 10000 changed rows, ApplyUpdates vs bare UPDATEs:", "BM_ApplyUpdatesTQuery", "BM_ApplyBareLibpq");
     db.Close();
     PQfinish(g_conn);

@@ -2,6 +2,8 @@
 // and notification of the data sources.
 #include "platform/data/DataInternal.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -25,6 +27,10 @@ struct TDataSet::Impl {
     TDataSetState calcPrev = TDataSetState::dsInactive;
     TDataSetState disableState = TDataSetState::dsInactive;
     bool appendNext = false;
+    // FindField's index: each spelling looked up -> position in fields_.
+    // Checked on every hit, emptied when the fields change.
+    QHash<QString, int> byName;
+    size_t byNameFields = size_t(-1);
 
     void clearResult() {
         if (res) PQclear(res);
@@ -131,6 +137,7 @@ TField *TDataSet::CreateField(const QString &name, TFieldType type, int size, bo
     f->index_ = int(fields_.size());
     f->slot_ = calc ? d->calcCount++ : d->dataCount++;
     fields_.push_back(std::move(f));
+    d->byNameFields = size_t(-1);
     return fields_.back().get();
 }
 
@@ -151,6 +158,7 @@ TField &TDataSet::AddCalcField(const QString &name, TFieldType type, int size) {
 void TDataSet::RebuildFields(PGresult *res) {
     std::vector<std::unique_ptr<TField>> old = std::move(fields_);
     fields_.clear();
+    d->byNameFields = size_t(-1);
     d->dataCount = 0;
     d->calcCount = 0;
     const int n = PQnfields(res);
@@ -163,9 +171,14 @@ void TDataSet::RebuildFields(PGresult *res) {
     for (int c = 0; c < n; ++c) {
         QString name = QString::fromUtf8(PQfname(res, c));
         // Two columns of one name (a join without aliases): NAME, NAME_1, ...
-        if (FindField(name)) {
+        auto taken = [&](const QString &n) {
+            for (const auto &f : fields_)
+                if (f->name_.compare(n, Qt::CaseInsensitive) == 0) return true;
+            return false;
+        };
+        if (taken(name)) {
             int k = 1;
-            while (FindField(name + "_" + QString::number(k))) ++k;
+            while (taken(name + "_" + QString::number(k))) ++k;
             name += "_" + QString::number(k);
         }
         const Oid oid = PQftype(res, c);
@@ -222,9 +235,26 @@ TField *TDataSet::Fields(int i) const {
     return fields_[i].get();
 }
 
+// Screens look fields up by name for every value they read: a hash of the
+// spellings used keeps that from scanning the whole list each time.
 TField *TDataSet::FindField(const QString &name) const {
-    for (const auto &f : fields_)
-        if (f->name_.size() == name.size() && f->name_.compare(name, Qt::CaseInsensitive) == 0) return f.get();
+    QHash<QString, int> &index = d->byName;
+    if (d->byNameFields != fields_.size()) {
+        index.clear();
+        d->byNameFields = fields_.size();
+    }
+    if (auto it = index.constFind(name); it != index.constEnd()) {
+        const TField *f = fields_[size_t(*it)].get();
+        if (f->name_.size() == name.size() && f->name_.compare(name, Qt::CaseInsensitive) == 0)
+            return fields_[size_t(*it)].get();
+    }
+    for (size_t i = 0; i < fields_.size(); ++i) {
+        const TField *f = fields_[i].get();
+        if (f->name_.size() == name.size() && f->name_.compare(name, Qt::CaseInsensitive) == 0) {
+            if (index.size() < 4 * qsizetype(fields_.size()) + 16) index.insert(name, int(i));
+            return fields_[i].get();
+        }
+    }
     return nullptr;
 }
 

@@ -100,6 +100,15 @@ TEST_F(DataTest, FieldsIgnoreCaseAndKeepTheServersNames) {
     EXPECT_EQ(q.FieldCount(), 3);
     EXPECT_TRUE(q.FieldByName("VALOR").IsNull());
     EXPECT_EQ(q.FieldByName("valor").DataType(), TFieldType::ftFloat);
+
+    // the same spellings on another text find its columns, not the old ones
+    Set(q, "SELECT valor AS codigo, descricao AS nome_2 FROM t_data.item WHERE codigo = 4");
+    q.Open();
+    EXPECT_DOUBLE_EQ(q.FieldByName("CODIGO").AsFloat(), 7.25);
+    EXPECT_EQ(q.FieldByName("Codigo").Index(), 0);
+    EXPECT_EQ(q.FindField("NOME"), nullptr);
+    EXPECT_EQ(q.FindField("VALOR"), nullptr);
+    EXPECT_EQ(q.FieldByName("NOME_2").AsString(), "Fraldinha");
 }
 
 TEST_F(DataTest, NavigationLocateAndBookmarks) {
