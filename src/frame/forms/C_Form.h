@@ -6,6 +6,10 @@
 // What both single-window bases (TF_Single_Form, TF_Single_Form5) add to
 // their window base: the exit button, the popup menu whose Esc item clicks
 // it, and the six handlers a derived screen overrides by name.
+// Whether a window base has an exit handler of its own.
+template <class Base>
+constexpr bool HasExitHandler = requires(Base *b, ui::TObject *s) { b->Base::B_SairClick(s); };
+
 template <class Base> class TSingleWindow : public Base {
 public:
     ui::TSpeedButton *B_Sair;
@@ -20,7 +24,7 @@ public:
     virtual void FormKeyPress(ui::TObject *Sender, char &Key) { HandleEnterKey(this, Key, memoKeepsEnter_); }
     // Closes the window (through the window base's own handler where it has one).
     virtual void B_SairClick(ui::TObject *Sender) {
-        if constexpr (requires(Base *b) { b->Base::B_SairClick(Sender); })
+        if constexpr (HasExitHandler<Base>)
             Base::B_SairClick(Sender);
         else
             this->Close();
