@@ -118,6 +118,26 @@ TEST_F(BrowseBases, Lista5BotoesSeguemDireitosELinhas) {
     f->Free();
 }
 
+// Rights that cannot be read: the error goes up and the list stays closed.
+TEST_F(BrowseBases, DireitosIlegiveisNaoAbremALista) {
+    ScriptedDialogs dlg;
+    struct SemTabela {
+        SemTabela() { testdb::Exec("ALTER TABLE vorna.permissao_form RENAME TO permissao_form_fora"); }
+        ~SemTabela() { testdb::Exec("ALTER TABLE vorna.permissao_form_fora RENAME TO permissao_form"); }
+    };
+    auto *f2 = CreateForm<Lista2>();
+    auto *f5 = CreateForm<Lista5>();
+    {
+        SemTabela sem;
+        EXPECT_THROW(f2->Show(), data::Exception);
+        EXPECT_THROW(f5->Show(), data::Exception);
+    }
+    EXPECT_FALSE(f2->q.Active());
+    EXPECT_FALSE(f5->MainTable->Active());
+    f5->Free();
+    f2->Free();
+}
+
 TEST_F(BrowseBases, AtualizaValueFieldsReleSemGravar) {
     ScriptedDialogs dlg;
     auto *f = CreateForm<Lista2>();

@@ -72,6 +72,24 @@ template <class Base> struct Tela : Base {
 using Tela2 = Tela<TF_DetailGrid2>;
 using Tela5 = Tela<TF_DetailGrid5>;
 
+// Rights that cannot be read: the error goes up and the window is not shown.
+TEST_F(EditBases, DireitosIlegiveisNaoMostramAJanela) {
+    ScriptedDialogs dlg;
+    auto *f = CreateForm<Tela2>(nullptr);
+    struct SemTabela {
+        SemTabela() { testdb::Exec("ALTER TABLE vorna.permissao_form RENAME TO permissao_form_fora"); }
+        ~SemTabela() { testdb::Exec("ALTER TABLE vorna.permissao_form_fora RENAME TO permissao_form"); }
+    };
+    {
+        SemTabela sem;
+        EXPECT_THROW(f->NovoRegistro(&q), data::Exception);
+        EXPECT_THROW(f->AlteraRegistro(&q), data::Exception);
+    }
+    EXPECT_TRUE(dlg.ModalForms.empty());
+    EXPECT_EQ(q.State(), data::TDataSetState::dsBrowse);
+    f->Free();
+}
+
 TEST_F(EditBases, GravacaoQueFalhaVoltaAEdicaoSemTransacao) {
     ScriptedDialogs dlg;
     auto *f = CreateForm<Tela2>(nullptr);
