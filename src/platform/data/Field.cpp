@@ -121,13 +121,17 @@ bool rawText(TFieldType type, const char *v, int len, QString &out) {
         out = QString::fromLatin1(v, len);
         return true;
     case TFieldType::ftFloat: case TFieldType::ftBCD: {
-        // "-1234.5600" -> "-1234,56"; exponents and long mantissas go the long way
+        // "-1234.5600" -> "-1234,56", checked and copied in one pass;
+        // exponents and long mantissas go the long way
         int end = len, point = -1, sig = 0;
+        out = QString(len, Qt::Uninitialized);
+        QChar *o = out.data();
         for (int i = 0; i < len; ++i) {
             const char c = v[i];
             if (c == '.') point = i;
             else if (isDigit(c)) ++sig;
             else if (!(c == '-' && i == 0)) return false;
+            o[i] = QChar(c == '.' ? ',' : c);
         }
         if (sig > 15) return false;
         if (point >= 0) {
@@ -138,9 +142,7 @@ bool rawText(TFieldType type, const char *v, int len, QString &out) {
             out = QStringLiteral("0");
             return true;
         }
-        out = QString(end, Qt::Uninitialized);
-        QChar *o = out.data();
-        for (int i = 0; i < end; ++i) o[i] = QChar(i == point ? ',' : v[i]);
+        out.truncate(end);
         return true;
     }
     case TFieldType::ftDate: case TFieldType::ftDateTime: {
