@@ -37,6 +37,12 @@ struct TQuery::QImpl {
 TQuery::TQuery() : q(std::make_unique<QImpl>()) {}
 
 TQuery::~TQuery() {
+    // A prepared statement lives as long as the session: a long day on the
+    // host's connection would pile them up.
+    try {
+        UnPrepare();
+    } catch (...) {
+    }
     Close();
     if (q->linked) q->linked->RemoveDataLink(q->linkId);
 }
@@ -93,8 +99,10 @@ void TQuery::Prepare() {
 
 void TQuery::UnPrepare() {
     if (q->prepared && q->preparedOn && !q->stmtName.isEmpty()) {
+        // Not inside a transaction: a statement the session lost would make
+        // the DEALLOCATE fail and abort the caller's work.
         TDatabase *db = TDatabase::FindDatabase(DatabaseName);
-        if (db && db->Handle() && db->ConnectionId() == q->preparedOn)
+        if (db && db->Handle() && db->ConnectionId() == q->preparedOn && !db->InTransaction())
             PQclear(PQexec(db->Handle(), ("DEALLOCATE " + q->stmtName).constData()));
     }
     q->prepared = false;

@@ -224,6 +224,19 @@ TEST_F(DataTest, PreparedQueryRunsAgainWithNewValues) {
     q.Open();
     EXPECT_EQ(q.FieldByName("descricao").AsString(), "Acém");
     q.UnPrepare();
+
+    // a prepared query that goes away takes its statement with it
+    const auto prepared = [&] { return db.ExecuteScalar("SELECT count(*) FROM pg_prepared_statements").toInt(); };
+    EXPECT_EQ(prepared(), 0);
+    {
+        TQuery p;
+        Set(p, "SELECT descricao FROM t_data.item WHERE codigo = :c");
+        p.ParamByName("c").SetAsInteger(1);
+        p.Prepare();
+        p.Open();
+        EXPECT_EQ(prepared(), 1);
+    }
+    EXPECT_EQ(prepared(), 0);
 }
 
 TEST_F(DataTest, StoredRoutinesByName) {
