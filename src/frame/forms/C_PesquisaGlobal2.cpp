@@ -4,6 +4,7 @@
 
 #include "frame/forms/C_BaseComum.h"
 #include "frame/forms/C_DetailGrid5.h"
+#include "frame/forms/C_FiltroSql.h"
 #include "frame/forms/C_OrdenacaoTitulo.h"
 #include "frame/forms/C_PesquisaGlobal.h"
 
@@ -130,8 +131,10 @@ bool TPesquisaBase::Pesquisa(const QString &linhaExtra) {
     const int o = ComboBox2->ItemIndex();
     const QString op = o >= 0 && o < operadores_.size() ? operadores_.at(o) : QStringLiteral("=");
     const pesquisa::Caixa caixa = CaixaEscolhida();
-    const QString condicao = QStringLiteral("WHERE ") + pesquisa::ExpressaoColuna(campos_.at(i), caixa) +
-                             QLatin1Char(' ') +
+    const data::TField *f = Query->FindField(campos_.at(i));
+    const bool texto = !f || filtro::ClasseDoTipo(f->DataType()) == filtro::ClasseCampo::Texto;
+    const QString condicao = QStringLiteral("WHERE ") +
+                             pesquisa::ExpressaoColuna(campos_.at(i), caixa, texto, op) + QLatin1Char(' ') +
                              Predicado(op, pesquisa::ValorNaCaixa(Word_Search->Text(), caixa));
     QStringList linhas = pesquisa::AplicaPesquisa(Query->SQL(), condicao);
     if (!linhaExtra.isEmpty()) linhas << linhaExtra;

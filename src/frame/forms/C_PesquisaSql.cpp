@@ -55,8 +55,12 @@ QString Predicado(const QString &operador, const QString &valor) {
     return op + QLatin1Char(' ') + Literal(v) + QLatin1Char(' ');
 }
 
-QString ExpressaoColuna(const QString &campo, Caixa caixa) {
-    const QString q = ordenacao::CampoEntreAspas(campo);
+QString ExpressaoColuna(const QString &campo, Caixa caixa, bool texto, const QString &operador) {
+    QString q = ordenacao::CampoEntreAspas(campo);
+    const bool like = operador == QLatin1String("Contendo") || operador == QLatin1String("Iniciado") ||
+                      operador == QLatin1String("Finalizado");
+    if (!texto && (caixa != Caixa::Identico || like))
+        q = QStringLiteral("CAST(") + q + QStringLiteral(" AS VARCHAR)");
     switch (caixa) {
     case Caixa::Maiusculas:
         return QStringLiteral("Upper(") + q + QLatin1Char(')');

@@ -24,8 +24,11 @@ QStringList Operadores5(); // TF_PesquisaGlobal5 and TF_PesquisaGlobal5Report
 QString Predicado(const QString &operador, const QString &valor);
 
 enum class Caixa { Maiusculas, Minusculas, Identico };
-// Upper("campo"), Lower("campo") or "campo".
-QString ExpressaoColuna(const QString &campo, Caixa caixa);
+// Upper("campo"), Lower("campo") or "campo". A column that is not `texto`
+// (a number, a date) is read as text where the search needs text: inside the
+// case functions and before a LIKE operator ("Contendo", "Iniciado",
+// "Finalizado"); the server converts no number or date there by itself.
+QString ExpressaoColuna(const QString &campo, Caixa caixa, bool texto = true, const QString &operador = {});
 QString ValorNaCaixa(const QString &valor, Caixa caixa);
 
 // Drops the former criterion (from the last WHERE marker up to the last ORDER

@@ -79,6 +79,31 @@ TEST_F(PesquisaBases, Pesquisa5EscolheALinhaUnica) {
     f->Free();
 }
 
+// A number column searched like a text one: by the case buttons and LIKE.
+TEST_F(PesquisaBases, PesquisaPorColunaNumerica) {
+    ScriptedDialogs dlg;
+    auto *f = CreateForm<TF_PesquisaGlobal5>(nullptr);
+    struct Caso {
+        const char *op, *texto;
+        int caixa; // 0 upper, 1 lower, 2 identical
+        QVariant esperado;
+    } casos[] = {
+        {"=", "4", 0, 4},
+        {"Iniciado", "3", 2, 3},
+        {"Contendo", "5", 1, 5},
+        {">", "4", 2, 5}, // a number comparison
+    };
+    for (const Caso &c : casos) {
+        dlg.OnModal = [&](TCustomForm *) {
+            TRadioButton *caixas[] = {f->RadioMaiuscula, f->RadioMinuscula, f->RadioIdentico};
+            Busca(f, "codigo", QString::fromUtf8(c.op), QString::fromUtf8(c.texto), caixas[c.caixa]);
+        };
+        EXPECT_EQ(f->Open(sql, 1, 2, 1, pgWordSearch, "codigo"), c.esperado) << c.op;
+    }
+    EXPECT_TRUE(dlg.Messages().empty());
+    f->Free();
+}
+
 TEST_F(PesquisaBases, Pesquisa2ContendoVazioEOK) {
     ScriptedDialogs dlg;
     auto *f = CreateForm<TF_PesquisaGlobal2>(nullptr);

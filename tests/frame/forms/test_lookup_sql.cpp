@@ -51,6 +51,20 @@ TEST(PesquisaSql, ColunaEValorPelaCaixa) {
     EXPECT_EQ(ExpressaoColuna("nome", Caixa::Maiusculas), "Upper(\"nome\")");
     EXPECT_EQ(ExpressaoColuna("no\"me", Caixa::Minusculas), "Lower(\"no\"\"me\")");
     EXPECT_EQ(ExpressaoColuna("nome", Caixa::Identico), "\"nome\"");
+    // a number or a date is read as text for the case functions and LIKE only
+    struct Caso {
+        Caixa caixa;
+        const char *operador, *esperado;
+    } casos[] = {
+        {Caixa::Maiusculas, "=", "Upper(CAST(\"codigo\" AS VARCHAR))"},
+        {Caixa::Minusculas, "Contendo", "Lower(CAST(\"codigo\" AS VARCHAR))"},
+        {Caixa::Identico, "Iniciado", "CAST(\"codigo\" AS VARCHAR)"},
+        {Caixa::Identico, "Finalizado", "CAST(\"codigo\" AS VARCHAR)"},
+        {Caixa::Identico, ">=", "\"codigo\""},
+    };
+    for (const Caso &c : casos)
+        EXPECT_EQ(ExpressaoColuna("codigo", c.caixa, false, c.operador), c.esperado) << c.operador;
+    EXPECT_EQ(ExpressaoColuna("nome", Caixa::Identico, true, "Contendo"), "\"nome\"");
     EXPECT_EQ(ValorNaCaixa("Ação", Caixa::Maiusculas), "AÇÃO");
     EXPECT_EQ(ValorNaCaixa("Ação", Caixa::Minusculas), "ação");
     EXPECT_EQ(ValorNaCaixa("Ação", Caixa::Identico), "Ação");
