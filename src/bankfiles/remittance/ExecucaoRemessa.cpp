@@ -228,6 +228,7 @@ void GeradorRemessa::NomeiaArquivo() {
         nomeArquivoPuro_ = QFileInfo(caminho).completeBaseName();
         if (!PerguntaNovamenteArquivoExistente()) break;
     }
+    caminhoInformado_ = caminho;
     caminho_ = CaminhoGravado(caminho);
     ArquivoRemessa = caminho_;
 }
@@ -316,8 +317,9 @@ void GeradorRemessa::Conclui() {
         transacaoPropria_ = false;
     }
     concluido_ = true;
-    ui::MessageDlg(QStringLiteral("Arquivo ") + caminho_ + QStringLiteral(" gerado !"), ui::mtInformation,
-                   {ui::mbOK});
+    // The path as the setting and the user gave it, not upper-cased.
+    ui::MessageDlg(QStringLiteral("Arquivo ") + caminhoInformado_ + QStringLiteral(" gerado !"),
+                   ui::mtInformation, {ui::mbOK});
 }
 
 void GeradorRemessa::Desiste() {

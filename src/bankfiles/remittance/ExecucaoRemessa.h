@@ -92,7 +92,7 @@ private:
     void Conclui();
     void Desiste();
 
-    QString caminho_, nomeArquivoPuro_;
+    QString caminho_, caminhoInformado_, nomeArquivoPuro_;
     QSet<QString> itensPagamento_, itensGravados_;
     bool validaCnpjCpf_ = false;
     bool transacaoPropria_ = false;

@@ -58,8 +58,11 @@ TEST_F(RemessaArquivo, EachMemberWritesItsGoldenFile) {
             f.write(bytes);
         }
         EXPECT_EQ(bytes, Le(fixture)) << "differs from " << fixture.toStdString();
-        for (const QByteArray &linha : bytes.split('\n'))
-            if (!linha.isEmpty()) EXPECT_EQ(linha.size(), 241) << linha.constData(); // 240 + CR
+        for (const QByteArray &linha : bytes.split('\n')) {
+            if (!linha.isEmpty()) {
+                EXPECT_EQ(linha.size(), 241) << linha.constData(); // 240 + CR
+            }
+        }
         EXPECT_TRUE(bytes.endsWith("\r\n"));
         EXPECT_EQ(Situacao(m.pagamento), "E/" + nome);
     }
@@ -106,6 +109,8 @@ TEST_F(RemessaArquivo, ExistingFileAsksForAnotherName) {
     dialogos.AnswerFile(pasta.path() + "/outro.rem");
     EXPECT_TRUE(Gera(kGenerico, &GeraPagamentoEletronicoCnab240));
     EXPECT_TRUE(QFile::exists(pasta.path() + "/OUTRO.REM"));
+    // The message names the path as chosen, not as upper-cased for writing.
+    EXPECT_EQ(dialogos.Texts().last(), "Arquivo " + pasta.path() + "/outro.rem gerado !");
     EXPECT_EQ(Situacao(kGenerico), "E/outro");
     EXPECT_EQ(Le(pasta.path() + "/PG261200.REM"), "do banco");
 }
@@ -281,6 +286,12 @@ INSTANTIATE_TEST_SUITE_P(
             &GeraPagamentoEletronicoReal,
             {"UPDATE vorna_mat.fornecedor SET cgc = '11.222.333/0001-00' WHERE codigo_fornecedor = 502"},
             {{"CNPJ 11.222.333/0001-00 está inválido!", "202", "502"}}},
+        CasoRejeicao{"invalid CPF of a natural person (generic follows the setting too)",
+                     kGenerico,
+                     &GeraPagamentoEletronicoCnab240,
+                     {"UPDATE vorna_mat.fornecedor SET tipo_pessoa = 'F', cgc = '123.456.789-00' "
+                      "WHERE codigo_fornecedor = 502"},
+                     {{"CPF 123.456.789-00 está inválido!", "102", "502"}}},
         CasoRejeicao{
             "generic without layout version",
             kGenerico,
@@ -301,6 +312,40 @@ INSTANTIATE_TEST_SUITE_P(
         n.replace(QRegularExpression("[^A-Za-z0-9]"), "_");
         return n.toStdString();
     });
+
+TEST_F(RemessaArquivo, ABadCnpjPassesWhenTheCheckIsOff) {
+    testdb::Exec("UPDATE vorna_mat.fornecedor SET cgc = '11.222.333/0001-00' WHERE codigo_fornecedor = 502");
+    const struct {
+        const char *valor;
+        int pagamento;
+        Gerador gera;
+        const char *nome;
+    } casos[] = {{"0", kReal, &GeraPagamentoEletronicoReal, "PG261200"},
+                 {nullptr, kBradesco, &GeraPagamentoEletronicoBradescoCnab240, "PG261201"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.valor ? c.valor : "NULL");
+        testdb::Exec("UPDATE vorna.config_vorna SET validar_cnpj_cpf = $1",
+                     {c.valor ? QVariant(QString(c.valor)) : QVariant()});
+        EXPECT_TRUE(Gera(c.pagamento, c.gera)) << dialogos.Texts().join("\n").toStdString();
+        EXPECT_TRUE(Log().isEmpty());
+        EXPECT_EQ(Situacao(c.pagamento), QString("E/") + c.nome);
+    }
+}
+
+TEST_F(RemessaArquivo, AReportThatFailsToShowStillCancelsTheSending) {
+    testdb::Exec("UPDATE vorna_fin.titulo_pagar SET data_baixa = DATE '2026-12-20' WHERE "
+                 "sequencial_titulo_pagar = 301");
+    remessa::VisualizadorRelatorioLog() = [](remessa::TF_Relatorio_Log_Remessa_Pagfor &r) {
+        EXPECT_EQ(remessa::F_Relatorio_Log_Remessa_Pagfor, &r);
+        throw data::Exception("impressora indisponível");
+    };
+    EXPECT_FALSE(Gera(kBradesco, &GeraPagamentoEletronicoBradescoCnab240));
+    EXPECT_EQ(remessa::F_Relatorio_Log_Remessa_Pagfor, nullptr); // freed
+    EXPECT_EQ(dialogos.Texts(), QStringList{"Envio do arquivo cancelado !"});
+    EXPECT_EQ(Log(), (QList<QVariantList>{{"Título já está liquidado!", "301", "501"}}));
+    EXPECT_TRUE(Arquivos().isEmpty());
+    EXPECT_EQ(Situacao(kBradesco), "A");
+}
 
 TEST_F(RemessaArquivo, TheCounterIsTakenUnderALockOfThePaymentDate) {
     // While a run names its file (here: stopped at the question about an
@@ -378,24 +423,49 @@ TEST_F(RemessaArquivo, TheScreensSendButtonRunsTheHostsExport) {
 
 namespace {
 
-// A bank whose writing fails half-way (a disk that refuses the next record).
-class GeradorQueFalha : public remessa::GeradorCnab240 {
+// A bank whose records are given by the test: one writing a file that leaves
+// the batch's items out, one whose disk refuses a record half-way.
+class GeradorDeTeste : public remessa::GeradorCnab240 {
 public:
-    using GeradorCnab240::GeradorCnab240;
+    GeradorDeTeste(std::function<void(remessa::GravadorRemessa &)> grava, TF_Enviar_Pagamento_Banco &f,
+                   TF_Enviar_Pagamento_Banco_Senha &d)
+        : GeradorCnab240(remessa::cnab240::Membro::Generico, f, d), grava_(std::move(grava)) {}
 
 protected:
     void VerificaItem(const remessa::Campos &) override {}
-    void GravaArquivo(remessa::GravadorRemessa &g) override {
-        g.Grava(QString(240, '0'));
-        throw data::Exception("Falha na gravação: disco cheio");
-    }
+    void GravaArquivo(remessa::GravadorRemessa &g) override { grava_(g); }
+
+private:
+    std::function<void(remessa::GravadorRemessa &)> grava_;
 };
 
 } // namespace
 
+TEST_F(RemessaArquivo, AFileMissingItemsOfTheBatchIsRefused) {
+    Posiciona(kGenerico);
+    GeradorDeTeste gerador([](remessa::GravadorRemessa &g) { g.Grava(QString(240, '0')); }, *form, *dialogo);
+    EXPECT_THROW(gerador.Executa(), data::EAbort);
+    ASSERT_EQ(dialogos.Messages().size(), 1u);
+    EXPECT_EQ(dialogos.Last().type, ui::mtError);
+    const QString &m = dialogos.Last().text;
+    EXPECT_TRUE(m.startsWith("Os itens abaixo não foram gravados no arquivo:\r")) << m.toStdString();
+    for (const char *chave : {"D101", "D109", "T110"})
+        EXPECT_TRUE(m.contains(chave)) << chave;
+    EXPECT_TRUE(m.endsWith("\rO arquivo não foi gerado e o pagamento não foi marcado como enviado."));
+    EXPECT_EQ(remessa::ErroRemessa, 1);
+    EXPECT_TRUE(Arquivos().isEmpty());
+    EXPECT_EQ(Situacao(kGenerico), "A");
+    EXPECT_EQ(Contadores(), "1:0,2:0,3:0");
+}
+
 TEST_F(RemessaArquivo, AFailureWhileWritingLeavesNoFileAndNothingMarked) {
     Posiciona(kGenerico);
-    GeradorQueFalha gerador(remessa::cnab240::Membro::Generico, *form, *dialogo);
+    GeradorDeTeste gerador(
+        [](remessa::GravadorRemessa &g) {
+            g.Grava(QString(240, '0'));
+            throw data::Exception("Falha na gravação: disco cheio");
+        },
+        *form, *dialogo);
     EXPECT_THROW(gerador.Executa(), data::EAbort);
     ASSERT_EQ(dialogos.Messages().size(), 1u);
     EXPECT_EQ(dialogos.Last().type, ui::mtError);

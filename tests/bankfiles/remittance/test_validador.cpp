@@ -167,6 +167,71 @@ TEST(ValidaArquivoRemessa, OtherLayoutsOfTheTable) {
         (QStringList{"Arquivo com erro na linha 1 (Tamanho inválido).\rTente gerá-lo novamente!", kTotal}));
 }
 
+TEST(ValidaArquivoRemessa, Unibanco320AndTheOtherTrailers) {
+    // Bank 409: header with 000001 at 315-320, two details, trailer counting the records.
+    const QStringList unibanco{Linha("0", 314) + "000001", Linha("1", 320), Linha("1", 320),
+                               Linha("9", 314) + "000004"};
+    struct Caso {
+        const char *nome;
+        int banco;
+        const char *leiaute;
+        QStringList linhas;
+        std::function<void(QStringList &, DadosValidacao &)> corrompe;
+        QStringList esperado;
+    };
+    const auto nada = [](QStringList &, DadosValidacao &) {};
+    const Caso casos[] = {
+        {"409 well formed", 409, "", unibanco, nada, {}},
+        {"409 header",
+         409,
+         "",
+         unibanco,
+         [](QStringList &l, DadosValidacao &) { l[0][0] = '1'; },
+         {"Problemas com o Header do arquivo(linha 1). Tente gerá-lo novamente!"}},
+        {"409 trailer missing",
+         409,
+         "",
+         unibanco,
+         [](QStringList &l, DadosValidacao &) { l.removeLast(); },
+         {"Problemas com o registro Trailler(linha 3)! Tente gerá-lo novamente!"}},
+        {"409 trailer counting another number",
+         409,
+         "",
+         unibanco,
+         [](QStringList &l, DadosValidacao &) { l[3].replace(314, 6, "000005"); },
+         {kFaltando}},
+        {"409 details: records plus control records",
+         409,
+         "",
+         unibanco,
+         [](QStringList &, DadosValidacao &d) { d.qtdeDetalhes = 3; },
+         {kQuantidade}},
+        {"745 trailer missing",
+         745,
+         "",
+         {Linha("PAY1", 600), Linha("PAY2", 600)},
+         nada,
+         {"Problemas com o registro Trailler(linha 2)! Tente gerá-lo novamente!"}},
+        {"237 CNAB 500 header",
+         237,
+         "CNAB 500",
+         {Linha("0", 494) + "000002", Linha("1", 500), Linha("9", 494) + "000003"},
+         nada,
+         {kHeader}},
+    };
+    for (const Caso &c : casos) {
+        Arquivo a;
+        QStringList linhas = c.linhas;
+        DadosValidacao d = Dados(c.banco, c.leiaute);
+        // The Unibanco count: every record plus the control records equals the details.
+        d.qtdeRegistrosArquivo = 1;
+        d.qtdeRegistrosControle = 1;
+        d.qtdeDetalhes = 2;
+        c.corrompe(linhas, d);
+        EXPECT_EQ(ValidaArquivo(a.Grava(linhas), d), c.esperado) << c.nome;
+    }
+}
+
 TEST(ValidaArquivoRemessa, APositionThatIsNotANumberEndsTheValidation) {
     Arquivo a;
     QStringList l = Cnab240("356");
