@@ -334,9 +334,11 @@ QStringList sections(const QString &fmt) {
 }
 
 QString formatSection(const QString &sec, double value) {
-    // Literal text before the first and after the last digit placeholder.
+    // Literal text before the first and after the last digit placeholder. A
+    // comma anywhere outside quotes only turns the thousands separator on.
     QString before, after;
     int first = -1, last = -1;
+    bool thousands = false;
     {
         QChar quote;
         for (int i = 0; i < sec.size(); ++i) {
@@ -346,6 +348,7 @@ QString formatSection(const QString &sec, double value) {
                 continue;
             }
             if (c == '"' || c == '\'') { quote = c; continue; }
+            if (c == ',') thousands = true;
             if (c == '0' || c == '#') {
                 if (first < 0) first = i;
                 last = i;
@@ -361,7 +364,7 @@ QString formatSection(const QString &sec, double value) {
                 else out += c;
             } else if (c == '"' || c == '\'') {
                 quote = c;
-            } else {
+            } else if (c != ',') {
                 out += c;
             }
         }
@@ -375,7 +378,6 @@ QString formatSection(const QString &sec, double value) {
     const int point = body.indexOf('.');
     const QString intPart = point < 0 ? body : body.left(point);
     const QString decPart = point < 0 ? QString() : body.mid(point + 1);
-    const bool thousands = intPart.contains(',');
     const int minInt = int(intPart.count('0'));
     const int minDec = int(decPart.count('0'));
     const int maxDec = int(decPart.count('0') + decPart.count('#'));

@@ -87,6 +87,9 @@ TEST(Formats, NumbersWithBrazilianSeparators) {
         {"#,##0.00;-#,##0.00;Zero", 0, "Zero"},
         {"0.00", -0.001, "0,00"},
         {"", 1.5, "1,5"},
+        {"Total:,0", 3, "Total:3"},        // a comma outside the digits only asks for grouping
+        {"Total:,0", 12345, "Total:12.345"},
+        {"0 ','", 7, "7 ,"},               // a quoted comma is text
     };
     for (const Case &c : cases) EXPECT_EQ(FormatFloat(c.format, c.value), QString::fromUtf8(c.text)) << c.format;
 }
