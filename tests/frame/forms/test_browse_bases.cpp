@@ -5,7 +5,10 @@
 #include "frame/forms/C_EntryGrid2.h"
 #include "frame/forms/C_EntryGrid5.h"
 #include "frame/forms/U_Listagem.h"
+#include "frame/forms/C_DetailGrid5.h"
+#include "frame/forms/C_Detail_Grid.h"
 #include "platform/ui/ScriptedDialogs.h"
+#include "platform/ui/UiTesting.h"
 
 using namespace ui;
 
@@ -136,6 +139,72 @@ TEST_F(BrowseBases, DireitosIlegiveisNaoAbremALista) {
     EXPECT_FALSE(f5->MainTable->Active());
     f5->Free();
     f2->Free();
+}
+
+// Enter in the browse and edit bases: what the focused control does.
+TEST(EnterNasBases, SegueATabelaDeCadaBase) {
+    ScriptedDialogs dlg;
+    enum Grade { ColunaSeguinte, ControleSeguinte, Nada };
+    struct Caso {
+        const char *nome;
+        std::function<TForm *()> cria;
+        bool editSegue; // an edit hands the focus on
+        bool memoFicaComEnter;
+        Grade grade;
+    } casos[] = {
+        {"TF_EntryGrid2", [] { return new TF_EntryGrid2(nullptr); }, true, false, ControleSeguinte},
+        {"TF_EntryGrid5 com prévia",
+         [] {
+             auto *f = new TF_EntryGrid5(nullptr);
+             f->KeyPreview = true;
+             return f;
+         },
+         true, false, ColunaSeguinte},
+        {"TF_EntryGrid5", [] { return new TF_EntryGrid5(nullptr); }, false, true, Nada},
+        {"TF_DetailGrid2", [] { return new TF_DetailGrid2(nullptr); }, true, true, ColunaSeguinte},
+        {"TF_DetailGrid5", [] { return new TF_DetailGrid5(nullptr); }, true, true, ColunaSeguinte},
+        {"TF_Detail_Grid", [] { return new TF_Detail_Grid(nullptr); }, true, true, ColunaSeguinte},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        TForm *f = c.cria();
+        auto *e1 = Make<TEdit>(f, "E_1", f);
+        auto *memo = Make<TMemo>(f, "Memo1", f);
+        auto *e2 = Make<TEdit>(f, "E_2", f);
+        auto *grade = Make<TDBGrid>(f, "DBGrid1", f);
+        for (const char *n : {"CODIGO", "NOME", "VALOR"})
+            grade->Columns()->Add()->SetFieldName(n);
+
+        e1->SetFocus();
+        user::Key(e1, Qt::Key_Return);
+        EXPECT_EQ(f->ActiveControl(), c.editSegue ? (TWinControl *)memo : e1);
+
+        memo->SetFocus();
+        memo->SetText("linha");
+        memo->SetSelStart(5);
+        user::Key(memo, Qt::Key_Return);
+        if (c.memoFicaComEnter) {
+            EXPECT_EQ(f->ActiveControl(), memo);
+            EXPECT_EQ(memo->Lines()->Count(), 2);
+        } else {
+            EXPECT_EQ(f->ActiveControl(), e2);
+            EXPECT_EQ(memo->Text(), "linha");
+        }
+
+        grade->SetFocus();
+        grade->SetSelectedIndex(2);
+        user::Key(grade, Qt::Key_Return);
+        if (c.grade == ColunaSeguinte) {
+            EXPECT_EQ(grade->SelectedIndex(), 0); // wraps from the last column
+            EXPECT_EQ(f->ActiveControl(), grade);
+        } else if (c.grade == ControleSeguinte) {
+            EXPECT_EQ(grade->SelectedIndex(), 2);
+            EXPECT_NE(f->ActiveControl(), grade);
+        } else {
+            EXPECT_EQ(f->ActiveControl(), grade);
+        }
+        f->Free();
+    }
 }
 
 TEST_F(BrowseBases, AtualizaValueFieldsReleSemGravar) {
