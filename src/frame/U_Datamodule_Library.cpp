@@ -20,7 +20,7 @@ TDataModule_Library::TDataModule_Library(ui::TComponent *AOwner) : ui::TDataModu
     Database1->DatabaseName = "Data_Base";
     Database1->LoginPrompt = false;
     Database1->Params = ParametrosProjeto();
-    // The installation's server; without it libpq's own defaults (PGHOST...).
+    // The installation's server; without it a connection of its own is refused.
     Database1->ConnectionString = QProcessEnvironment::systemEnvironment().value("ERP_DATABASE");
     siLangDispatcher_Main = &lang::MainDispatcher();
     siLangDispatcher_Main->Name = "siLangDispatcher_Main";

@@ -45,7 +45,7 @@ public:
     ~TDataModule_Library() override;
 
     // "Data_Base"; a connection of its own is opened from ConnectionString
-    // (the installation's ERP_DATABASE, else the libpq defaults).
+    // (the installation's ERP_DATABASE; without it the connection is refused).
     data::TDatabase *Database1 = nullptr;
     lang::TsiLangDispatcher *siLangDispatcher_Main = nullptr;
     TcxLocalizer cxLocalizer; // inactive unless the translation file exists
