@@ -6,6 +6,7 @@
 #include "frame/forms/C_FiltroGlobal.h"
 #include "frame/forms/C_FiltroGlobal2.h"
 #include "platform/ui/ScriptedDialogs.h"
+#include "platform/ui/UiTesting.h"
 
 using namespace ui;
 
@@ -188,6 +189,46 @@ TEST_F(FiltroBases, BotoesDoFiltroGlobalEscrevemOQueAGramaticaLe) {
     };
     f->B_Filtro->Click();
     EXPECT_EQ(Codigos(&f->q), (QList<int>{2, 3}));
+    f->Free();
+}
+
+// The sort page's buttons and the period button on a date column.
+TEST_F(FiltroBases, FiltroGlobalClassificacaoEPeriodo) {
+    ScriptedDialogs dlg;
+    auto *f = CreateForm<Lista2>();
+    f->Show();
+    dlg.OnModal = [&](TCustomForm *form) {
+        auto *d = dynamic_cast<TF_FiltroGlobal *>(form);
+        TListBox *livres = d->ListFieldOrder, *escolhidos = d->ListFieldOrderSelect;
+        livres->SetItemIndex(livres->Items()->IndexOf("nome"));
+        d->ckDesc->SetChecked(true);
+        d->B_adiciona->Click();
+        EXPECT_EQ(escolhidos->Items()->List(), QStringList{"nome desc"});
+        EXPECT_EQ(livres->Items()->IndexOf("nome"), -1);
+        // back without its direction
+        escolhidos->SetItemIndex(0);
+        d->B_Remove->Click();
+        EXPECT_TRUE(escolhidos->Items()->List().isEmpty());
+        EXPECT_NE(livres->Items()->IndexOf("nome"), -1);
+        livres->SetItemIndex(livres->Items()->IndexOf("codigo"));
+        d->ckDesc->SetChecked(false);
+        d->B_adiciona->Click();
+
+        // a wrong date appends nothing
+        d->ListFieldWhere->SetItemIndex(d->ListFieldWhere->Items()->IndexOf("vencimento"));
+        dlg.AnswerInput("31/02/2024");
+        user::Click(d->SpeedButton3);
+        EXPECT_EQ(dlg.Last().text, "Data Inválida!\n\rEstilo válido : DD/MM/AAAA");
+        EXPECT_EQ(d->MemoWhere->Text(), "");
+        dlg.AnswerInput("01/02/2024");
+        dlg.AnswerInput("01/03/2024");
+        d->SpeedButton12->Click();
+        EXPECT_TRUE(d->MemoWhere->Text().contains(" BETWEEN ")) << d->MemoWhere->Text().toStdString();
+        d->B_OK->Click();
+    };
+    f->B_Filtro->Click();
+    EXPECT_EQ(Codigos(&f->q), (QList<int>{4, 5, 6}));
+    EXPECT_EQ(f->ULTIMO_ORDER_BY_Filtro, "codigo");
     f->Free();
 }
 
