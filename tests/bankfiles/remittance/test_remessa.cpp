@@ -331,6 +331,36 @@ INSTANTIATE_TEST_SUITE_P(
         return n.toStdString();
     });
 
+TEST_F(RemessaArquivo, DaysLateOfTheItemQueryCountAWeekendDueDateFromMonday) {
+    testdb::Exec("UPDATE vorna_fin.titulo_pagar SET mora_diaria = 2 WHERE sequencial_titulo_pagar = 101");
+    const struct {
+        const char *pagamento, *vencimento; // the batch's payment date, the title's original due date
+        int dias;
+    } casos[] = {
+        {"2026-12-28", "2026-12-26", 0}, // Monday, due on Saturday
+        {"2026-12-28", "2026-12-27", 0}, // Monday, due on Sunday
+        {"2026-12-28", "2026-12-25", 3}, // Monday, due on Friday
+        {"2026-12-29", "2026-12-26", 3}, // Tuesday, due on Saturday
+        {"2026-12-28", "2026-12-30", 0}, // not yet due
+        {"2026-12-28", nullptr, 0},      // no due date
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.pagamento) + " " + (c.vencimento ? c.vencimento : "NULL"));
+        testdb::Exec("UPDATE vorna_fin.titulo_pagar SET data_vencimento_original = CAST($1 AS DATE) "
+                     "WHERE sequencial_titulo_pagar = 101",
+                     {c.vencimento ? QVariant(QString(c.vencimento)) : QVariant()});
+        data::TQuery &q = form->Q_Arquivo;
+        q.Close();
+        q.SetSQLText(form->SQLArquivo);
+        q.ParamByName("SEQUENCIAL_PAGAMENTO").SetValue(kGenerico);
+        q.ParamByName("DATA_PAGAMENTO").SetAsDate(QDate::fromString(c.pagamento, Qt::ISODate));
+        q.Open();
+        ASSERT_TRUE(q.Locate("SEQUENCIAL_TITULO_PAGAR", 101));
+        EXPECT_EQ(q.FieldByName("DIAS_ATRASO").AsInteger(), c.dias);
+        EXPECT_DOUBLE_EQ(q.FieldByName("VALOR_MORA").AsFloat(), 2.0 * c.dias);
+    }
+}
+
 TEST_F(RemessaArquivo, ABadCnpjPassesWhenTheCheckIsOff) {
     testdb::Exec("UPDATE vorna_mat.fornecedor SET cgc = '11.222.333/0001-00' WHERE codigo_fornecedor = 502");
     const struct {
