@@ -144,6 +144,15 @@ TEST_F(RemessaArquivo, CounterSuffixFollowsTheBatchesOfThePaymentDate) {
     EXPECT_EQ(Situacao(kGenerico), "E/PG261213");
 }
 
+TEST_F(RemessaArquivo, AFolderSettingWithoutItsSeparatorIsJoinedAsItIs) {
+    testdb::Exec("UPDATE vorna_fin.parametro_pagamento_eletronico SET diretorio_arquivo_remessa = $1",
+                 {pasta.path() + "/rem"});
+    EXPECT_TRUE(Gera(kReal, &GeraPagamentoEletronicoReal));
+    EXPECT_EQ(dialogos.Texts(), QStringList{"Arquivo " + pasta.path() + "/remPG261200.REM gerado !"});
+    EXPECT_EQ(Arquivos(), QStringList{"REMPG261200.REM"});
+    EXPECT_EQ(Situacao(kReal), "E/PG261200");
+}
+
 TEST_F(RemessaArquivo, MissingFolderSetting) {
     testdb::Exec("UPDATE vorna_fin.parametro_pagamento_eletronico SET diretorio_arquivo_remessa = NULL");
     EXPECT_FALSE(Gera(kBradesco, &GeraPagamentoEletronicoBradescoCnab240));
