@@ -153,6 +153,16 @@ TEST_F(RemessaArquivo, AFolderSettingWithoutItsSeparatorIsJoinedAsItIs) {
     EXPECT_EQ(Situacao(kReal), "E/PG261200");
 }
 
+TEST_F(RemessaArquivo, ABatchWithoutItemsEndsWithoutAFile) {
+    testdb::Exec("DELETE FROM vorna_fin.item_pagamento_eletronico WHERE sequencial_pagamento = 3");
+    testdb::Exec("DELETE FROM vorna_fin.item_pagamento_transferencia WHERE sequencial_pagamento = 3");
+    EXPECT_TRUE(Gera(kBradesco, &GeraPagamentoEletronicoBradescoCnab240));
+    EXPECT_TRUE(dialogos.Texts().isEmpty());
+    EXPECT_TRUE(Arquivos().isEmpty());
+    EXPECT_EQ(Situacao(kBradesco), "A");
+    EXPECT_EQ(Contadores(), "1:0,2:0,3:0");
+}
+
 TEST_F(RemessaArquivo, MissingFolderSetting) {
     testdb::Exec("UPDATE vorna_fin.parametro_pagamento_eletronico SET diretorio_arquivo_remessa = NULL");
     EXPECT_FALSE(Gera(kBradesco, &GeraPagamentoEletronicoBradescoCnab240));
