@@ -4,7 +4,7 @@
 
 void TCheckCPF::SetCPF(const QString &c) {
     cpf_ = c;
-    // An empty number is not judged here; the generators check the number typed.
+    // An empty or malformed number is not valid: the supplier cannot be paid.
     valid_ = CPFValido(c);
 }
 
