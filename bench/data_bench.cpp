@@ -218,5 +218,6 @@ int main(int argc, char **argv) {
     db.Close();
     PQfinish(g_conn);
     benchmark::Shutdown();
+    testdb::Drop(testdb::Name());
     return 0;
 }

@@ -179,5 +179,6 @@ int main(int argc, char **argv) {
     benchmark::Shutdown();
     db.Close();
     PQfinish(g_conn);
+    testdb::Drop(testdb::Name());
     return 0;
 }

@@ -99,5 +99,6 @@ int main(int argc, char **argv) {
     benchmark::Shutdown();
     DataModule_Library->Database1->Close();
     PQfinish(conn);
+    testdb::Drop(testdb::Name());
     return 0;
 }

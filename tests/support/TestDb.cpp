@@ -68,7 +68,8 @@ QString Name() {
     if (g_name.isEmpty()) {
         QString exe = QFileInfo(QCoreApplication::applicationFilePath()).baseName();
         if (exe.isEmpty()) exe = "tests";
-        g_name = "erp_t_" + exe.toLower().replace('-', '_');
+        // One per process: two runs of the same binary at once leave each other alone.
+        g_name = QString("erp_t_%1_%2").arg(exe.toLower().replace('-', '_')).arg(QCoreApplication::applicationPid());
     }
     return g_name;
 }
@@ -120,6 +121,17 @@ void Reset() {
     };
     exec(QString("DROP DATABASE IF EXISTS \"%1\" WITH (FORCE)").arg(Name()));
     exec(QString("CREATE DATABASE \"%1\" TEMPLATE \"%2\" OWNER vorna").arg(Name(), tmpl));
+    PQfinish(c);
+}
+
+void Drop(const QString &name) {
+    if (g_admin) {
+        PQfinish(g_admin);
+        g_admin = nullptr;
+    }
+    PGconn *c = open(baseConn("postgres", "postgres"));
+    PGresult *r = PQexec(c, QString("DROP DATABASE IF EXISTS \"%1\" WITH (FORCE)").arg(name).toUtf8().constData());
+    PQclear(r);
     PQfinish(c);
 }
 

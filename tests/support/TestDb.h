@@ -25,7 +25,8 @@ typedef struct pg_conn PGconn;
 
 namespace testdb {
 
-// Name of this binary's database (created at start-up by the harness' main).
+// Name of this run's database (created at start-up by the harness' main; one
+// per process, dropped when the tests end).
 QString Name();
 // libpq connection string to it, as the given user ("operador" is the demo
 // user; "vorna" owns the schemas; "postgres" is the cluster's superuser).
@@ -44,5 +45,9 @@ QList<QVariantList> Rows(const QString &sql, const QVariantList &values = {});
 // Rebuilds this binary's database from the template (for tests that need a
 // clean slate); closes the harness' own connection first.
 void Reset();
+
+// Drops a database of the cluster (closing the harness' connection first);
+// the harness drops this binary's own when its tests end.
+void Drop(const QString &name);
 
 } // namespace testdb

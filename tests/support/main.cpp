@@ -17,5 +17,7 @@ int main(int argc, char **argv) {
         std::fprintf(stderr, "%s\n(run the tests through ./dev test, which starts the private cluster)\n", e.what());
         return 1;
     }
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    testdb::Drop(testdb::Name());
+    return result;
 }

@@ -37,23 +37,6 @@ QByteArray Le(const QString &caminho) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// This binary's tests work on a database of this process alone: a second run
-// of the binary at the same time (another build, another shell) starts by
-// dropping the binary's shared database, which would end these runs half-way.
-class BaseDoProcesso : public ::testing::Environment {
-public:
-    void SetUp() override {
-        nome_ = QString("%1_%2").arg(testdb::Name()).arg(QCoreApplication::applicationPid());
-        testdb::UseDatabase(nome_);
-    }
-    void TearDown() override { testdb::Drop(nome_); }
-
-private:
-    QString nome_;
-};
-[[maybe_unused]] ::testing::Environment *const kBaseDoProcesso =
-    ::testing::AddGlobalTestEnvironment(new BaseDoProcesso);
-
 } // namespace
 
 class RemessaArquivo : public RemessaTeste {};
