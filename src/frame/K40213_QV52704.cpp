@@ -184,6 +184,7 @@ void Sincroniza(PGconn *Handle) {
     if (InstalaTratadorDeErros) InstalaTratadorDeErros();
     // 3. Work in the host's session from here on.
     data::TDatabase *db = DataModule_Library->Database1;
+    db->CloseDataSets();
     db->Close();
     db->SetHandle(Handle);
     // 4. The host's lines for the library (the rows are deleted).

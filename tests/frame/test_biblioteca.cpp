@@ -409,3 +409,25 @@ TEST(FormatoDeData, ShortDateFormatOfTheLibrary) {
         EXPECT_EQ(StrToDate(c.texto), c.data);
     }
 }
+
+// A second hand-over closes the queries left open on the first session, so
+// none goes on showing rows of a session the library no longer works in.
+TEST(SegundaPassagem, HandOverClosesTheQueriesOfTheSessionLeft) {
+    frame::IniciaBiblioteca();
+    PGconn *primeira = testdb::Connect("operador");
+    PGconn *segunda = testdb::Connect("operador");
+    DBSync(primeira);
+    data::TQuery q;
+    q.SQL() << "SELECT pg_backend_pid() AS pid";
+    q.Open();
+    const int pidPrimeira = q.FieldByName("pid").AsInteger();
+    EXPECT_EQ(pidPrimeira, PQbackendPID(primeira));
+    DBSync(segunda);
+    EXPECT_FALSE(q.Active());
+    q.Open();
+    EXPECT_EQ(q.FieldByName("pid").AsInteger(), PQbackendPID(segunda));
+    q.Close();
+    LibExit();
+    PQfinish(primeira);
+    PQfinish(segunda);
+}

@@ -89,6 +89,9 @@ public:
     bool HandleIsShared() const { return shared_; }
     // Detach without closing a lent handle; closes an own connection.
     void Close();
+    // Closes every open query that names this database's alias (their rows
+    // belong to the session being left).
+    void CloseDataSets();
     // Connect by itself from ConnectionString, then run AfterConnect.
     void Open();
     bool Connected() const { return conn_ != nullptr; }

@@ -2,6 +2,7 @@
 #include "platform/data/DataInternal.h"
 
 #include <QHash>
+#include <algorithm>
 #include <QSet>
 
 #include <atomic>
@@ -34,9 +35,31 @@ struct TQuery::QImpl {
     QSet<QString> fromMaster;    // parameters filled from the master's fields (lower case)
 };
 
-TQuery::TQuery() : q(std::make_unique<QImpl>()) {}
+namespace {
+// Every query alive, so a database object can close the ones that name it.
+std::vector<TQuery *> &liveQueries() {
+    static std::vector<TQuery *> all;
+    return all;
+}
+} // namespace
+
+TQuery::TQuery() : q(std::make_unique<QImpl>()) { liveQueries().push_back(this); }
+
+void TDatabase::CloseDataSets() {
+    const std::vector<TQuery *> all = liveQueries();  // closing may create or free others
+    for (TQuery *query : all) {
+        auto &live = liveQueries();
+        if (std::find(live.begin(), live.end(), query) == live.end()) continue;
+        if (query->Active() && query->DatabaseName.compare(DatabaseName, Qt::CaseInsensitive) == 0)
+            query->Close();
+    }
+}
 
 TQuery::~TQuery() {
+    {
+        auto &live = liveQueries();
+        live.erase(std::remove(live.begin(), live.end(), this), live.end());
+    }
     // A prepared statement lives as long as the session: a long day on the
     // host's connection would pile them up.
     try {

@@ -274,3 +274,23 @@ TEST_F(DataTest, DetailFollowsTheMaster) {
     EXPECT_EQ(products(), (QStringList{"Costela", "Cupim"}));
     EXPECT_EQ(detail.ParamByName("situacao").AsString(), "A");
 }
+
+TEST_F(DataTest, CloseDataSetsClosesOnlyTheQueriesOfItsAlias) {
+    TDatabase other;
+    other.DatabaseName = "Outro";
+    other.ConnectionString = testdb::ConnectionString("vorna");
+    TQuery mine, theirs, closed;
+    Set(mine, "SELECT 1 AS um");
+    Set(theirs, "SELECT 2 AS dois");
+    theirs.DatabaseName = "outro";
+    Set(closed, "SELECT 3 AS tres");
+    mine.Open();
+    theirs.Open();
+    db.CloseDataSets();
+    EXPECT_FALSE(mine.Active());
+    EXPECT_TRUE(theirs.Active());
+    EXPECT_FALSE(closed.Active());
+    // the rows of the session left are gone; the text stays for a reopen
+    mine.Open();
+    EXPECT_EQ(mine.FieldByName("um").AsInteger(), 1);
+}
