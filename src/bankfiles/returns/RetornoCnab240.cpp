@@ -223,16 +223,6 @@ std::optional<Detalhe> LeitorCnab240::Classifica(const QString &linha, Execucao 
     return d;
 }
 
-static QString Numero(const QVariant &v) {
-    if (!v.isValid() || v.isNull())
-        return {};
-    bool ok = false;
-    const qlonglong n = v.toLongLong(&ok);
-    if (ok)
-        return QString::number(n);
-    const double f = v.toDouble(&ok);
-    return ok ? QString::number(qlonglong(f)) : v.toString();
-}
 
 void LeitorCnab240::Preenche(const Detalhe &d, const ItemLocalizado &item, LinhaRetorno &row,
                              Execucao &ex) {
@@ -285,7 +275,7 @@ void LeitorCnab240::Preenche(const Detalhe &d, const ItemLocalizado &item, Linha
     row.IR4 = Execucao::Campo(l, 237, 238);
     row.IR5 = Execucao::Campo(l, 239, 240);
     // a transfer between own accounts has no title: its own key, no modality
-    row.NUMERO_TITULO = Numero(transferencia ? item.idItemPagamentoTransf : item.sequencialTituloPagar);
+    row.NUMERO_TITULO = NumeroTexto(transferencia ? item.idItemPagamentoTransf : item.sequencialTituloPagar);
     if (!transferencia)
         row.ID_TITULO_PAGAR_MODALIDADE = item.idTituloPagarModalidade;
     row.DATA_VENCIMENTO = Execucao::DataOpcional(campo(seg.vencimento));

@@ -83,12 +83,15 @@ QVariantMap LinhaRetorno::Colunas() const {
     return m;
 }
 
-static QString NumeroTexto(const QVariant &v) {
+QString NumeroTexto(const QVariant &v) {
     if (!v.isValid() || v.isNull())
         return {};
     bool ok = false;
     const qlonglong n = v.toLongLong(&ok);
-    return ok ? QString::number(n) : v.toString();
+    if (ok)
+        return QString::number(n);
+    const double f = v.toDouble(&ok);
+    return ok ? QString::number(qlonglong(f)) : v.toString();
 }
 
 QString FormaDadosBancarios(const LinhaRetorno &l) {

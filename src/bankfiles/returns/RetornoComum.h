@@ -63,6 +63,8 @@ const std::vector<ColunaRetorno> &ColunasRetorno();
 
 // "BANCO/AGENCIA-DIGITO_AGENCIA/CONTA_CORRENTE-DIGITO_CONTA_CORRENTE" from
 // the row's own columns (empty parts stay empty, the separators stay).
+// A key or code held as a number, written without decimals (empty for null).
+QString NumeroTexto(const QVariant &v);
 QString FormaDadosBancarios(const LinhaRetorno &l);
 // "BANCO/FORNECEDOR".
 QString FormaNome(const LinhaRetorno &l);
