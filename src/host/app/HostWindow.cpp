@@ -1,5 +1,6 @@
 #include "host/app/HostWindow.h"
 #include "host/app/Cmd_Remessa.h"
+#include "host/app/HostMenus.h"
 
 #include "frame/K40213_QV52704.h"
 #include "frame/U_Datamodule_Library.h"
@@ -8,6 +9,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QMap>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QTextEdit>
@@ -28,6 +30,18 @@ HostWindow::HostWindow(Host &host, QWidget *parent) : QMainWindow(parent), host_
         any = true;
         const QString name = e.first;
         fin->addAction(e.second, this, [this, name] { openScreen(name); });
+    }
+    // Screens no export opens, reached through their openers' calls.
+    QMap<QString, QMenu *> menus{{"Financeiro", fin}};
+    for (const MenuEntry &e : MenuEntries()) {
+        QMenu *&m = menus[e.menu];
+        if (!m) m = menuBar()->addMenu("&" + e.menu);
+        if (m == fin) any = true;
+        const MenuEntryFn open = e.open;
+        m->addAction(e.caption, this, [this, open] {
+            open(host_.Context(), modal_->isChecked());
+            Refresh();
+        });
     }
     if (!any) fin->addAction("(nenhuma tela da biblioteca disponível ainda)")->setEnabled(false);
     fin->addSeparator();
