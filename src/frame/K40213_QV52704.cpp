@@ -2,6 +2,7 @@
 
 #include "frame/U_Datamodule_Library.h"
 #include "frame/U_Rotinas_Banco.h"
+#include "platform/lang/ToolkitTranslations.h"
 #include "platform/lang/Lang.h"
 #include "platform/ui/Dialogs.h"
 
@@ -198,6 +199,7 @@ void Sincroniza(PGconn *Handle) {
     int idioma = db->ParamValue("LANGUAGE").trimmed().toInt(&ok);
     if (!ok) idioma = lang::Portuguese;
     DataModule_Library->siLangDispatcher_Main->SetActiveLanguage(idioma);
+    lang::InstallToolkitTranslations(idioma);
 }
 
 void Finaliza() {
