@@ -131,6 +131,32 @@ bool Host::HandOver() {
     return true;
 }
 
+bool Host::ConnectionLost() {
+    if (!ctx_.conn || PQstatus(ctx_.conn) != CONNECTION_OK) return true;
+    // Between statements only: a terminated backend's last message and the
+    // closed socket are read here and turn the status bad.
+    if (PQtransactionStatus(ctx_.conn) == PQTRANS_ACTIVE) return false;
+    PQconsumeInput(ctx_.conn);
+    return PQstatus(ctx_.conn) != CONNECTION_OK;
+}
+
+bool Host::Reconnect() {
+    PGconn *old = ctx_.conn;
+    ctx_.conn = nullptr;
+    if (!Connect() || !WriteSessionRows()) {
+        if (ctx_.conn) PQfinish(ctx_.conn);
+        ctx_.conn = old;
+        return false;
+    }
+    if (ctx_.library && !HandOver()) {
+        PQfinish(ctx_.conn);
+        ctx_.conn = old;
+        return false;
+    }
+    if (old) PQfinish(old);
+    return true;
+}
+
 void Host::Shutdown() {
     if (ctx_.library) {
         if (handedOver_)

@@ -30,6 +30,15 @@ public:
     // LibExit, unload, disconnect (also done by the destructor).
     void Shutdown();
 
+    // True once the server has dropped the session (a terminated backend, a
+    // restarted server): checked without a round trip, from what the server
+    // already sent.
+    bool ConnectionLost();
+    // Opens a new connection, leaves the session rows and hands it over to the
+    // library again (DBSync); the old connection goes only when the new one
+    // is in place. False, with the old connection kept, when it cannot.
+    bool Reconnect();
+
     HostContext &Context() { return ctx_; }
     const HostOptions &Options() const { return options_; }
     void SetLanguage(int language) { options_.language = language; }

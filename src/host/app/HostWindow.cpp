@@ -6,6 +6,7 @@
 #include "frame/U_Datamodule_Library.h"
 #include "frame/U_Rotinas_Banco.h"
 #include "platform/lang/Lang.h"
+#include "platform/ui/Dialogs.h"
 
 #include <QAction>
 #include <QApplication>
@@ -39,6 +40,7 @@ HostWindow::HostWindow(Host &host, QWidget *parent) : QMainWindow(parent), host_
         if (m == fin) any = true;
         const MenuEntryFn open = e.open;
         m->addAction(e.caption, this, [this, open] {
+            if (SayIfConnectionLost()) return;
             open(host_.Context(), modal_->isChecked());
             Refresh();
         });
@@ -55,6 +57,7 @@ HostWindow::HostWindow(Host &host, QWidget *parent) : QMainWindow(parent), host_
 
     QMenu *sessao = menuBar()->addMenu("&Sessão");
     sessao->addAction("&Atualizar", this, [this] { Refresh(); });
+    sessao->addAction("&Reconectar", this, [this] { Reconnect(); });
     sessao->addSeparator();
     sessao->addAction("&Sair", this, [this] { close(); });
 
@@ -64,7 +67,34 @@ HostWindow::HostWindow(Host &host, QWidget *parent) : QMainWindow(parent), host_
     Refresh();
 }
 
+namespace {
+const char *const kConexaoPerdida = "A conexão com o banco de dados foi perdida.";
+} // namespace
+
+bool HostWindow::SayIfConnectionLost() {
+    if (!host_.ConnectionLost()) return false;
+    statusBar()->showMessage(QString("%1 Sessão → Reconectar abre uma nova.").arg(kConexaoPerdida));
+    if (!lostReported_) {
+        lostReported_ = true;
+        ui::MessageDlg(QString("%1\nUse Sessão → Reconectar para abrir uma nova conexão.").arg(kConexaoPerdida),
+                       ui::mtError, {ui::mbOK});
+    }
+    return true;
+}
+
+void HostWindow::Reconnect() {
+    if (!host_.Reconnect()) {
+        ui::MessageDlg("Não foi possível abrir uma nova conexão com o banco de dados.\n"
+                       "Verifique o servidor e tente de novo.",
+                       ui::mtError, {ui::mbOK});
+        return;
+    }
+    lostReported_ = false;
+    Refresh();
+}
+
 void HostWindow::Refresh() {
+    if (SayIfConnectionLost()) return;
     PGconn *c = host_.Context().conn;
     QString html = "<h2>Sessão entregue à biblioteca</h2><table cellpadding='4'>";
     auto row = [&](const QString &k, const QString &v) {
@@ -93,12 +123,14 @@ void HostWindow::Refresh() {
 }
 
 void HostWindow::openScreen(const QString &exportName) {
+    if (SayIfConnectionLost()) return;
     auto fn = reinterpret_cast<TExportacaoTela>(host_.Context().Export(exportName.toLatin1().constData()));
     if (fn) fn(nullptr, modal_->isChecked());
     Refresh();
 }
 
 void HostWindow::runDemo() {
+    if (SayIfConnectionLost()) return;
     QStringList lines;
     SayHook old = SetSayHook([&lines](const QString &l) { lines << l; });
     const HostCommand *demo = FindCommand("demo");

@@ -16,6 +16,11 @@ class HostWindow : public QMainWindow {
 public:
     explicit HostWindow(Host &host, QWidget *parent = nullptr);
     void Refresh();
+    // Sessão → Reconectar: a new connection handed over to the library.
+    void Reconnect();
+    // Says once that the connection is gone and returns true; the status bar
+    // keeps saying so until a new connection is handed over.
+    bool SayIfConnectionLost();
 
 private:
     void openScreen(const QString &exportName);
@@ -23,6 +28,7 @@ private:
     Host &host_;
     QTextEdit *panel_ = nullptr;
     QAction *modal_ = nullptr;
+    bool lostReported_ = false;
 };
 
 QString LanguageName(int language);
