@@ -136,6 +136,9 @@ void HostWindow::runDemo() {
     const HostCommand *demo = FindCommand("demo");
     const int rc = demo ? demo->run(host_.Context(), {}) : 1;
     SetSayHook(old);
+    // The demonstration hands the session over again with rows of its own
+    // (another language): give the library the window's session back whole.
+    if (!host_.ConnectionLost() && host_.WriteSessionRows()) host_.HandOver();
     panel_->setPlainText(lines.join("\n"));
     statusBar()->showMessage(rc == 0 ? "Demonstração concluída" : "Demonstração com falhas");
 }

@@ -3,6 +3,7 @@
 #include "platform/lang/ToolkitTranslations.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <gtest/gtest.h>
 
 namespace {
@@ -26,6 +27,14 @@ TEST(ToolkitTranslations, StandardButtonsFollowTheLanguage) {
         EXPECT_EQ(yes(), QString::fromUtf8(c.yes));
         EXPECT_EQ(cancel(), QString::fromUtf8(c.cancel));
     }
+    lang::InstallToolkitTranslations(lang::English);
+}
+
+TEST(ToolkitTranslations, FileErrorsReadInPortuguese) {
+    ASSERT_TRUE(lang::InstallToolkitTranslations(lang::Portuguese));
+    QFile f("/nao/existe/remessa.rem");
+    EXPECT_FALSE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.errorString(), QString::fromUtf8("Não existe o arquivo ou pasta"));
     lang::InstallToolkitTranslations(lang::English);
 }
 
