@@ -17,3 +17,127 @@ LANGUAGE sql STABLE AS $$
        AND (l.usuario_liberado IS NULL OR upper(btrim(l.usuario_liberado)) = upper(btrim($4))))
   THEN 1 ELSE 0 END;
 $$;
+
+-- Gross amount written off a title up to a date: payments and bill payments,
+-- less what reversals gave back.
+CREATE OR REPLACE FUNCTION pkg_titulo_pagar.valor_baixado(p_seq numeric, p_data date DEFAULT NULL)
+RETURNS numeric LANGUAGE sql STABLE AS $$
+  SELECT coalesce((SELECT sum(p.valor_bruto) FROM vorna_fin.pagamento_titulo p
+                    WHERE p.sequencial_titulo_pagar = p_seq AND (p_data IS NULL OR p.data <= p_data)), 0)
+       + coalesce((SELECT sum(f.valor_bruto) FROM vorna_fin.pagamento_fatura f
+                    WHERE f.sequencial_titulo_pagar = p_seq AND (p_data IS NULL OR f.data <= p_data)), 0)
+       - coalesce((SELECT sum(et.valor_bruto) FROM vorna_fin.estorno_pagamento_titulo et
+                     JOIN vorna_fin.estorno_pagamento e ON e.id_estorno_pagamento = et.id_estorno_pagamento
+                    WHERE et.sequencial_titulo_pagar = p_seq AND (p_data IS NULL OR e.data <= p_data)), 0);
+$$;
+
+-- Net amount settled up to a date (in the title's own index).
+CREATE OR REPLACE FUNCTION pkg_titulo_pagar.valor_liquidado(p_seq numeric, p_data date, p_indice numeric)
+RETURNS numeric LANGUAGE sql STABLE AS $$
+  SELECT coalesce((SELECT sum(p.valor_liquido) FROM vorna_fin.pagamento_titulo p
+                    WHERE p.sequencial_titulo_pagar = p_seq AND p.data <= p_data), 0)
+       + coalesce((SELECT sum(f.valor_liquido) FROM vorna_fin.pagamento_fatura f
+                    WHERE f.sequencial_titulo_pagar = p_seq AND f.data <= p_data), 0)
+       - coalesce((SELECT sum(et.valor_liquido) FROM vorna_fin.estorno_pagamento_titulo et
+                     JOIN vorna_fin.estorno_pagamento e ON e.id_estorno_pagamento = et.id_estorno_pagamento
+                    WHERE et.sequencial_titulo_pagar = p_seq AND e.data <= p_data), 0);
+$$;
+
+-- Gross amount paid on a title so far.
+CREATE OR REPLACE FUNCTION pkg_titulo_pagar.valor_pago(p_seq numeric)
+RETURNS numeric LANGUAGE sql STABLE AS $$
+  SELECT pkg_titulo_pagar.valor_baixado(p_seq, NULL);
+$$;
+
+-- What is still open of a title: its amount less the rebate and what was
+-- written off; 0 for a settled title, never below 0.
+CREATE OR REPLACE FUNCTION pkg_titulo_pagar.valor_aberto(p_seq numeric, p_data date DEFAULT NULL)
+RETURNS numeric LANGUAGE sql STABLE AS $$
+  SELECT CASE WHEN t.data_baixa IS NOT NULL THEN 0
+              ELSE greatest(t.valor - coalesce(t.abatimento, 0)
+                            - pkg_titulo_pagar.valor_baixado(p_seq, p_data), 0) END
+    FROM vorna_fin.titulo_pagar t WHERE t.sequencial_titulo_pagar = p_seq;
+$$;
+
+-- The amount to pay on a date: the title's amount with fine, late charge and
+-- interest after the original due date (a weekend due date seen on the
+-- following Monday counts as that Monday), less rebate, discount until its
+-- date and the daily discount before the due date, plus the slip fee; less
+-- what was written off. 0 for a settled title. Cents round half away from
+-- zero, once.
+CREATE OR REPLACE FUNCTION pkg_titulo_pagar.valor_atualizado(p_seq numeric, p_data date)
+RETURNS numeric LANGUAGE plpgsql STABLE AS $$
+DECLARE
+  t vorna_fin.titulo_pagar%ROWTYPE;
+  ref date;
+  base numeric; multa numeric := 0; mora numeric := 0; juros numeric := 0;
+  desc_ numeric := 0; desc_dia numeric := 0; bruto numeric; r numeric;
+BEGIN
+  SELECT * INTO t FROM vorna_fin.titulo_pagar WHERE sequencial_titulo_pagar = p_seq;
+  IF NOT FOUND OR t.data_baixa IS NOT NULL THEN
+    RETURN 0;
+  END IF;
+  base := CASE WHEN coalesce(t.abatimento, 0) > 0 THEN t.valor - t.abatimento ELSE coalesce(t.valor, 0) END;
+  ref := t.data_vencimento_original;
+  IF ref IS NOT NULL AND extract(isodow FROM p_data) = 1 THEN
+    IF extract(isodow FROM ref) = 6 THEN ref := ref + 2;
+    ELSIF extract(isodow FROM ref) = 7 THEN ref := ref + 1;
+    END IF;
+  END IF;
+  IF ref IS NOT NULL AND p_data > ref THEN
+    IF coalesce(t.multa, 0) > 0 THEN multa := t.multa; END IF;
+    IF coalesce(t.mora_diaria, 0) > 0 THEN mora := (p_data - ref) * t.mora_diaria; END IF;
+  END IF;
+  IF coalesce(t.valor_juros, 0) > 0 THEN juros := t.valor_juros; END IF;
+  IF t.data_desconto IS NOT NULL AND t.data_desconto >= p_data AND coalesce(t.desconto, 0) > 0 THEN
+    desc_ := CASE WHEN t.tipo_desconto = 'P' THEN t.desconto / 100 * t.valor ELSE t.desconto END;
+  END IF;
+  IF t.data_vencimento_original IS NOT NULL AND t.data_vencimento_original > p_data
+     AND coalesce(t.desconto_diario, 0) > 0 THEN
+    desc_dia := t.desconto_diario * (t.data_vencimento_original - p_data);
+  END IF;
+  bruto := base + multa + mora + juros;
+  IF coalesce(t.abatimento, 0) <= 0 THEN
+    r := bruto - desc_ - desc_dia;
+  ELSIF desc_ = 0 THEN
+    r := bruto - desc_dia;
+  ELSE
+    r := bruto - desc_;
+  END IF;
+  r := r + coalesce(t.taxa_boleto, 0) - pkg_titulo_pagar.valor_baixado(p_seq, NULL);
+  RETURN round(r, 2);
+END $$;
+
+-- Texts of a payee's titles in the receipt key list (VORNA.CLAUSULA_IN 0):
+-- numbers, issue and due dates, remarks, joined by ", ". A payee is the
+-- title's client when it has one, else its supplier.
+CREATE OR REPLACE FUNCTION pkg_titulo_pagar.titulos_recibo(p_fornecedor numeric)
+RETURNS SETOF vorna_fin.titulo_pagar LANGUAGE sql STABLE AS $$
+  SELECT t.* FROM vorna_fin.titulo_pagar t
+   WHERE t.sequencial_titulo_pagar IN (SELECT c.numero FROM vorna.clausula_in c WHERE c.chave = 0)
+     AND coalesce(t.codigo_cliente, t.codigo_fornecedor) = p_fornecedor
+   ORDER BY t.sequencial_titulo_pagar;
+$$;
+
+CREATE OR REPLACE FUNCTION pkg_titulo_pagar.concatena_numero_titulo(p_fornecedor numeric, p_data date)
+RETURNS text LANGUAGE sql STABLE AS $$
+  SELECT string_agg(btrim(t.numero_titulo), ', ') FROM pkg_titulo_pagar.titulos_recibo(p_fornecedor) t;
+$$;
+
+CREATE OR REPLACE FUNCTION pkg_titulo_pagar.concatena_data_emissao(p_fornecedor numeric, p_data date)
+RETURNS text LANGUAGE sql STABLE AS $$
+  SELECT string_agg(DISTINCT to_char(t.data_emissao, 'DD/MM/YYYY'), ', ')
+    FROM pkg_titulo_pagar.titulos_recibo(p_fornecedor) t;
+$$;
+
+CREATE OR REPLACE FUNCTION pkg_titulo_pagar.concatena_data_vencimento(p_fornecedor numeric, p_data date)
+RETURNS text LANGUAGE sql STABLE AS $$
+  SELECT string_agg(DISTINCT to_char(t.data_vencimento, 'DD/MM/YYYY'), ', ')
+    FROM pkg_titulo_pagar.titulos_recibo(p_fornecedor) t;
+$$;
+
+CREATE OR REPLACE FUNCTION pkg_titulo_pagar.concatena_obs_titulo_recibo(p_fornecedor numeric, p_data date)
+RETURNS text LANGUAGE sql STABLE AS $$
+  SELECT string_agg(btrim(t.observacao), ' ') FROM pkg_titulo_pagar.titulos_recibo(p_fornecedor) t
+   WHERE btrim(t.observacao) <> '';
+$$;

@@ -40,7 +40,7 @@ CREATE TABLE vorna_fin.titulo_pagar (
   codigo_banco                  numeric(5),
   codigo_objeto_custo           numeric(10),
   codigo_empenho                numeric(10),
-  observacao                    varchar(2000),
+  observacao                    varchar(4000),
   observacao_pagfor             varchar(255),
   modalidade_pagamento          varchar(3) DEFAULT '00',
   codigo_banco_fornecedor       varchar(5),
@@ -96,3 +96,9 @@ CREATE TABLE vorna_fin.titulo_pagar (
   numero_recno_dataflex         numeric(12)
 );
 CREATE INDEX titulo_pagar_fornecedor ON vorna_fin.titulo_pagar (codigo_fornecedor);
+-- The list's searches: by company and due date, number, invoice and creator.
+CREATE INDEX titulo_pagar_empresa_vencimento ON vorna_fin.titulo_pagar (codigo_empresa, data_vencimento);
+CREATE INDEX titulo_pagar_numero ON vorna_fin.titulo_pagar (numero_titulo);
+CREATE INDEX titulo_pagar_nota_entrada ON vorna_fin.titulo_pagar (sequencial_nota_entrada);
+CREATE INDEX titulo_pagar_usuario_criacao ON vorna_fin.titulo_pagar (usuario_criacao);
+CREATE INDEX titulo_pagar_aberto ON vorna_fin.titulo_pagar (data_vencimento) WHERE data_baixa IS NULL;
