@@ -95,13 +95,17 @@ void TF_Erro::Translate(ui::TObject *Sender, const std::exception &E) {
         TrataContabilizacao();
         return;
     }
-    MostraMensagem(mensagem);
+    // A lost connection keeps the server's own words for the technical text.
+    QString tecnica;
+    if (auto *d = dynamic_cast<const data::EDatabaseError *>(&E))
+        if (d->SqlState().startsWith("08") || d->SqlState().startsWith("57P0")) tecnica = mensagem + "\n" + d->Detail();
+    MostraMensagem(mensagem, tecnica);
 }
 
-void TF_Erro::MostraMensagem(const QString &mensagem) {
+void TF_Erro::MostraMensagem(const QString &mensagem, const QString &tecnica) {
     // An error raised while the dialog is up is shown after it closes.
     if (mostrando_) {
-        pendentes_ << mensagem;
+        pendentes_.append({mensagem, tecnica});
         return;
     }
     mostrando_ = true;
@@ -109,12 +113,15 @@ void TF_Erro::MostraMensagem(const QString &mensagem) {
         bool &b;
         ~Fim() { b = false; }
     } fim{mostrando_};
-    Exibe(mensagem);
-    while (!pendentes_.isEmpty()) Exibe(pendentes_.takeFirst());
+    Exibe(mensagem, tecnica);
+    while (!pendentes_.isEmpty()) {
+        const auto p = pendentes_.takeFirst();
+        Exibe(p.first, p.second);
+    }
 }
 
-void TF_Erro::Exibe(const QString &mensagem) {
-    sMensagemTecnica = mensagem;
+void TF_Erro::Exibe(const QString &mensagem, const QString &tecnica) {
+    sMensagemTecnica = tecnica.isEmpty() ? mensagem : tecnica;
     QString legivel;
     try {
         auto q = std::make_unique<data::TQuery>();

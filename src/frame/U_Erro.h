@@ -33,10 +33,12 @@ public:
     QString InformacoesTecnicas() const;
 
 private:
-    void MostraMensagem(const QString &mensagem);
-    void Exibe(const QString &mensagem);
+    // The technical text, when given, is what "Copiar informações técnicas"
+    // copies besides the message (empty: the message itself).
+    void MostraMensagem(const QString &mensagem, const QString &tecnica = {});
+    void Exibe(const QString &mensagem, const QString &tecnica);
     bool mostrando_ = false;
-    QStringList pendentes_;
+    QList<QPair<QString, QString>> pendentes_;
     void TrataContabilizacao();
 };
 

@@ -123,6 +123,27 @@ TEST_F(ErrorDialog, WithoutTheReadableTextTheTechnicalTextIsShown) {
     EXPECT_EQ(vistos[0].tecnica, QStringLiteral("Falha ao gravar o título 123: conexão perdida"));
 }
 
+TEST_F(ErrorDialog, ALostConnectionSaysSoAndKeepsTheServersWords) {
+    // The server drops the host's session (an administrator ends it).
+    PGconn *admin = testdb::Connect("postgres");
+    const QByteArray pid = QByteArray::number(PQbackendPID(host));
+    const char *values[] = {pid.constData()};
+    PQclear(PQexecParams(admin, "SELECT pg_terminate_backend($1::int, 5000)", 1, nullptr, values, nullptr, nullptr, 0));
+    PQfinish(admin);
+    TelaDeTeste tela([] {
+        data::TQuery q;
+        q.SQL() << "SELECT 1 FROM DUAL";
+        q.Open();
+    });
+    tela.Show();
+    ClicaComoUsuario(tela.B_Grava);
+    ASSERT_EQ(vistos.size(), 1u);
+    EXPECT_EQ(vistos[0].memo, QStringLiteral("A conexão com o banco de dados foi perdida."));
+    EXPECT_TRUE(vistos[0].tecnica.startsWith("A conexão com o banco de dados foi perdida.\n"));
+    EXPECT_TRUE(vistos[0].tecnica.contains("terminat")) << vistos[0].tecnica.toStdString();
+    EXPECT_TRUE(vistos[0].copiado.contains(vistos[0].tecnica));
+}
+
 TEST_F(ErrorDialog, EmptyReadableTextStillCopiesBothHeadings) {
     F_Erro->Memo1->SetText(QString());
     F_Erro->sMensagemTecnica = "ORA-00001";

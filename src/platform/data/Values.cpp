@@ -153,6 +153,15 @@ void ThrowError(PGconn *conn, PGresult *res, const QString &context) {
     }
     if (primary.isEmpty() && conn) primary = QString::fromUtf8(PQerrorMessage(conn)).trimmed();
     if (primary.isEmpty()) primary = context.isEmpty() ? QString("Erro no banco de dados") : context;
+    // A session the server dropped (terminated backend, shutdown, broken
+    // socket): the user reads that, the server's words stay as the detail.
+    const bool lost = (conn && PQstatus(conn) == CONNECTION_BAD) || state.startsWith("08") ||
+                      state == "57P01" || state == "57P02" || state == "57P03";
+    if (lost) {
+        const QString server = detail.isEmpty() ? primary : primary + "\n" + detail;
+        throw EDatabaseError(QStringLiteral("A conexão com o banco de dados foi perdida."),
+                             state.isEmpty() ? QStringLiteral("08006") : state, server);
+    }
     // A raised application message stands alone; the server's own errors
     // carry their detail (which key, which value).
     QString message = primary;
