@@ -4,10 +4,10 @@ INSERT INTO vorna_rh.funcionario (codigo_funcionario, nome, username, cte_permit
   (102, 'João Batista Ferraz', 'JFERRAZ', 0),
   (103, 'Luciana Prado Menezes', 'LMENEZES', 1);
 
-INSERT INTO vorna_ven.entidade (id_entidade, codigo_entidade, nome, cnpj_cpf, ativa) VALUES
+INSERT INTO vorna_ven.entidade (id_entidade, codigo_entidade, nome, cpf_cnpj, ativa) VALUES
   (1, 1, 'Frigorífico Serra Azul Ltda', '12457836000107', 1),
-  (2, 2, 'Transportadora Rota do Cerrado Ltda', NULL, 1),
-  (3, 3, 'Agropecuária Três Lagoas (inativa)', NULL, 0);
+  (2, 2, 'Transportadora Rota do Cerrado Ltda', '33210987000128', 1),
+  (3, 3, 'Agropecuária Três Lagoas (inativa)', '11222333000181', 0);
 SELECT setval('vorna_ven.sq_entidade', 3);
 
 -- João only consults the payable titles (no insert, change or delete).

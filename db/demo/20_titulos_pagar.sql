@@ -29,7 +29,7 @@ UPDATE vorna_rh.funcionario SET visualizar_titulo_pagar = 1, permite_excluir_oco
        permite_excluir_distrib_fin = 1, alterar_distribuicao = 1
  WHERE username = 'OPERADOR';
 
-INSERT INTO vorna_ven.entidade (id_entidade, codigo_entidade, nome, cnpj_cpf, ativa) VALUES
+INSERT INTO vorna_ven.entidade (id_entidade, codigo_entidade, nome, cpf_cnpj, ativa) VALUES
   (601, 601, 'Curtume Vale do Araguaia Ltda', '33000167000101', 1),
   (602, 602, 'Embalagens Planalto S.A.', '60701190000104', 1),
   (603, 603, 'Fazenda Santa Rita', '52998224725', 1),

@@ -357,8 +357,20 @@ QString DigitosDocumento(const QString &texto) {
 } // namespace
 
 bool CNPJValido(const QString &CNPJ) {
-    const QString d = DigitosDocumento(CNPJ);
+    // Since July 2026 the first twelve positions may be capital letters, each
+    // worth its character code minus 48 (as a digit is); the check digits stay
+    // digits.
+    QString d;
+    for (QChar c : CNPJ) {
+        const char16_t u = c.unicode();
+        if ((u >= '0' && u <= '9') || (u >= 'A' && u <= 'Z'))
+            d += c;
+        else if (u != '.' && u != '/' && u != '-' && u != ' ')
+            return false;
+    }
     if (d.size() != 14 || d == QString(14, d.at(0))) return false;
+    for (int i = 12; i < 14; ++i)
+        if (!d.at(i).isDigit()) return false;
     return DVCadastro(d, 12, 9) == d.at(12).unicode() - '0' &&
            DVCadastro(d, 13, 9) == d.at(13).unicode() - '0';
 }

@@ -80,8 +80,9 @@ bool ValidaCodigoBarras(const QString &CodigoBarras);
 // 47 digits whose three field check digits agree. Throws EConvertError on a non-digit.
 bool ValidaLinhaDigitavel(const QString &Linha);
 
-// CNPJ (14 digits) and CPF (11 digits) check digits of the taxpayer registers;
-// punctuation is ignored, letters make the number invalid.
+// CNPJ (14 characters: twelve digits or capital letters, two check digits)
+// and CPF (11 digits) check digits of the taxpayer registers; the mask's
+// punctuation is ignored, any other character makes the number invalid.
 bool CNPJValido(const QString &CNPJ);
 bool CPFValido(const QString &CPF);
 

@@ -23,8 +23,9 @@ protected:
         frametest::Sql(host, "DELETE FROM VORNA_VEN.ENTIDADE WHERE ID_ENTIDADE IN (9101, 9102)");
         frametest::Sql(host, "DELETE FROM VORNA.PROCESSO_NOTIFICACAO WHERE ID_PROCESSO_NOTIFICACAO = 1");
         frametest::Sql(host, "INSERT INTO VORNA.PROCESSO_NOTIFICACAO VALUES (1, 'Financeiro', 'financeiro@vorna.com.br')");
-        frametest::Sql(host, "INSERT INTO VORNA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME) VALUES"
-                             " (9101, 501, 'Frigorífico Alfa Ltda'), (9102, 502, 'Casa de Carnes Beta')");
+        frametest::Sql(host, "INSERT INTO VORNA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, CPF_CNPJ) VALUES"
+                             " (9101, 501, 'Frigorífico Alfa Ltda', '11222333000181'),"
+                             " (9102, 502, 'Casa de Carnes Beta', '52998224725')");
         frametest::Sql(host, "INSERT INTO VORNA_VEN.ENTIDADE_EMAIL VALUES (nextval('vorna_ven.sq_entidade_email'), 9101, 'FI',"
                              " 'contas@alfa.com.br'), (nextval('vorna_ven.sq_entidade_email'), 9101, 'CO', 'vendas@alfa.com.br')");
         ASSERT_TRUE(dir.isValid());

@@ -391,7 +391,8 @@ TEST_F(DataBaseFixture, ChecksOfCategoryEntityAndLayout) {
     testdb::Exec(
         "INSERT INTO vorna_ven.categoria_pedido (sequencial_categoria_pedido, descricao, ativa) VALUES "
         "(1, 'Ativa', 1), (2, 'Desativada', 0)");
-    testdb::Exec("INSERT INTO vorna_ven.entidade (id_entidade, nome, ativa) VALUES (5, 'E', 0), (6, 'F', 1)");
+    testdb::Exec("INSERT INTO vorna_ven.entidade (id_entidade, codigo_entidade, nome, cpf_cnpj, ativa)"
+                 " VALUES (5, 5, 'E', '5', 0), (6, 6, 'F', '6', 1)");
     testdb::Exec("INSERT INTO vorna_ven.layout_exp (id_layout_exp, ativo) VALUES (1, 1)");
     ui::ScriptedDialogs dlg;
     EXPECT_TRUE(CategoriaPedidoAtiva(1));

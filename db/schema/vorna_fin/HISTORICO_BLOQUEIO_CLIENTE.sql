@@ -1,0 +1,10 @@
+-- Blocks and releases of a client, with the reason.
+CREATE TABLE vorna_fin.historico_bloqueio_cliente (
+  id_historico_bloqueio numeric(10)  PRIMARY KEY,
+  data                  timestamp(0) NOT NULL,
+  motivo                varchar(400),
+  tipo                  varchar(1),
+  codigo_cliente        numeric(10)  NOT NULL REFERENCES vorna_fin.cliente,
+  usuario               varchar(30),
+  tipo_motivo           numeric(2)
+);
