@@ -141,3 +141,26 @@ RETURNS text LANGUAGE sql STABLE AS $$
   SELECT string_agg(btrim(t.observacao), ' ') FROM pkg_titulo_pagar.titulos_recibo(p_fornecedor) t
    WHERE btrim(t.observacao) <> '';
 $$;
+
+-- Open value of a title in its own currency for the payment screens: its
+-- value less what its payment rows settled in that currency (VALOR_PAGO,
+-- kept by the payment triggers, reversals given back), never below 0. The
+-- rebate stays in it: the write-off line discounts it. The flag is the
+-- callers' (1 when no first foreign currency is configured); every amount
+-- here is in the title's own currency either way.
+CREATE OR REPLACE FUNCTION pkg_titulo_pagar.valor_aberto(p_sequencial_titulo_pagar numeric, p_data date,
+                                                         p_flag numeric) RETURNS numeric
+LANGUAGE sql STABLE AS $$
+  SELECT CASE WHEN t.data_baixa IS NOT NULL THEN 0
+              ELSE greatest(coalesce(t.valor, 0) - coalesce(t.valor_pago, 0), 0) END
+    FROM vorna_fin.titulo_pagar t
+   WHERE t.sequencial_titulo_pagar = p_sequencial_titulo_pagar
+$$;
+
+-- How much of an advance title paid other titles.
+CREATE OR REPLACE FUNCTION pkg_titulo_pagar.valorcompensacaoadiantamento(p_sequencial_titulo_pagar numeric)
+RETURNS numeric
+LANGUAGE sql STABLE AS $$
+  SELECT coalesce(sum(c.valor), 0) FROM vorna_fin.compensacao_adiantamento c
+   WHERE c.sequencial_titulo_adiantamento = p_sequencial_titulo_pagar
+$$;
