@@ -1,0 +1,1 @@
+CREATE SEQUENCE vorna_fin.sq_compensacao_adiantamento START 1000;

@@ -1,0 +1,1 @@
+CREATE SEQUENCE vorna_fin.sq_credito_pagar_identificado START 1000;

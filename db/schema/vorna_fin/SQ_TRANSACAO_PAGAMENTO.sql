@@ -1,0 +1,1 @@
+CREATE SEQUENCE vorna_fin.sq_transacao_pagamento START 1000;

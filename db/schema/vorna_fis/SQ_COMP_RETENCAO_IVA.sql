@@ -1,0 +1,1 @@
+CREATE SEQUENCE vorna_fis.sq_comp_retencao_iva START 1000;

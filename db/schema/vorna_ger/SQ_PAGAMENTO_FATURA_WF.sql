@@ -1,0 +1,1 @@
+CREATE SEQUENCE vorna_ger.sq_pagamento_fatura_wf START 1000;
