@@ -53,7 +53,9 @@ INSERT INTO vorna_mat.fornecedor (codigo_fornecedor, razao_social, fantasia, tip
   (506, 'Caixa Econômica Federal - FGTS', 'FGTS', 'J', '00.360.305/0001-04', 'SBS Quadra 4', 'Lt 3/4',
         'Asa Sul', 'Brasília', '70092-900', 'DF');
 
--- Three batches paid on 28/12/2026, one per paying account.
+-- Three batches paid on 28/12/2026, one per paying account. Their lotes carry
+-- the payment service types: 20 suppliers, 22 bills and tributes, 98 other
+-- payments (the transfer between own accounts).
 INSERT INTO vorna_fin.pagamento_eletronico (sequencial_pagamento, codigo_empresa, sequencial_conta_corrente,
                                             numero_pagamento, data_pagamento, tipo, situacao, remessa_pix) VALUES
   (1, 1, 1, 101, DATE '2026-12-28', 'E', 'A', 0),
@@ -109,33 +111,33 @@ DECLARE
 BEGIN
   FOR b IN SELECT * FROM (VALUES (1, 104), (2, 356), (3, 237)) AS v(pag, banco) LOOP
     base := b.pag * 100;
-    PERFORM pg_temp.item_titulo(b.pag, base + 1, 501, '12345-6', 1520.40, '01', 1, b.banco,
+    PERFORM pg_temp.item_titulo(b.pag, base + 1, 501, '12345-6', 1520.40, '01', 20, b.banco,
       '{"banco":"237","agencia":"2290","dig_agencia":"7","conta":"77123","dig_conta":"4","tipo_documento":"01"}');
-    PERFORM pg_temp.item_titulo(b.pag, base + 2, 502, 'CTE-88120', 3890.00, '41', 5, b.banco,
+    PERFORM pg_temp.item_titulo(b.pag, base + 2, 502, 'CTE-88120', 3890.00, '41', 20, b.banco,
       '{"banco":"341","agencia":"0912","dig_agencia":"0","conta":"456712","dig_conta":"8","tipo_conta":2,"compensacao":"018","tipo_documento":"05","despesas":12.5,"comp":"1"}');
     IF b.banco = 104 THEN
-      PERFORM pg_temp.item_titulo(b.pag, base + 3, 503, 'RECIBO 77', 640.00, '05', 1, b.banco,
+      PERFORM pg_temp.item_titulo(b.pag, base + 3, 503, 'RECIBO 77', 640.00, '05', 20, b.banco,
         '{"banco":"104","agencia":"0567","dig_agencia":"3","conta":"300456","dig_conta":"1","tipo_conta":2,"tipo_documento":"05"}');
     ELSE
-      PERFORM pg_temp.item_titulo(b.pag, base + 3, 503, 'RECIBO 77', 640.00, '45', 1, b.banco,
+      PERFORM pg_temp.item_titulo(b.pag, base + 3, 503, 'RECIBO 77', 640.00, '45', 20, b.banco,
         '{"tipo_chave":"03","chave_pix":"52998224725","banco":"1","tipo_documento":"05"}');
     END IF;
-    PERFORM pg_temp.item_titulo(b.pag, base + 4, 504, 'FAT 2026/12', 812.37, '31', 1, b.banco,
-      '{"banco":"341","valor_documento":812.37,"fator":"1674","dv":"3","indice":1,"campo_livre":"1570012345678901234567890","nosso_numero":"157/00123456-7","carteira":"157","pagador":"FRIGORIFICO SERRA AZUL LTDA"}');
-    PERFORM pg_temp.item_titulo(b.pag, base + 5, 501, 'DUP 4471/2', 2300.00, '31', 1, b.banco,
+    PERFORM pg_temp.item_titulo(b.pag, base + 4, 504, 'FAT 2026/12', 812.37, '31', 20, b.banco,
+      '{"banco":"341","valor_documento":812.37,"fator":"1674","dv":"1","indice":1,"campo_livre":"1570012345678901234567890","nosso_numero":"157/00123456-7","carteira":"157","pagador":"FRIGORIFICO SERRA AZUL LTDA"}');
+    PERFORM pg_temp.item_titulo(b.pag, base + 5, 501, 'DUP 4471/2', 2300.00, '31', 20, b.banco,
       '{"banco":"001","valor_documento":0,"fator":"1674","dv":"0","indice":1,"campo_livre":"0000002900123456700017000","nosso_numero":"29001234567","carteira":"17","venc":"2026-12-22","multa":46.00,"mora":2.30,"pagador":"FRIGORIFICO SERRA AZUL LTDA"}');
-    PERFORM pg_temp.item_titulo(b.pag, base + 6, 506, 'FGTS 11/2026', 4210.55, '11', 1, b.banco,
+    PERFORM pg_temp.item_titulo(b.pag, base + 6, 506, 'FGTS 11/2026', 4210.55, '11', 22, b.banco,
       '{"codigo_barra":"85800000042105502702026120712457836000107117","venc_boleto":"2026-12-28","pag_boleto":"2026-12-28","fgts":1,"receita":"0115","tipo_contribuinte":"1","id_contribuinte":"12.457.836/0001-07","id_fgts":"1245783600010711","lacre":"123456789","dig_lacre":"07"}');
-    PERFORM pg_temp.item_titulo(b.pag, base + 7, 505, 'DARF IRRF 11/2026', 1875.10, '16', 1, b.banco,
+    PERFORM pg_temp.item_titulo(b.pag, base + 7, 505, 'DARF IRRF 11/2026', 1875.10, '16', 22, b.banco,
       '{"receita":"0561","tipo_contribuinte":"1","id_contribuinte":"12.457.836/0001-07","contribuinte":"Frigorífico Serra Azul Ltda","referencia":"","exercicio":"30112026"}');
-    PERFORM pg_temp.item_titulo(b.pag, base + 8, 505, 'GPS 11/2026', 9630.00, '17', 1, b.banco,
+    PERFORM pg_temp.item_titulo(b.pag, base + 8, 505, 'GPS 11/2026', 9630.00, '17', 22, b.banco,
       '{"receita":"2100","tipo_contribuinte":"1","id_contribuinte":"12.457.836/0001-07","contribuinte":"Frigorífico Serra Azul Ltda","exercicio":"112026","outras":963.00}');
-    PERFORM pg_temp.item_titulo(b.pag, base + 9, 505, 'DAS 11/2026', 150.00, '18', 1, b.banco,
+    PERFORM pg_temp.item_titulo(b.pag, base + 9, 505, 'DAS 11/2026', 150.00, '18', 22, b.banco,
       '{"receita":"6106","tipo_contribuinte":"1","id_contribuinte":"45.781.293/0001-20","contribuinte":"Confinamento Boa Vista","exercicio":"30112026","receita_bruta":10000.00}');
     -- A transfer to the feedlot's account at Banco do Brasil.
     INSERT INTO vorna_fin.item_pagamento_transferencia (sequencial_item_pagamento, sequencial_pagamento,
            sequencial_conta_corrente_destino, valor, modalidade_pagamento, finalidade_doc, codigo_compensacao, comp_tipo_servico)
-    VALUES (base + 10, b.pag, 4, 25000.00, '41', 5, '018', '1');
+    VALUES (base + 10, b.pag, 4, 25000.00, '41', 98, '018', '1');
   END LOOP;
 END $$;
 SELECT setval('vorna_fin.sq_titulo_pagar', 1000);
@@ -150,8 +152,8 @@ INSERT INTO vorna_fin.pagamento_eletronico (sequencial_pagamento, codigo_empresa
                                             observacao) VALUES
   (4, 1, 3, 104, DATE '2026-12-29', 'E', 'A', 0, 'Pagamento com pendências');
 SELECT setval('vorna_fin.sq_pagamento_eletronico', 4);
-SELECT pg_temp.item_titulo(4, 401, 502, 'CTE-88188', 1210.00, '41', 5, 237,
+SELECT pg_temp.item_titulo(4, 401, 502, 'CTE-88188', 1210.00, '41', 20, 237,
   '{"banco":"341","agencia":"0912","dig_agencia":"0","conta":"456712","tipo_conta":1,"compensacao":"018","tipo_documento":"05"}');
-SELECT pg_temp.item_titulo(4, 402, 501, '12377-1', 480.00, '01', 1, 237,
+SELECT pg_temp.item_titulo(4, 402, 501, '12377-1', 480.00, '01', 20, 237,
   '{"banco":"237","agencia":"2290","dig_agencia":"7","conta":"77123","dig_conta":"4","tipo_documento":"01"}');
 UPDATE vorna_fin.titulo_pagar SET data_baixa = DATE '2026-12-20', valor_pago = 480.00 WHERE sequencial_titulo_pagar = 402;

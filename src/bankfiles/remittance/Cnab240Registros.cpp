@@ -93,69 +93,83 @@ bool NoOuDepois(const QDate &a, const QDate &b) {
     return a.isValid() && (!b.isValid() || a >= b);
 }
 
-double Desconto(const Campos &item) {
+// The discount in cents: a fixed amount, or a percentage of the gross value
+// rounded to cents on its own.
+qint64 Desconto(const Campos &item) {
     const double d = item.Numero("DESCONTO");
-    return item.Aparado("TIPO_DESCONTO").toUpper() == QLatin1String("P")
-               ? item.Numero("VALOR_BRUTO") * d / 100.0
-               : d;
+    if (item.Aparado("TIPO_DESCONTO").toUpper() != QLatin1String("P")) return Centavos(d);
+    return Centavos(d, item.Centavos("VALOR_BRUTO"), 10000);
+}
+
+// DESCONTO_DIARIO × days, rounded to cents once.
+qint64 DescontoDiario(const Campos &item, qint64 dias) {
+    return Centavos(item.Numero("DESCONTO_DIARIO"), dias);
+}
+
+double EmReais(qint64 centavos) {
+    return double(centavos) / 100.0;
 }
 
 } // namespace
 
 // ------------------------------------------------------------ amounts
 
+// Every part is taken in whole cents before it is added, so the amounts of
+// the segments and the sums of the trailers agree to the cent.
 ValoresItem CalculaValoresItem(Membro membro, const Campos &item, const QDate &dataPagamento,
                                const QDate &hoje) {
     ValoresItem v;
-    v.bruto = item.Numero("VALOR_BRUTO");
+    const qint64 bruto = item.Centavos("VALOR_BRUTO");
+    v.bruto = EmReais(bruto);
     if (item.Aparado("TIPO").toUpper() == QLatin1String("T")) {
         v.liquido = v.bruto;
         return v;
     }
     const QDate desconto1 = item.Data("DATA_DESCONTO1");
     const QDate vencOriginal = item.Data("DATA_VENCIMENTO_ORIGINAL");
-    const double descontoDiario = item.Numero("DESCONTO_DIARIO");
-    const double diasVencimento =
-        vencOriginal.isValid() && hoje.isValid() ? double(hoje.daysTo(vencOriginal)) : 0;
+    const bool temDescontoDiario = item.Numero("DESCONTO_DIARIO") > 0;
+    const qint64 diasVencimento = vencOriginal.isValid() && hoje.isValid() ? hoje.daysTo(vencOriginal) : 0;
 
+    qint64 acrescimos = 0, deducoes = 0;
     if (membro != Membro::Real) {
-        v.acrescimos = item.Numero("DESPESAS") + item.Numero("TAXA_BOLETO") + item.Numero("VALOR_MORA") +
-                       item.Numero("MULTA");
-        double deducoes = item.Numero("ABATIMENTO");
+        acrescimos = item.Centavos("DESPESAS") + item.Centavos("TAXA_BOLETO") + item.Centavos("VALOR_MORA") +
+                     item.Centavos("MULTA");
+        deducoes = item.Centavos("ABATIMENTO");
         if (NoOuDepois(desconto1, dataPagamento)) deducoes += Desconto(item);
         if (NoOuDepois(vencOriginal, dataPagamento) && hoje < vencOriginal)
-            deducoes += descontoDiario * diasVencimento;
-        v.deducoes = deducoes;
+            deducoes += DescontoDiario(item, diasVencimento);
     } else {
-        double despesas = item.Numero("DESPESAS") != 0 ? item.Numero("DESPESAS") : 0;
-        double multaJuros = 0;
+        qint64 despesas = item.Centavos("DESPESAS");
+        qint64 multaJuros = 0;
         if (item.Numero("DIAS_ATRASO") > 0) {
             if (despesas != 0) {
                 if (item.Numero("MULTA") > 0)
-                    multaJuros = item.Numero("MULTA");
+                    multaJuros = item.Centavos("MULTA");
                 else if (item.Numero("MORA_DIARIA") > 0)
-                    multaJuros = item.Numero("VALOR_MORA");
+                    multaJuros = item.Centavos("VALOR_MORA");
             } else {
-                despesas = item.Numero("MULTA");
-                multaJuros = item.Numero("VALOR_MORA");
+                despesas = item.Centavos("MULTA");
+                multaJuros = item.Centavos("VALOR_MORA");
             }
         }
-        double abatimento = item.Numero("ABATIMENTO") > 0 ? item.Numero("ABATIMENTO") : 0;
-        double desconto = 0;
+        qint64 abatimento = item.Numero("ABATIMENTO") > 0 ? item.Centavos("ABATIMENTO") : 0;
+        qint64 desconto = 0;
         if (abatimento != 0) {
             if (NoOuDepois(desconto1, dataPagamento) && item.Numero("DESCONTO") > 0)
                 desconto = Desconto(item);
-            else if (NoOuDepois(vencOriginal, dataPagamento) && descontoDiario > 0)
-                desconto = descontoDiario * diasVencimento;
+            else if (NoOuDepois(vencOriginal, dataPagamento) && temDescontoDiario)
+                desconto = DescontoDiario(item, diasVencimento);
         } else {
             if (NoOuDepois(desconto1, dataPagamento)) abatimento = Desconto(item);
-            if (NoOuDepois(vencOriginal, dataPagamento) && descontoDiario > 0)
-                desconto = descontoDiario * diasVencimento;
+            if (NoOuDepois(vencOriginal, dataPagamento) && temDescontoDiario)
+                desconto = DescontoDiario(item, diasVencimento);
         }
-        v.acrescimos = despesas + multaJuros;
-        v.deducoes = abatimento + desconto;
+        acrescimos = despesas + multaJuros;
+        deducoes = abatimento + desconto;
     }
-    v.liquido = v.bruto - v.acrescimos + v.deducoes;
+    v.acrescimos = EmReais(acrescimos);
+    v.deducoes = EmReais(deducoes);
+    v.liquido = EmReais(bruto - acrescimos + deducoes);
     return v;
 }
 
@@ -488,7 +502,9 @@ QString SegmentoJ(const Contexto &ctx, const Campos &lote, const Campos &item, i
     r += Valor(v.bruto - v.acrescimos + v.deducoes, 15);
     r += Valor(v.deducoes, 15) + Valor(v.acrescimos, 15);
     r += Data(DataPagamento(ctx));
-    r += Valor(real ? item.Numero("VALOR_DOCUMENTO") : v.bruto, 15);
+    // A slip read without its document value is paid at the amount to pay.
+    const double documento = item.Numero("VALOR_DOCUMENTO");
+    r += Valor(real && documento != 0 ? documento : v.bruto, 15);
     r += Zeros(15);
     if (real)
         r += ReferenciaReal(item) + E(item.Texto("NOSSO_NUMERO").left(20), 20) + Brancos(2);

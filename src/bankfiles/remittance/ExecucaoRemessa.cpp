@@ -8,7 +8,10 @@
 #include "platform/ui/Dialogs.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QDir>
+#include <QFile>
+
+#include <unistd.h>
 
 #include <memory>
 
@@ -45,7 +48,7 @@ QString CaminhoGravado(const QString &caminho) {
 
 class GravadorArquivo : public GravadorRemessa {
 public:
-    explicit GravadorArquivo(QSaveFile &f) : f_(f) {}
+    explicit GravadorArquivo(QFile &f) : f_(f) {}
     void Grava(const QString &registro) override {
         const QByteArray bytes = CodificaWindows1252(registro) + "\r\n";
         if (f_.write(bytes) != bytes.size())
@@ -53,8 +56,11 @@ public:
     }
 
 private:
-    QSaveFile &f_;
+    QFile &f_;
 };
+
+const QString kNaoGerado =
+    QStringLiteral("\rO arquivo não foi gerado e o pagamento não foi marcado como enviado.");
 
 } // namespace
 
@@ -136,7 +142,7 @@ void GeradorRemessa::Executa() {
     itensPagamento_.clear();
     itensGravados_.clear();
     q.First();
-    valorTotalPrimeiroItem_ = q.Eof() ? 0 : item.Numero(QStringLiteral("VALOR_TOTAL"));
+    valorTotalPrimeiroItem_ = q.Eof() ? 0 : double(item.Centavos(QStringLiteral("VALOR_TOTAL"))) / 100.0;
     for (; !q.Eof(); q.Next()) {
         VerificaItem(item);
         itensPagamento_.insert(Chave(item));
@@ -181,18 +187,72 @@ void GeradorRemessa::Executa() {
     transacaoPropria_ = !db->InTransaction();
     if (transacaoPropria_) db->StartTransaction();
     try {
+        VerificaTemporarioAnterior();
         NomeiaArquivo();
         Grava();
-        // 7. Validation of the file as written.
+        // 7. Validation of the file as written, still under its temporary name.
         ValidaArquivoRemessa(Dialogo, FormEnvio);
-        if (ErroRemessa == 0)
+        ArquivoRemessa = caminho_;
+        if (ErroRemessa == 0) {
+            // Marked sent and committed before the file takes its name: a run
+            // stopped in between leaves the temporary file, which the next
+            // run of the batch reports, and never a file the bank may pick up
+            // for a batch still waiting to be sent.
             Conclui();
-        else
+            ColocaNoLugar(true);
+            // The path as the setting and the user gave it, not upper-cased.
+            ui::MessageDlg(QStringLiteral("Arquivo ") + caminhoInformado_ + QStringLiteral(" gerado !"),
+                           ui::mtInformation, {ui::mbOK});
+        } else {
             Desiste();
+            // Kept under its name for the user to look at; the batch stays unsent.
+            ColocaNoLugar(false);
+        }
     } catch (...) {
         Desiste();
+        if (!temporario_.isEmpty() && !concluido_) QFile::remove(temporario_);
         throw;
     }
+}
+
+QString GeradorRemessa::CaminhoTemporario() const {
+    // One name per batch, in the folder of the setting, so the next run of the
+    // batch finds what a stopped run left.
+    const QString pasta =
+        CamposDataSet(FormEnvio.Q_Parametro).Texto(QStringLiteral("DIRETORIO_ARQUIVO_REMESSA"));
+    const QString sequencial = CamposDataSet(FormEnvio.Q_Pagamento).Texto(QStringLiteral("SEQUENCIAL_PAGAMENTO"));
+    const QString base = CaminhoGravado(pasta + QStringLiteral("X"));
+    return base.left(base.size() - 1) + QStringLiteral("REMESSA_PAGAMENTO_") + sequencial +
+           QStringLiteral(".TMP");
+}
+
+void GeradorRemessa::VerificaTemporarioAnterior() {
+    const QString t = CaminhoTemporario();
+    if (!QFileInfo::exists(t)) return;
+    ui::MessageDlg(QStringLiteral("Foi encontrado o arquivo temporário ") + t +
+                       QStringLiteral(", deixado por uma geração deste pagamento que não terminou.\r"
+                                      "Confira com o banco se o pagamento já foi recebido e apague esse "
+                                      "arquivo antes de gerar a remessa novamente.") +
+                       kNaoGerado,
+                   ui::mtWarning, {ui::mbOK});
+    data::Abort();
+}
+
+void GeradorRemessa::ColocaNoLugar(bool enviado) {
+    const QString t = temporario_;
+    temporario_.clear();
+    if (QFile::rename(t, caminho_)) return;
+    if (!enviado) {
+        QFile::remove(t);
+        return;
+    }
+    // The batch is already marked sent: the whole file stays under the
+    // temporary name for the user to move.
+    ui::MessageDlg(QStringLiteral("O pagamento foi marcado como enviado, mas o arquivo não pôde receber o nome ") +
+                       caminho_ + QStringLiteral(".\rO arquivo completo está em ") + t +
+                       QStringLiteral(": renomeie-o antes de enviá-lo ao banco."),
+                   ui::mtError, {ui::mbOK});
+    data::Abort();
 }
 
 void GeradorRemessa::NomeiaArquivo() {
@@ -234,13 +294,16 @@ void GeradorRemessa::NomeiaArquivo() {
 }
 
 void GeradorRemessa::Grava() {
-    // Written under a temporary name in the same folder and renamed only when
-    // whole, so the bank never picks up half a file.
-    QSaveFile f(caminho_);
-    f.setDirectWriteFallback(false);
-    if (!f.open(QIODevice::WriteOnly))
-        throw data::Exception(
-            QStringLiteral("Não foi possível criar o arquivo %1: %2").arg(caminho_, f.errorString()));
+    // Written under a temporary name in the same folder; the bank never sees
+    // half a file.
+    temporario_ = CaminhoTemporario();
+    QFile f(temporario_);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        const QString erro = f.errorString();
+        temporario_.clear();
+        throw data::Exception(QStringLiteral("Não foi possível criar o arquivo %1: %2").arg(caminho_, erro));
+    }
+    ArquivoRemessa = temporario_;
     QtdeDetalhes = 0;
     Dialogo.QtdeRegistrosArquivo = 0;
     Dialogo.QtdeRegistrosControle = 0;
@@ -251,7 +314,6 @@ void GeradorRemessa::Grava() {
     try {
         GravaArquivo(gravador);
     } catch (const data::EAbort &) {
-        f.cancelWriting();
         throw;
     } catch (const data::Exception &e) {
         falha = e.Message();
@@ -259,18 +321,17 @@ void GeradorRemessa::Grava() {
         falha = QString::fromLocal8Bit(e.what());
     }
     if (falha.isEmpty() && !VerificaCompleto()) {
-        f.cancelWriting();
         ErroRemessa = 1;
         data::Abort();
     }
-    if (falha.isEmpty() && !f.commit()) falha = f.errorString();
+    if (falha.isEmpty() && (!f.flush() || ::fsync(f.handle()) != 0)) falha = f.errorString();
+    f.close();
+    if (falha.isEmpty() && f.error() != QFileDevice::NoError) falha = f.errorString();
     if (!falha.isEmpty()) {
-        f.cancelWriting();
         ErroRemessa = 1;
-        ui::MessageDlg(
-            QStringLiteral("Falha ao gravar o arquivo ") + caminho_ + QStringLiteral(":\r") + falha +
-                QStringLiteral("\rO arquivo não foi gerado e o pagamento não foi marcado como enviado."),
-            ui::mtError, {ui::mbOK});
+        ui::MessageDlg(QStringLiteral("Falha ao gravar o arquivo ") + caminho_ + QStringLiteral(":\r") + falha +
+                           kNaoGerado,
+                       ui::mtError, {ui::mbOK});
         data::Abort();
     }
 }
@@ -281,11 +342,9 @@ bool GeradorRemessa::VerificaCompleto() {
         if (!itensGravados_.contains(k)) faltando << k;
     if (faltando.isEmpty()) return true;
     faltando.sort();
-    ui::MessageDlg(
-        QStringLiteral("Os itens abaixo não foram gravados no arquivo:\r") +
-            faltando.join(QStringLiteral(", ")) +
-            QStringLiteral("\rO arquivo não foi gerado e o pagamento não foi marcado como enviado."),
-        ui::mtError, {ui::mbOK});
+    ui::MessageDlg(QStringLiteral("Os itens abaixo não foram gravados no arquivo:\r") +
+                       faltando.join(QStringLiteral(", ")) + kNaoGerado,
+                   ui::mtError, {ui::mbOK});
     return false;
 }
 
@@ -317,9 +376,6 @@ void GeradorRemessa::Conclui() {
         transacaoPropria_ = false;
     }
     concluido_ = true;
-    // The path as the setting and the user gave it, not upper-cased.
-    ui::MessageDlg(QStringLiteral("Arquivo ") + caminhoInformado_ + QStringLiteral(" gerado !"),
-                   ui::mtInformation, {ui::mbOK});
 }
 
 void GeradorRemessa::Desiste() {

@@ -88,11 +88,14 @@ protected:
 private:
     void NomeiaArquivo();
     void Grava();
+    QString CaminhoTemporario() const;
+    void VerificaTemporarioAnterior();
+    void ColocaNoLugar(bool enviado);
     bool VerificaCompleto();
     void Conclui();
     void Desiste();
 
-    QString caminho_, caminhoInformado_, nomeArquivoPuro_;
+    QString caminho_, caminhoInformado_, nomeArquivoPuro_, temporario_;
     QSet<QString> itensPagamento_, itensGravados_;
     bool validaCnpjCpf_ = false;
     bool transacaoPropria_ = false;

@@ -2,6 +2,7 @@
 
 #include "host/U_Enviar_Pagamento_Banco.h"
 #include "host/U_Enviar_Pagamento_Banco_Senha.h"
+#include "frame/U_Rotinas_Formatacao.h"
 
 namespace remessa {
 
@@ -54,17 +55,39 @@ void GeradorCnab240::CarteiraBradesco(const Campos &item) {
                     "O campo \"carteira\" não pode ser zero, para títulos com modalidade pagamento 31!"));
 }
 
+namespace {
+const char *kCodigoBarras =
+    "A leitura do código de barras ou o preenchimento da linha digitável não ficou correto!";
+}
+
+bool GeradorCnab240::CodigoBarrasConfere(const Campos &item) const {
+    // Without a document value the digit is computed over the rebuilt code;
+    // with one, the code as read from the slip must carry its own right digit.
+    if (item.Numero(QStringLiteral("VALOR_DOCUMENTO")) == 0) return true;
+    try {
+        return ::ValidaCodigoBarras(cnab240::CodigoBarrasSegmentoJ(membro_, item, {}));
+    } catch (const EConvertError &) {
+        return false;
+    }
+}
+
 void GeradorCnab240::CodigoBarras(const Campos &item) {
-    if (Modalidade(item) != QLatin1String("31")) return;
+    const QString mod = Modalidade(item);
+    if (mod != QLatin1String("31")) {
+        ConfereCodigoBarras(item);
+        return;
+    }
     const QString texto = item.Aparado(QStringLiteral("CODIGO_BANCO_FORNECEDOR")) != QLatin1String("237")
                               ? item.Texto(QStringLiteral("CAMPO_LIVRE"))
                               : item.Texto(QStringLiteral("NOSSO_NUMERO"));
     if (!(texto.size() > 4 && !item.Vazio(QStringLiteral("DIGITO_CODIGO_BARRA")) &&
-          !item.Vazio(QStringLiteral("CODIGO_INDICE"))))
-        Rejeita(
-            item,
-            QStringLiteral(
-                "A leitura do código de barras ou o preenchimento da linha digitável não ficou correto!"));
+          !item.Vazio(QStringLiteral("CODIGO_INDICE")) && CodigoBarrasConfere(item)))
+        Rejeita(item, QString::fromUtf8(kCodigoBarras));
+}
+
+void GeradorCnab240::ConfereCodigoBarras(const Campos &item) {
+    if (Em(Modalidade(item), {"30", "31"}) && !CodigoBarrasConfere(item))
+        Rejeita(item, QString::fromUtf8(kCodigoBarras));
 }
 
 void GeradorCnab240::VerificaFatorVencimento(const Campos &item) {
@@ -116,7 +139,9 @@ void GeradorCnab240::GravaArquivo(GravadorRemessa &gravador) {
     const QDate dataPagamento = DataPagamento();
     const QDate hoje = Hoje();
 
-    double qtdeLote = 1, somaLote = 0;
+    // Counts and sums in whole numbers: the lote trailer carries the sum of
+    // the cents its segments carry.
+    qint64 qtdeLote = 1, somaLote = 0, totalGerado = 0;
     bool header = false;
     QVariant qtdeLotes;
     data::TQuery &ql = FormEnvio.Q_Lote;
@@ -170,11 +195,12 @@ void GeradorCnab240::GravaArquivo(GravadorRemessa &gravador) {
                 Dialogo.QtdeRegistrosArquivo += 1;
             }
             if (!registros.isEmpty()) ItemGravado(item);
-            somaLote += membro_ == Membro::Real ? v.liquido : v.bruto;
-            Dialogo.ValorTotalGerado += v.bruto;
+            somaLote += Centavos(membro_ == Membro::Real ? v.liquido : v.bruto);
+            totalGerado += Centavos(v.bruto);
+            Dialogo.ValorTotalGerado = double(totalGerado) / 100.0;
         }
 
-        gravador.Grava(cnab240::TrailerLote(ctx, lote, qtdeLote, somaLote));
+        gravador.Grava(cnab240::TrailerLote(ctx, lote, double(qtdeLote), double(somaLote) / 100.0));
         Dialogo.QtdeRegistrosArquivo += 1;
         Dialogo.QtdeRegistrosControle += 1;
         qtdeLote = 1;

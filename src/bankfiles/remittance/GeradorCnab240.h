@@ -27,7 +27,11 @@ protected:
     void AgenciaDigitoContaDigito(const Campos &item, std::initializer_list<const char *> modalidades);
     void AgenciaDigito(const Campos &item);
     void CarteiraBradesco(const Campos &item);
+    // Slips: bar-code data present (31) and, with a document value, the
+    // rebuilt bar code passing its own check digit (30 and 31).
     void CodigoBarras(const Campos &item);
+    void ConfereCodigoBarras(const Campos &item);
+    bool CodigoBarrasConfere(const Campos &item) const;
     void VerificaFatorVencimento(const Campos &item);
     void NumeroTitulo(const Campos &item);
     // The item must reach the file: a modality with segments in this layout

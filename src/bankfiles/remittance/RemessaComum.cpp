@@ -42,12 +42,29 @@ QString Texto(const QString &Valor, int Tamanho) {
     return ::RemoveAcentos(CompletaEspacos(Valor.left(Tamanho).toUpper(), Tamanho));
 }
 
+qint64 Centavos(double Quantia, qint64 Multiplicador, qint64 Divisor) {
+    if (!std::isfinite(Quantia) || Divisor == 0) return 0;
+    // The decimal the double stands for, in millionths (10.075 is 10075000,
+    // not the binary 10.07499999...).
+    const QString texto = QString::number(std::fabs(Quantia), 'f', 6);
+    const int ponto = int(texto.indexOf(QLatin1Char('.')));
+    __int128 milionesimos = 0;
+    for (int i = 0; i < texto.size(); ++i)
+        if (i != ponto) milionesimos = milionesimos * 10 + (texto[i].unicode() - '0');
+    const bool negativo = (Quantia < 0) != (Multiplicador < 0) != (Divisor < 0);
+    const __int128 numerador = milionesimos * (Multiplicador < 0 ? -Multiplicador : Multiplicador) * 100;
+    const __int128 denominador = __int128(1000000) * (Divisor < 0 ? -Divisor : Divisor);
+    const qint64 c = qint64((numerador + denominador / 2) / denominador);
+    return negativo ? -c : c;
+}
+
+QString ValorCentavos(qint64 Centavos, int Tamanho) {
+    const QString digitos = CompletaZeros(QString::number(Centavos < 0 ? -Centavos : Centavos), Tamanho);
+    return Centavos < 0 ? QLatin1Char('-') + digitos : digitos;
+}
+
 QString Valor(double Quantia, int Tamanho) {
-    // Cents rounded half away from zero, as the amount masks of the records do.
-    const double centavos = Quantia * 100.0;
-    const qlonglong inteiro = qlonglong(std::llround(centavos + (centavos >= 0 ? 1e-7 : -1e-7)));
-    const QString digitos = CompletaZeros(QString::number(inteiro < 0 ? -inteiro : inteiro), Tamanho);
-    return inteiro < 0 ? QLatin1Char('-') + digitos : digitos;
+    return ValorCentavos(Centavos(Quantia), Tamanho);
 }
 
 QString Data(const QDate &Dia) {

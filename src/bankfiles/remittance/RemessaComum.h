@@ -41,8 +41,15 @@ QString SomenteAlfanumericos(const QString &Texto);
 QString Primeiros(const QString &Texto, int n);
 // Names and addresses: cut to the width, upper case, blank-filled, accents removed.
 QString Texto(const QString &Valor, int Tamanho);
-// Amount in cents under a mask of Tamanho zeros; a negative amount keeps its
-// sign in front (one character longer).
+// An amount in whole cents: Quantia × Multiplicador / Divisor read as the
+// decimal it stands for (six places at most) and rounded once, half away from
+// zero. Percentages and daily rates go through here before they are written
+// or summed, so a record and its trailer see the same cents.
+qint64 Centavos(double Quantia, qint64 Multiplicador = 1, qint64 Divisor = 1);
+// Cents under a mask of Tamanho zeros; a negative amount keeps its sign in
+// front (one character longer).
+QString ValorCentavos(qint64 Centavos, int Tamanho);
+// The same for an amount: its cents as Centavos gives them.
 QString Valor(double Quantia, int Tamanho);
 // DDMMYYYY; an empty date is day zero of the date system, 30/12/1899.
 QString Data(const QDate &Dia);
@@ -62,6 +69,7 @@ public:
     QString Aparado(const QString &nome) const { return Texto(nome).trimmed(); }
     bool Vazio(const QString &nome) const { return Aparado(nome).isEmpty(); }
     double Numero(const QString &nome) const; // null or not a number -> 0
+    qint64 Centavos(const QString &nome) const { return remessa::Centavos(Numero(nome)); }
     int Inteiro(const QString &nome) const { return int(Numero(nome)); }
     QDate Data(const QString &nome) const; // null -> invalid date
 };

@@ -22,6 +22,7 @@ protected:
         VerificaCnpjCpf(item);
         VerificaModalidadePreenchida(
             item, QStringLiteral("Modalidade/Lançamento de pagamento inválida ou não preenchida!"));
+        ConfereCodigoBarras(item);
         VerificaGravavel(item);
     }
 };

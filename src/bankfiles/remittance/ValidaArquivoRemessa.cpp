@@ -156,7 +156,7 @@ QStringList ValidaArquivo(const QString &caminho, const DadosValidacao &d) {
     }
 
     // 5. Total.
-    if (QString::number(d.valorTotalGerado, 'f', 2) != QString::number(d.valorTotalPagar, 'f', 2))
+    if (Centavos(d.valorTotalGerado) != Centavos(d.valorTotalPagar))
         achados << QStringLiteral("O Valor Total a Pagar não confere com a soma ") + kCr +
                        QStringLiteral("dos valores de pagamento de cada título!");
     return achados;

@@ -40,9 +40,9 @@ TEST(RemessaFixtures, StructureOfTheGoldenFiles) {
     struct Caso {
         const char *arquivo, *banco;
         int lotes, itens;
-    } casos[] = {{"cnab240_generico.REM", "104", 8, 10},
-                 {"cnab240_real.REM", "356", 8, 10},
-                 {"cnab240_bradesco.REM", "237", 8, 10}};
+    } casos[] = {{"cnab240_generico.REM", "104", 9, 10},
+                 {"cnab240_real.REM", "356", 9, 10},
+                 {"cnab240_bradesco.REM", "237", 9, 10}};
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.arquivo);
         const QStringList r = Registros(c.arquivo);

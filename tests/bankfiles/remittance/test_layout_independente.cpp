@@ -252,10 +252,11 @@ const Valores kJ52Energisa = kJ52Pagador + Valores{{"tipo_favorecido", "2"}, {"f
 const Valores kJ52Cerrado = kJ52Pagador + Valores{{"tipo_favorecido", "2"}, {"favorecido", "4252011000110"},
                                                   {"nome_favorecido", "NUTRICAO ANIMAL CERRADO LTDA"}};
 
-// Slips. Item 4 carries its document value: its own check digit 3, factor 1674
-// and 812.37. Item 5 has none: due 22/12/2026, factor 1668 (1000 from
-// 22/02/2025 on), gross 2300.00 and the computed check digit 6 (modulo 11).
-const Valores kJEnergisa = {{"codigo_barras", "34193167400000812371570012345678901234567890"},
+// Slips. Item 4 carries its document value: its own check digit 1 (modulo 11
+// over the other 43 digits), factor 1674 and 812.37. Item 5 has none: due
+// 22/12/2026, factor 1668 (1000 from 22/02/2025 on), gross 2300.00 and the
+// computed check digit 6 (modulo 11).
+const Valores kJEnergisa = {{"codigo_barras", "34191167400000812371570012345678901234567890"},
                             {"favorecido", "ENERGISA MATO GROSSO"}, {"vencimento", "28122026"},
                             {"valor_nominal", "81237"}, {"desconto", ""}, {"acrescimo", ""},
                             {"data_pagamento", "28122026"}};
@@ -304,41 +305,43 @@ Membro Generico() {
             Valores{{"convenio", "567890123"}, {"agencia", "567"}, {"dv_agencia", "3"}, {"conta", "1002003"},
                     {"dv_conta1", "4"}, {"dv_conta2", ""}},
         {
-            {"01", "01", "045", "01", 4, "152040",
+            {"20", "01", "045", "01", 4, "152040",
              {{&kSegA, a + kContaCerrado + Ref("D101") + Valores{{"camara", ""}, {"valor_pagamento", "152040"},
-                                                                  {"comp_servico", "00"}, {"finalidade", "00001"},
+                                                                  {"comp_servico", "00"}, {"finalidade", "00020"},
                                                                   {"tipo_conta", ""}}},
               {&kSegB, b + kCerrado + Valores{{"valor_documento", "152040"}}}}},
-            {"01", "05", "045", "01", 4, "64000",
+            {"20", "05", "045", "01", 4, "64000",
              {{&kSegA, a + Ref("D103") +
                            Valores{{"camara", ""}, {"banco_favorecido", "104"}, {"agencia", "567"},
                                    {"dv_agencia", "3"}, {"conta", "300456"}, {"dv_conta1", "1"}, {"dv_conta2", ""},
                                    {"favorecido", "JOSE ANTONIO BRANDAO"}, {"valor_pagamento", "64000"},
-                                   {"comp_servico", "00"}, {"finalidade", "00001"}, {"tipo_conta", ""}}},
+                                   {"comp_servico", "00"}, {"finalidade", "00020"}, {"tipo_conta", ""}}},
               {&kSegB, b + kBrandao + Valores{{"valor_documento", "64000"}}}}},
-            {"01", "11", "012", "", 4, "421055",
+            {"22", "11", "012", "", 4, "421055",
              {{&kSegO, kOFgts + Ref("D106")}, {&kSegWLacre, {{"lacre", "123456789"}, {"dv_lacre", "07"}}}}},
-            {"01", "16", "012", "", 3, "187510", {{&kSegNDarf, kNDarf + Ref("D107") + Valores{{"referencia", ""}}}}},
-            {"01", "17", "012", "", 3, "963000", {{&kSegNGps, kNGps + Ref("D108") + Valores{{"outras", "96300"}}}}},
-            {"01", "18", "012", "", 3, "15000", {{&kSegNSimples, kNSimples + Ref("D109")}}},
-            {"01", "31", "040", "", 6, "311237",
+            {"22", "16", "012", "", 3, "187510", {{&kSegNDarf, kNDarf + Ref("D107") + Valores{{"referencia", ""}}}}},
+            {"22", "17", "012", "", 3, "963000", {{&kSegNGps, kNGps + Ref("D108") + Valores{{"outras", "96300"}}}}},
+            {"22", "18", "012", "", 3, "15000", {{&kSegNSimples, kNSimples + Ref("D109")}}},
+            {"20", "31", "040", "", 6, "311237",
              {{&kSegJ, kJEnergisa + Ref("D104") +
                            Valores{{"valor_pagamento", "81237"}, {"nosso_numero", ""}, {"codigo_moeda", "09"}}},
               {&kSegJ52, kJ52Energisa},
               {&kSegJ, kJSerra + Ref("D105") +
                            Valores{{"valor_pagamento", "230000"}, {"nosso_numero", ""}, {"codigo_moeda", "09"}}},
               {&kSegJ52, kJ52Cerrado}}},
-            {"05", "41", "045", "01", 6, "2889000",
+            {"20", "41", "045", "01", 4, "389000",
              {{&kSegA, a + kContaPantanal + Ref("D102") +
-                           Valores{{"valor_pagamento", "389000"}, {"comp_servico", "01"}, {"finalidade", "00005"},
+                           Valores{{"valor_pagamento", "389000"}, {"comp_servico", "01"}, {"finalidade", "00020"},
                                    {"tipo_conta", "PP"}}},
-              {&kSegB, b + kPantanal + Valores{{"valor_documento", "389000"}}},
-              {&kSegA, a + kContaBoaVista + Ref("T110") +
-                           Valores{{"valor_pagamento", "2500000"}, {"comp_servico", "01"}, {"finalidade", "00005"},
+              {&kSegB, b + kPantanal + Valores{{"valor_documento", "389000"}}}}},
+            // The transfer between own accounts: service type 98, a lote of its own.
+            {"98", "41", "045", "01", 4, "2500000",
+             {{&kSegA, a + kContaBoaVista + Ref("T110") +
+                           Valores{{"valor_pagamento", "2500000"}, {"comp_servico", "01"}, {"finalidade", "00098"},
                                    {"tipo_conta", "CC"}}},
               {&kSegB, b + kBoaVista + Valores{{"valor_documento", "2500000"}}}}},
         },
-        35};
+        37};
 }
 
 // Banco Real (batch 2, payment number 102): net values, the item key alone as reference.
@@ -354,36 +357,39 @@ Membro Real() {
                                      {"densidade", ""}, {"pix", ""}},
         kEmpresa + kEnderecoEmpresa + agencia,
         {
-            {"01", "01", "030", "", 4, "152040",
+            {"20", "01", "030", "", 4, "152040",
              {{&kSegA, a + kContaCerrado + Ref("201") + Valores{{"camara", ""}, {"valor_pagamento", "152040"}}},
               {&kSegB, b + kCerrado}}},
-            {"01", "11", "010", "", 4, "421055",
+            {"22", "11", "010", "", 4, "421055",
              {{&kSegO, kOFgts + Ref("206")}, {&kSegWFgts, kWFgts}}},
-            {"01", "16", "010", "", 3, "187510",
+            {"22", "16", "010", "", 3, "187510",
              {{&kSegNDarf, kNDarf + Ref("207") + Valores{{"referencia", "00000000000000000"}}}}},
-            {"01", "17", "010", "", 3, "963000", {{&kSegNGps, kNGps + Ref("208") + Valores{{"outras", ""}}}}},
-            {"01", "18", "010", "", 3, "15000", {{&kSegNSimples, kNSimples + Ref("209")}}},
-            {"01", "31", "030", "", 4, "305257",
+            {"22", "17", "010", "", 3, "963000", {{&kSegNGps, kNGps + Ref("208") + Valores{{"outras", ""}}}}},
+            {"22", "18", "010", "", 3, "15000", {{&kSegNSimples, kNSimples + Ref("209")}}},
+            // The slip read without its document value is paid at its amount to pay.
+            {"20", "31", "030", "", 4, "305257",
              {{&kSegJ, kJEnergisa + Ref("204") +
                            Valores{{"valor_pagamento", "81237"}, {"nosso_numero", "157/00123456-7"},
                                    {"codigo_moeda", ""}}},
               {&kSegJ, kJSerra + Ref("205") +
-                           Valores{{"valor_pagamento", ""}, {"nosso_numero", "29001234567"}, {"codigo_moeda", ""}}}}},
+                           Valores{{"valor_pagamento", "230000"}, {"nosso_numero", "29001234567"},
+                                   {"codigo_moeda", ""}}}}},
             // Item 2 has 12.50 of expenses: net 3877.50.
-            {"05", "41", "030", "", 6, "2887750",
+            {"20", "41", "030", "", 4, "387750",
              {{&kSegA, a + kContaPantanal + Ref("202") + Valores{{"valor_pagamento", "387750"}}},
-              {&kSegB, b + kPantanal},
-              {&kSegA, a + kContaBoaVista + Ref("210") + Valores{{"valor_pagamento", "2500000"}}},
+              {&kSegB, b + kPantanal}}},
+            {"98", "41", "030", "", 4, "2500000",
+             {{&kSegA, a + kContaBoaVista + Ref("210") + Valores{{"valor_pagamento", "2500000"}}},
               {&kSegB, b + kBoaVista}}},
             // PIX without a payee account: everything of the account is empty.
-            {"01", "45", "030", "", 4, "64000",
+            {"20", "45", "030", "", 4, "64000",
              {{&kSegA, a + Ref("203") +
                            Valores{{"camara", ""}, {"banco_favorecido", "1"}, {"agencia", ""}, {"dv_agencia", ""},
                                    {"conta", ""}, {"dv_conta1", ""}, {"dv_conta2", ""},
                                    {"favorecido", "JOSE ANTONIO BRANDAO"}, {"valor_pagamento", "64000"}}},
               {&kSegB, b + kBrandao}}},
         },
-        33};
+        35};
 }
 
 // Bradesco CNAB 240 (batch 3, payment number 103, a PIX remittance).
@@ -400,29 +406,30 @@ Membro Bradesco() {
                                      {"densidade", "1600"}, {"pix", "PIX"}},
         kEmpresa + kEnderecoEmpresa + agencia,
         {
-            {"01", "01", "045", "01", 4, "152040",
+            {"20", "01", "045", "01", 4, "152040",
              {{&kSegA, a + kContaCerrado + Ref("D301") + Valores{{"camara", "000"}, {"valor_pagamento", "152040"}}},
               {&kSegB, b + kCerrado + Valores{{"valor_documento", "152040"}}}}},
-            {"01", "11", "012", "01", 4, "421055", {{&kSegO, kOFgts + Ref("D306")}, {&kSegWFgts, kWFgts}}},
-            {"01", "16", "012", "01", 3, "187510",
+            {"22", "11", "012", "01", 4, "421055", {{&kSegO, kOFgts + Ref("D306")}, {&kSegWFgts, kWFgts}}},
+            {"22", "16", "012", "01", 3, "187510",
              {{&kSegNDarf, kNDarf + Ref("D307") + Valores{{"referencia", ""}}}}},
-            {"01", "17", "012", "01", 3, "963000",
+            {"22", "17", "012", "01", 3, "963000",
              {{&kSegNGps, kNGps + Ref("D308") + Valores{{"outras", "96300"}}}}},
-            {"01", "18", "012", "01", 3, "15000", {{&kSegNSimples, kNSimples + Ref("D309")}}},
-            {"01", "31", "040", "01", 6, "311237",
+            {"22", "18", "012", "01", 3, "15000", {{&kSegNSimples, kNSimples + Ref("D309")}}},
+            {"20", "31", "040", "01", 6, "311237",
              {{&kSegJ, kJEnergisa + Ref("D304") + j + Valores{{"valor_pagamento", "81237"}}},
               {&kSegJ52, kJ52Energisa},
               {&kSegJ, kJSerra + Ref("D305") + j + Valores{{"valor_pagamento", "230000"}}},
               {&kSegJ52, kJ52Cerrado}}},
-            {"05", "41", "045", "01", 6, "2889000",
+            {"20", "41", "045", "01", 4, "389000",
              {{&kSegA, a + kContaPantanal + Ref("D302") +
-                           Valores{{"valor_pagamento", "389000"}, {"finalidade", "00005"}, {"tipo_conta", "PP"}}},
-              {&kSegB, b + kPantanal + Valores{{"valor_documento", "389000"}}},
-              {&kSegA, a + kContaBoaVista + Ref("T310") +
-                           Valores{{"valor_pagamento", "2500000"}, {"finalidade", "00005"}, {"tipo_conta", "CC"}}},
+                           Valores{{"valor_pagamento", "389000"}, {"finalidade", "00020"}, {"tipo_conta", "PP"}}},
+              {&kSegB, b + kPantanal + Valores{{"valor_documento", "389000"}}}}},
+            {"98", "41", "045", "01", 4, "2500000",
+             {{&kSegA, a + kContaBoaVista + Ref("T310") +
+                           Valores{{"valor_pagamento", "2500000"}, {"finalidade", "00098"}, {"tipo_conta", "CC"}}},
               {&kSegB, b + kBoaVista + Valores{{"valor_documento", "2500000"}}}}},
             // PIX (45): no account in A, the key in B, then J with 44 zeros and J-52 "01".
-            {"01", "45", "045", "01", 6, "64000",
+            {"20", "45", "045", "01", 6, "64000",
              {{&kSegA, a + Ref("D303") +
                            Valores{{"camara", "009"}, {"banco_favorecido", "   "}, {"agencia", "     "},
                                    {"dv_agencia", ""}, {"conta", "            "}, {"dv_conta1", ""},
@@ -440,7 +447,7 @@ Membro Bradesco() {
                           {"nome_favorecido", "JOSE ANTONIO BRANDAO"}, {"tipo_sacador", " "},
                           {"sacador", "               "}, {"nome_sacador", ""}}}}},
         },
-        37};
+        39};
 }
 
 // ---- Reading the files -----------------------------------------------------------
@@ -696,28 +703,26 @@ TEST_F(LayoutIndependenteValores, ADocHasALoteOfItsOwn) {
         int pagamento;
         GeraMembro gera;
         Membro esperado;
-        size_t loteTed, loteDoc; // the TED lote of the demo file; where the DOC lote goes
+        size_t loteTed, loteDoc; // the supplier TED lote of the demo file; where the DOC lote goes
         Valores docA;
     };
     Caso casos[] = {
         {teste::kGenerico, &GeraPagamentoEletronicoCnab240, Generico(), 7, 1,
-         {{"seu_numero", "D102"}, {"camara", "018"}, {"comp_servico", "01"}, {"finalidade", "00005"},
+         {{"seu_numero", "D102"}, {"camara", "018"}, {"comp_servico", "01"}, {"finalidade", "00020"},
           {"tipo_conta", ""}}},
         {teste::kBradesco, &GeraPagamentoEletronicoBradescoCnab240, Bradesco(), 6, 1,
-         {{"seu_numero", "D302"}, {"camara", "700"}, {"comp_servico", "05"}, {"finalidade", ""},
+         {{"seu_numero", "D302"}, {"camara", "700"}, {"comp_servico", "20"}, {"finalidade", ""},
           {"tipo_conta", "PP"}}},
     };
     for (Caso &c : casos) {
         Membro &m = c.esperado;
         SCOPED_TRACE(m.arquivo);
-        Lote &ted = m.lotes.at(c.loteTed);
-        Lote doc = {"05", "03", "045", "01", 4, "389000", {ted.detalhes[0], ted.detalhes[1]}};
+        // The TED was alone in its lote: the lote becomes the DOC's, moved up.
+        Lote doc = m.lotes.at(c.loteTed);
+        doc.forma = "03";
         doc.detalhes[0].valores = doc.detalhes[0].valores + c.docA;
-        ted.detalhes.erase(ted.detalhes.begin(), ted.detalhes.begin() + 2);
-        ted.registros = 4;
-        ted.valor = "2500000";
+        m.lotes.erase(m.lotes.begin() + c.loteTed);
         m.lotes.insert(m.lotes.begin() + c.loteDoc, doc);
-        m.registros += 2;
 
         const QStringList antes = Arquivos();
         ASSERT_TRUE(Gera(c.pagamento, c.gera)) << dialogos.Texts().join("\n").toStdString();

@@ -166,6 +166,27 @@ TEST(Cnab240Registros, AmountsAndFillRoutines) {
     EXPECT_EQ(Data(QDate()), "30121899");
 }
 
+// Amounts become cents once, from the decimal they stand for.
+TEST(RemessaComum, CentsAreRoundedOnceFromTheDecimalValue) {
+    const struct {
+        double valor;
+        qint64 multiplicador, divisor, centavos;
+    } casos[] = {
+        {10.075, 1, 1, 1008},       // the double lies just below 10.075
+        {0.285, 1, 1, 29},          {-1.005, 1, 1, -101},     {1520.40, 1, 1, 152040},
+        {1.5, 10033, 10000, 150},   // 1.5 % of 100.33 = 1.50495
+        {10.0, 50000, 10000, 5000}, // 10 % of 500.00
+        {0.333, 3, 1, 100},         // a daily rate of 0.333 over three days = 0.999
+        {2.5, -2, 1, -500},         {12345678901.23, 1, 1, 1234567890123},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.valor);
+        EXPECT_EQ(Centavos(c.valor, c.multiplicador, c.divisor), c.centavos);
+    }
+    EXPECT_EQ(ValorCentavos(30549, 18), "000000000000030549");
+    EXPECT_EQ(ValorCentavos(-7, 3), "-007");
+}
+
 TEST(Cnab240Registros, DueDateFactorRestartsAt1000) {
     EXPECT_EQ(FatorVencimento(QDate(1997, 10, 7)), 0);
     EXPECT_EQ(FatorVencimento(QDate(2025, 2, 21)), 9999);
@@ -462,6 +483,19 @@ TEST(Cnab240Segmentos, ItemAmounts) {
     atraso.Define("DESPESAS", 5.0);
     atraso.Define("TAXA_BOLETO", 1.5);
     EXPECT_DOUBLE_EQ(CalculaValoresItem(Membro::Bradesco, atraso, pagamento, hoje).acrescimos, 9.5);
+    // A percentage discount is taken in whole cents before it joins the
+    // amounts: 1.5 % of 100.33 deducts 1.50, and the item pays 101.83 (Real)
+    // exactly, so three of them sum to 305.49 and not 305.50.
+    CamposMapa pct = Item({{"VALOR_BRUTO", 100.33},
+                           {"DESCONTO", 1.5},
+                           {"TIPO_DESCONTO", "P"},
+                           {"DATA_DESCONTO1", QDate(2026, 12, 28)}});
+    for (Membro m : {Membro::Real, Membro::Bradesco, Membro::Generico}) {
+        const ValoresItem v = CalculaValoresItem(m, pct, pagamento, hoje);
+        EXPECT_EQ(Centavos(v.deducoes), 150);
+        if (m == Membro::Real) EXPECT_EQ(Valor(v.liquido, 15), "000000000010183");
+    }
+
     // Transfers carry their value alone.
     atraso.Define("TIPO", "T");
     const ValoresItem t = CalculaValoresItem(Membro::Real, atraso, pagamento, hoje);

@@ -57,6 +57,8 @@ TEST_F(RemessaArquivo, EachMemberWritesItsGoldenFile) {
             QFile f(fixture);
             f.open(QIODevice::WriteOnly);
             f.write(bytes);
+            // A rewritten fixture proves nothing until it is read back by hand.
+            ADD_FAILURE() << "rewrote " << fixture.toStdString();
         }
         EXPECT_EQ(bytes, Le(fixture)) << "differs from " << fixture.toStdString();
         for (const QByteArray &linha : bytes.split('\n')) {
@@ -114,6 +116,50 @@ TEST_F(RemessaArquivo, ExistingFileAsksForAnotherName) {
     EXPECT_EQ(dialogos.Texts().last(), "Arquivo " + pasta.path() + "/outro.rem gerado !");
     EXPECT_EQ(Situacao(kGenerico), "E/outro");
     EXPECT_EQ(Le(pasta.path() + "/PG261200.REM"), "do banco");
+}
+
+// Three items of 100.33 with a 1.5 % discount in one lote: each pays 101.83
+// and the lote trailer carries the sum of those cents, 305.49.
+TEST_F(RemessaArquivo, LoteTrailerSumsTheCentsOfItsSegments) {
+    testdb::Exec("UPDATE vorna_fin.titulo_pagar SET valor = 100.33, desconto = 1.5, tipo_desconto = 'P', despesas = 0, "
+                 "data_desconto = DATE '2026-12-28', modalidade_pagamento = '01' "
+                 "WHERE sequencial_titulo_pagar IN (201, 202, 203)");
+    testdb::Exec("UPDATE vorna_fin.titulo_pagar_modalidade SET valor = 100.33, modalidade_pagamento = '01', "
+                 "finalidade_doc = 20 WHERE id_titulo_pagar_modalidade IN (201, 202, 203)");
+    testdb::Exec("UPDATE vorna_fin.item_pagamento_eletronico SET valor = 100.33 "
+                 "WHERE sequencial_item_pagamento IN (201, 202, 203)");
+    ASSERT_TRUE(Gera(kReal, &GeraPagamentoEletronicoReal)) << dialogos.Texts().join("\n").toStdString();
+    const QStringList linhas = QString::fromLatin1(Le(pasta.path() + "/PG261200.REM")).split("\r\n");
+    QStringList valores;
+    for (const QString &l : linhas)
+        if (l.mid(3, 4) == "0001" && l.mid(7, 1) == "3" && l.mid(13, 1) == "A") valores << l.mid(119, 15);
+    EXPECT_EQ(valores, QStringList(3, "000000000010183"));
+    const auto trailer = std::find_if(linhas.begin(), linhas.end(),
+                                      [](const QString &l) { return l.startsWith("35600015"); });
+    ASSERT_NE(trailer, linhas.end());
+    EXPECT_EQ(trailer->mid(17, 24), "000008000000000000030549");
+}
+
+TEST_F(RemessaArquivo, ATemporaryFileLeftByAStoppedRunIsReportedNotResent) {
+    QFile sobra(pasta.path() + "/REMESSA_PAGAMENTO_3.TMP");
+    ASSERT_TRUE(sobra.open(QIODevice::WriteOnly));
+    sobra.write("23700000");
+    sobra.close();
+    EXPECT_FALSE(Gera(kBradesco, &GeraPagamentoEletronicoBradescoCnab240));
+    ASSERT_EQ(dialogos.Messages().size(), 1u);
+    EXPECT_EQ(dialogos.Last().type, ui::mtWarning);
+    EXPECT_EQ(dialogos.Last().text,
+              "Foi encontrado o arquivo temporário " + pasta.path() +
+                  "/REMESSA_PAGAMENTO_3.TMP, deixado por uma geração deste pagamento que não terminou.\r"
+                  "Confira com o banco se o pagamento já foi recebido e apague esse arquivo antes de gerar a "
+                  "remessa novamente.\rO arquivo não foi gerado e o pagamento não foi marcado como enviado.");
+    EXPECT_EQ(Arquivos(), QStringList{"REMESSA_PAGAMENTO_3.TMP"});
+    EXPECT_EQ(Le(pasta.path() + "/REMESSA_PAGAMENTO_3.TMP"), "23700000");
+    EXPECT_EQ(Situacao(kBradesco), "A");
+    EXPECT_EQ(Contadores(), "1:0,2:0,3:0");
+    // Another batch's leftover does not stop this one.
+    EXPECT_TRUE(Gera(kGenerico, &GeraPagamentoEletronicoCnab240));
+    EXPECT_EQ(Situacao(kGenerico), "E/PG261200");
 }
 
 TEST_F(RemessaArquivo, CounterSuffixFollowsTheBatchesOfThePaymentDate) {
@@ -279,8 +325,34 @@ INSTANTIATE_TEST_SUITE_P(
             &GeraPagamentoEletronicoCnab240,
             {"UPDATE vorna_fin.titulo_pagar_modalidade SET codigo_banco_fornecedor = '237', carteira = NULL "
              "WHERE id_titulo_pagar_modalidade = 104"},
+            // The bank is part of the bar code: the slip's digit no longer fits it either.
             {{"O campo \"carteira\" não pode ser zero, para títulos com modalidade pagamento 31!", "104",
+              "504"},
+             {"A leitura do código de barras ou o preenchimento da linha digitável não ficou correto!", "104",
               "504"}}},
+        // The slip of bank 341 read with digit 3 where modulo 11 over the
+        // other 43 digits gives 1; every member refuses it.
+        CasoRejeicao{"bar code failing its check digit (generic)",
+                     kGenerico,
+                     &GeraPagamentoEletronicoCnab240,
+                     {"UPDATE vorna_fin.titulo_pagar_modalidade SET digito_codigo_barra = '3' "
+                      "WHERE id_titulo_pagar_modalidade = 104"},
+                     {{"A leitura do código de barras ou o preenchimento da linha digitável não ficou correto!",
+                       "104", "504"}}},
+        CasoRejeicao{"bar code failing its check digit (Real)",
+                     kReal,
+                     &GeraPagamentoEletronicoReal,
+                     {"UPDATE vorna_fin.titulo_pagar_modalidade SET digito_codigo_barra = '3' "
+                      "WHERE id_titulo_pagar_modalidade = 204"},
+                     {{"A leitura do código de barras ou o preenchimento da linha digitável não ficou correto!",
+                       "204", "504"}}},
+        CasoRejeicao{"bar code with a letter in its free field (Bradesco)",
+                     kBradesco,
+                     &GeraPagamentoEletronicoBradescoCnab240,
+                     {"UPDATE vorna_fin.titulo_pagar_modalidade SET campo_livre = '157001234567890123456789X' "
+                      "WHERE id_titulo_pagar_modalidade = 304"},
+                     {{"A leitura do código de barras ou o preenchimento da linha digitável não ficou correto!",
+                       "304", "504"}}},
         CasoRejeicao{"bad title number for modality 01",
                      kBradesco,
                      &GeraPagamentoEletronicoBradescoCnab240,
@@ -481,12 +553,23 @@ public:
                    TF_Enviar_Pagamento_Banco_Senha &d)
         : GeradorCnab240(remessa::cnab240::Membro::Generico, f, d), grava_(std::move(grava)) {}
 
+    void TodosGravados() { todos_ = true; }
+
 protected:
     void VerificaItem(const remessa::Campos &) override {}
-    void GravaArquivo(remessa::GravadorRemessa &g) override { grava_(g); }
+    void GravaArquivo(remessa::GravadorRemessa &g) override {
+        grava_(g);
+        if (!todos_) return;
+        AbreItens();
+        const remessa::CamposDataSet item(FormEnvio.Q_Arquivo);
+        for (FormEnvio.Q_Arquivo.First(); !FormEnvio.Q_Arquivo.Eof(); FormEnvio.Q_Arquivo.Next())
+            ItemGravado(item);
+        Dialogo.ValorTotalGerado = Dialogo.ValorTotalPagar;
+    }
 
 private:
     std::function<void(remessa::GravadorRemessa &)> grava_;
+    bool todos_ = false;
 };
 
 } // namespace
@@ -506,6 +589,35 @@ TEST_F(RemessaArquivo, AFileMissingItemsOfTheBatchIsRefused) {
     EXPECT_TRUE(Arquivos().isEmpty());
     EXPECT_EQ(Situacao(kGenerico), "A");
     EXPECT_EQ(Contadores(), "1:0,2:0,3:0");
+}
+
+// The batch is marked sent and committed before the file takes its name;
+// when the name cannot be taken the whole file waits under the temporary
+// name and the user is told where.
+TEST_F(RemessaArquivo, TheBatchIsMarkedSentBeforeTheFileTakesItsName) {
+    Posiciona(kGenerico);
+    const QString final = pasta.path() + "/PG261200.REM";
+    GeradorDeTeste gerador(
+        [&](remessa::GravadorRemessa &g) {
+            g.Grava(QString(240, '0'));
+            // Someone puts a file under the final name meanwhile.
+            QFile f(final);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("outro");
+        },
+        *form, *dialogo);
+    // Every item reported written, so the file is whole.
+    gerador.TodosGravados();
+    EXPECT_THROW(gerador.Executa(), data::EAbort);
+    ASSERT_EQ(dialogos.Messages().size(), 1u) << dialogos.Texts().join("\n").toStdString();
+    EXPECT_EQ(dialogos.Last().type, ui::mtError);
+    EXPECT_EQ(dialogos.Last().text,
+              "O pagamento foi marcado como enviado, mas o arquivo não pôde receber o nome " + final +
+                  ".\rO arquivo completo está em " + pasta.path() +
+                  "/REMESSA_PAGAMENTO_1.TMP: renomeie-o antes de enviá-lo ao banco.");
+    EXPECT_EQ(Situacao(kGenerico), "E/PG261200");
+    EXPECT_EQ(Le(final), "outro");
+    EXPECT_EQ(Le(pasta.path() + "/REMESSA_PAGAMENTO_1.TMP"), QByteArray(240, '0') + "\r\n");
 }
 
 TEST_F(RemessaArquivo, AFailureWhileWritingLeavesNoFileAndNothingMarked) {
