@@ -3,6 +3,8 @@
 // Built on libpq; rows are held in memory as the classic desktop datasets do.
 #pragma once
 
+#include "platform/data/Currency.h"
+
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -160,7 +162,10 @@ public:
     void SetAsString(const QString &v);
     double AsFloat() const;
     void SetAsFloat(double v);
-    double AsCurrency() const { return AsFloat(); }
+    // Exact amount: from the server's numeric text, or from the value held
+    // in the edit; a value that is not a number (or too wide) raises.
+    Currency AsCurrency() const;
+    void SetAsCurrency(Currency v);
     int AsInteger() const;
     void SetAsInteger(int v);
     qlonglong AsLargeInt() const;
@@ -218,6 +223,8 @@ public:
     void SetAsString(const QString &v);
     void SetAsInteger(int v) { Value = v; DataType = TFieldType::ftInteger; }
     void SetAsFloat(double v) { Value = v; DataType = TFieldType::ftFloat; }
+    // Bound as exact numeric text.
+    void SetAsCurrency(Currency v);
     void SetAsDateTime(const QDateTime &v) { Value = v; DataType = TFieldType::ftDateTime; }
     void SetAsDate(const QDate &v) { Value = v; DataType = TFieldType::ftDate; }
     void SetAsBlob(const QByteArray &v) { Value = v; DataType = TFieldType::ftBlob; }

@@ -43,6 +43,11 @@ TFieldType TypeFromOid(Oid oid);
 // A value from the server's text form.
 QVariant FromText(const char *v, int len, TFieldType type, Oid oid);
 
+// An amount held in a QVariant (converts to double, text and integer as a
+// number would), and read back from one.
+QVariant CurrencyVariant(Currency c);
+inline bool IsCurrency(const QVariant &v) { return v.metaType() == QMetaType::fromType<Currency>(); }
+
 // Identifier-shaped: letters, digits, '_' and '$', dotted parts.
 bool IsQualifiedIdentifier(const QString &name);
 

@@ -447,6 +447,7 @@ static QVariant convertFor(const TField *f, const QVariant &v) {
         return x;
     }
     case TFieldType::ftFloat: case TFieldType::ftCurrency: case TFieldType::ftBCD: {
+        if (internal::IsCurrency(v)) return v;   // an exact amount stays exact
         if (isText) {
             bool ok = false;
             const double x = parseNumber(text, &ok);

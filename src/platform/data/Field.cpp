@@ -45,6 +45,27 @@ QString floatText(double v) {
     return s;
 }
 
+// Plain numeric text ("-1234.5600", as the server writes wide values) in the
+// screens' form ("-1234,56"), digit for digit; false when it is not such text.
+bool exactNumberText(const QString &s, QString &out) {
+    int point = -1, digits = 0;
+    for (int i = 0; i < s.size(); ++i) {
+        const QChar c = s[i];
+        if (c == '.' && point < 0) point = i;
+        else if (c.isDigit() && c.unicode() < 128) ++digits;
+        else if (!(c == '-' && i == 0)) return false;
+    }
+    if (!digits) return false;
+    out = s;
+    if (point >= 0) {
+        while (out.endsWith('0')) out.chop(1);
+        if (out.endsWith('.')) out.chop(1);
+        out.replace('.', ',');
+    }
+    if (out == "-0" || out.isEmpty()) out = "0";
+    return true;
+}
+
 QString dateTimeText(const QDateTime &dt) {
     if (!dt.isValid()) return {};
     if (dt.time() == QTime(0, 0)) return dt.toString("dd/MM/yyyy");
@@ -54,8 +75,12 @@ QString dateTimeText(const QDateTime &dt) {
 QString plainText(TFieldType type, const QVariant &v) {
     if (!v.isValid() || v.isNull()) return {};
     switch (type) {
-    case TFieldType::ftFloat: case TFieldType::ftCurrency: case TFieldType::ftBCD:
+    case TFieldType::ftFloat: case TFieldType::ftCurrency: case TFieldType::ftBCD: {
+        if (IsCurrency(v)) return v.value<Currency>().ToDisplayText();
+        QString exact;
+        if (v.typeId() == QMetaType::QString && exactNumberText(v.toString(), exact)) return exact;
         return floatText(v.toDouble());
+    }
     case TFieldType::ftDate:
         return v.toDate().toString("dd/MM/yyyy");
     case TFieldType::ftDateTime:
@@ -215,6 +240,38 @@ double TField::AsFloat() const {
     }
 }
 void TField::SetAsFloat(double v) { SetValue(v); }
+
+Currency TField::AsCurrency() const {
+    const char *raw = nullptr;
+    int len = 0;
+    if (dataSet_ && !Calculated && dataSet_->RawCurrent(this, raw, len)) {
+        if (!raw) return {};
+        Currency c;
+        if (isNumeric(type_) && Currency::TryParse(QString::fromLatin1(raw, len), c)) return c;
+    }
+    const QVariant v = Value();
+    if (!v.isValid() || v.isNull()) return {};
+    if (IsCurrency(v)) return v.value<Currency>();
+    switch (v.typeId()) {
+    case QMetaType::Double: case QMetaType::Float:
+        return Currency::FromDouble(v.toDouble());
+    case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
+    case QMetaType::Short: case QMetaType::UShort: case QMetaType::Long: case QMetaType::ULong:
+        return Currency::FromUnits(v.toLongLong());
+    case QMetaType::QString: {
+        QString s = v.toString().trimmed();
+        if (s.isEmpty()) return {};
+        if (s.contains(',')) {
+            s.remove('.');
+            s.replace(',', '.');
+        }
+        return Currency::Parse(s);
+    }
+    default:
+        return Currency::FromDouble(AsFloat());
+    }
+}
+void TField::SetAsCurrency(Currency v) { SetValue(CurrencyVariant(v)); }
 
 qlonglong TField::AsLargeInt() const {
     const QVariant v = Value();

@@ -137,6 +137,11 @@ bool IsOnlyComments(const QString &sql) {
     return !code;
 }
 
+void TParam::SetAsCurrency(Currency v) {
+    Value = internal::CurrencyVariant(v);
+    DataType = TFieldType::ftCurrency;
+}
+
 void TParam::SetAsString(const QString &v) {
     Value = v;
     DataType = TFieldType::ftString;

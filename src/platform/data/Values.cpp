@@ -73,6 +73,8 @@ void BindBuf::add(const QVariant &v, TFieldType hint) {
     bool null = false;
     if (!v.isValid() || v.isNull()) {
         null = true;
+    } else if (IsCurrency(v)) {
+        text = v.value<Currency>().ToText().toLatin1();
     } else {
         switch (v.typeId()) {
         case QMetaType::QString: {
@@ -225,6 +227,14 @@ QVariant FromText(const char *v, int len, TFieldType type, Oid oid) {
             QString s = QString::fromUtf8(v, len);
             s.remove(QRegularExpression("[^0-9.,-]"));
             return s.remove(',').toDouble();
+        }
+        if (oid == kNumeric) {
+            // Wider than a double keeps exactly: the server's text as it is.
+            int sig = 0, i = 0;
+            while (i < len && (v[i] == '-' || v[i] == '0' || v[i] == '.')) ++i;
+            for (; i < len; ++i)
+                if (v[i] >= '0' && v[i] <= '9') ++sig;
+            if (sig > 15) return QString::fromLatin1(v, len);
         }
         auto r = std::from_chars(v, v + len, x);
         if (r.ec != std::errc()) {

@@ -273,7 +273,7 @@ TEST_F(DataTest, TextOfAValueIsTheSameReadOrEdited) {
     q.Open();
     QStringList read;
     for (int i = 0; i < q.FieldCount(); ++i) read << q.Fields(i)->AsString();
-    EXPECT_EQ(read, (QStringList{"12,5", "0", "-0,5", "1234567,891", "0,3", "0,0000001", "12345678901234568",
+    EXPECT_EQ(read, (QStringList{"12,5", "0", "-0,5", "1234567,891", "0,3", "0,0000001", "12345678901234567,5",
                                  "29/02/2024", "02/01/2024", "02/01/2024 13:14:15", "02/01/2024 00:00:00", "True",
                                  "-42", "9000000000", "Açougue", "", "", "Contrafilé maturado",
                                  "Carne moída", "Costela bovina"}));
