@@ -56,9 +56,29 @@ Localizador LocalizadorBanco() {
                 break;
             }
             return item;
-        } catch (const data::Exception &) {
-            return std::nullopt;
+        } catch (const data::Exception &e) {
+            // a lookup that cannot be made is not "no such item"
+            throw FalhaConsulta{e.Message()};
         }
+    };
+}
+
+BancosDoLeitor BancosDoLeitorBanco() {
+    return [](const QString &leitor) {
+        data::TQuery q;
+        q.SetSQLText(QStringLiteral(
+            "select codigo_banco from VORNA_FIN.BANCO\n"
+            " where lower(trim(retorno_pagamento_eletronico)) in (lower(:leitor), lower(:exportacao))"));
+        q.ParamByName("leitor").SetAsString(leitor);
+        q.ParamByName("exportacao").SetAsString(QStringLiteral("ex_processar_retorno_") + leitor);
+        QList<qint64> bancos;
+        try {
+            for (q.Open(); !q.Eof(); q.Next())
+                bancos << q.Fields(0)->AsLargeInt();
+        } catch (const data::Exception &e) {
+            throw FalhaConsulta{e.Message()};
+        }
+        return bancos;
     };
 }
 
@@ -82,12 +102,13 @@ static void Preenche(data::TQuery *Q, const LinhaRetorno &row) {
     Q->Post();
 }
 
-static QString AvisosTexto(const QStringList &avisos) {
+static QString AvisosTexto(const QStringList &avisos, qint64 omitidos) {
     constexpr int kMostrados = 20;   // a message box, not a report
     QString t = QStringLiteral("Atenção! Itens do arquivo retorno que não foram classificados:\n") +
                 avisos.mid(0, kMostrados).join('\n');
-    if (avisos.size() > kMostrados)
-        t += QStringLiteral("\n... e mais %1 linha(s).").arg(avisos.size() - kMostrados);
+    const qint64 alem = qint64(avisos.size()) + omitidos - kMostrados;
+    if (alem > 0)
+        t += QStringLiteral("\n... e mais %1 linha(s).").arg(alem);
     return t;
 }
 
@@ -114,12 +135,16 @@ void ExecutaRetorno(TF_Processar_Retorno *F, LeitorRetorno &leitor) {
         throw data::Exception(QStringLiteral("Não foi possível abrir o arquivo retorno \"%1\": %2")
                                   .arg(caminho, arquivo.errorString()));
     }
-    const QStringList linhas = LinhasDoArquivo(arquivo.readAll());
-    arquivo.close();
-    F->Repaint();
+    // read line by line: counted first, then read, never held whole
+    LinhasDoDispositivo linhas(arquivo);
 
+    Consultas consultas;
+    consultas.localizador = LocalizadorBanco();
+    consultas.bancosDoLeitor = BancosDoLeitorBanco();
+    consultas.tipoRetornoInicial = F->TipoRetorno;
+    consultas.aposContagem = [F] { F->Repaint(); };
     // the item of a payment modality, through the screen's own query
-    const LocalizaPagamento localizaPagamento = [F](const QVariant &modalidade) -> QString {
+    consultas.localizaPagamento = [F](const QVariant &modalidade) -> QString {
         data::TQuery *q = F->Q_LocalizaPagamento;
         try {
             q->Close();
@@ -127,11 +152,13 @@ void ExecutaRetorno(TF_Processar_Retorno *F, LeitorRetorno &leitor) {
             q->Open();
             if (!q->IsEmpty() && !q->Fields(0)->IsNull())
                 return QString::number(q->Fields(0)->AsLargeInt());
-        } catch (const data::Exception &) {
+        } catch (const data::Exception &e) {
+            throw FalhaConsulta{e.Message()};
         }
         return QStringLiteral("0");
     };
-    const ResultadoRetorno r = Processa(linhas, leitor, LocalizadorBanco(), localizaPagamento);
+    const ResultadoRetorno r = Processa(linhas, leitor, consultas);
+    arquivo.close();
 
     if (r.fim == ResultadoRetorno::Recusado || r.fim == ResultadoRetorno::Vazio) {
         F->b_processa->SetEnabled(false);
@@ -161,11 +188,11 @@ void ExecutaRetorno(TF_Processar_Retorno *F, LeitorRetorno &leitor) {
     if (r.fim == ResultadoRetorno::Erro) {
         QString msg = r.mensagem;
         if (!r.avisos.isEmpty())
-            msg += QStringLiteral("\n\n") + AvisosTexto(r.avisos);
+            msg += QStringLiteral("\n\n") + AvisosTexto(r.avisos, r.avisosOmitidos);
         throw data::Exception(msg);
     }
     if (!r.avisos.isEmpty())
-        ui::MessageDlg(AvisosTexto(r.avisos), ui::mtWarning, {ui::mbOK});
+        ui::MessageDlg(AvisosTexto(r.avisos, r.avisosOmitidos), ui::mtWarning, {ui::mbOK});
 }
 
 QStringList DescreveGrade(TF_Processar_Retorno *F) {

@@ -15,8 +15,11 @@ namespace retorno {
 // with its message (the rows read before it stay, the button is disabled).
 void ExecutaRetorno(TF_Processar_Retorno *F, LeitorRetorno &leitor);
 
-// Item lookups on "Data_Base" (bound values only; a failure is no match).
+// Item lookups on "Data_Base" (bound values only; a failed query throws
+// FalhaConsulta).
 Localizador LocalizadorBanco();
+// The banks whose register names a reader (by its name or its export's).
+BancosDoLeitor BancosDoLeitorBanco();
 
 // The rows of the screen's grid as the reader left them (for the command
 // line and the demonstration).

@@ -55,16 +55,25 @@ LayoutCnab240 LayoutBrasil() {
     n.dataOcorrencia = {88, 95};
     n.campoTotal = FormaCampoTotal::DadosBancarios;
 
+    l.nome = QStringLiteral("brasil");
+    l.bancos = {1};
     l.segmentos = {a, j, o, n};
     l.item = ItemNumero::Digitos;
     l.j52 = RegraJ52::MovimentoEmBranco;
     return l;
 }
 
-LayoutCnab240 LayoutCnab240Generico() { return LayoutBrasil(); }
+LayoutCnab240 LayoutCnab240Generico() {
+    LayoutCnab240 l = LayoutBrasil();
+    l.nome = QStringLiteral("cnab240");
+    l.bancos.clear();   // the layout of any bank
+    return l;
+}
 
 LayoutCnab240 LayoutBradescoCnab240() {
     LayoutCnab240 l = LayoutBrasil();
+    l.nome = QStringLiteral("bradescocnab240");
+    l.bancos = {237};
     l.item = ItemNumero::ValorNumerico;
     l.j52 = RegraJ52::Sempre;
     return l;
@@ -72,6 +81,8 @@ LayoutCnab240 LayoutBradescoCnab240() {
 
 LayoutCnab240 LayoutReal() {
     LayoutCnab240 l = LayoutBrasil();
+    l.nome = QStringLiteral("real");
+    l.bancos = {356};
     for (SegmentoCnab240 &s : l.segmentos)
         if (s.codigo == 'A') {
             s.valorDocumento = s.valorPagamento = {120, 134};
@@ -113,10 +124,32 @@ static void RecusaRemessa(const QString &linha, Execucao &ex) {
         ex.Recusa(MsgArquivoRemessa);
 }
 
+void LeitorCnab240::ConfereCabecalho(const QString &linha, Execucao &ex) {
+    RecusaRemessa(linha, ex);
+    if (cabecalhoVisto_)
+        return;
+    cabecalhoVisto_ = true;
+    if (layout_.bancos.isEmpty() || !RegistroCnab240(linha))
+        return;
+    const qint64 banco = Execucao::Cru(linha, 1, 3).toLongLong();
+    QList<qint64> aceitos = layout_.bancos;
+    for (qint64 b : ex.BancosDoLeitor(layout_.nome))
+        if (!aceitos.contains(b))
+            aceitos << b;
+    if (aceitos.contains(banco))
+        return;
+    QStringList nomes;
+    for (qint64 b : aceitos)
+        nomes << QString::number(b).rightJustified(3, QLatin1Char('0'));
+    ex.Recusa(QStringLiteral("O arquivo retorno é do banco %1, e este leitor lê os retornos do(s) banco(s) %2.\n"
+                             "Escolha o banco do arquivo; nenhum item foi classificado.")
+                  .arg(Execucao::Cru(linha, 1, 3), nomes.join(QStringLiteral(", "))));
+}
+
 void LeitorCnab240::Cabecalho(const QString &linha, Execucao &ex) {
     if (RegistroCnab240(linha))
         ++registros_;
-    RecusaRemessa(linha, ex);
+    ConfereCabecalho(linha, ex);
 }
 
 const SegmentoCnab240 *LeitorCnab240::Segmento(QChar codigo) const {
@@ -139,6 +172,12 @@ bool LeitorCnab240::EhJ52(const QString &linha) const {
     return false;
 }
 
+// Whether a reference carries the kind letter of the remittances that write one.
+static bool TemLetraDeTipo(const QString &campo) {
+    const QString t = campo.trimmed();
+    return !t.isEmpty() && (t[0].toUpper() == QLatin1Char('D') || t[0].toUpper() == QLatin1Char('T'));
+}
+
 void LeitorCnab240::ChaveItem(const QString &campo, Detalhe &d) const {
     d.busca = TipoBusca::ItemEletronico;
     switch (layout_.item) {
@@ -150,6 +189,7 @@ void LeitorCnab240::ChaveItem(const QString &campo, Detalhe &d) const {
         if (c->tipo == remessa::TipoItem::Transferencia)
             d.busca = TipoBusca::ItemTransferencia;
         d.chave = c->sequencial;
+        d.tambemTransferencia = !TemLetraDeTipo(campo);
         return;
     }
     case ItemNumero::ValorNumerico: {
@@ -157,6 +197,7 @@ void LeitorCnab240::ChaveItem(const QString &campo, Detalhe &d) const {
         if (c && c->tipo == remessa::TipoItem::Transferencia)
             d.busca = TipoBusca::ItemTransferencia;
         d.chave = SomenteNumerosValor(campo);
+        d.tambemTransferencia = !TemLetraDeTipo(campo);
         return;
     }
     case ItemNumero::Texto: {
@@ -190,7 +231,7 @@ std::optional<Detalhe> LeitorCnab240::Classifica(const QString &linha, Execucao 
     const QString tipo = Execucao::Cru(linha, 8, 8);
     if (tipo == QLatin1String("0")) {
         if (!layout_.leCabecalho)
-            RecusaRemessa(linha, ex);
+            ConfereCabecalho(linha, ex);
         return std::nullopt;
     }
     if (tipo == QLatin1String("1")) {
@@ -202,6 +243,12 @@ std::optional<Detalhe> LeitorCnab240::Classifica(const QString &linha, Execucao 
     if (tipo != QLatin1String("3"))
         return std::nullopt;
     const QString codigo = Execucao::Cru(linha, 14, 14);
+    // segments T and U are those of a collection return
+    if (codigo == QLatin1String("T") || codigo == QLatin1String("U"))
+        ex.Recusa(QStringLiteral("O arquivo é um retorno de cobrança (segmento %1 na linha %2), não um retorno de "
+                                 "pagamentos: não tem itens de pagamento a classificar.")
+                      .arg(codigo)
+                      .arg(ex.numeroLinha));
     const SegmentoCnab240 *seg = codigo.size() == 1 ? Segmento(codigo[0]) : nullptr;
     if (!seg)
         return std::nullopt;
@@ -269,11 +316,9 @@ void LeitorCnab240::Preenche(const Detalhe &d, const ItemLocalizado &item, Linha
         }
         row.FORMA_PAGAMENTO = formaPagamento_.toInt();
     }
-    row.IR1 = Execucao::Campo(l, 231, 232);
-    row.IR2 = Execucao::Campo(l, 233, 234);
-    row.IR3 = Execucao::Campo(l, 235, 236);
-    row.IR4 = Execucao::Campo(l, 237, 238);
-    row.IR5 = Execucao::Campo(l, 239, 240);
+    QString *codigos[] = {&row.IR1, &row.IR2, &row.IR3, &row.IR4, &row.IR5};
+    for (int i = 0; i < layout_.codigos && i < 5; ++i)
+        *codigos[i] = Execucao::Campo(l, 231 + 2 * i, 232 + 2 * i);
     // a transfer between own accounts has no title: its own key, no modality
     row.NUMERO_TITULO = NumeroTexto(transferencia ? item.idItemPagamentoTransf : item.sequencialTituloPagar);
     if (!transferencia)
@@ -295,27 +340,51 @@ bool LeitorCnab240::CodigoGraduavel(const QString &linha, const SegmentoCnab240 
     return false;
 }
 
-void LeitorCnab240::Gradua(const QString &linha, const SegmentoCnab240 &seg, LinhaRetorno &row,
-                           Execucao &ex) {
+bool LeitorCnab240::DeveGraduar(const QString &linha, const SegmentoCnab240 &seg, Execucao &ex) const {
     const QString data = Execucao::Campo(linha, seg.dataOcorrencia.de, seg.dataOcorrencia.ate);
     if (data == QLatin1String("00000000"))
-        return;
+        return false;
     if (data.isEmpty() && !layout_.dataEmBrancoGradua)
-        return;
-    if (!CodigoGraduavel(linha, seg, ex))
+        return false;
+    return CodigoGraduavel(linha, seg, ex);
+}
+
+void LeitorCnab240::Aprova(const QString &linha, const SegmentoCnab240 &seg, LinhaRetorno &row,
+                           Execucao &ex) const {
+    row.DATA_PAGAMENTO = ex.Data(Execucao::Campo(linha, seg.dataOcorrencia.de, seg.dataOcorrencia.ate),
+                                 seg.dataOcorrencia.de, seg.dataOcorrencia.ate, QStringLiteral("data da ocorrência"));
+    row.SITUACAO = QStringLiteral("OK");
+}
+
+void LeitorCnab240::Rejeita(LinhaRetorno &row) {
+    row.SITUACAO = QStringLiteral("REJEITADO");
+    row.DATA_PAGAMENTO = QDate();
+}
+
+bool LeitorCnab240::TemCodigo(const LinhaRetorno &row, const QString &codigo) {
+    return row.IR1 == codigo || row.IR2 == codigo || row.IR3 == codigo || row.IR4 == codigo || row.IR5 == codigo;
+}
+
+bool LeitorCnab240::LinhaTemCodigo(const QString &linha, const QString &codigo) {
+    for (int p = 231; p <= 239; p += 2)
+        if (Execucao::Campo(linha, p, p + 1) == codigo)
+            return true;
+    return false;
+}
+
+void LeitorCnab240::Gradua(const QString &linha, const SegmentoCnab240 &seg, LinhaRetorno &row,
+                           Execucao &ex) {
+    if (!DeveGraduar(linha, seg, ex))
         return;
     // only IR1 decides: any code but "00" and "BD" is the bank's refusal
     const bool pago = row.IR1 == QLatin1String("00");
     const bool agendado = row.IR1 == QLatin1String("BD");
     if (pago || agendado) {
-        row.DATA_PAGAMENTO = ex.Data(data, seg.dataOcorrencia.de, seg.dataOcorrencia.ate,
-                                     QStringLiteral("data da ocorrência"));
-        row.SITUACAO = QStringLiteral("OK");
+        Aprova(linha, seg, row, ex);
         if (layout_.marcaAgendamento)
             row.AGENDAMENTO = agendado ? 1 : 0;
     } else {
-        row.SITUACAO = QStringLiteral("REJEITADO");
-        row.DATA_PAGAMENTO = QDate();
+        Rejeita(row);
         if (layout_.marcaAgendamento)
             row.AGENDAMENTO = 0;
     }

@@ -7,6 +7,8 @@
 
 #include "bankfiles/returns/RetornoComum.h"
 
+#include <QList>
+
 #include <vector>
 
 namespace retorno {
@@ -43,18 +45,23 @@ enum class ItemNumero {
 enum class RegraJ52 { MovimentoEmBranco, Sempre, Nunca };
 
 struct LayoutCnab240 {
+    QString nome;                      // the reader, as the bank register names it
+    QList<qint64> bancos;              // banks whose files it reads (none: any bank)
     std::vector<SegmentoCnab240> segmentos;
     ItemNumero item = ItemNumero::Digitos;
     RegraJ52 j52 = RegraJ52::MovimentoEmBranco;
     bool leCabecalho = false;          // the file header is read before the loop
     bool marcaAgendamento = true;      // AGENDAMENTO 0/1 on graded rows
     bool dataEmBrancoGradua = false;   // only "00000000" leaves a row ungraded
+    int codigos = 5;                   // occurrence codes read (IR1 onwards)
 };
 
 class LeitorCnab240 : public LeitorRetorno {
 public:
     explicit LeitorCnab240(LayoutCnab240 layout) : layout_(std::move(layout)) {}
 
+    int TamanhoRegistro() const override { return 240; }
+    QString NomeLeiaute() const override { return QStringLiteral("CNAB 240"); }
     void Inicio(Execucao &ex) override;
     bool LeCabecalho() const override { return layout_.leCabecalho; }
     void Cabecalho(const QString &linha, Execucao &ex) override;
@@ -75,14 +82,27 @@ protected:
     // leaves a notice instead.
     bool CodigoGraduavel(const QString &linha, const SegmentoCnab240 &seg, Execucao &ex) const;
     QString NumeroPagamento(const QString &campo) const;
-    // How the item is looked up: its kind (by the reference's letter) and key.
+    // How the item is looked up: its kind (by the reference's letter) and key;
+    // a key without a letter is also looked up among the transfers.
     void ChaveItem(const QString &campo, Detalhe &d) const;
+    // The file header: a remittance, a file of another bank.
+    void ConfereCabecalho(const QString &linha, Execucao &ex);
+    // Whether the row is graded from its outcome date (zeros: no grade).
+    bool DeveGraduar(const QString &linha, const SegmentoCnab240 &seg, Execucao &ex) const;
+    // "OK" on the outcome date.
+    void Aprova(const QString &linha, const SegmentoCnab240 &seg, LinhaRetorno &row, Execucao &ex) const;
+    static void Rejeita(LinhaRetorno &row);
+    // Any of the row's codes.
+    static bool TemCodigo(const LinhaRetorno &row, const QString &codigo);
+    // Any of the codes of a detail line (before its row exists).
+    static bool LinhaTemCodigo(const QString &linha, const QString &codigo);
 
     LayoutCnab240 layout_;
     QString formaPagamento_;     // of the last lote header
     int linhaFormaPagamento_ = 0;
     QString referenciaA_;        // item reference of the lote's last segment A
-    int registros_ = 0;          // lines that are records of the layout
+    qint64 registros_ = 0;       // lines that are records of the layout
+    bool cabecalhoVisto_ = false;
 };
 
 // Shortest detail line that still carries the first occurrence code.

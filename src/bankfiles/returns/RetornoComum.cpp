@@ -2,6 +2,11 @@
 
 #include "bankfiles/remittance/RemessaComum.h"
 
+#include <QBuffer>
+#include <QHash>
+
+#include <unordered_map>
+
 namespace retorno {
 
 const QString MsgArquivoRemessa =
@@ -160,6 +165,19 @@ QVariant Execucao::Numero(const QString &linha, int de, int ate, const QString &
     return n;
 }
 
+double Execucao::ValorPartes(const QString &linha, int deInteiro, int ateInteiro, int deDecimais, int ateDecimais,
+                             const QString &nomeCampo) {
+    const QString inteiro = Campo(linha, deInteiro, ateInteiro);
+    const QString decimais = Campo(linha, deDecimais, ateDecimais);
+    bool ok = true;
+    const qlonglong n = inteiro.isEmpty() ? 0 : inteiro.toLongLong(&ok);
+    if (!inteiro.isEmpty() && (!SoDigitos(inteiro) || !ok))
+        FalhaCampo(nomeCampo, deInteiro, ateInteiro, inteiro, QStringLiteral("um valor"));
+    if (!decimais.isEmpty() && (!SoDigitos(decimais) || decimais.size() != ateDecimais - deDecimais + 1))
+        FalhaCampo(nomeCampo, deDecimais, ateDecimais, decimais, QStringLiteral("um valor"));
+    return double(n * 100 + (decimais.isEmpty() ? 0 : decimais.toInt())) / 100.0;
+}
+
 double Execucao::Valor(const QString &linha, int de, int ate, const QString &nomeCampo) {
     const QString t = Campo(linha, de, ate);
     if (t.isEmpty())
@@ -215,57 +233,251 @@ void Execucao::DefineRotulo(const QString &rotulo) {
     labelDefinido = true;
 }
 
-void Execucao::Aviso(const QString &texto) { avisos << texto; }
+void Execucao::Aviso(const QString &texto) {
+    if (avisos.size() < AvisosGuardados)
+        avisos << texto;
+    else
+        ++avisosOmitidos;
+}
+
+QString Execucao::ItemDaModalidade(const QVariant &idTituloPagarModalidade) {
+    if (!consultas.localizaPagamento)
+        return QStringLiteral("0");
+    try {
+        return consultas.localizaPagamento(idTituloPagarModalidade);
+    } catch (const FalhaConsulta &e) {
+        Falha(QStringLiteral("Linha %1: não foi possível consultar o item de pagamento da modalidade %2: %3\n"
+                             "O processamento do arquivo foi interrompido.")
+                  .arg(numeroLinha)
+                  .arg(NumeroTexto(idTituloPagarModalidade), e.mensagem));
+    }
+}
+
+QList<qint64> Execucao::BancosDoLeitor(const QString &leitor) {
+    if (!consultas.bancosDoLeitor)
+        return {};
+    try {
+        return consultas.bancosDoLeitor(leitor);
+    } catch (const FalhaConsulta &e) {
+        Falha(QStringLiteral("Não foi possível consultar os bancos do leitor %1: %2\n"
+                             "O processamento do arquivo foi interrompido.")
+                  .arg(leitor, e.mensagem));
+    }
+}
 
 void Execucao::Recusa(const QString &mensagem) { throw RecusaArquivo{mensagem}; }
 
 void Execucao::Falha(const QString &mensagem) { throw ErroArquivo{mensagem}; }
 
+// ------------------------------------------------------------ the file
+
+bool LinhasEmMemoria::Proxima(QString &linha, qint64 &tamanho) {
+    if (i_ >= linhas_.size())
+        return false;
+    linha = linhas_[i_++];
+    tamanho = linha.size();
+    return true;
+}
+
+void LinhasDoDispositivo::Reinicia() {
+    d_.seek(0);
+    bloco_.clear();
+    pos_ = 0;
+    crPendente_ = false;
+}
+
+bool LinhasDoDispositivo::Enche() {
+    if (pos_ < bloco_.size())
+        return true;
+    constexpr qint64 kBloco = 1 << 16;
+    bloco_ = d_.read(kBloco);
+    pos_ = 0;
+    return !bloco_.isEmpty();
+}
+
+bool LinhasDoDispositivo::Proxima(QString &linha, qint64 &tamanho) {
+    tamanho = 0;
+    QByteArray bytes;
+    if (crPendente_) {
+        crPendente_ = false;
+        if (Enche() && bloco_[pos_] == '\n')
+            ++pos_;
+    }
+    bool leu = false;
+    while (Enche()) {
+        leu = true;
+        const char *inicio = bloco_.constData() + pos_;
+        const char *fim = bloco_.constData() + bloco_.size();
+        const char *p = inicio;
+        while (p < fim && *p != '\n' && *p != '\r')
+            ++p;
+        const qint64 n = p - inicio;
+        if (tamanho < LimiteLinha)
+            bytes.append(inicio, qsizetype(qMin(n, LimiteLinha - tamanho)));
+        tamanho += n;
+        pos_ += n;
+        if (p < fim) {
+            ++pos_;
+            if (*p == '\r') {
+                if (pos_ < bloco_.size()) {
+                    if (bloco_[pos_] == '\n')
+                        ++pos_;
+                } else {
+                    crPendente_ = true;
+                }
+            }
+            linha = remessa::DecodificaWindows1252(bytes);
+            return true;
+        }
+    }
+    if (!leu)
+        return false;
+    linha = remessa::DecodificaWindows1252(bytes);
+    return true;
+}
+
+QStringList LinhasDoArquivo(const QByteArray &conteudo) {
+    QByteArray copia = conteudo;
+    QBuffer buffer(&copia);
+    buffer.open(QIODevice::ReadOnly);
+    LinhasDoDispositivo fonte(buffer);
+    QStringList linhas;
+    QString linha;
+    qint64 tamanho = 0;
+    while (fonte.Proxima(linha, tamanho))
+        linhas << linha;
+    return linhas;
+}
+
 // ------------------------------------------------------------ the procedure
 
-ResultadoRetorno Processa(const QStringList &linhas, LeitorRetorno &leitor, const Localizador &loc,
-                          const LocalizaPagamento &localizaPagamento) {
+namespace {
+
+// The items already given a row, by kind and key, with the line that
+// answered them: a bank that answers one item twice gets one row.
+class Respondidos {
+public:
+    // The line that answered the item before, or 0.
+    qint64 Linha(const Detalhe &d) const {
+        if (d.busca == TipoBusca::RastreamentoModalidade)
+            return rastreios_.value(d.chave.toString(), 0);
+        const qint64 n = d.chave.toLongLong();
+        if (const qint64 l = Busca(d.busca, n))
+            return l;
+        return d.tambemTransferencia ? Busca(TipoBusca::ItemTransferencia, n) : 0;
+    }
+    void Marca(const Detalhe &d, qint64 linha) {
+        if (d.busca == TipoBusca::RastreamentoModalidade)
+            rastreios_.insert(d.chave.toString(), linha);
+        else
+            (d.busca == TipoBusca::ItemTransferencia ? transferencias_ : itens_).emplace(d.chave.toLongLong(), linha);
+    }
+
+private:
+    qint64 Busca(TipoBusca tipo, qint64 n) const {
+        const auto &m = tipo == TipoBusca::ItemTransferencia ? transferencias_ : itens_;
+        auto it = m.find(n);
+        return it == m.end() ? 0 : it->second;
+    }
+    std::unordered_map<qint64, qint64> itens_, transferencias_;
+    QHash<QString, qint64> rastreios_;
+};
+
+QString TextoChave(const Detalhe &d) {
+    return d.busca == TipoBusca::RastreamentoModalidade ? d.chave.toString() : NumeroTexto(d.chave);
+}
+
+} // namespace
+
+ResultadoRetorno Processa(FonteLinhas &fonte, LeitorRetorno &leitor, const Consultas &consultas) {
     ResultadoRetorno r;
+    QString linha;
+    qint64 tamanho = 0;
+
+    // count first; a line longer than the layout's records (even by blanks:
+    // a character put before the first position pushes a blank out at the
+    // end) has its fields shifted, so the file is refused before any grade
+    const int registro = leitor.TamanhoRegistro();
+    qint64 contagem = 0, linhaLonga = 0, tamanhoLonga = 0;
     bool vazio = true;
-    for (const QString &l : linhas)
-        if (!l.trimmed().isEmpty()) {
+    fonte.Reinicia();
+    while (fonte.Proxima(linha, tamanho)) {
+        ++contagem;
+        if (vazio && !linha.trimmed().isEmpty())
             vazio = false;
-            break;
+        if (registro > 0 && tamanho > registro && linhaLonga == 0) {
+            linhaLonga = contagem;
+            tamanhoLonga = tamanho;
         }
+    }
     if (vazio) {
         r.fim = ResultadoRetorno::Vazio;
         r.mensagem = MsgArquivoVazio;
         r.bProcessa = false;
         return r;
     }
+    if (linhaLonga > 0) {
+        r.fim = ResultadoRetorno::Recusado;
+        r.mensagem = QStringLiteral("O arquivo não está no leiaute %1 de %2 posições: a linha %3 tem %4 posições.\n"
+                                    "Um arquivo de outro leiaute, salvo em outra codificação (como UTF-8) ou "
+                                    "alterado à mão tem as posições deslocadas; nenhum item foi classificado.")
+                         .arg(leitor.NomeLeiaute())
+                         .arg(registro)
+                         .arg(linhaLonga)
+                         .arg(tamanhoLonga);
+        return r;
+    }
+    if (consultas.aposContagem)
+        consultas.aposContagem();
 
     Execucao ex;
-    ex.contagemLinhas = int(linhas.size());
-    ex.localizador = loc;
-    ex.localizaPagamento = localizaPagamento;
+    ex.contagemLinhas = contagem;
+    ex.consultas = consultas;
+    ex.TipoRetorno = consultas.tipoRetornoInicial;
+    fonte.Reinicia();
     try {
         leitor.Inicio(ex);
-        int i = 0;
         if (leitor.LeCabecalho()) {
             ex.numeroLinha = 1;
-            leitor.Cabecalho(linhas.value(0), ex);
-            i = 1;
+            if (!fonte.Proxima(linha, tamanho))
+                linha.clear();
+            leitor.Cabecalho(linha, ex);
         }
-        while (i < linhas.size()) {
+        Respondidos respondidos;
+        while (true) {
             if (leitor.LimitaPelaContagem() && ex.contador >= ex.contagemLinhas - 2)
                 break;
-            const QString &linha = linhas[i++];
-            ex.numeroLinha = i;
+            if (!fonte.Proxima(linha, tamanho))
+                break;
+            ++ex.numeroLinha;
             std::optional<Detalhe> d = leitor.Classifica(linha, ex);
             if (!d)
                 continue;
             std::optional<ItemLocalizado> item;
-            if (d->chave.isValid() && !d->chave.isNull() && loc) {
-                item = loc(d->busca, d->chave);
-                if (!item && d->tambemTransferencia && d->busca == TipoBusca::ItemEletronico) {
-                    item = loc(TipoBusca::ItemTransferencia, d->chave);
-                    if (item)
-                        d->busca = TipoBusca::ItemTransferencia;
+            if (d->chave.isValid() && !d->chave.isNull()) {
+                if (const qint64 antes = respondidos.Linha(*d)) {
+                    ex.Aviso(QStringLiteral("Linha %1: o item %2 já foi respondido na linha %3; a repetição "
+                                            "não foi classificada.")
+                                 .arg(ex.numeroLinha)
+                                 .arg(TextoChave(*d))
+                                 .arg(antes));
+                    ex.contador++;
+                    continue;
+                }
+                if (consultas.localizador) {
+                    try {
+                        item = consultas.localizador(d->busca, d->chave);
+                        if (!item && d->tambemTransferencia && d->busca == TipoBusca::ItemEletronico) {
+                            item = consultas.localizador(TipoBusca::ItemTransferencia, d->chave);
+                            if (item)
+                                d->busca = TipoBusca::ItemTransferencia;
+                        }
+                    } catch (const FalhaConsulta &e) {
+                        ex.Falha(QStringLiteral("Linha %1: não foi possível consultar o item %2 no banco de "
+                                                "dados: %3\nO processamento do arquivo foi interrompido.")
+                                     .arg(ex.numeroLinha)
+                                     .arg(TextoChave(*d), e.mensagem));
+                    }
                 }
             }
             if (item) {
@@ -273,6 +485,7 @@ ResultadoRetorno Processa(const QStringList &linhas, LeitorRetorno &leitor, cons
                 row.ID = ex.contador + 1;
                 leitor.Preenche(*d, *item, row, ex);
                 r.linhas.push_back(std::move(row));
+                respondidos.Marca(*d, ex.numeroLinha);
             }
             ex.contador++;
         }
@@ -296,18 +509,17 @@ ResultadoRetorno Processa(const QStringList &linhas, LeitorRetorno &leitor, cons
     if (ex.labelDefinido)
         r.Label8 = ex.Label8;
     r.avisos = ex.avisos;
+    r.avisosOmitidos = ex.avisosOmitidos;
     return r;
 }
 
-QStringList LinhasDoArquivo(const QByteArray &conteudo) {
-    // one character per byte, so positions are the file's positions
-    QStringList linhas = remessa::DecodificaWindows1252(conteudo).split('\n');
-    if (!linhas.isEmpty() && linhas.last().isEmpty())
-        linhas.removeLast();
-    for (QString &l : linhas)
-        if (l.endsWith('\r'))
-            l.chop(1);
-    return linhas;
+ResultadoRetorno Processa(const QStringList &linhas, LeitorRetorno &leitor, const Localizador &loc,
+                          const LocalizaPagamento &localizaPagamento) {
+    LinhasEmMemoria fonte(linhas);
+    Consultas c;
+    c.localizador = loc;
+    c.localizaPagamento = localizaPagamento;
+    return Processa(fonte, leitor, c);
 }
 
 } // namespace retorno

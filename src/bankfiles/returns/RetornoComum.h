@@ -6,6 +6,8 @@
 #pragma once
 
 #include <QDate>
+#include <QIODevice>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -23,7 +25,7 @@ namespace retorno {
 // One row of the host's return grid (Q_Retorno). An invalid QVariant, a null
 // date or an empty text is a column left empty.
 struct LinhaRetorno {
-    int ID = 0;
+    qint64 ID = 0;
     QString SITUACAO;
     QString CGC;
     QString FORNECEDOR;
@@ -85,13 +87,76 @@ struct ItemLocalizado {
 };
 
 // Looks an item up by its key (a number, or a text for the tracking code);
-// nothing when there is no such item, it was processed before, or the
-// lookup failed.
+// nothing when there is no such item or it was processed before. A lookup
+// that cannot be made throws FalhaConsulta: the run ends with its message.
 using Localizador = std::function<std::optional<ItemLocalizado>(TipoBusca, const QVariant &chave)>;
 
 // The electronic-payment item of a payment modality, as the host screen's
-// Q_LocalizaPagamento returns it ("0" when there is none).
+// Q_LocalizaPagamento returns it ("0" when there is none); throws
+// FalhaConsulta when the query fails.
 using LocalizaPagamento = std::function<QString(const QVariant &idTituloPagarModalidade)>;
+
+// The banks whose VORNA_FIN.BANCO.RETORNO_PAGAMENTO_ELETRONICO names a reader.
+using BancosDoLeitor = std::function<QList<qint64>(const QString &leitor)>;
+
+// A query of the database that failed (not one that found nothing).
+struct FalhaConsulta {
+    QString mensagem;
+};
+
+// What a run may ask of the database.
+struct Consultas {
+    Localizador localizador;
+    LocalizaPagamento localizaPagamento;
+    BancosDoLeitor bancosDoLeitor;
+    int tipoRetornoInicial = 0;        // TipoRetorno the host screen holds before the run
+    std::function<void()> aposContagem;   // between counting the lines and reading them
+};
+
+// ------------------------------------------------------------ the file
+
+// The lines of a return file, one at a time, never the whole file at once.
+// CR LF, LF alone and CR alone each end a line.
+class FonteLinhas {
+public:
+    virtual ~FonteLinhas() = default;
+    // Back to the first line.
+    virtual void Reinicia() = 0;
+    // The next line without its end; `tamanho` is its whole length, the text
+    // keeps at most LimiteLinha characters of it. False after the last line.
+    virtual bool Proxima(QString &linha, qint64 &tamanho) = 0;
+};
+
+// Characters kept of a line: far more than any layout, far less than a file
+// without line ends.
+constexpr qint64 LimiteLinha = 4096;
+
+class LinhasEmMemoria : public FonteLinhas {
+public:
+    explicit LinhasEmMemoria(const QStringList &linhas) : linhas_(linhas) {}
+    void Reinicia() override { i_ = 0; }
+    bool Proxima(QString &linha, qint64 &tamanho) override;
+
+private:
+    const QStringList &linhas_;
+    int i_ = 0;
+};
+
+// A file on disk (or any device that can seek), read in blocks and decoded
+// from Windows-1252, one character per byte, so positions are the file's.
+class LinhasDoDispositivo : public FonteLinhas {
+public:
+    explicit LinhasDoDispositivo(QIODevice &dispositivo) : d_(dispositivo) {}
+    void Reinicia() override;
+    bool Proxima(QString &linha, qint64 &tamanho) override;
+
+private:
+    bool Enche();
+    QIODevice &d_;
+    QByteArray bloco_;
+    qsizetype pos_ = 0;
+    bool crPendente_ = false;   // a CR ended the last block: skip an LF that opens the next
+};
 
 // Dates of the layouts, by the order of their digits.
 enum class OrdemData {
@@ -132,6 +197,13 @@ class Execucao;
 class LeitorRetorno {
 public:
     virtual ~LeitorRetorno() = default;
+    // Length of the layout's records (0: not checked). A longer line is a
+    // file of another layout or one whose positions have shifted (saved in
+    // another encoding, edited): the file is refused. A shorter one is a cut
+    // record: the reader lists it without a grade.
+    virtual int TamanhoRegistro() const { return 0; }
+    // Name of the layout in messages ("CNAB 240", "Pagfor").
+    virtual QString NomeLeiaute() const { return {}; }
     virtual void Inicio(Execucao &) {}
     virtual bool LeCabecalho() const { return false; }
     virtual void Cabecalho(const QString &linha, Execucao &) {}
@@ -155,7 +227,8 @@ struct ResultadoRetorno {
     std::optional<QString> Label8;      // likewise
     bool bProcessa = false;
     QString mensagem;                   // refusal, empty file or error
-    QStringList avisos;                 // items left ungraded and why
+    QStringList avisos;                 // items left ungraded and why (the first ones)
+    qint64 avisosOmitidos = 0;          // notices beyond those kept
 };
 
 // State of one run, handed to the reader.
@@ -166,16 +239,23 @@ public:
     QString Label8;
     bool labelDefinido = false;
     bool bProcessa = false;
-    int contagemLinhas = 0;   // lines of the file
-    int numeroLinha = 0;      // 1-based line being read
-    int contador = 0;         // details read
+    qint64 contagemLinhas = 0;   // lines of the file
+    qint64 numeroLinha = 0;      // 1-based line being read
+    qint64 contador = 0;         // details read
     QStringList avisos;
-    Localizador localizador;
-    LocalizaPagamento localizaPagamento;
+    qint64 avisosOmitidos = 0;
+    Consultas consultas;
 
     void DefineTipo(int tipo, const QString &rotulo);
     void DefineRotulo(const QString &rotulo);
+    // Notices beyond the first ones are only counted (a file of a million
+    // bad lines must not hold a million texts).
     void Aviso(const QString &texto);
+    static constexpr int AvisosGuardados = 200;
+    // The item of a modality through the host screen; a failed query ends the run.
+    QString ItemDaModalidade(const QVariant &idTituloPagarModalidade);
+    // The banks that name this reader in their register.
+    QList<qint64> BancosDoLeitor(const QString &leitor);
     [[noreturn]] void Recusa(const QString &mensagem);
     [[noreturn]] void Falha(const QString &mensagem);
 
@@ -187,6 +267,10 @@ public:
     QVariant Numero(const QString &linha, int de, int ate, const QString &nomeCampo);
     // Digits read as hundredths; empty gives 0.
     double Valor(const QString &linha, int de, int ate, const QString &nomeCampo);
+    // An amount written as an integer part and two decimals in fields of
+    // their own; empty parts give 0.
+    double ValorPartes(const QString &linha, int deInteiro, int ateInteiro, int deDecimais, int ateDecimais,
+                       const QString &nomeCampo);
     // DDMMYYYY (or the order given); zeros, empty or not a date give a null date.
     static QDate DataOpcional(const QString &texto, OrdemData ordem = OrdemData::DDMMAAAA);
     // A date that must be one; anything else ends the run naming the field.
@@ -202,11 +286,12 @@ QString SomenteNumeros(const QString &texto);
 // does not fit.
 qlonglong SomenteNumerosValor(const QString &texto);
 
-// Runs a reader over the lines of a file.
+// Runs a reader over the lines of a file: counts them, then reads them.
+ResultadoRetorno Processa(FonteLinhas &linhas, LeitorRetorno &leitor, const Consultas &consultas);
 ResultadoRetorno Processa(const QStringList &linhas, LeitorRetorno &leitor, const Localizador &loc,
                           const LocalizaPagamento &localizaPagamento = {});
 
-// The lines of a return file as read from disk (Windows-1252, CR LF or LF).
+// The lines of a return file held in memory (Windows-1252; CR LF, LF or CR).
 QStringList LinhasDoArquivo(const QByteArray &conteudo);
 
 // Texts of the system.

@@ -89,16 +89,10 @@ protected:
     int arquivos = 0;
 };
 
-QString Cab(const QString &banco = "001") { return Registro().Em(1, banco).Em(8, "0").Em(143, "2"); }
-QString Lote1() { return Registro().Em(1, "001").Em(8, "1").Em(12, "01"); }
-QString Trl(const QString &t) { return Registro().Em(1, "001").Em(8, t); }
-Registro SegA(const QString &item) {
-    Registro r;
-    r.Em(1, "001").Em(8, "3").Em(14, "A").Em(15, "0").Em(21, "237").Em(24, "01234").Em(29, "5")
-        .Em(30, "000000123456").Em(42, "7").Em(44, "FORNECEDOR").Em(74, item).Em(94, "15012026")
-        .Em(155, "15012026").Em(163, "000000000150000").Em(231, "00");
-    return r;
-}
+QString Cab(const QString &banco = "001") { return CabCnab(banco); }
+QString Lote1() { return LoteCnab(); }
+QString Trl(const QString &t) { return TrlCnab(t); }
+Registro SegA(const QString &item) { return SegACnab(item); }
 
 } // namespace
 
@@ -310,9 +304,12 @@ TEST_F(ProcessarRetorno, TextOfTheFileReachesTheDatabaseOnlyAsBoundValues) {
 }
 
 TEST_F(ProcessarRetorno, ManyNoticesAreSummed) {
+    testdb::Exec("insert into vorna_fin.item_pagamento_eletronico (sequencial_item_pagamento, sequencial_pagamento, "
+                 "sequencial_titulo_pagar, id_titulo_pagar_modalidade, valor) "
+                 "select i, 1, 5000 + i, 7000 + i, 10 from generate_series(201, 225) i");
     QStringList linhas{Cab(), Lote1()};
     for (int i = 0; i < 25; ++i)
-        linhas << SegA("D101").Corta(200);
+        linhas << SegA(QStringLiteral("D%1").arg(201 + i)).Corta(200);
     linhas << Trl("5") << Trl("9");
     Arquivo(Escreve(linhas));
     ex_processar_retorno_brasil(&F_Processar_Retorno);
@@ -339,7 +336,7 @@ public:
     }
     void Preenche(const Detalhe &d, const ItemLocalizado &item, LinhaRetorno &row, Execucao &ex) override {
         row.ID_TITULO_PAGAR_MODALIDADE = item.idTituloPagarModalidade;
-        row.NUMERO_PAGAMENTO = ex.localizaPagamento(item.idTituloPagarModalidade);
+        row.NUMERO_PAGAMENTO = ex.ItemDaModalidade(item.idTituloPagarModalidade);
     }
     void Final(Execucao &ex) override { ex.bProcessa = true; }
     bool LimitaPelaContagem() const override { return false; }
@@ -358,4 +355,22 @@ TEST_F(ProcessarRetorno, OtherLayoutsFindTheItemOfAModalityThroughTheScreen) {
     EXPECT_EQ(F()->Q_Retorno->FieldByName("NUMERO_PAGAMENTO").AsString(), "101");   // item 101 has modality 7001
     F()->Q_Retorno->Next();
     EXPECT_EQ(F()->Q_Retorno->FieldByName("NUMERO_PAGAMENTO").AsString(), "0");     // no item for 7900
+}
+
+TEST_F(ProcessarRetorno, ALookupTheDatabaseCannotAnswerEndsTheRun) {
+    Fixture("brasil.ret");
+    ex_processar_retorno_brasil(&F_Processar_Retorno);
+    ASSERT_TRUE(F()->b_processa->Enabled());
+    dlg.ClearMessages();
+    // the item table as an older database would have it: every lookup fails
+    testdb::Exec("alter table vorna_fin.item_pagamento_eletronico rename column retorno to retorno_antigo");
+    Fixture("brasil.ret");
+    ex_processar_retorno_brasil(&F_Processar_Retorno);
+    testdb::Exec("alter table vorna_fin.item_pagamento_eletronico rename column retorno_antigo to retorno");
+
+    ASSERT_EQ(dlg.Messages().size(), 1u) << dlg.Texts().join("\n").toStdString();
+    EXPECT_TRUE(dlg.Last().text.startsWith("Linha 3: não foi possível consultar o item 101 no banco de dados:"))
+        << dlg.Last().text.toStdString();
+    EXPECT_EQ(F()->Q_Retorno->RecordCount(), 0);
+    EXPECT_FALSE(F()->b_processa->Enabled());
 }

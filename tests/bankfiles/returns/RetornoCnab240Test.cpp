@@ -17,6 +17,17 @@ ResultadoRetorno Le(const LayoutCnab240 &layout, const QStringList &linhas, Lote
     return Processa(linhas, leitor, lote.Localizador());
 }
 
+// As an installation whose bank register names the reader for other banks too.
+ResultadoRetorno LeRegistrado(const LayoutCnab240 &layout, const QStringList &linhas, Lote &lote,
+                              const QList<qint64> &bancos) {
+    LeitorCnab240 leitor(layout);
+    LinhasEmMemoria fonte(linhas);
+    Consultas c;
+    c.localizador = lote.Localizador();
+    c.bancosDoLeitor = [&](const QString &nome) { return nome == layout.nome ? bancos : QList<qint64>(); };
+    return Processa(fonte, leitor, c);
+}
+
 QString Linha(const ResultadoRetorno &r, int id) {
     for (const LinhaRetorno &l : r.linhas)
         if (l.ID == id)
@@ -135,7 +146,7 @@ TEST(RetornoCnab240, BancoDoBrasilGradesEverySegmentOfTheFixture) {
 
 TEST(RetornoCnab240, GenericReaderGradesLikeBancoDoBrasil) {
     Lote a = LoteDasFixtures(), b = LoteDasFixtures();
-    const ResultadoRetorno rb = Le(LayoutBrasil(), LinhasFixture("cnab240.ret"), a);
+    const ResultadoRetorno rb = LeRegistrado(LayoutBrasil(), LinhasFixture("cnab240.ret"), a, {104});
     const ResultadoRetorno rg = Le(LayoutCnab240Generico(), LinhasFixture("cnab240.ret"), b);
     ASSERT_EQ(rb.linhas.size(), rg.linhas.size());
     for (size_t i = 0; i < rb.linhas.size(); ++i)
@@ -158,7 +169,8 @@ TEST(RetornoCnab240, BradescoSkipsEveryJ52AndShowsTheItemAsANumber) {
 
     // the Banco do Brasil reader takes that J-52 for a J: counted (no digits, no match)
     Lote outro = LoteDasFixtures();
-    const ResultadoRetorno rb = Le(LayoutBrasil(), LinhasFixture("bradescocnab240.ret"), outro);
+    const ResultadoRetorno rb = LeRegistrado(LayoutBrasil(), LinhasFixture("bradescocnab240.ret"), outro, {237});
+    ASSERT_EQ(rb.fim, ResultadoRetorno::Concluido) << rb.mensagem.toStdString();
     EXPECT_EQ(Ids(rb), (QList<int>{1, 2}));
     EXPECT_EQ(rb.linhas[0].NUMERO_PAGAMENTO, "00000000000000000123");
     EXPECT_EQ(outro.buscas.size(), 2) << "the J-52 read as a J has no item number to look up";
@@ -219,7 +231,11 @@ TEST(RetornoCnab240, RealReadsItsOwnPositionsAndEveryJ) {
 TEST(RetornoCnab240, FileOfControlRecordsOnlyGivesNoRows) {
     for (const LayoutCnab240 &layout : {LayoutBrasil(), LayoutBradescoCnab240(), LayoutReal()}) {
         Lote lote = LoteDasFixtures();
-        const ResultadoRetorno r = Le(layout, LinhasFixture("so_controle.ret"), lote);
+        // the fixture's records, of the reader's own bank
+        QStringList linhas = LinhasFixture("so_controle.ret");
+        for (QString &l : linhas)
+            l.replace(0, 3, QString::number(layout.bancos.value(0)).rightJustified(3, '0'));
+        const ResultadoRetorno r = Le(layout, linhas, lote);
         EXPECT_EQ(r.fim, ResultadoRetorno::Concluido);
         EXPECT_TRUE(r.linhas.empty());
         EXPECT_TRUE(r.bProcessa);
@@ -293,7 +309,7 @@ TEST(RetornoCnab240, MalformedFilesGetAMessageAndGradeNothingWrongly) {
         {"a file of another layout (Pagfor, 500 positions)",
          {Registro(500).Em(1, "0").Em(2, "1").Em(68, "2").Em(106, "1"),
           Registro(500).Em(1, "1").Em(3, "12345678000199").Em(120, "D101"), Registro(500).Em(1, "9")},
-         ResultadoRetorno::Erro, "O arquivo não está no leiaute CNAB 240", "", {}},
+         ResultadoRetorno::Recusado, "O arquivo não está no leiaute CNAB 240", "", {}},
         {"rejection code: graded as rejected",
          {Cab(), Lote1(), SegA().Em(231, "AG"), Trl("5"), Trl("9")},
          ResultadoRetorno::Concluido, "", "", {"REJEITADO"}},
@@ -435,8 +451,9 @@ TEST(RetornoCnab240, PixItemOfSegmentsAAndJGivesOneRow) {
     // a slip J of its own item in another lote is read
     Lote outro = LoteDasFixtures();
     const QString lote2 = Registro().Em(1, "237").Em(8, "1").Em(12, "31");
+    const QString jOutro = Poe(j, 183, "D102");
     const ResultadoRetorno r2 = Le(LayoutBradescoCnab240(), {Cab("237"), Lote1(), SegA("D101").Em(1, "237"), Trl("5"),
-                                                             lote2, j, Trl("5"), Trl("9")}, outro);
+                                                             lote2, jOutro, Trl("5"), Trl("9")}, outro);
     EXPECT_EQ(r2.linhas.size(), 2u);
 }
 

@@ -49,6 +49,19 @@ private:
     QString s_;
 };
 
+// CNAB 240 records of a Banco do Brasil return.
+inline QString CabCnab(const QString &banco = "001") { return Registro().Em(1, banco).Em(8, "0").Em(143, "2"); }
+inline QString LoteCnab() { return Registro().Em(1, "001").Em(8, "1").Em(12, "01"); }
+inline QString TrlCnab(const QString &t) { return Registro().Em(1, "001").Em(8, t); }
+// A segment A of the item, paid on 15/01/2026; tests spoil one field.
+inline Registro SegACnab(const QString &item) {
+    Registro r;
+    r.Em(1, "001").Em(8, "3").Em(14, "A").Em(15, "0").Em(21, "237").Em(24, "01234").Em(29, "5")
+        .Em(30, "000000123456").Em(42, "7").Em(44, "FORNECEDOR").Em(74, item).Em(94, "15012026")
+        .Em(155, "15012026").Em(163, "000000000150000").Em(231, "00");
+    return r;
+}
+
 inline QString CaminhoFixture(const QString &nome) {
     return QStringLiteral(ERP_FIXTURES_DIR "/returns/") + nome;
 }
