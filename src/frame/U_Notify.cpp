@@ -167,6 +167,7 @@ TF_Notify::TF_Notify(ui::TComponent *AOwner) : TF_Single_Form5(AOwner) {
     btnRemoverAnexo->SetBounds(610, 32, 128, 24);
     opdCaminhoDocumento = ui::Make<ui::TOpenDialog>(this, "opdCaminhoDocumento");
     opdCaminhoDocumento->Filter = "*.*|*.*";
+    opdCaminhoDocumento->FileMustExist = true;
 
     btnEnviar->OnClick = [this](ui::TObject *s) { btnEnviarClick(s); };
     btnLocalizarAssunto->OnClick = [this](ui::TObject *s) { btnLocalizarAssuntoClick(s); };

@@ -169,6 +169,7 @@ TF_Processar_Retorno::TF_Processar_Retorno(ui::TComponent *AOwner) : TF_Single_F
     OpenDialog1 = new ui::TOpenDialog(this);
     OpenDialog1->SetName("OpenDialog1");
     OpenDialog1->Filter = QStringLiteral("ret|*.ret|txt|*.txt|dat|*.dat");
+    OpenDialog1->FileMustExist = true;
 
     b_arquivo->OnClick = [this](ui::TObject *s) { b_arquivoClick(s); };
     b_executar->OnClick = [this](ui::TObject *s) { b_executarClick(s); };

@@ -145,12 +145,16 @@ bool QtDialogs::Input(const QString &caption, const QString &prompt, QString &va
     return ok;
 }
 
+QFileDialog::FileMode FileModeFor(const FileDialogRequest &r) {
+    if (r.multiSelect) return QFileDialog::ExistingFiles;
+    return r.save || !r.mustExist ? QFileDialog::AnyFile : QFileDialog::ExistingFile;
+}
+
 bool QtDialogs::FileDialog(FileDialogRequest &r) {
     Dispatcher::NestedLoop nested;
     QFileDialog dlg(QApplication::activeWindow(), r.title, r.initialDir);
     dlg.setAcceptMode(r.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dlg.setFileMode(r.save ? QFileDialog::AnyFile
-                           : (r.multiSelect ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile));
+    dlg.setFileMode(FileModeFor(r));
     QStringList f = qtFilters(r.filter);
     if (!f.isEmpty()) {
         dlg.setNameFilters(f);
@@ -235,6 +239,7 @@ bool TOpenDialog::Execute() {
     r.fileName = FileName;
     r.filterIndex = FilterIndex;
     r.multiSelect = AllowMultiSelect;
+    r.mustExist = FileMustExist && !save_;
     if (!Dialogs().FileDialog(r)) return false;
     FileName = r.fileName;
     Files = r.files.isEmpty() ? QStringList{r.fileName} : r.files;

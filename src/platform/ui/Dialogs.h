@@ -5,6 +5,8 @@
 
 #include "platform/ui/Forms.h"
 
+#include <QFileDialog>
+
 namespace ui {
 
 enum TMsgDlgType { mtWarning, mtError, mtInformation, mtConfirmation, mtCustom };
@@ -41,11 +43,15 @@ struct DialogMessage {
 // An open or save dialog request; the answer is the chosen file name.
 struct FileDialogRequest {
     bool save = false;
+    bool mustExist = false;   // open: only a file that exists is accepted
     QString title, filter, initialDir, defaultExt, fileName;
     int filterIndex = 1;
     bool multiSelect = false;
     QStringList files;   // answer when multiSelect
 };
+
+// What the toolkit's file dialog accepts for a request.
+QFileDialog::FileMode FileModeFor(const FileDialogRequest &r);
 
 class IDialogs {
 public:
@@ -95,6 +101,9 @@ public:
     QString FileName, Filter, InitialDir, DefaultExt, Title;
     int FilterIndex = 1;
     bool AllowMultiSelect = false;
+    // As the platform's dialog: a new name is accepted unless the file must
+    // exist (ofFileMustExist in the dialog's options).
+    bool FileMustExist = false;
     QStringList Files;
     virtual bool Execute();
 

@@ -104,6 +104,9 @@ TEST_F(RemessaArquivo, ExistingFileAsksForAnotherName) {
               QStringList{"O arquivo " + pasta.path() +
                           "/PG261200.REM já existe no diretório! Por favor, digite outro nome!"});
     EXPECT_EQ(Le(pasta.path() + "/PG261200.REM"), "do banco");
+    // The dialog asks for a name to write: a new one is accepted.
+    ASSERT_FALSE(dialogos.FileRequests.empty());
+    EXPECT_FALSE(dialogos.FileRequests.back().mustExist);
     EXPECT_EQ(Situacao(kGenerico), "A");
     EXPECT_EQ(Contadores(), "1:0,2:0,3:0");
 

@@ -2,6 +2,7 @@
 #include "UiFixture.h"
 
 #include <QComboBox>
+#include "platform/ui/ScriptedDialogs.h"
 
 using namespace ui;
 
@@ -130,4 +131,33 @@ TEST_F(UiTest, MaskEditKeepsOrDropsLiterals) {
     m->SetEditMask("99/99/9999;1;_");
     m->SetText("25/12/2026");
     EXPECT_EQ(m->Text(), "25/12/2026");
+}
+
+TEST(FileDialogs, AnOpenDialogTakesANewNameUnlessTheFileMustExist) {
+    const struct {
+        bool save, mustExist, multi;
+        QFileDialog::FileMode mode;
+    } cases[] = {
+        {false, false, false, QFileDialog::AnyFile},       // a name to write, chosen in an open dialog
+        {false, true, false, QFileDialog::ExistingFile},   // a file to read
+        {true, true, false, QFileDialog::AnyFile},
+        {false, true, true, QFileDialog::ExistingFiles},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.save << c.mustExist << c.multi);
+        ui::FileDialogRequest r;
+        r.save = c.save;
+        r.mustExist = c.mustExist;
+        r.multiSelect = c.multi;
+        EXPECT_EQ(ui::FileModeFor(r), c.mode);
+    }
+    // The component passes its option on.
+    ui::ScriptedDialogs dlg;
+    ui::TOpenDialog open;
+    open.Execute();
+    open.FileMustExist = true;
+    open.Execute();
+    ASSERT_EQ(dlg.FileRequests.size(), 2u);
+    EXPECT_FALSE(dlg.FileRequests[0].mustExist);
+    EXPECT_TRUE(dlg.FileRequests[1].mustExist);
 }
