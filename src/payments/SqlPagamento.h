@@ -1,0 +1,24 @@
+// Statements of the payment screen and its dialogs.
+#pragma once
+
+#include <QString>
+
+namespace pagamentos::sql {
+
+// Open titles offered for payment (regions FORNECEDOR, VENCIMENTO, CHAVE,
+// RETENCAO, GRUPOEMPENHO switched by the criterion).
+QString TituloAberto();
+// The work lines of one payment transaction, with their titles.
+QString PagamentoTitulo();
+QString PagamentoTituloInsere();
+QString PagamentoTituloAltera();
+QString PagamentoTituloExclui();
+// Stored lines (TRANSACAO_TITULO_PAGAR) written from the work lines.
+QString TransacaoInsere();
+// The transaction header with its account and bank history.
+QString TransacaoPag();
+QString TransacaoPagAltera();
+// Open advances of a supplier's group.
+QString TitulosAdiantamento();
+
+} // namespace pagamentos::sql
