@@ -173,6 +173,23 @@ TF_Processar_Retorno::TF_Processar_Retorno(ui::TComponent *AOwner) : TF_Single_F
 
     b_arquivo->OnClick = [this](ui::TObject *s) { b_arquivoClick(s); };
     b_executar->OnClick = [this](ui::TObject *s) { b_executarClick(s); };
+
+    // The bank is a code: letters are refused as they are typed.
+    edtBanco->OnKeyPress = [](ui::TObject *, char &Key) {
+        if ((Key >= '0' && Key <= '9') || Key == '\b' || Key < ' ') return;
+        Key = 0;
+        ui::Beep();
+    };
+    // What the graded rows lead to (settling, cancelling, showing, printing
+    // them) is the ERP's own work: the stand-in says so instead of doing nothing.
+    for (ui::TSpeedButton *b : {b_processa, b_Cancelar, b_Visualiza, b_Imprime})
+        b->OnClick = [b](ui::TObject *) { AcaoDoErp(b->Caption()); };
+}
+
+void TF_Processar_Retorno::AcaoDoErp(const QString &acao) {
+    ui::MessageDlg(QStringLiteral("\"%1\" é uma ação do ERP: este host de demonstração não a executa.")
+                       .arg(QString(acao).remove(QLatin1Char('&'))),
+                   ui::mtInformation, {ui::mbOK});
 }
 
 TF_Processar_Retorno::~TF_Processar_Retorno() {

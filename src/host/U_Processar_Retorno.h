@@ -55,6 +55,8 @@ public:
     virtual void Q_RetornoAfterOpen(data::TDataSet *DataSet);
     virtual void Q_RetornoAfterInsert(data::TDataSet *DataSet);
     virtual void Q_RetornoAfterScroll(data::TDataSet *DataSet);
+    // The host's actions on the graded rows, which the stand-in does not run.
+    static void AcaoDoErp(const QString &acao);
 
 private:
     std::unique_ptr<data::TQuery> qRetorno_, qOcorrencias_, qLocalizaPagamento_;

@@ -32,11 +32,17 @@ HostWindow::HostWindow(Host &host, QWidget *parent) : QMainWindow(parent), host_
         const QString name = e.first;
         fin->addAction(e.second, this, [this, name] { openScreen(name); });
     }
-    // Screens no export opens, reached through their openers' calls.
+    // Screens no export opens, reached through their openers' calls; the
+    // subsystems' menus stand between Financeiro and the host's own Lotes.
     QMap<QString, QMenu *> menus{{"Financeiro", fin}};
+    for (const MenuEntry &e : MenuEntries())
+        if (!menus.contains(e.menu) && e.menu != "Lotes") menus[e.menu] = menuBar()->addMenu("&" + e.menu);
+    QMenu *lotes = menuBar()->addMenu("&Lotes");
+    menus["Lotes"] = lotes;
+    lotes->addAction("&Demonstração", this, [this] { runDemo(); });
+    lotes->addAction("&Enviar pagamento eletrônico...", this, [this] { AbreEnvioPagamentoEletronico(host_.Context()); });
     for (const MenuEntry &e : MenuEntries()) {
-        QMenu *&m = menus[e.menu];
-        if (!m) m = menuBar()->addMenu("&" + e.menu);
+        QMenu *m = menus[e.menu];
         if (m == fin) any = true;
         const MenuEntryFn open = e.open;
         m->addAction(e.caption, this, [this, open] {
@@ -51,9 +57,6 @@ HostWindow::HostWindow(Host &host, QWidget *parent) : QMainWindow(parent), host_
     modal_->setCheckable(true);
     modal_->setChecked(true);
 
-    QMenu *lotes = menuBar()->addMenu("&Lotes");
-    lotes->addAction("&Demonstração", this, [this] { runDemo(); });
-    lotes->addAction("&Enviar pagamento eletrônico...", this, [this] { AbreEnvioPagamentoEletronico(host_.Context()); });
 
     QMenu *sessao = menuBar()->addMenu("&Sessão");
     sessao->addAction("&Atualizar", this, [this] { Refresh(); });

@@ -1,0 +1,70 @@
+// The host's return screen as a clerk meets it: reachable from the menu, a
+// bank code that takes digits only, and the ERP's own actions saying so.
+#include "host/U_Processar_Retorno.h"
+#include "host/app/HostMenus.h"
+
+#include "platform/ui/Forms.h"
+#include "platform/ui/ScriptedDialogs.h"
+#include "support/TestDb.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <gtest/gtest.h>
+
+namespace {
+
+void type(QWidget *w, const QString &text) {
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w, &press);
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w, &release);
+    }
+}
+
+TEST(ReturnScreen, TheLotesMenuOpensIt) {
+    const auto &entries = host::MenuEntries();
+    const auto it = std::find_if(entries.begin(), entries.end(), [](const host::MenuEntry &e) {
+        return e.menu == "Lotes" && e.caption == "Processar arquivo &retorno...";
+    });
+    ASSERT_NE(it, entries.end());
+    ui::ScriptedDialogs dlg;
+    dlg.OnModal = [](ui::TCustomForm *f) { f->Close(); };
+    host::HostContext ctx;
+    it->open(ctx, true);
+    ASSERT_EQ(dlg.ModalFormNames.size(), 1u);
+    EXPECT_EQ(dlg.ModalFormNames[0], "F_Processar_Retorno");
+    EXPECT_EQ(F_Processar_Retorno, nullptr);
+}
+
+TEST(ReturnScreen, TheBankTakesDigitsOnlyAndTheErpActionsSaySo) {
+    ui::ScriptedDialogs dlg;
+    auto *f = ui::CreateForm<TF_Processar_Retorno>(nullptr);
+    f->Show();
+    auto *edit = qobject_cast<QLineEdit *>(f->edtBanco->Widget());
+    ASSERT_NE(edit, nullptr);
+    edit->setFocus();
+    type(edit, "3a4-1");
+    EXPECT_EQ(f->edtBanco->Text(), "341");
+    EXPECT_EQ(dlg.Beeps, 2);
+
+    const struct {
+        ui::TSpeedButton *button;
+        const char *text;
+    } cases[] = {
+        {f->b_Cancelar, "\"Cancelar Títulos\" é uma ação do ERP: este host de demonstração não a executa."},
+        {f->b_Visualiza, "\"Visualiza\" é uma ação do ERP: este host de demonstração não a executa."},
+        {f->b_Imprime, "\"Imprime\" é uma ação do ERP: este host de demonstração não a executa."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        dlg.ClearMessages();
+        c.button->Click();
+        ASSERT_EQ(dlg.Messages().size(), 1u);
+        EXPECT_EQ(dlg.Last().text, QString::fromUtf8(c.text));
+    }
+    f->Free();
+}
+
+} // namespace
