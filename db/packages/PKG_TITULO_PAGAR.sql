@@ -164,3 +164,12 @@ LANGUAGE sql STABLE AS $$
   SELECT coalesce(sum(c.valor), 0) FROM vorna_fin.compensacao_adiantamento c
    WHERE c.sequencial_titulo_adiantamento = p_sequencial_titulo_pagar
 $$;
+
+-- The commitments the title's cost lines charge, by name, separated by ", ".
+CREATE OR REPLACE FUNCTION pkg_titulo_pagar.nome_empenho(p_sequencial_titulo_pagar numeric) RETURNS text
+LANGUAGE sql STABLE AS $$
+  SELECT string_agg(DISTINCT btrim(e.descricao), ', ')
+    FROM vorna_fin.custo_titulo_pagar c
+    JOIN vorna_ger.empenho e ON e.codigo_empenho = c.codigo_empenho
+   WHERE c.sequencial_titulo_pagar = p_sequencial_titulo_pagar;
+$$;

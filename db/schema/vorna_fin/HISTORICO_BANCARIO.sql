@@ -6,3 +6,5 @@ CREATE TABLE vorna_fin.historico_bancario (
   permite_alterar_especie   numeric(1) DEFAULT 1,
   gera_credito_indefinido   numeric(1) DEFAULT 0
 );
+-- 1: the movements of the code wait for the payables approval.
+ALTER TABLE vorna_fin.historico_bancario ADD COLUMN IF NOT EXISTS solicita_aprovacao numeric(1) DEFAULT 0;

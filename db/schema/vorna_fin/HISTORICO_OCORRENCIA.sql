@@ -19,3 +19,7 @@ CREATE TABLE vorna_fin.ocorrencia_logistica (
   id_ocorrencia_logistica numeric(12) NOT NULL,
   id_historico_ocorrencia numeric(12) NOT NULL
 );
+-- Payables approval of the occurrence ("N" pending, "V", "A", "R") and its redirect.
+ALTER TABLE vorna_fin.historico_ocorrencia ADD COLUMN IF NOT EXISTS situacao_aprovacao varchar(1) DEFAULT 'N';
+ALTER TABLE vorna_fin.historico_ocorrencia ADD COLUMN IF NOT EXISTS usuario_redirecionamento varchar(30);
+ALTER TABLE vorna_fin.historico_ocorrencia ADD COLUMN IF NOT EXISTS data_redirecionamento timestamp(0);

@@ -22,3 +22,9 @@ CREATE TABLE IF NOT EXISTS vorna_fin.movimento_bancario (
   data_criacao                  timestamp(0)
 );
 CREATE INDEX movimento_bancario_conta ON vorna_fin.movimento_bancario (sequencial_conta_corrente, data);
+-- Payables approval of debits whose history asks for it: creator, situation
+-- ("N" pending, "V", "A", "R") and redirect.
+ALTER TABLE vorna_fin.movimento_bancario ADD COLUMN IF NOT EXISTS usuario_criacao varchar(30);
+ALTER TABLE vorna_fin.movimento_bancario ADD COLUMN IF NOT EXISTS situacao_aprovacao varchar(1);
+ALTER TABLE vorna_fin.movimento_bancario ADD COLUMN IF NOT EXISTS usuario_redirecionamento varchar(30);
+ALTER TABLE vorna_fin.movimento_bancario ADD COLUMN IF NOT EXISTS data_redirecionamento timestamp(0);

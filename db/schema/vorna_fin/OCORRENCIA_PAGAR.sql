@@ -16,3 +16,5 @@ CREATE TABLE vorna_fin.ocorrencia_pagar_usuario (
   usuario             varchar(30) NOT NULL,
   PRIMARY KEY (id_ocorrencia_pagar, usuario)
 );
+-- 1: occurrences of the kind wait for the payables approval.
+ALTER TABLE vorna_fin.ocorrencia_pagar ADD COLUMN IF NOT EXISTS necessita_aprovacao numeric(1) DEFAULT 0;

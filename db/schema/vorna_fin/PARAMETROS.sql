@@ -50,3 +50,5 @@ ALTER TABLE vorna_fin.parametros ADD COLUMN IF NOT EXISTS emite_aviso_saldo_adia
 ALTER TABLE vorna_fin.parametros ADD COLUMN IF NOT EXISTS aprovacao_liq_cancel_pagar numeric(1) DEFAULT 0;
 ALTER TABLE vorna_fin.parametros ADD COLUMN IF NOT EXISTS valor_limite_cobranca numeric(15,2) DEFAULT 0;
 ALTER TABLE vorna_fin.parametros ADD COLUMN IF NOT EXISTS liquida_varios_cheques numeric(1) DEFAULT 0;
+-- Payables approval: 1 allows rejecting an item (null counts as 1).
+ALTER TABLE vorna_fin.parametros ADD COLUMN IF NOT EXISTS habilita_nao_aprovar numeric(1);

@@ -1,0 +1,192 @@
+// The four list statements of the approval desk on golden rows: kinds,
+// sources and situations, and the rows every list leaves out.
+#include "payables/approval/AprovacaoLista.h"
+#include "frame/U_Rotinas_Banco.h"
+#include "payables/approval/AprovacaoTeste.h"
+#include "platform/data/Data.h"
+
+#include <QDate>
+#include <QSet>
+
+using aprovacao::Situacao;
+using aprovacaoteste::Sessao;
+
+namespace {
+
+class Lista : public Sessao {
+protected:
+    // Opens the list as the desk does and returns "T:1001"-style keys in order.
+    QStringList Abre(Situacao s, double empresa = 0, double fornecedor = 0) {
+        q = std::make_unique<data::TQuery>();
+        q->SetSQLText(aprovacao::TextoLista(s));
+        AtivaTrechoSQL(q.get(), {"CRITERIO-E"}, fornecedor != 0);
+        q->ParamByName("EMPRESA").SetAsFloat(empresa);
+        if (auto *p = q->Params().FindParam("FORNECEDOR")) p->SetAsFloat(fornecedor);
+        if (s == Situacao::Aprovados) {
+            q->ParamByName("DATAINIC").SetAsDate(QDate::currentDate());
+            q->ParamByName("DATAFINA").SetAsDate(QDate::currentDate());
+        } else if (s == Situacao::NaoAprovados) {
+            for (const char *n : {"DATAINIC", "DATAFINA"}) {
+                q->ParamByName(n).Clear();
+                q->ParamByName(n).DataType = data::TFieldType::ftDate;
+            }
+        }
+        q->Open();
+        QStringList chaves;
+        for (q->First(); !q->Eof(); q->Next())
+            chaves << q->FieldByName("TIPO").AsString() + ":" + q->FieldByName("CHAVE").AsString();
+        return chaves;
+    }
+    // Moves to the row of the key.
+    void Vai(const QString &tipoChave) {
+        for (q->First(); !q->Eof(); q->Next())
+            if (q->FieldByName("TIPO").AsString() + ":" + q->FieldByName("CHAVE").AsString() == tipoChave) return;
+        FAIL() << "sem a linha " << tipoChave.toStdString();
+    }
+    QString Campo(const char *nome) { return q->FieldByName(nome).AsString(); }
+    std::unique_ptr<data::TQuery> q;
+};
+
+QSet<QString> Conjunto(const QStringList &l) { return QSet<QString>(l.begin(), l.end()); }
+
+} // namespace
+
+TEST_F(Lista, EachUserAndSituationListsExactlyItsRows) {
+    struct Caso {
+        const char *usuario;
+        Situacao situacao;
+        double fornecedor;
+        QStringList esperado;
+    };
+    const Caso casos[] = {
+        // Own (1030), subordinates' and redirected (1031) items; the subordinate's title
+        // redirected elsewhere (1033) stays, his movement redirected elsewhere (2004)
+        // leaves. Left out: no cost line (1010), forecast (1011), written off (1012),
+        // open settlement (1013) also through a converted origin (1019), unfinished
+        // invoice (1014), a subordinate without the flag (1032), movements of another
+        // history (2002) or kind (2003), instructions (3002) and occurrences (4003) that
+        // need no approval, an occurrence of a written-off title (4002).
+        {"apv_aprovador", Situacao::Pendentes, 0,
+         {"T:1001", "T:1015", "T:1016", "T:1021", "T:1022", "T:1030", "T:1031", "T:1033", "M:2001", "I:3001",
+          "O:4001"}},
+        // The supplier filters titles and occurrences only.
+        {"apv_aprovador", Situacao::Pendentes, 10,
+         {"T:1001", "T:1016", "T:1021", "T:1022", "T:1030", "T:1031", "T:1033", "M:2001", "I:3001", "O:4001"}},
+        // 1017 is endorsed but he approved it already.
+        {"apv_aprovador", Situacao::Vistados, 0, {"T:1002", "M:2005"}},
+        {"apv_aprovador2", Situacao::Vistados, 0, {"T:1002", "T:1017", "M:2005"}},
+        {"apv_aprovador", Situacao::Aprovados, 0, {"T:1003", "T:1018"}},
+        {"apv_aprovador", Situacao::NaoAprovados, 0, {"T:1004"}},
+        {"apv_aprovador2", Situacao::NaoAprovados, 0, {"T:1004"}},
+        // Redirected to him: the title and the movement; nothing of the hierarchy.
+        {"apv_destino", Situacao::Pendentes, 0, {"T:1033", "M:2004"}},
+        // The superior without the flag sees only his own item, also when he redirected it.
+        {"apv_chefe0", Situacao::Pendentes, 0, {"T:1031"}},
+        {"apv_outro", Situacao::Pendentes, 0, {"T:1032"}},
+        // Without an employee row nothing is listed, not even his own items.
+        {"apv_semfunc", Situacao::Pendentes, 0, {}},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(std::string(c.usuario) + " " + aprovacao::CodigoSituacao(c.situacao).toStdString() +
+                     " fornecedor " + std::to_string(c.fornecedor));
+        Como(c.usuario);
+        const QStringList achado = Abre(c.situacao, 0, c.fornecedor);
+        EXPECT_EQ(Conjunto(achado), Conjunto(c.esperado)) << achado.join(' ').toStdString();
+        EXPECT_EQ(achado.size(), c.esperado.size());
+    }
+}
+
+TEST_F(Lista, TheCreatorListsHisOwnItemsAndACompanyFilterKeepsOnlyItsRows) {
+    Como("apv_criador");
+    EXPECT_TRUE(Abre(Situacao::Pendentes).contains("T:1001"));
+    Como("apv_aprovador");
+    EXPECT_EQ(Conjunto(Abre(Situacao::Pendentes, 2)), Conjunto({"T:1022"}));
+}
+
+TEST_F(Lista, ColumnsOfEachKind) {
+    Abre(Situacao::Pendentes);
+    struct Caso {
+        const char *linha, *campo, *valor;
+    };
+    const Caso casos[] = {
+        {"T:1001", "DESCRICAO_TIPO", "TIT"},
+        {"T:1001", "ESPECIE", "DUP - NF1001"},
+        {"T:1001", "RAZAO_SOCIAL_FORNECEDOR", "Fornecedor Dez"},
+        {"T:1001", "VALOR", "101"},
+        {"T:1001", "VALOR_ATUALIZADO", "106"},
+        {"T:1001", "OBSERVACAO", "obs 1001 (Empenho:Manutenção) "},
+        {"T:1001", "OCORRENCIAS", "2"},
+        {"T:1001", "CRIACAO", "APV_CRIADOR"},
+        {"T:1001", "SITUACAO_FECHAMENTO", "N"},
+        {"T:1001", "TITULO_CONVERTIDO", "0"},
+        {"T:1016", "ORIGEM", ""},
+        {"T:1021", "ORDEM_ENTREGUE", "1"},
+        {"T:1021", "CODIGO_EMPRESA_NOTA", "1"},
+        {"T:1022", "TITULO_CONVERTIDO", "1"},
+        {"T:1022", "SITUACAO_FECHAMENTO", "S"},
+        {"T:1031", "APROVACAO_MODO", "A"},   // redirected: the current user's profile
+        {"T:1031", "USUARIO_REDIRECIONAMENTO", "APV_APROVADOR"},
+        {"M:2001", "DESCRICAO_TIPO", "MOV"},
+        {"M:2001", "ESPECIE", "DOC2001"},
+        {"M:2001", "RAZAO_SOCIAL_FORNECEDOR", "Manutenção"},
+        {"M:2001", "SEQUENCIAL_CONTA_CORRENTE", "9"},
+        {"M:2001", "OBSERVACAO", "Banco (Manutenção) - tarifa"},
+        {"M:2001", "SEQUENCIAL_MOVIMENTO_BANCARIO", "2001"},
+        {"M:2001", "TITULO_CONVERTIDO", "0"},
+        {"M:2001", "APROVACAO_MODO", "N"},   // the creator's profile
+        {"I:3001", "SEQUENCIAL_TITULO_RECEBER", "801"},
+        {"I:3001", "ESPECIE", "DUP - R801"},
+        {"I:3001", "RAZAO_SOCIAL_FORNECEDOR", "Desconto (10%)"},
+        {"I:3001", "VALOR", "0"},
+        {"I:3001", "SITUACAO_FECHAMENTO", "N"},
+        {"I:3001", "SEQUENCIAL_INSTRUCAO_RECEBER", "3001"},
+        {"O:4001", "SEQUENCIAL_TITULO_RECEBER", "1001"},
+        {"O:4001", "RAZAO_SOCIAL_FORNECEDOR", "Abatimento (R$ 10)"},
+        {"O:4001", "OCORRENCIAS", "2"},
+        {"O:4001", "ID_HISTORICO_OCORRENCIA", "4001"},
+        {"O:4001", "DESCRICAO_TIPO", "OCOR"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(std::string(c.linha) + " " + c.campo);
+        Vai(c.linha);
+        EXPECT_EQ(Campo(c.campo), QString::fromUtf8(c.valor));
+    }
+    EXPECT_EQ(q->FieldByName("TOTAL_DE_ITENS").AsInteger(), 11);
+}
+
+TEST_F(Lista, EndorsedOccurrencesShowTheCodesComplementAndApprovalsAreReadById) {
+    testdb::Exec("UPDATE vorna_fin.historico_ocorrencia SET situacao_aprovacao = 'V' WHERE id_historico_ocorrencia = 4001");
+    Abre(Situacao::Vistados);
+    Vai("O:4001");
+    EXPECT_EQ(Campo("RAZAO_SOCIAL_FORNECEDOR"), "Abatimento (1)");
+
+    Como("apv_vistador");
+    Abre(Situacao::Aprovados);
+    Vai("T:1018");
+    EXPECT_EQ(Campo("APROVACAO1"), "APV_APROVADOR2");
+    EXPECT_EQ(Campo("APROVACAO2"), "APV_APROVADOR");
+    EXPECT_EQ(Campo("APROVACAO3"), "APV_DESTINO");
+    EXPECT_EQ(Campo("USUARIO_APROVACAO"), "APV_DESTINO");
+    Vai("T:1003");
+    EXPECT_EQ(Campo("USUARIO_VISTO"), "APV_VISTADOR");
+    EXPECT_EQ(Campo("APROVACAO2"), "");
+    EXPECT_EQ(Campo("APROVACAO3"), "");
+}
+
+TEST_F(Lista, ApprovedAndRejectedListsFollowTheRecordsDates) {
+    testdb::Exec("UPDATE vorna_fin.titulo_pagar_aprovacao SET data = data - interval '10 days'"
+                 " WHERE sequencial_titulo_pagar IN (1003, 1004)");
+    EXPECT_EQ(Conjunto(Abre(Situacao::Aprovados)), Conjunto({"T:1018"}));
+    // Without bounds the rejected list takes any date.
+    EXPECT_EQ(Conjunto(Abre(Situacao::NaoAprovados)), Conjunto({"T:1004"}));
+}
+
+TEST_F(Lista, StatementsCarryTheProgramTagAndTheSupplierRegions) {
+    for (Situacao s : {Situacao::Pendentes, Situacao::Vistados, Situacao::Aprovados, Situacao::NaoAprovados}) {
+        const QString t = aprovacao::TextoLista(s);
+        EXPECT_TRUE(t.startsWith("SELECT /*PRG# 3454*/"));
+        EXPECT_EQ(t.count("UNION ALL"), 11);
+        EXPECT_EQ(t.count("/*CRITERIO-E(I)*/"), 6);   // titles and occurrences, three sources each
+        EXPECT_TRUE(t.contains("/* INSTRUÇOES DOS SUBORDINADOS */"));
+    }
+}
