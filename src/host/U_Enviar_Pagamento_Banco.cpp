@@ -32,6 +32,27 @@ TF_Enviar_Pagamento_Banco::TF_Enviar_Pagamento_Banco(ui::TComponent *AOwner) : T
     Grid_Pagamento->SetReadOnly(true);
     Grid_Pagamento->SetOptions(Grid_Pagamento->Options() | ui::dgRowSelect);
     Grid_Pagamento->SetDataSource(&DS_Pagamento);
+    struct Coluna {
+        const char *campo, *titulo;
+        int largura;
+    };
+    for (const Coluna &c : std::initializer_list<Coluna>{
+             {"SEQUENCIAL_PAGAMENTO", "Pagamento", 75}, {"DATA_PAGAMENTO", "Data", 80},
+             {"RAZAO_SOCIAL_EMPRESA", "Empresa", 220}, {"CODIGO_BANCO", "Banco", 50},
+             {"NOME_BANCO", "Nome do Banco", 160}, {"CODIGO_AGENCIA", "Agência", 60},
+             {"NUMERO_CONTA", "Conta", 90}, {"QTDE_ITENS", "Itens", 45}, {"VALOR_TOTAL", "Valor Total", 110},
+             {"DESCRICAO_SITUACAO", "Situação", 75}, {"NOME_ARQUIVO", "Arquivo", 110}}) {
+        ui::TColumn *col = Grid_Pagamento->Columns()->Add();
+        col->SetFieldName(QString::fromLatin1(c.campo));
+        col->Title()->SetCaption(QString::fromUtf8(c.titulo));
+        col->SetWidth(c.largura);
+    }
+    Q_Pagamento.AfterOpen = [this](data::TDataSet *) {
+        if (data::TField *f = Q_Pagamento.FindField(QStringLiteral("VALOR_TOTAL")))
+            f->DisplayFormat = QStringLiteral("##,###,##0.00");
+        if (data::TField *f = Q_Pagamento.FindField(QStringLiteral("DATA_PAGAMENTO")))
+            f->DisplayFormat = QStringLiteral("dd/mm/yyyy");
+    };
 }
 
 void TF_Enviar_Pagamento_Banco::FormShow(ui::TObject *Sender) {

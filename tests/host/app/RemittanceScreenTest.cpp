@@ -1,0 +1,39 @@
+// The host's payment-sending screen shows its grid as its form defines it:
+// captions a clerk reads and widths that fit them, not the view's column names.
+#include "host/U_Enviar_Pagamento_Banco.h"
+
+#include "frame/K40213_QV52704.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/Grids.h"
+#include "support/TestDb.h"
+
+#include <QAbstractItemModel>
+#include <QHeaderView>
+#include <QTableView>
+#include <gtest/gtest.h>
+
+#include <libpq-fe.h>
+
+namespace {
+
+TEST(RemittanceScreen, TheGridShowsItsCaptionsAndWidths) {
+    PGconn *host = testdb::Connect("operador");
+    DBSync(host);
+    auto *f = ui::CreateForm<TF_Enviar_Pagamento_Banco>(nullptr);
+    f->SetBounds(0, 0, 1600, 900);
+    f->Show();
+    QTableView *view = f->Grid_Pagamento->Widget()->findChild<QTableView *>();
+    if (!view) view = qobject_cast<QTableView *>(f->Grid_Pagamento->Widget());
+    ASSERT_NE(view, nullptr);
+    QStringList captions;
+    for (int c = 0; c < view->model()->columnCount(); ++c)
+        captions << view->model()->headerData(c, Qt::Horizontal).toString();
+    EXPECT_EQ(captions, (QStringList{"Pagamento", "Data", "Empresa", "Banco", "Nome do Banco", "Agência", "Conta",
+                                     "Itens", "Valor Total", "Situação", "Arquivo"}));
+    EXPECT_EQ(view->horizontalHeader()->sectionSize(2), 220);
+    f->Free();
+    LibExit();
+    PQfinish(host);
+}
+
+} // namespace
