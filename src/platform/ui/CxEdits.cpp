@@ -307,7 +307,7 @@ QVariant TcxCheckBox::EditValue() const { return Checked() ? ValueChecked : Valu
 void TcxCheckBox::SetEditValue(const QVariant &v) { SetChecked(sameValue(v, ValueChecked)); }
 void TcxCheckBox::SetCaption(const QString &c) {
     TControl::SetCaption(c);
-    static_cast<QCheckBox *>(widget_.data())->setText(detail::StripAmpersand(c));
+    detail::SetMnemonicText(static_cast<QCheckBox *>(widget_.data()), c);
 }
 void TcxCheckBox::applyReadOnly(bool r) { readOnly_ = r; }
 

@@ -7,6 +7,7 @@
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/UiPrivate.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -717,6 +718,11 @@ void detail::SetQtFocus(QWidget *w) {
     ++focusGuard;
     w->setFocus(Qt::OtherFocusReason);
     --focusGuard;
+}
+
+void detail::SetMnemonicText(QAbstractButton *b, const QString &caption) {
+    b->setText(caption);
+    b->setShortcut(QKeySequence());
 }
 
 QString detail::StripAmpersand(const QString &s) {

@@ -321,7 +321,7 @@ TButton::TButton(TComponent *AOwner) : TButtonControl(AOwner, new QPushButton) {
 
 void TButton::SetCaption(const QString &c) {
     TControl::SetCaption(c);
-    static_cast<QPushButton *>(widget_.data())->setText(StripAmpersand(c));
+    detail::SetMnemonicText(static_cast<QPushButton *>(widget_.data()), c);
 }
 
 void TButton::Click() {
@@ -345,7 +345,7 @@ TSpeedButton::TSpeedButton(TComponent *AOwner) : TGraphicControl(AOwner, new QTo
 
 void TSpeedButton::SetCaption(const QString &c) {
     TControl::SetCaption(c);
-    static_cast<QToolButton *>(widget_.data())->setText(StripAmpersand(c));
+    detail::SetMnemonicText(static_cast<QToolButton *>(widget_.data()), c);
 }
 
 void TSpeedButton::SetDown(bool d) {
@@ -395,7 +395,7 @@ TCustomCheckBox::TCustomCheckBox(TComponent *AOwner) : TButtonControl(AOwner, ne
 
 void TCustomCheckBox::SetCaption(const QString &c) {
     TControl::SetCaption(c);
-    static_cast<QCheckBox *>(widget_.data())->setText(StripAmpersand(c));
+    detail::SetMnemonicText(static_cast<QCheckBox *>(widget_.data()), c);
 }
 
 void TCustomCheckBox::showState() {
@@ -431,7 +431,7 @@ TRadioButton::TRadioButton(TComponent *AOwner) : TButtonControl(AOwner, new QRad
 
 void TRadioButton::SetCaption(const QString &c) {
     TControl::SetCaption(c);
-    static_cast<QRadioButton *>(widget_.data())->setText(StripAmpersand(c));
+    detail::SetMnemonicText(static_cast<QRadioButton *>(widget_.data()), c);
 }
 
 void TRadioButton::SetChecked(bool c) {

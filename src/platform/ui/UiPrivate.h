@@ -5,6 +5,8 @@
 
 class QWidget;
 
+class QAbstractButton;
+
 namespace ui {
 class TControl;
 class TWinControl;
@@ -27,6 +29,9 @@ extern int focusGuard;
 void SetQtFocus(QWidget *w);
 // "&Sair" -> "Sair" ("&&" keeps one "&").
 QString StripAmpersand(const QString &s);
+// A caption on a button with its "&" letter underlined; the letter is
+// handled by the form's own mnemonic walk, never by a toolkit shortcut.
+void SetMnemonicText(QAbstractButton *b, const QString &caption);
 // The accelerator letter of a caption (upper case), or a null char.
 QChar MnemonicOf(const QString &s);
 // The focusable control a widget belongs to.

@@ -1,6 +1,7 @@
 // Standard controls: which changes run their events, lists, pages and masks.
 #include "UiFixture.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include "platform/ui/ScriptedDialogs.h"
 
@@ -160,4 +161,24 @@ TEST(FileDialogs, AnOpenDialogTakesANewNameUnlessTheFileMustExist) {
     ASSERT_EQ(dlg.FileRequests.size(), 2u);
     EXPECT_FALSE(dlg.FileRequests[0].mustExist);
     EXPECT_TRUE(dlg.FileRequests[1].mustExist);
+}
+
+TEST_F(UiTest, ButtonMnemonicsShowAndClickOnceThroughTheForm) {
+    auto *grava = Add<ui::TButton>("B_Grava");
+    grava->SetCaption("&Grava");
+    auto *sair = Add<ui::TSpeedButton>("B_Sair");
+    sair->SetCaption("&Sair && fechar");
+    auto *edit = Add<ui::TEdit>("E_Nome");
+    int cliques = 0;
+    grava->OnClick = [&](ui::TObject *) { ++cliques; };
+    form->Show();
+    for (ui::TControl *c : std::initializer_list<ui::TControl *>{grava, sair}) {
+        auto *b = qobject_cast<QAbstractButton *>(c->Widget());
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(b->text(), c->Caption());          // the letter is underlined
+        EXPECT_TRUE(b->shortcut().isEmpty());         // and only the form handles it
+    }
+    ui::user::Focus(edit);
+    ui::user::Key(edit, Qt::Key_G, Qt::AltModifier, "g");
+    EXPECT_EQ(cliques, 1);
 }
