@@ -10,24 +10,28 @@ const QString kUsuario = QStringLiteral("UPPER(SESSION_USER::TEXT)");
 // One item kind as the blocks read it.
 struct Tipo {
     QString codigo, descricao, chave, colunaAprovacao, criador, redirecionado, situacao, empresa;
-    QString de;              // FROM and joins
-    QString condicoes;       // kind's own conditions (after WHERE)
-    QString fornecedor;      // supplier column of the region; empty: none
-    QString colunas;         // the columns from ESPECIE to DATA_VENCIMENTO... (see Bloco)
+    QString de;         // FROM and joins
+    QString condicoes;  // kind's own conditions (after WHERE)
+    QString fornecedor; // supplier column of the region; empty: none
+    QString colunas;    // the columns from ESPECIE to DATA_VENCIMENTO... (see Bloco)
 };
 
 QString Aprovacoes(const QString &coluna, const QString &chave) {
     // Users of the item's records, picked by id: the latest endorsement and
     // approval, the first, second and (with more than two) last approval.
-    return QStringLiteral(
-               "  LEFT JOIN LATERAL (SELECT\n"
-               "      (ARRAY_AGG(A.USUARIO ORDER BY A.ID_TITULO_PAGAR_APROVACAO DESC) FILTER (WHERE A.TIPO = 'V'))[1] AS USUARIO_VISTO,\n"
-               "      (ARRAY_AGG(A.USUARIO ORDER BY A.ID_TITULO_PAGAR_APROVACAO DESC) FILTER (WHERE A.TIPO = 'A'))[1] AS USUARIO_APROVACAO,\n"
-               "      (ARRAY_AGG(A.USUARIO ORDER BY A.ID_TITULO_PAGAR_APROVACAO) FILTER (WHERE A.TIPO = 'A'))[1] AS APROVACAO1,\n"
-               "      (ARRAY_AGG(A.USUARIO ORDER BY A.ID_TITULO_PAGAR_APROVACAO) FILTER (WHERE A.TIPO = 'A'))[2] AS APROVACAO2,\n"
-               "      CASE WHEN COUNT(*) FILTER (WHERE A.TIPO = 'A') > 2 THEN\n"
-               "        (ARRAY_AGG(A.USUARIO ORDER BY A.ID_TITULO_PAGAR_APROVACAO DESC) FILTER (WHERE A.TIPO = 'A'))[1] END AS APROVACAO3\n"
-               "    FROM VORNA_FIN.TITULO_PAGAR_APROVACAO A WHERE A.%1 = %2) AP ON TRUE\n")
+    return QStringLiteral("  LEFT JOIN LATERAL (SELECT\n"
+                          "      (ARRAY_AGG(A.USUARIO ORDER BY A.ID_TITULO_PAGAR_APROVACAO DESC) FILTER "
+                          "(WHERE A.TIPO = 'V'))[1] AS USUARIO_VISTO,\n"
+                          "      (ARRAY_AGG(A.USUARIO ORDER BY A.ID_TITULO_PAGAR_APROVACAO DESC) FILTER "
+                          "(WHERE A.TIPO = 'A'))[1] AS USUARIO_APROVACAO,\n"
+                          "      (ARRAY_AGG(A.USUARIO ORDER BY A.ID_TITULO_PAGAR_APROVACAO) FILTER (WHERE "
+                          "A.TIPO = 'A'))[1] AS APROVACAO1,\n"
+                          "      (ARRAY_AGG(A.USUARIO ORDER BY A.ID_TITULO_PAGAR_APROVACAO) FILTER (WHERE "
+                          "A.TIPO = 'A'))[2] AS APROVACAO2,\n"
+                          "      CASE WHEN COUNT(*) FILTER (WHERE A.TIPO = 'A') > 2 THEN\n"
+                          "        (ARRAY_AGG(A.USUARIO ORDER BY A.ID_TITULO_PAGAR_APROVACAO DESC) FILTER "
+                          "(WHERE A.TIPO = 'A'))[1] END AS APROVACAO3\n"
+                          "    FROM VORNA_FIN.TITULO_PAGAR_APROVACAO A WHERE A.%1 = %2) AP ON TRUE\n")
         .arg(coluna, chave);
 }
 
@@ -37,14 +41,19 @@ enum class Origem { Usuario, Subordinados, Redirecionados };
 QString CondicaoData(const Tipo &t, Situacao s, Origem o) {
     if (s == Situacao::Aprovados) {
         if (t.codigo == "O" && o == Origem::Usuario) return {};
-        return QStringLiteral("  AND EXISTS (SELECT 1 FROM VORNA_FIN.TITULO_PAGAR_APROVACAO D WHERE D.%1 = %2 AND D.TIPO = 'A'\n"
-                              "              AND CAST(D.DATA AS DATE) BETWEEN CAST(:DATAINIC AS DATE) AND CAST(:DATAFINA AS DATE))\n")
+        return QStringLiteral("  AND EXISTS (SELECT 1 FROM VORNA_FIN.TITULO_PAGAR_APROVACAO D WHERE D.%1 = "
+                              "%2 AND D.TIPO = 'A'\n"
+                              "              AND CAST(D.DATA AS DATE) BETWEEN CAST(:DATAINIC AS DATE) AND "
+                              "CAST(:DATAFINA AS DATE))\n")
             .arg(t.colunaAprovacao, t.chave);
     }
     if (s == Situacao::NaoAprovados && t.codigo != "O")
-        return QStringLiteral("  AND EXISTS (SELECT 1 FROM VORNA_FIN.TITULO_PAGAR_APROVACAO D WHERE D.%1 = %2 AND D.TIPO = 'R'\n"
-                              "              AND (CAST(:DATAINIC AS DATE) IS NULL OR CAST(D.DATA AS DATE) >= CAST(:DATAINIC AS DATE))\n"
-                              "              AND (CAST(:DATAFINA AS DATE) IS NULL OR CAST(D.DATA AS DATE) <= CAST(:DATAFINA AS DATE)))\n")
+        return QStringLiteral("  AND EXISTS (SELECT 1 FROM VORNA_FIN.TITULO_PAGAR_APROVACAO D WHERE D.%1 = "
+                              "%2 AND D.TIPO = 'R'\n"
+                              "              AND (CAST(:DATAINIC AS DATE) IS NULL OR CAST(D.DATA AS DATE) >= "
+                              "CAST(:DATAINIC AS DATE))\n"
+                              "              AND (CAST(:DATAFINA AS DATE) IS NULL OR CAST(D.DATA AS DATE) <= "
+                              "CAST(:DATAFINA AS DATE)))\n")
             .arg(t.colunaAprovacao, t.chave);
     return {};
 }
@@ -69,21 +78,27 @@ Tipo Titulos(Situacao s) {
         "    CAST(0 AS NUMERIC) AS SEQUENCIAL_TITULO_RECEBER, T.SEQUENCIAL_NOTA_ENTRADA,\n"
         "    CONCAT(E.CODIGO_ESPECIE, ' - ', T.NUMERO_TITULO) AS ESPECIE,\n"
         "    T.CODIGO_FORNECEDOR, CAST(FO.RAZAO_SOCIAL AS TEXT) AS RAZAO_SOCIAL_FORNECEDOR,\n"
-        "    CAST(T.DATA_EMISSAO AS DATE) AS DATA_EMISSAO_TITULO, CAST(T.DATA_VENCIMENTO AS DATE) AS DATA_VENCIMENTO,\n"
-        "    T.VALOR, PKG_TITULO_PAGAR.VALOR_ATUALIZADO(T.SEQUENCIAL_TITULO_PAGAR, CAST(LOCALTIMESTAMP AS DATE)) AS VALOR_ATUALIZADO,\n"
+        "    CAST(T.DATA_EMISSAO AS DATE) AS DATA_EMISSAO_TITULO, CAST(T.DATA_VENCIMENTO AS DATE) AS "
+        "DATA_VENCIMENTO,\n"
+        "    T.VALOR, PKG_TITULO_PAGAR.VALOR_ATUALIZADO(T.SEQUENCIAL_TITULO_PAGAR, CAST(LOCALTIMESTAMP AS "
+        "DATE)) AS VALOR_ATUALIZADO,\n"
         "    AP.USUARIO_VISTO, AP.USUARIO_APROVACAO,\n"
         "    (SELECT COUNT(*) FROM VORNA_MAT.ORDEM_COMPRA_ENTREGUE OCE\n"
         "      WHERE OCE.SEQUENCIAL_NOTA_ENTRADA = T.SEQUENCIAL_NOTA_ENTRADA) AS ORDEM_ENTREGUE,\n"
         "    T.USUARIO_CRIACAO AS CRIACAO, P.APROVACAO_MODO, P.APROVACAO_PAGAMENTO, T.SITUACAO_APROVACAO,\n"
         "    CAST(0 AS NUMERIC) AS SEQUENCIAL_CONTA_CORRENTE,\n"
-        "    CONCAT(T.OBSERVACAO, '" + empenho + "', PKG_TITULO_PAGAR.NOME_EMPENHO(T.SEQUENCIAL_TITULO_PAGAR), ') ') AS OBSERVACAO,\n"
+        "    CONCAT(T.OBSERVACAO, '" +
+        empenho +
+        "', PKG_TITULO_PAGAR.NOME_EMPENHO(T.SEQUENCIAL_TITULO_PAGAR), ') ') AS OBSERVACAO,\n"
         "    (SELECT COUNT(*) FROM VORNA_FIN.OCORRENCIA_APROVACAO_PAGAMENTO OA\n"
         "      WHERE OA.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR) AS OCORRENCIAS,\n"
         "    AP.APROVACAO1, AP.APROVACAO2, AP.APROVACAO3,\n"
         "    'T' AS TIPO, 'TIT' AS DESCRICAO_TIPO, CAST(0 AS NUMERIC) AS SEQUENCIAL_MOVIMENTO_BANCARIO,\n"
-        "    CAST(0 AS NUMERIC) AS SEQUENCIAL_INSTRUCAO_RECEBER, CAST(0 AS NUMERIC) AS ID_HISTORICO_OCORRENCIA\n";
+        "    CAST(0 AS NUMERIC) AS SEQUENCIAL_INSTRUCAO_RECEBER, CAST(0 AS NUMERIC) AS "
+        "ID_HISTORICO_OCORRENCIA\n";
     t.condicoes =
-        "  AND EXISTS (SELECT 1 FROM VORNA_FIN.CUSTO_TITULO_PAGAR C WHERE C.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR)\n"
+        "  AND EXISTS (SELECT 1 FROM VORNA_FIN.CUSTO_TITULO_PAGAR C WHERE C.SEQUENCIAL_TITULO_PAGAR = "
+        "T.SEQUENCIAL_TITULO_PAGAR)\n"
         "  AND T.ORIGEM IS DISTINCT FROM 'P'\n"
         "  AND T.DATA_BAIXA IS NULL\n"
         "  AND NOT EXISTS (SELECT 1 FROM VORNA_PEC.ACERTO_FORMA_PAGAMENTO AF\n"
@@ -91,7 +106,8 @@ Tipo Titulos(Situacao s) {
         "                   WHERE AF.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR\n"
         "                      OR AF.SEQUENCIAL_TITULO_PAGAR IN (\n"
         "                         SELECT O.SEQUENCIAL_TITULO_ORIGEM FROM VORNA_FIN.ITEM_CONVERSAO_PAGAR CD\n"
-        "                           JOIN VORNA_FIN.ITEM_CONVERSAO_PAGAR O ON O.SEQUENCIAL_CONVERSAO = CD.SEQUENCIAL_CONVERSAO\n"
+        "                           JOIN VORNA_FIN.ITEM_CONVERSAO_PAGAR O ON O.SEQUENCIAL_CONVERSAO = "
+        "CD.SEQUENCIAL_CONVERSAO\n"
         "                          WHERE CD.SEQUENCIAL_TITULO_DESTINO = T.SEQUENCIAL_TITULO_PAGAR))\n";
     return t;
 }
@@ -109,18 +125,17 @@ Tipo Movimentos() {
     t.de = "  FROM VORNA_FIN.MOVIMENTO_BANCARIO M\n"
            "  JOIN VORNA_FIN.HISTORICO_BANCARIO HB ON HB.CODIGO_HISTORICO_BANCARIO = M.CODIGO_HISTORICO\n"
            "  LEFT JOIN VORNA_GER.EMPENHO EM ON EM.CODIGO_EMPENHO = M.CODIGO_EMPENHO\n";
-    t.colunas =
-        "M.CODIGO_EMPRESA, 'X', M.USUARIO_REDIRECIONAMENTO, M.SEQUENCIAL_MOVIMENTO_BANCARIO,\n"
-        "    0, 0, CAST(M.DOCUMENTO AS TEXT), M.CODIGO_EMPENHO, CAST(EM.DESCRICAO AS TEXT),\n"
-        "    CAST(M.DATA AS DATE), CAST(M.DATA AS DATE), M.VALOR, M.VALOR,\n"
-        "    AP.USUARIO_VISTO, AP.USUARIO_APROVACAO, 0,\n"
-        "    M.USUARIO_CRIACAO, P.APROVACAO_MODO, P.APROVACAO_PAGAMENTO, M.SITUACAO_APROVACAO,\n"
-        "    M.SEQUENCIAL_CONTA_CORRENTE,\n"
-        "    CONCAT(M.NOMINAL, ' (', EM.DESCRICAO, ') - ', M.COMPLEMENTO),\n"
-        "    (SELECT COUNT(*) FROM VORNA_FIN.OCORRENCIA_APROVACAO_PAGAMENTO OA\n"
-        "      WHERE OA.SEQUENCIAL_MOVIMENTO_BANCARIO = M.SEQUENCIAL_MOVIMENTO_BANCARIO),\n"
-        "    AP.APROVACAO1, AP.APROVACAO2, AP.APROVACAO3,\n"
-        "    'M', 'MOV', M.SEQUENCIAL_MOVIMENTO_BANCARIO, 0, 0\n";
+    t.colunas = "M.CODIGO_EMPRESA, 'X', M.USUARIO_REDIRECIONAMENTO, M.SEQUENCIAL_MOVIMENTO_BANCARIO,\n"
+                "    0, 0, CAST(M.DOCUMENTO AS TEXT), M.CODIGO_EMPENHO, CAST(EM.DESCRICAO AS TEXT),\n"
+                "    CAST(M.DATA AS DATE), CAST(M.DATA AS DATE), M.VALOR, M.VALOR,\n"
+                "    AP.USUARIO_VISTO, AP.USUARIO_APROVACAO, 0,\n"
+                "    M.USUARIO_CRIACAO, P.APROVACAO_MODO, P.APROVACAO_PAGAMENTO, M.SITUACAO_APROVACAO,\n"
+                "    M.SEQUENCIAL_CONTA_CORRENTE,\n"
+                "    CONCAT(M.NOMINAL, ' (', EM.DESCRICAO, ') - ', M.COMPLEMENTO),\n"
+                "    (SELECT COUNT(*) FROM VORNA_FIN.OCORRENCIA_APROVACAO_PAGAMENTO OA\n"
+                "      WHERE OA.SEQUENCIAL_MOVIMENTO_BANCARIO = M.SEQUENCIAL_MOVIMENTO_BANCARIO),\n"
+                "    AP.APROVACAO1, AP.APROVACAO2, AP.APROVACAO3,\n"
+                "    'M', 'MOV', M.SEQUENCIAL_MOVIMENTO_BANCARIO, 0, 0\n";
     t.condicoes = "  AND M.CODIGO_ESPECIE_MOVIMENTO = 'DB'\n"
                   "  AND HB.SOLICITA_APROVACAO = 1\n";
     return t;
@@ -139,19 +154,19 @@ Tipo Instrucoes() {
     t.de = "  FROM VORNA_FIN.INSTRUCAO_TITULO I\n"
            "  JOIN VORNA_FIN.TITULO_RECEBER R ON R.SEQUENCIAL_TITULO_RECEBER = I.SEQUENCIAL_TITULO_RECEBER\n"
            "  JOIN VORNA_FIN.ESPECIE_TITULO E ON E.SEQUENCIAL_ESPECIE_TITULO = R.SEQUENCIAL_ESPECIE_TITULO\n"
-           "  JOIN VORNA_FIN.INSTRUCAO_COBRANCA IC ON IC.CODIGO_INSTRUCAO_COBRANCA = I.CODIGO_INSTRUCAO_COBRANCA\n";
-    t.colunas =
-        "R.CODIGO_EMPRESA, 'X', I.USUARIO_REDIRECIONAMENTO, I.SEQUENCIAL_INSTRUCAO_RECEBER,\n"
-        "    I.SEQUENCIAL_TITULO_RECEBER, 0, CONCAT(E.CODIGO_ESPECIE, ' - ', R.NUMERO_TITULO),\n"
-        "    I.CODIGO_INSTRUCAO_COBRANCA, CONCAT(IC.DESCRICAO, ' (', I.COMPLEMENTO, ')'),\n"
-        "    CAST(I.DATA AS DATE), CAST(I.DATA AS DATE), 0, 0,\n"
-        "    AP.USUARIO_VISTO, AP.USUARIO_APROVACAO, 0,\n"
-        "    I.USUARIO_CRIACAO, P.APROVACAO_MODO, P.APROVACAO_PAGAMENTO, I.SITUACAO_APROVACAO,\n"
-        "    0, CAST(I.OBSERVACAO AS TEXT),\n"
-        "    (SELECT COUNT(*) FROM VORNA_FIN.OCORRENCIA_APROVACAO_PAGAMENTO OA\n"
-        "      WHERE OA.SEQUENCIAL_INSTRUCAO_RECEBER = I.SEQUENCIAL_INSTRUCAO_RECEBER),\n"
-        "    AP.APROVACAO1, AP.APROVACAO2, AP.APROVACAO3,\n"
-        "    'I', 'INST', 0, I.SEQUENCIAL_INSTRUCAO_RECEBER, 0\n";
+           "  JOIN VORNA_FIN.INSTRUCAO_COBRANCA IC ON IC.CODIGO_INSTRUCAO_COBRANCA = "
+           "I.CODIGO_INSTRUCAO_COBRANCA\n";
+    t.colunas = "R.CODIGO_EMPRESA, 'X', I.USUARIO_REDIRECIONAMENTO, I.SEQUENCIAL_INSTRUCAO_RECEBER,\n"
+                "    I.SEQUENCIAL_TITULO_RECEBER, 0, CONCAT(E.CODIGO_ESPECIE, ' - ', R.NUMERO_TITULO),\n"
+                "    I.CODIGO_INSTRUCAO_COBRANCA, CONCAT(IC.DESCRICAO, ' (', I.COMPLEMENTO, ')'),\n"
+                "    CAST(I.DATA AS DATE), CAST(I.DATA AS DATE), 0, 0,\n"
+                "    AP.USUARIO_VISTO, AP.USUARIO_APROVACAO, 0,\n"
+                "    I.USUARIO_CRIACAO, P.APROVACAO_MODO, P.APROVACAO_PAGAMENTO, I.SITUACAO_APROVACAO,\n"
+                "    0, CAST(I.OBSERVACAO AS TEXT),\n"
+                "    (SELECT COUNT(*) FROM VORNA_FIN.OCORRENCIA_APROVACAO_PAGAMENTO OA\n"
+                "      WHERE OA.SEQUENCIAL_INSTRUCAO_RECEBER = I.SEQUENCIAL_INSTRUCAO_RECEBER),\n"
+                "    AP.APROVACAO1, AP.APROVACAO2, AP.APROVACAO3,\n"
+                "    'I', 'INST', 0, I.SEQUENCIAL_INSTRUCAO_RECEBER, 0\n";
     t.condicoes = "  AND IC.NECESSITA_APROVACAO = 1\n";
     return t;
 }
@@ -173,19 +188,20 @@ Tipo Ocorrencias(Situacao s) {
            "  JOIN VORNA_FIN.OCORRENCIA_PAGAR OP ON OP.ID_OCORRENCIA_PAGAR = H.ID_OCORRENCIA_PAGAR\n";
     // The endorsed list shows the occurrence code's complement.
     const QString complemento = s == Situacao::Vistados ? "OP.COMPLEMENTO" : "H.COMPLEMENTO";
-    t.colunas =
-        "T.CODIGO_EMPRESA, T.ORIGEM, H.USUARIO_REDIRECIONAMENTO, H.ID_HISTORICO_OCORRENCIA,\n"
-        "    H.SEQUENCIAL_TITULO_PAGAR, COALESCE(T.SEQUENCIAL_NOTA_ENTRADA, 0),\n"
-        "    CONCAT(E.CODIGO_ESPECIE, ' - ', T.NUMERO_TITULO),\n"
-        "    H.ID_OCORRENCIA_PAGAR, CONCAT(OP.DESCRICAO, ' (', " + complemento + ", ')'),\n"
-        "    CAST(H.DATA AS DATE), CAST(H.DATA AS DATE), 0, 0,\n"
-        "    AP.USUARIO_VISTO, AP.USUARIO_APROVACAO, 0,\n"
-        "    H.USUARIO, P.APROVACAO_MODO, P.APROVACAO_PAGAMENTO, H.SITUACAO_APROVACAO,\n"
-        "    0, CAST(H.OBSERVACAO AS TEXT),\n"
-        "    (SELECT COUNT(*) FROM VORNA_FIN.OCORRENCIA_APROVACAO_PAGAMENTO OA\n"
-        "      WHERE OA.SEQUENCIAL_TITULO_PAGAR = H.SEQUENCIAL_TITULO_PAGAR),\n"
-        "    AP.APROVACAO1, AP.APROVACAO2, AP.APROVACAO3,\n"
-        "    'O', 'OCOR', 0, 0, H.ID_HISTORICO_OCORRENCIA\n";
+    t.colunas = "T.CODIGO_EMPRESA, T.ORIGEM, H.USUARIO_REDIRECIONAMENTO, H.ID_HISTORICO_OCORRENCIA,\n"
+                "    H.SEQUENCIAL_TITULO_PAGAR, COALESCE(T.SEQUENCIAL_NOTA_ENTRADA, 0),\n"
+                "    CONCAT(E.CODIGO_ESPECIE, ' - ', T.NUMERO_TITULO),\n"
+                "    H.ID_OCORRENCIA_PAGAR, CONCAT(OP.DESCRICAO, ' (', " +
+                complemento +
+                ", ')'),\n"
+                "    CAST(H.DATA AS DATE), CAST(H.DATA AS DATE), 0, 0,\n"
+                "    AP.USUARIO_VISTO, AP.USUARIO_APROVACAO, 0,\n"
+                "    H.USUARIO, P.APROVACAO_MODO, P.APROVACAO_PAGAMENTO, H.SITUACAO_APROVACAO,\n"
+                "    0, CAST(H.OBSERVACAO AS TEXT),\n"
+                "    (SELECT COUNT(*) FROM VORNA_FIN.OCORRENCIA_APROVACAO_PAGAMENTO OA\n"
+                "      WHERE OA.SEQUENCIAL_TITULO_PAGAR = H.SEQUENCIAL_TITULO_PAGAR),\n"
+                "    AP.APROVACAO1, AP.APROVACAO2, AP.APROVACAO3,\n"
+                "    'O', 'OCOR', 0, 0, H.ID_HISTORICO_OCORRENCIA\n";
     t.condicoes = "  AND T.DATA_BAIXA IS NULL\n"
                   "  AND OP.NECESSITA_APROVACAO = 1\n";
     return t;
@@ -196,14 +212,15 @@ QString Bloco(const Tipo &t, Situacao s, Origem o, const QString &titulo) {
     switch (o) {
     case Origem::Usuario:
         joins = "  JOIN VORNA_RH.FUNCIONARIO P ON P.USERNAME = " + t.criador + "\n";
-        fonte = "  AND " + t.criador + " = " + kUsuario + "\n" +
-                "  AND (" + t.redirecionado + " IS NULL OR " + t.redirecionado + " <> " + kUsuario + ")\n";
+        fonte = "  AND " + t.criador + " = " + kUsuario + "\n" + "  AND (" + t.redirecionado +
+                " IS NULL OR " + t.redirecionado + " <> " + kUsuario + ")\n";
         break;
     case Origem::Subordinados:
         joins = "  JOIN VORNA_RH.FUNCIONARIO P ON P.USERNAME = " + t.criador + "\n" +
                 "  JOIN VORNA_RH.FUNCIONARIO_SUBORDINADO FS ON FS.CODIGO_SUBORDINADO = P.CODIGO_FUNCIONARIO\n"
                 "   AND FS.APROVACAO_TITULO = 1\n"
-                "  JOIN VORNA_RH.FUNCIONARIO U ON U.CODIGO_FUNCIONARIO = FS.CODIGO_FUNCIONARIO AND U.USERNAME = " +
+                "  JOIN VORNA_RH.FUNCIONARIO U ON U.CODIGO_FUNCIONARIO = FS.CODIGO_FUNCIONARIO AND "
+                "U.USERNAME = " +
                 kUsuario + "\n";
         // A redirected title stays with the superiors; the other kinds leave them.
         fonte = t.codigo == "T" ? "  AND (" + t.redirecionado + " IS NULL OR " + t.redirecionado + " <> " +
@@ -222,7 +239,8 @@ QString Bloco(const Tipo &t, Situacao s, Origem o, const QString &titulo) {
     b += "  AND " + t.situacao + " = '" + CodigoSituacao(s) + "'\n";
     b += t.condicoes + fonte;
     if (!t.fornecedor.isEmpty())
-        b += "  /*CRITERIO-E(I)*/ AND " + t.fornecedor + " = CAST(:FORNECEDOR AS NUMERIC) /*CRITERIO-E(F)*/\n";
+        b +=
+            "  /*CRITERIO-E(I)*/ AND " + t.fornecedor + " = CAST(:FORNECEDOR AS NUMERIC) /*CRITERIO-E(F)*/\n";
     b += CondicaoData(t, s, o);
     return b;
 }
@@ -231,10 +249,14 @@ QString Bloco(const Tipo &t, Situacao s, Origem o, const QString &titulo) {
 
 QString CodigoSituacao(Situacao s) {
     switch (s) {
-    case Situacao::Pendentes: return QStringLiteral("N");
-    case Situacao::Vistados: return QStringLiteral("V");
-    case Situacao::Aprovados: return QStringLiteral("A");
-    case Situacao::NaoAprovados: return QStringLiteral("R");
+    case Situacao::Pendentes:
+        return QStringLiteral("N");
+    case Situacao::Vistados:
+        return QStringLiteral("V");
+    case Situacao::Aprovados:
+        return QStringLiteral("A");
+    case Situacao::NaoAprovados:
+        return QStringLiteral("R");
     }
     return QStringLiteral("N");
 }
@@ -255,23 +277,27 @@ QString TextoLista(Situacao s) {
         Bloco(oco, s, Origem::Subordinados, "OCORRENCIAS DOS SUBORDINADOS"),
         Bloco(oco, s, Origem::Redirecionados, "OCORRENCIAS REDIRECIONADAS"),
     };
-    QString t = "SELECT /*PRG# 3454*/ X.*,\n"
-                "  CASE WHEN X.TIPO = 'I' THEN 'N' ELSE SUBSTR(PKG_FECHAMENTO.CONSULTA_FECHAMENTO(X.CODIGO_EMPRESA,\n"
-                "       X.DATA_EMISSAO_TITULO, 'TITULO_PAGAR', X.CHAVE, 'F'), 1, 1) END AS SITUACAO_FECHAMENTO,\n"
-                "  SUM(X.VALOR) OVER () AS VALOR_TOTAL, COUNT(*) OVER () AS TOTAL_DE_ITENS,\n"
-                "  NE.DATA_LIVRO AS DATA_LIVRO_NOTA, NE.CODIGO_EMPRESA AS CODIGO_EMPRESA_NOTA,\n"
-                "  CASE WHEN X.TIPO = 'T' AND EXISTS (\n"
-                "         SELECT 1 FROM VORNA_FIN.ITEM_CONVERSAO_PAGAR CD\n"
-                "           JOIN VORNA_FIN.ITEM_CONVERSAO_PAGAR CO ON CO.SEQUENCIAL_CONVERSAO = CD.SEQUENCIAL_CONVERSAO\n"
-                "          WHERE CD.SEQUENCIAL_TITULO_DESTINO = X.CHAVE AND CO.SEQUENCIAL_TITULO_ORIGEM IS NOT NULL)\n"
-                "       THEN 1 ELSE 0 END AS TITULO_CONVERTIDO\n"
-                "FROM (\n";
+    QString t =
+        "SELECT /*PRG# 3454*/ X.*,\n"
+        "  CASE WHEN X.TIPO = 'I' THEN 'N' ELSE SUBSTR(PKG_FECHAMENTO.CONSULTA_FECHAMENTO(X.CODIGO_EMPRESA,\n"
+        "       X.DATA_EMISSAO_TITULO, 'TITULO_PAGAR', X.CHAVE, 'F'), 1, 1) END AS SITUACAO_FECHAMENTO,\n"
+        "  SUM(X.VALOR) OVER () AS VALOR_TOTAL, COUNT(*) OVER () AS TOTAL_DE_ITENS,\n"
+        "  NE.DATA_LIVRO AS DATA_LIVRO_NOTA, NE.CODIGO_EMPRESA AS CODIGO_EMPRESA_NOTA,\n"
+        "  CASE WHEN X.TIPO = 'T' AND EXISTS (\n"
+        "         SELECT 1 FROM VORNA_FIN.ITEM_CONVERSAO_PAGAR CD\n"
+        "           JOIN VORNA_FIN.ITEM_CONVERSAO_PAGAR CO ON CO.SEQUENCIAL_CONVERSAO = "
+        "CD.SEQUENCIAL_CONVERSAO\n"
+        "          WHERE CD.SEQUENCIAL_TITULO_DESTINO = X.CHAVE AND CO.SEQUENCIAL_TITULO_ORIGEM IS NOT "
+        "NULL)\n"
+        "       THEN 1 ELSE 0 END AS TITULO_CONVERTIDO\n"
+        "FROM (\n";
     t += blocos.join("UNION ALL\n");
     t += ") X\n"
          "LEFT JOIN VORNA_MAT.NOTA_ENTRADA NE ON NE.SEQUENCIAL_NOTA_ENTRADA = X.SEQUENCIAL_NOTA_ENTRADA\n"
          "WHERE (X.ORIGEM IS DISTINCT FROM 'M' OR NE.SEQUENCIAL_NOTA_ENTRADA IS NULL OR NE.SITUACAO = 'F')\n";
     if (s != Situacao::Aprovados)
-        t += "  AND " + kUsuario + " NOT IN (COALESCE(X.APROVACAO1, ' '), COALESCE(X.APROVACAO2, ' '),\n"
+        t += "  AND " + kUsuario +
+             " NOT IN (COALESCE(X.APROVACAO1, ' '), COALESCE(X.APROVACAO2, ' '),\n"
              "                                  COALESCE(X.APROVACAO3, ' '))\n";
     t += "ORDER BY X.DATA_VENCIMENTO, X.TIPO, X.CHAVE";
     return t;
@@ -284,20 +310,24 @@ QString TextoPermissao() {
 }
 
 QString TextoParametros() {
-    return QStringLiteral("SELECT COALESCE(MAX(COALESCE(P.QTDE_APROVACAO_FINANCEIRA, 1)), 1) AS QTDE_APROVACAO_FINANCEIRA\n"
-                          "  FROM VORNA_FIN.PARAMETROS P\n"
-                          " WHERE (CAST(:codigo_empresa AS NUMERIC) = 0 OR P.CODIGO_EMPRESA = CAST(:codigo_empresa AS NUMERIC))");
+    return QStringLiteral(
+        "SELECT COALESCE(MAX(COALESCE(P.QTDE_APROVACAO_FINANCEIRA, 1)), 1) AS QTDE_APROVACAO_FINANCEIRA\n"
+        "  FROM VORNA_FIN.PARAMETROS P\n"
+        " WHERE (CAST(:codigo_empresa AS NUMERIC) = 0 OR P.CODIGO_EMPRESA = CAST(:codigo_empresa AS "
+        "NUMERIC))");
 }
 
 QString TextoHabilitaNaoAprovar() {
-    return QStringLiteral("SELECT /*PRG# 3454*/ LEAST(COALESCE((SELECT P.HABILITA_NAO_APROVAR FROM VORNA_FIN.PARAMETROS P\n"
-                          "        WHERE P.CODIGO_EMPRESA = CAST(:CODIGO_EMPRESA AS NUMERIC)), 1), 1) AS HABILITA_NAO_APROVAR\n"
-                          "  FROM DUAL");
+    return QStringLiteral(
+        "SELECT /*PRG# 3454*/ LEAST(COALESCE((SELECT P.HABILITA_NAO_APROVAR FROM VORNA_FIN.PARAMETROS P\n"
+        "        WHERE P.CODIGO_EMPRESA = CAST(:CODIGO_EMPRESA AS NUMERIC)), 1), 1) AS HABILITA_NAO_APROVAR\n"
+        "  FROM DUAL");
 }
 
 QString TextoEmpresas() {
     return QStringLiteral("SELECT CODIGO_EMPRESA, RAZAO_SOCIAL FROM (\n"
-                          "  SELECT E.CODIGO_EMPRESA, '(' || TO_CHAR(E.CODIGO_EMPRESA, 'FM09') || ') ' || E.RAZAO_SOCIAL AS RAZAO_SOCIAL\n"
+                          "  SELECT E.CODIGO_EMPRESA, '(' || TO_CHAR(E.CODIGO_EMPRESA, 'FM09') || ') ' || "
+                          "E.RAZAO_SOCIAL AS RAZAO_SOCIAL\n"
                           "    FROM VORNA_FIS.EMPRESA E WHERE VORNA.PERMISSAO_EMPRESA(E.CODIGO_EMPRESA) = 1\n"
                           "  UNION ALL\n"
                           "  SELECT 0, '<Todas>' FROM DUAL) X\n"
@@ -308,7 +338,8 @@ QString TextoCustoTituloPagar() {
     return QStringLiteral(
         "SELECT C.CODIGO_EMPENHO, C.CODIGO_OBJETO_CUSTO, TO_CHAR(C.VALOR, 'FM999999999990D00') AS VALOR,\n"
         "       CASE WHEN C.CODIGO_OBJETO_CUSTO IS NULL THEN NULL\n"
-        "            ELSE '(' || C.CODIGO_OBJETO_CUSTO || ') ' || BTRIM(OC.DESCRICAO) END AS DESCRICAO_OBJETO_CUSTO,\n"
+        "            ELSE '(' || C.CODIGO_OBJETO_CUSTO || ') ' || BTRIM(OC.DESCRICAO) END AS "
+        "DESCRICAO_OBJETO_CUSTO,\n"
         "       '(' || C.CODIGO_EMPENHO || ') ' || BTRIM(EM.DESCRICAO) AS DESCRICAO_EMPENHO,\n"
         "       H.DESCRICAO AS DESCRICAO_HISTORICO\n"
         "  FROM VORNA_FIN.CUSTO_TITULO_PAGAR C\n"

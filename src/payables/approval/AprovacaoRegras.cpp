@@ -1,5 +1,6 @@
 #include "payables/approval/AprovacaoRegras.h"
 
+#include "frame/U_Rotinas_Banco.h"
 #include "payables/approval/AprovacaoLista.h"
 #include "platform/data/Data.h"
 
@@ -8,8 +9,12 @@
 namespace aprovacao {
 namespace {
 
-QString Texto(const QVariant &v) { return v.isNull() ? QString() : v.toString().trimmed(); }
-qint64 Numero(const QVariant &v) { return v.isNull() ? 0 : qint64(v.toDouble()); }
+QString Texto(const QVariant &v) {
+    return v.isNull() ? QString() : v.toString().trimmed();
+}
+qint64 Numero(const QVariant &v) {
+    return v.isNull() ? 0 : qint64(v.toDouble());
+}
 
 bool Igual(const QString &a, const QString &b) {
     return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
@@ -40,6 +45,25 @@ int IndiceTipo(const QString &tipo) {
 }
 
 } // namespace
+
+void AbreLista(data::TQuery &q, Situacao s, double empresa, double fornecedor, const QDate &inicio,
+               const QDate &fim) {
+    q.Close();
+    q.SetSQLText(TextoLista(s));
+    AtivaTrechoSQL(&q, {"CRITERIO-E"}, fornecedor != 0);
+    if (auto *p = q.Params().FindParam("FORNECEDOR")) p->SetAsFloat(fornecedor);
+    q.ParamByName("EMPRESA").SetAsFloat(empresa);
+    if (s == Situacao::Aprovados) {
+        q.ParamByName("DATAINIC").SetAsDate(inicio);
+        q.ParamByName("DATAFINA").SetAsDate(fim);
+    } else if (s == Situacao::NaoAprovados) {
+        for (const char *n : {"DATAINIC", "DATAFINA"}) {
+            q.ParamByName(n).Clear();
+            q.ParamByName(n).DataType = data::TFieldType::ftDate;
+        }
+    }
+    q.Open();
+}
 
 Perfil LePerfil() {
     auto q = Consulta(TextoPermissao());
@@ -72,7 +96,9 @@ Linha LeLinha(const data::TDataSet &lista, int row) {
     return l;
 }
 
-Linha LeLinha(const data::TDataSet &lista) { return LeLinha(lista, lista.RecNo() - 1); }
+Linha LeLinha(const data::TDataSet &lista) {
+    return LeLinha(lista, lista.RecNo() - 1);
+}
 
 Habilitacao Habilita(const Linha *l, const Perfil &p, const QString &usuario, int habilitaNaoAprovar) {
     Habilitacao h;
@@ -83,8 +109,8 @@ Habilitacao Habilita(const Linha *l, const Perfil &p, const QString &usuario, in
     // for an approver.
     h.vistar = !Igual(l->criacao, usuario) && p.pagamento == 1 &&
                ((s == "N" && p.modo == "V") || (p.modo == "A" && s != "A" && s != "R" && s != "V"));
-    h.aprovar = p.Aprovador() && !Igual(l->usuarioVisto, usuario) &&
-                (s == "V" || s == "R" || (s == "N" && k == "I"));
+    h.aprovar =
+        p.Aprovador() && !Igual(l->usuarioVisto, usuario) && (s == "V" || s == "R" || (s == "N" && k == "I"));
     h.nota = l->notaEntrada != 0 || l->tituloConvertido == 1;
     h.ordemCompra = l->ordemEntregue > 0;
     const bool modoConhecido = p.modo == "N" || p.modo == "V" || p.modo == "A";
@@ -137,7 +163,8 @@ QString TextoRedirecionamento(const QString &modo, const QString &situacao) {
     if ((modo == "V" || modo == "A") && situacao == "V")
         return base + "APROVACAO_PAGAMENTO = 1 AND APROVACAO_MODO = 'A'" + outro;
     if (modo == "A" && situacao == "N")
-        return base + "((APROVACAO_PAGAMENTO = 1 AND APROVACAO_MODO = 'V') OR (APROVACAO_MODO = 'A'" + outro + "))";
+        return base + "((APROVACAO_PAGAMENTO = 1 AND APROVACAO_MODO = 'V') OR (APROVACAO_MODO = 'A'" + outro +
+               "))";
     return {};
 }
 
@@ -180,10 +207,17 @@ void ExecutaProcedimento(Acao acao, const QString &tipo, qint64 chave) {
     const int i = IndiceTipo(tipo);
     QString rotina;
     switch (acao) {
-    case Acao::Vistar: rotina = "VISTAR%1(:%2)"; break;
-    case Acao::Aprovar: rotina = "APROVAR%1(:%2,1)"; break;
-    case Acao::NaoAprovar: rotina = "NAO_APROVAR%1(:%2)"; break;
-    case Acao::Redirecionar: throw data::Exception("Redirecionamento não é uma rotina do pacote.");
+    case Acao::Vistar:
+        rotina = "VISTAR%1(:%2)";
+        break;
+    case Acao::Aprovar:
+        rotina = "APROVAR%1(:%2,1)";
+        break;
+    case Acao::NaoAprovar:
+        rotina = "NAO_APROVAR%1(:%2)";
+        break;
+    case Acao::Redirecionar:
+        throw data::Exception("Redirecionamento não é uma rotina do pacote.");
     }
     auto q = Consulta(" SELECT /*PRG# 3454*/ PKG_TITULO_PAGAR_APROVACAO." +
                       rotina.arg(QLatin1String(kSufixo[i]), QLatin1String(kColunaChave[i])));

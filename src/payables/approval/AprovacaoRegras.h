@@ -4,7 +4,10 @@
 // rows, shared by the desk and the host's batch command.
 #pragma once
 
+#include "payables/approval/AprovacaoLista.h"
 #include "platform/ui/Classes.h"
+
+#include <QDate>
 
 #include <QString>
 #include <QVariant>
@@ -14,22 +17,29 @@
 
 namespace data {
 class TDataSet;
-}
+class TQuery;
+} // namespace data
 
 namespace aprovacao {
+
+// Opens `q` on the situation's list: the supplier regions on only for a
+// supplier other than 0; the period bounds the approved list (the rejected
+// list is read without bounds).
+void AbreLista(data::TQuery &q, Situacao s, double empresa, double fornecedor, const QDate &inicio,
+               const QDate &fim);
 
 // The user's row of VORNA_RH.FUNCIONARIO; `existe` false without one.
 struct Perfil {
     bool existe = false;
-    int pagamento = 0;   // APROVACAO_PAGAMENTO
-    QString modo;        // APROVACAO_MODO
+    int pagamento = 0; // APROVACAO_PAGAMENTO
+    QString modo;      // APROVACAO_MODO
     bool Aprovador() const { return pagamento == 1 && modo == "A"; }
 };
 Perfil LePerfil();
 
 // What the rules read of a list row.
 struct Linha {
-    QString tipo;          // "T", "M", "I", "O"
+    QString tipo; // "T", "M", "I", "O"
     qint64 chave = 0;
     qint64 empresa = 0;
     QString criacao, usuarioVisto, situacao, redirecionado;
@@ -45,14 +55,15 @@ Linha LeLinha(const data::TDataSet &lista, int row);
 struct Habilitacao {
     bool vistar = false, aprovar = false, naoAprovar = false, naoAprovarMenu = false;
     bool redirecionar = false, nota = false, ordemCompra = false;
-    bool comLinhas = false;   // "Título Pagar", "Seleciona Todos", "Detalhes"
+    bool comLinhas = false; // "Título Pagar", "Seleciona Todos", "Detalhes"
     bool ocorrencias = false, movimento = false, tituloReceber = false;
     bool mostraRedirecionado = false;
     QString captionDetalhes = QStringLiteral("Detalhes &Título Pagar"), hintDetalhes;
 };
 // The state of the desk's controls for the focused row (nullptr: the list is
 // empty). `habilitaNaoAprovar` is the row company's permission to reject.
-Habilitacao Habilita(const Linha *linha, const Perfil &perfil, const QString &usuario, int habilitaNaoAprovar);
+Habilitacao Habilita(const Linha *linha, const Perfil &perfil, const QString &usuario,
+                     int habilitaNaoAprovar);
 
 // A cell of the list: red text in a closed period, white on navy when
 // selected; the value, endorsement and approval columns are tinted.
@@ -74,7 +85,7 @@ enum class Resultado { Feito, Ignorado, Recusado };
 struct Passo {
     Linha linha;
     Resultado resultado = Resultado::Feito;
-    QString motivo;   // why skipped, or the database's message
+    QString motivo; // why skipped, or the database's message
 };
 
 // Why the action would not be offered for the row (empty: it would).

@@ -1,6 +1,7 @@
 // The four list statements of the approval desk on golden rows: kinds,
 // sources and situations, and the rows every list leaves out.
 #include "payables/approval/AprovacaoLista.h"
+#include "payables/approval/AprovacaoRegras.h"
 #include "frame/U_Rotinas_Banco.h"
 #include "payables/approval/AprovacaoTeste.h"
 #include "platform/data/Data.h"
@@ -18,20 +19,7 @@ protected:
     // Opens the list as the desk does and returns "T:1001"-style keys in order.
     QStringList Abre(Situacao s, double empresa = 0, double fornecedor = 0) {
         q = std::make_unique<data::TQuery>();
-        q->SetSQLText(aprovacao::TextoLista(s));
-        AtivaTrechoSQL(q.get(), {"CRITERIO-E"}, fornecedor != 0);
-        q->ParamByName("EMPRESA").SetAsFloat(empresa);
-        if (auto *p = q->Params().FindParam("FORNECEDOR")) p->SetAsFloat(fornecedor);
-        if (s == Situacao::Aprovados) {
-            q->ParamByName("DATAINIC").SetAsDate(QDate::currentDate());
-            q->ParamByName("DATAFINA").SetAsDate(QDate::currentDate());
-        } else if (s == Situacao::NaoAprovados) {
-            for (const char *n : {"DATAINIC", "DATAFINA"}) {
-                q->ParamByName(n).Clear();
-                q->ParamByName(n).DataType = data::TFieldType::ftDate;
-            }
-        }
-        q->Open();
+        aprovacao::AbreLista(*q, s, empresa, fornecedor, QDate::currentDate(), QDate::currentDate());
         QStringList chaves;
         for (q->First(); !q->Eof(); q->Next())
             chaves << q->FieldByName("TIPO").AsString() + ":" + q->FieldByName("CHAVE").AsString();

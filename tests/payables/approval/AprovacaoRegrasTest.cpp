@@ -28,7 +28,7 @@ Perfil P(int pag, const char *modo) {
     return p;
 }
 
-QString Situacao(const char *tabela, const char *chave, qint64 k) {
+QString SituacaoNoBanco(const char *tabela, const char *chave, qint64 k) {
     return testdb::Scalar(QString("SELECT situacao_aprovacao FROM %1 WHERE %2 = $1").arg(tabela, chave), {k}).toString();
 }
 
@@ -167,7 +167,7 @@ TEST_F(Acoes, EachUserGetsDoneSkippedOrRefusedAndTheSituationMoves) {
         ASSERT_EQ(passos.size(), 1u);
         EXPECT_EQ(int(passos[0].resultado), int(c.resultado)) << passos[0].motivo.toStdString();
         EXPECT_TRUE(passos[0].motivo.contains(QString::fromUtf8(c.motivo))) << passos[0].motivo.toStdString();
-        EXPECT_EQ(Situacao("vorna_fin.titulo_pagar", "sequencial_titulo_pagar", c.linha.chave), c.situacao);
+        EXPECT_EQ(SituacaoNoBanco("vorna_fin.titulo_pagar", "sequencial_titulo_pagar", c.linha.chave), c.situacao);
         const bool grava = c.resultado == Resultado::Feito && c.acao != Acao::Redirecionar;
         EXPECT_EQ(registros(), antes + (grava ? 1 : 0));
         if (c.acao == Acao::Redirecionar && c.resultado == Resultado::Feito) {
@@ -181,7 +181,7 @@ TEST_F(Acoes, EachUserGetsDoneSkippedOrRefusedAndTheSituationMoves) {
 TEST_F(Acoes, TheApproverWhoEndorsedCannotApproveNorCanTheSuperiorWithoutTheFlag) {
     Como("apv_aprovador");
     ExecutaProcedimento(Acao::Vistar, "T", 1001);
-    EXPECT_EQ(Situacao("vorna_fin.titulo_pagar", "sequencial_titulo_pagar", 1001), "V");
+    EXPECT_EQ(SituacaoNoBanco("vorna_fin.titulo_pagar", "sequencial_titulo_pagar", 1001), "V");
     try {
         ExecutaProcedimento(Acao::Aprovar, "T", 1001);
         ADD_FAILURE() << "aprovou o que vistou";
@@ -192,7 +192,7 @@ TEST_F(Acoes, TheApproverWhoEndorsedCannotApproveNorCanTheSuperiorWithoutTheFlag
     EXPECT_THROW(ExecutaProcedimento(Acao::Aprovar, "T", 1001), data::EDatabaseError);
     Como("apv_aprovador2");
     ExecutaProcedimento(Acao::Aprovar, "T", 1001);
-    EXPECT_EQ(Situacao("vorna_fin.titulo_pagar", "sequencial_titulo_pagar", 1001), "A");
+    EXPECT_EQ(SituacaoNoBanco("vorna_fin.titulo_pagar", "sequencial_titulo_pagar", 1001), "A");
 }
 
 TEST_F(Acoes, AMixedWalkCallsEachKindsRoutineAndARefusedRowEndsIt) {
@@ -206,11 +206,11 @@ TEST_F(Acoes, AMixedWalkCallsEachKindsRoutineAndARefusedRowEndsIt) {
     EXPECT_EQ(vistos.size(), 5u);
     EXPECT_EQ(int(passos[4].resultado), int(Resultado::Recusado));
     EXPECT_TRUE(passos[4].motivo.contains("não participa")) << passos[4].motivo.toStdString();
-    EXPECT_EQ(Situacao("vorna_fin.movimento_bancario", "sequencial_movimento_bancario", 2001), "V");
-    EXPECT_EQ(Situacao("vorna_fin.instrucao_titulo", "sequencial_instrucao_receber", 3001), "V");
-    EXPECT_EQ(Situacao("vorna_fin.historico_ocorrencia", "id_historico_ocorrencia", 4001), "V");
-    EXPECT_EQ(Situacao("vorna_fin.titulo_pagar", "sequencial_titulo_pagar", 1001), "V");
-    EXPECT_EQ(Situacao("vorna_fin.titulo_pagar", "sequencial_titulo_pagar", 1015), "N");   // after the refusal
+    EXPECT_EQ(SituacaoNoBanco("vorna_fin.movimento_bancario", "sequencial_movimento_bancario", 2001), "V");
+    EXPECT_EQ(SituacaoNoBanco("vorna_fin.instrucao_titulo", "sequencial_instrucao_receber", 3001), "V");
+    EXPECT_EQ(SituacaoNoBanco("vorna_fin.historico_ocorrencia", "id_historico_ocorrencia", 4001), "V");
+    EXPECT_EQ(SituacaoNoBanco("vorna_fin.titulo_pagar", "sequencial_titulo_pagar", 1001), "V");
+    EXPECT_EQ(SituacaoNoBanco("vorna_fin.titulo_pagar", "sequencial_titulo_pagar", 1015), "N");   // after the refusal
     const auto porColuna = [](const char *coluna, qint64 k) {
         return testdb::Scalar(QString("SELECT count(*) FROM vorna_fin.titulo_pagar_aprovacao WHERE %1 = $1 AND tipo = 'V'")
                                   .arg(coluna), {k}).toLongLong();

@@ -30,6 +30,9 @@ inline const QStringList &Usuarios() {
     return u;
 }
 
+// The password every test user re-enters.
+inline QString Senha() { return QStringLiteral("Teste#Aprova1"); }
+
 inline void Superusuario(const QString &sql) {
     PGconn *su = testdb::Connect("postgres");
     PGresult *r = PQexec(su, sql.toUtf8().constData());
@@ -44,8 +47,9 @@ inline void CriaUsuarios() {
     QString sql = "DO $$ BEGIN\n";
     for (const QString &u : Usuarios())
         sql += QString("IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = '%1') THEN "
-                       "CREATE ROLE %1 LOGIN IN ROLE vorna_user; END IF;\n")
-                   .arg(u);
+                       "CREATE ROLE %1 LOGIN IN ROLE vorna_user; END IF;\n"
+                       "ALTER ROLE %1 PASSWORD '%2';\n")
+                   .arg(u, Senha());
     sql += "END $$;";
     Superusuario(sql);
 }
