@@ -205,6 +205,9 @@ int Demonstracao(HostContext &ctx) {
         "  join vorna_fin.agencia a on a.sequencial_agencia = c.sequencial_agencia\n"
         "  left join vorna_fin.banco b on b.codigo_banco = a.codigo_banco\n"
         " where p.situacao = 'E' and p.nome_arquivo is not null\n"
+        // Files of the CNAB 240 members the readers take back; a bank with a
+        // layout of its own waits for its reader.
+        "   and coalesce(b.remessa_pagamento_eletronico, 'cnab240') in ('cnab240', 'real', 'bradescocnab240', 'brasil')\n"
         " order by p.sequencial_pagamento");
     if (lotes.isEmpty()) {
         Say("Nenhuma remessa enviada na demonstração: não há retorno a ler.");
