@@ -5,6 +5,10 @@
 -- destination account; title key 0, dates the payment date, amounts other
 -- than the value 0). The host's item query adds what depends on the payment
 -- date (days late, late charge) and the batch totals.
+-- The supplier's e-mail and phone written by some banks' files.
+ALTER TABLE vorna_mat.fornecedor ADD COLUMN IF NOT EXISTS e_mail varchar(100);
+ALTER TABLE vorna_mat.fornecedor ADD COLUMN IF NOT EXISTS fone varchar(20);
+
 CREATE OR REPLACE VIEW vorna_fin.v_item_pagamento_remessa AS
 SELECT 'D'::varchar(1)                            AS tipo,
        i.sequencial_item_pagamento,
@@ -127,7 +131,9 @@ SELECT 'D'::varchar(1)                            AS tipo,
        COALESCE(p.remessa_pix, 0)                 AS remessa_pix,
        lpad(right(regexp_replace(COALESCE(m.cnpj_cpf_favorecido, f.cgc, ''), '[^0-9]', '', 'g'), 14), 14, '0')
          || lpad(COALESCE(bf.codigo_ispb, ''), 8, '0')
-         || COALESCE(lpad(m.tipo_conta::text, 2, '0'), '')   AS informacao_pix
+         || COALESCE(lpad(m.tipo_conta::text, 2, '0'), '')   AS informacao_pix,
+       f.e_mail                                   AS email_fornecedor,
+       f.fone                                     AS fone_fornecedor
   FROM vorna_fin.item_pagamento_eletronico i
   JOIN vorna_fin.pagamento_eletronico p      ON p.sequencial_pagamento = i.sequencial_pagamento
   JOIN vorna_fin.titulo_pagar t              ON t.sequencial_titulo_pagar = i.sequencial_titulo_pagar
@@ -245,7 +251,9 @@ SELECT 'T'::varchar(1) AS tipo,
        NULL,
        NULL,
        COALESCE(p.remessa_pix, 0) AS remessa_pix,
-       lpad(right(regexp_replace(COALESCE(e.cnpj, ''), '[^0-9]', '', 'g'), 14), 14, '0') || lpad(COALESCE(bd.codigo_ispb, ''), 8, '0') || '01' AS informacao_pix
+       lpad(right(regexp_replace(COALESCE(e.cnpj, ''), '[^0-9]', '', 'g'), 14), 14, '0') || lpad(COALESCE(bd.codigo_ispb, ''), 8, '0') || '01' AS informacao_pix,
+       NULL AS email_fornecedor,
+       NULL AS fone_fornecedor
   FROM vorna_fin.item_pagamento_transferencia x
   JOIN vorna_fin.pagamento_eletronico p ON p.sequencial_pagamento = x.sequencial_pagamento
   JOIN vorna_fin.conta_corrente cd      ON cd.sequencial_conta_corrente = x.sequencial_conta_corrente_destino

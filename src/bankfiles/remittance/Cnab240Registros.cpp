@@ -110,6 +110,32 @@ double EmReais(qint64 centavos) {
     return double(centavos) / 100.0;
 }
 
+// What both rules read first: the amount to pay (alone for a transfer) and
+// the dates of the discounts.
+struct Base {
+    qint64 bruto;
+    bool transferencia;
+    QDate desconto1, vencOriginal;
+    qint64 diasVencimento;
+};
+Base LeBase(const Campos &item, const QDate &hoje) {
+    Base b;
+    b.bruto = item.Centavos("VALOR_BRUTO");
+    b.transferencia = item.Aparado("TIPO").toUpper() == QLatin1String("T");
+    b.desconto1 = item.Data("DATA_DESCONTO1");
+    b.vencOriginal = item.Data("DATA_VENCIMENTO_ORIGINAL");
+    b.diasVencimento = b.vencOriginal.isValid() && hoje.isValid() ? hoje.daysTo(b.vencOriginal) : 0;
+    return b;
+}
+ValoresItem Valores(qint64 bruto, qint64 acrescimos, qint64 deducoes) {
+    ValoresItem v;
+    v.bruto = EmReais(bruto);
+    v.acrescimos = EmReais(acrescimos);
+    v.deducoes = EmReais(deducoes);
+    v.liquido = EmReais(bruto - acrescimos + deducoes);
+    return v;
+}
+
 } // namespace
 
 // ------------------------------------------------------------ amounts
@@ -118,59 +144,52 @@ double EmReais(qint64 centavos) {
 // the segments and the sums of the trailers agree to the cent.
 ValoresItem CalculaValoresItem(Membro membro, const Campos &item, const QDate &dataPagamento,
                                const QDate &hoje) {
-    ValoresItem v;
-    const qint64 bruto = item.Centavos("VALOR_BRUTO");
-    v.bruto = EmReais(bruto);
-    if (item.Aparado("TIPO").toUpper() == QLatin1String("T")) {
-        v.liquido = v.bruto;
-        return v;
-    }
-    const QDate desconto1 = item.Data("DATA_DESCONTO1");
-    const QDate vencOriginal = item.Data("DATA_VENCIMENTO_ORIGINAL");
-    const bool temDescontoDiario = item.Numero("DESCONTO_DIARIO") > 0;
-    const qint64 diasVencimento = vencOriginal.isValid() && hoje.isValid() ? hoje.daysTo(vencOriginal) : 0;
+    if (membro == Membro::Real) return CalculaValoresItemParcelas(item, dataPagamento, hoje, false);
+    const Base b = LeBase(item, hoje);
+    if (b.transferencia) return Valores(b.bruto, 0, 0);
+    const qint64 acrescimos = item.Centavos("DESPESAS") + item.Centavos("TAXA_BOLETO") +
+                              item.Centavos("VALOR_MORA") + item.Centavos("MULTA");
+    qint64 deducoes = item.Centavos("ABATIMENTO");
+    if (NoOuDepois(b.desconto1, dataPagamento)) deducoes += Desconto(item);
+    if (NoOuDepois(b.vencOriginal, dataPagamento) && hoje < b.vencOriginal)
+        deducoes += DescontoDiario(item, b.diasVencimento);
+    return Valores(b.bruto, acrescimos, deducoes);
+}
 
-    qint64 acrescimos = 0, deducoes = 0;
-    if (membro != Membro::Real) {
-        acrescimos = item.Centavos("DESPESAS") + item.Centavos("TAXA_BOLETO") + item.Centavos("VALOR_MORA") +
-                     item.Centavos("MULTA");
-        deducoes = item.Centavos("ABATIMENTO");
-        if (NoOuDepois(desconto1, dataPagamento)) deducoes += Desconto(item);
-        if (NoOuDepois(vencOriginal, dataPagamento) && hoje < vencOriginal)
-            deducoes += DescontoDiario(item, diasVencimento);
-    } else {
-        qint64 despesas = item.Centavos("DESPESAS");
-        qint64 multaJuros = 0;
-        if (item.Numero("DIAS_ATRASO") > 0) {
-            if (despesas != 0) {
-                if (item.Numero("MULTA") > 0)
-                    multaJuros = item.Centavos("MULTA");
-                else if (item.Numero("MORA_DIARIA") > 0)
-                    multaJuros = item.Centavos("VALOR_MORA");
-            } else {
-                despesas = item.Centavos("MULTA");
+ValoresItem CalculaValoresItemParcelas(const Campos &item, const QDate &dataPagamento, const QDate &hoje,
+                                       bool descontoDiarioSoAntesDoVencimento) {
+    const Base b = LeBase(item, hoje);
+    if (b.transferencia) return Valores(b.bruto, 0, 0);
+    const QDate &desconto1 = b.desconto1, &vencOriginal = b.vencOriginal;
+    const qint64 diasVencimento = b.diasVencimento;
+    const bool descontoDiario = item.Numero("DESCONTO_DIARIO") > 0 && NoOuDepois(vencOriginal, dataPagamento) &&
+                                (!descontoDiarioSoAntesDoVencimento || hoje < vencOriginal);
+
+    qint64 despesas = item.Centavos("DESPESAS");
+    qint64 multaJuros = 0;
+    if (item.Numero("DIAS_ATRASO") > 0) {
+        if (despesas != 0) {
+            if (item.Numero("MULTA") > 0)
+                multaJuros = item.Centavos("MULTA");
+            else if (item.Numero("MORA_DIARIA") > 0)
                 multaJuros = item.Centavos("VALOR_MORA");
-            }
-        }
-        qint64 abatimento = item.Numero("ABATIMENTO") > 0 ? item.Centavos("ABATIMENTO") : 0;
-        qint64 desconto = 0;
-        if (abatimento != 0) {
-            if (NoOuDepois(desconto1, dataPagamento) && item.Numero("DESCONTO") > 0)
-                desconto = Desconto(item);
-            else if (NoOuDepois(vencOriginal, dataPagamento) && temDescontoDiario)
-                desconto = DescontoDiario(item, diasVencimento);
         } else {
-            if (NoOuDepois(desconto1, dataPagamento)) abatimento = Desconto(item);
-            if (NoOuDepois(vencOriginal, dataPagamento) && temDescontoDiario)
-                desconto = DescontoDiario(item, diasVencimento);
+            despesas = item.Centavos("MULTA");
+            multaJuros = item.Centavos("VALOR_MORA");
         }
-        acrescimos = despesas + multaJuros;
-        deducoes = abatimento + desconto;
     }
-    v.acrescimos = EmReais(acrescimos);
-    v.deducoes = EmReais(deducoes);
-    v.liquido = EmReais(bruto - acrescimos + deducoes);
-    return v;
+    qint64 abatimento = item.Numero("ABATIMENTO") > 0 ? item.Centavos("ABATIMENTO") : 0;
+    qint64 desconto = 0;
+    if (abatimento != 0) {
+        if (NoOuDepois(desconto1, dataPagamento) && item.Numero("DESCONTO") > 0)
+            desconto = Desconto(item);
+        else if (descontoDiario)
+            desconto = DescontoDiario(item, diasVencimento);
+    } else {
+        if (NoOuDepois(desconto1, dataPagamento)) abatimento = Desconto(item);
+        if (descontoDiario) desconto = DescontoDiario(item, diasVencimento);
+    }
+    return Valores(b.bruto, despesas + multaJuros, abatimento + desconto);
 }
 
 // ------------------------------------------------------------ control records

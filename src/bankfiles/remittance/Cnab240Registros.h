@@ -31,9 +31,15 @@ struct ValoresItem {
     double liquido = 0; // bruto − acréscimos + deduções (Banco Real)
 };
 
-// Amounts of the current item (transfer items: additions and deductions 0).
+// Amounts of the current item (transfer items: additions and deductions 0),
+// each a whole number of cents.
 ValoresItem CalculaValoresItem(Membro membro, const Campos &item, const QDate &dataPagamento,
                                const QDate &hoje);
+// The amounts built from charges, late charge, rebate and discount (Banco
+// Real and the banks with files of their own); Itaú grants the daily
+// discount only while today is before the original due date.
+ValoresItem CalculaValoresItemParcelas(const Campos &item, const QDate &dataPagamento, const QDate &hoje,
+                                       bool descontoDiarioSoAntesDoVencimento);
 
 QString CodigoBanco(const Contexto &ctx);
 

@@ -119,6 +119,26 @@ void GeradorRemessa::VerificaCnpjCpf(const Campos &item) {
     }
 }
 
+void GeradorRemessa::VerificaDocumentoNumerico(const Campos &item) {
+    const QString documento = item.Aparado(QStringLiteral("CNPJ_FAVORECIDO"));
+    for (QChar c : documento)
+        if (c.isLetter()) {
+            Rejeita(item, QStringLiteral("O CNPJ ") + documento + QStringLiteral(" do favorecido ") +
+                              item.Aparado(QStringLiteral("RAZAO_SOCIAL_FAVORECIDO")) +
+                              QStringLiteral(" tem letras e não cabe nos campos numéricos do arquivo deste banco!"));
+            return;
+        }
+}
+
+void GeradorRemessa::VerificaTamanho(const Campos &item, const QString &coluna, int tamanho) {
+    const qsizetype n = item.Texto(coluna).size();
+    if (n > tamanho)
+        Rejeita(item, QStringLiteral("O campo %1 tem %2 caracteres, mais que os %3 que o arquivo do banco aceita!")
+                          .arg(coluna)
+                          .arg(n)
+                          .arg(tamanho));
+}
+
 void GeradorRemessa::VerificaModalidadePreenchida(const Campos &item, const QString &mensagem) {
     if (item.Vazio(QStringLiteral("MODALIDADE_PAGAMENTO"))) Rejeita(item, mensagem);
 }

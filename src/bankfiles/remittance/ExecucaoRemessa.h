@@ -78,6 +78,10 @@ protected:
     void VerificaCnpjCpf(const Campos &item);
     void VerificaModalidadePreenchida(const Campos &item, const QString &mensagem);
     bool ValidaCnpjCpf() const { return validaCnpjCpf_; }
+    // A payee's CNPJ with letters cannot go into a numeric field.
+    void VerificaDocumentoNumerico(const Campos &item);
+    // A column longer than its field would be written cut or lengthen the record.
+    void VerificaTamanho(const Campos &item, const QString &coluna, int tamanho);
     // Reopens Q_Arquivo on its base text plus the extra lines.
     void AbreItens(const QStringList &linhasExtras = {}, const QVariantMap &parametros = {});
     void ItemGravado(const Campos &item);

@@ -116,16 +116,46 @@ void GeradorCnab240::NumeroTitulo(const Campos &item) {
                           "título não é válido!"));
 }
 
-void GeradorCnab240::VerificaGravavel(const Campos &item) {
+QStringList GeradorCnab240::Segmentos(const QString &modalidade, const Campos &item) const {
+    return cnab240::SegmentosDaModalidade(membro_, modalidade, item);
+}
+
+void GeradorCnab240::VerificaGravavel(const Campos &item, bool finalidade) {
     const QString mod = Modalidade(item);
     if (mod.isEmpty()) return; // already refused as an empty modality
-    if (cnab240::SegmentosDaModalidade(membro_, mod, item).isEmpty())
+    if (Segmentos(mod, item).isEmpty())
         Rejeita(item, QStringLiteral("Modalidade de pagamento ") + mod +
                           QStringLiteral(" não é enviada no arquivo deste banco!"));
-    if (item.Vazio(QStringLiteral("FINALIDADE_DOC")))
+    if (finalidade && item.Vazio(QStringLiteral("FINALIDADE_DOC")))
         Rejeita(item,
                 QStringLiteral(
                     "Finalidade do pagamento não preenchida: o item não entra em nenhum lote do arquivo!"));
+}
+
+QString GeradorCnab240::RegistroHeaderArquivo(const cnab240::Contexto &ctx) {
+    return cnab240::HeaderArquivo(ctx);
+}
+
+QString GeradorCnab240::RegistroHeaderLote(const cnab240::Contexto &ctx, const Campos &lote) {
+    return cnab240::HeaderLote(ctx, lote);
+}
+
+QStringList GeradorCnab240::RegistrosItem(const cnab240::Contexto &ctx, const Campos &lote, const Campos &item,
+                                          int &seq, qint64 &somaLote, qint64 &valorGerado) {
+    const cnab240::ValoresItem v = cnab240::CalculaValoresItem(membro_, item, DataPagamento(), Hoje());
+    somaLote += Centavos(membro_ == Membro::Real ? v.liquido : v.bruto);
+    valorGerado += Centavos(v.bruto);
+    return cnab240::RegistrosDoItem(ctx, lote, item, seq, v);
+}
+
+QString GeradorCnab240::RegistroTrailerLote(const cnab240::Contexto &ctx, const Campos &lote,
+                                            qint64 qtdeRegistros, qint64 soma) {
+    return cnab240::TrailerLote(ctx, lote, double(qtdeRegistros), double(soma) / 100.0);
+}
+
+QString GeradorCnab240::RegistroTrailerArquivo(const cnab240::Contexto &ctx, const QVariant &qtdeLotes,
+                                               qint64 qtdeRegistros) {
+    return cnab240::TrailerArquivo(ctx, qtdeLotes, double(qtdeRegistros));
 }
 
 void GeradorCnab240::GravaArquivo(GravadorRemessa &gravador) {
@@ -136,12 +166,17 @@ void GeradorCnab240::GravaArquivo(GravadorRemessa &gravador) {
     ctx.parametro = &parametro;
     ctx.pagamento = &pagamento;
     ctx.agora = Agora();
-    const QDate dataPagamento = DataPagamento();
-    const QDate hoje = Hoje();
 
     // Counts and sums in whole numbers: the lote trailer carries the sum of
     // the cents its segments carry.
-    qint64 qtdeLote = 1, somaLote = 0, totalGerado = 0;
+    qint64 qtdeLote = 1, somaLote = 0, totalGerado = 0, qtdeArquivo = 0, qtdeControle = 0;
+    auto grava = [&](const QString &r, bool controle) {
+        gravador.Grava(r);
+        ++qtdeArquivo;
+        if (controle) ++qtdeControle;
+        Dialogo.QtdeRegistrosArquivo = double(qtdeArquivo);
+        Dialogo.QtdeRegistrosControle = double(qtdeControle);
+    };
     bool header = false;
     QVariant qtdeLotes;
     data::TQuery &ql = FormEnvio.Q_Lote;
@@ -152,21 +187,17 @@ void GeradorCnab240::GravaArquivo(GravadorRemessa &gravador) {
     for (ql.First(); !ql.Eof(); ql.Next()) {
         qtdeLotes = lote.Valor(QStringLiteral("QTDE_LOTES"));
         if (!header) {
-            gravador.Grava(cnab240::HeaderArquivo(ctx));
+            grava(RegistroHeaderArquivo(ctx), true);
             header = true;
-            Dialogo.QtdeRegistrosControle += 1;
-            Dialogo.QtdeRegistrosArquivo += 1;
         }
-        gravador.Grava(cnab240::HeaderLote(ctx, lote));
+        grava(RegistroHeaderLote(ctx, lote), true);
         qtdeLote += 1;
-        Dialogo.QtdeRegistrosControle += 1;
-        Dialogo.QtdeRegistrosArquivo += 1;
 
         const QString finalidade = lote.Aparado(QStringLiteral("FINALIDADE_DOC"));
         QStringList filtro;
         QVariantMap parametros{
             {QStringLiteral("MODALIDADE_PAGAMENTO"), lote.Valor(QStringLiteral("MODALIDADE_PAGAMENTO"))}};
-        if (membro_ == Membro::Real) {
+        if (FinalidadeSempreNoFiltro()) {
             filtro << QStringLiteral("WHERE V.FINALIDADE_DOC = :FINALIDADE_DOC")
                    << QStringLiteral("  AND V.MODALIDADE_PAGAMENTO = :MODALIDADE_PAGAMENTO ");
             parametros.insert(QStringLiteral("FINALIDADE_DOC"), lote.Valor(QStringLiteral("FINALIDADE_DOC")));
@@ -181,34 +212,28 @@ void GeradorCnab240::GravaArquivo(GravadorRemessa &gravador) {
             }
         }
         AbreItens(filtro, parametros);
+        IniciaLote(lote);
 
         data::TQuery &qa = FormEnvio.Q_Arquivo;
         int seq = 0;
         for (qa.First(); !qa.Eof(); qa.Next()) {
             ++seq;
-            const cnab240::ValoresItem v = cnab240::CalculaValoresItem(membro_, item, dataPagamento, hoje);
-            const QStringList registros = cnab240::RegistrosDoItem(ctx, lote, item, seq, v);
+            const QStringList registros = RegistrosItem(ctx, lote, item, seq, somaLote, totalGerado);
             for (const QString &r : registros) {
-                gravador.Grava(r);
+                grava(r, false);
                 QtdeDetalhes += 1;
                 qtdeLote += 1;
-                Dialogo.QtdeRegistrosArquivo += 1;
             }
             if (!registros.isEmpty()) ItemGravado(item);
-            somaLote += Centavos(membro_ == Membro::Real ? v.liquido : v.bruto);
-            totalGerado += Centavos(v.bruto);
             Dialogo.ValorTotalGerado = double(totalGerado) / 100.0;
         }
 
-        gravador.Grava(cnab240::TrailerLote(ctx, lote, double(qtdeLote), double(somaLote) / 100.0));
-        Dialogo.QtdeRegistrosArquivo += 1;
-        Dialogo.QtdeRegistrosControle += 1;
+        grava(RegistroTrailerLote(ctx, lote, qtdeLote, somaLote), true);
         qtdeLote = 1;
         somaLote = 0;
     }
-    Dialogo.QtdeRegistrosArquivo += 1;
-    Dialogo.QtdeRegistrosControle += 1;
-    gravador.Grava(cnab240::TrailerArquivo(ctx, qtdeLotes, Dialogo.QtdeRegistrosArquivo));
+    // The file trailer counts itself.
+    grava(RegistroTrailerArquivo(ctx, qtdeLotes, qtdeArquivo + 1), true);
 }
 
 } // namespace remessa

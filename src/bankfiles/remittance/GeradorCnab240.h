@@ -16,7 +16,27 @@ public:
                    TF_Enviar_Pagamento_Banco_Senha &Dialogo);
 
 protected:
+    // The lote walk: file header, per row of Q_Lote its header, its items
+    // (Q_Arquivo reopened with the lote's filter) and its trailer, then the
+    // file trailer. A bank whose records differ from the three members
+    // overrides the record hooks below.
     void GravaArquivo(GravadorRemessa &gravador) override;
+
+    virtual QString RegistroHeaderArquivo(const cnab240::Contexto &ctx);
+    virtual QString RegistroHeaderLote(const cnab240::Contexto &ctx, const Campos &lote);
+    virtual void IniciaLote(const Campos &) {}
+    // The records of one item; seq as cnab240::RegistrosDoItem keeps it. The
+    // item's share of the lote trailer goes into somaLote and its amount to
+    // pay into valorGerado, both in cents.
+    virtual QStringList RegistrosItem(const cnab240::Contexto &ctx, const Campos &lote, const Campos &item,
+                                      int &seq, qint64 &somaLote, qint64 &valorGerado);
+    virtual QString RegistroTrailerLote(const cnab240::Contexto &ctx, const Campos &lote, qint64 qtdeRegistros,
+                                        qint64 soma);
+    virtual QString RegistroTrailerArquivo(const cnab240::Contexto &ctx, const QVariant &qtdeLotes,
+                                           qint64 qtdeRegistros);
+    // Whether a lote always reads its items by purpose and modality (Banco
+    // Real, Itaú), or by modality and the purpose or its absence.
+    virtual bool FinalidadeSempreNoFiltro() const { return membro_ == cnab240::Membro::Real; }
 
     // The item's modality as two digits.
     static QString Modalidade(const Campos &item);
@@ -36,7 +56,9 @@ protected:
     void NumeroTitulo(const Campos &item);
     // The item must reach the file: a modality with segments in this layout
     // and a purpose (the lotes are the purpose/modality pairs).
-    void VerificaGravavel(const Campos &item);
+    void VerificaGravavel(const Campos &item, bool finalidade = true);
+    // Segments a modality gets in this layout (empty: none).
+    virtual QStringList Segmentos(const QString &modalidade, const Campos &item) const;
 
     cnab240::Membro membro_;
 };

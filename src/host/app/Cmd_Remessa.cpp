@@ -1,4 +1,4 @@
-// "erp-host remessa --banco cnab240|real|bradescocnab240 --pagamento N": the
+// "erp-host remessa --banco <banco> --pagamento N": the
 // host's payment-sending screen positioned on the batch, its confirmation
 // dialog, and the bank's electronic-payment export. As a step of the
 // demonstration it sends every approved batch of those banks.
@@ -14,6 +14,8 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 #include <libpq-fe.h>
 
@@ -24,7 +26,12 @@ namespace {
 
 using TGeraPagamento = void (*)(TF_Enviar_Pagamento_Banco **, TF_Enviar_Pagamento_Banco_Senha *);
 
-const QStringList Bancos = {"cnab240", "real", "bradescocnab240"};
+// The banks' remittance layouts, as VORNA_FIN.BANCO.REMESSA_PAGAMENTO_ELETRONICO names them.
+const QStringList Bancos = {"cnab240", "real", "bradescocnab240", "itau"};
+
+QString ListaBancos() {
+    return Bancos.join('|');
+}
 
 QString Situacao(PGconn *c, const QString &pagamento) {
     const QByteArray p = pagamento.toUtf8();
@@ -38,6 +45,21 @@ QString Situacao(PGconn *c, const QString &pagamento) {
     if (PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) > 0) s = QString::fromUtf8(PQgetvalue(r, 0, 0));
     PQclear(r);
     return s;
+}
+
+// The file the batch was sent in, record by record (the name as written,
+// upper-cased, in the account's folder).
+void MostraArquivo(TF_Enviar_Pagamento_Banco &form, const QString &nome) {
+    const QString pasta = form.Q_Parametro.FieldByName("DIRETORIO_ARQUIVO_REMESSA").AsString();
+    QDir dir(QFileInfo(pasta + "X").path());
+    const QStringList achados = dir.entryList({nome.toUpper() + ".*"}, QDir::Files);
+    for (const QString &a : achados) {
+        QFile f(dir.filePath(a));
+        if (!f.open(QIODevice::ReadOnly)) continue;
+        Say("  " + dir.filePath(a) + ":");
+        for (const QByteArray &l : f.readAll().split('\n'))
+            if (!l.trimmed().isEmpty()) Say("  | " + QString::fromLatin1(l).remove('\r'));
+    }
 }
 
 // Sends one batch: 0 marked sent, 1 not sent (rejected items, a finding of
@@ -85,6 +107,7 @@ int Envia(HostContext &ctx, const QString &banco, double pagamento) {
         const QString s = Situacao(ctx.conn, QString::number(pagamento, 'f', 0));
         rc = s.startsWith('E') ? 0 : (console && console->Errors != errosAntes) ? 2 : 1;
         Say(rc == 0 ? "  Pagamento marcado como enviado (" + s.mid(2) + ")." : "  Pagamento não enviado.");
+        if (rc == 0 && ctx.inDemo) MostraArquivo(*form, s.mid(2));
     } catch (const data::Exception &e) {
         Say("  Erro: " + e.Message());
         rc = 2;
@@ -95,7 +118,7 @@ int Envia(HostContext &ctx, const QString &banco, double pagamento) {
 }
 
 int Uso() {
-    Say("uso: erp-host remessa --banco cnab240|real|bradescocnab240 --pagamento N");
+    Say("uso: erp-host remessa --banco " + ListaBancos() + " --pagamento N");
     return 2;
 }
 
@@ -105,12 +128,14 @@ int remessaCmd(HostContext &ctx, const QStringList &args) {
     int rc = 0;
     if (ctx.inDemo) {
         // Every approved batch whose paying bank sends one of these layouts.
-        PGresult *r = PQexec(
+        const QByteArray lista = ("{" + Bancos.join(',') + "}").toUtf8();
+        const char *bancos[] = {lista.constData()};
+        PGresult *r = PQexecParams(
             ctx.conn,
             "SELECT sequencial_pagamento, remessa_pagamento_eletronico FROM vorna_fin.v_pagamento_eletronico "
-            "WHERE tipo = 'E' AND situacao = 'A' "
-            "AND remessa_pagamento_eletronico IN ('cnab240', 'real', 'bradescocnab240') "
-            "ORDER BY sequencial_pagamento");
+            "WHERE tipo = 'E' AND situacao = 'A' AND remessa_pagamento_eletronico = ANY($1::text[]) "
+            "ORDER BY sequencial_pagamento",
+            1, nullptr, bancos, nullptr, nullptr, 0);
         QList<QPair<double, QString>> lotes;
         if (PQresultStatus(r) == PGRES_TUPLES_OK)
             for (int i = 0; i < PQntuples(r); ++i)
@@ -135,7 +160,7 @@ int remessaCmd(HostContext &ctx, const QStringList &args) {
                 QDir().mkpath(pasta);
             }
         PQclear(p);
-        Say("== Remessa de pagamento eletrônico (CNAB 240) ==");
+        Say("== Remessa de pagamento eletrônico ==");
         if (!pastas.isEmpty()) Say("Arquivos desta demonstração em: " + pastas.join(", "));
         if (lotes.isEmpty()) Say("Nenhum pagamento aprovado para enviar.");
         // A batch refused for its items is an outcome the demonstration shows, not a failure.
@@ -166,8 +191,7 @@ int remessaCmd(HostContext &ctx, const QStringList &args) {
 }
 
 const bool registered = RegisterDemoCommand(
-    "remessa",
-    "remessa --banco cnab240|real|bradescocnab240 --pagamento N: gera o arquivo de remessa do pagamento",
+    "remessa", "remessa --banco " + ListaBancos() + " --pagamento N: gera o arquivo de remessa do pagamento",
     remessaCmd);
 
 } // namespace

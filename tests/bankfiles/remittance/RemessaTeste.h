@@ -36,11 +36,18 @@ inline QString LeArquivoTexto(const QString &caminho) {
     return QString::fromUtf8(f.readAll());
 }
 
-// Batches of the demo: 1 generic CNAB 240 (Caixa, 104), 2 Banco Real, 3 Bradesco CNAB 240.
-enum Lote { kGenerico = 1, kReal = 2, kBradesco = 3 };
+// Batches of the demo: 1 generic CNAB 240 (Caixa, 104), 2 Banco Real, 3 Bradesco CNAB 240;
+// with the banks' own layouts (41_remessa_bancos.sql) 5 Itaú.
+enum Lote { kGenerico = 1, kReal = 2, kBradesco = 3, kItau = 5 };
 
 class RemessaTeste : public ::testing::Test {
 protected:
+    // The demo rows the tests start from (one script: the later files use
+    // the item function of the first).
+    virtual QString ScriptsDemo() const {
+        return LeArquivoTexto(QStringLiteral(ERP_SOURCE_DIR "/db/demo/40_remessa.sql"));
+    }
+
     void SetUp() override {
         testdb::Reset();
         ExecutaScript(
@@ -48,7 +55,7 @@ protected:
                            " (1, 'Frigorífico Serra Azul Ltda', 'Serra Azul Matriz', '12457836000107'),\n"
                            " (7, 'Confinamento Boa Vista Agropecuária S.A.', 'Confinamento Boa Vista', "
                            "'45781293000120');\n") +
-            LeArquivoTexto(QStringLiteral(ERP_SOURCE_DIR "/db/demo/40_remessa.sql")));
+            ScriptsDemo());
         ASSERT_TRUE(pasta.isValid());
         testdb::Exec("UPDATE vorna_fin.parametro_pagamento_eletronico SET diretorio_arquivo_remessa = $1",
                      {pasta.path() + "/"});
@@ -134,6 +141,15 @@ protected:
     ui::ScriptedDialogs dialogos;
     std::unique_ptr<TF_Enviar_Pagamento_Banco> form;
     std::unique_ptr<TF_Enviar_Pagamento_Banco_Senha> dialogo;
+};
+
+// The demo rows with the batches of the banks' own layouts too.
+class RemessaBancosTeste : public RemessaTeste {
+protected:
+    QString ScriptsDemo() const override {
+        return RemessaTeste::ScriptsDemo() +
+               LeArquivoTexto(QStringLiteral(ERP_SOURCE_DIR "/db/demo/41_remessa_bancos.sql"));
+    }
 };
 
 } // namespace teste

@@ -6,6 +6,7 @@
 // batch's rows. A value shorter than its field is filled as the layout fills
 // it: numbers with zeros on the left, texts with blanks on the right.
 #include "Impressao.h"
+#include "LeiauteCampos.h"
 #include "RemessaTeste.h"
 
 #include "bankfiles/remittance/U_Gera_Pagamento_Eletronico_BradescoCnab240.h"
@@ -22,31 +23,11 @@
 
 namespace {
 
-enum Tipo { N, A }; // numeric (zero-filled) or alphanumeric (blank-filled, upper case)
-
-struct Campo {
-    const char *nome;
-    int ini, fim;
-    Tipo tipo;
-    const char *fixo = nullptr; // constant of the layout; nullptr: the batch's value
-};
-using Leiaute = std::vector<Campo>;
-using Valores = std::map<std::string, std::string>;
+using namespace leiaute;
 
 // Bank, lote, record type, sequence number and segment: filled in by the
 // reader from the file's structure.
 const char *const kEstrutura[] = {"banco", "lote", "sequencial"};
-
-Leiaute Junta(Leiaute a, const Leiaute &b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
-Leiaute Detalhe(const char *segmento, const Leiaute &resto) {
-    return Junta({{"banco", 1, 3, N}, {"lote", 4, 7, N}, {"registro", 8, 8, N, "3"}, {"sequencial", 9, 13, N},
-                  {"segmento", 14, 14, A, segmento}},
-                 resto);
-}
 
 // ---- Record layouts ----------------------------------------------------------
 
@@ -184,11 +165,6 @@ const Leiaute *const kLeiautes[] = {&kHeaderArquivo, &kHeaderLote, &kTrailerLote
                                     &kSegO,          &kSegWFgts,   &kSegWLacre};
 
 // ---- Expected values of the demo batches ---------------------------------------
-
-Valores operator+(Valores a, const Valores &b) {
-    for (const auto &[k, v] : b) a[k] = v;
-    return a;
-}
 
 struct Linha {
     const Leiaute *leiaute;
@@ -457,30 +433,6 @@ QByteArray Golden(const char *nome) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// Filled as the layout fills a field: a value of the field's width is kept;
-// a shorter one gets zeros on the left (numbers) or blanks on the right;
-// a value of blanks alone stays blank.
-std::string Preenche(const Campo &c, const std::string &v) {
-    const size_t largura = c.fim - c.ini + 1;
-    if (v.size() >= largura) return v;
-    const bool brancos = v.find_first_not_of(' ') == std::string::npos && !v.empty();
-    if (c.tipo == N && !brancos) return std::string(largura - v.size(), '0') + v;
-    return v + std::string(largura - v.size(), ' ');
-}
-
-// Byte of the Windows-1252 code page that a text line may hold.
-bool ByteWindows1252(unsigned char b) {
-    if (b < 0x20 || b == 0x7F) return false;
-    return b != 0x81 && b != 0x8D && b != 0x8F && b != 0x90 && b != 0x9D;
-}
-
-bool SoDigitos(const std::string &s) { return s.find_first_not_of("0123456789") == std::string::npos; }
-bool SemMinusculas(const std::string &s) {
-    for (unsigned char ch : s)
-        if ((ch >= 'a' && ch <= 'z') || ch >= 0x80) return false;
-    return true;
-}
-
 const char *NomeRegistro(const Leiaute *l) {
     if (l == &kHeaderArquivo) return "file header";
     if (l == &kHeaderLote) return "lote header";
@@ -521,32 +473,8 @@ void Confere(int numero, const std::string &r, const Leiaute &l, const Valores &
     const std::string registro = NomeRegistro(&l) ? NomeRegistro(&l) : "segment " + KindOf(&l);
     SCOPED_TRACE("line " + std::to_string(numero) + " (" + registro + ")");
     ASSERT_EQ(KindOf(&l), Identifica(r));
-    for (const Campo &c : l) {
-        std::string esperado;
-        if (c.fixo) {
-            esperado = Preenche(c, c.fixo);
-        } else {
-            const auto it = valores.find(c.nome);
-            if (it == valores.end()) {
-                ADD_FAILURE() << "no expected value for " << c.nome;
-                continue;
-            }
-            esperado = Preenche(c, it->second);
-        }
-        const std::string fatia = r.substr(c.ini - 1, c.fim - c.ini + 1);
-        EXPECT_EQ(fatia, esperado) << c.nome << " (" << c.ini << "-" << c.fim << ")";
-        if (c.tipo == N && esperado.find_first_not_of(' ') != std::string::npos) {
-            EXPECT_TRUE(SoDigitos(fatia)) << c.nome << " is not a number: [" << fatia << "]";
-        }
-        if (c.tipo == A) {
-            EXPECT_TRUE(SemMinusculas(fatia)) << c.nome << " not upper case: [" << fatia << "]";
-        }
-    }
-    for (const auto &[nome, v] : valores) {
-        bool existe = false;
-        for (const Campo &c : l) existe = existe || nome == c.nome;
-        EXPECT_TRUE(existe) << "value for a field the record does not have: " << nome;
-    }
+    // Every alphanumeric field of these members is upper case.
+    ConfereRegistro(r, l, valores, true);
 }
 
 // The file's records as they are expected, in order, with the structural fields filled in.

@@ -1,0 +1,59 @@
+-- Electronic payments ready to send to the banks with layouts of their own,
+-- one approved batch per bank (after 40_remessa.sql, whose suppliers, item
+-- function and company address they use). Lotes carry the payment service
+-- types: 20 suppliers, 22 bills and tributes, 98 transfers between own accounts.
+UPDATE vorna_mat.fornecedor SET e_mail = 'financeiro@energisa.com.br', fone = '(65) 3316-5000'
+ WHERE codigo_fornecedor = 504;
+UPDATE vorna_mat.fornecedor SET e_mail = 'cobranca@cerradonutricao.com.br', fone = '(66) 3421-7788'
+ WHERE codigo_fornecedor = 501;
+
+-- Itaú (341): batch 5, account 5.
+INSERT INTO vorna_fin.agencia (sequencial_agencia, codigo_banco, codigo_agencia, digito_agencia, nome, cidade, uf) VALUES
+  (5, 341, '0912', '0', 'Rondonópolis Itaú', 'Rondonópolis', 'MT');
+INSERT INTO vorna_fin.conta_corrente (sequencial_conta_corrente, sequencial_agencia, codigo_empresa, numero_conta,
+                                      digito_conta, nome) VALUES
+  (5, 5, 1, '45678', '9', 'Itaú - Pagamentos');
+INSERT INTO vorna_fin.parametro_pagamento_eletronico (sequencial_conta_corrente, diretorio_arquivo_remessa,
+                                                      diretorio_arquivo_retorno, sequencial_paga_eletronico) VALUES
+  (5, '/tmp/erp-remessa/', '/tmp/erp-retorno/', 0);
+INSERT INTO vorna_fin.pagamento_eletronico (sequencial_pagamento, codigo_empresa, sequencial_conta_corrente,
+                                            numero_pagamento, data_pagamento, tipo, situacao, remessa_pix) VALUES
+  (5, 1, 5, 105, DATE '2026-12-28', 'E', 'A', 0);
+
+-- Credit at Itaú, TED to Bradesco (two-character account digit), PIX by key,
+-- two slips (one with a rebate), a utility bill, DARF, GPS, GARE and a
+-- transfer to the feedlot's account.
+SELECT pg_temp.item_titulo(5, 1101, 501, '55120-1', 1520.40, '01', 20, 341,
+  '{"banco":"341","agencia":"0912","dig_agencia":"0","conta":"12345","dig_conta":"6","tipo_documento":"01"}');
+SELECT pg_temp.item_titulo(5, 1102, 502, 'CTE-90121', 3890.00, '41', 20, 341,
+  '{"banco":"237","agencia":"2290","dig_agencia":"7","conta":"77123","dig_conta":"45","tipo_documento":"05","despesas":12.5}');
+SELECT pg_temp.item_titulo(5, 1103, 503, 'RECIBO 91', 640.00, '45', 20, 341,
+  '{"tipo_chave":"03","chave_pix":"52998224725","banco":"1","tipo_documento":"05"}');
+SELECT pg_temp.item_titulo(5, 1104, 504, 'FAT 2026/12', 812.37, '31', 20, 341,
+  '{"banco":"341","valor_documento":812.37,"fator":"1674","dv":"1","indice":1,"campo_livre":"1570012345678901234567890","nosso_numero":"157/00123456-7","carteira":"157","pagador":"FRIGORIFICO SERRA AZUL LTDA"}');
+SELECT pg_temp.item_titulo(5, 1105, 501, 'DUP 4480/1', 1000.00, '31', 20, 341,
+  '{"banco":"001","valor_documento":1030.00,"fator":"1674","dv":"9","indice":1,"campo_livre":"0000002900123456700017000","nosso_numero":"29001234567","carteira":"17","abatimento":30,"pagador":"FRIGORIFICO SERRA AZUL LTDA"}');
+SELECT pg_temp.item_titulo(5, 1106, 504, 'CONTA 12/2026', 486.90, '13', 22, 341,
+  '{"contribuinte":"Energisa Mato Grosso"}');
+UPDATE vorna_fin.titulo_pagar_modalidade SET linha_digitavel_boleto = '836400000049869000481009012345678901234567890123'
+ WHERE id_titulo_pagar_modalidade = 1106;
+SELECT pg_temp.item_titulo(5, 1107, 505, 'DARF IRRF 11/2026', 1875.10, '16', 22, 341,
+  '{"receita":"0561","tipo_contribuinte":"2","id_contribuinte":"12.457.836/0001-07","contribuinte":"Frigorífico Serra Azul Ltda","referencia":"","exercicio":"30112026"}');
+SELECT pg_temp.item_titulo(5, 1108, 505, 'GPS 11/2026', 9630.00, '17', 22, 341,
+  '{"receita":"2100","tipo_contribuinte":"1","id_contribuinte":"12.457.836/0001-07","contribuinte":"Frigorífico Serra Azul Ltda","exercicio":"112026"}');
+SELECT pg_temp.item_titulo(5, 1109, 504, 'GARE ICMS 11/2026', 3120.45, '22', 22, 341,
+  '{"receita":"0462","tipo_contribuinte":"2","id_contribuinte":"12.457.836/0001-07","contribuinte":"Frigorífico Serra Azul Ltda","exercicio":"112026"}');
+UPDATE vorna_fin.titulo_pagar_modalidade
+   SET inscricao_estadual = '13.245.678-9', codigo_divida_ativa = '0', numero_parcela_notificacao = '0',
+       valor_honorario = 0
+ WHERE id_titulo_pagar_modalidade = 1109;
+INSERT INTO vorna_fin.item_pagamento_transferencia (sequencial_item_pagamento, sequencial_pagamento,
+       sequencial_conta_corrente_destino, valor, modalidade_pagamento, finalidade_doc, codigo_compensacao, comp_tipo_servico)
+VALUES (1110, 5, 4, 25000.00, '43', 98, '018', '1');
+
+SELECT setval('vorna_fin.sq_agencia', 20);
+SELECT setval('vorna_fin.sq_conta_corrente', 20);
+SELECT setval('vorna_fin.sq_pagamento_eletronico', 20);
+SELECT setval('vorna_fin.sq_titulo_pagar', 5000);
+SELECT setval('vorna_fin.sq_titulo_pagar_modalidade', 5000);
+SELECT setval('vorna_fin.sq_item_pagamento_eletronico', 5000);
