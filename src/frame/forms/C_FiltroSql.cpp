@@ -94,11 +94,10 @@ static bool LeData(const QString &texto, QDate *d) {
 static bool LeNumero(const QString &texto, double *v) {
     const QString t = texto.trimmed();
     if (t.isEmpty()) return false;
-    bool ok = false;
-    double x = QLocale::c().toDouble(t, &ok);
-    if (!ok) x = QLocale(QLocale::Portuguese, QLocale::Brazil).toDouble(t, &ok);
-    if (ok) *v = x;
-    return ok;
+    QString plain;
+    if (!data::ParseNumberText(t, plain)) return false;
+    *v = plain.toDouble();
+    return true;
 }
 
 static QString Literal(const QString &texto) {
@@ -305,6 +304,9 @@ private:
         QString texto;
         bool ehData = false;
         QDate data;
+        // A bare number is written as in SQL ('.' for decimals); a quoted one
+        // as the user types it.
+        const bool numeroSql = tk.tipo == Tk::Numero;
         if (tk.tipo == Tk::Texto || tk.tipo == Tk::Numero) {
             texto = tk.texto;
             ++i_;
@@ -339,7 +341,9 @@ private:
             p.valor = data;
         } else if (c.classe == ClasseCampo::Numero) {
             double v = 0;
-            if (!LeNumero(texto, &v))
+            bool ok = false;
+            if (numeroSql) v = QLocale::c().toDouble(texto, &ok);
+            if (!numeroSql ? !LeNumero(texto, &v) : !ok)
                 throw ErroFiltro(QStringLiteral("Valor inválido para o campo %1: %2").arg(c.nome, texto));
             p = ParametroNumero(p.nome, v);
         } else if (c.classe == ClasseCampo::Data) {

@@ -256,6 +256,17 @@ struct ParsedSql {
 ParsedSql ParseSql(const QString &sql);
 bool IsOnlyComments(const QString &sql);
 
+// A number as a user types it on a screen or in a filter: ',' for decimals
+// and '.' grouping thousands in threes ("1.500" is 1500, "1.500,25",
+// "-1,5"); a single '.' that cannot be a grouping reads as the decimal point
+// ("12.5", "0.125", as programs write numbers). Gives the number as plain
+// text the database reads ("1500.25"); false for anything else ("1.5.0",
+// "1.50,5", "abc", "1e3", empty text).
+bool ParseNumberText(const QString &text, QString &plain);
+// The same read into a double; raises EDatabaseError "'x' não é um valor
+// numérico válido" for text that is not a number.
+double ParseNumber(const QString &text);
+
 // Number and date formats as the screens write them ("##,###,##0.00",
 // "dd/mm/yyyy hh:nn"), with the Brazilian separators.
 QString FormatFloat(const QString &format, double value);

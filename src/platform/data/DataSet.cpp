@@ -387,14 +387,22 @@ QVariant TDataSet::RowOldValue(int row, int field) const {
 
 namespace {
 
-double parseNumber(const QString &text, bool *ok) {
-    QString s = text.trimmed();
-    s.remove(' ');
-    if (s.contains(',')) {
-        s.remove('.');
-        s.replace(',', '.');
+bool parseNumber(const QString &text, double &x, QString *exact = nullptr) {
+    QString plain;
+    if (!ParseNumberText(text, plain)) return false;
+    bool ok = false;
+    x = plain.toDouble(&ok);
+    if (exact) {
+        int sig = 0;
+        bool started = false;
+        for (QChar c : plain) {
+            if (c != '0' && c.isDigit()) started = true;
+            if (started && c.isDigit()) ++sig;
+        }
+        // wider than a double keeps: the exact text
+        if (sig > 15) *exact = plain;
     }
-    return s.toDouble(ok);
+    return ok;
 }
 
 QDateTime parseDateTimeText(const QString &text) {
@@ -433,8 +441,8 @@ static QVariant convertFor(const TField *f, const QVariant &v) {
             bool ok = false;
             x = text.trimmed().toLongLong(&ok);
             if (!ok) {
-                const double dv = parseNumber(text, &ok);
-                if (!ok || dv != double(qlonglong(dv)))
+                double dv = 0;
+                if (!parseNumber(text, dv) || dv != double(qlonglong(dv)))
                     throw EDatabaseError(QString("'%1' não é um valor inteiro válido").arg(text));
                 x = qlonglong(dv);
             }
@@ -449,9 +457,11 @@ static QVariant convertFor(const TField *f, const QVariant &v) {
     case TFieldType::ftFloat: case TFieldType::ftCurrency: case TFieldType::ftBCD: {
         if (internal::IsCurrency(v)) return v;   // an exact amount stays exact
         if (isText) {
-            bool ok = false;
-            const double x = parseNumber(text, &ok);
-            if (!ok) throw EDatabaseError(QString("'%1' não é um valor numérico válido").arg(text));
+            double x = 0;
+            QString exact;
+            if (!parseNumber(text, x, &exact))
+                throw EDatabaseError(QString("'%1' não é um valor numérico válido").arg(text.trimmed()));
+            if (!exact.isEmpty()) return exact;
             return x;
         }
         return v.toDouble();
@@ -598,9 +608,8 @@ bool matches(const TField *f, const QVariant &value, const QVariant &key, bool c
     switch (f->DataType()) {
     case TFieldType::ftInteger: case TFieldType::ftLargeint: case TFieldType::ftFloat:
     case TFieldType::ftCurrency: case TFieldType::ftBCD: {
-        bool ok = true;
-        const double k = key.typeId() == QMetaType::QString ? parseNumber(key.toString(), &ok) : key.toDouble();
-        if (!ok) return false;
+        double k = key.toDouble();
+        if (key.typeId() == QMetaType::QString && !parseNumber(key.toString(), k)) return false;
         if (f->DataType() == TFieldType::ftInteger || f->DataType() == TFieldType::ftLargeint)
             return k == std::floor(k) && value.toLongLong() == qlonglong(k);
         const double v = value.toDouble();

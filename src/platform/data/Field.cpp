@@ -20,16 +20,6 @@ bool isNumeric(TFieldType t) {
            t == TFieldType::ftCurrency || t == TFieldType::ftBCD;
 }
 
-double parseNumber(const QString &text, bool *ok) {
-    QString s = text.trimmed();
-    s.remove(' ');
-    if (s.contains(',')) {
-        s.remove('.');
-        s.replace(',', '.');
-    }
-    return s.toDouble(ok);
-}
-
 // Up to 15 significant digits, ',' for decimals, never an exponent.
 QString floatText(double v) {
     if (!std::isfinite(v)) return QString::number(v);
@@ -95,6 +85,69 @@ QString plainText(TFieldType type, const QVariant &v) {
 }
 
 } // namespace
+
+bool ParseNumberText(const QString &text, QString &plain) {
+    const QString s = text.trimmed();
+    const int n = int(s.size());
+    int i = 0;
+    QString out;
+    out.reserve(n);
+    if (i < n && (s[i] == '-' || s[i] == '+')) {
+        if (s[i] == '-') out += '-';
+        ++i;
+    }
+    const int comma = int(s.indexOf(','));
+    if (comma >= 0 && s.indexOf(',', comma + 1) >= 0) return false;
+    const int intEnd = comma >= 0 ? comma : n;
+    const int dots = int(s.mid(i, intEnd - i).count('.'));
+    // A lone '.' that cannot group thousands (not three digits after it, or
+    // a first group of none, more than three or a leading zero) is a decimal
+    // point; otherwise every '.' groups three digits.
+    const int dot = int(s.indexOf('.', i));
+    const int lead0 = dot - i;
+    const bool pointDecimal =
+        comma < 0 && dots == 1 && (n - 1 - dot != 3 || lead0 < 1 || lead0 > 3 || s[i] == '0');
+    int digits = 0, group = -1;   // digits since the last grouping '.', -1 before any
+    int lead = 0;                 // digits before the first '.'
+    for (; i < intEnd; ++i) {
+        const QChar c = s[i];
+        if (c == '.') {
+            if (pointDecimal) {
+                out += '.';
+                group = -2;
+                continue;
+            }
+            if (group == -1 ? (lead < 1 || lead > 3 || s[i - lead] == '0') : group != 3) return false;
+            group = 0;
+            continue;
+        }
+        if (c < '0' || c > '9') return false;
+        out += c;
+        ++digits;
+        if (group == -1) ++lead;
+        else if (group >= 0) ++group;
+    }
+    if (group >= 0 && group != 3) return false;
+    if (comma >= 0) {
+        out += '.';
+        for (i = comma + 1; i < n; ++i) {
+            if (s[i] < '0' || s[i] > '9') return false;
+            out += s[i];
+            ++digits;
+        }
+    }
+    if (!digits) return false;
+    plain = out;
+    return true;
+}
+
+double ParseNumber(const QString &text) {
+    QString plain;
+    bool ok = ParseNumberText(text, plain);
+    const double x = ok ? plain.toDouble(&ok) : 0;
+    if (!ok) throw EDatabaseError(QString("'%1' não é um valor numérico válido").arg(text.trimmed()));
+    return x;
+}
 
 TField::TField(TDataSet *dataSet, const QString &name, TFieldType type, int size)
     : DisplayLabel(name), dataSet_(dataSet), name_(name), type_(type), size_(size) {}
@@ -223,12 +276,8 @@ double TField::AsFloat() const {
     const QVariant v = Value();
     if (!v.isValid() || v.isNull()) return 0;
     switch (v.typeId()) {
-    case QMetaType::QString: {
-        bool ok = false;
-        const double x = parseNumber(v.toString(), &ok);
-        if (!ok) throw EDatabaseError(QString("'%1' não é um valor numérico válido").arg(v.toString()));
-        return x;
-    }
+    case QMetaType::QString:
+        return ParseNumber(v.toString());
     case QMetaType::QDate:
         return double(kDelphiEpoch.daysTo(v.toDate()));
     case QMetaType::QDateTime: {
@@ -259,13 +308,10 @@ Currency TField::AsCurrency() const {
     case QMetaType::Short: case QMetaType::UShort: case QMetaType::Long: case QMetaType::ULong:
         return Currency::FromUnits(v.toLongLong());
     case QMetaType::QString: {
-        QString s = v.toString().trimmed();
+        const QString s = v.toString().trimmed();
         if (s.isEmpty()) return {};
-        if (s.contains(',')) {
-            s.remove('.');
-            s.replace(',', '.');
-        }
-        return Currency::Parse(s);
+        QString plain;
+        return Currency::Parse(ParseNumberText(s, plain) ? plain : s);
     }
     default:
         return Currency::FromDouble(AsFloat());

@@ -45,23 +45,26 @@ QVariant fieldValue(data::TField *f) {
     }
 }
 
+// Two values, or a value and a typed text, that mean the same number
+// compare as numbers; other texts without regard to case.
 bool sameValue(const QVariant &a, const QVariant &b) {
     if (!a.isValid() || a.isNull() || !b.isValid() || b.isNull()) return false;
-    bool x = false, y = false;
-    double da = a.toString().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&x);
-    double db = b.toString().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&y);
-    if (x && y) return da == db;
+    QString x, y;
+    if (data::ParseNumberText(a.toString(), x) && data::ParseNumberText(b.toString(), y))
+        return x.toDouble() == y.toDouble();
     return a.toString().compare(b.toString(), Qt::CaseInsensitive) == 0;
 }
 
-// "1.234,56" / "1234.56" -> 1234.56; empty -> null.
-QVariant parseNumber(QString t) {
-    t = t.trimmed();
-    if (t.isEmpty()) return {};
-    if (t.contains(QLatin1Char(','))) t.remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.'));
-    bool ok = false;
-    double v = t.toDouble(&ok);
-    return ok ? QVariant(v) : QVariant();
+// "1.234,56" -> 1234.56; empty -> null; ok false for text that is no number.
+QVariant parseNumber(const QString &t, bool *ok = nullptr) {
+    if (ok) *ok = true;
+    if (t.trimmed().isEmpty()) return {};
+    QString plain;
+    if (!data::ParseNumberText(t, plain)) {
+        if (ok) *ok = false;
+        return {};
+    }
+    return plain.toDouble();
 }
 } // namespace
 
@@ -193,7 +196,11 @@ TcxCurrencyEdit::TcxCurrencyEdit(TComponent *AOwner) : TcxTextEdit(AOwner) {
     QObject::disconnect(le, &QLineEdit::textEdited, le, nullptr);
     QObject::connect(le, &QLineEdit::textEdited, le, [this, le] {
         Dispatcher::Run(this, [this, le] {
-            value_ = parseNumber(le->text());
+            // Text that is no number keeps the value (refused on leaving).
+            bool ok = false;
+            const QVariant v = parseNumber(le->text(), &ok);
+            bad_ = !ok;
+            if (ok) value_ = v;
             userChanged();
         });
     });
@@ -201,12 +208,19 @@ TcxCurrencyEdit::TcxCurrencyEdit(TComponent *AOwner) : TcxTextEdit(AOwner) {
 
 double TcxCurrencyEdit::Value() const { return value_.toDouble(); }
 void TcxCurrencyEdit::SetValue(double v) {
+    bad_ = false;
     value_ = v;
     show();
 }
-QVariant TcxCurrencyEdit::EditValue() const { return value_; }
+QVariant TcxCurrencyEdit::EditValue() const {
+    checkText();   // a post never writes over the value with a bad text
+    return value_;
+}
 void TcxCurrencyEdit::SetEditValue(const QVariant &v) {
-    value_ = v.isNull() || !v.isValid() ? QVariant() : QVariant(v.toString().replace(QLatin1Char(','), QLatin1Char('.')).toDouble());
+    bad_ = false;
+    if (v.isNull() || !v.isValid()) value_ = QVariant();
+    else if (v.typeId() == QMetaType::QString) value_ = parseNumber(v.toString());
+    else value_ = v.toDouble();
     show();
 }
 
@@ -235,7 +249,14 @@ void TcxCurrencyEdit::DoEnter() {
     TcxTextEdit::DoEnter();
 }
 
+void TcxCurrencyEdit::checkText() const {
+    if (bad_)
+        throw data::Exception(QStringLiteral("'%1' não é um valor numérico válido")
+                                  .arg(static_cast<QLineEdit *>(widget_.data())->text().trimmed()));
+}
+
 void TcxCurrencyEdit::DoExit() {
+    checkText();
     TcxTextEdit::DoExit();
     // Shown formatted once the focus has gone.
     auto *le = static_cast<QLineEdit *>(widget_.data());

@@ -122,7 +122,9 @@ public:
 
 private:
     void show();
+    void checkText() const;   // raises while the text typed is no number
     QVariant value_;
+    bool bad_ = false;
 };
 
 class TcxCalcEdit : public TcxCurrencyEdit {

@@ -255,10 +255,8 @@ bool sameValue(data::TField *f, const QString &v) {
     if (f->IsNull()) return false;
     const QString s = f->AsString();
     if (s.compare(v, Qt::CaseInsensitive) == 0) return true;
-    bool a = false, b = false;
-    double x = QString(s).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&a);
-    double y = QString(v).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&b);
-    return a && b && x == y;
+    QString x, y;
+    return data::ParseNumberText(s, x) && data::ParseNumberText(v, y) && x.toDouble() == y.toDouble();
 }
 } // namespace
 

@@ -45,6 +45,10 @@ INSTANTIATE_TEST_SUITE_P(
         CasoGramatica{"(\"codigo\" = 1 OR \"codigo\" = 2.5) AND NOT \"nome\" IS NULL",
                       "(\"codigo\" = :pFiltro1 OR \"codigo\" = :pFiltro2) AND NOT \"nome\" IS NULL",
                       {qlonglong(1), 2.5}},
+        // quoted, a number as the user types it; bare, as SQL writes it
+        CasoGramatica{"codigo = '1.500' OR codigo = 1.500",
+                      "\"codigo\" = :pFiltro1 OR \"codigo\" = :pFiltro2",
+                      {qlonglong(1500), 1.5}},
         CasoGramatica{" \"nome\" like 'AB%'", "\"nome\" LIKE :pFiltro1", {QString("AB%")}},
         // a like on a number column compares its text
         CasoGramatica{"codigo like '1%'", "CAST(\"codigo\" AS VARCHAR) LIKE :pFiltro1", {QString("1%")}},
@@ -241,6 +245,9 @@ TEST(FiltroGlobal2, OperadoresEValores) {
         {"nome", "DENTRO", "A, B", "", "  \"nome\" IN (:pFiltro1, :pFiltro2)", {QString("A"), QString("B")}},
         {"codigo", "MAIOR", "1,5", "", "  \"codigo\" > :pFiltro1", {1.5}},
         {"codigo", "MENOR", "7", "", "  \"codigo\" < :pFiltro1", {qlonglong(7)}},
+        // '.' groups thousands as the user types them
+        {"Valor Bruto", "MAIOR", "1.500", "", "  \"Valor Bruto\" > :pFiltro1", {qlonglong(1500)}},
+        {"Valor Bruto", "MENOR", "1.500,25", "", "  \"Valor Bruto\" < :pFiltro1", {1500.25}},
         {"nome", "DIFERENTE", "x", "", "  \"nome\" <> :pFiltro1", {QString("x")}},
         {"Valor Bruto", "MAIOR IGUAL", "2", "", "  \"Valor Bruto\" >= :pFiltro1", {qlonglong(2)}},
     };
@@ -264,6 +271,8 @@ TEST(FiltroGlobal2, RecusaCampoOperadorEValor) {
         {{"", "nome", "= 'a' or 1=1 --", "a", ""}, kErroCriterio2},
         {{"", "codigo", "IGUAL", "1 or 1=1", ""}, kErroCriterio2},
         {{"", "codigo", "DENTRO", " , ", ""}, kErroCriterio2},
+        {{"", "codigo", "IGUAL", "1.5.0", ""}, kErroCriterio2},
+        {{"", "codigo", "IGUAL", "abc", ""}, kErroCriterio2},
         {{"", "vencimento", "IGUAL", "32/01/2024", ""}, kDataInvalida2},
     };
     for (const Caso &c : casos) {

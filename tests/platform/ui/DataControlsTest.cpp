@@ -333,3 +333,69 @@ TEST_F(DataControlsTest, GridComponentEditorsShowAndWriteTheirFields) {
     memo->Style()->SetColor(clMenu);
     EXPECT_EQ(memo->Color(), clMenu);
 }
+
+TEST_F(DataControlsTest, NumberEditsReadBrazilianTextAndKeepTheValueOnBadText) {
+    data::TQuery t;
+    t.CachedUpdates = true;
+    t.SQL() << "SELECT 10.5::numeric(12,2) AS valor, 10.5::numeric(12,2) AS total";
+    data::TDataSource src;
+    src.SetDataSet(&t);
+    t.Open();
+    auto *plain = Add<TDBEdit>("DBEdit1");
+    auto *money = Add<TcxDBCurrencyEdit>("cxDBCurrencyEdit1");
+    auto *other = Add<TEdit>("Edit1");
+    plain->SetDataSource(&src);
+    plain->SetDataField("VALOR");
+    money->DataBinding()->SetDataSource(&src);
+    money->DataBinding()->SetDataField("TOTAL");
+    auto *moneyText = static_cast<QLineEdit *>(money->Widget());
+
+    struct Case {
+        const char *typed;
+        const char *stored;   // the field's text afterwards
+    } const cases[] = {{"1.500", "1500"}, {"1.500,25", "1500,25"}, {"1,5", "1,5"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed);
+        plain->SetFocus();
+        plain->SelectAll();
+        user::Type(plain, c.typed);
+        money->SetFocus();
+        moneyText->selectAll();
+        user::Type(money, c.typed);
+        user::Focus(other);
+        EXPECT_EQ(t.FieldByName("VALOR").AsString(), c.stored);
+        EXPECT_EQ(t.FieldByName("TOTAL").AsString(), c.stored);
+        EXPECT_TRUE(dlg.Texts().isEmpty());
+    }
+
+    for (const char *bad : {"1.5.0", "abc"}) {
+        SCOPED_TRACE(bad);
+        dlg.ClearMessages();
+        plain->SetFocus();
+        plain->SelectAll();
+        user::Type(plain, bad);
+        user::Focus(other);
+        EXPECT_EQ(form->ActiveControl(), plain);
+        EXPECT_EQ(dlg.Texts(), QStringList{QString("'%1' não é um valor numérico válido.").arg(bad)});
+        EXPECT_EQ(t.FieldByName("VALOR").AsString(), "1,5");
+        plain->SelectAll();
+        user::Type(plain, "1,5");
+        user::Focus(other);
+
+        dlg.ClearMessages();
+        money->SetFocus();
+        moneyText->selectAll();
+        user::Type(money, bad);
+        user::Focus(other);
+        EXPECT_EQ(form->ActiveControl(), money);
+        EXPECT_EQ(dlg.Texts(), QStringList{QString("'%1' não é um valor numérico válido.").arg(bad)});
+        EXPECT_EQ(t.FieldByName("TOTAL").AsString(), "1,5");
+        // a post does not write the bad text over the value
+        EXPECT_ANY_THROW(t.Post());
+        EXPECT_EQ(t.FieldByName("TOTAL").AsString(), "1,5");
+        moneyText->selectAll();
+        user::Type(money, "1,5");
+        user::Focus(other);
+        EXPECT_EQ(form->ActiveControl(), other);
+    }
+}
