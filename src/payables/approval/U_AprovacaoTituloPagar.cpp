@@ -4,6 +4,10 @@
 #include "frame/U_Rotinas_Banco.h"
 #include "frame/forms/C_PesquisaGlobal5.h"
 #include "frame/forms/U_Login_Confirmacao.h"
+#include "payables/approval/U_AprovacaoTituloPagarOcorrencia.h"
+#include "payables/approval/U_AprovacaoTituloPagarTitulosConvertido.h"
+#include "payables/approval/U_Aprovacao_Consultas.h"
+#include "payables/approval/U_Detalhe_Aprovacao_Titulo_Pagar.h"
 #include "platform/ui/Dialogs.h"
 
 #include <QDate>
@@ -236,6 +240,15 @@ TF_AprovacaoTituloPagar::TF_AprovacaoTituloPagar(TComponent *AOwner) : TF_Single
     NaoAprovar1->OnClick = [this](TObject *s) { SpeedButton3Click(s); };
     Redirecionar1->OnClick = [this](TObject *s) { b_redirecionarClick(s); };
     SelecionaTodos1->OnClick = [this](TObject *s) { b_selecionaClick(s); };
+    btnDetalhes->OnClick = [this](TObject *s) { btnDetalhesClick(s); };
+    b_Nota->OnClick = [this](TObject *s) { b_NotaClick(s); };
+    SpeedButton2->OnClick = [this](TObject *s) { SpeedButton2Click(s); };
+    SpeedButton4->OnClick = [this](TObject *s) { SpeedButton4Click(s); };
+    NotaFiscal1->OnClick = [this](TObject *s) { b_NotaClick(s); };
+    Detalhes1->OnClick = [this](TObject *s) { SpeedButton2Click(s); };
+    for (TMenuItem *m : {TituloPagar1, MovimentoBancario1, Ocorrencias1})
+        m->OnClick = [this](TObject *) { btnDetalhes->Click(); };
+    HistoricoCancelamento1->OnClick = [this](TObject *) { SpeedButton4->Click(); };
     ndtFornecedor->OnExit = [this](TObject *s) { ndtFornecedorExit(s); };
     ndtFornecedor->OnKeyDown = [this](TObject *, Word &Key, TShiftState) {
         if (Key == VK_F3) B_Fornecedor->Click();
@@ -510,4 +523,65 @@ void TF_AprovacaoTituloPagar::AdrockDateTimeEdit1Exit(TObject *) {
         data::Abort();
     }
     SpeedButton1->Click();
+}
+
+double TF_AprovacaoTituloPagar::Valor(const char *campo) const {
+    return Q_Titulo->FieldByName(campo).AsFloat();
+}
+
+void TF_AprovacaoTituloPagar::ComTimerParado(const std::function<void()> &f) {
+    Timer1->SetEnabled(false);
+    auto retoma = qScopeGuard([this] { Timer1->SetEnabled(true); });
+    f();
+}
+
+void TF_AprovacaoTituloPagar::btnDetalhesClick(TObject *) {
+    if (!Q_Titulo->Active() || Q_Titulo->IsEmpty()) return;
+    const QString caption = btnDetalhes->Caption();
+    if (caption == "Detalhes Título Pagar") {
+        ComTimerParado([this] { aprovacao::ConsultaTituloPagar(this, qint64(Valor("CHAVE"))); });
+    } else if (caption == "Detalhes Ocorrência") {
+        // The occurrence's title is in SEQUENCIAL_TITULO_RECEBER.
+        ComTimerParado(
+            [this] { aprovacao::ConsultaTituloPagar(this, qint64(Valor("SEQUENCIAL_TITULO_RECEBER"))); });
+    } else if (caption == "Detalhes Movimento") {
+        ComTimerParado([this] { aprovacao::ConsultaMovimentoBancario(this, qint64(Valor("CHAVE"))); });
+    } else if (caption == "Detalhes Instrução") {
+        ComTimerParado([this] { ChamaTelaTituloReceber(); });
+    }
+}
+
+void TF_AprovacaoTituloPagar::ChamaTelaTituloReceber() {
+    aprovacao::ConsultaTituloReceber(this, qint64(Valor("SEQUENCIAL_TITULO_RECEBER")));
+}
+
+void TF_AprovacaoTituloPagar::b_NotaClick(TObject *) {
+    if (!Q_Titulo->Active() || Q_Titulo->IsEmpty()) return;
+    ComTimerParado([this] {
+        if (Q_Titulo->FieldByName("TITULO_CONVERTIDO").AsInteger() != 1) {
+            aprovacao::ConsultaNotaEntrada(this, qint64(Valor("SEQUENCIAL_NOTA_ENTRADA")));
+            return;
+        }
+        auto *f = CreateForm<TF_AprovacaoTituloPagarTitulosConvertido>(this);
+        auto libera = qScopeGuard([f] { f->Free(); });
+        f->Q_TItulos->ParamByName("sequencial_titulo_pagar").SetAsFloat(Valor("CHAVE"));
+        f->Q_TItulos->Open();
+        f->ShowModal();
+    });
+}
+
+void TF_AprovacaoTituloPagar::SpeedButton2Click(TObject *) {
+    if (!Q_Titulo->Active() || Q_Titulo->IsEmpty()) return;
+    F_Detalhe_Aprovacao_Titulo_Pagar = CreateForm<TF_Detalhe_Aprovacao_Titulo_Pagar>(Application);
+    auto libera = qScopeGuard([] { FreeAndNil(F_Detalhe_Aprovacao_Titulo_Pagar); });
+    F_Detalhe_Aprovacao_Titulo_Pagar->Abre(Q_Titulo->FieldByName("TIPO").AsString(), qint64(Valor("CHAVE")));
+    F_Detalhe_Aprovacao_Titulo_Pagar->ShowModal();
+}
+
+void TF_AprovacaoTituloPagar::SpeedButton4Click(TObject *) {
+    if (!Q_Titulo->Active() || Q_Titulo->IsEmpty()) return;
+    F_AprovacaoTituloPagarOcorrencia = CreateForm<TF_AprovacaoTituloPagarOcorrencia>(this);
+    auto libera = qScopeGuard([] { FreeAndNil(F_AprovacaoTituloPagarOcorrencia); });
+    F_AprovacaoTituloPagarOcorrencia->Abre(Q_Titulo->FieldByName("TIPO").AsString(), qint64(Valor("CHAVE")));
+    F_AprovacaoTituloPagarOcorrencia->ShowModal();
 }

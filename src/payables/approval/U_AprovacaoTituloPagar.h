@@ -63,6 +63,12 @@ public:
     void ndtFornecedorExit(ui::TObject *Sender);
     void AdrockDateTimeEdit2Exit(ui::TObject *Sender);
     void AdrockDateTimeEdit1Exit(ui::TObject *Sender);
+    // Details of the focused row (read-only).
+    void btnDetalhesClick(ui::TObject *Sender);
+    void b_NotaClick(ui::TObject *Sender);
+    void SpeedButton2Click(ui::TObject *Sender);
+    void SpeedButton4Click(ui::TObject *Sender);
+    void ChamaTelaTituloReceber();
 
     // One approval call each (the key as the package takes it).
     void AprovarTitulo(double Chave);
@@ -78,6 +84,10 @@ public:
 private:
     void Acao(aprovacao::Acao acao);
     void Habilita();
+    // Runs a detail screen with the refresh timer stopped; it runs again
+    // afterwards, also when the screen failed.
+    void ComTimerParado(const std::function<void()> &f);
+    double Valor(const char *campo) const;
     std::vector<std::unique_ptr<data::TQuery>> queries_;
     std::vector<std::unique_ptr<data::TDataSource>> sources_;
     aprovacao::Perfil perfil_;

@@ -2,6 +2,7 @@
 // re-entry before an action, a walk over the selection that a refused row
 // ends with the list refreshed and the timer running again.
 #include "payables/approval/U_AprovacaoTituloPagar.h"
+#include "payables/approval/U_Aprovacao_Consultas.h"
 #include "frame/forms/U_Login_Confirmacao.h"
 #include "payables/approval/AprovacaoTeste.h"
 #include "platform/ui/ScriptedDialogs.h"
@@ -132,4 +133,126 @@ TEST_F(Mesa, EndorsedRowsLeaveThePendingListForTheEndorsedOne) {
     EXPECT_TRUE(Lista().contains("T:1001"));
     EXPECT_TRUE(Lista().contains("O:4001"));
     EXPECT_TRUE(f->Timer1->Enabled());
+}
+
+namespace {
+
+class Detalhes : public Mesa {
+protected:
+    void SetUp() override {
+        Mesa::SetUp();
+        Abre();
+        F_AprovacaoTituloPagar->AdrockRadioButton1->SetChecked(true);
+    }
+    void Vai(const QString &tipoChave) {
+        const int i = Lista().indexOf(tipoChave);
+        ASSERT_GE(i, 0) << tipoChave.toStdString();
+        F_AprovacaoTituloPagar->cxGridDBTableView1->SetFocusedRowIndex(i);
+        ASSERT_EQ(F_AprovacaoTituloPagar->Q_Titulo->RecNo(), i + 1);
+    }
+    // What the modal screen shows: its class, and its grid's rows as texts of
+    // the column (or of every column when empty).
+    struct Visto {
+        QString classe, caption;
+        QStringList linhas;
+        bool timerParado = false;
+    };
+    std::vector<Visto> vistos;
+    void Olha(ui::ScriptedDialogs &dlg, const char *coluna) {
+        dlg.OnModal = [this, coluna](ui::TCustomForm *f) {
+            Visto v;
+            v.classe = f->className();
+            v.caption = f->Caption();
+            v.timerParado = !F_AprovacaoTituloPagar->Timer1->Enabled();
+            if (auto *c = dynamic_cast<TF_Aprovacao_Consulta *>(f))
+                for (int i = 0; i < c->Q_Registro->RecordCount(); ++i)
+                    v.linhas << c->Q_Registro->FieldByName(coluna).ValueAt(i).toString();
+            vistos.push_back(v);
+        };
+    }
+};
+
+} // namespace
+
+TEST_F(Detalhes, EachKindOpensItsRecordReadOnlyAndTheTimerRunsAgain) {
+    ui::ScriptedDialogs dlg;
+    Olha(dlg, "Chave");
+    struct Caso {
+        const char *linha, *caption, *chave;
+    };
+    const Caso casos[] = {{"T:1001", "Títulos a Pagar", "1001"},
+                          {"O:4001", "Títulos a Pagar", "1001"},   // the occurrence's title
+                          {"M:2001", "Detalhes Movimento de Contas", "2001"},
+                          {"I:3001", "Detalhes do Título a Receber", "801"}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.linha);
+        vistos.clear();
+        Vai(c.linha);
+        ui::user::Click(F_AprovacaoTituloPagar->btnDetalhes);
+        ASSERT_EQ(vistos.size(), 1u);
+        EXPECT_EQ(vistos[0].caption, QString::fromUtf8(c.caption));
+        EXPECT_EQ(vistos[0].linhas, QStringList{c.chave});
+        EXPECT_TRUE(vistos[0].timerParado);
+        EXPECT_TRUE(F_AprovacaoTituloPagar->Timer1->Enabled());
+    }
+    // A failing screen leaves the timer running too.
+    dlg.OnModal = [](ui::TCustomForm *) { throw data::Exception("falhou"); };
+    Vai("T:1001");
+    ui::user::Click(F_AprovacaoTituloPagar->btnDetalhes);
+    EXPECT_TRUE(F_AprovacaoTituloPagar->Timer1->Enabled());
+}
+
+TEST_F(Detalhes, InvoiceConvertedTitlesApprovalRecordsAndCancellations) {
+    ui::ScriptedDialogs dlg;
+    Olha(dlg, "Chave");
+    Vai("T:1021");
+    ui::user::Click(F_AprovacaoTituloPagar->b_Nota);
+    ASSERT_EQ(vistos.size(), 1u);
+    EXPECT_EQ(vistos[0].caption, "Detalhes Nota Entrada");
+    EXPECT_EQ(vistos[0].linhas, QStringList{"72"});
+
+    // A converted title shows its origin titles, not an invoice.
+    vistos.clear();
+    Vai("T:1022");
+    ui::user::Click(F_AprovacaoTituloPagar->b_Nota);
+    ASSERT_EQ(vistos.size(), 1u);
+    EXPECT_EQ(vistos[0].classe, "TF_AprovacaoTituloPagarTitulosConvertido");
+    EXPECT_EQ(vistos[0].linhas, QStringList{"1023"});
+    EXPECT_TRUE(F_AprovacaoTituloPagar->Timer1->Enabled());
+
+    vistos.clear();
+    Olha(dlg, "Motivo");
+    Vai("T:1001");
+    ui::user::Click(F_AprovacaoTituloPagar->SpeedButton4);
+    ASSERT_EQ(vistos.size(), 1u);
+    EXPECT_EQ(vistos[0].linhas, QStringList({"Valor errado", "Vencimento errado"}));
+    // An occurrence's history is read by its own key: none.
+    vistos.clear();
+    Vai("O:4001");
+    ui::user::Click(F_AprovacaoTituloPagar->SpeedButton4);
+    ASSERT_EQ(vistos.size(), 1u);
+    EXPECT_TRUE(vistos[0].linhas.isEmpty());
+}
+
+TEST_F(Detalhes, ApprovalRecordsAreOneLineEachByTheItemsOwnKey) {
+    ui::ScriptedDialogs dlg;
+    testdb::Exec("INSERT INTO vorna_fin.titulo_pagar_aprovacao (tipo, usuario, data, sequencial_movimento_bancario) "
+                 "VALUES ('V', 'APV_VISTADOR', localtimestamp(0), 2001)");
+    // Records of a title with the same number as the movement must not show.
+    testdb::Exec("INSERT INTO vorna_fin.titulo_pagar_aprovacao (tipo, usuario, data, sequencial_titulo_pagar) "
+                 "VALUES ('A', 'APV_DESTINO', localtimestamp(0), 2001)");
+    Olha(dlg, "Usuário");
+    Vai("M:2001");
+    ui::user::Click(F_AprovacaoTituloPagar->SpeedButton2);
+    ASSERT_EQ(vistos.size(), 1u);
+    EXPECT_EQ(vistos[0].classe, "TF_Detalhe_Aprovacao_Titulo_Pagar");
+    EXPECT_EQ(vistos[0].linhas, QStringList{"APV_VISTADOR"});
+
+    vistos.clear();
+    F_AprovacaoTituloPagar->AdrockRadioButton3->SetChecked(true);
+    F_AprovacaoTituloPagar->SpeedButton1->Click();
+    Vai("T:1018");
+    ui::user::Click(F_AprovacaoTituloPagar->SpeedButton2);
+    ASSERT_EQ(vistos.size(), 1u);
+    EXPECT_EQ(vistos[0].linhas, QStringList({"APV_APROVADOR2", "APV_APROVADOR", "APV_DESTINO"}));
 }

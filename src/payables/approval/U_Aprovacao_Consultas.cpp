@@ -1,0 +1,92 @@
+#include "payables/approval/U_Aprovacao_Consultas.h"
+
+using namespace ui;
+
+TF_Aprovacao_Consulta::TF_Aprovacao_Consulta(TComponent *AOwner, const QString &Caption, const QString &SQL)
+    : TF_Single_Form(AOwner) {
+    SetName("F_Aprovacao_Consulta");
+    SetCaption(Caption);
+    SetWidth(900);
+    SetHeight(360);
+    query_ = std::make_unique<data::TQuery>();
+    Q_Registro = query_.get();
+    Q_Registro->Name = "Q_Registro";
+    Q_Registro->SetSQLText(SQL);
+    source_ = std::make_unique<data::TDataSource>();
+    DS_Registro = source_.get();
+    DS_Registro->SetDataSet(Q_Registro);
+    DBGrid1 = Make<TDBGrid>(this, "DBGrid1", this);
+    DBGrid1->SetAlign(alClient);
+    DBGrid1->SetDataSource(DS_Registro);
+    DBGrid1->SetReadOnly(true);
+    DBGrid1->SetOptions(DBGrid1->Options() & ~unsigned(dgEditing));
+}
+
+TF_Aprovacao_Consulta::~TF_Aprovacao_Consulta() {
+    DS_Registro->SetDataSet(nullptr);
+}
+
+namespace aprovacao {
+namespace {
+
+void Consulta(TComponent *Owner, const QString &caption, const QString &sql, qint64 chave) {
+    auto *f = CreateForm<TF_Aprovacao_Consulta>(Owner, caption, sql);
+    struct Libera {
+        TF_Aprovacao_Consulta *f;
+        ~Libera() { f->Free(); }
+    } libera{f};
+    f->Q_Registro->ParamByName("CHAVE").SetAsFloat(double(chave));
+    f->Q_Registro->Open();
+    f->ShowModal();
+}
+
+} // namespace
+
+void ConsultaTituloPagar(TComponent *Owner, qint64 Chave) {
+    Consulta(Owner, "Títulos a Pagar",
+             "SELECT T.SEQUENCIAL_TITULO_PAGAR AS \"Chave\", T.CODIGO_EMPRESA AS \"Empresa\",\n"
+             "       T.NUMERO_TITULO AS \"Número\", T.CODIGO_FORNECEDOR AS \"Fornecedor\",\n"
+             "       F.RAZAO_SOCIAL AS \"Razão Social\", T.DATA_EMISSAO AS \"Emissão\",\n"
+             "       T.DATA_VENCIMENTO AS \"Vencimento\", T.VALOR AS \"Valor\", T.ORIGEM AS \"Origem\",\n"
+             "       T.OBSERVACAO AS \"Observação\"\n"
+             "  FROM VORNA_FIN.TITULO_PAGAR T\n"
+             "  LEFT JOIN VORNA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = T.CODIGO_FORNECEDOR\n"
+             " WHERE T.SEQUENCIAL_TITULO_PAGAR = CAST(:CHAVE AS NUMERIC)",
+             Chave);
+}
+
+void ConsultaMovimentoBancario(TComponent *Owner, qint64 Chave) {
+    Consulta(
+        Owner, "Detalhes Movimento de Contas",
+        "SELECT M.SEQUENCIAL_MOVIMENTO_BANCARIO AS \"Chave\", M.SEQUENCIAL_CONTA_CORRENTE AS \"Conta\",\n"
+        "       M.DATA AS \"Data\", M.CODIGO_ESPECIE_MOVIMENTO AS \"Espécie\", M.DOCUMENTO AS "
+        "\"Documento\",\n"
+        "       M.VALOR AS \"Valor\", M.NOMINAL AS \"Nominal\", M.COMPLEMENTO AS \"Complemento\"\n"
+        "  FROM VORNA_FIN.MOVIMENTO_BANCARIO M\n"
+        " WHERE M.SEQUENCIAL_MOVIMENTO_BANCARIO = CAST(:CHAVE AS NUMERIC)",
+        Chave);
+}
+
+void ConsultaTituloReceber(TComponent *Owner, qint64 Chave) {
+    Consulta(Owner, "Detalhes do Título a Receber",
+             "SELECT R.SEQUENCIAL_TITULO_RECEBER AS \"Chave\", R.CODIGO_EMPRESA AS \"Empresa\",\n"
+             "       R.NUMERO_TITULO AS \"Número\", R.CODIGO_CLIENTE AS \"Cliente\", R.DATA_EMISSAO AS "
+             "\"Emissão\",\n"
+             "       R.DATA_VENCIMENTO AS \"Vencimento\", R.VALOR AS \"Valor\"\n"
+             "  FROM VORNA_FIN.TITULO_RECEBER R\n"
+             " WHERE R.SEQUENCIAL_TITULO_RECEBER = CAST(:CHAVE AS NUMERIC)",
+             Chave);
+}
+
+void ConsultaNotaEntrada(TComponent *Owner, qint64 Chave) {
+    Consulta(
+        Owner, "Detalhes Nota Entrada",
+        "SELECT N.SEQUENCIAL_NOTA_ENTRADA AS \"Chave\", N.CODIGO_EMPRESA AS \"Empresa\",\n"
+        "       N.NOTA_ENTRADA AS \"Nota\", N.CODIGO_FORNECEDOR AS \"Fornecedor\",\n"
+        "       N.DATA_ENTRADA AS \"Entrada\", N.DATA_LIVRO AS \"Livro\", N.VALOR_TOTAL AS \"Valor Total\"\n"
+        "  FROM VORNA_MAT.NOTA_ENTRADA N\n"
+        " WHERE N.SEQUENCIAL_NOTA_ENTRADA = CAST(:CHAVE AS NUMERIC)",
+        Chave);
+}
+
+} // namespace aprovacao

@@ -1,0 +1,37 @@
+// Read-only views the approval desk opens on one record of another
+// subsystem (payable title, bank movement, receivable title, incoming
+// invoice): the record's columns, nothing editable. They stand where those
+// subsystems' own screens, opened in consult mode, will be called.
+#pragma once
+
+#include "frame/forms/C_Form.h"
+#include "platform/data/Data.h"
+
+#include <memory>
+
+// A window over one query: a read-only grid of its rows.
+class TF_Aprovacao_Consulta : public TF_Single_Form {
+    UI_CLASS(TF_Aprovacao_Consulta, TF_Single_Form)
+public:
+    TF_Aprovacao_Consulta(ui::TComponent *AOwner, const QString &Caption, const QString &SQL);
+    ~TF_Aprovacao_Consulta() override;
+
+    data::TQuery *Q_Registro = nullptr;
+    data::TDataSource *DS_Registro = nullptr;
+    ui::TDBGrid *DBGrid1 = nullptr;
+
+private:
+    std::unique_ptr<data::TQuery> query_;
+    std::unique_ptr<data::TDataSource> source_;
+};
+
+namespace aprovacao {
+
+// Opens the record and shows it modally; the window is freed afterwards
+// (also when opening fails).
+void ConsultaTituloPagar(ui::TComponent *Owner, qint64 Chave);
+void ConsultaMovimentoBancario(ui::TComponent *Owner, qint64 Chave);
+void ConsultaTituloReceber(ui::TComponent *Owner, qint64 Chave);
+void ConsultaNotaEntrada(ui::TComponent *Owner, qint64 Chave);
+
+} // namespace aprovacao
