@@ -20,6 +20,9 @@ bool NumeroDeGrade(data::TFieldType t) {
     return t == F::ftInteger || t == F::ftLargeint || t == F::ftFloat || t == F::ftCurrency || t == F::ftBCD;
 }
 
+// Room left blank at the right of each column, in millimetres.
+constexpr double kEspacoEntreColunas = 1.5;
+
 // One label and one data text per column, left to right; the page turns to
 // landscape once for the first column that does not fit in portrait, and a
 // column that fits in neither is left out.
@@ -51,6 +54,11 @@ void Monta(report::TReport &rep, report::TRBand *cabecalho, report::TRBand *deta
             cabecalho->Remove(label);
             detalhe->Remove(texto);
             continue;
+        }
+        // A text longer than its column is cut short of the next one.
+        if (w > 2 * kEspacoEntreColunas) {
+            label->Width = w - kEspacoEntreColunas;
+            texto->Width = w - kEspacoEntreColunas;
         }
         left += w;
     }

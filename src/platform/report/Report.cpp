@@ -247,9 +247,29 @@ void EmitBackground(TRPage &page, const TRItem &it, QRectF r) {
     EmitFrame(page, it.Frame, r);
 }
 
+// What of a one-line text fits in a width, cut on the side its alignment
+// pushes out of the item; the page then holds what it shows, so a PDF's text
+// reads as the page looks.
+QString FittingText(const QFont &font, const QString &text, double widthMM, TAlignment a) {
+    if (text.contains('\n') || MeasureText(font, text).width() <= widthMM) return text;
+    const QFont f(font, &MeasureDevice());
+    const QFontMetricsF fm(f, &MeasureDevice());
+    const double room = widthMM * kMeasurePxPerMM;
+    const bool fromRight = a == TAlignment::taRightJustify;
+    int lo = 0, hi = int(text.size());   // the longest part that fits has lo characters
+    while (lo < hi) {
+        const int mid = (lo + hi + 1) / 2;
+        const QString part = fromRight ? text.right(mid) : text.left(mid);
+        if (fm.horizontalAdvance(part) <= room) lo = mid;
+        else hi = mid - 1;
+    }
+    return fromRight ? text.right(lo) : text.left(lo);
+}
+
 // The item's background and frame, then its text in its font and alignment.
-void EmitText(TRPage &page, const TRItem &it, const QRectF &r, const QString &text, bool clip) {
+void EmitText(TRPage &page, const TRItem &it, const QRectF &r, const QString &input, bool clip) {
     EmitBackground(page, it, r);
+    const QString text = clip && !it.WordWrap ? FittingText(it.Font.ToQFont(), input, r.width(), it.Alignment) : input;
     if (text.isEmpty()) return;
     TROp op;
     op.kind = TROp::Text;
@@ -964,6 +984,29 @@ bool TReport::Prepare() {
     return !pages_.empty();
 }
 
+namespace {
+// Text is laid out at the measuring resolution and scaled onto the device: at
+// every zoom it takes the room it was measured in (a font rendered at a low
+// resolution rounds to whole pixels and grows or shrinks by up to a tenth).
+// The clip never cuts below one line, so descenders show under a short item.
+void DrawMeasuredText(QPainter &p, const QRectF &r, double s, const TROp &op, const QString &text) {
+    const double k = s / kMeasurePxPerMM;
+    const double deviceDpi = p.device() ? p.device()->logicalDpiY() : kMeasureDpi;
+    QFont f(op.font);
+    f.setPointSizeF(op.font.pointSizeF() * kMeasureDpi / deviceDpi);
+    const QFont measured(op.font, &MeasureDevice());
+    const double line = QFontMetricsF(measured, &MeasureDevice()).height();
+    p.translate(r.topLeft());
+    p.scale(k, k);
+    p.setFont(f);
+    p.setPen(op.color);
+    const QRectF box(0, 0, r.width() / k, r.height() / k);
+    if (op.clip) p.setClipRect(QRectF(0, 0, box.width(), std::max(box.height() + 0.5 * kMeasurePxPerMM, line)));
+    // The painter's own clip to the box would cut the line's tails again.
+    p.drawText(box, op.flags | Qt::TextDontClip, text);
+}
+} // namespace
+
 void TReport::RenderPage(int index, QPainter &p, double s, QPointF origin) const {
     if (index < 0 || index >= PageCount()) return;
     const TRPage &pg = pages_[index];
@@ -984,11 +1027,7 @@ void TReport::RenderPage(int index, QPainter &p, double s, QPointF origin) const
                 default: text = op.prefix + num; break;
                 }
             }
-            QFont f(op.font, p.device());
-            p.setFont(f);
-            p.setPen(op.color);
-            if (op.clip) p.setClipRect(r.adjusted(0, 0, 0, 0.5 * s));
-            p.drawText(r, op.flags, text);
+            DrawMeasuredText(p, r, s, op, text);
             break;
         }
         case TROp::RichText: {
