@@ -269,7 +269,7 @@ QString FittingText(const QFont &font, const QString &text, double widthMM, TAli
 // The item's background and frame, then its text in its font and alignment.
 void EmitText(TRPage &page, const TRItem &it, const QRectF &r, const QString &input, bool clip) {
     EmitBackground(page, it, r);
-    const QString text = clip && !it.WordWrap ? FittingText(it.Font.ToQFont(), input, r.width(), it.Alignment) : input;
+    const QString text = clip && !it.Wraps() ? FittingText(it.Font.ToQFont(), input, r.width(), it.Alignment) : input;
     if (text.isEmpty()) return;
     TROp op;
     op.kind = TROp::Text;
@@ -277,7 +277,7 @@ void EmitText(TRPage &page, const TRItem &it, const QRectF &r, const QString &in
     op.text = text;
     op.font = it.Font.ToQFont();
     op.color = it.Font.Color;
-    op.flags = AlignFlags(it.Alignment) | Qt::AlignTop | (it.WordWrap ? Qt::TextWordWrap : 0);
+    op.flags = AlignFlags(it.Alignment) | Qt::AlignTop | (it.Wraps() ? Qt::TextWordWrap : 0);
     op.clip = clip;
     page.ops.push_back(op);
 }

@@ -133,6 +133,8 @@ public:
     // Height it needs for the current record (items that stretch grow).
     virtual double NeededHeight(const QString &text) const { return Height; }
     virtual void Emit(TRPage &page, double x, double y, const QString &text, double height);
+    // Whether its text breaks into lines within its width.
+    virtual bool Wraps() const { return WordWrap; }
 
 protected:
     TRBand *band_;
@@ -165,6 +167,7 @@ public:
     QString Mask;          // number/date format; empty: the field's display text
     bool AutoStretch = false;   // grows downwards with word wrap (memo fields)
     double NeededHeight(const QString &text) const override;
+    bool Wraps() const override { return WordWrap || AutoStretch; }
 protected:
     QString RawText() override;
 };

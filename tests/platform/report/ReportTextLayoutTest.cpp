@@ -108,3 +108,23 @@ TEST(ReportTextLayout, ATextLongerThanItsItemIsCutInThePageAndInThePdf) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(ReportTextLayout, AStretchingFieldBreaksItsWholeTextIntoLines) {
+    auto q = reporttest::Query("SELECT 'Título já está liquidado e o fornecedor não possui conta bancária cadastrada' AS obs");
+    TReport rep;
+    rep.DataSet = q.get();
+    TRBand *det = rep.AddBand(TBandType::rbDetail, "Detalhe");
+    det->Height = 5;
+    auto *obs = det->AddDBText("D_Obs", q.get(), "OBS", 100, 0, 40);
+    obs->AutoStretch = true;
+    ASSERT_TRUE(rep.Prepare());
+    QTemporaryDir dir;
+    rep.ExportToPdf(dir.filePath("quebra.pdf"));
+    const QString page = reporttest::PdfPages(dir.filePath("quebra.pdf")).value(0).simplified();
+    for (const char *w : {"Título já está", "liquidado", "conta", "bancária cadastrada"})
+        EXPECT_TRUE(page.contains(QString::fromUtf8(w))) << w << " in " << page.toStdString();
+}
+
+} // namespace
