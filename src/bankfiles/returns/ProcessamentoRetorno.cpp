@@ -94,6 +94,10 @@ static void Preenche(data::TQuery *Q, const LinhaRetorno &row) {
             f->Clear();
             continue;
         }
+        if (v.metaType() == QMetaType::fromType<data::Currency>()) {
+            f->SetAsCurrency(v.value<data::Currency>());
+            continue;
+        }
         // the grid's text columns are fixed-width
         if (c.tipo == 'T' && c.largura > 0)
             v = v.toString().left(c.largura);

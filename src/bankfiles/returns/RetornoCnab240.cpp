@@ -303,8 +303,8 @@ void LeitorCnab240::Preenche(const Detalhe &d, const ItemLocalizado &item, Linha
     row.VALOR_PAGAMENTO = ex.Valor(l, seg.valorPagamento.de, seg.valorPagamento.ate, QStringLiteral("valor do pagamento"));
     row.VALOR_DOCUMENTO = seg.valorDocumento.de == seg.valorPagamento.de && seg.valorDocumento.ate == seg.valorPagamento.ate
                               ? row.VALOR_PAGAMENTO
-                              : QVariant(ex.Valor(l, seg.valorDocumento.de, seg.valorDocumento.ate,
-                                                  QStringLiteral("valor do documento")));
+                              : ex.Valor(l, seg.valorDocumento.de, seg.valorDocumento.ate,
+                                                  QStringLiteral("valor do documento"));
     const bool transferencia = d.busca == TipoBusca::ItemTransferencia;
     row.TIPO = transferencia ? QStringLiteral("T") : QStringLiteral("D");
     row.TIPO_DOCUMENTO = 0;
@@ -329,24 +329,17 @@ void LeitorCnab240::Preenche(const Detalhe &d, const ItemLocalizado &item, Linha
 }
 
 bool LeitorCnab240::CodigoGraduavel(const QString &linha, const SegmentoCnab240 &seg, Execucao &ex) const {
-    if (linha.size() >= TamanhoMinimoDetalhe)
-        return true;
     // a cut record has lost its codes: no grade can be read from it
-    ex.Aviso(QStringLiteral("Linha %1 (item %2): registro incompleto, com %3 de 240 posições; "
-                            "o item não foi classificado.")
-                 .arg(ex.numeroLinha)
-                 .arg(Execucao::Campo(linha, seg.item.de, seg.item.ate))
-                 .arg(linha.size()));
-    return false;
+    return !ex.RegistroCortado(linha, TamanhoRegistro(), Execucao::Campo(linha, seg.item.de, seg.item.ate));
 }
 
 bool LeitorCnab240::DeveGraduar(const QString &linha, const SegmentoCnab240 &seg, Execucao &ex) const {
+    if (!CodigoGraduavel(linha, seg, ex))
+        return false;
     const QString data = Execucao::Campo(linha, seg.dataOcorrencia.de, seg.dataOcorrencia.ate);
     if (data == QLatin1String("00000000"))
         return false;
-    if (data.isEmpty() && !layout_.dataEmBrancoGradua)
-        return false;
-    return CodigoGraduavel(linha, seg, ex);
+    return !data.isEmpty() || layout_.dataEmBrancoGradua;
 }
 
 void LeitorCnab240::Aprova(const QString &linha, const SegmentoCnab240 &seg, LinhaRetorno &row,

@@ -13,11 +13,6 @@
 
 namespace retorno {
 
-struct Pos {
-    int de = 0, ate = 0;
-    bool Existe() const { return de > 0; }
-};
-
 enum class FormaCampoTotal {
     DadosBancarios,                 // BANCO/AGENCIA-DIGITO/CONTA-DIGITO
     Nome,                           // BANCO/FORNECEDOR
@@ -54,6 +49,18 @@ struct LayoutCnab240 {
     bool marcaAgendamento = true;      // AGENDAMENTO 0/1 on graded rows
     bool dataEmBrancoGradua = false;   // only "00000000" leaves a row ungraded
     int codigos = 5;                   // occurrence codes read (IR1 onwards)
+
+    // A segment of the table, to build a bank's table from another's.
+    SegmentoCnab240 &Segmento(QChar codigo) {
+        for (SegmentoCnab240 &s : segmentos)
+            if (s.codigo == codigo)
+                return s;
+        segmentos.push_back(SegmentoCnab240{codigo});
+        return segmentos.back();
+    }
+    void Remove(QChar codigo) {
+        std::erase_if(segmentos, [codigo](const SegmentoCnab240 &s) { return s.codigo == codigo; });
+    }
 };
 
 class LeitorCnab240 : public LeitorRetorno {
@@ -104,9 +111,6 @@ protected:
     qint64 registros_ = 0;       // lines that are records of the layout
     bool cabecalhoVisto_ = false;
 };
-
-// Shortest detail line that still carries the first occurrence code.
-constexpr int TamanhoMinimoDetalhe = 232;
 
 // The tables of the four readers.
 LayoutCnab240 LayoutBrasil();

@@ -135,6 +135,29 @@ static bool SoDigitos(const QString &s) {
     return true;
 }
 
+std::optional<qint64> NumeroInteiro(const QString &texto) {
+    const QString t = texto.trimmed();
+    bool ok = false;
+    const qint64 n = t.toLongLong(&ok);
+    if (!SoDigitos(t) || !ok)
+        return std::nullopt;
+    return n;
+}
+
+void ChaveDaReferencia(const QString &campo, Detalhe &d) {
+    QString t = campo.trimmed();
+    d.busca = TipoBusca::ItemEletronico;
+    d.tambemTransferencia = true;
+    if (!t.isEmpty() && (t[0] == QLatin1Char('D') || t[0] == QLatin1Char('T'))) {
+        if (t[0] == QLatin1Char('T'))
+            d.busca = TipoBusca::ItemTransferencia;
+        d.tambemTransferencia = false;
+        t = t.mid(1);
+    }
+    if (const std::optional<qint64> n = NumeroInteiro(t))
+        d.chave = *n;
+}
+
 QString Execucao::Cru(const QString &linha, int de, int ate) {
     if (de < 1 || ate < de || de > linha.size())
         return {};
@@ -154,6 +177,26 @@ void Execucao::FalhaCampo(const QString &nomeCampo, int de, int ate, const QStri
               .arg(nomeCampo, Posicoes(de, ate), texto, esperado));
 }
 
+bool Execucao::RegistroCortado(const QString &linha, int tamanho, const QString &item) {
+    if (linha.size() >= tamanho)
+        return false;
+    Aviso(QStringLiteral("Linha %1 (item %2): registro incompleto, com %3 de %4 posições; "
+                         "o item não foi classificado.")
+              .arg(numeroLinha)
+              .arg(item)
+              .arg(linha.size())
+              .arg(tamanho));
+    return true;
+}
+
+qint64 Execucao::NumeroObrigatorio(const QString &linha, int de, int ate, const QString &nomeCampo) {
+    const QString t = Campo(linha, de, ate);
+    const std::optional<qint64> n = NumeroInteiro(t);
+    if (!n)
+        FalhaCampo(nomeCampo, de, ate, t, QStringLiteral("um número"));
+    return *n;
+}
+
 QVariant Execucao::Numero(const QString &linha, int de, int ate, const QString &nomeCampo) {
     const QString t = Campo(linha, de, ate);
     if (t.isEmpty())
@@ -165,7 +208,9 @@ QVariant Execucao::Numero(const QString &linha, int de, int ate, const QString &
     return n;
 }
 
-double Execucao::ValorPartes(const QString &linha, int deInteiro, int ateInteiro, int deDecimais, int ateDecimais,
+static QVariant Centavos(qlonglong n) { return QVariant::fromValue(data::Currency::FromCents(n)); }
+
+QVariant Execucao::ValorPartes(const QString &linha, int deInteiro, int ateInteiro, int deDecimais, int ateDecimais,
                              const QString &nomeCampo) {
     const QString inteiro = Campo(linha, deInteiro, ateInteiro);
     const QString decimais = Campo(linha, deDecimais, ateDecimais);
@@ -175,18 +220,18 @@ double Execucao::ValorPartes(const QString &linha, int deInteiro, int ateInteiro
         FalhaCampo(nomeCampo, deInteiro, ateInteiro, inteiro, QStringLiteral("um valor"));
     if (!decimais.isEmpty() && (!SoDigitos(decimais) || decimais.size() != ateDecimais - deDecimais + 1))
         FalhaCampo(nomeCampo, deDecimais, ateDecimais, decimais, QStringLiteral("um valor"));
-    return double(n * 100 + (decimais.isEmpty() ? 0 : decimais.toInt())) / 100.0;
+    return Centavos(n * 100 + (decimais.isEmpty() ? 0 : decimais.toInt()));
 }
 
-double Execucao::Valor(const QString &linha, int de, int ate, const QString &nomeCampo) {
+QVariant Execucao::Valor(const QString &linha, int de, int ate, const QString &nomeCampo) {
     const QString t = Campo(linha, de, ate);
     if (t.isEmpty())
-        return 0;
+        return Centavos(0);
     bool ok = false;
     const qlonglong n = t.toLongLong(&ok);
     if (!SoDigitos(t) || !ok)
         FalhaCampo(nomeCampo, de, ate, t, QStringLiteral("um valor"));
-    return double(n) / 100.0;
+    return Centavos(n);
 }
 
 static QDate DataDigitos(const QString &t, OrdemData ordem) {
@@ -399,12 +444,14 @@ ResultadoRetorno Processa(FonteLinhas &fonte, LeitorRetorno &leitor, const Consu
     // end) has its fields shifted, so the file is refused before any grade
     const int registro = leitor.TamanhoRegistro();
     qint64 contagem = 0, linhaLonga = 0, tamanhoLonga = 0;
-    bool vazio = true;
+    bool vazio = true, algumaCompleta = false;
     fonte.Reinicia();
     while (fonte.Proxima(linha, tamanho)) {
         ++contagem;
         if (vazio && !linha.trimmed().isEmpty())
             vazio = false;
+        if (tamanho == registro)
+            algumaCompleta = true;
         if (registro > 0 && tamanho > registro && linhaLonga == 0) {
             linhaLonga = contagem;
             tamanhoLonga = tamanho;
@@ -434,6 +481,16 @@ ResultadoRetorno Processa(FonteLinhas &fonte, LeitorRetorno &leitor, const Consu
     ex.contagemLinhas = contagem;
     ex.consultas = consultas;
     ex.TipoRetorno = consultas.tipoRetornoInicial;
+    // no line of the layout's length: a file of a shorter layout (a remittance
+    // the header tells is refused as one)
+    auto recusaOutroLeiaute = [&] {
+        ex.Recusa(QStringLiteral("O arquivo não está no leiaute %1: nenhuma linha tem as %2 posições dos "
+                                 "registros desse leiaute; nenhum item foi classificado.")
+                      .arg(leitor.NomeLeiaute())
+                      .arg(registro));
+    };
+    const bool outroLeiaute = registro > 0 && !algumaCompleta;
+
     fonte.Reinicia();
     try {
         leitor.Inicio(ex);
@@ -441,8 +498,16 @@ ResultadoRetorno Processa(FonteLinhas &fonte, LeitorRetorno &leitor, const Consu
             ex.numeroLinha = 1;
             if (!fonte.Proxima(linha, tamanho))
                 linha.clear();
-            leitor.Cabecalho(linha, ex);
+            try {
+                leitor.Cabecalho(linha, ex);
+            } catch (const ErroArquivo &) {
+                if (outroLeiaute)
+                    recusaOutroLeiaute();
+                throw;
+            }
         }
+        if (outroLeiaute)
+            recusaOutroLeiaute();
         Respondidos respondidos;
         while (true) {
             if (leitor.LimitaPelaContagem() && ex.contador >= ex.contagemLinhas - 2)

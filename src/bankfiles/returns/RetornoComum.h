@@ -5,6 +5,8 @@
 // filled and graded (LeitorRetorno).
 #pragma once
 
+#include "platform/data/Currency.h"
+
 #include <QDate>
 #include <QIODevice>
 #include <QList>
@@ -37,7 +39,7 @@ struct LinhaRetorno {
     QString CAMPO_TOTAL;
     QString NUMERO_PAGAMENTO;
     QString TIPO;
-    QVariant VALOR_DOCUMENTO;        // currency units
+    QVariant VALOR_DOCUMENTO;        // data::Currency
     QVariant VALOR_PAGAMENTO;
     QVariant TIPO_DOCUMENTO;         // number
     QVariant FORMA_PAGAMENTO;        // number
@@ -70,6 +72,12 @@ QString NumeroTexto(const QVariant &v);
 QString FormaDadosBancarios(const LinhaRetorno &l);
 // "BANCO/FORNECEDOR".
 QString FormaNome(const LinhaRetorno &l);
+
+// A field's 1-based inclusive positions (0: the layout has none).
+struct Pos {
+    int de = 0, ate = 0;
+    bool Existe() const { return de > 0; }
+};
 
 // ------------------------------------------------------------ matching
 
@@ -266,19 +274,33 @@ public:
     // digits ends the run with a message naming the field.
     QVariant Numero(const QString &linha, int de, int ate, const QString &nomeCampo);
     // Digits read as hundredths; empty gives 0.
-    double Valor(const QString &linha, int de, int ate, const QString &nomeCampo);
+    QVariant Valor(const QString &linha, int de, int ate, const QString &nomeCampo);
     // An amount written as an integer part and two decimals in fields of
     // their own; empty parts give 0.
-    double ValorPartes(const QString &linha, int deInteiro, int ateInteiro, int deDecimais, int ateDecimais,
+    QVariant ValorPartes(const QString &linha, int deInteiro, int ateInteiro, int deDecimais, int ateDecimais,
                        const QString &nomeCampo);
     // DDMMYYYY (or the order given); zeros, empty or not a date give a null date.
     static QDate DataOpcional(const QString &texto, OrdemData ordem = OrdemData::DDMMAAAA);
     // A date that must be one; anything else ends the run naming the field.
     QDate Data(const QString &texto, int de, int ate, const QString &nomeCampo,
                OrdemData ordem = OrdemData::DDMMAAAA);
+    // A detail shorter than the layout has lost its last fields: true, with a
+    // notice naming the line and the item, when the row must stay ungraded.
+    bool RegistroCortado(const QString &linha, int tamanho, const QString &item);
+    // A number that must be there (a kind of file, a code): anything else
+    // ends the run naming the field.
+    qint64 NumeroObrigatorio(const QString &linha, int de, int ate, const QString &nomeCampo);
     [[noreturn]] void FalhaCampo(const QString &nomeCampo, int de, int ate, const QString &texto,
                                  const QString &esperado);
 };
+
+// A reference that may start with the remittance's kind letter ('D' title
+// item, 'T' transfer) followed by the key: sets the lookup of the detail. A
+// key without the letter is also looked up among the transfers. Anything
+// but digits after the letter matches nothing.
+void ChaveDaReferencia(const QString &campo, Detalhe &d);
+// The trimmed text as a whole number; nothing when it is not one.
+std::optional<qint64> NumeroInteiro(const QString &texto);
 
 // Digits only (the routine the readers use on item numbers).
 QString SomenteNumeros(const QString &texto);

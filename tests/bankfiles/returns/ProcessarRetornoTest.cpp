@@ -374,3 +374,72 @@ TEST_F(ProcessarRetorno, ALookupTheDatabaseCannotAnswerEndsTheRun) {
     EXPECT_EQ(F()->Q_Retorno->RecordCount(), 0);
     EXPECT_FALSE(F()->b_processa->Enabled());
 }
+
+#include "bankfiles/returns/U_ProcessarRetornoBradesco.h"
+#include "bankfiles/returns/U_ProcessarRetornoHSBC.h"
+#include "bankfiles/returns/U_ProcessarRetornoItau.h"
+#include "bankfiles/returns/U_ProcessarRetornoSafra.h"
+#include "bankfiles/returns/U_ProcessarRetornoSantander.h"
+#include "bankfiles/returns/U_ProcessarRetornoUnibanco.h"
+
+TEST_F(ProcessarRetorno, TheOtherBanksExportsFillTheGridAsTheirReaders) {
+    testdb::Exec("insert into vorna_fin.item_pagamento_transferencia (sequencial_item_pagamento, sequencial_pagamento, "
+                 "sequencial_conta_corrente_destino, valor) values (108, 1, 3, 5000)");
+    testdb::Exec("delete from vorna_fin.titulo_pagar_modalidade");
+    testdb::Exec("insert into vorna_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, sequencial_titulo_pagar, "
+                 "codigo_rastreamento) values (7003, 5003, '000000000012345')");
+    const Lote lote = LoteCompleto();
+    struct Caso {
+        void (*exporta)(TF_Processar_Retorno **);
+        std::function<std::unique_ptr<LeitorRetorno>()> leitor;
+        const char *fixture;
+        int linhas;
+        int tipo;   // TipoRetorno after the run (the screen starts with 5)
+        QString rotulo;
+        bool processa;
+    };
+    const std::vector<Caso> casos = {
+        {ex_processar_retorno_bradesco, [] { return std::make_unique<LeitorPagfor>(); }, "pagfor_pagamento.ret", 6, 2,
+         "Confirmação de Pagamentos", true},
+        {ex_processar_retorno_bradesco, [] { return std::make_unique<LeitorPagfor>(); }, "pagfor_agendamento.ret", 4, 1,
+         "Confirmação de Agendamento", true},
+        {ex_processar_retorno_hsbc, [] { return std::make_unique<LeitorHsbc>(); }, "hsbc_consistencia.ret", 4, 1,
+         "Consistência de Arquivo", false},
+        {ex_processar_retorno_itau, [] { return std::make_unique<LeitorItau>(); }, "itau.ret", 5, 0,
+         "Confirmação de Pagamentos", true},
+        {ex_processar_retorno_santander, [] { return std::make_unique<LeitorSantander>(); }, "santander.ret", 5, 0,
+         "Confirmação de Pagamentos", true},
+        {ex_processar_retorno_unibanco, [] { return std::make_unique<LeitorUnibanco>(); }, "unibanco.ret", 6, 5,
+         "(como estava)", true},
+        {ex_processar_retorno_safra, [] { return std::make_unique<LeitorSafra>(); }, "safra.ret", 5, 5,
+         "(como estava)", true},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.fixture);
+        F()->TipoRetorno = 5;
+        F()->Label8->SetCaption("(como estava)");
+        F()->b_processa->SetEnabled(false);
+        dlg.ClearMessages();
+        Fixture(c.fixture);
+        c.exporta(&F_Processar_Retorno);
+
+        EXPECT_TRUE(dlg.Messages().empty()) << dlg.Texts().join("\n").toStdString();
+        // the grid holds what the reader gives, cut to the columns' widths
+        std::unique_ptr<LeitorRetorno> leitor = c.leitor();
+        Lote l = lote;
+        const ResultadoRetorno r = Le(*leitor, LinhasFixture(c.fixture), l, 5);
+        QStringList esperada;
+        for (const LinhaRetorno &row : r.linhas) {
+            QVariantMap m = row.Colunas();
+            for (const ColunaRetorno &col : ColunasRetorno())
+                if (col.tipo == 'T' && m.value(col.nome).isValid())
+                    m[col.nome] = m.value(col.nome).toString().left(col.largura);
+            esperada << Descreve(m);
+        }
+        EXPECT_EQ(Grade().size(), c.linhas);
+        EXPECT_EQ(Grade(), esperada);
+        EXPECT_EQ(F()->TipoRetorno, c.tipo);
+        EXPECT_EQ(F()->Label8->Caption(), c.rotulo);
+        EXPECT_EQ(F()->b_processa->Enabled(), c.processa);
+    }
+}

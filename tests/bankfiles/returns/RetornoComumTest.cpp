@@ -39,15 +39,20 @@ QByteArray Bytes(const QStringList &linhas, const char *fim) {
     return b;
 }
 
-ResultadoRetorno LeBytes(const QByteArray &bytes, Lote &lote, const Consultas &extra = {}) {
+ResultadoRetorno LeBytes(const QByteArray &bytes, LeitorRetorno &leitor, Lote &lote) {
     QByteArray copia = bytes;
     QBuffer buffer(&copia);
     buffer.open(QIODevice::ReadOnly);
     LinhasDoDispositivo fonte(buffer);
-    LeitorCnab240 leitor(LayoutBrasil());
-    Consultas c = extra;
-    if (!c.localizador) c.localizador = lote.Localizador();
+    Consultas c;
+    c.localizador = lote.Localizador();
+    c.localizaPagamento = [&lote](const QVariant &m) { return QString::number(lote.itemDaModalidade[m.toLongLong()]); };
     return Processa(fonte, leitor, c);
+}
+
+ResultadoRetorno LeBytes(const QByteArray &bytes, Lote &lote) {
+    LeitorCnab240 leitor(LayoutBrasil());
+    return LeBytes(bytes, leitor, lote);
 }
 
 QStringList Descricoes(const ResultadoRetorno &r) {
@@ -359,4 +364,146 @@ TEST(RetornoComum, AFileOfHundredsOfMegabytesIsReadWithLittleMemory) {
     }
     // far below the file's size (loosely: the peak of the whole process)
     EXPECT_LT(PicoMemoriaKb() - antes, 64L * 1024);
+}
+
+// ------------------------------------------------------------ every reader
+
+#include "bankfiles/returns/U_ProcessarRetornoBradesco.h"
+#include "bankfiles/returns/U_ProcessarRetornoHSBC.h"
+#include "bankfiles/returns/U_ProcessarRetornoItau.h"
+#include "bankfiles/returns/U_ProcessarRetornoSafra.h"
+#include "bankfiles/returns/U_ProcessarRetornoSantander.h"
+#include "bankfiles/returns/U_ProcessarRetornoUnibanco.h"
+
+#include <memory>
+
+namespace {
+
+struct Leitor {
+    const char *nome;
+    std::function<std::unique_ptr<LeitorRetorno>()> cria;
+    const char *fixture;
+    const char *outroLeiaute;         // a fixture of another layout
+    QList<QPair<int, QString>> remessa;   // what makes the header a remittance's
+    int detalhe;                      // 0-based line of a graded detail
+    qint64 id;                        // its row
+    Pos valor;                        // an amount of that detail
+    int linhaCodigo;                  // 0-based line and position of a code, and the grade of "ZZ"
+    int posCodigo;
+    qint64 idCodigo;
+    const char *gradeCodigo;
+};
+
+template <class T> std::function<std::unique_ptr<LeitorRetorno>()> Cria() {
+    return [] { return std::make_unique<T>(); };
+}
+
+const std::vector<Leitor> &Leitores() {
+    static const std::vector<Leitor> l = {
+        {"pagfor", Cria<LeitorPagfor>(), "pagfor_pagamento.ret", "brasil.ret", {{106, "0"}}, 1, 1, {205, 217}, 1,
+         279, 1, "REJEITADO"},
+        {"hsbc", Cria<LeitorHsbc>(), "hsbc_pagamento.ret", "pagfor_pagamento.ret", {{143, "1"}}, 2, 1, {122, 134}, 2,
+         231, 1, "REJEITADO"},
+        {"itau", Cria<LeitorItau>(), "itau.ret", "pagfor_pagamento.ret", {{143, "1"}}, 2, 1, {163, 177}, 2, 231, 1,
+         "REJEITADO"},
+        {"santander", Cria<LeitorSantander>(), "santander.ret", "unibanco.ret", {{143, "1"}}, 2, 1, {163, 177}, 2,
+         231, 1, "REJEITADO"},
+        {"unibanco", Cria<LeitorUnibanco>(), "unibanco.ret", "safra.ret", {{2, "1"}, {3, "REMESSA"}}, 1, 1,
+         {488, 500}, 2, 384, 2, "REJEITADO"},
+        // an occurrence code outside the error list leaves the codes "00"
+        {"safra", Cria<LeitorSafra>(), "safra.ret", "brasil.ret", {{2, "1"}}, 2, 2, {218, 230}, 2, 109, 2, "OK"},
+    };
+    return l;
+}
+
+
+
+const LinhaRetorno *LinhaId(const ResultadoRetorno &r, qint64 id) {
+    for (const LinhaRetorno &l : r.linhas)
+        if (l.ID == id)
+            return &l;
+    return nullptr;
+}
+
+} // namespace
+
+TEST(RetornoComum, MalformedFilesOfEveryReader) {
+    for (const Leitor &leitor : Leitores()) {
+        SCOPED_TRACE(leitor.nome);
+        const QStringList bom = LinhasFixture(leitor.fixture);
+        ASSERT_FALSE(bom.isEmpty());
+        struct Caso {
+            QString nome;
+            QStringList linhas;
+            ResultadoRetorno::Fim fim;
+            QString mensagem;
+            QString aviso;
+        };
+        QStringList remessa = bom;
+        for (const auto &[pos, texto] : leitor.remessa)
+            remessa[0] = Poe(remessa[0], pos, texto);
+        QStringList curta = bom;
+        curta[leitor.detalhe].chop(7);
+        QStringList letras = bom;
+        letras[leitor.detalhe] = Poe(letras[leitor.detalhe], leitor.valor.ate - 2, "X");
+        const std::vector<Caso> casos = {
+            {"empty file", {}, ResultadoRetorno::Vazio, MsgArquivoVazio, ""},
+            {"blank lines", {"", "  "}, ResultadoRetorno::Vazio, MsgArquivoVazio, ""},
+            {"remittance by mistake", remessa, ResultadoRetorno::Recusado, MsgArquivoRemessa, ""},
+            {"short line", curta, ResultadoRetorno::Concluido, "", "registro incompleto"},
+            {"letters in an amount", letras, ResultadoRetorno::Erro,
+             QStringLiteral("Arquivo retorno inválido na linha %1: o campo ").arg(leitor.detalhe + 1), ""},
+            {"another layout", LinhasFixture(leitor.outroLeiaute), ResultadoRetorno::Recusado,
+             "O arquivo não está no leiaute", ""},
+        };
+        for (const Caso &c : casos) {
+            SCOPED_TRACE(c.nome.toStdString());
+            Lote lote = LoteCompleto();
+            std::unique_ptr<LeitorRetorno> l = leitor.cria();
+            const ResultadoRetorno r = Le(*l, c.linhas, lote);
+            EXPECT_EQ(r.fim, c.fim) << r.mensagem.toStdString();
+            EXPECT_TRUE(r.mensagem.contains(c.mensagem)) << r.mensagem.toStdString();
+            EXPECT_TRUE(r.avisos.join("\n").contains(c.aviso)) << r.avisos.join("\n").toStdString();
+            if (c.aviso.isEmpty())
+                EXPECT_TRUE(r.avisos.isEmpty()) << r.avisos.join("\n").toStdString();
+            // nothing to process unless the run completed
+            if (c.fim != ResultadoRetorno::Concluido)
+                EXPECT_FALSE(r.bProcessa);
+            if (c.fim == ResultadoRetorno::Recusado || c.fim == ResultadoRetorno::Vazio)
+                EXPECT_TRUE(r.linhas.empty());
+            // the spoiled detail is never graded
+            if (const LinhaRetorno *row = LinhaId(r, leitor.id); row && c.fim != ResultadoRetorno::Concluido)
+                ADD_FAILURE() << "the spoiled detail has a row";
+            if (c.nome == "short line") {
+                const LinhaRetorno *row = LinhaId(r, leitor.id);
+                ASSERT_NE(row, nullptr);
+                EXPECT_TRUE(row->SITUACAO.isEmpty());
+                EXPECT_FALSE(row->DATA_PAGAMENTO.isValid());
+            }
+        }
+
+        // a code no bank list has is still the bank's answer
+        QStringList codigo = bom;
+        codigo[leitor.linhaCodigo] = Poe(codigo[leitor.linhaCodigo], leitor.posCodigo, "ZZ");
+        Lote lote = LoteCompleto();
+        std::unique_ptr<LeitorRetorno> l = leitor.cria();
+        const ResultadoRetorno r = Le(*l, codigo, lote);
+        ASSERT_EQ(r.fim, ResultadoRetorno::Concluido) << r.mensagem.toStdString();
+        const LinhaRetorno *row = LinhaId(r, leitor.idCodigo);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->SITUACAO, leitor.gradeCodigo);
+
+        // CR alone and LF alone end lines as CR LF does
+        Lote base = LoteCompleto();
+        std::unique_ptr<LeitorRetorno> lb = leitor.cria();
+        const ResultadoRetorno crlf = LeBytes(Bytes(bom, "\r\n"), *lb, base);
+        ASSERT_EQ(crlf.fim, ResultadoRetorno::Concluido) << crlf.mensagem.toStdString();
+        for (const char *fim : {"\r", "\n"}) {
+            Lote outro = LoteCompleto();
+            std::unique_ptr<LeitorRetorno> lf = leitor.cria();
+            const ResultadoRetorno r2 = LeBytes(Bytes(bom, fim), *lf, outro);
+            EXPECT_EQ(Descricoes(r2), Descricoes(crlf));
+            EXPECT_EQ(r2.bProcessa, crlf.bProcessa);
+        }
+    }
 }

@@ -168,7 +168,7 @@ TEST(RetornoIdaEVolta, GenericRemittanceComesBackItemByItem) {
             else
                 EXPECT_EQ(row.ID_TITULO_PAGAR_MODALIDADE.toLongLong(), i.modalidade);
             EXPECT_EQ(row.FORMA_PAGAMENTO.toInt(), QString(l.modalidade).toInt());
-            EXPECT_DOUBLE_EQ(row.VALOR_PAGAMENTO.toDouble(), i.valor);
+            EXPECT_EQ(row.VALOR_PAGAMENTO.value<data::Currency>(), data::Currency::FromDouble(i.valor));
             EXPECT_EQ(row.IR1, QString(i.codigo));
             const bool ok = QString(i.codigo) == "00" || QString(i.codigo) == "BD";
             EXPECT_EQ(row.SITUACAO, ok ? "OK" : "REJEITADO");

@@ -77,10 +77,18 @@ inline QStringList LinhasFixture(const QString &nome) {
 struct Lote {
     std::map<qlonglong, std::pair<qlonglong, qlonglong>> itens;
     std::set<qlonglong> transferencias;   // transfer items between own accounts
+    std::map<QString, qlonglong> rastreios;   // tracking code -> modality key
+    std::map<qlonglong, qlonglong> itemDaModalidade;   // modality key -> item (Q_LocalizaPagamento)
     QList<QPair<int, QVariant>> buscas;   // what was looked up
     retorno::Localizador Localizador() {
         return [this](retorno::TipoBusca t, const QVariant &chave) -> std::optional<retorno::ItemLocalizado> {
             buscas.append({int(t), chave});
+            if (t == retorno::TipoBusca::RastreamentoModalidade) {
+                auto r = rastreios.find(chave.toString());
+                if (r == rastreios.end())
+                    return std::nullopt;
+                return retorno::ItemLocalizado{{}, r->second, {}};
+            }
             if (t == retorno::TipoBusca::ItemTransferencia) {
                 if (!transferencias.count(chave.toLongLong()))
                     return std::nullopt;
@@ -103,6 +111,16 @@ inline Lote LoteDasFixtures() {
     return l;
 }
 
+// The fixtures' items with the transfer 108 and the slip tracked as
+// "000000000012345" (modality 7003 of item 103).
+inline Lote LoteCompleto() {
+    Lote l = LoteDasFixtures();
+    l.transferencias.insert(108);
+    l.rastreios["000000000012345"] = 7003;
+    l.itemDaModalidade[7003] = 103;
+    return l;
+}
+
 // Every column of the grid, "NAME=value" one per line (for readable diffs),
 // each value written by the column's type.
 template <class Valor> QString DescreveCom(Valor valor) {
@@ -112,8 +130,10 @@ template <class Valor> QString DescreveCom(Valor valor) {
         QString t;
         if (!v.isValid() || v.isNull())
             t = QStringLiteral("<vazio>");
+        else if (v.metaType() == QMetaType::fromType<data::Currency>())
+            t = v.value<data::Currency>().Redonda().ToText();
         else if (c.tipo == 'N')
-            t = QString::number(v.toDouble(), 'f', 2);
+            t = data::Currency::FromDouble(v.toDouble()).Redonda().ToText();
         else if (c.tipo == 'D')
             t = (v.metaType().id() == QMetaType::QDateTime ? v.toDateTime().date() : v.toDate()).toString("dd/MM/yyyy");
         else
@@ -129,6 +149,43 @@ inline QString Descreve(const QVariantMap &colunas) {
 
 // Expected row: the given columns, every other column empty.
 inline QString Esperado(const QVariantMap &m) { return Descreve(m); }
+
+// A run as the host screen makes it: the screen's TipoRetorno before the run
+// and its Q_LocalizaPagamento.
+inline retorno::ResultadoRetorno Le(retorno::LeitorRetorno &leitor, const QStringList &linhas, Lote &lote,
+                                    int tipoInicial = 0) {
+    retorno::LinhasEmMemoria fonte(linhas);
+    retorno::Consultas c;
+    c.localizador = lote.Localizador();
+    c.tipoRetornoInicial = tipoInicial;
+    c.localizaPagamento = [&lote](const QVariant &modalidade) {
+        auto it = lote.itemDaModalidade.find(modalidade.toLongLong());
+        return it == lote.itemDaModalidade.end() ? QStringLiteral("0") : QString::number(it->second);
+    };
+    return retorno::Processa(fonte, leitor, c);
+}
+
+// The row of the given ID, described; a placeholder text when there is none.
+inline QString LinhaDe(const retorno::ResultadoRetorno &r, qint64 id) {
+    for (const retorno::LinhaRetorno &l : r.linhas)
+        if (l.ID == id)
+            return Descreve(l.Colunas());
+    return QStringLiteral("(sem linha %1)").arg(id);
+}
+
+inline QList<qint64> IdsDe(const retorno::ResultadoRetorno &r) {
+    QList<qint64> ids;
+    for (const retorno::LinhaRetorno &l : r.linhas)
+        ids << l.ID;
+    return ids;
+}
+
+inline QStringList SituacoesDe(const retorno::ResultadoRetorno &r) {
+    QStringList s;
+    for (const retorno::LinhaRetorno &l : r.linhas)
+        s << l.SITUACAO;
+    return s;
+}
 
 inline QString Poe(QString linha, int pos, const QString &texto) {
     return linha.replace(pos - 1, texto.size(), texto);

@@ -1,0 +1,84 @@
+#include "bankfiles/returns/U_ProcessarRetornoItau.h"
+
+#include "bankfiles/returns/ProcessamentoRetorno.h"
+#include "frame/K40213_QV52704.h"
+
+namespace retorno {
+
+LayoutCnab240 LayoutItau() {
+    LayoutCnab240 l = LayoutBrasil();
+    l.nome = QStringLiteral("itau");
+    l.bancos = {341};
+    l.Segmento('A').valorDocumento = {120, 134};
+    l.Segmento('J').valorDocumento = {100, 114};
+
+    SegmentoCnab240 &o = l.Segmento('O');
+    o.item = {175, 194};
+    o.fornecedor = {66, 95};
+    o.bancoProprio = 341;
+    o.valorDocumento = o.valorPagamento = {122, 136};
+    o.vencimento = {96, 103};
+    o.dataOcorrencia = {137, 144};
+
+    SegmentoCnab240 &n = l.Segmento('N');
+    n.item = {196, 215};
+    n.fornecedor = {166, 195};
+    n.valorDocumento = {44, 58};
+    n.valorPagamento = {86, 100};
+    n.vencimento = n.dataOcorrencia = {100, 107};
+
+    l.item = ItemNumero::Texto;
+    l.j52 = RegraJ52::Nunca;   // every J is read
+    l.leCabecalho = true;
+    l.marcaAgendamento = false;
+    l.dataEmBrancoGradua = true;
+    return l;
+}
+
+void LeitorItau::Inicio(Execucao &ex) {
+    ex.TipoRetorno = 1;
+    ex.tipoDefinido = true;
+}
+
+std::optional<Detalhe> LeitorItau::Classifica(const QString &linha, Execucao &ex) {
+    std::optional<Detalhe> d = LeitorCnab240::Classifica(linha, ex);
+    // every detail read tells the kind of file, matched or not: the caption
+    // is the last one's
+    if (d) {
+        if (LinhaTemCodigo(linha, QStringLiteral("00"))) {
+            ex.DefineTipo(0, RotuloPagamentos);
+            pagamento_ = true;
+        } else {
+            ex.DefineTipo(1, RotuloAgendamento);
+        }
+    }
+    return d;
+}
+
+void LeitorItau::Gradua(const QString &linha, const SegmentoCnab240 &seg, LinhaRetorno &row, Execucao &ex) {
+    if (!DeveGraduar(linha, seg, ex))
+        return;
+    if (TemCodigo(row, QStringLiteral("00")) || TemCodigo(row, QStringLiteral("BD"))) {
+        Aprova(linha, seg, row, ex);
+    } else {
+        Rejeita(row);
+        rejeitou_ = true;
+    }
+}
+
+void LeitorItau::Final(Execucao &ex) {
+    LeitorCnab240::Final(ex);
+    ex.TipoRetorno = pagamento_ ? 0 : 1;
+    ex.bProcessa = pagamento_ || rejeitou_;
+}
+
+} // namespace retorno
+
+void ProcessarRetornoItau(TF_Processar_Retorno **F) {
+    retorno::LeitorItau leitor;
+    retorno::ExecutaRetorno(F ? *F : nullptr, leitor);
+}
+
+extern "C" void ex_processar_retorno_itau(TF_Processar_Retorno **F) {
+    frame::ExecutaExportacao("ex_processar_retorno_itau", [F] { ProcessarRetornoItau(F); });
+}
