@@ -226,3 +226,8 @@ INSERT INTO vorna_fin.pagamento_fatura (id_pagamento_fatura, sequencial_titulo_p
 -- An electronic-payment item still waiting for the bank's return (a batch of its own).
 INSERT INTO vorna_fin.item_pagamento_eletronico (sequencial_item_pagamento, sequencial_pagamento, sequencial_titulo_pagar, valor, retorno)
 VALUES (9901, 99, 5017, 1200.00, NULL);
+-- The enrolment of the academic title.
+INSERT INTO vorna_acad.curso (id_curso, descricao, codigo_empresa) VALUES (1, 'Técnico em Agropecuária', 1);
+INSERT INTO vorna_acad.serie (id_serie, id_curso, descricao) VALUES (1, 1, '1º ano');
+INSERT INTO vorna_acad.pessoa (id_pessoa, nome) VALUES (1, 'Ana Beatriz Correia');
+INSERT INTO vorna_acad.matricula (id_matricula, id_serie, id_pessoa, ano, situacao) VALUES (1234, 1, 1, 2026, 'Ativa');

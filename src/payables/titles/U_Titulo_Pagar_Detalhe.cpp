@@ -1,0 +1,2073 @@
+#include "payables/titles/U_Titulo_Pagar_Detalhe.h"
+
+#include "frame/U_Rotinas_Banco.h"
+#include "payables/titles/Consultas.h"
+#include "frame/U_Rotinas_Interface.h"
+#include "frame/forms/C_BaseComum.h"
+#include "frame/forms/C_PesquisaGlobal5.h"
+#include "payables/titles/RegrasTituloPagar.h"
+#include "payables/titles/U_GerarParcelasContasPagar.h"
+#include "payables/titles/U_Titulo_Pagar.h"
+#include "payables/titles/U_Titulo_Pagar_Detalhe_Anexos.h"
+#include "payables/titles/U_Titulo_Pagar_Detalhe_Custo.h"
+#include "payables/titles/U_Titulo_Pagar_Detalhe_Ocorrencia.h"
+#include "payables/titles/U_Titulo_Pagar_Ocorrencia.h"
+#include "payables/titles/U_Titulo_Pagar_Vencimentos_Notas_Entrada.h"
+#include "platform/os/Shell.h"
+
+#include <QDir>
+#include <QFile>
+#include <memory>
+
+using namespace ui;
+using data::Currency;
+using titulos::Consulta;
+using titulos::Inteiro;
+
+TF_Titulo_Pagar_Detalhe *F_Titulo_Pagar_Detalhe = nullptr;
+
+namespace {
+
+const char *const kOrigens = "MTADPCOL";
+
+data::TQuery *NovaQuery(const QString &nome, const QStringList &linhas) {
+    auto *q = new data::TQuery();
+    q->Name = nome;
+    q->SQL() = linhas;
+    return q;
+}
+
+data::TDataSource *Fonte(data::TDataSet *d) {
+    auto *s = new data::TDataSource();
+    s->SetDataSet(d);
+    return s;
+}
+
+void Habilita(std::initializer_list<TControl *> cs, bool h) {
+    for (TControl *c : cs)
+        if (c) c->SetEnabled(h);
+}
+
+void Cor(TWinControl *c) {
+    if (c) c->SetColor(c->Enabled() ? clWindow : clBtnFace);
+}
+
+void Reabre(data::TQuery *q, const QString &param, const QVariant &v) {
+    q->Close();
+    if (data::TParam *p = q->Params().FindParam(param)) p->SetValue(v);
+    q->Open();
+}
+
+TDBEdit *Campo(TComponent *dono, TWinControl *pai, const QString &nome, data::TDataSource *ds,
+               const QString &campo, int x, int y, int w = 90) {
+    auto *e = Make<TDBEdit>(dono, nome, pai);
+    e->SetDataSource(ds);
+    e->SetDataField(campo);
+    e->SetBounds(x, y, w, 21);
+    return e;
+}
+
+TDBDateEdit *Data(TComponent *dono, TWinControl *pai, const QString &nome, data::TDataSource *ds,
+                  const QString &campo, int x, int y) {
+    auto *e = Make<TDBDateEdit>(dono, nome, pai);
+    e->SetDataSource(ds);
+    e->SetDataField(campo);
+    e->SetBounds(x, y, 90, 21);
+    return e;
+}
+
+TSpeedButton *Botao(TComponent *dono, TWinControl *pai, const QString &nome, const QString &texto, int x,
+                    int y, int w = 23) {
+    auto *b = Make<TSpeedButton>(dono, nome, pai);
+    b->SetCaption(texto);
+    b->SetBounds(x, y, w, 22);
+    return b;
+}
+
+TLabel *Rotulo(TComponent *dono, TWinControl *pai, const QString &nome, const QString &texto, int x, int y) {
+    auto *l = Make<TLabel>(dono, nome, pai);
+    l->SetCaption(texto);
+    l->SetBounds(x, y, 120, 13);
+    return l;
+}
+
+TDBGrid *Grade(TComponent *dono, TWinControl *pai, const QString &nome, data::TDataSource *ds,
+               std::initializer_list<std::pair<const char *, const char *>> colunas) {
+    auto *g = Make<TDBGrid>(dono, nome, pai);
+    g->SetBounds(4, 4, 840, 260);
+    g->SetDataSource(ds);
+    g->SetReadOnly(true);
+    for (const auto &[campo, titulo] : colunas) {
+        TColumn *c = g->Columns()->Add();
+        c->SetFieldName(QString::fromLatin1(campo));
+        c->Title()->SetCaption(QString::fromUtf8(titulo));
+    }
+    return g;
+}
+
+} // namespace
+
+TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TComponent *AOwner) : TF_DetailGrid2(AOwner) {
+    SetName(QStringLiteral("F_Titulo_Pagar_Detalhe"));
+    SetCaption(QStringLiteral("Título Pagar Detalhe"));
+    SetBounds(0, 0, 880, 640);
+    Lista = dynamic_cast<TF_Titulo_Pagar *>(AOwner);
+    data::TDataSource *ds = Lista ? Lista->DS_TituloPagar : nullptr;
+    origens_.fill(true);
+
+    b_parcela = basecomum::BotaoBarra(this, Panel_ToolBar, QStringLiteral("b_parcela"),
+                                      QStringLiteral("G&erar Parcelas"),
+                                      QStringLiteral("Gera as parcelas do Título"), 196);
+
+    Panel1 = Make<TPanel>(this, QStringLiteral("Panel1"), this);
+    Panel1->SetBounds(0, 37, 880, 170);
+    DBText1 = Make<TDBText>(this, QStringLiteral("DBText1"), Panel1);
+    DBText1->SetDataSource(ds);
+    DBText1->SetDataField(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"));
+    DBText1->SetBounds(60, 8, 90, 17);
+    Rotulo(this, Panel1, QStringLiteral("Label1"), QStringLiteral("Chave"), 8, 8);
+    Rotulo(this, Panel1, QStringLiteral("Label2"), QStringLiteral("Empresa"), 8, 34);
+    DBEdit20 =
+        Campo(this, Panel1, QStringLiteral("DBEdit20"), ds, QStringLiteral("CODIGO_EMPRESA"), 90, 30, 60);
+    b_Empresa = Botao(this, Panel1, QStringLiteral("b_Empresa"), QStringLiteral("..."), 152, 30);
+    Rotulo(this, Panel1, QStringLiteral("Label35"), QStringLiteral("Local"), 190, 34);
+    DBEdit13 = Campo(this, Panel1, QStringLiteral("DBEdit13"), ds, QStringLiteral("CODIGO_EMPRESA_LOCAL"),
+                     240, 30, 60);
+    B_Local = Botao(this, Panel1, QStringLiteral("B_Local"), QStringLiteral("..."), 302, 30);
+    Rotulo(this, Panel1, QStringLiteral("Label3"), QStringLiteral("Espécie"), 8, 60);
+    DBEdit15 =
+        Campo(this, Panel1, QStringLiteral("DBEdit15"), ds, QStringLiteral("CODIGO_ESPECIE"), 90, 56, 60);
+    B_Especie = Botao(this, Panel1, QStringLiteral("B_Especie"), QStringLiteral("..."), 152, 56);
+    Rotulo(this, Panel1, QStringLiteral("Label4"), QStringLiteral("Número"), 190, 60);
+    DBEdit1 =
+        Campo(this, Panel1, QStringLiteral("DBEdit1"), ds, QStringLiteral("NUMERO_TITULO"), 240, 56, 140);
+    Rotulo(this, Panel1, QStringLiteral("Label5"), QStringLiteral("Fornecedor"), 8, 86);
+    DBEdit2 =
+        Campo(this, Panel1, QStringLiteral("DBEdit2"), ds, QStringLiteral("CODIGO_FORNECEDOR"), 90, 82, 60);
+    b_Fornecedor = Botao(this, Panel1, QStringLiteral("b_Fornecedor"), QStringLiteral("..."), 152, 82);
+    auto *razao = Make<TDBText>(this, QStringLiteral("DBText2"), Panel1);
+    razao->SetDataSource(ds);
+    razao->SetDataField(QStringLiteral("RAZAO_SOCIAL_FORNECEDOR"));
+    razao->SetBounds(180, 86, 300, 17);
+    Label40 = Rotulo(this, Panel1, QStringLiteral("Label40"), QStringLiteral("Contrato"), 8, 112);
+    DBEdit18 =
+        Campo(this, Panel1, QStringLiteral("DBEdit18"), ds, QStringLiteral("ID_CONTRATO"), 90, 108, 60);
+    B_Contrato = Botao(this, Panel1, QStringLiteral("B_Contrato"), QStringLiteral("..."), 152, 108);
+    lblDocumento =
+        Rotulo(this, Panel1, QStringLiteral("lblDocumento"), QStringLiteral("Documento"), 565, 104);
+    dbdtDocumento =
+        Campo(this, Panel1, QStringLiteral("dbdtDocumento"), ds, QStringLiteral("DOCUMENTO"), 622, 100, 70);
+    b_Matricula = Botao(this, Panel1, QStringLiteral("b_Matricula"), QStringLiteral("..."), 698, 99);
+    for (TControl *c : {static_cast<TControl *>(Label40), static_cast<TControl *>(DBEdit18),
+                        static_cast<TControl *>(B_Contrato), static_cast<TControl *>(lblDocumento),
+                        static_cast<TControl *>(dbdtDocumento), static_cast<TControl *>(b_Matricula)})
+        c->SetVisible(false);
+    Label32 = Rotulo(this, Panel1, QStringLiteral("Label32"), QStringLiteral("Emissão"), 580, 145);
+    RG_Origem = Make<TDBRadioGroup>(this, QStringLiteral("RG_Origem"), Panel1);
+    RG_Origem->SetCaption(QStringLiteral("Origem"));
+    RG_Origem->SetBounds(740, 4, 136, 160);
+    RG_Origem->SetDataSource(ds);
+    RG_Origem->SetDataField(QStringLiteral("ORIGEM"));
+
+    PageControl1 = Make<TPageControl>(this, QStringLiteral("PageControl1"), this);
+    PageControl1->SetBounds(0, 210, 880, 430);
+    auto pagina = [&](const char *nome, const char *texto) {
+        auto *t = Make<TTabSheet>(this, QString::fromLatin1(nome), PageControl1);
+        t->SetCaption(QString::fromUtf8(texto));
+        return t;
+    };
+    TabSheet1 = pagina("TabSheet1", "Documento");
+    TabSheet2 = pagina("TabSheet2", "Distribuição Financeira");
+    tbFavorecido = pagina("tbFavorecido", "Favorecido");
+    TabSheet4 = pagina("TabSheet4", "Modalidade Pagamento");
+    TabSheet3 = pagina("TabSheet3", "Histórico Pagamento");
+    TabSheet5 = pagina("TabSheet5", "Ocorrências");
+    tabAnexos = pagina("tabAnexos", "Anexos");
+    TabSheet6 = pagina("TabSheet6", "Nota Entrada");
+    TabSheet7 = pagina("TabSheet7", "Histórico Cancelamento PagFor");
+    tbs_Conversao = pagina("tbs_Conversao", "Conversão");
+    tabTitulosAdiantamento = pagina("tabTitulosAdiantamento", "Títulos de Adiantamento");
+    tbHistoricoCancelamentoBaixa = pagina("tbHistoricoCancelamentoBaixa", "Hist. Cancelamento Baixa");
+    tbsHistoricoAprovacao = pagina("tbsHistoricoAprovacao", "Histórico Aprovação");
+    for (TTabSheet *t : {TabSheet7, tbs_Conversao, tabTitulosAdiantamento})
+        t->SetTabVisible(false);
+
+    // "Documento"
+    TWinControl *d = TabSheet1;
+    Label6 = Rotulo(this, d, QStringLiteral("Label6"), QStringLiteral("Emissão"), 8, 8);
+    DBDateEdit1 = Data(this, d, QStringLiteral("DBDateEdit1"), ds, QStringLiteral("DATA_EMISSAO"), 8, 24);
+    Rotulo(this, d, QStringLiteral("Label7"), QStringLiteral("Vencimento Original"), 110, 8);
+    DBDateEdit2 =
+        Data(this, d, QStringLiteral("DBDateEdit2"), ds, QStringLiteral("DATA_VENCIMENTO_ORIGINAL"), 110, 24);
+    Rotulo(this, d, QStringLiteral("Label8"), QStringLiteral("Vencimento"), 212, 8);
+    DBDateEdit3 =
+        Data(this, d, QStringLiteral("DBDateEdit3"), ds, QStringLiteral("DATA_VENCIMENTO"), 212, 24);
+    Rotulo(this, d, QStringLiteral("Label9"), QStringLiteral("Valor"), 314, 8);
+    DBEdit7 = Campo(this, d, QStringLiteral("DBEdit7"), ds, QStringLiteral("VALOR"), 314, 24, 110);
+    Rotulo(this, d, QStringLiteral("Label10"), QStringLiteral("Moeda"), 436, 8);
+    DBEdit4 = Campo(this, d, QStringLiteral("DBEdit4"), ds, QStringLiteral("CODIGO_INDICE"), 436, 24, 50);
+    b_indice = Botao(this, d, QStringLiteral("b_indice"), QStringLiteral("..."), 488, 24);
+    Rotulo(this, d, QStringLiteral("Label11"), QStringLiteral("Multa"), 8, 56);
+    DBEdit8 = Campo(this, d, QStringLiteral("DBEdit8"), ds, QStringLiteral("MULTA"), 8, 72);
+    dbMultaPerc =
+        Campo(this, d, QStringLiteral("dbMultaPerc"), ds, QStringLiteral("JUROS_MULTA"), 100, 72, 50);
+    Rotulo(this, d, QStringLiteral("Label12"), QStringLiteral("Mora Diária"), 160, 56);
+    DBEdit9 = Campo(this, d, QStringLiteral("DBEdit9"), ds, QStringLiteral("MORA_DIARIA"), 160, 72);
+    dbMoraPerc = Campo(this, d, QStringLiteral("dbMoraPerc"), ds, QStringLiteral("JUROS_MORA"), 252, 72, 50);
+    Rotulo(this, d, QStringLiteral("Label13"), QStringLiteral("Valor Juros"), 312, 56);
+    DBEdit12 = Campo(this, d, QStringLiteral("DBEdit12"), ds, QStringLiteral("VALOR_JUROS"), 312, 72);
+    Rotulo(this, d, QStringLiteral("Label14"), QStringLiteral("Desconto"), 8, 104);
+    AdrockDBCalcEdit4 =
+        Campo(this, d, QStringLiteral("AdrockDBCalcEdit4"), ds, QStringLiteral("DESCONTO"), 8, 120);
+    DBComboBox1 = Make<TDBComboBox>(this, QStringLiteral("DBComboBox1"), d);
+    DBComboBox1->SetDataSource(ds);
+    DBComboBox1->SetDataField(QStringLiteral("DESC_TIPO_DESCONTO"));
+    DBComboBox1->Items()->Assign(QStringList{QStringLiteral("%"), QStringLiteral("$")});
+    DBComboBox1->SetBounds(100, 120, 40, 21);
+    Rotulo(this, d, QStringLiteral("Label15"), QStringLiteral("Até"), 150, 104);
+    DBDateEdit4 = Data(this, d, QStringLiteral("DBDateEdit4"), ds, QStringLiteral("DATA_DESCONTO"), 150, 120);
+    Rotulo(this, d, QStringLiteral("Label16"), QStringLiteral("Desconto Diário"), 252, 104);
+    DBEdit16 = Campo(this, d, QStringLiteral("DBEdit16"), ds, QStringLiteral("DESCONTO_DIARIO"), 252, 120);
+    Rotulo(this, d, QStringLiteral("Label17"), QStringLiteral("Despesas"), 352, 104);
+    DBEdit14 = Campo(this, d, QStringLiteral("DBEdit14"), ds, QStringLiteral("DESPESAS"), 352, 120);
+    Rotulo(this, d, QStringLiteral("Label18"), QStringLiteral("Nº Título Banco"), 8, 152);
+    DBEdit11 =
+        Campo(this, d, QStringLiteral("DBEdit11"), ds, QStringLiteral("NUMERO_TITULO_BANCO"), 8, 168, 140);
+    Rotulo(this, d, QStringLiteral("Label19"), QStringLiteral("Banco Portador"), 160, 152);
+    DBEdit10 = Campo(this, d, QStringLiteral("DBEdit10"), ds, QStringLiteral("CODIGO_BANCO"), 160, 168, 50);
+    b_Banco = Botao(this, d, QStringLiteral("b_Banco"), QStringLiteral("..."), 212, 168);
+    Rotulo(this, d, QStringLiteral("Label20"), QStringLiteral("Taxa de Boleto"), 250, 152);
+    dbEdtTaxaBoleto =
+        Campo(this, d, QStringLiteral("dbEdtTaxaBoleto"), ds, QStringLiteral("TAXA_BOLETO"), 250, 168);
+    Rotulo(this, d, QStringLiteral("Label21"), QStringLiteral("Valor Atualizado"), 560, 8);
+    DBText_ValorAtualizado = Make<TDBText>(this, QStringLiteral("DBText3"), d);
+    DBText_ValorAtualizado->SetDataSource(ds);
+    DBText_ValorAtualizado->SetDataField(QStringLiteral("VALOR_ATUALIZADO"));
+    DBText_ValorAtualizado->SetBounds(560, 24, 110, 17);
+    pnlFechamentoCambio = Make<TPanel>(this, QStringLiteral("pnlFechamentoCambio"), d);
+    pnlFechamentoCambio->SetBounds(560, 56, 300, 50);
+    Rotulo(this, pnlFechamentoCambio, QStringLiteral("Label22"), QStringLiteral("Fechamento Câmbio"), 4, 4);
+    cxDBDateEdit1 = Data(this, pnlFechamentoCambio, QStringLiteral("cxDBDateEdit1"), ds,
+                         QStringLiteral("DATA_FECHAMENTO_CAMBIO"), 4, 22);
+    DBEdit3 = Campo(this, pnlFechamentoCambio, QStringLiteral("DBEdit3"), ds,
+                    QStringLiteral("VALOR_FECHAMENTO_CAMBIO"), 100, 22);
+    Rotulo(this, d, QStringLiteral("Label23"), QStringLiteral("Observação"), 8, 200);
+    edmObservacao = Make<TDBMemo>(this, QStringLiteral("edmObservacao"), d);
+    edmObservacao->SetDataSource(ds);
+    edmObservacao->SetDataField(QStringLiteral("OBSERVACAO"));
+    edmObservacao->SetMaxLength(1024);
+    edmObservacao->SetBounds(8, 216, 420, 80);
+    Rotulo(this, d, QStringLiteral("Label24"), QStringLiteral("Observação Pagamento Eletrônico"), 440, 200);
+    edmObservacaoPagEletronico = Make<TDBMemo>(this, QStringLiteral("edmObservacaoPagEletronico"), d);
+    edmObservacaoPagEletronico->SetDataSource(ds);
+    edmObservacaoPagEletronico->SetDataField(QStringLiteral("OBSERVACAO_PAGFOR"));
+    edmObservacaoPagEletronico->SetMaxLength(40);
+    edmObservacaoPagEletronico->SetBounds(440, 216, 300, 40);
+
+    // "Favorecido"
+    Rotulo(this, tbFavorecido, QStringLiteral("Label25"), QStringLiteral("Favorecido"), 8, 8);
+    edtFavorecido = Campo(this, tbFavorecido, QStringLiteral("edtFavorecido"), ds,
+                          QStringLiteral("CODIGO_FAVORECIDO"), 8, 24);
+    btnFavorecido =
+        Botao(this, tbFavorecido, QStringLiteral("btnFavorecido"), QStringLiteral("..."), 100, 24);
+    lblCNPJ = Rotulo(this, tbFavorecido, QStringLiteral("lblCNPJ"), QStringLiteral("CNPJ"), 8, 56);
+    for (auto [n, campo, y] :
+         {std::tuple{"DBText4", "RAZAO_FAVORECIDO", 24}, std::tuple{"DBText5", "CGC_FAVORECIDO", 72},
+          std::tuple{"DBText6", "BANCO_FAV", 96}, std::tuple{"DBText7", "CODIGO_AGENCIA_FAV", 120},
+          std::tuple{"DBText8", "CONTA_CORRENTE_FAV", 144}}) {
+        auto *t = Make<TDBText>(this, QString::fromLatin1(n), tbFavorecido);
+        t->SetDataSource(ds);
+        t->SetDataField(QString::fromLatin1(campo));
+        t->SetBounds(140, y, 360, 17);
+    }
+
+    // cost lines
+    Q_Custo_Titulo_Pagar = NovaQuery(
+        QStringLiteral("Q_Custo_Titulo_Pagar"),
+        {QStringLiteral("SELECT /*PRG #4044*/ C.ID_CUSTO_TITULO_PAGAR, C.SEQUENCIAL_TITULO_PAGAR, C.VALOR,"),
+         QStringLiteral("  C.CODIGO_EMPENHO, C.CODIGO_OBJETO_CUSTO, C.OBSERVACAO, C.ID_HISTORICO, C.ORIGEM,"),
+         QStringLiteral("  CASE WHEN C.CODIGO_OBJETO_CUSTO IS NULL THEN NULL ELSE '(' || "
+                        "TRIM(CAST(O.CODIGO_OBJETO_CUSTO AS varchar))"),
+         QStringLiteral("    || ') ' || TRIM(O.DESCRICAO) END AS DESCRICAO_OBJETO_CUSTO,"),
+         QStringLiteral("  '(' || TRIM(CAST(E.CODIGO_EMPENHO AS varchar)) || ') ' || TRIM(E.DESCRICAO) AS "
+                        "DESCRICAO_EMPENHO,"),
+         QStringLiteral("  H.CODIGO_HISTORICO, H.DESCRICAO AS DESCRICAO_HISTORICO"),
+         QStringLiteral("  FROM VORNA_FIN.CUSTO_TITULO_PAGAR C"),
+         QStringLiteral("  JOIN VORNA_GER.EMPENHO E ON E.CODIGO_EMPENHO = C.CODIGO_EMPENHO"),
+         QStringLiteral(
+             "  LEFT JOIN VORNA_GER.OBJETO_CUSTO O ON O.CODIGO_OBJETO_CUSTO = C.CODIGO_OBJETO_CUSTO"),
+         QStringLiteral("  LEFT JOIN VORNA_FIS.HISTORICO H ON H.ID_HISTORICO = C.ID_HISTORICO"),
+         QStringLiteral(" WHERE C.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR"),
+         QStringLiteral(" ORDER BY C.CODIGO_OBJETO_CUSTO, C.ID_CUSTO_TITULO_PAGAR")});
+    Q_Custo_Titulo_Pagar->CachedUpdates = true;
+    Upd_Custo_Titulo_Pagar = new data::TUpdateSQL();
+    Upd_Custo_Titulo_Pagar->InsertSQL
+        << QStringLiteral(
+               "INSERT INTO VORNA_FIN.CUSTO_TITULO_PAGAR (ID_CUSTO_TITULO_PAGAR, SEQUENCIAL_TITULO_PAGAR,")
+        << QStringLiteral("  CODIGO_OBJETO_CUSTO, CODIGO_EMPENHO, VALOR, OBSERVACAO, ID_HISTORICO)")
+        << QStringLiteral("VALUES (:ID_CUSTO_TITULO_PAGAR, :SEQUENCIAL_TITULO_PAGAR, :CODIGO_OBJETO_CUSTO, "
+                          ":CODIGO_EMPENHO,")
+        << QStringLiteral("  COALESCE(CAST(:VALOR AS numeric), 0), :OBSERVACAO, :ID_HISTORICO)");
+    Upd_Custo_Titulo_Pagar->ModifySQL
+        << QStringLiteral(
+               "UPDATE VORNA_FIN.CUSTO_TITULO_PAGAR SET SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR,")
+        << QStringLiteral("  CODIGO_OBJETO_CUSTO = :CODIGO_OBJETO_CUSTO, CODIGO_EMPENHO = :CODIGO_EMPENHO,")
+        << QStringLiteral("  VALOR = COALESCE(CAST(:VALOR AS numeric), 0), OBSERVACAO = :OBSERVACAO, "
+                          "ID_HISTORICO = :ID_HISTORICO")
+        << QStringLiteral(" WHERE ID_CUSTO_TITULO_PAGAR = :OLD_ID_CUSTO_TITULO_PAGAR");
+    Upd_Custo_Titulo_Pagar->DeleteSQL << QStringLiteral(
+        "DELETE FROM VORNA_FIN.CUSTO_TITULO_PAGAR WHERE ID_CUSTO_TITULO_PAGAR = :OLD_ID_CUSTO_TITULO_PAGAR");
+    Q_Custo_Titulo_Pagar->UpdateObject = Upd_Custo_Titulo_Pagar;
+    DS_Custo_Titulo_Pagar = Fonte(Q_Custo_Titulo_Pagar);
+    Q_Total_Custo = NovaQuery(
+        QStringLiteral("Q_Total_Custo"),
+        {QStringLiteral("SELECT /*PRG #4044*/ SUM(C.VALOR) AS VALOR_DISTRIBUIDO, T.VALOR - SUM(C.VALOR) AS "
+                        "A_DISTRIBUIR"),
+         QStringLiteral("  FROM VORNA_FIN.CUSTO_TITULO_PAGAR C JOIN VORNA_FIN.TITULO_PAGAR T"),
+         QStringLiteral("    ON T.SEQUENCIAL_TITULO_PAGAR = C.SEQUENCIAL_TITULO_PAGAR"),
+         QStringLiteral(" WHERE C.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR GROUP BY T.VALOR")});
+    DS_Total_Custo = Fonte(Q_Total_Custo);
+    DBGrid2 = Grade(
+        this, TabSheet2, QStringLiteral("DBGrid2"), DS_Custo_Titulo_Pagar,
+        {{"VALOR", "Valor"}, {"DESCRICAO_OBJETO_CUSTO", "Objeto Custo"}, {"DESCRICAO_EMPENHO", "Empenho"}});
+    b_adiciona =
+        Botao(this, TabSheet2, QStringLiteral("b_adiciona"), QStringLiteral("A&diciona"), 4, 272, 80);
+    b_modifica =
+        Botao(this, TabSheet2, QStringLiteral("b_modifica"), QStringLiteral("M&odifica"), 88, 272, 80);
+    b_exclui = Botao(this, TabSheet2, QStringLiteral("b_exclui"), QStringLiteral("E&xclui"), 172, 272, 80);
+    DBText12 = Rotulo(this, TabSheet2, QStringLiteral("DBText12"), QString(), 400, 276);
+
+    // modality lines: the modality screen edits them
+    Q_Titulo_Modalidade =
+        NovaQuery(QStringLiteral("Q_Titulo_Modalidade"),
+                  {QStringLiteral("SELECT /*PRG #4044*/ M.* FROM VORNA_FIN.TITULO_PAGAR_MODALIDADE M"),
+                   QStringLiteral(" WHERE M.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR"),
+                   QStringLiteral(" ORDER BY M.ID_TITULO_PAGAR_MODALIDADE")});
+    Q_Titulo_Modalidade->CachedUpdates = true;
+    DS_Titulo_Modalidade = Fonte(Q_Titulo_Modalidade);
+    Q_Total_Modalidade =
+        NovaQuery(QStringLiteral("Q_Total_Modalidade"),
+                  {QStringLiteral("SELECT /*PRG #4044*/ COALESCE(SUM(M.VALOR), 0) AS VALOR_TOTAL FROM "
+                                  "VORNA_FIN.TITULO_PAGAR_MODALIDADE M"),
+                   QStringLiteral(" WHERE M.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR")});
+    DBGrid3 = Grade(this, TabSheet4, QStringLiteral("DBGrid3"), DS_Titulo_Modalidade,
+                    {{"CODIGO_BANCO_MODALIDADE", "Banco"},
+                     {"MODALIDADE_PAGAMENTO", "Modalidade"},
+                     {"DESCRICAO_MODALIDADE", "Descrição"},
+                     {"VALOR", "Valor"}});
+    SpeedButton1 =
+        Botao(this, TabSheet4, QStringLiteral("SpeedButton1"), QStringLiteral("Ad&iciona"), 4, 272, 80);
+    SpeedButton2 =
+        Botao(this, TabSheet4, QStringLiteral("SpeedButton2"), QStringLiteral("&Modifica"), 88, 272, 80);
+    SpeedButton3 =
+        Botao(this, TabSheet4, QStringLiteral("SpeedButton3"), QStringLiteral("Excl&ui"), 172, 272, 80);
+
+    // payment history: payments, bill payments, both sides of each reversal
+    sql_baixa =
+        QStringList{
+            QStringLiteral("SELECT /*PRG #4044*/ X.*, CASE WHEN X.DOCUMENTO_DEVOLUCAO IS NOT NULL THEN "
+                           "X.DOCUMENTO_DEVOLUCAO"),
+            QStringLiteral("       ELSE X.DOCUMENTO_MOV END AS DOCUMENTO,"),
+            QStringLiteral("  PKG_TITULO_PAGAR.VALOR_ABERTO(:sequencial) AS VALOR_ABERTO,"),
+            QStringLiteral("  SUM(CASE WHEN X.SITUACAO = 'Aprovado' THEN X.VALOR_LIQUIDO ELSE 0 END) OVER () "
+                           "AS VALOR_LIQUIDADO"),
+            QStringLiteral("FROM ("),
+            QStringLiteral("  SELECT 0 AS ESTORNO, 'Aprovado' AS SITUACAO, P.DATA, P.CODIGO_TIPO_BAIXA, "
+                           "P.USUARIO, P.DATA_CRIACAO,"),
+            QStringLiteral("    '(' || COALESCE(MB.CODIGO_ESPECIE_MOVIMENTO, '') || ') ' || "
+                           "COALESCE(MB.DOCUMENTO, '0') AS DOCUMENTO_MOV,"),
+            QStringLiteral(
+                "    P.ACRESCIMO1 + P.ACRESCIMO2 AS ACRESCIMOS, P.DESCONTO1 + P.DESCONTO2 AS DESCONTOS,"),
+            QStringLiteral("    P.VALOR_LIQUIDO, P.VALOR_BRUTO, CASE WHEN MB.SITUACAO = 'C' THEN '*' END AS "
+                           "CONCILIADO,"),
+            QStringLiteral(
+                "    I.CIFRA, CAST(NULL AS varchar) AS DOCUMENTO_DEVOLUCAO, P.VALOR_COTACAO, P.OBSERVACAO"),
+            QStringLiteral("    FROM VORNA_FIN.PAGAMENTO_TITULO P"),
+            QStringLiteral("    LEFT JOIN VORNA_FIN.MOVIMENTO_BANCARIO MB ON "
+                           "MB.SEQUENCIAL_MOVIMENTO_BANCARIO = P.SEQUENCIAL_MOVIMENTO_BANCARIO"),
+            QStringLiteral("    LEFT JOIN VORNA_FIN.INDICE I ON I.CODIGO_INDICE = P.MOEDA_PAGAMENTO"),
+            QStringLiteral("   WHERE P.SEQUENCIAL_TITULO_PAGAR = :sequencial /*FILTRO*/"),
+            QStringLiteral("  UNION ALL"),
+            QStringLiteral("  SELECT 0, 'Aprovado', F.DATA, F.CODIGO_TIPO_BAIXA, F.USUARIO, F.DATA_CRIACAO,"),
+            QStringLiteral("    '(' || E.CODIGO_ESPECIE || ') ' || T.NUMERO_TITULO, F.ACRESCIMO1 + "
+                           "F.ACRESCIMO2, F.DESCONTO1 + F.DESCONTO2,"),
+            QStringLiteral("    F.VALOR_LIQUIDO, F.VALOR_BRUTO, NULL, I.CIFRA, NULL, 0, NULL"),
+            QStringLiteral("    FROM VORNA_FIN.PAGAMENTO_FATURA F"),
+            QStringLiteral(
+                "    JOIN VORNA_FIN.TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR = F.SEQUENCIAL_TITULO_PAGAR"),
+            QStringLiteral("    LEFT JOIN VORNA_FIN.ESPECIE_TITULO E ON E.SEQUENCIAL_ESPECIE_TITULO = "
+                           "T.SEQUENCIAL_ESPECIE_TITULO"),
+            QStringLiteral("    LEFT JOIN VORNA_FIN.INDICE I ON I.CODIGO_INDICE = T.CODIGO_INDICE"),
+            QStringLiteral("   WHERE F.SEQUENCIAL_TITULO_PAGAR = :sequencial"),
+            QStringLiteral("  UNION ALL"),
+            QStringLiteral("  SELECT G.ESTORNO, 'Aprovado', CASE WHEN G.ESTORNO = 1 THEN EP.DATA ELSE "
+                           "MB.DATA END, ET.CODIGO_TIPO_BAIXA,"),
+            QStringLiteral("    CASE WHEN G.ESTORNO = 1 THEN EP.USUARIO ELSE MB.USUARIO END,"),
+            QStringLiteral("    CASE WHEN G.ESTORNO = 1 THEN EP.DATA_CRIACAO ELSE MB.DATA_CRIACAO END,"),
+            QStringLiteral("    '(' || COALESCE(MB.CODIGO_ESPECIE_MOVIMENTO, '') || ') ' || "
+                           "COALESCE(MB.DOCUMENTO, '0'),"),
+            QStringLiteral("    ET.ACRESCIMO1 + ET.ACRESCIMO2, ET.DESCONTO1 + ET.DESCONTO2, "
+                           "ET.VALOR_LIQUIDO, ET.VALOR_BRUTO, NULL,"),
+            QStringLiteral("    I.CIFRA, NULL, ET.VALOR_COTACAO, NULL"),
+            QStringLiteral("    FROM VORNA_FIN.ESTORNO_PAGAMENTO EP"),
+            QStringLiteral("    JOIN VORNA_FIN.ESTORNO_PAGAMENTO_TITULO ET ON ET.ID_ESTORNO_PAGAMENTO = "
+                           "EP.ID_ESTORNO_PAGAMENTO"),
+            QStringLiteral("    CROSS JOIN (VALUES (0), (1)) G(ESTORNO)"),
+            QStringLiteral(
+                "    LEFT JOIN VORNA_FIN.MOVIMENTO_BANCARIO MB ON MB.SEQUENCIAL_MOVIMENTO_BANCARIO ="),
+            QStringLiteral("      CASE WHEN G.ESTORNO = 1 THEN EP.ID_MOVIMENTO_GERADO ELSE "
+                           "EP.ID_MOVIMENTO_ESTORNADO END"),
+            QStringLiteral("    LEFT JOIN VORNA_FIN.INDICE I ON I.CODIGO_INDICE = ET.MOEDA_PAGAMENTO"),
+            QStringLiteral("   WHERE ET.SEQUENCIAL_TITULO_PAGAR = :sequencial"),
+            QStringLiteral(") X ORDER BY X.DATA, X.DATA_CRIACAO, X.ESTORNO")}
+            .join(QLatin1Char('\n'));
+    Q_Baixa = NovaQuery(QStringLiteral("Q_Baixa"), sql_baixa.split(QLatin1Char('\n')));
+    DS_Baixa = Fonte(Q_Baixa);
+    DBGrid1 = Grade(this, TabSheet3, QStringLiteral("DBGrid1"), DS_Baixa,
+                    {{"CONCILIADO", "Conc."},
+                     {"DATA", "Data"},
+                     {"CODIGO_TIPO_BAIXA", "Tipo"},
+                     {"CIFRA", "Moeda"},
+                     {"VALOR_BRUTO", "Bruto"},
+                     {"ACRESCIMOS", "Acréscimos"},
+                     {"DESCONTOS", "Descontos"},
+                     {"VALOR_LIQUIDO", "Líquido"},
+                     {"VALOR_COTACAO", "Cotação"},
+                     {"SITUACAO", "Situação"},
+                     {"DOCUMENTO", "Documento"},
+                     {"OBSERVACAO", "Observações"},
+                     {"USUARIO", "Usuário"},
+                     {"DATA_CRIACAO", "Data Criação"}});
+    b_imprimir =
+        Botao(this, TabSheet3, QStringLiteral("b_imprimir"), QStringLiteral("Im&prime"), 760, 272, 80);
+    b_imprimir->SetHint(QStringLiteral("Imprime Histórico Pagamento"));
+    Q_HistoricoCancelamento = NovaQuery(
+        QStringLiteral("Q_HistoricoCancelamento"),
+        {QStringLiteral("SELECT /*PRG #4044*/ DATA_CRIACAO, DATA, USUARIO, VALOR FROM "
+                        "VORNA_FIN.HISTORICO_CANCELAMENTO_LIQUIDA"),
+         QStringLiteral(
+             " WHERE TIPO = 'P' AND ID_DOCUMENTO = :SEQUENCIAL_TITULO_PAGAR ORDER BY DATA_CRIACAO DESC")});
+    DS_HistoricoCancelamento = Fonte(Q_HistoricoCancelamento);
+    DBGrid5 = Grade(
+        this, tbHistoricoCancelamentoBaixa, QStringLiteral("DBGrid5"), DS_HistoricoCancelamento,
+        {{"DATA_CRIACAO", "Cancelamento"}, {"USUARIO", "Usuário"}, {"DATA", "Baixa"}, {"VALOR", "Valor"}});
+    Q_HistoricoAprovacao = NovaQuery(
+        QStringLiteral("Q_HistoricoAprovacao"),
+        {QStringLiteral("SELECT /*PRG #4044*/ * FROM (SELECT 'C' AS TIPO, 'Criação' AS TIPO_DESCRICAO, "
+                        "T.USUARIO_CRIACAO AS USUARIO,"),
+         QStringLiteral("    CAST(T.DATA_CRIACAO AS timestamp) AS DATA, 1 AS ID"),
+         QStringLiteral(
+             "    FROM VORNA_FIN.TITULO_PAGAR T WHERE T.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR"),
+         QStringLiteral(
+             "  UNION ALL SELECT A.TIPO, CASE A.TIPO WHEN 'V' THEN 'Visto' WHEN 'A' THEN 'Aprovação'"),
+         QStringLiteral("    WHEN 'R' THEN 'Redirecionada' WHEN 'N' THEN 'Não Aprovado' ELSE 'Pendente' END, "
+                        "A.USUARIO, A.DATA,"),
+         QStringLiteral("    A.ID_TITULO_PAGAR_APROVACAO FROM VORNA_FIN.TITULO_PAGAR_APROVACAO A"),
+         QStringLiteral(
+             "   WHERE A.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR) H ORDER BY H.ID, H.DATA")});
+    DS_HistoricoAprovacao = Fonte(Q_HistoricoAprovacao);
+    DBGrid6 = Grade(this, tbsHistoricoAprovacao, QStringLiteral("DBGrid6"), DS_HistoricoAprovacao,
+                    {{"TIPO_DESCRICAO", "Tipo"}, {"USUARIO", "Usuário"}, {"DATA", "Data"}});
+    Q_Parametros = NovaQuery(
+        QStringLiteral("Q_Parametros"),
+        {QStringLiteral(
+             "SELECT /*PRG #4044*/ MAX(COALESCE(QTDE_APROVACAO_FINANCEIRA, 1)) AS QTDE_APROVACAO_FINANCEIRA"),
+         QStringLiteral(
+             "  FROM VORNA_FIN.PARAMETROS WHERE (COALESCE(CAST(:CODIGO_EMPRESA AS numeric), 0) = 0"),
+         QStringLiteral("     OR CODIGO_EMPRESA = CAST(:CODIGO_EMPRESA AS numeric))")});
+    Q_ValorAtualizado = NovaQuery(
+        QStringLiteral("Q_ValorAtualizado"),
+        {QStringLiteral("SELECT /*PRG #4044*/ PKG_TITULO_PAGAR.VALOR_ATUALIZADO(T.SEQUENCIAL_TITULO_PAGAR,"),
+         QStringLiteral("  CAST(VORNA.DATA_SERVIDOR() AS date)) AS VALOR_ATUALIZADO"),
+         QStringLiteral(
+             "  FROM VORNA_FIN.TITULO_PAGAR T WHERE T.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR")});
+
+    // occurrences, newest first
+    Q_HistoricoOcorrencia = NovaQuery(
+        QStringLiteral("Q_HistoricoOcorrencia"),
+        {QStringLiteral(
+             "SELECT /*PRG #4044*/ H.*, O.DESCRICAO AS DESCRICAO_OCORRENCIA, O.CAMPO_MODIFICACAO,"),
+         QStringLiteral("  SUBSTR(H.OBSERVACAO, 1, 250) AS OBSERVACAO_MOSTRAR, L.ID_OCORRENCIA_LOGISTICA"),
+         QStringLiteral("  FROM VORNA_FIN.HISTORICO_OCORRENCIA H"),
+         QStringLiteral(
+             "  LEFT JOIN VORNA_FIN.OCORRENCIA_PAGAR O ON O.ID_OCORRENCIA_PAGAR = H.ID_OCORRENCIA_PAGAR"),
+         QStringLiteral("  LEFT JOIN VORNA_FIN.OCORRENCIA_LOGISTICA L ON L.ID_HISTORICO_OCORRENCIA = "
+                        "H.ID_HISTORICO_OCORRENCIA"),
+         QStringLiteral(" WHERE H.SEQUENCIAL_TITULO_PAGAR = :sequencial_titulo_pagar"),
+         QStringLiteral(" ORDER BY H.DATA_CRIACAO DESC, H.ID_HISTORICO_OCORRENCIA DESC")});
+    Q_HistoricoOcorrencia->CachedUpdates = true;
+    Upd_HistoricoOcorrencia = new data::TUpdateSQL();
+    Upd_HistoricoOcorrencia->InsertSQL
+        << QStringLiteral(
+               "INSERT INTO VORNA_FIN.HISTORICO_OCORRENCIA (ID_HISTORICO_OCORRENCIA, ID_OCORRENCIA_PAGAR,")
+        << QStringLiteral("  SEQUENCIAL_TITULO_PAGAR, DATA, USUARIO, COMPLEMENTO, OBSERVACAO, DATA_CRIACAO)")
+        << QStringLiteral("VALUES (:ID_HISTORICO_OCORRENCIA, :ID_OCORRENCIA_PAGAR, :SEQUENCIAL_TITULO_PAGAR,")
+        << QStringLiteral("  CAST(:DATA AS date), :USUARIO, :COMPLEMENTO, :OBSERVACAO, CAST(:DATA_CRIACAO AS "
+                          "timestamp))");
+    Upd_HistoricoOcorrencia->ModifySQL
+        << QStringLiteral(
+               "UPDATE VORNA_FIN.HISTORICO_OCORRENCIA SET ID_OCORRENCIA_PAGAR = :ID_OCORRENCIA_PAGAR,")
+        << QStringLiteral("  SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR, DATA = CAST(:DATA AS date), "
+                          "USUARIO = :USUARIO,")
+        << QStringLiteral("  COMPLEMENTO = :COMPLEMENTO, OBSERVACAO = :OBSERVACAO")
+        << QStringLiteral(" WHERE ID_HISTORICO_OCORRENCIA = :OLD_ID_HISTORICO_OCORRENCIA");
+    Upd_HistoricoOcorrencia->DeleteSQL
+        << QStringLiteral("DELETE FROM VORNA_FIN.HISTORICO_OCORRENCIA WHERE ID_HISTORICO_OCORRENCIA = "
+                          ":OLD_ID_HISTORICO_OCORRENCIA");
+    Q_HistoricoOcorrencia->UpdateObject = Upd_HistoricoOcorrencia;
+    DS_HistoricoOcorrencia = Fonte(Q_HistoricoOcorrencia);
+    DBGrid4 = Grade(this, TabSheet5, QStringLiteral("DBGrid4"), DS_HistoricoOcorrencia,
+                    {{"ID_HISTORICO_OCORRENCIA", "Id"},
+                     {"DATA", "Data"},
+                     {"USUARIO", "Usuário"},
+                     {"ID_OCORRENCIA_PAGAR", "Ocorrência"},
+                     {"DESCRICAO_OCORRENCIA", "Descrição"},
+                     {"COMPLEMENTO", "Complemento"},
+                     {"OBSERVACAO_MOSTRAR", "Observação"}});
+    b_add_ocorrencia =
+        Botao(this, TabSheet5, QStringLiteral("b_add_ocorrencia"), QStringLiteral("Adiciona"), 4, 272, 80);
+    b_del_ocorrencia =
+        Botao(this, TabSheet5, QStringLiteral("b_del_ocorrencia"), QStringLiteral("Exclui"), 88, 272, 80);
+
+    // attachments: the file's content is written apart from the row
+    Q_TituloPagarAnexos = NovaQuery(
+        QStringLiteral("Q_TituloPagarAnexos"),
+        {QStringLiteral(
+             "SELECT /*PRG #4044*/ ID_TITULO_PAGAR_ANEXOS, SEQUENCIAL_TITULO_PAGAR, DESCRICAO, NOME_ARQUIVO"),
+         QStringLiteral(
+             "  FROM VORNA_FIN.TITULO_PAGAR_ANEXOS WHERE SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR"),
+         QStringLiteral(" ORDER BY ID_TITULO_PAGAR_ANEXOS")});
+    Q_TituloPagarAnexos->CachedUpdates = true;
+    UPD_TituloPagarAnexos = new data::TUpdateSQL();
+    UPD_TituloPagarAnexos->InsertSQL
+        << QStringLiteral(
+               "INSERT INTO VORNA_FIN.TITULO_PAGAR_ANEXOS (ID_TITULO_PAGAR_ANEXOS, SEQUENCIAL_TITULO_PAGAR,")
+        << QStringLiteral("  DESCRICAO, NOME_ARQUIVO) VALUES (:ID_TITULO_PAGAR_ANEXOS, "
+                          ":SEQUENCIAL_TITULO_PAGAR, :DESCRICAO,")
+        << QStringLiteral("  :NOME_ARQUIVO)");
+    UPD_TituloPagarAnexos->ModifySQL
+        << QStringLiteral(
+               "UPDATE VORNA_FIN.TITULO_PAGAR_ANEXOS SET ID_TITULO_PAGAR_ANEXOS = :ID_TITULO_PAGAR_ANEXOS,")
+        << QStringLiteral("  SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR, DESCRICAO = :DESCRICAO,")
+        << QStringLiteral(
+               "  NOME_ARQUIVO = :NOME_ARQUIVO WHERE ID_TITULO_PAGAR_ANEXOS = :OLD_ID_TITULO_PAGAR_ANEXOS");
+    UPD_TituloPagarAnexos->DeleteSQL << QStringLiteral(
+        "DELETE FROM VORNA_FIN.TITULO_PAGAR_ANEXOS WHERE ID_TITULO_PAGAR_ANEXOS = "
+        ":OLD_ID_TITULO_PAGAR_ANEXOS");
+    Q_TituloPagarAnexos->UpdateObject = UPD_TituloPagarAnexos;
+    DS_TituloPagarAnexos = Fonte(Q_TituloPagarAnexos);
+    cxGridAnexos = Grade(this, tabAnexos, QStringLiteral("cxGridAnexos"), DS_TituloPagarAnexos,
+                         {{"DESCRICAO", "Descrição"}, {"NOME_ARQUIVO", "Arquivo"}});
+    B_AdicionaAnexos =
+        Botao(this, tabAnexos, QStringLiteral("B_AdicionaAnexos"), QStringLiteral("&Adiciona"), 4, 272, 80);
+    B_AdicionaAnexos->SetHint(QStringLiteral("Adiciona Anexo"));
+    B_ModificaAnexos =
+        Botao(this, tabAnexos, QStringLiteral("B_ModificaAnexos"), QStringLiteral("&Modifica"), 88, 272, 80);
+    B_ModificaAnexos->SetHint(QStringLiteral("Modifica Anexo"));
+    B_ExcluiAnexos =
+        Botao(this, tabAnexos, QStringLiteral("B_ExcluiAnexos"), QStringLiteral("E&xclui   "), 172, 272, 80);
+    B_ExcluiAnexos->SetHint(QStringLiteral("Exclui Anexo"));
+
+    // origin invoices
+    Q_NotaEntrada = NovaQuery(
+        QStringLiteral("Q_NotaEntrada"),
+        {QStringLiteral("SELECT /*PRG #4044*/ N.SEQUENCIAL_NOTA_ENTRADA, N.NOTA_ENTRADA, N.ESPECIE, N.SERIE, "
+                        "N.DATA_ENTRADA,"),
+         QStringLiteral("  N.DATA_EMISSAO, CAST(C.NUMERO AS varchar) || ' - ' || C.DESCRICAO AS "
+                        "DESC_CATEGORIA, N.VALOR_TOTAL,"),
+         QStringLiteral("  N.VALOR_TOTAL AS VALOR_PAGO,"),
+         QStringLiteral("  CASE WHEN T.ORIGEM = 'A' THEN T.VALOR ELSE 0 END AS ADIANTAMENTO"),
+         QStringLiteral("  FROM VORNA_FIN.TITULO_PAGAR T JOIN VORNA_MAT.NOTA_ENTRADA N ON "
+                        "N.SEQUENCIAL_NOTA_ENTRADA = T.SEQUENCIAL_NOTA_ENTRADA"),
+         QStringLiteral("  LEFT JOIN VORNA_MAT.CATEGORIA_NOTA_ENTRADA C ON C.ID_CATEGORIA_NOTA_ENTRADA = "
+                        "N.ID_CATEGORIA_NOTA_ENTRADA"),
+         QStringLiteral(" WHERE T.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR"),
+         QStringLiteral("   AND NOT EXISTS (SELECT 1 FROM VORNA_MAT.VENCIMENTOS_NOTA V WHERE "
+                        "V.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA)"),
+         QStringLiteral("UNION"),
+         QStringLiteral("SELECT N.SEQUENCIAL_NOTA_ENTRADA, N.NOTA_ENTRADA, N.ESPECIE, N.SERIE, "
+                        "N.DATA_ENTRADA, N.DATA_EMISSAO,"),
+         QStringLiteral("  CAST(C.NUMERO AS varchar) || ' - ' || C.DESCRICAO, N.VALOR_TOTAL, V.VALOR_PAGO,"),
+         QStringLiteral("  (SELECT COALESCE(SUM(V2.VALOR_PAGO), 0) FROM VORNA_MAT.VENCIMENTOS_NOTA V2 JOIN "
+                        "VORNA_FIN.TITULO_PAGAR T2"),
+         QStringLiteral("     ON T2.SEQUENCIAL_TITULO_PAGAR = V2.SEQUENCIAL_TITULO_PAGAR WHERE "
+                        "V2.SEQUENCIAL_NOTA_ENTRADA ="),
+         QStringLiteral("     N.SEQUENCIAL_NOTA_ENTRADA AND T2.ORIGEM = 'A')"),
+         QStringLiteral("  FROM VORNA_MAT.VENCIMENTOS_NOTA V JOIN VORNA_MAT.NOTA_ENTRADA N ON "
+                        "N.SEQUENCIAL_NOTA_ENTRADA = V.SEQUENCIAL_NOTA_ENTRADA"),
+         QStringLiteral("  LEFT JOIN VORNA_MAT.CATEGORIA_NOTA_ENTRADA C ON C.ID_CATEGORIA_NOTA_ENTRADA = "
+                        "N.ID_CATEGORIA_NOTA_ENTRADA"),
+         QStringLiteral(" WHERE V.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR")});
+    DS_NotaEntrada = Fonte(Q_NotaEntrada);
+    DBGridNota = Grade(this, TabSheet6, QStringLiteral("DBGrid8"), DS_NotaEntrada,
+                       {{"NOTA_ENTRADA", "Nota Entrada"},
+                        {"ESPECIE", "Espécie"},
+                        {"SERIE", "Série"},
+                        {"DATA_ENTRADA", "Data Entrada"},
+                        {"DATA_EMISSAO", "Data Emissão"},
+                        {"DESC_CATEGORIA", "Categoria"},
+                        {"VALOR_TOTAL", "Valor Total"},
+                        {"VALOR_PAGO", "Valor Pago"},
+                        {"ADIANTAMENTO", "Valor Adiantamento"}});
+    SpeedButton6 =
+        Botao(this, TabSheet6, QStringLiteral("SpeedButton6"), QStringLiteral("&Vencimentos"), 4, 272, 90);
+    B_AnexosNotaEntrada = Botao(this, TabSheet6, QStringLiteral("B_AnexosNotaEntrada"),
+                                QStringLiteral(" &Anexos"), 98, 272, 80);
+    Q_Total = NovaQuery(
+        QStringLiteral("Q_Total"),
+        {QStringLiteral("SELECT /*PRG #4044*/ T.VALOR AS VALOR_ADIANTAMENTO,"),
+         QStringLiteral("  COALESCE((SELECT SUM(V.VALOR_PAGO) FROM VORNA_MAT.VENCIMENTOS_NOTA V"),
+         QStringLiteral(
+             "            WHERE V.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR), 0) AS T_COMPENSADO,"),
+         QStringLiteral("  0 AS T_RESARCIDO,"),
+         QStringLiteral("  T.VALOR - COALESCE((SELECT SUM(V.VALOR_PAGO) FROM VORNA_MAT.VENCIMENTOS_NOTA V"),
+         QStringLiteral(
+             "            WHERE V.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR), 0) AS SALDO"),
+         QStringLiteral(
+             "  FROM VORNA_FIN.TITULO_PAGAR T WHERE T.SEQUENCIAL_TITULO_PAGAR = :CHAVE AND T.ORIGEM = 'A'")});
+
+    // handlers
+    b_parcela->OnClick = [this](TObject *s) { b_parcelaClick(s); };
+    RG_Origem->OnEnter = [this](TObject *) { oldOrigem = RG_Origem->ItemIndex(); };
+    RG_Origem->OnClick = [this](TObject *s) { RG_OrigemClick(s); };
+    RG_Origem->OnChange = [this](TObject *) { RG_OrigemChange(); };
+    DBEdit1->OnExit = [this](TObject *s) { DBEdit1Exit(s); };
+    DBEdit2->OnExit = [this](TObject *s) { DBEdit2Exit(s); };
+    DBEdit15->OnExit = [this](TObject *s) { DBEdit15Exit(s); };
+    DBEdit20->OnExit = [this](TObject *s) { DBEdit20Exit(s); };
+    DBEdit13->OnExit = [this](TObject *s) { DBEdit13Exit(s); };
+    DBEdit4->OnExit = [this](TObject *s) { DBEdit4Exit(s); };
+    DBEdit7->OnExit = [this](TObject *s) { DBEdit7Exit(s); };
+    DBEdit3->OnExit = [this](TObject *s) { DBEdit7Exit(s); };
+    DBEdit10->OnExit = [this](TObject *s) { DBEdit10Exit(s); };
+    dbMultaPerc->OnExit = [this](TObject *s) { dbMultaPercExit(s); };
+    dbMoraPerc->OnExit = [this](TObject *s) { dbMoraPercExit(s); };
+    DBEdit12->OnExit = [this](TObject *s) { DBEdit12Exit(s); };
+    DBEdit9->OnExit = [this](TObject *) { Calcula_Valor_Liquido(); };
+    DBEdit16->OnExit = [this](TObject *s) { DBEdit16Exit(s); };
+    AdrockDBCalcEdit4->OnExit = [this](TObject *s) { AdrockDBCalcEdit4Exit(s); };
+    DBComboBox1->OnExit = [this](TObject *s) { AdrockDBCalcEdit4Exit(s); };
+    DBEdit8->OnExit = [this](TObject *s) { DBDateEdit4Exit(s); };
+    DBDateEdit4->OnExit = [this](TObject *s) { DBDateEdit4Exit(s); };
+    DBDateEdit2->OnExit = [this](TObject *s) { DBDateEdit2Exit(s); };
+    DBDateEdit3->OnExit = [this](TObject *s) { DBDateEdit3Exit(s); };
+    dbEdtTaxaBoleto->OnExit = [this](TObject *) {
+        if (basecomum::EmEdicao(MainTable) &&
+            !MainTable->FieldByName(QStringLiteral("TAXA_BOLETO")).AsCurrency().IsZero())
+            Calcula_Valor_Liquido();
+    };
+    edtFavorecido->OnExit = [this](TObject *s) { edtFavorecidoExit(s); };
+    b_Fornecedor->OnClick = [this](TObject *s) { b_FornecedorClick(s); };
+    B_Especie->OnClick = [this](TObject *s) { B_EspecieClick(s); };
+    PageControl1->OnChange = [this](TObject *s) { PageControl1Change(s); };
+    b_adiciona->OnClick = [this](TObject *s) { b_adicionaClick(s); };
+    b_modifica->OnClick = [this](TObject *s) { b_modificaClick(s); };
+    b_exclui->OnClick = [this](TObject *s) { b_excluiClick(s); };
+    DBGrid2->OnDblClick = [this](TObject *s) { b_modificaClick(s); };
+    Adiciona1->OnClick = [this](TObject *s) { b_adicionaClick(s); };
+    Modifica1->OnClick = [this](TObject *s) { b_modificaClick(s); };
+    Exclui1->OnClick = [this](TObject *s) { b_excluiClick(s); };
+    b_add_ocorrencia->OnClick = [this](TObject *s) { b_add_ocorrenciaClick(s); };
+    b_del_ocorrencia->OnClick = [this](TObject *s) { b_del_ocorrenciaClick(s); };
+    DBGrid4->OnCellClick = [this](TColumn *c) { DBGrid4CellClick(c); };
+    B_AdicionaAnexos->OnClick = [this](TObject *s) { B_AdicionaAnexosClick(s); };
+    B_ModificaAnexos->OnClick = [this](TObject *s) { B_ModificaAnexosClick(s); };
+    B_ExcluiAnexos->OnClick = [this](TObject *s) { B_ExcluiAnexosClick(s); };
+    cxGridAnexos->OnDblClick = [this](TObject *s) { B_ModificaAnexosClick(s); };
+    cxGridAnexos->OnCellClick = [this](TColumn *c) {
+        if (c && c->FieldName().compare(QLatin1String("NOME_ARQUIVO"), Qt::CaseInsensitive) == 0)
+            AbreAnexo(c);
+    };
+    B_AnexosNotaEntrada->OnClick = [this](TObject *s) { B_AnexosNotaEntradaClick(s); };
+    SpeedButton6->OnClick = [this](TObject *s) { SpeedButton6Click(s); };
+    b_imprimir->OnClick = [this](TObject *s) { b_imprimirClick(s); };
+    DBGrid1->OnDrawColumnCell = [this](TObject *s, TGridDrawCell &c) { DBGrid1DrawColumnCell(s, c); };
+    OnDestroy = [this](TObject *s) { FormDestroy(s); };
+    OnCommit = [this](bool exclusao) { Commit(exclusao); };
+    Q_NotaEntrada->AfterOpen = [this](data::TDataSet *d) { B_AnexosNotaEntrada->SetEnabled(!d->IsEmpty()); };
+    Q_TituloPagarAnexos->AfterOpen = [this](data::TDataSet *d) {
+        B_ModificaAnexos->SetEnabled(!d->IsEmpty());
+        B_ExcluiAnexos->SetEnabled(!d->IsEmpty());
+    };
+    Q_Total_Custo->AfterOpen = [this](data::TDataSet *d) {
+        const Currency resto = d->IsEmpty() ? MainTable->FieldByName(QStringLiteral("VALOR")).AsCurrency()
+                                            : d->FieldByName(QStringLiteral("A_DISTRIBUIR")).AsCurrency();
+        DBText12->SetCaption(titulos::FormataValor(resto));
+    };
+    Q_Custo_Titulo_Pagar->AfterScroll = [this](data::TDataSet *) {
+        if (MainTable && MainTable->Active())
+            Reabre(Q_Total_Custo, QStringLiteral("SEQUENCIAL_TITULO_PAGAR"),
+                   MainTable->FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value());
+    };
+}
+
+void TF_Titulo_Pagar_Detalhe::FormCreate(TObject *Sender) {
+    TF_DetailGrid2::FormCreate(Sender);
+    F_Titulo_Pagar_Detalhe = this;
+    nao_gravou = false;
+    F_Custo = CreateForm<TF_Titulo_Pagar_Detalhe_Custo>(Application, this);
+    F_Ocorrencia = CreateForm<TF_Titulo_Pagar_Detalhe_Ocorrencia>(Application, this);
+    F_Anexos = CreateForm<TF_Titulo_Pagar_Detalhe_Anexos>(Application, this);
+    F_Parcelas = CreateForm<TF_GerarParcelasContasPagar>(Application, this);
+
+    const bool academico = Inteiro(LeConfiguracao(QStringLiteral("utiliza_academico"))) == 1;
+    QStringList itens = {QStringLiteral("Notas de Entradas"), QStringLiteral("Contratos"),
+                         QStringLiteral("Adiantamento"), QStringLiteral("Outras Despesas"),
+                         QStringLiteral("Previsões")};
+    QStringList valores = {QStringLiteral("M"), QStringLiteral("T"), QStringLiteral("A"), QStringLiteral("D"),
+                           QStringLiteral("P")};
+    if (academico) {
+        itens << QStringLiteral("Acadêmico");
+        valores << QStringLiteral("C");
+    }
+    itens << QStringLiteral("Conversão") << QStringLiteral("Folha Pagamento");
+    valores << QStringLiteral("O") << QStringLiteral("L");
+    RG_Origem->Items()->Assign(itens);
+    RG_Origem->Values()->Assign(valores);
+    HabilitaOrigem(IndiceOrigem(QStringLiteral("A")), AdiantamentoFornecedorDetalhe);
+}
+
+void TF_Titulo_Pagar_Detalhe::FormDestroy(TObject *) {
+    FreeAndNil(F_Custo);
+    FreeAndNil(F_Ocorrencia);
+    FreeAndNil(F_Anexos);
+    FreeAndNil(F_Parcelas);
+    for (data::TQuery *q :
+         {Q_Custo_Titulo_Pagar, Q_Total_Custo, Q_Titulo_Modalidade, Q_Total_Modalidade, Q_Baixa,
+          Q_HistoricoCancelamento, Q_HistoricoAprovacao, Q_Parametros, Q_ValorAtualizado,
+          Q_HistoricoOcorrencia, Q_TituloPagarAnexos, Q_NotaEntrada, Q_Total})
+        q->Close();
+    for (data::TDataSource *s :
+         {DS_Custo_Titulo_Pagar, DS_Total_Custo, DS_Titulo_Modalidade, DS_Baixa, DS_HistoricoCancelamento,
+          DS_HistoricoAprovacao, DS_HistoricoOcorrencia, DS_TituloPagarAnexos, DS_NotaEntrada})
+        delete s;
+    for (data::TQuery *q :
+         {Q_Custo_Titulo_Pagar, Q_Total_Custo, Q_Titulo_Modalidade, Q_Total_Modalidade, Q_Baixa,
+          Q_HistoricoCancelamento, Q_HistoricoAprovacao, Q_Parametros, Q_ValorAtualizado,
+          Q_HistoricoOcorrencia, Q_TituloPagarAnexos, Q_NotaEntrada, Q_Total})
+        delete q;
+    delete Upd_Custo_Titulo_Pagar;
+    delete Upd_HistoricoOcorrencia;
+    delete UPD_TituloPagarAnexos;
+    if (F_Titulo_Pagar_Detalhe == this) F_Titulo_Pagar_Detalhe = nullptr;
+}
+
+// ---------------------------------------------------------------- origins
+
+int TF_Titulo_Pagar_Detalhe::IndiceOrigem(const QString &valor) const {
+    return const_cast<TDBRadioGroup *>(RG_Origem)->Values()->IndexOf(valor);
+}
+
+bool TF_Titulo_Pagar_Detalhe::OrigemHabilitada(int item) const {
+    return item >= 0 && item < int(origens_.size()) && origens_[size_t(item)];
+}
+
+void TF_Titulo_Pagar_Detalhe::HabilitaOrigem(int item, bool habilita) {
+    if (item >= 0 && item < int(origens_.size())) origens_[size_t(item)] = habilita;
+}
+
+void TF_Titulo_Pagar_Detalhe::EscolhasOrigem() {
+    if (!MainTable || !MainTable->Active()) return;
+    const QString origem = MainTable->FieldByName(QStringLiteral("ORIGEM")).AsString();
+    const bool academico = Inteiro(LeConfiguracao(QStringLiteral("utiliza_academico"))) == 1;
+    if (origem != QLatin1String("O"))
+        HabilitaOrigem(IndiceOrigem(academico ? QStringLiteral("O") : QStringLiteral("C")), false);
+    else
+        RG_Origem->SetEnabled(false);
+    HabilitaOrigem(IndiceOrigem(academico ? QStringLiteral("L") : QStringLiteral("O")), false);
+    HabilitaOrigem(IndiceOrigem(QStringLiteral("A")), AdiantamentoFornecedorDetalhe);
+    desabilita_origem_avulso();
+}
+
+void TF_Titulo_Pagar_Detalhe::desabilita_origem_avulso() {
+    if (!Lista || !Lista->Visible() || !MainTable || !MainTable->Active()) return;
+    const QString origem = MainTable->FieldByName(QStringLiteral("ORIGEM")).AsString();
+    if (origem != QLatin1String("D") && origem != QLatin1String("P")) return;
+    for (int i = 0; i <= 6; ++i)
+        HabilitaOrigem(i, i == 3);
+}
+
+void TF_Titulo_Pagar_Detalhe::habilita_origem_previsao() {
+    if (!MainTable || MainTable->State() != data::TDataSetState::dsEdit) return;
+    const QString situacao = MainTable->FieldByName(QStringLiteral("SITUACAO_APROVACAO")).AsString();
+    if (RG_Origem->Value() != QLatin1String("P") ||
+        (situacao != QLatin1String("N") && situacao != QLatin1String("V")))
+        return;
+    Habilita({DBDateEdit2, DBDateEdit3, DBEdit7, DBEdit1, DBEdit15, B_Especie, edmObservacao,
+              edmObservacaoPagEletronico, b_adiciona, b_modifica, b_exclui, RG_Origem},
+             true);
+    for (TWinControl *c : {static_cast<TWinControl *>(DBDateEdit2), static_cast<TWinControl *>(DBDateEdit3),
+                           static_cast<TWinControl *>(DBEdit15)})
+        c->SetColor(clWindow);
+    for (int i = 0; i <= 6; ++i)
+        HabilitaOrigem(i, i == 3);
+    if (Lista && Lista->v_CadastroContrato) {
+        HabilitaOrigem(0, true);
+        HabilitaOrigem(1, true);
+    }
+}
+
+void TF_Titulo_Pagar_Detalhe::RG_OrigemClick(TObject *) {
+    const int i = RG_Origem->ItemIndex();
+    if (!OrigemHabilitada(i) && oldOrigem >= 0 && i != oldOrigem) {
+        // a choice the title may not take
+        RG_Origem->SetItemIndex(oldOrigem);
+        return;
+    }
+    const bool editando = basecomum::EmEdicao(MainTable);
+    if (i == 0) {
+        TabSheet6->SetTabVisible(true);
+        DBEdit20->SetEnabled(false);
+        if (editando) MainTable->FieldByName(QStringLiteral("ORIGEM")).SetAsString(QStringLiteral("M"));
+    } else if (i == 1 || i == 2) {
+        TabSheet6->SetTabVisible(true);
+        DBEdit20->SetEnabled(false);
+    } else {
+        TabSheet6->SetTabVisible(false);
+        DBEdit20->SetEnabled(true);
+    }
+    if (MainTable && MainTable->State() == data::TDataSetState::dsEdit) {
+        const bool replica = Inteiro(LeConfiguracao(QStringLiteral("utiliza_replicacao_dados"))) == 1;
+        DBEdit20->SetEnabled(!replica);
+        b_Empresa->SetEnabled(!replica);
+    }
+    Cor(DBEdit2);
+    Cor(DBEdit20);
+    LocalCobrancaUsuario();
+    if (i > 2 && Q_NotaEntrada->Active() && !Q_NotaEntrada->IsEmpty() && !desvincularNotas_) {
+        if (MessageDlg(
+                QStringLiteral("As notas relacionadas ao título serão excluidas!\rConfirma a exclusão?"),
+                mtWarning, mbYesNo) == mrYes) {
+            // the links go with the title's save; closing without saving keeps them
+            desvincularNotas_ = true;
+        } else {
+            RG_Origem->SetItemIndex(oldOrigem);
+            if (RG_Origem->CanFocus()) RG_Origem->SetFocus();
+        }
+    }
+}
+
+void TF_Titulo_Pagar_Detalhe::RG_OrigemChange() {
+    const QString v = RG_Origem->Value();
+    const bool nota = v == QLatin1String("M") || v == QLatin1String("T") || v == QLatin1String("A");
+    Label32->SetVisible(nota);
+    TabSheet6->SetTabVisible(nota);
+    const bool cambio = MainTable && MainTable->Active() &&
+                        MainTable->FieldByName(QStringLiteral("CONTRATO_CAMBIO")).AsInteger() != 0;
+    const bool contrato =
+        (v == QLatin1String("T") || (v == QLatin1String("P") && Lista && Lista->v_CadastroContrato)) &&
+        !cambio;
+    for (TControl *c : {static_cast<TControl *>(Label40), static_cast<TControl *>(DBEdit18),
+                        static_cast<TControl *>(B_Contrato)})
+        c->SetVisible(contrato);
+    const bool matricula = v == QLatin1String("C");
+    for (TControl *c : {static_cast<TControl *>(lblDocumento), static_cast<TControl *>(dbdtDocumento),
+                        static_cast<TControl *>(b_Matricula)})
+        c->SetVisible(matricula);
+}
+
+// ---------------------------------------------------------------- showing
+
+void TF_Titulo_Pagar_Detalhe::ReabreTotal() {
+    if (!MainTable || !MainTable->Active()) return;
+    Reabre(Q_Total, QStringLiteral("CHAVE"),
+           MainTable->FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value());
+}
+
+void TF_Titulo_Pagar_Detalhe::ReabreCustos() {
+    const QVariant chave = MainTable->FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value();
+    Reabre(Q_Custo_Titulo_Pagar, QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), chave);
+    Reabre(Q_Total_Custo, QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), chave);
+}
+
+void TF_Titulo_Pagar_Detalhe::ReabreOcorrencias() {
+    Reabre(Q_HistoricoOcorrencia, QStringLiteral("sequencial_titulo_pagar"),
+           MainTable->FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value());
+}
+
+void TF_Titulo_Pagar_Detalhe::ReabreAnexos() {
+    Reabre(Q_TituloPagarAnexos, QStringLiteral("SEQUENCIAL_TITULO_PAGAR"),
+           MainTable->FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value());
+}
+
+void TF_Titulo_Pagar_Detalhe::ReabreNotas() {
+    Reabre(Q_NotaEntrada, QStringLiteral("SEQUENCIAL_TITULO_PAGAR"),
+           MainTable->FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value());
+}
+
+void TF_Titulo_Pagar_Detalhe::FormShow(TObject *Sender) {
+    data::TQuery *t = MainTable;
+    auto f = [&](const char *n) -> data::TField & { return t->FieldByName(QString::fromLatin1(n)); };
+    const QVariant chave = f("SEQUENCIAL_TITULO_PAGAR").Value();
+    const bool insercao = t->State() == data::TDataSetState::dsInsert;
+    const bool editando = basecomum::EmEdicao(t);
+    // nothing is written while the title is only shown
+    somenteLeitura_ = aprovacao || NO_Update || !editando || !B_Grava->Enabled();
+    desvincularNotas_ = false;
+    gerarCusto_ = false;
+    origens_.fill(true);
+    HabilitaOrigem(IndiceOrigem(QStringLiteral("A")), AdiantamentoFornecedorDetalhe);
+    // what an earlier showing switched off comes back first
+    HabilitaControles(Panel1, true);
+    HabilitaControles(PageControl1, true);
+    B_Novo->SetVisible(true);
+
+    ReabreTotal();
+    const QString origem = f("ORIGEM").AsString();
+    if (origem != QLatin1String("A")) {
+        TabSheet6->SetCaption(QStringLiteral("Nota Entrada"));
+    } else {
+        TabSheet6->SetCaption(QStringLiteral("Compensação"));
+    }
+    Q_Baixa->SetSQLText(sql_baixa);
+    Label6->SetCaption(LeConfiguracao(QStringLiteral("CALCULO_FATURAMENTO")).toString() ==
+                               QLatin1String("METODO_C")
+                           ? QStringLiteral("Movimento")
+                           : QStringLiteral("Emissão"));
+    FirstTabField = RG_Origem->Enabled()  ? static_cast<TWinControl *>(RG_Origem)
+                    : DBEdit13->Enabled() ? static_cast<TWinControl *>(DBEdit13)
+                    : DBEdit20->Enabled() ? static_cast<TWinControl *>(DBEdit20)
+                                          : static_cast<TWinControl *>(DBEdit15);
+    TF_DetailGrid2::FormShow(Sender);
+    plano_contas_unificado = Inteiro(LeConfiguracao(QStringLiteral("plano_contas_unificado")));
+    PageControl1->SetActivePage(TabSheet1);
+    const QString formato =
+        f("VALOR").DisplayFormat.isEmpty() ? QStringLiteral("##,###,##0.00") : f("VALOR").DisplayFormat;
+    for (const char *n : {"MULTA", "MORA_DIARIA", "DESPESAS", "ABATIMENTO", "VALOR_PAGO", "VALOR_LIQUIDO",
+                          "DESCONTO", "DESCONTO_DIARIO"})
+        f(n).DisplayFormat = formato;
+
+    Q_Baixa->Close();
+    Q_Baixa->ParamByName(QStringLiteral("sequencial")).SetValue(chave);
+    Q_Baixa->Open();
+    b_imprimir->SetEnabled(!Q_Baixa->IsEmpty());
+    ReabreCustos();
+    Reabre(Q_Titulo_Modalidade, QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), chave);
+    Reabre(Q_Total_Modalidade, QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), chave);
+    ReabreOcorrencias();
+    ReabreAnexos();
+    Reabre(Q_Parametros, QStringLiteral("CODIGO_EMPRESA"), f("CODIGO_EMPRESA").Value());
+    Reabre(Q_HistoricoAprovacao, QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), chave);
+    tbsHistoricoAprovacao->SetTabVisible(
+        Q_Parametros->FieldByName(QStringLiteral("QTDE_APROVACAO_FINANCEIRA")).AsInteger() > 1);
+    ReabreNotas();
+
+    if (editando && f("ORIGEM").AsString().isEmpty()) f("ORIGEM").SetAsString(QStringLiteral("M"));
+    if (Inteiro(BuscaCampo(QStringLiteral("VORNA_FIN.TITULO_PAGAR"), QStringLiteral("PEDIDO_CHEQUE"),
+                           QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), {}, chave)) == 1)
+        Application->MessageBox(
+            QStringLiteral("ATENÇÃO: Já foi efetuado um pedido de cheque para este título !"), Caption(),
+            MB_OK | MB_ICONINFORMATION);
+
+    // enabling by situation
+    const bool aprovacaoLigada = Inteiro(LeConfiguracao(QStringLiteral("APROVACAO_PAGAMENTO"))) == 1;
+    const QString situacao = f("SITUACAO_APROVACAO").AsString();
+    const bool notaVisivel =
+        origem == QLatin1String("M") || origem == QLatin1String("T") || origem == QLatin1String("A");
+    auto regraEmpresa = [&] {
+        const bool replica = Inteiro(LeConfiguracao(QStringLiteral("utiliza_replicacao_dados"))) == 1;
+        DBEdit20->SetEnabled(!replica);
+        b_Empresa->SetEnabled(!replica);
+        DBEdit20->SetReadOnly(replica);
+    };
+    auto direitosCusto = [&] {
+        auto q =
+            Consulta({QStringLiteral("SELECT /*PRG #4044*/ ALTERAR_DISTRIBUICAO FROM VORNA_RH.FUNCIONARIO"),
+                      QStringLiteral(" WHERE UPPER(USERNAME) = UPPER(:USUARIO)")});
+        q->ParamByName(QStringLiteral("USUARIO")).SetAsString(UsuarioBanco());
+        q->Open();
+        if (q->IsEmpty()) return;
+        altera_distribuicao = q->FieldByName(QStringLiteral("ALTERAR_DISTRIBUICAO")).AsInteger() != 0;
+        Habilita({b_adiciona, b_modifica, b_exclui}, altera_distribuicao);
+    };
+    const std::initializer_list<TControl *> principais = {DBEdit15,    B_Especie,   DBEdit1,  DBDateEdit2,
+                                                          DBDateEdit3, DBEdit4,     b_indice, DBEdit7,
+                                                          DBEdit2,     b_Fornecedor};
+    if (insercao) {
+        RG_Origem->SetEnabled(
+            !(RG_Origem->Value() == QLatin1String("P") && Lista && Lista->v_CadastroContrato));
+        Habilita({DBEdit20, b_Empresa}, true);
+        Habilita(principais, true);
+        Label32->SetVisible(notaVisivel);
+        TabSheet6->SetTabVisible(notaVisivel);
+    } else if (aprovacaoLigada) {
+        if (situacao != QLatin1String("A") && situacao != QLatin1String("V")) {
+            Habilita(principais, true);
+            Habilita({RG_Origem, AdrockDBCalcEdit4, DBComboBox1, DBDateEdit4}, true);
+            DBComboBox1->SetColor(clWindow);
+            Label32->SetVisible(notaVisivel);
+            TabSheet6->SetTabVisible(notaVisivel);
+            regraEmpresa();
+        } else if (origem != QLatin1String("P")) {
+            Habilita({DBEdit13, B_Local, RG_Origem, DBEdit15, B_Especie, DBDateEdit1, DBDateEdit2,
+                      DBDateEdit3, DBEdit4, b_indice, DBEdit7, DBEdit2, b_Fornecedor, AdrockDBCalcEdit4,
+                      DBComboBox1, DBDateEdit4},
+                     false);
+            DBComboBox1->SetColor(clMenu);
+            DBEdit1->SetEnabled(true);
+            TabSheet6->SetTabVisible(true);
+            edmObservacao->SetReadOnly(false);
+            edmObservacaoPagEletronico->SetReadOnly(false);
+            regraEmpresa();
+            direitosCusto();
+        } else {
+            RG_Origem->SetEnabled(
+                !(RG_Origem->Value() == QLatin1String("P") && Lista && Lista->v_CadastroContrato));
+            Habilita({DBEdit15, B_Especie, DBEdit1, DBDateEdit2, DBDateEdit3, DBEdit4, b_indice, DBEdit7},
+                     true);
+            TabSheet6->SetTabVisible(false);
+            regraEmpresa();
+            direitosCusto();
+        }
+    }
+    if (!f("DATA_INTEGRACAO").IsNull() && f("NUMERO_RECNO_DATAFLEX").AsFloat() != 0)
+        RG_Origem->SetEnabled(true);
+    gerou_parcela = 0;
+    AtivaDesativaControle();
+
+    if (Lista && Lista->utiliza_devolucao == 1 && editando) {
+        f("CODIGO_EMPRESA").SetValue(Lista->v_EmpresaDevolucao);
+        f("CODIGO_FORNECEDOR").SetValue(Lista->v_ClienteDevolucao);
+        f("RAZAO_SOCIAL_FORNECEDOR")
+            .SetValue(BuscaCampo(QStringLiteral("VORNA_MAT.FORNECEDOR"), QStringLiteral("RAZAO_SOCIAL"),
+                                 QStringLiteral("CODIGO_FORNECEDOR"), {}, Lista->v_ClienteDevolucao));
+        f("VALOR").SetAsCurrency(Lista->v_ValorDevolucao);
+        f("DATA_EMISSAO").SetValue(DataServidor());
+        B_Novo->SetEnabled(false);
+        Novo1->SetEnabled(false);
+    }
+    if (DBEdit4->Enabled()) {
+        const bool comBaixa = !Q_Baixa->IsEmpty();
+        Habilita({DBEdit4, b_indice}, !comBaixa);
+    }
+    if (insercao) {
+        Habilita({DBEdit20, b_Empresa}, true);
+        DBEdit20->SetReadOnly(false);
+    }
+    LocalCobrancaUsuario();
+    const bool academico = Inteiro(LeConfiguracao(QStringLiteral("utiliza_academico"))) == 1;
+    if (origem != QLatin1String("O"))
+        HabilitaOrigem(IndiceOrigem(QStringLiteral("O")), false);
+    else
+        RG_Origem->SetEnabled(false);
+    if (editando) HabilitaOrigem(IndiceOrigem(QStringLiteral("L")), false);
+    (void)academico;
+
+    if (origem == QLatin1String("L")) {
+        // payroll: only the electronic-payment remark may change
+        HabilitaControles(Panel1, false);
+        HabilitaControles(TabSheet1, false);
+        RG_Origem->SetEnabled(false);
+        edmObservacaoPagEletronico->SetEnabled(true);
+        edmObservacaoPagEletronico->SetReadOnly(false);
+    }
+    MostraFechamentoCambio();
+    HabilitaOrigem(IndiceOrigem(QStringLiteral("A")), AdiantamentoFornecedorDetalhe);
+    if (origem == QLatin1String("A")) Habilita({RG_Origem, DBEdit2, b_Fornecedor, b_parcela}, false);
+    desabilita_origem_avulso();
+    if (editando && Lista && Lista->Visible() && !insercao)
+        Habilita({DBEdit20, b_Empresa, DBEdit15, B_Especie, DBEdit1, DBEdit2, b_Fornecedor, DBDateEdit2,
+                  DBDateEdit3, DBEdit4, b_indice, DBEdit7, DBEdit11, RG_Origem, AdrockDBCalcEdit4,
+                  DBDateEdit4},
+                 false);
+    if (v_nota_entrada_fechado || !f("SEQUENCIAL_TRIBUTACAO_ENTRADA").IsNull()) {
+        HabilitaControles(Panel1, false);
+        HabilitaControles(PageControl1, false);
+        Habilita({b_modifica, SpeedButton2}, true);
+        Habilita({b_adiciona, b_parcela, SpeedButton3, b_exclui}, false);
+        if (v_nota_entrada_fechado) {
+            Habilita({AdrockDBCalcEdit4, DBComboBox1}, false);
+        } else {
+            edmObservacao->SetReadOnly(false);
+            edmObservacaoPagEletronico->SetReadOnly(false);
+            Habilita({SpeedButton3, TabSheet5, b_add_ocorrencia, b_del_ocorrencia}, true);
+        }
+    }
+    habilita_origem_previsao();
+    if (origem == QLatin1String("T") ||
+        (origem == QLatin1String("P") && Lista && Lista->v_CadastroContrato)) {
+        B_Novo->SetVisible(false);
+        B_Novo->SetEnabled(false);
+        Novo1->SetVisible(false);
+        Novo1->SetEnabled(false);
+    }
+    if (origem == QLatin1String("M")) Habilita({DBEdit20, b_Empresa, DBEdit2, b_Fornecedor}, false);
+    CorDeEdicao();
+    if (Lista && Lista->vCapitalGiro) {
+        // working capital: only the due date may change
+        for (TWinControl *c : {static_cast<TWinControl *>(Panel1), static_cast<TWinControl *>(TabSheet1),
+                               static_cast<TWinControl *>(TabSheet2), static_cast<TWinControl *>(TabSheet4),
+                               static_cast<TWinControl *>(TabSheet5)})
+            LiberaEdicaoControles(c, false);
+        LiberaEdicaoControle(DBDateEdit3, true);
+        LiberaEdicaoControle(DBDateEdit2, false);
+    }
+    if (Lista) {
+        const bool data = Lista->habilitarDataEmissao(t);
+        DBDateEdit1->SetEnabled(data || (!insercao && DBDateEdit1->Enabled() && false));
+        DBDateEdit1->SetColor(DBDateEdit1->Enabled() ? clWindow : clBtnFace);
+    }
+    Reabre(Q_HistoricoCancelamento, QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), chave);
+    RG_OrigemChange();
+}
+
+void TF_Titulo_Pagar_Detalhe::CorDeEdicao() {
+    for (TWinControl *c : {static_cast<TWinControl *>(DBEdit20), static_cast<TWinControl *>(DBEdit15),
+                           static_cast<TWinControl *>(DBEdit1), static_cast<TWinControl *>(DBDateEdit1),
+                           static_cast<TWinControl *>(DBDateEdit2), static_cast<TWinControl *>(DBDateEdit3),
+                           static_cast<TWinControl *>(DBEdit7), static_cast<TWinControl *>(DBEdit2),
+                           static_cast<TWinControl *>(DBEdit4)})
+        Cor(c);
+}
+
+void TF_Titulo_Pagar_Detalhe::AtivaDesativaControle() {
+    if (aprovacao) return;
+    auto regraEmpresa = [&] {
+        const bool replica = Inteiro(LeConfiguracao(QStringLiteral("utiliza_replicacao_dados"))) == 1;
+        DBEdit20->SetEnabled(!replica);
+        b_Empresa->SetEnabled(!replica);
+        DBEdit20->SetReadOnly(replica);
+    };
+    const std::initializer_list<TControl *> encargos = {
+        dbMultaPerc, dbMoraPerc, DBEdit12, DBEdit8, DBEdit9, DBEdit16, DBEdit14, DBEdit11, dbEdtTaxaBoleto};
+    if (AtivaOuDesativa) {
+        regraEmpresa();
+        Habilita({DBEdit13, B_Local}, true);
+        RG_Origem->SetReadOnly(false);
+        B_Novo->SetVisible(true);
+        Novo1->SetEnabled(true);
+        Habilita({b_parcela, b_adiciona, b_modifica, b_exclui, DBEdit4, b_indice, DBEdit10, b_Banco,
+                  b_add_ocorrencia, b_del_ocorrencia, DBEdit1, b_Matricula, cxGridAnexos},
+                 true);
+        Habilita(encargos, true);
+        Adiciona1->SetEnabled(true);
+        Modifica1->SetEnabled(true);
+        Exclui1->SetEnabled(true);
+        edmObservacao->SetReadOnly(false);
+        edmObservacaoPagEletronico->SetReadOnly(false);
+        return;
+    }
+    Habilita({DBEdit13, B_Local}, false);
+    RG_Origem->SetReadOnly(true);
+    b_parcela->SetEnabled(true);
+    Habilita({b_adiciona, b_modifica, b_exclui}, altera_distribuicao);
+    for (TMenuItem *m : {Novo1, Adiciona1, Modifica1, Exclui1})
+        m->SetEnabled(false);
+    B_Novo->SetEnabled(false);
+    Habilita({DBEdit4, b_indice, DBEdit10, b_Banco}, false);
+    Habilita(encargos, false);
+    const bool altera =
+        Lista && Lista->Q_BloqueiaAlteracaoTitulo->Active() && !Lista->Q_BloqueiaAlteracaoTitulo->IsEmpty() &&
+        Lista->Q_BloqueiaAlteracaoTitulo->FieldByName(QStringLiteral("ALTERA_TITULO_PAGAR")).AsInteger() != 0;
+    regraEmpresa();
+    const std::initializer_list<TControl *> bloqueados = {
+        DBEdit15, B_Especie,         DBEdit2,     b_Fornecedor, DBDateEdit2, DBDateEdit3,
+        DBEdit7,  AdrockDBCalcEdit4, DBComboBox1, DBDateEdit4,  DBEdit1,     b_Matricula};
+    if (altera) {
+        Habilita(bloqueados, true);
+        DBComboBox1->SetColor(clWindow);
+        edmObservacao->SetReadOnly(false);
+        edmObservacaoPagEletronico->SetReadOnly(true);
+    } else {
+        Habilita(bloqueados, false);
+        DBDateEdit1->SetEnabled(false);
+        DBComboBox1->SetColor(clMenu);
+        edmObservacao->SetReadOnly(true);
+        edmObservacaoPagEletronico->SetReadOnly(true);
+    }
+}
+
+void TF_Titulo_Pagar_Detalhe::MostraFechamentoCambio() {
+    bool mostra = false;
+    try {
+        const QVariant nacional = LeConfiguracao(QStringLiteral("moeda_nacional"));
+        const data::TField &indice = MainTable->FieldByName(QStringLiteral("CODIGO_INDICE"));
+        mostra = !indice.IsNull() && Inteiro(nacional) != indice.AsInteger();
+    } catch (const data::Exception &) {
+        mostra = false;
+    }
+    pnlFechamentoCambio->SetVisible(mostra);
+    if (mostra || somenteLeitura_ || !basecomum::EmEdicao(MainTable)) return;
+    if (!MainTable->FieldByName(QStringLiteral("DATA_FECHAMENTO_CAMBIO")).IsNull())
+        MainTable->FieldByName(QStringLiteral("DATA_FECHAMENTO_CAMBIO")).Clear();
+    if (!MainTable->FieldByName(QStringLiteral("VALOR_FECHAMENTO_CAMBIO")).AsCurrency().IsZero())
+        MainTable->FieldByName(QStringLiteral("VALOR_FECHAMENTO_CAMBIO")).SetAsCurrency(Currency());
+}
+
+void TF_Titulo_Pagar_Detalhe::LocalCobrancaUsuario() {
+    if (!MainTable || !MainTable->Active() ||
+        MainTable->FieldByName(QStringLiteral("ORIGEM")).AsString() != QLatin1String("M"))
+        return;
+    auto q = Consulta(
+        {QStringLiteral("SELECT /*PRG #4044*/ P.CODIGO_EMPRESA_LOCAL, E.RAZAO_SOCIAL"),
+         QStringLiteral("  FROM VORNA_FIN.PARAMETRO_LOCAL_COBRANCA P"),
+         QStringLiteral("  JOIN VORNA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = P.CODIGO_EMPRESA_LOCAL"),
+         QStringLiteral(" WHERE P.CODIGO_EMPRESA = :EMPRESA AND UPPER(P.USUARIO) = UPPER(:USUARIO)")});
+    const QVariant empresa =
+        Lista && Lista->Combo_Empresa->KeyValue().isValid() ? Lista->Combo_Empresa->KeyValue() : QVariant(0);
+    q->ParamByName(QStringLiteral("EMPRESA")).SetValue(empresa);
+    q->ParamByName(QStringLiteral("USUARIO")).SetAsString(UsuarioBanco());
+    q->Open();
+    if (q->IsEmpty()) {
+        Habilita({DBEdit13, B_Local}, true);
+        DBEdit13->SetColor(clWindow);
+        return;
+    }
+    if (basecomum::EmEdicao(MainTable) &&
+        (MainTable->State() == data::TDataSetState::dsInsert ||
+         MainTable->FieldByName(QStringLiteral("CODIGO_EMPRESA_LOCAL")).AsFloat() == 0)) {
+        MainTable->FieldByName(QStringLiteral("CODIGO_EMPRESA_LOCAL"))
+            .SetValue(q->FieldByName(QStringLiteral("CODIGO_EMPRESA_LOCAL")).Value());
+        MainTable->FieldByName(QStringLiteral("RAZAO_SOCIAL_LOCAL"))
+            .SetValue(q->FieldByName(QStringLiteral("RAZAO_SOCIAL")).Value());
+    }
+    Habilita({DBEdit13, B_Local}, false);
+    DBEdit13->SetColor(clMenu);
+}
+
+void TF_Titulo_Pagar_Detalhe::PageControl1Change(TObject *) {
+    TTabSheet *p = PageControl1->ActivePage();
+    if (p == TabSheet4) {
+        Reabre(Q_Titulo_Modalidade, QStringLiteral("SEQUENCIAL_TITULO_PAGAR"),
+               MainTable->FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value());
+    } else if (p == TabSheet2) {
+        GeraCustoTituloPagar();
+    }
+    desabilita_origem_avulso();
+    if (p == tbFavorecido)
+        lblCNPJ->SetCaption(MainTable->FieldByName(QStringLiteral("TIPO_PESSOA_FAVORECIDO_CCE")).AsString() ==
+                                    QLatin1String("J")
+                                ? QStringLiteral("CNPJ")
+                                : QStringLiteral("CPF"));
+}
+
+// ---------------------------------------------------------------- saving
+
+void TF_Titulo_Pagar_Detalhe::Commit(bool exclusao) {
+    const QVariant chave =
+        MainTable->FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).OldValue().isValid()
+            ? MainTable->FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).OldValue()
+            : MainTable->FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value();
+    data::TDatabase *db = MainTable->Database();
+    if (exclusao) {
+        if (Lista)
+            Lista->Registra_Log_Vorna(Lista->Log, QStringLiteral("Exclusão"),
+                                      QStringLiteral("TF_TITULO_PAGAR"));
+        return;
+    }
+    const QVariant atual = MainTable->FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value();
+    if (desvincularNotas_) {
+        db->Execute(QStringLiteral("UPDATE vorna_fin.titulo_pagar SET sequencial_nota_entrada = NULL"
+                                   " WHERE sequencial_titulo_pagar = $1"),
+                    {atual});
+        db->Execute(
+            QStringLiteral("DELETE FROM vorna_mat.vencimentos_nota WHERE sequencial_titulo_pagar = $1"),
+            {atual});
+        desvincularNotas_ = false;
+    }
+    if (gerarCusto_) {
+        const data::TField &nota = MainTable->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"));
+        if (!nota.IsNull())
+            db->Execute(QStringLiteral("SELECT pkg_nota_entrada_custo.gera_custo_titulo_pagar($1, $2, $3)"),
+                        {nota.Value(), atual, DBDateEdit3->Date()});
+        gerarCusto_ = false;
+    }
+    if (Lista && !Lista->Log.isEmpty())
+        Lista->Registra_Log_Vorna(Lista->Log, QStringLiteral("Alteração"), QStringLiteral("TF_TITULO_PAGAR"));
+    (void)chave;
+}
+
+void TF_Titulo_Pagar_Detalhe::Grava() {
+    TF_DetailGrid2::Grava();
+    // what the save wrote besides the row
+    if (MainTable->Active() && !MainTable->IsEmpty()) {
+        ReabreCustos();
+        ReabreNotas();
+    }
+}
+
+void TF_Titulo_Pagar_Detalhe::Gravar(data::TQuery *Tabela) {
+    try {
+        Tabela->Post();
+        Tabela->ApplyUpdates();
+        Commit(false);
+        Tabela->CommitUpdates();
+    } catch (...) {
+        if (!basecomum::EmEdicao(Tabela)) Tabela->Edit();
+        throw;
+    }
+    Tabela->Edit();
+}
+
+void TF_Titulo_Pagar_Detalhe::SalvaAntesDeFilho(bool sempre) {
+    const bool insercao = MainTable->State() == data::TDataSetState::dsInsert;
+    const bool baixado = !MainTable->FieldByName(QStringLiteral("DATA_BAIXA")).IsNull();
+    if (!(insercao || (MainTable->State() == data::TDataSetState::dsEdit && (sempre || !baixado)))) return;
+    if (Lista && Lista->utiliza_devolucao == 1)
+        Gravar(MainTable);
+    else {
+        Grava();
+        if (!basecomum::EmEdicao(MainTable)) MainTable->Edit();
+    }
+}
+
+void TF_Titulo_Pagar_Detalhe::B_GravaClick(TObject *Sender) {
+    if (MainTable->FieldByName(QStringLiteral("NUMERO_TITULO")).AsString().trimmed().isEmpty()) {
+        MessageDlg(QStringLiteral("Numero do Titulo Precisa Ser Preenchido !"), mtError, {mbOK});
+        data::Abort();
+    }
+    if (MainTable->FieldByName(QStringLiteral("CODIGO_ESPECIE")).AsString().trimmed().isEmpty()) {
+        MessageDlg(QStringLiteral("Espécie de Título não permitida para o usuário! Por favor, verifique!"),
+                   mtError, {mbOK});
+        data::Abort();
+    }
+    if (!basecomum::EmEdicao(MainTable)) MainTable->Edit();
+    if (Lista && Lista->utiliza_devolucao == 1) {
+        Gravar(MainTable);
+        Close();
+        return;
+    }
+    TF_DetailGrid2::B_GravaClick(Sender);
+}
+
+void TF_Titulo_Pagar_Detalhe::B_NovoClick(TObject *Sender) {
+    GeraCustoTituloPagar();
+    Verifica_Rateio();
+    if (!basecomum::EmEdicao(MainTable)) MainTable->Edit();
+    TF_DetailGrid2::B_NovoClick(Sender);
+    b_parcela->SetEnabled(true);
+    if (B_Novo->Enabled() && RG_Origem->CanFocus()) RG_Origem->SetFocus();
+    Habilita({DBEdit20, b_Empresa, AdrockDBCalcEdit4, DBDateEdit4, edmObservacao, edmObservacaoPagEletronico},
+             true);
+    DBEdit20->SetReadOnly(false);
+    DBEdit20->SetColor(clWindow);
+}
+
+void TF_Titulo_Pagar_Detalhe::FormClose(TObject *Sender, TCloseAction &Action) {
+    if (Lista && Lista->utiliza_devolucao == 1) {
+        if ((MainTable->UpdatesPending() || RegistroAlterado(MainTable)) &&
+            MessageDlg(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mtConfirmation,
+                       mbYesNo) == mrYes) {
+            MainTable->Post();
+            MainTable->ApplyUpdates();
+            MainTable->CommitUpdates();
+        }
+    } else {
+        const bool havia = MainTable->UpdatesPending() || RegistroAlterado(MainTable);
+        TF_DetailGrid2::FormClose(Sender, Action);
+        if (Action == caNone) return;
+        if (havia && !NO_Update && MainTable->CachedUpdates && !MainTable->UpdatesPending() &&
+            !basecomum::EmEdicao(MainTable))
+            nao_gravou = false;
+    }
+    if (AtivaOuDesativa) {
+        try {
+            Verifica_Rateio();
+        } catch (...) {
+            Action = caNone;
+            throw;
+        }
+        if (gerou_parcela == 1 && Lista) {
+            Lista->Q_TituloPagar->Close();
+            Lista->Combo_Empresa->SetKeyValue(0);
+            Lista->CheckBox1->SetChecked(true);
+            Lista->CheckBox2->SetChecked(false);
+            Lista->CheckBox3->SetChecked(false);
+            Lista->ComboBox1->SetItemIndex(0);
+            Lista->ComboBox2->SetItemIndex(0);
+            Lista->Word_Search->SetText(numero);
+            Lista->B_Pesquisa->Click();
+        }
+    }
+    // a change the user declined is gone; the invoice links stay
+    desvincularNotas_ = false;
+    gerarCusto_ = false;
+    HabilitaControles(Panel1, true);
+    HabilitaControles(TabSheet1, true);
+    basecomum::CancelaEdicao(MainTable);
+}
+
+// ---------------------------------------------------------------- field rules
+
+data::Currency TF_Titulo_Pagar_Detalhe::ValorLiquidoTitulo() {
+    auto f = [&](const char *n) -> data::TField & { return MainTable->FieldByName(QString::fromLatin1(n)); };
+    titulos::ValoresTitulo v;
+    v.baixado = !f("DATA_BAIXA").IsNull();
+    v.valor = f("VALOR").AsCurrency();
+    v.abatimento = f("ABATIMENTO").AsCurrency();
+    v.multa = f("MULTA").AsCurrency();
+    v.moraDiaria = f("MORA_DIARIA").AsCurrency();
+    v.valorJuros = f("VALOR_JUROS").AsCurrency();
+    v.desconto = f("DESCONTO").AsCurrency();
+    v.descontoDiario = f("DESCONTO_DIARIO").AsCurrency();
+    v.taxaBoleto = f("TAXA_BOLETO").AsCurrency();
+    v.descontoPercentual = f("DESC_TIPO_DESCONTO").AsString() != QLatin1String("$");
+    v.vencimentoOriginal = f("DATA_VENCIMENTO_ORIGINAL").AsDateTime().date();
+    v.dataDesconto = f("DATA_DESCONTO").AsDateTime().date();
+    // the server's date: the workstation's clock may be wrong
+    return titulos::ValorLiquido(v, DataServidor().date());
+}
+
+void TF_Titulo_Pagar_Detalhe::Calcula_Valor_Liquido() {
+    Reabre(Q_ValorAtualizado, QStringLiteral("SEQUENCIAL_TITULO_PAGAR"),
+           MainTable->FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value());
+    if (!basecomum::EmEdicao(MainTable)) return;
+    if (!Q_ValorAtualizado->IsEmpty())
+        MainTable->FieldByName(QStringLiteral("VALOR_ATUALIZADO"))
+            .SetAsCurrency(Q_ValorAtualizado->FieldByName(QStringLiteral("VALOR_ATUALIZADO")).AsCurrency());
+    MainTable->FieldByName(QStringLiteral("VALOR_LIQUIDO")).SetAsCurrency(ValorLiquidoTitulo());
+}
+
+data::Currency TF_Titulo_Pagar_Detalhe::TotalPagoSemModalidade() {
+    // a query of its own: the history grid keeps its rows and its text
+    auto q = Consulta(
+        QString(sql_baixa)
+            .replace(QStringLiteral("/*FILTRO*/"), QStringLiteral("AND P.ID_TITULO_PAGAR_MODALIDADE IS NULL"))
+            .split(QLatin1Char('\n')));
+    q->ParamByName(QStringLiteral("sequencial"))
+        .SetValue(MainTable->FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value());
+    q->Open();
+    Currency total;
+    for (q->First(); !q->Eof(); q->Next()) {
+        const Currency bruto = q->FieldByName(QStringLiteral("VALOR_BRUTO")).AsCurrency();
+        total += q->FieldByName(QStringLiteral("ESTORNO")).AsInteger() != 0 ? -bruto : bruto;
+    }
+    return total;
+}
+
+void TF_Titulo_Pagar_Detalhe::DBEdit1Exit(TObject *) {
+    if (!basecomum::EmEdicao(MainTable)) return;
+    data::TField &n = MainTable->FieldByName(QStringLiteral("NUMERO_TITULO"));
+    const QString limpo = titulos::LimpaNumeroTitulo(n.AsString());
+    if (limpo != n.AsString()) n.SetAsString(limpo);
+}
+
+void TF_Titulo_Pagar_Detalhe::DBEdit2Exit(TObject *) {
+    if (!basecomum::EmEdicao(MainTable) ||
+        MainTable->FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).IsNull())
+        return;
+    auto q = Consulta(
+        {QStringLiteral(
+             "SELECT /*PRG #4044*/ CODIGO_FORNECEDOR, RAZAO_SOCIAL, CGC, SITUACAO, TIPO_PESSOA, ID_ENTIDADE"),
+         QStringLiteral(
+             "  FROM VORNA_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = :CODIGO AND SITUACAO IN ('A', 'B')")});
+    q->ParamByName(QStringLiteral("CODIGO"))
+        .SetValue(MainTable->FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).Value());
+    q->Open();
+    if (q->IsEmpty()) {
+        MainTable->FieldByName(QStringLiteral("RAZAO_SOCIAL_FORNECEDOR")).Clear();
+        return;
+    }
+    MainTable->FieldByName(QStringLiteral("RAZAO_SOCIAL_FORNECEDOR"))
+        .SetValue(q->FieldByName(QStringLiteral("RAZAO_SOCIAL")).Value());
+    MainTable->FieldByName(QStringLiteral("CGC_FORNECEDOR"))
+        .SetValue(q->FieldByName(QStringLiteral("CGC")).Value());
+    MainTable->FieldByName(QStringLiteral("TIPO_PESSOA_FORNECEDOR"))
+        .SetValue(q->FieldByName(QStringLiteral("TIPO_PESSOA")).Value());
+    if (!q->FieldByName(QStringLiteral("ID_ENTIDADE")).IsNull() &&
+        EntidadeAtiva(q->FieldByName(QStringLiteral("ID_ENTIDADE")).AsFloat()) == 0) {
+        MessageDlg(QStringLiteral(
+                       "Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de "
+                       "Entidades! "),
+                   mtError, {mbOK});
+        data::Abort();
+    }
+    if (q->FieldByName(QStringLiteral("SITUACAO")).AsString() == QLatin1String("B")) {
+        Application->MessageBox(
+            QStringLiteral("Não é possível realizar esta operação com um fornecedor bloqueado"),
+            QStringLiteral("Fornecedor bloqueado"), MB_OK | MB_ICONWARNING);
+        if (DBEdit2->CanFocus()) DBEdit2->SetFocus();
+        data::Abort();
+    }
+}
+
+void TF_Titulo_Pagar_Detalhe::DBEdit15Exit(TObject *) {
+    if (!basecomum::EmEdicao(MainTable)) return;
+    data::TField &codigo = MainTable->FieldByName(QStringLiteral("CODIGO_ESPECIE"));
+    if (codigo.AsString().trimmed().isEmpty()) return;
+    auto q = Consulta({QStringLiteral("SELECT /*PRG #4044*/ E.DESCRICAO FROM VORNA_FIN.ESPECIE_TITULO E"),
+                       QStringLiteral(" WHERE E.CODIGO_ESPECIE = :CODIGO AND EXISTS (SELECT 1 FROM "
+                                      "VORNA_FIN.ESPECIE_TITULO_USUARIO U"),
+                       QStringLiteral("   WHERE U.ID_ESPECIE_TITULO = E.SEQUENCIAL_ESPECIE_TITULO AND "
+                                      "U.USUARIO = UPPER(TRIM(:USUARIO)))")});
+    q->ParamByName(QStringLiteral("CODIGO")).SetAsString(codigo.AsString().trimmed());
+    q->ParamByName(QStringLiteral("USUARIO")).SetAsString(UsuarioBanco());
+    q->Open();
+    if (q->IsEmpty()) {
+        MessageDlg(QStringLiteral("Espécie de título não permitida para o usuário! Por favor, verifique!"),
+                   mtInformation, {mbOK});
+        codigo.Clear();
+        MainTable->FieldByName(QStringLiteral("DESCRICAO_ESPECIE_TITULO")).Clear();
+        data::Abort();
+    }
+    MainTable->FieldByName(QStringLiteral("DESCRICAO_ESPECIE_TITULO"))
+        .SetValue(q->FieldByName(QStringLiteral("DESCRICAO")).Value());
+}
+
+namespace {
+void VerificaEmpresaPermitida(const QVariant &empresa, TWinControl *campo) {
+    if (!BuscaCampo(QStringLiteral("VORNA.EMPRESAS_PERMITIDAS"), QStringLiteral("CODIGO_EMPRESA"),
+                    QStringLiteral("CODIGO_EMPRESA"), {}, empresa)
+             .isNull())
+        return;
+    if (campo && campo->CanFocus()) campo->SetFocus();
+    throw data::Exception(QStringLiteral("Empresa não permitida!"));
+}
+} // namespace
+
+void TF_Titulo_Pagar_Detalhe::DBEdit20Exit(TObject *) {
+    if (!basecomum::EmEdicao(MainTable) || MainTable->FieldByName(QStringLiteral("CODIGO_EMPRESA")).IsNull())
+        return;
+    const QVariant e = MainTable->FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value();
+    VerificaEmpresaPermitida(e, DBEdit20);
+    LocalCobrancaUsuario();
+    MainTable->FieldByName(QStringLiteral("RAZAO_SOCIAL_EMPRESA"))
+        .SetValue(BuscaCampo(QStringLiteral("VORNA_FIS.EMPRESA"), QStringLiteral("RAZAO_SOCIAL"),
+                             QStringLiteral("CODIGO_EMPRESA"), {}, e));
+}
+
+void TF_Titulo_Pagar_Detalhe::DBEdit13Exit(TObject *) {
+    if (!basecomum::EmEdicao(MainTable) ||
+        MainTable->FieldByName(QStringLiteral("CODIGO_EMPRESA_LOCAL")).IsNull())
+        return;
+    const QVariant e = MainTable->FieldByName(QStringLiteral("CODIGO_EMPRESA_LOCAL")).Value();
+    VerificaEmpresaPermitida(e, DBEdit13);
+    MainTable->FieldByName(QStringLiteral("RAZAO_SOCIAL_LOCAL"))
+        .SetValue(BuscaCampo(QStringLiteral("VORNA_FIS.EMPRESA"), QStringLiteral("RAZAO_SOCIAL"),
+                             QStringLiteral("CODIGO_EMPRESA"), {}, e));
+}
+
+void TF_Titulo_Pagar_Detalhe::DBEdit4Exit(TObject *) {
+    if (basecomum::EmEdicao(MainTable)) {
+        data::TField &i = MainTable->FieldByName(QStringLiteral("CODIGO_INDICE"));
+        if (i.IsNull()) {
+            MessageDlg(QStringLiteral("Moeda Inválida"), mtWarning, {mbOK});
+            if (DBEdit4->CanFocus()) DBEdit4->SetFocus();
+        } else {
+            MainTable->FieldByName(QStringLiteral("DESCRICAO_INDICE"))
+                .SetValue(BuscaCampo(QStringLiteral("VORNA_FIN.INDICE"), QStringLiteral("DESCRICAO"),
+                                     QStringLiteral("CODIGO_INDICE"), {}, i.Value()));
+        }
+    }
+    MostraFechamentoCambio();
+}
+
+void TF_Titulo_Pagar_Detalhe::DBEdit7Exit(TObject *) {
+    GeraCustoTituloPagar();
+    dbMultaPercExit(dbMultaPerc);
+    dbMoraPercExit(dbMoraPerc);
+}
+
+void TF_Titulo_Pagar_Detalhe::DBEdit10Exit(TObject *) {
+    if (!basecomum::EmEdicao(MainTable) || MainTable->FieldByName(QStringLiteral("CODIGO_BANCO")).IsNull())
+        return;
+    MainTable->FieldByName(QStringLiteral("NOME_BANCO"))
+        .SetValue(BuscaCampo(QStringLiteral("VORNA_FIN.BANCO"), QStringLiteral("NOME"),
+                             QStringLiteral("CODIGO_BANCO"), {},
+                             MainTable->FieldByName(QStringLiteral("CODIGO_BANCO")).Value()));
+}
+
+void TF_Titulo_Pagar_Detalhe::dbMultaPercExit(TObject *) {
+    if (basecomum::EmEdicao(MainTable)) {
+        const Currency pct = MainTable->FieldByName(QStringLiteral("JUROS_MULTA")).AsCurrency();
+        if (pct > Currency())
+            MainTable->FieldByName(QStringLiteral("MULTA"))
+                .SetAsCurrency(
+                    titulos::Percentual(MainTable->FieldByName(QStringLiteral("VALOR")).AsCurrency(), pct));
+    }
+    Calcula_Valor_Liquido();
+}
+
+void TF_Titulo_Pagar_Detalhe::dbMoraPercExit(TObject *) {
+    if (!basecomum::EmEdicao(MainTable)) return;
+    const Currency pct = MainTable->FieldByName(QStringLiteral("JUROS_MORA")).AsCurrency();
+    if (pct > Currency())
+        MainTable->FieldByName(QStringLiteral("MORA_DIARIA"))
+            .SetAsCurrency(
+                titulos::Percentual(MainTable->FieldByName(QStringLiteral("VALOR")).AsCurrency(), pct));
+    if (!MainTable->FieldByName(QStringLiteral("MORA_DIARIA")).AsCurrency().IsZero() &&
+        !MainTable->FieldByName(QStringLiteral("VALOR_JUROS")).AsCurrency().IsZero())
+        MainTable->FieldByName(QStringLiteral("VALOR_JUROS")).SetAsCurrency(Currency());
+    Calcula_Valor_Liquido();
+}
+
+void TF_Titulo_Pagar_Detalhe::DBEdit12Exit(TObject *) {
+    if (!basecomum::EmEdicao(MainTable)) return;
+    if (!MainTable->FieldByName(QStringLiteral("VALOR_JUROS")).AsCurrency().IsZero() &&
+        !MainTable->FieldByName(QStringLiteral("MORA_DIARIA")).AsCurrency().IsZero()) {
+        MainTable->FieldByName(QStringLiteral("MORA_DIARIA")).SetAsCurrency(Currency());
+        MainTable->FieldByName(QStringLiteral("JUROS_MORA")).SetAsCurrency(Currency());
+    }
+    Calcula_Valor_Liquido();
+}
+
+void TF_Titulo_Pagar_Detalhe::DBEdit16Exit(TObject *) {
+    if (!basecomum::EmEdicao(MainTable)) return;
+    if (MainTable->FieldByName(QStringLiteral("DESCONTO_DIARIO")).AsCurrency() > Currency() &&
+        MainTable->FieldByName(QStringLiteral("DESCONTO")).AsCurrency() > Currency()) {
+        MainTable->FieldByName(QStringLiteral("DESCONTO")).SetAsCurrency(Currency());
+        MainTable->FieldByName(QStringLiteral("DATA_DESCONTO")).Clear();
+    }
+    Calcula_Valor_Liquido();
+}
+
+void TF_Titulo_Pagar_Detalhe::AdrockDBCalcEdit4Exit(TObject *Sender) {
+    if (!basecomum::EmEdicao(MainTable)) return;
+    const bool comDesconto = !MainTable->FieldByName(QStringLiteral("DESCONTO")).AsCurrency().IsZero();
+    if (comDesconto) {
+        DBDateEdit4->SetEnabled(true);
+        DBDateEdit4->SetColor(clWindow);
+        if (Sender == AdrockDBCalcEdit4) {
+            DBComboBox1->SetEnabled(true);
+            DBComboBox1->SetColor(clWindow);
+            if (DBComboBox1->CanFocus()) DBComboBox1->SetFocus();
+        } else if (DBDateEdit4->CanFocus()) {
+            DBDateEdit4->SetFocus();
+        }
+        if (!MainTable->FieldByName(QStringLiteral("DESCONTO_DIARIO")).AsCurrency().IsZero())
+            MainTable->FieldByName(QStringLiteral("DESCONTO_DIARIO")).SetAsCurrency(Currency());
+    } else {
+        MainTable->FieldByName(QStringLiteral("DATA_DESCONTO")).Clear();
+        DBDateEdit4->SetEnabled(false);
+        if (Sender == AdrockDBCalcEdit4) {
+            DBComboBox1->SetEnabled(false);
+            DBComboBox1->SetColor(clMenu);
+        }
+        if (DBEdit16->CanFocus()) DBEdit16->SetFocus();
+    }
+    Calcula_Valor_Liquido();
+}
+
+void TF_Titulo_Pagar_Detalhe::DBDateEdit4Exit(TObject *) {
+    const QDate venc = DBDateEdit3->Date(), limite = DBDateEdit4->Date();
+    if (venc.isValid() && limite.isValid() && venc < limite) {
+        MessageDlg(
+            QStringLiteral(
+                "ATENÇÃO: A Data Limite para o Desconto não pode ser maior que a Data de Vencimento do "
+                "Título!"),
+            mtInformation, {mbOK});
+        if (basecomum::EmEdicao(MainTable)) MainTable->FieldByName(QStringLiteral("DATA_DESCONTO")).Clear();
+        if (DBDateEdit4->CanFocus()) DBDateEdit4->SetFocus();
+    }
+    Calcula_Valor_Liquido();
+}
+
+void TF_Titulo_Pagar_Detalhe::DBDateEdit2Exit(TObject *) {
+    if (aprovacao && MainTable->State() != data::TDataSetState::dsInsert) return;
+    if (!basecomum::EmEdicao(MainTable)) return;
+    if (DBDateEdit3->CanFocus() && MainTable->FieldByName(QStringLiteral("DATA_VENCIMENTO")).IsNull() &&
+        !MainTable->FieldByName(QStringLiteral("DATA_VENCIMENTO_ORIGINAL")).IsNull())
+        MainTable->FieldByName(QStringLiteral("DATA_VENCIMENTO"))
+            .SetValue(MainTable->FieldByName(QStringLiteral("DATA_VENCIMENTO_ORIGINAL")).Value());
+}
+
+void TF_Titulo_Pagar_Detalhe::DBDateEdit3Exit(TObject *Sender) {
+    if (MainTable->FieldByName(QStringLiteral("DATA_VENCIMENTO")).IsNull()) {
+        MessageDlg(QStringLiteral("Atenção! Informe a data de vencimento! "), mtInformation, {mbOK});
+        if (DBDateEdit3->CanFocus()) DBDateEdit3->SetFocus();
+        data::Abort();
+    }
+    if (!MainTable->FieldByName(QStringLiteral("DATA_DESCONTO")).IsNull()) DBDateEdit4Exit(Sender);
+}
+
+void TF_Titulo_Pagar_Detalhe::edtFavorecidoExit(TObject *) {
+    if (!basecomum::EmEdicao(MainTable) ||
+        MainTable->FieldByName(QStringLiteral("CODIGO_FAVORECIDO")).AsFloat() == 0)
+        return;
+    auto q = Consulta(
+        {QStringLiteral("SELECT /*PRG #4044*/ F2.ID_ENTIDADE, F2.RAZAO_SOCIAL, F2.CGC, F2.TIPO_PESSOA, "
+                        "CCE.CODIGO_BANCO,"),
+         QStringLiteral("  CCE.AGENCIA, CCE.DIGITO_AGENCIA, CCE.CONTA, CCE.DIGITO_CONTA, B.NOME, "
+                        "CCE.TIPO_PESSOA_FAVORECIDO"),
+         QStringLiteral("  FROM VORNA_FIN.CONTA_CORRENTE_ENTIDADE CCE"),
+         QStringLiteral("  JOIN VORNA_MAT.FORNECEDOR F ON F.ID_ENTIDADE = CCE.ID_ENTIDADE"),
+         QStringLiteral("  JOIN VORNA_MAT.FORNECEDOR F2 ON F2.ID_ENTIDADE = CCE.ID_ENTIDADE_FAVORECIDO"),
+         QStringLiteral("  LEFT JOIN VORNA_FIN.BANCO B ON B.CODIGO_BANCO = CCE.CODIGO_BANCO"),
+         QStringLiteral(" WHERE F.CODIGO_FORNECEDOR = :FORNECEDOR AND F2.CODIGO_FORNECEDOR = :FAVORECIDO"),
+         QStringLiteral(" ORDER BY CCE.ID_CONTA_CORRENTE_ENTIDADE LIMIT 1")});
+    q->ParamByName(QStringLiteral("FORNECEDOR"))
+        .SetValue(MainTable->FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).Value());
+    q->ParamByName(QStringLiteral("FAVORECIDO"))
+        .SetValue(MainTable->FieldByName(QStringLiteral("CODIGO_FAVORECIDO")).Value());
+    q->Open();
+    auto f = [&](const char *n) -> data::TField & { return MainTable->FieldByName(QString::fromLatin1(n)); };
+    auto c = [&](const char *n) { return q->FieldByName(QString::fromLatin1(n)).AsString(); };
+    if (q->IsEmpty()) {
+        for (const char *n :
+             {"RAZAO_FAVORECIDO", "CGC_FAVORECIDO", "BANCO_FAV", "CODIGO_AGENCIA_FAV", "CONTA_CORRENTE_FAV"})
+            f(n).Clear();
+        MessageDlg(QStringLiteral("Favorecido inválido, ou não ativo no Sistema!"), mtWarning, {mbOK});
+        data::Abort();
+    }
+    f("RAZAO_FAVORECIDO").SetAsString(c("RAZAO_SOCIAL"));
+    f("CGC_FAVORECIDO").SetAsString(c("CGC"));
+    f("BANCO_FAV").SetAsString(c("CODIGO_BANCO") + QLatin1Char('-') + c("NOME"));
+    f("CODIGO_AGENCIA_FAV").SetAsString(c("AGENCIA") + QLatin1Char('-') + c("DIGITO_AGENCIA"));
+    f("CONTA_CORRENTE_FAV").SetAsString(c("CONTA") + QLatin1Char('-') + c("DIGITO_CONTA"));
+    f("CODIGO_BANCO_FAVORECIDO_CCE").SetAsString(c("CODIGO_BANCO"));
+    f("AGENCIA_FAVORECIDO_CCE").SetAsString(c("AGENCIA"));
+    f("DIGITO_AGENCIA_CCE").SetAsString(c("DIGITO_AGENCIA"));
+    f("CONTA_FAVORECIDO_CCE").SetAsString(c("CONTA"));
+    f("DIGITO_CONTA_FAVORECIDO_CCE").SetAsString(c("DIGITO_CONTA"));
+    f("TIPO_PESSOA_FAVORECIDO_CCE").SetAsString(c("TIPO_PESSOA_FAVORECIDO"));
+    lblCNPJ->SetCaption(c("TIPO_PESSOA_FAVORECIDO") == QLatin1String("J") ? QStringLiteral("CNPJ")
+                                                                          : QStringLiteral("CPF"));
+}
+
+void TF_Titulo_Pagar_Detalhe::b_FornecedorClick(TObject *) {
+    if (DBEdit2->CanFocus()) DBEdit2->SetFocus();
+    if (!F_PesquisaGlobal5 || !basecomum::EmEdicao(MainTable)) return;
+    const QVariant v = F_PesquisaGlobal5->Open(
+        QStringLiteral(
+            "SELECT /*PRG #4044*/ F.RAZAO_SOCIAL \"Nome\", F.CODIGO_FORNECEDOR \"Código\", F.CGC \"CNPJ\","
+            " F.NOME_FANTASIA \"Nome Fantasia\" FROM VORNA_MAT.FORNECEDOR F WHERE F.SITUACAO = 'A'"),
+        2, 1, 1, pgWordSearch, QString());
+    if (!v.isValid() || v.isNull()) return;
+    MainTable->FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).SetValue(v);
+    DBEdit2Exit(DBEdit2);
+}
+
+void TF_Titulo_Pagar_Detalhe::B_EspecieClick(TObject *) {
+    if (DBEdit15->CanFocus()) DBEdit15->SetFocus();
+    if (!F_PesquisaGlobal5 || !basecomum::EmEdicao(MainTable)) return;
+    // the lookup's text is fixed; the user it serves is a bound parameter of its own
+    const QVariant v = F_PesquisaGlobal5->Open(
+        QStringLiteral(
+            "SELECT /*PRG #4044*/ E.DESCRICAO \"Descrição\", E.CODIGO_ESPECIE \"Código\" FROM "
+            "VORNA_FIN.ESPECIE_TITULO E"
+            " WHERE EXISTS (SELECT 1 FROM VORNA_FIN.ESPECIE_TITULO_USUARIO U WHERE U.ID_ESPECIE_TITULO ="
+            " E.SEQUENCIAL_ESPECIE_TITULO AND U.USUARIO = UPPER(SESSION_USER)) ORDER BY E.DESCRICAO"),
+        2, 1, 1, pgSingle, QString());
+    if (!v.isValid() || v.isNull()) return;
+    MainTable->FieldByName(QStringLiteral("CODIGO_ESPECIE")).SetValue(v);
+    DBEdit15Exit(DBEdit15);
+}
+
+// ---------------------------------------------------------------- cost distribution
+
+void TF_Titulo_Pagar_Detalhe::GeraCustoTituloPagar() {
+    if (somenteLeitura_ || !MainTable || !MainTable->Active() || MainTable->IsEmpty()) return;
+    if (ActiveControl() == DBEdit7 && dbMultaPerc->CanFocus()) dbMultaPerc->SetFocus();
+    const data::TField &nota = MainTable->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"));
+    if (nota.IsNull()) return;
+    const QVariant chave = MainTable->FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value();
+    const QVariant limite = LeConfiguracao(QStringLiteral("Data_Sistema_Custo_NE"));
+    const QDate emissao = MainTable->FieldByName(QStringLiteral("DATA_EMISSAO")).AsDateTime().date();
+    if (!limite.isValid() || limite.isNull() || !emissao.isValid() || limite.toDate() > emissao) return;
+    const QVariant armazenado = BuscaCampo(QStringLiteral("VORNA_FIN.TITULO_PAGAR"), QStringLiteral("VALOR"),
+                                           QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), {}, chave);
+    const bool semLinhas = !Q_Custo_Titulo_Pagar->Active() || Q_Custo_Titulo_Pagar->IsEmpty();
+    const bool mudou = !armazenado.isValid() || armazenado.isNull() ||
+                       Currency::Parse(armazenado.toString()) !=
+                           MainTable->FieldByName(QStringLiteral("VALOR")).AsCurrency();
+    if (!semLinhas && !mudou) return;
+    data::TDatabase *db = MainTable->Database();
+    if (basecomum::EmEdicao(MainTable) || db->InTransaction()) {
+        // the new amount and its lines are written by the title's save
+        gerarCusto_ = true;
+        return;
+    }
+    db->Execute(QStringLiteral("SELECT pkg_nota_entrada_custo.gera_custo_titulo_pagar($1, $2, $3)"),
+                {nota.Value(), chave, DBDateEdit3->Date()});
+    ReabreCustos();
+}
+
+void TF_Titulo_Pagar_Detalhe::Verifica_Rateio() {
+    if (!AtivaOuDesativa || !MainTable || !MainTable->Active()) return;
+    const Currency valor = MainTable->FieldByName(QStringLiteral("VALOR")).AsCurrency();
+    if (valor.IsZero()) return;
+    const int obrigatorio =
+        Inteiro(BuscaCampo(QStringLiteral("VORNA_FIN.ESPECIE_TITULO"),
+                           QStringLiteral("OBRIGATORIO_RATEIO_CUSTO_PAGAR"), QStringLiteral("CODIGO_ESPECIE"),
+                           {}, MainTable->FieldByName(QStringLiteral("CODIGO_ESPECIE")).AsString()));
+    if (obrigatorio != 1 || (aprovacao && !altera_distribuicao)) return;
+    auto q =
+        Consulta({QStringLiteral(
+                      "SELECT /*PRG #4044*/ COALESCE(SUM(VALOR), 0) AS S FROM VORNA_FIN.CUSTO_TITULO_PAGAR"),
+                  QStringLiteral(" WHERE SEQUENCIAL_TITULO_PAGAR = :CHAVE")});
+    q->ParamByName(QStringLiteral("CHAVE"))
+        .SetValue(MainTable->FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value());
+    q->Open();
+    const Currency soma = q->FieldByName(QStringLiteral("S")).AsCurrency();
+    if (titulos::RateioConfere(valor, soma)) return;
+    if (F_Parcelas) F_Parcelas->v_new_sequencial = 0;
+    if (!basecomum::EmEdicao(MainTable)) MainTable->Edit();
+    MessageDlg(titulos::MensagemRateio(valor, soma), mtError, {mbOK});
+    data::Abort();
+}
+
+void TF_Titulo_Pagar_Detalhe::PermiteDistribuicao(const QString &operacao) {
+    auto q =
+        Consulta({QStringLiteral("SELECT /*PRG #4044*/ PERMITE_EXCLUIR_DISTRIB_FIN, ALTERAR_DISTRIBUICAO"),
+                  QStringLiteral("  FROM VORNA_RH.FUNCIONARIO WHERE UPPER(USERNAME) = UPPER(:USUARIO)")});
+    q->ParamByName(QStringLiteral("USUARIO")).SetAsString(UsuarioBanco());
+    q->Open();
+    if (q->IsEmpty() || q->FieldByName(QStringLiteral("PERMITE_EXCLUIR_DISTRIB_FIN")).AsInteger() == 0) {
+        MessageDlg(QStringLiteral("Usuário não possui permissão para ") + operacao +
+                       QStringLiteral(" a Distribuição Financeira !"),
+                   mtInformation, {mbOK});
+        data::Abort();
+    }
+    const QString situacao = MainTable->FieldByName(QStringLiteral("SITUACAO_APROVACAO")).AsString();
+    if (Inteiro(LeConfiguracao(QStringLiteral("APROVACAO_PAGAMENTO"))) == 1 &&
+        (situacao == QLatin1String("A") || situacao == QLatin1String("V")) &&
+        MainTable->FieldByName(QStringLiteral("ORIGEM")).AsString() != QLatin1String("P") &&
+        !q->FieldByName(QStringLiteral("ALTERAR_DISTRIBUICAO")).IsNull() &&
+        q->FieldByName(QStringLiteral("ALTERAR_DISTRIBUICAO")).AsInteger() == 0) {
+        MessageDlg(QStringLiteral("Usuário não possui permissão para ") + operacao +
+                       QStringLiteral(" a Distribuição Financeira de Títulos Aprovados ou Vistados !"),
+                   mtInformation, {mbOK});
+        data::Abort();
+    }
+}
+
+void TF_Titulo_Pagar_Detalhe::b_adicionaClick(TObject *) {
+    if (!b_adiciona->Enabled()) return;
+    PermiteDistribuicao(QStringLiteral("adicionar"));
+    const bool mudouValor = MainTable->FieldByName(QStringLiteral("VALOR")).Value() !=
+                            MainTable->FieldByName(QStringLiteral("VALOR")).OldValue();
+    if (!basecomum::EmEdicao(MainTable) && !mudouValor) {
+        MainTable->Edit();
+    } else {
+        Gravar(MainTable);
+    }
+    if (Lista && Lista->utiliza_devolucao == 1) {
+        Q_Custo_Titulo_Pagar->Insert();
+        F_Custo->ShowModal();
+    } else {
+        if (!basecomum::EmEdicao(MainTable)) MainTable->Edit();
+        F_Custo->NovoRegistro(Q_Custo_Titulo_Pagar);
+    }
+    if (!basecomum::EmEdicao(MainTable)) MainTable->Edit();
+    desabilita_origem_avulso();
+    Reabre(Q_Total_Custo, QStringLiteral("SEQUENCIAL_TITULO_PAGAR"),
+           MainTable->FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value());
+}
+
+void TF_Titulo_Pagar_Detalhe::b_modificaClick(TObject *) {
+    if (!b_modifica->Enabled() || !Q_Custo_Titulo_Pagar->Active() || Q_Custo_Titulo_Pagar->IsEmpty()) return;
+    PermiteDistribuicao(QStringLiteral("alterar"));
+    const bool mudouValor = MainTable->FieldByName(QStringLiteral("VALOR")).Value() !=
+                            MainTable->FieldByName(QStringLiteral("VALOR")).OldValue();
+    if (MainTable->State() == data::TDataSetState::dsInsert || mudouValor) Gravar(MainTable);
+    if (Lista && Lista->utiliza_devolucao == 1) {
+        Q_Custo_Titulo_Pagar->Edit();
+        F_Custo->ShowModal();
+    } else {
+        F_Custo->AlteraRegistro(Q_Custo_Titulo_Pagar);
+    }
+    Reabre(Q_Total_Custo, QStringLiteral("SEQUENCIAL_TITULO_PAGAR"),
+           MainTable->FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value());
+}
+
+void TF_Titulo_Pagar_Detalhe::b_excluiClick(TObject *) {
+    if (!b_exclui->Enabled() || !Q_Custo_Titulo_Pagar->Active() || Q_Custo_Titulo_Pagar->IsEmpty()) return;
+    PermiteDistribuicao(QStringLiteral("excluir"));
+    if (Lista && Lista->utiliza_devolucao == 1)
+        Q_Custo_Titulo_Pagar->Delete();
+    else
+        F_Custo->ExcluiRegistro(Q_Custo_Titulo_Pagar);
+    Reabre(Q_Total_Custo, QStringLiteral("SEQUENCIAL_TITULO_PAGAR"),
+           MainTable->FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value());
+    if (aprovacao && !altera_distribuicao) return;
+    const Currency resto = Q_Total_Custo->IsEmpty()
+                               ? MainTable->FieldByName(QStringLiteral("VALOR")).AsCurrency()
+                               : Q_Total_Custo->FieldByName(QStringLiteral("A_DISTRIBUIR")).AsCurrency();
+    if (resto > Currency())
+        MessageDlg(QStringLiteral("Atenção! Faltam ") + titulos::FormataValor(resto) +
+                       QStringLiteral(" a serem distribuídos na apuração dos custos!!!"),
+                   mtWarning, {mbOK});
+}
+
+// ---------------------------------------------------------------- instalments
+
+void TF_Titulo_Pagar_Detalhe::b_parcelaClick(TObject *) {
+    if (MainTable->FieldByName(QStringLiteral("VALOR")).IsNull()) {
+        MessageDlg(QStringLiteral("Valor deve ser digitado !"), mtError, {mbOK});
+        if (DBEdit4->CanFocus()) DBEdit4->SetFocus();
+        return;
+    }
+    if (MainTable->FieldByName(QStringLiteral("VALOR")).AsCurrency().IsZero()) {
+        // nothing to split: the count would divide by zero
+        MessageDlg(QStringLiteral("Valor deve ser digitado !"), mtError, {mbOK});
+        if (DBEdit7->CanFocus()) DBEdit7->SetFocus();
+        return;
+    }
+    GeraCustoTituloPagar();
+    if (AtivaOuDesativa && MainTable->FieldByName(QStringLiteral("DATA_BAIXA")).IsNull() &&
+        basecomum::EmEdicao(MainTable)) {
+        if (Lista && Lista->utiliza_devolucao == 1)
+            Gravar(MainTable);
+        else
+            Grava();
+    }
+    const bool contrato = Lista && Lista->v_CadastroContrato;
+    F_Parcelas->Prepara(contrato);
+    F_Parcelas->ShowModal();
+    if (contrato) {
+        Close();
+        return;
+    }
+    const qlonglong chave =
+        F_Parcelas->v_new_sequencial != 0
+            ? F_Parcelas->v_new_sequencial
+            : MainTable->FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).AsLargeInt();
+    if (Lista) {
+        data::TQuery *q = Lista->Q_TituloPagar;
+        q->Close();
+        if (!Lista->GetSQLPrincipal().isEmpty()) q->SetSQLText(Lista->sql_titulo_pagar);
+        for (auto [n, v] : {std::pair<const char *, QVariant>{"EMPRESA", 0},
+                            {"USUARIO", UsuarioBanco()},
+                            {"CHAVE", chave},
+                            {"ABERTO", "S"},
+                            {"LIQUIDADO", "S"},
+                            {"VENCIDO", "S"}})
+            if (data::TParam *p = q->Params().FindParam(QString::fromLatin1(n))) p->SetValue(v);
+        q->Open();
+        q->Edit();
+    }
+    ReabreCustos();
+    PageControl1->SetActivePage(TabSheet1);
+    if (DBDateEdit2->CanFocus()) DBDateEdit2->SetFocus();
+    gerou_parcela = 1;
+}
+
+// ---------------------------------------------------------------- occurrences
+
+void TF_Titulo_Pagar_Detalhe::AtualizaTituloOcorrencia() {
+    // the stored row is read again and shown; nothing is written
+    auto q = Consulta(Lista ? TextoConsultaTituloPagar() : QStringList{});
+    if (Lista) {
+        AtivaTrechoSQL(
+            q.get(),
+            {QStringLiteral("CRITERIO-A"),  QStringLiteral("CRITERIO-B"),  QStringLiteral("CRITERIO-C"),
+             QStringLiteral("CRITERIO-D"),  QStringLiteral("CRITERIO-E"),  QStringLiteral("CRITERIO-F"),
+             QStringLiteral("CRITERIO-U"),  QStringLiteral("CRITERIO-U2"), QStringLiteral("CRITERIO-R"),
+             QStringLiteral("CRITERIO-00"), QStringLiteral("CRITERIO-02"), QStringLiteral("CRITERIO-03"),
+             QStringLiteral("CRITERIO-04"), QStringLiteral("CRITERIO-05"), QStringLiteral("CRITERIO-06"),
+             QStringLiteral("CRITERIO-07"), QStringLiteral("CRITERIO-08"), QStringLiteral("CRITERIO-09"),
+             QStringLiteral("CRITERIO-10"), QStringLiteral("CRITERIO-11"), QStringLiteral("CRITERIO-12"),
+             QStringLiteral("CRITERIO-13")},
+            false);
+        data::TParams &p = q->Params();
+        auto poe = [&](const char *n, const QVariant &v) {
+            if (data::TParam *x = p.FindParam(QString::fromLatin1(n))) x->SetValue(v);
+        };
+        poe("HOJE", DataServidor().date());
+        poe("USUARIO", UsuarioBanco());
+        poe("CHAVE", MainTable->FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value());
+        poe("ABERTO", "S");
+        poe("LIQUIDADO", "S");
+        poe("VENCIDO", "S");
+        q->Open();
+        if (!q->IsEmpty()) {
+            const bool editando = basecomum::EmEdicao(MainTable);
+            if (!editando) MainTable->Edit();
+            for (int i = 0; i < q->FieldCount(); ++i) {
+                data::TField *src = q->Fields(i);
+                if (data::TField *dst = MainTable->FindField(src->FieldName())) {
+                    if (src->FieldName().compare(QLatin1String("OBSERVACAO"), Qt::CaseInsensitive) == 0)
+                        continue;
+                    if (dst->Value() != src->Value()) dst->SetValue(src->Value());
+                }
+            }
+        }
+    }
+    ReabreCustos();
+    Habilita({RG_Origem, DBEdit20, b_Empresa, DBEdit15, B_Especie, DBEdit1, DBDateEdit2, DBDateEdit3, DBEdit4,
+              b_indice, DBEdit7, DBEdit2, b_Fornecedor},
+             false);
+    const QString origem = MainTable->FieldByName(QStringLiteral("ORIGEM")).AsString();
+    const bool nota =
+        origem == QLatin1String("M") || origem == QLatin1String("T") || origem == QLatin1String("A");
+    Label32->SetVisible(nota);
+    TabSheet6->SetTabVisible(nota);
+}
+
+void TF_Titulo_Pagar_Detalhe::b_add_ocorrenciaClick(TObject *) {
+    if (!b_add_ocorrencia->Enabled() || somenteLeitura_) return;
+    SalvaAntesDeFilho(false);
+    F_Ocorrencia->NovoRegistro(Q_HistoricoOcorrencia);
+    AtualizaTituloOcorrencia();
+    if (!basecomum::EmEdicao(MainTable)) MainTable->Edit();
+    ReabreOcorrencias();
+}
+
+void TF_Titulo_Pagar_Detalhe::b_del_ocorrenciaClick(TObject *) {
+    if (!b_del_ocorrencia->Enabled() || somenteLeitura_ || !Q_HistoricoOcorrencia->Active() ||
+        Q_HistoricoOcorrencia->IsEmpty())
+        return;
+    F_Ocorrencia->ExcluiOcorrencia();
+    AtualizaTituloOcorrencia();
+    if (!basecomum::EmEdicao(MainTable)) MainTable->Edit();
+    ReabreOcorrencias();
+}
+
+void TF_Titulo_Pagar_Detalhe::DBGrid4CellClick(TColumn *Column) {
+    if (!Column || DBGrid4->SelectedIndex() != 4) return;
+    const QString texto = Q_HistoricoOcorrencia->FieldByName(QStringLiteral("OBSERVACAO_MOSTRAR")).AsString();
+    if (texto.isEmpty()) return;
+    MostraObservacaoOcorrencia(this, texto);
+}
+
+// ---------------------------------------------------------------- attachments
+
+void TF_Titulo_Pagar_Detalhe::B_AdicionaAnexosClick(TObject *) {
+    if (!B_AdicionaAnexos->Enabled()) return;
+    F_Anexos->Adiciona();
+}
+
+void TF_Titulo_Pagar_Detalhe::B_ModificaAnexosClick(TObject *) {
+    if (!B_ModificaAnexos->Enabled()) return;
+    F_Anexos->Modifica();
+}
+
+void TF_Titulo_Pagar_Detalhe::B_ExcluiAnexosClick(TObject *) {
+    if (!B_ExcluiAnexos->Enabled()) return;
+    F_Anexos->Exclui();
+}
+
+void TF_Titulo_Pagar_Detalhe::AbreAnexo(TObject *) {
+    if (!Q_TituloPagarAnexos->Active() || Q_TituloPagarAnexos->IsEmpty()) return;
+    AbreArquivoAnexo(QStringLiteral("T"),
+                     Q_TituloPagarAnexos->FieldByName(QStringLiteral("ID_TITULO_PAGAR_ANEXOS")).Value());
+}
+
+void TF_Titulo_Pagar_Detalhe::B_AnexosNotaEntradaClick(TObject *) {
+    if (!Q_NotaEntrada->Active() || Q_NotaEntrada->IsEmpty()) return;
+    MostraAnexosNotaEntrada(this,
+                            Q_NotaEntrada->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).Value());
+}
+
+void TF_Titulo_Pagar_Detalhe::SpeedButton6Click(TObject *) {
+    if (!Q_NotaEntrada->Active() || Q_NotaEntrada->IsEmpty()) return;
+    const qlonglong nota = Q_NotaEntrada->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).AsLargeInt();
+    if (nota < 1) return;
+    auto *f = CreateForm<TF_Titulo_Pagar_Vencimentos_Notas_Entrada>(this);
+    f->pb_Sequencial_Nota_Entrada = nota;
+    try {
+        f->ShowModal();
+    } catch (...) {
+        f->Free();
+        throw;
+    }
+    f->Free();
+}
+
+// ---------------------------------------------------------------- payment history
+
+void TF_Titulo_Pagar_Detalhe::DBGrid1DrawColumnCell(TObject *, TGridDrawCell &Cell) {
+    if (Cell.Selected && Cell.Focused) {
+        Cell.TextColor = clWhite;
+        return;
+    }
+    Cell.TextColor = Cell.Value(QStringLiteral("ESTORNO")).toInt() == 1 ? clRed : clBlack;
+}
+
+void TF_Titulo_Pagar_Detalhe::b_imprimirClick(TObject *) {
+    if (!Q_Baixa->Active() || Q_Baixa->IsEmpty()) {
+        MessageDlg(QStringLiteral("Não há Dados para Imprimir! "), mtInformation, {mbOK});
+        data::Abort();
+    }
+    ImprimeHistoricoPagamento(this);
+}

@@ -1,0 +1,207 @@
+// TF_Titulo_Pagar_Detalhe: the edit window of one payable title. It edits
+// the current row of the list's query and shows around it the title's cost
+// lines, modality lines, origin invoices, payment history, occurrences and
+// attachments.
+#pragma once
+
+#include "frame/forms/C_DetailGrid2.h"
+#include "platform/data/Currency.h"
+#include "platform/ui/Ui.h"
+
+#include <array>
+
+class TF_Titulo_Pagar;
+class TF_Titulo_Pagar_Detalhe_Custo;
+class TF_Titulo_Pagar_Detalhe_Ocorrencia;
+class TF_Titulo_Pagar_Detalhe_Anexos;
+class TF_GerarParcelasContasPagar;
+
+class TF_Titulo_Pagar_Detalhe : public TF_DetailGrid2 {
+    UI_CLASS(TF_Titulo_Pagar_Detalhe, TF_DetailGrid2)
+public:
+    explicit TF_Titulo_Pagar_Detalhe(ui::TComponent *AOwner);
+
+    TF_Titulo_Pagar *Lista = nullptr;
+
+    // public fields
+    bool AtivaOuDesativa = false;
+    bool AdiantamentoFornecedorDetalhe = false;
+    bool aprovacao = false;
+    bool v_nota_entrada_fechado = false;
+    bool altera_distribuicao = false;
+    int plano_contas_unificado = 0;
+    int gerou_parcela = 0;
+    QString numero;
+    bool nao_gravou = false;
+    int oldOrigem = -1;
+    QString sql_baixa;
+
+    // header
+    ui::TPanel *Panel1;
+    ui::TDBText *DBText1;
+    ui::TDBEdit *DBEdit20, *DBEdit15, *DBEdit1, *DBEdit2, *DBEdit13, *DBEdit18, *dbdtDocumento;
+    ui::TSpeedButton *b_Empresa, *B_Especie, *b_Fornecedor, *B_Local, *B_Contrato, *b_Matricula;
+    ui::TDBRadioGroup *RG_Origem;
+    ui::TLabel *Label32, *Label40, *lblDocumento, *Label6;
+    ui::TSpeedButton *b_parcela;
+
+    // pages
+    ui::TPageControl *PageControl1;
+    ui::TTabSheet *TabSheet1, *TabSheet2, *tbFavorecido, *TabSheet4, *TabSheet3, *TabSheet5, *tabAnexos,
+        *TabSheet6, *TabSheet7, *tbs_Conversao, *tabTitulosAdiantamento, *tbHistoricoCancelamentoBaixa,
+        *tbsHistoricoAprovacao;
+
+    // "Documento"
+    ui::TDBDateEdit *DBDateEdit1, *DBDateEdit2, *DBDateEdit3, *DBDateEdit4, *cxDBDateEdit1;
+    ui::TDBEdit *DBEdit7, *DBEdit4, *DBEdit8, *dbMultaPerc, *DBEdit9, *dbMoraPerc, *DBEdit12,
+        *AdrockDBCalcEdit4, *DBEdit16, *DBEdit14, *DBEdit11, *DBEdit10, *dbEdtTaxaBoleto, *DBEdit3;
+    ui::TDBComboBox *DBComboBox1;
+    ui::TSpeedButton *b_indice, *b_Banco;
+    ui::TDBMemo *edmObservacao, *edmObservacaoPagEletronico;
+    ui::TPanel *pnlFechamentoCambio;
+    ui::TDBText *DBText_ValorAtualizado;
+
+    // "Favorecido"
+    ui::TDBEdit *edtFavorecido;
+    ui::TSpeedButton *btnFavorecido;
+    ui::TLabel *lblCNPJ;
+
+    // cost lines
+    data::TQuery *Q_Custo_Titulo_Pagar, *Q_Total_Custo;
+    data::TUpdateSQL *Upd_Custo_Titulo_Pagar;
+    data::TDataSource *DS_Custo_Titulo_Pagar, *DS_Total_Custo;
+    ui::TDBGrid *DBGrid2;
+    ui::TSpeedButton *b_adiciona, *b_modifica, *b_exclui;
+    ui::TLabel *DBText12; // "A Distribuir"
+
+    // modality lines (edited by the modality screen)
+    data::TQuery *Q_Titulo_Modalidade, *Q_Total_Modalidade;
+    data::TDataSource *DS_Titulo_Modalidade;
+    ui::TDBGrid *DBGrid3;
+    ui::TSpeedButton *SpeedButton1, *SpeedButton2, *SpeedButton3;
+
+    // payment history and the other histories
+    data::TQuery *Q_Baixa, *Q_HistoricoCancelamento, *Q_HistoricoAprovacao, *Q_Parametros, *Q_ValorAtualizado;
+    data::TDataSource *DS_Baixa, *DS_HistoricoCancelamento, *DS_HistoricoAprovacao;
+    ui::TDBGrid *DBGrid1, *DBGrid5, *DBGrid6;
+    ui::TSpeedButton *b_imprimir;
+
+    // occurrences
+    data::TQuery *Q_HistoricoOcorrencia;
+    data::TUpdateSQL *Upd_HistoricoOcorrencia;
+    data::TDataSource *DS_HistoricoOcorrencia;
+    ui::TDBGrid *DBGrid4;
+    ui::TSpeedButton *b_add_ocorrencia, *b_del_ocorrencia;
+
+    // attachments
+    data::TQuery *Q_TituloPagarAnexos;
+    data::TUpdateSQL *UPD_TituloPagarAnexos;
+    data::TDataSource *DS_TituloPagarAnexos;
+    ui::TDBGrid *cxGridAnexos;
+    ui::TSpeedButton *B_AdicionaAnexos, *B_ModificaAnexos, *B_ExcluiAnexos;
+
+    // origin invoices
+    data::TQuery *Q_NotaEntrada, *Q_Total;
+    data::TDataSource *DS_NotaEntrada;
+    ui::TDBGrid *DBGridNota;
+    ui::TSpeedButton *SpeedButton6, *B_AnexosNotaEntrada;
+
+    // child screens
+    TF_Titulo_Pagar_Detalhe_Custo *F_Custo = nullptr;
+    TF_Titulo_Pagar_Detalhe_Ocorrencia *F_Ocorrencia = nullptr;
+    TF_Titulo_Pagar_Detalhe_Anexos *F_Anexos = nullptr;
+    TF_GerarParcelasContasPagar *F_Parcelas = nullptr;
+
+    // operations other screens use
+    void Gravar(data::TQuery *Tabela);
+    void Grava() override;
+    void GeraCustoTituloPagar();
+    void Verifica_Rateio();
+    void Calcula_Valor_Liquido();
+    data::Currency ValorLiquidoTitulo();
+    data::Currency TotalPagoSemModalidade();
+    void AtivaDesativaControle();
+    void AtualizaTituloOcorrencia();
+    void desabilita_origem_avulso();
+    void habilita_origem_previsao();
+    void EscolhasOrigem();
+    void ReabreTotal();
+    void ReabreCustos();
+    void ReabreOcorrencias();
+    void ReabreAnexos();
+    void ReabreNotas();
+    void MostraFechamentoCambio();
+    void LocalCobrancaUsuario();
+    // A title being inserted or changed reaches the database before a child
+    // row is written for it (its own save, Grava, or Gravar in a return flow).
+    void SalvaAntesDeFilho(bool sempre);
+    // Nothing may be written while the screen only shows the title.
+    bool SomenteLeitura() const { return somenteLeitura_; }
+    // Which origins may still be chosen (items of RG_Origem, in order M..L).
+    bool OrigemHabilitada(int item) const;
+    void HabilitaOrigem(int item, bool habilita);
+    int IndiceOrigem(const QString &valor) const;
+
+    // handlers
+    void FormCreate(ui::TObject *Sender) override;
+    void FormShow(ui::TObject *Sender) override;
+    void FormClose(ui::TObject *Sender, ui::TCloseAction &Action) override;
+    void FormDestroy(ui::TObject *Sender);
+    void B_GravaClick(ui::TObject *Sender) override;
+    void B_NovoClick(ui::TObject *Sender) override;
+    void b_parcelaClick(ui::TObject *Sender);
+    void RG_OrigemClick(ui::TObject *Sender);
+    void RG_OrigemChange();
+    void DBEdit1Exit(ui::TObject *Sender);
+    void DBEdit2Exit(ui::TObject *Sender);
+    void DBEdit15Exit(ui::TObject *Sender);
+    void DBEdit20Exit(ui::TObject *Sender);
+    void DBEdit13Exit(ui::TObject *Sender);
+    void DBEdit4Exit(ui::TObject *Sender);
+    void DBEdit7Exit(ui::TObject *Sender);
+    void DBEdit10Exit(ui::TObject *Sender);
+    void dbMultaPercExit(ui::TObject *Sender);
+    void dbMoraPercExit(ui::TObject *Sender);
+    void DBEdit12Exit(ui::TObject *Sender);
+    void DBEdit16Exit(ui::TObject *Sender);
+    void AdrockDBCalcEdit4Exit(ui::TObject *Sender);
+    void DBDateEdit2Exit(ui::TObject *Sender);
+    void DBDateEdit3Exit(ui::TObject *Sender);
+    void DBDateEdit4Exit(ui::TObject *Sender);
+    void edtFavorecidoExit(ui::TObject *Sender);
+    void b_FornecedorClick(ui::TObject *Sender);
+    void B_EspecieClick(ui::TObject *Sender);
+    void PageControl1Change(ui::TObject *Sender);
+    void b_adicionaClick(ui::TObject *Sender);
+    void b_modificaClick(ui::TObject *Sender);
+    void b_excluiClick(ui::TObject *Sender);
+    void b_add_ocorrenciaClick(ui::TObject *Sender);
+    void b_del_ocorrenciaClick(ui::TObject *Sender);
+    void DBGrid4CellClick(ui::TColumn *Column);
+    void B_AdicionaAnexosClick(ui::TObject *Sender);
+    void B_ModificaAnexosClick(ui::TObject *Sender);
+    void B_ExcluiAnexosClick(ui::TObject *Sender);
+    void AbreAnexo(ui::TObject *Sender);
+    void B_AnexosNotaEntradaClick(ui::TObject *Sender);
+    void SpeedButton6Click(ui::TObject *Sender);
+    void b_imprimirClick(ui::TObject *Sender);
+    void DBGrid1DrawColumnCell(ui::TObject *Sender, ui::TGridDrawCell &Cell);
+
+    // The receipt and the cheque request of the titles selected in the list.
+    void ImprimeRecibo(bool naTela);
+    void SolicitaCheque();
+
+private:
+    void Commit(bool exclusao);
+    void PermiteDistribuicao(const QString &operacao);
+    void CorDeEdicao();
+    bool somenteLeitura_ = false;
+    bool desvincularNotas_ = false; // the invoices leave the title with its save
+    bool gerarCusto_ = false;       // the invoice's cost lines follow the save
+    std::array<bool, 8> origens_{};
+};
+
+extern TF_Titulo_Pagar_Detalhe *F_Titulo_Pagar_Detalhe;
+
+// The printed payment history of the title shown in the detail.
+void ImprimeHistoricoPagamento(TF_Titulo_Pagar_Detalhe *Detalhe);

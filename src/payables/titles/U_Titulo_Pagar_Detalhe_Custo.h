@@ -1,0 +1,33 @@
+// TF_Titulo_Pagar_Detalhe_Custo: one cost line of a payable title (the
+// commitment and cost object a part of its value is charged to), and the
+// rules of the detail's cost query.
+#pragma once
+
+#include "frame/forms/C_DetailGrid2.h"
+
+class TF_Titulo_Pagar_Detalhe;
+
+class TF_Titulo_Pagar_Detalhe_Custo : public TF_DetailGrid2 {
+    UI_CLASS(TF_Titulo_Pagar_Detalhe_Custo, TF_DetailGrid2)
+public:
+    TF_Titulo_Pagar_Detalhe_Custo(ui::TComponent *AOwner, TF_Titulo_Pagar_Detalhe *Detalhe);
+
+    TF_Titulo_Pagar_Detalhe *Detalhe;
+    ui::TDBEdit *DBEdit1, *DBEdit2, *DBEdit3, *DBEdit4;
+    ui::TDBMemo *DBMemo1;
+    ui::TSpeedButton *b_objeto, *b_empenho, *btn_historico;
+    ui::TLabel *Label3, *L_Conta_Contabil;
+    int plano_contas_unificado = 0;
+
+    void FormShow(ui::TObject *Sender) override;
+    void B_GravaClick(ui::TObject *Sender) override;
+
+    // rules of the cost query
+    void Q_Custo_Titulo_PagarAfterInsert(data::TDataSet *DataSet);
+    void Q_Custo_Titulo_PagarBeforePost(data::TDataSet *DataSet);
+    void Q_Custo_Titulo_PagarBeforeDelete(data::TDataSet *DataSet);
+    void Q_Custo_Titulo_PagarAfterPost(data::TDataSet *DataSet);
+
+private:
+    void TravaNota(bool insercao, data::TDataSet *DataSet);
+};
