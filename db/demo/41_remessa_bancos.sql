@@ -51,6 +51,43 @@ INSERT INTO vorna_fin.item_pagamento_transferencia (sequencial_item_pagamento, s
        sequencial_conta_corrente_destino, valor, modalidade_pagamento, finalidade_doc, codigo_compensacao, comp_tipo_servico)
 VALUES (1110, 5, 4, 25000.00, '43', 98, '018', '1');
 
+-- Banco do Brasil (1): batch 6 of the feedlot (company 7), account 4. Its
+-- slips go in a lote of service type 98, as the bank asks.
+INSERT INTO vorna_fin.parametro_pagamento_eletronico (sequencial_conta_corrente, diretorio_arquivo_remessa,
+                                                      diretorio_arquivo_retorno, sequencial_paga_eletronico,
+                                                      codigo_convenio_pagfor) VALUES
+  (4, '/tmp/erp-remessa/', '/tmp/erp-retorno/', 0, '123456');
+INSERT INTO vorna_fin.pagamento_eletronico (sequencial_pagamento, codigo_empresa, sequencial_conta_corrente,
+                                            numero_pagamento, data_pagamento, tipo, situacao, remessa_pix) VALUES
+  (6, 7, 4, 106, DATE '2026-12-28', 'E', 'A', 0);
+-- Credit at BB, a TED under 5000.00 (sent as a DOC) and one above, two slips
+-- (one without its value: the bar code is rebuilt), FGTS with its W, DARF,
+-- DARF Simples, GARE and a transfer to the company's account at Caixa.
+SELECT pg_temp.item_titulo(6, 1201, 501, '77001-2', 1520.40, '01', 20, 1,
+  '{"banco":"001","agencia":"3345","dig_agencia":"X","conta":"55012","dig_conta":"3","tipo_documento":"01"}');
+SELECT pg_temp.item_titulo(6, 1202, 502, 'CTE-90555', 3890.00, '03', 20, 1,
+  '{"banco":"341","agencia":"0912","dig_agencia":"0","conta":"456712","dig_conta":"8","compensacao":"018","tipo_documento":"05"}');
+SELECT pg_temp.item_titulo(6, 1203, 503, 'RECIBO 95', 6200.00, '03', 20, 1,
+  '{"banco":"237","agencia":"2290","dig_agencia":"7","conta":"88123","dig_conta":"1","compensacao":"018","tipo_documento":"05"}');
+SELECT pg_temp.item_titulo(6, 1204, 504, 'FAT 2026/12B', 812.37, '31', 98, 1,
+  '{"banco":"341","valor_documento":812.37,"fator":"1674","dv":"1","indice":1,"campo_livre":"1570012345678901234567890","nosso_numero":"157/00123456-7","pagador":"CONFINAMENTO BOA VISTA"}');
+SELECT pg_temp.item_titulo(6, 1205, 501, 'DUP 4490/1', 2300.00, '31', 98, 1,
+  '{"banco":"001","valor_documento":0,"fator":"1668","dv":"0","indice":1,"campo_livre":"0000002900123456700017000","nosso_numero":"29001234567","venc":"2026-12-22","multa":46.00,"mora":2.30,"pagador":"CONFINAMENTO BOA VISTA"}');
+SELECT pg_temp.item_titulo(6, 1206, 506, 'FGTS 11/2026', 4210.55, '11', 22, 1,
+  '{"codigo_barra":"85800000042105502702026120745781293000120117","fgts":1,"receita":"0115","tipo_contribuinte":"1","id_contribuinte":"45.781.293/0001-20","id_fgts":"4578129300012011","lacre":"987654321","dig_lacre":"03"}');
+SELECT pg_temp.item_titulo(6, 1207, 505, 'DARF IRPJ 11/2026', 2875.10, '16', 22, 1,
+  '{"receita":"2089","tipo_contribuinte":"1","id_contribuinte":"45.781.293/0001-20","contribuinte":"Confinamento Boa Vista","referencia":"","exercicio":"30112026"}');
+SELECT pg_temp.item_titulo(6, 1208, 505, 'DAS 11/2026', 1500.00, '18', 22, 1,
+  '{"receita":"6106","tipo_contribuinte":"1","id_contribuinte":"45.781.293/0001-20","contribuinte":"Confinamento Boa Vista","exercicio":"30112026","receita_bruta":30000.00}');
+SELECT pg_temp.item_titulo(6, 1209, 505, 'GARE ICMS 11/2026', 980.00, '22', 22, 1,
+  '{"tipo_contribuinte":"1","id_contribuinte":"45.781.293/0001-20","contribuinte":"Confinamento Boa Vista","exercicio":"112026"}');
+UPDATE vorna_fin.titulo_pagar_modalidade
+   SET inscricao_estadual = '13.245.678-9', codigo_divida_ativa = '0', numero_parcela_notificacao = '0'
+ WHERE id_titulo_pagar_modalidade = 1209;
+INSERT INTO vorna_fin.item_pagamento_transferencia (sequencial_item_pagamento, sequencial_pagamento,
+       sequencial_conta_corrente_destino, valor, modalidade_pagamento, finalidade_doc, codigo_compensacao, comp_tipo_servico)
+VALUES (1210, 6, 1, 25000.00, '03', 98, '018', '1');
+
 SELECT setval('vorna_fin.sq_agencia', 20);
 SELECT setval('vorna_fin.sq_conta_corrente', 20);
 SELECT setval('vorna_fin.sq_pagamento_eletronico', 20);

@@ -1,48 +1,13 @@
 #include "bankfiles/remittance/Cnab240Itau.h"
 
-#include "frame/U_Rotinas_Formatacao.h"
+#include "bankfiles/remittance/CamposRegistro.h"
 
 namespace remessa::itau {
 
+using namespace campo;
+
 namespace {
 
-QString Z(const QString &t, int w) {
-    return CompletaZeros(t, w);
-}
-QString E(const QString &t, int w) {
-    return CompletaEspacos(t, w);
-}
-QString B(int n) {
-    return QString(n, QLatin1Char(' '));
-}
-QString Zeros(int n) {
-    return QString(n, QLatin1Char('0'));
-}
-QString Dinheiro(qint64 centavos, int w) {
-    return ValorCentavos(centavos, w);
-}
-qint64 C(double reais) {
-    return Centavos(reais);
-}
-QString Digitos(const Campos &c, const char *coluna, int w) {
-    return Z(SomenteDigitos(::RemoveAcentos(c.Texto(QLatin1String(coluna)))).left(w), w);
-}
-// Cut, upper case, blank-filled, accents removed.
-QString Nome(const Campos &c, const char *coluna, int w) {
-    return Texto(c.Texto(QLatin1String(coluna)), w);
-}
-QString Pessoa(const Campos &c, const char *coluna) {
-    return c.Aparado(QLatin1String(coluna)).toUpper() == QLatin1String("F") ? QStringLiteral("1")
-                                                                            : QStringLiteral("2");
-}
-QString Mod(const Campos &lote) {
-    return Z(lote.Aparado("MODALIDADE_PAGAMENTO"), 2);
-}
-bool Em(const QString &m, std::initializer_list<const char *> l) {
-    for (const char *x : l)
-        if (m == QLatin1String(x)) return true;
-    return false;
-}
 QString DataPagamento(const Contexto &ctx) {
     return Data(ctx.pagamento->Data("DATA_PAGAMENTO"));
 }

@@ -2,6 +2,7 @@
 // clock 26/12/2026 09:30:15): the golden file read back field by field
 // against the bank's record tables, written here from the layout; the bank's
 // own rejections; its amounts.
+#include "CopiaCorrompida.h"
 #include "Impressao.h"
 #include "LeiauteCampos.h"
 #include "RemessaTeste.h"
@@ -10,18 +11,12 @@
 #include "bankfiles/remittance/U_Gera_Pagamento_Eletronico_Itau.h"
 #include "bankfiles/remittance/ValidaArquivoRemessa.h"
 
-#include <QProcessEnvironment>
 
 using namespace teste;
 using namespace leiaute;
 using remessa::CamposMapa;
 
 namespace {
-
-QByteArray Le(const QString &caminho) {
-    QFile f(caminho);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // ---- Record tables ------------------------------------------------------------
 
@@ -259,7 +254,7 @@ TEST(RemessaItauLeiaute, TheGoldenFileFollowsTheRecordTables) {
     for (const Leiaute *l : {&kHeaderArquivo, &kHeaderLote, &kA, &kB, &kJ, &kJ52, &kO, &kNGps, &kNDarf, &kNGare,
                              &kBTributo, &kTrailerLote, &kTrailerLoteO, &kTrailerLoteN, &kTrailerArquivo})
         ConfereCobertura(*l, 240, l->at(0).nome);
-    const QByteArray bytes = Le(kFixture);
+    const QByteArray bytes = LeBytes(kFixture);
     const std::vector<std::string> linhas = Registros(bytes.toStdString());
     const std::vector<Esperado> esperado = Arquivo();
     ASSERT_EQ(linhas.size(), esperado.size());
@@ -276,14 +271,7 @@ TEST_F(RemessaItau, DemoBatchWritesTheGoldenFile) {
     ASSERT_TRUE(Gera(kItau, &GeraPagamentoEletronicoItau)) << dialogos.Texts().join("\n").toStdString();
     const QString caminho = pasta.path() + "/PG261200.REM";
     ASSERT_EQ(dialogos.Texts(), QStringList{"Arquivo " + caminho + " gerado !"});
-    const QByteArray bytes = Le(caminho);
-    if (QProcessEnvironment::systemEnvironment().contains("ERP_REGRAVA_FIXTURES")) {
-        QFile f(kFixture);
-        f.open(QIODevice::WriteOnly);
-        f.write(bytes);
-        ADD_FAILURE() << "rewrote " << kFixture.toStdString();
-    }
-    EXPECT_EQ(bytes, Le(kFixture));
+    ConfereComGolden(LeBytes(caminho), kFixture);
     EXPECT_EQ(Situacao(kItau), "E/PG261200");
     // Only the paying account's counter advanced.
     EXPECT_EQ(testdb::Scalar("SELECT sequencial_paga_eletronico FROM vorna_fin.parametro_pagamento_eletronico "
@@ -296,75 +284,59 @@ TEST_F(RemessaItau, DemoBatchWritesTheGoldenFile) {
 
 namespace {
 
-struct CasoItau {
-    const char *nome;
-    QStringList preparo;        // statements that spoil the batch
-    QList<QVariantList> linhas; // log rows: message, title key, supplier
-};
 
 const QString kModalidadeItau = QStringLiteral("Modalidade/Lançamento de pagamento inválida ou não preenchida!");
 const QString kModalidadeComum = QStringLiteral("Modalidade de pagamento inválida ou não preenchida!");
 
 } // namespace
 
-class RemessaItauRejeicao : public RemessaBancosTeste, public ::testing::WithParamInterface<CasoItau> {};
+class RemessaItauRejeicao : public RemessaBancosTeste, public ::testing::WithParamInterface<CasoBanco> {};
 
 TEST_P(RemessaItauRejeicao, LogsReportsAndCancels) {
-    const CasoItau &c = GetParam();
-    for (const QString &s : c.preparo)
-        testdb::Exec(s);
-    EXPECT_FALSE(Gera(kItau, &GeraPagamentoEletronicoItau));
-    EXPECT_EQ(Log(), c.linhas);
-    ASSERT_EQ(relatorios.size(), 1u);
-    EXPECT_EQ(relatorios[0].linhas.size(), c.linhas.size());
-    for (const QVariantList &l : c.linhas)
-        EXPECT_TRUE(relatorios[0].textos.contains(l[0].toString())) << l[0].toString().toStdString();
-    EXPECT_EQ(dialogos.Texts(), QStringList{"Envio do arquivo cancelado !"});
-    EXPECT_TRUE(Arquivos().isEmpty());
-    EXPECT_EQ(Situacao(kItau), "A");
+    ConfereRejeicao(kItau, &GeraPagamentoEletronicoItau, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, RemessaItauRejeicao,
     ::testing::Values(
         // A title item without modality is named by the bank's check and by the common one.
-        CasoItau{"title without modality",
+        CasoBanco{"title without modality",
                  {"UPDATE vorna_fin.titulo_pagar_modalidade SET modalidade_pagamento = NULL "
                   "WHERE id_titulo_pagar_modalidade = 1101"},
                  {{kModalidadeItau, "1101", "501"}, {kModalidadeComum, "1101", "501"}}},
-        CasoItau{"transfer without modality",
+        CasoBanco{"transfer without modality",
                  {"UPDATE vorna_fin.item_pagamento_transferencia SET modalidade_pagamento = NULL "
                   "WHERE sequencial_item_pagamento = 1110"},
                  {{kModalidadeComum, "0", "7"}}},
-        CasoItau{"title without service type",
+        CasoBanco{"title without service type",
                  {"UPDATE vorna_fin.titulo_pagar_modalidade SET finalidade_doc = NULL "
                   "WHERE id_titulo_pagar_modalidade = 1102"},
                  {{"\"Tipo de Serviço\" inválido ou não preenchido!", "1102", "502"}}},
-        CasoItau{"transfer without service type",
+        CasoBanco{"transfer without service type",
                  {"UPDATE vorna_fin.item_pagamento_transferencia SET finalidade_doc = NULL "
                   "WHERE sequencial_item_pagamento = 1110"},
                  {{"Finalidade do pagamento não preenchida: o item não entra em nenhum lote do arquivo!", "0",
                    "7"}}},
-        CasoItau{"utility bill without typeable line",
+        CasoBanco{"utility bill without typeable line",
                  {"UPDATE vorna_fin.titulo_pagar_modalidade SET linha_digitavel_boleto = '  ' "
                   "WHERE id_titulo_pagar_modalidade = 1106"},
                  {{"\"Pagamento\" obriga que seja informado a linha digitável do boleto!", "1106", "504"}}},
-        CasoItau{"slip whose bar code fails its check digit",
+        CasoBanco{"slip whose bar code fails its check digit",
                  {"UPDATE vorna_fin.titulo_pagar_modalidade SET digito_codigo_barra = '3' "
                   "WHERE id_titulo_pagar_modalidade = 1104"},
                  {{"A leitura do código de barras ou o preenchimento da linha digitável não ficou correto!",
                    "1104", "504"}}},
-        CasoItau{"modality the bank does not take",
+        CasoBanco{"modality the bank does not take",
                  {"UPDATE vorna_fin.titulo_pagar_modalidade SET modalidade_pagamento = '11' "
                   "WHERE id_titulo_pagar_modalidade = 1101"},
                  {{"Modalidade de pagamento 11 não é enviada no arquivo deste banco!", "1101", "501"}}},
-        CasoItau{"payee CNPJ with letters",
+        CasoBanco{"payee CNPJ with letters",
                  {"UPDATE vorna_fin.titulo_pagar_modalidade SET cnpj_cpf_favorecido = '12.ABC.345/01DE-35' "
                   "WHERE id_titulo_pagar_modalidade = 1102"},
                  {{"O CNPJ 12.ABC.345/01DE-35 do favorecido Transportes Pantanal S.A. tem letras e não cabe nos "
                    "campos numéricos do arquivo deste banco!",
                    "1102", "502"}}},
-        CasoItau{"PIX QR code and key longer than their fields",
+        CasoBanco{"PIX QR code and key longer than their fields",
                  {"UPDATE vorna_fin.titulo_pagar_modalidade SET modalidade_pagamento = '47', "
                   "pix_qrcode = repeat('Q', 78), chave_pix = repeat('k', 33) "
                   "WHERE id_titulo_pagar_modalidade = 1103"},
@@ -372,12 +344,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "503"},
                   {"O campo CHAVE_PIX tem 33 caracteres, mais que os 32 que o arquivo do banco aceita!", "1103",
                    "503"}}}),
-    [](const ::testing::TestParamInfo<CasoItau> &i) {
-        std::string n = i.param.nome;
-        for (char &ch : n)
-            if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
-        return n;
-    });
+    NomeDoCaso);
 
 // A PIX by QR code gets A, B, J with no bar code and J-52 with the code and key;
 // its value reaches the lote trailer once.
@@ -453,9 +420,7 @@ TEST(RemessaItauRegistros, SimplesAndVehicleTributes) {
 // The validator's findings on corrupted copies of the golden file (bank 341:
 // lengths, headers, trailer, details, total).
 TEST(RemessaItauValidador, FindingsOnCorruptedCopies) {
-    const QByteArray golden = Le(kFixture);
-    QList<QByteArray> linhas = golden.split('\n');
-    linhas.removeLast(); // after the last CR LF
+    const QByteArray golden = LeBytes(kFixture);
     remessa::DadosValidacao dados;
     dados.codigoBanco = 341;
     dados.leiaute = "CNAB 240";
@@ -465,7 +430,7 @@ TEST(RemessaItauValidador, FindingsOnCorruptedCopies) {
     dados.valorTotalGerado = dados.valorTotalPagar = 47975.22;
     struct Caso {
         const char *nome;
-        std::function<void(QList<QByteArray> &, remessa::DadosValidacao &)> corrompe;
+        Corrompe corrompe;
         QStringList esperado;
     } casos[] = {
         {"as written", [](QList<QByteArray> &, remessa::DadosValidacao &) {}, {}},
@@ -488,18 +453,8 @@ TEST(RemessaItauValidador, FindingsOnCorruptedCopies) {
          [](QList<QByteArray> &, remessa::DadosValidacao &d) { d.valorTotalGerado = 47975.21; },
          {"O Valor Total a Pagar não confere com a soma \rdos valores de pagamento de cada título!"}},
     };
-    QTemporaryDir dir;
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
-        QList<QByteArray> l = linhas;
-        remessa::DadosValidacao d = dados;
-        c.corrompe(l, d);
-        const QString caminho = dir.filePath("PG261200.REM");
-        QFile f(caminho);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        for (const QByteArray &x : l)
-            f.write(x + "\n");
-        f.close();
-        EXPECT_EQ(remessa::ValidaArquivo(caminho, d), c.esperado);
+        EXPECT_EQ(AchadosDaCopia(golden, dados, c.corrompe), c.esperado);
     }
 }

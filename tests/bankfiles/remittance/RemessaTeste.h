@@ -36,9 +36,26 @@ inline QString LeArquivoTexto(const QString &caminho) {
     return QString::fromUtf8(f.readAll());
 }
 
+inline QByteArray LeBytes(const QString &caminho) {
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A written file against its golden copy. With ERP_REGRAVA_FIXTURES set the
+// copy is rewritten and the test fails: a new golden file proves nothing until
+// it has been read back against the record tables.
+inline void ConfereComGolden(const QByteArray &bytes, const QString &fixture) {
+    if (qEnvironmentVariableIsSet("ERP_REGRAVA_FIXTURES")) {
+        QFile f(fixture);
+        if (f.open(QIODevice::WriteOnly)) f.write(bytes);
+        ADD_FAILURE() << "rewrote " << fixture.toStdString();
+    }
+    EXPECT_EQ(bytes, LeBytes(fixture)) << "differs from " << fixture.toStdString();
+}
+
 // Batches of the demo: 1 generic CNAB 240 (Caixa, 104), 2 Banco Real, 3 Bradesco CNAB 240;
-// with the banks' own layouts (41_remessa_bancos.sql) 5 Itaú.
-enum Lote { kGenerico = 1, kReal = 2, kBradesco = 3, kItau = 5 };
+// with the banks' own layouts (41_remessa_bancos.sql) 5 Itaú, 6 Banco do Brasil.
+enum Lote { kGenerico = 1, kReal = 2, kBradesco = 3, kItau = 5, kBrasil = 6 };
 
 class RemessaTeste : public ::testing::Test {
 protected:
@@ -143,9 +160,39 @@ protected:
     std::unique_ptr<TF_Enviar_Pagamento_Banco_Senha> dialogo;
 };
 
+// A rejection case of a bank: statements that spoil its demo batch and the
+// log rows expected (message, title key, supplier code).
+struct CasoBanco {
+    const char *nome;
+    QStringList preparo;
+    QList<QVariantList> linhas;
+};
+// Test names from the cases' descriptions.
+inline std::string NomeDoCaso(const ::testing::TestParamInfo<CasoBanco> &i) {
+    std::string n = i.param.nome;
+    for (char &ch : n)
+        if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
+    return n;
+}
+
 // The demo rows with the batches of the banks' own layouts too.
 class RemessaBancosTeste : public RemessaTeste {
 protected:
+    // A spoilt batch: the log rows, the report listing them, "Envio do
+    // arquivo cancelado !", no file and the batch still to send.
+    template <class Fn> void ConfereRejeicao(int pagamento, Fn gera, const CasoBanco &c) {
+        for (const QString &s : c.preparo)
+            testdb::Exec(s);
+        EXPECT_FALSE(Gera(pagamento, gera));
+        EXPECT_EQ(Log(), c.linhas);
+        ASSERT_EQ(relatorios.size(), 1u);
+        EXPECT_EQ(relatorios[0].linhas.size(), c.linhas.size());
+        for (const QVariantList &l : c.linhas)
+            EXPECT_TRUE(relatorios[0].textos.contains(l[0].toString())) << l[0].toString().toStdString();
+        EXPECT_EQ(dialogos.Texts(), QStringList{"Envio do arquivo cancelado !"});
+        EXPECT_TRUE(Arquivos().isEmpty());
+        EXPECT_EQ(Situacao(pagamento), "A");
+    }
     QString ScriptsDemo() const override {
         return RemessaTeste::ScriptsDemo() +
                LeArquivoTexto(QStringLiteral(ERP_SOURCE_DIR "/db/demo/41_remessa_bancos.sql"));

@@ -1,0 +1,52 @@
+// Small field writers shared by the bank layouts with record tables of their
+// own: fills, amounts in cents, digits, names and the lote's modality.
+#pragma once
+
+#include "bankfiles/remittance/RemessaComum.h"
+#include "frame/U_Rotinas_Formatacao.h"
+
+#include <initializer_list>
+
+namespace remessa::campo {
+
+inline QString Z(const QString &t, int w) {
+    return CompletaZeros(t, w);
+}
+inline QString E(const QString &t, int w) {
+    return CompletaEspacos(t, w);
+}
+inline QString B(int n) {
+    return QString(n, QLatin1Char(' '));
+}
+inline QString Zeros(int n) {
+    return QString(n, QLatin1Char('0'));
+}
+inline qint64 C(double reais) {
+    return Centavos(reais);
+}
+inline QString Dinheiro(qint64 centavos, int w) {
+    return ValorCentavos(centavos, w);
+}
+// Digits of the column (accents removed first), cut and zero-filled.
+inline QString Digitos(const Campos &c, const char *coluna, int w) {
+    return Z(SomenteDigitos(::RemoveAcentos(c.Texto(QLatin1String(coluna)))).left(w), w);
+}
+// Cut, upper case, blank-filled, accents removed.
+inline QString Nome(const Campos &c, const char *coluna, int w) {
+    return Texto(c.Texto(QLatin1String(coluna)), w);
+}
+inline QString Mod(const Campos &lote) {
+    return Z(lote.Aparado("MODALIDADE_PAGAMENTO"), 2);
+}
+inline bool Em(const QString &m, std::initializer_list<const char *> l) {
+    for (const char *x : l)
+        if (m == QLatin1String(x)) return true;
+    return false;
+}
+// "1" for a natural person, else "2".
+inline QString Pessoa(const Campos &c, const char *coluna) {
+    return c.Aparado(QLatin1String(coluna)).toUpper() == QLatin1String("F") ? QStringLiteral("1")
+                                                                            : QStringLiteral("2");
+}
+
+} // namespace remessa::campo

@@ -1,0 +1,33 @@
+// The validator's findings on a corrupted copy of a golden file: the copy's
+// records (split at LF, CR kept) and the run's counters are spoilt by the
+// case, written to a folder of its own and validated.
+#pragma once
+
+#include "bankfiles/remittance/ValidaArquivoRemessa.h"
+
+#include <QFile>
+#include <QList>
+#include <QTemporaryDir>
+#include <functional>
+
+namespace teste {
+
+using Corrompe = std::function<void(QList<QByteArray> &, remessa::DadosValidacao &)>;
+
+inline QStringList AchadosDaCopia(const QByteArray &golden, const remessa::DadosValidacao &dados,
+                                  const Corrompe &corrompe) {
+    QList<QByteArray> linhas = golden.split('\n');
+    if (!linhas.isEmpty() && linhas.last().isEmpty()) linhas.removeLast();
+    remessa::DadosValidacao d = dados;
+    corrompe(linhas, d);
+    QTemporaryDir dir;
+    const QString caminho = dir.filePath("PG261200.REM");
+    QFile f(caminho);
+    if (!f.open(QIODevice::WriteOnly)) return {QStringLiteral("copy not written")};
+    for (const QByteArray &x : linhas)
+        f.write(x + "\n");
+    f.close();
+    return remessa::ValidaArquivo(caminho, d);
+}
+
+} // namespace teste
