@@ -1,4 +1,5 @@
 #include "host/U_Enviar_Pagamento_Banco.h"
+#include "host/BotoesHost.h"
 
 #include "platform/ui/Grids.h"
 #include "platform/ui/Dialogs.h"
@@ -24,7 +25,7 @@ TF_Enviar_Pagamento_Banco::TF_Enviar_Pagamento_Banco(ui::TComponent *AOwner) : T
     SetHeight(420);
     DS_Pagamento.Name = QStringLiteral("DS_Pagamento");
     DS_Pagamento.SetDataSet(&Q_Pagamento);
-    B_Enviar = NewToolButton(this, ToolBar1, QStringLiteral("B_Enviar"), QStringLiteral("&Enviar"),
+    B_Enviar = NovoBotaoHost(this, ToolBar1, QStringLiteral("B_Enviar"), QStringLiteral("&Enviar"),
                              QStringLiteral("Gera o arquivo de remessa do pagamento selecionado"));
     B_Enviar->OnClick = [this](ui::TObject *s) { B_EnviarClick(s); };
     Grid_Pagamento = ui::Make<ui::TDBGrid>(this, QStringLiteral("Grid_Pagamento"), this);

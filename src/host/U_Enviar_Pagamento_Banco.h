@@ -12,7 +12,7 @@
 
 namespace ui {
 class TDBGrid;
-class TSpeedButton;
+class TBitBtn;
 } // namespace ui
 
 class TF_Enviar_Pagamento_Banco : public TF_Single_Form {
@@ -42,7 +42,7 @@ public:
     // The list of batches and the button that sends the current one.
     data::TDataSource DS_Pagamento;
     ui::TDBGrid *Grid_Pagamento = nullptr;
-    ui::TSpeedButton *B_Enviar = nullptr;
+    ui::TBitBtn *B_Enviar = nullptr;
     // Set by the host: calls the paying bank's export for the current batch.
     std::function<void(TF_Enviar_Pagamento_Banco *Sender)> AoEnviar;
     void B_EnviarClick(ui::TObject *Sender);

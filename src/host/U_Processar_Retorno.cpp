@@ -1,4 +1,5 @@
 #include "host/U_Processar_Retorno.h"
+#include "host/BotoesHost.h"
 
 #include <dlfcn.h>
 
@@ -44,11 +45,11 @@ TF_Processar_Retorno::TF_Processar_Retorno(ui::TComponent *AOwner) : TF_Single_F
     SetBounds(0, 0, 900, 560);
     Position = ui::poScreenCenter;
 
-    b_processa = NewToolButton(this, ToolBar1, "b_processa", QStringLiteral("&Processa Retorno"));
+    b_processa = NovoBotaoHost(this, ToolBar1, "b_processa", QStringLiteral("&Processa Retorno"));
     b_processa->SetEnabled(false);
-    b_Cancelar = NewToolButton(this, ToolBar1, "b_Cancelar", QStringLiteral("&Cancelar Títulos"));
-    b_Visualiza = NewToolButton(this, ToolBar1, "b_Visualiza", QStringLiteral("&Visualiza"));
-    b_Imprime = NewToolButton(this, ToolBar1, "b_Imprime", QStringLiteral("&Imprime"));
+    b_Cancelar = NovoBotaoHost(this, ToolBar1, "b_Cancelar", QStringLiteral("&Cancelar Títulos"));
+    b_Visualiza = NovoBotaoHost(this, ToolBar1, "b_Visualiza", QStringLiteral("&Visualiza"));
+    b_Imprime = NovoBotaoHost(this, ToolBar1, "b_Imprime", QStringLiteral("&Imprime"));
 
     auto *painel = new ui::TPanel(this);
     painel->SetName("Panel1");
@@ -75,12 +76,12 @@ TF_Processar_Retorno::TF_Processar_Retorno(ui::TComponent *AOwner) : TF_Single_F
     Edit2->SetName("Edit2");
     Edit2->SetParent(painel);
     Edit2->SetBounds(80, 24, 520, 22);
-    b_arquivo = new ui::TSpeedButton(this);
+    b_arquivo = new ui::TBitBtn(this);
     b_arquivo->SetName("b_arquivo");
     b_arquivo->SetParent(painel);
     b_arquivo->SetCaption(QStringLiteral("..."));
     b_arquivo->SetBounds(604, 24, 24, 22);
-    b_executar = new ui::TSpeedButton(this);
+    b_executar = new ui::TBitBtn(this);
     b_executar->SetName("b_executar");
     b_executar->SetParent(painel);
     b_executar->SetCaption(QStringLiteral("&Executar"));
@@ -182,7 +183,7 @@ TF_Processar_Retorno::TF_Processar_Retorno(ui::TComponent *AOwner) : TF_Single_F
     };
     // What the graded rows lead to (settling, cancelling, showing, printing
     // them) is the ERP's own work: the stand-in says so instead of doing nothing.
-    for (ui::TSpeedButton *b : {b_processa, b_Cancelar, b_Visualiza, b_Imprime})
+    for (ui::TBitBtn *b : {b_processa, b_Cancelar, b_Visualiza, b_Imprime})
         b->OnClick = [b](ui::TObject *) { AcaoDoErp(b->Caption()); };
 }
 

@@ -19,12 +19,12 @@ public:
     ~TF_Processar_Retorno() override;
 
     // The readers' components, in their declaration order.
-    ui::TSpeedButton *b_processa;     // "&Processa Retorno", disabled at design time
-    ui::TSpeedButton *b_Cancelar;     // "&Cancelar Títulos"
-    ui::TSpeedButton *b_Visualiza;    // "&Visualiza"
-    ui::TSpeedButton *b_Imprime;      // "&Imprime"
-    ui::TSpeedButton *b_executar;
-    ui::TSpeedButton *b_arquivo;
+    ui::TBitBtn *b_processa;     // "&Processa Retorno", disabled at design time
+    ui::TBitBtn *b_Cancelar;     // "&Cancelar Títulos"
+    ui::TBitBtn *b_Visualiza;    // "&Visualiza"
+    ui::TBitBtn *b_Imprime;      // "&Imprime"
+    ui::TBitBtn *b_executar;
+    ui::TBitBtn *b_arquivo;
     ui::TLabel *Label1;               // "Banco"
     ui::TEdit *edtBanco;              // bank code
     ui::TLabel *Label2;               // "Arquivo"

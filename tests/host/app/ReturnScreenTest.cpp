@@ -50,7 +50,7 @@ TEST(ReturnScreen, TheBankTakesDigitsOnlyAndTheErpActionsSaySo) {
     EXPECT_EQ(dlg.Beeps, 2);
 
     const struct {
-        ui::TSpeedButton *button;
+        ui::TButton *button;
         const char *text;
     } cases[] = {
         {f->b_Cancelar, "\"Cancelar Títulos\" é uma ação do ERP: este host de demonstração não a executa."},
@@ -64,6 +64,33 @@ TEST(ReturnScreen, TheBankTakesDigitsOnlyAndTheErpActionsSaySo) {
         ASSERT_EQ(dlg.Messages().size(), 1u);
         EXPECT_EQ(dlg.Last().text, QString::fromUtf8(c.text));
     }
+    f->Free();
+}
+
+} // namespace
+
+namespace {
+
+// Every enabled button of a host form, in the order Tab reaches them from
+// the first control.
+QStringList TabWalk(ui::TCustomForm *f) {
+    QStringList seen;
+    ui::TWinControl *start = f->FindNextControl(nullptr, true, true);
+    ui::TWinControl *c = start;
+    for (int i = 0; c && i < 50; ++i) {
+        if (dynamic_cast<ui::TButton *>(c)) seen << c->Name();
+        c = f->FindNextControl(c, true, true);
+        if (c == start) break;
+    }
+    return seen;
+}
+
+TEST(HostForms, TabReachesEveryButtonOfTheReturnScreen) {
+    ui::ScriptedDialogs dlg;
+    auto *f = ui::CreateForm<TF_Processar_Retorno>(nullptr);
+    f->Show();
+    f->b_processa->SetEnabled(true);
+    EXPECT_EQ(TabWalk(f), (QStringList{"b_processa", "b_Cancelar", "b_Visualiza", "b_Imprime", "b_arquivo", "b_executar"}));
     f->Free();
 }
 

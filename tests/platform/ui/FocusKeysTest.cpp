@@ -116,6 +116,32 @@ TEST_F(UiTest, TabAndPerformMoveToTheNextControl) {
     EXPECT_EQ(form->ActiveControl(), a);
 }
 
+TEST_F(UiTest, TabLeavesAGridForTheNextControl) {
+    data::TDatabase db;
+    db.DatabaseName = "Data_Base";
+    db.SetHandle(testdb::Connect("operador"));
+    data::TQuery q;
+    q.SQL() << "SELECT 1 AS a, 'x' AS b UNION ALL SELECT 2, 'y' ORDER BY 1";
+    q.Open();
+    data::TDataSource ds;
+    ds.SetDataSet(&q);
+    auto *grid = Add<TDBGrid>("G_Lista");
+    grid->SetDataSource(&ds);
+    auto *after = Add<TEdit>("E_Depois");
+    form->Show();
+    for (const bool rowSelect : {false, true}) {
+        SCOPED_TRACE(rowSelect);
+        grid->SetOptions(rowSelect ? grid->Options() | dgRowSelect : grid->Options() & ~unsigned(dgRowSelect));
+        grid->SetFocus();
+        ASSERT_EQ(form->ActiveControl(), grid);
+        user::Key(grid, Qt::Key_Tab);
+        EXPECT_EQ(form->ActiveControl(), after);
+        user::Key(after, Qt::Key_Tab, Qt::ShiftModifier);
+        EXPECT_EQ(form->ActiveControl(), grid);
+    }
+    q.Close();
+}
+
 TEST_F(UiTest, KeyPreviewSeesTheKeyFirstAndCanConsumeIt) {
     auto *e = Add<TEdit>("E_Nome");
     std::vector<QString> log;
