@@ -1,0 +1,106 @@
+#include "entities/core/U_Entidade2_Tipos.h"
+
+#include "entities/core/U_Entidade2_Detalhe.h"
+
+#include "entities/core/GradeEntidade.h"
+
+#include <QScopeGuard>
+
+#include <map>
+
+using namespace ui;
+
+namespace entidade {
+
+namespace {
+std::map<int, AbreTelaTipo> &Abridores() {
+    static std::map<int, AbreTelaTipo> m;
+    return m;
+}
+
+template <class Tela> void AbreBasica(Tela *&global) {
+    global = CreateForm<Tela>(Application);
+    auto limpa = qScopeGuard([&global] { global = nullptr; });
+    MostraELibera(global);
+}
+
+TF_Entidade2_Cliente *F_Entidade2_Cliente = nullptr;
+TF_Entidade2_Representante *F_Entidade2_Representante = nullptr;
+TF_Entidade2_Fornecedor *F_Entidade2_Fornecedor = nullptr;
+TF_Entidade2_Transportadora *F_Entidade2_Transportadora = nullptr;
+TF_Entidade2_Pecuarista *F_Entidade2_Pecuarista = nullptr;
+TF_Entidade2_AssessorPecuario *F_Entidade2_AssessorPecuario = nullptr;
+TF_Entidade2_Funcionario *F_Entidade2_Funcionario = nullptr;
+TF_Entidade2_Cooperado *F_Entidade2_Cooperado = nullptr;
+TF_Entidade2_Terceiro *F_Entidade2_Terceiro = nullptr;
+} // namespace
+
+bool RegistraTelaTipo(int codigoTipo, AbreTelaTipo abre) {
+    Abridores()[codigoTipo] = std::move(abre);
+    return true;
+}
+
+void AbreTela(int codigoTipo) {
+    auto it = Abridores().find(codigoTipo);
+    if (it != Abridores().end() && it->second) return it->second();
+    switch (codigoTipo) {
+    case TipoCliente:
+        return AbreBasica(F_Entidade2_Cliente);
+    case TipoRepresentante:
+        return AbreBasica(F_Entidade2_Representante);
+    case TipoFornecedor:
+        return AbreBasica(F_Entidade2_Fornecedor);
+    case TipoTransportadora:
+        return AbreBasica(F_Entidade2_Transportadora);
+    case TipoPecuarista:
+        return AbreBasica(F_Entidade2_Pecuarista);
+    case TipoAssessor:
+        return AbreBasica(F_Entidade2_AssessorPecuario);
+    case TipoFuncionario:
+        return AbreBasica(F_Entidade2_Funcionario);
+    case TipoCooperado:
+        return AbreBasica(F_Entidade2_Cooperado);
+    case TipoTerceiro:
+        return AbreBasica(F_Entidade2_Terceiro);
+    default:
+        return;
+    }
+}
+
+} // namespace entidade
+
+TF_Entidade2_TipoBasico::TF_Entidade2_TipoBasico(TComponent *AOwner, const QString &nome,
+                                                 const QString &caption)
+    : TF_Single_Form5(AOwner) {
+    SetName(nome);
+    SetCaption(caption);
+    SetBounds(0, 0, 520, 160);
+    lblEntidade = Make<TLabel>(this, QStringLiteral("lblEntidade"), this);
+    lblEntidade->SetBounds(12, 52, 490, 17);
+    lblAviso = Make<TLabel>(this, QStringLiteral("lblAviso"), this);
+    lblAviso->SetBounds(12, 80, 490, 17);
+    lblAviso->SetCaption(QStringLiteral("Os dados deste tipo são mantidos em outro cadastro."));
+}
+
+void TF_Entidade2_TipoBasico::FormShow(TObject *) {
+    if (F_Entidade2_Detalhe && F_Entidade2_Detalhe->qryEntidade->Active())
+        lblEntidade->SetCaption(
+            F_Entidade2_Detalhe->qryEntidade->FieldByName(QStringLiteral("CODIGO_ENTIDADE")).AsString() +
+            QStringLiteral(" - ") +
+            F_Entidade2_Detalhe->qryEntidade->FieldByName(QStringLiteral("NOME")).AsString());
+}
+
+#define ENTIDADE_TELA_TIPO(Classe, Caption)                                                                  \
+    Classe::Classe(TComponent *AOwner)                                                                       \
+        : TF_Entidade2_TipoBasico(AOwner, QStringLiteral("F") + QStringLiteral(#Classe).mid(2),              \
+                                  QStringLiteral(Caption)) {}
+
+ENTIDADE_TELA_TIPO(TF_Entidade2_Cliente, "Entidade Cliente")
+ENTIDADE_TELA_TIPO(TF_Entidade2_Representante, "Agente")
+ENTIDADE_TELA_TIPO(TF_Entidade2_Fornecedor, "Fornecedor")
+ENTIDADE_TELA_TIPO(TF_Entidade2_Transportadora, "Detalhes Transportadora")
+ENTIDADE_TELA_TIPO(TF_Entidade2_Pecuarista, "Entidade Pecuarista")
+ENTIDADE_TELA_TIPO(TF_Entidade2_AssessorPecuario, "Entidade Assessor Pecuário")
+ENTIDADE_TELA_TIPO(TF_Entidade2_Funcionario, "Funcionário")
+ENTIDADE_TELA_TIPO(TF_Entidade2_Cooperado, "Detalhes Cooperado")
+ENTIDADE_TELA_TIPO(TF_Entidade2_Terceiro, "Terceiro")

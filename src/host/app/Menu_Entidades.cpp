@@ -1,0 +1,60 @@
+// Cadastros → "Entidade", "Unidade de Medida" and "Cep": the entity
+// register's screens, opened as their openers in the ERP open them; and the
+// demonstration step that prints the first rows of the entity list.
+#include "host/app/HostMenus.h"
+
+#include "entities/core/U_CepCadastro.h"
+#include "entities/core/U_Entidade2.h"
+#include "entities/core/U_Unidade_Medida.h"
+#include "platform/ui/Forms.h"
+
+namespace host {
+
+namespace {
+
+template <class Tela> void Abre(Tela *&global) {
+    global = ui::CreateForm<Tela>(ui::Application);
+    try {
+        global->ShowModal();
+    } catch (...) {
+        ui::FreeAndNil(global);
+        throw;
+    }
+    ui::FreeAndNil(global);
+}
+
+const bool entidade =
+    RegisterMenuEntry("Cadastros", "&Entidade", [](HostContext &, bool) { Abre(F_Entidade2); });
+const bool unidade =
+    RegisterMenuEntry("Cadastros", "&Unidade de Medida", [](HostContext &, bool) { Abre(F_Unidade_Medida); });
+const bool cep = RegisterMenuEntry("Cadastros", "&Cep", [](HostContext &, bool) { Abre(F_CepCadastro); });
+
+// The list as its show leaves it (active entities of every kind), without
+// showing the window.
+int entidadesCmd(HostContext &, const QStringList &) {
+    auto *lista = ui::CreateForm<TF_Entidade2>(nullptr);
+    int rc = 0;
+    try {
+        lista->FormShow(lista);
+        data::TQuery *q = lista->qryEntidades.get();
+        Say(QStringLiteral("Entidades ativas listadas: %1").arg(q->RecordCount()));
+        q->First();
+        for (int i = 0; i < 5 && !q->Eof(); ++i, q->Next())
+            Say(QStringLiteral("  %1  %2  %3")
+                    .arg(q->FieldByName("CODIGO_ENTIDADE").AsString(), -6)
+                    .arg(q->FieldByName("CPF_CNPJ").AsString(), -20)
+                    .arg(q->FieldByName("NOME").AsString()));
+    } catch (const std::exception &e) {
+        Say(QStringLiteral("FALHOU: ") + QString::fromUtf8(e.what()));
+        rc = 1;
+    }
+    lista->Free();
+    return rc;
+}
+
+const bool demo =
+    RegisterDemoCommand("entidades", "entidades: as primeiras entidades da lista de entidades", entidadesCmd);
+
+} // namespace
+
+} // namespace host
