@@ -21,7 +21,7 @@ TF_Enviar_Pagamento_Banco::TF_Enviar_Pagamento_Banco(ui::TComponent *AOwner) : T
     Q_Lote.Name = QStringLiteral("Q_Lote");
     Q_Lote.SetSQLText(SQLLote());
 
-    SetWidth(820);
+    SetWidth(1120);
     SetHeight(420);
     DS_Pagamento.Name = QStringLiteral("DS_Pagamento");
     DS_Pagamento.SetDataSet(&Q_Pagamento);

@@ -42,7 +42,7 @@ QString TF_Processar_Retorno::SqlRetorno() {
 TF_Processar_Retorno::TF_Processar_Retorno(ui::TComponent *AOwner) : TF_Single_Form(AOwner) {
     SetName("F_Processar_Retorno");
     SetCaption(QStringLiteral("Processar Arquivo Retorno"));
-    SetBounds(0, 0, 900, 560);
+    SetBounds(0, 0, 1280, 640);
     Position = ui::poScreenCenter;
 
     b_processa = NovoBotaoHost(this, ToolBar1, "b_processa", QStringLiteral("&Processa Retorno"));
@@ -91,7 +91,7 @@ TF_Processar_Retorno::TF_Processar_Retorno(ui::TComponent *AOwner) : TF_Single_F
     Label8->SetName("Label8");
     Label8->SetParent(painel);
     Label8->SetCaption(QStringLiteral("Confirmação de Agendamento"));
-    Label8->SetBounds(724, 28, 170, 16);
+    Label8->SetBounds(724, 28, 520, 16);
 
     qRetorno_ = std::make_unique<data::TQuery>();
     Q_Retorno = qRetorno_.get();
@@ -120,7 +120,7 @@ TF_Processar_Retorno::TF_Processar_Retorno(ui::TComponent *AOwner) : TF_Single_F
              {"ID", "Item", 40}, {"SITUACAO", "Situação", 80}, {"TIPO", "Tipo", 36},
              {"NUMERO_PAGAMENTO", "Nº Pagamento", 110}, {"NUMERO_TITULO", "Título", 70},
              {"FORNECEDOR", "Favorecido", 190}, {"CAMPO_TOTAL", "Banco/Agência/Conta", 170},
-             {"VALOR_DOCUMENTO", "Valor Documento", 100}, {"VALOR_PAGAMENTO", "Valor Pago", 100},
+             {"VALOR_DOCUMENTO", "Valor Documento", 115}, {"VALOR_PAGAMENTO", "Valor Pago", 100},
              {"DATA_VENCIMENTO", "Vencimento", 80}, {"DATA_PAGAMENTO", "Pagamento", 80},
              {"IR1", "Ocor. 1", 50}, {"IR2", "Ocor. 2", 50}, {"IR3", "Ocor. 3", 50}, {"IR4", "Ocor. 4", 50},
              {"IR5", "Ocor. 5", 50}, {"FORMA_PAGAMENTO", "Forma", 46}, {"CGC", "CNPJ/CPF", 120}}) {
