@@ -120,16 +120,27 @@ LANGUAGE sql IMMUTABLE AS $$
               ELSE round(p_valor, 2) END
 $$;
 
--- The header of a new write-off.
+-- The header of a new write-off, on the type's default account (the local
+-- company's own default before one for every company).
 CREATE OR REPLACE FUNCTION pkg_transacao_pagamento.gera_transacao_pagamento(
   p_id_transacao_pagamento numeric, p_codigo_empresa numeric, p_codigo_empresa_local numeric,
   p_data_base date, p_codigo_tipo_baixa text) RETURNS void
 LANGUAGE plpgsql AS $$
+DECLARE
+  v_tipo numeric := nullif(btrim(p_codigo_tipo_baixa), '')::numeric;
+  v_conta numeric;
 BEGIN
+  SELECT d.sequencial_conta_corrente INTO v_conta
+    FROM vorna_fin.tipo_baixa_conta_default d
+   WHERE d.codigo_tipo_baixa = v_tipo
+     AND (d.codigo_empresa = p_codigo_empresa_local OR d.codigo_empresa IS NULL)
+   ORDER BY d.codigo_empresa NULLS LAST
+   LIMIT 1;
   INSERT INTO vorna_fin.transacao_pagamento (id_transacao_pagamento, codigo_empresa, codigo_empresa_local,
-                                             codigo_tipo_baixa, usuario, data, data_baixa)
-  VALUES (p_id_transacao_pagamento, p_codigo_empresa, p_codigo_empresa_local,
-          nullif(btrim(p_codigo_tipo_baixa), '')::numeric, upper(current_user), vorna.data_servidor(), p_data_base);
+                                             codigo_tipo_baixa, usuario, data, data_baixa,
+                                             sequencial_conta_corrente)
+  VALUES (p_id_transacao_pagamento, p_codigo_empresa, p_codigo_empresa_local, v_tipo, upper(current_user),
+          vorna.data_servidor(), p_data_base, v_conta);
 END;
 $$;
 

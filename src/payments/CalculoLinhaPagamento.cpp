@@ -57,6 +57,26 @@ LinhaCalculada CalculaLinha(const EncargosTitulo &t, const ChavesLinha &chaves, 
     return l;
 }
 
+namespace {
+std::function<QDate()> &Relogio() {
+    static std::function<QDate()> r;
+    return r;
+}
+} // namespace
+
+QDate Hoje() { return Relogio() ? Relogio()() : QDate::currentDate(); }
+void DefineHoje(std::function<QDate()> relogio) { Relogio() = std::move(relogio); }
+
+bool MoedaContaPermitida(int conta, int titulo, int nacional, int estrangeira1, int estrangeira2,
+                         int contaMoedaInternacional) {
+    if (conta == nacional || (estrangeira1 != 0 && conta == estrangeira1)) return true;
+    if (titulo == nacional) return false;
+    if (contaMoedaInternacional == 1) return true;
+    const bool ehF1 = estrangeira1 != 0 && titulo == estrangeira1;
+    const bool ehF2 = estrangeira2 != 0 && titulo == estrangeira2;
+    return !ehF1 && !ehF2;
+}
+
 QString FormataValor(Currency v) {
     const qint64 cents = v.Cents();
     const qint64 abs = cents < 0 ? -cents : cents;

@@ -10,6 +10,8 @@
 #include <QDate>
 #include <QString>
 
+#include <functional>
+
 namespace pagamentos {
 
 using data::Currency;
@@ -61,10 +63,23 @@ LinhaCalculada CalculaLinha(const EncargosTitulo &t, const ChavesLinha &chaves, 
 Currency Liquido(Currency bruto, Currency acrescimo1, Currency acrescimo2, Currency desconto1,
                  Currency desconto2);
 
+// Whether an account in index `conta` may pay a title in index `titulo`:
+// the national and the first foreign currency always; another currency only
+// for a title not in the national currency, when international accounts are
+// allowed or the title is in none of the configured foreign currencies (0:
+// not configured, never matching).
+bool MoedaContaPermitida(int conta, int titulo, int nacional, int estrangeira1, int estrangeira2,
+                         int contaMoedaInternacional);
+
 // An amount as the payment dialogs show it: "#,###,###,##0.00".
 QString FormataValor(Currency v);
 // And read back from such a text (every "." dropped, "," the decimal point);
 // false when the text is not an amount.
 bool LeValor(const QString &texto, Currency &valor);
+
+// Today for the payment screens (days late, the base date): the
+// workstation's date unless a clock was set (tests, demonstrations).
+QDate Hoje();
+void DefineHoje(std::function<QDate()> relogio);
 
 } // namespace pagamentos

@@ -1,0 +1,153 @@
+// TF_Pagamento_Titulo_Novo: the treasury screen on which open payable titles
+// are found, ticked and written off. It holds the data sets of the payment in
+// progress (transaction header, work lines, stored lines), which the
+// write-off dialogs reach through F_Pagamento_Titulo_Novo.
+#pragma once
+
+#include "frame/forms/C_Form.h"
+#include "payments/CalculoLinhaPagamento.h"
+#include "platform/data/Data.h"
+#include "platform/ui/Ui.h"
+
+#include <QDate>
+#include <QHash>
+#include <QString>
+
+#include <functional>
+
+class TF_Pagamento_Titulo_Novo_Baixa;
+
+class TF_Pagamento_Titulo_Novo : public TF_Single_Form {
+    UI_CLASS(TF_Pagamento_Titulo_Novo, TF_Single_Form)
+public:
+    explicit TF_Pagamento_Titulo_Novo(ui::TComponent *AOwner);
+    ~TF_Pagamento_Titulo_Novo() override;
+
+    // Criteria of the list (indices of ComboBox1).
+    enum Criterio {
+        crChave, crNumeroTitulo, crFornecedor, crPeriodo, crCodigoBarras, crRemessa, crRetencao,
+        crOrdemVenda, crReferenciaFrigorifico, crReferenciaCliente
+    };
+
+    // ---------------------------------------------------------------- data sets
+    data::TQuery Q_Empresa, Q_Local, Q_ParametrosFinanceiro, Q_Titulo_Aberto, Q_Tipo_Baixa;
+    data::TUpdateSQL Upd_Titulo_Aberto;
+    data::TDataSource DS_Empresa, DS_Local, DS_Titulo_Aberto;
+    // The payment in progress.
+    data::TQuery Q_Pagamento_Titulo, Q_Transacao, Q_TransacaoPag, Q_DescIndice;
+    data::TUpdateSQL Upd_Pagamento_Titulo, Upd_Transacao, Updt_TransacaoPag;
+    data::TDataSource DS_Pagamento_Titulo, DS_TransacaoPag;
+    // The open advances of the supplier (type 'A').
+    data::TQuery Q_TitulosAdiantamento;
+
+    // ---------------------------------------------------------------- controls
+    ui::TPageControl *PageControl1;
+    ui::TTabSheet *TabTitulosVencidos;
+    ui::TDBLookupComboBox *DBLookupComboBox2;   // "Empresa"
+    ui::TDBLookupComboBox *DBLookupComboBox1;   // "Local"
+    ui::TPanel *Pnl_EmpresaLocal;
+    ui::TLabel *LblLocal;
+    ui::TComboBox *ComboBox1;                   // "&Critério"
+    ui::TEdit *Edit1;                           // title key
+    ui::TEdit *Edit4;                           // number, bar code, order, references
+    ui::TEdit *Edit3;                           // supplier or retention code
+    ui::TLabel *Label2;
+    ui::TSpeedButton *b_fornecedor;
+    ui::TcxDateEdit *DateEdit1, *DateEdit2;     // period
+    ui::TEdit *edtRemessaPagto;
+    ui::TSpeedButton *B_RemessaPagto;
+    ui::TSpeedButton *b_executa;
+    ui::TcxDateEdit *DateEdit3;                 // "&Data Base"
+    ui::TEdit *edtIndice;                       // "Moeda"
+    ui::TLabel *lblDescricaoIndice;
+    ui::TEdit *EdtGrupoEmpenho;
+    ui::TLabel *Lbl_DescricaoGrupoEmpenho;
+    ui::TEdit *Edit2;                           // "Tipo Baixa"
+    ui::TLabel *Label5;
+    ui::TSpeedButton *SpeedButton3;             // "&Baixar"
+    ui::TSpeedButton *b_detalhes;               // "&Detalhes"
+    ui::TDBGrid *cxGridTitulosAbertos;
+    ui::TSpeedButton *SpB_MarcarTodos, *SpB_DesmarcarTodos, *SpB_InverteSelecao;
+    ui::TLabel *LbNacional, *LbEstrangeira1, *DBText1, *DBText2;
+
+    // ---------------------------------------------------------------- fields
+    double empresa = 0;
+    double V_UtilizaEmpresaLocalConformeContaCorrente = 0;
+    QString sql_anterior_titulo, sql_anterior;
+    int permite_cancelar = 0;
+    int imprime_cheque_avulso = 0;
+    int moeda_nacional = 0, moeda_estrangeira1 = 0;
+    QString cifra_nacional, cifra_estrangeira1;
+    double seqTransacaoPag = 0;
+    int indice_conta_default = 0, indice_titulo = 0;
+    double codigo_fornecedor = 0;
+    int Agrupa = 0;
+    pagamentos::ChavesLinha chaves;   // the twelve switches (multa1 ... abatimento2)
+    QString conta_ca[2], conta_cd[2]; // account numbers of the financial parameters
+
+    // ---------------------------------------------------------------- operations
+    void FormCreate(ui::TObject *Sender) override;
+    void FormShow(ui::TObject *Sender) override;
+    void FormDestroy(ui::TObject *Sender) override;
+
+    // Amounts as the payment dialogs show them.
+    static double Redonda(double VR, int casas);
+    // Index value at a date (1 for the national currency).
+    QString ValorIndice(int codigo_indice, const QDate &data_base);
+    // Factor from the title's index to the account's at a date: the current
+    // line's contracted rate when it has one and the indexes differ.
+    QString ConversaoMoedas(int indice_titulo, int indice_conta, const QDate &data_base);
+    // Payment currency of a title for the dialogs (update, else insert).
+    void AtualizaMoeda(double sequencial_titulo_pagar, double moeda);
+    // Reloads the open-title list with the parameters it last had.
+    void Reativa_Sql(ui::TObject *Sender);
+    void preencheFiltroCriterio();
+
+    void ComboBox1Change(ui::TObject *Sender);
+    void b_executaClick(ui::TObject *Sender);
+    void Edit1Exit(ui::TObject *Sender);
+    void Edit4Exit(ui::TObject *Sender);
+    void Edit3Exit(ui::TObject *Sender);
+    void Edit2Exit(ui::TObject *Sender);
+    void edtIndiceExit(ui::TObject *Sender);
+    void SpB_MarcarTodosClick(ui::TObject *Sender);
+    void SpB_DesmarcarTodosClick(ui::TObject *Sender);
+    void SpB_InverteSelecaoClick(ui::TObject *Sender);
+    // "&Baixar": the write-off of the ticked titles.
+    void SpeedButton3Click(ui::TObject *Sender);
+    void b_detalhesClick(ui::TObject *Sender);
+    void FormClose(ui::TObject *Sender, ui::TCloseAction &Action);
+
+    // The line of the current open-title row in the payment currency, by the
+    // parameters read for the write-off.
+    pagamentos::LinhaCalculada CalculaLinhaTitulo(const QDate &dataPagamento);
+    // Fills and posts a new work line from a computed line.
+    void GravaLinha(const pagamentos::LinhaCalculada &l, const QString &tipoBaixa);
+    // Drops the payment transaction in progress (its work lines and header).
+    void CancelaTransacao(bool adiantamento);
+    // Reads the switches and accounts of the local company's parameters;
+    // false when the company has none.
+    bool LeParametrosLiquidacao();
+
+    // Where the payable-title detail of "&Detalhes" opens (the titles'
+    // screen once it exists; a read-only view of the row until then).
+    static std::function<void(TF_Pagamento_Titulo_Novo *tela, double chave)> &AbreDetalheTitulo();
+
+    double EmpresaSelecionada() const;   // "Empresa": 0 for every company
+    double EmpresaLocal() const;         // "Local"
+    QDate DataBase() const;
+
+private:
+    void CriaControles();
+    void CriaConsultas();
+    void CarregaLista();
+    void MarcaTodos(int modo);   // 0 tick, 1 untick, 2 invert
+    void AtivaRegioes();
+    // Keys typed under the key criteria (criteria 0, 1, 4, 7, 8, 9).
+    bool InsereChaves(const QString &sqlBusca, const QVariantList &valores, bool porChave);
+    QString MensagemInexistente(bool porChave) const;
+    int criterio_ = crChave;
+    QHash<QString, QString> fatores_;   // one factor per index pair and date in a write-off
+};
+
+extern TF_Pagamento_Titulo_Novo *F_Pagamento_Titulo_Novo;

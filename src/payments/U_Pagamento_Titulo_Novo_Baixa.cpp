@@ -1,0 +1,731 @@
+#include "payments/U_Pagamento_Titulo_Novo_Baixa.h"
+
+#include "frame/U_Rotinas_Banco.h"
+#include "payments/CalculoLinhaPagamento.h"
+#include "payments/RotinasPagamento.h"
+#include "payments/U_Pagamento_Titulo_Novo.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Grids.h"
+
+using namespace ui;
+using data::Currency;
+
+TF_Pagamento_Titulo_Novo_Baixa *F_Pagamento_Titulo_Novo_Baixa = nullptr;
+
+using namespace pagamentos;
+
+namespace {
+const QString kAdvertencia = QStringLiteral(".:: Advertência ::.");
+} // namespace
+
+std::function<void(TF_Pagamento_Titulo_Novo_Baixa *)> &TF_Pagamento_Titulo_Novo_Baixa::LiquidaComChequesTerceiros() {
+    static std::function<void(TF_Pagamento_Titulo_Novo_Baixa *)> f;
+    return f;
+}
+
+std::function<void(TF_Pagamento_Titulo_Novo *)> &TF_Pagamento_Titulo_Novo_Baixa::ImprimeRecibo() {
+    static std::function<void(TF_Pagamento_Titulo_Novo *)> f;
+    return f;
+}
+
+TF_Pagamento_Titulo_Novo_Baixa::TF_Pagamento_Titulo_Novo_Baixa(TComponent *AOwner) : TFilter(AOwner) {
+    SetName(QStringLiteral("F_Pagamento_Titulo_Novo_Baixa"));
+    SetCaption(QStringLiteral("Pagamento Título"));
+    SetWidth(900);
+    SetHeight(560);
+    TF_Pagamento_Titulo_Novo *t = tela();
+
+    auto *dados = Make<TPanel>(this, QStringLiteral("Panel_Dados"), this);
+    dados->SetAlign(alTop);
+    dados->SetHeight(150);
+    auto label = [&](const QString &nome, const QString &texto, int x, int y) {
+        auto *l = Make<TLabel>(this, nome, dados);
+        l->SetCaption(texto);
+        l->SetLeft(x);
+        l->SetTop(y);
+        return l;
+    };
+    auto campo = [&](const QString &nome, const QString &coluna, int x, int y, int w) {
+        auto *e = Make<TDBEdit>(this, nome, dados);
+        e->SetLeft(x);
+        e->SetTop(y);
+        e->SetWidth(w);
+        if (t) e->SetDataSource(&t->DS_TransacaoPag);
+        e->SetDataField(coluna);
+        return e;
+    };
+    auto botao = [&](const QString &nome, int x, int y) {
+        auto *b = Make<TSpeedButton>(this, nome, dados);
+        b->SetCaption(QStringLiteral("..."));
+        b->SetLeft(x);
+        b->SetTop(y);
+        b->SetWidth(24);
+        return b;
+    };
+    label(QStringLiteral("LblConta"), QStringLiteral("Co&nta"), 8, 4);
+    dbNumeroConta = campo(QStringLiteral("dbNumeroConta"), QStringLiteral("NUMERO_CONTA"), 8, 20, 110);
+    b_conta = botao(QStringLiteral("b_conta"), 120, 20);
+    lblNomeConta = label(QStringLiteral("lblNomeConta"), QString(), 150, 24);
+    lblBanco = label(QStringLiteral("lblBanco"), QString(), 360, 24);
+    lblAgencia = label(QStringLiteral("lblAgencia"), QString(), 580, 24);
+    label(QStringLiteral("LblEspecie"), QStringLiteral("Espécie"), 8, 46);
+    dbEspMov = campo(QStringLiteral("dbEspMov"), QStringLiteral("CODIGO_ESPECIE_MOVIMENTO"), 8, 62, 60);
+    b_especie = botao(QStringLiteral("b_especie"), 70, 62);
+    label(QStringLiteral("LblHistorico"), QStringLiteral("Histórico"), 100, 46);
+    dbHistBanc = campo(QStringLiteral("dbHistBanc"), QStringLiteral("CODIGO_HISTORICO_BANCARIO"), 100, 62, 60);
+    b_historico = botao(QStringLiteral("b_historico"), 162, 62);
+    lblHistorico = label(QStringLiteral("lblHistorico"), QString(), 190, 66);
+    label(QStringLiteral("LblDocumento"), QStringLiteral("Documento"), 420, 46);
+    dbDocumento = campo(QStringLiteral("dbDocumento"), QStringLiteral("DOCUMENTO"), 420, 62, 120);
+    label(QStringLiteral("LblData"), QStringLiteral("Data"), 548, 46);
+    dbdDataBaixa = Make<TDBDateEdit>(this, QStringLiteral("dbdDataBaixa"), dados);
+    dbdDataBaixa->SetLeft(548);
+    dbdDataBaixa->SetTop(62);
+    if (t) dbdDataBaixa->SetDataSource(&t->DS_TransacaoPag);
+    dbdDataBaixa->SetDataField(QStringLiteral("DATA_BAIXA"));
+    label(QStringLiteral("LblNominal"), QStringLiteral("Nominal"), 8, 88);
+    dbNominal = campo(QStringLiteral("dbNominal"), QStringLiteral("NOMINAL"), 8, 104, 300);
+    dbNominal->SetMaxLength(40);
+    lblTcValor = label(QStringLiteral("lblTcValor"), QStringLiteral("Valor Câmbio"), 316, 88);
+    dbTcValor = campo(QStringLiteral("dbTcValor"), QStringLiteral("TC_VALOR"), 316, 104, 100);
+    CbDtVencimento = Make<TCheckBox>(this, QStringLiteral("CbDtVencimento"), dados);
+    CbDtVencimento->SetCaption(QStringLiteral("Cheque Pré-Datado Para"));
+    CbDtVencimento->SetLeft(424);
+    CbDtVencimento->SetTop(104);
+    dbdVencimento = Make<TDBDateEdit>(this, QStringLiteral("dbdVencimento"), dados);
+    dbdVencimento->SetLeft(600);
+    dbdVencimento->SetTop(104);
+    if (t) dbdVencimento->SetDataSource(&t->DS_TransacaoPag);
+    dbdVencimento->SetDataField(QStringLiteral("DATA_VENCIMENTO"));
+    dbdVencimento->Hide();
+    CheckNumRecibo = Make<TCheckBox>(this, QStringLiteral("CheckNumRecibo"), dados);
+    CheckNumRecibo->SetCaption(QStringLiteral("Número Recibo"));
+    CheckNumRecibo->SetLeft(704);
+    CheckNumRecibo->SetTop(88);
+    CheckNumRecibo->Hide();
+    dbNumeroRecibo = campo(QStringLiteral("dbNumeroRecibo"), QStringLiteral("NUMERO_RECIBO"), 704, 104, 100);
+    dbNumeroRecibo->Hide();
+
+    CbDtVencimento->OnClick = [this](TObject *) {
+        dbdVencimento->SetVisible(CbDtVencimento->Checked());
+        if (!CbDtVencimento->Checked() && tela()) {
+            data::TQuery &tp = tela()->Q_TransacaoPag;
+            if (tp.State() == data::TDataSetState::dsBrowse) tp.Edit();
+            tp.FieldByName(QStringLiteral("DATA_VENCIMENTO")).Clear();
+        }
+    };
+    CheckNumRecibo->OnClick = [this](TObject *) {
+        dbNumeroRecibo->SetVisible(CheckNumRecibo->Checked());
+        if (!CheckNumRecibo->Checked() && tela()) {
+            data::TQuery &tp = tela()->Q_TransacaoPag;
+            if (tp.State() == data::TDataSetState::dsBrowse) tp.Edit();
+            tp.FieldByName(QStringLiteral("NUMERO_RECIBO")).Clear();
+        }
+    };
+    dbNumeroConta->OnExit = [this](TObject *s) { dbNumeroContaExit(s); };
+    dbEspMov->OnExit = [this](TObject *s) { dbEspMovExit(s); };
+    dbHistBanc->OnExit = [this](TObject *s) { dbHistBancExit(s); };
+    dbDocumento->OnExit = [this](TObject *s) { dbDocumentoExit(s); };
+
+    GrpAdiantamentos = Make<TGroupBox>(this, QStringLiteral("GrpAdiantamentos"), this);
+    GrpAdiantamentos->SetCaption(QStringLiteral("Adiantamentos"));
+    GrpAdiantamentos->SetAlign(alBottom);
+    GrpAdiantamentos->SetHeight(130);
+    GrpAdiantamentos->Hide();
+    B_AdicionarAdiantamento = Make<TSpeedButton>(this, QStringLiteral("B_AdicionarAdiantamento"), GrpAdiantamentos);
+    B_AdicionarAdiantamento->SetCaption(QStringLiteral("Adicionar"));
+    B_ExcluirAdiantamento = Make<TSpeedButton>(this, QStringLiteral("B_ExcluirAdiantamento"), GrpAdiantamentos);
+    B_ExcluirAdiantamento->SetCaption(QStringLiteral("Excluir"));
+    B_ExcluirAdiantamento->SetLeft(90);
+    B_ExcluirAdiantamento->OnClick = [this](TObject *s) { B_ExcluirAdiantamentoClick(s); };
+    GridAdiantamentos = Make<TDBGrid>(this, QStringLiteral("GridAdiantamentos"), GrpAdiantamentos);
+    GridAdiantamentos->SetAlign(alBottom);
+    GridAdiantamentos->SetHeight(96);
+    Q_Adiantamentos.Name = QStringLiteral("Q_Adiantamentos");
+    Q_Adiantamentos.SetSQLText(QStringLiteral(
+        "SELECT A.ID_TEMP_PAG_ADIANTAMENTOS, A.SEQUENCIAL_TITULO_ADIANTAMENTO, T.NUMERO_TITULO, F.RAZAO_SOCIAL,\n"
+        "       A.VALOR, A.VALOR_ABERTO_ADIANTAMENTO, SUM(A.VALOR) OVER () AS TOTAL_ADIANTAMENTO\n"
+        "  FROM VORNA_FIN.TEMP_PAG_ADIANTAMENTOS A\n"
+        "  JOIN VORNA_FIN.TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR = A.SEQUENCIAL_TITULO_ADIANTAMENTO\n"
+        "  LEFT JOIN VORNA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = T.CODIGO_FORNECEDOR\n"
+        " ORDER BY A.ID_TEMP_PAG_ADIANTAMENTOS"));
+    Q_Adiantamentos.CachedUpdates = true;
+    Upd_Adiantamentos.ModifySQL << QStringLiteral(
+        "UPDATE VORNA_FIN.TEMP_PAG_ADIANTAMENTOS SET VALOR = :VALOR\n"
+        " WHERE ID_TEMP_PAG_ADIANTAMENTOS = :OLD_ID_TEMP_PAG_ADIANTAMENTOS");
+    Q_Adiantamentos.UpdateObject = &Upd_Adiantamentos;
+    Q_Adiantamentos.BeforePost = [this](data::TDataSet *) {
+        const Currency v = Valor(Q_Adiantamentos, "VALOR").Redonda();
+        const Currency aberto = Valor(Q_Adiantamentos, "VALOR_ABERTO_ADIANTAMENTO").Redonda();
+        if (v > aberto) {
+            MessageDlg(QStringLiteral("ATENÇÃO! O Valor em aberto do Título de Adiantamento é de R$ %1\nO Valor do "
+                                      "pagamento não poderá exeder este valor. Por favor verifique.")
+                           .arg(pagamentos::FormataValor(aberto)),
+                       mtWarning, {mbOK});
+            Q_Adiantamentos.FieldByName(QStringLiteral("VALOR"))
+                .SetValue(Q_Adiantamentos.FieldByName(QStringLiteral("VALOR")).OldValue());
+        }
+    };
+    Q_Adiantamentos.AfterPost = [this](data::TDataSet *) {
+        Q_Adiantamentos.ApplyUpdates();
+        Q_Adiantamentos.CommitUpdates();
+    };
+    DS_Adiantamentos.SetDataSet(&Q_Adiantamentos);
+    GridAdiantamentos->SetDataSource(&DS_Adiantamentos);
+
+    auto *totais = Make<TPanel>(this, QStringLiteral("Panel_Totais"), this);
+    totais->SetAlign(alBottom);
+    totais->SetHeight(30);
+    auto *lt = Make<TLabel>(this, QStringLiteral("LblTotal"), totais);
+    lt->SetCaption(QStringLiteral("Total"));
+    Label9 = Make<TLabel>(this, QStringLiteral("Label9"), totais);
+    Label9->SetLeft(50);
+    Label9->SetCaption(QStringLiteral("0,00"));
+    auto *lc = Make<TLabel>(this, QStringLiteral("LblTotalComp"), totais);
+    lc->SetCaption(QStringLiteral("Total a Compensar"));
+    lc->SetLeft(200);
+    lblTotalCompValor = Make<TLabel>(this, QStringLiteral("lblTotalCompValor"), totais);
+    lblTotalCompValor->SetLeft(320);
+    lblTotalCompValor->SetCaption(QStringLiteral("0,00"));
+    auto *ll = Make<TLabel>(this, QStringLiteral("LblLiquido"), totais);
+    ll->SetCaption(QStringLiteral("Líquido"));
+    ll->SetLeft(460);
+    lblLiquidoValor = Make<TLabel>(this, QStringLiteral("lblLiquidoValor"), totais);
+    lblLiquidoValor->SetLeft(520);
+    lblDescIndice = Make<TLabel>(this, QStringLiteral("lblDescIndice"), totais);
+    lblDescIndice->SetLeft(660);
+
+    GridTitulos = Make<TDBGrid>(this, QStringLiteral("GridTitulos"), this);
+    GridTitulos->SetAlign(alClient);
+    if (t) GridTitulos->SetDataSource(&t->DS_Pagamento_Titulo);
+
+    OnShow = [this](TObject *s) { FormShow(s); };
+}
+
+TF_Pagamento_Titulo_Novo_Baixa::~TF_Pagamento_Titulo_Novo_Baixa() {
+    if (F_Pagamento_Titulo_Novo_Baixa == this) F_Pagamento_Titulo_Novo_Baixa = nullptr;
+}
+
+TF_Pagamento_Titulo_Novo *TF_Pagamento_Titulo_Novo_Baixa::tela() const { return F_Pagamento_Titulo_Novo; }
+
+QString TF_Pagamento_Titulo_Novo_Baixa::TipoBaixa() const {
+    return tela()->Q_Tipo_Baixa.FieldByName(QStringLiteral("TIPO")).AsString().trimmed();
+}
+
+// ---------------------------------------------------------------- opening
+
+void TF_Pagamento_Titulo_Novo_Baixa::FormShow(TObject *) {
+    TF_Pagamento_Titulo_Novo *t = tela();
+    LimpaClausulaIn(7);
+    codigo_fornecedor = t->codigo_fornecedor;
+    lblLiquidoValor->SetCaption(Label9->Caption());
+    const bool nova = operacao == QLatin1String("N");
+    for (TControl *c : std::initializer_list<TControl *>{dbNumeroConta, dbEspMov, b_especie, dbdVencimento})
+        c->SetEnabled(nova);
+    dbdDataBaixa->SetEnabled(nova && Inteiro(LeConfiguracao(QStringLiteral("Permite_alterar_data_baixa"))) == 1);
+    if (!dbdDataBaixa->Enabled()) dbdDataBaixa->SetColor(clBtnFace);
+
+    // Whether the type's default account and history may be changed.
+    data::TQuery regra;
+    regra.SetSQLText(QStringLiteral(
+        "SELECT PERMITE_ALTERAR_CONTA, PERMITE_ALTERAR_HISTORICO FROM VORNA_FIN.TIPO_BAIXA_CONTA_DEFAULT\n"
+        " WHERE CODIGO_TIPO_BAIXA = CAST(:TIPO AS NUMERIC)\n"
+        "   AND (CODIGO_EMPRESA = CAST(:EMPRESA AS NUMERIC) OR CODIGO_EMPRESA IS NULL)\n"
+        " ORDER BY CODIGO_EMPRESA NULLS LAST"));
+    regra.ParamByName(QStringLiteral("TIPO")).SetValue(t->Edit2->Text().trimmed().toLongLong());
+    regra.ParamByName(QStringLiteral("EMPRESA")).SetValue(qint64(t->EmpresaLocal()));
+    regra.Open();
+    const bool contaLivre = regra.IsEmpty() || regra.FieldByName(QStringLiteral("PERMITE_ALTERAR_CONTA")).AsInteger() == 1;
+    const bool historicoLivre =
+        regra.IsEmpty() || regra.FieldByName(QStringLiteral("PERMITE_ALTERAR_HISTORICO")).AsInteger() == 1;
+    dbNumeroConta->SetReadOnly(!contaLivre);
+    dbHistBanc->SetReadOnly(!historicoLivre);
+    b_historico->SetEnabled(historicoLivre);
+    b_conta->SetEnabled(nova && contaLivre);
+
+    data::TQuery &tp = t->Q_TransacaoPag;
+    if (tp.State() == data::TDataSetState::dsBrowse) tp.Edit();
+    // The exchange-rate field.
+    const bool semEstrangeira = LeConfiguracao(QStringLiteral("moeda_estrangeira1")).isNull() &&
+                                Inteiro(LeConfiguracao(QStringLiteral("conta_moeda_internacional"))) == 0;
+    if (semEstrangeira || t->indice_conta_default == t->moeda_nacional) {
+        tp.FieldByName(QStringLiteral("TC_VALOR")).SetValue(1);
+        dbTcValor->Hide();
+        lblTcValor->Hide();
+    } else if (Valor(t->Q_Titulo_Aberto, "VALOR_FECHAMENTO_CAMBIO") > Currency()) {
+        tp.FieldByName(QStringLiteral("TC_VALOR"))
+            .SetAsCurrency(Valor(t->Q_Titulo_Aberto, "VALOR_FECHAMENTO_CAMBIO"));
+    } else {
+        const QString v = t->ValorIndice(t->indice_conta_default,
+                                         tp.FieldByName(QStringLiteral("DATA_BAIXA")).AsDateTime().date());
+        tp.FieldByName(QStringLiteral("TC_VALOR")).SetAsString(v.isEmpty() ? QStringLiteral("1") : v);
+    }
+    if (tp.FieldByName(QStringLiteral("DOCUMENTO")).AsString().trimmed().isEmpty())
+        tp.FieldByName(QStringLiteral("DOCUMENTO")).SetAsString(QStringLiteral("-"));
+    // The receipt-number panel of the type.
+    const QString tipo = TipoBaixa();
+    adiantamento_ = tipo == QLatin1String("A");
+    CheckNumRecibo->SetVisible(!adiantamento_ &&
+                               t->Q_Tipo_Baixa.FieldByName(QStringLiteral("INFORMAR_NUMERO_RECIBO")).AsInteger() == 1);
+    if (adiantamento_) {
+        GrpAdiantamentos->Show();
+        idPagamentoAdiantamento = 0;
+        for (TControl *c : std::initializer_list<TControl *>{dbDocumento, dbdDataBaixa, dbNominal, CbDtVencimento,
+                                                              dbdVencimento, CheckNumRecibo, dbNumeroRecibo})
+            c->Hide();
+        AbreAdiantamentos();
+    }
+    if (!tp.FieldByName(QStringLiteral("NUMERO_CONTA")).IsNull()) {
+        new_value = tp.FieldByName(QStringLiteral("NUMERO_CONTA")).AsString();
+        dbNumeroContaExit(nullptr);
+    }
+    if (!tp.FieldByName(QStringLiteral("CODIGO_HISTORICO_BANCARIO")).IsNull()) dbHistBancExit(nullptr);
+    if (t->Q_DescIndice.Active() && !t->Q_DescIndice.IsEmpty())
+        lblDescIndice->SetCaption(t->Q_DescIndice.FieldByName(QStringLiteral("DESCRICAO")).AsString());
+    if (dbNumeroConta->CanFocus()) dbNumeroConta->SetFocus();
+}
+
+// ---------------------------------------------------------------- entry rules
+
+void TF_Pagamento_Titulo_Novo_Baixa::ValidaEspecie() {
+    const QString codigo = tela()->Q_TransacaoPag.FieldByName(QStringLiteral("CODIGO_ESPECIE_MOVIMENTO")).AsString().trimmed();
+    if (codigo.isEmpty()) return;
+    const QString tipo = BuscaCampo(QStringLiteral("vorna_fin.especie_movimento"), QStringLiteral("tipo"),
+                                    QStringLiteral("codigo_especie_movimento"), QString(), codigo)
+                             .toString();
+    if (adiantamento_ && tipo != QLatin1String("M"))
+        Para(QStringLiteral("ATENÇÃO: Apenas é permitido informar Espécie de tipo 'Demonstrativo'. Por favor verifique!"),
+             mtError, dbEspMov);
+    if (!adiantamento_ && tipo != QLatin1String("D"))
+        Para(QStringLiteral("ATENÇÃO: Apenas é permitido informar Espécie de tipo 'Débito'. Por favor verifique!"),
+             mtError, dbEspMov);
+}
+
+void TF_Pagamento_Titulo_Novo_Baixa::ValidaHistorico() {
+    const QVariant codigo = tela()->Q_TransacaoPag.FieldByName(QStringLiteral("CODIGO_HISTORICO_BANCARIO")).Value();
+    if (codigo.isNull() || codigo.toString().trimmed().isEmpty()) return;
+    data::TQuery q;
+    q.SetSQLText(QStringLiteral(
+        "SELECT E.TIPO, COALESCE(H.GERA_CREDITO_INDEFINIDO, 0) AS GERA_CREDITO_INDEFINIDO\n"
+        "  FROM VORNA_FIN.HISTORICO_BANCARIO H\n"
+        "  JOIN VORNA_FIN.ESPECIE_MOVIMENTO E ON E.CODIGO_ESPECIE_MOVIMENTO = H.CODIGO_ESPECIE_MOVIMENTO\n"
+        " WHERE H.CODIGO_HISTORICO_BANCARIO = CAST(:CODIGO AS NUMERIC)"));
+    q.ParamByName(QStringLiteral("CODIGO")).SetAsString(codigo.toString().trimmed());
+    q.Open();
+    const QString tipo = q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("TIPO")).AsString();
+    if (tipo != QLatin1String("D") && tipo != QLatin1String("M"))
+        Para(QStringLiteral("ATENÇÃO: Apenas é permitido informar histórico bancário que possua espécie de tipo "
+                            "'Débito' ou \"Demonstrativo\". Por favor verifique!"),
+             mtError, dbHistBanc);
+    if (q.FieldByName(QStringLiteral("GERA_CREDITO_INDEFINIDO")).AsInteger() == 1)
+        Para(QStringLiteral("ATENÇÃO: Não é permitido informar histórico bancário que gera crédito indefinido. Por "
+                            "favor verifique!"),
+             mtError, dbHistBanc);
+}
+
+void TF_Pagamento_Titulo_Novo_Baixa::dbEspMovExit(TObject *) {
+    ValidaEspecie();
+    data::TQuery &tp = tela()->Q_TransacaoPag;
+    const QString codigo = tp.FieldByName(QStringLiteral("CODIGO_ESPECIE_MOVIMENTO")).AsString().trimmed();
+    const int solicita = Inteiro(BuscaCampo(QStringLiteral("vorna_fin.especie_movimento"),
+                                            QStringLiteral("solicita_vencimento"),
+                                            QStringLiteral("codigo_especie_movimento"),
+                                            adiantamento_ ? QStringLiteral("tipo = 'M'") : QStringLiteral("tipo = 'D'"),
+                                            codigo));
+    if (solicita != 1) {
+        CbDtVencimento->SetChecked(false);
+        CbDtVencimento->Hide();
+        dbdVencimento->Hide();
+        if (tp.State() != data::TDataSetState::dsBrowse) tp.FieldByName(QStringLiteral("DATA_VENCIMENTO")).Clear();
+    } else {
+        CbDtVencimento->Show();
+    }
+}
+
+void TF_Pagamento_Titulo_Novo_Baixa::dbHistBancExit(TObject *Sender) {
+    data::TQuery &tp = tela()->Q_TransacaoPag;
+    const QVariant codigo = tp.FieldByName(QStringLiteral("CODIGO_HISTORICO_BANCARIO")).Value();
+    if (codigo.isNull() || codigo.toString().trimmed().isEmpty()) {
+        if (tp.State() != data::TDataSetState::dsBrowse) tp.FieldByName(QStringLiteral("DESCRICAO_HISTORICO")).Clear();
+        lblHistorico->SetCaption(QString());
+        if (Sender) Para(QStringLiteral("Histórico Inexistente !"), mtError, dbHistBanc);
+        return;
+    }
+    ValidaHistorico();
+    data::TQuery q;
+    q.SetSQLText(QStringLiteral(
+        "SELECT DESCRICAO, CODIGO_ESPECIE_MOVIMENTO, COALESCE(PERMITE_ALTERAR_ESPECIE, 1) AS PERMITE_ALTERAR_ESPECIE\n"
+        "  FROM VORNA_FIN.HISTORICO_BANCARIO WHERE CODIGO_HISTORICO_BANCARIO = CAST(:CODIGO AS NUMERIC)"));
+    q.ParamByName(QStringLiteral("CODIGO")).SetAsString(codigo.toString().trimmed());
+    q.Open();
+    if (q.IsEmpty()) return;
+    if (tp.State() == data::TDataSetState::dsBrowse) tp.Edit();
+    tp.FieldByName(QStringLiteral("DESCRICAO_HISTORICO")).SetValue(q.FieldByName(QStringLiteral("DESCRICAO")).Value());
+    lblHistorico->SetCaption(q.FieldByName(QStringLiteral("DESCRICAO")).AsString());
+    tp.FieldByName(QStringLiteral("CODIGO_ESPECIE_MOVIMENTO"))
+        .SetValue(q.FieldByName(QStringLiteral("CODIGO_ESPECIE_MOVIMENTO")).Value());
+    dbEspMovExit(nullptr);
+    const bool livre = q.FieldByName(QStringLiteral("PERMITE_ALTERAR_ESPECIE")).AsInteger() != 0;
+    dbEspMov->SetReadOnly(!livre);
+    b_especie->SetEnabled(livre);
+}
+
+void TF_Pagamento_Titulo_Novo_Baixa::dbDocumentoExit(TObject *) {
+    data::TQuery &tp = tela()->Q_TransacaoPag;
+    if (tp.FieldByName(QStringLiteral("DOCUMENTO")).AsString().trimmed().isEmpty()) {
+        if (tp.State() == data::TDataSetState::dsBrowse) tp.Edit();
+        tp.FieldByName(QStringLiteral("DOCUMENTO")).SetAsString(QStringLiteral("-"));
+        Para(QStringLiteral("Documento não pode ficar em branco!"), mtError, dbDocumento);
+    }
+}
+
+void TF_Pagamento_Titulo_Novo_Baixa::dbNumeroContaExit(TObject *Sender) {
+    TF_Pagamento_Titulo_Novo *t = tela();
+    data::TQuery &tp = t->Q_TransacaoPag;
+    const QString numero = tp.FieldByName(QStringLiteral("NUMERO_CONTA")).AsString().trimmed();
+    if (numero.isEmpty()) {
+        for (TLabel *l : {lblNomeConta, lblBanco, lblAgencia}) l->SetCaption(QString());
+        new_value.clear();
+        return;
+    }
+    if (numero != new_value) v_sequencialConta = QVariant();
+    const bool filtraEmpresa = Inteiro(LeConfiguracao(QStringLiteral("utiliza_empresa_local"))) == 1 ||
+                               t->V_UtilizaEmpresaLocalConformeContaCorrente == 1;
+    const double empresaConta = t->V_UtilizaEmpresaLocalConformeContaCorrente == 1 && t->EmpresaSelecionada() != 0
+                                    ? t->EmpresaSelecionada()
+                                    : t->EmpresaLocal();
+    data::TQuery q;
+    q.SetSQLText(QStringLiteral(
+        "SELECT CC.SEQUENCIAL_CONTA_CORRENTE, CC.NUMERO_CONTA, CC.NOME, AG.CODIGO_BANCO, BC.NOME AS NOME_BANCO,\n"
+        "       AG.CODIGO_AGENCIA, AG.NOME AS NOME_AGENCIA, CC.CODIGO_INDICE, CC.ATIVA\n"
+        "  FROM VORNA_FIN.CONTA_CORRENTE CC\n"
+        "  JOIN VORNA_FIN.AGENCIA AG ON AG.SEQUENCIAL_AGENCIA = CC.SEQUENCIAL_AGENCIA\n"
+        "  JOIN VORNA_FIN.BANCO BC ON BC.CODIGO_BANCO = AG.CODIGO_BANCO\n"
+        " WHERE BTRIM(CC.NUMERO_CONTA) = :NUMERO\n"
+        "   AND (CAST(:CHAVE AS NUMERIC) IS NULL OR CC.SEQUENCIAL_CONTA_CORRENTE = CAST(:CHAVE AS NUMERIC))\n"
+        "   AND (CAST(:FILTRA AS NUMERIC) = 0 OR CC.CODIGO_EMPRESA = CAST(:EMPRESA AS NUMERIC)\n"
+        "        OR CC.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA FROM VORNA_FIS.FILIAL F\n"
+        "                                  WHERE F.CODIGO_EMPRESA_FILIAL = CAST(:EMPRESA AS NUMERIC)))\n"
+        "   AND PKG_TIPO_BAIXA.PERMISSAO_CONTA_CORRENTE(CAST(:TIPO AS NUMERIC), CC.SEQUENCIAL_CONTA_CORRENTE) = 1\n"
+        " ORDER BY CC.SEQUENCIAL_CONTA_CORRENTE"));
+    q.ParamByName(QStringLiteral("NUMERO")).SetAsString(numero);
+    q.ParamByName(QStringLiteral("CHAVE")).SetValue(v_sequencialConta);
+    q.ParamByName(QStringLiteral("FILTRA")).SetValue(filtraEmpresa ? 1 : 0);
+    q.ParamByName(QStringLiteral("EMPRESA")).SetValue(qint64(empresaConta));
+    q.ParamByName(QStringLiteral("TIPO")).SetValue(t->Edit2->Text().trimmed().toLongLong());
+    q.Open();
+    auto recusa = [&](const QString &texto) {
+        B_OK->SetEnabled(false);
+        Para(texto, mtError, dbNumeroConta);
+    };
+    if (q.IsEmpty()) {
+        if (!Sender) return;
+        tp.FieldByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).Clear();
+        recusa(QStringLiteral("Número de Conta Corrente Inválido !"));
+    }
+    if (q.FieldByName(QStringLiteral("ATIVA")).AsString() == QLatin1String("N"))
+        recusa(QStringLiteral("Esta conta não está ativa !"));
+    // Currency permission of the account.
+    const int a = q.FieldByName(QStringLiteral("CODIGO_INDICE")).AsInteger();
+    const int n = t->moeda_nacional;
+    const int f1 = t->moeda_estrangeira1;
+    const int f2 = Inteiro(LeConfiguracao(QStringLiteral("moeda_estrangeira2")));
+    const int internacional = Inteiro(LeConfiguracao(QStringLiteral("conta_moeda_internacional")));
+    const int x = t->Q_Pagamento_Titulo.Active() && !t->Q_Pagamento_Titulo.IsEmpty()
+                      ? t->Q_Pagamento_Titulo.FieldByName(QStringLiteral("CODIGO_INDICE")).AsInteger()
+                      : t->indice_titulo;
+    if (!pagamentos::MoedaContaPermitida(a, x, n, f1, f2, internacional))
+        recusa(QStringLiteral("A moeda cadastrada nesta conta não pode ser utilizada para pagamento !"));
+    if (tp.State() == data::TDataSetState::dsBrowse) tp.Edit();
+    tp.FieldByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"))
+        .SetValue(q.FieldByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).Value());
+    tp.FieldByName(QStringLiteral("NOME_CONTA_CORRENTE")).SetValue(q.FieldByName(QStringLiteral("NOME")).Value());
+    lblNomeConta->SetCaption(q.FieldByName(QStringLiteral("NOME")).AsString());
+    lblBanco->SetCaption(q.FieldByName(QStringLiteral("CODIGO_BANCO")).AsString() + QStringLiteral(" - ") +
+                         q.FieldByName(QStringLiteral("NOME_BANCO")).AsString());
+    lblAgencia->SetCaption(q.FieldByName(QStringLiteral("CODIGO_AGENCIA")).AsString() + QStringLiteral(" - ") +
+                           q.FieldByName(QStringLiteral("NOME_AGENCIA")).AsString());
+    if (tp.FieldByName(QStringLiteral("CODIGO_ESPECIE_MOVIMENTO")).AsString().trimmed().isEmpty() &&
+        tp.FieldByName(QStringLiteral("CODIGO_HISTORICO_BANCARIO")).IsNull()) {
+        tp.FieldByName(QStringLiteral("CODIGO_ESPECIE_MOVIMENTO")).SetAsString(QStringLiteral("CHE"));
+        dbEspMovExit(nullptr);
+    }
+    v_codigo_indice = a;
+    if (a != t->indice_conta_default) {
+        // The lines are computed again in the account's currency, each from
+        // its own title.
+        t->indice_conta_default = a;
+        data::TQuery &l = t->Q_Pagamento_Titulo;
+        Currency total;
+        const QDate base = t->DataBase();
+        for (l.First(); !l.Eof(); l.Next()) {
+            if (!t->Q_Titulo_Aberto.Locate(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"),
+                                           l.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value()))
+                continue;
+            t->indice_titulo = t->Q_Titulo_Aberto.FieldByName(QStringLiteral("CODIGO_INDICE")).AsInteger();
+            const pagamentos::LinhaCalculada c = t->CalculaLinhaTitulo(base);
+            l.Edit();
+            l.FieldByName(QStringLiteral("VALOR_BRUTO")).SetAsCurrency(c.bruto);
+            l.FieldByName(QStringLiteral("VALOR_BRUTO2")).SetAsCurrency(c.bruto);
+            l.FieldByName(QStringLiteral("VALOR_ABERTO")).SetAsCurrency(c.bruto);
+            l.FieldByName(QStringLiteral("ACRESCIMO1")).SetAsCurrency(c.acrescimo[0]);
+            l.FieldByName(QStringLiteral("ACRESCIMO2")).SetAsCurrency(c.acrescimo[1]);
+            l.FieldByName(QStringLiteral("DESCONTO1")).SetAsCurrency(c.desconto[0]);
+            l.FieldByName(QStringLiteral("DESCONTO2")).SetAsCurrency(c.desconto[1]);
+            l.FieldByName(QStringLiteral("MOEDA_PAGAMENTO")).SetValue(a);
+            l.FieldByName(QStringLiteral("VALOR_COTACAO"))
+                .SetAsString(t->ConversaoMoedas(t->indice_titulo, a, base));
+            l.Post();
+            total += c.liquido;
+        }
+        l.ApplyUpdates();
+        l.CommitUpdates();
+        l.Close();
+        l.Open();
+        Label9->SetCaption(pagamentos::FormataValor(total));
+        AtualizaTotais();
+        t->Q_DescIndice.Close();
+        t->Q_DescIndice.ParamByName(QStringLiteral("CODIGO_INDICE")).SetValue(a);
+        t->Q_DescIndice.Open();
+        if (!t->Q_DescIndice.IsEmpty())
+            lblDescIndice->SetCaption(t->Q_DescIndice.FieldByName(QStringLiteral("DESCRICAO")).AsString());
+    }
+    B_OK->SetEnabled(true);
+    new_value = numero;
+}
+
+void TF_Pagamento_Titulo_Novo_Baixa::AtualizaTotais() {
+    lblLiquidoValor->SetCaption(Label9->Caption());
+}
+
+Currency TF_Pagamento_Titulo_Novo_Baixa::SomaValorLiquido() {
+    data::TQuery &l = tela()->Q_Pagamento_Titulo;
+    Currency total;
+    const data::TBookmark b = l.GetBookmark();
+    for (l.First(); !l.Eof(); l.Next()) total += Valor(l, "VALOR_LIQUIDO");
+    if (l.BookmarkValid(b)) l.GotoBookmark(b);
+    return total;
+}
+
+// ---------------------------------------------------------------- advances
+
+void TF_Pagamento_Titulo_Novo_Baixa::AbreAdiantamentos() {
+    Q_Adiantamentos.Close();
+    Q_Adiantamentos.Open();
+    if (data::TField *f = Q_Adiantamentos.FindField(QStringLiteral("VALOR"))) f->DisplayFormat = QStringLiteral(",0.00");
+}
+
+Currency TF_Pagamento_Titulo_Novo_Baixa::TotalAdiantamentos() {
+    Currency total;
+    for (Q_Adiantamentos.First(); !Q_Adiantamentos.Eof(); Q_Adiantamentos.Next())
+        total += Valor(Q_Adiantamentos, "VALOR");
+    return total;
+}
+
+void TF_Pagamento_Titulo_Novo_Baixa::InsereAdiantamento(double sequencialAdiantamento, Currency valorAberto) {
+    if (!adiantamento_) return;
+    AbreAdiantamentos();
+    Currency resta = SomaValorLiquido() - TotalAdiantamentos();
+    const Currency valor = resta < valorAberto ? resta : valorAberto;
+    ++idPagamentoAdiantamento;
+    Banco()->Execute(QStringLiteral("INSERT INTO vorna_fin.temp_pag_adiantamentos (id_temp_pag_adiantamentos, valor, "
+                                    "sequencial_titulo_pagar, sequencial_titulo_adiantamento, valor_aberto_adiantamento) "
+                                    "VALUES ($1, $2, $3, $4, $5)"),
+                     {idPagamentoAdiantamento, QVariant::fromValue(valor),
+                      tela()->Q_Pagamento_Titulo.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value(),
+                      qint64(sequencialAdiantamento), QVariant::fromValue(valorAberto)});
+    AbreAdiantamentos();
+}
+
+void TF_Pagamento_Titulo_Novo_Baixa::B_ExcluirAdiantamentoClick(TObject *) {
+    AbreAdiantamentos();
+    if (Q_Adiantamentos.IsEmpty()) Para(QStringLiteral("ATENÇÃO! Não existem adiantamentos lançados!"), mtError);
+    Banco()->Execute(QStringLiteral("DELETE FROM vorna_fin.temp_pag_adiantamentos WHERE id_temp_pag_adiantamentos = $1"),
+                     {Q_Adiantamentos.FieldByName(QStringLiteral("ID_TEMP_PAG_ADIANTAMENTOS")).Value()});
+    AbreAdiantamentos();
+}
+
+// ---------------------------------------------------------------- cancel and confirm
+
+void TF_Pagamento_Titulo_Novo_Baixa::B_CancelaClick(TObject *Sender) {
+    TF_Pagamento_Titulo_Novo *t = tela();
+    t->Q_Pagamento_Titulo.CancelUpdates();
+    if (t->Q_TransacaoPag.State() != data::TDataSetState::dsBrowse) t->Q_TransacaoPag.Cancel();
+    t->Q_TransacaoPag.CancelUpdates();
+    if (LeConfiguracao(QStringLiteral("codigo_pais_empresa")).toString().trimmed() == QLatin1String("5860"))
+        Banco()->Execute(QStringLiteral("DELETE FROM vorna_fis.comprovante_retencao_iva WHERE id_transacao_pagamento = $1"),
+                         {qint64(t->seqTransacaoPag)});
+    t->CancelaTransacao(adiantamento_);
+    SetModalResult(mrCancel);
+    TFilter::B_CancelaClick(Sender);
+}
+
+void TF_Pagamento_Titulo_Novo_Baixa::B_OKClick(TObject *Sender) {
+    TF_Pagamento_Titulo_Novo *t = tela();
+    data::TQuery &tp = t->Q_TransacaoPag;
+    data::TQuery &linhas = t->Q_Pagamento_Titulo;
+    SetActiveControl(nullptr);
+    const QString tipo = TipoBaixa();
+
+    // 1. History and movement kind.
+    TotalCompensacao = 0;
+    ValidaHistorico();
+    ValidaEspecie();
+    // 3. Advances: their total must be the lines' net total, to the cent.
+    if (adiantamento_) {
+        AbreAdiantamentos();
+        if (TotalAdiantamentos().Redonda() != SomaValorLiquido().Redonda())
+            Para(QStringLiteral("ATENÇÃO! O Valor Total dos Adiantamentos é diferente do Valor Total dos Títulos. Por "
+                                "favor verifique."),
+                 mtWarning);
+    }
+    // 5. No line may pay more than its title still owes.
+    for (linhas.First(); !linhas.Eof(); linhas.Next()) {
+        const double titulo = linhas.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).AsFloat();
+        t->AtualizaMoeda(titulo, t->indice_conta_default);
+        data::TQuery q;
+        q.SetSQLText(QStringLiteral(
+            "SELECT PKG_TITULO_PAGAR.VALOR_ABERTO(T.SEQUENCIAL_TITULO_PAGAR, CAST(:DATA_BASE AS DATE),\n"
+            "         CASE WHEN C.MOEDA_ESTRANGEIRA1 IS NULL THEN 1 ELSE 0 END) AS VALOR_ABERTO\n"
+            "  FROM VORNA_FIN.TITULO_PAGAR T CROSS JOIN (SELECT * FROM VORNA.CONFIG_VORNA LIMIT 1) C\n"
+            " WHERE T.SEQUENCIAL_TITULO_PAGAR = CAST(:SEQUENCIAL_TITULO_PAGAR AS NUMERIC)\n"
+            "   AND (EXISTS (SELECT 1 FROM VORNA_FIN.PAGAMENTO_TITULO P WHERE P.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR)\n"
+            "        OR EXISTS (SELECT 1 FROM VORNA_FIN.PAGAMENTO_FATURA F WHERE F.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR))"));
+        q.ParamByName(QStringLiteral("DATA_BASE")).SetAsDate(t->DataBase());
+        q.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).SetValue(qint64(titulo));
+        q.Open();
+        if (q.IsEmpty()) continue;
+        const Currency aberto = Valor(q, "VALOR_ABERTO");
+        const int x = linhas.FieldByName(QStringLiteral("CODIGO_INDICE")).AsInteger();
+        Currency abertoPagamento = aberto;
+        if (x != t->indice_conta_default)
+            abertoPagamento = aberto.Multiplica(t->ConversaoMoedas(x, t->indice_conta_default, t->DataBase())).Redonda();
+        if (Valor(linhas, "VALOR_BRUTO").Redonda() > abertoPagamento)
+            Para(QStringLiteral("O Valor da Baixa do Título %1 ultrapassa o Valor Aberto! O Saldo disponível é R$ %2")
+                     .arg(linhas.FieldByName(QStringLiteral("NUMERO_TITULO")).AsString(),
+                          pagamentos::FormataValor(aberto)),
+                 mtError);
+    }
+    // 7 to 9. Document, due date of a post-dated cheque, receipt number.
+    if (tp.FieldByName(QStringLiteral("DOCUMENTO")).AsString().trimmed().isEmpty())
+        Para(QStringLiteral("É necessário informar o Documento !"), mtError, dbDocumento);
+    if (CbDtVencimento->Checked() && tp.FieldByName(QStringLiteral("DATA_VENCIMENTO")).IsNull())
+        Para(QStringLiteral("É necessário informar a data vencimento !"), mtError, dbdVencimento);
+    if (CheckNumRecibo->Checked()) {
+        const QString r = tp.FieldByName(QStringLiteral("NUMERO_RECIBO")).AsString().trimmed();
+        if (r.isEmpty() || r == QLatin1String("0"))
+            Para(QStringLiteral("É necessário informar o número do recibo !"), mtError, dbNumeroRecibo);
+    }
+    Currency liquido;
+    pagamentos::LeValor(lblLiquidoValor->Caption(), liquido);
+
+    if (tipo == QLatin1String("T")) {
+        // Payment with received cheques: a later step of the dialog.
+        if (!LiquidaComChequesTerceiros())
+            Para(QStringLiteral("Pagamento com cheques de terceiros ainda não disponível nesta tela."), mtInformation);
+        LiquidaComChequesTerceiros()(this);
+        return;
+    }
+
+    // Path 1. The paying account and the movement's data.
+    if (tipo != QLatin1String("CD") && liquido > Currency()) {
+        if (tp.FieldByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).IsNull() ||
+            tp.FieldByName(QStringLiteral("CODIGO_ESPECIE_MOVIMENTO")).AsString().trimmed().isEmpty() ||
+            tp.FieldByName(QStringLiteral("DATA_BAIXA")).IsNull() ||
+            tp.FieldByName(QStringLiteral("CODIGO_HISTORICO_BANCARIO")).IsNull())
+            Para(QStringLiteral("Verifique se foram informados os dados da conta, do histórico, da espécie ou da data !"),
+                 mtError);
+    }
+    // The ledger accounts of every line.
+    static const char *contas[] = {"CONTA_ACRESCIMO1", "CONTA_ACRESCIMO2", "CONTA_DESCONTO1", "CONTA_DESCONTO2"};
+    static const char *valores[] = {"ACRESCIMO1", "ACRESCIMO2", "DESCONTO1", "DESCONTO2"};
+    static const char *nomes[] = {"Acréscimo 1", "Acréscimo 2", "Desconto 1", "Desconto 2"};
+    for (linhas.First(); !linhas.Eof(); linhas.Next())
+        for (int i = 0; i < 4; ++i) {
+            const QString conta = linhas.FieldByName(QLatin1String(contas[i])).AsString().trimmed();
+            if ((conta.isEmpty() || conta == QLatin1String("0")) && !Valor(linhas, valores[i]).IsZero())
+                Para(QStringLiteral("Falta digitar Conta %1 !\rVerifique os Parâmetros Financeiro da Empresa (%2), na "
+                                    "aba \"Liquidação Título\", ou clique em Modifica e informe a Conta.")
+                         .arg(QString::fromUtf8(nomes[i]))
+                         .arg(qint64(t->EmpresaLocal())),
+                     mtError);
+        }
+    // 4 and 5. The question; No drops the payment.
+    if (MessageDlg(QStringLiteral("Confirma baixa do título!"), mtInformation, mbYesNo) != mrYes) {
+        t->Q_Pagamento_Titulo.CancelUpdates();
+        if (tp.State() != data::TDataSetState::dsBrowse) tp.Cancel();
+        tp.CancelUpdates();
+        t->CancelaTransacao(adiantamento_);
+        SetModalResult(mrCancel);
+        TFilter::B_OKClick(Sender);
+        return;
+    }
+    LiquidaPagamento();
+    SetModalResult(mrOk);
+    TFilter::B_OKClick(Sender);
+    if (Inteiro(LeConfiguracao(QStringLiteral("IMPRIME_RECIBO_LIQ_PAGAR"))) == 1 && ImprimeRecibo() &&
+        MessageDlg(QStringLiteral("Deseja Imprimir recibo?"), mtConfirmation, mbYesNo) == mrYes)
+        ImprimeRecibo()(t);
+}
+
+void TF_Pagamento_Titulo_Novo_Baixa::LiquidaPagamento() {
+    TF_Pagamento_Titulo_Novo *t = tela();
+    data::TQuery &tp = t->Q_TransacaoPag;
+    data::TQuery &linhas = t->Q_Pagamento_Titulo;
+    data::TDatabase *db = Banco();
+    // Everything the write-off writes goes in one transaction: a failure
+    // leaves titles, balances and movements as they were.
+    const bool propria = !db->InTransaction();
+    try {
+        if (propria) db->StartTransaction();
+        if (tp.State() != data::TDataSetState::dsBrowse) tp.Post();
+        tp.ApplyUpdates();
+        const QVariant empresaCriterio = t->EmpresaSelecionada() != 0 ? qint64(t->EmpresaSelecionada())
+                                                                      : qint64(t->EmpresaLocal());
+        data::TQuery &g = t->Q_Transacao;
+        g.Close();
+        g.Open();
+        // The stored lines: the work lines, dated with the write-off date.
+        for (linhas.First(); !linhas.Eof(); linhas.Next()) {
+            if (Valor(linhas, "VALOR_LIQUIDO") <= Currency()) continue;
+            g.Append();
+            for (const char *c : {"ID_TRANSACAO_TITULO_PAGAR", "ID_TRANSACAO_PAGAMENTO", "SEQUENCIAL_TITULO_PAGAR",
+                                  "CONTA_ACRESCIMO1", "CODIGO_TIPO_BAIXA", "CONTA_ACRESCIMO2", "CONTA_DESCONTO1",
+                                  "CONTA_DESCONTO2", "MOEDA_PAGAMENTO", "NUMERO_RECIBO", "OBSERVACAO"})
+                g.FieldByName(QLatin1String(c)).SetValue(linhas.FieldByName(QLatin1String(c)).Value());
+            for (const char *c : {"VALOR_BRUTO", "VALOR_LIQUIDO", "ACRESCIMO1", "ACRESCIMO2", "DESCONTO1", "DESCONTO2",
+                                  "VALOR_ABERTO", "VALOR_BRUTO2"})
+                g.FieldByName(QLatin1String(c)).SetAsCurrency(Valor(linhas, c));
+            g.FieldByName(QStringLiteral("VALOR_COTACAO")).SetAsString(linhas.FieldByName(QStringLiteral("VALOR_COTACAO")).AsString());
+            g.FieldByName(QStringLiteral("DATA")).SetValue(tp.FieldByName(QStringLiteral("DATA_BAIXA")).Value());
+            g.Post();
+            if (t->V_UtilizaEmpresaLocalConformeContaCorrente == 1 &&
+                linhas.FieldByName(QStringLiteral("CODIGO_EMPRESA_LOCAL")).Value() !=
+                    linhas.FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value())
+                db->Execute(QStringLiteral("UPDATE vorna_fin.titulo_pagar SET codigo_empresa_local = $1 "
+                                           "WHERE sequencial_titulo_pagar = $2"),
+                            {empresaCriterio, linhas.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value()});
+        }
+        g.ApplyUpdates();
+        // The settlement.
+        const QString rotina = adiantamento_ ? QStringLiteral("liquidacao_titulo_adiantamento")
+                                             : QStringLiteral("liquidacao_titulos");
+        db->Execute(QStringLiteral("SELECT pkg_transacao_pagamento.%1($1)").arg(rotina), {qint64(t->seqTransacaoPag)});
+        if (propria) db->Commit();
+        g.CommitUpdates();
+        tp.CommitUpdates();
+    } catch (const data::EAbort &) {
+        if (propria && db->InTransaction()) db->Rollback();
+        t->Q_Transacao.CancelUpdates();
+        if (tp.State() == data::TDataSetState::dsBrowse) tp.Edit();
+        throw;
+    } catch (const std::exception &e) {
+        if (propria && db->InTransaction()) db->Rollback();
+        t->Q_Transacao.CancelUpdates();
+        if (tp.State() == data::TDataSetState::dsBrowse) tp.Edit();
+        const auto *ex = dynamic_cast<const data::Exception *>(&e);
+        Application->MessageBox(TraduzMensagem(ex ? ex->Message() : QString::fromUtf8(e.what())), kAdvertencia,
+                                MB_ICONERROR);
+        data::Abort();
+    }
+}

@@ -1,0 +1,80 @@
+// TF_Pagamento_Titulo_Novo_Baixa: the write-off dialog. It completes the
+// payment transaction the payment screen opened (account, movement kind,
+// bank history, document, date, payee), shows the work lines and, on "&OK",
+// writes the payment and settles the titles in one database transaction.
+#pragma once
+
+#include "frame/forms/C_Filter.h"
+#include "platform/data/Data.h"
+#include "platform/ui/Ui.h"
+
+#include <functional>
+
+class TF_Pagamento_Titulo_Novo;
+
+class TF_Pagamento_Titulo_Novo_Baixa : public TFilter {
+    UI_CLASS(TF_Pagamento_Titulo_Novo_Baixa, TFilter)
+public:
+    explicit TF_Pagamento_Titulo_Novo_Baixa(ui::TComponent *AOwner);
+    ~TF_Pagamento_Titulo_Novo_Baixa() override;
+
+    ui::TDBEdit *dbNumeroConta, *dbEspMov, *dbHistBanc, *dbDocumento, *dbNominal, *dbTcValor, *dbNumeroRecibo;
+    ui::TDBDateEdit *dbdDataBaixa, *dbdVencimento;
+    ui::TLabel *lblNomeConta, *lblBanco, *lblAgencia, *lblHistorico, *lblTcValor;
+    ui::TSpeedButton *b_conta, *b_especie, *b_historico;
+    ui::TCheckBox *CbDtVencimento, *CheckNumRecibo;
+    ui::TDBGrid *GridTitulos;
+    ui::TLabel *Label9;             // "Total": the lines' net amounts
+    ui::TLabel *lblTotalCompValor;  // "Total a Compensar"
+    ui::TLabel *lblLiquidoValor;    // "Líquido": still to pay
+    ui::TLabel *lblDescIndice;
+    // Advances of a write-off of type 'A'.
+    ui::TGroupBox *GrpAdiantamentos;
+    ui::TDBGrid *GridAdiantamentos;
+    ui::TSpeedButton *B_AdicionarAdiantamento, *B_ExcluirAdiantamento;
+    data::TQuery Q_Adiantamentos;
+    data::TUpdateSQL Upd_Adiantamentos;
+    data::TDataSource DS_Adiantamentos;
+
+    QString operacao;               // 'N': a new write-off
+    QString new_value;              // account number as last left
+    QVariant v_sequencialConta;     // account chosen in the lookup
+    int v_codigo_indice = 0;        // currency of the account
+    double codigo_fornecedor = 0;
+    int idPagamentoAdiantamento = 0;
+    double TotalCompensacao = 0;
+
+    void FormShow(ui::TObject *Sender);
+    void B_OKClick(ui::TObject *Sender) override;
+    void B_CancelaClick(ui::TObject *Sender) override;
+
+    // Exit rules (a null sender: run by other rules, without the messages
+    // that only a user leaving the edit gets).
+    void dbNumeroContaExit(ui::TObject *Sender);
+    void dbEspMovExit(ui::TObject *Sender);
+    void dbHistBancExit(ui::TObject *Sender);
+    void dbDocumentoExit(ui::TObject *Sender);
+    // The checks the confirmation runs again.
+    void ValidaEspecie();
+    void ValidaHistorico();
+
+    // Advance rows (type 'A').
+    void AbreAdiantamentos();
+    void InsereAdiantamento(double sequencialAdiantamento, data::Currency valorAbertoAdiantamento);
+    void B_ExcluirAdiantamentoClick(ui::TObject *Sender);
+    data::Currency SomaValorLiquido();
+    data::Currency TotalAdiantamentos();
+
+    // Later steps of the payment (received cheques, receipts) plug in here.
+    static std::function<void(TF_Pagamento_Titulo_Novo_Baixa *)> &LiquidaComChequesTerceiros();
+    static std::function<void(TF_Pagamento_Titulo_Novo *)> &ImprimeRecibo();
+
+private:
+    TF_Pagamento_Titulo_Novo *tela() const;
+    QString TipoBaixa() const;      // TIPO of the chosen write-off type
+    void AtualizaTotais();
+    void LiquidaPagamento();        // confirmation, path 1
+    bool adiantamento_ = false;
+};
+
+extern TF_Pagamento_Titulo_Novo_Baixa *F_Pagamento_Titulo_Novo_Baixa;

@@ -1,0 +1,471 @@
+// The payment screen: the open-title list, "&Baixar" with its checks, the
+// write-off dialog and the settlement, checked against the rows they leave.
+#include "PagamentoTeste.h"
+
+#include "payments/CalculoLinhaPagamento.h"
+
+using namespace teste;
+
+namespace {
+
+struct Relogio {
+    Relogio() { pagamentos::DefineHoje([] { return QDate(2026, 12, 26); }); }
+    ~Relogio() { pagamentos::DefineHoje({}); }
+};
+
+class PagamentoTitulo : public PagamentoTeste {
+    Relogio relogio;   // before the screen: its base date and days late
+};
+
+QVariantList Linha(std::initializer_list<const char *> l) {
+    QVariantList r;
+    for (const char *c : l) r << QString::fromLatin1(c);
+    return r;
+}
+
+// A click as the user makes it: a check that stops it ends the click only.
+void Clica(ui::TSpeedButton *b) {
+    try {
+        b->Click();
+    } catch (const data::EAbort &) {
+    }
+}
+
+} // namespace
+
+TEST_F(PagamentoTitulo, BaixaEmBancoDeTitulosComEncargosEDescontos) {
+    // A plain title, one 16 days late (fine 40,00 + 16 x 1,50) and one with
+    // 2 % until its date, 20 days x 0,50 early and a rebate of 30,00.
+    ListaChaves({7001, 7002, 7003});
+    EXPECT_EQ(Listados(), (QList<qint64>{7002, 7001, 7003}));
+    Tipo(1);
+    Baixa();
+    ASSERT_EQ(dialogosAbertos, 1) << Mensagens().toStdString();
+    EXPECT_EQ(totalDialogo, "4.700,00");   // 2.064,00 + 1.500,00 + 1.136,00
+    EXPECT_EQ(Pagamentos(), (QList<QVariantList>{
+                                Linha({"7001", "1500.00", "0.00", "0.00", "0.00", "0.00", "1500.00", "1500.00"}),
+                                Linha({"7002", "2000.00", "64.00", "0.00", "0.00", "0.00", "2064.00", "2000.00"}),
+                                Linha({"7003", "1200.00", "0.00", "0.00", "34.00", "30.00", "1136.00", "1200.00"})}));
+    for (qint64 t : {7001, 7002, 7003}) EXPECT_EQ(Titulo(t).section(' ', 1), "26/12/2026") << t;
+    // One movement for the net total, on the default account, with the history
+    // and document typed; the day's balance follows it.
+    EXPECT_EQ(testdb::Rows("SELECT sequencial_conta_corrente::text, valor::text, tipo, codigo_especie_movimento, "
+                           "documento, to_char(data, 'DD/MM/YYYY') FROM vorna_fin.movimento_bancario"),
+              (QList<QVariantList>{Linha({"1", "4700.00", "D", "DEB", "TED-77", "26/12/2026"})}));
+    EXPECT_EQ(testdb::Scalar("SELECT saldo_dia::text FROM vorna_fin.saldo_conta WHERE sequencial_conta_corrente = 1"),
+              QVariant("-4700.00"));
+    // The accounts of the parameters went with the amounts they carry.
+    EXPECT_EQ(testdb::Rows("SELECT sequencial_titulo_pagar::text, coalesce(conta_acrescimo1::text, '-'), "
+                           "coalesce(conta_desconto1::text, '-'), coalesce(conta_desconto2::text, '-') "
+                           "FROM vorna_fin.transacao_titulo_pagar ORDER BY 1"),
+              (QList<QVariantList>{Linha({"7001", "-", "-", "-"}), Linha({"7002", "9001", "-", "-"}),
+                                   Linha({"7003", "-", "9002", "9003"})}));
+    EXPECT_EQ(testdb::Scalar("SELECT count(*) FROM vorna_fin.transacao_pagar_efetuada"), QVariant(qint64(3)));
+    EXPECT_EQ(testdb::Scalar("SELECT count(*) FROM vorna_fin.temp_transacao_titulo_pagar_row"), QVariant(qint64(0)));
+    // The list reloaded: the keys typed were emptied by the write-off.
+    EXPECT_TRUE(Listados().isEmpty());
+}
+
+TEST_F(PagamentoTitulo, SoOsTitulosMarcadosSaoPagosParcialmenteOuNao) {
+    // Typed keys are listed ticked; the one the user unticks is not paid.
+    ListaChaves({7001, 7005});
+    Marca(7001, false);
+    Tipo(1);
+    Baixa([&](TF_Pagamento_Titulo_Novo_Baixa *) {
+        // A partial payment of the partly paid title: 200,00 of its 500,00.
+        data::TQuery &l = tela->Q_Pagamento_Titulo;
+        ASSERT_EQ(l.RecordCount(), 1);
+        l.Edit();
+        l.FieldByName("VALOR_BRUTO").SetAsCurrency(data::Currency::Parse("200"));
+        l.Post();
+        l.ApplyUpdates();
+        l.CommitUpdates();
+    });
+    EXPECT_EQ(Pagamentos(), (QList<QVariantList>{
+                                Linha({"7005", "200.00", "0.00", "0.00", "0.00", "0.00", "200.00", "200.00"})}));
+    EXPECT_EQ(Titulo(7005), "500.00 aberto");
+    EXPECT_EQ(Titulo(7001), "- aberto");
+}
+
+TEST_F(PagamentoTitulo, DolarComCambioContratadoPagoEmConta) {
+    ListaChaves({7004});
+    Tipo(1);
+    Baixa();
+    // US$ 1.000,00 at the contracted 5,10, paid from the account in reais.
+    EXPECT_EQ(totalDialogo, "5.100,00");
+    EXPECT_EQ(Pagamentos(), (QList<QVariantList>{
+                                Linha({"7004", "5100.00", "0.00", "0.00", "0.00", "0.00", "5100.00", "1000.00"})}));
+    EXPECT_EQ(Titulo(7004), "1000.00 26/12/2026");
+}
+
+TEST_F(PagamentoTitulo, FalhaNaLiquidacaoDeixaOBancoComoEstava) {
+    // A movement the database refuses (an injected failure of the settlement).
+    testdb::Exec(
+        "CREATE FUNCTION vorna_fin.recusa_movimento() RETURNS trigger LANGUAGE plpgsql AS "
+        "$$ BEGIN RAISE EXCEPTION 'Conta bloqueada para lançamentos.'; END $$");
+    testdb::Exec("CREATE TRIGGER recusa BEFORE INSERT ON vorna_fin.movimento_bancario FOR EACH ROW "
+                 "EXECUTE FUNCTION vorna_fin.recusa_movimento()");
+    ListaChaves({7001, 7002});
+    Tipo(1);
+    bool fechou = false;
+    Baixa({}, [&](TF_Pagamento_Titulo_Novo_Baixa *d) {
+        Clica(d->B_OK);
+        fechou = d->ModalResult() == ui::mrOk;
+        d->B_CancelaClick(d->B_Cancela);
+    });
+    EXPECT_FALSE(fechou);
+    ASSERT_FALSE(dialogos.Messages().empty());
+    EXPECT_EQ(dialogos.Last().caption, ".:: Advertência ::.");
+    EXPECT_TRUE(dialogos.Last().text.contains("Conta bloqueada para lançamentos.")) << dialogos.Last().text.toStdString();
+    EXPECT_EQ(Titulo(7001), "- aberto");
+    EXPECT_EQ(Titulo(7002), "- aberto");
+    // Nothing of the payment stays: the cancel dropped the header and the lines.
+    EXPECT_EQ(Rastros(), "0/0/0/0/0/0");
+}
+
+TEST_F(PagamentoTitulo, RespostaNaoNaoDeixaRastro) {
+    ListaChaves({7001});
+    Tipo(1);
+    dialogos.Answer(ui::mrNo);
+    Baixa();
+    EXPECT_EQ(dialogos.Texts().last(), "Confirma baixa do título!");
+    EXPECT_EQ(Rastros(), "0/0/0/0/0/0");
+    EXPECT_EQ(Titulo(7001), "- aberto");
+}
+
+TEST_F(PagamentoTitulo, ChecagensDoBaixarParamSemRastro) {
+    struct Caso {
+        const char *nome;
+        std::function<void(PagamentoTitulo *)> prepara;
+        QString mensagem;
+    };
+    const std::vector<Caso> casos = {
+        {"tipo inexistente", [](PagamentoTitulo *t) { t->ListaChaves({7001}); t->Tipo(99); },
+         "Tipo baixa inválido !"},
+        {"tipo que não paga", [](PagamentoTitulo *t) { t->ListaChaves({7001}); t->Tipo(33); },
+         "Tipo baixa inválido !"},
+        {"cancelamento pendente",
+         [](PagamentoTitulo *t) {
+             testdb::Exec("INSERT INTO vorna_ger.pagamento_fatura_wf (id_pagamento_fatura_wf, sequencial_titulo_pagar, "
+                          "situacao) VALUES (1, 7002, 'P')");
+             t->ListaChaves({7001, 7002});
+             t->Tipo(1);
+         },
+         "Atenção! Operação não permitida! Este título possui uma baixa por cancelamento pendente de aprovação."},
+        {"nenhum marcado",
+         [](PagamentoTitulo *t) {
+             t->ListaFornecedor(501);
+             t->Tipo(1);
+         },
+         "Não foi selecionado Títulos para realizar a baixa."},
+        {"sem parâmetros",
+         [](PagamentoTitulo *t) {
+             testdb::Exec("DELETE FROM vorna_fin.parametros");
+             t->ListaChaves({7001});
+             t->Tipo(1);
+         },
+         "Atenção! É preciso configurar a tabela de parâmetros financeiros!"},
+        {"antecipado não liberado",
+         [](PagamentoTitulo *t) {
+             testdb::Exec("UPDATE vorna_fin.parametros SET permite_pagamento_antecipado = 0");
+             t->tela->preencheFiltroCriterio();
+             t->ListaChaves({7001});
+             t->Tipo(1);
+         },
+         "Operação não permitida! O Título NF-1 não está liberado para pagamento antecipado ou a ocorrência de "
+         "liberação não está aprovada!"},
+        {"banco portador obrigatório",
+         [](PagamentoTitulo *t) {
+             testdb::Exec("UPDATE vorna.config_vorna SET obrigatorio_banco_pagar = 1");
+             t->ListaChaves({7005});
+             t->Tipo(1);
+         },
+         "Título NF-5, não possui banco portador, processamento cancelado !"},
+        {"conta de parâmetro com filhas",
+         [](PagamentoTitulo *t) {
+             testdb::Exec("UPDATE vorna_fin.parametros SET pag_acrescimo1 = 9000");
+             t->ListaChaves({7002});
+             t->Tipo(1);
+         },
+         "A conta acréscimo 1 não é do último nível !"},
+        {"conta de parâmetro inativa",
+         [](PagamentoTitulo *t) {
+             testdb::Exec("UPDATE vorna_fin.parametros SET pag_desconto2 = 9004");
+             t->ListaChaves({7003});
+             t->Tipo(1);
+         },
+         "ATENÇÃO: Conta Desconto 2 não está ativa. Por Favor, selecione outra."},
+        {"adiantamento pago com adiantamento",
+         [](PagamentoTitulo *t) {
+             testdb::Exec("UPDATE vorna_fin.titulo_pagar SET origem = 'A' WHERE sequencial_titulo_pagar = 7001");
+             t->ListaChaves({7001});
+             t->Tipo(31);
+         },
+         "ATENÇÃO! Não é permitido realizar a baixa de um título de Adiantamento\nutilizando o tipo de Baixa "
+         "\"Compensação Adiantamento\". Por favor verifique."},
+        {"adiantamento de dois fornecedores",
+         [](PagamentoTitulo *t) {
+             t->ListaChaves({7001, 7003});
+             t->Tipo(31);
+         },
+         "ATENÇÃO! Para Baixa do Tipo \"Adiantamento Fornecedor\" os títulos selecionados devem \npertencer ao mesmo "
+         "fornecedor. Por favor verifique."},
+        {"fornecedor sem adiantamento",
+         [](PagamentoTitulo *t) {
+             t->ListaChaves({7003});
+             t->Tipo(31);
+         },
+         "ATENÇÃO! Não será possível realizar a baixa do(s) títulos(s) selecionado(s) utilizando o tipo\nde baixa "
+         "\"Compensação de Adiantamentos\", pois o fornecedor não possue saldo de Adiantamento.\nPor favor "
+         "verifique."},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        TearDown();
+        SetUp();
+        c.prepara(this);
+        dialogos.ClearMessages();
+        Baixa();
+        EXPECT_EQ(dialogosAbertos, 0);
+        ASSERT_FALSE(dialogos.Messages().empty());
+        EXPECT_EQ(dialogos.Last().text, c.mensagem);
+        EXPECT_EQ(Rastros(), "0/0/0/0/0/0");
+        dialogosAbertos = 0;
+    }
+}
+
+TEST_F(PagamentoTitulo, ChecagensDaConfirmacaoDeixamODialogoAberto) {
+    struct Caso {
+        const char *nome;
+        std::function<void(PagamentoTitulo *, TF_Pagamento_Titulo_Novo_Baixa *)> preenche;
+        QString mensagem;
+    };
+    const std::vector<Caso> casos = {
+        {"histórico de crédito",
+         [](PagamentoTitulo *t, TF_Pagamento_Titulo_Novo_Baixa *) {
+             t->tela->Q_TransacaoPag.FieldByName("CODIGO_HISTORICO_BANCARIO").SetValue(21);
+         },
+         "ATENÇÃO: Apenas é permitido informar histórico bancário que possua espécie de tipo 'Débito' ou "
+         "\"Demonstrativo\". Por favor verifique!"},
+        {"histórico de crédito indefinido",
+         [](PagamentoTitulo *t, TF_Pagamento_Titulo_Novo_Baixa *) {
+             testdb::Exec("UPDATE vorna_fin.historico_bancario SET codigo_especie_movimento = 'DEB' "
+                          "WHERE codigo_historico_bancario = 20");
+             t->tela->Q_TransacaoPag.FieldByName("CODIGO_HISTORICO_BANCARIO").SetValue(20);
+         },
+         "ATENÇÃO: Não é permitido informar histórico bancário que gera crédito indefinido. Por favor verifique!"},
+        {"espécie de crédito",
+         [](PagamentoTitulo *t, TF_Pagamento_Titulo_Novo_Baixa *) {
+             t->tela->Q_TransacaoPag.FieldByName("CODIGO_ESPECIE_MOVIMENTO").SetAsString("DEP");
+         },
+         "ATENÇÃO: Apenas é permitido informar Espécie de tipo 'Débito'. Por favor verifique!"},
+        {"valor acima do aberto",
+         [](PagamentoTitulo *t, TF_Pagamento_Titulo_Novo_Baixa *) {
+             data::TQuery &l = t->tela->Q_Pagamento_Titulo;
+             l.First();
+             l.Edit();
+             l.FieldByName("VALOR_BRUTO").SetAsCurrency(data::Currency::Parse("500.01"));
+             l.Post();
+         },
+         "O Valor da Baixa do Título NF-5 ultrapassa o Valor Aberto! O Saldo disponível é R$ 500,00"},
+        {"documento vazio",
+         [](PagamentoTitulo *t, TF_Pagamento_Titulo_Novo_Baixa *) {
+             t->tela->Q_TransacaoPag.FieldByName("DOCUMENTO").Clear();
+         },
+         "É necessário informar o Documento !"},
+        {"pré-datado sem data",
+         [](PagamentoTitulo *, TF_Pagamento_Titulo_Novo_Baixa *d) { d->CbDtVencimento->SetChecked(true); },
+         "É necessário informar a data vencimento !"},
+        {"sem conta",
+         [](PagamentoTitulo *t, TF_Pagamento_Titulo_Novo_Baixa *) {
+             t->tela->Q_TransacaoPag.FieldByName("NUMERO_CONTA").Clear();
+             t->tela->Q_TransacaoPag.FieldByName("SEQUENCIAL_CONTA_CORRENTE").Clear();
+         },
+         "Verifique se foram informados os dados da conta, do histórico, da espécie ou da data !"},
+        {"conta de acréscimo faltando",
+         [](PagamentoTitulo *t, TF_Pagamento_Titulo_Novo_Baixa *) {
+             data::TQuery &l = t->tela->Q_Pagamento_Titulo;
+             l.Last();
+             l.Edit();
+             l.FieldByName("ACRESCIMO2").SetAsCurrency(data::Currency::Parse("5"));
+             l.Post();
+         },
+         "Falta digitar Conta Acréscimo 2 !\rVerifique os Parâmetros Financeiro da Empresa (1), na aba \"Liquidação "
+         "Título\", ou clique em Modifica e informe a Conta."},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        TearDown();
+        SetUp();
+        ListaChaves({7005, 7001});
+        Tipo(1);
+        dialogos.ClearMessages();
+        bool aberto = false;
+        Baixa([&](TF_Pagamento_Titulo_Novo_Baixa *d) { c.preenche(this, d); },
+              [&](TF_Pagamento_Titulo_Novo_Baixa *d) {
+                  Clica(d->B_OK);
+                  aberto = d->ModalResult() != ui::mrOk;
+                  d->B_CancelaClick(d->B_Cancela);
+              });
+        EXPECT_TRUE(aberto) << Mensagens().toStdString();
+        ASSERT_FALSE(dialogos.Messages().empty());
+        EXPECT_EQ(dialogos.Messages().front().text, c.mensagem);
+        EXPECT_EQ(Rastros(), "0/0/0/0/0/0");
+    }
+}
+
+TEST(PermissaoMoedaConta, TabelaDeCasos) {
+    // A account's index, X the title's; national 1, first foreign 2, second
+    // foreign 4 (0: not configured), I the international-account switch.
+    struct Caso {
+        int a, x, f2, i;
+        bool permitido;
+    } casos[] = {
+        {1, 2, 0, 0, true},  {2, 1, 0, 0, true},  {2, 3, 0, 0, true},  // national and first foreign always
+        {3, 1, 0, 0, false},                                          // a third currency never pays reais
+        {3, 2, 0, 0, false}, {3, 2, 0, 1, true},                       // a dollar title: only with I
+        {3, 3, 0, 0, true},  {3, 4, 4, 0, false}, {3, 4, 4, 1, true}, // F2 like F1
+        {3, 4, 0, 0, true},                                           // F2 not configured: never matches
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(testing::Message() << "A=" << c.a << " X=" << c.x << " F2=" << c.f2 << " I=" << c.i);
+        EXPECT_EQ(pagamentos::MoedaContaPermitida(c.a, c.x, 1, 2, c.f2, c.i), c.permitido);
+    }
+}
+
+TEST_F(PagamentoTitulo, ContaDaBaixaRecusadaOuEmOutraMoeda) {
+    ListaChaves({7001});
+    Tipo(1);
+    QStringList mensagens;
+    Baixa(
+        [&](TF_Pagamento_Titulo_Novo_Baixa *d) {
+            data::TQuery &tp = tela->Q_TransacaoPag;
+            for (const char *numero : {"0000000", "1009999", "5550009"}) {
+                tp.FieldByName("NUMERO_CONTA").SetAsString(numero);
+                try {
+                    d->dbNumeroContaExit(d->dbNumeroConta);
+                } catch (const data::EAbort &) {
+                }
+                mensagens << dialogos.Last().text;
+                EXPECT_FALSE(d->B_OK->Enabled()) << numero;
+            }
+        },
+        [](TF_Pagamento_Titulo_Novo_Baixa *d) { d->B_CancelaClick(d->B_Cancela); });
+    EXPECT_EQ(mensagens, (QStringList{"Número de Conta Corrente Inválido !", "Esta conta não está ativa !",
+                                      "A moeda cadastrada nesta conta não pode ser utilizada para pagamento !"}));
+    EXPECT_EQ(Rastros(), "0/0/0/0/0/0");
+}
+
+TEST_F(PagamentoTitulo, ContaEmDolarRecalculaAsLinhas) {
+    // A title in reais is paid from the dollar account: the line goes to
+    // dollars at the day's rate (5,20) and the movement is in dollars.
+    ListaChaves({7001});
+    Tipo(1);
+    Baixa([&](TF_Pagamento_Titulo_Novo_Baixa *d) {
+        tela->Q_TransacaoPag.FieldByName("NUMERO_CONTA").SetAsString("5550001");
+        d->dbNumeroContaExit(d->dbNumeroConta);
+    });
+    EXPECT_EQ(totalDialogo, "288,46");
+    EXPECT_EQ(Pagamentos(), (QList<QVariantList>{
+                                Linha({"7001", "288.46", "0.00", "0.00", "0.00", "0.00", "288.46", "1500.00"})}));
+    EXPECT_EQ(testdb::Scalar("SELECT sequencial_conta_corrente || ' ' || valor FROM vorna_fin.movimento_bancario"),
+              QVariant("2 288.46"));
+}
+
+TEST_F(PagamentoTitulo, CondicoesDaListaDeTitulosAbertos) {
+    struct Caso {
+        const char *nome;
+        const char *sql;
+        QList<qint64> listados;   // supplier 501, open titles 7001, 7002, 7005
+    } casos[] = {
+        {"todos", "SELECT 1", {7002, 7005, 7001}},
+        {"1 baixado", "UPDATE vorna_fin.titulo_pagar SET data_baixa = DATE '2026-12-01' WHERE sequencial_titulo_pagar = 7001",
+         {7002, 7005}},
+        {"1 não aprovado", "UPDATE vorna_fin.titulo_pagar SET situacao_aprovacao = 'P' WHERE sequencial_titulo_pagar = 7002",
+         {7005, 7001}},
+        {"2 empresa não permitida",
+         "INSERT INTO vorna_fis.empresa (codigo_empresa, razao_social) VALUES (2, 'Outra');"
+         "INSERT INTO vorna.usuario_empresa (usuario, codigo_empresa) VALUES ('OPERADOR', 2);"
+         "UPDATE vorna_fin.titulo_pagar SET codigo_empresa = 2 WHERE sequencial_titulo_pagar = 7005",
+         {7005}},
+        {"3 outro local", "UPDATE vorna_fin.titulo_pagar SET codigo_empresa_local = 9 WHERE sequencial_titulo_pagar = 7005",
+         {7002, 7001}},
+        {"4 liberação sem remessa", "UPDATE vorna_fin.parametros SET utiliza_liberacao_pagamento = 1", {}},
+        {"6 em remessa sem retorno",
+         "INSERT INTO vorna_fin.pagamento_eletronico (sequencial_pagamento, codigo_empresa, sequencial_conta_corrente, "
+         "data_pagamento, tipo, situacao) VALUES (50, 1, 1, DATE '2026-12-26', 'E', 'A');"
+         "INSERT INTO vorna_fin.item_pagamento_eletronico (sequencial_item_pagamento, sequencial_pagamento, "
+         "sequencial_titulo_pagar, retorno) VALUES (1, 50, 7001, NULL)",
+         {7002, 7005}},
+        {"6 remessa rejeitada",
+         "INSERT INTO vorna_fin.pagamento_eletronico (sequencial_pagamento, codigo_empresa, sequencial_conta_corrente, "
+         "data_pagamento, tipo, situacao) VALUES (50, 1, 1, DATE '2026-12-26', 'E', 'A');"
+         "INSERT INTO vorna_fin.item_pagamento_eletronico (sequencial_item_pagamento, sequencial_pagamento, "
+         "sequencial_titulo_pagar, retorno) VALUES (1, 50, 7001, 'R')",
+         {7002, 7005, 7001}},
+        {"8 espécie não concedida", "DELETE FROM vorna_fin.especie_titulo_usuario", {}},
+        {"9 acerto aberto",
+         "INSERT INTO vorna_pec.acerto (id_acerto, encerrado) VALUES (1, 0);"
+         "INSERT INTO vorna_pec.acerto_forma_pagamento (id_acerto_forma_pagamento, id_acerto, sequencial_titulo_pagar) "
+         "VALUES (1, 1, 7002)",
+         {7005, 7001}},
+        {"9 acerto encerrado",
+         "INSERT INTO vorna_pec.acerto (id_acerto, encerrado) VALUES (1, 1);"
+         "INSERT INTO vorna_pec.acerto_forma_pagamento (id_acerto_forma_pagamento, id_acerto, sequencial_titulo_pagar) "
+         "VALUES (1, 1, 7002)",
+         {7002, 7005, 7001}},
+        {"10 aceite obrigatório",
+         "UPDATE vorna.config_vorna SET obrigatorio_aceite_pagamento = 1;"
+         "UPDATE vorna_fin.titulo_pagar SET origem = 'P' WHERE sequencial_titulo_pagar = 7005;"
+         "UPDATE vorna_fin.titulo_pagar SET data_aprovacao_pagto = DATE '2026-12-20' WHERE sequencial_titulo_pagar = 7001",
+         {7005, 7001}},
+        {"10 aceite com outro valor", "UPDATE vorna.config_vorna SET obrigatorio_aceite_pagamento = 2", {}},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        TearDown();
+        SetUp();
+        Semeia(QString::fromUtf8(c.sql));
+        tela->preencheFiltroCriterio();
+        ListaFornecedor(501);
+        EXPECT_EQ(Listados(), c.listados);
+    }
+}
+
+TEST_F(PagamentoTitulo, ListaDiasDeAtrasoETotais) {
+    ListaFornecedor(501);
+    data::TQuery &q = tela->Q_Titulo_Aberto;
+    ASSERT_TRUE(q.Locate("SEQUENCIAL_TITULO_PAGAR", 7002));
+    EXPECT_EQ(q.FieldByName("DIAS_ATRASO").AsInteger(), 16);
+    EXPECT_EQ(q.FieldByName("VALOR_MORA").AsCurrency(), data::Currency::Parse("24"));
+    ASSERT_TRUE(q.Locate("SEQUENCIAL_TITULO_PAGAR", 7005));
+    EXPECT_EQ(q.FieldByName("VALOR_ABERTO").AsCurrency(), data::Currency::Parse("500"));
+    // 2.000,00 + 1.500,00 + 500,00 in reais.
+    EXPECT_EQ(tela->DBText1->Caption(), "4.000,00");
+    EXPECT_TRUE(tela->SpeedButton3->Enabled());
+}
+
+TEST_F(PagamentoTitulo, ChaveInexistenteOuPeriodoInvertido) {
+    tela->ComboBox1->SetItemIndex(TF_Pagamento_Titulo_Novo::crChave);
+    tela->ComboBox1Change(tela->ComboBox1);
+    tela->Edit1->SetText("7006");   // the advance is settled
+    try {
+        tela->Edit1Exit(tela->Edit1);
+    } catch (const data::EAbort &) {
+    }
+    EXPECT_EQ(dialogos.Last().text,
+              "Título pagar inexistente nesta empresa !\r Já liquidado, ou já enviado para pagamento eletrônico!");
+    EXPECT_TRUE(Listados().isEmpty());
+    tela->Edit1->SetText(QString());
+    tela->ComboBox1->SetItemIndex(TF_Pagamento_Titulo_Novo::crPeriodo);
+    tela->ComboBox1Change(tela->ComboBox1);
+    tela->DateEdit1->SetDate(QDate(2026, 12, 31));
+    tela->DateEdit2->SetDate(QDate(2026, 12, 1));
+    tela->b_executaClick(tela->b_executa);
+    EXPECT_EQ(dialogos.Last().text, "Data Inicial não pode ser maior que Data Final !");
+    EXPECT_FALSE(tela->DateEdit1->Date().isValid());
+    tela->DateEdit1->SetDate(QDate(2026, 12, 1));
+    tela->DateEdit2->SetDate(QDate(2026, 12, 31));
+    tela->b_executaClick(tela->b_executa);
+    EXPECT_EQ(Listados(), (QList<qint64>{7002, 7005, 7004, 7001}));
+}
