@@ -151,7 +151,7 @@ QString SegmentoN(const Contexto &ctx, const Campos &lote, const Campos &item, i
     } else if (m == QLatin1String("18")) {
         const qint64 receita = item.Centavos("VALOR_RECEITA_BRUTA_ACUMULADA");
         // Share of the revenue in hundredths of a percent; none without a revenue.
-        const qint64 percentual = receita != 0 ? Centavos(double(pagamento), 100, receita) : 0;
+        const qint64 percentual = receita != 0 ? Centavos(data::Currency::FromUnits(pagamento), 100, receita) : 0;
         t = E(m, 2) + Z(item.Texto("EXERCICIO").left(8), 8) + Dinheiro(receita, 15) +
             Z(QString::number(percentual), 7) + Dinheiro(pagamento, 15) + Dinheiro(item.Centavos("MULTA"), 15) +
             Dinheiro(juros, 15) + B(21);

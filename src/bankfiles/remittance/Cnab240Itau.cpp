@@ -184,7 +184,7 @@ QString SegmentoN(const Contexto &ctx, const Campos &lote, const Campos &item, i
     } else if (codigo == QLatin1String("03")) {
         const qint64 receitaBruta = item.Centavos("VALOR_RECEITA_BRUTA_ACUMULADA");
         // Share of the revenue in hundredths of a percent; none without a revenue.
-        const qint64 percentual = receitaBruta != 0 ? Centavos(double(nominal), 100, receitaBruta) : 0;
+        const qint64 percentual = receitaBruta != 0 ? Centavos(data::Currency::FromUnits(nominal), 100, receitaBruta) : 0;
         c = receita + contribuinte + Z(item.Texto("EXERCICIO").left(8), 8) + Dinheiro(receitaBruta, 9) +
             Z(QString::number(percentual), 4) + B(4) + Dinheiro(pagamento, 14) +
             Dinheiro(item.Centavos("MULTA"), 14) + Dinheiro(item.Centavos("VALOR_MORA"), 14) +

@@ -96,14 +96,14 @@ bool NoOuDepois(const QDate &a, const QDate &b) {
 // The discount in cents: a fixed amount, or a percentage of the gross value
 // rounded to cents on its own.
 qint64 Desconto(const Campos &item) {
-    const double d = item.Numero("DESCONTO");
+    const data::Currency d = item.Quantia("DESCONTO");
     if (item.Aparado("TIPO_DESCONTO").toUpper() != QLatin1String("P")) return Centavos(d);
     return Centavos(d, item.Centavos("VALOR_BRUTO"), 10000);
 }
 
 // DESCONTO_DIARIO × days, rounded to cents once.
 qint64 DescontoDiario(const Campos &item, qint64 dias) {
-    return Centavos(item.Numero("DESCONTO_DIARIO"), dias);
+    return Centavos(item.Quantia("DESCONTO_DIARIO"), dias);
 }
 
 double EmReais(qint64 centavos) {

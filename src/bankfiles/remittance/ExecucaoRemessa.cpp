@@ -25,6 +25,10 @@ QVariant CamposDataSet::Valor(const QString &nome) const {
     return ds_.FieldByName(nome).Value();
 }
 
+data::Currency CamposDataSet::Quantia(const QString &nome) const {
+    return ds_.FieldByName(nome).AsCurrency();
+}
+
 namespace {
 
 data::TDatabase *BaseDados() {

@@ -42,20 +42,23 @@ QString Texto(const QString &Valor, int Tamanho) {
     return ::RemoveAcentos(CompletaEspacos(Valor.left(Tamanho).toUpper(), Tamanho));
 }
 
-qint64 Centavos(double Quantia, qint64 Multiplicador, qint64 Divisor) {
-    if (!std::isfinite(Quantia) || Divisor == 0) return 0;
-    // The decimal the double stands for, in millionths (10.075 is 10075000,
-    // not the binary 10.07499999...).
-    const QString texto = QString::number(std::fabs(Quantia), 'f', 6);
-    const int ponto = int(texto.indexOf(QLatin1Char('.')));
-    __int128 milionesimos = 0;
-    for (int i = 0; i < texto.size(); ++i)
-        if (i != ponto) milionesimos = milionesimos * 10 + (texto[i].unicode() - '0');
-    const bool negativo = (Quantia < 0) != (Multiplicador < 0) != (Divisor < 0);
-    const __int128 numerador = milionesimos * (Multiplicador < 0 ? -Multiplicador : Multiplicador) * 100;
-    const __int128 denominador = __int128(1000000) * (Divisor < 0 ? -Divisor : Divisor);
+qint64 Centavos(const data::Currency &Quantia, qint64 Multiplicador, qint64 Divisor) {
+    if (Divisor == 0) return 0;
+    // Ten-thousandths × multiplier × 100 / (10000 × divisor), rounded once,
+    // half away from zero.
+    __int128 numerador = __int128(Quantia.Raw()) * Multiplicador * 100;
+    __int128 denominador = __int128(data::Currency::kScale) * Divisor;
+    const bool negativo = (numerador < 0) != (denominador < 0);
+    if (numerador < 0) numerador = -numerador;
+    if (denominador < 0) denominador = -denominador;
     const qint64 c = qint64((numerador + denominador / 2) / denominador);
     return negativo ? -c : c;
+}
+
+qint64 Centavos(double Quantia, qint64 Multiplicador, qint64 Divisor) {
+    // The decimal the double stands for (10.075, not the binary 10.07499...).
+    if (!std::isfinite(Quantia)) return 0;
+    return Centavos(data::Currency::FromDouble(Quantia), Multiplicador, Divisor);
 }
 
 QString ValorCentavos(qint64 Centavos, int Tamanho) {
@@ -100,6 +103,26 @@ QString Numero(const QVariant &v) {
 }
 
 // ------------------------------------------------------------ Campos
+
+data::Currency Campos::Quantia(const QString &nome) const {
+    const QVariant v = Valor(nome);
+    if (!v.isValid() || v.isNull()) return {};
+    if (v.metaType() == QMetaType::fromType<data::Currency>()) return v.value<data::Currency>();
+    switch (v.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return data::Currency::FromDouble(v.toDouble());
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+        return data::Currency::FromUnits(v.toLongLong());
+    default:
+        break;
+    }
+    data::Currency c;
+    return data::Currency::TryParse(v.toString().trimmed(), c) ? c : data::Currency();
+}
 
 QString Campos::Texto(const QString &nome) const {
     return remessa::Numero(Valor(nome));

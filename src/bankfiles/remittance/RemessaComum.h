@@ -2,6 +2,8 @@
 // filling, the item's column access, the workstation clock, the file encoding.
 #pragma once
 
+#include "platform/data/Currency.h"
+
 #include <QByteArray>
 #include <QDate>
 #include <QDateTime>
@@ -46,6 +48,8 @@ QString Texto(const QString &Valor, int Tamanho);
 // zero. Percentages and daily rates go through here before they are written
 // or summed, so a record and its trailer see the same cents.
 qint64 Centavos(double Quantia, qint64 Multiplicador = 1, qint64 Divisor = 1);
+// The same from an exact amount: no rounding before the one to cents.
+qint64 Centavos(const data::Currency &Quantia, qint64 Multiplicador = 1, qint64 Divisor = 1);
 // Cents under a mask of Tamanho zeros; a negative amount keeps its sign in
 // front (one character longer).
 QString ValorCentavos(qint64 Centavos, int Tamanho);
@@ -69,7 +73,9 @@ public:
     QString Aparado(const QString &nome) const { return Texto(nome).trimmed(); }
     bool Vazio(const QString &nome) const { return Aparado(nome).isEmpty(); }
     double Numero(const QString &nome) const; // null or not a number -> 0
-    qint64 Centavos(const QString &nome) const { return remessa::Centavos(Numero(nome)); }
+    // The column as an exact amount (zero when null), and in whole cents.
+    virtual data::Currency Quantia(const QString &nome) const;
+    qint64 Centavos(const QString &nome) const { return remessa::Centavos(Quantia(nome)); }
     int Inteiro(const QString &nome) const { return int(Numero(nome)); }
     QDate Data(const QString &nome) const; // null -> invalid date
 };
@@ -78,6 +84,8 @@ class CamposDataSet : public Campos {
 public:
     explicit CamposDataSet(const data::TDataSet &ds) : ds_(ds) {}
     QVariant Valor(const QString &nome) const override;
+    // Read from the server's numeric text, never through a double.
+    data::Currency Quantia(const QString &nome) const override;
 
 private:
     const data::TDataSet &ds_;

@@ -183,6 +183,15 @@ TEST(RemessaComum, CentsAreRoundedOnceFromTheDecimalValue) {
         SCOPED_TRACE(c.valor);
         EXPECT_EQ(Centavos(c.valor, c.multiplicador, c.divisor), c.centavos);
     }
+    // Exact amounts read from the database's text: no rounding before the cents.
+    EXPECT_EQ(Centavos(data::Currency::Parse("1.5"), 10033, 10000), 150);
+    EXPECT_EQ(Centavos(data::Currency::Parse("10.075")), 1008);
+    EXPECT_EQ(Centavos(data::Currency::Parse("-0.005")), -1);
+    EXPECT_EQ(Centavos(data::Currency::Parse("123456789012.3456")), 12345678901235);
+    CamposMapa exato({{"VALOR", QVariant::fromValue(data::Currency::Parse("0.0050"))}, {"TEXTO", "2.345"}});
+    EXPECT_EQ(exato.Centavos("VALOR"), 1);
+    EXPECT_EQ(exato.Centavos("TEXTO"), 235);
+    EXPECT_EQ(exato.Centavos("NADA"), 0);
     EXPECT_EQ(ValorCentavos(30549, 18), "000000000000030549");
     EXPECT_EQ(ValorCentavos(-7, 3), "-007");
 }
