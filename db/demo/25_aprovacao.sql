@@ -110,3 +110,40 @@ INSERT INTO vorna_fin.historico_ocorrencia (id_historico_ocorrencia, id_ocorrenc
        data, usuario, complemento, observacao, data_criacao, situacao_aprovacao) VALUES
   (6401, 6901, 6102, DATE '2026-12-19', 'LMENEZES', '150,00', 'Avaria na entrega', TIMESTAMP '2026-12-19 08:30:00',
    'N');
+
+-- Purchasing: the demo user signs orders of company 1 up to 5000 alone and
+-- up to 100000 with Ricardo Lins.
+INSERT INTO vorna_mat.material (codigo_material, nome, unidade, familia, estoque_minimo, lead_time) VALUES
+  (6701, 'Caixa de papelão 60x40x30', 'UN', 'Embalagens', 500, 7),
+  (6702, 'Sal mineral proteinado', 'KG', 'Nutrição animal', 2000, 15);
+INSERT INTO vorna_mat.alcada (id_alcada, codigo_empresa, valor_minimo, valor_limite, assinaturas) VALUES
+  (6701, 1, 0, 5000, 1), (6702, 1, 5000.01, 100000, 2);
+INSERT INTO vorna_mat.alcada_usuario (id_alcada, usuario) VALUES
+  (6701, 'OPERADOR'), (6702, 'OPERADOR'), (6702, 'RLINS');
+INSERT INTO vorna_mat.ordem_compra (ano_ordem_compra, numero_ordem_compra, codigo_empresa, codigo_fornecedor,
+       data_emissao, ano_processo, numero_processo, workflow, valor_total, frete, ipi) VALUES
+  (2026, 301, 1, 6601, DATE '2026-12-14', 2026, 41, 1, 2450.00, 50.00, 0),
+  (2026, 302, 1, 6602, DATE '2026-12-15', NULL, NULL, 1, 980.00, 0, 0),
+  (2026, 303, 1, 6602, DATE '2026-12-16', 2026, 42, 1, 18400.00, 400.00, 0),
+  (2026, 312, 1, 6601, DATE '2026-12-05', 2026, 40, 1, 4870.00, 0, 0);
+INSERT INTO vorna_mat.item_compra (id_item_compra, ano_ordem_compra, numero_ordem_compra, codigo_material,
+       quantidade, valor_unitario, valor_total, usuario) VALUES
+  (6701, 2026, 301, 6701, 1000, 2.40, 2400.00, 'JFERRAZ'),
+  (6702, 2026, 302, 6702, 400, 2.45, 980.00, 'LMENEZES'),
+  (6703, 2026, 303, 6702, 8000, 2.30, 18000.00, 'LMENEZES'),
+  (6704, 2026, 312, 6701, 2000, 2.435, 4870.00, 'JFERRAZ');
+-- Ricardo signed 303 already; 312 went through and its invoice delivered it.
+INSERT INTO vorna_mat.aprovacao_ordem_compra (ano_ordem_compra, numero_ordem_compra, usuario, situacao, prioridade, data)
+VALUES (2026, 303, 'RLINS', 'S', 0, TIMESTAMP '2026-12-17 09:00:00'),
+       (2026, 312, 'RLINS', 'S', 0, TIMESTAMP '2026-12-06 10:00:00');
+INSERT INTO vorna_mat.solicitacao_compra (sequencial_solicitacao, codigo_empresa, ano_solicitacao, numero_solicitacao,
+       codigo_material, data, previsao_entrega, quantidade, ano_processo, numero_processo, codigo_funcionario,
+       autorizante, observacao, uso_interno, codigo_empenho) VALUES
+  (6701, 1, 2026, 118, 6701, DATE '2026-12-02', DATE '2026-12-20', 1000, 2026, 41, 102, 'Marta Kessler',
+   'Expedição de cortes', 'Linha 2', 3101),
+  (6702, 1, 2026, 121, 6702, DATE '2026-12-03', DATE '2026-12-28', 8000, 2026, 42, 103, 'Marta Kessler',
+   'Confinamento, lote de dezembro', NULL, 3101);
+INSERT INTO vorna_mat.almoxarifado (codigo_almoxarifado, codigo_empresa, descricao) VALUES (6701, 1, 'Almoxarifado central');
+INSERT INTO vorna_mat.saldo_estoque (codigo_almoxarifado, codigo_material, data_saldo, quantidade_entrada, quantidade_saida)
+SELECT 6701, 6701, (DATE '2026-12-01' - (m || ' months')::interval)::date, 1200, 900 + m * 25
+  FROM generate_series(1, 4) m;

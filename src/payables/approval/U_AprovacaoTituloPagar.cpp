@@ -7,6 +7,7 @@
 #include "payables/approval/U_AprovacaoTituloPagarOcorrencia.h"
 #include "payables/approval/U_AprovacaoTituloPagarTitulosConvertido.h"
 #include "payables/approval/U_Aprovacao_Consultas.h"
+#include "payables/approval/U_Aprovar_Compra_Detalhes_Novo.h"
 #include "payables/approval/U_Detalhe_Aprovacao_Titulo_Pagar.h"
 #include "platform/ui/Dialogs.h"
 
@@ -31,29 +32,15 @@ TF_AprovacaoTituloPagar::TF_AprovacaoTituloPagar(TComponent *AOwner) : TF_Single
     SetHeight(640);
     B_Sair->SetHint("Fechar a tela");
 
-    auto query = [this](const char *nome, const QString &sql) {
-        queries_.push_back(std::make_unique<data::TQuery>());
-        data::TQuery *q = queries_.back().get();
-        q->Name = nome;
-        q->SetSQLText(sql);
-        return q;
-    };
-    auto fonte = [this](const char *nome, data::TDataSet *ds) {
-        sources_.push_back(std::make_unique<data::TDataSource>());
-        data::TDataSource *s = sources_.back().get();
-        s->Name = nome;
-        s->SetDataSet(ds);
-        return s;
-    };
-    Q_Titulo = query("Q_Titulo", aprovacao::TextoLista(Situacao::Pendentes));
-    Q_Permissao = query("Q_Permissao", aprovacao::TextoPermissao());
-    Q_Parametros = query("Q_Parametros", aprovacao::TextoParametros());
-    Q_Aprovar = query("Q_Aprovar", aprovacao::TextoHabilitaNaoAprovar());
-    Q_Empresa = query("Q_Empresa", aprovacao::TextoEmpresas());
-    Q_Custo_Titulo_Pagar = query("Q_Custo_Titulo_Pagar", aprovacao::TextoCustoTituloPagar());
-    Ds_Titulo = fonte("Ds_Titulo", Q_Titulo);
-    Ds_Empresa = fonte("Ds_Empresa", Q_Empresa);
-    Ds_Custo = fonte("Ds_Custo", Q_Custo_Titulo_Pagar);
+    Q_Titulo = componentes_.Query("Q_Titulo", aprovacao::TextoLista(Situacao::Pendentes));
+    Q_Permissao = componentes_.Query("Q_Permissao", aprovacao::TextoPermissao());
+    Q_Parametros = componentes_.Query("Q_Parametros", aprovacao::TextoParametros());
+    Q_Aprovar = componentes_.Query("Q_Aprovar", aprovacao::TextoHabilitaNaoAprovar());
+    Q_Empresa = componentes_.Query("Q_Empresa", aprovacao::TextoEmpresas());
+    Q_Custo_Titulo_Pagar = componentes_.Query("Q_Custo_Titulo_Pagar", aprovacao::TextoCustoTituloPagar());
+    Ds_Titulo = componentes_.Fonte("Ds_Titulo", Q_Titulo);
+    Ds_Empresa = componentes_.Fonte("Ds_Empresa", Q_Empresa);
+    Ds_Custo = componentes_.Fonte("Ds_Custo", Q_Custo_Titulo_Pagar);
     Q_Titulo->BeforeOpen = [this](data::TDataSet *) { vAbrindoQuery = true; };
     Q_Titulo->AfterOpen = [](data::TDataSet *ds) {
         for (const char *f : {"VALOR_TOTAL", "VALOR", "VALOR_ATUALIZADO"})
@@ -242,6 +229,8 @@ TF_AprovacaoTituloPagar::TF_AprovacaoTituloPagar(TComponent *AOwner) : TF_Single
     SelecionaTodos1->OnClick = [this](TObject *s) { b_selecionaClick(s); };
     btnDetalhes->OnClick = [this](TObject *s) { btnDetalhesClick(s); };
     b_Nota->OnClick = [this](TObject *s) { b_NotaClick(s); };
+    b_OrdemCompra->OnClick = [this](TObject *s) { b_OrdemCompraClick(s); };
+    OrdemCompra1->OnClick = [this](TObject *s) { b_OrdemCompraClick(s); };
     SpeedButton2->OnClick = [this](TObject *s) { SpeedButton2Click(s); };
     SpeedButton4->OnClick = [this](TObject *s) { SpeedButton4Click(s); };
     NotaFiscal1->OnClick = [this](TObject *s) { b_NotaClick(s); };
@@ -584,4 +573,15 @@ void TF_AprovacaoTituloPagar::SpeedButton4Click(TObject *) {
     auto libera = qScopeGuard([] { FreeAndNil(F_AprovacaoTituloPagarOcorrencia); });
     F_AprovacaoTituloPagarOcorrencia->Abre(Q_Titulo->FieldByName("TIPO").AsString(), qint64(Valor("CHAVE")));
     F_AprovacaoTituloPagarOcorrencia->ShowModal();
+}
+
+void TF_AprovacaoTituloPagar::b_OrdemCompraClick(TObject *) {
+    if (!Q_Titulo->Active() || Q_Titulo->IsEmpty()) return;
+    ComTimerParado([this] {
+        F_Aprovar_Compra_Detalhes_Novo = CreateForm<TF_Aprovar_Compra_Detalhes_Novo>(this);
+        auto libera = qScopeGuard([] { FreeAndNil(F_Aprovar_Compra_Detalhes_Novo); });
+        if (F_Aprovar_Compra_Detalhes_Novo->AbreOrdensDaNota(Valor("CODIGO_EMPRESA"),
+                                                             Valor("SEQUENCIAL_NOTA_ENTRADA")))
+            F_Aprovar_Compra_Detalhes_Novo->ShowModal();
+    });
 }

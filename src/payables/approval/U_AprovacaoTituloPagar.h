@@ -7,6 +7,7 @@
 #include "frame/forms/C_Form.h"
 #include "payables/approval/AprovacaoLista.h"
 #include "payables/approval/AprovacaoRegras.h"
+#include "payables/approval/U_Aprovacao_Consultas.h"
 #include "platform/data/Data.h"
 
 #include <memory>
@@ -69,6 +70,7 @@ public:
     void SpeedButton2Click(ui::TObject *Sender);
     void SpeedButton4Click(ui::TObject *Sender);
     void ChamaTelaTituloReceber();
+    void b_OrdemCompraClick(ui::TObject *Sender);
 
     // One approval call each (the key as the package takes it).
     void AprovarTitulo(double Chave);
@@ -88,8 +90,7 @@ private:
     // afterwards, also when the screen failed.
     void ComTimerParado(const std::function<void()> &f);
     double Valor(const char *campo) const;
-    std::vector<std::unique_ptr<data::TQuery>> queries_;
-    std::vector<std::unique_ptr<data::TDataSource>> sources_;
+    aprovacao::Componentes componentes_;
     aprovacao::Perfil perfil_;
     QString usuario_;
     std::vector<aprovacao::Passo> passos_;

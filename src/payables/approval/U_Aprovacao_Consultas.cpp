@@ -27,6 +27,28 @@ TF_Aprovacao_Consulta::~TF_Aprovacao_Consulta() {
 }
 
 namespace aprovacao {
+
+Componentes::~Componentes() {
+    for (auto &s : sources_)
+        s->SetDataSet(nullptr);
+}
+
+data::TQuery *Componentes::Query(const char *nome, const QString &sql) {
+    queries_.push_back(std::make_unique<data::TQuery>());
+    data::TQuery *q = queries_.back().get();
+    q->Name = nome;
+    q->SetSQLText(sql);
+    return q;
+}
+
+data::TDataSource *Componentes::Fonte(const char *nome, data::TDataSet *ds) {
+    sources_.push_back(std::make_unique<data::TDataSource>());
+    data::TDataSource *s = sources_.back().get();
+    s->Name = nome;
+    s->SetDataSet(ds);
+    return s;
+}
+
 namespace {
 
 void Consulta(TComponent *Owner, const QString &caption, const QString &sql, qint64 chave) {
@@ -87,6 +109,16 @@ void ConsultaNotaEntrada(TComponent *Owner, qint64 Chave) {
         "  FROM VORNA_MAT.NOTA_ENTRADA N\n"
         " WHERE N.SEQUENCIAL_NOTA_ENTRADA = CAST(:CHAVE AS NUMERIC)",
         Chave);
+}
+
+void ConsultaFornecedor(TComponent *Owner, qint64 Chave) {
+    Consulta(Owner, "Fornecedor",
+             "SELECT F.CODIGO_FORNECEDOR AS \"Chave\", F.RAZAO_SOCIAL AS \"Razão Social\", F.FANTASIA AS "
+             "\"Fantasia\",\n"
+             "       F.CGC AS \"CNPJ / CPF\", F.CIDADE AS \"Cidade\", F.UF AS \"UF\"\n"
+             "  FROM VORNA_MAT.FORNECEDOR F\n"
+             " WHERE F.CODIGO_FORNECEDOR = CAST(:CHAVE AS NUMERIC)",
+             Chave);
 }
 
 } // namespace aprovacao

@@ -8,6 +8,7 @@
 #include "platform/data/Data.h"
 
 #include <memory>
+#include <vector>
 
 // A window over one query: a read-only grid of its rows.
 class TF_Aprovacao_Consulta : public TF_Single_Form {
@@ -27,11 +28,25 @@ private:
 
 namespace aprovacao {
 
+// The queries and data sources a screen owns, by their design names.
+class Componentes {
+public:
+    ~Componentes();
+    data::TQuery *Query(const char *nome, const QString &sql);
+    data::TDataSource *Fonte(const char *nome, data::TDataSet *ds);
+
+private:
+    std::vector<std::unique_ptr<data::TQuery>> queries_;
+    std::vector<std::unique_ptr<data::TDataSource>> sources_;
+};
+
 // Opens the record and shows it modally; the window is freed afterwards
 // (also when opening fails).
 void ConsultaTituloPagar(ui::TComponent *Owner, qint64 Chave);
 void ConsultaMovimentoBancario(ui::TComponent *Owner, qint64 Chave);
 void ConsultaTituloReceber(ui::TComponent *Owner, qint64 Chave);
 void ConsultaNotaEntrada(ui::TComponent *Owner, qint64 Chave);
+// The supplier's record (in place of the entity register's supplier screen).
+void ConsultaFornecedor(ui::TComponent *Owner, qint64 Chave);
 
 } // namespace aprovacao

@@ -28,14 +28,17 @@ protected:
     // Moves to the row of the key.
     void Vai(const QString &tipoChave) {
         for (q->First(); !q->Eof(); q->Next())
-            if (q->FieldByName("TIPO").AsString() + ":" + q->FieldByName("CHAVE").AsString() == tipoChave) return;
+            if (q->FieldByName("TIPO").AsString() + ":" + q->FieldByName("CHAVE").AsString() == tipoChave)
+                return;
         FAIL() << "sem a linha " << tipoChave.toStdString();
     }
     QString Campo(const char *nome) { return q->FieldByName(nome).AsString(); }
     std::unique_ptr<data::TQuery> q;
 };
 
-QSet<QString> Conjunto(const QStringList &l) { return QSet<QString>(l.begin(), l.end()); }
+QSet<QString> Conjunto(const QStringList &l) {
+    return QSet<QString>(l.begin(), l.end());
+}
 
 } // namespace
 
@@ -54,12 +57,17 @@ TEST_F(Lista, EachUserAndSituationListsExactlyItsRows) {
         // invoice (1014), a subordinate without the flag (1032), movements of another
         // history (2002) or kind (2003), instructions (3002) and occurrences (4003) that
         // need no approval, an occurrence of a written-off title (4002).
-        {"apv_aprovador", Situacao::Pendentes, 0,
+        {"apv_aprovador",
+         Situacao::Pendentes,
+         0,
          {"T:1001", "T:1015", "T:1016", "T:1021", "T:1022", "T:1030", "T:1031", "T:1033", "M:2001", "I:3001",
           "O:4001"}},
         // The supplier filters titles and occurrences only.
-        {"apv_aprovador", Situacao::Pendentes, 10,
-         {"T:1001", "T:1016", "T:1021", "T:1022", "T:1030", "T:1031", "T:1033", "M:2001", "I:3001", "O:4001"}},
+        {"apv_aprovador",
+         Situacao::Pendentes,
+         10,
+         {"T:1001", "T:1016", "T:1021", "T:1022", "T:1030", "T:1031", "T:1033", "M:2001", "I:3001",
+          "O:4001"}},
         // 1017 is endorsed but he approved it already.
         {"apv_aprovador", Situacao::Vistados, 0, {"T:1002", "M:2005"}},
         {"apv_aprovador2", Situacao::Vistados, 0, {"T:1002", "T:1017", "M:2005"}},
@@ -112,7 +120,7 @@ TEST_F(Lista, ColumnsOfEachKind) {
         {"T:1021", "CODIGO_EMPRESA_NOTA", "1"},
         {"T:1022", "TITULO_CONVERTIDO", "1"},
         {"T:1022", "SITUACAO_FECHAMENTO", "S"},
-        {"T:1031", "APROVACAO_MODO", "A"},   // redirected: the current user's profile
+        {"T:1031", "APROVACAO_MODO", "A"}, // redirected: the current user's profile
         {"T:1031", "USUARIO_REDIRECIONAMENTO", "APV_APROVADOR"},
         {"M:2001", "DESCRICAO_TIPO", "MOV"},
         {"M:2001", "ESPECIE", "DOC2001"},
@@ -121,7 +129,7 @@ TEST_F(Lista, ColumnsOfEachKind) {
         {"M:2001", "OBSERVACAO", "Banco (Manutenção) - tarifa"},
         {"M:2001", "SEQUENCIAL_MOVIMENTO_BANCARIO", "2001"},
         {"M:2001", "TITULO_CONVERTIDO", "0"},
-        {"M:2001", "APROVACAO_MODO", "N"},   // the creator's profile
+        {"M:2001", "APROVACAO_MODO", "N"}, // the creator's profile
         {"I:3001", "SEQUENCIAL_TITULO_RECEBER", "801"},
         {"I:3001", "ESPECIE", "DUP - R801"},
         {"I:3001", "RAZAO_SOCIAL_FORNECEDOR", "Desconto (10%)"},
@@ -143,7 +151,8 @@ TEST_F(Lista, ColumnsOfEachKind) {
 }
 
 TEST_F(Lista, EndorsedOccurrencesShowTheCodesComplementAndApprovalsAreReadById) {
-    testdb::Exec("UPDATE vorna_fin.historico_ocorrencia SET situacao_aprovacao = 'V' WHERE id_historico_ocorrencia = 4001");
+    testdb::Exec("UPDATE vorna_fin.historico_ocorrencia SET situacao_aprovacao = 'V' WHERE "
+                 "id_historico_ocorrencia = 4001");
     Abre(Situacao::Vistados);
     Vai("O:4001");
     EXPECT_EQ(Campo("RAZAO_SOCIAL_FORNECEDOR"), "Abatimento (1)");
@@ -170,11 +179,12 @@ TEST_F(Lista, ApprovedAndRejectedListsFollowTheRecordsDates) {
 }
 
 TEST_F(Lista, StatementsCarryTheProgramTagAndTheSupplierRegions) {
-    for (Situacao s : {Situacao::Pendentes, Situacao::Vistados, Situacao::Aprovados, Situacao::NaoAprovados}) {
+    for (Situacao s :
+         {Situacao::Pendentes, Situacao::Vistados, Situacao::Aprovados, Situacao::NaoAprovados}) {
         const QString t = aprovacao::TextoLista(s);
         EXPECT_TRUE(t.startsWith("SELECT /*PRG# 3454*/"));
         EXPECT_EQ(t.count("UNION ALL"), 11);
-        EXPECT_EQ(t.count("/*CRITERIO-E(I)*/"), 6);   // titles and occurrences, three sources each
+        EXPECT_EQ(t.count("/*CRITERIO-E(I)*/"), 6); // titles and occurrences, three sources each
         EXPECT_TRUE(t.contains("/* INSTRUÇOES DOS SUBORDINADOS */"));
     }
 }

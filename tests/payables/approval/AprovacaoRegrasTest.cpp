@@ -9,7 +9,8 @@ using aprovacaoteste::Sessao;
 
 namespace {
 
-Linha L(const char *tipo, qint64 chave, const char *s, const char *criacao = "APV_CRIADOR", const char *visto = "") {
+Linha L(const char *tipo, qint64 chave, const char *s, const char *criacao = "APV_CRIADOR",
+        const char *visto = "") {
     Linha l;
     l.tipo = tipo;
     l.chave = chave;
@@ -29,7 +30,8 @@ Perfil P(int pag, const char *modo) {
 }
 
 QString SituacaoNoBanco(const char *tabela, const char *chave, qint64 k) {
-    return testdb::Scalar(QString("SELECT situacao_aprovacao FROM %1 WHERE %2 = $1").arg(tabela, chave), {k}).toString();
+    return testdb::Scalar(QString("SELECT situacao_aprovacao FROM %1 WHERE %2 = $1").arg(tabela, chave), {k})
+        .toString();
 }
 
 } // namespace
@@ -71,7 +73,7 @@ TEST(Habilitacao, ControlsFollowRowAndProfile) {
         EXPECT_TRUE(h.comLinhas);
     }
     const Linha l = L("T", 1, "V");
-    EXPECT_FALSE(Habilita(&l, P(1, "A"), u, 0).naoAprovar);   // the company forbids rejection
+    EXPECT_FALSE(Habilita(&l, P(1, "A"), u, 0).naoAprovar); // the company forbids rejection
     const Habilitacao vazio = Habilita(nullptr, P(1, "A"), u, 1);
     EXPECT_FALSE(vazio.vistar || vazio.aprovar || vazio.redirecionar || vazio.comLinhas || vazio.nota);
     EXPECT_EQ(vazio.captionDetalhes, "Detalhes &Título Pagar");
@@ -122,8 +124,8 @@ TEST_F(Acoes, EachUserGetsDoneSkippedOrRefusedAndTheSituationMoves) {
         Acao acao;
         Linha linha;
         Resultado resultado;
-        const char *motivo;     // part of the reason or message
-        const char *situacao;   // afterwards
+        const char *motivo;   // part of the reason or message
+        const char *situacao; // afterwards
         const char *destino;
     };
     const Caso casos[] = {
@@ -132,8 +134,8 @@ TEST_F(Acoes, EachUserGetsDoneSkippedOrRefusedAndTheSituationMoves) {
         {"apv_chefe0", Acao::Vistar, L("T", 1001, "N"), Resultado::Recusado, "não participa", "N", ""},
         {"apv_semfunc", Acao::Vistar, L("T", 1001, "N"), Resultado::Ignorado, "não permitido", "N", ""},
         {"apv_destino", Acao::Vistar, L("T", 1033, "N"), Resultado::Feito, "", "V", ""},
-        {"apv_aprovador", Acao::Aprovar, L("T", 1002, "V", "APV_CRIADOR", "APV_VISTADOR"), Resultado::Feito, "",
-         "A", ""},
+        {"apv_aprovador", Acao::Aprovar, L("T", 1002, "V", "APV_CRIADOR", "APV_VISTADOR"), Resultado::Feito,
+         "", "A", ""},
         {"apv_vistador", Acao::Aprovar, L("T", 1002, "V", "APV_CRIADOR", "APV_VISTADOR"), Resultado::Ignorado,
          "vistado pelo próprio", "V", ""},
         // Company 2 needs two approvals: his is the first, the second one's approves.
@@ -167,12 +169,15 @@ TEST_F(Acoes, EachUserGetsDoneSkippedOrRefusedAndTheSituationMoves) {
         ASSERT_EQ(passos.size(), 1u);
         EXPECT_EQ(int(passos[0].resultado), int(c.resultado)) << passos[0].motivo.toStdString();
         EXPECT_TRUE(passos[0].motivo.contains(QString::fromUtf8(c.motivo))) << passos[0].motivo.toStdString();
-        EXPECT_EQ(SituacaoNoBanco("vorna_fin.titulo_pagar", "sequencial_titulo_pagar", c.linha.chave), c.situacao);
+        EXPECT_EQ(SituacaoNoBanco("vorna_fin.titulo_pagar", "sequencial_titulo_pagar", c.linha.chave),
+                  c.situacao);
         const bool grava = c.resultado == Resultado::Feito && c.acao != Acao::Redirecionar;
         EXPECT_EQ(registros(), antes + (grava ? 1 : 0));
         if (c.acao == Acao::Redirecionar && c.resultado == Resultado::Feito) {
             EXPECT_EQ(testdb::Scalar("SELECT usuario_redirecionamento FROM vorna_fin.titulo_pagar "
-                                     "WHERE sequencial_titulo_pagar = $1", {c.linha.chave}).toString(),
+                                     "WHERE sequencial_titulo_pagar = $1",
+                                     {c.linha.chave})
+                          .toString(),
                       QString(c.destino).toUpper());
         }
     }
@@ -198,10 +203,11 @@ TEST_F(Acoes, TheApproverWhoEndorsedCannotApproveNorCanTheSuperiorWithoutTheFlag
 TEST_F(Acoes, AMixedWalkCallsEachKindsRoutineAndARefusedRowEndsIt) {
     Como("apv_aprovador");
     std::vector<Passo> vistos;
-    const auto passos = Percorre(Acao::Vistar,
-                                 {L("M", 2001, "N"), L("I", 3001, "N"), L("O", 4001, "N"), L("T", 1001, "N"),
-                                  L("T", 1032, "N", "APV_OUTRO"), L("T", 1015, "N")},
-                                 LePerfil(), "APV_APROVADOR", {}, [&](const Passo &p) { vistos.push_back(p); });
+    const auto passos =
+        Percorre(Acao::Vistar,
+                 {L("M", 2001, "N"), L("I", 3001, "N"), L("O", 4001, "N"), L("T", 1001, "N"),
+                  L("T", 1032, "N", "APV_OUTRO"), L("T", 1015, "N")},
+                 LePerfil(), "APV_APROVADOR", {}, [&](const Passo &p) { vistos.push_back(p); });
     ASSERT_EQ(passos.size(), 5u);
     EXPECT_EQ(vistos.size(), 5u);
     EXPECT_EQ(int(passos[4].resultado), int(Resultado::Recusado));
@@ -210,10 +216,15 @@ TEST_F(Acoes, AMixedWalkCallsEachKindsRoutineAndARefusedRowEndsIt) {
     EXPECT_EQ(SituacaoNoBanco("vorna_fin.instrucao_titulo", "sequencial_instrucao_receber", 3001), "V");
     EXPECT_EQ(SituacaoNoBanco("vorna_fin.historico_ocorrencia", "id_historico_ocorrencia", 4001), "V");
     EXPECT_EQ(SituacaoNoBanco("vorna_fin.titulo_pagar", "sequencial_titulo_pagar", 1001), "V");
-    EXPECT_EQ(SituacaoNoBanco("vorna_fin.titulo_pagar", "sequencial_titulo_pagar", 1015), "N");   // after the refusal
+    EXPECT_EQ(SituacaoNoBanco("vorna_fin.titulo_pagar", "sequencial_titulo_pagar", 1015),
+              "N"); // after the refusal
     const auto porColuna = [](const char *coluna, qint64 k) {
-        return testdb::Scalar(QString("SELECT count(*) FROM vorna_fin.titulo_pagar_aprovacao WHERE %1 = $1 AND tipo = 'V'")
-                                  .arg(coluna), {k}).toLongLong();
+        return testdb::Scalar(
+                   QString(
+                       "SELECT count(*) FROM vorna_fin.titulo_pagar_aprovacao WHERE %1 = $1 AND tipo = 'V'")
+                       .arg(coluna),
+                   {k})
+            .toLongLong();
     };
     EXPECT_EQ(porColuna("sequencial_movimento_bancario", 2001), 1);
     EXPECT_EQ(porColuna("sequencial_instrucao_receber", 3001), 1);
@@ -227,7 +238,10 @@ TEST_F(Acoes, RedirectListsPerModeAndSituation) {
         QStringList oferecidos;
     };
     const Caso casos[] = {
-        {"apv_criador", "N", "N", {"APV_VISTADOR", "APV_APROVADOR", "APV_APROVADOR2", "APV_CHEFE0", "APV_DESTINO"}},
+        {"apv_criador",
+         "N",
+         "N",
+         {"APV_VISTADOR", "APV_APROVADOR", "APV_APROVADOR2", "APV_CHEFE0", "APV_DESTINO"}},
         {"apv_vistador", "V", "N", {"APV_APROVADOR", "APV_APROVADOR2", "APV_CHEFE0", "APV_DESTINO"}},
         {"apv_vistador", "V", "V", {"APV_APROVADOR", "APV_APROVADOR2", "APV_CHEFE0", "APV_DESTINO"}},
         {"apv_aprovador", "A", "N", {"APV_VISTADOR", "APV_APROVADOR2", "APV_CHEFE0", "APV_DESTINO"}},
@@ -241,7 +255,7 @@ TEST_F(Acoes, RedirectListsPerModeAndSituation) {
         Como(c.usuario);
         QStringList achados;
         for (const char *u : {"APV_CRIADOR", "APV_VISTADOR", "APV_APROVADOR", "APV_APROVADOR2", "APV_CHEFE0",
-                                 "APV_DESTINO", "APV_OUTRO"})
+                              "APV_DESTINO", "APV_OUTRO"})
             if (DestinoPermitido(c.modo, c.situacao, u)) achados << u;
         EXPECT_EQ(achados, c.oferecidos);
     }

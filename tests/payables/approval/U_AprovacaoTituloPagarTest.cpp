@@ -26,7 +26,8 @@ protected:
         QStringList l;
         data::TQuery *q = F_AprovacaoTituloPagar->Q_Titulo;
         for (int i = 0; i < q->RecordCount(); ++i)
-            l << q->FieldByName("TIPO").ValueAt(i).toString() + ":" + q->FieldByName("CHAVE").ValueAt(i).toString();
+            l << q->FieldByName("TIPO").ValueAt(i).toString() + ":" +
+                     q->FieldByName("CHAVE").ValueAt(i).toString();
         return l;
     }
     // The password dialog answers with `senha` (empty: cancelled).
@@ -51,7 +52,7 @@ TEST_F(Mesa, AnApproverStartsOnTheEndorsedListWithTheFirstRowsControlsSet) {
     Abre();
     TF_AprovacaoTituloPagar *f = F_AprovacaoTituloPagar;
     EXPECT_TRUE(f->AdrockRadioButton2->Checked());
-    EXPECT_EQ(Lista(), QStringList({"M:2005", "T:1002"}));   // by due date
+    EXPECT_EQ(Lista(), QStringList({"M:2005", "T:1002"})); // by due date
     // The enabling of the first row is there without a focus change.
     EXPECT_TRUE(f->b_Aprovar->Enabled());
     EXPECT_FALSE(f->b_vistar->Enabled());
@@ -95,13 +96,17 @@ TEST_F(Mesa, ACancelledPasswordDoesNothingAndAWalkEndsAtARefusedRowWithTheListRe
 
     Senha(dlg, "");
     ui::user::Click(f->b_vistar);
-    EXPECT_EQ(testdb::Scalar("SELECT count(*) FROM vorna_fin.titulo_pagar_aprovacao WHERE usuario = 'APV_APROVADOR' "
-                             "AND tipo = 'V'").toLongLong(), 0);
+    EXPECT_EQ(testdb::Scalar(
+                  "SELECT count(*) FROM vorna_fin.titulo_pagar_aprovacao WHERE usuario = 'APV_APROVADOR' "
+                  "AND tipo = 'V'")
+                  .toLongLong(),
+              0);
 
     // Every pending row: his own (1030) is skipped; the walk stops at the first
     // refused one; the rows before it keep their endorsement.
-    testdb::Exec("UPDATE vorna_rh.funcionario_subordinado SET aprovacao_titulo = 0 WHERE codigo_subordinado = 1 "
-                 "AND codigo_funcionario = 3");
+    testdb::Exec(
+        "UPDATE vorna_rh.funcionario_subordinado SET aprovacao_titulo = 0 WHERE codigo_subordinado = 1 "
+        "AND codigo_funcionario = 3");
     Senha(dlg, aprovacaoteste::Senha());
     f->cxGridDBTableView1->SelectAll();
     ui::user::Click(f->b_vistar);
@@ -181,7 +186,7 @@ TEST_F(Detalhes, EachKindOpensItsRecordReadOnlyAndTheTimerRunsAgain) {
         const char *linha, *caption, *chave;
     };
     const Caso casos[] = {{"T:1001", "Títulos a Pagar", "1001"},
-                          {"O:4001", "Títulos a Pagar", "1001"},   // the occurrence's title
+                          {"O:4001", "Títulos a Pagar", "1001"}, // the occurrence's title
                           {"M:2001", "Detalhes Movimento de Contas", "2001"},
                           {"I:3001", "Detalhes do Título a Receber", "801"}};
     for (const Caso &c : casos) {
@@ -236,11 +241,13 @@ TEST_F(Detalhes, InvoiceConvertedTitlesApprovalRecordsAndCancellations) {
 
 TEST_F(Detalhes, ApprovalRecordsAreOneLineEachByTheItemsOwnKey) {
     ui::ScriptedDialogs dlg;
-    testdb::Exec("INSERT INTO vorna_fin.titulo_pagar_aprovacao (tipo, usuario, data, sequencial_movimento_bancario) "
-                 "VALUES ('V', 'APV_VISTADOR', localtimestamp(0), 2001)");
+    testdb::Exec(
+        "INSERT INTO vorna_fin.titulo_pagar_aprovacao (tipo, usuario, data, sequencial_movimento_bancario) "
+        "VALUES ('V', 'APV_VISTADOR', localtimestamp(0), 2001)");
     // Records of a title with the same number as the movement must not show.
-    testdb::Exec("INSERT INTO vorna_fin.titulo_pagar_aprovacao (tipo, usuario, data, sequencial_titulo_pagar) "
-                 "VALUES ('A', 'APV_DESTINO', localtimestamp(0), 2001)");
+    testdb::Exec(
+        "INSERT INTO vorna_fin.titulo_pagar_aprovacao (tipo, usuario, data, sequencial_titulo_pagar) "
+        "VALUES ('A', 'APV_DESTINO', localtimestamp(0), 2001)");
     Olha(dlg, "Usuário");
     Vai("M:2001");
     ui::user::Click(F_AprovacaoTituloPagar->SpeedButton2);
