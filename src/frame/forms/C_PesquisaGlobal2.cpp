@@ -133,12 +133,24 @@ bool TPesquisaBase::Pesquisa(const QString &linhaExtra) {
     const pesquisa::Caixa caixa = CaixaEscolhida();
     const data::TField *f = Query->FindField(campos_.at(i));
     const bool texto = !f || filtro::ClasseDoTipo(f->DataType()) == filtro::ClasseCampo::Texto;
+    // The word typed goes bound, never into the text; its parameter takes a
+    // name the caller's query does not use.
+    const QStringList ocupados =
+        data::ParseSql(pesquisa::AplicaPesquisa(Query->SQL(), QString()).join(QLatin1Char('\n'))).names;
+    int contador = 0;
+    const QString nome = filtro::NovoNomeParametro(QStringLiteral("pPesquisa"), contador, ocupados);
+    const pesquisa::PredicadoLigado pred = Predicado(op, pesquisa::ValorNaCaixa(Word_Search->Text(), caixa), nome);
     const QString condicao = QStringLiteral("WHERE ") +
                              pesquisa::ExpressaoColuna(campos_.at(i), caixa, texto, op) + QLatin1Char(' ') +
-                             Predicado(op, pesquisa::ValorNaCaixa(Word_Search->Text(), caixa));
+                             pred.texto;
     QStringList linhas = pesquisa::AplicaPesquisa(Query->SQL(), condicao);
     if (!linhaExtra.isEmpty()) linhas << linhaExtra;
-    basecomum::ReabreCom(Query.get(), linhas);
+    Query->Close();
+    Query->SQL() = linhas;
+    data::TParam &p = Query->ParamByName(nome);
+    p.Value = pred.valor;
+    p.DataType = data::TFieldType::ftString;
+    Query->Open();
     return true;
 }
 

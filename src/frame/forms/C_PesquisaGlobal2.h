@@ -31,8 +31,9 @@ public:
     ui::TMenuItem *Pesquisar1 = nullptr, *OK1 = nullptr, *Cancela1 = nullptr, *Localizar1 = nullptr;
 
     // The comparison after the search column.
-    QString Predicado(const QString &operador, const QString &valor) const {
-        return pesquisa::Predicado(operador, valor);
+    pesquisa::PredicadoLigado Predicado(const QString &operador, const QString &valor,
+                                        const QString &parametro) const {
+        return pesquisa::Predicado(operador, valor, parametro);
     }
     // Title click: sorts by the column (marker lines).
     virtual void DBGrid1TitleClick(ui::TColumn *Column);

@@ -35,24 +35,16 @@ QStringList Operadores5() {
             QStringLiteral(">"),        QStringLiteral(">="),         QStringLiteral("<>")};
 }
 
-static QString Literal(const QString &v) {
-    QString t = v;
-    t.replace(QLatin1Char('\''), QStringLiteral("''"));
-    return QLatin1Char('\'') + t + QLatin1Char('\'');
-}
-
-QString Predicado(const QString &operador, const QString &valor) {
+PredicadoLigado Predicado(const QString &operador, const QString &valor, const QString &parametro) {
     const QString v = valor.trimmed();
-    if (operador == QLatin1String("Contendo"))
-        return QStringLiteral("LIKE ") + Literal(QLatin1Char('%') + v + QLatin1Char('%')) + QLatin1Char(' ');
-    if (operador == QLatin1String("Iniciado"))
-        return QStringLiteral("LIKE ") + Literal(v + QLatin1Char('%')) + QLatin1Char(' ');
-    if (operador == QLatin1String("Finalizado"))
-        return QStringLiteral("LIKE ") + Literal(QLatin1Char('%') + v) + QLatin1Char(' ');
+    const QString marca = QLatin1Char(':') + parametro + QLatin1Char(' ');
+    if (operador == QLatin1String("Contendo")) return {QStringLiteral("LIKE ") + marca, QLatin1Char('%') + v + QLatin1Char('%')};
+    if (operador == QLatin1String("Iniciado")) return {QStringLiteral("LIKE ") + marca, v + QLatin1Char('%')};
+    if (operador == QLatin1String("Finalizado")) return {QStringLiteral("LIKE ") + marca, QLatin1Char('%') + v};
     static const QStringList comparacoes = {QStringLiteral("="), QStringLiteral("<"),  QStringLiteral("<="),
                                             QStringLiteral(">"), QStringLiteral(">="), QStringLiteral("<>")};
     const QString op = comparacoes.contains(operador.trimmed()) ? operador.trimmed() : QStringLiteral("=");
-    return op + QLatin1Char(' ') + Literal(v) + QLatin1Char(' ');
+    return {op + QLatin1Char(' ') + marca, v};
 }
 
 QString ExpressaoColuna(const QString &campo, Caixa caixa, bool texto, const QString &operador) {

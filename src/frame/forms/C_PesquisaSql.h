@@ -18,10 +18,15 @@ QStringList EnvolveConsultaReport(const QString &sql);
 QStringList Operadores2(); // TF_PesquisaGlobal2
 QStringList Operadores5(); // TF_PesquisaGlobal5 and TF_PesquisaGlobal5Report
 
-// The comparison after the search column: the value trimmed, as a string
-// literal with its inner quotes doubled; ends with a blank. An operator
-// outside the combo's list compares with "=".
-QString Predicado(const QString &operador, const QString &valor);
+// The comparison after the search column, the value going as the parameter
+// `parametro`: the text ("LIKE :pPesquisa1 ", ending with a blank) and the
+// value trimmed, with the operator's wildcards ("%ab%"). An operator outside
+// the combo's list compares with "=".
+struct PredicadoLigado {
+    QString texto;
+    QString valor;
+};
+PredicadoLigado Predicado(const QString &operador, const QString &valor, const QString &parametro);
 
 enum class Caixa { Maiusculas, Minusculas, Identico };
 // Upper("campo"), Lower("campo") or "campo". A column that is not `texto`

@@ -48,6 +48,19 @@ QVariant FromText(const char *v, int len, TFieldType type, Oid oid);
 QVariant CurrencyVariant(Currency c);
 inline bool IsCurrency(const QVariant &v) { return v.metaType() == QMetaType::fromType<Currency>(); }
 
+// Server-side prepared statements of a session, so none is left behind on a
+// session the host lent. A release runs at once when the session is idle and
+// waits for the end of the transaction otherwise (an aborted one could not
+// run it); ReleaseAll, on hand-back, frees every one still there.
+void StatementPrepared(PGconn *conn, const QByteArray &name);
+void ReleaseStatement(PGconn *conn, const QByteArray &name);
+void FlushReleases(PGconn *conn);
+void ReleaseAll(PGconn *conn);
+void ForgetSession(PGconn *conn);   // the connection is finished
+// Runs one statement through the extended protocol (one statement per text,
+// also without values); the caller frees the result.
+PGresult *ExecText(PGconn *conn, const char *sql);
+
 // Identifier-shaped: letters, digits, '_' and '$', dotted parts.
 bool IsQualifiedIdentifier(const QString &name);
 

@@ -2,11 +2,14 @@
 #include "platform/data/DataInternal.h"
 
 #include <QFileInfo>
+#include <QHash>
+#include <QSet>
 #include <QProcessEnvironment>
 
 #include <ctime>
 
 #include <algorithm>
+#include <utility>
 
 namespace data {
 
@@ -32,6 +35,79 @@ quint64 nextConnectionId() {
     return ++serial;
 }
 } // namespace
+
+namespace internal {
+
+namespace {
+struct SessionStatements {
+    QSet<QByteArray> live;
+    QList<QByteArray> pending;
+};
+QHash<PGconn *, SessionStatements> &sessions() {
+    static QHash<PGconn *, SessionStatements> all;
+    return all;
+}
+// Frees one statement; false when the session cannot run it now (its
+// transaction failed). Inside a sound transaction it runs in a savepoint, so
+// a statement the session already lost does not abort the caller's work.
+bool deallocate(PGconn *c, const QByteArray &name) {
+    const QByteArray sql = "DEALLOCATE " + name;
+    switch (PQtransactionStatus(c)) {
+    case PQTRANS_IDLE:
+        PQclear(ExecText(c, sql.constData()));
+        return true;
+    case PQTRANS_INTRANS: {
+        PQclear(ExecText(c, "SAVEPOINT erp_libera"));
+        PGresult *r = ExecText(c, sql.constData());
+        const bool ok = r && ResultOk(r);
+        PQclear(r);
+        if (!ok) PQclear(ExecText(c, "ROLLBACK TO SAVEPOINT erp_libera"));
+        PQclear(ExecText(c, "RELEASE SAVEPOINT erp_libera"));
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+} // namespace
+
+PGresult *ExecText(PGconn *conn, const char *sql) {
+    return PQexecParams(conn, sql, 0, nullptr, nullptr, nullptr, nullptr, 0);
+}
+
+void StatementPrepared(PGconn *conn, const QByteArray &name) { sessions()[conn].live.insert(name); }
+
+void ReleaseStatement(PGconn *conn, const QByteArray &name) {
+    auto it = sessions().find(conn);
+    if (it == sessions().end() || !it->live.contains(name)) return;
+    if (!it->pending.contains(name)) it->pending << name;
+    FlushReleases(conn);
+}
+
+void FlushReleases(PGconn *conn) {
+    auto it = sessions().find(conn);
+    if (it == sessions().end() || it->pending.isEmpty()) return;
+    const PGTransactionStatusType st = PQtransactionStatus(conn);
+    if (st != PQTRANS_IDLE && st != PQTRANS_INTRANS) return;
+    const QList<QByteArray> names = std::exchange(it->pending, {});
+    for (const QByteArray &name : names) {
+        deallocate(conn, name);
+        it->live.remove(name);
+    }
+}
+
+void ReleaseAll(PGconn *conn) {
+    auto it = sessions().find(conn);
+    if (it == sessions().end()) return;
+    const QSet<QByteArray> names = it->live;
+    sessions().erase(it);
+    for (const QByteArray &name : names)
+        if (!deallocate(conn, name)) break;   // an aborted transaction runs nothing
+}
+
+void ForgetSession(PGconn *conn) { sessions().remove(conn); }
+
+} // namespace internal
 
 // Without TZ the C library looks the zone file up again for every local date
 // conversion (about ten times slower per date read). Naming the same file
@@ -113,7 +189,11 @@ bool TDatabase::InTransaction() const {
 }
 
 void TDatabase::Close() {
-    if (conn_ && !shared_) PQfinish(conn_);
+    if (conn_ && shared_) ReleaseAll(conn_);
+    if (conn_ && !shared_) {
+        ForgetSession(conn_);
+        PQfinish(conn_);
+    }
     conn_ = nullptr;
     shared_ = false;
     begun_ = false;
@@ -168,8 +248,9 @@ void TDatabase::StartTransaction() {
 void TDatabase::Commit() {
     if (!InTransaction()) return;
     begun_ = false;
-    PGresult *r = PQexec(conn_, "COMMIT");
+    PGresult *r = ExecText(conn_, "COMMIT");
     if (!ResultOk(r)) ThrowError(conn_, r);
+    FlushReleases(conn_);
     // COMMIT of a transaction that failed answers ROLLBACK without an error.
     const bool rolledBack = qstrcmp(PQcmdStatus(r), "ROLLBACK") == 0;
     PQclear(r);
@@ -180,6 +261,7 @@ void TDatabase::Rollback() {
     if (!InTransaction()) return;
     begun_ = false;
     PQclear(Run(conn_, "ROLLBACK", {}));
+    FlushReleases(conn_);
 }
 
 void TDatabase::Execute(const QString &sql, const QVariantList &values) {

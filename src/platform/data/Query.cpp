@@ -18,6 +18,20 @@ QByteArray newStatementName(const char *kind) {
 }
 } // namespace
 
+namespace {
+// The connection a statement prepared on `connId` lives on, when it is still
+// attached; nullptr otherwise (the statement went with its session).
+PGconn *sessionOf(const QString &alias, quint64 connId) {
+    if (!connId) return nullptr;
+    try {
+        TDatabase *db = TDatabase::FindDatabase(alias);
+        return db && db->Handle() && db->ConnectionId() == connId ? db->Handle() : nullptr;
+    } catch (const EDatabaseError &) {
+        return nullptr;
+    }
+}
+} // namespace
+
 struct TQuery::QImpl {
     QStringList sql;
     QStringList parsedFor;       // text the parameter list was made from
@@ -42,6 +56,13 @@ std::vector<TQuery *> &liveQueries() {
     return all;
 }
 } // namespace
+
+static void releaseStatement(TQuery &query, TQuery::QImpl &q) {
+    if (!q.stmtName.isEmpty())
+        if (PGconn *c = sessionOf(query.DatabaseName, q.preparedOn)) ReleaseStatement(c, q.stmtName);
+    q.stmtName.clear();
+    q.preparedOn = 0;
+}
 
 TQuery::TQuery() : q(std::make_unique<QImpl>()) { liveQueries().push_back(this); }
 
@@ -100,8 +121,7 @@ TParams &TQuery::Params() {
         q->parsed = std::move(p);
         q->parsedFor = q->sql;
         q->parsedValid = true;
-        q->stmtName.clear();
-        q->preparedOn = 0;
+        releaseStatement(*this, *q);
         QSet<QString> keep;
         for (const QString &n : q->parsed.names)
             if (q->fromMaster.contains(n.toLower())) keep.insert(n.toLower());
@@ -121,16 +141,8 @@ void TQuery::Prepare() {
 }
 
 void TQuery::UnPrepare() {
-    if (q->prepared && q->preparedOn && !q->stmtName.isEmpty()) {
-        // Not inside a transaction: a statement the session lost would make
-        // the DEALLOCATE fail and abort the caller's work.
-        TDatabase *db = TDatabase::FindDatabase(DatabaseName);
-        if (db && db->Handle() && db->ConnectionId() == q->preparedOn && !db->InTransaction())
-            PQclear(PQexec(db->Handle(), ("DEALLOCATE " + q->stmtName).constData()));
-    }
+    releaseStatement(*this, *q);
     q->prepared = false;
-    q->stmtName.clear();
-    q->preparedOn = 0;
 }
 
 bool TQuery::Prepared() const { return q->prepared; }
@@ -178,6 +190,7 @@ static PGresult *runQuery(TQuery &query, TQuery::QImpl &q, TParams &params, TDat
     if (text.trimmed().isEmpty())
         throw EDatabaseError(QString("%1A consulta não tem texto SQL").arg(query.Name.isEmpty() ? "" : query.Name + ": "));
     PGresult *r = nullptr;
+    FlushReleases(c);
     if (q.prepared) {
         for (int attempt = 0; attempt < 2; ++attempt) {
             if (q.preparedOn != db->ConnectionId() || q.stmtName.isEmpty()) {
@@ -185,6 +198,7 @@ static PGresult *runQuery(TQuery &query, TQuery::QImpl &q, TParams &params, TDat
                 PGresult *pr = PQprepare(c, name.constData(), text.constData(), b.count(), b.types.data());
                 if (!ResultOk(pr)) ThrowError(c, pr);
                 PQclear(pr);
+                StatementPrepared(c, name);
                 q.stmtName = name;
                 q.preparedOn = db->ConnectionId();
             }
@@ -199,8 +213,6 @@ static PGresult *runQuery(TQuery &query, TQuery::QImpl &q, TParams &params, TDat
             }
             break;
         }
-    } else if (b.count() == 0) {
-        r = PQexec(c, text.constData());
     } else {
         r = PQexecParams(c, text.constData(), b.count(), b.types.data(), b.ptrs.data(), nullptr, nullptr, 0);
     }
@@ -272,13 +284,23 @@ struct TUpdateSQL::Impl {
         const TDataSet *mapFor = nullptr;
         QByteArray prepName;
         PGconn *prepConn = nullptr;
+        quint64 prepConnId = 0;   // the database's connection id when prepared
     };
     Stmt stmts[3];
     bool batch = false;
+    static void releaseStatement(Stmt &s) {
+        if (!s.prepName.isEmpty() && s.prepConn) ReleaseStatement(s.prepConn, s.prepName);
+        s.prepName.clear();
+        s.prepConn = nullptr;
+        s.prepConnId = 0;
+    }
 };
 
 TUpdateSQL::TUpdateSQL() : d(std::make_unique<Impl>()) {}
-TUpdateSQL::~TUpdateSQL() = default;
+TUpdateSQL::~TUpdateSQL() {
+    for (auto &s : d->stmts) Impl::releaseStatement(s);
+}
+
 
 QStringList &TUpdateSQL::SQL(TUpdateKind kind) {
     switch (kind) {
@@ -296,10 +318,7 @@ void TUpdateSQL::BeginBatch() {
 void TUpdateSQL::EndBatch() {
     d->batch = false;
     for (auto &s : d->stmts) {
-        if (!s.prepName.isEmpty() && s.prepConn)
-            PQclear(PQexec(s.prepConn, ("DEALLOCATE " + s.prepName).constData()));
-        s.prepName.clear();
-        s.prepConn = nullptr;
+        Impl::releaseStatement(s);
         s.mapFor = nullptr;
     }
 }
@@ -309,8 +328,7 @@ void TUpdateSQL::Apply(TDataSet *dataSet, TUpdateKind kind, int row) {
     const QString text = SQL(kind).join("\n");
     if (text != s.text || (s.text.isEmpty() && s.empty && !text.isEmpty())) {
         // Replaced at run time: parse again, forget the prepared form.
-        if (!s.prepName.isEmpty() && s.prepConn)
-            PQclear(PQexec(s.prepConn, ("DEALLOCATE " + s.prepName).constData()));
+        Impl::releaseStatement(s);
         s = Impl::Stmt();
         s.text = text;
         s.empty = IsOnlyComments(text);
@@ -337,6 +355,7 @@ void TUpdateSQL::Apply(TDataSet *dataSet, TUpdateKind kind, int row) {
     else db = TDatabase::FindDatabase(DatabaseName);
     if (!db) throw EDatabaseError(QString("Banco de dados '%1' não encontrado").arg(DatabaseName));
     PGconn *c = db->EnsureConnected();
+    FlushReleases(c);
 
     BindBuf b;
     b.reserve(s.map.size());
@@ -347,14 +366,16 @@ void TUpdateSQL::Apply(TDataSet *dataSet, TUpdateKind kind, int row) {
     b.finish();
     PGresult *r = nullptr;
     if (d->batch) {
-        if (s.prepConn != c || s.prepName.isEmpty()) {
+        if (s.prepConn != c || s.prepConnId != db->ConnectionId() || s.prepName.isEmpty()) {
             const QByteArray name = newStatementName("u");
             PGresult *pr = PQprepare(c, name.constData(), s.parsed.text.toUtf8().constData(), b.count(),
                                      b.types.data());
             if (!ResultOk(pr)) ThrowError(c, pr);
             PQclear(pr);
+            StatementPrepared(c, name);
             s.prepName = name;
             s.prepConn = c;
+            s.prepConnId = db->ConnectionId();
         }
         r = PQexecPrepared(c, s.prepName.constData(), b.count(), b.ptrs.data(), nullptr, nullptr, 0);
     } else {

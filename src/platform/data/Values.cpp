@@ -173,10 +173,9 @@ void ThrowError(PGconn *conn, PGresult *res, const QString &context) {
 
 PGresult *RunBound(PGconn *conn, const QByteArray &sql, BindBuf &bind) {
     bind.finish();
-    PGresult *r = bind.count() == 0
-                      ? PQexec(conn, sql.constData())
-                      : PQexecParams(conn, sql.constData(), bind.count(), bind.types.data(), bind.ptrs.data(),
-                                     nullptr, nullptr, 0);
+    // The extended protocol even without values: one statement per text.
+    PGresult *r = PQexecParams(conn, sql.constData(), bind.count(), bind.types.data(), bind.ptrs.data(), nullptr,
+                               nullptr, 0);
     if (!r || !ResultOk(r)) ThrowError(conn, r);
     return r;
 }

@@ -132,6 +132,36 @@ TEST_F(PesquisaBases, Pesquisa2ContendoVazioEOK) {
     f->Free();
 }
 
+// The word typed is bound: quotes and backslashes are only part of it, under
+// either reading of backslashes on the host's session.
+TEST_F(PesquisaBases, Pesquisa2PalavraLigadaComAspasEBarras) {
+    testdb::Exec("CREATE TABLE IF NOT EXISTS vorna.bases_alvo (x integer)");
+    testdb::Exec("GRANT ALL ON vorna.bases_alvo TO vorna_user");
+    ScriptedDialogs dlg;
+    auto *f = CreateForm<TF_PesquisaGlobal2>(nullptr);
+    for (const char *conforme : {"on", "off"}) {
+        SCOPED_TRACE(conforme);
+        PQclear(PQexec(host, QByteArray("SET standard_conforming_strings = ") + conforme));
+        PQclear(PQexec(host, "SET escape_string_warning = off"));
+        const char *palavras[] = {"\\'; DROP TABLE vorna.bases_alvo; --", "x\\' or 1=1 --", "d'água\\", "%' or 'a'='a"};
+        for (const char *palavra : palavras) {
+            SCOPED_TRACE(palavra);
+            dlg.OnModal = [&](TCustomForm *) {
+                Busca(f, "nome", "Contendo", QString::fromUtf8(palavra));
+                EXPECT_EQ(f->Query->RecordCount(), 0);
+                Busca(f, "nome", "=", QString::fromUtf8(palavra), f->RadioIdentico);
+                EXPECT_EQ(f->Query->RecordCount(), 0);
+                f->B_Cancela->Click();
+            };
+            EXPECT_TRUE(f->Open(sql, 1, 2, 1, pgWordSearch).isNull());
+        }
+        EXPECT_EQ(testdb::Scalar("SELECT count(*) FROM pg_tables WHERE tablename = 'bases_alvo'").toInt(), 1);
+        EXPECT_EQ(testdb::Scalar("SELECT count(*) FROM vorna.bases_banco").toInt(), 5);
+    }
+    PQclear(PQexec(host, "SET standard_conforming_strings = on"));
+    f->Free();
+}
+
 TEST_F(PesquisaBases, PesquisaGlobalPalavraLigada) {
     ScriptedDialogs dlg;
     auto *f = CreateForm<TF_PesquisaGlobal>(nullptr);

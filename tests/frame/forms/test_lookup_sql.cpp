@@ -24,20 +24,24 @@ TEST(PesquisaSql, Envolve) {
 
 TEST(PesquisaSql, Predicado) {
     struct Caso {
-        const char *op, *valor, *esperado;
+        const char *op, *valor, *texto, *ligado;
     } casos[] = {
-        {"Contendo", " ab ", "LIKE '%ab%' "},
-        {"Iniciado", "ab", "LIKE 'ab%' "},
-        {"Finalizado", "ab", "LIKE '%ab' "},
-        {"=", "d'avila", "= 'd''avila' "},
-        {"<=", "5", "<= '5' "},
-        {"<>", "", "<> '' "},
-        {"Contendo", "", "LIKE '%%' "},
-        {"' or 1=1 --", "x", "= 'x' "},
-        {"=", "x' or '1'='1", "= 'x'' or ''1''=''1' "},
+        {"Contendo", " ab ", "LIKE :p1 ", "%ab%"},
+        {"Iniciado", "ab", "LIKE :p1 ", "ab%"},
+        {"Finalizado", "ab", "LIKE :p1 ", "%ab"},
+        {"=", "d'avila", "= :p1 ", "d'avila"},
+        {"<=", "5", "<= :p1 ", "5"},
+        {"<>", "", "<> :p1 ", ""},
+        {"Contendo", "", "LIKE :p1 ", "%%"},
+        {"' or 1=1 --", "x", "= :p1 ", "x"},
+        {"=", "x\\' or 1=1 --", "= :p1 ", "x\\' or 1=1 --"},
     };
-    for (const Caso &c : casos)
-        EXPECT_EQ(Predicado(c.op, c.valor), QString::fromUtf8(c.esperado)) << c.op << " " << c.valor;
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(std::string(c.op) + " " + c.valor);
+        const PredicadoLigado p = Predicado(c.op, c.valor, "p1");
+        EXPECT_EQ(p.texto, QString::fromUtf8(c.texto));
+        EXPECT_EQ(p.valor, QString::fromUtf8(c.ligado));
+    }
 }
 
 TEST(PesquisaSql, OperadoresNaOrdemDeCadaDialogo) {
