@@ -1,7 +1,10 @@
-// A Bradesco CNAB 240 remittance of a 10,000-item batch read from the
-// database: items per second and database round trips per item.
+// CNAB 240 remittances (Bradesco 240 and Itaú) of a 10,000-item batch read
+// from the database: the run timed without tracing, its round trips counted
+// in a separate traced run, and beside it the bare cost of reading the same
+// items with libpq and writing the same bytes, with the ratio.
 #include "bankfiles/remittance/ExecucaoRemessa.h"
 #include "bankfiles/remittance/U_Gera_Pagamento_Eletronico_BradescoCnab240.h"
+#include "bankfiles/remittance/U_Gera_Pagamento_Eletronico_Itau.h"
 #include "host/U_Enviar_Pagamento_Banco.h"
 #include "host/U_Enviar_Pagamento_Banco_Senha.h"
 #include "platform/data/Data.h"
@@ -16,7 +19,10 @@
 #include <benchmark/benchmark.h>
 #include <libpq-fe.h>
 
+#include <chrono>
 #include <cstdio>
+#include <map>
+#include <string>
 #include <cstring>
 
 namespace {
@@ -42,13 +48,14 @@ QString arquivo(const QString &p) {
 }
 
 // The demo rows plus one batch of kItens title items over five lotes (credits,
-// TEDs, slips, DARF and GPS).
+// TEDs, slips, DARF and GPS). The slips carry one bar code whose check digit
+// is right.
 void semeia() {
     PGconn *c = testdb::Connect("vorna");
     exec(c, "INSERT INTO vorna_fis.empresa (codigo_empresa, razao_social, cnpj) VALUES "
             "(1, 'Frigorífico Serra Azul Ltda', '12457836000107'), (7, 'Confinamento Boa Vista', "
             "'45781293000120')");
-    exec(c, arquivo(ERP_SOURCE_DIR "/db/demo/40_remessa.sql"));
+    exec(c, arquivo(ERP_SOURCE_DIR "/db/demo/40_remessa.sql") + arquivo(ERP_SOURCE_DIR "/db/demo/41_remessa_bancos.sql"));
     exec(c, QString("UPDATE vorna_fin.parametro_pagamento_eletronico SET diretorio_arquivo_remessa = '%1/'")
                 .arg(g_pasta->path()));
     exec(c, "INSERT INTO vorna_fin.pagamento_eletronico (sequencial_pagamento, codigo_empresa, "
@@ -79,8 +86,8 @@ void semeia() {
              "SELECT 10000 + g, 10000 + g, 100 + g % 900, 237, (ARRAY['01','41','31','16','17'])[1 + g % 5], "
              "1, '01', "
              "CASE WHEN g % 5 = 2 THEN '341' ELSE '237' END, '2290', '7', (70000 + g)::text, '4', 1, '1674', "
-             "100 + g % 900, "
-             "'1570012345678901234567890', '3', 1, '157/' || g, '157', NULL, '0561', '1', '12457836000107', "
+             "812.37, "
+             "'1570012345678901234567890', '1', 1, '157/' || g, '157', NULL, '0561', '1', '12457836000107', "
              "'Frigorífico Serra Azul Ltda', '30112026' FROM generate_series(1, %1) g")
              .arg(kItens)
              .replace("receita_bruta, ", "valor_receita_bruta_acumulada, "));
@@ -110,55 +117,142 @@ long contaViagens(const char *trace, size_t n) {
     return viagens;
 }
 
-void reabre() {
-    exec(g_conn, "UPDATE vorna_fin.pagamento_eletronico SET situacao = 'A', nome_arquivo = NULL WHERE "
-                 "sequencial_pagamento = 50");
+using Gerador = void (*)(TF_Enviar_Pagamento_Banco *&, TF_Enviar_Pagamento_Banco_Senha *);
+
+// Batch 50 is paid through account 3 (Bradesco); the Itaú run moves it to
+// account 5 first.
+void reabre(int conta) {
+    exec(g_conn, QString("UPDATE vorna_fin.pagamento_eletronico SET situacao = 'A', nome_arquivo = NULL, "
+                         "sequencial_conta_corrente = %1 WHERE sequencial_pagamento = 50")
+                     .arg(conta));
     for (const QString &f : QDir(g_pasta->path()).entryList(QDir::Files))
         QFile::remove(g_pasta->filePath(f));
 }
 
-void BM_RemessaBradesco10000Itens(benchmark::State &state) {
+QString ultimoArquivo() {
+    const QStringList f = QDir(g_pasta->path()).entryList({"*.REM"}, QDir::Files);
+    return f.isEmpty() ? QString() : g_pasta->filePath(f.first());
+}
+
+// One run of the bank's generator on batch 50; false when it did not end with "gerado !".
+bool gera(Gerador g, ui::ScriptedDialogs &dialogos, long *viagens) {
+    TF_Enviar_Pagamento_Banco form(nullptr);
+    TF_Enviar_Pagamento_Banco_Senha dialogo(nullptr);
+    form.AbrePagamentos("A");
+    form.LocalizaPagamento(50);
+    form.AbreParametro();
+    char *buf = nullptr;
+    size_t len = 0;
+    FILE *trace = nullptr;
+    if (viagens) {
+        trace = open_memstream(&buf, &len);
+        PQtrace(g_conn, trace);
+    }
+    TF_Enviar_Pagamento_Banco *f = &form;
+    g(f, &dialogo);
+    if (viagens) {
+        PQuntrace(g_conn);
+        std::fclose(trace);
+        *viagens = contaViagens(buf, len);
+        std::free(buf);
+    }
+    const bool ok = !dialogos.Texts().isEmpty() && dialogos.Texts().last().endsWith(" gerado !");
+    dialogos.ClearMessages();
+    return ok;
+}
+
+// Seconds per run, by benchmark name, for the ratios printed at the end.
+std::map<std::string, double> g_segundos;
+
+void registra(benchmark::State &state, const std::string &nome, double segundos, int execucoes) {
+    if (execucoes) g_segundos[nome] = segundos / execucoes;
+    state.SetItemsProcessed(state.iterations() * kItens);
+}
+
+void BM_Remessa(benchmark::State &state, Gerador g, int conta, const std::string &nome) {
     ui::ScriptedDialogs dialogos;
-    long viagens = 0;
+    double segundos = 0;
     int execucoes = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        reabre();
-        TF_Enviar_Pagamento_Banco form(nullptr);
-        TF_Enviar_Pagamento_Banco_Senha dialogo(nullptr);
-        form.AbrePagamentos("A");
-        form.LocalizaPagamento(50);
-        form.AbreParametro();
-        char *buf = nullptr;
-        size_t len = 0;
-        FILE *trace = open_memstream(&buf, &len);
-        PQtrace(g_conn, trace);
+        reabre(conta);
         state.ResumeTiming();
-
-        TF_Enviar_Pagamento_Banco *f = &form;
-        GeraPagamentoEletronicoBradescoCnab240(f, &dialogo);
-
-        state.PauseTiming();
-        PQuntrace(g_conn);
-        std::fclose(trace);
-        viagens += contaViagens(buf, len);
-        std::free(buf);
+        const auto t0 = std::chrono::steady_clock::now();
+        const bool ok = gera(g, dialogos, nullptr);
+        segundos += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         ++execucoes;
-        if (dialogos.Texts().isEmpty() || !dialogos.Texts().last().endsWith(" gerado !")) {
-            state.SkipWithError(dialogos.Texts().join(" / ").toStdString().c_str());
+        if (!ok) {
+            state.SkipWithError("the run did not write its file");
             break;
         }
-        dialogos.ClearMessages();
-        state.ResumeTiming();
     }
-    state.SetItemsProcessed(state.iterations() * kItens);
-    if (execucoes) {
-        state.counters["viagens_por_execucao"] = double(viagens) / execucoes;
-        state.counters["viagens_por_item"] = double(viagens) / execucoes / kItens;
+    registra(state, nome, segundos, execucoes);
+    // Round trips in a run of its own, traced, outside the timing.
+    reabre(conta);
+    long viagens = 0;
+    if (gera(g, dialogos, &viagens)) {
+        state.counters["viagens_por_execucao"] = double(viagens);
+        state.counters["viagens_por_item"] = double(viagens) / kItens;
     }
 }
-BENCHMARK(BM_RemessaBradesco10000Itens)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
+// What the run cannot do without: the batch's items read with bare libpq
+// through the host's item statement, and the same bytes written to a file.
+void BM_Base(benchmark::State &state, int conta, Gerador g, const std::string &nome) {
+    ui::ScriptedDialogs dialogos;
+    reabre(conta);
+    gera(g, dialogos, nullptr);
+    QFile escrito(ultimoArquivo());
+    escrito.open(QIODevice::ReadOnly);
+    const QByteArray bytes = escrito.readAll();
+    escrito.close();
+    const QByteArray sql = TF_Enviar_Pagamento_Banco::SQLArquivoBase()
+                               .replace(":DATA_PAGAMENTO", "$2::date")
+                               .replace(":SEQUENCIAL_PAGAMENTO", "$1::numeric")
+                               .toUtf8();
+    const char *valores[] = {"50", "2026-12-28"};
+    double segundos = 0;
+    int execucoes = 0;
+    long campos = 0;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        PGresult *r = PQexecParams(g_conn, sql.constData(), 2, nullptr, valores, nullptr, nullptr, 0);
+        const int n = PQntuples(r), m = PQnfields(r);
+        for (int i = 0; i < n; ++i)
+            for (int j = 0; j < m; ++j)
+                campos += PQgetlength(r, i, j);
+        PQclear(r);
+        QFile f(g_pasta->filePath("BASE.REM"));
+        f.open(QIODevice::WriteOnly);
+        f.write(bytes);
+        f.close();
+        segundos += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        ++execucoes;
+    }
+    benchmark::DoNotOptimize(campos);
+    registra(state, nome, segundos, execucoes);
+}
+
+} // namespace
+
+BENCHMARK_CAPTURE(BM_Remessa, bradesco240, &GeraPagamentoEletronicoBradescoCnab240, 3, "bradesco240")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_Base, bradesco240, 3, &GeraPagamentoEletronicoBradescoCnab240, "base_bradesco240")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_Remessa, itau, &GeraPagamentoEletronicoItau, 5, "itau")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_Base, itau, 5, &GeraPagamentoEletronicoItau, "base_itau")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->UseRealTime();
+
+namespace {
 } // namespace
 
 int main(int argc, char **argv) {
@@ -177,6 +271,13 @@ int main(int argc, char **argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    // The run against the bare reading and writing of the same items and bytes.
+    for (const char *nome : {"bradesco240", "itau"}) {
+        const auto r = g_segundos.find(nome), b = g_segundos.find(std::string("base_") + nome);
+        if (r != g_segundos.end() && b != g_segundos.end() && b->second > 0)
+            std::printf("%s: remessa %.1f ms, leitura e gravação puras %.1f ms, razão %.2f\n", nome,
+                        r->second * 1000, b->second * 1000, r->second / b->second);
+    }
     db.Close();
     PQfinish(g_conn);
     testdb::Drop(testdb::Name());
