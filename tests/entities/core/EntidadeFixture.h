@@ -48,6 +48,7 @@ inline void Semeia() {
         " nomenclatura_registro_exterior = 'RUC', exterior_nomenclatura_fisica = 'CI'");
     testdb::Exec("INSERT INTO vorna_fin.cidade VALUES (1, 1, 'Cuiabá', 'MT', 5103403), (2, 2, 'Goiânia', "
                  "'GO', 5208707)");
+    testdb::Exec("SELECT setval('vorna_fin.sq_cidade', 100)");
     testdb::Exec(
         "INSERT INTO vorna_fin.cep VALUES ('78005-100', 'RUA BARÃO DE MELGAÇO', 1, 'CENTRO'),"
         " ('74003-010', 'AV. GOIÁS', 2, 'SETOR CENTRAL'), ('78099-999', 'RUA SEM CIDADE', 99, NULL)");
