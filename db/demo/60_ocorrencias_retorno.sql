@@ -1,8 +1,9 @@
 -- Occurrence codes of the FEBRABAN CNAB 240 payment return (table G059), for
--- the banks whose CNAB 240 returns the demonstration reads.
+-- the banks whose CNAB 240 returns the demonstration reads (Santander, Itaú
+-- and HSBC among them).
 INSERT INTO vorna_fin.ocorrencia_retorno (codigo_banco, digito_bancario, descricao)
 SELECT b.codigo_banco, c.codigo, c.descricao
-  FROM (VALUES (1), (104), (237), (356)) AS b(codigo_banco)
+  FROM (VALUES (1), (33), (104), (237), (341), (356), (399)) AS b(codigo_banco)
  CROSS JOIN (VALUES
   ('00', 'Crédito ou débito efetivado'),
   ('01', 'Insuficiência de fundos - débito não efetuado'),
@@ -42,3 +43,28 @@ SELECT b.codigo_banco, c.codigo, c.descricao
   ('YA', 'Título não encontrado'),
   ('ZA', 'Agência/conta do favorecido substituída')
  ) AS c(codigo, descricao);
+
+-- Bradesco Pagfor: the confirmation codes its return adds to the table above.
+INSERT INTO vorna_fin.ocorrencia_retorno (codigo_banco, digito_bancario, descricao) VALUES
+  (237, 'BW', 'Pagamento efetuado (Pagfor)');
+
+-- Unibanco: the error codes of its return records.
+INSERT INTO vorna_fin.ocorrencia_retorno (codigo_banco, digito_bancario, descricao) VALUES
+  (409, 'AG', 'Agência/conta do favorecido inválida'),
+  (409, 'AL', 'Banco do favorecido inválido'),
+  (409, 'AR', 'Valor do pagamento inválido'),
+  (409, 'BB', 'Número do documento inválido');
+
+-- Safra: the occurrence codes that reject a payment ("11" to "21") and the
+-- "00" its records carry when there is no error.
+INSERT INTO vorna_fin.ocorrencia_retorno (codigo_banco, digito_bancario, descricao) VALUES
+  (422, '00', 'Sem ocorrência de erro'),
+  (422, '11', 'Pagamento rejeitado: dados do favorecido'),
+  (422, '12', 'Pagamento rejeitado: dados do documento'),
+  (422, '13', 'Pagamento rejeitado: valor'),
+  (422, '14', 'Pagamento rejeitado: data'),
+  (422, '15', 'Pagamento rejeitado: conta de débito'),
+  (422, '16', 'Pagamento rejeitado: saldo insuficiente'),
+  (422, '19', 'Pagamento rejeitado: código de barras'),
+  (422, '20', 'Pagamento rejeitado: agendamento'),
+  (422, '21', 'Pagamento rejeitado: outros motivos');

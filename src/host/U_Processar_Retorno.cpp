@@ -209,13 +209,42 @@ void TF_Processar_Retorno::b_arquivoClick(ui::TObject *) {
         Edit2->SetText(OpenDialog1->FileName);
 }
 
-QString TF_Processar_Retorno::ExportacaoDoBanco(int codigoBanco) {
+const QStringList &TF_Processar_Retorno::Leitores() {
+    static const QStringList leitores = {"bradesco", "brasil",    "cnab240",  "bradescocnab240", "real",
+                                         "hsbc",     "itau",      "santander", "unibanco",       "safra"};
+    return leitores;
+}
+
+QString TF_Processar_Retorno::LeitorDoBanco(int codigoBanco, const QString &registrado) {
+    // the register names a reader of the library, by itself or by its export;
+    // anything else is not a name to call
+    QString nome = registrado.trimmed().toLower();
+    if (nome.startsWith(QLatin1String("ex_processar_retorno_")))
+        nome = nome.mid(int(qstrlen("ex_processar_retorno_")));
+    if (Leitores().contains(nome))
+        return nome;
     switch (codigoBanco) {
-    case 1: return QStringLiteral("ex_processar_retorno_brasil");
-    case 237: return QStringLiteral("ex_processar_retorno_bradescocnab240");
-    case 356: return QStringLiteral("ex_processar_retorno_real");
-    default: return QStringLiteral("ex_processar_retorno_cnab240");
+    case 1: return QStringLiteral("brasil");
+    case 33: return QStringLiteral("santander");
+    case 237: return QStringLiteral("bradescocnab240");   // Pagfor only when the register says so
+    case 341: return QStringLiteral("itau");
+    case 356: return QStringLiteral("real");
+    case 399: return QStringLiteral("hsbc");
+    case 409: return QStringLiteral("unibanco");
+    case 422: return QStringLiteral("safra");
+    default: return QStringLiteral("cnab240");
     }
+}
+
+QString TF_Processar_Retorno::ExportacaoDoBanco(int codigoBanco) {
+    QString registrado;
+    data::TQuery q;
+    q.SetSQLText(QStringLiteral("select retorno_pagamento_eletronico from VORNA_FIN.BANCO where codigo_banco = :codigo_banco"));
+    q.ParamByName("codigo_banco").SetValue(qint64(codigoBanco));
+    q.Open();
+    if (!q.IsEmpty())
+        registrado = q.Fields(0)->AsString();
+    return QStringLiteral("ex_processar_retorno_") + LeitorDoBanco(codigoBanco, registrado);
 }
 
 void TF_Processar_Retorno::b_executarClick(ui::TObject *) {

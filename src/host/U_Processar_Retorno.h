@@ -50,8 +50,13 @@ public:
     virtual void b_arquivoClick(ui::TObject *Sender);
     // Runs the return export of the bank in edtBanco on this screen.
     virtual void b_executarClick(ui::TObject *Sender);
-    // The return export the host calls for a bank code.
+    // The return export the host calls for a bank code: the reader its
+    // register names (VORNA_FIN.BANCO.RETORNO_PAGAMENTO_ELETRONICO), else the
+    // bank's own by its code.
     static QString ExportacaoDoBanco(int codigoBanco);
+    static QString LeitorDoBanco(int codigoBanco, const QString &registrado);
+    // The readers of the library, as a register names them.
+    static const QStringList &Leitores();
     virtual void Q_RetornoAfterOpen(data::TDataSet *DataSet);
     virtual void Q_RetornoAfterInsert(data::TDataSet *DataSet);
     virtual void Q_RetornoAfterScroll(data::TDataSet *DataSet);

@@ -1,4 +1,4 @@
-// "erp-host retorno --banco brasil|cnab240|bradescocnab240|real --arquivo FILE":
+// "erp-host retorno --banco LEITOR --arquivo FILE":
 // the host's return-processing screen with the file in it, the bank's return
 // export, and the graded rows it leaves on the screen. As a step of the
 // demonstration it turns the remittance the demonstration sent into the
@@ -8,7 +8,11 @@
 
 #include "bankfiles/remittance/RemessaComum.h"
 #include "bankfiles/returns/ProcessamentoRetorno.h"
+#include "bankfiles/returns/RetornoCnab240.h"
 #include "bankfiles/returns/RetornoComum.h"
+#include "bankfiles/returns/U_ProcessarRetornoHSBC.h"
+#include "bankfiles/returns/U_ProcessarRetornoItau.h"
+#include "bankfiles/returns/U_ProcessarRetornoSantander.h"
 #include "host/U_Processar_Retorno.h"
 #include "platform/ui/Dialogs.h"
 
@@ -24,7 +28,7 @@ namespace {
 
 using TProcessarRetorno = void (*)(TF_Processar_Retorno **);
 
-const QStringList Bancos = {"brasil", "cnab240", "bradescocnab240", "real"};
+const QStringList &Bancos() { return TF_Processar_Retorno::Leitores(); }
 
 int ErrosMostrados() {
     auto *console = dynamic_cast<ConsoleDialogs *>(&ui::Dialogs());
@@ -32,8 +36,9 @@ int ErrosMostrados() {
 }
 
 // Runs the bank's export on a fresh screen and prints what it left there.
-// Returns the number of rows, or -1 when the export failed.
-int ProcessaArquivo(HostContext &ctx, const QString &banco, const QString &arquivo) {
+// Returns the number of rows, or -1 when the export failed; `semGrau`
+// counts the rows the file gave no outcome.
+int ProcessaArquivo(HostContext &ctx, const QString &banco, const QString &arquivo, int *semGrau = nullptr) {
     const QByteArray nome = ("ex_processar_retorno_" + banco).toLatin1();
     auto exporta = reinterpret_cast<TProcessarRetorno>(ctx.Export(nome.constData()));
     if (!exporta) {
@@ -55,6 +60,16 @@ int ProcessaArquivo(HostContext &ctx, const QString &banco, const QString &arqui
     const QStringList linhas = retorno::DescreveGrade(F);
     for (const QString &l : linhas)
         Say("  " + l);
+    if (semGrau) {
+        *semGrau = 0;
+        data::TQuery *q = F->Q_Retorno;
+        if (q->Active()) {
+            for (q->First(); !q->Eof(); q->Next())
+                if (q->FieldByName("SITUACAO").AsString().trimmed().isEmpty())
+                    ++*semGrau;
+            q->First();
+        }
+    }
     Say(QString("%1 item(ns) na grade.").arg(linhas.size()));
     // with a display the user sees the screen itself
     if (!ctx.inDemo && QGuiApplication::platformName() != QLatin1String("offscreen") &&
@@ -66,7 +81,7 @@ int ProcessaArquivo(HostContext &ctx, const QString &banco, const QString &arqui
 }
 
 int Uso() {
-    Say("uso: erp-host retorno --banco brasil|cnab240|bradescocnab240|real --arquivo ARQUIVO");
+    Say("uso: erp-host retorno --banco " + Bancos().join('|') + " --arquivo ARQUIVO");
     return 2;
 }
 
@@ -91,17 +106,16 @@ QList<QStringList> Linhas(PGconn *c, const char *sql, const QList<QByteArray> &v
     return linhas;
 }
 
-// The reader of a bank's CNAB 240 return.
-QString LeitorDoBanco(int banco, const QString &registrado) {
-    const QString r = registrado.trimmed().toLower();
-    if (Bancos.contains(r))
-        return r;
-    switch (banco) {
-    case 1: return "brasil";
-    case 237: return "bradescocnab240";
-    case 356: return "real";
-    default: return "cnab240";
-    }
+// The CNAB 240 table of a reader (none for the readers of other layouts).
+std::optional<retorno::LayoutCnab240> LayoutDoLeitor(const QString &leitor) {
+    if (leitor == "brasil") return retorno::LayoutBrasil();
+    if (leitor == "cnab240") return retorno::LayoutCnab240Generico();
+    if (leitor == "bradescocnab240") return retorno::LayoutBradescoCnab240();
+    if (leitor == "real") return retorno::LayoutReal();
+    if (leitor == "hsbc") return retorno::LayoutHsbc();
+    if (leitor == "itau") return retorno::LayoutItau();
+    if (leitor == "santander") return retorno::LayoutSantander();
+    return std::nullopt;
 }
 
 QString Poe(QString linha, int pos, const QString &texto) {
@@ -110,28 +124,33 @@ QString Poe(QString linha, int pos, const QString &texto) {
     return linha.replace(pos - 1, texto.size(), texto);
 }
 
-// The bank's answer to a CNAB 240 remittance: the header marked as a return,
-// every item paid on its date, except the second, refused for the payee's
-// account ("AG").
-QStringList RespostaDoBanco(const QStringList &remessa, const QDate &pagamento) {
+// The bank's answer to a CNAB 240 remittance, in the positions of the
+// reader's table: the header marked as a return (HSBC: a payment
+// confirmation), every item paid on its date, except the second, refused for
+// the payee's account ("AG").
+QStringList RespostaDoBanco(const QStringList &remessa, const retorno::LayoutCnab240 &layout, const QDate &pagamento) {
     const QString data = pagamento.toString("ddMMyyyy");
     QStringList r;
     int item = 0;
     for (QString l : remessa) {
         const QString tipo = l.mid(7, 1), seg = l.mid(13, 1);
-        if (tipo == "0")
+        if (tipo == "0") {
             l = Poe(l, 143, "2");
+            if (layout.nome == "hsbc")
+                l = Poe(l, 181, "2");
+        }
+        const retorno::SegmentoCnab240 *s = nullptr;
+        for (const retorno::SegmentoCnab240 &x : layout.segmentos)
+            if (seg.size() == 1 && x.codigo == seg[0])
+                s = &x;
         const bool j52 = seg == "J" && l.mid(17, 2) == "52";
-        if (tipo == "3" && (seg == "A" || (seg == "J" && !j52) || seg == "O" || seg == "N")) {
+        if (tipo == "3" && s && !j52) {
             const QString codigo = ++item == 2 ? "AG" : "00";
-            if (seg == "A") {
-                l = Poe(l, 155, data);             // paid on the batch's date
-                l = Poe(l, 163, l.mid(119, 15));   // the amount asked
-            } else if (seg == "J") {
-                l = Poe(l, 145, data);
-            } else if (seg == "O") {
-                l = Poe(l, 100, data);
-            }
+            if (s->dataOcorrencia.Existe())
+                l = Poe(l, s->dataOcorrencia.de, data);
+            // the amount paid is the amount asked (a credit asks at 120-134)
+            if (seg == "A" && s->valorPagamento.de == 163)
+                l = Poe(l, 163, l.mid(119, 15));
             l = Poe(l, 231, codigo);
         }
         r << l;
@@ -154,7 +173,20 @@ int LeRetornoDoLote(HostContext &ctx, const QStringList &b) {
         Say("Não foi possível ler " + remessa.fileName() + ".");
         return 1;
     }
-    const QStringList resposta = RespostaDoBanco(retorno::LinhasDoArquivo(remessa.readAll()), QDate::fromString(b[6], "yyyy-MM-dd"));
+    const QString leitor = TF_Processar_Retorno::LeitorDoBanco(banco, b[5]);
+    const std::optional<retorno::LayoutCnab240> layout = LayoutDoLeitor(leitor);
+    if (banco == 745) {
+        Say(QString("Pagamento %1, banco 745: o Citibank não tem leitor de retorno; a resposta à remessa %2 não é lida.")
+                .arg(sequencial, achados.first()));
+        return 0;
+    }
+    if (!layout) {
+        Say(QString("Pagamento %1, banco %2: a demonstração não escreve respostas no leiaute do leitor %3.")
+                .arg(sequencial).arg(banco).arg(leitor));
+        return 0;
+    }
+    const QStringList resposta =
+        RespostaDoBanco(retorno::LinhasDoArquivo(remessa.readAll()), *layout, QDate::fromString(b[6], "yyyy-MM-dd"));
     remessa.close();
 
     QDir saida(b[3].isEmpty() ? QDir::temp().filePath("erp-host-retorno") : b[3]);
@@ -170,13 +202,17 @@ int LeRetornoDoLote(HostContext &ctx, const QStringList &b) {
     for (const QString &l : resposta)
         arq.write(remessa::CodificaWindows1252(l) + "\r\n");
     arq.close();
-    const QString leitor = LeitorDoBanco(banco, b[5]);
     Say(QString("Pagamento %1, banco %2: resposta do banco à remessa %3 gravada em %4; leitor %5.")
             .arg(sequencial).arg(banco).arg(achados.first(), caminho, leitor));
 
-    const int linhas = ProcessaArquivo(ctx, leitor, caminho);
+    int semGrau = 0;
+    const int linhas = ProcessaArquivo(ctx, leitor, caminho, &semGrau);
     if (linhas < 0)
         return 1;
+    if (semGrau > 0) {
+        Say(QString("FALHOU: %1 item(ns) da grade sem retorno do banco.").arg(semGrau));
+        return 1;
+    }
     // every item of the batch still waiting for its return comes back
     const QList<QStringList> itens = Linhas(ctx.conn,
         "select (select count(*) from vorna_fin.item_pagamento_eletronico\n"
@@ -205,9 +241,6 @@ int Demonstracao(HostContext &ctx) {
         "  join vorna_fin.agencia a on a.sequencial_agencia = c.sequencial_agencia\n"
         "  left join vorna_fin.banco b on b.codigo_banco = a.codigo_banco\n"
         " where p.situacao = 'E' and p.nome_arquivo is not null\n"
-        // Files of the CNAB 240 members the readers take back; a bank with a
-        // layout of its own waits for its reader.
-        "   and coalesce(b.remessa_pagamento_eletronico, 'cnab240') in ('cnab240', 'real', 'bradescocnab240', 'brasil')\n"
         " order by p.sequencial_pagamento");
     if (lotes.isEmpty()) {
         Say("Nenhuma remessa enviada na demonstração: não há retorno a ler.");
@@ -231,13 +264,13 @@ int Retorno(HostContext &ctx, const QStringList &args) {
         else
             return Uso();
     }
-    if (!Bancos.contains(banco) || arquivo.isEmpty())
+    if (!Bancos().contains(banco) || arquivo.isEmpty())
         return Uso();
     return ProcessaArquivo(ctx, banco, QFileInfo(arquivo).absoluteFilePath()) < 0 ? 1 : 0;
 }
 
 const bool registrado = RegisterDemoCommand(
-    "retorno", "lê um arquivo retorno CNAB 240 (--banco brasil|cnab240|bradescocnab240|real --arquivo ARQUIVO)",
+    "retorno", "lê um arquivo retorno de pagamentos (--banco LEITOR --arquivo ARQUIVO)",
     Retorno);
 
 } // namespace

@@ -5,9 +5,11 @@
 #include "bankfiles/remittance/RemessaTeste.h"
 #include "bankfiles/remittance/U_Gera_Pagamento_Eletronico_BradescoCnab240.h"
 #include "bankfiles/remittance/U_Gera_Pagamento_Eletronico_Cnab240.h"
+#include "bankfiles/remittance/U_Gera_Pagamento_Eletronico_Itau.h"
 #include "bankfiles/remittance/U_Gera_Pagamento_Eletronico_Real.h"
 #include "bankfiles/returns/U_ProcessarRetornoBradescoCNAB240.h"
 #include "bankfiles/returns/U_ProcessarRetornoCNAB240.h"
+#include "bankfiles/returns/U_ProcessarRetornoItau.h"
 #include "bankfiles/returns/U_ProcessarRetornoREAL.h"
 #include "host/U_Processar_Retorno.h"
 #include "RetornoTestUtil.h"
@@ -18,16 +20,16 @@ namespace {
 
 // One "Data_Base" for both ways, the library's own, as in the host after the
 // hand-over: the remittance fixture's database steps aside.
-class IdaEVolta : public teste::RemessaTeste {
+class IdaEVolta : public teste::RemessaBancosTeste {
 protected:
     void SetUp() override {
-        teste::RemessaTeste::SetUp();
+        teste::RemessaBancosTeste::SetUp();
         db->DatabaseName = QStringLiteral("Remessa_Teste");
         AnexaConexao(conexao);
     }
     void TearDown() override {
         DataModule_Library->Database1->Close();   // a lent handle is only detached
-        teste::RemessaTeste::TearDown();
+        teste::RemessaBancosTeste::TearDown();
     }
 };
 
@@ -37,15 +39,19 @@ struct Membro {
     void (*gera)(TF_Enviar_Pagamento_Banco *&, TF_Enviar_Pagamento_Banco_Senha *);
     void (*le)(TF_Processar_Retorno **);
     int banco;
+    retorno::LayoutCnab240 layout;
 };
 
 } // namespace
 
 TEST_F(IdaEVolta, EveryItemOfTheSentBatchComesBackThroughItsReference) {
     const Membro membros[] = {
-        {"generico", teste::kGenerico, &GeraPagamentoEletronicoCnab240, &ex_processar_retorno_cnab240, 104},
-        {"bradesco", teste::kBradesco, &GeraPagamentoEletronicoBradescoCnab240, &ex_processar_retorno_bradescocnab240, 237},
-        {"real", teste::kReal, &GeraPagamentoEletronicoReal, &ex_processar_retorno_real, 356},
+        {"generico", teste::kGenerico, &GeraPagamentoEletronicoCnab240, &ex_processar_retorno_cnab240, 104,
+         retorno::LayoutCnab240Generico()},
+        {"bradesco", teste::kBradesco, &GeraPagamentoEletronicoBradescoCnab240, &ex_processar_retorno_bradescocnab240, 237,
+         retorno::LayoutBradescoCnab240()},
+        {"real", teste::kReal, &GeraPagamentoEletronicoReal, &ex_processar_retorno_real, 356, retorno::LayoutReal()},
+        {"itau", teste::kItau, &GeraPagamentoEletronicoItau, &ex_processar_retorno_itau, 341, retorno::LayoutItau()},
     };
     for (const Membro &m : membros) {
         SCOPED_TRACE(m.nome);
@@ -58,23 +64,25 @@ TEST_F(IdaEVolta, EveryItemOfTheSentBatchComesBackThroughItsReference) {
 
         // the batch: item -> (kind, title key or transfer key, modality key)
         struct Esperado {
-            QString tipo, titulo, modalidade;
+            QString tipo, titulo, modalidade, valor;
         };
         std::map<qlonglong, Esperado> itens;
         for (const QVariantList &r : testdb::Rows(
-                 "select sequencial_item_pagamento::text, sequencial_titulo_pagar::text, id_titulo_pagar_modalidade::text "
-                 "from vorna_fin.item_pagamento_eletronico where sequencial_pagamento = $1", {m.pagamento}))
-            itens[r[0].toLongLong()] = {"D", r[1].toString(), r[2].toString()};
+                 "select sequencial_item_pagamento::text, sequencial_titulo_pagar::text, id_titulo_pagar_modalidade::text, "
+                 "valor::text from vorna_fin.item_pagamento_eletronico where sequencial_pagamento = $1", {m.pagamento}))
+            itens[r[0].toLongLong()] = {"D", r[1].toString(), r[2].toString(), r[3].toString()};
         for (const QVariantList &r : testdb::Rows(
-                 "select sequencial_item_pagamento::text from vorna_fin.item_pagamento_transferencia "
+                 "select sequencial_item_pagamento::text, valor::text from vorna_fin.item_pagamento_transferencia "
                  "where sequencial_pagamento = $1", {m.pagamento}))
-            itens[r[0].toLongLong()] = {"T", r[0].toString(), QString()};
+            itens[r[0].toLongLong()] = {"T", r[0].toString(), QString(), r[1].toString()};
         ASSERT_GE(itens.size(), 2u);
         // the bank refuses the first item for its account and pays the others
         const qlonglong recusado = itens.begin()->first;
         const QStringList resposta = RespostaDoBanco(remessa, QDate(2026, 12, 28), [&](qlonglong item) {
             return item == recusado ? QStringLiteral("AG") : QStringLiteral("00");
-        });
+        }, m.layout);
+        // the amounts as the remittance wrote them (net of a TED's charges, say)
+        std::map<qlonglong, data::Currency> valores = ValoresDoArquivo(resposta, m.layout);
         QFile ret(pasta.filePath(nome + ".RET"));
         ASSERT_TRUE(ret.open(QIODevice::WriteOnly));
         for (const QString &l : resposta)
@@ -102,6 +110,7 @@ TEST_F(IdaEVolta, EveryItemOfTheSentBatchComesBackThroughItsReference) {
                                                                              : QString::number(q->FieldByName("ID_TITULO_PAGAR_MODALIDADE").AsLargeInt()),
                       e.modalidade);
             EXPECT_EQ(q->FieldByName("CODIGO_BANCO").AsInteger(), m.banco);
+            EXPECT_EQ(q->FieldByName("VALOR_PAGAMENTO").AsCurrency().ToText(), valores[item].ToText());
             EXPECT_EQ(q->FieldByName("SITUACAO").AsString(), item == recusado ? "REJEITADO" : "OK");
         }
         for (const auto &[item, e] : itens)

@@ -5,6 +5,7 @@
 #include "bankfiles/remittance/ChaveItemRemessa.h"
 #include "frame/K40213_QV52704.h"
 #include "frame/U_Datamodule_Library.h"
+#include "bankfiles/returns/RetornoCnab240.h"
 #include "bankfiles/returns/RetornoComum.h"
 
 #include <QFile>
@@ -150,6 +151,25 @@ inline QString Descreve(const QVariantMap &colunas) {
 // Expected row: the given columns, every other column empty.
 inline QString Esperado(const QVariantMap &m) { return Descreve(m); }
 
+// The amount each item asks in a CNAB 240 file, at the positions the reader
+// takes its amount paid from (the answer above copies a credit's amount asked
+// there): item key -> amount.
+inline std::map<qlonglong, data::Currency> ValoresDoArquivo(const QStringList &arquivo,
+                                                            const retorno::LayoutCnab240 &layout) {
+    std::map<qlonglong, data::Currency> valores;
+    for (const QString &l : arquivo) {
+        const QString seg = l.mid(13, 1);
+        for (const retorno::SegmentoCnab240 &s : layout.segmentos)
+            if (l.mid(7, 1) == "3" && seg.size() == 1 && s.codigo == seg[0] && !(seg == "J" && l.mid(17, 2) == "52")) {
+                const auto chave = remessa::LeSeuNumero(l.mid(s.item.de - 1, s.item.ate - s.item.de + 1));
+                const QString v = l.mid(s.valorPagamento.de - 1, s.valorPagamento.ate - s.valorPagamento.de + 1);
+                if (chave)
+                    valores[chave->sequencial] = data::Currency::FromCents(v.toLongLong());
+            }
+    }
+    return valores;
+}
+
 // A run as the host screen makes it: the screen's TipoRetorno before the run
 // and its Q_LocalizaPagamento.
 inline retorno::ResultadoRetorno Le(retorno::LeitorRetorno &leitor, const QStringList &linhas, Lote &lote,
@@ -191,32 +211,37 @@ inline QString Poe(QString linha, int pos, const QString &texto) {
     return linha.replace(pos - 1, texto.size(), texto);
 }
 
-// What a bank sends back for a CNAB 240 remittance: the header marked as a
-// return, and per detail its outcome date, the amount asked and the code the
-// bank gives the item (found by the item's reference).
+// What a bank sends back for a CNAB 240 remittance, in the positions of the
+// reader's table: the header marked as a return (HSBC's also as a payment
+// confirmation), and per detail its outcome date, the amount asked and the
+// code the bank gives the item (found by the item's reference).
 inline QStringList RespostaDoBanco(const QStringList &remessa, const QDate &efetivado,
-                                   const std::function<QString(qlonglong)> &codigo) {
+                                   const std::function<QString(qlonglong)> &codigo,
+                                   const retorno::LayoutCnab240 &layout = retorno::LayoutBrasil()) {
     const QString data = efetivado.toString("ddMMyyyy");
     QStringList r;
     for (QString l : remessa) {
         const QString tipo = l.mid(7, 1), seg = l.mid(13, 1);
-        if (tipo == "0")
+        if (tipo == "0") {
             l = Poe(l, 143, "2");
-        auto codigoEm = [&](int de) { return codigo(remessa::LeSeuNumero(l.mid(de - 1, 20))->sequencial); };
-        if (tipo == "3" && seg == "A") {
-            l = Poe(l, 155, data);
-            l = Poe(l, 163, l.mid(119, 15));
-            l = Poe(l, 231, codigoEm(74));
-        } else if (tipo == "3" && seg == "J" && l.mid(17, 2) != "52") {
-            l = Poe(l, 145, data);
-            l = Poe(l, 231, codigoEm(183));
-        } else if (tipo == "3" && seg == "O") {
-            l = Poe(l, 100, data);
-            l = Poe(l, 231, codigoEm(123));
-        } else if (tipo == "3" && seg == "N") {
-            l = Poe(l, 231, codigoEm(18));
+            if (layout.nome == "hsbc")
+                l = Poe(l, 181, "2");
         }
-        r << l;
+        const retorno::SegmentoCnab240 *s = nullptr;
+        for (const retorno::SegmentoCnab240 &x : layout.segmentos)
+            if (seg.size() == 1 && x.codigo == seg[0])
+                s = &x;
+        if (tipo != "3" || !s || (seg == "J" && l.mid(17, 2) == "52"))
+            r << l;
+        else {
+            const std::optional<remessa::ChaveItem> chave =
+                remessa::LeSeuNumero(l.mid(s->item.de - 1, s->item.ate - s->item.de + 1));
+            if (s->dataOcorrencia.Existe())
+                l = Poe(l, s->dataOcorrencia.de, data);
+            if (seg == "A" && s->valorPagamento.de == 163)
+                l = Poe(l, 163, l.mid(119, 15));
+            r << Poe(l, 231, chave ? codigo(chave->sequencial) : QStringLiteral("??"));
+        }
     }
     return r;
 }
