@@ -445,7 +445,9 @@ void TF_Pagamento_Titulo_Novo_Baixa::dbNumeroContaExit(TObject *Sender) {
                          q.FieldByName(QStringLiteral("NOME_BANCO")).AsString());
     lblAgencia->SetCaption(q.FieldByName(QStringLiteral("CODIGO_AGENCIA")).AsString() + QStringLiteral(" - ") +
                            q.FieldByName(QStringLiteral("NOME_AGENCIA")).AsString());
-    if (tp.FieldByName(QStringLiteral("CODIGO_ESPECIE_MOVIMENTO")).AsString().trimmed().isEmpty() &&
+    // A cheque is the kind proposed for a payment from the account (an
+    // advance compensation takes statement-only kinds).
+    if (!adiantamento_ && tp.FieldByName(QStringLiteral("CODIGO_ESPECIE_MOVIMENTO")).AsString().trimmed().isEmpty() &&
         tp.FieldByName(QStringLiteral("CODIGO_HISTORICO_BANCARIO")).IsNull()) {
         tp.FieldByName(QStringLiteral("CODIGO_ESPECIE_MOVIMENTO")).SetAsString(QStringLiteral("CHE"));
         dbEspMovExit(nullptr);

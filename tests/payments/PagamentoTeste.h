@@ -158,7 +158,7 @@ public:
         tela->Edit2Exit(tela->Edit2);
     }
 
-    // The write-off dialog filled as a user would: history 10, document, then
+    // The write-off dialog filled as a user would: the history, a document, then
     // `acao` (by default "&OK").
     using Acao = std::function<void(TF_Pagamento_Titulo_Novo_Baixa *)>;
     void Baixa(Acao preenche = {}, Acao acao = {}) {
@@ -168,7 +168,7 @@ public:
             ++dialogosAbertos;
             data::TQuery &tp = tela->Q_TransacaoPag;
             if (tp.State() == data::TDataSetState::dsBrowse) tp.Edit();
-            tp.FieldByName("CODIGO_HISTORICO_BANCARIO").SetValue(10);
+            tp.FieldByName("CODIGO_HISTORICO_BANCARIO").SetValue(historico);
             d->dbHistBancExit(nullptr);
             tp.FieldByName("DOCUMENTO").SetAsString("TED-77");
             if (preenche) preenche(d);
@@ -213,6 +213,7 @@ public:
     ui::ScriptedDialogs dialogos;
     TF_Pagamento_Titulo_Novo *tela = nullptr;
     int dialogosAbertos = 0;
+    int historico = 10;   // the bank history the dialog gets first
     QString totalDialogo;
 };
 

@@ -469,3 +469,42 @@ TEST_F(PagamentoTitulo, ChaveInexistenteOuPeriodoInvertido) {
     tela->b_executaClick(tela->b_executa);
     EXPECT_EQ(Listados(), (QList<qint64>{7002, 7005, 7004, 7001}));
 }
+
+TEST_F(PagamentoTitulo, CompensacaoDeAdiantamento) {
+    // NF-5 (500,00 open) paid with the supplier's advance ADT-6 (700,00).
+    ListaChaves({7005});
+    Tipo(31);
+    historico = 12;
+    Baixa([&](TF_Pagamento_Titulo_Novo_Baixa *d) {
+        ASSERT_TRUE(d->GrpAdiantamentos->Visible());
+        ASSERT_TRUE(tela->Q_TitulosAdiantamento.Locate("SEQUENCIAL_TITULO_PAGAR", 7006));
+        d->InsereAdiantamento(7006, tela->Q_TitulosAdiantamento.FieldByName("VALOR_ABERTO").AsCurrency());
+        EXPECT_EQ(d->TotalAdiantamentos(), data::Currency::Parse("500"));
+    });
+    EXPECT_EQ(Titulo(7005), "800.00 26/12/2026") << Mensagens().toStdString();
+    EXPECT_EQ(testdb::Rows("SELECT sequencial_titulo_pagar::text, valor_liquido::text FROM vorna_fin.pagamento_fatura "
+                           "WHERE id_pagamento_fatura >= 1000"),
+              (QList<QVariantList>{Linha({"7005", "500.00"})}));
+    EXPECT_EQ(testdb::Scalar("SELECT pkg_titulo_pagar.valorcompensacaoadiantamento(7006)::text"), QVariant("500.00"));
+    // No money moved and nothing is left in the session's advance rows.
+    EXPECT_EQ(testdb::Scalar("SELECT count(*) FROM vorna_fin.movimento_bancario"), QVariant(qint64(0)));
+    EXPECT_EQ(testdb::Scalar("SELECT count(*) FROM vorna_fin.temp_pag_adiantamentos_row"), QVariant(qint64(0)));
+}
+
+TEST_F(PagamentoTitulo, AdiantamentosDiferentesDoTotalRecusados) {
+    ListaChaves({7001});
+    Tipo(31);
+    historico = 12;
+    Baixa([&](TF_Pagamento_Titulo_Novo_Baixa *d) {
+        d->InsereAdiantamento(7006, data::Currency::Parse("700"));   // 700,00 for 1.500,00
+    },
+          [](TF_Pagamento_Titulo_Novo_Baixa *d) {
+              Clica(d->B_OK);
+              d->B_CancelaClick(d->B_Cancela);
+          });
+    EXPECT_TRUE(Mensagens().contains(QStringLiteral("ATENÇÃO! O Valor Total dos Adiantamentos é diferente do Valor "
+                                                    "Total dos Títulos. Por favor verifique.")))
+        << Mensagens().toStdString();
+    EXPECT_EQ(Rastros(), "0/0/0/0/0/0");
+    EXPECT_EQ(testdb::Scalar("SELECT count(*) FROM vorna_fin.temp_pag_adiantamentos_row"), QVariant(qint64(0)));
+}
