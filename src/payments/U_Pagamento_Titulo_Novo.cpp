@@ -1,6 +1,9 @@
 #include "payments/U_Pagamento_Titulo_Novo.h"
 
 #include "frame/U_Rotinas_Banco.h"
+#include "frame/U_Rotinas_Interface.h"
+#include "payables/titles/U_Titulo_Pagar.h"
+#include "payables/titles/U_Titulo_Pagar_Detalhe.h"
 #include "payments/RotinasPagamento.h"
 #include "payments/SqlPagamento.h"
 #include "payments/U_Pagamento_Titulo_Novo_Baixa.h"
@@ -823,8 +826,43 @@ void TF_Pagamento_Titulo_Novo::Reativa_Sql(TObject *) {
 void TF_Pagamento_Titulo_Novo::b_detalhesClick(TObject *) {
     if (!Q_Titulo_Aberto.Active() || Q_Titulo_Aberto.IsEmpty()) return;
     Banco()->Execute(QStringLiteral("DELETE FROM vorna_fin.temp_moeda_liquidacao"));
-    if (AbreDetalheTitulo())
-        AbreDetalheTitulo()(this, Q_Titulo_Aberto.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).AsFloat());
+    const qint64 chave = Q_Titulo_Aberto.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).AsLargeInt();
+    if (AbreDetalheTitulo()) {
+        AbreDetalheTitulo()(this, double(chave));
+        return;
+    }
+    // The payable title's own screens, read-only.
+    F_Titulo_Pagar = CreateForm<TF_Titulo_Pagar>(this);
+    try {
+        data::TQuery *q = F_Titulo_Pagar->Q_TituloPagar;
+        q->Close();
+        q->ParamByName(QStringLiteral("EMPRESA")).SetValue(Q_Titulo_Aberto.FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value());
+        q->ParamByName(QStringLiteral("USUARIO")).SetAsString(Usuario());
+        q->ParamByName(QStringLiteral("CHAVE")).SetValue(chave);
+        for (const char *p : {"ABERTO", "LIQUIDADO", "VENCIDO"})
+            q->ParamByName(QLatin1String(p)).SetAsString(QStringLiteral("S"));
+        q->Open();
+        TF_Titulo_Pagar_Detalhe *d = F_Titulo_Pagar->Detalhe();
+        HabilitaControles(d, false);
+        d->B_Sair->SetEnabled(true);
+        d->Novo1->SetVisible(false);
+        d->Grava1->SetVisible(false);
+        d->Grava1->SetEnabled(false);
+        d->AdrockDBCalcEdit4->SetReadOnly(true);
+        for (TDBMemo *m : {d->edmObservacao, d->edmObservacaoPagEletronico}) {
+            m->SetEnabled(true);
+            m->SetReadOnly(true);
+            m->SetColor(clBtnFace);
+        }
+        d->AtivaOuDesativa = q->FieldByName(QStringLiteral("EXISTE_APROVACAO")).AsInteger() == 0 ||
+                             q->FieldByName(QStringLiteral("EXISTE_VISTO")).AsInteger() == 0;
+        d->MainTable = q;
+        d->ShowModal();
+    } catch (...) {
+        ui::FreeAndNil(F_Titulo_Pagar);
+        throw;
+    }
+    ui::FreeAndNil(F_Titulo_Pagar);
 }
 
 // ---------------------------------------------------------------- the write-off

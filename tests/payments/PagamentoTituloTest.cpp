@@ -2,6 +2,8 @@
 // write-off dialog and the settlement, checked against the rows they leave.
 #include "PagamentoTeste.h"
 
+#include "payables/titles/U_Titulo_Pagar.h"
+#include "payables/titles/U_Titulo_Pagar_Detalhe.h"
 #include "payments/CalculoLinhaPagamento.h"
 
 using namespace teste;
@@ -507,4 +509,22 @@ TEST_F(PagamentoTitulo, AdiantamentosDiferentesDoTotalRecusados) {
         << Mensagens().toStdString();
     EXPECT_EQ(Rastros(), "0/0/0/0/0/0");
     EXPECT_EQ(testdb::Scalar("SELECT count(*) FROM vorna_fin.temp_pag_adiantamentos_row"), QVariant(qint64(0)));
+}
+
+TEST_F(PagamentoTitulo, DetalhesAbreOTituloSoParaLeitura) {
+    ListaChaves({7002});
+    QString nome, chave;
+    bool gravaVisivel = true;
+    dialogos.OnModal = [&](ui::TCustomForm *f) {
+        nome = f->className();
+        if (auto *d = dynamic_cast<TF_Titulo_Pagar_Detalhe *>(f)) {
+            chave = d->MainTable->ParamByName("CHAVE").Value.toString();
+            gravaVisivel = d->Grava1->Visible();
+        }
+    };
+    tela->b_detalhes->Click();
+    EXPECT_EQ(nome, "TF_Titulo_Pagar_Detalhe") << Mensagens().toStdString();
+    EXPECT_EQ(chave, "7002");
+    EXPECT_FALSE(gravaVisivel);
+    EXPECT_EQ(F_Titulo_Pagar, nullptr);
 }
