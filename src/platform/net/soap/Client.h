@@ -16,6 +16,7 @@
 #include <QUrl>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace soap {
@@ -55,6 +56,23 @@ struct CallResult {
     Value result; // Nil when the service answered a nil result: no envelope
     QList<Diagnostic> diagnostics;
 };
+
+// A typed answer: the result envelope, or none when the service answered nil.
+template <class T> struct Reply {
+    std::optional<T> value;
+    QList<Diagnostic> diagnostics;
+    bool isNil() const { return !value; }
+    const T *operator->() const { return &*value; }
+    T *operator->() { return &*value; }
+    const T &operator*() const { return *value; }
+};
+
+template <class T> Reply<T> ToReply(CallResult r) {
+    Reply<T> out;
+    out.diagnostics = std::move(r.diagnostics);
+    if (const Record *rec = r.result.record()) out.value = static_cast<const T &>(*rec);
+    return out;
+}
 
 struct ClientOptions {
     net::HttpOptions http;

@@ -275,6 +275,15 @@ template <class T> T ItemOf(const Value &v) {
     }
 }
 
+// A typed list as an array value.
+template <class T> Value ListValue(const std::vector<T> &items) {
+    Array a;
+    a.items.reserve(items.size());
+    for (const T &x : items)
+        a.items.push_back(ItemValue(x));
+    return Value::OfArray(std::move(a));
+}
+
 template <class T> std::vector<T> Record::getList(int i) const {
     std::vector<T> out;
     if (const Array *a = at(i).array()) {

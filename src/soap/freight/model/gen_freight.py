@@ -1,0 +1,422 @@
+#!/usr/bin/env python3
+"""Writes the freight platform's client from freight.model: the records of each
+namespace, the enumerations, the runtime's descriptors, the four port types,
+their registration and an XML schema per namespace (for the tests).
+
+    gen_freight.py MODEL OUTDIR         writes the files (the same bytes for the same model)
+    gen_freight.py --list MODEL OUTDIR  prints the files it writes
+"""
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import freight_model as fm  # noqa: E402
+
+KIND = {'string': 'String', 'int': 'Int', 'long': 'Long', 'boolean': 'Boolean', 'double': 'Double',
+        'decimal': 'Decimal', 'dateTime': 'DateTime', 'anyType': 'AnyType', 'enum': 'Enum', 'record': 'Record',
+        'array': 'Array', 'StreamBody': 'StreamBody'}
+OCC = {'optional': 'Optional', 'optional, nillable': 'OptionalNillable', 'nillable': 'Nillable',
+       'required': 'Required'}
+XSD = {'string': 'xs:string', 'int': 'xs:int', 'long': 'xs:long', 'boolean': 'xs:boolean', 'double': 'xs:double',
+       'decimal': 'xs:decimal', 'dateTime': 'xs:dateTime', 'anyType': 'xs:anyType'}
+CPP_KEYWORDS = {'default', 'class', 'int', 'new', 'delete', 'template', 'union', 'namespace', 'operator',
+                'private', 'public', 'register', 'return', 'this', 'switch', 'case', 'char', 'bool', 'true',
+                'false', 'float', 'double', 'long', 'short', 'auto', 'const', 'do', 'for', 'if', 'else', 'while',
+                'enum', 'struct', 'using', 'virtual', 'friend', 'export', 'extern', 'static', 'typedef',
+                'typename', 'volatile', 'goto', 'inline', 'sizeof', 'try', 'catch', 'throw', 'and', 'or', 'not',
+                'xor', 'asm', 'break', 'continue', 'mutable', 'explicit', 'signed', 'unsigned'}
+HEADER = '// Generated from freight.model by gen_freight.py: do not edit.\n'
+
+
+def ident(name):
+    return name + '_' if name in CPP_KEYWORDS else name
+
+
+def san(ns):
+    return ns.replace('.', '_').replace('@', '')
+
+
+def cpp_ns(ns):
+    return '::' + ns.replace('.', '::')
+
+
+def file_ns(ns):
+    return ns
+
+
+def rec_id(r):
+    return 'R_%s__%s' % (san(r.ns), r.name)
+
+
+def enum_id(e):
+    return 'E_%s__%s' % (san(e.ns), e.name)
+
+
+def arr_id(a):
+    return 'A_%s__%s' % (san(a.ns), a.name)
+
+
+def cpp_type(t):
+    return {'string': 'QString', 'int': 'qint32', 'long': 'qint64', 'boolean': 'bool', 'double': 'double',
+            'decimal': 'soap::Decimal', 'dateTime': 'soap::DateTime', 'anyType': 'soap::AnyType',
+            'StreamBody': 'QByteArray'}.get(t.kind) or (
+        cpp_ns(t.target.ns) + '::' + t.target.name if t.kind in ('record', 'enum') else
+        'std::vector<%s>' % cpp_type(t.target.item))
+
+
+def type_ref(t):
+    k = 'soap::Kind::' + KIND[t.kind]
+    if t.kind == 'record':
+        return '{%s, &d::%s}' % (k, rec_id(t.target))
+    if t.kind == 'enum':
+        return '{%s, nullptr, &d::%s}' % (k, enum_id(t.target))
+    if t.kind == 'array':
+        return '{%s, nullptr, nullptr, &d::%s}' % (k, arr_id(t.target))
+    return '{%s}' % k
+
+
+def c_str(s):
+    return '"' + s.replace('\\', '\\\\').replace('"', '\\"') + '"'
+
+
+class Gen:
+    def __init__(self, model, out):
+        self.m, self.out = model, out
+        self.files = {}
+        self.namespaces = []
+        for r in model.records.values():
+            if r.ns not in self.namespaces:
+                self.namespaces.append(r.ns)
+
+    def put(self, rel, text):
+        self.files[rel] = text
+
+    # ------------------------------------------------------------ enumerations
+    def enumerations(self):
+        o = [HEADER, '#pragma once\n\n#include <QtGlobal>\n']
+        by_ns = {}
+        for e in self.m.enums.values():
+            by_ns.setdefault(e.ns, []).append(e)
+        for ns, es in by_ns.items():
+            o.append('\nnamespace %s {\n' % ns.replace('.', '::'))
+            for e in es:
+                lits = ', '.join('%s = %d' % (ident(l), i) for i, l in enumerate(e.literals))
+                o.append('enum class %s : qint32 { %s };\n' % (e.name, lits))
+            o.append('} // namespace %s\n' % ns.replace('.', '::'))
+        self.put('Enumeracoes.h', ''.join(o))
+
+    # ------------------------------------------------------------ declarations
+    def forward(self):
+        o = [HEADER, '#pragma once\n\n#include "soap/freight/Enumeracoes.h"\n']
+        for ns in self.namespaces:
+            o.append('\nnamespace %s {\n' % ns.replace('.', '::'))
+            for r in self.records_of(ns):
+                o.append('class %s;\n' % r.name)
+            o.append('}\n')
+        self.put('Forward.h', ''.join(o))
+        d = [HEADER, '#pragma once\n\n#include "platform/net/soap/Contract.h"\n\nnamespace soap_freight::d {\n']
+        for r in self.m.records.values():
+            d.append('extern const soap::RecordDesc %s;\n' % rec_id(r))
+        for e in self.m.enums.values():
+            d.append('extern const soap::EnumDesc %s;\n' % enum_id(e))
+        for a in self.m.arrays.values():
+            d.append('extern const soap::ArrayDesc %s;\n' % arr_id(a))
+        d.append('} // namespace soap_freight::d\n')
+        self.put('Descritores.h', ''.join(d))
+
+    def records_of(self, ns):
+        return [r for r in self.m.records.values() if r.ns == ns]
+
+    def accessors(self, r):
+        """(header lines, source lines) of a record's member accessors."""
+        h, s = [], []
+        cls = cpp_ns(r.ns)[2:] + '::' + r.name  # defined at global scope
+        for i, m in enumerate(r.members):
+            t = m.type
+            name = m.name
+            get = ident(name) if name != r.name else name + '_'
+            flagged = m.occurrence in ('optional', 'optional, nillable')
+            nillable = 'nillable' in m.occurrence
+            if t.kind == 'string':
+                h.append('    QString %s() const { return getString(%d); }' % (get, i))
+                h.append('    void set_%s(const QString &v) { set(%d, v); }' % (name, i))
+            elif t.kind in ('int', 'long'):
+                ct = cpp_type(t)
+                h.append('    %s %s() const { return %s(getInt(%d)); }' % (ct, get, ct, i))
+                h.append('    void set_%s(%s v) { set(%d, qint64(v)); }' % (name, ct, i))
+            elif t.kind == 'boolean':
+                h.append('    bool %s() const { return getBool(%d); }' % (get, i))
+                h.append('    void set_%s(bool v) { set(%d, v); }' % (name, i))
+            elif t.kind == 'double':
+                h.append('    double %s() const { return getDouble(%d); }' % (get, i))
+                h.append('    void set_%s(double v) { set(%d, v); }' % (name, i))
+            elif t.kind in ('decimal', 'dateTime'):
+                ct = cpp_type(t)
+                fn = 'getDecimal' if t.kind == 'decimal' else 'getDateTime'
+                h.append('    std::optional<%s> %s() const { return %s(%d); }' % (ct, get, fn, i))
+                h.append('    void set_%s(%s v) { set(%d, std::move(v)); }' % (name, ct, i))
+                h.append('    void set_%s_Nil() { setNil(%d); }' % (name, i))
+            elif t.kind == 'anyType':
+                h.append('    soap::AnyType %s() const { return getAny(%d); }' % (get, i))
+                h.append('    void set_%s(soap::AnyType v) { set(%d, std::move(v)); }' % (name, i))
+            elif t.kind == 'enum':
+                ct = cpp_type(t)
+                h.append('    %s %s() const { return getEnum<%s>(%d); }' % (ct, get, ct, i))
+                h.append('    void set_%s(%s v) { set(%d, qint64(v)); }' % (name, ct, i))
+            elif t.kind == 'record':
+                ct = cpp_type(t)
+                h.append('    const %s *%s() const;' % (ct, get))
+                h.append('    %s &mutable_%s();' % (ct, name))
+                h.append('    void set_%s(%s v);' % (name, ct))
+                h.append('    void set_%s_Nil() { setNil(%d); }' % (name, i))
+                s.append('const %s *%s::%s() const { return getRecord<%s>(%d); }' % (ct, cls, get, ct, i))
+                s.append('%s &%s::mutable_%s() { return mutableRecord<%s>(%d); }' % (ct, cls, name, ct, i))
+                s.append('void %s::set_%s(%s v) { setRecord(%d, std::move(v)); }' % (cls, name, ct, i))
+            elif t.kind == 'array':
+                ct = cpp_type(t)
+                item = cpp_type(t.target.item)
+                h.append('    %s %s() const;' % (ct, get))
+                h.append('    void set_%s(const %s &v);' % (name, ct))
+                s.append('%s %s::%s() const { return getList<%s>(%d); }' % (ct, cls, get, item, i))
+                s.append('void %s::set_%s(const %s &v) { setList(%d, v); }' % (cls, name, ct, i))
+            if flagged:
+                h.append('    bool %s_Specified() const { return isSpecified(%d); }' % (name, i))
+            if nillable:
+                h.append('    bool %s_IsNil() const { return isNil(%d); }' % (name, i))
+        return h, s
+
+    def contracts(self):
+        all_h = [HEADER, '#pragma once\n\n']
+        for ns in self.namespaces:
+            rel = 'contracts/%s.h' % file_ns(ns)
+            all_h.append('#include "soap/freight/%s"\n' % rel)
+            h = [HEADER, '#pragma once\n\n#include "platform/net/soap/Contract.h"\n',
+                 '#include "soap/freight/Forward.h"\n\n#include <optional>\n#include <vector>\n\n',
+                 'namespace %s {\n' % ns.replace('.', '::')]
+            src = [HEADER, '#include "soap/freight/Contratos.h"\n#include "soap/freight/Descritores.h"\n\n',
+                   'namespace d = soap_freight::d;\n\n']
+            desc = ['namespace soap_freight::d {\nnamespace {\n']
+            creates = []
+            for r in self.records_of(ns):
+                hh, ss = self.accessors(r)
+                h.append('\nclass %s : public soap::Record {\npublic:\n    %s();\n' % (r.name, r.name))
+                h.append('    static const soap::RecordDesc &Desc();\n')
+                h.append('\n'.join(hh) + '\n};\n')
+                cls = cpp_ns(r.ns)[2:] + '::' + r.name
+                src.append('%s::%s() : soap::Record(&d::%s) {}\n' % (cls, r.name, rec_id(r)))
+                src.append('const soap::RecordDesc &%s::Desc() { return d::%s; }\n' % (cls, rec_id(r)))
+                src.append('\n'.join(ss) + ('\n' if ss else ''))
+                rows = []
+                for m in r.members:
+                    rows.append('    {%s, %s, soap::Occurrence::%s, %s, %s},' % (
+                        c_str(m.name), type_ref(m.type), OCC[m.occurrence],
+                        c_str(m.item) if m.item else 'nullptr', 'true' if m.secret else 'false'))
+                desc.append('const soap::MemberDesc m_%s[] = {\n%s\n};\n' % (rec_id(r), '\n'.join(rows)))
+                desc.append('soap::Record *New_%s() { return new %s; }\n' % (rec_id(r), cls))
+                creates.append('const soap::RecordDesc %s{%s, %s, m_%s, %d, New_%s};\n' % (
+                    rec_id(r), c_str(self.m.ns_uri(r.ns)), c_str(r.name), rec_id(r), len(r.members), rec_id(r)))
+            h.append('\n} // namespace %s\n' % ns.replace('.', '::'))
+            desc.append('} // namespace\n\n' + ''.join(creates) + '} // namespace soap_freight::d\n')
+            self.put(rel, ''.join(h))
+            self.put('contracts/%s.cpp' % file_ns(ns), ''.join(src) + '\n' + ''.join(desc))
+        self.put('Contratos.h', ''.join(all_h))
+
+    # ------------------------------------------------------------ types and ports
+    def types(self):
+        o = [HEADER, '#include "soap/freight/Descritores.h"\n\nnamespace soap_freight::d {\n\nnamespace {\n']
+        for e in self.m.enums.values():
+            o.append('const char *const l_%s[] = {%s};\n' % (enum_id(e), ', '.join(c_str(l) for l in e.literals)))
+        o.append('} // namespace\n\n')
+        for e in self.m.enums.values():
+            o.append('const soap::EnumDesc %s{%s, %s, l_%s, %d};\n' % (
+                enum_id(e), c_str(self.m.ns_uri(e.ns)), c_str(e.name), enum_id(e), len(e.literals)))
+        for a in self.m.arrays.values():
+            o.append('const soap::ArrayDesc %s{%s, %s, %s, %s};\n' % (
+                arr_id(a), c_str(self.m.ns_uri(a.ns)), c_str(a.name), type_ref(a.item),
+                c_str(a.item.target.name if a.item.kind in ('record', 'enum') else a.item.kind)))
+        o.append('\n} // namespace soap_freight::d\n')
+        self.put('Tipos.cpp', ''.join(o))
+
+    def ports(self):
+        svc = self.m.settings['service-namespace']
+        reg = [HEADER, '#include "soap/freight/Freight.h"\n#include "soap/freight/Descritores.h"\n\n',
+               'namespace d = soap_freight::d;\n\nnamespace soap_freight {\nnamespace {\n']
+        lifecycles = []
+        for port in fm.PORTS:
+            ops = sorted([o for o in self.m.operations if o.port == port], key=lambda o: o.number)
+            for o in ops:
+                if o.params:
+                    rows = []
+                    for p in o.params:
+                        if p.reg_ns is not None:
+                            ns = c_str(self.m.ns_uri(p.reg_ns))
+                        elif p.nillable:
+                            ns = '""'
+                        else:
+                            ns = 'nullptr'
+                        rows.append('    {%s, %s, %s, %s, %s, %s},' % (
+                            c_str(p.name), type_ref(p.type), ns, c_str(p.item) if p.item else 'nullptr',
+                            'true' if p.nillable else 'false', 'true' if p.secret else 'false'))
+                    reg.append('const soap::ParamDesc p_%s_%s[] = {\n%s\n};\n' % (port, o.name, '\n'.join(rows)))
+            reg.append('const soap::OperationDesc ops_%s[] = {\n' % port)
+            for o in ops:
+                reg.append('    {%s, %s, %d, %s, %s, %s},\n' % (
+                    c_str(o.name), 'p_%s_%s' % (port, o.name) if o.params else 'nullptr', len(o.params),
+                    c_str(o.name + 'Result'), type_ref(fm.Type('record', o.result)),
+                    c_str(self.m.ns_uri(o.result.ns))))
+            reg.append('};\n')
+            lifecycles.append(port)
+        reg.append('} // namespace\n\n')
+        for port in fm.PORTS:
+            n = len([o for o in self.m.operations if o.port == port])
+            reg.append('const soap::PortDesc %s_port{%s, %s, %s, ops_%s, %d, soap::Style::DocumentLiteral, %s};\n' % (
+                port, c_str(port), c_str(svc), c_str(svc + port + '/%operationName%'), port, n,
+                c_str(self.m.settings['message-namespace'])))
+        reg.append('\nnamespace {\n')
+        for port in fm.PORTS:
+            reg.append('soap::ProxyLifecycle %s_proxy(&%s_port);\n' % (port, port))
+        reg.append('} // namespace\n\n')
+        reg.append('soap::ProxyLifecycle &Proxy(Port p) {\n    switch (p) {\n')
+        for port in fm.PORTS:
+            reg.append('    case Port::%s:\n        return %s_proxy;\n' % (port, port))
+        reg.append('    }\n    return ICargas_proxy;\n}\n\n')
+        reg.append('const soap::PortDesc &Descriptor(Port p) {\n    switch (p) {\n')
+        for port in fm.PORTS:
+            reg.append('    case Port::%s:\n        return %s_port;\n' % (port, port))
+        reg.append('    }\n    return ICargas_port;\n}\n\n')
+        order = ', '.join('Port::' + p for p in fm.PORTS)
+        reg.append('namespace {\n\n// The proxies register when the library loads and count back when it unloads.\n'
+                   'constexpr Port kStartOrder[] = {%s};\n' % order)
+        reg.append('struct Startup {\n    Startup() {\n        for (Port p : kStartOrder) Proxy(p).Initialize();\n    }\n'
+                   '    ~Startup() {\n        for (auto p = std::rbegin(kStartOrder); p != std::rend(kStartOrder); ++p)\n'
+                   '            Proxy(*p).Finalize();\n    }\n} startup;\n\n} // namespace\n\n} // namespace soap_freight\n')
+        self.put('Registro.cpp', ''.join(reg))
+
+        for port in fm.PORTS:
+            ops = sorted([o for o in self.m.operations if o.port == port], key=lambda o: o.number)
+            h = [HEADER, '#pragma once\n\n#include "soap/freight/Freight.h"\n#include "soap/freight/Contratos.h"\n\n',
+                 'namespace soap_freight {\n\n',
+                 '// The %s port type: one method per operation, parameters in order.\n' % port,
+                 'class %s : public PortBase {\npublic:\n' % port,
+                 '    explicit %s(const QUrl &address, soap::ClientOptions options = {})\n' % port,
+                 '        : PortBase(Port::%s, address, std::move(options)) {}\n' % port,
+                 '    // The address, CA file and deadline of the installation\'s settings.\n',
+                 '    static std::unique_ptr<%s> FromSettings() {\n' % port,
+                 '        return std::make_unique<%s>(SettingsAddress(Port::%s), SettingsOptions());\n    }\n\n' % (
+                     port, port)]
+            s = [HEADER, '#include "soap/freight/ports/%s.h"\n\nnamespace soap_freight {\n\n' % port]
+            for idx, o in enumerate(ops):
+                ret = cpp_ns(o.result.ns) + '::' + o.result.name
+                args = ', '.join('%s %s' % (cpp_type(p.type), ident(p.name)) for p in o.params)
+                h.append('    soap::Reply<%s> %s(%s);\n' % (ret, o.name, args))
+                vals = []
+                for p in o.params:
+                    pn = ident(p.name)
+                    if p.type.kind == 'record':
+                        vals.append('soap::Value::OfRecord(std::make_unique<%s>(std::move(%s)))' % (
+                            cpp_type(p.type), pn))
+                    elif p.type.kind == 'array':
+                        vals.append('soap::ListValue(%s)' % pn)
+                    elif p.type.kind in ('int', 'long', 'enum'):
+                        vals.append('soap::Value::Of(qint64(%s))' % pn)
+                    else:
+                        vals.append('soap::Value::Of(std::move(%s))' % pn)
+                s.append('soap::Reply<%s> %s::%s(%s) {\n' % (ret, port, o.name, args))
+                s.append('    return soap::ToReply<%s>(client().Call(Descriptor(Port::%s).operations[%d], {%s}));\n}\n\n' % (
+                    ret, port, idx, ', '.join(vals)))
+            h.append('};\n\n} // namespace soap_freight\n')
+            s.append('} // namespace soap_freight\n')
+            self.put('ports/%s.h' % port, ''.join(h))
+            self.put('ports/%s.cpp' % port, ''.join(s))
+
+    # ------------------------------------------------------------ schemas
+    def schemas(self):
+        uri = self.m.ns_uri
+        nss = list(self.namespaces)
+        for e in self.m.enums.values():
+            if e.ns not in nss:
+                nss.append(e.ns)
+        nss.append('@arrays')
+        prefix = {ns: 'n%d' % i for i, ns in enumerate(nss)}
+        for ns in nss:
+            refs = set()
+            body = []
+
+            def tname(t):
+                if t.kind in XSD:
+                    return XSD[t.kind]
+                target = t.target
+                refs.add(target.ns)
+                return '%s:%s' % (prefix[target.ns], target.name)
+            for r in self.records_of(ns) if ns != '@arrays' else []:
+                body.append('  <xs:complexType name="%s">\n    <xs:sequence>\n' % r.name)
+                for m in r.members:
+                    occ = m.occurrence
+                    attrs = ''
+                    if occ.startswith('optional'):
+                        attrs += ' minOccurs="0"'
+                    if 'nillable' in occ:
+                        attrs += ' nillable="true"'
+                    body.append('      <xs:element name="%s" type="%s"%s/>\n' % (m.name, tname(m.type), attrs))
+                body.append('    </xs:sequence>\n  </xs:complexType>\n')
+                body.append('  <xs:element name="%s" type="%s:%s" nillable="true"/>\n' % (r.name, prefix[ns], r.name))
+            for e in self.m.enums.values():
+                if e.ns == ns:
+                    body.append('  <xs:simpleType name="%s">\n    <xs:restriction base="xs:string">\n' % e.name)
+                    for l in e.literals:
+                        body.append('      <xs:enumeration value="%s"/>\n' % l)
+                    body.append('    </xs:restriction>\n  </xs:simpleType>\n')
+            for a in self.m.arrays.values():
+                if a.ns == ns:
+                    item = a.item.target.name if a.item.kind in ('record', 'enum') else a.item.kind
+                    body.append('  <xs:complexType name="%s">\n    <xs:sequence>\n' % a.name)
+                    body.append('      <xs:element name="%s" type="%s" minOccurs="0" maxOccurs="unbounded"'
+                                ' nillable="true"/>\n' % (item, tname(a.item)))
+                    body.append('    </xs:sequence>\n  </xs:complexType>\n')
+            refs.discard(ns)
+            head = ['<?xml version="1.0" encoding="utf-8"?>\n<!-- Generated from freight.model -->\n',
+                    '<xs:schema xmlns:xs="http://www.w3.org/2001/XMLSchema" elementFormDefault="qualified"',
+                    ' targetNamespace="%s" xmlns:%s="%s"' % (uri(ns), prefix[ns], uri(ns))]
+            for rns in sorted(refs):
+                head.append(' xmlns:%s="%s"' % (prefix[rns], uri(rns)))
+            head.append('>\n')
+            for rns in sorted(refs):
+                head.append('  <xs:import namespace="%s" schemaLocation="%s.xsd"/>\n' % (uri(rns), san(rns) or 'arrays'))
+            self.put('xsd/%s.xsd' % (san(ns) or 'arrays'), ''.join(head + body) + '</xs:schema>\n')
+        # One entry point that imports every namespace.
+        o = ['<?xml version="1.0" encoding="utf-8"?>\n',
+             '<xs:schema xmlns:xs="http://www.w3.org/2001/XMLSchema" targetNamespace="urn:freight-all">\n']
+        for ns in nss:
+            o.append('  <xs:import namespace="%s" schemaLocation="%s.xsd"/>\n' % (uri(ns), san(ns) or 'arrays'))
+        o.append('</xs:schema>\n')
+        self.put('xsd/freight.xsd', ''.join(o))
+
+    def run(self):
+        self.enumerations()
+        self.forward()
+        self.contracts()
+        self.types()
+        self.ports()
+        self.schemas()
+
+
+def main(argv):
+    listing = argv[1:2] == ['--list']
+    args = argv[2:] if listing else argv[1:]
+    model_path, out = args
+    gen = Gen(fm.read(model_path), out)
+    gen.run()
+    if listing:
+        for rel in sorted(gen.files):
+            print(os.path.join(out, 'soap', 'freight', rel))
+        return 0
+    for rel, text in gen.files.items():
+        path = os.path.join(out, 'soap', 'freight', rel)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, 'w', encoding='utf-8') as f:
+            f.write(text)
+    return 0
+
+
+if __name__ == '__main__':
+    sys.exit(main(sys.argv))
