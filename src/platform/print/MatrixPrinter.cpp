@@ -1,0 +1,169 @@
+#include "platform/print/MatrixPrinter.h"
+
+#include "platform/ui/Dialogs.h"
+
+#include <QFile>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QStringEncoder>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace print {
+
+QByteArray Windows1252(const QString &texto) {
+    QStringEncoder enc("windows-1252", QStringConverter::Flag::Default);
+    QByteArray r;
+    r.reserve(texto.size());
+    for (QChar c : texto) {
+        const QByteArray b = enc.encode(QString(c));
+        r += (b.size() == 1 && !(b == "?" && c != QLatin1Char('?'))) ? b : QByteArray("?");
+    }
+    return r;
+}
+
+TMatrixPrinter::TMatrixPrinter(ui::TComponent *AOwner) : ui::TComponent(AOwner) {}
+
+void TMatrixPrinter::Abrir() {
+    paginas_.assign(1, QStringList());
+    aberto_ = true;
+}
+
+bool TMatrixPrinter::Setup() {
+    QString fila = Destino.tipo == DestinoImpressao::Fila ? Destino.nome : QString();
+    int copias = Copias;
+    if (!ui::Dialogs().PrintDialog(fila, copias)) return false;
+    Destino = {DestinoImpressao::Fila, fila};
+    Copias = std::max(1, copias);
+    return true;
+}
+
+void TMatrixPrinter::Imprime(int linha, int coluna, const QString &texto) {
+    if (!aberto_) throw data::Exception(QStringLiteral("A impressão não foi iniciada."));
+    if (linha < 1 || linha > TamanhoQteLinhas)
+        throw data::Exception(QStringLiteral("Linha %1 fora da página de %2 linhas.").arg(linha).arg(TamanhoQteLinhas));
+    if (coluna < 1 || coluna > TamanhoQteColunas) return;
+    QStringList &pagina = paginas_.back();
+    while (pagina.size() < linha) pagina << QString();
+    QString &l = pagina[linha - 1];
+    const QString parte = texto.left(TamanhoQteColunas - coluna + 1);
+    if (l.size() < coluna - 1 + parte.size()) l = l.leftJustified(coluna - 1 + int(parte.size()), QLatin1Char(' '));
+    l.replace(coluna - 1, parte.size(), parte);
+}
+
+void TMatrixPrinter::NovaPagina() {
+    if (!aberto_) throw data::Exception(QStringLiteral("A impressão não foi iniciada."));
+    paginas_.emplace_back();
+}
+
+QByteArray TMatrixPrinter::Bytes() const {
+    QByteArray job;
+    job += '\x1b';
+    job += TamanhoQteLPP == TLinhasPolegada::Oito ? '0' : '2';
+    for (size_t p = 0; p < paginas_.size(); ++p) {
+        if (p > 0) job += '\f';
+        for (const QString &l : paginas_[p]) {
+            QString t = l;
+            while (t.endsWith(QLatin1Char(' '))) t.chop(1);
+            job += Windows1252(t) + "\r\n";
+        }
+    }
+    job += '\f';
+    QByteArray todas;
+    for (int c = 0; c < std::max(1, Copias); ++c) todas += job;
+    return todas;
+}
+
+void TMatrixPrinter::enviaFila(const QByteArray &bytes) const {
+    // The queue gets the bytes as they are; its name goes as an argument,
+    // never through a shell.
+    QStringList args;
+    if (!Destino.nome.isEmpty()) args << QStringLiteral("-d") << Destino.nome;
+    args << QStringLiteral("-o") << QStringLiteral("raw");
+    QProcess lp;
+    lp.start(QStringLiteral("lp"), args);
+    if (!lp.waitForStarted(10000))
+        throw data::Exception(QStringLiteral("Não foi possível enviar à impressora: o comando lp não está disponível."));
+    lp.write(bytes);
+    lp.closeWriteChannel();
+    if (!lp.waitForFinished(60000) || lp.exitStatus() != QProcess::NormalExit || lp.exitCode() != 0) {
+        const QString erro = QString::fromLocal8Bit(lp.readAllStandardError()).trimmed();
+        throw data::Exception(QStringLiteral("A impressora recusou o trabalho%1").arg(erro.isEmpty() ? "." : ": " + erro));
+    }
+}
+
+void TMatrixPrinter::enviaDispositivo(const QByteArray &bytes) const {
+    const QByteArray caminho = QFile::encodeName(Destino.nome);
+    struct stat st {};
+    // Only a device or FIFO that is there: a mistyped name must never
+    // create or overwrite a file.
+    if (::stat(caminho.constData(), &st) != 0 || !(S_ISCHR(st.st_mode) || S_ISFIFO(st.st_mode)))
+        throw data::Exception(QStringLiteral("O dispositivo de impressão \"%1\" não existe ou não é uma porta de impressora.")
+                                  .arg(Destino.nome));
+    const int fd = ::open(caminho.constData(), O_WRONLY | O_NOCTTY);
+    if (fd < 0)
+        throw data::Exception(QStringLiteral("Não foi possível abrir o dispositivo \"%1\": %2")
+                                  .arg(Destino.nome, QString::fromLocal8Bit(std::strerror(errno))));
+    qsizetype feito = 0;
+    while (feito < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + feito, size_t(bytes.size() - feito));
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            const QString erro = QString::fromLocal8Bit(std::strerror(errno));
+            ::close(fd);
+            throw data::Exception(QStringLiteral("Falha ao enviar ao dispositivo \"%1\": %2").arg(Destino.nome, erro));
+        }
+        feito += n;
+    }
+    ::close(fd);
+}
+
+void TMatrixPrinter::gravaPdf() const {
+    // Each page as the printer lays it: 10 characters per inch across, the
+    // job's lines per inch down, in a fixed-pitch font.
+    const double lpp = TamanhoQteLPP == TLinhasPolegada::Oito ? 8.0 : 6.0;
+    const QSizeF pagina(TamanhoQteColunas / 10.0 * 25.4 + 20, TamanhoQteLinhas / lpp * 25.4 + 20);
+    QPdfWriter w(Destino.nome);
+    w.setPageSize(QPageSize(pagina, QPageSize::Millimeter));
+    w.setPageMargins(QMarginsF(0, 0, 0, 0));
+    w.setResolution(600);
+    QPainter p;
+    if (!p.begin(&w)) throw data::Exception(QStringLiteral("Não foi possível gravar o arquivo \"%1\".").arg(Destino.nome));
+    QFont f(QStringLiteral("DejaVu Sans Mono"));
+    f.setStyleHint(QFont::Monospace);
+    f.setPixelSize(int(600 / lpp * 0.8));
+    p.setFont(f);
+    const double passo = 600 / 10.0, linha = 600 / lpp, margem = 10 / 25.4 * 600;
+    const QFontMetricsF fm(f, &w);
+    for (int c = 0; c < std::max(1, Copias); ++c)
+        for (size_t i = 0; i < paginas_.size(); ++i) {
+            if (c > 0 || i > 0) w.newPage();
+            for (int l = 0; l < paginas_[i].size(); ++l) {
+                const QString &t = paginas_[i][l];
+                for (int k = 0; k < t.size(); ++k)
+                    if (t[k] != QLatin1Char(' '))
+                        p.drawText(QPointF(margem + k * passo, margem + l * linha + fm.ascent()), QString(t[k]));
+            }
+        }
+    p.end();
+}
+
+void TMatrixPrinter::Fechar() {
+    if (!aberto_) return;
+    aberto_ = false;
+    switch (Destino.tipo) {
+    case DestinoImpressao::Pdf: gravaPdf(); break;
+    case DestinoImpressao::Dispositivo: enviaDispositivo(Bytes()); break;
+    case DestinoImpressao::Fila: enviaFila(Bytes()); break;
+    }
+}
+
+} // namespace print

@@ -1,0 +1,72 @@
+// Matrix-printer jobs: pages of characters placed at (line, column), sent to
+// the printer as it expects them — Windows-1252 text, the line spacing as
+// ESC "0" (8 lines per inch) or ESC "2" (6 lines per inch), CR LF after each
+// line and FF between pages — through a printer queue (lp, raw) or straight
+// to a device; or drawn into a PDF file for a look before paper is used.
+#pragma once
+
+#include "platform/data/Data.h"
+#include "platform/ui/Classes.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace print {
+
+enum class TLinhasPolegada { Seis, Oito };
+
+// Where a job goes: a printer queue of the system (lp -d QUEUE -o raw), a
+// device that already exists (a character device or a FIFO; never a file it
+// would create), or a PDF file.
+struct DestinoImpressao {
+    enum Tipo { Fila, Dispositivo, Pdf } tipo = Fila;
+    QString nome;   // queue name (empty: the system's default), device path or PDF path
+};
+
+class TMatrixPrinter : public ui::TComponent {
+    UI_CLASS(TMatrixPrinter, ui::TComponent)
+public:
+    explicit TMatrixPrinter(ui::TComponent *AOwner = nullptr);
+
+    // The page: lines and columns of characters, and the line spacing.
+    int TamanhoQteLinhas = 66;
+    int TamanhoQteColunas = 80;
+    TLinhasPolegada TamanhoQteLPP = TLinhasPolegada::Seis;
+    int Copias = 1;
+    DestinoImpressao Destino;
+
+    // Starts a job on a blank first page (a job still open is dropped).
+    void Abrir();
+    // Lets the user choose the queue and the copies (the dialogs service's
+    // print dialog); false when cancelled.
+    bool Setup();
+    // Text at a 1-based line and column of the current page; what passes the
+    // page's last column is cut, a line past the last one is an error.
+    void Imprime(int linha, int coluna, const QString &texto);
+    void NovaPagina();
+    // Ends the job and sends it to its destination; raises data::Exception
+    // with the system's reason when it cannot be sent.
+    void Fechar();
+
+    bool Aberto() const { return aberto_; }
+    // The pages of the open (or last) job, one text per line, trailing
+    // blanks dropped.
+    std::vector<QStringList> Paginas() const { return paginas_; }
+    // The bytes the printer receives for the job (copies included).
+    QByteArray Bytes() const;
+
+private:
+    void enviaFila(const QByteArray &bytes) const;
+    void enviaDispositivo(const QByteArray &bytes) const;
+    void gravaPdf() const;
+    std::vector<QStringList> paginas_;
+    bool aberto_ = false;
+};
+
+// Text as Windows-1252 bytes; characters outside it become "?".
+QByteArray Windows1252(const QString &texto);
+
+} // namespace print

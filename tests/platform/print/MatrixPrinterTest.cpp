@@ -1,0 +1,162 @@
+// Matrix-printer jobs as the printer receives them: the bytes, a device on a
+// pseudo-terminal, a printer queue played by a recording "lp", and the PDF.
+#include "platform/print/MatrixPrinter.h"
+
+#include "platform/ui/ScriptedDialogs.h"
+#include "support/TestDb.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <pty.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace {
+
+// A page of five lines of thirty columns.
+void Cheque(print::TMatrixPrinter &p) {
+    p.TamanhoQteLinhas = 5;
+    p.TamanhoQteColunas = 30;
+}
+
+TEST(MatrixPrinter, TheJobsBytes) {
+    print::TMatrixPrinter p;
+    p.TamanhoQteLinhas = 5;
+    p.TamanhoQteColunas = 30;
+    p.TamanhoQteLPP = print::TLinhasPolegada::Oito;
+    p.Abrir();
+    p.Imprime(1, 20, "(1.234,56)");
+    p.Imprime(2, 1, "(MIL DUZENTOS E TRINTA E QUATRO REAIS E CINQUENTA E SEIS CENTAVOS");   // cut at column 30
+    p.Imprime(4, 3, "São Paulo, 28    Março");
+    p.Imprime(4, 1, "X");
+    p.NovaPagina();
+    p.Imprime(1, 1, "€ç");
+    const QByteArray esperado = QByteArray("\x1b" "0") + "                   (1.234,56)\r\n"
+                                "(MIL DUZENTOS E TRINTA E QUATR\r\n"
+                                "\r\n"
+                                "X S\xe3o Paulo, 28    Mar\xe7o\r\n"
+                                "\f"
+                                "\x80\xe7\r\n"
+                                "\f";
+    EXPECT_EQ(p.Bytes(), esperado);
+    p.TamanhoQteLPP = print::TLinhasPolegada::Seis;
+    p.Copias = 2;
+    const QByteArray seis = QByteArray("\x1b" "2") + esperado.mid(2);
+    EXPECT_EQ(p.Bytes(), seis + seis);
+    EXPECT_THROW(p.Imprime(6, 1, "fora"), data::Exception);
+}
+
+TEST(MatrixPrinter, ADeviceThatExistsGetsTheBytesAndAFileIsNeverMade) {
+    int master = -1, slave = -1;
+    char nome[256] = {};
+    ASSERT_EQ(openpty(&master, &slave, nome, nullptr, nullptr), 0);
+    termios t{};
+    tcgetattr(slave, &t);
+    cfmakeraw(&t);
+    tcsetattr(slave, TCSANOW, &t);
+    print::TMatrixPrinter p;
+    Cheque(p);
+    p.Destino = {print::DestinoImpressao::Dispositivo, QString::fromLatin1(nome)};
+    p.Abrir();
+    p.Imprime(1, 1, "CEM REAIS");
+    const QByteArray esperado = p.Bytes();
+    p.Fechar();
+    QByteArray lido(esperado.size() + 16, '\0');
+    fcntl(master, F_SETFL, O_NONBLOCK);
+    const ssize_t n = read(master, lido.data(), size_t(lido.size()));
+    EXPECT_EQ(lido.left(int(n)), esperado);
+    close(slave);
+    close(master);
+
+    QTemporaryDir dir;
+    for (const bool existe : {false, true}) {
+        SCOPED_TRACE(existe);
+        const QString arquivo = dir.filePath("LPT1");
+        if (existe) {
+            QFile f(arquivo);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("conteudo");
+        }
+        print::TMatrixPrinter q;
+        Cheque(q);
+        q.Destino = {print::DestinoImpressao::Dispositivo, arquivo};
+        q.Abrir();
+        q.Imprime(1, 1, "X");
+        EXPECT_THROW(q.Fechar(), data::Exception);
+        EXPECT_EQ(QFile::exists(arquivo), existe);
+        if (existe) {
+            QFile f(arquivo);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_EQ(f.readAll(), "conteudo");
+        }
+    }
+}
+
+TEST(MatrixPrinter, AQueueGetsTheRawJobThroughLp) {
+    QTemporaryDir dir;
+    const QString lp = dir.filePath("lp");
+    {
+        QFile f(lp);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QString("#!/bin/sh\nprintf '%s\\n' \"$@\" > '%1/args'\ncat > '%1/job'\n"
+                        "[ \"$2\" = \"recusa\" ] && { echo 'lp: fila inexistente' >&2; exit 1; }\nexit 0\n")
+                    .arg(dir.path())
+                    .toUtf8());
+    }
+    QFile::setPermissions(lp, QFile::permissions(lp) | QFileDevice::ExeOwner);
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(dir.path()) + ":" + path);
+    print::TMatrixPrinter p;
+    Cheque(p);
+    ui::ScriptedDialogs dlg;
+    dlg.AnswerPrint("Bremora; rm -rf /");   // a queue name is an argument, never shell text
+    ASSERT_TRUE(p.Setup());
+    p.Abrir();
+    p.Imprime(2, 5, "Emitente");
+    p.Fechar();
+    QFile args(dir.filePath("args")), job(dir.filePath("job"));
+    ASSERT_TRUE(args.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(job.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(args.readAll()), "-d\nBremora; rm -rf /\n-o\nraw\n");
+    EXPECT_EQ(job.readAll(), p.Bytes());
+
+    p.Destino.nome = "recusa";
+    p.Abrir();
+    p.Imprime(1, 1, "X");
+    try {
+        p.Fechar();
+        FAIL();
+    } catch (const data::Exception &e) {
+        EXPECT_EQ(e.Message(), "A impressora recusou o trabalho: lp: fila inexistente");
+    }
+    qputenv("PATH", path);
+}
+
+TEST(MatrixPrinter, APdfShowsThePageAsPrinted) {
+    QTemporaryDir dir;
+    print::TMatrixPrinter p;
+    Cheque(p);
+    p.Destino = {print::DestinoImpressao::Pdf, dir.filePath("cheque.pdf")};
+    p.Abrir();
+    p.Imprime(1, 18, "(100,00)");
+    p.Imprime(3, 1, "(CEM REAIS****)");
+    p.NovaPagina();
+    p.Imprime(1, 1, "segunda");
+    p.Fechar();
+    QProcess t;
+    t.start("pdftotext", {"-layout", dir.filePath("cheque.pdf"), "-"});
+    t.waitForFinished(30000);
+    const QStringList paginas = QString::fromUtf8(t.readAllStandardOutput()).split('\f');
+    ASSERT_GE(paginas.size(), 2);
+    EXPECT_TRUE(paginas[0].contains("(100,00)")) << paginas[0].toStdString();
+    EXPECT_TRUE(paginas[0].contains("(CEM REAIS****)")) << paginas[0].toStdString();
+    EXPECT_TRUE(paginas[1].contains("segunda"));
+}
+
+} // namespace
