@@ -1,0 +1,185 @@
+// The approval desk on 100,000 pending titles: opening it (first rows, footer
+// sums, enabling) against the same statement and parameters run bare through
+// libpq and read to the end; and a walk endorsing 10,000 titles.
+#include "frame/U_Datamodule_Library.h"
+#include "payables/approval/AprovacaoLista.h"
+#include "payables/approval/AprovacaoRegras.h"
+#include "payables/approval/U_AprovacaoTituloPagar.h"
+#include "platform/data/Data.h"
+#include "platform/ui/ScriptedDialogs.h"
+#include "support/TestDb.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+#include <libpq-fe.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+
+namespace {
+
+constexpr int kTitulos = 100000;
+constexpr int kCaminhada = 10000;
+const char *kVistador = "apv_bench_vistador";
+
+PGconn *g_dono = nullptr;   // schema owner: seeding
+PGconn *g_sessao = nullptr; // an endorser's session: the desk starts on the pending list
+
+void exec(PGconn *c, const char *sql) {
+    PGresult *r = PQexec(c, sql);
+    if (PQresultStatus(r) != PGRES_COMMAND_OK && PQresultStatus(r) != PGRES_TUPLES_OK) {
+        std::fprintf(stderr, "%s\n%s", sql, PQresultErrorMessage(r));
+        std::exit(1);
+    }
+    PQclear(r);
+}
+
+void semeia() {
+    PGconn *su = testdb::Connect("postgres");
+    exec(su, "DO $$ BEGIN IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = 'apv_bench_vistador') THEN "
+             "CREATE ROLE apv_bench_vistador LOGIN IN ROLE vorna_user; END IF; END $$");
+    PQfinish(su);
+    exec(g_dono, "INSERT INTO vorna_fis.empresa (codigo_empresa, razao_social) VALUES (1, 'Empresa')");
+    exec(g_dono, "INSERT INTO vorna_fin.parametros (id_parametro, codigo_empresa, qtde_aprovacao_financeira) "
+                 "VALUES (1, 1, 1)");
+    exec(g_dono, "INSERT INTO vorna_rh.funcionario (codigo_funcionario, nome, username, aprovacao_pagamento, "
+                 "aprovacao_modo) VALUES (1, 'Criador', 'APV_BENCH_CRIADOR', 0, 'N'), "
+                 "(2, 'Vistador', 'APV_BENCH_VISTADOR', 1, 'V')");
+    exec(g_dono, "INSERT INTO vorna_rh.funcionario_subordinado VALUES (2, 1, 1)");
+    exec(g_dono,
+         "INSERT INTO vorna_fin.especie_titulo (sequencial_especie_titulo, codigo_especie, descricao) "
+         "VALUES (1, 'DUP', 'Duplicata')");
+    exec(g_dono,
+         "INSERT INTO vorna_mat.fornecedor (codigo_fornecedor, razao_social) VALUES (10, 'Fornecedor')");
+    exec(g_dono, "INSERT INTO vorna_ger.empenho (codigo_empenho, descricao) VALUES (500, 'Despesas')");
+    exec(g_dono,
+         "INSERT INTO vorna_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_fornecedor, "
+         "numero_titulo, sequencial_especie_titulo, origem, data_emissao, data_vencimento, valor, "
+         "usuario_criacao, situacao_aprovacao, observacao) "
+         "SELECT g, 1, 10, 'NF' || g, 1, 'D', current_date, current_date + (g % 90), 100 + g % 1000, "
+         "'APV_BENCH_CRIADOR', 'N', 'Título ' || g FROM generate_series(1, 100000) g");
+    exec(g_dono,
+         "INSERT INTO vorna_fin.custo_titulo_pagar (id_custo_titulo_pagar, sequencial_titulo_pagar, valor, "
+         "codigo_empenho) SELECT g, g, 100 + g % 1000, 500 FROM generate_series(1, 100000) g");
+    exec(g_dono, "ANALYZE");
+}
+
+// The desk's statement as the desk sends it: the supplier regions off, every company.
+void BM_ListaLibpq(benchmark::State &state) {
+    const data::ParsedSql p = data::ParseSql(aprovacao::TextoLista(aprovacao::Situacao::Pendentes)
+                                                 .replace("/*CRITERIO-E(I)*/", "/*CRITERIO-E(R)")
+                                                 .replace("/*CRITERIO-E(F)*/", "CRITERIO-E(R)*/")
+                                                 .replace(":FORNECEDOR", "::FORNECEDOR"));
+    const QByteArray texto = p.text.toUtf8();
+    std::vector<const char *> valores(p.positions.size(), "0");
+    for (auto _ : state) {
+        PGresult *r = PQexecParams(g_sessao, texto.constData(), int(valores.size()), nullptr, valores.data(),
+                                   nullptr, nullptr, 0);
+        if (PQresultStatus(r) != PGRES_TUPLES_OK) {
+            state.SkipWithError(PQresultErrorMessage(r));
+            PQclear(r);
+            return;
+        }
+        size_t bytes = 0;
+        for (int i = 0; i < PQntuples(r); ++i)
+            for (int j = 0; j < PQnfields(r); ++j)
+                bytes += PQgetlength(r, i, j);
+        benchmark::DoNotOptimize(bytes);
+        PQclear(r);
+    }
+    state.SetItemsProcessed(state.iterations() * kTitulos);
+}
+
+void BM_MesaAbre(benchmark::State &state) {
+    ui::ScriptedDialogs dialogos;
+    for (auto _ : state) {
+        auto *f = ui::CreateForm<TF_AprovacaoTituloPagar>(nullptr);
+        f->Show();
+        benchmark::DoNotOptimize(f->cxGrid1->FooterTexts());
+        benchmark::DoNotOptimize(f->b_vistar->Enabled());
+        state.PauseTiming();
+        f->Free();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * kTitulos);
+}
+
+void BM_CaminhadaVistar(benchmark::State &state) {
+    const aprovacao::Perfil perfil = aprovacao::LePerfil();
+    std::vector<aprovacao::Linha> linhas;
+    for (int k = 1; k <= kCaminhada; ++k) {
+        aprovacao::Linha l;
+        l.tipo = "T";
+        l.chave = k;
+        l.empresa = 1;
+        l.situacao = "N";
+        l.criacao = "APV_BENCH_CRIADOR";
+        linhas.push_back(l);
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        exec(g_dono, "DELETE FROM vorna_fin.titulo_pagar_aprovacao");
+        exec(g_dono,
+             "UPDATE vorna_fin.titulo_pagar SET situacao_aprovacao = 'N' WHERE situacao_aprovacao <> 'N'");
+        state.ResumeTiming();
+        const auto passos =
+            aprovacao::Percorre(aprovacao::Acao::Vistar, linhas, perfil, "APV_BENCH_VISTADOR");
+        if (passos.size() != linhas.size() || passos.back().resultado != aprovacao::Resultado::Feito) {
+            state.SkipWithError(passos.back().motivo.toUtf8().constData());
+            return;
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * kCaminhada);
+}
+
+class Razao : public benchmark::ConsoleReporter {
+public:
+    std::map<std::string, double> mediana; // wall time, milliseconds
+    void ReportRuns(const std::vector<Run> &runs) override {
+        for (const Run &r : runs)
+            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median") {
+                mediana[r.run_name.function_name] = r.GetAdjustedRealTime();
+            }
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
+} // namespace
+
+BENCHMARK(BM_ListaLibpq)->Unit(benchmark::kMillisecond)->Iterations(2)->Repetitions(3);
+BENCHMARK(BM_MesaAbre)->Unit(benchmark::kMillisecond)->Iterations(2)->Repetitions(3);
+BENCHMARK(BM_CaminhadaVistar)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+
+int main(int argc, char **argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    try {
+        testdb::Reset();
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "%s\n(run through ./dev bench, which starts the private cluster)\n", e.what());
+        return 1;
+    }
+    g_dono = testdb::Connect("vorna");
+    semeia();
+    g_sessao = testdb::Connect(kVistador);
+    auto *dm = new TDataModule_Library(nullptr);
+    dm->Database1->SetHandle(g_sessao);
+
+    benchmark::Initialize(&argc, argv);
+    Razao razao;
+    benchmark::RunSpecifiedBenchmarks(&razao);
+    const double bare = razao.mediana["BM_ListaLibpq"], mesa = razao.mediana["BM_MesaAbre"];
+    if (bare > 0) std::printf("desk / bare libpq: %.2f (the goal is at most 2)\n", mesa / bare);
+    const double caminhada = razao.mediana["BM_CaminhadaVistar"];
+    if (caminhada > 0)
+        std::printf("endorsement walk: %.0f rows per second\n", kCaminhada * 1000.0 / caminhada);
+
+    dm->Database1->SetHandle(nullptr);
+    dm->Free();
+    PQfinish(g_sessao);
+    PQfinish(g_dono);
+    benchmark::Shutdown();
+    return 0;
+}
