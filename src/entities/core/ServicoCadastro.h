@@ -1,7 +1,7 @@
 // The taxpayer-registry query of the e-document middleware: the answer
 // (retConsCad) for a CNPJ in one state, from the day's cache or by one
-// request. The middleware's address and key are the e-document parameters
-// of the current company (VORNA_NFE.PARAMETROS).
+// request. The middleware's address, group, user and password are the
+// e-document parameters of the session's company (VORNA_NFE.PARAMETROS).
 #pragma once
 
 #include "platform/data/Data.h"
@@ -16,7 +16,11 @@ public:
     using data::Exception::Exception;
 };
 
-// The registry's XML answer; raises EServicoCadastro on any failure.
+// The registry's answer; raises EServicoCadastro when the company has no
+// parameters, the CNPJ or state is not one, or the request fails.
 QByteArray Consulta(const QString &cnpj, const QString &uf);
+
+// The 27 state codes a lookup may name.
+const QStringList &Estados();
 
 } // namespace servicocadastro

@@ -1,0 +1,190 @@
+// The taxpayer-registry lookup against a fake middleware on 127.0.0.1: the
+// request, the reading of retConsCad (one or several registrations, other
+// answers, the middleware's errors), the day's cache and the failures.
+#include "EntidadeFixture.h"
+
+#include "entities/core/U_SEFAZ.h"
+#include "support/FakeHttpServer.h"
+
+using namespace ui;
+
+namespace {
+
+QByteArray Cadastro(const char *cnpj, const char *cSit, const char *ie, const char *xMun = "CUIABA",
+                    const char *nome = "FRIGORIFICO GAMA LTDA") {
+    return QByteArray("<infCad><IE>") + ie + "</IE><CNPJ>" + cnpj + "</CNPJ><UF>MT</UF><cSit>" + cSit +
+           "</cSit><indCredNFe>1</indCredNFe><indCredCTe>4</indCredCTe>" +
+           (nome ? QByteArray("<xNome>") + nome + "</xNome>" : QByteArray()) +
+           "<xFant>GAMA</xFant><xRegApur>SIMPLES "
+           "NACIONAL</xRegApur><CNAE>1011201</CNAE><dIniAtiv>2001-05-10</dIniAtiv>"
+           "<ender><xLgr>RUA DAS FLORES</xLgr><nro>100</nro><xCpl>SALA 2</xCpl><xBairro>CENTRO</xBairro>"
+           "<cMun>5103403</cMun><xMun>" +
+           xMun + "</xMun><CEP>78005100</CEP></ender></infCad>";
+}
+
+QByteArray Resposta(const char *cStat, const QByteArray &cadastros,
+                    const char *xMotivo = "Consulta cadastro com uma "
+                                          "ocorrência") {
+    return QByteArray(
+               "<?xml version=\"1.0\" encoding=\"UTF-8\"?><retConsCad versao=\"2.00\" "
+               "xmlns=\"http://www.portalfiscal.inf.br/nfe\"><infCons><verAplic>MT-1.0</verAplic><cStat>") +
+           cStat + "</cStat><xMotivo>" + xMotivo +
+           "</xMotivo><UF>MT</UF><CNPJ>11444777000161</CNPJ><dhCons>2026-12-26T10:00:00-04:00</"
+           "dhCons><cUF>51</cUF>" +
+           cadastros + "</infCons></retConsCad>";
+}
+
+class Sefaz : public entidadeteste::EntidadeFixture {
+protected:
+    void SetUp() override {
+        EntidadeFixture::SetUp();
+        servidor.Start();
+        testdb::Exec("DELETE FROM vorna.cache_cadastro");
+        testdb::Exec("DELETE FROM vorna_nfe.parametros");
+        testdb::Exec(
+            "INSERT INTO vorna_fis.empresa (codigo_empresa, razao_social, cnpj) VALUES (1, 'EMPRESA', "
+            "'12457836000107') ON CONFLICT (codigo_empresa) DO UPDATE SET cnpj = EXCLUDED.cnpj");
+        testdb::Exec(
+            "INSERT INTO vorna_nfe.parametros VALUES (1, '127.0.0.1', $1, 'GRUPO1', 'edoc', 's3nh@')",
+            {servidor.port()});
+        sefaz = CreateForm<TF_SEFAZ>(nullptr);
+    }
+    void TearDown() override {
+        sefaz->Free();
+        qunsetenv("ERP_CADASTRO_TEMPO_MS");
+        EntidadeFixture::TearDown();
+    }
+    int Cache() const { return Conta("SELECT count(*) FROM vorna.cache_cadastro"); }
+    fake::FakeHttpServer servidor;
+    TF_SEFAZ *sefaz = nullptr;
+};
+
+TEST_F(Sefaz, OneRegistrationFillsTheRecordAndTheRequestIsTheMiddlewares) {
+    servidor.Answer(
+        fake::HttpAnswer::Body(Resposta("111", Cadastro("11444777000161", "1", "131234567")), "text/xml"));
+    EXPECT_EQ(sefaz->ConsultaCNPJ(1, "11.444.777/0001-61", "MT"), 0);
+    const TXMLCadastro &x = sefaz->XMLCadastro;
+    EXPECT_EQ(x.SituacaoRetorno, "111");
+    EXPECT_EQ(x.Nome, "FRIGORIFICO GAMA LTDA");
+    EXPECT_EQ(x.Endereco, "RUA DAS FLORES, SALA 2");
+    EXPECT_EQ(x.CEP, "78005-100");
+    EXPECT_EQ(x.Cidade, "CUIABA");
+    EXPECT_EQ(x.IE, "131234567");
+    EXPECT_EQ(x.RegimeApuracao, "SIMPLES NACIONAL");
+    EXPECT_EQ(x.CNAE, "1011201");
+    ASSERT_EQ(servidor.Requests().size(), 1);
+    const fake::SeenRequest &r = servidor.Requests()[0];
+    EXPECT_EQ(r.method, "GET");
+    EXPECT_EQ(r.path,
+              "/ManagerAPIWeb/nfe/conscad?grupo=GRUPO1&cnpj=12457836000107&CNPJConsCad=11444777000161&UF=MT");
+    EXPECT_EQ(r.Header("encode"), "true");
+    EXPECT_EQ(r.Header("cnpj"), "12457836000107");
+    EXPECT_EQ(r.Header("grupo"), "GRUPO1");
+    EXPECT_EQ(r.Header("Authorization"), "Basic " + QByteArray("edoc:s3nh@").toBase64());
+    // kept a day: the second lookup asks nobody
+    EXPECT_EQ(Cache(), 1);
+    EXPECT_EQ(sefaz->ConsultaCNPJ(1, "11.444.777/0001-61", "MT"), 0);
+    EXPECT_EQ(servidor.Requests().size(), 1);
+    // older than a day: asked again and replaced
+    testdb::Exec("UPDATE vorna.cache_cadastro SET data = data - INTERVAL '25 hours'");
+    EXPECT_EQ(sefaz->ConsultaCNPJ(1, "11.444.777/0001-61", "MT"), 0);
+    EXPECT_EQ(servidor.Requests().size(), 2);
+    EXPECT_EQ(Cache(), 1);
+}
+
+TEST_F(Sefaz, AnswersAndFailures) {
+    struct Caso {
+        const char *nome;
+        std::function<void()> prepara;
+        int resultado;
+        const char *motivo;
+        int cache;
+    };
+    const QByteArray cnpj = "11444777000161";
+    const Caso casos[] = {
+        {"not enabled",
+         [&] { servidor.Answer(fake::HttpAnswer::Body(Resposta("111", Cadastro(cnpj, "0", "1")))); }, 1,
+         nullptr, 1},
+        {"several, the enabled one",
+         [&] {
+             servidor.Answer(fake::HttpAnswer::Body(
+                 Resposta("112", Cadastro(cnpj, "0", "1") + Cadastro(cnpj, "1", "2", "CUIABA", "SEGUNDA"))));
+         },
+         0, nullptr, 1},
+        {"not registered",
+         [&] {
+             servidor.Answer(
+                 fake::HttpAnswer::Body(Resposta("259", {}, "Rejeicao: CNPJ da consulta nao cadastrado")));
+         },
+         -1, "Rejeicao: CNPJ da consulta nao cadastrado", 0},
+        {"another CNPJ's registration",
+         [&] {
+             servidor.Answer(fake::HttpAnswer::Body(Resposta("111", Cadastro("33009911002506", "1", "1"))));
+         },
+         -1, nullptr, 1},
+        {"no name",
+         [&] {
+             servidor.Answer(fake::HttpAnswer::Body(Resposta("111", Cadastro(cnpj, "1", "1", "X", nullptr))));
+         },
+         -1, nullptr, 1},
+        {"middleware error",
+         [&] { servidor.Answer(fake::HttpAnswer::Body("EspdManNFeException|Timeout na SEFAZ;")); }, -1,
+         "Timeout na SEFAZ", 0},
+        {"malformed",
+         [&] { servidor.Answer(fake::HttpAnswer::Body("<retConsCad><infCons><cStat>111</cStat>")); }, -1,
+         nullptr, 0},
+        {"401", [&] { servidor.Answer(fake::HttpAnswer::Status(401, "nao autorizado")); }, -1, nullptr, 0},
+        {"timeout",
+         [&] {
+             qputenv("ERP_CADASTRO_TEMPO_MS", "300");
+             fake::HttpAnswer a;
+             a.silence = true;
+             servidor.Answer(a);
+         },
+         -1, nullptr, 0},
+        {"4001 characters",
+         [&] {
+             QByteArray r = Resposta("111", Cadastro(cnpj, "1", "1"));
+             r.insert(r.indexOf("</retConsCad>"), QByteArray(4001 - r.size(), ' '));
+             servidor.Answer(fake::HttpAnswer::Body(r));
+         },
+         0, nullptr, 0},
+        {"no settings", [&] { testdb::Exec("DELETE FROM vorna_nfe.parametros"); }, -1,
+         "Parametros NFE não configurado para a empresa", 0},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        testdb::Exec("DELETE FROM vorna.cache_cadastro");
+        servidor.ClearAnswers();
+        c.prepara();
+        EXPECT_EQ(sefaz->ConsultaCNPJ(1, "11444777000161", "MT"), c.resultado);
+        if (c.motivo) EXPECT_EQ(sefaz->XMLCadastro.MotivoRetorno, QString::fromUtf8(c.motivo));
+        if (c.resultado != 0 && c.resultado != 1) EXPECT_TRUE(sefaz->XMLCadastro.Nome.isEmpty());
+        EXPECT_EQ(Cache(), c.cache);
+        qunsetenv("ERP_CADASTRO_TEMPO_MS");
+        testdb::Exec("INSERT INTO vorna_nfe.parametros VALUES (1, '127.0.0.1', $1, 'GRUPO1', 'edoc', 's3nh@')"
+                     " ON CONFLICT DO NOTHING",
+                     {servidor.port()});
+    }
+    EXPECT_EQ(sefaz->ConsultaCNPJ(1, "11444777000162", "MT"), -1); // not a CNPJ: no request
+    EXPECT_EQ(sefaz->ConsultaCNPJ(1, "11444777000161", "XX"), -1);
+}
+
+TEST_F(Sefaz, HostWithItsSchemeAndCityByItsCode) {
+    testdb::Exec("UPDATE vorna_nfe.parametros SET edoc_host = 'http://127.0.0.1'");
+    servidor.Answer(fake::HttpAnswer::Body(Resposta("111", Cadastro("11444777000161", "1", "1", "-"))));
+    EXPECT_EQ(sefaz->ConsultaCNPJ(1, "11444777000161", "MT"), 0);
+    EXPECT_EQ(sefaz->XMLCadastro.Cidade, "Cuiabá");
+}
+
+// Closing the dialog without a lookup answers -1, whatever an earlier lookup found.
+TEST_F(Sefaz, DialogClosedWithoutALookup) {
+    servidor.Answer(fake::HttpAnswer::Body(Resposta("111", Cadastro("11444777000161", "1", "1"))));
+    EXPECT_EQ(sefaz->ConsultaCNPJ(1, "11444777000161", "MT"), 0);
+    ScriptedDialogs dlg;
+    dlg.OnModal = [&](TCustomForm *) { sefaz->SetModalResult(mrCancel); };
+    EXPECT_EQ(sefaz->ConsultaNovoCNPJ(1, "11444777000161"), -1);
+    EXPECT_TRUE(sefaz->XMLCadastro.Nome.isEmpty());
+}
+
+} // namespace
