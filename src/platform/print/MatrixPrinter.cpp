@@ -100,28 +100,30 @@ void TMatrixPrinter::enviaFila(const QByteArray &bytes) const {
     }
 }
 
-void TMatrixPrinter::enviaDispositivo(const QByteArray &bytes) const {
-    const QByteArray caminho = QFile::encodeName(Destino.nome);
+void EnviaAoDispositivo(const QString &dispositivo, const QList<QByteArray> &partes) {
+    const QByteArray caminho = QFile::encodeName(dispositivo);
     struct stat st {};
     // Only a device or FIFO that is there: a mistyped name must never
     // create or overwrite a file.
     if (::stat(caminho.constData(), &st) != 0 || !(S_ISCHR(st.st_mode) || S_ISFIFO(st.st_mode)))
-        throw data::Exception(QStringLiteral("O dispositivo de impressão \"%1\" não existe ou não é uma porta de impressora.")
-                                  .arg(Destino.nome));
+        throw data::Exception(
+            QStringLiteral("O dispositivo de impressão \"%1\" não existe ou não é uma porta de impressora.").arg(dispositivo));
     const int fd = ::open(caminho.constData(), O_WRONLY | O_NOCTTY);
     if (fd < 0)
         throw data::Exception(QStringLiteral("Não foi possível abrir o dispositivo \"%1\": %2")
-                                  .arg(Destino.nome, QString::fromLocal8Bit(std::strerror(errno))));
-    qsizetype feito = 0;
-    while (feito < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.constData() + feito, size_t(bytes.size() - feito));
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            const QString erro = QString::fromLocal8Bit(std::strerror(errno));
-            ::close(fd);
-            throw data::Exception(QStringLiteral("Falha ao enviar ao dispositivo \"%1\": %2").arg(Destino.nome, erro));
+                                  .arg(dispositivo, QString::fromLocal8Bit(std::strerror(errno))));
+    for (const QByteArray &bytes : partes) {
+        qsizetype feito = 0;
+        while (feito < bytes.size()) {
+            const ssize_t n = ::write(fd, bytes.constData() + feito, size_t(bytes.size() - feito));
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                const QString erro = QString::fromLocal8Bit(std::strerror(errno));
+                ::close(fd);
+                throw data::Exception(QStringLiteral("Falha ao enviar ao dispositivo \"%1\": %2").arg(dispositivo, erro));
+            }
+            feito += n;
         }
-        feito += n;
     }
     ::close(fd);
 }
@@ -161,7 +163,7 @@ void TMatrixPrinter::Fechar() {
     aberto_ = false;
     switch (Destino.tipo) {
     case DestinoImpressao::Pdf: gravaPdf(); break;
-    case DestinoImpressao::Dispositivo: enviaDispositivo(Bytes()); break;
+    case DestinoImpressao::Dispositivo: EnviaAoDispositivo(Destino.nome, {Bytes()}); break;
     case DestinoImpressao::Fila: enviaFila(Bytes()); break;
     }
 }

@@ -60,7 +60,6 @@ public:
 
 private:
     void enviaFila(const QByteArray &bytes) const;
-    void enviaDispositivo(const QByteArray &bytes) const;
     void gravaPdf() const;
     std::vector<QStringList> paginas_;
     bool aberto_ = false;
@@ -68,5 +67,10 @@ private:
 
 // Text as Windows-1252 bytes; characters outside it become "?".
 QByteArray Windows1252(const QString &texto);
+
+// Writes each piece, in order and whole, to a device that already exists (a
+// character device or a FIFO); never creates or truncates a file. Raises
+// data::Exception naming the device and the system's reason.
+void EnviaAoDispositivo(const QString &dispositivo, const QList<QByteArray> &partes);
 
 } // namespace print
