@@ -88,6 +88,39 @@ INSERT INTO vorna_fin.item_pagamento_transferencia (sequencial_item_pagamento, s
        sequencial_conta_corrente_destino, valor, modalidade_pagamento, finalidade_doc, codigo_compensacao, comp_tipo_servico)
 VALUES (1210, 6, 1, 25000.00, '03', 98, '018', '1');
 
+-- HSBC (399): batch 7, account 7. Its file carries every segment of an item
+-- under the item's number; modality 34 adds a segment D.
+INSERT INTO vorna_fin.banco (codigo_banco, nome, leiaute_pagfor, remessa_pagamento_eletronico, codigo_ispb) VALUES
+  (399, 'HSBC Bank Brasil S.A.', 'CNAB 240', 'hsbc', '01701201');
+INSERT INTO vorna_fin.agencia (sequencial_agencia, codigo_banco, codigo_agencia, digito_agencia, nome, cidade, uf) VALUES
+  (7, 399, '1180', '0', 'Rondonópolis HSBC', 'Rondonópolis', 'MT');
+INSERT INTO vorna_fin.conta_corrente (sequencial_conta_corrente, sequencial_agencia, codigo_empresa, numero_conta,
+                                      digito_conta, nome) VALUES
+  (7, 7, 1, '0123456', '78', 'HSBC - Pagamentos');
+INSERT INTO vorna_fin.parametro_pagamento_eletronico (sequencial_conta_corrente, diretorio_arquivo_remessa,
+                                                      diretorio_arquivo_retorno, sequencial_paga_eletronico,
+                                                      identificacao_empresa) VALUES
+  (7, '/tmp/erp-remessa/', '/tmp/erp-retorno/', 0, '4512');
+INSERT INTO vorna_fin.pagamento_eletronico (sequencial_pagamento, codigo_empresa, sequencial_conta_corrente,
+                                            numero_pagamento, data_pagamento, tipo, situacao, remessa_pix) VALUES
+  (7, 1, 7, 107, DATE '2026-12-28', 'E', 'A', 0);
+-- Credit at HSBC, a DOC to Itaú with expenses, a payment order (07), a slip
+-- of HSBC with a rebate, an INSS payment (34) and a transfer.
+SELECT pg_temp.item_titulo(7, 1301, 501, '88010-4', 1520.40, '01', 20, 399,
+  '{"banco":"399","agencia":"1180","dig_agencia":"0","conta":"0654321","dig_conta":"12","compensacao":"000","tipo_documento":"01"}');
+SELECT pg_temp.item_titulo(7, 1302, 502, 'CTE-90777', 3890.00, '03', 20, 399,
+  '{"banco":"341","agencia":"0912","dig_agencia":"0","conta":"456712","dig_conta":"8","compensacao":"700","tipo_documento":"05","despesas":12.5}');
+SELECT pg_temp.item_titulo(7, 1303, 503, 'RECIBO 97', 640.00, '07', 20, 399,
+  '{"banco":"399","compensacao":"000","tipo_documento":"05"}');
+SELECT pg_temp.item_titulo(7, 1304, 504, 'FAT 2026/12C', 1200.00, '31', 20, 399,
+  '{"banco":"399","agencia":"1180","dig_agencia":"0","conta":"0777001","dig_conta":"5","valor_documento":1200.00,"fator":"1674","dv":"9","indice":1,"campo_livre":"1570012345678901234567890","nosso_numero":"0001234567","carteira":"00","abatimento":30}');
+SELECT pg_temp.item_titulo(7, 1305, 505, 'GPS 11/2026', 9630.00, '34', 20, 399,
+  '{"tipo_documento":"05","banco":"399"}');
+UPDATE vorna_fin.titulo_pagar_modalidade SET id_parametro_pagamento_inss = 2100 WHERE id_titulo_pagar_modalidade = 1305;
+INSERT INTO vorna_fin.item_pagamento_transferencia (sequencial_item_pagamento, sequencial_pagamento,
+       sequencial_conta_corrente_destino, valor, modalidade_pagamento, finalidade_doc, codigo_compensacao, comp_tipo_servico)
+VALUES (1310, 7, 4, 25000.00, '03', 98, '700', '1');
+
 SELECT setval('vorna_fin.sq_agencia', 20);
 SELECT setval('vorna_fin.sq_conta_corrente', 20);
 SELECT setval('vorna_fin.sq_pagamento_eletronico', 20);

@@ -127,4 +127,23 @@ inline void ConfereRegistro(const std::string &r, const Leiaute &l, const Valore
     }
 }
 
+// One expected record: its layout and the values worked out for its fields.
+struct Esperado {
+    const Leiaute *leiaute;
+    Valores valores;
+};
+
+// A whole file against its expected records, field by field; every record
+// has the layout's width.
+inline void ConfereArquivo(const std::string &bytes, const std::vector<Esperado> &esperado, int largura,
+                           bool maiusculas) {
+    const std::vector<std::string> linhas = Registros(bytes);
+    ASSERT_EQ(linhas.size(), esperado.size());
+    for (size_t i = 0; i < linhas.size(); ++i) {
+        SCOPED_TRACE("line " + std::to_string(i + 1));
+        EXPECT_EQ(linhas[i].size(), size_t(largura));
+        ConfereRegistro(linhas[i], *esperado[i].leiaute, esperado[i].valores, maiusculas);
+    }
+}
+
 } // namespace leiaute

@@ -128,11 +128,6 @@ const Leiaute kTrailerArquivo = {
     {"brancos2", 36, 240, A, ""},
 };
 
-struct Esperado {
-    const Leiaute *leiaute;
-    Valores valores;
-};
-
 std::vector<Esperado> Arquivo() {
     auto lote = [](int n, const char *servico, const char *forma) {
         return Esperado{&kHeaderLote, {{"lote", std::to_string(n)}, {"servico", servico}, {"forma", forma}}};
@@ -223,14 +218,7 @@ TEST(RemessaBrasilLeiaute, TheGoldenFileFollowsTheRecordTables) {
     for (const Leiaute *l : {&kHeaderArquivo, &kHeaderLote, &kA, &kB, &kJ, &kJ52, &kO, &kW, &kNDarf, &kNSimples,
                              &kNGare, &kTrailerLote, &kTrailerArquivo})
         ConfereCobertura(*l, 240, l->at(0).nome);
-    const std::vector<std::string> linhas = Registros(LeBytes(kFixture).toStdString());
-    const std::vector<Esperado> esperado = Arquivo();
-    ASSERT_EQ(linhas.size(), esperado.size());
-    for (size_t i = 0; i < linhas.size(); ++i) {
-        SCOPED_TRACE("line " + std::to_string(i + 1));
-        EXPECT_EQ(linhas[i].size(), 240u);
-        ConfereRegistro(linhas[i], *esperado[i].leiaute, esperado[i].valores, true);
-    }
+    ConfereArquivo(LeBytes(kFixture).toStdString(), Arquivo(), 240, true);
 }
 
 class RemessaBrasil : public RemessaBancosTeste {};

@@ -128,11 +128,6 @@ const Leiaute kTrailerArquivo = {
 
 // ---- Expected values, worked out from the demo rows ---------------------------
 
-struct Esperado {
-    const Leiaute *leiaute;
-    Valores valores;
-};
-
 const Valores kCerradoB = {{"tipo_inscricao", "2"}, {"inscricao", "04252011000110"},
                            {"endereco", "AV. DOS PIONEIROS, 1500"}, {"bairro", "VILA AURORA"},
                            {"cidade", "RONDONOPOLIS"}, {"cep", "78740100"}, {"uf", "MT"},
@@ -254,15 +249,7 @@ TEST(RemessaItauLeiaute, TheGoldenFileFollowsTheRecordTables) {
     for (const Leiaute *l : {&kHeaderArquivo, &kHeaderLote, &kA, &kB, &kJ, &kJ52, &kO, &kNGps, &kNDarf, &kNGare,
                              &kBTributo, &kTrailerLote, &kTrailerLoteO, &kTrailerLoteN, &kTrailerArquivo})
         ConfereCobertura(*l, 240, l->at(0).nome);
-    const QByteArray bytes = LeBytes(kFixture);
-    const std::vector<std::string> linhas = Registros(bytes.toStdString());
-    const std::vector<Esperado> esperado = Arquivo();
-    ASSERT_EQ(linhas.size(), esperado.size());
-    for (size_t i = 0; i < linhas.size(); ++i) {
-        SCOPED_TRACE("line " + std::to_string(i + 1));
-        EXPECT_EQ(linhas[i].size(), 240u);
-        ConfereRegistro(linhas[i], *esperado[i].leiaute, esperado[i].valores);
-    }
+    ConfereArquivo(LeBytes(kFixture).toStdString(), Arquivo(), 240, false);
 }
 
 class RemessaItau : public RemessaBancosTeste {};
