@@ -4,15 +4,12 @@
 
 #include "platform/data/Data.h"
 #include "platform/ui/ScriptedDialogs.h"
+#include "support/Pty.h"
 #include "support/TestDb.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <pty.h>
-#include <termios.h>
-#include <unistd.h>
 
 namespace {
 
@@ -119,21 +116,11 @@ TEST(ImpressoraCheque, SchalterGetsItsCallsInOrder) {
 }
 
 TEST(ImpressoraCheque, TspBytesReachTheDevice) {
-    int master = -1, slave = -1;
-    char nome[256] = {};
-    ASSERT_EQ(openpty(&master, &slave, nome, nullptr, nullptr), 0);
-    termios t{};
-    tcgetattr(slave, &t);
-    cfmakeraw(&t);
-    tcsetattr(slave, TCSANOW, &t);
-    ImprimeChequeNaImpressora({"TSP", QString::fromLatin1(nome)}, Cheque(), kCidade);
-    QByteArray lido(512, '\0');
-    fcntl(master, F_SETFL, O_NONBLOCK);
-    const ssize_t n = read(master, lido.data(), size_t(lido.size()));
-    EXPECT_EQ(lido.left(int(n)), QByteArray("\x1b@\x1bmREAL$REAIS$\x1b" "B01\x1bNCurtume Vale do Araguaia Ltda$"
-                                            "\x1b" "CS\xe3o Jos\xe9 do Rio Preto - SP$\x1b" "D010325\x1bv123456$"));
-    close(slave);
-    close(master);
+    testpty::Par pty;
+    ASSERT_TRUE(pty.Aberto());
+    ImprimeChequeNaImpressora({"TSP", pty.nomeEscravo}, Cheque(), kCidade);
+    EXPECT_EQ(pty.Lidos(), QByteArray("\x1b@\x1bmREAL$REAIS$\x1b" "B01\x1bNCurtume Vale do Araguaia Ltda$"
+                                      "\x1b" "CS\xe3o Jos\xe9 do Rio Preto - SP$\x1b" "D010325\x1bv123456$"));
     // The city of "<Todas>" is empty: the printer still gets the field.
     EXPECT_EQ(SequenciasTsp(Cheque(), QString())[4], QByteArray("\x1b" "C$"));
 

@@ -3,6 +3,7 @@
 #include "platform/print/MatrixPrinter.h"
 
 #include "platform/ui/ScriptedDialogs.h"
+#include "support/Pty.h"
 #include "support/TestDb.h"
 
 #include <QCoreApplication>
@@ -12,10 +13,6 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <pty.h>
-#include <termios.h>
-#include <unistd.h>
 
 namespace {
 
@@ -53,26 +50,16 @@ TEST(MatrixPrinter, TheJobsBytes) {
 }
 
 TEST(MatrixPrinter, ADeviceThatExistsGetsTheBytesAndAFileIsNeverMade) {
-    int master = -1, slave = -1;
-    char nome[256] = {};
-    ASSERT_EQ(openpty(&master, &slave, nome, nullptr, nullptr), 0);
-    termios t{};
-    tcgetattr(slave, &t);
-    cfmakeraw(&t);
-    tcsetattr(slave, TCSANOW, &t);
+    testpty::Par pty;
+    ASSERT_TRUE(pty.Aberto());
     print::TMatrixPrinter p;
     Cheque(p);
-    p.Destino = {print::DestinoImpressao::Dispositivo, QString::fromLatin1(nome)};
+    p.Destino = {print::DestinoImpressao::Dispositivo, pty.nomeEscravo};
     p.Abrir();
     p.Imprime(1, 1, "CEM REAIS");
     const QByteArray esperado = p.Bytes();
     p.Fechar();
-    QByteArray lido(esperado.size() + 16, '\0');
-    fcntl(master, F_SETFL, O_NONBLOCK);
-    const ssize_t n = read(master, lido.data(), size_t(lido.size()));
-    EXPECT_EQ(lido.left(int(n)), esperado);
-    close(slave);
-    close(master);
+    EXPECT_EQ(pty.Lidos(), esperado);
 
     QTemporaryDir dir;
     for (const bool existe : {false, true}) {

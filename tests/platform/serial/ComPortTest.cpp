@@ -4,37 +4,15 @@
 
 #include "platform/ui/Forms.h"
 #include "platform/ui/ScriptedDialogs.h"
+#include "support/Pty.h"
 #include "support/TestDb.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <pty.h>
-#include <termios.h>
-#include <unistd.h>
 
 namespace {
-
-struct Pty {
-    int master = -1, slave = -1;
-    QString slaveName;
-    Pty() {
-        char name[256] = {};
-        if (openpty(&master, &slave, name, nullptr, nullptr) == 0) slaveName = QString::fromLatin1(name);
-        // Raw mode on the slave, as a real port is, so CR LF passes untouched.
-        termios t{};
-        tcgetattr(slave, &t);
-        cfmakeraw(&t);
-        tcsetattr(slave, TCSANOW, &t);
-    }
-    ~Pty() {
-        if (slave >= 0) close(slave);
-        if (master >= 0) close(master);
-    }
-    void write(const QByteArray &b) const { ASSERT_EQ(::write(master, b.constData(), size_t(b.size())), b.size()); }
-};
 
 // Lets the port's notifications run until `done` or a generous limit.
 template <class F> void pump(F done, int ms = 3000) {
@@ -85,10 +63,10 @@ TEST(ComDataPacket, FramesReadingsByStartAndStopStrings) {
 }
 
 TEST(ComPort, AReadingOnTheDeviceArrivesOnceAndTheLampFollowsTheConnection) {
-    Pty pty;
-    ASSERT_FALSE(pty.slaveName.isEmpty());
+    testpty::Par pty;
+    ASSERT_TRUE(pty.Aberto());
     serial::TComPort port(nullptr);
-    port.Port = pty.slaveName;
+    port.Port = pty.nomeEscravo;
     serial::TComDataPacket packet(nullptr);
     packet.SetComPort(&port);
     packet.StopString = "\r\n";
@@ -103,7 +81,7 @@ TEST(ComPort, AReadingOnTheDeviceArrivesOnceAndTheLampFollowsTheConnection) {
     EXPECT_TRUE(port.Connected());
     EXPECT_TRUE(led.State());
     for (const char *piece : {"8469000000", "1234567890123456789", "012345678901234\r\n"}) {
-        pty.write(piece);
+        ASSERT_TRUE(pty.Escreve(piece));
         pump([] { return false; }, 60);
     }
     pump([&] { return !got.empty(); });
@@ -127,9 +105,9 @@ TEST(ComPort, ADeviceThatIsMissingOrRefusesASettingFailsToOpen) {
     }
     {
         // The system has no one and a half stop bits.
-        Pty pty;
+        testpty::Par pty;
         serial::TComPort port(nullptr);
-        port.Port = pty.slaveName;
+        port.Port = pty.nomeEscravo;
         port.StopBits = serial::sbOne5StopBits;
         EXPECT_THROW(port.Open(), serial::ESerialError);
         EXPECT_FALSE(port.Connected());
