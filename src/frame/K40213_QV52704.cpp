@@ -5,6 +5,7 @@
 #include "platform/lang/ToolkitTranslations.h"
 #include "platform/lang/Lang.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Forms.h"
 
 #include <QApplication>
 #include <QMetaObject>
@@ -164,7 +165,11 @@ struct Carga {
             QMetaObject::invokeMethod(
                 QCoreApplication::instance(),
                 [] {
-                    if (g_cargaPendente) IniciaBiblioteca();
+                    // Inside the host's event loop: a failure is reported,
+                    // never thrown through it.
+                    ui::Dispatcher::Run(nullptr, [] {
+                        if (g_cargaPendente) IniciaBiblioteca();
+                    });
                 },
                 Qt::QueuedConnection);
     }

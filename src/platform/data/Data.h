@@ -41,6 +41,12 @@ private:
     QString message_;
 };
 
+// Failures that cannot be thrown (a handler failing while a query is being
+// destroyed) go here; the screens layer reports them as its dispatcher does.
+// Without a reporter they are written to the log.
+void SetErrorReporter(std::function<void(std::exception_ptr)> reporter);
+void ReportError(std::exception_ptr e);
+
 // The silent exception: ends the current action without a message.
 class EAbort : public Exception {
 public:

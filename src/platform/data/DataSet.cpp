@@ -321,6 +321,7 @@ void TDataSet::CalcRow(int row) const {
     } catch (...) {
         self->state_ = st;
         d->cur = cur;
+        self->rows_[row].calcValid = false;   // fails again when read again, never reads as empty
         throw;
     }
     self->state_ = st;

@@ -20,6 +20,34 @@ Exception::Exception(const QString &message)
 
 EAbort::EAbort() : Exception("Operation aborted") {}
 
+namespace {
+std::function<void(std::exception_ptr)> &errorReporter() {
+    static std::function<void(std::exception_ptr)> r;
+    return r;
+}
+} // namespace
+
+void SetErrorReporter(std::function<void(std::exception_ptr)> reporter) { errorReporter() = std::move(reporter); }
+
+void ReportError(std::exception_ptr e) {
+    if (!e) return;
+    if (errorReporter()) {
+        try {
+            errorReporter()(e);
+            return;
+        } catch (...) {
+        }
+    }
+    try {
+        std::rethrow_exception(e);
+    } catch (const EAbort &) {
+    } catch (const std::exception &ex) {
+        qWarning("%s", ex.what());
+    } catch (...) {
+        qWarning("erro desconhecido");
+    }
+}
+
 void Abort() { throw EAbort(); }
 
 EDatabaseError::EDatabaseError(const QString &message, const QString &sqlState, const QString &detail)

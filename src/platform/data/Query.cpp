@@ -87,7 +87,12 @@ TQuery::~TQuery() {
         UnPrepare();
     } catch (...) {
     }
-    Close();
+    // A close handler that fails here cannot throw out of a destructor.
+    try {
+        Close();
+    } catch (...) {
+        ReportError(std::current_exception());
+    }
     if (q->linked) q->linked->RemoveDataLink(q->linkId);
 }
 

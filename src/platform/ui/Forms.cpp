@@ -619,6 +619,12 @@ TScreen &screen() {
 } // namespace
 
 TApplication *Application = &app();
+
+// Failures the dataset layer cannot throw reach the user as the dispatcher's do.
+static const bool g_reporter = [] {
+    data::SetErrorReporter([](std::exception_ptr e) { Dispatcher::Report(nullptr, e); });
+    return true;
+}();
 TScreen *Screen = &screen();
 
 TApplication::TApplication() : TComponent(nullptr) {}

@@ -7,8 +7,11 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QPainter>
+#include <QPointer>
 #include <QScrollBar>
+#include <QSet>
 #include <QTableView>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -38,6 +41,10 @@ public:
     std::function<void(int col)> onTitleClick, onCellClick, onDblClick;
     std::function<void()> onFocusedRecordChanged, onSelectionChanged, onDataSetChange;
     std::function<void(TGridDrawCell &)> onDrawCell;
+    // Failures of calculated fields and display handlers while painting: each
+    // message reported once until the rows are read again.
+    QSet<QString> reported;
+    QString paintFailed(std::exception_ptr e);
 
     data::TDataSet *dataSet() const { return source ? source->DataSet() : nullptr; }
     bool active() const { return dataSet() && dataSet()->Active(); }
@@ -100,7 +107,21 @@ public:
         auto st = ds->State();
         return (st == data::TDataSetState::dsEdit || st == data::TDataSetState::dsInsert) && ds->RecNo() - 1 == row;
     }
+    // Painting never throws: a cell whose value cannot be made shows the
+    // error, reported once through the dispatcher.
     QVariant data(const QModelIndex &i, int role) const override {
+        try {
+            return cellData(i, role);
+        } catch (...) {
+            const QString text = e_->paintFailed(std::current_exception());
+            switch (role) {
+            case Qt::DisplayRole: case Qt::EditRole: case Qt::ToolTipRole: return text;
+            case Qt::ForegroundRole: return QColor(Qt::red);
+            default: return {};
+            }
+        }
+    }
+    QVariant cellData(const QModelIndex &i, int role) const {
         if (!i.isValid() || !e_->active()) return {};
         TGridColumnBase *c = col(i.column());
         data::TField *f = c ? c->Field() : nullptr;
@@ -154,6 +175,7 @@ public:
             try {
                 e_->onDrawCell(cell);
             } catch (...) {
+                e_->paintFailed(std::current_exception());
             }
         }
         return cell;
@@ -249,7 +271,30 @@ void GridEngine::setSource(data::TDataSource *ds) {
     reset();
 }
 
+QString GridEngine::paintFailed(std::exception_ptr e) {
+    QString message = QStringLiteral("erro desconhecido");
+    try {
+        std::rethrow_exception(e);
+    } catch (const data::Exception &ex) {
+        message = ex.Message();
+    } catch (const std::exception &ex) {
+        message = QString::fromUtf8(ex.what());
+    } catch (...) {
+    }
+    if (!reported.contains(message)) {
+        reported.insert(message);
+        // After the paint: a message box inside it would paint the grid again.
+        QPointer<QTableView> v(view);
+        TControl *o = owner;
+        QTimer::singleShot(0, view, [v, o, e] {
+            if (v) Dispatcher::Report(o, e);
+        });
+    }
+    return QStringLiteral("#Erro: ") + message;
+}
+
 void GridEngine::reset() {
+    reported.clear();
     syncing = true;
     model->resetAll();
     syncing = false;

@@ -280,3 +280,22 @@ TEST_F(DataTest, TextOfAValueIsTheSameReadOrEdited) {
     q.Edit();
     for (int i = 0; i < q.FieldCount(); ++i) EXPECT_EQ(q.Fields(i)->AsString(), read[i]) << i;
 }
+
+TEST_F(DataTest, AFailingCloseHandlerOfAQueryBeingDestroyedIsReportedNotThrown) {
+    QStringList reported;
+    SetErrorReporter([&](std::exception_ptr e) {
+        try {
+            std::rethrow_exception(e);
+        } catch (const Exception &ex) {
+            reported << ex.Message();
+        }
+    });
+    {
+        TQuery q;
+        Set(q, "SELECT 1 AS a");
+        q.Open();
+        q.AfterClose = [](TDataSet *) { throw Exception("Falha ao fechar"); };
+    }
+    SetErrorReporter(nullptr);
+    EXPECT_EQ(reported, QStringList{"Falha ao fechar"});
+}

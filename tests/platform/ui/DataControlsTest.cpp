@@ -399,3 +399,35 @@ TEST_F(DataControlsTest, NumberEditsReadBrazilianTextAndKeepTheValueOnBadText) {
         EXPECT_EQ(form->ActiveControl(), other);
     }
 }
+
+TEST_F(DataControlsTest, AGridCellWhoseCalculatedFieldThrowsShowsTheErrorAndReportsOnce) {
+    data::TQuery t;
+    t.SQL() << "SELECT * FROM (VALUES (1), (2), (3)) AS x(n)";
+    t.AddField("n", data::TFieldType::ftInteger);
+    t.AddCalcField("dobro", data::TFieldType::ftInteger);
+    t.OnCalcFields = [](data::TDataSet *d) {
+        const int n = d->FieldByName("n").AsInteger();
+        if (n == 2) throw data::Exception("Cálculo falhou");
+        d->FieldByName("dobro").SetAsInteger(2 * n);
+    };
+    data::TDataSource src;
+    src.SetDataSet(&t);
+    t.Open();
+    auto *g = Add<TDBGrid>("DBGrid1");
+    g->SetDataSource(&src);
+    g->OnDrawColumnCell = [](TObject *, TGridDrawCell &cell) {
+        if (cell.Row == 2) throw std::runtime_error("pintura falhou");
+    };
+    QTableView *v = g->View();
+    QAbstractItemModel *m = v->model();
+    ASSERT_EQ(m->columnCount(), 2);
+    for (int paint = 0; paint < 3; ++paint) {
+        v->viewport()->grab();   // paints every visible cell
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(m->data(m->index(0, 1)).toString(), "2");
+    EXPECT_EQ(m->data(m->index(1, 1)).toString(), "#Erro: Cálculo falhou");
+    EXPECT_EQ(m->data(m->index(2, 1)).toString(), "6");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dlg.Texts(), (QStringList{"Cálculo falhou.", "pintura falhou."}));
+}
