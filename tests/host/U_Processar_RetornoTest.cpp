@@ -21,8 +21,8 @@ TEST(ProcessarRetornoHost, TheRegisterNamesTheReaderElseTheBankCodeDoes) {
         {1, "", "brasil"},
         {356, "", "real"},
         {237, "", "bradescocnab240"},
-        {237, "bradesco", "bradesco"},                          // Bradesco's two layouts: the register decides
-        {237, " EX_PROCESSAR_RETORNO_BRADESCO ", "bradesco"},   // by the export's name too
+        {237, "bradesco", "bradesco"},                        // Bradesco's two layouts: the register decides
+        {237, " EX_PROCESSAR_RETORNO_BRADESCO ", "bradesco"}, // by the export's name too
         {104, "", "cnab240"},
         {745, "", "cnab240"},
         {104, "itau", "itau"},

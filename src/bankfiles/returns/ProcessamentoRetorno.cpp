@@ -6,56 +6,121 @@
 
 #include <QFile>
 
+#include <limits>
+#include <map>
 #include <memory>
+#include <unordered_map>
 
 namespace retorno {
 
-Localizador LocalizadorBanco() {
-    return [](TipoBusca tipo, const QVariant &chave) -> std::optional<ItemLocalizado> {
-        data::TQuery q;
-        switch (tipo) {
-        case TipoBusca::ItemEletronico:
-            q.SetSQLText(QStringLiteral(
-                "select sequencial_titulo_pagar, id_titulo_pagar_modalidade\n"
-                "  from VORNA_FIN.ITEM_PAGAMENTO_ELETRONICO\n"
-                " where sequencial_item_pagamento = :sequencial_item_pagamento\n"
-                "   and (retorno <> 'O' or retorno is null)"));
-            q.ParamByName("sequencial_item_pagamento").SetValue(chave.toLongLong());
-            break;
-        case TipoBusca::ItemTransferencia:
-            q.SetSQLText(QStringLiteral(
-                "select sequencial_item_pagamento\n"
-                "  from VORNA_FIN.ITEM_PAGAMENTO_TRANSFERENCIA\n"
-                " where sequencial_item_pagamento = :sequencial_item_pagamento\n"
-                "   and (retorno <> 'O' or retorno is null)"));
-            q.ParamByName("sequencial_item_pagamento").SetValue(chave.toLongLong());
-            break;
-        case TipoBusca::RastreamentoModalidade:
-            q.SetSQLText(QStringLiteral(
-                "select id_titulo_pagar_modalidade\n"
-                "  from VORNA_FIN.TITULO_PAGAR_MODALIDADE\n"
-                " where codigo_rastreamento = :codigo_rastreamento"));
-            q.ParamByName("codigo_rastreamento").SetAsString(chave.toString());
-            break;
+namespace {
+
+// Item lookups of a run. The items of a batch take their keys from one
+// sequence, so the keys of a file lie close together: a key not seen yet
+// brings the items of the block of keys from it on in one statement, and
+// the next keys of that block are answered from what it brought (found or
+// not). What each line matches is what a lookup of its own key would match.
+class ConsultasDeItens {
+public:
+    static constexpr qint64 kBloco = 512;
+
+    std::optional<ItemLocalizado> Item(TipoBusca tipo, qint64 chave) {
+        Blocos &b = tipo == TipoBusca::ItemTransferencia ? transferencias_ : eletronicos_;
+        if (!Coberto(b, chave))
+            Traz(tipo, b, chave);
+        auto it = b.itens.find(chave);
+        if (it == b.itens.end())
+            return std::nullopt;
+        return it->second;
+    }
+
+    std::optional<ItemLocalizado> Rastreio(const QString &codigo) {
+        if (!rastreio_) {
+            rastreio_ = std::make_unique<data::TQuery>();
+            rastreio_->SetSQLText(QStringLiteral("select id_titulo_pagar_modalidade\n"
+                                                 "  from VORNA_FIN.TITULO_PAGAR_MODALIDADE\n"
+                                                 " where codigo_rastreamento = :codigo_rastreamento"));
+            rastreio_->Prepare();
         }
-        try {
-            q.Open();
-            if (q.IsEmpty())
-                return std::nullopt;
+        data::TQuery &q = *rastreio_;
+        q.Close();
+        q.ParamByName("codigo_rastreamento").SetAsString(codigo);
+        q.Open();
+        if (q.IsEmpty())
+            return std::nullopt;
+        ItemLocalizado item;
+        item.idTituloPagarModalidade = q.Fields(0)->Value();
+        return item;
+    }
+
+private:
+    struct Blocos {
+        std::unique_ptr<data::TQuery> consulta;
+        std::map<qint64, qint64> cobertos;   // first key -> last key of each block brought
+        std::unordered_map<qint64, ItemLocalizado> itens;
+    };
+
+    static bool Coberto(const Blocos &b, qint64 chave) {
+        auto it = b.cobertos.upper_bound(chave);
+        if (it == b.cobertos.begin())
+            return false;
+        --it;
+        return chave <= it->second;
+    }
+
+    void Traz(TipoBusca tipo, Blocos &b, qint64 chave) {
+        if (!b.consulta) {
+            b.consulta = std::make_unique<data::TQuery>();
+            b.consulta->SetSQLText(
+                tipo == TipoBusca::ItemTransferencia
+                    ? QStringLiteral("select sequencial_item_pagamento\n"
+                                     "  from VORNA_FIN.ITEM_PAGAMENTO_TRANSFERENCIA\n"
+                                     " where sequencial_item_pagamento between :de and :ate\n"
+                                     "   and (retorno <> 'O' or retorno is null)")
+                    : QStringLiteral("select sequencial_item_pagamento, sequencial_titulo_pagar, id_titulo_pagar_modalidade\n"
+                                     "  from VORNA_FIN.ITEM_PAGAMENTO_ELETRONICO\n"
+                                     " where sequencial_item_pagamento between :de and :ate\n"
+                                     "   and (retorno <> 'O' or retorno is null)"));
+            b.consulta->Prepare();
+        }
+        // up to the next block already brought, so no key is asked twice
+        qint64 ate = chave > std::numeric_limits<qint64>::max() - kBloco ? std::numeric_limits<qint64>::max()
+                                                                          : chave + kBloco - 1;
+        auto seguinte = b.cobertos.upper_bound(chave);
+        if (seguinte != b.cobertos.end() && seguinte->first <= ate)
+            ate = seguinte->first - 1;
+        data::TQuery &q = *b.consulta;
+        q.Close();
+        q.ParamByName("de").SetValue(chave);
+        q.ParamByName("ate").SetValue(ate);
+        q.Open();
+        for (q.First(); !q.Eof(); q.Next()) {
             ItemLocalizado item;
-            switch (tipo) {
-            case TipoBusca::ItemEletronico:
-                item.sequencialTituloPagar = q.FieldByName("sequencial_titulo_pagar").Value();
-                item.idTituloPagarModalidade = q.FieldByName("id_titulo_pagar_modalidade").Value();
-                break;
-            case TipoBusca::ItemTransferencia:
-                item.idItemPagamentoTransf = q.FieldByName("sequencial_item_pagamento").Value();
-                break;
-            case TipoBusca::RastreamentoModalidade:
-                item.idTituloPagarModalidade = q.FieldByName("id_titulo_pagar_modalidade").Value();
-                break;
+            if (tipo == TipoBusca::ItemTransferencia) {
+                item.idItemPagamentoTransf = q.Fields(0)->Value();
+            } else {
+                item.sequencialTituloPagar = q.Fields(1)->Value();
+                item.idTituloPagarModalidade = q.Fields(2)->Value();
             }
-            return item;
+            b.itens.emplace(q.Fields(0)->AsLargeInt(), item);
+        }
+        q.Close();
+        b.cobertos.emplace(chave, ate);
+    }
+
+    Blocos eletronicos_, transferencias_;
+    std::unique_ptr<data::TQuery> rastreio_;
+};
+
+} // namespace
+
+Localizador LocalizadorBanco() {
+    auto consultas = std::make_shared<ConsultasDeItens>();
+    return [consultas](TipoBusca tipo, const QVariant &chave) -> std::optional<ItemLocalizado> {
+        try {
+            if (tipo == TipoBusca::RastreamentoModalidade)
+                return consultas->Rastreio(chave.toString());
+            return consultas->Item(tipo, chave.toLongLong());
         } catch (const data::Exception &e) {
             // a lookup that cannot be made is not "no such item"
             throw FalhaConsulta{e.Message()};

@@ -12,7 +12,7 @@ namespace {
 QString NumeroDoItem(const QString &linha) {
     const QString tipo = Execucao::Cru(linha, 120, 120);
     return tipo == QLatin1String("D") || tipo == QLatin1String("T") ? Execucao::Campo(linha, 121, 135)
-                                                                      : Execucao::Campo(linha, 120, 135);
+                                                                    : Execucao::Campo(linha, 120, 135);
 }
 
 bool TemCodigo(const LinhaRetorno &row, const char *codigo) {
@@ -23,16 +23,14 @@ bool TemCodigo(const LinhaRetorno &row, const char *codigo) {
 } // namespace
 
 void LeitorPagfor::Cabecalho(const QString &linha, Execucao &ex) {
-    if (Execucao::Cru(linha, 106, 106) == QLatin1String("0"))
-        ex.Recusa(MsgArquivoRemessa);
+    if (Execucao::Cru(linha, 106, 106) == QLatin1String("0")) ex.Recusa(MsgArquivoRemessa);
     const qint64 tipo = ex.NumeroObrigatorio(linha, 68, 68, QStringLiteral("tipo do retorno"));
     ex.DefineTipo(int(tipo), tipo == 1 ? RotuloAgendamento : RotuloPagamentos);
 }
 
 std::optional<Detalhe> LeitorPagfor::Classifica(const QString &linha, Execucao &ex) {
     ++detalhes_;
-    if (Execucao::Cru(linha, 1, 1) == QLatin1String("1"))
-        ++registros_;
+    if (Execucao::Cru(linha, 1, 1) == QLatin1String("1")) ++registros_;
     Detalhe d;
     d.linha = linha;
     const QString numero = NumeroDoItem(linha);
@@ -41,12 +39,10 @@ std::optional<Detalhe> LeitorPagfor::Classifica(const QString &linha, Execucao &
     } else if (Execucao::Campo(linha, 264, 265) == QLatin1String("30")) {
         // a slip of the tracking service: found by its modality's code
         d.busca = TipoBusca::RastreamentoModalidade;
-        if (!numero.isEmpty())
-            d.chave = numero;
+        if (!numero.isEmpty()) d.chave = numero;
         return d;
     }
-    if (const std::optional<qint64> n = NumeroInteiro(numero))
-        d.chave = *n;
+    if (const std::optional<qint64> n = NumeroInteiro(numero)) d.chave = *n;
     return d;
 }
 
@@ -90,12 +86,12 @@ void LeitorPagfor::Preenche(const Detalhe &d, const ItemLocalizado &item, LinhaR
     const bool ok = pagamento ? TemCodigo(row, "BW") || TemCodigo(row, "HF")
                               : TemCodigo(row, "BD") || TemCodigo(row, "HA");
     if (ok) {
-        row.DATA_PAGAMENTO = ex.Data(data, 266, 273, QStringLiteral("data do pagamento"), OrdemData::AAAAMMDD);
+        row.DATA_PAGAMENTO =
+            ex.Data(data, 266, 273, QStringLiteral("data do pagamento"), OrdemData::AAAAMMDD);
         row.SITUACAO = QStringLiteral("OK");
     } else {
         row.SITUACAO = QStringLiteral("REJEITADO");
-        if (!pagamento)
-            rejeitouAgendado_ = true;
+        if (!pagamento) rejeitouAgendado_ = true;
     }
 }
 

@@ -20,7 +20,7 @@ public:
 
 private:
     bool rejeitouAgendado_ = false;
-    qint64 detalhes_ = 0, registros_ = 0;   // lines read, lines of a Pagfor detail record
+    qint64 detalhes_ = 0, registros_ = 0; // lines read, lines of a Pagfor detail record
 };
 
 } // namespace retorno

@@ -54,28 +54,27 @@ std::optional<Detalhe> LeitorHsbc::Classifica(const QString &linha, Execucao &ex
 void LeitorHsbc::Preenche(const Detalhe &d, const ItemLocalizado &item, LinhaRetorno &row, Execucao &ex) {
     LeitorCnab240::Preenche(d, item, row, ex);
     if (d.busca != TipoBusca::ItemTransferencia && !loteVisto_)
-        row.TIPO.clear();   // no lote header yet: an item of no kind
+        row.TIPO.clear(); // no lote header yet: an item of no kind
     if (!servico_.isEmpty()) {
         const std::optional<qint64> servico = NumeroInteiro(servico_);
         if (!servico) {
             ex.numeroLinha = linhaServico_;
-            ex.FalhaCampo(QStringLiteral("tipo de serviço do lote"), 10, 11, servico_, QStringLiteral("um número"));
+            ex.FalhaCampo(QStringLiteral("tipo de serviço do lote"), 10, 11, servico_,
+                          QStringLiteral("um número"));
         }
         row.TIPO_DOCUMENTO = *servico;
     }
 }
 
 void LeitorHsbc::Gradua(const QString &linha, const SegmentoCnab240 &seg, LinhaRetorno &row, Execucao &ex) {
-    if (!DeveGraduar(linha, seg, ex))
-        return;
+    if (!DeveGraduar(linha, seg, ex)) return;
     // a consistency report accepts by "BD", a payment confirmation by "00"
     const bool consistencia = ex.TipoRetorno == 1;
     if (row.IR1 == (consistencia ? QLatin1String("BD") : QLatin1String("00"))) {
         Aprova(linha, seg, row, ex);
     } else {
         Rejeita(row);
-        if (consistencia)
-            rejeitou_ = true;
+        if (consistencia) rejeitou_ = true;
     }
 }
 

@@ -23,7 +23,7 @@ protected:
 
 private:
     bool loteVisto_ = false;
-    QString servico_;           // service type of the lote: "50" transfers
+    QString servico_; // service type of the lote: "50" transfers
     qint64 linhaServico_ = 0;
     bool rejeitou_ = false;
 };

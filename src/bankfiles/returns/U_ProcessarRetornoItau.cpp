@@ -28,7 +28,7 @@ LayoutCnab240 LayoutItau() {
     n.vencimento = n.dataOcorrencia = {100, 107};
 
     l.item = ItemNumero::Texto;
-    l.j52 = RegraJ52::Nunca;   // every J is read
+    l.j52 = RegraJ52::Nunca; // every J is read
     l.leCabecalho = true;
     l.marcaAgendamento = false;
     l.dataEmBrancoGradua = true;
@@ -56,8 +56,7 @@ std::optional<Detalhe> LeitorItau::Classifica(const QString &linha, Execucao &ex
 }
 
 void LeitorItau::Gradua(const QString &linha, const SegmentoCnab240 &seg, LinhaRetorno &row, Execucao &ex) {
-    if (!DeveGraduar(linha, seg, ex))
-        return;
+    if (!DeveGraduar(linha, seg, ex)) return;
     if (TemCodigo(row, QStringLiteral("00")) || TemCodigo(row, QStringLiteral("BD"))) {
         Aprova(linha, seg, row, ex);
     } else {

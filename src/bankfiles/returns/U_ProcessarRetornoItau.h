@@ -21,7 +21,7 @@ protected:
     void Gradua(const QString &linha, const SegmentoCnab240 &seg, LinhaRetorno &row, Execucao &ex) override;
 
 private:
-    bool pagamento_ = false;   // some detail carried "00"
+    bool pagamento_ = false; // some detail carried "00"
     bool rejeitou_ = false;
 };
 

@@ -10,7 +10,9 @@ namespace {
 constexpr int kBanco = 422;
 
 // The item number: a number, 0 when it is none.
-qint64 NumeroDoItem(const QString &linha) { return NumeroInteiro(Execucao::Campo(linha, 39, 62)).value_or(0); }
+qint64 NumeroDoItem(const QString &linha) {
+    return NumeroInteiro(Execucao::Campo(linha, 39, 62)).value_or(0);
+}
 
 } // namespace
 
@@ -20,22 +22,19 @@ bool OcorrenciaDeErroSafra(const QString &codigo) {
 }
 
 void LeitorSafra::Cabecalho(const QString &linha, Execucao &ex) {
-    if (Execucao::Cru(linha, 2, 2) == QLatin1String("1"))
-        ex.Recusa(MsgArquivoRemessa);
+    if (Execucao::Cru(linha, 2, 2) == QLatin1String("1")) ex.Recusa(MsgArquivoRemessa);
 }
 
 std::optional<Detalhe> LeitorSafra::Classifica(const QString &linha, Execucao &ex) {
     ++detalhes_;
-    if (Execucao::Cru(linha, 1, 1) == QLatin1String("1"))
-        ++registros_;
+    if (Execucao::Cru(linha, 1, 1) == QLatin1String("1")) ++registros_;
     Detalhe d;
     d.linha = linha;
     const QString registro = Execucao::Cru(linha, 108, 108);
     const QString ocorrencia = Execucao::Cru(linha, 109, 110);
     if (Execucao::Cru(linha, 38, 38) == QLatin1String("T")) {
         d.busca = TipoBusca::ItemTransferencia;
-        if (const std::optional<qint64> n = NumeroInteiro(Execucao::Campo(linha, 121, 135)))
-            d.chave = *n;
+        if (const std::optional<qint64> n = NumeroInteiro(Execucao::Campo(linha, 121, 135))) d.chave = *n;
         return d;
     }
     const qint64 numero = NumeroDoItem(linha);
@@ -57,7 +56,8 @@ void LeitorSafra::Preenche(const Detalhe &d, const ItemLocalizado &item, LinhaRe
     row.FORNECEDOR = campo(296, 325);
     row.NUMERO_PAGAMENTO = QString::number(NumeroDoItem(l));
     row.DATA_VENCIMENTO = Execucao::DataOpcional(campo(147, 152), OrdemData::DDMMAA);
-    const QVariant modalidade = d.busca == TipoBusca::ItemEletronico && item.idTituloPagarModalidade.isValid() &&
+    const QVariant modalidade = d.busca == TipoBusca::ItemEletronico &&
+                                        item.idTituloPagarModalidade.isValid() &&
                                         !item.idTituloPagarModalidade.isNull()
                                     ? item.idTituloPagarModalidade
                                     : QVariant(qint64(0));
@@ -70,15 +70,16 @@ void LeitorSafra::Preenche(const Detalhe &d, const ItemLocalizado &item, LinhaRe
     Pos dataOcorrencia;
     if (registro == QLatin1String("C") || registro == QLatin1String("L")) {
         const bool c = registro == QLatin1String("C");
-        row.BANCO = c ? ex.Numero(l, 127, 129, QStringLiteral("banco")) : ex.Numero(l, 247, 249, QStringLiteral("banco"));
+        row.BANCO = c ? ex.Numero(l, 127, 129, QStringLiteral("banco"))
+                      : ex.Numero(l, 247, 249, QStringLiteral("banco"));
         row.AGENCIA = c ? campo(346, 352) : campo(250, 256);
         row.CONTA_CORRENTE = c ? ex.Numero(l, 353, 362, QStringLiteral("conta corrente"))
                                : ex.Numero(l, 260, 269, QStringLiteral("conta corrente"));
         row.CAMPO_TOTAL = NumeroTexto(row.BANCO) + "/" + row.AGENCIA + "/" + NumeroTexto(row.CONTA_CORRENTE);
         row.VALOR_DOCUMENTO = ex.Valor(l, 153, 165, QStringLiteral("valor do documento"));
-        row.VALOR_PAGAMENTO = c ? row.VALOR_DOCUMENTO : ex.Valor(l, 218, 230, QStringLiteral("valor do pagamento"));
-        if (!c)
-            dataOcorrencia = {385, 390};
+        row.VALOR_PAGAMENTO =
+            c ? row.VALOR_DOCUMENTO : ex.Valor(l, 218, 230, QStringLiteral("valor do pagamento"));
+        if (!c) dataOcorrencia = {385, 390};
     } else if (registro == QLatin1String("K")) {
         row.CAMPO_TOTAL = FormaNome(row);
         row.VALOR_DOCUMENTO = ex.Valor(l, 358, 370, QStringLiteral("valor"));
@@ -94,26 +95,21 @@ void LeitorSafra::Preenche(const Detalhe &d, const ItemLocalizado &item, LinhaRe
         row.IR1 = ocorrencia;
         row.IR2 = campo(166, 168);
         const QString demais = campo(169, 273);
-        if (!demais.isEmpty())
-            row.IR3 = demais.mid(0, 3);
-        if (demais.size() >= 6)
-            row.IR4 = demais.mid(3, 3);
-        if (demais.size() >= 9)
-            row.IR5 = demais.mid(6, 3);
+        if (!demais.isEmpty()) row.IR3 = demais.mid(0, 3);
+        if (demais.size() >= 6) row.IR4 = demais.mid(3, 3);
+        if (demais.size() >= 9) row.IR5 = demais.mid(6, 3);
     }
 
-    if (ex.RegistroCortado(l, TamanhoRegistro(), row.NUMERO_PAGAMENTO) || !dataOcorrencia.Existe())
-        return;
+    if (ex.RegistroCortado(l, TamanhoRegistro(), row.NUMERO_PAGAMENTO) || !dataOcorrencia.Existe()) return;
     const QString data = campo(dataOcorrencia.de, dataOcorrencia.ate);
-    if (data == QLatin1String("000000"))
-        return;
+    if (data == QLatin1String("000000")) return;
     // an occurrence of the error list is the bank's refusal, whatever else the codes hold
     const bool pago = !erro && (row.IR1 == QLatin1String("00") || row.IR2 == QLatin1String("00") ||
                                 row.IR3 == QLatin1String("00") || row.IR4 == QLatin1String("00") ||
                                 row.IR5 == QLatin1String("00"));
     if (pago) {
-        row.DATA_PAGAMENTO = ex.Data(data, dataOcorrencia.de, dataOcorrencia.ate, QStringLiteral("data da ocorrência"),
-                                     OrdemData::DDMMAA);
+        row.DATA_PAGAMENTO = ex.Data(data, dataOcorrencia.de, dataOcorrencia.ate,
+                                     QStringLiteral("data da ocorrência"), OrdemData::DDMMAA);
         row.SITUACAO = QStringLiteral("OK");
     } else {
         row.SITUACAO = QStringLiteral("REJEITADO");

@@ -19,7 +19,7 @@ public:
     void Final(Execucao &ex) override;
 
 private:
-    qint64 detalhes_ = 0, registros_ = 0;   // lines read, lines of a detail record
+    qint64 detalhes_ = 0, registros_ = 0; // lines read, lines of a detail record
 };
 
 // The occurrence codes that carry the bank's error codes.

@@ -56,8 +56,7 @@ std::optional<Detalhe> LeitorSantander::Classifica(const QString &linha, Execuca
 
 void LeitorSantander::Gradua(const QString &linha, const SegmentoCnab240 &seg, LinhaRetorno &row,
                              Execucao &ex) {
-    if (!DeveGraduar(linha, seg, ex))
-        return;
+    if (!DeveGraduar(linha, seg, ex)) return;
     if (TemCodigo(row, QStringLiteral("00")))
         Aprova(linha, seg, row, ex);
     else

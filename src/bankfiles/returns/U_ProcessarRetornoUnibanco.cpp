@@ -13,25 +13,26 @@ constexpr int kBanco = 409;
 enum Grupo : char { Tipo1 = '1', Comum = 'C', Kind9 = '9', Tributo = '6', Outro = '?' };
 
 Grupo GrupoDe(const QString &linha) {
-    if (Execucao::Cru(linha, 1, 1) == QLatin1String("1"))
-        return Tipo1;
+    if (Execucao::Cru(linha, 1, 1) == QLatin1String("1")) return Tipo1;
     const QString tipo = Execucao::Cru(linha, 65, 65);
-    if (tipo.size() == 1 && QStringLiteral("0123478").contains(tipo))
-        return Comum;
-    if (tipo == QLatin1String("9"))
-        return Kind9;
-    if (tipo == QLatin1String("6"))
-        return Tributo;
+    if (tipo.size() == 1 && QStringLiteral("0123478").contains(tipo)) return Comum;
+    if (tipo == QLatin1String("9")) return Kind9;
+    if (tipo == QLatin1String("6")) return Tributo;
     return Outro;
 }
 
 Pos ItemDo(Grupo g) {
     switch (g) {
-    case Tipo1: return {273, 282};
-    case Comum: return {79, 93};
-    case Kind9: return {231, 245};
-    case Tributo: return {357, 367};
-    default: return {};
+    case Tipo1:
+        return {273, 282};
+    case Comum:
+        return {79, 93};
+    case Kind9:
+        return {231, 245};
+    case Tributo:
+        return {357, 367};
+    default:
+        return {};
     }
 }
 
@@ -39,15 +40,15 @@ Pos ItemDo(Grupo g) {
 
 void LeitorUnibanco::Cabecalho(const QString &linha, Execucao &ex) {
     // the remittance's header: "1" then "REMESSA"
-    if (Execucao::Cru(linha, 2, 2) == QLatin1String("1") && Execucao::Cru(linha, 3, 9) == QLatin1String("REMESSA"))
+    if (Execucao::Cru(linha, 2, 2) == QLatin1String("1") &&
+        Execucao::Cru(linha, 3, 9) == QLatin1String("REMESSA"))
         ex.Recusa(MsgArquivoRemessa);
 }
 
 std::optional<Detalhe> LeitorUnibanco::Classifica(const QString &linha, Execucao &ex) {
     const QString tipo = Execucao::Cru(linha, 1, 1);
     if (tipo != QLatin1String("1") && tipo != QLatin1String("2")) {
-        if (tipo != QLatin1String("9") && !linha.trimmed().isEmpty())
-            ++outras_;
+        if (tipo != QLatin1String("9") && !linha.trimmed().isEmpty()) ++outras_;
         return std::nullopt;
     }
     ++registros_;
@@ -79,8 +80,8 @@ void LeitorUnibanco::Preenche(const Detalhe &d, const ItemLocalizado &item, Linh
         row.AGENCIA = campo(195, 198);
         row.CONTA_CORRENTE = ex.Numero(l, 199, 204, QStringLiteral("conta corrente"));
         row.DIGITO_CONTA_CORRENTE = campo(205, 205);
-        row.CAMPO_TOTAL = NumeroTexto(row.BANCO) + "/" + row.AGENCIA + "/" + NumeroTexto(row.CONTA_CORRENTE) + "-" +
-                          row.DIGITO_CONTA_CORRENTE + "/" + row.FORNECEDOR;
+        row.CAMPO_TOTAL = NumeroTexto(row.BANCO) + "/" + row.AGENCIA + "/" + NumeroTexto(row.CONTA_CORRENTE) +
+                          "-" + row.DIGITO_CONTA_CORRENTE + "/" + row.FORNECEDOR;
         row.VALOR_DOCUMENTO = ex.Valor(l, 405, 417, QStringLiteral("valor do documento"));
         row.VALOR_PAGAMENTO = ex.Valor(l, 488, 500, QStringLiteral("valor do pagamento"));
         status = campo(376, 377);
@@ -140,13 +141,15 @@ void LeitorUnibanco::Preenche(const Detalhe &d, const ItemLocalizado &item, Linh
         row.ID_TITULO_PAGAR_MODALIDADE = item.idTituloPagarModalidade;
     row.CODIGO_BANCO = kBanco;
 
-    if (ex.RegistroCortado(l, TamanhoRegistro(), row.NUMERO_PAGAMENTO) || dataGraduacao == QLatin1String("000000"))
+    if (ex.RegistroCortado(l, TamanhoRegistro(), row.NUMERO_PAGAMENTO) ||
+        dataGraduacao == QLatin1String("000000"))
         return;
     // an error code rejects; no code and a status that allows it pays on the due date
     if (!row.IR1.isEmpty()) {
         row.SITUACAO = QStringLiteral("REJEITADO");
     } else if (row.PROCESSAR.toInt() == 1) {
-        row.DATA_PAGAMENTO = ex.Data(vencimento, vencimentoDe, vencimentoDe + 5, QStringLiteral("data de vencimento"), ordem);
+        row.DATA_PAGAMENTO =
+            ex.Data(vencimento, vencimentoDe, vencimentoDe + 5, QStringLiteral("data de vencimento"), ordem);
         row.SITUACAO = QStringLiteral("OK");
     }
 }

@@ -21,7 +21,7 @@ public:
     void Final(Execucao &ex) override;
 
 private:
-    qint64 registros_ = 0, outras_ = 0;   // records of types 1 and 2; lines of no type of the layout
+    qint64 registros_ = 0, outras_ = 0; // records of types 1 and 2; lines of no type of the layout
 };
 
 } // namespace retorno

@@ -10,9 +10,9 @@ using namespace rettest;
 
 namespace {
 
-QDate D(int d, int m, int y) { return QDate(y, m, d); }
-
-
+QDate D(int d, int m, int y) {
+    return QDate(y, m, d);
+}
 
 } // namespace
 
@@ -29,25 +29,51 @@ TEST(RetornoPagfor, PaymentConfirmation) {
     EXPECT_EQ(SituacoesDe(r), (QStringList{"OK", "REJEITADO", "OK", "OK", "OK", ""}));
 
     // amounts of an integer part and two decimals; the title reference of the file
-    EXPECT_EQ(LinhaDe(r, 1).toStdString(),
-              Esperado({{"ID", 1}, {"SITUACAO", "OK"}, {"CGC", "012345678000199"}, {"FORNECEDOR", "FORNECEDOR PAGO"},
-                        {"BANCO", 237}, {"AGENCIA", "01234"}, {"DIGITO_AGENCIA", "5"}, {"CONTA_CORRENTE", 123456},
-                        {"DIGITO_CONTA_CORRENTE", "07"}, {"CAMPO_TOTAL", "237/01234-5/123456-07"},
-                        {"NUMERO_PAGAMENTO", "000000000000101"}, {"TIPO", "D"}, {"VALOR_DOCUMENTO", 150.0},
-                        {"VALOR_PAGAMENTO", 150.0}, {"TIPO_DOCUMENTO", 1}, {"FORMA_PAGAMENTO", 5},
-                        {"DATA_VENCIMENTO", D(15, 1, 2026)}, {"DATA_PAGAMENTO", D(15, 1, 2026)}, {"IR1", "BW"},
-                        {"NUMERO_TITULO", "NF 1001/1"}, {"CODIGO_BANCO", 237}, {"ID_TITULO_PAGAR_MODALIDADE", 7001}})
-                  .toStdString());
+    EXPECT_EQ(LinhaDe(r, 1).toStdString(), Esperado({{"ID", 1},
+                                                     {"SITUACAO", "OK"},
+                                                     {"CGC", "012345678000199"},
+                                                     {"FORNECEDOR", "FORNECEDOR PAGO"},
+                                                     {"BANCO", 237},
+                                                     {"AGENCIA", "01234"},
+                                                     {"DIGITO_AGENCIA", "5"},
+                                                     {"CONTA_CORRENTE", 123456},
+                                                     {"DIGITO_CONTA_CORRENTE", "07"},
+                                                     {"CAMPO_TOTAL", "237/01234-5/123456-07"},
+                                                     {"NUMERO_PAGAMENTO", "000000000000101"},
+                                                     {"TIPO", "D"},
+                                                     {"VALOR_DOCUMENTO", 150.0},
+                                                     {"VALOR_PAGAMENTO", 150.0},
+                                                     {"TIPO_DOCUMENTO", 1},
+                                                     {"FORMA_PAGAMENTO", 5},
+                                                     {"DATA_VENCIMENTO", D(15, 1, 2026)},
+                                                     {"DATA_PAGAMENTO", D(15, 1, 2026)},
+                                                     {"IR1", "BW"},
+                                                     {"NUMERO_TITULO", "NF 1001/1"},
+                                                     {"CODIGO_BANCO", 237},
+                                                     {"ID_TITULO_PAGAR_MODALIDADE", 7001}})
+                                               .toStdString());
     // a transfer item: no modality
-    EXPECT_EQ(LinhaDe(r, 3).toStdString(),
-              Esperado({{"ID", 3}, {"SITUACAO", "OK"}, {"CGC", "012345678000199"}, {"FORNECEDOR", "CONTA DO GRUPO"},
-                        {"BANCO", 237}, {"AGENCIA", "01234"}, {"DIGITO_AGENCIA", "5"}, {"CONTA_CORRENTE", 123456},
-                        {"DIGITO_CONTA_CORRENTE", "07"}, {"CAMPO_TOTAL", "237/01234-5/123456-07"},
-                        {"NUMERO_PAGAMENTO", "000000000000108"}, {"TIPO", "T"}, {"VALOR_DOCUMENTO", 150.0},
-                        {"VALOR_PAGAMENTO", 150.0}, {"TIPO_DOCUMENTO", 1}, {"FORMA_PAGAMENTO", 5},
-                        {"DATA_VENCIMENTO", D(15, 1, 2026)}, {"DATA_PAGAMENTO", D(15, 1, 2026)}, {"IR1", "BW"},
-                        {"CODIGO_BANCO", 237}})
-                  .toStdString());
+    EXPECT_EQ(LinhaDe(r, 3).toStdString(), Esperado({{"ID", 3},
+                                                     {"SITUACAO", "OK"},
+                                                     {"CGC", "012345678000199"},
+                                                     {"FORNECEDOR", "CONTA DO GRUPO"},
+                                                     {"BANCO", 237},
+                                                     {"AGENCIA", "01234"},
+                                                     {"DIGITO_AGENCIA", "5"},
+                                                     {"CONTA_CORRENTE", 123456},
+                                                     {"DIGITO_CONTA_CORRENTE", "07"},
+                                                     {"CAMPO_TOTAL", "237/01234-5/123456-07"},
+                                                     {"NUMERO_PAGAMENTO", "000000000000108"},
+                                                     {"TIPO", "T"},
+                                                     {"VALOR_DOCUMENTO", 150.0},
+                                                     {"VALOR_PAGAMENTO", 150.0},
+                                                     {"TIPO_DOCUMENTO", 1},
+                                                     {"FORMA_PAGAMENTO", 5},
+                                                     {"DATA_VENCIMENTO", D(15, 1, 2026)},
+                                                     {"DATA_PAGAMENTO", D(15, 1, 2026)},
+                                                     {"IR1", "BW"},
+                                                     {"CODIGO_BANCO", 237}})
+                                               .toStdString());
     // form "30": found by the tracking code, shown as the modality's item
     const LinhaRetorno *rastreado = &r.linhas[3];
     EXPECT_EQ(rastreado->NUMERO_PAGAMENTO, "103");
@@ -62,13 +88,14 @@ TEST(RetornoPagfor, PaymentConfirmation) {
     // the lookups: title item, title item, transfer, tracking code, title item, title item
     ASSERT_EQ(lote.buscas.size(), 6);
     EXPECT_EQ(lote.buscas[2].first, int(TipoBusca::ItemTransferencia));
-    EXPECT_EQ(lote.buscas[3], (QPair<int, QVariant>{int(TipoBusca::RastreamentoModalidade), "000000000012345"}));
+    EXPECT_EQ(lote.buscas[3],
+              (QPair<int, QVariant>{int(TipoBusca::RastreamentoModalidade), "000000000012345"}));
 }
 
 TEST(RetornoPagfor, SchedulingConfirmation) {
     struct Caso {
         const char *nome;
-        bool semRecusa;   // the refused item answered "BD" instead
+        bool semRecusa; // the refused item answered "BD" instead
         QStringList situacoes;
         bool processa;
     } casos[] = {
@@ -79,8 +106,7 @@ TEST(RetornoPagfor, SchedulingConfirmation) {
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
         QStringList linhas = LinhasFixture("pagfor_agendamento.ret");
-        if (c.semRecusa)
-            linhas[4] = Poe(linhas[4], 279, "BD");
+        if (c.semRecusa) linhas[4] = Poe(linhas[4], 279, "BD");
         Lote lote = LoteCompleto();
         LeitorPagfor leitor;
         const ResultadoRetorno r = Le(leitor, linhas, lote);
@@ -98,7 +124,7 @@ TEST(RetornoPagfor, SchedulingConfirmation) {
 TEST(RetornoPagfor, TrackedSlipsWithoutAModalityOrAnItem) {
     QStringList linhas = LinhasFixture("pagfor_pagamento.ret");
     Lote lote = LoteCompleto();
-    lote.itemDaModalidade.clear();   // the modality has no electronic-payment item
+    lote.itemDaModalidade.clear(); // the modality has no electronic-payment item
     LeitorPagfor leitor;
     ResultadoRetorno r = Le(leitor, linhas, lote);
     ASSERT_EQ(r.linhas.size(), 6u);

@@ -10,17 +10,31 @@ using namespace rettest;
 
 namespace {
 
-QDate D(int d, int m, int y) { return QDate(y, m, d); }
+QDate D(int d, int m, int y) {
+    return QDate(y, m, d);
+}
 
 // A credit of Itaú, paid on 15/01/2026, with the given codes.
 QString SegAItau(const QString &item, const QString &codigos) {
-    return Registro().Em(1, "341").Em(8, "3").Em(14, "A").Em(21, "237").Em(24, "01234").Em(30, "000000123456")
-        .Em(44, "FORNECEDOR").Em(74, item).Em(94, "15012026").Em(120, "000000000010000").Em(155, "15012026")
-        .Em(163, "000000000010000").Em(231, codigos);
+    return Registro()
+        .Em(1, "341")
+        .Em(8, "3")
+        .Em(14, "A")
+        .Em(21, "237")
+        .Em(24, "01234")
+        .Em(30, "000000123456")
+        .Em(44, "FORNECEDOR")
+        .Em(74, item)
+        .Em(94, "15012026")
+        .Em(120, "000000000010000")
+        .Em(155, "15012026")
+        .Em(163, "000000000010000")
+        .Em(231, codigos);
 }
 
 QStringList ArquivoItau(const QStringList &detalhes) {
-    return QStringList{Registro().Em(1, "341").Em(8, "0").Em(143, "2"), Registro().Em(1, "341").Em(8, "1").Em(12, "01")} +
+    return QStringList{Registro().Em(1, "341").Em(8, "0").Em(143, "2"),
+                       Registro().Em(1, "341").Em(8, "1").Em(12, "01")} +
            detalhes + QStringList{Registro().Em(1, "341").Em(8, "5"), Registro().Em(1, "341").Em(8, "9")};
 }
 
@@ -38,65 +52,132 @@ TEST(RetornoItau, GradesEverySegmentOfTheFixture) {
     EXPECT_EQ(r.Label8, QString("Confirmação de Pagamentos"));
     EXPECT_TRUE(r.bProcessa);
 
-    EXPECT_EQ(LinhaDe(r, 1).toStdString(),
-              Esperado({{"ID", 1}, {"SITUACAO", "OK"}, {"FORNECEDOR", "FORNECEDOR PAGO"}, {"BANCO", 237},
-                        {"AGENCIA", "01234"}, {"DIGITO_AGENCIA", "5"}, {"CONTA_CORRENTE", 123456},
-                        {"DIGITO_CONTA_CORRENTE", "7"}, {"CAMPO_TOTAL", "237/01234-5/123456-7"},
-                        {"NUMERO_PAGAMENTO", "101"}, {"TIPO", "D"}, {"VALOR_DOCUMENTO", 1500.0},
-                        {"VALOR_PAGAMENTO", 1500.0}, {"TIPO_DOCUMENTO", 0}, {"FORMA_PAGAMENTO", 1},
-                        {"DATA_VENCIMENTO", D(15, 1, 2026)}, {"DATA_PAGAMENTO", D(15, 1, 2026)}, {"IR1", "00"},
-                        {"NUMERO_TITULO", "5001"}, {"CODIGO_BANCO", 341}, {"ID_TITULO_PAGAR_MODALIDADE", 7001}})
-                  .toStdString());
+    EXPECT_EQ(LinhaDe(r, 1).toStdString(), Esperado({{"ID", 1},
+                                                     {"SITUACAO", "OK"},
+                                                     {"FORNECEDOR", "FORNECEDOR PAGO"},
+                                                     {"BANCO", 237},
+                                                     {"AGENCIA", "01234"},
+                                                     {"DIGITO_AGENCIA", "5"},
+                                                     {"CONTA_CORRENTE", 123456},
+                                                     {"DIGITO_CONTA_CORRENTE", "7"},
+                                                     {"CAMPO_TOTAL", "237/01234-5/123456-7"},
+                                                     {"NUMERO_PAGAMENTO", "101"},
+                                                     {"TIPO", "D"},
+                                                     {"VALOR_DOCUMENTO", 1500.0},
+                                                     {"VALOR_PAGAMENTO", 1500.0},
+                                                     {"TIPO_DOCUMENTO", 0},
+                                                     {"FORMA_PAGAMENTO", 1},
+                                                     {"DATA_VENCIMENTO", D(15, 1, 2026)},
+                                                     {"DATA_PAGAMENTO", D(15, 1, 2026)},
+                                                     {"IR1", "00"},
+                                                     {"NUMERO_TITULO", "5001"},
+                                                     {"CODIGO_BANCO", 341},
+                                                     {"ID_TITULO_PAGAR_MODALIDADE", 7001}})
+                                               .toStdString());
     // document amount at 120-134, amount paid at 163-177
-    EXPECT_EQ(LinhaDe(r, 2).toStdString(),
-              Esperado({{"ID", 2}, {"SITUACAO", "REJEITADO"}, {"FORNECEDOR", "FORNECEDOR REJEITADO"}, {"BANCO", 1},
-                        {"AGENCIA", "04321"}, {"CONTA_CORRENTE", 77}, {"DIGITO_CONTA_CORRENTE", "X"},
-                        {"CAMPO_TOTAL", "1/04321-/77-X"}, {"NUMERO_PAGAMENTO", "102"}, {"TIPO", "D"},
-                        {"VALOR_DOCUMENTO", 100.0}, {"VALOR_PAGAMENTO", 0.0}, {"TIPO_DOCUMENTO", 0},
-                        {"FORMA_PAGAMENTO", 1}, {"DATA_VENCIMENTO", D(15, 1, 2026)}, {"IR1", "AG"}, {"IR2", "BE"},
-                        {"NUMERO_TITULO", "5002"}, {"CODIGO_BANCO", 341}, {"ID_TITULO_PAGAR_MODALIDADE", 7002}})
-                  .toStdString());
+    EXPECT_EQ(LinhaDe(r, 2).toStdString(), Esperado({{"ID", 2},
+                                                     {"SITUACAO", "REJEITADO"},
+                                                     {"FORNECEDOR", "FORNECEDOR REJEITADO"},
+                                                     {"BANCO", 1},
+                                                     {"AGENCIA", "04321"},
+                                                     {"CONTA_CORRENTE", 77},
+                                                     {"DIGITO_CONTA_CORRENTE", "X"},
+                                                     {"CAMPO_TOTAL", "1/04321-/77-X"},
+                                                     {"NUMERO_PAGAMENTO", "102"},
+                                                     {"TIPO", "D"},
+                                                     {"VALOR_DOCUMENTO", 100.0},
+                                                     {"VALOR_PAGAMENTO", 0.0},
+                                                     {"TIPO_DOCUMENTO", 0},
+                                                     {"FORMA_PAGAMENTO", 1},
+                                                     {"DATA_VENCIMENTO", D(15, 1, 2026)},
+                                                     {"IR1", "AG"},
+                                                     {"IR2", "BE"},
+                                                     {"NUMERO_TITULO", "5002"},
+                                                     {"CODIGO_BANCO", 341},
+                                                     {"ID_TITULO_PAGAR_MODALIDADE", 7002}})
+                                               .toStdString());
     // a scheduled slip is accepted
-    EXPECT_EQ(LinhaDe(r, 3).toStdString(),
-              Esperado({{"ID", 3}, {"SITUACAO", "OK"}, {"FORNECEDOR", "CEDENTE DO BOLETO"}, {"BANCO", 104},
-                        {"CAMPO_TOTAL", "104/CEDENTE DO BOLETO"}, {"NUMERO_PAGAMENTO", "103"}, {"TIPO", "D"},
-                        {"VALOR_DOCUMENTO", 999.9}, {"VALOR_PAGAMENTO", 999.9}, {"TIPO_DOCUMENTO", 0},
-                        {"FORMA_PAGAMENTO", 31}, {"DATA_VENCIMENTO", D(10, 1, 2026)},
-                        {"DATA_PAGAMENTO", D(14, 1, 2026)}, {"IR1", "BD"}, {"NUMERO_TITULO", "5003"},
-                        {"CODIGO_BANCO", 341}, {"ID_TITULO_PAGAR_MODALIDADE", 7003}})
-                  .toStdString());
+    EXPECT_EQ(LinhaDe(r, 3).toStdString(), Esperado({{"ID", 3},
+                                                     {"SITUACAO", "OK"},
+                                                     {"FORNECEDOR", "CEDENTE DO BOLETO"},
+                                                     {"BANCO", 104},
+                                                     {"CAMPO_TOTAL", "104/CEDENTE DO BOLETO"},
+                                                     {"NUMERO_PAGAMENTO", "103"},
+                                                     {"TIPO", "D"},
+                                                     {"VALOR_DOCUMENTO", 999.9},
+                                                     {"VALOR_PAGAMENTO", 999.9},
+                                                     {"TIPO_DOCUMENTO", 0},
+                                                     {"FORMA_PAGAMENTO", 31},
+                                                     {"DATA_VENCIMENTO", D(10, 1, 2026)},
+                                                     {"DATA_PAGAMENTO", D(14, 1, 2026)},
+                                                     {"IR1", "BD"},
+                                                     {"NUMERO_TITULO", "5003"},
+                                                     {"CODIGO_BANCO", 341},
+                                                     {"ID_TITULO_PAGAR_MODALIDADE", 7003}})
+                                               .toStdString());
     // segment O of bank 341: its branch and account
-    EXPECT_EQ(LinhaDe(r, 5).toStdString(),
-              Esperado({{"ID", 5}, {"SITUACAO", "OK"}, {"FORNECEDOR", "CONCESSIONARIA DE AGUA"}, {"BANCO", 341},
-                        {"AGENCIA", "1234"}, {"CONTA_CORRENTE", 7654321}, {"CAMPO_TOTAL", "341/1234-/7654321-"},
-                        {"NUMERO_PAGAMENTO", "105"}, {"TIPO", "D"}, {"VALOR_DOCUMENTO", 123.45},
-                        {"VALOR_PAGAMENTO", 123.45}, {"TIPO_DOCUMENTO", 0}, {"FORMA_PAGAMENTO", 11},
-                        {"DATA_VENCIMENTO", D(10, 1, 2026)}, {"DATA_PAGAMENTO", D(12, 1, 2026)}, {"IR1", "00"},
-                        {"NUMERO_TITULO", "5005"}, {"CODIGO_BANCO", 341}, {"ID_TITULO_PAGAR_MODALIDADE", 7005}})
-                  .toStdString());
-    EXPECT_EQ(LinhaDe(r, 6).toStdString(),
-              Esperado({{"ID", 6}, {"SITUACAO", "OK"}, {"FORNECEDOR", "RECEITA FEDERAL"}, {"BANCO", 341},
-                        {"CAMPO_TOTAL", "341/-/-"}, {"NUMERO_PAGAMENTO", "107"}, {"TIPO", "D"},
-                        {"VALOR_DOCUMENTO", 1000.0}, {"VALOR_PAGAMENTO", 1000.0}, {"TIPO_DOCUMENTO", 0},
-                        {"FORMA_PAGAMENTO", 16}, {"DATA_VENCIMENTO", D(2, 1, 2026)},
-                        {"DATA_PAGAMENTO", D(2, 1, 2026)}, {"IR1", "00"}, {"NUMERO_TITULO", "5007"},
-                        {"CODIGO_BANCO", 341}, {"ID_TITULO_PAGAR_MODALIDADE", 7007}})
-                  .toStdString());
+    EXPECT_EQ(LinhaDe(r, 5).toStdString(), Esperado({{"ID", 5},
+                                                     {"SITUACAO", "OK"},
+                                                     {"FORNECEDOR", "CONCESSIONARIA DE AGUA"},
+                                                     {"BANCO", 341},
+                                                     {"AGENCIA", "1234"},
+                                                     {"CONTA_CORRENTE", 7654321},
+                                                     {"CAMPO_TOTAL", "341/1234-/7654321-"},
+                                                     {"NUMERO_PAGAMENTO", "105"},
+                                                     {"TIPO", "D"},
+                                                     {"VALOR_DOCUMENTO", 123.45},
+                                                     {"VALOR_PAGAMENTO", 123.45},
+                                                     {"TIPO_DOCUMENTO", 0},
+                                                     {"FORMA_PAGAMENTO", 11},
+                                                     {"DATA_VENCIMENTO", D(10, 1, 2026)},
+                                                     {"DATA_PAGAMENTO", D(12, 1, 2026)},
+                                                     {"IR1", "00"},
+                                                     {"NUMERO_TITULO", "5005"},
+                                                     {"CODIGO_BANCO", 341},
+                                                     {"ID_TITULO_PAGAR_MODALIDADE", 7005}})
+                                               .toStdString());
+    EXPECT_EQ(LinhaDe(r, 6).toStdString(), Esperado({{"ID", 6},
+                                                     {"SITUACAO", "OK"},
+                                                     {"FORNECEDOR", "RECEITA FEDERAL"},
+                                                     {"BANCO", 341},
+                                                     {"CAMPO_TOTAL", "341/-/-"},
+                                                     {"NUMERO_PAGAMENTO", "107"},
+                                                     {"TIPO", "D"},
+                                                     {"VALOR_DOCUMENTO", 1000.0},
+                                                     {"VALOR_PAGAMENTO", 1000.0},
+                                                     {"TIPO_DOCUMENTO", 0},
+                                                     {"FORMA_PAGAMENTO", 16},
+                                                     {"DATA_VENCIMENTO", D(2, 1, 2026)},
+                                                     {"DATA_PAGAMENTO", D(2, 1, 2026)},
+                                                     {"IR1", "00"},
+                                                     {"NUMERO_TITULO", "5007"},
+                                                     {"CODIGO_BANCO", 341},
+                                                     {"ID_TITULO_PAGAR_MODALIDADE", 7007}})
+                                               .toStdString());
 }
 
 TEST(RetornoItau, TheDetailsTellAPaymentFromASchedulingConfirmation) {
     struct Caso {
         const char *nome;
-        QStringList codigos;   // of items 101, 102, ...
+        QStringList codigos; // of items 101, 102, ...
         QStringList situacoes;
         int tipo;
-        QString rotulo;        // the last detail's
+        QString rotulo; // the last detail's
         bool processa;
     } casos[] = {
         {"every item scheduled", {"BD", "BD"}, {"OK", "OK"}, 1, "Confirmação de Agendamento", false},
-        {"a scheduling with a refusal", {"BD", "AG"}, {"OK", "REJEITADO"}, 1, "Confirmação de Agendamento", true},
-        {"paid, then refused: the caption is the last one's", {"00", "AGBE"}, {"OK", "REJEITADO"}, 0,
-         "Confirmação de Agendamento", true},
+        {"a scheduling with a refusal",
+         {"BD", "AG"},
+         {"OK", "REJEITADO"},
+         1,
+         "Confirmação de Agendamento",
+         true},
+        {"paid, then refused: the caption is the last one's",
+         {"00", "AGBE"},
+         {"OK", "REJEITADO"},
+         0,
+         "Confirmação de Agendamento",
+         true},
         {"refused, then paid", {"AG", "BE00"}, {"REJEITADO", "OK"}, 0, "Confirmação de Pagamentos", true},
     };
     for (const Caso &c : casos) {

@@ -9,7 +9,9 @@ using namespace rettest;
 
 namespace {
 
-QDate D(int d, int m, int y) { return QDate(y, m, d); }
+QDate D(int d, int m, int y) {
+    return QDate(y, m, d);
+}
 
 Lote LoteSafra() {
     Lote l = LoteDasFixtures();
@@ -33,34 +35,76 @@ TEST(RetornoSafra, GradesEveryRecordKindOfTheFixture) {
     EXPECT_TRUE(r.bProcessa);
 
     // kind "C": no outcome date, no grade
-    EXPECT_EQ(LinhaDe(r, 1).toStdString(),
-              Esperado({{"ID", 1}, {"CGC", "12345678000199"}, {"FORNECEDOR", "FAVORECIDO 101"}, {"BANCO", 237},
-                        {"AGENCIA", "0001234"}, {"CONTA_CORRENTE", 123456}, {"CAMPO_TOTAL", "237/0001234/123456"},
-                        {"NUMERO_PAGAMENTO", "101"}, {"TIPO", "D"}, {"VALOR_DOCUMENTO", 150.0},
-                        {"VALOR_PAGAMENTO", 150.0}, {"TIPO_DOCUMENTO", 0}, {"FORMA_PAGAMENTO", 0},
-                        {"DATA_VENCIMENTO", D(15, 1, 2026)}, {"IR1", "00"}, {"IR2", "00"}, {"IR3", "00"},
-                        {"IR4", "00"}, {"IR5", "00"}, {"NUMERO_TITULO", "NF101"}, {"CODIGO_BANCO", 422},
-                        {"ID_TITULO_PAGAR_MODALIDADE", 7001}})
-                  .toStdString());
-    EXPECT_EQ(LinhaDe(r, 2).toStdString(),
-              Esperado({{"ID", 2}, {"SITUACAO", "OK"}, {"CGC", "12345678000199"}, {"FORNECEDOR", "FAVORECIDO 102"},
-                        {"BANCO", 341}, {"AGENCIA", "0000987"}, {"CONTA_CORRENTE", 4321},
-                        {"CAMPO_TOTAL", "341/0000987/4321"}, {"NUMERO_PAGAMENTO", "102"}, {"TIPO", "D"},
-                        {"VALOR_DOCUMENTO", 200.5}, {"VALOR_PAGAMENTO", 200.0}, {"TIPO_DOCUMENTO", 0},
-                        {"FORMA_PAGAMENTO", 0}, {"DATA_VENCIMENTO", D(15, 1, 2026)}, {"DATA_PAGAMENTO", D(20, 1, 2026)},
-                        {"IR1", "00"}, {"IR2", "00"}, {"IR3", "00"}, {"IR4", "00"}, {"IR5", "00"},
-                        {"NUMERO_TITULO", "NF102"}, {"CODIGO_BANCO", 422}, {"ID_TITULO_PAGAR_MODALIDADE", 7002}})
-                  .toStdString());
+    EXPECT_EQ(LinhaDe(r, 1).toStdString(), Esperado({{"ID", 1},
+                                                     {"CGC", "12345678000199"},
+                                                     {"FORNECEDOR", "FAVORECIDO 101"},
+                                                     {"BANCO", 237},
+                                                     {"AGENCIA", "0001234"},
+                                                     {"CONTA_CORRENTE", 123456},
+                                                     {"CAMPO_TOTAL", "237/0001234/123456"},
+                                                     {"NUMERO_PAGAMENTO", "101"},
+                                                     {"TIPO", "D"},
+                                                     {"VALOR_DOCUMENTO", 150.0},
+                                                     {"VALOR_PAGAMENTO", 150.0},
+                                                     {"TIPO_DOCUMENTO", 0},
+                                                     {"FORMA_PAGAMENTO", 0},
+                                                     {"DATA_VENCIMENTO", D(15, 1, 2026)},
+                                                     {"IR1", "00"},
+                                                     {"IR2", "00"},
+                                                     {"IR3", "00"},
+                                                     {"IR4", "00"},
+                                                     {"IR5", "00"},
+                                                     {"NUMERO_TITULO", "NF101"},
+                                                     {"CODIGO_BANCO", 422},
+                                                     {"ID_TITULO_PAGAR_MODALIDADE", 7001}})
+                                               .toStdString());
+    EXPECT_EQ(LinhaDe(r, 2).toStdString(), Esperado({{"ID", 2},
+                                                     {"SITUACAO", "OK"},
+                                                     {"CGC", "12345678000199"},
+                                                     {"FORNECEDOR", "FAVORECIDO 102"},
+                                                     {"BANCO", 341},
+                                                     {"AGENCIA", "0000987"},
+                                                     {"CONTA_CORRENTE", 4321},
+                                                     {"CAMPO_TOTAL", "341/0000987/4321"},
+                                                     {"NUMERO_PAGAMENTO", "102"},
+                                                     {"TIPO", "D"},
+                                                     {"VALOR_DOCUMENTO", 200.5},
+                                                     {"VALOR_PAGAMENTO", 200.0},
+                                                     {"TIPO_DOCUMENTO", 0},
+                                                     {"FORMA_PAGAMENTO", 0},
+                                                     {"DATA_VENCIMENTO", D(15, 1, 2026)},
+                                                     {"DATA_PAGAMENTO", D(20, 1, 2026)},
+                                                     {"IR1", "00"},
+                                                     {"IR2", "00"},
+                                                     {"IR3", "00"},
+                                                     {"IR4", "00"},
+                                                     {"IR5", "00"},
+                                                     {"NUMERO_TITULO", "NF102"},
+                                                     {"CODIGO_BANCO", 422},
+                                                     {"ID_TITULO_PAGAR_MODALIDADE", 7002}})
+                                               .toStdString());
     // an occurrence of the error list refuses, though slots 4 and 5 keep "00"
-    EXPECT_EQ(LinhaDe(r, 4).toStdString(),
-              Esperado({{"ID", 4}, {"SITUACAO", "REJEITADO"}, {"CGC", "12345678000199"},
-                        {"FORNECEDOR", "FAVORECIDO 104"}, {"CAMPO_TOTAL", "/FAVORECIDO 104"},
-                        {"NUMERO_PAGAMENTO", "104"}, {"TIPO", "D"}, {"VALOR_DOCUMENTO", 10.0},
-                        {"VALOR_PAGAMENTO", 10.0}, {"TIPO_DOCUMENTO", 0}, {"FORMA_PAGAMENTO", 0},
-                        {"DATA_VENCIMENTO", D(15, 1, 2026)}, {"IR1", "12"}, {"IR2", "001"}, {"IR3", "002"},
-                        {"IR4", "00"}, {"IR5", "00"}, {"NUMERO_TITULO", "NF104"}, {"CODIGO_BANCO", 422},
-                        {"ID_TITULO_PAGAR_MODALIDADE", 7004}})
-                  .toStdString());
+    EXPECT_EQ(LinhaDe(r, 4).toStdString(), Esperado({{"ID", 4},
+                                                     {"SITUACAO", "REJEITADO"},
+                                                     {"CGC", "12345678000199"},
+                                                     {"FORNECEDOR", "FAVORECIDO 104"},
+                                                     {"CAMPO_TOTAL", "/FAVORECIDO 104"},
+                                                     {"NUMERO_PAGAMENTO", "104"},
+                                                     {"TIPO", "D"},
+                                                     {"VALOR_DOCUMENTO", 10.0},
+                                                     {"VALOR_PAGAMENTO", 10.0},
+                                                     {"TIPO_DOCUMENTO", 0},
+                                                     {"FORMA_PAGAMENTO", 0},
+                                                     {"DATA_VENCIMENTO", D(15, 1, 2026)},
+                                                     {"IR1", "12"},
+                                                     {"IR2", "001"},
+                                                     {"IR3", "002"},
+                                                     {"IR4", "00"},
+                                                     {"IR5", "00"},
+                                                     {"NUMERO_TITULO", "NF104"},
+                                                     {"CODIGO_BANCO", 422},
+                                                     {"ID_TITULO_PAGAR_MODALIDADE", 7004}})
+                                               .toStdString());
     // a transfer item: "X", modality 0
     EXPECT_EQ(r.linhas[3].TIPO, "X");
     EXPECT_EQ(r.linhas[3].ID_TITULO_PAGAR_MODALIDADE.toLongLong(), 0);
@@ -74,15 +118,15 @@ TEST(RetornoSafra, GradesEveryRecordKindOfTheFixture) {
 TEST(RetornoSafra, ErrorCodesFillTheSlotsTheyHave) {
     struct Caso {
         const char *ocorrencia;
-        const char *segundo;   // 166-168
-        const char *demais;    // 169-273
+        const char *segundo; // 166-168
+        const char *demais;  // 169-273
         QStringList codigos;
         const char *situacao;
     } casos[] = {
         {"15", "001", "002003004", {"15", "001", "002", "003", "004"}, "REJEITADO"},
         {"21", "   ", "", {"21", "", "00", "00", "00"}, "REJEITADO"},
         {"16", "001", "00200", {"16", "001", "002", "00", "00"}, "REJEITADO"},
-        {"17", "001", "002003004", {"00", "00", "00", "00", "00"}, "OK"},   // not of the list
+        {"17", "001", "002003004", {"00", "00", "00", "00", "00"}, "OK"}, // not of the list
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.ocorrencia);

@@ -443,3 +443,26 @@ TEST_F(ProcessarRetorno, TheOtherBanksExportsFillTheGridAsTheirReaders) {
         EXPECT_EQ(F()->b_processa->Enabled(), c.processa);
     }
 }
+
+TEST_F(ProcessarRetorno, KeysNearAndFarAreEachMatchedAsTheirOwnLookupWould) {
+    // items fetched by blocks of keys: the answers are those of one lookup per key
+    testdb::Exec("insert into vorna_fin.item_pagamento_eletronico (sequencial_item_pagamento, sequencial_pagamento, "
+                 "sequencial_titulo_pagar, id_titulo_pagar_modalidade, valor, retorno) values "
+                 "(1, 1, 9001, 8001, 10, null), (513, 1, 9513, 8513, 10, null), (514, 1, 9514, 8514, 10, 'O'), "
+                 "(600, 1, 9600, 8600, 10, 'R'), (9000000000, 1, 9999, 8999, 10, null)");
+    testdb::Exec("insert into vorna_fin.item_pagamento_transferencia (sequencial_item_pagamento, sequencial_pagamento, "
+                 "sequencial_conta_corrente_destino, valor) values (2, 1, 3, 5000)");
+    QStringList detalhes;
+    for (const char *ref : {"D600", "D1", "D2", "T2", "D513", "D514", "D101", "D9000000000", "D512", "D600"})
+        detalhes << SegA(ref);
+    Arquivo(Escreve(QStringList{Cab(), Lote1()} + detalhes + QStringList{Trl("5"), Trl("9")}));
+    ex_processar_retorno_brasil(&F_Processar_Retorno);
+    QStringList achados;
+    for (F()->Q_Retorno->First(); !F()->Q_Retorno->Eof(); F()->Q_Retorno->Next())
+        achados << F()->Q_Retorno->FieldByName("ID").AsString() + ":" + F()->Q_Retorno->FieldByName("TIPO").AsString() +
+                       F()->Q_Retorno->FieldByName("NUMERO_TITULO").AsString();
+    // "D2" is no title item; 514 was processed before; the second 600 is a repetition
+    EXPECT_EQ(achados, (QStringList{"1:D9600", "2:D9001", "4:T2", "5:D9513", "7:D5001", "8:D9999"}));
+    ASSERT_EQ(dlg.Messages().size(), 1u);
+    EXPECT_TRUE(dlg.Last().text.contains("Linha 12: o item 600 já foi respondido na linha 3")) << dlg.Last().text.toStdString();
+}

@@ -46,7 +46,9 @@ ResultadoRetorno LeBytes(const QByteArray &bytes, LeitorRetorno &leitor, Lote &l
     LinhasDoDispositivo fonte(buffer);
     Consultas c;
     c.localizador = lote.Localizador();
-    c.localizaPagamento = [&lote](const QVariant &m) { return QString::number(lote.itemDaModalidade[m.toLongLong()]); };
+    c.localizaPagamento = [&lote](const QVariant &m) {
+        return QString::number(lote.itemDaModalidade[m.toLongLong()]);
+    };
     return Processa(fonte, leitor, c);
 }
 
@@ -383,12 +385,12 @@ struct Leitor {
     const char *nome;
     std::function<std::unique_ptr<LeitorRetorno>()> cria;
     const char *fixture;
-    const char *outroLeiaute;         // a fixture of another layout
-    QList<QPair<int, QString>> remessa;   // what makes the header a remittance's
-    int detalhe;                      // 0-based line of a graded detail
-    qint64 id;                        // its row
-    Pos valor;                        // an amount of that detail
-    int linhaCodigo;                  // 0-based line and position of a code, and the grade of "ZZ"
+    const char *outroLeiaute;           // a fixture of another layout
+    QList<QPair<int, QString>> remessa; // what makes the header a remittance's
+    int detalhe;                        // 0-based line of a graded detail
+    qint64 id;                          // its row
+    Pos valor;                          // an amount of that detail
+    int linhaCodigo;                    // 0-based line and position of a code, and the grade of "ZZ"
     int posCodigo;
     qint64 idCodigo;
     const char *gradeCodigo;
@@ -400,28 +402,86 @@ template <class T> std::function<std::unique_ptr<LeitorRetorno>()> Cria() {
 
 const std::vector<Leitor> &Leitores() {
     static const std::vector<Leitor> l = {
-        {"pagfor", Cria<LeitorPagfor>(), "pagfor_pagamento.ret", "brasil.ret", {{106, "0"}}, 1, 1, {205, 217}, 1,
-         279, 1, "REJEITADO"},
-        {"hsbc", Cria<LeitorHsbc>(), "hsbc_pagamento.ret", "pagfor_pagamento.ret", {{143, "1"}}, 2, 1, {122, 134}, 2,
-         231, 1, "REJEITADO"},
-        {"itau", Cria<LeitorItau>(), "itau.ret", "pagfor_pagamento.ret", {{143, "1"}}, 2, 1, {163, 177}, 2, 231, 1,
+        {"pagfor",
+         Cria<LeitorPagfor>(),
+         "pagfor_pagamento.ret",
+         "brasil.ret",
+         {{106, "0"}},
+         1,
+         1,
+         {205, 217},
+         1,
+         279,
+         1,
          "REJEITADO"},
-        {"santander", Cria<LeitorSantander>(), "santander.ret", "unibanco.ret", {{143, "1"}}, 2, 1, {163, 177}, 2,
-         231, 1, "REJEITADO"},
-        {"unibanco", Cria<LeitorUnibanco>(), "unibanco.ret", "safra.ret", {{2, "1"}, {3, "REMESSA"}}, 1, 1,
-         {488, 500}, 2, 384, 2, "REJEITADO"},
+        {"hsbc",
+         Cria<LeitorHsbc>(),
+         "hsbc_pagamento.ret",
+         "pagfor_pagamento.ret",
+         {{143, "1"}},
+         2,
+         1,
+         {122, 134},
+         2,
+         231,
+         1,
+         "REJEITADO"},
+        {"itau",
+         Cria<LeitorItau>(),
+         "itau.ret",
+         "pagfor_pagamento.ret",
+         {{143, "1"}},
+         2,
+         1,
+         {163, 177},
+         2,
+         231,
+         1,
+         "REJEITADO"},
+        {"santander",
+         Cria<LeitorSantander>(),
+         "santander.ret",
+         "unibanco.ret",
+         {{143, "1"}},
+         2,
+         1,
+         {163, 177},
+         2,
+         231,
+         1,
+         "REJEITADO"},
+        {"unibanco",
+         Cria<LeitorUnibanco>(),
+         "unibanco.ret",
+         "safra.ret",
+         {{2, "1"}, {3, "REMESSA"}},
+         1,
+         1,
+         {488, 500},
+         2,
+         384,
+         2,
+         "REJEITADO"},
         // an occurrence code outside the error list leaves the codes "00"
-        {"safra", Cria<LeitorSafra>(), "safra.ret", "brasil.ret", {{2, "1"}}, 2, 2, {218, 230}, 2, 109, 2, "OK"},
+        {"safra",
+         Cria<LeitorSafra>(),
+         "safra.ret",
+         "brasil.ret",
+         {{2, "1"}},
+         2,
+         2,
+         {218, 230},
+         2,
+         109,
+         2,
+         "OK"},
     };
     return l;
 }
 
-
-
 const LinhaRetorno *LinhaId(const ResultadoRetorno &r, qint64 id) {
     for (const LinhaRetorno &l : r.linhas)
-        if (l.ID == id)
-            return &l;
+        if (l.ID == id) return &l;
     return nullptr;
 }
 
@@ -464,11 +524,9 @@ TEST(RetornoComum, MalformedFilesOfEveryReader) {
             EXPECT_EQ(r.fim, c.fim) << r.mensagem.toStdString();
             EXPECT_TRUE(r.mensagem.contains(c.mensagem)) << r.mensagem.toStdString();
             EXPECT_TRUE(r.avisos.join("\n").contains(c.aviso)) << r.avisos.join("\n").toStdString();
-            if (c.aviso.isEmpty())
-                EXPECT_TRUE(r.avisos.isEmpty()) << r.avisos.join("\n").toStdString();
+            if (c.aviso.isEmpty()) EXPECT_TRUE(r.avisos.isEmpty()) << r.avisos.join("\n").toStdString();
             // nothing to process unless the run completed
-            if (c.fim != ResultadoRetorno::Concluido)
-                EXPECT_FALSE(r.bProcessa);
+            if (c.fim != ResultadoRetorno::Concluido) EXPECT_FALSE(r.bProcessa);
             if (c.fim == ResultadoRetorno::Recusado || c.fim == ResultadoRetorno::Vazio)
                 EXPECT_TRUE(r.linhas.empty());
             // the spoiled detail is never graded
