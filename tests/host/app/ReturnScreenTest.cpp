@@ -5,6 +5,7 @@
 
 #include "platform/ui/Forms.h"
 #include "platform/ui/ScriptedDialogs.h"
+#include "platform/ui/UiTesting.h"
 #include "support/TestDb.h"
 
 #include <QApplication>
@@ -91,6 +92,10 @@ TEST(HostForms, TabReachesEveryButtonOfTheReturnScreen) {
     f->Show();
     f->b_processa->SetEnabled(true);
     EXPECT_EQ(TabWalk(f), (QStringList{"b_processa", "b_Cancelar", "b_Visualiza", "b_Imprime", "b_arquivo", "b_executar"}));
+    // Enter moves on as on the library's single-window screens.
+    f->edtBanco->SetFocus();
+    ui::user::Key(f->edtBanco, Qt::Key_Return);
+    EXPECT_EQ(f->ActiveControl(), f->Edit2);
     f->Free();
 }
 
