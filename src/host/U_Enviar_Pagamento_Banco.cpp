@@ -25,6 +25,7 @@ TF_Enviar_Pagamento_Banco::TF_Enviar_Pagamento_Banco(ui::TComponent *AOwner) : T
     SetHeight(420);
     DS_Pagamento.Name = QStringLiteral("DS_Pagamento");
     DS_Pagamento.SetDataSet(&Q_Pagamento);
+    SairHost(this);
     B_Enviar = NovoBotaoHost(this, ToolBar1, QStringLiteral("B_Enviar"), QStringLiteral("&Enviar"),
                              QStringLiteral("Gera o arquivo de remessa do pagamento selecionado"));
     B_Enviar->OnClick = [this](ui::TObject *s) { B_EnviarClick(s); };

@@ -45,6 +45,7 @@ TF_Processar_Retorno::TF_Processar_Retorno(ui::TComponent *AOwner) : TF_Single_F
     SetBounds(0, 0, 1280, 640);
     Position = ui::poScreenCenter;
 
+    SairHost(this);
     b_processa = NovoBotaoHost(this, ToolBar1, "b_processa", QStringLiteral("&Processa Retorno"));
     b_processa->SetEnabled(false);
     b_Cancelar = NovoBotaoHost(this, ToolBar1, "b_Cancelar", QStringLiteral("&Cancelar Títulos"));

@@ -91,11 +91,14 @@ TEST(HostForms, TabReachesEveryButtonOfTheReturnScreen) {
     auto *f = ui::CreateForm<TF_Processar_Retorno>(nullptr);
     f->Show();
     f->b_processa->SetEnabled(true);
-    EXPECT_EQ(TabWalk(f), (QStringList{"b_processa", "b_Cancelar", "b_Visualiza", "b_Imprime", "b_arquivo", "b_executar"}));
+    EXPECT_EQ(TabWalk(f), (QStringList{"B_SairHost", "b_processa", "b_Cancelar", "b_Visualiza", "b_Imprime", "b_arquivo", "b_executar"}));
     // Enter moves on as on the library's single-window screens.
     f->edtBanco->SetFocus();
     ui::user::Key(f->edtBanco, Qt::Key_Return);
     EXPECT_EQ(f->ActiveControl(), f->Edit2);
+    // The exit, reached by Tab, closes the screen.
+    f->Find<ui::TBitBtn>("B_SairHost")->Click();
+    EXPECT_FALSE(f->Visible());
     f->Free();
 }
 
