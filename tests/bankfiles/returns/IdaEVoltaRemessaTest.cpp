@@ -4,11 +4,15 @@
 // back once, through its reference, with the bank's grade.
 #include "bankfiles/remittance/RemessaTeste.h"
 #include "bankfiles/remittance/U_Gera_Pagamento_Eletronico_BradescoCnab240.h"
+#include "bankfiles/remittance/U_Gera_Pagamento_Eletronico_Brasil.h"
 #include "bankfiles/remittance/U_Gera_Pagamento_Eletronico_Cnab240.h"
+#include "bankfiles/remittance/U_Gera_Pagamento_Eletronico_Hsbc.h"
 #include "bankfiles/remittance/U_Gera_Pagamento_Eletronico_Itau.h"
 #include "bankfiles/remittance/U_Gera_Pagamento_Eletronico_Real.h"
 #include "bankfiles/returns/U_ProcessarRetornoBradescoCNAB240.h"
+#include "bankfiles/returns/U_ProcessarRetornoBrasil.h"
 #include "bankfiles/returns/U_ProcessarRetornoCNAB240.h"
+#include "bankfiles/returns/U_ProcessarRetornoHSBC.h"
 #include "bankfiles/returns/U_ProcessarRetornoItau.h"
 #include "bankfiles/returns/U_ProcessarRetornoREAL.h"
 #include "host/U_Processar_Retorno.h"
@@ -52,6 +56,8 @@ TEST_F(IdaEVolta, EveryItemOfTheSentBatchComesBackThroughItsReference) {
          retorno::LayoutBradescoCnab240()},
         {"real", teste::kReal, &GeraPagamentoEletronicoReal, &ex_processar_retorno_real, 356, retorno::LayoutReal()},
         {"itau", teste::kItau, &GeraPagamentoEletronicoItau, &ex_processar_retorno_itau, 341, retorno::LayoutItau()},
+        {"brasil", teste::kBrasil, &GeraPagamentoEletronicoBrasil, &ex_processar_retorno_brasil, 1, retorno::LayoutBrasil()},
+        {"hsbc", teste::kHsbc, &GeraPagamentoEletronicoHsbc, &ex_processar_retorno_hsbc, 399, retorno::LayoutHsbc()},
     };
     for (const Membro &m : membros) {
         SCOPED_TRACE(m.nome);
