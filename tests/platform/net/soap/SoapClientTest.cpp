@@ -75,7 +75,7 @@ TEST(SoapRequest, EqualsTheGoldenFileAndIsPostedAsSoap11) {
     const QByteArray golden = fake::SoapFixture("runtime/enviar-request.xml");
     ASSERT_FALSE(golden.isEmpty());
     EXPECT_EQ(r.body.toStdString(), golden.toStdString());
-    EXPECT_EQ(fake::XmlDifference(golden, r.body), QString());
+    EXPECT_EQ(fake::XmlDifference(golden, r.body).toStdString(), "");
 }
 
 TEST(SoapRequest, RequiredObjectsWithoutValueRefuseTheCallUnsent) {
@@ -465,6 +465,6 @@ TEST(SoapRpc, EncodedPartsAreUnqualifiedAndTyped) {
                                 "<codigo xsi:type=\"xsd:string\">01001000</codigo><filtro "
                                 "xsi:type=\"c:Endereco\"><numero xsi:type=\"xsd:int\">5"
                                 "</numero></filtro></c:consulta></e:Body></e:Envelope>";
-    EXPECT_EQ(fake::XmlDifference(expected, server.Requests()[0].body), QString())
+    EXPECT_EQ(fake::XmlDifference(expected, server.Requests()[0].body).toStdString(), "")
         << server.Requests()[0].body.constData();
 }
