@@ -185,14 +185,9 @@ void ExecutaRetorno(TF_Processar_Retorno *F, LeitorRetorno &leitor) {
     if (!F)
         throw data::Exception(QStringLiteral("A tela de processamento do retorno não está aberta."));
 
-    // 1. empty the grid: the reopened query drops the rows of the last run
     data::TQuery *Q = F->Q_Retorno;
-    Q->Close();
-    Q->Open();
-    if (!Q->IsEmpty())
-        Q->Delete();
 
-    // 2. the file
+    // 1. the file (the grid keeps the last run's rows until this one is read)
     const QString caminho = F->Edit2->Text().trimmed();
     if (caminho.isEmpty()) {
         F->b_processa->SetEnabled(false);
@@ -235,6 +230,11 @@ void ExecutaRetorno(TF_Processar_Retorno *F, LeitorRetorno &leitor) {
         data::Abort();
     }
 
+    // 2. empty the grid: the reopened query drops the rows of the last run
+    Q->Close();
+    Q->Open();
+    if (!Q->IsEmpty())
+        Q->Delete();
     Q->DisableControls();
     try {
         for (const LinhaRetorno &row : r.linhas)

@@ -192,7 +192,8 @@ TEST_F(ProcessarRetorno, RemittanceFileIsRefusedByEveryExport) {
         ASSERT_EQ(dlg.Messages().size(), 1u) << dlg.Texts().join("\n").toStdString();
         EXPECT_EQ(dlg.Last().text, MsgArquivoRemessa);
         EXPECT_EQ(dlg.Last().type, ui::mtWarning);
-        EXPECT_EQ(F()->Q_Retorno->RecordCount(), 0);
+        // The last file's rows stay until another file is read; nothing to process.
+        EXPECT_EQ(F()->Q_Retorno->RecordCount(), 8);
         EXPECT_FALSE(F()->b_processa->Enabled());
     }
 }
@@ -226,7 +227,7 @@ TEST_F(ProcessarRetorno, RefusedFileShowsTheWarningAndEndsSilently) {
     ASSERT_EQ(dlg.Messages().size(), 1u);
     EXPECT_EQ(dlg.Last().text, "Atenção! Não pode ser processado no Retorno um arquivo de Remessa!");
     EXPECT_EQ(dlg.Last().type, ui::mtWarning);
-    EXPECT_EQ(F()->Q_Retorno->RecordCount(), 0);
+    EXPECT_EQ(F()->Q_Retorno->RecordCount(), 8);
     EXPECT_FALSE(F()->b_processa->Enabled());
 }
 
@@ -239,13 +240,14 @@ TEST_F(ProcessarRetorno, MalformedFilesAreReportedAndLeaveNothingToProcess) {
     };
     const QString bom = SegA("D101");
     const std::vector<Caso> casos = {
-        {"empty file", {""}, "O arquivo retorno está vazio: não há itens para processar.", 0},
+        // a file that is not read leaves the last run's eight rows on screen
+        {"empty file", {""}, "O arquivo retorno está vazio: não há itens para processar.", 8},
         {"letter in an amount after a good line",
          {Cab(), Lote1(), bom, SegA("D102").Em(163, "00000000015X000"), Trl("5"), Trl("9")},
          "Arquivo retorno inválido na linha 4: o campo valor do pagamento (posições 163-177) contém "
          "\"00000000015X000\", que não é um valor.",
          1},
-        {"missing file", {}, "Não foi possível abrir o arquivo retorno", 0},
+        {"missing file", {}, "Não foi possível abrir o arquivo retorno", 8},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
