@@ -327,3 +327,40 @@ BEGIN
   DELETE FROM vorna_fin.temp_transacao_titulo_pagar WHERE id_transacao_pagamento = p_id_transacao_pagamento;
 END;
 $$;
+
+-- Settles the stored lines of a write-off by cancellation: a bill row per
+-- line (no money moves), linked to the transaction. The work lines go.
+CREATE OR REPLACE FUNCTION pkg_transacao_pagamento.liquidacao_cancelamento(p_id_transacao_pagamento numeric)
+RETURNS void
+LANGUAGE plpgsql AS $$
+DECLARE
+  h vorna_fin.transacao_pagamento%ROWTYPE;
+  l vorna_fin.transacao_titulo_pagar%ROWTYPE;
+  v_fatura numeric;
+BEGIN
+  SELECT * INTO h FROM vorna_fin.transacao_pagamento WHERE id_transacao_pagamento = p_id_transacao_pagamento;
+  IF NOT FOUND THEN
+    RAISE EXCEPTION 'Transação de pagamento % inexistente.', p_id_transacao_pagamento;
+  END IF;
+  FOR l IN SELECT * FROM vorna_fin.transacao_titulo_pagar
+            WHERE id_transacao_pagamento = p_id_transacao_pagamento ORDER BY id_transacao_titulo_pagar LOOP
+    v_fatura := nextval('vorna_fin.sq_pagamento_titulo');
+    INSERT INTO vorna_fin.pagamento_fatura (id_pagamento_fatura, sequencial_titulo_pagar, codigo_tipo_baixa,
+                                            valor_bruto, valor_liquido, acrescimo1, acrescimo2, desconto1,
+                                            desconto2, data, conta_acrescimo1, conta_acrescimo2, conta_desconto1,
+                                            conta_desconto2, valor_baixa_titulo, numero_recibo, observacao,
+                                            usuario, data_criacao)
+    VALUES (v_fatura, l.sequencial_titulo_pagar, l.codigo_tipo_baixa, l.valor_bruto, l.valor_liquido,
+            coalesce(l.acrescimo1, 0), coalesce(l.acrescimo2, 0), coalesce(l.desconto1, 0),
+            coalesce(l.desconto2, 0), coalesce(l.data, h.data_baixa), l.conta_acrescimo1, l.conta_acrescimo2,
+            l.conta_desconto1, l.conta_desconto2, pkg_transacao_pagamento.valor_baixa_titulo(l), l.numero_recibo,
+            l.observacao, upper(current_user), vorna.data_servidor());
+    INSERT INTO vorna_fin.transacao_pagar_efetuada (id_transacao_pagar_efetuada, id_transacao_pagamento,
+                                                    sequencial_titulo_pagar, id_transacao_titulo_pagar,
+                                                    id_pagamento_fatura)
+    VALUES (nextval('vorna_fin.sq_transacao_pagar_efetuada'), p_id_transacao_pagamento, l.sequencial_titulo_pagar,
+            l.id_transacao_titulo_pagar, v_fatura);
+  END LOOP;
+  DELETE FROM vorna_fin.temp_transacao_titulo_pagar WHERE id_transacao_pagamento = p_id_transacao_pagamento;
+END;
+$$;

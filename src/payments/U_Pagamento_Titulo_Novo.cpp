@@ -7,10 +7,14 @@
 #include "payments/RotinasPagamento.h"
 #include "payments/SqlPagamento.h"
 #include "payments/U_Pagamento_Titulo_Novo_Baixa.h"
+#include "payments/U_Pagamento_Titulo_Novo_Baixa_Detalhe.h"
+#include "platform/report/Report.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Grids.h"
 
 #include <QDate>
+#include <QFile>
+#include <QTemporaryDir>
 
 using namespace ui;
 using data::Currency;
@@ -1119,8 +1123,12 @@ void TF_Pagamento_Titulo_Novo::SpeedButton3Click(TObject *) {
         Q_Pagamento_Titulo.UpdateObject = &Upd_Pagamento_Titulo;
         Q_Pagamento_Titulo.Open();
         if (cancelamento) {
-            // The write-off by cancellation is a later step of this screen.
-            Para(QStringLiteral("Baixa por cancelamento não disponível nesta versão."), mtInformation);
+            Q_Titulo_Aberto.GotoBookmark(focado);
+            BaixaPorCancelamento(tipoBaixa);
+            Q_Pagamento_Titulo.Close();
+            Q_Pagamento_Titulo.SetSQLText(sql_anterior);
+            Reativa_Sql(SpeedButton3);
+            return;
         }
         const bool paraguai = LeConfiguracao(QStringLiteral("CODIGO_PAIS_EMPRESA")).toString().trimmed() ==
                               QLatin1String("5860");
@@ -1244,4 +1252,169 @@ void TF_Pagamento_Titulo_Novo::SpeedButton3Click(TObject *) {
     Q_Pagamento_Titulo.Close();
     Q_Pagamento_Titulo.SetSQLText(sql_anterior);
     Reativa_Sql(SpeedButton3);
+}
+
+// ---------------------------------------------------------------- write-off by cancellation
+
+QByteArray TF_Pagamento_Titulo_Novo::RelatorioLiquidacao() {
+    using namespace report;
+    TReport r;
+    r.Name = QStringLiteral("ppRelatorio");
+    r.ReportTitle = QStringLiteral("Liquidação por Cancelamento - Pagar");
+    r.DataSet = &Q_Pagamento_Titulo;
+    TRBand *titulo = r.AddBand(TBandType::rbTitle, QStringLiteral("Titulo"));
+    titulo->Height = 12;
+    TRLabel *t = titulo->AddLabel(QStringLiteral("QRLabel1"), r.ReportTitle, 0, 2, r.BandWidth());
+    t->Font.Size = 14;
+    t->Font.Bold = true;
+    TRBand *detalhe = r.AddBand(TBandType::rbDetail, QStringLiteral("Detalhe"));
+    detalhe->Height = 92;
+    const struct {
+        const char *rotulo, *campo;
+    } campos[] = {{"Empresa:", "DESCRICAO_EMPRESA"},      {"Fornecedor:", "DESCRICAO_FORNECEDOR"},
+                  {"Emissão:", "DATA_EMISSAO"},            {"Vencimento:", "DATA_VENCIMENTO"},
+                  {"Moeda:", "DESCRICAO_INDICE"},          {"Chave::", "SEQUENCIAL_TITULO_PAGAR"},
+                  {"Número:", "NUMERO_TITULO"},            {"Valor Original:", "VALOR"},
+                  {"Em Aberto:", "F_VALOR_ABERTO"},        {"Data:", "DATA"},
+                  {"Tipo de Baixa:", "DESCRICAO_TIPO_BAIXA"}, {"Documento:", "NUMERO_RECIBO"},
+                  {"Valor Bruto:", "VALOR_BRUTO"},         {"Acréscimos:", "ACRESCIMOS"},
+                  {"Descontos:", "DESCONTOS"},             {"Valor Líquido:", "VALOR_LIQUIDO"},
+                  {"Observações:", "OBSERVACAO"}};
+    double y = 2;
+    int n = 0;
+    for (const auto &c : campos) {
+        detalhe->AddLabel(QStringLiteral("L%1").arg(n), QString::fromUtf8(c.rotulo), 0, y, 35);
+        detalhe->AddDBText(QStringLiteral("T%1").arg(n), &Q_Pagamento_Titulo, QLatin1String(c.campo), 38, y, 140);
+        y += 5;
+        ++n;
+    }
+    TRBand *rodape = r.AddBand(TBandType::rbPageFooter, QStringLiteral("Rodape"));
+    rodape->AddLabel(QStringLiteral("QRLabelUsuario"), QStringLiteral("Usuário: ") + Usuario(), 0, 1, 80);
+    rodape->AddSysData(QStringLiteral("QRSysData1"), TSysDataType::qrsDateTime, 100, 1, 50);
+    // The file lives only in a private folder that goes with it.
+    QTemporaryDir pasta;
+    if (!pasta.isValid())
+        throw data::Exception(QStringLiteral("Não foi possível criar a pasta temporária do relatório de liquidação."));
+    const QString arquivo = pasta.filePath(QStringLiteral("RELATORIO_LIQUIDACAO%1.PDF")
+                                               .arg(Q_Pagamento_Titulo.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).AsString()));
+    Q_Pagamento_Titulo.First();
+    r.ExportToPdf(arquivo);
+    QFile f(arquivo);
+    if (!f.open(QIODevice::ReadOnly))
+        throw data::Exception(QStringLiteral("Não foi possível ler o relatório de liquidação gerado."));
+    const QByteArray pdf = f.readAll();
+    if (pdf.isEmpty()) throw data::Exception(QStringLiteral("O relatório de liquidação gerado está vazio."));
+    return pdf;
+}
+
+void TF_Pagamento_Titulo_Novo::BaixaPorCancelamento(const QString &tipoBaixa) {
+    data::TDatabase *db = Banco();
+    if (Inteiro(LeConfiguracao(QStringLiteral("obrigatorio_banco_pagar"))) == 1) {
+        const QVariant banco = db->ExecuteScalar(QStringLiteral("SELECT 1 FROM vorna_fin.banco WHERE codigo_banco = $1"),
+                                                 {Q_Titulo_Aberto.FieldByName(QStringLiteral("CODIGO_BANCO")).Value()});
+        if (!banco.isValid())
+            Para(QStringLiteral("Título %1, não possui banco portador, processamento cancelado !")
+                     .arg(Q_Titulo_Aberto.FieldByName(QStringLiteral("NUMERO_TITULO")).AsString()),
+                 mtInformation);
+    }
+    // The line in the national currency, every amount converted from the
+    // title's own index.
+    empresa = EmpresaLocal();
+    indice_titulo = Q_Titulo_Aberto.FieldByName(QStringLiteral("CODIGO_INDICE")).AsInteger();
+    indice_conta_default = moeda_nacional;
+    GravaLinha(CalculaLinhaTitulo(DataBase()), tipoBaixa);
+    Q_Pagamento_Titulo.ApplyUpdates();
+    Q_Pagamento_Titulo.CommitUpdates();
+    const qint64 chave = Q_Titulo_Aberto.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).AsLargeInt();
+    QString restrito = sql_anterior;
+    restrito.replace(QStringLiteral("\n ORDER BY TTP."),
+                     QStringLiteral("\n   AND TTP.SEQUENCIAL_TITULO_PAGAR = CAST(:CHAVE AS NUMERIC)\n ORDER BY TTP."));
+    Q_Pagamento_Titulo.Close();
+    Q_Pagamento_Titulo.SetSQLText(restrito);
+    Q_Pagamento_Titulo.ParamByName(QStringLiteral("CHAVE")).SetValue(chave);
+    Q_Pagamento_Titulo.Open();
+
+    // The user adjusts the line; leaving without saving ends the write-off.
+    auto *detalhe = CreateForm<TF_Pagamento_Titulo_Novo_Baixa_Detalhe>(Application);
+    F_Pagamento_Titulo_Novo_Baixa_Detalhe = detalhe;
+    int salvo = 0;
+    try {
+        detalhe->Pn_Criterio->SetHeight(6);
+        detalhe->Pn_Criterio->Hide();
+        const bool alteraData = Inteiro(LeConfiguracao(QStringLiteral("Permite_Alterar_Data_Baixa"))) == 1;
+        detalhe->AdrockDBDateTimeEdit1->SetEnabled(alteraData);
+        detalhe->AdrockDBDateTimeEdit1->SetColor(alteraData ? clWindow : clBtnFace);
+        detalhe->AlteraRegistro(&Q_Pagamento_Titulo);
+        salvo = detalhe->Tag;
+    } catch (...) {
+        F_Pagamento_Titulo_Novo_Baixa_Detalhe = nullptr;
+        detalhe->Free();
+        throw;
+    }
+    F_Pagamento_Titulo_Novo_Baixa_Detalhe = nullptr;
+    detalhe->Free();
+    if (salvo != 1) data::Abort();
+    Q_Pagamento_Titulo.Close();
+    Q_Pagamento_Titulo.Open();
+
+    if (Inteiro(BuscaCampo(QStringLiteral("vorna_fin.parametros"), QStringLiteral("aprovacao_liq_cancel_pagar"),
+                           QStringLiteral("codigo_empresa"), QString(), qint64(EmpresaLocal()))) == 1) {
+        // A request for approval, with the liquidation report.
+        const QByteArray pdf = RelatorioLiquidacao();
+        data::TQuery q;
+        q.SetSQLText(QStringLiteral(
+            "INSERT INTO VORNA_GER.PAGAMENTO_FATURA_WF (ID_PAGAMENTO_FATURA_WF, SEQUENCIAL_TITULO_PAGAR, CONTA_ACRESCIMO1,\n"
+            "       CODIGO_TIPO_BAIXA, VALOR_BRUTO, VALOR_LIQUIDO, ACRESCIMO1, ACRESCIMO2, DESCONTO1, DESCONTO2, DATA,\n"
+            "       DATA_BASE, CONTA_ACRESCIMO2, CONTA_DESCONTO1, CONTA_DESCONTO2, NUMERO_RECIBO, OBSERVACAO, SITUACAO,\n"
+            "       USUARIO_CRIACAO, DATA_CRIACAO, RELATORIO_LIQUIDACAO)\n"
+            "VALUES (NEXTVAL('vorna_ger.sq_pagamento_fatura_wf'), :SEQUENCIAL_TITULO_PAGAR, :CONTA_ACRESCIMO1,\n"
+            "       :CODIGO_TIPO_BAIXA, :VALOR_BRUTO, :VALOR_LIQUIDO, :ACRESCIMO1, :ACRESCIMO2, :DESCONTO1, :DESCONTO2,\n"
+            "       CAST(:DATA AS DATE), CAST(:DATA_BASE AS DATE), :CONTA_ACRESCIMO2, :CONTA_DESCONTO1, :CONTA_DESCONTO2,\n"
+            "       :NUMERO_RECIBO, :OBSERVACAO, 'P', :USUARIO, VORNA.DATA_SERVIDOR(), :RELATORIO)"));
+        for (const char *c : {"SEQUENCIAL_TITULO_PAGAR", "CONTA_ACRESCIMO1", "CODIGO_TIPO_BAIXA", "CONTA_ACRESCIMO2",
+                              "CONTA_DESCONTO1", "CONTA_DESCONTO2", "NUMERO_RECIBO", "OBSERVACAO", "DATA"})
+            q.ParamByName(QLatin1String(c)).SetValue(Q_Pagamento_Titulo.FieldByName(QLatin1String(c)).Value());
+        for (const char *c : {"VALOR_BRUTO", "VALOR_LIQUIDO", "ACRESCIMO1", "ACRESCIMO2", "DESCONTO1", "DESCONTO2"})
+            q.ParamByName(QLatin1String(c)).SetAsCurrency(Valor(Q_Pagamento_Titulo, c));
+        q.ParamByName(QStringLiteral("DATA_BASE")).SetAsDate(DataBase());
+        q.ParamByName(QStringLiteral("USUARIO")).SetAsString(Usuario());
+        q.ParamByName(QStringLiteral("RELATORIO")).SetAsBlob(pdf);
+        q.ExecSQL();
+        // The request stands for the write-off: the work line and header go.
+        CancelaTransacao(false);
+    } else {
+        // The direct write: stored line, bill and its link in one transaction.
+        const bool propria = !db->InTransaction();
+        try {
+            if (propria) db->StartTransaction();
+            Q_Transacao.Close();
+            Q_Transacao.Open();
+            for (Q_Pagamento_Titulo.First(); !Q_Pagamento_Titulo.Eof(); Q_Pagamento_Titulo.Next()) {
+                Q_Transacao.Append();
+                for (const char *c : {"ID_TRANSACAO_TITULO_PAGAR", "ID_TRANSACAO_PAGAMENTO", "SEQUENCIAL_TITULO_PAGAR",
+                                      "CONTA_ACRESCIMO1", "CODIGO_TIPO_BAIXA", "CONTA_ACRESCIMO2", "CONTA_DESCONTO1",
+                                      "CONTA_DESCONTO2", "MOEDA_PAGAMENTO", "NUMERO_RECIBO", "OBSERVACAO", "DATA"})
+                    Q_Transacao.FieldByName(QLatin1String(c)).SetValue(Q_Pagamento_Titulo.FieldByName(QLatin1String(c)).Value());
+                for (const char *c : {"VALOR_BRUTO", "VALOR_LIQUIDO", "ACRESCIMO1", "ACRESCIMO2", "DESCONTO1",
+                                      "DESCONTO2", "VALOR_ABERTO", "VALOR_BRUTO2"})
+                    Q_Transacao.FieldByName(QLatin1String(c)).SetAsCurrency(Valor(Q_Pagamento_Titulo, c));
+                Q_Transacao.FieldByName(QStringLiteral("VALOR_COTACAO"))
+                    .SetAsString(Q_Pagamento_Titulo.FieldByName(QStringLiteral("VALOR_COTACAO")).AsString());
+                Q_Transacao.Post();
+            }
+            Q_Transacao.ApplyUpdates();
+            db->Execute(QStringLiteral("SELECT pkg_transacao_pagamento.liquidacao_cancelamento($1)"),
+                        {qint64(seqTransacaoPag)});
+            if (propria) db->Commit();
+            Q_Transacao.CommitUpdates();
+        } catch (...) {
+            if (propria && db->InTransaction()) db->Rollback();
+            Q_Transacao.CancelUpdates();
+            throw;
+        }
+    }
+    if (Inteiro(LeConfiguracao(QStringLiteral("IMPRIME_RECIBO_LIQ_PAGAR"))) == 1 &&
+        TF_Pagamento_Titulo_Novo_Baixa::ImprimeRecibo() &&
+        MessageDlg(QStringLiteral("Deseja Imprimir recibo?"), mtConfirmation, mbYesNo) == mrYes)
+        TF_Pagamento_Titulo_Novo_Baixa::ImprimeRecibo()(this);
 }

@@ -116,6 +116,10 @@ public:
     // "&Baixar": the write-off of the ticked titles.
     void SpeedButton3Click(ui::TObject *Sender);
     void b_detalhesClick(ui::TObject *Sender);
+    // The write-off by cancellation of the focused title (type 'N').
+    void BaixaPorCancelamento(const QString &tipoBaixa);
+    // The liquidation report of the lines, as PDF bytes.
+    QByteArray RelatorioLiquidacao();
     void FormClose(ui::TObject *Sender, ui::TCloseAction &Action);
 
     // The line of the current open-title row in the payment currency, by the

@@ -5,6 +5,7 @@
 #include "payables/titles/U_Titulo_Pagar.h"
 #include "payables/titles/U_Titulo_Pagar_Detalhe.h"
 #include "payments/CalculoLinhaPagamento.h"
+#include "payments/U_Pagamento_Titulo_Novo_Baixa_Detalhe.h"
 
 using namespace teste;
 
@@ -527,4 +528,86 @@ TEST_F(PagamentoTitulo, DetalhesAbreOTituloSoParaLeitura) {
     EXPECT_EQ(chave, "7002");
     EXPECT_FALSE(gravaVisivel);
     EXPECT_EQ(F_Titulo_Pagar, nullptr);
+}
+
+namespace {
+// The details dialog of a write-off by cancellation: saved, or left.
+void DetalheCancelamento(ui::ScriptedDialogs &dialogos, bool grava, int *abertos) {
+    dialogos.OnModal = [grava, abertos](ui::TCustomForm *f) {
+        auto *d = dynamic_cast<TF_Pagamento_Titulo_Novo_Baixa_Detalhe *>(f);
+        if (!d) return;
+        ++*abertos;
+        if (grava) {
+            d->MainTable->FieldByName("OBSERVACAO").SetAsString("Cancelado por acordo");
+            Clica(d->B_Grava);
+        } else {
+            Clica(d->B_Sair);
+        }
+    };
+}
+} // namespace
+
+TEST_F(PagamentoTitulo, BaixaPorCancelamentoDireta) {
+    // Only the focused title is written off, even with others ticked.
+    ListaChaves({7001, 7005});
+    ASSERT_TRUE(tela->Q_Titulo_Aberto.Locate("SEQUENCIAL_TITULO_PAGAR", 7005));
+    Tipo(30);
+    int abertos = 0;
+    DetalheCancelamento(dialogos, true, &abertos);
+    try {
+        tela->SpeedButton3Click(tela->SpeedButton3);
+    } catch (const data::EAbort &) {
+    }
+    EXPECT_EQ(abertos, 1) << Mensagens().toStdString();
+    EXPECT_EQ(Titulo(7005), "800.00 26/12/2026");
+    EXPECT_EQ(Titulo(7001), "- aberto");
+    EXPECT_EQ(testdb::Rows("SELECT sequencial_titulo_pagar::text, codigo_tipo_baixa::text, valor_liquido::text, "
+                           "observacao FROM vorna_fin.pagamento_fatura WHERE id_pagamento_fatura >= 1000"),
+              (QList<QVariantList>{Linha({"7005", "30", "500.00", "Cancelado por acordo"})}));
+    EXPECT_EQ(testdb::Scalar("SELECT count(*) FROM vorna_fin.transacao_pagar_efetuada WHERE id_pagamento_fatura "
+                             "IS NOT NULL"),
+              QVariant(qint64(1)));
+    EXPECT_EQ(testdb::Scalar("SELECT count(*) FROM vorna_fin.movimento_bancario"), QVariant(qint64(0)));
+}
+
+TEST_F(PagamentoTitulo, BaixaPorCancelamentoComAprovacao) {
+    testdb::Exec("UPDATE vorna_fin.parametros SET aprovacao_liq_cancel_pagar = 1");
+    ListaChaves({7002});
+    Tipo(30);
+    int abertos = 0;
+    DetalheCancelamento(dialogos, true, &abertos);
+    try {
+        tela->SpeedButton3Click(tela->SpeedButton3);
+    } catch (const data::EAbort &) {
+    }
+    // A pending request with the liquidation report; the title stays open.
+    const QList<QVariantList> pedido = testdb::Rows(
+        "SELECT sequencial_titulo_pagar::text, situacao, valor_liquido::text, usuario_criacao, "
+        "substr(convert_from(substr(relatorio_liquidacao, 1, 4), 'LATIN1'), 1, 4), "
+        "(length(relatorio_liquidacao) > 1000)::text FROM vorna_ger.pagamento_fatura_wf");
+    EXPECT_EQ(pedido, (QList<QVariantList>{Linha({"7002", "P", "2064.00", "OPERADOR", "%PDF", "true"})}));
+    EXPECT_EQ(Titulo(7002), "- aberto");
+    EXPECT_EQ(Rastros(), "0/0/0/0/0/0");
+    // The next write-off of the title is refused while the request waits.
+    dialogos.ClearMessages();
+    ListaChaves({7002});
+    Tipo(1);
+    Baixa();
+    EXPECT_EQ(dialogos.Last().text, "Atenção! Operação não permitida! Este título possui uma baixa por cancelamento "
+                                    "pendente de aprovação.");
+}
+
+TEST_F(PagamentoTitulo, CancelamentoSemGravarNaoDeixaRastro) {
+    ListaChaves({7001});
+    Tipo(30);
+    int abertos = 0;
+    DetalheCancelamento(dialogos, false, &abertos);
+    try {
+        tela->SpeedButton3Click(tela->SpeedButton3);
+    } catch (const data::EAbort &) {
+    }
+    EXPECT_EQ(abertos, 1);
+    EXPECT_EQ(Rastros(), "0/0/0/0/0/0");
+    EXPECT_EQ(testdb::Scalar("SELECT count(*) FROM vorna_fin.pagamento_fatura WHERE id_pagamento_fatura >= 1000"),
+              QVariant(qint64(0)));
 }

@@ -1,0 +1,32 @@
+// TF_Pagamento_Titulo_Novo_Baixa_Detalhe: one line of a payment being
+// prepared (gross amount, two additions and two discounts with their
+// accounts, net amount, receipt number, remark), edited on the payment
+// screen's line dataset. Tag tells the caller the outcome: 1 saved, 0 left.
+#pragma once
+
+#include "frame/forms/C_DetailGrid2.h"
+#include "platform/ui/Ui.h"
+
+class TF_Pagamento_Titulo_Novo_Baixa_Detalhe : public TF_DetailGrid2 {
+    UI_CLASS(TF_Pagamento_Titulo_Novo_Baixa_Detalhe, TF_DetailGrid2)
+public:
+    explicit TF_Pagamento_Titulo_Novo_Baixa_Detalhe(ui::TComponent *AOwner);
+
+    ui::TPanel *Pn_Criterio;
+    ui::TDBEdit *DBEdit1;                 // NUMERO_RECIBO
+    ui::TDBDateEdit *AdrockDBDateTimeEdit1;   // DATA
+    ui::TDBEdit *DBEdit6;                 // VALOR_BRUTO
+    ui::TDBEdit *DBEdit7, *DBEdit8, *DBEdit9, *DBEdit10;    // additions and discounts
+    ui::TDBEdit *DBEdit11, *DBEdit12, *DBEdit13, *DBEdit14; // their account numbers
+    ui::TDBEdit *DBEdit19;                // VALOR_LIQUIDO
+    ui::TDBMemo *DBMemo1;                 // OBSERVACAO
+    ui::TLabel *DBText3, *DBText4;        // due date, payee
+
+    // Net amount from the gross amount, additions and discounts.
+    void Atualiza_Valor();
+    void FormShow(ui::TObject *Sender) override;
+    void B_GravaClick(ui::TObject *Sender) override;
+    void B_SairClick(ui::TObject *Sender) override;
+};
+
+extern TF_Pagamento_Titulo_Novo_Baixa_Detalhe *F_Pagamento_Titulo_Novo_Baixa_Detalhe;
