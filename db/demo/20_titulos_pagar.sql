@@ -35,16 +35,16 @@ INSERT INTO vorna_ven.entidade (id_entidade, codigo_entidade, nome, cpf_cnpj, at
   (603, 603, 'Fazenda Santa Rita', '52998224725', 1),
   (604, 604, 'Posto Rodoviário Cerrado Ltda', '07526557000100', 0);
 
-INSERT INTO vorna_mat.fornecedor (codigo_fornecedor, razao_social, fantasia, nome_fantasia, tipo_pessoa, cgc,
-       endereco, numero, cidade, uf, fone, codigo_banco, codigo_agencia, digito_agencia, conta_corrente,
+INSERT INTO vorna_mat.fornecedor (codigo_fornecedor, razao_social, nome_fantasia, tipo_pessoa, cgc,
+       endereco, numero, cidade, uf, fone, codigo_banco, codigo_agencia, digito_agencia, conta_corrente_fornecedor,
        digito_conta_corrente, situacao, id_entidade) VALUES
-  (601, 'Curtume Vale do Araguaia Ltda', 'Curtume Araguaia', 'Curtume Araguaia', 'J', '33.000.167/0001-01',
+  (601, 'Curtume Vale do Araguaia Ltda', 'Curtume Araguaia', 'J', '33.000.167/0001-01',
         'Rodovia MT-130', 'km 4', 'Primavera do Leste', 'MT', '(66) 3498-1200', '237', '2290', '7', '0012345', '6', 'A', 601),
-  (602, 'Embalagens Planalto S.A.', 'Planalto', 'Planalto', 'J', '60.701.190/0001-04',
+  (602, 'Embalagens Planalto S.A.', 'Planalto', 'J', '60.701.190/0001-04',
         'Av. Industrial', '900', 'Cuiabá', 'MT', '(65) 3321-4455', '341', '0123', NULL, '0045678', '9', 'A', 602),
-  (603, 'Fazenda Santa Rita', NULL, NULL, 'F', '529.982.247-25',
+  (603, 'Fazenda Santa Rita', NULL, 'F', '529.982.247-25',
         'Estrada do Taquari', 's/n', 'Alto Taquari', 'MT', NULL, NULL, NULL, NULL, NULL, NULL, 'A', 603),
-  (604, 'Posto Rodoviário Cerrado Ltda', 'Posto Cerrado', 'Posto Cerrado', 'J', '07.526.557/0001-00',
+  (604, 'Posto Rodoviário Cerrado Ltda', 'Posto Cerrado', 'J', '07.526.557/0001-00',
         'BR-364', 'km 210', 'Jaciara', 'MT', NULL, NULL, NULL, NULL, NULL, NULL, 'A', 604);
 
 INSERT INTO vorna_fin.conta_corrente_entidade (id_conta_corrente_entidade, id_entidade, id_entidade_favorecido,

@@ -28,7 +28,7 @@ ON CONFLICT DO NOTHING;
 INSERT INTO vorna_fin.ocorrencia_pagar (id_ocorrencia_pagar, descricao, complemento, necessita_aprovacao) VALUES
   (6901, 'Abatimento concedido', 1, 1)
 ON CONFLICT DO NOTHING;
-INSERT INTO vorna_mat.fornecedor (codigo_fornecedor, razao_social, fantasia, cgc) VALUES
+INSERT INTO vorna_mat.fornecedor (codigo_fornecedor, razao_social, nome_fantasia, cgc) VALUES
   (6601, 'Embalagens Vale do Araguaia Ltda', 'Vale Embalagens', '45.723.174/0001-10'),
   (6602, 'Sal Mineral Planalto Ltda', 'Planalto', '33.014.556/0001-96')
 ON CONFLICT DO NOTHING;

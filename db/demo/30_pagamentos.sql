@@ -54,7 +54,7 @@ INSERT INTO vorna_fin.tipo_baixa_conta_default (codigo_tipo_baixa, codigo_empres
   (32, NULL, 1, 1, 1);
 
 -- Titles to pay, due around the demo's base date (26/12/2026).
-INSERT INTO vorna_mat.fornecedor (codigo_fornecedor, razao_social, fantasia, tipo_pessoa, cgc, cidade, uf) VALUES
+INSERT INTO vorna_mat.fornecedor (codigo_fornecedor, razao_social, nome_fantasia, tipo_pessoa, cgc, cidade, uf) VALUES
   (511, 'Pampa Genetics LLC', 'Pampa Genetics', 'J', NULL, 'Austin', 'TX');
 INSERT INTO vorna_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_empresa_local, codigo_fornecedor,
        numero_titulo, sequencial_especie_titulo, origem, data_emissao, data_vencimento_original, data_vencimento,

@@ -38,7 +38,7 @@ INSERT INTO vorna_fin.parametro_pagamento_eletronico (sequencial_conta_corrente,
   (2, '/tmp/erp-remessa/', '/tmp/erp-retorno/', 0, NULL,           '0456789'),
   (3, '/tmp/erp-remessa/', '/tmp/erp-retorno/', 0, '123456789',    '0023456');
 
-INSERT INTO vorna_mat.fornecedor (codigo_fornecedor, razao_social, fantasia, tipo_pessoa, cgc, endereco, numero,
+INSERT INTO vorna_mat.fornecedor (codigo_fornecedor, razao_social, nome_fantasia, tipo_pessoa, cgc, endereco, numero,
                                   bairro, cidade, cep, uf) VALUES
   (501, 'Nutrição Animal Cerrado Ltda', 'Cerrado Nutrição', 'J', '04.252.011/0001-10', 'Av. dos Pioneiros', '1500',
         'Vila Aurora', 'Rondonópolis', '78740-100', 'MT'),

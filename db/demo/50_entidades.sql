@@ -146,7 +146,7 @@ INSERT INTO vorna_mat.unidade_medida (codigo_unidade_medida, descricao, fator, u
 -- The remittance demo's suppliers are entities of the same codes.
 INSERT INTO vorna_ven.entidade (id_entidade, codigo_entidade, tipo_entidade, cpf_cnpj, nome, fantasia, endereco, numero,
   bairro, cidade, uf, cep, id_pais, rg_inscricao, ativa, data_cadastro, usuario, aprovacao)
-SELECT f.codigo_fornecedor, f.codigo_fornecedor, f.tipo_pessoa, f.cgc, f.razao_social, f.fantasia, f.endereco, f.numero,
+SELECT f.codigo_fornecedor, f.codigo_fornecedor, f.tipo_pessoa, f.cgc, f.razao_social, f.nome_fantasia, f.endereco, f.numero,
        f.bairro, f.cidade, f.uf, f.cep, 1, coalesce(f.inscricao_estadual, 'ISENTO'), 1, DATE '2026-10-01', 'OPERADOR', 'S'
   FROM vorna_mat.fornecedor f WHERE f.codigo_fornecedor BETWEEN 501 AND 506;
 UPDATE vorna_mat.fornecedor SET id_entidade = codigo_fornecedor WHERE codigo_fornecedor BETWEEN 501 AND 506;

@@ -13,7 +13,7 @@ SELECT t.*,
        coalesce(c.uf, f.uf) AS uf_fornecedor,
        coalesce(c.fone, f.fone) AS fone_fornecedor,
        f.codigo_banco AS codigo_banco_f, f.codigo_agencia AS codigo_agencia_f,
-       f.digito_agencia AS digito_agencia_f, f.conta_corrente AS conta_corrente_f,
+       f.digito_agencia AS digito_agencia_f, f.conta_corrente_fornecedor AS conta_corrente_f,
        f.digito_conta_corrente AS digito_conta_corrente_f,
        emp.razao_social AS razao_social_empresa, emp.cidade AS cidade_empresa,
        vorna_fin.valor_liquido_pagar(t.sequencial_titulo_pagar) AS valor_liquido

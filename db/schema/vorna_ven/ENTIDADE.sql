@@ -78,6 +78,8 @@ ALTER TABLE vorna_fin.representante
 ALTER TABLE vorna_mat.fornecedor ADD COLUMN IF NOT EXISTS id_entidade numeric(10);
 ALTER TABLE vorna_mat.fornecedor
   ADD CONSTRAINT fornecedor_entidade FOREIGN KEY (id_entidade) REFERENCES vorna_ven.entidade;
+ALTER TABLE vorna_fin.conta_corrente_entidade
+  ADD CONSTRAINT conta_corrente_entidade_entidade FOREIGN KEY (id_entidade) REFERENCES vorna_ven.entidade;
 ALTER TABLE vorna_pec.pecuarista
   ADD CONSTRAINT pecuarista_entidade FOREIGN KEY (id_entidade) REFERENCES vorna_ven.entidade;
 ALTER TABLE vorna_pec.assessor_pecuario

@@ -113,7 +113,7 @@ void ConsultaNotaEntrada(TComponent *Owner, qint64 Chave) {
 
 void ConsultaFornecedor(TComponent *Owner, qint64 Chave) {
     Consulta(Owner, "Fornecedor",
-             "SELECT F.CODIGO_FORNECEDOR AS \"Chave\", F.RAZAO_SOCIAL AS \"Razão Social\", F.FANTASIA AS "
+             "SELECT F.CODIGO_FORNECEDOR AS \"Chave\", F.RAZAO_SOCIAL AS \"Razão Social\", F.NOME_FANTASIA AS "
              "\"Fantasia\",\n"
              "       F.CGC AS \"CNPJ / CPF\", F.CIDADE AS \"Cidade\", F.UF AS \"UF\"\n"
              "  FROM VORNA_MAT.FORNECEDOR F\n"
