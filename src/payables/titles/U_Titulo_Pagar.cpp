@@ -4,6 +4,8 @@
 #include "payables/titles/Consultas.h"
 #include "frame/forms/C_BaseComum.h"
 #include "payables/titles/RegrasTituloPagar.h"
+#include "payables/titles/U_Relatorio_Solicitacao_Cheque.h"
+#include "payables/titles/U_Titulo_Pagar_DataPagamento.h"
 #include "payables/titles/U_Titulo_Pagar_Detalhe.h"
 
 #include <memory>
@@ -539,6 +541,7 @@ void TF_Titulo_Pagar::FormCreate(TObject *Sender) {
     detalhe_ = CreateForm<TF_Titulo_Pagar_Detalhe>(this);
     detalhe_->Lista = this;
     detalhe_->MainTable = Q_TituloPagar;
+    F_Titulo_Pagar_DataPagamento = CreateForm<TF_Titulo_Pagar_DataPagamento>(this);
     v_origem = QStringLiteral("O");
     vCapitalGiro = false;
     sql_titulo_pagar = Q_TituloPagar->SQLText();
@@ -550,6 +553,7 @@ void TF_Titulo_Pagar::FormCreate(TObject *Sender) {
 void TF_Titulo_Pagar::FormDestroy(TObject *Sender) {
     TF_EntryGrid2::FormDestroy(Sender);
     if (detalhe_) FreeAndNil(detalhe_);
+    if (F_Titulo_Pagar_DataPagamento) FreeAndNil(F_Titulo_Pagar_DataPagamento);
     Q_TituloPagar->Close();
     delete DS_TituloPagar;
     delete DSEmpresa;
@@ -1138,10 +1142,86 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforeDelete(data::TDataSet *DataSet) {
     data::Abort();
 }
 
+QList<qlonglong> TF_Titulo_Pagar::Selecionados() {
+    QList<qlonglong> r;
+    data::TQuery *q = Q_TituloPagar;
+    TBookmarkList *sel = DBGrid1->SelectedRows();
+    const data::TBookmark atual = q->GetBookmark();
+    for (int i = 0; i < sel->Count(); ++i) {
+        q->GotoBookmark(sel->Items(i));
+        r << q->FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).AsLargeInt();
+    }
+    q->GotoBookmark(atual);
+    return r;
+}
+
 void TF_Titulo_Pagar::B_ReciboClick(TObject *Sender) {
-    if (detalhe_) detalhe_->ImprimeRecibo(Sender == B_Recibo);
+    data::TQuery *q = Q_TituloPagar;
+    if (!q->Active() || q->IsEmpty()) return;
+    TBookmarkList *sel = DBGrid1->SelectedRows();
+    if (sel->Count() == 0 || !sel->CurrentRowSelected()) {
+        MessageDlg(QStringLiteral("ATENÇÃO: É necessário selecionar o(s) Título(s) !"), mtInformation,
+                   {mbOK});
+        if (DBGrid1->CanFocus()) DBGrid1->SetFocus();
+        return;
+    }
+    LimpaClausulaIn(0);
+    for (qlonglong chave : Selecionados())
+        InsereClausulaIn(0, double(chave));
+    TF_Titulo_Pagar_DataPagamento *d = F_Titulo_Pagar_DataPagamento;
+    const QVariant empresa = q->FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value();
+    for (data::TQuery *e : {d->Q_Empresa_Report, d->Q_Firma}) {
+        e->Close();
+        e->ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetValue(empresa);
+        e->Open();
+    }
+    const QString layout =
+        LeConfiguracao(QStringLiteral("IMPRIME_RECIBO_PAGAR")).toString().trimmed().toUpper();
+    const bool comData = layout == QLatin1String("LAYOUT_C") || layout == QLatin1String("LAYOUT_D");
+    const bool comPagamento = comData || layout == QLatin1String("LAYOUT_B") ||
+                              layout == QLatin1String("LAYOUT_E") || layout == QLatin1String("LAYOUT_F");
+    if (comData) {
+        const QVariant ultima = MainTable->Database()->ExecuteScalar(
+            QStringLiteral(
+                "SELECT MAX(X.DATA) FROM (SELECT P.DATA, P.CODIGO_TIPO_BAIXA FROM VORNA_FIN.PAGAMENTO_TITULO "
+                "P"
+                " WHERE P.SEQUENCIAL_TITULO_PAGAR = $1 UNION ALL SELECT F.DATA, F.CODIGO_TIPO_BAIXA FROM"
+                " VORNA_FIN.PAGAMENTO_FATURA F WHERE F.SEQUENCIAL_TITULO_PAGAR = $1) X JOIN "
+                "VORNA_FIN.TIPO_BAIXA TB"
+                " ON TB.CODIGO_TIPO_BAIXA = X.CODIGO_TIPO_BAIXA WHERE TB.PAGAR = 1 AND TB.TIPO IN ('B', 'C', "
+                "'D')"),
+            {q->FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value()});
+        if (!ultima.isValid() || ultima.isNull()) {
+            MessageDlg(QStringLiteral("Não existe Pagamento nesta data!"), mtWarning, {mbOK});
+            return;
+        }
+        d->SetData(ultima.toDate());
+        if (d->ShowModal() != mrOk) return;
+    }
+    if (comPagamento) {
+        d->AbreRecibo();
+        d->AbrePagamento(d->Q_Recibo->IsEmpty()
+                             ? QVariant()
+                             : d->Q_Recibo->FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).Value());
+        if (d->Q_Pagamento->FieldByName(QStringLiteral("VALOR_PAGO")).AsCurrency() <= Currency()) {
+            MessageDlg(QStringLiteral("Não existe pagamento para o título ") +
+                           q->FieldByName(QStringLiteral("NUMERO_TITULO")).AsString() + QStringLiteral("!"),
+                       mtWarning, {mbOK});
+            return;
+        }
+    } else {
+        d->Q_Recibo_layoutA->Close();
+        d->Q_Recibo_layoutA->Open();
+    }
+    std::unique_ptr<report::TReport> r = d->Relatorio(layout);
+    MostraRelatorio(this, r.get(), Sender == B_Recibo);
 }
 
 void TF_Titulo_Pagar::b_solicitacaoClick(TObject *) {
-    if (detalhe_) detalhe_->SolicitaCheque();
+    if (!Q_TituloPagar->Active() || Q_TituloPagar->IsEmpty()) return;
+    if (!PrintDialog1->Execute()) return;
+    const QList<qlonglong> chaves = Selecionados();
+    Q_TituloPagar->First();
+    if (chaves.isEmpty()) return;
+    SolicitaCheque(chaves, PrintDialog1->PrinterName);
 }

@@ -9,6 +9,7 @@
 #include "platform/ui/Ui.h"
 
 class TF_Titulo_Pagar_Detalhe;
+class TF_Titulo_Pagar_DataPagamento;
 
 class TF_Titulo_Pagar : public TF_EntryGrid2 {
     UI_CLASS(TF_Titulo_Pagar, TF_EntryGrid2)
@@ -40,6 +41,8 @@ public:
     QString Log;
 
     TF_Titulo_Pagar_Detalhe *Detalhe() const { return detalhe_; }
+    TF_Titulo_Pagar_DataPagamento *F_Titulo_Pagar_DataPagamento = nullptr;
+    ui::TPrintDialog *PrintDialog1;
 
     // Record rules (also reached by the detail and by other screens).
     void Q_TituloPagarAfterInsert(data::TDataSet *DataSet);
@@ -79,6 +82,8 @@ public:
 
 private:
     void PoeParametrosSituacao();
+    // The keys of the rows selected in the grid, in list order.
+    QList<qlonglong> Selecionados();
     TF_Titulo_Pagar_Detalhe *detalhe_ = nullptr;
     bool pagfor_ = false;
 };

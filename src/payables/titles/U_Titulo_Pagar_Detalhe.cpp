@@ -11,6 +11,7 @@
 #include "payables/titles/U_Titulo_Pagar_Detalhe_Anexos.h"
 #include "payables/titles/U_Titulo_Pagar_Detalhe_Custo.h"
 #include "payables/titles/U_Titulo_Pagar_Detalhe_Ocorrencia.h"
+#include "payables/titles/U_Relatorio_Solicitacao_Cheque.h"
 #include "payables/titles/U_Titulo_Pagar_Ocorrencia.h"
 #include "payables/titles/U_Titulo_Pagar_Vencimentos_Notas_Entrada.h"
 #include "platform/os/Shell.h"
@@ -2070,4 +2071,95 @@ void TF_Titulo_Pagar_Detalhe::b_imprimirClick(TObject *) {
         data::Abort();
     }
     ImprimeHistoricoPagamento(this);
+}
+
+void ImprimeHistoricoPagamento(TF_Titulo_Pagar_Detalhe *d) {
+    using namespace report;
+    data::TQuery *t = d->MainTable, *b = d->Q_Baixa;
+    TReport r;
+    r.Name = QStringLiteral("RB_Relatorio");
+    r.DataSet = b;
+    r.Page.LeftMargin = r.Page.RightMargin = r.Page.TopMargin = r.Page.BottomMargin = 6.35;
+    const double largura = r.BandWidth();
+    TRBand *cab = r.AddBand(TBandType::rbPageHeader, QStringLiteral("Cabecalho"));
+    cab->Height = 40;
+    auto *logo = cab->Add<TRImage>(QStringLiteral("Logo"));
+    logo->Width = 42.9;
+    logo->Height = 14.8;
+    logo->Stretch = true;
+    // the report prints without the logo when it cannot be read
+    try {
+        if (auto img = LogotipoEmpresa()) logo->Picture = *img;
+    } catch (...) {
+    }
+    cab->AddLabel(QStringLiteral("Titulo"), QStringLiteral("Histórico Pagamento"), largura - 50, 2);
+    cab->AddHorLine(QStringLiteral("Linha1"), 16, largura);
+    auto campo = [t](const char *n) { return t->FieldByName(QString::fromLatin1(n)).DisplayText(); };
+    cab->AddLabel(QStringLiteral("Empresa"), QStringLiteral("Empresa: ") + campo("RAZAO_SOCIAL_EMPRESA"), 0,
+                  19, 100);
+    cab->AddLabel(QStringLiteral("Fornecedor"),
+                  QStringLiteral("Fornecedor: ") + campo("RAZAO_SOCIAL_FORNECEDOR"), 0, 24, 100);
+    cab->AddLabel(QStringLiteral("Numero"), QStringLiteral("N° Título: ") + campo("NUMERO_TITULO"), 0, 29,
+                  100);
+    cab->AddLabel(QStringLiteral("Vencimento"), QStringLiteral("Vencimento: ") + campo("DATA_VENCIMENTO"),
+                  110, 19, 80);
+    cab->AddLabel(QStringLiteral("Valor"),
+                  QStringLiteral("Valor: ") +
+                      titulos::FormataValor(t->FieldByName(QStringLiteral("VALOR")).AsCurrency()),
+                  110, 24, 80);
+    TRBand *col = r.AddBand(TBandType::rbColumnHeader, QStringLiteral("Colunas"));
+    col->Height = 7;
+    const struct {
+        const char *titulo, *campo;
+        double x, w;
+        bool valor;
+    } colunas[] = {{"Conc.", "CONCILIADO", 0, 8, false},        {"Data", "DATA", 9, 17, false},
+                   {"Tipo", "CODIGO_TIPO_BAIXA", 27, 8, false}, {"Moeda", "CIFRA", 36, 9, false},
+                   {"Bruto", "VALOR_BRUTO", 46, 18, true},      {"Acréscimos", "ACRESCIMOS", 65, 17, true},
+                   {"Descontos", "DESCONTOS", 83, 17, true},    {"Líquido", "VALOR_LIQUIDO", 101, 18, true},
+                   {"Documento", "DOCUMENTO", 120, 45, false},  {"Usuário", "USUARIO", 166, 30, false}};
+    TRBand *det = r.AddBand(TBandType::rbDetail, QStringLiteral("Detalhe"));
+    det->Height = 5;
+    for (const auto &c : colunas) {
+        col->AddLabel(QStringLiteral("T_") + QString::fromLatin1(c.campo), QString::fromUtf8(c.titulo), c.x,
+                      1, c.w);
+        auto *item = det->AddLabel(QString::fromLatin1(c.campo), QString(), c.x, 0, c.w);
+        const QString nome = QString::fromLatin1(c.campo);
+        const bool valor = c.valor;
+        item->OnPrint = [b, nome, valor](TRItem *, QString &s) {
+            s = valor ? titulos::FormataValor(b->FieldByName(nome).AsCurrency())
+                      : b->FieldByName(nome).DisplayText();
+        };
+        if (c.valor) item->Alignment = report::TAlignment::taRightJustify;
+    }
+    TRBand *sum = r.AddBand(TBandType::rbSummary, QStringLiteral("Resumo"));
+    sum->Height = 30;
+    sum->AddHorLine(QStringLiteral("Linha2"), 0, largura);
+    const Currency liquidado =
+        b->IsEmpty() ? Currency() : b->FieldByName(QStringLiteral("VALOR_LIQUIDADO")).AsCurrency();
+    const Currency aberto =
+        b->IsEmpty() ? Currency() : b->FieldByName(QStringLiteral("VALOR_ABERTO")).AsCurrency();
+    const std::pair<const char *, Currency> linhas[] = {
+        {"Original", t->FieldByName(QStringLiteral("VALOR")).AsCurrency()},
+        {"Atualizado", t->FieldByName(QStringLiteral("VALOR_LIQUIDO")).AsCurrency()},
+        {"Liquidado", liquidado},
+        {"Em Aberto", aberto}};
+    double y = 3;
+    for (const auto &[rotulo, v] : linhas) {
+        sum->AddLabel(QStringLiteral("R_") + QString::fromLatin1(rotulo), QString::fromUtf8(rotulo),
+                      largura - 60, y);
+        auto *l = sum->AddLabel(QStringLiteral("V_") + QString::fromLatin1(rotulo), titulos::FormataValor(v),
+                                largura - 30, y, 30);
+        l->Alignment = report::TAlignment::taRightJustify;
+        y += 4.23;
+    }
+    TRBand *rod = r.AddBand(TBandType::rbPageFooter, QStringLiteral("Rodape"));
+    rod->AddHorLine(QStringLiteral("Linha3"), 0, largura);
+    rod->AddLabel(QStringLiteral("Sistema"), QStringLiteral("VORNA - Sistemas Corporativos"), 0, 2);
+    auto *em = rod->AddSysData(QStringLiteral("Emissao"), TSysDataType::qrsDateTime, 80, 2, 50);
+    em->OnPrint = [](TRItem *, QString &s) { s = QStringLiteral("Emissão : ") + s; };
+    rod->AddSysData(QStringLiteral("Pagina"), TSysDataType::qrsPageOfPages, largura - 30, 2, 30);
+    const data::TBookmark marca = b->GetBookmark();
+    MostraRelatorio(d, &r, true);
+    if (b->BookmarkValid(marca)) b->GotoBookmark(marca);
 }

@@ -187,10 +187,6 @@ public:
     void b_imprimirClick(ui::TObject *Sender);
     void DBGrid1DrawColumnCell(ui::TObject *Sender, ui::TGridDrawCell &Cell);
 
-    // The receipt and the cheque request of the titles selected in the list.
-    void ImprimeRecibo(bool naTela);
-    void SolicitaCheque();
-
 private:
     void Commit(bool exclusao);
     void PermiteDistribuicao(const QString &operacao);
