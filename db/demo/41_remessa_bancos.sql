@@ -121,6 +121,46 @@ INSERT INTO vorna_fin.item_pagamento_transferencia (sequencial_item_pagamento, s
        sequencial_conta_corrente_destino, valor, modalidade_pagamento, finalidade_doc, codigo_compensacao, comp_tipo_servico)
 VALUES (1310, 7, 4, 25000.00, '03', 98, '700', '1');
 
+-- Santander (33): batch 8, account 8, a ".TXT" file. Its agreement code is
+-- built from the bank, the agency and the company's identification.
+INSERT INTO vorna_fin.banco (codigo_banco, nome, leiaute_pagfor, remessa_pagamento_eletronico, codigo_ispb) VALUES
+  (33, 'Banco Santander (Brasil) S.A.', 'CNAB 240', 'santander', '90400888');
+INSERT INTO vorna_fin.agencia (sequencial_agencia, codigo_banco, codigo_agencia, digito_agencia, nome, cidade, uf) VALUES
+  (8, 33, '2271', '1', 'Rondonópolis Santander', 'Rondonópolis', 'MT');
+INSERT INTO vorna_fin.conta_corrente (sequencial_conta_corrente, sequencial_agencia, codigo_empresa, numero_conta,
+                                      digito_conta, nome) VALUES
+  (8, 8, 1, '13001234', '5', 'Santander - Pagamentos');
+INSERT INTO vorna_fin.parametro_pagamento_eletronico (sequencial_conta_corrente, diretorio_arquivo_remessa,
+                                                      diretorio_arquivo_retorno, sequencial_paga_eletronico,
+                                                      identificacao_empresa) VALUES
+  (8, '/tmp/erp-remessa/', '/tmp/erp-retorno/', 0, '12345678');
+INSERT INTO vorna_fin.pagamento_eletronico (sequencial_pagamento, codigo_empresa, sequencial_conta_corrente,
+                                            numero_pagamento, data_pagamento, tipo, situacao, remessa_pix) VALUES
+  (8, 1, 8, 108, DATE '2026-12-28', 'E', 'A', 0);
+-- Credit at Santander, a TED with expenses, a credit order (35), a slip by
+-- its bar code, a DARF, a vehicle licence (the plate keeps its letters), a
+-- utility bill and a transfer.
+SELECT pg_temp.item_titulo(8, 1401, 501, '99001-0', 1520.40, '01', 20, 33,
+  '{"banco":"033","agencia":"2271","dig_agencia":"1","conta":"13009876","dig_conta":"4","compensacao":"000","tipo_documento":"01"}');
+SELECT pg_temp.item_titulo(8, 1402, 502, 'CTE-90888', 3890.00, '03', 20, 33,
+  '{"banco":"341","agencia":"0912","dig_agencia":"0","conta":"456712","dig_conta":"8","compensacao":"018","tipo_documento":"05","despesas":12.5}');
+SELECT pg_temp.item_titulo(8, 1403, 503, 'RECIBO 99', 640.00, '35', 20, 33, '{"tipo_documento":"05"}');
+SELECT pg_temp.item_titulo(8, 1404, 504, 'FAT 2026/12D', 812.37, '31', 20, 33,
+  '{"banco":"341","valor_documento":812.37,"codigo_barra":"34191167400000812371570012345678901234567890"}');
+SELECT pg_temp.item_titulo(8, 1405, 505, 'DARF IRRF 11/2026', 1875.10, '16', 22, 33,
+  '{"receita":"0561","tipo_contribuinte":"1","id_contribuinte":"12.457.836/0001-07","contribuinte":"Frigorífico Serra Azul","referencia":""}');
+SELECT pg_temp.item_titulo(8, 1406, 505, 'LICENCIAMENTO 2026', 180.50, '26', 22, 33,
+  '{"receita":"3","tipo_contribuinte":"2","id_contribuinte":"12.457.836/0001-07","contribuinte":"Frigorífico Serra Azul","exercicio":"2026"}');
+UPDATE vorna_fin.titulo_pagar_modalidade
+   SET renavam = '123456789', novo_renavam = '01234567890', unidade_federativa = 'MT', codigo_municipio = '9077',
+       placa = 'QBX1C23'
+ WHERE id_titulo_pagar_modalidade = 1406;
+SELECT pg_temp.item_titulo(8, 1407, 504, 'CONTA 12/2026', 486.90, '11', 22, 33,
+  '{"codigo_barra":"83640000004869000481009012345678901234567890","contribuinte":"Energisa Mato Grosso"}');
+INSERT INTO vorna_fin.item_pagamento_transferencia (sequencial_item_pagamento, sequencial_pagamento,
+       sequencial_conta_corrente_destino, valor, modalidade_pagamento, finalidade_doc, codigo_compensacao, comp_tipo_servico)
+VALUES (1410, 8, 4, 25000.00, '03', 98, '018', '1');
+
 SELECT setval('vorna_fin.sq_agencia', 20);
 SELECT setval('vorna_fin.sq_conta_corrente', 20);
 SELECT setval('vorna_fin.sq_pagamento_eletronico', 20);

@@ -225,7 +225,7 @@ void GeradorRemessa::Executa() {
             Conclui();
             ColocaNoLugar(true);
             // The path as the setting and the user gave it, not upper-cased.
-            ui::MessageDlg(QStringLiteral("Arquivo ") + caminhoInformado_ + QStringLiteral(" gerado !"),
+            ui::MessageDlg(QStringLiteral("Arquivo ") + caminhoInformado_ + FimMensagemGerado(),
                            ui::mtInformation, {ui::mbOK});
         } else {
             Desiste();

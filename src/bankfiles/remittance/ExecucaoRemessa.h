@@ -67,6 +67,8 @@ protected:
     // The batch total expected by the validator.
     virtual double TotalAPagar() const;
     virtual QString Extensao() const { return QStringLiteral(".REM"); }
+    // The closing words after the path ("Arquivo <path> gerado !").
+    virtual QString FimMensagemGerado() const { return QStringLiteral(" gerado !"); }
     // Whether a name chosen in the file dialog that exists too is asked again.
     virtual bool PerguntaNovamenteArquivoExistente() const { return true; }
 

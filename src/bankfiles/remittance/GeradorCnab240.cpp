@@ -85,6 +85,25 @@ void GeradorCnab240::CodigoBarras(const Campos &item) {
         Rejeita(item, QString::fromUtf8(kCodigoBarras));
 }
 
+void GeradorCnab240::CodigoBarrasLido(const Campos &item, const QString &codigo) {
+    bool valido = false;
+    try {
+        valido = ::ValidaCodigoBarras(codigo);
+    } catch (const EConvertError &) {
+    }
+    if (!valido) Rejeita(item, QString::fromUtf8(kCodigoBarras));
+}
+
+void GeradorCnab240::ServicoELinhaDigitavel(const Campos &item) {
+    if (item.Aparado(QStringLiteral("TIPO")) != QLatin1String("D")) return;
+    const QString mod = Modalidade(item);
+    if (mod.isEmpty()) Rejeita(item, QStringLiteral("Modalidade/Lançamento de pagamento inválida ou não preenchida!"));
+    if (item.Vazio(QStringLiteral("FINALIDADE_DOC")))
+        Rejeita(item, QStringLiteral("\"Tipo de Serviço\" inválido ou não preenchido!"));
+    if (Em(mod, {"13", "19", "28"}) && item.Vazio(QStringLiteral("LINHA_DIGITAVEL_BOLETO")))
+        Rejeita(item, QStringLiteral("\"Pagamento\" obriga que seja informado a linha digitável do boleto!"));
+}
+
 void GeradorCnab240::ConfereCodigoBarras(const Campos &item) {
     if (Em(Modalidade(item), {"30", "31"}) && !CodigoBarrasConfere(item))
         Rejeita(item, QString::fromUtf8(kCodigoBarras));

@@ -52,6 +52,11 @@ protected:
     void CodigoBarras(const Campos &item);
     void ConfereCodigoBarras(const Campos &item);
     bool CodigoBarrasConfere(const Campos &item) const;
+    // A bar code written as read from the slip must pass its own check digit.
+    void CodigoBarrasLido(const Campos &item, const QString &codigo);
+    // Title items of the banks that name the service type and the typeable
+    // line (Itaú, Santander): modality, service type, bills' typeable line.
+    void ServicoELinhaDigitavel(const Campos &item);
     void VerificaFatorVencimento(const Campos &item);
     void NumeroTitulo(const Campos &item);
     // The item must reach the file: a modality with segments in this layout

@@ -47,14 +47,7 @@ protected:
                                          "pagamento 31!"));
         VerificaDocumentoNumerico(item);
         if (Em(mod, {"30", "31"})) {
-            bool valido = false;
-            try {
-                valido = ::ValidaCodigoBarras(hsbc::CodigoBarras(item));
-            } catch (const EConvertError &) {
-            }
-            if (!valido)
-                Rejeita(item, QStringLiteral("A leitura do código de barras ou o preenchimento da linha "
-                                             "digitável não ficou correto!"));
+            CodigoBarrasLido(item, hsbc::CodigoBarras(item));
         }
         VerificaGravavel(item);
     }

@@ -20,30 +20,14 @@ protected:
         VerificaCnpjCpf(item);
         const QString mod = Modalidade(item);
         const bool titulo = item.Aparado(QStringLiteral("TIPO")) == QLatin1String("D");
-        if (titulo) {
-            if (mod.isEmpty())
-                Rejeita(item, QStringLiteral("Modalidade/Lançamento de pagamento inválida ou não preenchida!"));
-            if (item.Vazio(QStringLiteral("FINALIDADE_DOC")))
-                Rejeita(item, QStringLiteral("\"Tipo de Serviço\" inválido ou não preenchido!"));
-            if (Em(mod, {"13", "19", "28"}) && item.Vazio(QStringLiteral("LINHA_DIGITAVEL_BOLETO")))
-                Rejeita(item,
-                        QStringLiteral("\"Pagamento\" obriga que seja informado a linha digitável do boleto!"));
-        }
+        ServicoELinhaDigitavel(item);
         VerificaDocumentoNumerico(item);
         if (mod == QLatin1String("47")) {
             VerificaTamanho(item, QStringLiteral("PIX_QRCODE"), 77);
             VerificaTamanho(item, QStringLiteral("CHAVE_PIX"), 32);
         }
         if (Em(mod, {"30", "31"})) {
-            // The bar code goes to the file as read from the slip.
-            bool valido = false;
-            try {
-                valido = ::ValidaCodigoBarras(itau::CodigoBarras(item));
-            } catch (const EConvertError &) {
-            }
-            if (!valido)
-                Rejeita(item, QStringLiteral("A leitura do código de barras ou o preenchimento da linha "
-                                             "digitável não ficou correto!"));
+            CodigoBarrasLido(item, itau::CodigoBarras(item));
         }
         // Title items without a purpose were refused above as a service type.
         VerificaGravavel(item, !titulo);
