@@ -5,10 +5,6 @@
 -- destination account; title key 0, dates the payment date, amounts other
 -- than the value 0). The host's item query adds what depends on the payment
 -- date (days late, late charge) and the batch totals.
--- The supplier's e-mail and phone written by some banks' files.
-ALTER TABLE vorna_mat.fornecedor ADD COLUMN IF NOT EXISTS e_mail varchar(100);
-ALTER TABLE vorna_mat.fornecedor ADD COLUMN IF NOT EXISTS fone varchar(20);
-
 CREATE OR REPLACE VIEW vorna_fin.v_item_pagamento_remessa AS
 SELECT 'D'::varchar(1)                            AS tipo,
        i.sequencial_item_pagamento,
