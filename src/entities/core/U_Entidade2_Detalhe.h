@@ -126,6 +126,8 @@ public:
     double IdTipo(int codigoTipo) const;
     bool Nacional() const;
     QString FormaJuridica() const; // 'J', 'F' or 'E' of the row
+    // The user may keep this kind (the entity setup's rights).
+    bool PodeManterTipo(int codigoTipo) const { return permitidos_.count(codigoTipo) > 0; }
     // The kind box of a code is ticked (the entity has the kind).
     bool TemTipo(int codigoTipo) const;
 

@@ -26,7 +26,6 @@ template <class Tela> void AbreBasica(Tela *&global) {
 
 TF_Entidade2_Cliente *F_Entidade2_Cliente = nullptr;
 TF_Entidade2_Representante *F_Entidade2_Representante = nullptr;
-TF_Entidade2_Fornecedor *F_Entidade2_Fornecedor = nullptr;
 TF_Entidade2_Transportadora *F_Entidade2_Transportadora = nullptr;
 TF_Entidade2_Pecuarista *F_Entidade2_Pecuarista = nullptr;
 TF_Entidade2_AssessorPecuario *F_Entidade2_AssessorPecuario = nullptr;
@@ -48,8 +47,6 @@ void AbreTela(int codigoTipo) {
         return AbreBasica(F_Entidade2_Cliente);
     case TipoRepresentante:
         return AbreBasica(F_Entidade2_Representante);
-    case TipoFornecedor:
-        return AbreBasica(F_Entidade2_Fornecedor);
     case TipoTransportadora:
         return AbreBasica(F_Entidade2_Transportadora);
     case TipoPecuarista:
@@ -97,7 +94,6 @@ void TF_Entidade2_TipoBasico::FormShow(TObject *) {
 
 ENTIDADE_TELA_TIPO(TF_Entidade2_Cliente, "Entidade Cliente")
 ENTIDADE_TELA_TIPO(TF_Entidade2_Representante, "Agente")
-ENTIDADE_TELA_TIPO(TF_Entidade2_Fornecedor, "Fornecedor")
 ENTIDADE_TELA_TIPO(TF_Entidade2_Transportadora, "Detalhes Transportadora")
 ENTIDADE_TELA_TIPO(TF_Entidade2_Pecuarista, "Entidade Pecuarista")
 ENTIDADE_TELA_TIPO(TF_Entidade2_AssessorPecuario, "Entidade Assessor Pecuário")

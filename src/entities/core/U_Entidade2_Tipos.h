@@ -27,7 +27,8 @@ enum CodigoTipo : int {
 using AbreTelaTipo = std::function<void()>;
 // Registers the opener of a kind at static-initialisation time; returns true.
 bool RegistraTelaTipo(int codigoTipo, AbreTelaTipo abre);
-// Opens the kind's screen: its registered opener, else the plain screen.
+// Opens the kind's screen: its registered opener, else the plain screen
+// (the supplier's own folder registers its record).
 void AbreTela(int codigoTipo);
 
 } // namespace entidade
@@ -52,7 +53,6 @@ public:
 
 ENTIDADE_TELA_TIPO(TF_Entidade2_Cliente)
 ENTIDADE_TELA_TIPO(TF_Entidade2_Representante)
-ENTIDADE_TELA_TIPO(TF_Entidade2_Fornecedor)
 ENTIDADE_TELA_TIPO(TF_Entidade2_Transportadora)
 ENTIDADE_TELA_TIPO(TF_Entidade2_Pecuarista)
 ENTIDADE_TELA_TIPO(TF_Entidade2_AssessorPecuario)

@@ -15,6 +15,8 @@ inline void LimpaCadastro() {
     for (const char *sql : {
              "DELETE FROM vorna.parametro_log",
              "DELETE FROM vorna.log_vorna",
+             "DELETE FROM vorna_mat.historico_bloqueio_fornecedor",
+             "DELETE FROM vorna_fin.conta_corrente_entidade",
              "DELETE FROM vorna_fin.ocorrencia_cliente",
              "DELETE FROM vorna_fin.historico_bloqueio_cliente",
              "DELETE FROM vorna_ven.relacionamento_entidade",

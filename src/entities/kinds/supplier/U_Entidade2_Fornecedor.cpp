@@ -1,0 +1,582 @@
+#include "entities/kinds/supplier/U_Entidade2_Fornecedor.h"
+
+#include "entities/core/GradeEntidade.h"
+#include "entities/core/U_Entidade2_Detalhe.h"
+#include "entities/core/U_Entidade2_Tipos.h"
+#include "entities/kinds/supplier/ContaBancaria.h"
+#include "frame/U_Rotinas_Banco.h"
+#include "frame/U_Rotinas_Interface.h"
+#include "frame/forms/C_BaseComum.h"
+
+#include <QScopeGuard>
+
+using namespace ui;
+
+TF_Entidade2_Fornecedor *F_Entidade2_Fornecedor = nullptr;
+
+namespace {
+
+// The supplier's columns the screen writes (the key and the code apart).
+const QStringList &Colunas() {
+    static const QStringList c = {"TIPO_PESSOA",
+                                  "CGC",
+                                  "INSCRICAO_ESTADUAL",
+                                  "RAZAO_SOCIAL",
+                                  "NOME_FANTASIA",
+                                  "CEP",
+                                  "ENDERECO",
+                                  "NUMERO",
+                                  "BAIRRO",
+                                  "CIDADE",
+                                  "UF",
+                                  "CAIXA_POSTAL",
+                                  "E_MAIL",
+                                  "FONE",
+                                  "FAX",
+                                  "CGC_MATRIZ",
+                                  "NOME_VENDEDOR",
+                                  "FORMA_LANCAMENTO",
+                                  "CODIGO_BANCO",
+                                  "CODIGO_AGENCIA",
+                                  "DIGITO_AGENCIA",
+                                  "CONTA_CORRENTE_FORNECEDOR",
+                                  "DIGITO_CONTA_CORRENTE",
+                                  "TIPO_CHAVE",
+                                  "CHAVE_PIX",
+                                  "ID_LAYOUT_ORDEM_COMPRA",
+                                  "ID_TIPO_FORNECEDOR",
+                                  "FORMA_ENVIO_COTACAO",
+                                  "ORGAO_EMISSOR_RG",
+                                  "NUMERO_INSCRICAO_INSS",
+                                  "CBO",
+                                  "SITUACAO",
+                                  "TIPO_CONTA",
+                                  "SUJEITO_PRAZO_FIXO_VECTO",
+                                  "TIPO_FORNECEDOR",
+                                  "ORGAO_SANITARIO",
+                                  "SIF",
+                                  "FORMA_RECEPCAO_PROD_MAT",
+                                  "ID_LAYOUT_ARQUIVO_EXP_REC",
+                                  "ID_LAYOUT_ETIQUETA_TERCEIROS",
+                                  "SUJEITO_RETENCAO_IVA",
+                                  "LIMINAR_EXCLUIR_ICMS_BASE_PIS",
+                                  "PREVIDENCIA_SOBRE_RECEITA_BRU",
+                                  "NATUREZA_ESTABELECIMENTO",
+                                  "PRECO_JUSTO",
+                                  "QUALIDADE",
+                                  "PONTUALIDADE",
+                                  "ATENDIMENTO",
+                                  "CHEQUE_DEVOLVIDO",
+                                  "CHEQUE_ROUBADO",
+                                  "PROTESTO",
+                                  "ACAO_JUDICIAL",
+                                  "PONTUALIDADE_PAGTOS",
+                                  "BALANCO_ATUAL",
+                                  "BALANCO_ULTIMO",
+                                  "BALANCO_PENULTIMO",
+                                  "CODIGO_CONTA_CONTABIL",
+                                  "ID_HISTORICO"};
+    return c;
+}
+
+} // namespace
+
+QStringList TF_Entidade2_Fornecedor::FormasRecepcao() {
+    return {QStringLiteral("Sem Regra Definida"),
+            QStringLiteral("Recepcionar pela Etiqueta do Fornecedor usando dados do arquivo"),
+            QStringLiteral("Recepcionar pela Etiqueta do Fornecedor usando dados do codbar"),
+            QStringLiteral("Recepcionar com Etiqueta Própria e completar dados"),
+            QStringLiteral("Recepcionar com Etiqueta Própria manualmente"),
+            QStringLiteral("Gerar Etiquetas Automaticamente usando dados do arquivo")};
+}
+
+TF_Entidade2_Fornecedor::TF_Entidade2_Fornecedor(TComponent *AOwner)
+    : TF_DetailGrid2(AOwner), qryFornecedor(std::make_unique<data::TQuery>()),
+      updFornecedor(std::make_unique<data::TUpdateSQL>()),
+      dsFornecedor(std::make_unique<data::TDataSource>()),
+      qryHistoricoBloqueio(std::make_unique<data::TQuery>()),
+      dsHistoricoBloqueio(std::make_unique<data::TDataSource>()) {
+    SetName(QStringLiteral("F_Entidade2_Fornecedor"));
+    SetCaption(QStringLiteral("Fornecedor"));
+    SetBounds(0, 0, 790, 670);
+    SetBorderStyle(bsSingle);
+    B_Novo->SetVisible(false);
+    B_Novo->SetWidth(0);
+    B_BloquearCompra = basecomum::BotaoBarra(
+        this, Panel_ToolBar, QStringLiteral("B_BloquearCompra"), QStringLiteral("&Bloquear Compra"),
+        QStringLiteral("Bloqueia ou desbloqueia as compras do fornecedor"), 188);
+    B_BloquearCompra->SetWidth(120);
+
+    qryFornecedor->Name = QStringLiteral("qryFornecedor");
+    qryFornecedor->CachedUpdates = true;
+    qryFornecedor->SQL()
+        << QStringLiteral("SELECT F.*, B.NOME AS DESCRICAO_BANCO FROM VORNA_MAT.FORNECEDOR F")
+        << QStringLiteral(
+               "  LEFT JOIN VORNA_FIN.BANCO B ON B.CODIGO_BANCO::TEXT = LTRIM(F.CODIGO_BANCO, '0')")
+        << QStringLiteral(" WHERE F.ID_ENTIDADE = :ID_ENTIDADE");
+    {
+        QStringList sets, nomes, valores;
+        for (const QString &c : Colunas()) {
+            sets << c + QStringLiteral(" = :") + c;
+            nomes << c;
+            valores << QLatin1Char(':') + c;
+        }
+        updFornecedor->ModifySQL << QStringLiteral("UPDATE VORNA_MAT.FORNECEDOR SET ") +
+                                        sets.join(QStringLiteral(", "))
+                                 << QStringLiteral(" WHERE ID_ENTIDADE = :OLD_ID_ENTIDADE");
+        updFornecedor->InsertSQL
+            << QStringLiteral("INSERT INTO VORNA_MAT.FORNECEDOR (ID_ENTIDADE, CODIGO_FORNECEDOR, "
+                              "FORMA_CALCULO_DIFAL, ") +
+                   nomes.join(QStringLiteral(", ")) + QLatin1Char(')')
+            << QStringLiteral("VALUES (:ID_ENTIDADE, :CODIGO_FORNECEDOR, COALESCE(:FORMA_CALCULO_DIFAL, "
+                              "'U'), ") +
+                   valores.join(QStringLiteral(", ")) + QLatin1Char(')');
+    }
+    qryFornecedor->UpdateObject = updFornecedor.get();
+    dsFornecedor->SetDataSet(qryFornecedor.get());
+    qryHistoricoBloqueio->SQL() << QStringLiteral(
+        "SELECT SEQUENCIAL_HISTORICO_BLOQUEIO, DATA, MOTIVO, TIPO, CASE WHEN TIPO = 'B' THEN 'Bloqueado' "
+        "ELSE "
+        "'Desbloqueado' END AS DESCRICAO_TIPO, USUARIO FROM VORNA_MAT.HISTORICO_BLOQUEIO_FORNECEDOR WHERE "
+        "CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR ORDER BY SEQUENCIAL_HISTORICO_BLOQUEIO");
+    dsHistoricoBloqueio->SetDataSet(qryHistoricoBloqueio.get());
+
+    PageControl1 = Make<TPageControl>(this, QStringLiteral("PageControl1"), this);
+    PageControl1->SetBounds(0, 40, 790, 620);
+    auto aba = [this](const QString &nome, const QString &caption) {
+        auto *t = Make<TTabSheet>(this, nome);
+        t->SetPageControl(PageControl1);
+        t->SetCaption(caption);
+        return t;
+    };
+    tsInformacoes = aba(QStringLiteral("tsInformacoes"), QStringLiteral("Informações"));
+    tsRecebimento = aba(QStringLiteral("tsRecebimento"), QStringLiteral("Recebimento"));
+    tsHistoricoBloqueio = aba(QStringLiteral("tsHistoricoBloqueio"), QStringLiteral("Histórico de bloqueio"));
+
+    auto rotulo = [this](TWinControl *pai, const QString &t, int x, int y) {
+        auto *l = Make<TLabel>(this, QStringLiteral("lbl") + QString(t).remove(QLatin1Char(' ')), pai);
+        l->SetCaption(t);
+        l->SetBounds(x, y, 140, 15);
+    };
+    auto edit = [this](TWinControl *pai, const QString &nome, const QString &campo, int x, int y, int w,
+                       int max = 0) {
+        auto *e = Make<TDBEdit>(this, nome, pai);
+        e->SetDataSource(dsFornecedor.get());
+        e->SetDataField(campo);
+        e->SetBounds(x, y, w, 21);
+        e->SetCharCase(ecUpperCase);
+        if (max) e->SetMaxLength(max);
+        return e;
+    };
+    auto radios = [this](TWinControl *pai, const QString &nome, const QString &caption, const QString &campo,
+                         const QStringList &itens, const QStringList &valores, int x, int y, int w) {
+        auto *r = Make<TDBRadioGroup>(this, nome, pai);
+        r->SetCaption(caption);
+        for (const QString &i : itens)
+            r->Items()->Add(i);
+        for (const QString &v : valores)
+            r->Values()->Add(v);
+        r->SetColumns(int(itens.size()));
+        r->SetDataSource(dsFornecedor.get());
+        r->SetDataField(campo);
+        r->SetBounds(x, y, w, 40);
+        return r;
+    };
+    rotulo(tsInformacoes, QStringLiteral("CNPJ da Matriz"), 8, 8);
+    dbeCGCMatriz =
+        edit(tsInformacoes, QStringLiteral("dbeCGCMatriz"), QStringLiteral("CGC_MATRIZ"), 8, 24, 150);
+    rotulo(tsInformacoes, QStringLiteral("Vendedor"), 170, 8);
+    dbeVendedor =
+        edit(tsInformacoes, QStringLiteral("dbeVendedor"), QStringLiteral("NOME_VENDEDOR"), 170, 24, 250);
+    dbrgFormaLancamento = radios(tsInformacoes, QStringLiteral("dbrgFormaLancamento"),
+                                 QStringLiteral("Forma de Pagamento"), QStringLiteral("FORMA_LANCAMENTO"),
+                                 {QStringLiteral("Depósito"), QStringLiteral("Boleto Bancário"), "PIX"},
+                                 {"D", "B", "P"}, 8, 52, 380);
+    rotulo(tsInformacoes, QStringLiteral("Banco"), 8, 100);
+    dbeBanco = edit(tsInformacoes, QStringLiteral("dbeBanco"), QStringLiteral("CODIGO_BANCO"), 8, 116, 50, 3);
+    rotulo(tsInformacoes, QStringLiteral("Agência"), 70, 100);
+    dbeAgencia =
+        edit(tsInformacoes, QStringLiteral("dbeAgencia"), QStringLiteral("CODIGO_AGENCIA"), 70, 116, 80, 10);
+    dbeDigitoAgencia = edit(tsInformacoes, QStringLiteral("dbeDigitoAgencia"),
+                            QStringLiteral("DIGITO_AGENCIA"), 154, 116, 30, 2);
+    rotulo(tsInformacoes, QStringLiteral("Conta"), 196, 100);
+    dbeConta = edit(tsInformacoes, QStringLiteral("dbeConta"), QStringLiteral("CONTA_CORRENTE_FORNECEDOR"),
+                    196, 116, 120, 12);
+    dbeDigitoConta = edit(tsInformacoes, QStringLiteral("dbeDigitoConta"),
+                          QStringLiteral("DIGITO_CONTA_CORRENTE"), 320, 116, 30, 2);
+    rotulo(tsInformacoes, QStringLiteral("Tipo Chave Pix"), 8, 146);
+    cbTipoChave = Make<TDBComboBox>(this, QStringLiteral("cbTipoChave"), tsInformacoes);
+    for (const char *k : {"01", "02", "03", "04"})
+        cbTipoChave->Items()->Add(QLatin1String(k));
+    cbTipoChave->SetDataSource(dsFornecedor.get());
+    cbTipoChave->SetDataField(QStringLiteral("TIPO_CHAVE"));
+    cbTipoChave->SetBounds(8, 162, 80, 21);
+    rotulo(tsInformacoes, QStringLiteral("Chave Pix"), 100, 146);
+    mmChavePix = Make<TDBMemo>(this, QStringLiteral("mmChavePix"), tsInformacoes);
+    mmChavePix->SetDataSource(dsFornecedor.get());
+    mmChavePix->SetDataField(QStringLiteral("CHAVE_PIX"));
+    mmChavePix->SetBounds(100, 162, 400, 40);
+    dbrgSituacao = radios(tsInformacoes, QStringLiteral("dbrgSituacao"), QStringLiteral("Situação"),
+                          QStringLiteral("SITUACAO"), {QStringLiteral("Ativo"), QStringLiteral("Inativo")},
+                          {"A", "I"}, 8, 210, 200);
+    dbrgTipoFornecedor =
+        radios(tsInformacoes, QStringLiteral("dbrgTipoFornecedor"), QStringLiteral("Tipo Fornecedor"),
+               QStringLiteral("TIPO_FORNECEDOR"),
+               {QStringLiteral("Material"), QStringLiteral("Matéria-Prima")}, {"M", "P"}, 220, 210, 240);
+
+    rotulo(tsRecebimento, QStringLiteral("Órgão Sanitário"), 8, 8);
+    dbeOrgaoSanitario = edit(tsRecebimento, QStringLiteral("dbeOrgaoSanitario"),
+                             QStringLiteral("ORGAO_SANITARIO"), 8, 24, 100);
+    rotulo(tsRecebimento, QStringLiteral("SIF"), 120, 8);
+    dbeSIF = edit(tsRecebimento, QStringLiteral("dbeSIF"), QStringLiteral("SIF"), 120, 24, 80, 6);
+    rotulo(tsRecebimento, QStringLiteral("Forma Recepção Produtos/Materiais"), 8, 52);
+    cbFormaRecepcao = Make<TComboBox>(this, QStringLiteral("cbFormaRecepcao"), tsRecebimento);
+    cbFormaRecepcao->SetStyle(csDropDownList);
+    for (const QString &f : FormasRecepcao())
+        cbFormaRecepcao->Items()->Add(f);
+    cbFormaRecepcao->SetBounds(8, 68, 460, 21);
+    rotulo(tsRecebimento, QStringLiteral("Modelo Arquivo"), 8, 96);
+    dbeModeloArquivo = edit(tsRecebimento, QStringLiteral("dbeModeloArquivo"),
+                            QStringLiteral("ID_LAYOUT_ARQUIVO_EXP_REC"), 8, 112, 80);
+    rotulo(tsRecebimento, QStringLiteral("Modelo Etiqueta"), 100, 96);
+    dbeModeloEtiqueta = edit(tsRecebimento, QStringLiteral("dbeModeloEtiqueta"),
+                             QStringLiteral("ID_LAYOUT_ETIQUETA_TERCEIROS"), 100, 112, 80);
+
+    grdHistoricoBloqueio = Make<TDBGrid>(this, QStringLiteral("grdHistoricoBloqueio"), tsHistoricoBloqueio);
+    grdHistoricoBloqueio->SetBounds(0, 0, 780, 580);
+    grdHistoricoBloqueio->SetReadOnly(true);
+    grdHistoricoBloqueio->SetDataSource(dsHistoricoBloqueio.get());
+    entidade::Coluna(grdHistoricoBloqueio, QStringLiteral("DATA"), QStringLiteral("Data"), 120);
+    entidade::Coluna(grdHistoricoBloqueio, QStringLiteral("MOTIVO"), QStringLiteral("Motivo"), 380);
+    entidade::Coluna(grdHistoricoBloqueio, QStringLiteral("DESCRICAO_TIPO"), QStringLiteral("Tipo"), 100);
+    entidade::Coluna(grdHistoricoBloqueio, QStringLiteral("USUARIO"), QStringLiteral("Usuário"), 100);
+
+    FirstTabField = dbeCGCMatriz;
+    B_BloquearCompra->OnClick = [this](TObject *s) { B_BloquearCompraClick(s); };
+    cbTipoChave->OnChange = [this](TObject *s) { cbTipoChaveChange(s); };
+    cbFormaRecepcao->OnChange = [this](TObject *s) { cbFormaRecepcaoChange(s); };
+    mmChavePix->OnExit = [this](TObject *) { ChecaChavePix(); };
+    OnCloseQuery = [this](TObject *s, bool &c) { FormCloseQuery(s, c); };
+    qryFornecedor->BeforePost = [this](data::TDataSet *d) { AntesDeGravar(d); };
+    qryFornecedor->OnNewRecord = [this](data::TDataSet *d) { NovaLinha(d); };
+    qryFornecedor->BeforeInsert = [this](data::TDataSet *) {
+        if (!editavel_) data::Abort();
+    };
+    qryFornecedor->BeforeEdit = qryFornecedor->BeforeInsert;
+    dsFornecedor->OnStateChange = [this](data::TDataSource *) {
+        B_Grava->SetEnabled(editavel_ && Editando());
+        Grava1->SetEnabled(B_Grava->Enabled());
+    };
+
+    // creation: the supplier of the entity the entity record holds open
+    if (F_Entidade2_Detalhe && F_Entidade2_Detalhe->qryEntidade->Active())
+        qryFornecedor->ParamByName(QStringLiteral("ID_ENTIDADE"))
+            .SetValue(F_Entidade2_Detalhe->qryEntidade->FieldByName(QStringLiteral("ID_ENTIDADE")).Value());
+    else
+        qryFornecedor->ParamByName(QStringLiteral("ID_ENTIDADE")).SetAsInteger(0);
+    qryFornecedor->Open();
+    AtualizaBloqueio();
+    PageControl1->SetActivePage(tsInformacoes);
+    F_Entidade2_Fornecedor = this;
+}
+
+TF_Entidade2_Fornecedor::~TF_Entidade2_Fornecedor() {
+    if (F_Entidade2_Fornecedor == this) F_Entidade2_Fornecedor = nullptr;
+    dsFornecedor->SetDataSet(nullptr);
+    dsHistoricoBloqueio->SetDataSet(nullptr);
+}
+
+bool TF_Entidade2_Fornecedor::Editando() const {
+    return basecomum::EmEdicao(qryFornecedor.get());
+}
+
+void TF_Entidade2_Fornecedor::Recusa(const QString &texto, TTabSheet *aba, TWinControl *foco) {
+    MessageDlg(texto, mtError, {mbOK});
+    if (aba) PageControl1->SetActivePage(aba);
+    try {
+        if (foco && foco->CanFocus()) foco->SetFocus();
+    } catch (...) {
+    }
+    data::Abort();
+}
+
+void TF_Entidade2_Fornecedor::NovaLinha(data::TDataSet *d) {
+    auto c = [d](const char *n) -> data::TField & { return d->FieldByName(QLatin1String(n)); };
+    c("TIPO_FORNECEDOR").SetAsString(QStringLiteral("M"));
+    c("SITUACAO").SetAsString(QStringLiteral("A"));
+    c("TIPO_CONTA").SetAsInteger(1);
+    for (const char *b : {"BALANCO_ATUAL", "BALANCO_ULTIMO", "BALANCO_PENULTIMO"})
+        c(b).SetAsString(QStringLiteral("B"));
+    for (const char *n : {"PRECO_JUSTO", "QUALIDADE", "PONTUALIDADE", "ATENDIMENTO"})
+        c(n).SetAsInteger(0);
+    c("FORMA_ENVIO_COTACAO").SetAsString(QStringLiteral("W"));
+    c("FORMA_CALCULO_DIFAL").SetAsString(QStringLiteral("U"));
+    c("SUJEITO_RETENCAO_IVA")
+        .SetAsInteger(LeConfiguracao(QStringLiteral("CODIGO_PAIS_EMPRESA")).toInt() == 5860 ? 1 : 0);
+    for (const char *n : {"SUJEITO_PRAZO_FIXO_VECTO", "PREVIDENCIA_SOBRE_RECEITA_BRU",
+                          "LIMINAR_EXCLUIR_ICMS_BASE_PIS", "NATUREZA_ESTABELECIMENTO"})
+        c(n).SetAsInteger(0);
+    c("FORMA_LANCAMENTO").SetAsString(QStringLiteral("B"));
+}
+
+void TF_Entidade2_Fornecedor::FormShow(TObject *Sender) {
+    // editable only for an active entity, a user with the supplier right and
+    // an opener that did not ask for a view
+    const bool ativa =
+        F_Entidade2_Detalhe && F_Entidade2_Detalhe->qryEntidade->Active() &&
+        F_Entidade2_Detalhe->qryEntidade->FieldByName(QStringLiteral("ATIVA")).AsInteger() != 0;
+    const bool direito = F_Entidade2_Detalhe && F_Entidade2_Detalhe->PodeManterTipo(entidade::TipoFornecedor);
+    editavel_ = ativa && direito && !SomenteLeitura;
+    HabilitaControles(this, editavel_);
+    if (!editavel_) {
+        for (int i = 0; i < ComponentCount(); ++i)
+            if (auto *b = dynamic_cast<TSpeedButton *>(Components(i))) b->SetEnabled(false);
+        B_Sair->SetEnabled(true);
+    }
+    B_Grava->SetEnabled(editavel_ && Editando());
+    dbeSIF->SetEnabled(editavel_ &&
+                       qryFornecedor->FieldByName(QStringLiteral("TIPO_FORNECEDOR")).AsString() == "P");
+    dbeOrgaoSanitario->SetEnabled(dbeSIF->Enabled());
+    TF_DetailGrid2::FormShow(Sender);
+}
+
+void TF_Entidade2_Fornecedor::AtualizaBloqueio() {
+    qryHistoricoBloqueio->Close();
+    qryHistoricoBloqueio->ParamByName(QStringLiteral("CODIGO_FORNECEDOR"))
+        .SetValue(qryFornecedor->IsEmpty() ? QVariant(0)
+                                           : qryFornecedor->FieldByName("CODIGO_FORNECEDOR").Value());
+    qryHistoricoBloqueio->Open();
+    bool bloqueado = false;
+    if (!qryHistoricoBloqueio->IsEmpty()) {
+        qryHistoricoBloqueio->Last();
+        bloqueado =
+            qryHistoricoBloqueio->FieldByName(QStringLiteral("TIPO")).AsString() == QLatin1String("B");
+    }
+    B_BloquearCompra->SetCaption(bloqueado ? QStringLiteral("Des&bloquear Compra")
+                                           : QStringLiteral("&Bloquear Compra"));
+}
+
+void TF_Entidade2_Fornecedor::B_BloquearCompraClick(TObject *) {
+    if (!editavel_ || qryFornecedor->IsEmpty() || qryFornecedor->FieldByName("CODIGO_FORNECEDOR").IsNull())
+        return;
+    QString motivo;
+    if (!InputQuery(QStringLiteral("Motivo"), QStringLiteral("Motivo: "), motivo)) return;
+    const bool bloqueado = B_BloquearCompra->Caption() == QLatin1String("Des&bloquear Compra");
+    data::TDatabase *db = qryFornecedor->Database();
+    entidade::IniciaTransacao(db);
+    entidade::EmSavepoint(db, QStringLiteral("bloqueio_fornecedor"), [&] {
+        db->Execute(
+            QStringLiteral(
+                "INSERT INTO VORNA_MAT.HISTORICO_BLOQUEIO_FORNECEDOR (MOTIVO, TIPO, CODIGO_FORNECEDOR) "
+                "VALUES ($1, $2, $3)"),
+            {motivo, bloqueado ? QStringLiteral("D") : QStringLiteral("B"),
+             qryFornecedor->FieldByName("CODIGO_FORNECEDOR").Value()});
+    });
+    AtualizaBloqueio();
+}
+
+void TF_Entidade2_Fornecedor::cbTipoChaveChange(TObject *) {
+    static const std::pair<const char *, int> limites[] = {{"01", 14}, {"02", 77}, {"03", 14}, {"04", 40}};
+    for (const auto &[k, n] : limites)
+        if (cbTipoChave->Text() == QLatin1String(k)) mmChavePix->SetMaxLength(n);
+    mmChavePix->Clear();
+    if (Editando()) qryFornecedor->FieldByName(QStringLiteral("CHAVE_PIX")).Clear();
+}
+
+void TF_Entidade2_Fornecedor::cbFormaRecepcaoChange(TObject *) {
+    if (!Editando()) return;
+    const int i = cbFormaRecepcao->ItemIndex();
+    data::TField &modo = qryFornecedor->FieldByName(QStringLiteral("FORMA_RECEPCAO_PROD_MAT"));
+    if (i <= 0)
+        modo.Clear();
+    else
+        modo.SetAsInteger(i - 1);
+    // the model the mode does not use is cleared
+    const bool limpaArquivo = i != 1, limpaEtiqueta = i != 2 && i != 5;
+    if (limpaArquivo) qryFornecedor->FieldByName(QStringLiteral("ID_LAYOUT_ARQUIVO_EXP_REC")).Clear();
+    if (limpaEtiqueta && i != 5)
+        qryFornecedor->FieldByName(QStringLiteral("ID_LAYOUT_ETIQUETA_TERCEIROS")).Clear();
+    if (i == 5) qryFornecedor->FieldByName(QStringLiteral("ID_LAYOUT_ARQUIVO_EXP_REC")).Clear();
+}
+
+void TF_Entidade2_Fornecedor::ChecaChavePix() {
+    if (qryFornecedor->IsEmpty() && !Editando()) return;
+    const QString chave = qryFornecedor->FieldByName(QStringLiteral("CHAVE_PIX")).AsString().trimmed();
+    const QString tipo = qryFornecedor->FieldByName(QStringLiteral("TIPO_CHAVE")).AsString();
+    if (chave.isEmpty()) return;
+    if (tipo == QLatin1String("02") && !chave.contains(QLatin1Char('@')))
+        Recusa(QStringLiteral("Padrão tipo chave E-mail está incorreto! Por favor, verifique!"),
+               tsInformacoes, mmChavePix);
+    if (tipo == QLatin1String("03") && chave.size() != 11 && chave.size() != 14)
+        Recusa(QStringLiteral("Padrão tipo chave CPF/CNPJ está incorreto! Por favor, verifique!"),
+               tsInformacoes, mmChavePix);
+}
+
+void TF_Entidade2_Fornecedor::AntesDeGravar(data::TDataSet *d) {
+    auto texto = [d](const char *n) { return d->FieldByName(QLatin1String(n)).AsString().trimmed(); };
+    const QString modo = texto("FORMA_RECEPCAO_PROD_MAT");
+    const QStringList formas = FormasRecepcao();
+    const QString lead = QStringLiteral("\nFoi selecionada a Forma Recepção Produtos/Materiais \"");
+    if (modo == QLatin1String("0") && texto("ID_LAYOUT_ARQUIVO_EXP_REC").isEmpty())
+        Recusa(QStringLiteral("Campo Modelo Arquivo é obrigatório preenchimento!") + lead + formas.at(1) +
+                   QStringLiteral("\"!"),
+               tsRecebimento, dbeModeloArquivo);
+    if (modo == QLatin1String("1") && texto("ID_LAYOUT_ETIQUETA_TERCEIROS").isEmpty())
+        Recusa(QStringLiteral("Campo Modelo Etiqueta obrigatório preenchimento!") + lead + formas.at(2) +
+                   QStringLiteral("\"!"),
+               tsRecebimento, dbeModeloEtiqueta);
+    if (texto("TIPO_FORNECEDOR") == QLatin1String("P") && !texto("SIF").isEmpty() &&
+        texto("ORGAO_SANITARIO").isEmpty())
+        Recusa(QStringLiteral("Atenção! Órgão Sanitário deve ser informado! Por favor, verifique!!"),
+               tsRecebimento, dbeOrgaoSanitario);
+    if (texto("SIF").isEmpty() && !texto("ORGAO_SANITARIO").isEmpty())
+        d->FieldByName("ORGAO_SANITARIO").Clear();
+    const QString forma = texto("FORMA_LANCAMENTO");
+    if (forma == QLatin1String("D")) {
+        if (texto("CODIGO_BANCO").isEmpty())
+            Recusa(QStringLiteral("Atenção! É obrigatório informar o Banco! Por favor, verifique!!"),
+                   tsInformacoes, dbeBanco);
+        if (texto("CODIGO_AGENCIA").isEmpty())
+            Recusa(QStringLiteral("Atenção! É obrigatório informar a Agência! Por favor, verifique!!"),
+                   tsInformacoes, dbeAgencia);
+        if (texto("CONTA_CORRENTE_FORNECEDOR").isEmpty())
+            Recusa(QStringLiteral("Atenção! É obrigatório informar a Conta! Por favor, verifique!!"),
+                   tsInformacoes, dbeConta);
+    }
+    // bank details, when filled, as the transfer files take them
+    const fornecedor::ProblemaConta p = fornecedor::ConfereConta(
+        texto("CODIGO_BANCO"), fornecedor::BancoCadastrado(texto("CODIGO_BANCO")), texto("CODIGO_AGENCIA"),
+        texto("DIGITO_AGENCIA"), texto("CONTA_CORRENTE_FORNECEDOR"), texto("DIGITO_CONTA_CORRENTE"));
+    if (p) {
+        TWinControl *foco = p.campo == fornecedor::CampoConta::Banco           ? dbeBanco
+                            : p.campo == fornecedor::CampoConta::Agencia       ? dbeAgencia
+                            : p.campo == fornecedor::CampoConta::DigitoAgencia ? dbeDigitoAgencia
+                            : p.campo == fornecedor::CampoConta::Conta         ? dbeConta
+                                                                               : dbeDigitoConta;
+        Recusa(p.mensagem, tsInformacoes, foco);
+    }
+    if (forma == QLatin1String("P")) {
+        const QString tipo = texto("TIPO_CHAVE"), chave = texto("CHAVE_PIX");
+        if (tipo.isEmpty())
+            Recusa(QStringLiteral("Atenção! É obrigatório informar o Tipo Chave Pix! Por favor, verifique!!"),
+                   tsInformacoes, cbTipoChave);
+        if (chave.isEmpty())
+            Recusa(QStringLiteral("Atenção! É obrigatório informar a Chave Pix! Por favor, verifique!!"),
+                   tsInformacoes, mmChavePix);
+        if (tipo == QLatin1String("02") && !chave.contains(QLatin1Char('@')))
+            Recusa(QStringLiteral("Padrão tipo chave E-mail está incorreto! Por favor, verifique!"),
+                   tsInformacoes, mmChavePix);
+        if (tipo == QLatin1String("03") && chave.size() != 11 && chave.size() != 14)
+            Recusa(QStringLiteral("Padrão tipo chave CPF/CNPJ está incorreto! Por favor, verifique!"),
+                   tsInformacoes, mmChavePix);
+        if (tipo == QLatin1String("01") && chave.size() < 14)
+            Recusa(QStringLiteral("Padrão tipo chave Telefone está incorreto! Por favor, verifique!"),
+                   tsInformacoes, mmChavePix);
+    }
+}
+
+bool TF_Entidade2_Fornecedor::GravaFornecedor() {
+    if (!F_Entidade2_Detalhe) return false;
+    data::TQuery *e = F_Entidade2_Detalhe->qryEntidade;
+    data::TQuery *f = qryFornecedor.get();
+    if (!Editando()) f->Edit();
+    if (f->State() == data::TDataSetState::dsInsert)
+        f->FieldByName(QStringLiteral("CODIGO_FORNECEDOR"))
+            .SetValue(e->FieldByName(QStringLiteral("CODIGO_ENTIDADE")).Value());
+    entidade::TEntidade ent;
+    F_Entidade2_Detalhe->PegaDadosEntidade(ent);
+    auto poe = [f](const char *c, const QString &v) { f->FieldByName(QLatin1String(c)).SetAsString(v); };
+    f->FieldByName(QStringLiteral("ID_ENTIDADE")).SetValue(ent.ID);
+    poe("TIPO_PESSOA", ent.TipoPessoa);
+    poe("CGC", ent.CGC);
+    poe("INSCRICAO_ESTADUAL", ent.IE);
+    poe("RAZAO_SOCIAL", ent.Nome);
+    poe("NOME_FANTASIA", ent.Fantasia);
+    poe("CEP", ent.CEP);
+    poe("ENDERECO", ent.Endereco);
+    poe("NUMERO", ent.Numero);
+    poe("BAIRRO", ent.Bairro);
+    poe("CIDADE", ent.Cidade);
+    poe("UF", ent.UF);
+    poe("CAIXA_POSTAL", ent.CaixaPostal);
+    poe("E_MAIL", ent.EMail);
+    poe("FONE", ent.Fone);
+    poe("FAX", ent.FAX);
+    data::TDatabase *db = f->Database();
+    entidade::IniciaTransacao(db);
+    f->Post();
+    try {
+        // no supplier row without its kind link
+        entidade::EmSavepoint(db, QStringLiteral("grava_fornecedor"), [&] {
+            f->ApplyUpdates();
+            const double tipo = F_Entidade2_Detalhe->IdTipo(entidade::TipoFornecedor);
+            if (!db->ExecuteScalar(
+                       QStringLiteral(
+                           "SELECT 1 FROM VORNA_VEN.RELACIONAMENTO_ENTIDADE WHERE ID_ENTIDADE = $1 "
+                           "AND ID_TIPO_ENTIDADE = $2"),
+                       {ent.ID, tipo})
+                     .isValid())
+                db->Execute(QStringLiteral(
+                                "INSERT INTO VORNA_VEN.RELACIONAMENTO_ENTIDADE (ID_RELACIONAMENTO_ENTIDADE, "
+                                "ID_ENTIDADE, ID_TIPO_ENTIDADE) VALUES "
+                                "(nextval('vorna_ven.sq_relacionamento_entidade'), $1, $2)"),
+                            {ent.ID, tipo});
+        });
+    } catch (const std::exception &x) {
+        f->Edit();
+        if (entidade::ErroDeBloqueio(x)) {
+            MessageDlg(entidade::MensagemRegistroEmUso(), mtWarning, {mbOK});
+        } else {
+            const auto *de = dynamic_cast<const data::Exception *>(&x);
+            MessageDlg(QStringLiteral("Erro durante a gravação dos dados.\r") +
+                           (de ? de->Message() : QString::fromUtf8(x.what())),
+                       mtError, {mbOK});
+        }
+        data::Abort();
+    }
+    f->CommitUpdates();
+    AtualizaBloqueio();
+    return true;
+}
+
+void TF_Entidade2_Fornecedor::B_GravaClick(TObject *) {
+    ExecutaOnExit();
+    ChecaChavePix();
+    if (GravaFornecedor()) SetModalResult(mrOk);
+}
+
+void TF_Entidade2_Fornecedor::B_SairClick(TObject *) {
+    SetModalResult(mrCancel);
+}
+
+void TF_Entidade2_Fornecedor::FormClose(TObject *, TCloseAction &) {}
+
+void TF_Entidade2_Fornecedor::FormCloseQuery(TObject *, bool &CanClose) {
+    CanClose = true;
+    if (!Editando() || !editavel_) {
+        if (Editando()) qryFornecedor->Cancel();
+        return;
+    }
+    switch (Application->MessageBox(QStringLiteral("Deseja gravar os dados?"), QStringLiteral("Mensagem"),
+                                    MB_YESNOCANCEL | MB_ICONQUESTION)) {
+    case IDYES:
+        CanClose = false;
+        CanClose = GravaFornecedor();
+        break;
+    case IDNO:
+        qryFornecedor->Cancel();
+        if (qryFornecedor->UpdatesPending()) qryFornecedor->CancelUpdates();
+        break;
+    default:
+        CanClose = false;
+        break;
+    }
+}
+
+namespace {
+// "&Detalhe" on the supplier kind opens this screen.
+const bool registrado = entidade::RegistraTelaTipo(entidade::TipoFornecedor, [] {
+    auto *f = CreateForm<TF_Entidade2_Fornecedor>(Application);
+    entidade::MostraELibera(f);
+});
+} // namespace

@@ -1,0 +1,61 @@
+// TF_Entidade2_Fornecedor: the supplier kind of the entity the entity record
+// holds open: purchasing, payment and reception data, the purchase-block
+// history. It writes into the entity record's transaction; the supplier row
+// and its kind link go in under one savepoint.
+#pragma once
+
+#include "frame/forms/C_DetailGrid2.h"
+
+class TF_Entidade2_Fornecedor : public TF_DetailGrid2 {
+    UI_CLASS(TF_Entidade2_Fornecedor, TF_DetailGrid2)
+public:
+    explicit TF_Entidade2_Fornecedor(ui::TComponent *AOwner);
+    ~TF_Entidade2_Fornecedor() override;
+
+    // Set by an opener that shows the supplier only (purchase approval).
+    bool SomenteLeitura = false;
+    bool modifica = false;
+
+    std::unique_ptr<data::TQuery> qryFornecedor;
+    std::unique_ptr<data::TUpdateSQL> updFornecedor;
+    std::unique_ptr<data::TDataSource> dsFornecedor;
+    std::unique_ptr<data::TQuery> qryHistoricoBloqueio;
+    std::unique_ptr<data::TDataSource> dsHistoricoBloqueio;
+
+    ui::TPageControl *PageControl1 = nullptr;
+    ui::TTabSheet *tsInformacoes = nullptr, *tsRecebimento = nullptr, *tsHistoricoBloqueio = nullptr;
+    ui::TDBRadioGroup *dbrgFormaLancamento = nullptr, *dbrgSituacao = nullptr, *dbrgTipoFornecedor = nullptr;
+    ui::TDBEdit *dbeBanco = nullptr, *dbeAgencia = nullptr, *dbeDigitoAgencia = nullptr, *dbeConta = nullptr,
+                *dbeDigitoConta = nullptr, *dbeCGCMatriz = nullptr, *dbeVendedor = nullptr, *dbeSIF = nullptr,
+                *dbeOrgaoSanitario = nullptr, *dbeModeloArquivo = nullptr, *dbeModeloEtiqueta = nullptr;
+    ui::TDBComboBox *cbTipoChave = nullptr;
+    ui::TDBMemo *mmChavePix = nullptr;
+    ui::TComboBox *cbFormaRecepcao = nullptr;
+    ui::TDBGrid *grdHistoricoBloqueio = nullptr;
+    ui::TSpeedButton *B_BloquearCompra = nullptr;
+
+    // Saves the supplier row and its kind link; true, or raises.
+    bool GravaFornecedor();
+    // The reception modes' texts, by code (none first).
+    static QStringList FormasRecepcao();
+
+    void FormShow(ui::TObject *Sender) override;
+    void B_GravaClick(ui::TObject *Sender) override;
+    void B_SairClick(ui::TObject *Sender) override;
+    void FormClose(ui::TObject *Sender, ui::TCloseAction &Action) override;
+    void FormCloseQuery(ui::TObject *Sender, bool &CanClose);
+    void B_BloquearCompraClick(ui::TObject *Sender);
+    void cbTipoChaveChange(ui::TObject *Sender);
+    void cbFormaRecepcaoChange(ui::TObject *Sender);
+    void ChecaChavePix();
+    void AntesDeGravar(data::TDataSet *DataSet);
+    void NovaLinha(data::TDataSet *DataSet);
+    void AtualizaBloqueio();
+
+private:
+    bool editavel_ = true;
+    bool Editando() const;
+    void Recusa(const QString &texto, ui::TTabSheet *aba, ui::TWinControl *foco);
+};
+
+extern TF_Entidade2_Fornecedor *F_Entidade2_Fornecedor;
