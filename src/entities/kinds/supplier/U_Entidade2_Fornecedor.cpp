@@ -463,12 +463,7 @@ void TF_Entidade2_Fornecedor::AntesDeGravar(data::TDataSet *d) {
         if (chave.isEmpty())
             Recusa(QStringLiteral("Atenção! É obrigatório informar a Chave Pix! Por favor, verifique!!"),
                    tsInformacoes, mmChavePix);
-        if (tipo == QLatin1String("02") && !chave.contains(QLatin1Char('@')))
-            Recusa(QStringLiteral("Padrão tipo chave E-mail está incorreto! Por favor, verifique!"),
-                   tsInformacoes, mmChavePix);
-        if (tipo == QLatin1String("03") && chave.size() != 11 && chave.size() != 14)
-            Recusa(QStringLiteral("Padrão tipo chave CPF/CNPJ está incorreto! Por favor, verifique!"),
-                   tsInformacoes, mmChavePix);
+        ChecaChavePix();
         if (tipo == QLatin1String("01") && chave.size() < 14)
             Recusa(QStringLiteral("Padrão tipo chave Telefone está incorreto! Por favor, verifique!"),
                    tsInformacoes, mmChavePix);
