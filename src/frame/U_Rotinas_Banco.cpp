@@ -199,8 +199,10 @@ double ProximoSequencial(const QString &NomeSequence) {
 }
 
 QDateTime DataServidor() {
-    // vorna.data_servidor is the server's wall clock (SYSDATE).
-    auto q = NovaConsulta({"SELECT VORNA.DATA_SERVIDOR() AS \"Data\" FROM DUAL"});
+    // vorna.data_servidor is the server's wall clock (SYSDATE) in the
+    // session's zone: read as an instant, with that zone's offset.
+    auto q = NovaConsulta(
+        {"SELECT VORNA.DATA_SERVIDOR() AT TIME ZONE current_setting('TimeZone') AS \"Data\" FROM DUAL"});
     q->Open();
     return q->FieldByName("Data").AsDateTime();
 }

@@ -372,7 +372,9 @@ QString ValidaChaveAcesso(const QString &Chave, int CodigoUF, const QString &CNP
                           const QString &CNPJAlternativo) {
     const QString crlf = QStringLiteral("\r\n");
     if (Chave.size() != 44) return QStringLiteral("Chave de Acesso deve possuir 44 dígitos") + crlf;
-    if (CalculaModulo11(Chave.left(43), 9, false) != Chave.mid(43, 1))
+    // Position 35 is the emission type, 1 to 9: a key with 0 there was never
+    // issued, whatever its check digit says.
+    if (CalculaModulo11(Chave.left(43), 9, false) != Chave.mid(43, 1) || Chave.at(34) == QLatin1Char('0'))
         return QStringLiteral("Chave de Acesso Inválida!") + crlf;
     if (CNPJ.isEmpty()) return QString();
 

@@ -1,5 +1,6 @@
 // Shared interface and file routines: control locking, focus, toolbar layout,
 // grid export, files and folders, access keys, e-mail, cipher and text helpers.
+#include "frame/U_Rotinas_Formatacao.h"
 #include "frame/U_Rotinas_Interface.h"
 #include "FrameFixture.h"
 #include "platform/os/Planilha.h"
@@ -24,14 +25,15 @@ using namespace ui;
 namespace {
 
 // The example key of the NF-e taxpayer guide: Goiás (52), April 2006, CNPJ
-// 33.009.911/0025-06, model 55, series 012, number 000000780, check digit 5.
-const QString kChave = "52060433009911002506550120000007800267301615";
+// 33.009.911/0025-06, model 55, series 012, number 000000780; position 35
+// set to emission type 1 (normal) of the current layout, check digit 3.
+const QString kChave = "52060433009911002506550120000007801267301613";
 const QDateTime kEmissao(QDate(2006, 4, 20), QTime(10, 0));
 const QString kCNPJ = "33009911002506";
 
 // A key with its check digit: state, year and month, issuer, model, series, number.
 QString Chave(const QString &ufAamm, const QString &emitente, const QString &modeloSerieNumero) {
-    const QString base = ufAamm + emitente + modeloSerieNumero + "026730161";
+    const QString base = ufAamm + emitente + modeloSerieNumero + "126730161";
     EXPECT_EQ(base.size(), 43);
     return base + CalculaModulo11(base, 9, false);
 }
@@ -75,6 +77,15 @@ TEST(ValidaChaveAcesso, LengthAndCheckDigitStopEverythingElse) {
     // No CNPJ typed: only the key itself is checked.
     EXPECT_EQ(ValidaChaveAcesso(kChave, 11, "", QDateTime(QDate(2020, 1, 1), QTime()), 1, 1, 1, ""), "");
     EXPECT_EQ(ValidaChaveAcesso(kChave, 52, kCNPJ, kEmissao, 55, 12, 780, ""), "");
+}
+
+// Emission type 0 (position 35) is no key, even with a matching check digit.
+TEST(ValidaChaveAcesso, EmissionTypeZeroIsInvalid) {
+    QString chave = kChave.left(43);
+    chave[34] = QLatin1Char('0');
+    chave += CalculaModulo11(chave, 9, false);
+    EXPECT_EQ(ValidaChaveAcesso(chave, 52, kCNPJ, kEmissao, 55, 12, 780, ""), "Chave de Acesso Inválida!\r\n");
+    EXPECT_EQ(ValidaChaveAcesso(chave, 52, "", kEmissao, 55, 12, 780, ""), "Chave de Acesso Inválida!\r\n");
 }
 
 TEST(ValidaChaveAcesso, EachDivergenceAddsItsLine) {

@@ -1,4 +1,5 @@
 // The shared database routines in the session handed over by the host.
+#include "frame/K40213_QV52704.h"
 #include "frame/U_Rotinas_Banco.h"
 #include "FrameFixture.h"
 #include "platform/ui/DBCtrls.h"
@@ -196,6 +197,21 @@ TEST_F(DataBaseFixture, DataServidorIsTheServersClock) {
     EXPECT_LE(agora, QDateTime::currentDateTime().addSecs(2));
     Sql(host, "SET vorna.desvio_relogio = '-5 hours'");
     EXPECT_NEAR(DataServidor().secsTo(QDateTime::currentDateTime()), 5 * 3600, 3);
+}
+
+// The host's session in another zone: the clock is the same instant, and the
+// three-hour check judges by the real difference.
+TEST_F(DataBaseFixture, DataServidorIsAnInstantWhateverTheSessionZone) {
+    for (const char *zona : {"Asia/Tokyo", "America/Sao_Paulo", "Pacific/Honolulu"}) {
+        SCOPED_TRACE(zona);
+        Sql(host, QString("SET TimeZone = '%1'").arg(zona));
+        Sql(host, "SET DateStyle = 'SQL, DMY'");
+        const QDateTime agora = DataServidor();
+        EXPECT_LE(std::abs(agora.secsTo(QDateTime::currentDateTime())), 2);
+        EXPECT_EQ(agora.offsetFromUtc(), QTimeZone(zona).offsetFromUtc(QDateTime::currentDateTime()));
+        EXPECT_TRUE(frame::RelogiosCompativeis(agora, QDateTime::currentDateTime()));
+    }
+    Sql(host, "SET DateStyle = 'ISO, MDY'");
 }
 
 TEST_F(DataBaseFixture, NomeEmpresa) {

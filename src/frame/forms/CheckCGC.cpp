@@ -1,5 +1,6 @@
 #include "frame/forms/CheckCGC.h"
 
+#include "frame/U_Rotinas_Formatacao.h"
 #include "platform/data/Data.h"
 #include "platform/ui/Dialogs.h"
 
@@ -22,26 +23,13 @@ void TCheckCGC::SetCGC(const QString &c) {
 void TCheckCGC::SetValid(bool) { valid_ = IsValid(cgc_); }
 
 bool TCheckCGC::IsValid(const QString &text) {
-    QString digits;
-    for (QChar c : text) {
-        if (c.isDigit() && c.unicode() < 128)
-            digits += c;
-        else if (c != QLatin1Char(' ') && c != QLatin1Char('-') && c != QLatin1Char('.') && c != QLatin1Char('/'))
-            return false;
-    }
-    if (digits.isEmpty()) return true;
-    if (digits.size() != 14) return false;
-    // Modulo 11 with weights 2..9 from the right, for each of the two digits.
-    auto dv = [&](int count) {
-        int sum = 0, weight = 2;
-        for (int i = count - 1; i >= 0; --i) {
-            sum += digits[i].digitValue() * weight;
-            weight = weight == 9 ? 2 : weight + 1;
-        }
-        int r = sum % 11;
-        return r < 2 ? 0 : 11 - r;
-    };
-    return dv(12) == digits[12].digitValue() && dv(13) == digits[13].digitValue();
+    // Nothing typed is accepted; anything else follows the register's one
+    // rule (fourteen equal characters are no CNPJ).
+    bool empty = true;
+    for (QChar c : text)
+        if (c != QLatin1Char(' ') && c != QLatin1Char('-') && c != QLatin1Char('.') && c != QLatin1Char('/'))
+            empty = false;
+    return empty || CNPJValido(text);
 }
 
 void TCheckCGC::SetFocusControl(TCustomEdit *edit) {

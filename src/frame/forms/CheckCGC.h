@@ -22,8 +22,8 @@ public:
     // Called instead of the beep when the guarded edit holds an invalid number.
     ui::TNotifyEvent OnError;
 
-    // Blanks, "-", ".", "/" and digits only; no digits is valid; 14 digits
-    // need the CNPJ check digits; any other count is invalid.
+    // Nothing but blanks, "-", ".", "/" is valid; anything else is valid
+    // when CNPJValido accepts it.
     static bool IsValid(const QString &text);
 
     void Notification(ui::TComponent *AComponent, bool removed) override;

@@ -404,8 +404,10 @@ protected:
     virtual TDatabase *UpdateDatabase() const { return nullptr; }
     // A query closes itself here when its text changed.
     virtual void CheckTextChanged() const {}
-    // Takes the rows and the columns of a server result (owned from here on).
+    // Takes the rows and the columns of a server result (owned from here on);
+    // with the connection, dates are read in the date style it reports.
     void SetResult(PGresult *res);
+    void SetResult(PGresult *res, PGconn *conn);
 
     // A record: values are read from the server's result (src) until the
     // record is changed, then held in values.

@@ -39,9 +39,19 @@ inline bool ResultOk(PGresult *r) {
 PGresult *Run(PGconn *conn, const QString &sql, const QVariantList &values);
 PGresult *RunBound(PGconn *conn, const QByteArray &sql, BindBuf &bind);
 
+// How a session writes dates and times (its DateStyle and TimeZone, as the
+// server reports them), so values read the same whatever the host set.
+struct SessionStyle {
+    enum Format { Iso, Sql, Postgres, German } format = Iso;
+    bool dayFirst = false;   // DMY order (SQL and Postgres styles)
+    QByteArray timeZone;     // the session's zone name
+};
+SessionStyle StyleOf(PGconn *conn);
+
 TFieldType TypeFromOid(Oid oid);
-// A value from the server's text form.
-QVariant FromText(const char *v, int len, TFieldType type, Oid oid);
+// A value from the server's text form. A date or time that cannot be read
+// raises EDatabaseError; timestamptz values keep their offset.
+QVariant FromText(const char *v, int len, TFieldType type, Oid oid, const SessionStyle &style = {});
 
 // An amount held in a QVariant (converts to double, text and integer as a
 // number would), and read back from one.

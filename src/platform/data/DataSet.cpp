@@ -31,6 +31,7 @@ struct TDataSet::Impl {
     // Checked on every hit, emptied when the fields change.
     QHash<QString, int> byName;
     size_t byNameFields = size_t(-1);
+    internal::SessionStyle style;   // how the result's session writes dates
 
     void clearResult() {
         if (res) PQclear(res);
@@ -213,7 +214,13 @@ void TDataSet::RebuildFields(PGresult *res) {
     }
 }
 
+void TDataSet::SetResult(PGresult *res, PGconn *conn) {
+    SetResult(res);
+    d->style = internal::StyleOf(conn);
+}
+
 void TDataSet::SetResult(PGresult *res) {
+    d->style = {};
     d->clearResult();
     d->res = res;
     RebuildFields(res);
@@ -270,7 +277,7 @@ QVariant TDataSet::SourceValue(const Row &r, const TField *f) const {
     if (PQgetisnull(d->res, r.src, f->col_)) return {};
     const int len = PQgetlength(d->res, r.src, f->col_);
     if (len == 0 && f->type_ == TFieldType::ftString) return {};
-    return FromText(PQgetvalue(d->res, r.src, f->col_), len, f->type_, PQftype(d->res, f->col_));
+    return FromText(PQgetvalue(d->res, r.src, f->col_), len, f->type_, PQftype(d->res, f->col_), d->style);
 }
 
 bool TDataSet::RawCurrent(const TField *f, const char *&v, int &len) const {

@@ -2,6 +2,7 @@
 #include "platform/data/DataInternal.h"
 
 #include <QFileInfo>
+#include <QTimeZone>
 #include <QHash>
 #include <QSet>
 #include <QProcessEnvironment>
@@ -245,6 +246,13 @@ void TDatabase::Open() {
         throw EDatabaseError(QString("Não foi possível conectar ao banco de dados: %1").arg(msg), "08001");
     }
     PQsetClientEncoding(c, "UTF8");
+    // Times of its own session in the workstation's zone (a zone the server
+    // does not know leaves the server's).
+    const QByteArray zone = QTimeZone::systemTimeZoneId();
+    if (!zone.isEmpty()) {
+        const char *values[] = {zone.constData()};
+        PQclear(PQexecParams(c, "SELECT set_config('TimeZone', $1, false)", 1, nullptr, values, nullptr, nullptr, 0));
+    }
     conn_ = c;
     shared_ = false;
     connId_ = nextConnectionId();
@@ -323,7 +331,7 @@ QVariant TDatabase::ExecuteScalar(const QString &sql, const QVariantList &values
     QVariant v;
     if (PQntuples(r) > 0 && PQnfields(r) > 0 && !PQgetisnull(r, 0, 0)) {
         const Oid oid = PQftype(r, 0);
-        v = FromText(PQgetvalue(r, 0, 0), PQgetlength(r, 0, 0), TypeFromOid(oid), oid);
+        v = FromText(PQgetvalue(r, 0, 0), PQgetlength(r, 0, 0), TypeFromOid(oid), oid, StyleOf(conn_));
     }
     PQclear(r);
     return v;

@@ -256,7 +256,7 @@ void TQuery::InternalOpen() {
     PGresult *r = runQuery(*this, *q, params, DataSource);
     q->openedWith = q->sql;
     q->open = true;
-    SetResult(r);
+    SetResult(r, Database()->Handle());
 }
 
 void TQuery::InternalClose() {
@@ -442,7 +442,8 @@ void TStoredProc::ExecProc() {
     if (PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) > 0 && PQnfields(r) > 0 && PQftype(r, 0) != kVoid) {
         const Oid oid = PQftype(r, 0);
         QVariant v;
-        if (!PQgetisnull(r, 0, 0)) v = FromText(PQgetvalue(r, 0, 0), PQgetlength(r, 0, 0), TypeFromOid(oid), oid);
+        if (!PQgetisnull(r, 0, 0))
+            v = FromText(PQgetvalue(r, 0, 0), PQgetlength(r, 0, 0), TypeFromOid(oid), oid, StyleOf(c));
         TParam *res = params_.FindParam("Result");
         if (!res) res = &params_.Add("Result");
         res->Value = v;

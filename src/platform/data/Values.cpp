@@ -2,6 +2,7 @@
 #include "platform/data/DataInternal.h"
 
 #include <QRegularExpression>
+#include <QTimeZone>
 
 #include <charconv>
 #include <cmath>
@@ -17,7 +18,15 @@ constexpr Oid kBool = 16, kBytea = 17, kInt8 = 20, kInt2 = 21, kInt4 = 23, kText
 
 QByteArray dateTimeText(const QDateTime &dt) {
     const QTime t = dt.time();
-    return dt.toString(t.msec() ? "yyyy-MM-dd HH:mm:ss.zzz" : "yyyy-MM-dd HH:mm:ss").toLatin1();
+    QByteArray text = dt.toString(t.msec() ? "yyyy-MM-dd HH:mm:ss.zzz" : "yyyy-MM-dd HH:mm:ss").toLatin1();
+    if (dt.timeSpec() != Qt::LocalTime) {
+        // An instant: with its offset, so the server reads the same moment.
+        const int off = dt.offsetFromUtc();
+        const int a = off < 0 ? -off : off;
+        text += QString("%1%2:%3").arg(off < 0 ? '-' : '+').arg(a / 3600, 2, 10, QChar('0'))
+                    .arg(a % 3600 / 60, 2, 10, QChar('0')).toLatin1();
+    }
+    return text;
 }
 
 int digits(const char *p, int n) {
@@ -29,33 +38,121 @@ int digits(const char *p, int n) {
     return v;
 }
 
-// "YYYY-MM-DD" (ISO, as the server sends by default).
-bool parseDate(const char *v, int len, QDate &out) {
-    if (len < 10 || v[4] != '-' || v[7] != '-') return false;
-    int y = digits(v, 4), m = digits(v + 5, 2), d = digits(v + 8, 2);
-    if (y < 0 || m < 0 || d < 0) return false;
-    out = QDate(y, m, d);
-    return out.isValid();
+int monthOf(const QByteArray &name) {
+    static const char *names[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                  "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    for (int i = 0; i < 12; ++i)
+        if (name == names[i]) return i + 1;
+    return -1;
 }
 
-bool parseDateTime(const char *v, int len, QDateTime &out) {
-    QDate date;
-    if (!parseDate(v, len, date)) return false;
-    QTime time(0, 0);
-    if (len >= 19 && (v[10] == ' ' || v[10] == 'T')) {
-        int h = digits(v + 11, 2), mi = digits(v + 14, 2), s = digits(v + 17, 2), ms = 0;
-        if (h < 0 || mi < 0 || s < 0) return false;
-        if (len > 20 && v[19] == '.') {
-            int n = 0, frac = 0, i = 20;
-            for (; i < len && v[i] >= '0' && v[i] <= '9'; ++i)
-                if (n < 3) { frac = frac * 10 + (v[i] - '0'); ++n; }
-            while (n < 3) { frac *= 10; ++n; }
-            ms = frac;
-        }
-        time = QTime(h, mi, s, ms);
+// "HH:MM:SS[.ffffff]" followed by nothing or an offset ("-03", "+05:30").
+bool parseTime(const QByteArray &t, QTime &time, int &offset, bool &hasOffset) {
+    if (t.size() < 8 || t[2] != ':' || t[5] != ':') return false;
+    const int h = digits(t.constData(), 2), mi = digits(t.constData() + 3, 2), se = digits(t.constData() + 6, 2);
+    if (h < 0 || mi < 0 || se < 0) return false;
+    int i = 8, ms = 0;
+    if (i < t.size() && t[i] == '.') {
+        int n = 0;
+        for (++i; i < t.size() && t[i] >= '0' && t[i] <= '9'; ++i)
+            if (n < 3) {
+                ms = ms * 10 + (t[i] - '0');
+                ++n;
+            }
+        while (n++ < 3) ms *= 10;
     }
-    out = QDateTime(date, time);
-    return true;
+    hasOffset = false;
+    if (i < t.size()) {
+        if (t[i] != '+' && t[i] != '-') return false;
+        const int sign = t[i] == '-' ? -1 : 1;
+        const QList<QByteArray> parts = t.mid(i + 1).split(':');
+        int secs = 0, mult = 3600;
+        for (const QByteArray &p : parts) {
+            const int x = p.size() == 2 ? digits(p.constData(), 2) : -1;
+            if (x < 0 || mult == 0) return false;
+            secs += x * mult;
+            mult /= 60;
+        }
+        offset = sign * secs;
+        hasOffset = true;
+    }
+    time = QTime(h, mi, se, ms);
+    return time.isValid();
+}
+
+// A date, and a time of day with its zone when there is one, in any of the
+// server's date styles: ISO "2024-02-29 13:14:15-03", SQL "02/29/2024" or
+// "29/02/2024 13:14:15 BRT", German "29.02.2024", Postgres "02-29-2024" or
+// "Thu Feb 29 13:14:15 2024 -03".
+struct Temporal {
+    QDate date;
+    QTime time;
+    bool hasTime = false, hasOffset = false;
+    int offset = 0;
+    QByteArray zone;   // an abbreviation written after the time
+};
+
+bool parseTemporal(const char *v, int len, const SessionStyle &st, Temporal &out) {
+    const QList<QByteArray> tk = QByteArray(v, len).split(' ');
+    int i = 0;
+    auto next = [&]() -> QByteArray { return i < tk.size() ? tk[i++] : QByteArray(); };
+    const QByteArray first = next();
+    if (first.isEmpty()) return false;
+    int y = -1, m = -1, d = -1;
+    if (first[0] >= 'A' && first[0] <= 'Z') {
+        // Postgres style with a time: "Dow Mon DD HH:MM:SS YYYY [TZ]" or
+        // "Dow DD Mon HH:MM:SS YYYY [TZ]".
+        const QByteArray a = next(), b = next();
+        if (monthOf(a) > 0) {
+            m = monthOf(a);
+            d = b.size() <= 2 ? b.toInt() : -1;
+        } else {
+            d = a.size() <= 2 ? a.toInt() : -1;
+            m = monthOf(b);
+        }
+        if (!parseTime(next(), out.time, out.offset, out.hasOffset)) return false;
+        out.hasTime = true;
+        const QByteArray year = next();
+        y = year.size() == 4 ? digits(year.constData(), 4) : -1;
+    } else if (first.size() == 10) {
+        const char *p = first.constData();
+        if (p[4] == '-' && p[7] == '-') {
+            y = digits(p, 4), m = digits(p + 5, 2), d = digits(p + 8, 2);
+        } else if (p[2] == '.' && p[5] == '.') {
+            d = digits(p, 2), m = digits(p + 3, 2), y = digits(p + 6, 4);
+        } else if ((p[2] == '/' && p[5] == '/') || (p[2] == '-' && p[5] == '-')) {
+            const int x = digits(p, 2), z = digits(p + 3, 2);
+            y = digits(p + 6, 4);
+            d = st.dayFirst ? x : z;
+            m = st.dayFirst ? z : x;
+        } else {
+            return false;
+        }
+        if (i < tk.size() && tk[i].contains(':')) {
+            if (!parseTime(next(), out.time, out.offset, out.hasOffset)) return false;
+            out.hasTime = true;
+        }
+    } else {
+        return false;
+    }
+    if (y < 0 || m < 0 || d < 0) return false;
+    if (i < tk.size()) {
+        const QByteArray z = next();
+        if (z == "BC") return false;
+        if (z.startsWith('+') || z.startsWith('-')) {
+            QTime ignored;
+            if (!parseTime("00:00:00" + z, ignored, out.offset, out.hasOffset)) return false;
+        } else {
+            out.zone = z;
+        }
+    }
+    if (i < tk.size()) return false;
+    out.date = QDate(y, m, d);
+    return out.date.isValid();
+}
+
+[[noreturn]] void badDate(const char *v, int len) {
+    throw EDatabaseError(QString("'%1' não é uma data válida").arg(QString::fromLatin1(v, len)));
 }
 
 } // namespace
@@ -106,7 +203,7 @@ void BindBuf::add(const QVariant &v, TFieldType hint) {
                 type = kDate;
             } else {
                 text = dateTimeText(dt);
-                type = kTimestamp;
+                type = dt.timeSpec() == Qt::LocalTime ? kTimestamp : kTimestamptz;
             }
             break;
         }
@@ -208,7 +305,19 @@ TFieldType TypeFromOid(Oid oid) {
     }
 }
 
-QVariant FromText(const char *v, int len, TFieldType type, Oid oid) {
+SessionStyle StyleOf(PGconn *conn) {
+    SessionStyle st;
+    if (!conn) return st;
+    const QByteArray ds = QByteArray(PQparameterStatus(conn, "DateStyle")).toUpper();
+    if (ds.startsWith("SQL")) st.format = SessionStyle::Sql;
+    else if (ds.startsWith("POSTGRES")) st.format = SessionStyle::Postgres;
+    else if (ds.startsWith("GERMAN")) st.format = SessionStyle::German;
+    st.dayFirst = ds.contains("DMY") || ds.contains("EURO");
+    st.timeZone = PQparameterStatus(conn, "TimeZone");
+    return st;
+}
+
+QVariant FromText(const char *v, int len, TFieldType type, Oid oid, const SessionStyle &style) {
     switch (type) {
     case TFieldType::ftInteger: {
         int x = 0;
@@ -243,15 +352,22 @@ QVariant FromText(const char *v, int len, TFieldType type, Oid oid) {
         }
         return x;
     }
-    case TFieldType::ftDate: {
-        QDate d;
-        if (parseDate(v, len, d)) return d;
-        return QDate::fromString(QString::fromLatin1(v, len), Qt::ISODate);
-    }
-    case TFieldType::ftDateTime: {
-        QDateTime dt;
-        if (parseDateTime(v, len, dt)) return dt;
-        return QDateTime::fromString(QString::fromLatin1(v, len), Qt::ISODate);
+    case TFieldType::ftDate: case TFieldType::ftDateTime: {
+        Temporal t;
+        if (!parseTemporal(v, len, style, t)) badDate(v, len);
+        if (type == TFieldType::ftDate) return t.date;
+        if (oid != kTimestamptz) return QDateTime(t.date, t.hasTime ? t.time : QTime(0, 0));
+        // An instant: its offset as written, or the session zone's for that
+        // wall time when the style writes a zone name.
+        if (t.hasOffset) return QDateTime(t.date, t.time, Qt::OffsetFromUTC, t.offset);
+        const QTimeZone zone(style.timeZone);
+        if (zone.isValid()) {
+            const QDateTime local(t.date, t.time, zone);
+            return QDateTime(t.date, t.time, Qt::OffsetFromUTC, local.offsetFromUtc());
+        }
+        if (t.zone == "UTC" || t.zone == "GMT" || style.timeZone == "UTC")
+            return QDateTime(t.date, t.time, Qt::UTC);
+        return QDateTime(t.date, t.time);
     }
     case TFieldType::ftBoolean:
         return len > 0 && (v[0] == 't' || v[0] == 'T' || v[0] == '1' || v[0] == 'y');

@@ -63,9 +63,9 @@ bool DF(const Digitos &d) {
 }
 
 bool AL(const Digitos &d) {
+    // The third digit once told the kind of company; registrations issued
+    // outside those codes are valid all the same.
     if (d.size() != 9 || !d.startsWith(QLatin1String("24"))) return false;
-    if (!QStringLiteral("03578").contains(d.at(2))) // kind of company
-        return false;
     int dv = SomaDecrescente(d, 0, 9) * 10 % 11;
     if (dv == 10) dv = 0;
     return dv == D(d, 8);
@@ -148,8 +148,9 @@ bool MA(const Digitos &d) {
 }
 
 bool PA(const Digitos &d) {
-    return d.size() == 9 && d.startsWith(QLatin1String("15")) &&
-           RestoMenorQue2Zero(SomaDecrescente(d, 0, 9)) == D(d, 8);
+    // "15" opens the current numbers; the older ones, under other prefixes,
+    // stay valid by the same check digit.
+    return d.size() == 9 && RestoMenorQue2Zero(SomaDecrescente(d, 0, 9)) == D(d, 8);
 }
 
 bool MT(const Digitos &entrada) {

@@ -1,5 +1,6 @@
 // TNumEdit (Brazilian number input, key filter, range) and TCheckCGC (CNPJ
 // check digits, guarded edit).
+#include "frame/U_Rotinas_Formatacao.h"
 #include "frame/forms/CheckCGC.h"
 #include "frame/forms/NumEdit.h"
 #include "platform/data/Data.h"
@@ -277,8 +278,14 @@ TEST(CheckCGC, IsValid) {
         {"11222333000191", false},       // wrong first check digit
         {"112223330001811", false},      // 15 digits
         {"11,222,333/0001-81", false},   // a comma is not allowed
+        {"00000000000000", false},       // the same rule as CNPJValido
+        {"11111111111111", false},
+        {"12.ABC.345/01DE-35", true},    // the letters of the newer numbers
     };
-    for (const Case &c : cases) EXPECT_EQ(TCheckCGC::IsValid(c.text), c.valid) << c.text;
+    for (const Case &c : cases) {
+        EXPECT_EQ(TCheckCGC::IsValid(c.text), c.valid) << c.text;
+        if (QString(c.text).trimmed().size()) EXPECT_EQ(TCheckCGC::IsValid(c.text), CNPJValido(c.text)) << c.text;
+    }
     TCheckCGC chk(nullptr);
     chk.SetCGC("11222333000182");
     EXPECT_FALSE(chk.Valid());
