@@ -90,5 +90,5 @@ INSERT INTO vorna_fin.pagamento_fatura (id_pagamento_fatura, sequencial_titulo_p
 -- A credit of 1.000,00 of Nutrição Animal Cerrado from a return of goods.
 INSERT INTO vorna_fin.credito_pagar (id_credito_pagar, codigo_fornecedor, codigo_tipo_baixa, data, valor,
                                      codigo_empresa, codigo_indice, documento) VALUES
-  (1, 501, 33, DATE '2026-12-22', 1000.00, 1, 1, 'NFD-000123');
+  (1, 501, 33, current_date, 1000.00, 1, 1, 'NFD-000123');
 SELECT setval('vorna_fin.sq_credito_pagar', 1000);

@@ -32,4 +32,41 @@ void Para(const QString &texto, ui::TMsgDlgType tipo, ui::TWinControl *foco) {
     data::Abort();
 }
 
+ChavesLinha LeChavesLinha(const data::TDataSet &p) {
+    auto sw = [&](const char *c) { return p.FieldByName(QLatin1String(c)).AsInteger() == 1; };
+    ChavesLinha chaves;
+    chaves.multa[0] = sw("PAG_ACRESCIMO1_MULTA");
+    chaves.multa[1] = sw("PAG_ACRESCIMO2_MULTA");
+    chaves.mora[0] = sw("PAG_ACRESCIMO1_MORA");
+    chaves.mora[1] = sw("PAG_ACRESCIMO2_MORA");
+    chaves.outros[0] = sw("PAG_ACRESCIMO1_OUTROS");
+    chaves.outros[1] = sw("PAG_ACRESCIMO2_OUTROS");
+    chaves.descontoAte[0] = sw("PAG_DESCONTO1_DESCONTO_ATE");
+    chaves.descontoAte[1] = sw("PAG_DESCONTO2_DESCONTO_ATE");
+    chaves.abatimento[0] = sw("PAG_DESCONTO1_ABATIMENTO");
+    chaves.abatimento[1] = sw("PAG_DESCONTO2_ABATIMENTO");
+    chaves.descontoDiario[0] = sw("PAG_DESCONTO1_DESCONTO_DIARIO");
+    chaves.descontoDiario[1] = sw("PAG_DESCONTO2_DESCONTO_DIARIO");
+    return chaves;
+}
+
+EncargosTitulo LeEncargos(const data::TDataSet &t) {
+    EncargosTitulo e;
+    e.valor = Valor(t, "VALOR");
+    e.valorAberto = Valor(t, "VALOR_ABERTO");
+    e.despesas = Valor(t, "DESPESAS");
+    e.taxaBoleto = Valor(t, "TAXA_BOLETO");
+    e.valorJuros = Valor(t, "VALOR_JUROS");
+    e.multa = Valor(t, "MULTA");
+    e.moraDiaria = Valor(t, "MORA_DIARIA");
+    e.abatimento = Valor(t, "ABATIMENTO");
+    e.desconto = Valor(t, "DESCONTO");
+    e.tipoDesconto = t.FieldByName(QStringLiteral("TIPO_DESCONTO")).AsString();
+    e.dataDesconto = t.FieldByName(QStringLiteral("DATA_DESCONTO")).AsDateTime().date();
+    e.descontoDiario = Valor(t, "DESCONTO_DIARIO");
+    e.dataVencimentoOriginal = t.FieldByName(QStringLiteral("DATA_VENCIMENTO_ORIGINAL")).AsDateTime().date();
+    e.diasAtraso = t.FieldByName(QStringLiteral("DIAS_ATRASO")).AsLargeInt();
+    return e;
+}
+
 } // namespace pagamentos

@@ -1,6 +1,7 @@
 // Small routines the payment screen and its dialogs share.
 #pragma once
 
+#include "payments/CalculoLinhaPagamento.h"
 #include "platform/data/Data.h"
 #include "platform/ui/Dialogs.h"
 
@@ -21,5 +22,11 @@ data::TDatabase *Banco();
 QString Usuario();
 // A failed check: the message, the focus back where given, a silent stop.
 [[noreturn]] void Para(const QString &texto, ui::TMsgDlgType tipo, ui::TWinControl *foco = nullptr);
+
+// The twelve switches of a row of VORNA_FIN.PARAMETROS.
+ChavesLinha LeChavesLinha(const data::TDataSet &parametros);
+// A title's amounts and dates as the line needs them, from a row with the
+// open-title list's columns (VALOR, VALOR_ABERTO, DESPESAS ... DIAS_ATRASO).
+EncargosTitulo LeEncargos(const data::TDataSet &titulo);
 
 } // namespace pagamentos

@@ -884,44 +884,18 @@ bool TF_Pagamento_Titulo_Novo::LeParametrosLiquidacao() {
     q.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetValue(qint64(EmpresaLocal()));
     q.Open();
     if (q.IsEmpty()) return false;
-    auto sw = [&](const char *c) { return q.FieldByName(QLatin1String(c)).AsInteger() == 1; };
     conta_ca[0] = q.FieldByName(QStringLiteral("CONTA_A1")).AsString();
     conta_ca[1] = q.FieldByName(QStringLiteral("CONTA_A2")).AsString();
     conta_cd[0] = q.FieldByName(QStringLiteral("CONTA_D1")).AsString();
     conta_cd[1] = q.FieldByName(QStringLiteral("CONTA_D2")).AsString();
-    chaves.multa[0] = sw("PAG_ACRESCIMO1_MULTA");
-    chaves.multa[1] = sw("PAG_ACRESCIMO2_MULTA");
-    chaves.mora[0] = sw("PAG_ACRESCIMO1_MORA");
-    chaves.mora[1] = sw("PAG_ACRESCIMO2_MORA");
-    chaves.outros[0] = sw("PAG_ACRESCIMO1_OUTROS");
-    chaves.outros[1] = sw("PAG_ACRESCIMO2_OUTROS");
-    chaves.descontoAte[0] = sw("PAG_DESCONTO1_DESCONTO_ATE");
-    chaves.descontoAte[1] = sw("PAG_DESCONTO2_DESCONTO_ATE");
-    chaves.abatimento[0] = sw("PAG_DESCONTO1_ABATIMENTO");
-    chaves.abatimento[1] = sw("PAG_DESCONTO2_ABATIMENTO");
-    chaves.descontoDiario[0] = sw("PAG_DESCONTO1_DESCONTO_DIARIO");
-    chaves.descontoDiario[1] = sw("PAG_DESCONTO2_DESCONTO_DIARIO");
+    chaves = LeChavesLinha(q);
     Agrupa = q.FieldByName(QStringLiteral("AGRUPAR_FORNECEDOR_LIQUIDACAO")).AsInteger();
     return true;
 }
 
 pagamentos::LinhaCalculada TF_Pagamento_Titulo_Novo::CalculaLinhaTitulo(const QDate &dataPagamento) {
     const data::TQuery &t = Q_Titulo_Aberto;
-    pagamentos::EncargosTitulo e;
-    e.valor = Valor(t, "VALOR");
-    e.valorAberto = Valor(t, "VALOR_ABERTO");
-    e.despesas = Valor(t, "DESPESAS");
-    e.taxaBoleto = Valor(t, "TAXA_BOLETO");
-    e.valorJuros = Valor(t, "VALOR_JUROS");
-    e.multa = Valor(t, "MULTA");
-    e.moraDiaria = Valor(t, "MORA_DIARIA");
-    e.abatimento = Valor(t, "ABATIMENTO");
-    e.desconto = Valor(t, "DESCONTO");
-    e.tipoDesconto = t.FieldByName(QStringLiteral("TIPO_DESCONTO")).AsString();
-    e.dataDesconto = t.FieldByName(QStringLiteral("DATA_DESCONTO")).AsDateTime().date();
-    e.descontoDiario = Valor(t, "DESCONTO_DIARIO");
-    e.dataVencimentoOriginal = t.FieldByName(QStringLiteral("DATA_VENCIMENTO_ORIGINAL")).AsDateTime().date();
-    e.diasAtraso = t.FieldByName(QStringLiteral("DIAS_ATRASO")).AsLargeInt();
+    const pagamentos::EncargosTitulo e = LeEncargos(t);
     const int indiceAberto = t.FieldByName(QStringLiteral("INDICE_VLR_ABERTO")).AsInteger();
     const int indiceValor = t.FieldByName(QStringLiteral("CODIGO_INDICE")).AsInteger();
     const QString f = ConversaoMoedas(indiceAberto, indice_conta_default, DataBase());
