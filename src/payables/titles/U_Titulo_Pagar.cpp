@@ -216,7 +216,8 @@ QStringList TextoConsultaTituloPagar() {
       << QStringLiteral("  LOC.RAZAO_SOCIAL AS RAZAO_SOCIAL_LOCAL, B.NOME AS NOME_BANCO,")
       << QStringLiteral("  I.MASCARA, I.CIFRA, I.DESCRICAO AS DESCRICAO_INDICE,")
       << QStringLiteral("  F.CODIGO_BANCO AS CODIGO_BANCO_F, F.CODIGO_AGENCIA AS CODIGO_AGENCIA_F,")
-      << QStringLiteral("  F.DIGITO_AGENCIA AS DIGITO_AGENCIA_F, F.CONTA_CORRENTE_FORNECEDOR AS CONTA_CORRENTE_F,")
+      << QStringLiteral(
+             "  F.DIGITO_AGENCIA AS DIGITO_AGENCIA_F, F.CONTA_CORRENTE_FORNECEDOR AS CONTA_CORRENTE_F,")
       << QStringLiteral("  F.DIGITO_CONTA_CORRENTE AS DIGITO_CONTA_CORRENTE_F,")
       << QStringLiteral("  CASE T.SITUACAO_APROVACAO WHEN 'N' THEN 'Pendente' WHEN 'V' THEN 'Vistado'")
       << QStringLiteral("       WHEN 'A' THEN 'Aprovado' WHEN 'R' THEN 'Não Aprovado' END AS SITUACAO,")
@@ -301,7 +302,8 @@ QStringList TextoConsultaTituloPagar() {
       << QStringLiteral("  COALESCE(CCE.AGENCIA, FAV.CODIGO_AGENCIA) || '-' || COALESCE(CCE.DIGITO_AGENCIA, "
                         "FAV.DIGITO_AGENCIA, '')")
       << QStringLiteral("    AS CODIGO_AGENCIA_FAV,")
-      << QStringLiteral("  COALESCE(CCE.CONTA, FAV.CONTA_CORRENTE_FORNECEDOR) || '-' || COALESCE(CCE.DIGITO_CONTA,")
+      << QStringLiteral(
+             "  COALESCE(CCE.CONTA, FAV.CONTA_CORRENTE_FORNECEDOR) || '-' || COALESCE(CCE.DIGITO_CONTA,")
       << QStringLiteral("    FAV.DIGITO_CONTA_CORRENTE, '') AS CONTA_CORRENTE_FAV,")
       << QStringLiteral(
              "  COALESCE(CCE.TIPO_PESSOA_FAVORECIDO, FAV.TIPO_PESSOA) AS TIPO_PESSOA_FAVORECIDO_CCE,")

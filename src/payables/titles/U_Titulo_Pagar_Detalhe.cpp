@@ -1345,6 +1345,7 @@ void TF_Titulo_Pagar_Detalhe::B_NovoClick(TObject *Sender) {
 }
 
 void TF_Titulo_Pagar_Detalhe::FormClose(TObject *Sender, TCloseAction &Action) {
+    const bool alterado = MainTable->UpdatesPending() || RegistroAlterado(MainTable);
     if (Lista && Lista->utiliza_devolucao == 1) {
         if ((MainTable->UpdatesPending() || RegistroAlterado(MainTable)) &&
             MessageDlg(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mtConfirmation,
@@ -1368,6 +1369,8 @@ void TF_Titulo_Pagar_Detalhe::FormClose(TObject *Sender, TCloseAction &Action) {
             Action = caNone;
             throw;
         }
+        if (!aprovacao) PrazoMinimoVencimento(alterado, Action);
+        if (Action == caNone) return;
         if (gerou_parcela == 1 && Lista) {
             Lista->Q_TituloPagar->Close();
             Lista->Combo_Empresa->SetKeyValue(0);
@@ -2162,4 +2165,46 @@ void ImprimeHistoricoPagamento(TF_Titulo_Pagar_Detalhe *d) {
     const data::TBookmark marca = b->GetBookmark();
     MostraRelatorio(d, &r, true);
     if (b->BookmarkValid(marca)) b->GotoBookmark(marca);
+}
+
+void TF_Titulo_Pagar_Detalhe::PrazoMinimoVencimento(bool alterado, TCloseAction &Action) {
+    if (!MainTable->Active() || MainTable->IsEmpty()) return;
+    auto f = [&](const char *n) -> data::TField & { return MainTable->FieldByName(QString::fromLatin1(n)); };
+    auto q =
+        Consulta({QStringLiteral("SELECT /*PRG #4044*/ COALESCE(P.DIAS_MINIMO_VENCIMENTO, 0) AS MINIMO,"),
+                  QStringLiteral("  CAST(:VENCIMENTO AS date) - CAST(:EMISSAO AS date) AS DIAS"),
+                  QStringLiteral("  FROM VORNA_FIN.PARAMETROS P WHERE P.CODIGO_EMPRESA = :LOCAL")});
+    q->ParamByName(QStringLiteral("VENCIMENTO")).SetValue(f("DATA_VENCIMENTO").AsDateTime().date());
+    q->ParamByName(QStringLiteral("EMISSAO")).SetValue(f("DATA_EMISSAO").AsDateTime().date());
+    q->ParamByName(QStringLiteral("LOCAL")).SetValue(f("CODIGO_EMPRESA_LOCAL").Value());
+    q->Open();
+    if (q->IsEmpty()) return;
+    int minimo = q->FieldByName(QStringLiteral("MINIMO")).AsInteger();
+    const int dias = q->FieldByName(QStringLiteral("DIAS")).AsInteger();
+    if (alterado) {
+        // a commitment of the title's cost lines may ask for its own term
+        auto e = Consulta(
+            {QStringLiteral("SELECT /*PRG #4044*/ COALESCE(MIN(E.DIAS_MINIMO_VENCIMENTO), -1) AS MINIMO"),
+             QStringLiteral("  FROM VORNA_FIN.CUSTO_TITULO_PAGAR C JOIN VORNA_FIN.PARAMETROS P"),
+             QStringLiteral("    ON P.CODIGO_EMPRESA = :EMPRESA JOIN VORNA_FIN.PARAMETROS_EMPENHO E"),
+             QStringLiteral("    ON E.ID_PARAMETRO = P.ID_PARAMETRO AND E.CODIGO_EMPENHO = C.CODIGO_EMPENHO"),
+             QStringLiteral(" WHERE C.SEQUENCIAL_TITULO_PAGAR = :CHAVE")});
+        e->ParamByName(QStringLiteral("EMPRESA")).SetValue(f("CODIGO_EMPRESA").Value());
+        e->ParamByName(QStringLiteral("CHAVE")).SetValue(f("SEQUENCIAL_TITULO_PAGAR").Value());
+        e->Open();
+        const int doEmpenho = e->FieldByName(QStringLiteral("MINIMO")).AsInteger();
+        if (doEmpenho >= 0) minimo = doEmpenho;
+    }
+    if (minimo <= 0 || dias >= minimo) return;
+    // a conversion's destination is never held back
+    const QVariant destino =
+        BuscaCampo(QStringLiteral("VORNA_FIN.ITEM_CONVERSAO_PAGAR"), QStringLiteral("SEQUENCIAL_CONVERSAO"),
+                   QStringLiteral("SEQUENCIAL_TITULO_DESTINO"), {}, f("SEQUENCIAL_TITULO_PAGAR").Value());
+    if (destino.isValid() && !destino.isNull()) return;
+    if (basecomum::EmEdicao(MainTable) && RegistroAlterado(MainTable)) return;
+    MessageDlg(QStringLiteral("O prazo de vencimento deve ser maior que %1 dias!").arg(minimo), mtInformation,
+               {mbOK});
+    PageControl1->SetActivePage(TabSheet1);
+    if (DBDateEdit2->CanFocus()) DBDateEdit2->SetFocus();
+    Action = caNone;
 }

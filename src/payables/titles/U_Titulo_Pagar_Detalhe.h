@@ -190,6 +190,9 @@ public:
 private:
     void Commit(bool exclusao);
     void PermiteDistribuicao(const QString &operacao);
+    // The minimum payment term of the collection place (or of the cost
+    // lines' commitments) keeps the screen open when the title breaks it.
+    void PrazoMinimoVencimento(bool alterado, ui::TCloseAction &Action);
     void CorDeEdicao();
     bool somenteLeitura_ = false;
     bool desvincularNotas_ = false; // the invoices leave the title with its save

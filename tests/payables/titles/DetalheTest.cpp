@@ -622,3 +622,33 @@ TEST_F(Detalhe, ApportionmentCheck) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Detalhe, MinimumPaymentTermKeepsTheScreenOpen) {
+    // due 30 days after its issue, of a kind that needs no apportionment
+    Titulo(7101, "PZ-1", "10.00", "D", "sequencial_especie_titulo = 902");
+    testdb::Exec("UPDATE vorna_fin.parametros SET dias_minimo_vencimento = 40 WHERE codigo_empresa = 1");
+    AbreTodos();
+    Vai(7101);
+    dlg->OnModal = [&](TCustomForm *form) {
+        if (form != detalhe) return;
+        TCloseAction acao = caHide;
+        detalhe->FormClose(detalhe, acao);
+        EXPECT_EQ(acao, caNone);
+        ASSERT_FALSE(dlg->Messages().empty());
+        EXPECT_EQ(dlg->Last().text, QString::fromUtf8("O prazo de vencimento deve ser maior que 40 dias!"));
+        EXPECT_EQ(dlg->Last().type, mtInformation);
+        testdb::Exec("UPDATE vorna_fin.parametros SET dias_minimo_vencimento = 30 WHERE codigo_empresa = 1");
+        dlg->ClearMessages();
+        acao = caHide;
+        detalhe->FormClose(detalhe, acao);
+        EXPECT_EQ(acao, caHide);
+        EXPECT_TRUE(dlg->Messages().empty());
+    };
+    detalhe->AtivaOuDesativa = true;
+    detalhe->AlteraRegistro(lista->Q_TituloPagar);
+    testdb::Exec("UPDATE vorna_fin.parametros SET dias_minimo_vencimento = NULL");
+}
+
+} // namespace
