@@ -147,3 +147,14 @@ INSERT INTO vorna_mat.almoxarifado (codigo_almoxarifado, codigo_empresa, descric
 INSERT INTO vorna_mat.saldo_estoque (codigo_almoxarifado, codigo_material, data_saldo, quantidade_entrada, quantidade_saida)
 SELECT 6701, 6701, (DATE '2026-12-01' - (m || ' months')::interval)::date, 1200, 900 + m * 25
   FROM generate_series(1, 4) m;
+INSERT INTO vorna_mat.forma_pagamento (codigo_forma_pagamento, descricao) VALUES (6701, 'À vista'), (6702, '28 dias');
+INSERT INTO vorna_mat.pagamento_compra (id_pagamento_compra, ano_processo, numero_processo, codigo_fornecedor,
+       codigo_forma_pagamento, data, percentual_pagamento) VALUES
+  (6701, 2026, 41, 6601, 6701, NULL, 40), (6702, 2026, 41, 6601, 6702, NULL, 60);
+INSERT INTO vorna_mat.proposta_compra (sequencial_proposta_compra, ano_processo, numero_processo, codigo_material,
+       codigo_fornecedor, quantidade, quantidade_compra, valor_unitario, prazo_entrega, valor_frete, percentual_ipi,
+       marca, vencedor, justificativa) VALUES
+  (6701, 2026, 41, 6701, 6601, 1000, 1000, 2.40, 7, 50.00, 0, 'Vale', 1, 'Menor preço com frete'),
+  (6702, 2026, 41, 6701, 6602, 1000, 1000, 2.55, 10, 0, 0, 'Planalto', 0, NULL);
+INSERT INTO vorna_mat.participante_compra (ano_processo, numero_processo, codigo_fornecedor, vendedor) VALUES
+  (2026, 41, 6601, 'Carla Duarte'), (2026, 41, 6602, 'Rogério Alves');

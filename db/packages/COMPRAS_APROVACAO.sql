@@ -140,3 +140,13 @@ BEGIN
     RAISE EXCEPTION 'Material % não está na ordem de compra %/%.', "codigo_material#", "ano_ordem#", "numero_ordem#";
   END IF;
 END $$;
+
+-- The payment forms of a supplier in a purchase process, as one text.
+CREATE OR REPLACE FUNCTION vorna_mat.concatena_pagamento_compra(p_ano numeric, p_numero numeric, p_fornecedor numeric)
+RETURNS text LANGUAGE sql STABLE AS $$
+  SELECT string_agg(coalesce(fp.descricao, to_char(p.data, 'DD/MM/YYYY')) || ' (' ||
+                    to_char(p.percentual_pagamento, 'FM990D00') || '%)', '; ' ORDER BY p.data, p.id_pagamento_compra)
+    FROM vorna_mat.pagamento_compra p
+    LEFT JOIN vorna_mat.forma_pagamento fp ON fp.codigo_forma_pagamento = p.codigo_forma_pagamento
+   WHERE p.ano_processo = p_ano AND p.numero_processo = p_numero AND p.codigo_fornecedor = p_fornecedor;
+$$;

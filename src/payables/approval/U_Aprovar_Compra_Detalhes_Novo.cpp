@@ -5,6 +5,10 @@
 #include "payables/approval/AprovacaoLista.h"
 #include "payables/approval/CompraLista.h"
 #include "payables/approval/U_Aprovacao_Consultas.h"
+#include "payables/approval/U_Aprovar_Compra_Detalhe_Novo_Item.h"
+#include "payables/approval/U_Aprovar_Compra_Detalhes_Pagamento.h"
+#include "payables/approval/U_Cotacao_Novo.h"
+#include "payables/approval/U_Historico_Consumo_Compras.h"
 #include "platform/ui/Dialogs.h"
 
 #include <QScopeGuard>
@@ -190,6 +194,10 @@ TF_Aprovar_Compra_Detalhes_Novo::TF_Aprovar_Compra_Detalhes_Novo(TComponent *AOw
     b_fornecedor->OnClick = [this](TObject *s) { b_fornecedorClick(s); };
     b_legenda->OnClick = [this](TObject *s) { b_legendaClick(s); };
     combo_empresas->OnCloseUp = [this](TObject *s) { combo_empresasCloseUp(s); };
+    b_cotacao->OnClick = [this](TObject *s) { b_cotacaoClick(s); };
+    b_forma_pagamento->OnClick = [this](TObject *s) { b_forma_pagamentoClick(s); };
+    b_AlteraQtde->OnClick = [this](TObject *s) { b_AlteraQtdeClick(s); };
+    SpeedButton1->OnClick = [this](TObject *s) { SpeedButton1Click(s); };
 
     // Creation: the current company, its setting for the minimum level, and
     // the orders when a company is chosen.
@@ -202,9 +210,11 @@ TF_Aprovar_Compra_Detalhes_Novo::TF_Aprovar_Compra_Detalhes_Novo(TComponent *AOw
     usaMinimo_ =
         !Q_Parametros->IsEmpty() && Q_Parametros->FieldByName("UTILIZA_ALCADA_MINIMO").AsInteger() == 1;
     if (atual != 0) CarregaOrdens(atual);
+    F_Aprovar_Compra_Detalhe_Novo_Item = CreateForm<TF_Aprovar_Compra_Detalhe_Novo_Item>(this);
 }
 
 TF_Aprovar_Compra_Detalhes_Novo::~TF_Aprovar_Compra_Detalhes_Novo() {
+    F_Aprovar_Compra_Detalhe_Novo_Item = nullptr; // freed with this screen
     if (F_Aprovar_Compra_Detalhes_Novo == this) F_Aprovar_Compra_Detalhes_Novo = nullptr;
 }
 
@@ -439,4 +449,50 @@ TF_Aprovar_Compra_Legenda::TF_Aprovar_Compra_Legenda(TComponent *AOwner) : TF_Si
         r->SetBounds(16, y, 280, 16);
         y += 22;
     }
+}
+
+void TF_Aprovar_Compra_Detalhes_Novo::b_cotacaoClick(TObject *) {
+    if (Vazio(Q_Ordem_Compra) || Vazio(Q_Item_Compra)) return;
+    F_Cotacao_Novo = CreateForm<TF_Cotacao_Novo>(Application);
+    auto libera = qScopeGuard([] { FreeAndNil(F_Cotacao_Novo); });
+    F_Cotacao_Novo->ShowModal();
+}
+
+void TF_Aprovar_Compra_Detalhes_Novo::b_forma_pagamentoClick(TObject *) {
+    if (Vazio(Q_Ordem_Compra)) return;
+    F_Aprovar_Compra_Detalhes_Pagamento = CreateForm<TF_Aprovar_Compra_Detalhes_Pagamento>(Application);
+    auto libera = qScopeGuard([] { FreeAndNil(F_Aprovar_Compra_Detalhes_Pagamento); });
+    F_Aprovar_Compra_Detalhes_Pagamento->Q_Pagamento->ParamByName("ano_ordem")
+        .SetAsFloat(Q_Ordem_Compra->FieldByName("ANO_ORDEM_COMPRA").AsFloat());
+    F_Aprovar_Compra_Detalhes_Pagamento->Q_Pagamento->ParamByName("numero_ordem")
+        .SetAsFloat(Q_Ordem_Compra->FieldByName("NUMERO_ORDEM_COMPRA").AsFloat());
+    F_Aprovar_Compra_Detalhes_Pagamento->Q_Pagamento->Open();
+    F_Aprovar_Compra_Detalhes_Pagamento->ShowModal();
+}
+
+void TF_Aprovar_Compra_Detalhes_Novo::b_AlteraQtdeClick(TObject *) {
+    if (Vazio(Q_Item_Compra) || !F_Aprovar_Compra_Detalhe_Novo_Item) return;
+    F_Aprovar_Compra_Detalhe_Novo_Item->AlteraRegistro(Q_Item_Compra);
+}
+
+void TF_Aprovar_Compra_Detalhes_Novo::SpeedButton1Click(TObject *) {
+    if (!Q_Ordem_Compra->Active()) return;
+    F_Historico_Consumo_Compras = CreateForm<TF_Historico_Consumo_Compras>(Application);
+    auto libera = qScopeGuard([] { FreeAndNil(F_Historico_Consumo_Compras); });
+    TF_Historico_Consumo_Compras *h = F_Historico_Consumo_Compras;
+    const QDate emissao = Q_Ordem_Compra->FieldByName("DATA_EMISSAO").AsDateTime().date();
+    const QString ano = QString::number(qint64(Q_Solicitacao->ParamByName("ANO").Value.toDouble()));
+    const QString numero =
+        Q_Solicitacao->IsEmpty() ? QString() : Q_Solicitacao->FieldByName("NUMERO_SOLICITACAO").AsString();
+    h->Edit1->SetText(QString::number(qint64(Q_Solicitacao->ParamByName("MATERIAL").Value.toDouble())));
+    h->Edit2->SetText(Q_Ordem_Compra->FieldByName("CODIGO_EMPRESA").AsString());
+    h->DateEdit1->SetDate(emissao.addMonths(-6));
+    h->DateEdit2->SetDate(emissao);
+    h->Edit_Ano_Sol_Inicial->SetText(ano);
+    h->Edit_Ano_Sol_Final->SetText(ano);
+    h->Edit_Numero_Sol_Inicial->SetText(numero);
+    h->Edit_Numero_Sol_Final->SetText(numero);
+    h->SpeedButton2->Click();
+    h->Button1->Click();
+    if (!h->Q_Solicitacao->IsEmpty()) h->B_Visualiza->Click();
 }

@@ -45,6 +45,10 @@ public:
     void b1Click(ui::TObject *Sender);                // rejects the item
     void b_fornecedorClick(ui::TObject *Sender);
     void b_legendaClick(ui::TObject *Sender);
+    void b_cotacaoClick(ui::TObject *Sender);
+    void b_forma_pagamentoClick(ui::TObject *Sender);
+    void b_AlteraQtdeClick(ui::TObject *Sender);
+    void SpeedButton1Click(ui::TObject *Sender); // purchase history of the item
 
     // The view mode: the orders with signatures that the invoice delivered.
     // False (with the notice shown) when there is none.

@@ -12,49 +12,11 @@ using aprovacaoteste::Sessao;
 
 namespace {
 
-void SemeiaCompras() {
-    testdb::Exec(R"SQL(
-DO $$
-BEGIN
-  DELETE FROM vorna_mat.aprovacao_ordem_compra;
-  DELETE FROM vorna_mat.item_compra;
-  DELETE FROM vorna_mat.ordem_compra;
-  DELETE FROM vorna_mat.alcada_usuario;
-  DELETE FROM vorna_mat.alcada;
-  DELETE FROM vorna_mat.parametro_materiais;
-  DELETE FROM vorna_mat.material;
-  INSERT INTO vorna_fin.indice (codigo_indice, descricao) VALUES (1, 'Real') ON CONFLICT DO NOTHING;
-  INSERT INTO vorna_mat.material (codigo_material, nome, unidade, familia) VALUES
-    (1, 'Parafuso sextavado', 'UNID', 'Fixação'), (2, 'Óleo hidráulico', 'LT', 'Lubrificantes');
-  -- Level 1: up to 1000, one signature; level 2: up to 50000, two.
-  INSERT INTO vorna_mat.alcada VALUES (1, 1, 0, 1000, 1), (2, 1, 1000.01, 50000, 2);
-  INSERT INTO vorna_mat.alcada_usuario VALUES (1, 'APV_APROVADOR'), (1, 'APV_APROVADOR2'),
-    (2, 'APV_APROVADOR'), (2, 'APV_APROVADOR2'), (2, 'APV_CHEFE0');
-  INSERT INTO vorna_mat.ordem_compra (ano_ordem_compra, numero_ordem_compra, codigo_empresa, codigo_fornecedor,
-         data_emissao, ano_processo, numero_processo, enviada, workflow, aprovado, valor_total)
-  SELECT 2026, n, 1, 10, DATE '2026-12-01' + n, CASE WHEN p THEN 2026 END, CASE WHEN p THEN 100 + n END, e, w, a, t
-    FROM (VALUES (1, true, 0, 1, NULL, 500), (2, false, 0, 1, NULL, 300), (3, false, 0, 1, NULL, 2000),
-                 (4, true, 0, 1, NULL, 5000), (5, true, 0, 1, NULL, 60000), (6, true, 1, 1, NULL, 100),
-                 (7, true, 0, 1, 'S', 100), (8, true, 0, 0, NULL, 100), (10, true, 0, 1, NULL, 3000))
-         AS v(n, p, e, w, a, t);
-  INSERT INTO vorna_mat.item_compra (id_item_compra, ano_ordem_compra, numero_ordem_compra, codigo_material,
-         quantidade, valor_unitario, valor_total)
-  SELECT numero_ordem_compra * 10 + 1, 2026, numero_ordem_compra, 1, 10, valor_total / 10 - 1, valor_total - 10
-    FROM vorna_mat.ordem_compra;
-  INSERT INTO vorna_mat.item_compra (id_item_compra, ano_ordem_compra, numero_ordem_compra, codigo_material,
-         quantidade, valor_unitario, valor_total)
-  SELECT numero_ordem_compra * 10 + 2, 2026, numero_ordem_compra, 2, 1, 10, 10 FROM vorna_mat.ordem_compra;
-  INSERT INTO vorna_mat.aprovacao_ordem_compra (ano_ordem_compra, numero_ordem_compra, usuario, situacao, prioridade)
-  VALUES (2026, 3, 'APV_APROVADOR2', 'S', 0), (2026, 4, 'APV_APROVADOR2', 'S', 0), (2026, 4, 'COMPRADOR', 'S', 1);
-END $$;
-)SQL");
-}
-
 class Compras : public Sessao {
 protected:
     void SetUp() override {
         Sessao::SetUp();
-        SemeiaCompras();
+        aprovacaoteste::SemeiaCompras();
     }
     void TearDown() override {
         ui::FreeAndNil(F_Aprovar_Compra_Detalhes_Novo);

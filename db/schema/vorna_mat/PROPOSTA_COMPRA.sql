@@ -1,0 +1,25 @@
+-- Suppliers' proposals for a material of a purchase process; VENCEDOR 1 won.
+CREATE TABLE vorna_mat.proposta_compra (
+  sequencial_proposta_compra numeric(12) PRIMARY KEY,
+  ano_processo               numeric(4)  NOT NULL,
+  numero_processo            numeric(8)  NOT NULL,
+  codigo_material            numeric(10) NOT NULL,
+  codigo_fornecedor          numeric(10) NOT NULL,
+  quantidade                 numeric(15,4),
+  quantidade_compra          numeric(15,4),
+  valor_unitario             numeric(15,4) DEFAULT 0,
+  prazo_entrega              numeric(5),
+  valor_frete                numeric(15,2),
+  percentual_ipi             numeric(7,2),
+  marca                      varchar(60),
+  credito_icms               numeric(7,2),
+  debito_icms                numeric(7,2),
+  vencedor                   numeric(1) DEFAULT 0,
+  justificativa              varchar(500),
+  valor_presente             numeric(15,4),
+  valor_presente_integral    numeric(15,4),
+  codigo_usuario             numeric(10),
+  encargos_financeiro        numeric(15,4),
+  tipo_frete                 varchar(3),
+  transportadora             varchar(60)
+);
