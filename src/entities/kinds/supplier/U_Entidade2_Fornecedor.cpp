@@ -4,6 +4,7 @@
 #include "entities/core/U_Entidade2_Detalhe.h"
 #include "entities/core/U_Entidade2_Tipos.h"
 #include "entities/kinds/supplier/ContaBancaria.h"
+#include "entities/kinds/supplier/U_Entidade2_Fornecedor_ContasBancarias.h"
 #include "frame/U_Rotinas_Banco.h"
 #include "frame/U_Rotinas_Interface.h"
 #include "frame/forms/C_BaseComum.h"
@@ -93,7 +94,8 @@ QStringList TF_Entidade2_Fornecedor::FormasRecepcao() {
 TF_Entidade2_Fornecedor::TF_Entidade2_Fornecedor(TComponent *AOwner)
     : TF_DetailGrid2(AOwner), qryFornecedor(std::make_unique<data::TQuery>()),
       updFornecedor(std::make_unique<data::TUpdateSQL>()),
-      dsFornecedor(std::make_unique<data::TDataSource>()),
+      dsFornecedor(std::make_unique<data::TDataSource>()), qryContas(std::make_unique<data::TQuery>()),
+      updContas(std::make_unique<data::TUpdateSQL>()), dsContas(std::make_unique<data::TDataSource>()),
       qryHistoricoBloqueio(std::make_unique<data::TQuery>()),
       dsHistoricoBloqueio(std::make_unique<data::TDataSource>()) {
     SetName(QStringLiteral("F_Entidade2_Fornecedor"));
@@ -141,6 +143,57 @@ TF_Entidade2_Fornecedor::TF_Entidade2_Fornecedor(TComponent *AOwner)
         "CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR ORDER BY SEQUENCIAL_HISTORICO_BLOQUEIO");
     dsHistoricoBloqueio->SetDataSet(qryHistoricoBloqueio.get());
 
+    qryContas->Name = QStringLiteral("qryContas");
+    qryContas->CachedUpdates = true;
+    qryContas->SQL()
+        << QStringLiteral(
+               "SELECT C.*, B.NOME AS NOME_BANCO, F.CODIGO_FORNECEDOR, F.RAZAO_SOCIAL AS RAZAO_FAVORECIDO,")
+        << QStringLiteral("       CASE WHEN C.ATIVA = 1 THEN 'Sim' ELSE 'Não' END AS DESCRICAO_ATIVA,")
+        << QStringLiteral("       CASE WHEN C.TIPO_CONTA = 1 THEN 'Corrente' ELSE 'Poupança' END AS "
+                          "DESCRICAO_TIPO_CONTA")
+        << QStringLiteral("  FROM VORNA_FIN.CONTA_CORRENTE_ENTIDADE C")
+        << QStringLiteral("  JOIN VORNA_FIN.BANCO B ON B.CODIGO_BANCO = C.CODIGO_BANCO")
+        << QStringLiteral("  LEFT JOIN VORNA_VEN.ENTIDADE E ON E.ID_ENTIDADE = C.ID_ENTIDADE_FAVORECIDO")
+        << QStringLiteral("  LEFT JOIN VORNA_MAT.FORNECEDOR F ON F.ID_ENTIDADE = E.ID_ENTIDADE")
+        << QStringLiteral(" WHERE C.ID_ENTIDADE = :ID_ENTIDADE")
+        << QStringLiteral(" ORDER BY C.ATIVA DESC, C.ID_CONTA_CORRENTE_ENTIDADE DESC");
+    {
+        const QStringList contas = {"ID_ENTIDADE",
+                                    "CODIGO_BANCO",
+                                    "AGENCIA",
+                                    "DIGITO_AGENCIA",
+                                    "CONTA",
+                                    "DIGITO_CONTA",
+                                    "TIPO_CONTA",
+                                    "ATIVA",
+                                    "NOME",
+                                    "CNPJ_CPF_FAVORECIDO",
+                                    "TIPO_PESSOA_FAVORECIDO",
+                                    "BENEFICIARIO_TERCEIRO",
+                                    "ID_ENTIDADE_FAVORECIDO"};
+        QStringList sets, valores;
+        for (const QString &c : contas) {
+            sets << c + QStringLiteral(" = :") + c;
+            valores << QLatin1Char(':') + c;
+        }
+        updContas->InsertSQL
+            << QStringLiteral("INSERT INTO VORNA_FIN.CONTA_CORRENTE_ENTIDADE (ID_CONTA_CORRENTE_ENTIDADE, ") +
+                   contas.join(QStringLiteral(", ")) +
+                   QStringLiteral(") VALUES (:ID_CONTA_CORRENTE_ENTIDADE, ") +
+                   valores.join(QStringLiteral(", ")) + QLatin1Char(')');
+        updContas->ModifySQL
+            << QStringLiteral("UPDATE VORNA_FIN.CONTA_CORRENTE_ENTIDADE SET ") +
+                   sets.join(QStringLiteral(", ")) +
+                   QStringLiteral(" WHERE ID_CONTA_CORRENTE_ENTIDADE = :OLD_ID_CONTA_CORRENTE_ENTIDADE");
+        updContas->DeleteSQL << QStringLiteral(
+            "DELETE FROM VORNA_FIN.CONTA_CORRENTE_ENTIDADE WHERE ID_CONTA_CORRENTE_ENTIDADE = "
+            ":OLD_ID_CONTA_CORRENTE_ENTIDADE");
+    }
+    qryContas->UpdateObject = updContas.get();
+    dsContas->SetDataSet(qryContas.get());
+    qryContas->BeforePost = [this](data::TDataSet *d) { ContaAntesDeGravar(d); };
+    qryContas->AfterInsert = [this](data::TDataSet *d) { ContaNova(d); };
+
     PageControl1 = Make<TPageControl>(this, QStringLiteral("PageControl1"), this);
     PageControl1->SetBounds(0, 40, 790, 620);
     auto aba = [this](const QString &nome, const QString &caption) {
@@ -152,6 +205,32 @@ TF_Entidade2_Fornecedor::TF_Entidade2_Fornecedor(TComponent *AOwner)
     tsInformacoes = aba(QStringLiteral("tsInformacoes"), QStringLiteral("Informações"));
     tsRecebimento = aba(QStringLiteral("tsRecebimento"), QStringLiteral("Recebimento"));
     tsHistoricoBloqueio = aba(QStringLiteral("tsHistoricoBloqueio"), QStringLiteral("Histórico de bloqueio"));
+    tsContasBancarias = aba(QStringLiteral("tsContasBancarias"), QStringLiteral("Contas Bancárias"));
+    grdContas = Make<TDBGrid>(this, QStringLiteral("grdContas"), tsContasBancarias);
+    grdContas->SetBounds(0, 40, 780, 540);
+    grdContas->SetReadOnly(true);
+    grdContas->SetDataSource(dsContas.get());
+    {
+        const std::pair<const char *, const char *> colunas[] = {
+            {"CODIGO_BANCO", "Banco"},        {"NOME_BANCO", "Descrição"},  {"AGENCIA", "Agência"},
+            {"DIGITO_AGENCIA", "DV"},         {"CONTA", "Conta"},           {"DIGITO_CONTA", "DV"},
+            {"DESCRICAO_TIPO_CONTA", "Tipo"}, {"DESCRICAO_ATIVA", "Ativa"}, {"NOME", "Favorecido"}};
+        for (const auto &[campo, titulo] : colunas)
+            entidade::Coluna(grdContas, QLatin1String(campo), QString::fromUtf8(titulo), 80);
+    }
+    auto botao = [this](const QString &nome, const QString &caption, int x) {
+        auto *b = Make<TButton>(this, nome, tsContasBancarias);
+        b->SetCaption(caption);
+        b->SetBounds(x, 6, 90, 28);
+        return b;
+    };
+    B_AdicionaConta = botao(QStringLiteral("B_AdicionaConta"), QStringLiteral("&Adiciona"), 4);
+    B_ModificaConta = botao(QStringLiteral("B_ModificaConta"), QStringLiteral("&Modifica"), 98);
+    B_ExcluiConta = botao(QStringLiteral("B_ExcluiConta"), QStringLiteral("&Exclui"), 192);
+    B_AdicionaConta->OnClick = [this](TObject *) { ContaClick(0); };
+    B_ModificaConta->OnClick = [this](TObject *) { ContaClick(1); };
+    B_ExcluiConta->OnClick = [this](TObject *) { ContaClick(2); };
+    grdContas->OnDblClick = [this](TObject *) { B_ModificaConta->Click(); };
 
     auto rotulo = [this](TWinControl *pai, const QString &t, int x, int y) {
         auto *l = Make<TLabel>(this, QStringLiteral("lbl") + QString(t).remove(QLatin1Char(' ')), pai);
@@ -276,6 +355,7 @@ TF_Entidade2_Fornecedor::TF_Entidade2_Fornecedor(TComponent *AOwner)
         qryFornecedor->ParamByName(QStringLiteral("ID_ENTIDADE")).SetAsInteger(0);
     qryFornecedor->Open();
     AtualizaBloqueio();
+    AbreContas();
     PageControl1->SetActivePage(tsInformacoes);
     F_Entidade2_Fornecedor = this;
 }
@@ -284,6 +364,7 @@ TF_Entidade2_Fornecedor::~TF_Entidade2_Fornecedor() {
     if (F_Entidade2_Fornecedor == this) F_Entidade2_Fornecedor = nullptr;
     dsFornecedor->SetDataSet(nullptr);
     dsHistoricoBloqueio->SetDataSet(nullptr);
+    dsContas->SetDataSet(nullptr);
 }
 
 bool TF_Entidade2_Fornecedor::Editando() const {
@@ -373,6 +454,90 @@ void TF_Entidade2_Fornecedor::B_BloquearCompraClick(TObject *) {
              qryFornecedor->FieldByName("CODIGO_FORNECEDOR").Value()});
     });
     AtualizaBloqueio();
+}
+
+void TF_Entidade2_Fornecedor::AbreContas() {
+    qryContas->Close();
+    qryContas->ParamByName(QStringLiteral("ID_ENTIDADE"))
+        .SetValue(qryFornecedor->ParamByName("ID_ENTIDADE").Value);
+    qryContas->Open();
+}
+
+void TF_Entidade2_Fornecedor::ContaNova(data::TDataSet *d) {
+    auto c = [d](const char *n) -> data::TField & { return d->FieldByName(QLatin1String(n)); };
+    c("ID_CONTA_CORRENTE_ENTIDADE")
+        .SetValue(qint64(ProximoSequencial(QStringLiteral("VORNA_FIN.SQ_CONTA_CORRENTE_ENTIDADE"))));
+    c("ID_ENTIDADE").SetValue(qryFornecedor->FieldByName("ID_ENTIDADE").Value());
+    c("NOME").SetAsString(qryFornecedor->FieldByName("RAZAO_SOCIAL").AsString());
+    c("ATIVA").SetAsInteger(1);
+    c("TIPO_CONTA").SetAsInteger(1);
+    if (F_Entidade2_Detalhe) {
+        c("CNPJ_CPF_FAVORECIDO")
+            .SetAsString(F_Entidade2_Detalhe->qryEntidade->FieldByName("CPF_CNPJ").AsString());
+        c("TIPO_PESSOA_FAVORECIDO").SetAsString(F_Entidade2_Detalhe->FormaJuridica());
+    }
+    c("BENEFICIARIO_TERCEIRO").SetAsInteger(0);
+}
+
+void TF_Entidade2_Fornecedor::ContaAntesDeGravar(data::TDataSet *d) {
+    auto c = [d](const char *n) -> data::TField & { return d->FieldByName(QLatin1String(n)); };
+    auto recusa = [](const QString &t, TMsgDlgType tipo) {
+        MessageDlg(t, tipo, {mbOK});
+        data::Abort();
+    };
+    c("DESCRICAO_ATIVA")
+        .SetAsString(c("ATIVA").AsInteger() == 1 ? QStringLiteral("Sim") : QStringLiteral("Não"));
+    c("DESCRICAO_TIPO_CONTA")
+        .SetAsString(c("TIPO_CONTA").AsInteger() != 1 ? QStringLiteral("Poupança")
+                                                      : QStringLiteral("Corrente"));
+    // the account is where payments go: bank, agency and account as the files take them
+    if (c("CODIGO_BANCO").AsString().trimmed().isEmpty())
+        recusa(QStringLiteral("Atenção! É obrigatório informar o Banco! Por favor, verifique!!"), mtError);
+    if (c("AGENCIA").AsString().trimmed().isEmpty())
+        recusa(QStringLiteral("Atenção! É obrigatório informar a Agência! Por favor, verifique!!"), mtError);
+    if (c("CONTA").AsString().trimmed().isEmpty())
+        recusa(QStringLiteral("Atenção! É obrigatório informar a Conta! Por favor, verifique!!"), mtError);
+    const fornecedor::ProblemaConta p = fornecedor::ConfereConta(
+        c("CODIGO_BANCO").AsString(), fornecedor::BancoCadastrado(c("CODIGO_BANCO").AsString()),
+        c("AGENCIA").AsString(), c("DIGITO_AGENCIA").AsString(), c("CONTA").AsString(),
+        c("DIGITO_CONTA").AsString());
+    if (p) recusa(p.mensagem, mtError);
+    const bool nova = d->State() == data::TDataSetState::dsInsert;
+    const QVariant favorecido = c("ID_ENTIDADE_FAVORECIDO").Value();
+    if (!favorecido.isNull() &&
+        (nova || favorecido.toString() != c("ID_ENTIDADE_FAVORECIDO").OldValue().toString())) {
+        const bool repetido =
+            d == qryContas.get() &&
+            qryContas->Database()
+                ->ExecuteScalar(
+                    QStringLiteral("SELECT 1 FROM VORNA_FIN.CONTA_CORRENTE_ENTIDADE WHERE ID_ENTIDADE = $1 "
+                                   "AND ID_ENTIDADE_FAVORECIDO = $2 AND ID_CONTA_CORRENTE_ENTIDADE <> $3"),
+                    {c("ID_ENTIDADE").Value(), favorecido, c("ID_CONTA_CORRENTE_ENTIDADE").Value()})
+                .isValid();
+        if (repetido)
+            recusa(QStringLiteral("Atenção! Favorecido já cadastrado para essa Entidade."), mtWarning);
+    }
+    if (c("BENEFICIARIO_TERCEIRO").AsInteger() == 1 &&
+        (c("CODIGO_FORNECEDOR").AsString().isEmpty() ||
+         c("CODIGO_FORNECEDOR").AsString() == QLatin1String("0")))
+        recusa(QStringLiteral("Atenção! É Necessário informar o Favorecido!"), mtWarning);
+}
+
+void TF_Entidade2_Fornecedor::ContaClick(int acao) {
+    if (!editavel_) return;
+    // a first account saves a new supplier
+    if (qryFornecedor->IsEmpty()) qryFornecedor->Insert();
+    if (Editando() && !GravaFornecedor()) return;
+    if (acao != 0 && qryContas->IsEmpty()) return;
+    F_Entidade2_Fornecedor_ContasBancarias =
+        CreateForm<TF_Entidade2_Fornecedor_ContasBancarias>(this, dsContas.get());
+    auto libera = qScopeGuard([] { FreeAndNil(F_Entidade2_Fornecedor_ContasBancarias); });
+    if (acao == 0)
+        F_Entidade2_Fornecedor_ContasBancarias->NovoRegistro(qryContas.get());
+    else if (acao == 1)
+        F_Entidade2_Fornecedor_ContasBancarias->AlteraRegistro(qryContas.get());
+    else
+        F_Entidade2_Fornecedor_ContasBancarias->ExcluiRegistro(qryContas.get(), true, mrNo);
 }
 
 void TF_Entidade2_Fornecedor::cbTipoChaveChange(TObject *) {

@@ -19,11 +19,17 @@ public:
     std::unique_ptr<data::TQuery> qryFornecedor;
     std::unique_ptr<data::TUpdateSQL> updFornecedor;
     std::unique_ptr<data::TDataSource> dsFornecedor;
+    std::unique_ptr<data::TQuery> qryContas;
+    std::unique_ptr<data::TUpdateSQL> updContas;
+    std::unique_ptr<data::TDataSource> dsContas;
     std::unique_ptr<data::TQuery> qryHistoricoBloqueio;
     std::unique_ptr<data::TDataSource> dsHistoricoBloqueio;
 
     ui::TPageControl *PageControl1 = nullptr;
-    ui::TTabSheet *tsInformacoes = nullptr, *tsRecebimento = nullptr, *tsHistoricoBloqueio = nullptr;
+    ui::TTabSheet *tsInformacoes = nullptr, *tsRecebimento = nullptr, *tsHistoricoBloqueio = nullptr,
+                  *tsContasBancarias = nullptr;
+    ui::TDBGrid *grdContas = nullptr;
+    ui::TButton *B_AdicionaConta = nullptr, *B_ModificaConta = nullptr, *B_ExcluiConta = nullptr;
     ui::TDBRadioGroup *dbrgFormaLancamento = nullptr, *dbrgSituacao = nullptr, *dbrgTipoFornecedor = nullptr;
     ui::TDBEdit *dbeBanco = nullptr, *dbeAgencia = nullptr, *dbeDigitoAgencia = nullptr, *dbeConta = nullptr,
                 *dbeDigitoConta = nullptr, *dbeCGCMatriz = nullptr, *dbeVendedor = nullptr, *dbeSIF = nullptr,
@@ -51,6 +57,11 @@ public:
     void AntesDeGravar(data::TDataSet *DataSet);
     void NovaLinha(data::TDataSet *DataSet);
     void AtualizaBloqueio();
+    void AbreContas();
+    // Add, change or delete a bank account: the supplier row is saved first.
+    void ContaClick(int acao);
+    void ContaAntesDeGravar(data::TDataSet *DataSet);
+    void ContaNova(data::TDataSet *DataSet);
 
 private:
     bool editavel_ = true;

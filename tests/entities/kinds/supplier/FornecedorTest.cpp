@@ -5,6 +5,7 @@
 
 #include "entities/kinds/supplier/ContaBancaria.h"
 #include "entities/kinds/supplier/U_Entidade2_Fornecedor.h"
+#include "entities/kinds/supplier/U_Entidade2_Fornecedor_ContasBancarias.h"
 #include "frame/forms/C_BaseComum.h"
 
 using namespace ui;
@@ -65,7 +66,10 @@ protected:
         auto *f = CreateForm<TF_Entidade2_Fornecedor>(nullptr);
         f->SomenteLeitura = somenteLeitura;
         dlg.OnModal = [&](TCustomForm *form) {
-            if (form != f) return;
+            if (form != f) {
+                if (dialogo) dialogo(form);
+                return;
+            }
             trabalha(f);
             if (basecomum_EmEdicao(f)) f->qryFornecedor->Cancel();
             Fecha(f);
@@ -90,6 +94,8 @@ protected:
         if (db->InTransaction()) db->Commit();
     }
     TF_Entidade2_Detalhe *entidade = nullptr;
+    // works on the dialogs the supplier screen shows
+    std::function<void(TCustomForm *)> dialogo;
     ScriptedDialogs dlg;
 };
 
@@ -277,6 +283,94 @@ TEST_F(Fornecedor, ReadOnlyOpenings) {
         if (basecomum::EmEdicao(entidade->qryEntidade)) entidade->qryEntidade->Cancel();
     }
     EXPECT_EQ(Conta("SELECT count(*) FROM vorna_mat.fornecedor WHERE id_entidade = 9001"), 0);
+}
+
+} // namespace
+
+namespace {
+
+class Contas : public Fornecedor {};
+
+// A first account saves the new supplier; the account's own checks refuse
+// with their messages and keep the dialog's row.
+TEST_F(Contas, FirstAccountAndItsRefusals) {
+    testdb::Exec("INSERT INTO vorna_ven.entidade (id_entidade, codigo_entidade, nome, cpf_cnpj) VALUES"
+                 " (9050, 9050, 'PAGADOR', '1')");
+    testdb::Exec(
+        "INSERT INTO vorna_mat.fornecedor (codigo_fornecedor, id_entidade, razao_social, situacao, "
+        "codigo_banco,"
+        " codigo_agencia, conta_corrente_fornecedor) VALUES (9050, 9050, 'PAGADOR', 'A', '237', '1', '2'),"
+        " (9051, NULL, 'PAGADOR INATIVO', 'I', NULL, NULL, NULL)");
+    struct Passo {
+        const char *nome;
+        std::function<void(data::TQuery *)> preenche;
+        QString mensagem;
+    };
+    const Passo passos[] = {
+        {"without bank", [](data::TQuery *) {},
+         "Atenção! É obrigatório informar o Banco! Por favor, verifique!!"},
+        {"agency too long",
+         [](data::TQuery *q) {
+             q->FieldByName("CODIGO_BANCO").SetAsString("237");
+             q->FieldByName("AGENCIA").SetAsString("123456");
+             q->FieldByName("CONTA").SetAsString("1");
+         },
+         "Atenção! A Agência deve conter somente números, no máximo 5! Por favor, verifique!!"},
+        {"payee not chosen",
+         [](data::TQuery *q) {
+             q->FieldByName("CODIGO_BANCO").SetAsString("237");
+             q->FieldByName("AGENCIA").SetAsString("1234");
+             q->FieldByName("CONTA").SetAsString("1");
+             q->FieldByName("BENEFICIARIO_TERCEIRO").SetAsInteger(1);
+         },
+         "Atenção! É Necessário informar o Favorecido!"},
+        {"own account",
+         [](data::TQuery *q) {
+             q->FieldByName("CODIGO_BANCO").SetAsString("237");
+             q->FieldByName("AGENCIA").SetAsString("1234");
+             q->FieldByName("DIGITO_AGENCIA").SetAsString("X");
+             q->FieldByName("CONTA").SetAsString("99887");
+             q->FieldByName("DIGITO_CONTA").SetAsString("1P");
+         },
+         ""},
+    };
+    Abre([&](TF_Entidade2_Fornecedor *f) {
+        ASSERT_TRUE(f->qryFornecedor->IsEmpty());
+        for (const Passo &p : passos) {
+            SCOPED_TRACE(p.nome);
+            dlg.ClearMessages();
+            dialogo = [&](TCustomForm *) {
+                p.preenche(f->qryContas.get());
+                Clica(F_Entidade2_Fornecedor_ContasBancarias->B_Grava);
+                if (!p.mensagem.isEmpty()) {
+                    ASSERT_FALSE(dlg.Messages().empty());
+                    EXPECT_EQ(dlg.Last().text, p.mensagem);
+                    EXPECT_EQ(f->qryContas->State(), data::TDataSetState::dsInsert);
+                }
+            };
+            bool abriu = false;
+            auto preenche = dialogo;
+            dialogo = [&](TCustomForm *form) {
+                abriu = true;
+                preenche(form);
+            };
+            EXPECT_TRUE(Clica(f->B_AdicionaConta)) << dlg.Texts().join(" | ").toStdString();
+            EXPECT_TRUE(abriu);
+            dialogo = nullptr;
+        }
+    });
+    Confirma();
+    EXPECT_EQ(Valor("SELECT codigo_fornecedor FROM vorna_mat.fornecedor WHERE id_entidade = 9001").toString(),
+              "9001");
+    EXPECT_EQ(
+        Valor("SELECT agencia || '-' || digito_agencia || '/' || conta || '-' || digito_conta || '/' || nome"
+              " FROM vorna_fin.conta_corrente_entidade WHERE id_entidade = 9001")
+            .toString(),
+        "1234-X/99887-1P/FRIGORIFICO ALFA LTDA");
+    EXPECT_EQ(Conta("SELECT count(*) FROM vorna_fin.conta_corrente_entidade WHERE id_entidade = 9001"), 1);
+    EXPECT_EQ(Conta("SELECT count(*) FROM vorna.parametro_log WHERE nome_tabela = "
+                    "'VORNA_FIN.CONTA_CORRENTE_ENTIDADE'"),
+              1);
 }
 
 } // namespace

@@ -1,0 +1,32 @@
+-- Demo suppliers of the entity register: deposit with its own and a payee's
+-- accounts (one inactive), Pix of each key kind, a blocked one and a
+-- raw-material supplier under inspection; entity 1030 is not a supplier yet.
+UPDATE vorna_mat.fornecedor
+   SET forma_lancamento = 'D', codigo_banco = '237', codigo_agencia = '2290', digito_agencia = '7',
+       conta_corrente_fornecedor = '0012345', digito_conta_corrente = '6', nome_vendedor = 'CARLOS'
+ WHERE codigo_fornecedor = 1007;
+UPDATE vorna_mat.fornecedor
+   SET forma_lancamento = 'P', tipo_chave = '02', chave_pix = 'pix@fornecedor1009.com.py',
+       tipo_fornecedor = 'P', sif = '1234', orgao_sanitario = 'SIF'
+ WHERE codigo_fornecedor = 1009;
+UPDATE vorna_mat.fornecedor SET forma_lancamento = 'P', tipo_chave = '03', chave_pix = '04252011000110'
+ WHERE codigo_fornecedor = 501;
+UPDATE vorna_mat.fornecedor SET forma_lancamento = 'P', tipo_chave = '01', chave_pix = '+5565999871001'
+ WHERE codigo_fornecedor = 502;
+UPDATE vorna_mat.fornecedor SET forma_lancamento = 'P', tipo_chave = '04', chave_pix = '4f8a1c2e-9b7d-4e3a-8c61-2d5f0a9b7e13'
+ WHERE codigo_fornecedor = 503;
+
+INSERT INTO vorna_fin.conta_corrente_entidade (id_conta_corrente_entidade, id_entidade, id_entidade_favorecido,
+       cnpj_cpf_favorecido, tipo_pessoa_favorecido, codigo_banco, agencia, digito_agencia, conta, digito_conta, ativa,
+       tipo_conta, nome, beneficiario_terceiro) VALUES
+  (nextval('vorna_fin.sq_conta_corrente_entidade'), 1007, NULL, NULL, 'J', 237, '2290', '7', '0012345',
+   '6', 1, 1, 'Fornecedor Demonstração 1007 Ltda', 0),
+  (nextval('vorna_fin.sq_conta_corrente_entidade'), 1007, 501, '04.252.011/0001-10', 'J', 1, '3456', '1', '99887',
+   'X', 1, 1, 'Nutrição Animal Cerrado Ltda', 1),
+  (nextval('vorna_fin.sq_conta_corrente_entidade'), 1007, NULL, NULL, 'J', 341, '0123', NULL, '45678', '9', 0, 2,
+   'Fornecedor Demonstração 1007 Ltda (antiga)', 0);
+UPDATE vorna_fin.conta_corrente_entidade c SET cnpj_cpf_favorecido = e.cpf_cnpj
+  FROM vorna_ven.entidade e WHERE e.id_entidade = c.id_entidade AND c.id_entidade = 1007 AND c.beneficiario_terceiro = 0;
+
+INSERT INTO vorna_mat.historico_bloqueio_fornecedor (codigo_fornecedor, motivo, tipo) VALUES
+  (1007, 'ENTREGAS COM ATRASO', 'B'), (1007, 'REGULARIZADO', 'D'), (1008, 'CADASTRO INCOMPLETO', 'B');
