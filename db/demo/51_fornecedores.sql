@@ -16,6 +16,7 @@ UPDATE vorna_mat.fornecedor SET forma_lancamento = 'P', tipo_chave = '01', chave
 UPDATE vorna_mat.fornecedor SET forma_lancamento = 'P', tipo_chave = '04', chave_pix = '4f8a1c2e-9b7d-4e3a-8c61-2d5f0a9b7e13'
  WHERE codigo_fornecedor = 503;
 
+SELECT setval('vorna_fin.sq_conta_corrente_entidade', (SELECT COALESCE(max(id_conta_corrente_entidade), 0) + 100 FROM vorna_fin.conta_corrente_entidade)::bigint);
 INSERT INTO vorna_fin.conta_corrente_entidade (id_conta_corrente_entidade, id_entidade, id_entidade_favorecido,
        cnpj_cpf_favorecido, tipo_pessoa_favorecido, codigo_banco, agencia, digito_agencia, conta, digito_conta, ativa,
        tipo_conta, nome, beneficiario_terceiro) VALUES
