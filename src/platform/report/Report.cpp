@@ -100,99 +100,10 @@ QSizeF MeasureText(const QFont &font, const QString &text, double widthMM, bool 
 
 // ---------------------------------------------------------------- formats
 
-QString FormatNumber(const QString &maskAll, double value) {
-    // Sections: positive;negative;zero.
-    QStringList sections = maskAll.split(';');
-    QString mask = sections.value(0);
-    bool negative = value < 0;
-    if (negative && sections.size() > 1 && !sections[1].isEmpty()) {
-        mask = sections[1];
-        value = -value;
-        negative = false;
-    } else if (value == 0 && sections.size() > 2 && !sections[2].isEmpty()) {
-        mask = sections[2];
-    }
-    // Split the mask into prefix, number pattern and suffix; quoted text is literal.
-    QString prefix, suffix, pattern;
-    int stage = 0;
-    for (int i = 0; i < mask.size(); ++i) {
-        QChar c = mask[i];
-        if (c == '"' || c == '\'') {
-            int j = mask.indexOf(c, i + 1);
-            if (j < 0) j = mask.size();
-            (stage == 0 ? prefix : suffix) += mask.mid(i + 1, j - i - 1);
-            i = j;
-            continue;
-        }
-        bool pat = c == '0' || c == '#' || c == ',' || c == '.';
-        if (pat && stage < 2) {
-            stage = 1;
-            pattern += c;
-        } else {
-            if (stage == 1) stage = 2;
-            (stage == 0 ? prefix : suffix) += c;
-        }
-    }
-    const int dot = pattern.indexOf('.');
-    const QString intPart = dot >= 0 ? pattern.left(dot) : pattern;
-    const QString decPart = dot >= 0 ? pattern.mid(dot + 1) : QString();
-    const bool grouping = intPart.contains(',');
-    const int minInt = int(intPart.count('0'));
-    const int maxDec = int(decPart.count('0') + decPart.count('#'));
-    const int minDec = int(decPart.count('0'));
+// One formatter for screens and listings: the data layer's.
+QString FormatNumber(const QString &mask, double value) { return data::FormatFloat(mask, value); }
 
-    double a = std::fabs(value);
-    QString digits = QString::number(a, 'f', maxDec);
-    QString ip = digits, dp;
-    int p = digits.indexOf('.');
-    if (p >= 0) {
-        ip = digits.left(p);
-        dp = digits.mid(p + 1);
-    }
-    while (dp.size() > minDec && dp.endsWith('0')) dp.chop(1);
-    if (ip == "0" && minInt == 0) ip.clear();
-    while (ip.size() < minInt) ip.prepend('0');
-    if (grouping) {
-        QString g;
-        int n = 0;
-        for (int i = ip.size() - 1; i >= 0; --i) {
-            g.prepend(ip[i]);
-            if (++n % 3 == 0 && i > 0) g.prepend('.');
-        }
-        ip = g;
-    }
-    QString out = ip;
-    if (!dp.isEmpty()) out += ',' + dp;
-    bool allZero = !std::any_of(out.begin(), out.end(), [](QChar c) { return c.isDigit() && c != '0'; });
-    if (negative && !allZero) out.prepend('-');
-    return prefix + out + suffix;
-}
-
-QString FormatDateTime(const QString &mask, const QDateTime &value) {
-    if (!value.isValid()) return {};
-    // The module's tokens: d dd m mm yy yyyy h hh n nn s ss; "mm" after an
-    // hour token means minutes.
-    QString out;
-    bool afterHour = false;
-    for (int i = 0; i < mask.size();) {
-        QChar c = mask[i].toLower();
-        int n = 1;
-        while (i + n < mask.size() && mask[i + n].toLower() == c) ++n;
-        const QDate d = value.date();
-        const QTime t = value.time();
-        auto pad = [](int v, int w) { return QString::number(v).rightJustified(w, '0'); };
-        if (c == 'd') { out += n >= 2 ? pad(d.day(), 2) : QString::number(d.day()); afterHour = false; }
-        else if (c == 'm' && afterHour) { out += n >= 2 ? pad(t.minute(), 2) : QString::number(t.minute()); afterHour = false; }
-        else if (c == 'm') out += n >= 2 ? pad(d.month(), 2) : QString::number(d.month());
-        else if (c == 'y') out += n >= 3 ? pad(d.year(), 4) : pad(d.year() % 100, 2);
-        else if (c == 'h') { out += n >= 2 ? pad(t.hour(), 2) : QString::number(t.hour()); afterHour = true; }
-        else if (c == 'n') { out += n >= 2 ? pad(t.minute(), 2) : QString::number(t.minute()); afterHour = false; }
-        else if (c == 's') out += n >= 2 ? pad(t.second(), 2) : QString::number(t.second());
-        else { out += mask.mid(i, n); }
-        i += n;
-    }
-    return out;
-}
+QString FormatDateTime(const QString &mask, const QDateTime &value) { return data::FormatDateTime(mask, value); }
 
 // ---------------------------------------------------------------- items
 

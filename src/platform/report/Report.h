@@ -456,7 +456,8 @@ private:
 };
 
 // Number and date formats of the listings: "#,##0.00", "##,###,##0.00",
-// "0000", "dd/mm/yyyy", "dd/mm/yyyy hh:nn:ss" with Brazilian separators.
+// "0000", "dd/mm/yyyy", "dd/mm/yyyy hh:nn:ss" with Brazilian separators; the
+// same as the screens' data::FormatFloat and data::FormatDateTime.
 QString FormatNumber(const QString &mask, double value);
 QString FormatDateTime(const QString &mask, const QDateTime &value);
 // Text height and width of a font (mm), for layouts built at run time.

@@ -298,6 +298,10 @@ TEST(ReportEngine, NumberAndDateFormats) {
     EXPECT_EQ(FormatDateTime("dd/mm/yyyy", t), "09/03/2024");
     EXPECT_EQ(FormatDateTime("dd/mm/yyyy hh:nn:ss", t), "09/03/2024 14:05:07");
     EXPECT_EQ(FormatDateTime("hh:mm", t), "14:05");
+    // quoted text and month names as the grid shows them
+    EXPECT_EQ(FormatDateTime("mmmm 'de' yyyy", t), "março de 2024");
+    EXPECT_EQ(FormatDateTime("mmmm 'de' yyyy", t), data::FormatDateTime("mmmm 'de' yyyy", t));
+    EXPECT_EQ(FormatNumber("##,###,##0.00", 1234567.891), data::FormatFloat("##,###,##0.00", 1234567.891));
 }
 
 TEST(ReportEngine, GroupsReprintOrStartPagesAndPageOfPages) {
