@@ -161,6 +161,37 @@ INSERT INTO vorna_fin.item_pagamento_transferencia (sequencial_item_pagamento, s
        sequencial_conta_corrente_destino, valor, modalidade_pagamento, finalidade_doc, codigo_compensacao, comp_tipo_servico)
 VALUES (1410, 8, 4, 25000.00, '03', 98, '018', '1');
 
+-- Citibank (745): batch 9, account 9; one record per item and a trailer.
+INSERT INTO vorna_fin.banco (codigo_banco, nome, leiaute_pagfor, remessa_pagamento_eletronico, codigo_ispb) VALUES
+  (745, 'Banco Citibank S.A.', 'CNAB 600', 'citibank', '33479023');
+INSERT INTO vorna_fin.agencia (sequencial_agencia, codigo_banco, codigo_agencia, digito_agencia, nome, cidade, uf) VALUES
+  (9, 745, '0001', '0', 'São Paulo Paulista', 'São Paulo', 'SP');
+INSERT INTO vorna_fin.conta_corrente (sequencial_conta_corrente, sequencial_agencia, codigo_empresa, numero_conta,
+                                      digito_conta, nome) VALUES
+  (9, 9, 1, '12345678', '9', 'Citibank - Pagamentos');
+INSERT INTO vorna_fin.parametro_pagamento_eletronico (sequencial_conta_corrente, diretorio_arquivo_remessa,
+                                                      diretorio_arquivo_retorno, sequencial_paga_eletronico) VALUES
+  (9, '/tmp/erp-remessa/', '/tmp/erp-retorno/', 0);
+INSERT INTO vorna_fin.pagamento_eletronico (sequencial_pagamento, codigo_empresa, sequencial_conta_corrente,
+                                            numero_pagamento, data_pagamento, tipo, situacao, remessa_pix) VALUES
+  (9, 1, 9, 109, DATE '2026-12-28', 'E', 'A', 0);
+-- A TED to Itaú, a credit at Citibank, an administrative cheque for a
+-- branch, a slip by its typeable line with a rebate and a transfer.
+SELECT pg_temp.item_titulo(9, 1501, 502, 'CTE-90999', 3890.00, '001', 20, 745,
+  '{"banco":"341","agencia":"0912","dig_agencia":"0","conta":"456712","dig_conta":"8","compensacao":"018","tipo_documento":"01"}');
+SELECT pg_temp.item_titulo(9, 1502, 501, '99120-3', 1520.40, '001', 20, 745,
+  '{"banco":"745","agencia":"0001","conta":"22334455","dig_conta":"1","compensacao":"000","tipo_documento":" 3"}');
+SELECT pg_temp.item_titulo(9, 1503, 503, 'RECIBO 101', 640.00, '073', 20, 745,
+  '{"banco":"745","compensacao":"000","tipo_documento":"05"}');
+UPDATE vorna_fin.titulo_pagar_modalidade SET codigo_filial = '12' WHERE id_titulo_pagar_modalidade = 1503;
+SELECT pg_temp.item_titulo(9, 1504, 504, 'FAT 2026/12E', 1000.00, '031', 20, 745,
+  '{"banco":"341","compensacao":"000","tipo_documento":"01","abatimento":30}');
+UPDATE vorna_fin.titulo_pagar_modalidade SET linha_digitavel_boleto = '34191570011234567890112345678901116740000103000'
+ WHERE id_titulo_pagar_modalidade = 1504;
+INSERT INTO vorna_fin.item_pagamento_transferencia (sequencial_item_pagamento, sequencial_pagamento,
+       sequencial_conta_corrente_destino, valor, modalidade_pagamento, finalidade_doc, codigo_compensacao, comp_tipo_servico)
+VALUES (1510, 9, 4, 25000.00, '001', 98, '018', '1');
+
 SELECT setval('vorna_fin.sq_agencia', 20);
 SELECT setval('vorna_fin.sq_conta_corrente', 20);
 SELECT setval('vorna_fin.sq_pagamento_eletronico', 20);

@@ -27,7 +27,7 @@ namespace {
 using TGeraPagamento = void (*)(TF_Enviar_Pagamento_Banco **, TF_Enviar_Pagamento_Banco_Senha *);
 
 // The banks' remittance layouts, as VORNA_FIN.BANCO.REMESSA_PAGAMENTO_ELETRONICO names them.
-const QStringList Bancos = {"cnab240", "real", "bradescocnab240", "itau", "brasil", "hsbc", "santander"};
+const QStringList Bancos = {"cnab240", "real", "bradescocnab240", "itau", "brasil", "hsbc", "santander", "citibank"};
 
 QString ListaBancos() {
     return Bancos.join('|');
