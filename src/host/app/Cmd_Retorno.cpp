@@ -4,6 +4,7 @@
 // demonstration it turns the remittance the demonstration sent into the
 // bank's answer and reads that back.
 #include "host/app/ConsoleDialogs.h"
+#include "host/app/Cmd_Retorno.h"
 #include "host/app/HostCommands.h"
 
 #include "bankfiles/remittance/RemessaComum.h"
@@ -158,6 +159,32 @@ QStringList RespostaDoBanco(const QStringList &remessa, const retorno::LayoutCna
     return r;
 }
 
+} // namespace
+
+QStringList RespostaPagfor(const QStringList &remessa, const QDate &data, bool agendamento) {
+    QStringList r;
+    int item = 0;
+    for (int i = 0; i < remessa.size(); ++i) {
+        QString l = remessa[i];
+        if (i == 0) {
+            l = Poe(Poe(l, 106, "1"), 68, agendamento ? "1" : "2");
+        } else if (i < remessa.size() - 1) {
+            const QString codigo = ++item == 2 ? "AG" : agendamento ? "BD" : "BW";
+            l = Poe(l, 266, data.toString("yyyyMMdd"));
+            // the amount paid is the document's
+            l = Poe(l, 205, l.mid(194, 8).rightJustified(13, QLatin1Char('0')) + l.mid(202, 2));
+            l = Poe(l, 279, codigo.leftJustified(10));
+        }
+        r << l;
+    }
+    return r;
+}
+
+namespace {
+
+int LeResposta(HostContext &ctx, const QString &sequencial, int banco, const QString &remessa, const QString &caminho,
+               const QStringList &resposta, const QString &leitor);
+
 // Reads back the bank's answer to one sent batch.
 int LeRetornoDoLote(HostContext &ctx, const QStringList &b) {
     const QString sequencial = b[0], nome = b[1];
@@ -173,27 +200,46 @@ int LeRetornoDoLote(HostContext &ctx, const QStringList &b) {
         Say("Não foi possível ler " + remessa.fileName() + ".");
         return 1;
     }
-    const QString leitor = TF_Processar_Retorno::LeitorDoBanco(banco, b[5]);
+    const QStringList linhasRemessa = retorno::LinhasDoArquivo(remessa.readAll());
+    remessa.close();
+    QString leitor = TF_Processar_Retorno::LeitorDoBanco(banco, b[5]);
+    // Bradesco sends CNAB 240 and Pagfor: a Pagfor remittance comes back in Pagfor
+    if (banco == 237 && !linhasRemessa.isEmpty() && linhasRemessa.first().size() == 500)
+        leitor = QStringLiteral("bradesco");
     const std::optional<retorno::LayoutCnab240> layout = LayoutDoLeitor(leitor);
     if (banco == 745) {
         Say(QString("Pagamento %1, banco 745: o Citibank não tem leitor de retorno; a resposta à remessa %2 não é lida.")
                 .arg(sequencial, achados.first()));
         return 0;
     }
-    if (!layout) {
+    const QDate data = QDate::fromString(b[6], "yyyy-MM-dd");
+    // Pagfor confirms the scheduling first, then the payments
+    QList<QPair<QString, QStringList>> respostas;
+    if (leitor == QLatin1String("bradesco")) {
+        respostas << qMakePair(QStringLiteral(".AGD"), RespostaPagfor(linhasRemessa, data, true))
+                  << qMakePair(QString(), RespostaPagfor(linhasRemessa, data, false));
+    } else if (layout) {
+        respostas << qMakePair(QString(), RespostaDoBanco(linhasRemessa, *layout, data));
+    } else {
         Say(QString("Pagamento %1, banco %2: a demonstração não escreve respostas no leiaute do leitor %3.")
                 .arg(sequencial).arg(banco).arg(leitor));
         return 0;
     }
-    const QStringList resposta =
-        RespostaDoBanco(retorno::LinhasDoArquivo(remessa.readAll()), *layout, QDate::fromString(b[6], "yyyy-MM-dd"));
-    remessa.close();
 
     QDir saida(b[3].isEmpty() ? QDir::temp().filePath("erp-host-retorno") : b[3]);
     if (!saida.mkpath("."))
         saida = QDir(QDir::temp().filePath("erp-host-retorno"));
     saida.mkpath(".");
-    const QString caminho = saida.filePath(nome + ".RET");
+    int rc = 0;
+    for (const auto &[sufixo, resposta] : respostas)
+        rc |= LeResposta(ctx, sequencial, banco, achados.first(), saida.filePath(nome + sufixo + ".RET"), resposta, leitor);
+    return rc;
+}
+
+// Writes one answer of the bank and reads it back: every item of the batch
+// must come back graded.
+int LeResposta(HostContext &ctx, const QString &sequencial, int banco, const QString &remessa, const QString &caminho,
+               const QStringList &resposta, const QString &leitor) {
     QFile arq(caminho);
     if (!arq.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         Say("Não foi possível gravar " + caminho + ".");
@@ -203,7 +249,7 @@ int LeRetornoDoLote(HostContext &ctx, const QStringList &b) {
         arq.write(remessa::CodificaWindows1252(l) + "\r\n");
     arq.close();
     Say(QString("Pagamento %1, banco %2: resposta do banco à remessa %3 gravada em %4; leitor %5.")
-            .arg(sequencial).arg(banco).arg(achados.first(), caminho, leitor));
+            .arg(sequencial).arg(banco).arg(remessa, caminho, leitor));
 
     int semGrau = 0;
     const int linhas = ProcessaArquivo(ctx, leitor, caminho, &semGrau);

@@ -1,13 +1,18 @@
 // The return screen's "&Executar" and "erp-host retorno": the reader the
 // bank's register names, else the bank's own, reads the file into the grid.
 #include "host/U_Processar_Retorno.h"
+#include "host/app/Cmd_Retorno.h"
 #include "host/app/HostCommands.h"
+
+#include "bankfiles/returns/RetornoTestUtil.h"
+#include "bankfiles/returns/U_ProcessarRetornoBradesco.h"
 
 #include "frame/K40213_QV52704.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/ScriptedDialogs.h"
 #include "support/TestDb.h"
 
+#include <QFile>
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <libpq-fe.h>
@@ -94,6 +99,49 @@ TEST_F(Retorno, TheCommandPrintsTheGradedRowsOfEveryReader) {
         << saida.join("\n").toStdString();
     EXPECT_TRUE(saida.last().startsWith("uso: erp-host retorno --banco bradesco|brasil|"))
         << saida.last().toStdString();
+}
+
+TEST(RetornoDemonstracao, PagforAnswersTheSchedulingThenThePayments) {
+    // a Pagfor remittance: the return fixture without its outcomes, header 106 "0"
+    QFile f(Fixture("pagfor_agendamento.ret"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QStringList remessa = retorno::LinhasDoArquivo(f.readAll());
+    remessa[0].replace(105, 1, "0");
+    for (int i = 1; i + 1 < remessa.size(); ++i) {
+        remessa[i].replace(204, 15, QString(15, '0'));
+        remessa[i].replace(265, 8, QString(8, '0'));
+        remessa[i].replace(278, 10, QString(10, ' '));
+    }
+    rettest::Lote lote;
+    for (qlonglong i = 101; i <= 104; ++i)
+        lote.itens[i] = {5000 + i, 7000 + i};
+    struct Caso {
+        bool agendamento;
+        int tipo;
+        QStringList situacoes;
+        bool processa;
+    } casos[] = {
+        {true, 1, {"OK", "REJEITADO", "OK", "OK"}, true},
+        {false, 2, {"OK", "REJEITADO", "OK", "OK"}, true},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.agendamento);
+        const QStringList resposta = host::RespostaPagfor(remessa, QDate(2026, 12, 28), c.agendamento);
+        ASSERT_EQ(resposta.size(), remessa.size());
+        retorno::LeitorPagfor leitor;
+        rettest::Lote l = lote;
+        const retorno::ResultadoRetorno r = retorno::Processa(resposta, leitor, l.Localizador());
+        ASSERT_EQ(r.fim, retorno::ResultadoRetorno::Concluido) << r.mensagem.toStdString();
+        EXPECT_EQ(r.TipoRetorno, c.tipo);
+        QStringList situacoes;
+        for (const retorno::LinhaRetorno &row : r.linhas) {
+            situacoes << row.SITUACAO;
+            EXPECT_EQ(row.VALOR_PAGAMENTO.value<data::Currency>(), data::Currency::FromCents(15000));
+            if (row.SITUACAO == "OK") EXPECT_EQ(row.DATA_PAGAMENTO, QDate(2026, 12, 28));
+        }
+        EXPECT_EQ(situacoes, c.situacoes);
+        EXPECT_EQ(r.bProcessa, c.processa);
+    }
 }
 
 } // namespace
