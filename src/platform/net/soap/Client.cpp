@@ -29,6 +29,18 @@ struct Invalid {
 
 // ---------------------------------------------------------------- writer
 
+// Where the writer or reader stands, built into a text only when something is reported.
+struct Path {
+    const Path *parent = nullptr;
+    const char *name = nullptr; // a member or the root
+    qsizetype index = -1;       // an array item, from 1
+    QString Text() const {
+        QString t = parent ? parent->Text() : QString();
+        if (index >= 0) return QStringLiteral("%1[%2]").arg(t).arg(index);
+        return parent ? t + '.' + QString::fromUtf8(name) : QString::fromUtf8(name);
+    }
+};
+
 class Writer {
 public:
     Writer(QByteArray *out, bool qualified, QStringList *secrets)
@@ -82,11 +94,11 @@ public:
 
     QXmlStreamWriter &xml() { return w_; }
 
-    void Text(const QString &text, const QString &path, bool secret) {
+    void Text(const QString &text, const Path &path, bool secret) {
         const qsizetype bad = lexical::ForbiddenChar(text);
         if (bad >= 0)
             throw Refusal{QStringLiteral("o texto de %1 tem um caractere que o XML não admite (código %2)")
-                              .arg(path)
+                              .arg(path.Text())
                               .arg(text[bad].unicode())};
         if (secret && secrets_ && !text.isEmpty()) secrets_->append(text);
         if (!text.isEmpty()) w_.writeCharacters(text);
@@ -95,11 +107,11 @@ public:
     // Writes the element of one member, item, parameter or result named name
     // in ns; v's content follows the rules of its type.
     void Element(const QString &ns, const char *name, const TypeRef &type, const Value &v, Occurrence occ,
-                 const QString &path, bool secret, const char *itemName) {
+                 const Path &path, bool secret, const char *itemName) {
         const bool noValue = v.state != Value::State::Set;
         if (noValue && (IsObjectKind(type.kind) || (v.isNil() && occ != Occurrence::Required))) {
             if (occ == Occurrence::Required)
-                throw Refusal{QStringLiteral("%1 é obrigatório e está sem valor").arg(path)};
+                throw Refusal{QStringLiteral("%1 é obrigatório e está sem valor").arg(path.Text())};
             Start(ns, name);
             Nil();
             End();
@@ -111,8 +123,7 @@ public:
         End();
     }
 
-    void Content(const TypeRef &type, const Value &v, const QString &path, bool secret,
-                 const char *itemName) {
+    void Content(const TypeRef &type, const Value &v, const Path &path, bool secret, const char *itemName) {
         switch (type.kind) {
         case Kind::String:
             if (auto *s = std::get_if<QString>(&v.data)) Text(*s, path, secret);
@@ -167,7 +178,8 @@ public:
             auto *i = std::get_if<qint64>(&v.data);
             const qint64 pos = i ? *i : 0;
             if (!type.enumeration || pos < 0 || pos >= type.enumeration->count)
-                throw Refusal{QStringLiteral("%1 tem um valor fora da enumeração (%2)").arg(path).arg(pos)};
+                throw Refusal{
+                    QStringLiteral("%1 tem um valor fora da enumeração (%2)").arg(path.Text()).arg(pos)};
             w_.writeCharacters(QString::fromUtf8(type.enumeration->literals[pos]));
             break;
         }
@@ -183,14 +195,14 @@ public:
             if (const Array *arr = v.array()) {
                 for (size_t k = 0; k < arr->items.size(); ++k)
                     Element(ns, item, a->item, arr->items[k], Occurrence::Nillable,
-                            QStringLiteral("%1[%2]").arg(path).arg(k + 1), secret, nullptr);
+                            Path{&path, nullptr, qsizetype(k + 1)}, secret, nullptr);
             }
             break;
         }
         }
     }
 
-    void RecordContent(const Record &r, const QString &path) {
+    void RecordContent(const Record &r, const Path &path) {
         const RecordDesc &d = r.desc();
         const QString ns = U(d.ns);
         Declare(ns);
@@ -198,7 +210,7 @@ public:
             const MemberDesc &m = d.members[i];
             const Value &v = r.at(i);
             if (HasFlag(m.occurrence) && !Specified(m, v)) continue;
-            Element(ns, m.name, m.type, v, m.occurrence, path + '.' + U(m.name), m.secret, m.itemName);
+            Element(ns, m.name, m.type, v, m.occurrence, Path{&path, m.name}, m.secret, m.itemName);
         }
     }
 
@@ -282,18 +294,23 @@ public:
                      ? QStringLiteral("o documento termina antes do fim")
                      : QStringLiteral("XML malformado: %1").arg(r_.errorString()));
         case QXmlStreamReader::StartElement: {
-            if (int(path_.size()) >= maxDepth_)
-                Fail(QStringLiteral("aninhamento além de %1 níveis").arg(maxDepth_));
-            path_.append(r_.name().toString());
-            QList<QPair<QString, QString>> decls;
-            for (const auto &d : r_.namespaceDeclarations())
-                decls.append({d.prefix().toString(), d.namespaceUri().toString()});
-            nsScopes_.append(decls);
+            if (depth_ >= maxDepth_) Fail(QStringLiteral("aninhamento além de %1 níveis").arg(maxDepth_));
+            if (qsizetype(path_.size()) <= depth_) path_.emplace_back();
+            path_[size_t(depth_)].resize(0);
+            path_[size_t(depth_)].append(r_.name());
+            ++depth_;
+            // Declarations are rare below the envelope: kept only where made.
+            if (!r_.namespaceDeclarations().isEmpty()) {
+                QList<QPair<QString, QString>> decls;
+                for (const auto &d : r_.namespaceDeclarations())
+                    decls.append({d.prefix().toString(), d.namespaceUri().toString()});
+                nsScopes_.append({depth_, decls});
+            }
             break;
         }
         case QXmlStreamReader::EndElement:
-            path_.removeLast();
-            nsScopes_.removeLast();
+            if (!nsScopes_.isEmpty() && nsScopes_.last().first == depth_) nsScopes_.removeLast();
+            --depth_;
             break;
         default:
             break;
@@ -356,21 +373,26 @@ public:
 
     QString Resolve(QStringView prefix) const {
         for (qsizetype i = nsScopes_.size() - 1; i >= 0; --i)
-            for (const auto &d : nsScopes_[i])
+            for (const auto &d : nsScopes_[i].second)
                 if (d.first == prefix) return d.second;
         if (prefix == u"xml") return QStringLiteral("http://www.w3.org/XML/1998/namespace");
         return {};
     }
 
     QXmlStreamReader &xml() { return r_; }
-    QString PathText() const { return path_.join('/'); }
+    QString PathText() const {
+        QStringList parts;
+        for (qsizetype i = 0; i < depth_; ++i)
+            parts << path_[size_t(i)];
+        return parts.join('/');
+    }
 
     bool NsMatches(const QString &expected) const {
         if (!qualified_) return true;
         return r_.namespaceUri() == expected;
     }
 
-    Value ReadValue(const TypeRef &type, const char *itemName, const QString &path) {
+    Value ReadValue(const TypeRef &type, const char *itemName, const Path &at) {
         if (AtNil()) {
             Skip();
             return Value::Nil();
@@ -381,35 +403,35 @@ public:
         case Kind::Boolean: {
             const QString t = ReadText();
             auto b = lexical::ParseBoolean(t);
-            if (!b) Fail(QStringLiteral("booleano inválido \"%1\" em %2").arg(t.left(40), path));
+            if (!b) Fail(QStringLiteral("booleano inválido \"%1\" em %2").arg(t.left(40), at.Text()));
             return Value::Of(*b);
         }
         case Kind::UnsignedByte:
-            return Value::Of(ReadInt(0, 255, path));
+            return Value::Of(ReadInt(0, 255, at));
         case Kind::Short:
-            return Value::Of(ReadInt(-32768, 32767, path));
+            return Value::Of(ReadInt(-32768, 32767, at));
         case Kind::Int:
             return Value::Of(
-                ReadInt(std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max(), path));
+                ReadInt(std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max(), at));
         case Kind::Long:
             return Value::Of(
-                ReadInt(std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max(), path));
+                ReadInt(std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max(), at));
         case Kind::Double: {
             const QString t = ReadText();
             auto d = lexical::ParseDouble(t);
-            if (!d) Fail(QStringLiteral("número inválido \"%1\" em %2").arg(t.left(40), path));
+            if (!d) Fail(QStringLiteral("número inválido \"%1\" em %2").arg(t.left(40), at.Text()));
             return Value::Of(*d);
         }
         case Kind::Decimal: {
             const QString t = ReadText();
             auto d = Decimal::Parse(t);
-            if (!d) Fail(QStringLiteral("decimal inválido \"%1\" em %2").arg(t.left(40), path));
+            if (!d) Fail(QStringLiteral("decimal inválido \"%1\" em %2").arg(t.left(40), at.Text()));
             return Value::Of(*d);
         }
         case Kind::DateTime: {
             const QString t = ReadText();
             auto d = DateTime::Parse(t);
-            if (!d) Fail(QStringLiteral("data e hora inválida \"%1\" em %2").arg(t.left(40), path));
+            if (!d) Fail(QStringLiteral("data e hora inválida \"%1\" em %2").arg(t.left(40), at.Text()));
             return Value::Of(*d);
         }
         case Kind::AnyType: {
@@ -427,7 +449,7 @@ public:
             QByteArray t = ReadText().toLatin1();
             t.replace(' ', "").replace('\n', "").replace('\r', "").replace('\t', "");
             auto r = QByteArray::fromBase64Encoding(t, QByteArray::AbortOnBase64DecodingErrors);
-            if (!r) Fail(QStringLiteral("base64 inválido em %1").arg(path));
+            if (!r) Fail(QStringLiteral("base64 inválido em %1").arg(at.Text()));
             return Value::Of(*r);
         }
         case Kind::Enum: {
@@ -437,13 +459,13 @@ public:
                     return Value::Of(qint64(i));
             // No literal matches: the member stays unset and the text is listed.
             diagnostics.append(
-                {path, QStringLiteral("valor desconhecido da enumeração: \"%1\"").arg(t.left(80))});
+                {at.Text(), QStringLiteral("valor desconhecido da enumeração: \"%1\"").arg(t.left(80))});
             return Value();
         }
         case Kind::Record: {
             const RecordDesc *d = type.record;
             std::unique_ptr<Record> rec(d->create ? d->create() : new Record(d));
-            ReadMembers(*rec, path);
+            ReadMembers(*rec, at);
             return Value::OfRecord(std::move(rec));
         }
         case Kind::Array: {
@@ -452,14 +474,14 @@ public:
             const char *item = itemName ? itemName : a->itemName;
             Array arr;
             while (NextChild()) {
-                const QString itemPath = QStringLiteral("%1[%2]").arg(path).arg(arr.items.size() + 1);
+                const Path itemAt{&at, nullptr, qsizetype(arr.items.size() + 1)};
                 if (QAnyStringView::equal(r_.name(), QUtf8StringView(item))) {
                     if (!NsMatches(ns))
                         Fail(QStringLiteral("item %1 em namespace estranho \"%2\"")
-                                 .arg(itemPath, r_.namespaceUri()));
-                    arr.items.push_back(ReadValue(a->item, nullptr, itemPath));
+                                 .arg(itemAt.Text(), r_.namespaceUri()));
+                    arr.items.push_back(ReadValue(a->item, nullptr, itemAt));
                 } else {
-                    diagnostics.append({path + '/' + r_.name().toString(),
+                    diagnostics.append({at.Text() + '/' + r_.name().toString(),
                                         QStringLiteral("elemento desconhecido ignorado")});
                     Skip();
                 }
@@ -471,14 +493,16 @@ public:
         return Value();
     }
 
-    qint64 ReadInt(qint64 min, qint64 max, const QString &path) {
+    qint64 ReadInt(qint64 min, qint64 max, const Path &at) {
         const QString t = ReadText();
+        const auto path = [&] { return at.Text(); };
         auto v = lexical::ParseInt(t, min, max);
-        if (!v) Fail(QStringLiteral("inteiro inválido ou fora da faixa \"%1\" em %2").arg(t.left(40), path));
+        if (!v)
+            Fail(QStringLiteral("inteiro inválido ou fora da faixa \"%1\" em %2").arg(t.left(40), path()));
         return *v;
     }
 
-    void ReadMembers(Record &rec, const QString &path) {
+    void ReadMembers(Record &rec, const Path &at) {
         const RecordDesc &d = rec.desc();
         const QString ns = U(d.ns);
         int hint = 0;
@@ -491,16 +515,16 @@ public:
                 idx = rec.IndexOf(name);
             if (idx < 0) {
                 diagnostics.append(
-                    {path + '.' + name.toString(), QStringLiteral("elemento desconhecido ignorado")});
+                    {at.Text() + '.' + name.toString(), QStringLiteral("elemento desconhecido ignorado")});
                 Skip();
                 continue;
             }
             const MemberDesc &m = d.members[idx];
-            const QString memberPath = path + '.' + U(m.name);
+            const Path memberAt{&at, m.name};
             if (!NsMatches(ns))
                 Fail(QStringLiteral("membro %1 em namespace estranho \"%2\"")
-                         .arg(memberPath, r_.namespaceUri()));
-            Value v = ReadValue(m.type, m.itemName, memberPath);
+                         .arg(memberAt.Text(), r_.namespaceUri()));
+            Value v = ReadValue(m.type, m.itemName, memberAt);
             // An enumeration text that matched nothing leaves the member as it was.
             if (v.state != Value::State::Unset) rec.at(idx) = std::move(v);
             hint = idx + 1;
@@ -511,8 +535,9 @@ private:
     QXmlStreamReader r_;
     int maxDepth_;
     bool qualified_;
-    QStringList path_;
-    QList<QList<QPair<QString, QString>>> nsScopes_;
+    std::vector<QString> path_; // element names by depth, reused
+    qsizetype depth_ = 0;
+    QList<QPair<qsizetype, QList<QPair<QString, QString>>>> nsScopes_;
 };
 
 struct FaultInfo {
@@ -598,7 +623,7 @@ QByteArray Client::Envelope(const OperationDesc &op, const std::vector<Value> &p
         const Value v = size_t(i) < params.size() ? params[size_t(i)] : Value();
         const Occurrence occ = p.nillable ? Occurrence::Nillable : Occurrence::Required;
         if (qualified || p.type.kind != Kind::Record || !v.record()) {
-            w.Element(svc, p.name, p.type, v, occ, U(p.name), p.secret, p.itemName);
+            w.Element(svc, p.name, p.type, v, occ, Path{nullptr, p.name}, p.secret, p.itemName);
             continue;
         }
         w.Start(QString(), p.name);
@@ -606,7 +631,7 @@ QByteArray Client::Envelope(const OperationDesc &op, const std::vector<Value> &p
         w.Declare(tns);
         w.xml().writeAttribute(w.PrefixOf(U(kXsi)) + QStringLiteral(":type"),
                                w.PrefixOf(tns) + ':' + U(p.type.record->name));
-        w.Content(p.type, v, U(p.name), p.secret, p.itemName);
+        w.Content(p.type, v, Path{nullptr, p.name}, p.secret, p.itemName);
         w.End();
     }
     w.SetQualified(true);
@@ -662,7 +687,7 @@ CallResult Client::ReadResponse(const OperationDesc &op, const QByteArray &body,
                     if (qualified && x.namespaceUri() != svc)
                         rd.Fail(QStringLiteral("%1 em namespace estranho \"%2\"")
                                     .arg(U(op.returnName), x.namespaceUri().toString()));
-                    result.result = rd.ReadValue(op.result, nullptr, U(op.returnName));
+                    result.result = rd.ReadValue(op.result, nullptr, Path{nullptr, op.returnName});
                     resultSeen = true;
                 } else {
                     rd.diagnostics.append({expected + '.' + x.name().toString(),
@@ -755,7 +780,7 @@ QByteArray WriteRecordDocument(const Record &record, const char *ns, const char 
     w.Declare(U(kXsi));
     w.Declare(U(kXsd));
     try {
-        w.RecordContent(record, U(name));
+        w.RecordContent(record, Path{nullptr, name});
     } catch (const Refusal &r) {
         throw ESoapError(ESoapError::Kind::RefusedRequest, r.why);
     }
@@ -776,7 +801,7 @@ CallResult ReadRecordDocument(const RecordDesc &desc, const QByteArray &xml, int
         TypeRef t;
         t.kind = Kind::Record;
         t.record = &desc;
-        result.result = rd.ReadValue(t, nullptr, U(desc.name));
+        result.result = rd.ReadValue(t, nullptr, Path{nullptr, desc.name});
         ReadToEnd(rd);
     } catch (const Invalid &inv) {
         ESoapError e(ESoapError::Kind::InvalidAnswer,
