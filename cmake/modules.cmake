@@ -58,7 +58,7 @@ function(erp_host_app name folder)
        ${CMAKE_SOURCE_DIR}/${folder}/*.cpp ${CMAKE_SOURCE_DIR}/${folder}/*.h)
   if(srcs)
     add_executable(${name} ${srcs})
-    target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/src)
+    target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/app)
     # The host shares the declarations of its forms with the library, so it
     # links it too; the exports are still reached through dlopen/dlsym.
     target_link_libraries(${name} PRIVATE K40213_QV52704 Qt6::Widgets Qt6::PrintSupport Qt6::Network PkgConfig::PQ ${CMAKE_DL_LIBS})

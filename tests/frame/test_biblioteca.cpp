@@ -3,7 +3,6 @@
 // of the screen exports.
 #include "frame/K40213_QV52704.h"
 #include "frame/U_Datamodule_Library.h"
-#include "frame/U_Erro.h"
 #include "FrameFixture.h"
 #include "platform/lang/Lang.h"
 #include "platform/ui/ScriptedDialogs.h"
@@ -180,31 +179,6 @@ TEST_F(Biblioteca, HandOverWithoutAConnectionIsRefused) {
     EXPECT_EQ(Modulo()->Database1->Params, QStringList{"LANGUAGE=3"});
     EXPECT_EQ(Idioma(), lang::English);
     EXPECT_EQ(Restantes(), "*BDE*LANGUAGE");
-}
-
-// A later unit's module-wide object after the error dialog: created after it
-// and before the data module, freed after it and before the data module.
-TEST(ObjetosGlobais, StartUpAndLibExitKeepTheirOrder) {
-    static std::vector<QString> eventos;
-    auto estado = [](const char *passo) {
-        eventos.push_back(QString("%1 erro=%2 dm=%3")
-                              .arg(passo)
-                              .arg(F_Erro != nullptr)
-                              .arg(DataModule_Library != nullptr));
-    };
-    static const bool registrado =
-        frame::RegistraObjetoGlobal(frame::OrdemErro + 5, "Teste", [estado] { estado("cria"); },
-                                    [estado] { estado("libera"); });
-    ASSERT_TRUE(registrado);
-    if (frame::BibliotecaIniciada()) LibExit();
-    eventos.clear();
-    ShortDateFormat.clear();
-    frame::IniciaBiblioteca();
-    EXPECT_EQ(ShortDateFormat, "dd/mm/yyyy");
-    EXPECT_NE(DataModule_Library, nullptr);
-    LibExit();
-    EXPECT_EQ(DataModule_Library, nullptr);
-    EXPECT_EQ(eventos, (std::vector<QString>{"cria erro=1 dm=0", "libera erro=0 dm=1"}));
 }
 
 // The captions of every text table on the module's dispatcher follow the

@@ -1,6 +1,6 @@
-#include "host/app/ConsoleDialogs.h"
+#include "erp-host/ConsoleDialogs.h"
 
-#include "host/app/HostCommands.h"
+#include "erp-host/HostCommands.h"
 
 #include "platform/ui/StdCtrls.h"
 

@@ -1,8 +1,8 @@
 // The return screen's "&Executar" and "erp-host retorno": the reader the
 // bank's register names, else the bank's own, reads the file into the grid.
 #include "host/U_Processar_Retorno.h"
-#include "host/app/Cmd_Retorno.h"
-#include "host/app/HostCommands.h"
+#include "erp-host/Cmd_Retorno.h"
+#include "erp-host/HostCommands.h"
 
 #include "bankfiles/returns/RetornoTestUtil.h"
 #include "bankfiles/returns/U_ProcessarRetornoBradesco.h"

@@ -3,9 +3,9 @@
 // export, and the graded rows it leaves on the screen. As a step of the
 // demonstration it turns the remittance the demonstration sent into the
 // bank's answer and reads that back.
-#include "host/app/ConsoleDialogs.h"
-#include "host/app/Cmd_Retorno.h"
-#include "host/app/HostCommands.h"
+#include "erp-host/ConsoleDialogs.h"
+#include "erp-host/Cmd_Retorno.h"
+#include "erp-host/HostCommands.h"
 
 #include "bankfiles/remittance/RemessaComum.h"
 #include "bankfiles/returns/ProcessamentoRetorno.h"

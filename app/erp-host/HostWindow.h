@@ -2,7 +2,7 @@
 // menu with the library's screen exports and the demonstration.
 #pragma once
 
-#include "host/app/Host.h"
+#include "erp-host/Host.h"
 
 #include <QMainWindow>
 

@@ -1,7 +1,7 @@
-#include "frame/U_Erro.h"
+#include "frame/forms/U_Erro.h"
 
 #include "frame/K40213_QV52704.h"
-#include "frame/U_ProcessarContabilizacaoInconsistencia.h"
+#include "frame/forms/U_ProcessarContabilizacaoInconsistencia.h"
 #include "platform/data/Data.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 // Lotes → "Processar arquivo retorno": the host's return screen, on which the
 // user picks the file and the bank and runs the bank's return export.
-#include "host/app/HostMenus.h"
+#include "erp-host/HostMenus.h"
 #include "host/U_Processar_Retorno.h"
 
 #include "platform/ui/Forms.h"

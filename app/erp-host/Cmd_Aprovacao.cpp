@@ -5,7 +5,7 @@
 // the terminal without echo (from standard input when that is no terminal)
 // and checked as the password re-entry dialog does. One line per row; the
 // exit status is 1 when a row was refused.
-#include "host/app/HostCommands.h"
+#include "erp-host/HostCommands.h"
 
 #include "frame/U_Rotinas_Banco.h"
 #include "frame/forms/U_Login_Confirmacao.h"

@@ -4,8 +4,8 @@
 // type's default account) and prints the rows the write-off made. As a step
 // of the demonstration it pays the demo's late title and the one with
 // discounts.
-#include "host/app/ConsoleDialogs.h"
-#include "host/app/HostCommands.h"
+#include "erp-host/ConsoleDialogs.h"
+#include "erp-host/HostCommands.h"
 
 #include "payments/U_Pagamento_Titulo_Novo.h"
 #include "payments/U_Pagamento_Titulo_Novo_Baixa.h"

@@ -1,4 +1,4 @@
-#include "host/app/Host.h"
+#include "erp-host/Host.h"
 
 #include "frame/K40213_QV52704.h"
 

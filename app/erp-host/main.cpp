@@ -4,10 +4,10 @@
 // unloads the library.
 //
 //   erp-host [--idioma N] [--empresa N] [--biblioteca PATH] [comando args...]
-#include "host/app/ConsoleDialogs.h"
-#include "host/app/Host.h"
-#include "host/app/HostCommands.h"
-#include "host/app/HostWindow.h"
+#include "erp-host/ConsoleDialogs.h"
+#include "erp-host/Host.h"
+#include "erp-host/HostCommands.h"
+#include "erp-host/HostWindow.h"
 
 #include "platform/ui/Dialogs.h"
 

@@ -1,6 +1,6 @@
-#include "host/app/HostWindow.h"
-#include "host/app/Cmd_Remessa.h"
-#include "host/app/HostMenus.h"
+#include "erp-host/HostWindow.h"
+#include "erp-host/Cmd_Remessa.h"
+#include "erp-host/HostMenus.h"
 
 #include "frame/K40213_QV52704.h"
 #include "frame/U_Datamodule_Library.h"

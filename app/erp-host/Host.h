@@ -2,7 +2,7 @@
 // leaves for the library, the loaded library and the hand-over.
 #pragma once
 
-#include "host/app/HostCommands.h"
+#include "erp-host/HostCommands.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,8 +1,8 @@
 // Financeiro → "Títulos a pagar": the payable-title list, created and shown
 // as the screens that open it in the ERP do; "erp-host demo" lists its first
 // rows without a window.
-#include "host/app/HostCommands.h"
-#include "host/app/HostMenus.h"
+#include "erp-host/HostCommands.h"
+#include "erp-host/HostMenus.h"
 
 #include "payables/titles/RegrasTituloPagar.h"
 #include "payables/titles/U_Titulo_Pagar.h"

@@ -1,4 +1,4 @@
-#include "frame/U_ProcessarContabilizacaoInconsistencia.h"
+#include "frame/forms/U_ProcessarContabilizacaoInconsistencia.h"
 
 #include "frame/K40213_QV52704.h"
 #include "frame/U_Rotinas_Banco.h"

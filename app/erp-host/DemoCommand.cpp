@@ -1,8 +1,8 @@
 // "erp-host demo": shows the library at work in the host's session (the
 // hand-over, the language, the current company through the shared routines)
 // and runs every command registered as a demonstration step.
-#include "host/app/Host.h"
-#include "host/app/HostCommands.h"
+#include "erp-host/Host.h"
+#include "erp-host/HostCommands.h"
 
 #include "frame/K40213_QV52704.h"
 #include "frame/U_Datamodule_Library.h"

@@ -1,7 +1,7 @@
 // The host's return screen as a clerk meets it: reachable from the menu, a
 // bank code that takes digits only, and the ERP's own actions saying so.
 #include "host/U_Processar_Retorno.h"
-#include "host/app/HostMenus.h"
+#include "erp-host/HostMenus.h"
 
 #include "platform/ui/Forms.h"
 #include "platform/ui/ScriptedDialogs.h"

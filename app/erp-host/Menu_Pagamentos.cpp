@@ -1,6 +1,6 @@
 // Financeiro → "Identificação de Créditos": the supplier credits' list, which
 // no export opens.
-#include "host/app/HostMenus.h"
+#include "erp-host/HostMenus.h"
 
 #include "payments/U_IdentificacaoCreditoPagar.h"
 #include "platform/ui/Forms.h"

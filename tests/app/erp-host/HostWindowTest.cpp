@@ -1,8 +1,8 @@
 // The host window when the server drops its session: it says so once, refuses
 // to open screens on the dead connection, and a new connection handed over
 // from the "Sessão" menu brings the library back without a restart.
-#include "host/app/Host.h"
-#include "host/app/HostWindow.h"
+#include "erp-host/Host.h"
+#include "erp-host/HostWindow.h"
 
 #include "frame/U_Rotinas_Banco.h"
 #include "platform/ui/ScriptedDialogs.h"

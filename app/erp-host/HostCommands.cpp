@@ -1,4 +1,4 @@
-#include "host/app/HostCommands.h"
+#include "erp-host/HostCommands.h"
 
 #include <QTextStream>
 

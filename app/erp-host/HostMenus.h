@@ -3,7 +3,7 @@
 // registers its entries from a file of its own in this folder.
 #pragma once
 
-#include "host/app/HostCommands.h"
+#include "erp-host/HostCommands.h"
 
 #include <QList>
 #include <QString>

@@ -1,7 +1,7 @@
 // Cadastros → "Entidade", "Unidade de Medida" and "Cep": the entity
 // register's screens, opened as their openers in the ERP open them; and the
 // demonstration step that prints the first rows of the entity list.
-#include "host/app/HostMenus.h"
+#include "erp-host/HostMenus.h"
 
 #include "entities/core/U_CepCadastro.h"
 #include "entities/core/U_Entidade2.h"

@@ -1,4 +1,4 @@
-#include "frame/U_Notify.h"
+#include "frame/forms/U_Notify.h"
 
 #include "frame/U_Rotinas_Banco.h"
 #include "frame/forms/C_PesquisaGlobal2.h"

@@ -2,9 +2,9 @@
 // host's payment-sending screen positioned on the batch, its confirmation
 // dialog, and the bank's electronic-payment export. As a step of the
 // demonstration it sends every approved batch of those banks.
-#include "host/app/Cmd_Remessa.h"
-#include "host/app/ConsoleDialogs.h"
-#include "host/app/HostCommands.h"
+#include "erp-host/Cmd_Remessa.h"
+#include "erp-host/ConsoleDialogs.h"
+#include "erp-host/HostCommands.h"
 
 #include "bankfiles/remittance/LogRemessa.h"
 #include "host/U_Enviar_Pagamento_Banco.h"

@@ -2,7 +2,7 @@
 // recipient with its attachments, saves the new addresses of the entities,
 // reports what it could not write, and keeps line breaks out of the subject.
 #include "frame/FrameFixture.h"
-#include "frame/U_Notify.h"
+#include "frame/forms/U_Notify.h"
 #include "frame/forms/C_PesquisaGlobal2.h"
 #include "platform/ui/ScriptedDialogs.h"
 #include "support/TestDb.h"

@@ -1,4 +1,4 @@
-#include "host/app/HostMenus.h"
+#include "erp-host/HostMenus.h"
 
 namespace host {
 

@@ -5,8 +5,8 @@
 // session only.
 #include "frame/FrameFixture.h"
 #include "frame/K40213_QV52704.h"
-#include "frame/U_Erro.h"
-#include "frame/U_ProcessarContabilizacaoInconsistencia.h"
+#include "frame/forms/U_Erro.h"
+#include "frame/forms/U_ProcessarContabilizacaoInconsistencia.h"
 #include "platform/ui/ScriptedDialogs.h"
 #include "support/TestDb.h"
 
@@ -236,4 +236,29 @@ TEST(ErrorDialogInTheLibrary, HandlerExceptionAfterDBSyncReachesTheLibrarysError
     EXPECT_EQ(*erro, nullptr);
     setDialogs(anterior);
     PQfinish(host);
+}
+
+// A later unit's module-wide object after the error dialog: created after it
+// and before the data module, freed after it and before the data module.
+TEST(ObjetosGlobais, StartUpAndLibExitKeepTheirOrder) {
+    static std::vector<QString> eventos;
+    auto estado = [](const char *passo) {
+        eventos.push_back(QString("%1 erro=%2 dm=%3")
+                              .arg(passo)
+                              .arg(F_Erro != nullptr)
+                              .arg(DataModule_Library != nullptr));
+    };
+    static const bool registrado =
+        frame::RegistraObjetoGlobal(frame::OrdemErro + 5, "Teste", [estado] { estado("cria"); },
+                                    [estado] { estado("libera"); });
+    ASSERT_TRUE(registrado);
+    if (frame::BibliotecaIniciada()) LibExit();
+    eventos.clear();
+    ShortDateFormat.clear();
+    frame::IniciaBiblioteca();
+    EXPECT_EQ(ShortDateFormat, "dd/mm/yyyy");
+    EXPECT_NE(DataModule_Library, nullptr);
+    LibExit();
+    EXPECT_EQ(DataModule_Library, nullptr);
+    EXPECT_EQ(eventos, (std::vector<QString>{"cria erro=1 dm=0", "libera erro=0 dm=1"}));
 }
