@@ -10,6 +10,7 @@
 #include "platform/data/Data.h"
 #include "platform/ui/ScriptedDialogs.h"
 #include "support/TestDb.h"
+#include "Viagens.h"
 
 #include <QApplication>
 #include <QDir>
@@ -100,23 +101,6 @@ void semeia() {
     PQfinish(c);
 }
 
-// Round trips of the run, read from the connection's protocol trace: each
-// simple query and each extended-protocol Sync is one trip to the server.
-long contaViagens(const char *trace, size_t n) {
-    long viagens = 0;
-    const char *p = trace, *fim = trace + n;
-    while (p < fim) {
-        const char *nl = static_cast<const char *>(std::memchr(p, '\n', size_t(fim - p)));
-        if (!nl) nl = fim;
-        const std::string linha(p, size_t(nl - p));
-        if (linha.find("\tF\t") != std::string::npos &&
-            (linha.find("\tQuery\t") != std::string::npos || linha.find("\tSync") != std::string::npos))
-            ++viagens;
-        p = nl + 1;
-    }
-    return viagens;
-}
-
 using Gerador = void (*)(TF_Enviar_Pagamento_Banco *&, TF_Enviar_Pagamento_Banco_Senha *);
 
 // Batch 50 is paid through account 3 (Bradesco); the Itaú run moves it to
@@ -141,20 +125,10 @@ bool gera(Gerador g, ui::ScriptedDialogs &dialogos, long *viagens) {
     form.AbrePagamentos("A");
     form.LocalizaPagamento(50);
     form.AbreParametro();
-    char *buf = nullptr;
-    size_t len = 0;
-    FILE *trace = nullptr;
-    if (viagens) {
-        trace = open_memstream(&buf, &len);
-        PQtrace(g_conn, trace);
-    }
-    TF_Enviar_Pagamento_Banco *f = &form;
-    g(f, &dialogo);
-    if (viagens) {
-        PQuntrace(g_conn);
-        std::fclose(trace);
-        *viagens = contaViagens(buf, len);
-        std::free(buf);
+    {
+        bench::ContadorViagens contador(g_conn, viagens);
+        TF_Enviar_Pagamento_Banco *f = &form;
+        g(f, &dialogo);
     }
     const bool ok = !dialogos.Texts().isEmpty() && dialogos.Texts().last().endsWith(" gerado !");
     dialogos.ClearMessages();

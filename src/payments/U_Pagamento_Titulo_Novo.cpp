@@ -454,12 +454,28 @@ QString TF_Pagamento_Titulo_Novo::ConversaoMoedas(int indiceTitulo, int indiceCo
 }
 
 void TF_Pagamento_Titulo_Novo::AtualizaMoeda(double sequencial_titulo_pagar, double moeda) {
+    // Update, else insert: one statement on the session's own rows.
+    Banco()->Execute(QStringLiteral("INSERT INTO vorna_fin.temp_moeda_liquidacao_row (chave, moeda) VALUES ($1, $2) "
+                                    "ON CONFLICT (sessao, chave) DO UPDATE SET moeda = EXCLUDED.moeda"),
+                     {qint64(sequencial_titulo_pagar), qint64(moeda)});
+}
+
+void TF_Pagamento_Titulo_Novo::GravaMoedasDaLista() {
+    // The currency of every listed title in one statement, whatever the list's size.
+    QStringList chaves, moedas;
+    for (Q_Titulo_Aberto.First(); !Q_Titulo_Aberto.Eof(); Q_Titulo_Aberto.Next()) {
+        chaves << Q_Titulo_Aberto.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).AsString();
+        moedas << Q_Titulo_Aberto.FieldByName(QStringLiteral("CODIGO_INDICE")).AsString();
+    }
+    Q_Titulo_Aberto.First();
     data::TDatabase *db = Banco();
-    db->Execute(QStringLiteral("UPDATE vorna_fin.temp_moeda_liquidacao SET moeda = $2 WHERE chave = $1"),
-                {qint64(sequencial_titulo_pagar), qint64(moeda)});
-    db->Execute(QStringLiteral("INSERT INTO vorna_fin.temp_moeda_liquidacao (chave, moeda) SELECT $1, $2 "
-                               "WHERE NOT EXISTS (SELECT 1 FROM vorna_fin.temp_moeda_liquidacao WHERE chave = $1)"),
-                {qint64(sequencial_titulo_pagar), qint64(moeda)});
+    db->Execute(QStringLiteral("DELETE FROM vorna_fin.temp_moeda_liquidacao"));
+    if (chaves.isEmpty()) return;
+    db->Execute(QStringLiteral("INSERT INTO vorna_fin.temp_moeda_liquidacao_row (chave, moeda) "
+                               "SELECT c, m FROM unnest(CAST($1 AS numeric[]), CAST($2 AS numeric[])) AS x(c, m) "
+                               "ON CONFLICT (sessao, chave) DO UPDATE SET moeda = EXCLUDED.moeda"),
+                {QStringLiteral("{%1}").arg(chaves.join(QLatin1Char(','))),
+                 QStringLiteral("{%1}").arg(moedas.join(QLatin1Char(',')))});
 }
 
 void TF_Pagamento_Titulo_Novo::preencheFiltroCriterio() {
@@ -579,11 +595,7 @@ void TF_Pagamento_Titulo_Novo::CarregaLista() {
     p("HOJE").SetAsDate(pagamentos::Hoje());
     Q_Titulo_Aberto.Open();
     // The payment currency of every listed title, for the write-off dialogs.
-    Banco()->Execute(QStringLiteral("DELETE FROM vorna_fin.temp_moeda_liquidacao"));
-    for (Q_Titulo_Aberto.First(); !Q_Titulo_Aberto.Eof(); Q_Titulo_Aberto.Next())
-        AtualizaMoeda(Q_Titulo_Aberto.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).AsFloat(),
-                      Q_Titulo_Aberto.FieldByName(QStringLiteral("CODIGO_INDICE")).AsFloat());
-    Q_Titulo_Aberto.First();
+    GravaMoedasDaLista();
     // Keys typed one by one are the titles the user asked for: listed ticked.
     if (criterio_ == crChave) MarcaTodos(0);
     if (!Q_Titulo_Aberto.IsEmpty()) {
@@ -815,11 +827,7 @@ void TF_Pagamento_Titulo_Novo::Reativa_Sql(TObject *) {
         Q_Titulo_Aberto.CancelUpdates();
         for (const auto &p : parametros) Q_Titulo_Aberto.ParamByName(p.first).SetValue(p.second);
         Q_Titulo_Aberto.Open();
-        Banco()->Execute(QStringLiteral("DELETE FROM vorna_fin.temp_moeda_liquidacao"));
-        for (Q_Titulo_Aberto.First(); !Q_Titulo_Aberto.Eof(); Q_Titulo_Aberto.Next())
-            AtualizaMoeda(Q_Titulo_Aberto.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).AsFloat(),
-                          Q_Titulo_Aberto.FieldByName(QStringLiteral("CODIGO_INDICE")).AsFloat());
-        Q_Titulo_Aberto.First();
+        GravaMoedasDaLista();
     }
     if (criterio_ != crChave) {
         SpeedButton3->SetEnabled(Q_Titulo_Aberto.Active() && !Q_Titulo_Aberto.IsEmpty());

@@ -99,6 +99,8 @@ public:
     QString ConversaoMoedas(int indice_titulo, int indice_conta, const QDate &data_base);
     // Payment currency of a title for the dialogs (update, else insert).
     void AtualizaMoeda(double sequencial_titulo_pagar, double moeda);
+    // The same for every title of the open-title list.
+    void GravaMoedasDaLista();
     // Reloads the open-title list with the parameters it last had.
     void Reativa_Sql(ui::TObject *Sender);
     void preencheFiltroCriterio();
