@@ -9,12 +9,14 @@
 #include "bankfiles/remittance/U_Gera_Pagamento_Eletronico_Hsbc.h"
 #include "bankfiles/remittance/U_Gera_Pagamento_Eletronico_Itau.h"
 #include "bankfiles/remittance/U_Gera_Pagamento_Eletronico_Real.h"
+#include "bankfiles/remittance/U_Gera_Pagamento_Eletronico_Santander.h"
 #include "bankfiles/returns/U_ProcessarRetornoBradescoCNAB240.h"
 #include "bankfiles/returns/U_ProcessarRetornoBrasil.h"
 #include "bankfiles/returns/U_ProcessarRetornoCNAB240.h"
 #include "bankfiles/returns/U_ProcessarRetornoHSBC.h"
 #include "bankfiles/returns/U_ProcessarRetornoItau.h"
 #include "bankfiles/returns/U_ProcessarRetornoREAL.h"
+#include "bankfiles/returns/U_ProcessarRetornoSantander.h"
 #include "host/U_Processar_Retorno.h"
 #include "RetornoTestUtil.h"
 
@@ -58,13 +60,18 @@ TEST_F(IdaEVolta, EveryItemOfTheSentBatchComesBackThroughItsReference) {
         {"itau", teste::kItau, &GeraPagamentoEletronicoItau, &ex_processar_retorno_itau, 341, retorno::LayoutItau()},
         {"brasil", teste::kBrasil, &GeraPagamentoEletronicoBrasil, &ex_processar_retorno_brasil, 1, retorno::LayoutBrasil()},
         {"hsbc", teste::kHsbc, &GeraPagamentoEletronicoHsbc, &ex_processar_retorno_hsbc, 399, retorno::LayoutHsbc()},
+        {"santander", teste::kSantander, &GeraPagamentoEletronicoSantander, &ex_processar_retorno_santander, 33,
+         retorno::LayoutSantander()},
     };
     for (const Membro &m : membros) {
         SCOPED_TRACE(m.nome);
         ASSERT_TRUE(Gera(m.pagamento, m.gera)) << dialogos.Texts().join("\n").toStdString();
         const QString nome = testdb::Scalar("select nome_arquivo from vorna_fin.pagamento_eletronico "
                                             "where sequencial_pagamento = $1", {m.pagamento}).toString();
-        QFile rem(pasta.filePath(nome + ".REM"));
+        // ".REM", or ".TXT" as Santander names it
+        const QStringList escritos = QDir(pasta.path()).entryList({nome + ".*"}, QDir::Files);
+        ASSERT_EQ(escritos.size(), 1) << escritos.join(", ").toStdString();
+        QFile rem(pasta.filePath(escritos.first()));
         ASSERT_TRUE(rem.open(QIODevice::ReadOnly)) << rem.fileName().toStdString();
         const QStringList remessa = retorno::LinhasDoArquivo(rem.readAll());
 
