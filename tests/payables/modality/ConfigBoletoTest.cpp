@@ -3,18 +3,14 @@
 // the bar code back as the remittance rebuilds it for the bank.
 #include "payables/modality/ConfigBoleto.h"
 
-#include "frame/U_Datamodule_Library.h"
+#include "frame/FrameFixture.h"
 #include "frame/U_Rotinas_Formatacao.h"
-#include "support/TestDb.h"
-
-#include <gtest/gtest.h>
-#include <libpq-fe.h>
 
 using namespace modalidade;
 
 namespace {
 
-class ConfigBoleto : public ::testing::Test {
+class ConfigBoleto : public frametest::DataBaseFixture {
 protected:
     void SetUp() override {
         testdb::Exec("DELETE FROM vorna_fin.config_boleto WHERE id_tipo_codbar IN (71, 72, 73)");
@@ -31,16 +27,8 @@ protected:
             " (71, 1, 2, 'CAMPO_LIVRE', 'Livre 1', 5, 5), (71, 1, 4, 'CAMPO_LIVRE', 'Livre 3', 22, 10),"
             " (71, 1, 5, 'DIGITO_CODIGO_BARRA', 'DV', 33, 1), (71, 1, 6, 'FATOR_VENCIMENTO', 'Fator', 34, 4),"
             " (71, 1, 7, 'VALOR_DOCUMENTO', 'Valor', 38, 10)");
-        host = testdb::Connect("operador");
-        dm = new TDataModule_Library(nullptr);
-        dm->Database1->SetHandle(host);
+        DataBaseFixture::SetUp();
     }
-    void TearDown() override {
-        dm->Free();
-        PQfinish(host);
-    }
-    PGconn *host = nullptr;
-    TDataModule_Library *dm = nullptr;
 };
 
 // A bar code and its typeable line, the check digits by the module's own
