@@ -726,6 +726,12 @@ void TF_Titulo_Pagar_Detalhe::FormCreate(TObject *Sender) {
     RG_Origem->Items()->Assign(itens);
     RG_Origem->Values()->Assign(valores);
     HabilitaOrigem(IndiceOrigem(QStringLiteral("A")), AdiantamentoFornecedorDetalhe);
+    if (LigacaoModalidade()) LigacaoModalidade()(this);
+}
+
+std::function<void(TF_Titulo_Pagar_Detalhe *)> &LigacaoModalidade() {
+    static std::function<void(TF_Titulo_Pagar_Detalhe *)> liga;
+    return liga;
 }
 
 void TF_Titulo_Pagar_Detalhe::FormDestroy(TObject *) {

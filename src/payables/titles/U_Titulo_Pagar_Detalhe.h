@@ -9,6 +9,7 @@
 #include "platform/ui/Ui.h"
 
 #include <array>
+#include <functional>
 
 class TF_Titulo_Pagar;
 class TF_Titulo_Pagar_Detalhe_Custo;
@@ -201,6 +202,10 @@ private:
 };
 
 extern TF_Titulo_Pagar_Detalhe *F_Titulo_Pagar_Detalhe;
+
+// The modality lines' screen and rules: the module that edits them sets this
+// when it is part of the library; the detail calls it once it is created.
+std::function<void(TF_Titulo_Pagar_Detalhe *)> &LigacaoModalidade();
 
 // The printed payment history of the title shown in the detail.
 void ImprimeHistoricoPagamento(TF_Titulo_Pagar_Detalhe *Detalhe);
