@@ -27,7 +27,29 @@ namespace {
 using TGeraPagamento = void (*)(TF_Enviar_Pagamento_Banco **, TF_Enviar_Pagamento_Banco_Senha *);
 
 // The banks' remittance layouts, as VORNA_FIN.BANCO.REMESSA_PAGAMENTO_ELETRONICO names them.
-const QStringList Bancos = {"cnab240", "real", "bradescocnab240", "itau", "brasil", "hsbc", "santander", "citibank"};
+const QStringList Bancos = {"cnab240", "real",      "bradescocnab240", "itau",    "brasil",
+                            "hsbc",    "santander", "citibank",        "bradesco"};
+
+// A bank that sends more than one layout, one at a time.
+struct OutroLeiaute {
+    int banco;
+    const char *leiaute;
+    const char *remessa;
+};
+const OutroLeiaute OutrosLeiautes[] = {{237, "CNAB 500", "bradesco"}};
+
+// Sets the bank's layout and remittance export; true when the row changed.
+bool DefineLeiaute(PGconn *c, int banco, const QString &leiaute, const QString &remessa) {
+    const QByteArray b = QByteArray::number(banco), l = leiaute.toUtf8(), r = remessa.toUtf8();
+    const char *v[] = {b.constData(), l.constData(), r.constData()};
+    PGresult *res = PQexecParams(c,
+                                 "UPDATE vorna_fin.banco SET leiaute_pagfor = $2, remessa_pagamento_eletronico = $3 "
+                                 "WHERE codigo_banco = $1::numeric",
+                                 3, nullptr, v, nullptr, nullptr, 0);
+    const bool ok = PQresultStatus(res) == PGRES_COMMAND_OK && QByteArray(PQcmdTuples(res)) == "1";
+    PQclear(res);
+    return ok;
+}
 
 QString ListaBancos() {
     return Bancos.join('|');
@@ -132,15 +154,31 @@ int remessaCmd(HostContext &ctx, const QStringList &args) {
         const char *bancos[] = {lista.constData()};
         PGresult *r = PQexecParams(
             ctx.conn,
-            "SELECT sequencial_pagamento, remessa_pagamento_eletronico FROM vorna_fin.v_pagamento_eletronico "
+            "SELECT sequencial_pagamento, remessa_pagamento_eletronico, codigo_banco, "
+            "COALESCE(trim(leiaute_pagfor), ''), COALESCE(observacao, '') FROM vorna_fin.v_pagamento_eletronico "
             "WHERE tipo = 'E' AND situacao = 'A' AND remessa_pagamento_eletronico = ANY($1::text[]) "
             "ORDER BY sequencial_pagamento",
             1, nullptr, bancos, nullptr, nullptr, 0);
         QList<QPair<double, QString>> lotes;
+        // Batches prepared for the other layout of their bank (the batch's
+        // observation names it): sent after the others, with the bank switched.
+        QList<QPair<double, const OutroLeiaute *>> adiados;
         if (PQresultStatus(r) == PGRES_TUPLES_OK)
-            for (int i = 0; i < PQntuples(r); ++i)
-                lotes.append({QString::fromUtf8(PQgetvalue(r, i, 0)).toDouble(),
-                              QString::fromUtf8(PQgetvalue(r, i, 1))});
+            for (int i = 0; i < PQntuples(r); ++i) {
+                const double sequencial = QString::fromUtf8(PQgetvalue(r, i, 0)).toDouble();
+                const int banco = QString::fromUtf8(PQgetvalue(r, i, 2)).toInt();
+                const QString leiaute = QString::fromUtf8(PQgetvalue(r, i, 3));
+                const QString observacao = QString::fromUtf8(PQgetvalue(r, i, 4));
+                const OutroLeiaute *outro = nullptr;
+                for (const OutroLeiaute &o : OutrosLeiautes)
+                    if (o.banco == banco && leiaute.compare(QLatin1String(o.leiaute), Qt::CaseInsensitive) != 0 &&
+                        observacao.contains(QLatin1String("Leiaute ") + QLatin1String(o.leiaute), Qt::CaseInsensitive))
+                        outro = &o;
+                if (outro)
+                    adiados.append({sequencial, outro});
+                else
+                    lotes.append({sequencial, QString::fromUtf8(PQgetvalue(r, i, 1))});
+            }
         PQclear(r);
         // Each demonstration writes into a folder of its own (under the folder
         // the demo accounts name), so files of an earlier run never collide.
@@ -166,6 +204,34 @@ int remessaCmd(HostContext &ctx, const QStringList &args) {
         // A batch refused for its items is an outcome the demonstration shows, not a failure.
         for (const auto &l : lotes)
             if (Envia(ctx, l.second, l.first) == 2) rc = 1;
+        for (const auto &[sequencial, outro] : adiados) {
+            // The bank sends one layout at a time: switched for the batch, then back.
+            const QByteArray banco = QByteArray::number(outro->banco);
+            const char *vb[] = {banco.constData()};
+            PGresult *a = PQexecParams(ctx.conn,
+                                       "SELECT COALESCE(leiaute_pagfor, ''), COALESCE(remessa_pagamento_eletronico, '') "
+                                       "FROM vorna_fin.banco WHERE codigo_banco = $1::numeric",
+                                       1, nullptr, vb, nullptr, nullptr, 0);
+            QString leiauteAnterior, remessaAnterior;
+            if (PQresultStatus(a) == PGRES_TUPLES_OK && PQntuples(a) == 1) {
+                leiauteAnterior = QString::fromUtf8(PQgetvalue(a, 0, 0));
+                remessaAnterior = QString::fromUtf8(PQgetvalue(a, 0, 1));
+            }
+            PQclear(a);
+            if (!DefineLeiaute(ctx.conn, outro->banco, QString::fromLatin1(outro->leiaute),
+                               QString::fromLatin1(outro->remessa))) {
+                Say(QString("Não foi possível passar o banco %1 ao leiaute %2.").arg(outro->banco).arg(outro->leiaute));
+                rc = 1;
+                continue;
+            }
+            Say(QString("Banco %1 passa ao leiaute %2 (%3) para o pagamento %4.")
+                    .arg(outro->banco)
+                    .arg(QLatin1String(outro->leiaute), QLatin1String(outro->remessa))
+                    .arg(sequencial, 0, 'f', 0));
+            if (Envia(ctx, QString::fromLatin1(outro->remessa), sequencial) == 2) rc = 1;
+            DefineLeiaute(ctx.conn, outro->banco, leiauteAnterior, remessaAnterior);
+            Say(QString("Banco %1 volta ao leiaute %2.").arg(outro->banco).arg(leiauteAnterior));
+        }
     } else {
         QString banco, pagamento;
         for (int i = 0; i < args.size(); ++i) {

@@ -192,6 +192,39 @@ INSERT INTO vorna_fin.item_pagamento_transferencia (sequencial_item_pagamento, s
        sequencial_conta_corrente_destino, valor, modalidade_pagamento, finalidade_doc, codigo_compensacao, comp_tipo_servico)
 VALUES (1510, 9, 4, 25000.00, '001', 98, '018', '1');
 
+-- Bradesco Pagfor (237, "CNAB 500"): batch 10, account 10. The bank sends one
+-- layout at a time: this batch goes once 237 is switched to "CNAB 500" (the
+-- demonstration does so after the CNAB 240 batches, as its observation says).
+INSERT INTO vorna_fin.conta_corrente (sequencial_conta_corrente, sequencial_agencia, codigo_empresa, numero_conta,
+                                      digito_conta, nome) VALUES
+  (10, 3, 1, '0034567', '1', 'Bradesco - Pagfor');
+INSERT INTO vorna_fin.parametro_pagamento_eletronico (sequencial_conta_corrente, diretorio_arquivo_remessa,
+                                                      diretorio_arquivo_retorno, sequencial_paga_eletronico,
+                                                      identificacao_empresa, conta_complementar) VALUES
+  (10, '/tmp/erp-remessa/', '/tmp/erp-retorno/', 0, '87654321', '34567');
+INSERT INTO vorna_fin.pagamento_eletronico (sequencial_pagamento, codigo_empresa, sequencial_conta_corrente,
+                                            numero_pagamento, data_pagamento, tipo, situacao, remessa_pix,
+                                            observacao) VALUES
+  (10, 1, 10, 110, DATE '2026-12-28', 'E', 'A', 0, 'Leiaute CNAB 500');
+-- A credit at Bradesco, a payment order to a person, a TED to Itaú, a slip
+-- of Itaú, a late slip of Bradesco with a rebate and a transfer to the
+-- feedlot's account.
+SELECT pg_temp.item_titulo(10, 1601, 501, '55130-1', 1520.40, '01', 20, 237,
+  '{"banco":"237","agencia":"2290","dig_agencia":"7","conta":"77123","dig_conta":"45","tipo_documento":"01"}');
+UPDATE vorna_fin.titulo_pagar_modalidade SET hora_consulta_saldo = TIME '10:30' WHERE id_titulo_pagar_modalidade = 1601;
+SELECT pg_temp.item_titulo(10, 1602, 503, 'RECIBO 120', 640.00, '02', 20, 237,
+  '{"agencia":"2290","dig_agencia":"7","tipo_documento":"05"}');
+UPDATE vorna_fin.titulo_pagar_modalidade SET instrucao = 'Retirar Ag' WHERE id_titulo_pagar_modalidade = 1602;
+SELECT pg_temp.item_titulo(10, 1603, 502, 'CTE-91200', 3890.00, '03', 1, 237,
+  '{"banco":"341","agencia":"0912","dig_agencia":"0","conta":"456712","dig_conta":"8","campo_livre":"C","tipo_documento":"05"}');
+SELECT pg_temp.item_titulo(10, 1604, 504, 'FAT 2026/12P', 812.37, '31', 20, 237,
+  '{"banco":"341","valor_documento":812.37,"fator":"1674","dv":"1","indice":1,"campo_livre":"1570012345678901234567890","nosso_numero":"157/00123456-7","carteira":"157"}');
+SELECT pg_temp.item_titulo(10, 1605, 501, 'DUP 4520/1', 1000.00, '31', 20, 237,
+  '{"banco":"237","agencia":"2290","dig_agencia":"7","conta":"77123","dig_conta":"4","valor_documento":1030.00,"fator":"1668","dv":"3","indice":1,"campo_livre":"2290090001234567800771230","nosso_numero":"00012345678","carteira":"09","venc":"2026-12-22","multa":20.00,"abatimento":30}');
+INSERT INTO vorna_fin.item_pagamento_transferencia (sequencial_item_pagamento, sequencial_pagamento,
+       sequencial_conta_corrente_destino, valor, modalidade_pagamento, finalidade_doc, codigo_compensacao, comp_tipo_servico)
+VALUES (1610, 10, 4, 25000.00, '03', 1, '018', '1');
+
 SELECT setval('vorna_fin.sq_agencia', 20);
 SELECT setval('vorna_fin.sq_conta_corrente', 20);
 SELECT setval('vorna_fin.sq_pagamento_eletronico', 20);

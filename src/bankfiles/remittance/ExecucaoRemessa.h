@@ -113,4 +113,23 @@ private:
 // other error is shown (error, OK); nothing crosses into the host.
 void ExecutaNaExportacao(const std::function<void()> &corpo);
 
+// A bank's generator run on the host's screen and dialog.
+template <class Gerador>
+void ExecutaGerador(TF_Enviar_Pagamento_Banco *FormEnvio, TF_Enviar_Pagamento_Banco_Senha *Dialogo) {
+    if (!FormEnvio || !Dialogo) throw data::Exception(QStringLiteral("Tela de envio do pagamento não informada!"));
+    Gerador gerador(*FormEnvio, *Dialogo);
+    gerador.Executa();
+}
+
+// The export's body: the host's variable checked, then the bank's routine.
+template <class Gera>
+void ExportaGeracao(TF_Enviar_Pagamento_Banco **F_Enviar_Pagamento_Banco, TF_Enviar_Pagamento_Banco_Senha *Dialogo,
+                    Gera gera) {
+    ExecutaNaExportacao([&] {
+        if (!F_Enviar_Pagamento_Banco)
+            throw data::Exception(QStringLiteral("Tela de envio do pagamento não informada!"));
+        gera(*F_Enviar_Pagamento_Banco, Dialogo);
+    });
+}
+
 } // namespace remessa

@@ -9,6 +9,8 @@
 #include <QList>
 #include <QTemporaryDir>
 #include <functional>
+#include <gtest/gtest.h>
+#include <initializer_list>
 
 namespace teste {
 
@@ -28,6 +30,21 @@ inline QStringList AchadosDaCopia(const QByteArray &golden, const remessa::Dados
         f.write(x + "\n");
     f.close();
     return remessa::ValidaArquivo(caminho, d);
+}
+
+// One corruption of a golden copy and the findings it must give.
+struct CasoCopia {
+    const char *nome;
+    Corrompe corrompe;
+    QStringList esperado;
+};
+
+inline void ConfereAchados(const QByteArray &golden, const remessa::DadosValidacao &dados,
+                           std::initializer_list<CasoCopia> casos) {
+    for (const CasoCopia &c : casos) {
+        SCOPED_TRACE(c.nome);
+        EXPECT_EQ(AchadosDaCopia(golden, dados, c.corrompe), c.esperado);
+    }
 }
 
 } // namespace teste
