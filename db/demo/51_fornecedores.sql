@@ -31,3 +31,21 @@ UPDATE vorna_fin.conta_corrente_entidade c SET cnpj_cpf_favorecido = e.cpf_cnpj
 
 INSERT INTO vorna_mat.historico_bloqueio_fornecedor (codigo_fornecedor, motivo, tipo) VALUES
   (1007, 'ENTREGAS COM ATRASO', 'B'), (1007, 'REGULARIZADO', 'D'), (1008, 'CADASTRO INCOMPLETO', 'B');
+
+-- Notes about supplier 1007, one of them already read.
+INSERT INTO vorna_mat.ocorrencia_fornecedor (id_ocorrencia_fornecedor, codigo_fornecedor, usuario, data_criacao,
+       usuario_leitura, data_leitura, historico) VALUES
+  (nextval('vorna_mat.sq_ocorrencia_fornecedor'), 1007, 'OPERADOR', TIMESTAMP '2026-11-03 09:12:00', 'GERENTE',
+   TIMESTAMP '2026-11-04 14:30:00', 'Entrega de 03/11 com duas caixas avariadas; reposição combinada com o vendedor.'),
+  (nextval('vorna_mat.sq_ocorrencia_fornecedor'), 1007, 'OPERADOR', TIMESTAMP '2026-12-10 16:45:00', NULL, NULL,
+   'Nota fiscal 4512 emitida com o preço da tabela anterior.');
+
+-- The feedlot's branch is agricultural: run erp-host --empresa 7 to see the
+-- warehouses tab, with supplier 1007's two silos.
+UPDATE vorna_fis.empresa SET ramo_atividade = 'AGRI' WHERE codigo_empresa = 7;
+INSERT INTO vorna_mat.armazem (id_armazem, codigo_fornecedor, nome, endereco, bairro, cep, cidade, estado, fone,
+       observacao, capacidade_armazenamento, unidade_medida) VALUES
+  (nextval('vorna_mat.sq_id_armazem'), 1007, 'SILO JACIARA', 'ZONA RURAL', 'ZONA RURAL', '78820-000', 'Jaciara',
+   'MT', '6534611200', 'Milho e farelo de soja para o confinamento.', 2500000, 'KG'),
+  (nextval('vorna_mat.sq_id_armazem'), 1007, 'DEPÓSITO RONDONÓPOLIS', 'AV. DOS PIONEIROS', 'VILA AURORA',
+   '78740-100', 'Rondonópolis', 'MT', NULL, NULL, 800000, 'KG');

@@ -80,3 +80,7 @@ ALTER TABLE vorna_fis.empresa ADD COLUMN IF NOT EXISTS bairro varchar(40);
 ALTER TABLE vorna_fis.empresa ADD COLUMN IF NOT EXISTS cidade varchar(40);
 ALTER TABLE vorna_fis.empresa ADD COLUMN IF NOT EXISTS cep varchar(9);
 ALTER TABLE vorna_fis.empresa ADD COLUMN IF NOT EXISTS uf varchar(2);
+
+-- The warehouses' supplier (vorna_mat.armazem loads before this file).
+ALTER TABLE vorna_mat.armazem ADD CONSTRAINT armazem_fornecedor_fk FOREIGN KEY (codigo_fornecedor)
+  REFERENCES vorna_mat.fornecedor;

@@ -4,7 +4,9 @@
 #include "entities/core/U_Entidade2_Detalhe.h"
 #include "entities/core/U_Entidade2_Tipos.h"
 #include "entities/kinds/supplier/ContaBancaria.h"
+#include "entities/kinds/supplier/U_Entidade2_FornecedorArmazemDetalhe.h"
 #include "entities/kinds/supplier/U_Entidade2_Fornecedor_ContasBancarias.h"
+#include "entities/kinds/supplier/U_Entidade2_Fornecedor_Ocorrencia.h"
 #include "frame/U_Rotinas_Banco.h"
 #include "frame/U_Rotinas_Interface.h"
 #include "frame/forms/C_BaseComum.h"
@@ -97,7 +99,10 @@ TF_Entidade2_Fornecedor::TF_Entidade2_Fornecedor(TComponent *AOwner)
       dsFornecedor(std::make_unique<data::TDataSource>()), qryContas(std::make_unique<data::TQuery>()),
       updContas(std::make_unique<data::TUpdateSQL>()), dsContas(std::make_unique<data::TDataSource>()),
       qryHistoricoBloqueio(std::make_unique<data::TQuery>()),
-      dsHistoricoBloqueio(std::make_unique<data::TDataSource>()) {
+      dsHistoricoBloqueio(std::make_unique<data::TDataSource>()), qryOcorrencia(std::make_unique<data::TQuery>()),
+      updOcorrencia(std::make_unique<data::TUpdateSQL>()), dsOcorrencia(std::make_unique<data::TDataSource>()),
+      qryArmazem(std::make_unique<data::TQuery>()), updArmazem(std::make_unique<data::TUpdateSQL>()),
+      dsArmazem(std::make_unique<data::TDataSource>()) {
     SetName(QStringLiteral("F_Entidade2_Fornecedor"));
     SetCaption(QStringLiteral("Fornecedor"));
     SetBounds(0, 0, 790, 670);
@@ -194,6 +199,66 @@ TF_Entidade2_Fornecedor::TF_Entidade2_Fornecedor(TComponent *AOwner)
     qryContas->BeforePost = [this](data::TDataSet *d) { ContaAntesDeGravar(d); };
     qryContas->AfterInsert = [this](data::TDataSet *d) { ContaNova(d); };
 
+    // a query of one table written by its update statements, every column
+    // but the key, which identifies the row
+    auto tabela = [](data::TUpdateSQL *u, const QString &tab, const QString &chave, const QStringList &cols) {
+        QStringList sets, valores;
+        for (const QString &col : cols) {
+            sets << col + QStringLiteral(" = :") + col;
+            valores << QLatin1Char(':') + col;
+        }
+        u->InsertSQL << QStringLiteral("INSERT INTO ") + tab + QStringLiteral(" (") + chave +
+                            QStringLiteral(", ") + cols.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (:") +
+                            chave + QStringLiteral(", ") + valores.join(QStringLiteral(", ")) + QLatin1Char(')');
+        u->ModifySQL << QStringLiteral("UPDATE ") + tab + QStringLiteral(" SET ") +
+                            sets.join(QStringLiteral(", ")) + QStringLiteral(" WHERE ") + chave +
+                            QStringLiteral(" = :OLD_") + chave;
+        u->DeleteSQL << QStringLiteral("DELETE FROM ") + tab + QStringLiteral(" WHERE ") + chave +
+                            QStringLiteral(" = :OLD_") + chave;
+    };
+    qryOcorrencia->Name = QStringLiteral("qryOcorrencia");
+    qryOcorrencia->CachedUpdates = true;
+    qryOcorrencia->SQL() << QStringLiteral(
+        "SELECT ID_OCORRENCIA_FORNECEDOR, CODIGO_FORNECEDOR, USUARIO, DATA_CRIACAO, USUARIO_LEITURA, "
+        "DATA_LEITURA, HISTORICO FROM VORNA_MAT.OCORRENCIA_FORNECEDOR WHERE CODIGO_FORNECEDOR = "
+        ":CODIGO_FORNECEDOR ORDER BY DATA_CRIACAO DESC, ID_OCORRENCIA_FORNECEDOR DESC");
+    tabela(updOcorrencia.get(), QStringLiteral("VORNA_MAT.OCORRENCIA_FORNECEDOR"),
+           QStringLiteral("ID_OCORRENCIA_FORNECEDOR"),
+           {"CODIGO_FORNECEDOR", "USUARIO", "DATA_CRIACAO", "USUARIO_LEITURA", "DATA_LEITURA", "HISTORICO"});
+    qryOcorrencia->UpdateObject = updOcorrencia.get();
+    dsOcorrencia->SetDataSet(qryOcorrencia.get());
+    qryOcorrencia->AfterInsert = [this](data::TDataSet *d) {
+        d->FieldByName(QStringLiteral("ID_OCORRENCIA_FORNECEDOR"))
+            .SetValue(qint64(ProximoSequencial(QStringLiteral("VORNA_MAT.SQ_OCORRENCIA_FORNECEDOR"))));
+        d->FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).SetValue(CodigoFornecedor());
+        d->FieldByName(QStringLiteral("USUARIO")).SetAsString(UsuarioBanco());
+        // the server's date, not the workstation's
+        d->FieldByName(QStringLiteral("DATA_CRIACAO")).SetValue(DataServidor());
+    };
+
+    qryArmazem->Name = QStringLiteral("qryArmazem");
+    qryArmazem->CachedUpdates = true;
+    qryArmazem->SQL() << QStringLiteral(
+                             "SELECT A.ID_ARMAZEM, A.CODIGO_FORNECEDOR, A.NOME, A.ENDERECO, A.BAIRRO, A.CEP, "
+                             "A.CIDADE, A.ESTADO, A.FONE, A.OBSERVACAO, A.CAPACIDADE_ARMAZENAMENTO, "
+                             "A.UNIDADE_MEDIDA, F.RAZAO_SOCIAL")
+                      << QStringLiteral("  FROM VORNA_MAT.ARMAZEM A")
+                      << QStringLiteral("  JOIN VORNA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = A.CODIGO_FORNECEDOR")
+                      << QStringLiteral(" WHERE A.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR ORDER BY A.ID_ARMAZEM");
+    tabela(updArmazem.get(), QStringLiteral("VORNA_MAT.ARMAZEM"), QStringLiteral("ID_ARMAZEM"),
+           {"CODIGO_FORNECEDOR", "NOME", "ENDERECO", "BAIRRO", "CEP", "CIDADE", "ESTADO", "FONE", "OBSERVACAO",
+            "CAPACIDADE_ARMAZENAMENTO", "UNIDADE_MEDIDA"});
+    qryArmazem->UpdateObject = updArmazem.get();
+    dsArmazem->SetDataSet(qryArmazem.get());
+    qryArmazem->AfterOpen = [](data::TDataSet *d) {
+        d->FieldByName(QStringLiteral("CAPACIDADE_ARMAZENAMENTO")).DisplayFormat = QStringLiteral("#,##0.000");
+    };
+    qryArmazem->AfterInsert = [this](data::TDataSet *d) {
+        d->FieldByName(QStringLiteral("ID_ARMAZEM"))
+            .SetValue(qint64(ProximoSequencial(QStringLiteral("VORNA_MAT.SQ_ID_ARMAZEM"))));
+        d->FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).SetValue(CodigoFornecedor());
+    };
+
     PageControl1 = Make<TPageControl>(this, QStringLiteral("PageControl1"), this);
     PageControl1->SetBounds(0, 40, 790, 620);
     auto aba = [this](const QString &nome, const QString &caption) {
@@ -205,6 +270,8 @@ TF_Entidade2_Fornecedor::TF_Entidade2_Fornecedor(TComponent *AOwner)
     tsInformacoes = aba(QStringLiteral("tsInformacoes"), QStringLiteral("Informações"));
     tsRecebimento = aba(QStringLiteral("tsRecebimento"), QStringLiteral("Recebimento"));
     tsHistoricoBloqueio = aba(QStringLiteral("tsHistoricoBloqueio"), QStringLiteral("Histórico de bloqueio"));
+    tsOcorrencia = aba(QStringLiteral("tsOcorrencia"), QStringLiteral("Ocorrência"));
+    tsArmazem = aba(QStringLiteral("tsArmazem"), QStringLiteral("Armazém"));
     tsContasBancarias = aba(QStringLiteral("tsContasBancarias"), QStringLiteral("Contas Bancárias"));
     grdContas = Make<TDBGrid>(this, QStringLiteral("grdContas"), tsContasBancarias);
     grdContas->SetBounds(0, 40, 780, 540);
@@ -218,15 +285,58 @@ TF_Entidade2_Fornecedor::TF_Entidade2_Fornecedor(TComponent *AOwner)
         for (const auto &[campo, titulo] : colunas)
             entidade::Coluna(grdContas, QLatin1String(campo), QString::fromUtf8(titulo), 80);
     }
-    auto botao = [this](const QString &nome, const QString &caption, int x) {
-        auto *b = Make<TButton>(this, nome, tsContasBancarias);
+    auto botao = [this](TWinControl *pai, const QString &nome, const QString &caption, int x) {
+        auto *b = Make<TButton>(this, nome, pai);
         b->SetCaption(caption);
         b->SetBounds(x, 6, 90, 28);
         return b;
     };
-    B_AdicionaConta = botao(QStringLiteral("B_AdicionaConta"), QStringLiteral("&Adiciona"), 4);
-    B_ModificaConta = botao(QStringLiteral("B_ModificaConta"), QStringLiteral("&Modifica"), 98);
-    B_ExcluiConta = botao(QStringLiteral("B_ExcluiConta"), QStringLiteral("&Exclui"), 192);
+    B_AdicionaConta = botao(tsContasBancarias, QStringLiteral("B_AdicionaConta"), QStringLiteral("&Adiciona"), 4);
+    B_ModificaConta = botao(tsContasBancarias, QStringLiteral("B_ModificaConta"), QStringLiteral("&Modifica"), 98);
+    B_ExcluiConta = botao(tsContasBancarias, QStringLiteral("B_ExcluiConta"), QStringLiteral("&Exclui"), 192);
+    auto grade = [this](TWinControl *pai, const QString &nome, data::TDataSource *ds) {
+        auto *g = Make<TDBGrid>(this, nome, pai);
+        g->SetBounds(0, 40, 780, 540);
+        g->SetReadOnly(true);
+        g->SetDataSource(ds);
+        return g;
+    };
+    grdOcorrencia = grade(tsOcorrencia, QStringLiteral("grdOcorrencia"), dsOcorrencia.get());
+    {
+        const std::pair<const char *, const char *> colunas[] = {{"ID_OCORRENCIA_FORNECEDOR", "Número"},
+                                                                 {"USUARIO", "Criação"},
+                                                                 {"DATA_CRIACAO", "Data"},
+                                                                 {"USUARIO_LEITURA", "Baixado"},
+                                                                 {"DATA_LEITURA", "Data"}};
+        for (const auto &[campo, titulo] : colunas)
+            entidade::Coluna(grdOcorrencia, QLatin1String(campo), QString::fromUtf8(titulo), 120);
+    }
+    B_AdicionaOcorrencia =
+        botao(tsOcorrencia, QStringLiteral("B_AdicionaOcorrencia"), QStringLiteral("&Adiciona"), 4);
+    B_ModificaOcorrencia =
+        botao(tsOcorrencia, QStringLiteral("B_ModificaOcorrencia"), QStringLiteral("&Modifica"), 98);
+    B_ExcluiOcorrencia = botao(tsOcorrencia, QStringLiteral("B_ExcluiOcorrencia"), QStringLiteral("&Exclui"), 192);
+    B_AdicionaOcorrencia->OnClick = [this](TObject *) { OcorrenciaClick(0); };
+    B_ModificaOcorrencia->OnClick = [this](TObject *) { OcorrenciaClick(1); };
+    B_ExcluiOcorrencia->OnClick = [this](TObject *) { OcorrenciaClick(2); };
+    grdOcorrencia->OnDblClick = [this](TObject *) { B_ModificaOcorrencia->Click(); };
+    grdArmazem = grade(tsArmazem, QStringLiteral("grdArmazem"), dsArmazem.get());
+    {
+        const std::pair<const char *, const char *> colunas[] = {
+            {"NOME", "Nome"},  {"ENDERECO", "Endereço"},       {"BAIRRO", "Bairro"},
+            {"CIDADE", "Cidade"}, {"ESTADO", "UF"},            {"CEP", "CEP"},
+            {"UNIDADE_MEDIDA", "Unidade Medida"}, {"CAPACIDADE_ARMAZENAMENTO", "Capacidade"},
+            {"OBSERVACAO", "Observação"}};
+        for (const auto &[campo, titulo] : colunas)
+            entidade::Coluna(grdArmazem, QLatin1String(campo), QString::fromUtf8(titulo), 90);
+    }
+    B_AdicionaArmazem = botao(tsArmazem, QStringLiteral("B_AdicionaArmazem"), QStringLiteral("&Adiciona"), 4);
+    B_ModificaArmazem = botao(tsArmazem, QStringLiteral("B_ModificaArmazem"), QStringLiteral("&Modifica"), 98);
+    B_ExcluiArmazem = botao(tsArmazem, QStringLiteral("B_ExcluiArmazem"), QStringLiteral("&Exclui"), 192);
+    B_AdicionaArmazem->OnClick = [this](TObject *) { ArmazemClick(0); };
+    B_ModificaArmazem->OnClick = [this](TObject *) { ArmazemClick(1); };
+    B_ExcluiArmazem->OnClick = [this](TObject *) { ArmazemClick(2); };
+    grdArmazem->OnDblClick = [this](TObject *) { B_ModificaArmazem->Click(); };
     B_AdicionaConta->OnClick = [this](TObject *) { ContaClick(0); };
     B_ModificaConta->OnClick = [this](TObject *) { ContaClick(1); };
     B_ExcluiConta->OnClick = [this](TObject *) { ContaClick(2); };
@@ -355,6 +465,8 @@ TF_Entidade2_Fornecedor::TF_Entidade2_Fornecedor(TComponent *AOwner)
         qryFornecedor->ParamByName(QStringLiteral("ID_ENTIDADE")).SetAsInteger(0);
     qryFornecedor->Open();
     AtualizaBloqueio();
+    AbreOcorrencias();
+    AbreArmazens();
     AbreContas();
     PageControl1->SetActivePage(tsInformacoes);
     F_Entidade2_Fornecedor = this;
@@ -365,6 +477,8 @@ TF_Entidade2_Fornecedor::~TF_Entidade2_Fornecedor() {
     dsFornecedor->SetDataSet(nullptr);
     dsHistoricoBloqueio->SetDataSet(nullptr);
     dsContas->SetDataSet(nullptr);
+    dsOcorrencia->SetDataSet(nullptr);
+    dsArmazem->SetDataSet(nullptr);
 }
 
 bool TF_Entidade2_Fornecedor::Editando() const {
@@ -415,6 +529,8 @@ void TF_Entidade2_Fornecedor::FormShow(TObject *Sender) {
         B_Sair->SetEnabled(true);
     }
     B_Grava->SetEnabled(editavel_ && Editando());
+    tsArmazem->SetTabVisible(
+        RamoAtividadeEmpresa(EmpresaAtual().toDouble()).trimmed().toUpper() == QLatin1String("AGRI"));
     dbeSIF->SetEnabled(editavel_ &&
                        qryFornecedor->FieldByName(QStringLiteral("TIPO_FORNECEDOR")).AsString() == "P");
     dbeOrgaoSanitario->SetEnabled(dbeSIF->Enabled());
@@ -523,11 +639,19 @@ void TF_Entidade2_Fornecedor::ContaAntesDeGravar(data::TDataSet *d) {
         recusa(QStringLiteral("Atenção! É Necessário informar o Favorecido!"), mtWarning);
 }
 
-void TF_Entidade2_Fornecedor::ContaClick(int acao) {
-    if (!editavel_) return;
-    // a first account saves a new supplier
+bool TF_Entidade2_Fornecedor::GaranteFornecedor() {
+    if (!editavel_) return false;
+    // a first sub-register row saves a new supplier
     if (qryFornecedor->IsEmpty()) qryFornecedor->Insert();
-    if (Editando() && !GravaFornecedor()) return;
+    return !Editando() || GravaFornecedor();
+}
+
+QVariant TF_Entidade2_Fornecedor::CodigoFornecedor() const {
+    return qryFornecedor->IsEmpty() ? QVariant(0) : qryFornecedor->FieldByName("CODIGO_FORNECEDOR").Value();
+}
+
+void TF_Entidade2_Fornecedor::ContaClick(int acao) {
+    if (!GaranteFornecedor()) return;
     if (acao != 0 && qryContas->IsEmpty()) return;
     F_Entidade2_Fornecedor_ContasBancarias =
         CreateForm<TF_Entidade2_Fornecedor_ContasBancarias>(this, dsContas.get());
@@ -538,6 +662,53 @@ void TF_Entidade2_Fornecedor::ContaClick(int acao) {
         F_Entidade2_Fornecedor_ContasBancarias->AlteraRegistro(qryContas.get());
     else
         F_Entidade2_Fornecedor_ContasBancarias->ExcluiRegistro(qryContas.get(), true, mrNo);
+}
+
+void TF_Entidade2_Fornecedor::AbreOcorrencias() {
+    qryOcorrencia->Close();
+    qryOcorrencia->ParamByName(QStringLiteral("CODIGO_FORNECEDOR")).SetValue(CodigoFornecedor());
+    qryOcorrencia->Open();
+}
+
+void TF_Entidade2_Fornecedor::AbreArmazens() {
+    qryArmazem->Close();
+    qryArmazem->ParamByName(QStringLiteral("CODIGO_FORNECEDOR")).SetValue(CodigoFornecedor());
+    qryArmazem->Open();
+}
+
+namespace {
+// Add, change or delete through a sub-register's dialog, created for the one
+// use and freed after it.
+template <class Dialogo>
+void SubCadastro(TF_Entidade2_Fornecedor *tela, int acao, data::TQuery *q, data::TDataSource *ds,
+                 Dialogo *&instancia) {
+    if (acao != 0 && q->IsEmpty()) return;
+    instancia = CreateForm<Dialogo>(tela, ds);
+    auto libera = qScopeGuard([&instancia] { FreeAndNil(instancia); });
+    if (acao == 0)
+        instancia->NovoRegistro(q);
+    else if (acao == 1)
+        instancia->AlteraRegistro(q);
+    else
+        instancia->Exclui(q);
+}
+} // namespace
+
+void TF_Entidade2_Fornecedor::OcorrenciaClick(int acao) {
+    if (!GaranteFornecedor()) return;
+    // the tab was opened before the supplier had its code
+    if (qryOcorrencia->ParamByName(QStringLiteral("CODIGO_FORNECEDOR")).Value.toString() !=
+        CodigoFornecedor().toString())
+        AbreOcorrencias();
+    SubCadastro(this, acao, qryOcorrencia.get(), dsOcorrencia.get(), F_Entidade2_Fornecedor_Ocorrencia);
+}
+
+void TF_Entidade2_Fornecedor::ArmazemClick(int acao) {
+    if (!GaranteFornecedor()) return;
+    if (qryArmazem->ParamByName(QStringLiteral("CODIGO_FORNECEDOR")).Value.toString() !=
+        CodigoFornecedor().toString())
+        AbreArmazens();
+    SubCadastro(this, acao, qryArmazem.get(), dsArmazem.get(), F_Entidade2_FornecedorArmazemDetalhe);
 }
 
 void TF_Entidade2_Fornecedor::cbTipoChaveChange(TObject *) {

@@ -24,10 +24,19 @@ public:
     std::unique_ptr<data::TDataSource> dsContas;
     std::unique_ptr<data::TQuery> qryHistoricoBloqueio;
     std::unique_ptr<data::TDataSource> dsHistoricoBloqueio;
+    std::unique_ptr<data::TQuery> qryOcorrencia;
+    std::unique_ptr<data::TUpdateSQL> updOcorrencia;
+    std::unique_ptr<data::TDataSource> dsOcorrencia;
+    std::unique_ptr<data::TQuery> qryArmazem;
+    std::unique_ptr<data::TUpdateSQL> updArmazem;
+    std::unique_ptr<data::TDataSource> dsArmazem;
 
     ui::TPageControl *PageControl1 = nullptr;
     ui::TTabSheet *tsInformacoes = nullptr, *tsRecebimento = nullptr, *tsHistoricoBloqueio = nullptr,
-                  *tsContasBancarias = nullptr;
+                  *tsOcorrencia = nullptr, *tsArmazem = nullptr, *tsContasBancarias = nullptr;
+    ui::TDBGrid *grdOcorrencia = nullptr, *grdArmazem = nullptr;
+    ui::TButton *B_AdicionaOcorrencia = nullptr, *B_ModificaOcorrencia = nullptr, *B_ExcluiOcorrencia = nullptr;
+    ui::TButton *B_AdicionaArmazem = nullptr, *B_ModificaArmazem = nullptr, *B_ExcluiArmazem = nullptr;
     ui::TDBGrid *grdContas = nullptr;
     ui::TButton *B_AdicionaConta = nullptr, *B_ModificaConta = nullptr, *B_ExcluiConta = nullptr;
     ui::TDBRadioGroup *dbrgFormaLancamento = nullptr, *dbrgSituacao = nullptr, *dbrgTipoFornecedor = nullptr;
@@ -62,6 +71,17 @@ public:
     void ContaClick(int acao);
     void ContaAntesDeGravar(data::TDataSet *DataSet);
     void ContaNova(data::TDataSet *DataSet);
+    // Add (0), change (1) or delete (2) an occurrence or a warehouse: the
+    // supplier row is saved first.
+    void OcorrenciaClick(int acao);
+    void ArmazemClick(int acao);
+    void AbreOcorrencias();
+    void AbreArmazens();
+    // Makes sure the supplier row exists and is saved before a sub-register
+    // opens its dialog; false when the save failed or the screen is a view.
+    bool GaranteFornecedor();
+    // The supplier's code (0 before the first save).
+    QVariant CodigoFornecedor() const;
 
 private:
     bool editavel_ = true;

@@ -1,5 +1,6 @@
 #include "entities/kinds/supplier/U_Entidade2_Fornecedor_ContasBancarias.h"
 
+#include "entities/kinds/supplier/GravacaoDialogo.h"
 #include "frame/U_Rotinas_Banco.h"
 #include "entities/core/U_Entidade2_Detalhe.h"
 #include "frame/forms/C_BaseComum.h"
@@ -158,18 +159,7 @@ void TF_Entidade2_Fornecedor_ContasBancarias::dbeBancoExit(TObject *) {
 
 void TF_Entidade2_Fornecedor_ContasBancarias::GravaConta() {
     ExecutaOnExit();
-    MainTable->Post();
-    data::TDatabase *db = MainTable->Database();
-    entidade::IniciaTransacao(db);
-    try {
-        entidade::EmSavepoint(db, QStringLiteral("grava_conta"), [&] { MainTable->ApplyUpdates(); });
-    } catch (...) {
-        MainTable->Edit();
-        throw;
-    }
-    // what is committed here passed its checks, the supplier row with it
-    db->Commit();
-    MainTable->CommitUpdates();
+    fornecedor::GravaLinha(MainTable, QStringLiteral("grava_conta"));
 }
 
 void TF_Entidade2_Fornecedor_ContasBancarias::B_GravaClick(TObject *) {

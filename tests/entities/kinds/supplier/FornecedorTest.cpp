@@ -1,7 +1,7 @@
 // The supplier record on the entity the entity record holds open: its save
 // refusals, the bank details as the transfer files take them, the first save
 // with its code and kind link, the purchase block and the read-only openings.
-#include "entities/core/EntidadeFixture.h"
+#include "entities/kinds/supplier/FornecedorFixture.h"
 
 #include "entities/kinds/supplier/ContaBancaria.h"
 #include "entities/kinds/supplier/U_Entidade2_Fornecedor.h"
@@ -11,6 +11,7 @@
 using namespace ui;
 using entidadeteste::Clica;
 using entidadeteste::Fecha;
+using fornecedorteste::Fornecedor;
 
 namespace {
 
@@ -44,60 +45,6 @@ TEST(ContaBancaria, AsTheTransferSegmentsTakeIt) {
         EXPECT_EQ(p.mensagem.isEmpty(), c.campo == CampoConta::Nenhum);
     }
 }
-
-class Fornecedor : public entidadeteste::EntidadeFixture {
-protected:
-    void SetUp() override {
-        EntidadeFixture::SetUp();
-        testdb::Exec("DELETE FROM vorna_mat.historico_bloqueio_fornecedor");
-        testdb::Exec("INSERT INTO vorna_fin.banco (codigo_banco, nome) VALUES (237, 'BRADESCO') ON CONFLICT "
-                     "DO NOTHING");
-        entidade = CreateForm<TF_Entidade2_Detalhe>(nullptr);
-        entidade->PreparaDetalhe(9001, false);
-        entidade->situacao = "A";
-    }
-    void TearDown() override {
-        entidade->Free();
-        EntidadeFixture::TearDown();
-    }
-    // Opens the supplier screen on the entity, lets `trabalha` act as the user
-    // and closes it dropping what was not saved.
-    void Abre(const std::function<void(TF_Entidade2_Fornecedor *)> &trabalha, bool somenteLeitura = false) {
-        auto *f = CreateForm<TF_Entidade2_Fornecedor>(nullptr);
-        f->SomenteLeitura = somenteLeitura;
-        dlg.OnModal = [&](TCustomForm *form) {
-            if (form != f) {
-                if (dialogo) dialogo(form);
-                return;
-            }
-            trabalha(f);
-            if (basecomum_EmEdicao(f)) f->qryFornecedor->Cancel();
-            Fecha(f);
-        };
-        f->ShowModal();
-        dlg.OnModal = nullptr;
-        f->Free();
-    }
-    static bool basecomum_EmEdicao(TF_Entidade2_Fornecedor *f) {
-        const auto s = f->qryFornecedor->State();
-        return s == data::TDataSetState::dsEdit || s == data::TDataSetState::dsInsert;
-    }
-    static void Novo(TF_Entidade2_Fornecedor *f) {
-        if (f->qryFornecedor->IsEmpty())
-            f->qryFornecedor->Insert();
-        else
-            f->qryFornecedor->Edit();
-    }
-    // Commits what the entity record's transaction holds.
-    void Confirma() {
-        data::TDatabase *db = entidade->qryEntidade->Database();
-        if (db->InTransaction()) db->Commit();
-    }
-    TF_Entidade2_Detalhe *entidade = nullptr;
-    // works on the dialogs the supplier screen shows
-    std::function<void(TCustomForm *)> dialogo;
-    ScriptedDialogs dlg;
-};
 
 TEST_F(Fornecedor, SaveRefusals) {
     struct Caso {
