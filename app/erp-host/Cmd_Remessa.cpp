@@ -144,6 +144,22 @@ int Uso() {
     return 2;
 }
 
+// Takes the demonstration's folder off the accounts' remittance folders.
+void RestauraPastas(HostContext &ctx, const QByteArray &sub) {
+    const QByteArray fim = sub + "/";
+    const char *v[] = {fim.constData()};
+    PGresult *r = PQexecParams(ctx.conn,
+                               "UPDATE vorna_fin.parametro_pagamento_eletronico "
+                               "SET diretorio_arquivo_remessa = left(diretorio_arquivo_remessa, "
+                               "length(diretorio_arquivo_remessa) - length($1)) "
+                               "WHERE right(diretorio_arquivo_remessa, length($1)) = $1",
+                               1, nullptr, v, nullptr, nullptr, 0);
+    if (PQresultStatus(r) != PGRES_COMMAND_OK)
+        Say("Não foi possível devolver as pastas de remessa das contas: " +
+            QString::fromUtf8(PQresultErrorMessage(r)).trimmed());
+    PQclear(r);
+}
+
 int remessaCmd(HostContext &ctx, const QStringList &args) {
     ConsoleDialogs console;
     ui::IDialogs *anterior = ui::SetDialogs(&console);
@@ -202,36 +218,44 @@ int remessaCmd(HostContext &ctx, const QStringList &args) {
         if (!pastas.isEmpty()) Say("Arquivos desta demonstração em: " + pastas.join(", "));
         if (lotes.isEmpty()) Say("Nenhum pagamento aprovado para enviar.");
         // A batch refused for its items is an outcome the demonstration shows, not a failure.
-        for (const auto &l : lotes)
-            if (Envia(ctx, l.second, l.first) == 2) rc = 1;
-        for (const auto &[sequencial, outro] : adiados) {
-            // The bank sends one layout at a time: switched for the batch, then back.
-            const QByteArray banco = QByteArray::number(outro->banco);
-            const char *vb[] = {banco.constData()};
-            PGresult *a = PQexecParams(ctx.conn,
-                                       "SELECT COALESCE(leiaute_pagfor, ''), COALESCE(remessa_pagamento_eletronico, '') "
-                                       "FROM vorna_fin.banco WHERE codigo_banco = $1::numeric",
-                                       1, nullptr, vb, nullptr, nullptr, 0);
-            QString leiauteAnterior, remessaAnterior;
-            if (PQresultStatus(a) == PGRES_TUPLES_OK && PQntuples(a) == 1) {
-                leiauteAnterior = QString::fromUtf8(PQgetvalue(a, 0, 0));
-                remessaAnterior = QString::fromUtf8(PQgetvalue(a, 0, 1));
+        try {
+            for (const auto &l : lotes)
+                if (Envia(ctx, l.second, l.first) == 2) rc = 1;
+            for (const auto &[sequencial, outro] : adiados) {
+                // The bank sends one layout at a time: switched for the batch, then back.
+                const QByteArray banco = QByteArray::number(outro->banco);
+                const char *vb[] = {banco.constData()};
+                PGresult *a = PQexecParams(ctx.conn,
+                                           "SELECT COALESCE(leiaute_pagfor, ''), COALESCE(remessa_pagamento_eletronico, '') "
+                                           "FROM vorna_fin.banco WHERE codigo_banco = $1::numeric",
+                                           1, nullptr, vb, nullptr, nullptr, 0);
+                QString leiauteAnterior, remessaAnterior;
+                if (PQresultStatus(a) == PGRES_TUPLES_OK && PQntuples(a) == 1) {
+                    leiauteAnterior = QString::fromUtf8(PQgetvalue(a, 0, 0));
+                    remessaAnterior = QString::fromUtf8(PQgetvalue(a, 0, 1));
+                }
+                PQclear(a);
+                if (!DefineLeiaute(ctx.conn, outro->banco, QString::fromLatin1(outro->leiaute),
+                                   QString::fromLatin1(outro->remessa))) {
+                    Say(QString("Não foi possível passar o banco %1 ao leiaute %2.").arg(outro->banco).arg(outro->leiaute));
+                    rc = 1;
+                    continue;
+                }
+                Say(QString("Banco %1 passa ao leiaute %2 (%3) para o pagamento %4.")
+                        .arg(outro->banco)
+                        .arg(QLatin1String(outro->leiaute), QLatin1String(outro->remessa))
+                        .arg(sequencial, 0, 'f', 0));
+                if (Envia(ctx, QString::fromLatin1(outro->remessa), sequencial) == 2) rc = 1;
+                DefineLeiaute(ctx.conn, outro->banco, leiauteAnterior, remessaAnterior);
+                Say(QString("Banco %1 volta ao leiaute %2.").arg(outro->banco).arg(leiauteAnterior));
             }
-            PQclear(a);
-            if (!DefineLeiaute(ctx.conn, outro->banco, QString::fromLatin1(outro->leiaute),
-                               QString::fromLatin1(outro->remessa))) {
-                Say(QString("Não foi possível passar o banco %1 ao leiaute %2.").arg(outro->banco).arg(outro->leiaute));
-                rc = 1;
-                continue;
-            }
-            Say(QString("Banco %1 passa ao leiaute %2 (%3) para o pagamento %4.")
-                    .arg(outro->banco)
-                    .arg(QLatin1String(outro->leiaute), QLatin1String(outro->remessa))
-                    .arg(sequencial, 0, 'f', 0));
-            if (Envia(ctx, QString::fromLatin1(outro->remessa), sequencial) == 2) rc = 1;
-            DefineLeiaute(ctx.conn, outro->banco, leiauteAnterior, remessaAnterior);
-            Say(QString("Banco %1 volta ao leiaute %2.").arg(outro->banco).arg(leiauteAnterior));
+        } catch (...) {
+            RestauraPastas(ctx, sub);
+            throw;
         }
+        // The accounts keep the folders they had: the demonstration's own
+        // folder only held this run's files.
+        RestauraPastas(ctx, sub);
     } else {
         QString banco, pagamento;
         for (int i = 0; i < args.size(); ++i) {

@@ -24,6 +24,8 @@
 
 #include <libpq-fe.h>
 
+#include <algorithm>
+
 namespace host {
 namespace {
 
@@ -189,13 +191,22 @@ int LeResposta(HostContext &ctx, const QString &sequencial, int banco, const QSt
 int LeRetornoDoLote(HostContext &ctx, const QStringList &b) {
     const QString sequencial = b[0], nome = b[1];
     const int banco = b[4].toInt();
-    QDir pasta(b[2]);
-    QStringList achados = pasta.entryList({nome + ".*"}, QDir::Files);
+    // The demonstration's remittance step writes into a folder of its own
+    // under the account's: the newest file of the batch's name, there or in
+    // the account's folder itself.
+    const QDir pasta(b[2]);
+    QFileInfoList achados = pasta.entryInfoList({nome + ".*"}, QDir::Files);
+    for (const QString &sub : pasta.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        achados << QDir(pasta.filePath(sub)).entryInfoList({nome + ".*"}, QDir::Files);
     if (achados.isEmpty()) {
         Say(QString("O arquivo de remessa %1 não está na pasta %2.").arg(nome, pasta.absolutePath()));
         return 1;
     }
-    QFile remessa(pasta.filePath(achados.first()));
+    std::sort(achados.begin(), achados.end(), [](const QFileInfo &a, const QFileInfo &b) {
+        return a.lastModified() > b.lastModified();
+    });
+    const QString nomeRemessa = achados.first().fileName();
+    QFile remessa(achados.first().absoluteFilePath());
     if (!remessa.open(QIODevice::ReadOnly)) {
         Say("Não foi possível ler " + remessa.fileName() + ".");
         return 1;
@@ -209,7 +220,7 @@ int LeRetornoDoLote(HostContext &ctx, const QStringList &b) {
     const std::optional<retorno::LayoutCnab240> layout = LayoutDoLeitor(leitor);
     if (banco == 745) {
         Say(QString("Pagamento %1, banco 745: o Citibank não tem leitor de retorno; a resposta à remessa %2 não é lida.")
-                .arg(sequencial, achados.first()));
+                .arg(sequencial, nomeRemessa));
         return 0;
     }
     const QDate data = QDate::fromString(b[6], "yyyy-MM-dd");
@@ -232,7 +243,7 @@ int LeRetornoDoLote(HostContext &ctx, const QStringList &b) {
     saida.mkpath(".");
     int rc = 0;
     for (const auto &[sufixo, resposta] : respostas)
-        rc |= LeResposta(ctx, sequencial, banco, achados.first(), saida.filePath(nome + sufixo + ".RET"), resposta, leitor);
+        rc |= LeResposta(ctx, sequencial, banco, nomeRemessa, saida.filePath(nome + sufixo + ".RET"), resposta, leitor);
     return rc;
 }
 

@@ -4,11 +4,18 @@
 #include "erp-host/Host.h"
 #include "erp-host/HostWindow.h"
 
+#include "frame/U_Datamodule_Library.h"
 #include "frame/U_Rotinas_Banco.h"
 #include "platform/ui/ScriptedDialogs.h"
 #include "support/TestDb.h"
 
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QMenuBar>
 #include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTextEdit>
 #include <QThread>
 #include <gtest/gtest.h>
 
@@ -23,6 +30,10 @@ host::HostOptions options() {
     return o;
 }
 
+// Connected, the session rows written, the library loaded and handed the
+// connection, as erp-host starts.
+bool Start(host::Host &h) { return h.Connect() && h.WriteSessionRows() && h.LoadLibrary() && h.HandOver(); }
+
 void terminateBackend(PGconn *victim) {
     PGconn *admin = testdb::Connect("postgres");
     const QByteArray pid = QByteArray::number(PQbackendPID(victim));
@@ -34,10 +45,7 @@ void terminateBackend(PGconn *victim) {
 
 TEST(HostWindow, LostConnectionIsToldOnceAndANewOneIsHandedOver) {
     host::Host h(options());
-    ASSERT_TRUE(h.Connect());
-    ASSERT_TRUE(h.WriteSessionRows());
-    ASSERT_TRUE(h.LoadLibrary());
-    ASSERT_TRUE(h.HandOver());
+    ASSERT_TRUE(Start(h));
     ui::ScriptedDialogs dlg;
     host::HostWindow w(h);
     EXPECT_FALSE(h.ConnectionLost());
@@ -72,6 +80,68 @@ TEST(HostWindow, LostConnectionIsToldOnceAndANewOneIsHandedOver) {
     EXPECT_TRUE(w.SayIfConnectionLost());
     EXPECT_EQ(dlg.Messages().size(), 1u);
     h.Shutdown();
+}
+
+// Every demo script, in the order db/load runs them.
+void LoadDemoRows() {
+    QDir dir(ERP_SOURCE_DIR "/db/demo");
+    QByteArray sql;
+    for (const QString &f : dir.entryList({"*.sql"}, QDir::Files, QDir::Name)) {
+        QFile file(dir.filePath(f));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << f.toStdString();
+        sql += file.readAll() + "\n";
+    }
+    PGconn *c = testdb::Connect("vorna");
+    PGresult *r = PQexec(c, sql.constData());
+    const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK || PQresultStatus(r) == PGRES_TUPLES_OK;
+    const std::string msg = PQresultErrorMessage(r);
+    PQclear(r);
+    PQfinish(c);
+    ASSERT_TRUE(ok) << msg;
+}
+
+QAction *MenuAction(QMainWindow &w, const QString &text) {
+    for (QAction *menu : w.menuBar()->actions())
+        if (menu->menu())
+            for (QAction *a : menu->menu()->actions())
+                if (a->text() == text) return a;
+    return nullptr;
+}
+
+// The window's demonstration, run twice on the demo rows: each run succeeds,
+// the accounts' folders are the ones they had, and the library keeps the
+// window's whole session (not only the language a step handed over).
+TEST(HostWindow, TheDemonstrationRunsAgainAndLeavesTheSettingsAndTheSession) {
+    testdb::Reset();
+    LoadDemoRows();
+    QTemporaryDir remessa, retorno;
+    testdb::Exec("UPDATE vorna_fin.parametro_pagamento_eletronico SET diretorio_arquivo_remessa = $1, "
+                 "diretorio_arquivo_retorno = $2",
+                 {remessa.path() + "/", retorno.path() + "/"});
+    const QString pastas = "select string_agg(distinct diretorio_arquivo_remessa, ',') "
+                           "from vorna_fin.parametro_pagamento_eletronico";
+    {
+        host::Host h(options());
+        ASSERT_TRUE(Start(h));
+        ui::ScriptedDialogs dlg;
+        host::HostWindow w(h);
+        QAction *demo = MenuAction(w, "&Demonstração");
+        ASSERT_TRUE(demo);
+        for (int vez = 1; vez <= 2; ++vez) {
+            SCOPED_TRACE(vez);
+            demo->trigger();
+            const QString painel = w.findChild<QTextEdit *>()->toPlainText();
+            EXPECT_EQ(w.statusBar()->currentMessage(), "Demonstração concluída") << painel.toStdString();
+            EXPECT_EQ(testdb::Scalar(pastas).toString(), remessa.path() + "/");
+            MenuAction(w, "&Atualizar")->trigger();
+            const QString sessao = DataModule_Library->Database1->Params.join(" | ");
+            for (const char *nome : {"LANGUAGE", "DEFAULT COMPANY", "SERVER NAME", "USER NAME"})
+                EXPECT_TRUE(sessao.contains(nome)) << nome << " in " << sessao.toStdString();
+            EXPECT_TRUE(w.findChild<QTextEdit *>()->toPlainText().contains("SERVER NAME"));
+        }
+        h.Shutdown();
+    }
+    testdb::Reset();
 }
 
 } // namespace
