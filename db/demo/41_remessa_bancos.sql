@@ -225,6 +225,37 @@ INSERT INTO vorna_fin.item_pagamento_transferencia (sequencial_item_pagamento, s
        sequencial_conta_corrente_destino, valor, modalidade_pagamento, finalidade_doc, codigo_compensacao, comp_tipo_servico)
 VALUES (1610, 10, 4, 25000.00, '03', 1, '018', '1');
 
+-- Safra (422, "CNAB 400"): batch 11, account 11; modalities by the bank's codes.
+INSERT INTO vorna_fin.banco (codigo_banco, nome, leiaute_pagfor, remessa_pagamento_eletronico, codigo_ispb) VALUES
+  (422, 'Banco Safra S.A.', 'CNAB 400', 'safra', '58160789');
+INSERT INTO vorna_fin.agencia (sequencial_agencia, codigo_banco, codigo_agencia, digito_agencia, nome, cidade, uf) VALUES
+  (11, 422, '0051', '2', 'Cuiabá Safra', 'Cuiabá', 'MT');
+INSERT INTO vorna_fin.conta_corrente (sequencial_conta_corrente, sequencial_agencia, codigo_empresa, numero_conta,
+                                      digito_conta, nome) VALUES
+  (11, 11, 1, '0123456', '7', 'Safra - Pagamentos');
+INSERT INTO vorna_fin.parametro_pagamento_eletronico (sequencial_conta_corrente, diretorio_arquivo_remessa,
+                                                      diretorio_arquivo_retorno, sequencial_paga_eletronico,
+                                                      identificacao_empresa) VALUES
+  (11, '/tmp/erp-remessa/', '/tmp/erp-retorno/', 0, '22446688');
+INSERT INTO vorna_fin.pagamento_eletronico (sequencial_pagamento, codigo_empresa, sequencial_conta_corrente,
+                                            numero_pagamento, data_pagamento, tipo, situacao, remessa_pix) VALUES
+  (11, 1, 11, 111, DATE '2026-12-28', 'E', 'A', 0);
+-- A TED to Itaú with a rebate, a credit at Safra to a person, a cheque, a
+-- slip with a rebate, a late slip and a transfer.
+SELECT pg_temp.item_titulo(11, 1701, 502, 'CTE-92010', 3890.00, 'TED', 1, 422,
+  '{"banco":"341","agencia":"0912","dig_agencia":"0","conta":"456712","dig_conta":"8","tipo_documento":"DP","abatimento":5}');
+SELECT pg_temp.item_titulo(11, 1702, 503, 'RECIBO 130', 640.00, 'CC', 1, 422,
+  '{"banco":"422","agencia":"0051","dig_agencia":"2","conta":"445566","dig_conta":"1","tipo_documento":"RC"}');
+SELECT pg_temp.item_titulo(11, 1703, 501, '66120-4', 1520.40, 'CHQ', 1, 422, '{"tipo_documento":"NF"}');
+SELECT pg_temp.item_titulo(11, 1704, 504, 'FAT 2026/12S', 812.37, 'COB', 1, 422,
+  '{"banco":"341","valor_documento":822.37,"nosso_numero":"0000000000000001234567890","codigo_barra":"34191167400000822371570012345678901234567890","abatimento":10,"tipo_documento":"FT"}');
+SELECT pg_temp.item_titulo(11, 1705, 501, 'DUP 4530/1', 2300.00, 'CAB', 1, 422,
+  '{"banco":"001","valor_documento":2300.00,"nosso_numero":"29001234567","codigo_barra":"00191166800002300000000002900123456700017000","venc":"2026-12-22","multa":46.00,"mora":2.30,"tipo_documento":"DP"}');
+UPDATE vorna_fin.titulo_pagar_modalidade SET indicativo_forma_pagamento = '01' WHERE id_titulo_pagar_modalidade BETWEEN 1701 AND 1705;
+INSERT INTO vorna_fin.item_pagamento_transferencia (sequencial_item_pagamento, sequencial_pagamento,
+       sequencial_conta_corrente_destino, valor, modalidade_pagamento, finalidade_doc, codigo_compensacao, comp_tipo_servico)
+VALUES (1710, 11, 4, 25000.00, 'TED', 1, '018', '1');
+
 SELECT setval('vorna_fin.sq_agencia', 20);
 SELECT setval('vorna_fin.sq_conta_corrente', 20);
 SELECT setval('vorna_fin.sq_pagamento_eletronico', 20);

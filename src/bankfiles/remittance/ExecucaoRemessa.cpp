@@ -147,6 +147,12 @@ void GeradorRemessa::VerificaModalidadePreenchida(const Campos &item, const QStr
     if (item.Vazio(QStringLiteral("MODALIDADE_PAGAMENTO"))) Rejeita(item, mensagem);
 }
 
+void GeradorRemessa::VerificaComuns(const Campos &item) {
+    VerificaTituloLiquidado(item);
+    VerificaCnpjCpf(item);
+    VerificaModalidadePreenchida(item, QStringLiteral("Modalidade de pagamento inválida ou não preenchida!"));
+}
+
 void GeradorRemessa::ItemGravado(const Campos &item) {
     itensGravados_.insert(Chave(item));
 }

@@ -79,6 +79,8 @@ protected:
     void VerificaTituloLiquidado(const Campos &item);
     void VerificaCnpjCpf(const Campos &item);
     void VerificaModalidadePreenchida(const Campos &item, const QString &mensagem);
+    // The three of them, the modality with "Modalidade de pagamento inválida ou não preenchida!".
+    void VerificaComuns(const Campos &item);
     bool ValidaCnpjCpf() const { return validaCnpjCpf_; }
     // A payee's CNPJ with letters cannot go into a numeric field.
     void VerificaDocumentoNumerico(const Campos &item);

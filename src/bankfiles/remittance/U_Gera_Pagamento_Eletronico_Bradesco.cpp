@@ -18,9 +18,7 @@ public:
 
 protected:
     void VerificaItem(const Campos &item) override {
-        VerificaTituloLiquidado(item);
-        VerificaCnpjCpf(item);
-        VerificaModalidadePreenchida(item, QStringLiteral("Modalidade de pagamento inválida ou não preenchida!"));
+        VerificaComuns(item);
         const QString mod = item.Aparado(QStringLiteral("MODALIDADE_PAGAMENTO"));
         const bool banco237 = item.Numero(QStringLiteral("CODIGO_BANCO_FORNECEDOR")) == 237;
         const bool agencia = !item.Vazio(QStringLiteral("CODIGO_AGENCIA_FORNECEDOR"));
