@@ -231,3 +231,15 @@ INSERT INTO vorna_acad.curso (id_curso, descricao, codigo_empresa) VALUES (1, 'T
 INSERT INTO vorna_acad.serie (id_serie, id_curso, descricao) VALUES (1, 1, '1º ano');
 INSERT INTO vorna_acad.pessoa (id_pessoa, nome) VALUES (1, 'Ana Beatriz Correia');
 INSERT INTO vorna_acad.matricula (id_matricula, id_serie, id_pessoa, ano, situacao) VALUES (1234, 1, 1, 2026, 'Ativa');
+-- The conversions: 5010 became 5011; the approval desk's 6110 and 6111 became 6112.
+INSERT INTO vorna_fin.conversao_titulo_pagar (sequencial_conversao, codigo_empresa, data, usuario) VALUES
+  (16, 1, current_date - 15, 'OPERADOR'), (17, 1, DATE '2026-12-15', 'JFERRAZ');
+INSERT INTO vorna_fin.item_conversao_pagar (id_item_conversao_pagar, sequencial_conversao, sequencial_titulo_origem,
+       sequencial_titulo_destino, valor) VALUES (5001, 16, 5010, 5011, 300.00);
+-- The advance 5005 carries its commitment and paid the settled title 5007.
+INSERT INTO vorna_fin.custo_titulo_pagar (id_custo_titulo_pagar, sequencial_titulo_pagar, valor, codigo_empenho,
+       codigo_objeto_custo, origem) VALUES (10, 5005, 8000.00, 3101, 10, NULL);
+SELECT setval('vorna_fin.sq_custo_titulo_pagar', 10);
+INSERT INTO vorna_fin.compensacao_adiantamento (id_compensacao_adiantamento, id_transacao_pagamento,
+       sequencial_titulo_pagar, sequencial_titulo_adiantamento, valor, data) VALUES
+  (5001, 5001, 5007, 5005, 420.00, current_date - 30);

@@ -69,7 +69,7 @@ VALUES
 UPDATE vorna_fin.titulo_pagar SET usuario_redirecionamento = 'OPERADOR', data_redirecionamento = DATE '2026-12-20'
  WHERE sequencial_titulo_pagar = 6107;
 INSERT INTO vorna_fin.item_conversao_pagar (id_item_conversao_pagar, sequencial_conversao, sequencial_titulo_origem,
-       sequencial_titulo_destino) VALUES (6001, 17, 6110, 6112), (6002, 17, 6111, 6112);
+       sequencial_titulo_destino, valor) VALUES (6001, 17, 6110, 6112, 500.00), (6002, 17, 6111, 6112, 700.00);
 INSERT INTO vorna_fin.custo_titulo_pagar (id_custo_titulo_pagar, sequencial_titulo_pagar, valor, codigo_empenho,
        codigo_objeto_custo) VALUES
   (6001, 6101, 1250.00, 3101, 220), (6002, 6102, 2000.00, 3101, 210), (6003, 6102, 1380.40, 3102, NULL),

@@ -49,6 +49,18 @@ void Habilita(std::initializer_list<TControl *> cs, bool h) {
         if (c) c->SetEnabled(h);
 }
 
+// The sum of a money column over the rows of an open data set.
+Currency SomaCampo(data::TDataSet *d, const QString &campo) {
+    Currency soma;
+    if (!d || !d->Active() || d->IsEmpty()) return soma;
+    const data::TBookmark marca = d->GetBookmark();
+    d->DisableControls();
+    for (d->First(); !d->Eof(); d->Next()) soma = soma + d->FieldByName(campo).AsCurrency();
+    d->GotoBookmark(marca);
+    d->EnableControls();
+    return soma;
+}
+
 void Cor(TWinControl *c) {
     if (c) c->SetColor(c->Enabled() ? clWindow : clBtnFace);
 }
@@ -569,67 +581,24 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TComponent *AOwner) : TF_Detail
         Botao(this, tabAnexos, QStringLiteral("B_ExcluiAnexos"), QStringLiteral("E&xclui   "), 172, 272, 80);
     B_ExcluiAnexos->SetHint(QStringLiteral("Exclui Anexo"));
 
-    // origin invoices
-    Q_NotaEntrada = NovaQuery(
-        QStringLiteral("Q_NotaEntrada"),
-        {QStringLiteral("SELECT /*PRG #4044*/ N.SEQUENCIAL_NOTA_ENTRADA, N.NOTA_ENTRADA, N.ESPECIE, N.SERIE, "
-                        "N.DATA_ENTRADA,"),
-         QStringLiteral("  N.DATA_EMISSAO, CAST(C.NUMERO AS varchar) || ' - ' || C.DESCRICAO AS "
-                        "DESC_CATEGORIA, N.VALOR_TOTAL,"),
-         QStringLiteral("  N.VALOR_TOTAL AS VALOR_PAGO,"),
-         QStringLiteral("  CASE WHEN T.ORIGEM = 'A' THEN T.VALOR ELSE 0 END AS ADIANTAMENTO"),
-         QStringLiteral("  FROM VORNA_FIN.TITULO_PAGAR T JOIN VORNA_MAT.NOTA_ENTRADA N ON "
-                        "N.SEQUENCIAL_NOTA_ENTRADA = T.SEQUENCIAL_NOTA_ENTRADA"),
-         QStringLiteral("  LEFT JOIN VORNA_MAT.CATEGORIA_NOTA_ENTRADA C ON C.ID_CATEGORIA_NOTA_ENTRADA = "
-                        "N.ID_CATEGORIA_NOTA_ENTRADA"),
-         QStringLiteral(" WHERE T.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR"),
-         QStringLiteral("   AND NOT EXISTS (SELECT 1 FROM VORNA_MAT.VENCIMENTOS_NOTA V WHERE "
-                        "V.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA)"),
-         QStringLiteral("UNION"),
-         QStringLiteral("SELECT N.SEQUENCIAL_NOTA_ENTRADA, N.NOTA_ENTRADA, N.ESPECIE, N.SERIE, "
-                        "N.DATA_ENTRADA, N.DATA_EMISSAO,"),
-         QStringLiteral("  CAST(C.NUMERO AS varchar) || ' - ' || C.DESCRICAO, N.VALOR_TOTAL, V.VALOR_PAGO,"),
-         QStringLiteral("  (SELECT COALESCE(SUM(V2.VALOR_PAGO), 0) FROM VORNA_MAT.VENCIMENTOS_NOTA V2 JOIN "
-                        "VORNA_FIN.TITULO_PAGAR T2"),
-         QStringLiteral("     ON T2.SEQUENCIAL_TITULO_PAGAR = V2.SEQUENCIAL_TITULO_PAGAR WHERE "
-                        "V2.SEQUENCIAL_NOTA_ENTRADA ="),
-         QStringLiteral("     N.SEQUENCIAL_NOTA_ENTRADA AND T2.ORIGEM = 'A')"),
-         QStringLiteral("  FROM VORNA_MAT.VENCIMENTOS_NOTA V JOIN VORNA_MAT.NOTA_ENTRADA N ON "
-                        "N.SEQUENCIAL_NOTA_ENTRADA = V.SEQUENCIAL_NOTA_ENTRADA"),
-         QStringLiteral("  LEFT JOIN VORNA_MAT.CATEGORIA_NOTA_ENTRADA C ON C.ID_CATEGORIA_NOTA_ENTRADA = "
-                        "N.ID_CATEGORIA_NOTA_ENTRADA"),
-         QStringLiteral(" WHERE V.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR")});
-    DS_NotaEntrada = Fonte(Q_NotaEntrada);
-    DBGridNota = Grade(this, TabSheet6, QStringLiteral("DBGrid8"), DS_NotaEntrada,
-                       {{"NOTA_ENTRADA", "Nota Entrada"},
-                        {"ESPECIE", "Espécie"},
-                        {"SERIE", "Série"},
-                        {"DATA_ENTRADA", "Data Entrada"},
-                        {"DATA_EMISSAO", "Data Emissão"},
-                        {"DESC_CATEGORIA", "Categoria"},
-                        {"VALOR_TOTAL", "Valor Total"},
-                        {"VALOR_PAGO", "Valor Pago"},
-                        {"ADIANTAMENTO", "Valor Adiantamento"}});
-    SpeedButton6 =
-        Botao(this, TabSheet6, QStringLiteral("SpeedButton6"), QStringLiteral("&Vencimentos"), 4, 272, 90);
-    B_AnexosNotaEntrada = Botao(this, TabSheet6, QStringLiteral("B_AnexosNotaEntrada"),
-                                QStringLiteral(" &Anexos"), 98, 272, 80);
-    Q_Total = NovaQuery(
-        QStringLiteral("Q_Total"),
-        {QStringLiteral("SELECT /*PRG #4044*/ T.VALOR AS VALOR_ADIANTAMENTO,"),
-         QStringLiteral("  COALESCE((SELECT SUM(V.VALOR_PAGO) FROM VORNA_MAT.VENCIMENTOS_NOTA V"),
-         QStringLiteral(
-             "            WHERE V.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR), 0) AS T_COMPENSADO,"),
-         QStringLiteral("  0 AS T_RESARCIDO,"),
-         QStringLiteral("  T.VALOR - COALESCE((SELECT SUM(V.VALOR_PAGO) FROM VORNA_MAT.VENCIMENTOS_NOTA V"),
-         QStringLiteral(
-             "            WHERE V.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR), 0) AS SALDO"),
-         QStringLiteral(
-             "  FROM VORNA_FIN.TITULO_PAGAR T WHERE T.SEQUENCIAL_TITULO_PAGAR = :CHAVE AND T.ORIGEM = 'A'")});
+    CriaAbasOrigem();
 
     // handlers
     b_parcela->OnClick = [this](TObject *s) { b_parcelaClick(s); };
     RG_Origem->OnEnter = [this](TObject *) { oldOrigem = RG_Origem->ItemIndex(); };
+    RG_Origem->OnExit = [this](TObject *) {
+        // leaving a contract origin goes to the contract (once: moving the
+        // focus from here leaves the group again)
+        if (saindoOrigem_ || RG_Origem->Value() != QLatin1String("T") || !MainTable || !MainTable->Active() ||
+            MainTable->FieldByName(QStringLiteral("CONTRATO_CAMBIO")).AsInteger() != 0 || !DBEdit18->CanFocus())
+            return;
+        saindoOrigem_ = true;
+        DBEdit18->SetFocus();
+        saindoOrigem_ = false;
+    };
+    B_Contrato->OnClick = [this](TObject *s) { B_ContratoClick(s); };
+    DBEdit18->OnExit = [this](TObject *s) { DBEdit18Exit(s); };
+    b_Matricula->OnClick = [this](TObject *s) { b_MatriculaClick(s); };
     RG_Origem->OnClick = [this](TObject *s) { RG_OrigemClick(s); };
     RG_Origem->OnChange = [this](TObject *) { RG_OrigemChange(); };
     DBEdit1->OnExit = [this](TObject *s) { DBEdit1Exit(s); };
@@ -685,7 +654,6 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TComponent *AOwner) : TF_Detail
     DBGrid1->OnDrawColumnCell = [this](TObject *s, TGridDrawCell &c) { DBGrid1DrawColumnCell(s, c); };
     OnDestroy = [this](TObject *s) { FormDestroy(s); };
     OnCommit = [this](bool exclusao) { Commit(exclusao); };
-    Q_NotaEntrada->AfterOpen = [this](data::TDataSet *d) { B_AnexosNotaEntrada->SetEnabled(!d->IsEmpty()); };
     Q_TituloPagarAnexos->AfterOpen = [this](data::TDataSet *d) {
         B_ModificaAnexos->SetEnabled(!d->IsEmpty());
         B_ExcluiAnexos->SetEnabled(!d->IsEmpty());
@@ -700,6 +668,452 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TComponent *AOwner) : TF_Detail
             Reabre(Q_Total_Custo, QStringLiteral("SEQUENCIAL_TITULO_PAGAR"),
                    MainTable->FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value());
     };
+}
+
+// ---------------------------------------------------------------- origin tabs
+
+void TF_Titulo_Pagar_Detalhe::CriaAbasOrigem() {
+    // invoices of the title: the one it names, those tied by due dates and
+    // those of a cattle settlement one of whose payment forms is the title
+    const QString ordens = QStringLiteral(
+        "  COALESCE(SUBSTR((SELECT STRING_AGG(CAST(OC.NUMERO_ORDEM_COMPRA AS varchar) || '/' ||"
+        " CAST(OC.ANO_ORDEM_COMPRA AS varchar), ', ' ORDER BY OC.ANO_ORDEM_COMPRA, OC.NUMERO_ORDEM_COMPRA)"
+        " FROM VORNA_MAT.ORDEM_COMPRA_ENTREGUE OC WHERE OC.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA),"
+        " 1, 250), '0') AS ORDEM_COMPRA");
+    const QString semAcerto = QStringLiteral(
+        "   AND NOT EXISTS (SELECT 1 FROM VORNA_PEC.ACERTO_FORMA_PAGAMENTO AF WHERE AF.SEQUENCIAL_TITULO_PAGAR ="
+        " :SEQUENCIAL_TITULO_PAGAR)");
+    Q_NotaEntrada = NovaQuery(
+        QStringLiteral("Q_NotaEntrada"),
+        {QStringLiteral("SELECT /*PRG #4044*/ N.SEQUENCIAL_NOTA_ENTRADA, N.NOTA_ENTRADA, N.ESPECIE, N.SERIE, "
+                        "N.DATA_ENTRADA,"),
+         QStringLiteral("  N.DATA_EMISSAO, CAST(C.NUMERO AS varchar) || ' - ' || C.DESCRICAO AS "
+                        "DESC_CATEGORIA, N.VALOR_TOTAL,"),
+         QStringLiteral("  N.VALOR_TOTAL AS VALOR_PAGO,"),
+         QStringLiteral("  CASE WHEN T.ORIGEM = 'A' AND NOT EXISTS (SELECT 1 FROM VORNA_MAT.VENCIMENTOS_NOTA VT"),
+         QStringLiteral("    WHERE VT.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR) THEN T.VALOR ELSE 0 "
+                        "END AS ADIANTAMENTO,"),
+         ordens,
+         QStringLiteral("  FROM VORNA_FIN.TITULO_PAGAR T JOIN VORNA_MAT.NOTA_ENTRADA N ON "
+                        "N.SEQUENCIAL_NOTA_ENTRADA = T.SEQUENCIAL_NOTA_ENTRADA"),
+         QStringLiteral("  LEFT JOIN VORNA_MAT.CATEGORIA_NOTA_ENTRADA C ON C.ID_CATEGORIA_NOTA_ENTRADA = "
+                        "N.ID_CATEGORIA_NOTA_ENTRADA"),
+         QStringLiteral(" WHERE T.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR"),
+         QStringLiteral("   AND NOT EXISTS (SELECT 1 FROM VORNA_MAT.VENCIMENTOS_NOTA V WHERE "
+                        "V.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA)"),
+         semAcerto,
+         QStringLiteral("UNION"),
+         QStringLiteral("SELECT N.SEQUENCIAL_NOTA_ENTRADA, N.NOTA_ENTRADA, N.ESPECIE, N.SERIE, "
+                        "N.DATA_ENTRADA, N.DATA_EMISSAO,"),
+         QStringLiteral("  CAST(C.NUMERO AS varchar) || ' - ' || C.DESCRICAO, N.VALOR_TOTAL, V.VALOR_PAGO,"),
+         QStringLiteral("  (SELECT COALESCE(SUM(V2.VALOR_PAGO), 0) FROM VORNA_MAT.VENCIMENTOS_NOTA V2 JOIN "
+                        "VORNA_FIN.TITULO_PAGAR T2"),
+         QStringLiteral("     ON T2.SEQUENCIAL_TITULO_PAGAR = V2.SEQUENCIAL_TITULO_PAGAR WHERE "
+                        "V2.SEQUENCIAL_NOTA_ENTRADA ="),
+         QStringLiteral("     N.SEQUENCIAL_NOTA_ENTRADA AND T2.ORIGEM = 'A'),"),
+         ordens,
+         QStringLiteral("  FROM VORNA_MAT.VENCIMENTOS_NOTA V JOIN VORNA_MAT.NOTA_ENTRADA N ON "
+                        "N.SEQUENCIAL_NOTA_ENTRADA = V.SEQUENCIAL_NOTA_ENTRADA"),
+         QStringLiteral("  LEFT JOIN VORNA_MAT.CATEGORIA_NOTA_ENTRADA C ON C.ID_CATEGORIA_NOTA_ENTRADA = "
+                        "N.ID_CATEGORIA_NOTA_ENTRADA"),
+         QStringLiteral(" WHERE V.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR"),
+         semAcerto,
+         QStringLiteral("UNION"),
+         QStringLiteral("SELECT N.SEQUENCIAL_NOTA_ENTRADA, N.NOTA_ENTRADA, N.ESPECIE, N.SERIE, "
+                        "N.DATA_ENTRADA, N.DATA_EMISSAO,"),
+         QStringLiteral("  CAST(C.NUMERO AS varchar) || ' - ' || C.DESCRICAO, N.VALOR_TOTAL, N.VALOR_TOTAL,"),
+         QStringLiteral("  COALESCE(A.VALOR_ADIANTAMENTO, 0) * (SELECT COUNT(*) FROM VORNA_PEC.ACERTO_NOTA_FISCAL "
+                        "AN2 WHERE AN2.ID_ACERTO = A.ID_ACERTO),"),
+         QStringLiteral("  CAST(A.ID_ORDEM_COMPRA_GADO AS varchar) || ' - ' || "
+                        "TO_CHAR(A.DATA_ACERTO, 'DD/MM/YYYY')"),
+         QStringLiteral("  FROM VORNA_PEC.ACERTO A JOIN VORNA_PEC.ACERTO_NOTA_FISCAL AN ON AN.ID_ACERTO = "
+                        "A.ID_ACERTO"),
+         QStringLiteral("  JOIN VORNA_MAT.NOTA_ENTRADA N ON N.SEQUENCIAL_NOTA_ENTRADA = "
+                        "AN.SEQUENCIAL_NOTA_ENTRADA"),
+         QStringLiteral("  LEFT JOIN VORNA_MAT.CATEGORIA_NOTA_ENTRADA C ON C.ID_CATEGORIA_NOTA_ENTRADA = "
+                        "N.ID_CATEGORIA_NOTA_ENTRADA"),
+         QStringLiteral(" WHERE EXISTS (SELECT 1 FROM VORNA_PEC.ACERTO_FORMA_PAGAMENTO AF WHERE AF.ID_ACERTO = "
+                        "A.ID_ACERTO"),
+         QStringLiteral("   AND AF.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR)")});
+    DS_NotaEntrada = Fonte(Q_NotaEntrada);
+    gbNotaEntrada = Make<TGroupBox>(this, QStringLiteral("gbNotaEntrada"), TabSheet6);
+    gbNotaEntrada->SetCaption(QStringLiteral("Nota Entrada"));
+    gbNotaEntrada->SetBounds(0, 0, 872, 300);
+    DBGridNota = Grade(this, gbNotaEntrada, QStringLiteral("DBGrid8"), DS_NotaEntrada,
+                       {{"NOTA_ENTRADA", "Nota Entrada"},
+                        {"ESPECIE", "Espécie"},
+                        {"SERIE", "Série"},
+                        {"DATA_ENTRADA", "Data Entrada"},
+                        {"DATA_EMISSAO", "Data Emissão"},
+                        {"DESC_CATEGORIA", "Categoria"},
+                        {"VALOR_TOTAL", "Valor Total"},
+                        {"VALOR_PAGO", "Valor Pago"},
+                        {"ADIANTAMENTO", "Valor Adiantamento"},
+                        {"ORDEM_COMPRA", "Ordem Compra"}});
+    DBGridNota->SetBounds(4, 16, 860, 220);
+    SpeedButton6 = Botao(this, gbNotaEntrada, QStringLiteral("SpeedButton6"), QStringLiteral("&Vencimentos"),
+                         4, 242, 90);
+    B_AnexosNotaEntrada = Botao(this, gbNotaEntrada, QStringLiteral("B_AnexosNotaEntrada"),
+                                QStringLiteral(" &Anexos"), 98, 242, 80);
+    lbTotalNotas = Rotulo(this, gbNotaEntrada, QStringLiteral("lbTotalNotas"), QString(), 700, 246);
+
+    // what was paid with an advance, and its balance
+    Q_TipoBaixa = NovaQuery(
+        QStringLiteral("Q_TipoBaixa"),
+        {QStringLiteral("SELECT /*PRG #4044*/ P.*, T.NUMERO_TITULO, T.DATA_BAIXA, F.RAZAO_SOCIAL"),
+         QStringLiteral("  FROM VORNA_FIN.PAGAMENTO_TIT_COM_ADIANTAMENTO P"),
+         QStringLiteral("  JOIN VORNA_FIN.TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR = P.SEQUENCIAL_TITULO_PAGAR"),
+         QStringLiteral("  LEFT JOIN VORNA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = P.CODIGO_FORNECEDOR"),
+         QStringLiteral(" WHERE P.SEQUENCIAL_TITULO_ADIANTAMENTO = :CHAVE"),
+         QStringLiteral(" ORDER BY P.SEQUENCIAL_TITULO_PAGAR, P.ID_COMPENSACAO_ADIANTAMENTO")});
+    DS_TipoBaixa = Fonte(Q_TipoBaixa);
+    gbTipoBaixa = Make<TGroupBox>(this, QStringLiteral("gbTipoBaixa"), TabSheet6);
+    gbTipoBaixa->SetCaption(QStringLiteral("Tipo Baixa"));
+    gbTipoBaixa->SetBounds(0, 132, 872, 170);
+    DBGridTipoBaixa = Grade(this, gbTipoBaixa, QStringLiteral("DBGrid9"), DS_TipoBaixa,
+                            {{"SEQUENCIAL_TITULO_PAGAR", "Chave"},
+                             {"NUMERO_TITULO", "Número"},
+                             {"RAZAO_SOCIAL", "Fornecedor"},
+                             {"DATA_BAIXA", "Data Baixa"},
+                             {"VALOR_PAGO", "Valor Pago"}});
+    DBGridTipoBaixa->SetBounds(4, 16, 860, 130);
+    lbTotalTipoBaixa = Rotulo(this, gbTipoBaixa, QStringLiteral("lbTotalTipoBaixa"), QString(), 700, 150);
+
+    // The balance of an advance: reimbursed, compensated by due dates, by
+    // occurrence, by its one invoice, by write-offs, and the advance itself.
+    const QString adto = QStringLiteral(
+        "T.ORIGEM = 'A' AND COALESCE(T.SITUACAO_APROVACAO, 'N') <> 'R'"
+        " AND NOT EXISTS (SELECT 1 FROM VORNA_FIN.ADIANTAMENTO_FORNECEDOR AV JOIN VORNA_VEN.ADIANTAMENTO_VIAGEM VG"
+        " ON VG.ID_ADIANTAMENTO_FORNECEDOR = AV.ID_ADIANTAMENTO_FORNECEDOR"
+        " WHERE AV.ID_ADIANTAMENTO_FORNECEDOR = T.ID_ADIANTAMENTO_FORNECEDOR)");
+    const QString comEmpenho = QStringLiteral(
+        " AND EXISTS (SELECT 1 FROM VORNA_FIN.CUSTO_TITULO_PAGAR CE JOIN VORNA_GER.EMPENHO EE ON"
+        " EE.CODIGO_EMPENHO = CE.CODIGO_EMPENHO WHERE CE.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR)");
+    const QString comCusto = QStringLiteral(
+        " AND EXISTS (SELECT 1 FROM VORNA_FIN.CUSTO_TITULO_PAGAR CE WHERE CE.SEQUENCIAL_TITULO_PAGAR ="
+        " T.SEQUENCIAL_TITULO_PAGAR)");
+    Q_Total = NovaQuery(
+        QStringLiteral("Q_Total"),
+        {QStringLiteral("SELECT /*PRG #4044*/ X.VALOR_ADIANTAMENTO, COALESCE(SUM(X.COMPENSADO), 0) AS "
+                        "T_COMPENSADO,"),
+         QStringLiteral("  COALESCE(SUM(X.RESARCIDO), 0) AS T_RESARCIDO,"),
+         QStringLiteral("  X.VALOR_ADIANTAMENTO - (COALESCE(SUM(X.COMPENSADO), 0) + COALESCE(SUM(X.RESARCIDO), "
+                        "0)) AS SALDO"),
+         QStringLiteral("FROM ("),
+         // reimbursed by receivable titles
+         QStringLiteral("  SELECT AF.VALOR_ADIANTAMENTO, 0 AS COMPENSADO,"),
+         QStringLiteral("    R.VALOR - PKG_TITULO_RECEBER.VALOR_ABERTO(R.SEQUENCIAL_TITULO_RECEBER, "
+                        "LOCALTIMESTAMP) AS RESARCIDO, R.VALOR AS DOCUMENTO"),
+         QStringLiteral("    FROM VORNA_FIN.TITULO_PAGAR T JOIN VORNA_FIN.ADIANTAMENTO_FORNECEDOR AF ON"),
+         QStringLiteral("      AF.ID_ADIANTAMENTO_FORNECEDOR = T.ID_ADIANTAMENTO_FORNECEDOR"),
+         QStringLiteral("    JOIN VORNA_FIN.ADIANTAMENTO_RESARCIMENTO AR ON AR.ID_ADIANTAMENTO_FORNECEDOR = "
+                        "AF.ID_ADIANTAMENTO_FORNECEDOR"),
+         QStringLiteral("    JOIN VORNA_FIN.TITULO_RECEBER R ON R.SEQUENCIAL_TITULO_RECEBER = "
+                        "AR.SEQUENCIAL_TITULO_RECEBER"),
+         QStringLiteral("   WHERE T.SEQUENCIAL_TITULO_PAGAR = :CHAVE AND ") + adto + comEmpenho,
+         QStringLiteral("  UNION ALL"),
+         // compensated by the invoices' due dates
+         QStringLiteral("  SELECT T.VALOR, V.VALOR_PAGO, 0, N.VALOR_TOTAL"),
+         QStringLiteral("    FROM VORNA_FIN.TITULO_PAGAR T JOIN VORNA_MAT.VENCIMENTOS_NOTA V ON "
+                        "V.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR"),
+         QStringLiteral("    JOIN VORNA_MAT.NOTA_ENTRADA N ON N.SEQUENCIAL_NOTA_ENTRADA = "
+                        "V.SEQUENCIAL_NOTA_ENTRADA"),
+         QStringLiteral("   WHERE T.SEQUENCIAL_TITULO_PAGAR = :CHAVE AND ") + adto + comEmpenho,
+         QStringLiteral("  UNION ALL"),
+         // compensated by the advance occurrence
+         QStringLiteral("  SELECT T.VALOR, T.VALOR - COALESCE((SELECT SUM(V.VALOR_PAGO) FROM "
+                        "VORNA_MAT.VENCIMENTOS_NOTA V"),
+         QStringLiteral("      WHERE V.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR), 0), 0, NULL"),
+         QStringLiteral("    FROM VORNA_FIN.TITULO_PAGAR T"),
+         QStringLiteral("   WHERE T.SEQUENCIAL_TITULO_PAGAR = :CHAVE AND ") + adto + comCusto,
+         QStringLiteral("     AND EXISTS (SELECT 1 FROM VORNA_FIN.HISTORICO_OCORRENCIA H JOIN "
+                        "VORNA_FIN.PARAMETROS PA ON"),
+         QStringLiteral("       PA.CODIGO_EMPRESA = T.CODIGO_EMPRESA AND PA.OCORRENCIA_ADIANTAMENTO = "
+                        "H.ID_OCORRENCIA_PAGAR"),
+         QStringLiteral("       WHERE H.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR)"),
+         QStringLiteral("  UNION ALL"),
+         // compensated by the one invoice it names
+         QStringLiteral("  SELECT T.VALOR, LEAST(N.VALOR_TOTAL, T.VALOR), 0, N.VALOR_TOTAL"),
+         QStringLiteral("    FROM VORNA_FIN.TITULO_PAGAR T JOIN VORNA_MAT.NOTA_ENTRADA N ON "
+                        "N.SEQUENCIAL_NOTA_ENTRADA = T.SEQUENCIAL_NOTA_ENTRADA"),
+         QStringLiteral("   WHERE T.SEQUENCIAL_TITULO_PAGAR = :CHAVE AND ") + adto + comEmpenho,
+         QStringLiteral("     AND NOT EXISTS (SELECT 1 FROM VORNA_MAT.VENCIMENTOS_NOTA V WHERE "
+                        "V.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR)"),
+         QStringLiteral("  UNION ALL"),
+         // compensated by write-offs
+         QStringLiteral("  SELECT T.VALOR, P.VALOR_PAGO, 0, 0"),
+         QStringLiteral("    FROM VORNA_FIN.TITULO_PAGAR T JOIN VORNA_FIN.PAGAMENTO_TIT_COM_ADIANTAMENTO P ON"),
+         QStringLiteral("      P.SEQUENCIAL_TITULO_ADIANTAMENTO = T.SEQUENCIAL_TITULO_PAGAR"),
+         QStringLiteral("   WHERE T.SEQUENCIAL_TITULO_PAGAR = :CHAVE"),
+         QStringLiteral("  UNION ALL"),
+         // the advance itself
+         QStringLiteral("  SELECT T.VALOR, NULL, NULL, NULL"),
+         QStringLiteral("    FROM VORNA_FIN.TITULO_PAGAR T"),
+         QStringLiteral("   WHERE T.SEQUENCIAL_TITULO_PAGAR = :CHAVE AND ") + adto + comEmpenho,
+         QStringLiteral("     AND T.SEQUENCIAL_NOTA_ENTRADA IS NULL AND NOT EXISTS (SELECT 1 FROM "
+                        "VORNA_FIN.ADIANTAMENTO_RESARCIMENTO AR"),
+         QStringLiteral("       WHERE AR.ID_ADIANTAMENTO_FORNECEDOR = T.ID_ADIANTAMENTO_FORNECEDOR)"),
+         QStringLiteral(") X GROUP BY X.VALOR_ADIANTAMENTO")});
+    DS_Total = Fonte(Q_Total);
+    p_Total = Make<TPanel>(this, QStringLiteral("p_Total"), TabSheet6);
+    p_Total->SetBounds(0, 304, 872, 60);
+    int x = 8;
+    for (const auto &[campo, texto] : std::initializer_list<std::pair<const char *, const char *>>{
+             {"VALOR_ADIANTAMENTO", "Valor Título"},
+             {"T_COMPENSADO", "Compensado"},
+             {"T_RESARCIDO", "Ressarcido"},
+             {"SALDO", "Saldo"}}) {
+        Rotulo(this, p_Total, QStringLiteral("lbTotal_") + QString::fromLatin1(campo), QString::fromUtf8(texto),
+               x, 6);
+        auto *v = Make<TDBText>(this, QStringLiteral("dbTotal_") + QString::fromLatin1(campo), p_Total);
+        v->SetDataSource(DS_Total);
+        v->SetDataField(QString::fromLatin1(campo));
+        v->SetBounds(x, 24, 120, 17);
+        x += 140;
+    }
+
+    // the advance titles used to pay this one
+    Q_TitulosAdiantamento = NovaQuery(
+        QStringLiteral("Q_TitulosAdiantamento"),
+        {QStringLiteral("SELECT /*PRG #4044*/ A.SEQUENCIAL_TITULO_PAGAR, A.NUMERO_TITULO, A.VALOR, "
+                        "A.DATA_BAIXA, A.CODIGO_FORNECEDOR,"),
+         QStringLiteral("  F.RAZAO_SOCIAL, P.VALOR_PAGO, SUM(P.VALOR_PAGO) OVER () AS TOTAL_PAGO"),
+         QStringLiteral("  FROM VORNA_FIN.PAGAMENTO_TIT_COM_ADIANTAMENTO P"),
+         QStringLiteral("  JOIN VORNA_FIN.TITULO_PAGAR A ON A.SEQUENCIAL_TITULO_PAGAR = "
+                        "P.SEQUENCIAL_TITULO_ADIANTAMENTO"),
+         QStringLiteral("  LEFT JOIN VORNA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = A.CODIGO_FORNECEDOR"),
+         QStringLiteral(" WHERE P.SEQUENCIAL_TITULO_PAGAR = :sequencial_titulo_pagar"),
+         QStringLiteral(" ORDER BY A.SEQUENCIAL_TITULO_PAGAR, P.ID_COMPENSACAO_ADIANTAMENTO")});
+    DS_TitulosAdiantamento = Fonte(Q_TitulosAdiantamento);
+    DBGrid7 = Grade(this, tabTitulosAdiantamento, QStringLiteral("DBGrid7"), DS_TitulosAdiantamento,
+                    {{"SEQUENCIAL_TITULO_PAGAR", "Chave"},
+                     {"NUMERO_TITULO", "Número Título"},
+                     {"VALOR", "Valor Título"},
+                     {"DATA_BAIXA", "Data Baixa"},
+                     {"RAZAO_SOCIAL", "Fornecedor"},
+                     {"VALOR_PAGO", "Valor Pago"}});
+    Rotulo(this, tabTitulosAdiantamento, QStringLiteral("lbTotalPago"), QStringLiteral("Total Pago"), 640, 272);
+    auto *total = Make<TDBText>(this, QStringLiteral("dbTotalPago"), tabTitulosAdiantamento);
+    total->SetDataSource(DS_TitulosAdiantamento);
+    total->SetDataField(QStringLiteral("TOTAL_PAGO"));
+    total->SetBounds(720, 272, 120, 17);
+
+    // a conversion the title took part in, as origin or as destination
+    Q_Conversao = NovaQuery(
+        QStringLiteral("Q_Conversao"),
+        {QStringLiteral("SELECT /*PRG #4044*/ I.* FROM VORNA_FIN.ITEM_CONVERSAO_PAGAR I"),
+         QStringLiteral(" WHERE I.SEQUENCIAL_TITULO_DESTINO = :sequencial_titulo_pagar")});
+    const QString colunasConversao = QStringLiteral(
+        "  T.SEQUENCIAL_TITULO_PAGAR, T.CODIGO_FORNECEDOR, T.DATA_EMISSAO, T.DATA_VENCIMENTO, "
+        "T.CODIGO_EMPRESA_LOCAL, T.CODIGO_EMPRESA, T.NUMERO_TITULO, C.SEQUENCIAL_CONVERSAO, C.DATA, E.CODIGO_ESPECIE");
+    const QString deConversao = QStringLiteral(
+        "  FROM VORNA_FIN.CONVERSAO_TITULO_PAGAR C JOIN VORNA_FIN.ITEM_CONVERSAO_PAGAR I ON "
+        "I.SEQUENCIAL_CONVERSAO = C.SEQUENCIAL_CONVERSAO");
+    Q_ConversaoOrigem = NovaQuery(
+        QStringLiteral("Q_ConversaoOrigem"),
+        {QStringLiteral("SELECT /*PRG #4044*/") + colunasConversao + QStringLiteral(", I.VALOR"), deConversao,
+         QStringLiteral("  JOIN VORNA_FIN.TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR = "
+                        "I.SEQUENCIAL_TITULO_ORIGEM AND T.CODIGO_EMPRESA = C.CODIGO_EMPRESA"),
+         QStringLiteral("  LEFT JOIN VORNA_FIN.ESPECIE_TITULO E ON E.SEQUENCIAL_ESPECIE_TITULO = "
+                        "T.SEQUENCIAL_ESPECIE_TITULO"),
+         QStringLiteral(" WHERE C.SEQUENCIAL_CONVERSAO = CAST(:SEQUENCIAL_CONVERSAO AS numeric)"),
+         QStringLiteral(" ORDER BY T.SEQUENCIAL_TITULO_PAGAR")});
+    Q_ConversaoDestino = NovaQuery(
+        QStringLiteral("Q_ConversaoDestino"),
+        {QStringLiteral("SELECT /*PRG #4044*/ DISTINCT") + colunasConversao + QStringLiteral(", T.VALOR"),
+         deConversao,
+         QStringLiteral("  JOIN VORNA_FIN.TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR = "
+                        "I.SEQUENCIAL_TITULO_DESTINO AND T.CODIGO_EMPRESA = C.CODIGO_EMPRESA"),
+         QStringLiteral("  LEFT JOIN VORNA_FIN.ESPECIE_TITULO E ON E.SEQUENCIAL_ESPECIE_TITULO = "
+                        "T.SEQUENCIAL_ESPECIE_TITULO"),
+         QStringLiteral(" WHERE C.SEQUENCIAL_CONVERSAO = CAST(:SEQUENCIAL_CONVERSAO AS numeric)"),
+         QStringLiteral(" ORDER BY T.SEQUENCIAL_TITULO_PAGAR")});
+    for (data::TQuery *q : {Q_ConversaoOrigem, Q_ConversaoDestino})
+        q->ParamByName(QStringLiteral("SEQUENCIAL_CONVERSAO")).SetAsString(QStringLiteral("0"));
+    DS_ConversaoOrigem = Fonte(Q_ConversaoOrigem);
+    DS_ConversaoDestino = Fonte(Q_ConversaoDestino);
+    auto *cabecalho = Make<TPanel>(this, QStringLiteral("pnlConversao"), tbs_Conversao);
+    cabecalho->SetBounds(0, 0, 872, 30);
+    x = 8;
+    for (const auto &[campo, texto] : std::initializer_list<std::pair<const char *, const char *>>{
+             {"SEQUENCIAL_CONVERSAO", "Conversão"}, {"DATA", "Data"}, {"VALOR", "Valor"}}) {
+        Rotulo(this, cabecalho, QStringLiteral("lbConv_") + QString::fromLatin1(campo), QString::fromUtf8(texto),
+               x, 8);
+        auto *v = Make<TDBText>(this, QStringLiteral("dbConv_") + QString::fromLatin1(campo), cabecalho);
+        v->SetDataSource(DS_ConversaoDestino);
+        v->SetDataField(QString::fromLatin1(campo));
+        v->SetBounds(x + 70, 8, 100, 17);
+        x += 200;
+    }
+    auto grupo = [&](const QString &nome, const QString &texto, int y) {
+        auto *g = Make<TGroupBox>(this, nome, tbs_Conversao);
+        g->SetCaption(texto);
+        g->SetBounds(0, y, 872, 170);
+        return g;
+    };
+    auto gradeConversao = [&](TWinControl *pai, const QString &nome, data::TDataSource *ds) {
+        TDBGrid *g = Grade(this, pai, nome, ds,
+                           {{"CODIGO_EMPRESA_LOCAL", "Local"},
+                            {"CODIGO_EMPRESA", "Empresa"},
+                            {"SEQUENCIAL_TITULO_PAGAR", "Chave"},
+                            {"CODIGO_ESPECIE", "Esp"},
+                            {"NUMERO_TITULO", "Número Título"},
+                            {"DATA_EMISSAO", "Emissão"},
+                            {"DATA_VENCIMENTO", "Vencimento"},
+                            {"VALOR", "Valor"}});
+        g->SetBounds(4, 16, 860, 148);
+        g->SetOptions(g->Options() | dgRowSelect);
+        g->OnDrawColumnCell = [this](TObject *s, TGridDrawCell &c) { dbg_ConversaoDrawColumnCell(s, c); };
+        return g;
+    };
+    dbg_Origem = gradeConversao(grupo(QStringLiteral("gbOrigem"), QStringLiteral("Origem"), 32),
+                                QStringLiteral("dbg_Origem"), DS_ConversaoOrigem);
+    dbg_Destino = gradeConversao(grupo(QStringLiteral("gbDestino"), QStringLiteral("Destino"), 204),
+                                 QStringLiteral("dbg_Destino"), DS_ConversaoDestino);
+
+    Q_NotaEntrada->AfterOpen = [this](data::TDataSet *d) {
+        for (const char *n : {"VALOR_TOTAL", "VALOR_PAGO", "ADIANTAMENTO"})
+            d->FieldByName(QString::fromLatin1(n)).DisplayFormat = QStringLiteral(",0.00");
+        B_AnexosNotaEntrada->SetEnabled(!d->IsEmpty());
+        lbTotalNotas->SetCaption(titulos::FormataValor(SomaCampo(d, QStringLiteral("VALOR_PAGO"))));
+    };
+    Q_TipoBaixa->AfterOpen = [this](data::TDataSet *d) {
+        d->FieldByName(QStringLiteral("VALOR_PAGO")).DisplayFormat = QStringLiteral(",0.00");
+        lbTotalTipoBaixa->SetCaption(titulos::FormataValor(SomaCampo(d, QStringLiteral("VALOR_PAGO"))));
+    };
+    Q_Total->AfterOpen = [](data::TDataSet *d) {
+        for (const char *n : {"VALOR_ADIANTAMENTO", "T_COMPENSADO", "T_RESARCIDO", "SALDO"})
+            d->FieldByName(QString::fromLatin1(n)).DisplayFormat = QStringLiteral("##,###,##0.00");
+    };
+    Q_TitulosAdiantamento->AfterOpen = [](data::TDataSet *d) {
+        for (const char *n : {"VALOR", "VALOR_PAGO", "TOTAL_PAGO"})
+            d->FieldByName(QString::fromLatin1(n)).DisplayFormat = QStringLiteral(",0.00;-,0.00");
+    };
+    for (data::TQuery *q : {Q_ConversaoOrigem, Q_ConversaoDestino})
+        q->AfterOpen = [](data::TDataSet *d) {
+            d->FieldByName(QStringLiteral("VALOR")).DisplayFormat = QStringLiteral(",0.00;-,0.00");
+        };
+    DBGridNota->OnDblClick = [this](TObject *s) { B_ModificaAnexosClick(s); };
+    DBGridTipoBaixa->OnDblClick = [this](TObject *s) { B_ModificaAnexosClick(s); };
+}
+
+// Advance or invoice: the tab shows the compensation under a shortened
+// invoice group, or the invoices alone.
+void TF_Titulo_Pagar_Detalhe::ArrumaAbaNota(bool adiantamento) {
+    p_Total->SetVisible(adiantamento);
+    gbTipoBaixa->SetVisible(adiantamento);
+    gbNotaEntrada->SetBounds(0, 0, 872, adiantamento ? 132 : 300);
+    DBGridNota->SetBounds(4, 16, 860, adiantamento ? 84 : 220);
+    const int y = adiantamento ? 104 : 242;
+    SpeedButton6->SetBounds(4, y, 90, 22);
+    B_AnexosNotaEntrada->SetBounds(98, y, 80, 22);
+    lbTotalNotas->SetBounds(700, y + 4, 120, 13);
+    TabSheet6->SetCaption(adiantamento ? QStringLiteral("Compensação") : QStringLiteral("Nota Entrada"));
+}
+
+void TF_Titulo_Pagar_Detalhe::ReabreOrigens() {
+    const QVariant chave = MainTable->FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value();
+    Reabre(Q_TipoBaixa, QStringLiteral("CHAVE"), chave);
+    Reabre(Q_Conversao, QStringLiteral("sequencial_titulo_pagar"), chave);
+    auto q = Consulta({QStringLiteral("SELECT /*PRG #4044*/ SEQUENCIAL_CONVERSAO FROM "
+                                      "VORNA_FIN.ITEM_CONVERSAO_PAGAR"),
+                       QStringLiteral(" WHERE SEQUENCIAL_TITULO_ORIGEM = :CHAVE OR SEQUENCIAL_TITULO_DESTINO = :CHAVE"),
+                       QStringLiteral(" ORDER BY ID_ITEM_CONVERSAO_PAGAR LIMIT 1")});
+    q->ParamByName(QStringLiteral("CHAVE")).SetValue(chave);
+    q->Open();
+    const QString conversao =
+        q->IsEmpty() ? QStringLiteral("0") : q->FieldByName(QStringLiteral("SEQUENCIAL_CONVERSAO")).AsString();
+    Reabre(Q_ConversaoOrigem, QStringLiteral("SEQUENCIAL_CONVERSAO"), conversao);
+    Reabre(Q_ConversaoDestino, QStringLiteral("SEQUENCIAL_CONVERSAO"), conversao);
+    // the destination rows decide, as they are read last
+    tbs_Conversao->SetTabVisible(!Q_ConversaoOrigem->IsEmpty());
+    tbs_Conversao->SetTabVisible(!Q_ConversaoDestino->IsEmpty());
+    Reabre(Q_TitulosAdiantamento, QStringLiteral("sequencial_titulo_pagar"), chave);
+    tabTitulosAdiantamento->SetTabVisible(!Q_TitulosAdiantamento->IsEmpty());
+}
+
+void TF_Titulo_Pagar_Detalhe::dbg_ConversaoDrawColumnCell(TObject *, TGridDrawCell &Cell) {
+    if (Cell.Selected && Cell.Focused) {
+        Cell.TextColor = clWhite;
+        Cell.FontStyle = 0;
+        return;
+    }
+    const bool proprio = MainTable && MainTable->Active() &&
+                         Cell.Value(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).toLongLong() ==
+                             MainTable->FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).AsLargeInt();
+    Cell.TextColor = proprio ? clNavy : clBlack;
+    Cell.FontStyle = proprio ? fsBold : 0;
+}
+
+namespace {
+// key lists that carry the title's supplier and company into the lookups
+constexpr int kListaFornecedor = 41;
+constexpr int kListaEmpresa = 42;
+} // namespace
+
+void TF_Titulo_Pagar_Detalhe::B_ContratoClick(TObject *) {
+    if (DBEdit18->CanFocus()) DBEdit18->SetFocus();
+    if (!F_PesquisaGlobal5 || !basecomum::EmEdicao(MainTable)) return;
+    // the title's supplier goes through a key list; with none the
+    // restriction has no value and only contracts of no supplier remain
+    LimpaClausulaIn(kListaFornecedor);
+    InsereClausulaIn(kListaFornecedor, MainTable->FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).Value());
+    const QVariant v = F_PesquisaGlobal5->Open(
+        QStringLiteral(
+            "SELECT /*PRG #4044*/ C.CODIGO_EMPRESA \"Empresa\", C.ID_CONTRATO \"Contrato\", F.RAZAO_SOCIAL "
+            "\"Fornecedor\", C.DATA \"Emissão\", C.DATA_VENCIMENTO \"Vencimento\", C.VALOR \"Valor\""
+            " FROM VORNA_FIN.CONTRATO C JOIN VORNA_FIN.TIPO_CONTRATO TC ON TC.ID_TIPO_CONTRATO = C.ID_TIPO_CONTRATO"
+            " JOIN VORNA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = COALESCE(C.CODIGO_FORNECEDOR, "
+            "TC.CODIGO_FORNECEDOR_TIT)"
+            " WHERE TC.TIPO IN ('FO', 'DP', 'CG') AND (C.CODIGO_FORNECEDOR IS NULL OR C.CODIGO_FORNECEDOR = "
+            "(SELECT K.NUMERO FROM VORNA.CLAUSULA_IN K WHERE K.CHAVE = 41))"
+            " ORDER BY C.ID_CONTRATO"),
+        2, 1, 1, pgWordSearch, QString());
+    if (!v.isValid() || v.isNull()) return;
+    MainTable->FieldByName(QStringLiteral("ID_CONTRATO")).SetValue(v);
+}
+
+bool TF_Titulo_Pagar_Detalhe::DBEdit18Exit(TObject *) {
+    if (RG_Origem->Value() != QLatin1String("T") || DBEdit18->Text().trimmed().isEmpty()) return true;
+    auto q = Consulta(
+        {QStringLiteral("SELECT /*PRG #4044*/ 1 FROM VORNA_FIN.CONTRATO C JOIN VORNA_FIN.TIPO_CONTRATO TC ON "
+                        "TC.ID_TIPO_CONTRATO = C.ID_TIPO_CONTRATO"),
+         QStringLiteral(" WHERE C.ID_CONTRATO = CAST(:p_id_contrato AS numeric) AND TC.TIPO IN ('FO', 'DP', 'CG')"),
+         QStringLiteral("   AND (C.CODIGO_FORNECEDOR IS NULL OR C.CODIGO_FORNECEDOR = CAST(:p_fornecedor AS "
+                        "numeric))")});
+    q->ParamByName(QStringLiteral("p_id_contrato")).SetValue(MainTable->FieldByName(QStringLiteral("ID_CONTRATO")).Value());
+    q->ParamByName(QStringLiteral("p_fornecedor"))
+        .SetValue(MainTable->FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).Value());
+    bool ok = false;
+    try {
+        q->Open();
+        ok = !q->IsEmpty();
+    } catch (const std::exception &) {
+        ok = false;   // a contract key that is not a number
+    }
+    if (ok) return true;
+    Application->MessageBox(QStringLiteral("Este contrato não pertence a este fornecedor !"), Caption(),
+                            MB_OK | MB_ICONWARNING);
+    if (DBEdit18->CanFocus()) DBEdit18->SetFocus();
+    return false;
+}
+
+void TF_Titulo_Pagar_Detalhe::b_MatriculaClick(TObject *) {
+    if (!b_Matricula->Enabled()) return;
+    if (dbdtDocumento->CanFocus()) dbdtDocumento->SetFocus();
+    if (!F_PesquisaGlobal5 || !basecomum::EmEdicao(MainTable)) return;
+    LimpaClausulaIn(kListaEmpresa);
+    InsereClausulaIn(kListaEmpresa, MainTable->FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value());
+    const QVariant v = F_PesquisaGlobal5->Open(
+        QStringLiteral(
+            "SELECT /*PRG #4044*/ M.ID_MATRICULA \"Matricula\", M.ANO \"Ano\", P.ID_PESSOA \"Código\", P.NOME "
+            "\"Aluno\", M.SITUACAO \"Situação\""
+            " FROM VORNA_ACAD.MATRICULA M JOIN VORNA_ACAD.PESSOA P ON P.ID_PESSOA = M.ID_PESSOA"
+            " JOIN VORNA_ACAD.SERIE S ON S.ID_SERIE = M.ID_SERIE JOIN VORNA_ACAD.CURSO C ON C.ID_CURSO = S.ID_CURSO"
+            " WHERE C.CODIGO_EMPRESA = (SELECT K.NUMERO FROM VORNA.CLAUSULA_IN K WHERE K.CHAVE = 42) ORDER BY P.NOME, M.ANO"),
+        1, 1, 1, pgWordSearch, QString());
+    if (!v.isValid() || v.isNull()) return;
+    MainTable->FieldByName(QStringLiteral("DOCUMENTO")).SetAsString(v.toString());
 }
 
 void TF_Titulo_Pagar_Detalhe::FormCreate(TObject *Sender) {
@@ -742,16 +1156,19 @@ void TF_Titulo_Pagar_Detalhe::FormDestroy(TObject *) {
     for (data::TQuery *q :
          {Q_Custo_Titulo_Pagar, Q_Total_Custo, Q_Titulo_Modalidade, Q_Total_Modalidade, Q_Baixa,
           Q_HistoricoCancelamento, Q_HistoricoAprovacao, Q_Parametros, Q_ValorAtualizado,
-          Q_HistoricoOcorrencia, Q_TituloPagarAnexos, Q_NotaEntrada, Q_Total})
+          Q_HistoricoOcorrencia, Q_TituloPagarAnexos, Q_NotaEntrada, Q_Total, Q_TipoBaixa, Q_Conversao,
+          Q_ConversaoOrigem, Q_ConversaoDestino, Q_TitulosAdiantamento})
         q->Close();
     for (data::TDataSource *s :
          {DS_Custo_Titulo_Pagar, DS_Total_Custo, DS_Titulo_Modalidade, DS_Baixa, DS_HistoricoCancelamento,
-          DS_HistoricoAprovacao, DS_HistoricoOcorrencia, DS_TituloPagarAnexos, DS_NotaEntrada})
+          DS_HistoricoAprovacao, DS_HistoricoOcorrencia, DS_TituloPagarAnexos, DS_NotaEntrada, DS_Total,
+          DS_TipoBaixa, DS_ConversaoOrigem, DS_ConversaoDestino, DS_TitulosAdiantamento})
         delete s;
     for (data::TQuery *q :
          {Q_Custo_Titulo_Pagar, Q_Total_Custo, Q_Titulo_Modalidade, Q_Total_Modalidade, Q_Baixa,
           Q_HistoricoCancelamento, Q_HistoricoAprovacao, Q_Parametros, Q_ValorAtualizado,
-          Q_HistoricoOcorrencia, Q_TituloPagarAnexos, Q_NotaEntrada, Q_Total})
+          Q_HistoricoOcorrencia, Q_TituloPagarAnexos, Q_NotaEntrada, Q_Total, Q_TipoBaixa, Q_Conversao,
+          Q_ConversaoOrigem, Q_ConversaoDestino, Q_TitulosAdiantamento})
         delete q;
     delete Upd_Custo_Titulo_Pagar;
     delete Upd_HistoricoOcorrencia;
@@ -921,11 +1338,7 @@ void TF_Titulo_Pagar_Detalhe::FormShow(TObject *Sender) {
 
     ReabreTotal();
     const QString origem = f("ORIGEM").AsString();
-    if (origem != QLatin1String("A")) {
-        TabSheet6->SetCaption(QStringLiteral("Nota Entrada"));
-    } else {
-        TabSheet6->SetCaption(QStringLiteral("Compensação"));
-    }
+    ArrumaAbaNota(origem == QLatin1String("A"));
     Q_Baixa->SetSQLText(sql_baixa);
     Label6->SetCaption(LeConfiguracao(QStringLiteral("CALCULO_FATURAMENTO")).toString() ==
                                QLatin1String("METODO_C")
@@ -958,6 +1371,7 @@ void TF_Titulo_Pagar_Detalhe::FormShow(TObject *Sender) {
     tbsHistoricoAprovacao->SetTabVisible(
         Q_Parametros->FieldByName(QStringLiteral("QTDE_APROVACAO_FINANCEIRA")).AsInteger() > 1);
     ReabreNotas();
+    ReabreOrigens();
 
     if (editando && f("ORIGEM").AsString().isEmpty()) f("ORIGEM").SetAsString(QStringLiteral("M"));
     if (Inteiro(BuscaCampo(QStringLiteral("VORNA_FIN.TITULO_PAGAR"), QStringLiteral("PEDIDO_CHEQUE"),

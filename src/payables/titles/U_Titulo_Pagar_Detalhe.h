@@ -101,11 +101,17 @@ public:
     ui::TDBGrid *cxGridAnexos;
     ui::TSpeedButton *B_AdicionaAnexos, *B_ModificaAnexos, *B_ExcluiAnexos;
 
-    // origin invoices
-    data::TQuery *Q_NotaEntrada, *Q_Total;
-    data::TDataSource *DS_NotaEntrada;
-    ui::TDBGrid *DBGridNota;
+    // origin invoices, compensation of an advance, conversion, advance titles
+    data::TQuery *Q_NotaEntrada, *Q_Total, *Q_TipoBaixa;
+    data::TDataSource *DS_NotaEntrada, *DS_Total, *DS_TipoBaixa;
+    ui::TGroupBox *gbNotaEntrada, *gbTipoBaixa;
+    ui::TDBGrid *DBGridNota, *DBGridTipoBaixa;
+    ui::TPanel *p_Total;
+    ui::TLabel *lbTotalNotas, *lbTotalTipoBaixa;
     ui::TSpeedButton *SpeedButton6, *B_AnexosNotaEntrada;
+    data::TQuery *Q_Conversao, *Q_ConversaoOrigem, *Q_ConversaoDestino, *Q_TitulosAdiantamento;
+    data::TDataSource *DS_ConversaoOrigem, *DS_ConversaoDestino, *DS_TitulosAdiantamento;
+    ui::TDBGrid *dbg_Origem, *dbg_Destino, *DBGrid7;
 
     // child screens
     TF_Titulo_Pagar_Detalhe_Custo *F_Custo = nullptr;
@@ -131,6 +137,8 @@ public:
     void ReabreOcorrencias();
     void ReabreAnexos();
     void ReabreNotas();
+    void ReabreOrigens();
+    void ArrumaAbaNota(bool adiantamento);
     void MostraFechamentoCambio();
     void LocalCobrancaUsuario();
     // A title being inserted or changed reaches the database before a child
@@ -170,6 +178,11 @@ public:
     void DBDateEdit3Exit(ui::TObject *Sender);
     void DBDateEdit4Exit(ui::TObject *Sender);
     void edtFavorecidoExit(ui::TObject *Sender);
+    void B_ContratoClick(ui::TObject *Sender);
+    // false when the contract does not belong to the title's supplier
+    bool DBEdit18Exit(ui::TObject *Sender);
+    void b_MatriculaClick(ui::TObject *Sender);
+    void dbg_ConversaoDrawColumnCell(ui::TObject *Sender, ui::TGridDrawCell &Cell);
     void b_FornecedorClick(ui::TObject *Sender);
     void B_EspecieClick(ui::TObject *Sender);
     void PageControl1Change(ui::TObject *Sender);
@@ -195,7 +208,9 @@ private:
     // lines' commitments) keeps the screen open when the title breaks it.
     void PrazoMinimoVencimento(bool alterado, ui::TCloseAction &Action);
     void CorDeEdicao();
+    void CriaAbasOrigem();
     bool somenteLeitura_ = false;
+    bool saindoOrigem_ = false;
     bool desvincularNotas_ = false; // the invoices leave the title with its save
     bool gerarCusto_ = false;       // the invoice's cost lines follow the save
     std::array<bool, 8> origens_{};
