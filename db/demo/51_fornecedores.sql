@@ -49,3 +49,24 @@ INSERT INTO vorna_mat.armazem (id_armazem, codigo_fornecedor, nome, endereco, ba
    'MT', '6534611200', 'Milho e farelo de soja para o confinamento.', 2500000, 'KG'),
   (nextval('vorna_mat.sq_id_armazem'), 1007, 'DEPÓSITO RONDONÓPOLIS', 'AV. DOS PIONEIROS', 'VILA AURORA',
    '78740-100', 'Rondonópolis', 'MT', NULL, NULL, 800000, 'KG');
+
+-- Material families and groups; supplier 1007 serves packaging (with two of
+-- its boxes linked) and animal nutrition, whose materials are not linked yet.
+INSERT INTO vorna_mat.familia (codigo_familia, nome) VALUES (10, 'EMBALAGENS'), (20, 'NUTRIÇÃO ANIMAL'), (30, 'MANUTENÇÃO');
+INSERT INTO vorna_mat.grupo (codigo_familia, codigo_grupo, nome, ativo) VALUES
+  (10, 1, 'CAIXAS DE PAPELÃO', 1), (10, 2, 'FILMES E SACOS', 1), (10, 9, 'EMBALAGENS ANTIGAS', 0),
+  (20, 1, 'SAL MINERAL', 1), (20, 2, 'RAÇÕES', 1), (30, 1, 'PEÇAS DE REPOSIÇÃO', 1);
+UPDATE vorna_mat.material SET codigo_familia = 10, codigo_grupo = 1, codigo_unidade_medida = 'UN' WHERE codigo_material = 6701;
+UPDATE vorna_mat.material SET codigo_familia = 20, codigo_grupo = 1, codigo_unidade_medida = 'KG' WHERE codigo_material = 6702;
+INSERT INTO vorna_mat.material (codigo_material, nome, unidade, familia, codigo_familia, codigo_grupo, codigo_unidade_medida) VALUES
+  (6711, 'Caixa de papelão 40x30x20', 'UN', 'Embalagens', 10, 1, 'UN'),
+  (6712, 'Caixa de papelão 30x20x15', 'UN', 'Embalagens', 10, 1, 'UN'),
+  (6713, 'Filme stretch 500 mm', 'UN', 'Embalagens', 10, 2, 'UN'),
+  (6721, 'Sal mineral 80 P', 'KG', 'Nutrição animal', 20, 1, 'KG'),
+  (6722, 'Ração de engorda', 'KG', 'Nutrição animal', 20, 2, 'KG');
+INSERT INTO vorna_mat.grupo_fornecedor (codigo_fornecedor, codigo_familia, codigo_grupo) VALUES
+  (1007, 10, 1), (1007, 10, 2), (1007, 20, 1);
+INSERT INTO vorna_mat.material_fornecedor (sequencial_material_fornecedor, codigo_fornecedor, codigo_material,
+       codigo_unidade_medida, codigo_material_fornecedor, descricao, categoria) VALUES
+  (nextval('vorna_mat.sq_material_fornecedor'), 1007, 6701, 'UN', 'CX-6040', 'CAIXA ONDULADA 60X40X30', 'EMBALAGEM'),
+  (nextval('vorna_mat.sq_material_fornecedor'), 1007, 6711, 'UN', 'CX-4030', 'CAIXA ONDULADA 40X30X20', 'EMBALAGEM');

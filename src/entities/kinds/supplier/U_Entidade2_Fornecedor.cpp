@@ -6,10 +6,14 @@
 #include "entities/kinds/supplier/ContaBancaria.h"
 #include "entities/kinds/supplier/U_Entidade2_FornecedorArmazemDetalhe.h"
 #include "entities/kinds/supplier/U_Entidade2_Fornecedor_ContasBancarias.h"
+#include "entities/kinds/supplier/U_Entidade2_Fornecedor_Grupo.h"
+#include "entities/kinds/supplier/U_Entidade2_Fornecedor_Grupo_Adiciona.h"
+#include "entities/kinds/supplier/U_Entidade2_Fornecedor_Material.h"
 #include "entities/kinds/supplier/U_Entidade2_Fornecedor_Ocorrencia.h"
 #include "frame/U_Rotinas_Banco.h"
 #include "frame/U_Rotinas_Interface.h"
 #include "frame/forms/C_BaseComum.h"
+#include "frame/forms/C_PesquisaGlobal.h"
 
 #include <QScopeGuard>
 
@@ -99,7 +103,9 @@ TF_Entidade2_Fornecedor::TF_Entidade2_Fornecedor(TComponent *AOwner)
       dsFornecedor(std::make_unique<data::TDataSource>()), qryContas(std::make_unique<data::TQuery>()),
       updContas(std::make_unique<data::TUpdateSQL>()), dsContas(std::make_unique<data::TDataSource>()),
       qryHistoricoBloqueio(std::make_unique<data::TQuery>()),
-      dsHistoricoBloqueio(std::make_unique<data::TDataSource>()), qryOcorrencia(std::make_unique<data::TQuery>()),
+      dsHistoricoBloqueio(std::make_unique<data::TDataSource>()), qryGrupo(std::make_unique<data::TQuery>()),
+      dsGrupo(std::make_unique<data::TDataSource>()), qryMaterial(std::make_unique<data::TQuery>()),
+      dsMaterial(std::make_unique<data::TDataSource>()), qryOcorrencia(std::make_unique<data::TQuery>()),
       updOcorrencia(std::make_unique<data::TUpdateSQL>()), dsOcorrencia(std::make_unique<data::TDataSource>()),
       qryArmazem(std::make_unique<data::TQuery>()), updArmazem(std::make_unique<data::TUpdateSQL>()),
       dsArmazem(std::make_unique<data::TDataSource>()) {
@@ -216,6 +222,27 @@ TF_Entidade2_Fornecedor::TF_Entidade2_Fornecedor(TComponent *AOwner)
         u->DeleteSQL << QStringLiteral("DELETE FROM ") + tab + QStringLiteral(" WHERE ") + chave +
                             QStringLiteral(" = :OLD_") + chave;
     };
+    qryGrupo->Name = QStringLiteral("qryGrupo");
+    qryGrupo->SQL() << QStringLiteral("SELECT GF.CODIGO_FORNECEDOR, GF.CODIGO_FAMILIA, F.NOME AS DESCRICAO_FAMILIA, "
+                                      "GF.CODIGO_GRUPO, G.NOME AS DESCRICAO_GRUPO FROM VORNA_MAT.GRUPO_FORNECEDOR GF")
+                    << QStringLiteral("  LEFT JOIN VORNA_MAT.FAMILIA F ON F.CODIGO_FAMILIA = GF.CODIGO_FAMILIA")
+                    << QStringLiteral("  LEFT JOIN VORNA_MAT.GRUPO G ON G.CODIGO_FAMILIA = GF.CODIGO_FAMILIA AND "
+                                      "G.CODIGO_GRUPO = GF.CODIGO_GRUPO")
+                    << QStringLiteral(" WHERE GF.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR")
+                    << QStringLiteral(" ORDER BY GF.CODIGO_FAMILIA, GF.CODIGO_GRUPO");
+    dsGrupo->SetDataSet(qryGrupo.get());
+    qryGrupo->AfterScroll = [this](data::TDataSet *) {
+        AbreMateriais();
+        HabilitaBotoesFornecimento();
+    };
+    qryMaterial->Name = QStringLiteral("qryMaterial");
+    qryMaterial->SQL() << QStringLiteral(
+        "SELECT * FROM VORNA_MAT.V_MATERIAL_FORNECEDOR WHERE CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR AND "
+        "CODIGO_FAMILIA_MATERIAL = :CODIGO_FAMILIA AND CODIGO_GRUPO_MATERIAL = :CODIGO_GRUPO ORDER BY "
+        "CODIGO_MATERIAL");
+    dsMaterial->SetDataSet(qryMaterial.get());
+    dsMaterial->OnDataChange = [this](data::TDataSource *) { HabilitaBotoesFornecimento(); };
+
     qryOcorrencia->Name = QStringLiteral("qryOcorrencia");
     qryOcorrencia->CachedUpdates = true;
     qryOcorrencia->SQL() << QStringLiteral(
@@ -269,6 +296,7 @@ TF_Entidade2_Fornecedor::TF_Entidade2_Fornecedor(TComponent *AOwner)
     };
     tsInformacoes = aba(QStringLiteral("tsInformacoes"), QStringLiteral("Informações"));
     tsRecebimento = aba(QStringLiteral("tsRecebimento"), QStringLiteral("Recebimento"));
+    tsFornecimento = aba(QStringLiteral("tsFornecimento"), QStringLiteral("Fornecimento"));
     tsHistoricoBloqueio = aba(QStringLiteral("tsHistoricoBloqueio"), QStringLiteral("Histórico de bloqueio"));
     tsOcorrencia = aba(QStringLiteral("tsOcorrencia"), QStringLiteral("Ocorrência"));
     tsArmazem = aba(QStringLiteral("tsArmazem"), QStringLiteral("Armazém"));
@@ -301,6 +329,94 @@ TF_Entidade2_Fornecedor::TF_Entidade2_Fornecedor(TComponent *AOwner)
         g->SetDataSource(ds);
         return g;
     };
+    // supply: the families and groups above, the current one's materials below
+    auto pesquisa = [this](const QString &nome, int y, const QStringList &itens, TComboBox *&cb, TEdit *&e) {
+        auto *l = Make<TLabel>(this, QStringLiteral("lbl") + nome, tsFornecimento);
+        l->SetCaption(QStringLiteral("Pesquisa"));
+        l->SetBounds(4, y + 3, 60, 15);
+        cb = Make<TComboBox>(this, QStringLiteral("cb") + nome, tsFornecimento);
+        cb->SetStyle(csDropDownList);
+        for (const QString &i : itens)
+            cb->Items()->Add(i);
+        cb->SetBounds(66, y, 160, 21);
+        e = Make<TEdit>(this, QStringLiteral("edt") + nome, tsFornecimento);
+        e->SetBounds(230, y, 300, 21);
+    };
+    pesquisa(QStringLiteral("PesquisaGrupo"), 6,
+             {QStringLiteral("Código Família"), QStringLiteral("Descrição Família"), QStringLiteral("Código Grupo"),
+              QStringLiteral("Descrição Grupo")},
+             cbPesquisaGrupo, edtPesquisaGrupo);
+    grdGrupo = Make<TDBGrid>(this, QStringLiteral("grdGrupo"), tsFornecimento);
+    grdGrupo->SetBounds(0, 32, 660, 250);
+    grdGrupo->SetReadOnly(true);
+    grdGrupo->SetOptions(grdGrupo->Options() | dgRowSelect);
+    grdGrupo->SetDataSource(dsGrupo.get());
+    entidade::Coluna(grdGrupo, QStringLiteral("CODIGO_FAMILIA"), QStringLiteral("Família"), 70);
+    entidade::Coluna(grdGrupo, QStringLiteral("DESCRICAO_FAMILIA"), QStringLiteral("Nome"), 220);
+    entidade::Coluna(grdGrupo, QStringLiteral("CODIGO_GRUPO"), QStringLiteral("Grupo"), 70);
+    entidade::Coluna(grdGrupo, QStringLiteral("DESCRICAO_GRUPO"), QStringLiteral("Nome"), 220);
+    pesquisa(QStringLiteral("PesquisaMaterial"), 290, {QStringLiteral("Código Material"), QStringLiteral("Descrição Material")},
+             cbPesquisaMaterial, edtPesquisaMaterial);
+    grdMaterial = Make<TDBGrid>(this, QStringLiteral("grdMaterial"), tsFornecimento);
+    grdMaterial->SetBounds(0, 316, 660, 264);
+    grdMaterial->SetReadOnly(true);
+    grdMaterial->SetOptions(grdMaterial->Options() | dgRowSelect | dgMultiSelect);
+    grdMaterial->SetDataSource(dsMaterial.get());
+    entidade::Coluna(grdMaterial, QStringLiteral("CODIGO_MATERIAL"), QStringLiteral("Material"), 70);
+    entidade::Coluna(grdMaterial, QStringLiteral("NOME_MATERIAL"), QStringLiteral("Descrição Material"), 200);
+    entidade::Coluna(grdMaterial, QStringLiteral("CODIGO_MATERIAL_FORNECEDOR"), QStringLiteral("Fabricante"), 90);
+    entidade::Coluna(grdMaterial, QStringLiteral("DESCRICAO"), QStringLiteral("Descrição Material Fornecedor"), 200);
+    entidade::Coluna(grdMaterial, QStringLiteral("CODIGO_UNIDADE_MEDIDA"), QStringLiteral("Und."), 50);
+    auto lateral = [this](const QString &nome, const QString &caption, int y) {
+        auto *b = Make<TButton>(this, nome, tsFornecimento);
+        b->SetCaption(caption);
+        b->SetBounds(668, y, 108, 28);
+        return b;
+    };
+    B_AdicionaGrupo = lateral(QStringLiteral("B_AdicionaGrupo"), QStringLiteral("&Adiciona"), 32);
+    B_ModificaGrupo = lateral(QStringLiteral("B_ModificaGrupo"), QStringLiteral("&Modifica"), 64);
+    B_ExcluiGrupo = lateral(QStringLiteral("B_ExcluiGrupo"), QStringLiteral("&Exclui"), 96);
+    B_AdicionaTodos = lateral(QStringLiteral("B_AdicionaTodos"), QStringLiteral("Adicionar &Todos"), 128);
+    B_AdicionaMaterial = lateral(QStringLiteral("B_AdicionaMaterial"), QStringLiteral("Adiciona"), 316);
+    B_ModificaMaterial = lateral(QStringLiteral("B_ModificaMaterial"), QStringLiteral("Modifica"), 348);
+    B_ExcluiMaterial = lateral(QStringLiteral("B_ExcluiMaterial"), QStringLiteral("Exclui"), 380);
+    B_AdicionaGrupo->OnClick = [this](TObject *s) { B_AdicionaGrupoClick(s); };
+    B_ModificaGrupo->OnClick = [this](TObject *s) { B_ModificaGrupoClick(s); };
+    B_ExcluiGrupo->OnClick = [this](TObject *s) { B_ExcluiGrupoClick(s); };
+    B_AdicionaTodos->OnClick = [this](TObject *s) { B_AdicionaTodosClick(s); };
+    B_AdicionaMaterial->OnClick = [this](TObject *s) { B_AdicionaMaterialClick(s); };
+    B_ModificaMaterial->OnClick = [this](TObject *s) { B_ModificaMaterialClick(s); };
+    B_ExcluiMaterial->OnClick = [this](TObject *s) { B_ExcluiMaterialClick(s); };
+    grdGrupo->OnDblClick = [this](TObject *) { B_ModificaGrupo->Click(); };
+    grdMaterial->OnDblClick = [this](TObject *) { B_ModificaMaterial->Click(); };
+    grdGrupo->OnTitleClick = [this](TColumn *col) { CliqueTituloGrid(grdGrupo, col); };
+    grdMaterial->OnTitleClick = [this](TColumn *col) { CliqueTituloGrid(grdMaterial, col); };
+    edtPesquisaGrupo->OnChange = [this](TObject *) {
+        PesquisaGrade(cbPesquisaGrupo, edtPesquisaGrupo, qryGrupo.get(),
+                      {"CODIGO_FAMILIA", "DESCRICAO_FAMILIA", "CODIGO_GRUPO", "DESCRICAO_GRUPO"});
+    };
+    edtPesquisaMaterial->OnChange = [this](TObject *) {
+        PesquisaGrade(cbPesquisaMaterial, edtPesquisaMaterial, qryMaterial.get(), {"CODIGO_MATERIAL", "NOME_MATERIAL"});
+    };
+    // a code field takes digits only
+    auto numerico = [](TComboBox *cb, TEdit *e) {
+        e->OnKeyPress = [cb](TObject *, char &k) {
+            const bool codigo = cb->Text().startsWith(QLatin1String("Código"));
+            if (codigo && k != 8 && (k < '0' || k > '9')) k = 0;
+        };
+        cb->OnChange = [e](TObject *) {
+            if (e->CanFocus()) e->SetFocus();
+        };
+    };
+    numerico(cbPesquisaGrupo, edtPesquisaGrupo);
+    numerico(cbPesquisaMaterial, edtPesquisaMaterial);
+    tsFornecimento->OnShow = [this](TObject *) {
+        try {
+            if (edtPesquisaGrupo->CanFocus()) edtPesquisaGrupo->SetFocus();
+        } catch (...) {
+        }
+    };
+
     grdOcorrencia = grade(tsOcorrencia, QStringLiteral("grdOcorrencia"), dsOcorrencia.get());
     {
         const std::pair<const char *, const char *> colunas[] = {{"ID_OCORRENCIA_FORNECEDOR", "Número"},
@@ -465,6 +581,7 @@ TF_Entidade2_Fornecedor::TF_Entidade2_Fornecedor(TComponent *AOwner)
         qryFornecedor->ParamByName(QStringLiteral("ID_ENTIDADE")).SetAsInteger(0);
     qryFornecedor->Open();
     AtualizaBloqueio();
+    AbreGrupos();
     AbreOcorrencias();
     AbreArmazens();
     AbreContas();
@@ -478,6 +595,8 @@ TF_Entidade2_Fornecedor::~TF_Entidade2_Fornecedor() {
     dsHistoricoBloqueio->SetDataSet(nullptr);
     dsContas->SetDataSet(nullptr);
     dsOcorrencia->SetDataSet(nullptr);
+    dsGrupo->SetDataSet(nullptr);
+    dsMaterial->SetDataSet(nullptr);
     dsArmazem->SetDataSet(nullptr);
 }
 
@@ -529,6 +648,9 @@ void TF_Entidade2_Fornecedor::FormShow(TObject *Sender) {
         B_Sair->SetEnabled(true);
     }
     B_Grava->SetEnabled(editavel_ && Editando());
+    cbPesquisaGrupo->SetItemIndex(0);
+    cbPesquisaMaterial->SetItemIndex(0);
+    HabilitaBotoesFornecimento();
     tsArmazem->SetTabVisible(
         RamoAtividadeEmpresa(EmpresaAtual().toDouble()).trimmed().toUpper() == QLatin1String("AGRI"));
     dbeSIF->SetEnabled(editavel_ &&
@@ -902,6 +1024,243 @@ void TF_Entidade2_Fornecedor::FormCloseQuery(TObject *, bool &CanClose) {
         CanClose = false;
         break;
     }
+}
+
+// ---------------------------------------------------------------- supply
+
+void TF_Entidade2_Fornecedor::AbreGrupos() {
+    qryGrupo->Close();
+    qryGrupo->ParamByName(QStringLiteral("CODIGO_FORNECEDOR")).SetValue(CodigoFornecedor());
+    qryGrupo->Open();
+    AbreMateriais();
+    HabilitaBotoesFornecimento();
+}
+
+void TF_Entidade2_Fornecedor::AbreMateriais() {
+    qryMaterial->Close();
+    const bool vazio = !qryGrupo->Active() || qryGrupo->IsEmpty();
+    qryMaterial->ParamByName(QStringLiteral("CODIGO_FORNECEDOR")).SetValue(CodigoFornecedor());
+    qryMaterial->ParamByName(QStringLiteral("CODIGO_FAMILIA"))
+        .SetValue(vazio ? QVariant(-1) : qryGrupo->FieldByName(QStringLiteral("CODIGO_FAMILIA")).Value());
+    qryMaterial->ParamByName(QStringLiteral("CODIGO_GRUPO"))
+        .SetValue(vazio ? QVariant(-1) : qryGrupo->FieldByName(QStringLiteral("CODIGO_GRUPO")).Value());
+    qryMaterial->Open();
+}
+
+void TF_Entidade2_Fornecedor::AtualizaGridFamiliaGrupo(double CFornec, double CFamilia, double CGrupo) {
+    AbreGrupos();
+    bool achou = false;
+    for (qryGrupo->First(); !qryGrupo->Eof(); qryGrupo->Next())
+        if (qryGrupo->FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).AsFloat() == CFornec &&
+            qryGrupo->FieldByName(QStringLiteral("CODIGO_FAMILIA")).AsFloat() == CFamilia &&
+            qryGrupo->FieldByName(QStringLiteral("CODIGO_GRUPO")).AsFloat() == CGrupo) {
+            achou = true;
+            break;
+        }
+    if (!achou) qryGrupo->Last();
+    AbreMateriais();
+    HabilitaBotoesFornecimento();
+}
+
+void TF_Entidade2_Fornecedor::AtualizaGridMaterial(double CFornec, double CMaterial) {
+    AbreMateriais();
+    bool achou = false;
+    for (qryMaterial->First(); !qryMaterial->Eof(); qryMaterial->Next())
+        if (qryMaterial->FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).AsFloat() == CFornec &&
+            qryMaterial->FieldByName(QStringLiteral("CODIGO_MATERIAL")).AsFloat() == CMaterial) {
+            achou = true;
+            break;
+        }
+    if (!achou) qryMaterial->Last();
+    HabilitaBotoesFornecimento();
+}
+
+void TF_Entidade2_Fornecedor::HabilitaBotoesFornecimento() {
+    if (!B_ModificaGrupo) return;
+    const bool grupo = qryGrupo->Active() && !qryGrupo->IsEmpty();
+    const bool material = grupo && qryMaterial->Active() && !qryMaterial->IsEmpty();
+    B_ModificaGrupo->SetEnabled(editavel_ && grupo);
+    B_ExcluiGrupo->SetEnabled(editavel_ && grupo);
+    B_AdicionaMaterial->SetEnabled(editavel_ && grupo);
+    B_ModificaMaterial->SetEnabled(editavel_ && material);
+    B_ExcluiMaterial->SetEnabled(editavel_ && material);
+}
+
+void TF_Entidade2_Fornecedor::PesquisaGrade(TComboBox *campos, TEdit *texto, data::TQuery *q,
+                                            const QStringList &nomes) {
+    const QString t = texto->Text();
+    const int i = campos->ItemIndex();
+    if (t.isEmpty() || i < 0 || i >= nomes.size() || !q->Active()) return;
+    try {
+        q->Locate(nomes.at(i), t, true, true);
+    } catch (...) {
+    }
+}
+
+void TF_Entidade2_Fornecedor::B_AdicionaGrupoClick(TObject *) {
+    if (!GaranteFornecedor()) return;
+    F_Entidade2_Fornecedor_Grupo = CreateForm<TF_Entidade2_Fornecedor_Grupo>(this);
+    auto libera = qScopeGuard([] { FreeAndNil(F_Entidade2_Fornecedor_Grupo); });
+    F_Entidade2_Fornecedor_Grupo->PreparaDetalhe(CodigoFornecedor().toDouble(), -1, true, -1);
+    F_Entidade2_Fornecedor_Grupo->ShowModal();
+}
+
+void TF_Entidade2_Fornecedor::B_ModificaGrupoClick(TObject *) {
+    if (!editavel_ || qryGrupo->IsEmpty()) return;
+    const data::TBookmark marca = qryGrupo->GetBookmark();
+    F_Entidade2_Fornecedor_Grupo = CreateForm<TF_Entidade2_Fornecedor_Grupo>(this);
+    auto libera = qScopeGuard([] { FreeAndNil(F_Entidade2_Fornecedor_Grupo); });
+    F_Entidade2_Fornecedor_Grupo->PreparaDetalhe(qryGrupo->FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).AsFloat(),
+                                                 qryGrupo->FieldByName(QStringLiteral("CODIGO_FAMILIA")).AsFloat(), false,
+                                                 qryGrupo->FieldByName(QStringLiteral("CODIGO_GRUPO")).AsFloat());
+    F_Entidade2_Fornecedor_Grupo->ShowModal();
+    AbreGrupos();
+    if (qryGrupo->BookmarkValid(marca)) qryGrupo->GotoBookmark(marca);
+}
+
+void TF_Entidade2_Fornecedor::B_ExcluiGrupoClick(TObject *) {
+    if (!editavel_ || qryGrupo->IsEmpty()) return;
+    const QVariant fornecedor = qryGrupo->FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).Value();
+    const QVariant familia = qryGrupo->FieldByName(QStringLiteral("CODIGO_FAMILIA")).Value();
+    const QVariant grupo = qryGrupo->FieldByName(QStringLiteral("CODIGO_GRUPO")).Value();
+    data::TDatabase *db = qryGrupo->Database();
+    if (db->ExecuteScalar(QStringLiteral("SELECT 1 FROM VORNA_MAT.MATERIAL_FORNECEDOR MF JOIN VORNA_MAT.MATERIAL M ON "
+                                         "M.CODIGO_MATERIAL = MF.CODIGO_MATERIAL WHERE MF.CODIGO_FORNECEDOR = $1 AND "
+                                         "M.CODIGO_FAMILIA = $2 AND M.CODIGO_GRUPO = $3 LIMIT 1"),
+                          {fornecedor, familia, grupo})
+            .isValid()) {
+        MessageDlg(QStringLiteral("É necessario excluir os materiais! "), mtError, {mbOK});
+        return;
+    }
+    if (Application->MessageBox(QStringLiteral("Deseja excluir esta linha?"), QStringLiteral("Mensagem"),
+                                MB_YESNO | MB_ICONQUESTION) != IDYES)
+        return;
+    auto reabre = qScopeGuard([this] { AbreGrupos(); });
+    entidade::IniciaTransacao(db);
+    entidade::EmSavepoint(db, QStringLiteral("exclui_grupo"), [&] {
+        db->Execute(QStringLiteral("DELETE FROM VORNA_MAT.GRUPO_FORNECEDOR WHERE CODIGO_FORNECEDOR = $1 AND "
+                                   "CODIGO_FAMILIA = $2 AND CODIGO_GRUPO = $3"),
+                    {fornecedor, familia, grupo});
+    });
+}
+
+void TF_Entidade2_Fornecedor::B_AdicionaTodosClick(TObject *) {
+    if (!GaranteFornecedor()) return;
+    F_Entidade2_Fornecedor_Grupo_Adiciona = CreateForm<TF_Entidade2_Fornecedor_Grupo_Adiciona>(this);
+    auto libera = qScopeGuard([] { FreeAndNil(F_Entidade2_Fornecedor_Grupo_Adiciona); });
+    F_Entidade2_Fornecedor_Grupo_Adiciona->CodigoFornecedor = CodigoFornecedor().toDouble();
+    F_Entidade2_Fornecedor_Grupo_Adiciona->ShowModal();
+}
+
+void TF_Entidade2_Fornecedor::B_AdicionaMaterialClick(TObject *) {
+    if (!editavel_ || qryGrupo->IsEmpty()) return;
+    const QVariant fornecedor = qryGrupo->FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).Value();
+    const QVariant familia = qryGrupo->FieldByName(QStringLiteral("CODIGO_FAMILIA")).Value();
+    const QVariant grupo = qryGrupo->FieldByName(QStringLiteral("CODIGO_GRUPO")).Value();
+    const QString nomes = QStringLiteral(" família ") +
+                          qryGrupo->FieldByName(QStringLiteral("DESCRICAO_FAMILIA")).AsString() +
+                          QStringLiteral(" e grupo ") +
+                          qryGrupo->FieldByName(QStringLiteral("DESCRICAO_GRUPO")).AsString();
+    data::TDatabase *db = qryGrupo->Database();
+    if (!db->ExecuteScalar(QStringLiteral("SELECT 1 FROM VORNA_MAT.MATERIAL WHERE CODIGO_FAMILIA = $1 AND "
+                                          "CODIGO_GRUPO = $2 LIMIT 1"),
+                           {familia, grupo})
+             .isValid()) {
+        MessageDlg(QStringLiteral("Não existe materiais cadastrados pertencentes a") + nomes, mtError, {mbOK});
+        return;
+    }
+    data::TQuery faltam;
+    faltam.SQL() << QStringLiteral("SELECT M.NOME, M.CODIGO_MATERIAL, COALESCE(M.CODIGO_UNIDADE_MEDIDA, M.UNIDADE) "
+                                   "AS CODIGO_UNIDADE_MEDIDA FROM VORNA_MAT.MATERIAL M")
+                 << QStringLiteral(" WHERE M.CODIGO_FAMILIA = :F AND M.CODIGO_GRUPO = :G AND NOT EXISTS (SELECT 1 FROM "
+                                   "VORNA_MAT.MATERIAL_FORNECEDOR X WHERE X.CODIGO_FORNECEDOR = :C AND "
+                                   "X.CODIGO_MATERIAL = M.CODIGO_MATERIAL)")
+                 << QStringLiteral(" ORDER BY M.CODIGO_MATERIAL");
+    faltam.ParamByName(QStringLiteral("F")).SetValue(familia);
+    faltam.ParamByName(QStringLiteral("G")).SetValue(grupo);
+    faltam.ParamByName(QStringLiteral("C")).SetValue(fornecedor);
+    faltam.Open();
+    if (faltam.IsEmpty()) {
+        MessageDlg(QStringLiteral("Todos os materiais desta família/grupo já foram adicionados"), mtError, {mbOK});
+        return;
+    }
+    if (MessageDlg(QStringLiteral("Deseja incluir todos os materiais pertencentes a") + nomes + QStringLiteral(" ?"),
+                   mtInformation, mbYesNo) == mrYes) {
+        // one by one, each committed: a failure undoes only its own insert
+        for (faltam.First(); !faltam.Eof(); faltam.Next()) {
+            entidade::IniciaTransacao(db);
+            entidade::EmSavepoint(db, QStringLiteral("inclui_material"), [&] {
+                db->Execute(QStringLiteral("INSERT INTO VORNA_MAT.MATERIAL_FORNECEDOR (SEQUENCIAL_MATERIAL_FORNECEDOR, "
+                                           "CODIGO_FORNECEDOR, CODIGO_MATERIAL, CODIGO_UNIDADE_MEDIDA, "
+                                           "CODIGO_MATERIAL_FORNECEDOR) VALUES ($1, $2, $3, $4, $5)"),
+                            {qint64(ProximoSequencial(QStringLiteral("VORNA_MAT.SQ_MATERIAL_FORNECEDOR"))), fornecedor,
+                             faltam.FieldByName(QStringLiteral("CODIGO_MATERIAL")).Value(),
+                             faltam.FieldByName(QStringLiteral("CODIGO_UNIDADE_MEDIDA")).Value(),
+                             faltam.FieldByName(QStringLiteral("CODIGO_MATERIAL")).AsString()});
+            });
+            db->Commit();
+            AtualizaGridMaterial(fornecedor.toDouble(),
+                                 qryMaterial->IsEmpty()
+                                     ? 0
+                                     : qryMaterial->FieldByName(QStringLiteral("CODIGO_MATERIAL")).AsFloat());
+        }
+        return;
+    }
+    F_Entidade2_Fornecedor_Material = CreateForm<TF_Entidade2_Fornecedor_Material>(this);
+    auto libera = qScopeGuard([] { FreeAndNil(F_Entidade2_Fornecedor_Material); });
+    F_Entidade2_Fornecedor_Material->PreparaDetalhe(fornecedor.toDouble(), familia.toDouble(), true, -1,
+                                                    grupo.toDouble());
+    modifica = false;
+    F_Entidade2_Fornecedor_Material->ShowModal();
+}
+
+void TF_Entidade2_Fornecedor::B_ModificaMaterialClick(TObject *) {
+    if (!editavel_ || qryGrupo->IsEmpty() || qryMaterial->IsEmpty()) return;
+    const data::TBookmark marca = qryMaterial->GetBookmark();
+    F_Entidade2_Fornecedor_Material = CreateForm<TF_Entidade2_Fornecedor_Material>(this);
+    auto libera = qScopeGuard([] { FreeAndNil(F_Entidade2_Fornecedor_Material); });
+    F_Entidade2_Fornecedor_Material->PreparaDetalhe(
+        qryGrupo->FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).AsFloat(),
+        qryGrupo->FieldByName(QStringLiteral("CODIGO_FAMILIA")).AsFloat(), false,
+        qryMaterial->FieldByName(QStringLiteral("CODIGO_MATERIAL")).AsFloat(),
+        qryGrupo->FieldByName(QStringLiteral("CODIGO_GRUPO")).AsFloat());
+    modifica = true;
+    F_Entidade2_Fornecedor_Material->ShowModal();
+    AbreMateriais();
+    if (qryMaterial->BookmarkValid(marca)) qryMaterial->GotoBookmark(marca);
+}
+
+void TF_Entidade2_Fornecedor::B_ExcluiMaterialClick(TObject *) {
+    if (!editavel_ || qryGrupo->IsEmpty()) return;
+    if (MessageDlg(QStringLiteral("Deseja excluir o(s) registro(s)?"), mtConfirmation, mbYesNo) != mrYes) return;
+    TBookmarkList *selecao = grdMaterial->SelectedRows();
+    if (selecao->Count() == 0) {
+        MessageDlg(QStringLiteral("ATENÇÃO: É necessário selecionar o(s) materiais(es) !"), mtInformation, {mbOK});
+        try {
+            if (grdMaterial->CanFocus()) grdMaterial->SetFocus();
+        } catch (...) {
+        }
+        return;
+    }
+    // the chosen codes go to the statement as one bound array
+    QStringList codigos;
+    qryMaterial->DisableControls();
+    for (int i = 0; i < selecao->Count(); ++i) {
+        qryMaterial->GotoBookmark(selecao->Items(i));
+        codigos << QString::number(qryMaterial->FieldByName(QStringLiteral("CODIGO_MATERIAL")).AsLargeInt());
+    }
+    qryMaterial->First();
+    qryMaterial->EnableControls();
+    data::TDatabase *db = qryMaterial->Database();
+    entidade::IniciaTransacao(db);
+    entidade::EmSavepoint(db, QStringLiteral("exclui_materiais"), [&] {
+        db->Execute(QStringLiteral("DELETE FROM VORNA_MAT.MATERIAL_FORNECEDOR WHERE CODIGO_FORNECEDOR = $1 AND "
+                                   "CODIGO_MATERIAL = ANY ($2::numeric[])"),
+                    {qryGrupo->FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).Value(),
+                     QLatin1Char('{') + codigos.join(QLatin1Char(',')) + QLatin1Char('}')});
+    });
+    selecao->Clear();
+    AbreMateriais();
 }
 
 namespace {

@@ -24,6 +24,10 @@ public:
     std::unique_ptr<data::TDataSource> dsContas;
     std::unique_ptr<data::TQuery> qryHistoricoBloqueio;
     std::unique_ptr<data::TDataSource> dsHistoricoBloqueio;
+    std::unique_ptr<data::TQuery> qryGrupo;
+    std::unique_ptr<data::TDataSource> dsGrupo;
+    std::unique_ptr<data::TQuery> qryMaterial;
+    std::unique_ptr<data::TDataSource> dsMaterial;
     std::unique_ptr<data::TQuery> qryOcorrencia;
     std::unique_ptr<data::TUpdateSQL> updOcorrencia;
     std::unique_ptr<data::TDataSource> dsOcorrencia;
@@ -33,8 +37,13 @@ public:
 
     ui::TPageControl *PageControl1 = nullptr;
     ui::TTabSheet *tsInformacoes = nullptr, *tsRecebimento = nullptr, *tsHistoricoBloqueio = nullptr,
-                  *tsOcorrencia = nullptr, *tsArmazem = nullptr, *tsContasBancarias = nullptr;
-    ui::TDBGrid *grdOcorrencia = nullptr, *grdArmazem = nullptr;
+                  *tsFornecimento = nullptr, *tsOcorrencia = nullptr, *tsArmazem = nullptr, *tsContasBancarias = nullptr;
+    ui::TDBGrid *grdOcorrencia = nullptr, *grdArmazem = nullptr, *grdGrupo = nullptr, *grdMaterial = nullptr;
+    ui::TButton *B_AdicionaGrupo = nullptr, *B_ModificaGrupo = nullptr, *B_ExcluiGrupo = nullptr,
+                *B_AdicionaTodos = nullptr, *B_AdicionaMaterial = nullptr, *B_ModificaMaterial = nullptr,
+                *B_ExcluiMaterial = nullptr;
+    ui::TComboBox *cbPesquisaGrupo = nullptr, *cbPesquisaMaterial = nullptr;
+    ui::TEdit *edtPesquisaGrupo = nullptr, *edtPesquisaMaterial = nullptr;
     ui::TButton *B_AdicionaOcorrencia = nullptr, *B_ModificaOcorrencia = nullptr, *B_ExcluiOcorrencia = nullptr;
     ui::TButton *B_AdicionaArmazem = nullptr, *B_ModificaArmazem = nullptr, *B_ExcluiArmazem = nullptr;
     ui::TDBGrid *grdContas = nullptr;
@@ -76,6 +85,22 @@ public:
     void OcorrenciaClick(int acao);
     void ArmazemClick(int acao);
     void AbreOcorrencias();
+    // The supply tab: the families and groups the supplier serves and the
+    // materials of the current one.
+    void AbreGrupos();
+    void AbreMateriais();
+    void AtualizaGridFamiliaGrupo(double CFornec, double CFamilia, double CGrupo);
+    void AtualizaGridMaterial(double CFornec, double CMaterial);
+    void HabilitaBotoesFornecimento();
+    void B_AdicionaGrupoClick(ui::TObject *Sender);
+    void B_ModificaGrupoClick(ui::TObject *Sender);
+    void B_ExcluiGrupoClick(ui::TObject *Sender);
+    void B_AdicionaTodosClick(ui::TObject *Sender);
+    void B_AdicionaMaterialClick(ui::TObject *Sender);
+    void B_ModificaMaterialClick(ui::TObject *Sender);
+    void B_ExcluiMaterialClick(ui::TObject *Sender);
+    // Moves the grid to the first row whose chosen field starts with the text.
+    void PesquisaGrade(ui::TComboBox *campos, ui::TEdit *texto, data::TQuery *q, const QStringList &nomes);
     void AbreArmazens();
     // Makes sure the supplier row exists and is saved before a sub-register
     // opens its dialog; false when the save failed or the screen is a view.
