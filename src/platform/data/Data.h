@@ -295,9 +295,11 @@ using DataSetEvent = std::function<void(TDataSet *DataSet)>;
 //  deClose          the dataset closed
 //  deDestroy        the data source is being destroyed (forget it); a dataset
 //                   being destroyed unbinds its sources (deStateChange)
+//  deRowsAdded      rows fetched on demand came in after the ones held
 enum class TDataEvent { deDataSetChange, deScroll, deRecordChange, deFieldChange, deStateChange,
                         deClose, deDestroy,
-                        deUpdateRecord };   // before a post: bound controls write their pending edit
+                        deUpdateRecord,   // before a post: bound controls write their pending edit
+                        deRowsAdded };
 
 class TUpdateSQL;
 
@@ -327,7 +329,7 @@ public:
     bool Eof() const;
     bool Bof() const;
     bool IsEmpty() const;
-    int RecordCount() const;
+    int RecordCount() const;     // fetches the rest of a result read on demand
     int RecNo() const;           // 1-based; 0 without a current record
     void SetRecNo(int recNo);
     bool Locate(const QString &keyFields, const QVariant &keyValues, bool caseInsensitive = false,
@@ -335,6 +337,18 @@ public:
     TBookmark GetBookmark() const;
     void GotoBookmark(TBookmark b);
     bool BookmarkValid(TBookmark b) const;
+
+    // Fetching on demand: a query with FetchOnDemand set (the grids bound to
+    // it set it) reads its rows through a server cursor, FetchBlock rows at a
+    // time, as the grid scrolls. Whatever needs rows not yet read fetches them
+    // first: RecordCount, Last, Append and a move, Locate or row read past
+    // the rows held.
+    bool FetchOnDemand = false;
+    int FetchBlock = 100;
+    int LoadedCount() const;     // rows held now, fetching nothing
+    bool CanFetchMore() const;
+    int FetchMore();             // the next block; the number of rows it brought
+    void FetchAll();
 
     // fields
     int FieldCount() const;
@@ -404,6 +418,11 @@ protected:
     virtual TDatabase *UpdateDatabase() const { return nullptr; }
     // A query closes itself here when its text changed.
     virtual void CheckTextChanged() const {}
+    // The next rows of a result read on demand (all of them when rows is 0),
+    // owned by the dataset from here on; nullptr once there are no more.
+    virtual PGresult *InternalFetch(int rows) { return nullptr; }
+    // Set by InternalOpen when its result has more rows to fetch.
+    void SetMoreRows(bool more);
     // Takes the rows and the columns of a server result (owned from here on);
     // with the connection, dates are read in the date style it reports.
     void SetResult(PGresult *res);
@@ -417,6 +436,7 @@ protected:
         TUpdateStatus status = TUpdateStatus::usUnmodified;
         qlonglong id = 0;     // the bookmark
         int src = -1;         // row of the server's result
+        int block = 0;        // which of the fetched results holds it
         QVariantList calc;    // calculated fields
         bool calcValid = false;
     };
@@ -451,6 +471,8 @@ private:
     void RebuildFields(PGresult *res);
     TField *CreateField(const QString &name, TFieldType type, int size, bool calc);
     void StoreCurrent(TUpdateKind kind);
+    int FetchRows(int rows) const;
+    bool FetchUpTo(int row) const;
 };
 
 // A statement on a database known by alias, with named parameters.
@@ -484,6 +506,7 @@ protected:
     void InternalClose() override;
     TDatabase *UpdateDatabase() const override { return Database(); }
     void CheckTextChanged() const override;
+    PGresult *InternalFetch(int rows) override;
 
 public:
     struct QImpl;   // the layer's own state of the query

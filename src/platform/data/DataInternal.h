@@ -64,6 +64,9 @@ inline bool IsCurrency(const QVariant &v) { return v.metaType() == QMetaType::fr
 // run it); ReleaseAll, on hand-back, frees every one still there.
 void StatementPrepared(PGconn *conn, const QByteArray &name);
 void ReleaseStatement(PGconn *conn, const QByteArray &name);
+// The same for the cursors of the queries that fetch on demand.
+void CursorDeclared(PGconn *conn, const QByteArray &name);
+void ReleaseCursor(PGconn *conn, const QByteArray &name);
 void FlushReleases(PGconn *conn);
 void ReleaseAll(PGconn *conn);
 void ForgetSession(PGconn *conn);   // the connection is finished

@@ -5,6 +5,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstring>
 
@@ -13,7 +14,10 @@ namespace data {
 using namespace internal;
 
 struct TDataSet::Impl {
-    PGresult *res = nullptr;
+    // The server's results the rows read from: one, or one per block of a
+    // result fetched on demand.
+    std::vector<PGresult *> blocks;
+    bool more = false;          // rows still to fetch
     int cur = -1;
     bool eof = true, bof = true;
     QVariantList buf;           // the edit buffer of the current record
@@ -34,9 +38,11 @@ struct TDataSet::Impl {
     internal::SessionStyle style;   // how the result's session writes dates
 
     void clearResult() {
-        if (res) PQclear(res);
-        res = nullptr;
+        for (PGresult *r : blocks) PQclear(r);
+        blocks.clear();
+        more = false;
     }
+    PGresult *first() const { return blocks.empty() ? nullptr : blocks.front(); }
 };
 
 namespace {
@@ -127,7 +133,7 @@ void TDataSet::Refresh() {
     const int recNo = RecNo();
     Close();
     Open();
-    if (recNo > 1 && !rows_.empty()) SetRecNo(std::min<int>(recNo, int(rows_.size())));
+    if (recNo > 1 && !rows_.empty()) SetRecNo(recNo);
 }
 
 // ---------------------------------------------------------------- fields
@@ -222,7 +228,7 @@ void TDataSet::SetResult(PGresult *res, PGconn *conn) {
 void TDataSet::SetResult(PGresult *res) {
     d->style = {};
     d->clearResult();
-    d->res = res;
+    d->blocks.push_back(res);
     RebuildFields(res);
     const int n = PQntuples(res);
     rows_.clear();
@@ -232,6 +238,57 @@ void TDataSet::SetResult(PGresult *res) {
         rows_[i].src = i;
     }
     d->nextId = n + 1;
+}
+
+void TDataSet::SetMoreRows(bool more) { d->more = more; }
+
+int TDataSet::LoadedCount() const { return state_ == TDataSetState::dsInactive ? 0 : int(rows_.size()); }
+
+bool TDataSet::CanFetchMore() const { return state_ != TDataSetState::dsInactive && d->more; }
+
+// Appends the next rows of a result read on demand (rows 0: all the rest)
+// and tells the sources. A failed fetch ends the fetching: a grid asking
+// again while it paints would report the same failure over and over.
+int TDataSet::FetchRows(int rows) const {
+    auto *self = const_cast<TDataSet *>(this);
+    if (state_ == TDataSetState::dsInactive || !d->more) return 0;
+    PGresult *res = nullptr;
+    try {
+        res = self->InternalFetch(rows);
+    } catch (...) {
+        d->more = false;
+        throw;
+    }
+    const int n = res ? PQntuples(res) : 0;
+    if (rows <= 0 || n < rows) d->more = false;
+    if (n == 0) {
+        if (res) PQclear(res);
+        return 0;
+    }
+    const int block = int(d->blocks.size());
+    d->blocks.push_back(res);
+    self->rows_.reserve(rows_.size() + size_t(n));
+    for (int i = 0; i < n; ++i) {
+        Row r;
+        r.id = d->nextId++;
+        r.src = i;
+        r.block = block;
+        self->rows_.push_back(std::move(r));
+    }
+    self->DataEvent(TDataEvent::deRowsAdded);
+    return n;
+}
+
+// Fetches until the row (0-based) is held; false when the result is shorter.
+bool TDataSet::FetchUpTo(int row) const {
+    while (row >= int(rows_.size()) && d->more) FetchRows(std::max(FetchBlock, 1));
+    return row >= 0 && row < int(rows_.size());
+}
+
+int TDataSet::FetchMore() { return FetchRows(std::max(FetchBlock, 1)); }
+
+void TDataSet::FetchAll() {
+    while (d->more) FetchRows(0);
 }
 
 int TDataSet::FieldCount() const { return int(fields_.size()); }
@@ -273,22 +330,24 @@ TField &TDataSet::FieldByName(const QString &name) const {
 // ---------------------------------------------------------------- values
 
 QVariant TDataSet::SourceValue(const Row &r, const TField *f) const {
-    if (f->col_ < 0 || r.src < 0 || !d->res) return {};
-    if (PQgetisnull(d->res, r.src, f->col_)) return {};
-    const int len = PQgetlength(d->res, r.src, f->col_);
+    if (f->col_ < 0 || r.src < 0 || size_t(r.block) >= d->blocks.size()) return {};
+    PGresult *res = d->blocks[size_t(r.block)];
+    if (PQgetisnull(res, r.src, f->col_)) return {};
+    const int len = PQgetlength(res, r.src, f->col_);
     if (len == 0 && f->type_ == TFieldType::ftString) return {};
-    return FromText(PQgetvalue(d->res, r.src, f->col_), len, f->type_, PQftype(d->res, f->col_), d->style);
+    return FromText(PQgetvalue(res, r.src, f->col_), len, f->type_, PQftype(res, f->col_), d->style);
 }
 
 bool TDataSet::RawCurrent(const TField *f, const char *&v, int &len) const {
-    if (state_ != TDataSetState::dsBrowse || f->col_ < 0 || !d->res || d->cur < 0 || d->cur >= int(rows_.size()))
+    if (state_ != TDataSetState::dsBrowse || f->col_ < 0 || d->cur < 0 || d->cur >= int(rows_.size()))
         return false;
     const Row &r = rows_[d->cur];
-    if (!r.values.isEmpty() || r.src < 0) return false;
+    if (!r.values.isEmpty() || r.src < 0 || size_t(r.block) >= d->blocks.size()) return false;
+    PGresult *res = d->blocks[size_t(r.block)];
     // Text results end in a NUL and hold none inside (bytea comes as hex).
-    v = PQgetvalue(d->res, r.src, f->col_);
+    v = PQgetvalue(res, r.src, f->col_);
     len = int(std::strlen(v));
-    if (len == 0 && PQgetisnull(d->res, r.src, f->col_)) v = nullptr;
+    if (len == 0 && PQgetisnull(res, r.src, f->col_)) v = nullptr;
     return true;
 }
 
@@ -373,7 +432,7 @@ const TDataSet::Row &TDataSet::RowAt(int row) const {
         if (k >= d->deleted.size()) throw EDatabaseError(prefix(this) + "Registro inexistente");
         return d->deleted[k];
     }
-    if (row >= int(rows_.size())) throw EDatabaseError(prefix(this) + "Registro inexistente");
+    if (!FetchUpTo(row)) throw EDatabaseError(prefix(this) + "Registro inexistente");
     return rows_[row];
 }
 
@@ -553,6 +612,7 @@ void TDataSet::First() {
 void TDataSet::Last() {
     CheckActive();
     CheckBrowseMode();
+    FetchAll();
     if (BeforeScroll) BeforeScroll(this);
     MoveTo(int(rows_.size()) - 1, true, rows_.empty());
 }
@@ -565,9 +625,10 @@ int TDataSet::MoveBy(int distance) {
     CheckBrowseMode();
     if (distance == 0) return 0;
     if (BeforeScroll) BeforeScroll(this);
-    const int n = int(rows_.size());
     if (distance > 0) {
         if (d->eof) return 0;
+        FetchUpTo(int(std::min<long>(long(d->cur) + distance, long(INT_MAX) - 1)));
+        const int n = int(rows_.size());
         long target = long(d->cur) + distance;
         bool eof = false;
         if (target >= n) {
@@ -592,13 +653,23 @@ int TDataSet::MoveBy(int distance) {
 
 bool TDataSet::Eof() const { return state_ == TDataSetState::dsInactive || d->eof; }
 bool TDataSet::Bof() const { return state_ == TDataSetState::dsInactive || d->bof; }
-bool TDataSet::IsEmpty() const { return state_ == TDataSetState::dsInactive || rows_.empty(); }
-int TDataSet::RecordCount() const { return state_ == TDataSetState::dsInactive ? 0 : int(rows_.size()); }
+bool TDataSet::IsEmpty() const {
+    if (state_ == TDataSetState::dsInactive) return true;
+    if (rows_.empty()) FetchUpTo(0);
+    return rows_.empty();
+}
+
+int TDataSet::RecordCount() const {
+    if (state_ == TDataSetState::dsInactive) return 0;
+    if (d->more) const_cast<TDataSet *>(this)->FetchAll();
+    return int(rows_.size());
+}
 int TDataSet::RecNo() const { return HasCurrent() ? d->cur + 1 : 0; }
 
 void TDataSet::SetRecNo(int recNo) {
     CheckActive();
     CheckBrowseMode();
+    FetchUpTo(recNo - 1);
     if (rows_.empty()) return;
     const int target = std::clamp(recNo, 1, int(rows_.size())) - 1;
     if (target == d->cur) return;
@@ -653,7 +724,7 @@ bool TDataSet::Locate(const QString &keyFields, const QVariant &keyValues, bool 
     else values << keyValues;
     if (values.size() != int(keys.size()))
         throw EDatabaseError(prefix(this) + "Número de valores diferente do número de campos da busca");
-    for (int i = 0; i < int(rows_.size()); ++i) {
+    for (int i = 0; i < int(rows_.size()) || FetchUpTo(i); ++i) {
         bool all = true;
         for (size_t k = 0; k < keys.size() && all; ++k)
             all = matches(keys[k], RowValue(i, keys[k]->index_), values[int(k)], caseInsensitive, partialKey);
@@ -701,6 +772,7 @@ void TDataSet::Insert() {
     } resetAppend{d.get()};
     CheckActive();
     CheckBrowseMode();
+    if (d->appendNext) FetchAll();   // an appended record goes after the last one
     if (BeforeInsert) BeforeInsert(this);
     if (BeforeScroll) BeforeScroll(this);
     Row r;

@@ -68,6 +68,8 @@ quint64 nextConnectionId() {
 namespace internal {
 
 namespace {
+// What the layer left on a session and how to free it: "DEALLOCATE name" for
+// a prepared statement, "CLOSE name" for a cursor.
 struct SessionStatements {
     QSet<QByteArray> live;
     QList<QByteArray> pending;
@@ -76,11 +78,10 @@ QHash<PGconn *, SessionStatements> &sessions() {
     static QHash<PGconn *, SessionStatements> all;
     return all;
 }
-// Frees one statement; false when the session cannot run it now (its
+// Runs one release; false when the session cannot run it now (its
 // transaction failed). Inside a sound transaction it runs in a savepoint, so
-// a statement the session already lost does not abort the caller's work.
-bool deallocate(PGconn *c, const QByteArray &name) {
-    const QByteArray sql = "DEALLOCATE " + name;
+// something the session already lost does not abort the caller's work.
+bool release(PGconn *c, const QByteArray &sql) {
     switch (PQtransactionStatus(c)) {
     case PQTRANS_IDLE:
         PQclear(ExecText(c, sql.constData()));
@@ -98,40 +99,43 @@ bool deallocate(PGconn *c, const QByteArray &name) {
         return false;
     }
 }
+void track(PGconn *conn, const QByteArray &sql) { sessions()[conn].live.insert(sql); }
+void untrack(PGconn *conn, const QByteArray &sql) {
+    auto it = sessions().find(conn);
+    if (it == sessions().end() || !it->live.contains(sql)) return;
+    if (!it->pending.contains(sql)) it->pending << sql;
+    FlushReleases(conn);
+}
 } // namespace
 
 PGresult *ExecText(PGconn *conn, const char *sql) {
     return PQexecParams(conn, sql, 0, nullptr, nullptr, nullptr, nullptr, 0);
 }
 
-void StatementPrepared(PGconn *conn, const QByteArray &name) { sessions()[conn].live.insert(name); }
-
-void ReleaseStatement(PGconn *conn, const QByteArray &name) {
-    auto it = sessions().find(conn);
-    if (it == sessions().end() || !it->live.contains(name)) return;
-    if (!it->pending.contains(name)) it->pending << name;
-    FlushReleases(conn);
-}
+void StatementPrepared(PGconn *conn, const QByteArray &name) { track(conn, "DEALLOCATE " + name); }
+void ReleaseStatement(PGconn *conn, const QByteArray &name) { untrack(conn, "DEALLOCATE " + name); }
+void CursorDeclared(PGconn *conn, const QByteArray &name) { track(conn, "CLOSE " + name); }
+void ReleaseCursor(PGconn *conn, const QByteArray &name) { untrack(conn, "CLOSE " + name); }
 
 void FlushReleases(PGconn *conn) {
     auto it = sessions().find(conn);
     if (it == sessions().end() || it->pending.isEmpty()) return;
     const PGTransactionStatusType st = PQtransactionStatus(conn);
     if (st != PQTRANS_IDLE && st != PQTRANS_INTRANS) return;
-    const QList<QByteArray> names = std::exchange(it->pending, {});
-    for (const QByteArray &name : names) {
-        deallocate(conn, name);
-        it->live.remove(name);
+    const QList<QByteArray> all = std::exchange(it->pending, {});
+    for (const QByteArray &sql : all) {
+        release(conn, sql);
+        it->live.remove(sql);
     }
 }
 
 void ReleaseAll(PGconn *conn) {
     auto it = sessions().find(conn);
     if (it == sessions().end()) return;
-    const QSet<QByteArray> names = it->live;
+    const QSet<QByteArray> all = it->live;
     sessions().erase(it);
-    for (const QByteArray &name : names)
-        if (!deallocate(conn, name)) break;   // an aborted transaction runs nothing
+    for (const QByteArray &sql : all)
+        if (!release(conn, sql)) break;   // an aborted transaction runs nothing
 }
 
 void ForgetSession(PGconn *conn) { sessions().remove(conn); }

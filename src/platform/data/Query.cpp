@@ -6,6 +6,7 @@
 #include <QSet>
 
 #include <atomic>
+#include <cctype>
 
 namespace data {
 
@@ -47,6 +48,8 @@ struct TQuery::QImpl {
     TDataSource *linked = nullptr;
     int linkId = 0;
     QSet<QString> fromMaster;    // parameters filled from the master's fields (lower case)
+    QByteArray cursor;           // the open cursor of a result read on demand
+    quint64 cursorOn = 0;        // the database's connection id when declared
 };
 
 namespace {
@@ -179,7 +182,104 @@ struct MasterLink {
 
 } // namespace
 
-static PGresult *runQuery(TQuery &query, TQuery::QImpl &q, TParams &params, TDataSource *master) {
+namespace {
+
+// A statement a cursor can read: a query (SELECT, WITH, VALUES, TABLE) after
+// any comments and opening parentheses.
+bool readsRows(const QByteArray &text) {
+    const int n = int(text.size());
+    int i = 0;
+    while (i < n) {
+        const char c = text[i];
+        if (c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '(') {
+            ++i;
+        } else if (c == '-' && i + 1 < n && text[i + 1] == '-') {
+            while (i < n && text[i] != '\n') ++i;
+        } else if (c == '/' && i + 1 < n && text[i + 1] == '*') {
+            const int end = int(text.indexOf("*/", i + 2));
+            if (end < 0) return false;
+            i = end + 2;
+        } else {
+            break;
+        }
+    }
+    int j = i;
+    while (j < n && std::isalpha(static_cast<unsigned char>(text[j]))) ++j;
+    const QByteArray word = text.mid(i, j - i).toUpper();
+    return word == "SELECT" || word == "WITH" || word == "VALUES" || word == "TABLE";
+}
+
+// Runs the layer's own statements of a cursor. Inside the caller's
+// transaction they run in a savepoint, so their failure (a cursor the
+// caller's rollback took away) leaves that transaction as it was.
+class CursorStep {
+public:
+    explicit CursorStep(PGconn *c) : c_(c), inTx_(PQtransactionStatus(c) == PQTRANS_INTRANS) {
+        if (inTx_) PQclear(ExecText(c_, "SAVEPOINT erp_cursor"));
+    }
+    // Ends the step: kept when it went well, undone otherwise.
+    void End(bool ok) {
+        if (!inTx_ || ended_) return;
+        ended_ = true;
+        if (!ok) PQclear(ExecText(c_, "ROLLBACK TO SAVEPOINT erp_cursor"));
+        PQclear(ExecText(c_, "RELEASE SAVEPOINT erp_cursor"));
+    }
+    ~CursorStep() { End(false); }
+
+private:
+    PGconn *c_;
+    bool inTx_;
+    bool ended_ = false;
+};
+
+QByteArray fetchText(const QByteArray &cursor, int rows) {
+    return rows > 0 ? "FETCH FORWARD " + QByteArray::number(rows) + " FROM " + cursor : "FETCH ALL FROM " + cursor;
+}
+
+QByteArray sqlState(PGresult *r) {
+    const char *st = r ? PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr;
+    return st ? QByteArray(st) : QByteArray();
+}
+
+// Declares the statement as a cursor of the session and reads its first
+// block. nullptr when the server cannot read it through a cursor (rows
+// locked FOR UPDATE, a WITH that writes): the caller runs it as it is.
+PGresult *openCursor(TQuery::QImpl &q, TDatabase *db, PGconn *c, const QByteArray &text, BindBuf &b, int block) {
+    const QByteArray name = newStatementName("c");
+    CursorStep step(c);
+    const QByteArray declare = "DECLARE " + name + " NO SCROLL CURSOR WITH HOLD FOR " + text;
+    PGresult *r = PQexecParams(c, declare.constData(), b.count(), b.types.data(), b.ptrs.data(), nullptr, nullptr, 0);
+    const bool declared = r && ResultOk(r);
+    if (declared) {
+        PQclear(r);
+        CursorDeclared(c, name);
+        r = ExecText(c, fetchText(name, block).constData());
+    }
+    if (!r || !ResultOk(r)) {
+        const QByteArray state = sqlState(r);
+        step.End(false);
+        if (declared) ReleaseCursor(c, name);
+        if (state == "0A000" || state == "42P11") {
+            PQclear(r);
+            return nullptr;
+        }
+        ThrowError(c, r);
+    }
+    step.End(true);
+    if (PQntuples(r) < block) {
+        ReleaseCursor(c, name);   // all there: nothing to keep on the server
+    } else {
+        q.cursor = name;
+        q.cursorOn = db->ConnectionId();
+    }
+    return r;
+}
+
+} // namespace
+
+// With fetchBlock > 0 a query is read through a cursor, its first block only.
+static PGresult *runQuery(TQuery &query, TQuery::QImpl &q, TParams &params, TDataSource *master,
+                          int fetchBlock = 0) {
     TDatabase *db = query.Database();
     PGconn *c = db->EnsureConnected();
     if (!c) throw EDatabaseError(QString("Banco de dados '%1' não conectado").arg(query.DatabaseName));
@@ -196,6 +296,12 @@ static PGresult *runQuery(TQuery &query, TQuery::QImpl &q, TParams &params, TDat
         throw EDatabaseError(QString("%1A consulta não tem texto SQL").arg(query.Name.isEmpty() ? "" : query.Name + ": "));
     PGresult *r = nullptr;
     FlushReleases(c);
+    if (fetchBlock > 0 && readsRows(text)) {
+        if ((r = openCursor(q, db, c, text, b, fetchBlock))) {
+            q.rowsAffected = PQntuples(r);
+            return r;
+        }
+    }
     if (q.prepared) {
         for (int attempt = 0; attempt < 2; ++attempt) {
             if (q.preparedOn != db->ConnectionId() || q.stmtName.isEmpty()) {
@@ -253,13 +359,52 @@ void TQuery::InternalOpen() {
             });
         }
     }
-    PGresult *r = runQuery(*this, *q, params, DataSource);
+    PGresult *r = runQuery(*this, *q, params, DataSource, FetchOnDemand ? std::max(FetchBlock, 1) : 0);
     q->openedWith = q->sql;
     q->open = true;
     SetResult(r, Database()->Handle());
+    SetMoreRows(!q->cursor.isEmpty());
+}
+
+static void closeCursor(TQuery &query, TQuery::QImpl &q) {
+    if (q.cursor.isEmpty()) return;
+    if (PGconn *c = sessionOf(query.DatabaseName, q.cursorOn)) ReleaseCursor(c, q.cursor);
+    q.cursor.clear();
+    q.cursorOn = 0;
+}
+
+PGresult *TQuery::InternalFetch(int rows) {
+    if (q->cursor.isEmpty()) return nullptr;
+    PGconn *c = sessionOf(DatabaseName, q->cursorOn);
+    if (!c) {
+        q->cursor.clear();
+        throw EDatabaseError(QString("%1O restante da consulta não pode mais ser lido: a sessão em que ela foi "
+                                     "aberta não está mais em uso. Abra a consulta novamente.")
+                                 .arg(Name.isEmpty() ? "" : Name + ": "));
+    }
+    FlushReleases(c);
+    CursorStep step(c);
+    PGresult *r = ExecText(c, fetchText(q->cursor, rows).constData());
+    if (!r || !ResultOk(r)) {
+        const QByteArray state = sqlState(r);
+        step.End(false);
+        closeCursor(*this, *q);
+        if (state == "34000") {
+            PQclear(r);
+            throw EDatabaseError(QString("%1O restante da consulta não pode mais ser lido: a transação em que ela "
+                                         "foi aberta foi desfeita. Abra a consulta novamente.")
+                                     .arg(Name.isEmpty() ? "" : Name + ": "),
+                                 QString::fromLatin1(state));
+        }
+        ThrowError(c, r);
+    }
+    step.End(true);
+    if (rows <= 0 || PQntuples(r) < rows) closeCursor(*this, *q);
+    return r;
 }
 
 void TQuery::InternalClose() {
+    closeCursor(*this, *q);
     q->open = false;
     q->openedWith.clear();
 }

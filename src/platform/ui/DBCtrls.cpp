@@ -84,6 +84,8 @@ void TFieldDataLink::event(TDataEvent e, data::TField *f) {
     case TDataEvent::deUpdateRecord:
         UpdateRecord();
         return;
+    case TDataEvent::deRowsAdded:   // the current record is the same
+        return;
     case TDataEvent::deFieldChange:
         if (updating_ || (f && f != Field())) return;
         modified_ = false;

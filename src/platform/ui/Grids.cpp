@@ -23,6 +23,18 @@ using data::TDataEvent;
 
 class DataSetModel;
 
+namespace {
+// The grids' table: selecting all takes in the rows not fetched yet.
+class GridTable : public QTableView {
+public:
+    std::function<void()> beforeSelectAll;
+    void selectAll() override {
+        if (beforeSelectAll) beforeSelectAll();
+        QTableView::selectAll();
+    }
+};
+} // namespace
+
 // The part both grids share: the table view, the model over the dataset and
 // the link to the data source.
 class GridEngine {
@@ -72,19 +84,37 @@ public:
     void event(TDataEvent e, data::TField *f);
 };
 
+// The rows the view knows of: those held when the model was last reset, and
+// the ones fetched on demand since, told to the view as inserted rows.
 class DataSetModel : public QAbstractTableModel {
 public:
     explicit DataSetModel(GridEngine *e) : e_(e) {}
     void resetAll() {
         beginResetModel();
+        known_ = e_->active() ? e_->dataSet()->LoadedCount() : 0;
         endResetModel();
+    }
+    void rowsAdded() {
+        const int now = e_->active() ? e_->dataSet()->LoadedCount() : 0;
+        if (now <= known_) return;
+        beginInsertRows({}, known_, now - 1);
+        known_ = now;
+        endInsertRows();
     }
     void rowChanged(int r) {
         if (r >= 0 && r < rowCount()) Q_EMIT dataChanged(index(r, 0), index(r, columnCount() - 1));
     }
     int rowCount(const QModelIndex &p = {}) const override {
         if (p.isValid() || !e_->active()) return 0;
-        return e_->dataSet()->RecordCount();
+        return std::min(known_, e_->dataSet()->LoadedCount());
+    }
+    // The view asks for the next block as its last row comes into sight.
+    bool canFetchMore(const QModelIndex &p) const override {
+        return !p.isValid() && e_->active() && e_->dataSet()->CanFetchMore();
+    }
+    void fetchMore(const QModelIndex &p) override {
+        if (p.isValid() || !e_->active()) return;
+        Dispatcher::Run(e_->owner, [this] { e_->dataSet()->FetchMore(); });
     }
     int columnCount(const QModelIndex &p = {}) const override {
         return p.isValid() ? 0 : int(e_->visible().size());
@@ -204,10 +234,15 @@ public:
 
 private:
     GridEngine *e_;
+    int known_ = 0;
 };
 
 GridEngine::GridEngine(TControl *o, QTableView *v) : owner(o), view(v), model(new DataSetModel(this)) {
     view->setModel(model);
+    if (auto *t = dynamic_cast<GridTable *>(view))
+        t->beforeSelectAll = [this] {
+            if (active()) Dispatcher::Run(owner, [this] { dataSet()->FetchAll(); });
+        };
     view->verticalHeader()->setDefaultSectionSize(20);
     view->horizontalHeader()->setSectionsClickable(true);
     view->horizontalHeader()->setHighlightSections(false);
@@ -267,6 +302,7 @@ void GridEngine::setSource(data::TDataSource *ds) {
     source = ds;
     linkId = 0;
     if (ds) linkId = ds->AddDataLink([this](data::TDataSource *, TDataEvent e, data::TField *f) { event(e, f); });
+    if (data::TDataSet *d = dataSet()) d->FetchOnDemand = true;
     if (onDataSetChange) onDataSetChange();
     reset();
 }
@@ -365,7 +401,13 @@ data::TBookmark GridEngine::bookmarkOf(int row) {
 }
 
 void GridEngine::event(TDataEvent e, data::TField *f) {
+    // A dataset the source takes up later is read on demand from its next open.
+    if (e == TDataEvent::deStateChange)
+        if (data::TDataSet *d = dataSet()) d->FetchOnDemand = true;
     switch (e) {
+    case TDataEvent::deRowsAdded:
+        model->rowsAdded();
+        break;
     case TDataEvent::deScroll:
         if (syncing) return;
         syncCurrent();
@@ -470,7 +512,7 @@ void TBookmarkList::SetCurrentRowSelected(bool s) {
 void TBookmarkList::Clear() { e_->view->clearSelection(); }
 
 TCustomDBGrid::TCustomDBGrid(TComponent *AOwner)
-    : TCustomControl(AOwner, new QTableView), engine_(new GridEngine(this, static_cast<QTableView *>(widget_.data()))),
+    : TCustomControl(AOwner, new GridTable), engine_(new GridEngine(this, static_cast<QTableView *>(widget_.data()))),
       selected_(engine_) {
     widget_->resize(320, 120);
     SetColor(clWindow);
@@ -561,7 +603,7 @@ namespace {
 // The table of the grid component. With the view's footer on, a strip under
 // the records shows each column's summary under its column; the records keep
 // all their room above it, down to the last one.
-class FooterTable : public QTableView {
+class FooterTable : public GridTable {
 public:
     std::function<bool()> footerOn;
     // Per model column, what the strip shows.

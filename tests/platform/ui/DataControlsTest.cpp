@@ -431,3 +431,55 @@ TEST_F(DataControlsTest, AGridCellWhoseCalculatedFieldThrowsShowsTheErrorAndRepo
     QCoreApplication::processEvents();
     EXPECT_EQ(dlg.Texts(), (QStringList{"Cálculo falhou.", "pintura falhou."}));
 }
+
+// A list bound to a grid opens with its first block; the grid asks for the
+// next ones as the user scrolls down, and selecting all takes every row.
+TEST_F(DataControlsTest, AGridReadsItsListOnDemandAndSelectingAllTakesEveryRow) {
+    data::TQuery t;
+    t.SQL() << "SELECT g AS codigo, 'Título ' || g AS nome FROM generate_series(1, 1000) g ORDER BY g";
+    data::TDataSource src;
+    src.SetDataSet(&t);
+    auto *g = Add<TDBGrid>("DBGrid1");
+    g->SetDataSource(&src);
+    g->SetOptions(g->Options() | dgMultiSelect);
+    t.FetchBlock = 50;
+    t.Open();
+    EXPECT_TRUE(t.FetchOnDemand);
+    QTableView *v = g->View();
+    form->Show();
+    v->resize(400, 300);
+    QCoreApplication::processEvents();
+    QAbstractItemModel *m = v->model();
+    EXPECT_EQ(m->rowCount(), 50);
+    EXPECT_TRUE(m->canFetchMore({}));
+
+    // the view fetches while its last row is in sight
+    for (int step = 0; step < 3; ++step) {
+        v->scrollToBottom();
+        QCoreApplication::processEvents();
+    }
+    EXPECT_GT(m->rowCount(), 50);
+    EXPECT_EQ(m->rowCount(), t.LoadedCount());
+    const int shown = m->rowCount();
+    EXPECT_EQ(m->data(m->index(shown - 1, 1)).toString(), QString("Título %1").arg(shown));
+
+    // the user's row past the block is the dataset's record
+    v->selectionModel()->setCurrentIndex(m->index(shown - 1, 0), QItemSelectionModel::NoUpdate);
+    EXPECT_EQ(t.RecNo(), shown);
+
+    v->selectAll();
+    EXPECT_EQ(m->rowCount(), 1000);
+    EXPECT_EQ(g->SelectedRows()->Count(), 1000);
+    EXPECT_FALSE(m->canFetchMore({}));
+
+    // a count asked by the screen shows the rows it fetched
+    data::TQuery u;
+    u.SQL() << "SELECT g AS codigo FROM generate_series(1, 300) g ORDER BY g";
+    src.SetDataSet(&u);
+    u.FetchBlock = 50;
+    u.Open();
+    EXPECT_EQ(m->rowCount(), 50);
+    EXPECT_EQ(u.RecordCount(), 300);
+    EXPECT_EQ(m->rowCount(), 300);
+    EXPECT_EQ(m->data(m->index(299, 0)).toString(), "300");
+}
