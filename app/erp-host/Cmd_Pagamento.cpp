@@ -9,6 +9,7 @@
 
 #include "payments/U_Pagamento_Titulo_Novo.h"
 #include "payments/U_Pagamento_Titulo_Novo_Baixa.h"
+#include "payments/U_Pagamento_Titulo_Novo_Baixa_Titulos_Compensacao.h"
 #include "platform/data/Data.h"
 #include "platform/ui/Dialogs.h"
 
@@ -34,18 +35,36 @@ QList<QStringList> Linhas(PGconn *c, const char *sql, const QStringList &valores
     return l;
 }
 
-// The console's answers, and the write-off dialog filled and confirmed.
+// The console's answers, and the write-off dialog filled and confirmed. The
+// offset against the party's receivable titles is taken (every title
+// offered) only when `compensa` is set; otherwise its question is answered No.
 class DialogosPagamento : public ConsoleDialogs {
 public:
     QString historico = QStringLiteral("10");
     QString documento = QStringLiteral("DEMO");
+    bool compensa = false;
     bool confirmado = false;
+    int Message(const ui::DialogMessage &m) override {
+        const int r = ConsoleDialogs::Message(m);
+        if (m.text.startsWith(QLatin1String("Identificamos que o Fornecedor")) && !compensa) return ui::mrNo;
+        return r;
+    }
     void RunModal(ui::TCustomForm *form) override {
+        if (auto *e = dynamic_cast<TF_Pagamento_Titulo_Novo_Baixa_Titulos_Compensacao *>(form)) {
+            Say(QStringLiteral("  Títulos a receber oferecidos: %1").arg(e->Q_Titulo_Compensacao.RecordCount()));
+            e->MarcaTodos(1);
+            try {
+                e->btnAdicionaClick(e->btnAdiciona);
+            } catch (const data::EAbort &) {
+            }
+            return;
+        }
         auto *d = dynamic_cast<TF_Pagamento_Titulo_Novo_Baixa *>(form);
         if (!d || !F_Pagamento_Titulo_Novo) return ConsoleDialogs::RunModal(form);
         data::TQuery &tp = F_Pagamento_Titulo_Novo->Q_TransacaoPag;
-        Say("  Diálogo de baixa: total " + d->Label9->Caption() + ", conta " +
-            tp.FieldByName("NUMERO_CONTA").AsString() + " " + d->lblNomeConta->Caption());
+        Say("  Diálogo de baixa: total " + d->Label9->Caption() + ", a compensar " + d->lblTotalCompValor->Caption() +
+            ", líquido " + d->lblLiquidoValor->Caption() + ", conta " + tp.FieldByName("NUMERO_CONTA").AsString() +
+            " " + d->lblNomeConta->Caption());
         try {
             if (tp.State() == data::TDataSetState::dsBrowse) tp.Edit();
             tp.FieldByName("CODIGO_HISTORICO_BANCARIO").SetAsString(historico);
@@ -59,9 +78,11 @@ public:
     }
 };
 
-int Paga(HostContext &ctx, const QStringList &titulos, const QString &tipo, const QString &historico) {
+int Paga(HostContext &ctx, const QStringList &titulos, const QString &tipo, const QString &historico,
+         bool compensa = false) {
     DialogosPagamento dialogos;
     dialogos.historico = historico;
+    dialogos.compensa = compensa;
     ui::IDialogs *anterior = ui::SetDialogs(&dialogos);
     int rc = 0;
     auto *tela = ui::CreateForm<TF_Pagamento_Titulo_Novo>(nullptr);
@@ -102,6 +123,20 @@ int Paga(HostContext &ctx, const QStringList &titulos, const QString &tipo, cons
                     .arg(l.value(0), l.value(1), l.value(2), l.value(3), l.value(4), l.value(5)));
         for (const QStringList &l : Linhas(
                  ctx.conn,
+                 "SELECT t.numero_titulo, f.valor_liquido, r.numero_titulo, b.valor_liquido "
+                 "FROM vorna_fin.transacao_pagar_efetuada e "
+                 "JOIN vorna_fin.pagamento_fatura f ON f.id_pagamento_fatura = e.id_pagamento_fatura "
+                 "JOIN vorna_fin.titulo_pagar t ON t.sequencial_titulo_pagar = f.sequencial_titulo_pagar "
+                 "JOIN vorna_fin.transacao_receber_pagar rp ON rp.id_transacao_pagamento = e.id_transacao_pagamento "
+                 "JOIN vorna_fin.transacao_baixas_efetuadas x ON x.id_transacao_liquidacao = rp.id_transacao_liquidacao "
+                 "JOIN vorna_fin.recebimento_fatura b ON b.id_recebimento_fatura = x.id_recebimento_fatura "
+                 "JOIN vorna_fin.titulo_receber r ON r.sequencial_titulo_receber = b.sequencial_titulo_receber "
+                 "WHERE e.id_transacao_pagamento = $1::numeric ORDER BY t.numero_titulo, r.numero_titulo",
+                 {QString::number(transacao, 'f', 0)}))
+            Say(QStringLiteral("  Compensado %1: %2 com o título a receber %3 (%4)")
+                    .arg(l.value(0), l.value(1), l.value(2), l.value(3)));
+        for (const QStringList &l : Linhas(
+                 ctx.conn,
                  "SELECT m.sequencial_movimento_bancario, c.numero_conta, m.valor, m.documento, s.saldo_dia "
                  "FROM vorna_fin.movimento_bancario m "
                  "JOIN vorna_fin.conta_corrente c ON c.sequencial_conta_corrente = m.sequencial_conta_corrente "
@@ -137,7 +172,18 @@ int pagamentoCmd(HostContext &ctx, const QStringList &args) {
             Say("  Os títulos da demonstração já estão pagos.");
             return 0;
         }
-        return Paga(ctx, titulos, tipo, historico) == 2 ? 1 : 0;
+        if (Paga(ctx, titulos, tipo, historico) == 2) return 1;
+        // A title of a supplier that is also a client: its open receivables
+        // are offset and the rest paid from the account.
+        Say("== Pagamento com encontro de contas ==");
+        if (Linhas(ctx.conn,
+                   "SELECT 1 FROM vorna_fin.titulo_pagar WHERE sequencial_titulo_pagar = 3001 AND data_baixa IS NULL",
+                   {})
+                .isEmpty()) {
+            Say("  O título da demonstração já está pago.");
+            return 0;
+        }
+        return Paga(ctx, {QStringLiteral("3001")}, tipo, historico, true) == 2 ? 1 : 0;
     }
     for (int i = 0; i < args.size(); ++i) {
         if (args[i] == "--titulo" && i + 1 < args.size())

@@ -218,8 +218,12 @@ BEGIN
   IF NOT FOUND THEN
     RAISE EXCEPTION 'Transação de pagamento % inexistente.', p_id_transacao_pagamento;
   END IF;
+  -- (an offset against receivables may have paid part of it already)
   IF EXISTS (SELECT 1 FROM vorna_fin.transacao_pagar_efetuada e
-              WHERE e.id_transacao_pagamento = p_id_transacao_pagamento) THEN
+              WHERE e.id_transacao_pagamento = p_id_transacao_pagamento
+                AND NOT (e.id_pagamento_fatura IS NOT NULL
+                         AND EXISTS (SELECT 1 FROM vorna_fin.transacao_receber_pagar rp
+                                      WHERE rp.id_transacao_pagamento = e.id_transacao_pagamento))) THEN
     RAISE EXCEPTION 'A transação de pagamento % já foi liquidada.', p_id_transacao_pagamento;
   END IF;
   SELECT coalesce(sum(valor_liquido), 0) INTO v_total

@@ -4,6 +4,7 @@
 #include "payments/CalculoLinhaPagamento.h"
 #include "payments/RotinasPagamento.h"
 #include "payments/U_Pagamento_Titulo_Novo.h"
+#include "payments/U_Pagamento_Titulo_Novo_Baixa_Titulos_Compensacao.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Grids.h"
 
@@ -195,6 +196,44 @@ TF_Pagamento_Titulo_Novo_Baixa::TF_Pagamento_Titulo_Novo_Baixa(TComponent *AOwne
     lblDescIndice = Make<TLabel>(this, QStringLiteral("lblDescIndice"), totais);
     lblDescIndice->SetLeft(660);
 
+    Pn_CompensacaoFinanceira = Make<TGroupBox>(this, QStringLiteral("Pn_CompensacaoFinanceira"), this);
+    Pn_CompensacaoFinanceira->SetCaption(QStringLiteral(" Título a Receber Selecionados "));
+    Pn_CompensacaoFinanceira->SetAlign(alRight);
+    Pn_CompensacaoFinanceira->SetWidth(380);
+    Pn_CompensacaoFinanceira->Hide();
+    auto *botoesComp = Make<TPanel>(this, QStringLiteral("Panel_BotoesCompensacao"), Pn_CompensacaoFinanceira);
+    botoesComp->SetAlign(alTop);
+    botoesComp->SetHeight(26);
+    btn_AdicionaCompensacao = Make<TSpeedButton>(this, QStringLiteral("btn_AdicionaCompensacao"), botoesComp);
+    btn_AdicionaCompensacao->SetCaption(QStringLiteral("Adicionar"));
+    btn_AdicionaCompensacao->SetWidth(80);
+    btn_ExcluiCompensacao = Make<TSpeedButton>(this, QStringLiteral("btn_ExcluiCompensacao"), botoesComp);
+    btn_ExcluiCompensacao->SetCaption(QStringLiteral("Exclui"));
+    btn_ExcluiCompensacao->SetLeft(84);
+    btn_ExcluiCompensacao->SetWidth(80);
+    btn_AdicionaCompensacao->OnClick = [this](TObject *s) { btn_AdicionaCompensacaoClick(s); };
+    btn_ExcluiCompensacao->OnClick = [this](TObject *s) { btn_ExcluiCompensacaoClick(s); };
+    GridCompensacao = Make<TDBGrid>(this, QStringLiteral("GridCompensacao"), Pn_CompensacaoFinanceira);
+    GridCompensacao->SetAlign(alClient);
+    Q_Titulo_Compensacao.Name = QStringLiteral("Q_Titulo_Compensacao");
+    Q_Titulo_Compensacao.SetSQLText(QStringLiteral(
+        "SELECT ES.CODIGO_ESPECIE, T.SEQUENCIAL_TITULO_RECEBER, T.NUMERO_TITULO, T.DATA_EMISSAO, T.DATA_VENCIMENTO,\n"
+        "       SUBSTR(CL.RAZAO_SOCIAL, 1, 40) AS FAVORECIDO,\n"
+        "       PKG_TITULO_RECEBER.VALOR_ABERTO(T.SEQUENCIAL_TITULO_RECEBER) AS VALOR_ABERTO,\n"
+        "       SUM(PKG_TITULO_RECEBER.VALOR_ABERTO(T.SEQUENCIAL_TITULO_RECEBER)) OVER () AS TOTAL_COMPENSAR\n"
+        "  FROM VORNA_FIN.TITULO_RECEBER T\n"
+        "  LEFT JOIN VORNA_FIN.CLIENTE CL ON CL.CODIGO_CLIENTE = T.CODIGO_CLIENTE\n"
+        "  LEFT JOIN VORNA_FIN.ESPECIE_TITULO ES ON ES.SEQUENCIAL_ESPECIE_TITULO = T.SEQUENCIAL_ESPECIE_TITULO\n"
+        " WHERE T.SEQUENCIAL_TITULO_RECEBER IN (SELECT C.NUMERO FROM VORNA.CLAUSULA_IN C WHERE C.CHAVE = 7)\n"
+        " ORDER BY T.DATA_VENCIMENTO, T.SEQUENCIAL_TITULO_RECEBER"));
+    Q_Titulo_Compensacao.AfterOpen = [this](data::TDataSet *) {
+        for (const char *c : {"VALOR_ABERTO", "TOTAL_COMPENSAR"})
+            if (data::TField *f = Q_Titulo_Compensacao.FindField(QLatin1String(c)))
+                f->DisplayFormat = QStringLiteral("###,###,##0.00");
+    };
+    DS_Titulo_Compensacao.SetDataSet(&Q_Titulo_Compensacao);
+    GridCompensacao->SetDataSource(&DS_Titulo_Compensacao);
+
     GridTitulos = Make<TDBGrid>(this, QStringLiteral("GridTitulos"), this);
     GridTitulos->SetAlign(alClient);
     if (t) GridTitulos->SetDataSource(&t->DS_Pagamento_Titulo);
@@ -283,6 +322,199 @@ void TF_Pagamento_Titulo_Novo_Baixa::FormShow(TObject *) {
     if (t->Q_DescIndice.Active() && !t->Q_DescIndice.IsEmpty())
         lblDescIndice->SetCaption(t->Q_DescIndice.FieldByName(QStringLiteral("DESCRICAO")).AsString());
     if (dbNumeroConta->CanFocus()) dbNumeroConta->SetFocus();
+    // Offsets against the party's receivable titles.
+    if (tipo == QLatin1String("CD")) {
+        Pn_CompensacaoFinanceira->SetAlign(alClient);
+        Pn_CompensacaoFinanceira->Show();
+        GridTitulos->Hide();
+        AbreCompensacao();
+    } else if (!OfereceCompensacao()) {
+        return;
+    }
+}
+
+// ---------------------------------------------------------------- offsets
+
+bool TF_Pagamento_Titulo_Novo_Baixa::OfereceCompensacao() {
+    TF_Pagamento_Titulo_Novo *t = tela();
+    data::TQuery &l = t->Q_Pagamento_Titulo;
+    if (!l.Active() || l.IsEmpty()) return true;
+    data::TQuery abertos;
+    abertos.SetSQLText(QStringLiteral(
+        "SELECT COALESCE(SUM(PKG_TITULO_RECEBER.VALOR_ABERTO(T.SEQUENCIAL_TITULO_RECEBER)), 0) AS VALOR\n"
+        "  FROM VORNA_FIN.TITULO_RECEBER T\n"
+        "  JOIN VORNA_FIN.CLIENTE CL ON CL.CODIGO_CLIENTE = T.CODIGO_CLIENTE\n"
+        " WHERE T.DATA_BAIXA IS NULL AND CL.ID_ENTIDADE = CAST(:ID_ENTIDADE AS NUMERIC)"));
+    QString pergunta;
+    GridTitulos->SetEnabled(false);
+    l.DisableControls();
+    const data::TBookmark b = l.GetBookmark();
+    for (l.First(); !l.Eof(); l.Next()) {
+        if (l.FieldByName(QStringLiteral("UTILIZA_COMPENSACAO_FINANCEIRA")).AsInteger() != 1 ||
+            l.FieldByName(QStringLiteral("ID_ENTIDADE_FORNECEDOR")).IsNull())
+            continue;
+        abertos.Close();
+        abertos.ParamByName(QStringLiteral("ID_ENTIDADE")).SetValue(l.FieldByName(QStringLiteral("ID_ENTIDADE_FORNECEDOR")).Value());
+        abertos.Open();
+        if (Valor(abertos, "VALOR") > Currency()) {
+            pergunta = QStringLiteral("Identificamos que o Fornecedor %1 - %2 possui Títulos a Receber abertos. Deseja "
+                                      "compensá-los?")
+                           .arg(l.FieldByName(QStringLiteral("CODIGO")).AsString(),
+                                l.FieldByName(QStringLiteral("DESCRICAO_TITULO")).AsString());
+            break;
+        }
+    }
+    if (l.BookmarkValid(b)) l.GotoBookmark(b);
+    l.EnableControls();
+    GridTitulos->SetEnabled(true);
+    if (pergunta.isEmpty()) return true;
+    if (MessageDlg(pergunta, mtConfirmation, mbYesNo) != mrYes) {
+        lblLiquidoValor->SetCaption(Label9->Caption());
+        return true;
+    }
+    try {
+        ConfereLinhasCompensacao();
+    } catch (const data::EAbort &) {
+        B_CancelaClick(B_Cancela);
+        return false;
+    }
+    Pn_CompensacaoFinanceira->Show();
+    EscolheTitulosCompensacao();
+    if (InseriuCompensacaoUltima_) AbreCompensacao();
+    else Pn_CompensacaoFinanceira->Hide();
+    AtualizaTotais();
+    return true;
+}
+
+void TF_Pagamento_Titulo_Novo_Baixa::ConfereLinhasCompensacao() {
+    data::TQuery &l = tela()->Q_Pagamento_Titulo;
+    if (!l.Active() || l.IsEmpty()) return;
+    const data::TBookmark b = l.GetBookmark();
+    l.DisableControls();
+    l.First();
+    const QVariant fornecedor = l.FieldByName(QStringLiteral("CODIGO")).Value();
+    const QVariant empresa = l.FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value();
+    const QVariant moeda = l.FieldByName(QStringLiteral("CODIGO_INDICE")).Value();
+    QString erro;
+    for (; !l.Eof() && erro.isEmpty(); l.Next()) {
+        if (l.FieldByName(QStringLiteral("CODIGO")).Value() != fornecedor)
+            erro = QStringLiteral("Operação não permitida! Os Títulos selecionados não são do mesmo Fornecedor!");
+        else if (l.FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value() != empresa)
+            erro = QStringLiteral("Operação não permitida! Os Títulos selecionados não são da mesma Empresa!");
+        else if (l.FieldByName(QStringLiteral("CODIGO_INDICE")).Value() != moeda)
+            erro = QStringLiteral("Operação não permitida! Os Títulos selecionados não são da mesma Moeda!");
+    }
+    if (l.BookmarkValid(b)) l.GotoBookmark(b);
+    l.EnableControls();
+    if (!erro.isEmpty()) Para(erro, mtWarning);
+}
+
+void TF_Pagamento_Titulo_Novo_Baixa::EscolheTitulosCompensacao() {
+    data::TQuery &l = tela()->Q_Pagamento_Titulo;
+    InseriuCompensacaoUltima_ = false;
+    auto *escolha = new TF_Pagamento_Titulo_Novo_Baixa_Titulos_Compensacao(this);
+    F_Pagamento_Titulo_Novo_Baixa_Titulos_Compensacao = escolha;
+    try {
+        // The lines share one party, company and currency: the first one's.
+        const data::TBookmark b = l.GetBookmark();
+        l.First();
+        escolha->AbreTitulos(l.FieldByName(QStringLiteral("CODIGO")).AsLargeInt(),
+                             l.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsLargeInt(),
+                             l.FieldByName(QStringLiteral("CODIGO_INDICE")).AsLargeInt());
+        if (l.BookmarkValid(b)) l.GotoBookmark(b);
+        if (escolha->Q_Titulo_Compensacao.IsEmpty())
+            MessageDlg(QStringLiteral("Não há títulos a receber desse fornecedor para realizar a compensação financeira!"),
+                       mtInformation, {mbOK});
+        else
+            escolha->ShowModal();
+        InseriuCompensacaoUltima_ = escolha->InseriuCompensacao;
+    } catch (...) {
+        F_Pagamento_Titulo_Novo_Baixa_Titulos_Compensacao = nullptr;
+        escolha->Free();
+        throw;
+    }
+    F_Pagamento_Titulo_Novo_Baixa_Titulos_Compensacao = nullptr;
+    escolha->Free();
+}
+
+void TF_Pagamento_Titulo_Novo_Baixa::btn_AdicionaCompensacaoClick(TObject *) {
+    ConfereLinhasCompensacao();
+    EscolheTitulosCompensacao();
+    AbreCompensacao();
+    HabilitaOKCompensacao();
+}
+
+void TF_Pagamento_Titulo_Novo_Baixa::btn_ExcluiCompensacaoClick(TObject *) {
+    if (!Q_Titulo_Compensacao.Active() || Q_Titulo_Compensacao.IsEmpty()) return;
+    const qint64 chave = Q_Titulo_Compensacao.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).AsLargeInt();
+    if (MessageDlg(QStringLiteral("Deseja excluir registro?"), mtConfirmation, mbYesNo) == mrYes) {
+        QList<double> ficam;
+        for (Q_Titulo_Compensacao.First(); !Q_Titulo_Compensacao.Eof(); Q_Titulo_Compensacao.Next()) {
+            const qint64 k = Q_Titulo_Compensacao.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).AsLargeInt();
+            if (k != chave) ficam << double(k);
+        }
+        LimpaClausulaIn(7);
+        for (double k : ficam) InsereClausulaIn(7, k);
+        AbreCompensacao();
+    }
+    HabilitaOKCompensacao();
+}
+
+Currency TF_Pagamento_Titulo_Novo_Baixa::CalculaTotalCompensar() {
+    data::TQuery q;
+    q.SetSQLText(QStringLiteral(
+        "SELECT COALESCE(SUM(PKG_TITULO_RECEBER.VALOR_ABERTO(T.SEQUENCIAL_TITULO_RECEBER)), 0) AS VALOR\n"
+        "  FROM VORNA_FIN.TITULO_RECEBER T\n"
+        " WHERE T.SEQUENCIAL_TITULO_RECEBER IN (SELECT C.NUMERO FROM VORNA.CLAUSULA_IN C WHERE C.CHAVE = 7)"));
+    q.Open();
+    Currency total = Valor(q, "VALOR");
+    Currency teto;
+    LeValor(Label9->Caption(), teto);
+    if (total > teto) total = teto;
+    if (total <= Currency()) total = Currency();
+    lblTotalCompValor->SetCaption(FormataValor(total));
+    return total;
+}
+
+void TF_Pagamento_Titulo_Novo_Baixa::AbreCompensacao() {
+    Q_Titulo_Compensacao.Close();
+    Q_Titulo_Compensacao.Open();
+    AtualizaTotais();
+}
+
+void TF_Pagamento_Titulo_Novo_Baixa::HabilitaOKCompensacao() {
+    if (TipoBaixa() == QLatin1String("CD")) B_OK->SetEnabled(lblLiquidoValor->Caption() == FormataValor(Currency()));
+}
+
+void TF_Pagamento_Titulo_Novo_Baixa::AtualizaTotais() {
+    Label9->SetCaption(FormataValor(SomaValorLiquido()));
+    if (!Pn_CompensacaoFinanceira->Visible()) {
+        lblLiquidoValor->SetCaption(Label9->Caption());
+    } else {
+        Currency total;
+        LeValor(Label9->Caption(), total);
+        const Currency compensa = CalculaTotalCompensar();
+        lblLiquidoValor->SetCaption(FormataValor(total > compensa ? total - compensa : Currency()));
+    }
+    HabilitaOKCompensacao();
+}
+
+void TF_Pagamento_Titulo_Novo_Baixa::GravaEncontroContas() {
+    if (!Pn_CompensacaoFinanceira->Visible()) return;
+    TotalCompensacao = CalculaTotalCompensar();
+    if (TotalCompensacao <= Currency()) return;
+    TF_Pagamento_Titulo_Novo *t = tela();
+    QList<double> receber;
+    for (Q_Titulo_Compensacao.First(); !Q_Titulo_Compensacao.Eof(); Q_Titulo_Compensacao.Next())
+        receber << Q_Titulo_Compensacao.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).AsFloat();
+    LimpaClausulaIn(7);
+    for (double k : receber) InsereClausulaIn(7, k);
+    data::TQuery &l = t->Q_Pagamento_Titulo;
+    LimpaClausulaIn(10);
+    for (l.First(); !l.Eof(); l.Next())
+        InsereClausulaIn(10, l.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).AsFloat());
+    Banco()->Execute(QStringLiteral("SELECT pkg_titulo_pagar.titulopagarencontrocontas('I', $1)"),
+                     {qint64(t->EmpresaLocal())});
 }
 
 // ---------------------------------------------------------------- entry rules
@@ -496,10 +728,6 @@ void TF_Pagamento_Titulo_Novo_Baixa::dbNumeroContaExit(TObject *Sender) {
     new_value = numero;
 }
 
-void TF_Pagamento_Titulo_Novo_Baixa::AtualizaTotais() {
-    lblLiquidoValor->SetCaption(Label9->Caption());
-}
-
 Currency TF_Pagamento_Titulo_Novo_Baixa::SomaValorLiquido() {
     data::TQuery &l = tela()->Q_Pagamento_Titulo;
     Currency total;
@@ -570,7 +798,7 @@ void TF_Pagamento_Titulo_Novo_Baixa::B_OKClick(TObject *Sender) {
     const QString tipo = TipoBaixa();
 
     // 1. History and movement kind.
-    TotalCompensacao = 0;
+    TotalCompensacao = Currency();
     ValidaHistorico();
     ValidaEspecie();
     // 3. Advances: their total must be the lines' net total, to the cent.
@@ -618,6 +846,8 @@ void TF_Pagamento_Titulo_Novo_Baixa::B_OKClick(TObject *Sender) {
         if (r.isEmpty() || r == QLatin1String("0"))
             Para(QStringLiteral("É necessário informar o número do recibo !"), mtError, dbNumeroRecibo);
     }
+    // 10. The offset and the net still to pay.
+    TotalCompensacao = Pn_CompensacaoFinanceira->Visible() ? CalculaTotalCompensar() : Currency();
     Currency liquido;
     pagamentos::LeValor(lblLiquidoValor->Caption(), liquido);
 
@@ -626,6 +856,32 @@ void TF_Pagamento_Titulo_Novo_Baixa::B_OKClick(TObject *Sender) {
         if (!LiquidaComChequesTerceiros())
             Para(QStringLiteral("Pagamento com cheques de terceiros ainda não disponível nesta tela."), mtInformation);
         LiquidaComChequesTerceiros()(this);
+        return;
+    }
+
+    auto recusada = [&] {
+        t->Q_Pagamento_Titulo.CancelUpdates();
+        if (tp.State() != data::TDataSetState::dsBrowse) tp.Cancel();
+        tp.CancelUpdates();
+        t->CancelaTransacao(adiantamento_);
+        SetModalResult(mrCancel);
+        TFilter::B_OKClick(Sender);
+    };
+    auto ofereceRecibo = [&] {
+        if (Inteiro(LeConfiguracao(QStringLiteral("IMPRIME_RECIBO_LIQ_PAGAR"))) == 1 && ImprimeRecibo() &&
+            MessageDlg(QStringLiteral("Deseja Imprimir recibo?"), mtConfirmation, mbYesNo) == mrYes)
+            ImprimeRecibo()(t);
+    };
+    // Path 3. An offset that is the whole write-off.
+    if (tipo == QLatin1String("CD") && TotalCompensacao > Currency()) {
+        if (MessageDlg(QStringLiteral("Confirma baixa do título!"), mtInformation, mbYesNo) != mrYes) {
+            recusada();
+            return;
+        }
+        LiquidaPagamento();
+        SetModalResult(mrOk);
+        TFilter::B_OKClick(Sender);
+        ofereceRecibo();
         return;
     }
 
@@ -654,23 +910,16 @@ void TF_Pagamento_Titulo_Novo_Baixa::B_OKClick(TObject *Sender) {
         }
     // 4 and 5. The question; No drops the payment.
     if (MessageDlg(QStringLiteral("Confirma baixa do título!"), mtInformation, mbYesNo) != mrYes) {
-        t->Q_Pagamento_Titulo.CancelUpdates();
-        if (tp.State() != data::TDataSetState::dsBrowse) tp.Cancel();
-        tp.CancelUpdates();
-        t->CancelaTransacao(adiantamento_);
-        SetModalResult(mrCancel);
-        TFilter::B_OKClick(Sender);
+        recusada();
         return;
     }
-    LiquidaPagamento();
+    const bool liquidou = LiquidaPagamento();
     SetModalResult(mrOk);
     TFilter::B_OKClick(Sender);
-    if (Inteiro(LeConfiguracao(QStringLiteral("IMPRIME_RECIBO_LIQ_PAGAR"))) == 1 && ImprimeRecibo() &&
-        MessageDlg(QStringLiteral("Deseja Imprimir recibo?"), mtConfirmation, mbYesNo) == mrYes)
-        ImprimeRecibo()(t);
+    if (liquidou) ofereceRecibo();
 }
 
-void TF_Pagamento_Titulo_Novo_Baixa::LiquidaPagamento() {
+bool TF_Pagamento_Titulo_Novo_Baixa::LiquidaPagamento() {
     TF_Pagamento_Titulo_Novo *t = tela();
     data::TQuery &tp = t->Q_TransacaoPag;
     data::TQuery &linhas = t->Q_Pagamento_Titulo;
@@ -682,6 +931,21 @@ void TF_Pagamento_Titulo_Novo_Baixa::LiquidaPagamento() {
         if (propria) db->StartTransaction();
         if (tp.State() != data::TDataSetState::dsBrowse) tp.Post();
         tp.ApplyUpdates();
+        // The offset first; the lines then hold what is left to pay.
+        CompensouTitulosReceber = false;
+        bool segue = TipoBaixa() != QLatin1String("CD");
+        if (TotalCompensacao > Currency()) {
+            GravaEncontroContas();
+            linhas.Close();
+            linhas.Open();
+            CompensouTitulosReceber = true;
+            segue = segue && SomaValorLiquido() > Currency();
+        }
+        if (!segue) {
+            if (propria) db->Commit();
+            tp.CommitUpdates();
+            return false;
+        }
         const QVariant empresaCriterio = t->EmpresaSelecionada() != 0 ? qint64(t->EmpresaSelecionada())
                                                                       : qint64(t->EmpresaLocal());
         data::TQuery &g = t->Q_Transacao;
@@ -716,6 +980,7 @@ void TF_Pagamento_Titulo_Novo_Baixa::LiquidaPagamento() {
         if (propria) db->Commit();
         g.CommitUpdates();
         tp.CommitUpdates();
+        return true;
     } catch (const data::EAbort &) {
         if (propria && db->InTransaction()) db->Rollback();
         t->Q_Transacao.CancelUpdates();
@@ -731,3 +996,4 @@ void TF_Pagamento_Titulo_Novo_Baixa::LiquidaPagamento() {
         data::Abort();
     }
 }
+

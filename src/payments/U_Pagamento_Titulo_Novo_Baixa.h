@@ -36,13 +36,21 @@ public:
     data::TUpdateSQL Upd_Adiantamentos;
     data::TDataSource DS_Adiantamentos;
 
+    // Offset against the party's receivable titles (key list 7).
+    ui::TGroupBox *Pn_CompensacaoFinanceira;
+    ui::TDBGrid *GridCompensacao;
+    ui::TSpeedButton *btn_AdicionaCompensacao, *btn_ExcluiCompensacao;
+    data::TQuery Q_Titulo_Compensacao;
+    data::TDataSource DS_Titulo_Compensacao;
+
     QString operacao;               // 'N': a new write-off
     QString new_value;              // account number as last left
     QVariant v_sequencialConta;     // account chosen in the lookup
     int v_codigo_indice = 0;        // currency of the account
     double codigo_fornecedor = 0;
     int idPagamentoAdiantamento = 0;
-    double TotalCompensacao = 0;
+    data::Currency TotalCompensacao;
+    bool CompensouTitulosReceber = false;
 
     void FormShow(ui::TObject *Sender);
     void B_OKClick(ui::TObject *Sender) override;
@@ -65,6 +73,19 @@ public:
     data::Currency SomaValorLiquido();
     data::Currency TotalAdiantamentos();
 
+    // Offset: the open total of key list 7 capped at "Total", shown beside
+    // "Total a Compensar" (0 when not above 0); the list of key list 7; its
+    // titles' choice; the removal of the current one; the offset itself
+    // (key lists 7 and 10, then the database's offset of the lines).
+    data::Currency CalculaTotalCompensar();
+    void AbreCompensacao();
+    void btn_AdicionaCompensacaoClick(ui::TObject *Sender);
+    void btn_ExcluiCompensacaoClick(ui::TObject *Sender);
+    void GravaEncontroContas();
+    // "Total" from the lines, "Líquido" after the offset; for 'CD' "&OK"
+    // only while nothing is left to pay.
+    void AtualizaTotais();
+
     // Later steps of the payment (received cheques, receipts) plug in here.
     static std::function<void(TF_Pagamento_Titulo_Novo_Baixa *)> &LiquidaComChequesTerceiros();
     static std::function<void(TF_Pagamento_Titulo_Novo *)> &ImprimeRecibo();
@@ -72,9 +93,18 @@ public:
 private:
     TF_Pagamento_Titulo_Novo *tela() const;
     QString TipoBaixa() const;      // TIPO of the chosen write-off type
-    void AtualizaTotais();
-    void LiquidaPagamento();        // confirmation, path 1
+    // Confirmation, paths 1 and 3: the offset, then the settlement of what it
+    // left (false: nothing was left, or the type is 'CD').
+    bool LiquidaPagamento();
+    // The lines must share the first one's supplier, company and currency
+    // (the message of the first difference).
+    void ConfereLinhasCompensacao();
+    // Opening: asks for an offset when a line's party has open receivables.
+    bool OfereceCompensacao();
+    void EscolheTitulosCompensacao();
+    void HabilitaOKCompensacao();
     bool adiantamento_ = false;
+    bool InseriuCompensacaoUltima_ = false;
 };
 
 extern TF_Pagamento_Titulo_Novo_Baixa *F_Pagamento_Titulo_Novo_Baixa;

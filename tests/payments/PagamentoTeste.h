@@ -4,6 +4,7 @@
 // screen opened on the operator's session with scripted dialogs.
 #pragma once
 
+#include "payments/CalculoLinhaPagamento.h"
 #include "payments/U_Pagamento_Titulo_Novo.h"
 #include "payments/U_Pagamento_Titulo_Novo_Baixa.h"
 #include "platform/data/Data.h"
@@ -100,6 +101,26 @@ INSERT INTO vorna_fin.pagamento_fatura (id_pagamento_fatura, sequencial_titulo_p
   (902, 7006, 1, 700.00, 700.00, DATE '2026-11-25', 700.00);
 )SQL";
 
+// The payment screen's day for the tests (its base date and days late).
+struct Relogio {
+    Relogio() { pagamentos::DefineHoje([] { return QDate(2026, 12, 26); }); }
+    ~Relogio() { pagamentos::DefineHoje({}); }
+};
+
+inline QVariantList Linha(std::initializer_list<const char *> l) {
+    QVariantList r;
+    for (const char *c : l) r << QString::fromLatin1(c);
+    return r;
+}
+
+// A click as the user makes it: a check that stops it ends the click only.
+inline void Clica(ui::TSpeedButton *b) {
+    try {
+        b->Click();
+    } catch (const data::EAbort &) {
+    }
+}
+
 class PagamentoTeste : public ::testing::Test {
 public:
     void SetUp() override {
@@ -161,20 +182,21 @@ public:
     // The write-off dialog filled as a user would: the history, a document, then
     // `acao` (by default "&OK").
     using Acao = std::function<void(TF_Pagamento_Titulo_Novo_Baixa *)>;
+    void PreencheDialogo(TF_Pagamento_Titulo_Novo_Baixa *d, const Acao &preenche, const Acao &acao) {
+        ++dialogosAbertos;
+        data::TQuery &tp = tela->Q_TransacaoPag;
+        if (tp.State() == data::TDataSetState::dsBrowse) tp.Edit();
+        tp.FieldByName("CODIGO_HISTORICO_BANCARIO").SetValue(historico);
+        d->dbHistBancExit(nullptr);
+        tp.FieldByName("DOCUMENTO").SetAsString("TED-77");
+        if (preenche) preenche(d);
+        totalDialogo = d->Label9->Caption();
+        if (acao) acao(d);
+        else d->B_OK->Click();
+    }
     void Baixa(Acao preenche = {}, Acao acao = {}) {
         dialogos.OnModal = [&, preenche, acao](ui::TCustomForm *f) {
-            auto *d = dynamic_cast<TF_Pagamento_Titulo_Novo_Baixa *>(f);
-            if (!d) return;
-            ++dialogosAbertos;
-            data::TQuery &tp = tela->Q_TransacaoPag;
-            if (tp.State() == data::TDataSetState::dsBrowse) tp.Edit();
-            tp.FieldByName("CODIGO_HISTORICO_BANCARIO").SetValue(historico);
-            d->dbHistBancExit(nullptr);
-            tp.FieldByName("DOCUMENTO").SetAsString("TED-77");
-            if (preenche) preenche(d);
-            totalDialogo = d->Label9->Caption();
-            if (acao) acao(d);
-            else d->B_OK->Click();
+            if (auto *d = dynamic_cast<TF_Pagamento_Titulo_Novo_Baixa *>(f)) PreencheDialogo(d, preenche, acao);
         };
         try {
             tela->SpeedButton3Click(tela->SpeedButton3);

@@ -11,28 +11,9 @@ using namespace teste;
 
 namespace {
 
-struct Relogio {
-    Relogio() { pagamentos::DefineHoje([] { return QDate(2026, 12, 26); }); }
-    ~Relogio() { pagamentos::DefineHoje({}); }
-};
-
 class PagamentoTitulo : public PagamentoTeste {
     Relogio relogio;   // before the screen: its base date and days late
 };
-
-QVariantList Linha(std::initializer_list<const char *> l) {
-    QVariantList r;
-    for (const char *c : l) r << QString::fromLatin1(c);
-    return r;
-}
-
-// A click as the user makes it: a check that stops it ends the click only.
-void Clica(ui::TSpeedButton *b) {
-    try {
-        b->Click();
-    } catch (const data::EAbort &) {
-    }
-}
 
 } // namespace
 
