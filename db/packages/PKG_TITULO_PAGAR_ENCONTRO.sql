@@ -1,19 +1,8 @@
 -- Offset of payable titles against the same party's receivable titles
--- (encontro de contas), and the open value of a receivable title it reads.
+-- (encontro de contas); a receivable title's receipt bills settle it.
 -- No routine commits: the write-off's one transaction holds the offset.
 CREATE SCHEMA IF NOT EXISTS pkg_titulo_pagar;
 CREATE SCHEMA IF NOT EXISTS pkg_titulo_receber;
-
--- What a receivable title still has to receive: its value less its receipt
--- bills; 0 once settled.
-CREATE OR REPLACE FUNCTION pkg_titulo_receber.valor_aberto(p_sequencial_titulo_receber numeric) RETURNS numeric
-LANGUAGE sql STABLE AS $$
-  SELECT CASE WHEN t.data_baixa IS NOT NULL THEN 0
-              ELSE greatest(coalesce(t.valor, 0) - coalesce((SELECT sum(r.valor_liquido) FROM vorna_fin.recebimento_fatura r
-                                                             WHERE r.sequencial_titulo_receber = t.sequencial_titulo_receber), 0), 0)
-         END
-    FROM vorna_fin.titulo_receber t WHERE t.sequencial_titulo_receber = p_sequencial_titulo_receber;
-$$;
 
 CREATE OR REPLACE FUNCTION pkg_titulo_receber.trg_recebimento() RETURNS trigger
 LANGUAGE plpgsql AS $$

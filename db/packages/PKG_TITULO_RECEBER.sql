@@ -40,11 +40,14 @@ BEGIN
   RETURN btrim(p_numero_titulo) || sep || parc;
 END $$;
 
--- What is still open of a receivable title on a date: its amount until it is
--- settled, nothing after.
+-- What is still open of a receivable title on a date: its amount less its
+-- receipt bills until it is settled, nothing after.
 CREATE OR REPLACE FUNCTION pkg_titulo_receber.valor_aberto(p_sequencial numeric, p_data timestamp DEFAULT NULL)
 RETURNS numeric LANGUAGE sql STABLE AS $$
   SELECT CASE WHEN r.data_baixa IS NOT NULL AND (p_data IS NULL OR r.data_baixa <= p_data) THEN 0
-              ELSE coalesce(r.valor, 0) END
+              ELSE greatest(coalesce(r.valor, 0) -
+                            coalesce((SELECT sum(b.valor_liquido) FROM vorna_fin.recebimento_fatura b
+                                       WHERE b.sequencial_titulo_receber = r.sequencial_titulo_receber
+                                         AND (p_data IS NULL OR b.data <= p_data)), 0), 0) END
     FROM vorna_fin.titulo_receber r WHERE r.sequencial_titulo_receber = p_sequencial
 $$;
