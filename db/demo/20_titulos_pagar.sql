@@ -243,3 +243,11 @@ SELECT setval('vorna_fin.sq_custo_titulo_pagar', 10);
 INSERT INTO vorna_fin.compensacao_adiantamento (id_compensacao_adiantamento, id_transacao_pagamento,
        sequencial_titulo_pagar, sequencial_titulo_adiantamento, valor, data) VALUES
   (5001, 5001, 5007, 5005, 420.00, current_date - 30);
+-- The bill payment of 5015 came from a goods return; 5017 had an earlier
+-- electronic payment rejected and cancelled.
+INSERT INTO vorna_mat.nota_devolucao (id_nota_devolucao, codigo_empresa, numero_nota_saida) VALUES (1, 1, '004417');
+INSERT INTO vorna_mat.nota_devolucao_abatimento (id_nota_devolucao_abatimento, id_nota_devolucao, id_pagamento_fatura)
+VALUES (1, 1, 1);
+INSERT INTO vorna_fin.historico_cancelamento_pagfor (id_historico_cancelamento_pagfor, sequencial_pagamento,
+       sequencial_titulo_pagar, data_pagamento, retorno, data_baixa, usuario_cancelamento, data_cancelamento) VALUES
+  (1, 98, 5017, current_date - 8, 'R', NULL, 'OPERADOR', current_date - 7 + time '09:10');

@@ -257,6 +257,11 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TComponent *AOwner) : TF_Detail
     DBText_ValorAtualizado->SetDataSource(ds);
     DBText_ValorAtualizado->SetDataField(QStringLiteral("VALOR_ATUALIZADO"));
     DBText_ValorAtualizado->SetBounds(560, 24, 110, 17);
+    Label45 = Rotulo(this, d, QStringLiteral("Label45"), QStringLiteral("Cotação Dia"), 680, 8);
+    DBText28 = Make<TDBText>(this, QStringLiteral("DBText28"), d);
+    DBText28->SetDataSource(ds);
+    DBText28->SetDataField(QStringLiteral("COTACAO_DIA"));
+    DBText28->SetBounds(680, 24, 170, 17);
     pnlFechamentoCambio = Make<TPanel>(this, QStringLiteral("pnlFechamentoCambio"), d);
     pnlFechamentoCambio->SetBounds(560, 56, 300, 50);
     Rotulo(this, pnlFechamentoCambio, QStringLiteral("Label22"), QStringLiteral("Fechamento Câmbio"), 4, 4);
@@ -375,85 +380,7 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TComponent *AOwner) : TF_Detail
     SpeedButton3 =
         Botao(this, TabSheet4, QStringLiteral("SpeedButton3"), QStringLiteral("Excl&ui"), 172, 272, 80);
 
-    // payment history: payments, bill payments, both sides of each reversal
-    sql_baixa =
-        QStringList{
-            QStringLiteral("SELECT /*PRG #4044*/ X.*, CASE WHEN X.DOCUMENTO_DEVOLUCAO IS NOT NULL THEN "
-                           "X.DOCUMENTO_DEVOLUCAO"),
-            QStringLiteral("       ELSE X.DOCUMENTO_MOV END AS DOCUMENTO,"),
-            QStringLiteral("  PKG_TITULO_PAGAR.VALOR_ABERTO(:sequencial) AS VALOR_ABERTO,"),
-            QStringLiteral("  SUM(CASE WHEN X.SITUACAO = 'Aprovado' THEN X.VALOR_LIQUIDO ELSE 0 END) OVER () "
-                           "AS VALOR_LIQUIDADO"),
-            QStringLiteral("FROM ("),
-            QStringLiteral("  SELECT 0 AS ESTORNO, 'Aprovado' AS SITUACAO, P.DATA, P.CODIGO_TIPO_BAIXA, "
-                           "P.USUARIO, P.DATA_CRIACAO,"),
-            QStringLiteral("    '(' || COALESCE(MB.CODIGO_ESPECIE_MOVIMENTO, '') || ') ' || "
-                           "COALESCE(MB.DOCUMENTO, '0') AS DOCUMENTO_MOV,"),
-            QStringLiteral(
-                "    P.ACRESCIMO1 + P.ACRESCIMO2 AS ACRESCIMOS, P.DESCONTO1 + P.DESCONTO2 AS DESCONTOS,"),
-            QStringLiteral("    P.VALOR_LIQUIDO, P.VALOR_BRUTO, CASE WHEN MB.SITUACAO = 'C' THEN '*' END AS "
-                           "CONCILIADO,"),
-            QStringLiteral(
-                "    I.CIFRA, CAST(NULL AS varchar) AS DOCUMENTO_DEVOLUCAO, P.VALOR_COTACAO, P.OBSERVACAO"),
-            QStringLiteral("    FROM VORNA_FIN.PAGAMENTO_TITULO P"),
-            QStringLiteral("    LEFT JOIN VORNA_FIN.MOVIMENTO_BANCARIO MB ON "
-                           "MB.SEQUENCIAL_MOVIMENTO_BANCARIO = P.SEQUENCIAL_MOVIMENTO_BANCARIO"),
-            QStringLiteral("    LEFT JOIN VORNA_FIN.INDICE I ON I.CODIGO_INDICE = P.MOEDA_PAGAMENTO"),
-            QStringLiteral("   WHERE P.SEQUENCIAL_TITULO_PAGAR = :sequencial /*FILTRO*/"),
-            QStringLiteral("  UNION ALL"),
-            QStringLiteral("  SELECT 0, 'Aprovado', F.DATA, F.CODIGO_TIPO_BAIXA, F.USUARIO, F.DATA_CRIACAO,"),
-            QStringLiteral("    '(' || E.CODIGO_ESPECIE || ') ' || T.NUMERO_TITULO, F.ACRESCIMO1 + "
-                           "F.ACRESCIMO2, F.DESCONTO1 + F.DESCONTO2,"),
-            QStringLiteral("    F.VALOR_LIQUIDO, F.VALOR_BRUTO, NULL, I.CIFRA, NULL, 0, NULL"),
-            QStringLiteral("    FROM VORNA_FIN.PAGAMENTO_FATURA F"),
-            QStringLiteral(
-                "    JOIN VORNA_FIN.TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR = F.SEQUENCIAL_TITULO_PAGAR"),
-            QStringLiteral("    LEFT JOIN VORNA_FIN.ESPECIE_TITULO E ON E.SEQUENCIAL_ESPECIE_TITULO = "
-                           "T.SEQUENCIAL_ESPECIE_TITULO"),
-            QStringLiteral("    LEFT JOIN VORNA_FIN.INDICE I ON I.CODIGO_INDICE = T.CODIGO_INDICE"),
-            QStringLiteral("   WHERE F.SEQUENCIAL_TITULO_PAGAR = :sequencial"),
-            QStringLiteral("  UNION ALL"),
-            QStringLiteral("  SELECT G.ESTORNO, 'Aprovado', CASE WHEN G.ESTORNO = 1 THEN EP.DATA ELSE "
-                           "MB.DATA END, ET.CODIGO_TIPO_BAIXA,"),
-            QStringLiteral("    CASE WHEN G.ESTORNO = 1 THEN EP.USUARIO ELSE MB.USUARIO END,"),
-            QStringLiteral("    CASE WHEN G.ESTORNO = 1 THEN EP.DATA_CRIACAO ELSE MB.DATA_CRIACAO END,"),
-            QStringLiteral("    '(' || COALESCE(MB.CODIGO_ESPECIE_MOVIMENTO, '') || ') ' || "
-                           "COALESCE(MB.DOCUMENTO, '0'),"),
-            QStringLiteral("    ET.ACRESCIMO1 + ET.ACRESCIMO2, ET.DESCONTO1 + ET.DESCONTO2, "
-                           "ET.VALOR_LIQUIDO, ET.VALOR_BRUTO, NULL,"),
-            QStringLiteral("    I.CIFRA, NULL, ET.VALOR_COTACAO, NULL"),
-            QStringLiteral("    FROM VORNA_FIN.ESTORNO_PAGAMENTO EP"),
-            QStringLiteral("    JOIN VORNA_FIN.ESTORNO_PAGAMENTO_TITULO ET ON ET.ID_ESTORNO_PAGAMENTO = "
-                           "EP.ID_ESTORNO_PAGAMENTO"),
-            QStringLiteral("    CROSS JOIN (VALUES (0), (1)) G(ESTORNO)"),
-            QStringLiteral(
-                "    LEFT JOIN VORNA_FIN.MOVIMENTO_BANCARIO MB ON MB.SEQUENCIAL_MOVIMENTO_BANCARIO ="),
-            QStringLiteral("      CASE WHEN G.ESTORNO = 1 THEN EP.ID_MOVIMENTO_GERADO ELSE "
-                           "EP.ID_MOVIMENTO_ESTORNADO END"),
-            QStringLiteral("    LEFT JOIN VORNA_FIN.INDICE I ON I.CODIGO_INDICE = ET.MOEDA_PAGAMENTO"),
-            QStringLiteral("   WHERE ET.SEQUENCIAL_TITULO_PAGAR = :sequencial"),
-            QStringLiteral(") X ORDER BY X.DATA, X.DATA_CRIACAO, X.ESTORNO")}
-            .join(QLatin1Char('\n'));
-    Q_Baixa = NovaQuery(QStringLiteral("Q_Baixa"), sql_baixa.split(QLatin1Char('\n')));
-    DS_Baixa = Fonte(Q_Baixa);
-    DBGrid1 = Grade(this, TabSheet3, QStringLiteral("DBGrid1"), DS_Baixa,
-                    {{"CONCILIADO", "Conc."},
-                     {"DATA", "Data"},
-                     {"CODIGO_TIPO_BAIXA", "Tipo"},
-                     {"CIFRA", "Moeda"},
-                     {"VALOR_BRUTO", "Bruto"},
-                     {"ACRESCIMOS", "Acréscimos"},
-                     {"DESCONTOS", "Descontos"},
-                     {"VALOR_LIQUIDO", "Líquido"},
-                     {"VALOR_COTACAO", "Cotação"},
-                     {"SITUACAO", "Situação"},
-                     {"DOCUMENTO", "Documento"},
-                     {"OBSERVACAO", "Observações"},
-                     {"USUARIO", "Usuário"},
-                     {"DATA_CRIACAO", "Data Criação"}});
-    b_imprimir =
-        Botao(this, TabSheet3, QStringLiteral("b_imprimir"), QStringLiteral("Im&prime"), 760, 272, 80);
-    b_imprimir->SetHint(QStringLiteral("Imprime Histórico Pagamento"));
+    CriaHistoricoPagamento();
     Q_HistoricoCancelamento = NovaQuery(
         QStringLiteral("Q_HistoricoCancelamento"),
         {QStringLiteral("SELECT /*PRG #4044*/ DATA_CRIACAO, DATA, USUARIO, VALOR FROM "
@@ -1116,6 +1043,373 @@ void TF_Titulo_Pagar_Detalhe::b_MatriculaClick(TObject *) {
     MainTable->FieldByName(QStringLiteral("DOCUMENTO")).SetAsString(v.toString());
 }
 
+// ---------------------------------------------------------------- payment history
+
+void TF_Titulo_Pagar_Detalhe::CriaHistoricoPagamento() {
+    data::TDataSource *ds = Lista ? Lista->DS_TituloPagar : nullptr;
+    // payments, bill payments (settled and awaiting approval), both sides of
+    // each reversal; bank, branch and account of each movement
+    const QString banco = QStringLiteral(
+        "    COALESCE(AG.CODIGO_BANCO, 0) AS CODIGO_BANCO, COALESCE(AG.CODIGO_AGENCIA, '0') AS CODIGO_AGENCIA,"
+        " COALESCE(CC.NUMERO_CONTA, '0') AS NUMERO_CONTA,");
+    const QString contaDoMovimento = QStringLiteral(
+        "    LEFT JOIN VORNA_FIN.CONTA_CORRENTE CC ON CC.SEQUENCIAL_CONTA_CORRENTE = MB.SEQUENCIAL_CONTA_CORRENTE"
+        " LEFT JOIN VORNA_FIN.AGENCIA AG ON AG.SEQUENCIAL_AGENCIA = CC.SEQUENCIAL_AGENCIA");
+    const QString fatura = QStringLiteral(
+        "    '(' || E.CODIGO_ESPECIE || ') ' || T.NUMERO_TITULO, F.ACRESCIMO1 + F.ACRESCIMO2, F.DESCONTO1 + "
+        "F.DESCONTO2,");
+    const QString cifraFatura = QStringLiteral(
+        "    (SELECT I.CIFRA FROM VORNA_FIN.INDICE I WHERE I.CODIGO_INDICE = CASE WHEN CV.MOEDA_ESTRANGEIRA1 = "
+        "T.CODIGO_INDICE THEN CV.MOEDA_ESTRANGEIRA1 ELSE CV.MOEDA_NACIONAL END),");
+    const QString tituloFatura = QStringLiteral(
+        "    JOIN VORNA_FIN.TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR = F.SEQUENCIAL_TITULO_PAGAR"
+        " LEFT JOIN VORNA_FIN.ESPECIE_TITULO E ON E.SEQUENCIAL_ESPECIE_TITULO = T.SEQUENCIAL_ESPECIE_TITULO"
+        " CROSS JOIN VORNA.CONFIG_VORNA CV");
+    sql_baixa =
+        QStringList{
+            QStringLiteral("SELECT /*PRG #4044*/ X.*, CASE WHEN X.DOCUMENTO_DEVOLUCAO IS NOT NULL THEN "
+                           "X.DOCUMENTO_DEVOLUCAO"),
+            QStringLiteral("       ELSE X.DOCUMENTO_MOV END AS DOCUMENTO,"),
+            QStringLiteral("  (SELECT CASE WHEN T.CODIGO_INDICE <> COALESCE(CV.MOEDA_NACIONAL, T.CODIGO_INDICE)"),
+            QStringLiteral("     THEN (T.VALOR - ROUND(PKG_TITULO_PAGAR.VALOR_LIQUIDADO(T.SEQUENCIAL_TITULO_PAGAR, "
+                           "CAST(:HOJE AS date), T.CODIGO_INDICE), 2))"),
+            QStringLiteral("          * VORNA_FIN.VALOR_INDICE(T.CODIGO_INDICE, CAST(:HOJE AS date))"),
+            QStringLiteral("     ELSE PKG_TITULO_PAGAR.VALOR_ABERTO(T.SEQUENCIAL_TITULO_PAGAR) END"),
+            QStringLiteral("     FROM VORNA_FIN.TITULO_PAGAR T CROSS JOIN VORNA.CONFIG_VORNA CV"),
+            QStringLiteral("    WHERE T.SEQUENCIAL_TITULO_PAGAR = :sequencial) AS VALOR_ABERTO,"),
+            QStringLiteral("  SUM(CASE WHEN X.SITUACAO = 'Aprovado' THEN X.VALOR_LIQUIDO ELSE 0 END) OVER () "
+                           "AS VALOR_LIQUIDADO"),
+            QStringLiteral("FROM ("),
+            QStringLiteral("  SELECT 0 AS ESTORNO, 'Aprovado' AS SITUACAO, P.DATA, P.CODIGO_TIPO_BAIXA, "
+                           "P.USUARIO, P.DATA_CRIACAO,"),
+            banco,
+            QStringLiteral("    '(' || COALESCE(MB.CODIGO_ESPECIE_MOVIMENTO, '') || ') ' || "
+                           "COALESCE(MB.DOCUMENTO, '0') AS DOCUMENTO_MOV,"),
+            QStringLiteral(
+                "    P.ACRESCIMO1 + P.ACRESCIMO2 AS ACRESCIMOS, P.DESCONTO1 + P.DESCONTO2 AS DESCONTOS,"),
+            QStringLiteral("    P.VALOR_LIQUIDO, P.VALOR_BRUTO, CASE WHEN MB.SITUACAO = 'C' THEN '*' END AS "
+                           "CONCILIADO,"),
+            QStringLiteral(
+                "    I.CIFRA, CAST(NULL AS varchar) AS DOCUMENTO_DEVOLUCAO, P.VALOR_COTACAO, P.OBSERVACAO"),
+            QStringLiteral("    FROM VORNA_FIN.PAGAMENTO_TITULO P"),
+            QStringLiteral("    LEFT JOIN VORNA_FIN.MOVIMENTO_BANCARIO MB ON "
+                           "MB.SEQUENCIAL_MOVIMENTO_BANCARIO = P.SEQUENCIAL_MOVIMENTO_BANCARIO"),
+            contaDoMovimento,
+            QStringLiteral("    LEFT JOIN VORNA_FIN.INDICE I ON I.CODIGO_INDICE = P.MOEDA_PAGAMENTO"),
+            QStringLiteral("   WHERE P.SEQUENCIAL_TITULO_PAGAR = :sequencial /*FILTRO*/"),
+            QStringLiteral("  UNION ALL"),
+            QStringLiteral("  SELECT 0, 'Aprovado', F.DATA, F.CODIGO_TIPO_BAIXA, F.USUARIO, F.DATA_CRIACAO, 0, "
+                           "NULL, '0',"),
+            fatura,
+            QStringLiteral("    F.VALOR_LIQUIDO, F.VALOR_BRUTO, NULL,"),
+            cifraFatura,
+            QStringLiteral("    (SELECT '(DEV-NF: ' || ND.NUMERO_NOTA_SAIDA || ')' FROM "
+                           "VORNA_MAT.NOTA_DEVOLUCAO_ABATIMENTO NA"),
+            QStringLiteral("       JOIN VORNA_MAT.NOTA_DEVOLUCAO ND ON ND.ID_NOTA_DEVOLUCAO = NA.ID_NOTA_DEVOLUCAO"),
+            QStringLiteral("      WHERE NA.ID_PAGAMENTO_FATURA = F.ID_PAGAMENTO_FATURA ORDER BY "
+                           "NA.ID_NOTA_DEVOLUCAO_ABATIMENTO LIMIT 1),"),
+            QStringLiteral("    0, NULL"),
+            QStringLiteral("    FROM VORNA_FIN.PAGAMENTO_FATURA F"),
+            tituloFatura,
+            QStringLiteral("   WHERE F.SEQUENCIAL_TITULO_PAGAR = :sequencial"),
+            QStringLiteral("  UNION ALL"),
+            QStringLiteral("  SELECT 0, 'Aguardando Aprovação', F.DATA, F.CODIGO_TIPO_BAIXA, F.USUARIO_CRIACAO, "
+                           "F.DATA_CRIACAO, 0, NULL, '0',"),
+            fatura,
+            QStringLiteral("    F.VALOR_LIQUIDO, F.VALOR_BRUTO, NULL,"),
+            cifraFatura,
+            QStringLiteral("    NULL, 0, NULL"),
+            QStringLiteral("    FROM VORNA_GER.PAGAMENTO_FATURA_WF F"),
+            tituloFatura,
+            QStringLiteral("   WHERE F.SEQUENCIAL_TITULO_PAGAR = :sequencial AND F.SITUACAO = 'P'"),
+            QStringLiteral("  UNION ALL"),
+            QStringLiteral("  SELECT G.ESTORNO, 'Aprovado', CASE WHEN G.ESTORNO = 1 THEN EP.DATA ELSE "
+                           "MB.DATA END, ET.CODIGO_TIPO_BAIXA,"),
+            QStringLiteral("    CASE WHEN G.ESTORNO = 1 THEN EP.USUARIO ELSE MB.USUARIO END,"),
+            QStringLiteral("    CASE WHEN G.ESTORNO = 1 THEN EP.DATA_CRIACAO ELSE MB.DATA_CRIACAO END,"),
+            banco,
+            QStringLiteral("    '(' || COALESCE(MB.CODIGO_ESPECIE_MOVIMENTO, '') || ') ' || "
+                           "COALESCE(MB.DOCUMENTO, '0'),"),
+            QStringLiteral("    ET.ACRESCIMO1 + ET.ACRESCIMO2, ET.DESCONTO1 + ET.DESCONTO2, "
+                           "ET.VALOR_LIQUIDO, ET.VALOR_BRUTO, NULL,"),
+            QStringLiteral("    I.CIFRA, NULL, ET.VALOR_COTACAO, NULL"),
+            QStringLiteral("    FROM VORNA_FIN.ESTORNO_PAGAMENTO EP"),
+            QStringLiteral("    JOIN VORNA_FIN.ESTORNO_PAGAMENTO_TITULO ET ON ET.ID_ESTORNO_PAGAMENTO = "
+                           "EP.ID_ESTORNO_PAGAMENTO"),
+            QStringLiteral("    CROSS JOIN (VALUES (0), (1)) G(ESTORNO)"),
+            QStringLiteral(
+                "    LEFT JOIN VORNA_FIN.MOVIMENTO_BANCARIO MB ON MB.SEQUENCIAL_MOVIMENTO_BANCARIO ="),
+            QStringLiteral("      CASE WHEN G.ESTORNO = 1 THEN EP.ID_MOVIMENTO_GERADO ELSE "
+                           "EP.ID_MOVIMENTO_ESTORNADO END"),
+            contaDoMovimento,
+            QStringLiteral("    LEFT JOIN VORNA_FIN.INDICE I ON I.CODIGO_INDICE = ET.MOEDA_PAGAMENTO"),
+            QStringLiteral("   WHERE ET.SEQUENCIAL_TITULO_PAGAR = :sequencial"),
+            QStringLiteral(") X ORDER BY X.DATA, X.DATA_CRIACAO, X.ESTORNO")}
+            .join(QLatin1Char('\n'));
+    Q_Baixa = NovaQuery(QStringLiteral("Q_Baixa"), sql_baixa.split(QLatin1Char('\n')));
+    DS_Baixa = Fonte(Q_Baixa);
+    DBGrid1 = Grade(this, TabSheet3, QStringLiteral("DBGrid1"), DS_Baixa,
+                    {{"CONCILIADO", "Conc."},
+                     {"DATA", "Data"},
+                     {"CODIGO_TIPO_BAIXA", "Tipo"},
+                     {"CIFRA", "Moeda"},
+                     {"VALOR_BRUTO", "Bruto"},
+                     {"ACRESCIMOS", "Acréscimos"},
+                     {"DESCONTOS", "Descontos"},
+                     {"VALOR_LIQUIDO", "Líquido"},
+                     {"VALOR_COTACAO", "Cotação"},
+                     {"CODIGO_BANCO", "Banco"},
+                     {"CODIGO_AGENCIA", "Agência"},
+                     {"NUMERO_CONTA", "Conta"},
+                     {"SITUACAO", "Situação"},
+                     {"DOCUMENTO", "Documento"},
+                     {"OBSERVACAO", "Observações"},
+                     {"USUARIO", "Usuário"},
+                     {"DATA_CRIACAO", "Data Criação"}});
+    DBGrid1->SetBounds(4, 4, 840, 200);
+    b_imprimir =
+        Botao(this, TabSheet3, QStringLiteral("b_imprimir"), QStringLiteral("Im&prime"), 760, 210, 80);
+    b_imprimir->SetHint(QStringLiteral("Imprime Histórico Pagamento"));
+
+    // the settled amounts per currency
+    Q_ConfigVorna = NovaQuery(
+        QStringLiteral("Q_ConfigVorna"),
+        {QStringLiteral("SELECT /*PRG #4044*/ COALESCE(CV.CONTA_MOEDA_INTERNACIONAL, 0) AS "
+                        "CONTA_MOEDA_INTERNACIONAL,"),
+         QStringLiteral("  (SELECT I.CIFRA FROM VORNA_FIN.INDICE I WHERE I.CODIGO_INDICE = CV.MOEDA_NACIONAL) "
+                        "AS CIFRA_NACIONAL,"),
+         QStringLiteral("  (SELECT I.CIFRA FROM VORNA_FIN.INDICE I WHERE I.CODIGO_INDICE = CV.MOEDA_ESTRANGEIRA1) "
+                        "AS CIFRA_ESTRANGEIRA1,"),
+         QStringLiteral("  M1.MOEDA AS MOEDA_INTERNACIONAL1, M1.CIFRA AS CIFRA_INTERNACIONAL1,"),
+         QStringLiteral("  M2.MOEDA AS MOEDA_INTERNACIONAL2, M2.CIFRA AS CIFRA_INTERNACIONAL2"),
+         QStringLiteral("  FROM VORNA.CONFIG_VORNA CV"),
+         QStringLiteral("  LEFT JOIN LATERAL (SELECT P.MOEDA, I.CIFRA FROM (SELECT P.MOEDA_PAGAMENTO AS MOEDA,"
+                        " MIN(P.SEQUENCIAL_MOVIMENTO_BANCARIO) AS ORDEM"),
+         QStringLiteral("    FROM VORNA_FIN.PAGAMENTO_TITULO P WHERE P.SEQUENCIAL_TITULO_PAGAR = "
+                        ":sequencial_titulo_pagar"),
+         QStringLiteral("     AND P.MOEDA_PAGAMENTO <> COALESCE(CV.MOEDA_NACIONAL, -1) GROUP BY P.MOEDA_PAGAMENTO) P"),
+         QStringLiteral("    LEFT JOIN VORNA_FIN.INDICE I ON I.CODIGO_INDICE = P.MOEDA ORDER BY P.ORDEM, P.MOEDA "
+                        "LIMIT 1) M1 ON TRUE"),
+         QStringLiteral("  LEFT JOIN LATERAL (SELECT P.MOEDA, I.CIFRA FROM (SELECT P.MOEDA_PAGAMENTO AS MOEDA,"
+                        " MIN(P.SEQUENCIAL_MOVIMENTO_BANCARIO) AS ORDEM"),
+         QStringLiteral("    FROM VORNA_FIN.PAGAMENTO_TITULO P WHERE P.SEQUENCIAL_TITULO_PAGAR = "
+                        ":sequencial_titulo_pagar"),
+         QStringLiteral("     AND P.MOEDA_PAGAMENTO <> COALESCE(CV.MOEDA_NACIONAL, -1) GROUP BY P.MOEDA_PAGAMENTO) P"),
+         QStringLiteral("    LEFT JOIN VORNA_FIN.INDICE I ON I.CODIGO_INDICE = P.MOEDA ORDER BY P.ORDEM, P.MOEDA "
+                        "OFFSET 1 LIMIT 1) M2 ON TRUE")});
+    const auto soma = [](const QString &moeda) {
+        return QStringLiteral("CASE WHEN %1 THEN X.VALOR_LIQUIDO ELSE 0 END").arg(moeda);
+    };
+    Q_Resumo = NovaQuery(
+        QStringLiteral("Q_Resumo"),
+        {QStringLiteral("SELECT /*PRG #4044*/ SUM(Y.N) AS VALOR_LIQUIDADO_N,"),
+         QStringLiteral("  CASE WHEN Y.CONTA = 0 AND SUM(Y.E1) <> 0 THEN SUM(Y.E1) ELSE SUM(Y.I1) END AS "
+                        "VALOR_LIQUIDADO1_E,"),
+         QStringLiteral("  CASE WHEN Y.CONTA = 0 AND SUM(Y.E2) <> 0 THEN SUM(Y.E2) ELSE SUM(Y.I2) END AS "
+                        "VALOR_LIQUIDADO2_E"),
+         QStringLiteral("FROM (SELECT COALESCE(CV.CONTA_MOEDA_INTERNACIONAL, 0) AS CONTA,"),
+         QStringLiteral("  ") + soma(QStringLiteral("X.MOEDA = CV.MOEDA_NACIONAL")) + QStringLiteral(" AS N,"),
+         QStringLiteral("  ") + soma(QStringLiteral("X.MOEDA = CV.MOEDA_ESTRANGEIRA1")) + QStringLiteral(" AS E1,"),
+         QStringLiteral("  ") + soma(QStringLiteral("X.MOEDA = CV.MOEDA_ESTRANGEIRA2")) + QStringLiteral(" AS E2,"),
+         QStringLiteral("  ") + soma(QStringLiteral("X.MOEDA = CAST(:moeda_internacional1 AS numeric)")) +
+             QStringLiteral(" AS I1,"),
+         QStringLiteral("  ") + soma(QStringLiteral("X.MOEDA = CAST(:moeda_internacional2 AS numeric)")) +
+             QStringLiteral(" AS I2"),
+         // payments by their currency; bill payments by the title's, the
+         // national one unless the title is in the first foreign currency
+         QStringLiteral("  FROM (SELECT P.MOEDA_PAGAMENTO AS MOEDA, P.VALOR_LIQUIDO FROM VORNA_FIN.PAGAMENTO_TITULO P"),
+         QStringLiteral("         WHERE P.SEQUENCIAL_TITULO_PAGAR = :sequencial"),
+         QStringLiteral("        UNION ALL SELECT CASE WHEN T.CODIGO_INDICE = C2.MOEDA_ESTRANGEIRA1 THEN T.CODIGO_INDICE"),
+         QStringLiteral("          WHEN T.CODIGO_INDICE IN (C2.MOEDA_ESTRANGEIRA2, CAST(:moeda_internacional1 AS numeric),"),
+         QStringLiteral("            CAST(:moeda_internacional2 AS numeric)) THEN T.CODIGO_INDICE ELSE "
+                        "C2.MOEDA_NACIONAL END, F.VALOR_LIQUIDO"),
+         QStringLiteral("          FROM VORNA_FIN.PAGAMENTO_FATURA F JOIN VORNA_FIN.TITULO_PAGAR T ON"),
+         QStringLiteral("            T.SEQUENCIAL_TITULO_PAGAR = F.SEQUENCIAL_TITULO_PAGAR CROSS JOIN "
+                        "VORNA.CONFIG_VORNA C2"),
+         QStringLiteral("         WHERE F.SEQUENCIAL_TITULO_PAGAR = :sequencial) X"),
+         QStringLiteral("  CROSS JOIN VORNA.CONFIG_VORNA CV) Y GROUP BY Y.CONTA")});
+    DS_Resumo = Fonte(Q_Resumo);
+
+    // the summary under the grid: national, quotation and foreign panels
+    Panel3 = Make<TPanel>(this, QStringLiteral("Panel3"), TabSheet3);
+    Panel3->SetBounds(4, 236, 840, 140);
+    pLegenda = Make<TPanel>(this, QStringLiteral("pLegenda"), Panel3);
+    pLegenda->SetBounds(0, 0, 180, 140);
+    for (const auto &[nome, texto, cor, y] : std::initializer_list<std::tuple<const char *, const char *, TColor, int>>{
+             {"lbLegenda", "Legenda", clNavy, 4}, {"lbLiquidacao", "Liquidação", clBlack, 22},
+             {"lbEstorno", "Estorno", clRed, 40}}) {
+        TLabel *l = Rotulo(this, pLegenda, QString::fromLatin1(nome), QString::fromUtf8(texto), 8, y);
+        l->Font()->SetColor(cor);
+        if (cor == clRed) l->Font()->SetStyle(fsBold);
+    }
+    pMoedaNacional = Make<TPanel>(this, QStringLiteral("pMoedaNacional"), Panel3);
+    pCotacao = Make<TPanel>(this, QStringLiteral("pCotacao"), Panel3);
+    pMoedaEstrangeira = Make<TPanel>(this, QStringLiteral("pMoedaEstrangeira"), Panel3);
+    lbMoedaNacional = Rotulo(this, pMoedaNacional, QStringLiteral("lbMoedaNacional"), QStringLiteral("Moeda Nacional"),
+                             100, 2);
+    Rotulo(this, pCotacao, QStringLiteral("lbCotacao"), QStringLiteral("Cotação"), 4, 2);
+    lbMoedaEstrangeira = Rotulo(this, pMoedaEstrangeira, QStringLiteral("lbMoedaEstrangeira"), QString(), 4, 2);
+    const char *const linhas[] = {"Original", "Atualizado", "Liquidado", "Liquidado", "Liquidado", "Em Aberto"};
+    TLabel *rotulos[6];
+    for (int i = 0; i < 6; ++i)
+        rotulos[i] = Rotulo(this, pMoedaNacional, QStringLiteral("lbLinha%1").arg(i), QString::fromLatin1(linhas[i]),
+                            4, 20 + i * 18);
+    LbNacional = rotulos[2];
+    LbEstrangeira1 = rotulos[3];
+    LbEstrangeira2 = rotulos[4];
+    auto valor = [&](TWinControl *pai, const QString &nome, data::TDataSource *fonte, const char *campo, int linha) {
+        auto *t = Make<TDBText>(this, nome, pai);
+        t->SetDataSource(fonte);
+        t->SetDataField(QString::fromLatin1(campo));
+        t->SetBounds(pai == pMoedaNacional ? 100 : 4, 20 + linha * 18, 100, 17);
+        return t;
+    };
+    valor(pMoedaNacional, QStringLiteral("DBText_Original"), ds, "VALOR_TITULO", 0);
+    valor(pMoedaNacional, QStringLiteral("DBText_Atualizado"), ds, "VALOR_ATUALIZADO", 1);
+    DBText_LiquidadoN = valor(pMoedaNacional, QStringLiteral("DBText_LiquidadoN"), DS_Resumo, "VALOR_LIQUIDADO_N", 2);
+    DBText27 = valor(pMoedaNacional, QStringLiteral("DBText27"), DS_Resumo, "VALOR_LIQUIDADO1_E", 3);
+    DBText15 = valor(pMoedaNacional, QStringLiteral("DBText15"), DS_Resumo, "VALOR_LIQUIDADO2_E", 4);
+    DBText11 = valor(pMoedaNacional, QStringLiteral("DBText11"), DS_Baixa, "VALOR_ABERTO", 5);
+    valor(pCotacao, QStringLiteral("DBText_Cambio"), ds, "VALOR_CAMBIO", 0);
+    valor(pCotacao, QStringLiteral("DBText_CotacaoHoje"), ds, "COTACAO_HOJE", 1);
+    valor(pCotacao, QStringLiteral("DBText_CotacaoAberto"), ds, "COTACAO_HOJE", 5);
+    valor(pMoedaEstrangeira, QStringLiteral("DBText_Total"), ds, "VALOR_TOTAL", 0);
+    valor(pMoedaEstrangeira, QStringLiteral("DBText_AtualizadoDolar"), ds, "VALOR_ATUALIZADO_DOLAR", 1);
+    DBText_LiquidoDolar = valor(pMoedaEstrangeira, QStringLiteral("DBText_LiquidoDolar"), ds, "VALOR_LIQUIDO_DOLAR", 2);
+    DBText41 = valor(pMoedaEstrangeira, QStringLiteral("DBText41"), ds, "VALOR_LIQUIDO_DOLAR", 3);
+    DBText43 = valor(pMoedaEstrangeira, QStringLiteral("DBText43"), ds, "VALOR_LIQUIDO_DOLAR", 4);
+    valor(pMoedaEstrangeira, QStringLiteral("DBText_AbertoDolar"), ds, "VALOR_ATUALIZADO_DOLAR", 5);
+    MostraPaineisMoeda(false);
+
+    // cancelled electronic payments
+    Q_HistoricoCancelamentoPagFor = NovaQuery(
+        QStringLiteral("Q_HistoricoCancelamentoPagFor"),
+        {QStringLiteral("SELECT /*PRG #4044*/ H.SEQUENCIAL_PAGAMENTO, PE.NUMERO_PAGAMENTO, H.DATA_PAGAMENTO,"),
+         QStringLiteral("  H.ID_TITULO_PAGAR_MODALIDADE, M.MODALIDADE_PAGAMENTO,"),
+         QStringLiteral("  CASE H.RETORNO WHEN 'E' THEN 'Enviado' WHEN 'O' THEN 'OK' WHEN 'R' THEN 'Rejeitado'"
+                        " WHEN 'F' THEN 'Finalizado' END AS RETORNO,"),
+         QStringLiteral("  H.USUARIO_CANCELAMENTO, H.DATA_CANCELAMENTO, H.DATA_BAIXA"),
+         QStringLiteral("  FROM VORNA_FIN.HISTORICO_CANCELAMENTO_PAGFOR H"),
+         QStringLiteral("  LEFT JOIN VORNA_FIN.PAGAMENTO_ELETRONICO PE ON PE.SEQUENCIAL_PAGAMENTO = "
+                        "H.SEQUENCIAL_PAGAMENTO"),
+         QStringLiteral("  LEFT JOIN VORNA_FIN.TITULO_PAGAR_MODALIDADE M ON M.ID_TITULO_PAGAR_MODALIDADE = "
+                        "H.ID_TITULO_PAGAR_MODALIDADE"),
+         QStringLiteral(" WHERE H.SEQUENCIAL_TITULO_PAGAR = :sequencial_titulo_pagar"),
+         QStringLiteral(" ORDER BY H.DATA_CANCELAMENTO DESC, H.ID_HISTORICO_CANCELAMENTO_PAGFOR DESC")});
+    DS_HistoricoCancelamentoPagFor = Fonte(Q_HistoricoCancelamentoPagFor);
+    DBGridPagFor = Grade(this, TabSheet7, QStringLiteral("DBGridPagFor"), DS_HistoricoCancelamentoPagFor,
+                         {{"SEQUENCIAL_PAGAMENTO", "Chave"},
+                          {"NUMERO_PAGAMENTO", "Número Pagamento"},
+                          {"DATA_PAGAMENTO", "Data Pagamento"},
+                          {"MODALIDADE_PAGAMENTO", "Modalidade"},
+                          {"RETORNO", "Retorno"},
+                          {"DATA_BAIXA", "Data Baixa"},
+                          {"USUARIO_CANCELAMENTO", "Usuário"},
+                          {"DATA_CANCELAMENTO", "Data"}});
+    auto *cancelamento = Rotulo(this, TabSheet7, QStringLiteral("lbCancelamento"), QStringLiteral("Cancelamento"), 640, 272);
+    cancelamento->SetColor(TColor(14548991));
+
+    Q_Baixa->AfterOpen = [this](data::TDataSet *d) {
+        for (const char *n : {"ACRESCIMOS", "DESCONTOS", "VALOR_LIQUIDO", "VALOR_BRUTO", "VALOR_ABERTO",
+                              "VALOR_COTACAO", "VALOR_LIQUIDADO"})
+            if (data::TField *f = d->FindField(QString::fromLatin1(n))) f->DisplayFormat = QStringLiteral("##,###,##0.00");
+        // without a write-off the open value is the list's updated value
+        if (d->IsEmpty()) {
+            DBText11->SetDataSource(Lista ? Lista->DS_TituloPagar : nullptr);
+            DBText11->SetDataField(QStringLiteral("VALOR_ATUALIZADO"));
+        } else {
+            DBText11->SetDataSource(DS_Baixa);
+            DBText11->SetDataField(QStringLiteral("VALOR_ABERTO"));
+        }
+    };
+    Q_Resumo->AfterOpen = [](data::TDataSet *d) {
+        for (const char *n : {"VALOR_LIQUIDADO_N", "VALOR_LIQUIDADO1_E", "VALOR_LIQUIDADO2_E"})
+            d->FieldByName(QString::fromLatin1(n)).DisplayFormat = QStringLiteral(",0.00");
+    };
+}
+
+void TF_Titulo_Pagar_Detalhe::MostraPaineisMoeda(bool mostra) {
+    pLegenda->SetVisible(true);
+    pMoedaNacional->SetVisible(true);
+    pCotacao->SetVisible(mostra);
+    pMoedaEstrangeira->SetVisible(mostra);
+    if (mostra) {
+        pCotacao->SetBounds(602, 0, 76, 140);
+        pMoedaEstrangeira->SetBounds(680, 0, 120, 140);
+        pMoedaNacional->SetBounds(185, 0, 409, 140);
+        pLegenda->SetBounds(0, 0, 180, 140);
+    } else {
+        pMoedaNacional->SetBounds(185, 0, 608, 140);
+    }
+}
+
+// Shows or hides one "Liquidado" line of the summary, on both panels.
+void TF_Titulo_Pagar_Detalhe::LinhaLiquidado(int linha, bool mostra, const QString &cifra) {
+    TLabel *rotulo = linha == 1 ? LbEstrangeira1 : LbEstrangeira2;
+    TDBText *nacional = linha == 1 ? DBText27 : DBText15, *estrangeira = linha == 1 ? DBText41 : DBText43;
+    rotulo->SetCaption(cifra.isEmpty() ? QStringLiteral("Liquidado") : QStringLiteral("Liquidado ") + cifra);
+    for (TControl *c : {static_cast<TControl *>(rotulo), static_cast<TControl *>(nacional),
+                        static_cast<TControl *>(estrangeira)})
+        c->SetVisible(mostra);
+}
+
+// The currency captions of the summary and the foreign lines that apply.
+void TF_Titulo_Pagar_Detalhe::LegendasMoeda() {
+    data::TField &indice = MainTable->FieldByName(QStringLiteral("CODIGO_INDICE"));
+    const QVariant nacional = LeConfiguracao(QStringLiteral("MOEDA_NACIONAL"));
+    Reabre(Q_ConfigVorna, QStringLiteral("sequencial_titulo_pagar"),
+           MainTable->FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value());
+    lbMoedaEstrangeira->SetCaption(MainTable->FieldByName(QStringLiteral("CIFRA")).AsString());
+    MostraPaineisMoeda(!indice.IsNull() && nacional.isValid() && !nacional.isNull() &&
+                       indice.AsLargeInt() != nacional.toLongLong());
+    if (Q_ConfigVorna->IsEmpty()) {
+        LinhaLiquidado(1, false, {});
+        LinhaLiquidado(2, false, {});
+        return;
+    }
+    auto c = [&](const char *n) { return Q_ConfigVorna->FieldByName(QString::fromLatin1(n)).AsString(); };
+    const QString cifraNacional = c("CIFRA_NACIONAL");
+    lbMoedaNacional->SetCaption(QStringLiteral("Moeda Nacional (") + cifraNacional + QStringLiteral(") "));
+    LbNacional->SetCaption(QStringLiteral("Liquidado ") + cifraNacional);
+    const int conta = Q_ConfigVorna->FieldByName(QStringLiteral("CONTA_MOEDA_INTERNACIONAL")).AsInteger();
+    const QString estrangeira1 = c("CIFRA_ESTRANGEIRA1"), paga1 = c("CIFRA_INTERNACIONAL1"),
+                  paga2 = c("CIFRA_INTERNACIONAL2");
+    const bool pagaEstrangeira = !Q_ConfigVorna->FieldByName(QStringLiteral("MOEDA_INTERNACIONAL1")).IsNull();
+    if (estrangeira1.isEmpty() && conta == 0 && !pagaEstrangeira) {
+        LinhaLiquidado(1, false, {});
+        LinhaLiquidado(2, false, {});
+    } else if (conta != 1 && !pagaEstrangeira) {
+        LinhaLiquidado(1, true, estrangeira1);
+        LinhaLiquidado(2, false, {});
+    } else {
+        lbMoedaEstrangeira->SetCaption(lbMoedaEstrangeira->Caption() + QLatin1Char(' ') + paga1);
+        LinhaLiquidado(1, pagaEstrangeira, paga1);
+        LinhaLiquidado(2, !Q_ConfigVorna->FieldByName(QStringLiteral("MOEDA_INTERNACIONAL2")).IsNull(), paga2);
+    }
+    int linhas = 4 + (LbEstrangeira1->Visible() ? 1 : 0) + (LbEstrangeira2->Visible() ? 1 : 0);
+    Panel3->SetBounds(4, 236, 840, 24 + linhas * 18);
+}
+
+void TF_Titulo_Pagar_Detalhe::ReabreHistoricoPagamento() {
+    const QVariant chave = MainTable->FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value();
+    Q_Baixa->Close();
+    Q_Baixa->SetSQLText(sql_baixa);
+    Q_Baixa->ParamByName(QStringLiteral("sequencial")).SetValue(chave);
+    Q_Baixa->ParamByName(QStringLiteral("HOJE")).SetValue(DataServidor().date());
+    Q_Baixa->Open();
+    b_imprimir->SetEnabled(!Q_Baixa->IsEmpty());
+    LegendasMoeda();
+    Q_Resumo->Close();
+    Q_Resumo->ParamByName(QStringLiteral("sequencial")).SetValue(chave);
+    Q_Resumo->ParamByName(QStringLiteral("moeda_internacional1"))
+        .SetValue(Q_ConfigVorna->IsEmpty() ? QVariant() : Q_ConfigVorna->FieldByName(QStringLiteral("MOEDA_INTERNACIONAL1")).Value());
+    Q_Resumo->ParamByName(QStringLiteral("moeda_internacional2"))
+        .SetValue(Q_ConfigVorna->IsEmpty() ? QVariant() : Q_ConfigVorna->FieldByName(QStringLiteral("MOEDA_INTERNACIONAL2")).Value());
+    Q_Resumo->Open();
+    Reabre(Q_HistoricoCancelamentoPagFor, QStringLiteral("sequencial_titulo_pagar"), chave);
+    TabSheet7->SetTabVisible(!Q_HistoricoCancelamentoPagFor->IsEmpty());
+}
+
 void TF_Titulo_Pagar_Detalhe::FormCreate(TObject *Sender) {
     TF_DetailGrid2::FormCreate(Sender);
     F_Titulo_Pagar_Detalhe = this;
@@ -1157,18 +1451,21 @@ void TF_Titulo_Pagar_Detalhe::FormDestroy(TObject *) {
          {Q_Custo_Titulo_Pagar, Q_Total_Custo, Q_Titulo_Modalidade, Q_Total_Modalidade, Q_Baixa,
           Q_HistoricoCancelamento, Q_HistoricoAprovacao, Q_Parametros, Q_ValorAtualizado,
           Q_HistoricoOcorrencia, Q_TituloPagarAnexos, Q_NotaEntrada, Q_Total, Q_TipoBaixa, Q_Conversao,
-          Q_ConversaoOrigem, Q_ConversaoDestino, Q_TitulosAdiantamento})
+          Q_ConversaoOrigem, Q_ConversaoDestino, Q_TitulosAdiantamento, Q_ConfigVorna, Q_Resumo,
+          Q_HistoricoCancelamentoPagFor})
         q->Close();
     for (data::TDataSource *s :
          {DS_Custo_Titulo_Pagar, DS_Total_Custo, DS_Titulo_Modalidade, DS_Baixa, DS_HistoricoCancelamento,
           DS_HistoricoAprovacao, DS_HistoricoOcorrencia, DS_TituloPagarAnexos, DS_NotaEntrada, DS_Total,
-          DS_TipoBaixa, DS_ConversaoOrigem, DS_ConversaoDestino, DS_TitulosAdiantamento})
+          DS_TipoBaixa, DS_ConversaoOrigem, DS_ConversaoDestino, DS_TitulosAdiantamento, DS_Resumo,
+          DS_HistoricoCancelamentoPagFor})
         delete s;
     for (data::TQuery *q :
          {Q_Custo_Titulo_Pagar, Q_Total_Custo, Q_Titulo_Modalidade, Q_Total_Modalidade, Q_Baixa,
           Q_HistoricoCancelamento, Q_HistoricoAprovacao, Q_Parametros, Q_ValorAtualizado,
           Q_HistoricoOcorrencia, Q_TituloPagarAnexos, Q_NotaEntrada, Q_Total, Q_TipoBaixa, Q_Conversao,
-          Q_ConversaoOrigem, Q_ConversaoDestino, Q_TitulosAdiantamento})
+          Q_ConversaoOrigem, Q_ConversaoDestino, Q_TitulosAdiantamento, Q_ConfigVorna, Q_Resumo,
+          Q_HistoricoCancelamentoPagFor})
         delete q;
     delete Upd_Custo_Titulo_Pagar;
     delete Upd_HistoricoOcorrencia;
@@ -1339,7 +1636,6 @@ void TF_Titulo_Pagar_Detalhe::FormShow(TObject *Sender) {
     ReabreTotal();
     const QString origem = f("ORIGEM").AsString();
     ArrumaAbaNota(origem == QLatin1String("A"));
-    Q_Baixa->SetSQLText(sql_baixa);
     Label6->SetCaption(LeConfiguracao(QStringLiteral("CALCULO_FATURAMENTO")).toString() ==
                                QLatin1String("METODO_C")
                            ? QStringLiteral("Movimento")
@@ -1357,10 +1653,17 @@ void TF_Titulo_Pagar_Detalhe::FormShow(TObject *Sender) {
                           "DESCONTO", "DESCONTO_DIARIO"})
         f(n).DisplayFormat = formato;
 
-    Q_Baixa->Close();
-    Q_Baixa->ParamByName(QStringLiteral("sequencial")).SetValue(chave);
-    Q_Baixa->Open();
-    b_imprimir->SetEnabled(!Q_Baixa->IsEmpty());
+    ReabreHistoricoPagamento();
+    {
+        // "Cotação Dia" only for a third currency
+        const QVariant nacional = LeConfiguracao(QStringLiteral("MOEDA_NACIONAL")),
+                       estrangeira = LeConfiguracao(QStringLiteral("MOEDA_ESTRANGEIRA1"));
+        const bool terceira = !f("CODIGO_INDICE").IsNull() &&
+                              f("CODIGO_INDICE").AsLargeInt() != nacional.toLongLong() &&
+                              (estrangeira.isNull() || f("CODIGO_INDICE").AsLargeInt() != estrangeira.toLongLong());
+        Label45->SetVisible(terceira);
+        DBText28->SetVisible(terceira);
+    }
     ReabreCustos();
     Reabre(Q_Titulo_Modalidade, QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), chave);
     Reabre(Q_Total_Modalidade, QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), chave);
@@ -1655,6 +1958,12 @@ void TF_Titulo_Pagar_Detalhe::PageControl1Change(TObject *) {
         GeraCustoTituloPagar();
     }
     desabilita_origem_avulso();
+    if (p == TabSheet3) {
+        LegendasMoeda();
+        if (basecomum::EmEdicao(MainTable) &&
+            MainTable->FieldByName(QStringLiteral("VALOR_ABERTO")).AsCurrency().IsZero())
+            MainTable->FieldByName(QStringLiteral("COTACAO_HOJE")).SetValue(0);
+    }
     if (p == tbFavorecido)
         lblCNPJ->SetCaption(MainTable->FieldByName(QStringLiteral("TIPO_PESSOA_FAVORECIDO_CCE")).AsString() ==
                                     QLatin1String("J")
@@ -1806,6 +2115,9 @@ void TF_Titulo_Pagar_Detalhe::FormClose(TObject *Sender, TCloseAction &Action) {
     // a change the user declined is gone; the invoice links stay
     desvincularNotas_ = false;
     gerarCusto_ = false;
+    LbNacional->SetCaption(QStringLiteral("Liquidado"));
+    LbEstrangeira1->SetCaption(QStringLiteral("Liquidado"));
+    lbMoedaNacional->SetCaption(QStringLiteral("Moeda Nacional"));
     HabilitaControles(Panel1, true);
     HabilitaControles(TabSheet1, true);
     basecomum::CancelaEdicao(MainTable);
@@ -1850,6 +2162,7 @@ data::Currency TF_Titulo_Pagar_Detalhe::TotalPagoSemModalidade() {
             .split(QLatin1Char('\n')));
     q->ParamByName(QStringLiteral("sequencial"))
         .SetValue(MainTable->FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value());
+    q->ParamByName(QStringLiteral("HOJE")).SetValue(DataServidor().date());
     q->Open();
     Currency total;
     for (q->First(); !q->Eof(); q->Next()) {
@@ -2558,22 +2871,33 @@ void ImprimeHistoricoPagamento(TF_Titulo_Pagar_Detalhe *d) {
     TRBand *sum = r.AddBand(TBandType::rbSummary, QStringLiteral("Resumo"));
     sum->Height = 30;
     sum->AddHorLine(QStringLiteral("Linha2"), 0, largura);
-    const Currency liquidado =
-        b->IsEmpty() ? Currency() : b->FieldByName(QStringLiteral("VALOR_LIQUIDADO")).AsCurrency();
+    data::TQuery *resumo = d->Q_Resumo;
+    auto doResumo = [resumo](const char *n) {
+        return !resumo->Active() || resumo->IsEmpty() ? Currency()
+                                                      : resumo->FieldByName(QString::fromLatin1(n)).AsCurrency();
+    };
     const Currency aberto =
         b->IsEmpty() ? Currency() : b->FieldByName(QStringLiteral("VALOR_ABERTO")).AsCurrency();
-    const std::pair<const char *, Currency> linhas[] = {
-        {"Original", t->FieldByName(QStringLiteral("VALOR")).AsCurrency()},
-        {"Atualizado", t->FieldByName(QStringLiteral("VALOR_LIQUIDO")).AsCurrency()},
-        {"Liquidado", liquidado},
-        {"Em Aberto", aberto}};
+    // the foreign line only when the screen shows it; "Em Aberto" moves up
+    const bool estrangeira = d->LbEstrangeira1->Visible();
+    struct Linha {
+        QString nome, rotulo;
+        Currency valor;
+    };
+    std::vector<Linha> linhas = {
+        {QStringLiteral("Original"), QStringLiteral("Original"), t->FieldByName(QStringLiteral("VALOR")).AsCurrency()},
+        {QStringLiteral("Atualizado"), QStringLiteral("Atualizado"),
+         t->FieldByName(QStringLiteral("VALOR_LIQUIDO")).AsCurrency()},
+        {QStringLiteral("LiquidadoN"), estrangeira ? QStringLiteral("Liquidado") : d->LbNacional->Caption(),
+         doResumo("VALOR_LIQUIDADO_N")}};
+    if (estrangeira)
+        linhas.push_back({QStringLiteral("LiquidadoE"), d->LbEstrangeira1->Caption(), doResumo("VALOR_LIQUIDADO1_E")});
+    linhas.push_back({QStringLiteral("EmAberto"), QStringLiteral("Em Aberto"), aberto});
     double y = 3;
-    for (const auto &[rotulo, v] : linhas) {
-        sum->AddLabel(QStringLiteral("R_") + QString::fromLatin1(rotulo), QString::fromUtf8(rotulo),
-                      largura - 60, y);
-        auto *l = sum->AddLabel(QStringLiteral("V_") + QString::fromLatin1(rotulo), titulos::FormataValor(v),
-                                largura - 30, y, 30);
-        l->Alignment = report::TAlignment::taRightJustify;
+    for (const Linha &l : linhas) {
+        sum->AddLabel(QStringLiteral("R_") + l.nome, l.rotulo, largura - 60, y);
+        auto *v = sum->AddLabel(QStringLiteral("V_") + l.nome, titulos::FormataValor(l.valor), largura - 30, y, 30);
+        v->Alignment = report::TAlignment::taRightJustify;
         y += 4.23;
     }
     TRBand *rod = r.AddBand(TBandType::rbPageFooter, QStringLiteral("Rodape"));

@@ -82,9 +82,15 @@ public:
     ui::TSpeedButton *SpeedButton1, *SpeedButton2, *SpeedButton3;
 
     // payment history and the other histories
-    data::TQuery *Q_Baixa, *Q_HistoricoCancelamento, *Q_HistoricoAprovacao, *Q_Parametros, *Q_ValorAtualizado;
-    data::TDataSource *DS_Baixa, *DS_HistoricoCancelamento, *DS_HistoricoAprovacao;
-    ui::TDBGrid *DBGrid1, *DBGrid5, *DBGrid6;
+    data::TQuery *Q_Baixa, *Q_HistoricoCancelamento, *Q_HistoricoAprovacao, *Q_Parametros, *Q_ValorAtualizado,
+        *Q_ConfigVorna, *Q_Resumo, *Q_HistoricoCancelamentoPagFor;
+    data::TDataSource *DS_Baixa, *DS_HistoricoCancelamento, *DS_HistoricoAprovacao, *DS_Resumo,
+        *DS_HistoricoCancelamentoPagFor;
+    ui::TDBGrid *DBGrid1, *DBGrid5, *DBGrid6, *DBGridPagFor;
+    ui::TPanel *Panel3, *pMoedaNacional, *pCotacao, *pMoedaEstrangeira, *pLegenda;
+    ui::TLabel *LbNacional, *LbEstrangeira1, *LbEstrangeira2, *lbMoedaNacional, *lbMoedaEstrangeira, *Label45;
+    ui::TDBText *DBText11, *DBText27, *DBText15, *DBText41, *DBText43, *DBText_LiquidadoN, *DBText_LiquidoDolar,
+        *DBText28;
     ui::TSpeedButton *b_imprimir;
 
     // occurrences
@@ -140,6 +146,9 @@ public:
     void ReabreOrigens();
     void ArrumaAbaNota(bool adiantamento);
     void MostraFechamentoCambio();
+    void MostraPaineisMoeda(bool mostra);
+    void LegendasMoeda();
+    void ReabreHistoricoPagamento();
     void LocalCobrancaUsuario();
     // A title being inserted or changed reaches the database before a child
     // row is written for it (its own save, Grava, or Gravar in a return flow).
@@ -209,6 +218,8 @@ private:
     void PrazoMinimoVencimento(bool alterado, ui::TCloseAction &Action);
     void CorDeEdicao();
     void CriaAbasOrigem();
+    void CriaHistoricoPagamento();
+    void LinhaLiquidado(int linha, bool mostra, const QString &cifra);
     bool somenteLeitura_ = false;
     bool saindoOrigem_ = false;
     bool desvincularNotas_ = false; // the invoices leave the title with its save
