@@ -73,14 +73,30 @@ private:
             b.consulta = std::make_unique<data::TQuery>();
             b.consulta->SetSQLText(
                 tipo == TipoBusca::ItemTransferencia
-                    ? QStringLiteral("select sequencial_item_pagamento\n"
-                                     "  from VORNA_FIN.ITEM_PAGAMENTO_TRANSFERENCIA\n"
-                                     " where sequencial_item_pagamento between :de and :ate\n"
-                                     "   and (retorno <> 'O' or retorno is null)")
-                    : QStringLiteral("select sequencial_item_pagamento, sequencial_titulo_pagar, id_titulo_pagar_modalidade\n"
-                                     "  from VORNA_FIN.ITEM_PAGAMENTO_ELETRONICO\n"
-                                     " where sequencial_item_pagamento between :de and :ate\n"
-                                     "   and (retorno <> 'O' or retorno is null)"));
+                    // the payee of a transfer is the company owning the account credited
+                    ? QStringLiteral("select x.sequencial_item_pagamento, null, null, cd.sequencial_conta_corrente,\n"
+                                     "       e.cnpj, a.codigo_banco::text, a.codigo_agencia, a.digito_agencia,\n"
+                                     "       cd.numero_conta, cd.digito_conta\n"
+                                     "  from VORNA_FIN.ITEM_PAGAMENTO_TRANSFERENCIA x\n"
+                                     "  left join VORNA_FIN.CONTA_CORRENTE cd\n"
+                                     "    on cd.sequencial_conta_corrente = x.sequencial_conta_corrente_destino\n"
+                                     "  left join VORNA_FIN.AGENCIA a on a.sequencial_agencia = cd.sequencial_agencia\n"
+                                     "  left join VORNA_FIS.EMPRESA e on e.codigo_empresa = cd.codigo_empresa\n"
+                                     " where x.sequencial_item_pagamento between :de and :ate\n"
+                                     "   and (x.retorno <> 'O' or x.retorno is null)")
+                    // the payee of a title item: its modality's, else the title's supplier
+                    : QStringLiteral("select i.sequencial_item_pagamento, i.sequencial_titulo_pagar, i.id_titulo_pagar_modalidade,\n"
+                                     "       coalesce(m.id_titulo_pagar_modalidade, f.codigo_fornecedor),\n"
+                                     "       coalesce(m.cnpj_cpf_favorecido, f.cgc), m.codigo_banco_fornecedor,\n"
+                                     "       m.codigo_agencia_fornecedor, m.digito_agencia_fornecedor,\n"
+                                     "       m.conta_corrente_fornecedor, m.digito_conta_fornecedor\n"
+                                     "  from VORNA_FIN.ITEM_PAGAMENTO_ELETRONICO i\n"
+                                     "  left join VORNA_FIN.TITULO_PAGAR_MODALIDADE m\n"
+                                     "    on m.id_titulo_pagar_modalidade = i.id_titulo_pagar_modalidade\n"
+                                     "  left join VORNA_FIN.TITULO_PAGAR t on t.sequencial_titulo_pagar = i.sequencial_titulo_pagar\n"
+                                     "  left join VORNA_MAT.FORNECEDOR f on f.codigo_fornecedor = t.codigo_fornecedor\n"
+                                     " where i.sequencial_item_pagamento between :de and :ate\n"
+                                     "   and (i.retorno <> 'O' or i.retorno is null)"));
             b.consulta->Prepare();
         }
         // up to the next block already brought, so no key is asked twice
@@ -102,6 +118,11 @@ private:
                 item.sequencialTituloPagar = q.Fields(1)->Value();
                 item.idTituloPagarModalidade = q.Fields(2)->Value();
             }
+            // the payee, when the batch still has its row
+            if (!q.Fields(3)->IsNull())
+                item.favorecido = FavorecidoItem{q.Fields(4)->AsString(), q.Fields(5)->AsString(),
+                                                 q.Fields(6)->AsString(), q.Fields(7)->AsString(),
+                                                 q.Fields(8)->AsString(), q.Fields(9)->AsString()};
             b.itens.emplace(q.Fields(0)->AsLargeInt(), item);
         }
         q.Close();

@@ -106,6 +106,25 @@ QString FormaDadosBancarios(const LinhaRetorno &l) {
 
 QString FormaNome(const LinhaRetorno &l) { return NumeroTexto(l.BANCO) + "/" + l.FORNECEDOR; }
 
+void CompletaFavorecido(LinhaRetorno &row, const FavorecidoItem &f) {
+    if (row.CGC.isEmpty())
+        row.CGC = f.cnpjCpf.trimmed();
+    if (row.CAMPO_TOTAL.isEmpty() || row.CAMPO_TOTAL != FormaNome(row))
+        return;
+    LinhaRetorno conta;
+    if (!f.conta.trimmed().isEmpty()) {
+        const std::optional<qint64> banco = NumeroInteiro(f.banco);
+        conta.BANCO = banco ? QVariant(*banco) : row.BANCO;
+        conta.AGENCIA = f.agencia.trimmed();
+        conta.DIGITO_AGENCIA = f.digitoAgencia.trimmed();
+        conta.CONTA_CORRENTE = f.conta.trimmed();
+        conta.DIGITO_CONTA_CORRENTE = f.digitoConta.trimmed();
+    } else {
+        conta.BANCO = row.BANCO;
+    }
+    row.CAMPO_TOTAL = FormaDadosBancarios(conta);
+}
+
 // ------------------------------------------------------------ conversions
 
 QString SomenteNumeros(const QString &texto) {
@@ -549,6 +568,8 @@ ResultadoRetorno Processa(FonteLinhas &fonte, LeitorRetorno &leitor, const Consu
                 LinhaRetorno row;
                 row.ID = ex.contador + 1;
                 leitor.Preenche(*d, *item, row, ex);
+                if (item->favorecido)
+                    CompletaFavorecido(row, *item->favorecido);
                 r.linhas.push_back(std::move(row));
                 respondidos.Marca(*d, ex.numeroLinha);
             }

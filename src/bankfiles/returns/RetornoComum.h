@@ -87,12 +87,27 @@ enum class TipoBusca {
     RastreamentoModalidade  // VORNA_FIN.TITULO_PAGAR_MODALIDADE.codigo_rastreamento
 };
 
+// Whom the item pays, as the batch registered it: the payee's CNPJ or CPF
+// and the account the item was sent to (empty parts when it has none, as a
+// slip or a tribute).
+struct FavorecidoItem {
+    QString cnpjCpf;
+    QString banco, agencia, digitoAgencia, conta, digitoConta;
+};
+
 // What a match returns of the batch item.
 struct ItemLocalizado {
     QVariant sequencialTituloPagar;
     QVariant idTituloPagarModalidade;
     QVariant idItemPagamentoTransf;
+    std::optional<FavorecidoItem> favorecido;   // when the lookup knows the payee
 };
+
+// Completes a graded row with the payee the item was sent to: the CNPJ/CPF
+// when the file carries none, and in place of the name form (the file has no
+// branch nor account for it) the bank-data form of the item's account, or of
+// the row's bank alone when the item has no account.
+void CompletaFavorecido(LinhaRetorno &row, const FavorecidoItem &favorecido);
 
 // Looks an item up by its key (a number, or a text for the tracking code);
 // nothing when there is no such item or it was processed before. A lookup

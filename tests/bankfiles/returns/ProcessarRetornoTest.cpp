@@ -386,11 +386,13 @@ TEST_F(ProcessarRetorno, ALookupTheDatabaseCannotAnswerEndsTheRun) {
 
 TEST_F(ProcessarRetorno, TheOtherBanksExportsFillTheGridAsTheirReaders) {
     testdb::Exec("insert into vorna_fin.item_pagamento_transferencia (sequencial_item_pagamento, sequencial_pagamento, "
-                 "sequencial_conta_corrente_destino, valor) values (108, 1, 3, 5000)");
+                 "sequencial_conta_corrente_destino, valor) values (108, 1, 999999, 5000)");   // no such account
     testdb::Exec("delete from vorna_fin.titulo_pagar_modalidade");
     testdb::Exec("insert into vorna_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, sequencial_titulo_pagar, "
                  "codigo_rastreamento) values (7003, 5003, '000000000012345')");
-    const Lote lote = LoteCompleto();
+    // the modality of item 103 is registered, without a payee's document or account
+    Lote lote = LoteCompleto();
+    lote.favorecidos[103] = {};
     struct Caso {
         void (*exporta)(TF_Processar_Retorno **);
         std::function<std::unique_ptr<LeitorRetorno>()> leitor;
@@ -467,4 +469,58 @@ TEST_F(ProcessarRetorno, KeysNearAndFarAreEachMatchedAsTheirOwnLookupWould) {
     EXPECT_EQ(achados, (QStringList{"1:D9600", "2:D9001", "4:T2", "5:D9513", "7:D5001", "8:D9999"}));
     ASSERT_EQ(dlg.Messages().size(), 1u);
     EXPECT_TRUE(dlg.Last().text.contains("Linha 12: o item 600 já foi respondido na linha 3")) << dlg.Last().text.toStdString();
+}
+
+// The payee columns: the CNPJ/CPF of the payee the item was sent to when the
+// file carries none, and bank, branch and account where the file names the
+// payee only (a slip, a bill): the item's account, else the bank alone.
+TEST_F(ProcessarRetorno, ThePayeeColumnsComeFromTheItemWhereTheFileHasNone) {
+    testdb::Exec("delete from vorna_fin.titulo_pagar_modalidade");
+    testdb::Exec("delete from vorna_fin.titulo_pagar where sequencial_titulo_pagar between 5001 and 5007");
+    testdb::Exec("delete from vorna_mat.fornecedor where codigo_fornecedor = 900");
+    testdb::Exec("insert into vorna_mat.fornecedor (codigo_fornecedor, razao_social, cgc) "
+                 "values (900, 'Energia do Cerrado S.A.', '33000167000101')");
+    testdb::Exec("insert into vorna_fin.titulo_pagar (sequencial_titulo_pagar, codigo_fornecedor) values (5006, 900)");
+    testdb::Exec("insert into vorna_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, sequencial_titulo_pagar, "
+                 "cnpj_cpf_favorecido, codigo_banco_fornecedor, codigo_agencia_fornecedor, digito_agencia_fornecedor, "
+                 "conta_corrente_fornecedor, digito_conta_fornecedor) values "
+                 "(7001, 5001, '12457836000107', '237', '1234', '5', '55555', '1'), "
+                 "(7003, 5003, '11222333000181', '104', '0123', '4', '99887', '6'), "
+                 "(7006, 5006, null, null, null, null, null, null)");
+    testdb::Exec("delete from vorna_fin.item_pagamento_transferencia");
+    testdb::Exec("delete from vorna_fin.conta_corrente where sequencial_conta_corrente = 9108");
+    testdb::Exec("delete from vorna_fin.agencia where sequencial_agencia = 9108");
+    testdb::Exec("insert into vorna_fis.empresa (codigo_empresa, razao_social, cnpj) values (9, 'Filial Norte', "
+                 "'45781293000120') on conflict (codigo_empresa) do update set cnpj = excluded.cnpj");
+    testdb::Exec("insert into vorna_fin.agencia (sequencial_agencia, codigo_banco, codigo_agencia, digito_agencia) "
+                 "values (9108, 1, '3344', '0')");
+    testdb::Exec("insert into vorna_fin.conta_corrente (sequencial_conta_corrente, sequencial_agencia, codigo_empresa, "
+                 "numero_conta, digito_conta) values (9108, 9108, 9, '778899', 'X')");
+    testdb::Exec("insert into vorna_fin.item_pagamento_transferencia (sequencial_item_pagamento, sequencial_pagamento, "
+                 "sequencial_conta_corrente_destino, valor) values (108, 1, 9108, 5000)");
+
+    Fixture("brasil.ret");
+    ex_processar_retorno_brasil(&F_Processar_Retorno);
+    std::map<QString, QPair<QString, QString>> colunas;   // item -> CNPJ/CPF, bank/branch/account
+    data::TQuery *q = F()->Q_Retorno;
+    for (q->First(); !q->Eof(); q->Next())
+        colunas[q->FieldByName("NUMERO_PAGAMENTO").AsString()] = {q->FieldByName("CGC").AsString(),
+                                                                  q->FieldByName("CAMPO_TOTAL").AsString()};
+    // a credit: the account the file names, the payee's document
+    EXPECT_EQ(colunas["101"], qMakePair(QString("12457836000107"), QString("237/01234-5/123456-7")));
+    // a slip paid to a registered account
+    EXPECT_EQ(colunas["103"], qMakePair(QString("11222333000181"), QString("104/0123-4/99887-6")));
+    // a slip whose item is not registered: as the file has it
+    EXPECT_EQ(colunas["104"], qMakePair(QString(), QString("33/BOLETO SEM RETORNO")));
+    // a bill: the supplier's document, the bank alone
+    EXPECT_EQ(colunas["106"], qMakePair(QString("33000167000101"), QString("1/-/-")));
+
+    // a transfer: the company owning the account credited
+    Arquivo(Escreve({Cab(), Lote1(), SegA("T108"), Trl("5"), Trl("9")}));
+    ex_processar_retorno_brasil(&F_Processar_Retorno);
+    ASSERT_EQ(q->RecordCount(), 1);
+    q->First();
+    EXPECT_EQ(q->FieldByName("TIPO").AsString(), "T");
+    EXPECT_EQ(q->FieldByName("CGC").AsString(), "45781293000120");
+    EXPECT_EQ(q->FieldByName("CAMPO_TOTAL").AsString(), "237/01234-5/123456-7");
 }

@@ -81,25 +81,37 @@ struct Lote {
     std::map<QString, qlonglong> rastreios;   // tracking code -> modality key
     std::map<qlonglong, qlonglong> itemDaModalidade;   // modality key -> item (Q_LocalizaPagamento)
     QList<QPair<int, QVariant>> buscas;   // what was looked up
+    std::map<qlonglong, retorno::FavorecidoItem> favorecidos;   // item -> its payee, where the batch knows it
     retorno::Localizador Localizador() {
         return [this](retorno::TipoBusca t, const QVariant &chave) -> std::optional<retorno::ItemLocalizado> {
-            buscas.append({int(t), chave});
-            if (t == retorno::TipoBusca::RastreamentoModalidade) {
-                auto r = rastreios.find(chave.toString());
-                if (r == rastreios.end())
-                    return std::nullopt;
-                return retorno::ItemLocalizado{{}, r->second, {}};
+            std::optional<retorno::ItemLocalizado> item = Busca(t, chave);
+            if (item && t != retorno::TipoBusca::RastreamentoModalidade) {
+                auto f = favorecidos.find(chave.toLongLong());
+                if (f != favorecidos.end())
+                    item->favorecido = f->second;
             }
-            if (t == retorno::TipoBusca::ItemTransferencia) {
-                if (!transferencias.count(chave.toLongLong()))
-                    return std::nullopt;
-                return retorno::ItemLocalizado{{}, {}, chave.toLongLong()};
-            }
-            auto it = itens.find(chave.toLongLong());
-            if (t != retorno::TipoBusca::ItemEletronico || it == itens.end())
-                return std::nullopt;
-            return retorno::ItemLocalizado{it->second.first, it->second.second, {}};
+            return item;
         };
+    }
+
+private:
+    std::optional<retorno::ItemLocalizado> Busca(retorno::TipoBusca t, const QVariant &chave) {
+        buscas.append({int(t), chave});
+        if (t == retorno::TipoBusca::RastreamentoModalidade) {
+            auto r = rastreios.find(chave.toString());
+            if (r == rastreios.end())
+                return std::nullopt;
+            return retorno::ItemLocalizado{{}, r->second, {}};
+        }
+        if (t == retorno::TipoBusca::ItemTransferencia) {
+            if (!transferencias.count(chave.toLongLong()))
+                return std::nullopt;
+            return retorno::ItemLocalizado{{}, {}, chave.toLongLong()};
+        }
+        auto it = itens.find(chave.toLongLong());
+        if (t != retorno::TipoBusca::ItemEletronico || it == itens.end())
+            return std::nullopt;
+        return retorno::ItemLocalizado{it->second.first, it->second.second, {}};
     }
 };
 
