@@ -28,7 +28,7 @@ using TGeraPagamento = void (*)(TF_Enviar_Pagamento_Banco **, TF_Enviar_Pagament
 
 // The banks' remittance layouts, as VORNA_FIN.BANCO.REMESSA_PAGAMENTO_ELETRONICO names them.
 const QStringList Bancos = {"cnab240", "real",      "bradescocnab240", "itau",    "brasil",
-                            "hsbc",    "santander", "citibank",        "bradesco", "safra"};
+                            "hsbc",    "santander", "citibank",        "bradesco", "safra", "unibanco"};
 
 // A bank that sends more than one layout, one at a time.
 struct OutroLeiaute {

@@ -256,6 +256,51 @@ INSERT INTO vorna_fin.item_pagamento_transferencia (sequencial_item_pagamento, s
        sequencial_conta_corrente_destino, valor, modalidade_pagamento, finalidade_doc, codigo_compensacao, comp_tipo_servico)
 VALUES (1710, 11, 4, 25000.00, 'TED', 1, '018', '1');
 
+-- Unibanco (409): batch 12, account 12; one record per item by its modality.
+INSERT INTO vorna_fin.banco (codigo_banco, nome, leiaute_pagfor, remessa_pagamento_eletronico, codigo_ispb) VALUES
+  (409, 'Unibanco - União de Bancos Brasileiros S.A.', 'CNAB 320', 'unibanco', '33700394');
+INSERT INTO vorna_fin.agencia (sequencial_agencia, codigo_banco, codigo_agencia, digito_agencia, nome, cidade, uf) VALUES
+  (12, 409, '0123', '4', 'Cuiabá Unibanco', 'Cuiabá', 'MT');
+INSERT INTO vorna_fin.conta_corrente (sequencial_conta_corrente, sequencial_agencia, codigo_empresa, numero_conta,
+                                      digito_conta, nome) VALUES
+  (12, 12, 1, '456789', '0', 'Unibanco - Pagamentos');
+INSERT INTO vorna_fin.parametro_pagamento_eletronico (sequencial_conta_corrente, diretorio_arquivo_remessa,
+                                                      diretorio_arquivo_retorno, sequencial_paga_eletronico) VALUES
+  (12, '/tmp/erp-remessa/', '/tmp/erp-retorno/', 0);
+INSERT INTO vorna_fin.pagamento_eletronico (sequencial_pagamento, codigo_empresa, sequencial_conta_corrente,
+                                            numero_pagamento, data_pagamento, tipo, situacao, remessa_pix) VALUES
+  (12, 1, 12, 112, DATE '2026-12-28', 'E', 'A', 0);
+-- A credit with charges (two-character account digit), a TED, a credit
+-- order, a payment to a person, the three tributes, a slip of the bank, a
+-- slip of Itaú and a transfer to the feedlot's account.
+SELECT pg_temp.item_titulo(12, 1801, 501, '88120-1', 1520.40, '01', 1, 409,
+  '{"banco":"409","agencia":"0123","dig_agencia":"4","conta":"77123","dig_conta":"1X","compensacao":"1","despesas":5.00}');
+SELECT pg_temp.item_titulo(12, 1802, 502, 'CTE-93010', 3890.00, '02', 1, 409,
+  '{"banco":"409","agencia":"0123","dig_agencia":"4","conta":"456712","dig_conta":"8","compensacao":"7"}');
+SELECT pg_temp.item_titulo(12, 1803, 501, 'DUP 4540/1', 2300.00, '03', 1, 409,
+  '{"banco":"409","agencia":"0123","dig_agencia":"4","conta":"88123","dig_conta":"2","compensacao":"5"}');
+UPDATE vorna_fin.titulo_pagar SET numero_titulo_banco = '98765-4' WHERE sequencial_titulo_pagar = 1803;
+SELECT pg_temp.item_titulo(12, 1804, 503, 'RECIBO 140', 640.00, '04', 1, 409,
+  '{"banco":"409","agencia":"0123","dig_agencia":"4","compensacao":"3"}');
+SELECT pg_temp.item_titulo(12, 1805, 505, 'DAS 11/2026', 50.00, '05', 1, 409,
+  '{"compensacao":"1","receita":"6106","tipo_contribuinte":"1","id_contribuinte":"12.457.836/0001-07","contribuinte":"Frigorífico Serra Azul Ltda","exercicio":"30112026","receita_bruta":100000.00}');
+SELECT pg_temp.item_titulo(12, 1806, 505, 'DARF IRRF 11/2026', 1875.10, '06', 1, 409,
+  '{"compensacao":"1","receita":"0561","tipo_contribuinte":"1","id_contribuinte":"12.457.836/0001-07","contribuinte":"Frigorífico Serra Azul Ltda","referencia":"12345678901234567","exercicio":"30112026"}');
+SELECT pg_temp.item_titulo(12, 1807, 505, 'GPS 11/2026', 9630.00, '07', 1, 409,
+  '{"compensacao":"1","receita":"2100","tipo_contribuinte":"1","tipo_documento":"1","id_contribuinte":"12.457.836/0001-07","contribuinte":"Frigorífico Serra Azul Ltda","exercicio":"112026"}');
+SELECT pg_temp.item_titulo(12, 1808, 504, 'FAT 2026/12U', 812.37, '30', 1, 409,
+  '{"banco":"409","valor_documento":812.37,"nosso_numero":"12345678901","campo_livre":"0123456789012345678901234","compensacao":"1"}');
+SELECT pg_temp.item_titulo(12, 1809, 504, 'FAT 2026/12V', 150.00, '31', 1, 409,
+  '{"banco":"341","agencia":"0912","conta":"456712","valor_documento":150.00,"fator":"9999","dv":"7","campo_livre":"1570012345678901234567890","nosso_numero":"157/00123456-7","compensacao":"1"}');
+UPDATE vorna_fin.titulo_pagar_modalidade SET descricao_modalidade = CASE modalidade_pagamento
+         WHEN '01' THEN 'Crédito em conta' WHEN '02' THEN 'DOC/TED' WHEN '03' THEN 'Ordem de crédito'
+         WHEN '04' THEN 'Pagamento a pessoa' WHEN '30' THEN 'Boleto Unibanco' WHEN '31' THEN 'Boleto de outro banco'
+         ELSE 'Tributo' END
+ WHERE id_titulo_pagar_modalidade BETWEEN 1801 AND 1809;
+INSERT INTO vorna_fin.item_pagamento_transferencia (sequencial_item_pagamento, sequencial_pagamento,
+       sequencial_conta_corrente_destino, valor, modalidade_pagamento, finalidade_doc, codigo_compensacao, comp_tipo_servico)
+VALUES (1810, 12, 4, 25000.00, '01', 1, '1', '1');
+
 SELECT setval('vorna_fin.sq_agencia', 20);
 SELECT setval('vorna_fin.sq_conta_corrente', 20);
 SELECT setval('vorna_fin.sq_pagamento_eletronico', 20);

@@ -43,6 +43,10 @@ inline bool Em(const QString &m, std::initializer_list<const char *> l) {
         if (m == QLatin1String(x)) return true;
     return false;
 }
+// A date as DDMMYY.
+inline QString Ddmmaa(const QDate &d) {
+    return d.toString(QStringLiteral("ddMMyy"));
+}
 // "1" for a natural person, else "2".
 inline QString Pessoa(const Campos &c, const char *coluna) {
     return c.Aparado(QLatin1String(coluna)).toUpper() == QLatin1String("F") ? QStringLiteral("1")

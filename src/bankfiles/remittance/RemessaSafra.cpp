@@ -9,10 +9,6 @@ using namespace campo;
 
 namespace {
 
-QString Ddmmaa(const QDate &d) {
-    return d.toString(QStringLiteral("ddMMyy"));
-}
-
 // The payee's name, the supplier's when the modality names none.
 QString Favorecido(const Campos &item) {
     return Nome(item, item.Vazio("RAZAO_SOCIAL_FAVORECIDO") ? "RAZAO_SOCIAL_FORNECEDOR" : "RAZAO_SOCIAL_FAVORECIDO", 30);

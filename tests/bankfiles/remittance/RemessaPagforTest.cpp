@@ -185,11 +185,6 @@ TEST_P(RemessaPagforRejeicao, LogsReportsAndCancels) {
 const QString kConta = "Verifique a Agencia, dígito da Agência, Conta corrente e dígito da Conta_Corrente!";
 const QString kLeitura = "A leitura do código de barras ou o preenchimento da linha digitável não ficou correto!";
 
-QString Modalidade(int id, const QString &atribuicao) {
-    return "UPDATE vorna_fin.titulo_pagar_modalidade SET " + atribuicao +
-           " WHERE id_titulo_pagar_modalidade = " + QString::number(id);
-}
-
 INSTANTIATE_TEST_SUITE_P(
     Casos, RemessaPagforRejeicao,
     ::testing::Values(

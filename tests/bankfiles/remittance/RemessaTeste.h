@@ -55,8 +55,8 @@ inline void ConfereComGolden(const QByteArray &bytes, const QString &fixture) {
 
 // Batches of the demo: 1 generic CNAB 240 (Caixa, 104), 2 Banco Real, 3 Bradesco CNAB 240;
 // with the banks' own layouts (41_remessa_bancos.sql) 5 Itaú, 6 Banco do Brasil, 7 HSBC, 8 Santander, 9 Citibank,
-// 10 Bradesco Pagfor, 11 Safra.
-enum Lote { kGenerico = 1, kReal = 2, kBradesco = 3, kItau = 5, kBrasil = 6, kHsbc = 7, kSantander = 8, kCitibank = 9, kPagfor = 10, kSafra = 11 };
+// 10 Bradesco Pagfor, 11 Safra, 12 Unibanco.
+enum Lote { kGenerico = 1, kReal = 2, kBradesco = 3, kItau = 5, kBrasil = 6, kHsbc = 7, kSantander = 8, kCitibank = 9, kPagfor = 10, kSafra = 11, kUnibanco = 12 };
 
 class RemessaTeste : public ::testing::Test {
 protected:
@@ -168,6 +168,12 @@ struct CasoBanco {
     QStringList preparo;
     QList<QVariantList> linhas;
 };
+// A statement that changes columns of one modality row of a demo item.
+inline QString Modalidade(int id, const QString &atribuicao) {
+    return "UPDATE vorna_fin.titulo_pagar_modalidade SET " + atribuicao +
+           " WHERE id_titulo_pagar_modalidade = " + QString::number(id);
+}
+
 // Test names from the cases' descriptions.
 inline std::string NomeDoCaso(const ::testing::TestParamInfo<CasoBanco> &i) {
     std::string n = i.param.nome;
