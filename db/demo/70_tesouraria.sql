@@ -1,0 +1,43 @@
+-- Treasury: the movements of the paying account on the demo day (26/12/2026)
+-- and around it: a deposit, a fee, a post-dated cheque, a reconciled one, a
+-- reversed one and a demonstrative entry; a dollar account to transfer to;
+-- the transfer history; the operator may change movements and their accounts.
+UPDATE vorna_rh.funcionario SET alterar_movimento_bancario = 1, permite_alterar_conta_bancario = 1
+ WHERE username = 'OPERADOR';
+UPDATE vorna_fin.especie_movimento SET compensacao = 1 WHERE codigo_especie_movimento = 'CHE';
+INSERT INTO vorna_fin.especie_movimento (codigo_especie_movimento, descricao, tipo, compensacao) VALUES
+  ('TRF', 'Transferência entre contas', 'D', 0), ('DEV', 'Lançamento demonstrativo', 'D', 0)
+ON CONFLICT DO NOTHING;
+UPDATE vorna_ger.empenho SET permite_movimento_bancario = 1;
+INSERT INTO vorna_ger.empenho_conta (codigo_empenho, codigo_empresa, codigo_objeto_custo) VALUES (3103, 1, 210);
+INSERT INTO vorna_fin.historico_bancario (codigo_historico_bancario, descricao, codigo_especie_movimento,
+       permite_alterar_especie, codigo_empenho, codigo_objeto_custo, permite_alterar_empenho,
+       permite_alterar_objeto_custo, objeto_custo_obrigatorio, transferencia) VALUES
+  (7001, 'Tarifa bancária', 'DEB', 0, 3103, 210, 1, 0, 0, 0),
+  (7002, 'Depósito em conta', 'DEP', 1, NULL, NULL, 1, 1, 0, 0),
+  (7003, 'Transferência entre contas', 'TRF', 0, NULL, NULL, 1, 1, 0, 1),
+  (7004, 'Saldo demonstrativo', 'DEV', 1, NULL, NULL, 1, 1, 0, 0);
+UPDATE vorna_fin.parametros SET forma_saldo_sem_cheque_pre = 'V' WHERE codigo_empresa = 1;
+
+INSERT INTO vorna_fin.conta_corrente (sequencial_conta_corrente, sequencial_agencia, codigo_empresa, numero_conta,
+                                      digito_conta, nome, codigo_indice) VALUES
+  (70, 2, 1, '0777001', '3', 'Real - Dólar', 2);
+
+INSERT INTO vorna_fin.movimento_bancario (sequencial_movimento_bancario, sequencial_conta_corrente, codigo_empresa, data,
+       codigo_historico, codigo_especie_movimento, tipo, valor, origem, documento, nominal, situacao, data_conciliacao,
+       data_vencimento, data_criacao) VALUES
+  (7101, 1, 1, DATE '2026-12-22', 7002, 'DEP', 'C', 50000.00, 'B', 'DEP-2212', NULL, 'L', NULL, NULL, TIMESTAMP '2026-12-22 08:00'),
+  (7102, 1, 1, DATE '2026-12-23', 11, 'CHE', 'D', 1800.00, 'P', '000998', 'Nutrição Cerrado Ltda', 'L', NULL,
+   DATE '2027-01-05', TIMESTAMP '2026-12-23 10:00'),
+  (7103, 1, 1, DATE '2026-12-23', 11, 'CHE', 'D', 950.00, 'P', '000999', 'Transportes Pantanal S.A.', 'C',
+   DATE '2026-12-26', DATE '2026-12-23', TIMESTAMP '2026-12-23 11:00'),
+  (7104, 1, 1, DATE '2026-12-24', 11, 'CHE', 'D', 400.00, 'P', '001000', 'Pampa Genetics LLC', 'L', NULL, NULL,
+   TIMESTAMP '2026-12-24 09:00'),
+  (7105, 1, 1, DATE '2026-12-26', 7001, 'DEB', 'D', 35.90, 'B', 'TAR-2612', NULL, 'L', NULL, NULL, TIMESTAMP '2026-12-26 08:00'),
+  (7106, 1, 1, DATE '2026-12-26', 7002, 'DEP', 'C', 1200.00, 'O', 'DEP-2612', NULL, 'L', NULL, NULL, TIMESTAMP '2026-12-26 09:00'),
+  (7107, 1, 1, DATE '2026-12-26', 7004, 'DEV', 'D', 0.00, 'B', 'DEMO', NULL, 'L', NULL, NULL, TIMESTAMP '2026-12-26 10:00');
+INSERT INTO vorna_fin.estorno_pagamento (id_estorno_pagamento, id_movimento_estornado, data) VALUES
+  (7101, 7104, DATE '2026-12-24');
+INSERT INTO vorna_fin.conciliacao (id_conciliacao, sequencial_movimento_bancario, data) VALUES
+  (7101, 7103, DATE '2026-12-26');
+SELECT setval('vorna_fin.sq_movimento_bancario', GREATEST(7200, (SELECT last_value FROM vorna_fin.sq_movimento_bancario)));
