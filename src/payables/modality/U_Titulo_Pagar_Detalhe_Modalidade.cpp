@@ -1,0 +1,971 @@
+#include "payables/modality/U_Titulo_Pagar_Detalhe_Modalidade.h"
+
+#include "frame/U_Rotinas_Banco.h"
+#include "frame/U_Rotinas_Interface.h"
+#include "frame/forms/C_BaseComum.h"
+#include "payables/modality/RegrasLinha.h"
+#include "payables/modality/RegrasModalidade.h"
+#include "payables/titles/Consultas.h"
+#include "payables/titles/U_Titulo_Pagar.h"
+#include "payables/titles/U_Titulo_Pagar_Detalhe.h"
+#include "platform/serial/ComPort.h"
+
+using namespace ui;
+using data::Currency;
+using namespace modalidade;
+
+TF_Titulo_Pagar_Detalhe_Modalidade *F_Titulo_Pagar_Detalhe_Modalidade = nullptr;
+
+namespace {
+
+// The stored columns of a line, in the table's order.
+const QStringList &Colunas() {
+    static const QStringList c = QStringLiteral(
+        "ID_TITULO_PAGAR_MODALIDADE SEQUENCIAL_TITULO_PAGAR VALOR CODIGO_BANCO_MODALIDADE MODALIDADE_PAGAMENTO "
+        "DESCRICAO_MODALIDADE TIPO_DOCUMENTO CAMPO_LIVRE FINALIDADE_DOC FINALIDADE_TED COMP_TIPO_SERVICO "
+        "INDICATIVO_FORMA_PAGAMENTO CODIGO_COMPENSACAO HORA_CONSULTA_SALDO INSTRUCAO CARTEIRA CODIGO_EMPRESA_LOCAL "
+        "CODIGO_BANCO CODIGO_INDICE NOSSO_NUMERO FATOR_VENCIMENTO VALOR_DOCUMENTO DIGITO_CODIGO_BARRA "
+        "RAZAO_SOCIAL_FAVORECIDO TIPO_PESSOA_FAVORECIDO CNPJ_CPF_FAVORECIDO CODIGO_BANCO_FORNECEDOR "
+        "CODIGO_AGENCIA_FORNECEDOR DIGITO_AGENCIA_FORNECEDOR CONTA_CORRENTE_FORNECEDOR DIGITO_CONTA_FORNECEDOR "
+        "TIPO_CONTA CODIGO_FILIAL RAZAO_SOCIAL_PAGADOR TIPO_PESSOA_PAGADOR CNPJ_CPF_PAGADOR RAZAO_SOCIAL_SACADOR "
+        "TIPO_PESSOA_SACADOR CNPJ_CPF_SACADOR CODIGO_BARRA_BOLETO LINHA_DIGITAVEL_BOLETO ID_TIPO_CODBAR MOEDA "
+        "DATA_VENCIMENTO_BOLETO DATA_PAGAMENTO_BOLETO CODIGO_RASTREAMENTO RECONHECIMENTO_DIVIDA "
+        "CODIGO_MOTIVO_ALEGACAO TIPO_CONTRIBUINTE ID_CONTRIBUINTE NOME_CONTRIBUINTE CODIGO_RECEITA_TRIBUTO "
+        "NUMERO_REFERENCIA_TRIBUTO CODIGO_DIVIDA_ATIVA INSCRICAO_ESTADUAL NUMERO_PARCELA_NOTIFICACAO EXERCICIO "
+        "RENAVAM NOVO_RENAVAM UNIDADE_FEDERATIVA CODIGO_MUNICIPIO PLACA VALOR_RECEITA_BRUTA_ACUMULADA "
+        "VALOR_HONORARIO VALOR_OUTRAS_ENTIDADES ID_PARAMETRO_PAGAMENTO_INSS PAGAMENTO_FGTS ID_FGTS "
+        "NUMERO_LACRE_CONECT_SOCIAL DIGITO_LACRE_CONECT_SOCIAL TIPO_CHAVE CHAVE_PIX PIX_QRCODE")
+                                      .split(QLatin1Char(' '));
+    return c;
+}
+
+// Columns the select derives from the supplier when the line leaves them empty.
+const QMap<QString, QString> &Derivadas() {
+    static const QMap<QString, QString> d = {
+        {"CODIGO_BANCO_FORNECEDOR", "COALESCE(M.CODIGO_BANCO_FORNECEDOR, F.CODIGO_BANCO, CCE.CODIGO_BANCO::text)"},
+        {"CODIGO_AGENCIA_FORNECEDOR", "COALESCE(M.CODIGO_AGENCIA_FORNECEDOR, F.CODIGO_AGENCIA, CCE.AGENCIA)"},
+        {"DIGITO_AGENCIA_FORNECEDOR", "COALESCE(M.DIGITO_AGENCIA_FORNECEDOR, F.DIGITO_AGENCIA, CCE.DIGITO_AGENCIA)"},
+        {"CONTA_CORRENTE_FORNECEDOR", "COALESCE(M.CONTA_CORRENTE_FORNECEDOR, F.CONTA_CORRENTE_FORNECEDOR, CCE.CONTA)"},
+        {"DIGITO_CONTA_FORNECEDOR", "COALESCE(M.DIGITO_CONTA_FORNECEDOR, F.DIGITO_CONTA_CORRENTE, CCE.DIGITO_CONTA)"},
+        {"TIPO_PESSOA_FAVORECIDO", "COALESCE(M.TIPO_PESSOA_FAVORECIDO, F.TIPO_PESSOA)"},
+        {"TIPO_CHAVE", "COALESCE(M.TIPO_CHAVE, F.TIPO_CHAVE)"},
+        {"CHAVE_PIX", "COALESCE(M.CHAVE_PIX, F.CHAVE_PIX)"}};
+    return d;
+}
+
+QStringList SqlLinhas() {
+    QStringList cols;
+    for (const QString &c : Colunas())
+        cols << (Derivadas().contains(c) ? Derivadas().value(c) + " AS " + c : "M." + c);
+    QStringList s;
+    s << QStringLiteral("SELECT /*PRG #4044*/ ") + cols.join(QStringLiteral(", ")) + QStringLiteral(",")
+      << QStringLiteral("  BF.NOME AS BANCO_CREDITO, BM.NOME AS BANCO_MODALIDADE, BM.LEIAUTE_PAGFOR,")
+      << QStringLiteral("  PI.CODIGO AS CODIGO_PARAMETRO_PAG_INSS, SUBSTR(PI.DESCRICAO, 1, 250) AS DESCRICAO_PARAMETRO_PAG_INSS,")
+      << QStringLiteral("  COALESCE((SELECT SUM(M2.VALOR) FROM VORNA_FIN.TITULO_PAGAR_MODALIDADE M2 WHERE M2.SEQUENCIAL_TITULO_PAGAR = M.SEQUENCIAL_TITULO_PAGAR")
+      << QStringLiteral("     AND EXISTS (SELECT 1 FROM VORNA_FIN.ITEM_PAGAMENTO_ELETRONICO I WHERE I.ID_TITULO_PAGAR_MODALIDADE = M2.ID_TITULO_PAGAR_MODALIDADE AND I.RETORNO = 'O')), 0) AS VALOR_TOTAL_LIQUIDADO,")
+      << QStringLiteral("  COALESCE((SELECT SUM(M2.VALOR) FROM VORNA_FIN.TITULO_PAGAR_MODALIDADE M2 WHERE M2.SEQUENCIAL_TITULO_PAGAR = M.SEQUENCIAL_TITULO_PAGAR")
+      << QStringLiteral("     AND EXISTS (SELECT 1 FROM VORNA_FIN.ITEM_PAGAMENTO_ELETRONICO I WHERE I.ID_TITULO_PAGAR_MODALIDADE = M2.ID_TITULO_PAGAR_MODALIDADE AND I.RETORNO = 'R')), 0) AS VALOR_TOTAL_REJEITADO,")
+      << QStringLiteral("  COALESCE((SELECT SUM(M2.VALOR) FROM VORNA_FIN.TITULO_PAGAR_MODALIDADE M2 WHERE M2.SEQUENCIAL_TITULO_PAGAR = M.SEQUENCIAL_TITULO_PAGAR), 0) AS VALOR_TOTAL_LANCADO,")
+      << QStringLiteral("  SUBSTR(M.LINHA_DIGITAVEL_BOLETO, 1, 12) AS LINHA_DIGITAVEL_BLOCO1, SUBSTR(M.LINHA_DIGITAVEL_BOLETO, 13, 12) AS LINHA_DIGITAVEL_BLOCO2,")
+      << QStringLiteral("  SUBSTR(M.LINHA_DIGITAVEL_BOLETO, 25, 12) AS LINHA_DIGITAVEL_BLOCO3, SUBSTR(M.LINHA_DIGITAVEL_BOLETO, 37, 12) AS LINHA_DIGITAVEL_BLOCO4")
+      << QStringLiteral("  FROM VORNA_FIN.TITULO_PAGAR_MODALIDADE M")
+      << QStringLiteral("  JOIN VORNA_FIN.TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR = M.SEQUENCIAL_TITULO_PAGAR")
+      << QStringLiteral("  JOIN VORNA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = T.CODIGO_FORNECEDOR")
+      << QStringLiteral("  LEFT JOIN LATERAL (SELECT C.* FROM VORNA_FIN.CONTA_CORRENTE_ENTIDADE C WHERE C.ID_ENTIDADE = F.ID_ENTIDADE AND C.ATIVA = 1")
+      << QStringLiteral("              ORDER BY C.ID_CONTA_CORRENTE_ENTIDADE LIMIT 1) CCE ON TRUE")
+      << QStringLiteral("  LEFT JOIN VORNA_FIN.BANCO BF ON BF.CODIGO_BANCO::text = COALESCE(M.CODIGO_BANCO_FORNECEDOR, F.CODIGO_BANCO, CCE.CODIGO_BANCO::text)")
+      << QStringLiteral("  LEFT JOIN VORNA_FIN.BANCO BM ON BM.CODIGO_BANCO = M.CODIGO_BANCO_MODALIDADE")
+      << QStringLiteral("  LEFT JOIN VORNA_RH.PARAMETRO_PAGAMENTO_INSS PI ON PI.ID_PARAMETRO_PAGAMENTO_INSS = M.ID_PARAMETRO_PAGAMENTO_INSS")
+      << QStringLiteral(" WHERE M.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR")
+      << QStringLiteral(" ORDER BY M.ID_TITULO_PAGAR_MODALIDADE");
+    return s;
+}
+
+void LigaUpdate(data::TUpdateSQL *u) {
+    QStringList params, sets;
+    for (const QString &c : Colunas()) {
+        params << ":" + c;
+        if (c != QLatin1String("ID_TITULO_PAGAR_MODALIDADE")) sets << c + " = :" + c;
+    }
+    u->InsertSQL = {QStringLiteral("INSERT /*PRG #4044*/ INTO VORNA_FIN.TITULO_PAGAR_MODALIDADE (") +
+                    Colunas().join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
+                    params.join(QStringLiteral(", ")) + QStringLiteral(")")};
+    u->ModifySQL = {QStringLiteral("UPDATE /*PRG #4044*/ VORNA_FIN.TITULO_PAGAR_MODALIDADE SET ") +
+                    sets.join(QStringLiteral(", ")) +
+                    QStringLiteral(" WHERE ID_TITULO_PAGAR_MODALIDADE = :OLD_ID_TITULO_PAGAR_MODALIDADE")};
+    u->DeleteSQL = {QStringLiteral("DELETE /*PRG #4044*/ FROM VORNA_FIN.TITULO_PAGAR_MODALIDADE"
+                                   " WHERE ID_TITULO_PAGAR_MODALIDADE = :OLD_ID_TITULO_PAGAR_MODALIDADE")};
+}
+
+bool Vazio(const QVariant &v) {
+    return !v.isValid() || v.isNull() || v.toString().trimmed().isEmpty();
+}
+
+QVariantMap Registro(data::TDataSet *q) {
+    QVariantMap m;
+    if (!q || !q->Active()) return m;
+    for (int i = 0; i < q->FieldCount(); ++i) m[q->Fields(i)->FieldName().toUpper()] = q->Fields(i)->Value();
+    return m;
+}
+
+[[noreturn]] void Mostra(const modalidade::Recusa &r) {
+    if (!r.titulo.isEmpty())
+        Application->MessageBox(r.mensagem, r.titulo, MB_OK | MB_ICONINFORMATION);
+    else
+        MessageDlg(r.mensagem, r.tipo == TipoAviso::Erro ? mtError : r.tipo == TipoAviso::Informacao ? mtInformation
+                                                                                                 : mtWarning,
+                   {mbOK});
+    data::Abort();
+}
+
+data::TQuery *TituloDaLista(TF_Titulo_Pagar_Detalhe *d) {
+    return d && d->Lista ? d->Lista->Q_TituloPagar : (d ? d->MainTable : nullptr);
+}
+
+// The form-of-launch list of a tab.
+QString NomeLista(Aba aba) {
+    switch (aba) {
+    case Aba::Brasil: return QStringLiteral("dbFormaLancamento");
+    case Aba::Santander: return QStringLiteral("dbFormaLancamentoSantander");
+    case Aba::Bradesco: return QStringLiteral("DBComboBox1");
+    case Aba::BradescoCNAB240: return QStringLiteral("DBCBFormaLancamentoBradesco");
+    case Aba::Itau: return QStringLiteral("dbFormaLancamentoItau");
+    case Aba::Real: return QStringLiteral("dbFormaLancamentoReal");
+    case Aba::HSBC: return QStringLiteral("DBComboBox2");
+    case Aba::Unibanco: return QStringLiteral("dbFormaLancamentoUnb");
+    case Aba::Citibank: return QStringLiteral("dbFormaLancamentoCtb");
+    case Aba::Banrisul: return QStringLiteral("cmbBanrisulModalidade");
+    case Aba::Safra: return QStringLiteral("cmbSafraModalidade");
+    case Aba::Sofisa: return QStringLiteral("cmbSofisaModalidade");
+    case Aba::Sicoob: return QStringLiteral("DBLkC_ModalidadeSicoob");
+    default: return {};
+    }
+}
+
+struct FolhasAba {
+    Aba aba;
+    const char *sufixo;
+    const char *pageControl;
+    QStringList folhas;
+};
+
+} // namespace
+
+// ---------------------------------------------------------------- screen
+
+TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(TComponent *AOwner, TF_Titulo_Pagar_Detalhe *d)
+    : TF_DetailGrid2(AOwner), Detalhe(d) {
+    SetName(QStringLiteral("F_Titulo_Pagar_Detalhe_Modalidade"));
+    SetCaption(QStringLiteral("Modalidade de Pagamento"));
+    SetBounds(0, 0, 900, 620);
+    data::TDataSource *ds = d->DS_Titulo_Modalidade;
+    auto rotulo = [&](TWinControl *pai, const QString &nome, const QString &texto, int x, int y) {
+        auto *l = Make<TLabel>(this, nome, pai);
+        l->SetCaption(texto);
+        l->SetBounds(x, y, 200, 13);
+        return l;
+    };
+    auto edit = [&](TWinControl *pai, const QString &nome, const char *campo, int x, int y, int w) {
+        auto *e = Make<TDBEdit>(this, nome, pai);
+        e->SetDataSource(ds);
+        e->SetDataField(QString::fromLatin1(campo));
+        e->SetBounds(x, y, w, 21);
+        return e;
+    };
+    Panel2 = Make<TPanel>(this, QStringLiteral("Panel2"), this);
+    Panel2->SetBounds(0, 40, 900, 60);
+    rotulo(Panel2, QStringLiteral("Label1"), QStringLiteral("Banco"), 8, 4);
+    DBEdit2 = edit(Panel2, QStringLiteral("DBEdit2"), "CODIGO_BANCO_MODALIDADE", 8, 20, 60);
+    SpeedButton6 = Make<TSpeedButton>(this, QStringLiteral("SpeedButton6"), Panel2);
+    SpeedButton6->SetCaption(QStringLiteral("..."));
+    SpeedButton6->SetHint(QStringLiteral("Pesquisa Banco"));
+    SpeedButton6->SetBounds(70, 20, 23, 22);
+    SpeedButton7 = Make<TSpeedButton>(this, QStringLiteral("SpeedButton7"), Panel2);
+    SpeedButton7->SetCaption(QStringLiteral("Cadastrar Bancos"));
+    SpeedButton7->SetBounds(96, 20, 110, 22);
+    DBText2 = Make<TDBText>(this, QStringLiteral("DBText2"), Panel2);
+    DBText2->SetDataSource(ds);
+    DBText2->SetDataField(QStringLiteral("BANCO_MODALIDADE"));
+    DBText2->SetBounds(212, 24, 260, 13);
+    rotulo(Panel2, QStringLiteral("Label2"), QStringLiteral("Valor"), 480, 4);
+    DBEdit1 = edit(Panel2, QStringLiteral("DBEdit1"), "VALOR", 480, 20, 110);
+    B_AtualizaCadForn = Make<TSpeedButton>(this, QStringLiteral("B_AtualizaCadForn"), Panel_ToolBar);
+    B_AtualizaCadForn->SetCaption(QStringLiteral("&Atualizar Fornecedor"));
+    B_AtualizaCadForn->SetHint(QStringLiteral("Atualizar dados de conta corrente no cadastro do fornecedor"));
+    B_AtualizaCadForn->SetBounds(240, 2, 140, 30);
+    B_Leitor = Make<TSpeedButton>(this, QStringLiteral("B_Leitor"), Panel_ToolBar);
+    B_Leitor->SetCaption(QStringLiteral("Leitor"));
+    B_Leitor->SetBounds(384, 2, 70, 30);
+
+    PageControl1 = Make<TPageControl>(this, QStringLiteral("PageControl1"), this);
+    PageControl1->SetBounds(0, 104, 900, 510);
+
+    const QVector<FolhasAba> folhas = {
+        {Aba::Brasil, "BB", "pgFormaLancBB", {"TabCreditoCCBB", "TabDupBancariaBB", "TabTributoBB"}},
+        {Aba::Santander, "Santander", "pgFormaLancSantander",
+         {"TabCreditoCCSantander", "TabDupBancariaSantander", "TabTributoSantander", "TabIpvaSantander",
+          "TabContasTributosComCodigoBarrasSantander"}},
+        {Aba::Bradesco, "", "PageControl2", {"TabSheet_cc", "TabSheet_doc", "TabSheet_terceiro", "TabSheet_ChequeOp", "TabDDA"}},
+        {Aba::BradescoCNAB240, "Bradesco", "pgFormaLancBradesco",
+         {"TabCreditoCCBradesco", "TabDupBancariaBradesco", "TabTributoBradesco", "TabIpvaBradeco",
+          "TabContasTributosComCodigoBarras", "TabPix"}},
+        {Aba::Itau, "Itau", "pgFormaLancItau", {"TabCreditoCCItau", "TabDupBancariaItau", "TabTributoItau", "TabIpvaItau", "tbPIX"}},
+        {Aba::Real, "Real", "pgFormaLancReal", {"TabCreditoCCReal", "TabDupBancariaReal", "TabTributoReal", "TabIpvaReal"}},
+        {Aba::HSBC, "", "PageControl3", {"TabSheet1", "TabSheet2"}},
+        {Aba::Unibanco, "Unb", "pgFormaLancUnb", {"TabCreditoCCUnb", "TabDupBancariaUnb", "TabTributoUnb"}},
+        {Aba::Safra, "", "", {}},
+        {Aba::Sofisa, "", "", {}},
+        {Aba::Banrisul, "", "", {}},
+        {Aba::Citibank, "Ctb", "pgFormaLancCtb", {"TabCreditoCCCtb", "TabDupBancariaCtb"}},
+        {Aba::Sicoob, "", "", {}},
+    };
+    static const QMap<QString, const char *> camposTributo = {
+        {"exercicio", "EXERCICIO"},       {"parcela", "NUMERO_PARCELA_NOTIFICACAO"},
+        {"receita", "VALOR_RECEITA_BRUTA_ACUMULADA"}, {"outras", "VALOR_OUTRAS_ENTIDADES"},
+        {"ie", "INSCRICAO_ESTADUAL"},     {"divida", "CODIGO_DIVIDA_ATIVA"},
+        {"honorario", "VALOR_HONORARIO"}, {"codpag", "CODIGO_RECEITA_TRIBUTO"},
+        {"referencia", "NUMERO_REFERENCIA_TRIBUTO"}, {"tiposervico", "FINALIDADE_DOC"}, {"fgts", "ID_FGTS"}};
+    static const QMap<Aba, const char *> codBar = {
+        {Aba::Bradesco, "ed_Codigo_Barra"}, {Aba::HSBC, "edtCodBarHSBC"},       {Aba::Brasil, "edtCodBarBB"},
+        {Aba::Real, "edtCodBarReal"},       {Aba::Unibanco, "edtCodBarUnb"},    {Aba::Citibank, "edtCodBarCtb"},
+        {Aba::Itau, "edtCodBarItau"},       {Aba::Santander, "edtCodBarSantander"},
+        {Aba::BradescoCNAB240, "edtCodBarBradesco"}};
+    for (const FolhasAba &f : folhas) {
+        auto *aba = Make<TTabSheet>(this, NomeAba(f.aba), PageControl1);
+        aba->SetCaption(NomeAba(f.aba).mid(3));
+        const QString nomeLista = NomeLista(f.aba);
+        rotulo(aba, "lblForma" + NomeAba(f.aba), QStringLiteral("Forma de Lançamento"), 8, 4);
+        if (!ListaFormaLancamento(f.aba).isEmpty()) {
+            auto *cb = Make<TDBComboBox>(this, nomeLista, aba);
+            cb->SetDataSource(ds);
+            cb->SetDataField(QStringLiteral("DESCRICAO_MODALIDADE"));
+            cb->SetStyle(csDropDownList);
+            QStringList itens;
+            for (const ItemForma &i : ListaFormaLancamento(f.aba)) itens << i.texto;
+            cb->Items()->Assign(itens);
+            cb->SetBounds(8, 20, 420, 21);
+            const Aba a = f.aba;
+            cb->OnChange = [this, a](TObject *) { FormaLancamentoChange(a); };
+        } else {
+            // the bank's own list of forms; the code is typed or chosen
+            auto *e = edit(aba, nomeLista, "MODALIDADE_PAGAMENTO", 8, 20, 60);
+            e->OnExit = [this](TObject *) { MostraFormaLancamento(); };
+            edit(aba, "edtDescricao" + NomeAba(f.aba), "DESCRICAO_MODALIDADE", 72, 20, 356);
+        }
+        const QString suf = QString::fromLatin1(f.sufixo);
+        if (!suf.isEmpty()) {
+            auto *pf = Make<TPanel>(this, "pnlFavorecido" + suf, aba);
+            pf->SetBounds(440, 0, 440, 48);
+            rotulo(pf, "lblFavorecido" + suf, QStringLiteral("Favorecido"), 4, 2);
+            edit(pf, "edtFavorecido" + suf, "RAZAO_SOCIAL_FAVORECIDO", 4, 18, 260);
+            edit(pf, "edtCnpjCpf" + suf, "CNPJ_CPF_FAVORECIDO", 270, 18, 150);
+            auto *pd = Make<TPanel>(this, "pnlDadosFavorecido" + suf, aba);
+            pd->SetBounds(440, 50, 440, 48);
+            rotulo(pd, "lblBancoForn" + suf, QStringLiteral("Banco do Fornecedor"), 4, 2);
+            edit(pd, suf == QLatin1String("BB") ? QStringLiteral("dbeCodBancoForn") : "dbeCodBancoForn" + suf,
+                 "CODIGO_BANCO_FORNECEDOR", 4, 18, 50);
+            edit(pd, "dbAgForn" + suf, "CODIGO_AGENCIA_FORNECEDOR", 60, 18, 60);
+            edit(pd, "dbDigAgForn" + suf, "DIGITO_AGENCIA_FORNECEDOR", 124, 18, 24);
+            edit(pd, "dbCcForn" + suf, "CONTA_CORRENTE_FORNECEDOR", 152, 18, 110);
+            edit(pd, "dbDigCcForn" + suf, "DIGITO_CONTA_FORNECEDOR", 266, 18, 24);
+        } else if (f.aba == Aba::Bradesco || f.aba == Aba::HSBC) {
+            rotulo(aba, "lblFavorecido" + NomeAba(f.aba), QStringLiteral("Favorecido"), 440, 4);
+            edit(aba, f.aba == Aba::Bradesco ? QStringLiteral("DBEdit32") : QStringLiteral("DBEdit5"),
+                 "RAZAO_SOCIAL_FAVORECIDO", 440, 20, 260);
+            edit(aba, f.aba == Aba::Bradesco ? QStringLiteral("DBEdit19") : QStringLiteral("DBEdit6"),
+                 "CODIGO_BANCO_FORNECEDOR", 704, 20, 50);
+        }
+        if (f.folhas.isEmpty()) continue;
+        auto *pc = Make<TPageControl>(this, QString::fromLatin1(f.pageControl), aba);
+        pc->SetBounds(0, 104, 890, 370);
+        for (const QString &nomeFolha : f.folhas) {
+            auto *s = Make<TTabSheet>(this, nomeFolha, pc);
+            s->SetCaption(nomeFolha);
+            if (nomeFolha.startsWith(QLatin1String("TabTributo")) && !suf.isEmpty()) {
+                int y = 4;
+                for (auto it = camposTributo.begin(); it != camposTributo.end(); ++it) {
+                    QString nomePainel;
+                    if (it.key() == QLatin1String("exercicio"))
+                        nomePainel = suf == QLatin1String("Real") ? QStringLiteral("pnlDataExercicio") : "pnlDataExercicio" + suf;
+                    else
+                        nomePainel = QStringLiteral("pnl_") + it.key() + suf;
+                    auto *p = Make<TPanel>(this, nomePainel, s);
+                    p->SetBounds(4, y, 420, 26);
+                    rotulo(p, it.key() == QLatin1String("exercicio")
+                                  ? (suf == QLatin1String("Real") ? QStringLiteral("lblExercicio") : "lblExercicio" + suf)
+                                  : "lbl_" + it.key() + suf,
+                           QString::fromLatin1(it.value()), 4, 6);
+                    edit(p, "edt_" + it.key() + suf, it.value(), 210, 2, 200);
+                    y += 28;
+                }
+            } else if (nomeFolha.startsWith(QLatin1String("TabDupBancaria")) || nomeFolha == QLatin1String("TabSheet_terceiro") ||
+                       nomeFolha == QLatin1String("TabSheet2") || nomeFolha.startsWith(QLatin1String("TabContasTributos"))) {
+                if (codBar.contains(f.aba) && !FindComponent(QString::fromLatin1(codBar.value(f.aba)))) {
+                    auto *e = Make<TEdit>(this, QString::fromLatin1(codBar.value(f.aba)), s);
+                    e->SetBounds(4, 20, 420, 21);
+                }
+                rotulo(s, "lblCodigoBarra" + nomeFolha, QStringLiteral("Código de Barra"), 4, 48);
+                edit(s, "edtCodigoBarra" + nomeFolha, "CODIGO_BARRA_BOLETO", 4, 64, 420);
+                rotulo(s, "lblLinha" + nomeFolha, QStringLiteral("Linha Digitável"), 4, 92);
+                edit(s, "edtLinha" + nomeFolha, "LINHA_DIGITAVEL_BOLETO", 4, 108, 420);
+            } else if (nomeFolha == QLatin1String("TabPix") || nomeFolha == QLatin1String("tbPIX")) {
+                const bool itau = nomeFolha == QLatin1String("tbPIX");
+                auto *g = Make<TDBRadioGroup>(this, itau ? QStringLiteral("cxTipoChave") : QStringLiteral("cxDBRG_tipo_chave_pix"), s);
+                g->SetDataSource(ds);
+                g->SetDataField(QStringLiteral("TIPO_CHAVE"));
+                g->SetCaption(QStringLiteral("Tipo de Chave"));
+                g->Items()->Assign(QStringList{QStringLiteral("Telefone"), QStringLiteral("E-mail"), QStringLiteral("CPF/CNPJ"),
+                                               QStringLiteral("Chave Aleatória")});
+                g->Values()->Assign(QStringList{QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("03"), QStringLiteral("04")});
+                g->SetBounds(4, 4, 420, 44);
+                auto *chave = Make<TDBMemo>(this, itau ? QStringLiteral("memoChave") : QStringLiteral("DBM_chave_pix"), s);
+                chave->SetDataSource(ds);
+                chave->SetDataField(QStringLiteral("CHAVE_PIX"));
+                chave->SetBounds(4, 70, 420, 40);
+                chave->OnExit = [this](TObject *o) { ChavePixExit(o); };
+                g->OnClick = [chave](TObject *o) {
+                    chave->SetMaxLength(TamanhoMaximoChave(static_cast<TDBRadioGroup *>(o)->Value()));
+                };
+                auto *qr = Make<TDBMemo>(this, itau ? QStringLiteral("memoQRCode") : QStringLiteral("DBM_pix_qrcode"), s);
+                qr->SetDataSource(ds);
+                qr->SetDataField(QStringLiteral("PIX_QRCODE"));
+                qr->SetBounds(4, 120, 420, 80);
+                auto *tp = Make<TDBRadioGroup>(this, itau ? QStringLiteral("cxDBRG_itau_pix") : QStringLiteral("cxDBRG_tipo_do_pagamento"), s);
+                tp->SetDataSource(ds);
+                tp->SetDataField(QStringLiteral("FINALIDADE_DOC"));
+                tp->SetCaption(QStringLiteral("Tipo do Serviço / Tipo do Pagamento"));
+                if (itau) {
+                    tp->Items()->Assign(QStringList{QStringLiteral("Pagamento de Salários"), QStringLiteral("Dividendos"), QStringLiteral("Fornecedores")});
+                    tp->Values()->Assign(QStringList{QStringLiteral("30"), QStringLiteral("10"), QStringLiteral("20")});
+                } else {
+                    tp->Items()->Assign(QStringList{QStringLiteral("Crédito em Conta"), QStringLiteral("Pagamento de Aluguel"), QStringLiteral("Pagamento de Duplicatas")});
+                    tp->Values()->Assign(QStringList{QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("03")});
+                }
+                tp->SetBounds(430, 4, 420, 60);
+            }
+        }
+    }
+    if (auto *p = Find<TPanel>(QStringLiteral("pnlFavorecidoItau"))) {
+        auto *pag = Make<TPanel>(this, QStringLiteral("pnlPagadorItau"), p->Parent());
+        pag->SetBounds(440, 100, 440, 2);
+    }
+    auto *obs = Make<TPanel>(this, QStringLiteral("pnlObservacao"), Find<TTabSheet>(QStringLiteral("TabSantander")));
+    obs->SetBounds(8, 50, 420, 40);
+
+    FirstTabField = DBEdit2;
+    DBEdit2->OnExit = [this](TObject *s) { DBEdit2Exit(s); };
+    SpeedButton6->OnClick = [this](TObject *s) { SpeedButton6Click(s); };
+    B_AtualizaCadForn->OnClick = [this](TObject *s) { B_AtualizaCadFornClick(s); };
+    PageControl1->OnChange = [this](TObject *s) { PageControl1Change(s); };
+    OnCommit = [this](bool) { GravaCarteira(); };
+
+    ComPortLeitor = new serial::TComPort(this);
+    ComDataPacketLeitor = new serial::TComDataPacket(this);
+    ComDataPacketLeitor->SetComPort(ComPortLeitor);
+}
+
+TF_Titulo_Pagar_Detalhe_Modalidade::~TF_Titulo_Pagar_Detalhe_Modalidade() {
+    if (F_Titulo_Pagar_Detalhe_Modalidade == this) F_Titulo_Pagar_Detalhe_Modalidade = nullptr;
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::FormCreate(TObject *Sender) {
+    TF_DetailGrid2::FormCreate(Sender);
+    SQL_Boleto = QStringLiteral("SELECT '/*DESCRICAO_CAMPO*/' AS DESCRICAO_CAMPO, '/*VALOR_CAMPO*/' AS VALOR_CAMPO,"
+                                " '/*NOME_CAMPO*/' AS NOME_CAMPO FROM DUAL");
+}
+
+Estado TF_Titulo_Pagar_Detalhe_Modalidade::EstadoLinha() const {
+    if (!MainTable || !MainTable->Active()) return Estado::Navegacao;
+    switch (MainTable->State()) {
+    case data::TDataSetState::dsInsert: return Estado::Insercao;
+    case data::TDataSetState::dsEdit: return Estado::Edicao;
+    default: return Estado::Navegacao;
+    }
+}
+
+EntradaForma TF_Titulo_Pagar_Detalhe_Modalidade::Entrada() const {
+    EntradaForma e;
+    e.linha = Registro(MainTable);
+    e.banco = e.linha.value(QStringLiteral("CODIGO_BANCO_MODALIDADE")).toLongLong();
+    e.leiautePagfor = leiaute_pagfor;
+    e.estado = EstadoLinha();
+    e.titulo = Registro(TituloDaLista(Detalhe));
+    const Aba aba = AbaDoBanco(e.banco, leiaute_pagfor);
+    if (auto *cb = Find<TDBComboBox>(NomeLista(aba))) e.textoLista = cb->Text();
+    // the controls as they stand
+    for (int i = 0; i < ComponentCount(); ++i) {
+        TComponent *c = Components(i);
+        if (auto *t = dynamic_cast<TTabSheet *>(c)) e.visivelAntes["aba:" + t->Name()] = t->TabVisible();
+        else if (auto *p = dynamic_cast<TPanel *>(c)) e.visivelAntes[p->Name()] = p->Visible();
+    }
+    const QVariant local = e.titulo.value(QStringLiteral("CODIGO_EMPRESA_LOCAL"));
+    if (!Vazio(local)) {
+        auto q = titulos::Consulta({QStringLiteral("SELECT /*PRG #4044*/ CNPJ AS CGC, RAZAO_SOCIAL, 'J' AS TIPO_PESSOA FROM VORNA_FIS.EMPRESA"),
+                                    QStringLiteral(" WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA")});
+        q->ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetValue(local);
+        q->Open();
+        if (!q->IsEmpty()) e.empresaLocal = Registro(q.get());
+    }
+    return e;
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::Aplica(const Arranjo &a) {
+    for (auto it = a.visivel.begin(); it != a.visivel.end(); ++it) {
+        if (it.key().startsWith(QLatin1String("aba:"))) {
+            if (auto *t = Find<TTabSheet>(it.key().mid(4))) t->SetTabVisible(it.value());
+        } else if (auto *c = Find<TControl>(it.key())) {
+            c->SetVisible(it.value());
+        }
+    }
+    for (auto it = a.habilitado.begin(); it != a.habilitado.end(); ++it)
+        if (!it.key().contains(QLatin1Char(':')))
+            if (auto *c = Find<TControl>(it.key())) c->SetEnabled(it.value());
+    for (auto it = a.texto.begin(); it != a.texto.end(); ++it)
+        if (auto *c = Find<TControl>(it.key())) c->SetCaption(it.value());
+    for (auto it = a.folhaAtiva.begin(); it != a.folhaAtiva.end(); ++it)
+        if (auto *pc = Find<TPageControl>(it.key()))
+            if (auto *t = Find<TTabSheet>(it.value())) pc->SetActivePage(t);
+    for (auto it = a.itemIndex.begin(); it != a.itemIndex.end(); ++it)
+        if (auto *g = Find<TDBRadioGroup>(it.key())) {
+            g->SetItemIndex(it.value());
+            // a data-aware group writes the chosen item's value
+            if (EstadoLinha() != Estado::Navegacao && it.value() < g->Values()->Count())
+                if (data::TField *f = MainTable->FindField(g->DataField()))
+                    f->SetAsString(g->Values()->Strings(it.value()));
+        }
+    if (EstadoLinha() != Estado::Navegacao)
+        for (auto it = a.valores.begin(); it != a.valores.end(); ++it)
+            if (data::TField *f = MainTable->FindField(it.key())) f->SetValue(it.value());
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::MostraFormaLancamento() {
+    if (!MainTable || !MainTable->Active()) return;
+    Aplica(modalidade::MostraFormaLancamento(Entrada()));
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::AplicaFormaLancamentoBB() {
+    if (!MainTable || !MainTable->Active()) return;
+    const EntradaForma e = Entrada();
+    if (e.banco != 1) return;
+    Arranjo a;
+    a.valores = modalidade::AplicaFormaLancamentoBB(e, e.linha.value(QStringLiteral("MODALIDADE_PAGAMENTO")).toString());
+    Aplica(a);
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::MostraTabBanco() {
+    const bool aberto = MainTable && MainTable->Active();
+    const Aba atual = aberto ? AbaDoBanco(MainTable->FieldByName(QStringLiteral("CODIGO_BANCO_MODALIDADE")).AsLargeInt(),
+                                          leiaute_pagfor)
+                             : Aba::Nenhuma;
+    for (Aba a : TodasAsAbas())
+        if (auto *t = Find<TTabSheet>(NomeAba(a))) {
+            t->SetTabVisible(aberto && a == atual);
+            if (aberto && a == atual) PageControl1->SetActivePage(t);
+        }
+    V_ModalidadePagamento.clear();
+    MostraFormaLancamento();
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::FormaLancamentoChange(Aba aba) {
+    if (!MainTable || EstadoLinha() == Estado::Navegacao) return;
+    auto *cb = Find<TDBComboBox>(NomeLista(aba));
+    if (!cb) return;
+    const QString codigo = CodigoDoItem(aba, cb->ItemIndex());
+    auto f = [&](const char *n) -> data::TField & { return MainTable->FieldByName(QString::fromLatin1(n)); };
+    if (!codigo.isEmpty()) f("MODALIDADE_PAGAMENTO").SetAsString(codigo);
+    EntradaForma e = Entrada();
+    if (aba == Aba::Bradesco) {
+        Aplica(ArranjaBradescoPagfor(e, codigo, true));
+    } else if (aba == Aba::HSBC) {
+        Aplica(ArranjaHSBC(e, codigo, true));
+    } else if (aba == Aba::Brasil) {
+        AplicaFormaLancamentoBB();
+    } else if (aba == Aba::Itau || aba == Aba::BradescoCNAB240) {
+        // a PIX choice: the key of the supplier when the line has none; the
+        // payee's bank data only go with a change to a PIX form
+        if (codigo == QLatin1String("45") || codigo == QLatin1String("47")) {
+            for (const char *n : {"CODIGO_BANCO_FORNECEDOR", "BANCO_CREDITO", "CODIGO_AGENCIA_FORNECEDOR",
+                                  "DIGITO_AGENCIA_FORNECEDOR", "CONTA_CORRENTE_FORNECEDOR", "DIGITO_CONTA_FORNECEDOR"})
+                if (data::TField *x = MainTable->FindField(QString::fromLatin1(n))) x->Clear();
+            if (codigo == QLatin1String("47")) {
+                f("TIPO_CHAVE").Clear();
+                f("CHAVE_PIX").Clear();
+            } else {
+                f("PIX_QRCODE").Clear();
+                const QVariant fornecedor = e.titulo.value(QStringLiteral("CODIGO_FORNECEDOR"));
+                if (Vazio(f("CHAVE_PIX").Value()))
+                    f("CHAVE_PIX").SetValue(BuscaCampo(QStringLiteral("VORNA_MAT.FORNECEDOR"), QStringLiteral("CHAVE_PIX"),
+                                                       QStringLiteral("CODIGO_FORNECEDOR"), {}, fornecedor));
+                if (Vazio(f("TIPO_CHAVE").Value()))
+                    f("TIPO_CHAVE").SetValue(BuscaCampo(QStringLiteral("VORNA_MAT.FORNECEDOR"), QStringLiteral("TIPO_CHAVE"),
+                                                        QStringLiteral("CODIGO_FORNECEDOR"), {}, fornecedor));
+            }
+        } else if (aba == Aba::Itau && codigo == QLatin1String("02")) {
+            for (const char *n : {"CODIGO_AGENCIA_FORNECEDOR", "DIGITO_AGENCIA_FORNECEDOR", "CONTA_CORRENTE_FORNECEDOR",
+                                  "DIGITO_CONTA_FORNECEDOR"})
+                f(n).Clear();
+        }
+        if (codigo != QLatin1String("16")) {
+            if (data::TField *x = MainTable->FindField(QStringLiteral("CODIGO_PARAMETRO_PAG_INSS"))) x->Clear();
+            f("ID_PARAMETRO_PAGAMENTO_INSS").Clear();
+        }
+    } else {
+        if (data::TField *x = MainTable->FindField(QStringLiteral("CODIGO_PARAMETRO_PAG_INSS"))) x->Clear();
+        f("ID_PARAMETRO_PAGAMENTO_INSS").Clear();
+    }
+    MostraFormaLancamento();
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow(TObject *Sender) {
+    MainTable = Detalhe->Q_Titulo_Modalidade;
+    FirstTabField = DBEdit2;
+    F_Titulo_Pagar_Detalhe_Modalidade = this;
+    const bool devolucao = Detalhe->Lista && Detalhe->Lista->utiliza_devolucao == 1;
+    auto f = [&](const char *n) -> data::TField & { return MainTable->FieldByName(QString::fromLatin1(n)); };
+    if (EstadoLinha() != Estado::Insercao) leiaute_pagfor = f("LEIAUTE_PAGFOR").AsString();
+    else leiaute_pagfor = BuscaCampo(QStringLiteral("VORNA_FIN.BANCO"), QStringLiteral("LEIAUTE_PAGFOR"),
+                                     QStringLiteral("CODIGO_BANCO"), {}, f("CODIGO_BANCO_MODALIDADE").Value())
+                              .toString();
+    if (auto *p = Find<TPanel>(QStringLiteral("pnlPagadorItau"))) p->SetVisible(false);
+    MostraTabBanco();
+    TF_DetailGrid2::FormShow(Sender);
+    B_Novo->SetEnabled(!devolucao);
+    for (const char *n : {"ed_Codigo_Barra", "edtCodBarHSBC", "edtCodBarBB", "edtCodBarReal", "edtCodBarUnb",
+                          "edtCodBarCtb", "edtCodBarItau", "edtCodBarSantander", "edtCodBarBradesco"})
+        if (auto *e = Find<TEdit>(QString::fromLatin1(n))) e->SetText(QString());
+    const QString codigo = f("MODALIDADE_PAGAMENTO").AsString().trimmed();
+    const EntradaForma e = Entrada();
+    const Aba aba = AbaDoBanco(e.banco, leiaute_pagfor);
+    if (aba == Aba::Bradesco) Aplica(ArranjaBradescoPagfor(e, codigo, false));
+    else if (aba == Aba::HSBC) Aplica(ArranjaHSBC(e, codigo, false));
+    if (auto *t = Find<TTabSheet>(QStringLiteral("TabPix"))) t->SetTabVisible(false);
+    AplicaFormaLancamentoBB();
+    MostraFormaLancamento();
+    if (EstadoLinha() == Estado::Insercao) {
+        const QVariant fornecedor = TituloDaLista(Detalhe)->FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).Value();
+        const std::pair<const char *, const char *> padroes[] = {
+            {"CODIGO_BANCO_FORNECEDOR", "CODIGO_BANCO"},
+            {"CONTA_CORRENTE_FORNECEDOR", "CONTA_CORRENTE_FORNECEDOR"},
+            {"DIGITO_CONTA_FORNECEDOR", "DIGITO_CONTA_CORRENTE"},
+            {"CODIGO_AGENCIA_FORNECEDOR", "CODIGO_AGENCIA"},
+            {"DIGITO_AGENCIA_FORNECEDOR", "DIGITO_AGENCIA"}};
+        for (const auto &[campo, coluna] : padroes) {
+            try {
+                if (Vazio(f(campo).Value()))
+                    f(campo).SetValue(BuscaCampo(QStringLiteral("VORNA_MAT.FORNECEDOR"), QString::fromLatin1(coluna),
+                                                 QStringLiteral("CODIGO_FORNECEDOR"), {}, fornecedor));
+            } catch (...) {
+            }
+        }
+    }
+    // The payee's bank data of a PIX line stay as stored: they go only when
+    // the form of launch changes (a Banrisul key of kind "05" is paid to them).
+    const QVariant favorecido = TituloDaLista(Detalhe)->FieldByName(QStringLiteral("CODIGO_FAVORECIDO")).Value();
+    const bool terceiro = !Vazio(favorecido) && favorecido.toLongLong() > 0;
+    B_AtualizaCadForn->SetEnabled(!terceiro);
+    AbreLeitorCodBar();
+    if (Detalhe->v_nota_entrada_fechado) {
+        HabilitaControles(PageControl1, false);
+        for (TControl *c : std::initializer_list<TControl *>{DBEdit2, SpeedButton6, SpeedButton7, B_Novo, B_Grava,
+                                                             B_AtualizaCadForn, B_Leitor})
+            c->SetEnabled(false);
+    }
+    if (terceiro) {
+        static const QStringList campos = {"CODIGO_BANCO_FORNECEDOR", "CODIGO_AGENCIA_FORNECEDOR", "DIGITO_AGENCIA_FORNECEDOR",
+                                           "DIGITO_CONTA_FORNECEDOR", "RAZAO_SOCIAL_FAVORECIDO", "CONTA_CORRENTE_FORNECEDOR",
+                                           "CNPJ_CPF_FAVORECIDO"};
+        for (int i = ComponentCount() - 1; i >= 0; --i) {
+            if (auto *e = dynamic_cast<TDBEdit *>(Components(i))) {
+                if (campos.contains(e->DataField().toUpper())) e->SetReadOnly(true);
+                if (e->ReadOnly()) e->SetColor(clBtnFace);
+            } else if (auto *g = dynamic_cast<TDBRadioGroup *>(Components(i))) {
+                if (g->DataField().toUpper() == QLatin1String("TIPO_PESSOA_FAVORECIDO")) g->SetReadOnly(true);
+            }
+        }
+    }
+    NovoCodBanco = f("CODIGO_BANCO_FORNECEDOR").AsFloat();
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::PageControl1Change(TObject *) { MostraFormaLancamento(); }
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::SpeedButton6Click(TObject *) {
+    if (DBEdit2->CanFocus()) DBEdit2->SetFocus();
+    DBEdit2Exit(DBEdit2);
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit2Exit(TObject *) {
+    if (!MainTable || !MainTable->Active()) return;
+    auto f = [&](const char *n) -> data::TField & { return MainTable->FieldByName(QString::fromLatin1(n)); };
+    const QVariant banco = f("CODIGO_BANCO_MODALIDADE").Value();
+    if (!Vazio(banco) && banco.toLongLong() != 0) {
+        const Estado estado = EstadoLinha();
+        if (estado != Estado::Navegacao) {
+            auto q = titulos::Consulta(
+                {QStringLiteral("SELECT /*PRG #4044*/ COALESCE("),
+                 QStringLiteral("  (SELECT M.CODIGO_BANCO_FORNECEDOR FROM VORNA_FIN.TITULO_PAGAR_MODALIDADE M"),
+                 QStringLiteral("    WHERE M.ID_TITULO_PAGAR_MODALIDADE = :titulo_modalidade),"),
+                 QStringLiteral("  (SELECT F.CODIGO_BANCO FROM VORNA_FIN.TITULO_PAGAR T JOIN VORNA_MAT.FORNECEDOR F"),
+                 QStringLiteral("      ON F.CODIGO_FORNECEDOR = T.CODIGO_FORNECEDOR WHERE T.SEQUENCIAL_TITULO_PAGAR = :titulo),"),
+                 QStringLiteral("  (SELECT C.CODIGO_BANCO::text FROM VORNA_FIN.TITULO_PAGAR T JOIN VORNA_MAT.FORNECEDOR F"),
+                 QStringLiteral("      ON F.CODIGO_FORNECEDOR = T.CODIGO_FORNECEDOR JOIN VORNA_FIN.CONTA_CORRENTE_ENTIDADE C"),
+                 QStringLiteral("      ON C.ID_ENTIDADE = F.ID_ENTIDADE AND C.ATIVA = 1 WHERE T.SEQUENCIAL_TITULO_PAGAR = :titulo"),
+                 QStringLiteral("    ORDER BY C.ID_CONTA_CORRENTE_ENTIDADE LIMIT 1)) AS CODIGO_BANCO FROM DUAL")});
+            q->ParamByName(QStringLiteral("titulo_modalidade")).SetValue(f("ID_TITULO_PAGAR_MODALIDADE").Value());
+            q->ParamByName(QStringLiteral("titulo")).SetValue(f("SEQUENCIAL_TITULO_PAGAR").Value());
+            q->Open();
+            const QVariant padrao = q->Fields(0)->Value();
+            if (!Vazio(padrao) && !f("CODIGO_BANCO_FORNECEDOR").ReadOnly) {
+                if (estado == Estado::Edicao || Vazio(f("CODIGO_BANCO_FORNECEDOR").Value()))
+                    f("CODIGO_BANCO_FORNECEDOR").SetValue(padrao);
+                if (data::TField *b = MainTable->FindField(QStringLiteral("BANCO_CREDITO")))
+                    b->SetValue(BuscaCampo(QStringLiteral("VORNA_FIN.BANCO"), QStringLiteral("NOME"),
+                                           QStringLiteral("CODIGO_BANCO"), {}, f("CODIGO_BANCO_FORNECEDOR").Value()));
+            }
+        }
+        auto q = titulos::Consulta({QStringLiteral("SELECT /*PRG #4044*/ NOME, LEIAUTE_PAGFOR FROM VORNA_FIN.BANCO"),
+                                    QStringLiteral(" WHERE CODIGO_BANCO = :CODIGO_BANCO AND REMESSA_PAGAMENTO_ELETRONICO IS NOT NULL")});
+        q->ParamByName(QStringLiteral("CODIGO_BANCO")).SetValue(banco);
+        q->Open();
+        leiaute_pagfor = q->IsEmpty() ? QString() : q->FieldByName(QStringLiteral("LEIAUTE_PAGFOR")).AsString();
+        if (estado != Estado::Navegacao)
+            if (data::TField *b = MainTable->FindField(QStringLiteral("BANCO_MODALIDADE")))
+                b->SetValue(q->IsEmpty() ? QVariant() : q->FieldByName(QStringLiteral("NOME")).Value());
+        if (leiaute_pagfor.trimmed().isEmpty()) {
+            MessageDlg(QStringLiteral("Banco não Localizado! Por favor, verifique!"), mtError, {mbOK});
+            for (Aba a : TodasAsAbas())
+                if (auto *t = Find<TTabSheet>(NomeAba(a))) t->SetTabVisible(false);
+            data::Abort();
+        }
+    }
+    MostraTabBanco();
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::ChavePixExit(TObject *) {
+    if (!MainTable || !MainTable->Active()) return;
+    const QString tipo = MainTable->FieldByName(QStringLiteral("TIPO_CHAVE")).AsString().trimmed();
+    const QString chave = MainTable->FieldByName(QStringLiteral("CHAVE_PIX")).AsString();
+    const QString msg = ConfereChavePix(tipo, chave);
+    if (!msg.isEmpty()) {
+        MessageDlg(msg, mtError, {mbOK});
+        data::Abort();
+    }
+    const QString normal = NormalizaChavePix(tipo, chave);
+    if (normal != chave && EstadoLinha() != Estado::Navegacao)
+        MainTable->FieldByName(QStringLiteral("CHAVE_PIX")).SetAsString(normal);
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::Grava() {
+    if (MainTable && MainTable->FieldByName(QStringLiteral("CODIGO_BANCO_MODALIDADE")).AsLargeInt() == 41)
+        if (auto r = ConfereBanrisulPix(Registro(MainTable))) Mostra(*r);
+    TF_DetailGrid2::Grava();
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::B_GravaClick(TObject *Sender) {
+    const bool pix = MainTable->FieldByName(QStringLiteral("MODALIDADE_PAGAMENTO")).AsString().trimmed() == QLatin1String("45");
+    if (pix) ChavePixExit(nullptr);
+    if (Detalhe->Lista && Detalhe->Lista->utiliza_devolucao == 1) {
+        if (pix) ChavePixExit(nullptr);
+        data::TQuery *q = MainTable;
+        try {
+            q->Post();
+            q->ApplyUpdates();
+            q->CommitUpdates();
+        } catch (...) {
+            if (!basecomum::EmEdicao(q)) q->Edit();
+            throw;
+        }
+        Close();
+        return;
+    }
+    TF_DetailGrid2::B_GravaClick(Sender);
+}
+
+// The title's wallet follows its lines in the same transaction.
+void TF_Titulo_Pagar_Detalhe_Modalidade::GravaCarteira() {
+    data::TQuery *titulo = Detalhe->MainTable;
+    if (!titulo || !titulo->Active() || !titulo->FieldByName(QStringLiteral("DATA_BAIXA")).IsNull()) return;
+    const Currency carteira = CarteiraDoTitulo(Detalhe);
+    auto q = titulos::Consulta({QStringLiteral("UPDATE /*PRG #4044*/ VORNA_FIN.TITULO_PAGAR SET VALOR_CARTEIRA = :VALOR"),
+                                QStringLiteral(" WHERE SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR")});
+    q->ParamByName(QStringLiteral("VALOR")).SetAsCurrency(carteira);
+    q->ParamByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).SetValue(titulo->FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value());
+    q->ExecSQL();
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::AbreLeitorCodBar() {
+    try {
+        if (ComPortLeitor->Connected()) ComPortLeitor->Close();
+        auto q = titulos::Consulta({QStringLiteral("SELECT /*PRG #4044*/ * FROM VORNA_PCP.PARAMETRO_BALANCA"),
+                                    QStringLiteral(" WHERE CODIGO_EMPRESA = :codigo_empresa AND UPPER(ESTACAO) = :estacao")});
+        q->ParamByName(QStringLiteral("codigo_empresa")).SetValue(EmpresaAtual());
+        q->ParamByName(QStringLiteral("estacao")).SetAsString(NomeEstacao().toUpper());
+        q->Open();
+        if (q->IsEmpty()) return;
+        AplicaParametrosLeitor(*ComPortLeitor, Registro(q.get()));
+        AplicaEnquadramento(*ComDataPacketLeitor, TipoLeitor::CodigoBarras);
+        ComPortLeitor->Open();
+    } catch (const data::EAbort &) {
+        throw;
+    } catch (...) {
+        MessageDlg(QStringLiteral("Problemas ao abrir conexão com o leitor de CodBar!") + QStringLiteral("\r\n") +
+                       QStringLiteral("Verifique as suas configurações no cadastro de parâmetros ou no botão \"Leitor\" desta Tela!"),
+                   mtError, {mbOK});
+    }
+}
+
+// ---------------------------------------------------------------- supplier update
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::B_AtualizaCadFornClick(TObject *) {
+    if (MessageDlg(QStringLiteral("Confirma a atualização dos dados referente ") + QStringLiteral("\r\n") +
+                       QStringLiteral(" a banco, agência e conta-corrente no cadastro do fornecedor?"),
+                   mtInformation, {mbYes, mbNo}) != mrYes)
+        return;
+    const qint64 banco = MainTable->FieldByName(QStringLiteral("CODIGO_BANCO_MODALIDADE")).AsLargeInt();
+    const QString modalidade = MainTable->FieldByName(QStringLiteral("MODALIDADE_PAGAMENTO")).AsString().trimmed();
+    const bool pix = (banco == 341 || banco == 237 || banco == 41 || banco == 637) &&
+                     (modalidade == QLatin1String("45") || modalidade == QLatin1String("47"));
+    if (pix) ChavePixExit(nullptr);
+    // the supplier register's own right to change a supplier
+    const DireitosTela direitos = LeDireitos(QStringLiteral("TF_Entidade2_Fornecedor"));
+    LeDireitos(TelaDireitos());
+    if (direitos.NO_Update) {
+        MessageDlg(QStringLiteral("Usuário sem permissão para alterar o cadastro do fornecedor!"), mtWarning, {mbOK});
+        data::Abort();
+    }
+    data::TDatabase *db = MainTable->Database();
+    const QVariant fornecedor = TituloDaLista(Detalhe)->FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).Value();
+    const QStringList colunas = pix ? QStringList{QStringLiteral("TIPO_CHAVE"), QStringLiteral("CHAVE_PIX")}
+                                    : QStringList{QStringLiteral("CODIGO_BANCO"), QStringLiteral("CODIGO_AGENCIA"),
+                                                  QStringLiteral("DIGITO_AGENCIA"), QStringLiteral("CONTA_CORRENTE_FORNECEDOR"),
+                                                  QStringLiteral("DIGITO_CONTA_CORRENTE")};
+    const QStringList campos = pix ? colunas
+                                   : QStringList{QStringLiteral("CODIGO_BANCO_FORNECEDOR"), QStringLiteral("CODIGO_AGENCIA_FORNECEDOR"),
+                                                 QStringLiteral("DIGITO_AGENCIA_FORNECEDOR"), QStringLiteral("CONTA_CORRENTE_FORNECEDOR"),
+                                                 QStringLiteral("DIGITO_CONTA_FORNECEDOR")};
+    try {
+        db->StartTransaction();
+        auto antes = titulos::Consulta({QStringLiteral("SELECT /*PRG #4044*/ ") + colunas.join(QStringLiteral(", ")) +
+                                            QStringLiteral(" FROM VORNA_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = :codigo_fornecedor FOR UPDATE")});
+        antes->ParamByName(QStringLiteral("codigo_fornecedor")).SetValue(fornecedor);
+        antes->Open();
+        if (antes->IsEmpty()) throw data::Exception(QStringLiteral("fornecedor inexistente"));
+        QStringList sets, de, para;
+        for (int i = 0; i < colunas.size(); ++i) sets << colunas[i] + " = :" + colunas[i];
+        auto upd = titulos::Consulta({QStringLiteral("UPDATE /*PRG #4044*/ VORNA_MAT.FORNECEDOR SET ") +
+                                      sets.join(QStringLiteral(", ")) +
+                                      QStringLiteral(" WHERE CODIGO_FORNECEDOR = :codigo_fornecedor")});
+        for (int i = 0; i < colunas.size(); ++i) {
+            QVariant v = MainTable->FieldByName(campos[i]).Value();
+            if (!pix && (colunas[i] == QLatin1String("CODIGO_AGENCIA") || colunas[i] == QLatin1String("CONTA_CORRENTE_FORNECEDOR")) &&
+                !Vazio(v)) {
+                bool ok = false;
+                const qlonglong n = v.toString().trimmed().toLongLong(&ok);
+                if (!ok) throw data::Exception(QStringLiteral("número inválido"));
+                v = QString::number(n);
+            }
+            upd->ParamByName(colunas[i]).SetValue(v);
+            de << colunas[i] + "=" + antes->FieldByName(colunas[i]).AsString();
+            para << colunas[i] + "=" + (Vazio(v) ? QString() : v.toString());
+        }
+        upd->ParamByName(QStringLiteral("codigo_fornecedor")).SetValue(fornecedor);
+        upd->ExecSQL();
+        auto log = titulos::Consulta({QStringLiteral("INSERT /*PRG #4044*/ INTO VORNA.LOG_VORNA (USUARIO, DATA, FORM, ACTION, OBSERVACAO)"),
+                                      QStringLiteral(" VALUES (:usuario, LOCALTIMESTAMP(0), :form, :action, :observacao)")});
+        log->ParamByName(QStringLiteral("usuario")).SetAsString(UsuarioBanco());
+        log->ParamByName(QStringLiteral("form")).SetAsString(QStringLiteral("TF_Titulo_Pagar_Detalhe_Modalidade"));
+        log->ParamByName(QStringLiteral("action")).SetAsString(QStringLiteral("Atualizar Fornecedor"));
+        log->ParamByName(QStringLiteral("observacao"))
+            .SetAsString(QStringLiteral("Fornecedor ") + fornecedor.toString() + QStringLiteral(": ") + de.join(QStringLiteral("; ")) +
+                         QStringLiteral(" -> ") + para.join(QStringLiteral("; ")));
+        log->ExecSQL();
+        db->Commit();
+    } catch (...) {
+        if (db->InTransaction()) db->Rollback();
+        MessageDlg(QStringLiteral("Não foi possível atualizar os dados no cad. do forncedor!"), mtWarning, {mbOK});
+        data::Abort();
+    }
+    if (!pix) MessageDlg(QStringLiteral("Dados atualizados!"), mtWarning, {mbOK});
+}
+
+// ---------------------------------------------------------------- the detail's side
+
+namespace modalidade {
+
+Currency CarteiraDoTitulo(TF_Titulo_Pagar_Detalhe *d, bool *semLinhas) {
+    const QVariant chave = d->MainTable->FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value();
+    auto q = titulos::Consulta(
+        {QStringLiteral("SELECT /*PRG #4044*/ COUNT(*) AS N, COALESCE(SUM(M.VALOR), 0) AS LANCADO,"),
+         QStringLiteral("  COALESCE(SUM(CASE WHEN EXISTS (SELECT 1 FROM VORNA_FIN.ITEM_PAGAMENTO_ELETRONICO I"),
+         QStringLiteral("    WHERE I.ID_TITULO_PAGAR_MODALIDADE = M.ID_TITULO_PAGAR_MODALIDADE AND I.RETORNO = 'R')"),
+         QStringLiteral("    THEN M.VALOR END), 0) AS REJEITADO"),
+         QStringLiteral("  FROM VORNA_FIN.TITULO_PAGAR_MODALIDADE M WHERE M.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR")});
+    q->ParamByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).SetValue(chave);
+    q->Open();
+    if (semLinhas) *semLinhas = q->FieldByName(QStringLiteral("N")).AsInteger() == 0;
+    const Currency liquido = d->ValorLiquidoTitulo() - d->TotalPagoSemModalidade();
+    Currency carteira = liquido - (q->FieldByName(QStringLiteral("LANCADO")).AsCurrency() -
+                                   q->FieldByName(QStringLiteral("REJEITADO")).AsCurrency());
+    if (carteira < Currency()) carteira = Currency();
+    return carteira;
+}
+
+namespace {
+
+void AposAbrirLinhas(TF_Titulo_Pagar_Detalhe *d, TLabel *rotulo) {
+    data::TQuery *t = d->MainTable;
+    if (!t || !t->Active() || t->IsEmpty()) return;
+    for (const char *n : {"VALOR", "VALOR_DOCUMENTO", "VALOR_RECEITA_BRUTA_ACUMULADA", "VALOR_HONORARIO", "VALOR_OUTRAS_ENTIDADES"})
+        if (data::TField *f = d->Q_Titulo_Modalidade->FindField(QString::fromLatin1(n)))
+            f->DisplayFormat = QStringLiteral("##,###,##0.00");
+    bool semLinhas = true;
+    const Currency carteira = CarteiraDoTitulo(d, &semLinhas);
+    // shown always; written into the row only where the user changes the title
+    rotulo->SetCaption(QStringLiteral("Valor Carteira: ") + carteira.ToDisplayText());
+    d->SpeedButton1->SetEnabled(carteira > Currency() && !d->v_nota_entrada_fechado);
+    if (t->FieldByName(QStringLiteral("DATA_BAIXA")).IsNull() && basecomum::EmEdicao(t) && !d->SomenteLeitura() &&
+        t->FieldByName(QStringLiteral("VALOR_CARTEIRA")).AsCurrency() != carteira)
+        t->FieldByName(QStringLiteral("VALOR_CARTEIRA")).SetAsCurrency(carteira);
+    d->edtFavorecido->SetEnabled(semLinhas);
+    d->btnFavorecido->SetEnabled(semLinhas);
+}
+
+void AposInserirLinha(TF_Titulo_Pagar_Detalhe *d, data::TDataSet *q) {
+    auto f = [&](const char *n) -> data::TField & { return q->FieldByName(QString::fromLatin1(n)); };
+    data::TQuery *t = d->MainTable;
+    f("ID_TITULO_PAGAR_MODALIDADE").SetValue(qlonglong(ProximoSequencial(QStringLiteral("VORNA_FIN.SQ_TITULO_PAGAR_MODALIDADE"))));
+    f("SEQUENCIAL_TITULO_PAGAR").SetValue(t->FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value());
+    f("MODALIDADE_PAGAMENTO").SetAsString(QStringLiteral("01"));
+    f("DESCRICAO_MODALIDADE").SetAsString(QStringLiteral("Crédito Conta Corrente"));
+    f("VALOR_RECEITA_BRUTA_ACUMULADA").SetValue(0);
+    f("PAGAMENTO_FGTS").SetValue(0);
+    f("VALOR_OUTRAS_ENTIDADES").SetValue(0);
+    f("CODIGO_INDICE").SetValue(1);
+    auto tot = d->Q_Total_Modalidade;
+    tot->Close();
+    tot->ParamByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).SetValue(t->FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value());
+    tot->Open();
+    const Currency lancado = tot->IsEmpty() ? Currency()
+                                            : tot->FieldByName(QStringLiteral("VALOR_TOTAL")).AsCurrency() -
+                                                  tot->FieldByName(QStringLiteral("VALOR_MODALIDADE_BAIXADA")).AsCurrency();
+    f("VALOR").SetAsCurrency(t->FieldByName(QStringLiteral("VALOR_ATUALIZADO")).AsCurrency() - lancado);
+    const QString tipoConta = BuscaCampo(QStringLiteral("VORNA_MAT.FORNECEDOR"), QStringLiteral("TIPO_CONTA"),
+                                         QStringLiteral("CODIGO_FORNECEDOR"), {},
+                                         t->FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).Value())
+                                  .toString()
+                                  .trimmed();
+    f("TIPO_CONTA").SetValue(tipoConta == QLatin1String("2") ? 2 : 1);
+}
+
+void AntesDeGravarLinha(TF_Titulo_Pagar_Detalhe *d, data::TDataSet *q) {
+    ContextoLinha ctx;
+    ctx.validarDocumento = titulos::Inteiro(LeConfiguracao(QStringLiteral("validar_cnpj_cpf"))) == 1;
+    ctx.leiautePagfor = F_Titulo_Pagar_Detalhe_Modalidade ? F_Titulo_Pagar_Detalhe_Modalidade->leiaute_pagfor : QString();
+    ctx.insercao = q->State() == data::TDataSetState::dsInsert;
+    auto escreve = [&](const QVariantMap &v) {
+        for (auto it = v.begin(); it != v.end(); ++it)
+            if (data::TField *f = q->FindField(it.key())) f->SetValue(it.value());
+    };
+    Conferencia c = ConfereBancoModalidade(Registro(q), ctx);
+    if (c.recusa) Mostra(*c.recusa);
+    escreve(c.valores);
+    auto tot = d->Q_Total_Modalidade;
+    tot->Close();
+    tot->ParamByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).SetValue(q->FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value());
+    tot->Open();
+    ctx.totalLancado = tot->IsEmpty() ? Currency()
+                                      : tot->FieldByName(QStringLiteral("VALOR_TOTAL")).AsCurrency() -
+                                            tot->FieldByName(QStringLiteral("VALOR_MODALIDADE_BAIXADA")).AsCurrency();
+    ctx.valorAntigo = Currency::FromDouble(q->FieldByName(QStringLiteral("VALOR")).OldValue().toDouble());
+    data::TQuery *t = d->MainTable;
+    ctx.valorTitulo = t->FieldByName(QStringLiteral("VALOR")).AsCurrency();
+    if (data::TField *a = t->FindField(QStringLiteral("VALOR_ABERTO"))) ctx.valorAberto = a->AsCurrency();
+    ctx.valorAtualizado = t->FieldByName(QStringLiteral("VALOR_ATUALIZADO")).AsCurrency();
+    ctx.valorLiquido = t->FieldByName(QStringLiteral("VALOR_LIQUIDO")).IsNull()
+                           ? d->ValorLiquidoTitulo()
+                           : t->FieldByName(QStringLiteral("VALOR_LIQUIDO")).AsCurrency();
+    c = ConfereRestoDaLinha(Registro(q), ctx);
+    if (c.recusa) {
+        if (auto *tela = F_Titulo_Pagar_Detalhe_Modalidade)
+            if (auto *foco = tela->Find<TWinControl>(c.recusa->foco))
+                if (foco->CanFocus()) foco->SetFocus();
+        Mostra(*c.recusa);
+    }
+    escreve(c.valores);
+}
+
+} // namespace
+
+void LigaLinhasAoDetalhe(TF_Titulo_Pagar_Detalhe *d) {
+    data::TQuery *q = d->Q_Titulo_Modalidade;
+    q->Close();
+    q->SQL() = SqlLinhas();
+    auto *upd = new data::TUpdateSQL();
+    upd->Name = QStringLiteral("Upd_Titulo_Modalidade");
+    LigaUpdate(upd);
+    q->UpdateObject = upd;
+    d->Q_Total_Modalidade->Close();
+    d->Q_Total_Modalidade->SQL() = QStringList{
+        QStringLiteral("SELECT /*PRG #4044*/ COALESCE(SUM(M.VALOR), 0) - COALESCE(SUM(CASE WHEN EXISTS (SELECT 1 FROM"),
+        QStringLiteral("  VORNA_FIN.ITEM_PAGAMENTO_ELETRONICO I WHERE I.ID_TITULO_PAGAR_MODALIDADE = M.ID_TITULO_PAGAR_MODALIDADE"),
+        QStringLiteral("  AND I.RETORNO = 'R') THEN M.VALOR END), 0) AS VALOR_TOTAL,"),
+        QStringLiteral("  COALESCE(SUM(CASE WHEN EXISTS (SELECT 1 FROM VORNA_FIN.PAGAMENTO_TITULO P"),
+        QStringLiteral("  WHERE P.ID_TITULO_PAGAR_MODALIDADE = M.ID_TITULO_PAGAR_MODALIDADE) THEN M.VALOR END), 0) AS VALOR_MODALIDADE_BAIXADA"),
+        QStringLiteral("  FROM VORNA_FIN.TITULO_PAGAR_MODALIDADE M WHERE M.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR"),
+        QStringLiteral(" HAVING COUNT(*) > 0")};
+    auto *rotulo = Make<TLabel>(d, QStringLiteral("DBText17"), d->TabSheet4);
+    rotulo->SetBounds(260, 276, 260, 13);
+    q->AfterOpen = [d, rotulo](data::TDataSet *) { AposAbrirLinhas(d, rotulo); };
+    q->AfterInsert = [d](data::TDataSet *s) { AposInserirLinha(d, s); };
+    q->BeforePost = [d](data::TDataSet *s) { AntesDeGravarLinha(d, s); };
+    auto *tela = CreateForm<TF_Titulo_Pagar_Detalhe_Modalidade>(d, d);
+    F_Titulo_Pagar_Detalhe_Modalidade = tela;
+    auto reabre = [d, q] {
+        const QVariant chave = d->MainTable->FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value();
+        for (data::TQuery *x : {q, d->Q_Total_Modalidade}) {
+            x->Close();
+            x->ParamByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).SetValue(chave);
+            x->Open();
+        }
+    };
+    auto emDevolucao = [d] { return d->Lista && d->Lista->utiliza_devolucao == 1; };
+    d->SpeedButton1->OnClick = [d, q, tela, reabre, emDevolucao](TObject *) {
+        if (!d->SpeedButton1->Enabled()) return;
+        d->SalvaAntesDeFilho(true);
+        if (emDevolucao()) {
+            q->Insert();
+            tela->ShowModal();
+        } else {
+            tela->NovoRegistro(q);
+        }
+        if (!d->v_nota_entrada_fechado && !basecomum::EmEdicao(d->MainTable)) d->MainTable->Edit();
+        reabre();
+    };
+    auto modifica = [d, q, tela, reabre, emDevolucao](TObject *) {
+        if (!d->SpeedButton2->Enabled() || !q->Active() || q->IsEmpty()) return;
+        if (d->MainTable->State() == data::TDataSetState::dsInsert) d->SalvaAntesDeFilho(true);
+        if (emDevolucao()) {
+            q->Edit();
+            tela->ShowModal();
+        } else {
+            tela->AlteraRegistro(q);
+        }
+        reabre();
+    };
+    d->SpeedButton2->OnClick = modifica;
+    d->DBGrid3->OnDblClick = modifica;
+    d->SpeedButton3->OnClick = [d, q, tela, reabre, emDevolucao](TObject *) {
+        if (!d->SpeedButton3->Enabled() || !q->Active() || q->IsEmpty()) return;
+        if (emDevolucao()) q->Delete();
+        else tela->ExcluiRegistro(q);
+        reabre();
+    };
+}
+
+} // namespace modalidade
+
+namespace {
+const bool ligado = [] {
+    LigacaoModalidade() = [](TF_Titulo_Pagar_Detalhe *d) { modalidade::LigaLinhasAoDetalhe(d); };
+    return true;
+}();
+} // namespace

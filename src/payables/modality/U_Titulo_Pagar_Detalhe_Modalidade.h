@@ -1,0 +1,74 @@
+// TF_Titulo_Pagar_Detalhe_Modalidade: one payment modality line of a payable
+// title (paying bank, form of launch, the payee's bank data, slip, tribute or
+// PIX data), edited on the title detail's Q_Titulo_Modalidade; and the rules
+// of that query on the detail (defaults, checks before post, wallet value).
+#pragma once
+
+#include "frame/forms/C_DetailGrid2.h"
+#include "payables/modality/FormaLancamento.h"
+
+namespace serial {
+class TComPort;
+class TComDataPacket;
+} // namespace serial
+
+class TF_Titulo_Pagar_Detalhe;
+
+class TF_Titulo_Pagar_Detalhe_Modalidade : public TF_DetailGrid2 {
+    UI_CLASS(TF_Titulo_Pagar_Detalhe_Modalidade, TF_DetailGrid2)
+public:
+    TF_Titulo_Pagar_Detalhe_Modalidade(ui::TComponent *AOwner, TF_Titulo_Pagar_Detalhe *Detalhe);
+    ~TF_Titulo_Pagar_Detalhe_Modalidade() override;
+
+    TF_Titulo_Pagar_Detalhe *Detalhe;
+    QString leiaute_pagfor;
+    double NovoCodBanco = 0;
+
+    ui::TPanel *Panel2;
+    ui::TDBEdit *DBEdit2, *DBEdit1;
+    ui::TDBText *DBText2;
+    ui::TSpeedButton *SpeedButton6, *SpeedButton7, *B_AtualizaCadForn, *B_Leitor;
+    ui::TPageControl *PageControl1;
+    serial::TComPort *ComPortLeitor = nullptr;
+    serial::TComDataPacket *ComDataPacketLeitor = nullptr;
+
+    void Grava() override;
+    void MostraTabBanco();
+
+    // handlers
+    void FormCreate(ui::TObject *Sender) override;
+    void FormShow(ui::TObject *Sender) override;
+    void B_GravaClick(ui::TObject *Sender) override;
+    void B_AtualizaCadFornClick(ui::TObject *Sender);
+    void DBEdit2Exit(ui::TObject *Sender);
+    void SpeedButton6Click(ui::TObject *Sender);
+    void PageControl1Change(ui::TObject *Sender);
+    void FormaLancamentoChange(modalidade::Aba aba);
+    void ChavePixExit(ui::TObject *Sender);
+
+    // The arrangement of the current line, applied to the controls by name.
+    void MostraFormaLancamento();
+    void Aplica(const modalidade::Arranjo &a);
+    modalidade::EntradaForma Entrada() const;
+    modalidade::Estado EstadoLinha() const;
+
+    // the slip-field grid and the reader (see their routines)
+    QString SQL_TipoDocUnb, SQL_FilialCitiBank, SQL_Boleto;
+    QString V_ModalidadePagamento;
+
+private:
+    void AbreLeitorCodBar();
+    void AplicaFormaLancamentoBB();
+    void GravaCarteira();
+};
+
+extern TF_Titulo_Pagar_Detalhe_Modalidade *F_Titulo_Pagar_Detalhe_Modalidade;
+
+namespace modalidade {
+// The open wallet of the detail's title: its net value less what was paid
+// outside modality lines and the lines neither rejected nor refused; never
+// below zero. `semLinhas` answers whether the title has no line.
+data::Currency CarteiraDoTitulo(TF_Titulo_Pagar_Detalhe *d, bool *semLinhas = nullptr);
+// Connects the lines' query, buttons and screen to a title detail.
+void LigaLinhasAoDetalhe(TF_Titulo_Pagar_Detalhe *d);
+} // namespace modalidade

@@ -1,0 +1,245 @@
+// The modality lines of a title in its detail: a new line through the
+// modality screen, its checks against the title, the wallet value, a PIX
+// QR code stored as pasted, and the supplier's bank data updated on request.
+#include "payables/modality/U_Titulo_Pagar_Detalhe_Modalidade.h"
+
+#include "payables/titles/TitulosFixture.h"
+
+#include <gtest/gtest.h>
+
+using namespace ui;
+using namespace titulostest;
+
+namespace {
+
+// CRC16-CCITT (polynomial 0x1021, start 0xFFFF) as the BR Code closes with it.
+QString CRC16(const QByteArray &dados) {
+    quint16 crc = 0xFFFF;
+    for (char c : dados) {
+        crc ^= quint16(quint8(c)) << 8;
+        for (int i = 0; i < 8; ++i) crc = (crc & 0x8000) ? quint16((crc << 1) ^ 0x1021) : quint16(crc << 1);
+    }
+    return QStringLiteral("%1").arg(crc, 4, 16, QLatin1Char('0')).toUpper();
+}
+
+class Modalidade : public Titulos {
+protected:
+    void SetUp() override {
+        Titulos::SetUp();
+        for (const char *t : {"vorna_fin.titulo_pagar_modalidade", "vorna_fin.banco", "vorna.permissao_form",
+                              "vorna_fin.item_pagamento_eletronico", "vorna_fin.pagamento_titulo"})
+            testdb::Exec(QStringLiteral("DELETE FROM ") + QString::fromLatin1(t));
+        testdb::Exec("INSERT INTO vorna_fin.banco (codigo_banco, nome, leiaute_pagfor, remessa_pagamento_eletronico) VALUES"
+                     " (341, 'Itaú', 'CNAB 240', 'ITAU'), (237, 'Bradesco', 'CNAB 240', 'BRADESCO'),"
+                     " (1, 'Banco do Brasil', 'CNAB 240', NULL), (399, 'HSBC', 'CNAB 240', 'HSBC')");
+        testdb::Exec("UPDATE vorna_mat.fornecedor SET codigo_banco = '341', codigo_agencia = '1234',"
+                     " digito_agencia = '5', conta_corrente_fornecedor = '98765', digito_conta_corrente = '1',"
+                     " tipo_chave = '02', chave_pix = 'pix@fornecedor.com.br', tipo_conta = 1 WHERE codigo_fornecedor = 10");
+        Titulo(5001, "MOD-1", "100.00");
+        tela = F_Titulo_Pagar_Detalhe_Modalidade;
+    }
+    // Shows the title in its detail; `f` runs while it is open, `filho` on the modality screen.
+    void NoDetalhe(const std::function<void()> &f) {
+        AbreTodos();
+        Vai(5001);
+        dlg->OnModal = [this, f](TCustomForm *form) {
+            if (form != detalhe) {
+                if (filho) filho(form);
+                return;
+            }
+            f();
+            dlg->Answer(mrNo);
+            detalhe->Close();
+        };
+        detalhe->AlteraRegistro(lista->Q_TituloPagar);
+    }
+    data::TQuery *Linhas() { return detalhe->Q_Titulo_Modalidade; }
+    // A new Itaú line of the given value through the screen.
+    void NovaLinhaItau(const char *valor, const char *item = nullptr) {
+        filho = [this, valor, item](TCustomForm *form) {
+            ASSERT_EQ(form, tela);
+            data::TQuery *q = Linhas();
+            q->FieldByName("CODIGO_BANCO_MODALIDADE").SetValue(341);
+            tela->DBEdit2Exit(nullptr);
+            if (item) {
+                auto *cb = tela->Find<TDBComboBox>("dbFormaLancamentoItau");
+                cb->SetItemIndex(cb->Items()->IndexOf(QString::fromUtf8(item)));
+                q->FieldByName("DESCRICAO_MODALIDADE").SetAsString(QString::fromUtf8(item));
+                tela->FormaLancamentoChange(modalidade::Aba::Itau);
+            }
+            q->FieldByName("VALOR").SetAsCurrency(R(valor));
+            try {
+                tela->B_Grava->Click();
+            } catch (const data::EAbort &) {
+                tela->Close();
+            }
+        };
+        detalhe->SpeedButton1->Click();
+    }
+    TF_Titulo_Pagar_Detalhe_Modalidade *tela = nullptr;
+    std::function<void(TCustomForm *)> filho;
+};
+
+TEST_F(Modalidade, NewLineTakesTheSupplierBankAndTheWalletFollows) {
+    NoDetalhe([&] {
+        ASSERT_TRUE(tela);
+        EXPECT_TRUE(Linhas()->IsEmpty());
+        EXPECT_TRUE(detalhe->SpeedButton1->Enabled());
+        auto *carteira = detalhe->Find<TLabel>("DBText17");
+        ASSERT_TRUE(carteira);
+        EXPECT_EQ(carteira->Caption(), "Valor Carteira: 100");
+        NovaLinhaItau("40.00");
+        ASSERT_EQ(Linhas()->RecordCount(), 1);
+        EXPECT_EQ(carteira->Caption(), "Valor Carteira: 60");
+        EXPECT_FALSE(detalhe->edtFavorecido->Enabled());   // a title with lines keeps its payee
+    });
+    EXPECT_EQ(Conta("SELECT count(*) FROM vorna_fin.titulo_pagar_modalidade WHERE sequencial_titulo_pagar = 5001"), 1);
+    EXPECT_EQ(testdb::Scalar("SELECT modalidade_pagamento || '|' || codigo_banco_fornecedor || '|' || codigo_agencia_fornecedor"
+                             " || '|' || conta_corrente_fornecedor || '|' || valor FROM vorna_fin.titulo_pagar_modalidade")
+                  .toString(),
+              "01|341|1234|98765|40.00");
+    EXPECT_EQ(testdb::Scalar("SELECT valor_carteira FROM vorna_fin.titulo_pagar WHERE sequencial_titulo_pagar = 5001").toString(),
+              "60.00");
+}
+
+TEST_F(Modalidade, LinesMayNotPayMoreThanTheTitle) {
+    testdb::Exec("INSERT INTO vorna_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, sequencial_titulo_pagar,"
+                 " valor, codigo_banco_modalidade, modalidade_pagamento) VALUES (90, 5001, 60.00, 341, '01')");
+    NoDetalhe([&] {
+        NovaLinhaItau("40.01");
+        EXPECT_EQ(dlg->Last().text, QString::fromUtf8("O valor a pagar não pode ser maior que o valor do título!"));
+        EXPECT_EQ(Conta("SELECT count(*) FROM vorna_fin.titulo_pagar_modalidade"), 1);
+        NovaLinhaItau("40.00");
+        EXPECT_EQ(Conta("SELECT count(*) FROM vorna_fin.titulo_pagar_modalidade"), 2);
+        EXPECT_FALSE(detalhe->SpeedButton1->Enabled());   // nothing left in the wallet
+    });
+}
+
+TEST_F(Modalidade, PaymentOutsideLinesAndRejectedLinesInTheWallet) {
+    // a rejected line does not count; a read-only view only shows the wallet
+    testdb::Exec("INSERT INTO vorna_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, sequencial_titulo_pagar,"
+                 " valor, codigo_banco_modalidade, modalidade_pagamento) VALUES (91, 5001, 30.00, 341, '01'),"
+                 " (92, 5001, 50.00, 341, '01')");
+    testdb::Exec("INSERT INTO vorna_fin.item_pagamento_eletronico (sequencial_item_pagamento, sequencial_pagamento,"
+                 " sequencial_titulo_pagar, id_titulo_pagar_modalidade, valor, retorno) VALUES (1, 1, 5001, 92, 50, 'R')");
+    testdb::Exec("UPDATE vorna_fin.titulo_pagar SET valor_carteira = 0 WHERE sequencial_titulo_pagar = 5001");
+    AbreTodos();
+    Vai(5001);
+    dlg->OnModal = [&](TCustomForm *form) {
+        if (form != detalhe) return;
+        EXPECT_EQ(detalhe->Find<TLabel>("DBText17")->Caption(), "Valor Carteira: 70");
+        detalhe->Close();
+    };
+    detalhe->ConsultaRegistro(lista->Q_TituloPagar);
+    EXPECT_EQ(testdb::Scalar("SELECT valor_carteira FROM vorna_fin.titulo_pagar WHERE sequencial_titulo_pagar = 5001").toString(),
+              "0.00");
+}
+
+TEST_F(Modalidade, PixQrCodeIsStoredAsPastedAndTheKeyAsRegistered) {
+    const QByteArray semCrc = "00020126580014br.gov.bcb.pix0136123e4567-E12b-12d1-a456-426655440000"
+                              "5204000053039865802BR5913Fulano de Tal6008BRASILIA62070503***6304";
+    const QString brcode = QString::fromLatin1(semCrc) + CRC16(semCrc);
+    NoDetalhe([&] {
+        filho = [&](TCustomForm *) {
+            data::TQuery *q = Linhas();
+            q->FieldByName("CODIGO_BANCO_MODALIDADE").SetValue(341);
+            tela->DBEdit2Exit(nullptr);
+            auto *cb = tela->Find<TDBComboBox>("dbFormaLancamentoItau");
+            cb->SetItemIndex(22);
+            tela->FormaLancamentoChange(modalidade::Aba::Itau);
+            EXPECT_EQ(q->FieldByName("MODALIDADE_PAGAMENTO").AsString(), "47");
+            EXPECT_TRUE(q->FieldByName("CODIGO_BANCO_FORNECEDOR").IsNull());
+            EXPECT_TRUE(q->FieldByName("CHAVE_PIX").IsNull());
+            q->FieldByName("PIX_QRCODE").SetAsString(brcode);
+            q->FieldByName("FINALIDADE_DOC").SetValue(20);
+            q->FieldByName("VALOR").SetAsCurrency(R("10.00"));
+            try {
+                tela->B_Grava->Click();
+            } catch (const data::EAbort &) {
+                ADD_FAILURE() << dlg->Last().text.toStdString();
+                tela->Close();
+            }
+        };
+        detalhe->SpeedButton1->Click();
+        filho = [&](TCustomForm *) {
+            data::TQuery *q = Linhas();
+            q->FieldByName("CODIGO_BANCO_MODALIDADE").SetValue(341);
+            tela->DBEdit2Exit(nullptr);
+            auto *cb = tela->Find<TDBComboBox>("dbFormaLancamentoItau");
+            cb->SetItemIndex(21);
+            tela->FormaLancamentoChange(modalidade::Aba::Itau);
+            // the supplier's key when the line has none, as registered
+            EXPECT_EQ(q->FieldByName("CHAVE_PIX").AsString(), "pix@fornecedor.com.br");
+            q->FieldByName("CHAVE_PIX").SetAsString(" Pix@Fornecedor.com.BR ");
+            q->FieldByName("VALOR").SetAsCurrency(R("10.00"));
+            try {
+                tela->B_Grava->Click();
+            } catch (const data::EAbort &) {
+                ADD_FAILURE() << dlg->Last().text.toStdString();
+                tela->Close();
+            }
+        };
+        detalhe->SpeedButton1->Click();
+    });
+    EXPECT_EQ(testdb::Scalar("SELECT pix_qrcode FROM vorna_fin.titulo_pagar_modalidade WHERE modalidade_pagamento = '47'")
+                  .toString(),
+              brcode);
+    EXPECT_EQ(testdb::Scalar("SELECT chave_pix FROM vorna_fin.titulo_pagar_modalidade WHERE modalidade_pagamento = '45'")
+                  .toString(),
+              "pix@fornecedor.com.br");
+}
+
+TEST_F(Modalidade, ABankWithoutRemittancesIsNotFound) {
+    NoDetalhe([&] {
+        filho = [&](TCustomForm *) {
+            Linhas()->FieldByName("CODIGO_BANCO_MODALIDADE").SetValue(1);
+            EXPECT_THROW(tela->DBEdit2Exit(nullptr), data::EAbort);
+            EXPECT_EQ(dlg->Last().text, "Banco não Localizado! Por favor, verifique!");
+            for (modalidade::Aba a : modalidade::TodasAsAbas())
+                EXPECT_FALSE(tela->Find<TTabSheet>(modalidade::NomeAba(a))->TabVisible());
+            Linhas()->FieldByName("CODIGO_BANCO_MODALIDADE").SetValue(237);
+            tela->DBEdit2Exit(nullptr);
+            EXPECT_TRUE(tela->Find<TTabSheet>("TabBradescoCNAB240")->TabVisible());
+            EXPECT_FALSE(tela->Find<TTabSheet>("TabBradesco")->TabVisible());
+            tela->Close();
+        };
+        detalhe->SpeedButton1->Click();
+    });
+}
+
+TEST_F(Modalidade, SupplierUpdateNeedsTheRightAndLeavesATrace) {
+    testdb::Exec("INSERT INTO vorna_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, sequencial_titulo_pagar,"
+                 " valor, codigo_banco_modalidade, modalidade_pagamento, codigo_banco_fornecedor, codigo_agencia_fornecedor,"
+                 " digito_agencia_fornecedor, conta_corrente_fornecedor, digito_conta_fornecedor)"
+                 " VALUES (93, 5001, 10.00, 341, '01', '237', '0042', '7', '00123', '4')");
+    testdb::Exec("INSERT INTO vorna.permissao_form (username, form, no_update) VALUES ('OPERADOR', 'TF_ENTIDADE2_FORNECEDOR', 1)");
+    auto atualiza = [&] {
+        NoDetalhe([&] {
+            filho = [&](TCustomForm *) {
+                dlg->Answer(mrYes);
+                try {
+                    tela->B_AtualizaCadForn->Click();
+                } catch (const data::EAbort &) {
+                }
+                tela->Close();
+            };
+            detalhe->SpeedButton2->Click();
+        });
+    };
+    atualiza();
+    EXPECT_EQ(testdb::Scalar("SELECT codigo_banco FROM vorna_mat.fornecedor WHERE codigo_fornecedor = 10").toString(), "341");
+    EXPECT_EQ(Conta("SELECT count(*) FROM vorna.log_vorna"), 0);
+    testdb::Exec("DELETE FROM vorna.permissao_form");
+    atualiza();
+    EXPECT_EQ(testdb::Scalar("SELECT codigo_banco || '|' || codigo_agencia || '|' || digito_agencia || '|' ||"
+                             " conta_corrente_fornecedor || '|' || digito_conta_corrente FROM vorna_mat.fornecedor"
+                             " WHERE codigo_fornecedor = 10")
+                  .toString(),
+              "237|42|7|123|4");
+    EXPECT_EQ(Conta("SELECT count(*) FROM vorna.log_vorna WHERE action = 'Atualizar Fornecedor'"), 1);
+    const QString log = testdb::Scalar("SELECT observacao FROM vorna.log_vorna").toString();
+    EXPECT_TRUE(log.contains("CODIGO_BANCO=341")) << log.toStdString();
+    EXPECT_TRUE(log.contains("CODIGO_BANCO=237")) << log.toStdString();
+}
+
+} // namespace
