@@ -8,7 +8,8 @@ INSERT INTO vorna_fin.banco (codigo_banco, nome, leiaute_pagfor, remessa_pagamen
   (422, 'Banco Safra S.A.', 'CNAB 240', 'safra', '58160789'),
   (637, 'Banco Sofisa S.A.', 'CNAB 240', 'cnab240', '60889128'),
   (756, 'Banco Cooperativo Sicoob S.A.', 'CNAB 240', 'cnab240', '02038232'),
-  (70,  'Banco de Brasília S.A.', 'CNAB 240', NULL, '00000208');
+  (70,  'Banco de Brasília S.A.', 'CNAB 240', NULL, '00000208')
+ON CONFLICT (codigo_banco) DO NOTHING;
 
 INSERT INTO vorna_rh.parametro_pagamento_inss (id_parametro_pagamento_inss, codigo, descricao, tipo_documento) VALUES
   (1, '1007', 'Contribuinte Individual - Recolhimento Mensal - NIT/PIS/PASEP', 7),
