@@ -66,6 +66,11 @@ VALUES
    NULL, DATE '2026-11-21', 'A', NULL, NULL, 1),
   (6112, 1, 6602, 'CONV-17', 2, 'O', DATE '2026-12-15', DATE '2027-01-25', DATE '2027-01-25', 1200.00,
    'JFERRAZ', DATE '2026-12-15', 'N', 'Conversão de títulos', NULL, 1);
+-- The desk's titles open in the title screens too: their collection place is
+-- their company, and their kinds are ones the demo user may use.
+UPDATE vorna_fin.titulo_pagar SET codigo_empresa_local = codigo_empresa,
+       sequencial_especie_titulo = CASE WHEN sequencial_especie_titulo = 3 THEN 2 ELSE sequencial_especie_titulo END
+ WHERE sequencial_titulo_pagar BETWEEN 6100 AND 6199;
 UPDATE vorna_fin.titulo_pagar SET usuario_redirecionamento = 'OPERADOR', data_redirecionamento = DATE '2026-12-20'
  WHERE sequencial_titulo_pagar = 6107;
 INSERT INTO vorna_fin.item_conversao_pagar (id_item_conversao_pagar, sequencial_conversao, sequencial_titulo_origem,

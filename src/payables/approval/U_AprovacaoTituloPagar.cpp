@@ -9,6 +9,8 @@
 #include "payables/approval/U_Aprovacao_Consultas.h"
 #include "payables/approval/U_Aprovar_Compra_Detalhes_Novo.h"
 #include "payables/approval/U_Detalhe_Aprovacao_Titulo_Pagar.h"
+#include "payables/titles/U_Titulo_Pagar.h"
+#include "payables/titles/U_Titulo_Pagar_Detalhe.h"
 #include "platform/ui/Dialogs.h"
 
 #include <QDate>
@@ -528,16 +530,34 @@ void TF_AprovacaoTituloPagar::btnDetalhesClick(TObject *) {
     if (!Q_Titulo->Active() || Q_Titulo->IsEmpty()) return;
     const QString caption = btnDetalhes->Caption();
     if (caption == "Detalhes Título Pagar") {
-        ComTimerParado([this] { aprovacao::ConsultaTituloPagar(this, qint64(Valor("CHAVE"))); });
+        ComTimerParado([this] { DetalheTitulo(qint64(Valor("CHAVE")), false); });
     } else if (caption == "Detalhes Ocorrência") {
         // The occurrence's title is in SEQUENCIAL_TITULO_RECEBER.
-        ComTimerParado(
-            [this] { aprovacao::ConsultaTituloPagar(this, qint64(Valor("SEQUENCIAL_TITULO_RECEBER"))); });
+        ComTimerParado([this] { DetalheTitulo(qint64(Valor("SEQUENCIAL_TITULO_RECEBER")), true); });
     } else if (caption == "Detalhes Movimento") {
         ComTimerParado([this] { aprovacao::ConsultaMovimentoBancario(this, qint64(Valor("CHAVE"))); });
     } else if (caption == "Detalhes Instrução") {
         ComTimerParado([this] { ChamaTelaTituloReceber(); });
     }
+}
+
+// The title in its own list and detail, read-only for the approver; the list
+// (and with it the detail) is freed afterwards, also when a step fails.
+void TF_AprovacaoTituloPagar::DetalheTitulo(qint64 Chave, bool Ocorrencia) {
+    F_Titulo_Pagar = CreateForm<TF_Titulo_Pagar>(this);
+    auto libera = qScopeGuard([] { FreeAndNil(F_Titulo_Pagar); });
+    data::TQuery *q = F_Titulo_Pagar->Q_TituloPagar;
+    q->Close();
+    const QVariant empresa = DBLookupComboBox1->KeyValue();
+    q->ParamByName("EMPRESA").SetAsInteger(empresa.isNull() ? 0 : empresa.toInt());
+    q->ParamByName("CHAVE").SetValue(Chave);
+    for (const char *p : {"ABERTO", "LIQUIDADO", "VENCIDO"})
+        q->ParamByName(p).SetAsString("S");
+    q->Open();
+    TF_Titulo_Pagar_Detalhe *d = F_Titulo_Pagar->Detalhe();
+    d->aprovacao = true;
+    d->aprovacaoOcorrencia = Ocorrencia;
+    d->ShowModal();
 }
 
 void TF_AprovacaoTituloPagar::ChamaTelaTituloReceber() {

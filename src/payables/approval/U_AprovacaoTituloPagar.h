@@ -70,6 +70,8 @@ public:
     void SpeedButton2Click(ui::TObject *Sender);
     void SpeedButton4Click(ui::TObject *Sender);
     void ChamaTelaTituloReceber();
+    // The payable title (of an occurrence: its occurrences) in the title screens.
+    void DetalheTitulo(qint64 Chave, bool Ocorrencia);
     void b_OrdemCompraClick(ui::TObject *Sender);
 
     // One approval call each (the key as the package takes it).

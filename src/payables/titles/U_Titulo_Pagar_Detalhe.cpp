@@ -1632,6 +1632,8 @@ void TF_Titulo_Pagar_Detalhe::FormShow(TObject *Sender) {
     HabilitaControles(Panel1, true);
     HabilitaControles(PageControl1, true);
     B_Novo->SetVisible(true);
+    for (TTabSheet *t : {TabSheet1, TabSheet2, TabSheet3, TabSheet4})
+        t->SetTabVisible(true);
 
     ReabreTotal();
     const QString origem = f("ORIGEM").AsString();
@@ -1833,6 +1835,36 @@ void TF_Titulo_Pagar_Detalhe::FormShow(TObject *Sender) {
     }
     Reabre(Q_HistoricoCancelamento, QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), chave);
     RG_OrigemChange();
+    if (aprovacao) PreparaAprovacao();
+}
+
+void TF_Titulo_Pagar_Detalhe::PreparaAprovacao() {
+    HabilitaControles(this, false);
+    B_Sair->SetEnabled(true);
+    Novo1->SetVisible(false);
+    Grava1->SetVisible(false);
+    AdrockDBCalcEdit4->SetReadOnly(true);
+    for (TMenuItem *m : {Adiciona1, Modifica1, Exclui1})
+        m->SetEnabled(false);
+    // the grids and the pages stay readable
+    PageControl1->SetEnabled(true);
+    for (int i = 0; i < PageControl1->PageCount(); ++i)
+        PageControl1->Pages(i)->SetEnabled(true);
+    for (TDBGrid *g : {DBGrid1, DBGrid2, DBGrid4, DBGrid5, DBGrid6, DBGrid7, DBGridNota, DBGridTipoBaixa,
+                       DBGridPagFor, cxGridAnexos, dbg_Origem, dbg_Destino})
+        g->SetEnabled(true);
+    if (aprovacaoOcorrencia) {
+        for (TTabSheet *t : {TabSheet1, TabSheet2, TabSheet3, TabSheet4})
+            t->SetTabVisible(false);
+        PageControl1->SetActivePage(TabSheet5);
+        return;
+    }
+    TabSheet4->SetEnabled(false);
+    for (TDBMemo *m : {edmObservacao, edmObservacaoPagEletronico}) {
+        m->SetEnabled(true);
+        m->SetReadOnly(true);
+        m->SetColor(clBtnFace);
+    }
 }
 
 void TF_Titulo_Pagar_Detalhe::CorDeEdicao() {

@@ -28,6 +28,8 @@ public:
     bool AtivaOuDesativa = false;
     bool AdiantamentoFornecedorDetalhe = false;
     bool aprovacao = false;
+    // Shown by the approval desk for an occurrence: only its occurrences.
+    bool aprovacaoOcorrencia = false;
     bool v_nota_entrada_fechado = false;
     bool altera_distribuicao = false;
     int plano_contas_unificado = 0;
@@ -150,6 +152,9 @@ public:
     void LegendasMoeda();
     void ReabreHistoricoPagamento();
     void LocalCobrancaUsuario();
+    // What the approval desk leaves of the screen: nothing editable, the
+    // remarks scrollable; for an occurrence only the occurrences tab.
+    void PreparaAprovacao();
     // A title being inserted or changed reaches the database before a child
     // row is written for it (its own save, Grava, or Gravar in a return flow).
     void SalvaAntesDeFilho(bool sempre);

@@ -1,6 +1,8 @@
 // The approval desk offscreen: its first list and enabling, the password
 // re-entry before an action, a walk over the selection that a refused row
 // ends with the list refreshed and the timer running again.
+#include "payables/titles/U_Titulo_Pagar.h"
+#include "payables/titles/U_Titulo_Pagar_Detalhe.h"
 #include "payables/approval/U_AprovacaoTituloPagar.h"
 #include "payables/approval/U_Aprovacao_Consultas.h"
 #include "frame/forms/U_Login_Confirmacao.h"
@@ -146,6 +148,15 @@ class Detalhes : public Mesa {
 protected:
     void SetUp() override {
         Mesa::SetUp();
+        // the approver may see every user's titles of the kind
+        testdb::Exec("UPDATE vorna_rh.funcionario SET visualizar_titulo_pagar = 1");
+        // what the title list joins: the currency index and the collection place
+        testdb::Exec("INSERT INTO vorna_fin.indice (codigo_indice, descricao, cifra) VALUES (1, 'Real', 'R$')"
+                     " ON CONFLICT DO NOTHING");
+        testdb::Exec("UPDATE vorna_fin.titulo_pagar SET codigo_indice = COALESCE(codigo_indice, 1),"
+                     " codigo_empresa_local = COALESCE(codigo_empresa_local, codigo_empresa)");
+        testdb::Exec("INSERT INTO vorna_fin.especie_titulo_usuario (id_especie_titulo, usuario)"
+                     " SELECT sequencial_especie_titulo, 'APV_APROVADOR' FROM vorna_fin.especie_titulo ON CONFLICT DO NOTHING");
         Abre();
         F_AprovacaoTituloPagar->AdrockRadioButton1->SetChecked(true);
     }
@@ -161,6 +172,8 @@ protected:
         QString classe, caption;
         QStringList linhas;
         bool timerParado = false;
+        bool somenteLeitura = false, documento = false;
+        QString pagina;
     };
     std::vector<Visto> vistos;
     void Olha(ui::ScriptedDialogs &dlg, const char *coluna) {
@@ -172,6 +185,13 @@ protected:
             if (auto *c = dynamic_cast<TF_Aprovacao_Consulta *>(f))
                 for (int i = 0; i < c->Q_Registro->RecordCount(); ++i)
                     v.linhas << c->Q_Registro->FieldByName(coluna).ValueAt(i).toString();
+            if (auto *d = dynamic_cast<TF_Titulo_Pagar_Detalhe *>(f)) {
+                v.linhas << d->MainTable->FieldByName("SEQUENCIAL_TITULO_PAGAR").AsString();
+                v.somenteLeitura = d->DBEdit1->ReadOnly() && !d->B_Grava->Enabled() && d->aprovacao &&
+                                   d->B_Sair->Enabled() && !d->Grava1->Visible();
+                v.pagina = d->PageControl1->ActivePage()->Name();
+                v.documento = d->TabSheet1->TabVisible();
+            }
             vistos.push_back(v);
         };
     }
@@ -185,8 +205,8 @@ TEST_F(Detalhes, EachKindOpensItsRecordReadOnlyAndTheTimerRunsAgain) {
     struct Caso {
         const char *linha, *caption, *chave;
     };
-    const Caso casos[] = {{"T:1001", "Títulos a Pagar", "1001"},
-                          {"O:4001", "Títulos a Pagar", "1001"}, // the occurrence's title
+    const Caso casos[] = {{"T:1001", "Título Pagar Detalhe", "1001"},
+                          {"O:4001", "Título Pagar Detalhe", "1001"}, // the occurrence's title
                           {"M:2001", "Detalhes Movimento de Contas", "2001"},
                           {"I:3001", "Detalhes do Título a Receber", "801"}};
     for (const Caso &c : casos) {
@@ -199,6 +219,14 @@ TEST_F(Detalhes, EachKindOpensItsRecordReadOnlyAndTheTimerRunsAgain) {
         EXPECT_EQ(vistos[0].linhas, QStringList{c.chave});
         EXPECT_TRUE(vistos[0].timerParado);
         EXPECT_TRUE(F_AprovacaoTituloPagar->Timer1->Enabled());
+        if (c.linha[0] == 'T' || c.linha[0] == 'O') {
+            // the title's own screens, read-only; an occurrence shows only its occurrences
+            EXPECT_EQ(vistos[0].classe, "TF_Titulo_Pagar_Detalhe");
+            EXPECT_TRUE(vistos[0].somenteLeitura);
+            EXPECT_EQ(vistos[0].documento, c.linha[0] == 'T');
+            EXPECT_EQ(vistos[0].pagina, c.linha[0] == 'T' ? "TabSheet1" : "TabSheet5");
+            EXPECT_EQ(F_Titulo_Pagar, nullptr); // freed with its detail
+        }
     }
     // A failing screen leaves the timer running too.
     dlg.OnModal = [](ui::TCustomForm *) { throw data::Exception("falhou"); };
