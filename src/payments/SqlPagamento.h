@@ -20,5 +20,13 @@ QString TransacaoPag();
 QString TransacaoPagAltera();
 // Open advances of a supplier's group.
 QString TitulosAdiantamento();
+// Per supplier of the CNPJs of key list 9, the open balance of its group's
+// advances; the name cut and padded to `largura`.
+QString SaldoFornecedorAdiantamento(int largura);
+// Paid advances of the suppliers of the write-off's lines, not yet marked by
+// the company's advance occurrence.
+QString AdiantamentosDaBaixa();
+// Pending credits of the suppliers of the write-off's lines.
+QString CreditosDaBaixa();
 
 } // namespace pagamentos::sql

@@ -8,6 +8,7 @@
 #include "payments/SqlPagamento.h"
 #include "payments/U_Pagamento_Titulo_Novo_Baixa.h"
 #include "payments/U_Pagamento_Titulo_Novo_Baixa_Detalhe.h"
+#include "payments/U_Pagamento_Titulo_Novo_Mensagem_Adiantamento.h"
 #include "platform/report/Report.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Grids.h"
@@ -843,12 +844,16 @@ void TF_Pagamento_Titulo_Novo::b_detalhesClick(TObject *) {
         AbreDetalheTitulo()(this, double(chave));
         return;
     }
+    MostraTituloSoLeitura(this, Q_Titulo_Aberto.FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value(), chave);
+}
+
+void TF_Pagamento_Titulo_Novo::MostraTituloSoLeitura(TComponent *dono, const QVariant &empresa, qint64 chave) {
     // The payable title's own screens, read-only.
-    F_Titulo_Pagar = CreateForm<TF_Titulo_Pagar>(this);
+    F_Titulo_Pagar = CreateForm<TF_Titulo_Pagar>(dono);
     try {
         data::TQuery *q = F_Titulo_Pagar->Q_TituloPagar;
         q->Close();
-        q->ParamByName(QStringLiteral("EMPRESA")).SetValue(Q_Titulo_Aberto.FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value());
+        q->ParamByName(QStringLiteral("EMPRESA")).SetValue(empresa);
         q->ParamByName(QStringLiteral("USUARIO")).SetAsString(Usuario());
         q->ParamByName(QStringLiteral("CHAVE")).SetValue(chave);
         for (const char *p : {"ABERTO", "LIQUIDADO", "VENCIDO"})
@@ -1183,6 +1188,29 @@ void TF_Pagamento_Titulo_Novo::SpeedButton3Click(TObject *) {
         // The lines go to the work table at once, so the dialogs reopen them.
         Q_Pagamento_Titulo.ApplyUpdates();
         Q_Pagamento_Titulo.CommitUpdates();
+
+        // 12. The suppliers' open advance balances, when the company asks
+        // for the warning: the user may stop here.
+        if (!adiantamento && Inteiro(BuscaCampo(QStringLiteral("vorna_fin.parametros"),
+                                                QStringLiteral("emite_aviso_saldo_adiantamento"),
+                                                QStringLiteral("codigo_empresa"), QString(),
+                                                qint64(EmpresaLocal()))) == 1) {
+            auto *aviso = CreateForm<TF_Pagamento_Titulo_Novo_Mensagem_Adiantamento>(Application);
+            bool segue = true;
+            try {
+                aviso->Q_SaldoFornecedorAdiantamento.Close();
+                aviso->Q_SaldoFornecedorAdiantamento.Open();
+                if (!aviso->Q_SaldoFornecedorAdiantamento.IsEmpty()) {
+                    aviso->ShowModal();
+                    segue = aviso->ModalResult() == mrOk;
+                }
+            } catch (...) {
+                aviso->Free();
+                throw;
+            }
+            aviso->Free();
+            if (!segue) data::Abort();
+        }
 
         // 13. Hand-over to the write-off dialog.
         QString nominal = Q_Titulo_Aberto.FieldByName(QStringLiteral("DESCRICAO")).AsString();

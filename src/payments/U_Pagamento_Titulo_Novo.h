@@ -118,6 +118,8 @@ public:
     // "&Baixar": the write-off of the ticked titles.
     void SpeedButton3Click(ui::TObject *Sender);
     void b_detalhesClick(ui::TObject *Sender);
+    // A payable title on the payable title's own screens, read-only.
+    static void MostraTituloSoLeitura(ui::TComponent *dono, const QVariant &empresa, qint64 chave);
     // The write-off by cancellation of the focused title (type 'N').
     void BaixaPorCancelamento(const QString &tipoBaixa);
     // The liquidation report of the lines, as PDF bytes.

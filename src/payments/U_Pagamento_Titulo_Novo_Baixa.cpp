@@ -4,7 +4,10 @@
 #include "payments/CalculoLinhaPagamento.h"
 #include "payments/RotinasPagamento.h"
 #include "payments/U_Pagamento_Titulo_Novo.h"
+#include "payments/U_Pagamento_Titulo_Novo_Baixa_Adiantamento.h"
+#include "payments/U_Pagamento_Titulo_Novo_Baixa_Credito.h"
 #include "payments/U_Pagamento_Titulo_Novo_Baixa_Titulos_Compensacao.h"
+#include "payments/SqlPagamento.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Grids.h"
 
@@ -139,6 +142,7 @@ TF_Pagamento_Titulo_Novo_Baixa::TF_Pagamento_Titulo_Novo_Baixa(TComponent *AOwne
     B_ExcluirAdiantamento->SetCaption(QStringLiteral("Excluir"));
     B_ExcluirAdiantamento->SetLeft(90);
     B_ExcluirAdiantamento->OnClick = [this](TObject *s) { B_ExcluirAdiantamentoClick(s); };
+    B_AdicionarAdiantamento->OnClick = [this](TObject *s) { B_AdicionarAdiantamentoClick(s); };
     GridAdiantamentos = Make<TDBGrid>(this, QStringLiteral("GridAdiantamentos"), GrpAdiantamentos);
     GridAdiantamentos->SetAlign(alBottom);
     GridAdiantamentos->SetHeight(96);
@@ -195,6 +199,28 @@ TF_Pagamento_Titulo_Novo_Baixa::TF_Pagamento_Titulo_Novo_Baixa(TComponent *AOwne
     lblLiquidoValor->SetLeft(520);
     lblDescIndice = Make<TLabel>(this, QStringLiteral("lblDescIndice"), totais);
     lblDescIndice->SetLeft(660);
+
+    lblExistemAdiantamentos = label(QStringLiteral("lblExistemAdiantamentos"), QStringLiteral("Existem Adiantamentos..."),
+                                    704, 130);
+    lblExistemAdiantamentos->Font()->SetColor(clRed);
+    lblExistemAdiantamentos->Hide();
+    lblExistemAdiantamentos->OnClick = [this](TObject *s) { lblExistemAdiantamentosClick(s); };
+    lblExistemCreditos = label(QStringLiteral("lblExistemCreditos"), QStringLiteral("Existem Créditos..."), 560, 130);
+    lblExistemCreditos->Font()->SetColor(clRed);
+    lblExistemCreditos->Hide();
+    lblExistemCreditos->OnClick = [this](TObject *s) { lblExistemCreditosClick(s); };
+    pnlSaldoAdiantamento = Make<TGroupBox>(this, QStringLiteral("pnlSaldoAdiantamento"), this);
+    pnlSaldoAdiantamento->SetCaption(QStringLiteral("Existem Adiantamentos para o(s) Fornecedor(es) "));
+    pnlSaldoAdiantamento->SetAlign(alBottom);
+    pnlSaldoAdiantamento->SetHeight(70);
+    pnlSaldoAdiantamento->Hide();
+    memSaldoAdiantamento = Make<TMemo>(this, QStringLiteral("memSaldoAdiantamento"), pnlSaldoAdiantamento);
+    memSaldoAdiantamento->SetAlign(alClient);
+    memSaldoAdiantamento->SetReadOnly(true);
+    Q_SaldoFornecedorAdiantamento.Name = QStringLiteral("Q_SaldoFornecedorAdiantamento");
+    Q_SaldoFornecedorAdiantamento.SetSQLText(pagamentos::sql::SaldoFornecedorAdiantamento(60));
+    DialogoAdiantamento = CreateForm<TF_Pagamento_Titulo_Novo_Baixa_Adiantamento>(this);
+    DialogoCredito = CreateForm<TF_Pagamento_Titulo_Novo_Baixa_Credito>(this);
 
     Pn_CompensacaoFinanceira = Make<TGroupBox>(this, QStringLiteral("Pn_CompensacaoFinanceira"), this);
     Pn_CompensacaoFinanceira->SetCaption(QStringLiteral(" Título a Receber Selecionados "));
@@ -306,6 +332,17 @@ void TF_Pagamento_Titulo_Novo_Baixa::FormShow(TObject *) {
     adiantamento_ = tipo == QLatin1String("A");
     CheckNumRecibo->SetVisible(!adiantamento_ &&
                                t->Q_Tipo_Baixa.FieldByName(QStringLiteral("INFORMAR_NUMERO_RECIBO")).AsInteger() == 1);
+    // What the suppliers hold: paid advances (when the type asks) and credits.
+    lblExistemAdiantamentos->Hide();
+    if (!adiantamento_ && t->Q_Tipo_Baixa.FieldByName(QStringLiteral("EXIBIR_ALERTA_ADIANTAMENTO")).AsInteger() == 1) {
+        DialogoAdiantamento->CompensacaoDeAdiantamentos = false;
+        DialogoAdiantamento->Q_Titulo.Close();
+        DialogoAdiantamento->Q_Titulo.Open();
+        lblExistemAdiantamentos->SetVisible(!DialogoAdiantamento->Q_Titulo.IsEmpty());
+    }
+    DialogoCredito->Q_Credito.Close();
+    DialogoCredito->Q_Credito.Open();
+    lblExistemCreditos->SetVisible(!DialogoCredito->Q_Credito.IsEmpty());
     if (adiantamento_) {
         GrpAdiantamentos->Show();
         idPagamentoAdiantamento = 0;
@@ -314,6 +351,16 @@ void TF_Pagamento_Titulo_Novo_Baixa::FormShow(TObject *) {
             c->Hide();
         AbreAdiantamentos();
     }
+    // The suppliers' open advance balances.
+    memSaldoAdiantamento->Lines()->Clear();
+    Q_SaldoFornecedorAdiantamento.Close();
+    Q_SaldoFornecedorAdiantamento.Open();
+    for (Q_SaldoFornecedorAdiantamento.First(); !Q_SaldoFornecedorAdiantamento.Eof(); Q_SaldoFornecedorAdiantamento.Next())
+        memSaldoAdiantamento->Lines()->Add(
+            QStringLiteral("     ") +
+            Q_SaldoFornecedorAdiantamento.FieldByName(QStringLiteral("RAZAO_SOCIAL_FORNECEDOR")).AsString() +
+            QStringLiteral("Saldo: R$ ") + FormataValor(Valor(Q_SaldoFornecedorAdiantamento, "VALOR_ABERTO")));
+    pnlSaldoAdiantamento->SetVisible(!Q_SaldoFornecedorAdiantamento.IsEmpty());
     if (!tp.FieldByName(QStringLiteral("NUMERO_CONTA")).IsNull()) {
         new_value = tp.FieldByName(QStringLiteral("NUMERO_CONTA")).AsString();
         dbNumeroContaExit(nullptr);
@@ -765,6 +812,26 @@ void TF_Pagamento_Titulo_Novo_Baixa::InsereAdiantamento(double sequencialAdianta
                       tela()->Q_Pagamento_Titulo.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value(),
                       qint64(sequencialAdiantamento), QVariant::fromValue(valorAberto)});
     AbreAdiantamentos();
+}
+
+void TF_Pagamento_Titulo_Novo_Baixa::lblExistemAdiantamentosClick(TObject *) {
+    if (lblExistemAdiantamentos->Visible()) DialogoAdiantamento->ShowModal();
+}
+
+void TF_Pagamento_Titulo_Novo_Baixa::lblExistemCreditosClick(TObject *) {
+    if (lblExistemCreditos->Visible()) DialogoCredito->ShowModal();
+}
+
+void TF_Pagamento_Titulo_Novo_Baixa::B_AdicionarAdiantamentoClick(TObject *) {
+    if (!adiantamento_) return;
+    data::TQuery &l = tela()->Q_Pagamento_Titulo;
+    DialogoAdiantamento->AbreTitulosAdiantamento(l.FieldByName(QStringLiteral("CGC_FORNECEDOR")).AsString(),
+                                                 l.FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value());
+    DialogoAdiantamento->CompensacaoDeAdiantamentos = true;
+    DialogoAdiantamento->ShowModal();
+    data::TQuery &a = DialogoAdiantamento->Q_TitulosAdiantamento;
+    if (DialogoAdiantamento->ModalResult() == mrOk && a.Active() && !a.IsEmpty())
+        InsereAdiantamento(a.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).AsFloat(), Valor(a, "VALOR_ABERTO"));
 }
 
 void TF_Pagamento_Titulo_Novo_Baixa::B_ExcluirAdiantamentoClick(TObject *) {

@@ -11,6 +11,8 @@
 #include <functional>
 
 class TF_Pagamento_Titulo_Novo;
+class TF_Pagamento_Titulo_Novo_Baixa_Adiantamento;
+class TF_Pagamento_Titulo_Novo_Baixa_Credito;
 
 class TF_Pagamento_Titulo_Novo_Baixa : public TFilter {
     UI_CLASS(TF_Pagamento_Titulo_Novo_Baixa, TFilter)
@@ -35,6 +37,19 @@ public:
     data::TQuery Q_Adiantamentos;
     data::TUpdateSQL Upd_Adiantamentos;
     data::TDataSource DS_Adiantamentos;
+
+    // What the suppliers being paid hold: paid advances and pending credits
+    // (their labels open the lists), and the open advance balances.
+    TF_Pagamento_Titulo_Novo_Baixa_Adiantamento *DialogoAdiantamento;
+    TF_Pagamento_Titulo_Novo_Baixa_Credito *DialogoCredito;
+    ui::TLabel *lblExistemAdiantamentos, *lblExistemCreditos;
+    ui::TGroupBox *pnlSaldoAdiantamento;
+    ui::TMemo *memSaldoAdiantamento;
+    data::TQuery Q_SaldoFornecedorAdiantamento;
+    void lblExistemAdiantamentosClick(ui::TObject *Sender);
+    void lblExistemCreditosClick(ui::TObject *Sender);
+    // Type 'A': an advance chosen for the current line.
+    void B_AdicionarAdiantamentoClick(ui::TObject *Sender);
 
     // Offset against the party's receivable titles (key list 7).
     ui::TGroupBox *Pn_CompensacaoFinanceira;

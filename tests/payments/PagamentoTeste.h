@@ -197,6 +197,7 @@ public:
     void Baixa(Acao preenche = {}, Acao acao = {}) {
         dialogos.OnModal = [&, preenche, acao](ui::TCustomForm *f) {
             if (auto *d = dynamic_cast<TF_Pagamento_Titulo_Novo_Baixa *>(f)) PreencheDialogo(d, preenche, acao);
+            else if (OutroModal) OutroModal(f);
         };
         try {
             tela->SpeedButton3Click(tela->SpeedButton3);
@@ -234,6 +235,8 @@ public:
     std::unique_ptr<data::TDatabase> db;
     ui::ScriptedDialogs dialogos;
     TF_Pagamento_Titulo_Novo *tela = nullptr;
+    // The other modal forms of a write-off (left alone: closed with Cancel).
+    std::function<void(ui::TCustomForm *)> OutroModal;
     int dialogosAbertos = 0;
     int historico = 10;   // the bank history the dialog gets first
     QString totalDialogo;
