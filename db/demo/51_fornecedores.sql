@@ -70,3 +70,31 @@ INSERT INTO vorna_mat.material_fornecedor (sequencial_material_fornecedor, codig
        codigo_unidade_medida, codigo_material_fornecedor, descricao, categoria) VALUES
   (nextval('vorna_mat.sq_material_fornecedor'), 1007, 6701, 'UN', 'CX-6040', 'CAIXA ONDULADA 60X40X30', 'EMBALAGEM'),
   (nextval('vorna_mat.sq_material_fornecedor'), 1007, 6711, 'UN', 'CX-4030', 'CAIXA ONDULADA 40X30X20', 'EMBALAGEM');
+
+-- Supplier ledger accounts: the suppliers' chart under 2.1 of company 1,
+-- supplier 1007's own account with its history code, its account in
+-- company 2 and per incoming-invoice category; company 1 creates analytic
+-- accounts for new suppliers under 2.1 (liabilities).
+INSERT INTO vorna_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao, codigo_conta_pai, ativa,
+       tipo_classificacao) VALUES
+  (9100, 1, '2.1', 'Fornecedores', NULL, 1, 'P'),
+  (9101, 1, '2.1.0001', 'Fornecedores nacionais', 9100, 1, 'P'),
+  (9102, 1, '2.1.0002', 'Fornecedores de insumos', 9100, 1, 'P'),
+  (9103, 1, '2.1.0003', 'Fornecedores antigos', 9100, 0, 'P'),
+  (9110, 2, '2.1.0001', 'Fornecedores nacionais (Rondonópolis)', NULL, 1, 'P'),
+  (9120, 1, '4.1', 'Despesas com compras', NULL, 1, 'D'),
+  (9121, 1, '4.1.0001', 'Embalagens consumidas', 9120, 1, 'D');
+INSERT INTO vorna_fis.conta_contabil_fornecedor (codigo_conta_contabil) VALUES (9101), (9102), (9103), (9110), (9121);
+INSERT INTO vorna_fis.historico (id_historico, codigo_historico, descricao) VALUES
+  (9100, 501, 'Pagamento a fornecedor'), (9101, 502, 'Compra a prazo')
+  ON CONFLICT DO NOTHING;
+INSERT INTO vorna_fis.parametros (codigo_empresa, criar_conta_analit_fornecedor, utiliza_contas_analiticas,
+       tipo_classificacao_fornec) VALUES (1, 1, 1, 'P'), (2, 0, 0, NULL);
+UPDATE vorna_mat.fornecedor SET codigo_conta_contabil = 9101, id_historico = 9100 WHERE codigo_fornecedor = 1007;
+INSERT INTO vorna_fis.parametro_fornecedor (id_parametro_fornecedor, codigo_fornecedor, codigo_empresa,
+       codigo_conta_contabil) VALUES (nextval('vorna_fis.sq_parametro_fornecedor'), 1008, 2, 9110);
+INSERT INTO vorna_mat.categoria_nota_entrada (id_categoria_nota_entrada, numero, descricao, ativa) VALUES
+  (2, 20, 'Embalagens', 1), (3, 30, 'Serviços (desativada)', 0);
+INSERT INTO vorna_mat.conta_categoria (sequencial_conta_categoria, sequencial_categoria_entrada, codigo_fornecedor,
+       codigo_conta_contabil, id_historico, codigo_empresa) VALUES
+  (nextval('vorna_mat.sq_conta_categoria'), 2, 1007, 9121, 9101, 1);

@@ -3,8 +3,30 @@
 #include "entities/core/U_Entidade2_Detalhe.h"
 #include "entities/kinds/supplier/GravacaoDialogo.h"
 #include "frame/forms/C_BaseComum.h"
+#include "frame/forms/C_PesquisaGlobal.h"
 
 using namespace ui;
+
+data::TDatabase *fornecedor::Banco() {
+    return data::TDatabase::FindDatabase(QStringLiteral("Data_Base"));
+}
+
+void fornecedor::Foca(TWinControl *c) {
+    try {
+        if (c && c->CanFocus()) c->SetFocus();
+    } catch (...) {
+    }
+}
+
+QVariant fornecedor::PesquisaHistorico() {
+    if (!F_PesquisaGlobal) return {};
+    F_PesquisaGlobal->Query->SetSQLText(
+        QStringLiteral("SELECT DESCRICAO AS \"Descrição\", CODIGO_HISTORICO AS \"Código\" FROM VORNA_FIS.HISTORICO "
+                       "WHERE DESCRICAO LIKE :WordSearch ORDER BY DESCRICAO"));
+    F_PesquisaGlobal->ResultField = 2;
+    F_PesquisaGlobal->WordSearch = true;
+    return F_PesquisaGlobal->Open();
+}
 
 QString fornecedor::NomeGrupo(const QVariant &familia, const QVariant &grupo) {
     if (familia.isNull() || grupo.isNull()) return {};

@@ -12,6 +12,17 @@
 namespace fornecedor {
 // The name of a material group within its family (empty when there is none).
 QString NomeGrupo(const QVariant &familia, const QVariant &grupo);
+// The condition of an account a supplier may take (active, of the last
+// level, allowed for suppliers), on the account table's alias.
+QString ContaAceitavel(const QString &alias);
+// The companies of a company's group (`parametro` names its bound value).
+QString GrupoDeEmpresas(const QString &parametro);
+// The shared connection.
+data::TDatabase *Banco();
+// Focuses a control when it can take the focus.
+void Foca(ui::TWinControl *c);
+// The accounting history lookup: the chosen code, or null.
+QVariant PesquisaHistorico();
 } // namespace fornecedor
 
 class TF_DialogoFornecimento : public TF_DetailGrid2 {

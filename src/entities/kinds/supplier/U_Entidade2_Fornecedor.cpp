@@ -105,7 +105,10 @@ TF_Entidade2_Fornecedor::TF_Entidade2_Fornecedor(TComponent *AOwner)
       qryHistoricoBloqueio(std::make_unique<data::TQuery>()),
       dsHistoricoBloqueio(std::make_unique<data::TDataSource>()), qryGrupo(std::make_unique<data::TQuery>()),
       dsGrupo(std::make_unique<data::TDataSource>()), qryMaterial(std::make_unique<data::TQuery>()),
-      dsMaterial(std::make_unique<data::TDataSource>()), qryOcorrencia(std::make_unique<data::TQuery>()),
+      dsMaterial(std::make_unique<data::TDataSource>()), qryParametroFornecedor(std::make_unique<data::TQuery>()),
+      updParametroFornecedor(std::make_unique<data::TUpdateSQL>()),
+      dsParametroFornecedor(std::make_unique<data::TDataSource>()), qryContaCategoria(std::make_unique<data::TQuery>()),
+      dsContaCategoria(std::make_unique<data::TDataSource>()), qryOcorrencia(std::make_unique<data::TQuery>()),
       updOcorrencia(std::make_unique<data::TUpdateSQL>()), dsOcorrencia(std::make_unique<data::TDataSource>()),
       qryArmazem(std::make_unique<data::TQuery>()), updArmazem(std::make_unique<data::TUpdateSQL>()),
       dsArmazem(std::make_unique<data::TDataSource>()) {
@@ -123,7 +126,10 @@ TF_Entidade2_Fornecedor::TF_Entidade2_Fornecedor(TComponent *AOwner)
     qryFornecedor->Name = QStringLiteral("qryFornecedor");
     qryFornecedor->CachedUpdates = true;
     qryFornecedor->SQL()
-        << QStringLiteral("SELECT F.*, B.NOME AS DESCRICAO_BANCO FROM VORNA_MAT.FORNECEDOR F")
+        << QStringLiteral("SELECT F.*, B.NOME AS DESCRICAO_BANCO, C.CONTA, C.DESCRICAO AS DESCRICAO_CONTA, "
+                          "H.CODIGO_HISTORICO, H.DESCRICAO AS DESCRICAO_HISTORICO FROM VORNA_MAT.FORNECEDOR F")
+        << QStringLiteral("  LEFT JOIN VORNA_FIS.CONTA_CONTABIL C ON C.CODIGO_CONTA_CONTABIL = F.CODIGO_CONTA_CONTABIL")
+        << QStringLiteral("  LEFT JOIN VORNA_FIS.HISTORICO H ON H.ID_HISTORICO = F.ID_HISTORICO")
         << QStringLiteral(
                "  LEFT JOIN VORNA_FIN.BANCO B ON B.CODIGO_BANCO::TEXT = LTRIM(F.CODIGO_BANCO, '0')")
         << QStringLiteral(" WHERE F.ID_ENTIDADE = :ID_ENTIDADE");
@@ -297,6 +303,7 @@ TF_Entidade2_Fornecedor::TF_Entidade2_Fornecedor(TComponent *AOwner)
     tsInformacoes = aba(QStringLiteral("tsInformacoes"), QStringLiteral("Informações"));
     tsRecebimento = aba(QStringLiteral("tsRecebimento"), QStringLiteral("Recebimento"));
     tsFornecimento = aba(QStringLiteral("tsFornecimento"), QStringLiteral("Fornecimento"));
+    tsContabilidade = aba(QStringLiteral("tsContabilidade"), QStringLiteral("Contabilidade"));
     tsHistoricoBloqueio = aba(QStringLiteral("tsHistoricoBloqueio"), QStringLiteral("Histórico de bloqueio"));
     tsOcorrencia = aba(QStringLiteral("tsOcorrencia"), QStringLiteral("Ocorrência"));
     tsArmazem = aba(QStringLiteral("tsArmazem"), QStringLiteral("Armazém"));
@@ -417,6 +424,7 @@ TF_Entidade2_Fornecedor::TF_Entidade2_Fornecedor(TComponent *AOwner)
         }
     };
 
+    MontaContabilidade();
     grdOcorrencia = grade(tsOcorrencia, QStringLiteral("grdOcorrencia"), dsOcorrencia.get());
     {
         const std::pair<const char *, const char *> colunas[] = {{"ID_OCORRENCIA_FORNECEDOR", "Número"},
@@ -582,6 +590,7 @@ TF_Entidade2_Fornecedor::TF_Entidade2_Fornecedor(TComponent *AOwner)
     qryFornecedor->Open();
     AtualizaBloqueio();
     AbreGrupos();
+    AbreContabilidade();
     AbreOcorrencias();
     AbreArmazens();
     AbreContas();
@@ -596,6 +605,8 @@ TF_Entidade2_Fornecedor::~TF_Entidade2_Fornecedor() {
     dsContas->SetDataSet(nullptr);
     dsOcorrencia->SetDataSet(nullptr);
     dsGrupo->SetDataSet(nullptr);
+    dsParametroFornecedor->SetDataSet(nullptr);
+    dsContaCategoria->SetDataSet(nullptr);
     dsMaterial->SetDataSet(nullptr);
     dsArmazem->SetDataSet(nullptr);
 }
@@ -883,6 +894,7 @@ void TF_Entidade2_Fornecedor::AntesDeGravar(data::TDataSet *d) {
         Recusa(QStringLiteral("Campo Modelo Etiqueta obrigatório preenchimento!") + lead + formas.at(2) +
                    QStringLiteral("\"!"),
                tsRecebimento, dbeModeloEtiqueta);
+    ResolveContabilidade(d);
     if (texto("TIPO_FORNECEDOR") == QLatin1String("P") && !texto("SIF").isEmpty() &&
         texto("ORGAO_SANITARIO").isEmpty())
         Recusa(QStringLiteral("Atenção! Órgão Sanitário deve ser informado! Por favor, verifique!!"),

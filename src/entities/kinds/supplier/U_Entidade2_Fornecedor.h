@@ -28,6 +28,11 @@ public:
     std::unique_ptr<data::TDataSource> dsGrupo;
     std::unique_ptr<data::TQuery> qryMaterial;
     std::unique_ptr<data::TDataSource> dsMaterial;
+    std::unique_ptr<data::TQuery> qryParametroFornecedor;
+    std::unique_ptr<data::TUpdateSQL> updParametroFornecedor;
+    std::unique_ptr<data::TDataSource> dsParametroFornecedor;
+    std::unique_ptr<data::TQuery> qryContaCategoria;
+    std::unique_ptr<data::TDataSource> dsContaCategoria;
     std::unique_ptr<data::TQuery> qryOcorrencia;
     std::unique_ptr<data::TUpdateSQL> updOcorrencia;
     std::unique_ptr<data::TDataSource> dsOcorrencia;
@@ -37,11 +42,20 @@ public:
 
     ui::TPageControl *PageControl1 = nullptr;
     ui::TTabSheet *tsInformacoes = nullptr, *tsRecebimento = nullptr, *tsHistoricoBloqueio = nullptr,
-                  *tsFornecimento = nullptr, *tsOcorrencia = nullptr, *tsArmazem = nullptr, *tsContasBancarias = nullptr;
+                  *tsFornecimento = nullptr, *tsContabilidade = nullptr, *tsOcorrencia = nullptr, *tsArmazem = nullptr, *tsContasBancarias = nullptr;
     ui::TDBGrid *grdOcorrencia = nullptr, *grdArmazem = nullptr, *grdGrupo = nullptr, *grdMaterial = nullptr;
     ui::TButton *B_AdicionaGrupo = nullptr, *B_ModificaGrupo = nullptr, *B_ExcluiGrupo = nullptr,
                 *B_AdicionaTodos = nullptr, *B_AdicionaMaterial = nullptr, *B_ModificaMaterial = nullptr,
                 *B_ExcluiMaterial = nullptr;
+    ui::TDBEdit *dbeContaContabil = nullptr, *dbeDescricaoConta = nullptr, *dbeHistorico = nullptr,
+                *dbeDescricaoHistorico = nullptr;
+    ui::TSpeedButton *sbContaContabil = nullptr, *sbHistorico = nullptr, *sbContaSintetica = nullptr;
+    ui::TDBGrid *grdParametroFornecedor = nullptr, *grdContaCategoria = nullptr;
+    ui::TButton *B_AdicionaEmpresa = nullptr, *B_ExcluiEmpresa = nullptr, *B_AdicionaCategoria = nullptr,
+                *B_ModificaCategoria = nullptr, *B_ExcluiCategoria = nullptr, *B_Confirma = nullptr;
+    ui::TPanel *pnlContaAnalitica = nullptr;
+    ui::TEdit *edtContaSintetica = nullptr;
+    ui::TLabel *lblContaAnalitica = nullptr;
     ui::TComboBox *cbPesquisaGrupo = nullptr, *cbPesquisaMaterial = nullptr;
     ui::TEdit *edtPesquisaGrupo = nullptr, *edtPesquisaMaterial = nullptr;
     ui::TButton *B_AdicionaOcorrencia = nullptr, *B_ModificaOcorrencia = nullptr, *B_ExcluiOcorrencia = nullptr;
@@ -99,6 +113,29 @@ public:
     void B_AdicionaMaterialClick(ui::TObject *Sender);
     void B_ModificaMaterialClick(ui::TObject *Sender);
     void B_ExcluiMaterialClick(ui::TObject *Sender);
+    // The ledger tab: the supplier's account, per company, per category, and
+    // the analytic account the accounting parameters may have created.
+    void MontaContabilidade();
+    void AbreContabilidade();
+    void AtualizaGridContabilidade(double CFornec);
+    void dbeContaContabilExit(ui::TObject *Sender);
+    void dbeHistoricoExit(ui::TObject *Sender);
+    void sbContaContabilClick(ui::TObject *Sender);
+    void sbHistoricoClick(ui::TObject *Sender);
+    void B_AdicionaEmpresaClick(ui::TObject *Sender);
+    void B_ExcluiEmpresaClick(ui::TObject *Sender);
+    void grdParametroFornecedorColExit(ui::TObject *Sender);
+    void ParametroFornecedorAntesDeGravar(data::TDataSet *DataSet);
+    void CategoriaClick(int acao);
+    void B_ExcluiCategoriaClick(ui::TObject *Sender);
+    bool UsaContaAnaliticaAutomatica();
+    void PreparaContaAnalitica();
+    bool ValidaTipoClassificacao(const QString &tipo);
+    void edtContaSinteticaExit(ui::TObject *Sender);
+    void sbContaSinteticaClick(ui::TObject *Sender);
+    void B_ConfirmaClick(ui::TObject *Sender);
+    // The supplier's ledger account and history code resolved before a post.
+    void ResolveContabilidade(data::TDataSet *DataSet);
     // Moves the grid to the first row whose chosen field starts with the text.
     void PesquisaGrade(ui::TComboBox *campos, ui::TEdit *texto, data::TQuery *q, const QStringList &nomes);
     void AbreArmazens();
@@ -110,6 +147,8 @@ public:
 
 private:
     bool editavel_ = true;
+    bool permiteInserirEmpresa_ = false;
+    int colunaEmpresa_ = 0; // the per-company grid's column being left
     bool Editando() const;
     void Recusa(const QString &texto, ui::TTabSheet *aba, ui::TWinControl *foco);
 };
