@@ -1,10 +1,16 @@
-// CNAB 240 remittances (Bradesco 240 and Itaú) of a 10,000-item batch read
-// from the database: the run timed without tracing, its round trips counted
-// in a separate traced run, and beside it the bare cost of reading the same
-// items with libpq and writing the same bytes, with the ratio.
+// Remittances of a 10,000-item batch read from the database, one per layout
+// family: CNAB 240 (Bradesco 240 and Itaú, lotes of their own), Pagfor,
+// Safra, Citibank and Unibanco (one file without lotes). The run is timed
+// without tracing, its round trips counted in a separate traced run, and
+// beside it the bare cost of reading the same items with libpq and writing
+// the same bytes, with the ratio.
 #include "bankfiles/remittance/ExecucaoRemessa.h"
+#include "bankfiles/remittance/U_Gera_Pagamento_Eletronico_Bradesco.h"
 #include "bankfiles/remittance/U_Gera_Pagamento_Eletronico_BradescoCnab240.h"
+#include "bankfiles/remittance/U_Gera_Pagamento_Eletronico_Citibank.h"
 #include "bankfiles/remittance/U_Gera_Pagamento_Eletronico_Itau.h"
+#include "bankfiles/remittance/U_Gera_Pagamento_Eletronico_Safra.h"
+#include "bankfiles/remittance/U_Gera_Pagamento_Eletronico_Unibanco.h"
 #include "host/U_Enviar_Pagamento_Banco.h"
 #include "host/U_Enviar_Pagamento_Banco_Senha.h"
 #include "platform/data/Data.h"
@@ -103,8 +109,41 @@ void semeia() {
 
 using Gerador = void (*)(TF_Enviar_Pagamento_Banco *&, TF_Enviar_Pagamento_Banco_Senha *);
 
-// Batch 50 is paid through account 3 (Bradesco); the Itaú run moves it to
-// account 5 first.
+// A layout family: its generator, the paying account of the demo rows whose
+// bank writes it, the batch's five kinds of item in the bank's own codes
+// (credit, transfer, slip and two tributes or their stand-ins) and the layout
+// bank 237 sends meanwhile.
+struct Familia {
+    const char *nome;
+    Gerador gera;
+    int conta;
+    const char *modalidades;
+    const char *leiaute237;
+};
+
+const Familia kFamilias[] = {
+    {"bradesco240", &GeraPagamentoEletronicoBradescoCnab240, 3, "'01','41','31','16','17'", "CNAB 240"},
+    {"itau", &GeraPagamentoEletronicoItau, 5, "'01','41','31','16','17'", "CNAB 240"},
+    {"pagfor", &GeraPagamentoEletronicoBradesco, 10, "'01','03','31','01','03'", "CNAB 500"},
+    {"safra", &GeraPagamentoEletronicoSafra, 11, "'CC','TED','COB','CHQ','DOC'", "CNAB 240"},
+    {"citibank", &GeraPagamentoEletronicoCitibank, 9, "'001','001','031','001','001'", "CNAB 240"},
+    {"unibanco", &GeraPagamentoEletronicoUnibanco, 12, "'01','01','31','06','07'", "CNAB 240"},
+};
+
+// Batch 50 in the family's account and codes.
+void prepara(const Familia &f) {
+    exec(g_conn, QString("UPDATE vorna_fin.titulo_pagar_modalidade SET modalidade_pagamento = "
+                         "(ARRAY[%1])[1 + (id_titulo_pagar_modalidade - 10000) %% 5] "
+                         "WHERE id_titulo_pagar_modalidade > 10000")
+                     .arg(QString::fromLatin1(f.modalidades))
+                     .replace("%%", "%"));
+    exec(g_conn, QString("UPDATE vorna_fin.banco SET leiaute_pagfor = '%1', remessa_pagamento_eletronico = '%2' "
+                         "WHERE codigo_banco = 237")
+                     .arg(QString::fromLatin1(f.leiaute237),
+                          QString::fromLatin1(f.leiaute237) == "CNAB 500" ? "bradesco" : "bradescocnab240"));
+}
+
+// Batch 50 back to approved in the account, the folder emptied.
 void reabre(int conta) {
     exec(g_conn, QString("UPDATE vorna_fin.pagamento_eletronico SET situacao = 'A', nome_arquivo = NULL, "
                          "sequencial_conta_corrente = %1 WHERE sequencial_pagamento = 50")
@@ -143,7 +182,11 @@ void registra(benchmark::State &state, const std::string &nome, double segundos,
     state.SetItemsProcessed(state.iterations() * kItens);
 }
 
-void BM_Remessa(benchmark::State &state, Gerador g, int conta, const std::string &nome) {
+void BM_Remessa(benchmark::State &state, const Familia &f) {
+    const Gerador g = f.gera;
+    const int conta = f.conta;
+    const std::string nome = f.nome;
+    prepara(f);
     ui::ScriptedDialogs dialogos;
     double segundos = 0;
     int execucoes = 0;
@@ -156,7 +199,7 @@ void BM_Remessa(benchmark::State &state, Gerador g, int conta, const std::string
         segundos += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         ++execucoes;
         if (!ok) {
-            state.SkipWithError("the run did not write its file");
+            state.SkipWithError(("the run did not write its file: " + dialogos.Texts().join(" | ").toStdString()).c_str());
             break;
         }
     }
@@ -172,7 +215,11 @@ void BM_Remessa(benchmark::State &state, Gerador g, int conta, const std::string
 
 // What the run cannot do without: the batch's items read with bare libpq
 // through the host's item statement, and the same bytes written to a file.
-void BM_Base(benchmark::State &state, int conta, Gerador g, const std::string &nome) {
+void BM_Base(benchmark::State &state, const Familia &f) {
+    const Gerador g = f.gera;
+    const int conta = f.conta;
+    const std::string nome = std::string("base_") + f.nome;
+    prepara(f);
     ui::ScriptedDialogs dialogos;
     reabre(conta);
     gera(g, dialogos, nullptr);
@@ -207,26 +254,20 @@ void BM_Base(benchmark::State &state, int conta, Gerador g, const std::string &n
     registra(state, nome, segundos, execucoes);
 }
 
-} // namespace
+// Each family's run beside the bare reading and writing of its items and bytes.
+void Registra() {
+    for (const Familia &f : kFamilias) {
+        benchmark::RegisterBenchmark((std::string("BM_Remessa/") + f.nome).c_str(), BM_Remessa, f)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(3)
+            ->UseRealTime();
+        benchmark::RegisterBenchmark((std::string("BM_Base/") + f.nome).c_str(), BM_Base, f)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(3)
+            ->UseRealTime();
+    }
+}
 
-BENCHMARK_CAPTURE(BM_Remessa, bradesco240, &GeraPagamentoEletronicoBradescoCnab240, 3, "bradesco240")
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(3)
-    ->UseRealTime();
-BENCHMARK_CAPTURE(BM_Base, bradesco240, 3, &GeraPagamentoEletronicoBradescoCnab240, "base_bradesco240")
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(3)
-    ->UseRealTime();
-BENCHMARK_CAPTURE(BM_Remessa, itau, &GeraPagamentoEletronicoItau, 5, "itau")
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(3)
-    ->UseRealTime();
-BENCHMARK_CAPTURE(BM_Base, itau, 5, &GeraPagamentoEletronicoItau, "base_itau")
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(3)
-    ->UseRealTime();
-
-namespace {
 } // namespace
 
 int main(int argc, char **argv) {
@@ -243,10 +284,12 @@ int main(int argc, char **argv) {
     g_db = &db;
     remessa::DefineRelogio([] { return QDateTime(QDate(2026, 12, 26), QTime(9, 30, 15)); });
     benchmark::Initialize(&argc, argv);
+    Registra();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     // The run against the bare reading and writing of the same items and bytes.
-    for (const char *nome : {"bradesco240", "itau"}) {
+    for (const Familia &f : kFamilias) {
+        const char *nome = f.nome;
         const auto r = g_segundos.find(nome), b = g_segundos.find(std::string("base_") + nome);
         if (r != g_segundos.end() && b != g_segundos.end() && b->second > 0)
             std::printf("%s: remessa %.1f ms, leitura e gravação puras %.1f ms, razão %.2f\n", nome,
