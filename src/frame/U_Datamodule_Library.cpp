@@ -1,4 +1,5 @@
 #include "frame/U_Datamodule_Library.h"
+#include "platform/os/ErroSistema.h"
 
 #include "platform/lang/Lang.h"
 
@@ -72,7 +73,7 @@ void TcxLocalizer::LoadFromFile(const QString &FileName) {
     QFile f(FileName);
     if (!f.open(QIODevice::ReadOnly))
         throw data::Exception(
-            QString("Não foi possível ler o arquivo de tradução \"%1\": %2").arg(FileName, f.errorString()));
+            QString("Não foi possível ler o arquivo de tradução \"%1\": %2").arg(FileName, os::TextoErroArquivo(f)));
     QByteArray bytes = f.readAll();
     if (bytes.startsWith("\xEF\xBB\xBF")) bytes.remove(0, 3);
     // Saved as UTF-8 or in the Windows code page.

@@ -1,4 +1,5 @@
 #include "bankfiles/remittance/ExecucaoRemessa.h"
+#include "platform/os/ErroSistema.h"
 
 #include "bankfiles/remittance/ChaveItemRemessa.h"
 #include "bankfiles/remittance/ValidaArquivoRemessa.h"
@@ -56,7 +57,7 @@ public:
     void Grava(const QString &registro) override {
         const QByteArray bytes = CodificaWindows1252(registro) + "\r\n";
         if (f_.write(bytes) != bytes.size())
-            throw data::Exception(QStringLiteral("Falha na gravação: %1").arg(f_.errorString()));
+            throw data::Exception(QStringLiteral("Falha na gravação: %1").arg(os::TextoErroArquivo(f_)));
     }
 
 private:
@@ -329,7 +330,7 @@ void GeradorRemessa::Grava() {
     temporario_ = CaminhoTemporario();
     QFile f(temporario_);
     if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-        const QString erro = f.errorString();
+        const QString erro = os::TextoErroArquivo(f);
         temporario_.clear();
         throw data::Exception(QStringLiteral("Não foi possível criar o arquivo %1: %2").arg(caminho_, erro));
     }
@@ -354,9 +355,10 @@ void GeradorRemessa::Grava() {
         ErroRemessa = 1;
         data::Abort();
     }
-    if (falha.isEmpty() && (!f.flush() || ::fsync(f.handle()) != 0)) falha = f.errorString();
+    if (falha.isEmpty() && !f.flush()) falha = os::TextoErroArquivo(f);
+    if (falha.isEmpty() && ::fsync(f.handle()) != 0) falha = os::TextoErroSistema(errno);
     f.close();
-    if (falha.isEmpty() && f.error() != QFileDevice::NoError) falha = f.errorString();
+    if (falha.isEmpty() && f.error() != QFileDevice::NoError) falha = os::TextoErroArquivo(f);
     if (!falha.isEmpty()) {
         ErroRemessa = 1;
         ui::MessageDlg(QStringLiteral("Falha ao gravar o arquivo ") + caminho_ + QStringLiteral(":\r") + falha +

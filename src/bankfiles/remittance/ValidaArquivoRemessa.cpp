@@ -1,4 +1,5 @@
 #include "bankfiles/remittance/ValidaArquivoRemessa.h"
+#include "platform/os/ErroSistema.h"
 
 #include "bankfiles/remittance/RemessaComum.h"
 #include "frame/U_Rotinas_Formatacao.h"
@@ -28,7 +29,7 @@ QStringList LeRegistros(const QString &caminho) {
     QFile f(caminho);
     if (!f.open(QIODevice::ReadOnly))
         throw data::Exception(
-            QStringLiteral("Não foi possível abrir o arquivo %1: %2").arg(caminho, f.errorString()));
+            QStringLiteral("Não foi possível abrir o arquivo %1: %2").arg(caminho, os::TextoErroArquivo(f)));
     const QString texto = DecodificaWindows1252(f.readAll());
     QStringList linhas = texto.split(QLatin1Char('\n'));
     if (!linhas.isEmpty() && linhas.last().isEmpty()) linhas.removeLast();

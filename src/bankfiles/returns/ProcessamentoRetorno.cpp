@@ -1,4 +1,5 @@
 #include "bankfiles/returns/ProcessamentoRetorno.h"
+#include "platform/os/ErroSistema.h"
 
 #include "host/U_Processar_Retorno.h"
 #include "platform/data/Data.h"
@@ -218,7 +219,7 @@ void ExecutaRetorno(TF_Processar_Retorno *F, LeitorRetorno &leitor) {
     if (!arquivo.open(QIODevice::ReadOnly)) {
         F->b_processa->SetEnabled(false);
         throw data::Exception(QStringLiteral("Não foi possível abrir o arquivo retorno \"%1\": %2")
-                                  .arg(caminho, arquivo.errorString()));
+                                  .arg(caminho, os::TextoErroArquivo(arquivo)));
     }
     // read line by line: counted first, then read, never held whole
     LinhasDoDispositivo linhas(arquivo);

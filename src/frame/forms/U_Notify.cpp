@@ -1,4 +1,5 @@
 #include "frame/forms/U_Notify.h"
+#include "platform/os/ErroSistema.h"
 
 #include "frame/U_Rotinas_Banco.h"
 #include "frame/forms/C_PesquisaGlobal2.h"
@@ -512,7 +513,7 @@ bool TF_Notify::notificar(const TListaNotificacoes &lista) {
             QFile f(Texto(a->caminhoArquivo));
             if (!f.open(QIODevice::ReadOnly)) {
                 // The notice stays; its remaining files are not attached.
-                const QString erro = QString("Não foi possível ler o arquivo \"%1\": %2").arg(f.fileName(), f.errorString());
+                const QString erro = QString("Não foi possível ler o arquivo \"%1\": %2").arg(f.fileName(), os::TextoErroArquivo(f));
                 ui::MessageDlg("Erro ao gerar Notificação. Erro: " + erro, ui::mtError, {ui::mbOK});
                 falhas << quem + ": " + erro;
                 tudoGravado = false;

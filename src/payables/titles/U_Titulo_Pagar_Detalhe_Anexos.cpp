@@ -1,4 +1,5 @@
 #include "payables/titles/U_Titulo_Pagar_Detalhe_Anexos.h"
+#include "platform/os/ErroSistema.h"
 
 #include "frame/U_Rotinas_Banco.h"
 #include "frame/U_Rotinas_Interface.h"
@@ -102,7 +103,7 @@ void TF_Titulo_Pagar_Detalhe_Anexos::GravaConteudo() {
     QFile f(arquivoAnexado);
     if (!f.open(QIODevice::ReadOnly))
         throw data::Exception(QStringLiteral("Não foi possível ler o arquivo ") + arquivoAnexado +
-                              QStringLiteral(": ") + f.errorString());
+                              QStringLiteral(": ") + os::TextoErroArquivo(f));
     const QByteArray conteudo = f.readAll();
     data::TQuery q;
     q.SQL() << QStringLiteral("UPDATE VORNA_FIN.TITULO_PAGAR_ANEXOS SET ARQUIVO = :ARQUIVO")
@@ -189,7 +190,7 @@ QString AbreArquivoAnexo(const QString &Tipo, const QVariant &IdAnexo) {
     QFile f(caminho);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
         throw data::Exception(QStringLiteral("Não foi possível gravar o arquivo ") + caminho +
-                              QStringLiteral(": ") + f.errorString());
+                              QStringLiteral(": ") + os::TextoErroArquivo(f));
     f.write(q.FieldByName(QStringLiteral("ARQUIVO")).AsBytes());
     f.close();
     AbreArquivo(caminho);

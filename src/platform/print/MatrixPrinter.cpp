@@ -1,4 +1,5 @@
 #include "platform/print/MatrixPrinter.h"
+#include "platform/os/ErroSistema.h"
 
 #include "platform/ui/Dialogs.h"
 
@@ -111,14 +112,14 @@ void EnviaAoDispositivo(const QString &dispositivo, const QList<QByteArray> &par
     const int fd = ::open(caminho.constData(), O_WRONLY | O_NOCTTY);
     if (fd < 0)
         throw data::Exception(QStringLiteral("Não foi possível abrir o dispositivo \"%1\": %2")
-                                  .arg(dispositivo, QString::fromLocal8Bit(std::strerror(errno))));
+                                  .arg(dispositivo, os::TextoErroSistema(errno)));
     for (const QByteArray &bytes : partes) {
         qsizetype feito = 0;
         while (feito < bytes.size()) {
             const ssize_t n = ::write(fd, bytes.constData() + feito, size_t(bytes.size() - feito));
             if (n < 0) {
                 if (errno == EINTR) continue;
-                const QString erro = QString::fromLocal8Bit(std::strerror(errno));
+                const QString erro = os::TextoErroSistema(errno);
                 ::close(fd);
                 throw data::Exception(QStringLiteral("Falha ao enviar ao dispositivo \"%1\": %2").arg(dispositivo, erro));
             }

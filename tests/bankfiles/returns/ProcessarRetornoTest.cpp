@@ -9,6 +9,7 @@
 #include "bankfiles/returns/U_ProcessarRetornoREAL.h"
 #include "frame/U_Datamodule_Library.h"
 #include "host/U_Processar_Retorno.h"
+#include "platform/os/ErroSistema.h"
 #include "platform/ui/ScriptedDialogs.h"
 #include "support/TestDb.h"
 #include "RetornoTestUtil.h"
@@ -247,7 +248,8 @@ TEST_F(ProcessarRetorno, MalformedFilesAreReportedAndLeaveNothingToProcess) {
          "Arquivo retorno inválido na linha 4: o campo valor do pagamento (posições 163-177) contém "
          "\"00000000015X000\", que não é um valor.",
          1},
-        {"missing file", {}, "Não foi possível abrir o arquivo retorno", 8},
+        {"missing file", {}, "Não foi possível abrir o arquivo retorno \"" + dir.filePath("nao_existe.ret") +
+                                 "\": " + os::TextoErroSistema(ENOENT), 8},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
