@@ -1,5 +1,6 @@
 #include "payables/titles/U_Relatorio_Solicitacao_Cheque.h"
 
+#include "frame/U_Rotinas_Banco.h"
 #include "frame/forms/U_Preview.h"
 #include "payables/titles/RegrasTituloPagar.h"
 
@@ -81,6 +82,18 @@ void SolicitaCheque(const QList<qlonglong> &Chaves, const QString &Impressora) {
     f.QuickRep1->PrintToPrinter(impressora);
     // only a printed request marks the titles
     MarcaPedidoCheque(Chaves);
+}
+
+report::TRImage *PoeLogotipo(report::TRBand *Banda) {
+    auto *logo = Banda->Add<report::TRImage>(QStringLiteral("Logo"));
+    logo->Width = 42.9;
+    logo->Height = 14.8;
+    logo->Stretch = true;
+    try {
+        if (auto img = LogotipoEmpresa()) logo->Picture = *img;
+    } catch (...) {
+    }
+    return logo;
 }
 
 void MostraRelatorio(TComponent *Dono, report::TReport *Relatorio, bool NaTela) {

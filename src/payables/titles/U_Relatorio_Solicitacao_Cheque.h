@@ -26,3 +26,6 @@ void MarcaPedidoCheque(const QList<qlonglong> &Chaves);
 // Shows a report in the preview (owned by `Dono`, freed also when the report
 // fails), or sends it to the default printer.
 void MostraRelatorio(ui::TComponent *Dono, report::TReport *Relatorio, bool NaTela);
+// The company logo at the top left of a band (42.9 x 14.8 mm, stretched); a
+// logo that cannot be read leaves the picture empty.
+report::TRImage *PoeLogotipo(report::TRBand *Banda);

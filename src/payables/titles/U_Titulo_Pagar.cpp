@@ -7,6 +7,9 @@
 #include "payables/titles/U_Relatorio_Solicitacao_Cheque.h"
 #include "payables/titles/U_Titulo_Pagar_DataPagamento.h"
 #include "payables/titles/U_Titulo_Pagar_Detalhe.h"
+#include "platform/report/Report.h"
+
+#include <QScopeGuard>
 
 #include <memory>
 
@@ -579,6 +582,7 @@ void TF_Titulo_Pagar::FormShow(TObject *Sender) {
     v_CadastroContrato = false;
     v_origem = QStringLiteral("T");
     TF_EntryGrid2::FormShow(Sender);
+    B_Print->SetEnabled(true);
 }
 
 void TF_Titulo_Pagar::PoeParametrosSituacao() {
@@ -1226,4 +1230,99 @@ void TF_Titulo_Pagar::b_solicitacaoClick(TObject *) {
     Q_TituloPagar->First();
     if (chaves.isEmpty()) return;
     SolicitaCheque(chaves, PrintDialog1->PrinterName);
+}
+
+// ---------------------------------------------------------------- printed list
+
+void TF_Titulo_Pagar::B_PrintClick(TObject *Sender) {
+    // only the button prints, and a second click while printing is ignored
+    if (Sender != B_Print || imprimindo_) return;
+    imprimindo_ = true;
+    DBGrid1->SetEnabled(false);
+    auto fim = qScopeGuard([this] {
+        DBGrid1->SetEnabled(true);
+        imprimindo_ = false;
+    });
+    ImprimeListaTitulos(this);
+}
+
+void ImprimeListaTitulos(TF_Titulo_Pagar *l) {
+    using namespace report;
+    data::TQuery *q = l->Q_TituloPagar;
+    TReport r;
+    r.Name = QStringLiteral("ppRelatorio");
+    r.DataSet = q;
+    const double largura = r.BandWidth();
+    TRBand *cab = r.AddBand(TBandType::rbPageHeader, QStringLiteral("Cabecalho"));
+    cab->Height = 34;
+    PoeLogotipo(cab);
+    cab->AddLabel(QStringLiteral("Titulo"), QStringLiteral("Listagem de Títulos a Pagar"), 60, 2, 100);
+    double x = 60;
+    for (const auto &[caixa, texto] : std::initializer_list<std::pair<TCheckBox *, const char *>>{
+             {l->CheckBox1, "Abertos"}, {l->CheckBox2, "Liquidados"}, {l->CheckBox3, "Vencidos"},
+             {l->CheckBox4, "PagFor"}}) {
+        cab->AddLabel(QStringLiteral("Marca_") + QString::fromLatin1(texto),
+                      (caixa->Checked() ? QStringLiteral("[X] ") : QStringLiteral("[ ] ")) + QString::fromLatin1(texto),
+                      x, 9, 28);
+        x += 30;
+    }
+    cab->AddLabel(QStringLiteral("Empresa"), QStringLiteral("Empresa: ") + l->Combo_Empresa->DisplayText(), 60, 15,
+                  130);
+    TRBand *col = r.AddBand(TBandType::rbColumnHeader, QStringLiteral("Colunas"));
+    col->Height = 7;
+    col->AddHorLine(QStringLiteral("LinhaColunas"), 6, largura);
+    const struct {
+        const char *titulo, *campo;
+        double x, w;
+        bool valor;
+    } colunas[] = {{"Emp.", "CODIGO_EMPRESA", 0, 9, false},
+                   {"Chave", "SEQUENCIAL_TITULO_PAGAR", 10, 14, false},
+                   {"Esp.", "CODIGO_ESPECIE", 25, 9, false},
+                   {"Número", "NUMERO_TITULO", 35, 20, false},
+                   {"Favorecido", "RAZAO_SOCIAL_FORNECEDOR", 56, 40, false},
+                   {"Emissão", "DATA_EMISSAO", 97, 17, false},
+                   {"Vencimento", "DATA_VENCIMENTO", 115, 17, false},
+                   {"Vr. Original", "VALOR", 133, 16, true},
+                   {"Vr. Aberto", "VALOR_ABERTO", 150, 16, true},
+                   {"Vr. Atualizado", "VALOR_ATUALIZADO", 167, 16, true},
+                   {"Vr.Pago", "VALOR_PAGO", 184, 14, true}};
+    TRBand *det = r.AddBand(TBandType::rbDetail, QStringLiteral("Detalhe"));
+    det->Height = 5;
+    TRBand *sum = r.AddBand(TBandType::rbSummary, QStringLiteral("Total"));
+    sum->Height = 8;
+    sum->AddHorLine(QStringLiteral("LinhaTotal"), 0, largura);
+    sum->AddLabel(QStringLiteral("RotuloTotal"), QStringLiteral("Total"), 97, 2);
+    // the four sums, in the money type over every row listed
+    std::map<QString, Currency> total;
+    if (q->Active()) {
+        const data::TBookmark marca = q->GetBookmark();
+        q->DisableControls();
+        for (q->First(); !q->Eof(); q->Next())
+            for (const auto &c : colunas)
+                if (c.valor) total[QString::fromLatin1(c.campo)] += q->FieldByName(QString::fromLatin1(c.campo)).AsCurrency();
+        if (q->BookmarkValid(marca)) q->GotoBookmark(marca);
+        q->EnableControls();
+    }
+    for (const auto &c : colunas) {
+        const QString nome = QString::fromLatin1(c.campo);
+        col->AddLabel(QStringLiteral("T_") + nome, QString::fromUtf8(c.titulo), c.x, 1, c.w);
+        auto *item = det->AddLabel(nome, QString(), c.x, 0, c.w);
+        const bool valor = c.valor;
+        item->OnPrint = [q, nome, valor](TRItem *, QString &t) {
+            t = valor ? titulos::FormataValor(q->FieldByName(nome).AsCurrency()) : q->FieldByName(nome).DisplayText();
+        };
+        if (c.valor) {
+            item->Alignment = report::TAlignment::taRightJustify;
+            auto *s = sum->AddLabel(QStringLiteral("S_") + nome, titulos::FormataValor(total[nome]), c.x, 2, c.w);
+            s->Alignment = report::TAlignment::taRightJustify;
+        }
+    }
+    TRBand *rod = r.AddBand(TBandType::rbPageFooter, QStringLiteral("Rodape"));
+    rod->AddHorLine(QStringLiteral("LinhaRodape"), 0, largura);
+    rod->AddLabel(QStringLiteral("Sistema"), QStringLiteral("VORNA - Sistemas Corporativos"), 0, 2);
+    auto *em = rod->AddSysData(QStringLiteral("Emissao"), TSysDataType::qrsDateTime, 60, 2, 50);
+    em->OnPrint = [](TRItem *, QString &t) { t = QStringLiteral("Emissão: ") + t; };
+    rod->AddSysData(QStringLiteral("Pagina"), TSysDataType::qrsPageNumber, 120, 2, 20);
+    rod->AddLabel(QStringLiteral("Usuario"), QStringLiteral("Usuário: ") + UsuarioBanco(), largura - 50, 2, 50);
+    MostraRelatorio(l, &r, true);
 }

@@ -70,6 +70,7 @@ public:
     void B_NovoClick(ui::TObject *Sender) override;
     void B_AlteraClick(ui::TObject *Sender) override;
     void B_ExcluiClick(ui::TObject *Sender) override;
+    void B_PrintClick(ui::TObject *Sender) override;
     void B_PesquisaClick(ui::TObject *Sender);
     void Combo_EmpresaCloseUp(ui::TObject *Sender);
     void ComboBox1Change(ui::TObject *Sender);
@@ -81,6 +82,7 @@ public:
     void b_solicitacaoClick(ui::TObject *Sender);
 
 private:
+    bool imprimindo_ = false;
     void PoeParametrosSituacao();
     // The keys of the rows selected in the grid, in list order.
     QList<qlonglong> Selecionados();
@@ -89,6 +91,9 @@ private:
 };
 
 extern TF_Titulo_Pagar *F_Titulo_Pagar;
+
+// The printed list of the titles the list shows, previewed.
+void ImprimeListaTitulos(TF_Titulo_Pagar *Lista);
 
 // The list's query text as designed: every optional region switched on.
 QStringList TextoConsultaTituloPagar();

@@ -2851,15 +2851,7 @@ void ImprimeHistoricoPagamento(TF_Titulo_Pagar_Detalhe *d) {
     const double largura = r.BandWidth();
     TRBand *cab = r.AddBand(TBandType::rbPageHeader, QStringLiteral("Cabecalho"));
     cab->Height = 40;
-    auto *logo = cab->Add<TRImage>(QStringLiteral("Logo"));
-    logo->Width = 42.9;
-    logo->Height = 14.8;
-    logo->Stretch = true;
-    // the report prints without the logo when it cannot be read
-    try {
-        if (auto img = LogotipoEmpresa()) logo->Picture = *img;
-    } catch (...) {
-    }
+    PoeLogotipo(cab);
     cab->AddLabel(QStringLiteral("Titulo"), QStringLiteral("Histórico Pagamento"), largura - 50, 2);
     cab->AddHorLine(QStringLiteral("Linha1"), 16, largura);
     auto campo = [t](const char *n) { return t->FieldByName(QString::fromLatin1(n)).DisplayText(); };

@@ -3,6 +3,8 @@
 #include "frame/U_Rotinas_Banco.h"
 #include "payables/titles/Consultas.h"
 #include "frame/forms/C_BaseComum.h"
+#include "frame/forms/C_PesquisaGlobal2.h"
+#include "frame/forms/C_PesquisaGlobal5.h"
 #include "payables/titles/U_Titulo_Pagar.h"
 #include "payables/titles/U_Titulo_Pagar_Detalhe.h"
 
@@ -19,6 +21,11 @@ namespace {
     MessageDlg(texto, tipo, {mbOK});
     data::Abort();
 }
+
+// key lists that carry the title's company and the line's commitment into
+// the lookups
+constexpr int kListaEmpresa = 43;
+constexpr int kListaEmpenho = 44;
 
 } // namespace
 
@@ -62,11 +69,41 @@ TF_Titulo_Pagar_Detalhe_Custo::TF_Titulo_Pagar_Detalhe_Custo(TComponent *AOwner,
     DBMemo1->SetDataField(QStringLiteral("OBSERVACAO"));
     DBMemo1->SetMaxLength(500);
     DBMemo1->SetBounds(8, 192, 420, 60);
-    DBEdit4 = campo("DBEdit4", "CODIGO_HISTORICO", 8, 264, 80);
-    btn_historico = botao("btn_historico", 90, 264);
-    for (TControl *c : {static_cast<TControl *>(DBEdit4), static_cast<TControl *>(btn_historico)})
-        c->SetVisible(false);
+    auto texto = [&](const char *nome, const char *f, TWinControl *pai, int x, int y) {
+        auto *t = Make<TDBText>(this, QString::fromLatin1(nome), pai);
+        t->SetDataSource(ds);
+        t->SetDataField(QString::fromLatin1(f));
+        t->SetBounds(x, y, 300, 17);
+        return t;
+    };
+    DBText1 = texto("DBText1", "DESCRICAO_OBJETO_CUSTO", this, 120, 116);
+    DBText2 = texto("DBText2", "DESCRICAO_EMPENHO", this, 120, 144);
+    Panelhistorico = Make<TPanel>(this, QStringLiteral("Panelhistorico"), this);
+    Panelhistorico->SetBounds(0, 256, 560, 34);
+    DBEdit4 = Make<TDBEdit>(this, QStringLiteral("DBEdit4"), Panelhistorico);
+    DBEdit4->SetDataSource(ds);
+    DBEdit4->SetDataField(QStringLiteral("CODIGO_HISTORICO"));
+    DBEdit4->SetBounds(8, 8, 80, 21);
+    btn_historico = Make<TSpeedButton>(this, QStringLiteral("btn_historico"), Panelhistorico);
+    btn_historico->SetCaption(QStringLiteral("..."));
+    btn_historico->SetBounds(90, 8, 23, 22);
+    DBText4 = texto("DBText4", "DESCRICAO_HISTORICO", Panelhistorico, 120, 12);
+    Panelhistorico->SetVisible(false);
     FirstTabField = DBEdit1;
+    b_empenho->OnClick = [this](TObject *s) { b_empenhoClick(s); };
+    b_objeto->OnClick = [this](TObject *s) { b_objetoClick(s); };
+    btn_historico->OnClick = [this](TObject *s) { btn_historicoClick(s); };
+    DBEdit3->OnExit = [this](TObject *s) { DBEdit3Exit(s); };
+    DBEdit2->OnExit = [this](TObject *s) { DBEdit2Exit(s); };
+    DBEdit4->OnExit = [this](TObject *s) { DBEdit4Exit(s); };
+    auto f3 = [](TSpeedButton *b) {
+        return [b](TObject *, Word &Key, TShiftState) {
+            if (Key == VK_F3 && b->Enabled()) b->Click();
+        };
+    };
+    DBEdit3->OnKeyDown = f3(b_empenho);
+    DBEdit2->OnKeyDown = f3(b_objeto);
+    DBEdit4->OnKeyDown = f3(btn_historico);
 
     data::TQuery *q = d->Q_Custo_Titulo_Pagar;
     q->AfterInsert = [this](data::TDataSet *s) { Q_Custo_Titulo_PagarAfterInsert(s); };
@@ -87,6 +124,13 @@ void TF_Titulo_Pagar_Detalhe_Custo::FormShow(TObject *Sender) {
     for (TControl *c : {static_cast<TControl *>(DBEdit3), static_cast<TControl *>(DBEdit2),
                         static_cast<TControl *>(b_objeto), static_cast<TControl *>(b_empenho)})
         c->SetEnabled(!daNota);
+    if (q->State() == data::TDataSetState::dsInsert)
+        L_Conta_Contabil->SetCaption(QString());
+    else
+        DBEdit2Exit(DBEdit2);
+    Panelhistorico->SetVisible(
+        Inteiro(BuscaCampo(QStringLiteral("VORNA_FIS.PARAMETRO_CONTABIL"), QStringLiteral("VALOR_N"),
+                           QStringLiteral("NOME"), {}, QStringLiteral("p$_visualiza_historico_titulo_pagar"))) == 1);
     Label3->SetCaption(plano_contas_unificado == 1 ? QStringLiteral("Conta Contábil")
                                                    : QStringLiteral("Empenho"));
     L_Conta_Contabil->SetVisible(plano_contas_unificado != 1);
@@ -237,6 +281,7 @@ void TF_Titulo_Pagar_Detalhe_Custo::Q_Custo_Titulo_PagarBeforePost(data::TDataSe
                                   "Operacionais' !"),
                    mtError);
     }
+    PrazoMinimo(DataSet);
     TravaNota(insercao, DataSet);
     const QVariant historico = d.FieldByName(QStringLiteral("CODIGO_HISTORICO")).Value();
     d.FieldByName(QStringLiteral("ID_HISTORICO"))
@@ -252,4 +297,176 @@ void TF_Titulo_Pagar_Detalhe_Custo::Q_Custo_Titulo_PagarBeforeDelete(data::TData
 
 void TF_Titulo_Pagar_Detalhe_Custo::Q_Custo_Titulo_PagarAfterPost(data::TDataSet *) {
     Detalhe->GeraCustoTituloPagar();
+}
+
+// ---------------------------------------------------------------- minimum term
+
+void TF_Titulo_Pagar_Detalhe_Custo::PrazoMinimo(data::TDataSet *DataSet) {
+    data::TQuery *t = Detalhe->MainTable;
+    auto f = [&](const char *n) -> data::TField & { return t->FieldByName(QString::fromLatin1(n)); };
+    auto q = Consulta({QStringLiteral("SELECT /*PRG #4046*/ COALESCE(P.DIAS_MINIMO_VENCIMENTO, 0) AS MINIMO,"),
+                       QStringLiteral("  CAST(:VENCIMENTO AS date) - CAST(:EMISSAO AS date) AS DIAS"),
+                       QStringLiteral("  FROM VORNA_FIN.PARAMETROS P WHERE P.CODIGO_EMPRESA = :LOCAL")});
+    q->ParamByName(QStringLiteral("VENCIMENTO")).SetValue(f("DATA_VENCIMENTO").AsDateTime().date());
+    q->ParamByName(QStringLiteral("EMISSAO")).SetValue(f("DATA_EMISSAO").AsDateTime().date());
+    q->ParamByName(QStringLiteral("LOCAL")).SetValue(f("CODIGO_EMPRESA_LOCAL").Value());
+    q->Open();
+    // a title written off asks for no term
+    int minimo = q->IsEmpty() || !f("DATA_BAIXA").IsNull() ? 0 : q->FieldByName(QStringLiteral("MINIMO")).AsInteger();
+    const int dias = q->IsEmpty() ? 0 : q->FieldByName(QStringLiteral("DIAS")).AsInteger();
+    auto e = Consulta({QStringLiteral("SELECT /*PRG #4046*/ COALESCE(MIN(E.DIAS_MINIMO_VENCIMENTO), -1) AS MINIMO"),
+                       QStringLiteral("  FROM VORNA_FIN.PARAMETROS P JOIN VORNA_FIN.PARAMETROS_EMPENHO E"),
+                       QStringLiteral("    ON E.ID_PARAMETRO = P.ID_PARAMETRO"),
+                       QStringLiteral(" WHERE P.CODIGO_EMPRESA = :EMPRESA AND E.CODIGO_EMPENHO = :EMPENHO")});
+    e->ParamByName(QStringLiteral("EMPRESA")).SetValue(f("CODIGO_EMPRESA").Value());
+    e->ParamByName(QStringLiteral("EMPENHO")).SetValue(DataSet->FieldByName(QStringLiteral("CODIGO_EMPENHO")).Value());
+    e->Open();
+    const int doEmpenho = e->FieldByName(QStringLiteral("MINIMO")).AsInteger();
+    if (doEmpenho >= 0) minimo = doEmpenho;
+    if (minimo <= 0 || dias >= minimo) return;
+    if (VerificaLiberacaoVencimento(f("NUMERO_TITULO").AsString(), UsuarioBanco().trimmed().toUpper(),
+                                    f("CODIGO_EMPRESA").AsFloat(), f("CODIGO_FORNECEDOR").AsFloat(),
+                                    f("DATA_VENCIMENTO").AsDateTime()) != 0)
+        return;
+    Recusa(QStringLiteral("O prazo de vencimento deve ser maior que %1 dias!").arg(minimo), mtInformation);
+}
+
+// ---------------------------------------------------------------- lookups and exits
+
+void TF_Titulo_Pagar_Detalhe_Custo::PreparaListas() {
+    LimpaClausulaIn(kListaEmpresa);
+    InsereClausulaIn(kListaEmpresa, Detalhe->MainTable->FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value());
+    LimpaClausulaIn(kListaEmpenho);
+    InsereClausulaIn(kListaEmpenho,
+                     Detalhe->Q_Custo_Titulo_Pagar->FieldByName(QStringLiteral("CODIGO_EMPENHO")).Value());
+}
+
+QString TF_Titulo_Pagar_Detalhe_Custo::TextoEmpenhos(bool comCodigo) {
+    // the title's company's commitments reachable through the user's cost
+    // objects: active, financial, of an expense or non-operating group
+    return QStringLiteral(
+               "SELECT /*PRG #4046*/ DISTINCT EM.DESCRICAO \"Descrição\", EM.CODIGO_EMPENHO \"Código Empenho\""
+               " FROM VORNA_GER.EMPENHO EM"
+               " JOIN VORNA_GER.GRUPO_EMPENHO G ON G.ID_GRUPO_EMPENHO = EM.ID_GRUPO_EMPENHO"
+               " JOIN VORNA_GER.EMPENHO_CONTA EC ON EC.CODIGO_EMPENHO = EM.CODIGO_EMPENHO"
+               " JOIN VORNA_GER.OBJETO_CUSTO_FUNCIONARIO C ON C.CODIGO_OBJETO_CUSTO = EC.CODIGO_OBJETO_CUSTO"
+               " JOIN VORNA_RH.FUNCIONARIO F ON F.CODIGO_FUNCIONARIO = C.CODIGO_FUNCIONARIO"
+               " WHERE UPPER(F.USERNAME) = UPPER(SESSION_USER) AND EM.ATIVO = 1 AND EM.TIPO_EMPENHO_FINANCEIRO = 1"
+               " AND G.TIPO IN ('D', 'I')"
+               " AND EC.CODIGO_EMPRESA = (SELECT K.NUMERO FROM VORNA.CLAUSULA_IN K WHERE K.CHAVE = 43)") +
+           (comCodigo ? QStringLiteral(" AND EM.CODIGO_EMPENHO = :CODIGO") : QString());
+}
+
+QString TF_Titulo_Pagar_Detalhe_Custo::TextoObjetos(bool comCodigo) {
+    // the user's active cost objects of the commitment's rows of the company
+    return QStringLiteral(
+               "SELECT /*PRG #4046*/ DISTINCT O.DESCRICAO \"Descrição\", O.CODIGO_OBJETO_CUSTO \"Código\""
+               " FROM VORNA_GER.OBJETO_CUSTO O"
+               " JOIN VORNA_GER.OBJETO_CUSTO_FUNCIONARIO C ON C.CODIGO_OBJETO_CUSTO = O.CODIGO_OBJETO_CUSTO"
+               " JOIN VORNA_RH.FUNCIONARIO F ON F.CODIGO_FUNCIONARIO = C.CODIGO_FUNCIONARIO"
+               " JOIN VORNA_GER.EMPENHO_CONTA EC ON EC.CODIGO_OBJETO_CUSTO = O.CODIGO_OBJETO_CUSTO"
+               " WHERE UPPER(F.USERNAME) = UPPER(SESSION_USER) AND O.ATIVO = 1"
+               " AND EC.CODIGO_EMPRESA = (SELECT K.NUMERO FROM VORNA.CLAUSULA_IN K WHERE K.CHAVE = 43)"
+               " AND EC.CODIGO_EMPENHO = (SELECT K.NUMERO FROM VORNA.CLAUSULA_IN K WHERE K.CHAVE = 44)") +
+           (comCodigo ? QStringLiteral(" AND O.CODIGO_OBJETO_CUSTO = :CODIGO") : QString());
+}
+
+void TF_Titulo_Pagar_Detalhe_Custo::b_empenhoClick(TObject *) {
+    data::TQuery *q = Detalhe->Q_Custo_Titulo_Pagar;
+    if (!F_PesquisaGlobal2 || !basecomum::EmEdicao(q)) return;
+    PreparaListas();
+    const QVariant v = F_PesquisaGlobal2->Open(TextoEmpenhos(false), 2, 1, 1, pgWordSearch);
+    if (!v.isValid() || v.isNull()) return;
+    q->FieldByName(QStringLiteral("CODIGO_EMPENHO")).SetValue(v);
+    DBEdit3Exit(DBEdit3);
+}
+
+bool TF_Titulo_Pagar_Detalhe_Custo::DBEdit3Exit(TObject *) {
+    data::TQuery *q = Detalhe->Q_Custo_Titulo_Pagar;
+    const QVariant codigo = q->FieldByName(QStringLiteral("CODIGO_EMPENHO")).Value();
+    if (!DBEdit3->Enabled() || !basecomum::EmEdicao(q) || !codigo.isValid() || codigo.isNull()) return true;
+    PreparaListas();
+    auto c = Consulta(TextoEmpenhos(true).split(QLatin1Char('\n')));
+    c->ParamByName(QStringLiteral("CODIGO")).SetValue(codigo);
+    c->Open();
+    if (c->IsEmpty()) {
+        MessageDlg(QStringLiteral("Este empenho pode não estar cadastrado ou então não permitido para o usuário, "
+                                  "pode não estar ativo ou não ser um empenho financeiro! Verifique no cadastro "
+                                  "de empenho!"),
+                   mtWarning, {mbOK});
+        if (DBEdit3->CanFocus()) DBEdit3->SetFocus();
+        return false;
+    }
+    q->FieldByName(QStringLiteral("DESCRICAO_EMPENHO"))
+        .SetAsString(QStringLiteral("(") + codigo.toString().trimmed() + QStringLiteral(") ") +
+                     c->Fields(0)->AsString().trimmed());
+    return true;
+}
+
+void TF_Titulo_Pagar_Detalhe_Custo::b_objetoClick(TObject *) {
+    data::TQuery *q = Detalhe->Q_Custo_Titulo_Pagar;
+    if (!b_objeto->Enabled() || !F_PesquisaGlobal2 || !basecomum::EmEdicao(q)) return;
+    PreparaListas();
+    const QVariant v = F_PesquisaGlobal2->Open(TextoObjetos(false), 2, 1, 1, pgWordSearch);
+    if (!v.isValid() || v.isNull()) return;
+    q->FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).SetValue(v);
+    DBEdit2Exit(DBEdit2);
+}
+
+bool TF_Titulo_Pagar_Detalhe_Custo::DBEdit2Exit(TObject *) {
+    data::TQuery *q = Detalhe->Q_Custo_Titulo_Pagar;
+    const QVariant codigo = q->FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).Value();
+    if (DBEdit2->Enabled() && basecomum::EmEdicao(q) && codigo.isValid() && !codigo.isNull()) {
+        PreparaListas();
+        auto c = Consulta(TextoObjetos(true).split(QLatin1Char('\n')));
+        c->ParamByName(QStringLiteral("CODIGO")).SetValue(codigo);
+        c->Open();
+        if (c->IsEmpty()) {
+            MessageDlg(QStringLiteral("Este objeto de custo pode não estar cadastrado ou então não permitido para o "
+                                      "usuário, pode não estar ativo ou não pertencer a este empenho! Verifique no "
+                                      "cadastro de empenho!"),
+                       mtWarning, {mbOK});
+            if (DBEdit2->CanFocus()) DBEdit2->SetFocus();
+            return false;
+        }
+        q->FieldByName(QStringLiteral("DESCRICAO_OBJETO_CUSTO")).SetAsString(c->Fields(0)->AsString().trimmed());
+    }
+    // the ledger account the commitment and object post to
+    auto conta = Consulta({QStringLiteral("SELECT /*PRG #4046*/ CC.CONTA || ' - ' || CC.DESCRICAO AS CONTA"),
+                           QStringLiteral("  FROM VORNA_FIS.CONTA_CONTABIL CC WHERE CC.CONTA ="),
+                           QStringLiteral("  VORNA_FIN.PROCURA_CONTA_EMPENHO(CAST(:EMPENHO AS numeric), "
+                                          "CAST(:EMPRESA AS numeric), CAST(:OBJETO AS numeric))")});
+    conta->ParamByName(QStringLiteral("EMPENHO")).SetValue(q->FieldByName(QStringLiteral("CODIGO_EMPENHO")).Value());
+    conta->ParamByName(QStringLiteral("EMPRESA"))
+        .SetValue(Detalhe->MainTable->FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value());
+    conta->ParamByName(QStringLiteral("OBJETO")).SetValue(codigo);
+    conta->Open();
+    L_Conta_Contabil->SetCaption(conta->IsEmpty() ? QString() : conta->FieldByName(QStringLiteral("CONTA")).AsString());
+    return true;
+}
+
+void TF_Titulo_Pagar_Detalhe_Custo::btn_historicoClick(TObject *) {
+    data::TQuery *q = Detalhe->Q_Custo_Titulo_Pagar;
+    if (!btn_historico->Enabled() || !F_PesquisaGlobal5 || !basecomum::EmEdicao(q)) return;
+    const QVariant v = F_PesquisaGlobal5->Open(
+        QStringLiteral(" SELECT /*PRG #6101*/ codigo_historico \"Código\", descricao \"Descrição\" FROM "
+                       "vorna_fis.historico order by descricao"),
+        1, 2, 3, pgWordSearch, QString());
+    if (!v.isValid() || v.isNull()) return;
+    q->FieldByName(QStringLiteral("CODIGO_HISTORICO")).SetValue(v);
+    q->FieldByName(QStringLiteral("ID_HISTORICO"))
+        .SetValue(BuscaCampo(QStringLiteral("VORNA_FIS.HISTORICO"), QStringLiteral("ID_HISTORICO"),
+                             QStringLiteral("CODIGO_HISTORICO"), {}, v));
+    DBEdit4Exit(DBEdit4);
+}
+
+void TF_Titulo_Pagar_Detalhe_Custo::DBEdit4Exit(TObject *) {
+    data::TQuery *q = Detalhe->Q_Custo_Titulo_Pagar;
+    if (!basecomum::EmEdicao(q)) return;
+    const QVariant codigo = q->FieldByName(QStringLiteral("CODIGO_HISTORICO")).Value();
+    q->FieldByName(QStringLiteral("DESCRICAO_HISTORICO"))
+        .SetValue(codigo.isValid() && !codigo.isNull()
+                      ? BuscaCampo(QStringLiteral("VORNA_FIS.HISTORICO"), QStringLiteral("DESCRICAO"),
+                                   QStringLiteral("CODIGO_HISTORICO"), {}, codigo)
+                      : QVariant());
 }

@@ -19,8 +19,19 @@ public:
     ui::TLabel *Label3, *L_Conta_Contabil;
     int plano_contas_unificado = 0;
 
+    ui::TPanel *Panelhistorico;
+    ui::TDBText *DBText1, *DBText2, *DBText4;
+
     void FormShow(ui::TObject *Sender) override;
     void B_GravaClick(ui::TObject *Sender) override;
+    // lookups and exits of the commitment, the cost object and the history;
+    // an exit answers false when it refused the typed code
+    void b_empenhoClick(ui::TObject *Sender);
+    bool DBEdit3Exit(ui::TObject *Sender);
+    void b_objetoClick(ui::TObject *Sender);
+    bool DBEdit2Exit(ui::TObject *Sender);
+    void btn_historicoClick(ui::TObject *Sender);
+    void DBEdit4Exit(ui::TObject *Sender);
 
     // rules of the cost query
     void Q_Custo_Titulo_PagarAfterInsert(data::TDataSet *DataSet);
@@ -30,4 +41,10 @@ public:
 
 private:
     void TravaNota(bool insercao, data::TDataSet *DataSet);
+    void PrazoMinimo(data::TDataSet *DataSet);
+    // The commitment / cost object the user may charge, for the lookups and
+    // the exits (one text, with or without the typed code).
+    static QString TextoEmpenhos(bool comCodigo);
+    static QString TextoObjetos(bool comCodigo);
+    void PreparaListas();
 };
