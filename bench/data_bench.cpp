@@ -1,5 +1,6 @@
 // The dataset layer against bare libpq: opening and walking a 100,000-row,
 // 20-column query, and applying 10,000 cached row changes.
+#include "BenchSupport.h"
 #include "platform/data/Data.h"
 #include "support/TestDb.h"
 
@@ -9,8 +10,6 @@
 #include <libpq-fe.h>
 
 #include <cstdio>
-#include <map>
-#include <string>
 
 namespace {
 
@@ -23,14 +22,7 @@ const char *kUpdateSql =
 PGconn *g_conn = nullptr;
 data::TDatabase *g_db = nullptr;
 
-void exec(const char *sql) {
-    PGresult *r = PQexec(g_conn, sql);
-    if (PQresultStatus(r) != PGRES_COMMAND_OK && PQresultStatus(r) != PGRES_TUPLES_OK) {
-        std::fprintf(stderr, "%s\n%s", sql, PQresultErrorMessage(r));
-        std::exit(1);
-    }
-    PQclear(r);
-}
+void exec(const char *sql) { bench::Exec(g_conn, sql); }
 
 void createTables() {
     exec("DROP SCHEMA IF EXISTS t_bench CASCADE");
@@ -161,20 +153,6 @@ void BM_ApplyUpdatesTQuery(benchmark::State &state) {
     state.SetItemsProcessed(state.iterations() * kApplyRows);
 }
 
-// Keeps the median wall and CPU time per iteration of each benchmark to print
-// the ratios (repetitions take the noise of a shared machine out; the wall
-// time holds the server's share, which the CPU time of this process does not).
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, std::pair<double, double>> median;   // wall, CPU
-    void ReportRuns(const std::vector<Run> &runs) override {
-        for (const Run &r : runs)
-            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
-                median[r.run_name.function_name] = {r.GetAdjustedRealTime(), r.GetAdjustedCPUTime()};
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 } // namespace
 
 BENCHMARK(BM_WalkBareLibpq)->Unit(benchmark::kMillisecond)->MinTime(1.0)->Repetitions(5);
@@ -185,12 +163,7 @@ BENCHMARK(BM_ApplyUpdatesTQuery)->Unit(benchmark::kMillisecond)->Iterations(2)->
 
 int main(int argc, char **argv) {
     QCoreApplication app(argc, argv);
-    try {
-        testdb::Reset();
-    } catch (const std::exception &e) {
-        std::fprintf(stderr, "%s\n(run through ./dev bench, which starts the private cluster)\n", e.what());
-        return 1;
-    }
+    if (!bench::StartDatabase()) return 1;
     g_conn = testdb::Connect("vorna");
     createTables();
     data::TDatabase db;
@@ -199,22 +172,13 @@ int main(int argc, char **argv) {
     g_db = &db;
 
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto ratio = [&](const char *what, const char *a, const char *b) {
-        auto x = reporter.median.find(a), y = reporter.median.find(b);
-        if (x == reporter.median.end() || y == reporter.median.end() || y->second.first <= 0 ||
-            y->second.second <= 0)
-            return;
-        const auto [xw, xc] = x->second;
-        const auto [yw, yc] = y->second;
-        std::printf("%-56s wall %7.1f ms vs %7.1f ms  ratio %.2fx\n", what, xw, yw, xw / yw);
-        std::printf("%-56s CPU  %7.1f ms vs %7.1f ms  ratio %.2fx\n", "", xc, yc, xc / yc);
-    };
     std::printf("\n");
-    ratio("open+walk 100000x20, TQuery AsString vs PQgetvalue:", "BM_WalkTQuery", "BM_WalkBareLibpq");
-    ratio("the same, each field by name (FieldByName):", "BM_WalkTQueryByName", "BM_WalkBareLibpq");
-    ratio("apply 10000 changed rows, ApplyUpdates vs bare UPDATEs:", "BM_ApplyUpdatesTQuery", "BM_ApplyBareLibpq");
+    reporter.Ratio("open+walk 100000x20, TQuery AsString vs PQgetvalue:", "BM_WalkTQuery", "BM_WalkBareLibpq");
+    reporter.Ratio("the same, each field by name (FieldByName):", "BM_WalkTQueryByName", "BM_WalkBareLibpq");
+    reporter.Ratio("apply 10000 changed rows, ApplyUpdates vs bare UPDATEs:", "BM_ApplyUpdatesTQuery",
+                   "BM_ApplyBareLibpq");
     db.Close();
     PQfinish(g_conn);
     benchmark::Shutdown();

@@ -279,13 +279,18 @@ int TDataSet::FetchRows(int rows) const {
     return n;
 }
 
+// The next block: FetchBlock rows at first, then as many as are held (up to
+// a bound), so a long walk or scroll takes few round trips and the grid is
+// told of few insertions.
+static int nextBlock(int block, int held) { return std::max(std::max(block, 1), std::min(held, 10000)); }
+
 // Fetches until the row (0-based) is held; false when the result is shorter.
 bool TDataSet::FetchUpTo(int row) const {
-    while (row >= int(rows_.size()) && d->more) FetchRows(std::max(FetchBlock, 1));
+    while (row >= int(rows_.size()) && d->more) FetchRows(nextBlock(FetchBlock, int(rows_.size())));
     return row >= 0 && row < int(rows_.size());
 }
 
-int TDataSet::FetchMore() { return FetchRows(std::max(FetchBlock, 1)); }
+int TDataSet::FetchMore() { return FetchRows(nextBlock(FetchBlock, int(rows_.size()))); }
 
 void TDataSet::FetchAll() {
     while (d->more) FetchRows(0);

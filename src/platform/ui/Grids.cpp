@@ -529,9 +529,10 @@ TCustomDBGrid::TCustomDBGrid(TComponent *AOwner)
         for (int i = 0; i < ds->FieldCount(); ++i) {
             data::TField *f = ds->Fields(i);
             if (!f->Visible) continue;
+            // Attached once named: the reset that follows shows them all.
             auto c = std::make_unique<TColumn>();
-            c->engine_ = engine_;
             c->SetFieldName(f->FieldName());
+            c->engine_ = engine_;
             cols_.push_back(std::move(c));
         }
     };
