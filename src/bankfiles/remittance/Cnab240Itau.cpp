@@ -118,7 +118,7 @@ QString SegmentoA(const Contexto &, const Campos &lote, const Campos &item, int 
     return r;
 }
 
-QString SegmentoB(const Contexto &, const Campos &lote, const Campos &item, int seq) {
+QString EscreveSegmentoB(const Contexto &, const Campos &lote, const Campos &item, int seq) {
     const bool pix = Mod(lote) == QLatin1String("45");
     QString r = Inicio(lote, seq, "B");
     r += pix ? E(item.Texto("TIPO_CHAVE"), 3) : B(3);
@@ -231,7 +231,7 @@ QStringList RegistrosDoItem(const Contexto &ctx, const Campos &lote, const Campo
         if (s == QLatin1String("A"))
             r << itau::SegmentoA(ctx, lote, item, seq, v);
         else if (s == QLatin1String("B"))
-            r << (tributo ? itau::SegmentoBTributo(ctx, lote, item, seq, v) : itau::SegmentoB(ctx, lote, item, seq));
+            r << (tributo ? itau::SegmentoBTributo(ctx, lote, item, seq, v) : itau::EscreveSegmentoB(ctx, lote, item, seq));
         else if (s == QLatin1String("J"))
             r << itau::SegmentoJ(ctx, lote, item, seq, v);
         else if (s == QLatin1String("J52"))

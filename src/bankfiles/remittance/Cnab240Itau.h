@@ -36,7 +36,7 @@ QString HeaderArquivo(const Contexto &ctx);
 QString HeaderLote(const Contexto &ctx, const Campos &lote);
 
 QString SegmentoA(const Contexto &ctx, const Campos &lote, const Campos &item, int seq, const ValoresItem &v);
-QString SegmentoB(const Contexto &ctx, const Campos &lote, const Campos &item, int seq);
+QString EscreveSegmentoB(const Contexto &ctx, const Campos &lote, const Campos &item, int seq);
 QString SegmentoJ(const Contexto &ctx, const Campos &lote, const Campos &item, int seq, const ValoresItem &v);
 QString SegmentoJ52(const Contexto &ctx, const Campos &lote, const Campos &item, int seq);
 QString SegmentoO(const Contexto &ctx, const Campos &lote, const Campos &item, int seq, const ValoresItem &v);
