@@ -916,6 +916,11 @@ pagamentos::LinhaCalculada TF_Pagamento_Titulo_Novo::CalculaLinhaTitulo(const QD
     return pagamentos::CalculaLinha(e, chaves, f, fv, dataPagamento);
 }
 
+pagamentos::LinhaCalculada TF_Pagamento_Titulo_Novo::CalculaLinhaTitulo(const QDate &dataPagamento,
+                                                                      const QString &fator) {
+    return pagamentos::CalculaLinha(LeEncargos(Q_Titulo_Aberto), chaves, fator, fator, dataPagamento);
+}
+
 void TF_Pagamento_Titulo_Novo::GravaLinha(const pagamentos::LinhaCalculada &l, const QString &tipoBaixa) {
     data::TQuery &q = Q_Pagamento_Titulo;
     q.Append();

@@ -129,6 +129,8 @@ public:
     // The line of the current open-title row in the payment currency, by the
     // parameters read for the write-off.
     pagamentos::LinhaCalculada CalculaLinhaTitulo(const QDate &dataPagamento);
+    // The same with one factor for every amount (a rate typed by the user).
+    pagamentos::LinhaCalculada CalculaLinhaTitulo(const QDate &dataPagamento, const QString &fator);
     // Fills and posts a new work line from a computed line.
     void GravaLinha(const pagamentos::LinhaCalculada &l, const QString &tipoBaixa);
     // Drops the payment transaction in progress (its work lines and header).

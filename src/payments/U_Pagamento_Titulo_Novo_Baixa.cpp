@@ -1,6 +1,7 @@
 #include "payments/U_Pagamento_Titulo_Novo_Baixa.h"
 
 #include "frame/U_Rotinas_Banco.h"
+#include "frame/forms/C_PesquisaGlobal.h"
 #include "payments/CalculoLinhaPagamento.h"
 #include "payments/RotinasPagamento.h"
 #include "payments/U_Pagamento_Titulo_Novo.h"
@@ -11,6 +12,8 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Grids.h"
 
+#include <QSet>
+
 using namespace ui;
 using data::Currency;
 
@@ -20,6 +23,25 @@ using namespace pagamentos;
 
 namespace {
 const QString kAdvertencia = QStringLiteral(".:: Advertência ::.");
+
+// The accounts a write-off may use: of the given company or one it is a
+// branch of (when the company filter is on), and allowed for the type.
+const char *const kContaPermitida =
+    "   AND (CAST(:FILTRA AS NUMERIC) = 0 OR CC.CODIGO_EMPRESA = CAST(:EMPRESA AS NUMERIC)\n"
+    "        OR CC.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA FROM VORNA_FIS.FILIAL F\n"
+    "                                  WHERE F.CODIGO_EMPRESA_FILIAL = CAST(:EMPRESA AS NUMERIC)))\n"
+    "   AND PKG_TIPO_BAIXA.PERMISSAO_CONTA_CORRENTE(CAST(:TIPO AS NUMERIC), CC.SEQUENCIAL_CONTA_CORRENTE) = 1\n";
+
+void ParametrosConta(data::TQuery &q, TF_Pagamento_Titulo_Novo *t) {
+    const bool filtraEmpresa = Inteiro(LeConfiguracao(QStringLiteral("utiliza_empresa_local"))) == 1 ||
+                               t->V_UtilizaEmpresaLocalConformeContaCorrente == 1;
+    const double empresaConta = t->V_UtilizaEmpresaLocalConformeContaCorrente == 1 && t->EmpresaSelecionada() != 0
+                                    ? t->EmpresaSelecionada()
+                                    : t->EmpresaLocal();
+    q.ParamByName(QStringLiteral("FILTRA")).SetValue(filtraEmpresa ? 1 : 0);
+    q.ParamByName(QStringLiteral("EMPRESA")).SetValue(qint64(empresaConta));
+    q.ParamByName(QStringLiteral("TIPO")).SetValue(t->Edit2->Text().trimmed().toLongLong());
+}
 } // namespace
 
 std::function<void(TF_Pagamento_Titulo_Novo_Baixa *)> &TF_Pagamento_Titulo_Novo_Baixa::LiquidaComChequesTerceiros() {
@@ -130,6 +152,11 @@ TF_Pagamento_Titulo_Novo_Baixa::TF_Pagamento_Titulo_Novo_Baixa(TComponent *AOwne
     dbEspMov->OnExit = [this](TObject *s) { dbEspMovExit(s); };
     dbHistBanc->OnExit = [this](TObject *s) { dbHistBancExit(s); };
     dbDocumento->OnExit = [this](TObject *s) { dbDocumentoExit(s); };
+    dbTcValor->OnExit = [this](TObject *s) { dbTcValorExit(s); };
+    b_conta->OnClick = [this](TObject *s) { b_contaClick(s); };
+    dbNumeroConta->OnKeyDown = [this](TObject *, Word &Key, TShiftState) {
+        if (Key == VK_F3 && b_conta->Enabled()) b_conta->Click();
+    };
 
     GrpAdiantamentos = Make<TGroupBox>(this, QStringLiteral("GrpAdiantamentos"), this);
     GrpAdiantamentos->SetCaption(QStringLiteral("Adiantamentos"));
@@ -668,11 +695,6 @@ void TF_Pagamento_Titulo_Novo_Baixa::dbNumeroContaExit(TObject *Sender) {
         return;
     }
     if (numero != new_value) v_sequencialConta = QVariant();
-    const bool filtraEmpresa = Inteiro(LeConfiguracao(QStringLiteral("utiliza_empresa_local"))) == 1 ||
-                               t->V_UtilizaEmpresaLocalConformeContaCorrente == 1;
-    const double empresaConta = t->V_UtilizaEmpresaLocalConformeContaCorrente == 1 && t->EmpresaSelecionada() != 0
-                                    ? t->EmpresaSelecionada()
-                                    : t->EmpresaLocal();
     data::TQuery q;
     q.SetSQLText(QStringLiteral(
         "SELECT CC.SEQUENCIAL_CONTA_CORRENTE, CC.NUMERO_CONTA, CC.NOME, AG.CODIGO_BANCO, BC.NOME AS NOME_BANCO,\n"
@@ -681,17 +703,11 @@ void TF_Pagamento_Titulo_Novo_Baixa::dbNumeroContaExit(TObject *Sender) {
         "  JOIN VORNA_FIN.AGENCIA AG ON AG.SEQUENCIAL_AGENCIA = CC.SEQUENCIAL_AGENCIA\n"
         "  JOIN VORNA_FIN.BANCO BC ON BC.CODIGO_BANCO = AG.CODIGO_BANCO\n"
         " WHERE BTRIM(CC.NUMERO_CONTA) = :NUMERO\n"
-        "   AND (CAST(:CHAVE AS NUMERIC) IS NULL OR CC.SEQUENCIAL_CONTA_CORRENTE = CAST(:CHAVE AS NUMERIC))\n"
-        "   AND (CAST(:FILTRA AS NUMERIC) = 0 OR CC.CODIGO_EMPRESA = CAST(:EMPRESA AS NUMERIC)\n"
-        "        OR CC.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA FROM VORNA_FIS.FILIAL F\n"
-        "                                  WHERE F.CODIGO_EMPRESA_FILIAL = CAST(:EMPRESA AS NUMERIC)))\n"
-        "   AND PKG_TIPO_BAIXA.PERMISSAO_CONTA_CORRENTE(CAST(:TIPO AS NUMERIC), CC.SEQUENCIAL_CONTA_CORRENTE) = 1\n"
-        " ORDER BY CC.SEQUENCIAL_CONTA_CORRENTE"));
+        "   AND (CAST(:CHAVE AS NUMERIC) IS NULL OR CC.SEQUENCIAL_CONTA_CORRENTE = CAST(:CHAVE AS NUMERIC))\n") +
+        QLatin1String(kContaPermitida) + QStringLiteral(" ORDER BY CC.SEQUENCIAL_CONTA_CORRENTE"));
     q.ParamByName(QStringLiteral("NUMERO")).SetAsString(numero);
     q.ParamByName(QStringLiteral("CHAVE")).SetValue(v_sequencialConta);
-    q.ParamByName(QStringLiteral("FILTRA")).SetValue(filtraEmpresa ? 1 : 0);
-    q.ParamByName(QStringLiteral("EMPRESA")).SetValue(qint64(empresaConta));
-    q.ParamByName(QStringLiteral("TIPO")).SetValue(t->Edit2->Text().trimmed().toLongLong());
+    ParametrosConta(q, t);
     q.Open();
     auto recusa = [&](const QString &texto) {
         B_OK->SetEnabled(false);
@@ -707,7 +723,7 @@ void TF_Pagamento_Titulo_Novo_Baixa::dbNumeroContaExit(TObject *Sender) {
     // Currency permission of the account.
     const int a = q.FieldByName(QStringLiteral("CODIGO_INDICE")).AsInteger();
     const int n = t->moeda_nacional;
-    const int f1 = t->moeda_estrangeira1;
+    const int f1 = Inteiro(LeConfiguracao(QStringLiteral("moeda_estrangeira1")));
     const int f2 = Inteiro(LeConfiguracao(QStringLiteral("moeda_estrangeira2")));
     const int internacional = Inteiro(LeConfiguracao(QStringLiteral("conta_moeda_internacional")));
     const int x = t->Q_Pagamento_Titulo.Active() && !t->Q_Pagamento_Titulo.IsEmpty()
@@ -731,48 +747,172 @@ void TF_Pagamento_Titulo_Novo_Baixa::dbNumeroContaExit(TObject *Sender) {
         tp.FieldByName(QStringLiteral("CODIGO_ESPECIE_MOVIMENTO")).SetAsString(QStringLiteral("CHE"));
         dbEspMovExit(nullptr);
     }
+    // The payment currency: the lines again in the account's currency.
     v_codigo_indice = a;
-    if (a != t->indice_conta_default) {
-        // The lines are computed again in the account's currency, each from
-        // its own title.
-        t->indice_conta_default = a;
-        data::TQuery &l = t->Q_Pagamento_Titulo;
-        Currency total;
-        const QDate base = t->DataBase();
-        for (l.First(); !l.Eof(); l.Next()) {
-            if (!t->Q_Titulo_Aberto.Locate(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"),
-                                           l.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value()))
-                continue;
-            t->indice_titulo = t->Q_Titulo_Aberto.FieldByName(QStringLiteral("CODIGO_INDICE")).AsInteger();
-            const pagamentos::LinhaCalculada c = t->CalculaLinhaTitulo(base);
-            l.Edit();
-            l.FieldByName(QStringLiteral("VALOR_BRUTO")).SetAsCurrency(c.bruto);
-            l.FieldByName(QStringLiteral("VALOR_BRUTO2")).SetAsCurrency(c.bruto);
-            l.FieldByName(QStringLiteral("VALOR_ABERTO")).SetAsCurrency(c.bruto);
-            l.FieldByName(QStringLiteral("ACRESCIMO1")).SetAsCurrency(c.acrescimo[0]);
-            l.FieldByName(QStringLiteral("ACRESCIMO2")).SetAsCurrency(c.acrescimo[1]);
-            l.FieldByName(QStringLiteral("DESCONTO1")).SetAsCurrency(c.desconto[0]);
-            l.FieldByName(QStringLiteral("DESCONTO2")).SetAsCurrency(c.desconto[1]);
-            l.FieldByName(QStringLiteral("MOEDA_PAGAMENTO")).SetValue(a);
-            l.FieldByName(QStringLiteral("VALOR_COTACAO"))
-                .SetAsString(t->ConversaoMoedas(t->indice_titulo, a, base));
-            l.Post();
-            total += c.liquido;
-        }
-        l.ApplyUpdates();
-        l.CommitUpdates();
-        l.Close();
-        l.Open();
-        Label9->SetCaption(pagamentos::FormataValor(total));
-        AtualizaTotais();
+    if (a != t->indice_conta_default ||
+        (a == n && x != n && (MoedaEstrangeira(x) || (f1 == 0 && f2 == 0)))) {
+        AjustaCambio(a);
+        RecalculaLinhas(a, QString());
         t->Q_DescIndice.Close();
         t->Q_DescIndice.ParamByName(QStringLiteral("CODIGO_INDICE")).SetValue(a);
         t->Q_DescIndice.Open();
         if (!t->Q_DescIndice.IsEmpty())
             lblDescIndice->SetCaption(t->Q_DescIndice.FieldByName(QStringLiteral("DESCRICAO")).AsString());
     }
+    t->indice_conta_default = a;
     B_OK->SetEnabled(true);
+    HabilitaOKCompensacao();
     new_value = numero;
+}
+
+bool TF_Pagamento_Titulo_Novo_Baixa::MoedaEstrangeira(int x) const {
+    const TF_Pagamento_Titulo_Novo *t = tela();
+    const int n = t->moeda_nacional;
+    const int f1 = Inteiro(LeConfiguracao(QStringLiteral("moeda_estrangeira1")));
+    const int f2 = Inteiro(LeConfiguracao(QStringLiteral("moeda_estrangeira2")));
+    if (f1 == 0 && f2 == 0) return x != n;
+    return x != n && x != f1 && x != f2;
+}
+
+void TF_Pagamento_Titulo_Novo_Baixa::AjustaCambio(int a) {
+    TF_Pagamento_Titulo_Novo *t = tela();
+    data::TQuery &tp = t->Q_TransacaoPag;
+    data::TQuery &l = t->Q_Pagamento_Titulo;
+    const int n = t->moeda_nacional;
+    const int f1 = Inteiro(LeConfiguracao(QStringLiteral("moeda_estrangeira1")));
+    const int f2 = Inteiro(LeConfiguracao(QStringLiteral("moeda_estrangeira2")));
+    const int x = l.Active() && !l.IsEmpty() ? l.FieldByName(QStringLiteral("CODIGO_INDICE")).AsInteger() : t->indice_titulo;
+    if (tp.State() == data::TDataSetState::dsBrowse) tp.Edit();
+    auto semCambio = [&] {
+        tp.FieldByName(QStringLiteral("TC_VALOR")).SetValue(1);
+        dbTcValor->Hide();
+        lblTcValor->Hide();
+    };
+    auto doTitulo = [&] {
+        const Currency fechamento = l.Active() && !l.IsEmpty() ? Valor(l, "VALOR_FECHAMENTO_CAMBIO") : Currency();
+        dbTcValor->Show();
+        lblTcValor->Show();
+        if (fechamento <= Currency()) {
+            // The day's value of the foreign side: the account's currency, or
+            // the title's when the account is in the national one.
+            const QString v = t->ValorIndice(a != n ? a : x, tp.FieldByName(QStringLiteral("DATA_BAIXA")).AsDateTime().date());
+            tp.FieldByName(QStringLiteral("TC_VALOR")).SetAsString(v.isEmpty() ? QStringLiteral("1") : v);
+            dbTcValor->SetEnabled(true);
+            lblTcValor->SetCaption(QStringLiteral("Valor Câmbio(%1)").arg(t->DataBase().toString(QStringLiteral("dd/MM/yyyy"))));
+        } else {
+            tp.FieldByName(QStringLiteral("TC_VALOR")).SetAsCurrency(fechamento);
+            dbTcValor->SetEnabled(false);
+            lblTcValor->SetCaption(QStringLiteral("Fechamento Câmbio(%1)")
+                                       .arg(l.FieldByName(QStringLiteral("DATA_FECHAMENTO_CAMBIO"))
+                                                .AsDateTime().date().toString(QStringLiteral("dd/MM/yyyy"))));
+        }
+    };
+    if (f1 == 0 && f2 == 0) {
+        if (a == n && x != n) doTitulo();
+        else if (a != n) semCambio();
+    } else if (a == n) {
+        semCambio();
+    } else {
+        doTitulo();
+    }
+}
+
+void TF_Pagamento_Titulo_Novo_Baixa::RecalculaLinhas(int a, const QString &fator) {
+    TF_Pagamento_Titulo_Novo *t = tela();
+    data::TQuery &l = t->Q_Pagamento_Titulo;
+    const QDate base = t->DataBase();
+    const QDate baixa = t->Q_TransacaoPag.FieldByName(QStringLiteral("DATA_BAIXA")).IsNull()
+                            ? base
+                            : t->Q_TransacaoPag.FieldByName(QStringLiteral("DATA_BAIXA")).AsDateTime().date();
+    const int moedaAntes = t->indice_conta_default;
+    if (fator.isEmpty()) t->indice_conta_default = a;
+    // Each line from its own title.
+    for (l.First(); !l.Eof(); l.Next()) {
+        const int x = l.FieldByName(QStringLiteral("CODIGO_INDICE")).AsInteger();
+        if (!fator.isEmpty() && !MoedaEstrangeira(x)) continue;
+        if (!t->Q_Titulo_Aberto.Locate(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"),
+                                       l.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value()))
+            continue;
+        t->indice_titulo = x;
+        const pagamentos::LinhaCalculada c = fator.isEmpty() ? t->CalculaLinhaTitulo(baixa) : t->CalculaLinhaTitulo(base, fator);
+        l.Edit();
+        l.FieldByName(QStringLiteral("VALOR_BRUTO")).SetAsCurrency(c.bruto);
+        l.FieldByName(QStringLiteral("VALOR_BRUTO2")).SetAsCurrency(c.bruto);
+        l.FieldByName(QStringLiteral("VALOR_ABERTO")).SetAsCurrency(c.bruto);
+        l.FieldByName(QStringLiteral("ACRESCIMO1")).SetAsCurrency(c.acrescimo[0]);
+        l.FieldByName(QStringLiteral("ACRESCIMO2")).SetAsCurrency(c.acrescimo[1]);
+        l.FieldByName(QStringLiteral("DESCONTO1")).SetAsCurrency(c.desconto[0]);
+        l.FieldByName(QStringLiteral("DESCONTO2")).SetAsCurrency(c.desconto[1]);
+        l.FieldByName(QStringLiteral("VALOR_LIQUIDO")).SetAsCurrency(c.liquido);
+        if (fator.isEmpty()) {
+            l.FieldByName(QStringLiteral("MOEDA_PAGAMENTO")).SetValue(a);
+            l.FieldByName(QStringLiteral("VALOR_COTACAO")).SetAsString(t->ConversaoMoedas(x, a, base));
+        } else {
+            l.FieldByName(QStringLiteral("VALOR_COTACAO")).SetAsString(fator);
+        }
+        l.Post();
+    }
+    if (!fator.isEmpty()) t->indice_conta_default = moedaAntes;
+    l.ApplyUpdates();
+    l.CommitUpdates();
+    for (l.First(); !l.Eof(); l.Next())
+        t->AtualizaMoeda(l.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).AsFloat(),
+                         l.FieldByName(QStringLiteral("CODIGO_INDICE")).AsFloat());
+    l.Close();
+    l.Open();
+    AtualizaTotais();
+}
+
+void TF_Pagamento_Titulo_Novo_Baixa::dbTcValorExit(TObject *) {
+    data::TQuery &tp = tela()->Q_TransacaoPag;
+    // The rate as a decimal text, as the factors travel.
+    const QVariant valor = tp.FieldByName(QStringLiteral("TC_VALOR")).Value();
+    const QString taxa = valor.typeId() == QMetaType::QString ? valor.toString().trimmed()
+                                                               : QString::number(valor.toDouble(), 'g', 15);
+    Currency v;
+    if (valor.isNull() || !Currency::TryParse(taxa, v) || v <= Currency()) return;
+    RecalculaLinhas(tela()->indice_conta_default, taxa);
+}
+
+void TF_Pagamento_Titulo_Novo_Baixa::b_contaClick(TObject *) {
+    if (!b_conta->Enabled()) return;
+    TF_Pagamento_Titulo_Novo *t = tela();
+    if (dbNumeroConta->CanFocus()) dbNumeroConta->SetFocus();
+    if (!F_PesquisaGlobal) F_PesquisaGlobal = new TF_PesquisaGlobal(Application);
+    // More than one currency among the lines and no foreign one configured:
+    // only accounts in the national currency.
+    QSet<int> moedas;
+    data::TQuery &l = t->Q_Pagamento_Titulo;
+    for (l.First(); !l.Eof(); l.Next()) moedas << l.FieldByName(QStringLiteral("CODIGO_INDICE")).AsInteger();
+    const bool soNacional = moedas.size() > 1 && Inteiro(LeConfiguracao(QStringLiteral("moeda_estrangeira1"))) == 0 &&
+                            Inteiro(LeConfiguracao(QStringLiteral("moeda_estrangeira2"))) == 0;
+    data::TQuery &q = *F_PesquisaGlobal->Query;
+    q.SetSQLText(QStringLiteral(
+        "SELECT CC.NUMERO_CONTA AS \"Conta\", CC.NOME AS \"Nome\", BC.NOME AS \"Banco\", AG.NOME AS \"Agência\",\n"
+        "       I.DESCRICAO AS \"Moeda\", CC.SEQUENCIAL_CONTA_CORRENTE AS \"Id\"\n"
+        "  FROM VORNA_FIN.CONTA_CORRENTE CC\n"
+        "  JOIN VORNA_FIN.AGENCIA AG ON AG.SEQUENCIAL_AGENCIA = CC.SEQUENCIAL_AGENCIA\n"
+        "  JOIN VORNA_FIN.BANCO BC ON BC.CODIGO_BANCO = AG.CODIGO_BANCO\n"
+        "  LEFT JOIN VORNA_FIN.INDICE I ON I.CODIGO_INDICE = CC.CODIGO_INDICE\n"
+        " WHERE CC.ATIVA = 'S' AND UPPER(CC.NOME) LIKE :WordSearch\n"
+        "   AND (CAST(:SO_NACIONAL AS NUMERIC) = 0 OR CC.CODIGO_INDICE = CAST(:NACIONAL AS NUMERIC))\n") +
+        QLatin1String(kContaPermitida) + QStringLiteral(" ORDER BY CC.NOME"));
+    q.ParamByName(QStringLiteral("SO_NACIONAL")).SetValue(soNacional ? 1 : 0);
+    q.ParamByName(QStringLiteral("NACIONAL")).SetValue(t->moeda_nacional);
+    ParametrosConta(q, t);
+    F_PesquisaGlobal->ResultField = 6;
+    F_PesquisaGlobal->WordSearch = true;
+    const QVariant chave = F_PesquisaGlobal->Open();
+    if (chave.isNull()) return;
+    const QVariant numero = Banco()->ExecuteScalar(
+        QStringLiteral("SELECT numero_conta FROM vorna_fin.conta_corrente WHERE sequencial_conta_corrente = $1"),
+        {chave.toLongLong()});
+    data::TQuery &tp = t->Q_TransacaoPag;
+    if (tp.State() == data::TDataSetState::dsBrowse) tp.Edit();
+    tp.FieldByName(QStringLiteral("NUMERO_CONTA")).SetValue(numero);
+    v_sequencialConta = chave.toLongLong();
+    new_value = numero.toString().trimmed();
+    dbNumeroContaExit(b_conta);
 }
 
 Currency TF_Pagamento_Titulo_Novo_Baixa::SomaValorLiquido() {

@@ -77,6 +77,10 @@ public:
     void dbEspMovExit(ui::TObject *Sender);
     void dbHistBancExit(ui::TObject *Sender);
     void dbDocumentoExit(ui::TObject *Sender);
+    // "Valor Câmbio" left: the lines in foreign currency at the typed rate.
+    void dbTcValorExit(ui::TObject *Sender);
+    // The account lookup (F3 in the account edit).
+    void b_contaClick(ui::TObject *Sender);
     // The checks the confirmation runs again.
     void ValidaEspecie();
     void ValidaHistorico();
@@ -118,6 +122,13 @@ private:
     bool OfereceCompensacao();
     void EscolheTitulosCompensacao();
     void HabilitaOKCompensacao();
+    // The exchange-rate field for an account in index `a` (the current line's title).
+    void AjustaCambio(int a);
+    // Every line again in the payment currency `a`, or at the factor `fator`
+    // (only the lines in foreign currency); the lines saved and reopened.
+    void RecalculaLinhas(int a, const QString &fator);
+    // Whether a title in index `x` is in a foreign currency for the rate.
+    bool MoedaEstrangeira(int x) const;
     bool adiantamento_ = false;
     bool InseriuCompensacaoUltima_ = false;
 };
