@@ -1,5 +1,7 @@
 #include "payables/modality/FormaLancamento.h"
 
+#include "payables/modality/FormasBanco.h"
+
 #include <optional>
 
 namespace modalidade {
@@ -898,6 +900,20 @@ QVariantMap AplicaFormaLancamentoBB(const EntradaForma &e, const QString &c) {
     return m.a.valores;
 }
 
+void Mescla(Arranjo &a, const Arranjo &p) {
+    auto junta = [](auto &destino, const auto &origem) {
+        for (auto it = origem.begin(); it != origem.end(); ++it) destino[it.key()] = it.value();
+    };
+    junta(a.visivel, p.visivel);
+    junta(a.habilitado, p.habilitado);
+    junta(a.texto, p.texto);
+    junta(a.folhaAtiva, p.folhaAtiva);
+    junta(a.maxLength, p.maxLength);
+    junta(a.itemIndex, p.itemIndex);
+    junta(a.valores, p.valores);
+    a.acoes << p.acoes;
+}
+
 Arranjo MostraFormaLancamento(const EntradaForma &e) {
     Montagem m(e);
     m.Vis({QStringLiteral("aba:TabPix"), QStringLiteral("pnlObservacao")}, false);
@@ -913,18 +929,23 @@ Arranjo MostraFormaLancamento(const EntradaForma &e) {
     case Aba::Citibank: Citibank(m, c); break;
     case Aba::Bradesco:
         if (Em(c, {"01", "02", "03", "05", "07", "08", "30", "31"})) {
-            const Arranjo p = ArranjaBradescoPagfor(e, c, c == QLatin1String("30"));
-            for (auto it = p.visivel.begin(); it != p.visivel.end(); ++it) m.a.visivel[it.key()] = it.value();
-            for (auto it = p.habilitado.begin(); it != p.habilitado.end(); ++it) m.a.habilitado[it.key()] = it.value();
-            for (auto it = p.texto.begin(); it != p.texto.end(); ++it) m.a.texto[it.key()] = it.value();
-            for (auto it = p.folhaAtiva.begin(); it != p.folhaAtiva.end(); ++it) m.a.folhaAtiva[it.key()] = it.value();
-            for (auto it = p.valores.begin(); it != p.valores.end(); ++it) m.a.valores[it.key()] = it.value();
-            m.a.acoes << p.acoes;
+            Mescla(m.a, ArranjaBradescoPagfor(e, c, c == QLatin1String("30")));
             if (c == QLatin1String("01")) m.a.visivel.remove(QStringLiteral("PageControl2"));
         }
         break;
-    default: break;   // HSBC: its own arrangement; the data-driven banks: their routines
+    case Aba::Banrisul:
+    case Aba::Safra:
+    case Aba::Sofisa:
+    case Aba::Sicoob: {
+        QString anterior = e.modalidadeAnterior;
+        Mescla(m.a, FormaLancamentoBancoDados(e, anterior, e.contexto));
+        m.a.modalidadeAnterior = anterior;
+        break;
     }
+    default: break;   // HSBC: its own arrangement
+    }
+    if (!(aba == Aba::Banrisul || aba == Aba::Safra || aba == Aba::Sofisa || aba == Aba::Sicoob))
+        m.a.modalidadeAnterior = e.modalidadeAnterior;
     DefaultsFavorecido(m, aba);
     return m.a;
 }

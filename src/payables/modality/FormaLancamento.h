@@ -39,6 +39,14 @@ int PosicaoNaLista(Aba aba, const QString &descricao, const QString &codigo);
 
 enum class Estado { Navegacao, Edicao, Insercao };
 
+// What the choices and defaults read besides the line.
+struct ContextoEscolha {
+    QVariant bancoPadraoFornecedor;   // the line's stored payee bank, else the supplier's, else its entity's account
+    QString nomeBancoPadrao;
+    QVariant chavePixFornecedor, tipoChaveFornecedor;
+    QString observacaoPagfor;         // the title's
+};
+
 // What the arrangement reads.
 struct EntradaForma {
     qint64 banco = 0;              // CODIGO_BANCO_MODALIDADE
@@ -52,6 +60,9 @@ struct EntradaForma {
     // the controls' visibility before this run: a code that a bank's rule does
     // not list leaves its sheets and panels as they are
     QMap<QString, bool> visivelAntes;
+    // the code the defaults of a data-driven bank last worked on
+    QString modalidadeAnterior;
+    ContextoEscolha contexto;
 };
 
 // The result, by component name. Tab visibility of a sheet is keyed
@@ -65,10 +76,14 @@ struct Arranjo {
     QMap<QString, int> itemIndex;        // radio group -> item chosen
     QVariantMap valores;                 // fields written (a null QVariant clears)
     QStringList acoes;                   // "CarregaCamposBoleto", "AplicaLayoutCtaTriComCodigoBarra:B", an exit handler
+    QString modalidadeAnterior;          // as the defaults leave it
     bool Visivel(const QString &nome, const QMap<QString, bool> &antes = {}) const {
         return visivel.contains(nome) ? visivel.value(nome) : antes.value(nome, false);
     }
 };
+
+// Adds an arrangement to another: what `p` names wins.
+void Mescla(Arranjo &a, const Arranjo &p);
 
 // The arrangement of the paying bank's tab for the line's form of launch and
 // the payee, payer and guarantor defaults of a line.

@@ -3,6 +3,9 @@
 #include "frame/U_Rotinas_Banco.h"
 #include "frame/U_Rotinas_Interface.h"
 #include "frame/forms/C_BaseComum.h"
+#include "frame/forms/C_PesquisaGlobal.h"
+#include "payables/modality/ConfigBoleto.h"
+#include "payables/modality/FormasBanco.h"
 #include "payables/modality/RegrasLinha.h"
 #include "payables/modality/RegrasModalidade.h"
 #include "payables/titles/Consultas.h"
@@ -159,6 +162,30 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(TComponen
     SetCaption(QStringLiteral("Modalidade de Pagamento"));
     SetBounds(0, 0, 900, 620);
     data::TDataSource *ds = d->DS_Titulo_Modalidade;
+    auto lista = [&](data::TQuery *&q, data::TDataSource *&fonte, const char *nome, const QString &sql) {
+        q = new data::TQuery();
+        q->Name = QString::fromLatin1(nome);
+        q->SetSQLText(sql);
+        fonte = new data::TDataSource();
+        fonte->SetDataSet(q);
+    };
+    lista(Q_ModalidadePagFor, DS_ModalidadePagFor, "Q_ModalidadePagFor",
+          QStringLiteral("SELECT /*PRG #4044*/ modalidade_pagamento, descricao_modalidade, codigo_banco, tipo, eviar_observacao"
+                         " FROM VORNA_FIN.V_DESCRICAO_MODALIDADE_PAGTO WHERE codigo_banco = :codigo_banco ORDER BY descricao_modalidade"));
+    lista(Q_FinalidadeDocPagto, DS_FinalidadeDocPagto, "Q_FinalidadeDocPagto",
+          QStringLiteral("SELECT /*PRG #4044*/ finalidade_doc, descricao_finalidade_doc FROM VORNA_FIN.V_FINALIDADE_DOC_PAGTO"
+                         " WHERE codigo_banco = :codigo_banco"));
+    lista(Q_CompTipoServicoPagto, DS_CompTipoServicoPagto, "Q_CompTipoServicoPagto",
+          QStringLiteral("SELECT /*PRG #4044*/ comp_tipo_servico, descricao_comp_tipo_servico FROM VORNA_FIN.V_COMP_TIPO_SERVICO_PAGTO"
+                         " WHERE codigo_banco = :codigo_banco"));
+    lista(Q_FinalidadeTedPagto, DS_FinalidadeTedPagto, "Q_FinalidadeTedPagto",
+          QStringLiteral("SELECT /*PRG #4044*/ finalidade_ted, descricao_finalidade_ted FROM VORNA_FIN.V_FINALIDADE_TED_PAGTO"
+                         " WHERE codigo_banco = :codigo_banco"));
+    Q_Grid = new data::TQuery();
+    Q_Grid->Name = QStringLiteral("Q_Grid");
+    Q_Grid->BeforeInsert = [](data::TDataSet *) { data::Abort(); };
+    DS_Grid = new data::TDataSource();
+    DS_Grid->SetDataSet(Q_Grid);
     auto rotulo = [&](TWinControl *pai, const QString &nome, const QString &texto, int x, int y) {
         auto *l = Make<TLabel>(this, nome, pai);
         l->SetCaption(texto);
@@ -213,11 +240,14 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(TComponen
         {Aba::Real, "Real", "pgFormaLancReal", {"TabCreditoCCReal", "TabDupBancariaReal", "TabTributoReal", "TabIpvaReal"}},
         {Aba::HSBC, "", "PageControl3", {"TabSheet1", "TabSheet2"}},
         {Aba::Unibanco, "Unb", "pgFormaLancUnb", {"TabCreditoCCUnb", "TabDupBancariaUnb", "TabTributoUnb"}},
-        {Aba::Safra, "", "", {}},
-        {Aba::Sofisa, "", "", {}},
-        {Aba::Banrisul, "", "", {}},
+        {Aba::Safra, "", "pgcSafraTipoDocumentos", {"tabSafraContaCorrente", "tabSafraTitulo"}},
+        {Aba::Sofisa, "", "pgcSofisaTipoDocumentos",
+         {"tabSofisaContaCorrente", "tabSofisaTT", "tabSofisaContasTributosComCodigoBarras", "tabSofisaTributo", "tabSofisaPIX"}},
+        {Aba::Banrisul, "", "pgcBanrisulTipoDocumentos",
+         {"tabBanrisulContaCorrente", "tabBanrisulTT", "tabBanrisulContasTributosComCodigoBarras", "tabBanrisulTributo"}},
         {Aba::Citibank, "Ctb", "pgFormaLancCtb", {"TabCreditoCCCtb", "TabDupBancariaCtb"}},
-        {Aba::Sicoob, "", "", {}},
+        {Aba::Sicoob, "", "PgCSicoob",
+         {"TbSCreditoCCSicoob", "TbSDupBancariaSicoob", "TbSContasTributosComCodigoBarrasSicoob", "TbSTributoSicoob"}},
     };
     static const QMap<QString, const char *> camposTributo = {
         {"exercicio", "EXERCICIO"},       {"parcela", "NUMERO_PARCELA_NOTIFICACAO"},
@@ -225,11 +255,6 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(TComponen
         {"ie", "INSCRICAO_ESTADUAL"},     {"divida", "CODIGO_DIVIDA_ATIVA"},
         {"honorario", "VALOR_HONORARIO"}, {"codpag", "CODIGO_RECEITA_TRIBUTO"},
         {"referencia", "NUMERO_REFERENCIA_TRIBUTO"}, {"tiposervico", "FINALIDADE_DOC"}, {"fgts", "ID_FGTS"}};
-    static const QMap<Aba, const char *> codBar = {
-        {Aba::Bradesco, "ed_Codigo_Barra"}, {Aba::HSBC, "edtCodBarHSBC"},       {Aba::Brasil, "edtCodBarBB"},
-        {Aba::Real, "edtCodBarReal"},       {Aba::Unibanco, "edtCodBarUnb"},    {Aba::Citibank, "edtCodBarCtb"},
-        {Aba::Itau, "edtCodBarItau"},       {Aba::Santander, "edtCodBarSantander"},
-        {Aba::BradescoCNAB240, "edtCodBarBradesco"}};
     for (const FolhasAba &f : folhas) {
         auto *aba = Make<TTabSheet>(this, NomeAba(f.aba), PageControl1);
         aba->SetCaption(NomeAba(f.aba).mid(3));
@@ -247,10 +272,16 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(TComponen
             const Aba a = f.aba;
             cb->OnChange = [this, a](TObject *) { FormaLancamentoChange(a); };
         } else {
-            // the bank's own list of forms; the code is typed or chosen
-            auto *e = edit(aba, nomeLista, "MODALIDADE_PAGAMENTO", 8, 20, 60);
-            e->OnExit = [this](TObject *) { MostraFormaLancamento(); };
-            edit(aba, "edtDescricao" + NomeAba(f.aba), "DESCRICAO_MODALIDADE", 72, 20, 356);
+            // the bank's own list of forms, read from the database
+            auto *cb = Make<TDBLookupComboBox>(this, nomeLista, aba);
+            cb->SetDataSource(ds);
+            cb->SetDataField(QStringLiteral("MODALIDADE_PAGAMENTO"));
+            cb->SetListSource(DS_ModalidadePagFor);
+            cb->KeyField = QStringLiteral("MODALIDADE_PAGAMENTO");
+            cb->ListField = QStringLiteral("DESCRICAO_MODALIDADE");
+            cb->SetBounds(8, 20, 420, 21);
+            const Aba a = f.aba;
+            cb->OnChange = [this, a](TObject *) { ListaBancoChange(a); };
         }
         const QString suf = QString::fromLatin1(f.sufixo);
         if (!suf.isEmpty()) {
@@ -298,12 +329,7 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(TComponen
                     edit(p, "edt_" + it.key() + suf, it.value(), 210, 2, 200);
                     y += 28;
                 }
-            } else if (nomeFolha.startsWith(QLatin1String("TabDupBancaria")) || nomeFolha == QLatin1String("TabSheet_terceiro") ||
-                       nomeFolha == QLatin1String("TabSheet2") || nomeFolha.startsWith(QLatin1String("TabContasTributos"))) {
-                if (codBar.contains(f.aba) && !FindComponent(QString::fromLatin1(codBar.value(f.aba)))) {
-                    auto *e = Make<TEdit>(this, QString::fromLatin1(codBar.value(f.aba)), s);
-                    e->SetBounds(4, 20, 420, 21);
-                }
+            } else if (nomeFolha.contains(QLatin1String("ContasTributos"))) {
                 rotulo(s, "lblCodigoBarra" + nomeFolha, QStringLiteral("Código de Barra"), 4, 48);
                 edit(s, "edtCodigoBarra" + nomeFolha, "CODIGO_BARRA_BOLETO", 4, 64, 420);
                 rotulo(s, "lblLinha" + nomeFolha, QStringLiteral("Linha Digitável"), 4, 92);
@@ -345,6 +371,9 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(TComponen
             }
         }
     }
+    ConstroiFolhasBoleto();
+    ConstroiBancosDados();
+    LigaPesquisas();
     if (auto *p = Find<TPanel>(QStringLiteral("pnlFavorecidoItau"))) {
         auto *pag = Make<TPanel>(this, QStringLiteral("pnlPagadorItau"), p->Parent());
         pag->SetBounds(440, 100, 440, 2);
@@ -365,11 +394,16 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(TComponen
 }
 
 TF_Titulo_Pagar_Detalhe_Modalidade::~TF_Titulo_Pagar_Detalhe_Modalidade() {
+    for (data::TDataSource *f : {DS_ModalidadePagFor, DS_FinalidadeDocPagto, DS_CompTipoServicoPagto, DS_FinalidadeTedPagto, DS_Grid})
+        delete f;
+    for (data::TQuery *q : {Q_ModalidadePagFor, Q_FinalidadeDocPagto, Q_CompTipoServicoPagto, Q_FinalidadeTedPagto, Q_Grid}) delete q;
     if (F_Titulo_Pagar_Detalhe_Modalidade == this) F_Titulo_Pagar_Detalhe_Modalidade = nullptr;
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::FormCreate(TObject *Sender) {
     TF_DetailGrid2::FormCreate(Sender);
+    SQL_TipoDocUnb = SqlTipoDocUnb();
+    SQL_FilialCitiBank = SqlFilialCitiBank();
     SQL_Boleto = QStringLiteral("SELECT '/*DESCRICAO_CAMPO*/' AS DESCRICAO_CAMPO, '/*VALOR_CAMPO*/' AS VALOR_CAMPO,"
                                 " '/*NOME_CAMPO*/' AS NOME_CAMPO FROM DUAL");
 }
@@ -398,6 +432,21 @@ EntradaForma TF_Titulo_Pagar_Detalhe_Modalidade::Entrada() const {
         if (auto *t = dynamic_cast<TTabSheet *>(c)) e.visivelAntes["aba:" + t->Name()] = t->TabVisible();
         else if (auto *p = dynamic_cast<TPanel *>(c)) e.visivelAntes[p->Name()] = p->Visible();
     }
+    e.modalidadeAnterior = V_ModalidadePagamento;
+    const QVariant fornecedor = e.titulo.value(QStringLiteral("CODIGO_FORNECEDOR"));
+    if (!Vazio(fornecedor)) {
+        auto q = titulos::Consulta({QStringLiteral("SELECT /*PRG #4044*/ CHAVE_PIX, TIPO_CHAVE FROM VORNA_MAT.FORNECEDOR"),
+                                    QStringLiteral(" WHERE CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR")});
+        q->ParamByName(QStringLiteral("CODIGO_FORNECEDOR")).SetValue(fornecedor);
+        q->Open();
+        if (!q->IsEmpty()) {
+            e.contexto.chavePixFornecedor = q->FieldByName(QStringLiteral("CHAVE_PIX")).Value();
+            e.contexto.tipoChaveFornecedor = q->FieldByName(QStringLiteral("TIPO_CHAVE")).Value();
+        }
+    }
+    e.contexto.observacaoPagfor = e.titulo.value(QStringLiteral("OBSERVACAO_PAGFOR")).toString();
+    e.contexto.bancoPadraoFornecedor = BancoPadraoFornecedor();
+    e.contexto.nomeBancoPadrao = NomeBanco(e.contexto.bancoPadraoFornecedor);
     const QVariant local = e.titulo.value(QStringLiteral("CODIGO_EMPRESA_LOCAL"));
     if (!Vazio(local)) {
         auto q = titulos::Consulta({QStringLiteral("SELECT /*PRG #4044*/ CNPJ AS CGC, RAZAO_SOCIAL, 'J' AS TIPO_PESSOA FROM VORNA_FIS.EMPRESA"),
@@ -420,11 +469,17 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::Aplica(const Arranjo &a) {
     for (auto it = a.habilitado.begin(); it != a.habilitado.end(); ++it)
         if (!it.key().contains(QLatin1Char(':')))
             if (auto *c = Find<TControl>(it.key())) c->SetEnabled(it.value());
-    for (auto it = a.texto.begin(); it != a.texto.end(); ++it)
-        if (auto *c = Find<TControl>(it.key())) c->SetCaption(it.value());
+    for (auto it = a.texto.begin(); it != a.texto.end(); ++it) {
+        if (auto *ed = Find<TEdit>(it.key())) ed->SetText(it.value());
+        else if (auto *c = Find<TControl>(it.key())) c->SetCaption(it.value());
+    }
     for (auto it = a.folhaAtiva.begin(); it != a.folhaAtiva.end(); ++it)
         if (auto *pc = Find<TPageControl>(it.key()))
             if (auto *t = Find<TTabSheet>(it.value())) pc->SetActivePage(t);
+    for (auto it = a.maxLength.begin(); it != a.maxLength.end(); ++it) {
+        if (auto *e = Find<TDBEdit>(it.key())) e->SetMaxLength(it.value());
+        else if (auto *m = Find<TDBMemo>(it.key())) m->SetMaxLength(it.value());
+    }
     for (auto it = a.itemIndex.begin(); it != a.itemIndex.end(); ++it)
         if (auto *g = Find<TDBRadioGroup>(it.key())) {
             g->SetItemIndex(it.value());
@@ -440,7 +495,10 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::Aplica(const Arranjo &a) {
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::MostraFormaLancamento() {
     if (!MainTable || !MainTable->Active()) return;
-    Aplica(modalidade::MostraFormaLancamento(Entrada()));
+    const Arranjo a = modalidade::MostraFormaLancamento(Entrada());
+    Aplica(a);
+    V_ModalidadePagamento = a.modalidadeAnterior;
+    for (const QString &acao : a.acoes) Executa(acao);
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::AplicaFormaLancamentoBB() {
@@ -463,6 +521,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraTabBanco() {
             if (aberto && a == atual) PageControl1->SetActivePage(t);
         }
     V_ModalidadePagamento.clear();
+    if (atual == Aba::Banrisul || atual == Aba::Safra || atual == Aba::Sofisa || atual == Aba::Sicoob) AbreListasBanco();
     MostraFormaLancamento();
 }
 
@@ -470,50 +529,237 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormaLancamentoChange(Aba aba) {
     if (!MainTable || EstadoLinha() == Estado::Navegacao) return;
     auto *cb = Find<TDBComboBox>(NomeLista(aba));
     if (!cb) return;
-    const QString codigo = CodigoDoItem(aba, cb->ItemIndex());
-    auto f = [&](const char *n) -> data::TField & { return MainTable->FieldByName(QString::fromLatin1(n)); };
-    if (!codigo.isEmpty()) f("MODALIDADE_PAGAMENTO").SetAsString(codigo);
-    EntradaForma e = Entrada();
+    const int posicao = cb->ItemIndex();
+    const QString codigo = CodigoDoItem(aba, posicao);
+    if (!codigo.isEmpty()) MainTable->FieldByName(QStringLiteral("MODALIDADE_PAGAMENTO")).SetAsString(codigo);
+    const EntradaForma e = Entrada();
     if (aba == Aba::Bradesco) {
         Aplica(ArranjaBradescoPagfor(e, codigo, true));
     } else if (aba == Aba::HSBC) {
         Aplica(ArranjaHSBC(e, codigo, true));
     } else if (aba == Aba::Brasil) {
         AplicaFormaLancamentoBB();
-    } else if (aba == Aba::Itau || aba == Aba::BradescoCNAB240) {
-        // a PIX choice: the key of the supplier when the line has none; the
-        // payee's bank data only go with a change to a PIX form
-        if (codigo == QLatin1String("45") || codigo == QLatin1String("47")) {
-            for (const char *n : {"CODIGO_BANCO_FORNECEDOR", "BANCO_CREDITO", "CODIGO_AGENCIA_FORNECEDOR",
-                                  "DIGITO_AGENCIA_FORNECEDOR", "CONTA_CORRENTE_FORNECEDOR", "DIGITO_CONTA_FORNECEDOR"})
-                if (data::TField *x = MainTable->FindField(QString::fromLatin1(n))) x->Clear();
-            if (codigo == QLatin1String("47")) {
-                f("TIPO_CHAVE").Clear();
-                f("CHAVE_PIX").Clear();
-            } else {
-                f("PIX_QRCODE").Clear();
-                const QVariant fornecedor = e.titulo.value(QStringLiteral("CODIGO_FORNECEDOR"));
-                if (Vazio(f("CHAVE_PIX").Value()))
-                    f("CHAVE_PIX").SetValue(BuscaCampo(QStringLiteral("VORNA_MAT.FORNECEDOR"), QStringLiteral("CHAVE_PIX"),
-                                                       QStringLiteral("CODIGO_FORNECEDOR"), {}, fornecedor));
-                if (Vazio(f("TIPO_CHAVE").Value()))
-                    f("TIPO_CHAVE").SetValue(BuscaCampo(QStringLiteral("VORNA_MAT.FORNECEDOR"), QStringLiteral("TIPO_CHAVE"),
-                                                        QStringLiteral("CODIGO_FORNECEDOR"), {}, fornecedor));
-            }
-        } else if (aba == Aba::Itau && codigo == QLatin1String("02")) {
-            for (const char *n : {"CODIGO_AGENCIA_FORNECEDOR", "DIGITO_AGENCIA_FORNECEDOR", "CONTA_CORRENTE_FORNECEDOR",
-                                  "DIGITO_CONTA_FORNECEDOR"})
-                f(n).Clear();
-        }
-        if (codigo != QLatin1String("16")) {
-            if (data::TField *x = MainTable->FindField(QStringLiteral("CODIGO_PARAMETRO_PAG_INSS"))) x->Clear();
-            f("ID_PARAMETRO_PAGAMENTO_INSS").Clear();
-        }
     } else {
-        if (data::TField *x = MainTable->FindField(QStringLiteral("CODIGO_PARAMETRO_PAG_INSS"))) x->Clear();
-        f("ID_PARAMETRO_PAGAMENTO_INSS").Clear();
+        const Escolha r = EscolheFormaLancamento(aba, posicao, e, e.contexto);
+        Arranjo a;
+        a.valores = r.valores;
+        a.visivel = r.visivel;
+        for (const QString &fa : r.folhaAtiva) a.folhaAtiva[fa.section('=', 0, 0)] = fa.section('=', 1);
+        Aplica(a);
+        for (const AvisoEscolha &aviso : r.avisos) {
+            if (aviso.titulo.isEmpty()) MessageDlg(aviso.mensagem, mtWarning, {mbOK});
+            else Application->MessageBox(aviso.mensagem, aviso.titulo, MB_OK | MB_ICONINFORMATION);
+        }
     }
     MostraFormaLancamento();
+}
+
+// The lookup list of a data-driven bank wrote the code; its text follows.
+void TF_Titulo_Pagar_Detalhe_Modalidade::ListaBancoChange(Aba aba) {
+    if (!MainTable || !MainTable->Active()) return;
+    if (EstadoLinha() != Estado::Navegacao)
+        if (auto *cb = Find<TDBLookupComboBox>(NomeLista(aba)))
+            MainTable->FieldByName(QStringLiteral("DESCRICAO_MODALIDADE")).SetAsString(cb->DisplayText());
+    MostraFormaLancamento();
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::AbreListasBanco() {
+    const QVariant banco = MainTable->FieldByName(QStringLiteral("CODIGO_BANCO_MODALIDADE")).Value();
+    for (data::TQuery *q : {Q_ModalidadePagFor, Q_FinalidadeDocPagto, Q_CompTipoServicoPagto, Q_FinalidadeTedPagto}) {
+        q->Close();
+        q->ParamByName(QStringLiteral("codigo_banco")).SetValue(banco);
+        q->Open();
+    }
+}
+
+// ---------------------------------------------------------------- bank lookups
+
+// The payee bank a line falls back on: the one stored with it, else the
+// supplier's, else the bank of the supplier entity's first active account.
+QVariant TF_Titulo_Pagar_Detalhe_Modalidade::BancoPadraoFornecedor() const {
+    if (!MainTable || !MainTable->Active()) return {};
+    auto q = titulos::Consulta(
+        {QStringLiteral("SELECT /*PRG #4044*/ COALESCE("),
+         QStringLiteral("  (SELECT M.CODIGO_BANCO_FORNECEDOR FROM VORNA_FIN.TITULO_PAGAR_MODALIDADE M"),
+         QStringLiteral("    WHERE M.ID_TITULO_PAGAR_MODALIDADE = :titulo_modalidade),"),
+         QStringLiteral("  (SELECT F.CODIGO_BANCO FROM VORNA_FIN.TITULO_PAGAR T JOIN VORNA_MAT.FORNECEDOR F"),
+         QStringLiteral("      ON F.CODIGO_FORNECEDOR = T.CODIGO_FORNECEDOR WHERE T.SEQUENCIAL_TITULO_PAGAR = :titulo),"),
+         QStringLiteral("  (SELECT C.CODIGO_BANCO::text FROM VORNA_FIN.TITULO_PAGAR T JOIN VORNA_MAT.FORNECEDOR F"),
+         QStringLiteral("      ON F.CODIGO_FORNECEDOR = T.CODIGO_FORNECEDOR JOIN VORNA_FIN.CONTA_CORRENTE_ENTIDADE C"),
+         QStringLiteral("      ON C.ID_ENTIDADE = F.ID_ENTIDADE AND C.ATIVA = 1 WHERE T.SEQUENCIAL_TITULO_PAGAR = :titulo"),
+         QStringLiteral("    ORDER BY C.ID_CONTA_CORRENTE_ENTIDADE LIMIT 1)) AS CODIGO_BANCO FROM DUAL")});
+    q->ParamByName(QStringLiteral("titulo_modalidade")).SetValue(MainTable->FieldByName(QStringLiteral("ID_TITULO_PAGAR_MODALIDADE")).Value());
+    q->ParamByName(QStringLiteral("titulo")).SetValue(MainTable->FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value());
+    q->Open();
+    return q->Fields(0)->Value();
+}
+
+QVariant TF_Titulo_Pagar_Detalhe_Modalidade::PesquisaBanco(bool soRemessa) {
+    if (!F_PesquisaGlobal) return {};
+    F_PesquisaGlobal->Query->SetSQLText(
+        soRemessa ? QStringLiteral("SELECT /*PRG #4044*/ NOME AS \"Nome\", CODIGO_BANCO AS \"Código\" FROM VORNA_FIN.BANCO"
+                                   " WHERE REMESSA_PAGAMENTO_ELETRONICO IS NOT NULL AND NOME LIKE :WordSearch ORDER BY NOME")
+                  : QStringLiteral("SELECT /*PRG #4044*/ NOME AS \"Nome\", CODIGO_BANCO AS \"Código\" FROM VORNA_FIN.BANCO"
+                                   " WHERE NOME LIKE :WordSearch ORDER BY NOME"));
+    F_PesquisaGlobal->ResultField = 2;
+    F_PesquisaGlobal->WordSearch = true;
+    return F_PesquisaGlobal->Open();
+}
+
+QString TF_Titulo_Pagar_Detalhe_Modalidade::NomeBanco(const QVariant &banco) const {
+    if (Vazio(banco)) return {};
+    return BuscaCampo(QStringLiteral("VORNA_FIN.BANCO"), QStringLiteral("NOME"), QStringLiteral("CODIGO_BANCO"), {}, banco)
+        .toString();
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::SaidaBancoConta(const QString &edit, VarianteBanco variante) {
+    if (!MainTable || !MainTable->Active()) return;
+    data::TField &banco = MainTable->FieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR"));
+    data::TField *nome = MainTable->FindField(QStringLiteral("BANCO_CREDITO"));
+    const bool edita = EstadoLinha() != Estado::Navegacao;
+    auto *e = Find<TDBEdit>(edit);
+    if (variante == VarianteBanco::Estrita) {
+        if (e && e->Text().trimmed().isEmpty()) return;
+        const QString n = NomeBanco(banco.Value());
+        if (n.isEmpty()) {
+            MessageDlg(QStringLiteral("Banco do Fornecedor não Localizado! Por favor, verifique!"), mtError, {mbOK});
+            if (nome && edita) nome->Clear();
+            data::Abort();
+        }
+        if (nome && edita) nome->SetAsString(n);
+        return;
+    }
+    if (Vazio(banco.Value())) {
+        if (variante != VarianteBanco::Brasil && nome && edita) nome->Clear();
+        return;
+    }
+    const QString n = NomeBanco(banco.Value());
+    if (nome && edita) nome->SetValue(n.isEmpty() ? QVariant() : QVariant(n));
+    if (variante == VarianteBanco::Brasil && banco.AsString().trimmed() == QLatin1String("1") && edita)
+        MainTable->FieldByName(QStringLiteral("CODIGO_COMPENSACAO")).Clear();
+    if (variante == VarianteBanco::Bradesco && n.isEmpty()) {
+        MessageDlg(QStringLiteral("Banco não encontrado. Verifique!"), mtError, {mbOK});
+        if (e && e->CanFocus()) e->SetFocus();
+    }
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::SaidaBancoBoleto(const QString &edit, const QString &rotulo,
+                                                          const QString &rotuloTipo, bool bradesco) {
+    if (!MainTable || !MainTable->Active()) return;
+    data::TField &banco = MainTable->FieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR"));
+    QString n;
+    try {
+        n = NomeBanco(banco.Value());
+    } catch (const data::EAbort &) {
+        throw;
+    } catch (...) {
+    }
+    if (auto *l = Find<TControl>(rotulo)) l->SetCaption(n);
+    if (bradesco && n.isEmpty() && !Vazio(banco.Value())) {
+        MessageDlg(QStringLiteral("Banco não encontrado. Verifique!"), mtError, {mbOK});
+        if (auto *e = Find<TWinControl>(QStringLiteral("dbtCodBancoFornBradesco")))
+            if (e->CanFocus()) e->SetFocus();
+    }
+    auto *e = Find<TDBEdit>(edit);
+    data::TField &tipo = MainTable->FieldByName(QStringLiteral("ID_TIPO_CODBAR"));
+    const bool trocou = e && !e->Text().trimmed().isEmpty() && banco.AsFloat() != NovoCodBanco;
+    if ((trocou || tipo.IsNull()) && EstadoLinha() != Estado::Navegacao) {
+        const qint64 padrao = TipoCodBarPadraoBanco(banco.AsLargeInt());
+        NovoCodBanco = banco.AsFloat();
+        if (padrao > 0) tipo.SetValue(padrao);
+    }
+    SaidaTipoCodBar(rotuloTipo);
+}
+
+// The bar-code kind's description for the payee bank, then the slip fields.
+void TF_Titulo_Pagar_Detalhe_Modalidade::SaidaTipoCodBar(const QString &rotuloTipo) {
+    const QVariant tipo = MainTable->FieldByName(QStringLiteral("ID_TIPO_CODBAR")).Value();
+    const qint64 banco = MainTable->FieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR")).AsLargeInt();
+    if (auto *l = Find<TControl>(rotuloTipo)) l->SetCaption(Vazio(tipo) ? QString() : DescricaoTipoCodBar(tipo.toLongLong(), banco));
+    CarregaCamposBoleto();
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::dbeFilialCitiBankExit(TObject *) {
+    auto *l = Find<TControl>(QStringLiteral("lblFilialCitiBank"));
+    if (!l) return;
+    const QString filial = MainTable && MainTable->Active()
+                               ? MainTable->FieldByName(QStringLiteral("CODIGO_FILIAL")).AsString().trimmed()
+                               : QString();
+    if (filial.isEmpty()) {
+        l->SetCaption(QString());
+        return;
+    }
+    auto q = titulos::Consulta({QStringLiteral("SELECT /*PRG #4044*/ * FROM (") + SQL_FilialCitiBank + QStringLiteral(") F"),
+                                QStringLiteral(" WHERE F.\"Código\" = :codigo_filial")});
+    q->ParamByName(QStringLiteral("codigo_filial")).SetAsString(filial);
+    q->Open();
+    l->SetCaption(q->IsEmpty() ? QString() : q->FieldByName(QStringLiteral("Filial")).AsString());
+}
+
+// The payee bank data of a Banrisul line can be edited for the bank-data key
+// kind, or while no kind is chosen.
+void TF_Titulo_Pagar_Detalhe_Modalidade::ckb_Banrisul_tipo_chave_pixClick(TObject *) {
+    auto *g = Find<TDBRadioGroup>(QStringLiteral("ckb_Banrisul_tipo_chave_pix"));
+    if (!g) return;
+    const bool libera = !g->Enabled() || g->ItemIndex() == 4 || g->ItemIndex() < 0;
+    for (const char *n : {"edtBanrisulBancoFornecedor", "edtBanrisulAgenciaFornecedor", "edtBanrisulDigitoAgenciaFornecedor",
+                          "edtBanrisulContaCorrenteFornecedor", "edtBanrisulDigitoContaCorrenteFornecedor"})
+        if (auto *c = Find<TControl>(QString::fromLatin1(n))) LiberaEdicao(c, libera);
+    if (auto *b = Find<TControl>(QStringLiteral("btnBanrisulBancoFornecedor"))) b->SetEnabled(libera);
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::rgpBanrisulCamaraCompensacaoClick(TObject *) {
+    auto *g = Find<TDBRadioGroup>(QStringLiteral("rgpBanrisulCamaraCompensacao"));
+    if (!g || !MainTable || !MainTable->Active()) return;
+    const bool pix = g->ItemIndex() == 2;
+    if (g->Enabled()) {
+        for (const char *n : {"pnlBanrisulPix", "ckb_Banrisul_tipo_chave_pix", "ckb_Banrisul_tipo_conta_pix"})
+            if (auto *c = Find<TControl>(QString::fromLatin1(n))) c->SetEnabled(pix);
+        if (auto *c = Find<TControl>(QStringLiteral("edt_Banrisul_chave_pix"))) LiberaEdicao(c, pix);
+    }
+    const bool e45 = MainTable->FieldByName(QStringLiteral("MODALIDADE_PAGAMENTO")).AsString().trimmed() == QLatin1String("45");
+    if (!e45 && EstadoLinha() != Estado::Navegacao) {
+        MainTable->FieldByName(QStringLiteral("CHAVE_PIX")).Clear();
+        MainTable->FieldByName(QStringLiteral("TIPO_CHAVE")).Clear();
+    }
+    if (pix && !e45) {
+        Application->MessageBox(QStringLiteral("Atenção: Somente é permitido PIX para Forma de Lançamento = "
+                                               "\"Transferências via PIX\""),
+                                QStringLiteral(".:: Opção Não Disponível ::."), MB_OK | MB_ICONINFORMATION);
+        data::Abort();
+    }
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::Executa(const QString &acao) {
+    static const QMap<QString, std::pair<const char *, VarianteBanco>> contas = {
+        {"edtBanrisulBancoFornecedorExit", {"edtBanrisulBancoFornecedor", VarianteBanco::Estrita}},
+        {"edtSafraBancoFornecedorExit", {"edtSafraBancoFornecedor", VarianteBanco::Estrita}},
+        {"edtSofisaBancoFornecedorExit", {"edtSofisaBancoFornecedor", VarianteBanco::Estrita}},
+        {"DBEdit156Exit", {"DBEdit156", VarianteBanco::Estrita}}};
+    struct Boleto {
+        const char *edit, *rotulo, *tipo;
+    };
+    static const QMap<QString, Boleto> boletos = {
+        {"edtBanrisulBancoFornecedorTTExit", {"edtBanrisulBancoFornecedorTT", "LblBancoFornBanrisul", "LblTipoCodigoBarraBanrisul"}},
+        {"edtSafraBancoFornecedorTTExit", {"edtSafraBancoFornecedorTT", "LblBancoFornSafra", "LblTipoCodigoBarraSafra"}},
+        {"edtSofisaBancoFornecedorTTExit", {"edtSofisaBancoFornecedorTT", "LblBancoFornSofisa", "LblTipoCodigoBarraSofisa"}},
+        {"DBEdtCodBancoFornSicoobExit", {"DBEdtCodBancoFornSicoob", "LblBancoFornSicoob", "LblTipoCodigoBarraSicoob"}},
+        {"edBancoExit", {"edBanco", "lbbanco", "lblTipoCodBar"}},
+        {"DBEdit13Exit", {"DBEdit13", "Label21", "lblTipoCodBarHSBC"}}};
+    if (contas.contains(acao)) {
+        SaidaBancoConta(QString::fromLatin1(contas.value(acao).first), contas.value(acao).second);
+    } else if (boletos.contains(acao)) {
+        const Boleto b = boletos.value(acao);
+        SaidaBancoBoleto(QString::fromLatin1(b.edit), QString::fromLatin1(b.rotulo), QString::fromLatin1(b.tipo), false);
+    } else if (acao == QLatin1String("edtFilialCtbExit")) {
+        dbeFilialCitiBankExit(nullptr);
+    } else if (acao == QLatin1String("ckb_Banrisul_tipo_chave_pixClick")) {
+        ckb_Banrisul_tipo_chave_pixClick(nullptr);
+    } else if (acao == QLatin1String("CarregaCamposBoleto")) {
+        CarregaCamposBoleto();
+    } else if (acao == QLatin1String("FechaQ_Grid")) {
+        FechaGrid();
+    }
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow(TObject *Sender) {
@@ -533,6 +779,11 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow(TObject *Sender) {
     for (const char *n : {"ed_Codigo_Barra", "edtCodBarHSBC", "edtCodBarBB", "edtCodBarReal", "edtCodBarUnb",
                           "edtCodBarCtb", "edtCodBarItau", "edtCodBarSantander", "edtCodBarBradesco"})
         if (auto *e = Find<TEdit>(QString::fromLatin1(n))) e->SetText(QString());
+    for (const char *n : {"rg_Linha_Barra", "rgTipoLayoutHSBC", "rgTipoLayoutBB", "rgTipoLayoutReal", "rgTipoLayoutUnb",
+                          "rgTipoLayoutCtb", "rgTipoLayoutItau", "rgTipoLayoutSantander", "rgTipoLayoutBradesco",
+                          "RdGTipoLayoutSicoob", "RdGTipoLayoutTributosSicoob", "rgTipoLayoutSantanderCtaTriComCodigoBarra",
+                          "rgTipoLayoutBradescoCtaTriComCodigoBarra"})
+        if (auto *g = Find<TRadioGroup>(QString::fromLatin1(n))) g->SetItemIndex(0);
     const QString codigo = f("MODALIDADE_PAGAMENTO").AsString().trimmed();
     const EntradaForma e = Entrada();
     const Aba aba = AbaDoBanco(e.banco, leiaute_pagfor);
@@ -590,6 +841,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::PageControl1Change(TObject *) { MostraF
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::SpeedButton6Click(TObject *) {
     if (DBEdit2->CanFocus()) DBEdit2->SetFocus();
+    const QVariant r = PesquisaBanco(true);
+    if (r.isNull() || !r.isValid() || EstadoLinha() == Estado::Navegacao) return;
+    MainTable->FieldByName(QStringLiteral("CODIGO_BANCO_MODALIDADE")).SetValue(r);
     DBEdit2Exit(DBEdit2);
 }
 
@@ -600,20 +854,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit2Exit(TObject *) {
     if (!Vazio(banco) && banco.toLongLong() != 0) {
         const Estado estado = EstadoLinha();
         if (estado != Estado::Navegacao) {
-            auto q = titulos::Consulta(
-                {QStringLiteral("SELECT /*PRG #4044*/ COALESCE("),
-                 QStringLiteral("  (SELECT M.CODIGO_BANCO_FORNECEDOR FROM VORNA_FIN.TITULO_PAGAR_MODALIDADE M"),
-                 QStringLiteral("    WHERE M.ID_TITULO_PAGAR_MODALIDADE = :titulo_modalidade),"),
-                 QStringLiteral("  (SELECT F.CODIGO_BANCO FROM VORNA_FIN.TITULO_PAGAR T JOIN VORNA_MAT.FORNECEDOR F"),
-                 QStringLiteral("      ON F.CODIGO_FORNECEDOR = T.CODIGO_FORNECEDOR WHERE T.SEQUENCIAL_TITULO_PAGAR = :titulo),"),
-                 QStringLiteral("  (SELECT C.CODIGO_BANCO::text FROM VORNA_FIN.TITULO_PAGAR T JOIN VORNA_MAT.FORNECEDOR F"),
-                 QStringLiteral("      ON F.CODIGO_FORNECEDOR = T.CODIGO_FORNECEDOR JOIN VORNA_FIN.CONTA_CORRENTE_ENTIDADE C"),
-                 QStringLiteral("      ON C.ID_ENTIDADE = F.ID_ENTIDADE AND C.ATIVA = 1 WHERE T.SEQUENCIAL_TITULO_PAGAR = :titulo"),
-                 QStringLiteral("    ORDER BY C.ID_CONTA_CORRENTE_ENTIDADE LIMIT 1)) AS CODIGO_BANCO FROM DUAL")});
-            q->ParamByName(QStringLiteral("titulo_modalidade")).SetValue(f("ID_TITULO_PAGAR_MODALIDADE").Value());
-            q->ParamByName(QStringLiteral("titulo")).SetValue(f("SEQUENCIAL_TITULO_PAGAR").Value());
-            q->Open();
-            const QVariant padrao = q->Fields(0)->Value();
+            const QVariant padrao = BancoPadraoFornecedor();
             if (!Vazio(padrao) && !f("CODIGO_BANCO_FORNECEDOR").ReadOnly) {
                 if (estado == Estado::Edicao || Vazio(f("CODIGO_BANCO_FORNECEDOR").Value()))
                     f("CODIGO_BANCO_FORNECEDOR").SetValue(padrao);
@@ -785,6 +1026,434 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::B_AtualizaCadFornClick(TObject *) {
         data::Abort();
     }
     if (!pix) MessageDlg(QStringLiteral("Dados atualizados!"), mtWarning, {mbOK});
+}
+
+// ---------------------------------------------------------------- slip sheets
+
+namespace {
+
+// The slip sheet of each bank tab: bar-code edit, layout group, kind edit and
+// label, payee-bank edit and label, its bank lookup button.
+struct FolhaBoleto {
+    Aba aba;
+    const char *folha, *codBar, *layout, *tipo, *rotuloTipo, *banco, *rotuloBanco, *pesquisa;
+};
+const QVector<FolhaBoleto> &FolhasBoleto() {
+    static const QVector<FolhaBoleto> f = {
+        {Aba::Brasil, "TabDupBancariaBB", "edtCodBarBB", "rgTipoLayoutBB", "dbtTipoCodBarBB", "lblTipoCodBarBB",
+         "dbtCodBancoFornBB", "lblBancoForn", "psqBancoBB"},
+        {Aba::Santander, "TabDupBancariaSantander", "edtCodBarSantander", "rgTipoLayoutSantander", "dbtTipoCodBarSantander",
+         "lblTipoCodBarSantander", "dbtCodBancoFornSantander", "lblBancoFornSantander", "psqBancoSantander"},
+        {Aba::Banrisul, "tabBanrisulTT", "edtBanrisulCodBarraTT", "rgpBanrisulTipoLayout", "edtBanrisulTipoCodBarraTT",
+         "LblTipoCodigoBarraBanrisul", "edtBanrisulBancoFornecedorTT", "LblBancoFornBanrisul", "btnBanrisulBancoTT"},
+        {Aba::Bradesco, "TabSheet_terceiro", "ed_Codigo_Barra", "rg_Linha_Barra", "dbtTipoCodBar", "lblTipoCodBar", "edBanco",
+         "lbbanco", "B_Banco_Pagfor"},
+        {Aba::BradescoCNAB240, "TabDupBancariaBradesco", "edtCodBarBradesco", "rgTipoLayoutBradesco", "dbtTipoCodBarBradesco",
+         "lblTipoCodBarBradesco", "dbtCodBancoFornBradesco", "lblBancoFornBradesco", "psqBancoBradesco1"},
+        {Aba::Itau, "TabDupBancariaItau", "edtCodBarItau", "rgTipoLayoutItau", "dbtTipoCodBarItau", "lblTipoCodBarItau",
+         "dbtCodBancoFornItau", "lblBancoFornItau", "psqBancoItau"},
+        {Aba::Real, "TabDupBancariaReal", "edtCodBarReal", "rgTipoLayoutReal", "dbtTipoCodBarReal", "lblTipoCodBarReal",
+         "dbtCodBancoFornReal", "lblBancoFornReal", "psqBancoReal"},
+        {Aba::HSBC, "TabSheet2", "edtCodBarHSBC", "rgTipoLayoutHSBC", "dbtTipoCodBarHSBC", "lblTipoCodBarHSBC", "DBEdit13",
+         "Label21", "SpeedButton10"},
+        {Aba::Unibanco, "TabDupBancariaUnb", "edtCodBarUnb", "rgTipoLayoutUnb", "dbtTipoCodBarUnb", "lblTipoCodBarUnb",
+         "dbtCodBancoFornUnb", "lblBancoFornUnb", "psqBancoUnb"},
+        {Aba::Safra, "tabSafraTitulo", "edtSafraCodBarraTT", "rgpSafraTipoLayout", "edtSafraTipoCodBarraTT",
+         "LblTipoCodigoBarraSafra", "edtSafraBancoFornecedorTT", "LblBancoFornSafra", "btnSafraBancoTT"},
+        {Aba::Sofisa, "tabSofisaTT", "edtSofisaCodBarraTT", "rgpSofisaTipoLayout", "edtSofisaTipoCodBarraTT",
+         "LblTipoCodigoBarraSofisa", "edtSofisaBancoFornecedorTT", "LblBancoFornSofisa", "btnSofisaBancoTT"},
+        {Aba::Citibank, "TabDupBancariaCtb", "edtCodBarCtb", "rgTipoLayoutCtb", "dbtTipoCodBarCtb", "lblTipoCodBarCtb",
+         "dbtCodBancoFornCtb", "lblBancoFornCtb", "psqBancoCtb"},
+        {Aba::Sicoob, "TbSDupBancariaSicoob", "EdtCodBarraSicoob", "RdGTipoLayoutSicoob", "DBEdTipoCodBarSicoob",
+         "LblTipoCodigoBarraSicoob", "DBEdtCodBancoFornSicoob", "LblBancoFornSicoob", "SpBBancoFornSicoob"},
+    };
+    return f;
+}
+
+const FolhaBoleto *FolhaDoBanco(qint64 banco, const QString &leiaute) {
+    const Aba aba = AbaDoBanco(banco, leiaute);
+    for (const FolhaBoleto &f : FolhasBoleto())
+        if (f.aba == aba) return &f;
+    return nullptr;
+}
+
+} // namespace
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::ConstroiFolhasBoleto() {
+    data::TDataSource *ds = Detalhe->DS_Titulo_Modalidade;
+    for (const FolhaBoleto &f : FolhasBoleto()) {
+        auto *s = Find<TTabSheet>(QString::fromLatin1(f.folha));
+        if (!s) continue;
+        s->SetCaption(f.aba == Aba::Bradesco ? QStringLiteral("Título de Terceiro")
+                      : f.aba == Aba::HSBC   ? QStringLiteral("Liquidação de Títulos em Carteira de Cobrança no HSBC")
+                                             : QStringLiteral("Liquidação de Títulos em Carteira de Cobrança"));
+        auto *lb = Make<TLabel>(this, "lblBancoPagador" + QString::fromLatin1(f.folha), s);
+        lb->SetCaption(QStringLiteral("Banco"));
+        lb->SetBounds(4, 4, 60, 13);
+        auto *banco = Find<TDBEdit>(QString::fromLatin1(f.banco));
+        if (!banco) banco = Make<TDBEdit>(this, QString::fromLatin1(f.banco), s);
+        banco->SetParent(s);
+        banco->SetDataSource(ds);
+        banco->SetDataField(QStringLiteral("CODIGO_BANCO_FORNECEDOR"));
+        banco->SetBounds(4, 20, 50, 21);
+        auto *pesquisa = Make<TSpeedButton>(this, QString::fromLatin1(f.pesquisa), s);
+        pesquisa->SetCaption(QStringLiteral("..."));
+        pesquisa->SetBounds(56, 20, 23, 22);
+        auto *rb = Make<TLabel>(this, QString::fromLatin1(f.rotuloBanco), s);
+        rb->SetBounds(84, 24, 250, 13);
+        auto *layout = Make<TRadioGroup>(this, QString::fromLatin1(f.layout), s);
+        layout->SetCaption(QStringLiteral(" Tipo Lay-Out "));
+        layout->SetColumns(2);
+        layout->Items()->Assign(QStringList{QStringLiteral("Código de Barra"), QStringLiteral("Linha Digitável")});
+        layout->SetItemIndex(0);
+        layout->SetBounds(340, 4, 260, 40);
+        auto *cod = Make<TEdit>(this, QString::fromLatin1(f.codBar), s);
+        cod->SetMaxLength(47);
+        cod->SetBounds(4, 64, 420, 21);
+        auto *tipo = Make<TDBEdit>(this, QString::fromLatin1(f.tipo), s);
+        tipo->SetDataSource(ds);
+        tipo->SetDataField(QStringLiteral("ID_TIPO_CODBAR"));
+        tipo->SetBounds(430, 64, 50, 21);
+        auto *rt = Make<TLabel>(this, QString::fromLatin1(f.rotuloTipo), s);
+        rt->SetBounds(484, 68, 250, 13);
+        auto *grade = Make<TDBGrid>(this, "grdCampos" + QString::fromLatin1(f.folha), s);
+        grade->SetDataSource(DS_Grid);
+        grade->SetBounds(4, 96, 600, 200);
+        const QString rotuloBanco = QString::fromLatin1(f.rotuloBanco), rotuloTipo = QString::fromLatin1(f.rotuloTipo),
+                      nomeBanco = QString::fromLatin1(f.banco);
+        const bool bradesco = f.aba == Aba::BradescoCNAB240;
+        banco->OnExit = [this, nomeBanco, rotuloBanco, rotuloTipo, bradesco](TObject *) {
+            SaidaBancoBoleto(nomeBanco, rotuloBanco, rotuloTipo, bradesco);
+        };
+        tipo->OnExit = [this, rotuloTipo](TObject *) { SaidaTipoCodBar(rotuloTipo); };
+        pesquisa->OnClick = [this, banco](TObject *) {
+            if (banco->CanFocus()) banco->SetFocus();
+            const QVariant v = PesquisaBanco(false);
+            if (v.isNull() || !v.isValid() || EstadoLinha() == Estado::Navegacao) return;
+            MainTable->FieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR")).SetValue(v);
+            banco->OnExit(banco);
+        };
+        banco->OnKeyDown = [pesquisa](TObject *, Word &Key, TShiftState) {
+            if (Key == VK_F3) pesquisa->Click();
+        };
+        layout->OnClick = [this](TObject *) { CarregaCamposBoleto(); };
+    }
+}
+
+// The slip fields of the line's bar-code kind for the layout chosen, as rows
+// (caption, value, column) built from the line in memory.
+void TF_Titulo_Pagar_Detalhe_Modalidade::CarregaCamposBoleto() {
+    if (!MainTable || !MainTable->Active()) return;
+    const FolhaBoleto *f = FolhaDoBanco(MainTable->FieldByName(QStringLiteral("CODIGO_BANCO_MODALIDADE")).AsLargeInt(),
+                                        leiaute_pagfor);
+    if (!f) return;
+    const QVariant tipo = MainTable->FieldByName(QStringLiteral("ID_TIPO_CODBAR")).Value();
+    if (Vazio(tipo)) return;
+    auto *layout = Find<TRadioGroup>(QString::fromLatin1(f->layout));
+    auto q = titulos::Consulta({QStringLiteral("SELECT /*PRG #4044*/ DESCRICAO, NOME_CAMPO FROM VORNA_FIN.V_CONFIG_BOLETO"),
+                                QStringLiteral(" WHERE COALESCE(ID_TIPO_CODBAR, 0) = :id_tipo_codbar AND TIPO = :tipo"),
+                                QStringLiteral(" GROUP BY DESCRICAO, NOME_CAMPO ORDER BY MIN(ORDEM)")});
+    q->ParamByName(QStringLiteral("id_tipo_codbar")).SetValue(tipo);
+    q->ParamByName(QStringLiteral("tipo")).SetValue(layout ? std::max(0, layout->ItemIndex()) : 0);
+    q->Open();
+    Q_Grid->Close();
+    if (q->IsEmpty()) return;
+    QStringList linhas;
+    QVariantList valores;
+    int i = 0;
+    for (q->First(); !q->Eof(); q->Next(), ++i) {
+        const QString campo = q->FieldByName(QStringLiteral("NOME_CAMPO")).AsString().trimmed();
+        QString valor = QStringLiteral(" ");
+        if (data::TField *c = MainTable->FindField(campo); c && !c->IsNull()) {
+            if (c->DataType() == data::TFieldType::ftFloat || c->DataType() == data::TFieldType::ftCurrency ||
+                c->DataType() == data::TFieldType::ftBCD)
+                valor = data::FormatFloat(QStringLiteral("0.##"), c->AsFloat());
+            else
+                valor = c->AsString();
+        }
+        linhas << QStringLiteral("(CAST(:D%1 AS varchar), CAST(:V%1 AS varchar), CAST(:N%1 AS varchar))").arg(i);
+        valores << q->FieldByName(QStringLiteral("DESCRICAO")).AsString() << valor << campo;
+    }
+    Q_Grid->SetSQLText(QStringLiteral("SELECT /*PRG #4044*/ * FROM (VALUES ") + linhas.join(QStringLiteral(", ")) +
+                       QStringLiteral(") AS G (DESCRICAO_CAMPO, VALOR_CAMPO, NOME_CAMPO)"));
+    for (int k = 0; k < i; ++k) {
+        Q_Grid->ParamByName(QStringLiteral("D%1").arg(k)).SetValue(valores[3 * k]);
+        Q_Grid->ParamByName(QStringLiteral("V%1").arg(k)).SetValue(valores[3 * k + 1]);
+        Q_Grid->ParamByName(QStringLiteral("N%1").arg(k)).SetValue(valores[3 * k + 2]);
+    }
+    Q_Grid->Open();
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::FechaGrid() { Q_Grid->Close(); }
+
+// ---------------------------------------------------------------- data-driven tabs
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::ConstroiBancosDados() {
+    data::TDataSource *ds = Detalhe->DS_Titulo_Modalidade;
+    auto pai = [&](const char *n) -> TWinControl * { return Find<TWinControl>(QString::fromLatin1(n)); };
+    auto edit = [&](const char *nome, const char *parent, const char *campo, int x, int y, int w) {
+        auto *e = Make<TDBEdit>(this, QString::fromLatin1(nome), pai(parent));
+        e->SetDataSource(ds);
+        e->SetDataField(QString::fromLatin1(campo));
+        e->SetBounds(x, y, w, 21);
+        return e;
+    };
+    auto painel = [&](const char *nome, const char *parent, int x, int y, int w, int h) {
+        auto *p = Make<TPanel>(this, QString::fromLatin1(nome), pai(parent));
+        p->SetBounds(x, y, w, h);
+        return p;
+    };
+    auto rotulo = [&](const char *nome, const char *parent, const char *texto, int x, int y) {
+        auto *l = Make<TLabel>(this, QString::fromLatin1(nome), pai(parent));
+        l->SetCaption(QString::fromUtf8(texto));
+        l->SetBounds(x, y, 200, 13);
+        return l;
+    };
+    auto grupo = [&](const char *nome, const char *parent, const char *campo, const char *titulo,
+                     std::initializer_list<std::pair<const char *, const char *>> itens, int x, int y) {
+        auto *g = Make<TDBRadioGroup>(this, QString::fromLatin1(nome), pai(parent));
+        g->SetDataSource(ds);
+        g->SetDataField(QString::fromLatin1(campo));
+        g->SetCaption(QString::fromUtf8(titulo));
+        QStringList i, v;
+        for (const auto &[t, c] : itens) {
+            i << QString::fromUtf8(t);
+            v << QString::fromLatin1(c);
+        }
+        g->Items()->Assign(i);
+        g->Values()->Assign(v);
+        g->SetColumns(int(itens.size()));
+        g->SetBounds(x, y, 420, 40);
+        return g;
+    };
+    auto botao = [&](const char *nome, const char *parent, int x, int y) {
+        auto *b = Make<TSpeedButton>(this, QString::fromLatin1(nome), pai(parent));
+        b->SetCaption(QStringLiteral("..."));
+        b->SetBounds(x, y, 23, 22);
+        return b;
+    };
+    auto contas = [&](const char *parent, const char *banco, const char *btn, const char *ag, const char *dag,
+                      const char *cc, const char *dcc) {
+        rotulo(nullptr, parent, "Banco / Agência / Conta do Fornecedor", 4, 50);
+        edit(banco, parent, "CODIGO_BANCO_FORNECEDOR", 4, 66, 50);
+        botao(btn, parent, 56, 66);
+        edit(ag, parent, "CODIGO_AGENCIA_FORNECEDOR", 84, 66, 60);
+        edit(dag, parent, "DIGITO_AGENCIA_FORNECEDOR", 148, 66, 24);
+        edit(cc, parent, "CONTA_CORRENTE_FORNECEDOR", 176, 66, 110);
+        edit(dcc, parent, "DIGITO_CONTA_FORNECEDOR", 290, 66, 24);
+    };
+    auto favorecido = [&](const char *pnl, const char *tab, const char *edt) {
+        painel(pnl, tab, 440, 0, 440, 48);
+        rotulo(nullptr, pnl, "Favorecido", 4, 2);
+        auto *e = edit(edt, pnl, "RAZAO_SOCIAL_FAVORECIDO", 4, 18, 260);
+        e->OnExit = [this](TObject *) { FavorecidoExit(); };
+        edit(nullptr, pnl, "CNPJ_CPF_FAVORECIDO", 270, 18, 150);
+    };
+    auto tributo = [&](const char *tab, const char *lblEx, const char *edtEx, std::initializer_list<const char *> ref) {
+        rotulo(lblEx, tab, "Exercício", 4, 4);
+        edit(edtEx, tab, "EXERCICIO", 4, 20, 100);
+        auto it = ref.begin();
+        rotulo(*it++, tab, "Nº Referência (Tributo)", 4, 48);
+        edit(*it++, tab, "NUMERO_REFERENCIA_TRIBUTO", 4, 64, 200);
+        rotulo(*it++, tab, "Código Pagamento", 220, 48);
+        edit(*it++, tab, "CODIGO_RECEITA_TRIBUTO", 220, 64, 80);
+        botao(*it++, tab, 302, 64);
+        rotulo(*it++, tab, "", 330, 68);
+    };
+    const std::initializer_list<std::pair<const char *, const char *>> tiposChave = {
+        {"Telefone", "01"}, {"E-mail", "02"}, {"CPF/CNPJ", "03"}, {"Chave Aleatória", "04"}};
+    // Banrisul
+    favorecido("PnlBanrisulFavorecido", "tabBanrisul", "edtBanrisulFavorecido");
+    grupo("rgpBanrisulCamaraCompensacao", "tabBanrisulContaCorrente", "CODIGO_COMPENSACAO", "Câmara de Compensação",
+          {{"DOC", "700"}, {"TED", "018"}, {"PIX", "009"}}, 4, 4)
+        ->OnClick = [this](TObject *s) { rgpBanrisulCamaraCompensacaoClick(s); };
+    contas("tabBanrisulContaCorrente", "edtBanrisulBancoFornecedor", "btnBanrisulBancoFornecedor", "edtBanrisulAgenciaFornecedor",
+           "edtBanrisulDigitoAgenciaFornecedor", "edtBanrisulContaCorrenteFornecedor", "edtBanrisulDigitoContaCorrenteFornecedor");
+    painel("pnlBanrisulPix", "tabBanrisulContaCorrente", 4, 96, 860, 150);
+    grupo("ckb_Banrisul_tipo_chave_pix", "pnlBanrisulPix", "TIPO_CHAVE", "Tipo PIX",
+          {{"Telefone", "01"}, {"E-mail", "02"}, {"CPF/CNPJ", "03"}, {"Chave Aleatória", "04"}, {"Dados Bancários", "05"}}, 4, 4)
+        ->OnClick = [this](TObject *s) {
+            ckb_Banrisul_tipo_chave_pixClick(s);
+            TamanhoChave(QStringLiteral("ckb_Banrisul_tipo_chave_pix"), QStringLiteral("edt_Banrisul_chave_pix"), false);
+        };
+    auto *chaveBanrisul = Make<TDBMemo>(this, QStringLiteral("edt_Banrisul_chave_pix"), pai("pnlBanrisulPix"));
+    chaveBanrisul->SetDataSource(ds);
+    chaveBanrisul->SetDataField(QStringLiteral("CHAVE_PIX"));
+    chaveBanrisul->SetBounds(4, 50, 420, 40);
+    grupo("ckb_Banrisul_tipo_conta_pix", "pnlBanrisulPix", "TIPO_CONTA", "Tipo da Conta",
+          {{"Conta Corrente", "1"}, {"Conta Pagamento", "2"}, {"Conta Poupança", "3"}}, 4, 96);
+    tributo("tabBanrisulTributo", "LblExercicioBanrisul", "edtExercicioBanrisul",
+            {"lblBanrisulTributoNumeroReferencia", "edtBanrisulTributoNumeroReferencia", "lblBanrisulTributoCodPagamento",
+             "edtBanrisulTributoCodPagamento", "btnBanrisulTributoCodPagamento", "ettBanrisulTributoCodPagamento"});
+    // Safra
+    favorecido("PnlSafraFavorecido", "tabSafra", "edtSafraFavorecido");
+    painel("pnlSafraCamaraCompensacao", "tabSafraContaCorrente", 4, 4, 430, 44);
+    grupo("rgpSafraCamaraCompensacao", "pnlSafraCamaraCompensacao", "CODIGO_COMPENSACAO", "Câmara de Compensação",
+          {{"DOC", "01"}, {"TED", "02"}, {"CC", "03"}}, 0, 0)
+        ->OnClick = [this](TObject *s) { rgpBanrisulCamaraCompensacaoClick(s); };
+    contas("tabSafraContaCorrente", "edtSafraBancoFornecedor", "btnSafraBancoFornecedor", "edtSafraAgenciaFornecedor",
+           "edtSafraDigitoAgenciaFornecedor", "edtSafraContaCorrenteFornecedor", "edtSafraDigitoContaCorrenteFornecedor");
+    const std::initializer_list<std::pair<const char *, const char *>> documentos = {
+        {"Nota Fiscal", "NF"}, {"Fatura", "FAT"}, {"Nota Fiscal/Fatura", "NFF"}, {"Duplicata", "DUP"}, {"Contrato", "CTR"},
+        {"Outros", "OUT"}};
+    const std::initializer_list<std::pair<const char *, const char *>> ocorrencias = {{"Inclusão", "01"}, {"Alteração", "02"}};
+    grupo("rgSafraTipoDocumento", "tabSafraContaCorrente", "TIPO_DOCUMENTO", "Tipo Documento", documentos, 4, 96);
+    grupo("rgSafraCodigoOcorrencia", "tabSafraContaCorrente", "INDICATIVO_FORMA_PAGAMENTO", "Código Ocorrência", ocorrencias, 4, 140);
+    grupo("rgSafraTipoDocumentoTT", "tabSafraTitulo", "TIPO_DOCUMENTO", "Tipo Documento", documentos, 610, 96);
+    grupo("rgSafraCodigoOcorrenciaTT", "tabSafraTitulo", "INDICATIVO_FORMA_PAGAMENTO", "Código Ocorrência", ocorrencias, 610, 140);
+    // Sofisa
+    favorecido("pnlSofisaFavorecido", "tabSofisa", "edtSofisaFavorecido");
+    grupo("rgpSofisaCamaraCompensacao", "tabSofisaContaCorrente", "CODIGO_COMPENSACAO", "Câmara de Compensação",
+          {{"DOC", "700"}, {"TED", "018"}}, 4, 4);
+    contas("tabSofisaContaCorrente", "edtSofisaBancoFornecedor", "btnSofisaBancoFornecedor", "edtSofisaAgenciaFornecedor",
+           "edtSofisaDigitoAgenciaFornecedor", "edtSofisaContaCorrenteFornecedor", "edtSofisaDigitoContaCorrenteFornecedor");
+    tributo("tabSofisaTributo", "LblExercicioSofisa", "edtExercicioSofisa",
+            {"lblSofisaTributoNumeroReferencia", "edtSofisaTributoNumeroReferencia", "lblSofisaTributoCodPagamento",
+             "edtSofisaTributoCodPagamento", "btnSofisaTributoCodPagamento", "ettSofisaTributoCodPagamento"});
+    grupo("ckb_Sofisa_tipo_chave_pix", "tabSofisaPIX", "TIPO_CHAVE", "Tipo de Chave", tiposChave, 4, 4)->OnClick =
+        [this](TObject *) { TamanhoChave(QStringLiteral("ckb_Sofisa_tipo_chave_pix"), QStringLiteral("edt_Sofisa_chave_pix"), false); };
+    auto *chaveSofisa = Make<TDBMemo>(this, QStringLiteral("edt_Sofisa_chave_pix"), pai("tabSofisaPIX"));
+    chaveSofisa->SetDataSource(ds);
+    chaveSofisa->SetDataField(QStringLiteral("CHAVE_PIX"));
+    chaveSofisa->SetBounds(4, 50, 420, 40);
+    auto *qrSofisa = Make<TDBMemo>(this, QStringLiteral("edt_sofisa_pix_qrcode"), pai("tabSofisaPIX"));
+    qrSofisa->SetDataSource(ds);
+    qrSofisa->SetDataField(QStringLiteral("PIX_QRCODE"));
+    qrSofisa->SetBounds(4, 96, 420, 80);
+    grupo("ckb_sofisa_tipo_do_pagamento", "tabSofisaPIX", "FINALIDADE_DOC", "Tipo do Pagamento",
+          {{" Crédito em Conta", "01"}, {"Pagamento de Aluguel", "02"}, {"Pagamento de Duplicatas", "03"}}, 430, 4);
+    // Sicoob
+    painel("PnlFavorecidoCPF_CNPJSicoob", "TbSSicoob", 440, 0, 440, 48);
+    rotulo(nullptr, "PnlFavorecidoCPF_CNPJSicoob", "Favorecido", 4, 2);
+    edit(nullptr, "PnlFavorecidoCPF_CNPJSicoob", "RAZAO_SOCIAL_FAVORECIDO", 4, 18, 260);
+    edit(nullptr, "PnlFavorecidoCPF_CNPJSicoob", "CNPJ_CPF_FAVORECIDO", 270, 18, 150);
+    grupo("cxDBRadioGroup28", "TbSCreditoCCSicoob", "CODIGO_COMPENSACAO", "Câmara de Compensação", {{"DOC", "700"}, {"TED", "018"}},
+          4, 4);
+    contas("TbSCreditoCCSicoob", "DBEdit156", "SpeedButton29", "edtSicoobAgenciaFornecedor", "edtSicoobDigitoAgenciaFornecedor",
+           "edtSicoobContaCorrenteFornecedor", "edtSicoobDigitoContaCorrenteFornecedor");
+    tributo("TbSTributoSicoob", "LblExercicioSicoob", "DBEditExercicioSicoob",
+            {"Label310", "DBEdit189", "Label320", "Edt_CodigoPagamentoSicoob", "SpBCodigoPagamentoSicoob", "DBText25"});
+    if (auto *t = Find<TTabSheet>(QStringLiteral("TbSTributoSicoob"))) t->SetCaption(QStringLiteral("Tributo "));
+    for (const char *n : {"tabBanrisulContaCorrente", "tabSofisaContaCorrente", "TbSCreditoCCSicoob", "tabSafraContaCorrente"})
+        if (auto *t = Find<TTabSheet>(QString::fromLatin1(n))) t->SetCaption(QStringLiteral("Crédito em Conta Corrente"));
+    for (const char *n : {"tabBanrisulContasTributosComCodigoBarras", "tabSofisaContasTributosComCodigoBarras",
+                          "TbSContasTributosComCodigoBarrasSicoob"})
+        if (auto *t = Find<TTabSheet>(QString::fromLatin1(n))) t->SetCaption(QStringLiteral("Contas e Tributos com Código de Barras"));
+    for (const char *n : {"tabBanrisulTributo", "tabSofisaTributo"})
+        if (auto *t = Find<TTabSheet>(QString::fromLatin1(n))) t->SetCaption(QStringLiteral("Tributo"));
+    if (auto *t = Find<TTabSheet>(QStringLiteral("tabSofisaPIX"))) t->SetCaption(QStringLiteral("PIX"));
+    // the Citibank branch of an administrative cheque
+    if (auto *pnl = Find<TWinControl>(QStringLiteral("TabCreditoCCCtb"))) {
+        auto *p = Make<TPanel>(this, QStringLiteral("pnlFilialCCCtb"), pnl);
+        p->SetBounds(4, 4, 430, 44);
+        rotulo(nullptr, "pnlFilialCCCtb", "Código Filial", 4, 2);
+        auto *e = edit("dbeFilialCitiBank", "pnlFilialCCCtb", "CODIGO_FILIAL", 4, 18, 60);
+        auto *b = botao("psqFilialCitiBank", "pnlFilialCCCtb", 66, 18);
+        rotulo("lblFilialCitiBank", "pnlFilialCCCtb", "", 94, 22);
+        e->OnExit = [this](TObject *s) { dbeFilialCitiBankExit(s); };
+        e->OnKeyDown = [b](TObject *, Word &Key, TShiftState) {
+            if (Key == VK_F3) b->Click();
+        };
+        b->OnClick = [this, e](TObject *) {
+            if (e->CanFocus()) e->SetFocus();
+            if (!F_PesquisaGlobal) return;
+            F_PesquisaGlobal->Query->SetSQLText(SQL_FilialCitiBank);
+            F_PesquisaGlobal->ResultField = 1;
+            F_PesquisaGlobal->WordSearch = false;
+            const QVariant v = F_PesquisaGlobal->Open();
+            if (v.isNull() || !v.isValid() || EstadoLinha() == Estado::Navegacao) return;
+            MainTable->FieldByName(QStringLiteral("CODIGO_FILIAL")).SetAsString(v.toString());
+            dbeFilialCitiBankExit(e);
+        };
+    }
+}
+
+// The payee-bank edits of the account sheets, their lookups and F3.
+void TF_Titulo_Pagar_Detalhe_Modalidade::LigaPesquisas() {
+    struct Conta {
+        const char *edit, *botao;
+        VarianteBanco variante;
+    };
+    const Conta contas[] = {
+        {"dbeCodBancoForn", "psqBancoBB1", VarianteBanco::Brasil},
+        {"dbeCodBancoFornReal", "psqBancoReal1", VarianteBanco::Padrao},
+        {"dbeCodBancoFornUnb", "psqBancoUnb1", VarianteBanco::Padrao},
+        {"dbeCodBancoFornCtb", "psqBancoCtb1", VarianteBanco::Padrao},
+        {"dbeCodBancoFornItau", "psqBancoItau1", VarianteBanco::Padrao},
+        {"dbeCodBancoFornSantander", "psqBancoSantander1", VarianteBanco::Padrao},
+        {"dbeCodBancoFornBradesco", "psqBancoBradesco", VarianteBanco::Bradesco},
+        {"edtBanrisulBancoFornecedor", "btnBanrisulBancoFornecedor", VarianteBanco::Estrita},
+        {"edtSafraBancoFornecedor", "btnSafraBancoFornecedor", VarianteBanco::Estrita},
+        {"edtSofisaBancoFornecedor", "btnSofisaBancoFornecedor", VarianteBanco::Estrita},
+        {"DBEdit156", "SpeedButton29", VarianteBanco::Estrita},
+    };
+    for (const Conta &c : contas) {
+        auto *e = Find<TDBEdit>(QString::fromLatin1(c.edit));
+        if (!e) continue;
+        auto *b = Find<TSpeedButton>(QString::fromLatin1(c.botao));
+        if (!b) {
+            b = Make<TSpeedButton>(this, QString::fromLatin1(c.botao), e->Parent());
+            b->SetCaption(QStringLiteral("..."));
+            b->SetBounds(e->Left() + e->Width() + 2, e->Top(), 23, 22);
+        }
+        const QString nome = QString::fromLatin1(c.edit);
+        const VarianteBanco v = c.variante;
+        e->OnExit = [this, nome, v](TObject *) { SaidaBancoConta(nome, v); };
+        const bool real = nome == QLatin1String("dbeCodBancoFornReal");
+        e->OnKeyDown = [b, real](TObject *, Word &Key, TShiftState) {
+            if (Key == VK_F3 && (!real || b->Enabled())) b->Click();
+        };
+        b->OnClick = [this, e](TObject *) {
+            if (e->CanFocus()) e->SetFocus();
+            const QVariant r = PesquisaBanco(false);
+            if (r.isNull() || !r.isValid() || EstadoLinha() == Estado::Navegacao) return;
+            MainTable->FieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR")).SetValue(r);
+            e->OnExit(e);
+        };
+    }
+    DBEdit2->OnKeyDown = [this](TObject *, Word &Key, TShiftState) {
+        if (Key == VK_F3) SpeedButton6->Click();
+    };
+    // PIX key edits: the filter and the length by kind
+    for (const char *memo : {"DBM_chave_pix", "memoChave", "edt_Sofisa_chave_pix", "edt_Banrisul_chave_pix"}) {
+        auto *m = Find<TDBMemo>(QString::fromLatin1(memo));
+        if (!m) continue;
+        m->OnExit = [this](TObject *o) { ChavePixExit(o); };
+        m->OnKeyPress = [this, m](TObject *, char &Key) {
+            if (!MainTable || !MainTable->Active()) return;
+            QString texto = m->Text();
+            const QString antes = texto;
+            if (!FiltraTeclaChave(MainTable->FieldByName(QStringLiteral("TIPO_CHAVE")).AsString().trimmed(), texto,
+                                  QChar::fromLatin1(Key))) {
+                Key = 0;
+                return;
+            }
+            if (texto != antes) m->SetText(texto);
+        };
+    }
+    if (auto *g = Find<TDBRadioGroup>(QStringLiteral("cxTipoChave")))
+        g->OnClick = [this](TObject *) { TamanhoChave(QStringLiteral("cxTipoChave"), QStringLiteral("memoChave"), true); };
+    if (auto *g = Find<TDBRadioGroup>(QStringLiteral("cxDBRG_tipo_chave_pix")))
+        g->OnClick = [this](TObject *) { TamanhoChave(QStringLiteral("cxDBRG_tipo_chave_pix"), QStringLiteral("DBM_chave_pix"), false); };
+    for (const char *n : {"DBEdit32"})
+        if (auto *e = Find<TDBEdit>(QString::fromLatin1(n))) e->OnExit = [this](TObject *) { FavorecidoExit(); };
+}
+
+// A change of key kind sets the key's length; on the Itaú sheet it empties the key.
+void TF_Titulo_Pagar_Detalhe_Modalidade::TamanhoChave(const QString &grupo, const QString &memo, bool esvazia) {
+    auto *g = Find<TDBRadioGroup>(grupo);
+    auto *m = Find<TDBMemo>(memo);
+    if (!g || !m) return;
+    const QString tipo = g->ItemIndex() >= 0 && g->ItemIndex() < g->Values()->Count() ? g->Values()->Strings(g->ItemIndex())
+                                                                                      : QString();
+    m->SetMaxLength(TamanhoMaximoChave(tipo));
+    if (esvazia && MainTable && EstadoLinha() != Estado::Navegacao) MainTable->FieldByName(QStringLiteral("CHAVE_PIX")).Clear();
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::FavorecidoExit() {
+    if (!MainTable || EstadoLinha() == Estado::Navegacao) return;
+    if (!MainTable->FieldByName(QStringLiteral("RAZAO_SOCIAL_FAVORECIDO")).AsString().trimmed().isEmpty())
+        MainTable->FieldByName(QStringLiteral("TIPO_PESSOA_FAVORECIDO")).SetAsString(QStringLiteral("F"));
 }
 
 // ---------------------------------------------------------------- the detail's side

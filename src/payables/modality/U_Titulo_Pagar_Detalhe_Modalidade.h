@@ -52,12 +52,40 @@ public:
     modalidade::EntradaForma Entrada() const;
     modalidade::Estado EstadoLinha() const;
 
-    // the slip-field grid and the reader (see their routines)
+    // the per-bank lists of the data-driven tabs and the slip-field grid
+    data::TQuery *Q_ModalidadePagFor = nullptr, *Q_FinalidadeDocPagto = nullptr, *Q_CompTipoServicoPagto = nullptr,
+                 *Q_FinalidadeTedPagto = nullptr, *Q_Grid = nullptr;
+    data::TDataSource *DS_ModalidadePagFor = nullptr, *DS_FinalidadeDocPagto = nullptr, *DS_CompTipoServicoPagto = nullptr,
+                      *DS_FinalidadeTedPagto = nullptr, *DS_Grid = nullptr;
+    void AbreListasBanco();
+    void ListaBancoChange(modalidade::Aba aba);
+    void CarregaCamposBoleto();
+
+    // bank lookups
+    enum class VarianteBanco { Padrao, Brasil, Bradesco, Estrita };
+    QVariant PesquisaBanco(bool soRemessa);
+    QString NomeBanco(const QVariant &banco) const;
+    QVariant BancoPadraoFornecedor() const;
+    void SaidaBancoConta(const QString &edit, VarianteBanco variante);
+    void SaidaBancoBoleto(const QString &edit, const QString &rotulo, const QString &rotuloTipo, bool bradesco);
+    void SaidaTipoCodBar(const QString &rotuloTipo);
+    void dbeFilialCitiBankExit(ui::TObject *Sender);
+    void ckb_Banrisul_tipo_chave_pixClick(ui::TObject *Sender);
+    void rgpBanrisulCamaraCompensacaoClick(ui::TObject *Sender);
+
+    // the constant lists (see their routines)
     QString SQL_TipoDocUnb, SQL_FilialCitiBank, SQL_Boleto;
     QString V_ModalidadePagamento;
 
 private:
     void AbreLeitorCodBar();
+    void ConstroiFolhasBoleto();
+    void ConstroiBancosDados();
+    void LigaPesquisas();
+    void FechaGrid();
+    void Executa(const QString &acao);
+    void TamanhoChave(const QString &grupo, const QString &memo, bool esvazia);
+    void FavorecidoExit();
     void AplicaFormaLancamentoBB();
     void GravaCarteira();
 };

@@ -243,3 +243,114 @@ TEST_F(Modalidade, SupplierUpdateNeedsTheRightAndLeavesATrace) {
 }
 
 } // namespace
+
+namespace {
+
+class ModalidadeBancos : public Modalidade {
+protected:
+    void SetUp() override {
+        Modalidade::SetUp();
+        testdb::Exec("INSERT INTO vorna_fin.banco (codigo_banco, nome, leiaute_pagfor, remessa_pagamento_eletronico) VALUES"
+                     " (41, 'Banrisul', 'CNAB 240', 'BANRISUL'), (745, 'Citibank', 'CNAB 600', 'CITI')");
+        testdb::Exec("DELETE FROM vorna_fin.forma_lancamento_banco");
+        testdb::Exec("INSERT INTO vorna_fin.forma_lancamento_banco (lista, codigo_banco, codigo, descricao) VALUES"
+                     " ('MODALIDADE', 41, '01', 'Crédito em Conta Corrente'), ('MODALIDADE', 41, '45', 'Transferências via PIX')");
+        testdb::Exec("DELETE FROM vorna_fin.config_boleto WHERE id_tipo_codbar IN"
+                     " (SELECT id_tipo_codbar FROM vorna_fin.tipo_codbar WHERE codigo_banco = 341)");
+        testdb::Exec("DELETE FROM vorna_fin.tipo_codbar WHERE codigo_banco = 341");
+        testdb::Exec("INSERT INTO vorna_fin.tipo_codbar (id_tipo_codbar, codigo_banco, descricao, codigo_barra_padrao)"
+                     " VALUES (81, 341, 'Boleto Itaú', 1)");
+        testdb::Exec("INSERT INTO vorna_fin.config_boleto (id_tipo_codbar, tipo, ordem, nome_campo, descricao, posicao, tamanho)"
+                     " VALUES (81, 0, 1, 'FATOR_VENCIMENTO', 'Fator', 6, 4), (81, 0, 2, 'VALOR_DOCUMENTO', 'Valor', 10, 10)");
+    }
+    // A new line of the paying bank, `f` on the screen, then saved or closed.
+    void NovaLinha(int banco, const std::function<void(data::TQuery *)> &f) {
+        filho = [this, banco, f](TCustomForm *) {
+            data::TQuery *q = Linhas();
+            q->FieldByName("CODIGO_BANCO_MODALIDADE").SetValue(banco);
+            tela->DBEdit2Exit(nullptr);
+            f(q);
+            if (tela->Visible()) tela->Close();
+        };
+        detalhe->SpeedButton1->Click();
+    }
+};
+
+TEST_F(ModalidadeBancos, BanrisulPixNeedsItsKindAndIsPaidToTheBankData) {
+    NoDetalhe([&] {
+        NovaLinha(41, [&](data::TQuery *q) {
+            EXPECT_TRUE(tela->Find<TTabSheet>("tabBanrisul")->TabVisible());
+            EXPECT_EQ(tela->Q_ModalidadePagFor->RecordCount(), 2);
+            q->FieldByName("MODALIDADE_PAGAMENTO").SetAsString("45");
+            tela->ListaBancoChange(modalidade::Aba::Banrisul);
+            EXPECT_EQ(q->FieldByName("DESCRICAO_MODALIDADE").AsString(), QString::fromUtf8("Transferências via PIX"));
+            EXPECT_EQ(q->FieldByName("CODIGO_COMPENSACAO").AsString(), "009");
+            EXPECT_EQ(tela->Find<TPageControl>("pgcBanrisulTipoDocumentos")->ActivePage()->Name(), "tabBanrisulContaCorrente");
+            q->FieldByName("VALOR").SetAsCurrency(R("10.00"));
+            q->FieldByName("TIPO_CHAVE").Clear();
+            q->FieldByName("CHAVE_PIX").Clear();
+            EXPECT_THROW(tela->B_Grava->Click(), data::EAbort);
+            EXPECT_TRUE(dlg->Last().text.contains("\"Tipo PIX\""));
+            EXPECT_EQ(dlg->Last().caption, QString::fromUtf8(".:: Opção Não Disponível ::."));
+            q->FieldByName("TIPO_CHAVE").SetAsString("05");
+            q->FieldByName("FINALIDADE_DOC").SetValue(20);
+            tela->B_Grava->Click();
+        });
+    });
+    EXPECT_EQ(testdb::Scalar("SELECT tipo_chave || '|' || codigo_compensacao || '|' || codigo_banco_fornecedor"
+                             " FROM vorna_fin.titulo_pagar_modalidade")
+                  .toString(),
+              "05|009|341");
+}
+
+TEST_F(ModalidadeBancos, SlipBankTakesItsDefaultKindAndTheSlipFields) {
+    NoDetalhe([&] {
+        NovaLinha(341, [&](data::TQuery *q) {
+            auto *cb = tela->Find<TDBComboBox>("dbFormaLancamentoItau");
+            cb->SetItemIndex(17);
+            tela->FormaLancamentoChange(modalidade::Aba::Itau);
+            ASSERT_EQ(q->FieldByName("MODALIDADE_PAGAMENTO").AsString(), "31");
+            q->FieldByName("CODIGO_BANCO_FORNECEDOR").SetAsString("341");
+            q->FieldByName("FATOR_VENCIMENTO").SetAsString("1000");
+            q->FieldByName("VALOR_DOCUMENTO").SetAsCurrency(R("12.50"));
+            auto *banco = tela->Find<TDBEdit>("dbtCodBancoFornItau");
+            banco->SetText("341");
+            banco->OnExit(banco);
+            EXPECT_EQ(q->FieldByName("ID_TIPO_CODBAR").AsInteger(), 81);
+            EXPECT_EQ(tela->Find<TLabel>("lblTipoCodBarItau")->Caption(), QString::fromUtf8("Boleto Itaú"));
+            EXPECT_EQ(tela->Find<TLabel>("lblBancoFornItau")->Caption(), QString::fromUtf8("Itaú"));
+            ASSERT_TRUE(tela->Q_Grid->Active());
+            ASSERT_EQ(tela->Q_Grid->RecordCount(), 2);
+            tela->Q_Grid->First();
+            EXPECT_EQ(tela->Q_Grid->FieldByName("VALOR_CAMPO").AsString(), "1000");
+            tela->Q_Grid->Next();
+            EXPECT_EQ(tela->Q_Grid->FieldByName("NOME_CAMPO").AsString(), "VALOR_DOCUMENTO");
+            EXPECT_EQ(tela->Q_Grid->FieldByName("VALOR_CAMPO").AsString(), "12,5");
+            // a kind chosen by the user stays while the bank does not change
+            q->FieldByName("ID_TIPO_CODBAR").SetValue(82);
+            banco->OnExit(banco);
+            EXPECT_EQ(q->FieldByName("ID_TIPO_CODBAR").AsInteger(), 82);
+            EXPECT_EQ(tela->Find<TLabel>("lblTipoCodBarItau")->Caption(), QString());
+        });
+    });
+}
+
+TEST_F(ModalidadeBancos, CitibankBranchOfAnAdministrativeCheque) {
+    NoDetalhe([&] {
+        NovaLinha(745, [&](data::TQuery *q) {
+            auto *cb = tela->Find<TDBComboBox>("dbFormaLancamentoCtb");
+            cb->SetItemIndex(2);
+            tela->FormaLancamentoChange(modalidade::Aba::Citibank);
+            EXPECT_EQ(q->FieldByName("MODALIDADE_PAGAMENTO").AsString(), "073");
+            EXPECT_TRUE(tela->Find<TPanel>("pnlFilialCCCtb")->Visible());
+            q->FieldByName("CODIGO_FILIAL").SetAsString("010");
+            tela->dbeFilialCitiBankExit(nullptr);
+            EXPECT_EQ(tela->Find<TLabel>("lblFilialCitiBank")->Caption(), "CURITUBA");
+            q->FieldByName("CODIGO_FILIAL").SetAsString("099");
+            tela->dbeFilialCitiBankExit(nullptr);
+            EXPECT_EQ(tela->Find<TLabel>("lblFilialCitiBank")->Caption(), QString());
+        });
+    });
+}
+
+} // namespace
