@@ -1,7 +1,9 @@
-// Financeiro → the treasury screens no export opens: the bank movements list
-// (with its transfer) and the movement as the payables approval shows it.
+// Financeiro → the treasury screens no export opens: the banks register (as
+// the payable modality's "Cadastrar Bancos" opens it), the bank movements
+// list (with its transfer) and the movement as the payables approval shows it.
 #include "erp-host/HostMenus.h"
 
+#include "payments/U_Banco.h"
 #include "payments/U_Movimento_Bancario_Novo.h"
 #include "platform/data/Data.h"
 #include "platform/ui/Dialogs.h"
@@ -10,16 +12,23 @@
 namespace host {
 namespace {
 
-const bool movimentos = RegisterMenuEntry("Financeiro", "&Movimento de Contas", [](HostContext &, bool) {
-    F_Movimento_Bancario_Novo = ui::CreateForm<TF_Movimento_Bancario_Novo>(ui::Application);
+// Created into its screen variable, shown modally and released, as its opener does.
+template <class Tela> void MostraModal(Tela *&variavel) {
+    variavel = ui::CreateForm<Tela>(ui::Application);
     try {
-        F_Movimento_Bancario_Novo->ShowModal();
+        variavel->ShowModal();
     } catch (...) {
-        ui::FreeAndNil(F_Movimento_Bancario_Novo);
+        ui::FreeAndNil(variavel);
         throw;
     }
-    ui::FreeAndNil(F_Movimento_Bancario_Novo);
-});
+    ui::FreeAndNil(variavel);
+}
+
+const bool bancos =
+    RegisterMenuEntry("Financeiro", "&Bancos", [](HostContext &, bool) { MostraModal(F_Banco); });
+
+const bool movimentos = RegisterMenuEntry("Financeiro", "&Movimento de Contas",
+                                          [](HostContext &, bool) { MostraModal(F_Movimento_Bancario_Novo); });
 
 // What the approval desk does for an item of kind bank movement: the
 // movement's key, account and day come from the movement itself here.

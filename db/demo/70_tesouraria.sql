@@ -41,3 +41,26 @@ INSERT INTO vorna_fin.estorno_pagamento (id_estorno_pagamento, id_movimento_esto
 INSERT INTO vorna_fin.conciliacao (id_conciliacao, sequencial_movimento_bancario, data) VALUES
   (7101, 7103, DATE '2026-12-26');
 SELECT setval('vorna_fin.sq_movimento_bancario', GREATEST(7200, (SELECT last_value FROM vorna_fin.sq_movimento_bancario)));
+
+-- Banks register: Caixa's cheque form prints two cheques a row; Bradesco's one;
+-- statement texts and financial products.
+UPDATE vorna_fin.banco SET quantidade_linhas = 24, largura = 80, quantidade_cheques = 2, impressao_oitavos = 0,
+       digito_impressora_cheque = '104', linha_valor = 2, coluna_valor = 58, linha_extenso1 = 5, coluna_extenso1 = 12,
+       linha_extenso2 = 7, coluna_extenso2 = 2, linha_nominal = 9, coluna_nominal = 6, linha_data = 11,
+       coluna_data = 32, linha_ano = 11, coluna_ano = 64, ano_quantidade_casas = 4, descricao_vencimento = 'BOM PARA '
+ WHERE codigo_banco = 104;
+UPDATE vorna_fin.banco SET quantidade_linhas = 22, largura = 90, quantidade_cheques = 1, digito_impressora_cheque = '237',
+       linha_valor = 2, coluna_valor = 66, linha_extenso1 = 5, coluna_extenso1 = 14, linha_extenso2 = 7,
+       coluna_extenso2 = 2, linha_nominal = 9, coluna_nominal = 8, linha_data = 11, coluna_data = 40, linha_ano = 11,
+       coluna_ano = 74, ano_quantidade_casas = 4, descricao_vencimento = 'BOM PARA '
+ WHERE codigo_banco = 237;
+INSERT INTO vorna_fin.historico_conciliacao_extrato (id_histor_conciliacao_extrato, codigo_banco,
+       historico_correspondente, codigo_historico_bancario, codigo_historico_bancario_deb, forma_busca_hist_bancario,
+       atualiza_extrato) VALUES
+  (1, 104, 'TARIFA BANCARIA', NULL, 7001, 0, 1), (2, 104, 'DEP DINHEIRO', 7002, NULL, 1, 1);
+SELECT setval('vorna_fin.sq_histor_conciliacao_extrato', 10);
+INSERT INTO vorna_fin.produto_financeiro (id_produto_financeiro, descricao) VALUES
+  (1, 'CDB'), (2, 'Fundo DI'), (3, 'Poupança'), (4, 'Conta garantida');
+INSERT INTO vorna_fin.banco_produto_financeiro (id_banco_produto_financeiro, id_produto_financeiro, codigo_banco)
+  VALUES (1, 1, 104), (2, 4, 104);
+SELECT setval('vorna_fin.sq_banco_produto_financeiro', 10);

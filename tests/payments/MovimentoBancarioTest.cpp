@@ -1,6 +1,7 @@
 // The bank movements list with its balances, the movement detail's rules and
 // the manual transfer between accounts.
-#include "frame/forms/C_PesquisaGlobal5.h"
+#include "TesourariaTeste.h"
+
 #include "payments/U_Movimento_Bancario_Detalhe_Novo.h"
 #include "payments/U_Movimento_Bancario_Novo.h"
 #include "payments/U_Transferencia_Manual.h"
@@ -76,31 +77,17 @@ INSERT INTO vorna_fin.conciliacao (id_conciliacao, sequencial_movimento_bancario
 SELECT setval('vorna_fin.sq_movimento_bancario', 20000);
 )SQL";
 
-void Semeia(const char *sql) {
-    for (const QString &c : QString::fromUtf8(sql).split(QLatin1Char(';'), Qt::SkipEmptyParts))
-        if (!c.trimmed().isEmpty()) testdb::Exec(c);
-}
-
-class MovimentoBancario : public ::testing::Test {
+class MovimentoBancario : public tesouraria::Sessao {
 protected:
     void SetUp() override {
-        testdb::Reset();
-        Semeia(kMundo);
-        conexao = testdb::Connect("operador");
-        db = std::make_unique<data::TDatabase>();
-        db->DatabaseName = "Data_Base";
-        db->SetHandle(conexao);
-        F_PesquisaGlobal5 = CreateForm<TF_PesquisaGlobal5>(nullptr);
+        Abre(kMundo);
         lista = CreateForm<TF_Movimento_Bancario_Novo>(nullptr);
         F_Movimento_Bancario_Novo = lista;
         lista->Show();
     }
     void TearDown() override {
         if (F_Movimento_Bancario_Novo) F_Movimento_Bancario_Novo->Free();
-        FreeAndNil(F_PesquisaGlobal5);
-        db->Close();
-        db.reset();
-        PQfinish(conexao);
+        Sessao::TearDown();
     }
     void Conta(const QString &numero) {
         lista->Edit2->SetText(numero);
@@ -121,9 +108,6 @@ protected:
         for (q.First(); !q.Eof(); q.Next()) l << q.FieldByName("SEQUENCIAL_MOVIMENTO_BANCARIO").AsLargeInt();
         return l;
     }
-    PGconn *conexao = nullptr;
-    std::unique_ptr<data::TDatabase> db;
-    ScriptedDialogs dlg;
     TF_Movimento_Bancario_Novo *lista = nullptr;
     const QDate dia{2026, 12, 20};
 };

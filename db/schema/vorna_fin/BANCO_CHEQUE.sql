@@ -1,0 +1,41 @@
+-- What the banks register keeps besides the bank's identity: the cheque
+-- form's page and element positions (printed by the matrix cheque printing),
+-- and the slip settings the register writes back unchanged.
+ALTER TABLE vorna_fin.banco ADD COLUMN IF NOT EXISTS quantidade_linhas numeric(4) DEFAULT 0;
+ALTER TABLE vorna_fin.banco ADD COLUMN IF NOT EXISTS largura numeric(4) DEFAULT 0;
+ALTER TABLE vorna_fin.banco ADD COLUMN IF NOT EXISTS digito_impressora_cheque varchar(5);
+ALTER TABLE vorna_fin.banco ADD COLUMN IF NOT EXISTS quantidade_cheques numeric(2) DEFAULT 0;
+ALTER TABLE vorna_fin.banco ADD COLUMN IF NOT EXISTS impressao_oitavos numeric(1) DEFAULT 0;
+ALTER TABLE vorna_fin.banco ADD COLUMN IF NOT EXISTS linha_valor numeric(4) DEFAULT 0;
+ALTER TABLE vorna_fin.banco ADD COLUMN IF NOT EXISTS coluna_valor numeric(4) DEFAULT 0;
+ALTER TABLE vorna_fin.banco ADD COLUMN IF NOT EXISTS linha_extenso1 numeric(4) DEFAULT 0;
+ALTER TABLE vorna_fin.banco ADD COLUMN IF NOT EXISTS coluna_extenso1 numeric(4) DEFAULT 0;
+ALTER TABLE vorna_fin.banco ADD COLUMN IF NOT EXISTS linha_extenso2 numeric(4) DEFAULT 0;
+ALTER TABLE vorna_fin.banco ADD COLUMN IF NOT EXISTS coluna_extenso2 numeric(4) DEFAULT 0;
+ALTER TABLE vorna_fin.banco ADD COLUMN IF NOT EXISTS linha_nominal numeric(4) DEFAULT 0;
+ALTER TABLE vorna_fin.banco ADD COLUMN IF NOT EXISTS coluna_nominal numeric(4) DEFAULT 0;
+ALTER TABLE vorna_fin.banco ADD COLUMN IF NOT EXISTS linha_data numeric(4) DEFAULT 0;
+ALTER TABLE vorna_fin.banco ADD COLUMN IF NOT EXISTS coluna_data numeric(4) DEFAULT 0;
+ALTER TABLE vorna_fin.banco ADD COLUMN IF NOT EXISTS linha_ano numeric(4) DEFAULT 0;
+ALTER TABLE vorna_fin.banco ADD COLUMN IF NOT EXISTS coluna_ano numeric(4) DEFAULT 0;
+ALTER TABLE vorna_fin.banco ADD COLUMN IF NOT EXISTS ano_quantidade_casas numeric(1) DEFAULT 4;
+ALTER TABLE vorna_fin.banco ADD COLUMN IF NOT EXISTS linha_vencimento numeric(4);
+ALTER TABLE vorna_fin.banco ADD COLUMN IF NOT EXISTS coluna_vencimento numeric(4);
+ALTER TABLE vorna_fin.banco ADD COLUMN IF NOT EXISTS descricao_vencimento varchar(30) DEFAULT 'BOM PARA ';
+ALTER TABLE vorna_fin.banco ADD COLUMN IF NOT EXISTS coluna_valor_cheque2 numeric(4) DEFAULT 0;
+ALTER TABLE vorna_fin.banco ADD COLUMN IF NOT EXISTS coluna_extenso1_cheque2 numeric(4) DEFAULT 0;
+ALTER TABLE vorna_fin.banco ADD COLUMN IF NOT EXISTS coluna_extenso2_cheque2 numeric(4) DEFAULT 0;
+ALTER TABLE vorna_fin.banco ADD COLUMN IF NOT EXISTS coluna_nominal_cheque2 numeric(4) DEFAULT 0;
+ALTER TABLE vorna_fin.banco ADD COLUMN IF NOT EXISTS coluna_data_cheque2 numeric(4) DEFAULT 0;
+ALTER TABLE vorna_fin.banco ADD COLUMN IF NOT EXISTS coluna_ano_cheque2 numeric(4) DEFAULT 0;
+ALTER TABLE vorna_fin.banco ADD COLUMN IF NOT EXISTS coluna_valor_cheque3 numeric(4) DEFAULT 0;
+ALTER TABLE vorna_fin.banco ADD COLUMN IF NOT EXISTS coluna_extenso1_cheque3 numeric(4) DEFAULT 0;
+ALTER TABLE vorna_fin.banco ADD COLUMN IF NOT EXISTS coluna_extenso2_cheque3 numeric(4) DEFAULT 0;
+ALTER TABLE vorna_fin.banco ADD COLUMN IF NOT EXISTS coluna_nominal_cheque3 numeric(4) DEFAULT 0;
+ALTER TABLE vorna_fin.banco ADD COLUMN IF NOT EXISTS coluna_data_cheque3 numeric(4) DEFAULT 0;
+ALTER TABLE vorna_fin.banco ADD COLUMN IF NOT EXISTS coluna_ano_cheque3 numeric(4) DEFAULT 0;
+ALTER TABLE vorna_fin.banco ADD COLUMN IF NOT EXISTS sequencial_conta_garantida numeric(12);
+ALTER TABLE vorna_fin.banco ADD COLUMN IF NOT EXISTS incide_fluxo numeric(1);
+ALTER TABLE vorna_fin.banco ADD COLUMN IF NOT EXISTS sequencial_conta_cobranca numeric(12);
+ALTER TABLE vorna_fin.banco ADD COLUMN IF NOT EXISTS tipo_numeracao_boleto varchar(1);
+ALTER TABLE vorna_fin.banco ADD COLUMN IF NOT EXISTS numero_documento_boleto varchar(1);
