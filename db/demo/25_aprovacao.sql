@@ -110,6 +110,22 @@ INSERT INTO vorna_fin.instrucao_titulo (sequencial_instrucao_receber, sequencial
        codigo_instrucao_cobranca, data, complemento, observacao, usuario_criacao, situacao_aprovacao) VALUES
   (6301, 6301, 6901, TIMESTAMP '2026-12-18 14:30:00', '3%', 'Cliente antecipa o pagamento', 'LMENEZES', 'N');
 
+-- The title came from sales order 6350, with goods returned and the agent's
+-- commission reversed: its instruction opens the returns detail.
+INSERT INTO vorna_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_pedido) VALUES (6301, 6350);
+INSERT INTO vorna_ven.produto (codigo_produto, descricao) VALUES (6351, 'Contrafilé resfriado'), (6352, 'Costela');
+INSERT INTO vorna_ven.motivo_devolucao_venda (id_motivo_devolucao_venda, descricao) VALUES (6351, 'Temperatura');
+INSERT INTO vorna_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, codigo_produto, quantidade_devolvida,
+       desconto, id_motivo_devolucao_venda, tipo_devolucao) VALUES
+  (6351, 6350, 6351, 48.200, 1240.00, 6351, 'D'), (6352, 6350, 6352, 0, 0, NULL, NULL);
+INSERT INTO vorna_ven.nota_pedido (sequencial_pedido, numero_nota) VALUES (6350, '018842');
+INSERT INTO vorna_fin.especie_comissao (id_especie_comissao, descricao, operacao) VALUES
+  (6351, 'Comissão de venda', 'C'), (6352, 'Estorno por devolução', 'D');
+INSERT INTO vorna_fin.conta_corrente_agente (id_conta_corrente_agente, sequencial_pedido, id_especie_comissao,
+       tipo_liberacao, data, documento, valor, valor_base, aliquota, usuario, data_criacao) VALUES
+  (6351, 6350, 6351, 'C', DATE '2026-12-01', '018842', 462.00, 15400.00, 3, 'LMENEZES', TIMESTAMP '2026-12-01 10:00:00'),
+  (6352, 6350, 6352, 'D', DATE '2026-12-18', '018842', 37.20, 1240.00, 3, 'LMENEZES', TIMESTAMP '2026-12-18 14:35:00');
+
 -- An occurrence on title 6102.
 INSERT INTO vorna_fin.historico_ocorrencia (id_historico_ocorrencia, id_ocorrencia_pagar, sequencial_titulo_pagar,
        data, usuario, complemento, observacao, data_criacao, situacao_aprovacao) VALUES

@@ -9,6 +9,7 @@
 #include "payables/approval/U_Aprovacao_Consultas.h"
 #include "payables/approval/U_Aprovar_Compra_Detalhes_Novo.h"
 #include "payables/approval/U_Detalhe_Aprovacao_Titulo_Pagar.h"
+#include "payables/approval/U_AprovacaoTituloPagarDetalhe.h"
 #include "payables/titles/U_Titulo_Pagar.h"
 #include "payables/titles/U_Titulo_Pagar_Detalhe.h"
 #include "platform/ui/Dialogs.h"
@@ -537,8 +538,30 @@ void TF_AprovacaoTituloPagar::btnDetalhesClick(TObject *) {
     } else if (caption == "Detalhes Movimento") {
         ComTimerParado([this] { aprovacao::ConsultaMovimentoBancario(this, qint64(Valor("CHAVE"))); });
     } else if (caption == "Detalhes Instrução") {
-        ComTimerParado([this] { ChamaTelaTituloReceber(); });
+        ComTimerParado([this] { DetalheInstrucao(); });
     }
+}
+
+// An instruction of a receivable title that came from a sales order with
+// commission rows opens the returns detail; any other its receivable title.
+void TF_AprovacaoTituloPagar::DetalheInstrucao() {
+    data::TQuery q;
+    q.SetSQLText("SELECT MIN(SEQUENCIAL_PEDIDO) AS SEQUENCIAL_PEDIDO,\n"
+                 "       (SELECT COUNT(*) FROM VORNA_FIN.CONTA_CORRENTE_AGENTE C WHERE C.SEQUENCIAL_PEDIDO =\n"
+                 "          MIN(R.SEQUENCIAL_PEDIDO)) AS COMISSOES\n"
+                 "  FROM VORNA_FIN.RELACIONAMENTO_TITULO_RECEBER R\n"
+                 " WHERE R.SEQUENCIAL_TITULO_RECEBER = CAST(:sequencial_titulo_receber AS numeric)");
+    q.ParamByName("sequencial_titulo_receber").SetValue(Valor("SEQUENCIAL_TITULO_RECEBER"));
+    q.Open();
+    const bool comissoes = !q.FieldByName("SEQUENCIAL_PEDIDO").IsNull() && q.FieldByName("COMISSOES").AsInteger() > 0;
+    q.Close();
+    if (!comissoes) {
+        ChamaTelaTituloReceber();
+        return;
+    }
+    F_AprovacaoTituloPagarDetalhe = CreateForm<TF_AprovacaoTituloPagarDetalhe>(this);
+    auto libera = qScopeGuard([] { FreeAndNil(F_AprovacaoTituloPagarDetalhe); });
+    F_AprovacaoTituloPagarDetalhe->ShowModal();
 }
 
 // The title in its own list and detail, read-only for the approver; the list

@@ -72,6 +72,7 @@ public:
     void ChamaTelaTituloReceber();
     // The payable title (of an occurrence: its occurrences) in the title screens.
     void DetalheTitulo(qint64 Chave, bool Ocorrencia);
+    void DetalheInstrucao();
     void b_OrdemCompraClick(ui::TObject *Sender);
 
     // One approval call each (the key as the package takes it).

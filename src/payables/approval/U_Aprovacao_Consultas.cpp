@@ -111,6 +111,18 @@ void ConsultaNotaEntrada(TComponent *Owner, qint64 Chave) {
         Chave);
 }
 
+void ConsultaPedido(TComponent *Owner, qint64 Chave) {
+    Consulta(Owner, "Pedido",
+             "SELECT I.SEQUENCIAL_PEDIDO AS \"Pedido\", I.SEQUENCIAL_ITEM_PEDIDO AS \"Item\",\n"
+             "       P.DESCRICAO AS \"Produto\", I.QUANTIDADE_DEVOLVIDA AS \"Qtd Devolvida\",\n"
+             "       I.DESCONTO AS \"Desconto\"\n"
+             "  FROM VORNA_VEN.ITEM_PEDIDO I\n"
+             "  LEFT JOIN VORNA_VEN.PRODUTO P ON P.CODIGO_PRODUTO = I.CODIGO_PRODUTO\n"
+             " WHERE I.SEQUENCIAL_PEDIDO = CAST(:CHAVE AS NUMERIC)\n"
+             " ORDER BY I.SEQUENCIAL_ITEM_PEDIDO",
+             Chave);
+}
+
 void ConsultaFornecedor(TComponent *Owner, qint64 Chave) {
     Consulta(Owner, "Fornecedor",
              "SELECT F.CODIGO_FORNECEDOR AS \"Chave\", F.RAZAO_SOCIAL AS \"Razão Social\", F.NOME_FANTASIA AS "

@@ -46,6 +46,8 @@ void ConsultaTituloPagar(ui::TComponent *Owner, qint64 Chave);
 void ConsultaMovimentoBancario(ui::TComponent *Owner, qint64 Chave);
 void ConsultaTituloReceber(ui::TComponent *Owner, qint64 Chave);
 void ConsultaNotaEntrada(ui::TComponent *Owner, qint64 Chave);
+// The sales order's items (in place of the returns order entry).
+void ConsultaPedido(ui::TComponent *Owner, qint64 Chave);
 // The supplier's record (in place of the entity register's supplier screen).
 void ConsultaFornecedor(ui::TComponent *Owner, qint64 Chave);
 

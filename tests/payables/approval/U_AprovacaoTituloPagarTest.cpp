@@ -5,6 +5,7 @@
 #include "payables/titles/U_Titulo_Pagar_Detalhe.h"
 #include "payables/approval/U_AprovacaoTituloPagar.h"
 #include "payables/approval/U_Aprovacao_Consultas.h"
+#include "payables/approval/U_AprovacaoTituloPagarDetalhe.h"
 #include "frame/forms/U_Login_Confirmacao.h"
 #include "payables/approval/AprovacaoTeste.h"
 #include "platform/ui/ScriptedDialogs.h"
@@ -291,3 +292,67 @@ TEST_F(Detalhes, ApprovalRecordsAreOneLineEachByTheItemsOwnKey) {
     ASSERT_EQ(vistos.size(), 1u);
     EXPECT_EQ(vistos[0].linhas, QStringList({"APV_APROVADOR2", "APV_APROVADOR", "APV_DESTINO"}));
 }
+
+namespace {
+
+// An instruction whose receivable title came from a sales order with
+// commission rows: the returns detail, with the order's returned items and
+// the agents' current account; without commission rows, the title itself.
+TEST_F(Detalhes, InstructionOfAnOrderWithCommissionsOpensTheReturnsDetail) {
+    for (const char *t : {"vorna_fin.relacionamento_titulo_receber", "vorna_fin.conta_corrente_agente",
+                          "vorna_ven.item_pedido", "vorna_ven.produto", "vorna_ven.motivo_devolucao_venda",
+                          "vorna_ven.nota_pedido", "vorna_fin.especie_comissao"})
+        testdb::Exec(QStringLiteral("DELETE FROM ") + QString::fromLatin1(t));
+    testdb::Exec("INSERT INTO vorna_fin.relacionamento_titulo_receber VALUES (801, 90)");
+    testdb::Exec("INSERT INTO vorna_ven.produto VALUES (1, 'Picanha'), (2, 'Alcatra')");
+    testdb::Exec("INSERT INTO vorna_ven.motivo_devolucao_venda VALUES (1, 'Avaria')");
+    testdb::Exec("INSERT INTO vorna_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, codigo_produto,"
+                 " quantidade_devolvida, desconto, id_motivo_devolucao_venda, tipo_devolucao) VALUES"
+                 " (1, 90, 1, 12.5, 80.10, 1, 'D'), (2, 90, 2, 3, 0, NULL, 'B'), (3, 90, 2, 1, 19.90, NULL, 'Q')");
+    testdb::Exec("INSERT INTO vorna_ven.nota_pedido VALUES (90, '000451')");
+    testdb::Exec("INSERT INTO vorna_fin.especie_comissao VALUES (1, 'Devolução', 'D'), (2, 'Venda', 'C')");
+    testdb::Exec("INSERT INTO vorna_fin.conta_corrente_agente (id_conta_corrente_agente, sequencial_pedido,"
+                 " id_especie_comissao, tipo_liberacao, valor, valor_base) VALUES"
+                 " (1, 90, 2, 'C', 50.00, 1000.00), (2, 90, 1, 'D', 4.00, 80.00), (3, 90, 2, 'C', 10.00, 200.00)");
+    ui::ScriptedDialogs dlg;
+    QStringList itens;
+    QString classe, pedido, nota, comissao, base, extorno;
+    dlg.OnModal = [&](ui::TCustomForm *f) {
+        classe = f->className();
+        auto *d = dynamic_cast<TF_AprovacaoTituloPagarDetalhe *>(f);
+        if (!d) return;
+        pedido = d->Q_Detalhes->FieldByName("SEQUENCIAL_PEDIDO").AsString();
+        nota = d->Q_Detalhes->FieldByName("NOTA_SAIDA").AsString();
+        for (d->Q_Comissao->First(); !d->Q_Comissao->Eof(); d->Q_Comissao->Next())
+            itens << d->Q_Comissao->FieldByName("PRODUTO").AsString() + "|" +
+                         d->Q_Comissao->FieldByName("DESCONTO").AsCurrency().ToText() + "|" +
+                         d->Q_Comissao->FieldByName("TIPO").AsString() + "|" +
+                         d->Q_Comissao->FieldByName("DESCONTO_COMISSAO").AsCurrency().ToText();
+        comissao = d->Q_ContaCorrente->FieldByName("VALOR_COMISSAO").AsCurrency().ToText();
+        base = d->Q_ContaCorrente->FieldByName("VALOR_PEDIDO").AsCurrency().ToText();
+        extorno = d->Q_ContaCorrente->FieldByName("EXTORNO_COMISSAO").AsCurrency().ToText();
+        EXPECT_EQ(d->PageControl1->ActivePage(), d->tsInstrucoes);
+        EXPECT_EQ(d->Q_Instrucao->RecordCount(), 2);
+        EXPECT_TRUE(d->b_imprime->Enabled());
+    };
+    Vai("I:3001");
+    ui::user::Click(F_AprovacaoTituloPagar->btnDetalhes);
+    EXPECT_EQ(classe, "TF_AprovacaoTituloPagarDetalhe");
+    EXPECT_EQ(pedido, "90");
+    EXPECT_EQ(nota, "000451");
+    // items without a discount are left out; the commission of the reversals
+    EXPECT_EQ(itens, (QStringList{QString::fromUtf8("Picanha|80.1|Devolução|4"),
+                                  QString::fromUtf8("Alcatra|19.9|Quebra de Peso|4")}));
+    EXPECT_EQ(base, "1200");
+    EXPECT_EQ(comissao, "60");
+    EXPECT_EQ(extorno, "4");
+    EXPECT_EQ(F_AprovacaoTituloPagarDetalhe, nullptr);
+    EXPECT_TRUE(F_AprovacaoTituloPagar->Timer1->Enabled());
+    // an order without commission rows: the receivable title directly
+    testdb::Exec("DELETE FROM vorna_fin.conta_corrente_agente");
+    classe.clear();
+    ui::user::Click(F_AprovacaoTituloPagar->btnDetalhes);
+    EXPECT_EQ(classe, "TF_Aprovacao_Consulta");
+}
+
+} // namespace
