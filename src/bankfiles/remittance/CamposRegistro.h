@@ -43,6 +43,15 @@ inline bool Em(const QString &m, std::initializer_list<const char *> l) {
         if (m == QLatin1String(x)) return true;
     return false;
 }
+// The title's first ten characters without the first "-" and the first "/".
+inline QString NumeroTituloSemSeparadores(const Campos &item) {
+    QString n = item.Texto(QStringLiteral("NUMERO_TITULO")).left(10);
+    const qsizetype hifen = n.indexOf(QLatin1Char('-'));
+    if (hifen >= 0) n.remove(hifen, 1);
+    const qsizetype barra = n.indexOf(QLatin1Char('/'));
+    if (barra >= 0) n.remove(barra, 1);
+    return n;
+}
 // A date as DDMMYY.
 inline QString Ddmmaa(const QDate &d) {
     return d.toString(QStringLiteral("ddMMyy"));

@@ -56,16 +56,12 @@ QString Informacao(const Campos &item, const QString &mod) {
 } // namespace
 
 QString NumeroTituloDocumento(const Campos &item) {
-    QString n = item.Texto("NUMERO_TITULO").left(10);
-    const qsizetype hifen = n.indexOf(QLatin1Char('-'));
-    if (hifen >= 0) n.remove(hifen, 1);
-    const qsizetype barra = n.indexOf(QLatin1Char('/'));
-    if (barra >= 0) n.remove(barra, 1);
-    return n;
+    return NumeroTituloSemSeparadores(item);
 }
 
+// Digits only: the field is numeric.
 bool NumeroTituloDocumentoValido(const Campos &item) {
-    static const QRegularExpression numero(QStringLiteral("^[+-]?[0-9]+$"));
+    static const QRegularExpression numero(QStringLiteral("^[0-9]+$"));
     return numero.match(NumeroTituloDocumento(item)).hasMatch();
 }
 

@@ -1,7 +1,6 @@
 #include "bankfiles/remittance/RemessaSafra.h"
 
 #include "bankfiles/remittance/CamposRegistro.h"
-#include "bankfiles/remittance/RemessaPagfor.h"
 
 namespace remessa::safra {
 
@@ -40,7 +39,7 @@ QString Detalhe(const Campos &p, const Campos &item, const ValoresSafra &v, qint
                 E(item.Texto("TIPO") + Z(item.Aparado("SEQUENCIAL_ITEM_PAGAMENTO"), 24), 25) +
                 // The payee's CNPJ with its 14 digits, a CPF zero-filled to 14.
                 Digitos(item, "CNPJ_FAVORECIDO", 14) + Nome(item, "TIPO_DOCUMENTO", 3) +
-                E(pagfor::NumeroTituloDocumento(item), 10) + QStringLiteral("1") + B(16);
+                E(NumeroTituloSemSeparadores(item), 10) + QStringLiteral("1") + B(16);
     r += grupo == Grupo::Conta ? Pessoa(item, "TIPO_PESSOA_FAVORECIDO") : B(1);
     r += QStringLiteral("C") + Z(item.Aparado("INDICATIVO_FORMA_PAGAMENTO"), 2) +
          Z(item.Aparado("SEQUENCIAL_TITULO_PAGAR"), 10) + Ddmmaa(item.Data("DATA_VENCIMENTO_SEM_FORMATO"));

@@ -217,6 +217,11 @@ INSTANTIATE_TEST_SUITE_P(
                   {{"Para a modalidade de pagamento 01 e tipo de documento 01 ou 03, este número de título não é "
                     "válido!",
                     "1601", "501"}}},
+        CasoBanco{"document number with a sign",
+                  {"UPDATE vorna_fin.titulo_pagar SET numero_titulo = '+55130' WHERE sequencial_titulo_pagar = 1601"},
+                  {{"Para a modalidade de pagamento 01 e tipo de documento 01 ou 03, este número de título não é "
+                    "válido!",
+                    "1601", "501"}}},
         CasoBanco{"slip of another bank with a short free field and no factor",
                   {Modalidade(1604, "campo_livre = '1234', fator_vencimento = NULL")},
                   {{kLeitura, "1604", "504"},
