@@ -8,6 +8,7 @@
 #include "erp-host/HostCommands.h"
 
 #include "bankfiles/remittance/RemessaComum.h"
+#include "bankfiles/remittance/RemessaSafra.h"
 #include "bankfiles/returns/ProcessamentoRetorno.h"
 #include "bankfiles/returns/RetornoCnab240.h"
 #include "bankfiles/returns/RetornoComum.h"
@@ -182,6 +183,54 @@ QStringList RespostaPagfor(const QStringList &remessa, const QDate &data, bool a
     return r;
 }
 
+QStringList RespostaSafra(const QStringList &remessa, const QDate &data) {
+    QStringList r;
+    int item = 0;
+    for (int i = 0; i < remessa.size(); ++i) {
+        const QString &l = remessa[i];
+        if (i == 0) {
+            r << Poe(l, 2, "2RETORNO");   // a return's header: "0", "2", "RETORNO"
+            continue;
+        }
+        if (l.left(1) != QLatin1String("1")) {
+            r << l;
+            continue;
+        }
+        const QString codigo = ++item == 2 ? QStringLiteral("12") : QStringLiteral("00");
+        const QString modalidade = l.mid(139, 3);
+        const bool boleto = remessa::safra::GrupoDaModalidade(modalidade) == remessa::safra::Grupo::Boleto;
+        const QString asked = l.mid(126, 13), valor = l.mid(366, 13);   // the document's, the amount to pay
+        QString d = QString(400, QLatin1Char(' '));
+        d = Poe(d, 1, "1");
+        d = Poe(d, 38, l.mid(37, 25));   // kind letter and item key
+        if (l.mid(37, 1) == QLatin1String("T"))
+            d = Poe(d, 121, l.mid(38, 24).right(15));
+        d = Poe(d, 63, l.mid(62, 14));   // the payee's CNPJ/CPF
+        d = Poe(d, 80, l.mid(79, 10));   // the title's number
+        d = Poe(d, 108, boleto ? "K" : "L");
+        d = Poe(d, 109, codigo);
+        d = Poe(d, 147, l.mid(120, 6));   // due date
+        d = Poe(d, 296, l.mid(263, 30));  // payee
+        if (boleto) {
+            d = Poe(d, 358, valor);
+            d = Poe(d, 371, data.toString("ddMMyy"));
+        } else {
+            d = Poe(d, 153, asked);
+            // a refusal lists its errors (169-273) where a payment has its
+            // amount and the payee's bank, branch and account
+            if (codigo == QLatin1String("00")) {
+                d = Poe(d, 218, valor);
+                d = Poe(d, 247, l.mid(142, 3));
+                d = Poe(d, 250, l.mid(145, 7));
+                d = Poe(d, 260, l.mid(155, 10));
+            }
+            d = Poe(d, 385, data.toString("ddMMyy"));
+        }
+        r << Poe(d, 395, l.mid(394, 6));
+    }
+    return r;
+}
+
 namespace {
 
 int LeResposta(HostContext &ctx, const QString &sequencial, int banco, const QString &remessa, const QString &caminho,
@@ -229,6 +278,8 @@ int LeRetornoDoLote(HostContext &ctx, const QStringList &b) {
     if (leitor == QLatin1String("bradesco")) {
         respostas << qMakePair(QStringLiteral(".AGD"), RespostaPagfor(linhasRemessa, data, true))
                   << qMakePair(QString(), RespostaPagfor(linhasRemessa, data, false));
+    } else if (leitor == QLatin1String("safra")) {
+        respostas << qMakePair(QString(), RespostaSafra(linhasRemessa, data));
     } else if (layout) {
         respostas << qMakePair(QString(), RespostaDoBanco(linhasRemessa, *layout, data));
     } else {

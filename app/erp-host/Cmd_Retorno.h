@@ -11,4 +11,9 @@ namespace host {
 // date, the second item refused ("AG").
 QStringList RespostaPagfor(const QStringList &remessa, const QDate &data, bool agendamento);
 
+// Safra's answer to a Safra remittance, one record of its return layout per
+// item: slips as kind "K", the others as "L" with the payee's bank data, each
+// paid ("00") on the date, the second refused ("12").
+QStringList RespostaSafra(const QStringList &remessa, const QDate &data);
+
 } // namespace host

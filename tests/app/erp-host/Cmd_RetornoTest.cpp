@@ -4,7 +4,10 @@
 #include "erp-host/Cmd_Retorno.h"
 #include "erp-host/HostCommands.h"
 
+#include "bankfiles/remittance/RemessaTeste.h"
+#include "bankfiles/remittance/U_Gera_Pagamento_Eletronico_Safra.h"
 #include "bankfiles/returns/RetornoTestUtil.h"
+#include "bankfiles/returns/U_ProcessarRetornoSafra.h"
 #include "bankfiles/returns/U_ProcessarRetornoBradesco.h"
 
 #include "frame/K40213_QV52704.h"
@@ -12,6 +15,7 @@
 #include "platform/ui/ScriptedDialogs.h"
 #include "support/TestDb.h"
 
+#include <QDir>
 #include <QFile>
 #include <dlfcn.h>
 #include <gtest/gtest.h>
@@ -142,6 +146,92 @@ TEST(RetornoDemonstracao, PagforAnswersTheSchedulingThenThePayments) {
         EXPECT_EQ(situacoes, c.situacoes);
         EXPECT_EQ(r.bProcessa, c.processa);
     }
+}
+
+} // namespace
+
+namespace {
+
+// The Safra round trip: the demo batch written by the Safra remittance, the
+// bank's answer in the return layout, read back by the Safra export.
+class IdaEVoltaSafra : public teste::RemessaBancosTeste {
+protected:
+    void SetUp() override {
+        teste::RemessaBancosTeste::SetUp();
+        db->DatabaseName = QStringLiteral("Remessa_Teste");
+        rettest::AnexaConexao(conexao);
+    }
+    void TearDown() override {
+        DataModule_Library->Database1->Close();
+        teste::RemessaBancosTeste::TearDown();
+    }
+};
+
+TEST_F(IdaEVoltaSafra, EveryItemComesBackWithItsKeyModalityAndAmount) {
+    ASSERT_TRUE(Gera(teste::kSafra, &GeraPagamentoEletronicoSafra)) << dialogos.Texts().join("\n").toStdString();
+    const QStringList escritos = QDir(pasta.path()).entryList({"*.REM"}, QDir::Files);
+    ASSERT_EQ(escritos.size(), 1);
+    QFile rem(pasta.filePath(escritos.first()));
+    ASSERT_TRUE(rem.open(QIODevice::ReadOnly));
+    const QStringList remessa = retorno::LinhasDoArquivo(rem.readAll());
+
+    // item -> (kind as the grid shows it, modality, amount to pay as sent)
+    struct Esperado {
+        QString tipo, modalidade;
+        data::Currency valor;
+    };
+    std::map<qlonglong, Esperado> itens;
+    for (const QString &l : remessa)
+        if (l.startsWith('1'))
+            itens[l.mid(38, 24).toLongLong()] = {l.mid(37, 1) == "T" ? "X" : "D", QString(),
+                                                 data::Currency::FromCents(l.mid(366, 13).toLongLong())};
+    for (const QVariantList &r : testdb::Rows("select sequencial_item_pagamento::text, id_titulo_pagar_modalidade::text "
+                                              "from vorna_fin.item_pagamento_eletronico where sequencial_pagamento = $1",
+                                              {int(teste::kSafra)}))
+        itens[r[0].toLongLong()].modalidade = r[1].toString();
+    ASSERT_GE(itens.size(), 3u);
+
+    const QStringList resposta = host::RespostaSafra(remessa, QDate(2026, 12, 28));
+    QFile ret(pasta.filePath("safra.RET"));
+    ASSERT_TRUE(ret.open(QIODevice::WriteOnly));
+    for (const QString &l : resposta) {
+        ASSERT_EQ(l.size(), 400);
+        ret.write(l.toLatin1() + "\r\n");
+    }
+    ret.close();
+
+    F_Processar_Retorno = new TF_Processar_Retorno(nullptr);
+    F_Processar_Retorno->Edit2->SetText(ret.fileName());
+    dialogos.ClearMessages();
+    ex_processar_retorno_safra(&F_Processar_Retorno);
+    EXPECT_TRUE(dialogos.Messages().empty()) << dialogos.Texts().join("\n").toStdString();
+    EXPECT_TRUE(F_Processar_Retorno->b_processa->Enabled());
+    data::TQuery *q = F_Processar_Retorno->Q_Retorno;
+    std::map<qlonglong, int> vistos;
+    int linha = 0;
+    for (q->First(); !q->Eof(); q->Next()) {
+        const qlonglong item = q->FieldByName("NUMERO_PAGAMENTO").AsString().toLongLong();
+        SCOPED_TRACE(item);
+        ++vistos[item];
+        ASSERT_TRUE(itens.count(item));
+        const Esperado &e = itens[item];
+        EXPECT_EQ(q->FieldByName("TIPO").AsString(), e.tipo);
+        EXPECT_EQ(e.modalidade.isEmpty() ? QString("0") : e.modalidade,
+                  QString::number(q->FieldByName("ID_TITULO_PAGAR_MODALIDADE").AsLargeInt()));
+        EXPECT_EQ(q->FieldByName("CODIGO_BANCO").AsInteger(), 422);
+        // the bank refuses the second item (nothing paid), pays the others on the date
+        const bool recusado = ++linha == 2;
+        // (the second item is a credit: its refusal lists errors where the amount paid stands)
+        EXPECT_EQ(q->FieldByName("VALOR_PAGAMENTO").AsCurrency().ToText(),
+                  (recusado ? data::Currency() : e.valor).ToText());
+        EXPECT_EQ(q->FieldByName("SITUACAO").AsString(), recusado ? "REJEITADO" : "OK");
+        EXPECT_EQ(q->FieldByName("IR1").AsString(), recusado ? "12" : "00");
+        EXPECT_EQ(q->FieldByName("IR2").AsString(), recusado ? "" : "00");
+        if (!recusado) EXPECT_EQ(q->FieldByName("DATA_PAGAMENTO").AsDateTime().date(), QDate(2026, 12, 28));
+    }
+    for (const auto &[item, e] : itens) EXPECT_EQ(vistos[item], 1) << "item " << item;
+    F_Processar_Retorno->Free();
+    F_Processar_Retorno = nullptr;
 }
 
 } // namespace
