@@ -16,14 +16,6 @@ QString CompletaEspacos(const QString &Texto, int Tamanho) {
     return falta > 0 ? Texto + QString(falta, QLatin1Char(' ')) : Texto;
 }
 
-QString SomenteDigitos(const QString &Texto) {
-    QString r;
-    r.reserve(Texto.size());
-    for (QChar c : Texto)
-        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) r += c;
-    return r;
-}
-
 QString SomenteAlfanumericos(const QString &Texto) {
     QString r;
     r.reserve(Texto.size());

@@ -2,6 +2,7 @@
 // filling, the item's column access, the workstation clock, the file encoding.
 #pragma once
 
+#include "frame/U_Rotinas_Formatacao.h"
 #include "platform/data/Currency.h"
 
 #include <QByteArray>
@@ -37,7 +38,7 @@ inline QString PreencheEspacosDireita(const TF_Enviar_Pagamento_Banco_Senha *, c
     return CompletaEspacos(Texto, Tamanho);
 }
 
-QString SomenteDigitos(const QString &Texto);
+inline QString SomenteDigitos(const QString &Texto) { return ::SomenteNumeros(Texto); }
 QString SomenteAlfanumericos(const QString &Texto);
 // The first n characters (the whole text when shorter).
 QString Primeiros(const QString &Texto, int n);

@@ -127,15 +127,6 @@ void CompletaFavorecido(LinhaRetorno &row, const FavorecidoItem &f) {
 
 // ------------------------------------------------------------ conversions
 
-QString SomenteNumeros(const QString &texto) {
-    QString r;
-    r.reserve(texto.size());
-    for (QChar c : texto)
-        if (c >= '0' && c <= '9')
-            r += c;
-    return r;
-}
-
 qlonglong SomenteNumerosValor(const QString &texto) {
     const QString d = SomenteNumeros(texto);
     if (d.isEmpty())

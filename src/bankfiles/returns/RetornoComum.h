@@ -5,6 +5,7 @@
 // filled and graded (LeitorRetorno).
 #pragma once
 
+#include "frame/U_Rotinas_Formatacao.h"
 #include "platform/data/Currency.h"
 
 #include <QDate>
@@ -318,7 +319,7 @@ void ChaveDaReferencia(const QString &campo, Detalhe &d);
 std::optional<qint64> NumeroInteiro(const QString &texto);
 
 // Digits only (the routine the readers use on item numbers).
-QString SomenteNumeros(const QString &texto);
+using ::SomenteNumeros;
 // The digits of the text read as a number; 0 when none are left or the number
 // does not fit.
 qlonglong SomenteNumerosValor(const QString &texto);

@@ -102,9 +102,7 @@ std::optional<Recusa> ValidaDocumentoFavorecido(const QVariantMap &l, bool valid
     if (!validar) return std::nullopt;
     const QString doc = T(l, "CNPJ_CPF_FAVORECIDO");
     if (T(l, "RAZAO_SOCIAL_FAVORECIDO").isEmpty() && doc.isEmpty()) return std::nullopt;
-    QString digitos;
-    for (QChar c : doc)
-        if (c.isDigit()) digitos += c;
+    const QString digitos = SomenteNumeros(doc);
     if (T(l, "TIPO_PESSOA_FAVORECIDO") == QLatin1String("J")) {
         if (digitos.isEmpty() || !CNPJValido(digitos))
             return R(QStringLiteral("CNPJ do Favorecido inválido !"), TipoAviso::Erro);
@@ -269,9 +267,7 @@ QString ConfereChavePix(const QString &tipo, const QString &chave) {
     if (tipo == QLatin1String("02") && !k.isEmpty() && !k.contains(QLatin1Char('@')))
         return QStringLiteral("O padrão do Tipo Chave E-mail está incorreto") + kQuebra + QStringLiteral("Favor verificar.");
     if (tipo == QLatin1String("03") && !k.isEmpty()) {
-        QString digitos;
-        for (QChar c : k)
-            if (c.isDigit()) digitos += c;
+        const QString digitos = SomenteNumeros(k);
         if (digitos.size() != 11 && digitos.size() != 14)
             return QStringLiteral("Tipo Chave CPF/CNPJ precisa conter 11 ou 14 caracteres!") + kQuebra +
                    QStringLiteral("Favor verificar.");
@@ -282,12 +278,7 @@ QString ConfereChavePix(const QString &tipo, const QString &chave) {
 QString NormalizaChavePix(const QString &tipo, const QString &chave) {
     const QString k = chave.trimmed();
     if (k.isEmpty()) return k;
-    auto digitos = [&] {
-        QString d;
-        for (QChar c : k)
-            if (c.isDigit()) d += c;
-        return d;
-    };
+    auto digitos = [&] { return SomenteNumeros(k); };
     if (tipo == QLatin1String("02") || tipo == QLatin1String("04")) return k.toLower();
     if (tipo == QLatin1String("03")) return digitos();
     if (tipo == QLatin1String("01")) {

@@ -436,6 +436,40 @@ QStringList sections(const QString &fmt) {
     return out;
 }
 
+// The value's shortest decimal text rounded to `decimals` places, half to
+// even, as amounts are rounded to cents for the bank files: the screen, the
+// report and the file show one and the same figure (10,075 is "10,08"
+// everywhere, never "10,07" from the binary value just below it).
+QString roundedDecimal(double value, int decimals) {
+    QString s = QString::number(std::fabs(value), 'f', QLocale::FloatingPointShortest);
+    const int dot = int(s.indexOf('.'));
+    QString ip = dot < 0 ? s : s.left(dot), fp = dot < 0 ? QString() : s.mid(dot + 1);
+    bool up = false;
+    if (fp.size() > decimals) {
+        const QString rest = fp.mid(decimals);
+        fp.truncate(decimals);
+        if (rest[0] > '5') {
+            up = true;
+        } else if (rest[0] == '5') {
+            bool beyond = false;
+            for (int i = 1; i < rest.size(); ++i)
+                if (rest[i] != '0') beyond = true;
+            const QChar last = decimals > 0 ? fp.back() : ip.back();
+            up = beyond || (last.digitValue() % 2 == 1);
+        }
+    }
+    while (fp.size() < decimals) fp += '0';
+    QString digits = ip + fp;
+    if (up) {
+        int i = int(digits.size()) - 1;
+        while (i >= 0 && digits[i] == '9') digits[i--] = '0';
+        if (i < 0) digits.prepend('1');
+        else digits[i] = QChar(digits[i].unicode() + 1);
+    }
+    if (decimals == 0) return digits;
+    return digits.left(digits.size() - decimals) + '.' + digits.right(decimals);
+}
+
 QString formatSection(const QString &sec, double value) {
     // Literal text before the first and after the last digit placeholder. A
     // comma anywhere outside quotes only turns the thousands separator on.
@@ -485,7 +519,7 @@ QString formatSection(const QString &sec, double value) {
     const int minDec = int(decPart.count('0'));
     const int maxDec = int(decPart.count('0') + decPart.count('#'));
 
-    QString digits = QString::number(std::fabs(value), 'f', maxDec);
+    QString digits = std::isfinite(value) ? roundedDecimal(value, maxDec) : QString::number(std::fabs(value));
     QString ip = digits, dp;
     const int dot = digits.indexOf('.');
     if (dot >= 0) {

@@ -730,6 +730,10 @@ QString TcxGridDBColumn::FooterText() const {
     if (FooterKind == skCount) return data::FormatFloat(FooterFormat.isEmpty() ? QStringLiteral("0") : fmt, n);
     double acc = 0;
     int counted = 0;
+    // Sums of amounts are exact: each value as its decimal text in the money
+    // type, while every one fits it (four decimals at most).
+    data::Currency exact;
+    bool isExact = FooterKind == skSum || FooterKind == skAverage;
     for (int r = 0; r < n; ++r) {
         QVariant v = f->ValueAt(r);
         if (v.isNull() || !v.isValid()) continue;
@@ -737,8 +741,21 @@ QString TcxGridDBColumn::FooterText() const {
         if (FooterKind == skSum || FooterKind == skAverage) acc += x;
         else if (FooterKind == skMin) acc = counted ? std::min(acc, x) : x;
         else if (FooterKind == skMax) acc = counted ? std::max(acc, x) : x;
+        if (isExact) {
+            const QString text = v.toString();
+            const int dot = int(text.indexOf('.'));
+            data::Currency c;
+            try {
+                isExact = (dot < 0 || text.size() - dot - 1 <= data::Currency::kDecimals) &&
+                          data::Currency::TryParse(text, c);
+                if (isExact) exact += c;
+            } catch (const data::Exception &) {
+                isExact = false;   // past the money type's range
+            }
+        }
         ++counted;
     }
+    if (isExact) acc = exact.ToDouble();
     if (FooterKind == skAverage && counted) acc /= counted;
     return data::FormatFloat(fmt, acc);
 }

@@ -299,3 +299,23 @@ TEST_F(DataTest, AFailingCloseHandlerOfAQueryBeingDestroyedIsReportedNotThrown) 
     SetErrorReporter(nullptr);
     EXPECT_EQ(reported, QStringList{"Falha ao fechar"});
 }
+
+// An amount shows on the screen as the bank files write it: rounded once,
+// half to even, from its decimal value.
+TEST_F(DataTest, AnAmountShowsTheSameRoundingAsItsCents) {
+    TQuery q;
+    Set(q, "SELECT * FROM (VALUES (10.075::numeric(12,3)), (10.085), (2.675), (-0.125)) AS t(valor)");
+    q.Open();
+    q.FieldByName("VALOR").DisplayFormat = "#,##0.00";
+    struct Case {
+        const char *text;
+        qint64 cents;
+    };
+    const Case cases[] = {{"10,08", 1008}, {"10,08", 1008}, {"2,68", 268}, {"-0,12", -12}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(q.FieldByName("VALOR").DisplayText(), c.text);
+        EXPECT_EQ(q.FieldByName("VALOR").AsCurrency().Cents(), c.cents);
+        q.Next();
+    }
+}

@@ -483,3 +483,25 @@ TEST_F(DataControlsTest, AGridReadsItsListOnDemandAndSelectingAllTakesEveryRow) 
     EXPECT_EQ(m->rowCount(), 300);
     EXPECT_EQ(m->data(m->index(299, 0)).toString(), "300");
 }
+
+// A footer sum of amounts is exact: 0,30 + 0,035 is 0,335, which rounds to
+// 0,34 as a file would, where the binary sum lies just below it.
+TEST_F(DataControlsTest, AFooterSumOfAmountsIsExact) {
+    data::TQuery t;
+    t.SQL() << "SELECT * FROM (VALUES (0.3::numeric(12,3)), (0.035)) AS x(valor)";
+    data::TDataSource src;
+    src.SetDataSet(&t);
+    t.Open();
+    auto *grid = Add<TcxGrid>("cxGrid1");
+    auto *view = Make<TcxGridDBTableView>(form, "cxGridDBTableView1");
+    auto *c = view->CreateColumn();
+    c->DataBinding()->SetFieldName("VALOR");
+    c->FooterKind = skSum;
+    c->FooterFormat = "0.00";
+    view->SetDataSource(&src);
+    grid->SetActiveView(view);
+    EXPECT_EQ(c->FooterText(), "0,34");
+    c->FooterKind = skAverage;
+    c->FooterFormat = "0.0000";
+    EXPECT_EQ(c->FooterText(), "0,1675");
+}
