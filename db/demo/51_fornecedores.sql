@@ -98,3 +98,17 @@ INSERT INTO vorna_mat.categoria_nota_entrada (id_categoria_nota_entrada, numero,
 INSERT INTO vorna_mat.conta_categoria (sequencial_conta_categoria, sequencial_categoria_entrada, codigo_fornecedor,
        codigo_conta_contabil, id_historico, codigo_empresa) VALUES
   (nextval('vorna_mat.sq_conta_categoria'), 2, 1007, 9121, 9101, 1);
+
+-- Purchase-order layouts, supplier types, reception file and label layouts;
+-- the raw-material supplier 1009 receives by the supplier's labels.
+INSERT INTO vorna_mat.layout_ordem_compra (id_layout_ordem_compra, descricao) VALUES
+  (1, 'ORDEM DE COMPRA PADRÃO'), (2, 'ORDEM DE COMPRA COM IMAGENS');
+INSERT INTO vorna_mat.tipo_fornecedor (id_tipo_fornecedor, codigo_tipo_fornecedor, descricao) VALUES
+  (1, 10, 'INSUMOS'), (2, 20, 'SERVIÇOS'), (3, 30, 'GADO');
+INSERT INTO vorna_ven.layout_arquivo_exp_rec (id_layout_arquivo_exp_rec, descricao, ativo, recepcao) VALUES
+  (1, 'RECEPÇÃO EDI PADRÃO', 1, 1), (2, 'EXPEDIÇÃO CLIENTES', 1, 0), (3, 'RECEPÇÃO ANTIGA', 0, 1);
+INSERT INTO vorna_ven.layout_etiqueta_terceiros (id_layout_etiqueta_terceiros, descricao, leituras, ativo) VALUES
+  (1, 'ETIQUETA GS1-128', 2, 1), (2, 'ETIQUETA ANTIGA', 1, 0);
+UPDATE vorna_mat.fornecedor SET id_layout_ordem_compra = 1, id_tipo_fornecedor = 1 WHERE codigo_fornecedor = 1007;
+UPDATE vorna_mat.fornecedor SET id_tipo_fornecedor = 3, forma_recepcao_prod_mat = 1, id_layout_etiqueta_terceiros = 1
+ WHERE codigo_fornecedor = 1009;

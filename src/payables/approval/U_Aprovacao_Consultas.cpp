@@ -123,7 +123,20 @@ void ConsultaPedido(TComponent *Owner, qint64 Chave) {
              Chave);
 }
 
+namespace {
+AbreFornecedor &TelaFornecedor() {
+    static AbreFornecedor abre;
+    return abre;
+}
+} // namespace
+
+bool RegistraConsultaFornecedor(AbreFornecedor abre) {
+    TelaFornecedor() = std::move(abre);
+    return true;
+}
+
 void ConsultaFornecedor(TComponent *Owner, qint64 Chave) {
+    if (TelaFornecedor() && TelaFornecedor()(Owner, Chave)) return;
     Consulta(Owner, "Fornecedor",
              "SELECT F.CODIGO_FORNECEDOR AS \"Chave\", F.RAZAO_SOCIAL AS \"Razão Social\", F.NOME_FANTASIA AS "
              "\"Fantasia\",\n"

@@ -7,6 +7,7 @@
 #include "frame/forms/C_Form.h"
 #include "platform/data/Data.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -48,7 +49,13 @@ void ConsultaTituloReceber(ui::TComponent *Owner, qint64 Chave);
 void ConsultaNotaEntrada(ui::TComponent *Owner, qint64 Chave);
 // The sales order's items (in place of the returns order entry).
 void ConsultaPedido(ui::TComponent *Owner, qint64 Chave);
-// The supplier's record (in place of the entity register's supplier screen).
+// The supplier's record: the entity register's supplier screen, read-only,
+// when that register is linked in and the supplier has its entity; else the
+// plain record.
 void ConsultaFornecedor(ui::TComponent *Owner, qint64 Chave);
+// The entity register offers its supplier screen here; the opener answers
+// false when it cannot show the supplier.
+using AbreFornecedor = std::function<bool(ui::TComponent *Owner, qint64 Chave)>;
+bool RegistraConsultaFornecedor(AbreFornecedor abre);
 
 } // namespace aprovacao

@@ -86,6 +86,20 @@ const QStringList &Colunas() {
     return c;
 }
 
+// The stored columns as the screen reads them: a raw-material supplier with
+// an inspection number and no sanitary body reads as "SIF", which the next
+// save stores.
+QString ColunasLidas() {
+    QStringList l;
+    for (const QString &c : Colunas())
+        l << (c == QLatin1String("ORGAO_SANITARIO")
+                  ? QStringLiteral("CASE WHEN COALESCE(TRIM(F.ORGAO_SANITARIO), '') = '' AND TRIM(F.TIPO_FORNECEDOR) = "
+                                   "'P' AND COALESCE(TRIM(F.SIF), '') <> '' THEN 'SIF' ELSE F.ORGAO_SANITARIO END AS "
+                                   "ORGAO_SANITARIO")
+                  : QStringLiteral("F.") + c);
+    return l.join(QStringLiteral(", "));
+}
+
 } // namespace
 
 QStringList TF_Entidade2_Fornecedor::FormasRecepcao() {
@@ -126,8 +140,22 @@ TF_Entidade2_Fornecedor::TF_Entidade2_Fornecedor(TComponent *AOwner)
     qryFornecedor->Name = QStringLiteral("qryFornecedor");
     qryFornecedor->CachedUpdates = true;
     qryFornecedor->SQL()
-        << QStringLiteral("SELECT F.*, B.NOME AS DESCRICAO_BANCO, C.CONTA, C.DESCRICAO AS DESCRICAO_CONTA, "
-                          "H.CODIGO_HISTORICO, H.DESCRICAO AS DESCRICAO_HISTORICO FROM VORNA_MAT.FORNECEDOR F")
+        << QStringLiteral("SELECT F.ID_ENTIDADE, F.CODIGO_FORNECEDOR, F.FORMA_CALCULO_DIFAL, F.INDICE_DESEMPENHO, "
+                          "F.CODIGO_EMPENHO, ") +
+               ColunasLidas()
+        << QStringLiteral("     , B.NOME AS DESCRICAO_BANCO, C.CONTA, C.DESCRICAO AS DESCRICAO_CONTA, "
+                          "H.CODIGO_HISTORICO, H.DESCRICAO AS DESCRICAO_HISTORICO, EM.DESCRICAO AS DESCRICAO_EMPENHO, "
+                          "LO.DESCRICAO AS LAYOUT_ORDEM_COMPRA, TF.CODIGO_TIPO_FORNECEDOR, TF.DESCRICAO, "
+                          "LA.DESCRICAO AS DESCRICAO_MODELO_ARQUIVO, LE.DESCRICAO AS DESCRICAO_MODELO_ETIQUETA")
+        << QStringLiteral("  FROM VORNA_MAT.FORNECEDOR F")
+        << QStringLiteral("  LEFT JOIN VORNA_GER.EMPENHO EM ON EM.CODIGO_EMPENHO = F.CODIGO_EMPENHO")
+        << QStringLiteral("  LEFT JOIN VORNA_MAT.LAYOUT_ORDEM_COMPRA LO ON LO.ID_LAYOUT_ORDEM_COMPRA = "
+                          "F.ID_LAYOUT_ORDEM_COMPRA")
+        << QStringLiteral("  LEFT JOIN VORNA_MAT.TIPO_FORNECEDOR TF ON TF.ID_TIPO_FORNECEDOR = F.ID_TIPO_FORNECEDOR")
+        << QStringLiteral("  LEFT JOIN VORNA_VEN.LAYOUT_ARQUIVO_EXP_REC LA ON LA.ID_LAYOUT_ARQUIVO_EXP_REC = "
+                          "F.ID_LAYOUT_ARQUIVO_EXP_REC")
+        << QStringLiteral("  LEFT JOIN VORNA_VEN.LAYOUT_ETIQUETA_TERCEIROS LE ON LE.ID_LAYOUT_ETIQUETA_TERCEIROS = "
+                          "F.ID_LAYOUT_ETIQUETA_TERCEIROS")
         << QStringLiteral("  LEFT JOIN VORNA_FIS.CONTA_CONTABIL C ON C.CODIGO_CONTA_CONTABIL = F.CODIGO_CONTA_CONTABIL")
         << QStringLiteral("  LEFT JOIN VORNA_FIS.HISTORICO H ON H.ID_HISTORICO = F.ID_HISTORICO")
         << QStringLiteral(
@@ -152,6 +180,11 @@ TF_Entidade2_Fornecedor::TF_Entidade2_Fornecedor(TComponent *AOwner)
                    valores.join(QStringLiteral(", ")) + QLatin1Char(')');
     }
     qryFornecedor->UpdateObject = updFornecedor.get();
+    qryFornecedor->AfterOpen = [](data::TDataSet *d) {
+        d->FieldByName(QStringLiteral("CGC_MATRIZ")).EditMask = LeConfiguracao(QStringLiteral("mascara_cnpj")).toString();
+        d->FieldByName(QStringLiteral("NUMERO_INSCRICAO_INSS")).EditMask = QStringLiteral("999.99999.99-9;0;_");
+        d->FieldByName(QStringLiteral("CBO")).EditMask = QStringLiteral("9999-99;0;_");
+    };
     dsFornecedor->SetDataSet(qryFornecedor.get());
     qryHistoricoBloqueio->SQL() << QStringLiteral(
         "SELECT SEQUENCIAL_HISTORICO_BLOQUEIO, DATA, MOTIVO, TIPO, CASE WHEN TIPO = 'B' THEN 'Bloqueado' "
@@ -302,6 +335,8 @@ TF_Entidade2_Fornecedor::TF_Entidade2_Fornecedor(TComponent *AOwner)
     };
     tsInformacoes = aba(QStringLiteral("tsInformacoes"), QStringLiteral("Informações"));
     tsRecebimento = aba(QStringLiteral("tsRecebimento"), QStringLiteral("Recebimento"));
+    tsFiscal = aba(QStringLiteral("tsFiscal"), QStringLiteral("Fiscal"));
+    tsIndices = aba(QStringLiteral("tsIndices"), QStringLiteral("Índices de desempenho"));
     tsFornecimento = aba(QStringLiteral("tsFornecimento"), QStringLiteral("Fornecimento"));
     tsContabilidade = aba(QStringLiteral("tsContabilidade"), QStringLiteral("Contabilidade"));
     tsHistoricoBloqueio = aba(QStringLiteral("tsHistoricoBloqueio"), QStringLiteral("Histórico de bloqueio"));
@@ -536,10 +571,144 @@ TF_Entidade2_Fornecedor::TF_Entidade2_Fornecedor(TComponent *AOwner)
         radios(tsInformacoes, QStringLiteral("dbrgTipoFornecedor"), QStringLiteral("Tipo Fornecedor"),
                QStringLiteral("TIPO_FORNECEDOR"),
                {QStringLiteral("Material"), QStringLiteral("Matéria-Prima")}, {"M", "P"}, 220, 210, 240);
+    auto somenteLeitura = [](TDBEdit *e) {
+        e->SetReadOnly(true);
+        e->SetTabStop(false);
+        e->SetColor(clBtnFace);
+        return e;
+    };
+    auto botaoPesquisa = [this](TWinControl *pai, const QString &nome, TDBEdit *e, int x, int y) {
+        auto *b = Make<TSpeedButton>(this, nome, pai);
+        b->SetBounds(x, y, 23, 22);
+        e->OnKeyDown = [b](TObject *, Word &Key, TShiftState) {
+            if (Key == VK_F3) b->Click();
+        };
+        return b;
+    };
+    sbBanco = botaoPesquisa(tsInformacoes, QStringLiteral("sbBanco"), dbeBanco, 360, 116);
+    dbeDescricaoBanco = somenteLeitura(
+        edit(tsInformacoes, QStringLiteral("dbeDescricaoBanco"), QStringLiteral("DESCRICAO_BANCO"), 386, 116, 250));
+    rotulo(tsInformacoes, QStringLiteral("Layout da Ordem de Compra"), 8, 256);
+    dbeLayoutOC = edit(tsInformacoes, QStringLiteral("dbeLayoutOC"), QStringLiteral("ID_LAYOUT_ORDEM_COMPRA"), 8, 272, 60);
+    sbLayoutOC = botaoPesquisa(tsInformacoes, QStringLiteral("sbLayoutOC"), dbeLayoutOC, 70, 272);
+    dbeDescricaoLayoutOC = somenteLeitura(edit(tsInformacoes, QStringLiteral("dbeDescricaoLayoutOC"),
+                                               QStringLiteral("LAYOUT_ORDEM_COMPRA"), 96, 272, 250));
+    rotulo(tsInformacoes, QStringLiteral("Tipo"), 360, 256);
+    dbeTipo = edit(tsInformacoes, QStringLiteral("dbeTipo"), QStringLiteral("CODIGO_TIPO_FORNECEDOR"), 360, 272, 60);
+    sbTipo = botaoPesquisa(tsInformacoes, QStringLiteral("sbTipo"), dbeTipo, 422, 272);
+    dbeDescricaoTipo = somenteLeitura(
+        edit(tsInformacoes, QStringLiteral("dbeDescricaoTipo"), QStringLiteral("DESCRICAO"), 448, 272, 250));
+    dbrgFormaEnvioCotacao = radios(tsInformacoes, QStringLiteral("dbrgFormaEnvioCotacao"),
+                                   QStringLiteral("Formato Envio Cotação"), QStringLiteral("FORMA_ENVIO_COTACAO"),
+                                   {QStringLiteral("Impresso"), QStringLiteral("E-mail"), QStringLiteral("Web")},
+                                   {"F", "M", "W"}, 8, 300, 300);
+    dbrgTipoConta = radios(tsInformacoes, QStringLiteral("dbrgTipoConta"), QStringLiteral("Tipo de Conta"),
+                           QStringLiteral("TIPO_CONTA"),
+                           {QStringLiteral("Conta Corrente"), QStringLiteral("Conta Poupança")}, {"1", "2"}, 320, 300, 300);
+    chkSujeitoPrazoFixo = Make<TDBCheckBox>(this, QStringLiteral("chkSujeitoPrazoFixo"), tsInformacoes);
+    chkSujeitoPrazoFixo->SetCaption(QStringLiteral("Sujeito a Prazos Fixos para Vencimentos"));
+    chkSujeitoPrazoFixo->SetHint(QStringLiteral("Os vencimentos dos títulos gerados através de Nota Entrada serão "
+                                                "ajustados conforme prazo fixo estabelecido"));
+    chkSujeitoPrazoFixo->SetDataSource(dsFornecedor.get());
+    chkSujeitoPrazoFixo->SetDataField(QStringLiteral("SUJEITO_PRAZO_FIXO_VECTO"));
+    chkSujeitoPrazoFixo->SetBounds(8, 348, 320, 17);
+    pnlPessoaFisica = Make<TPanel>(this, QStringLiteral("pnlPessoaFisica"), tsInformacoes);
+    pnlPessoaFisica->SetCaption(QString());
+    pnlPessoaFisica->SetBounds(8, 372, 420, 48);
+    {
+        auto *l = Make<TLabel>(this, QStringLiteral("lblOrgaoEmissorRG"), pnlPessoaFisica);
+        l->SetCaption(QStringLiteral("Orgão Emissor RG"));
+        l->SetBounds(4, 2, 150, 15);
+        auto *m = Make<TLabel>(this, QStringLiteral("lblInscricaoINSS"), pnlPessoaFisica);
+        m->SetCaption(QStringLiteral("Número Inscrição INSS"));
+        m->SetBounds(170, 2, 200, 15);
+    }
+    dbeOrgaoEmissorRG = edit(pnlPessoaFisica, QStringLiteral("dbeOrgaoEmissorRG"), QStringLiteral("ORGAO_EMISSOR_RG"), 4,
+                             18, 150);
+    dbeInscricaoINSS = edit(pnlPessoaFisica, QStringLiteral("dbeInscricaoINSS"), QStringLiteral("NUMERO_INSCRICAO_INSS"),
+                            170, 18, 150);
+    gbSEFIP = Make<TGroupBox>(this, QStringLiteral("gbSEFIP"), tsInformacoes);
+    gbSEFIP->SetCaption(QStringLiteral("SEFIP"));
+    gbSEFIP->SetBounds(440, 372, 200, 48);
+    {
+        auto *l = Make<TLabel>(this, QStringLiteral("lblCBO"), gbSEFIP);
+        l->SetCaption(QStringLiteral("CBO"));
+        l->SetBounds(6, 20, 30, 15);
+    }
+    dbeCBO = edit(gbSEFIP, QStringLiteral("dbeCBO"), QStringLiteral("CBO"), 40, 18, 100);
+
+    // fiscal
+    dbrgFormaCalculoDifal = radios(tsFiscal, QStringLiteral("dbrgFormaCalculoDifal"), QStringLiteral("Forma Cálculo Difal"),
+                                   QStringLiteral("FORMA_CALCULO_DIFAL"),
+                                   {QStringLiteral("Base Única (Por Fora)"), QStringLiteral("Base Dupla (Por Dentro)")},
+                                   {"U", "D"}, 8, 8, 420);
+    auto marca = [this](TWinControl *pai, const QString &nome, const QString &caption, const QString &campo, int x,
+                        int y) {
+        auto *k = Make<TDBCheckBox>(this, nome, pai);
+        k->SetCaption(caption);
+        k->SetDataSource(dsFornecedor.get());
+        k->SetDataField(campo);
+        k->SetBounds(x, y, 560, 17);
+        return k;
+    };
+    chkSujeitoRetencaoIVA = marca(tsFiscal, QStringLiteral("chkSujeitoRetencaoIVA"), QStringLiteral("Sujeito a Retenção IVA"),
+                                  QStringLiteral("SUJEITO_RETENCAO_IVA"), 8, 56);
+    chkLiminarICMS = marca(tsFiscal, QStringLiteral("chkLiminarICMS"),
+                           QStringLiteral("Possui liminar sobre \"Exclusão do ICMS e FECP da base de cálculo de "
+                                          "PIS/COFINS\""),
+                           QStringLiteral("LIMINAR_EXCLUIR_ICMS_BASE_PIS"), 8, 80);
+    chkPrevidencia = marca(tsFiscal, QStringLiteral("chkPrevidencia"),
+                           QStringLiteral("Contribuinte da \"Contribuição Previdenciaria sobre a Receita Bruta\""),
+                           QStringLiteral("PREVIDENCIA_SOBRE_RECEITA_BRU"), 8, 104);
+    dbrgNaturezaEstabelecimento =
+        radios(tsFiscal, QStringLiteral("dbrgNaturezaEstabelecimento"), QStringLiteral("Natureza Estabelecimento"),
+               QStringLiteral("NATUREZA_ESTABELECIMENTO"),
+               {QString(), QStringLiteral("Distribuidor"), QStringLiteral("Fabricante"),
+                QStringLiteral("Operador Logístico"), QStringLiteral("Importador")},
+               {"0", "1", "2", "3", "4"}, 8, 132, 640);
+
+    // performance
+    {
+        const std::pair<const char *, const char *> notas[] = {
+            {"PRECO_JUSTO", "Preço Justo"}, {"QUALIDADE", "Qualidade"}, {"PONTUALIDADE", "Pontualidade"},
+            {"ATENDIMENTO", "Atendimento"}, {"INDICE_DESEMPENHO", "Total"}};
+        int x = 8;
+        for (const auto &[campo, titulo] : notas) {
+            rotulo(tsIndices, QString::fromUtf8(titulo), x, 8);
+            TDBEdit *e = edit(tsIndices, QStringLiteral("dbe") + QLatin1String(campo), QLatin1String(campo), x, 24, 90);
+            if (QLatin1String(campo) == QLatin1String("INDICE_DESEMPENHO")) {
+                dbeIndiceDesempenho = somenteLeitura(e);
+                e->SetEnabled(false);
+            }
+            x += 100;
+        }
+        const std::pair<const char *, const char *> marcas[] = {{"CHEQUE_DEVOLVIDO", "Cheque Devolvido"},
+                                                                {"CHEQUE_ROUBADO", "Cheque Roubado"},
+                                                                {"PROTESTO", "Protesto"},
+                                                                {"ACAO_JUDICIAL", "Ação Judicial"},
+                                                                {"PONTUALIDADE_PAGTOS", "Pontualidade Pagamento"}};
+        int y = 56;
+        for (const auto &[campo, titulo] : marcas) {
+            marca(tsIndices, QStringLiteral("chk") + QLatin1String(campo), QString::fromUtf8(titulo),
+                  QLatin1String(campo), 8, y);
+            y += 22;
+        }
+        const std::pair<const char *, const char *> balancos[] = {{"BALANCO_ATUAL", "Balanço Atual"},
+                                                                  {"BALANCO_ULTIMO", "Último Balanço"},
+                                                                  {"BALANCO_PENULTIMO", "Penúltimo Balanço"}};
+        for (const auto &[campo, titulo] : balancos) {
+            radios(tsIndices, QStringLiteral("dbrg") + QLatin1String(campo), QString::fromUtf8(titulo),
+                   QLatin1String(campo), {QStringLiteral("Bom"), QStringLiteral("Ruim"), QStringLiteral("Ótimo")},
+                   {"B", "R", "O"}, 8, y, 300);
+            y += 46;
+        }
+    }
 
     rotulo(tsRecebimento, QStringLiteral("Órgão Sanitário"), 8, 8);
-    dbeOrgaoSanitario = edit(tsRecebimento, QStringLiteral("dbeOrgaoSanitario"),
-                             QStringLiteral("ORGAO_SANITARIO"), 8, 24, 100);
+    dbeOrgaoSanitario = Make<TDBComboBox>(this, QStringLiteral("dbeOrgaoSanitario"), tsRecebimento);
+    dbeOrgaoSanitario->SetDataSource(dsFornecedor.get());
+    dbeOrgaoSanitario->SetDataField(QStringLiteral("ORGAO_SANITARIO"));
+    dbeOrgaoSanitario->SetBounds(8, 24, 100, 21);
     rotulo(tsRecebimento, QStringLiteral("SIF"), 120, 8);
     dbeSIF = edit(tsRecebimento, QStringLiteral("dbeSIF"), QStringLiteral("SIF"), 120, 24, 80, 6);
     rotulo(tsRecebimento, QStringLiteral("Forma Recepção Produtos/Materiais"), 8, 52);
@@ -551,9 +720,15 @@ TF_Entidade2_Fornecedor::TF_Entidade2_Fornecedor(TComponent *AOwner)
     rotulo(tsRecebimento, QStringLiteral("Modelo Arquivo"), 8, 96);
     dbeModeloArquivo = edit(tsRecebimento, QStringLiteral("dbeModeloArquivo"),
                             QStringLiteral("ID_LAYOUT_ARQUIVO_EXP_REC"), 8, 112, 80);
-    rotulo(tsRecebimento, QStringLiteral("Modelo Etiqueta"), 100, 96);
+    sbModeloArquivo = botaoPesquisa(tsRecebimento, QStringLiteral("sbModeloArquivo"), dbeModeloArquivo, 90, 112);
+    dbeDescricaoModeloArquivo = somenteLeitura(edit(tsRecebimento, QStringLiteral("dbeDescricaoModeloArquivo"),
+                                                    QStringLiteral("DESCRICAO_MODELO_ARQUIVO"), 116, 112, 240));
+    rotulo(tsRecebimento, QStringLiteral("Modelo Etiqueta"), 370, 96);
     dbeModeloEtiqueta = edit(tsRecebimento, QStringLiteral("dbeModeloEtiqueta"),
-                             QStringLiteral("ID_LAYOUT_ETIQUETA_TERCEIROS"), 100, 112, 80);
+                             QStringLiteral("ID_LAYOUT_ETIQUETA_TERCEIROS"), 370, 112, 80);
+    sbModeloEtiqueta = botaoPesquisa(tsRecebimento, QStringLiteral("sbModeloEtiqueta"), dbeModeloEtiqueta, 452, 112);
+    dbeDescricaoModeloEtiqueta = somenteLeitura(edit(tsRecebimento, QStringLiteral("dbeDescricaoModeloEtiqueta"),
+                                                     QStringLiteral("DESCRICAO_MODELO_ETIQUETA"), 478, 112, 240));
 
     grdHistoricoBloqueio = Make<TDBGrid>(this, QStringLiteral("grdHistoricoBloqueio"), tsHistoricoBloqueio);
     grdHistoricoBloqueio->SetBounds(0, 0, 780, 580);
@@ -569,6 +744,44 @@ TF_Entidade2_Fornecedor::TF_Entidade2_Fornecedor(TComponent *AOwner)
     cbTipoChave->OnChange = [this](TObject *s) { cbTipoChaveChange(s); };
     cbFormaRecepcao->OnChange = [this](TObject *s) { cbFormaRecepcaoChange(s); };
     mmChavePix->OnExit = [this](TObject *) { ChecaChavePix(); };
+    mmChavePix->OnKeyPress = [this](TObject *s, char &k) { mmChavePixKeyPress(s, k); };
+    dbrgTipoFornecedor->OnClick = [this](TObject *) { HabilitaInspecao(); };
+    PageControl1->OnChange = [this](TObject *) { AplicaFormaRecepcao(); };
+    dbeBanco->OnExit = [this](TObject *s) { dbeBancoExit(s); };
+    dbeLayoutOC->OnExit = [this](TObject *s) { dbeLayoutOCExit(s); };
+    dbeTipo->OnExit = [this](TObject *s) { dbeTipoExit(s); };
+    dbeModeloArquivo->OnExit = [this](TObject *s) { dbeModeloArquivoExit(s); };
+    dbeModeloEtiqueta->OnExit = [this](TObject *s) { dbeModeloEtiquetaExit(s); };
+    sbBanco->OnClick = [this](TObject *) {
+        Pesquisa(dbeBanco, QStringLiteral("SELECT NOME AS \"Nome\", CODIGO_BANCO AS \"Código\" FROM VORNA_FIN.BANCO "
+                                          "WHERE NOME LIKE :WordSearch ORDER BY NOME"),
+                 2, {}, [this](TObject *s) { dbeBancoExit(s); });
+    };
+    sbLayoutOC->OnClick = [this](TObject *) {
+        Pesquisa(dbeLayoutOC, QStringLiteral("SELECT DESCRICAO AS \"Descrição\", ID_LAYOUT_ORDEM_COMPRA AS \"Código\" "
+                                             "FROM VORNA_MAT.LAYOUT_ORDEM_COMPRA WHERE DESCRICAO LIKE :WordSearch "
+                                             "ORDER BY DESCRICAO"),
+                 2, {}, [this](TObject *s) { dbeLayoutOCExit(s); });
+    };
+    sbTipo->OnClick = [this](TObject *) {
+        Pesquisa(dbeTipo, QStringLiteral("SELECT DESCRICAO AS \"Descrição\", CODIGO_TIPO_FORNECEDOR AS \"Código\" FROM "
+                                         "VORNA_MAT.TIPO_FORNECEDOR WHERE DESCRICAO LIKE :WordSearch ORDER BY DESCRICAO"),
+                 2, {}, [this](TObject *s) { dbeTipoExit(s); });
+    };
+    sbModeloArquivo->OnClick = [this](TObject *) {
+        Pesquisa(dbeModeloArquivo,
+                 QStringLiteral("SELECT ID_LAYOUT_ARQUIVO_EXP_REC AS \"Código\", DESCRICAO AS \"Descrição\" FROM "
+                                "VORNA_VEN.LAYOUT_ARQUIVO_EXP_REC WHERE RECEPCAO = 1 AND ATIVO = 1 AND DESCRICAO LIKE "
+                                ":WordSearch ORDER BY DESCRICAO"),
+                 1, QStringLiteral("Pesquisa Modelo Arquivo"), [this](TObject *s) { dbeModeloArquivoExit(s); });
+    };
+    sbModeloEtiqueta->OnClick = [this](TObject *) {
+        Pesquisa(dbeModeloEtiqueta,
+                 QStringLiteral("SELECT ID_LAYOUT_ETIQUETA_TERCEIROS AS \"Código\", DESCRICAO AS \"Descrição\", "
+                                "LEITURAS AS \"Leituras\" FROM VORNA_VEN.LAYOUT_ETIQUETA_TERCEIROS WHERE ATIVO = 1 AND "
+                                "DESCRICAO LIKE :WordSearch ORDER BY DESCRICAO"),
+                 1, QStringLiteral("Pesquisa Modelo Etiqueta"), [this](TObject *s) { dbeModeloEtiquetaExit(s); });
+    };
     OnCloseQuery = [this](TObject *s, bool &c) { FormCloseQuery(s, c); };
     qryFornecedor->BeforePost = [this](data::TDataSet *d) { AntesDeGravar(d); };
     qryFornecedor->OnNewRecord = [this](data::TDataSet *d) { NovaLinha(d); };
@@ -579,6 +792,15 @@ TF_Entidade2_Fornecedor::TF_Entidade2_Fornecedor(TComponent *AOwner)
     dsFornecedor->OnStateChange = [this](data::TDataSource *) {
         B_Grava->SetEnabled(editavel_ && Editando());
         Grava1->SetEnabled(B_Grava->Enabled());
+    };
+    dsFornecedor->OnDataChange = [this](data::TDataSource *) {
+        if (!qryFornecedor->Active()) return;
+        {
+            const data::TField &modo = qryFornecedor->FieldByName(QStringLiteral("FORMA_RECEPCAO_PROD_MAT"));
+            cbFormaRecepcao->SetItemIndex(qryFornecedor->IsEmpty() || modo.IsNull() ? 0 : modo.AsInteger() + 1);
+        }
+        dbeAgencia->SetEnabled(editavel_ && !qryFornecedor->IsEmpty() &&
+                               !qryFornecedor->FieldByName(QStringLiteral("DESCRICAO_BANCO")).AsString().isEmpty());
     };
 
     // creation: the supplier of the entity the entity record holds open
@@ -664,9 +886,21 @@ void TF_Entidade2_Fornecedor::FormShow(TObject *Sender) {
     HabilitaBotoesFornecimento();
     tsArmazem->SetTabVisible(
         RamoAtividadeEmpresa(EmpresaAtual().toDouble()).trimmed().toUpper() == QLatin1String("AGRI"));
-    dbeSIF->SetEnabled(editavel_ &&
-                       qryFornecedor->FieldByName(QStringLiteral("TIPO_FORNECEDOR")).AsString() == "P");
-    dbeOrgaoSanitario->SetEnabled(dbeSIF->Enabled());
+    {
+        data::TQuery orgaos;
+        orgaos.SQL() << QStringLiteral("SELECT CODIGO FROM VORNA_MAT.V_ORGAO_SANITARIO ORDER BY CODIGO");
+        orgaos.Open();
+        dbeOrgaoSanitario->Items()->Clear();
+        for (orgaos.First(); !orgaos.Eof(); orgaos.Next())
+            dbeOrgaoSanitario->Items()->Add(orgaos.Fields(0)->AsString());
+    }
+    const bool fisica = F_Entidade2_Detalhe && F_Entidade2_Detalhe->FormaJuridica() == QLatin1String("F");
+    pnlPessoaFisica->SetVisible(fisica);
+    gbSEFIP->SetVisible(LeConfiguracao(QStringLiteral("utiliza_folha_pagamento")).toInt() == 1 &&
+                        (qryFornecedor->IsEmpty() ? fisica
+                                                  : qryFornecedor->FieldByName(QStringLiteral("TIPO_PESSOA")).AsString() ==
+                                                        QLatin1String("F")));
+    HabilitaInspecao();
     TF_DetailGrid2::FormShow(Sender);
 }
 
@@ -853,19 +1087,176 @@ void TF_Entidade2_Fornecedor::cbTipoChaveChange(TObject *) {
 }
 
 void TF_Entidade2_Fornecedor::cbFormaRecepcaoChange(TObject *) {
-    if (!Editando()) return;
+    if (!editavel_) return;
+    if (!Editando()) {
+        if (qryFornecedor->IsEmpty())
+            qryFornecedor->Insert();
+        else
+            qryFornecedor->Edit();
+    }
     const int i = cbFormaRecepcao->ItemIndex();
     data::TField &modo = qryFornecedor->FieldByName(QStringLiteral("FORMA_RECEPCAO_PROD_MAT"));
     if (i <= 0)
         modo.Clear();
     else
         modo.SetAsInteger(i - 1);
-    // the model the mode does not use is cleared
-    const bool limpaArquivo = i != 1, limpaEtiqueta = i != 2 && i != 5;
-    if (limpaArquivo) qryFornecedor->FieldByName(QStringLiteral("ID_LAYOUT_ARQUIVO_EXP_REC")).Clear();
-    if (limpaEtiqueta && i != 5)
-        qryFornecedor->FieldByName(QStringLiteral("ID_LAYOUT_ETIQUETA_TERCEIROS")).Clear();
-    if (i == 5) qryFornecedor->FieldByName(QStringLiteral("ID_LAYOUT_ARQUIVO_EXP_REC")).Clear();
+    AplicaFormaRecepcao();
+}
+
+void TF_Entidade2_Fornecedor::AplicaFormaRecepcao() {
+    if (!Editando()) return;
+    const QString modo = qryFornecedor->FieldByName(QStringLiteral("FORMA_RECEPCAO_PROD_MAT")).AsString().trimmed();
+    // the models the mode does not use: none and modes 2 and 3 use neither,
+    // mode 0 the file, mode 1 the label, mode 4 may keep a label
+    const bool limpaArquivo = modo != QLatin1String("0");
+    const bool limpaEtiqueta = modo != QLatin1String("1") && modo != QLatin1String("4");
+    auto limpa = [this](const char *id, const char *descricao) {
+        if (!qryFornecedor->FieldByName(QLatin1String(id)).IsNull()) qryFornecedor->FieldByName(QLatin1String(id)).Clear();
+        if (!qryFornecedor->FieldByName(QLatin1String(descricao)).IsNull())
+            qryFornecedor->FieldByName(QLatin1String(descricao)).Clear();
+    };
+    if (limpaArquivo) limpa("ID_LAYOUT_ARQUIVO_EXP_REC", "DESCRICAO_MODELO_ARQUIVO");
+    if (limpaEtiqueta) limpa("ID_LAYOUT_ETIQUETA_TERCEIROS", "DESCRICAO_MODELO_ETIQUETA");
+}
+
+void TF_Entidade2_Fornecedor::HabilitaInspecao() {
+    const bool materiaPrima =
+        qryFornecedor->Active() && !qryFornecedor->IsEmpty() &&
+        qryFornecedor->FieldByName(QStringLiteral("TIPO_FORNECEDOR")).AsString().trimmed() == QLatin1String("P");
+    const bool habilita = editavel_ && materiaPrima;
+    dbeSIF->SetEnabled(habilita);
+    dbeSIF->SetColor(habilita ? clWindow : clBtnFace);
+    dbeOrgaoSanitario->SetEnabled(habilita);
+    dbeOrgaoSanitario->SetColor(habilita ? clWindow : clBtnFace);
+}
+
+void TF_Entidade2_Fornecedor::mmChavePixKeyPress(TObject *, char &Key) {
+    const QString tipo = qryFornecedor->FieldByName(QStringLiteral("TIPO_CHAVE")).AsString();
+    const bool telefone = tipo == QLatin1String("01");
+    if (!telefone && tipo != QLatin1String("03")) return;
+    if (Key != 8 && (Key < '0' || Key > '9')) {
+        Key = 0;
+        return;
+    }
+    // a phone is +55, the area code and the number
+    const QString texto = mmChavePix->Text();
+    if (telefone && Key != 8 && texto.size() == 1 && texto.at(0).isDigit()) {
+        mmChavePix->SetText(QStringLiteral("+55") + texto);
+        mmChavePix->SetSelStart(int(mmChavePix->Text().size()));
+    }
+}
+
+void TF_Entidade2_Fornecedor::Pesquisa(TDBEdit *edit, const QString &sql, int coluna, const QString &titulo,
+                                       const std::function<void(TObject *)> &saida) {
+    try {
+        if (edit->CanFocus()) edit->SetFocus();
+    } catch (...) {
+    }
+    if (!editavel_ || !F_PesquisaGlobal) return;
+    F_PesquisaGlobal->Query->SetSQLText(sql);
+    F_PesquisaGlobal->ResultField = coluna;
+    F_PesquisaGlobal->WordSearch = true;
+    if (!titulo.isEmpty()) F_PesquisaGlobal->SetCaption(titulo);
+    const QVariant v = F_PesquisaGlobal->Open();
+    if (v.isNull()) return;
+    if (!Editando()) {
+        if (qryFornecedor->IsEmpty())
+            qryFornecedor->Insert();
+        else
+            qryFornecedor->Edit();
+    }
+    qryFornecedor->FieldByName(edit->DataField()).SetValue(v);
+    saida(edit);
+}
+
+namespace {
+// The exit steps of the coded edits run while the row is edited and the field
+// holds a value.
+bool ComValor(data::TQuery *q, const QString &campo) {
+    return basecomum::EmEdicao(q) && !q->FieldByName(campo).AsString().trimmed().isEmpty();
+}
+} // namespace
+
+void TF_Entidade2_Fornecedor::dbeBancoExit(TObject *) {
+    if (!ComValor(qryFornecedor.get(), QStringLiteral("CODIGO_BANCO"))) return;
+    const QString banco = qryFornecedor->FieldByName(QStringLiteral("CODIGO_BANCO")).AsString().trimmed();
+    bool numero = false;
+    const qlonglong codigo = banco.toLongLong(&numero);
+    qryFornecedor->FieldByName(QStringLiteral("DESCRICAO_BANCO"))
+        .SetValue(numero ? BuscaCampo(QStringLiteral("VORNA_FIN.BANCO"), QStringLiteral("NOME"),
+                                      QStringLiteral("CODIGO_BANCO"), {}, codigo)
+                         : QVariant());
+}
+
+void TF_Entidade2_Fornecedor::dbeLayoutOCExit(TObject *) {
+    if (!ComValor(qryFornecedor.get(), QStringLiteral("ID_LAYOUT_ORDEM_COMPRA"))) return;
+    qryFornecedor->FieldByName(QStringLiteral("LAYOUT_ORDEM_COMPRA"))
+        .SetValue(BuscaCampo(QStringLiteral("VORNA_MAT.LAYOUT_ORDEM_COMPRA"), QStringLiteral("DESCRICAO"),
+                             QStringLiteral("ID_LAYOUT_ORDEM_COMPRA"), {},
+                             qryFornecedor->FieldByName(QStringLiteral("ID_LAYOUT_ORDEM_COMPRA")).Value()));
+}
+
+void TF_Entidade2_Fornecedor::dbeTipoExit(TObject *) {
+    if (!ComValor(qryFornecedor.get(), QStringLiteral("CODIGO_TIPO_FORNECEDOR"))) return;
+    qryFornecedor->FieldByName(QStringLiteral("DESCRICAO"))
+        .SetValue(BuscaCampo(QStringLiteral("VORNA_MAT.TIPO_FORNECEDOR"), QStringLiteral("DESCRICAO"),
+                             QStringLiteral("CODIGO_TIPO_FORNECEDOR"), {},
+                             qryFornecedor->FieldByName(QStringLiteral("CODIGO_TIPO_FORNECEDOR")).AsString().trimmed()));
+}
+
+void TF_Entidade2_Fornecedor::dbeModeloArquivoExit(TObject *) {
+    if (!Editando()) return;
+    data::TField &id = qryFornecedor->FieldByName(QStringLiteral("ID_LAYOUT_ARQUIVO_EXP_REC"));
+    data::TField &descricao = qryFornecedor->FieldByName(QStringLiteral("DESCRICAO_MODELO_ARQUIVO"));
+    if (id.AsString().trimmed().isEmpty()) {
+        descricao.Clear();
+        return;
+    }
+    auto r = BuscaRegistro(QStringLiteral("VORNA_VEN.LAYOUT_ARQUIVO_EXP_REC"), QStringLiteral("DESCRICAO, ATIVO, RECEPCAO"),
+                           QStringLiteral("ID_LAYOUT_ARQUIVO_EXP_REC"), {}, id.AsFloat());
+    auto recusa = [&](const QString &t) {
+        try {
+            if (dbeModeloArquivo->CanFocus()) dbeModeloArquivo->SetFocus();
+        } catch (...) {
+        }
+        MessageDlg(t, mtError, {mbOK});
+        id.Clear();
+        descricao.Clear();
+        data::Abort();
+    };
+    if (!r) recusa(QStringLiteral("O Modelo Arquivo escolhido não existe ou ainda não foi cadastrado!"));
+    if (r->ParamByName(QStringLiteral("ATIVO")).AsString().toInt() == 0)
+        recusa(QStringLiteral("O Modelo Arquivo escolhido não está Ativo! Por favor, verifique o Cadastro de Layout "
+                              "Arquivo Expedição/Recepção!"));
+    if (r->ParamByName(QStringLiteral("RECEPCAO")).AsString().toInt() == 0)
+        recusa(QStringLiteral("O Modelo Arquivo escolhido não é do Tipo \"Recepção\"! Por favor, verifique o Cadastro "
+                              "de Layout Arquivo Expedição/Recepção!"));
+    descricao.SetAsString(r->ParamByName(QStringLiteral("DESCRICAO")).AsString());
+}
+
+void TF_Entidade2_Fornecedor::dbeModeloEtiquetaExit(TObject *) {
+    if (!Editando()) return;
+    data::TField &id = qryFornecedor->FieldByName(QStringLiteral("ID_LAYOUT_ETIQUETA_TERCEIROS"));
+    data::TField &descricao = qryFornecedor->FieldByName(QStringLiteral("DESCRICAO_MODELO_ETIQUETA"));
+    if (id.AsString().trimmed().isEmpty()) {
+        descricao.Clear();
+        return;
+    }
+    auto r = BuscaRegistro(QStringLiteral("VORNA_VEN.LAYOUT_ETIQUETA_TERCEIROS"), QStringLiteral("DESCRICAO, ATIVO"),
+                           QStringLiteral("ID_LAYOUT_ETIQUETA_TERCEIROS"), {}, id.AsFloat());
+    auto recusa = [&](const QString &t) {
+        MessageDlg(t, mtError, {mbOK});
+        id.Clear();
+        descricao.Clear();
+        data::Abort();
+    };
+    if (!r)
+        recusa(QStringLiteral("Modelo Etiqueta escolhido não existe ou ainda não foi cadastrado no Layout Etiqueta "
+                              "Terceiros!"));
+    if (r->ParamByName(QStringLiteral("ATIVO")).AsString().toInt() == 0)
+        recusa(QStringLiteral("Modelo Etiqueta escolhido não está Ativo!  Por favor, verifique o Cadastro de Layout "
+                              "Etiqueta Terceiros!"));
+    descricao.SetAsString(r->ParamByName(QStringLiteral("DESCRICAO")).AsString());
 }
 
 void TF_Entidade2_Fornecedor::ChecaChavePix() {
@@ -895,6 +1286,17 @@ void TF_Entidade2_Fornecedor::AntesDeGravar(data::TDataSet *d) {
                    QStringLiteral("\"!"),
                tsRecebimento, dbeModeloEtiqueta);
     ResolveContabilidade(d);
+    {
+        const QString tipo = texto("CODIGO_TIPO_FORNECEDOR");
+        if (tipo.isEmpty()) {
+            d->FieldByName(QStringLiteral("ID_TIPO_FORNECEDOR")).Clear();
+        } else {
+            const QVariant id = BuscaCampo(QStringLiteral("VORNA_MAT.TIPO_FORNECEDOR"), QStringLiteral("ID_TIPO_FORNECEDOR"),
+                                           QStringLiteral("CODIGO_TIPO_FORNECEDOR"), {}, tipo);
+            if (id.isNull()) Recusa(QStringLiteral("Tipo Fornecedor Inválido !"), tsInformacoes, dbeTipo);
+            d->FieldByName(QStringLiteral("ID_TIPO_FORNECEDOR")).SetValue(id);
+        }
+    }
     if (texto("TIPO_FORNECEDOR") == QLatin1String("P") && !texto("SIF").isEmpty() &&
         texto("ORGAO_SANITARIO").isEmpty())
         Recusa(QStringLiteral("Atenção! Órgão Sanitário deve ser informado! Por favor, verifique!!"),

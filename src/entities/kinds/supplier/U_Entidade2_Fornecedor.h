@@ -41,7 +41,8 @@ public:
     std::unique_ptr<data::TDataSource> dsArmazem;
 
     ui::TPageControl *PageControl1 = nullptr;
-    ui::TTabSheet *tsInformacoes = nullptr, *tsRecebimento = nullptr, *tsHistoricoBloqueio = nullptr,
+    ui::TTabSheet *tsInformacoes = nullptr, *tsRecebimento = nullptr, *tsFiscal = nullptr, *tsIndices = nullptr,
+                  *tsHistoricoBloqueio = nullptr,
                   *tsFornecimento = nullptr, *tsContabilidade = nullptr, *tsOcorrencia = nullptr, *tsArmazem = nullptr, *tsContasBancarias = nullptr;
     ui::TDBGrid *grdOcorrencia = nullptr, *grdArmazem = nullptr, *grdGrupo = nullptr, *grdMaterial = nullptr;
     ui::TButton *B_AdicionaGrupo = nullptr, *B_ModificaGrupo = nullptr, *B_ExcluiGrupo = nullptr,
@@ -65,7 +66,20 @@ public:
     ui::TDBRadioGroup *dbrgFormaLancamento = nullptr, *dbrgSituacao = nullptr, *dbrgTipoFornecedor = nullptr;
     ui::TDBEdit *dbeBanco = nullptr, *dbeAgencia = nullptr, *dbeDigitoAgencia = nullptr, *dbeConta = nullptr,
                 *dbeDigitoConta = nullptr, *dbeCGCMatriz = nullptr, *dbeVendedor = nullptr, *dbeSIF = nullptr,
-                *dbeOrgaoSanitario = nullptr, *dbeModeloArquivo = nullptr, *dbeModeloEtiqueta = nullptr;
+                *dbeModeloArquivo = nullptr, *dbeModeloEtiqueta = nullptr;
+    ui::TDBEdit *dbeDescricaoBanco = nullptr, *dbeLayoutOC = nullptr, *dbeDescricaoLayoutOC = nullptr,
+                *dbeTipo = nullptr, *dbeDescricaoTipo = nullptr, *dbeDescricaoModeloArquivo = nullptr,
+                *dbeDescricaoModeloEtiqueta = nullptr, *dbeOrgaoEmissorRG = nullptr, *dbeInscricaoINSS = nullptr,
+                *dbeCBO = nullptr, *dbeIndiceDesempenho = nullptr;
+    ui::TDBComboBox *dbeOrgaoSanitario = nullptr;
+    ui::TSpeedButton *sbBanco = nullptr, *sbLayoutOC = nullptr, *sbTipo = nullptr, *sbModeloArquivo = nullptr,
+                     *sbModeloEtiqueta = nullptr;
+    ui::TPanel *pnlPessoaFisica = nullptr;
+    ui::TGroupBox *gbSEFIP = nullptr;
+    ui::TDBRadioGroup *dbrgFormaEnvioCotacao = nullptr, *dbrgTipoConta = nullptr, *dbrgFormaCalculoDifal = nullptr,
+                      *dbrgNaturezaEstabelecimento = nullptr;
+    ui::TDBCheckBox *chkSujeitoPrazoFixo = nullptr, *chkSujeitoRetencaoIVA = nullptr, *chkLiminarICMS = nullptr,
+                    *chkPrevidencia = nullptr;
     ui::TDBComboBox *cbTipoChave = nullptr;
     ui::TDBMemo *mmChavePix = nullptr;
     ui::TComboBox *cbFormaRecepcao = nullptr;
@@ -86,6 +100,21 @@ public:
     void cbTipoChaveChange(ui::TObject *Sender);
     void cbFormaRecepcaoChange(ui::TObject *Sender);
     void ChecaChavePix();
+    // The Pix key as it is typed: digits only for a phone or a CPF/CNPJ, a
+    // phone entered as +55, area code and number.
+    void mmChavePixKeyPress(ui::TObject *Sender, char &Key);
+    // SIF and sanitary body only for a raw-material supplier.
+    void HabilitaInspecao();
+    void AplicaFormaRecepcao();
+    void dbeBancoExit(ui::TObject *Sender);
+    void dbeLayoutOCExit(ui::TObject *Sender);
+    void dbeTipoExit(ui::TObject *Sender);
+    void dbeModeloArquivoExit(ui::TObject *Sender);
+    void dbeModeloEtiquetaExit(ui::TObject *Sender);
+    // A lookup of the information or reception tabs: the chosen value into
+    // the field, then the edit's exit step.
+    void Pesquisa(ui::TDBEdit *edit, const QString &sql, int coluna, const QString &titulo,
+                  const std::function<void(ui::TObject *)> &saida);
     void AntesDeGravar(data::TDataSet *DataSet);
     void NovaLinha(data::TDataSet *DataSet);
     void AtualizaBloqueio();
@@ -154,3 +183,10 @@ private:
 };
 
 extern TF_Entidade2_Fornecedor *F_Entidade2_Fornecedor;
+
+namespace fornecedor {
+// The supplier of that code on an entity screen prepared for it, both shown
+// read-only (the purchase approval's supplier record); false when the
+// supplier has no entity.
+bool MostraSomenteLeitura(ui::TComponent *Owner, qint64 CodigoFornecedor);
+} // namespace fornecedor
