@@ -4,6 +4,7 @@
 #include "payables/titles/Consultas.h"
 #include "frame/U_Rotinas_Interface.h"
 #include "frame/forms/C_BaseComum.h"
+#include "frame/forms/C_PesquisaGlobal.h"
 #include "frame/forms/C_PesquisaGlobal5.h"
 #include "payables/titles/RegrasTituloPagar.h"
 #include "payables/titles/U_GerarParcelasContasPagar.h"
@@ -524,6 +525,19 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TComponent *AOwner) : TF_Detail
         saindoOrigem_ = false;
     };
     B_Contrato->OnClick = [this](TObject *s) { B_ContratoClick(s); };
+    b_Empresa->OnClick = [this](TObject *s) { b_EmpresaClick(s); };
+    B_Local->OnClick = [this](TObject *s) { B_LocalClick(s); };
+    b_Banco->OnClick = [this](TObject *s) { b_BancoClick(s); };
+    b_indice->OnClick = [this](TObject *s) { b_indiceClick(s); };
+    btnFavorecido->OnClick = [this](TObject *s) { btnFavorecidoClick(s); };
+    // F3 in a field presses its lookup
+    for (const auto &[campo, botao] : std::initializer_list<std::pair<TWinControl *, TSpeedButton *>>{
+             {DBEdit20, b_Empresa}, {DBEdit13, B_Local}, {DBEdit15, B_Especie}, {DBEdit2, b_Fornecedor},
+             {DBEdit10, b_Banco}, {DBEdit4, b_indice}, {edtFavorecido, btnFavorecido}, {DBEdit18, B_Contrato},
+             {dbdtDocumento, b_Matricula}})
+        campo->OnKeyDown = [b = botao](TObject *, Word &Key, TShiftState) {
+            if (Key == VK_F3 && b->Enabled()) b->Click();
+        };
     DBEdit18->OnExit = [this](TObject *s) { DBEdit18Exit(s); };
     b_Matricula->OnClick = [this](TObject *s) { b_MatriculaClick(s); };
     RG_Origem->OnClick = [this](TObject *s) { RG_OrigemClick(s); };
@@ -2318,13 +2332,58 @@ void TF_Titulo_Pagar_Detalhe::DBEdit4Exit(TObject *) {
                                      QStringLiteral("CODIGO_INDICE"), {}, i.Value()));
         }
     }
+    // a third currency shows the day's rate
+    data::TField &indice = MainTable->FieldByName(QStringLiteral("CODIGO_INDICE"));
+    const QVariant nacional = LeConfiguracao(QStringLiteral("MOEDA_NACIONAL")),
+                   estrangeira = LeConfiguracao(QStringLiteral("MOEDA_ESTRANGEIRA1"));
+    const bool terceira = !indice.IsNull() && indice.AsLargeInt() != nacional.toLongLong() &&
+                          (estrangeira.isNull() || indice.AsLargeInt() != estrangeira.toLongLong());
+    if (terceira && basecomum::EmEdicao(MainTable)) {
+        auto q = Consulta({QStringLiteral("SELECT /*PRG #4044*/ TO_CHAR(CAST(VORNA.DATA_SERVIDOR() AS date), "
+                                          "'DD/MM/YYYY') || ' - ' ||"),
+                           QStringLiteral("  TO_CHAR(VORNA_FIN.VALOR_INDICE(CAST(:codigo_indice AS numeric), "
+                                          "CAST(VORNA.DATA_SERVIDOR() AS date)), 'FM9990D000') AS COTACAO_DIA")});
+        q->ParamByName(QStringLiteral("codigo_indice")).SetValue(indice.Value());
+        q->Open();
+        MainTable->FieldByName(QStringLiteral("COTACAO_DIA")).SetValue(q->FieldByName(QStringLiteral("COTACAO_DIA")).Value());
+    }
+    Label45->SetVisible(terceira);
+    DBText28->SetVisible(terceira);
+    MostraPaineisMoeda(!indice.IsNull() && indice.AsLargeInt() != nacional.toLongLong());
     MostraFechamentoCambio();
+}
+
+QString TF_Titulo_Pagar_Detalhe::CotacaoDia(const QVariant &Indice) {
+    auto q = Consulta({QStringLiteral("SELECT /*PRG #4044*/ CAST(VORNA_FIN.VALOR_INDICE(CAST(:INDICE AS numeric),"),
+                       QStringLiteral("  CAST(VORNA.DATA_SERVIDOR() AS date)) AS varchar) AS VALOR")});
+    q->ParamByName(QStringLiteral("INDICE")).SetValue(Indice);
+    q->Open();
+    if (q->IsEmpty() || q->FieldByName(QStringLiteral("VALOR")).IsNull()) return QStringLiteral("1");
+    return q->FieldByName(QStringLiteral("VALOR")).AsString();
 }
 
 void TF_Titulo_Pagar_Detalhe::DBEdit7Exit(TObject *) {
     GeraCustoTituloPagar();
     dbMultaPercExit(dbMultaPerc);
     dbMoraPercExit(dbMoraPerc);
+    if (MainTable->State() != data::TDataSetState::dsInsert) return;
+    // a new title's amounts in both currencies at the day's rate
+    auto f = [&](const char *n) -> data::TField & { return MainTable->FieldByName(QString::fromLatin1(n)); };
+    const Currency valor = f("VALOR").AsCurrency();
+    const QString cotacao = CotacaoDia(f("CODIGO_INDICE").Value());
+    // the rate meets the cent once, half away from zero
+    const Currency convertido = valor.Multiplica(cotacao, data::Arredondamento::MeioAcima).ArredondaMeioAcima(2);
+    if (f("CODIGO_INDICE").AsLargeInt() != 1) {
+        f("VALOR_TOTAL").SetAsCurrency(valor);
+        f("VALOR_TITULO").SetAsCurrency(convertido);
+    } else {
+        f("VALOR_TOTAL").SetAsCurrency(convertido);
+        f("VALOR_TITULO").SetAsCurrency(valor);
+    }
+    f("VALOR_ATUALIZADO").SetAsCurrency(convertido);
+    f("VALOR_ABERTO").SetAsCurrency(valor);
+    f("VALOR_CAMBIO").SetValue(cotacao);
+    f("COTACAO_HOJE").SetValue(cotacao);
 }
 
 void TF_Titulo_Pagar_Detalhe::DBEdit10Exit(TObject *) {
@@ -2975,4 +3034,90 @@ void TF_Titulo_Pagar_Detalhe::PrazoMinimoVencimento(bool alterado, TCloseAction 
     PageControl1->SetActivePage(TabSheet1);
     if (DBDateEdit2->CanFocus()) DBDateEdit2->SetFocus();
     Action = caNone;
+}
+
+// ---------------------------------------------------------------- lookups
+
+namespace {
+
+const char *const kEmpresasPermitidas =
+    "select /*PRG #4044*/ codigo_empresa \"Código Empresa\", razao_social \"Razão Social\" from vorna_fis.empresa "
+    "where codigo_empresa in (select * from vorna.empresas_permitidas)";
+constexpr int kListaFavorecido = 45;
+
+// The one-column choice of the oldest lookup dialog, null when cancelled.
+QVariant EscolheNaLista(const QString &sql, int coluna, bool palavra) {
+    if (!F_PesquisaGlobal) return {};
+    F_PesquisaGlobal->Query->SetSQLText(sql);
+    F_PesquisaGlobal->ResultField = coluna;
+    F_PesquisaGlobal->WordSearch = palavra;
+    return F_PesquisaGlobal->Open();
+}
+
+} // namespace
+
+void TF_Titulo_Pagar_Detalhe::b_EmpresaClick(TObject *) {
+    if (DBEdit20->CanFocus()) DBEdit20->SetFocus();
+    if (!F_PesquisaGlobal5 || !basecomum::EmEdicao(MainTable)) return;
+    const QVariant v = F_PesquisaGlobal5->Open(QString::fromUtf8(kEmpresasPermitidas), 1, 2, 1, pgWordSearch, {});
+    if (!v.isValid() || v.isNull()) return;
+    MainTable->FieldByName(QStringLiteral("CODIGO_EMPRESA")).SetValue(v);
+    DBEdit20Exit(DBEdit20);
+}
+
+void TF_Titulo_Pagar_Detalhe::B_LocalClick(TObject *) {
+    if (DBEdit13->CanFocus()) DBEdit13->SetFocus();
+    if (!F_PesquisaGlobal5 || !basecomum::EmEdicao(MainTable)) return;
+    const QVariant v = F_PesquisaGlobal5->Open(QString::fromUtf8(kEmpresasPermitidas), 1, 2, 1, pgWordSearch, {});
+    if (!v.isValid() || v.isNull()) return;
+    MainTable->FieldByName(QStringLiteral("CODIGO_EMPRESA_LOCAL")).SetValue(v);
+    DBEdit13Exit(DBEdit13);
+}
+
+void TF_Titulo_Pagar_Detalhe::b_BancoClick(TObject *) {
+    if (DBEdit10->CanFocus()) DBEdit10->SetFocus();
+    if (!basecomum::EmEdicao(MainTable)) return;
+    const QVariant v = EscolheNaLista(QStringLiteral("SELECT /*PRG #4044*/ NOME \"Banco\", CODIGO_BANCO \"Código\" FROM "
+                                                     "VORNA_FIN.BANCO WHERE NOME LIKE :wordsearch ORDER BY NOME"),
+                                      2, true);
+    if (!v.isValid() || v.isNull()) return;
+    MainTable->FieldByName(QStringLiteral("CODIGO_BANCO")).SetValue(v);
+    DBEdit10Exit(DBEdit10);
+}
+
+void TF_Titulo_Pagar_Detalhe::b_indiceClick(TObject *) {
+    if (DBEdit4->CanFocus()) DBEdit4->SetFocus();
+    if (!basecomum::EmEdicao(MainTable)) return;
+    const QVariant v = EscolheNaLista(QStringLiteral("SELECT /*PRG #4044*/ DESCRICAO \"Descricao\", CODIGO_INDICE "
+                                                     "\"Código\" FROM VORNA_FIN.INDICE ORDER BY DESCRICAO"),
+                                      2, false);
+    if (!v.isValid() || v.isNull()) return;
+    MainTable->FieldByName(QStringLiteral("CODIGO_INDICE")).SetValue(v);
+    DBEdit4Exit(DBEdit4);
+}
+
+void TF_Titulo_Pagar_Detalhe::btnFavorecidoClick(TObject *) {
+    if (!btnFavorecido->Enabled()) return;
+    if (edtFavorecido->CanFocus()) edtFavorecido->SetFocus();
+    if (!F_PesquisaGlobal5 || !basecomum::EmEdicao(MainTable)) return;
+    const QVariant fornecedor = MainTable->FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).Value();
+    if (!fornecedor.isValid() || fornecedor.isNull()) {
+        MessageDlg(QStringLiteral("Informe o Fornecedor!"), mtError, {mbOK});
+        return;
+    }
+    // the payees of the bank accounts of the supplier's entity
+    LimpaClausulaIn(kListaFavorecido);
+    InsereClausulaIn(kListaFavorecido, fornecedor);
+    const QVariant v = F_PesquisaGlobal5->Open(
+        QStringLiteral("SELECT /*PRG #4044*/ F2.CODIGO_FORNECEDOR \"Código\", F2.RAZAO_SOCIAL \"Razão Social\","
+                       " CCE.CONTA || '-' || COALESCE(CCE.DIGITO_CONTA, '') \"Conta\","
+                       " CCE.AGENCIA || '-' || COALESCE(CCE.DIGITO_AGENCIA, '') \"Agência\", F2.CGC \"CNPJ\""
+                       " FROM VORNA_FIN.CONTA_CORRENTE_ENTIDADE CCE"
+                       " JOIN VORNA_MAT.FORNECEDOR F ON F.ID_ENTIDADE = CCE.ID_ENTIDADE"
+                       " JOIN VORNA_MAT.FORNECEDOR F2 ON F2.ID_ENTIDADE = CCE.ID_ENTIDADE_FAVORECIDO"
+                       " WHERE F.CODIGO_FORNECEDOR = (SELECT K.NUMERO FROM VORNA.CLAUSULA_IN K WHERE K.CHAVE = 45)"),
+        1, 2, 3, pgWordSearch, {});
+    if (!v.isValid() || v.isNull()) return;
+    MainTable->FieldByName(QStringLiteral("CODIGO_FAVORECIDO")).SetValue(v);
+    edtFavorecidoExit(edtFavorecido);
 }

@@ -193,6 +193,14 @@ public:
     void DBDateEdit4Exit(ui::TObject *Sender);
     void edtFavorecidoExit(ui::TObject *Sender);
     void B_ContratoClick(ui::TObject *Sender);
+    void b_EmpresaClick(ui::TObject *Sender);
+    void B_LocalClick(ui::TObject *Sender);
+    void b_BancoClick(ui::TObject *Sender);
+    void b_indiceClick(ui::TObject *Sender);
+    void btnFavorecidoClick(ui::TObject *Sender);
+    // The day's rate of an index at the server date as exact text, "1"
+    // without one.
+    QString CotacaoDia(const QVariant &Indice);
     // false when the contract does not belong to the title's supplier
     bool DBEdit18Exit(ui::TObject *Sender);
     void b_MatriculaClick(ui::TObject *Sender);
