@@ -9,9 +9,12 @@
 #include "payments/U_Pagamento_Titulo_Novo_Baixa_Credito.h"
 #include "payments/U_Pagamento_Titulo_Novo_Baixa_Titulos_Compensacao.h"
 #include "payments/SqlPagamento.h"
+#include "payments/ModeloRelatorio.h"
+#include "payments/U_LayoutNotaFiscal.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Grids.h"
 
+#include <QPrinter>
 #include <QSet>
 
 using namespace ui;
@@ -246,6 +249,63 @@ TF_Pagamento_Titulo_Novo_Baixa::TF_Pagamento_Titulo_Novo_Baixa(TComponent *AOwne
     memSaldoAdiantamento->SetReadOnly(true);
     Q_SaldoFornecedorAdiantamento.Name = QStringLiteral("Q_SaldoFornecedorAdiantamento");
     Q_SaldoFornecedorAdiantamento.SetSQLText(pagamentos::sql::SaldoFornecedorAdiantamento(60));
+    pnlComprovanteRetencao = Make<TPanel>(this, QStringLiteral("pnlComprovanteRetencao"), this);
+    pnlComprovanteRetencao->SetAlign(alTop);
+    pnlComprovanteRetencao->SetHeight(28);
+    pnlComprovanteRetencao->Hide();
+    auto *lc1 = Make<TLabel>(this, QStringLiteral("LblComprovante"), pnlComprovanteRetencao);
+    lc1->SetCaption(QStringLiteral("Comp. Retencion"));
+    lc1->SetLeft(8);
+    dbNumeroComprovante = Make<TDBEdit>(this, QStringLiteral("dbNumeroComprovante"), pnlComprovanteRetencao);
+    dbNumeroComprovante->SetLeft(110);
+    dbNumeroComprovante->SetWidth(140);
+    dbNumeroComprovante->SetDataSource(&DS_ComprovanteRetencao);
+    dbNumeroComprovante->SetDataField(QStringLiteral("NUMERO_COMPROVANTE_RETENCAO"));
+    auto *lc2 = Make<TLabel>(this, QStringLiteral("LblRetencao"), pnlComprovanteRetencao);
+    lc2->SetCaption(QStringLiteral("Retencion"));
+    lc2->SetLeft(280);
+    lblTotalRetencao = Make<TLabel>(this, QStringLiteral("lblTotalRetencao"), pnlComprovanteRetencao);
+    lblTotalRetencao->SetLeft(350);
+    lblTotalRetencao->SetCaption(QStringLiteral("0,00"));
+    lblCifraRetencao = Make<TLabel>(this, QStringLiteral("lblCifraRetencao"), pnlComprovanteRetencao);
+    lblCifraRetencao->SetLeft(460);
+    lblCifraRetencao->SetCaption(QStringLiteral("Gs"));
+    Q_ComprovanteRetencao.Name = QStringLiteral("Q_ComprovanteRetencao");
+    Q_ComprovanteRetencao.SetSQLText(QStringLiteral(
+        "SELECT * FROM VORNA_FIS.COMPROVANTE_RETENCAO_IVA WHERE ID_RELACIONAMENTO_RETENCAO_IVA = CAST(:ID AS NUMERIC)"));
+    Q_ComprovanteRetencao.CachedUpdates = true;
+    Upd_ComprovanteRetencao.InsertSQL << QStringLiteral(
+        "INSERT INTO VORNA_FIS.COMPROVANTE_RETENCAO_IVA (ID_RELACIONAMENTO_RETENCAO_IVA, NUMERO_COMPROVANTE_RETENCAO,\n"
+        "       ID_TRANSACAO_PAGAMENTO, DATA_CRIACAO, USUARIO_CRIACAO, SITUACAO, VALOR_TRANSACAO, IVA_INCLUIDO,\n"
+        "       VALOR_TOTAL_TRANSACAO, CODIGO_FORNECEDOR)\n"
+        "VALUES (:ID_RELACIONAMENTO_RETENCAO_IVA, BTRIM(:NUMERO_COMPROVANTE_RETENCAO), :ID_TRANSACAO_PAGAMENTO,\n"
+        "        VORNA.DATA_SERVIDOR(), UPPER(CURRENT_USER), :SITUACAO, :VALOR_TRANSACAO, :IVA_INCLUIDO,\n"
+        "        :VALOR_TOTAL_TRANSACAO, :CODIGO_FORNECEDOR)");
+    Upd_ComprovanteRetencao.ModifySQL << QStringLiteral(
+        "UPDATE VORNA_FIS.COMPROVANTE_RETENCAO_IVA SET NUMERO_COMPROVANTE_RETENCAO = BTRIM(:NUMERO_COMPROVANTE_RETENCAO),\n"
+        "       ID_TRANSACAO_PAGAMENTO = :ID_TRANSACAO_PAGAMENTO, SITUACAO = :SITUACAO, VALOR_TRANSACAO = :VALOR_TRANSACAO,\n"
+        "       IVA_INCLUIDO = :IVA_INCLUIDO, VALOR_TOTAL_TRANSACAO = :VALOR_TOTAL_TRANSACAO\n"
+        " WHERE ID_RELACIONAMENTO_RETENCAO_IVA = :OLD_ID_RELACIONAMENTO_RETENCAO_IVA");
+    Upd_ComprovanteRetencao.DeleteSQL << QStringLiteral(
+        "DELETE FROM VORNA_FIS.COMPROVANTE_RETENCAO_IVA WHERE ID_RELACIONAMENTO_RETENCAO_IVA = :OLD_ID_RELACIONAMENTO_RETENCAO_IVA");
+    Q_ComprovanteRetencao.UpdateObject = &Upd_ComprovanteRetencao;
+    DS_ComprovanteRetencao.SetDataSet(&Q_ComprovanteRetencao);
+    Q_Imprime_Comprovante_Retencao.Name = QStringLiteral("Q_Imprime_Comprovante_Retencao");
+    Q_Imprime_Comprovante_Retencao.SetSQLText(QStringLiteral(R"(SELECT C.ID_RELACIONAMENTO_RETENCAO_IVA, C.NUMERO_COMPROVANTE_RETENCAO,
+       (SELECT MAX(L.DATA) FROM VORNA_FIS.RELACIONAMENTO_COMPROVANTE RC
+          JOIN VORNA_FIN.TRANSACAO_TITULO_PAGAR L ON L.ID_TRANSACAO_PAGAMENTO = RC.ID_TRANSACAO_PAGAMENTO
+         WHERE RC.ID_COMPROVANTE_RETENCAO = C.ID_RELACIONAMENTO_RETENCAO_IVA) AS DATA_PAGAMENTO_FATURA,
+       F.RAZAO_SOCIAL, F.CGC, CAST(C.DATA_CRIACAO AS DATE) AS DATA_COMPROVANTE,
+       PKG_COMPROVANTE_RETENCAO_IVA.RETORNA_TITULOS_COMPROVANTE(C.ID_RELACIONAMENTO_RETENCAO_IVA) AS NUMERO_TITULOS,
+       C.VALOR_TRANSACAO, C.IVA_INCLUIDO, C.VALOR_TOTAL_TRANSACAO, C.VALOR_RETENCAO5, C.VALOR_RETENCAO10,
+       C.VALOR_TOTAL_RETENCAO, VORNA.EXTENSO_ESPANHOL(C.VALOR_TOTAL_RETENCAO, I.DESCRICAO) AS VALOR_TOTAL_EXTENSO,
+       P.ID_LAYOUT_COMPROVANTE_RETENCAO, P.RETENCAO_ALIQUOTA_5, P.RETENCAO_ALIQUOTA_10, I.CIFRA
+  FROM VORNA_FIS.COMPROVANTE_RETENCAO_IVA C
+  LEFT JOIN VORNA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = C.CODIGO_FORNECEDOR
+  LEFT JOIN VORNA_FIS.PARAMETRO_RETENCAO_IVA P ON P.CODIGO_EMPRESA = C.CODIGO_EMPRESA
+  LEFT JOIN VORNA_FIN.INDICE I ON I.CODIGO_INDICE = (SELECT CV.MOEDA_NACIONAL FROM VORNA.CONFIG_VORNA CV LIMIT 1)
+ WHERE C.ID_RELACIONAMENTO_RETENCAO_IVA = CAST(:ID AS NUMERIC))"));
+
     DialogoAdiantamento = CreateForm<TF_Pagamento_Titulo_Novo_Baixa_Adiantamento>(this);
     DialogoCredito = CreateForm<TF_Pagamento_Titulo_Novo_Baixa_Credito>(this);
 
@@ -309,6 +369,16 @@ QString TF_Pagamento_Titulo_Novo_Baixa::TipoBaixa() const {
 void TF_Pagamento_Titulo_Novo_Baixa::FormShow(TObject *) {
     TF_Pagamento_Titulo_Novo *t = tela();
     LimpaClausulaIn(7);
+    // The IVA retention of the lines (country 5860).
+    const bool paraguai = LeConfiguracao(QStringLiteral("codigo_pais_empresa")).toString().trimmed() == QLatin1String("5860");
+    existe_retencao = 0;
+    valor_retencao = Currency();
+    if (paraguai) {
+        data::TQuery &l = t->Q_Pagamento_Titulo;
+        for (l.First(); !l.Eof(); l.Next())
+            if (Valor(l, "DESCONTOS") > Currency()) existe_retencao = 1;
+        AtualizaTotalRetencao();
+    }
     codigo_fornecedor = t->codigo_fornecedor;
     lblLiquidoValor->SetCaption(Label9->Caption());
     const bool nova = operacao == QLatin1String("N");
@@ -377,6 +447,18 @@ void TF_Pagamento_Titulo_Novo_Baixa::FormShow(TObject *) {
                                                               dbdVencimento, CheckNumRecibo, dbNumeroRecibo})
             c->Hide();
         AbreAdiantamentos();
+    }
+    // A voucher for the retention: a new row, entered ('D').
+    pnlComprovanteRetencao->SetVisible(paraguai && existe_retencao == 1);
+    if (pnlComprovanteRetencao->Visible()) {
+        Q_ComprovanteRetencao.Close();
+        Q_ComprovanteRetencao.ParamByName(QStringLiteral("ID")).SetValue(0);
+        Q_ComprovanteRetencao.Open();
+        Q_ComprovanteRetencao.Append();
+        Q_ComprovanteRetencao.FieldByName(QStringLiteral("ID_RELACIONAMENTO_RETENCAO_IVA"))
+            .SetValue(qint64(ProximoSequencial(QStringLiteral("VORNA_FIS.SQ_COMP_RETENCAO_IVA"))));
+        Q_ComprovanteRetencao.FieldByName(QStringLiteral("SITUACAO")).SetAsString(QStringLiteral("D"));
+        Q_ComprovanteRetencao.FieldByName(QStringLiteral("ID_TRANSACAO_PAGAMENTO")).SetValue(qint64(t->seqTransacaoPag));
     }
     // The suppliers' open advance balances.
     memSaldoAdiantamento->Lines()->Clear();
@@ -986,6 +1068,10 @@ void TF_Pagamento_Titulo_Novo_Baixa::B_ExcluirAdiantamentoClick(TObject *) {
 
 void TF_Pagamento_Titulo_Novo_Baixa::B_CancelaClick(TObject *Sender) {
     TF_Pagamento_Titulo_Novo *t = tela();
+    if (Q_ComprovanteRetencao.Active()) {
+        if (Q_ComprovanteRetencao.State() != data::TDataSetState::dsBrowse) Q_ComprovanteRetencao.Cancel();
+        Q_ComprovanteRetencao.CancelUpdates();
+    }
     t->Q_Pagamento_Titulo.CancelUpdates();
     if (t->Q_TransacaoPag.State() != data::TDataSetState::dsBrowse) t->Q_TransacaoPag.Cancel();
     t->Q_TransacaoPag.CancelUpdates();
@@ -993,6 +1079,7 @@ void TF_Pagamento_Titulo_Novo_Baixa::B_CancelaClick(TObject *Sender) {
         Banco()->Execute(QStringLiteral("DELETE FROM vorna_fis.comprovante_retencao_iva WHERE id_transacao_pagamento = $1"),
                          {qint64(t->seqTransacaoPag)});
     t->CancelaTransacao(adiantamento_);
+    existe_retencao = 0;
     SetModalResult(mrCancel);
     TFilter::B_CancelaClick(Sender);
 }
@@ -1008,6 +1095,25 @@ void TF_Pagamento_Titulo_Novo_Baixa::B_OKClick(TObject *Sender) {
     TotalCompensacao = Currency();
     ValidaHistorico();
     ValidaEspecie();
+    // 2. The retention voucher's number (one the supplier already has is refused).
+    if (pnlComprovanteRetencao->Visible()) {
+        if (Q_ComprovanteRetencao.State() == data::TDataSetState::dsBrowse) Q_ComprovanteRetencao.Edit();
+        const QString numero =
+            Q_ComprovanteRetencao.FieldByName(QStringLiteral("NUMERO_COMPROVANTE_RETENCAO")).AsString().trimmed();
+        if (numero.isEmpty())
+            Para(QStringLiteral("ATENÇÃO! Este título possui retenção e o valor atingiu o piso estipulado, portanto é "
+                                "obrigatório informar o comprovante de retenção!"),
+                 mtWarning, dbNumeroComprovante);
+        if (Banco()->ExecuteScalar(QStringLiteral("SELECT 1 FROM vorna_fis.comprovante_retencao_iva "
+                                                  "WHERE btrim(numero_comprovante_retencao) = $1 AND codigo_fornecedor = $2 "
+                                                  "AND id_relacionamento_retencao_iva <> $3"),
+                                   {numero, qint64(t->codigo_fornecedor), ChaveComprovante()})
+                .isValid())
+            Para(QStringLiteral("ATENÇÃO! O comprovante de retenção %1 já foi informado para este fornecedor. Por favor "
+                                "verifique!")
+                     .arg(numero),
+                 mtWarning, dbNumeroComprovante);
+    }
     // 3. Advances: their total must be the lines' net total, to the cent.
     if (adiantamento_) {
         AbreAdiantamentos();
@@ -1042,6 +1148,15 @@ void TF_Pagamento_Titulo_Novo_Baixa::B_OKClick(TObject *Sender) {
                      .arg(linhas.FieldByName(QStringLiteral("NUMERO_TITULO")).AsString(),
                           pagamentos::FormataValor(aberto)),
                  mtError);
+    }
+    // 6. The retention the voucher carries.
+    if (pnlComprovanteRetencao->Visible()) {
+        valor_retencao = Currency();
+        for (linhas.First(); !linhas.Eof(); linhas.Next()) valor_retencao += Valor(linhas, "DESCONTOS");
+        if (valor_retencao > Currency()) {
+            Q_ComprovanteRetencao.FieldByName(QStringLiteral("VALOR_TRANSACAO")).SetAsCurrency(valor_retencao);
+            Q_ComprovanteRetencao.FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).SetValue(qint64(t->codigo_fornecedor));
+        }
     }
     // 7 to 9. Document, due date of a post-dated cheque, receipt number.
     if (tp.FieldByName(QStringLiteral("DOCUMENTO")).AsString().trimmed().isEmpty())
@@ -1123,7 +1238,11 @@ void TF_Pagamento_Titulo_Novo_Baixa::B_OKClick(TObject *Sender) {
     const bool liquidou = LiquidaPagamento();
     SetModalResult(mrOk);
     TFilter::B_OKClick(Sender);
+    existe_retencao = 0;
     if (liquidou) ofereceRecibo();
+    if (pnlComprovanteRetencao->Visible() &&
+        MessageDlg(QStringLiteral("Deseja Imprimir o Comprovante de Retenção?"), mtConfirmation, mbYesNo) == mrYes)
+        ImprimeComprovanteRetencao();
 }
 
 bool TF_Pagamento_Titulo_Novo_Baixa::LiquidaPagamento() {
@@ -1138,6 +1257,10 @@ bool TF_Pagamento_Titulo_Novo_Baixa::LiquidaPagamento() {
         if (propria) db->StartTransaction();
         if (tp.State() != data::TDataSetState::dsBrowse) tp.Post();
         tp.ApplyUpdates();
+        if (pnlComprovanteRetencao->Visible()) {
+            if (Q_ComprovanteRetencao.State() != data::TDataSetState::dsBrowse) Q_ComprovanteRetencao.Post();
+            Q_ComprovanteRetencao.ApplyUpdates();
+        }
         // The offset first; the lines then hold what is left to pay.
         CompensouTitulosReceber = false;
         bool segue = TipoBaixa() != QLatin1String("CD");
@@ -1184,18 +1307,34 @@ bool TF_Pagamento_Titulo_Novo_Baixa::LiquidaPagamento() {
         const QString rotina = adiantamento_ ? QStringLiteral("liquidacao_titulo_adiantamento")
                                              : QStringLiteral("liquidacao_titulos");
         db->Execute(QStringLiteral("SELECT pkg_transacao_pagamento.%1($1)").arg(rotina), {qint64(t->seqTransacaoPag)});
+        // The voucher covers this transaction and gets its amounts.
+        if (pnlComprovanteRetencao->Visible()) {
+            db->Execute(QStringLiteral("INSERT INTO vorna_fis.relacionamento_comprovante (id_relacionamento, "
+                                       "id_comprovante_retencao, id_transacao_pagamento) "
+                                       "VALUES (nextval('vorna_fis.sq_relacionamento_comprovante'), $1, $2)"),
+                        {ChaveComprovante(), qint64(t->seqTransacaoPag)});
+            db->Execute(QStringLiteral("SELECT pkg_comprovante_retencao_iva.gerar_comprovante_retencao_iva($1, $2, $3)"),
+                        {qint64(t->seqTransacaoPag), qint64(t->codigo_fornecedor), t->DataBase()});
+        }
         if (propria) db->Commit();
+        if (Q_ComprovanteRetencao.Active()) Q_ComprovanteRetencao.CommitUpdates();
         g.CommitUpdates();
         tp.CommitUpdates();
         return true;
     } catch (const data::EAbort &) {
         if (propria && db->InTransaction()) db->Rollback();
         t->Q_Transacao.CancelUpdates();
+        if (Q_ComprovanteRetencao.Active() && Q_ComprovanteRetencao.State() == data::TDataSetState::dsBrowse &&
+            pnlComprovanteRetencao->Visible())
+            Q_ComprovanteRetencao.Edit();
         if (tp.State() == data::TDataSetState::dsBrowse) tp.Edit();
         throw;
     } catch (const std::exception &e) {
         if (propria && db->InTransaction()) db->Rollback();
         t->Q_Transacao.CancelUpdates();
+        if (Q_ComprovanteRetencao.Active() && Q_ComprovanteRetencao.State() == data::TDataSetState::dsBrowse &&
+            pnlComprovanteRetencao->Visible())
+            Q_ComprovanteRetencao.Edit();
         if (tp.State() == data::TDataSetState::dsBrowse) tp.Edit();
         const auto *ex = dynamic_cast<const data::Exception *>(&e);
         Application->MessageBox(TraduzMensagem(ex ? ex->Message() : QString::fromUtf8(e.what())), kAdvertencia,
@@ -1204,3 +1343,55 @@ bool TF_Pagamento_Titulo_Novo_Baixa::LiquidaPagamento() {
     }
 }
 
+
+// ---------------------------------------------------------------- IVA retention voucher
+
+qint64 TF_Pagamento_Titulo_Novo_Baixa::ChaveComprovante() const {
+    auto &q = const_cast<data::TQuery &>(Q_ComprovanteRetencao);
+    return q.Active() ? q.FieldByName(QStringLiteral("ID_RELACIONAMENTO_RETENCAO_IVA")).AsLargeInt() : 0;
+}
+
+void TF_Pagamento_Titulo_Novo_Baixa::AtualizaTotalRetencao() {
+    TF_Pagamento_Titulo_Novo *t = tela();
+    data::TQuery q;
+    q.SetSQLText(QStringLiteral("SELECT PKG_COMPROVANTE_RETENCAO_IVA.VALOR_LIQUIDACAO_RETENCAO(CAST(:ID AS NUMERIC), "
+                                "CAST(:DATA_BASE AS DATE)) AS VALOR"));
+    q.ParamByName(QStringLiteral("ID")).SetValue(qint64(t->seqTransacaoPag));
+    q.ParamByName(QStringLiteral("DATA_BASE")).SetAsDate(t->DataBase());
+    q.Open();
+    lblTotalRetencao->SetCaption(FormataValor(Valor(q, "VALOR")));
+}
+
+void TF_Pagamento_Titulo_Novo_Baixa::DefinePapelComprovante() {
+    if (!F_LayoutNotaFiscal) F_LayoutNotaFiscal = new TF_LayoutNotaFiscal(Application);
+    F_LayoutNotaFiscal->SetCustomForm(QStringLiteral("Custom"), 18, 18);
+}
+
+void TF_Pagamento_Titulo_Novo_Baixa::ImprimeComprovanteRetencao() {
+    DefinePapelComprovante();
+    QPrinter *impressora = impressao::ImpressoraAtual();
+    if (!impressora) Para(QStringLiteral("Nenhuma impressora instalada: o comprovante de retenção não foi impresso."), mtError);
+    data::TQuery &q = Q_Imprime_Comprovante_Retencao;
+    q.Close();
+    q.ParamByName(QStringLiteral("ID")).SetValue(ChaveComprovante());
+    q.Open();
+    for (q.First(); !q.Eof(); q.Next()) {
+        const qint64 layout = q.FieldByName(QStringLiteral("ID_LAYOUT_COMPROVANTE_RETENCAO")).AsLargeInt();
+        if (layout <= 0)
+            throw data::Exception(QStringLiteral("Layout não informado no cadastro de parametros de retenção IVA! Por "
+                                                 "favor, verifique!"));
+        const QVariant modelo = Banco()->ExecuteScalar(
+            QStringLiteral("SELECT layout FROM vorna_fis.layout_nota_fiscal WHERE id_layout_nota_fiscal = $1"), {layout});
+        std::unique_ptr<report::TReport> rel = modelo::MontaRelatorio(modelo.toString(), q);
+        rel->Name = QStringLiteral("Comprovante de Retenção");
+        rel->PrintToPrinter(*impressora);
+        // Printed: the voucher's situation, committed on its own.
+        data::TDatabase *db = Banco();
+        const bool propria = !db->InTransaction();
+        if (propria) db->StartTransaction();
+        db->Execute(QStringLiteral("UPDATE vorna_fis.comprovante_retencao_iva SET situacao = 'I', "
+                                   "data_impresso = vorna.data_servidor() WHERE id_relacionamento_retencao_iva = $1"),
+                    {q.FieldByName(QStringLiteral("ID_RELACIONAMENTO_RETENCAO_IVA")).AsLargeInt()});
+        if (propria) db->Commit();
+    }
+}

@@ -51,6 +51,21 @@ public:
     // Type 'A': an advance chosen for the current line.
     void B_AdicionarAdiantamentoClick(ui::TObject *Sender);
 
+    // IVA retention voucher (country 5860): its number, the retention total.
+    ui::TPanel *pnlComprovanteRetencao;
+    ui::TDBEdit *dbNumeroComprovante;
+    ui::TLabel *lblTotalRetencao, *lblCifraRetencao;
+    data::TQuery Q_ComprovanteRetencao;
+    data::TUpdateSQL Upd_ComprovanteRetencao;
+    data::TDataSource DS_ComprovanteRetencao;
+    data::TQuery Q_Imprime_Comprovante_Retencao;
+    int existe_retencao = 0;
+    data::Currency valor_retencao;
+    qint64 ChaveComprovante() const;
+    void AtualizaTotalRetencao();
+    void DefinePapelComprovante();
+    void ImprimeComprovanteRetencao();
+
     // Offset against the party's receivable titles (key list 7).
     ui::TGroupBox *Pn_CompensacaoFinanceira;
     ui::TDBGrid *GridCompensacao;
