@@ -24,13 +24,20 @@ using data::TDataEvent;
 class DataSetModel;
 
 namespace {
-// The grids' table: selecting all takes in the rows not fetched yet.
+// The grids' table: selecting all and going to the end (Ctrl+End) take in
+// the rows not fetched yet.
 class GridTable : public QTableView {
 public:
-    std::function<void()> beforeSelectAll;
+    std::function<void()> fetchAll;
     void selectAll() override {
-        if (beforeSelectAll) beforeSelectAll();
+        if (fetchAll) fetchAll();
         QTableView::selectAll();
+    }
+
+protected:
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override {
+        if (action == MoveEnd && fetchAll) fetchAll();
+        return QTableView::moveCursor(action, modifiers);
     }
 };
 } // namespace
@@ -240,7 +247,7 @@ private:
 GridEngine::GridEngine(TControl *o, QTableView *v) : owner(o), view(v), model(new DataSetModel(this)) {
     view->setModel(model);
     if (auto *t = dynamic_cast<GridTable *>(view))
-        t->beforeSelectAll = [this] {
+        t->fetchAll = [this] {
             if (active()) Dispatcher::Run(owner, [this] { dataSet()->FetchAll(); });
         };
     view->verticalHeader()->setDefaultSectionSize(20);

@@ -472,6 +472,15 @@ TEST_F(DataControlsTest, AGridReadsItsListOnDemandAndSelectingAllTakesEveryRow) 
     EXPECT_EQ(g->SelectedRows()->Count(), 1000);
     EXPECT_FALSE(m->canFetchMore({}));
 
+    // Ctrl+End goes to the last row of the list, not of the rows held
+    data::TQuery e;
+    e.SQL() << "SELECT g AS codigo FROM generate_series(1, 400) g ORDER BY g";
+    src.SetDataSet(&e);
+    e.FetchBlock = 50;
+    e.Open();
+    user::Key(g, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(e.RecNo(), 400);
+
     // a count asked by the screen shows the rows it fetched
     data::TQuery u;
     u.SQL() << "SELECT g AS codigo FROM generate_series(1, 300) g ORDER BY g";
