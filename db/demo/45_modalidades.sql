@@ -47,7 +47,7 @@ VALUES
   (5105, 5012, 1600.00, 33, '31', 'Liquidação de Títulos outros Bancos', 20, NULL,
    'Folha Serviços S.A.', 'J', '33000167000101', '341', NULL, NULL, NULL, NULL,
    1, NULL, NULL, NULL, NULL, NULL, 0,
-   '34191100000016000001090000012345678901234000', '34191090060000123456789012340001110000001600000',
+   '34198200000001600001090000012345678901234000', '34191090080001234567489012340009820000000160000',
    current_date + 5, 1600.00, 1),
   (5106, 5012, 800.00, 1, '11', 'Pagamento de Contas e Tributos com Código de Barras', 22, NULL,
    NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL,
@@ -58,5 +58,18 @@ VALUES
   (5108, 5008, 1000.00, 41, '45', 'Transferências via PIX', 20, '009',
    'Frigorífico Parceiro Ltda', 'J', '60701190000104', '41', '0100', '3', '0601234', '5',
    1, '05', NULL, NULL, NULL, NULL, 0, NULL, NULL, NULL, NULL, 1);
-UPDATE vorna_fin.titulo_pagar SET valor_carteira = 0 WHERE sequencial_titulo_pagar IN (5003, 5008);
+-- Two Itaú slips of the same free field on both sides of the due factor's
+-- restart: 21/02/2025 is factor 9999, 22/02/2025 starts again at 1000; the
+-- pieces are stored as the bar code gives them.
+INSERT INTO vorna_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, sequencial_titulo_pagar, valor,
+       codigo_banco_modalidade, modalidade_pagamento, descricao_modalidade, finalidade_doc, codigo_banco_fornecedor,
+       id_tipo_codbar, codigo_banco, digito_codigo_barra, fator_vencimento, valor_documento, campo_livre,
+       codigo_barra_boleto, data_vencimento_boleto, codigo_indice)
+VALUES
+  (5111, 5010, 150.00, 341, '31', 'PAGAMENTO DE TÍTULOS EM COBRANÇA EM OUTROS BANCOS', 20, '341', 9004, 341, '1', '9999',
+   150.00, '1090000012345678901234000', '34191999900000150001090000012345678901234000', DATE '2025-02-21', 1),
+  (5112, 5010, 150.00, 341, '31', 'PAGAMENTO DE TÍTULOS EM COBRANÇA EM OUTROS BANCOS', 20, '341', 9004, 341, '7', '1000',
+   150.00, '1090000012345678901234000', '34197100000000150001090000012345678901234000', DATE '2025-02-22', 1)
+ON CONFLICT DO NOTHING;
+UPDATE vorna_fin.titulo_pagar SET valor_carteira = 0 WHERE sequencial_titulo_pagar IN (5003, 5008, 5010);
 SELECT setval('vorna_fin.sq_titulo_pagar_modalidade', 6000);

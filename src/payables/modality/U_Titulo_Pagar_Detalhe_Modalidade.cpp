@@ -13,6 +13,8 @@
 #include "payables/titles/U_Titulo_Pagar_Detalhe.h"
 #include "platform/serial/ComPort.h"
 
+#include <QSet>
+
 using namespace ui;
 using data::Currency;
 using namespace modalidade;
@@ -183,7 +185,10 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(TComponen
                          " WHERE codigo_banco = :codigo_banco"));
     Q_Grid = new data::TQuery();
     Q_Grid->Name = QStringLiteral("Q_Grid");
+    Q_Grid->CachedUpdates = true;
     Q_Grid->BeforeInsert = [](data::TDataSet *) { data::Abort(); };
+    Q_Grid->BeforeScroll = [this](data::TDataSet *) { SetaValorCampoBoleto(false); };
+    Q_Grid->AfterScroll = [this](data::TDataSet *) { SetaValorCampoBoleto(false); };
     DS_Grid = new data::TDataSource();
     DS_Grid->SetDataSet(Q_Grid);
     auto rotulo = [&](TWinControl *pai, const QString &nome, const QString &texto, int x, int y) {
@@ -253,7 +258,7 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(TComponen
         {"exercicio", "EXERCICIO"},       {"parcela", "NUMERO_PARCELA_NOTIFICACAO"},
         {"receita", "VALOR_RECEITA_BRUTA_ACUMULADA"}, {"outras", "VALOR_OUTRAS_ENTIDADES"},
         {"ie", "INSCRICAO_ESTADUAL"},     {"divida", "CODIGO_DIVIDA_ATIVA"},
-        {"honorario", "VALOR_HONORARIO"}, {"codpag", "CODIGO_RECEITA_TRIBUTO"},
+        {"honorario", "VALOR_HONORARIO"}, {"codpag", "CODIGO_PARAMETRO_PAG_INSS"},
         {"referencia", "NUMERO_REFERENCIA_TRIBUTO"}, {"tiposervico", "FINALIDADE_DOC"}, {"fgts", "ID_FGTS"}};
     for (const FolhasAba &f : folhas) {
         auto *aba = Make<TTabSheet>(this, NomeAba(f.aba), PageControl1);
@@ -329,11 +334,6 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(TComponen
                     edit(p, "edt_" + it.key() + suf, it.value(), 210, 2, 200);
                     y += 28;
                 }
-            } else if (nomeFolha.contains(QLatin1String("ContasTributos"))) {
-                rotulo(s, "lblCodigoBarra" + nomeFolha, QStringLiteral("Código de Barra"), 4, 48);
-                edit(s, "edtCodigoBarra" + nomeFolha, "CODIGO_BARRA_BOLETO", 4, 64, 420);
-                rotulo(s, "lblLinha" + nomeFolha, QStringLiteral("Linha Digitável"), 4, 92);
-                edit(s, "edtLinha" + nomeFolha, "LINHA_DIGITAVEL_BOLETO", 4, 108, 420);
             } else if (nomeFolha == QLatin1String("TabPix") || nomeFolha == QLatin1String("tbPIX")) {
                 const bool itau = nomeFolha == QLatin1String("tbPIX");
                 auto *g = Make<TDBRadioGroup>(this, itau ? QStringLiteral("cxTipoChave") : QStringLiteral("cxDBRG_tipo_chave_pix"), s);
@@ -389,8 +389,24 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(TComponen
     OnCommit = [this](bool) { GravaCarteira(); };
 
     ComPortLeitor = new serial::TComPort(this);
+    // the port as designed, for what a settings row leaves unchanged
+    ComPortLeitor->Port = QStringLiteral("COM2");
+    ComPortLeitor->BaudRate = serial::br9600;
+    ComPortLeitor->DataBits = serial::dbEight;
+    ComPortLeitor->StopBits = serial::sbOneStopBit;
+    ComPortLeitor->Parity = serial::prNone;
+    ComPortLeitor->FlowControl = serial::fcCustom;
+    ComPortLeitor->OutCTSFlow = true;
+    ComPortLeitor->RTSHandshake = true;
+    ComPortLeitor->DTREnabled = false;
     ComDataPacketLeitor = new serial::TComDataPacket(this);
     ComDataPacketLeitor->SetComPort(ComPortLeitor);
+    for (serial::TComLed *led : lampadas_) led->SetComPort(ComPortLeitor);
+    ComDataPacketLeitor->OnPacket = [this](TObject *, const QString &Str) { ComDataPacketLeitorPacket(Str); };
+    B_Leitor->SetCaption(QStringLiteral("&Leitor"));
+    B_Leitor->SetHint(QStringLiteral("Possibilita configurar o Dispositivo Óptico (Leitor CodBar)"));
+    B_Leitor->OnClick = [this](TObject *) { B_LeitorClick(); };
+    LigaCodigosPagamento();
 }
 
 TF_Titulo_Pagar_Detalhe_Modalidade::~TF_Titulo_Pagar_Detalhe_Modalidade() {
@@ -759,6 +775,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::Executa(const QString &acao) {
         CarregaCamposBoleto();
     } else if (acao == QLatin1String("FechaQ_Grid")) {
         FechaGrid();
+    } else if (acao.startsWith(QLatin1String("AplicaLayoutCtaTriComCodigoBarra:"))) {
+        AplicaLayoutCtaTriComCodigoBarra(acao.section(QLatin1Char(':'), 1));
     }
 }
 
@@ -1070,6 +1088,87 @@ const QVector<FolhaBoleto> &FolhasBoleto() {
     return f;
 }
 
+// The rest of a slip sheet: kind lookup, clear button, grid value edit, the
+// reader's lamp and its label, the label that names the layout.
+struct ExtraBoleto {
+    const char *botaoTipo, *limpa, *campo, *led, *rotuloLed, *rotuloLayout;
+};
+ExtraBoleto ExtrasDe(Aba aba) {
+    switch (aba) {
+    case Aba::Brasil: return {"psqTipoCodBarBB", "btnApagaCodBarBB", "dbeCampoBoletoBB", "ComLed3", "lblCodBarBrasil", "lblCodBarBB"};
+    case Aba::Santander:
+        return {"psqTipoCodBarSantander", "SpeedButton23", "dbeCampoBoletoSantander", "ComLed8", "lblCodBarraSantander",
+                "lblCodBarSantander"};
+    case Aba::Banrisul:
+        return {"btnBanrisulTipoCodigoBarra", "btnBanrisulCodBarraLimpa", "edtBanrisulCampoCodBarraTT", "ComLed13",
+                "lblBanrisulLeitorCodBarraDesativado", "lblBanrisulCodBarras"};
+    case Aba::Bradesco: return {"psqTipoCodBar", "SpeedButton1", "dbeCampoBoletoBrd", "ComLed1", "lblCodBarBrd", "lb_Linha_Barra"};
+    case Aba::BradescoCNAB240: return {"psqTipoCodBarbradesco", "SpeedButton26", "DBEdit157", "ComLed9", "Label235", "Label230"};
+    case Aba::Itau: return {"psqTipoCodBarItau", "SpeedButton22", "dbeCampoBoletoItau", "ComLed7", "lblCodBarraItau", "lblCodBarItau"};
+    case Aba::Real: return {"psqTipoCodBarReal", "SpeedButton16", "dbeCampoBoletoReal", "ComLed4", "lblCodBarraReal", "lblCodBarReal"};
+    case Aba::HSBC: return {"psqTipoCodBarHSBC", "SpeedButton12", "dbeCampoBoletoHSBC", "ComLed2", "lblCodBarHSBC", "Label20"};
+    case Aba::Unibanco: return {"psqTipoCodBarUnb", "SpeedButton18", "dbeCampoBoletoUnb", "ComLed5", "lblCodBarraUnb", "lblCodBarUnb"};
+    case Aba::Safra:
+        return {"btnSafraTipoCodigoBarra", "btnSafraCodBarraLimpa", "edtSafraCampoCodBarraTT", "ComLed14",
+                "lblSafraLeitorCodBarraDesativado", "lblSafraCodBarras"};
+    case Aba::Sofisa:
+        return {"btnSofisaTipoCodigoBarra", "btnSofisaCodBarraLimpa", "edtSofisaCampoCodBarraTT", "ComLed12",
+                "lblSofisaLeitorCodBarraDesativado", "lblSofisaCodBarras"};
+    case Aba::Citibank: return {"psqTipoCodBarCtb", "SpeedButton20", "dbeCampoBoletouCtb", "ComLed6", "lblCodBarraCtb", "lblCodBarCtb"};
+    case Aba::Sicoob:
+        return {"SpBTipoCodigoBarraSicoob", "SpBCodigoBarraSicoob", "DBEdit184", "ComLedSicoob", "LblCodBarSicoob", "Label296"};
+    default: return {"", "", "", "", "", ""};
+    }
+}
+
+// The bills-and-tributes sheets: layout group, bar-code edit, the four
+// blocks, due date, value, clear buttons, payment date, lamp.
+struct FolhaContas {
+    Aba aba;
+    const char *folha, *layout, *codBar, *b1, *b2, *b3, *b4, *venc, *valor, *limpaCod, *limpaLinha, *pagamento, *led, *rotuloLed;
+    bool focoNoCodigo;   // after the block-1 message the focus goes to the bar code
+};
+const QVector<FolhaContas> &FolhasContas() {
+    static const QVector<FolhaContas> f = {
+        {Aba::Santander, "TabContasTributosComCodigoBarrasSantander", "rgTipoLayoutSantanderCtaTriComCodigoBarra",
+         "edtCodBarraSantanderCtaTriComCodigoBarra", "edtLinDig1SantanderCtaTriComCodigoBarra",
+         "edtLinDig2SantanderCtaTriComCodigoBarra", "edtLinDig3SantanderCtaTriComCodigoBarra",
+         "edtLinDig4SantanderCtaTriComCodigoBarra", "edtDataVencimentoSantanderCtaTriComCodigoBarra",
+         "edtValorSantanderCtaTriComCodigoBarra", "SpeedButton24", "SpeedButton28", "edtDataPagamentoSantanderCtaTri", "ComLed11",
+         "Label269", false},
+        {Aba::Banrisul, "tabBanrisulContasTributosComCodigoBarras", "RdGTipoLayoutTributosBanrisul",
+         "EdtCodBarraBanrisulCtaTriComCodigoBarra", "EdtLinDig1BanrisulCtaTriComCodigoBarra",
+         "edtLinDig2BanrisulCtaTriComCodigoBarra", "edtLinDig3BanrisulCtaTriComCodigoBarra",
+         "edtLinDig4BanrisulCtaTriComCodigoBarra", "edtDataVencimentoBanrisulCtaTriComCodigoBarra",
+         "edtValorBanrisulCtaTriComCodigoBarra", "SpeedButton39", "btnBanrisulCodBrrasLimpaLinhaDigitavel", "", "", "", true},
+        {Aba::BradescoCNAB240, "TabContasTributosComCodigoBarras", "rgTipoLayoutBradescoCtaTriComCodigoBarra",
+         "edtCodBarraBradescoCtaTriComCodigoBarra", "edtLinDig1BradescoCtaTriComCodigoBarra",
+         "edtLinDig2BradescoCtaTriComCodigoBarra", "edtLinDig3BradescoCtaTriComCodigoBarra",
+         "edtLinDig4BradescoCtaTriComCodigoBarra", "edtDataVencimentoCtaTriComCodigoBarra", "edtValorCtaTriComCodigoBarra",
+         "SpeedButton27", "SpeedButton13", "edtDataPagamentoCtaTriComCodigoBarra", "ComLed10", "Label263", false},
+        {Aba::Sofisa, "tabSofisaContasTributosComCodigoBarras", "RdGTipoLayoutTributosSofisa",
+         "EdtCodBarraSofisaCtaTriComCodigoBarra", "EdtLinDig1SofisaCtaTriComCodigoBarra", "EdtLinDig2SofisaCtaTriComCodigoBarra",
+         "EdtLinDig3SofisaCtaTriComCodigoBarra", "EdtLinDig4SofisaCtaTriComCodigoBarra",
+         "EdtDataVencimentoSofisaCtaTriComCodigoBarra", "edtValorSofisaCtaTriComCodigoBarra",
+         "btnCodBarraSofisaCtaTriComCodigoBarra", "btnSofisaCodBrrasLimpaLinhaDigitavel", "", "", "", true},
+        {Aba::Sicoob, "TbSContasTributosComCodigoBarrasSicoob", "RdGTipoLayoutTributosSicoob",
+         "EdtCodBarraSicoobCtaTriComCodigoBarra", "EdtLinDig1SicoobCtaTriComCodigoBarra", "EdtLinDig2SicoobCtaTriComCodigoBarra",
+         "EdtLinDig3SicoobCtaTriComCodigoBarra", "EdtLinDig4SicoobCtaTriComCodigoBarra",
+         "EdtDataVencimentoSicoobCtaTriComCodigoBarra", "edtValorSicoobCtaTriComCodigoBarra", "SpeedButton30", "SpeedButton32",
+         "edtDataPagamentoSicoobCtaTri", "ComLedCtoSicoob", "LblCodBarCtoSicoob", false},
+    };
+    return f;
+}
+
+const FolhaContas *ContasDoBanco(qint64 banco) {
+    const Aba aba = banco == 237 ? Aba::BradescoCNAB240 : AbaDoBanco(banco, {});
+    for (const FolhaContas &f : FolhasContas())
+        if (f.aba == aba) return &f;
+    return nullptr;
+}
+
+bool BancoDeDados(Aba a) { return a == Aba::Banrisul || a == Aba::Safra || a == Aba::Sofisa || a == Aba::Sicoob; }
+
 const FolhaBoleto *FolhaDoBanco(qint64 banco, const QString &leiaute) {
     const Aba aba = AbaDoBanco(banco, leiaute);
     for (const FolhaBoleto &f : FolhasBoleto())
@@ -1136,8 +1235,84 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ConstroiFolhasBoleto() {
         banco->OnKeyDown = [pesquisa](TObject *, Word &Key, TShiftState) {
             if (Key == VK_F3) pesquisa->Click();
         };
-        layout->OnClick = [this](TObject *) { CarregaCamposBoleto(); };
+        const ExtraBoleto x = ExtrasDe(f.aba);
+        auto *rl = Make<TLabel>(this, QString::fromLatin1(x.rotuloLayout), s);
+        rl->SetCaption(QStringLiteral("Código de Barra"));
+        rl->SetBounds(4, 48, 200, 13);
+        const QString nomeRotuloLayout = QString::fromLatin1(x.rotuloLayout);
+        // each layout group names its own sheet's label and cuts by its own group
+        layout->OnClick = [this, layout, nomeRotuloLayout, nomeBanco](TObject *) {
+            if (auto *l = Find<TControl>(nomeRotuloLayout)) l->SetCaption(layout->Items()->Strings(std::max(0, layout->ItemIndex())));
+            if (nomeRotuloLayout == QLatin1String("lb_Linha_Barra") && MainTable && MainTable->Active() &&
+                !Vazio(MainTable->FieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR")).Value())) {
+                if (auto *b = Find<TDBEdit>(nomeBanco)) b->OnExit(b);
+                return;
+            }
+            CarregaCamposBoleto();
+        };
+        auto *botaoTipo = Make<TSpeedButton>(this, QString::fromLatin1(x.botaoTipo), s);
+        botaoTipo->SetCaption(QStringLiteral("..."));
+        botaoTipo->SetBounds(482, 64, 23, 22);
+        rt->SetLeft(510);
+        auto *limpa = Make<TSpeedButton>(this, QString::fromLatin1(x.limpa), s);
+        limpa->SetCaption(QStringLiteral("X"));
+        limpa->SetBounds(426, 64, 0, 0);
+        limpa->OnClick = [cod](TObject *) {
+            cod->SetText(QString());
+            if (cod->CanFocus()) cod->SetFocus();
+        };
+        auto *campo = Make<TDBEdit>(this, QString::fromLatin1(x.campo), s);
+        campo->SetDataSource(DS_Grid);
+        campo->SetDataField(QStringLiteral("VALOR_CAMPO"));
+        campo->SetBounds(610, 96, 200, 21);
+        campo->OnExit = [this](TObject *) { SetaValorCampoBoleto(false); };
+        Lampada(s, QString::fromLatin1(x.led), QString::fromLatin1(x.rotuloLed),
+                f.aba == Aba::Bradesco ? QStringLiteral("Leitor CodBar desativado") : QStringLiteral("Leitor CodBar"), 620, 20);
+        const QString folha = QString::fromLatin1(f.folha);
+        cod->OnExit = [this, folha](TObject *) { CodBarExit(folha); };
+        const bool citibank = f.aba == Aba::Citibank;
+        cod->OnKeyDown = [this, cod, citibank](TObject *, Word &Key, TShiftState) {
+            if (Key != VK_RETURN) return;
+            const QString t = citibank ? cod->Text().trimmed() : cod->Text();
+            if (!t.isEmpty() && t != QLatin1String("!")) SetarCodBarraBoleto();
+        };
+        const bool dados = BancoDeDados(f.aba);
+        tipo->OnExit = [this, rotuloTipo, nomeBanco, dados](TObject *) {
+            if (!MainTable || !MainTable->Active()) return;
+            if (Vazio(MainTable->FieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR")).Value())) {
+                Application->MessageBox(QStringLiteral("Informe o banco do fornecedor/pagamento para continuar!"),
+                                        QStringLiteral(".:: Advertência ::."), MB_OK | MB_ICONWARNING);
+                if (auto *b = Find<TWinControl>(nomeBanco)) if (b->CanFocus()) b->SetFocus();
+                data::Abort();
+            }
+            (void)dados;
+            SaidaTipoCodBar(rotuloTipo);
+        };
+        tipo->OnKeyDown = [botaoTipo](TObject *, Word &Key, TShiftState) {
+            if (Key == VK_F3 && botaoTipo->Enabled() && botaoTipo->Visible()) botaoTipo->Click();
+        };
+        botaoTipo->OnClick = [this, tipo, nomeBanco](TObject *) {
+            if (tipo->CanFocus()) tipo->SetFocus();
+            if (!MainTable || !MainTable->Active()) return;
+            const QVariant banco = MainTable->FieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR")).Value();
+            if (Vazio(banco)) {
+                if (auto *b = Find<TWinControl>(nomeBanco)) if (b->CanFocus()) b->SetFocus();
+                return;
+            }
+            if (!F_PesquisaGlobal) return;
+            F_PesquisaGlobal->Query->SetSQLText(QStringLiteral(
+                "SELECT /*PRG #4044*/ descricao AS \"Descrição\", id_tipo_codbar AS \"Código\" FROM VORNA_FIN.TIPO_CODBAR"
+                " WHERE codigo_banco = CAST(:codigo_banco AS numeric) AND descricao LIKE :WordSearch ORDER BY descricao"));
+            F_PesquisaGlobal->Query->ParamByName(QStringLiteral("codigo_banco")).SetValue(banco);
+            F_PesquisaGlobal->ResultField = 2;
+            F_PesquisaGlobal->WordSearch = true;
+            const QVariant v = F_PesquisaGlobal->Open();
+            if (v.isNull() || !v.isValid() || EstadoLinha() == Estado::Navegacao) return;
+            MainTable->FieldByName(QStringLiteral("ID_TIPO_CODBAR")).SetValue(v);
+            tipo->OnExit(tipo);
+        };
     }
+    ConstroiFolhasContas();
 }
 
 // The slip fields of the line's bar-code kind for the layout chosen, as rows
@@ -1256,9 +1431,12 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ConstroiBancosDados() {
         rotulo(*it++, tab, "Nº Referência (Tributo)", 4, 48);
         edit(*it++, tab, "NUMERO_REFERENCIA_TRIBUTO", 4, 64, 200);
         rotulo(*it++, tab, "Código Pagamento", 220, 48);
-        edit(*it++, tab, "CODIGO_RECEITA_TRIBUTO", 220, 64, 80);
+        edit(*it++, tab, "CODIGO_PARAMETRO_PAG_INSS", 220, 64, 80);
         botao(*it++, tab, 302, 64);
-        rotulo(*it++, tab, "", 330, 68);
+        auto *descricao = Make<TDBText>(this, QString::fromLatin1(*it++), pai(tab));
+        descricao->SetDataSource(ds);
+        descricao->SetDataField(QStringLiteral("DESCRICAO_PARAMETRO_PAG_INSS"));
+        descricao->SetBounds(330, 68, 400, 13);
     };
     const std::initializer_list<std::pair<const char *, const char *>> tiposChave = {
         {"Telefone", "01"}, {"E-mail", "02"}, {"CPF/CNPJ", "03"}, {"Chave Aleatória", "04"}};
@@ -1456,6 +1634,421 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FavorecidoExit() {
         MainTable->FieldByName(QStringLiteral("TIPO_PESSOA_FAVORECIDO")).SetAsString(QStringLiteral("F"));
 }
 
+// ---------------------------------------------------------------- slips: cut and check
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::Lampada(TWinControl *pai, const QString &nome, const QString &rotulo,
+                                                 const QString &texto, int x, int y) {
+    auto *led = Make<serial::TComLed>(this, nome, pai);
+    led->SetBounds(x, y, 16, 16);
+    auto *l = Make<TLabel>(this, rotulo, pai);
+    l->SetCaption(texto);
+    l->SetBounds(x + 20, y + 2, 160, 13);
+    // each lamp's own label follows it
+    led->OnChange = [l](TObject *, bool ligado) {
+        l->SetCaption(ligado ? QStringLiteral("Leitor CodBar ativado") : QStringLiteral("Leitor CodBar desativado"));
+    };
+    lampadas_.push_back(led);
+}
+
+namespace {
+const FolhaBoleto *FolhaPorNome(const QString &folha) {
+    for (const FolhaBoleto &f : FolhasBoleto())
+        if (folha == QLatin1String(f.folha)) return &f;
+    return nullptr;
+}
+} // namespace
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::CodBarExit(const QString &folha) {
+    const FolhaBoleto *f = FolhaPorNome(folha);
+    if (!f || !MainTable || !MainTable->Active()) return;
+    auto *cod = Find<TEdit>(QString::fromLatin1(f->codBar));
+    auto *layout = Find<TRadioGroup>(QString::fromLatin1(f->layout));
+    const QString texto = cod->Text();
+    if (BancoDeDados(f->aba)) {
+        auto *banco = Find<TDBEdit>(QString::fromLatin1(f->banco));
+        if (banco && banco->Text().trimmed().isEmpty() && !texto.trimmed().isEmpty()) {
+            Application->MessageBox(QStringLiteral("Informe o banco do fornecedor/pagamento para continuar!"),
+                                    QStringLiteral(".:: Advertência ::."), MB_OK | MB_ICONWARNING);
+            if (banco->CanFocus()) banco->SetFocus();
+            data::Abort();
+        }
+    }
+    const qint64 bancoModalidade = MainTable->FieldByName(QStringLiteral("CODIGO_BANCO_MODALIDADE")).AsLargeInt();
+    const QString modalidade = MainTable->FieldByName(QStringLiteral("MODALIDADE_PAGAMENTO")).AsString();
+    const bool linha = layout && layout->ItemIndex() == 1;
+    if (!texto.isEmpty() && ModalidadeConferida(int(bancoModalidade), leiaute_pagfor, modalidade)) {
+        const QString msg = ConfereCodigoBoleto(texto, linha);
+        if (!msg.isEmpty()) {
+            MessageDlg(msg, mtError, {mbOK});
+            if (cod->CanFocus()) cod->SetFocus();
+            data::Abort();
+        }
+        if (bancoModalidade == 33 && EstadoLinha() != Estado::Navegacao)
+            MainTable->FieldByName(QStringLiteral("CODIGO_BARRA_BOLETO"))
+                .SetAsString(linha ? LinhaDigitavelParaCodigoBarras(texto) : texto);
+    }
+    if (linha && !texto.isEmpty() && texto != QLatin1String("!")) SetarCodBarraBoleto();
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::SetarCodBarraBoleto() {
+    if (!MainTable || !MainTable->Active()) return;
+    const FolhaBoleto *f = FolhaDoBanco(MainTable->FieldByName(QStringLiteral("CODIGO_BANCO_MODALIDADE")).AsLargeInt(),
+                                        leiaute_pagfor);
+    if (!f) return;
+    auto *cod = Find<TEdit>(QString::fromLatin1(f->codBar));
+    auto *layout = Find<TRadioGroup>(QString::fromLatin1(f->layout));
+    const QString texto = cod ? cod->Text() : QString();
+    if (texto.isEmpty() || texto == QLatin1String("!")) return;
+    const QVector<PecaBoleto> pecas = PecasDoTipoCodBar(MainTable->FieldByName(QStringLiteral("ID_TIPO_CODBAR")).AsLargeInt(),
+                                                         layout ? std::max(0, layout->ItemIndex()) : 0);
+    if (!pecas.isEmpty() && EstadoLinha() != Estado::Navegacao) {
+        QStringList numericos;
+        for (const PecaBoleto &p : pecas)
+            if (data::TField *c = MainTable->FindField(p.nomeCampo);
+                c && (c->DataType() == data::TFieldType::ftFloat || c->DataType() == data::TFieldType::ftBCD))
+                numericos << p.nomeCampo;
+        QVariantMap colunas;
+        try {
+            colunas = CortaCodigoBoleto(texto, pecas, numericos);
+        } catch (const data::EAbort &) {
+            throw;
+        } catch (const data::Exception &e) {
+            MessageDlg(QString::fromUtf8(e.what()), mtError, {mbOK});
+            CarregaCamposBoleto();
+            data::Abort();
+        }
+        for (auto it = colunas.begin(); it != colunas.end(); ++it)
+            if (data::TField *c = MainTable->FindField(it.key())) {
+                if (it.value().isNull()) c->Clear();
+                else if (it.value().userType() == qMetaTypeId<Currency>()) c->SetAsCurrency(it.value().value<Currency>());
+                else c->SetAsString(it.value().toString());
+            }
+    }
+    CarregaCamposBoleto();
+}
+
+// The grid's values back into the line: every row, or the current one.
+void TF_Titulo_Pagar_Detalhe_Modalidade::SetaValorCampoBoleto(bool todosCampos) {
+    if (escrevendoGrid_ || !MainTable || EstadoLinha() == Estado::Navegacao || !Q_Grid->Active() || Q_Grid->IsEmpty()) return;
+    escrevendoGrid_ = true;
+    auto escreve = [this] {
+        const QString campo = Q_Grid->FieldByName(QStringLiteral("NOME_CAMPO")).AsString().trimmed();
+        data::TField *c = campo.isEmpty() ? nullptr : MainTable->FindField(campo);
+        if (!c) return;
+        QString valor = Q_Grid->FieldByName(QStringLiteral("VALOR_CAMPO")).AsString().trimmed();
+        const bool numero = c->DataType() == data::TFieldType::ftFloat || c->DataType() == data::TFieldType::ftBCD ||
+                            c->DataType() == data::TFieldType::ftCurrency || c->DataType() == data::TFieldType::ftInteger ||
+                            c->DataType() == data::TFieldType::ftLargeint;
+        if (valor.isEmpty()) c->Clear();
+        else c->SetAsString(numero ? valor.replace(QLatin1Char(','), QLatin1Char('.')) : valor);
+    };
+    try {
+        if (todosCampos) {
+            const data::TBookmark marca = Q_Grid->GetBookmark();
+            for (Q_Grid->First(); !Q_Grid->Eof(); Q_Grid->Next()) escreve();
+            Q_Grid->GotoBookmark(marca);
+        } else {
+            escreve();
+        }
+    } catch (...) {
+        escrevendoGrid_ = false;
+        throw;
+    }
+    escrevendoGrid_ = false;
+}
+
+// ---------------------------------------------------------------- bills and tributes
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::ConstroiFolhasContas() {
+    data::TDataSource *ds = Detalhe->DS_Titulo_Modalidade;
+    for (const FolhaContas &f : FolhasContas()) {
+        auto *s = Find<TTabSheet>(QString::fromLatin1(f.folha));
+        if (!s) continue;
+        s->SetCaption(QStringLiteral("Contas e Tributos com Código de Barras"));
+        auto *layout = Make<TRadioGroup>(this, QString::fromLatin1(f.layout), s);
+        layout->SetCaption(QStringLiteral(" Tipo Lay-Out "));
+        layout->SetColumns(2);
+        layout->Items()->Assign(QStringList{QStringLiteral("Código de Barra"), QStringLiteral("Linha Digitável")});
+        layout->SetItemIndex(0);
+        layout->SetBounds(4, 4, 260, 40);
+        auto edit = [&](const char *nome, const char *campo, int x, int y, int w) {
+            auto *e = Make<TDBEdit>(this, QString::fromLatin1(nome), s);
+            e->SetDataSource(ds);
+            e->SetDataField(QString::fromLatin1(campo));
+            e->SetBounds(x, y, w, 21);
+            return e;
+        };
+        auto *cod = edit(f.codBar, "CODIGO_BARRA_BOLETO", 4, 64, 420);
+        cod->SetMaxLength(48);
+        QVector<TDBEdit *> blocos;
+        const char *campos[] = {"LINHA_DIGITAVEL_BLOCO1", "LINHA_DIGITAVEL_BLOCO2", "LINHA_DIGITAVEL_BLOCO3", "LINHA_DIGITAVEL_BLOCO4"};
+        const char *nomes[] = {f.b1, f.b2, f.b3, f.b4};
+        for (int i = 0; i < 4; ++i) {
+            blocos << edit(nomes[i], campos[i], 4 + i * 110, 108, 104);
+            blocos.back()->SetMaxLength(12);
+        }
+        edit(f.venc, "DATA_VENCIMENTO_BOLETO", 4, 152, 100);
+        edit(f.valor, "VALOR", 120, 152, 110);
+        if (*f.pagamento) edit(f.pagamento, "DATA_PAGAMENTO_BOLETO", 240, 152, 100);
+        if (*f.led) Lampada(s, QString::fromLatin1(f.led), QString::fromLatin1(f.rotuloLed), QStringLiteral("Leitor CodBar"), 620, 20);
+        auto *limpaCod = Make<TSpeedButton>(this, QString::fromLatin1(f.limpaCod), s);
+        limpaCod->SetCaption(QStringLiteral("X"));
+        limpaCod->SetBounds(426, 64, 23, 22);
+        auto *limpaLinha = Make<TSpeedButton>(this, QString::fromLatin1(f.limpaLinha), s);
+        limpaLinha->SetCaption(QStringLiteral("X"));
+        limpaLinha->SetBounds(446, 108, 23, 22);
+        const Aba aba = f.aba;
+        layout->OnClick = [this, layout](TObject *) {
+            AplicaLayoutCtaTriComCodigoBarra(layout->ItemIndex() == 0 ? QStringLiteral("B") : QStringLiteral("L"));
+        };
+        cod->OnExit = [this, aba](TObject *) { ContasCodBarExit(aba); };
+        for (TDBEdit *b : blocos) b->OnExit = [this, aba, b](TObject *) { ContasBlocoExit(aba, b); };
+        limpaCod->OnClick = [this, cod](TObject *) {
+            cod->SetText(QString());
+            if (cod->CanFocus()) cod->SetFocus();
+            if (EstadoLinha() != Estado::Navegacao) MainTable->FieldByName(QStringLiteral("CODIGO_BARRA_BOLETO")).Clear();
+        };
+        limpaLinha->OnClick = [this, blocos](TObject *) {
+            for (TDBEdit *b : blocos) b->SetText(QString());
+            if (EstadoLinha() != Estado::Navegacao) MainTable->FieldByName(QStringLiteral("LINHA_DIGITAVEL_BOLETO")).Clear();
+        };
+    }
+}
+
+QDate TF_Titulo_Pagar_Detalhe_Modalidade::EmissaoDoTitulo() const {
+    data::TQuery *t = TituloDaLista(Detalhe);
+    data::TField *f = t ? t->FindField(QStringLiteral("DATA_EMISSAO")) : nullptr;
+    return f && !f->IsNull() ? f->AsDateTime().date() : QDate();
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::AplicaLayoutCtaTriComCodigoBarra(const QString &letra) {
+    if (!MainTable || !MainTable->Active()) return;
+    const FolhaContas *f = ContasDoBanco(MainTable->FieldByName(QStringLiteral("CODIGO_BANCO_MODALIDADE")).AsLargeInt());
+    if (!f) return;
+    const bool barra = letra == QLatin1String("B");
+    if (auto *c = Find<TControl>(QString::fromLatin1(f->codBar))) LiberaEdicao(c, barra);
+    for (const char *b : {f->b1, f->b2, f->b3, f->b4})
+        if (auto *c = Find<TControl>(QString::fromLatin1(b))) LiberaEdicao(c, !barra);
+    if (auto *c = Find<TControl>(QString::fromLatin1(f->venc)))
+        LiberaEdicao(c, !CodBarFEBRABANComVencimento(MainTable->FieldByName(QStringLiteral("CODIGO_BARRA_BOLETO")).AsString(),
+                                                     EmissaoDoTitulo()));
+    if (auto *c = Find<TControl>(QString::fromLatin1(f->valor))) LiberaEdicao(c, false);
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::ContasCodBarExit(Aba aba) {
+    const FolhaContas *f = nullptr;
+    for (const FolhaContas &x : FolhasContas())
+        if (x.aba == aba) f = &x;
+    auto *cod = f ? Find<TDBEdit>(QString::fromLatin1(f->codBar)) : nullptr;
+    if (!cod || !MainTable || !MainTable->Active()) return;
+    const QString texto = cod->Text().trimmed();
+    if (texto.isEmpty()) return;
+    TCodBarFEBRABAN r;
+    try {
+        r = DecompoeCodBarFEBRABAN(texto, EmissaoDoTitulo());
+    } catch (const data::EAbort &) {
+        throw;
+    } catch (const data::Exception &e) {
+        MessageDlg(QString::fromUtf8(e.what()), mtError, {mbOK});
+        data::Abort();
+    }
+    if (EstadoLinha() == Estado::Navegacao) return;
+    auto c = [&](const char *n) -> data::TField & { return MainTable->FieldByName(QString::fromLatin1(n)); };
+    c("CODIGO_BARRA_BOLETO").SetAsString(texto);
+    if (r.DataVencimento.isValid()) c("DATA_VENCIMENTO_BOLETO").SetAsDateTime(QDateTime(r.DataVencimento, QTime()));
+    c("LINHA_DIGITAVEL_BLOCO1").SetAsString(r.linhaDigitavelBloco1);
+    c("LINHA_DIGITAVEL_BLOCO2").SetAsString(r.linhaDigitavelBloco2);
+    c("LINHA_DIGITAVEL_BLOCO3").SetAsString(r.linhaDigitavelBloco3);
+    c("LINHA_DIGITAVEL_BLOCO4").SetAsString(r.linhaDigitavelBloco4);
+    c("LINHA_DIGITAVEL_BOLETO").SetAsString(r.LinhaDigitavel());
+    c("VALOR").SetAsCurrency(r.Valor);
+    if (aba == Aba::Santander) c("VALOR_DOCUMENTO").SetAsCurrency(r.Valor);
+    if (auto *v = Find<TControl>(QString::fromLatin1(f->venc))) LiberaEdicao(v, !r.DataVencimento.isValid());
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::ContasBlocoExit(Aba aba, TDBEdit *bloco) {
+    const FolhaContas *f = nullptr;
+    for (const FolhaContas &x : FolhasContas())
+        if (x.aba == aba) f = &x;
+    if (!f || !MainTable || !MainTable->Active()) return;
+    auto *layout = Find<TRadioGroup>(QString::fromLatin1(f->layout));
+    if (!layout || layout->ItemIndex() != 1 || bloco->Text().isEmpty()) return;
+    auto *b1 = Find<TDBEdit>(QString::fromLatin1(f->b1));
+    const QString msg = ConfereBlocoArrecadacao(bloco->Text(), b1->Text());
+    if (!msg.isEmpty()) {
+        const bool doBloco1 = msg.contains(QLatin1String("Bloco 1"));
+        const bool digito = msg.contains(QLatin1String("Verificardo"));
+        MessageDlg(msg, digito ? mtError : mtWarning, {mbOK});
+        TWinControl *foco = bloco;
+        if (f->focoNoCodigo && doBloco1) foco = Find<TWinControl>(QString::fromLatin1(f->codBar));
+        else if (f->focoNoCodigo && digito) foco = b1;
+        if (foco && foco->CanFocus()) foco->SetFocus();
+        data::Abort();
+    }
+    QString linha;
+    for (const char *n : {f->b1, f->b2, f->b3, f->b4}) linha += Find<TDBEdit>(QString::fromLatin1(n))->Text();
+    if (linha.size() != 48 || EstadoLinha() == Estado::Navegacao) return;
+    QString barra;
+    for (int i = 0; i < 4; ++i) barra += linha.mid(i * 12, 11);
+    MainTable->FieldByName(QStringLiteral("CODIGO_BARRA_BOLETO")).SetAsString(barra);
+    if (auto *cod = Find<TDBEdit>(QString::fromLatin1(f->codBar))) cod->SetText(barra);
+    ContasCodBarExit(aba);
+}
+
+// The payment codes of the tribute sheets and the Unibanco GPS lists.
+void TF_Titulo_Pagar_Detalhe_Modalidade::LigaCodigosPagamento() {
+    struct Codigo {
+        const char *edit, *botao, *rotulo, *folha;
+    };
+    // the generic tribute panels of Itaú and Bradesco carry the code edit
+    for (const char *suf : {"Itau", "Bradesco"}) {
+        const QString s = QString::fromLatin1(suf);
+        if (auto *e = Find<TDBEdit>("edt_codpag" + s)) {
+            e->SetName("dbtCodigoPagamento" + s);
+            auto *b = Make<TSpeedButton>(this, "psqCodigoPagamento" + s, e->Parent());
+            b->SetCaption(QStringLiteral("..."));
+            b->SetBounds(e->Left() + e->Width() + 2, e->Top(), 23, 22);
+            auto *d = Make<TDBText>(this, s == QLatin1String("Itau") ? QStringLiteral("lblCodigoPagamentoItau") : QStringLiteral("DBText22"),
+                                    e->Parent());
+            d->SetDataSource(Detalhe->DS_Titulo_Modalidade);
+            d->SetDataField(QStringLiteral("DESCRICAO_PARAMETRO_PAG_INSS"));
+            d->SetBounds(b->Left() + 26, e->Top() + 4, 300, 13);
+        }
+    }
+    // HSBC's federal tributes
+    if (auto *t = Find<TWinControl>(QStringLiteral("TabSheet1"))) {
+        auto *l = Make<TLabel>(this, QStringLiteral("Label17"), t);
+        l->SetCaption(QStringLiteral("Código Pagamento INSS"));
+        l->SetBounds(4, 200, 150, 13);
+        auto *e = Make<TDBEdit>(this, QStringLiteral("DBEdit11"), t);
+        e->SetDataSource(Detalhe->DS_Titulo_Modalidade);
+        e->SetDataField(QStringLiteral("CODIGO_PARAMETRO_PAG_INSS"));
+        e->SetBounds(4, 216, 80, 21);
+        auto *b = Make<TSpeedButton>(this, QStringLiteral("SpeedButton9"), t);
+        b->SetCaption(QStringLiteral("..."));
+        b->SetBounds(86, 216, 23, 22);
+        auto *d = Make<TDBText>(this, QStringLiteral("DBText4"), t);
+        d->SetDataSource(Detalhe->DS_Titulo_Modalidade);
+        d->SetDataField(QStringLiteral("DESCRICAO_PARAMETRO_PAG_INSS"));
+        d->SetBounds(112, 220, 300, 13);
+    }
+    const Codigo codigos[] = {
+        {"edtBanrisulTributoCodPagamento", "btnBanrisulTributoCodPagamento", "ettBanrisulTributoCodPagamento", ""},
+        {"edtSofisaTributoCodPagamento", "btnSofisaTributoCodPagamento", "ettSofisaTributoCodPagamento", ""},
+        {"Edt_CodigoPagamentoSicoob", "SpBCodigoPagamentoSicoob", "DBText25", ""},
+        {"dbtCodigoPagamentoItau", "psqCodigoPagamentoItau", "lblCodigoPagamentoItau", ""},
+        {"dbtCodigoPagamentoBradesco", "psqCodigoPagamentoBradesco", "DBText22", ""},
+        {"DBEdit11", "SpeedButton9", "DBText4", ""},
+    };
+    for (const Codigo &c : codigos) {
+        auto *e = Find<TDBEdit>(QString::fromLatin1(c.edit));
+        auto *b = Find<TSpeedButton>(QString::fromLatin1(c.botao));
+        if (!e || !b) continue;
+        const bool hsbc = QLatin1String(c.edit) == QLatin1String("DBEdit11");
+        e->OnExit = [this, hsbc](TObject *) { CodigoPagamentoExit(hsbc); };
+        e->OnKeyDown = [b, hsbc](TObject *, Word &Key, TShiftState) {
+            if (Key == VK_F3 && (hsbc || (b->Enabled() && b->Visible()))) b->Click();
+        };
+        b->OnClick = [this, e, hsbc](TObject *) {
+            if (e->CanFocus()) e->SetFocus();
+            if (!F_PesquisaGlobal) return;
+            F_PesquisaGlobal->Query->SetSQLText(QStringLiteral(
+                "SELECT /*PRG #4044*/ codigo AS \"Código\", SUBSTR(descricao, 1, 250) AS \"Descrição\""
+                " FROM VORNA_RH.PARAMETRO_PAGAMENTO_INSS WHERE descricao LIKE :WordSearch ORDER BY codigo"));
+            F_PesquisaGlobal->ResultField = 1;
+            F_PesquisaGlobal->WordSearch = true;
+            const QVariant v = F_PesquisaGlobal->Open();
+            if (v.isNull() || !v.isValid() || EstadoLinha() == Estado::Navegacao) return;
+            MainTable->FieldByName(QStringLiteral("CODIGO_PARAMETRO_PAG_INSS")).SetValue(v);
+            CodigoPagamentoExit(hsbc);
+        };
+    }
+    // Unibanco: the GPS payment code and the document kind, from the fixed list
+    if (auto *t = Find<TWinControl>(QStringLiteral("TabTributoUnb"))) {
+        auto par = [&](const char *nomeEdit, const char *campo, const char *nomeBotao, const char *texto, int y, int coluna) {
+            auto *l = Make<TLabel>(this, QString(), t);
+            l->SetCaption(QString::fromUtf8(texto));
+            l->SetBounds(440, y, 200, 13);
+            auto *e = Make<TDBEdit>(this, QString::fromLatin1(nomeEdit), t);
+            e->SetDataSource(Detalhe->DS_Titulo_Modalidade);
+            e->SetDataField(QString::fromLatin1(campo));
+            e->SetBounds(440, y + 16, 80, 21);
+            auto *b = Make<TSpeedButton>(this, QString::fromLatin1(nomeBotao), t);
+            b->SetCaption(QStringLiteral("..."));
+            b->SetBounds(522, y + 16, 23, 22);
+            const QString nomeCampo = QString::fromLatin1(campo);
+            b->OnClick = [this, e, coluna, nomeCampo](TObject *) {
+                if (e->CanFocus()) e->SetFocus();
+                if (!F_PesquisaGlobal) return;
+                F_PesquisaGlobal->Query->SetSQLText(SQL_TipoDocUnb);
+                F_PesquisaGlobal->ResultField = coluna;
+                F_PesquisaGlobal->WordSearch = false;
+                const QVariant v = F_PesquisaGlobal->Open();
+                if (v.isNull() || !v.isValid() || EstadoLinha() == Estado::Navegacao) return;
+                MainTable->FieldByName(nomeCampo).SetAsString(v.toString());
+            };
+            e->OnKeyDown = [b](TObject *, Word &Key, TShiftState) {
+                if (Key == VK_F3 && b->Visible()) b->Click();
+            };
+            return e;
+        };
+        par("dbeCodReceitaUnb", "CODIGO_RECEITA_TRIBUTO", "psqCodPagGPSUnb", "Código Receita (Tributo)", 4, 1)->SetCharCase(ecUpperCase);
+        par("dbeTipoDocUnb", "TIPO_DOCUMENTO", "psqTipoDocUnb", "Tipo Documento", 48, 3);
+    }
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::CodigoPagamentoExit(bool hsbc) {
+    if (!MainTable || EstadoLinha() == Estado::Navegacao) return;
+    data::TField &codigo = MainTable->FieldByName(QStringLiteral("CODIGO_PARAMETRO_PAG_INSS"));
+    if (Vazio(codigo.Value()) || codigo.AsString().trimmed() == QLatin1String("0")) return;
+    try {
+        auto q = titulos::Consulta({QStringLiteral("SELECT /*PRG #4044*/ ID_PARAMETRO_PAGAMENTO_INSS, SUBSTR(DESCRICAO, 1, 250) AS DESCRICAO"),
+                                    QStringLiteral("  FROM VORNA_RH.PARAMETRO_PAGAMENTO_INSS WHERE CODIGO = :codigo")});
+        q->ParamByName(QStringLiteral("codigo")).SetAsString(QString::number(codigo.AsString().trimmed().toLongLong()));
+        q->Open();
+        data::TField &descricao = MainTable->FieldByName(QStringLiteral("DESCRICAO_PARAMETRO_PAG_INSS"));
+        data::TField &id = MainTable->FieldByName(QStringLiteral("ID_PARAMETRO_PAGAMENTO_INSS"));
+        if (!q->IsEmpty()) {
+            id.SetValue(q->FieldByName(QStringLiteral("ID_PARAMETRO_PAGAMENTO_INSS")).Value());
+            descricao.SetValue(q->FieldByName(QStringLiteral("DESCRICAO")).Value());
+        } else if (hsbc) {
+            descricao.Clear();
+        } else {
+            MessageDlg(QStringLiteral("Atenção! \r\nCódigo de Pagamento não localizado!"), mtError, {mbOK});
+            id.Clear();
+            descricao.Clear();
+        }
+    } catch (const data::EAbort &) {
+        throw;
+    } catch (...) {
+    }
+}
+
+// ---------------------------------------------------------------- the reader
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::ComDataPacketLeitorPacket(const QString &Str) {
+    const QString leitura = Str.trimmed();
+    if (!MainTable || !MainTable->Active()) return;
+    const QString nome = EditDaLeitura(int(MainTable->FieldByName(QStringLiteral("CODIGO_BANCO_MODALIDADE")).AsLargeInt()),
+                                       MainTable->FieldByName(QStringLiteral("MODALIDADE_PAGAMENTO")).AsString(), leiaute_pagfor);
+    auto *e = nome.isEmpty() ? nullptr : Find<TCustomEdit>(nome);
+    if (!e) {
+        MessageDlg(QStringLiteral("Atenção!\r\nInforme o Banco da Modalidade para Ler o Codbar!"), mtError, {mbOK});
+        return;
+    }
+    e->SetText(leitura);
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::B_LeitorClick() {
+    try {
+        if (ComPortLeitor->Connected()) ComPortLeitor->Close();
+        ComPortLeitor->ShowSetupDialog();
+        if (!ComPortLeitor->Connected()) ComPortLeitor->Open();
+    } catch (const data::EAbort &) {
+    } catch (...) {
+    }
+}
+
 // ---------------------------------------------------------------- the detail's side
 
 namespace modalidade {
@@ -1537,6 +2130,7 @@ void AntesDeGravarLinha(TF_Titulo_Pagar_Detalhe *d, data::TDataSet *q) {
     Conferencia c = ConfereBancoModalidade(Registro(q), ctx);
     if (c.recusa) Mostra(*c.recusa);
     escreve(c.valores);
+    if (F_Titulo_Pagar_Detalhe_Modalidade) F_Titulo_Pagar_Detalhe_Modalidade->SetaValorCampoBoleto(true);
     auto tot = d->Q_Total_Modalidade;
     tot->Close();
     tot->ParamByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).SetValue(q->FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value());

@@ -7,9 +7,12 @@
 #include "frame/forms/C_DetailGrid2.h"
 #include "payables/modality/FormaLancamento.h"
 
+#include <vector>
+
 namespace serial {
 class TComPort;
 class TComDataPacket;
+class TComLed;
 } // namespace serial
 
 class TF_Titulo_Pagar_Detalhe;
@@ -60,6 +63,17 @@ public:
     void AbreListasBanco();
     void ListaBancoChange(modalidade::Aba aba);
     void CarregaCamposBoleto();
+    // slips, bills and tributes
+    void SetarCodBarraBoleto();
+    void SetaValorCampoBoleto(bool todosCampos);
+    void CodBarExit(const QString &folha);
+    void AplicaLayoutCtaTriComCodigoBarra(const QString &letra);
+    void ContasCodBarExit(modalidade::Aba aba);
+    void ContasBlocoExit(modalidade::Aba aba, ui::TDBEdit *bloco);
+    void CodigoPagamentoExit(bool hsbc);
+    // the reader
+    void ComDataPacketLeitorPacket(const QString &Str);
+    void B_LeitorClick();
 
     // bank lookups
     enum class VarianteBanco { Padrao, Brasil, Bradesco, Estrita };
@@ -86,6 +100,12 @@ private:
     void Executa(const QString &acao);
     void TamanhoChave(const QString &grupo, const QString &memo, bool esvazia);
     void FavorecidoExit();
+    void ConstroiFolhasContas();
+    void LigaCodigosPagamento();
+    void Lampada(ui::TWinControl *pai, const QString &nome, const QString &rotulo, const QString &texto, int x, int y);
+    QDate EmissaoDoTitulo() const;
+    std::vector<serial::TComLed *> lampadas_;
+    bool escrevendoGrid_ = false;
     void AplicaFormaLancamentoBB();
     void GravaCarteira();
 };

@@ -5,6 +5,7 @@
 
 #include "frame/FrameFixture.h"
 #include "frame/U_Rotinas_Formatacao.h"
+#include "payables/modality/Boletos.h"
 
 using namespace modalidade;
 
@@ -31,19 +32,8 @@ protected:
     }
 };
 
-// A bar code and its typeable line, the check digits by the module's own
-// validators' rules (checked separately against the standard).
-QString Barra(const QString &fator, const QString &valor10, const QString &livre) {
-    QString semDV = "3419" + fator + valor10 + livre;
-    QString cb = semDV.left(4) + "0" + semDV.mid(4);
-    cb[4] = QChar('0' + CalculaDVCodigoBarras(cb));
-    return cb;
-}
-QString Linha(const QString &cb) {
-    const QString c1 = cb.mid(0, 4) + cb.mid(19, 5), c2 = cb.mid(24, 10), c3 = cb.mid(34, 10);
-    return c1 + QString::number(CalculaDVModulo(c1, 10)) + c2 + QString::number(CalculaDVModulo(c2, 10)) + c3 +
-           QString::number(CalculaDVModulo(c3, 10)) + cb.mid(4, 15);
-}
+using boletos::Barra;
+using boletos::Linha;
 
 TEST_F(ConfigBoleto, DefaultKindAndItsDescription) {
     EXPECT_EQ(TipoCodBarPadraoBanco(341), 71);

@@ -354,3 +354,283 @@ TEST_F(ModalidadeBancos, CitibankBranchOfAnAdministrativeCheque) {
 }
 
 } // namespace
+
+#include "frame/U_Rotinas_Interface.h"
+#include "payables/modality/Boletos.h"
+#include "platform/serial/ComPort.h"
+#include "support/Pty.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+namespace {
+
+class ModalidadeBoletos : public ModalidadeBancos {
+protected:
+    void SetUp() override {
+        ModalidadeBancos::SetUp();
+        testdb::Exec("INSERT INTO vorna_fin.banco (codigo_banco, nome, leiaute_pagfor, remessa_pagamento_eletronico)"
+                     " VALUES (33, 'Santander', 'CNAB 240', 'SANTANDER')");
+        // the standard's positions of a slip of bank 341, from the bar code and from the line
+        testdb::Exec("DELETE FROM vorna_fin.config_boleto WHERE id_tipo_codbar = 81");
+        testdb::Exec(
+            "INSERT INTO vorna_fin.config_boleto (id_tipo_codbar, tipo, ordem, nome_campo, descricao, posicao, tamanho) "
+            "VALUES (81, 0, 1, 'CODIGO_BANCO', 'Banco', 1, 3), (81, 0, 2, 'DIGITO_CODIGO_BARRA', 'DV', 5, 1),"
+            " (81, 0, 3, 'FATOR_VENCIMENTO', 'Fator', 6, 4), (81, 0, 4, 'VALOR_DOCUMENTO', 'Valor', 10, 10),"
+            " (81, 0, 5, 'CAMPO_LIVRE', 'Livre', 20, 25),"
+            " (81, 1, 1, 'CODIGO_BANCO', 'Banco', 1, 3), (81, 1, 2, 'CAMPO_LIVRE', 'Livre 1', 5, 5),"
+            " (81, 1, 3, 'CAMPO_LIVRE', 'Livre 2', 11, 10), (81, 1, 4, 'CAMPO_LIVRE', 'Livre 3', 22, 10),"
+            " (81, 1, 5, 'DIGITO_CODIGO_BARRA', 'DV', 33, 1), (81, 1, 6, 'FATOR_VENCIMENTO', 'Fator', 34, 4),"
+            " (81, 1, 7, 'VALOR_DOCUMENTO', 'Valor', 38, 10)");
+    }
+    // An Itaú slip line of form 31 with the kind of the payee bank.
+    void Slip(data::TQuery *q) {
+        auto *cb = tela->Find<TDBComboBox>("dbFormaLancamentoItau");
+        cb->SetItemIndex(17);
+        tela->FormaLancamentoChange(modalidade::Aba::Itau);
+        q->FieldByName("CODIGO_BANCO_FORNECEDOR").SetAsString("341");
+        q->FieldByName("ID_TIPO_CODBAR").SetValue(81);
+    }
+    // Types a code into the slip edit, leaves it and presses Enter.
+    void Digita(const QString &codigo, bool linha) {
+        tela->Find<TRadioGroup>("rgTipoLayoutItau")->SetItemIndex(linha ? 1 : 0);
+        auto *e = tela->Find<TEdit>("edtCodBarItau");
+        e->SetText(codigo);
+        tela->CodBarExit("TabDupBancariaItau");
+        Word enter = VK_RETURN;
+        e->OnKeyDown(e, enter, {});
+    }
+};
+
+TEST_F(ModalidadeBoletos, SlipsAroundTheFactorRestartAreCheckedAndCut) {
+    NoDetalhe([&] {
+        NovaLinha(341, [&](data::TQuery *q) {
+            Slip(q);
+            // 21/02/2025 (factor 9999), 22/02/2025 (the restart at 1000) and later
+            for (const char *fator : {"9999", "1000", "1234"}) {
+                for (bool linha : {false, true}) {
+                    SCOPED_TRACE(std::string(fator) + (linha ? " line" : " bar code"));
+                    const QString cb = boletos::Barra(fator, "0000123456", "1090000012345678901234000");
+                    q->FieldByName("CAMPO_LIVRE").Clear();
+                    Digita(linha ? boletos::Linha(cb) : cb, linha);
+                    EXPECT_EQ(q->FieldByName("FATOR_VENCIMENTO").AsString(), fator);
+                    EXPECT_EQ(q->FieldByName("VALOR_DOCUMENTO").AsCurrency(), R("1234.56"));
+                    EXPECT_EQ(q->FieldByName("CAMPO_LIVRE").AsString(), "1090000012345678901234000");
+                    // the bar code again from the stored pieces, as the remittance writes it
+                    EXPECT_EQ(q->FieldByName("CODIGO_BANCO").AsString() + "9" + q->FieldByName("DIGITO_CODIGO_BARRA").AsString() +
+                                  q->FieldByName("FATOR_VENCIMENTO").AsString() +
+                                  QString::number(q->FieldByName("VALOR_DOCUMENTO").AsCurrency().Cents()).rightJustified(10, '0') +
+                                  q->FieldByName("CAMPO_LIVRE").AsString(),
+                              cb);
+                    EXPECT_EQ(tela->Q_Grid->RecordCount(), linha ? 7 : 5);   // the line's free field in three pieces
+                }
+            }
+            // a wrong general digit, a wrong length; a form that is not checked still cuts
+            QString errado = boletos::Barra("1000", "0000123456", "1090000012345678901234000");
+            errado[4] = errado[4] == '1' ? '2' : '1';
+            tela->Find<TEdit>("edtCodBarItau")->SetText(errado);
+            tela->Find<TRadioGroup>("rgTipoLayoutItau")->SetItemIndex(0);
+            EXPECT_THROW(tela->CodBarExit("TabDupBancariaItau"), data::EAbort);
+            EXPECT_EQ(dlg->Last().text, QString::fromUtf8("Atenção! Código de Barra Incorreto!\nDígito verificador do "
+                                                          "Código de Barras não confere!"));
+            tela->Find<TEdit>("edtCodBarItau")->SetText(errado.left(40));
+            EXPECT_THROW(tela->CodBarExit("TabDupBancariaItau"), data::EAbort);
+            EXPECT_EQ(dlg->Last().text, QString::fromUtf8("Atenção! Quantidade de dígitos do Código de Barra Incorreta!"));
+            QString linhaErrada = boletos::Linha(boletos::Barra("1000", "0000123456", "1090000012345678901234000"));
+            linhaErrada[32] = linhaErrada[32] == '1' ? '2' : '1';   // only the general digit
+            tela->Find<TEdit>("edtCodBarItau")->SetText(linhaErrada);
+            tela->Find<TRadioGroup>("rgTipoLayoutItau")->SetItemIndex(1);
+            EXPECT_THROW(tela->CodBarExit("TabDupBancariaItau"), data::EAbort);
+            EXPECT_TRUE(dlg->Last().text.startsWith(QString::fromUtf8("Atenção! Linha Digitável Incorreta!")));
+            q->FieldByName("MODALIDADE_PAGAMENTO").SetAsString("01");
+            dlg->ClearMessages();
+            Digita(errado, false);
+            EXPECT_TRUE(dlg->Messages().empty());
+            EXPECT_EQ(q->FieldByName("FATOR_VENCIMENTO").AsString(), "1000");
+            // a code shorter than the kind's pieces
+            q->FieldByName("MODALIDADE_PAGAMENTO").SetAsString("31");
+            tela->Find<TEdit>("edtCodBarItau")->SetText(errado.left(40));
+            EXPECT_THROW(tela->SetarCodBarraBoleto(), data::EAbort);
+            EXPECT_TRUE(dlg->Last().text.contains("44 e o código de barras informado possui apenas 40"));
+        });
+    });
+}
+
+TEST_F(ModalidadeBoletos, TheSlipGridWritesBackIntoTheLine) {
+    NoDetalhe([&] {
+        NovaLinha(341, [&](data::TQuery *q) {
+            Slip(q);
+            Digita(boletos::Barra("1000", "0000123456", "1090000012345678901234000"), false);
+            ASSERT_TRUE(tela->Q_Grid->Locate("NOME_CAMPO", "FATOR_VENCIMENTO"));
+            tela->Q_Grid->Edit();
+            tela->Q_Grid->FieldByName("VALOR_CAMPO").SetAsString("1001");
+            tela->Q_Grid->Post();
+            ASSERT_TRUE(tela->Q_Grid->Locate("NOME_CAMPO", "VALOR_DOCUMENTO"));
+            tela->Q_Grid->Edit();
+            tela->Q_Grid->FieldByName("VALOR_CAMPO").SetAsString("99,9");
+            tela->Q_Grid->Post();
+            tela->SetaValorCampoBoleto(true);
+            EXPECT_EQ(q->FieldByName("FATOR_VENCIMENTO").AsString(), "1001");
+            EXPECT_EQ(q->FieldByName("VALOR_DOCUMENTO").AsCurrency(), R("99.90"));
+        });
+    });
+}
+
+TEST_F(ModalidadeBoletos, BillsAndTributesByBarCodeAndByBlocks) {
+    // value kind 6 (modulus 10) and 8 (modulus 11), segments 1 and 6 (due date further on)
+    struct Caso {
+        QChar segmento, tipo;
+        QString resto;
+        const char *valor;
+    } casos[] = {
+        {'1', '6', "00000012345" "0019" "20270310" "12345678901234567", "123.45"},
+        {'6', '8', "00000098760" "0019" "4444" "20270310" "1234567890123", "987.60"},
+    };
+    NoDetalhe([&] {
+        NovaLinha(33, [&](data::TQuery *q) {
+            auto *cb = tela->Find<TDBComboBox>("dbFormaLancamentoSantander");
+            cb->SetItemIndex(4);
+            tela->FormaLancamentoChange(modalidade::Aba::Santander);
+            ASSERT_EQ(q->FieldByName("MODALIDADE_PAGAMENTO").AsString(), "11");
+            for (const Caso &c : casos) try {
+                SCOPED_TRACE(c.valor);
+                const QString codigo = boletos::Arrecadacao(c.segmento, c.tipo, c.resto);
+                ASSERT_EQ(codigo.size(), 44);
+                auto *cod = tela->Find<TDBEdit>("edtCodBarraSantanderCtaTriComCodigoBarra");
+                cod->SetText(codigo);
+                tela->ContasCodBarExit(modalidade::Aba::Santander);
+                EXPECT_EQ(q->FieldByName("VALOR").AsCurrency(), R(c.valor));
+                EXPECT_EQ(q->FieldByName("VALOR_DOCUMENTO").AsCurrency(), R(c.valor));
+                EXPECT_EQ(q->FieldByName("DATA_VENCIMENTO_BOLETO").AsDateTime().date(), QDate(2027, 3, 10));
+                const QString linha = q->FieldByName("LINHA_DIGITAVEL_BOLETO").AsString();
+                ASSERT_EQ(linha.size(), 48);
+                // the line's blocks give the bar code back
+                tela->Find<TRadioGroup>("rgTipoLayoutSantanderCtaTriComCodigoBarra")->SetItemIndex(1);
+                tela->AplicaLayoutCtaTriComCodigoBarra("L");
+                q->FieldByName("CODIGO_BARRA_BOLETO").Clear();
+                const char *blocos[] = {"edtLinDig1SantanderCtaTriComCodigoBarra", "edtLinDig2SantanderCtaTriComCodigoBarra",
+                                        "edtLinDig3SantanderCtaTriComCodigoBarra", "edtLinDig4SantanderCtaTriComCodigoBarra"};
+                for (int i = 0; i < 4; ++i) {
+                    auto *b = tela->Find<TDBEdit>(blocos[i]);
+                    b->SetText(linha.mid(i * 12, 12));
+                    tela->ContasBlocoExit(modalidade::Aba::Santander, b);
+                }
+                EXPECT_EQ(q->FieldByName("CODIGO_BARRA_BOLETO").AsString(), codigo);
+                // a block with a wrong digit
+                auto *b2 = tela->Find<TDBEdit>(blocos[1]);
+                QString errado = linha.mid(12, 12);
+                errado[11] = errado[11] == '1' ? '2' : '1';
+                b2->SetText(errado);
+                EXPECT_THROW(tela->ContasBlocoExit(modalidade::Aba::Santander, b2), data::EAbort);
+                EXPECT_EQ(dlg->Last().text, QString::fromUtf8("Atenção! Dígito Verificardo não confere!"));
+                b2->SetText(linha.mid(12, 12));
+                tela->Find<TRadioGroup>("rgTipoLayoutSantanderCtaTriComCodigoBarra")->SetItemIndex(0);
+            } catch (const data::EAbort &) {
+                ADD_FAILURE() << c.valor << ": " << dlg->Last().text.toStdString();
+            }
+            // a wrong general digit of the bill
+            QString ruim = boletos::Arrecadacao('1', '6', casos[0].resto);
+            ruim[3] = ruim[3] == '1' ? '2' : '1';
+            tela->Find<TDBEdit>("edtCodBarraSantanderCtaTriComCodigoBarra")->SetText(ruim);
+            EXPECT_THROW(tela->ContasCodBarExit(modalidade::Aba::Santander), data::EAbort);
+            EXPECT_EQ(dlg->Last().text, QString::fromUtf8("Atenção! Dígito Verificador não confere!"));
+        });
+    });
+}
+
+TEST_F(ModalidadeBoletos, PaymentCodeOfATribute) {
+    testdb::Exec("DELETE FROM vorna_rh.parametro_pagamento_inss");
+    testdb::Exec("INSERT INTO vorna_rh.parametro_pagamento_inss (id_parametro_pagamento_inss, codigo, descricao)"
+                 " VALUES (7, '2100', 'Empresas em Geral CNPJ')");
+    NoDetalhe([&] {
+        NovaLinha(341, [&](data::TQuery *q) {
+            auto *cb = tela->Find<TDBComboBox>("dbFormaLancamentoItau");
+            cb->SetItemIndex(8);   // DARF
+            tela->FormaLancamentoChange(modalidade::Aba::Itau);
+            q->FieldByName("CODIGO_PARAMETRO_PAG_INSS").SetAsString("2100");
+            tela->CodigoPagamentoExit(false);
+            EXPECT_EQ(q->FieldByName("ID_PARAMETRO_PAGAMENTO_INSS").AsInteger(), 7);
+            EXPECT_EQ(q->FieldByName("DESCRICAO_PARAMETRO_PAG_INSS").AsString(), "Empresas em Geral CNPJ");
+            q->FieldByName("CODIGO_PARAMETRO_PAG_INSS").SetAsString("9999");
+            tela->CodigoPagamentoExit(false);
+            EXPECT_EQ(dlg->Last().text, QString::fromUtf8("Atenção! \r\nCódigo de Pagamento não localizado!"));
+            EXPECT_TRUE(q->FieldByName("ID_PARAMETRO_PAGAMENTO_INSS").IsNull());
+        });
+    });
+}
+
+// Lets the port's notifications run until `feito` or a generous limit.
+template <class F> void Espera(F feito, int ms = 3000) {
+    QElapsedTimer t;
+    t.start();
+    while (!feito() && t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+TEST_F(ModalidadeBoletos, TheReaderOnAPseudoTerminal) {
+    testpty::Par pty;
+    ASSERT_TRUE(pty.Aberto());
+    const QVariant empresa = EmpresaAtual();
+    const QString estacao = NomeEstacao().toUpper();
+    testdb::Exec("DELETE FROM vorna_pcp.parametro_balanca");
+    testdb::Exec("INSERT INTO vorna_pcp.parametro_balanca (codigo_empresa, estacao, porta_leitor, bits_segundos_leitor,"
+                 " bits_dados_leitor, bits_parada_leitor, paridade_leitor, controle_fluxo_leitor)"
+                 " VALUES ($1, $2, $3, 115200, 9, NULL, 'Nenhum', 'Nenhum')",
+                 {empresa.isValid() ? empresa : QVariant(0), estacao, pty.nomeEscravo});
+    NoDetalhe([&] {
+        NovaLinha(341, [&](data::TQuery *q) {
+            serial::TComPort *porta = tela->ComPortLeitor;
+            ASSERT_TRUE(porta->Connected()) << dlg->Last().text.toStdString();
+            EXPECT_EQ(porta->BaudRate, serial::br9600);       // 115200 keeps the design speed
+            EXPECT_EQ(porta->StopBits, serial::sbTwoStopBits);
+            EXPECT_EQ(porta->Parity, serial::prNone);
+            EXPECT_EQ(porta->DataBits, serial::dbEight);   // 9 keeps the design's eight
+            EXPECT_EQ(tela->Find<TLabel>("lblCodBarraItau")->Caption(), "Leitor CodBar ativado");
+            Slip(q);
+            auto *e = tela->Find<TEdit>("edtCodBarItau");
+            const QString cb = boletos::Barra("1000", "0000123456", "1090000012345678901234000");
+            ASSERT_TRUE(pty.Escreve("  " + cb.left(10).toLatin1()));
+            ASSERT_TRUE(pty.Escreve(cb.mid(10).toLatin1()));
+            ASSERT_TRUE(pty.Escreve("  \r\n"));
+            Espera([&] { return !e->Text().isEmpty(); });
+            EXPECT_EQ(e->Text(), cb);
+            // a reading for a bill goes to the bills' edit of the bank
+            q->FieldByName("MODALIDADE_PAGAMENTO").SetAsString("11");
+            q->FieldByName("CODIGO_BANCO_MODALIDADE").SetValue(999);
+            dlg->ClearMessages();
+            tela->ComDataPacketLeitorPacket("123");
+            EXPECT_EQ(dlg->Last().text, QString::fromUtf8("Atenção!\r\nInforme o Banco da Modalidade para Ler o Codbar!"));
+        });
+    });
+    // no row: the port stays closed and nothing is said
+    testdb::Exec("DELETE FROM vorna_pcp.parametro_balanca");
+    NoDetalhe([&] {
+        NovaLinha(341, [&](data::TQuery *) {
+            EXPECT_FALSE(tela->ComPortLeitor->Connected());
+            for (const auto &m : dlg->Messages()) EXPECT_FALSE(m.text.contains("leitor")) << m.text.toStdString();
+        });
+    });
+    // a port that does not exist, and one and a half stop bits: the message, the screen works
+    for (const char *caso : {"porta", "parada"}) {
+        SCOPED_TRACE(caso);
+        testdb::Exec("DELETE FROM vorna_pcp.parametro_balanca");
+        testdb::Exec("INSERT INTO vorna_pcp.parametro_balanca (codigo_empresa, estacao, porta_leitor, bits_parada_leitor,"
+                     " controle_fluxo_leitor) VALUES ($1, $2, $3, $4, 'Nenhum')",
+                     {empresa.isValid() ? empresa : QVariant(0), estacao,
+                      QString(caso) == "porta" ? QStringLiteral("/dev/nao-existe-leitor") : pty.nomeEscravo,
+                      QString(caso) == "porta" ? QStringLiteral("1") : QStringLiteral("1.5")});
+        NoDetalhe([&] {
+            NovaLinha(341, [&](data::TQuery *q) {
+                EXPECT_FALSE(tela->ComPortLeitor->Connected());
+                bool achou = false;
+                for (const auto &m : dlg->Messages())
+                    achou = achou || m.text.startsWith(QString::fromUtf8("Problemas ao abrir conexão com o leitor de CodBar!"));
+                EXPECT_TRUE(achou);
+                q->FieldByName("VALOR").SetAsCurrency(R("5.00"));
+                tela->B_Grava->Click();
+            });
+        });
+    }
+    EXPECT_EQ(Conta("SELECT count(*) FROM vorna_fin.titulo_pagar_modalidade"), 2);
+}
+
+} // namespace
