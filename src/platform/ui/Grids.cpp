@@ -873,7 +873,15 @@ TcxGrid::TcxGrid(TComponent *AOwner)
     SetColor(clWindow);
     auto *table = static_cast<FooterTable *>(widget_.data());
     table->footerOn = [this] { return view_ && view_->Footer; };
-    table->footerTexts = [this] { return FooterTexts(); };
+    // Painted, so it never throws: a summary that cannot be made (a failing
+    // calculated field, a list that can no longer be fetched) shows the error.
+    table->footerTexts = [this] {
+        try {
+            return FooterTexts();
+        } catch (...) {
+            return QStringList{engine_->paintFailed(std::current_exception())};
+        }
+    };
     engine_->onTitleClick = [this](int c) {
         if (view_ && view_->OnColumnHeaderClick && c >= 0 && c < view_->ColumnCount())
             view_->OnColumnHeaderClick(view_, view_->Columns(c));

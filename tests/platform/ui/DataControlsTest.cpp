@@ -514,3 +514,36 @@ TEST_F(DataControlsTest, AFooterSumOfAmountsIsExact) {
     c->FooterFormat = "0.0000";
     EXPECT_EQ(c->FooterText(), "0,1675");
 }
+
+// A footer summary that cannot be made is painted as the error and reported
+// once; the host goes on.
+TEST_F(DataControlsTest, AFooterWhoseSummaryFailsShowsTheErrorInItsStrip) {
+    data::TQuery t;
+    t.SQL() << "SELECT * FROM (VALUES (1), (2)) AS x(n)";
+    t.AddField("n", data::TFieldType::ftInteger);
+    t.AddCalcField("dobro", data::TFieldType::ftInteger);
+    t.OnCalcFields = [](data::TDataSet *d) {
+        if (d->FieldByName("n").AsInteger() == 2) throw data::Exception("Soma falhou");
+        d->FieldByName("dobro").SetAsInteger(2);
+    };
+    data::TDataSource src;
+    src.SetDataSet(&t);
+    t.Open();
+    auto *grid = Add<TcxGrid>("cxGrid1");
+    auto *view = Make<TcxGridDBTableView>(form, "cxGridDBTableView1");
+    auto *c = view->CreateColumn();
+    c->DataBinding()->SetFieldName("dobro");
+    c->FooterKind = skSum;
+    view->SetDataSource(&src);
+    view->Footer = true;
+    grid->SetActiveView(view);
+    grid->SetBounds(0, 0, 300, 120);
+    form->Show();
+    auto *strip = grid->View()->findChild<QWidget *>("cxGridFooter");
+    ASSERT_NE(strip, nullptr);
+    for (int paint = 0; paint < 2; ++paint) {
+        strip->grab();
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(dlg.Texts(), QStringList{"Soma falhou."});
+}
