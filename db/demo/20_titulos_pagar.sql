@@ -251,3 +251,7 @@ VALUES (1, 1, 1);
 INSERT INTO vorna_fin.historico_cancelamento_pagfor (id_historico_cancelamento_pagfor, sequencial_pagamento,
        sequencial_titulo_pagar, data_pagamento, retorno, data_baixa, usuario_cancelamento, data_cancelamento) VALUES
   (1, 98, 5017, current_date - 8, 'R', NULL, 'OPERADOR', current_date - 7 + time '09:10');
+-- An apportionment table the cost lines can be filled from.
+INSERT INTO vorna_ger.tabela_rateio (id_tabela_rateio, descricao) VALUES (1, 'Rateio Abate e Embalagem');
+INSERT INTO vorna_ger.tabela_rateio_item (id_tabela_rateio_item, id_tabela_rateio, codigo_empenho, codigo_objeto_custo,
+       percentual) VALUES (1, 1, 3101, 10, 60), (2, 1, 3102, 20, 40);

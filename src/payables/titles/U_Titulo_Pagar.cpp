@@ -197,6 +197,19 @@ bool TemValor(const data::TField &f) {
 
 } // namespace
 
+namespace {
+// The title's payments with the account and branch of their movements, the
+// tail of the list's payment columns.
+QString PagamentosDoTitulo() {
+    return QStringLiteral(
+        "     FROM VORNA_FIN.PAGAMENTO_TITULO PT JOIN VORNA_FIN.MOVIMENTO_BANCARIO MB"
+        " ON MB.SEQUENCIAL_MOVIMENTO_BANCARIO = PT.SEQUENCIAL_MOVIMENTO_BANCARIO"
+        " LEFT JOIN VORNA_FIN.CONTA_CORRENTE CC ON CC.SEQUENCIAL_CONTA_CORRENTE = MB.SEQUENCIAL_CONTA_CORRENTE"
+        " LEFT JOIN VORNA_FIN.AGENCIA AG ON AG.SEQUENCIAL_AGENCIA = CC.SEQUENCIAL_AGENCIA"
+        " WHERE PT.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR)");
+}
+} // namespace
+
 QStringList TextoConsultaTituloPagar() {
     QStringList colunas;
     for (const Coluna &c : kColunas) {
@@ -290,6 +303,16 @@ QStringList TextoConsultaTituloPagar() {
       << QStringLiteral("     ELSE MAX(M.DESCRICAO_MODALIDADE) END FROM VORNA_FIN.TITULO_PAGAR_MODALIDADE M")
       << QStringLiteral("    WHERE M.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR) AS "
                         "DESCRICAO_MODALIDADE_PAGAMENTO,")
+      // bank, branch and account of the payments' movements ("DIVERSOS"/"DIVERSAS" when several)
+      << QStringLiteral("  (SELECT CASE WHEN COUNT(DISTINCT COALESCE(AG.CODIGO_BANCO, 0)) > 1 THEN 'DIVERSOS' ELSE")
+      << QStringLiteral("     CAST(MAX(COALESCE(AG.CODIGO_BANCO, 0)) AS varchar) END") << PagamentosDoTitulo()
+      << QStringLiteral("    AS CODIGO_BANCO_PAGAMENTO,")
+      << QStringLiteral("  (SELECT CASE WHEN COUNT(DISTINCT COALESCE(AG.CODIGO_AGENCIA, '0')) > 1 THEN 'DIVERSAS' ELSE")
+      << QStringLiteral("     MAX(COALESCE(AG.CODIGO_AGENCIA, '0')) END") << PagamentosDoTitulo()
+      << QStringLiteral("    AS CODIGO_AGENCIA_PAGAMENTO,")
+      << QStringLiteral("  (SELECT CASE WHEN COUNT(DISTINCT COALESCE(CC.NUMERO_CONTA, '0')) > 1 THEN 'DIVERSAS' ELSE")
+      << QStringLiteral("     MAX(COALESCE(CC.NUMERO_CONTA, '0')) END") << PagamentosDoTitulo()
+      << QStringLiteral("    AS NUMERO_CONTA_PAGAMENTO,")
       << QStringLiteral("  (SELECT CASE WHEN COUNT(DISTINCT MB.DOCUMENTO) > 1 THEN 'DIVERSOS' ELSE")
       << QStringLiteral(
              "     MAX('(' || MB.CODIGO_ESPECIE_MOVIMENTO || ') ' || COALESCE(MB.DOCUMENTO, '0')) END")
@@ -504,6 +527,9 @@ TF_Titulo_Pagar::TF_Titulo_Pagar(TComponent *AOwner) : TF_EntryGrid2(AOwner) {
                    {"DATA_BAIXA", "Liquidação"},
                    {"CODIGO_TIPO_BAIXA", "Tipo Baixa"},
                    {"DESCRICAO_MODALIDADE_PAGAMENTO", "Modalidade Pagamento"},
+                   {"CODIGO_BANCO_PAGAMENTO", "Banco Pagamento"},
+                   {"CODIGO_AGENCIA_PAGAMENTO", "Agência Pagamento"},
+                   {"NUMERO_CONTA_PAGAMENTO", "Conta Corrente Pagamento"},
                    {"DOCUMENTO_PAGAMENTO", "Documento Pagamento"},
                    {"NUMERO_ORDEM_VENDA", "No. Ordem Venda"},
                    {"NUMERO_REFERENCIA_FRIGORIFICO", "No. Referência Frigorífico"},

@@ -355,6 +355,21 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TComponent *AOwner) : TF_Detail
         Botao(this, TabSheet2, QStringLiteral("b_modifica"), QStringLiteral("M&odifica"), 88, 272, 80);
     b_exclui = Botao(this, TabSheet2, QStringLiteral("b_exclui"), QStringLiteral("E&xclui"), 172, 272, 80);
     DBText12 = Rotulo(this, TabSheet2, QStringLiteral("DBText12"), QString(), 400, 276);
+    Panel12 = Make<TPanel>(this, QStringLiteral("Panel12"), TabSheet2);
+    Panel12->SetBounds(500, 268, 360, 30);
+    Rotulo(this, Panel12, QStringLiteral("Label43"), QStringLiteral("Tabela"), 4, 8);
+    Edit2 = Make<TEdit>(this, QStringLiteral("Edit2"), Panel12);
+    Edit2->SetBounds(50, 4, 60, 21);
+    SpeedButton4 = Botao(this, Panel12, QStringLiteral("SpeedButton4"), QStringLiteral("..."), 112, 4);
+    SpeedButton5 = Botao(this, Panel12, QStringLiteral("SpeedButton5"), QStringLiteral("Aplica"), 138, 4, 50);
+    Label44 = Rotulo(this, Panel12, QStringLiteral("Label44"), QString(), 192, 8);
+    Panel12->SetVisible(false);
+    SpeedButton4->OnClick = [this](TObject *s) { SpeedButton4Click(s); };
+    SpeedButton5->OnClick = [this](TObject *s) { SpeedButton5Click(s); };
+    Edit2->OnExit = [this](TObject *s) { Edit2Exit(s); };
+    Edit2->OnKeyDown = [this](TObject *, Word &Key, TShiftState) {
+        if (Key == VK_F3) SpeedButton4->Click();
+    };
 
     // modality lines: the modality screen edits them
     Q_Titulo_Modalidade =
@@ -1662,6 +1677,9 @@ void TF_Titulo_Pagar_Detalhe::FormShow(TObject *Sender) {
                                           : static_cast<TWinControl *>(DBEdit15);
     TF_DetailGrid2::FormShow(Sender);
     plano_contas_unificado = Inteiro(LeConfiguracao(QStringLiteral("plano_contas_unificado")));
+    Panel12->SetVisible(plano_contas_unificado == 1);
+    DBGrid2->Columns()->Items(2)->Title()->SetCaption(plano_contas_unificado == 1 ? QStringLiteral("Conta Contábil")
+                                                                                 : QStringLiteral("Empenho"));
     PageControl1->SetActivePage(TabSheet1);
     const QString formato =
         f("VALOR").DisplayFormat.isEmpty() ? QStringLiteral("##,###,##0.00") : f("VALOR").DisplayFormat;
@@ -3120,4 +3138,55 @@ void TF_Titulo_Pagar_Detalhe::btnFavorecidoClick(TObject *) {
     if (!v.isValid() || v.isNull()) return;
     MainTable->FieldByName(QStringLiteral("CODIGO_FAVORECIDO")).SetValue(v);
     edtFavorecidoExit(edtFavorecido);
+}
+
+// ---------------------------------------------------------------- apportionment table
+
+void TF_Titulo_Pagar_Detalhe::SpeedButton4Click(TObject *) {
+    if (!F_PesquisaGlobal5) return;
+    const QVariant v = F_PesquisaGlobal5->Open(
+        QStringLiteral("SELECT /*PRG #4044*/ t.id_tabela_rateio \"Tabela\", t.descricao \"Descrição\" FROM "
+                       "vorna_ger.tabela_rateio t"),
+        1, 1, 1, pgWordSearch, {});
+    if (!v.isValid() || v.isNull()) return;
+    Edit2->SetText(v.toString());
+    Edit2Exit(Edit2);
+}
+
+void TF_Titulo_Pagar_Detalhe::Edit2Exit(TObject *) {
+    bool numero = false;
+    const qlonglong tabela = Edit2->Text().trimmed().toLongLong(&numero);
+    Label44->SetCaption(numero ? BuscaCampo(QStringLiteral("VORNA_GER.TABELA_RATEIO"), QStringLiteral("DESCRICAO"),
+                                            QStringLiteral("ID_TABELA_RATEIO"), {}, tabela)
+                                     .toString()
+                               : QString());
+}
+
+void TF_Titulo_Pagar_Detalhe::SpeedButton5Click(TObject *) {
+    if (somenteLeitura_) return;
+    // the title exists in the database before its lines are added
+    SalvaAntesDeFilho(false);
+    if (Edit2->Text().trimmed().isEmpty()) return;
+    bool numero = false;
+    const qlonglong tabela = Edit2->Text().trimmed().toLongLong(&numero);
+    if (!numero) {
+        MessageDlg(QStringLiteral("Tabela de rateio inválida!"), mtWarning, {mbOK});
+        return;
+    }
+    Edit2Exit(Edit2);
+    if (MessageDlg(QStringLiteral("Deseja incluir a Distribuição Financeira com base na Tabela ") +
+                       Label44->Caption() + QStringLiteral("?"),
+                   mtConfirmation, mbYesNo) != mrYes)
+        return;
+    data::TDatabase *db = MainTable->Database();
+    db->StartTransaction();
+    try {
+        db->Execute(QStringLiteral("SELECT pkg_tabela_rateio_item.incluir_custo_titulo_pagar($1, $2)"),
+                    {tabela, MainTable->FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value()});
+        db->Commit();
+    } catch (...) {
+        db->Rollback();
+        throw;
+    }
+    ReabreCustos();
 }

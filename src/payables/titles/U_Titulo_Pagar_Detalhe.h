@@ -76,6 +76,11 @@ public:
     ui::TDBGrid *DBGrid2;
     ui::TSpeedButton *b_adiciona, *b_modifica, *b_exclui;
     ui::TLabel *DBText12; // "A Distribuir"
+    // apportionment table (unified chart of accounts)
+    ui::TPanel *Panel12;
+    ui::TEdit *Edit2;
+    ui::TSpeedButton *SpeedButton4, *SpeedButton5;
+    ui::TLabel *Label44;
 
     // modality lines (edited by the modality screen)
     data::TQuery *Q_Titulo_Modalidade, *Q_Total_Modalidade;
@@ -193,6 +198,9 @@ public:
     void DBDateEdit4Exit(ui::TObject *Sender);
     void edtFavorecidoExit(ui::TObject *Sender);
     void B_ContratoClick(ui::TObject *Sender);
+    void SpeedButton4Click(ui::TObject *Sender);
+    void Edit2Exit(ui::TObject *Sender);
+    void SpeedButton5Click(ui::TObject *Sender);
     void b_EmpresaClick(ui::TObject *Sender);
     void B_LocalClick(ui::TObject *Sender);
     void b_BancoClick(ui::TObject *Sender);

@@ -114,3 +114,38 @@ TEST_F(Custo, CommitmentAndObjectExits) {
 }
 
 } // namespace
+
+namespace {
+
+// An apportionment table fills the title's cost lines: each share at the
+// cent, the item read last taking what the rounding left.
+TEST_F(Custo, ApportionmentTableFillsTheLines) {
+    testdb::Exec("DELETE FROM vorna_ger.tabela_rateio_item");
+    testdb::Exec("DELETE FROM vorna_ger.tabela_rateio");
+    testdb::Exec("INSERT INTO vorna_ger.tabela_rateio VALUES (5, 'Rateio Abate')");
+    testdb::Exec("INSERT INTO vorna_ger.tabela_rateio_item VALUES (1, 5, 3101, 10, 33.33), (2, 5, 3102, 10, 33.33),"
+                 " (3, 5, 3101, NULL, 33.34)");
+    Titulo(7801, "RT-2", "100.01");
+    AbreTodos();
+    Vai(7801);
+    detalhe->Edit2->SetText("5");
+    dlg->ClearMessages();
+    dlg->Answer(mrNo);
+    detalhe->SpeedButton5Click(detalhe->SpeedButton5);
+    ASSERT_FALSE(dlg->Messages().empty());
+    EXPECT_EQ(dlg->Last().text,
+              QString::fromUtf8("Deseja incluir a Distribuição Financeira com base na Tabela Rateio Abate?"));
+    EXPECT_EQ(Conta("SELECT count(*) FROM vorna_fin.custo_titulo_pagar WHERE sequencial_titulo_pagar = 7801"), 0);
+    dlg->Answer(mrYes);
+    detalhe->SpeedButton5Click(detalhe->SpeedButton5);
+    const auto linhas = testdb::Rows("SELECT valor::text FROM vorna_fin.custo_titulo_pagar WHERE"
+                                     " sequencial_titulo_pagar = 7801 ORDER BY id_custo_titulo_pagar");
+    ASSERT_EQ(linhas.size(), 3);
+    EXPECT_EQ(linhas[0][0].toString(), "33.33");
+    EXPECT_EQ(linhas[1][0].toString(), "33.33");
+    EXPECT_EQ(linhas[2][0].toString(), "33.35");
+    EXPECT_EQ(detalhe->Q_Custo_Titulo_Pagar->RecordCount(), 3);
+    testdb::Exec("DELETE FROM vorna_fin.custo_titulo_pagar WHERE sequencial_titulo_pagar = 7801");
+}
+
+} // namespace

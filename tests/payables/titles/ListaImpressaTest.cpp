@@ -63,3 +63,39 @@ TEST_F(ListaImpressa, MarksLinesAndSumsToTheCent) {
 }
 
 } // namespace
+
+namespace {
+
+// The list's payment columns: the bank, branch and account of the payments'
+// movements, "DIVERSOS"/"DIVERSAS" when they differ.
+TEST_F(ListaImpressa, PaymentBankColumns) {
+    for (const char *t : {"vorna_fin.pagamento_titulo", "vorna_fin.movimento_bancario", "vorna_fin.conta_corrente",
+                          "vorna_fin.agencia"})
+        testdb::Exec(QStringLiteral("DELETE FROM ") + QString::fromLatin1(t));
+    testdb::Exec("INSERT INTO vorna_fin.agencia (sequencial_agencia, codigo_banco, codigo_agencia) VALUES"
+                 " (1, 237, '2290'), (2, 341, '0123')");
+    testdb::Exec("INSERT INTO vorna_fin.conta_corrente (sequencial_conta_corrente, sequencial_agencia, codigo_empresa,"
+                 " numero_conta) VALUES (1, 1, 1, '0012345'), (2, 2, 1, '0045678')");
+    testdb::Exec("INSERT INTO vorna_fin.movimento_bancario (sequencial_movimento_bancario, sequencial_conta_corrente,"
+                 " codigo_especie_movimento, documento, data) VALUES (1, 1, 'DEB', '11', current_date),"
+                 " (2, 2, 'DEB', '12', current_date), (3, 1, 'DEB', '13', current_date)");
+    Titulo(9201, "PB-1", "100.00");
+    Titulo(9202, "PB-2", "100.00");
+    testdb::Exec("INSERT INTO vorna_fin.pagamento_titulo (sequencial_pagamento_titulo, sequencial_titulo_pagar,"
+                 " sequencial_movimento_bancario, data, valor_bruto, valor_liquido) VALUES"
+                 " (1, 9201, 1, current_date, 10, 10), (2, 9201, 3, current_date, 10, 10),"
+                 " (3, 9202, 1, current_date, 10, 10), (4, 9202, 2, current_date, 10, 10)");
+    AbreTodos();
+    auto linha = [&](qlonglong chave) {
+        EXPECT_TRUE(lista->Q_TituloPagar->Locate("SEQUENCIAL_TITULO_PAGAR", chave));
+        data::TQuery *q = lista->Q_TituloPagar;
+        return q->FieldByName("CODIGO_BANCO_PAGAMENTO").AsString() + "|" +
+               q->FieldByName("CODIGO_AGENCIA_PAGAMENTO").AsString() + "|" +
+               q->FieldByName("NUMERO_CONTA_PAGAMENTO").AsString() + "|" +
+               q->FieldByName("DOCUMENTO_PAGAMENTO").AsString();
+    };
+    EXPECT_EQ(linha(9201), "237|2290|0012345|DIVERSOS");
+    EXPECT_EQ(linha(9202), "DIVERSOS|DIVERSAS|DIVERSAS|DIVERSOS");
+}
+
+} // namespace
