@@ -283,6 +283,7 @@ TF_Entidade2_Detalhe::TF_Entidade2_Detalhe(TComponent *AOwner) : TF_DetailGrid2(
     tsTelefones = Make<TTabSheet>(this, QStringLiteral("tsTelefones"));
     tsTelefones->SetPageControl(PageControl1);
     tsTelefones->SetCaption(QStringLiteral("&Telefones"));
+    MontaContatos();
 
     int linha = 8;
     auto rotulo = [&](const QString &nome, const QString &texto, int x, int y) {
@@ -561,6 +562,7 @@ TF_Entidade2_Detalhe::~TF_Entidade2_Detalhe() {
                             Q_Proprietario, qryLocalizaEnderecoClientes, Q_Parametro_Setup, Q_ConfigVorna})
         delete q;
     delete dsLocalizaEnderecoClientes;
+    LiberaContatos();
     dsEntidade->SetDataSet(nullptr);
     delete dsEntidade;
     delete qryEntidade;
@@ -672,6 +674,7 @@ void TF_Entidade2_Detalhe::PreparaDetalhe(qint64 IDEnt, bool Insere) {
     qryEntidade->Open();
     AplicaMascaras();
     AbreTiposEntidade();
+    AbreContatos();
     if (Insere) qryEntidade->Insert();
     CarregaPermissoesTipo();
     AtualizaTiposEntidade();
@@ -1021,6 +1024,7 @@ void TF_Entidade2_Detalhe::FormShow(TObject *) {
     MostraAtivacao();
     B_Grava->SetEnabled(Editando());
     Grava1->SetEnabled(Editando());
+    if (FlagAnaliseCreditoDetalhes) DetalhesAnaliseCredito();
 }
 
 void TF_Entidade2_Detalhe::LeDireitoCPFCNPJ() {
@@ -1474,6 +1478,7 @@ bool TF_Entidade2_Detalhe::VerificaCPFCNPJDuplicado() {
 }
 
 void TF_Entidade2_Detalhe::qryEntidadeBeforePost(data::TDataSet *) {
+    VerificaEmailFaturamento();
     const bool telemarketing = ConfigInt(QStringLiteral("UTILIZA_TELEMARKETING")) == 1;
     auto vazio = [this](const char *c) { return Campo(QLatin1String(c)).AsString().trimmed().isEmpty(); };
     if (ConfigInt(QStringLiteral("OBRIGATORIEDADE_TELEFONE")) == 1 && !telemarketing && vazio("FONE"))
@@ -1660,6 +1665,7 @@ void TF_Entidade2_Detalhe::B_GravaClick(TObject *) {
 }
 
 void TF_Entidade2_Detalhe::B_SairClick(TObject *) {
+    VerificaEmailFaturamento();
     SetModalResult(mrCancel);
 }
 
@@ -1667,6 +1673,7 @@ void TF_Entidade2_Detalhe::FormClose(TObject *, TCloseAction &) {}
 
 void TF_Entidade2_Detalhe::FormCloseQuery(TObject *, bool &CanClose) {
     CanClose = false;
+    VerificaEmailFaturamento();
     if (Editando()) {
         switch (Application->MessageBox(QStringLiteral("Deseja gravar os dados?"), QStringLiteral("Mensagem"),
                                         MB_YESNOCANCEL | MB_ICONQUESTION)) {
@@ -1713,6 +1720,7 @@ void TF_Entidade2_Detalhe::FormCloseQuery(TObject *, bool &CanClose) {
 }
 
 void TF_Entidade2_Detalhe::B_NovoClick(TObject *) {
+    VerificaEmailFaturamento();
     bool algum = false;
     for (const Tipo &t : tipos_)
         algum = algum || t.cb->Checked();

@@ -48,6 +48,13 @@ bool ErroDeBloqueio(const std::exception &e);
 void EmSavepoint(data::TDatabase *db, const QString &nome, const std::function<void()> &f);
 // Starts a transaction when none runs, with the screen's bounded lock wait.
 void IniciaTransacao(data::TDatabase *db);
+// Writes the query's pending rows at once, under a savepoint of the open
+// transaction, and forgets them; a failure leaves them pending.
+void AplicaEmSavepoint(data::TQuery *q, const QString &nome);
+// The phone kinds' descriptions ("Principal", "Celular"...) and back; empty
+// for what is not a kind.
+QString DescricaoTipoTelefone(const QString &codigo);
+QString CodigoTipoTelefone(const QString &descricao);
 
 } // namespace entidade
 
@@ -114,6 +121,14 @@ public:
                   *cbFuncionario = nullptr, *cbCooperado = nullptr, *cbTerceiro = nullptr;
     ui::TButton *bbEditTipoEntidade = nullptr, *bbDelTipoEntidade = nullptr;
 
+    // contacts: e-mails and phones, each row written as it is posted
+    data::TQuery *Q_Email = nullptr, *Q_Telefones = nullptr;
+    data::TUpdateSQL *Upd_Email = nullptr, *Upd_Telefones = nullptr;
+    data::TDataSource *dsEmail = nullptr, *dsTelefones = nullptr;
+    ui::TDBGrid *grdEmail = nullptr, *grdTelefones = nullptr;
+    ui::TButton *B_AdicionaEmail = nullptr, *B_ExcluiEmail = nullptr, *B_Adiciona = nullptr,
+                *B_Exclui = nullptr;
+
     // ---- entries
     void PreparaDetalhe(qint64 IDEnt, bool Insere);
     void PegaDadosEntidade(entidade::TEntidade &Entidade) const;
@@ -162,6 +177,21 @@ public:
     void ValidaTelefone(int modo, const QString &numero, QChar tipo);
     bool VerificaCPFCNPJDuplicado();
 
+    // ---- contacts and credit
+    void B_AdicionaEmailClick(ui::TObject *Sender);
+    void B_ExcluiEmailClick(ui::TObject *Sender);
+    void B_AdicionaClick(ui::TObject *Sender);
+    void B_ExcluiClick(ui::TObject *Sender);
+    void EmailAntesDeGravar(data::TDataSet *DataSet);
+    void TelefoneAntesDeGravar(data::TDataSet *DataSet);
+    // A client registered since ENTIDADE_INICIO_VALIDA_EMAIL needs a billing
+    // e-mail; refuses (and aborts) otherwise.
+    void VerificaEmailFaturamento();
+    // The initial credit-limit request of the client of the query's row.
+    void InsereLimiteCredito(data::TQuery *AQuery);
+    // The credit-analysis view: the entity shown only.
+    void DetalhesAnaliseCredito();
+
 private:
     struct Tipo {
         int codigo;
@@ -189,6 +219,9 @@ private:
     void AbreTiposEntidade();
     void FechaTiposEntidade();
     void CarregaPermissoesTipo();
+    void MontaContatos();
+    void LiberaContatos();
+    void AbreContatos();
     void HabilitaTiposEntidade();
     void AtualizaTiposEntidade();
     void AplicaCopiasDosTipos();

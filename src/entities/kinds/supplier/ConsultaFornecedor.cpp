@@ -12,10 +12,10 @@ using namespace ui;
 
 bool fornecedor::MostraSomenteLeitura(TComponent *, qint64 chave) {
     data::TDatabase *db = fornecedor::Banco();
-    const QVariant id =
-        db->ExecuteScalar(QStringLiteral("SELECT ID_ENTIDADE FROM VORNA_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = $1 AND "
-                                         "ID_ENTIDADE IS NOT NULL"),
-                          {chave});
+    const QVariant id = db->ExecuteScalar(
+        QStringLiteral("SELECT ID_ENTIDADE FROM VORNA_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = $1 AND "
+                       "ID_ENTIDADE IS NOT NULL"),
+        {chave});
     if (!id.isValid() || id.isNull()) return false;
     const bool havia = db->InTransaction();
     TF_Entidade2_Detalhe *anterior = F_Entidade2_Detalhe;

@@ -20,9 +20,9 @@ void fornecedor::Foca(TWinControl *c) {
 
 QVariant fornecedor::PesquisaHistorico() {
     if (!F_PesquisaGlobal) return {};
-    F_PesquisaGlobal->Query->SetSQLText(
-        QStringLiteral("SELECT DESCRICAO AS \"Descrição\", CODIGO_HISTORICO AS \"Código\" FROM VORNA_FIS.HISTORICO "
-                       "WHERE DESCRICAO LIKE :WordSearch ORDER BY DESCRICAO"));
+    F_PesquisaGlobal->Query->SetSQLText(QStringLiteral(
+        "SELECT DESCRICAO AS \"Descrição\", CODIGO_HISTORICO AS \"Código\" FROM VORNA_FIS.HISTORICO "
+        "WHERE DESCRICAO LIKE :WordSearch ORDER BY DESCRICAO"));
     F_PesquisaGlobal->ResultField = 2;
     F_PesquisaGlobal->WordSearch = true;
     return F_PesquisaGlobal->Open();
@@ -31,7 +31,8 @@ QVariant fornecedor::PesquisaHistorico() {
 QString fornecedor::NomeGrupo(const QVariant &familia, const QVariant &grupo) {
     if (familia.isNull() || grupo.isNull()) return {};
     data::TQuery q;
-    q.SQL() << QStringLiteral("SELECT NOME FROM VORNA_MAT.GRUPO WHERE CODIGO_FAMILIA = :F AND CODIGO_GRUPO = :G");
+    q.SQL() << QStringLiteral(
+        "SELECT NOME FROM VORNA_MAT.GRUPO WHERE CODIGO_FAMILIA = :F AND CODIGO_GRUPO = :G");
     q.ParamByName(QStringLiteral("F")).SetValue(familia);
     q.ParamByName(QStringLiteral("G")).SetValue(grupo);
     q.Open();
@@ -40,9 +41,9 @@ QString fornecedor::NomeGrupo(const QVariant &familia, const QVariant &grupo) {
 
 TF_DialogoFornecimento::TF_DialogoFornecimento(TComponent *AOwner, const QString &restricao,
                                                const QString &mensagemRestricao, const QString &mensagemOutra)
-    : TF_DetailGrid2(AOwner), qry(std::make_unique<data::TQuery>()), upd(std::make_unique<data::TUpdateSQL>()),
-      ds(std::make_unique<data::TDataSource>()), restricao_(restricao), mensagemRestricao_(mensagemRestricao),
-      mensagemOutra_(mensagemOutra) {
+    : TF_DetailGrid2(AOwner), qry(std::make_unique<data::TQuery>()),
+      upd(std::make_unique<data::TUpdateSQL>()), ds(std::make_unique<data::TDataSource>()),
+      restricao_(restricao), mensagemRestricao_(mensagemRestricao), mensagemOutra_(mensagemOutra) {
     qry->CachedUpdates = true;
     qry->UpdateObject = upd.get();
     ds->SetDataSet(qry.get());

@@ -93,9 +93,10 @@ QString ColunasLidas() {
     QStringList l;
     for (const QString &c : Colunas())
         l << (c == QLatin1String("ORGAO_SANITARIO")
-                  ? QStringLiteral("CASE WHEN COALESCE(TRIM(F.ORGAO_SANITARIO), '') = '' AND TRIM(F.TIPO_FORNECEDOR) = "
-                                   "'P' AND COALESCE(TRIM(F.SIF), '') <> '' THEN 'SIF' ELSE F.ORGAO_SANITARIO END AS "
-                                   "ORGAO_SANITARIO")
+                  ? QStringLiteral(
+                        "CASE WHEN COALESCE(TRIM(F.ORGAO_SANITARIO), '') = '' AND TRIM(F.TIPO_FORNECEDOR) = "
+                        "'P' AND COALESCE(TRIM(F.SIF), '') <> '' THEN 'SIF' ELSE F.ORGAO_SANITARIO END AS "
+                        "ORGAO_SANITARIO")
                   : QStringLiteral("F.") + c);
     return l.join(QStringLiteral(", "));
 }
@@ -119,13 +120,15 @@ TF_Entidade2_Fornecedor::TF_Entidade2_Fornecedor(TComponent *AOwner)
       qryHistoricoBloqueio(std::make_unique<data::TQuery>()),
       dsHistoricoBloqueio(std::make_unique<data::TDataSource>()), qryGrupo(std::make_unique<data::TQuery>()),
       dsGrupo(std::make_unique<data::TDataSource>()), qryMaterial(std::make_unique<data::TQuery>()),
-      dsMaterial(std::make_unique<data::TDataSource>()), qryParametroFornecedor(std::make_unique<data::TQuery>()),
+      dsMaterial(std::make_unique<data::TDataSource>()),
+      qryParametroFornecedor(std::make_unique<data::TQuery>()),
       updParametroFornecedor(std::make_unique<data::TUpdateSQL>()),
-      dsParametroFornecedor(std::make_unique<data::TDataSource>()), qryContaCategoria(std::make_unique<data::TQuery>()),
-      dsContaCategoria(std::make_unique<data::TDataSource>()), qryOcorrencia(std::make_unique<data::TQuery>()),
-      updOcorrencia(std::make_unique<data::TUpdateSQL>()), dsOcorrencia(std::make_unique<data::TDataSource>()),
-      qryArmazem(std::make_unique<data::TQuery>()), updArmazem(std::make_unique<data::TUpdateSQL>()),
-      dsArmazem(std::make_unique<data::TDataSource>()) {
+      dsParametroFornecedor(std::make_unique<data::TDataSource>()),
+      qryContaCategoria(std::make_unique<data::TQuery>()),
+      dsContaCategoria(std::make_unique<data::TDataSource>()),
+      qryOcorrencia(std::make_unique<data::TQuery>()), updOcorrencia(std::make_unique<data::TUpdateSQL>()),
+      dsOcorrencia(std::make_unique<data::TDataSource>()), qryArmazem(std::make_unique<data::TQuery>()),
+      updArmazem(std::make_unique<data::TUpdateSQL>()), dsArmazem(std::make_unique<data::TDataSource>()) {
     SetName(QStringLiteral("F_Entidade2_Fornecedor"));
     SetCaption(QStringLiteral("Fornecedor"));
     SetBounds(0, 0, 790, 670);
@@ -140,23 +143,28 @@ TF_Entidade2_Fornecedor::TF_Entidade2_Fornecedor(TComponent *AOwner)
     qryFornecedor->Name = QStringLiteral("qryFornecedor");
     qryFornecedor->CachedUpdates = true;
     qryFornecedor->SQL()
-        << QStringLiteral("SELECT F.ID_ENTIDADE, F.CODIGO_FORNECEDOR, F.FORMA_CALCULO_DIFAL, F.INDICE_DESEMPENHO, "
-                          "F.CODIGO_EMPENHO, ") +
+        << QStringLiteral(
+               "SELECT F.ID_ENTIDADE, F.CODIGO_FORNECEDOR, F.FORMA_CALCULO_DIFAL, F.INDICE_DESEMPENHO, "
+               "F.CODIGO_EMPENHO, ") +
                ColunasLidas()
-        << QStringLiteral("     , B.NOME AS DESCRICAO_BANCO, C.CONTA, C.DESCRICAO AS DESCRICAO_CONTA, "
-                          "H.CODIGO_HISTORICO, H.DESCRICAO AS DESCRICAO_HISTORICO, EM.DESCRICAO AS DESCRICAO_EMPENHO, "
-                          "LO.DESCRICAO AS LAYOUT_ORDEM_COMPRA, TF.CODIGO_TIPO_FORNECEDOR, TF.DESCRICAO, "
-                          "LA.DESCRICAO AS DESCRICAO_MODELO_ARQUIVO, LE.DESCRICAO AS DESCRICAO_MODELO_ETIQUETA")
+        << QStringLiteral(
+               "     , B.NOME AS DESCRICAO_BANCO, C.CONTA, C.DESCRICAO AS DESCRICAO_CONTA, "
+               "H.CODIGO_HISTORICO, H.DESCRICAO AS DESCRICAO_HISTORICO, EM.DESCRICAO AS DESCRICAO_EMPENHO, "
+               "LO.DESCRICAO AS LAYOUT_ORDEM_COMPRA, TF.CODIGO_TIPO_FORNECEDOR, TF.DESCRICAO, "
+               "LA.DESCRICAO AS DESCRICAO_MODELO_ARQUIVO, LE.DESCRICAO AS DESCRICAO_MODELO_ETIQUETA")
         << QStringLiteral("  FROM VORNA_MAT.FORNECEDOR F")
         << QStringLiteral("  LEFT JOIN VORNA_GER.EMPENHO EM ON EM.CODIGO_EMPENHO = F.CODIGO_EMPENHO")
         << QStringLiteral("  LEFT JOIN VORNA_MAT.LAYOUT_ORDEM_COMPRA LO ON LO.ID_LAYOUT_ORDEM_COMPRA = "
                           "F.ID_LAYOUT_ORDEM_COMPRA")
-        << QStringLiteral("  LEFT JOIN VORNA_MAT.TIPO_FORNECEDOR TF ON TF.ID_TIPO_FORNECEDOR = F.ID_TIPO_FORNECEDOR")
+        << QStringLiteral(
+               "  LEFT JOIN VORNA_MAT.TIPO_FORNECEDOR TF ON TF.ID_TIPO_FORNECEDOR = F.ID_TIPO_FORNECEDOR")
         << QStringLiteral("  LEFT JOIN VORNA_VEN.LAYOUT_ARQUIVO_EXP_REC LA ON LA.ID_LAYOUT_ARQUIVO_EXP_REC = "
                           "F.ID_LAYOUT_ARQUIVO_EXP_REC")
-        << QStringLiteral("  LEFT JOIN VORNA_VEN.LAYOUT_ETIQUETA_TERCEIROS LE ON LE.ID_LAYOUT_ETIQUETA_TERCEIROS = "
-                          "F.ID_LAYOUT_ETIQUETA_TERCEIROS")
-        << QStringLiteral("  LEFT JOIN VORNA_FIS.CONTA_CONTABIL C ON C.CODIGO_CONTA_CONTABIL = F.CODIGO_CONTA_CONTABIL")
+        << QStringLiteral(
+               "  LEFT JOIN VORNA_VEN.LAYOUT_ETIQUETA_TERCEIROS LE ON LE.ID_LAYOUT_ETIQUETA_TERCEIROS = "
+               "F.ID_LAYOUT_ETIQUETA_TERCEIROS")
+        << QStringLiteral(
+               "  LEFT JOIN VORNA_FIS.CONTA_CONTABIL C ON C.CODIGO_CONTA_CONTABIL = F.CODIGO_CONTA_CONTABIL")
         << QStringLiteral("  LEFT JOIN VORNA_FIS.HISTORICO H ON H.ID_HISTORICO = F.ID_HISTORICO")
         << QStringLiteral(
                "  LEFT JOIN VORNA_FIN.BANCO B ON B.CODIGO_BANCO::TEXT = LTRIM(F.CODIGO_BANCO, '0')")
@@ -181,8 +189,10 @@ TF_Entidade2_Fornecedor::TF_Entidade2_Fornecedor(TComponent *AOwner)
     }
     qryFornecedor->UpdateObject = updFornecedor.get();
     qryFornecedor->AfterOpen = [](data::TDataSet *d) {
-        d->FieldByName(QStringLiteral("CGC_MATRIZ")).EditMask = LeConfiguracao(QStringLiteral("mascara_cnpj")).toString();
-        d->FieldByName(QStringLiteral("NUMERO_INSCRICAO_INSS")).EditMask = QStringLiteral("999.99999.99-9;0;_");
+        d->FieldByName(QStringLiteral("CGC_MATRIZ")).EditMask =
+            LeConfiguracao(QStringLiteral("mascara_cnpj")).toString();
+        d->FieldByName(QStringLiteral("NUMERO_INSCRICAO_INSS")).EditMask =
+            QStringLiteral("999.99999.99-9;0;_");
         d->FieldByName(QStringLiteral("CBO")).EditMask = QStringLiteral("9999-99;0;_");
     };
     dsFornecedor->SetDataSet(qryFornecedor.get());
@@ -253,8 +263,9 @@ TF_Entidade2_Fornecedor::TF_Entidade2_Fornecedor(TComponent *AOwner)
             valores << QLatin1Char(':') + col;
         }
         u->InsertSQL << QStringLiteral("INSERT INTO ") + tab + QStringLiteral(" (") + chave +
-                            QStringLiteral(", ") + cols.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (:") +
-                            chave + QStringLiteral(", ") + valores.join(QStringLiteral(", ")) + QLatin1Char(')');
+                            QStringLiteral(", ") + cols.join(QStringLiteral(", ")) +
+                            QStringLiteral(") VALUES (:") + chave + QStringLiteral(", ") +
+                            valores.join(QStringLiteral(", ")) + QLatin1Char(')');
         u->ModifySQL << QStringLiteral("UPDATE ") + tab + QStringLiteral(" SET ") +
                             sets.join(QStringLiteral(", ")) + QStringLiteral(" WHERE ") + chave +
                             QStringLiteral(" = :OLD_") + chave;
@@ -262,13 +273,14 @@ TF_Entidade2_Fornecedor::TF_Entidade2_Fornecedor(TComponent *AOwner)
                             QStringLiteral(" = :OLD_") + chave;
     };
     qryGrupo->Name = QStringLiteral("qryGrupo");
-    qryGrupo->SQL() << QStringLiteral("SELECT GF.CODIGO_FORNECEDOR, GF.CODIGO_FAMILIA, F.NOME AS DESCRICAO_FAMILIA, "
-                                      "GF.CODIGO_GRUPO, G.NOME AS DESCRICAO_GRUPO FROM VORNA_MAT.GRUPO_FORNECEDOR GF")
-                    << QStringLiteral("  LEFT JOIN VORNA_MAT.FAMILIA F ON F.CODIGO_FAMILIA = GF.CODIGO_FAMILIA")
-                    << QStringLiteral("  LEFT JOIN VORNA_MAT.GRUPO G ON G.CODIGO_FAMILIA = GF.CODIGO_FAMILIA AND "
-                                      "G.CODIGO_GRUPO = GF.CODIGO_GRUPO")
-                    << QStringLiteral(" WHERE GF.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR")
-                    << QStringLiteral(" ORDER BY GF.CODIGO_FAMILIA, GF.CODIGO_GRUPO");
+    qryGrupo->SQL()
+        << QStringLiteral("SELECT GF.CODIGO_FORNECEDOR, GF.CODIGO_FAMILIA, F.NOME AS DESCRICAO_FAMILIA, "
+                          "GF.CODIGO_GRUPO, G.NOME AS DESCRICAO_GRUPO FROM VORNA_MAT.GRUPO_FORNECEDOR GF")
+        << QStringLiteral("  LEFT JOIN VORNA_MAT.FAMILIA F ON F.CODIGO_FAMILIA = GF.CODIGO_FAMILIA")
+        << QStringLiteral("  LEFT JOIN VORNA_MAT.GRUPO G ON G.CODIGO_FAMILIA = GF.CODIGO_FAMILIA AND "
+                          "G.CODIGO_GRUPO = GF.CODIGO_GRUPO")
+        << QStringLiteral(" WHERE GF.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR")
+        << QStringLiteral(" ORDER BY GF.CODIGO_FAMILIA, GF.CODIGO_GRUPO");
     dsGrupo->SetDataSet(qryGrupo.get());
     qryGrupo->AfterScroll = [this](data::TDataSet *) {
         AbreMateriais();
@@ -304,20 +316,21 @@ TF_Entidade2_Fornecedor::TF_Entidade2_Fornecedor(TComponent *AOwner)
 
     qryArmazem->Name = QStringLiteral("qryArmazem");
     qryArmazem->CachedUpdates = true;
-    qryArmazem->SQL() << QStringLiteral(
-                             "SELECT A.ID_ARMAZEM, A.CODIGO_FORNECEDOR, A.NOME, A.ENDERECO, A.BAIRRO, A.CEP, "
-                             "A.CIDADE, A.ESTADO, A.FONE, A.OBSERVACAO, A.CAPACIDADE_ARMAZENAMENTO, "
-                             "A.UNIDADE_MEDIDA, F.RAZAO_SOCIAL")
-                      << QStringLiteral("  FROM VORNA_MAT.ARMAZEM A")
-                      << QStringLiteral("  JOIN VORNA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = A.CODIGO_FORNECEDOR")
-                      << QStringLiteral(" WHERE A.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR ORDER BY A.ID_ARMAZEM");
+    qryArmazem->SQL()
+        << QStringLiteral("SELECT A.ID_ARMAZEM, A.CODIGO_FORNECEDOR, A.NOME, A.ENDERECO, A.BAIRRO, A.CEP, "
+                          "A.CIDADE, A.ESTADO, A.FONE, A.OBSERVACAO, A.CAPACIDADE_ARMAZENAMENTO, "
+                          "A.UNIDADE_MEDIDA, F.RAZAO_SOCIAL")
+        << QStringLiteral("  FROM VORNA_MAT.ARMAZEM A")
+        << QStringLiteral("  JOIN VORNA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = A.CODIGO_FORNECEDOR")
+        << QStringLiteral(" WHERE A.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR ORDER BY A.ID_ARMAZEM");
     tabela(updArmazem.get(), QStringLiteral("VORNA_MAT.ARMAZEM"), QStringLiteral("ID_ARMAZEM"),
-           {"CODIGO_FORNECEDOR", "NOME", "ENDERECO", "BAIRRO", "CEP", "CIDADE", "ESTADO", "FONE", "OBSERVACAO",
-            "CAPACIDADE_ARMAZENAMENTO", "UNIDADE_MEDIDA"});
+           {"CODIGO_FORNECEDOR", "NOME", "ENDERECO", "BAIRRO", "CEP", "CIDADE", "ESTADO", "FONE",
+            "OBSERVACAO", "CAPACIDADE_ARMAZENAMENTO", "UNIDADE_MEDIDA"});
     qryArmazem->UpdateObject = updArmazem.get();
     dsArmazem->SetDataSet(qryArmazem.get());
     qryArmazem->AfterOpen = [](data::TDataSet *d) {
-        d->FieldByName(QStringLiteral("CAPACIDADE_ARMAZENAMENTO")).DisplayFormat = QStringLiteral("#,##0.000");
+        d->FieldByName(QStringLiteral("CAPACIDADE_ARMAZENAMENTO")).DisplayFormat =
+            QStringLiteral("#,##0.000");
     };
     qryArmazem->AfterInsert = [this](data::TDataSet *d) {
         d->FieldByName(QStringLiteral("ID_ARMAZEM"))
@@ -361,8 +374,10 @@ TF_Entidade2_Fornecedor::TF_Entidade2_Fornecedor(TComponent *AOwner)
         b->SetBounds(x, 6, 90, 28);
         return b;
     };
-    B_AdicionaConta = botao(tsContasBancarias, QStringLiteral("B_AdicionaConta"), QStringLiteral("&Adiciona"), 4);
-    B_ModificaConta = botao(tsContasBancarias, QStringLiteral("B_ModificaConta"), QStringLiteral("&Modifica"), 98);
+    B_AdicionaConta =
+        botao(tsContasBancarias, QStringLiteral("B_AdicionaConta"), QStringLiteral("&Adiciona"), 4);
+    B_ModificaConta =
+        botao(tsContasBancarias, QStringLiteral("B_ModificaConta"), QStringLiteral("&Modifica"), 98);
     B_ExcluiConta = botao(tsContasBancarias, QStringLiteral("B_ExcluiConta"), QStringLiteral("&Exclui"), 192);
     auto grade = [this](TWinControl *pai, const QString &nome, data::TDataSource *ds) {
         auto *g = Make<TDBGrid>(this, nome, pai);
@@ -385,8 +400,8 @@ TF_Entidade2_Fornecedor::TF_Entidade2_Fornecedor(TComponent *AOwner)
         e->SetBounds(230, y, 300, 21);
     };
     pesquisa(QStringLiteral("PesquisaGrupo"), 6,
-             {QStringLiteral("Código Família"), QStringLiteral("Descrição Família"), QStringLiteral("Código Grupo"),
-              QStringLiteral("Descrição Grupo")},
+             {QStringLiteral("Código Família"), QStringLiteral("Descrição Família"),
+              QStringLiteral("Código Grupo"), QStringLiteral("Descrição Grupo")},
              cbPesquisaGrupo, edtPesquisaGrupo);
     grdGrupo = Make<TDBGrid>(this, QStringLiteral("grdGrupo"), tsFornecimento);
     grdGrupo->SetBounds(0, 32, 660, 250);
@@ -397,8 +412,9 @@ TF_Entidade2_Fornecedor::TF_Entidade2_Fornecedor(TComponent *AOwner)
     entidade::Coluna(grdGrupo, QStringLiteral("DESCRICAO_FAMILIA"), QStringLiteral("Nome"), 220);
     entidade::Coluna(grdGrupo, QStringLiteral("CODIGO_GRUPO"), QStringLiteral("Grupo"), 70);
     entidade::Coluna(grdGrupo, QStringLiteral("DESCRICAO_GRUPO"), QStringLiteral("Nome"), 220);
-    pesquisa(QStringLiteral("PesquisaMaterial"), 290, {QStringLiteral("Código Material"), QStringLiteral("Descrição Material")},
-             cbPesquisaMaterial, edtPesquisaMaterial);
+    pesquisa(QStringLiteral("PesquisaMaterial"), 290,
+             {QStringLiteral("Código Material"), QStringLiteral("Descrição Material")}, cbPesquisaMaterial,
+             edtPesquisaMaterial);
     grdMaterial = Make<TDBGrid>(this, QStringLiteral("grdMaterial"), tsFornecimento);
     grdMaterial->SetBounds(0, 316, 660, 264);
     grdMaterial->SetReadOnly(true);
@@ -406,8 +422,10 @@ TF_Entidade2_Fornecedor::TF_Entidade2_Fornecedor(TComponent *AOwner)
     grdMaterial->SetDataSource(dsMaterial.get());
     entidade::Coluna(grdMaterial, QStringLiteral("CODIGO_MATERIAL"), QStringLiteral("Material"), 70);
     entidade::Coluna(grdMaterial, QStringLiteral("NOME_MATERIAL"), QStringLiteral("Descrição Material"), 200);
-    entidade::Coluna(grdMaterial, QStringLiteral("CODIGO_MATERIAL_FORNECEDOR"), QStringLiteral("Fabricante"), 90);
-    entidade::Coluna(grdMaterial, QStringLiteral("DESCRICAO"), QStringLiteral("Descrição Material Fornecedor"), 200);
+    entidade::Coluna(grdMaterial, QStringLiteral("CODIGO_MATERIAL_FORNECEDOR"), QStringLiteral("Fabricante"),
+                     90);
+    entidade::Coluna(grdMaterial, QStringLiteral("DESCRICAO"),
+                     QStringLiteral("Descrição Material Fornecedor"), 200);
     entidade::Coluna(grdMaterial, QStringLiteral("CODIGO_UNIDADE_MEDIDA"), QStringLiteral("Und."), 50);
     auto lateral = [this](const QString &nome, const QString &caption, int y) {
         auto *b = Make<TButton>(this, nome, tsFornecimento);
@@ -438,7 +456,8 @@ TF_Entidade2_Fornecedor::TF_Entidade2_Fornecedor(TComponent *AOwner)
                       {"CODIGO_FAMILIA", "DESCRICAO_FAMILIA", "CODIGO_GRUPO", "DESCRICAO_GRUPO"});
     };
     edtPesquisaMaterial->OnChange = [this](TObject *) {
-        PesquisaGrade(cbPesquisaMaterial, edtPesquisaMaterial, qryMaterial.get(), {"CODIGO_MATERIAL", "NOME_MATERIAL"});
+        PesquisaGrade(cbPesquisaMaterial, edtPesquisaMaterial, qryMaterial.get(),
+                      {"CODIGO_MATERIAL", "NOME_MATERIAL"});
     };
     // a code field takes digits only
     auto numerico = [](TComboBox *cb, TEdit *e) {
@@ -474,23 +493,29 @@ TF_Entidade2_Fornecedor::TF_Entidade2_Fornecedor(TComponent *AOwner)
         botao(tsOcorrencia, QStringLiteral("B_AdicionaOcorrencia"), QStringLiteral("&Adiciona"), 4);
     B_ModificaOcorrencia =
         botao(tsOcorrencia, QStringLiteral("B_ModificaOcorrencia"), QStringLiteral("&Modifica"), 98);
-    B_ExcluiOcorrencia = botao(tsOcorrencia, QStringLiteral("B_ExcluiOcorrencia"), QStringLiteral("&Exclui"), 192);
+    B_ExcluiOcorrencia =
+        botao(tsOcorrencia, QStringLiteral("B_ExcluiOcorrencia"), QStringLiteral("&Exclui"), 192);
     B_AdicionaOcorrencia->OnClick = [this](TObject *) { OcorrenciaClick(0); };
     B_ModificaOcorrencia->OnClick = [this](TObject *) { OcorrenciaClick(1); };
     B_ExcluiOcorrencia->OnClick = [this](TObject *) { OcorrenciaClick(2); };
     grdOcorrencia->OnDblClick = [this](TObject *) { B_ModificaOcorrencia->Click(); };
     grdArmazem = grade(tsArmazem, QStringLiteral("grdArmazem"), dsArmazem.get());
     {
-        const std::pair<const char *, const char *> colunas[] = {
-            {"NOME", "Nome"},  {"ENDERECO", "Endereço"},       {"BAIRRO", "Bairro"},
-            {"CIDADE", "Cidade"}, {"ESTADO", "UF"},            {"CEP", "CEP"},
-            {"UNIDADE_MEDIDA", "Unidade Medida"}, {"CAPACIDADE_ARMAZENAMENTO", "Capacidade"},
-            {"OBSERVACAO", "Observação"}};
+        const std::pair<const char *, const char *> colunas[] = {{"NOME", "Nome"},
+                                                                 {"ENDERECO", "Endereço"},
+                                                                 {"BAIRRO", "Bairro"},
+                                                                 {"CIDADE", "Cidade"},
+                                                                 {"ESTADO", "UF"},
+                                                                 {"CEP", "CEP"},
+                                                                 {"UNIDADE_MEDIDA", "Unidade Medida"},
+                                                                 {"CAPACIDADE_ARMAZENAMENTO", "Capacidade"},
+                                                                 {"OBSERVACAO", "Observação"}};
         for (const auto &[campo, titulo] : colunas)
             entidade::Coluna(grdArmazem, QLatin1String(campo), QString::fromUtf8(titulo), 90);
     }
     B_AdicionaArmazem = botao(tsArmazem, QStringLiteral("B_AdicionaArmazem"), QStringLiteral("&Adiciona"), 4);
-    B_ModificaArmazem = botao(tsArmazem, QStringLiteral("B_ModificaArmazem"), QStringLiteral("&Modifica"), 98);
+    B_ModificaArmazem =
+        botao(tsArmazem, QStringLiteral("B_ModificaArmazem"), QStringLiteral("&Modifica"), 98);
     B_ExcluiArmazem = botao(tsArmazem, QStringLiteral("B_ExcluiArmazem"), QStringLiteral("&Exclui"), 192);
     B_AdicionaArmazem->OnClick = [this](TObject *) { ArmazemClick(0); };
     B_ModificaArmazem->OnClick = [this](TObject *) { ArmazemClick(1); };
@@ -586,29 +611,34 @@ TF_Entidade2_Fornecedor::TF_Entidade2_Fornecedor(TComponent *AOwner)
         return b;
     };
     sbBanco = botaoPesquisa(tsInformacoes, QStringLiteral("sbBanco"), dbeBanco, 360, 116);
-    dbeDescricaoBanco = somenteLeitura(
-        edit(tsInformacoes, QStringLiteral("dbeDescricaoBanco"), QStringLiteral("DESCRICAO_BANCO"), 386, 116, 250));
+    dbeDescricaoBanco = somenteLeitura(edit(tsInformacoes, QStringLiteral("dbeDescricaoBanco"),
+                                            QStringLiteral("DESCRICAO_BANCO"), 386, 116, 250));
     rotulo(tsInformacoes, QStringLiteral("Layout da Ordem de Compra"), 8, 256);
-    dbeLayoutOC = edit(tsInformacoes, QStringLiteral("dbeLayoutOC"), QStringLiteral("ID_LAYOUT_ORDEM_COMPRA"), 8, 272, 60);
+    dbeLayoutOC = edit(tsInformacoes, QStringLiteral("dbeLayoutOC"), QStringLiteral("ID_LAYOUT_ORDEM_COMPRA"),
+                       8, 272, 60);
     sbLayoutOC = botaoPesquisa(tsInformacoes, QStringLiteral("sbLayoutOC"), dbeLayoutOC, 70, 272);
     dbeDescricaoLayoutOC = somenteLeitura(edit(tsInformacoes, QStringLiteral("dbeDescricaoLayoutOC"),
                                                QStringLiteral("LAYOUT_ORDEM_COMPRA"), 96, 272, 250));
     rotulo(tsInformacoes, QStringLiteral("Tipo"), 360, 256);
-    dbeTipo = edit(tsInformacoes, QStringLiteral("dbeTipo"), QStringLiteral("CODIGO_TIPO_FORNECEDOR"), 360, 272, 60);
+    dbeTipo = edit(tsInformacoes, QStringLiteral("dbeTipo"), QStringLiteral("CODIGO_TIPO_FORNECEDOR"), 360,
+                   272, 60);
     sbTipo = botaoPesquisa(tsInformacoes, QStringLiteral("sbTipo"), dbeTipo, 422, 272);
     dbeDescricaoTipo = somenteLeitura(
         edit(tsInformacoes, QStringLiteral("dbeDescricaoTipo"), QStringLiteral("DESCRICAO"), 448, 272, 250));
-    dbrgFormaEnvioCotacao = radios(tsInformacoes, QStringLiteral("dbrgFormaEnvioCotacao"),
-                                   QStringLiteral("Formato Envio Cotação"), QStringLiteral("FORMA_ENVIO_COTACAO"),
-                                   {QStringLiteral("Impresso"), QStringLiteral("E-mail"), QStringLiteral("Web")},
-                                   {"F", "M", "W"}, 8, 300, 300);
+    dbrgFormaEnvioCotacao =
+        radios(tsInformacoes, QStringLiteral("dbrgFormaEnvioCotacao"),
+               QStringLiteral("Formato Envio Cotação"), QStringLiteral("FORMA_ENVIO_COTACAO"),
+               {QStringLiteral("Impresso"), QStringLiteral("E-mail"), QStringLiteral("Web")}, {"F", "M", "W"},
+               8, 300, 300);
     dbrgTipoConta = radios(tsInformacoes, QStringLiteral("dbrgTipoConta"), QStringLiteral("Tipo de Conta"),
                            QStringLiteral("TIPO_CONTA"),
-                           {QStringLiteral("Conta Corrente"), QStringLiteral("Conta Poupança")}, {"1", "2"}, 320, 300, 300);
+                           {QStringLiteral("Conta Corrente"), QStringLiteral("Conta Poupança")}, {"1", "2"},
+                           320, 300, 300);
     chkSujeitoPrazoFixo = Make<TDBCheckBox>(this, QStringLiteral("chkSujeitoPrazoFixo"), tsInformacoes);
     chkSujeitoPrazoFixo->SetCaption(QStringLiteral("Sujeito a Prazos Fixos para Vencimentos"));
-    chkSujeitoPrazoFixo->SetHint(QStringLiteral("Os vencimentos dos títulos gerados através de Nota Entrada serão "
-                                                "ajustados conforme prazo fixo estabelecido"));
+    chkSujeitoPrazoFixo->SetHint(
+        QStringLiteral("Os vencimentos dos títulos gerados através de Nota Entrada serão "
+                       "ajustados conforme prazo fixo estabelecido"));
     chkSujeitoPrazoFixo->SetDataSource(dsFornecedor.get());
     chkSujeitoPrazoFixo->SetDataField(QStringLiteral("SUJEITO_PRAZO_FIXO_VECTO"));
     chkSujeitoPrazoFixo->SetBounds(8, 348, 320, 17);
@@ -623,10 +653,10 @@ TF_Entidade2_Fornecedor::TF_Entidade2_Fornecedor(TComponent *AOwner)
         m->SetCaption(QStringLiteral("Número Inscrição INSS"));
         m->SetBounds(170, 2, 200, 15);
     }
-    dbeOrgaoEmissorRG = edit(pnlPessoaFisica, QStringLiteral("dbeOrgaoEmissorRG"), QStringLiteral("ORGAO_EMISSOR_RG"), 4,
-                             18, 150);
-    dbeInscricaoINSS = edit(pnlPessoaFisica, QStringLiteral("dbeInscricaoINSS"), QStringLiteral("NUMERO_INSCRICAO_INSS"),
-                            170, 18, 150);
+    dbeOrgaoEmissorRG = edit(pnlPessoaFisica, QStringLiteral("dbeOrgaoEmissorRG"),
+                             QStringLiteral("ORGAO_EMISSOR_RG"), 4, 18, 150);
+    dbeInscricaoINSS = edit(pnlPessoaFisica, QStringLiteral("dbeInscricaoINSS"),
+                            QStringLiteral("NUMERO_INSCRICAO_INSS"), 170, 18, 150);
     gbSEFIP = Make<TGroupBox>(this, QStringLiteral("gbSEFIP"), tsInformacoes);
     gbSEFIP->SetCaption(QStringLiteral("SEFIP"));
     gbSEFIP->SetBounds(440, 372, 200, 48);
@@ -638,12 +668,13 @@ TF_Entidade2_Fornecedor::TF_Entidade2_Fornecedor(TComponent *AOwner)
     dbeCBO = edit(gbSEFIP, QStringLiteral("dbeCBO"), QStringLiteral("CBO"), 40, 18, 100);
 
     // fiscal
-    dbrgFormaCalculoDifal = radios(tsFiscal, QStringLiteral("dbrgFormaCalculoDifal"), QStringLiteral("Forma Cálculo Difal"),
-                                   QStringLiteral("FORMA_CALCULO_DIFAL"),
-                                   {QStringLiteral("Base Única (Por Fora)"), QStringLiteral("Base Dupla (Por Dentro)")},
-                                   {"U", "D"}, 8, 8, 420);
-    auto marca = [this](TWinControl *pai, const QString &nome, const QString &caption, const QString &campo, int x,
-                        int y) {
+    dbrgFormaCalculoDifal =
+        radios(tsFiscal, QStringLiteral("dbrgFormaCalculoDifal"), QStringLiteral("Forma Cálculo Difal"),
+               QStringLiteral("FORMA_CALCULO_DIFAL"),
+               {QStringLiteral("Base Única (Por Fora)"), QStringLiteral("Base Dupla (Por Dentro)")},
+               {"U", "D"}, 8, 8, 420);
+    auto marca = [this](TWinControl *pai, const QString &nome, const QString &caption, const QString &campo,
+                        int x, int y) {
         auto *k = Make<TDBCheckBox>(this, nome, pai);
         k->SetCaption(caption);
         k->SetDataSource(dsFornecedor.get());
@@ -651,42 +682,49 @@ TF_Entidade2_Fornecedor::TF_Entidade2_Fornecedor(TComponent *AOwner)
         k->SetBounds(x, y, 560, 17);
         return k;
     };
-    chkSujeitoRetencaoIVA = marca(tsFiscal, QStringLiteral("chkSujeitoRetencaoIVA"), QStringLiteral("Sujeito a Retenção IVA"),
-                                  QStringLiteral("SUJEITO_RETENCAO_IVA"), 8, 56);
-    chkLiminarICMS = marca(tsFiscal, QStringLiteral("chkLiminarICMS"),
-                           QStringLiteral("Possui liminar sobre \"Exclusão do ICMS e FECP da base de cálculo de "
-                                          "PIS/COFINS\""),
-                           QStringLiteral("LIMINAR_EXCLUIR_ICMS_BASE_PIS"), 8, 80);
-    chkPrevidencia = marca(tsFiscal, QStringLiteral("chkPrevidencia"),
-                           QStringLiteral("Contribuinte da \"Contribuição Previdenciaria sobre a Receita Bruta\""),
-                           QStringLiteral("PREVIDENCIA_SOBRE_RECEITA_BRU"), 8, 104);
+    chkSujeitoRetencaoIVA =
+        marca(tsFiscal, QStringLiteral("chkSujeitoRetencaoIVA"), QStringLiteral("Sujeito a Retenção IVA"),
+              QStringLiteral("SUJEITO_RETENCAO_IVA"), 8, 56);
+    chkLiminarICMS =
+        marca(tsFiscal, QStringLiteral("chkLiminarICMS"),
+              QStringLiteral("Possui liminar sobre \"Exclusão do ICMS e FECP da base de cálculo de "
+                             "PIS/COFINS\""),
+              QStringLiteral("LIMINAR_EXCLUIR_ICMS_BASE_PIS"), 8, 80);
+    chkPrevidencia =
+        marca(tsFiscal, QStringLiteral("chkPrevidencia"),
+              QStringLiteral("Contribuinte da \"Contribuição Previdenciaria sobre a Receita Bruta\""),
+              QStringLiteral("PREVIDENCIA_SOBRE_RECEITA_BRU"), 8, 104);
     dbrgNaturezaEstabelecimento =
-        radios(tsFiscal, QStringLiteral("dbrgNaturezaEstabelecimento"), QStringLiteral("Natureza Estabelecimento"),
-               QStringLiteral("NATUREZA_ESTABELECIMENTO"),
+        radios(tsFiscal, QStringLiteral("dbrgNaturezaEstabelecimento"),
+               QStringLiteral("Natureza Estabelecimento"), QStringLiteral("NATUREZA_ESTABELECIMENTO"),
                {QString(), QStringLiteral("Distribuidor"), QStringLiteral("Fabricante"),
                 QStringLiteral("Operador Logístico"), QStringLiteral("Importador")},
                {"0", "1", "2", "3", "4"}, 8, 132, 640);
 
     // performance
     {
-        const std::pair<const char *, const char *> notas[] = {
-            {"PRECO_JUSTO", "Preço Justo"}, {"QUALIDADE", "Qualidade"}, {"PONTUALIDADE", "Pontualidade"},
-            {"ATENDIMENTO", "Atendimento"}, {"INDICE_DESEMPENHO", "Total"}};
+        const std::pair<const char *, const char *> notas[] = {{"PRECO_JUSTO", "Preço Justo"},
+                                                               {"QUALIDADE", "Qualidade"},
+                                                               {"PONTUALIDADE", "Pontualidade"},
+                                                               {"ATENDIMENTO", "Atendimento"},
+                                                               {"INDICE_DESEMPENHO", "Total"}};
         int x = 8;
         for (const auto &[campo, titulo] : notas) {
             rotulo(tsIndices, QString::fromUtf8(titulo), x, 8);
-            TDBEdit *e = edit(tsIndices, QStringLiteral("dbe") + QLatin1String(campo), QLatin1String(campo), x, 24, 90);
+            TDBEdit *e = edit(tsIndices, QStringLiteral("dbe") + QLatin1String(campo), QLatin1String(campo),
+                              x, 24, 90);
             if (QLatin1String(campo) == QLatin1String("INDICE_DESEMPENHO")) {
                 dbeIndiceDesempenho = somenteLeitura(e);
                 e->SetEnabled(false);
             }
             x += 100;
         }
-        const std::pair<const char *, const char *> marcas[] = {{"CHEQUE_DEVOLVIDO", "Cheque Devolvido"},
-                                                                {"CHEQUE_ROUBADO", "Cheque Roubado"},
-                                                                {"PROTESTO", "Protesto"},
-                                                                {"ACAO_JUDICIAL", "Ação Judicial"},
-                                                                {"PONTUALIDADE_PAGTOS", "Pontualidade Pagamento"}};
+        const std::pair<const char *, const char *> marcas[] = {
+            {"CHEQUE_DEVOLVIDO", "Cheque Devolvido"},
+            {"CHEQUE_ROUBADO", "Cheque Roubado"},
+            {"PROTESTO", "Protesto"},
+            {"ACAO_JUDICIAL", "Ação Judicial"},
+            {"PONTUALIDADE_PAGTOS", "Pontualidade Pagamento"}};
         int y = 56;
         for (const auto &[campo, titulo] : marcas) {
             marca(tsIndices, QStringLiteral("chk") + QLatin1String(campo), QString::fromUtf8(titulo),
@@ -698,8 +736,9 @@ TF_Entidade2_Fornecedor::TF_Entidade2_Fornecedor(TComponent *AOwner)
                                                                   {"BALANCO_PENULTIMO", "Penúltimo Balanço"}};
         for (const auto &[campo, titulo] : balancos) {
             radios(tsIndices, QStringLiteral("dbrg") + QLatin1String(campo), QString::fromUtf8(titulo),
-                   QLatin1String(campo), {QStringLiteral("Bom"), QStringLiteral("Ruim"), QStringLiteral("Ótimo")},
-                   {"B", "R", "O"}, 8, y, 300);
+                   QLatin1String(campo),
+                   {QStringLiteral("Bom"), QStringLiteral("Ruim"), QStringLiteral("Ótimo")}, {"B", "R", "O"},
+                   8, y, 300);
             y += 46;
         }
     }
@@ -720,15 +759,19 @@ TF_Entidade2_Fornecedor::TF_Entidade2_Fornecedor(TComponent *AOwner)
     rotulo(tsRecebimento, QStringLiteral("Modelo Arquivo"), 8, 96);
     dbeModeloArquivo = edit(tsRecebimento, QStringLiteral("dbeModeloArquivo"),
                             QStringLiteral("ID_LAYOUT_ARQUIVO_EXP_REC"), 8, 112, 80);
-    sbModeloArquivo = botaoPesquisa(tsRecebimento, QStringLiteral("sbModeloArquivo"), dbeModeloArquivo, 90, 112);
-    dbeDescricaoModeloArquivo = somenteLeitura(edit(tsRecebimento, QStringLiteral("dbeDescricaoModeloArquivo"),
-                                                    QStringLiteral("DESCRICAO_MODELO_ARQUIVO"), 116, 112, 240));
+    sbModeloArquivo =
+        botaoPesquisa(tsRecebimento, QStringLiteral("sbModeloArquivo"), dbeModeloArquivo, 90, 112);
+    dbeDescricaoModeloArquivo =
+        somenteLeitura(edit(tsRecebimento, QStringLiteral("dbeDescricaoModeloArquivo"),
+                            QStringLiteral("DESCRICAO_MODELO_ARQUIVO"), 116, 112, 240));
     rotulo(tsRecebimento, QStringLiteral("Modelo Etiqueta"), 370, 96);
     dbeModeloEtiqueta = edit(tsRecebimento, QStringLiteral("dbeModeloEtiqueta"),
                              QStringLiteral("ID_LAYOUT_ETIQUETA_TERCEIROS"), 370, 112, 80);
-    sbModeloEtiqueta = botaoPesquisa(tsRecebimento, QStringLiteral("sbModeloEtiqueta"), dbeModeloEtiqueta, 452, 112);
-    dbeDescricaoModeloEtiqueta = somenteLeitura(edit(tsRecebimento, QStringLiteral("dbeDescricaoModeloEtiqueta"),
-                                                     QStringLiteral("DESCRICAO_MODELO_ETIQUETA"), 478, 112, 240));
+    sbModeloEtiqueta =
+        botaoPesquisa(tsRecebimento, QStringLiteral("sbModeloEtiqueta"), dbeModeloEtiqueta, 452, 112);
+    dbeDescricaoModeloEtiqueta =
+        somenteLeitura(edit(tsRecebimento, QStringLiteral("dbeDescricaoModeloEtiqueta"),
+                            QStringLiteral("DESCRICAO_MODELO_ETIQUETA"), 478, 112, 240));
 
     grdHistoricoBloqueio = Make<TDBGrid>(this, QStringLiteral("grdHistoricoBloqueio"), tsHistoricoBloqueio);
     grdHistoricoBloqueio->SetBounds(0, 0, 780, 580);
@@ -753,34 +796,42 @@ TF_Entidade2_Fornecedor::TF_Entidade2_Fornecedor(TComponent *AOwner)
     dbeModeloArquivo->OnExit = [this](TObject *s) { dbeModeloArquivoExit(s); };
     dbeModeloEtiqueta->OnExit = [this](TObject *s) { dbeModeloEtiquetaExit(s); };
     sbBanco->OnClick = [this](TObject *) {
-        Pesquisa(dbeBanco, QStringLiteral("SELECT NOME AS \"Nome\", CODIGO_BANCO AS \"Código\" FROM VORNA_FIN.BANCO "
-                                          "WHERE NOME LIKE :WordSearch ORDER BY NOME"),
+        Pesquisa(dbeBanco,
+                 QStringLiteral("SELECT NOME AS \"Nome\", CODIGO_BANCO AS \"Código\" FROM VORNA_FIN.BANCO "
+                                "WHERE NOME LIKE :WordSearch ORDER BY NOME"),
                  2, {}, [this](TObject *s) { dbeBancoExit(s); });
     };
     sbLayoutOC->OnClick = [this](TObject *) {
-        Pesquisa(dbeLayoutOC, QStringLiteral("SELECT DESCRICAO AS \"Descrição\", ID_LAYOUT_ORDEM_COMPRA AS \"Código\" "
-                                             "FROM VORNA_MAT.LAYOUT_ORDEM_COMPRA WHERE DESCRICAO LIKE :WordSearch "
-                                             "ORDER BY DESCRICAO"),
+        Pesquisa(dbeLayoutOC,
+                 QStringLiteral("SELECT DESCRICAO AS \"Descrição\", ID_LAYOUT_ORDEM_COMPRA AS \"Código\" "
+                                "FROM VORNA_MAT.LAYOUT_ORDEM_COMPRA WHERE DESCRICAO LIKE :WordSearch "
+                                "ORDER BY DESCRICAO"),
                  2, {}, [this](TObject *s) { dbeLayoutOCExit(s); });
     };
     sbTipo->OnClick = [this](TObject *) {
-        Pesquisa(dbeTipo, QStringLiteral("SELECT DESCRICAO AS \"Descrição\", CODIGO_TIPO_FORNECEDOR AS \"Código\" FROM "
-                                         "VORNA_MAT.TIPO_FORNECEDOR WHERE DESCRICAO LIKE :WordSearch ORDER BY DESCRICAO"),
-                 2, {}, [this](TObject *s) { dbeTipoExit(s); });
+        Pesquisa(
+            dbeTipo,
+            QStringLiteral("SELECT DESCRICAO AS \"Descrição\", CODIGO_TIPO_FORNECEDOR AS \"Código\" FROM "
+                           "VORNA_MAT.TIPO_FORNECEDOR WHERE DESCRICAO LIKE :WordSearch ORDER BY DESCRICAO"),
+            2, {}, [this](TObject *s) { dbeTipoExit(s); });
     };
     sbModeloArquivo->OnClick = [this](TObject *) {
         Pesquisa(dbeModeloArquivo,
-                 QStringLiteral("SELECT ID_LAYOUT_ARQUIVO_EXP_REC AS \"Código\", DESCRICAO AS \"Descrição\" FROM "
-                                "VORNA_VEN.LAYOUT_ARQUIVO_EXP_REC WHERE RECEPCAO = 1 AND ATIVO = 1 AND DESCRICAO LIKE "
-                                ":WordSearch ORDER BY DESCRICAO"),
-                 1, QStringLiteral("Pesquisa Modelo Arquivo"), [this](TObject *s) { dbeModeloArquivoExit(s); });
+                 QStringLiteral(
+                     "SELECT ID_LAYOUT_ARQUIVO_EXP_REC AS \"Código\", DESCRICAO AS \"Descrição\" FROM "
+                     "VORNA_VEN.LAYOUT_ARQUIVO_EXP_REC WHERE RECEPCAO = 1 AND ATIVO = 1 AND DESCRICAO LIKE "
+                     ":WordSearch ORDER BY DESCRICAO"),
+                 1, QStringLiteral("Pesquisa Modelo Arquivo"),
+                 [this](TObject *s) { dbeModeloArquivoExit(s); });
     };
     sbModeloEtiqueta->OnClick = [this](TObject *) {
         Pesquisa(dbeModeloEtiqueta,
-                 QStringLiteral("SELECT ID_LAYOUT_ETIQUETA_TERCEIROS AS \"Código\", DESCRICAO AS \"Descrição\", "
-                                "LEITURAS AS \"Leituras\" FROM VORNA_VEN.LAYOUT_ETIQUETA_TERCEIROS WHERE ATIVO = 1 AND "
-                                "DESCRICAO LIKE :WordSearch ORDER BY DESCRICAO"),
-                 1, QStringLiteral("Pesquisa Modelo Etiqueta"), [this](TObject *s) { dbeModeloEtiquetaExit(s); });
+                 QStringLiteral(
+                     "SELECT ID_LAYOUT_ETIQUETA_TERCEIROS AS \"Código\", DESCRICAO AS \"Descrição\", "
+                     "LEITURAS AS \"Leituras\" FROM VORNA_VEN.LAYOUT_ETIQUETA_TERCEIROS WHERE ATIVO = 1 AND "
+                     "DESCRICAO LIKE :WordSearch ORDER BY DESCRICAO"),
+                 1, QStringLiteral("Pesquisa Modelo Etiqueta"),
+                 [this](TObject *s) { dbeModeloEtiquetaExit(s); });
     };
     OnCloseQuery = [this](TObject *s, bool &c) { FormCloseQuery(s, c); };
     qryFornecedor->BeforePost = [this](data::TDataSet *d) { AntesDeGravar(d); };
@@ -797,10 +848,12 @@ TF_Entidade2_Fornecedor::TF_Entidade2_Fornecedor(TComponent *AOwner)
         if (!qryFornecedor->Active()) return;
         {
             const data::TField &modo = qryFornecedor->FieldByName(QStringLiteral("FORMA_RECEPCAO_PROD_MAT"));
-            cbFormaRecepcao->SetItemIndex(qryFornecedor->IsEmpty() || modo.IsNull() ? 0 : modo.AsInteger() + 1);
+            cbFormaRecepcao->SetItemIndex(qryFornecedor->IsEmpty() || modo.IsNull() ? 0
+                                                                                    : modo.AsInteger() + 1);
         }
-        dbeAgencia->SetEnabled(editavel_ && !qryFornecedor->IsEmpty() &&
-                               !qryFornecedor->FieldByName(QStringLiteral("DESCRICAO_BANCO")).AsString().isEmpty());
+        dbeAgencia->SetEnabled(
+            editavel_ && !qryFornecedor->IsEmpty() &&
+            !qryFornecedor->FieldByName(QStringLiteral("DESCRICAO_BANCO")).AsString().isEmpty());
     };
 
     // creation: the supplier of the entity the entity record holds open
@@ -884,8 +937,8 @@ void TF_Entidade2_Fornecedor::FormShow(TObject *Sender) {
     cbPesquisaGrupo->SetItemIndex(0);
     cbPesquisaMaterial->SetItemIndex(0);
     HabilitaBotoesFornecimento();
-    tsArmazem->SetTabVisible(
-        RamoAtividadeEmpresa(EmpresaAtual().toDouble()).trimmed().toUpper() == QLatin1String("AGRI"));
+    tsArmazem->SetTabVisible(RamoAtividadeEmpresa(EmpresaAtual().toDouble()).trimmed().toUpper() ==
+                             QLatin1String("AGRI"));
     {
         data::TQuery orgaos;
         orgaos.SQL() << QStringLiteral("SELECT CODIGO FROM VORNA_MAT.V_ORGAO_SANITARIO ORDER BY CODIGO");
@@ -896,10 +949,11 @@ void TF_Entidade2_Fornecedor::FormShow(TObject *Sender) {
     }
     const bool fisica = F_Entidade2_Detalhe && F_Entidade2_Detalhe->FormaJuridica() == QLatin1String("F");
     pnlPessoaFisica->SetVisible(fisica);
-    gbSEFIP->SetVisible(LeConfiguracao(QStringLiteral("utiliza_folha_pagamento")).toInt() == 1 &&
-                        (qryFornecedor->IsEmpty() ? fisica
-                                                  : qryFornecedor->FieldByName(QStringLiteral("TIPO_PESSOA")).AsString() ==
-                                                        QLatin1String("F")));
+    gbSEFIP->SetVisible(
+        LeConfiguracao(QStringLiteral("utiliza_folha_pagamento")).toInt() == 1 &&
+        (qryFornecedor->IsEmpty()
+             ? fisica
+             : qryFornecedor->FieldByName(QStringLiteral("TIPO_PESSOA")).AsString() == QLatin1String("F")));
     HabilitaInspecao();
     TF_DetailGrid2::FormShow(Sender);
 }
@@ -1105,13 +1159,15 @@ void TF_Entidade2_Fornecedor::cbFormaRecepcaoChange(TObject *) {
 
 void TF_Entidade2_Fornecedor::AplicaFormaRecepcao() {
     if (!Editando()) return;
-    const QString modo = qryFornecedor->FieldByName(QStringLiteral("FORMA_RECEPCAO_PROD_MAT")).AsString().trimmed();
+    const QString modo =
+        qryFornecedor->FieldByName(QStringLiteral("FORMA_RECEPCAO_PROD_MAT")).AsString().trimmed();
     // the models the mode does not use: none and modes 2 and 3 use neither,
     // mode 0 the file, mode 1 the label, mode 4 may keep a label
     const bool limpaArquivo = modo != QLatin1String("0");
     const bool limpaEtiqueta = modo != QLatin1String("1") && modo != QLatin1String("4");
     auto limpa = [this](const char *id, const char *descricao) {
-        if (!qryFornecedor->FieldByName(QLatin1String(id)).IsNull()) qryFornecedor->FieldByName(QLatin1String(id)).Clear();
+        if (!qryFornecedor->FieldByName(QLatin1String(id)).IsNull())
+            qryFornecedor->FieldByName(QLatin1String(id)).Clear();
         if (!qryFornecedor->FieldByName(QLatin1String(descricao)).IsNull())
             qryFornecedor->FieldByName(QLatin1String(descricao)).Clear();
     };
@@ -1122,7 +1178,8 @@ void TF_Entidade2_Fornecedor::AplicaFormaRecepcao() {
 void TF_Entidade2_Fornecedor::HabilitaInspecao() {
     const bool materiaPrima =
         qryFornecedor->Active() && !qryFornecedor->IsEmpty() &&
-        qryFornecedor->FieldByName(QStringLiteral("TIPO_FORNECEDOR")).AsString().trimmed() == QLatin1String("P");
+        qryFornecedor->FieldByName(QStringLiteral("TIPO_FORNECEDOR")).AsString().trimmed() ==
+            QLatin1String("P");
     const bool habilita = editavel_ && materiaPrima;
     dbeSIF->SetEnabled(habilita);
     dbeSIF->SetColor(habilita ? clWindow : clBtnFace);
@@ -1199,9 +1256,10 @@ void TF_Entidade2_Fornecedor::dbeLayoutOCExit(TObject *) {
 void TF_Entidade2_Fornecedor::dbeTipoExit(TObject *) {
     if (!ComValor(qryFornecedor.get(), QStringLiteral("CODIGO_TIPO_FORNECEDOR"))) return;
     qryFornecedor->FieldByName(QStringLiteral("DESCRICAO"))
-        .SetValue(BuscaCampo(QStringLiteral("VORNA_MAT.TIPO_FORNECEDOR"), QStringLiteral("DESCRICAO"),
-                             QStringLiteral("CODIGO_TIPO_FORNECEDOR"), {},
-                             qryFornecedor->FieldByName(QStringLiteral("CODIGO_TIPO_FORNECEDOR")).AsString().trimmed()));
+        .SetValue(BuscaCampo(
+            QStringLiteral("VORNA_MAT.TIPO_FORNECEDOR"), QStringLiteral("DESCRICAO"),
+            QStringLiteral("CODIGO_TIPO_FORNECEDOR"), {},
+            qryFornecedor->FieldByName(QStringLiteral("CODIGO_TIPO_FORNECEDOR")).AsString().trimmed()));
 }
 
 void TF_Entidade2_Fornecedor::dbeModeloArquivoExit(TObject *) {
@@ -1212,7 +1270,8 @@ void TF_Entidade2_Fornecedor::dbeModeloArquivoExit(TObject *) {
         descricao.Clear();
         return;
     }
-    auto r = BuscaRegistro(QStringLiteral("VORNA_VEN.LAYOUT_ARQUIVO_EXP_REC"), QStringLiteral("DESCRICAO, ATIVO, RECEPCAO"),
+    auto r = BuscaRegistro(QStringLiteral("VORNA_VEN.LAYOUT_ARQUIVO_EXP_REC"),
+                           QStringLiteral("DESCRICAO, ATIVO, RECEPCAO"),
                            QStringLiteral("ID_LAYOUT_ARQUIVO_EXP_REC"), {}, id.AsFloat());
     auto recusa = [&](const QString &t) {
         try {
@@ -1226,11 +1285,13 @@ void TF_Entidade2_Fornecedor::dbeModeloArquivoExit(TObject *) {
     };
     if (!r) recusa(QStringLiteral("O Modelo Arquivo escolhido não existe ou ainda não foi cadastrado!"));
     if (r->ParamByName(QStringLiteral("ATIVO")).AsString().toInt() == 0)
-        recusa(QStringLiteral("O Modelo Arquivo escolhido não está Ativo! Por favor, verifique o Cadastro de Layout "
-                              "Arquivo Expedição/Recepção!"));
+        recusa(QStringLiteral(
+            "O Modelo Arquivo escolhido não está Ativo! Por favor, verifique o Cadastro de Layout "
+            "Arquivo Expedição/Recepção!"));
     if (r->ParamByName(QStringLiteral("RECEPCAO")).AsString().toInt() == 0)
-        recusa(QStringLiteral("O Modelo Arquivo escolhido não é do Tipo \"Recepção\"! Por favor, verifique o Cadastro "
-                              "de Layout Arquivo Expedição/Recepção!"));
+        recusa(QStringLiteral(
+            "O Modelo Arquivo escolhido não é do Tipo \"Recepção\"! Por favor, verifique o Cadastro "
+            "de Layout Arquivo Expedição/Recepção!"));
     descricao.SetAsString(r->ParamByName(QStringLiteral("DESCRICAO")).AsString());
 }
 
@@ -1242,8 +1303,9 @@ void TF_Entidade2_Fornecedor::dbeModeloEtiquetaExit(TObject *) {
         descricao.Clear();
         return;
     }
-    auto r = BuscaRegistro(QStringLiteral("VORNA_VEN.LAYOUT_ETIQUETA_TERCEIROS"), QStringLiteral("DESCRICAO, ATIVO"),
-                           QStringLiteral("ID_LAYOUT_ETIQUETA_TERCEIROS"), {}, id.AsFloat());
+    auto r = BuscaRegistro(QStringLiteral("VORNA_VEN.LAYOUT_ETIQUETA_TERCEIROS"),
+                           QStringLiteral("DESCRICAO, ATIVO"), QStringLiteral("ID_LAYOUT_ETIQUETA_TERCEIROS"),
+                           {}, id.AsFloat());
     auto recusa = [&](const QString &t) {
         MessageDlg(t, mtError, {mbOK});
         id.Clear();
@@ -1251,11 +1313,13 @@ void TF_Entidade2_Fornecedor::dbeModeloEtiquetaExit(TObject *) {
         data::Abort();
     };
     if (!r)
-        recusa(QStringLiteral("Modelo Etiqueta escolhido não existe ou ainda não foi cadastrado no Layout Etiqueta "
-                              "Terceiros!"));
+        recusa(QStringLiteral(
+            "Modelo Etiqueta escolhido não existe ou ainda não foi cadastrado no Layout Etiqueta "
+            "Terceiros!"));
     if (r->ParamByName(QStringLiteral("ATIVO")).AsString().toInt() == 0)
-        recusa(QStringLiteral("Modelo Etiqueta escolhido não está Ativo!  Por favor, verifique o Cadastro de Layout "
-                              "Etiqueta Terceiros!"));
+        recusa(QStringLiteral(
+            "Modelo Etiqueta escolhido não está Ativo!  Por favor, verifique o Cadastro de Layout "
+            "Etiqueta Terceiros!"));
     descricao.SetAsString(r->ParamByName(QStringLiteral("DESCRICAO")).AsString());
 }
 
@@ -1291,8 +1355,9 @@ void TF_Entidade2_Fornecedor::AntesDeGravar(data::TDataSet *d) {
         if (tipo.isEmpty()) {
             d->FieldByName(QStringLiteral("ID_TIPO_FORNECEDOR")).Clear();
         } else {
-            const QVariant id = BuscaCampo(QStringLiteral("VORNA_MAT.TIPO_FORNECEDOR"), QStringLiteral("ID_TIPO_FORNECEDOR"),
-                                           QStringLiteral("CODIGO_TIPO_FORNECEDOR"), {}, tipo);
+            const QVariant id =
+                BuscaCampo(QStringLiteral("VORNA_MAT.TIPO_FORNECEDOR"), QStringLiteral("ID_TIPO_FORNECEDOR"),
+                           QStringLiteral("CODIGO_TIPO_FORNECEDOR"), {}, tipo);
             if (id.isNull()) Recusa(QStringLiteral("Tipo Fornecedor Inválido !"), tsInformacoes, dbeTipo);
             d->FieldByName(QStringLiteral("ID_TIPO_FORNECEDOR")).SetValue(id);
         }
@@ -1524,9 +1589,10 @@ void TF_Entidade2_Fornecedor::B_ModificaGrupoClick(TObject *) {
     const data::TBookmark marca = qryGrupo->GetBookmark();
     F_Entidade2_Fornecedor_Grupo = CreateForm<TF_Entidade2_Fornecedor_Grupo>(this);
     auto libera = qScopeGuard([] { FreeAndNil(F_Entidade2_Fornecedor_Grupo); });
-    F_Entidade2_Fornecedor_Grupo->PreparaDetalhe(qryGrupo->FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).AsFloat(),
-                                                 qryGrupo->FieldByName(QStringLiteral("CODIGO_FAMILIA")).AsFloat(), false,
-                                                 qryGrupo->FieldByName(QStringLiteral("CODIGO_GRUPO")).AsFloat());
+    F_Entidade2_Fornecedor_Grupo->PreparaDetalhe(
+        qryGrupo->FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).AsFloat(),
+        qryGrupo->FieldByName(QStringLiteral("CODIGO_FAMILIA")).AsFloat(), false,
+        qryGrupo->FieldByName(QStringLiteral("CODIGO_GRUPO")).AsFloat());
     F_Entidade2_Fornecedor_Grupo->ShowModal();
     AbreGrupos();
     if (qryGrupo->BookmarkValid(marca)) qryGrupo->GotoBookmark(marca);
@@ -1538,10 +1604,11 @@ void TF_Entidade2_Fornecedor::B_ExcluiGrupoClick(TObject *) {
     const QVariant familia = qryGrupo->FieldByName(QStringLiteral("CODIGO_FAMILIA")).Value();
     const QVariant grupo = qryGrupo->FieldByName(QStringLiteral("CODIGO_GRUPO")).Value();
     data::TDatabase *db = qryGrupo->Database();
-    if (db->ExecuteScalar(QStringLiteral("SELECT 1 FROM VORNA_MAT.MATERIAL_FORNECEDOR MF JOIN VORNA_MAT.MATERIAL M ON "
-                                         "M.CODIGO_MATERIAL = MF.CODIGO_MATERIAL WHERE MF.CODIGO_FORNECEDOR = $1 AND "
-                                         "M.CODIGO_FAMILIA = $2 AND M.CODIGO_GRUPO = $3 LIMIT 1"),
-                          {fornecedor, familia, grupo})
+    if (db->ExecuteScalar(
+              QStringLiteral("SELECT 1 FROM VORNA_MAT.MATERIAL_FORNECEDOR MF JOIN VORNA_MAT.MATERIAL M ON "
+                             "M.CODIGO_MATERIAL = MF.CODIGO_MATERIAL WHERE MF.CODIGO_FORNECEDOR = $1 AND "
+                             "M.CODIGO_FAMILIA = $2 AND M.CODIGO_GRUPO = $3 LIMIT 1"),
+              {fornecedor, familia, grupo})
             .isValid()) {
         MessageDlg(QStringLiteral("É necessario excluir os materiais! "), mtError, {mbOK});
         return;
@@ -1571,44 +1638,49 @@ void TF_Entidade2_Fornecedor::B_AdicionaMaterialClick(TObject *) {
     const QVariant fornecedor = qryGrupo->FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).Value();
     const QVariant familia = qryGrupo->FieldByName(QStringLiteral("CODIGO_FAMILIA")).Value();
     const QVariant grupo = qryGrupo->FieldByName(QStringLiteral("CODIGO_GRUPO")).Value();
-    const QString nomes = QStringLiteral(" família ") +
-                          qryGrupo->FieldByName(QStringLiteral("DESCRICAO_FAMILIA")).AsString() +
-                          QStringLiteral(" e grupo ") +
-                          qryGrupo->FieldByName(QStringLiteral("DESCRICAO_GRUPO")).AsString();
+    const QString nomes =
+        QStringLiteral(" família ") + qryGrupo->FieldByName(QStringLiteral("DESCRICAO_FAMILIA")).AsString() +
+        QStringLiteral(" e grupo ") + qryGrupo->FieldByName(QStringLiteral("DESCRICAO_GRUPO")).AsString();
     data::TDatabase *db = qryGrupo->Database();
     if (!db->ExecuteScalar(QStringLiteral("SELECT 1 FROM VORNA_MAT.MATERIAL WHERE CODIGO_FAMILIA = $1 AND "
                                           "CODIGO_GRUPO = $2 LIMIT 1"),
                            {familia, grupo})
              .isValid()) {
-        MessageDlg(QStringLiteral("Não existe materiais cadastrados pertencentes a") + nomes, mtError, {mbOK});
+        MessageDlg(QStringLiteral("Não existe materiais cadastrados pertencentes a") + nomes, mtError,
+                   {mbOK});
         return;
     }
     data::TQuery faltam;
-    faltam.SQL() << QStringLiteral("SELECT M.NOME, M.CODIGO_MATERIAL, COALESCE(M.CODIGO_UNIDADE_MEDIDA, M.UNIDADE) "
-                                   "AS CODIGO_UNIDADE_MEDIDA FROM VORNA_MAT.MATERIAL M")
-                 << QStringLiteral(" WHERE M.CODIGO_FAMILIA = :F AND M.CODIGO_GRUPO = :G AND NOT EXISTS (SELECT 1 FROM "
-                                   "VORNA_MAT.MATERIAL_FORNECEDOR X WHERE X.CODIGO_FORNECEDOR = :C AND "
-                                   "X.CODIGO_MATERIAL = M.CODIGO_MATERIAL)")
+    faltam.SQL() << QStringLiteral(
+                        "SELECT M.NOME, M.CODIGO_MATERIAL, COALESCE(M.CODIGO_UNIDADE_MEDIDA, M.UNIDADE) "
+                        "AS CODIGO_UNIDADE_MEDIDA FROM VORNA_MAT.MATERIAL M")
+                 << QStringLiteral(
+                        " WHERE M.CODIGO_FAMILIA = :F AND M.CODIGO_GRUPO = :G AND NOT EXISTS (SELECT 1 FROM "
+                        "VORNA_MAT.MATERIAL_FORNECEDOR X WHERE X.CODIGO_FORNECEDOR = :C AND "
+                        "X.CODIGO_MATERIAL = M.CODIGO_MATERIAL)")
                  << QStringLiteral(" ORDER BY M.CODIGO_MATERIAL");
     faltam.ParamByName(QStringLiteral("F")).SetValue(familia);
     faltam.ParamByName(QStringLiteral("G")).SetValue(grupo);
     faltam.ParamByName(QStringLiteral("C")).SetValue(fornecedor);
     faltam.Open();
     if (faltam.IsEmpty()) {
-        MessageDlg(QStringLiteral("Todos os materiais desta família/grupo já foram adicionados"), mtError, {mbOK});
+        MessageDlg(QStringLiteral("Todos os materiais desta família/grupo já foram adicionados"), mtError,
+                   {mbOK});
         return;
     }
-    if (MessageDlg(QStringLiteral("Deseja incluir todos os materiais pertencentes a") + nomes + QStringLiteral(" ?"),
+    if (MessageDlg(QStringLiteral("Deseja incluir todos os materiais pertencentes a") + nomes +
+                       QStringLiteral(" ?"),
                    mtInformation, mbYesNo) == mrYes) {
         // one by one, each committed: a failure undoes only its own insert
         for (faltam.First(); !faltam.Eof(); faltam.Next()) {
             entidade::IniciaTransacao(db);
             entidade::EmSavepoint(db, QStringLiteral("inclui_material"), [&] {
-                db->Execute(QStringLiteral("INSERT INTO VORNA_MAT.MATERIAL_FORNECEDOR (SEQUENCIAL_MATERIAL_FORNECEDOR, "
-                                           "CODIGO_FORNECEDOR, CODIGO_MATERIAL, CODIGO_UNIDADE_MEDIDA, "
-                                           "CODIGO_MATERIAL_FORNECEDOR) VALUES ($1, $2, $3, $4, $5)"),
-                            {qint64(ProximoSequencial(QStringLiteral("VORNA_MAT.SQ_MATERIAL_FORNECEDOR"))), fornecedor,
-                             faltam.FieldByName(QStringLiteral("CODIGO_MATERIAL")).Value(),
+                db->Execute(QStringLiteral(
+                                "INSERT INTO VORNA_MAT.MATERIAL_FORNECEDOR (SEQUENCIAL_MATERIAL_FORNECEDOR, "
+                                "CODIGO_FORNECEDOR, CODIGO_MATERIAL, CODIGO_UNIDADE_MEDIDA, "
+                                "CODIGO_MATERIAL_FORNECEDOR) VALUES ($1, $2, $3, $4, $5)"),
+                            {qint64(ProximoSequencial(QStringLiteral("VORNA_MAT.SQ_MATERIAL_FORNECEDOR"))),
+                             fornecedor, faltam.FieldByName(QStringLiteral("CODIGO_MATERIAL")).Value(),
                              faltam.FieldByName(QStringLiteral("CODIGO_UNIDADE_MEDIDA")).Value(),
                              faltam.FieldByName(QStringLiteral("CODIGO_MATERIAL")).AsString()});
             });
@@ -1646,10 +1718,12 @@ void TF_Entidade2_Fornecedor::B_ModificaMaterialClick(TObject *) {
 
 void TF_Entidade2_Fornecedor::B_ExcluiMaterialClick(TObject *) {
     if (!editavel_ || qryGrupo->IsEmpty()) return;
-    if (MessageDlg(QStringLiteral("Deseja excluir o(s) registro(s)?"), mtConfirmation, mbYesNo) != mrYes) return;
+    if (MessageDlg(QStringLiteral("Deseja excluir o(s) registro(s)?"), mtConfirmation, mbYesNo) != mrYes)
+        return;
     TBookmarkList *selecao = grdMaterial->SelectedRows();
     if (selecao->Count() == 0) {
-        MessageDlg(QStringLiteral("ATENÇÃO: É necessário selecionar o(s) materiais(es) !"), mtInformation, {mbOK});
+        MessageDlg(QStringLiteral("ATENÇÃO: É necessário selecionar o(s) materiais(es) !"), mtInformation,
+                   {mbOK});
         try {
             if (grdMaterial->CanFocus()) grdMaterial->SetFocus();
         } catch (...) {
@@ -1668,10 +1742,11 @@ void TF_Entidade2_Fornecedor::B_ExcluiMaterialClick(TObject *) {
     data::TDatabase *db = qryMaterial->Database();
     entidade::IniciaTransacao(db);
     entidade::EmSavepoint(db, QStringLiteral("exclui_materiais"), [&] {
-        db->Execute(QStringLiteral("DELETE FROM VORNA_MAT.MATERIAL_FORNECEDOR WHERE CODIGO_FORNECEDOR = $1 AND "
-                                   "CODIGO_MATERIAL = ANY ($2::numeric[])"),
-                    {qryGrupo->FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).Value(),
-                     QLatin1Char('{') + codigos.join(QLatin1Char(',')) + QLatin1Char('}')});
+        db->Execute(
+            QStringLiteral("DELETE FROM VORNA_MAT.MATERIAL_FORNECEDOR WHERE CODIGO_FORNECEDOR = $1 AND "
+                           "CODIGO_MATERIAL = ANY ($2::numeric[])"),
+            {qryGrupo->FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).Value(),
+             QLatin1Char('{') + codigos.join(QLatin1Char(',')) + QLatin1Char('}')});
     });
     selecao->Clear();
     AbreMateriais();

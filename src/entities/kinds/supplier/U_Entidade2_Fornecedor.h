@@ -41,9 +41,10 @@ public:
     std::unique_ptr<data::TDataSource> dsArmazem;
 
     ui::TPageControl *PageControl1 = nullptr;
-    ui::TTabSheet *tsInformacoes = nullptr, *tsRecebimento = nullptr, *tsFiscal = nullptr, *tsIndices = nullptr,
-                  *tsHistoricoBloqueio = nullptr,
-                  *tsFornecimento = nullptr, *tsContabilidade = nullptr, *tsOcorrencia = nullptr, *tsArmazem = nullptr, *tsContasBancarias = nullptr;
+    ui::TTabSheet *tsInformacoes = nullptr, *tsRecebimento = nullptr, *tsFiscal = nullptr,
+                  *tsIndices = nullptr, *tsHistoricoBloqueio = nullptr, *tsFornecimento = nullptr,
+                  *tsContabilidade = nullptr, *tsOcorrencia = nullptr, *tsArmazem = nullptr,
+                  *tsContasBancarias = nullptr;
     ui::TDBGrid *grdOcorrencia = nullptr, *grdArmazem = nullptr, *grdGrupo = nullptr, *grdMaterial = nullptr;
     ui::TButton *B_AdicionaGrupo = nullptr, *B_ModificaGrupo = nullptr, *B_ExcluiGrupo = nullptr,
                 *B_AdicionaTodos = nullptr, *B_AdicionaMaterial = nullptr, *B_ModificaMaterial = nullptr,
@@ -59,7 +60,8 @@ public:
     ui::TLabel *lblContaAnalitica = nullptr;
     ui::TComboBox *cbPesquisaGrupo = nullptr, *cbPesquisaMaterial = nullptr;
     ui::TEdit *edtPesquisaGrupo = nullptr, *edtPesquisaMaterial = nullptr;
-    ui::TButton *B_AdicionaOcorrencia = nullptr, *B_ModificaOcorrencia = nullptr, *B_ExcluiOcorrencia = nullptr;
+    ui::TButton *B_AdicionaOcorrencia = nullptr, *B_ModificaOcorrencia = nullptr,
+                *B_ExcluiOcorrencia = nullptr;
     ui::TButton *B_AdicionaArmazem = nullptr, *B_ModificaArmazem = nullptr, *B_ExcluiArmazem = nullptr;
     ui::TDBGrid *grdContas = nullptr;
     ui::TButton *B_AdicionaConta = nullptr, *B_ModificaConta = nullptr, *B_ExcluiConta = nullptr;
@@ -69,17 +71,17 @@ public:
                 *dbeModeloArquivo = nullptr, *dbeModeloEtiqueta = nullptr;
     ui::TDBEdit *dbeDescricaoBanco = nullptr, *dbeLayoutOC = nullptr, *dbeDescricaoLayoutOC = nullptr,
                 *dbeTipo = nullptr, *dbeDescricaoTipo = nullptr, *dbeDescricaoModeloArquivo = nullptr,
-                *dbeDescricaoModeloEtiqueta = nullptr, *dbeOrgaoEmissorRG = nullptr, *dbeInscricaoINSS = nullptr,
-                *dbeCBO = nullptr, *dbeIndiceDesempenho = nullptr;
+                *dbeDescricaoModeloEtiqueta = nullptr, *dbeOrgaoEmissorRG = nullptr,
+                *dbeInscricaoINSS = nullptr, *dbeCBO = nullptr, *dbeIndiceDesempenho = nullptr;
     ui::TDBComboBox *dbeOrgaoSanitario = nullptr;
     ui::TSpeedButton *sbBanco = nullptr, *sbLayoutOC = nullptr, *sbTipo = nullptr, *sbModeloArquivo = nullptr,
                      *sbModeloEtiqueta = nullptr;
     ui::TPanel *pnlPessoaFisica = nullptr;
     ui::TGroupBox *gbSEFIP = nullptr;
-    ui::TDBRadioGroup *dbrgFormaEnvioCotacao = nullptr, *dbrgTipoConta = nullptr, *dbrgFormaCalculoDifal = nullptr,
-                      *dbrgNaturezaEstabelecimento = nullptr;
-    ui::TDBCheckBox *chkSujeitoPrazoFixo = nullptr, *chkSujeitoRetencaoIVA = nullptr, *chkLiminarICMS = nullptr,
-                    *chkPrevidencia = nullptr;
+    ui::TDBRadioGroup *dbrgFormaEnvioCotacao = nullptr, *dbrgTipoConta = nullptr,
+                      *dbrgFormaCalculoDifal = nullptr, *dbrgNaturezaEstabelecimento = nullptr;
+    ui::TDBCheckBox *chkSujeitoPrazoFixo = nullptr, *chkSujeitoRetencaoIVA = nullptr,
+                    *chkLiminarICMS = nullptr, *chkPrevidencia = nullptr;
     ui::TDBComboBox *cbTipoChave = nullptr;
     ui::TDBMemo *mmChavePix = nullptr;
     ui::TComboBox *cbFormaRecepcao = nullptr;

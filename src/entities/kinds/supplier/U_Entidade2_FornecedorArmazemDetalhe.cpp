@@ -69,12 +69,13 @@ TF_Entidade2_FornecedorArmazemDetalhe::TF_Entidade2_FornecedorArmazemDetalhe(TCo
     dbeFone = edit(QStringLiteral("dbeFone"), QStringLiteral("FONE"), 8, 270, 140, false);
     rotulo(QStringLiteral("Unidade Medida"), 160, 254);
     dbeUnidade = edit(QStringLiteral("dbeUnidade"), QStringLiteral("UNIDADE_MEDIDA"), 160, 270, 60);
-    sbPesquisaUnidade = botao(QStringLiteral("sbPesquisaUnidade"), QStringLiteral("Pesquisa Unidade"), 222, 270);
+    sbPesquisaUnidade =
+        botao(QStringLiteral("sbPesquisaUnidade"), QStringLiteral("Pesquisa Unidade"), 222, 270);
     sbCadastroUnidade =
         botao(QStringLiteral("sbCadastroUnidade"), QStringLiteral("Cadastro de Unidade de Medida"), 246, 270);
     rotulo(QStringLiteral("Capacidade de Armazenamento"), 290, 254);
-    dbeCapacidade = edit(QStringLiteral("dbeCapacidade"), QStringLiteral("CAPACIDADE_ARMAZENAMENTO"), 290, 270,
-                         140, false);
+    dbeCapacidade = edit(QStringLiteral("dbeCapacidade"), QStringLiteral("CAPACIDADE_ARMAZENAMENTO"), 290,
+                         270, 140, false);
     rotulo(QStringLiteral("Observação"), 8, 296);
     dbmObservacao = Make<TDBMemo>(this, QStringLiteral("dbmObservacao"), this);
     dbmObservacao->SetDataSource(ds);
@@ -104,9 +105,9 @@ data::TField &TF_Entidade2_FornecedorArmazemDetalhe::Campo(const char *nome) con
 void TF_Entidade2_FornecedorArmazemDetalhe::FormShow(TObject *Sender) {
     TF_DetailGrid2::FormShow(Sender);
     if (!MainTable) return;
-    edtNomeFornecedor->SetText(BuscaCampo(QStringLiteral("VORNA_MAT.FORNECEDOR"), QStringLiteral("RAZAO_SOCIAL"),
-                                          QStringLiteral("CODIGO_FORNECEDOR"), {},
-                                          Campo("CODIGO_FORNECEDOR").Value())
+    edtNomeFornecedor->SetText(BuscaCampo(QStringLiteral("VORNA_MAT.FORNECEDOR"),
+                                          QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("CODIGO_FORNECEDOR"),
+                                          {}, Campo("CODIGO_FORNECEDOR").Value())
                                    .toString());
 }
 

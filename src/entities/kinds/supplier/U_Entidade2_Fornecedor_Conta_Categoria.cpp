@@ -15,47 +15,56 @@ namespace {
 
 // The acceptable accounts of a company or of the head company it is a branch of.
 QString DaEmpresaOuMatriz(const QString &alias, const QString &empresa) {
-    return QStringLiteral("(") + alias + QStringLiteral(".CODIGO_EMPRESA = ") + empresa + QStringLiteral(" OR ") +
-           alias + QStringLiteral(".CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM VORNA_FIS.FILIAL WHERE "
-                                  "CODIGO_EMPRESA_FILIAL = ") +
+    return QStringLiteral("(") + alias + QStringLiteral(".CODIGO_EMPRESA = ") + empresa +
+           QStringLiteral(" OR ") + alias +
+           QStringLiteral(".CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM VORNA_FIS.FILIAL WHERE "
+                          "CODIGO_EMPRESA_FILIAL = ") +
            empresa + QStringLiteral("))");
 }
 
 } // namespace
 
 TF_Entidade2_Fornecedor_Conta_Categoria::TF_Entidade2_Fornecedor_Conta_Categoria(TComponent *AOwner)
-    : TF_DialogoFornecimento(AOwner, QStringLiteral("MAT0135_0001"),
-                             QStringLiteral("Esta Categoria de Entrada e esta Conta Contábil já estão cadastradas."),
-                             QStringLiteral("Erro durante a gravação dos dados.")) {
+    : TF_DialogoFornecimento(
+          AOwner, QStringLiteral("MAT0135_0001"),
+          QStringLiteral("Esta Categoria de Entrada e esta Conta Contábil já estão cadastradas."),
+          QStringLiteral("Erro durante a gravação dos dados.")) {
     SetName(QStringLiteral("F_Entidade2_Fornecedor_Conta_Categoria"));
     SetCaption(QStringLiteral("Conta Categoria"));
     SetBounds(0, 0, 560, 220);
     qry->SQL()
-        << QStringLiteral("SELECT CC.SEQUENCIAL_CONTA_CATEGORIA, CC.SEQUENCIAL_CATEGORIA_ENTRADA, CC.CODIGO_FORNECEDOR, "
-                          "CC.CODIGO_CONTA_CONTABIL, CC.ID_HISTORICO, CC.CODIGO_EMPRESA, CN.DESCRICAO AS "
-                          "DESCRICAO_CATEGORIA, C.CONTA AS NUMERO_CONTA, C.DESCRICAO AS DESCRICAO_CONTA, "
-                          "H.CODIGO_HISTORICO, SUBSTR(H.DESCRICAO, 1, 40) AS DESCRICAO_HISTORICO, E.RAZAO_SOCIAL AS "
-                          "RAZAO_SOCIAL_EMPRESA")
+        << QStringLiteral(
+               "SELECT CC.SEQUENCIAL_CONTA_CATEGORIA, CC.SEQUENCIAL_CATEGORIA_ENTRADA, CC.CODIGO_FORNECEDOR, "
+               "CC.CODIGO_CONTA_CONTABIL, CC.ID_HISTORICO, CC.CODIGO_EMPRESA, CN.DESCRICAO AS "
+               "DESCRICAO_CATEGORIA, C.CONTA AS NUMERO_CONTA, C.DESCRICAO AS DESCRICAO_CONTA, "
+               "H.CODIGO_HISTORICO, SUBSTR(H.DESCRICAO, 1, 40) AS DESCRICAO_HISTORICO, E.RAZAO_SOCIAL AS "
+               "RAZAO_SOCIAL_EMPRESA")
         << QStringLiteral("  FROM VORNA_MAT.CONTA_CATEGORIA CC")
         << QStringLiteral("  LEFT JOIN VORNA_MAT.CATEGORIA_NOTA_ENTRADA CN ON CN.ID_CATEGORIA_NOTA_ENTRADA = "
                           "CC.SEQUENCIAL_CATEGORIA_ENTRADA")
-        << QStringLiteral("  LEFT JOIN VORNA_FIS.CONTA_CONTABIL C ON C.CODIGO_CONTA_CONTABIL = CC.CODIGO_CONTA_CONTABIL")
+        << QStringLiteral(
+               "  LEFT JOIN VORNA_FIS.CONTA_CONTABIL C ON C.CODIGO_CONTA_CONTABIL = CC.CODIGO_CONTA_CONTABIL")
         << QStringLiteral("  LEFT JOIN VORNA_FIS.HISTORICO H ON H.ID_HISTORICO = CC.ID_HISTORICO")
         << QStringLiteral("  LEFT JOIN VORNA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = CC.CODIGO_EMPRESA")
-        << QStringLiteral(" WHERE CC.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR AND CC.SEQUENCIAL_CONTA_CATEGORIA = "
-                          ":SEQUENCIAL_CONTA_CATEGORIA");
+        << QStringLiteral(
+               " WHERE CC.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR AND CC.SEQUENCIAL_CONTA_CATEGORIA = "
+               ":SEQUENCIAL_CONTA_CATEGORIA");
     const QString colunas = QStringLiteral(
-        "SEQUENCIAL_CATEGORIA_ENTRADA = :SEQUENCIAL_CATEGORIA_ENTRADA, CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR, "
+        "SEQUENCIAL_CATEGORIA_ENTRADA = :SEQUENCIAL_CATEGORIA_ENTRADA, CODIGO_FORNECEDOR = "
+        ":CODIGO_FORNECEDOR, "
         "CODIGO_CONTA_CONTABIL = :CODIGO_CONTA_CONTABIL, ID_HISTORICO = :ID_HISTORICO, CODIGO_EMPRESA = "
         ":CODIGO_EMPRESA");
     upd->InsertSQL << QStringLiteral(
         "INSERT INTO VORNA_MAT.CONTA_CATEGORIA (SEQUENCIAL_CONTA_CATEGORIA, SEQUENCIAL_CATEGORIA_ENTRADA, "
-        "CODIGO_FORNECEDOR, CODIGO_CONTA_CONTABIL, ID_HISTORICO, CODIGO_EMPRESA) VALUES (:SEQUENCIAL_CONTA_CATEGORIA, "
-        ":SEQUENCIAL_CATEGORIA_ENTRADA, :CODIGO_FORNECEDOR, :CODIGO_CONTA_CONTABIL, :ID_HISTORICO, :CODIGO_EMPRESA)");
+        "CODIGO_FORNECEDOR, CODIGO_CONTA_CONTABIL, ID_HISTORICO, CODIGO_EMPRESA) VALUES "
+        "(:SEQUENCIAL_CONTA_CATEGORIA, "
+        ":SEQUENCIAL_CATEGORIA_ENTRADA, :CODIGO_FORNECEDOR, :CODIGO_CONTA_CONTABIL, :ID_HISTORICO, "
+        ":CODIGO_EMPRESA)");
     upd->ModifySQL << QStringLiteral("UPDATE VORNA_MAT.CONTA_CATEGORIA SET ") + colunas +
-                          QStringLiteral(" WHERE SEQUENCIAL_CONTA_CATEGORIA = :OLD_SEQUENCIAL_CONTA_CATEGORIA");
-    upd->DeleteSQL << QStringLiteral(
-        "DELETE FROM VORNA_MAT.CONTA_CATEGORIA WHERE SEQUENCIAL_CONTA_CATEGORIA = :OLD_SEQUENCIAL_CONTA_CATEGORIA");
+                          QStringLiteral(
+                              " WHERE SEQUENCIAL_CONTA_CATEGORIA = :OLD_SEQUENCIAL_CONTA_CATEGORIA");
+    upd->DeleteSQL << QStringLiteral("DELETE FROM VORNA_MAT.CONTA_CATEGORIA WHERE SEQUENCIAL_CONTA_CATEGORIA "
+                                     "= :OLD_SEQUENCIAL_CONTA_CATEGORIA");
     qry->OnNewRecord = [this](data::TDataSet *d) {
         d->FieldByName(QStringLiteral("SEQUENCIAL_CONTA_CATEGORIA"))
             .SetValue(qint64(ProximoSequencial(QStringLiteral("VORNA_MAT.SQ_CONTA_CATEGORIA"))));
@@ -63,8 +72,8 @@ TF_Entidade2_Fornecedor_Conta_Categoria::TF_Entidade2_Fornecedor_Conta_Categoria
     };
     qry->BeforePost = [this](data::TDataSet *d) { AntesDeGravar(d); };
 
-    auto linha = [this](const QString &rotulo, const QString &nome, const QString &campo, const QString &descricao,
-                        int y, TDBEdit *&e, TSpeedButton *&b, TDBEdit *&d) {
+    auto linha = [this](const QString &rotulo, const QString &nome, const QString &campo,
+                        const QString &descricao, int y, TDBEdit *&e, TSpeedButton *&b, TDBEdit *&d) {
         auto *l = Make<TLabel>(this, QStringLiteral("lbl") + nome, this);
         l->SetCaption(rotulo);
         l->SetBounds(8, y + 3, 110, 15);
@@ -89,8 +98,9 @@ TF_Entidade2_Fornecedor_Conta_Categoria::TF_Entidade2_Fornecedor_Conta_Categoria
     };
     linha(QStringLiteral("Empresa"), QStringLiteral("Empresa"), QStringLiteral("CODIGO_EMPRESA"),
           QStringLiteral("RAZAO_SOCIAL_EMPRESA"), 44, dbeEmpresa, sbEmpresa, dbeNomeEmpresa);
-    linha(QStringLiteral("Categoria Entrada"), QStringLiteral("Categoria"), QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA"),
-          QStringLiteral("DESCRICAO_CATEGORIA"), 72, dbeCategoria, sbCategoria, dbeDescricaoCategoria);
+    linha(QStringLiteral("Categoria Entrada"), QStringLiteral("Categoria"),
+          QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA"), QStringLiteral("DESCRICAO_CATEGORIA"), 72,
+          dbeCategoria, sbCategoria, dbeDescricaoCategoria);
     linha(QStringLiteral("Conta Contábil"), QStringLiteral("Conta"), QStringLiteral("NUMERO_CONTA"),
           QStringLiteral("DESCRICAO_CONTA"), 100, dbeConta, sbConta, dbeDescricaoConta);
     linha(QStringLiteral("Histórico"), QStringLiteral("Historico"), QStringLiteral("CODIGO_HISTORICO"),
@@ -130,7 +140,8 @@ QVariant TF_Entidade2_Fornecedor_Conta_Categoria::Empresa() const {
     return e.isNull() || e.toString().trimmed().isEmpty() ? EmpresaAtual() : e;
 }
 
-void TF_Entidade2_Fornecedor_Conta_Categoria::PreparaDetalhe(double CFornec, double CSequencial, bool Insere) {
+void TF_Entidade2_Fornecedor_Conta_Categoria::PreparaDetalhe(double CFornec, double CSequencial,
+                                                             bool Insere) {
     fornecedor_ = CFornec;
     qry->Close();
     qry->ParamByName(QStringLiteral("CODIGO_FORNECEDOR")).SetValue(CFornec);
@@ -162,10 +173,11 @@ void TF_Entidade2_Fornecedor_Conta_Categoria::dbeCategoriaExit(TObject *) {
     const QString categoria = Campo("SEQUENCIAL_CATEGORIA_ENTRADA").AsString().trimmed();
     if (!Editando()) return;
     Campo("DESCRICAO_CATEGORIA")
-        .SetValue(categoria.isEmpty() ? QVariant()
-                                      : BuscaCampo(QStringLiteral("VORNA_MAT.CATEGORIA_NOTA_ENTRADA"),
-                                                   QStringLiteral("DESCRICAO"),
-                                                   QStringLiteral("ID_CATEGORIA_NOTA_ENTRADA"), {}, categoria));
+        .SetValue(categoria.isEmpty()
+                      ? QVariant()
+                      : BuscaCampo(QStringLiteral("VORNA_MAT.CATEGORIA_NOTA_ENTRADA"),
+                                   QStringLiteral("DESCRICAO"), QStringLiteral("ID_CATEGORIA_NOTA_ENTRADA"),
+                                   {}, categoria));
 }
 
 void TF_Entidade2_Fornecedor_Conta_Categoria::dbeContaExit(TObject *) {
@@ -181,8 +193,9 @@ void TF_Entidade2_Fornecedor_Conta_Categoria::dbeContaExit(TObject *) {
             QStringLiteral(" ORDER BY C.CODIGO_CONTA_CONTABIL LIMIT 1"),
         {conta, Empresa()});
     if (!d.isValid()) {
-        MessageDlg(QStringLiteral("Não foi localizado conta contábil para empresa, ou não existe no Quorvane!"),
-                   mtWarning, {mbOK});
+        MessageDlg(
+            QStringLiteral("Não foi localizado conta contábil para empresa, ou não existe no Quorvane!"),
+            mtWarning, {mbOK});
         Campo("DESCRICAO_CONTA").Clear();
         Foca(dbeConta);
         data::Abort();
@@ -195,16 +208,18 @@ void TF_Entidade2_Fornecedor_Conta_Categoria::dbeHistoricoExit(TObject *) {
     if (codigo.isEmpty()) return;
     if (!Editando()) qry->Edit();
     Campo("DESCRICAO_HISTORICO")
-        .SetValue(BuscaCampo(QStringLiteral("VORNA_FIS.HISTORICO"), QStringLiteral("SUBSTR(DESCRICAO, 1, 40)"),
-                             QStringLiteral("CODIGO_HISTORICO"), {}, codigo));
+        .SetValue(BuscaCampo(QStringLiteral("VORNA_FIS.HISTORICO"),
+                             QStringLiteral("SUBSTR(DESCRICAO, 1, 40)"), QStringLiteral("CODIGO_HISTORICO"),
+                             {}, codigo));
 }
 
 void TF_Entidade2_Fornecedor_Conta_Categoria::sbEmpresaClick(TObject *) {
     if (!F_PesquisaGlobal5) return;
     const QVariant v = F_PesquisaGlobal5->Open(
-        QStringLiteral("SELECT E.CODIGO_EMPRESA AS \"Código\", E.RAZAO_SOCIAL AS \"Razão Social\" FROM "
-                       "VORNA_FIS.EMPRESA E WHERE VORNA.PERMISSAO_EMPRESA(E.CODIGO_EMPRESA) = 1 AND EXISTS (SELECT 1 "
-                       "FROM VORNA_FIS.CONTA_CONTABIL C WHERE C.CODIGO_EMPRESA = E.CODIGO_EMPRESA)"),
+        QStringLiteral(
+            "SELECT E.CODIGO_EMPRESA AS \"Código\", E.RAZAO_SOCIAL AS \"Razão Social\" FROM "
+            "VORNA_FIS.EMPRESA E WHERE VORNA.PERMISSAO_EMPRESA(E.CODIGO_EMPRESA) = 1 AND EXISTS (SELECT 1 "
+            "FROM VORNA_FIS.CONTA_CONTABIL C WHERE C.CODIGO_EMPRESA = E.CODIGO_EMPRESA)"),
         1, 2, 0, pgWordSearch, QStringLiteral("RAZAO_SOCIAL"));
     if (v.isNull()) return;
     if (!Editando()) qry->Edit();
@@ -216,7 +231,8 @@ void TF_Entidade2_Fornecedor_Conta_Categoria::sbCategoriaClick(TObject *) {
     if (!F_PesquisaGlobal) return;
     F_PesquisaGlobal->Query->SetSQLText(QStringLiteral(
         "SELECT DESCRICAO AS \"Descrição\", ID_CATEGORIA_NOTA_ENTRADA AS \"Categoria Entrada\" FROM "
-        "VORNA_MAT.CATEGORIA_NOTA_ENTRADA WHERE ATIVA = 1 AND DESCRICAO LIKE :WordSearch ORDER BY DESCRICAO"));
+        "VORNA_MAT.CATEGORIA_NOTA_ENTRADA WHERE ATIVA = 1 AND DESCRICAO LIKE :WordSearch ORDER BY "
+        "DESCRICAO"));
     F_PesquisaGlobal->ResultField = 2;
     F_PesquisaGlobal->WordSearch = true;
     const QVariant v = F_PesquisaGlobal->Open();
@@ -228,21 +244,24 @@ void TF_Entidade2_Fornecedor_Conta_Categoria::sbCategoriaClick(TObject *) {
 
 void TF_Entidade2_Fornecedor_Conta_Categoria::sbContaClick(TObject *) {
     const bool daEmpresa = !dbeEmpresa->Text().trimmed().isEmpty();
-    const int n = Banco()
-                      ->ExecuteScalar(QStringLiteral("SELECT count(*) FROM VORNA_FIS.CONTA_CONTABIL C WHERE ") +
-                                          fornecedor::ContaAceitavel(QStringLiteral("C")) +
-                                          (daEmpresa ? QStringLiteral(" AND C.CODIGO_EMPRESA = $1") : QString()),
-                                      daEmpresa ? QVariantList{Empresa()} : QVariantList{})
-                      .toInt();
+    const int n =
+        Banco()
+            ->ExecuteScalar(QStringLiteral("SELECT count(*) FROM VORNA_FIS.CONTA_CONTABIL C WHERE ") +
+                                fornecedor::ContaAceitavel(QStringLiteral("C")) +
+                                (daEmpresa ? QStringLiteral(" AND C.CODIGO_EMPRESA = $1") : QString()),
+                            daEmpresa ? QVariantList{Empresa()} : QVariantList{})
+            .toInt();
     if (n == 0)
-        MessageDlg(QStringLiteral("Atenção: Por favor, parametrizar as contas na tela de \"Parâmetros Contábeis\""),
-                   mtInformation, {mbOK});
+        MessageDlg(
+            QStringLiteral("Atenção: Por favor, parametrizar as contas na tela de \"Parâmetros Contábeis\""),
+            mtInformation, {mbOK});
     if (!F_PesquisaGlobal5) return;
     // the company is a number the database gave back, never text to splice
     const QString empresa = QString::number(Empresa().toLongLong());
     const QVariant v = F_PesquisaGlobal5->Open(
-        QStringLiteral("SELECT C.CONTA AS \"Conta Contábil\", C.DESCRICAO AS \"Descrição\", C.TIPO_CLASSIFICACAO AS "
-                       "\"Classificação\" FROM VORNA_FIS.CONTA_CONTABIL C WHERE ") +
+        QStringLiteral(
+            "SELECT C.CONTA AS \"Conta Contábil\", C.DESCRICAO AS \"Descrição\", C.TIPO_CLASSIFICACAO AS "
+            "\"Classificação\" FROM VORNA_FIS.CONTA_CONTABIL C WHERE ") +
             fornecedor::ContaAceitavel(QStringLiteral("C")) + QStringLiteral(" AND ") +
             DaEmpresaOuMatriz(QStringLiteral("C"), empresa),
         1, 2, 0, pgWordSearch, QStringLiteral("TIPO_CLASSIFICACAO"));
@@ -268,9 +287,10 @@ void TF_Entidade2_Fornecedor_Conta_Categoria::AntesDeGravar(data::TDataSet *) {
     };
     const QString historico = Campo("CODIGO_HISTORICO").AsString().trimmed();
     Campo("ID_HISTORICO")
-        .SetValue(historico.isEmpty() ? QVariant()
-                                      : BuscaCampo(QStringLiteral("VORNA_FIS.HISTORICO"), QStringLiteral("ID_HISTORICO"),
-                                                   QStringLiteral("CODIGO_HISTORICO"), {}, historico));
+        .SetValue(historico.isEmpty()
+                      ? QVariant()
+                      : BuscaCampo(QStringLiteral("VORNA_FIS.HISTORICO"), QStringLiteral("ID_HISTORICO"),
+                                   QStringLiteral("CODIGO_HISTORICO"), {}, historico));
     const QString conta = Campo("NUMERO_CONTA").AsString().trimmed();
     if (conta.isEmpty()) recusa(QStringLiteral("A conta contábil deve ser informada!"), dbeConta);
     data::TQuery c;
@@ -284,7 +304,8 @@ void TF_Entidade2_Fornecedor_Conta_Categoria::AntesDeGravar(data::TDataSet *) {
     c.ParamByName(QStringLiteral("EMPRESA")).SetValue(Empresa());
     c.Open();
     if (c.IsEmpty())
-        recusa(QStringLiteral("Conta Contábil não cadastrada para empresa informada, ou esta incorreta!!"), dbeConta);
+        recusa(QStringLiteral("Conta Contábil não cadastrada para empresa informada, ou esta incorreta!!"),
+               dbeConta);
     if (c.FieldByName(QStringLiteral("ATIVA")).AsInteger() == 0)
         recusa(QStringLiteral("Conta Contábil informada está desativada!!"), dbeConta);
     if (c.FieldByName(QStringLiteral("FILHOS")).AsInteger() != 0)
@@ -293,14 +314,16 @@ void TF_Entidade2_Fornecedor_Conta_Categoria::AntesDeGravar(data::TDataSet *) {
     const QString empresa = Campo("CODIGO_EMPRESA").AsString().trimmed();
     if (!empresa.isEmpty() &&
         !Banco()
-             ->ExecuteScalar(QStringLiteral("SELECT 1 FROM VORNA_FIS.EMPRESA E WHERE E.CODIGO_EMPRESA = $1 AND "
-                                            "VORNA.PERMISSAO_EMPRESA(E.CODIGO_EMPRESA) = 1 AND EXISTS (SELECT 1 FROM "
-                                            "VORNA_FIS.CONTA_CONTABIL C WHERE C.CODIGO_EMPRESA = E.CODIGO_EMPRESA)"),
-                             {empresa})
+             ->ExecuteScalar(
+                 QStringLiteral("SELECT 1 FROM VORNA_FIS.EMPRESA E WHERE E.CODIGO_EMPRESA = $1 AND "
+                                "VORNA.PERMISSAO_EMPRESA(E.CODIGO_EMPRESA) = 1 AND EXISTS (SELECT 1 FROM "
+                                "VORNA_FIS.CONTA_CONTABIL C WHERE C.CODIGO_EMPRESA = E.CODIGO_EMPRESA)"),
+                 {empresa})
              .isValid())
-        recusa(QStringLiteral("A Empresa informada não possui plano de contas cadastrado ou o usuário não tem "
-                              "permissão para usá-la!!"),
-               dbeEmpresa);
+        recusa(
+            QStringLiteral("A Empresa informada não possui plano de contas cadastrado ou o usuário não tem "
+                           "permissão para usá-la!!"),
+            dbeEmpresa);
     const QString categoria = Campo("SEQUENCIAL_CATEGORIA_ENTRADA").AsString().trimmed();
     if (categoria.isEmpty() ||
         !Banco()

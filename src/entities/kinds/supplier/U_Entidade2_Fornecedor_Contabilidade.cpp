@@ -22,16 +22,19 @@ namespace fornecedor {
 
 QString ContaAceitavel(const QString &alias) {
     return alias + QStringLiteral(".ATIVA = 1 AND PKG_CONTA_CONTABIL.POSSUI_FILHOS(") + alias +
-           QStringLiteral(".CODIGO_CONTA_CONTABIL) = 0 AND EXISTS (SELECT 1 FROM VORNA_FIS.CONTA_CONTABIL_FORNECEDOR "
-                          "X WHERE X.CODIGO_CONTA_CONTABIL = ") +
+           QStringLiteral(
+               ".CODIGO_CONTA_CONTABIL) = 0 AND EXISTS (SELECT 1 FROM VORNA_FIS.CONTA_CONTABIL_FORNECEDOR "
+               "X WHERE X.CODIGO_CONTA_CONTABIL = ") +
            alias + QStringLiteral(".CODIGO_CONTA_CONTABIL)");
 }
 
 QString GrupoDeEmpresas(const QString &parametro) {
     return QStringLiteral("(SELECT ") + parametro +
-           QStringLiteral("::numeric UNION SELECT CODIGO_EMPRESA FROM VORNA_FIS.FILIAL WHERE CODIGO_EMPRESA_FILIAL = ") +
+           QStringLiteral(
+               "::numeric UNION SELECT CODIGO_EMPRESA FROM VORNA_FIS.FILIAL WHERE CODIGO_EMPRESA_FILIAL = ") +
            parametro + QStringLiteral(" OR CODIGO_EMPRESA = ") + parametro +
-           QStringLiteral(" UNION SELECT CODIGO_EMPRESA_FILIAL FROM VORNA_FIS.FILIAL WHERE CODIGO_EMPRESA_FILIAL = ") +
+           QStringLiteral(
+               " UNION SELECT CODIGO_EMPRESA_FILIAL FROM VORNA_FIS.FILIAL WHERE CODIGO_EMPRESA_FILIAL = ") +
            parametro + QStringLiteral(" OR CODIGO_EMPRESA = ") + parametro + QLatin1Char(')');
 }
 
@@ -51,7 +54,8 @@ const char *PalavraClassificacao(const QString &tipo) {
 
 void TF_Entidade2_Fornecedor::MontaContabilidade() {
     auto rotulo = [this](const QString &t, int x, int y) {
-        auto *l = Make<TLabel>(this, QStringLiteral("lbl") + QString(t).remove(QLatin1Char(' ')), tsContabilidade);
+        auto *l =
+            Make<TLabel>(this, QStringLiteral("lbl") + QString(t).remove(QLatin1Char(' ')), tsContabilidade);
         l->SetCaption(t);
         l->SetBounds(x, y, 200, 15);
         return l;
@@ -77,12 +81,13 @@ void TF_Entidade2_Fornecedor::MontaContabilidade() {
     rotulo(QStringLiteral("Conta Contábil"), 8, 6);
     dbeContaContabil = edit(QStringLiteral("dbeContaContabil"), QStringLiteral("CONTA"), 8, 22, 140, false);
     sbContaContabil = botao(QStringLiteral("sbContaContabil"), 150, 22);
-    dbeDescricaoConta = edit(QStringLiteral("dbeDescricaoConta"), QStringLiteral("DESCRICAO_CONTA"), 176, 22, 300, true);
+    dbeDescricaoConta =
+        edit(QStringLiteral("dbeDescricaoConta"), QStringLiteral("DESCRICAO_CONTA"), 176, 22, 300, true);
     rotulo(QStringLiteral("Histórico"), 8, 48);
     dbeHistorico = edit(QStringLiteral("dbeHistorico"), QStringLiteral("CODIGO_HISTORICO"), 8, 64, 80, false);
     sbHistorico = botao(QStringLiteral("sbHistorico"), 90, 64);
-    dbeDescricaoHistorico =
-        edit(QStringLiteral("dbeDescricaoHistorico"), QStringLiteral("DESCRICAO_HISTORICO"), 116, 64, 360, true);
+    dbeDescricaoHistorico = edit(QStringLiteral("dbeDescricaoHistorico"),
+                                 QStringLiteral("DESCRICAO_HISTORICO"), 116, 64, 360, true);
 
     pnlContaAnalitica = Make<TPanel>(this, QStringLiteral("pnlContaAnalitica"), tsContabilidade);
     pnlContaAnalitica->SetCaption(QString());
@@ -112,10 +117,12 @@ void TF_Entidade2_Fornecedor::MontaContabilidade() {
     grdParametroFornecedor->SetBounds(0, 112, 660, 200);
     grdParametroFornecedor->SetDataSource(dsParametroFornecedor.get());
     entidade::Coluna(grdParametroFornecedor, QStringLiteral("CODIGO_EMPRESA"), QStringLiteral("Empresa"), 70);
-    entidade::Coluna(grdParametroFornecedor, QStringLiteral("RAZAO_SOCIAL_EMPRESA"), QStringLiteral("Razão Social"), 230)
+    entidade::Coluna(grdParametroFornecedor, QStringLiteral("RAZAO_SOCIAL_EMPRESA"),
+                     QStringLiteral("Razão Social"), 230)
         ->SetReadOnly(true);
     entidade::Coluna(grdParametroFornecedor, QStringLiteral("CONTA"), QStringLiteral("Conta"), 120);
-    entidade::Coluna(grdParametroFornecedor, QStringLiteral("DESCRICAO_CONTA"), QStringLiteral("Descrição"), 220);
+    entidade::Coluna(grdParametroFornecedor, QStringLiteral("DESCRICAO_CONTA"), QStringLiteral("Descrição"),
+                     220);
     auto lateral = [this](const QString &nome, const QString &caption, int y) {
         auto *b = Make<TButton>(this, nome, tsContabilidade);
         b->SetCaption(caption);
@@ -133,7 +140,7 @@ void TF_Entidade2_Fornecedor::MontaContabilidade() {
     grdContaCategoria->SetDataSource(dsContaCategoria.get());
     {
         const std::pair<const char *, const char *> colunas[] = {
-            {"CODIGO_EMPRESA", "Empresa"},         {"SEQUENCIAL_CATEGORIA_ENTRADA", "Categoria Entrada"},
+            {"CODIGO_EMPRESA", "Empresa"},        {"SEQUENCIAL_CATEGORIA_ENTRADA", "Categoria Entrada"},
             {"DESCRICAO_CATEGORIA", "Descrição"}, {"NUMERO_CONTA", "Conta Contábil"},
             {"DESCRICAO_CONTA", "Descrição"},     {"DESCRICAO_HISTORICO", "Histórico"}};
         for (const auto &[campo, titulo] : colunas)
@@ -147,21 +154,25 @@ void TF_Entidade2_Fornecedor::MontaContabilidade() {
     qryParametroFornecedor->Name = QStringLiteral("qryParametroFornecedor");
     qryParametroFornecedor->CachedUpdates = true;
     qryParametroFornecedor->SQL()
-        << QStringLiteral("SELECT P.ID_PARAMETRO_FORNECEDOR, P.CODIGO_FORNECEDOR, P.CODIGO_EMPRESA, E.RAZAO_SOCIAL AS "
-                          "RAZAO_SOCIAL_EMPRESA, P.CODIGO_CONTA_CONTABIL, C.CONTA, C.DESCRICAO AS DESCRICAO_CONTA")
+        << QStringLiteral(
+               "SELECT P.ID_PARAMETRO_FORNECEDOR, P.CODIGO_FORNECEDOR, P.CODIGO_EMPRESA, E.RAZAO_SOCIAL AS "
+               "RAZAO_SOCIAL_EMPRESA, P.CODIGO_CONTA_CONTABIL, C.CONTA, C.DESCRICAO AS DESCRICAO_CONTA")
         << QStringLiteral("  FROM VORNA_FIS.PARAMETRO_FORNECEDOR P")
         << QStringLiteral("  JOIN VORNA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = P.CODIGO_EMPRESA")
-        << QStringLiteral("  JOIN VORNA_FIS.CONTA_CONTABIL C ON C.CODIGO_CONTA_CONTABIL = P.CODIGO_CONTA_CONTABIL")
+        << QStringLiteral(
+               "  JOIN VORNA_FIS.CONTA_CONTABIL C ON C.CODIGO_CONTA_CONTABIL = P.CODIGO_CONTA_CONTABIL")
         << QStringLiteral(" WHERE P.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR ORDER BY P.CODIGO_EMPRESA");
     updParametroFornecedor->InsertSQL << QStringLiteral(
-        "INSERT INTO VORNA_FIS.PARAMETRO_FORNECEDOR (ID_PARAMETRO_FORNECEDOR, CODIGO_FORNECEDOR, CODIGO_EMPRESA, "
+        "INSERT INTO VORNA_FIS.PARAMETRO_FORNECEDOR (ID_PARAMETRO_FORNECEDOR, CODIGO_FORNECEDOR, "
+        "CODIGO_EMPRESA, "
         "CODIGO_CONTA_CONTABIL) VALUES (:ID_PARAMETRO_FORNECEDOR, :CODIGO_FORNECEDOR, :CODIGO_EMPRESA, "
         ":CODIGO_CONTA_CONTABIL)");
     updParametroFornecedor->ModifySQL << QStringLiteral(
         "UPDATE VORNA_FIS.PARAMETRO_FORNECEDOR SET CODIGO_EMPRESA = :CODIGO_EMPRESA, CODIGO_CONTA_CONTABIL = "
         ":CODIGO_CONTA_CONTABIL WHERE ID_PARAMETRO_FORNECEDOR = :OLD_ID_PARAMETRO_FORNECEDOR");
-    updParametroFornecedor->DeleteSQL << QStringLiteral(
-        "DELETE FROM VORNA_FIS.PARAMETRO_FORNECEDOR WHERE ID_PARAMETRO_FORNECEDOR = :OLD_ID_PARAMETRO_FORNECEDOR");
+    updParametroFornecedor->DeleteSQL
+        << QStringLiteral("DELETE FROM VORNA_FIS.PARAMETRO_FORNECEDOR WHERE ID_PARAMETRO_FORNECEDOR = "
+                          ":OLD_ID_PARAMETRO_FORNECEDOR");
     qryParametroFornecedor->UpdateObject = updParametroFornecedor.get();
     dsParametroFornecedor->SetDataSet(qryParametroFornecedor.get());
     qryParametroFornecedor->BeforeInsert = [this](data::TDataSet *d) {
@@ -177,26 +188,25 @@ void TF_Entidade2_Fornecedor::MontaContabilidade() {
     };
     qryParametroFornecedor->BeforePost = [this](data::TDataSet *d) { ParametroFornecedorAntesDeGravar(d); };
     auto gravaJa = [](data::TDataSet *d) {
-        auto *q = static_cast<data::TQuery *>(d);
-        data::TDatabase *db = q->Database();
-        entidade::IniciaTransacao(db);
-        entidade::EmSavepoint(db, QStringLiteral("conta_empresa"), [&] { q->ApplyUpdates(); });
-        q->CommitUpdates();
+        entidade::AplicaEmSavepoint(static_cast<data::TQuery *>(d), QStringLiteral("conta_empresa"));
     };
     qryParametroFornecedor->AfterPost = gravaJa;
     qryParametroFornecedor->AfterDelete = gravaJa;
 
     qryContaCategoria->Name = QStringLiteral("qryContaCategoria");
     qryContaCategoria->SQL()
-        << QStringLiteral("SELECT CC.SEQUENCIAL_CONTA_CATEGORIA, CC.SEQUENCIAL_CATEGORIA_ENTRADA, CC.CODIGO_FORNECEDOR, "
-                          "CC.CODIGO_EMPRESA, CN.DESCRICAO AS DESCRICAO_CATEGORIA, C.CONTA AS NUMERO_CONTA, "
-                          "C.DESCRICAO AS DESCRICAO_CONTA, SUBSTR(H.DESCRICAO, 1, 40) AS DESCRICAO_HISTORICO")
+        << QStringLiteral(
+               "SELECT CC.SEQUENCIAL_CONTA_CATEGORIA, CC.SEQUENCIAL_CATEGORIA_ENTRADA, CC.CODIGO_FORNECEDOR, "
+               "CC.CODIGO_EMPRESA, CN.DESCRICAO AS DESCRICAO_CATEGORIA, C.CONTA AS NUMERO_CONTA, "
+               "C.DESCRICAO AS DESCRICAO_CONTA, SUBSTR(H.DESCRICAO, 1, 40) AS DESCRICAO_HISTORICO")
         << QStringLiteral("  FROM VORNA_MAT.CONTA_CATEGORIA CC")
         << QStringLiteral("  JOIN VORNA_MAT.CATEGORIA_NOTA_ENTRADA CN ON CN.ID_CATEGORIA_NOTA_ENTRADA = "
                           "CC.SEQUENCIAL_CATEGORIA_ENTRADA")
-        << QStringLiteral("  LEFT JOIN VORNA_FIS.CONTA_CONTABIL C ON C.CODIGO_CONTA_CONTABIL = CC.CODIGO_CONTA_CONTABIL")
+        << QStringLiteral(
+               "  LEFT JOIN VORNA_FIS.CONTA_CONTABIL C ON C.CODIGO_CONTA_CONTABIL = CC.CODIGO_CONTA_CONTABIL")
         << QStringLiteral("  LEFT JOIN VORNA_FIS.HISTORICO H ON H.ID_HISTORICO = CC.ID_HISTORICO")
-        << QStringLiteral(" WHERE CC.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR ORDER BY CC.SEQUENCIAL_CONTA_CATEGORIA");
+        << QStringLiteral(
+               " WHERE CC.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR ORDER BY CC.SEQUENCIAL_CONTA_CATEGORIA");
     dsContaCategoria->SetDataSet(qryContaCategoria.get());
 
     dbeContaContabil->OnExit = [this](TObject *s) { dbeContaContabilExit(s); };
@@ -260,7 +270,8 @@ void TF_Entidade2_Fornecedor::dbeContaContabilExit(TObject *) {
     }
     const QVariant d = Banco()->ExecuteScalar(
         QStringLiteral("SELECT C.DESCRICAO FROM VORNA_FIS.CONTA_CONTABIL C WHERE C.CONTA = $1 AND ") +
-            fornecedor::ContaAceitavel(QStringLiteral("C")) + QStringLiteral(" ORDER BY C.CODIGO_CONTA_CONTABIL LIMIT 1"),
+            fornecedor::ContaAceitavel(QStringLiteral("C")) +
+            QStringLiteral(" ORDER BY C.CODIGO_CONTA_CONTABIL LIMIT 1"),
         {conta.AsString().trimmed()});
     if (!d.isValid()) {
         MessageDlg(QStringLiteral("Conta não parametrizada, ou não existe no Quorvane"), mtWarning, {mbOK});
@@ -273,18 +284,21 @@ void TF_Entidade2_Fornecedor::dbeContaContabilExit(TObject *) {
 void TF_Entidade2_Fornecedor::sbContaContabilClick(TObject *) {
     Foca(dbeContaContabil);
     if (!editavel_) return;
-    const int n = Banco()
-                      ->ExecuteScalar(QStringLiteral("SELECT count(*) FROM VORNA_FIS.CONTA_CONTABIL C WHERE ") +
-                                      fornecedor::ContaAceitavel(QStringLiteral("C")))
-                      .toInt();
+    const int n =
+        Banco()
+            ->ExecuteScalar(QStringLiteral("SELECT count(*) FROM VORNA_FIS.CONTA_CONTABIL C WHERE ") +
+                            fornecedor::ContaAceitavel(QStringLiteral("C")))
+            .toInt();
     if (n == 0)
-        MessageDlg(QStringLiteral("Atenção: Usuário sem permissão, Por Favor verifique nos parâmetros contábeis Aba "
-                                  "\"Contas de Entidades\"."),
-                   mtInformation, {mbOK});
+        MessageDlg(
+            QStringLiteral("Atenção: Usuário sem permissão, Por Favor verifique nos parâmetros contábeis Aba "
+                           "\"Contas de Entidades\"."),
+            mtInformation, {mbOK});
     if (!F_PesquisaGlobal) return;
     F_PesquisaGlobal->Query->SetSQLText(
-        QStringLiteral("SELECT DISTINCT C.CONTA AS \"Conta\", C.DESCRICAO AS \"Descrição\", C.TIPO_CLASSIFICACAO AS "
-                       "\"Classificação\" FROM VORNA_FIS.CONTA_CONTABIL C WHERE ") +
+        QStringLiteral(
+            "SELECT DISTINCT C.CONTA AS \"Conta\", C.DESCRICAO AS \"Descrição\", C.TIPO_CLASSIFICACAO AS "
+            "\"Classificação\" FROM VORNA_FIS.CONTA_CONTABIL C WHERE ") +
         fornecedor::ContaAceitavel(QStringLiteral("C")) +
         QStringLiteral(" AND C.DESCRICAO LIKE :WordSearch ORDER BY 3, 1"));
     F_PesquisaGlobal->ResultField = 1;
@@ -301,7 +315,8 @@ void TF_Entidade2_Fornecedor::dbeHistoricoExit(TObject *) {
     if (!Editando()) return;
     data::TField &descricao = qryFornecedor->FieldByName(QStringLiteral("DESCRICAO_HISTORICO"));
     descricao.Clear();
-    const QString codigo = qryFornecedor->FieldByName(QStringLiteral("CODIGO_HISTORICO")).AsString().trimmed();
+    const QString codigo =
+        qryFornecedor->FieldByName(QStringLiteral("CODIGO_HISTORICO")).AsString().trimmed();
     if (codigo.isEmpty()) return;
     descricao.SetValue(BuscaCampo(QStringLiteral("VORNA_FIS.HISTORICO"), QStringLiteral("DESCRICAO"),
                                   QStringLiteral("CODIGO_HISTORICO"), {}, codigo));
@@ -325,21 +340,25 @@ void TF_Entidade2_Fornecedor::ResolveContabilidade(data::TDataSet *d) {
         codigo.Clear();
     } else {
         data::TQuery q;
-        q.SQL() << QStringLiteral("SELECT C.CODIGO_CONTA_CONTABIL, C.ATIVA FROM VORNA_FIS.CONTA_CONTABIL C WHERE "
-                                  "C.CONTA = :CONTA AND PKG_CONTA_CONTABIL.POSSUI_FILHOS(C.CODIGO_CONTA_CONTABIL) = 0 "
-                                  "ORDER BY C.ATIVA DESC, C.CODIGO_CONTA_CONTABIL");
+        q.SQL() << QStringLiteral(
+            "SELECT C.CODIGO_CONTA_CONTABIL, C.ATIVA FROM VORNA_FIS.CONTA_CONTABIL C WHERE "
+            "C.CONTA = :CONTA AND PKG_CONTA_CONTABIL.POSSUI_FILHOS(C.CODIGO_CONTA_CONTABIL) = 0 "
+            "ORDER BY C.ATIVA DESC, C.CODIGO_CONTA_CONTABIL");
         q.ParamByName(QStringLiteral("CONTA")).SetAsString(conta.AsString().trimmed());
         q.Open();
-        if (q.IsEmpty()) Recusa(QStringLiteral("Conta Contábil não cadastrada!"), tsContabilidade, dbeContaContabil);
+        if (q.IsEmpty())
+            Recusa(QStringLiteral("Conta Contábil não cadastrada!"), tsContabilidade, dbeContaContabil);
         if (q.Fields(1)->AsInteger() == 0)
-            Recusa(QStringLiteral("Conta Contábil informada está desativada!"), tsContabilidade, dbeContaContabil);
+            Recusa(QStringLiteral("Conta Contábil informada está desativada!"), tsContabilidade,
+                   dbeContaContabil);
         codigo.SetValue(q.Fields(0)->Value());
     }
     const QString historico = d->FieldByName(QStringLiteral("CODIGO_HISTORICO")).AsString().trimmed();
     d->FieldByName(QStringLiteral("ID_HISTORICO"))
-        .SetValue(historico.isEmpty() ? QVariant()
-                                      : BuscaCampo(QStringLiteral("VORNA_FIS.HISTORICO"), QStringLiteral("ID_HISTORICO"),
-                                                   QStringLiteral("CODIGO_HISTORICO"), {}, historico));
+        .SetValue(historico.isEmpty()
+                      ? QVariant()
+                      : BuscaCampo(QStringLiteral("VORNA_FIS.HISTORICO"), QStringLiteral("ID_HISTORICO"),
+                                   QStringLiteral("CODIGO_HISTORICO"), {}, historico));
 }
 
 // ---------------------------------------------------------------- per company
@@ -348,9 +367,10 @@ void TF_Entidade2_Fornecedor::B_AdicionaEmpresaClick(TObject *) {
     if (!editavel_) return;
     if (!qryFornecedor->IsEmpty() &&
         !qryFornecedor->FieldByName(QStringLiteral("CONTA")).AsString().trimmed().isEmpty()) {
-        MessageDlg(QStringLiteral("Para adicionar as contas por Empresa o campo \"Conta Contábil\" não pode conter "
-                                  "informação."),
-                   mtWarning, {mbOK});
+        MessageDlg(
+            QStringLiteral("Para adicionar as contas por Empresa o campo \"Conta Contábil\" não pode conter "
+                           "informação."),
+            mtWarning, {mbOK});
         return;
     }
     if (!GaranteFornecedor()) return;
@@ -400,7 +420,8 @@ void TF_Entidade2_Fornecedor::grdParametroFornecedorColExit(TObject *) {
                            "VORNA.PERMISSAO_EMPRESA(E.CODIGO_EMPRESA) = 1 AND EXISTS (SELECT 1 FROM "
                            "VORNA_FIS.CONTA_CONTABIL C WHERE C.CODIGO_EMPRESA = E.CODIGO_EMPRESA)"),
             {f->AsString().trimmed()});
-        if (!nome.isValid()) recusa(QStringLiteral("Empresa inexistente ou não possui Plano de Contas cadastrado!"));
+        if (!nome.isValid())
+            recusa(QStringLiteral("Empresa inexistente ou não possui Plano de Contas cadastrado!"));
         q->FieldByName(QStringLiteral("RAZAO_SOCIAL_EMPRESA")).SetValue(nome);
         return;
     }
@@ -417,14 +438,16 @@ void TF_Entidade2_Fornecedor::grdParametroFornecedorColExit(TObject *) {
                               "X.CODIGO_CONTA_CONTABIL = C.CODIGO_CONTA_CONTABIL WHERE C.CONTA = :CONTA AND "
                               "C.CODIGO_EMPRESA = :EMPRESA");
     c.ParamByName(QStringLiteral("CONTA")).SetAsString(conta);
-    c.ParamByName(QStringLiteral("EMPRESA")).SetValue(q->FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value());
+    c.ParamByName(QStringLiteral("EMPRESA"))
+        .SetValue(q->FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value());
     c.Open();
     if (c.IsEmpty()) recusa(QStringLiteral("Conta inexistente ou não cadastrada para esta empresa!"));
     if (c.FieldByName(QStringLiteral("FILHOS")).AsInteger() != 0)
         recusa(QStringLiteral("A conta não é do último nível !"));
     if (c.FieldByName(QStringLiteral("ATIVA")).AsInteger() == 0)
         recusa(QStringLiteral("Conta Contábil informada está desativada!"));
-    q->FieldByName(QStringLiteral("DESCRICAO_CONTA")).SetValue(c.FieldByName(QStringLiteral("DESCRICAO")).Value());
+    q->FieldByName(QStringLiteral("DESCRICAO_CONTA"))
+        .SetValue(c.FieldByName(QStringLiteral("DESCRICAO")).Value());
     q->FieldByName(QStringLiteral("CODIGO_CONTA_CONTABIL"))
         .SetValue(c.FieldByName(QStringLiteral("CODIGO_CONTA_CONTABIL")).Value());
     q->Post();
@@ -440,7 +463,8 @@ void TF_Entidade2_Fornecedor::ParametroFornecedorAntesDeGravar(data::TDataSet *d
     }
     const QVariant descricao = Banco()->ExecuteScalar(
         QStringLiteral("SELECT C.DESCRICAO FROM VORNA_FIS.CONTA_CONTABIL C WHERE C.CONTA = $1 AND ") +
-            fornecedor::ContaAceitavel(QStringLiteral("C")) + QStringLiteral(" ORDER BY C.CODIGO_CONTA_CONTABIL LIMIT 1"),
+            fornecedor::ContaAceitavel(QStringLiteral("C")) +
+            QStringLiteral(" ORDER BY C.CODIGO_CONTA_CONTABIL LIMIT 1"),
         {conta});
     if (!descricao.isValid()) {
         MessageDlg(QStringLiteral("Conta não parametrizada, ou não existe no Quorvane"), mtWarning, {mbOK});
@@ -449,11 +473,13 @@ void TF_Entidade2_Fornecedor::ParametroFornecedorAntesDeGravar(data::TDataSet *d
     }
     d->FieldByName(QStringLiteral("DESCRICAO_CONTA")).SetValue(descricao);
     data::TQuery c;
-    c.SQL() << QStringLiteral("SELECT C.CODIGO_CONTA_CONTABIL, C.ATIVA, "
-                              "PKG_CONTA_CONTABIL.POSSUI_FILHOS(C.CODIGO_CONTA_CONTABIL) AS FILHOS FROM "
-                              "VORNA_FIS.CONTA_CONTABIL C WHERE C.CONTA = :CONTA AND C.CODIGO_EMPRESA = :EMPRESA");
+    c.SQL() << QStringLiteral(
+        "SELECT C.CODIGO_CONTA_CONTABIL, C.ATIVA, "
+        "PKG_CONTA_CONTABIL.POSSUI_FILHOS(C.CODIGO_CONTA_CONTABIL) AS FILHOS FROM "
+        "VORNA_FIS.CONTA_CONTABIL C WHERE C.CONTA = :CONTA AND C.CODIGO_EMPRESA = :EMPRESA");
     c.ParamByName(QStringLiteral("CONTA")).SetAsString(conta);
-    c.ParamByName(QStringLiteral("EMPRESA")).SetValue(d->FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value());
+    c.ParamByName(QStringLiteral("EMPRESA"))
+        .SetValue(d->FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value());
     c.Open();
     if (c.IsEmpty()) return;
     auto recusa = [&](const QString &t) {
@@ -498,11 +524,12 @@ void TF_Entidade2_Fornecedor::B_ExcluiCategoriaClick(TObject *) {
     data::TDatabase *db = Banco();
     entidade::IniciaTransacao(db);
     entidade::EmSavepoint(db, QStringLiteral("exclui_conta_categoria"), [&] {
-        db->Execute(QStringLiteral("DELETE FROM VORNA_MAT.CONTA_CATEGORIA WHERE SEQUENCIAL_CONTA_CATEGORIA = $1 AND "
-                                   "SEQUENCIAL_CATEGORIA_ENTRADA = $2 AND CODIGO_FORNECEDOR = $3"),
-                    {qryContaCategoria->FieldByName(QStringLiteral("SEQUENCIAL_CONTA_CATEGORIA")).Value(),
-                     qryContaCategoria->FieldByName(QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA")).Value(),
-                     qryContaCategoria->FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).Value()});
+        db->Execute(
+            QStringLiteral("DELETE FROM VORNA_MAT.CONTA_CATEGORIA WHERE SEQUENCIAL_CONTA_CATEGORIA = $1 AND "
+                           "SEQUENCIAL_CATEGORIA_ENTRADA = $2 AND CODIGO_FORNECEDOR = $3"),
+            {qryContaCategoria->FieldByName(QStringLiteral("SEQUENCIAL_CONTA_CATEGORIA")).Value(),
+             qryContaCategoria->FieldByName(QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA")).Value(),
+             qryContaCategoria->FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).Value()});
     });
     AbreContabilidade();
 }
@@ -511,20 +538,23 @@ void TF_Entidade2_Fornecedor::B_ExcluiCategoriaClick(TObject *) {
 
 bool TF_Entidade2_Fornecedor::UsaContaAnaliticaAutomatica() {
     return Banco()
-        ->ExecuteScalar(QStringLiteral("SELECT 1 FROM VORNA_FIS.PARAMETROS P WHERE P.CRIAR_CONTA_ANALIT_FORNECEDOR = 1 "
-                                       "AND P.UTILIZA_CONTAS_ANALITICAS = 1 AND P.CODIGO_EMPRESA IN ") +
-                            fornecedor::GrupoDeEmpresas(QStringLiteral("$1")) + QStringLiteral(" LIMIT 1"),
-                        {EmpresaAtual()})
+        ->ExecuteScalar(
+            QStringLiteral("SELECT 1 FROM VORNA_FIS.PARAMETROS P WHERE P.CRIAR_CONTA_ANALIT_FORNECEDOR = 1 "
+                           "AND P.UTILIZA_CONTAS_ANALITICAS = 1 AND P.CODIGO_EMPRESA IN ") +
+                fornecedor::GrupoDeEmpresas(QStringLiteral("$1")) + QStringLiteral(" LIMIT 1"),
+            {EmpresaAtual()})
         .isValid();
 }
 
 void TF_Entidade2_Fornecedor::PreparaContaAnalitica() {
     edtContaSintetica->Clear();
     lblContaAnalitica->SetCaption(QString());
-    const bool tem = Banco()
-                         ->ExecuteScalar(QStringLiteral("SELECT PKG_PARAMETRO_FORNECEDOR.EXISTE_CONTA_CONTABIL_FORNEC($1, $2)"),
-                                         {EmpresaAtual(), CodigoFornecedor()})
-                         .toString() == QLatin1String("S");
+    const bool tem =
+        Banco()
+            ->ExecuteScalar(
+                QStringLiteral("SELECT PKG_PARAMETRO_FORNECEDOR.EXISTE_CONTA_CONTABIL_FORNEC($1, $2)"),
+                {EmpresaAtual(), CodigoFornecedor()})
+            .toString() == QLatin1String("S");
     const bool pode = editavel_ && !tem;
     edtContaSintetica->SetEnabled(pode);
     edtContaSintetica->SetColor(pode ? clWindow : clBtnFace);
@@ -535,16 +565,19 @@ void TF_Entidade2_Fornecedor::PreparaContaAnalitica() {
 bool TF_Entidade2_Fornecedor::ValidaTipoClassificacao(const QString &tipo) {
     const QVariant parametro = Banco()->ExecuteScalar(
         QStringLiteral("SELECT P.TIPO_CLASSIFICACAO_FORNEC FROM VORNA_FIS.PARAMETROS P WHERE "
-                       "P.CRIAR_CONTA_ANALIT_FORNECEDOR = 1 AND P.UTILIZA_CONTAS_ANALITICAS = 1 AND P.CODIGO_EMPRESA IN ") +
-            fornecedor::GrupoDeEmpresas(QStringLiteral("$1")) + QStringLiteral(" ORDER BY P.CODIGO_EMPRESA LIMIT 1"),
+                       "P.CRIAR_CONTA_ANALIT_FORNECEDOR = 1 AND P.UTILIZA_CONTAS_ANALITICAS = 1 AND "
+                       "P.CODIGO_EMPRESA IN ") +
+            fornecedor::GrupoDeEmpresas(QStringLiteral("$1")) +
+            QStringLiteral(" ORDER BY P.CODIGO_EMPRESA LIMIT 1"),
         {EmpresaAtual()});
     if (!parametro.isValid() || parametro.toString() == tipo) return true;
-    MessageDlg(QStringLiteral("Atenção! O Tipo da Conta Sintética Informada \"") +
-                   QString::fromUtf8(PalavraClassificacao(tipo)) +
-                   QStringLiteral("\" não é o mesmo tipo de conta parametrizado em Parâmetros Contábil, Aba Contas "
-                                  "Contábeis/Conta Analítica Automática/Fornecedor \"") +
-                   QString::fromUtf8(PalavraClassificacao(parametro.toString())) + QStringLiteral("\"."),
-               mtWarning, {mbOK});
+    MessageDlg(
+        QStringLiteral("Atenção! O Tipo da Conta Sintética Informada \"") +
+            QString::fromUtf8(PalavraClassificacao(tipo)) +
+            QStringLiteral("\" não é o mesmo tipo de conta parametrizado em Parâmetros Contábil, Aba Contas "
+                           "Contábeis/Conta Analítica Automática/Fornecedor \"") +
+            QString::fromUtf8(PalavraClassificacao(parametro.toString())) + QStringLiteral("\"."),
+        mtWarning, {mbOK});
     return false;
 }
 
@@ -561,9 +594,10 @@ void TF_Entidade2_Fornecedor::edtContaSinteticaExit(TObject *) {
         data::Abort();
     };
     data::TQuery q;
-    q.SQL() << QStringLiteral("SELECT C.DESCRICAO, C.ATIVA, PKG_CONTA_CONTABIL.POSSUI_FILHOS(C.CODIGO_CONTA_CONTABIL) AS "
-                              "FILHOS, C.TIPO_CLASSIFICACAO FROM VORNA_FIS.CONTA_CONTABIL C WHERE C.CONTA = :CONTA "
-                              "ORDER BY C.ATIVA DESC, FILHOS DESC, C.CODIGO_CONTA_CONTABIL");
+    q.SQL() << QStringLiteral(
+        "SELECT C.DESCRICAO, C.ATIVA, PKG_CONTA_CONTABIL.POSSUI_FILHOS(C.CODIGO_CONTA_CONTABIL) AS "
+        "FILHOS, C.TIPO_CLASSIFICACAO FROM VORNA_FIS.CONTA_CONTABIL C WHERE C.CONTA = :CONTA "
+        "ORDER BY C.ATIVA DESC, FILHOS DESC, C.CODIGO_CONTA_CONTABIL");
     q.ParamByName(QStringLiteral("CONTA")).SetAsString(conta);
     q.Open();
     if (q.IsEmpty()) recusa(QStringLiteral("Atenção! Conta não cadastrada."));
@@ -571,19 +605,21 @@ void TF_Entidade2_Fornecedor::edtContaSinteticaExit(TObject *) {
         recusa(QStringLiteral("Atenção! Conta cadastrada e não ativa."));
     if (q.FieldByName(QStringLiteral("FILHOS")).AsInteger() == 0)
         recusa(QStringLiteral("Atenção! A conta não é Sintética."));
-    if (!ValidaTipoClassificacao(q.FieldByName(QStringLiteral("TIPO_CLASSIFICACAO")).AsString())) recusa({}, false);
+    if (!ValidaTipoClassificacao(q.FieldByName(QStringLiteral("TIPO_CLASSIFICACAO")).AsString()))
+        recusa({}, false);
     lblContaAnalitica->SetCaption(q.FieldByName(QStringLiteral("DESCRICAO")).AsString());
 }
 
 void TF_Entidade2_Fornecedor::sbContaSinteticaClick(TObject *) {
     if (!sbContaSintetica->Enabled() || !F_PesquisaGlobal) return;
     F_PesquisaGlobal->Query->SetSQLText(
-        QStringLiteral("SELECT C.DESCRICAO AS \"Descrição\", C.CONTA AS \"Conta\", C.TIPO_CLASSIFICACAO AS "
-                       "\"Classificação\" FROM VORNA_FIS.CONTA_CONTABIL C WHERE C.ATIVA = 1 AND "
-                       "PKG_CONTA_CONTABIL.POSSUI_FILHOS(C.CODIGO_CONTA_CONTABIL) <> 0 AND C.TIPO_CLASSIFICACAO IN "
-                       "(SELECT P.TIPO_CLASSIFICACAO_FORNEC FROM VORNA_FIS.PARAMETROS P WHERE "
-                       "P.CRIAR_CONTA_ANALIT_FORNECEDOR = 1 AND P.UTILIZA_CONTAS_ANALITICAS = 1 AND P.CODIGO_EMPRESA "
-                       "IN ") +
+        QStringLiteral(
+            "SELECT C.DESCRICAO AS \"Descrição\", C.CONTA AS \"Conta\", C.TIPO_CLASSIFICACAO AS "
+            "\"Classificação\" FROM VORNA_FIS.CONTA_CONTABIL C WHERE C.ATIVA = 1 AND "
+            "PKG_CONTA_CONTABIL.POSSUI_FILHOS(C.CODIGO_CONTA_CONTABIL) <> 0 AND C.TIPO_CLASSIFICACAO IN "
+            "(SELECT P.TIPO_CLASSIFICACAO_FORNEC FROM VORNA_FIS.PARAMETROS P WHERE "
+            "P.CRIAR_CONTA_ANALIT_FORNECEDOR = 1 AND P.UTILIZA_CONTAS_ANALITICAS = 1 AND P.CODIGO_EMPRESA "
+            "IN ") +
         fornecedor::GrupoDeEmpresas(QStringLiteral(":EMPRESA")) +
         QStringLiteral(") AND C.DESCRICAO LIKE :WordSearch ORDER BY 3, 2"));
     F_PesquisaGlobal->Query->ParamByName(QStringLiteral("EMPRESA")).SetValue(EmpresaAtual());
@@ -603,10 +639,12 @@ void TF_Entidade2_Fornecedor::B_ConfirmaClick(TObject *) {
     if (!GravaFornecedor()) return;
     const QString sintetica = edtContaSintetica->Text().trimmed();
     if (sintetica.isEmpty()) {
-        MessageDlg(QStringLiteral("Conta Sintética não foi informada. Por Favor Verifique."), mtError, {mbOK});
+        MessageDlg(QStringLiteral("Conta Sintética não foi informada. Por Favor Verifique."), mtError,
+                   {mbOK});
         data::Abort();
     }
-    if (MessageDlg(QStringLiteral("Deseja incluir Conta Contábil Automaticamente?"), mtConfirmation, mbYesNo) != mrYes)
+    if (MessageDlg(QStringLiteral("Deseja incluir Conta Contábil Automaticamente?"), mtConfirmation,
+                   mbYesNo) != mrYes)
         return;
     data::TDatabase *db = Banco();
     if (db->ExecuteScalar(QStringLiteral("SELECT PKG_PARAMETRO_FORNECEDOR.EXISTE_CONTA_VINCULADA($1, $2)"),
@@ -618,9 +656,10 @@ void TF_Entidade2_Fornecedor::B_ConfirmaClick(TObject *) {
     try {
         entidade::IniciaTransacao(db);
         entidade::EmSavepoint(db, QStringLiteral("conta_analitica"), [&] {
-            db->Execute(QStringLiteral("SELECT PKG_PARAMETRO_FORNECEDOR.INSERE_CONTA_ANALITICA_FORNEC(codigo_empresa "
-                                       "=> $1, codigo_fornecedor => $2, codigo_conta_sintetica => $3)"),
-                        {EmpresaAtual(), CodigoFornecedor(), sintetica});
+            db->Execute(
+                QStringLiteral("SELECT PKG_PARAMETRO_FORNECEDOR.INSERE_CONTA_ANALITICA_FORNEC(codigo_empresa "
+                               "=> $1, codigo_fornecedor => $2, codigo_conta_sintetica => $3)"),
+                {EmpresaAtual(), CodigoFornecedor(), sintetica});
         });
         db->Commit();
     } catch (const data::EAbort &) {
@@ -633,9 +672,10 @@ void TF_Entidade2_Fornecedor::B_ConfirmaClick(TObject *) {
     MessageDlg(QStringLiteral("Processo realizado com sucesso."), mtInformation, {mbOK});
     // the account the database gave the supplier, into its row
     data::TQuery q;
-    q.SQL() << QStringLiteral("SELECT F.CODIGO_CONTA_CONTABIL, C.CONTA, C.DESCRICAO FROM VORNA_MAT.FORNECEDOR F JOIN "
-                              "VORNA_FIS.CONTA_CONTABIL C ON C.CODIGO_CONTA_CONTABIL = F.CODIGO_CONTA_CONTABIL WHERE "
-                              "F.CODIGO_FORNECEDOR = :C");
+    q.SQL() << QStringLiteral(
+        "SELECT F.CODIGO_CONTA_CONTABIL, C.CONTA, C.DESCRICAO FROM VORNA_MAT.FORNECEDOR F JOIN "
+        "VORNA_FIS.CONTA_CONTABIL C ON C.CODIGO_CONTA_CONTABIL = F.CODIGO_CONTA_CONTABIL WHERE "
+        "F.CODIGO_FORNECEDOR = :C");
     q.ParamByName(QStringLiteral("C")).SetValue(CodigoFornecedor());
     q.Open();
     if (!q.IsEmpty()) {
@@ -646,7 +686,8 @@ void TF_Entidade2_Fornecedor::B_ConfirmaClick(TObject *) {
         qryFornecedor->Post();
         data::TDatabase *b = qryFornecedor->Database();
         entidade::IniciaTransacao(b);
-        entidade::EmSavepoint(b, QStringLiteral("conta_analitica_fornecedor"), [&] { qryFornecedor->ApplyUpdates(); });
+        entidade::EmSavepoint(b, QStringLiteral("conta_analitica_fornecedor"),
+                              [&] { qryFornecedor->ApplyUpdates(); });
         qryFornecedor->CommitUpdates();
         qryFornecedor->Edit();
     }

@@ -10,7 +10,8 @@ TF_Entidade2_Fornecedor_Grupo *F_Entidade2_Fornecedor_Grupo = nullptr;
 
 TF_Entidade2_Fornecedor_Grupo::TF_Entidade2_Fornecedor_Grupo(TComponent *AOwner)
     : TF_DialogoFornecimento(AOwner, QStringLiteral("MAT0148_0005"),
-                             QStringLiteral("Esta família e este grupo de materiais já estão cadastrados."), {}) {
+                             QStringLiteral("Esta família e este grupo de materiais já estão cadastrados."),
+                             {}) {
     SetName(QStringLiteral("F_Entidade2_Fornecedor_Grupo"));
     SetCaption(QStringLiteral("Família/Grupo"));
     SetBounds(0, 0, 480, 160);
@@ -24,8 +25,9 @@ TF_Entidade2_Fornecedor_Grupo::TF_Entidade2_Fornecedor_Grupo(TComponent *AOwner)
     upd->InsertSQL << QStringLiteral(
         "INSERT INTO VORNA_MAT.GRUPO_FORNECEDOR (CODIGO_FORNECEDOR, CODIGO_FAMILIA, CODIGO_GRUPO) VALUES "
         "(:CODIGO_FORNECEDOR, :CODIGO_FAMILIA, :CODIGO_GRUPO)");
-    upd->ModifySQL << QStringLiteral("UPDATE VORNA_MAT.GRUPO_FORNECEDOR SET CODIGO_FAMILIA = :CODIGO_FAMILIA, "
-                                     "CODIGO_GRUPO = :CODIGO_GRUPO") +
+    upd->ModifySQL << QStringLiteral(
+                          "UPDATE VORNA_MAT.GRUPO_FORNECEDOR SET CODIGO_FAMILIA = :CODIGO_FAMILIA, "
+                          "CODIGO_GRUPO = :CODIGO_GRUPO") +
                           porAntigos;
     upd->DeleteSQL << QStringLiteral("DELETE FROM VORNA_MAT.GRUPO_FORNECEDOR") + porAntigos;
     qry->OnNewRecord = [this](data::TDataSet *d) {
@@ -50,7 +52,8 @@ TF_Entidade2_Fornecedor_Grupo::TF_Entidade2_Fornecedor_Grupo(TComponent *AOwner)
         };
         e->OnExit = [this](TObject *) { MostraNomes(); };
     };
-    linha(QStringLiteral("Família"), QStringLiteral("CODIGO_FAMILIA"), 50, dbeFamilia, sbFamilia, lblNomeFamilia);
+    linha(QStringLiteral("Família"), QStringLiteral("CODIGO_FAMILIA"), 50, dbeFamilia, sbFamilia,
+          lblNomeFamilia);
     linha(QStringLiteral("Grupo"), QStringLiteral("CODIGO_GRUPO"), 80, dbeGrupo, sbGrupo, lblNomeGrupo);
     sbFamilia->OnClick = [this](TObject *s) { sbFamiliaClick(s); };
     sbGrupo->OnClick = [this](TObject *s) { sbGrupoClick(s); };
@@ -61,7 +64,8 @@ TF_Entidade2_Fornecedor_Grupo::~TF_Entidade2_Fornecedor_Grupo() {
     if (F_Entidade2_Fornecedor_Grupo == this) F_Entidade2_Fornecedor_Grupo = nullptr;
 }
 
-void TF_Entidade2_Fornecedor_Grupo::PreparaDetalhe(double CFornec, double CFamilia, bool Insere, double CGrupo) {
+void TF_Entidade2_Fornecedor_Grupo::PreparaDetalhe(double CFornec, double CFamilia, bool Insere,
+                                                   double CGrupo) {
     fornecedor_ = CFornec;
     qry->Close();
     qry->ParamByName(QStringLiteral("CODIGO_FORNECEDOR")).SetValue(CFornec);
@@ -94,11 +98,11 @@ void TF_Entidade2_Fornecedor_Grupo::MostraNomes() {
     if (!qry->Active() || !lblNomeFamilia) return;
     const QVariant familia = qry->FieldByName(QStringLiteral("CODIGO_FAMILIA")).Value();
     const QVariant grupo = qry->FieldByName(QStringLiteral("CODIGO_GRUPO")).Value();
-    lblNomeFamilia->SetCaption(familia.isNull() ? QString()
-                                                : BuscaCampo(QStringLiteral("VORNA_MAT.FAMILIA"),
-                                                             QStringLiteral("NOME"),
-                                                             QStringLiteral("CODIGO_FAMILIA"), {}, familia)
-                                                      .toString());
+    lblNomeFamilia->SetCaption(familia.isNull()
+                                   ? QString()
+                                   : BuscaCampo(QStringLiteral("VORNA_MAT.FAMILIA"), QStringLiteral("NOME"),
+                                                QStringLiteral("CODIGO_FAMILIA"), {}, familia)
+                                         .toString());
     lblNomeGrupo->SetCaption(fornecedor::NomeGrupo(familia, grupo));
 }
 
@@ -118,8 +122,8 @@ void TF_Entidade2_Fornecedor_Grupo::sbFamiliaClick(TObject *) {
 void TF_Entidade2_Fornecedor_Grupo::sbGrupoClick(TObject *) {
     const QVariant familia = qry->FieldByName(QStringLiteral("CODIGO_FAMILIA")).Value();
     if (familia.isNull() || dbeFamilia->Text().trimmed().isEmpty()) {
-        Application->MessageBox(QStringLiteral("O código da família não é válido."), QStringLiteral("Mensagem"),
-                                MB_OK | MB_ICONINFORMATION);
+        Application->MessageBox(QStringLiteral("O código da família não é válido."),
+                                QStringLiteral("Mensagem"), MB_OK | MB_ICONINFORMATION);
         if (dbeFamilia->CanFocus()) dbeFamilia->SetFocus();
         return;
     }

@@ -105,7 +105,8 @@ void TF_Entidade2_Fornecedor_Grupo_Adiciona::sbFamiliaClick(TObject *) {
     F_PesquisaGlobal->Query->SetSQLText(QStringLiteral(
         "SELECT DISTINCT F.CODIGO_FAMILIA AS \"Código\", F.NOME AS \"Familia\" FROM VORNA_MAT.FAMILIA F JOIN "
         "VORNA_MAT.GRUPO G ON G.CODIGO_FAMILIA = F.CODIGO_FAMILIA AND G.ATIVO = 1 WHERE NOT EXISTS (SELECT 1 "
-        "FROM VORNA_MAT.GRUPO_FORNECEDOR X WHERE X.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR AND X.CODIGO_FAMILIA = "
+        "FROM VORNA_MAT.GRUPO_FORNECEDOR X WHERE X.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR AND "
+        "X.CODIGO_FAMILIA = "
         "G.CODIGO_FAMILIA AND X.CODIGO_GRUPO = G.CODIGO_GRUPO) ORDER BY 1"));
     F_PesquisaGlobal->Query->ParamByName(QStringLiteral("CODIGO_FORNECEDOR")).SetValue(CodigoFornecedor);
     F_PesquisaGlobal->ResultField = 1;
@@ -118,16 +119,18 @@ void TF_Entidade2_Fornecedor_Grupo_Adiciona::sbFamiliaClick(TObject *) {
 
 void TF_Entidade2_Fornecedor_Grupo_Adiciona::sbGrupoClick(TObject *) {
     if (Familia() <= 0) {
-        Application->MessageBox(QStringLiteral("O código da família não é válido."), QStringLiteral("Mensagem"),
-                                MB_OK | MB_ICONINFORMATION);
+        Application->MessageBox(QStringLiteral("O código da família não é válido."),
+                                QStringLiteral("Mensagem"), MB_OK | MB_ICONINFORMATION);
         if (edtFamilia->CanFocus()) edtFamilia->SetFocus();
         return;
     }
     if (!F_PesquisaGlobal) return;
     F_PesquisaGlobal->Query->SetSQLText(QStringLiteral(
-        "SELECT G.CODIGO_GRUPO AS \"Código\", G.NOME AS \"Grupo\" FROM VORNA_MAT.GRUPO G WHERE G.CODIGO_FAMILIA "
+        "SELECT G.CODIGO_GRUPO AS \"Código\", G.NOME AS \"Grupo\" FROM VORNA_MAT.GRUPO G WHERE "
+        "G.CODIGO_FAMILIA "
         "= :CODIGO_FAMILIA AND G.ATIVO = 1 AND NOT EXISTS (SELECT 1 FROM VORNA_MAT.GRUPO_FORNECEDOR X WHERE "
-        "X.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR AND X.CODIGO_FAMILIA = G.CODIGO_FAMILIA AND X.CODIGO_GRUPO = "
+        "X.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR AND X.CODIGO_FAMILIA = G.CODIGO_FAMILIA AND X.CODIGO_GRUPO "
+        "= "
         "G.CODIGO_GRUPO) ORDER BY G.CODIGO_GRUPO, G.CODIGO_FAMILIA"));
     F_PesquisaGlobal->Query->ParamByName(QStringLiteral("CODIGO_FAMILIA")).SetValue(Familia());
     F_PesquisaGlobal->Query->ParamByName(QStringLiteral("CODIGO_FORNECEDOR")).SetValue(CodigoFornecedor);
@@ -156,13 +159,13 @@ void TF_Entidade2_Fornecedor_Grupo_Adiciona::SpeedButton2Click(TObject *Sender) 
     if (familia > 0 && grupo > 0) {
         Incluir(grupo, CodigoFornecedor, familia);
     } else if (familia > 0) {
-        if (MessageDlg(QStringLiteral("Deseja incluir todos os registros da familia \"") + lblNomeFamilia->Caption() +
-                           QStringLiteral("\" ?"),
+        if (MessageDlg(QStringLiteral("Deseja incluir todos os registros da familia \"") +
+                           lblNomeFamilia->Caption() + QStringLiteral("\" ?"),
                        mtInformation, mbYesNo) == mrYes)
             Incluir(0, CodigoFornecedor, familia);
     } else if (familia == 0 && grupo == 0) {
-        if (MessageDlg(QStringLiteral("Deseja incluir todas as familias e grupos ?"), mtInformation, mbYesNo) ==
-            mrYes)
+        if (MessageDlg(QStringLiteral("Deseja incluir todas as familias e grupos ?"), mtInformation,
+                       mbYesNo) == mrYes)
             Incluir(0, CodigoFornecedor, 0);
     }
     if (F_Entidade2_Fornecedor) F_Entidade2_Fornecedor->AbreGrupos();

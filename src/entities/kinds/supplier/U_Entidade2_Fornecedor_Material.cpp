@@ -12,15 +12,17 @@ TF_Entidade2_Fornecedor_Material *F_Entidade2_Fornecedor_Material = nullptr;
 
 namespace {
 const QStringList &Colunas() {
-    static const QStringList c = {"CODIGO_FORNECEDOR", "CODIGO_MATERIAL",   "CODIGO_UNIDADE_MEDIDA",
-                                  "CODIGO_MATERIAL_FORNECEDOR", "DESCRICAO", "CATEGORIA",
-                                  "SUBCATEGORIA",      "GRUPO",             "SUBGRUPO"};
+    static const QStringList c = {
+        "CODIGO_FORNECEDOR", "CODIGO_MATERIAL", "CODIGO_UNIDADE_MEDIDA", "CODIGO_MATERIAL_FORNECEDOR",
+        "DESCRICAO",         "CATEGORIA",       "SUBCATEGORIA",          "GRUPO",
+        "SUBGRUPO"};
     return c;
 }
 } // namespace
 
 TF_Entidade2_Fornecedor_Material::TF_Entidade2_Fornecedor_Material(TComponent *AOwner)
-    : TF_DialogoFornecimento(AOwner, QStringLiteral("MAT0166_0001"), QStringLiteral("Este material já está cadastrado."),
+    : TF_DialogoFornecimento(AOwner, QStringLiteral("MAT0166_0001"),
+                             QStringLiteral("Este material já está cadastrado."),
                              QStringLiteral("Erro durante a gravação dos dados.")),
       qryUnidade(std::make_unique<data::TQuery>()), dsUnidade(std::make_unique<data::TDataSource>()) {
     SetName(QStringLiteral("F_Entidade2_Fornecedor_Material"));
@@ -37,14 +39,17 @@ TF_Entidade2_Fornecedor_Material::TF_Entidade2_Fornecedor_Material(TComponent *A
             sets << c + QStringLiteral(" = :") + c;
             valores << QLatin1Char(':') + c;
         }
-        upd->InsertSQL << QStringLiteral("INSERT INTO VORNA_MAT.MATERIAL_FORNECEDOR (SEQUENCIAL_MATERIAL_FORNECEDOR, ") +
+        upd->InsertSQL << QStringLiteral(
+                              "INSERT INTO VORNA_MAT.MATERIAL_FORNECEDOR (SEQUENCIAL_MATERIAL_FORNECEDOR, ") +
                               Colunas().join(QStringLiteral(", ")) +
                               QStringLiteral(") VALUES (:SEQUENCIAL_MATERIAL_FORNECEDOR, ") +
                               valores.join(QStringLiteral(", ")) + QLatin1Char(')');
         // the supplier stays; the eight editable columns change
         sets.removeFirst();
-        upd->ModifySQL << QStringLiteral("UPDATE VORNA_MAT.MATERIAL_FORNECEDOR SET ") + sets.join(QStringLiteral(", ")) +
-                              QStringLiteral(" WHERE SEQUENCIAL_MATERIAL_FORNECEDOR = :OLD_SEQUENCIAL_MATERIAL_FORNECEDOR");
+        upd->ModifySQL
+            << QStringLiteral("UPDATE VORNA_MAT.MATERIAL_FORNECEDOR SET ") + sets.join(QStringLiteral(", ")) +
+                   QStringLiteral(
+                       " WHERE SEQUENCIAL_MATERIAL_FORNECEDOR = :OLD_SEQUENCIAL_MATERIAL_FORNECEDOR");
         upd->DeleteSQL << QStringLiteral(
             "DELETE FROM VORNA_MAT.MATERIAL_FORNECEDOR WHERE SEQUENCIAL_MATERIAL_FORNECEDOR = "
             ":OLD_SEQUENCIAL_MATERIAL_FORNECEDOR");
@@ -82,8 +87,8 @@ TF_Entidade2_Fornecedor_Material::TF_Entidade2_Fornecedor_Material(TComponent *A
     lblNomeMaterial = Make<TLabel>(this, QStringLiteral("lblNomeMaterial"), this);
     lblNomeMaterial->SetBounds(118, 63, 420, 15);
     rotulo(QStringLiteral("Código Material no Fornecedor"), 8, 88);
-    dbeCodigoFornecedor =
-        edit(QStringLiteral("dbeCodigoFornecedor"), QStringLiteral("CODIGO_MATERIAL_FORNECEDOR"), 8, 104, 160);
+    dbeCodigoFornecedor = edit(QStringLiteral("dbeCodigoFornecedor"),
+                               QStringLiteral("CODIGO_MATERIAL_FORNECEDOR"), 8, 104, 160);
     rotulo(QStringLiteral("Descrição"), 180, 88);
     dbeDescricao = edit(QStringLiteral("dbeDescricao"), QStringLiteral("DESCRICAO"), 180, 104, 360);
     dbeDescricao->SetMaxLength(40);
@@ -114,8 +119,8 @@ TF_Entidade2_Fornecedor_Material::~TF_Entidade2_Fornecedor_Material() {
     dsUnidade->SetDataSet(nullptr);
 }
 
-void TF_Entidade2_Fornecedor_Material::PreparaDetalhe(double CFornec, double CFamilia, bool Insere, double CMaterial,
-                                                      double CGrupo) {
+void TF_Entidade2_Fornecedor_Material::PreparaDetalhe(double CFornec, double CFamilia, bool Insere,
+                                                      double CMaterial, double CGrupo) {
     fornecedor_ = CFornec;
     familia_ = CFamilia;
     grupo_ = CGrupo;
@@ -150,8 +155,9 @@ void TF_Entidade2_Fornecedor_Material::NovaLinha() {
 
 void TF_Entidade2_Fornecedor_Material::AtualizaChamador() {
     if (F_Entidade2_Fornecedor)
-        F_Entidade2_Fornecedor->AtualizaGridMaterial(qry->FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).AsFloat(),
-                                                     qry->FieldByName(QStringLiteral("CODIGO_MATERIAL")).AsFloat());
+        F_Entidade2_Fornecedor->AtualizaGridMaterial(
+            qry->FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).AsFloat(),
+            qry->FieldByName(QStringLiteral("CODIGO_MATERIAL")).AsFloat());
 }
 
 void TF_Entidade2_Fornecedor_Material::DadosMudaram() {
@@ -164,11 +170,11 @@ void TF_Entidade2_Fornecedor_Material::SaidaMaterial() {
     saindo_ = true;
     auto volta = qScopeGuard([this] { saindo_ = false; });
     const QString material = qry->FieldByName(QStringLiteral("CODIGO_MATERIAL")).AsString().trimmed();
-    lblNomeMaterial->SetCaption(
-        material.isEmpty() ? QString()
-                           : BuscaCampo(QStringLiteral("VORNA_MAT.MATERIAL"), QStringLiteral("NOME"),
-                                        QStringLiteral("CODIGO_MATERIAL"), {}, material)
-                                 .toString());
+    lblNomeMaterial->SetCaption(material.isEmpty()
+                                    ? QString()
+                                    : BuscaCampo(QStringLiteral("VORNA_MAT.MATERIAL"), QStringLiteral("NOME"),
+                                                 QStringLiteral("CODIGO_MATERIAL"), {}, material)
+                                          .toString());
     if (Editando() && !material.isEmpty() &&
         qry->FieldByName(QStringLiteral("CODIGO_MATERIAL_FORNECEDOR")).AsString().isEmpty())
         qry->FieldByName(QStringLiteral("CODIGO_MATERIAL_FORNECEDOR")).SetAsString(material);
@@ -177,7 +183,8 @@ void TF_Entidade2_Fornecedor_Material::SaidaMaterial() {
 void TF_Entidade2_Fornecedor_Material::sbMaterialClick(TObject *) {
     if (!sbMaterial->Enabled() || !F_PesquisaGlobal) return;
     F_PesquisaGlobal->Query->SetSQLText(QStringLiteral(
-        "SELECT NOME AS \"Nome\", CODIGO_MATERIAL AS \"Código\" FROM VORNA_MAT.MATERIAL WHERE CODIGO_FAMILIA = "
+        "SELECT NOME AS \"Nome\", CODIGO_MATERIAL AS \"Código\" FROM VORNA_MAT.MATERIAL WHERE CODIGO_FAMILIA "
+        "= "
         ":CODIGO_FAMILIA AND CODIGO_GRUPO = :CODIGO_GRUPO AND NOME LIKE :WordSearch ORDER BY NOME"));
     F_PesquisaGlobal->Query->ParamByName(QStringLiteral("CODIGO_FAMILIA")).SetValue(familia_);
     F_PesquisaGlobal->Query->ParamByName(QStringLiteral("CODIGO_GRUPO")).SetValue(grupo_);

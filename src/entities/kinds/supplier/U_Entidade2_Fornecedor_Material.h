@@ -13,7 +13,8 @@ public:
     std::unique_ptr<data::TQuery> qryUnidade;
     std::unique_ptr<data::TDataSource> dsUnidade;
     ui::TDBEdit *dbeMaterial = nullptr, *dbeCodigoFornecedor = nullptr, *dbeDescricao = nullptr,
-                *dbeCategoria = nullptr, *dbeSubcategoria = nullptr, *dbeGrupo = nullptr, *dbeSubgrupo = nullptr;
+                *dbeCategoria = nullptr, *dbeSubcategoria = nullptr, *dbeGrupo = nullptr,
+                *dbeSubgrupo = nullptr;
     ui::TDBLookupComboBox *dblUnidade = nullptr;
     ui::TSpeedButton *sbMaterial = nullptr;
     ui::TLabel *lblNomeMaterial = nullptr;

@@ -4,7 +4,8 @@ using namespace ui;
 
 TF_Entidade2_Fornecedor_Ocorrencia *F_Entidade2_Fornecedor_Ocorrencia = nullptr;
 
-TF_Entidade2_Fornecedor_Ocorrencia::TF_Entidade2_Fornecedor_Ocorrencia(TComponent *AOwner, data::TDataSource *ds)
+TF_Entidade2_Fornecedor_Ocorrencia::TF_Entidade2_Fornecedor_Ocorrencia(TComponent *AOwner,
+                                                                       data::TDataSource *ds)
     : TF_DialogoFornecedor(AOwner, QStringLiteral("grava_ocorrencia")) {
     SetName(QStringLiteral("F_Entidade2_Fornecedor_Ocorrencia"));
     SetCaption(QStringLiteral("Fornecedor Ocorrência"));
@@ -13,8 +14,8 @@ TF_Entidade2_Fornecedor_Ocorrencia::TF_Entidade2_Fornecedor_Ocorrencia(TComponen
     pnlTopo->SetBounds(0, 40, 560, 50);
     pnlRodape = Make<TPanel>(this, QStringLiteral("pnlRodape"), this);
     pnlRodape->SetBounds(0, 350, 560, 50);
-    auto campo = [&](TWinControl *pai, const QString &nome, const QString &rotulo, const QString &field, int x,
-                     int w) {
+    auto campo = [&](TWinControl *pai, const QString &nome, const QString &rotulo, const QString &field,
+                     int x, int w) {
         auto *l = Make<TLabel>(this, QStringLiteral("lbl") + nome, pai);
         l->SetCaption(rotulo);
         l->SetBounds(x, 4, w, 15);
@@ -29,10 +30,10 @@ TF_Entidade2_Fornecedor_Ocorrencia::TF_Entidade2_Fornecedor_Ocorrencia(TComponen
     };
     dbeNumero = campo(pnlTopo, QStringLiteral("Numero"), QStringLiteral("Número"),
                       QStringLiteral("ID_OCORRENCIA_FORNECEDOR"), 8, 90);
-    dbeCriacao = campo(pnlTopo, QStringLiteral("Criacao"), QStringLiteral("Criação"), QStringLiteral("USUARIO"),
-                       110, 160);
-    dbeData = campo(pnlTopo, QStringLiteral("Data"), QStringLiteral("Data"), QStringLiteral("DATA_CRIACAO"), 280,
-                    140);
+    dbeCriacao = campo(pnlTopo, QStringLiteral("Criacao"), QStringLiteral("Criação"),
+                       QStringLiteral("USUARIO"), 110, 160);
+    dbeData = campo(pnlTopo, QStringLiteral("Data"), QStringLiteral("Data"), QStringLiteral("DATA_CRIACAO"),
+                    280, 140);
     dbeBaixado = campo(pnlRodape, QStringLiteral("Baixado"), QStringLiteral("Baixado"),
                        QStringLiteral("USUARIO_LEITURA"), 8, 160);
     dbeDataLeitura = campo(pnlRodape, QStringLiteral("DataLeitura"), QStringLiteral("Data"),
@@ -46,7 +47,7 @@ TF_Entidade2_Fornecedor_Ocorrencia::TF_Entidade2_Fornecedor_Ocorrencia(TComponen
 
 void TF_Entidade2_Fornecedor_Ocorrencia::FormShow(TObject *Sender) {
     // a note someone has read is kept as it was read
-    dbmHistorico->SetEnabled(
-        !MainTable || MainTable->FieldByName(QStringLiteral("USUARIO_LEITURA")).AsString().isEmpty());
+    dbmHistorico->SetEnabled(!MainTable ||
+                             MainTable->FieldByName(QStringLiteral("USUARIO_LEITURA")).AsString().isEmpty());
     TF_DetailGrid2::FormShow(Sender);
 }

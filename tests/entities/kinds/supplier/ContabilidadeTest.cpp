@@ -25,20 +25,29 @@ protected:
                  "DELETE FROM vorna_fis.historico",
                  "DELETE FROM vorna_mat.categoria_nota_entrada",
                  "DELETE FROM vorna.usuario_empresa",
-                 "INSERT INTO vorna_fis.empresa (codigo_empresa, razao_social) VALUES (1, 'MATRIZ'), (2, 'SEM PLANO'),"
-                 " (3, 'OUTRO GRUPO') ON CONFLICT (codigo_empresa) DO UPDATE SET razao_social = EXCLUDED.razao_social",
-                 "INSERT INTO vorna.usuario_empresa (usuario, codigo_empresa) VALUES ('OPERADOR', 1), ('OPERADOR', 2)",
-                 "INSERT INTO vorna_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao,"
+                 "INSERT INTO vorna_fis.empresa (codigo_empresa, razao_social) VALUES (1, 'MATRIZ'), (2, "
+                 "'SEM PLANO'),"
+                 " (3, 'OUTRO GRUPO') ON CONFLICT (codigo_empresa) DO UPDATE SET razao_social = "
+                 "EXCLUDED.razao_social",
+                 "INSERT INTO vorna.usuario_empresa (usuario, codigo_empresa) VALUES ('OPERADOR', 1), "
+                 "('OPERADOR', 2)",
+                 "INSERT INTO vorna_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, "
+                 "descricao,"
                  " codigo_conta_pai, ativa, tipo_classificacao) VALUES"
-                 " (100, 1, '2.1', 'FORNECEDORES', NULL, 1, 'P'), (101, 1, '2.1.0001', 'FORNECEDOR NACIONAL', 100, 1, 'P'),"
-                 " (102, 1, '2.1.0002', 'FORNECEDOR ANTIGO', 100, 0, 'P'), (103, 1, '2.1.0003', 'NAO LIBERADA', 100, 1, 'P'),"
-                 " (104, 3, '3.1.0001', 'OUTRA EMPRESA', NULL, 1, 'P'), (105, 1, '4.1', 'DESPESAS', NULL, 1, 'D'),"
+                 " (100, 1, '2.1', 'FORNECEDORES', NULL, 1, 'P'), (101, 1, '2.1.0001', 'FORNECEDOR "
+                 "NACIONAL', 100, 1, 'P'),"
+                 " (102, 1, '2.1.0002', 'FORNECEDOR ANTIGO', 100, 0, 'P'), (103, 1, '2.1.0003', 'NAO "
+                 "LIBERADA', 100, 1, 'P'),"
+                 " (104, 3, '3.1.0001', 'OUTRA EMPRESA', NULL, 1, 'P'), (105, 1, '4.1', 'DESPESAS', NULL, 1, "
+                 "'D'),"
                  " (106, 1, '4.1.0001', 'SERVICOS', 105, 1, 'D')",
                  "INSERT INTO vorna_fis.conta_contabil_fornecedor VALUES (101), (102), (104), (106)",
                  "INSERT INTO vorna_fis.historico VALUES (1, 10, 'PAGAMENTO FORNECEDOR')",
-                 "INSERT INTO vorna_mat.categoria_nota_entrada (id_categoria_nota_entrada, numero, descricao, ativa)"
+                 "INSERT INTO vorna_mat.categoria_nota_entrada (id_categoria_nota_entrada, numero, "
+                 "descricao, ativa)"
                  " VALUES (1, 1, 'MATERIA PRIMA', 1), (2, 2, 'DESATIVADA', 0)",
-                 "INSERT INTO vorna_mat.fornecedor (codigo_fornecedor, id_entidade, razao_social, situacao) VALUES"
+                 "INSERT INTO vorna_mat.fornecedor (codigo_fornecedor, id_entidade, razao_social, situacao) "
+                 "VALUES"
                  " (9001, 9001, 'FRIGORIFICO ALFA LTDA', 'A')",
              })
             testdb::Exec(QString::fromUtf8(sql));
@@ -74,11 +83,13 @@ TEST_F(Contabilidade, SupplierAccountResolvedOnSave) {
             }
         });
         Confirma();
-        EXPECT_EQ(Valor("SELECT coalesce(codigo_conta_contabil::text, '') || '/' || coalesce(id_historico::text, '')"
-                        " FROM vorna_mat.fornecedor")
-                      .toString()
-                      .toStdString(),
-                  std::string(c.codigo) + "/" + c.idHistorico);
+        EXPECT_EQ(
+            Valor(
+                "SELECT coalesce(codigo_conta_contabil::text, '') || '/' || coalesce(id_historico::text, '')"
+                " FROM vorna_mat.fornecedor")
+                .toString()
+                .toStdString(),
+            std::string(c.codigo) + "/" + c.idHistorico);
     }
 }
 
@@ -101,8 +112,9 @@ TEST_F(Contabilidade, AccountPerCompany) {
     Abre([&](TF_Entidade2_Fornecedor *f) {
         data::TQuery *q = f->qryParametroFornecedor.get();
         EXPECT_TRUE(Clica(f->B_AdicionaEmpresa));
-        EXPECT_EQ(dlg.Last().text,
-                  "Para adicionar as contas por Empresa o campo \"Conta Contábil\" não pode conter informação.");
+        EXPECT_EQ(
+            dlg.Last().text,
+            "Para adicionar as contas por Empresa o campo \"Conta Contábil\" não pode conter informação.");
         EXPECT_FALSE(basecomum::EmEdicao(q));
         f->qryFornecedor->Edit();
         f->qryFornecedor->FieldByName("CONTA").Clear();
@@ -146,9 +158,10 @@ TEST_F(Contabilidade, AccountPerCompany) {
         EXPECT_EQ(q->FieldByName("RAZAO_SOCIAL_EMPRESA").AsString(), "MATRIZ");
     });
     Confirma();
-    EXPECT_EQ(Valor("SELECT codigo_empresa || '/' || codigo_conta_contabil FROM vorna_fis.parametro_fornecedor")
-                  .toString(),
-              "1/101");
+    EXPECT_EQ(
+        Valor("SELECT codigo_empresa || '/' || codigo_conta_contabil FROM vorna_fis.parametro_fornecedor")
+            .toString(),
+        "1/101");
 }
 
 TEST_F(Contabilidade, CategoryDialog) {
@@ -163,7 +176,8 @@ TEST_F(Contabilidade, CategoryDialog) {
          "Conta Contábil não cadastrada para empresa informada, ou esta incorreta!!"},
         {"inactive account", "", "1", "2.1.0002", "Conta Contábil informada está desativada!!"},
         {"company not allowed", "3", "1", "3.1.0001",
-         "A Empresa informada não possui plano de contas cadastrado ou o usuário não tem permissão para usá-la!!"},
+         "A Empresa informada não possui plano de contas cadastrado ou o usuário não tem permissão para "
+         "usá-la!!"},
         {"inactive category", "", "2", "2.1.0001", "A categoria informada não está ativa!"},
         {"current company", "", "1", "2.1.0001", ""},
         {"same category and account", "1", "1", "2.1.0001",
@@ -195,13 +209,15 @@ TEST_F(Contabilidade, CategoryDialog) {
             EXPECT_TRUE(Clica(f->B_AdicionaCategoria));
             EXPECT_EQ(f->qryContaCategoria->RecordCount(), gravadas);
         }
-        EXPECT_EQ(f->qryContaCategoria->FieldByName("DESCRICAO_HISTORICO").AsString(), "PAGAMENTO FORNECEDOR");
+        EXPECT_EQ(f->qryContaCategoria->FieldByName("DESCRICAO_HISTORICO").AsString(),
+                  "PAGAMENTO FORNECEDOR");
     });
     Confirma();
-    EXPECT_EQ(Valor("SELECT sequencial_categoria_entrada || '/' || codigo_conta_contabil || '/' || id_historico ||"
-                    " '/' || coalesce(codigo_empresa::text, '-') FROM vorna_mat.conta_categoria")
-                  .toString(),
-              "1/101/1/-");
+    EXPECT_EQ(
+        Valor("SELECT sequencial_categoria_entrada || '/' || codigo_conta_contabil || '/' || id_historico ||"
+              " '/' || coalesce(codigo_empresa::text, '-') FROM vorna_mat.conta_categoria")
+            .toString(),
+        "1/101/1/-");
 }
 
 TEST_F(Contabilidade, AutomaticAnalyticAccount) {
@@ -221,7 +237,8 @@ TEST_F(Contabilidade, AutomaticAnalyticAccount) {
             {"8.8", "Atenção! Conta não cadastrada."},
             {"2.1.0001", "Atenção! A conta não é Sintética."},
             {"4.1",
-             "Atenção! O Tipo da Conta Sintética Informada \"Despesas\" não é o mesmo tipo de conta parametrizado em "
+             "Atenção! O Tipo da Conta Sintética Informada \"Despesas\" não é o mesmo tipo de conta "
+             "parametrizado em "
              "Parâmetros Contábil, Aba Contas Contábeis/Conta Analítica Automática/Fornecedor \"Passivo\"."},
         };
         for (const Caso &c : casos) {
@@ -243,10 +260,11 @@ TEST_F(Contabilidade, AutomaticAnalyticAccount) {
         EXPECT_EQ(f->qryParametroFornecedor->RecordCount(), 1);
         EXPECT_FALSE(f->B_Confirma->Enabled());
     });
-    EXPECT_EQ(Valor("SELECT c.conta || '/' || c.descricao || '/' || c.codigo_conta_pai FROM vorna_mat.fornecedor f"
-                    " JOIN vorna_fis.conta_contabil c ON c.codigo_conta_contabil = f.codigo_conta_contabil")
-                  .toString(),
-              "2.1.0004/FRIGORIFICO ALFA LTDA/100");
+    EXPECT_EQ(
+        Valor("SELECT c.conta || '/' || c.descricao || '/' || c.codigo_conta_pai FROM vorna_mat.fornecedor f"
+              " JOIN vorna_fis.conta_contabil c ON c.codigo_conta_contabil = f.codigo_conta_contabil")
+            .toString(),
+        "2.1.0004/FRIGORIFICO ALFA LTDA/100");
 }
 
 } // namespace

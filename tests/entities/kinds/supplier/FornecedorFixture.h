@@ -65,5 +65,4 @@ protected:
     ScriptedDialogs dlg;
 };
 
-
 } // namespace fornecedorteste

@@ -26,9 +26,11 @@ protected:
                  "INSERT INTO vorna_mat.grupo VALUES (10, 1, 'CARNES', 1), (10, 2, 'MIUDOS', 1), (10, 3, "
                  "'DESCONTINUADO', 0), (20, 1, 'CAIXAS', 1)",
                  "INSERT INTO vorna_mat.material (codigo_material, nome, codigo_familia, codigo_grupo, "
-                 "codigo_unidade_medida) VALUES (5001, 'CONTRAFILE', 10, 1, 'KG'), (5002, 'PICANHA', 10, 1, 'KG'),"
+                 "codigo_unidade_medida) VALUES (5001, 'CONTRAFILE', 10, 1, 'KG'), (5002, 'PICANHA', 10, 1, "
+                 "'KG'),"
                  " (5003, 'FIGADO', 10, 2, 'KG')",
-                 "INSERT INTO vorna_mat.fornecedor (codigo_fornecedor, id_entidade, razao_social, situacao) VALUES"
+                 "INSERT INTO vorna_mat.fornecedor (codigo_fornecedor, id_entidade, razao_social, situacao) "
+                 "VALUES"
                  " (9001, 9001, 'FRIGORIFICO ALFA LTDA', 'A')",
              })
             testdb::Exec(QString::fromUtf8(sql));
@@ -42,9 +44,10 @@ protected:
     }
     static QStringList Materiais() {
         QStringList r;
-        for (const auto &l : testdb::Rows("SELECT codigo_material || ':' || coalesce(codigo_material_fornecedor, '') "
-                                          "|| ':' || coalesce(codigo_unidade_medida, '') FROM "
-                                          "vorna_mat.material_fornecedor ORDER BY codigo_material"))
+        for (const auto &l :
+             testdb::Rows("SELECT codigo_material || ':' || coalesce(codigo_material_fornecedor, '') "
+                          "|| ':' || coalesce(codigo_unidade_medida, '') FROM "
+                          "vorna_mat.material_fornecedor ORDER BY codigo_material"))
             r << l[0].toString();
         return r;
     }
@@ -64,7 +67,8 @@ TEST_F(Fornecimento, GroupDialogAddsAndRefusesARepeatedGroup) {
                 EXPECT_EQ(Clica(d->B_Grava), !repetido);
                 if (repetido) {
                     ASSERT_EQ(dlg.Messages().size(), 1u);
-                    EXPECT_EQ(dlg.Last().text, "Esta família e este grupo de materiais já estão cadastrados.");
+                    EXPECT_EQ(dlg.Last().text,
+                              "Esta família e este grupo de materiais já estão cadastrados.");
                     EXPECT_EQ(dlg.Last().caption, "Mensagem");
                     EXPECT_EQ(dlg.Last().type, mtWarning);
                     EXPECT_TRUE(d->Editando());
@@ -84,8 +88,9 @@ TEST_F(Fornecimento, GroupDialogAddsAndRefusesARepeatedGroup) {
 
 TEST_F(Fornecimento, GroupWithMaterialsIsNotDeleted) {
     testdb::Exec("INSERT INTO vorna_mat.grupo_fornecedor VALUES (9001, 10, 1), (9001, 10, 2)");
-    testdb::Exec("INSERT INTO vorna_mat.material_fornecedor (sequencial_material_fornecedor, codigo_fornecedor, "
-                 "codigo_material) VALUES (1, 9001, 5001)");
+    testdb::Exec(
+        "INSERT INTO vorna_mat.material_fornecedor (sequencial_material_fornecedor, codigo_fornecedor, "
+        "codigo_material) VALUES (1, 9001, 5001)");
     Abre([&](TF_Entidade2_Fornecedor *f) {
         ASSERT_EQ(f->qryGrupo->RecordCount(), 2);
         EXPECT_EQ(f->qryMaterial->RecordCount(), 1);
@@ -224,14 +229,16 @@ TEST_F(Fornecimento, MaterialsOfAGroup) {
         EXPECT_FALSE(habilitado);
     });
     EXPECT_EQ(Materiais(), QStringList({"5001:5001:KG", "5002:5002:"}));
-    EXPECT_EQ(Valor("SELECT descricao FROM vorna_mat.material_fornecedor WHERE codigo_material = 5002").toString(),
-              "PICANHA MATURADA");
+    EXPECT_EQ(
+        Valor("SELECT descricao FROM vorna_mat.material_fornecedor WHERE codigo_material = 5002").toString(),
+        "PICANHA MATURADA");
 }
 
 TEST_F(Fornecimento, DeletingMaterialsNeedsASelection) {
     testdb::Exec("INSERT INTO vorna_mat.grupo_fornecedor VALUES (9001, 10, 1)");
-    testdb::Exec("INSERT INTO vorna_mat.material_fornecedor (sequencial_material_fornecedor, codigo_fornecedor, "
-                 "codigo_material) VALUES (1, 9001, 5001), (2, 9001, 5002)");
+    testdb::Exec(
+        "INSERT INTO vorna_mat.material_fornecedor (sequencial_material_fornecedor, codigo_fornecedor, "
+        "codigo_material) VALUES (1, 9001, 5001), (2, 9001, 5002)");
     Abre([&](TF_Entidade2_Fornecedor *f) {
         ASSERT_EQ(f->qryMaterial->RecordCount(), 2);
         dlg.Answer(mrYes);

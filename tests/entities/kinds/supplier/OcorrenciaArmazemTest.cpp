@@ -23,14 +23,16 @@ protected:
         AgriCultura(true);
     }
     static void AgriCultura(bool agri) {
-        testdb::Exec(QStringLiteral("INSERT INTO vorna_fis.empresa (codigo_empresa, razao_social, ramo_atividade) "
-                                    "VALUES (1, 'EMPRESA', '%1') ON CONFLICT (codigo_empresa) DO UPDATE SET "
-                                    "ramo_atividade = EXCLUDED.ramo_atividade")
-                         .arg(agri ? "agri" : "Abate de bovinos"));
+        testdb::Exec(
+            QStringLiteral("INSERT INTO vorna_fis.empresa (codigo_empresa, razao_social, ramo_atividade) "
+                           "VALUES (1, 'EMPRESA', '%1') ON CONFLICT (codigo_empresa) DO UPDATE SET "
+                           "ramo_atividade = EXCLUDED.ramo_atividade")
+                .arg(agri ? "agri" : "Abate de bovinos"));
     }
     static void ComFornecedor() {
-        testdb::Exec("INSERT INTO vorna_mat.fornecedor (codigo_fornecedor, id_entidade, razao_social, situacao)"
-                     " VALUES (9001, 9001, 'FRIGORIFICO ALFA LTDA', 'A')");
+        testdb::Exec(
+            "INSERT INTO vorna_mat.fornecedor (codigo_fornecedor, id_entidade, razao_social, situacao)"
+            " VALUES (9001, 9001, 'FRIGORIFICO ALFA LTDA', 'A')");
     }
 };
 
@@ -47,7 +49,8 @@ TEST_F(SubCadastros, FirstNoteSavesTheSupplierAndCarriesTheServerDate) {
         EXPECT_EQ(f->qryOcorrencia->RecordCount(), 1);
     });
     const auto r = testdb::Rows(
-        "SELECT o.codigo_fornecedor, o.usuario, o.data_criacao::date = vorna.data_servidor()::date, o.historico,"
+        "SELECT o.codigo_fornecedor, o.usuario, o.data_criacao::date = vorna.data_servidor()::date, "
+        "o.historico,"
         " f.id_entidade FROM vorna_mat.ocorrencia_fornecedor o JOIN vorna_mat.fornecedor f USING "
         "(codigo_fornecedor)");
     ASSERT_EQ(r.size(), 1);
@@ -60,7 +63,8 @@ TEST_F(SubCadastros, FirstNoteSavesTheSupplierAndCarriesTheServerDate) {
 TEST_F(SubCadastros, ReadNoteIsShownNotChangedAndDeleteAsks) {
     ComFornecedor();
     testdb::Exec(
-        "INSERT INTO vorna_mat.ocorrencia_fornecedor VALUES (1, 9001, 'OPERADOR', '2026-12-01 10:00', NULL, NULL,"
+        "INSERT INTO vorna_mat.ocorrencia_fornecedor VALUES (1, 9001, 'OPERADOR', '2026-12-01 10:00', NULL, "
+        "NULL,"
         " 'PRIMEIRA'), (2, 9001, 'OPERADOR', '2026-12-02 10:00', 'GERENTE', '2026-12-03 09:00', 'LIDA')");
     Abre([&](TF_Entidade2_Fornecedor *f) {
         // newest first: the note that was read
@@ -92,7 +96,8 @@ TEST_F(SubCadastros, ReadNoteIsShownNotChangedAndDeleteAsks) {
         EXPECT_TRUE(Clica(f->B_ExcluiOcorrencia));
         EXPECT_EQ(f->qryOcorrencia->RecordCount(), 1);
     });
-    const auto r = testdb::Rows("SELECT id_ocorrencia_fornecedor, historico FROM vorna_mat.ocorrencia_fornecedor");
+    const auto r =
+        testdb::Rows("SELECT id_ocorrencia_fornecedor, historico FROM vorna_mat.ocorrencia_fornecedor");
     ASSERT_EQ(r.size(), 1);
     EXPECT_EQ(r[0][1].toString(), "PRIMEIRA, REVISTA");
 }
@@ -144,9 +149,9 @@ TEST_F(SubCadastros, WarehouseAddressByPostalCodeAndUnit) {
             ASSERT_EQ(f->qryArmazem->RecordCount(), 1);
             EXPECT_EQ(f->qryArmazem->FieldByName("CAPACIDADE_ARMAZENAMENTO").DisplayText(), "1.500,500");
         });
-        const auto r = testdb::Rows(
-            "SELECT cep, coalesce(cidade, ''), coalesce(endereco, ''), coalesce(estado, ''),"
-            " coalesce(unidade_medida, ''), codigo_fornecedor FROM vorna_mat.armazem");
+        const auto r =
+            testdb::Rows("SELECT cep, coalesce(cidade, ''), coalesce(endereco, ''), coalesce(estado, ''),"
+                         " coalesce(unidade_medida, ''), codigo_fornecedor FROM vorna_mat.armazem");
         ASSERT_EQ(r.size(), 1);
         EXPECT_EQ(r[0][0].toString(), c.cepGuardado);
         EXPECT_EQ(r[0][1].toString(), c.cidade);

@@ -17,12 +17,15 @@ protected:
                  "DELETE FROM vorna_ven.layout_arquivo_exp_rec",
                  "DELETE FROM vorna_ven.layout_etiqueta_terceiros",
                  "DELETE FROM vorna_mat.tipo_fornecedor",
-                 "INSERT INTO vorna_ven.layout_arquivo_exp_rec VALUES (1, 'RECEPCAO EDI', 1, 1), (2, 'EXPEDICAO',"
+                 "INSERT INTO vorna_ven.layout_arquivo_exp_rec VALUES (1, 'RECEPCAO EDI', 1, 1), (2, "
+                 "'EXPEDICAO',"
                  " 1, 0), (3, 'ANTIGO', 0, 1)",
-                 "INSERT INTO vorna_ven.layout_etiqueta_terceiros VALUES (1, 'ETIQUETA GS1', 2, 1), (2, 'VELHA', 1, 0)",
+                 "INSERT INTO vorna_ven.layout_etiqueta_terceiros VALUES (1, 'ETIQUETA GS1', 2, 1), (2, "
+                 "'VELHA', 1, 0)",
                  "INSERT INTO vorna_mat.tipo_fornecedor VALUES (1, 10, 'INSUMOS')",
                  "INSERT INTO vorna_mat.fornecedor (codigo_fornecedor, id_entidade, razao_social, situacao,"
-                 " id_layout_arquivo_exp_rec, id_layout_etiqueta_terceiros) VALUES (9001, 9001, 'FRIGORIFICO ALFA"
+                 " id_layout_arquivo_exp_rec, id_layout_etiqueta_terceiros) VALUES (9001, 9001, 'FRIGORIFICO "
+                 "ALFA"
                  " LTDA', 'A', 1, 1)",
              })
             testdb::Exec(QString::fromUtf8(sql));
@@ -35,7 +38,7 @@ TEST_F(RegistroFornecedor, ReceptionModeKeepsOrClearsModels) {
         int item;
         bool arquivo, etiqueta;
     };
-    const Caso casos[] = {{0, false, false}, {1, true, false}, {2, false, true},
+    const Caso casos[] = {{0, false, false}, {1, true, false},  {2, false, true},
                           {3, false, false}, {4, false, false}, {5, false, true}};
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.item);
@@ -58,19 +61,23 @@ TEST_F(RegistroFornecedor, ModelAndTypeEdits) {
         bool arquivo;
     };
     const Caso casos[] = {
-        {"ID_LAYOUT_ARQUIVO_EXP_REC", "9", "O Modelo Arquivo escolhido não existe ou ainda não foi cadastrado!", true},
+        {"ID_LAYOUT_ARQUIVO_EXP_REC", "9",
+         "O Modelo Arquivo escolhido não existe ou ainda não foi cadastrado!", true},
         {"ID_LAYOUT_ARQUIVO_EXP_REC", "3",
          "O Modelo Arquivo escolhido não está Ativo! Por favor, verifique o Cadastro de Layout Arquivo "
          "Expedição/Recepção!",
          true},
         {"ID_LAYOUT_ARQUIVO_EXP_REC", "2",
-         "O Modelo Arquivo escolhido não é do Tipo \"Recepção\"! Por favor, verifique o Cadastro de Layout Arquivo "
+         "O Modelo Arquivo escolhido não é do Tipo \"Recepção\"! Por favor, verifique o Cadastro de Layout "
+         "Arquivo "
          "Expedição/Recepção!",
          true},
         {"ID_LAYOUT_ETIQUETA_TERCEIROS", "9",
-         "Modelo Etiqueta escolhido não existe ou ainda não foi cadastrado no Layout Etiqueta Terceiros!", false},
+         "Modelo Etiqueta escolhido não existe ou ainda não foi cadastrado no Layout Etiqueta Terceiros!",
+         false},
         {"ID_LAYOUT_ETIQUETA_TERCEIROS", "2",
-         "Modelo Etiqueta escolhido não está Ativo!  Por favor, verifique o Cadastro de Layout Etiqueta Terceiros!",
+         "Modelo Etiqueta escolhido não está Ativo!  Por favor, verifique o Cadastro de Layout Etiqueta "
+         "Terceiros!",
          false},
     };
     Abre([&](TF_Entidade2_Fornecedor *f) {
@@ -100,9 +107,10 @@ TEST_F(RegistroFornecedor, ModelAndTypeEdits) {
         EXPECT_TRUE(Clica(f->B_Grava)) << dlg.Texts().join(" | ").toStdString();
     });
     Confirma();
-    EXPECT_EQ(Valor("SELECT id_tipo_fornecedor || '/' || id_layout_etiqueta_terceiros FROM vorna_mat.fornecedor")
-                  .toString(),
-              "1/1");
+    EXPECT_EQ(
+        Valor("SELECT id_tipo_fornecedor || '/' || id_layout_etiqueta_terceiros FROM vorna_mat.fornecedor")
+            .toString(),
+        "1/1");
 }
 
 // The Pix key as it is typed: digits only for a phone or a CPF/CNPJ, and a
@@ -115,9 +123,14 @@ TEST_F(RegistroFornecedor, PixKeyTyping) {
         bool aceita;
     };
     const Caso casos[] = {
-        {"01", "6", '5', "+556", true}, {"01", "", '6', "", true},        {"01", "+5565", 'a', "+5565", false},
-        {"03", "123", '-', "123", false}, {"03", "123", '4', "123", true}, {"02", "a", '@', "a", true},
-        {"04", "", 'x', "", true},        {"01", "+556", 8, "+556", true},
+        {"01", "6", '5', "+556", true},
+        {"01", "", '6', "", true},
+        {"01", "+5565", 'a', "+5565", false},
+        {"03", "123", '-', "123", false},
+        {"03", "123", '4', "123", true},
+        {"02", "a", '@', "a", true},
+        {"04", "", 'x', "", true},
+        {"01", "+556", 8, "+556", true},
     };
     Abre([&](TF_Entidade2_Fornecedor *f) {
         f->qryFornecedor->Edit();
@@ -153,7 +166,8 @@ TEST_F(RegistroFornecedor, InspectionOnlyForRawMaterial) {
         EXPECT_GE(f->dbeOrgaoSanitario->Items()->Count(), 1);
     });
     // a raw-material supplier with an inspection number reads its body as SIF
-    testdb::Exec("UPDATE vorna_mat.fornecedor SET tipo_fornecedor = 'P', sif = '1234', orgao_sanitario = NULL");
+    testdb::Exec(
+        "UPDATE vorna_mat.fornecedor SET tipo_fornecedor = 'P', sif = '1234', orgao_sanitario = NULL");
     Abre([&](TF_Entidade2_Fornecedor *f) {
         EXPECT_EQ(f->qryFornecedor->FieldByName("ORGAO_SANITARIO").AsString(), "SIF");
     });
@@ -166,8 +180,9 @@ namespace {
 // The purchase approval opens the supplier screen read-only on its entity;
 // a supplier without an entity gets the plain record.
 TEST_F(RegistroFornecedor, ApprovalOpensTheSupplierReadOnly) {
-    testdb::Exec("INSERT INTO vorna_mat.fornecedor (codigo_fornecedor, razao_social, situacao) VALUES (9060, 'SEM"
-                 " ENTIDADE', 'A')");
+    testdb::Exec(
+        "INSERT INTO vorna_mat.fornecedor (codigo_fornecedor, razao_social, situacao) VALUES (9060, 'SEM"
+        " ENTIDADE', 'A')");
     entidade->Free();
     entidade = nullptr;
     std::vector<QString> telas;
@@ -175,7 +190,8 @@ TEST_F(RegistroFornecedor, ApprovalOpensTheSupplierReadOnly) {
     dlg.OnModal = [&](TCustomForm *form) {
         telas.push_back(form->className());
         if (auto *f = dynamic_cast<TF_Entidade2_Fornecedor *>(form)) {
-            gravavel = f->B_Grava->Enabled() || f->B_BloquearCompra->Enabled() || f->B_AdicionaConta->Enabled();
+            gravavel =
+                f->B_Grava->Enabled() || f->B_BloquearCompra->Enabled() || f->B_AdicionaConta->Enabled();
             sair = f->B_Sair->Enabled();
             EXPECT_EQ(f->qryFornecedor->FieldByName("RAZAO_SOCIAL").AsString(), "FRIGORIFICO ALFA LTDA");
             EXPECT_THROW(f->qryFornecedor->Edit(), data::EAbort);
