@@ -120,11 +120,11 @@ TF_Processar_Retorno::TF_Processar_Retorno(ui::TComponent *AOwner) : TF_Single_F
     for (const Coluna &c : std::initializer_list<Coluna>{
              {"ID", "Item", 40}, {"SITUACAO", "Situação", 80}, {"TIPO", "Tipo", 36},
              {"NUMERO_PAGAMENTO", "Nº Pagamento", 110}, {"NUMERO_TITULO", "Título", 70},
-             {"FORNECEDOR", "Favorecido", 190}, {"CAMPO_TOTAL", "Banco/Agência/Conta", 170},
+             {"FORNECEDOR", "Favorecido", 230}, {"CAMPO_TOTAL", "Banco/Agência/Conta", 170},
              {"VALOR_DOCUMENTO", "Valor Documento", 115}, {"VALOR_PAGAMENTO", "Valor Pago", 100},
              {"DATA_VENCIMENTO", "Vencimento", 80}, {"DATA_PAGAMENTO", "Pagamento", 80},
              {"IR1", "Ocor. 1", 50}, {"IR2", "Ocor. 2", 50}, {"IR3", "Ocor. 3", 50}, {"IR4", "Ocor. 4", 50},
-             {"IR5", "Ocor. 5", 50}, {"FORMA_PAGAMENTO", "Forma", 46}, {"CGC", "CNPJ/CPF", 120}}) {
+             {"IR5", "Ocor. 5", 50}, {"FORMA_PAGAMENTO", "Forma", 46}, {"CGC", "CNPJ/CPF", 140}}) {
         ui::TColumn *col = DBGrid1->Columns()->Add();
         col->SetFieldName(QString::fromLatin1(c.campo));
         col->Title()->SetCaption(QString::fromUtf8(c.titulo));

@@ -119,8 +119,10 @@ void CompletaFavorecido(LinhaRetorno &row, const FavorecidoItem &f) {
         conta.DIGITO_AGENCIA = f.digitoAgencia.trimmed();
         conta.CONTA_CORRENTE = f.conta.trimmed();
         conta.DIGITO_CONTA_CORRENTE = f.digitoConta.trimmed();
-    } else {
+    } else if (row.BANCO.isValid() && !row.BANCO.isNull()) {
         conta.BANCO = row.BANCO;
+    } else {
+        return;   // neither bank nor account to show (a key of an instant payment)
     }
     row.CAMPO_TOTAL = FormaDadosBancarios(conta);
 }

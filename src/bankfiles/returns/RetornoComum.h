@@ -107,7 +107,8 @@ struct ItemLocalizado {
 // Completes a graded row with the payee the item was sent to: the CNPJ/CPF
 // when the file carries none, and in place of the name form (the file has no
 // branch nor account for it) the bank-data form of the item's account, or of
-// the row's bank alone when the item has no account.
+// the row's bank alone when the item has no account (with neither, the
+// row stays as the file has it).
 void CompletaFavorecido(LinhaRetorno &row, const FavorecidoItem &favorecido);
 
 // Looks an item up by its key (a number, or a text for the tracking code);

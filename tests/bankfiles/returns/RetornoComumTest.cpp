@@ -565,3 +565,40 @@ TEST(RetornoComum, MalformedFilesOfEveryReader) {
         }
     }
 }
+
+TEST(RetornoComum, ThePayeeCompletesOnlyWhatTheFileLeftOut) {
+    auto linha = [](const QVariant &banco, const QString &cgc) {
+        retorno::LinhaRetorno l;
+        l.BANCO = banco;
+        l.FORNECEDOR = QStringLiteral("ENERGISA MATO GROSSO");
+        l.CGC = cgc;
+        l.CAMPO_TOTAL = retorno::FormaNome(l);
+        return l;
+    };
+    const retorno::FavorecidoItem semConta{QStringLiteral("03467321000199"), {}, {}, {}, {}, {}};
+    const retorno::FavorecidoItem comConta{QStringLiteral("03467321000199"), "001", "3344", "0", "0778899", "X"};
+    const struct {
+        const char *caso;
+        retorno::LinhaRetorno row;
+        retorno::FavorecidoItem favorecido;
+        QString cgc, campoTotal;
+    } casos[] = {
+        {"slip of bank 341, no account", linha(341, {}), semConta, "03467321000199", "341/-/-"},
+        {"registered account", linha(341, {}), comConta, "03467321000199", "1/3344-0/778899-X"},
+        {"the file's own document", linha(341, "11222333000181"), semConta, "11222333000181", "341/-/-"},
+        {"neither bank nor account", linha(QVariant(), {}), semConta, "03467321000199", "/ENERGISA MATO GROSSO"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        retorno::LinhaRetorno row = c.row;
+        retorno::CompletaFavorecido(row, c.favorecido);
+        EXPECT_EQ(row.CGC, c.cgc);
+        EXPECT_EQ(row.CAMPO_TOTAL, c.campoTotal);
+    }
+    // the bank-data form the file gives stays
+    retorno::LinhaRetorno credito = linha(237, {});
+    credito.AGENCIA = "01234";
+    credito.CAMPO_TOTAL = retorno::FormaDadosBancarios(credito);
+    retorno::CompletaFavorecido(credito, comConta);
+    EXPECT_EQ(credito.CAMPO_TOTAL, "237/01234-/-");
+}
