@@ -231,6 +231,70 @@ QStringList RespostaSafra(const QStringList &remessa, const QDate &data) {
     return r;
 }
 
+QStringList RespostaUnibanco(const QStringList &remessa, const QDate &data) {
+    QStringList r;
+    int item = 0;
+    const QString ddmmaa = data.toString("ddMMyy");
+    const QString branco(500, QLatin1Char(' '));
+    for (int i = 0; i < remessa.size(); ++i) {
+        const QString &l = remessa[i];
+        const QString tipo = l.left(1);
+        if (i == 0) {
+            r << Poe(l.leftJustified(500, QLatin1Char(' ')), 2, "2RETORNO");   // a return, not "1" "REMESSA"
+            continue;
+        }
+        if (tipo != QLatin1String("1") && tipo != QLatin1String("2")) {
+            r << l.leftJustified(500, QLatin1Char(' '));
+            continue;
+        }
+        const bool recusado = ++item == 2;
+        QString d = Poe(branco, 1, tipo);
+        if (tipo == QLatin1String("1")) {
+            // a slip of the bank's own collection: status 17 is paid
+            d = Poe(d, 273, l.mid(58, 10));    // the item
+            d = Poe(d, 376, recusado ? "05" : "17");
+            d = Poe(d, 378, ddmmaa);
+            d = Poe(d, 399, ddmmaa);
+            d = Poe(d, 405, l.mid(89, 13));    // the document's amount
+            d = Poe(d, 488, l.mid(141, 13));   // the amount to pay
+            r << d;
+            continue;
+        }
+        // the remittance's record by its modality: a tribute says "141"/"142"
+        // at 235, a slip leaves 37-50 blank, the others name an account
+        const QString marca = l.mid(234, 3);
+        const bool tributo = marca == QLatin1String("141") || marca == QLatin1String("142");
+        const bool boleto = !tributo && l.mid(36, 14).trimmed().isEmpty();
+        d = Poe(d, 66, l.mid(54, 13));   // the amount to pay
+        d = Poe(d, 376, "52");
+        if (tributo) {
+            d = Poe(d, 2, l.mid(1, 11));     // the paying account
+            d = Poe(d, 13, l.mid(94, 30));   // the taxpayer
+            d = Poe(d, 65, "6");
+            d = Poe(d, 334, marca == QLatin1String("141") ? "1" : "2");
+            d = Poe(d, 351, data.toString("yyMMdd"));
+            d = Poe(d, 357, l.mid(247, 11));
+        } else {
+            d = Poe(d, 44, l.mid(32, 4));     // the payee's bank
+            d = Poe(d, 106, l.mid(94, 30));   // the payee
+            d = Poe(d, 253, ddmmaa);
+            if (boleto) {
+                d = Poe(d, 65, "9");
+                d = Poe(d, 100, ddmmaa);
+                d = Poe(d, 231, l.mid(67, 15));
+            } else {
+                d = Poe(d, 65, "0");
+                d = Poe(d, 48, l.mid(36, 14));   // branch and account
+                d = Poe(d, 79, l.mid(67, 15));
+                d = Poe(d, 351, ddmmaa);
+            }
+        }
+        if (recusado) d = Poe(d, boleto ? 378 : 384, "AG");
+        r << d;
+    }
+    return r;
+}
+
 namespace {
 
 int LeResposta(HostContext &ctx, const QString &sequencial, int banco, const QString &remessa, const QString &caminho,
@@ -280,6 +344,8 @@ int LeRetornoDoLote(HostContext &ctx, const QStringList &b) {
                   << qMakePair(QString(), RespostaPagfor(linhasRemessa, data, false));
     } else if (leitor == QLatin1String("safra")) {
         respostas << qMakePair(QString(), RespostaSafra(linhasRemessa, data));
+    } else if (leitor == QLatin1String("unibanco")) {
+        respostas << qMakePair(QString(), RespostaUnibanco(linhasRemessa, data));
     } else if (layout) {
         respostas << qMakePair(QString(), RespostaDoBanco(linhasRemessa, *layout, data));
     } else {

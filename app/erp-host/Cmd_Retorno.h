@@ -16,4 +16,10 @@ QStringList RespostaPagfor(const QStringList &remessa, const QDate &data, bool a
 // paid ("00") on the date, the second refused ("12").
 QStringList RespostaSafra(const QStringList &remessa, const QDate &data);
 
+// Unibanco's answer to a Unibanco remittance in its 500-character return:
+// a record of type "1" for the bank's own slips, of type "2" by kind ("0"
+// credits, "9" slips, "6" tributes) for the others; paid with status 17 or
+// 52 on the date, the second item refused ("AG").
+QStringList RespostaUnibanco(const QStringList &remessa, const QDate &data);
+
 } // namespace host

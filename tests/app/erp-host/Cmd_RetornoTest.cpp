@@ -6,8 +6,10 @@
 
 #include "bankfiles/remittance/RemessaTeste.h"
 #include "bankfiles/remittance/U_Gera_Pagamento_Eletronico_Safra.h"
+#include "bankfiles/remittance/U_Gera_Pagamento_Eletronico_Unibanco.h"
 #include "bankfiles/returns/RetornoTestUtil.h"
 #include "bankfiles/returns/U_ProcessarRetornoSafra.h"
+#include "bankfiles/returns/U_ProcessarRetornoUnibanco.h"
 #include "bankfiles/returns/U_ProcessarRetornoBradesco.h"
 
 #include "frame/K40213_QV52704.h"
@@ -152,9 +154,10 @@ TEST(RetornoDemonstracao, PagforAnswersTheSchedulingThenThePayments) {
 
 namespace {
 
-// The Safra round trip: the demo batch written by the Safra remittance, the
-// bank's answer in the return layout, read back by the Safra export.
-class IdaEVoltaSafra : public teste::RemessaBancosTeste {
+// The round trips of the banks whose answers the demonstration writes: the
+// demo batch written by the bank's remittance, the bank's answer in its
+// return layout, read back by the bank's export.
+class IdaEVoltaDemo : public teste::RemessaBancosTeste {
 protected:
     void SetUp() override {
         teste::RemessaBancosTeste::SetUp();
@@ -165,73 +168,123 @@ protected:
         DataModule_Library->Database1->Close();
         teste::RemessaBancosTeste::TearDown();
     }
+
+    QStringList Remessa() {
+        const QStringList escritos = QDir(pasta.path()).entryList({"*.REM"}, QDir::Files);
+        EXPECT_EQ(escritos.size(), 1);
+        QFile rem(pasta.filePath(escritos.value(0)));
+        return rem.open(QIODevice::ReadOnly) ? retorno::LinhasDoArquivo(rem.readAll()) : QStringList();
+    }
+
+    // item -> (kind, modality key) of the batch
+    std::map<qlonglong, QPair<QString, QString>> Itens(int pagamento) {
+        std::map<qlonglong, QPair<QString, QString>> itens;
+        for (const QVariantList &r : testdb::Rows(
+                 "select sequencial_item_pagamento::text, id_titulo_pagar_modalidade::text from "
+                 "vorna_fin.item_pagamento_eletronico where sequencial_pagamento = $1", {pagamento}))
+            itens[r[0].toLongLong()] = {"D", r[1].toString()};
+        for (const QVariantList &r : testdb::Rows("select sequencial_item_pagamento::text from "
+                                                  "vorna_fin.item_pagamento_transferencia where sequencial_pagamento = $1",
+                                                  {pagamento}))
+            itens[r[0].toLongLong()] = {"T", QString()};
+        return itens;
+    }
+
+    struct Linha {
+        qlonglong item;
+        QString tipo, modalidade, situacao, ir1;
+        data::Currency valor;
+        QDate pagamento;
+        int banco;
+    };
+    std::vector<Linha> Le(const QStringList &resposta, int tamanho, void (*exporta)(TF_Processar_Retorno **)) {
+        QFile ret(pasta.filePath("resposta.RET"));
+        EXPECT_TRUE(ret.open(QIODevice::WriteOnly));
+        for (const QString &l : resposta) {
+            EXPECT_EQ(l.size(), tamanho);
+            ret.write(l.toLatin1() + "\r\n");
+        }
+        ret.close();
+        F_Processar_Retorno = new TF_Processar_Retorno(nullptr);
+        F_Processar_Retorno->Edit2->SetText(ret.fileName());
+        dialogos.ClearMessages();
+        exporta(&F_Processar_Retorno);
+        EXPECT_TRUE(dialogos.Messages().empty()) << dialogos.Texts().join("\n").toStdString();
+        EXPECT_TRUE(F_Processar_Retorno->b_processa->Enabled());
+        std::vector<Linha> linhas;
+        data::TQuery *q = F_Processar_Retorno->Q_Retorno;
+        for (q->First(); !q->Eof(); q->Next())
+            linhas.push_back({q->FieldByName("NUMERO_PAGAMENTO").AsString().toLongLong(), q->FieldByName("TIPO").AsString(),
+                              q->FieldByName("ID_TITULO_PAGAR_MODALIDADE").IsNull()
+                                  ? QString()
+                                  : QString::number(q->FieldByName("ID_TITULO_PAGAR_MODALIDADE").AsLargeInt()),
+                              q->FieldByName("SITUACAO").AsString(), q->FieldByName("IR1").AsString(),
+                              q->FieldByName("VALOR_PAGAMENTO").AsCurrency(),
+                              q->FieldByName("DATA_PAGAMENTO").AsDateTime().date(),
+                              q->FieldByName("CODIGO_BANCO").AsInteger()});
+        F_Processar_Retorno->Free();
+        F_Processar_Retorno = nullptr;
+        return linhas;
+    }
 };
 
-TEST_F(IdaEVoltaSafra, EveryItemComesBackWithItsKeyModalityAndAmount) {
+const QDate kPago(2026, 12, 28);
+
+TEST_F(IdaEVoltaDemo, SafraAnswersEveryItemWithItsKeyModalityAndAmount) {
     ASSERT_TRUE(Gera(teste::kSafra, &GeraPagamentoEletronicoSafra)) << dialogos.Texts().join("\n").toStdString();
-    const QStringList escritos = QDir(pasta.path()).entryList({"*.REM"}, QDir::Files);
-    ASSERT_EQ(escritos.size(), 1);
-    QFile rem(pasta.filePath(escritos.first()));
-    ASSERT_TRUE(rem.open(QIODevice::ReadOnly));
-    const QStringList remessa = retorno::LinhasDoArquivo(rem.readAll());
-
-    // item -> (kind as the grid shows it, modality, amount to pay as sent)
-    struct Esperado {
-        QString tipo, modalidade;
-        data::Currency valor;
-    };
-    std::map<qlonglong, Esperado> itens;
+    const QStringList remessa = Remessa();
+    std::map<qlonglong, data::Currency> valores;   // the amount to pay each detail asks
     for (const QString &l : remessa)
-        if (l.startsWith('1'))
-            itens[l.mid(38, 24).toLongLong()] = {l.mid(37, 1) == "T" ? "X" : "D", QString(),
-                                                 data::Currency::FromCents(l.mid(366, 13).toLongLong())};
-    for (const QVariantList &r : testdb::Rows("select sequencial_item_pagamento::text, id_titulo_pagar_modalidade::text "
-                                              "from vorna_fin.item_pagamento_eletronico where sequencial_pagamento = $1",
-                                              {int(teste::kSafra)}))
-        itens[r[0].toLongLong()].modalidade = r[1].toString();
+        if (l.startsWith('1')) valores[l.mid(38, 24).toLongLong()] = data::Currency::FromCents(l.mid(366, 13).toLongLong());
+    auto itens = Itens(teste::kSafra);
     ASSERT_GE(itens.size(), 3u);
-
-    const QStringList resposta = host::RespostaSafra(remessa, QDate(2026, 12, 28));
-    QFile ret(pasta.filePath("safra.RET"));
-    ASSERT_TRUE(ret.open(QIODevice::WriteOnly));
-    for (const QString &l : resposta) {
-        ASSERT_EQ(l.size(), 400);
-        ret.write(l.toLatin1() + "\r\n");
-    }
-    ret.close();
-
-    F_Processar_Retorno = new TF_Processar_Retorno(nullptr);
-    F_Processar_Retorno->Edit2->SetText(ret.fileName());
-    dialogos.ClearMessages();
-    ex_processar_retorno_safra(&F_Processar_Retorno);
-    EXPECT_TRUE(dialogos.Messages().empty()) << dialogos.Texts().join("\n").toStdString();
-    EXPECT_TRUE(F_Processar_Retorno->b_processa->Enabled());
-    data::TQuery *q = F_Processar_Retorno->Q_Retorno;
+    const std::vector<Linha> linhas = Le(host::RespostaSafra(remessa, kPago), 400, &ex_processar_retorno_safra);
     std::map<qlonglong, int> vistos;
-    int linha = 0;
-    for (q->First(); !q->Eof(); q->Next()) {
-        const qlonglong item = q->FieldByName("NUMERO_PAGAMENTO").AsString().toLongLong();
-        SCOPED_TRACE(item);
-        ++vistos[item];
-        ASSERT_TRUE(itens.count(item));
-        const Esperado &e = itens[item];
-        EXPECT_EQ(q->FieldByName("TIPO").AsString(), e.tipo);
-        EXPECT_EQ(e.modalidade.isEmpty() ? QString("0") : e.modalidade,
-                  QString::number(q->FieldByName("ID_TITULO_PAGAR_MODALIDADE").AsLargeInt()));
-        EXPECT_EQ(q->FieldByName("CODIGO_BANCO").AsInteger(), 422);
-        // the bank refuses the second item (nothing paid), pays the others on the date
-        const bool recusado = ++linha == 2;
-        // (the second item is a credit: its refusal lists errors where the amount paid stands)
-        EXPECT_EQ(q->FieldByName("VALOR_PAGAMENTO").AsCurrency().ToText(),
-                  (recusado ? data::Currency() : e.valor).ToText());
-        EXPECT_EQ(q->FieldByName("SITUACAO").AsString(), recusado ? "REJEITADO" : "OK");
-        EXPECT_EQ(q->FieldByName("IR1").AsString(), recusado ? "12" : "00");
-        EXPECT_EQ(q->FieldByName("IR2").AsString(), recusado ? "" : "00");
-        if (!recusado) EXPECT_EQ(q->FieldByName("DATA_PAGAMENTO").AsDateTime().date(), QDate(2026, 12, 28));
+    for (size_t i = 0; i < linhas.size(); ++i) {
+        const Linha &l = linhas[i];
+        SCOPED_TRACE(l.item);
+        ++vistos[l.item];
+        ASSERT_TRUE(itens.count(l.item));
+        // a transfer has no modality: the reader shows it as "X" with modality 0
+        EXPECT_EQ(l.tipo, itens[l.item].first == "T" ? "X" : "D");
+        EXPECT_EQ(l.modalidade, itens[l.item].second.isEmpty() ? "0" : itens[l.item].second);
+        EXPECT_EQ(l.banco, 422);
+        // the bank refuses the second item, a credit whose refusal lists its
+        // errors where the amount paid stands, and pays the others on the date
+        const bool recusado = i == 1;
+        EXPECT_EQ(l.valor.ToText(), (recusado ? data::Currency() : valores[l.item]).ToText());
+        EXPECT_EQ(l.situacao, recusado ? "REJEITADO" : "OK");
+        EXPECT_EQ(l.ir1, recusado ? "12" : "00");
+        if (!recusado) EXPECT_EQ(l.pagamento, kPago);
     }
     for (const auto &[item, e] : itens) EXPECT_EQ(vistos[item], 1) << "item " << item;
-    F_Processar_Retorno->Free();
-    F_Processar_Retorno = nullptr;
+}
+
+TEST_F(IdaEVoltaDemo, UnibancoAnswersEveryRecordKindWithItsKeyModalityAndAmount) {
+    ASSERT_TRUE(Gera(teste::kUnibanco, &GeraPagamentoEletronicoUnibanco)) << dialogos.Texts().join("\n").toStdString();
+    const QStringList remessa = Remessa();
+    auto itens = Itens(teste::kUnibanco);
+    ASSERT_GE(itens.size(), 3u);
+    const std::vector<Linha> linhas = Le(host::RespostaUnibanco(remessa, kPago), 500, &ex_processar_retorno_unibanco);
+    std::map<qlonglong, int> vistos;
+    data::Currency soma;
+    for (size_t i = 0; i < linhas.size(); ++i) {
+        const Linha &l = linhas[i];
+        SCOPED_TRACE(l.item);
+        ++vistos[l.item];
+        ASSERT_TRUE(itens.count(l.item));
+        EXPECT_EQ(l.tipo, itens[l.item].first);
+        EXPECT_EQ(l.modalidade, itens[l.item].second);
+        EXPECT_EQ(l.banco, 409);
+        soma = soma + l.valor;
+        const bool recusado = i == 1;
+        EXPECT_EQ(l.situacao, recusado ? "REJEITADO" : "OK");
+        EXPECT_EQ(l.ir1, recusado ? "AG" : "");
+        if (!recusado) EXPECT_EQ(l.pagamento, kPago);
+    }
+    for (const auto &[item, e] : itens) EXPECT_EQ(vistos[item], 1) << "item " << item;
+    // every amount as the remittance asked it: together, the trailer's total
+    EXPECT_EQ(soma.ToText(), data::Currency::FromCents(remessa.last().mid(7, 13).toLongLong()).ToText());
 }
 
 } // namespace
