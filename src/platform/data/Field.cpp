@@ -4,6 +4,7 @@
 
 #include <QLocale>
 
+#include <climits>
 #include <cmath>
 #include <cstring>
 
@@ -337,7 +338,14 @@ qlonglong TField::AsLargeInt() const {
         return v.toLongLong();
     }
 }
-int TField::AsInteger() const { return int(AsLargeInt()); }
+// A key past the 32-bit range read as an integer would name another record:
+// refused, AsLargeInt reads it.
+int TField::AsInteger() const {
+    const qlonglong v = AsLargeInt();
+    if (v < INT_MIN || v > INT_MAX)
+        throw EDatabaseError(QString("O valor %1 do campo '%2' não cabe em um número inteiro").arg(v).arg(name_));
+    return int(v);
+}
 void TField::SetAsInteger(int v) { SetValue(v); }
 
 QDateTime TField::AsDateTime() const {

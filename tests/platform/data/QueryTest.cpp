@@ -3,6 +3,8 @@
 
 #include <libpq-fe.h>
 
+#include <climits>
+
 using namespace data;
 
 namespace {
@@ -318,4 +320,19 @@ TEST_F(DataTest, AnAmountShowsTheSameRoundingAsItsCents) {
         EXPECT_EQ(q.FieldByName("VALOR").AsCurrency().Cents(), c.cents);
         q.Next();
     }
+}
+
+// A key past the 32-bit range is never cut when read as an integer.
+TEST_F(DataTest, AWideKeyReadAsAnIntegerIsRefusedNotCut) {
+    TQuery q;
+    Set(q, "SELECT 9000000001::bigint AS chave, -2147483648::bigint AS menor");
+    q.Open();
+    EXPECT_EQ(q.FieldByName("CHAVE").AsLargeInt(), 9000000001LL);
+    try {
+        q.FieldByName("CHAVE").AsInteger();
+        FAIL() << "the key was cut";
+    } catch (const EDatabaseError &e) {
+        EXPECT_EQ(e.Message(), "O valor 9000000001 do campo 'chave' não cabe em um número inteiro");
+    }
+    EXPECT_EQ(q.FieldByName("MENOR").AsInteger(), INT_MIN);
 }
