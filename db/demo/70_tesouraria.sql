@@ -64,3 +64,14 @@ INSERT INTO vorna_fin.produto_financeiro (id_produto_financeiro, descricao) VALU
 INSERT INTO vorna_fin.banco_produto_financeiro (id_banco_produto_financeiro, id_produto_financeiro, codigo_banco)
   VALUES (1, 1, 104), (2, 4, 104);
 SELECT setval('vorna_fin.sq_banco_produto_financeiro', 10);
+
+-- Paid list: the operator may cancel write-offs; the cheque 000998 above paid
+-- title 7100 (its cancellation asks for the cheque's justification).
+UPDATE vorna_rh.funcionario SET cancelar_liquidacao = 1 WHERE username = 'OPERADOR';
+INSERT INTO vorna_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_empresa_local, codigo_fornecedor,
+       numero_titulo, sequencial_especie_titulo, origem, data_emissao, data_vencimento_original, data_vencimento,
+       valor, codigo_indice, situacao_aprovacao) VALUES
+  (7100, 1, 1, 501, 'NF-7100', 1, 'M', DATE '2026-12-10', DATE '2026-12-23', DATE '2026-12-23', 1800.00, 1, 'A');
+INSERT INTO vorna_fin.pagamento_titulo (sequencial_pagamento_titulo, sequencial_titulo_pagar, sequencial_movimento_bancario,
+       codigo_tipo_baixa, data, valor_bruto, valor_liquido, valor_baixa_titulo, moeda_pagamento, usuario, data_criacao) VALUES
+  (7101, 7100, 7102, 1, DATE '2026-12-23', 1800.00, 1800.00, 1800.00, 1, 'OPERADOR', TIMESTAMP '2026-12-23 10:00');

@@ -154,3 +154,15 @@ BEGIN
   RETURN t;
 END;
 $$;
+
+-- A cancelled write-off cancels ('C') the vouchers of the transactions that paid the title.
+CREATE OR REPLACE FUNCTION pkg_comprovante_retencao_iva.cancela_comprovante_retencao(p_sequencial_titulo_pagar numeric)
+RETURNS void LANGUAGE sql AS $$
+  UPDATE vorna_fis.comprovante_retencao_iva c SET situacao = 'C'
+   WHERE c.id_transacao_pagamento IN (SELECT l.id_transacao_pagamento FROM vorna_fin.transacao_titulo_pagar l
+                                        WHERE l.sequencial_titulo_pagar = p_sequencial_titulo_pagar)
+      OR c.id_relacionamento_retencao_iva IN (
+           SELECT rc.id_comprovante_retencao FROM vorna_fis.relacionamento_comprovante rc
+             JOIN vorna_fin.transacao_titulo_pagar l ON l.id_transacao_pagamento = rc.id_transacao_pagamento
+            WHERE l.sequencial_titulo_pagar = p_sequencial_titulo_pagar);
+$$;

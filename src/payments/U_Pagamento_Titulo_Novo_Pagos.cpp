@@ -1,0 +1,610 @@
+#include "payments/U_Pagamento_Titulo_Novo_Pagos.h"
+
+#include "frame/U_Rotinas_Banco.h"
+#include "frame/forms/C_Filter5.h"
+#include "payments/RotinasPagamento.h"
+#include "payments/U_Movimento_Bancario_Novo.h"
+#include "payments/U_Pagamento_Titulo_Novo.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Grids.h"
+
+#include <QScopeGuard>
+
+using namespace ui;
+using movimento::Rotulo;
+using pagamentos::Para;
+
+namespace pagamentos {
+
+BotoesPagos RegraBotoesPagos(const LinhaPaga &l, bool permite) {
+    BotoesPagos b;
+    if (!l.existe) return b;
+    b.cancelarMovimento = permite;
+    b.cancelarTitulo = permite;
+    b.estorna = permite && l.movimento != 0;
+    b.modifica = true;
+    if (l.tipo == QLatin1String("T")) b.cancelarTitulo = b.estorna = false;
+    b.detalhe = l.origemLancamento == QLatin1String("LTP");
+    if (!l.origemLancamento.isEmpty()) b.modifica = b.cancelarTitulo = b.estorna = false;
+    return b;
+}
+
+bool PodeCancelarLiquidacao() {
+    data::TQuery q;
+    q.SetSQLText(QStringLiteral("SELECT COALESCE(MAX(CANCELAR_LIQUIDACAO), 0) FROM VORNA_RH.FUNCIONARIO\n"
+                                " WHERE UPPER(TRIM(USERNAME)) = UPPER(TRIM(:USUARIO))"));
+    q.ParamByName(QStringLiteral("USUARIO")).SetAsString(UsuarioBanco());
+    q.Open();
+    return q.Fields(0)->AsInteger() == 1;
+}
+
+bool MovimentoConciliado(qint64 movimento) {
+    if (movimento == 0) return false;
+    data::TQuery q;
+    q.SetSQLText(QStringLiteral("SELECT COUNT(*) FROM VORNA_FIN.MOVIMENTO_BANCARIO\n"
+                                " WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = CAST(:M AS NUMERIC)\n"
+                                "   AND (SITUACAO = 'C' OR DATA_CONCILIACAO IS NOT NULL)"));
+    q.ParamByName(QStringLiteral("M")).SetValue(movimento);
+    q.Open();
+    return q.Fields(0)->AsLargeInt() > 0;
+}
+
+} // namespace pagamentos
+
+class TF_Pagamento_Titulo_Novo_Cancelar_Cheque : public TFilter5 {
+    UI_CLASS(TF_Pagamento_Titulo_Novo_Cancelar_Cheque, TFilter5)
+public:
+    TF_Pagamento_Titulo_Novo_Cancelar_Cheque(TComponent *AOwner, const QVariant &conta, const QString &cheque,
+                                             data::Currency valor)
+        : TFilter5(AOwner), conta_(conta), cheque_(cheque), valor_(valor) {
+        SetName(QStringLiteral("F_Pagamento_Titulo_Novo_Cancelar_Cheque"));
+        SetCaption(QStringLiteral("Justificativa"));
+        SetBounds(0, 0, 420, 200);
+        SetBorderIcons(biSystemMenu | biMinimize);
+        Rotulo(this, this, QStringLiteral("Label1"), QStringLiteral("Digite a justificativa por cancelar o Cheque"), 8,
+               44, 300);
+        Memo1 = Make<TMemo>(this, QStringLiteral("Memo1"), this);
+        Memo1->SetBounds(8, 62, 400, 120);
+        Memo1->SetMaxLength(200);
+    }
+    TMemo *Memo1 = nullptr;
+
+    void SpeedButton2Click(TObject *Sender) override {
+        const QString texto = Memo1->Text().trimmed();
+        if (texto.isEmpty()) Para(QStringLiteral("ATENÇÃO: É necessário informar a justificativa !"), mtError, Memo1);
+        data::TQuery q;
+        q.SetSQLText(QStringLiteral(
+            "INSERT INTO VORNA_FIN.CHEQUE_CANCELADO (ID_CHEQUE_CANCELADO, SEQUENCIAL_CONTA_CORRENTE, NUMERO_CHEQUE,\n"
+            "       VALOR, JUSTIFICATIVA)\n"
+            "VALUES (NEXTVAL('vorna_fin.sq_cheque_cancelado'), CAST(:CONTA AS NUMERIC), :CHEQUE, CAST(:VALOR AS NUMERIC),\n"
+            "        :JUSTIFICATIVA)"));
+        q.ParamByName(QStringLiteral("CONTA")).SetValue(conta_);
+        q.ParamByName(QStringLiteral("CHEQUE")).SetAsString(cheque_);
+        q.ParamByName(QStringLiteral("VALOR")).SetAsCurrency(valor_);
+        q.ParamByName(QStringLiteral("JUSTIFICATIVA")).SetAsString(texto);
+        q.ExecSQL();
+        TFilter5::SpeedButton2Click(Sender);
+    }
+
+private:
+    QVariant conta_;
+    QString cheque_;
+    data::Currency valor_;
+};
+
+namespace {
+
+const char *kSqlCheque = R"(SELECT U.*, SUM(U.VALOR) OVER () AS VALOR_TOTAL, COUNT(1) OVER () AS QUANTIDADE_TOTAL FROM (
+SELECT DISTINCT M.SEQUENCIAL_MOVIMENTO_BANCARIO, M.SEQUENCIAL_CONTA_CORRENTE, M.DATA,
+       M.CODIGO_ESPECIE_MOVIMENTO AS CODIGO_ESPECIE, TB.CODIGO_TIPO_BAIXA, TB.DESCRICAO AS DESCRICAO_BAIXA, TB.TIPO,
+       M.DOCUMENTO, M.NOMINAL, M.SITUACAO, M.VALOR, CAST(0 AS NUMERIC) AS SEQUENCIAL_TITULO_PAGAR,
+       CAST(0 AS NUMERIC) AS ID_PAGAMENTO_FATURA, CC.NUMERO_CONTA::TEXT AS CONTA_CORRENTE,
+       H.DESCRICAO AS HISTORICO_BANCARIO, I.CIFRA, CAST(NULL AS VARCHAR) AS ORIGEM_LANCAMENTO
+  FROM VORNA_FIN.MOVIMENTO_BANCARIO M
+  JOIN VORNA_FIN.PAGAMENTO_TITULO P ON P.SEQUENCIAL_MOVIMENTO_BANCARIO = M.SEQUENCIAL_MOVIMENTO_BANCARIO
+  JOIN VORNA_FIN.TIPO_BAIXA TB ON TB.CODIGO_TIPO_BAIXA = P.CODIGO_TIPO_BAIXA
+  JOIN VORNA_FIN.TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR = P.SEQUENCIAL_TITULO_PAGAR
+  JOIN VORNA_FIN.CONTA_CORRENTE CC ON CC.SEQUENCIAL_CONTA_CORRENTE = M.SEQUENCIAL_CONTA_CORRENTE
+  LEFT JOIN VORNA_FIN.HISTORICO_BANCARIO H ON H.CODIGO_HISTORICO_BANCARIO = M.CODIGO_HISTORICO
+  LEFT JOIN VORNA_FIN.INDICE I ON I.CODIGO_INDICE = CC.CODIGO_INDICE
+ WHERE M.DATA BETWEEN CAST(:data_inicial AS DATE) AND CAST(:data_final AS DATE) AND M.DOCUMENTO IS NOT NULL
+   AND TB.TIPO <> 'CD' AND /*FILTRO*/
+UNION ALL
+SELECT 0, 0, PF.DATA, 'TIT', TB.CODIGO_TIPO_BAIXA, TB.DESCRICAO, TB.TIPO, SUBSTR(T.NUMERO_TITULO, 1, 10),
+       SUBSTR(VORNA_FIN.DESCRICAO_TITULO(T.SEQUENCIAL_TITULO_PAGAR), 1, 40), NULL, PF.VALOR_LIQUIDO,
+       T.SEQUENCIAL_TITULO_PAGAR, PF.ID_PAGAMENTO_FATURA, NULL, NULL, /*CIFRA*/, PF.ORIGEM_LANCAMENTO
+  FROM VORNA_FIN.PAGAMENTO_FATURA PF
+  JOIN VORNA_FIN.TIPO_BAIXA TB ON TB.CODIGO_TIPO_BAIXA = PF.CODIGO_TIPO_BAIXA
+  JOIN VORNA_FIN.TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR = PF.SEQUENCIAL_TITULO_PAGAR
+ WHERE PF.DATA BETWEEN CAST(:data_inicial AS DATE) AND CAST(:data_final AS DATE) AND TB.TIPO NOT IN ('CD', 'T')
+   AND COALESCE(PF.ORIGEM_LANCAMENTO, ' ') <> 'LTR' AND /*FILTRO*/
+UNION ALL
+SELECT 0, 0, MIN(PF.DATA), 'TIT', TB.CODIGO_TIPO_BAIXA, TB.DESCRICAO, TB.TIPO,
+       SUBSTR(E.ID_TRANSACAO_PAGAMENTO::TEXT, 1, 10),
+       SUBSTR(VORNA_FIN.DESCRICAO_TITULO(T.SEQUENCIAL_TITULO_PAGAR), 1, 40), NULL, SUM(PF.VALOR_LIQUIDO), 0,
+       E.ID_TRANSACAO_PAGAMENTO, NULL, NULL, /*CIFRA*/, MAX(PF.ORIGEM_LANCAMENTO)
+  FROM VORNA_FIN.PAGAMENTO_FATURA PF
+  JOIN VORNA_FIN.TRANSACAO_PAGAR_EFETUADA E ON E.ID_PAGAMENTO_FATURA = PF.ID_PAGAMENTO_FATURA
+  JOIN VORNA_FIN.TIPO_BAIXA TB ON TB.CODIGO_TIPO_BAIXA = PF.CODIGO_TIPO_BAIXA
+  JOIN VORNA_FIN.TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR = PF.SEQUENCIAL_TITULO_PAGAR
+ WHERE PF.DATA BETWEEN CAST(:data_inicial AS DATE) AND CAST(:data_final AS DATE) AND TB.TIPO IN ('CD', 'T')
+   AND COALESCE(PF.ORIGEM_LANCAMENTO, ' ') <> 'LTR' AND /*FILTRO*/
+ GROUP BY E.ID_TRANSACAO_PAGAMENTO, TB.CODIGO_TIPO_BAIXA, TB.DESCRICAO, TB.TIPO,
+          VORNA_FIN.DESCRICAO_TITULO(T.SEQUENCIAL_TITULO_PAGAR), T.CODIGO_INDICE
+) U
+ORDER BY U.DATA, U.SEQUENCIAL_MOVIMENTO_BANCARIO, U.ID_PAGAMENTO_FATURA)";
+
+const char *kFiltro = R"(TB.PAGAR = 1 AND PKG_TIPO_BAIXA.PERMISSAO_USUARIO(TB.CODIGO_TIPO_BAIXA) = 1
+   AND (CAST(:empresa AS NUMERIC) = 0 OR T.CODIGO_EMPRESA = CAST(:empresa AS NUMERIC))
+   AND (COALESCE(CAST(:utiliza_empresa_local_cc AS NUMERIC), 0) <> 0 OR T.CODIGO_EMPRESA_LOCAL = CAST(:local AS NUMERIC)))";
+
+const char *kCifra = R"(CASE WHEN T.CODIGO_INDICE = (SELECT C.MOEDA_ESTRANGEIRA1 FROM VORNA.CONFIG_VORNA C LIMIT 1)
+            THEN (SELECT I.CIFRA FROM VORNA_FIN.INDICE I JOIN VORNA.CONFIG_VORNA C ON C.MOEDA_ESTRANGEIRA1 = I.CODIGO_INDICE LIMIT 1)
+            ELSE (SELECT I.CIFRA FROM VORNA_FIN.INDICE I JOIN VORNA.CONFIG_VORNA C ON C.MOEDA_NACIONAL = I.CODIGO_INDICE LIMIT 1) END)";
+
+const char *kColunasTitulo = R"(ES.CODIGO_ESPECIE, T.NUMERO_TITULO, T.NUMERO_TITULO_BANCO, T.SEQUENCIAL_TITULO_PAGAR,
+       T.CODIGO_EMPRESA, T.CODIGO_FORNECEDOR, SUBSTR(VORNA_FIN.DESCRICAO_TITULO(T.SEQUENCIAL_TITULO_PAGAR), 1, 40) AS DESCRICAO,
+       X.VALOR_BRUTO, X.VALOR_LIQUIDO, COALESCE(X.ACRESCIMO1, 0) + COALESCE(X.ACRESCIMO2, 0) AS ACRESCIMO,
+       COALESCE(X.DESCONTO1, 0) + COALESCE(X.DESCONTO2, 0) AS DESCONTO)";
+
+const char *kEspecieDoUsuario = R"(EXISTS (SELECT 1 FROM VORNA_FIN.ESPECIE_TITULO_USUARIO EU
+                WHERE EU.ID_ESPECIE_TITULO = T.SEQUENCIAL_ESPECIE_TITULO AND UPPER(EU.USUARIO) = UPPER(:USUARIO)))";
+
+QString SqlCheque() {
+    return QString::fromUtf8(kSqlCheque)
+        .replace(QStringLiteral("/*FILTRO*/"), QString::fromUtf8(kFiltro))
+        .replace(QStringLiteral("/*CIFRA*/"), QString::fromUtf8(kCifra));
+}
+
+qint64 Inteiro(const data::TDataSet &q, const char *campo) {
+    return q.Active() && !q.IsEmpty() ? q.FieldByName(QLatin1String(campo)).AsLargeInt() : 0;
+}
+
+void Executa(const QString &sql, const QVariant &valor) {
+    data::TQuery q;
+    q.SetSQLText(sql);
+    q.ParamByName(QStringLiteral("V")).SetValue(valor);
+    q.ExecSQL();
+}
+
+} // namespace
+
+TPagamentoPagos::TPagamentoPagos(TComponent *AOwner) : TComponent(AOwner) {}
+
+TPagamentoPagos *PagosDaTela(TF_Pagamento_Titulo_Novo *tela) {
+    return tela ? dynamic_cast<TPagamentoPagos *>(tela->FindComponent(QStringLiteral("PagamentoPagos"))) : nullptr;
+}
+
+void MontaAbasPagos(TF_Pagamento_Titulo_Novo *tela) {
+    if (PagosDaTela(tela)) return;
+    Make<TPagamentoPagos>(tela, QStringLiteral("PagamentoPagos"))->Monta(tela);
+}
+
+void TPagamentoPagos::Monta(TF_Pagamento_Titulo_Novo *tela) {
+    Tela = tela;
+    Q_Cheque.Name = QStringLiteral("Q_Cheque");
+    Q_Cheque.SetSQLText(SqlCheque());
+    DSQ_Cheque.SetDataSet(&Q_Cheque);
+    Q_Cheque.AfterScroll = [this](data::TDataSet *d) { Q_ChequeAfterScroll(d); };
+    Q_Titulo.Name = QStringLiteral("Q_Titulo");
+    Q_Titulo.SetSQLText(QStringLiteral("SELECT X.SEQUENCIAL_PAGAMENTO_TITULO AS CHAVE, X.SEQUENCIAL_MOVIMENTO_BANCARIO, ") +
+                        QString::fromUtf8(kColunasTitulo) +
+                        QStringLiteral(", X.SEQUENCIAL_PAGAMENTO_TITULO AS ID_PAGAMENTO_TITULO\n"
+                                       "  FROM VORNA_FIN.PAGAMENTO_TITULO X\n"
+                                       "  JOIN VORNA_FIN.TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR = X.SEQUENCIAL_TITULO_PAGAR\n"
+                                       "  JOIN VORNA_FIN.TIPO_BAIXA TB ON TB.CODIGO_TIPO_BAIXA = X.CODIGO_TIPO_BAIXA\n"
+                                       "  LEFT JOIN VORNA_FIN.ESPECIE_TITULO ES ON ES.SEQUENCIAL_ESPECIE_TITULO = T.SEQUENCIAL_ESPECIE_TITULO\n"
+                                       " WHERE X.SEQUENCIAL_MOVIMENTO_BANCARIO = CAST(:movimento AS NUMERIC) AND TB.TIPO <> 'CD'\n"
+                                       "   AND ") +
+                        QString::fromUtf8(kEspecieDoUsuario) + QStringLiteral("\n ORDER BY T.SEQUENCIAL_TITULO_PAGAR"));
+    DSQ_Titulo.SetDataSet(&Q_Titulo);
+    Q_Pagamento_Fatura.Name = QStringLiteral("Q_Pagamento_Fatura");
+    Q_Pagamento_Fatura.SetSQLText(
+        QStringLiteral("SELECT X.ID_PAGAMENTO_FATURA AS CHAVE, ") + QString::fromUtf8(kColunasTitulo) +
+        QStringLiteral(", X.ID_PAGAMENTO_FATURA\n"
+                       "  FROM VORNA_FIN.PAGAMENTO_FATURA X\n"
+                       "  JOIN VORNA_FIN.TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR = X.SEQUENCIAL_TITULO_PAGAR\n"
+                       "  LEFT JOIN VORNA_FIN.ESPECIE_TITULO ES ON ES.SEQUENCIAL_ESPECIE_TITULO = T.SEQUENCIAL_ESPECIE_TITULO\n"
+                       " WHERE VORNA.PERMISSAO_EMPRESA(T.CODIGO_EMPRESA) = 1 AND ") +
+        QString::fromUtf8(kEspecieDoUsuario) +
+        QStringLiteral("\n   AND ((:Tipo <> 'T' AND X.ID_PAGAMENTO_FATURA = CAST(:id_pagamento_fatura AS NUMERIC))\n"
+                       "     OR (:Tipo = 'T' AND X.ID_PAGAMENTO_FATURA IN (SELECT E.ID_PAGAMENTO_FATURA FROM\n"
+                       "         VORNA_FIN.TRANSACAO_PAGAR_EFETUADA E WHERE E.ID_TRANSACAO_PAGAMENTO = "
+                       "CAST(:id_pagamento_fatura AS NUMERIC))))\n"
+                       " ORDER BY T.SEQUENCIAL_TITULO_PAGAR"));
+    DS_Pagamento_Fatura.SetDataSet(&Q_Pagamento_Fatura);
+
+    TabTitulosPagos = Make<TTabSheet>(tela, QStringLiteral("TabTitulosPagos"), tela->PageControl1);
+    TabTitulosPagos->SetCaption(QStringLiteral("Títulos Pagos"));
+    auto *topo = Make<TPanel>(tela, QStringLiteral("Panel_Pagos"), TabTitulosPagos);
+    topo->SetAlign(alTop);
+    topo->SetHeight(40);
+    Rotulo(tela, topo, QStringLiteral("LblPeriodoPagos"), QStringLiteral("Período"), 8, 12, 50);
+    dDataInicial = Make<TcxDateEdit>(tela, QStringLiteral("dDataInicial"), topo);
+    dDataInicial->SetBounds(60, 8, 100, 21);
+    dDataFinal = Make<TcxDateEdit>(tela, QStringLiteral("dDataFinal"), topo);
+    dDataFinal->SetBounds(166, 8, 100, 21);
+    b_ExecutaTit = Make<TSpeedButton>(tela, QStringLiteral("b_ExecutaTit"), topo);
+    b_ExecutaTit->SetBounds(272, 6, 80, 26);
+    b_ExecutaTit->SetCaption(QStringLiteral("E&xecutar"));
+    b_ExecutaTit->OnClick = [this](TObject *s) { b_ExecutaTitClick(s); };
+    auto botao = [&](const char *nome, const char *texto, TWinControl *pai, int x, int y) {
+        auto *b = Make<TSpeedButton>(tela, QLatin1String(nome), pai);
+        b->SetCaption(QString::fromUtf8(texto));
+        b->SetBounds(x, y, 90, 26);
+        b->SetEnabled(false);
+        return b;
+    };
+    SpeedButton2 = botao("SpeedButton2", "C&ancelar", topo, 380, 6);
+    b_trocar = botao("b_trocar", "&Trocar", topo, 474, 6);
+    b_trocar->SetHint(QStringLiteral(
+        "Realizar a troca do cheque emitido gerando uma nova impressão de cheque com nova numeração"));
+    b_DetalheLiquidacao = botao("b_DetalheLiquidacao", "&Detalhe", topo, 568, 6);
+    b_DetalheLiquidacao->SetHint(
+        QStringLiteral("Exibir Detalhes da Liquidação por Compensação Financeira (Encontro de Contas)"));
+    b_DetalheLiquidacao->SetVisible(false);
+    cxGridMovimento = Make<TDBGrid>(tela, QStringLiteral("cxGridMovimento"), TabTitulosPagos);
+    cxGridMovimento->SetAlign(alClient);
+    cxGridMovimento->SetReadOnly(true);
+    cxGridMovimento->SetDataSource(&DSQ_Cheque);
+    const std::pair<const char *, const char *> colunas[] = {
+        {"SEQUENCIAL_MOVIMENTO_BANCARIO", "Chave"}, {"DATA", "Data"}, {"CODIGO_ESPECIE", "Esp."},
+        {"DOCUMENTO", "Documento"}, {"DESCRICAO_BAIXA", "Tipo Baixa"}, {"HISTORICO_BANCARIO", "Histórico Bancário"},
+        {"CONTA_CORRENTE", "Conta Corrente"}, {"CIFRA", "Moeda"}, {"VALOR", "Valor"}};
+    for (const auto &[campo, titulo] : colunas) {
+        TColumn *c = cxGridMovimento->Columns()->Add();
+        c->SetFieldName(QLatin1String(campo));
+        c->Title()->SetCaption(QString::fromUtf8(titulo));
+    }
+    auto *baixo = Make<TPanel>(tela, QStringLiteral("Panel_DetalhesPagos"), TabTitulosPagos);
+    baixo->SetAlign(alBottom);
+    baixo->SetHeight(200);
+    LblQuantidade = Rotulo(tela, baixo, QStringLiteral("LblQuantidade"), QString(), 8, 4, 150);
+    LblValorTotal = Rotulo(tela, baixo, QStringLiteral("LblValorTotal"), QString(), 170, 4, 200);
+    b_modifica = botao("b_modifica", "&Modifica", baixo, 380, 2);
+    SpeedButton4 = botao("SpeedButton4", "C&ancelar", baixo, 474, 2);
+    b_estornar = botao("b_estornar", "Estorna&r", baixo, 568, 2);
+    b_estornar->SetHint(QStringLiteral("Estornar pagamento do título"));
+    cxGridDetalhe = Make<TDBGrid>(tela, QStringLiteral("cxGridDetalhe"), baixo);
+    cxGridDetalhe->SetBounds(0, 32, 900, 168);
+    cxGridDetalhe->SetReadOnly(true);
+    const std::pair<const char *, const char *> detalhe[] = {
+        {"CHAVE", "Chave"}, {"CODIGO_ESPECIE", "Esp."}, {"NUMERO_TITULO", "Título"}, {"DESCRICAO", "Descrição"},
+        {"VALOR_BRUTO", "Bruto"}, {"ACRESCIMO", "Acréscimo"}, {"DESCONTO", "Desconto"}, {"VALOR_LIQUIDO", "Líquido"}};
+    for (const auto &[campo, titulo] : detalhe) {
+        TColumn *c = cxGridDetalhe->Columns()->Add();
+        c->SetFieldName(QLatin1String(campo));
+        c->Title()->SetCaption(QString::fromUtf8(titulo));
+    }
+    cxGridDetalhe->OnDblClick = [this](TObject *) {
+        if (b_modifica->Enabled()) b_modifica->Click();
+    };
+    SpeedButton2->OnClick = [this](TObject *s) { SpeedButton2Click(s); };
+    SpeedButton4->OnClick = [this](TObject *s) { SpeedButton4Click(s); };
+
+    const TNotifyEvent anterior = tela->PageControl1->OnChange;
+    tela->PageControl1->OnChange = [this, anterior](TObject *s) {
+        if (anterior) anterior(s);
+        if (Tela->PageControl1->ActivePage() != TabTitulosPagos) return;
+        Tela->b_detalhes->SetEnabled(false);
+        const bool periodo = Tela->ComboBox1->ItemIndex() == TF_Pagamento_Titulo_Novo::crPeriodo;
+        const QDate hoje = DataServidor().date();
+        dDataInicial->SetDate(periodo ? Tela->DateEdit1->Date() : hoje);
+        dDataFinal->SetDate(periodo ? Tela->DateEdit2->Date() : hoje);
+        b_ExecutaTitClick(TabTitulosPagos);
+    };
+}
+
+pagamentos::LinhaPaga TPagamentoPagos::LinhaAtual() const {
+    pagamentos::LinhaPaga l;
+    if (!Q_Cheque.Active() || Q_Cheque.IsEmpty()) return l;
+    l.existe = true;
+    l.movimento = Q_Cheque.FieldByName(QStringLiteral("SEQUENCIAL_MOVIMENTO_BANCARIO")).AsLargeInt();
+    l.tipo = Q_Cheque.FieldByName(QStringLiteral("TIPO")).AsString();
+    l.origemLancamento = Q_Cheque.FieldByName(QStringLiteral("ORIGEM_LANCAMENTO")).AsString().trimmed();
+    return l;
+}
+
+void TPagamentoPagos::AplicaBotoes() {
+    const pagamentos::BotoesPagos b = pagamentos::RegraBotoesPagos(LinhaAtual(), Tela->permite_cancelar == 1);
+    SpeedButton2->SetEnabled(b.cancelarMovimento);
+    SpeedButton4->SetEnabled(b.cancelarTitulo);
+    b_modifica->SetEnabled(b.modifica);
+    b_estornar->SetEnabled(b.estorna);
+    b_DetalheLiquidacao->SetVisible(b.detalhe);
+    const bool cheque = Q_Cheque.Active() && !Q_Cheque.IsEmpty() &&
+                        Q_Cheque.FieldByName(QStringLiteral("CODIGO_ESPECIE")).AsString() == QLatin1String("CHE");
+    bool permitido = false;
+    if (cheque) {
+        data::TQuery q;
+        q.SetSQLText(QStringLiteral("SELECT PKG_TIPO_BAIXA.PERMISSAO_USUARIO(CODIGO_TIPO_BAIXA) FROM VORNA_FIN.TIPO_BAIXA\n"
+                                    " WHERE CODIGO_TIPO_BAIXA = CAST(:T AS NUMERIC)"));
+        q.ParamByName(QStringLiteral("T")).SetValue(Inteiro(Q_Cheque, "CODIGO_TIPO_BAIXA"));
+        q.Open();
+        permitido = !q.IsEmpty() && q.Fields(0)->AsInteger() == 1;
+    }
+    b_trocar->SetEnabled(cheque && permitido);
+}
+
+void TPagamentoPagos::Q_ChequeAfterScroll(data::TDataSet *) {
+    const pagamentos::LinhaPaga l = LinhaAtual();
+    if (!l.existe) return;
+    if (l.movimento != 0) {
+        Q_Titulo.Close();
+        Q_Titulo.ParamByName(QStringLiteral("movimento")).SetValue(l.movimento);
+        Q_Titulo.ParamByName(QStringLiteral("USUARIO")).SetAsString(UsuarioBanco());
+        Q_Titulo.Open();
+        cxGridDetalhe->SetDataSource(&DSQ_Titulo);
+        Q_Pagamento_Fatura.Close();
+    } else {
+        Q_Pagamento_Fatura.Close();
+        Q_Pagamento_Fatura.ParamByName(QStringLiteral("id_pagamento_fatura"))
+            .SetValue(Inteiro(Q_Cheque, "ID_PAGAMENTO_FATURA"));
+        Q_Pagamento_Fatura.ParamByName(QStringLiteral("Tipo")).SetAsString(l.tipo);
+        Q_Pagamento_Fatura.ParamByName(QStringLiteral("USUARIO")).SetAsString(UsuarioBanco());
+        Q_Pagamento_Fatura.Open();
+        cxGridDetalhe->SetDataSource(&DS_Pagamento_Fatura);
+        Q_Titulo.Close();
+    }
+    AplicaBotoes();
+}
+
+void TPagamentoPagos::b_ExecutaTitClick(TObject *) {
+    Q_Cheque.Close();
+    Q_Cheque.ParamByName(QStringLiteral("data_inicial")).SetAsDate(dDataInicial->Date());
+    Q_Cheque.ParamByName(QStringLiteral("data_final")).SetAsDate(dDataFinal->Date());
+    Q_Cheque.ParamByName(QStringLiteral("empresa")).SetValue(qint64(Tela->EmpresaSelecionada()));
+    Q_Cheque.ParamByName(QStringLiteral("local")).SetValue(qint64(Tela->EmpresaLocal()));
+    Q_Cheque.ParamByName(QStringLiteral("utiliza_empresa_local_cc"))
+        .SetValue(qint64(Tela->V_UtilizaEmpresaLocalConformeContaCorrente));
+    Q_Cheque.Open();
+    for (const char *c : {"VALOR", "VALOR_TOTAL"})
+        if (data::TField *f = Q_Cheque.FindField(QLatin1String(c))) f->DisplayFormat = QStringLiteral(",0.00");
+    if (Q_Cheque.IsEmpty()) {
+        Q_Titulo.Close();
+        Q_Pagamento_Fatura.Close();
+        LblQuantidade->SetCaption(QString());
+        LblValorTotal->SetCaption(QString());
+    } else {
+        LblQuantidade->SetCaption(QStringLiteral("Quantidade: ") + Q_Cheque.FieldByName(QStringLiteral("QUANTIDADE_TOTAL")).AsString());
+        LblValorTotal->SetCaption(QStringLiteral("Valor Total: ") +
+                                  data::FormatFloat(QStringLiteral(",0.00"),
+                                                    Q_Cheque.FieldByName(QStringLiteral("VALOR_TOTAL")).AsCurrency().ToDouble()));
+        Q_ChequeAfterScroll(&Q_Cheque);
+    }
+    AplicaBotoes();
+}
+
+// ---------------------------------------------------------------- cancellations
+
+QList<qint64> TPagamentoPagos::TitulosDaLinha() {
+    QList<qint64> r;
+    const pagamentos::LinhaPaga l = LinhaAtual();
+    data::TQuery q;
+    if (l.movimento != 0) {
+        q.SetSQLText(QStringLiteral("SELECT SEQUENCIAL_TITULO_PAGAR FROM VORNA_FIN.PAGAMENTO_TITULO\n"
+                                    " WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = CAST(:V AS NUMERIC)"));
+        q.ParamByName(QStringLiteral("V")).SetValue(l.movimento);
+    } else if (l.tipo == QLatin1String("T") || l.tipo == QLatin1String("CD")) {
+        q.SetSQLText(QStringLiteral("SELECT SEQUENCIAL_TITULO_PAGAR FROM VORNA_FIN.TRANSACAO_PAGAR_EFETUADA\n"
+                                    " WHERE ID_TRANSACAO_PAGAMENTO = CAST(:V AS NUMERIC)"));
+        q.ParamByName(QStringLiteral("V")).SetValue(Inteiro(Q_Cheque, "ID_PAGAMENTO_FATURA"));
+    } else {
+        r << Inteiro(Q_Cheque, "SEQUENCIAL_TITULO_PAGAR");
+        return r;
+    }
+    q.Open();
+    for (q.First(); !q.Eof(); q.Next()) r << q.Fields(0)->AsLargeInt();
+    return r;
+}
+
+bool TPagamentoPagos::RecusaConversao(const QList<qint64> &titulos) {
+    for (qint64 t : titulos) {
+        data::TQuery q;
+        q.SetSQLText(QStringLiteral("SELECT COUNT(*) FROM VORNA_FIN.ITEM_CONVERSAO_PAGAR\n"
+                                    " WHERE SEQUENCIAL_TITULO_ORIGEM = CAST(:T AS NUMERIC)"));
+        q.ParamByName(QStringLiteral("T")).SetValue(t);
+        q.Open();
+        if (q.Fields(0)->AsLargeInt() == 0) continue;
+        Application->MessageBox(QStringLiteral("Atenção! Baixas realizadas atraves do processo de conversão não podem "
+                                               "ser canceladas. A conversão deverá ser desfeita e a baixa será "
+                                               "cancelada automaticamente."),
+                                Tela->Caption(), MB_OK | MB_ICONERROR);
+        return true;
+    }
+    return false;
+}
+
+void TPagamentoPagos::VerificaPagamentoEletronico(const QList<qint64> &titulos, bool carteira) {
+    for (qint64 t : titulos) {
+        data::TQuery q;
+        q.SetSQLText(QStringLiteral(
+            "SELECT COUNT(*) FROM VORNA_FIN.ITEM_PAGAMENTO_ELETRONICO I\n"
+            "  JOIN VORNA_FIN.TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR = I.SEQUENCIAL_TITULO_PAGAR\n"
+            " WHERE I.SEQUENCIAL_TITULO_PAGAR = CAST(:T AS NUMERIC) AND I.RETORNO IS NOT NULL AND I.RETORNO <> 'R'\n"
+            "   AND (CAST(:CARTEIRA AS INTEGER) = 0 OR COALESCE(T.VALOR_CARTEIRA, 0) <= 0)"));
+        q.ParamByName(QStringLiteral("T")).SetValue(t);
+        q.ParamByName(QStringLiteral("CARTEIRA")).SetValue(carteira ? 1 : 0);
+        q.Open();
+        if (q.Fields(0)->AsLargeInt() > 0)
+            throw data::Exception(QStringLiteral(
+                "ATENÇÃO: Este pagamento está vinculado à um pagamento eletrônico e não poderá ser cancelado !"));
+    }
+}
+
+bool TPagamentoPagos::JustificaCheque() {
+    if (Q_Cheque.FieldByName(QStringLiteral("CODIGO_ESPECIE")).AsString() != QLatin1String("CHE") ||
+        Q_Cheque.FieldByName(QStringLiteral("DOCUMENTO")).AsString().trimmed() == QLatin1String("-"))
+        return true;
+    auto *d = CreateForm<TF_Pagamento_Titulo_Novo_Cancelar_Cheque>(
+        Tela, Q_Cheque.FieldByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).Value(),
+        Q_Cheque.FieldByName(QStringLiteral("DOCUMENTO")).AsString().trimmed(),
+        Q_Cheque.FieldByName(QStringLiteral("VALOR")).AsCurrency());
+    auto libera = qScopeGuard([d] { d->Free(); });
+    return d->ShowModal() == mrOk;
+}
+
+// What the movement keeps of its payments: the remaining net amounts plus
+// the reversed ones; without any it goes.
+void TPagamentoPagos::AjustaMovimento(qint64 movimento, bool excluiSemPagamentos) {
+    data::TQuery s;
+    s.SetSQLText(QStringLiteral(
+        "SELECT (SELECT COUNT(*) FROM VORNA_FIN.PAGAMENTO_TITULO P WHERE P.SEQUENCIAL_MOVIMENTO_BANCARIO = CAST(:M AS NUMERIC))\n"
+        "     + (SELECT COUNT(*) FROM VORNA_FIN.ESTORNO_PAGAMENTO E JOIN VORNA_FIN.ESTORNO_PAGAMENTO_TITULO ET\n"
+        "          ON ET.ID_ESTORNO_PAGAMENTO = E.ID_ESTORNO_PAGAMENTO WHERE E.ID_MOVIMENTO_ESTORNADO = CAST(:M AS NUMERIC)) AS CONTADOR,\n"
+        "       COALESCE((SELECT SUM(P.VALOR_LIQUIDO) FROM VORNA_FIN.PAGAMENTO_TITULO P\n"
+        "                  WHERE P.SEQUENCIAL_MOVIMENTO_BANCARIO = CAST(:M AS NUMERIC)), 0)\n"
+        "     + COALESCE((SELECT SUM(ET.VALOR_LIQUIDO) FROM VORNA_FIN.ESTORNO_PAGAMENTO E\n"
+        "                   JOIN VORNA_FIN.ESTORNO_PAGAMENTO_TITULO ET ON ET.ID_ESTORNO_PAGAMENTO = E.ID_ESTORNO_PAGAMENTO\n"
+        "                  WHERE E.ID_MOVIMENTO_ESTORNADO = CAST(:M AS NUMERIC)), 0) AS VALOR"));
+    s.ParamByName(QStringLiteral("M")).SetValue(movimento);
+    s.Open();
+    if (s.FieldByName(QStringLiteral("CONTADOR")).AsLargeInt() > 0) {
+        data::TQuery u;
+        u.SetSQLText(QStringLiteral("UPDATE VORNA_FIN.MOVIMENTO_BANCARIO SET VALOR = CAST(:VALOR AS NUMERIC)\n"
+                                    " WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = CAST(:M AS NUMERIC)"));
+        u.ParamByName(QStringLiteral("VALOR")).SetAsCurrency(s.FieldByName(QStringLiteral("VALOR")).AsCurrency());
+        u.ParamByName(QStringLiteral("M")).SetValue(movimento);
+        u.ExecSQL();
+        return;
+    }
+    if (!excluiSemPagamentos) return;
+    // Its links to the write-off go with it: nothing may point to a movement that is gone.
+    Executa(QStringLiteral("DELETE FROM VORNA_FIN.TRANSACAO_PAGAR_EFETUADA WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = "
+                           "CAST(:V AS NUMERIC)"),
+            movimento);
+    Executa(QStringLiteral("DELETE FROM VORNA_FIN.MOVIMENTO_BANCARIO WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = "
+                           "CAST(:V AS NUMERIC)"),
+            movimento);
+}
+
+void TPagamentoPagos::LimpaLinhasGuardadas(qint64 titulo) {
+    if (titulo == 0) return;
+    Executa(QStringLiteral(
+                "DELETE FROM VORNA_FIN.TRANSACAO_TITULO_PAGAR L WHERE L.SEQUENCIAL_TITULO_PAGAR = CAST(:V AS NUMERIC)\n"
+                "   AND EXISTS (SELECT 1 FROM VORNA_FIN.TITULO_PAGAR T WHERE T.SEQUENCIAL_TITULO_PAGAR = L.SEQUENCIAL_TITULO_PAGAR\n"
+                "                  AND T.DATA_BAIXA IS NULL)\n"
+                "   AND NOT EXISTS (SELECT 1 FROM VORNA_FIN.PAGAMENTO_TITULO P WHERE P.SEQUENCIAL_TITULO_PAGAR = L.SEQUENCIAL_TITULO_PAGAR)\n"
+                "   AND NOT EXISTS (SELECT 1 FROM VORNA_FIN.PAGAMENTO_FATURA F WHERE F.SEQUENCIAL_TITULO_PAGAR = L.SEQUENCIAL_TITULO_PAGAR)"),
+            titulo);
+}
+
+void TPagamentoPagos::Recarrega(qint64 movimento) {
+    b_ExecutaTitClick(b_ExecutaTit);
+    if (movimento != 0 && !Q_Cheque.Locate(QStringLiteral("SEQUENCIAL_MOVIMENTO_BANCARIO"), movimento)) Q_Cheque.First();
+    Tela->Reativa_Sql(Tela);
+}
+
+namespace {
+
+// The write of a cancellation: one transaction, nothing kept on failure.
+template <class F> void EmTransacao(F &&escreve) {
+    data::TDatabase *banco = pagamentos::Banco();
+    const bool propria = !banco->InTransaction();
+    if (propria) banco->StartTransaction();
+    try {
+        escreve();
+        if (propria) banco->Commit();
+    } catch (const std::exception &e) {
+        if (banco->InTransaction()) banco->Rollback();
+        throw data::Exception(QString::fromUtf8(e.what()) + QStringLiteral("\r\rOperação cancelada!"));
+    }
+}
+
+const QString kCancelado = QStringLiteral("Cancelamento do cheque sem justificativa.");
+
+} // namespace
+
+void TPagamentoPagos::SpeedButton4Click(TObject *) {
+    if (!pagamentos::PodeCancelarLiquidacao())
+        Para(QStringLiteral("Usuário sem permissão para cancelar baixas!"), mtError);
+    const pagamentos::LinhaPaga l = LinhaAtual();
+    if (!l.existe) return;
+    data::TQuery &detalhe = l.movimento != 0 ? Q_Titulo : Q_Pagamento_Fatura;
+    const qint64 titulo = Inteiro(detalhe, "SEQUENCIAL_TITULO_PAGAR");
+    if (titulo == 0 || l.tipo == QLatin1String("T") || !l.origemLancamento.isEmpty()) return;
+    if (RecusaConversao({titulo})) return;
+    if (pagamentos::MovimentoConciliado(l.movimento))
+        Para(QStringLiteral("ATENÇÃO: Este pagamento está vinculado à um movimento bancário que esta conciliado! Para "
+                            "cancelar o pagamento é necessário desfazer a conciliação."),
+             mtError);
+    EmTransacao([&] {
+        VerificaPagamentoEletronico({titulo}, true);
+        if (l.movimento != 0) {
+            if (!JustificaCheque()) throw data::Exception(kCancelado);
+            data::TQuery d;
+            d.SetSQLText(QStringLiteral("DELETE FROM VORNA_FIN.PAGAMENTO_TITULO WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = "
+                                        "CAST(:M AS NUMERIC) AND SEQUENCIAL_TITULO_PAGAR = CAST(:T AS NUMERIC)"));
+            d.ParamByName(QStringLiteral("M")).SetValue(l.movimento);
+            d.ParamByName(QStringLiteral("T")).SetValue(titulo);
+            d.ExecSQL();
+            AjustaMovimento(l.movimento, true);
+        } else {
+            Executa(QStringLiteral("DELETE FROM VORNA_FIN.PAGAMENTO_FATURA WHERE ID_PAGAMENTO_FATURA = CAST(:V AS NUMERIC)"),
+                    Inteiro(Q_Pagamento_Fatura, "ID_PAGAMENTO_FATURA"));
+        }
+    });
+    Recarrega(l.movimento);
+    LimpaLinhasGuardadas(titulo);
+}
+
+void TPagamentoPagos::SpeedButton2Click(TObject *) {
+    if (!pagamentos::PodeCancelarLiquidacao())
+        Para(QStringLiteral("Usuário sem permissão para cancelar baixas!"), mtError);
+    const pagamentos::LinhaPaga l = LinhaAtual();
+    if (!l.existe) return;
+    const QList<qint64> titulos = TitulosDaLinha();
+    if (RecusaConversao(titulos)) return;
+    if (MessageDlg(QStringLiteral("Você deseja realmente cancelar a baixa ?"), mtConfirmation, mbYesNo) != mrYes) {
+        if (cxGridMovimento->CanFocus()) cxGridMovimento->SetFocus();
+        return;
+    }
+    if (pagamentos::MovimentoConciliado(l.movimento))
+        Para(QStringLiteral("ATENÇÃO: Este pagamento está vinculado à um movimento bancário que esta conciliado! Para "
+                            "cancelar o pagamento é necessário desfazer a conciliação."),
+             mtError);
+    if (l.movimento != 0 && Q_Titulo.Active() && Q_Titulo.RecordCount() > 1)
+        Para(QStringLiteral("ATENÇÃO: Para o cancelamento deste movimento é necessário cancelar todos os títulos que "
+                            "estão nos detalhes abaixo!"),
+             mtError);
+    // Rows whose cancellation goes through the liquidation of received cheques
+    // or of an offset, and offsets of the screen's own, are not undone here.
+    if (l.tipo == QLatin1String("T") || l.tipo == QLatin1String("CD") || !l.origemLancamento.isEmpty())
+        Para(QStringLiteral("ATENÇÃO: Esta baixa não pode ser cancelada por esta tela!"), mtError);
+    data::TQuery &detalhe = l.movimento != 0 ? Q_Titulo : Q_Pagamento_Fatura;
+    const qint64 titulo = Inteiro(detalhe, "SEQUENCIAL_TITULO_PAGAR");
+    auto recarrega = qScopeGuard([this, l] { Recarrega(l.movimento); });
+    EmTransacao([&] {
+        if (titulo != 0) {
+            data::TQuery iva;
+            iva.SetSQLText(QStringLiteral(
+                "SELECT PKG_COMPROVANTE_RETENCAO_IVA.CANCELA_COMPROVANTE_RETENCAO(CAST(:p_sequencial_titulo_pagar AS NUMERIC))"));
+            iva.ParamByName(QStringLiteral("p_sequencial_titulo_pagar")).SetValue(titulo);
+            iva.Open();
+        }
+        if (l.movimento != 0) {
+            VerificaPagamentoEletronico(titulos, false);
+            if (!JustificaCheque()) throw data::Exception(kCancelado);
+            const bool tinhaTitulos = Q_Titulo.Active() && !Q_Titulo.IsEmpty();
+            if (tinhaTitulos)
+                Executa(QStringLiteral("DELETE FROM VORNA_FIN.PAGAMENTO_TITULO WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = "
+                                       "CAST(:V AS NUMERIC)"),
+                        l.movimento);
+            AjustaMovimento(l.movimento, tinhaTitulos);
+            Executa(QStringLiteral("DELETE FROM VORNA_FIN.TRANSACAO_PAGAR_EFETUADA WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = "
+                                   "CAST(:V AS NUMERIC)"),
+                    l.movimento);
+        } else {
+            VerificaPagamentoEletronico(titulos, true);
+            Executa(QStringLiteral("DELETE FROM VORNA_FIN.PAGAMENTO_FATURA WHERE ID_PAGAMENTO_FATURA = CAST(:V AS NUMERIC)"),
+                    Inteiro(Q_Cheque, "ID_PAGAMENTO_FATURA"));
+        }
+        EntryGridCriado = true;
+        RegistraLogAuditoria(QStringLiteral("Usuário efetuou cancelamento da baixa do título de chave: ") +
+                                 QString::number(titulo),
+                             QStringLiteral("update"), QStringLiteral("F_Pagamento_Titulo_Novo"));
+    });
+    recarrega.dismiss();
+    Recarrega(l.movimento);
+    LimpaLinhasGuardadas(titulo);
+}

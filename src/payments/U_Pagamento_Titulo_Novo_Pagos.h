@@ -1,0 +1,87 @@
+// The payment screen's tab "Títulos Pagos": the bank movements, bill
+// payments and payment transactions of a period that paid titles, with the
+// titles of the focused row, and the cancellation of a title's payment or of
+// the whole row. Built on the screen's page control when the screen is made.
+#pragma once
+
+#include "platform/data/Data.h"
+#include "platform/ui/Ui.h"
+
+#include <QDate>
+
+class TF_Pagamento_Titulo_Novo;
+class TFilter5;
+
+namespace pagamentos {
+
+// Which buttons of the paid list the current row allows.
+struct BotoesPagos {
+    bool cancelarMovimento = false;   // "C&ancelar" beside the movements
+    bool cancelarTitulo = false;      // "C&ancelar" beside the titles
+    bool modifica = false, estorna = false, detalhe = false;
+};
+struct LinhaPaga {
+    bool existe = false;
+    qint64 movimento = 0;       // 0: a bill or a transaction
+    QString tipo;               // the write-off type's TIPO
+    QString origemLancamento;   // 'LTP' for an offset liquidation
+};
+BotoesPagos RegraBotoesPagos(const LinhaPaga &l, bool permiteCancelar);
+
+// The user's right to cancel and reverse write-offs (cancelar_liquidacao = 1).
+bool PodeCancelarLiquidacao();
+// A movement reconciled with the statement (SITUACAO 'C' or a reconciliation date).
+bool MovimentoConciliado(qint64 movimento);
+
+} // namespace pagamentos
+
+class TPagamentoPagos : public ui::TComponent {
+    UI_CLASS(TPagamentoPagos, ui::TComponent)
+public:
+    explicit TPagamentoPagos(ui::TComponent *AOwner);
+
+    TF_Pagamento_Titulo_Novo *Tela = nullptr;
+    data::TQuery Q_Cheque, Q_Titulo, Q_Pagamento_Fatura;
+    data::TDataSource DSQ_Cheque, DSQ_Titulo, DS_Pagamento_Fatura;
+
+    ui::TTabSheet *TabTitulosPagos = nullptr;
+    ui::TcxDateEdit *dDataInicial = nullptr, *dDataFinal = nullptr;
+    ui::TSpeedButton *b_ExecutaTit = nullptr;
+    ui::TDBGrid *cxGridMovimento = nullptr, *cxGridDetalhe = nullptr;
+    ui::TLabel *LblQuantidade = nullptr, *LblValorTotal = nullptr;
+    ui::TSpeedButton *SpeedButton2 = nullptr;   // "C&ancelar" the row
+    ui::TSpeedButton *SpeedButton4 = nullptr;   // "C&ancelar" the title's payment
+    ui::TSpeedButton *b_modifica = nullptr, *b_estornar = nullptr, *b_trocar = nullptr,
+                     *b_DetalheLiquidacao = nullptr;
+
+    // Builds the tab on the screen and ties it to the screen's page change.
+    void Monta(TF_Pagamento_Titulo_Novo *tela);
+    void b_ExecutaTitClick(ui::TObject *Sender);
+    void Q_ChequeAfterScroll(data::TDataSet *DataSet);
+    void AplicaBotoes();
+    pagamentos::LinhaPaga LinhaAtual() const;
+    void SpeedButton4Click(ui::TObject *Sender);
+    void SpeedButton2Click(ui::TObject *Sender);
+
+private:
+    // The titles a conversion paid cannot be cancelled here: true after the message.
+    bool RecusaConversao(const QList<qint64> &titulos);
+    QList<qint64> TitulosDaLinha();
+    // Refuses a title bound to an electronic payment that came back from the
+    // bank (with `carteira`, only while its portfolio value is 0 or less).
+    void VerificaPagamentoEletronico(const QList<qint64> &titulos, bool carteira);
+    // The justification of a cancelled cheque; false when the user gave none.
+    bool JustificaCheque();
+    void AjustaMovimento(qint64 movimento, bool excluiSemPagamentos);
+    void LimpaLinhasGuardadas(qint64 titulo);
+    void Recarrega(qint64 movimento);
+};
+
+// The justification of a cheque taken out of use, recorded in
+// VORNA_FIN.CHEQUE_CANCELADO inside the caller's transaction.
+class TF_Pagamento_Titulo_Novo_Cancelar_Cheque;
+
+// The paid-list tab of a payment screen (null when it has none).
+TPagamentoPagos *PagosDaTela(TF_Pagamento_Titulo_Novo *tela);
+// Builds it: the screen calls this once it is created.
+void MontaAbasPagos(TF_Pagamento_Titulo_Novo *tela);
