@@ -7,6 +7,7 @@
 #include "payments/RotinasPagamento.h"
 #include "payments/SqlPagamento.h"
 #include "payments/U_Pagamento_Titulo_Novo_Baixa.h"
+#include "payments/U_Pagamento_Titulo_Novo_Pagos.h"
 #include "payments/U_Pagamento_Titulo_Novo_Baixa_Detalhe.h"
 #include "payments/U_Pagamento_Titulo_Novo_Mensagem_Adiantamento.h"
 #include "platform/report/Report.h"
@@ -363,6 +364,7 @@ QDate TF_Pagamento_Titulo_Novo::DataBase() const { return DateEdit3->Date(); }
 
 void TF_Pagamento_Titulo_Novo::FormCreate(TObject *Sender) {
     TF_Single_Form::FormCreate(Sender);
+    MontaAbasPagos(this);
     PageControl1->SetActivePage(TabTitulosVencidos);
     const QVariant atual = EmpresaAtual();
     V_UtilizaEmpresaLocalConformeContaCorrente =

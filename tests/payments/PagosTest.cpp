@@ -1,0 +1,200 @@
+// The payment screen's paid list and its two cancellations: of one title's
+// payment and of the whole row, each in one transaction.
+#include "PagamentoTeste.h"
+
+#include "frame/U_Rotinas_Banco.h"
+#include "payments/U_Pagamento_Titulo_Novo_Pagos.h"
+
+using namespace ui;
+
+namespace {
+
+// A transfer paying titles 7001 and 7002, a cheque paying part of 7003, and
+// the bill 901 of title 7005 (from the payment world).
+const char *kPagos = R"SQL(
+INSERT INTO vorna_rh.funcionario (codigo_funcionario, nome, username, cancelar_liquidacao) VALUES (1, 'Operador', 'OPERADOR', 1);
+INSERT INTO vorna_fin.movimento_bancario (sequencial_movimento_bancario, sequencial_conta_corrente, data, codigo_historico,
+       codigo_especie_movimento, tipo, valor, origem, documento, nominal, situacao) VALUES
+  (9100, 1, DATE '2026-12-20', 10, 'DEB', 'D', 3500.00, 'P', 'TED-1', NULL, 'L'),
+  (9101, 1, DATE '2026-12-21', 10, 'CHE', 'D', 800.00, 'P', '000555', 'Transportes Pantanal S.A.', 'L');
+INSERT INTO vorna_fin.pagamento_titulo (sequencial_pagamento_titulo, sequencial_titulo_pagar, sequencial_movimento_bancario,
+       codigo_tipo_baixa, data, valor_bruto, valor_liquido, valor_baixa_titulo) VALUES
+  (1001, 7001, 9100, 1, DATE '2026-12-20', 1500.00, 1500.00, 1500.00),
+  (1002, 7002, 9100, 1, DATE '2026-12-20', 2000.00, 2000.00, 2000.00),
+  (1003, 7003, 9101, 1, DATE '2026-12-21', 800.00, 800.00, 800.00);
+INSERT INTO vorna_fin.transacao_pagar_efetuada (id_transacao_pagar_efetuada, id_transacao_pagamento,
+       sequencial_movimento_bancario, sequencial_titulo_pagar) VALUES (1, 77, 9100, 7001), (2, 77, 9100, 7002);
+UPDATE vorna_fin.pagamento_fatura SET data = DATE '2026-12-20' WHERE id_pagamento_fatura = 901;
+)SQL";
+
+class Pagos : public teste::PagamentoTeste {
+protected:
+    void SetUp() override {
+        PagamentoTeste::SetUp();
+        teste::Semeia(QString::fromUtf8(kPagos));
+        tela->permite_cancelar = 1;
+        pagos = PagosDaTela(tela);
+        ASSERT_TRUE(pagos);
+        pagos->dDataInicial->SetDate(QDate(2026, 12, 1));
+        pagos->dDataFinal->SetDate(QDate(2026, 12, 31));
+        pagos->b_ExecutaTitClick(pagos->b_ExecutaTit);
+    }
+    void Linha(qint64 movimento, qint64 fatura = 0) {
+        data::TQuery &q = pagos->Q_Cheque;
+        for (q.First(); !q.Eof(); q.Next())
+            if (q.FieldByName("SEQUENCIAL_MOVIMENTO_BANCARIO").AsLargeInt() == movimento &&
+                q.FieldByName("ID_PAGAMENTO_FATURA").AsLargeInt() == fatura)
+                return;
+        FAIL() << movimento << "/" << fatura;
+    }
+    // The row button, its errors as their text.
+    QString CancelaLinha() {
+        try {
+            pagos->SpeedButton2Click(pagos->SpeedButton2);
+        } catch (const data::EAbort &) {
+            return "abort";
+        } catch (const std::exception &e) {
+            return QString::fromUtf8(e.what());
+        }
+        return {};
+    }
+    static QString Estado() {
+        return testdb::Scalar("SELECT (SELECT string_agg(sequencial_pagamento_titulo::text, ',' ORDER BY sequencial_pagamento_titulo) FROM "
+                              "vorna_fin.pagamento_titulo) || ' | ' || (SELECT string_agg(sequencial_movimento_bancario "
+                              "|| ':' || valor, ',' ORDER BY sequencial_movimento_bancario) FROM vorna_fin.movimento_bancario) || ' | ' || (SELECT "
+                              "count(*) FROM vorna_fin.pagamento_fatura) || ' | ' || (SELECT count(*) FROM "
+                              "vorna_fin.cheque_cancelado)")
+            .toString();
+    }
+    TPagamentoPagos *pagos = nullptr;
+    const QString inicial = "1001,1002,1003 | 9100:3500.00,9101:800.00 | 2 | 0";
+};
+
+TEST_F(Pagos, ListAndButtons) {
+    data::TQuery &q = pagos->Q_Cheque;
+    ASSERT_EQ(q.RecordCount(), 3);   // two movements and the December bill
+    EXPECT_EQ(q.FieldByName("QUANTIDADE_TOTAL").AsInteger(), 3);
+    EXPECT_EQ(q.FieldByName("VALOR_TOTAL").AsCurrency().Cents(), 460000);
+    Linha(9100);
+    pagos->Q_ChequeAfterScroll(&q);
+    EXPECT_EQ(pagos->Q_Titulo.RecordCount(), 2);
+    EXPECT_TRUE(pagos->b_estornar->Enabled());
+    EXPECT_FALSE(pagos->b_trocar->Enabled());
+    Linha(0, 901);
+    pagos->Q_ChequeAfterScroll(&q);
+    EXPECT_EQ(pagos->Q_Pagamento_Fatura.FieldByName("SEQUENCIAL_TITULO_PAGAR").AsInteger(), 7005);
+    EXPECT_FALSE(pagos->b_estornar->Enabled());
+    EXPECT_TRUE(pagos->SpeedButton4->Enabled());
+    Linha(9101);
+    pagos->Q_ChequeAfterScroll(&q);
+    EXPECT_TRUE(pagos->b_trocar->Enabled());
+
+    using pagamentos::BotoesPagos;
+    struct Caso {
+        const char *nome;
+        pagamentos::LinhaPaga linha;
+        bool permite;
+        BotoesPagos b;
+    } casos[] = {
+        {"movement", {true, 9100, "B", ""}, true, {true, true, true, true, false}},
+        {"bill", {true, 0, "B", ""}, true, {true, true, true, false, false}},
+        {"no right", {true, 9100, "B", ""}, false, {false, false, true, false, false}},
+        {"received cheques", {true, 0, "T", ""}, true, {true, false, true, false, false}},
+        {"offset liquidation", {true, 0, "CD", "LTP"}, true, {true, false, false, false, true}},
+        {"empty", {}, true, {}},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        const BotoesPagos b = pagamentos::RegraBotoesPagos(c.linha, c.permite);
+        EXPECT_EQ(b.cancelarMovimento, c.b.cancelarMovimento);
+        EXPECT_EQ(b.cancelarTitulo, c.b.cancelarTitulo);
+        EXPECT_EQ(b.modifica, c.b.modifica);
+        EXPECT_EQ(b.estorna, c.b.estorna);
+        EXPECT_EQ(b.detalhe, c.b.detalhe);
+    }
+}
+
+TEST_F(Pagos, TitleCancelKeepsTheRestAndMovementCancelNeedsOneTitle) {
+    Linha(9100);
+    pagos->Q_ChequeAfterScroll(&pagos->Q_Cheque);
+    dialogos.Answer(mrYes);
+    EXPECT_EQ(CancelaLinha(), "abort");
+    EXPECT_EQ(dialogos.Last().text, QString::fromUtf8("ATENÇÃO: Para o cancelamento deste movimento é necessário "
+                                                      "cancelar todos os títulos que estão nos detalhes abaixo!"));
+    EXPECT_EQ(Estado(), inicial);
+
+    ASSERT_TRUE(pagos->Q_Titulo.Locate("SEQUENCIAL_TITULO_PAGAR", 7001));
+    pagos->SpeedButton4Click(pagos->SpeedButton4);
+    EXPECT_EQ(Estado(), "1002,1003 | 9100:2000.00,9101:800.00 | 2 | 0");
+    EXPECT_EQ(Titulo(7001), "- aberto");
+    EXPECT_EQ(pagos->Q_Cheque.FieldByName("SEQUENCIAL_MOVIMENTO_BANCARIO").AsInteger(), 9100);
+
+    dialogos.Answer(mrNo);   // No changes nothing
+    EXPECT_EQ(CancelaLinha(), "");
+    EXPECT_EQ(Estado(), "1002,1003 | 9100:2000.00,9101:800.00 | 2 | 0");
+    dialogos.Answer(mrYes);
+    EXPECT_EQ(CancelaLinha(), "");
+    EXPECT_EQ(Estado(), "1003 | 9101:800.00 | 2 | 0");
+    EXPECT_EQ(testdb::Scalar("SELECT count(*) FROM vorna_fin.transacao_pagar_efetuada").toInt(), 0);
+    EXPECT_EQ(Titulo(7002), "- aberto");
+}
+
+TEST_F(Pagos, ChequeNeedsItsJustificationAndAFailureKeepsEverything) {
+    Linha(9101);
+    pagos->Q_ChequeAfterScroll(&pagos->Q_Cheque);
+    // no justification: nothing is kept
+    dialogos.OnModal = [](TCustomForm *f) { f->SetModalResult(mrCancel); };
+    dialogos.Answer(mrYes);
+    EXPECT_TRUE(CancelaLinha().endsWith("\r\rOperação cancelada!"));
+    EXPECT_EQ(Estado(), inicial);
+    // a failure after the cheque was recorded: nothing is kept either
+    testdb::Exec("CREATE FUNCTION vorna_fin.falha() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN RAISE EXCEPTION "
+                 "'falha simulada'; END $$");
+    testdb::Exec("CREATE TRIGGER falha BEFORE DELETE ON vorna_fin.movimento_bancario FOR EACH ROW EXECUTE FUNCTION "
+                 "vorna_fin.falha()");
+    auto justifica = [](TCustomForm *f) {
+        auto *m = dynamic_cast<TMemo *>(f->FindComponent("Memo1"));
+        ASSERT_TRUE(m);
+        m->SetText("Cheque extraviado");
+        dynamic_cast<TSpeedButton *>(f->FindComponent("SpeedButton2"))->Click();
+    };
+    dialogos.OnModal = justifica;
+    Linha(9101);
+    pagos->Q_ChequeAfterScroll(&pagos->Q_Cheque);
+    dialogos.Answer(mrYes);
+    const QString erro = CancelaLinha();
+    EXPECT_TRUE(erro.contains("falha simulada") && erro.endsWith("Operação cancelada!")) << erro.toStdString();
+    EXPECT_EQ(Estado(), inicial);
+    testdb::Exec("DROP TRIGGER falha ON vorna_fin.movimento_bancario");
+    Linha(9101);
+    pagos->Q_ChequeAfterScroll(&pagos->Q_Cheque);
+    dialogos.Answer(mrYes);
+    EXPECT_EQ(CancelaLinha(), "");
+    EXPECT_EQ(Estado(), "1001,1002 | 9100:3500.00 | 2 | 1");
+    EXPECT_EQ(testdb::Rows("SELECT numero_cheque, valor::text, justificativa FROM vorna_fin.cheque_cancelado"),
+              (QList<QVariantList>{{"000555", "800.00", "Cheque extraviado"}}));
+}
+
+TEST_F(Pagos, BillRowsAndConversions) {
+    testdb::Exec("INSERT INTO vorna_fin.item_conversao_pagar (id_item_conversao_pagar, sequencial_titulo_origem) VALUES (1, 7005)");
+    Linha(0, 901);
+    pagos->Q_ChequeAfterScroll(&pagos->Q_Cheque);
+    EXPECT_EQ(CancelaLinha(), "");
+    EXPECT_TRUE(dialogos.Last().text.startsWith("Atenção! Baixas realizadas atraves do processo de conversão"));
+    pagos->SpeedButton4Click(pagos->SpeedButton4);
+    EXPECT_EQ(Estado(), inicial);
+    testdb::Exec("DELETE FROM vorna_fin.item_conversao_pagar");
+    // a user without the right is refused in the action itself
+    testdb::Exec("UPDATE vorna_rh.funcionario SET cancelar_liquidacao = 0");
+    EXPECT_EQ(CancelaLinha(), "abort");
+    EXPECT_EQ(Estado(), inicial);
+    testdb::Exec("UPDATE vorna_rh.funcionario SET cancelar_liquidacao = 1");
+    Linha(0, 901);
+    pagos->Q_ChequeAfterScroll(&pagos->Q_Cheque);
+    dialogos.Answer(mrYes);
+    EXPECT_EQ(CancelaLinha(), "");
+    EXPECT_EQ(Estado(), "1001,1002,1003 | 9100:3500.00,9101:800.00 | 1 | 0");
+    EXPECT_EQ(Titulo(7005), "- aberto");
+}
+
+} // namespace
