@@ -131,6 +131,8 @@ void TF_Titulo_Pagar_Detalhe_Custo::FormShow(TObject *Sender) {
     Panelhistorico->SetVisible(
         Inteiro(BuscaCampo(QStringLiteral("VORNA_FIS.PARAMETRO_CONTABIL"), QStringLiteral("VALOR_N"),
                            QStringLiteral("NOME"), {}, QStringLiteral("p$_visualiza_historico_titulo_pagar"))) == 1);
+    if (plano_contas_unificado == 1 && q->State() == data::TDataSetState::dsEdit)
+        verifica_conta_contabil(q->FieldByName(QStringLiteral("CODIGO_EMPENHO")).Value());
     Label3->SetCaption(plano_contas_unificado == 1 ? QStringLiteral("Conta Contábil")
                                                    : QStringLiteral("Empenho"));
     L_Conta_Contabil->SetVisible(plano_contas_unificado != 1);
@@ -212,61 +214,66 @@ void TF_Titulo_Pagar_Detalhe_Custo::Q_Custo_Titulo_PagarBeforePost(data::TDataSe
     const bool temObjeto = objeto.isValid() && !objeto.isNull();
     const QVariant empresa = Detalhe->MainTable->FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value();
     const bool insercao = d.State() == data::TDataSetState::dsInsert;
-    if (LeConfiguracao(QStringLiteral("calculo_faturamento")).toString() != QLatin1String("METODO_C")) {
-        // the commitment (and the cost object) must be reachable by the user
-        auto q = Consulta(
-            {QStringLiteral("SELECT /*PRG #4046*/ COUNT(*) AS N FROM VORNA_GER.OBJETO_CUSTO_FUNCIONARIO C"),
-             QStringLiteral("  JOIN VORNA_RH.FUNCIONARIO F ON F.CODIGO_FUNCIONARIO = C.CODIGO_FUNCIONARIO"),
-             QStringLiteral(
-                 "  JOIN VORNA_GER.EMPENHO_CONTA EC ON EC.CODIGO_OBJETO_CUSTO = C.CODIGO_OBJETO_CUSTO"),
-             QStringLiteral("  JOIN VORNA_GER.EMPENHO EM ON EM.CODIGO_EMPENHO = EC.CODIGO_EMPENHO"),
-             QStringLiteral(" WHERE UPPER(F.USERNAME) = UPPER(:USUARIO) AND EC.CODIGO_EMPRESA = :EMPRESA"),
-             QStringLiteral("   AND EM.CODIGO_EMPENHO = :EMPENHO"),
-             QStringLiteral("   AND (CAST(:OBJETO AS numeric) IS NULL OR C.CODIGO_OBJETO_CUSTO = "
-                            "CAST(:OBJETO AS numeric))")});
-        q->ParamByName(QStringLiteral("USUARIO")).SetAsString(UsuarioBanco());
-        q->ParamByName(QStringLiteral("EMPRESA")).SetValue(empresa);
-        q->ParamByName(QStringLiteral("EMPENHO")).SetValue(empenho);
-        q->ParamByName(QStringLiteral("OBJETO")).SetValue(QVariant());
-        q->Open();
-        if (q->FieldByName(QStringLiteral("N")).AsInteger() == 0)
-            Recusa(QStringLiteral("Empenho Inexistente ou não permitido para o usuário!"), mtWarning);
+    plano_contas_unificado = Inteiro(LeConfiguracao(QStringLiteral("plano_contas_unificado")));
+    if (plano_contas_unificado == 1) {
+        ChecaContaUnificada(DataSet);
+    } else {
+        if (LeConfiguracao(QStringLiteral("calculo_faturamento")).toString() != QLatin1String("METODO_C")) {
+            // the commitment (and the cost object) must be reachable by the user
+            auto q = Consulta(
+                {QStringLiteral("SELECT /*PRG #4046*/ COUNT(*) AS N FROM VORNA_GER.OBJETO_CUSTO_FUNCIONARIO C"),
+                 QStringLiteral("  JOIN VORNA_RH.FUNCIONARIO F ON F.CODIGO_FUNCIONARIO = C.CODIGO_FUNCIONARIO"),
+                 QStringLiteral(
+                     "  JOIN VORNA_GER.EMPENHO_CONTA EC ON EC.CODIGO_OBJETO_CUSTO = C.CODIGO_OBJETO_CUSTO"),
+                 QStringLiteral("  JOIN VORNA_GER.EMPENHO EM ON EM.CODIGO_EMPENHO = EC.CODIGO_EMPENHO"),
+                 QStringLiteral(" WHERE UPPER(F.USERNAME) = UPPER(:USUARIO) AND EC.CODIGO_EMPRESA = :EMPRESA"),
+                 QStringLiteral("   AND EM.CODIGO_EMPENHO = :EMPENHO"),
+                 QStringLiteral("   AND (CAST(:OBJETO AS numeric) IS NULL OR C.CODIGO_OBJETO_CUSTO = "
+                                "CAST(:OBJETO AS numeric))")});
+            q->ParamByName(QStringLiteral("USUARIO")).SetAsString(UsuarioBanco());
+            q->ParamByName(QStringLiteral("EMPRESA")).SetValue(empresa);
+            q->ParamByName(QStringLiteral("EMPENHO")).SetValue(empenho);
+            q->ParamByName(QStringLiteral("OBJETO")).SetValue(QVariant());
+            q->Open();
+            if (q->FieldByName(QStringLiteral("N")).AsInteger() == 0)
+                Recusa(QStringLiteral("Empenho Inexistente ou não permitido para o usuário!"), mtWarning);
+            if (temObjeto) {
+                q->Close();
+                q->ParamByName(QStringLiteral("OBJETO")).SetValue(objeto);
+                q->Open();
+                if (q->FieldByName(QStringLiteral("N")).AsInteger() == 0)
+                    Recusa(QStringLiteral("Objeto Custo Inexistente ou não permitido para o usuário!"),
+                           mtWarning);
+            }
+        }
+        {
+            auto q =
+                Consulta({QStringLiteral("SELECT /*PRG #4046*/ COUNT(*) AS N FROM VORNA_GER.EMPENHO_CONTA EC"),
+                          QStringLiteral("  JOIN VORNA_GER.EMPENHO E ON E.CODIGO_EMPENHO = EC.CODIGO_EMPENHO"),
+                          QStringLiteral(" WHERE EC.CODIGO_EMPENHO = :EMPENHO AND EC.CODIGO_EMPRESA = :EMPRESA"),
+                          QStringLiteral("   AND (CAST(:OBJETO AS numeric) IS NULL OR EC.CODIGO_OBJETO_CUSTO = "
+                                         "CAST(:OBJETO AS numeric))"),
+                          QStringLiteral("   AND E.ATIVO = 1 AND E.TIPO_EMPENHO_FINANCEIRO = 1")});
+            q->ParamByName(QStringLiteral("EMPENHO")).SetValue(empenho);
+            q->ParamByName(QStringLiteral("EMPRESA")).SetValue(empresa);
+            q->ParamByName(QStringLiteral("OBJETO")).SetValue(temObjeto ? objeto : QVariant());
+            q->Open();
+            if (q->FieldByName(QStringLiteral("N")).AsInteger() == 0)
+                Recusa(QStringLiteral("Empenho não cadastrado ou não permitido para o objeto de custo!"),
+                       mtWarning);
+        }
         if (temObjeto) {
-            q->Close();
+            auto q = Consulta(
+                {QStringLiteral("SELECT /*PRG #4046*/ COUNT(*) AS N FROM VORNA_GER.OBJETO_CUSTO_FUNCIONARIO C"),
+                 QStringLiteral("  JOIN VORNA_RH.FUNCIONARIO F ON F.CODIGO_FUNCIONARIO = C.CODIGO_FUNCIONARIO"),
+                 QStringLiteral(
+                     " WHERE UPPER(F.USERNAME) = UPPER(:USUARIO) AND C.CODIGO_OBJETO_CUSTO = :OBJETO")});
+            q->ParamByName(QStringLiteral("USUARIO")).SetAsString(UsuarioBanco());
             q->ParamByName(QStringLiteral("OBJETO")).SetValue(objeto);
             q->Open();
             if (q->FieldByName(QStringLiteral("N")).AsInteger() == 0)
-                Recusa(QStringLiteral("Objeto Custo Inexistente ou não permitido para o usuário!"),
-                       mtWarning);
+                Recusa(QStringLiteral("Objeto Custo não cadastrado ou não permitido para o usuário!"), mtWarning);
         }
-    }
-    {
-        auto q =
-            Consulta({QStringLiteral("SELECT /*PRG #4046*/ COUNT(*) AS N FROM VORNA_GER.EMPENHO_CONTA EC"),
-                      QStringLiteral("  JOIN VORNA_GER.EMPENHO E ON E.CODIGO_EMPENHO = EC.CODIGO_EMPENHO"),
-                      QStringLiteral(" WHERE EC.CODIGO_EMPENHO = :EMPENHO AND EC.CODIGO_EMPRESA = :EMPRESA"),
-                      QStringLiteral("   AND (CAST(:OBJETO AS numeric) IS NULL OR EC.CODIGO_OBJETO_CUSTO = "
-                                     "CAST(:OBJETO AS numeric))"),
-                      QStringLiteral("   AND E.ATIVO = 1 AND E.TIPO_EMPENHO_FINANCEIRO = 1")});
-        q->ParamByName(QStringLiteral("EMPENHO")).SetValue(empenho);
-        q->ParamByName(QStringLiteral("EMPRESA")).SetValue(empresa);
-        q->ParamByName(QStringLiteral("OBJETO")).SetValue(temObjeto ? objeto : QVariant());
-        q->Open();
-        if (q->FieldByName(QStringLiteral("N")).AsInteger() == 0)
-            Recusa(QStringLiteral("Empenho não cadastrado ou não permitido para o objeto de custo!"),
-                   mtWarning);
-    }
-    if (temObjeto) {
-        auto q = Consulta(
-            {QStringLiteral("SELECT /*PRG #4046*/ COUNT(*) AS N FROM VORNA_GER.OBJETO_CUSTO_FUNCIONARIO C"),
-             QStringLiteral("  JOIN VORNA_RH.FUNCIONARIO F ON F.CODIGO_FUNCIONARIO = C.CODIGO_FUNCIONARIO"),
-             QStringLiteral(
-                 " WHERE UPPER(F.USERNAME) = UPPER(:USUARIO) AND C.CODIGO_OBJETO_CUSTO = :OBJETO")});
-        q->ParamByName(QStringLiteral("USUARIO")).SetAsString(UsuarioBanco());
-        q->ParamByName(QStringLiteral("OBJETO")).SetValue(objeto);
-        q->Open();
-        if (q->FieldByName(QStringLiteral("N")).AsInteger() == 0)
-            Recusa(QStringLiteral("Objeto Custo não cadastrado ou não permitido para o usuário!"), mtWarning);
     }
     {
         auto q = Consulta(
@@ -282,6 +289,7 @@ void TF_Titulo_Pagar_Detalhe_Custo::Q_Custo_Titulo_PagarBeforePost(data::TDataSe
                    mtError);
     }
     PrazoMinimo(DataSet);
+    if (plano_contas_unificado == 1) ContaDaLinha(DataSet);
     TravaNota(insercao, DataSet);
     const QVariant historico = d.FieldByName(QStringLiteral("CODIGO_HISTORICO")).Value();
     d.FieldByName(QStringLiteral("ID_HISTORICO"))
@@ -341,6 +349,50 @@ void TF_Titulo_Pagar_Detalhe_Custo::PreparaListas() {
                      Detalhe->Q_Custo_Titulo_Pagar->FieldByName(QStringLiteral("CODIGO_EMPENHO")).Value());
 }
 
+namespace {
+// The ledger account of the commitment (key list 44) of the title's company
+// (key list 43) or of a company it is a branch of.
+const char *const kContaDoEmpenho =
+    "VORNA_FIS.CONTA_CONTABIL CC WHERE CC.CONTA = CAST((SELECT K.NUMERO FROM VORNA.CLAUSULA_IN K WHERE K.CHAVE = 44)"
+    " AS varchar) AND (CC.CODIGO_EMPRESA = (SELECT K.NUMERO FROM VORNA.CLAUSULA_IN K WHERE K.CHAVE = 43)"
+    " OR CC.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA FROM VORNA_FIS.FILIAL F WHERE F.CODIGO_EMPRESA_FILIAL ="
+    " (SELECT K.NUMERO FROM VORNA.CLAUSULA_IN K WHERE K.CHAVE = 43)))";
+} // namespace
+
+QString TF_Titulo_Pagar_Detalhe_Custo::TextoEmpenhosUnificado(bool comCodigo) {
+    // active financial commitments of an expense or non-operating group whose
+    // code is a posting account of the title's company or of its head office
+    return QStringLiteral(
+               "SELECT /*PRG #4046*/ DISTINCT EM.DESCRICAO \"Descrição\", EM.CODIGO_EMPENHO \"Conta Contábil\""
+               " FROM VORNA_GER.EMPENHO EM"
+               " JOIN VORNA_GER.GRUPO_EMPENHO G ON G.ID_GRUPO_EMPENHO = EM.ID_GRUPO_EMPENHO"
+               " JOIN VORNA_FIS.CONTA_CONTABIL CC ON CC.CONTA = CAST(EM.CODIGO_EMPENHO AS varchar)"
+               " WHERE EM.ATIVO = 1 AND EM.TIPO_EMPENHO_FINANCEIRO = 1 AND G.TIPO IN ('D', 'I')"
+               " AND PKG_CONTA_CONTABIL.POSSUI_FILHOS(CC.CODIGO_CONTA_CONTABIL) = 0"
+               " AND (CC.CODIGO_EMPRESA = (SELECT K.NUMERO FROM VORNA.CLAUSULA_IN K WHERE K.CHAVE = 43)"
+               " OR CC.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA FROM VORNA_FIS.FILIAL F WHERE"
+               " F.CODIGO_EMPRESA_FILIAL = (SELECT K.NUMERO FROM VORNA.CLAUSULA_IN K WHERE K.CHAVE = 43)))") +
+           (comCodigo ? QStringLiteral(" AND EM.CODIGO_EMPENHO = :CODIGO") : QString());
+}
+
+QString TF_Titulo_Pagar_Detalhe_Custo::TextoObjetosUnificado(bool comCodigo) {
+    // the user's active cost objects; for an account with more than one,
+    // only those listed for it
+    const QString conta = QString::fromLatin1(kContaDoEmpenho);
+    return QStringLiteral(
+               "SELECT /*PRG #4046*/ DISTINCT O.DESCRICAO \"Descrição\", O.CODIGO_OBJETO_CUSTO \"Código\""
+               " FROM VORNA_GER.OBJETO_CUSTO O"
+               " JOIN VORNA_GER.OBJETO_CUSTO_FUNCIONARIO C ON C.CODIGO_OBJETO_CUSTO = O.CODIGO_OBJETO_CUSTO"
+               " JOIN VORNA_RH.FUNCIONARIO F ON F.CODIGO_FUNCIONARIO = C.CODIGO_FUNCIONARIO"
+               " WHERE UPPER(F.USERNAME) = UPPER(SESSION_USER) AND O.ATIVO = 1"
+               " AND ((SELECT COUNT(*) FROM VORNA_FIS.CONTA_CONTABIL_OBJETO_CUSTO E WHERE E.CODIGO_CONTA_CONTABIL IN"
+               " (SELECT CC.CODIGO_CONTA_CONTABIL FROM ") + conta + QStringLiteral(")) <= 1"
+               " OR EXISTS (SELECT 1 FROM VORNA_FIS.CONTA_CONTABIL_OBJETO_CUSTO E WHERE E.CODIGO_OBJETO_CUSTO ="
+               " O.CODIGO_OBJETO_CUSTO AND E.CODIGO_CONTA_CONTABIL IN (SELECT CC.CODIGO_CONTA_CONTABIL FROM ") +
+           conta + QStringLiteral(")))") +
+           (comCodigo ? QStringLiteral(" AND O.CODIGO_OBJETO_CUSTO = :CODIGO") : QString());
+}
+
 QString TF_Titulo_Pagar_Detalhe_Custo::TextoEmpenhos(bool comCodigo) {
     // the title's company's commitments reachable through the user's cost
     // objects: active, financial, of an expense or non-operating group
@@ -375,7 +427,9 @@ void TF_Titulo_Pagar_Detalhe_Custo::b_empenhoClick(TObject *) {
     data::TQuery *q = Detalhe->Q_Custo_Titulo_Pagar;
     if (!F_PesquisaGlobal2 || !basecomum::EmEdicao(q)) return;
     PreparaListas();
-    const QVariant v = F_PesquisaGlobal2->Open(TextoEmpenhos(false), 2, 1, 1, pgWordSearch);
+    const bool unificado = Inteiro(LeConfiguracao(QStringLiteral("plano_contas_unificado"))) == 1;
+    const QVariant v = F_PesquisaGlobal2->Open(unificado ? TextoEmpenhosUnificado(false) : TextoEmpenhos(false), 2, 1,
+                                               1, pgWordSearch);
     if (!v.isValid() || v.isNull()) return;
     q->FieldByName(QStringLiteral("CODIGO_EMPENHO")).SetValue(v);
     DBEdit3Exit(DBEdit3);
@@ -385,14 +439,19 @@ bool TF_Titulo_Pagar_Detalhe_Custo::DBEdit3Exit(TObject *) {
     data::TQuery *q = Detalhe->Q_Custo_Titulo_Pagar;
     const QVariant codigo = q->FieldByName(QStringLiteral("CODIGO_EMPENHO")).Value();
     if (!DBEdit3->Enabled() || !basecomum::EmEdicao(q) || !codigo.isValid() || codigo.isNull()) return true;
+    const bool unificado = Inteiro(LeConfiguracao(QStringLiteral("plano_contas_unificado"))) == 1;
+    if (unificado) verifica_conta_contabil(codigo);
     PreparaListas();
-    auto c = Consulta(TextoEmpenhos(true).split(QLatin1Char('\n')));
+    auto c = Consulta((unificado ? TextoEmpenhosUnificado(true) : TextoEmpenhos(true)).split(QLatin1Char('\n')));
     c->ParamByName(QStringLiteral("CODIGO")).SetValue(codigo);
     c->Open();
     if (c->IsEmpty()) {
-        MessageDlg(QStringLiteral("Este empenho pode não estar cadastrado ou então não permitido para o usuário, "
-                                  "pode não estar ativo ou não ser um empenho financeiro! Verifique no cadastro "
-                                  "de empenho!"),
+        MessageDlg(unificado ? QStringLiteral("Esta conta contábil pode não estar cadastrada, pode não estar ativa ou "
+                                              "não estar marcada como visível para o módulo financeiro! Verifique o "
+                                              "cadastro de Conta Contábil!")
+                             : QStringLiteral("Este empenho pode não estar cadastrado ou então não permitido para o "
+                                              "usuário, pode não estar ativo ou não ser um empenho financeiro! "
+                                              "Verifique no cadastro de empenho!"),
                    mtWarning, {mbOK});
         if (DBEdit3->CanFocus()) DBEdit3->SetFocus();
         return false;
@@ -407,7 +466,10 @@ void TF_Titulo_Pagar_Detalhe_Custo::b_objetoClick(TObject *) {
     data::TQuery *q = Detalhe->Q_Custo_Titulo_Pagar;
     if (!b_objeto->Enabled() || !F_PesquisaGlobal2 || !basecomum::EmEdicao(q)) return;
     PreparaListas();
-    const QVariant v = F_PesquisaGlobal2->Open(TextoObjetos(false), 2, 1, 1, pgWordSearch);
+    const bool unificado = Inteiro(LeConfiguracao(QStringLiteral("plano_contas_unificado"))) == 1;
+    if (unificado) verifica_conta_contabil(q->FieldByName(QStringLiteral("CODIGO_EMPENHO")).Value());
+    const QVariant v = F_PesquisaGlobal2->Open(unificado ? TextoObjetosUnificado(false) : TextoObjetos(false), 2, 1, 1,
+                                               pgWordSearch);
     if (!v.isValid() || v.isNull()) return;
     q->FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).SetValue(v);
     DBEdit2Exit(DBEdit2);
@@ -417,14 +479,18 @@ bool TF_Titulo_Pagar_Detalhe_Custo::DBEdit2Exit(TObject *) {
     data::TQuery *q = Detalhe->Q_Custo_Titulo_Pagar;
     const QVariant codigo = q->FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).Value();
     if (DBEdit2->Enabled() && basecomum::EmEdicao(q) && codigo.isValid() && !codigo.isNull()) {
+        const bool unificado = Inteiro(LeConfiguracao(QStringLiteral("plano_contas_unificado"))) == 1;
         PreparaListas();
-        auto c = Consulta(TextoObjetos(true).split(QLatin1Char('\n')));
+        auto c = Consulta((unificado ? TextoObjetosUnificado(true) : TextoObjetos(true)).split(QLatin1Char('\n')));
         c->ParamByName(QStringLiteral("CODIGO")).SetValue(codigo);
         c->Open();
         if (c->IsEmpty()) {
-            MessageDlg(QStringLiteral("Este objeto de custo pode não estar cadastrado ou então não permitido para o "
-                                      "usuário, pode não estar ativo ou não pertencer a este empenho! Verifique no "
-                                      "cadastro de empenho!"),
+            MessageDlg(unificado ? QStringLiteral("Este objeto de custo pode não estar cadastrado ou então não permitido "
+                                                  "para o usuário, pode não estar ativo ou não pertencer a esta conta "
+                                                  "contábil! Verifique no cadastro de Conta Contábil!")
+                                 : QStringLiteral("Este objeto de custo pode não estar cadastrado ou então não permitido "
+                                                  "para o usuário, pode não estar ativo ou não pertencer a este "
+                                                  "empenho! Verifique no cadastro de empenho!"),
                        mtWarning, {mbOK});
             if (DBEdit2->CanFocus()) DBEdit2->SetFocus();
             return false;
@@ -469,4 +535,158 @@ void TF_Titulo_Pagar_Detalhe_Custo::DBEdit4Exit(TObject *) {
                       ? BuscaCampo(QStringLiteral("VORNA_FIS.HISTORICO"), QStringLiteral("DESCRICAO"),
                                    QStringLiteral("CODIGO_HISTORICO"), {}, codigo)
                       : QVariant());
+}
+
+// ---------------------------------------------------------------- unified chart of accounts
+
+ContaContabil TF_Titulo_Pagar_Detalhe_Custo::LeContaContabil(const QVariant &empenho) {
+    ContaContabil c;
+    // the account whose code is the commitment's, of the title's company or
+    // of a company it is a branch of
+    auto q = Consulta(
+        {QStringLiteral("SELECT /*PRG #4046*/ CC.CODIGO_CONTA_CONTABIL, CC.CONTA, COALESCE(CC.POSSUI_CENTRO_CUSTO, 1) AS "
+                        "POSSUI_CENTRO_CUSTO,"),
+         QStringLiteral("  (SELECT COUNT(*) FROM VORNA_FIS.CONTA_CONTABIL_OBJETO_CUSTO E WHERE E.CODIGO_CONTA_CONTABIL ="),
+         QStringLiteral("     CC.CODIGO_CONTA_CONTABIL) AS POSSUI_OBJETO_CUSTO,"),
+         QStringLiteral("  (SELECT MIN(E.CODIGO_OBJETO_CUSTO) FROM VORNA_FIS.CONTA_CONTABIL_OBJETO_CUSTO E WHERE"),
+         QStringLiteral("     E.CODIGO_CONTA_CONTABIL = CC.CODIGO_CONTA_CONTABIL) AS CODIGO_OBJETO_CUSTO,"),
+         QStringLiteral("  (SELECT O.DESCRICAO FROM VORNA_GER.OBJETO_CUSTO O WHERE O.CODIGO_OBJETO_CUSTO = (SELECT"),
+         QStringLiteral("     MIN(E.CODIGO_OBJETO_CUSTO) FROM VORNA_FIS.CONTA_CONTABIL_OBJETO_CUSTO E WHERE"),
+         QStringLiteral("     E.CODIGO_CONTA_CONTABIL = CC.CODIGO_CONTA_CONTABIL)) AS DESCRICAO"),
+         QStringLiteral("  FROM VORNA_FIS.CONTA_CONTABIL CC"),
+         QStringLiteral(" WHERE CC.CONTA = CAST(CAST(:EMPENHO AS numeric) AS varchar)"),
+         QStringLiteral("   AND (CC.CODIGO_EMPRESA = :EMPRESA OR CC.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA FROM"),
+         QStringLiteral("        VORNA_FIS.FILIAL F WHERE F.CODIGO_EMPRESA_FILIAL = :EMPRESA))"),
+         QStringLiteral(" ORDER BY CASE WHEN CC.CODIGO_EMPRESA = :EMPRESA THEN 0 ELSE 1 END LIMIT 1")});
+    q->ParamByName(QStringLiteral("EMPENHO")).SetValue(empenho);
+    q->ParamByName(QStringLiteral("EMPRESA"))
+        .SetValue(Detalhe->MainTable->FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value());
+    q->Open();
+    if (q->IsEmpty()) return c;
+    c.existe = true;
+    c.codigo = q->FieldByName(QStringLiteral("CODIGO_CONTA_CONTABIL")).AsLargeInt();
+    c.possuiCentroCusto = q->FieldByName(QStringLiteral("POSSUI_CENTRO_CUSTO")).AsInteger();
+    c.objetos = q->FieldByName(QStringLiteral("POSSUI_OBJETO_CUSTO")).AsInteger();
+    if (c.objetos == 1) {
+        c.objeto = q->FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).Value();
+        c.descricaoObjeto = q->FieldByName(QStringLiteral("DESCRICAO")).AsString();
+    }
+    return c;
+}
+
+void TF_Titulo_Pagar_Detalhe_Custo::verifica_conta_contabil(const QVariant &codigo_empenho) {
+    data::TQuery *q = Detalhe->Q_Custo_Titulo_Pagar;
+    const ContaContabil c = LeContaContabil(codigo_empenho);
+    if (!basecomum::EmEdicao(q)) q->Edit();
+    const bool daNota = q->FieldByName(QStringLiteral("ORIGEM")).AsString() == QLatin1String("A");
+    if (c.possuiCentroCusto == 1 && c.objetos == 1) {
+        // the account's one cost object
+        q->FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).SetValue(c.objeto);
+        q->FieldByName(QStringLiteral("DESCRICAO_OBJETO_CUSTO")).SetAsString(c.descricaoObjeto);
+        b_objeto->SetEnabled(false);
+        DBEdit2->SetReadOnly(true);
+    } else if (c.possuiCentroCusto != 0) {
+        if (!daNota) {
+            b_objeto->SetEnabled(true);
+            DBEdit2->SetReadOnly(false);
+        }
+    } else {
+        q->FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).Clear();
+        q->FieldByName(QStringLiteral("DESCRICAO_OBJETO_CUSTO")).Clear();
+        b_objeto->SetEnabled(false);
+        DBEdit2->SetReadOnly(true);
+    }
+}
+
+// What the user may charge with the unified chart: the messages come only
+// for an account with more than one cost object.
+void TF_Titulo_Pagar_Detalhe_Custo::ChecaContaUnificada(data::TDataSet *DataSet) {
+    data::TDataSet &d = *DataSet;
+    const QVariant empenho = d.FieldByName(QStringLiteral("CODIGO_EMPENHO")).Value();
+    const QVariant objeto = d.FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).Value();
+    const bool temObjeto = objeto.isValid() && !objeto.isNull();
+    const ContaContabil c = LeContaContabil(empenho);
+    const bool varios = c.objetos > 1;
+    auto conta = [&](const QString &sql, const QVariant &o) {
+        auto q = Consulta(sql.split(QLatin1Char('\n')));
+        q->ParamByName(QStringLiteral("CONTA")).SetValue(c.codigo);
+        q->ParamByName(QStringLiteral("OBJETO")).SetValue(o);
+        q->Open();
+        return q->FieldByName(QStringLiteral("N")).AsInteger();
+    };
+    // the user's active cost objects the account allows (any, for an
+    // account without objects)
+    const QString usuario = QStringLiteral(
+        "SELECT /*PRG #4046*/ COUNT(*) AS N FROM VORNA_GER.OBJETO_CUSTO O\n"
+        "  JOIN VORNA_GER.OBJETO_CUSTO_FUNCIONARIO C ON C.CODIGO_OBJETO_CUSTO = O.CODIGO_OBJETO_CUSTO\n"
+        "  JOIN VORNA_RH.FUNCIONARIO F ON F.CODIGO_FUNCIONARIO = C.CODIGO_FUNCIONARIO\n"
+        " WHERE UPPER(F.USERNAME) = UPPER(SESSION_USER) AND COALESCE(O.ATIVO, 1) = 1\n"
+        "   AND (NOT EXISTS (SELECT 1 FROM VORNA_FIS.CONTA_CONTABIL_OBJETO_CUSTO E WHERE E.CODIGO_CONTA_CONTABIL ="
+        " CAST(:CONTA AS numeric))\n"
+        "        OR EXISTS (SELECT 1 FROM VORNA_FIS.CONTA_CONTABIL_OBJETO_CUSTO E WHERE E.CODIGO_CONTA_CONTABIL ="
+        " CAST(:CONTA AS numeric) AND E.CODIGO_OBJETO_CUSTO = O.CODIGO_OBJETO_CUSTO))\n"
+        "   AND (CAST(:OBJETO AS numeric) IS NULL OR O.CODIGO_OBJETO_CUSTO = CAST(:OBJETO AS numeric))");
+    if (LeConfiguracao(QStringLiteral("calculo_faturamento")).toString() != QLatin1String("METODO_C")) {
+        if (varios && (!c.existe || conta(usuario, QVariant()) == 0))
+            Recusa(QStringLiteral("Conta Contábil Inexistente ou não permitida para o usuário!"), mtWarning);
+        if (temObjeto && varios && conta(usuario, objeto) == 0)
+            Recusa(QStringLiteral("Objeto Custo não permitido para o usuário ou Objeto de Custo não configurado "
+                                  "para a conta, verifique no Plano de Contas Unificado, aba Objeto Custo!"),
+                   mtWarning);
+    }
+    if (temObjeto && varios &&
+        conta(QStringLiteral("SELECT /*PRG #4046*/ COUNT(*) AS N FROM VORNA_FIS.CONTA_CONTABIL_OBJETO_CUSTO E\n"
+                             " WHERE E.CODIGO_CONTA_CONTABIL = CAST(:CONTA AS numeric) AND E.CODIGO_OBJETO_CUSTO ="
+                             " CAST(:OBJETO AS numeric)"),
+              objeto) == 0)
+        Recusa(QStringLiteral("Conta Contábil não cadastrada ou não permitida para o objeto de custo!"), mtWarning);
+    if (temObjeto && varios &&
+        conta(QStringLiteral("SELECT /*PRG #4046*/ COUNT(*) AS N FROM VORNA_GER.OBJETO_CUSTO_FUNCIONARIO C\n"
+                             "  JOIN VORNA_RH.FUNCIONARIO F ON F.CODIGO_FUNCIONARIO = C.CODIGO_FUNCIONARIO\n"
+                             " WHERE UPPER(F.USERNAME) = UPPER(SESSION_USER) AND C.CODIGO_OBJETO_CUSTO ="
+                             " CAST(:OBJETO AS numeric) AND CAST(:CONTA AS numeric) IS NOT NULL"),
+              objeto) == 0)
+        Recusa(QStringLiteral("Objeto Custo não cadastrado ou não permitido para o usuário!"), mtWarning);
+}
+
+// The line's ledger account with the unified chart: the account's cost
+// objects, its cost-centre switch and a posting account the module sees.
+void TF_Titulo_Pagar_Detalhe_Custo::ContaDaLinha(data::TDataSet *DataSet) {
+    data::TDataSet &d = *DataSet;
+    const QVariant empenho = d.FieldByName(QStringLiteral("CODIGO_EMPENHO")).Value();
+    const ContaContabil c = LeContaContabil(empenho);
+    if (c.possuiCentroCusto == 1 && c.objetos == 1) {
+        d.FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).SetValue(c.objeto);
+        d.FieldByName(QStringLiteral("DESCRICAO_OBJETO_CUSTO")).SetAsString(c.descricaoObjeto);
+    }
+    if (c.objetos >= 1) {
+        auto q = Consulta({QStringLiteral("SELECT /*PRG #4046*/ COUNT(*) AS N FROM VORNA_GER.OBJETO_CUSTO O"),
+                           QStringLiteral("  JOIN VORNA_FIS.CONTA_CONTABIL_OBJETO_CUSTO E ON E.CODIGO_OBJETO_CUSTO = "
+                                          "O.CODIGO_OBJETO_CUSTO"),
+                           QStringLiteral(" WHERE E.CODIGO_CONTA_CONTABIL = :CONTA AND O.ATIVO = 1"),
+                           QStringLiteral("   AND O.CODIGO_OBJETO_CUSTO = CAST(:OBJETO AS numeric)")});
+        q->ParamByName(QStringLiteral("CONTA")).SetValue(c.codigo);
+        q->ParamByName(QStringLiteral("OBJETO")).SetValue(d.FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).Value());
+        q->Open();
+        if (q->FieldByName(QStringLiteral("N")).AsInteger() == 0)
+            Recusa(QStringLiteral("Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de Rateio! "),
+                   mtError);
+    }
+    if (c.existe && c.possuiCentroCusto == 0) {
+        d.FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).Clear();
+        d.FieldByName(QStringLiteral("DESCRICAO_OBJETO_CUSTO")).Clear();
+    }
+    auto q = Consulta({QStringLiteral("SELECT /*PRG #4046*/ COUNT(*) AS N FROM VORNA_GER.EMPENHO EM"),
+                       QStringLiteral("  JOIN VORNA_GER.GRUPO_EMPENHO G ON G.ID_GRUPO_EMPENHO = EM.ID_GRUPO_EMPENHO"),
+                       QStringLiteral(" WHERE EM.CODIGO_EMPENHO = CAST(:EMPENHO AS numeric) AND EM.ATIVO = 1"),
+                       QStringLiteral("   AND EM.TIPO_EMPENHO_FINANCEIRO = 1 AND G.TIPO IN ('D', 'I')"),
+                       QStringLiteral("   AND CAST(:CONTA AS numeric) IS NOT NULL"),
+                       QStringLiteral("   AND PKG_CONTA_CONTABIL.POSSUI_FILHOS(CAST(:CONTA AS numeric)) = 0")});
+    q->ParamByName(QStringLiteral("EMPENHO")).SetValue(empenho);
+    q->ParamByName(QStringLiteral("CONTA")).SetValue(c.existe ? QVariant(c.codigo) : QVariant());
+    q->Open();
+    if (q->FieldByName(QStringLiteral("N")).AsInteger() == 0)
+        Recusa(QStringLiteral("Conta Contábil inválida ou não visível no Módulo Financeiro! É necessário configurá-la "
+                              "no cadastro de Plano de Contas! "),
+               mtError);
 }

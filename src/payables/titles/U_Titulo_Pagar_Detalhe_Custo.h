@@ -7,6 +7,16 @@
 
 class TF_Titulo_Pagar_Detalhe;
 
+// The ledger account a commitment code stands for with the unified chart.
+struct ContaContabil {
+    bool existe = false;
+    qlonglong codigo = 0;
+    int possuiCentroCusto = 1;
+    int objetos = 0;          // cost objects listed for the account
+    QVariant objeto;          // the one object, when exactly one
+    QString descricaoObjeto;
+};
+
 class TF_Titulo_Pagar_Detalhe_Custo : public TF_DetailGrid2 {
     UI_CLASS(TF_Titulo_Pagar_Detalhe_Custo, TF_DetailGrid2)
 public:
@@ -32,6 +42,9 @@ public:
     bool DBEdit2Exit(ui::TObject *Sender);
     void btn_historicoClick(ui::TObject *Sender);
     void DBEdit4Exit(ui::TObject *Sender);
+    // With the unified chart: fixes or frees the line's cost object by the
+    // commitment's account.
+    void verifica_conta_contabil(const QVariant &codigo_empenho);
 
     // rules of the cost query
     void Q_Custo_Titulo_PagarAfterInsert(data::TDataSet *DataSet);
@@ -42,9 +55,14 @@ public:
 private:
     void TravaNota(bool insercao, data::TDataSet *DataSet);
     void PrazoMinimo(data::TDataSet *DataSet);
+    ContaContabil LeContaContabil(const QVariant &empenho);
+    void ChecaContaUnificada(data::TDataSet *DataSet);
+    void ContaDaLinha(data::TDataSet *DataSet);
     // The commitment / cost object the user may charge, for the lookups and
     // the exits (one text, with or without the typed code).
     static QString TextoEmpenhos(bool comCodigo);
     static QString TextoObjetos(bool comCodigo);
+    static QString TextoEmpenhosUnificado(bool comCodigo);
+    static QString TextoObjetosUnificado(bool comCodigo);
     void PreparaListas();
 };

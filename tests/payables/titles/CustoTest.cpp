@@ -35,6 +35,7 @@ protected:
     void TearDown() override {
         if (linhas && linhas->Active()) linhas->Cancel();
         testdb::Exec("UPDATE vorna_fin.parametros SET dias_minimo_vencimento = NULL");
+        testdb::Exec("UPDATE vorna.config_vorna SET plano_contas_unificado = 0");
         Titulos::TearDown();
     }
     // Posts a new line; the refusal's text, or empty when it was taken.
@@ -146,6 +147,58 @@ TEST_F(Custo, ApportionmentTableFillsTheLines) {
     EXPECT_EQ(linhas[2][0].toString(), "33.35");
     EXPECT_EQ(detalhe->Q_Custo_Titulo_Pagar->RecordCount(), 3);
     testdb::Exec("DELETE FROM vorna_fin.custo_titulo_pagar WHERE sequencial_titulo_pagar = 7801");
+}
+
+} // namespace
+
+namespace {
+
+// With the unified chart a commitment code is a ledger account: its cost
+// objects, its cost-centre switch and a posting account decide the line.
+TEST_F(Custo, UnifiedChartDecidesByTheAccount) {
+    testdb::Exec("UPDATE vorna.config_vorna SET plano_contas_unificado = 1");
+    testdb::Exec("DELETE FROM vorna_fis.conta_contabil_objeto_custo");
+    testdb::Exec("DELETE FROM vorna_fis.conta_contabil");
+    testdb::Exec("INSERT INTO vorna_ger.empenho (codigo_empenho, descricao, id_grupo_empenho) VALUES"
+                 " (3106, 'Sintética', 1), (3107, 'Uma só', 1) ON CONFLICT DO NOTHING");
+    testdb::Exec("INSERT INTO vorna_ger.objeto_custo (codigo_objeto_custo, descricao) VALUES (11, 'Desossa')"
+                 " ON CONFLICT DO NOTHING");
+    testdb::Exec("INSERT INTO vorna_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao,"
+                 " codigo_conta_pai, possui_centro_custo) VALUES (100, 1, '3101', 'Insumos', NULL, 1),"
+                 " (101, 1, '3102', 'Embalagens', NULL, 0), (104, 1, '3106', 'Sintética', NULL, 1),"
+                 " (105, 1, '3106.1', 'Analítica', 104, 1), (106, 1, '3107', 'Uma só', NULL, 1)");
+    testdb::Exec("INSERT INTO vorna_fis.conta_contabil_objeto_custo VALUES (100, 10), (100, 11), (106, 10)");
+    struct Caso {
+        int empenho;
+        QVariant objeto;
+        const char *recusa;
+        QVariant objetoLancado;
+    } casos[] = {
+        {3101, 10, "", 10},
+        {3101, 77, "Objeto Custo não permitido para o usuário ou Objeto de Custo não configurado para a conta, "
+                   "verifique no Plano de Contas Unificado, aba Objeto Custo!"},
+        {3101, 11, "Objeto Custo não permitido para o usuário ou Objeto de Custo não configurado para a conta, "
+                   "verifique no Plano de Contas Unificado, aba Objeto Custo!"},
+        {3101, QVariant(), "Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de Rateio! "},
+        // an account without cost centre drops the object; one with a single object takes it
+        {3102, 10, "", QVariant()},
+        {3107, QVariant(), "", 10},
+        {3106, QVariant(), "Conta Contábil inválida ou não visível no Módulo Financeiro! É necessário configurá-la "
+                           "no cadastro de Plano de Contas! "},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.empenho);
+        EXPECT_EQ(Lanca(c.empenho, c.objeto), QString::fromUtf8(c.recusa));
+        if (QString::fromUtf8(c.recusa).isEmpty())
+            EXPECT_EQ(linhas->FieldByName("CODIGO_OBJETO_CUSTO").Value().toString(), c.objetoLancado.toString());
+    }
+    // the commitment's exit fixes the account's one object
+    linhas->Append();
+    linhas->FieldByName("CODIGO_EMPENHO").SetValue(3107);
+    EXPECT_TRUE(custo->DBEdit3Exit(custo->DBEdit3));
+    EXPECT_EQ(linhas->FieldByName("CODIGO_OBJETO_CUSTO").AsInteger(), 10);
+    EXPECT_FALSE(custo->b_objeto->Enabled());
+    linhas->Cancel();
 }
 
 } // namespace
