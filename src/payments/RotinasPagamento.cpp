@@ -69,4 +69,13 @@ EncargosTitulo LeEncargos(const data::TDataSet &t) {
     return e;
 }
 
+void EscreveLinha(data::TDataSet &q, const LinhaCalculada &c) {
+    for (const char *k : {"VALOR_BRUTO", "VALOR_BRUTO2", "VALOR_ABERTO"}) q.FieldByName(QLatin1String(k)).SetAsCurrency(c.bruto);
+    q.FieldByName(QStringLiteral("ACRESCIMO1")).SetAsCurrency(c.acrescimo[0]);
+    q.FieldByName(QStringLiteral("ACRESCIMO2")).SetAsCurrency(c.acrescimo[1]);
+    q.FieldByName(QStringLiteral("DESCONTO1")).SetAsCurrency(c.desconto[0]);
+    q.FieldByName(QStringLiteral("DESCONTO2")).SetAsCurrency(c.desconto[1]);
+    q.FieldByName(QStringLiteral("VALOR_LIQUIDO")).SetAsCurrency(c.liquido);
+}
+
 } // namespace pagamentos

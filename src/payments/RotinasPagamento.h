@@ -28,5 +28,8 @@ ChavesLinha LeChavesLinha(const data::TDataSet &parametros);
 // A title's amounts and dates as the line needs them, from a row with the
 // open-title list's columns (VALOR, VALOR_ABERTO, DESPESAS ... DIAS_ATRASO).
 EncargosTitulo LeEncargos(const data::TDataSet &titulo);
+// A computed line into a work line being edited: gross (also as VALOR_BRUTO2
+// and VALOR_ABERTO), additions, discounts and net.
+void EscreveLinha(data::TDataSet &linha, const LinhaCalculada &c);
 
 } // namespace pagamentos

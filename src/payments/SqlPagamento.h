@@ -6,7 +6,7 @@
 namespace pagamentos::sql {
 
 // Open titles offered for payment (regions FORNECEDOR, VENCIMENTO, CHAVE,
-// RETENCAO, GRUPOEMPENHO switched by the criterion).
+// RETENCAO, GRUPOEMPENHO switched by the criterion; TITULO: one title by key).
 QString TituloAberto();
 // The work lines of one payment transaction, with their titles.
 QString PagamentoTitulo();

@@ -543,7 +543,7 @@ void TF_Pagamento_Titulo_Novo::ComboBox1Change(TObject *) {
 
 void TF_Pagamento_Titulo_Novo::AtivaRegioes() {
     const QStringList todas{QStringLiteral("FORNECEDOR"), QStringLiteral("VENCIMENTO"), QStringLiteral("CHAVE"),
-                            QStringLiteral("RETENCAO"), QStringLiteral("GRUPOEMPENHO")};
+                            QStringLiteral("RETENCAO"), QStringLiteral("GRUPOEMPENHO"), QStringLiteral("TITULO")};
     Q_Titulo_Aberto.SetSQLText(sql_anterior_titulo);
     AtivaTrechoSQL(&Q_Titulo_Aberto, todas, false);
     QString regiao;
@@ -909,13 +909,16 @@ bool TF_Pagamento_Titulo_Novo::LeParametrosLiquidacao() {
 }
 
 pagamentos::LinhaCalculada TF_Pagamento_Titulo_Novo::CalculaLinhaTitulo(const QDate &dataPagamento) {
-    const data::TQuery &t = Q_Titulo_Aberto;
-    const pagamentos::EncargosTitulo e = LeEncargos(t);
+    return CalculaLinhaDe(Q_Titulo_Aberto, dataPagamento);
+}
+
+pagamentos::LinhaCalculada TF_Pagamento_Titulo_Novo::CalculaLinhaDe(const data::TDataSet &t,
+                                                                  const QDate &dataPagamento) {
     const int indiceAberto = t.FieldByName(QStringLiteral("INDICE_VLR_ABERTO")).AsInteger();
     const int indiceValor = t.FieldByName(QStringLiteral("CODIGO_INDICE")).AsInteger();
     const QString f = ConversaoMoedas(indiceAberto, indice_conta_default, DataBase());
     const QString fv = indiceValor == indiceAberto ? f : ConversaoMoedas(indiceValor, indice_conta_default, DataBase());
-    return pagamentos::CalculaLinha(e, chaves, f, fv, dataPagamento);
+    return pagamentos::CalculaLinha(LeEncargos(t), chaves, f, fv, dataPagamento);
 }
 
 pagamentos::LinhaCalculada TF_Pagamento_Titulo_Novo::CalculaLinhaTitulo(const QDate &dataPagamento,
@@ -928,18 +931,11 @@ void TF_Pagamento_Titulo_Novo::GravaLinha(const pagamentos::LinhaCalculada &l, c
     q.Append();
     q.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"))
         .SetValue(Q_Titulo_Aberto.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value());
-    q.FieldByName(QStringLiteral("VALOR_BRUTO")).SetAsCurrency(l.bruto);
-    q.FieldByName(QStringLiteral("VALOR_BRUTO2")).SetAsCurrency(l.bruto);
-    q.FieldByName(QStringLiteral("VALOR_ABERTO")).SetAsCurrency(l.bruto);
+    pagamentos::EscreveLinha(q, l);
     q.FieldByName(QStringLiteral("CONTA_CA1")).SetAsString(conta_ca[0]);
     q.FieldByName(QStringLiteral("CONTA_CA2")).SetAsString(conta_ca[1]);
     q.FieldByName(QStringLiteral("CONTA_CD1")).SetAsString(conta_cd[0]);
     q.FieldByName(QStringLiteral("CONTA_CD2")).SetAsString(conta_cd[1]);
-    q.FieldByName(QStringLiteral("ACRESCIMO1")).SetAsCurrency(l.acrescimo[0]);
-    q.FieldByName(QStringLiteral("ACRESCIMO2")).SetAsCurrency(l.acrescimo[1]);
-    q.FieldByName(QStringLiteral("DESCONTO1")).SetAsCurrency(l.desconto[0]);
-    q.FieldByName(QStringLiteral("DESCONTO2")).SetAsCurrency(l.desconto[1]);
-    q.FieldByName(QStringLiteral("VALOR_LIQUIDO")).SetAsCurrency(l.liquido);
     q.FieldByName(QStringLiteral("CODIGO_TIPO_BAIXA")).SetValue(Numero(tipoBaixa));
     q.FieldByName(QStringLiteral("DATA")).SetValue(QDateTime(DataBase(), QTime()));
     q.FieldByName(QStringLiteral("MOEDA_PAGAMENTO")).SetValue(indice_conta_default);

@@ -129,6 +129,8 @@ public:
     // The line of the current open-title row in the payment currency, by the
     // parameters read for the write-off.
     pagamentos::LinhaCalculada CalculaLinhaTitulo(const QDate &dataPagamento);
+    // The same for a title row of another query with the list's columns.
+    pagamentos::LinhaCalculada CalculaLinhaDe(const data::TDataSet &titulo, const QDate &dataPagamento);
     // The same with one factor for every amount (a rate typed by the user).
     pagamentos::LinhaCalculada CalculaLinhaTitulo(const QDate &dataPagamento, const QString &fator);
     // Fills and posts a new work line from a computed line.

@@ -7,6 +7,7 @@
 #include "payments/U_Pagamento_Titulo_Novo.h"
 #include "payments/U_Pagamento_Titulo_Novo_Baixa_Adiantamento.h"
 #include "payments/U_Pagamento_Titulo_Novo_Baixa_Credito.h"
+#include "payments/U_Pagamento_Titulo_Novo_Baixa_Detalhe.h"
 #include "payments/U_Pagamento_Titulo_Novo_Baixa_Titulos_Compensacao.h"
 #include "payments/SqlPagamento.h"
 #include "payments/ModeloRelatorio.h"
@@ -347,6 +348,25 @@ TF_Pagamento_Titulo_Novo_Baixa::TF_Pagamento_Titulo_Novo_Baixa(TComponent *AOwne
     DS_Titulo_Compensacao.SetDataSet(&Q_Titulo_Compensacao);
     GridCompensacao->SetDataSource(&DS_Titulo_Compensacao);
 
+    auto *botoesTitulos = Make<TPanel>(this, QStringLiteral("Panel_BotoesTitulos"), this);
+    botoesTitulos->SetAlign(alTop);
+    botoesTitulos->SetHeight(26);
+    B_Adiciona = Make<TSpeedButton>(this, QStringLiteral("B_Adiciona"), botoesTitulos);
+    B_Adiciona->SetCaption(QStringLiteral("Adiciona"));
+    B_Adiciona->SetWidth(80);
+    B_Modifica = Make<TSpeedButton>(this, QStringLiteral("B_Modifica"), botoesTitulos);
+    B_Modifica->SetCaption(QStringLiteral("Modifica"));
+    B_Modifica->SetLeft(84);
+    B_Modifica->SetWidth(80);
+    B_Exclui = Make<TSpeedButton>(this, QStringLiteral("B_Exclui"), botoesTitulos);
+    B_Exclui->SetCaption(QStringLiteral("Exclui"));
+    B_Exclui->SetLeft(168);
+    B_Exclui->SetWidth(80);
+    B_Adiciona->OnClick = [this](TObject *s) { B_AdicionaClick(s); };
+    B_Modifica->OnClick = [this](TObject *s) { B_ModificaClick(s); };
+    B_Exclui->OnClick = [this](TObject *s) { B_ExcluiClick(s); };
+    DialogoDetalhe = CreateForm<TF_Pagamento_Titulo_Novo_Baixa_Detalhe>(this);
+
     GridTitulos = Make<TDBGrid>(this, QStringLiteral("GridTitulos"), this);
     GridTitulos->SetAlign(alClient);
     if (t) GridTitulos->SetDataSource(&t->DS_Pagamento_Titulo);
@@ -382,7 +402,7 @@ void TF_Pagamento_Titulo_Novo_Baixa::FormShow(TObject *) {
     codigo_fornecedor = t->codigo_fornecedor;
     lblLiquidoValor->SetCaption(Label9->Caption());
     const bool nova = operacao == QLatin1String("N");
-    for (TControl *c : std::initializer_list<TControl *>{dbNumeroConta, dbEspMov, b_especie, dbdVencimento})
+    for (TControl *c : std::initializer_list<TControl *>{dbNumeroConta, dbEspMov, b_especie, dbdVencimento, B_Exclui})
         c->SetEnabled(nova);
     dbdDataBaixa->SetEnabled(nova && Inteiro(LeConfiguracao(QStringLiteral("Permite_alterar_data_baixa"))) == 1);
     if (!dbdDataBaixa->Enabled()) dbdDataBaixa->SetColor(clBtnFace);
@@ -918,14 +938,7 @@ void TF_Pagamento_Titulo_Novo_Baixa::RecalculaLinhas(int a, const QString &fator
         t->indice_titulo = x;
         const pagamentos::LinhaCalculada c = fator.isEmpty() ? t->CalculaLinhaTitulo(baixa) : t->CalculaLinhaTitulo(base, fator);
         l.Edit();
-        l.FieldByName(QStringLiteral("VALOR_BRUTO")).SetAsCurrency(c.bruto);
-        l.FieldByName(QStringLiteral("VALOR_BRUTO2")).SetAsCurrency(c.bruto);
-        l.FieldByName(QStringLiteral("VALOR_ABERTO")).SetAsCurrency(c.bruto);
-        l.FieldByName(QStringLiteral("ACRESCIMO1")).SetAsCurrency(c.acrescimo[0]);
-        l.FieldByName(QStringLiteral("ACRESCIMO2")).SetAsCurrency(c.acrescimo[1]);
-        l.FieldByName(QStringLiteral("DESCONTO1")).SetAsCurrency(c.desconto[0]);
-        l.FieldByName(QStringLiteral("DESCONTO2")).SetAsCurrency(c.desconto[1]);
-        l.FieldByName(QStringLiteral("VALOR_LIQUIDO")).SetAsCurrency(c.liquido);
+        EscreveLinha(l, c);
         if (fator.isEmpty()) {
             l.FieldByName(QStringLiteral("MOEDA_PAGAMENTO")).SetValue(a);
             l.FieldByName(QStringLiteral("VALOR_COTACAO")).SetAsString(t->ConversaoMoedas(x, a, base));
@@ -1034,6 +1047,76 @@ void TF_Pagamento_Titulo_Novo_Baixa::InsereAdiantamento(double sequencialAdianta
                       tela()->Q_Pagamento_Titulo.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value(),
                       qint64(sequencialAdiantamento), QVariant::fromValue(valorAberto)});
     AbreAdiantamentos();
+}
+
+void TF_Pagamento_Titulo_Novo_Baixa::B_AdicionaClick(TObject *) {
+    TF_Pagamento_Titulo_Novo *t = tela();
+    data::TQuery &l = t->Q_Pagamento_Titulo;
+    TF_Pagamento_Titulo_Novo_Baixa_Detalhe *d = DialogoDetalhe;
+    d->v_filtro_titulo_pagar.clear();
+    for (l.First(); !l.Eof(); l.Next()) d->v_filtro_titulo_pagar << l.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).AsLargeInt();
+    l.First();
+    d->v_Indice_titulo = l.FieldByName(QStringLiteral("CODIGO_INDICE")).AsInteger();
+    d->v_codigo_indice = d->v_Indice_titulo;
+    d->v_cgc_fornecedor = l.FieldByName(QStringLiteral("CGC_FORNECEDOR")).AsString();
+    d->v_codigoFornecedorAnterior = l.FieldByName(QStringLiteral("CODIGO")).AsFloat();
+    d->Tag = 9;
+    d->Pn_Criterio->SetHeight(31);
+    d->Pn_Criterio->Show();
+    d->NovoRegistro(&l);
+    // A title added joins the lines the dialog shows.
+    if (d->Tag == 1 && d->TituloAdicionado > 0) {
+        QStringList chaves;
+        for (qint64 k : d->v_filtro_titulo_pagar) chaves << QString::number(k);
+        chaves << QString::number(d->TituloAdicionado);
+        if (l.Params().FindParam(QStringLiteral("CHAVES"))) {
+            l.Close();
+            l.ParamByName(QStringLiteral("CHAVES")).SetAsString(QStringLiteral("{%1}").arg(chaves.join(QLatin1Char(','))));
+            l.Open();
+        }
+    } else {
+        if (l.State() != data::TDataSetState::dsBrowse) l.Cancel();
+        l.CancelUpdates();
+        l.Close();
+        l.Open();
+    }
+    AtualizaTotais();
+}
+
+void TF_Pagamento_Titulo_Novo_Baixa::B_ModificaClick(TObject *) {
+    TF_Pagamento_Titulo_Novo *t = tela();
+    data::TQuery &l = t->Q_Pagamento_Titulo;
+    if (!l.Active() || l.IsEmpty()) return;
+    // The changed line is found again by its own key.
+    const QVariant linha = l.FieldByName(QStringLiteral("ID_TRANSACAO_TITULO_PAGAR")).Value();
+    const Currency liquidoAntes = Valor(l, "VALOR_LIQUIDO_OLD");
+    DialogoDetalhe->Tag = 0;
+    DialogoDetalhe->Pn_Criterio->SetHeight(6);
+    DialogoDetalhe->Pn_Criterio->Hide();
+    DialogoDetalhe->AlteraRegistro(&l);
+    for (l.First(); !l.Eof(); l.Next())
+        t->AtualizaMoeda(l.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).AsFloat(),
+                         l.FieldByName(QStringLiteral("CODIGO_INDICE")).AsFloat());
+    l.Close();
+    l.Open();
+    if (l.Locate(QStringLiteral("ID_TRANSACAO_TITULO_PAGAR"), linha)) {
+        l.Edit();
+        l.FieldByName(QStringLiteral("VALOR_LIQUIDO_OLD")).SetAsCurrency(liquidoAntes);
+        l.Post();
+        l.CommitUpdates();
+    }
+    AtualizaTotais();
+    if (LeConfiguracao(QStringLiteral("codigo_pais_empresa")).toString().trimmed() == QLatin1String("5860"))
+        AtualizaTotalRetencao();
+}
+
+void TF_Pagamento_Titulo_Novo_Baixa::B_ExcluiClick(TObject *) {
+    data::TQuery &l = tela()->Q_Pagamento_Titulo;
+    if (!B_Exclui->Enabled() || !l.Active() || l.IsEmpty()) return;
+    DialogoDetalhe->ExcluiRegistro(&l);
+    AtualizaTotais();
+    if (LeConfiguracao(QStringLiteral("codigo_pais_empresa")).toString().trimmed() == QLatin1String("5860"))
+        AtualizaTotalRetencao();
 }
 
 void TF_Pagamento_Titulo_Novo_Baixa::lblExistemAdiantamentosClick(TObject *) {

@@ -13,6 +13,7 @@
 class TF_Pagamento_Titulo_Novo;
 class TF_Pagamento_Titulo_Novo_Baixa_Adiantamento;
 class TF_Pagamento_Titulo_Novo_Baixa_Credito;
+class TF_Pagamento_Titulo_Novo_Baixa_Detalhe;
 
 class TF_Pagamento_Titulo_Novo_Baixa : public TFilter {
     UI_CLASS(TF_Pagamento_Titulo_Novo_Baixa, TFilter)
@@ -37,6 +38,14 @@ public:
     data::TQuery Q_Adiantamentos;
     data::TUpdateSQL Upd_Adiantamentos;
     data::TDataSource DS_Adiantamentos;
+
+    // The titles list: a title added, the current line changed or removed
+    // (through the details dialog).
+    TF_Pagamento_Titulo_Novo_Baixa_Detalhe *DialogoDetalhe;
+    ui::TSpeedButton *B_Adiciona, *B_Modifica, *B_Exclui;
+    void B_AdicionaClick(ui::TObject *Sender);
+    void B_ModificaClick(ui::TObject *Sender);
+    void B_ExcluiClick(ui::TObject *Sender);
 
     // What the suppliers being paid hold: paid advances and pending credits
     // (their labels open the lists), and the open advance balances.

@@ -21,6 +21,30 @@ public:
     ui::TDBEdit *DBEdit19;                // VALOR_LIQUIDO
     ui::TDBMemo *DBMemo1;                 // OBSERVACAO
     ui::TLabel *DBText3, *DBText4;        // due date, payee
+    ui::TLabel *Label45, *Label1;         // exchange rate: caption and value
+    // Add mode: the title by key ("Chave") or number ("Número Título").
+    ui::TComboBox *CBox_Criterio;
+    ui::TEdit *Edt_Criterio;
+    data::TQuery Q_Titulo;                // the title added, with the list's columns
+
+    // Set by the caller in add mode: the payment's titles, the current line's
+    // currency, supplier CNPJ and supplier.
+    QList<qint64> v_filtro_titulo_pagar;
+    int v_Indice_titulo = 0;
+    double v_codigo_indice = 0;
+    QString v_cgc_fornecedor;
+    double v_codigoFornecedorAnterior = 0;
+    // Default account numbers of the four lines (company parameters).
+    QString v_conta[4];
+    // The title added in this opening (0: none).
+    qint64 TituloAdicionado = 0;
+
+    void Edt_CriterioExit(ui::TObject *Sender);
+    void LimpaCamposTitulo();
+    // A line with an amount and no account gets the default; one without an
+    // amount loses its account.
+    void AjustaContaPadrao(int linha);
+    void DBEdit6Exit(ui::TObject *Sender);
 
     // Net amount from the gross amount, additions and discounts.
     void Atualiza_Valor();
