@@ -39,8 +39,9 @@ const Escala kEscalas[] = {{"", ""},
                            {"quatrilhão", "quatrilhões"},
                            {"quintilhão", "quintilhões"}};
 
-// A whole number in words; empty for 0.
-QString Inteiro(quint64 n) {
+// A whole number in words; empty for 0. `cheque`: the "e" between classes
+// only before the units' class.
+QString Inteiro(quint64 n, bool cheque) {
     std::vector<int> grupos; // lowest first
     while (n > 0) {
         grupos.push_back(int(n % 1000));
@@ -59,10 +60,12 @@ QString Inteiro(quint64 n) {
             parte = Grupo(g) + QLatin1Char(' ') +
                     QString::fromUtf8(g == 1 ? kEscalas[i].singular : kEscalas[i].plural);
         if (!texto.isEmpty()) {
-            // "e" before a last group under a hundred or of whole hundreds
+            // "e" before a last group under a hundred or of whole hundreds (on
+            // a cheque only the units' group counts as the last)
             bool ultimo = true;
             for (int j = i - 1; j >= 0; --j)
                 if (grupos[size_t(j)] != 0) ultimo = false;
+            if (cheque) ultimo = i == 0;
             texto += (ultimo && (g < 100 || g % 100 == 0)) ? QStringLiteral(" e ") : QStringLiteral(" ");
         }
         texto += parte;
@@ -78,7 +81,7 @@ QString TExtenso::Texto(qint64 centavos) const {
     const int cents = int(c % 100);
     QString texto;
     if (inteiro > 0) {
-        texto = Inteiro(inteiro);
+        texto = Inteiro(inteiro, Cheque);
         // "um milhão de reais", "dois bilhões de reais"
         if (inteiro >= 1000000 && inteiro % 1000000 == 0) texto += QStringLiteral(" de");
         texto += QLatin1Char(' ') + (inteiro == 1 ? Moeda : Moedas);
@@ -87,10 +90,17 @@ QString TExtenso::Texto(qint64 centavos) const {
         if (!texto.isEmpty()) texto += QStringLiteral(" e ");
         texto += Grupo(cents) + QLatin1Char(' ') + (cents == 1 ? Centavo : Centavos);
     }
+    if (Cheque) return texto.toUpper();
     if (texto.isEmpty()) texto = QStringLiteral("zero ") + Moedas;
     return texto;
 }
 
 QString ValorPorExtenso(qint64 centavos) {
     return TExtenso().Texto(centavos);
+}
+
+QString ValorChequePorExtenso(qint64 centavos) {
+    TExtenso e;
+    e.Cheque = true;
+    return e.Texto(centavos);
 }

@@ -15,9 +15,17 @@ public:
     QString Moeda = QStringLiteral("real"), Moedas = QStringLiteral("reais");
     QString Centavo = QStringLiteral("centavo"), Centavos = QStringLiteral("centavos");
 
-    // The amount given in cents (the sign is ignored); 0 gives "zero reais".
+    // The cheque's writing: upper case with the accents; between the classes
+    // an "E" only before the last three digits, when they are below a hundred
+    // or whole hundreds ("MIL E CEM", "UM MILHÃO QUINHENTOS MIL"); nothing for 0.
+    bool Cheque = false;
+
+    // The amount given in cents (the sign is ignored); 0 gives "zero reais"
+    // (nothing on a cheque).
     QString Texto(qint64 centavos) const;
 };
 
 // The same with the words of the real.
 QString ValorPorExtenso(qint64 centavos);
+// The words of the real as a cheque writes them.
+QString ValorChequePorExtenso(qint64 centavos);

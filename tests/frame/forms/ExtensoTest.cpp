@@ -47,3 +47,33 @@ TEST(Extenso, OtherCurrencyWords) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(Extenso, ChequeWriting) {
+    struct Caso {
+        qint64 centavos;
+        const char *texto;
+    } casos[] = {
+        {0, ""},
+        {1, "UM CENTAVO"},
+        {100, "UM REAL"},
+        {10000, "CEM REAIS"},
+        {12300, "CENTO E VINTE E TRÊS REAIS"},
+        {110000, "MIL E CEM REAIS"},
+        {123000, "MIL DUZENTOS E TRINTA REAIS"},
+        {100000000, "UM MILHÃO DE REAIS"},
+        {150000000, "UM MILHÃO QUINHENTOS MIL REAIS"},
+        {1400000, "QUATORZE MIL REAIS"},
+        {5000, "CINQUENTA REAIS"},
+        {200101110, "DOIS MILHÕES MIL E ONZE REAIS E DEZ CENTAVOS"},
+        {999999999999, "NOVE BILHÕES NOVECENTOS E NOVENTA E NOVE MILHÕES NOVECENTOS E NOVENTA E NOVE MIL "
+                       "NOVECENTOS E NOVENTA E NOVE REAIS E NOVENTA E NOVE CENTAVOS"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.centavos);
+        EXPECT_EQ(ValorChequePorExtenso(c.centavos), QString::fromUtf8(c.texto));
+    }
+}
+
+} // namespace
