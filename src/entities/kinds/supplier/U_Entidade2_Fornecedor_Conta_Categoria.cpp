@@ -220,7 +220,7 @@ void TF_Entidade2_Fornecedor_Conta_Categoria::sbEmpresaClick(TObject *) {
             "SELECT E.CODIGO_EMPRESA AS \"Código\", E.RAZAO_SOCIAL AS \"Razão Social\" FROM "
             "VORNA_FIS.EMPRESA E WHERE VORNA.PERMISSAO_EMPRESA(E.CODIGO_EMPRESA) = 1 AND EXISTS (SELECT 1 "
             "FROM VORNA_FIS.CONTA_CONTABIL C WHERE C.CODIGO_EMPRESA = E.CODIGO_EMPRESA)"),
-        1, 2, 0, pgWordSearch, QStringLiteral("RAZAO_SOCIAL"));
+        1, 2, 0, pgWordSearch, QStringLiteral("Razão Social"));
     if (v.isNull()) return;
     if (!Editando()) qry->Edit();
     Campo("CODIGO_EMPRESA").SetValue(v);
@@ -264,7 +264,7 @@ void TF_Entidade2_Fornecedor_Conta_Categoria::sbContaClick(TObject *) {
             "\"Classificação\" FROM VORNA_FIS.CONTA_CONTABIL C WHERE ") +
             fornecedor::ContaAceitavel(QStringLiteral("C")) + QStringLiteral(" AND ") +
             DaEmpresaOuMatriz(QStringLiteral("C"), empresa),
-        1, 2, 0, pgWordSearch, QStringLiteral("TIPO_CLASSIFICACAO"));
+        1, 2, 0, pgWordSearch, QStringLiteral("Classificação"));
     if (v.isNull()) return;
     if (!Editando()) qry->Edit();
     Campo("NUMERO_CONTA").SetValue(v);

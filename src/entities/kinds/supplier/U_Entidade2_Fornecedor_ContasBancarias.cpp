@@ -4,6 +4,7 @@
 #include "frame/U_Rotinas_Banco.h"
 #include "entities/core/U_Entidade2_Detalhe.h"
 #include "frame/forms/C_BaseComum.h"
+#include "frame/forms/C_PesquisaGlobal5.h"
 
 using namespace ui;
 
@@ -81,6 +82,18 @@ TF_Entidade2_Fornecedor_ContasBancarias::TF_Entidade2_Fornecedor_ContasBancarias
     dbrgTipoConta->OnClick = [this](TObject *) { setarMascara(); };
     dbeFavorecido->OnExit = [this](TObject *s) { dbeFavorecidoExit(s); };
     dbeBanco->OnExit = [this](TObject *s) { dbeBancoExit(s); };
+    auto botao = [this](const QString &nome, TDBEdit *e, int x, int y) {
+        auto *b = Make<TSpeedButton>(this, nome, this);
+        b->SetBounds(x, y, 23, 22);
+        e->OnKeyDown = [b](TObject *, Word &Key, TShiftState) {
+            if (Key == VK_F3 && b->Enabled()) b->Click();
+        };
+        return b;
+    };
+    sbFavorecido = botao(QStringLiteral("sbFavorecido"), dbeFavorecido, 342, 42);
+    sbBanco = botao(QStringLiteral("sbBanco"), dbeBanco, 318, 176);
+    sbFavorecido->OnClick = [this](TObject *s) { sbFavorecidoClick(s); };
+    sbBanco->OnClick = [this](TObject *s) { sbBancoClick(s); };
 }
 
 void TF_Entidade2_Fornecedor_ContasBancarias::FormShow(TObject *Sender) {
@@ -106,6 +119,7 @@ void TF_Entidade2_Fornecedor_ContasBancarias::RegraFavorecido() {
     }
     dbrgTipoFavorecido->SetEnabled(!terceiro);
     dbeFavorecido->SetEnabled(terceiro);
+    if (sbFavorecido) sbFavorecido->SetEnabled(terceiro);
     if (!terceiro && basecomum::EmEdicao(MainTable)) {
         for (const char *c : {"ID_ENTIDADE_FAVORECIDO", "RAZAO_FAVORECIDO", "CODIGO_FORNECEDOR"})
             MainTable->FieldByName(QLatin1String(c)).Clear();
@@ -165,4 +179,32 @@ void TF_Entidade2_Fornecedor_ContasBancarias::GravaConta() {
 void TF_Entidade2_Fornecedor_ContasBancarias::B_GravaClick(TObject *) {
     GravaConta();
     Close();
+}
+
+QVariant fornecedor::PesquisaFavorecido(TF_PesquisaGlobal5 *pesquisa) {
+    if (!pesquisa) return {};
+    return pesquisa->Open(
+        QStringLiteral("SELECT CODIGO_FORNECEDOR AS \"Código\", RAZAO_SOCIAL AS \"Razão Social\" FROM "
+                       "VORNA_MAT.FORNECEDOR WHERE SITUACAO = 'A'"),
+        1, 2, 0, pgWordSearch, QStringLiteral("Código"));
+}
+
+void TF_Entidade2_Fornecedor_ContasBancarias::sbFavorecidoClick(TObject *) {
+    if (!MainTable) return;
+    const QVariant v = fornecedor::PesquisaFavorecido(F_PesquisaGlobal5);
+    if (v.isNull()) return;
+    if (!basecomum::EmEdicao(MainTable)) MainTable->Edit();
+    MainTable->FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).SetValue(v);
+    dbeFavorecidoExit(dbeFavorecido);
+}
+
+void TF_Entidade2_Fornecedor_ContasBancarias::sbBancoClick(TObject *) {
+    if (!MainTable || !F_PesquisaGlobal5) return;
+    const QVariant v = F_PesquisaGlobal5->Open(
+        QStringLiteral("SELECT CODIGO_BANCO AS \"Código\", NOME AS \"Descrição\" FROM VORNA_FIN.BANCO"), 1, 2,
+        0, pgWordSearch, QStringLiteral("Código"));
+    if (v.isNull()) return;
+    if (!basecomum::EmEdicao(MainTable)) MainTable->Edit();
+    MainTable->FieldByName(QStringLiteral("CODIGO_BANCO")).SetValue(v);
+    dbeBancoExit(dbeBanco);
 }

@@ -15,12 +15,15 @@ public:
                 *dbeConta = nullptr, *dbeDigitoConta = nullptr;
     ui::TDBRadioGroup *dbrgTipoFavorecido = nullptr, *dbrgAtiva = nullptr, *dbrgTipoConta = nullptr;
     ui::TLabel *lblCNPJ = nullptr;
+    ui::TSpeedButton *sbFavorecido = nullptr, *sbBanco = nullptr;
 
     void FormShow(ui::TObject *Sender) override;
     void RegraFavorecido();
     void setarMascara();
     void dbeFavorecidoExit(ui::TObject *Sender);
     void dbeBancoExit(ui::TObject *Sender);
+    void sbFavorecidoClick(ui::TObject *Sender);
+    void sbBancoClick(ui::TObject *Sender);
     void B_GravaClick(ui::TObject *Sender) override;
     // Posts, writes and commits the account; a refusal or a failed write
     // undoes only the account's own writes, never the screens' pending work.
@@ -31,3 +34,10 @@ protected:
 };
 
 extern TF_Entidade2_Fornecedor_ContasBancarias *F_Entidade2_Fornecedor_ContasBancarias;
+
+class TF_PesquisaGlobal5;
+namespace fornecedor {
+// The payee lookup: the active suppliers by code and name, searched by name;
+// the chosen supplier's code, or null.
+QVariant PesquisaFavorecido(TF_PesquisaGlobal5 *pesquisa);
+} // namespace fornecedor

@@ -7,6 +7,7 @@
 #include "entities/kinds/supplier/U_Entidade2_Fornecedor.h"
 #include "entities/kinds/supplier/U_Entidade2_Fornecedor_ContasBancarias.h"
 #include "frame/forms/C_BaseComum.h"
+#include "frame/forms/C_PesquisaGlobal5.h"
 
 using namespace ui;
 using entidadeteste::Clica;
@@ -318,6 +319,53 @@ TEST_F(Contas, FirstAccountAndItsRefusals) {
     EXPECT_EQ(Conta("SELECT count(*) FROM vorna.parametro_log WHERE nome_tabela = "
                     "'VORNA_FIN.CONTA_CORRENTE_ENTIDADE'"),
               1);
+}
+
+} // namespace
+
+namespace {
+
+// The payee chosen in its lookup brings the payee's own bank details; an
+// inactive supplier typed as payee is refused and clears them.
+TEST_F(Contas, PayeeByItsLookup) {
+    testdb::Exec("INSERT INTO vorna_ven.entidade (id_entidade, codigo_entidade, nome, cpf_cnpj) VALUES"
+                 " (9050, 9050, 'PAGADOR', '1')");
+    testdb::Exec(
+        "INSERT INTO vorna_mat.fornecedor (codigo_fornecedor, id_entidade, razao_social, situacao, cgc,"
+        " tipo_pessoa, codigo_banco, codigo_agencia, conta_corrente_fornecedor, digito_conta_corrente) VALUES"
+        " (9050, 9050, 'PAGADOR', 'A', '04.252.011/0001-10', 'J', '237', '1234', '556677', '8'),"
+        " (9051, NULL, 'PAGADOR INATIVO', 'I', NULL, 'J', NULL, NULL, NULL, NULL)");
+    const bool criou = F_PesquisaGlobal5 == nullptr;
+    if (criou) F_PesquisaGlobal5 = CreateForm<TF_PesquisaGlobal5>(nullptr);
+    Abre([&](TF_Entidade2_Fornecedor *f) {
+        dialogo = [&](TCustomForm *form) {
+            auto *d = F_Entidade2_Fornecedor_ContasBancarias;
+            data::TQuery *q = f->qryContas.get();
+            if (form == F_PesquisaGlobal5) {
+                ASSERT_TRUE(F_PesquisaGlobal5->Query->Locate("Código", 9050));
+                form->SetModalResult(mrOk);
+                return;
+            }
+            EXPECT_FALSE(d->sbFavorecido->Enabled());
+            q->FieldByName("BENEFICIARIO_TERCEIRO").SetAsInteger(1);
+            d->RegraFavorecido();
+            EXPECT_TRUE(d->sbFavorecido->Enabled());
+            EXPECT_TRUE(Clica(d->sbFavorecido));
+            EXPECT_EQ(q->FieldByName("NOME").AsString(), "PAGADOR");
+            EXPECT_EQ(q->FieldByName("CONTA").AsString() + "-" + q->FieldByName("DIGITO_CONTA").AsString(),
+                      "556677-8");
+            EXPECT_EQ(q->FieldByName("NOME_BANCO").AsString(), "BRADESCO");
+            q->FieldByName("CODIGO_FORNECEDOR").SetAsInteger(9051);
+            EXPECT_THROW(d->dbeFavorecidoExit(d->dbeFavorecido), data::EAbort);
+            EXPECT_EQ(dlg.Last().text, "Favorecido inválido, ou não ativo no Sistema!");
+            EXPECT_TRUE(q->FieldByName("CONTA").IsNull());
+            q->Cancel();
+            Fecha(form);
+        };
+        EXPECT_TRUE(Clica(f->B_AdicionaConta)) << dlg.Texts().join(" | ").toStdString();
+        dialogo = nullptr;
+    });
+    if (criou) FreeAndNil(F_PesquisaGlobal5);
 }
 
 } // namespace

@@ -1,0 +1,190 @@
+// The entity list over 100,000 entities, half of them suppliers: a search
+// click with only "Fornecedor" ticked until the rows are in the grid, and the
+// bank-account dialog's payee lookup finding an active supplier by its name,
+// each against the same statement and values run through a libpq cursor that
+// fetches the grid's first screenful. Prints the times, their ratios and the
+// rows each read.
+#include "entities/core/U_Entidade2.h"
+#include "entities/kinds/supplier/U_Entidade2_Fornecedor_ContasBancarias.h"
+#include "frame/U_Datamodule_Library.h"
+#include "frame/forms/C_PesquisaGlobal5.h"
+#include "platform/data/Data.h"
+#include "platform/ui/ScriptedDialogs.h"
+#include "support/TestDb.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+#include <libpq-fe.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+
+namespace {
+
+constexpr int kEntidades = 100000;
+constexpr int kTela = 40; // rows of the grid's first screenful
+
+PGconn *g_dono = nullptr;
+PGconn *g_sessao = nullptr;
+std::map<std::string, int> g_linhas;
+
+void exec(PGconn *c, const char *sql) {
+    PGresult *r = PQexec(c, sql);
+    if (PQresultStatus(r) != PGRES_COMMAND_OK && PQresultStatus(r) != PGRES_TUPLES_OK) {
+        std::fprintf(stderr, "%s\n%s", sql, PQresultErrorMessage(r));
+        std::exit(1);
+    }
+    PQclear(r);
+}
+
+void semeia() {
+    exec(g_dono, "INSERT INTO vorna_ven.entidade (id_entidade, codigo_entidade, tipo_entidade, cpf_cnpj, "
+                 "nome, fantasia,"
+                 " ativa, data_cadastro, usuario) SELECT g, g, 'J', lpad(g::text, 14, '0'), 'ENTIDADE ' || g,"
+                 " 'FANTASIA ' || g, 1, DATE '2026-01-01', 'OPERADOR' FROM generate_series(1, 100000) g");
+    exec(g_dono,
+         "INSERT INTO vorna_ven.relacionamento_entidade (id_relacionamento_entidade, id_entidade,"
+         " id_tipo_entidade) SELECT g, g, t.id_tipo_entidade FROM generate_series(1, 100000) g"
+         " JOIN vorna_ven.tipo_entidade t ON t.codigo_tipo_entidade = CASE WHEN g % 2 = 0 THEN 3 ELSE 1 END");
+    exec(g_dono,
+         "INSERT INTO vorna_mat.fornecedor (codigo_fornecedor, id_entidade, razao_social, cgc, situacao)"
+         " SELECT g, g, 'ENTIDADE ' || g, lpad(g::text, 14, '0'), CASE WHEN g % 10 = 0 THEN 'I' ELSE 'A' END"
+         " FROM generate_series(2, 100000, 2) g");
+    exec(g_dono, "ANALYZE");
+}
+
+// The statement a query last sent, with its values as texts.
+struct Consulta {
+    QByteArray texto;
+    std::vector<QByteArray> valores;
+};
+
+Consulta DaConsulta(data::TQuery *q) {
+    const data::ParsedSql p = data::ParseSql(q->SQLText());
+    Consulta c;
+    c.texto = p.text.toUtf8();
+    for (int pos : p.positions)
+        c.valores.push_back(q->ParamByName(p.names.at(pos)).Value.toString().toUtf8());
+    return c;
+}
+
+Consulta g_lista, g_favorecido;
+
+void Cursor(benchmark::State &state, const Consulta &c, const char *nome) {
+    std::vector<const char *> v;
+    for (const QByteArray &b : c.valores)
+        v.push_back(b.constData());
+    const QByteArray declara = "DECLARE bench_entidades NO SCROLL CURSOR FOR " + c.texto;
+    for (auto _ : state) {
+        exec(g_sessao, "BEGIN");
+        PGresult *r = PQexecParams(g_sessao, declara.constData(), int(v.size()), nullptr, v.data(), nullptr,
+                                   nullptr, 0);
+        if (PQresultStatus(r) != PGRES_COMMAND_OK) {
+            state.SkipWithError(PQresultErrorMessage(r));
+            PQclear(r);
+            exec(g_sessao, "ROLLBACK");
+            return;
+        }
+        PQclear(r);
+        r = PQexec(g_sessao, ("FETCH " + std::to_string(kTela) + " FROM bench_entidades").c_str());
+        g_linhas[nome] = PQntuples(r);
+        PQclear(r);
+        exec(g_sessao, "CLOSE bench_entidades");
+        exec(g_sessao, "COMMIT");
+    }
+}
+
+void BM_ListaFornecedores(benchmark::State &state) {
+    ui::ScriptedDialogs dialogos;
+    auto *f = ui::CreateForm<TF_Entidade2>(nullptr);
+    f->FormShow(f);
+    f->CheckBox3->SetChecked(true);
+    for (auto _ : state) {
+        f->B_Pesquisa->Click();
+        benchmark::DoNotOptimize(f->qryEntidades->FieldByName("NOME").AsString());
+        g_linhas["lista"] = f->qryEntidades->RecordCount();
+    }
+    g_lista = DaConsulta(f->qryEntidades.get());
+    f->Free();
+}
+
+void BM_CursorLista(benchmark::State &state) {
+    Cursor(state, g_lista, "cursor lista");
+}
+
+void BM_PesquisaFavorecido(benchmark::State &state) {
+    ui::ScriptedDialogs dialogos;
+    auto *p = ui::CreateForm<TF_PesquisaGlobal5>(nullptr);
+    dialogos.OnModal = [p](ui::TCustomForm *) {
+        p->Word_Search->SetText(QStringLiteral("ENTIDADE 778"));
+        p->B_Localiza->Click();
+        benchmark::DoNotOptimize(p->Query->FieldByName("Código").AsString());
+        g_linhas["favorecido"] = p->Query->RecordCount();
+        g_favorecido = DaConsulta(p->Query.get());
+        p->SetModalResult(ui::mrCancel);
+    };
+    for (auto _ : state)
+        fornecedor::PesquisaFavorecido(p);
+    p->Free();
+}
+
+void BM_CursorFavorecido(benchmark::State &state) {
+    Cursor(state, g_favorecido, "cursor favorecido");
+}
+
+class Razao : public benchmark::ConsoleReporter {
+public:
+    std::map<std::string, double> mediana;
+    void ReportRuns(const std::vector<Run> &runs) override {
+        for (const Run &r : runs)
+            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
+                mediana[r.run_name.function_name] = r.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
+} // namespace
+
+BENCHMARK(BM_ListaFornecedores)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_CursorLista)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_PesquisaFavorecido)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_CursorFavorecido)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+
+int main(int argc, char **argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    try {
+        testdb::Reset();
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "%s\n(run through ./dev bench, which starts the private cluster)\n", e.what());
+        return 1;
+    }
+    g_dono = testdb::Connect("vorna");
+    semeia();
+    g_sessao = testdb::Connect("operador");
+    auto *dm = new TDataModule_Library(nullptr);
+    dm->Database1->SetHandle(g_sessao);
+
+    benchmark::Initialize(&argc, argv);
+    Razao razao;
+    benchmark::RunSpecifiedBenchmarks(&razao);
+    const auto relata = [&](const char *oQue, const char *tela, const char *cursor, const char *linhasTela,
+                            const char *linhasCursor) {
+        const double t = razao.mediana[tela], c = razao.mediana[cursor];
+        std::printf("over %d entities: %s %.1f ms (%d rows read), libpq cursor %.1f ms (%d rows fetched)",
+                    kEntidades, oQue, t, g_linhas[linhasTela], c, g_linhas[linhasCursor]);
+        if (c > 0) std::printf(", ratio %.2f (the goal is at most 2)", t / c);
+        std::printf("\n");
+    };
+    relata("supplier list", "BM_ListaFornecedores", "BM_CursorLista", "lista", "cursor lista");
+    relata("payee lookup", "BM_PesquisaFavorecido", "BM_CursorFavorecido", "favorecido", "cursor favorecido");
+
+    dm->Database1->SetHandle(nullptr);
+    dm->Free();
+    PQfinish(g_sessao);
+    PQfinish(g_dono);
+    benchmark::Shutdown();
+    return 0;
+}
