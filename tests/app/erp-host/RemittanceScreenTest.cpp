@@ -5,6 +5,7 @@
 #include "frame/K40213_QV52704.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Grids.h"
+#include "platform/ui/UiTesting.h"
 #include "support/TestDb.h"
 
 #include <QAbstractItemModel>
@@ -31,6 +32,40 @@ TEST(RemittanceScreen, TheGridShowsItsCaptionsAndWidths) {
     EXPECT_EQ(captions, (QStringList{"Pagamento", "Data", "Empresa", "Banco", "Nome do Banco", "Agência", "Conta",
                                      "Itens", "Valor Total", "Situação", "Arquivo"}));
     EXPECT_EQ(view->horizontalHeader()->sectionSize(2), 220);
+    f->Free();
+    LibExit();
+    PQfinish(host);
+}
+
+} // namespace
+
+namespace {
+
+// Tab walks the remittance screen's buttons and leaves its grid for the next
+// control; "&" mnemonics show on the buttons.
+TEST(RemittanceScreen, TabReachesItsButtonsAndLeavesTheGrid) {
+    PGconn *host = testdb::Connect("operador");
+    DBSync(host);
+    auto *f = ui::CreateForm<TF_Enviar_Pagamento_Banco>(nullptr);
+    f->Show();
+    QStringList botoes;
+    ui::TWinControl *inicio = f->FindNextControl(nullptr, true, true);
+    ui::TWinControl *c = inicio;
+    bool grade = false;
+    for (int i = 0; c && i < 50; ++i) {
+        if (dynamic_cast<ui::TButton *>(c)) botoes << c->Name();
+        if (c == f->Grid_Pagamento) grade = true;
+        c = f->FindNextControl(c, true, true);
+        if (c == inicio) break;
+    }
+    EXPECT_EQ(botoes, (QStringList{"B_SairHost", "B_Enviar"}));
+    EXPECT_TRUE(grade);
+    EXPECT_EQ(f->B_Enviar->Caption(), "&Enviar");
+    f->Grid_Pagamento->SetFocus();
+    ASSERT_EQ(f->ActiveControl(), f->Grid_Pagamento);
+    ui::user::Key(f->Grid_Pagamento, Qt::Key_Tab);
+    EXPECT_NE(f->ActiveControl(), f->Grid_Pagamento);
+    EXPECT_NE(f->ActiveControl(), nullptr);
     f->Free();
     LibExit();
     PQfinish(host);
