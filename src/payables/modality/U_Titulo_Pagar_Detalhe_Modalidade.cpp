@@ -9,6 +9,7 @@
 #include "payables/modality/RegrasLinha.h"
 #include "payables/modality/RegrasModalidade.h"
 #include "payables/titles/Consultas.h"
+#include "payments/U_Banco.h"
 #include "payables/titles/U_Titulo_Pagar.h"
 #include "payables/titles/U_Titulo_Pagar_Detalhe.h"
 #include "platform/serial/ComPort.h"
@@ -20,6 +21,7 @@ using data::Currency;
 using namespace modalidade;
 
 TF_Titulo_Pagar_Detalhe_Modalidade *F_Titulo_Pagar_Detalhe_Modalidade = nullptr;
+extern TF_Banco *F_Banco;   // the bank register's instance (payments)
 
 namespace {
 
@@ -306,10 +308,33 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(TComponen
             edit(pd, "dbDigCcForn" + suf, "DIGITO_CONTA_FORNECEDOR", 266, 18, 24);
         } else if (f.aba == Aba::Bradesco || f.aba == Aba::HSBC) {
             rotulo(aba, "lblFavorecido" + NomeAba(f.aba), QStringLiteral("Favorecido"), 440, 4);
-            edit(aba, f.aba == Aba::Bradesco ? QStringLiteral("DBEdit32") : QStringLiteral("DBEdit5"),
-                 "RAZAO_SOCIAL_FAVORECIDO", 440, 20, 260);
-            edit(aba, f.aba == Aba::Bradesco ? QStringLiteral("DBEdit19") : QStringLiteral("DBEdit6"),
-                 "CODIGO_BANCO_FORNECEDOR", 704, 20, 50);
+            auto *nome = edit(aba, f.aba == Aba::Bradesco ? QStringLiteral("DBEdit32") : QStringLiteral("DBEdit4"),
+                              "RAZAO_SOCIAL_FAVORECIDO", 440, 20, 200);
+            nome->OnExit = [this](TObject *) { FavorecidoExit(); };
+            if (f.aba == Aba::HSBC) {
+                // the payee's document; a purpose follows it
+                auto *doc = edit(aba, QStringLiteral("DBEdit5"), "CNPJ_CPF_FAVORECIDO", 644, 20, 120);
+                doc->OnExit = [this](TObject *) {
+                    if (MainTable && EstadoLinha() != Estado::Navegacao &&
+                        Vazio(MainTable->FieldByName(QStringLiteral("FINALIDADE_DOC")).Value()))
+                        MainTable->FieldByName(QStringLiteral("FINALIDADE_DOC")).SetValue(20);
+                };
+            }
+            auto *bancoForn = edit(aba, f.aba == Aba::Bradesco ? QStringLiteral("DBEdit19") : QStringLiteral("DBEdit6"),
+                                   "CODIGO_BANCO_FORNECEDOR", 770, 20, 50);
+            // the payee bank's name; a lookup error leaves it as it was
+            bancoForn->OnExit = [this](TObject *) {
+                if (!MainTable || EstadoLinha() == Estado::Navegacao) return;
+                const QVariant banco = MainTable->FieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR")).Value();
+                if (Vazio(banco) || banco.toString().trimmed() == QLatin1String("0")) return;
+                try {
+                    const QString n = NomeBanco(banco);
+                    MainTable->FieldByName(QStringLiteral("BANCO_CREDITO")).SetValue(n.isEmpty() ? QVariant() : QVariant(n));
+                } catch (const data::EAbort &) {
+                    throw;
+                } catch (...) {
+                }
+            };
         }
         if (f.folhas.isEmpty()) continue;
         auto *pc = Make<TPageControl>(this, QString::fromLatin1(f.pageControl), aba);
@@ -1091,33 +1116,33 @@ const QVector<FolhaBoleto> &FolhasBoleto() {
 // The rest of a slip sheet: kind lookup, clear button, grid value edit, the
 // reader's lamp and its label, the label that names the layout.
 struct ExtraBoleto {
-    const char *botaoTipo, *limpa, *campo, *led, *rotuloLed, *rotuloLayout;
+    const char *botaoTipo, *limpa, *campo, *led, *rotuloLed, *rotuloLayout, *cadastro;
 };
 ExtraBoleto ExtrasDe(Aba aba) {
     switch (aba) {
-    case Aba::Brasil: return {"psqTipoCodBarBB", "btnApagaCodBarBB", "dbeCampoBoletoBB", "ComLed3", "lblCodBarBrasil", "lblCodBarBB"};
+    case Aba::Brasil: return {"psqTipoCodBarBB", "btnApagaCodBarBB", "dbeCampoBoletoBB", "ComLed3", "lblCodBarBrasil", "lblCodBarBB", "cadBanco"};
     case Aba::Santander:
         return {"psqTipoCodBarSantander", "SpeedButton23", "dbeCampoBoletoSantander", "ComLed8", "lblCodBarraSantander",
-                "lblCodBarSantander"};
+                "lblCodBarSantander", "SpeedButton14"};
     case Aba::Banrisul:
         return {"btnBanrisulTipoCodigoBarra", "btnBanrisulCodBarraLimpa", "edtBanrisulCampoCodBarraTT", "ComLed13",
-                "lblBanrisulLeitorCodBarraDesativado", "lblBanrisulCodBarras"};
-    case Aba::Bradesco: return {"psqTipoCodBar", "SpeedButton1", "dbeCampoBoletoBrd", "ComLed1", "lblCodBarBrd", "lb_Linha_Barra"};
-    case Aba::BradescoCNAB240: return {"psqTipoCodBarbradesco", "SpeedButton26", "DBEdit157", "ComLed9", "Label235", "Label230"};
-    case Aba::Itau: return {"psqTipoCodBarItau", "SpeedButton22", "dbeCampoBoletoItau", "ComLed7", "lblCodBarraItau", "lblCodBarItau"};
-    case Aba::Real: return {"psqTipoCodBarReal", "SpeedButton16", "dbeCampoBoletoReal", "ComLed4", "lblCodBarraReal", "lblCodBarReal"};
-    case Aba::HSBC: return {"psqTipoCodBarHSBC", "SpeedButton12", "dbeCampoBoletoHSBC", "ComLed2", "lblCodBarHSBC", "Label20"};
-    case Aba::Unibanco: return {"psqTipoCodBarUnb", "SpeedButton18", "dbeCampoBoletoUnb", "ComLed5", "lblCodBarraUnb", "lblCodBarUnb"};
+                "lblBanrisulLeitorCodBarraDesativado", "lblBanrisulCodBarras", "SpeedButton35"};
+    case Aba::Bradesco: return {"psqTipoCodBar", "SpeedButton1", "dbeCampoBoletoBrd", "ComLed1", "lblCodBarBrd", "lb_Linha_Barra", "SpeedButton5"};
+    case Aba::BradescoCNAB240: return {"psqTipoCodBarbradesco", "SpeedButton26", "DBEdit157", "ComLed9", "Label235", "Label230", "SpeedButton25"};
+    case Aba::Itau: return {"psqTipoCodBarItau", "SpeedButton22", "dbeCampoBoletoItau", "ComLed7", "lblCodBarraItau", "lblCodBarItau", "SpeedButton21"};
+    case Aba::Real: return {"psqTipoCodBarReal", "SpeedButton16", "dbeCampoBoletoReal", "ComLed4", "lblCodBarraReal", "lblCodBarReal", "SpeedButton15"};
+    case Aba::HSBC: return {"psqTipoCodBarHSBC", "SpeedButton12", "dbeCampoBoletoHSBC", "ComLed2", "lblCodBarHSBC", "Label20", "SpeedButton11"};
+    case Aba::Unibanco: return {"psqTipoCodBarUnb", "SpeedButton18", "dbeCampoBoletoUnb", "ComLed5", "lblCodBarraUnb", "lblCodBarUnb", "SpeedButton17"};
     case Aba::Safra:
         return {"btnSafraTipoCodigoBarra", "btnSafraCodBarraLimpa", "edtSafraCampoCodBarraTT", "ComLed14",
-                "lblSafraLeitorCodBarraDesativado", "lblSafraCodBarras"};
+                "lblSafraLeitorCodBarraDesativado", "lblSafraCodBarras", "btnCadastraBancoSafra"};
     case Aba::Sofisa:
         return {"btnSofisaTipoCodigoBarra", "btnSofisaCodBarraLimpa", "edtSofisaCampoCodBarraTT", "ComLed12",
-                "lblSofisaLeitorCodBarraDesativado", "lblSofisaCodBarras"};
-    case Aba::Citibank: return {"psqTipoCodBarCtb", "SpeedButton20", "dbeCampoBoletouCtb", "ComLed6", "lblCodBarraCtb", "lblCodBarCtb"};
+                "lblSofisaLeitorCodBarraDesativado", "lblSofisaCodBarras", "SpeedButton36"};
+    case Aba::Citibank: return {"psqTipoCodBarCtb", "SpeedButton20", "dbeCampoBoletouCtb", "ComLed6", "lblCodBarraCtb", "lblCodBarCtb", "SpeedButton19"};
     case Aba::Sicoob:
-        return {"SpBTipoCodigoBarraSicoob", "SpBCodigoBarraSicoob", "DBEdit184", "ComLedSicoob", "LblCodBarSicoob", "Label296"};
-    default: return {"", "", "", "", "", ""};
+        return {"SpBTipoCodigoBarraSicoob", "SpBCodigoBarraSicoob", "DBEdit184", "ComLedSicoob", "LblCodBarSicoob", "Label296", "SpeedButton31"};
+    default: return {"", "", "", "", "", "", ""};
     }
 }
 
@@ -1250,6 +1275,10 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ConstroiFolhasBoleto() {
             }
             CarregaCamposBoleto();
         };
+        auto *cadastro = Make<TSpeedButton>(this, QString::fromLatin1(x.cadastro), s);
+        cadastro->SetCaption(QStringLiteral("Cadastrar Bancos"));
+        cadastro->SetHint(QStringLiteral("Cadastrar Bancos"));
+        cadastro->SetBounds(84, 40, 110, 20);
         auto *botaoTipo = Make<TSpeedButton>(this, QString::fromLatin1(x.botaoTipo), s);
         botaoTipo->SetCaption(QStringLiteral("..."));
         botaoTipo->SetBounds(482, 64, 23, 22);
@@ -1613,8 +1642,11 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LigaPesquisas() {
         g->OnClick = [this](TObject *) { TamanhoChave(QStringLiteral("cxTipoChave"), QStringLiteral("memoChave"), true); };
     if (auto *g = Find<TDBRadioGroup>(QStringLiteral("cxDBRG_tipo_chave_pix")))
         g->OnClick = [this](TObject *) { TamanhoChave(QStringLiteral("cxDBRG_tipo_chave_pix"), QStringLiteral("DBM_chave_pix"), false); };
-    for (const char *n : {"DBEdit32"})
-        if (auto *e = Find<TDBEdit>(QString::fromLatin1(n))) e->OnExit = [this](TObject *) { FavorecidoExit(); };
+    // the bank register beside the paying bank and on each slip sheet
+    for (const char *n : {"SpeedButton7", "cadBanco", "SpeedButton15", "SpeedButton17", "SpeedButton19", "SpeedButton21",
+                          "SpeedButton14", "SpeedButton25", "SpeedButton5", "SpeedButton11", "SpeedButton31", "SpeedButton36",
+                          "SpeedButton35", "btnCadastraBancoSafra"})
+        if (auto *b = Find<TSpeedButton>(QString::fromLatin1(n))) b->OnClick = [this](TObject *) { CadastroBancos(); };
 }
 
 // A change of key kind sets the key's length; on the Itaú sheet it empties the key.
@@ -1626,6 +1658,19 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::TamanhoChave(const QString &grupo, cons
                                                                                       : QString();
     m->SetMaxLength(TamanhoMaximoChave(tipo));
     if (esvazia && MainTable && EstadoLinha() != Estado::Navegacao) MainTable->FieldByName(QStringLiteral("CHAVE_PIX")).Clear();
+}
+
+// The bank register, shown modally and freed when it closes; the next bank
+// search reads the banks again.
+void TF_Titulo_Pagar_Detalhe_Modalidade::CadastroBancos() {
+    F_Banco = CreateForm<TF_Banco>(Application);
+    try {
+        F_Banco->ShowModal();
+    } catch (...) {
+        FreeAndNil(F_Banco);
+        throw;
+    }
+    FreeAndNil(F_Banco);
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::FavorecidoExit() {

@@ -100,6 +100,7 @@ private:
     void Executa(const QString &acao);
     void TamanhoChave(const QString &grupo, const QString &memo, bool esvazia);
     void FavorecidoExit();
+    void CadastroBancos();
     void ConstroiFolhasContas();
     void LigaCodigosPagamento();
     void Lampada(ui::TWinControl *pai, const QString &nome, const QString &rotulo, const QString &texto, int x, int y);

@@ -265,7 +265,11 @@ protected:
     }
     // A new line of the paying bank, `f` on the screen, then saved or closed.
     void NovaLinha(int banco, const std::function<void(data::TQuery *)> &f) {
-        filho = [this, banco, f](TCustomForm *) {
+        filho = [this, banco, f](TCustomForm *form) {
+            if (form != tela) {   // a screen the line's screen opens
+                form->Close();
+                return;
+            }
             data::TQuery *q = Linhas();
             q->FieldByName("CODIGO_BANCO_MODALIDADE").SetValue(banco);
             tela->DBEdit2Exit(nullptr);
@@ -631,6 +635,36 @@ TEST_F(ModalidadeBoletos, TheReaderOnAPseudoTerminal) {
         });
     }
     EXPECT_EQ(Conta("SELECT count(*) FROM vorna_fin.titulo_pagar_modalidade"), 2);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ModalidadeBancos, TheBankRegisterOpensFromTheScreenAndHsbcPayeeDefaults) {
+    NoDetalhe([&] {
+        NovaLinha(399, [&](data::TQuery *q) {
+            dlg->ModalFormNames.clear();
+            tela->SpeedButton7->Click();
+            ASSERT_FALSE(dlg->ModalFormNames.empty());
+            EXPECT_EQ(dlg->ModalFormNames.back(), "F_Banco");
+            tela->Find<TSpeedButton>("SpeedButton11")->Click();   // beside the HSBC slips
+            EXPECT_EQ(dlg->ModalFormNames.back(), "F_Banco");
+            // the payee's name makes a person; the document a purpose
+            q->FieldByName("RAZAO_SOCIAL_FAVORECIDO").SetAsString("Fulano");
+            q->FieldByName("FINALIDADE_DOC").Clear();
+            auto *nome = tela->Find<TDBEdit>("DBEdit4");
+            nome->OnExit(nome);
+            EXPECT_EQ(q->FieldByName("TIPO_PESSOA_FAVORECIDO").AsString(), "F");
+            auto *doc = tela->Find<TDBEdit>("DBEdit5");
+            doc->OnExit(doc);
+            EXPECT_EQ(q->FieldByName("FINALIDADE_DOC").AsInteger(), 20);
+            q->FieldByName("CODIGO_BANCO_FORNECEDOR").SetAsString("237");
+            auto *banco = tela->Find<TDBEdit>("DBEdit6");
+            banco->OnExit(banco);
+            EXPECT_EQ(q->FieldByName("BANCO_CREDITO").AsString(), "Bradesco");
+        });
+    });
 }
 
 } // namespace
