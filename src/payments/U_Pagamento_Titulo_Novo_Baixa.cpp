@@ -161,6 +161,14 @@ TF_Pagamento_Titulo_Novo_Baixa::TF_Pagamento_Titulo_Novo_Baixa(TComponent *AOwne
     dbNumeroConta->OnKeyDown = [this](TObject *, Word &Key, TShiftState) {
         if (Key == VK_F3 && b_conta->Enabled()) b_conta->Click();
     };
+    b_especie->OnClick = [this](TObject *s) { b_especieClick(s); };
+    b_historico->OnClick = [this](TObject *s) { b_historicoClick(s); };
+    dbEspMov->OnKeyDown = [this](TObject *, Word &Key, TShiftState) {
+        if (Key == VK_F3 && b_especie->Enabled()) b_especie->Click();
+    };
+    dbHistBanc->OnKeyDown = [this](TObject *, Word &Key, TShiftState) {
+        if (Key == VK_F3 && b_historico->Enabled()) b_historico->Click();
+    };
 
     GrpAdiantamentos = Make<TGroupBox>(this, QStringLiteral("GrpAdiantamentos"), this);
     GrpAdiantamentos->SetCaption(QStringLiteral("Adiantamentos"));
@@ -967,6 +975,46 @@ void TF_Pagamento_Titulo_Novo_Baixa::dbTcValorExit(TObject *) {
     Currency v;
     if (valor.isNull() || !Currency::TryParse(taxa, v) || v <= Currency()) return;
     RecalculaLinhas(tela()->indice_conta_default, taxa);
+}
+
+void TF_Pagamento_Titulo_Novo_Baixa::b_especieClick(TObject *) {
+    if (!b_especie->Enabled()) return;
+    if (!F_PesquisaGlobal) F_PesquisaGlobal = new TF_PesquisaGlobal(Application);
+    data::TQuery &q = *F_PesquisaGlobal->Query;
+    q.SetSQLText(QStringLiteral("SELECT CODIGO_ESPECIE_MOVIMENTO AS \"Espécie\", TIPO AS \"Tipo\"\n"
+                                "  FROM VORNA_FIN.ESPECIE_MOVIMENTO WHERE TIPO = :TIPO ORDER BY CODIGO_ESPECIE_MOVIMENTO"));
+    q.ParamByName(QStringLiteral("TIPO")).SetAsString(adiantamento_ ? QStringLiteral("M") : QStringLiteral("D"));
+    F_PesquisaGlobal->ResultField = 1;
+    F_PesquisaGlobal->WordSearch = false;
+    const QVariant codigo = F_PesquisaGlobal->Open();
+    if (codigo.isNull()) return;
+    data::TQuery &tp = tela()->Q_TransacaoPag;
+    if (tp.State() == data::TDataSetState::dsBrowse) tp.Edit();
+    tp.FieldByName(QStringLiteral("CODIGO_ESPECIE_MOVIMENTO")).SetValue(codigo);
+    dbEspMovExit(b_especie);
+}
+
+void TF_Pagamento_Titulo_Novo_Baixa::b_historicoClick(TObject *) {
+    if (!b_historico->Enabled()) return;
+    if (!F_PesquisaGlobal) F_PesquisaGlobal = new TF_PesquisaGlobal(Application);
+    data::TQuery &q = *F_PesquisaGlobal->Query;
+    // Type 'A': histories without a kind or of a statement-only kind; else of a debit kind.
+    q.SetSQLText(QStringLiteral(
+        "SELECT H.DESCRICAO AS \"Descrição\", H.CODIGO_HISTORICO_BANCARIO AS \"Código\"\n"
+        "  FROM VORNA_FIN.HISTORICO_BANCARIO H\n"
+        "  LEFT JOIN VORNA_FIN.ESPECIE_MOVIMENTO E ON E.CODIGO_ESPECIE_MOVIMENTO = H.CODIGO_ESPECIE_MOVIMENTO\n"
+        " WHERE UPPER(H.DESCRICAO) LIKE :WordSearch AND COALESCE(H.GERA_CREDITO_INDEFINIDO, 0) = 0\n"
+        "   AND (CASE WHEN CAST(:ADIANTAMENTO AS NUMERIC) = 1 THEN E.TIPO IS NULL OR E.TIPO = 'M' ELSE E.TIPO = 'D' END)\n"
+        " ORDER BY H.DESCRICAO"));
+    q.ParamByName(QStringLiteral("ADIANTAMENTO")).SetValue(adiantamento_ ? 1 : 0);
+    F_PesquisaGlobal->ResultField = 2;
+    F_PesquisaGlobal->WordSearch = true;
+    const QVariant codigo = F_PesquisaGlobal->Open();
+    if (codigo.isNull()) return;
+    data::TQuery &tp = tela()->Q_TransacaoPag;
+    if (tp.State() == data::TDataSetState::dsBrowse) tp.Edit();
+    tp.FieldByName(QStringLiteral("CODIGO_HISTORICO_BANCARIO")).SetValue(codigo);
+    dbHistBancExit(b_historico);
 }
 
 void TF_Pagamento_Titulo_Novo_Baixa::b_contaClick(TObject *) {

@@ -105,6 +105,9 @@ public:
     void dbTcValorExit(ui::TObject *Sender);
     // The account lookup (F3 in the account edit).
     void b_contaClick(ui::TObject *Sender);
+    // The movement-kind and bank-history lookups (F3 in their edits).
+    void b_especieClick(ui::TObject *Sender);
+    void b_historicoClick(ui::TObject *Sender);
     // The checks the confirmation runs again.
     void ValidaEspecie();
     void ValidaHistorico();

@@ -5,6 +5,7 @@
 #include "payments/U_Pagamento_Titulo_Novo.h"
 #include "payments/SqlPagamento.h"
 #include "frame/U_Rotinas_Banco.h"
+#include "frame/forms/C_PesquisaGlobal.h"
 
 using namespace ui;
 using namespace pagamentos;
@@ -80,6 +81,23 @@ TF_Pagamento_Titulo_Novo_Baixa_Detalhe::TF_Pagamento_Titulo_Novo_Baixa_Detalhe(T
         e->OnExit = [this](TObject *) { Atualiza_Valor(); };
     for (TDBEdit *e : {DBEdit6, DBEdit1})
         e->OnExit = [this](TObject *s) { DBEdit6Exit(s); };
+    {
+        TDBEdit *contas[] = {DBEdit11, DBEdit12, DBEdit13, DBEdit14};
+        const char *nomes[] = {"b_ca1", "b_ca2", "b_cd1", "b_cd2"};
+        for (int i = 0; i < 4; ++i) {
+            b_conta[i] = Make<TSpeedButton>(this, QLatin1String(nomes[i]), corpo);
+            b_conta[i]->SetCaption(QStringLiteral("..."));
+            b_conta[i]->SetLeft(352);
+            b_conta[i]->SetTop(contas[i]->Top());
+            b_conta[i]->SetWidth(24);
+            b_conta[i]->OnClick = [this, i](TObject *) { ContaClick(i); };
+            DescricaoConta[i] = rotulo(QString(), 380, contas[i]->Top() + 4);
+            contas[i]->OnExit = [this, i](TObject *) { ContaExit(i); };
+            contas[i]->OnKeyDown = [this, i](TObject *, Word &Key, TShiftState) {
+                if (Key == VK_F3 && b_conta[i]->Enabled()) b_conta[i]->Click();
+            };
+        }
+    }
     Label45 = rotulo(QStringLiteral("Cotação Dia"), 360, 104);
     Label1 = rotulo(QString(), 460, 104);
     Label45->Hide();
@@ -124,8 +142,13 @@ void TF_Pagamento_Titulo_Novo_Baixa_Detalhe::Atualiza_Valor() {
 void TF_Pagamento_Titulo_Novo_Baixa_Detalhe::AjustaContaPadrao(int i) {
     data::TQuery &l = *MainTable;
     data::TField &conta = l.FieldByName(QLatin1String(kContas[i]));
-    if (Valor(l, kValores[i]).IsZero()) conta.Clear();
-    else if (conta.AsString().trimmed().isEmpty() && !v_conta[i].isEmpty()) conta.SetAsString(v_conta[i]);
+    if (Valor(l, kValores[i]).IsZero()) {
+        conta.Clear();
+        DescricaoConta[i]->SetCaption(QString());
+    } else if (conta.AsString().trimmed().isEmpty() && !v_conta[i].isEmpty()) {
+        conta.SetAsString(v_conta[i]);
+        ContaExit(i);
+    }
 }
 
 void TF_Pagamento_Titulo_Novo_Baixa_Detalhe::DBEdit6Exit(TObject *) {
@@ -143,6 +166,57 @@ void TF_Pagamento_Titulo_Novo_Baixa_Detalhe::DBEdit6Exit(TObject *) {
         const QString f = t->ConversaoMoedas(indiceAberto, t->indice_conta_default, t->DataBase());
         l.FieldByName(QStringLiteral("VALOR_BRUTO2")).SetAsCurrency(Valor(l, "VALOR_ABERTO").Multiplica(f).Redonda());
     }
+}
+
+namespace {
+// Accounts of the payment screen's company or of one it is a branch of.
+const char *const kContaDaEmpresa =
+    "(C.CODIGO_EMPRESA = CAST(:EMPRESA AS NUMERIC) OR C.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA FROM VORNA_FIS.FILIAL F "
+    "WHERE F.CODIGO_EMPRESA_FILIAL = CAST(:EMPRESA AS NUMERIC)))";
+
+qint64 EmpresaDaTela() {
+    TF_Pagamento_Titulo_Novo *t = F_Pagamento_Titulo_Novo;
+    return t ? qint64(t->empresa != 0 ? t->empresa : t->EmpresaLocal()) : 0;
+}
+} // namespace
+
+void TF_Pagamento_Titulo_Novo_Baixa_Detalhe::ContaExit(int i) {
+    if (!MainTable) return;
+    data::TQuery q;
+    q.SetSQLText(QStringLiteral("SELECT C.DESCRICAO FROM VORNA_FIS.CONTA_CONTABIL C WHERE C.CONTA = :CONTA AND ") +
+                 QLatin1String(kContaDaEmpresa) + QStringLiteral(" AND C.ATIVA = 1"));
+    q.ParamByName(QStringLiteral("CONTA")).SetAsString(MainTable->FieldByName(QLatin1String(kContas[i])).AsString().trimmed());
+    q.ParamByName(QStringLiteral("EMPRESA")).SetValue(EmpresaDaTela());
+    q.Open();
+    DescricaoConta[i]->SetCaption(q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("DESCRICAO")).AsString());
+}
+
+void TF_Pagamento_Titulo_Novo_Baixa_Detalhe::ContaClick(int i) {
+    TDBEdit *contas[] = {DBEdit11, DBEdit12, DBEdit13, DBEdit14};
+    if (!MainTable) return;
+    if (contas[i]->CanFocus()) contas[i]->SetFocus();
+    if (!F_PesquisaGlobal) F_PesquisaGlobal = new TF_PesquisaGlobal(Application);
+    data::TQuery &p = *F_PesquisaGlobal->Query;
+    p.SetSQLText(QStringLiteral("SELECT C.DESCRICAO AS \"Descrição\", C.CONTA AS \"Conta Contábil\"\n"
+                                "  FROM VORNA_FIS.CONTA_CONTABIL C WHERE UPPER(C.DESCRICAO) LIKE :WordSearch AND ") +
+                 QLatin1String(kContaDaEmpresa) +
+                 QStringLiteral(" AND C.ATIVA = 1 AND PKG_CONTA_CONTABIL.POSSUI_FILHOS(C.CODIGO_CONTA_CONTABIL) = 0\n"
+                                " ORDER BY C.DESCRICAO"));
+    p.ParamByName(QStringLiteral("EMPRESA")).SetValue(EmpresaDaTela());
+    F_PesquisaGlobal->ResultField = 2;
+    F_PesquisaGlobal->WordSearch = true;
+    const QVariant conta = F_PesquisaGlobal->Open();
+    if (conta.isNull()) return;
+    data::TQuery v;
+    v.SetSQLText(QStringLiteral("SELECT 1 FROM VORNA_FIS.CONTA_CONTABIL C WHERE C.CONTA = :CONTA AND ") +
+                 QLatin1String(kContaDaEmpresa));
+    v.ParamByName(QStringLiteral("CONTA")).SetAsString(conta.toString());
+    v.ParamByName(QStringLiteral("EMPRESA")).SetValue(EmpresaDaTela());
+    v.Open();
+    if (v.IsEmpty()) Para(QStringLiteral("Conta inexistente para esta empresa !"), mtError);
+    if (MainTable->State() == data::TDataSetState::dsBrowse) MainTable->Edit();
+    MainTable->FieldByName(QLatin1String(kContas[i])).SetAsString(conta.toString());
+    ContaExit(i);
 }
 
 void TF_Pagamento_Titulo_Novo_Baixa_Detalhe::LimpaCamposTitulo() {
@@ -363,6 +437,8 @@ void TF_Pagamento_Titulo_Novo_Baixa_Detalhe::FormShow(TObject *Sender) {
         const bool valor = !q.IsEmpty() && q.FieldByName(QLatin1String(permiteValor[i])).AsInteger() == 1;
         contas[i]->SetEnabled(conta);
         contas[i]->SetColor(conta ? clWindow : clBtnFace);
+        b_conta[i]->SetEnabled(conta);
+        ContaExit(i);
         valores[i]->SetEnabled(valor);
         valores[i]->SetColor(valor ? clWindow : clBtnFace);
     }

@@ -45,6 +45,12 @@ public:
     // amount loses its account.
     void AjustaContaPadrao(int linha);
     void DBEdit6Exit(ui::TObject *Sender);
+    // The four account lines: lookup buttons, descriptions, and the
+    // description refreshed when an account edit is left.
+    ui::TSpeedButton *b_conta[4];
+    ui::TLabel *DescricaoConta[4];
+    void ContaClick(int linha);
+    void ContaExit(int linha);
 
     // Net amount from the gross amount, additions and discounts.
     void Atualiza_Valor();

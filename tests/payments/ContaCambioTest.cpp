@@ -96,3 +96,42 @@ TEST_F(ContaCambio, TaxaDigitadaRecalculaSoAsLinhasEstrangeiras) {
               QVariant("5.50000000"));
     EXPECT_EQ(Titulo(7007), "200.00 26/12/2026");
 }
+
+TEST_F(ContaCambio, PesquisasDeEspecieEHistoricoPeloTipoDeBaixa) {
+    // The lookup's first column of each row; the last row is chosen.
+    QStringList oferecidos;
+    OutroModal = [&](ui::TCustomForm *f) {
+        auto *p = dynamic_cast<TF_PesquisaGlobal *>(f);
+        ASSERT_NE(p, nullptr);
+        data::TQuery &q = *p->Query;
+        QStringList l;
+        for (q.First(); !q.Eof(); q.Next()) l << q.Fields(0)->AsString();
+        oferecidos << l.join(",");
+        q.Last();
+        p->SetModalResult(ui::mrOk);
+    };
+    struct Caso {
+        int tipo;
+        int historicoInicial;
+        const char *especies, *historicos, *especie, *historico;
+    };
+    for (const Caso c : {Caso{1, 10, "CHE,DEB", "Pagamento a fornecedor", "DEB", "10"},
+                         Caso{31, 12, "ADT", "Compensação de adiantamento", "ADT", "12"}}) {
+        SCOPED_TRACE(c.tipo);
+        oferecidos.clear();
+        historico = c.historicoInicial;
+        QString especie, hist;
+        ListaChaves({7005});
+        Tipo(c.tipo);
+        Baixa({}, [&](TF_Pagamento_Titulo_Novo_Baixa *d) {
+            d->b_especie->Click();
+            d->b_historico->Click();
+            especie = tela->Q_TransacaoPag.FieldByName("CODIGO_ESPECIE_MOVIMENTO").AsString();
+            hist = tela->Q_TransacaoPag.FieldByName("CODIGO_HISTORICO_BANCARIO").AsString();
+            d->B_CancelaClick(d->B_Cancela);
+        });
+        EXPECT_EQ(oferecidos, (QStringList{QString::fromUtf8(c.especies), QString::fromUtf8(c.historicos)}));
+        EXPECT_EQ(especie, QString::fromUtf8(c.especie));
+        EXPECT_EQ(hist, QString::fromUtf8(c.historico));
+    }
+}

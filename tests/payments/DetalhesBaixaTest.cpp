@@ -3,6 +3,7 @@
 // with their messages, a line changed (its default accounts) and one removed.
 #include "PagamentoTeste.h"
 
+#include "frame/forms/C_PesquisaGlobal.h"
 #include "payments/U_Pagamento_Titulo_Novo_Baixa_Detalhe.h"
 
 using namespace teste;
@@ -125,4 +126,40 @@ TEST_F(DetalhesBaixa, LinhaModificadaComContaPadraoEExcluida) {
                                 Linha({"7001", "1500.00", "10.00", "0.00", "0.00", "0.00", "1510.00", "1500.00"})}));
     EXPECT_EQ(testdb::Scalar("SELECT conta_acrescimo1::text FROM vorna_fin.transacao_titulo_pagar"), QVariant("9001"));
     EXPECT_EQ(Titulo(7005), "300.00 aberto");
+}
+
+TEST_F(DetalhesBaixa, PesquisaDeContaSoContasAnaliticasAtivasDaEmpresa) {
+    ListaChaves({7001});
+    Tipo(1);
+    QStringList oferecidas;
+    QString conta, descricao, descricaoPadrao;
+    Baixa(
+        [&](TF_Pagamento_Titulo_Novo_Baixa *d) {
+            OutroModal = [&](ui::TCustomForm *f) {
+                if (auto *p = dynamic_cast<TF_PesquisaGlobal *>(f)) {
+                    data::TQuery &q = *p->Query;
+                    for (q.First(); !q.Eof(); q.Next()) oferecidas << q.Fields(1)->AsString();
+                    ASSERT_TRUE(q.Locate("Conta Contábil", "3.1.02"));
+                    p->SetModalResult(ui::mrOk);
+                    return;
+                }
+                auto *det = dynamic_cast<TF_Pagamento_Titulo_Novo_Baixa_Detalhe *>(f);
+                ASSERT_NE(det, nullptr);
+                det->MainTable->FieldByName("ACRESCIMO1").SetAsCurrency(data::Currency::Parse("5"));
+                det->Atualiza_Valor();
+                descricaoPadrao = det->DescricaoConta[0]->Caption();
+                det->MainTable->FieldByName("DESCONTO2").SetAsCurrency(data::Currency::Parse("5"));
+                det->b_conta[3]->Click();
+                conta = det->MainTable->FieldByName("CONTA_CD2").AsString();
+                descricao = det->DescricaoConta[3]->Caption();
+                det->B_SairClick(det->B_Sair);
+            };
+            d->B_ModificaClick(d->B_Modifica);
+        },
+        [](TF_Pagamento_Titulo_Novo_Baixa *d) { d->B_CancelaClick(d->B_Cancela); });
+    // The parent account, the closed one and no other company's are left out.
+    EXPECT_EQ(oferecidas, (QStringList{"3.1.03", "3.1.02", "3.1.01"}));
+    EXPECT_EQ(descricaoPadrao, "Juros e multas");
+    EXPECT_EQ(conta, "3.1.02");
+    EXPECT_EQ(descricao, "Descontos obtidos");
 }
