@@ -1,7 +1,7 @@
 // The payable-title list over 100,000 titles: a search click until the rows
 // are in the grid, against the same statement and values run through a libpq
 // cursor that fetches the grid's first screenful. Prints both times, their
-// ratio and the rows each fetched.
+// ratio and the rows each read (the list reads its rows on demand).
 #include "frame/U_Datamodule_Library.h"
 #include "payables/titles/U_Titulo_Pagar.h"
 #include "platform/data/Data.h"
@@ -112,7 +112,7 @@ void BM_ListaPesquisa(benchmark::State &state) {
     for (auto _ : state) {
         f->B_Pesquisa->Click();
         benchmark::DoNotOptimize(f->Q_TituloPagar->FieldByName("VALOR").AsCurrency());
-        g_linhasLista = f->Q_TituloPagar->RecordCount();
+        g_linhasLista = f->Q_TituloPagar->LoadedCount();   // what the grid holds, fetching nothing
     }
     f->Free();
 }

@@ -2,6 +2,7 @@
 
 #include "frame/U_Rotinas_Banco.h"
 #include "frame/forms/C_BaseComum.h"
+#include "frame/forms/C_PesquisaGlobal2.h"
 #include "payables/titles/RegrasTituloPagar.h"
 #include "payables/titles/U_Titulo_Pagar.h"
 #include "payables/titles/U_Titulo_Pagar_Detalhe.h"
@@ -135,6 +136,10 @@ TF_GerarParcelasContasPagar::TF_GerarParcelasContasPagar(TComponent *AOwner, TF_
     AdrockRadioGroup1->OnClick = [this](TObject *s) { AdrockRadioGroup1Click(s); };
     cxRadioGroup1->OnClick = [this](TObject *s) { cxRadioGroup1Click(s); };
     EditEmpresaLocal->OnExit = [this](TObject *s) { EditEmpresaLocalExit(s); };
+    B_Local->OnClick = [this](TObject *s) { B_LocalClick(s); };
+    EditEmpresaLocal->OnKeyDown = [this](TObject *, Word &Key, TShiftState) {
+        if (Key == VK_F3) B_Local->Click();
+    };
     Edit1->OnExit = [this](TObject *s) { Edit1Exit(s); };
     B_OK->OnClick = [this](TObject *s) { B_OKClick(s); };
 }
@@ -182,6 +187,18 @@ void TF_GerarParcelasContasPagar::cxRadioGroup1Click(TObject *) {
     EditEmpresaLocal->SetText(t->FieldByName(QStringLiteral("CODIGO_EMPRESA_LOCAL")).AsString());
     Label10->SetCaption(t->FieldByName(QStringLiteral("RAZAO_SOCIAL_LOCAL")).AsString());
     cxDateEdit2->SetDate(t->FieldByName(QStringLiteral("DATA_EMISSAO")).AsDateTime().date());
+}
+
+void TF_GerarParcelasContasPagar::B_LocalClick(TObject *) {
+    if (!F_PesquisaGlobal2) return;
+    // the companies the user may see
+    const QVariant v = F_PesquisaGlobal2->Open(
+        QStringLiteral("SELECT /*PRG #4044*/ E.CODIGO_EMPRESA \"Código Empresa\", E.RAZAO_SOCIAL \"Razão Social\" FROM "
+                       "VORNA_FIS.EMPRESA E WHERE E.CODIGO_EMPRESA IN (SELECT * FROM VORNA.EMPRESAS_PERMITIDAS)"),
+        1, 2, 1, pgWordSearch);
+    if (!v.isValid() || v.isNull()) return;
+    EditEmpresaLocal->SetText(v.toString());
+    EditEmpresaLocalExit(EditEmpresaLocal);
 }
 
 void TF_GerarParcelasContasPagar::EditEmpresaLocalExit(TObject *) {

@@ -33,6 +33,7 @@ public:
     void AdrockRadioGroup1Click(ui::TObject *Sender);
     void cxRadioGroup1Click(ui::TObject *Sender);
     void EditEmpresaLocalExit(ui::TObject *Sender);
+    void B_LocalClick(ui::TObject *Sender);
     void Edit1Exit(ui::TObject *Sender);
     void B_OKClick(ui::TObject *Sender);
 

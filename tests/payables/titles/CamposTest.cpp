@@ -3,7 +3,9 @@
 // rate of its currency.
 #include "TitulosFixture.h"
 
+#include "frame/forms/C_PesquisaGlobal2.h"
 #include "frame/forms/C_PesquisaGlobal5.h"
+#include "payables/titles/U_GerarParcelasContasPagar.h"
 
 using namespace titulostest;
 using namespace ui;
@@ -89,6 +91,35 @@ TEST_F(Campos, NewForeignTitleAtTheDaysRate) {
     detalhe->DBEdit7Exit(detalhe->DBEdit7);
     EXPECT_EQ(t->FieldByName("VALOR_TITULO").AsCurrency(), R("100.01"));
     EXPECT_EQ(t->FieldByName("VALOR_TOTAL").AsCurrency(), R("100.01"));
+}
+
+} // namespace
+
+namespace {
+
+// The instalments' collection place is chosen among the companies the user
+// may see and shows the company's name.
+TEST_F(Campos, InstalmentCollectionPlaceLookup) {
+    F_PesquisaGlobal2 = CreateForm<TF_PesquisaGlobal2>(nullptr);
+    Titulo(7901, "PV-1", "10.00", "P");
+    AbreTodos();
+    Vai(7901);
+    TF_GerarParcelasContasPagar *p = detalhe->F_Parcelas;
+    QStringList vistos;
+    dlg->OnModal = [&](TCustomForm *f) {
+        auto *l = dynamic_cast<TF_PesquisaGlobal2 *>(f);
+        if (!l) return;
+        data::TQuery *q = l->Query.get();
+        for (q->First(); !q->Eof(); q->Next())
+            vistos << q->Fields(0)->AsString();
+        q->Locate(q->Fields(0)->FieldName(), 2);
+        l->SetModalResult(mrOk);
+    };
+    p->B_LocalClick(p->B_Local);
+    EXPECT_EQ(vistos, (QStringList{"1", "2"}));
+    EXPECT_EQ(p->EditEmpresaLocal->Text(), "2");
+    EXPECT_EQ(p->Label10->Caption(), "Filial Teste");
+    FreeAndNil(F_PesquisaGlobal2);
 }
 
 } // namespace
