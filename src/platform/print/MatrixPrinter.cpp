@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStringEncoder>
 
 #include <cerrno>
@@ -38,7 +39,19 @@ void TMatrixPrinter::Abrir() {
     aberto_ = true;
 }
 
+DestinoImpressao DestinoPadrao() {
+    const QString fixo = qEnvironmentVariable("ERP_IMPRESSORA_MATRICIAL").trimmed();
+    if (fixo.isEmpty()) return {DestinoImpressao::Fila, QString()};
+    return {fixo.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive) ? DestinoImpressao::Pdf
+                                                                      : DestinoImpressao::Dispositivo,
+            fixo};
+}
+
 bool TMatrixPrinter::Setup() {
+    if (!qEnvironmentVariable("ERP_IMPRESSORA_MATRICIAL").trimmed().isEmpty()) {
+        Destino = DestinoPadrao();
+        return true;
+    }
     QString fila = Destino.tipo == DestinoImpressao::Fila ? Destino.nome : QString();
     int copias = Copias;
     if (!ui::Dialogs().PrintDialog(fila, copias)) return false;
@@ -157,6 +170,40 @@ void TMatrixPrinter::gravaPdf() const {
             }
         }
     p.end();
+}
+
+void TMatrixPrinter::EnviaBytes(const QByteArray &bytes) {
+    switch (Destino.tipo) {
+    case DestinoImpressao::Fila: enviaFila(bytes); return;
+    case DestinoImpressao::Dispositivo: EnviaAoDispositivo(Destino.nome, {bytes}); return;
+    case DestinoImpressao::Pdf: break;
+    }
+    // The text's pages (form feeds) and lines (CR LF) on a page as large as
+    // its longest line and its longest page.
+    QStringDecoder dec("windows-1252");
+    const QString texto = dec.decode(bytes);
+    const auto guardadas = paginas_;
+    const int linhas = TamanhoQteLinhas, colunas = TamanhoQteColunas, copias = Copias;
+    paginas_.clear();
+    int maxLinhas = 1, maxColunas = 1;
+    for (const QString &pagina : texto.split(QLatin1Char('\f'))) {
+        QStringList l = pagina.split(QStringLiteral("\r\n"));
+        while (!l.isEmpty() && l.last().isEmpty()) l.removeLast();
+        if (l.isEmpty() && !paginas_.empty()) continue;
+        for (const QString &x : l) maxColunas = std::max(maxColunas, int(x.size()));
+        maxLinhas = std::max(maxLinhas, int(l.size()));
+        paginas_.push_back(l);
+    }
+    TamanhoQteLinhas = maxLinhas;
+    TamanhoQteColunas = maxColunas;
+    Copias = 1;
+    auto volta = qScopeGuard([&] {
+        paginas_ = guardadas;
+        TamanhoQteLinhas = linhas;
+        TamanhoQteColunas = colunas;
+        Copias = copias;
+    });
+    gravaPdf();
 }
 
 void TMatrixPrinter::Fechar() {

@@ -26,6 +26,11 @@ struct DestinoImpressao {
     QString nome;   // queue name (empty: the system's default), device path or PDF path
 };
 
+// Where the workstation's jobs go unless a print dialog chooses: the device
+// or ".pdf" file of the setting ERP_IMPRESSORA_MATRICIAL, else the system's
+// default queue.
+DestinoImpressao DestinoPadrao();
+
 class TMatrixPrinter : public ui::TComponent {
     UI_CLASS(TMatrixPrinter, ui::TComponent)
 public:
@@ -41,7 +46,9 @@ public:
     // Starts a job on a blank first page (a job still open is dropped).
     void Abrir();
     // Lets the user choose the queue and the copies (the dialogs service's
-    // print dialog); false when cancelled.
+    // print dialog); false when cancelled. Where the workstation's setting
+    // ERP_IMPRESSORA_MATRICIAL names a device (or a file ending in ".pdf")
+    // the jobs go there without asking.
     bool Setup();
     // Text at a 1-based line and column of the current page; what passes the
     // page's last column is cut, a line past the last one is an error.
@@ -50,6 +57,10 @@ public:
     // Ends the job and sends it to its destination; raises data::Exception
     // with the system's reason when it cannot be sent.
     void Fechar();
+
+    // Sends bytes made for the printer as they are (a text with its own line
+    // ends and form feeds) to the destination; a PDF shows them as pages.
+    void EnviaBytes(const QByteArray &bytes);
 
     bool Aberto() const { return aberto_; }
     // The pages of the open (or last) job, one text per line, trailing

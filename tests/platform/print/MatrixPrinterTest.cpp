@@ -146,4 +146,36 @@ TEST(MatrixPrinter, APdfShowsThePageAsPrinted) {
     EXPECT_TRUE(paginas[1].contains("segunda"));
 }
 
+// The workstation's setting sends the jobs to its device or PDF without a
+// dialog; a text made for the printer goes as it is, or as pages in a PDF.
+TEST(MatrixPrinter, TheSettingsDestinationAndRawTexts) {
+    QTemporaryDir dir;
+    ui::ScriptedDialogs dlg;   // no print answer: a dialog would cancel
+    testpty::Par pty;
+    ASSERT_TRUE(pty.Aberto());
+    qputenv("ERP_IMPRESSORA_MATRICIAL", pty.nomeEscravo.toUtf8());
+    print::TMatrixPrinter p;
+    ASSERT_TRUE(p.Setup());
+    EXPECT_EQ(p.Destino.tipo, print::DestinoImpressao::Dispositivo);
+    const QByteArray texto("Copia: 1/1\r\n   DUP  7712\r\n\fsegunda\r\n");
+    p.EnviaBytes(texto);
+    EXPECT_EQ(pty.Lidos(), texto);
+
+    qputenv("ERP_IMPRESSORA_MATRICIAL", dir.filePath("copias.PDF").toUtf8());
+    EXPECT_EQ(print::DestinoPadrao().tipo, print::DestinoImpressao::Pdf);
+    ASSERT_TRUE(p.Setup());
+    p.EnviaBytes(texto);
+    QProcess t;
+    t.start("pdftotext", {"-layout", dir.filePath("copias.PDF"), "-"});
+    t.waitForFinished(30000);
+    const QStringList paginas = QString::fromUtf8(t.readAllStandardOutput()).split('\f');
+    ASSERT_GE(paginas.size(), 2);
+    EXPECT_TRUE(paginas[0].contains("DUP  7712")) << paginas[0].toStdString();
+    EXPECT_TRUE(paginas[1].contains("segunda"));
+
+    qunsetenv("ERP_IMPRESSORA_MATRICIAL");
+    EXPECT_EQ(print::DestinoPadrao().tipo, print::DestinoImpressao::Fila);
+    EXPECT_FALSE(p.Setup());   // the dialog, cancelled
+}
+
 } // namespace
