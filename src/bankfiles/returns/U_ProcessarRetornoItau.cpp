@@ -23,8 +23,10 @@ LayoutCnab240 LayoutItau() {
     SegmentoCnab240 &n = l.Segmento('N');
     n.item = {196, 215};
     n.fornecedor = {166, 195};
-    n.valorDocumento = {44, 58};
-    n.valorPagamento = {86, 100};
+    // amounts of fourteen digits, as the bank's N records write them: fifteen
+    // would take the first digit of the date at 100
+    n.valorDocumento = {44, 57};
+    n.valorPagamento = {86, 99};
     n.vencimento = n.dataOcorrencia = {100, 107};
 
     l.item = ItemNumero::Texto;
