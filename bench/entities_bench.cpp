@@ -6,6 +6,7 @@
 // rows each read.
 #include "entities/core/U_Entidade2.h"
 #include "entities/kinds/supplier/U_Entidade2_Fornecedor_ContasBancarias.h"
+#include "BenchSupport.h"
 #include "frame/U_Datamodule_Library.h"
 #include "frame/forms/C_PesquisaGlobal5.h"
 #include "platform/data/Data.h"
@@ -30,29 +31,23 @@ PGconn *g_dono = nullptr;
 PGconn *g_sessao = nullptr;
 std::map<std::string, int> g_linhas;
 
-void exec(PGconn *c, const char *sql) {
-    PGresult *r = PQexec(c, sql);
-    if (PQresultStatus(r) != PGRES_COMMAND_OK && PQresultStatus(r) != PGRES_TUPLES_OK) {
-        std::fprintf(stderr, "%s\n%s", sql, PQresultErrorMessage(r));
-        std::exit(1);
-    }
-    PQclear(r);
-}
-
 void semeia() {
-    exec(g_dono, "INSERT INTO vorna_ven.entidade (id_entidade, codigo_entidade, tipo_entidade, cpf_cnpj, "
-                 "nome, fantasia,"
-                 " ativa, data_cadastro, usuario) SELECT g, g, 'J', lpad(g::text, 14, '0'), 'ENTIDADE ' || g,"
-                 " 'FANTASIA ' || g, 1, DATE '2026-01-01', 'OPERADOR' FROM generate_series(1, 100000) g");
-    exec(g_dono,
-         "INSERT INTO vorna_ven.relacionamento_entidade (id_relacionamento_entidade, id_entidade,"
-         " id_tipo_entidade) SELECT g, g, t.id_tipo_entidade FROM generate_series(1, 100000) g"
-         " JOIN vorna_ven.tipo_entidade t ON t.codigo_tipo_entidade = CASE WHEN g % 2 = 0 THEN 3 ELSE 1 END");
-    exec(g_dono,
-         "INSERT INTO vorna_mat.fornecedor (codigo_fornecedor, id_entidade, razao_social, cgc, situacao)"
-         " SELECT g, g, 'ENTIDADE ' || g, lpad(g::text, 14, '0'), CASE WHEN g % 10 = 0 THEN 'I' ELSE 'A' END"
-         " FROM generate_series(2, 100000, 2) g");
-    exec(g_dono, "ANALYZE");
+    bench::Exec(g_dono,
+                "INSERT INTO vorna_ven.entidade (id_entidade, codigo_entidade, tipo_entidade, cpf_cnpj, "
+                "nome, fantasia,"
+                " ativa, data_cadastro, usuario) SELECT g, g, 'J', lpad(g::text, 14, '0'), 'ENTIDADE ' || g,"
+                " 'FANTASIA ' || g, 1, DATE '2026-01-01', 'OPERADOR' FROM generate_series(1, 100000) g");
+    bench::Exec(
+        g_dono,
+        "INSERT INTO vorna_ven.relacionamento_entidade (id_relacionamento_entidade, id_entidade,"
+        " id_tipo_entidade) SELECT g, g, t.id_tipo_entidade FROM generate_series(1, 100000) g"
+        " JOIN vorna_ven.tipo_entidade t ON t.codigo_tipo_entidade = CASE WHEN g % 2 = 0 THEN 3 ELSE 1 END");
+    bench::Exec(
+        g_dono,
+        "INSERT INTO vorna_mat.fornecedor (codigo_fornecedor, id_entidade, razao_social, cgc, situacao)"
+        " SELECT g, g, 'ENTIDADE ' || g, lpad(g::text, 14, '0'), CASE WHEN g % 10 = 0 THEN 'I' ELSE 'A' END"
+        " FROM generate_series(2, 100000, 2) g");
+    bench::Exec(g_dono, "ANALYZE");
 }
 
 // The statement a query last sent, with its values as texts.
@@ -78,21 +73,21 @@ void Cursor(benchmark::State &state, const Consulta &c, const char *nome) {
         v.push_back(b.constData());
     const QByteArray declara = "DECLARE bench_entidades NO SCROLL CURSOR FOR " + c.texto;
     for (auto _ : state) {
-        exec(g_sessao, "BEGIN");
+        bench::Exec(g_sessao, "BEGIN");
         PGresult *r = PQexecParams(g_sessao, declara.constData(), int(v.size()), nullptr, v.data(), nullptr,
                                    nullptr, 0);
         if (PQresultStatus(r) != PGRES_COMMAND_OK) {
             state.SkipWithError(PQresultErrorMessage(r));
             PQclear(r);
-            exec(g_sessao, "ROLLBACK");
+            bench::Exec(g_sessao, "ROLLBACK");
             return;
         }
         PQclear(r);
         r = PQexec(g_sessao, ("FETCH " + std::to_string(kTela) + " FROM bench_entidades").c_str());
         g_linhas[nome] = PQntuples(r);
         PQclear(r);
-        exec(g_sessao, "CLOSE bench_entidades");
-        exec(g_sessao, "COMMIT");
+        bench::Exec(g_sessao, "CLOSE bench_entidades");
+        bench::Exec(g_sessao, "COMMIT");
     }
 }
 
@@ -134,17 +129,6 @@ void BM_CursorFavorecido(benchmark::State &state) {
     Cursor(state, g_favorecido, "cursor favorecido");
 }
 
-class Razao : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> mediana;
-    void ReportRuns(const std::vector<Run> &runs) override {
-        for (const Run &r : runs)
-            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
-                mediana[r.run_name.function_name] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 } // namespace
 
 BENCHMARK(BM_ListaFornecedores)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
@@ -155,12 +139,7 @@ BENCHMARK(BM_CursorFavorecido)->Unit(benchmark::kMillisecond)->Iterations(1)->Re
 int main(int argc, char **argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    try {
-        testdb::Reset();
-    } catch (const std::exception &e) {
-        std::fprintf(stderr, "%s\n(run through ./dev bench, which starts the private cluster)\n", e.what());
-        return 1;
-    }
+    if (!bench::StartDatabase()) return 1;
     g_dono = testdb::Connect("vorna");
     semeia();
     g_sessao = testdb::Connect("operador");
@@ -168,11 +147,11 @@ int main(int argc, char **argv) {
     dm->Database1->SetHandle(g_sessao);
 
     benchmark::Initialize(&argc, argv);
-    Razao razao;
+    bench::RatioReporter razao;
     benchmark::RunSpecifiedBenchmarks(&razao);
     const auto relata = [&](const char *oQue, const char *tela, const char *cursor, const char *linhasTela,
                             const char *linhasCursor) {
-        const double t = razao.mediana[tela], c = razao.mediana[cursor];
+        const double t = razao.median[tela].first, c = razao.median[cursor].first;
         std::printf("over %d entities: %s %.1f ms (%d rows read), libpq cursor %.1f ms (%d rows fetched)",
                     kEntidades, oQue, t, g_linhas[linhasTela], c, g_linhas[linhasCursor]);
         if (c > 0) std::printf(", ratio %.2f (the goal is at most 2)", t / c);

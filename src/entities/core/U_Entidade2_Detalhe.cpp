@@ -274,6 +274,10 @@ TF_Entidade2_Detalhe::TF_Entidade2_Detalhe(TComponent *AOwner) : TF_DetailGrid2(
 
     PageControl1 = Make<TPageControl>(this, QStringLiteral("PageControl1"), this);
     PageControl1->SetBounds(0, 40, 745, 440);
+    pnlConsultaSefaz = Make<TPanel>(this, QStringLiteral("pnlConsultaSefaz"), this);
+    pnlConsultaSefaz->SetCaption(QStringLiteral("Realizando consulta na SEFAZ, por favor aguarde!"));
+    pnlConsultaSefaz->SetBounds(170, 200, 400, 50);
+    pnlConsultaSefaz->SetVisible(false);
     tsDados = Make<TTabSheet>(this, QStringLiteral("tsDados"));
     tsDados->SetPageControl(PageControl1);
     tsDados->SetCaption(QStringLiteral("Dados"));
@@ -393,6 +397,10 @@ TF_Entidade2_Detalhe::TF_Entidade2_Detalhe(TComponent *AOwner) : TF_DetailGrid2(
         edit(QStringLiteral("DBCodigoIntegracao"), QStringLiteral("CODIGO_ANTIGO"), 300, linha + 16, 120);
     rotulo(QStringLiteral("lblCNAE"), QStringLiteral("CNAE"), 425, linha);
     dbeCNAE = edit(QStringLiteral("dbeCNAE"), QStringLiteral("CODIGO_CNAE"), 425, linha + 16, 90);
+    btnConsultaSefaz = Make<TButton>(this, QStringLiteral("btnConsultaSefaz"), tsDados);
+    btnConsultaSefaz->SetCaption(QStringLiteral("Obter dados na SEFAZ e atualizar"));
+    btnConsultaSefaz->SetBounds(520, linha + 14, 200, 25);
+    btnConsultaSefaz->OnClick = [this](TObject *s) { btnConsultaSefazClick(s); };
     linha += 42;
     rotulo(QStringLiteral("lblObservacoes"), QStringLiteral("Observação"), 8, linha);
     dbeObservacoes = Make<TDBMemo>(this, QStringLiteral("dbeObservacoes"), tsDados);
@@ -1068,6 +1076,7 @@ void TF_Entidade2_Detalhe::dbrgFormaJuridicaClick(TObject *) {
     const QString forma = item == 1   ? QStringLiteral("F")
                           : item == 2 ? QStringLiteral("E")
                                       : QStringLiteral("J");
+    btnConsultaSefaz->SetVisible(forma == QLatin1String("J"));
     const bool nacional = Nacional();
     const bool editando = Editando();
     data::TField &doc = Campo(QStringLiteral("CPF_CNPJ"));

@@ -126,6 +126,9 @@ public:
     data::TUpdateSQL *Upd_Email = nullptr, *Upd_Telefones = nullptr;
     data::TDataSource *dsEmail = nullptr, *dsTelefones = nullptr;
     ui::TDBGrid *grdEmail = nullptr, *grdTelefones = nullptr;
+    // the partial registry lookup of a firm and its waiting panel
+    ui::TButton *btnConsultaSefaz = nullptr;
+    ui::TPanel *pnlConsultaSefaz = nullptr;
     ui::TButton *B_AdicionaEmail = nullptr, *B_ExcluiEmail = nullptr, *B_Adiciona = nullptr,
                 *B_Exclui = nullptr;
 
@@ -191,6 +194,9 @@ public:
     void InsereLimiteCredito(data::TQuery *AQuery);
     // The credit-analysis view: the entity shown only.
     void DetalhesAnaliseCredito();
+    // "Obter dados na SEFAZ e atualizar": the entity posted, then the
+    // registry's answer offered field by field.
+    void btnConsultaSefazClick(ui::TObject *Sender);
 
 private:
     struct Tipo {

@@ -9,6 +9,8 @@
 #include "frame/U_Rotinas_Interface.h"
 #include "frame/forms/C_BaseComum.h"
 
+#include <QScopeGuard>
+
 using namespace ui;
 
 namespace {
@@ -275,4 +277,15 @@ void TF_Entidade2_Detalhe::DetalhesAnaliseCredito() {
         c->SetEnabled(false);
     Novo1->SetEnabled(false);
     Grava1->SetEnabled(false);
+}
+
+void TF_Entidade2_Detalhe::btnConsultaSefazClick(TObject *) {
+    if (!qryEntidade->Active() || FormaJuridica() != QLatin1String("J")) return;
+    if (Editando()) qryEntidade->Post();
+    qryEntidade->Edit();
+    pnlConsultaSefaz->SetVisible(true);
+    pnlConsultaSefaz->BringToFront();
+    auto esconde = qScopeGuard([this] { pnlConsultaSefaz->SetVisible(false); });
+    ConsultarDadosSefaz(Campo(QStringLiteral("CPF_CNPJ")).AsString(), Campo(QStringLiteral("UF")).AsString(),
+                        1, 0, entidade::TTipoConsulta::ConsultaParcial);
 }

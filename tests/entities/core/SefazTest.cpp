@@ -188,3 +188,38 @@ TEST_F(Sefaz, DialogClosedWithoutALookup) {
 }
 
 } // namespace
+
+namespace {
+
+// "Obter dados na SEFAZ e atualizar": the firm's CNAE and Simples from the
+// answer, then each value the answer holds after the question.
+TEST_F(Sefaz, PartialLookupFromTheRecord) {
+    servidor.Answer(
+        fake::HttpAnswer::Body(Resposta("111", Cadastro("11222333000181", "1", "131234567")), "text/xml"));
+    ScriptedDialogs dlg;
+    auto *f = CreateForm<TF_Entidade2_Detalhe>(nullptr);
+    f->PreparaDetalhe(9001, false);
+    f->situacao = "A";
+    dlg.OnModal = [&](TCustomForm *) {
+        EXPECT_TRUE(f->btnConsultaSefaz->Visible());
+        dlg.Answer(mrYes);
+        EXPECT_TRUE(entidadeteste::Clica(f->btnConsultaSefaz)) << dlg.Texts().join(" | ").toStdString();
+        EXPECT_FALSE(f->pnlConsultaSefaz->Visible());
+        ASSERT_FALSE(dlg.Messages().empty());
+        EXPECT_TRUE(dlg.Messages()[0].text.startsWith(
+            "Atualizar Dados?\nNome: FRIGORIFICO GAMA LTDA\nFantasia: GAMA"));
+        auto c = [f](const char *n) { return f->qryEntidade->FieldByName(n).AsString(); };
+        EXPECT_EQ(c("NOME"), "FRIGORIFICO GAMA LTDA");
+        EXPECT_EQ(c("CODIGO_CNAE"), "1011201");
+        EXPECT_EQ(c("SIMPLES_NACIONAL"), "1");
+        EXPECT_EQ(c("RG_INSCRICAO"), "131234567");
+        f->qryEntidade->Cancel();
+        f->qryEntidade->CancelUpdates();
+        f->SetModalResult(mrCancel);
+    };
+    f->ShowModal();
+    dlg.OnModal = nullptr;
+    f->Free();
+}
+
+} // namespace

@@ -856,6 +856,56 @@ TF_Entidade2_Fornecedor::TF_Entidade2_Fornecedor(TComponent *AOwner)
             !qryFornecedor->FieldByName(QStringLiteral("DESCRICAO_BANCO")).AsString().isEmpty());
     };
 
+    // the grids' pop-up menus repeat their tab's buttons
+    auto menu = [this](TDBGrid *g, const QString &nome,
+                       std::initializer_list<std::tuple<const char *, const char *, TButton *>> itens) {
+        auto *m = Make<TPopupMenu>(this, nome);
+        int i = 0;
+        for (const auto &[caption, atalho, botao] : itens) {
+            TMenuItem *item = AddItem(this, m, nome + QString::number(++i), QString::fromUtf8(caption),
+                                      QLatin1String(atalho));
+            TButton *b = botao;
+            item->OnClick = [b](TObject *) {
+                if (b->Enabled()) b->Click();
+            };
+        }
+        g->PopupMenu = m;
+    };
+    menu(grdContas, QStringLiteral("pmContas"),
+         {{"&Adiciona", "Ins", B_AdicionaConta},
+          {"&Modifica", "Enter", B_ModificaConta},
+          {"&Exclui", "Ctrl+Del", B_ExcluiConta}});
+    menu(grdOcorrencia, QStringLiteral("pmOcorrencia"),
+         {{"&Adiciona", "Ins", B_AdicionaOcorrencia},
+          {"&Modifica", "Enter", B_ModificaOcorrencia},
+          {"&Exclui", "Ctrl+Del", B_ExcluiOcorrencia}});
+    menu(grdArmazem, QStringLiteral("pmArmazem"),
+         {{"&Adiciona", "Ins", B_AdicionaArmazem},
+          {"&Modifica", "Enter", B_ModificaArmazem},
+          {"&Exclui", "Ctrl+Del", B_ExcluiArmazem}});
+    menu(grdGrupo, QStringLiteral("pmGrupo"),
+         {{"&Adiciona", "Ins", B_AdicionaGrupo},
+          {"&Modifica", "Enter", B_ModificaGrupo},
+          {"&Exclui", "Ctrl+Del", B_ExcluiGrupo},
+          {"Adiciona Todos", "", B_AdicionaTodos}});
+    menu(grdMaterial, QStringLiteral("pmMaterial"),
+         {{"&Adiciona", "Ins", B_AdicionaMaterial},
+          {"&Modifica", "Enter", B_ModificaMaterial},
+          {"&Exclui", "Ctrl+Del", B_ExcluiMaterial}});
+    menu(grdParametroFornecedor, QStringLiteral("pmParametroFornecedor"),
+         {{"&Adiciona", "Ins", B_AdicionaEmpresa}, {"&Exclui", "Ctrl+Del", B_ExcluiEmpresa}});
+    menu(grdContaCategoria, QStringLiteral("pmContaCategoria"),
+         {{"&Adiciona", "Ins", B_AdicionaCategoria},
+          {"&Modifica", "Enter", B_ModificaCategoria},
+          {"&Exclui", "Ctrl+Del", B_ExcluiCategoria}});
+    // an inactive account in italics, light text on dark grey
+    grdContas->OnDrawColumnCell = [](TObject *, TGridDrawCell &cell) {
+        if (cell.Value(QStringLiteral("ATIVA")).toInt() == 1) return;
+        cell.FontStyle |= fsItalic;
+        cell.TextColor = clSilver;
+        cell.BrushColor = clGray;
+    };
+
     // creation: the supplier of the entity the entity record holds open
     if (F_Entidade2_Detalhe && F_Entidade2_Detalhe->qryEntidade->Active())
         qryFornecedor->ParamByName(QStringLiteral("ID_ENTIDADE"))
