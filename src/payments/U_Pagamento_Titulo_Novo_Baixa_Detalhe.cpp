@@ -242,8 +242,14 @@ void TF_Pagamento_Titulo_Novo_Baixa_Detalhe::Edt_CriterioExit(TObject *) {
         LimpaCamposTitulo();
         Para(m, tipo, Edt_Criterio);
     };
-    const QString inexistente = QStringLiteral("Título pagar inexistente nesta empresa !\r Já liquidado, ou já enviado para "
-                                               "pagamento eletrônico!");
+    // With the release of payments, only titles released for the base date.
+    const bool liberacao = Inteiro(BuscaCampo(QStringLiteral("vorna_fin.parametros"),
+                                              QStringLiteral("utiliza_liberacao_pagamento"),
+                                              QStringLiteral("codigo_empresa"), QString(), qint64(t->EmpresaLocal()))) == 1;
+    const QString inexistente =
+        liberacao ? QStringLiteral("Título pagar inexistente nesta empresa !\r Já liquidado, ou não autorizado para pagamento!")
+                  : QStringLiteral("Título pagar inexistente nesta empresa !\r Já liquidado, ou já enviado para "
+                                   "pagamento eletrônico!");
     // 3. The candidates: by key (digits only; no key is no title) or by number.
     qint64 chave = 0;
     QString numero = QStringLiteral("0");
@@ -262,7 +268,14 @@ void TF_Pagamento_Titulo_Novo_Baixa_Detalhe::Edt_CriterioExit(TObject *) {
         "   AND T.CODIGO_EMPRESA_LOCAL = CAST(:LOCAL AS NUMERIC)\n"
         "   AND (CAST(:NUMERO AS TEXT) = '0' OR BTRIM(T.NUMERO_TITULO) = CAST(:NUMERO AS TEXT))\n"
         "   AND T.DATA_BAIXA IS NULL\n"
+        "   AND (CAST(:LIBERACAO AS NUMERIC) = 0\n"
+        "        OR EXISTS (SELECT 1 FROM VORNA_FIN.ITEM_PAGAMENTO_ELETRONICO IL\n"
+        "                     JOIN VORNA_FIN.PAGAMENTO_ELETRONICO PL ON PL.SEQUENCIAL_PAGAMENTO = IL.SEQUENCIAL_PAGAMENTO\n"
+        "                    WHERE IL.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR AND PL.TIPO = 'C'\n"
+        "                      AND PL.SITUACAO = 'A' AND CAST(PL.DATA_PAGAMENTO AS DATE) = CAST(:DATA_BASE AS DATE)))\n"
         " ORDER BY T.SEQUENCIAL_TITULO_PAGAR"));
+    candidatos.ParamByName(QStringLiteral("LIBERACAO")).SetValue(liberacao ? 1 : 0);
+    candidatos.ParamByName(QStringLiteral("DATA_BASE")).SetAsDate(t->DataBase());
     candidatos.ParamByName(QStringLiteral("CHAVE")).SetValue(chave);
     candidatos.ParamByName(QStringLiteral("EMPRESA")).SetValue(qint64(t->EmpresaSelecionada()));
     candidatos.ParamByName(QStringLiteral("LOCAL")).SetValue(qint64(t->EmpresaLocal()));

@@ -145,3 +145,31 @@ TEST_F(AdiantamentosCreditos, EscolhaDoAdiantamentoNaBaixaTipoA) {
     EXPECT_EQ(Titulo(7005), "800.00 26/12/2026") << Mensagens().toStdString();
     EXPECT_EQ(testdb::Scalar("SELECT pkg_titulo_pagar.valorcompensacaoadiantamento(7006)::text"), QVariant("500.00"));
 }
+
+TEST_F(AdiantamentosCreditos, RessarcimentoRecebidoReduzOSaldoDoAdiantamento) {
+    // ADT-6 charged back by two receivable titles: 200,00 received, 100,00 still open.
+    testdb::Exec("INSERT INTO vorna_fin.adiantamento_fornecedor (id_adiantamento_fornecedor, codigo_empresa, "
+                 "codigo_fornecedor, valor_adiantamento) VALUES (1, 1, 501, 700)");
+    testdb::Exec("UPDATE vorna_fin.titulo_pagar SET id_adiantamento_fornecedor = 1 WHERE sequencial_titulo_pagar = 7006");
+    testdb::Exec("INSERT INTO vorna_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, numero_titulo, valor, "
+                 "data_baixa) VALUES (8201, 1, 'RES-1', 200, DATE '2026-12-05'), (8202, 1, 'RES-2', 100, NULL)");
+    testdb::Exec("INSERT INTO vorna_fin.adiantamento_resarcimento (id_adiantamento_resarcimento, "
+                 "id_adiantamento_fornecedor, sequencial_titulo_receber) VALUES (1, 1, 8201), (2, 1, 8202)");
+    ListaChaves({7005});
+    Tipo(31);
+    historico = 12;
+    QStringList vistos;
+    OutroModal = [&](ui::TCustomForm *f) {
+        auto *a = dynamic_cast<TF_Pagamento_Titulo_Novo_Baixa_Adiantamento *>(f);
+        ASSERT_NE(a, nullptr);
+        data::TQuery &q = a->Q_TitulosAdiantamento;
+        for (q.First(); !q.Eof(); q.Next())
+            vistos << q.FieldByName("SEQUENCIAL_TITULO_PAGAR").AsString() + " " + q.FieldByName("VALOR_ABERTO").AsString() +
+                          " " + q.FieldByName("RESSARCIMENTO_ABERTO").AsString();
+    };
+    Baixa({}, [](TF_Pagamento_Titulo_Novo_Baixa *d) {
+        d->B_AdicionarAdiantamento->Click();
+        d->B_CancelaClick(d->B_Cancela);
+    });
+    EXPECT_EQ(vistos, (QStringList{"7006 500 100"}));
+}
