@@ -8,6 +8,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Grids.h"
 
+#include <QRegularExpression>
 #include <QScopeGuard>
 
 using namespace ui;
@@ -281,6 +282,7 @@ void TPagamentoPagos::Monta(TF_Pagamento_Titulo_Novo *tela) {
     };
     SpeedButton2->OnClick = [this](TObject *s) { SpeedButton2Click(s); };
     SpeedButton4->OnClick = [this](TObject *s) { SpeedButton4Click(s); };
+    b_trocar->OnClick = [this](TObject *s) { b_trocarClick(s); };
 
     const TNotifyEvent anterior = tela->PageControl1->OnChange;
     tela->PageControl1->OnChange = [this, anterior](TObject *s) {
@@ -607,4 +609,99 @@ void TPagamentoPagos::SpeedButton2Click(TObject *) {
     recarrega.dismiss();
     Recarrega(l.movimento);
     LimpaLinhasGuardadas(titulo);
+}
+
+// ---------------------------------------------------------------- cheque exchange
+
+QString pagamentos::RecusaNumeroCheque(const QString &novo, const QString &atual, qint64 conta) {
+    static const QRegularExpression digitos(QStringLiteral("^[0-9]+$"));
+    if (!digitos.match(novo).hasMatch())
+        return QStringLiteral("Atenção! O Número Novo do Cheque não é um numero válido. Verifique!");
+    const QString semZeros = QString(novo).remove(QRegularExpression(QStringLiteral("^0+(?=.)")));
+    bool ok = false;
+    const qint64 velho = atual.trimmed().toLongLong(&ok);
+    if (ok && QString::number(velho) == semZeros)
+        return QStringLiteral("Atenção! O Número Novo do Cheque informado é o mesmo Número do Movimento Atual. Verifique!");
+    data::TQuery q;
+    q.SetSQLText(QStringLiteral(
+        "SELECT (SELECT COUNT(*) FROM VORNA_FIN.MOVIMENTO_BANCARIO M WHERE M.SEQUENCIAL_CONTA_CORRENTE = CAST(:C AS NUMERIC)\n"
+        "          AND M.CODIGO_ESPECIE_MOVIMENTO = 'CHE' AND LTRIM(TRIM(M.DOCUMENTO), '0') = :N)\n"
+        "     + (SELECT COUNT(*) FROM VORNA_FIN.CHEQUE_CANCELADO X WHERE X.SEQUENCIAL_CONTA_CORRENTE = CAST(:C AS NUMERIC)\n"
+        "          AND LTRIM(TRIM(X.NUMERO_CHEQUE), '0') = :N)"));
+    q.ParamByName(QStringLiteral("C")).SetValue(conta);
+    q.ParamByName(QStringLiteral("N")).SetAsString(QString(semZeros).remove(QRegularExpression(QStringLiteral("^0+"))));
+    q.Open();
+    if (q.Fields(0)->AsLargeInt() > 0)
+        return QStringLiteral("Atenção! O Número Novo do Cheque já foi utilizado nesta conta. Verifique!");
+    return {};
+}
+
+TF_Pagamento_Titulo_Novo_Trocar_Cheque::TF_Pagamento_Titulo_Novo_Trocar_Cheque(TComponent *AOwner, TPagamentoPagos *p)
+    : TFilter(AOwner), Pagos(p) {
+    SetName(QStringLiteral("F_Pagamento_Titulo_Novo_Trocar_Cheque"));
+    SetCaption(QStringLiteral("Trocar o Cheque"));
+    SetBounds(0, 0, 420, 260);
+    B_OK->SetCaption(QStringLiteral("&Imprime"));
+    Rotulo(this, this, QStringLiteral("Label1"), QStringLiteral("Justificativa da Troca do Cheque"), 8, 44, 300);
+    mMotivo = Make<TMemo>(this, QStringLiteral("mMotivo"), this);
+    mMotivo->SetBounds(8, 62, 400, 100);
+    mMotivo->SetMaxLength(200);
+    Rotulo(this, this, QStringLiteral("Label2"), QStringLiteral("Número Novo Cheque"), 8, 170, 200);
+    eNumeroCheque = Make<TEdit>(this, QStringLiteral("eNumeroCheque"), this);
+    eNumeroCheque->SetBounds(8, 188, 150, 21);
+    OnActivate = [this](TObject *s) { FormActivate(s); };
+}
+
+void TF_Pagamento_Titulo_Novo_Trocar_Cheque::FormActivate(TObject *) {
+    mMotivo->SetText(QString());
+    eNumeroCheque->SetText(QString());
+}
+
+void TF_Pagamento_Titulo_Novo_Trocar_Cheque::B_OKClick(TObject *Sender) {
+    const QString motivo = mMotivo->Text().trimmed();
+    if (motivo.isEmpty()) Para(QStringLiteral("Atenção! Prencher a Justificativa para Trocar o Cheque."), mtError, mMotivo);
+    if (motivo.size() <= 15)
+        Para(QStringLiteral("Atenção! A Justificativa precisa ter mais de 15 Caracteres. Verifique!"), mtError, mMotivo);
+    const QString numero = eNumeroCheque->Text().trimmed();
+    if (numero.isEmpty())
+        Para(QStringLiteral("Atenção! Prencher O Número Novo do Cheque para Trocar o Cheque."), mtError, eNumeroCheque);
+    data::TQuery &c = Pagos->Q_Cheque;
+    const qint64 movimento = Inteiro(c, "SEQUENCIAL_MOVIMENTO_BANCARIO");
+    const QString recusa = pagamentos::RecusaNumeroCheque(
+        numero, c.Active() && !c.IsEmpty() ? c.FieldByName(QStringLiteral("DOCUMENTO")).AsString() : QString(),
+        Inteiro(c, "SEQUENCIAL_CONTA_CORRENTE"));
+    if (!recusa.isEmpty()) Para(recusa, mtError, eNumeroCheque);
+    if (movimento > 0) {
+        EmTransacao([&] {
+            data::TQuery x;
+            x.SetSQLText(QStringLiteral(
+                "INSERT INTO VORNA_FIN.CHEQUE_CANCELADO (ID_CHEQUE_CANCELADO, SEQUENCIAL_CONTA_CORRENTE, NUMERO_CHEQUE,\n"
+                "       VALOR, JUSTIFICATIVA)\n"
+                "SELECT NEXTVAL('vorna_fin.sq_cheque_cancelado'), M.SEQUENCIAL_CONTA_CORRENTE, M.DOCUMENTO, M.VALOR, :J\n"
+                "  FROM VORNA_FIN.MOVIMENTO_BANCARIO M WHERE M.SEQUENCIAL_MOVIMENTO_BANCARIO = CAST(:M AS NUMERIC)"));
+            x.ParamByName(QStringLiteral("J")).SetAsString(motivo);
+            x.ParamByName(QStringLiteral("M")).SetValue(movimento);
+            x.ExecSQL();
+            data::TQuery u;
+            u.SetSQLText(QStringLiteral("UPDATE VORNA_FIN.MOVIMENTO_BANCARIO SET DOCUMENTO = CAST(CAST(:documento AS NUMERIC) AS VARCHAR)\n"
+                                        " WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = CAST(:sequencial AS NUMERIC)"));
+            u.ParamByName(QStringLiteral("documento")).SetAsString(numero);
+            u.ParamByName(QStringLiteral("sequencial")).SetValue(movimento);
+            u.ExecSQL();
+        });
+    }
+    SetModalResult(mrOk);
+    TFilter::B_OKClick(Sender);
+}
+
+void TPagamentoPagos::b_trocarClick(TObject *) {
+    const pagamentos::LinhaPaga l = LinhaAtual();
+    if (!l.existe || !b_trocar->Enabled()) return;
+    if (pagamentos::MovimentoConciliado(l.movimento))
+        Para(QStringLiteral("Atenção! Não é possível fazer a troca do Cheque pois o movimento já está conciliado! "
+                            "Verifique!"),
+             mtError);
+    auto *d = CreateForm<TF_Pagamento_Titulo_Novo_Trocar_Cheque>(Tela, this);
+    auto libera = qScopeGuard([d] { d->Free(); });
+    if (d->ShowModal() == mrOk) Recarrega(l.movimento);
 }

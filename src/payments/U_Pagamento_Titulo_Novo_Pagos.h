@@ -4,6 +4,7 @@
 // the whole row. Built on the screen's page control when the screen is made.
 #pragma once
 
+#include "frame/forms/C_Filter.h"
 #include "platform/data/Data.h"
 #include "platform/ui/Ui.h"
 
@@ -62,6 +63,8 @@ public:
     pagamentos::LinhaPaga LinhaAtual() const;
     void SpeedButton4Click(ui::TObject *Sender);
     void SpeedButton2Click(ui::TObject *Sender);
+    // "&Trocar": a new number for the cheque of the focused movement.
+    void b_trocarClick(ui::TObject *Sender);
 
 private:
     // The titles a conversion paid cannot be cancelled here: true after the message.
@@ -80,6 +83,26 @@ private:
 // The justification of a cheque taken out of use, recorded in
 // VORNA_FIN.CHEQUE_CANCELADO inside the caller's transaction.
 class TF_Pagamento_Titulo_Novo_Cancelar_Cheque;
+
+namespace pagamentos {
+// Why a new cheque number cannot replace `atual` in the account (empty when
+// it can): digits only, another number than the current one, not used yet by
+// a movement or a cancelled cheque of the account.
+QString RecusaNumeroCheque(const QString &novo, const QString &atual, qint64 conta);
+} // namespace pagamentos
+
+// The exchange of a movement's cheque for a new number: the old number is
+// recorded as cancelled with the reason, the movement takes the new one.
+class TF_Pagamento_Titulo_Novo_Trocar_Cheque : public TFilter {
+    UI_CLASS(TF_Pagamento_Titulo_Novo_Trocar_Cheque, TFilter)
+public:
+    TF_Pagamento_Titulo_Novo_Trocar_Cheque(ui::TComponent *AOwner, TPagamentoPagos *Pagos);
+    TPagamentoPagos *Pagos = nullptr;
+    ui::TMemo *mMotivo = nullptr;
+    ui::TEdit *eNumeroCheque = nullptr;
+    void FormActivate(ui::TObject *Sender);
+    void B_OKClick(ui::TObject *Sender) override;
+};
 
 // The paid-list tab of a payment screen (null when it has none).
 TPagamentoPagos *PagosDaTela(TF_Pagamento_Titulo_Novo *tela);

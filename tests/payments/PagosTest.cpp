@@ -198,3 +198,69 @@ TEST_F(Pagos, BillRowsAndConversions) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Pagos, ChequeExchange) {
+    testdb::Exec("INSERT INTO vorna_fin.cheque_cancelado (id_cheque_cancelado, sequencial_conta_corrente, numero_cheque) "
+                 "VALUES (50, 1, '000777')");
+    struct Caso {
+        const char *motivo, *numero, *mensagem;
+    } casos[] = {
+        {"quinze letras!!", "556", "Atenção! A Justificativa precisa ter mais de 15 Caracteres. Verifique!"},
+        {"", "556", "Atenção! Prencher a Justificativa para Trocar o Cheque."},
+        {"cheque rasurado na emissão", "", "Atenção! Prencher O Número Novo do Cheque para Trocar o Cheque."},
+        {"cheque rasurado na emissão", "00555", "Atenção! O Número Novo do Cheque informado é o mesmo Número do "
+                                                "Movimento Atual. Verifique!"},
+        {"cheque rasurado na emissão", "12,5", "Atenção! O Número Novo do Cheque não é um numero válido. Verifique!"},
+        {"cheque rasurado na emissão", "ABC", "Atenção! O Número Novo do Cheque não é um numero válido. Verifique!"},
+        {"cheque rasurado na emissão", "777", "Atenção! O Número Novo do Cheque já foi utilizado nesta conta. Verifique!"},
+        {"dezesseis letras", "556", nullptr},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.numero);
+        Linha(9101);
+        pagos->Q_ChequeAfterScroll(&pagos->Q_Cheque);
+        ASSERT_TRUE(pagos->b_trocar->Enabled());
+        dialogos.ClearMessages();
+        bool fechou = false;
+        dialogos.OnModal = [&](TCustomForm *f) {
+            auto *d = dynamic_cast<TF_Pagamento_Titulo_Novo_Trocar_Cheque *>(f);
+            ASSERT_TRUE(d);
+            d->mMotivo->SetText(QString::fromUtf8(c.motivo));
+            d->eNumeroCheque->SetText(c.numero);
+            try {
+                d->B_OK->Click();
+            } catch (const data::EAbort &) {
+            }
+            fechou = d->ModalResult() == mrOk;
+            if (!fechou) d->SetModalResult(mrCancel);
+        };
+        pagos->b_trocarClick(pagos->b_trocar);
+        if (c.mensagem) {
+            EXPECT_FALSE(fechou);
+            ASSERT_FALSE(dialogos.Messages().empty());
+            EXPECT_EQ(dialogos.Last().text, QString::fromUtf8(c.mensagem));
+            EXPECT_EQ(testdb::Scalar("SELECT documento FROM vorna_fin.movimento_bancario WHERE "
+                                     "sequencial_movimento_bancario = 9101").toString(), "000555");
+        } else {
+            EXPECT_TRUE(fechou);
+        }
+    }
+    EXPECT_EQ(testdb::Scalar("SELECT documento FROM vorna_fin.movimento_bancario WHERE sequencial_movimento_bancario = 9101")
+                  .toString(),
+              "556");
+    EXPECT_EQ(testdb::Rows("SELECT numero_cheque, valor::text, justificativa FROM vorna_fin.cheque_cancelado WHERE "
+                           "id_cheque_cancelado <> 50"),
+              (QList<QVariantList>{{"000555", "800.00", "dezesseis letras"}}));
+    // a reconciled movement keeps its cheque
+    testdb::Exec("UPDATE vorna_fin.movimento_bancario SET situacao = 'C' WHERE sequencial_movimento_bancario = 9101");
+    Linha(9101);
+    pagos->Q_ChequeAfterScroll(&pagos->Q_Cheque);
+    dialogos.OnModal = nullptr;
+    EXPECT_THROW(pagos->b_trocarClick(pagos->b_trocar), data::EAbort);
+    EXPECT_EQ(dialogos.Last().text, QString::fromUtf8("Atenção! Não é possível fazer a troca do Cheque pois o "
+                                                      "movimento já está conciliado! Verifique!"));
+}
+
+} // namespace
