@@ -479,6 +479,18 @@ TF_Titulo_Pagar::TF_Titulo_Pagar(TComponent *AOwner) : TF_EntryGrid2(AOwner) {
     ComboBox2->SetBounds(196, 60, 100, 21);
     Word_Search = Make<TEdit>(this, QStringLiteral("Word_Search"), Panel1);
     Word_Search->SetBounds(304, 60, 200, 21);
+    // the captions of the filter fields, each taking its field's accelerator
+    for (const auto &[nome, texto, campo, px, py] :
+         std::initializer_list<std::tuple<const char *, const char *, TWinControl *, int, int>>{
+             {"Label1", "E&mpresa", Combo_Empresa, 8, 4},
+             {"Label2", "&Campo", ComboBox1, 8, 44},
+             {"Label3", "&Operador", ComboBox2, 196, 44},
+             {"Label4", "Co&nteúdo", Word_Search, 304, 44}}) {
+        auto *l = Make<TLabel>(this, QString::fromLatin1(nome), Panel1);
+        l->SetCaption(QString::fromUtf8(texto));
+        l->SetBounds(px, py, 120, 13);
+        l->FocusControl = campo;
+    }
     RadioMaiuscula = Make<TRadioButton>(this, QStringLiteral("RadioMaiuscula"), Panel1);
     RadioMaiuscula->SetCaption(QStringLiteral("&Maiúsculas"));
     RadioMaiuscula->SetChecked(true);

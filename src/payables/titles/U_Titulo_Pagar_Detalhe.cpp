@@ -1337,6 +1337,9 @@ void TF_Titulo_Pagar_Detalhe::CriaHistoricoPagamento() {
                           {"DATA_CANCELAMENTO", "Data"}});
     auto *cancelamento = Rotulo(this, TabSheet7, QStringLiteral("lbCancelamento"), QStringLiteral("Cancelamento"), 640, 272);
     cancelamento->SetColor(TColor(14548991));
+    // the cancellation's user and time under their pale-yellow header
+    for (int i = 6; i < 8; ++i)
+        DBGridPagFor->Columns()->Items(i)->Color = TColor(14548991);
 
     Q_Baixa->AfterOpen = [this](data::TDataSet *d) {
         for (const char *n : {"ACRESCIMOS", "DESCONTOS", "VALOR_LIQUIDO", "VALOR_BRUTO", "VALOR_ABERTO",
