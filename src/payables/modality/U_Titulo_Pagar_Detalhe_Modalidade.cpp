@@ -108,6 +108,23 @@ bool Vazio(const QVariant &v) {
     return !v.isValid() || v.isNull() || v.toString().trimmed().isEmpty();
 }
 
+// A radio group on a line's column: its items' texts and the values they store.
+TDBRadioGroup *GrupoDeDados(TComponent *dono, TWinControl *pai, data::TDataSource *ds, const char *nome, const char *campo,
+                            const char *titulo, std::initializer_list<std::pair<const char *, const char *>> itens) {
+    auto *g = Make<TDBRadioGroup>(dono, QString::fromLatin1(nome), pai);
+    g->SetDataSource(ds);
+    g->SetDataField(QString::fromLatin1(campo));
+    g->SetCaption(QString::fromUtf8(titulo));
+    QStringList i, v;
+    for (const auto &[t, c] : itens) {
+        i << QString::fromUtf8(t);
+        v << QString::fromLatin1(c);
+    }
+    g->Items()->Assign(i);
+    g->Values()->Assign(v);
+    return g;
+}
+
 QVariantMap Registro(data::TDataSet *q) {
     QVariantMap m;
     if (!q || !q->Active()) return m;
@@ -397,6 +414,7 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(TComponen
         }
     }
     ConstroiFolhasBoleto();
+    ConstroiFolhasFixas();
     ConstroiBancosDados();
     LigaPesquisas();
     if (auto *p = Find<TPanel>(QStringLiteral("pnlFavorecidoItau"))) {
@@ -1415,17 +1433,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ConstroiBancosDados() {
     };
     auto grupo = [&](const char *nome, const char *parent, const char *campo, const char *titulo,
                      std::initializer_list<std::pair<const char *, const char *>> itens, int x, int y) {
-        auto *g = Make<TDBRadioGroup>(this, QString::fromLatin1(nome), pai(parent));
-        g->SetDataSource(ds);
-        g->SetDataField(QString::fromLatin1(campo));
-        g->SetCaption(QString::fromUtf8(titulo));
-        QStringList i, v;
-        for (const auto &[t, c] : itens) {
-            i << QString::fromUtf8(t);
-            v << QString::fromLatin1(c);
-        }
-        g->Items()->Assign(i);
-        g->Values()->Assign(v);
+        auto *g = GrupoDeDados(this, pai(parent), ds, nome, campo, titulo, itens);
         g->SetColumns(int(itens.size()));
         g->SetBounds(x, y, 420, 40);
         return g;
@@ -2094,6 +2102,172 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::B_LeitorClick() {
     }
 }
 
+
+// ---------------------------------------------------------------- Bradesco Pagfor and HSBC sheets
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::ConstroiFolhasFixas() {
+    data::TDataSource *ds = Detalhe->DS_Titulo_Modalidade;
+    auto pai = [&](const char *n) { return Find<TWinControl>(QString::fromLatin1(n)); };
+    auto edit = [&](const char *nome, const char *folha, const char *campo, int x, int y, int w) {
+        auto *e = Make<TDBEdit>(this, QString::fromLatin1(nome), pai(folha));
+        e->SetDataSource(ds);
+        e->SetDataField(QString::fromLatin1(campo));
+        e->SetBounds(x, y, w, 21);
+        return e;
+    };
+    auto rotulo = [&](const char *nome, const char *folha, const char *texto, int x, int y) {
+        auto *l = Make<TLabel>(this, QString::fromLatin1(nome), pai(folha));
+        l->SetCaption(QString::fromUtf8(texto));
+        l->SetBounds(x, y, 200, 13);
+        return l;
+    };
+    auto grupo = [&](const char *nome, const char *folha, const char *campo, const char *titulo,
+                     std::initializer_list<std::pair<const char *, const char *>> itens, int x, int y, int w = 420) {
+        auto *g = GrupoDeDados(this, pai(folha), ds, nome, campo, titulo, itens);
+        g->SetColumns(std::min<int>(3, int(itens.size())));
+        g->SetBounds(x, y, w, 60);
+        return g;
+    };
+    auto botao = [&](const char *nome, const char *folha, int x, int y) {
+        auto *b = Make<TSpeedButton>(this, QString::fromLatin1(nome), pai(folha));
+        b->SetCaption(QStringLiteral("..."));
+        b->SetBounds(x, y, 23, 22);
+        return b;
+    };
+    const std::initializer_list<std::pair<const char *, const char *>> documentos = {
+        {"01- Nota Fiscal / Fatura", "01"}, {"02 - Fatura", "02"}, {"03 - Nota Fiscal", "03"}, {"04 - Duplicata", "04"},
+        {"05 - Outros", "05"}};
+    if (pai("TabSheet_cc")) {
+        // credit in account
+        rotulo("Label45", "TabSheet_cc", "Tipo de Documento", 4, 4);
+        grupo("AdrockRadioGroup5", "TabSheet_cc", "TIPO_DOCUMENTO", "", documentos, 4, 20);
+        rotulo("Label3", "TabSheet_cc", "Hora Consulta Saldo", 440, 4);
+        edit("AdrockDBDateTimeEdit1", "TabSheet_cc", "HORA_CONSULTA_SALDO", 440, 20, 80);
+        // DOC / TED
+        grupo("AdrockRadioGroup2", "TabSheet_doc", "CAMPO_LIVRE", "Tipo DOC/TED",
+              {{"C (Outra Titularidade)", "C"}, {"D (Mesma Titularidade)", "D"}}, 4, 4)
+            ->OnClick = [this](TObject *) { AdrockRadioGroup2Click(); };
+        Find<TDBRadioGroup>(QStringLiteral("AdrockRadioGroup2"))->OnExit = [this](TObject *) { AdrockRadioGroup2Exit(); };
+        grupo("AdrockRadioGroup4", "TabSheet_doc", "FINALIDADE_DOC", "Finalidade",
+              {{"Crédito em Conta Corrente", "1"}, {"DOC para Depósito Judicial", "12"}}, 4, 70);
+        grupo("AdrockDBRadioGroup1", "TabSheet_doc", "TIPO_CONTA", "Tipo Conta",
+              {{"Conta Corrente Individual", "01"}, {"Conta Poupança Individual", "02"},
+               {"Cota Depósito judicial/Dep. consignação Individual", "03"}, {"Conta Corrente Conjunta", "11"},
+               {"Conta Poupança Conjunta", "12"}, {"Conta depósito judicial/Dep. consignação conjunta", "13"}},
+              4, 136, 860);
+        rotulo("Label2", "TabSheet_doc", "Hora Consulta Saldo", 440, 4);
+        auto *hora = edit("AdrockDBDateTimeEdit4", "TabSheet_doc", "HORA_CONSULTA_SALDO", 440, 20, 80);
+        hora->OnExit = [this](TObject *) { AdrockDBDateTimeEdit4Exit(); };
+        edit("DBEdit26", "TabSheet_doc", "CODIGO_BANCO_FORNECEDOR", 540, 20, 50);
+        botao("SpeedButton3", "TabSheet_doc", 592, 20)->OnClick = [this](TObject *) {
+            if (auto *e = Find<TDBEdit>(QStringLiteral("DBEdit26"))) if (e->CanFocus()) e->SetFocus();
+            const QVariant r = PesquisaBanco(false);
+            if (r.isNull() || !r.isValid() || EstadoLinha() == Estado::Navegacao) return;
+            MainTable->FieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR")).SetValue(r);
+            if (auto *e19 = Find<TDBEdit>(QStringLiteral("DBEdit19")); e19 && !e19->Text().trimmed().isEmpty()) e19->OnExit(e19);
+        };
+        // cheque order
+        rotulo("Label_Instrucao", "TabSheet_ChequeOp", "Instrução", 4, 4);
+        edit("Edit1", "TabSheet_ChequeOp", "INSTRUCAO", 4, 20, 200);
+        // tracked slips (DDA)
+        grupo("cxDBRadioGroup10", "TabDDA", "TIPO_CONTA", "Tipo da Conta", {{"1 - Conta Corrente", "1"}, {"2 - Poupança", "2"}}, 4, 4)
+            ->OnExit = [this](TObject *) { cxDBRadioGroup10Exit(); };
+        grupo("cxDBRadioGroup18", "TabDDA", "TIPO_DOCUMENTO", "Tipo Documento", documentos, 4, 70);
+        edit("DBEdit115", "TabDDA", "CODIGO_BANCO_FORNECEDOR", 440, 20, 50)->OnExit = [this](TObject *) { DBEdit115Exit(); };
+        auto *p14 = Make<TPanel>(this, QStringLiteral("Panel14"), pai("TabDDA"));
+        p14->SetBounds(440, 50, 420, 140);
+        const std::pair<const char *, const char *> dda[] = {{"MOEDA", "Moeda"}, {"CAMPO_LIVRE", "Campo Livre"},
+                                                             {"DIGITO_CODIGO_BARRA", "Dígito"},
+                                                             {"RECONHECIMENTO_DIVIDA", "Reconhecimento Dívida"},
+                                                             {"CODIGO_MOTIVO_ALEGACAO", "Código Motivo Alegação"}};
+        int y = 4;
+        for (const auto &[campo, texto] : dda) {
+            auto *l = Make<TLabel>(this, QString(), p14);
+            l->SetCaption(QString::fromUtf8(texto));
+            l->SetBounds(4, y + 4, 150, 13);
+            auto *e = Make<TDBEdit>(this, QString(), p14);
+            e->SetDataSource(ds);
+            e->SetDataField(QString::fromLatin1(campo));
+            e->SetBounds(160, y, 200, 21);
+            y += 26;
+        }
+    }
+    if (pai("TabSheet1")) {
+        // HSBC credits, DOC and tributes
+        grupo("AdrockDBRadioGroup12", "TabSheet1", "FINALIDADE_DOC", "Finalidade",
+              {{"Crédito em Conta Corrente", "20"}, {"Pagamento da Guia da Previdência Social", "95"}}, 4, 4);
+        grupo("AdrockDBRadioGroup6", "TabSheet1", "TIPO_CONTA", "Tipo da Conta",
+              {{"Conta Corrente", "1"}, {"Conta Poupança", "2"}}, 4, 70)
+            ->OnExit = [this](TObject *) {
+                if (MainTable && EstadoLinha() != Estado::Navegacao &&
+                    Vazio(MainTable->FieldByName(QStringLiteral("FINALIDADE_DOC")).Value()))
+                    MainTable->FieldByName(QStringLiteral("FINALIDADE_DOC")).SetValue(20);
+            };
+        rotulo(nullptr, "TabSheet1", "Agência / Conta", 440, 4);
+        edit("DBEdit7", "TabSheet1", "CODIGO_AGENCIA_FORNECEDOR", 440, 20, 60);
+        edit("DBEdit9", "TabSheet1", "DIGITO_AGENCIA_FORNECEDOR", 504, 20, 24);
+        edit("DBEdit8", "TabSheet1", "CONTA_CORRENTE_FORNECEDOR", 532, 20, 110);
+        edit("DBEdit10", "TabSheet1", "DIGITO_CONTA_FORNECEDOR", 646, 20, 24);
+        rotulo(nullptr, "TabSheet1", "Valor", 440, 48);
+        edit("DBEdit3", "TabSheet1", "VALOR", 440, 64, 110);
+    }
+}
+
+// "Tipo DOC/TED": the purposes of a DOC to the same holder are two.
+void TF_Titulo_Pagar_Detalhe_Modalidade::AdrockRadioGroup2Click() {
+    auto *g = Find<TDBRadioGroup>(QStringLiteral("AdrockRadioGroup2"));
+    if (!g) return;
+    const bool mesma = g->ItemIndex() == 1;
+    if (auto *g3 = Find<TControl>(QStringLiteral("AdrockRadioGroup3"))) g3->SetVisible(!mesma);
+    if (auto *g4 = Find<TControl>(QStringLiteral("AdrockRadioGroup4"))) g4->SetVisible(mesma);
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::AdrockRadioGroup2Exit() {
+    if (!MainTable || EstadoLinha() == Estado::Navegacao) return;
+    if (!Vazio(MainTable->FieldByName(QStringLiteral("FINALIDADE_DOC")).Value())) return;
+    MainTable->FieldByName(QStringLiteral("FINALIDADE_DOC")).SetValue(1);
+    auto *g3 = Find<TWinControl>(QStringLiteral("AdrockRadioGroup3"));
+    TWinControl *foco = g3 && g3->Visible() ? g3 : Find<TWinControl>(QStringLiteral("AdrockRadioGroup4"));
+    if (foco && foco->CanFocus()) foco->SetFocus();
+}
+
+// Leaving the hour: an unknown DOC/TED kind becomes "C".
+void TF_Titulo_Pagar_Detalhe_Modalidade::AdrockDBDateTimeEdit4Exit() {
+    if (!MainTable || EstadoLinha() == Estado::Navegacao) return;
+    const QString tipo = MainTable->FieldByName(QStringLiteral("CAMPO_LIVRE")).AsString().trimmed();
+    // the focus first: the controls it leaves write their text before the rule decides
+    if (auto *g = Find<TWinControl>(QStringLiteral("AdrockRadioGroup2"))) if (g->CanFocus()) g->SetFocus();
+    if (tipo != QLatin1String("C") && tipo != QLatin1String("D"))
+        MainTable->FieldByName(QStringLiteral("CAMPO_LIVRE")).SetAsString(QStringLiteral("C"));
+    else if (MainTable->FieldByName(QStringLiteral("CAMPO_LIVRE")).AsString().trimmed() != tipo)
+        MainTable->FieldByName(QStringLiteral("CAMPO_LIVRE")).SetAsString(tipo);
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::cxDBRadioGroup10Exit() {
+    auto *g18 = Find<TWinControl>(QStringLiteral("cxDBRadioGroup18"));
+    if (!g18 || !g18->Visible() || !MainTable || EstadoLinha() == Estado::Navegacao) return;
+    if (Vazio(MainTable->FieldByName(QStringLiteral("TIPO_DOCUMENTO")).Value()))
+        MainTable->FieldByName(QStringLiteral("TIPO_DOCUMENTO")).SetAsString(QStringLiteral("01"));
+    if (g18->CanFocus()) g18->SetFocus();
+}
+
+// The DDA payee bank: its name, and the DDA panel for a bank other than Bradesco.
+void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit115Exit() {
+    if (!MainTable || !MainTable->Active()) return;
+    try {
+        const QVariant banco = MainTable->FieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR")).Value();
+        if (EstadoLinha() != Estado::Navegacao) {
+            const QString n = NomeBanco(banco);
+            MainTable->FieldByName(QStringLiteral("BANCO_CREDITO")).SetValue(n.isEmpty() ? QVariant() : QVariant(n));
+        }
+        if (auto *p = Find<TControl>(QStringLiteral("Panel14")))
+            p->SetVisible(!Vazio(banco) && banco.toString().trimmed() != QLatin1String("237"));
+    } catch (const data::EAbort &) {
+        throw;
+    } catch (...) {
+    }
+}
+
 // ---------------------------------------------------------------- the detail's side
 
 namespace modalidade {
@@ -2220,6 +2394,16 @@ void LigaLinhasAoDetalhe(TF_Titulo_Pagar_Detalhe *d) {
         QStringLiteral("  WHERE P.ID_TITULO_PAGAR_MODALIDADE = M.ID_TITULO_PAGAR_MODALIDADE) THEN M.VALOR END), 0) AS VALOR_MODALIDADE_BAIXADA"),
         QStringLiteral("  FROM VORNA_FIN.TITULO_PAGAR_MODALIDADE M WHERE M.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR"),
         QStringLiteral(" HAVING COUNT(*) > 0")};
+    d->DBGrid3->Columns()->Clear();
+    for (const auto &[campo, titulo] : {std::pair<const char *, const char *>{"CODIGO_BANCO_MODALIDADE", "Banco"},
+                                        {"MODALIDADE_PAGAMENTO", "Modalidade"}, {"DESCRICAO_MODALIDADE", "Descrição"},
+                                        {"VALOR", "Valor"}, {"CODIGO_BANCO_FORNECEDOR", "Banco Fornecedor"},
+                                        {"CODIGO_AGENCIA_FORNECEDOR", "Agencia Fornecedor"}, {"DIGITO_AGENCIA_FORNECEDOR", "Dígito"},
+                                        {"CONTA_CORRENTE_FORNECEDOR", "CC Fornecedor"}, {"DIGITO_CONTA_FORNECEDOR", "Dígito"}}) {
+        TColumn *c = d->DBGrid3->Columns()->Add();
+        c->SetFieldName(QString::fromLatin1(campo));
+        c->Title()->SetCaption(QString::fromUtf8(titulo));
+    }
     auto *rotulo = Make<TLabel>(d, QStringLiteral("DBText17"), d->TabSheet4);
     rotulo->SetBounds(260, 276, 260, 13);
     q->AfterOpen = [d, rotulo](data::TDataSet *) { AposAbrirLinhas(d, rotulo); };

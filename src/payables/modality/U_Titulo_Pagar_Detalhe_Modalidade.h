@@ -48,6 +48,11 @@ public:
     void PageControl1Change(ui::TObject *Sender);
     void FormaLancamentoChange(modalidade::Aba aba);
     void ChavePixExit(ui::TObject *Sender);
+    void AdrockRadioGroup2Click();
+    void AdrockRadioGroup2Exit();
+    void AdrockDBDateTimeEdit4Exit();
+    void cxDBRadioGroup10Exit();
+    void DBEdit115Exit();
 
     // The arrangement of the current line, applied to the controls by name.
     void MostraFormaLancamento();
@@ -101,6 +106,7 @@ private:
     void TamanhoChave(const QString &grupo, const QString &memo, bool esvazia);
     void FavorecidoExit();
     void CadastroBancos();
+    void ConstroiFolhasFixas();
     void ConstroiFolhasContas();
     void LigaCodigosPagamento();
     void Lampada(ui::TWinControl *pai, const QString &nome, const QString &rotulo, const QString &texto, int x, int y);

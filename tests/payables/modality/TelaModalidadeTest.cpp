@@ -668,3 +668,50 @@ TEST_F(ModalidadeBancos, TheBankRegisterOpensFromTheScreenAndHsbcPayeeDefaults) 
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ModalidadeBancos, BradescoPagforAndHsbcSheetsFollowTheirChoices) {
+    testdb::Exec("UPDATE vorna_fin.banco SET leiaute_pagfor = 'PAGFOR' WHERE codigo_banco = 237");
+    NoDetalhe([&] {
+        NovaLinha(237, [&](data::TQuery *q) {
+            EXPECT_TRUE(tela->Find<TTabSheet>("TabBradesco")->TabVisible());
+            auto *cb = tela->Find<TDBComboBox>("DBComboBox1");
+            cb->SetItemIndex(4);   // TED CIP
+            tela->FormaLancamentoChange(modalidade::Aba::Bradesco);
+            EXPECT_EQ(q->FieldByName("MODALIDADE_PAGAMENTO").AsString(), "07");
+            EXPECT_EQ(q->FieldByName("CAMPO_LIVRE").AsString(), "C");
+            EXPECT_EQ(tela->Find<TPageControl>("PageControl2")->ActivePage()->Name(), "TabSheet_doc");
+            EXPECT_TRUE(tela->Find<TDBEdit>("AdrockDBDateTimeEdit4")->Visible());
+            q->FieldByName("CAMPO_LIVRE").SetAsString("D");
+            tela->AdrockDBDateTimeEdit4Exit();
+            EXPECT_EQ(q->FieldByName("CAMPO_LIVRE").AsString(), "D");   // a chosen "D" stays
+            // tracked slips: the DDA panel only for a payee bank other than Bradesco
+            cb->SetItemIndex(7);
+            for (const auto &[banco, mostra] : {std::pair<const char *, bool>{"237", false}, {"341", true}, {"", false}}) {
+                q->FieldByName("CODIGO_BANCO_FORNECEDOR").SetAsString(banco);
+                tela->FormaLancamentoChange(modalidade::Aba::Bradesco);
+                EXPECT_EQ(tela->Find<TPanel>("Panel14")->Visible(), mostra) << banco;
+                tela->DBEdit115Exit();
+                EXPECT_EQ(tela->Find<TPanel>("Panel14")->Visible(), mostra) << banco;
+            }
+        });
+    });
+    NoDetalhe([&] {
+        NovaLinha(399, [&](data::TQuery *q) {
+            auto *cb = tela->Find<TDBComboBox>("DBComboBox2");
+            cb->SetItemIndex(5);   // federal tributes
+            tela->FormaLancamentoChange(modalidade::Aba::HSBC);
+            EXPECT_EQ(q->FieldByName("FINALIDADE_DOC").AsInteger(), 95);
+            EXPECT_FALSE(tela->Find<TDBRadioGroup>("AdrockDBRadioGroup12")->Enabled());
+            EXPECT_TRUE(tela->Find<TDBEdit>("DBEdit11")->Visible());
+            EXPECT_EQ(q->FieldByName("CODIGO_BANCO_FORNECEDOR").AsString(), "399");
+            cb->SetItemIndex(7);   // slips of other banks: a payee bank of 399 goes
+            tela->FormaLancamentoChange(modalidade::Aba::HSBC);
+            EXPECT_TRUE(q->FieldByName("CODIGO_BANCO_FORNECEDOR").IsNull());
+            EXPECT_EQ(tela->Find<TPageControl>("PageControl3")->ActivePage()->Name(), "TabSheet2");
+        });
+    });
+}
+
+} // namespace
