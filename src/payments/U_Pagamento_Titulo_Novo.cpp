@@ -1,6 +1,7 @@
 #include "payments/U_Pagamento_Titulo_Novo.h"
 
 #include "frame/U_Rotinas_Banco.h"
+#include "frame/U_Rotinas_Formatacao.h"
 #include "frame/U_Rotinas_Interface.h"
 #include "payables/titles/U_Titulo_Pagar.h"
 #include "payables/titles/U_Titulo_Pagar_Detalhe.h"
@@ -390,6 +391,8 @@ void TF_Pagamento_Titulo_Novo::FormCreate(TObject *Sender) {
 void TF_Pagamento_Titulo_Novo::FormShow(TObject *Sender) {
     TF_Single_Form::FormShow(Sender);
     LimpaClausulaIn(1);
+    BuscaImpressoraCheque(NomeEstacao(), vParametrizacaoImpressoraCheque.MarcaImpressora,
+                          vParametrizacaoImpressoraCheque.PortaImpressao);
     Banco()->Execute(QStringLiteral("DELETE FROM vorna_fin.temp_moeda_liquidacao"));
     b_executa->Hide();
     DateEdit1->Hide();

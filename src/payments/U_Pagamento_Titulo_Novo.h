@@ -6,6 +6,7 @@
 
 #include "frame/forms/C_Form.h"
 #include "payments/CalculoLinhaPagamento.h"
+#include "payments/ImpressoraCheque.h"
 #include "platform/data/Data.h"
 #include "platform/ui/Ui.h"
 
@@ -76,6 +77,8 @@ public:
     QString sql_anterior_titulo, sql_anterior;
     int permite_cancelar = 0;
     int imprime_cheque_avulso = 0;
+    // The workstation's cheque printer, read when the screen is shown.
+    TParametrizacaoImpressoraCheque vParametrizacaoImpressoraCheque;
     int moeda_nacional = 0, moeda_estrangeira1 = 0;
     QString cifra_nacional, cifra_estrangeira1;
     double seqTransacaoPag = 0;
@@ -122,6 +125,12 @@ public:
     static void MostraTituloSoLeitura(ui::TComponent *dono, const QVariant &empresa, qint64 chave);
     // The write-off by cancellation of the focused title (type 'N').
     void BaixaPorCancelamento(const QString &tipoBaixa);
+    // The cheque of a bank movement on the workstation's cheque printer.
+    void Impressao_Cheque(double seqMovimentoBancario);
+    // After a write-off of movement kind `especie` was stored: its cheques,
+    // one after the other, when the write-off type prints cheques and the
+    // user wants them.
+    void ImprimeChequesTransacao(double seqTransacao, const QString &especie);
     // The liquidation report of the lines, as PDF bytes.
     QByteArray RelatorioLiquidacao();
     void FormClose(ui::TObject *Sender, ui::TCloseAction &Action);

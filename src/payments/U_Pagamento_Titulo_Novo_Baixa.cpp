@@ -1370,6 +1370,9 @@ void TF_Pagamento_Titulo_Novo_Baixa::B_OKClick(TObject *Sender) {
     SetModalResult(mrOk);
     TFilter::B_OKClick(Sender);
     existe_retencao = 0;
+    // The cheques print once the write-off is stored.
+    if (liquidou)
+        t->ImprimeChequesTransacao(t->seqTransacaoPag, tp.FieldByName(QStringLiteral("CODIGO_ESPECIE_MOVIMENTO")).AsString());
     if (liquidou) ofereceRecibo();
     if (pnlComprovanteRetencao->Visible() &&
         MessageDlg(QStringLiteral("Deseja Imprimir o Comprovante de Retenção?"), mtConfirmation, mbYesNo) == mrYes)
