@@ -35,6 +35,15 @@ struct TDataSet::Impl {
     // Checked on every hit, emptied when the fields change.
     QHash<QString, int> byName;
     size_t byNameFields = size_t(-1);
+    // In front of it, the spellings met last by the text they share: a
+    // screen asks again and again with the same string, which then costs no
+    // hashing. The copy kept holds the text, so a matching address is the
+    // same text.
+    struct Recent {
+        QString spelling;
+        int index = -1;
+    };
+    Recent recent[64];
     internal::SessionStyle style;   // how the result's session writes dates
 
     void clearResult() {
@@ -310,17 +319,26 @@ TField *TDataSet::FindField(const QString &name) const {
     QHash<QString, int> &index = d->byName;
     if (d->byNameFields != fields_.size()) {
         index.clear();
+        for (auto &r : d->recent) r = {};
         d->byNameFields = fields_.size();
     }
+    const quintptr at = quintptr(name.constData());
+    Impl::Recent &recent = d->recent[((at >> 4) ^ (at >> 10)) % std::size(d->recent)];
+    if (recent.index >= 0 && !name.isEmpty() && recent.spelling.constData() == name.constData() &&
+        recent.spelling.size() == name.size())
+        return fields_[size_t(recent.index)].get();
     if (auto it = index.constFind(name); it != index.constEnd()) {
         const TField *f = fields_[size_t(*it)].get();
-        if (f->name_.size() == name.size() && f->name_.compare(name, Qt::CaseInsensitive) == 0)
+        if (f->name_.size() == name.size() && f->name_.compare(name, Qt::CaseInsensitive) == 0) {
+            recent = {name, *it};
             return fields_[size_t(*it)].get();
+        }
     }
     for (size_t i = 0; i < fields_.size(); ++i) {
         const TField *f = fields_[i].get();
         if (f->name_.size() == name.size() && f->name_.compare(name, Qt::CaseInsensitive) == 0) {
             if (index.size() < 4 * qsizetype(fields_.size()) + 16) index.insert(name, int(i));
+            recent = {name, int(i)};
             return fields_[i].get();
         }
     }

@@ -336,3 +336,22 @@ TEST_F(DataTest, AWideKeyReadAsAnIntegerIsRefusedNotCut) {
     }
     EXPECT_EQ(q.FieldByName("MENOR").AsInteger(), INT_MIN);
 }
+
+// Lookups by name after the fields change, and of no name at all.
+TEST_F(DataTest, FieldLookupsFollowTheFieldsOfEachOpen) {
+    TQuery q;
+    const QString valor = "VALOR", nome = "nome";
+    Set(q, "SELECT 1 AS valor, 'a' AS nome");
+    q.Open();
+    EXPECT_EQ(q.FindField(""), nullptr);
+    EXPECT_EQ(q.FieldByName(valor).AsInteger(), 1);
+    EXPECT_EQ(q.FieldByName(nome).AsString(), "a");
+    Set(q, "SELECT 'b' AS nome, 2 AS valor");   // the same names in other places
+    q.Open();
+    EXPECT_EQ(q.FieldByName(valor).AsInteger(), 2);
+    EXPECT_EQ(q.FieldByName(nome).AsString(), "b");
+    Set(q, "SELECT 3 AS outro");
+    q.Open();
+    EXPECT_EQ(q.FindField(valor), nullptr);
+    EXPECT_EQ(q.FindField(""), nullptr);
+}
