@@ -283,6 +283,7 @@ void TPagamentoPagos::Monta(TF_Pagamento_Titulo_Novo *tela) {
     SpeedButton2->OnClick = [this](TObject *s) { SpeedButton2Click(s); };
     SpeedButton4->OnClick = [this](TObject *s) { SpeedButton4Click(s); };
     b_trocar->OnClick = [this](TObject *s) { b_trocarClick(s); };
+    b_DetalheLiquidacao->OnClick = [this](TObject *s) { b_DetalheLiquidacaoClick(s); };
 
     const TNotifyEvent anterior = tela->PageControl1->OnChange;
     tela->PageControl1->OnChange = [this, anterior](TObject *s) {
@@ -704,4 +705,107 @@ void TPagamentoPagos::b_trocarClick(TObject *) {
     auto *d = CreateForm<TF_Pagamento_Titulo_Novo_Trocar_Cheque>(Tela, this);
     auto libera = qScopeGuard([d] { d->Free(); });
     if (d->ShowModal() == mrOk) Recarrega(l.movimento);
+}
+
+// ---------------------------------------------------------------- offset details
+
+TF_Pagamento_Titulo_Novo_Delathe_Liquidacao *F_Pagamento_Titulo_Novo_Delathe_Liquidacao = nullptr;
+
+TF_Pagamento_Titulo_Novo_Delathe_Liquidacao::TF_Pagamento_Titulo_Novo_Delathe_Liquidacao(TComponent *AOwner)
+    : TF_Single_Form(AOwner) {
+    SetName(QStringLiteral("F_Pagamento_Titulo_Novo_Delathe_Liquidacao"));
+    SetCaption(QStringLiteral("Detalhes da Liquidação por Compensação Financeira (Encontro de Contas)"));
+    SetBounds(0, 0, 900, 560);
+    SetBorderIcons(biSystemMenu | biMaximize);
+    B_Sair->SetHint(QStringLiteral("Fechar a tela"));
+    Q_Detalhe.Name = QStringLiteral("Q_Detalhe");
+    Q_Detalhe.SetSQLText(QStringLiteral(
+        "SELECT DISTINCT T.SEQUENCIAL_ESPECIE_TITULO AS CODIGO_ESPECIE, T.SEQUENCIAL_TITULO_PAGAR, T.NUMERO_TITULO,\n"
+        "       T.DATA_EMISSAO, C.RAZAO_SOCIAL AS FAVORECIDO, T.DATA_VENCIMENTO, I.CIFRA, T.VALOR, PF.VALOR_LIQUIDO\n"
+        "  FROM VORNA_FIN.TRANSACAO_RECEBER_PAGAR RP\n"
+        "  JOIN VORNA_FIN.TRANSACAO_PAGAR_EFETUADA E ON E.ID_TRANSACAO_PAGAMENTO = RP.ID_TRANSACAO_PAGAMENTO\n"
+        "  JOIN VORNA_FIN.PAGAMENTO_FATURA PF ON PF.ID_PAGAMENTO_FATURA = E.ID_PAGAMENTO_FATURA\n"
+        "                                    AND PF.SEQUENCIAL_TITULO_PAGAR = E.SEQUENCIAL_TITULO_PAGAR\n"
+        "  JOIN VORNA_FIN.TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR = PF.SEQUENCIAL_TITULO_PAGAR\n"
+        "  LEFT JOIN VORNA_VEN.ENTIDADE EN ON EN.CODIGO_ENTIDADE = T.CODIGO_FORNECEDOR\n"
+        "  LEFT JOIN VORNA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = EN.ID_ENTIDADE\n"
+        "  LEFT JOIN VORNA_FIN.INDICE I ON I.CODIGO_INDICE = T.CODIGO_INDICE\n"
+        " WHERE RP.ID_TRANSACAO_PAGAMENTO = CAST(:id_transacao_pagamento AS NUMERIC)\n"
+        " ORDER BY T.SEQUENCIAL_TITULO_PAGAR, PF.VALOR_LIQUIDO"));
+    Q_Titulo_Compensacao.Name = QStringLiteral("Q_Titulo_Compensacao");
+    Q_Titulo_Compensacao.SetSQLText(QStringLiteral(
+        "SELECT DISTINCT R.SEQUENCIAL_ESPECIE_TITULO AS CODIGO_ESPECIE, R.SEQUENCIAL_TITULO_RECEBER, R.NUMERO_TITULO,\n"
+        "       R.DATA_EMISSAO, C.RAZAO_SOCIAL AS FAVORECIDO, I.CIFRA, R.DATA_VENCIMENTO, L.VALOR_BRUTO AS VALOR,\n"
+        "       RF.VALOR_LIQUIDO\n"
+        "  FROM VORNA_FIN.TRANSACAO_RECEBER_PAGAR RP\n"
+        "  JOIN VORNA_FIN.TRANSACAO_LIQUIDACAO TL ON TL.ID_TRANSACAO_LIQUIDACAO = RP.ID_TRANSACAO_LIQUIDACAO\n"
+        "  JOIN VORNA_FIN.TRANSACAO_TITULO_RECEBER L ON L.ID_TRANSACAO_LIQUIDACAO = TL.ID_TRANSACAO_LIQUIDACAO\n"
+        "  JOIN VORNA_FIN.TITULO_RECEBER R ON R.SEQUENCIAL_TITULO_RECEBER = L.SEQUENCIAL_TITULO_RECEBER\n"
+        "  LEFT JOIN VORNA_FIN.TRANSACAO_BAIXAS_EFETUADAS BE ON BE.ID_TRANSACAO_LIQUIDACAO = TL.ID_TRANSACAO_LIQUIDACAO\n"
+        "                                                   AND BE.SEQUENCIAL_TITULO_RECEBER = R.SEQUENCIAL_TITULO_RECEBER\n"
+        "  LEFT JOIN VORNA_FIN.RECEBIMENTO_FATURA RF ON RF.ID_RECEBIMENTO_FATURA = BE.ID_RECEBIMENTO_FATURA\n"
+        "  LEFT JOIN VORNA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = R.CODIGO_CLIENTE\n"
+        "  LEFT JOIN VORNA_FIN.INDICE I ON I.CODIGO_INDICE = R.CODIGO_INDICE\n"
+        " WHERE RP.ID_TRANSACAO_PAGAMENTO = CAST(:id_transacao_pagamento AS NUMERIC)\n"
+        " ORDER BY R.SEQUENCIAL_TITULO_RECEBER"));
+    DS_Detalhe.SetDataSet(&Q_Detalhe);
+    DS_Titulo_Compensacao.SetDataSet(&Q_Titulo_Compensacao);
+    auto grade = [&](const char *nome, data::TDataSource *ds, int y, const char *cliente, const char *liquido) {
+        auto *g = Make<TDBGrid>(this, QLatin1String(nome), this);
+        g->SetBounds(8, y, 880, 200);
+        g->SetReadOnly(true);
+        g->SetDataSource(ds);
+        const std::pair<QString, QString> colunas[] = {
+            {"CODIGO_ESPECIE", "Espécie"}, {nome == std::string("grd_Detalhe") ? "SEQUENCIAL_TITULO_PAGAR" : "SEQUENCIAL_TITULO_RECEBER", "Chave"},
+            {"NUMERO_TITULO", "Título"}, {"DATA_EMISSAO", "Emissão"}, {"FAVORECIDO", QString::fromUtf8(cliente)},
+            {"CIFRA", "Moeda"}, {"VALOR", "Valor"}, {"VALOR_LIQUIDO", QString::fromUtf8(liquido)}};
+        for (const auto &[campo, titulo] : colunas) {
+            TColumn *c = g->Columns()->Add();
+            c->SetFieldName(campo);
+            c->Title()->SetCaption(titulo);
+        }
+        return g;
+    };
+    Rotulo(this, this, QStringLiteral("lblDetalhes"), QStringLiteral("Detalhes"), 8, 44, 200);
+    grd_Detalhe = grade("grd_Detalhe", &DS_Detalhe, 62, "Fornecedor", "Valor Liquidado Compensação");
+    lblSomaDetalhe = Rotulo(this, this, QStringLiteral("lblSomaDetalhe"), QString(), 8, 264, 600);
+    Rotulo(this, this, QStringLiteral("lblCompensados"), QStringLiteral(" Título a Receber Compensados "), 8, 290, 300);
+    grd_TitulosCompensados = grade("grd_TitulosCompensados", &DS_Titulo_Compensacao, 308, "Cliente", "Valor Liquidado");
+    lblSomaCompensados = Rotulo(this, this, QStringLiteral("lblSomaCompensados"), QString(), 8, 510, 600);
+}
+
+namespace {
+
+// The footer of a list: the sums of its two amounts.
+QString Somas(data::TQuery &q) {
+    data::Currency valor, liquido;
+    for (q.First(); !q.Eof(); q.Next()) {
+        valor = valor + q.FieldByName(QStringLiteral("VALOR")).AsCurrency();
+        liquido = liquido + q.FieldByName(QStringLiteral("VALOR_LIQUIDO")).AsCurrency();
+    }
+    q.First();
+    return QStringLiteral("Valor: ") + data::FormatFloat(QStringLiteral(",0.00"), valor.ToDouble()) +
+           QStringLiteral("    Líquido: ") + data::FormatFloat(QStringLiteral(",0.00"), liquido.ToDouble());
+}
+
+} // namespace
+
+void TF_Pagamento_Titulo_Novo_Delathe_Liquidacao::Abre(qint64 id) {
+    for (data::TQuery *q : {&Q_Detalhe, &Q_Titulo_Compensacao}) {
+        q->Close();
+        q->ParamByName(QStringLiteral("id_transacao_pagamento")).SetValue(id);
+        q->Open();
+        for (const char *c : {"VALOR", "VALOR_LIQUIDO"})
+            if (data::TField *f = q->FindField(QLatin1String(c))) f->DisplayFormat = QStringLiteral(",0.00");
+    }
+    lblSomaDetalhe->SetCaption(Somas(Q_Detalhe));
+    lblSomaCompensados->SetCaption(Somas(Q_Titulo_Compensacao));
+}
+
+void TPagamentoPagos::b_DetalheLiquidacaoClick(TObject *) {
+    if (!LinhaAtual().existe) return;
+    F_Pagamento_Titulo_Novo_Delathe_Liquidacao = CreateForm<TF_Pagamento_Titulo_Novo_Delathe_Liquidacao>(Tela);
+    auto libera = qScopeGuard([] { FreeAndNil(F_Pagamento_Titulo_Novo_Delathe_Liquidacao); });
+    F_Pagamento_Titulo_Novo_Delathe_Liquidacao->Abre(Inteiro(Q_Cheque, "ID_PAGAMENTO_FATURA"));
+    F_Pagamento_Titulo_Novo_Delathe_Liquidacao->ShowModal();
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "frame/forms/C_Filter.h"
+#include "frame/forms/C_Form.h"
 #include "platform/data/Data.h"
 #include "platform/ui/Ui.h"
 
@@ -65,6 +66,8 @@ public:
     void SpeedButton2Click(ui::TObject *Sender);
     // "&Trocar": a new number for the cheque of the focused movement.
     void b_trocarClick(ui::TObject *Sender);
+    // "&Detalhe": what an offset liquidation paid and the receivables it consumed.
+    void b_DetalheLiquidacaoClick(ui::TObject *Sender);
 
 private:
     // The titles a conversion paid cannot be cancelled here: true after the message.
@@ -108,3 +111,18 @@ public:
 TPagamentoPagos *PagosDaTela(TF_Pagamento_Titulo_Novo *tela);
 // Builds it: the screen calls this once it is created.
 void MontaAbasPagos(TF_Pagamento_Titulo_Novo *tela);
+
+// The payable titles an offset liquidation settled and the receivable titles
+// it used, read-only.
+class TF_Pagamento_Titulo_Novo_Delathe_Liquidacao : public TF_Single_Form {
+    UI_CLASS(TF_Pagamento_Titulo_Novo_Delathe_Liquidacao, TF_Single_Form)
+public:
+    explicit TF_Pagamento_Titulo_Novo_Delathe_Liquidacao(ui::TComponent *AOwner);
+    data::TQuery Q_Detalhe, Q_Titulo_Compensacao;
+    data::TDataSource DS_Detalhe, DS_Titulo_Compensacao;
+    ui::TDBGrid *grd_Detalhe = nullptr, *grd_TitulosCompensados = nullptr;
+    ui::TLabel *lblSomaDetalhe = nullptr, *lblSomaCompensados = nullptr;
+    // Both lists for the payment transaction, with their sums.
+    void Abre(qint64 idTransacaoPagamento);
+};
+extern TF_Pagamento_Titulo_Novo_Delathe_Liquidacao *F_Pagamento_Titulo_Novo_Delathe_Liquidacao;

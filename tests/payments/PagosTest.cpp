@@ -264,3 +264,59 @@ TEST_F(Pagos, ChequeExchange) {
 }
 
 } // namespace
+
+namespace {
+
+// An offset liquidation ('LTP') of transaction 88: title 7001 settled by two
+// bills against the receivable 8001.
+const char *kCompensacao = R"SQL(
+INSERT INTO vorna_fin.tipo_baixa (codigo_tipo_baixa, descricao, tipo, pagar) VALUES (32, 'Encontro de contas', 'CD', 1);
+INSERT INTO vorna_fin.pagamento_fatura (id_pagamento_fatura, sequencial_titulo_pagar, codigo_tipo_baixa, valor_bruto,
+       valor_liquido, data, valor_baixa_titulo, origem_lancamento) VALUES
+  (905, 7001, 32, 600.00, 600.00, DATE '2026-12-22', 600.00, 'LTP'),
+  (906, 7001, 32, 400.00, 400.00, DATE '2026-12-22', 400.00, 'LTP');
+INSERT INTO vorna_fin.transacao_pagar_efetuada (id_transacao_pagar_efetuada, id_transacao_pagamento, sequencial_titulo_pagar,
+       id_pagamento_fatura) VALUES (10, 88, 7001, 905), (11, 88, 7001, 906);
+INSERT INTO vorna_fin.cliente (codigo_cliente, razao_social) VALUES (700, 'Açougue Central Ltda');
+INSERT INTO vorna_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, codigo_cliente, sequencial_especie_titulo,
+       numero_titulo, data_emissao, data_vencimento, valor) VALUES (8001, 1, 700, 1, 'DUP-8001', DATE '2026-12-01',
+       DATE '2026-12-30', 1000.00);
+INSERT INTO vorna_fin.transacao_liquidacao (id_transacao_liquidacao, codigo_empresa, data) VALUES (1, 1, DATE '2026-12-22');
+INSERT INTO vorna_fin.transacao_receber_pagar (id_transacao_receber_pagar, id_transacao_pagamento, id_transacao_liquidacao)
+  VALUES (1, 88, 1);
+INSERT INTO vorna_fin.transacao_titulo_receber (id_transacao_titulo_receber, id_transacao_liquidacao,
+       sequencial_titulo_receber, valor_bruto, valor_liquido) VALUES (1, 1, 8001, 1000.00, 1000.00);
+INSERT INTO vorna_fin.recebimento_fatura (id_recebimento_fatura, sequencial_titulo_receber, valor_bruto, valor_liquido)
+  VALUES (1, 8001, 1000.00, 980.00);
+INSERT INTO vorna_fin.transacao_baixas_efetuadas (id_transacao_baixas_efetuadas, id_transacao_liquidacao,
+       sequencial_titulo_receber, id_transacao_titulo_receber, id_recebimento_fatura) VALUES (1, 1, 8001, 1, 1);
+)SQL";
+
+TEST_F(Pagos, OffsetLiquidationDetails) {
+    teste::Semeia(QString::fromUtf8(kCompensacao));
+    pagos->b_ExecutaTitClick(pagos->b_ExecutaTit);
+    Linha(0, 88);
+    pagos->Q_ChequeAfterScroll(&pagos->Q_Cheque);
+    EXPECT_EQ(pagos->Q_Cheque.FieldByName("VALOR").AsCurrency().Cents(), 100000);
+    EXPECT_TRUE(pagos->b_DetalheLiquidacao->Visible());
+    EXPECT_FALSE(pagos->b_modifica->Enabled());
+    EXPECT_FALSE(pagos->SpeedButton4->Enabled());
+    dialogos.OnModal = [&](TCustomForm *f) {
+        auto *d = dynamic_cast<TF_Pagamento_Titulo_Novo_Delathe_Liquidacao *>(f);
+        ASSERT_TRUE(d);
+        EXPECT_EQ(d->Q_Detalhe.RecordCount(), 2);   // one row per distinct net amount
+        EXPECT_EQ(d->lblSomaDetalhe->Caption(), QString::fromUtf8("Valor: 3.000,00    Líquido: 1.000,00"));
+        EXPECT_EQ(d->Q_Titulo_Compensacao.FieldByName("FAVORECIDO").AsString(), QString::fromUtf8("Açougue Central Ltda"));
+        EXPECT_EQ(d->lblSomaCompensados->Caption(), QString::fromUtf8("Valor: 1.000,00    Líquido: 980,00"));
+    };
+    pagos->b_DetalheLiquidacaoClick(pagos->b_DetalheLiquidacao);
+    EXPECT_EQ(dialogos.ModalFormNames.size(), 1u);
+    // a transaction without offset links: empty lists, zero sums
+    auto *d = CreateForm<TF_Pagamento_Titulo_Novo_Delathe_Liquidacao>(nullptr);
+    d->Abre(12345);
+    EXPECT_EQ(d->Q_Detalhe.RecordCount(), 0);
+    EXPECT_EQ(d->lblSomaDetalhe->Caption(), QString::fromUtf8("Valor: 0,00    Líquido: 0,00"));
+    d->Free();
+}
+
+} // namespace
