@@ -143,10 +143,7 @@ QStringList RespostaDoBanco(const QStringList &remessa, const retorno::LayoutCna
             if (layout.nome == "hsbc")
                 l = Poe(l, 181, "2");
         }
-        const retorno::SegmentoCnab240 *s = nullptr;
-        for (const retorno::SegmentoCnab240 &x : layout.segmentos)
-            if (seg.size() == 1 && x.codigo == seg[0])
-                s = &x;
+        const retorno::SegmentoCnab240 *s = layout.SegmentoDaLinha(l);
         const bool j52 = seg == "J" && l.mid(17, 2) == "52";
         if (tipo == "3" && s && !j52) {
             const QString codigo = ++item == 2 ? "AG" : "00";

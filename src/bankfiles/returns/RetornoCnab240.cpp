@@ -152,6 +152,20 @@ void LeitorCnab240::Cabecalho(const QString &linha, Execucao &ex) {
     ConfereCabecalho(linha, ex);
 }
 
+const SegmentoCnab240 *LayoutCnab240::SegmentoDaLinha(const QString &linha) const {
+    const QString codigo = Execucao::Cru(linha, 14, 14);
+    if (codigo.size() != 1)
+        return nullptr;
+    const QString tributo = Execucao::Cru(linha, 18, 19);
+    for (const VarianteTributo &v : tributos)
+        if (v.segmento.codigo == codigo[0] && v.codigos.contains(tributo))
+            return &v.segmento;
+    for (const SegmentoCnab240 &s : segmentos)
+        if (s.codigo == codigo[0])
+            return &s;
+    return nullptr;
+}
+
 const SegmentoCnab240 *LeitorCnab240::Segmento(QChar codigo) const {
     for (const SegmentoCnab240 &s : layout_.segmentos)
         if (s.codigo == codigo)
@@ -273,7 +287,7 @@ std::optional<Detalhe> LeitorCnab240::Classifica(const QString &linha, Execucao 
 
 void LeitorCnab240::Preenche(const Detalhe &d, const ItemLocalizado &item, LinhaRetorno &row,
                              Execucao &ex) {
-    const SegmentoCnab240 &seg = *Segmento(d.segmento);
+    const SegmentoCnab240 &seg = *layout_.SegmentoDaLinha(d.linha);
     const QString &l = d.linha;
     auto campo = [&](const Pos &p) { return p.Existe() ? Execucao::Campo(l, p.de, p.ate) : QString(); };
 

@@ -29,6 +29,14 @@ struct SegmentoCnab240 {
     int bancoProprio = 0;   // branch and account only when BANCO is this bank
 };
 
+// A segment whose positions depend on the tribute it pays: the code at 18-19
+// of the detail chooses them (a bank's N records place each tribute's amounts
+// and dates apart).
+struct VarianteTributo {
+    QStringList codigos;
+    SegmentoCnab240 segmento;
+};
+
 // How the item number (the company's reference) is read.
 enum class ItemNumero {
     Digitos,         // the digits of the field; NUMERO_PAGAMENTO the digit text
@@ -43,6 +51,7 @@ struct LayoutCnab240 {
     QString nome;                      // the reader, as the bank register names it
     QList<qint64> bancos;              // banks whose files it reads (none: any bank)
     std::vector<SegmentoCnab240> segmentos;
+    std::vector<VarianteTributo> tributos;   // variants of a segment by tribute code
     ItemNumero item = ItemNumero::Digitos;
     RegraJ52 j52 = RegraJ52::MovimentoEmBranco;
     bool leCabecalho = false;          // the file header is read before the loop
@@ -58,6 +67,9 @@ struct LayoutCnab240 {
         segmentos.push_back(SegmentoCnab240{codigo});
         return segmentos.back();
     }
+    // The positions of a detail line: its segment's, or its tribute's variant
+    // of them; null when the table has no such segment.
+    const SegmentoCnab240 *SegmentoDaLinha(const QString &linha) const;
     void Remove(QChar codigo) {
         std::erase_if(segmentos, [codigo](const SegmentoCnab240 &s) { return s.codigo == codigo; });
     }

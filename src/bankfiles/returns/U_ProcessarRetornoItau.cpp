@@ -28,6 +28,20 @@ LayoutCnab240 LayoutItau() {
     n.valorDocumento = {44, 57};
     n.valorPagamento = {86, 99};
     n.vencimento = n.dataOcorrencia = {100, 107};
+    // The other tributes' N records place the amounts and dates of their own
+    // forms: the principal and the total, the due date and the payment date.
+    // Read at the GPS positions above they would take other fields.
+    auto variante = [&](QStringList codigos, Pos documento, Pos pagamento, Pos vencimento, Pos data) {
+        SegmentoCnab240 v = n;
+        v.valorDocumento = documento;
+        v.valorPagamento = pagamento;
+        v.vencimento = vencimento;
+        v.dataOcorrencia = data;
+        l.tributos.push_back({std::move(codigos), v});
+    };
+    variante({QStringLiteral("02"), QStringLiteral("03")}, {64, 77}, {106, 119}, {120, 127}, {128, 135}); // DARF
+    variante({QStringLiteral("05")}, {83, 96}, {125, 138}, {139, 146}, {147, 154});                       // GARE
+    variante({QStringLiteral("07"), QStringLiteral("08")}, {67, 80}, {95, 108}, {109, 116}, {117, 124});  // IPVA, DPVAT
 
     l.item = ItemNumero::Texto;
     l.j52 = RegraJ52::Nunca; // every J is read

@@ -205,3 +205,42 @@ TEST(RetornoItau, AnUnmatchedDetailStillSetsTheCaption) {
     EXPECT_EQ(r.Label8, QString("Confirmação de Agendamento"));
     EXPECT_EQ(r.TipoRetorno, 0);
 }
+
+// The N record of each tribute holds its amounts and dates where its own form
+// puts them (the bank answers the remittance's records): principal, total,
+// due date and payment date. Figures of the bank's SISPAG tribute layouts.
+TEST(RetornoItau, EachTributesNRecordIsReadAtItsOwnPositions) {
+    struct Caso {
+        const char *nome, *codigo;
+        int documento, pagamento, vencimento, data; // first positions
+    } casos[] = {
+        {"GPS", "01", 44, 86, 100, 100},
+        {"no code: GPS positions", "  ", 44, 86, 100, 100},
+        {"DARF", "02", 64, 106, 120, 128},
+        {"DARF Simples", "03", 64, 106, 120, 128},
+        {"GARE-SP ICMS", "05", 83, 125, 139, 147},
+        {"IPVA", "07", 67, 95, 109, 117},
+        {"DPVAT", "08", 67, 95, 109, 117},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        Registro n = Registro().Em(1, "341").Em(8, "3").Em(14, "N").Em(18, c.codigo);
+        // every other amount field of the record filled with nines: a read at
+        // the wrong place cannot pass for the right one
+        for (int p = 20; p + 14 <= 166; p += 14) n.Em(p, "99999999999999");
+        n.Em(c.documento, "00000000963000").Em(c.pagamento, "00000000981245");
+        if (c.vencimento != c.data) n.Em(c.vencimento, "20012026");
+        n.Em(c.data, "22012026").Em(166, QString("RECEITA FEDERAL").leftJustified(30)).Em(196, QString("107").leftJustified(20)).Em(216, QString(15, ' ')).Em(231, "00");
+        Lote lote = LoteDasFixtures();
+        LeitorItau leitor;
+        const ResultadoRetorno r = Le(leitor, ArquivoItau({n}), lote);
+        ASSERT_EQ(r.fim, ResultadoRetorno::Concluido) << r.mensagem.toStdString();
+        ASSERT_EQ(r.linhas.size(), 1u);
+        const LinhaRetorno &l = r.linhas.front();
+        EXPECT_EQ(l.VALOR_DOCUMENTO.value<data::Currency>().ToText(), data::Currency::FromCents(963000).ToText());
+        EXPECT_EQ(l.VALOR_PAGAMENTO.value<data::Currency>().ToText(), data::Currency::FromCents(981245).ToText());
+        EXPECT_EQ(l.DATA_VENCIMENTO, c.vencimento != c.data ? D(20, 1, 2026) : D(22, 1, 2026));
+        EXPECT_EQ(l.DATA_PAGAMENTO, D(22, 1, 2026));
+        EXPECT_EQ(l.SITUACAO, QString("OK"));
+    }
+}

@@ -170,14 +170,13 @@ inline std::map<qlonglong, data::Currency> ValoresDoArquivo(const QStringList &a
                                                             const retorno::LayoutCnab240 &layout) {
     std::map<qlonglong, data::Currency> valores;
     for (const QString &l : arquivo) {
-        const QString seg = l.mid(13, 1);
-        for (const retorno::SegmentoCnab240 &s : layout.segmentos)
-            if (l.mid(7, 1) == "3" && seg.size() == 1 && s.codigo == seg[0] && !(seg == "J" && l.mid(17, 2) == "52")) {
-                const auto chave = remessa::LeSeuNumero(l.mid(s.item.de - 1, s.item.ate - s.item.de + 1));
-                const QString v = l.mid(s.valorPagamento.de - 1, s.valorPagamento.ate - s.valorPagamento.de + 1);
-                if (chave)
-                    valores[chave->sequencial] = data::Currency::FromCents(v.toLongLong());
-            }
+        const retorno::SegmentoCnab240 *s = layout.SegmentoDaLinha(l);
+        if (l.mid(7, 1) == "3" && s && !(s->codigo == 'J' && l.mid(17, 2) == "52")) {
+            const auto chave = remessa::LeSeuNumero(l.mid(s->item.de - 1, s->item.ate - s->item.de + 1));
+            const QString v = l.mid(s->valorPagamento.de - 1, s->valorPagamento.ate - s->valorPagamento.de + 1);
+            if (chave)
+                valores[chave->sequencial] = data::Currency::FromCents(v.toLongLong());
+        }
     }
     return valores;
 }
@@ -239,10 +238,7 @@ inline QStringList RespostaDoBanco(const QStringList &remessa, const QDate &efet
             if (layout.nome == "hsbc")
                 l = Poe(l, 181, "2");
         }
-        const retorno::SegmentoCnab240 *s = nullptr;
-        for (const retorno::SegmentoCnab240 &x : layout.segmentos)
-            if (seg.size() == 1 && x.codigo == seg[0])
-                s = &x;
+        const retorno::SegmentoCnab240 *s = layout.SegmentoDaLinha(l);
         if (tipo != "3" || !s || (seg == "J" && l.mid(17, 2) == "52"))
             r << l;
         else {
