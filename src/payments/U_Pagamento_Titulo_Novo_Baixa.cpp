@@ -487,6 +487,13 @@ void TF_Pagamento_Titulo_Novo_Baixa::FormShow(TObject *) {
             .SetValue(qint64(ProximoSequencial(QStringLiteral("VORNA_FIS.SQ_COMP_RETENCAO_IVA"))));
         Q_ComprovanteRetencao.FieldByName(QStringLiteral("SITUACAO")).SetAsString(QStringLiteral("D"));
         Q_ComprovanteRetencao.FieldByName(QStringLiteral("ID_TRANSACAO_PAGAMENTO")).SetValue(qint64(t->seqTransacaoPag));
+        // The local company's document mask, when it has one.
+        const QString mascara = BuscaCampo(QStringLiteral("vorna_mat.nota_entrada_parametros"),
+                                           QStringLiteral("mascara_numero_documento"), QStringLiteral("codigo_empresa"),
+                                           QString(), qint64(t->EmpresaLocal()))
+                                    .toString()
+                                    .trimmed();
+        if (!mascara.isEmpty()) dbNumeroComprovante->SetEditMask(mascara);
     }
     // The suppliers' open advance balances.
     memSaldoAdiantamento->Lines()->Clear();

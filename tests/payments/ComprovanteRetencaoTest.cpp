@@ -87,10 +87,13 @@ TEST_F(ComprovanteRetencao, NumeroExigidoGuardadoGeradoEImpresso) {
     ListaChaves({7001});
     Tipo(1);
     bool painel = false;
-    QString retencao;
+    QString retencao, mascara;
     QStringList mensagens;
+    testdb::Exec("INSERT INTO vorna_mat.nota_entrada_parametros (codigo_empresa, mascara_numero_documento) "
+                 "VALUES (1, '999-999-9999999;1;_')");
     Baixa([&](TF_Pagamento_Titulo_Novo_Baixa *d) {
         painel = d->pnlComprovanteRetencao->Visible();
+        mascara = d->dbNumeroComprovante->EditMask();
         retencao = d->lblTotalRetencao->Caption();
         Clica(d->B_OK);   // no number yet
         mensagens = dialogos.Texts();
@@ -98,6 +101,7 @@ TEST_F(ComprovanteRetencao, NumeroExigidoGuardadoGeradoEImpresso) {
     });
     EXPECT_TRUE(painel);
     EXPECT_EQ(retencao, "40,91");   // 30 % of 136,36
+    EXPECT_EQ(mascara, "999-999-9999999;1;_");   // the company's document mask
     EXPECT_TRUE(mensagens.join(" | ").contains("ATENÇÃO! Este título possui retenção e o valor atingiu o piso estipulado, portanto é "
                                    "obrigatório informar o comprovante de retenção!"))
         << mensagens.join(" | ").toStdString();
