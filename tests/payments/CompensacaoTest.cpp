@@ -201,3 +201,26 @@ TEST_F(Compensacao, SemTitulosAReceberNaoHaPergunta) {
     EXPECT_EQ(Titulo(7001), "1500.00 26/12/2026");
     EXPECT_EQ(Receber(8101), "400.00 aberto");
 }
+
+TEST_F(Compensacao, FalhaDepoisDaCompensacaoDesfazOsDoisLados) {
+    // The movement of the rest is refused: the offset goes back with it.
+    testdb::Exec("CREATE FUNCTION vorna_fin.recusa_movimento() RETURNS trigger LANGUAGE plpgsql AS "
+                 "$$ BEGIN RAISE EXCEPTION 'Conta bloqueada para lançamentos.'; END $$");
+    testdb::Exec("CREATE TRIGGER recusa BEFORE INSERT ON vorna_fin.movimento_bancario FOR EACH ROW "
+                 "EXECUTE FUNCTION vorna_fin.recusa_movimento()");
+    ListaChaves({7001});
+    Tipo(1);
+    bool fechou = true;
+    BaixaComCompensacao({8101}, [&](TF_Pagamento_Titulo_Novo_Baixa *d) {
+        Clica(d->B_OK);
+        fechou = d->ModalResult() == ui::mrOk;
+        d->B_CancelaClick(d->B_Cancela);
+    });
+    EXPECT_FALSE(fechou);
+    EXPECT_TRUE(dialogos.Last().text.contains("Conta bloqueada para lançamentos.")) << Mensagens().toStdString();
+    EXPECT_TRUE(Faturas().isEmpty());
+    EXPECT_EQ(Receber(8101), "400.00 aberto");
+    EXPECT_EQ(Titulo(7001), "- aberto");
+    EXPECT_EQ(testdb::Scalar("SELECT count(*) FROM vorna_fin.transacao_liquidacao"), QVariant(qint64(0)));
+    EXPECT_EQ(Rastros(), "0/0/0/0/0/0");
+}
