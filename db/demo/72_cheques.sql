@@ -39,3 +39,12 @@ INSERT INTO vorna_fin.pagamento_titulo (sequencial_pagamento_titulo, sequencial_
   (7253, 7253, 7252, 2, DATE '2026-12-26', 100.00, 100.00, 1, 'OPERADOR', TIMESTAMP '2026-12-26 11:05');
 SELECT setval('vorna_fin.sq_pagamento_titulo', GREATEST(7300, (SELECT last_value FROM vorna_fin.sq_pagamento_titulo)));
 SELECT setval('vorna_fin.sq_titulo_pagar', GREATEST(7300, (SELECT last_value FROM vorna_fin.sq_titulo_pagar)));
+
+-- The cheque printer and the CMC-7 reader of the workstation CAIXA01.
+INSERT INTO vorna_fin.parametro_impressao_cheque (estacao_trabalho, marca_impressora, porta_impressao) VALUES
+  ('CAIXA01', 'BEMATECH', 'COM1')
+ON CONFLICT DO NOTHING;
+INSERT INTO vorna_pcp.parametro_balanca (codigo_empresa, estacao, tipo_leitor, porta_leitor, bits_segundos_leitor,
+       bits_dados_leitor, bits_parada_leitor, paridade_leitor, controle_fluxo_leitor) VALUES
+  (1, 'CAIXA01', 'S', 'COM2', 9600, 8, '1', 'Nenhum', 'Nenhum')
+ON CONFLICT (codigo_empresa, estacao) DO UPDATE SET tipo_leitor = 'S';

@@ -3,6 +3,7 @@
 #include "frame/U_Rotinas_Banco.h"
 #include "frame/forms/C_PesquisaGlobal.h"
 #include "payments/CalculoLinhaPagamento.h"
+#include "payments/LeitorChequeBaixa.h"
 #include "payments/RotinasPagamento.h"
 #include "payments/U_Pagamento_Titulo_Novo.h"
 #include "payments/U_Pagamento_Titulo_Novo_Baixa_Adiantamento.h"
@@ -98,6 +99,7 @@ TF_Pagamento_Titulo_Novo_Baixa::TF_Pagamento_Titulo_Novo_Baixa(TComponent *AOwne
     lblNomeConta = label(QStringLiteral("lblNomeConta"), QString(), 150, 24);
     lblBanco = label(QStringLiteral("lblBanco"), QString(), 360, 24);
     lblAgencia = label(QStringLiteral("lblAgencia"), QString(), 580, 24);
+    Leitor = new TLeitorChequeBaixa(this, Panel_ToolBar, 200, 6);
     label(QStringLiteral("LblEspecie"), QStringLiteral("Espécie"), 8, 46);
     dbEspMov = campo(QStringLiteral("dbEspMov"), QStringLiteral("CODIGO_ESPECIE_MOVIMENTO"), 8, 62, 60);
     b_especie = botao(QStringLiteral("b_especie"), 70, 62);
@@ -512,6 +514,7 @@ void TF_Pagamento_Titulo_Novo_Baixa::FormShow(TObject *) {
     if (!tp.FieldByName(QStringLiteral("CODIGO_HISTORICO_BANCARIO")).IsNull()) dbHistBancExit(nullptr);
     if (t->Q_DescIndice.Active() && !t->Q_DescIndice.IsEmpty())
         lblDescIndice->SetCaption(t->Q_DescIndice.FieldByName(QStringLiteral("DESCRICAO")).AsString());
+    Leitor->Prepara(TipoBaixa());
     if (dbNumeroConta->CanFocus()) dbNumeroConta->SetFocus();
     // Offsets against the party's receivable titles.
     if (tipo == QLatin1String("CD")) {

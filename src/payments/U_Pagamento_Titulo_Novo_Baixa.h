@@ -13,6 +13,7 @@
 class TF_Pagamento_Titulo_Novo;
 class TF_Pagamento_Titulo_Novo_Baixa_Adiantamento;
 class TF_Pagamento_Titulo_Novo_Baixa_Credito;
+class TLeitorChequeBaixa;
 class TF_Pagamento_Titulo_Novo_Baixa_Detalhe;
 
 class TF_Pagamento_Titulo_Novo_Baixa : public TFilter {
@@ -81,6 +82,9 @@ public:
     ui::TSpeedButton *btn_AdicionaCompensacao, *btn_ExcluiCompensacao;
     data::TQuery Q_Titulo_Compensacao;
     data::TDataSource DS_Titulo_Compensacao;
+
+    // The CMC-7 reader that chooses the paying account from a cheque.
+    TLeitorChequeBaixa *Leitor = nullptr;
 
     QString operacao;               // 'N': a new write-off
     QString new_value;              // account number as last left

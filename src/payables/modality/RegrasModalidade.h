@@ -6,6 +6,7 @@
 #pragma once
 
 #include "platform/data/Currency.h"
+#include "platform/serial/ParametrosLeitor.h"
 
 #include <QDate>
 #include <QString>
@@ -13,11 +14,6 @@
 #include <QVector>
 
 #include <optional>
-
-namespace serial {
-class TComPort;
-class TComDataPacket;
-} // namespace serial
 
 namespace modalidade {
 
@@ -90,15 +86,10 @@ QString ConfereBlocoArrecadacao(const QString &bloco, const QString &bloco1);
 
 // ---------------------------------------------------------------- serial reader
 
-// The reader's settings row (VORNA_PCP.PARAMETRO_BALANCA), column names in
-// any case. Applies port name, speed, data bits, stop bits, parity and flow
-// control by the row; what the row leaves out of range keeps the port's.
-void AplicaParametrosLeitor(serial::TComPort &porta, const QVariantMap &linha);
-
-enum class TipoLeitor { CodigoBarras, CMC7 };
-// The framing of a reader's readings: CR LF after a bar code; STX "<" ...
-// ":" ETX around a CMC-7 line.
-void AplicaEnquadramento(serial::TComDataPacket &pacote, TipoLeitor tipo);
+// The reader's settings and the readings' framing (the platform's).
+using serial::AplicaEnquadramento;
+using serial::AplicaParametrosLeitor;
+using serial::TipoLeitor;
 
 // The edit a bar-code reading goes into, by the paying bank and modality;
 // empty for a bank the reader does not serve.
