@@ -156,6 +156,8 @@ public:
     void B_AdicionaEmpresaClick(ui::TObject *Sender);
     void B_ExcluiEmpresaClick(ui::TObject *Sender);
     void grdParametroFornecedorColExit(ui::TObject *Sender);
+    // F3 in the per-company grid: the company or account lookup of the cell.
+    void grdParametroFornecedorF3();
     void ParametroFornecedorAntesDeGravar(data::TDataSet *DataSet);
     void CategoriaClick(int acao);
     void B_ExcluiCategoriaClick(ui::TObject *Sender);

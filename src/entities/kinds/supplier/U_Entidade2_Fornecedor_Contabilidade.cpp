@@ -222,6 +222,9 @@ void TF_Entidade2_Fornecedor::MontaContabilidade() {
     B_AdicionaEmpresa->OnClick = [this](TObject *s) { B_AdicionaEmpresaClick(s); };
     B_ExcluiEmpresa->OnClick = [this](TObject *s) { B_ExcluiEmpresaClick(s); };
     grdParametroFornecedor->OnColExit = [this](TObject *s) { grdParametroFornecedorColExit(s); };
+    grdParametroFornecedor->OnKeyDown = [this](TObject *, Word &Key, TShiftState) {
+        if (Key == VK_F3) grdParametroFornecedorF3();
+    };
     grdParametroFornecedor->OnColEnter = [this](TObject *) {
         colunaEmpresa_ = grdParametroFornecedor->SelectedIndex();
     };
@@ -450,6 +453,62 @@ void TF_Entidade2_Fornecedor::grdParametroFornecedorColExit(TObject *) {
         .SetValue(c.FieldByName(QStringLiteral("DESCRICAO")).Value());
     q->FieldByName(QStringLiteral("CODIGO_CONTA_CONTABIL"))
         .SetValue(c.FieldByName(QStringLiteral("CODIGO_CONTA_CONTABIL")).Value());
+    q->Post();
+}
+
+void TF_Entidade2_Fornecedor::grdParametroFornecedorF3() {
+    data::TQuery *q = qryParametroFornecedor.get();
+    if (!basecomum::EmEdicao(q) || !F_PesquisaGlobal2) return;
+    TDBGridColumns *colunas = grdParametroFornecedor->Columns();
+    const int i = grdParametroFornecedor->SelectedIndex();
+    if (i < 0 || i >= colunas->Count()) return;
+    const QString coluna = colunas->Items(i)->FieldName().toUpper();
+    if (coluna == QLatin1String("CODIGO_EMPRESA")) {
+        const QVariant v = F_PesquisaGlobal2->Open(
+            QStringLiteral(
+                "SELECT E.CODIGO_EMPRESA AS \"Código\", E.RAZAO_SOCIAL AS \"Razão Social\" FROM "
+                "VORNA_FIS.EMPRESA E WHERE VORNA.PERMISSAO_EMPRESA(E.CODIGO_EMPRESA) = 1 AND EXISTS "
+                "(SELECT 1 FROM VORNA_FIS.CONTA_CONTABIL C WHERE C.CODIGO_EMPRESA = E.CODIGO_EMPRESA) "
+                "ORDER BY E.RAZAO_SOCIAL"),
+            1, 2, 0, pgWordSearch);
+        if (v.isNull()) return;
+        q->FieldByName(QStringLiteral("CODIGO_EMPRESA")).SetValue(v);
+        q->FieldByName(QStringLiteral("RAZAO_SOCIAL_EMPRESA"))
+            .SetValue(BuscaCampo(QStringLiteral("VORNA_FIS.EMPRESA"), QStringLiteral("RAZAO_SOCIAL"),
+                                 QStringLiteral("CODIGO_EMPRESA"), {}, v));
+        return;
+    }
+    if (coluna != QLatin1String("CONTA")) return;
+    // the row's company is a number read back from the row, never typed text
+    const QString empresa = QString::number(q->FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsLargeInt());
+    const QString aceitaveis = fornecedor::ContaAceitavel(QStringLiteral("C")) +
+                               QStringLiteral(" AND C.CODIGO_EMPRESA = ") + empresa;
+    if (Banco()
+            ->ExecuteScalar(QStringLiteral("SELECT count(*) FROM VORNA_FIS.CONTA_CONTABIL C WHERE ") +
+                            aceitaveis)
+            .toInt() == 0)
+        MessageDlg(
+            QStringLiteral("Atenção: Usuário sem permissão, Por Favor verifique nos parâmetros contábeis Aba "
+                           "\"Contas de Entidades\"."),
+            mtInformation, {mbOK});
+    const QVariant v = F_PesquisaGlobal2->Open(
+        QStringLiteral(
+            "SELECT C.CONTA AS \"Código\", C.TIPO_CLASSIFICACAO AS \"Classificação\", C.DESCRICAO AS "
+            "\"Descrição\" FROM VORNA_FIS.CONTA_CONTABIL C WHERE ") +
+            aceitaveis + QStringLiteral(" ORDER BY C.TIPO_CLASSIFICACAO"),
+        1, 3, 0, pgWordSearch);
+    if (v.isNull()) return;
+    data::TQuery c;
+    c.SQL() << QStringLiteral(
+                   "SELECT C.CODIGO_CONTA_CONTABIL, C.DESCRICAO FROM VORNA_FIS.CONTA_CONTABIL C WHERE ")
+            << aceitaveis + QStringLiteral(" AND C.CONTA = :CONTA");
+    c.ParamByName(QStringLiteral("CONTA")).SetValue(v);
+    c.Open();
+    q->FieldByName(QStringLiteral("CONTA")).SetValue(v);
+    if (!c.IsEmpty()) {
+        q->FieldByName(QStringLiteral("DESCRICAO_CONTA")).SetValue(c.Fields(1)->Value());
+        q->FieldByName(QStringLiteral("CODIGO_CONTA_CONTABIL")).SetValue(c.Fields(0)->Value());
+    }
     q->Post();
 }
 

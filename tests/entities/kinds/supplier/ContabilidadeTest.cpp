@@ -5,6 +5,7 @@
 
 #include "entities/kinds/supplier/U_Entidade2_Fornecedor_Conta_Categoria.h"
 #include "frame/forms/C_BaseComum.h"
+#include "frame/forms/C_PesquisaGlobal2.h"
 
 using namespace ui;
 using entidadeteste::Clica;
@@ -158,6 +159,34 @@ TEST_F(Contabilidade, AccountPerCompany) {
         EXPECT_EQ(q->FieldByName("RAZAO_SOCIAL_EMPRESA").AsString(), "MATRIZ");
     });
     Confirma();
+    EXPECT_EQ(
+        Valor("SELECT codigo_empresa || '/' || codigo_conta_contabil FROM vorna_fis.parametro_fornecedor")
+            .toString(),
+        "1/101");
+}
+
+// F3 in the grid's company and account cells fills them from the lookups.
+TEST_F(Contabilidade, AccountPerCompanyByItsLookups) {
+    const bool criou = F_PesquisaGlobal2 == nullptr;
+    if (criou) F_PesquisaGlobal2 = CreateForm<TF_PesquisaGlobal2>(nullptr);
+    QStringList escolhas = {"1", "2.1.0001"};
+    Abre([&](TF_Entidade2_Fornecedor *f) {
+        dialogo = [&](TCustomForm *form) {
+            ASSERT_TRUE(F_PesquisaGlobal2->Query->Locate(F_PesquisaGlobal2->Query->Fields(0)->FieldName(),
+                                                         escolhas.takeFirst()));
+            form->SetModalResult(mrOk);
+        };
+        ASSERT_TRUE(Clica(f->B_AdicionaEmpresa));
+        f->grdParametroFornecedor->SetSelectedIndex(0);
+        f->grdParametroFornecedorF3();
+        EXPECT_EQ(f->qryParametroFornecedor->FieldByName("RAZAO_SOCIAL_EMPRESA").AsString(), "MATRIZ");
+        f->grdParametroFornecedor->SetSelectedIndex(2);
+        f->grdParametroFornecedorF3();
+        EXPECT_EQ(f->qryParametroFornecedor->State(), data::TDataSetState::dsBrowse);
+        dialogo = nullptr;
+    });
+    Confirma();
+    if (criou) FreeAndNil(F_PesquisaGlobal2);
     EXPECT_EQ(
         Valor("SELECT codigo_empresa || '/' || codigo_conta_contabil FROM vorna_fis.parametro_fornecedor")
             .toString(),
