@@ -75,3 +75,14 @@ INSERT INTO vorna_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, cod
 INSERT INTO vorna_fin.pagamento_titulo (sequencial_pagamento_titulo, sequencial_titulo_pagar, sequencial_movimento_bancario,
        codigo_tipo_baixa, data, valor_bruto, valor_liquido, valor_baixa_titulo, moeda_pagamento, usuario, data_criacao) VALUES
   (7101, 7100, 7102, 1, DATE '2026-12-23', 1800.00, 1800.00, 1800.00, 1, 'OPERADOR', TIMESTAMP '2026-12-23 10:00');
+-- erp-host cancela-baixa --titulo 7110 --data 26/12/2026 reopens this title paid by a transfer.
+INSERT INTO vorna_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_empresa_local, codigo_fornecedor,
+       numero_titulo, sequencial_especie_titulo, origem, data_emissao, data_vencimento_original, data_vencimento,
+       valor, codigo_indice, situacao_aprovacao) VALUES
+  (7110, 1, 1, 501, 'NF-7110', 1, 'M', DATE '2026-12-15', DATE '2026-12-26', DATE '2026-12-26', 640.00, 1, 'A');
+INSERT INTO vorna_fin.movimento_bancario (sequencial_movimento_bancario, sequencial_conta_corrente, codigo_empresa, data,
+       codigo_historico, codigo_especie_movimento, tipo, valor, origem, documento, situacao, data_criacao) VALUES
+  (7110, 1, 1, DATE '2026-12-26', 10, 'DEB', 'D', 640.00, 'P', 'TED-7110', 'L', TIMESTAMP '2026-12-26 11:00');
+INSERT INTO vorna_fin.pagamento_titulo (sequencial_pagamento_titulo, sequencial_titulo_pagar, sequencial_movimento_bancario,
+       codigo_tipo_baixa, data, valor_bruto, valor_liquido, valor_baixa_titulo, moeda_pagamento, usuario, data_criacao) VALUES
+  (7110, 7110, 7110, 1, DATE '2026-12-26', 640.00, 640.00, 640.00, 1, 'OPERADOR', TIMESTAMP '2026-12-26 11:00');

@@ -101,6 +101,7 @@ SELECT DISTINCT M.SEQUENCIAL_MOVIMENTO_BANCARIO, M.SEQUENCIAL_CONTA_CORRENTE, M.
        M.DOCUMENTO, M.NOMINAL, M.SITUACAO, M.VALOR, CAST(0 AS NUMERIC) AS SEQUENCIAL_TITULO_PAGAR,
        CAST(0 AS NUMERIC) AS ID_PAGAMENTO_FATURA, CC.NUMERO_CONTA::TEXT AS CONTA_CORRENTE,
        H.DESCRICAO AS HISTORICO_BANCARIO, I.CIFRA, CAST(NULL AS VARCHAR) AS ORIGEM_LANCAMENTO
+       /*CHAVE(I)*/, P.SEQUENCIAL_TITULO_PAGAR AS CHAVE/*CHAVE(F)*/
   FROM VORNA_FIN.MOVIMENTO_BANCARIO M
   JOIN VORNA_FIN.PAGAMENTO_TITULO P ON P.SEQUENCIAL_MOVIMENTO_BANCARIO = M.SEQUENCIAL_MOVIMENTO_BANCARIO
   JOIN VORNA_FIN.TIPO_BAIXA TB ON TB.CODIGO_TIPO_BAIXA = P.CODIGO_TIPO_BAIXA
@@ -114,6 +115,7 @@ UNION ALL
 SELECT 0, 0, PF.DATA, 'TIT', TB.CODIGO_TIPO_BAIXA, TB.DESCRICAO, TB.TIPO, SUBSTR(T.NUMERO_TITULO, 1, 10),
        SUBSTR(VORNA_FIN.DESCRICAO_TITULO(T.SEQUENCIAL_TITULO_PAGAR), 1, 40), NULL, PF.VALOR_LIQUIDO,
        T.SEQUENCIAL_TITULO_PAGAR, PF.ID_PAGAMENTO_FATURA, NULL, NULL, /*CIFRA*/, PF.ORIGEM_LANCAMENTO
+       /*CHAVE(I)*/, T.SEQUENCIAL_TITULO_PAGAR/*CHAVE(F)*/
   FROM VORNA_FIN.PAGAMENTO_FATURA PF
   JOIN VORNA_FIN.TIPO_BAIXA TB ON TB.CODIGO_TIPO_BAIXA = PF.CODIGO_TIPO_BAIXA
   JOIN VORNA_FIN.TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR = PF.SEQUENCIAL_TITULO_PAGAR
@@ -124,6 +126,7 @@ SELECT 0, 0, MIN(PF.DATA), 'TIT', TB.CODIGO_TIPO_BAIXA, TB.DESCRICAO, TB.TIPO,
        SUBSTR(E.ID_TRANSACAO_PAGAMENTO::TEXT, 1, 10),
        SUBSTR(VORNA_FIN.DESCRICAO_TITULO(T.SEQUENCIAL_TITULO_PAGAR), 1, 40), NULL, SUM(PF.VALOR_LIQUIDO), 0,
        E.ID_TRANSACAO_PAGAMENTO, NULL, NULL, /*CIFRA*/, MAX(PF.ORIGEM_LANCAMENTO)
+       /*CHAVE(I)*/, CAST(0 AS NUMERIC)/*CHAVE(F)*/
   FROM VORNA_FIN.PAGAMENTO_FATURA PF
   JOIN VORNA_FIN.TRANSACAO_PAGAR_EFETUADA E ON E.ID_PAGAMENTO_FATURA = PF.ID_PAGAMENTO_FATURA
   JOIN VORNA_FIN.TIPO_BAIXA TB ON TB.CODIGO_TIPO_BAIXA = PF.CODIGO_TIPO_BAIXA
@@ -185,6 +188,8 @@ void TPagamentoPagos::Monta(TF_Pagamento_Titulo_Novo *tela) {
     Tela = tela;
     Q_Cheque.Name = QStringLiteral("Q_Cheque");
     Q_Cheque.SetSQLText(SqlCheque());
+    // One row per paid title only for an outside caller.
+    AtivaTrechoSQL(&Q_Cheque, {QStringLiteral("CHAVE")}, false);
     DSQ_Cheque.SetDataSet(&Q_Cheque);
     Q_Cheque.AfterScroll = [this](data::TDataSet *d) { Q_ChequeAfterScroll(d); };
     Q_Titulo.Name = QStringLiteral("Q_Titulo");
@@ -552,6 +557,7 @@ void TPagamentoPagos::SpeedButton4Click(TObject *) {
 }
 
 void TPagamentoPagos::SpeedButton2Click(TObject *) {
+    Cancelou = false;
     if (!pagamentos::PodeCancelarLiquidacao())
         Para(QStringLiteral("Usuário sem permissão para cancelar baixas!"), mtError);
     const pagamentos::LinhaPaga l = LinhaAtual();
@@ -608,6 +614,7 @@ void TPagamentoPagos::SpeedButton2Click(TObject *) {
                              QStringLiteral("update"), QStringLiteral("F_Pagamento_Titulo_Novo"));
     });
     recarrega.dismiss();
+    Cancelou = true;
     Recarrega(l.movimento);
     LimpaLinhasGuardadas(titulo);
 }
@@ -808,4 +815,72 @@ void TPagamentoPagos::b_DetalheLiquidacaoClick(TObject *) {
     auto libera = qScopeGuard([] { FreeAndNil(F_Pagamento_Titulo_Novo_Delathe_Liquidacao); });
     F_Pagamento_Titulo_Novo_Delathe_Liquidacao->Abre(Inteiro(Q_Cheque, "ID_PAGAMENTO_FATURA"));
     F_Pagamento_Titulo_Novo_Delathe_Liquidacao->ShowModal();
+}
+
+// ---------------------------------------------------------------- outside caller
+
+bool InicializaDados(double empresaLocal, double empresa, double sequencialTitulo, double codigoTipoBaixa,
+                     double Desconto, const QDate &dataBase, const QString &Tipo) {
+    Q_UNUSED(Desconto);
+    TF_Pagamento_Titulo_Novo *tela = F_Pagamento_Titulo_Novo;
+    TPagamentoPagos *pagos = PagosDaTela(tela);
+    if (!tela || !pagos) return false;
+    try {
+        AtivaTrechoSQL(&pagos->Q_Cheque, {QStringLiteral("CHAVE")}, true);
+        tela->DBLookupComboBox1->SetKeyValue(qint64(empresaLocal));
+        tela->DBLookupComboBox2->SetKeyValue(qint64(empresa));
+        tela->DateEdit3->SetDate(dataBase);
+        if (Tipo != QLatin1String("B")) {
+            tela->permite_cancelar = pagamentos::PodeCancelarLiquidacao() ? 1 : 0;
+            pagos->dDataInicial->SetDate(dataBase);
+            pagos->dDataFinal->SetDate(DataServidor().date());
+            pagos->b_ExecutaTitClick(pagos->b_ExecutaTit);
+            if (!pagos->Q_Cheque.Locate(QStringLiteral("CHAVE"), qint64(sequencialTitulo))) return false;
+            pagos->Q_ChequeAfterScroll(&pagos->Q_Cheque);
+            return true;
+        }
+        tela->ComboBox1->SetItemIndex(TF_Pagamento_Titulo_Novo::crChave);
+        tela->ComboBox1Change(tela->ComboBox1);
+        tela->Edit1->SetText(QString::number(qint64(sequencialTitulo)));
+        tela->Edit1Exit(tela->Edit1);
+        tela->Edit2->SetText(QString::number(qint64(codigoTipoBaixa)));
+        tela->Edit2Exit(tela->Edit2);
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+namespace {
+
+bool Baixado(double titulo) {
+    data::TQuery q;
+    q.SetSQLText(QStringLiteral("SELECT COUNT(*) FROM VORNA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = CAST(:T AS "
+                                "NUMERIC) AND DATA_BAIXA IS NOT NULL"));
+    q.ParamByName(QStringLiteral("T")).SetValue(qint64(titulo));
+    q.Open();
+    return q.Fields(0)->AsLargeInt() > 0;
+}
+
+} // namespace
+
+bool executarBaixa(double sequencialTitulo) {
+    if (!F_Pagamento_Titulo_Novo) return false;
+    try {
+        F_Pagamento_Titulo_Novo->SpeedButton3Click(nullptr);
+        return Baixado(sequencialTitulo);
+    } catch (...) {
+        return false;
+    }
+}
+
+bool executarCancelamento(double sequencialTitulo) {
+    TPagamentoPagos *pagos = PagosDaTela(F_Pagamento_Titulo_Novo);
+    if (!pagos) return false;
+    try {
+        pagos->SpeedButton2Click(nullptr);
+        return pagos->Cancelou && !Baixado(sequencialTitulo);
+    } catch (...) {
+        return false;
+    }
 }

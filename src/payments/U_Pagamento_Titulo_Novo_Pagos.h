@@ -64,6 +64,7 @@ public:
     pagamentos::LinhaPaga LinhaAtual() const;
     void SpeedButton4Click(ui::TObject *Sender);
     void SpeedButton2Click(ui::TObject *Sender);
+    bool Cancelou = false;   // the last row cancellation was done (not declined, not refused)
     // "&Trocar": a new number for the cheque of the focused movement.
     void b_trocarClick(ui::TObject *Sender);
     // "&Detalhe": what an offset liquidation paid and the receivables it consumed.
@@ -126,3 +127,15 @@ public:
     void Abre(qint64 idTransacaoPagamento);
 };
 extern TF_Pagamento_Titulo_Novo_Delathe_Liquidacao *F_Pagamento_Titulo_Novo_Delathe_Liquidacao;
+
+// The payment screen prepared by an outside caller (a trip closing) for one
+// title in F_Pagamento_Titulo_Novo: Tipo 'B' a write-off of the title with
+// the write-off type, any other a cancellation of its payment found in the
+// paid list from dataBase to today. Desconto is not used. False when the
+// screen is missing, the title is refused or not found.
+bool InicializaDados(double empresaLocal, double empresa, double sequencialTitulo, double codigoTipoBaixa,
+                     double Desconto, const QDate &dataBase, const QString &Tipo);
+// "&Baixar" on the prepared title; true when the title is settled.
+bool executarBaixa(double sequencialTitulo);
+// The row's "C&ancelar" (its question included); true when the title is open again.
+bool executarCancelamento(double sequencialTitulo);

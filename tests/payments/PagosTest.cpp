@@ -320,3 +320,28 @@ TEST_F(Pagos, OffsetLiquidationDetails) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Pagos, OutsideCallerCancelsATitlesPayment) {
+    // the bill of 7005 paid on 20/12: found from the 20th, not from a later day
+    EXPECT_FALSE(InicializaDados(1, 1, 7005, 0, 0, QDate(2026, 12, 21), "C"));
+    ASSERT_TRUE(InicializaDados(1, 1, 7005, 0, 0, QDate(2026, 12, 20), "C"));
+    EXPECT_EQ(pagos->Q_Cheque.FieldByName("CHAVE").AsInteger(), 7005);
+    dialogos.Answer(mrNo);
+    EXPECT_FALSE(executarCancelamento(7005));
+    EXPECT_EQ(Estado(), inicial);
+    dialogos.Answer(mrYes);
+    EXPECT_TRUE(executarCancelamento(7005));
+    EXPECT_EQ(Titulo(7005), "- aberto");
+    // a movement of two titles has a row per title, and is refused as a whole
+    ASSERT_TRUE(InicializaDados(1, 1, 7002, 0, 0, QDate(2026, 12, 1), "C"));
+    dialogos.Answer(mrYes);
+    EXPECT_FALSE(executarCancelamento(7002));
+    // without the screen in its variable
+    F_Pagamento_Titulo_Novo = nullptr;
+    EXPECT_FALSE(InicializaDados(1, 1, 7005, 0, 0, QDate(2026, 12, 1), "C"));
+    F_Pagamento_Titulo_Novo = tela;
+}
+
+} // namespace
