@@ -20,16 +20,18 @@ $$;
 
 -- Gross amount written off a title up to a date: payments and bill payments,
 -- less what reversals gave back.
+-- (PL/pgSQL keeps each statement's plan across the calls of a list's rows.)
 CREATE OR REPLACE FUNCTION pkg_titulo_pagar.valor_baixado(p_seq numeric, p_data date DEFAULT NULL)
-RETURNS numeric LANGUAGE sql STABLE AS $$
-  SELECT coalesce((SELECT sum(p.valor_bruto) FROM vorna_fin.pagamento_titulo p
+RETURNS numeric LANGUAGE plpgsql STABLE AS $$
+BEGIN
+  RETURN coalesce((SELECT sum(p.valor_bruto) FROM vorna_fin.pagamento_titulo p
                     WHERE p.sequencial_titulo_pagar = p_seq AND (p_data IS NULL OR p.data <= p_data)), 0)
        + coalesce((SELECT sum(f.valor_bruto) FROM vorna_fin.pagamento_fatura f
                     WHERE f.sequencial_titulo_pagar = p_seq AND (p_data IS NULL OR f.data <= p_data)), 0)
        - coalesce((SELECT sum(et.valor_bruto) FROM vorna_fin.estorno_pagamento_titulo et
                      JOIN vorna_fin.estorno_pagamento e ON e.id_estorno_pagamento = et.id_estorno_pagamento
                     WHERE et.sequencial_titulo_pagar = p_seq AND (p_data IS NULL OR e.data <= p_data)), 0);
-$$;
+END $$;
 
 -- Net amount settled up to a date (in the title's own index).
 CREATE OR REPLACE FUNCTION pkg_titulo_pagar.valor_liquidado(p_seq numeric, p_data date, p_indice numeric)
@@ -52,12 +54,13 @@ $$;
 -- What is still open of a title: its amount less the rebate and what was
 -- written off; 0 for a settled title, never below 0.
 CREATE OR REPLACE FUNCTION pkg_titulo_pagar.valor_aberto(p_seq numeric, p_data date DEFAULT NULL)
-RETURNS numeric LANGUAGE sql STABLE AS $$
-  SELECT CASE WHEN t.data_baixa IS NOT NULL THEN 0
-              ELSE greatest(t.valor - coalesce(t.abatimento, 0)
-                            - pkg_titulo_pagar.valor_baixado(p_seq, p_data), 0) END
-    FROM vorna_fin.titulo_pagar t WHERE t.sequencial_titulo_pagar = p_seq;
-$$;
+RETURNS numeric LANGUAGE plpgsql STABLE AS $$
+BEGIN
+  RETURN (SELECT CASE WHEN t.data_baixa IS NOT NULL THEN 0
+                      ELSE greatest(t.valor - coalesce(t.abatimento, 0)
+                                    - pkg_titulo_pagar.valor_baixado(p_seq, p_data), 0) END
+            FROM vorna_fin.titulo_pagar t WHERE t.sequencial_titulo_pagar = p_seq);
+END $$;
 
 -- The amount to pay on a date: the title's amount with fine, late charge and
 -- interest after the original due date (a weekend due date seen on the
