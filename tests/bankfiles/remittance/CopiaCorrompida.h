@@ -39,6 +39,27 @@ struct CasoCopia {
     QStringList esperado;
 };
 
+// The copy as written: no findings.
+inline CasoCopia ComoGravada() {
+    return {"as written", [](QList<QByteArray> &, remessa::DadosValidacao &) {}, {}};
+}
+
+// The run's total written off by a cent (`gerado`) from the total to pay.
+inline CasoCopia TotalDifere(double gerado) {
+    return {"total differs",
+            [gerado](QList<QByteArray> &, remessa::DadosValidacao &d) { d.valorTotalGerado = gerado; },
+            {"O Valor Total a Pagar não confere com a soma \rdos valores de pagamento de cada título!"}};
+}
+
+// The run's counters of a bank's file: its bank code, layout and total.
+inline remessa::DadosValidacao DadosDoBanco(int banco, const char *leiaute, double total) {
+    remessa::DadosValidacao d;
+    d.codigoBanco = banco;
+    d.leiaute = leiaute;
+    d.valorTotalGerado = d.valorTotalPagar = total;
+    return d;
+}
+
 inline void ConfereAchados(const QByteArray &golden, const remessa::DadosValidacao &dados,
                            std::initializer_list<CasoCopia> casos) {
     for (const CasoCopia &c : casos) {

@@ -224,11 +224,7 @@ TEST(RemessaBrasilLeiaute, TheGoldenFileFollowsTheRecordTables) {
 class RemessaBrasil : public RemessaBancosTeste {};
 
 TEST_F(RemessaBrasil, DemoBatchWritesTheGoldenFile) {
-    ASSERT_TRUE(Gera(kBrasil, &GeraPagamentoEletronicoBrasil)) << dialogos.Texts().join("\n").toStdString();
-    const QString caminho = pasta.path() + "/PG261200.REM";
-    ASSERT_EQ(dialogos.Texts(), QStringList{"Arquivo " + caminho + " gerado !"});
-    ConfereComGolden(LeBytes(caminho), kFixture);
-    EXPECT_EQ(Situacao(kBrasil), "E/PG261200");
+    ConfereGolden(kBrasil, &GeraPagamentoEletronicoBrasil, kFixture);
 }
 
 // ---- Rejections -----------------------------------------------------------------
@@ -241,7 +237,7 @@ const QString kCodigoBarras =
 
 } // namespace
 
-class RemessaBrasilRejeicao : public RemessaBancosTeste, public ::testing::WithParamInterface<CasoBanco> {};
+using RemessaBrasilRejeicao = RemessaBancoRejeicao;
 
 TEST_P(RemessaBrasilRejeicao, LogsReportsAndCancels) {
     ConfereRejeicao(kBrasil, &GeraPagamentoEletronicoBrasil, GetParam());
@@ -298,19 +294,12 @@ TEST_F(RemessaBrasil, AnEmptyCnpjSettingLeavesTheCheckOff) {
 
 TEST(RemessaBrasilValidador, FindingsOnCorruptedCopies) {
     const QByteArray golden = LeBytes(kFixture);
-    remessa::DadosValidacao dados;
-    dados.codigoBanco = 1;
-    dados.leiaute = "CNAB 240";
+    remessa::DadosValidacao dados = DadosDoBanco(1, "CNAB 240", 49288.42);
     dados.qtdeRegistrosArquivo = 35;
     dados.qtdeRegistrosControle = 18;
     dados.qtdeDetalhes = 17;
-    dados.valorTotalGerado = dados.valorTotalPagar = 49288.42;
-    struct Caso {
-        const char *nome;
-        Corrompe corrompe;
-        QStringList esperado;
-    } casos[] = {
-        {"as written", [](QList<QByteArray> &, remessa::DadosValidacao &) {}, {}},
+    ConfereAchados(golden, dados, {
+        ComoGravada(),
         {"line one short",
          [](QList<QByteArray> &l, remessa::DadosValidacao &) { l[0].remove(20, 1); },
          {"Arquivo com erro na linha 1 (Tamanho inválido).\rTente gerá-lo novamente!"}},
@@ -324,12 +313,6 @@ TEST(RemessaBrasilValidador, FindingsOnCorruptedCopies) {
          [](QList<QByteArray> &, remessa::DadosValidacao &d) { d.qtdeDetalhes = 16; },
          {"A quantidade de títulos/lançamentos que deveriam ser enviados ao banco,\rnão confere com a quantidade "
           "gerada!"}},
-        {"total differs",
-         [](QList<QByteArray> &, remessa::DadosValidacao &d) { d.valorTotalGerado = 49288.41; },
-         {"O Valor Total a Pagar não confere com a soma \rdos valores de pagamento de cada título!"}},
-    };
-    for (const Caso &c : casos) {
-        SCOPED_TRACE(c.nome);
-        EXPECT_EQ(AchadosDaCopia(golden, dados, c.corrompe), c.esperado);
-    }
+        TotalDifere(49288.41),
+    });
 }

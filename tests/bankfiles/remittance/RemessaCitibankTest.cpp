@@ -94,14 +94,10 @@ TEST(RemessaCitibankLeiaute, TheGoldenFileFollowsTheRecordTables) {
 class RemessaCitibank : public RemessaBancosTeste {};
 
 TEST_F(RemessaCitibank, DemoBatchWritesTheGoldenFile) {
-    ASSERT_TRUE(Gera(kCitibank, &GeraPagamentoEletronicoCitibank)) << dialogos.Texts().join("\n").toStdString();
-    const QString caminho = pasta.path() + "/PG261200.REM";
-    ASSERT_EQ(dialogos.Texts(), QStringList{"Arquivo " + caminho + " gerado !"});
-    ConfereComGolden(LeBytes(caminho), kFixture);
-    EXPECT_EQ(Situacao(kCitibank), "E/PG261200");
+    ConfereGolden(kCitibank, &GeraPagamentoEletronicoCitibank, kFixture);
 }
 
-class RemessaCitibankRejeicao : public RemessaBancosTeste, public ::testing::WithParamInterface<CasoBanco> {};
+using RemessaCitibankRejeicao = RemessaBancoRejeicao;
 
 TEST_P(RemessaCitibankRejeicao, LogsReportsAndCancels) {
     ConfereRejeicao(kCitibank, &GeraPagamentoEletronicoCitibank, GetParam());
@@ -134,16 +130,9 @@ TEST_F(RemessaCitibank, AnEmptyCnpjSettingLeavesTheCheckOff) {
 // Bank 745: lengths of PAY and TRL, the trailer's count and the total.
 TEST(RemessaCitibankValidador, FindingsOnCorruptedCopies) {
     const QByteArray golden = LeBytes(kFixture);
-    remessa::DadosValidacao dados;
-    dados.codigoBanco = 745;
-    dados.leiaute = "CNAB 600";
-    dados.valorTotalGerado = dados.valorTotalPagar = 32050.40;
-    struct Caso {
-        const char *nome;
-        Corrompe corrompe;
-        QStringList esperado;
-    } casos[] = {
-        {"as written", [](QList<QByteArray> &, remessa::DadosValidacao &) {}, {}},
+    remessa::DadosValidacao dados = DadosDoBanco(745, "CNAB 600", 32050.40);
+    ConfereAchados(golden, dados, {
+        ComoGravada(),
         {"a PAY record short",
          [](QList<QByteArray> &l, remessa::DadosValidacao &) { l[1].remove(20, 1); },
          {"Arquivo com erro na linha 2 (Tamanho inválido).\rTente gerá-lo novamente!"}},
@@ -153,12 +142,6 @@ TEST(RemessaCitibankValidador, FindingsOnCorruptedCopies) {
         {"a record missing",
          [](QList<QByteArray> &l, remessa::DadosValidacao &) { l.removeAt(0); },
          {"Faltando linhas no arquivo, tente gerá-lo novamente!"}},
-        {"total differs",
-         [](QList<QByteArray> &, remessa::DadosValidacao &d) { d.valorTotalGerado = 32050.39; },
-         {"O Valor Total a Pagar não confere com a soma \rdos valores de pagamento de cada título!"}},
-    };
-    for (const Caso &c : casos) {
-        SCOPED_TRACE(c.nome);
-        EXPECT_EQ(AchadosDaCopia(golden, dados, c.corrompe), c.esperado);
-    }
+        TotalDifere(32050.39),
+    });
 }

@@ -164,11 +164,7 @@ TEST(RemessaHsbcLeiaute, TheGoldenFileFollowsTheRecordTables) {
 class RemessaHsbc : public RemessaBancosTeste {};
 
 TEST_F(RemessaHsbc, DemoBatchWritesTheGoldenFile) {
-    ASSERT_TRUE(Gera(kHsbc, &GeraPagamentoEletronicoHsbc)) << dialogos.Texts().join("\n").toStdString();
-    const QString caminho = pasta.path() + "/PG261200.REM";
-    ASSERT_EQ(dialogos.Texts(), QStringList{"Arquivo " + caminho + " gerado !"});
-    ConfereComGolden(LeBytes(caminho), kFixture);
-    EXPECT_EQ(Situacao(kHsbc), "E/PG261200");
+    ConfereGolden(kHsbc, &GeraPagamentoEletronicoHsbc, kFixture);
 }
 
 // ---- Rejections -----------------------------------------------------------------
@@ -178,7 +174,7 @@ const QString kConta =
     QStringLiteral("Verifique a Agencia, dígito da Agência, Conta corrente e dígito da Conta_Corrente!");
 }
 
-class RemessaHsbcRejeicao : public RemessaBancosTeste, public ::testing::WithParamInterface<CasoBanco> {};
+using RemessaHsbcRejeicao = RemessaBancoRejeicao;
 
 TEST_P(RemessaHsbcRejeicao, LogsReportsAndCancels) {
     ConfereRejeicao(kHsbc, &GeraPagamentoEletronicoHsbc, GetParam());
@@ -226,19 +222,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(RemessaHsbcValidador, FindingsOnCorruptedCopies) {
     const QByteArray golden = LeBytes(kFixture);
-    remessa::DadosValidacao dados;
-    dados.codigoBanco = 399;
-    dados.leiaute = "CNAB 240";
+    remessa::DadosValidacao dados = DadosDoBanco(399, "CNAB 240", 41880.40);
     dados.qtdeRegistrosArquivo = 26;
     dados.qtdeRegistrosControle = 14;
     dados.qtdeDetalhes = 12;
-    dados.valorTotalGerado = dados.valorTotalPagar = 41880.40;
-    struct Caso {
-        const char *nome;
-        Corrompe corrompe;
-        QStringList esperado;
-    } casos[] = {
-        {"as written", [](QList<QByteArray> &, remessa::DadosValidacao &) {}, {}},
+    ConfereAchados(golden, dados, {
+        ComoGravada(),
         {"line one short",
          [](QList<QByteArray> &l, remessa::DadosValidacao &) { l[0].remove(20, 1); },
          {"Arquivo com erro na linha 1 (Tamanho inválido).\rTente gerá-lo novamente!"}},
@@ -251,12 +240,6 @@ TEST(RemessaHsbcValidador, FindingsOnCorruptedCopies) {
         {"a detail miscounted",
          [](QList<QByteArray> &, remessa::DadosValidacao &d) { d.qtdeDetalhes = 11; },
          {"A quantidade de títulos que deveriam ser enviados ao banco,\rnão confere com a quantidade gerada!"}},
-        {"total differs",
-         [](QList<QByteArray> &, remessa::DadosValidacao &d) { d.valorTotalGerado = 41880.39; },
-         {"O Valor Total a Pagar não confere com a soma \rdos valores de pagamento de cada título!"}},
-    };
-    for (const Caso &c : casos) {
-        SCOPED_TRACE(c.nome);
-        EXPECT_EQ(AchadosDaCopia(golden, dados, c.corrompe), c.esperado);
-    }
+        TotalDifere(41880.39),
+    });
 }

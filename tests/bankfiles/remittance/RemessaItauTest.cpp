@@ -255,11 +255,7 @@ TEST(RemessaItauLeiaute, TheGoldenFileFollowsTheRecordTables) {
 class RemessaItau : public RemessaBancosTeste {};
 
 TEST_F(RemessaItau, DemoBatchWritesTheGoldenFile) {
-    ASSERT_TRUE(Gera(kItau, &GeraPagamentoEletronicoItau)) << dialogos.Texts().join("\n").toStdString();
-    const QString caminho = pasta.path() + "/PG261200.REM";
-    ASSERT_EQ(dialogos.Texts(), QStringList{"Arquivo " + caminho + " gerado !"});
-    ConfereComGolden(LeBytes(caminho), kFixture);
-    EXPECT_EQ(Situacao(kItau), "E/PG261200");
+    ASSERT_NO_FATAL_FAILURE(ConfereGolden(kItau, &GeraPagamentoEletronicoItau, kFixture));
     // Only the paying account's counter advanced.
     EXPECT_EQ(testdb::Scalar("SELECT sequencial_paga_eletronico FROM vorna_fin.parametro_pagamento_eletronico "
                              "WHERE sequencial_conta_corrente = 5")
@@ -277,7 +273,7 @@ const QString kModalidadeComum = QStringLiteral("Modalidade de pagamento inváli
 
 } // namespace
 
-class RemessaItauRejeicao : public RemessaBancosTeste, public ::testing::WithParamInterface<CasoBanco> {};
+using RemessaItauRejeicao = RemessaBancoRejeicao;
 
 TEST_P(RemessaItauRejeicao, LogsReportsAndCancels) {
     ConfereRejeicao(kItau, &GeraPagamentoEletronicoItau, GetParam());
@@ -408,19 +404,12 @@ TEST(RemessaItauRegistros, SimplesAndVehicleTributes) {
 // lengths, headers, trailer, details, total).
 TEST(RemessaItauValidador, FindingsOnCorruptedCopies) {
     const QByteArray golden = LeBytes(kFixture);
-    remessa::DadosValidacao dados;
-    dados.codigoBanco = 341;
-    dados.leiaute = "CNAB 240";
+    remessa::DadosValidacao dados = DadosDoBanco(341, "CNAB 240", 47975.22);
     dados.qtdeRegistrosArquivo = 41;
     dados.qtdeRegistrosControle = 20; // file header and trailer, nine lote headers and trailers
     dados.qtdeDetalhes = 21;
-    dados.valorTotalGerado = dados.valorTotalPagar = 47975.22;
-    struct Caso {
-        const char *nome;
-        Corrompe corrompe;
-        QStringList esperado;
-    } casos[] = {
-        {"as written", [](QList<QByteArray> &, remessa::DadosValidacao &) {}, {}},
+    ConfereAchados(golden, dados, {
+        ComoGravada(),
         {"line one short",
          [](QList<QByteArray> &l, remessa::DadosValidacao &) { l[0].remove(20, 1); },
          {"Arquivo com erro na linha 1 (Tamanho inválido).\rTente gerá-lo novamente!"}},
@@ -436,12 +425,6 @@ TEST(RemessaItauValidador, FindingsOnCorruptedCopies) {
         {"a detail miscounted",
          [](QList<QByteArray> &, remessa::DadosValidacao &d) { d.qtdeDetalhes = 20; },
          {"A quantidade de títulos que deveriam ser enviados ao banco,\rnão confere com a quantidade gerada!"}},
-        {"total differs",
-         [](QList<QByteArray> &, remessa::DadosValidacao &d) { d.valorTotalGerado = 47975.21; },
-         {"O Valor Total a Pagar não confere com a soma \rdos valores de pagamento de cada título!"}},
-    };
-    for (const Caso &c : casos) {
-        SCOPED_TRACE(c.nome);
-        EXPECT_EQ(AchadosDaCopia(golden, dados, c.corrompe), c.esperado);
-    }
+        TotalDifere(47975.21),
+    });
 }

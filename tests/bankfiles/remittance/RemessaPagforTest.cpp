@@ -132,11 +132,7 @@ protected:
 };
 
 TEST_F(RemessaPagfor, DemoBatchWritesTheGoldenFile) {
-    ASSERT_TRUE(Gera(kPagfor, &GeraPagamentoEletronicoBradesco)) << dialogos.Texts().join("\n").toStdString();
-    const QString caminho = pasta.path() + "/PG261200.REM";
-    ASSERT_EQ(dialogos.Texts(), QStringList{"Arquivo " + caminho + " gerado !"});
-    ConfereComGolden(LeBytes(caminho), kFixture);
-    EXPECT_EQ(Situacao(kPagfor), "E/PG261200");
+    ASSERT_NO_FATAL_FAILURE(ConfereGolden(kPagfor, &GeraPagamentoEletronicoBradesco, kFixture));
     EXPECT_TRUE(Log().isEmpty());
 }
 
@@ -241,15 +237,12 @@ INSTANTIATE_TEST_SUITE_P(
 // written, the total.
 TEST(RemessaPagforValidador, FindingsOnCorruptedCopies) {
     const QByteArray golden = LeBytes(kFixture);
-    remessa::DadosValidacao dados;
-    dados.codigoBanco = 237;
-    dados.leiaute = "CNAB 500";
-    dados.valorTotalGerado = dados.valorTotalPagar = 32862.77;
+    remessa::DadosValidacao dados = DadosDoBanco(237, "CNAB 500", 32862.77);
     dados.qtdeDetalhes = 6;
     const QString detalhes =
         "A quantidade de títulos que deveriam ser enviados ao banco,\rnão confere com a quantidade gerada!";
     ConfereAchados(golden, dados, {
-        {"as written", [](QList<QByteArray> &, remessa::DadosValidacao &) {}, {}},
+        ComoGravada(),
         {"line one short",
          [](QList<QByteArray> &l, remessa::DadosValidacao &) { l[0].remove(100, 1); },
          {"Arquivo com erro na linha 1 (Tamanho inválido).\rTente gerá-lo novamente!"}},
@@ -265,8 +258,6 @@ TEST(RemessaPagforValidador, FindingsOnCorruptedCopies) {
         {"a detail missing",
          [](QList<QByteArray> &l, remessa::DadosValidacao &) { l.removeAt(3); },
          {"Faltando linhas no arquivo, tente gerá-lo novamente!", detalhes}},
-        {"total differs",
-         [](QList<QByteArray> &, remessa::DadosValidacao &d) { d.valorTotalGerado = 32862.76; },
-         {"O Valor Total a Pagar não confere com a soma \rdos valores de pagamento de cada título!"}},
+        TotalDifere(32862.76),
     });
 }

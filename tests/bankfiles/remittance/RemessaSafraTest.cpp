@@ -138,11 +138,7 @@ TEST(RemessaSafraLeiaute, ModalityGroupsByExactCode) {
 class RemessaSafra : public RemessaBancosTeste {};
 
 TEST_F(RemessaSafra, DemoBatchWritesTheGoldenFile) {
-    ASSERT_TRUE(Gera(kSafra, &GeraPagamentoEletronicoSafra)) << dialogos.Texts().join("\n").toStdString();
-    const QString caminho = pasta.path() + "/PG261200.REM";
-    ASSERT_EQ(dialogos.Texts(), QStringList{"Arquivo " + caminho + " gerado !"});
-    ConfereComGolden(LeBytes(caminho), kFixture);
-    EXPECT_EQ(Situacao(kSafra), "E/PG261200");
+    ConfereGolden(kSafra, &GeraPagamentoEletronicoSafra, kFixture);
 }
 
 // A slip without its document value keeps neither rebate nor additions, in
@@ -158,7 +154,7 @@ TEST_F(RemessaSafra, SlipWithoutDocumentValue) {
     EXPECT_EQ(linhas[7].substr(345, 15), "000000000001000");
 }
 
-class RemessaSafraRejeicao : public RemessaBancosTeste, public ::testing::WithParamInterface<CasoBanco> {};
+using RemessaSafraRejeicao = RemessaBancoRejeicao;
 
 TEST_P(RemessaSafraRejeicao, LogsReportsAndCancels) {
     ConfereRejeicao(kSafra, &GeraPagamentoEletronicoSafra, GetParam());
@@ -187,12 +183,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Safra has no row of its own: "CNAB 400" checks the length and the total only.
 TEST(RemessaSafraValidador, FindingsOnCorruptedCopies) {
-    remessa::DadosValidacao dados;
-    dados.codigoBanco = 422;
-    dados.leiaute = "CNAB 400";
-    dados.valorTotalGerado = dados.valorTotalPagar = 34162.77;
+    remessa::DadosValidacao dados = DadosDoBanco(422, "CNAB 400", 34162.77);
     ConfereAchados(LeBytes(kFixture), dados, {
-        {"as written", [](QList<QByteArray> &, remessa::DadosValidacao &) {}, {}},
+        ComoGravada(),
         {"line one short",
          [](QList<QByteArray> &l, remessa::DadosValidacao &) { l[0].remove(100, 1); },
          {"Arquivo com erro na linha 1 (Tamanho inválido).\rTente gerá-lo novamente!"}},
@@ -203,8 +196,6 @@ TEST(RemessaSafraValidador, FindingsOnCorruptedCopies) {
              l.removeAt(2);
          },
          {}},
-        {"total differs",
-         [](QList<QByteArray> &, remessa::DadosValidacao &d) { d.valorTotalGerado = 34162.76; },
-         {"O Valor Total a Pagar não confere com a soma \rdos valores de pagamento de cada título!"}},
+        TotalDifere(34162.76),
     });
 }

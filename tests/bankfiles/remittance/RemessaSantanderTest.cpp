@@ -201,16 +201,12 @@ TEST(RemessaSantanderLeiaute, TheGoldenFileFollowsTheRecordTables) {
 class RemessaSantander : public RemessaBancosTeste {};
 
 TEST_F(RemessaSantander, DemoBatchWritesTheGoldenFile) {
-    ASSERT_TRUE(Gera(kSantander, &GeraPagamentoEletronicoSantander)) << dialogos.Texts().join("\n").toStdString();
-    const QString caminho = pasta.path() + "/PG261200.TXT";
-    ASSERT_EQ(dialogos.Texts(), QStringList{"Arquivo " + caminho + " gerado!"});
-    ConfereComGolden(LeBytes(caminho), kFixture);
-    EXPECT_EQ(Situacao(kSantander), "E/PG261200");
+    ConfereGolden(kSantander, &GeraPagamentoEletronicoSantander, kFixture, "PG261200.TXT", " gerado!");
 }
 
 // ---- Rejections -----------------------------------------------------------------
 
-class RemessaSantanderRejeicao : public RemessaBancosTeste, public ::testing::WithParamInterface<CasoBanco> {};
+using RemessaSantanderRejeicao = RemessaBancoRejeicao;
 
 TEST_P(RemessaSantanderRejeicao, LogsReportsAndCancels) {
     ConfereRejeicao(kSantander, &GeraPagamentoEletronicoSantander, GetParam());
@@ -248,19 +244,12 @@ INSTANTIATE_TEST_SUITE_P(
 // Length and total are the checks of bank 33.
 TEST(RemessaSantanderValidador, FindingsOnCorruptedCopies) {
     const QByteArray golden = LeBytes(kFixture);
-    remessa::DadosValidacao dados;
-    dados.codigoBanco = 33;
-    dados.leiaute = "CNAB 240";
+    remessa::DadosValidacao dados = DadosDoBanco(33, "CNAB 240", 34405.27);
     dados.qtdeRegistrosArquivo = 32;
     dados.qtdeRegistrosControle = 18;
     dados.qtdeDetalhes = 14;
-    dados.valorTotalGerado = dados.valorTotalPagar = 34405.27;
-    struct Caso {
-        const char *nome;
-        Corrompe corrompe;
-        QStringList esperado;
-    } casos[] = {
-        {"as written", [](QList<QByteArray> &, remessa::DadosValidacao &) {}, {}},
+    ConfereAchados(golden, dados, {
+        ComoGravada(),
         {"line one short",
          [](QList<QByteArray> &l, remessa::DadosValidacao &) { l[0].remove(20, 1); },
          {"Arquivo com erro na linha 1 (Tamanho inválido).\rTente gerá-lo novamente!"}},
@@ -271,12 +260,6 @@ TEST(RemessaSantanderValidador, FindingsOnCorruptedCopies) {
              d.qtdeDetalhes = 3;
          },
          {}},
-        {"total differs",
-         [](QList<QByteArray> &, remessa::DadosValidacao &d) { d.valorTotalGerado = 34405.26; },
-         {"O Valor Total a Pagar não confere com a soma \rdos valores de pagamento de cada título!"}},
-    };
-    for (const Caso &c : casos) {
-        SCOPED_TRACE(c.nome);
-        EXPECT_EQ(AchadosDaCopia(golden, dados, c.corrompe), c.esperado);
-    }
+        TotalDifere(34405.26),
+    });
 }

@@ -200,10 +200,25 @@ protected:
         EXPECT_TRUE(Arquivos().isEmpty());
         EXPECT_EQ(Situacao(pagamento), "A");
     }
+    // The demo batch written by the member: only the message "Arquivo <file>
+    // gerado !" (`gerado` is the text after the path), the file byte for byte
+    // its golden copy, the batch sent under the file's name.
+    template <class Fn>
+    void ConfereGolden(int pagamento, Fn gera, const QString &fixture, const QString &arquivo = "PG261200.REM",
+                       const QString &gerado = " gerado !") {
+        ASSERT_TRUE(Gera(pagamento, gera)) << dialogos.Texts().join("\n").toStdString();
+        const QString caminho = pasta.path() + "/" + arquivo;
+        ASSERT_EQ(dialogos.Texts(), QStringList{"Arquivo " + caminho + gerado});
+        ConfereComGolden(LeBytes(caminho), fixture);
+        EXPECT_EQ(Situacao(pagamento), "E/PG261200");
+    }
     QString ScriptsDemo() const override {
         return RemessaTeste::ScriptsDemo() +
                LeArquivoTexto(QStringLiteral(ERP_SOURCE_DIR "/db/demo/41_remessa_bancos.sql"));
     }
 };
+
+// A bank's rejection cases, one test each.
+class RemessaBancoRejeicao : public RemessaBancosTeste, public ::testing::WithParamInterface<CasoBanco> {};
 
 } // namespace teste

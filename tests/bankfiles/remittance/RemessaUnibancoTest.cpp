@@ -255,11 +255,7 @@ TEST(RemessaUnibancoLeiaute, ShareOfTheRevenue) {
 class RemessaUnibanco : public RemessaBancosTeste {};
 
 TEST_F(RemessaUnibanco, DemoBatchWritesTheGoldenFile) {
-    ASSERT_TRUE(Gera(kUnibanco, &GeraPagamentoEletronicoUnibanco)) << dialogos.Texts().join("\n").toStdString();
-    const QString caminho = pasta.path() + "/PG261200.REM";
-    ASSERT_EQ(dialogos.Texts(), QStringList{"Arquivo " + caminho + " gerado !"});
-    ConfereComGolden(LeBytes(caminho), kFixture);
-    EXPECT_EQ(Situacao(kUnibanco), "E/PG261200");
+    ConfereGolden(kUnibanco, &GeraPagamentoEletronicoUnibanco, kFixture);
 }
 
 // The batch's rejection rows of an earlier run are emptied first; the other
@@ -302,7 +298,7 @@ TEST_F(RemessaUnibanco, ModalityWithoutRecordSendsNothing) {
     EXPECT_EQ(Situacao(kUnibanco), "A");
 }
 
-class RemessaUnibancoRejeicao : public RemessaBancosTeste, public ::testing::WithParamInterface<CasoBanco> {};
+using RemessaUnibancoRejeicao = RemessaBancoRejeicao;
 
 TEST_P(RemessaUnibancoRejeicao, LogsReportsAndCancels) {
     ConfereRejeicao(kUnibanco, &GeraPagamentoEletronicoUnibanco, GetParam());
@@ -369,15 +365,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Bank 409: length, header, trailer and its number, the counters, the totals.
 TEST(RemessaUnibancoValidador, FindingsOnCorruptedCopies) {
-    remessa::DadosValidacao dados;
-    dados.codigoBanco = 409;
-    dados.leiaute = "CNAB 320";
-    dados.valorTotalGerado = dados.valorTotalPagar = 45862.87;
+    remessa::DadosValidacao dados = DadosDoBanco(409, "CNAB 320", 45862.87);
     dados.qtdeRegistrosControle = 2;
     dados.qtdeRegistrosArquivo = 10;
     dados.qtdeDetalhes = 12;
     ConfereAchados(LeBytes(kFixture), dados, {
-        {"as written", [](QList<QByteArray> &, remessa::DadosValidacao &) {}, {}},
+        ComoGravada(),
         {"line one short",
          [](QList<QByteArray> &l, remessa::DadosValidacao &) { l[0].remove(100, 1); },
          {"Arquivo com erro na linha 1 (Tamanho inválido).\rTente gerá-lo novamente!"}},
@@ -393,8 +386,6 @@ TEST(RemessaUnibancoValidador, FindingsOnCorruptedCopies) {
         {"counters apart",
          [](QList<QByteArray> &, remessa::DadosValidacao &d) { d.qtdeDetalhes = 11; },
          {"A quantidade de títulos que deveriam ser enviados ao banco,\rnão confere com a quantidade gerada!"}},
-        {"total differs",
-         [](QList<QByteArray> &, remessa::DadosValidacao &d) { d.valorTotalGerado = 45862.86; },
-         {"O Valor Total a Pagar não confere com a soma \rdos valores de pagamento de cada título!"}},
+        TotalDifere(45862.86),
     });
 }

@@ -8,23 +8,13 @@
 using namespace retorno;
 using namespace rettest;
 
-namespace {
-
-QDate D(int d, int m, int y) {
-    return QDate(y, m, d);
-}
-
-} // namespace
 
 TEST(RetornoPagfor, PaymentConfirmation) {
     Lote lote = LoteCompleto();
     LeitorPagfor leitor;
     const ResultadoRetorno r = Le(leitor, LinhasFixture("pagfor_pagamento.ret"), lote);
-    ASSERT_EQ(r.fim, ResultadoRetorno::Concluido) << r.mensagem.toStdString();
-    EXPECT_TRUE(r.avisos.isEmpty()) << r.avisos.join("\n").toStdString();
-    EXPECT_EQ(r.TipoRetorno, 2);
-    EXPECT_EQ(r.Label8, QString("Confirmação de Pagamentos"));
-    EXPECT_TRUE(r.bProcessa);
+    ASSERT_NO_FATAL_FAILURE(ConfereConcluida(r));
+    ConfereConfirmacaoDePagamentos(r, 2);
     ASSERT_EQ(IdsDe(r), (QList<qint64>{1, 2, 3, 4, 5, 6}));
     EXPECT_EQ(SituacoesDe(r), (QStringList{"OK", "REJEITADO", "OK", "OK", "OK", ""}));
 

@@ -8,28 +8,13 @@
 using namespace retorno;
 using namespace rettest;
 
-namespace {
-
-QDate D(int d, int m, int y) {
-    return QDate(y, m, d);
-}
-
-Lote LoteHsbc() {
-    Lote l = LoteDasFixtures();
-    l.transferencias.insert(108);
-    return l;
-}
-
-} // namespace
 
 TEST(RetornoHsbc, PaymentConfirmationWithATransferLoteAfterThePayments) {
-    Lote lote = LoteHsbc();
+    Lote lote = LoteComTransferencia();
     LeitorHsbc leitor;
     const ResultadoRetorno r = Le(leitor, LinhasFixture("hsbc_pagamento.ret"), lote);
     ASSERT_EQ(r.fim, ResultadoRetorno::Concluido) << r.mensagem.toStdString();
-    EXPECT_EQ(r.TipoRetorno, 2);
-    EXPECT_EQ(r.Label8, QString("Confirmação de Pagamentos"));
-    EXPECT_TRUE(r.bProcessa);
+    ConfereConfirmacaoDePagamentos(r, 2);
     EXPECT_TRUE(r.avisos.isEmpty()) << r.avisos.join("\n").toStdString();
     ASSERT_EQ(IdsDe(r), (QList<qint64>{1, 2, 3, 4}));
 
@@ -135,7 +120,7 @@ TEST(RetornoHsbc, ConsistencyReportAcceptsByBDAndLeavesNothingToProcessUnlessItR
         SCOPED_TRACE(c.nome);
         QStringList linhas = LinhasFixture("hsbc_consistencia.ret");
         if (c.linha) linhas[c.linha - 1] = Poe(linhas[c.linha - 1], 231, c.codigo);
-        Lote lote = LoteHsbc();
+        Lote lote = LoteComTransferencia();
         LeitorHsbc leitor;
         const ResultadoRetorno r = Le(leitor, linhas, lote);
         ASSERT_EQ(r.fim, ResultadoRetorno::Concluido) << r.mensagem.toStdString();
@@ -151,7 +136,7 @@ TEST(RetornoHsbc, ConsistencyReportAcceptsByBDAndLeavesNothingToProcessUnlessItR
 TEST(RetornoHsbc, FileKindThatIsNoDigitEndsTheRunBeforeAnyRow) {
     QStringList linhas = LinhasFixture("hsbc_pagamento.ret");
     linhas[0] = Poe(linhas[0], 181, "X");
-    Lote lote = LoteHsbc();
+    Lote lote = LoteComTransferencia();
     LeitorHsbc leitor;
     const ResultadoRetorno r = Le(leitor, linhas, lote);
     EXPECT_EQ(r.fim, ResultadoRetorno::Erro);

@@ -10,10 +10,6 @@ using namespace rettest;
 
 namespace {
 
-QDate D(int d, int m, int y) {
-    return QDate(y, m, d);
-}
-
 // A credit of Itaú, paid on 15/01/2026, with the given codes.
 QString SegAItau(const QString &item, const QString &codigos) {
     return Registro()
@@ -44,13 +40,10 @@ TEST(RetornoItau, GradesEverySegmentOfTheFixture) {
     Lote lote = LoteDasFixtures();
     LeitorItau leitor;
     const ResultadoRetorno r = Le(leitor, LinhasFixture("itau.ret"), lote);
-    ASSERT_EQ(r.fim, ResultadoRetorno::Concluido) << r.mensagem.toStdString();
-    EXPECT_TRUE(r.avisos.isEmpty()) << r.avisos.join("\n").toStdString();
+    ASSERT_NO_FATAL_FAILURE(ConfereConcluida(r));
     // the J-52 is read as a J: counted, no item number, no row
     EXPECT_EQ(IdsDe(r), (QList<qint64>{1, 2, 3, 5, 6}));
-    EXPECT_EQ(r.TipoRetorno, 0);
-    EXPECT_EQ(r.Label8, QString("Confirmação de Pagamentos"));
-    EXPECT_TRUE(r.bProcessa);
+    ConfereConfirmacaoDePagamentos(r, 0);
 
     EXPECT_EQ(LinhaDe(r, 1).toStdString(), Esperado({{"ID", 1},
                                                      {"SITUACAO", "OK"},

@@ -7,26 +7,12 @@
 using namespace retorno;
 using namespace rettest;
 
-namespace {
-
-QDate D(int d, int m, int y) {
-    return QDate(y, m, d);
-}
-
-Lote LoteSafra() {
-    Lote l = LoteDasFixtures();
-    l.transferencias.insert(108);
-    return l;
-}
-
-} // namespace
 
 TEST(RetornoSafra, GradesEveryRecordKindOfTheFixture) {
-    Lote lote = LoteSafra();
+    Lote lote = LoteComTransferencia();
     LeitorSafra leitor;
     const ResultadoRetorno r = Le(leitor, LinhasFixture("safra.ret"), lote);
-    ASSERT_EQ(r.fim, ResultadoRetorno::Concluido) << r.mensagem.toStdString();
-    EXPECT_TRUE(r.avisos.isEmpty()) << r.avisos.join("\n").toStdString();
+    ASSERT_NO_FATAL_FAILURE(ConfereConcluida(r));
     // "K" with "11" and "A" answer no item; the grid keeps the line numbering
     EXPECT_EQ(IdsDe(r), (QList<qint64>{1, 2, 4, 6, 7}));
     EXPECT_EQ(SituacoesDe(r), (QStringList{"", "OK", "REJEITADO", "OK", ""}));
@@ -134,7 +120,7 @@ TEST(RetornoSafra, ErrorCodesFillTheSlotsTheyHave) {
         QString l = Poe(linhas[2], 109, c.ocorrencia);
         l = Poe(l, 166, c.segundo);
         l = Poe(l, 169, QString(c.demais).leftJustified(105));
-        Lote lote = LoteSafra();
+        Lote lote = LoteComTransferencia();
         LeitorSafra leitor;
         const ResultadoRetorno r = Le(leitor, {linhas[0], l, linhas.last()}, lote);
         ASSERT_EQ(r.linhas.size(), 1u);
@@ -146,7 +132,7 @@ TEST(RetornoSafra, ErrorCodesFillTheSlotsTheyHave) {
 }
 
 TEST(RetornoSafra, NothingToProcessWhenTheScreenHoldsAScheduling) {
-    Lote lote = LoteSafra();
+    Lote lote = LoteComTransferencia();
     LeitorSafra leitor;
     const ResultadoRetorno r = Le(leitor, LinhasFixture("safra.ret"), lote, 1);
     EXPECT_EQ(r.fim, ResultadoRetorno::Concluido);

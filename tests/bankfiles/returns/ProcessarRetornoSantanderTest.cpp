@@ -7,25 +7,15 @@
 using namespace retorno;
 using namespace rettest;
 
-namespace {
-
-QDate D(int d, int m, int y) {
-    return QDate(y, m, d);
-}
-
-} // namespace
 
 TEST(RetornoSantander, GradesEverySegmentOfTheFixture) {
     Lote lote = LoteDasFixtures();
     LeitorSantander leitor;
     const ResultadoRetorno r = Le(leitor, LinhasFixture("santander.ret"), lote);
-    ASSERT_EQ(r.fim, ResultadoRetorno::Concluido) << r.mensagem.toStdString();
-    EXPECT_TRUE(r.avisos.isEmpty()) << r.avisos.join("\n").toStdString();
+    ASSERT_NO_FATAL_FAILURE(ConfereConcluida(r));
     // the J-52 is skipped without counting
     EXPECT_EQ(IdsDe(r), (QList<qint64>{1, 2, 3, 4, 5}));
-    EXPECT_EQ(r.TipoRetorno, 0);
-    EXPECT_EQ(r.Label8, QString("Confirmação de Pagamentos"));
-    EXPECT_TRUE(r.bProcessa);
+    ConfereConfirmacaoDePagamentos(r, 0);
 
     // segment I: a payee name of 40 positions, the item's twenty digits
     EXPECT_EQ(LinhaDe(r, 2).toStdString(),

@@ -8,20 +8,12 @@
 using namespace retorno;
 using namespace rettest;
 
-namespace {
-
-QDate D(int d, int m, int y) {
-    return QDate(y, m, d);
-}
-
-} // namespace
 
 TEST(RetornoUnibanco, GradesEveryKindOfTheFixture) {
     Lote lote = LoteDasFixtures();
     LeitorUnibanco leitor;
     const ResultadoRetorno r = Le(leitor, LinhasFixture("unibanco.ret"), lote, 1);
-    ASSERT_EQ(r.fim, ResultadoRetorno::Concluido) << r.mensagem.toStdString();
-    EXPECT_TRUE(r.avisos.isEmpty()) << r.avisos.join("\n").toStdString();
+    ASSERT_NO_FATAL_FAILURE(ConfereConcluida(r));
     // kind 5 is counted and finds no item; the trailer is not counted
     EXPECT_EQ(IdsDe(r), (QList<qint64>{1, 2, 3, 4, 5, 6}));
     EXPECT_EQ(SituacoesDe(r), (QStringList{"OK", "REJEITADO", "", "OK", "OK", ""}));

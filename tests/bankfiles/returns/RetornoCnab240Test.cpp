@@ -10,8 +10,6 @@ using namespace rettest;
 
 namespace {
 
-QDate D(int d, int m, int y) { return QDate(y, m, d); }
-
 ResultadoRetorno Le(const LayoutCnab240 &layout, const QStringList &linhas, Lote &lote) {
     LeitorCnab240 leitor(layout);
     return Processa(linhas, leitor, lote.Localizador());
@@ -49,9 +47,7 @@ TEST(RetornoCnab240, BancoDoBrasilGradesEverySegmentOfTheFixture) {
     const ResultadoRetorno r = Le(LayoutBrasil(), LinhasFixture("brasil.ret"), lote);
 
     ASSERT_EQ(r.fim, ResultadoRetorno::Concluido) << r.mensagem.toStdString();
-    EXPECT_EQ(r.TipoRetorno, 0);
-    EXPECT_EQ(r.Label8, QString("Confirmação de Pagamentos"));
-    EXPECT_TRUE(r.bProcessa);
+    ConfereConfirmacaoDePagamentos(r, 0);
     EXPECT_TRUE(r.avisos.isEmpty()) << r.avisos.join("\n").toStdString();
     // item 999 is not in the batch: counted, no row
     EXPECT_EQ(Ids(r), (QList<int>{1, 2, 3, 5, 6, 7, 8, 9}));
@@ -374,8 +370,7 @@ TEST(RetornoCnab240, OnlyTheFirstCodeDecidesTheGrade) {
                                           {Cab(m.banco), Lote1(), SegA("101").Em(1, m.banco).Em(231, QString(c.codigos).leftJustified(10)),
                                            Trl("5"), Trl("9")},
                                           lote);
-            ASSERT_EQ(r.fim, ResultadoRetorno::Concluido) << r.mensagem.toStdString();
-            EXPECT_TRUE(r.avisos.isEmpty()) << r.avisos.join("\n").toStdString();
+            ASSERT_NO_FATAL_FAILURE(ConfereConcluida(r));
             ASSERT_EQ(r.linhas.size(), 1u);
             const LinhaRetorno &l = r.linhas[0];
             EXPECT_EQ(l.SITUACAO, c.situacao);

@@ -142,8 +142,7 @@ TEST(RetornoIdaEVolta, GenericRemittanceComesBackItemByItem) {
     const QStringList retorno = Retorno(remessa, QDate(2026, 1, 15));
     LeitorCnab240 leitor(LayoutCnab240Generico());
     const ResultadoRetorno r = Processa(retorno, leitor, lote.Localizador());
-    ASSERT_EQ(r.fim, ResultadoRetorno::Concluido) << r.mensagem.toStdString();
-    EXPECT_TRUE(r.avisos.isEmpty()) << r.avisos.join("\n").toStdString();
+    ASSERT_NO_FATAL_FAILURE(ConfereConcluida(r));
     EXPECT_TRUE(r.bProcessa);
 
     // one lookup and one row per item: segments B and J-52 are not items

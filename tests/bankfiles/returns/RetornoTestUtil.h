@@ -12,6 +12,7 @@
 #include <QMap>
 #include <QString>
 #include <QVariantMap>
+#include <gtest/gtest.h>
 
 #include <functional>
 #include <map>
@@ -115,6 +116,8 @@ private:
     }
 };
 
+inline QDate D(int d, int m, int y) { return QDate(y, m, d); }
+
 // The items of brasil.ret and its siblings.
 inline Lote LoteDasFixtures() {
     Lote l;
@@ -124,11 +127,17 @@ inline Lote LoteDasFixtures() {
     return l;
 }
 
+// The fixtures' items with the transfer 108.
+inline Lote LoteComTransferencia() {
+    Lote l = LoteDasFixtures();
+    l.transferencias.insert(108);
+    return l;
+}
+
 // The fixtures' items with the transfer 108 and the slip tracked as
 // "000000000012345" (modality 7003 of item 103).
 inline Lote LoteCompleto() {
-    Lote l = LoteDasFixtures();
-    l.transferencias.insert(108);
+    Lote l = LoteComTransferencia();
     l.rastreios["000000000012345"] = 7003;
     l.itemDaModalidade[7003] = 103;
     return l;
@@ -194,6 +203,20 @@ inline retorno::ResultadoRetorno Le(retorno::LeitorRetorno &leitor, const QStrin
         return it == lote.itemDaModalidade.end() ? QStringLiteral("0") : QString::number(it->second);
     };
     return retorno::Processa(fonte, leitor, c);
+}
+
+// A run read to its end without warnings.
+inline void ConfereConcluida(const retorno::ResultadoRetorno &r) {
+    ASSERT_EQ(r.fim, retorno::ResultadoRetorno::Concluido) << r.mensagem.toStdString();
+    EXPECT_TRUE(r.avisos.isEmpty()) << r.avisos.join("\n").toStdString();
+}
+
+// The screen as a payment confirmation leaves it: the given TipoRetorno, its
+// caption and Processa Retorno enabled.
+inline void ConfereConfirmacaoDePagamentos(const retorno::ResultadoRetorno &r, int tipo) {
+    EXPECT_EQ(r.TipoRetorno, tipo);
+    EXPECT_EQ(r.Label8, QString("Confirmação de Pagamentos"));
+    EXPECT_TRUE(r.bProcessa);
 }
 
 // The row of the given ID, described; a placeholder text when there is none.
