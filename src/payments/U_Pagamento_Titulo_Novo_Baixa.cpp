@@ -4,6 +4,7 @@
 #include "frame/forms/C_PesquisaGlobal.h"
 #include "payments/CalculoLinhaPagamento.h"
 #include "payments/LeitorChequeBaixa.h"
+#include "payments/ReciboPagamento.h"
 #include "payments/RotinasPagamento.h"
 #include "payments/U_Pagamento_Titulo_Novo.h"
 #include "payments/U_Pagamento_Titulo_Novo_Baixa_Adiantamento.h"
@@ -55,7 +56,7 @@ std::function<void(TF_Pagamento_Titulo_Novo_Baixa *)> &TF_Pagamento_Titulo_Novo_
 }
 
 std::function<void(TF_Pagamento_Titulo_Novo *)> &TF_Pagamento_Titulo_Novo_Baixa::ImprimeRecibo() {
-    static std::function<void(TF_Pagamento_Titulo_Novo *)> f;
+    static std::function<void(TF_Pagamento_Titulo_Novo *)> f = ImprimeReciboPagamento;
     return f;
 }
 
