@@ -697,6 +697,9 @@ void TF_Pagamento_Titulo_Novo_Trocar_Cheque::B_OKClick(TObject *Sender) {
             u.ParamByName(QStringLiteral("sequencial")).SetValue(movimento);
             u.ExecSQL();
         });
+        // The replacing cheque on the workstation's cheque printer.
+        if (MessageDlg(QStringLiteral("Deseja imprimir o Cheque?"), mtConfirmation, mbYesNo) == mrYes)
+            Pagos->Tela->Impressao_Cheque(double(movimento));
     }
     SetModalResult(mrOk);
     TFilter::B_OKClick(Sender);

@@ -245,6 +245,7 @@ TEST_F(Pagos, ChequeExchange) {
                                      "sequencial_movimento_bancario = 9101").toString(), "000555");
         } else {
             EXPECT_TRUE(fechou);
+            EXPECT_EQ(dialogos.Last().text, "Deseja imprimir o Cheque?");
         }
     }
     EXPECT_EQ(testdb::Scalar("SELECT documento FROM vorna_fin.movimento_bancario WHERE sequencial_movimento_bancario = 9101")
