@@ -10,6 +10,7 @@
 #include "bankfiles/remittance/RemessaComum.h"
 #include "bankfiles/remittance/RemessaSafra.h"
 #include "bankfiles/returns/ProcessamentoRetorno.h"
+#include "bankfiles/returns/RespostaCnab240.h"
 #include "bankfiles/returns/RetornoCnab240.h"
 #include "bankfiles/returns/RetornoComum.h"
 #include "bankfiles/returns/U_ProcessarRetornoHSBC.h"
@@ -122,41 +123,14 @@ std::optional<retorno::LayoutCnab240> LayoutDoLeitor(const QString &leitor) {
     return std::nullopt;
 }
 
-QString Poe(QString linha, int pos, const QString &texto) {
-    if (linha.size() < pos - 1 + texto.size())
-        linha = linha.leftJustified(pos - 1 + texto.size(), ' ');
-    return linha.replace(pos - 1, texto.size(), texto);
-}
+auto *const Poe = &retorno::PoeNaPosicao;
 
-// The bank's answer to a CNAB 240 remittance, in the positions of the
-// reader's table: the header marked as a return (HSBC: a payment
-// confirmation), every item paid on its date, except the second, refused for
-// the payee's account ("AG").
+// The bank's answer to a CNAB 240 remittance: every item paid on its date,
+// except the second, refused for the payee's account ("AG").
 QStringList RespostaDoBanco(const QStringList &remessa, const retorno::LayoutCnab240 &layout, const QDate &pagamento) {
-    const QString data = pagamento.toString("ddMMyyyy");
-    QStringList r;
-    int item = 0;
-    for (QString l : remessa) {
-        const QString tipo = l.mid(7, 1), seg = l.mid(13, 1);
-        if (tipo == "0") {
-            l = Poe(l, 143, "2");
-            if (layout.nome == "hsbc")
-                l = Poe(l, 181, "2");
-        }
-        const retorno::SegmentoCnab240 *s = layout.SegmentoDaLinha(l);
-        const bool j52 = seg == "J" && l.mid(17, 2) == "52";
-        if (tipo == "3" && s && !j52) {
-            const QString codigo = ++item == 2 ? "AG" : "00";
-            if (s->dataOcorrencia.Existe())
-                l = Poe(l, s->dataOcorrencia.de, data);
-            // the amount paid is the amount asked (a credit asks at 120-134)
-            if (seg == "A" && s->valorPagamento.de == 163)
-                l = Poe(l, 163, l.mid(119, 15));
-            l = Poe(l, 231, codigo);
-        }
-        r << l;
-    }
-    return r;
+    return retorno::RespostaCnab240(remessa, layout, pagamento, [](int ordem, const std::optional<remessa::ChaveItem> &) {
+        return ordem == 2 ? QStringLiteral("AG") : QStringLiteral("00");
+    });
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "bankfiles/remittance/ChaveItemRemessa.h"
 #include "frame/K40213_QV52704.h"
 #include "frame/U_Datamodule_Library.h"
+#include "bankfiles/returns/RespostaCnab240.h"
 #include "bankfiles/returns/RetornoCnab240.h"
 #include "bankfiles/returns/RetornoComum.h"
 
@@ -245,36 +246,15 @@ inline QString Poe(QString linha, int pos, const QString &texto) {
     return linha.replace(pos - 1, texto.size(), texto);
 }
 
-// What a bank sends back for a CNAB 240 remittance, in the positions of the
-// reader's table: the header marked as a return (HSBC's also as a payment
-// confirmation), and per detail its outcome date, the amount asked and the
-// code the bank gives the item (found by the item's reference).
+// What a bank sends back for a CNAB 240 remittance, with the code the bank
+// gives each item (found by the item's reference; "??" without one).
 inline QStringList RespostaDoBanco(const QStringList &remessa, const QDate &efetivado,
                                    const std::function<QString(qlonglong)> &codigo,
                                    const retorno::LayoutCnab240 &layout = retorno::LayoutBrasil()) {
-    const QString data = efetivado.toString("ddMMyyyy");
-    QStringList r;
-    for (QString l : remessa) {
-        const QString tipo = l.mid(7, 1), seg = l.mid(13, 1);
-        if (tipo == "0") {
-            l = Poe(l, 143, "2");
-            if (layout.nome == "hsbc")
-                l = Poe(l, 181, "2");
-        }
-        const retorno::SegmentoCnab240 *s = layout.SegmentoDaLinha(l);
-        if (tipo != "3" || !s || (seg == "J" && l.mid(17, 2) == "52"))
-            r << l;
-        else {
-            const std::optional<remessa::ChaveItem> chave =
-                remessa::LeSeuNumero(l.mid(s->item.de - 1, s->item.ate - s->item.de + 1));
-            if (s->dataOcorrencia.Existe())
-                l = Poe(l, s->dataOcorrencia.de, data);
-            if (seg == "A" && s->valorPagamento.de == 163)
-                l = Poe(l, 163, l.mid(119, 15));
-            r << Poe(l, 231, chave ? codigo(chave->sequencial) : QStringLiteral("??"));
-        }
-    }
-    return r;
+    return retorno::RespostaCnab240(remessa, layout, efetivado,
+                                    [&](int, const std::optional<remessa::ChaveItem> &chave) {
+                                        return chave ? codigo(chave->sequencial) : QStringLiteral("??");
+                                    });
 }
 
 } // namespace rettest
