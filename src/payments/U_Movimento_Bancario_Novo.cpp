@@ -3,6 +3,7 @@
 #include "frame/U_Rotinas_Banco.h"
 #include "frame/U_Rotinas_Interface.h"
 #include "frame/forms/C_PesquisaGlobal5.h"
+#include "payables/approval/U_Aprovacao_Consultas.h"
 #include "payments/RotinasPagamento.h"
 #include "payments/U_Movimento_Bancario_Detalhe_Novo.h"
 #include "payments/U_Transferencia_Manual.h"
@@ -598,6 +599,24 @@ void TF_Movimento_Bancario_Novo::b_transferenciaClick(TObject *) {
     FreeAndNil(F_Transferencia_Manual);
     b_executaClick(b_transferencia);
 }
+
+namespace {
+// The approval desk's movement: its account's day, the movement read-only;
+// false for a key no movement has.
+bool ConsultaDaAprovacao(TComponent *Owner, qint64 chave) {
+    data::TQuery q;
+    q.SetSQLText(QStringLiteral("SELECT SEQUENCIAL_CONTA_CORRENTE, DATA FROM VORNA_FIN.MOVIMENTO_BANCARIO\n"
+                                " WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = :CHAVE"));
+    q.ParamByName(QStringLiteral("CHAVE")).SetValue(QVariant::fromValue(chave));
+    q.Open();
+    if (q.IsEmpty() || q.FieldByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).IsNull()) return false;
+    ConsultaMovimentoBancarioNovo(Owner, chave, q.FieldByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).AsLargeInt(),
+                                  q.FieldByName(QStringLiteral("DATA")).AsDateTime().date());
+    return true;
+}
+
+const bool registrado = aprovacao::RegistraConsultaMovimento(ConsultaDaAprovacao);
+} // namespace
 
 void ConsultaMovimentoBancarioNovo(TComponent *Owner, qint64 chave, qint64 conta, const QDate &dia) {
     F_Movimento_Bancario_Novo = CreateForm<TF_Movimento_Bancario_Novo>(Owner);

@@ -3,6 +3,7 @@
 #include "TesourariaTeste.h"
 
 #include "payments/U_Movimento_Bancario_Detalhe_Novo.h"
+#include "payables/approval/U_Aprovacao_Consultas.h"
 #include "payments/U_Movimento_Bancario_Novo.h"
 #include "payments/U_Transferencia_Manual.h"
 #include "platform/data/Data.h"
@@ -386,6 +387,29 @@ TEST_F(MovimentoBancario, ApprovalViewShowsOneMovementReadOnly) {
     };
     ConsultaMovimentoBancarioNovo(nullptr, 9012, 1, dia);
     EXPECT_EQ(dlg.ModalFormNames.size(), 1u);
+}
+
+// The approval desk's "Detalhes Movimento" reaches the same view through the
+// movement's key alone; a key no movement has keeps the desk's plain record.
+TEST_F(MovimentoBancario, TheApprovalDeskOpensTheMovementDetailByItsKey) {
+    lista->Free();
+    lista = nullptr;
+    F_Movimento_Bancario_Novo = nullptr;
+    QStringList classes;
+    dlg.OnModal = [&](TCustomForm *f) {
+        if (dynamic_cast<TF_Aprovacao_Consulta *>(f)) classes << "TF_Aprovacao_Consulta";
+        if (auto *d = dynamic_cast<TF_Movimento_Bancario_Detalhe_Novo *>(f)) {
+            classes << "TF_Movimento_Bancario_Detalhe_Novo";
+            EXPECT_TRUE(d->consulta);
+            EXPECT_EQ(d->MainTable->FieldByName("SEQUENCIAL_MOVIMENTO_BANCARIO").AsLargeInt(), 9012);
+            EXPECT_FALSE(d->B_Grava->Enabled());
+            EXPECT_EQ(d->lblSaldo[3]->Caption(), "770,00");
+        }
+    };
+    aprovacao::ConsultaMovimentoBancario(nullptr, 9012);
+    aprovacao::ConsultaMovimentoBancario(nullptr, 987654321);
+    EXPECT_EQ(classes, (QStringList{"TF_Movimento_Bancario_Detalhe_Novo", "TF_Aprovacao_Consulta"}));
+    EXPECT_EQ(F_Movimento_Bancario_Novo, nullptr);
 }
 
 class Transferencia : public MovimentoBancario {

@@ -77,7 +77,20 @@ void ConsultaTituloPagar(TComponent *Owner, qint64 Chave) {
              Chave);
 }
 
+namespace {
+AbreMovimento &TelaMovimento() {
+    static AbreMovimento abre;
+    return abre;
+}
+} // namespace
+
+bool RegistraConsultaMovimento(AbreMovimento abre) {
+    TelaMovimento() = std::move(abre);
+    return true;
+}
+
 void ConsultaMovimentoBancario(TComponent *Owner, qint64 Chave) {
+    if (TelaMovimento() && TelaMovimento()(Owner, Chave)) return;
     Consulta(
         Owner, "Detalhes Movimento de Contas",
         "SELECT M.SEQUENCIAL_MOVIMENTO_BANCARIO AS \"Chave\", M.SEQUENCIAL_CONTA_CORRENTE AS \"Conta\",\n"

@@ -57,5 +57,9 @@ void ConsultaFornecedor(ui::TComponent *Owner, qint64 Chave);
 // false when it cannot show the supplier.
 using AbreFornecedor = std::function<bool(ui::TComponent *Owner, qint64 Chave)>;
 bool RegistraConsultaFornecedor(AbreFornecedor abre);
+// The bank movements' register offers its movement detail, read-only, the
+// same way; the plain record stays for a movement it cannot show.
+using AbreMovimento = std::function<bool(ui::TComponent *Owner, qint64 Chave)>;
+bool RegistraConsultaMovimento(AbreMovimento abre);
 
 } // namespace aprovacao
