@@ -44,6 +44,12 @@ inline CasoCopia ComoGravada() {
     return {"as written", [](QList<QByteArray> &, remessa::DadosValidacao &) {}, {}};
 }
 
+// The first record one character short, taken out at the 0-based position.
+inline CasoCopia LinhaUmCurta(int pos) {
+    return {"line one short", [pos](QList<QByteArray> &l, remessa::DadosValidacao &) { l[0].remove(pos, 1); },
+            {"Arquivo com erro na linha 1 (Tamanho inválido).\rTente gerá-lo novamente!"}};
+}
+
 // The run's total written off by a cent (`gerado`) from the total to pay.
 inline CasoCopia TotalDifere(double gerado) {
     return {"total differs",

@@ -300,9 +300,7 @@ TEST(RemessaBrasilValidador, FindingsOnCorruptedCopies) {
     dados.qtdeDetalhes = 17;
     ConfereAchados(golden, dados, {
         ComoGravada(),
-        {"line one short",
-         [](QList<QByteArray> &l, remessa::DadosValidacao &) { l[0].remove(20, 1); },
-         {"Arquivo com erro na linha 1 (Tamanho inválido).\rTente gerá-lo novamente!"}},
+        LinhaUmCurta(20),
         {"lote header of another record type",
          [](QList<QByteArray> &l, remessa::DadosValidacao &) { l[1][7] = '3'; },
          {"Problemas com o Header do Lote, tente gerá-lo novamente!"}},

@@ -410,9 +410,7 @@ TEST(RemessaItauValidador, FindingsOnCorruptedCopies) {
     dados.qtdeDetalhes = 21;
     ConfereAchados(golden, dados, {
         ComoGravada(),
-        {"line one short",
-         [](QList<QByteArray> &l, remessa::DadosValidacao &) { l[0].remove(20, 1); },
-         {"Arquivo com erro na linha 1 (Tamanho inválido).\rTente gerá-lo novamente!"}},
+        LinhaUmCurta(20),
         {"file header of another bank",
          [](QList<QByteArray> &l, remessa::DadosValidacao &) { l[0].replace(0, 3, "237"); },
          {"Problemas com o Header do arquivo, tente gerá-lo novamente!"}},

@@ -243,9 +243,7 @@ TEST(RemessaPagforValidador, FindingsOnCorruptedCopies) {
         "A quantidade de títulos que deveriam ser enviados ao banco,\rnão confere com a quantidade gerada!";
     ConfereAchados(golden, dados, {
         ComoGravada(),
-        {"line one short",
-         [](QList<QByteArray> &l, remessa::DadosValidacao &) { l[0].remove(100, 1); },
-         {"Arquivo com erro na linha 1 (Tamanho inválido).\rTente gerá-lo novamente!"}},
+        LinhaUmCurta(100),
         {"header of another kind",
          [](QList<QByteArray> &l, remessa::DadosValidacao &) { l[0][0] = '1'; },
          {"Problemas com o Header do arquivo, tente gerá-lo novamente!"}},

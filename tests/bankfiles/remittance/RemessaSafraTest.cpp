@@ -186,9 +186,7 @@ TEST(RemessaSafraValidador, FindingsOnCorruptedCopies) {
     remessa::DadosValidacao dados = DadosDoBanco(422, "CNAB 400", 34162.77);
     ConfereAchados(LeBytes(kFixture), dados, {
         ComoGravada(),
-        {"line one short",
-         [](QList<QByteArray> &l, remessa::DadosValidacao &) { l[0].remove(100, 1); },
-         {"Arquivo com erro na linha 1 (Tamanho inválido).\rTente gerá-lo novamente!"}},
+        LinhaUmCurta(100),
         {"header of another kind, trailer dropped, a detail missing: not checked",
          [](QList<QByteArray> &l, remessa::DadosValidacao &) {
              l[0][0] = '1';

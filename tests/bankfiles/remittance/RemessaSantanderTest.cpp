@@ -250,9 +250,7 @@ TEST(RemessaSantanderValidador, FindingsOnCorruptedCopies) {
     dados.qtdeDetalhes = 14;
     ConfereAchados(golden, dados, {
         ComoGravada(),
-        {"line one short",
-         [](QList<QByteArray> &l, remessa::DadosValidacao &) { l[0].remove(20, 1); },
-         {"Arquivo com erro na linha 1 (Tamanho inválido).\rTente gerá-lo novamente!"}},
+        LinhaUmCurta(20),
         {"headers, trailer and counts are not its checks",
          [](QList<QByteArray> &l, remessa::DadosValidacao &d) {
              l.removeAt(1);

@@ -371,9 +371,7 @@ TEST(RemessaUnibancoValidador, FindingsOnCorruptedCopies) {
     dados.qtdeDetalhes = 12;
     ConfereAchados(LeBytes(kFixture), dados, {
         ComoGravada(),
-        {"line one short",
-         [](QList<QByteArray> &l, remessa::DadosValidacao &) { l[0].remove(100, 1); },
-         {"Arquivo com erro na linha 1 (Tamanho inválido).\rTente gerá-lo novamente!"}},
+        LinhaUmCurta(100),
         {"header numbered 2",
          [](QList<QByteArray> &l, remessa::DadosValidacao &) { l[0].replace(314, 6, "000002"); },
          {"Problemas com o Header do arquivo(linha 1). Tente gerá-lo novamente!"}},
