@@ -136,7 +136,8 @@ void TF_Impressao_Cheque_Bremora::CriaControles() {
     };
     auto lupa = [&](TSpeedButton *&b, const char *nome, int x, int y, std::function<void(TObject *)> clique) {
         b = Make<TSpeedButton>(this, QLatin1String(nome), topo);
-        b->SetBounds(x, y, 21, 21);
+        b->SetCaption(QStringLiteral("..."));
+        b->SetBounds(x, y, 24, 21);
         b->OnClick = std::move(clique);
     };
     auto f3 = [](TSpeedButton *b) {
@@ -157,7 +158,8 @@ void TF_Impressao_Cheque_Bremora::CriaControles() {
     lupa(SpeedButton4, "SpeedButton4", 162, 64, [this](TObject *s) { SpeedButton4Click(s); });
     lbl_conta = Rotulo(this, topo, QStringLiteral("lbl_conta"), QString(), 190, 68, 270);
     lupa(b_executa, "b_executa", 470, 64, [this](TObject *s) { b_executaClick(s); });
-    b_executa->SetHint(QStringLiteral("Executa"));
+    b_executa->SetCaption(QStringLiteral("Executa"));
+    b_executa->SetWidth(60);
 
     auto *numeracao = Make<TGroupBox>(this, QStringLiteral("gbNumeracao"), topo);
     numeracao->SetCaption(QStringLiteral("Numeração de Cheques"));
@@ -185,12 +187,13 @@ void TF_Impressao_Cheque_Bremora::CriaControles() {
     DBGrid1->SetReadOnly(true);
     DBGrid1->SetOptions(DBGrid1->Options() | dgRowSelect | dgMultiSelect);
     DBGrid1->SetDataSource(&DS_Work_Cheque);
-    const std::pair<const char *, const char *> colunas[] = {
-        {"DOCUMENTO", "Nº"}, {"NOMINAL", "Nominal"}, {"VALOR", "Valor"}};
-    for (const auto &[campo, titulo] : colunas) {
+    const std::tuple<const char *, const char *, int> colunas[] = {
+        {"DOCUMENTO", "Nº", 90}, {"NOMINAL", "Nominal", 360}, {"VALOR", "Valor", 120}};
+    for (const auto &[campo, titulo, largura] : colunas) {
         TColumn *c = DBGrid1->Columns()->Add();
         c->SetFieldName(QLatin1String(campo));
         c->Title()->SetCaption(QString::fromUtf8(titulo));
+        c->SetWidth(largura);
     }
     TB_Work_Cheque.AfterOpen = [](data::TDataSet *d) {
         if (auto *f = d->FindField(QStringLiteral("VALOR"))) f->DisplayFormat = QStringLiteral("###,###,##0.00");
@@ -213,8 +216,12 @@ void TF_Impressao_Cheque_Bremora::FormCreate(TObject *Sender) {
 
 void TF_Impressao_Cheque_Bremora::FormDestroy(TObject *Sender) {
     TB_Work_Cheque.Close();
-    if (data::TDatabase *db = data::TDatabase::FindDatabase(QStringLiteral("Data_Base")); db && db->Connected())
-        db->TryExecute(QStringLiteral("DROP TABLE IF EXISTS pg_temp.work_cheque"));
+    // The session may be gone already (the host closing): nothing to drop then.
+    try {
+        if (data::TDatabase *db = data::TDatabase::FindDatabase(QStringLiteral("Data_Base")); db && db->Connected())
+            db->TryExecute(QStringLiteral("DROP TABLE IF EXISTS pg_temp.work_cheque"));
+    } catch (const std::exception &) {
+    }
     if (F_Modifica) F_Modifica->Free();
     F_Modifica = nullptr;
     TF_Single_Form::FormDestroy(Sender);
