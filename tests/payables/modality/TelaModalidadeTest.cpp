@@ -359,6 +359,7 @@ TEST_F(ModalidadeBancos, CitibankBranchOfAnAdministrativeCheque) {
 
 } // namespace
 
+#include "bankfiles/remittance/Cnab240Registros.h"
 #include "frame/U_Rotinas_Interface.h"
 #include "payables/modality/Boletos.h"
 #include "platform/serial/ComPort.h"
@@ -420,12 +421,8 @@ TEST_F(ModalidadeBoletos, SlipsAroundTheFactorRestartAreCheckedAndCut) {
                     EXPECT_EQ(q->FieldByName("FATOR_VENCIMENTO").AsString(), fator);
                     EXPECT_EQ(q->FieldByName("VALOR_DOCUMENTO").AsCurrency(), R("1234.56"));
                     EXPECT_EQ(q->FieldByName("CAMPO_LIVRE").AsString(), "1090000012345678901234000");
-                    // the bar code again from the stored pieces, as the remittance writes it
-                    EXPECT_EQ(q->FieldByName("CODIGO_BANCO").AsString() + "9" + q->FieldByName("DIGITO_CODIGO_BARRA").AsString() +
-                                  q->FieldByName("FATOR_VENCIMENTO").AsString() +
-                                  QString::number(q->FieldByName("VALOR_DOCUMENTO").AsCurrency().Cents()).rightJustified(10, '0') +
-                                  q->FieldByName("CAMPO_LIVRE").AsString(),
-                              cb);
+                    // the bar code again from the stored pieces, by the remittance's own segment J writer
+                    EXPECT_EQ(remessa::cnab240::CodigoBarrasSegmentoJ(remessa::cnab240::Membro::Generico, remessa::CamposDataSet(*q), {}), cb);
                     EXPECT_EQ(tela->Q_Grid->RecordCount(), linha ? 7 : 5);   // the line's free field in three pieces
                 }
             }
