@@ -2563,33 +2563,40 @@ void TF_Titulo_Pagar_Detalhe::edtFavorecidoExit(TObject *) {
                                                                           : QStringLiteral("CPF"));
 }
 
-void TF_Titulo_Pagar_Detalhe::b_FornecedorClick(TObject *) {
-    if (DBEdit2->CanFocus()) DBEdit2->SetFocus();
-    if (!F_PesquisaGlobal5 || !basecomum::EmEdicao(MainTable)) return;
-    const QVariant v = F_PesquisaGlobal5->Open(
-        QStringLiteral(
-            "SELECT /*PRG #4044*/ F.RAZAO_SOCIAL \"Nome\", F.CODIGO_FORNECEDOR \"Código\", F.CGC \"CNPJ\","
-            " F.NOME_FANTASIA \"Nome Fantasia\" FROM VORNA_MAT.FORNECEDOR F WHERE F.SITUACAO = 'A'"),
-        2, 1, 1, pgWordSearch, QString());
+void TF_Titulo_Pagar_Detalhe::EscolheCampo(ui::TWinControl *Edit, const char *Campo,
+                                           const std::function<QVariant()> &Pesquisa,
+                                           void (TF_Titulo_Pagar_Detalhe::*Sai)(ui::TObject *)) {
+    if (Edit->CanFocus()) Edit->SetFocus();
+    if (!basecomum::EmEdicao(MainTable)) return;
+    const QVariant v = Pesquisa();
     if (!v.isValid() || v.isNull()) return;
-    MainTable->FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).SetValue(v);
-    DBEdit2Exit(DBEdit2);
+    MainTable->FieldByName(QString::fromLatin1(Campo)).SetValue(v);
+    (this->*Sai)(Edit);
+}
+
+void TF_Titulo_Pagar_Detalhe::b_FornecedorClick(TObject *) {
+    EscolheCampo(DBEdit2, "CODIGO_FORNECEDOR", [&]() -> QVariant {
+        if (!F_PesquisaGlobal5) return QVariant();
+        return F_PesquisaGlobal5->Open(
+            QStringLiteral(
+                "SELECT /*PRG #4044*/ F.RAZAO_SOCIAL \"Nome\", F.CODIGO_FORNECEDOR \"Código\", F.CGC \"CNPJ\","
+                " F.NOME_FANTASIA \"Nome Fantasia\" FROM VORNA_MAT.FORNECEDOR F WHERE F.SITUACAO = 'A'"),
+            2, 1, 1, pgWordSearch, QString());
+    }, &TF_Titulo_Pagar_Detalhe::DBEdit2Exit);
 }
 
 void TF_Titulo_Pagar_Detalhe::B_EspecieClick(TObject *) {
-    if (DBEdit15->CanFocus()) DBEdit15->SetFocus();
-    if (!F_PesquisaGlobal5 || !basecomum::EmEdicao(MainTable)) return;
-    // the lookup's text is fixed; the user it serves is a bound parameter of its own
-    const QVariant v = F_PesquisaGlobal5->Open(
-        QStringLiteral(
-            "SELECT /*PRG #4044*/ E.DESCRICAO \"Descrição\", E.CODIGO_ESPECIE \"Código\" FROM "
-            "VORNA_FIN.ESPECIE_TITULO E"
-            " WHERE EXISTS (SELECT 1 FROM VORNA_FIN.ESPECIE_TITULO_USUARIO U WHERE U.ID_ESPECIE_TITULO ="
-            " E.SEQUENCIAL_ESPECIE_TITULO AND U.USUARIO = UPPER(SESSION_USER)) ORDER BY E.DESCRICAO"),
-        2, 1, 1, pgSingle, QString());
-    if (!v.isValid() || v.isNull()) return;
-    MainTable->FieldByName(QStringLiteral("CODIGO_ESPECIE")).SetValue(v);
-    DBEdit15Exit(DBEdit15);
+    EscolheCampo(DBEdit15, "CODIGO_ESPECIE", [&]() -> QVariant {
+        // the lookup's text is fixed; the user it serves is a bound parameter of its own
+        if (!F_PesquisaGlobal5) return QVariant();
+        return F_PesquisaGlobal5->Open(
+            QStringLiteral(
+                "SELECT /*PRG #4044*/ E.DESCRICAO \"Descrição\", E.CODIGO_ESPECIE \"Código\" FROM "
+                "VORNA_FIN.ESPECIE_TITULO E"
+                " WHERE EXISTS (SELECT 1 FROM VORNA_FIN.ESPECIE_TITULO_USUARIO U WHERE U.ID_ESPECIE_TITULO ="
+                " E.SEQUENCIAL_ESPECIE_TITULO AND U.USUARIO = UPPER(SESSION_USER)) ORDER BY E.DESCRICAO"),
+            2, 1, 1, pgSingle, QString());
+    }, &TF_Titulo_Pagar_Detalhe::DBEdit15Exit);
 }
 
 // ---------------------------------------------------------------- cost distribution
@@ -3078,43 +3085,33 @@ QVariant EscolheNaLista(const QString &sql, int coluna, bool palavra) {
 } // namespace
 
 void TF_Titulo_Pagar_Detalhe::b_EmpresaClick(TObject *) {
-    if (DBEdit20->CanFocus()) DBEdit20->SetFocus();
-    if (!F_PesquisaGlobal5 || !basecomum::EmEdicao(MainTable)) return;
-    const QVariant v = F_PesquisaGlobal5->Open(QString::fromUtf8(kEmpresasPermitidas), 1, 2, 1, pgWordSearch, {});
-    if (!v.isValid() || v.isNull()) return;
-    MainTable->FieldByName(QStringLiteral("CODIGO_EMPRESA")).SetValue(v);
-    DBEdit20Exit(DBEdit20);
+    EscolheCampo(DBEdit20, "CODIGO_EMPRESA", [&]() -> QVariant {
+        if (!F_PesquisaGlobal5) return QVariant();
+        return F_PesquisaGlobal5->Open(QString::fromUtf8(kEmpresasPermitidas), 1, 2, 1, pgWordSearch, {});
+    }, &TF_Titulo_Pagar_Detalhe::DBEdit20Exit);
 }
 
 void TF_Titulo_Pagar_Detalhe::B_LocalClick(TObject *) {
-    if (DBEdit13->CanFocus()) DBEdit13->SetFocus();
-    if (!F_PesquisaGlobal5 || !basecomum::EmEdicao(MainTable)) return;
-    const QVariant v = F_PesquisaGlobal5->Open(QString::fromUtf8(kEmpresasPermitidas), 1, 2, 1, pgWordSearch, {});
-    if (!v.isValid() || v.isNull()) return;
-    MainTable->FieldByName(QStringLiteral("CODIGO_EMPRESA_LOCAL")).SetValue(v);
-    DBEdit13Exit(DBEdit13);
+    EscolheCampo(DBEdit13, "CODIGO_EMPRESA_LOCAL", [&]() -> QVariant {
+        if (!F_PesquisaGlobal5) return QVariant();
+        return F_PesquisaGlobal5->Open(QString::fromUtf8(kEmpresasPermitidas), 1, 2, 1, pgWordSearch, {});
+    }, &TF_Titulo_Pagar_Detalhe::DBEdit13Exit);
 }
 
 void TF_Titulo_Pagar_Detalhe::b_BancoClick(TObject *) {
-    if (DBEdit10->CanFocus()) DBEdit10->SetFocus();
-    if (!basecomum::EmEdicao(MainTable)) return;
-    const QVariant v = EscolheNaLista(QStringLiteral("SELECT /*PRG #4044*/ NOME \"Banco\", CODIGO_BANCO \"Código\" FROM "
-                                                     "VORNA_FIN.BANCO WHERE NOME LIKE :wordsearch ORDER BY NOME"),
-                                      2, true);
-    if (!v.isValid() || v.isNull()) return;
-    MainTable->FieldByName(QStringLiteral("CODIGO_BANCO")).SetValue(v);
-    DBEdit10Exit(DBEdit10);
+    EscolheCampo(DBEdit10, "CODIGO_BANCO", [&]() -> QVariant {
+        return EscolheNaLista(QStringLiteral("SELECT /*PRG #4044*/ NOME \"Banco\", CODIGO_BANCO \"Código\" FROM "
+                                             "VORNA_FIN.BANCO WHERE NOME LIKE :wordsearch ORDER BY NOME"),
+                              2, true);
+    }, &TF_Titulo_Pagar_Detalhe::DBEdit10Exit);
 }
 
 void TF_Titulo_Pagar_Detalhe::b_indiceClick(TObject *) {
-    if (DBEdit4->CanFocus()) DBEdit4->SetFocus();
-    if (!basecomum::EmEdicao(MainTable)) return;
-    const QVariant v = EscolheNaLista(QStringLiteral("SELECT /*PRG #4044*/ DESCRICAO \"Descricao\", CODIGO_INDICE "
-                                                     "\"Código\" FROM VORNA_FIN.INDICE ORDER BY DESCRICAO"),
-                                      2, false);
-    if (!v.isValid() || v.isNull()) return;
-    MainTable->FieldByName(QStringLiteral("CODIGO_INDICE")).SetValue(v);
-    DBEdit4Exit(DBEdit4);
+    EscolheCampo(DBEdit4, "CODIGO_INDICE", [&]() -> QVariant {
+        return EscolheNaLista(QStringLiteral("SELECT /*PRG #4044*/ DESCRICAO \"Descricao\", CODIGO_INDICE "
+                                             "\"Código\" FROM VORNA_FIN.INDICE ORDER BY DESCRICAO"),
+                              2, false);
+    }, &TF_Titulo_Pagar_Detalhe::DBEdit4Exit);
 }
 
 void TF_Titulo_Pagar_Detalhe::btnFavorecidoClick(TObject *) {

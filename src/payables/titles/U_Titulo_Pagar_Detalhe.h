@@ -232,6 +232,10 @@ public:
     void DBGrid1DrawColumnCell(ui::TObject *Sender, ui::TGridDrawCell &Cell);
 
 private:
+    // Focuses the field's edit; while the row is edited, writes the lookup's
+    // choice into the field and leaves the edit as the user would.
+    void EscolheCampo(ui::TWinControl *Edit, const char *Campo, const std::function<QVariant()> &Pesquisa,
+                      void (TF_Titulo_Pagar_Detalhe::*Sai)(ui::TObject *));
     void Commit(bool exclusao);
     void PermiteDistribuicao(const QString &operacao);
     // The minimum payment term of the collection place (or of the cost
