@@ -214,12 +214,12 @@ INSERT INTO vorna_fin.pagamento_titulo (sequencial_pagamento_titulo, sequencial_
        codigo_tipo_baixa, data, valor_bruto, valor_liquido, moeda_pagamento, usuario, data_criacao, observacao) VALUES
   (1, 5005, 9001, 1, current_date - 25, 8000.00, 8000.00, 1, 'OPERADOR', current_date - 25 + time '10:00', NULL),
   (2, 5007, 9002, 1, current_date - 30, 420.00, 420.00, 1, 'OPERADOR', current_date - 30 + time '10:00', 'Pago no vencimento'),
-  (3, 5014, 9003, 1, current_date - 15, 600.00, 600.00, 1, 'OPERADOR', current_date - 15 + time '09:00', NULL),
   (4, 5014, 9005, 2, current_date - 9, 250.00, 250.00, 1, 'OPERADOR', current_date - 9 + time '15:00', 'Parte paga em cheque');
 INSERT INTO vorna_fin.estorno_pagamento (id_estorno_pagamento, id_movimento_estornado, id_movimento_gerado, data, usuario, data_criacao) VALUES
   (1, 9003, 9004, current_date - 10, 'OPERADOR', current_date - 10 + time '11:11');
 INSERT INTO vorna_fin.estorno_pagamento_titulo (id_estorno_pagamento, sequencial_titulo_pagar, codigo_tipo_baixa,
-       valor_bruto, valor_liquido, moeda_pagamento) VALUES (1, 5014, 1, 600.00, 600.00, 1);
+       valor_bruto, valor_liquido, moeda_pagamento, sequencial_pagamento_titulo, sequencial_movimento_bancario, data, data_pagamento)
+  VALUES (1, 5014, 1, 600.00, 600.00, 1, 3, 9003, current_date - 10, current_date - 15);
 INSERT INTO vorna_fin.pagamento_fatura (id_pagamento_fatura, sequencial_titulo_pagar, codigo_tipo_baixa, data, valor_bruto,
        valor_liquido, usuario, data_criacao) VALUES
   (1, 5015, 3, current_date - 1, 100.00, 100.00, 'OPERADOR', current_date - 1 + time '16:00');

@@ -18,8 +18,9 @@ LANGUAGE sql STABLE AS $$
   THEN 1 ELSE 0 END;
 $$;
 
--- Gross amount written off a title up to a date: payments and bill payments,
--- less what reversals gave back.
+-- Gross amount written off a title up to a date: payments and bill payments.
+-- A reversed payment has no row any more; up to a date before its reversal
+-- it still counts, from its reversal's copy.
 -- (PL/pgSQL keeps each statement's plan across the calls of a list's rows.)
 CREATE OR REPLACE FUNCTION pkg_titulo_pagar.valor_baixado(p_seq numeric, p_data date DEFAULT NULL)
 RETURNS numeric LANGUAGE plpgsql STABLE AS $$
@@ -28,21 +29,24 @@ BEGIN
                     WHERE p.sequencial_titulo_pagar = p_seq AND (p_data IS NULL OR p.data <= p_data)), 0)
        + coalesce((SELECT sum(f.valor_bruto) FROM vorna_fin.pagamento_fatura f
                     WHERE f.sequencial_titulo_pagar = p_seq AND (p_data IS NULL OR f.data <= p_data)), 0)
-       - coalesce((SELECT sum(et.valor_bruto) FROM vorna_fin.estorno_pagamento_titulo et
-                     JOIN vorna_fin.estorno_pagamento e ON e.id_estorno_pagamento = et.id_estorno_pagamento
-                    WHERE et.sequencial_titulo_pagar = p_seq AND (p_data IS NULL OR e.data <= p_data)), 0);
+       + CASE WHEN p_data IS NULL THEN 0
+              ELSE coalesce((SELECT sum(et.valor_bruto) FROM vorna_fin.estorno_pagamento_titulo et
+                               JOIN vorna_fin.estorno_pagamento e ON e.id_estorno_pagamento = et.id_estorno_pagamento
+                              WHERE et.sequencial_titulo_pagar = p_seq AND coalesce(et.data_pagamento, e.data) <= p_data
+                                AND e.data > p_data), 0) END;
 END $$;
 
--- Net amount settled up to a date (in the title's own index).
+-- Net amount settled up to a date (in the title's own index), reversals as above.
 CREATE OR REPLACE FUNCTION pkg_titulo_pagar.valor_liquidado(p_seq numeric, p_data date, p_indice numeric)
 RETURNS numeric LANGUAGE sql STABLE AS $$
   SELECT coalesce((SELECT sum(p.valor_liquido) FROM vorna_fin.pagamento_titulo p
                     WHERE p.sequencial_titulo_pagar = p_seq AND p.data <= p_data), 0)
        + coalesce((SELECT sum(f.valor_liquido) FROM vorna_fin.pagamento_fatura f
                     WHERE f.sequencial_titulo_pagar = p_seq AND f.data <= p_data), 0)
-       - coalesce((SELECT sum(et.valor_liquido) FROM vorna_fin.estorno_pagamento_titulo et
+       + coalesce((SELECT sum(et.valor_liquido) FROM vorna_fin.estorno_pagamento_titulo et
                      JOIN vorna_fin.estorno_pagamento e ON e.id_estorno_pagamento = et.id_estorno_pagamento
-                    WHERE et.sequencial_titulo_pagar = p_seq AND e.data <= p_data), 0);
+                    WHERE et.sequencial_titulo_pagar = p_seq AND coalesce(et.data_pagamento, e.data) <= p_data
+                      AND e.data > p_data), 0);
 $$;
 
 -- Gross amount paid on a title so far.

@@ -6,8 +6,8 @@ CREATE SCHEMA IF NOT EXISTS pkg_transacao_pagamento;
 
 -- ---------------------------------------------------------------- triggers
 
--- A title's VALOR_PAGO is what its payment rows settled (in its currency),
--- less what reversals gave back; it is settled (DATA_BAIXA, the type and user of the last payment) while
+-- A title's VALOR_PAGO is what its payment rows settled (in its currency); a
+-- reversed payment has no row any more (its reversal keeps the copy). It is settled (DATA_BAIXA, the type and user of the last payment) while
 -- that reaches its value, and open again when a payment goes away.
 CREATE OR REPLACE FUNCTION pkg_transacao_pagamento.atualiza_baixa_titulo(p_titulo numeric) RETURNS void
 LANGUAGE plpgsql AS $$
@@ -21,9 +21,6 @@ BEGIN
            WHERE sequencial_titulo_pagar = p_titulo
           UNION ALL
           SELECT coalesce(valor_baixa_titulo, valor_bruto), data FROM vorna_fin.pagamento_fatura
-           WHERE sequencial_titulo_pagar = p_titulo
-          UNION ALL
-          SELECT -coalesce(valor_bruto, 0), NULL FROM vorna_fin.estorno_pagamento_titulo
            WHERE sequencial_titulo_pagar = p_titulo) p;
   SELECT x.codigo_tipo_baixa INTO v_tipo
     FROM (SELECT codigo_tipo_baixa, data, sequencial_pagamento_titulo AS id FROM vorna_fin.pagamento_titulo
@@ -59,20 +56,6 @@ $$;
 
 CREATE TRIGGER pagamento_titulo_baixa AFTER INSERT OR UPDATE OR DELETE ON vorna_fin.pagamento_titulo
   FOR EACH ROW EXECUTE FUNCTION pkg_transacao_pagamento.trg_pagamento();
-CREATE OR REPLACE FUNCTION pkg_transacao_pagamento.trg_estorno() RETURNS trigger
-LANGUAGE plpgsql AS $$
-BEGIN
-  IF TG_OP = 'DELETE' THEN
-    PERFORM pkg_transacao_pagamento.atualiza_baixa_titulo(OLD.sequencial_titulo_pagar);
-  ELSE
-    PERFORM pkg_transacao_pagamento.atualiza_baixa_titulo(NEW.sequencial_titulo_pagar);
-  END IF;
-  RETURN NULL;
-END;
-$$;
-
-CREATE TRIGGER estorno_pagamento_titulo_baixa AFTER INSERT OR DELETE ON vorna_fin.estorno_pagamento_titulo
-  FOR EACH ROW EXECUTE FUNCTION pkg_transacao_pagamento.trg_estorno();
 CREATE TRIGGER pagamento_fatura_baixa AFTER INSERT OR UPDATE OR DELETE ON vorna_fin.pagamento_fatura
   FOR EACH ROW EXECUTE FUNCTION pkg_transacao_pagamento.trg_pagamento();
 

@@ -5,6 +5,7 @@
 #include "payments/RotinasPagamento.h"
 #include "payments/U_Movimento_Bancario_Novo.h"
 #include "payments/U_Pagamento_Titulo_Novo.h"
+#include "payments/U_Pagamento_Titulo_Novo_Estornar.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Grids.h"
 
@@ -181,7 +182,9 @@ TPagamentoPagos *PagosDaTela(TF_Pagamento_Titulo_Novo *tela) {
 
 void MontaAbasPagos(TF_Pagamento_Titulo_Novo *tela) {
     if (PagosDaTela(tela)) return;
-    Make<TPagamentoPagos>(tela, QStringLiteral("PagamentoPagos"))->Monta(tela);
+    auto *pagos = Make<TPagamentoPagos>(tela, QStringLiteral("PagamentoPagos"));
+    pagos->Monta(tela);
+    MontaAbaEstornos(tela, pagos);
 }
 
 void TPagamentoPagos::Monta(TF_Pagamento_Titulo_Novo *tela) {

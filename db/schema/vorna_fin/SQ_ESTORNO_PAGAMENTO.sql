@@ -1,0 +1,2 @@
+-- Keys of payment reversals.
+CREATE SEQUENCE vorna_fin.sq_estorno_pagamento START 1000;
