@@ -86,3 +86,11 @@ INSERT INTO vorna_fin.movimento_bancario (sequencial_movimento_bancario, sequenc
 INSERT INTO vorna_fin.pagamento_titulo (sequencial_pagamento_titulo, sequencial_titulo_pagar, sequencial_movimento_bancario,
        codigo_tipo_baixa, data, valor_bruto, valor_liquido, valor_baixa_titulo, moeda_pagamento, usuario, data_criacao) VALUES
   (7110, 7110, 7110, 1, DATE '2026-12-26', 640.00, 640.00, 640.00, 1, 'OPERADOR', TIMESTAMP '2026-12-26 11:00');
+
+-- Under the unified chart of accounts (plano_contas_unificado = 1) the fee
+-- history's commitment 3103 is the ledger account '3103', charged only to the
+-- slaughter cost object; the deposit's commitment 3101 has no cost centre.
+INSERT INTO vorna_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao, codigo_conta_pai, ativa,
+       possui_centro_custo) VALUES
+  (7101, 1, '3103', 'Tarifas bancárias', NULL, 1, 1), (7102, 1, '3101', 'Insumos de produção', NULL, 1, 0);
+INSERT INTO vorna_fis.conta_contabil_objeto_custo (codigo_conta_contabil, codigo_objeto_custo) VALUES (7101, 210);

@@ -23,6 +23,57 @@ QString Texto(const data::TDataSet &d, const char *campo) {
     return d.FieldByName(QLatin1String(campo)).AsString().trimmed();
 }
 
+QVariant Numero(const data::TField &f) {
+    return f.IsNull() ? QVariant() : QVariant(f.AsLargeInt());
+}
+
+// A ledger account (alias CC) of the company or of the company it is a branch of.
+QString ContaDaEmpresa(const QString &empresa) {
+    return QStringLiteral("(CC.CODIGO_EMPRESA = %1 OR CC.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA FROM "
+                          "VORNA_FIS.FILIAL F WHERE F.CODIGO_EMPRESA_FILIAL = %1))")
+        .arg(empresa);
+}
+
+// Under the unified chart a commitment (alias E) stands for the posting
+// ledger account of the same number, visible to the financial module.
+QString EmpenhoDaConta(const QString &empresa) {
+    return QStringLiteral("E.ATIVO = 1 AND E.TIPO_EMPENHO_FINANCEIRO = 1 AND EXISTS (SELECT 1 FROM "
+                          "VORNA_FIS.CONTA_CONTABIL CC WHERE CC.CONTA = CAST(E.CODIGO_EMPENHO AS VARCHAR) AND ") +
+           ContaDaEmpresa(empresa) + QStringLiteral(" AND PKG_CONTA_CONTABIL.POSSUI_FILHOS(CC.CODIGO_CONTA_CONTABIL) = 0)");
+}
+
+const QString kEmpresaLigada = QStringLiteral("CAST(:EMPRESA AS NUMERIC)");
+
+// The cost object's pair: -1 none, 0 with an inactive cost object, 1 active.
+// `sql` counts the pairs of :CHAVE and :OBJETO joined to OBJETO_CUSTO as O.
+int Par(const QString &sql, const QVariant &chave, const QVariant &objeto) {
+    data::TQuery q;
+    q.SetSQLText(QStringLiteral("SELECT MAX(COALESCE(O.ATIVO, 0)) AS ATIVO, COUNT(*) AS N ") + sql);
+    q.ParamByName(QStringLiteral("CHAVE")).SetValue(chave);
+    q.ParamByName(QStringLiteral("OBJETO")).SetValue(objeto);
+    q.Open();
+    if (q.FieldByName(QStringLiteral("N")).AsLargeInt() == 0) return -1;
+    return q.FieldByName(QStringLiteral("ATIVO")).AsInteger() == 1 ? 1 : 0;
+}
+
+// Outside the unified chart: the commitment's pair in VORNA_GER.EMPENHO_CONTA.
+int ParEmpenhoObjeto(const QVariant &empenho, const QVariant &objeto) {
+    return Par(QStringLiteral("FROM VORNA_GER.EMPENHO_CONTA EC\n"
+                              "  JOIN VORNA_GER.OBJETO_CUSTO O ON O.CODIGO_OBJETO_CUSTO = EC.CODIGO_OBJETO_CUSTO\n"
+                              " WHERE EC.CODIGO_EMPENHO = CAST(:CHAVE AS NUMERIC)\n"
+                              "   AND EC.CODIGO_OBJETO_CUSTO = CAST(:OBJETO AS NUMERIC)"),
+               empenho, objeto);
+}
+
+// Under it: the cost objects allowed for the ledger account.
+int ParContaObjeto(const QVariant &conta, const QVariant &objeto) {
+    return Par(QStringLiteral("FROM VORNA_FIS.CONTA_CONTABIL_OBJETO_CUSTO X\n"
+                              "  JOIN VORNA_GER.OBJETO_CUSTO O ON O.CODIGO_OBJETO_CUSTO = X.CODIGO_OBJETO_CUSTO\n"
+                              " WHERE X.CODIGO_CONTA_CONTABIL = CAST(:CHAVE AS NUMERIC)\n"
+                              "   AND X.CODIGO_OBJETO_CUSTO = CAST(:OBJETO AS NUMERIC)"),
+               conta, objeto);
+}
+
 } // namespace
 
 TF_Movimento_Bancario_Detalhe_Novo::TF_Movimento_Bancario_Detalhe_Novo(TComponent *AOwner)
@@ -110,6 +161,21 @@ TF_Movimento_Bancario_Detalhe_Novo::TF_Movimento_Bancario_Detalhe_Novo(TComponen
         "        OR CC.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA FROM VORNA_FIS.FILIAL F\n"
         "                                  WHERE F.CODIGO_EMPRESA_FILIAL = CAST(:EMPRESA AS NUMERIC)))\n"
         " ORDER BY CC.CONTA LIMIT 1"));
+    Q_ContaContabil.Name = QStringLiteral("Q_ContaContabil");
+    Q_ContaContabil.SetSQLText(
+        QStringLiteral(
+            "SELECT CC.CODIGO_CONTA_CONTABIL, CC.CONTA, CC.POSSUI_CENTRO_CUSTO, P.N AS POSSUI_OBJETO_CUSTO,\n"
+            "       CASE WHEN P.N = 1 THEN P.UNICO END AS CODIGO_OBJETO_CUSTO,\n"
+            "       CASE WHEN P.N = 1 THEN (SELECT O.DESCRICAO FROM VORNA_GER.OBJETO_CUSTO O\n"
+            "                                WHERE O.CODIGO_OBJETO_CUSTO = P.UNICO) END AS DESCRICAO\n"
+            "  FROM VORNA_FIS.CONTA_CONTABIL CC\n"
+            " CROSS JOIN LATERAL (SELECT COUNT(*) AS N, MIN(X.CODIGO_OBJETO_CUSTO) AS UNICO\n"
+            "                       FROM VORNA_FIS.CONTA_CONTABIL_OBJETO_CUSTO X\n"
+            "                      WHERE X.CODIGO_CONTA_CONTABIL = CC.CODIGO_CONTA_CONTABIL) P\n"
+            " WHERE CC.CONTA = :CONTA AND ") +
+        ContaDaEmpresa(kEmpresaLigada) +
+        QStringLiteral("\n ORDER BY CASE WHEN CC.CODIGO_EMPRESA = CAST(:EMPRESA AS NUMERIC) THEN 0 ELSE 1 END,\n"
+                       "          CC.CODIGO_CONTA_CONTABIL LIMIT 1"));
 
     auto *saldos = Make<TPanel>(this, QStringLiteral("Panel_Saldo"), this);
     saldos->SetBounds(8, 392, 700, 44);
@@ -187,6 +253,41 @@ void TF_Movimento_Bancario_Detalhe_Novo::AbreContaContabil() {
     lblDescricaoContaContabil->SetCaption(d.isEmpty() ? QStringLiteral("Conta Contábil não cadastrada") : d);
 }
 
+qint64 TF_Movimento_Bancario_Detalhe_Novo::Empresa() const {
+    return Lista ? Lista->EmpresaSelecionada() : 0;
+}
+
+void TF_Movimento_Bancario_Detalhe_Novo::AbreContaUnificada(const QVariant &empenho) {
+    Q_ContaContabil.Close();
+    Q_ContaContabil.ParamByName(QStringLiteral("CONTA"))
+        .SetValue(empenho.isNull() ? QVariant() : QVariant(QString::number(empenho.toLongLong())));
+    Q_ContaContabil.ParamByName(QStringLiteral("EMPRESA")).SetValue(Empresa());
+    Q_ContaContabil.Open();
+}
+
+void TF_Movimento_Bancario_Detalhe_Novo::verifica_conta_contabil(const QVariant &empenho) {
+    if (!MainTable) return;
+    AbreContaUnificada(empenho);
+    if (!Editando()) MainTable->Edit();
+    data::TField &objeto = MainTable->FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO"));
+    data::TField &descricao = MainTable->FieldByName(QStringLiteral("DESCRICAO_OBJETO_CUSTO"));
+    // No such ledger account reads as one without a cost centre.
+    const int centro =
+        Q_ContaContabil.IsEmpty() ? 0 : Q_ContaContabil.FieldByName(QStringLiteral("POSSUI_CENTRO_CUSTO")).AsInteger();
+    const qint64 permitidos = Q_ContaContabil.FieldByName(QStringLiteral("POSSUI_OBJETO_CUSTO")).AsLargeInt();
+    if (centro == 1 && permitidos == 1) {
+        objeto.SetValue(Q_ContaContabil.FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).Value());
+        descricao.SetValue(Q_ContaContabil.FieldByName(QStringLiteral("DESCRICAO")).Value());
+        Habilita(dbObjetoCusto, false, sbObjetoCusto);
+    } else if (centro != 0) {
+        Habilita(dbObjetoCusto, true, sbObjetoCusto);
+    } else {
+        if (!objeto.IsNull()) objeto.Clear();
+        if (!descricao.IsNull()) descricao.Clear();
+        Habilita(dbObjetoCusto, false, sbObjetoCusto);
+    }
+}
+
 void TF_Movimento_Bancario_Detalhe_Novo::FormShow(TObject *Sender) {
     TF_DetailGrid2::FormShow(Sender);
     plano_contas_unificado = LeConfiguracao(QStringLiteral("plano_contas_unificado")).toInt();
@@ -197,6 +298,15 @@ void TF_Movimento_Bancario_Detalhe_Novo::FormShow(TObject *Sender) {
     const QString origem = Texto(*MainTable, "ORIGEM");
     const movimento::Direitos direitos = Lista ? Lista->Direitos : movimento::Direitos{};
     const bool temVencimento = !MainTable->FieldByName(QStringLiteral("DATA_VENCIMENTO")).IsNull();
+    // Commitment and cost object of a stored movement, by the account right;
+    // the ledger account may then lock or clear the cost object.
+    auto ContaEObjeto = [&](bool pode) {
+        const bool verifica = plano_contas_unificado == 1;
+        if (verifica && !pode) verifica_conta_contabil(Numero(MainTable->FieldByName(QStringLiteral("CODIGO_EMPENHO"))));
+        Habilita(dbEmpenho, pode, sbEmpenho);
+        Habilita(dbObjetoCusto, pode, sbObjetoCusto);
+        if (verifica && pode) verifica_conta_contabil(Numero(MainTable->FieldByName(QStringLiteral("CODIGO_EMPENHO"))));
+    };
     if (!consulta) {
         if (alterando && origem == QLatin1String("P")) {
             for (TDBEdit *e : {dbHistorico, dbEspecie, dbDocumento, dbComplemento, dbNominal, dbValor})
@@ -207,8 +317,7 @@ void TF_Movimento_Bancario_Detalhe_Novo::FormShow(TObject *Sender) {
             dbVencimento->SetVisible(vencimento);
             lblVencimento->SetVisible(vencimento);
             dbVencimento->SetReadOnly(!vencimento);
-            Habilita(dbEmpenho, direitos.alterarConta, sbEmpenho);
-            Habilita(dbObjetoCusto, direitos.alterarConta, sbObjetoCusto);
+            ContaEObjeto(direitos.alterarConta);
         } else {
             dbVencimento->SetVisible(false);
             lblVencimento->SetVisible(false);
@@ -231,8 +340,7 @@ void TF_Movimento_Bancario_Detalhe_Novo::FormShow(TObject *Sender) {
         Habilita(dbNominal, !transferencia && cheque);
         Habilita(dbHistorico, false, sbHistorico);
         Habilita(dbEspecie, false, sbEspecie);
-        Habilita(dbEmpenho, direitos.alterarConta, sbEmpenho);
-        Habilita(dbObjetoCusto, direitos.alterarConta, sbObjetoCusto);
+        ContaEObjeto(direitos.alterarConta);
     }
     if (!consulta && inserindo) {
         Habilita(dbHistorico, true, sbHistorico);
@@ -337,44 +445,27 @@ void TF_Movimento_Bancario_Detalhe_Novo::dbEmpenhoRegra(TObject *Sender) {
         if (e.FieldByName(QStringLiteral("TIPO_EMPENHO_FINANCEIRO")).AsInteger() == 0)
             Para(QStringLiteral("Empenho não ativado para Financeiro!!"), mtWarning, dbEmpenho);
     }
+    if (plano_contas_unificado == 1) verifica_conta_contabil(Numero(codigo));
 }
-
-namespace {
-
-// The commitment's pair with the cost object in VORNA_GER.EMPENHO_CONTA:
-// -1 no pair, 0 paired with an inactive cost object, 1 paired and active.
-int ParEmpenhoObjeto(const QVariant &empenho, const QVariant &objeto) {
-    data::TQuery q;
-    q.SetSQLText(QStringLiteral(
-        "SELECT MAX(COALESCE(O.ATIVO, 0)) AS ATIVO, COUNT(*) AS N FROM VORNA_GER.EMPENHO_CONTA EC\n"
-        "  JOIN VORNA_GER.OBJETO_CUSTO O ON O.CODIGO_OBJETO_CUSTO = EC.CODIGO_OBJETO_CUSTO\n"
-        " WHERE EC.CODIGO_EMPENHO = CAST(:EMPENHO AS NUMERIC) AND EC.CODIGO_OBJETO_CUSTO = CAST(:OBJETO AS NUMERIC)"));
-    q.ParamByName(QStringLiteral("EMPENHO")).SetValue(empenho);
-    q.ParamByName(QStringLiteral("OBJETO")).SetValue(objeto);
-    q.Open();
-    if (q.FieldByName(QStringLiteral("N")).AsLargeInt() == 0) return -1;
-    return q.FieldByName(QStringLiteral("ATIVO")).AsInteger() == 1 ? 1 : 0;
-}
-
-QVariant Numero(const data::TField &f) {
-    return f.IsNull() ? QVariant() : QVariant(f.AsLargeInt());
-}
-
-} // namespace
 
 void TF_Movimento_Bancario_Detalhe_Novo::dbObjetoCustoRegra(TObject *Sender) {
     if (!Editando()) return;
     data::TField &objeto = MainTable->FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO"));
     data::TField &empenho = MainTable->FieldByName(QStringLiteral("CODIGO_EMPENHO"));
+    const bool unificado = plano_contas_unificado == 1;
+    if (unificado) verifica_conta_contabil(Numero(empenho));
     MainTable->FieldByName(QStringLiteral("DESCRICAO_OBJETO_CUSTO"))
         .SetValue(objeto.IsNull() ? QVariant()
                                   : BuscaCampo(QStringLiteral("VORNA_GER.OBJETO_CUSTO"), QStringLiteral("DESCRICAO"),
                                                QStringLiteral("CODIGO_OBJETO_CUSTO"), QString(), objeto.AsString()));
     if (plano_contas_unificado == 0) AbreContaContabil();
-    if (plano_contas_unificado != 0 || objeto.IsNull() || empenho.IsNull()) return;
-    const int par = ParEmpenhoObjeto(Numero(empenho), Numero(objeto));
+    if (objeto.IsNull() || empenho.IsNull() || (!unificado && plano_contas_unificado != 0)) return;
+    // Under the unified chart a pair is missing only among several allowed cost objects.
+    const int par = unificado ? ParContaObjeto(Q_ContaContabil.FieldByName(QStringLiteral("CODIGO_CONTA_CONTABIL")).Value(),
+                                               Numero(objeto))
+                              : ParEmpenhoObjeto(Numero(empenho), Numero(objeto));
     if (par == 0) Para(QStringLiteral("Objeto de Custo não esta Ativo !"), mtWarning, dbObjetoCusto);
-    if (par < 0)
+    if (par < 0 && (!unificado || Q_ContaContabil.FieldByName(QStringLiteral("POSSUI_OBJETO_CUSTO")).AsLargeInt() > 1))
         Para(QStringLiteral("Objeto de Custo não cadastrado ou não pertence ao empenho informado !"), mtWarning,
              dbObjetoCusto);
 }
@@ -404,8 +495,10 @@ void TF_Movimento_Bancario_Detalhe_Novo::sbEspecieClick(TObject *) {
 
 void TF_Movimento_Bancario_Detalhe_Novo::sbEmpenhoClick(TObject *) {
     const QVariant v = F_PesquisaGlobal5->Open(
-        QStringLiteral("SELECT CODIGO_EMPENHO AS \"Código\", DESCRICAO AS \"Descrição\" FROM VORNA_GER.EMPENHO\n"
-                       " WHERE ATIVO = 1 AND TIPO_EMPENHO_FINANCEIRO = 1"),
+        QStringLiteral("SELECT E.CODIGO_EMPENHO AS \"Código\", E.DESCRICAO AS \"Descrição\" FROM VORNA_GER.EMPENHO E\n"
+                       " WHERE ") +
+            (plano_contas_unificado != 0 ? EmpenhoDaConta(QString::number(Empresa()))
+                                         : QStringLiteral("E.ATIVO = 1 AND E.TIPO_EMPENHO_FINANCEIRO = 1")),
         1, 2, 0, pgWordSearch, QStringLiteral("Descrição"));
     if (v.isNull() || !MainTable) return;
     if (!Editando()) MainTable->Edit();
@@ -416,6 +509,7 @@ void TF_Movimento_Bancario_Detalhe_Novo::sbEmpenhoClick(TObject *) {
 void TF_Movimento_Bancario_Detalhe_Novo::sbObjetoCustoClick(TObject *) {
     if (!MainTable) return;
     const data::TField &empenho = MainTable->FieldByName(QStringLiteral("CODIGO_EMPENHO"));
+    if (plano_contas_unificado == 1 && Editando()) verifica_conta_contabil(Numero(empenho));
     QString sql = QStringLiteral("SELECT O.CODIGO_OBJETO_CUSTO AS \"Código\", O.DESCRICAO AS \"Descrição\"\n"
                                  "  FROM VORNA_GER.OBJETO_CUSTO O WHERE O.ATIVO = 1");
     // The commitment's key is a number read from the row, not typed text.
@@ -423,6 +517,13 @@ void TF_Movimento_Bancario_Detalhe_Novo::sbObjetoCustoClick(TObject *) {
         sql += QStringLiteral(" AND O.CODIGO_OBJETO_CUSTO IN (SELECT EC.CODIGO_OBJETO_CUSTO FROM VORNA_GER.EMPENHO_CONTA "
                               "EC WHERE EC.CODIGO_EMPENHO = %1)")
                    .arg(empenho.AsLargeInt());
+    if (!empenho.IsNull() && plano_contas_unificado != 0) {
+        AbreContaUnificada(Numero(empenho));
+        if (Q_ContaContabil.FieldByName(QStringLiteral("POSSUI_OBJETO_CUSTO")).AsLargeInt() > 1)
+            sql += QStringLiteral(" AND O.CODIGO_OBJETO_CUSTO IN (SELECT X.CODIGO_OBJETO_CUSTO FROM "
+                                  "VORNA_FIS.CONTA_CONTABIL_OBJETO_CUSTO X WHERE X.CODIGO_CONTA_CONTABIL = %1)")
+                       .arg(Q_ContaContabil.FieldByName(QStringLiteral("CODIGO_CONTA_CONTABIL")).AsLargeInt());
+    }
     const QVariant v = F_PesquisaGlobal5->Open(sql, 1, 2, 0, pgWordSearch, QStringLiteral("Descrição"));
     if (v.isNull()) return;
     if (!Editando()) MainTable->Edit();
@@ -495,6 +596,38 @@ void TF_Movimento_Bancario_Detalhe_Novo::Q_Movimento_BancarioBeforePost(data::TD
         if (par < 0)
             Para(QStringLiteral("Objeto de Custo não cadastrado ou não pertence ao empenho informado !"), mtWarning,
                  dbObjetoCusto);
+    }
+    if (plano_contas_unificado != 1) return;
+    AbreContaUnificada(empenho);
+    const QVariant conta = Q_ContaContabil.FieldByName(QStringLiteral("CODIGO_CONTA_CONTABIL")).Value();
+    if (!empenho.isNull() && !objeto.isNull() &&
+        Q_ContaContabil.FieldByName(QStringLiteral("POSSUI_OBJETO_CUSTO")).AsLargeInt() > 1 &&
+        ParContaObjeto(conta, objeto) < 0)
+        Para(QStringLiteral("Objeto de Custo não cadastrado ou não pertence à Conta Contábil informada !"), mtWarning,
+             dbObjetoCusto);
+    verifica_conta_contabil(empenho);
+    data::TField &campoObjeto = d->FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO"));
+    if (Q_ContaContabil.FieldByName(QStringLiteral("POSSUI_OBJETO_CUSTO")).AsLargeInt() >= 1 &&
+        ParContaObjeto(conta, Numero(campoObjeto)) != 1)
+        Para(QStringLiteral("Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de Rateio! "),
+             mtError);
+    if (!Q_ContaContabil.IsEmpty() && Q_ContaContabil.FieldByName(QStringLiteral("POSSUI_CENTRO_CUSTO")).AsInteger() == 0 &&
+        !campoObjeto.IsNull()) {
+        campoObjeto.Clear();
+        d->FieldByName(QStringLiteral("DESCRICAO_OBJETO_CUSTO")).Clear();
+    }
+    if (!empenho.isNull()) {
+        data::TQuery v;
+        v.SetSQLText(QStringLiteral("SELECT COUNT(*) AS N FROM VORNA_GER.EMPENHO E\n"
+                                    " WHERE E.CODIGO_EMPENHO = CAST(:CODIGO AS NUMERIC) AND ") +
+                     EmpenhoDaConta(kEmpresaLigada));
+        v.ParamByName(QStringLiteral("CODIGO")).SetValue(empenho);
+        v.ParamByName(QStringLiteral("EMPRESA")).SetValue(Empresa());
+        v.Open();
+        if (v.FieldByName(QStringLiteral("N")).AsLargeInt() == 0)
+            Para(QStringLiteral("Conta Contábil inválida, não pertencente á empresa ou não visível no Módulo "
+                                "Financeiro! É necessário configurá-la no cadastro de Plano de Contas! "),
+                 mtError);
     }
 }
 

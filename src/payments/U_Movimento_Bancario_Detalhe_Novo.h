@@ -1,7 +1,8 @@
 // TF_Movimento_Bancario_Detalhe_Novo: creates and changes one movement of the
 // bank movements list (its current row) and shows it read-only for the
 // payables approval. Its rules check the movement's classification: history,
-// kind, commitment and cost object.
+// kind, commitment (or, under the unified chart of accounts, the ledger
+// account) and cost object.
 #pragma once
 
 #include "frame/forms/C_DetailGrid2.h"
@@ -17,6 +18,9 @@ public:
 
     TF_Movimento_Bancario_Novo *Lista = nullptr;
     data::TQuery Q_Conta_Contabil;
+    // Under the unified chart: the ledger account whose number is the
+    // commitment code, with its cost centre flag and allowed cost objects.
+    data::TQuery Q_ContaContabil;
 
     ui::TDBEdit *dbConta = nullptr, *dbNomeConta = nullptr, *dbBanco = nullptr, *dbNomeBanco = nullptr,
                 *dbAgencia = nullptr, *dbNomeAgencia = nullptr, *dbData = nullptr;
@@ -56,6 +60,8 @@ public:
     // The balances of the list, as shown there.
     void MostraSaldo();
     void AbreContaContabil();
+    // Unified chart: the ledger account's status and the cost-object field.
+    void verifica_conta_contabil(const QVariant &empenho);
 
 private:
     bool saidaEmCurso_ = false;
@@ -67,6 +73,8 @@ private:
     bool Editando() const;
     void Habilita(ui::TDBEdit *e, bool habilita, ui::TSpeedButton *botao = nullptr);
     bool MostraCambio() const;
+    void AbreContaUnificada(const QVariant &empenho);
+    qint64 Empresa() const;
 };
 
 extern TF_Movimento_Bancario_Detalhe_Novo *F_Movimento_Bancario_Detalhe_Novo;

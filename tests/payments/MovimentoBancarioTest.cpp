@@ -340,6 +340,235 @@ TEST_F(MovimentoDetalhe, SaveAndExitChecks) {
     lista->B_Novo->Click();
 }
 
+// The unified chart of accounts: a commitment code is a ledger account number
+// of the list's company (1) or of its head company (9). Accounts: 3101 one
+// allowed cost object, 3102 three (501 inactive), 3103 no cost centre, 3104 a
+// cost centre and no list, 3105 the head company's with one, 3106 a parent
+// account, 3107 another company's; 3108 has no account, 3109 is not for bank
+// movements, 3110 is inactive.
+const char *kPlanoUnificado = R"SQL(
+UPDATE vorna.config_vorna SET plano_contas_unificado = 1;
+INSERT INTO vorna_ger.objeto_custo (codigo_objeto_custo, descricao, ativo) VALUES (503, 'Expedição', 1);
+INSERT INTO vorna_fis.filial (codigo_empresa, codigo_empresa_filial) VALUES (9, 1);
+INSERT INTO vorna_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao, codigo_conta_pai,
+       possui_centro_custo) VALUES
+  (801, 1, '3101', 'Tarifas', NULL, 1), (802, 1, '3102', 'Despesas rateadas', NULL, 1),
+  (803, 1, '3103', 'Juros', NULL, 0), (804, 1, '3104', 'Despesas livres', NULL, 1),
+  (805, 9, '3105', 'Despesas da matriz', NULL, 1), (806, 1, '3106', 'Grupo de despesas', NULL, 1),
+  (807, 1, '31061', 'Despesa do grupo', 806, 1), (808, 2, '3107', 'Despesas do Norte', NULL, 1),
+  (810, 1, '3110', 'Conta de empenho inativo', NULL, 1);
+INSERT INTO vorna_fis.conta_contabil_objeto_custo (codigo_conta_contabil, codigo_objeto_custo) VALUES
+  (801, 500), (802, 500), (802, 501), (802, 502), (805, 502);
+INSERT INTO vorna_ger.empenho (codigo_empenho, descricao, ativo, tipo_empenho_financeiro, permite_movimento_bancario) VALUES
+  (3101, 'Tarifas', 1, 1, 1), (3102, 'Despesas rateadas', 1, 1, 1), (3103, 'Juros', 1, 1, 1),
+  (3104, 'Despesas livres', 1, 1, 1), (3105, 'Despesas da matriz', 1, 1, 1), (3106, 'Grupo de despesas', 1, 1, 1),
+  (3107, 'Despesas do Norte', 1, 1, 1), (3108, 'Sem conta', 1, 1, 1), (3109, 'Fora do banco', 1, 1, 0),
+  (3110, 'Inativo', 0, 1, 1), (31061, 'Despesa do grupo', 1, 1, 1);
+)SQL";
+
+class MovimentoUnificado : public MovimentoDetalhe {
+protected:
+    void SetUp() override {
+        MovimentoDetalhe::SetUp();
+        for (const QString &c : QString::fromUtf8(kPlanoUnificado).split(QLatin1Char(';'), Qt::SkipEmptyParts))
+            if (!c.trimmed().isEmpty()) testdb::Exec(c);
+    }
+    static QVariant V(int n) { return n ? QVariant(n) : QVariant(); }
+};
+
+TEST_F(MovimentoUnificado, SaveChecksOfTheLedgerAccount) {
+    const char *naoPermitido = "Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de Rateio! ";
+    const char *invalida = "Conta Contábil inválida, não pertencente á empresa ou não visível no Módulo Financeiro! "
+                           "É necessário configurá-la no cadastro de Plano de Contas! ";
+    struct Caso {
+        const char *nome;
+        int empenho, objeto;
+        const char *mensagem;   // nullptr: saved with `gravado` as its cost object
+        TMsgDlgType tipo;
+        int gravado;
+    } casos[] = {
+        {"no ledger account typed", 0, 0, "ATENÇÃO: É necessário informar a conta contábil !", mtError},
+        {"not for bank movements", 3109, 0,
+         "Esta conta contábil não está permitida para lançamentos no movimento bancário! Verifique no cadastro de "
+         "Plano de Contas, na aba \"Financeiro\".",
+         mtError},
+        {"cost object outside several allowed", 3102, 503,
+         "Objeto de Custo não cadastrado ou não pertence à Conta Contábil informada !", mtWarning},
+        {"inactive allowed cost object", 3102, 501, naoPermitido, mtError},
+        {"no cost object among several allowed", 3102, 0, naoPermitido, mtError},
+        {"parent account", 3106, 0, invalida, mtError},
+        {"another company's account", 3107, 0, invalida, mtError},
+        {"no account of that number", 3108, 500, invalida, mtError},
+        {"inactive commitment", 3110, 0, invalida, mtError},
+        {"one allowed cost object replaces the typed one", 3101, 502, nullptr, mtInformation, 500},
+        {"no cost centre clears the cost object", 3103, 502, nullptr, mtInformation, 0},
+        {"head company's account", 3105, 0, nullptr, mtInformation, 502},
+        {"one of several allowed", 3102, 502, nullptr, mtInformation, 502},
+        {"cost centre without a list takes any", 3104, 503, nullptr, mtInformation, 503},
+        {"posting child account", 31061, 0, nullptr, mtInformation, 0},
+    };
+    int n = 0;
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        dlg.ClearMessages();
+        const QString documento = QStringLiteral("UNI-%1").arg(++n);
+        Novo([&] {
+            Historico(21);
+            // the values reach the save checks without passing the fields' exit rules
+            detalhe->dbDocumento->SetFocus();
+            Q().FieldByName("CODIGO_EMPENHO").SetValue(V(c.empenho));
+            Q().FieldByName("CODIGO_OBJETO_CUSTO").SetValue(V(c.objeto));
+            Q().FieldByName("VALOR").SetValue(10);
+            Q().FieldByName("DOCUMENTO").SetAsString(documento);
+        });
+        const QList<QVariantList> gravados = testdb::Rows(
+            "SELECT COALESCE(codigo_objeto_custo::text, '-') FROM vorna_fin.movimento_bancario WHERE documento = $1",
+            {documento});
+        if (c.mensagem) {
+            ASSERT_FALSE(dlg.Messages().empty());
+            EXPECT_EQ(dlg.Messages().front().text, QString::fromUtf8(c.mensagem));
+            EXPECT_EQ(dlg.Messages().front().type, c.tipo);
+            EXPECT_TRUE(gravados.isEmpty());
+        } else {
+            EXPECT_TRUE(dlg.Messages().empty()) << dlg.Texts().join("|").toStdString();
+            EXPECT_EQ(gravados, (QList<QVariantList>{{c.gravado ? QString::number(c.gravado) : QString("-")}}));
+        }
+    }
+    // a transfer or a movement made elsewhere needs no ledger account
+    Novo([&] {
+        Historico(21);
+        Q().FieldByName("ORIGEM").SetAsString("O");
+        Q().FieldByName("VALOR").SetValue(10);
+        Q().FieldByName("DOCUMENTO").SetAsString("UNI-O");
+    });
+    EXPECT_EQ(testdb::Scalar("SELECT count(*) FROM vorna_fin.movimento_bancario WHERE documento = 'UNI-O'").toInt(), 1);
+}
+
+TEST_F(MovimentoUnificado, TheLedgerAccountLocksFillsOrClearsTheCostObject) {
+    struct Caso {
+        int empenho, objeto;
+        int depois;   // 0: cleared
+        bool livre;
+    } casos[] = {
+        {3101, 502, 500, false}, {3103, 502, 0, false}, {3108, 502, 0, false}, {3104, 503, 503, true},
+        {3102, 502, 502, true},
+    };
+    dlg.OnModal = [&](TCustomForm *f) {
+        if (f != detalhe) return;
+        for (const Caso &c : casos) {
+            SCOPED_TRACE(c.empenho);
+            Q().FieldByName("CODIGO_OBJETO_CUSTO").SetValue(c.objeto);
+            Q().FieldByName("CODIGO_EMPENHO").SetValue(c.empenho);
+            detalhe->dbEmpenhoExit(detalhe->dbEmpenho);
+            EXPECT_EQ(Q().FieldByName("CODIGO_OBJETO_CUSTO").Value(), V(c.depois));
+            EXPECT_EQ(detalhe->dbObjetoCusto->ReadOnly(), !c.livre);
+            EXPECT_EQ(detalhe->sbObjetoCusto->Enabled(), c.livre);
+        }
+        EXPECT_EQ(Q().FieldByName("DESCRICAO_EMPENHO").AsString(), "Despesas rateadas");
+        // leaving the cost object: a pair is required only among several allowed
+        struct Saida {
+            int empenho, objeto;
+            const char *mensagem;
+        } saidas[] = {
+            {3102, 503, "Objeto de Custo não cadastrado ou não pertence ao empenho informado !"},
+            {3102, 501, "Objeto de Custo não esta Ativo !"},
+            {3104, 503, nullptr},
+        };
+        for (const Saida &s : saidas) {
+            SCOPED_TRACE(s.objeto);
+            dlg.ClearMessages();
+            Q().FieldByName("CODIGO_EMPENHO").SetValue(s.empenho);
+            Q().FieldByName("CODIGO_OBJETO_CUSTO").SetValue(s.objeto);
+            if (s.mensagem) {
+                EXPECT_THROW(detalhe->dbObjetoCustoExit(detalhe->dbObjetoCusto), data::EAbort);
+                EXPECT_EQ(dlg.Last().text, QString::fromUtf8(s.mensagem));
+                EXPECT_EQ(dlg.Last().type, mtWarning);
+            } else {
+                detalhe->dbObjetoCustoExit(detalhe->dbObjetoCusto);
+                EXPECT_TRUE(dlg.Messages().empty());
+                EXPECT_EQ(Q().FieldByName("DESCRICAO_OBJETO_CUSTO").AsString(), "Expedição");
+            }
+        }
+        Q().Cancel();
+    };
+    lista->B_Novo->Click();
+    EXPECT_EQ(detalhe->lblEmpenho->Caption(), "Conta Contábil");
+    EXPECT_FALSE(detalhe->pnlContaContabil->Visible());
+    // a stored movement opened for a change gets the same treatment at show
+    testdb::Exec("UPDATE vorna_fin.movimento_bancario SET codigo_empenho = 3101, codigo_objeto_custo = NULL "
+                 "WHERE sequencial_movimento_bancario = 9010");
+    testdb::Exec("UPDATE vorna_rh.funcionario SET permite_alterar_conta_bancario = 1");
+    lista->AbreDireitos();
+    dlg.OnModal = [](TCustomForm *f) {
+        if (auto *p = dynamic_cast<TF_PesquisaGlobal5 *>(f)) {
+            p->Query->Locate("ID", 1);
+            p->SetModalResult(mrOk);
+        }
+    };
+    Conta("1002003");
+    Dia(QDate(2026, 12, 1));
+    Dia(dia);
+    ASSERT_TRUE(Q().Locate("SEQUENCIAL_MOVIMENTO_BANCARIO", 9010));
+    dlg.OnModal = [&](TCustomForm *f) {
+        if (f != detalhe) return;
+        EXPECT_FALSE(detalhe->dbEmpenho->ReadOnly());
+        EXPECT_TRUE(detalhe->dbObjetoCusto->ReadOnly());
+        EXPECT_EQ(Q().FieldByName("CODIGO_OBJETO_CUSTO").AsInteger(), 500);
+        detalhe->B_Grava->Click();
+    };
+    lista->B_Altera->Click();
+    EXPECT_EQ(testdb::Scalar("SELECT codigo_objeto_custo FROM vorna_fin.movimento_bancario "
+                             "WHERE sequencial_movimento_bancario = 9010")
+                  .toInt(),
+              500);
+}
+
+// Other values than 0 and 1 switch the label and the lookups, not the checks.
+TEST_F(MovimentoUnificado, LookupsOfferOnlyPostingAccountsOfTheCompany) {
+    struct Caso {
+        int plano;
+        QList<qint64> empenhos;
+    } casos[] = {
+        {1, {3101, 3102, 3103, 3104, 3105, 31061}},
+        {2, {3101, 3102, 3103, 3104, 3105, 31061}},
+        {0, {100, 103, 3101, 3102, 3103, 3104, 3105, 3106, 3107, 3108, 3109, 31061}},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.plano);
+        testdb::Exec("UPDATE vorna.config_vorna SET plano_contas_unificado = $1", {c.plano});
+        QList<qint64> oferecidos, objetos;
+        dlg.OnModal = [&](TCustomForm *f) {
+            if (auto *p = dynamic_cast<TF_PesquisaGlobal5 *>(f)) {
+                QList<qint64> &l = oferecidos.isEmpty() ? oferecidos : objetos;
+                for (p->Query->First(); !p->Query->Eof(); p->Query->Next())
+                    l << p->Query->FieldByName("Código").AsLargeInt();
+                std::sort(l.begin(), l.end());
+                p->SetModalResult(mrCancel);
+                return;
+            }
+            if (f != detalhe) return;
+            EXPECT_EQ(detalhe->lblEmpenho->Caption(), c.plano ? "Conta Contábil" : "Empenho");
+            detalhe->sbEmpenho->Click();
+            Q().FieldByName("CODIGO_EMPENHO").SetValue(3102);
+            detalhe->sbObjetoCusto->Click();
+            if (c.plano == 2) {   // no ledger-account check: a movement without one is saved
+                Q().FieldByName("CODIGO_HISTORICO").SetValue(21);
+                Q().FieldByName("CODIGO_EMPENHO").Clear();
+                Q().FieldByName("VALOR").SetValue(10);
+                Q().FieldByName("DOCUMENTO").SetAsString("UNI-2");
+                detalhe->B_Grava->Click();
+            } else {
+                Q().Cancel();
+            }
+        };
+        lista->B_Novo->Click();
+        EXPECT_EQ(oferecidos, c.empenhos);
+        // several allowed: only those, active ones
+        EXPECT_EQ(objetos, c.plano ? QList<qint64>({500, 502}) : QList<qint64>());
+    }
+    EXPECT_EQ(testdb::Scalar("SELECT count(*) FROM vorna_fin.movimento_bancario WHERE documento = 'UNI-2'").toInt(), 1);
+}
+
 TEST_F(MovimentoDetalhe, PaymentMovementOnlyChangesItsDueDate) {
     dlg.OnModal = [](TCustomForm *f) {
         if (auto *p = dynamic_cast<TF_PesquisaGlobal5 *>(f)) {
