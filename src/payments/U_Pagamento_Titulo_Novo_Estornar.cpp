@@ -195,7 +195,13 @@ void TF_Pagamento_Titulo_Novo_Estornar::B_OKClick(TObject *Sender) {
         cheque ? QStringLiteral("Este pagamento esta vinculado a um cheque e assim todos Títulos ligados ao mesmo serão "
                                 "estornados. Deseja estornar os pagamentos?")
                : QStringLiteral("Deseja estornar o pagamento do título ?");
-    if (MessageDlg(pergunta, mtConfirmation, mbYesNo) == mrYes) {
+    // No reverses nothing: the dialog ends as cancelled and the lists stay.
+    if (MessageDlg(pergunta, mtConfirmation, mbYesNo) != mrYes) {
+        SetModalResult(mrCancel);
+        TFilter::B_OKClick(Sender);
+        return;
+    }
+    {
         const data::TQuery &t = Pagos->Q_Titulo;
         NaTransacao(
             [&] {
@@ -222,7 +228,8 @@ void TF_Pagamento_Titulo_Novo_Estornar::B_OKClick(TObject *Sender) {
 }
 
 void EstornaPagamento(TPagamentoPagos *pagos) {
-    if (!pagos->LinhaAtual().existe || pagos->LinhaAtual().movimento == 0 || !pagos->Q_Titulo.Active() ||
+    // (the row's own rule: a bank movement, not of received cheques nor of an offset)
+    if (!pagamentos::RegraBotoesPagos(pagos->LinhaAtual(), true).estorna || !pagos->Q_Titulo.Active() ||
         pagos->Q_Titulo.IsEmpty())
         return;
     if (!pagamentos::PodeCancelarLiquidacao()) Para(kSemPermissao, mtError);

@@ -233,7 +233,7 @@ TEST_F(Estorno, RefusalsLeaveEverythingAsItWas) {
         {"before the payment", {"40", "", QDate(2026, 12, 19)},
          "A data do estorno (19/12/2026) não pode ser anterior à data do pagamento (20/12/2026)!\r\rOperação cancelada!",
          false},
-        {"answered No", {"40", "", QDate(2026, 12, 26), mrNo}, "Deseja estornar o pagamento do título ?", true},
+        {"answered No", {"40", "", QDate(2026, 12, 26), mrNo}, "Deseja estornar o pagamento do título ?", false},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
