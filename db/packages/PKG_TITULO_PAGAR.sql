@@ -18,35 +18,47 @@ LANGUAGE sql STABLE AS $$
   THEN 1 ELSE 0 END;
 $$;
 
--- Gross amount written off a title up to a date: payments and bill payments.
--- A reversed payment has no row any more; up to a date before its reversal
--- it still counts, from its reversal's copy.
--- (PL/pgSQL keeps each statement's plan across the calls of a list's rows.)
+-- Every write-off of a payable title, one row each: payments and bill
+-- payments from their day on; a reversed payment has no row any more, and
+-- its reversal's copy counts from the payment's day until the day before the
+-- reversal (ESTORNO set, ATE the reversal's day). The sums below and the
+-- title list read it.
+CREATE OR REPLACE VIEW pkg_titulo_pagar.baixa_titulo AS
+SELECT p.sequencial_titulo_pagar, p.data, false AS estorno, CAST(NULL AS date) AS ate,
+       p.valor_bruto, p.valor_liquido
+  FROM vorna_fin.pagamento_titulo p
+UNION ALL
+SELECT f.sequencial_titulo_pagar, f.data, false, NULL, f.valor_bruto, f.valor_liquido
+  FROM vorna_fin.pagamento_fatura f
+UNION ALL
+SELECT et.sequencial_titulo_pagar, coalesce(et.data_pagamento, e.data), true, e.data,
+       et.valor_bruto, et.valor_liquido
+  FROM vorna_fin.estorno_pagamento_titulo et
+  JOIN vorna_fin.estorno_pagamento e ON e.id_estorno_pagamento = et.id_estorno_pagamento;
+
+-- Whether a row of BAIXA_TITULO (its day, ESTORNO and ATE) counts on a date;
+-- without a date only the payment rows held now count.
+CREATE OR REPLACE FUNCTION pkg_titulo_pagar.baixa_conta(p_data date, p_dia date, p_estorno boolean, p_ate date)
+RETURNS boolean LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
+  SELECT CASE WHEN p_data IS NULL THEN NOT p_estorno
+              ELSE p_dia <= p_data AND (NOT p_estorno OR p_ate > p_data) END;
+$$;
+
+-- Gross amount written off a title up to a date; without a date, what its
+-- payment rows hold now.
 CREATE OR REPLACE FUNCTION pkg_titulo_pagar.valor_baixado(p_seq numeric, p_data date DEFAULT NULL)
-RETURNS numeric LANGUAGE plpgsql STABLE AS $$
-BEGIN
-  RETURN coalesce((SELECT sum(p.valor_bruto) FROM vorna_fin.pagamento_titulo p
-                    WHERE p.sequencial_titulo_pagar = p_seq AND (p_data IS NULL OR p.data <= p_data)), 0)
-       + coalesce((SELECT sum(f.valor_bruto) FROM vorna_fin.pagamento_fatura f
-                    WHERE f.sequencial_titulo_pagar = p_seq AND (p_data IS NULL OR f.data <= p_data)), 0)
-       + CASE WHEN p_data IS NULL THEN 0
-              ELSE coalesce((SELECT sum(et.valor_bruto) FROM vorna_fin.estorno_pagamento_titulo et
-                               JOIN vorna_fin.estorno_pagamento e ON e.id_estorno_pagamento = et.id_estorno_pagamento
-                              WHERE et.sequencial_titulo_pagar = p_seq AND coalesce(et.data_pagamento, e.data) <= p_data
-                                AND e.data > p_data), 0) END;
-END $$;
+RETURNS numeric LANGUAGE sql STABLE PARALLEL SAFE AS $$
+  SELECT coalesce((SELECT sum(b.valor_bruto) FROM pkg_titulo_pagar.baixa_titulo b
+                    WHERE b.sequencial_titulo_pagar = p_seq
+                      AND pkg_titulo_pagar.baixa_conta(p_data, b.data, b.estorno, b.ate)), 0);
+$$;
 
 -- Net amount settled up to a date (in the title's own index), reversals as above.
 CREATE OR REPLACE FUNCTION pkg_titulo_pagar.valor_liquidado(p_seq numeric, p_data date, p_indice numeric)
-RETURNS numeric LANGUAGE sql STABLE AS $$
-  SELECT coalesce((SELECT sum(p.valor_liquido) FROM vorna_fin.pagamento_titulo p
-                    WHERE p.sequencial_titulo_pagar = p_seq AND p.data <= p_data), 0)
-       + coalesce((SELECT sum(f.valor_liquido) FROM vorna_fin.pagamento_fatura f
-                    WHERE f.sequencial_titulo_pagar = p_seq AND f.data <= p_data), 0)
-       + coalesce((SELECT sum(et.valor_liquido) FROM vorna_fin.estorno_pagamento_titulo et
-                     JOIN vorna_fin.estorno_pagamento e ON e.id_estorno_pagamento = et.id_estorno_pagamento
-                    WHERE et.sequencial_titulo_pagar = p_seq AND coalesce(et.data_pagamento, e.data) <= p_data
-                      AND e.data > p_data), 0);
+RETURNS numeric LANGUAGE sql STABLE PARALLEL SAFE AS $$
+  SELECT coalesce((SELECT sum(b.valor_liquido) FROM pkg_titulo_pagar.baixa_titulo b
+                    WHERE b.sequencial_titulo_pagar = p_seq AND b.data <= p_data
+                      AND pkg_titulo_pagar.baixa_conta(p_data, b.data, b.estorno, b.ate)), 0);
 $$;
 
 -- Gross amount paid on a title so far.
@@ -70,18 +82,17 @@ END $$;
 -- interest after the original due date (a weekend due date seen on the
 -- following Monday counts as that Monday), less rebate, discount until its
 -- date and the daily discount before the due date, plus the slip fee; less
--- what was written off. 0 for a settled title. Cents round half away from
--- zero, once.
-CREATE OR REPLACE FUNCTION pkg_titulo_pagar.valor_atualizado(p_seq numeric, p_data date)
-RETURNS numeric LANGUAGE plpgsql STABLE AS $$
+-- what was written off (the amount given). 0 for a settled title. Cents
+-- round half away from zero, once.
+CREATE OR REPLACE FUNCTION pkg_titulo_pagar.valor_atualizado_titulo(
+  t vorna_fin.titulo_pagar, p_data date, p_baixado numeric)
+RETURNS numeric LANGUAGE plpgsql IMMUTABLE PARALLEL SAFE AS $$
 DECLARE
-  t vorna_fin.titulo_pagar%ROWTYPE;
   ref date;
   base numeric; multa numeric := 0; mora numeric := 0; juros numeric := 0;
   desc_ numeric := 0; desc_dia numeric := 0; bruto numeric; r numeric;
 BEGIN
-  SELECT * INTO t FROM vorna_fin.titulo_pagar WHERE sequencial_titulo_pagar = p_seq;
-  IF NOT FOUND OR t.data_baixa IS NOT NULL THEN
+  IF t.data_baixa IS NOT NULL THEN
     RETURN 0;
   END IF;
   base := CASE WHEN coalesce(t.abatimento, 0) > 0 THEN t.valor - t.abatimento ELSE coalesce(t.valor, 0) END;
@@ -111,8 +122,21 @@ BEGIN
   ELSE
     r := bruto - desc_;
   END IF;
-  r := r + coalesce(t.taxa_boleto, 0) - pkg_titulo_pagar.valor_baixado(p_seq, NULL);
+  r := r + coalesce(t.taxa_boleto, 0) - p_baixado;
   RETURN round(r, 2);
+END $$;
+
+-- The same for a title by its key, less what its payment rows hold now.
+CREATE OR REPLACE FUNCTION pkg_titulo_pagar.valor_atualizado(p_seq numeric, p_data date)
+RETURNS numeric LANGUAGE plpgsql STABLE PARALLEL SAFE AS $$
+DECLARE
+  t vorna_fin.titulo_pagar%ROWTYPE;
+BEGIN
+  SELECT * INTO t FROM vorna_fin.titulo_pagar WHERE sequencial_titulo_pagar = p_seq;
+  IF NOT FOUND OR t.data_baixa IS NOT NULL THEN
+    RETURN 0;
+  END IF;
+  RETURN pkg_titulo_pagar.valor_atualizado_titulo(t, p_data, pkg_titulo_pagar.valor_baixado(p_seq, NULL));
 END $$;
 
 -- Texts of a payee's titles in the receipt key list (VORNA.CLAUSULA_IN 0):

@@ -197,19 +197,6 @@ bool TemValor(const data::TField &f) {
 
 } // namespace
 
-namespace {
-// The title's payments with the account and branch of their movements, the
-// tail of the list's payment columns.
-QString PagamentosDoTitulo() {
-    return QStringLiteral(
-        "     FROM VORNA_FIN.PAGAMENTO_TITULO PT JOIN VORNA_FIN.MOVIMENTO_BANCARIO MB"
-        " ON MB.SEQUENCIAL_MOVIMENTO_BANCARIO = PT.SEQUENCIAL_MOVIMENTO_BANCARIO"
-        " LEFT JOIN VORNA_FIN.CONTA_CORRENTE CC ON CC.SEQUENCIAL_CONTA_CORRENTE = MB.SEQUENCIAL_CONTA_CORRENTE"
-        " LEFT JOIN VORNA_FIN.AGENCIA AG ON AG.SEQUENCIAL_AGENCIA = CC.SEQUENCIAL_AGENCIA"
-        " WHERE PT.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR)");
-}
-} // namespace
-
 QStringList TextoConsultaTituloPagar() {
     QStringList colunas;
     for (const Coluna &c : kColunas) {
@@ -226,8 +213,7 @@ QStringList TextoConsultaTituloPagar() {
       << QStringLiteral("  COALESCE(CLI.TIPO_PESSOA, F.TIPO_PESSOA) AS TIPO_PESSOA_FORNECEDOR,")
       << QStringLiteral("  COALESCE(T.CODIGO_CLIENTE, T.CODIGO_FORNECEDOR) AS CODIGO_CLIENTE_FORNECEDOR,")
       << QStringLiteral("  F.NOME_FANTASIA AS NOME_FANTASIA_FORNECEDOR,")
-      << QStringLiteral(
-             "  SUBSTR(VORNA_FIN.DESCRICAO_TITULO(T.SEQUENCIAL_TITULO_PAGAR), 1, 40) AS FAVORECIDO,")
+      << QStringLiteral("  SUBSTR(COALESCE(CLI.RAZAO_SOCIAL, F.RAZAO_SOCIAL), 1, 40) AS FAVORECIDO,")
       << QStringLiteral("  FAV.RAZAO_SOCIAL AS RAZAO_FAVORECIDO, EMP.RAZAO_SOCIAL AS RAZAO_SOCIAL_EMPRESA,")
       << QStringLiteral("  LOC.RAZAO_SOCIAL AS RAZAO_SOCIAL_LOCAL, B.NOME AS NOME_BANCO,")
       << QStringLiteral("  I.MASCARA, I.CIFRA, I.DESCRICAO AS DESCRICAO_INDICE,")
@@ -239,59 +225,33 @@ QStringList TextoConsultaTituloPagar() {
       << QStringLiteral("       WHEN 'A' THEN 'Aprovado' WHEN 'R' THEN 'Não Aprovado' END AS SITUACAO,")
       << QStringLiteral("  CASE WHEN T.TIPO_DESCONTO = 'V' THEN '$' ELSE '%' END AS DESC_TIPO_DESCONTO,")
       << QStringLiteral("  CASE WHEN T.ID_CONTRATO_CAMBIO IS NULL THEN 0 ELSE 1 END AS CONTRATO_CAMBIO,")
-      << QStringLiteral(
-             "  COALESCE(CC.VALOR_CAMBIO, VORNA_FIN.VALOR_INDICE(T.CODIGO_INDICE, :HOJE)) AS VALOR_CAMBIO,")
-      << QStringLiteral("  VORNA_FIN.VALOR_INDICE(T.CODIGO_INDICE, :HOJE) AS COTACAO_HOJE,")
+      << QStringLiteral("  COALESCE(CC.VALOR_CAMBIO, I.COTACAO) AS VALOR_CAMBIO,")
+      << QStringLiteral("  I.COTACAO AS COTACAO_HOJE,")
       << QStringLiteral("  TO_CHAR(CAST(:HOJE AS date), 'DD/MM/YYYY') || ' - ' ||")
-      << QStringLiteral(
-             "    TO_CHAR(VORNA_FIN.VALOR_INDICE(T.CODIGO_INDICE, :HOJE), 'FM9999990D000') AS COTACAO_DIA,")
+      << QStringLiteral("    TO_CHAR(I.COTACAO, 'FM9999990D000') AS COTACAO_DIA,")
       << QStringLiteral("  CASE WHEN T.CODIGO_INDICE <> CFG.MOEDA_NACIONAL")
-      << QStringLiteral("       THEN T.VALOR * COALESCE(CC.VALOR_CAMBIO, "
-                        "VORNA_FIN.VALOR_INDICE(T.CODIGO_INDICE, :HOJE))")
+      << QStringLiteral("       THEN T.VALOR * COALESCE(CC.VALOR_CAMBIO, I.COTACAO)")
       << QStringLiteral("       ELSE T.VALOR END AS VALOR_TITULO,")
+      << QStringLiteral("  VA.VALOR AS VALOR_LIQUIDO,")
+      << QStringLiteral("  CASE WHEN T.DATA_BAIXA IS NOT NULL THEN 0")
       << QStringLiteral(
-             "  PKG_TITULO_PAGAR.VALOR_ATUALIZADO(T.SEQUENCIAL_TITULO_PAGAR, :HOJE) AS VALOR_LIQUIDO,")
-      << QStringLiteral("  PKG_TITULO_PAGAR.VALOR_ABERTO(T.SEQUENCIAL_TITULO_PAGAR, :HOJE) AS VALOR_ABERTO,")
-      << QStringLiteral("  CASE WHEN T.CODIGO_INDICE <> CFG.MOEDA_NACIONAL")
-      << QStringLiteral("       THEN ROUND(T.VALOR - "
-                        "ROUND(PKG_TITULO_PAGAR.VALOR_LIQUIDADO(T.SEQUENCIAL_TITULO_PAGAR, :HOJE,")
-      << QStringLiteral(
-             "            T.CODIGO_INDICE), 2) * VORNA_FIN.VALOR_INDICE(T.CODIGO_INDICE, :HOJE), 2)")
-      << QStringLiteral("       ELSE PKG_TITULO_PAGAR.VALOR_ATUALIZADO(T.SEQUENCIAL_TITULO_PAGAR, :HOJE) END "
-                        "AS VALOR_ATUALIZADO,")
+             "       ELSE GREATEST(T.VALOR - COALESCE(T.ABATIMENTO, 0) - COALESCE(BX.BAIXADO_DATA, 0), 0)")
+      << QStringLiteral("  END AS VALOR_ABERTO,")
       << QStringLiteral("  CASE WHEN T.CODIGO_INDICE <> CFG.MOEDA_NACIONAL")
       << QStringLiteral(
-             "       THEN T.VALOR - ROUND(PKG_TITULO_PAGAR.VALOR_LIQUIDADO(T.SEQUENCIAL_TITULO_PAGAR, :HOJE,")
-      << QStringLiteral("            T.CODIGO_INDICE), 2)")
+             "       THEN ROUND(T.VALOR - ROUND(COALESCE(BX.LIQUIDADO_DATA, 0), 2) * I.COTACAO, 2)")
+      << QStringLiteral("       ELSE VA.VALOR END AS VALOR_ATUALIZADO,")
+      << QStringLiteral("  CASE WHEN T.CODIGO_INDICE <> CFG.MOEDA_NACIONAL")
+      << QStringLiteral("       THEN T.VALOR - ROUND(COALESCE(BX.LIQUIDADO_DATA, 0), 2)")
       << QStringLiteral(
-             "       ELSE ROUND(PKG_TITULO_PAGAR.VALOR_ATUALIZADO(T.SEQUENCIAL_TITULO_PAGAR, :HOJE) /")
-      << QStringLiteral("            NULLIF(VORNA_FIN.VALOR_INDICE(T.CODIGO_INDICE, :HOJE), 0), 2) END AS "
-                        "VALOR_ATUALIZADO_DOLAR,")
-      << QStringLiteral("  ROUND(PKG_TITULO_PAGAR.VALOR_LIQUIDADO(T.SEQUENCIAL_TITULO_PAGAR, :HOJE, "
-                        "T.CODIGO_INDICE), 2)")
-      << QStringLiteral("    AS VALOR_LIQUIDO_DOLAR,") << QStringLiteral("  T.VALOR AS VALOR_TOTAL,")
+             "       ELSE ROUND(VA.VALOR / NULLIF(I.COTACAO, 0), 2) END AS VALOR_ATUALIZADO_DOLAR,")
+      << QStringLiteral("  ROUND(COALESCE(BX.LIQUIDADO_DATA, 0), 2) AS VALOR_LIQUIDO_DOLAR,")
+      << QStringLiteral("  T.VALOR AS VALOR_TOTAL,")
+      << QStringLiteral("  AP.USUARIO_VISTO, TO_CHAR(AP.DATA_VISTO, 'DD/MM/YYYY HH24:MI:SS') AS DATA_VISTO,")
       << QStringLiteral(
-             "  (SELECT A.USUARIO FROM VORNA_FIN.TITULO_PAGAR_APROVACAO A WHERE A.SEQUENCIAL_TITULO_PAGAR =")
-      << QStringLiteral(
-             "    T.SEQUENCIAL_TITULO_PAGAR AND A.TIPO = 'V' ORDER BY A.DATA DESC LIMIT 1) AS USUARIO_VISTO,")
-      << QStringLiteral("  (SELECT TO_CHAR(MAX(A.DATA), 'DD/MM/YYYY HH24:MI:SS') FROM "
-                        "VORNA_FIN.TITULO_PAGAR_APROVACAO A")
-      << QStringLiteral("    WHERE A.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR AND A.TIPO = 'V') "
-                        "AS DATA_VISTO,")
-      << QStringLiteral(
-             "  (SELECT A.USUARIO FROM VORNA_FIN.TITULO_PAGAR_APROVACAO A WHERE A.SEQUENCIAL_TITULO_PAGAR =")
-      << QStringLiteral("    T.SEQUENCIAL_TITULO_PAGAR AND A.TIPO = 'A' ORDER BY A.DATA DESC LIMIT 1) AS "
-                        "USUARIO_APROVACAO,")
-      << QStringLiteral("  (SELECT TO_CHAR(MAX(A.DATA), 'DD/MM/YYYY HH24:MI:SS') FROM "
-                        "VORNA_FIN.TITULO_PAGAR_APROVACAO A")
-      << QStringLiteral("    WHERE A.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR AND A.TIPO = 'A') "
-                        "AS DATA_APROVACAO,")
-      << QStringLiteral(
-             "  (SELECT COUNT(*) FROM VORNA_FIN.TITULO_PAGAR_APROVACAO A WHERE A.SEQUENCIAL_TITULO_PAGAR =")
-      << QStringLiteral("    T.SEQUENCIAL_TITULO_PAGAR AND A.TIPO = 'V') AS EXISTE_VISTO,")
-      << QStringLiteral(
-             "  (SELECT COUNT(*) FROM VORNA_FIN.TITULO_PAGAR_APROVACAO A WHERE A.SEQUENCIAL_TITULO_PAGAR =")
-      << QStringLiteral("    T.SEQUENCIAL_TITULO_PAGAR AND A.TIPO = 'A') AS EXISTE_APROVACAO,")
+             "  AP.USUARIO_APROVACAO, TO_CHAR(AP.DATA_APROVACAO, 'DD/MM/YYYY HH24:MI:SS') AS DATA_APROVACAO,")
+      << QStringLiteral("  COALESCE(AP.EXISTE_VISTO, 0) AS EXISTE_VISTO, COALESCE(AP.EXISTE_APROVACAO, 0) AS "
+                        "EXISTE_APROVACAO,")
       << QStringLiteral(
              "  TO_CHAR(T.DATA_REDIRECIONAMENTO, 'DD/MM/YYYY HH24:MI:SS') AS DATA_HORA_REDIRECIONAMENTO,")
       << QStringLiteral("  CASE WHEN T.DATA_BAIXA IS NULL AND EXISTS (SELECT 1 FROM "
@@ -299,27 +259,9 @@ QStringList TextoConsultaTituloPagar() {
       << QStringLiteral(
              "    WHERE IPE.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR AND IPE.RETORNO IS NULL)")
       << QStringLiteral("    THEN 1 ELSE 0 END AS RETORNO,")
-      << QStringLiteral("  (SELECT CASE WHEN COUNT(DISTINCT M.DESCRICAO_MODALIDADE) > 1 THEN 'DIVERSAS'")
-      << QStringLiteral("     ELSE MAX(M.DESCRICAO_MODALIDADE) END FROM VORNA_FIN.TITULO_PAGAR_MODALIDADE M")
-      << QStringLiteral("    WHERE M.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR) AS "
-                        "DESCRICAO_MODALIDADE_PAGAMENTO,")
-      // bank, branch and account of the payments' movements ("DIVERSOS"/"DIVERSAS" when several)
-      << QStringLiteral("  (SELECT CASE WHEN COUNT(DISTINCT COALESCE(AG.CODIGO_BANCO, 0)) > 1 THEN 'DIVERSOS' ELSE")
-      << QStringLiteral("     CAST(MAX(COALESCE(AG.CODIGO_BANCO, 0)) AS varchar) END") << PagamentosDoTitulo()
-      << QStringLiteral("    AS CODIGO_BANCO_PAGAMENTO,")
-      << QStringLiteral("  (SELECT CASE WHEN COUNT(DISTINCT COALESCE(AG.CODIGO_AGENCIA, '0')) > 1 THEN 'DIVERSAS' ELSE")
-      << QStringLiteral("     MAX(COALESCE(AG.CODIGO_AGENCIA, '0')) END") << PagamentosDoTitulo()
-      << QStringLiteral("    AS CODIGO_AGENCIA_PAGAMENTO,")
-      << QStringLiteral("  (SELECT CASE WHEN COUNT(DISTINCT COALESCE(CC.NUMERO_CONTA, '0')) > 1 THEN 'DIVERSAS' ELSE")
-      << QStringLiteral("     MAX(COALESCE(CC.NUMERO_CONTA, '0')) END") << PagamentosDoTitulo()
-      << QStringLiteral("    AS NUMERO_CONTA_PAGAMENTO,")
-      << QStringLiteral("  (SELECT CASE WHEN COUNT(DISTINCT MB.DOCUMENTO) > 1 THEN 'DIVERSOS' ELSE")
       << QStringLiteral(
-             "     MAX('(' || MB.CODIGO_ESPECIE_MOVIMENTO || ') ' || COALESCE(MB.DOCUMENTO, '0')) END")
-      << QStringLiteral("     FROM VORNA_FIN.PAGAMENTO_TITULO PT JOIN VORNA_FIN.MOVIMENTO_BANCARIO MB")
-      << QStringLiteral("       ON MB.SEQUENCIAL_MOVIMENTO_BANCARIO = PT.SEQUENCIAL_MOVIMENTO_BANCARIO")
-      << QStringLiteral(
-             "    WHERE PT.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR) AS DOCUMENTO_PAGAMENTO,")
+             "  MO.DESCRICAO_MODALIDADE_PAGAMENTO, PG.CODIGO_BANCO_PAGAMENTO, PG.CODIGO_AGENCIA_PAGAMENTO,")
+      << QStringLiteral("  PG.NUMERO_CONTA_PAGAMENTO, PG.DOCUMENTO_PAGAMENTO,")
       << QStringLiteral(
              "  OV.NUMERO_ORDEM_VENDA, OV.NUMERO_REFERENCIA_FRIGORIFICO, OV.NUMERO_REFERENCIA_CLIENTE,")
       << QStringLiteral("  FAV.CGC AS CGC_FAVORECIDO,")
@@ -344,7 +286,10 @@ QStringList TextoConsultaTituloPagar() {
       << QStringLiteral("  CAST(:LIQUIDADO AS varchar) AS P_LIQUIDADO, CAST(:CHAVE AS numeric) AS P_CHAVE,")
       << QStringLiteral("  CAST(:HOJE AS date) AS P_HOJE, CAST(:USUARIO AS varchar) AS USUARIO")
       << QStringLiteral("FROM VORNA_FIN.TITULO_PAGAR T")
-      << QStringLiteral("  JOIN VORNA_FIN.INDICE I ON I.CODIGO_INDICE = T.CODIGO_INDICE")
+      // the rate of each index once, not once per title
+      << QStringLiteral("  JOIN (SELECT X.CODIGO_INDICE, X.DESCRICAO, X.MASCARA, X.CIFRA,")
+      << QStringLiteral("          VORNA_FIN.VALOR_INDICE(X.CODIGO_INDICE, :HOJE) AS COTACAO")
+      << QStringLiteral("          FROM VORNA_FIN.INDICE X OFFSET 0) I ON I.CODIGO_INDICE = T.CODIGO_INDICE")
       << QStringLiteral(
              "  JOIN VORNA_FIN.ESPECIE_TITULO E ON E.SEQUENCIAL_ESPECIE_TITULO = T.SEQUENCIAL_ESPECIE_TITULO")
       << QStringLiteral("  JOIN VORNA_FIS.EMPRESA EMP ON EMP.CODIGO_EMPRESA = T.CODIGO_EMPRESA")
@@ -361,6 +306,62 @@ QStringList TextoConsultaTituloPagar() {
                         "= T.ID_CONTA_CORRENTE_ENTIDADE")
       << QStringLiteral("  LEFT JOIN VORNA_FIN.BANCO BF ON BF.CODIGO_BANCO = COALESCE(CCE.CODIGO_BANCO, "
                         "CAST(NULLIF(FAV.CODIGO_BANCO, '') AS numeric))")
+      // the child rows summed per title in one pass each
+      << QStringLiteral("  LEFT JOIN (SELECT B.SEQUENCIAL_TITULO_PAGAR,")
+      << QStringLiteral("          SUM(B.VALOR_BRUTO) FILTER (WHERE PKG_TITULO_PAGAR.BAIXA_CONTA(NULL, B.DATA, "
+                        "B.ESTORNO, B.ATE)) AS BAIXADO,")
+      << QStringLiteral("          SUM(B.VALOR_BRUTO) FILTER (WHERE PKG_TITULO_PAGAR.BAIXA_CONTA(:HOJE, B.DATA, "
+                        "B.ESTORNO, B.ATE)) AS BAIXADO_DATA,")
+      << QStringLiteral("          SUM(B.VALOR_LIQUIDO) FILTER (WHERE B.DATA <= :HOJE AND "
+                        "PKG_TITULO_PAGAR.BAIXA_CONTA(:HOJE, B.DATA, B.ESTORNO, B.ATE)) AS LIQUIDADO_DATA")
+      << QStringLiteral("        FROM PKG_TITULO_PAGAR.BAIXA_TITULO B GROUP BY B.SEQUENCIAL_TITULO_PAGAR) BX")
+      << QStringLiteral("    ON BX.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR")
+      << QStringLiteral("  LEFT JOIN LATERAL (SELECT PKG_TITULO_PAGAR.VALOR_ATUALIZADO_TITULO(T, :HOJE, "
+                        "COALESCE(BX.BAIXADO, 0)) AS VALOR OFFSET 0) VA ON TRUE")
+      << QStringLiteral("  LEFT JOIN (SELECT A.SEQUENCIAL_TITULO_PAGAR,")
+      << QStringLiteral("          (ARRAY_AGG(A.USUARIO ORDER BY A.DATA DESC) FILTER (WHERE A.TIPO = "
+                        "'V'))[1] AS USUARIO_VISTO,")
+      << QStringLiteral("          MAX(A.DATA) FILTER (WHERE A.TIPO = 'V') AS DATA_VISTO,")
+      << QStringLiteral("          (ARRAY_AGG(A.USUARIO ORDER BY A.DATA DESC) FILTER (WHERE A.TIPO = "
+                        "'A'))[1] AS USUARIO_APROVACAO,")
+      << QStringLiteral("          MAX(A.DATA) FILTER (WHERE A.TIPO = 'A') AS DATA_APROVACAO,")
+      << QStringLiteral("          COUNT(*) FILTER (WHERE A.TIPO = 'V') AS EXISTE_VISTO,")
+      << QStringLiteral("          COUNT(*) FILTER (WHERE A.TIPO = 'A') AS EXISTE_APROVACAO")
+      << QStringLiteral(
+             "        FROM VORNA_FIN.TITULO_PAGAR_APROVACAO A WHERE A.SEQUENCIAL_TITULO_PAGAR IS NOT NULL")
+      << QStringLiteral("       GROUP BY A.SEQUENCIAL_TITULO_PAGAR) AP ON AP.SEQUENCIAL_TITULO_PAGAR = "
+                        "T.SEQUENCIAL_TITULO_PAGAR")
+      << QStringLiteral("  LEFT JOIN (SELECT M.SEQUENCIAL_TITULO_PAGAR,")
+      << QStringLiteral("          CASE WHEN COUNT(DISTINCT M.DESCRICAO_MODALIDADE) > 1 THEN 'DIVERSAS'")
+      << QStringLiteral(
+             "               ELSE MAX(M.DESCRICAO_MODALIDADE) END AS DESCRICAO_MODALIDADE_PAGAMENTO")
+      << QStringLiteral(
+             "        FROM VORNA_FIN.TITULO_PAGAR_MODALIDADE M GROUP BY M.SEQUENCIAL_TITULO_PAGAR) MO")
+      << QStringLiteral("    ON MO.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR")
+      // bank, branch and account of the payments' movements ("DIVERSOS"/"DIVERSAS" when several)
+      << QStringLiteral("  LEFT JOIN (SELECT PT.SEQUENCIAL_TITULO_PAGAR,")
+      << QStringLiteral(
+             "          CASE WHEN COUNT(DISTINCT COALESCE(AG.CODIGO_BANCO, 0)) > 1 THEN 'DIVERSOS' ELSE")
+      << QStringLiteral(
+             "            CAST(MAX(COALESCE(AG.CODIGO_BANCO, 0)) AS varchar) END AS CODIGO_BANCO_PAGAMENTO,")
+      << QStringLiteral(
+             "          CASE WHEN COUNT(DISTINCT COALESCE(AG.CODIGO_AGENCIA, '0')) > 1 THEN 'DIVERSAS' ELSE")
+      << QStringLiteral("            MAX(COALESCE(AG.CODIGO_AGENCIA, '0')) END AS CODIGO_AGENCIA_PAGAMENTO,")
+      << QStringLiteral(
+             "          CASE WHEN COUNT(DISTINCT COALESCE(CC.NUMERO_CONTA, '0')) > 1 THEN 'DIVERSAS' ELSE")
+      << QStringLiteral("            MAX(COALESCE(CC.NUMERO_CONTA, '0')) END AS NUMERO_CONTA_PAGAMENTO,")
+      << QStringLiteral("          CASE WHEN COUNT(DISTINCT MB.DOCUMENTO) > 1 THEN 'DIVERSOS' ELSE")
+      << QStringLiteral(
+             "            MAX('(' || MB.CODIGO_ESPECIE_MOVIMENTO || ') ' || COALESCE(MB.DOCUMENTO, '0')) END")
+      << QStringLiteral("            AS DOCUMENTO_PAGAMENTO")
+      << QStringLiteral("        FROM VORNA_FIN.PAGAMENTO_TITULO PT JOIN VORNA_FIN.MOVIMENTO_BANCARIO MB")
+      << QStringLiteral("          ON MB.SEQUENCIAL_MOVIMENTO_BANCARIO = PT.SEQUENCIAL_MOVIMENTO_BANCARIO")
+      << QStringLiteral("        LEFT JOIN VORNA_FIN.CONTA_CORRENTE CC ON CC.SEQUENCIAL_CONTA_CORRENTE = "
+                        "MB.SEQUENCIAL_CONTA_CORRENTE")
+      << QStringLiteral(
+             "        LEFT JOIN VORNA_FIN.AGENCIA AG ON AG.SEQUENCIAL_AGENCIA = CC.SEQUENCIAL_AGENCIA")
+      << QStringLiteral("       GROUP BY PT.SEQUENCIAL_TITULO_PAGAR) PG ON PG.SEQUENCIAL_TITULO_PAGAR = "
+                        "T.SEQUENCIAL_TITULO_PAGAR")
       << QStringLiteral("  LEFT JOIN LATERAL (SELECT")
       << QStringLiteral(
              "      SUBSTR(STRING_AGG(DISTINCT O.NUMERO_ORDEM_VENDA, ', '), 1, 100) AS NUMERO_ORDEM_VENDA,")
