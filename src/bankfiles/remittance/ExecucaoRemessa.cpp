@@ -30,6 +30,26 @@ data::Currency CamposDataSet::Quantia(const QString &nome) const {
     return ds_.FieldByName(nome).AsCurrency();
 }
 
+const data::TField &CamposDataSet::Campo(const char *nome) const {
+    Achado &a = achados_[nome];
+    if (a.campo && a.posicao < ds_.FieldCount() && ds_.Fields(a.posicao) == a.campo &&
+        a.nome == nome)
+        return *a.campo;
+    const data::TField &f = ds_.FieldByName(QString::fromLatin1(nome));
+    a.nome = nome;
+    a.campo = &f;
+    a.posicao = f.Index();
+    return f;
+}
+
+QVariant CamposDataSet::Valor(const char *nome) const {
+    return Campo(nome).Value();
+}
+
+data::Currency CamposDataSet::Quantia(const char *nome) const {
+    return Campo(nome).AsCurrency();
+}
+
 namespace {
 
 data::TDatabase *BaseDados() {

@@ -87,17 +87,17 @@ QString Numero(const QVariant &v) {
     }
     const QString s = v.toString();
     // Numeric columns may arrive as text ("15.00"): written as whole numbers.
+    // Only a text with a point can be such a number: the others are not parsed.
+    if (!s.contains(QLatin1Char('.')) || s.startsWith(QLatin1Char('0'))) return s;
     bool ok = false;
     const double d = s.toDouble(&ok);
-    if (ok && s.contains(QLatin1Char('.')) && std::floor(d) == d && !s.startsWith(QLatin1Char('0')))
-        return QString::number(qlonglong(d));
+    if (ok && std::floor(d) == d) return QString::number(qlonglong(d));
     return s;
 }
 
 // ------------------------------------------------------------ Campos
 
-data::Currency Campos::Quantia(const QString &nome) const {
-    const QVariant v = Valor(nome);
+data::Currency Campos::QuantiaDe(const QVariant &v) {
     if (!v.isValid() || v.isNull()) return {};
     if (v.metaType() == QMetaType::fromType<data::Currency>()) return v.value<data::Currency>();
     switch (v.typeId()) {
@@ -116,12 +116,19 @@ data::Currency Campos::Quantia(const QString &nome) const {
     return data::Currency::TryParse(v.toString().trimmed(), c) ? c : data::Currency();
 }
 
+data::Currency Campos::Quantia(const QString &nome) const {
+    return QuantiaDe(Valor(nome));
+}
+
 QString Campos::Texto(const QString &nome) const {
     return remessa::Numero(Valor(nome));
 }
 
-double Campos::Numero(const QString &nome) const {
-    const QVariant v = Valor(nome);
+QString Campos::Texto(const char *nome) const {
+    return remessa::Numero(Valor(nome));
+}
+
+double Campos::NumeroDe(const QVariant &v) {
     if (v.isNull() || !v.isValid()) return 0;
     bool ok = false;
     const double d = v.toString().trimmed().toDouble(&ok);
@@ -130,8 +137,15 @@ double Campos::Numero(const QString &nome) const {
     return ok ? e : 0;
 }
 
-QDate Campos::Data(const QString &nome) const {
-    const QVariant v = Valor(nome);
+double Campos::Numero(const QString &nome) const {
+    return NumeroDe(Valor(nome));
+}
+
+double Campos::Numero(const char *nome) const {
+    return NumeroDe(Valor(nome));
+}
+
+QDate Campos::DataDe(const QVariant &v) {
     if (v.isNull() || !v.isValid()) return {};
     if (v.typeId() == QMetaType::QDate) return v.toDate();
     if (v.typeId() == QMetaType::QDateTime) return v.toDateTime().date();
@@ -140,6 +154,14 @@ QDate Campos::Data(const QString &nome) const {
     if (!d.isValid()) d = QDate::fromString(s.left(10), QStringLiteral("dd/MM/yyyy"));
     if (!d.isValid()) d = QDate::fromString(s, QStringLiteral("yyyyMMdd"));
     return d;
+}
+
+QDate Campos::Data(const QString &nome) const {
+    return DataDe(Valor(nome));
+}
+
+QDate Campos::Data(const char *nome) const {
+    return DataDe(Valor(nome));
 }
 
 CamposMapa::CamposMapa(const QVariantMap &m) {
@@ -173,12 +195,12 @@ static const ushort k1252[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026,
                                  0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
 QByteArray CodificaWindows1252(const QString &texto) {
-    QByteArray r;
-    r.reserve(texto.size());
+    QByteArray r(texto.size(), Qt::Uninitialized);
+    char *o = r.data();
     for (QChar c : texto) {
         const ushort u = c.unicode();
         if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
-            r += char(u);
+            *o++ = char(u);
             continue;
         }
         char b = '?';
@@ -187,20 +209,20 @@ QByteArray CodificaWindows1252(const QString &texto) {
                 b = char(0x80 + i);
                 break;
             }
-        r += b;
+        *o++ = b;
     }
     return r;
 }
 
 QString DecodificaWindows1252(const QByteArray &bytes) {
-    QString r;
-    r.reserve(bytes.size());
+    QString r(bytes.size(), Qt::Uninitialized);
+    QChar *o = r.data();
     for (char ch : bytes) {
         const uchar b = uchar(ch);
         if (b >= 0x80 && b <= 0x9F)
-            r += QChar(k1252[b - 0x80] ? k1252[b - 0x80] : 0xFFFD);
+            *o++ = QChar(k1252[b - 0x80] ? k1252[b - 0x80] : 0xFFFD);
         else
-            r += QChar(b);
+            *o++ = QChar(b);
     }
     return r;
 }

@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QDate>
 #include <QDateTime>
+#include <QHash>
 #include <QString>
 #include <QVariant>
 #include <QVariantMap>
@@ -16,6 +17,7 @@
 
 namespace data {
 class TDataSet;
+class TField;
 }
 class TF_Enviar_Pagamento_Banco_Senha;
 
@@ -69,27 +71,55 @@ class Campos {
 public:
     virtual ~Campos() = default;
     virtual QVariant Valor(const QString &nome) const = 0;
+    // The same by a name written in the code: a data set keeps the field it
+    // found for each such name.
+    virtual QVariant Valor(const char *nome) const { return Valor(QString::fromLatin1(nome)); }
 
     QString Texto(const QString &nome) const; // numbers without ".0", dates as DD/MM/YYYY
+    QString Texto(const char *nome) const;
     QString Aparado(const QString &nome) const { return Texto(nome).trimmed(); }
+    QString Aparado(const char *nome) const { return Texto(nome).trimmed(); }
     bool Vazio(const QString &nome) const { return Aparado(nome).isEmpty(); }
+    bool Vazio(const char *nome) const { return Aparado(nome).isEmpty(); }
     double Numero(const QString &nome) const; // null or not a number -> 0
+    double Numero(const char *nome) const;
     // The column as an exact amount (zero when null), and in whole cents.
     virtual data::Currency Quantia(const QString &nome) const;
+    virtual data::Currency Quantia(const char *nome) const { return Quantia(QString::fromLatin1(nome)); }
     qint64 Centavos(const QString &nome) const { return remessa::Centavos(Quantia(nome)); }
+    qint64 Centavos(const char *nome) const { return remessa::Centavos(Quantia(nome)); }
     int Inteiro(const QString &nome) const { return int(Numero(nome)); }
+    int Inteiro(const char *nome) const { return int(Numero(nome)); }
     QDate Data(const QString &nome) const; // null -> invalid date
+    QDate Data(const char *nome) const;
+
+protected:
+    static data::Currency QuantiaDe(const QVariant &v);
+    static double NumeroDe(const QVariant &v);
+    static QDate DataDe(const QVariant &v);
 };
 
 class CamposDataSet : public Campos {
 public:
     explicit CamposDataSet(const data::TDataSet &ds) : ds_(ds) {}
     QVariant Valor(const QString &nome) const override;
+    QVariant Valor(const char *nome) const override;
     // Read from the server's numeric text, never through a double.
     data::Currency Quantia(const QString &nome) const override;
+    data::Currency Quantia(const char *nome) const override;
 
 private:
+    // The field found for a name of the code, checked against the data set
+    // on every use (a reopened query may list its columns anew).
+    struct Achado {
+        QByteArray nome;
+        const data::TField *campo = nullptr;
+        int posicao = -1;
+    };
+    const data::TField &Campo(const char *nome) const;
+
     const data::TDataSet &ds_;
+    mutable QHash<const char *, Achado> achados_;
 };
 
 class CamposMapa : public Campos {
@@ -97,6 +127,7 @@ public:
     CamposMapa() = default;
     explicit CamposMapa(const QVariantMap &m);
     void Define(const QString &nome, const QVariant &v) { m_[nome.toUpper()] = v; }
+    using Campos::Valor;
     QVariant Valor(const QString &nome) const override { return m_.value(nome.toUpper()); }
 
 private:
