@@ -195,38 +195,20 @@ DECLARE
   v_total numeric;
   v_movimento numeric;
   v_pagamento numeric;
-  v_especie_tipo text;
 BEGIN
   SELECT * INTO h FROM vorna_fin.transacao_pagamento WHERE id_transacao_pagamento = p_id_transacao_pagamento;
   IF NOT FOUND THEN
     RAISE EXCEPTION 'Transação de pagamento % inexistente.', p_id_transacao_pagamento;
   END IF;
-  -- (an offset against receivables may have paid part of it already)
-  IF EXISTS (SELECT 1 FROM vorna_fin.transacao_pagar_efetuada e
-              WHERE e.id_transacao_pagamento = p_id_transacao_pagamento
-                AND NOT (e.id_pagamento_fatura IS NOT NULL
-                         AND EXISTS (SELECT 1 FROM vorna_fin.transacao_receber_pagar rp
-                                      WHERE rp.id_transacao_pagamento = e.id_transacao_pagamento))) THEN
-    RAISE EXCEPTION 'A transação de pagamento % já foi liquidada.', p_id_transacao_pagamento;
-  END IF;
+  PERFORM pkg_transacao_pagamento.confere_nao_liquidada(p_id_transacao_pagamento);
   SELECT coalesce(sum(valor_liquido), 0) INTO v_total
     FROM vorna_fin.transacao_titulo_pagar WHERE id_transacao_pagamento = p_id_transacao_pagamento;
   IF v_total > 0 THEN
     IF h.sequencial_conta_corrente IS NULL THEN
       RAISE EXCEPTION 'Conta corrente não informada na transação de pagamento %.', p_id_transacao_pagamento;
     END IF;
-    SELECT e.tipo INTO v_especie_tipo FROM vorna_fin.especie_movimento e
-     WHERE e.codigo_especie_movimento = h.codigo_especie_movimento;
-    v_movimento := nextval('vorna_fin.sq_movimento_bancario');
-    INSERT INTO vorna_fin.movimento_bancario (sequencial_movimento_bancario, sequencial_conta_corrente, data,
-                                              codigo_historico, codigo_especie_movimento, tipo, nominal, valor,
-                                              valor_cotacao, origem, documento, codigo_empresa, data_vencimento,
-                                              situacao, id_transacao_pagamento, usuario, data_criacao)
-    VALUES (v_movimento, h.sequencial_conta_corrente, coalesce(h.data_baixa, current_date),
-            h.codigo_historico_bancario, h.codigo_especie_movimento,
-            CASE WHEN v_especie_tipo = 'C' THEN 'C' ELSE 'D' END, h.nominal, v_total,
-            coalesce(nullif(h.tc_valor, 0), 1), 'PAG', h.documento, h.codigo_empresa, h.data_vencimento, 'L',
-            p_id_transacao_pagamento, upper(current_user), vorna.data_servidor());
+    v_movimento := pkg_transacao_pagamento.movimento_transacao(h, v_total, h.documento, h.nominal,
+                                                               h.data_vencimento);
   END IF;
   FOR l IN SELECT * FROM vorna_fin.transacao_titulo_pagar
             WHERE id_transacao_pagamento = p_id_transacao_pagamento ORDER BY id_transacao_titulo_pagar LOOP

@@ -3,6 +3,7 @@
 #include "frame/U_Rotinas_Banco.h"
 #include "frame/forms/C_PesquisaGlobal.h"
 #include "payments/CalculoLinhaPagamento.h"
+#include "payments/ChequesVariosBaixa.h"
 #include "payments/LeitorChequeBaixa.h"
 #include "payments/ReciboPagamento.h"
 #include "payments/RotinasPagamento.h"
@@ -146,6 +147,10 @@ TF_Pagamento_Titulo_Novo_Baixa::TF_Pagamento_Titulo_Novo_Baixa(TComponent *AOwne
             if (tp.State() == data::TDataSetState::dsBrowse) tp.Edit();
             tp.FieldByName(QStringLiteral("DATA_VENCIMENTO")).Clear();
         }
+        if (ChequesVarios->ListaVisivel()) ChequesVarios->ConfereValorCheques();
+    };
+    dbdVencimento->OnExit = [this](TObject *) {
+        if (ChequesVarios->ListaVisivel()) ChequesVarios->ConfereValorCheques();
     };
     CheckNumRecibo->OnClick = [this](TObject *) {
         dbNumeroRecibo->SetVisible(CheckNumRecibo->Checked());
@@ -378,6 +383,8 @@ TF_Pagamento_Titulo_Novo_Baixa::TF_Pagamento_Titulo_Novo_Baixa(TComponent *AOwne
     B_Exclui->OnClick = [this](TObject *s) { B_ExcluiClick(s); };
     DialogoDetalhe = CreateForm<TF_Pagamento_Titulo_Novo_Baixa_Detalhe>(this);
 
+    ChequesVarios = new TChequesVariosBaixa(this);
+
     GridTitulos = Make<TDBGrid>(this, QStringLiteral("GridTitulos"), this);
     GridTitulos->SetAlign(alClient);
     if (t) GridTitulos->SetDataSource(&t->DS_Pagamento_Titulo);
@@ -457,6 +464,7 @@ void TF_Pagamento_Titulo_Novo_Baixa::FormShow(TObject *) {
         tp.FieldByName(QStringLiteral("DOCUMENTO")).SetAsString(QStringLiteral("-"));
     // The receipt-number panel of the type.
     const QString tipo = TipoBaixa();
+    ChequesVarios->Prepara(qint64(t->EmpresaLocal()), tipo);
     adiantamento_ = tipo == QLatin1String("A");
     CheckNumRecibo->SetVisible(!adiantamento_ &&
                                t->Q_Tipo_Baixa.FieldByName(QStringLiteral("INFORMAR_NUMERO_RECIBO")).AsInteger() == 1);
@@ -767,6 +775,7 @@ void TF_Pagamento_Titulo_Novo_Baixa::dbEspMovExit(TObject *) {
     } else {
         CbDtVencimento->Show();
     }
+    ChequesVarios->EspecieAlterada(TipoBaixa());
 }
 
 void TF_Pagamento_Titulo_Novo_Baixa::dbHistBancExit(TObject *Sender) {
@@ -1220,6 +1229,12 @@ void TF_Pagamento_Titulo_Novo_Baixa::B_CancelaClick(TObject *Sender) {
     if (LeConfiguracao(QStringLiteral("codigo_pais_empresa")).toString().trimmed() == QLatin1String("5860"))
         Banco()->Execute(QStringLiteral("DELETE FROM vorna_fis.comprovante_retencao_iva WHERE id_transacao_pagamento = $1"),
                          {qint64(t->seqTransacaoPag)});
+    if (ChequesVarios->ListaVisivel() && t->seqTransacaoPag > 0) {
+        Banco()->Execute(QStringLiteral("SELECT pkg_transacao_pagamento.cancela_transacao_pagamento_ch($1)"),
+                         {qint64(t->seqTransacaoPag)});
+        Banco()->Execute(QStringLiteral("SELECT pkg_transacao_pagamento.cancela_transacao_pag_comp($1)"),
+                         {qint64(t->seqTransacaoPag)});
+    }
     t->CancelaTransacao(adiantamento_);
     existe_retencao = 0;
     SetModalResult(mrCancel);
@@ -1327,6 +1342,9 @@ void TF_Pagamento_Titulo_Novo_Baixa::B_OKClick(TObject *Sender) {
         t->Q_Pagamento_Titulo.CancelUpdates();
         if (tp.State() != data::TDataSetState::dsBrowse) tp.Cancel();
         tp.CancelUpdates();
+        if (!adiantamento_ && ChequesVarios->ListaVisivel())
+            Banco()->Execute(QStringLiteral("SELECT pkg_transacao_pagamento.cancela_transacao_pagamento_ch($1)"),
+                             {qint64(t->seqTransacaoPag)});
         t->CancelaTransacao(adiantamento_);
         SetModalResult(mrCancel);
         TFilter::B_OKClick(Sender);
@@ -1358,6 +1376,7 @@ void TF_Pagamento_Titulo_Novo_Baixa::B_OKClick(TObject *Sender) {
             Para(QStringLiteral("Verifique se foram informados os dados da conta, do histórico, da espécie ou da data !"),
                  mtError);
     }
+    if (ChequesVarios->ListaVisivel() && !ChequesVarios->ValidaListaCheques()) data::Abort();
     // The ledger accounts of every line.
     static const char *contas[] = {"CONTA_ACRESCIMO1", "CONTA_ACRESCIMO2", "CONTA_DESCONTO1", "CONTA_DESCONTO2"};
     static const char *valores[] = {"ACRESCIMO1", "ACRESCIMO2", "DESCONTO1", "DESCONTO2"};
@@ -1449,9 +1468,16 @@ bool TF_Pagamento_Titulo_Novo_Baixa::LiquidaPagamento() {
         }
         g.ApplyUpdates();
         // The settlement.
-        const QString rotina = adiantamento_ ? QStringLiteral("liquidacao_titulo_adiantamento")
-                                             : QStringLiteral("liquidacao_titulos");
-        db->Execute(QStringLiteral("SELECT pkg_transacao_pagamento.%1($1)").arg(rotina), {qint64(t->seqTransacaoPag)});
+        const bool cheques = ChequesVarios->ListaVisivel();
+        if (cheques && pnlComprovanteRetencao->Visible()) {
+            db->Execute(QStringLiteral("SELECT pkg_transacao_pagamento.liquidacao_titulos_cheques($1, $2, 1)"),
+                        {qint64(t->seqTransacaoPag), ChaveComprovante()});
+        } else {
+            const QString rotina = cheques         ? QStringLiteral("liquidacao_titulos_cheques")
+                                   : adiantamento_ ? QStringLiteral("liquidacao_titulo_adiantamento")
+                                                   : QStringLiteral("liquidacao_titulos");
+            db->Execute(QStringLiteral("SELECT pkg_transacao_pagamento.%1($1)").arg(rotina), {qint64(t->seqTransacaoPag)});
+        }
         // The voucher covers this transaction and gets its amounts.
         if (pnlComprovanteRetencao->Visible()) {
             db->Execute(QStringLiteral("INSERT INTO vorna_fis.relacionamento_comprovante (id_relacionamento, "
@@ -1461,6 +1487,9 @@ bool TF_Pagamento_Titulo_Novo_Baixa::LiquidaPagamento() {
             db->Execute(QStringLiteral("SELECT pkg_comprovante_retencao_iva.gerar_comprovante_retencao_iva($1, $2, $3)"),
                         {qint64(t->seqTransacaoPag), qint64(t->codigo_fornecedor), t->DataBase()});
         }
+        if (cheques)
+            db->Execute(QStringLiteral("SELECT pkg_transacao_pagamento.cancela_transacao_pagamento($1)"),
+                        {qint64(t->seqTransacaoPag)});
         if (propria) db->Commit();
         if (Q_ComprovanteRetencao.Active()) Q_ComprovanteRetencao.CommitUpdates();
         g.CommitUpdates();

@@ -14,6 +14,7 @@ class TF_Pagamento_Titulo_Novo;
 class TF_Pagamento_Titulo_Novo_Baixa_Adiantamento;
 class TF_Pagamento_Titulo_Novo_Baixa_Credito;
 class TLeitorChequeBaixa;
+class TChequesVariosBaixa;
 class TF_Pagamento_Titulo_Novo_Baixa_Detalhe;
 
 class TF_Pagamento_Titulo_Novo_Baixa : public TFilter {
@@ -85,6 +86,8 @@ public:
 
     // The CMC-7 reader that chooses the paying account from a cheque.
     TLeitorChequeBaixa *Leitor = nullptr;
+    // A payment by cheque split into several cheques; the fractional liquidation.
+    TChequesVariosBaixa *ChequesVarios = nullptr;
 
     QString operacao;               // 'N': a new write-off
     QString new_value;              // account number as last left
