@@ -579,9 +579,11 @@ void TPagamentoPagos::SpeedButton2Click(TObject *) {
         Para(QStringLiteral("ATENÇÃO: Para o cancelamento deste movimento é necessário cancelar todos os títulos que "
                             "estão nos detalhes abaixo!"),
              mtError);
-    // Rows whose cancellation goes through the liquidation of received cheques
-    // or of an offset, and offsets of the screen's own, are not undone here.
-    if (l.tipo == QLatin1String("T") || l.tipo == QLatin1String("CD") || !l.origemLancamento.isEmpty())
+    // Rows of a liquidation of received cheques, and offsets that came from no
+    // offset liquidation, are not undone here.
+    const bool compensacao = l.origemLancamento == QLatin1String("LTP");
+    if (l.tipo == QLatin1String("T") ||
+        (!compensacao && (l.tipo == QLatin1String("CD") || !l.origemLancamento.isEmpty())))
         Para(QStringLiteral("ATENÇÃO: Esta baixa não pode ser cancelada por esta tela!"), mtError);
     data::TQuery &detalhe = l.movimento != 0 ? Q_Titulo : Q_Pagamento_Fatura;
     const qint64 titulo = Inteiro(detalhe, "SEQUENCIAL_TITULO_PAGAR");
@@ -608,8 +610,17 @@ void TPagamentoPagos::SpeedButton2Click(TObject *) {
                     l.movimento);
         } else {
             VerificaPagamentoEletronico(titulos, true);
-            Executa(QStringLiteral("DELETE FROM VORNA_FIN.PAGAMENTO_FATURA WHERE ID_PAGAMENTO_FATURA = CAST(:V AS NUMERIC)"),
-                    Inteiro(Q_Cheque, "ID_PAGAMENTO_FATURA"));
+            // an offset row carries its payment transaction's key
+            if (compensacao) {
+                data::TQuery c;
+                c.SetSQLText(QStringLiteral("SELECT PKG_TRANSACAO_LIQUIDACAO.CANCELA_LIQUIDACAO_PAGAMENTO("
+                                            "CAST(:id_transacao_pagamento AS NUMERIC))"));
+                c.ParamByName(QStringLiteral("id_transacao_pagamento")).SetValue(Inteiro(Q_Cheque, "ID_PAGAMENTO_FATURA"));
+                c.Open();
+            }
+            if (l.tipo != QLatin1String("CD"))
+                Executa(QStringLiteral("DELETE FROM VORNA_FIN.PAGAMENTO_FATURA WHERE ID_PAGAMENTO_FATURA = CAST(:V AS NUMERIC)"),
+                        Inteiro(Q_Cheque, "ID_PAGAMENTO_FATURA"));
         }
         EntryGridCriado = true;
         RegistraLogAuditoria(QStringLiteral("Usuário efetuou cancelamento da baixa do título de chave: ") +

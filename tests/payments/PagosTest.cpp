@@ -320,6 +320,55 @@ TEST_F(Pagos, OffsetLiquidationDetails) {
     d->Free();
 }
 
+// Cancelling the offset row undoes the liquidation in one transaction with the
+// audit row: the bills, the receipt and the links go, the receivable reopens;
+// a failure midway leaves everything and says so.
+TEST_F(Pagos, OffsetLiquidationIsCancelledWhole) {
+    teste::Semeia(QString::fromUtf8(kCompensacao));
+    testdb::Exec("UPDATE vorna.config_vorna SET ativa_log_auditoria = 0");   // 0: the log is written
+    testdb::Exec("UPDATE vorna_fin.titulo_receber SET data_baixa = DATE '2026-12-22' WHERE sequencial_titulo_receber = 8001");
+    const auto estado = [] {
+        return testdb::Scalar(
+                   "SELECT (SELECT string_agg(id_pagamento_fatura::text, ',' ORDER BY id_pagamento_fatura) FROM vorna_fin.pagamento_fatura) "
+                   "|| ' | ' || (SELECT count(*) FROM vorna_fin.transacao_receber_pagar) || '/' || (SELECT count(*) FROM "
+                   "vorna_fin.transacao_liquidacao) || '/' || (SELECT count(*) FROM vorna_fin.transacao_baixas_efetuadas) "
+                   "|| '/' || (SELECT count(*) FROM vorna_fin.recebimento_fatura) || '/' || (SELECT count(*) FROM "
+                   "vorna_fin.transacao_pagar_efetuada WHERE id_transacao_pagamento = 88) || ' | ' || (SELECT "
+                   "coalesce(to_char(data_baixa, 'DD/MM'), 'aberto') FROM vorna_fin.titulo_receber) || ' | ' || "
+                   "(SELECT count(*) FROM vorna.log_vorna WHERE observacao LIKE 'Usuário efetuou cancelamento%')")
+            .toString();
+    };
+    const QString antes = "901,902,905,906 | 1/1/1/1/2 | 22/12 | 0";
+    ASSERT_EQ(estado(), antes);
+    // the same offset had it come from no liquidation: refused
+    testdb::Exec("UPDATE vorna_fin.pagamento_fatura SET origem_lancamento = NULL WHERE id_pagamento_fatura IN (905, 906)");
+    pagos->b_ExecutaTitClick(pagos->b_ExecutaTit);
+    Linha(0, 88);
+    pagos->Q_ChequeAfterScroll(&pagos->Q_Cheque);
+    dialogos.Answer(mrYes);
+    EXPECT_EQ(CancelaLinha(), "abort");
+    EXPECT_EQ(dialogos.Last().text, QString::fromUtf8("ATENÇÃO: Esta baixa não pode ser cancelada por esta tela!"));
+    EXPECT_EQ(estado(), antes);
+    testdb::Exec("UPDATE vorna_fin.pagamento_fatura SET origem_lancamento = 'LTP' WHERE id_pagamento_fatura IN (905, 906)");
+    testdb::Exec("CREATE FUNCTION vorna_fin.falha() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN RAISE EXCEPTION "
+                 "'falha simulada'; END $$");
+    testdb::Exec("CREATE TRIGGER falha BEFORE DELETE ON vorna_fin.recebimento_fatura FOR EACH ROW EXECUTE FUNCTION "
+                 "vorna_fin.falha()");
+    pagos->b_ExecutaTitClick(pagos->b_ExecutaTit);
+    Linha(0, 88);
+    pagos->Q_ChequeAfterScroll(&pagos->Q_Cheque);
+    dialogos.Answer(mrYes);
+    const QString erro = CancelaLinha();
+    EXPECT_TRUE(erro.contains("falha simulada") && erro.endsWith("\r\rOperação cancelada!")) << erro.toStdString();
+    EXPECT_EQ(estado(), antes);
+    testdb::Exec("DROP TRIGGER falha ON vorna_fin.recebimento_fatura");
+    Linha(0, 88);
+    pagos->Q_ChequeAfterScroll(&pagos->Q_Cheque);
+    dialogos.Answer(mrYes);
+    EXPECT_EQ(CancelaLinha(), "");
+    EXPECT_EQ(estado(), "901,902 | 0/0/0/0/0 | aberto | 1");
+}
+
 } // namespace
 
 namespace {
