@@ -29,11 +29,11 @@ inline QString Dinheiro(qint64 centavos, int w) {
 }
 // Digits of the column (accents removed first), cut and zero-filled.
 inline QString Digitos(const Campos &c, const char *coluna, int w) {
-    return Z(SomenteDigitos(::RemoveAcentos(c.Texto(QLatin1String(coluna)))).left(w), w);
+    return Z(SomenteDigitos(::RemoveAcentos(c.Texto(coluna))).left(w), w);
 }
 // Cut, upper case, blank-filled, accents removed.
 inline QString Nome(const Campos &c, const char *coluna, int w) {
-    return Texto(c.Texto(QLatin1String(coluna)), w);
+    return Texto(c.Texto(coluna), w);
 }
 inline QString Mod(const Campos &lote) {
     return Z(lote.Aparado("MODALIDADE_PAGAMENTO"), 2);
@@ -58,7 +58,7 @@ inline QString Ddmmaa(const QDate &d) {
 }
 // "1" for a natural person, else "2".
 inline QString Pessoa(const Campos &c, const char *coluna) {
-    return c.Aparado(QLatin1String(coluna)).toUpper() == QLatin1String("F") ? QStringLiteral("1")
+    return c.Aparado(coluna).toUpper() == QLatin1String("F") ? QStringLiteral("1")
                                                                             : QStringLiteral("2");
 }
 

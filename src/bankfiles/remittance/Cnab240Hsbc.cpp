@@ -10,7 +10,7 @@ namespace {
 
 // The 14 digits of a CNPJ (a CPF zero-filled to them).
 QString Cnpj14(const Campos &c, const char *coluna) {
-    return Z(::FormataNumero15(c.Texto(QLatin1String(coluna))).mid(1, 14), 14);
+    return Z(::FormataNumero15(c.Texto(coluna)).mid(1, 14), 14);
 }
 QString Inicio(const Campos &lote, int numero, const char *segmento) {
     return QStringLiteral("399") + Z(lote.Aparado("NUMERO_LOTE"), 4) + QLatin1Char('3') +

@@ -66,17 +66,17 @@ QString ReferenciaTributo(const Contexto &ctx, const Campos &item) {
 
 // "1" for a natural person, else "2".
 QString TipoPessoa(const Campos &c, const char *coluna) {
-    return c.Aparado(QLatin1String(coluna)).toUpper() == QLatin1String("F") ? QStringLiteral("1")
+    return c.Aparado(coluna).toUpper() == QLatin1String("F") ? QStringLiteral("1")
                                                                             : QStringLiteral("2");
 }
 
 // Names of J-52: accents removed, first 40, upper case, blank-filled.
 QString Nome40(const Campos &c, const char *coluna) {
-    return E(SemAcento(c.Texto(QLatin1String(coluna))).left(40).toUpper(), 40);
+    return E(SemAcento(c.Texto(coluna)).left(40).toUpper(), 40);
 }
 
 QString Documento(const Campos &c, const char *coluna, int w) {
-    return Z(SomenteDigitos(c.Texto(QLatin1String(coluna))).left(w), w);
+    return Z(SomenteDigitos(c.Texto(coluna)).left(w), w);
 }
 
 double Principal(const Contexto &ctx, const ValoresItem &v) {
@@ -499,8 +499,8 @@ QString CodigoBarrasSegmentoJ(Membro membro, const Campos &item, const ValoresIt
                  campoLivre;
     } else {
         const QDate vencimento =
-            item.Data(membro == Membro::Real ? QStringLiteral("DATA_VENCIMENTO_SEM_FORMATO")
-                                             : QStringLiteral("DATA_VENCIMENTO_ORIGINAL"));
+            item.Data(membro == Membro::Real ? "DATA_VENCIMENTO_SEM_FORMATO"
+                                             : "DATA_VENCIMENTO_ORIGINAL");
         codigo = banco + QLatin1Char('9') + QLatin1Char('0') +
                  Z(QString::number(FatorVencimento(vencimento)), 4) + Valor(v.bruto, 10) + campoLivre;
         const int dv = ::CalculaDVCodigoBarras(codigo);
@@ -516,8 +516,8 @@ QString SegmentoJ(const Contexto &ctx, const Campos &lote, const Campos &item, i
     QString r = Inicio(ctx, lote, seq, "J") + QLatin1Char('0') + QStringLiteral("00");
     r += PixBradesco(ctx.membro, mod) ? Zeros(44) : CodigoBarrasSegmentoJ(ctx.membro, item, v);
     r += Texto(item.Texto("RAZAO_SOCIAL_FAVORECIDO"), 30);
-    r += Data(item.Data(real ? QStringLiteral("DATA_VENCIMENTO_SEM_FORMATO")
-                             : QStringLiteral("DATA_VENCIMENTO_ORIGINAL")));
+    r += Data(item.Data(real ? "DATA_VENCIMENTO_SEM_FORMATO"
+                             : "DATA_VENCIMENTO_ORIGINAL"));
     r += Valor(v.bruto - v.acrescimos + v.deducoes, 15);
     r += Valor(v.deducoes, 15) + Valor(v.acrescimos, 15);
     r += Data(DataPagamento(ctx));

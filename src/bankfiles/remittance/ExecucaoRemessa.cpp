@@ -59,8 +59,8 @@ data::TDatabase *BaseDados() {
 }
 
 QString Chave(const Campos &item) {
-    return ReferenciaItem(item.Aparado(QStringLiteral("TIPO")),
-                          item.Aparado(QStringLiteral("SEQUENCIAL_ITEM_PAGAMENTO")));
+    return ReferenciaItem(item.Aparado("TIPO"),
+                          item.Aparado("SEQUENCIAL_ITEM_PAGAMENTO"));
 }
 
 // The folder stays as configured (a case-sensitive file system); only the
@@ -95,7 +95,7 @@ GeradorRemessa::GeradorRemessa(TF_Enviar_Pagamento_Banco &FormEnvio, TF_Enviar_P
 GeradorRemessa::~GeradorRemessa() = default;
 
 QDate GeradorRemessa::DataPagamento() const {
-    return CamposDataSet(FormEnvio.Q_Pagamento).Data(QStringLiteral("DATA_PAGAMENTO"));
+    return CamposDataSet(FormEnvio.Q_Pagamento).Data("DATA_PAGAMENTO");
 }
 
 double GeradorRemessa::TotalAPagar() const {
@@ -118,22 +118,22 @@ void GeradorRemessa::AbreItens(const QStringList &linhasExtras, const QVariantMa
 }
 
 void GeradorRemessa::Rejeita(const Campos &item, const QString &mensagem) {
-    GravaLogRemessa(execucao_, mensagem, ChaveTitulo(item.Numero(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"))),
-                    CodigoFornecedor(item.Numero(QStringLiteral("CODIGO_FORNECEDOR"))));
+    GravaLogRemessa(execucao_, mensagem, ChaveTitulo(item.Numero("SEQUENCIAL_TITULO_PAGAR")),
+                    CodigoFornecedor(item.Numero("CODIGO_FORNECEDOR")));
 }
 
 void GeradorRemessa::VerificaTituloLiquidado(const Campos &item) {
     // The item row carries the title's write-off date (read with the items,
     // so the check costs no statement of its own).
-    if (item.Aparado(QStringLiteral("TIPO")) == QLatin1String("D") &&
-        item.Data(QStringLiteral("DATA_BAIXA_TITULO")).isValid())
+    if (item.Aparado("TIPO") == QLatin1String("D") &&
+        item.Data("DATA_BAIXA_TITULO").isValid())
         Rejeita(item, QStringLiteral("Título já está liquidado!"));
 }
 
 void GeradorRemessa::VerificaCnpjCpf(const Campos &item) {
-    if (!validaCnpjCpf_ || item.Aparado(QStringLiteral("TIPO")) != QLatin1String("D")) return;
-    const QString numero = item.Texto(QStringLiteral("CGC_FORNECEDOR"));
-    if (item.Aparado(QStringLiteral("TIPO_PESSOA")).toUpper() != QLatin1String("F")) {
+    if (!validaCnpjCpf_ || item.Aparado("TIPO") != QLatin1String("D")) return;
+    const QString numero = item.Texto("CGC_FORNECEDOR");
+    if (item.Aparado("TIPO_PESSOA").toUpper() != QLatin1String("F")) {
         Dialogo.CheckCGC1->SetCGC(numero);
         if (!Dialogo.CheckCGC1->Valid())
             Rejeita(item, QStringLiteral("CNPJ ") + numero + QStringLiteral(" está inválido!"));
@@ -145,11 +145,11 @@ void GeradorRemessa::VerificaCnpjCpf(const Campos &item) {
 }
 
 void GeradorRemessa::VerificaDocumentoNumerico(const Campos &item) {
-    const QString documento = item.Aparado(QStringLiteral("CNPJ_FAVORECIDO"));
+    const QString documento = item.Aparado("CNPJ_FAVORECIDO");
     for (QChar c : documento)
         if (c.isLetter()) {
             Rejeita(item, QStringLiteral("O CNPJ ") + documento + QStringLiteral(" do favorecido ") +
-                              item.Aparado(QStringLiteral("RAZAO_SOCIAL_FAVORECIDO")) +
+                              item.Aparado("RAZAO_SOCIAL_FAVORECIDO") +
                               QStringLiteral(" tem letras e não cabe nos campos numéricos do arquivo deste banco!"));
             return;
         }
@@ -165,7 +165,7 @@ void GeradorRemessa::VerificaTamanho(const Campos &item, const QString &coluna, 
 }
 
 void GeradorRemessa::VerificaModalidadePreenchida(const Campos &item, const QString &mensagem) {
-    if (item.Vazio(QStringLiteral("MODALIDADE_PAGAMENTO"))) Rejeita(item, mensagem);
+    if (item.Vazio("MODALIDADE_PAGAMENTO")) Rejeita(item, mensagem);
 }
 
 void GeradorRemessa::VerificaComuns(const Campos &item) {
@@ -180,7 +180,7 @@ void GeradorRemessa::ItemGravado(const Campos &item) {
 
 void GeradorRemessa::Executa() {
     const CamposDataSet pagamento(FormEnvio.Q_Pagamento);
-    execucao_ = NovaExecucaoRemessa(pagamento.Numero(QStringLiteral("SEQUENCIAL_PAGAMENTO")));
+    execucao_ = NovaExecucaoRemessa(pagamento.Numero("SEQUENCIAL_PAGAMENTO"));
     Prepara();
     const QVariant valida = LeConfiguracao(QStringLiteral("validar_cnpj_cpf"));
     validaCnpjCpf_ = valida.isValid() && !valida.isNull() && valida.toString().trimmed().toDouble() == 1;
@@ -193,7 +193,7 @@ void GeradorRemessa::Executa() {
     itensPagamento_.clear();
     itensGravados_.clear();
     q.First();
-    valorTotalPrimeiroItem_ = q.Eof() ? 0 : double(item.Centavos(QStringLiteral("VALOR_TOTAL"))) / 100.0;
+    valorTotalPrimeiroItem_ = q.Eof() ? 0 : double(item.Centavos("VALOR_TOTAL")) / 100.0;
     for (; !q.Eof(); q.Next()) {
         VerificaItem(item);
         itensPagamento_.insert(Chave(item));
@@ -206,11 +206,11 @@ void GeradorRemessa::Executa() {
         F_Relatorio_Log_Remessa_Pagfor = relatorio.get();
         try {
             relatorio->QRLabel2->Caption =
-                QStringLiteral("Empresa: ") + pagamento.Texto(QStringLiteral("RAZAO_SOCIAL_EMPRESA"));
+                QStringLiteral("Empresa: ") + pagamento.Texto("RAZAO_SOCIAL_EMPRESA");
             relatorio->QRLabel3->Caption =
-                QStringLiteral("Data Pagamento: ") + pagamento.Texto(QStringLiteral("DATA_PAGAMENTO"));
+                QStringLiteral("Data Pagamento: ") + pagamento.Texto("DATA_PAGAMENTO");
             relatorio->QRLabel11->Caption = QStringLiteral("Número Pagamento: ") +
-                                            pagamento.Texto(QStringLiteral("SEQUENCIAL_PAGAMENTO"));
+                                            pagamento.Texto("SEQUENCIAL_PAGAMENTO");
             relatorio->Q_Relatorio.Close();
             relatorio->Q_Relatorio.Open();
             VisualizadorRelatorioLog()(*relatorio);
@@ -228,7 +228,7 @@ void GeradorRemessa::Executa() {
     // 5. Folder.
     const CamposDataSet parametro(FormEnvio.Q_Parametro);
     if (!FormEnvio.Q_Parametro.Active() || FormEnvio.Q_Parametro.IsEmpty() ||
-        parametro.Vazio(QStringLiteral("DIRETORIO_ARQUIVO_REMESSA"))) {
+        parametro.Vazio("DIRETORIO_ARQUIVO_REMESSA")) {
         ui::MessageDlg(QStringLiteral("É necessário parametrizar o diretório do arquivo de remessa!"),
                        ui::mtError, {ui::mbOK});
         data::Abort();
@@ -270,8 +270,8 @@ QString GeradorRemessa::CaminhoTemporario() const {
     // One name per batch, in the folder of the setting, so the next run of the
     // batch finds what a stopped run left.
     const QString pasta =
-        CamposDataSet(FormEnvio.Q_Parametro).Texto(QStringLiteral("DIRETORIO_ARQUIVO_REMESSA"));
-    const QString sequencial = CamposDataSet(FormEnvio.Q_Pagamento).Texto(QStringLiteral("SEQUENCIAL_PAGAMENTO"));
+        CamposDataSet(FormEnvio.Q_Parametro).Texto("DIRETORIO_ARQUIVO_REMESSA");
+    const QString sequencial = CamposDataSet(FormEnvio.Q_Pagamento).Texto("SEQUENCIAL_PAGAMENTO");
     const QString base = CaminhoGravado(pasta + QStringLiteral("X"));
     return base.left(base.size() - 1) + QStringLiteral("REMESSA_PAGAMENTO_") + sequencial +
            QStringLiteral(".TMP");
@@ -327,7 +327,7 @@ void GeradorRemessa::NomeiaArquivo() {
     nomeArquivoPuro_ = QStringLiteral("PG") + Hoje().toString(QStringLiteral("ddMM")) +
                        CompletaZeros(QString::number(remessa), 2);
     const QString pasta =
-        CamposDataSet(FormEnvio.Q_Parametro).Texto(QStringLiteral("DIRETORIO_ARQUIVO_REMESSA"));
+        CamposDataSet(FormEnvio.Q_Parametro).Texto("DIRETORIO_ARQUIVO_REMESSA");
     QString caminho = pasta + nomeArquivoPuro_ + Extensao();
     while (QFileInfo::exists(CaminhoGravado(caminho))) {
         ui::MessageDlg(QStringLiteral("O arquivo ") + caminho +
@@ -409,19 +409,19 @@ void GeradorRemessa::Conclui() {
                        "   SET SEQUENCIAL_PAGA_ELETRONICO = COALESCE(SEQUENCIAL_PAGA_ELETRONICO, 0) + 1\n"
                        " WHERE SEQUENCIAL_CONTA_CORRENTE = :SEQUENCIAL"));
     q.ParamByName(QStringLiteral("SEQUENCIAL"))
-        .SetValue(pagamento.Valor(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")));
+        .SetValue(pagamento.Valor("SEQUENCIAL_CONTA_CORRENTE"));
     q.ExecSQL();
     q.SetSQLText(
         QStringLiteral("UPDATE VORNA_FIN.PAGAMENTO_ELETRONICO SET NOME_ARQUIVO = :nome_arquivo_puro\n"
                        " WHERE SEQUENCIAL_PAGAMENTO = :SEQUENCIAL_PAGAMENTO"));
     q.ParamByName(QStringLiteral("nome_arquivo_puro")).SetAsString(nomeArquivoPuro_);
     q.ParamByName(QStringLiteral("SEQUENCIAL_PAGAMENTO"))
-        .SetValue(pagamento.Valor(QStringLiteral("SEQUENCIAL_PAGAMENTO")));
+        .SetValue(pagamento.Valor("SEQUENCIAL_PAGAMENTO"));
     q.ExecSQL();
     q.SetSQLText(QStringLiteral("UPDATE VORNA_FIN.PAGAMENTO_ELETRONICO SET SITUACAO = 'E'\n"
                                 " WHERE SEQUENCIAL_PAGAMENTO = :SEQUENCIAL_PAGAMENTO"));
     q.ParamByName(QStringLiteral("SEQUENCIAL_PAGAMENTO"))
-        .SetValue(pagamento.Valor(QStringLiteral("SEQUENCIAL_PAGAMENTO")));
+        .SetValue(pagamento.Valor("SEQUENCIAL_PAGAMENTO"));
     q.ExecSQL();
     if (transacaoPropria_) {
         BaseDados()->Commit();
@@ -445,8 +445,8 @@ void GeradorRemessa::Desiste() {
 void ValidaArquivoRemessa(TF_Enviar_Pagamento_Banco_Senha &Dialogo, TF_Enviar_Pagamento_Banco &FormEnvio) {
     CamposDataSet pagamento(FormEnvio.Q_Pagamento);
     DadosValidacao d;
-    d.codigoBanco = pagamento.Inteiro(QStringLiteral("CODIGO_BANCO"));
-    d.leiaute = pagamento.Texto(QStringLiteral("LEIAUTE_PAGFOR"));
+    d.codigoBanco = pagamento.Inteiro("CODIGO_BANCO");
+    d.leiaute = pagamento.Texto("LEIAUTE_PAGFOR");
     d.valorTotalGerado = Dialogo.ValorTotalGerado;
     d.valorTotalPagar = Dialogo.ValorTotalPagar;
     d.qtdeRegistrosControle = Dialogo.QtdeRegistrosControle;

@@ -13,7 +13,7 @@ GeradorCnab240::GeradorCnab240(Membro membro, TF_Enviar_Pagamento_Banco &FormEnv
     : GeradorRemessa(FormEnvio, Dialogo), membro_(membro) {}
 
 QString GeradorCnab240::Modalidade(const Campos &item) {
-    const QString m = item.Aparado(QStringLiteral("MODALIDADE_PAGAMENTO"));
+    const QString m = item.Aparado("MODALIDADE_PAGAMENTO");
     return m.isEmpty() ? m : CompletaZeros(m, 2);
 }
 
@@ -25,31 +25,31 @@ bool GeradorCnab240::Em(const QString &mod, std::initializer_list<const char *> 
 
 void GeradorCnab240::CodigoBancoFornecedor(const Campos &item,
                                            std::initializer_list<const char *> modalidades) {
-    if (Em(Modalidade(item), modalidades) && item.Vazio(QStringLiteral("CODIGO_BANCO_FORNECEDOR")))
+    if (Em(Modalidade(item), modalidades) && item.Vazio("CODIGO_BANCO_FORNECEDOR"))
         Rejeita(item, QStringLiteral("Código banco fornecedor incorreto!"));
 }
 
 void GeradorCnab240::AgenciaDigitoContaDigito(const Campos &item,
                                               std::initializer_list<const char *> modalidades) {
     if (Em(Modalidade(item), modalidades) &&
-        (item.Vazio(QStringLiteral("CODIGO_AGENCIA_FORNECEDOR")) ||
-         item.Vazio(QStringLiteral("DIGITO_AGENCIA_FORNECEDOR")) ||
-         item.Vazio(QStringLiteral("CONTA_CORRENTE")) || item.Vazio(QStringLiteral("DIGITO_CONTA_CORRENTE"))))
+        (item.Vazio("CODIGO_AGENCIA_FORNECEDOR") ||
+         item.Vazio("DIGITO_AGENCIA_FORNECEDOR") ||
+         item.Vazio("CONTA_CORRENTE") || item.Vazio("DIGITO_CONTA_CORRENTE")))
         Rejeita(item,
                 QStringLiteral(
                     "Verifique a Agencia, dígito da Agência, Conta corrente e dígito da Conta_Corrente!"));
 }
 
 void GeradorCnab240::AgenciaDigito(const Campos &item) {
-    if (Modalidade(item) == QLatin1String("02") && (item.Vazio(QStringLiteral("CODIGO_AGENCIA_FORNECEDOR")) ||
-                                                    item.Vazio(QStringLiteral("DIGITO_AGENCIA_FORNECEDOR"))))
+    if (Modalidade(item) == QLatin1String("02") && (item.Vazio("CODIGO_AGENCIA_FORNECEDOR") ||
+                                                    item.Vazio("DIGITO_AGENCIA_FORNECEDOR")))
         Rejeita(item, QStringLiteral("Verifique a Agencia e dígito da Agência!"));
 }
 
 void GeradorCnab240::CarteiraBradesco(const Campos &item) {
     if (Modalidade(item) == QLatin1String("31") &&
-        item.Numero(QStringLiteral("CODIGO_BANCO_FORNECEDOR")) == 237 &&
-        item.Vazio(QStringLiteral("CARTEIRA")))
+        item.Numero("CODIGO_BANCO_FORNECEDOR") == 237 &&
+        item.Vazio("CARTEIRA"))
         Rejeita(item,
                 QStringLiteral(
                     "O campo \"carteira\" não pode ser zero, para títulos com modalidade pagamento 31!"));
@@ -63,7 +63,7 @@ const char *kCodigoBarras =
 bool GeradorCnab240::CodigoBarrasConfere(const Campos &item) const {
     // Without a document value the digit is computed over the rebuilt code;
     // with one, the code as read from the slip must carry its own right digit.
-    if (item.Numero(QStringLiteral("VALOR_DOCUMENTO")) == 0) return true;
+    if (item.Numero("VALOR_DOCUMENTO") == 0) return true;
     try {
         return ::ValidaCodigoBarras(cnab240::CodigoBarrasSegmentoJ(membro_, item, {}));
     } catch (const EConvertError &) {
@@ -77,11 +77,11 @@ void GeradorCnab240::CodigoBarras(const Campos &item) {
         ConfereCodigoBarras(item);
         return;
     }
-    const QString texto = item.Aparado(QStringLiteral("CODIGO_BANCO_FORNECEDOR")) != QLatin1String("237")
-                              ? item.Texto(QStringLiteral("CAMPO_LIVRE"))
-                              : item.Texto(QStringLiteral("NOSSO_NUMERO"));
-    if (!(texto.size() > 4 && !item.Vazio(QStringLiteral("DIGITO_CODIGO_BARRA")) &&
-          !item.Vazio(QStringLiteral("CODIGO_INDICE")) && CodigoBarrasConfere(item)))
+    const QString texto = item.Aparado("CODIGO_BANCO_FORNECEDOR") != QLatin1String("237")
+                              ? item.Texto("CAMPO_LIVRE")
+                              : item.Texto("NOSSO_NUMERO");
+    if (!(texto.size() > 4 && !item.Vazio("DIGITO_CODIGO_BARRA") &&
+          !item.Vazio("CODIGO_INDICE") && CodigoBarrasConfere(item)))
         Rejeita(item, QString::fromUtf8(kCodigoBarras));
 }
 
@@ -95,12 +95,12 @@ void GeradorCnab240::CodigoBarrasLido(const Campos &item, const QString &codigo)
 }
 
 void GeradorCnab240::ServicoELinhaDigitavel(const Campos &item) {
-    if (item.Aparado(QStringLiteral("TIPO")) != QLatin1String("D")) return;
+    if (item.Aparado("TIPO") != QLatin1String("D")) return;
     const QString mod = Modalidade(item);
     if (mod.isEmpty()) Rejeita(item, QStringLiteral("Modalidade/Lançamento de pagamento inválida ou não preenchida!"));
-    if (item.Vazio(QStringLiteral("FINALIDADE_DOC")))
+    if (item.Vazio("FINALIDADE_DOC"))
         Rejeita(item, QStringLiteral("\"Tipo de Serviço\" inválido ou não preenchido!"));
-    if (Em(mod, {"13", "19", "28"}) && item.Vazio(QStringLiteral("LINHA_DIGITAVEL_BOLETO")))
+    if (Em(mod, {"13", "19", "28"}) && item.Vazio("LINHA_DIGITAVEL_BOLETO"))
         Rejeita(item, QStringLiteral("\"Pagamento\" obriga que seja informado a linha digitável do boleto!"));
 }
 
@@ -110,7 +110,7 @@ void GeradorCnab240::ConfereCodigoBarras(const Campos &item) {
 }
 
 void GeradorCnab240::VerificaFatorVencimento(const Campos &item) {
-    if (Modalidade(item) == QLatin1String("31") && item.Vazio(QStringLiteral("FATOR_VENCIMENTO")))
+    if (Modalidade(item) == QLatin1String("31") && item.Vazio("FATOR_VENCIMENTO"))
         Rejeita(
             item,
             QStringLiteral(
@@ -118,11 +118,11 @@ void GeradorCnab240::VerificaFatorVencimento(const Campos &item) {
 }
 
 void GeradorCnab240::NumeroTitulo(const Campos &item) {
-    if (item.Aparado(QStringLiteral("TIPO")) != QLatin1String("D") || Modalidade(item) != QLatin1String("01"))
+    if (item.Aparado("TIPO") != QLatin1String("D") || Modalidade(item) != QLatin1String("01"))
         return;
-    const QString tipoDocumento = item.Aparado(QStringLiteral("TIPO_DOCUMENTO"));
+    const QString tipoDocumento = item.Aparado("TIPO_DOCUMENTO");
     if (tipoDocumento != QLatin1String("01") && tipoDocumento != QLatin1String("03")) return;
-    QString numero = item.Texto(QStringLiteral("NUMERO_TITULO")).left(10);
+    QString numero = item.Texto("NUMERO_TITULO").left(10);
     const int hifen = int(numero.indexOf(QLatin1Char('-')));
     if (hifen >= 0) numero.remove(hifen, 1);
     const int barra = int(numero.indexOf(QLatin1Char('/')));
@@ -145,7 +145,7 @@ void GeradorCnab240::VerificaGravavel(const Campos &item, bool finalidade) {
     if (Segmentos(mod, item).isEmpty())
         Rejeita(item, QStringLiteral("Modalidade de pagamento ") + mod +
                           QStringLiteral(" não é enviada no arquivo deste banco!"));
-    if (finalidade && item.Vazio(QStringLiteral("FINALIDADE_DOC")))
+    if (finalidade && item.Vazio("FINALIDADE_DOC"))
         Rejeita(item,
                 QStringLiteral(
                     "Finalidade do pagamento não preenchida: o item não entra em nenhum lote do arquivo!"));
@@ -201,10 +201,10 @@ void GeradorCnab240::GravaArquivo(GravadorRemessa &gravador) {
     data::TQuery &ql = FormEnvio.Q_Lote;
     ql.Close();
     ql.ParamByName(QStringLiteral("SEQUENCIAL_PAGAMENTO"))
-        .SetValue(pagamento.Valor(QStringLiteral("SEQUENCIAL_PAGAMENTO")));
+        .SetValue(pagamento.Valor("SEQUENCIAL_PAGAMENTO"));
     ql.Open();
     for (ql.First(); !ql.Eof(); ql.Next()) {
-        qtdeLotes = lote.Valor(QStringLiteral("QTDE_LOTES"));
+        qtdeLotes = lote.Valor("QTDE_LOTES");
         if (!header) {
             grava(RegistroHeaderArquivo(ctx), true);
             header = true;
@@ -212,20 +212,20 @@ void GeradorCnab240::GravaArquivo(GravadorRemessa &gravador) {
         grava(RegistroHeaderLote(ctx, lote), true);
         qtdeLote += 1;
 
-        const QString finalidade = lote.Aparado(QStringLiteral("FINALIDADE_DOC"));
+        const QString finalidade = lote.Aparado("FINALIDADE_DOC");
         QStringList filtro;
         QVariantMap parametros{
-            {QStringLiteral("MODALIDADE_PAGAMENTO"), lote.Valor(QStringLiteral("MODALIDADE_PAGAMENTO"))}};
+            {QStringLiteral("MODALIDADE_PAGAMENTO"), lote.Valor("MODALIDADE_PAGAMENTO")}};
         if (FinalidadeSempreNoFiltro()) {
             filtro << QStringLiteral("WHERE V.FINALIDADE_DOC = :FINALIDADE_DOC")
                    << QStringLiteral("  AND V.MODALIDADE_PAGAMENTO = :MODALIDADE_PAGAMENTO ");
-            parametros.insert(QStringLiteral("FINALIDADE_DOC"), lote.Valor(QStringLiteral("FINALIDADE_DOC")));
+            parametros.insert(QStringLiteral("FINALIDADE_DOC"), lote.Valor("FINALIDADE_DOC"));
         } else {
             filtro << QStringLiteral("WHERE V.MODALIDADE_PAGAMENTO = :MODALIDADE_PAGAMENTO ");
             if (!finalidade.isEmpty()) {
                 filtro << QStringLiteral("  AND V.FINALIDADE_DOC = :FINALIDADE_DOC ");
                 parametros.insert(QStringLiteral("FINALIDADE_DOC"),
-                                  lote.Valor(QStringLiteral("FINALIDADE_DOC")));
+                                  lote.Valor("FINALIDADE_DOC"));
             } else {
                 filtro << QStringLiteral("  AND V.FINALIDADE_DOC is null ");
             }

@@ -144,9 +144,9 @@ QStringList TF_Relatorio_Log_Remessa_Pagfor::Linhas() {
     CamposDataSet c(Q_Relatorio);
     for (Q_Relatorio.First(); !Q_Relatorio.Eof(); Q_Relatorio.Next())
         r << QStringLiteral("%1 | %2 | %3 %4 | %5")
-                 .arg(c.Texto(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")),
-                      c.Texto(QStringLiteral("NUMERO_TITULO")), c.Texto(QStringLiteral("CODIGO_FORNECEDOR")),
-                      c.Texto(QStringLiteral("RAZAO_SOCIAL")), c.Texto(QStringLiteral("OBSERVACAO")));
+                 .arg(c.Texto("SEQUENCIAL_TITULO_PAGAR"),
+                      c.Texto("NUMERO_TITULO"), c.Texto("CODIGO_FORNECEDOR"),
+                      c.Texto("RAZAO_SOCIAL"), c.Texto("OBSERVACAO"));
     return r;
 }
 

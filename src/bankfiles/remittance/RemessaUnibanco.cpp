@@ -20,7 +20,7 @@ QString Letra(const QString &t) {
 }
 
 QString Primeiros(const Campos &c, const char *coluna, int n) {
-    return Z(c.Texto(QLatin1String(coluna)).left(n), n);
+    return Z(c.Texto(coluna).left(n), n);
 }
 
 QString Conta(const Campos &p) {

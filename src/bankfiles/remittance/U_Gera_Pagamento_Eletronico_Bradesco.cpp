@@ -19,15 +19,15 @@ public:
 protected:
     void VerificaItem(const Campos &item) override {
         VerificaComuns(item);
-        const QString mod = item.Aparado(QStringLiteral("MODALIDADE_PAGAMENTO"));
-        const bool banco237 = item.Numero(QStringLiteral("CODIGO_BANCO_FORNECEDOR")) == 237;
-        const bool agencia = !item.Vazio(QStringLiteral("CODIGO_AGENCIA_FORNECEDOR"));
-        const bool digitoAgencia = !item.Vazio(QStringLiteral("DIGITO_AGENCIA_FORNECEDOR"));
-        const bool conta = !item.Vazio(QStringLiteral("CONTA_CORRENTE"));
-        const bool digitoConta = !item.Vazio(QStringLiteral("DIGITO_CONTA_CORRENTE"));
+        const QString mod = item.Aparado("MODALIDADE_PAGAMENTO");
+        const bool banco237 = item.Numero("CODIGO_BANCO_FORNECEDOR") == 237;
+        const bool agencia = !item.Vazio("CODIGO_AGENCIA_FORNECEDOR");
+        const bool digitoAgencia = !item.Vazio("DIGITO_AGENCIA_FORNECEDOR");
+        const bool conta = !item.Vazio("CONTA_CORRENTE");
+        const bool digitoConta = !item.Vazio("DIGITO_CONTA_CORRENTE");
         const QString kConta =
             QStringLiteral("Verifique a Agencia, dígito da Agência, Conta corrente e dígito da Conta_Corrente!");
-        if (Em(mod, {"03", "07", "08", "31"}) && item.Vazio(QStringLiteral("CODIGO_BANCO_FORNECEDOR")))
+        if (Em(mod, {"03", "07", "08", "31"}) && item.Vazio("CODIGO_BANCO_FORNECEDOR"))
             Rejeita(item, QStringLiteral("Código banco fornecedor incorreto!"));
         if (mod == QLatin1String("31") && banco237 && !(agencia && digitoAgencia && conta && digitoConta))
             Rejeita(item, kConta);
@@ -36,26 +36,26 @@ protected:
         if (Em(mod, {"01", "05"}) && !(agencia && digitoAgencia && conta && digitoConta)) Rejeita(item, kConta);
         if (Em(mod, {"03", "07", "08"}) && !(agencia && conta && digitoConta))
             Rejeita(item, QStringLiteral("Verifique a Agencia, Conta corrente e dígito da Conta_Corrente!"));
-        if (mod == QLatin1String("31") && banco237 && item.Vazio(QStringLiteral("CARTEIRA")))
+        if (mod == QLatin1String("31") && banco237 && item.Vazio("CARTEIRA"))
             Rejeita(item, QStringLiteral("O campo \"carteira\" não pode ser zero, para títulos com modalidade "
                                          "pagamento 31!"));
-        if (mod == QLatin1String("31") && banco237 && item.Vazio(QStringLiteral("NOSSO_NUMERO")))
+        if (mod == QLatin1String("31") && banco237 && item.Vazio("NOSSO_NUMERO"))
             Rejeita(item, QStringLiteral("O campo \"Nosso Número\" não pode ser zero, para títulos com modalidade "
                                          "pagamento 31!"));
-        if (item.Aparado(QStringLiteral("TIPO")) == QLatin1String("D") && mod == QLatin1String("01") &&
-            Em(item.Aparado(QStringLiteral("TIPO_DOCUMENTO")), {"01", "03"}) &&
+        if (item.Aparado("TIPO") == QLatin1String("D") && mod == QLatin1String("01") &&
+            Em(item.Aparado("TIPO_DOCUMENTO"), {"01", "03"}) &&
             !pagfor::NumeroTituloDocumentoValido(item))
             Rejeita(item, QStringLiteral("Para a modalidade de pagamento 01 e tipo de documento 01 ou 03, este "
                                          "número de título não é válido!"));
         if (mod == QLatin1String("31")) {
             // The bank is told apart as text here: the slip's own bank writes its slip number.
-            const bool proprio = item.Aparado(QStringLiteral("CODIGO_BANCO_FORNECEDOR")) == QLatin1String("237");
+            const bool proprio = item.Aparado("CODIGO_BANCO_FORNECEDOR") == QLatin1String("237");
             const QString lido = item.Aparado(proprio ? QStringLiteral("NOSSO_NUMERO") : QStringLiteral("CAMPO_LIVRE"));
-            if (lido.size() <= 4 || item.Vazio(QStringLiteral("DIGITO_CODIGO_BARRA")) ||
-                item.Vazio(QStringLiteral("CODIGO_INDICE")))
+            if (lido.size() <= 4 || item.Vazio("DIGITO_CODIGO_BARRA") ||
+                item.Vazio("CODIGO_INDICE"))
                 Rejeita(item, QStringLiteral("A leitura do código de barras ou o preenchimento da linha digitável "
                                              "não ficou correto!"));
-            if (item.Vazio(QStringLiteral("FATOR_VENCIMENTO")))
+            if (item.Vazio("FATOR_VENCIMENTO"))
                 Rejeita(item, QStringLiteral("O campo \"Fator Vencimento\" não pode ser zero, para títulos com "
                                              "modalidade pagamento 31!"));
         }
@@ -72,8 +72,8 @@ protected:
         for (q.First(); !q.Eof(); q.Next()) {
             const cnab240::ValoresItem c = cnab240::CalculaValoresItemParcelas(item, DataPagamento(), Hoje(), false);
             pagfor::ValoresPagfor v{C(c.bruto), C(c.deducoes), C(c.acrescimos)};
-            if (item.Aparado(QStringLiteral("MODALIDADE_PAGAMENTO")) == QLatin1String("31") &&
-                item.Centavos(QStringLiteral("VALOR_DOCUMENTO")) == 0)
+            if (item.Aparado("MODALIDADE_PAGAMENTO") == QLatin1String("31") &&
+                item.Centavos("VALOR_DOCUMENTO") == 0)
                 v.descontos = v.acrescimos = 0;
             gravador.Grava(pagfor::Detalhe(parametro, pagamento, item, v, ++sequencia));
             ItemGravado(item);

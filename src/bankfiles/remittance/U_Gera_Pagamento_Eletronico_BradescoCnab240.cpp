@@ -20,19 +20,19 @@ protected:
             item, QStringLiteral("Modalidade de pagamento inválida ou não preenchida!")); // 3
         CodigoBancoFornecedor(item, {"03", "41", "43", "44", "31"});                      // 4
         const QString mod = Modalidade(item);
-        if (mod == QLatin1String("31") && item.Numero(QStringLiteral("CODIGO_BANCO_FORNECEDOR")) == 237) // 5
+        if (mod == QLatin1String("31") && item.Numero("CODIGO_BANCO_FORNECEDOR") == 237) // 5
             AgenciaDigitoContaDigito(item, {"31"});
         AgenciaDigito(item);                          // 6
         AgenciaDigitoContaDigito(item, {"01", "05"}); // 7
         if (Em(mod, {"03", "41", "43", "44"}) &&      // 8
-            (item.Vazio(QStringLiteral("CODIGO_AGENCIA_FORNECEDOR")) ||
-             item.Vazio(QStringLiteral("CONTA_CORRENTE")) ||
-             item.Vazio(QStringLiteral("DIGITO_CONTA_CORRENTE"))))
+            (item.Vazio("CODIGO_AGENCIA_FORNECEDOR") ||
+             item.Vazio("CONTA_CORRENTE") ||
+             item.Vazio("DIGITO_CONTA_CORRENTE")))
             Rejeita(item, QStringLiteral("Verifique a Agencia, Conta corrente e dígito da Conta_Corrente!"));
         CarteiraBradesco(item); // 9
         if (mod == QLatin1String("31") &&
-            item.Numero(QStringLiteral("CODIGO_BANCO_FORNECEDOR")) == 237 && // 10
-            item.Vazio(QStringLiteral("NOSSO_NUMERO")))
+            item.Numero("CODIGO_BANCO_FORNECEDOR") == 237 && // 10
+            item.Vazio("NOSSO_NUMERO"))
             Rejeita(
                 item,
                 QStringLiteral(

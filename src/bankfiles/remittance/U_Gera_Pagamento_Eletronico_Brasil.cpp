@@ -17,10 +17,10 @@ protected:
     void VerificaItem(const Campos &item) override {
         VerificaTituloLiquidado(item);
         VerificaCnpjCpf(item);
-        if (item.Aparado(QStringLiteral("TIPO")) == QLatin1String("D")) {
+        if (item.Aparado("TIPO") == QLatin1String("D")) {
             // Modality and service type as stored.
-            const QString mod = item.Texto(QStringLiteral("MODALIDADE_PAGAMENTO"));
-            const QString servico = item.Texto(QStringLiteral("FINALIDADE_DOC"));
+            const QString mod = item.Texto("MODALIDADE_PAGAMENTO");
+            const QString servico = item.Texto("FINALIDADE_DOC");
             if (mod == QLatin1String("04") && servico != QLatin1String("30"))
                 Rejeita(item, QStringLiteral("Modalidade (cartão salário) deve ser utilizada apenas com o seviço "
                                              "(pagamento de salários)!"));
@@ -31,7 +31,7 @@ protected:
                 if (servico != QLatin1String("98"))
                     Rejeita(item, QStringLiteral("Modalidade (pagamento título BB/Outros) deve ser utilizada com o "
                                                  "seviço (pagamento diversos)!"));
-                else if (item.Vazio(QStringLiteral("CAMPO_LIVRE")))
+                else if (item.Vazio("CAMPO_LIVRE"))
                     Rejeita(item, QStringLiteral("Na Modalidade (pagamento título BB/Outros) deve ser informado os "
                                                  "dados do Boleto (Campo Livre)!"));
             }

@@ -18,9 +18,9 @@ protected:
         VerificaTituloLiquidado(item);
         VerificaCnpjCpf(item);
         VerificaModalidadePreenchida(item, QStringLiteral("Modalidade de pagamento inválida ou não preenchida!"));
-        if (item.Aparado(QStringLiteral("TIPO")) == QLatin1String("D") &&
-            item.Aparado(QStringLiteral("MODALIDADE_PAGAMENTO")) == QLatin1String("073") &&
-            item.Texto(QStringLiteral("CODIGO_FILIAL")).isEmpty())
+        if (item.Aparado("TIPO") == QLatin1String("D") &&
+            item.Aparado("MODALIDADE_PAGAMENTO") == QLatin1String("073") &&
+            item.Texto("CODIGO_FILIAL").isEmpty())
             Rejeita(item, QStringLiteral("Na Modalidade (Cheque Administrativo) deve ser informado a \"Filial de "
                                          "Destino\"!"));
         VerificaDocumentoNumerico(item);
@@ -44,7 +44,7 @@ protected:
             QtdeDetalhes += 1;
             Dialogo.QtdeRegistrosArquivo = double(registros);
             Dialogo.ValorTotalGerado = double(total) / 100.0;
-            quantidade = qint64(item.Numero(QStringLiteral("QTD_PAGAMENTOS")));
+            quantidade = qint64(item.Numero("QTD_PAGAMENTOS"));
         }
         QtdeDetalhes += 1;
         gravador.Grava(citibank::RegistroTrl(quantidade, total));

@@ -27,13 +27,13 @@ protected:
         NumeroTitulo(item);                                                               // 13
         // 14: the bank record must carry the layout version and the density.
         const CamposDataSet parametro(FormEnvio.Q_Parametro);
-        if (parametro.Vazio(QStringLiteral("VERSAO_LEIAUTE_ARQUIVO_PAGFOR")) ||
-            parametro.Vazio(QStringLiteral("DENSIDADE_GRAVACAO_PAGFOR")))
+        if (parametro.Vazio("VERSAO_LEIAUTE_ARQUIVO_PAGFOR") ||
+            parametro.Vazio("DENSIDADE_GRAVACAO_PAGFOR"))
             Rejeita(item,
                     QStringLiteral(
                         "Os campos \"Versão Layout Arquivo\" e \"Densidade Gravação Remessa\" não estão "
                         "preenchidos corretamente no Cadastro do Banco ") +
-                        parametro.Texto(QStringLiteral("CODIGO_BANCO")));
+                        parametro.Texto("CODIGO_BANCO"));
         VerificaGravavel(item);
     }
 };

@@ -20,29 +20,29 @@ protected:
         VerificaCnpjCpf(item);
         VerificaModalidadePreenchida(item, QStringLiteral("Modalidade de pagamento inválida ou não preenchida!"));
         const QString mod = Modalidade(item);
-        const bool banco399 = item.Numero(QStringLiteral("CODIGO_BANCO_FORNECEDOR")) == 399;
-        const QString agencia = item.Texto(QStringLiteral("CODIGO_AGENCIA_FORNECEDOR"));
+        const bool banco399 = item.Numero("CODIGO_BANCO_FORNECEDOR") == 399;
+        const QString agencia = item.Texto("CODIGO_AGENCIA_FORNECEDOR");
         const QString kConta =
             QStringLiteral("Verifique a Agencia, dígito da Agência, Conta corrente e dígito da Conta_Corrente!");
         if (Em(mod, {"01", "02", "03", "05", "07", "30", "31", "34"}) &&
-            item.Vazio(QStringLiteral("CODIGO_BANCO_FORNECEDOR")))
+            item.Vazio("CODIGO_BANCO_FORNECEDOR"))
             Rejeita(item, QStringLiteral("Código banco fornecedor incorreto!"));
         if (Em(mod, {"01", "30", "31"}) && banco399 &&
-            (agencia.isEmpty() || item.Vazio(QStringLiteral("CONTA_CORRENTE")) ||
-             item.Texto(QStringLiteral("DIGITO_CONTA_CORRENTE")).isEmpty()))
+            (agencia.isEmpty() || item.Vazio("CONTA_CORRENTE") ||
+             item.Texto("DIGITO_CONTA_CORRENTE").isEmpty()))
             Rejeita(item, kConta);
-        if (mod == QLatin1String("02") && item.Vazio(QStringLiteral("CODIGO_AGENCIA_FORNECEDOR")))
+        if (mod == QLatin1String("02") && item.Vazio("CODIGO_AGENCIA_FORNECEDOR"))
             Rejeita(item, QStringLiteral("Verifique a Agencia e dígito da Agência!"));
         if (mod == QLatin1String("03") &&
-            (item.Vazio(QStringLiteral("CODIGO_AGENCIA_FORNECEDOR")) || item.Vazio(QStringLiteral("CONTA_CORRENTE")) ||
-             item.Texto(QStringLiteral("DIGITO_CONTA_CORRENTE")).isEmpty()))
+            (item.Vazio("CODIGO_AGENCIA_FORNECEDOR") || item.Vazio("CONTA_CORRENTE") ||
+             item.Texto("DIGITO_CONTA_CORRENTE").isEmpty()))
             Rejeita(item, kConta);
-        if (Em(mod, {"30", "31"}) && banco399 && item.Vazio(QStringLiteral("CARTEIRA")))
+        if (Em(mod, {"30", "31"}) && banco399 && item.Vazio("CARTEIRA"))
             Rejeita(item, QStringLiteral("O campo \"carteira\" não pode ser zero, para títulos com modalidade "
                                          "pagamento 30 ou 31!"));
         // The slip number of a slip of the bank itself, as the message says.
-        if (mod == QLatin1String("31") && banco399 && item.Aparado(QStringLiteral("FINALIDADE_DOC")) != QLatin1String("50") &&
-            item.Vazio(QStringLiteral("NOSSO_NUMERO")))
+        if (mod == QLatin1String("31") && banco399 && item.Aparado("FINALIDADE_DOC") != QLatin1String("50") &&
+            item.Vazio("NOSSO_NUMERO"))
             Rejeita(item, QStringLiteral("O campo \"Nosso Número\" não pode ser zero, para títulos com modalidade "
                                          "pagamento 31!"));
         VerificaDocumentoNumerico(item);

@@ -19,7 +19,7 @@ protected:
         VerificaTituloLiquidado(item);
         VerificaCnpjCpf(item);
         const QString mod = Modalidade(item);
-        const bool titulo = item.Aparado(QStringLiteral("TIPO")) == QLatin1String("D");
+        const bool titulo = item.Aparado("TIPO") == QLatin1String("D");
         ServicoELinhaDigitavel(item);
         VerificaDocumentoNumerico(item);
         if (mod == QLatin1String("47")) {

@@ -15,7 +15,7 @@ public:
 protected:
     // Banco Real empties the batch's rejection rows of earlier runs first.
     void Prepara() override {
-        LimpaLogRemessa(CamposDataSet(FormEnvio.Q_Pagamento).Numero(QStringLiteral("SEQUENCIAL_PAGAMENTO")));
+        LimpaLogRemessa(CamposDataSet(FormEnvio.Q_Pagamento).Numero("SEQUENCIAL_PAGAMENTO"));
     }
     void VerificaItem(const Campos &item) override {
         VerificaTituloLiquidado(item);

@@ -34,9 +34,9 @@ protected:
         for (q.First(); !q.Eof(); q.Next()) {
             const cnab240::ValoresItem c = cnab240::CalculaValoresItemParcelas(item, DataPagamento(), Hoje(), false);
             safra::ValoresSafra v{C(c.bruto), C(c.deducoes), C(c.acrescimos)};
-            const QString mod = item.Aparado(QStringLiteral("MODALIDADE_PAGAMENTO"));
-            if (item.Aparado(QStringLiteral("TIPO")) == QLatin1String("D") && Em(mod, {"COB", "CAB"}) &&
-                item.Centavos(QStringLiteral("VALOR_DOCUMENTO")) == 0)
+            const QString mod = item.Aparado("MODALIDADE_PAGAMENTO");
+            if (item.Aparado("TIPO") == QLatin1String("D") && Em(mod, {"COB", "CAB"}) &&
+                item.Centavos("VALOR_DOCUMENTO") == 0)
                 v.descontos = v.acrescimos = 0;
             if (safra::GrupoDaModalidade(mod) == safra::Grupo::Boleto) {
                 acrescimos += v.acrescimos;

@@ -22,11 +22,11 @@ protected:
         VerificaTituloLiquidado(item);
         VerificaCnpjCpf(item);
         const QString mod = Modalidade(item);
-        const bool titulo = item.Aparado(QStringLiteral("TIPO")) == QLatin1String("D");
+        const bool titulo = item.Aparado("TIPO") == QLatin1String("D");
         ServicoELinhaDigitavel(item);
         VerificaDocumentoNumerico(item);
         if (Em(mod, {"30", "31"})) {
-            CodigoBarrasLido(item, item.Aparado(QStringLiteral("CODIGO_BARRA_BOLETO")));
+            CodigoBarrasLido(item, item.Aparado("CODIGO_BARRA_BOLETO"));
         }
         // Items of a modality without segments would be left out of the file.
         VerificaGravavel(item, !titulo);

@@ -21,7 +21,7 @@ public:
 protected:
     // As Banco Real, the batch's rejection rows of earlier runs go first.
     void Prepara() override {
-        LimpaLogRemessa(CamposDataSet(FormEnvio.Q_Pagamento).Numero(QStringLiteral("SEQUENCIAL_PAGAMENTO")));
+        LimpaLogRemessa(CamposDataSet(FormEnvio.Q_Pagamento).Numero("SEQUENCIAL_PAGAMENTO"));
     }
 
     unibanco::ValoresUnibanco Valores(const Campos &item) const {
@@ -31,8 +31,8 @@ protected:
     }
 
     void VerificaItem(const Campos &item) override {
-        const QString mod = item.Aparado(QStringLiteral("MODALIDADE_PAGAMENTO"));
-        if (item.Aparado(QStringLiteral("TIPO")) == QLatin1String("D")) {
+        const QString mod = item.Aparado("MODALIDADE_PAGAMENTO");
+        if (item.Aparado("TIPO") == QLatin1String("D")) {
             VerificaTituloLiquidado(item);
             VerificaCnpjCpf(item);
             VerificaModalidades(item, mod);
@@ -50,19 +50,19 @@ protected:
     }
 
     void VerificaModalidades(const Campos &item, const QString &mod) {
-        const QString descricao = item.Aparado(QStringLiteral("DESCRICAO_MODALIDADE"));
-        if (Em(mod, {"02", "03", "04"}) && item.Numero(QStringLiteral("CODIGO_BANCO_FORNECEDOR")) != 409)
+        const QString descricao = item.Aparado("DESCRICAO_MODALIDADE");
+        if (Em(mod, {"02", "03", "04"}) && item.Numero("CODIGO_BANCO_FORNECEDOR") != 409)
             Rejeita(item, QStringLiteral("Para esta modalidade ") + descricao +
                               QStringLiteral(" o banco do favorecido deve ser 409-Unibanco!"));
         if (mod == QLatin1String("02")) {
-            const int compensacao = item.Aparado(QStringLiteral("CODIGO_COMPENSACAO")).toInt();
+            const int compensacao = item.Aparado("CODIGO_COMPENSACAO").toInt();
             if (compensacao != 5 && compensacao != 7)
                 Rejeita(item, QStringLiteral("Para esta modalidade ") + descricao +
                                   QStringLiteral(" deve ser informado no campo \"Câmaras de Compensação\" a opção "
                                                  "DOC ou TED!"));
         }
         auto semNumero = [&](const char *coluna) {
-            const QString t = item.Aparado(QLatin1String(coluna));
+            const QString t = item.Aparado(coluna);
             return t.isEmpty() || t == QLatin1String(".");
         };
         if (mod == QLatin1String("03") && semNumero("NUMERO_TITULO_BANCO"))
@@ -71,27 +71,27 @@ protected:
         if (Em(mod, {"30", "31"}) && semNumero("NOSSO_NUMERO"))
             Rejeita(item, QStringLiteral("É necessário informar o \"Nosso Número\" na modalidade de pagamento!"));
         if (mod == QLatin1String("30")) {
-            if (item.Vazio(QStringLiteral("CAMPO_LIVRE")))
+            if (item.Vazio("CAMPO_LIVRE"))
                 Rejeita(item, QStringLiteral("É necessário informar o \"Campo Livre\"(25 posições) na modalidade de "
                                              "pagamento!"));
-            else if (item.Texto(QStringLiteral("CAMPO_LIVRE")).startsWith(QLatin1Char('5')))
+            else if (item.Texto("CAMPO_LIVRE").startsWith(QLatin1Char('5')))
                 Rejeita(item, QStringLiteral("Este boleto deve ser pago com a modalidade \"OCT / Cobrança Especial\" "
                                              "pois é uma cobrança sem registro!"));
         }
         if (mod == QLatin1String("31")) {
-            if (item.Vazio(QStringLiteral("CODIGO_BANCO_FORNECEDOR")))
+            if (item.Vazio("CODIGO_BANCO_FORNECEDOR"))
                 Rejeita(item, QStringLiteral("É necessário informar o \"Código Banco Favorecido\" na modalidade de "
                                              "pagamento!"));
-            if (item.Vazio(QStringLiteral("DIGITO_CODIGO_BARRA")))
+            if (item.Vazio("DIGITO_CODIGO_BARRA"))
                 Rejeita(item, QStringLiteral("É necessário informar o \"Dígito do Código de Barra\" na modalidade de "
                                              "pagamento!"));
-            if (item.Vazio(QStringLiteral("FATOR_VENCIMENTO")))
+            if (item.Vazio("FATOR_VENCIMENTO"))
                 Rejeita(item, QStringLiteral("É necessário informar o \"Fator de Vencimento\" na modalidade de "
                                              "pagamento!"));
-            if (item.Vazio(QStringLiteral("CAMPO_LIVRE")))
+            if (item.Vazio("CAMPO_LIVRE"))
                 Rejeita(item, QStringLiteral("É necessário informar o \"Campo Livre\" na modalidade de pagamento!"));
             // The item view gives a slip without its value as zero.
-            if (item.Centavos(QStringLiteral("VALOR_DOCUMENTO")) == 0)
+            if (item.Centavos("VALOR_DOCUMENTO") == 0)
                 Rejeita(item, QStringLiteral("É necessário informar o \"Valor Documento\" na modalidade de "
                                              "pagamento!"));
         }
@@ -124,7 +124,7 @@ protected:
                 Dialogo.ValorTotalGerado = double(totalGerado) / 100.0;
             }
             QtdeDetalhes += 1;
-            quantidade = item.Aparado(QStringLiteral("QTD_PAGAMENTOS"));
+            quantidade = item.Aparado("QTD_PAGAMENTOS");
         }
         ++numero;
         QtdeDetalhes += 1;
