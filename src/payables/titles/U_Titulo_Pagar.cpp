@@ -362,21 +362,25 @@ QStringList TextoConsultaTituloPagar() {
              "        LEFT JOIN VORNA_FIN.AGENCIA AG ON AG.SEQUENCIAL_AGENCIA = CC.SEQUENCIAL_AGENCIA")
       << QStringLiteral("       GROUP BY PT.SEQUENCIAL_TITULO_PAGAR) PG ON PG.SEQUENCIAL_TITULO_PAGAR = "
                         "T.SEQUENCIAL_TITULO_PAGAR")
-      << QStringLiteral("  LEFT JOIN LATERAL (SELECT")
+      // the sales orders of the title's entry note and of the notes it pays
+      << QStringLiteral("  LEFT JOIN (SELECT X.SEQUENCIAL_TITULO_PAGAR,")
       << QStringLiteral(
              "      SUBSTR(STRING_AGG(DISTINCT O.NUMERO_ORDEM_VENDA, ', '), 1, 100) AS NUMERO_ORDEM_VENDA,")
       << QStringLiteral("      SUBSTR(STRING_AGG(DISTINCT O.NUMERO_REFERENCIA_FRIGORIFICO, ', '), 1, 100) AS "
                         "NUMERO_REFERENCIA_FRIGORIFICO,")
       << QStringLiteral("      SUBSTR(STRING_AGG(DISTINCT O.NUMERO_REFERENCIA_CLIENTE, ', '), 1, 100) AS "
                         "NUMERO_REFERENCIA_CLIENTE")
-      << QStringLiteral("    FROM VORNA_MAT.NOTA_ENTRADA_INVOICE NEI")
+      << QStringLiteral("    FROM (SELECT TN.SEQUENCIAL_TITULO_PAGAR, TN.SEQUENCIAL_NOTA_ENTRADA FROM "
+                        "VORNA_FIN.TITULO_PAGAR TN")
+      << QStringLiteral("           WHERE TN.SEQUENCIAL_NOTA_ENTRADA IS NOT NULL")
+      << QStringLiteral("          UNION ALL SELECT VN.SEQUENCIAL_TITULO_PAGAR, VN.SEQUENCIAL_NOTA_ENTRADA FROM "
+                        "VORNA_MAT.VENCIMENTOS_NOTA VN) X")
+      << QStringLiteral("    JOIN VORNA_MAT.NOTA_ENTRADA_INVOICE NEI ON NEI.SEQUENCIAL_NOTA_ENTRADA = "
+                        "X.SEQUENCIAL_NOTA_ENTRADA")
       << QStringLiteral("    JOIN VORNA_VEN.INVOICE INV ON INV.ID_INVOICE = NEI.ID_INVOICE")
       << QStringLiteral("    JOIN VORNA_VEN.ORDEM_VENDA O ON O.ID_ORDEM_VENDA = INV.ID_ORDEM_VENDA")
-      << QStringLiteral("   WHERE NEI.SEQUENCIAL_NOTA_ENTRADA = T.SEQUENCIAL_NOTA_ENTRADA")
-      << QStringLiteral("      OR NEI.SEQUENCIAL_NOTA_ENTRADA IN (SELECT VN.SEQUENCIAL_NOTA_ENTRADA FROM "
-                        "VORNA_MAT.VENCIMENTOS_NOTA VN")
-      << QStringLiteral("                                          WHERE VN.SEQUENCIAL_TITULO_PAGAR = "
-                        "T.SEQUENCIAL_TITULO_PAGAR)) OV ON TRUE")
+      << QStringLiteral("   GROUP BY X.SEQUENCIAL_TITULO_PAGAR) OV ON OV.SEQUENCIAL_TITULO_PAGAR = "
+                        "T.SEQUENCIAL_TITULO_PAGAR")
       << QStringLiteral("WHERE T.CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM VORNA.EMPRESAS_PERMITIDAS)")
       << QStringLiteral(
              "  AND T.CODIGO_EMPRESA_LOCAL IN (SELECT CODIGO_EMPRESA FROM VORNA.EMPRESAS_PERMITIDAS)")
