@@ -46,7 +46,7 @@ $$;
 -- transaction's account. The lines take the cheques in their order: a line's
 -- net is covered by the cheques that come next, a cheque that reaches into
 -- the next line pays both, so each payment row is the part of one line that
--- one cheque paid. A line's additions and discounts go with its first part;
+-- one cheque paid. A line's additions and discounts go with its largest part;
 -- the part of the title each row settles is the line's, shared by gross
 -- amount, the last part taking what is left to the cent. The cheques must
 -- add up to the lines' net total exactly.
@@ -72,6 +72,10 @@ DECLARE
   v_bruto_usado numeric;
   v_baixa_parte numeric;
   v_primeira boolean;
+  v_partes numeric[];
+  v_cheques_linha numeric[];
+  v_maior integer;
+  j integer;
   v_pagamento numeric;
 BEGIN
   SELECT * INTO h FROM vorna_fin.transacao_pagamento WHERE id_transacao_pagamento = p_id_transacao_pagamento;
@@ -106,10 +110,10 @@ BEGIN
   FOR l IN SELECT * FROM vorna_fin.transacao_titulo_pagar
             WHERE id_transacao_pagamento = p_id_transacao_pagamento ORDER BY id_transacao_titulo_pagar LOOP
     v_baixa := pkg_transacao_pagamento.valor_baixa_titulo(l);
+    -- The parts of the line, cheque by cheque.
     v_resto_linha := l.valor_liquido;
-    v_baixa_usada := 0;
-    v_bruto_usado := 0;
-    v_primeira := true;
+    v_partes := '{}';
+    v_cheques_linha := '{}';
     WHILE v_resto_linha > 0 LOOP
       IF v_resto_cheque = 0 THEN
         i := i + 1;
@@ -118,7 +122,23 @@ BEGIN
       v_parte := least(v_resto_cheque, v_resto_linha);
       v_resto_cheque := v_resto_cheque - v_parte;
       v_resto_linha := v_resto_linha - v_parte;
-      IF v_resto_linha = 0 THEN
+      v_partes := v_partes || v_parte;
+      v_cheques_linha := v_cheques_linha || v_movimentos[i];
+    END LOOP;
+    -- The largest part carries the line's additions and discounts.
+    v_maior := 1;
+    FOR j IN 1 .. coalesce(array_length(v_partes, 1), 0) LOOP
+      IF v_partes[j] > v_partes[v_maior] THEN v_maior := j; END IF;
+    END LOOP;
+    IF coalesce(array_length(v_partes, 1), 0) > 0 AND v_partes[v_maior] < l.valor_liquido - l.valor_bruto THEN
+      RAISE EXCEPTION 'Os cheques não cobrem os acréscimos do título % num só cheque.', l.sequencial_titulo_pagar;
+    END IF;
+    v_baixa_usada := 0;
+    v_bruto_usado := 0;
+    FOR j IN 1 .. coalesce(array_length(v_partes, 1), 0) LOOP
+      v_primeira := j = v_maior;
+      v_parte := v_partes[j];
+      IF j = array_length(v_partes, 1) THEN
         v_bruto := l.valor_bruto - v_bruto_usado;
         v_baixa_parte := v_baixa - v_baixa_usada;
       ELSE
@@ -135,7 +155,7 @@ BEGIN
                                               desconto1, desconto2, data, conta_acrescimo1, conta_acrescimo2,
                                               conta_desconto1, conta_desconto2, moeda_pagamento, valor_cotacao,
                                               valor_baixa_titulo, numero_recibo, observacao, usuario, data_criacao)
-      VALUES (v_pagamento, l.sequencial_titulo_pagar, v_movimentos[i], l.id_transacao_titulo_pagar,
+      VALUES (v_pagamento, l.sequencial_titulo_pagar, v_cheques_linha[j], l.id_transacao_titulo_pagar,
               l.codigo_tipo_baixa, v_bruto, v_parte,
               CASE WHEN v_primeira THEN coalesce(l.acrescimo1, 0) ELSE 0 END,
               CASE WHEN v_primeira THEN coalesce(l.acrescimo2, 0) ELSE 0 END,
@@ -147,9 +167,8 @@ BEGIN
       INSERT INTO vorna_fin.transacao_pagar_efetuada (id_transacao_pagar_efetuada, id_transacao_pagamento,
                                                       sequencial_movimento_bancario, sequencial_titulo_pagar,
                                                       id_transacao_titulo_pagar, sequencial_pagamento_titulo)
-      VALUES (nextval('vorna_fin.sq_transacao_pagar_efetuada'), p_id_transacao_pagamento, v_movimentos[i],
+      VALUES (nextval('vorna_fin.sq_transacao_pagar_efetuada'), p_id_transacao_pagamento, v_cheques_linha[j],
               l.sequencial_titulo_pagar, l.id_transacao_titulo_pagar, v_pagamento);
-      v_primeira := false;
     END LOOP;
   END LOOP;
   DELETE FROM vorna_fin.temp_pag_cheques;

@@ -156,6 +156,39 @@ TEST_F(ChequesVarios, CadaChequeUmMovimentoEOsTitulosPagosAoCentavo) {
     EXPECT_EQ(testdb::Scalar("SELECT count(*) FROM vorna_fin.temp_transacao_titulo_pagar_row"), QVariant(qint64(0)));
 }
 
+TEST_F(ChequesVarios, PartesDosChequesFechamComCadaTitulo) {
+    // Cheques that reach from one title into the other (7001, now due first,
+    // before 7002 with its 64,00 of charges): no part with a negative gross,
+    // each row's net its gross plus charges, each title whole, each cheque
+    // its rows.
+    testdb::Exec("UPDATE vorna_fin.titulo_pagar SET data_vencimento = DATE '2026-12-05' WHERE sequencial_titulo_pagar = 7001");
+    for (const char *valor : {"1540", "1.782,00", "2.063,99", "3.563,99"}) {
+        SCOPED_TRACE(valor);
+        testdb::Exec("UPDATE vorna_fin.titulo_pagar SET valor_pago = NULL, data_baixa = NULL, codigo_tipo_baixa = NULL "
+                     "WHERE sequencial_titulo_pagar IN (7001, 7002)");
+        testdb::Exec("DELETE FROM vorna_fin.pagamento_titulo");
+        ListaChaves({7001, 7002});
+        Tipo(1);
+        Baixa([&](TF_Pagamento_Titulo_Novo_Baixa *d) {
+            Divide(d, "501", valor);
+            EXPECT_TRUE(d->ChequesVarios->ListaVisivel());
+        });
+        EXPECT_EQ(testdb::Scalar("SELECT count(*) FROM vorna_fin.pagamento_titulo WHERE valor_bruto < 0 OR valor_bruto + "
+                                 "acrescimo1 + acrescimo2 - desconto1 - desconto2 <> valor_liquido"),
+                  QVariant(qint64(0)));
+        EXPECT_EQ(testdb::Rows("SELECT p.sequencial_titulo_pagar::text, sum(p.valor_bruto)::text, sum(p.valor_liquido)::text, "
+                               "sum(p.valor_baixa_titulo)::text FROM vorna_fin.pagamento_titulo p "
+                               "JOIN vorna_fin.transacao_pagar_efetuada e ON e.sequencial_pagamento_titulo = "
+                               "p.sequencial_pagamento_titulo AND e.sequencial_movimento_bancario = "
+                               "p.sequencial_movimento_bancario GROUP BY 1 ORDER BY 1"),
+                  L({{"7001", "1500.00", "1500.00", "1500.00"}, {"7002", "2000.00", "2064.00", "2000.00"}}));
+        EXPECT_EQ(testdb::Scalar("SELECT count(*) FROM vorna_fin.movimento_bancario m WHERE m.documento <> 'TED-77' AND "
+                                 "m.valor <> (SELECT sum(p.valor_liquido) FROM vorna_fin.pagamento_titulo p WHERE "
+                                 "p.sequencial_movimento_bancario = m.sequencial_movimento_bancario)"),
+                  QVariant(qint64(0)));
+    }
+}
+
 TEST_F(ChequesVarios, SomaDiferenteDoTotalBloqueiaAConfirmacao) {
     ListaChaves({7001});
     Tipo(1);
