@@ -34,13 +34,17 @@ ValoresItem CalculaValores(const Campos &item, const QDate &dataPagamento, const
 }
 
 QStringList Segmentos(const QString &m) {
-    if (Em(m, {"01", "02", "03", "05", "06", "07", "10", "41", "43", "60", "45"}))
-        return {QStringLiteral("A"), QStringLiteral("B")};
-    if (m == QLatin1String("47"))
-        return {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("J"), QStringLiteral("J52")};
-    if (Em(m, {"13", "19", "28"})) return {QStringLiteral("O")};
-    if (!CodigoTributo(m).isEmpty()) return {QStringLiteral("N"), QStringLiteral("B")};
-    if (Em(m, {"30", "31"})) return {QStringLiteral("J"), QStringLiteral("J52"), QStringLiteral("B")};
+    // Built once: each item asks for its list.
+    static const QStringList ab{QStringLiteral("A"), QStringLiteral("B")};
+    static const QStringList abj{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("J"), QStringLiteral("J52")};
+    static const QStringList o{QStringLiteral("O")};
+    static const QStringList nb{QStringLiteral("N"), QStringLiteral("B")};
+    static const QStringList jb{QStringLiteral("J"), QStringLiteral("J52"), QStringLiteral("B")};
+    if (Em(m, {"01", "02", "03", "05", "06", "07", "10", "41", "43", "60", "45"})) return ab;
+    if (m == QLatin1String("47")) return abj;
+    if (Em(m, {"13", "19", "28"})) return o;
+    if (!CodigoTributo(m).isEmpty()) return nb;
+    if (Em(m, {"30", "31"})) return jb;
     return {};
 }
 

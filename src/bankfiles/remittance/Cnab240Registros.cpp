@@ -360,22 +360,25 @@ QString TrailerArquivo(const Contexto &ctx, const QVariant &qtdeLotes, double qt
 
 QStringList SegmentosDaModalidade(Membro m, const QString &mod, const Campos &item) {
     const bool fgts = item.Inteiro("PAGAMENTO_FGTS") == 1;
-    const QStringList ab{QStringLiteral("A"), QStringLiteral("B")};
-    const QStringList o =
-        fgts ? QStringList{QStringLiteral("O"), QStringLiteral("W")} : QStringList{QStringLiteral("O")};
-    const QStringList n{QStringLiteral("N")};
-    const QStringList j{QStringLiteral("J"), QStringLiteral("J52")};
+    // Built once: each item asks for its list.
+    static const QStringList ab{QStringLiteral("A"), QStringLiteral("B")};
+    static const QStringList ow{QStringLiteral("O"), QStringLiteral("W")}, soO{QStringLiteral("O")};
+    const QStringList &o = fgts ? ow : soO;
+    static const QStringList n{QStringLiteral("N")};
+    static const QStringList j{QStringLiteral("J"), QStringLiteral("J52")};
+    static const QStringList soJ{QStringLiteral("J")};
+    static const QStringList abj = ab + j;
     if (Em(mod, {"01", "03", "41", "43"})) return ab;
     if (mod == QLatin1String("11")) return o;
     if (Em(mod, {"16", "17", "18"})) return n;
     switch (m) {
     case Membro::Real:
         if (Em(mod, {"19", "22", "23", "24", "25", "26", "27"})) return n;
-        if (Em(mod, {"30", "31"})) return {QStringLiteral("J")};
+        if (Em(mod, {"30", "31"})) return soJ;
         return ab;
     case Membro::Bradesco:
         if (Em(mod, {"02", "44"})) return ab;
-        if (Em(mod, {"45", "47"})) return ab + j;
+        if (Em(mod, {"45", "47"})) return abj;
         if (Em(mod, {"21", "22", "23", "24"})) return n;
         if (Em(mod, {"30", "31"})) return j;
         return {};

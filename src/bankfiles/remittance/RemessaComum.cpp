@@ -130,6 +130,17 @@ QString Campos::Texto(const char *nome) const {
 
 double Campos::NumeroDe(const QVariant &v) {
     if (v.isNull() || !v.isValid()) return 0;
+    // A number read as one is taken as it is, without a trip through its text.
+    switch (v.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+        return v.toDouble();
+    default:
+        break;
+    }
     bool ok = false;
     const double d = v.toString().trimmed().toDouble(&ok);
     if (ok) return d;
