@@ -84,47 +84,60 @@ END $$;
 -- date and the daily discount before the due date, plus the slip fee; less
 -- what was written off (the amount given). 0 for a settled title. Cents
 -- round half away from zero, once.
+-- (Plain SQL expressions, so that a statement over many titles computes them
+-- inline.) The original due date as the charges see it on a date: a weekend
+-- due date seen on the following Monday counts as that Monday.
+CREATE OR REPLACE FUNCTION pkg_titulo_pagar.vencimento_referencia(p_vencimento date, p_data date)
+RETURNS date LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
+  SELECT CASE WHEN extract(isodow FROM p_data) = 1 AND extract(isodow FROM p_vencimento) = 6 THEN p_vencimento + 2
+              WHEN extract(isodow FROM p_data) = 1 AND extract(isodow FROM p_vencimento) = 7 THEN p_vencimento + 1
+              ELSE p_vencimento END;
+$$;
+
+-- The title's amount less rebate, with fine, late charge and interest on a date.
+CREATE OR REPLACE FUNCTION pkg_titulo_pagar.valor_bruto_titulo(t vorna_fin.titulo_pagar, p_data date)
+RETURNS numeric LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
+  SELECT CASE WHEN coalesce(t.abatimento, 0) > 0 THEN t.valor - t.abatimento ELSE coalesce(t.valor, 0) END
+       + CASE WHEN p_data > pkg_titulo_pagar.vencimento_referencia(t.data_vencimento_original, p_data)
+               AND coalesce(t.multa, 0) > 0 THEN t.multa ELSE 0 END
+       + CASE WHEN p_data > pkg_titulo_pagar.vencimento_referencia(t.data_vencimento_original, p_data)
+               AND coalesce(t.mora_diaria, 0) > 0
+              THEN (p_data - pkg_titulo_pagar.vencimento_referencia(t.data_vencimento_original, p_data))
+                   * t.mora_diaria
+              ELSE 0 END
+       + CASE WHEN coalesce(t.valor_juros, 0) > 0 THEN t.valor_juros ELSE 0 END;
+$$;
+
+-- The discount until its date, on a date.
+CREATE OR REPLACE FUNCTION pkg_titulo_pagar.desconto_titulo(t vorna_fin.titulo_pagar, p_data date)
+RETURNS numeric LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
+  SELECT CASE WHEN t.data_desconto >= p_data AND coalesce(t.desconto, 0) > 0
+              THEN CASE WHEN t.tipo_desconto = 'P' THEN t.desconto / 100 * t.valor ELSE t.desconto END
+              ELSE 0 END;
+$$;
+
+-- The daily discount for the days before the original due date, on a date.
+CREATE OR REPLACE FUNCTION pkg_titulo_pagar.desconto_diario_titulo(t vorna_fin.titulo_pagar, p_data date)
+RETURNS numeric LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
+  SELECT CASE WHEN t.data_vencimento_original > p_data AND coalesce(t.desconto_diario, 0) > 0
+              THEN t.desconto_diario * (t.data_vencimento_original - p_data) ELSE 0 END;
+$$;
+
+-- With a rebate only one of the discounts applies: the one until its date
+-- when there is one, else the daily one.
 CREATE OR REPLACE FUNCTION pkg_titulo_pagar.valor_atualizado_titulo(
   t vorna_fin.titulo_pagar, p_data date, p_baixado numeric)
-RETURNS numeric LANGUAGE plpgsql IMMUTABLE PARALLEL SAFE AS $$
-DECLARE
-  ref date;
-  base numeric; multa numeric := 0; mora numeric := 0; juros numeric := 0;
-  desc_ numeric := 0; desc_dia numeric := 0; bruto numeric; r numeric;
-BEGIN
-  IF t.data_baixa IS NOT NULL THEN
-    RETURN 0;
-  END IF;
-  base := CASE WHEN coalesce(t.abatimento, 0) > 0 THEN t.valor - t.abatimento ELSE coalesce(t.valor, 0) END;
-  ref := t.data_vencimento_original;
-  IF ref IS NOT NULL AND extract(isodow FROM p_data) = 1 THEN
-    IF extract(isodow FROM ref) = 6 THEN ref := ref + 2;
-    ELSIF extract(isodow FROM ref) = 7 THEN ref := ref + 1;
-    END IF;
-  END IF;
-  IF ref IS NOT NULL AND p_data > ref THEN
-    IF coalesce(t.multa, 0) > 0 THEN multa := t.multa; END IF;
-    IF coalesce(t.mora_diaria, 0) > 0 THEN mora := (p_data - ref) * t.mora_diaria; END IF;
-  END IF;
-  IF coalesce(t.valor_juros, 0) > 0 THEN juros := t.valor_juros; END IF;
-  IF t.data_desconto IS NOT NULL AND t.data_desconto >= p_data AND coalesce(t.desconto, 0) > 0 THEN
-    desc_ := CASE WHEN t.tipo_desconto = 'P' THEN t.desconto / 100 * t.valor ELSE t.desconto END;
-  END IF;
-  IF t.data_vencimento_original IS NOT NULL AND t.data_vencimento_original > p_data
-     AND coalesce(t.desconto_diario, 0) > 0 THEN
-    desc_dia := t.desconto_diario * (t.data_vencimento_original - p_data);
-  END IF;
-  bruto := base + multa + mora + juros;
-  IF coalesce(t.abatimento, 0) <= 0 THEN
-    r := bruto - desc_ - desc_dia;
-  ELSIF desc_ = 0 THEN
-    r := bruto - desc_dia;
-  ELSE
-    r := bruto - desc_;
-  END IF;
-  r := r + coalesce(t.taxa_boleto, 0) - p_baixado;
-  RETURN round(r, 2);
-END $$;
+RETURNS numeric LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
+  SELECT CASE WHEN t.data_baixa IS NOT NULL THEN 0
+    ELSE round(CASE WHEN coalesce(t.abatimento, 0) <= 0
+                    THEN pkg_titulo_pagar.valor_bruto_titulo(t, p_data) - pkg_titulo_pagar.desconto_titulo(t, p_data)
+                         - pkg_titulo_pagar.desconto_diario_titulo(t, p_data)
+                    WHEN pkg_titulo_pagar.desconto_titulo(t, p_data) = 0
+                    THEN pkg_titulo_pagar.valor_bruto_titulo(t, p_data)
+                         - pkg_titulo_pagar.desconto_diario_titulo(t, p_data)
+                    ELSE pkg_titulo_pagar.valor_bruto_titulo(t, p_data) - pkg_titulo_pagar.desconto_titulo(t, p_data)
+               END + coalesce(t.taxa_boleto, 0) - p_baixado, 2) END;
+$$;
 
 -- The same for a title by its key, less what its payment rows hold now.
 CREATE OR REPLACE FUNCTION pkg_titulo_pagar.valor_atualizado(p_seq numeric, p_data date)
