@@ -1,0 +1,146 @@
+// Received cheques that pay a write-off: their open and updated values, and
+// the liquidation that takes the chosen cheques (key list 2) for a payment
+// transaction (key list 10), settles them and is undone on failure.
+#include "PagamentoTeste.h"
+
+#include <stdexcept>
+
+using namespace teste;
+
+namespace {
+
+// Client 901's cheques of company 1: 8101 and 8102 open, 8103 half settled,
+// 8104 settled, 8105 of local company 2.
+const char *kCheques = R"SQL(
+INSERT INTO vorna_fin.cliente (codigo_cliente, razao_social) VALUES (901, 'Açougue Boi Gordo Ltda');
+INSERT INTO vorna_fin.cheque_pre (sequencial_cheque_pre, codigo_banco, codigo_agencia, numero_conta, numero_cheque,
+       vencimento, data_baixa, codigo_cliente, codigo_empresa, codigo_empresa_local, valor, valor_baixado) VALUES
+  (8101, '001', '1234', '123456', '000101', DATE '2027-01-10', NULL, 901, 1, 1, 600.00, 0),
+  (8102, '237', '0452', '078901', '004512', DATE '2027-01-20', NULL, 901, 1, 1, 400.10, 0),
+  (8103, '341', '1500', '055500', '000077', DATE '2027-02-05', NULL, 901, 1, 1, 1000.00, 500.00),
+  (8104, '001', '1234', '123456', '000102', DATE '2026-12-20', DATE '2026-12-22', 901, 1, 1, 250.00, 250.00),
+  (8105, '104', '0567', '099887', '000555', DATE '2027-01-15', NULL, 901, 1, 2, 300.00, 0)
+)SQL";
+
+class ChequesTerceiros : public PagamentoTeste {
+public:
+    void SetUp() override {
+        PagamentoTeste::SetUp();
+        Semeia(QString::fromUtf8(kCheques));
+    }
+
+    static void Lista(int chave, const QList<qint64> &numeros) {
+        testdb::Exec("DELETE FROM vorna.clausula_in_row WHERE sessao = vorna.sessao_atual() AND chave = $1", {chave});
+        for (qint64 n : numeros)
+            testdb::Exec("INSERT INTO vorna.clausula_in_row (chave, numero) VALUES ($1, $2)", {chave, n});
+    }
+
+    // The confirmation's steps in order, each committed; on a failure the
+    // liquidation is cancelled and the lists emptied. The error text, or
+    // empty when the cheques were settled.
+    static QString Liquida(const QList<qint64> &cheques, qint64 empresa, qint64 local, const char *valor,
+                           qint64 transacao = 4242) {
+        Lista(10, transacao ? QList<qint64>{transacao} : QList<qint64>{});
+        Lista(2, cheques);
+        const qint64 id = testdb::Scalar("SELECT nextval('vorna_fin.sq_transacao_liquidacao_cheque')").toLongLong();
+        qint64 gerada = id;
+        try {
+            try {
+                testdb::Exec("SELECT pkg_transacao_liquidacao_chq.gera_transacao_liquidacao_chq($1, $2, $3, "
+                             "DATE '2026-12-26')",
+                             {id, empresa, local});
+            } catch (...) {
+                gerada = 0;
+                throw;
+            }
+            const qint64 tb = testdb::Scalar("SELECT nextval('vorna_fin.sq_transacao_tipo_baixa_cheque')").toLongLong();
+            testdb::Exec("SELECT pkg_transacao_liquidacao_chq.gera_transacao_tipo_baixa_chq($1, $2, 34, $3, 0)",
+                         {tb, id, QString::fromLatin1(valor)});
+            testdb::Exec("SELECT pkg_transacao_liquidacao_chq.liquidacao_cheques($1)", {id});
+            return {};
+        } catch (const std::runtime_error &e) {
+            testdb::Exec("SELECT pkg_transacao_liquidacao_chq.cancel_transacaoliquidacao_chq($1)", {gerada});
+            Lista(2, {});
+            Lista(10, {});
+            return QString::fromUtf8(e.what());
+        }
+    }
+
+    static QList<QVariantList> Situacao() {
+        return testdb::Rows("SELECT sequencial_cheque_pre::text, valor_baixado::text, "
+                            "coalesce(to_char(data_baixa, 'DD/MM/YYYY'), 'aberto'), coalesce(codigo_tipo_baixa::text, '-') "
+                            "FROM vorna_fin.cheque_pre ORDER BY 1");
+    }
+};
+
+TEST_F(ChequesTerceiros, ValorAbertoEAtualizado) {
+    struct Caso {
+        qint64 chave;
+        const char *aberto;
+    } casos[] = {{8101, "600.00"}, {8102, "400.10"}, {8103, "500.00"}, {8104, "0"}, {9999, "0"}};
+    for (const Caso &c : casos) {
+        const QVariantList r = testdb::Rows("SELECT pkg_cheque_pre.valor_aberto($1, DATE '2026-12-26')::numeric(15,2)::text, "
+                                            "pkg_cheque_pre.valor_atualizado($1, DATE '2026-12-26')::numeric(15,2)::text",
+                                            {c.chave})
+                                    .value(0);
+        const QString esperado = QString::number(QString::fromLatin1(c.aberto).toDouble(), 'f', 2);
+        EXPECT_EQ(r.value(0).toString(), esperado) << c.chave;
+        EXPECT_EQ(r.value(1).toString(), esperado) << c.chave;
+    }
+}
+
+TEST_F(ChequesTerceiros, LiquidaOsChequesEscolhidosPeloValorAberto) {
+    EXPECT_EQ(Liquida({8101, 8102, 8103}, 0, 1, "1500.10"), QString());
+    const QList<QVariantList> esperado{
+        Linha({"8101", "600.00", "26/12/2026", "34"}), Linha({"8102", "400.10", "26/12/2026", "34"}),
+        Linha({"8103", "1000.00", "26/12/2026", "34"}), Linha({"8104", "250.00", "22/12/2026", "-"}),
+        Linha({"8105", "0.00", "aberto", "-"})};
+    EXPECT_EQ(Situacao(), esperado);
+    EXPECT_EQ(testdb::Rows("SELECT id_transacao_pagamento::text, situacao, (SELECT count(*) FROM "
+                           "vorna_fin.transacao_cheque_liquidado)::text, (SELECT valor::text FROM "
+                           "vorna_fin.transacao_tipo_baixa_cheque) FROM vorna_fin.transacao_liquidacao_cheque"),
+              (QList<QVariantList>{Linha({"4242", "L", "3", "1500.10"})}));
+
+    // A settled cheque is not taken twice.
+    const QString segunda = Liquida({8101}, 1, 1, "600.00");
+    EXPECT_TRUE(segunda.contains(QStringLiteral("Cheque 8101 já foi liquidado"))) << segunda.toStdString();
+
+    // Cancelling the liquidation opens the cheques again as they were.
+    const qint64 id = testdb::Scalar("SELECT id_transacao_liquidacao_cheque FROM vorna_fin.transacao_liquidacao_cheque")
+                          .toLongLong();
+    testdb::Exec("SELECT pkg_transacao_liquidacao_chq.cancel_transacaoliquidacao_chq($1)", {id});
+    const QList<QVariantList> reabertos{
+        Linha({"8101", "0.00", "aberto", "-"}), Linha({"8102", "0.00", "aberto", "-"}),
+        Linha({"8103", "500.00", "aberto", "-"}), Linha({"8104", "250.00", "22/12/2026", "-"}),
+        Linha({"8105", "0.00", "aberto", "-"})};
+    EXPECT_EQ(Situacao(), reabertos);
+    EXPECT_EQ(testdb::Scalar("SELECT count(*) FROM vorna_fin.transacao_liquidacao_cheque").toString(), "0");
+}
+
+TEST_F(ChequesTerceiros, RecusasDesfazemALiquidacao) {
+    struct Caso {
+        QList<qint64> cheques;
+        qint64 empresa, local;
+        const char *valor;
+        qint64 transacao;
+        const char *erro;
+    } casos[] = {
+        {{8101, 8104}, 0, 1, "850.00", 4242, "Cheque 8104 já foi liquidado."},
+        {{8101, 7777}, 0, 1, "600.00", 4242, "Cheque 7777 inexistente."},
+        {{8105}, 0, 1, "300.00", 4242, "Cheque 8105 não pertence à empresa da liquidação."},
+        {{8101}, 2, 1, "600.00", 4242, "Cheque 8101 não pertence à empresa da liquidação."},
+        {{8101, 8102}, 0, 1, "1000.00", 4242, "O valor 1000.00 não confere com o total 1000.10 dos cheques"},
+        {{}, 0, 1, "0", 4242, "Nenhum cheque informado para a liquidação."},
+        {{8101}, 0, 1, "600.00", 0, "Transação de pagamento não informada"},
+    };
+    const QList<QVariantList> antes = Situacao();
+    for (const Caso &c : casos) {
+        const QString erro = Liquida(c.cheques, c.empresa, c.local, c.valor, c.transacao);
+        EXPECT_TRUE(erro.contains(QString::fromUtf8(c.erro))) << erro.toStdString();
+        EXPECT_EQ(Situacao(), antes) << c.erro;
+        EXPECT_EQ(testdb::Scalar("SELECT count(*) FROM vorna_fin.transacao_liquidacao_cheque").toString(), "0") << c.erro;
+        EXPECT_EQ(testdb::Scalar("SELECT count(*) FROM vorna.clausula_in WHERE chave IN (2, 10)").toString(), "0");
+    }
+}
+
+} // namespace
