@@ -456,12 +456,21 @@ void TF_Pagamento_Titulo_Novo_Baixa_Detalhe::FormShow(TObject *Sender) {
         valores[i]->SetColor(valor ? clWindow : clBtnFace);
     }
     // Country 5860: discount 1 is the title's IVA retention.
-    if (LeConfiguracao(QStringLiteral("codigo_pais_empresa")).toString().trimmed() == QLatin1String("5860") &&
+    if (!Modificacao && LeConfiguracao(QStringLiteral("codigo_pais_empresa")).toString().trimmed() == QLatin1String("5860") &&
         Valor(*MainTable, "DESCONTOS") > data::Currency()) {
         if (MainTable->State() == data::TDataSetState::dsBrowse) MainTable->Edit();
         MainTable->FieldByName(QStringLiteral("DESCONTO1")).SetAsCurrency(Valor(*MainTable, "DESCONTOS"));
         DBEdit9->SetEnabled(false);
         DBEdit9->SetColor(clBtnFace);
+    }
+    if (Modificacao) {
+        Pn_Criterio->SetHeight(6);
+        AdrockDBDateTimeEdit1->SetEnabled(false);
+        for (TDBEdit *e : {DBEdit6, DBEdit7, DBEdit8, DBEdit9, DBEdit10}) {
+            e->SetReadOnly(true);
+            e->SetColor(clBtnFace);
+        }
+        DBEdit1->SetReadOnly(!ReciboEditavel);
     }
     // The exchange rate of the line's title against the account's currency.
     const int indice = MainTable->FieldByName(QStringLiteral("CODIGO_INDICE")).AsInteger();

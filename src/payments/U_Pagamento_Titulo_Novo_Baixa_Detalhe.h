@@ -38,6 +38,10 @@ public:
     QString v_conta[4];
     // The title added in this opening (0: none).
     qint64 TituloAdicionado = 0;
+    // A stored payment being corrected: only the accounts, the remark and (for
+    // a bill row, ReciboEditavel) the receipt number can change.
+    bool Modificacao = false;
+    bool ReciboEditavel = true;
 
     void Edt_CriterioExit(ui::TObject *Sender);
     void LimpaCamposTitulo();

@@ -5,6 +5,7 @@
 #include "payments/RotinasPagamento.h"
 #include "payments/U_Movimento_Bancario_Novo.h"
 #include "payments/U_Pagamento_Titulo_Novo.h"
+#include "payments/U_Pagamento_Titulo_Novo_Baixa_Detalhe.h"
 #include "payments/U_Pagamento_Titulo_Novo_Estornar.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Grids.h"
@@ -49,6 +50,81 @@ bool MovimentoConciliado(qint64 movimento) {
     q.ParamByName(QStringLiteral("M")).SetValue(movimento);
     q.Open();
     return q.Fields(0)->AsLargeInt() > 0;
+}
+
+bool PagamentoComRetencao(qint64 titulo) {
+    data::TQuery q;
+    q.SetSQLText(QStringLiteral("SELECT COUNT(*) FROM VORNA_FIN.TRANSACAO_TITULO_PAGAR TTP\n"
+                                " WHERE TTP.SEQUENCIAL_TITULO_PAGAR = CAST(:T AS NUMERIC)\n"
+                                "   AND EXISTS (SELECT 1 FROM VORNA_FIS.COMPROVANTE_RETENCAO_IVA R\n"
+                                "                WHERE R.ID_TRANSACAO_PAGAMENTO = TTP.ID_TRANSACAO_PAGAMENTO)"));
+    q.ParamByName(QStringLiteral("T")).SetValue(titulo);
+    q.Open();
+    return q.Fields(0)->AsLargeInt() > 0;
+}
+
+namespace {
+
+// Columns both selections share: the title, its four accounts and the
+// configured currencies. X is the stored payment row.
+const char *kColunasModifica = R"(ES.CODIGO_ESPECIE, T.NUMERO_TITULO, T.NUMERO_TITULO_BANCO, T.CODIGO_EMPRESA,
+       T.DATA_VENCIMENTO, T.CODIGO_INDICE, T.VALOR, X.VALOR_LIQUIDO AS VALOR_LIQUIDO_OLD, X.VALOR_BRUTO AS VALOR_BRUTO2,
+       CA1.CONTA AS CONTA_CA1, CA2.CONTA AS CONTA_CA2, CD1.CONTA AS CONTA_CD1, CD2.CONTA AS CONTA_CD2,
+       CA1.DESCRICAO AS DESCRICAO_CA1, CA2.DESCRICAO AS DESCRICAO_CA2, CD1.DESCRICAO AS DESCRICAO_CD1,
+       CD2.DESCRICAO AS DESCRICAO_CD2, I.MASCARA,
+       COALESCE(X.ACRESCIMO1, 0) + COALESCE(X.ACRESCIMO2, 0) AS ACRESCIMOS,
+       COALESCE(X.DESCONTO1, 0) + COALESCE(X.DESCONTO2, 0) AS DESCONTOS,
+       T.CODIGO_INDICE AS INDICE_VLR_ABERTO,
+       SUBSTR(VORNA_FIN.DESCRICAO_TITULO(T.SEQUENCIAL_TITULO_PAGAR), 1, 40) AS DESCRICAO_TITULO,
+       T.VALOR_FECHAMENTO_CAMBIO, T.DATA_FECHAMENTO_CAMBIO)";
+
+const char *kAbertoModifica = R"(PKG_TITULO_PAGAR.VALOR_ABERTO(T.SEQUENCIAL_TITULO_PAGAR, CAST(:HOJE AS DATE),
+                                     CASE WHEN C.MOEDA_ESTRANGEIRA1 IS NULL THEN 1 ELSE 0 END))";
+
+const char *kJuncoesModifica = R"(  JOIN VORNA_FIN.TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR = X.SEQUENCIAL_TITULO_PAGAR
+  JOIN VORNA_FIN.ESPECIE_TITULO ES ON ES.SEQUENCIAL_ESPECIE_TITULO = T.SEQUENCIAL_ESPECIE_TITULO
+  LEFT JOIN VORNA_FIN.INDICE I ON I.CODIGO_INDICE = T.CODIGO_INDICE
+  LEFT JOIN VORNA_FIS.CONTA_CONTABIL CA1 ON CA1.CODIGO_CONTA_CONTABIL = X.CONTA_ACRESCIMO1
+  LEFT JOIN VORNA_FIS.CONTA_CONTABIL CA2 ON CA2.CODIGO_CONTA_CONTABIL = X.CONTA_ACRESCIMO2
+  LEFT JOIN VORNA_FIS.CONTA_CONTABIL CD1 ON CD1.CODIGO_CONTA_CONTABIL = X.CONTA_DESCONTO1
+  LEFT JOIN VORNA_FIS.CONTA_CONTABIL CD2 ON CD2.CODIGO_CONTA_CONTABIL = X.CONTA_DESCONTO2
+  CROSS JOIN (SELECT * FROM VORNA.CONFIG_VORNA LIMIT 1) C)";
+
+const char *kEspecieModifica = R"(EXISTS (SELECT 1 FROM VORNA_FIN.ESPECIE_TITULO_USUARIO EU
+                WHERE EU.ID_ESPECIE_TITULO = T.SEQUENCIAL_ESPECIE_TITULO AND UPPER(EU.USUARIO) = UPPER(CAST(:USUARIO AS TEXT))))";
+
+} // namespace
+
+QString SqlModificaMovimento() {
+    return QStringLiteral("SELECT X.*, %1,\n"
+                          "       CASE WHEN CC.CODIGO_INDICE = C.MOEDA_ESTRANGEIRA1\n"
+                          "            THEN %2 / NULLIF(VORNA_FIN.VALOR_INDICE(CC.CODIGO_INDICE, CAST(:data AS DATE)), 0)\n"
+                          "            WHEN CC.CODIGO_INDICE = C.MOEDA_NACIONAL THEN %2\n"
+                          "            ELSE %2 * VORNA_FIN.VALOR_INDICE(CC.CODIGO_INDICE, CAST(:data AS DATE)) END AS VALOR_ABERTO,\n"
+                          "       C.MOEDA_NACIONAL, COALESCE(C.MOEDA_ESTRANGEIRA1, 0) AS MOEDA_ESTRANGEIRA1,\n"
+                          "       CC.CODIGO_INDICE AS INDICE_CONTA, T.CODIGO_INDICE AS INDICE_TITULO,\n"
+                          "       (SELECT N.CIFRA FROM VORNA_FIN.INDICE N WHERE N.CODIGO_INDICE = C.MOEDA_NACIONAL) AS CIFRA_NACIONAL,\n"
+                          "       (SELECT N.CIFRA FROM VORNA_FIN.INDICE N WHERE N.CODIGO_INDICE = C.MOEDA_ESTRANGEIRA1) AS CIFRA_ESTRANG1\n"
+                          "  FROM VORNA_FIN.PAGAMENTO_TITULO X\n"
+                          "  JOIN VORNA_FIN.MOVIMENTO_BANCARIO M ON M.SEQUENCIAL_MOVIMENTO_BANCARIO = X.SEQUENCIAL_MOVIMENTO_BANCARIO\n"
+                          "  JOIN VORNA_FIN.CONTA_CORRENTE CC ON CC.SEQUENCIAL_CONTA_CORRENTE = M.SEQUENCIAL_CONTA_CORRENTE\n"
+                          "%3\n"
+                          " WHERE X.SEQUENCIAL_MOVIMENTO_BANCARIO = CAST(:SEQUENCIAL_MOVIMENTO_BANCARIO AS NUMERIC)\n"
+                          "   AND X.SEQUENCIAL_TITULO_PAGAR = CAST(:SEQUENCIAL_TITULO_PAGAR AS NUMERIC)\n"
+                          "   AND %4")
+        .arg(QLatin1String(kColunasModifica), QLatin1String(kAbertoModifica), QLatin1String(kJuncoesModifica),
+             QLatin1String(kEspecieModifica));
+}
+
+QString SqlModificaFatura() {
+    return QStringLiteral("SELECT X.*, %1,\n"
+                          "       %2 AS VALOR_ABERTO\n"
+                          "  FROM VORNA_FIN.PAGAMENTO_FATURA X\n"
+                          "%3\n"
+                          " WHERE X.ID_PAGAMENTO_FATURA = CAST(:id_pagamento_fatura AS NUMERIC)\n"
+                          "   AND %4")
+        .arg(QLatin1String(kColunasModifica), QLatin1String(kAbertoModifica), QLatin1String(kJuncoesModifica),
+             QLatin1String(kEspecieModifica));
 }
 
 } // namespace pagamentos
@@ -292,6 +368,26 @@ void TPagamentoPagos::Monta(TF_Pagamento_Titulo_Novo *tela) {
     SpeedButton4->OnClick = [this](TObject *s) { SpeedButton4Click(s); };
     b_trocar->OnClick = [this](TObject *s) { b_trocarClick(s); };
     b_DetalheLiquidacao->OnClick = [this](TObject *s) { b_DetalheLiquidacaoClick(s); };
+    b_modifica->OnClick = [this](TObject *s) { b_modificaClick(s); };
+    // An account emptied or set to 0 has already become null in the line's
+    // before-post rule.
+    static const char *kContasModifica =
+        "CONTA_ACRESCIMO1 = CAST(:CONTA_ACRESCIMO1 AS NUMERIC), CONTA_ACRESCIMO2 = CAST(:CONTA_ACRESCIMO2 AS NUMERIC),\n"
+        "       CONTA_DESCONTO1 = CAST(:CONTA_DESCONTO1 AS NUMERIC), CONTA_DESCONTO2 = CAST(:CONTA_DESCONTO2 AS NUMERIC),\n"
+        "       OBSERVACAO = :OBSERVACAO";
+    Upd_Pagamento_Titulo2.Name = QStringLiteral("Upd_Pagamento_Titulo2");
+    Upd_Pagamento_Titulo2.ModifySQL << QStringLiteral("UPDATE VORNA_FIN.PAGAMENTO_TITULO SET %1\n"
+                                                      " WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = CAST(:OLD_SEQUENCIAL_MOVIMENTO_BANCARIO AS NUMERIC)\n"
+                                                      "   AND SEQUENCIAL_TITULO_PAGAR = CAST(:OLD_SEQUENCIAL_TITULO_PAGAR AS NUMERIC)")
+                                           .arg(QLatin1String(kContasModifica));
+    Upd_Pagamento_Titulo2.DeleteSQL << QStringLiteral(
+        "DELETE FROM VORNA_FIN.PAGAMENTO_TITULO\n"
+        " WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = CAST(:OLD_SEQUENCIAL_MOVIMENTO_BANCARIO AS NUMERIC)\n"
+        "   AND SEQUENCIAL_TITULO_PAGAR = CAST(:OLD_SEQUENCIAL_TITULO_PAGAR AS NUMERIC)");
+    Upd_Pagamento_Titulo3.Name = QStringLiteral("Upd_Pagamento_Titulo3");
+    Upd_Pagamento_Titulo3.ModifySQL << QStringLiteral("UPDATE VORNA_FIN.PAGAMENTO_FATURA SET %1, NUMERO_RECIBO = :NUMERO_RECIBO\n"
+                                                      " WHERE ID_PAGAMENTO_FATURA = CAST(:OLD_ID_PAGAMENTO_FATURA AS NUMERIC)")
+                                           .arg(QLatin1String(kContasModifica));
 
     const TNotifyEvent anterior = tela->PageControl1->OnChange;
     tela->PageControl1->OnChange = [this, anterior](TObject *s) {
@@ -900,4 +996,52 @@ bool executarCancelamento(double sequencialTitulo) {
     } catch (...) {
         return false;
     }
+}
+
+void TPagamentoPagos::b_modificaClick(TObject *) {
+    const pagamentos::LinhaPaga l = LinhaAtual();
+    if (!l.existe) return;
+    data::TQuery &detalhe = l.movimento != 0 ? Q_Titulo : Q_Pagamento_Fatura;
+    const qint64 titulo = Inteiro(detalhe, "SEQUENCIAL_TITULO_PAGAR");
+    if (titulo == 0) return;
+    if (RecusaConversao({titulo})) return;
+    if (pagamentos::PagamentoComRetencao(titulo))
+        Para(QStringLiteral("ATENÇÃO! Não é permitido fazer cancelamento ou modificação de titulos parcial quando "
+                            "houver retenção."),
+             mtWarning);
+    data::TQuery &q = Tela->Q_Pagamento_Titulo;
+    if (q.Active()) q.CancelUpdates();
+    q.Close();
+    if (l.movimento != 0) {
+        q.UpdateObject = &Upd_Pagamento_Titulo2;
+        q.SetSQLText(pagamentos::SqlModificaMovimento());
+        q.ParamByName(QStringLiteral("SEQUENCIAL_MOVIMENTO_BANCARIO")).SetValue(Inteiro(detalhe, "SEQUENCIAL_MOVIMENTO_BANCARIO"));
+        q.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).SetValue(titulo);
+        q.ParamByName(QStringLiteral("data")).SetAsDate(Tela->DataBase());
+    } else {
+        q.UpdateObject = &Upd_Pagamento_Titulo3;
+        q.SetSQLText(pagamentos::SqlModificaFatura());
+        q.ParamByName(QStringLiteral("id_pagamento_fatura")).SetValue(Inteiro(detalhe, "CHAVE"));
+    }
+    q.Open();
+    if (q.IsEmpty()) return;
+    if (l.movimento != 0) {
+        Tela->indice_titulo = q.FieldByName(QStringLiteral("INDICE_TITULO")).AsInteger();
+        Tela->indice_conta_default = q.FieldByName(QStringLiteral("INDICE_CONTA")).AsInteger();
+        Tela->moeda_nacional = q.FieldByName(QStringLiteral("MOEDA_NACIONAL")).AsInteger();
+        Tela->moeda_estrangeira1 = q.FieldByName(QStringLiteral("MOEDA_ESTRANGEIRA1")).AsInteger();
+        Tela->cifra_nacional = q.FieldByName(QStringLiteral("CIFRA_NACIONAL")).AsString();
+        Tela->cifra_estrangeira1 = q.FieldByName(QStringLiteral("CIFRA_ESTRANG1")).AsString();
+    }
+    auto *d = CreateForm<TF_Pagamento_Titulo_Novo_Baixa_Detalhe>(Application);
+    F_Pagamento_Titulo_Novo_Baixa_Detalhe = d;
+    auto libera = qScopeGuard([d] {
+        if (F_Pagamento_Titulo_Novo_Baixa_Detalhe == d) F_Pagamento_Titulo_Novo_Baixa_Detalhe = nullptr;
+        d->Free();
+    });
+    d->SetCaption(QStringLiteral("Detalhes Pagamento Título"));
+    d->Modificacao = true;
+    d->ReciboEditavel = l.movimento == 0;
+    d->Tag = 0;
+    d->AlteraRegistro(&q);
 }

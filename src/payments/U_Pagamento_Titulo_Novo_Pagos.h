@@ -34,6 +34,13 @@ BotoesPagos RegraBotoesPagos(const LinhaPaga &l, bool permiteCancelar);
 bool PodeCancelarLiquidacao();
 // A movement reconciled with the statement (SITUACAO 'C' or a reconciliation date).
 bool MovimentoConciliado(qint64 movimento);
+// A stored write-off line of the title belongs to a payment transaction with
+// an IVA retention voucher.
+bool PagamentoComRetencao(qint64 titulo);
+// The two selections of a stored payment for "&Modifica": a bank-movement
+// row of PAGAMENTO_TITULO and a PAGAMENTO_FATURA row.
+QString SqlModificaMovimento();
+QString SqlModificaFatura();
 
 } // namespace pagamentos
 
@@ -69,6 +76,12 @@ public:
     void b_trocarClick(ui::TObject *Sender);
     // "&Detalhe": what an offset liquidation paid and the receivables it consumed.
     void b_DetalheLiquidacaoClick(ui::TObject *Sender);
+    // "&Modifica": the accounts, remark and (bill rows) receipt number of the
+    // focused title's stored payment, edited in the write-off details dialog
+    // on the screen's line dataset, which keeps this selection until the
+    // next write-off restores its own.
+    data::TUpdateSQL Upd_Pagamento_Titulo2, Upd_Pagamento_Titulo3;
+    void b_modificaClick(ui::TObject *Sender);
 
 private:
     // The titles a conversion paid cannot be cancelled here: true after the message.
