@@ -1033,7 +1033,9 @@ void TPagamentoPagos::b_modificaClick(TObject *) {
         Tela->cifra_nacional = q.FieldByName(QStringLiteral("CIFRA_NACIONAL")).AsString();
         Tela->cifra_estrangeira1 = q.FieldByName(QStringLiteral("CIFRA_ESTRANG1")).AsString();
     }
-    auto *d = CreateForm<TF_Pagamento_Titulo_Novo_Baixa_Detalhe>(Application);
+    // Owned by the screen, so the user's rights on the payment screen decide
+    // whether the dialog may save.
+    auto *d = CreateForm<TF_Pagamento_Titulo_Novo_Baixa_Detalhe>(Tela);
     F_Pagamento_Titulo_Novo_Baixa_Detalhe = d;
     auto libera = qScopeGuard([d] {
         if (F_Pagamento_Titulo_Novo_Baixa_Detalhe == d) F_Pagamento_Titulo_Novo_Baixa_Detalhe = nullptr;

@@ -146,6 +146,23 @@ TEST_F(ModificaBaixa, BillRowTakesTheReceiptNumber) {
               (QVariantList{"R-77", "Recibo entregue", QVariant(), "300.00", "300.00"}));
 }
 
+TEST_F(ModificaBaixa, WithoutTheUpdateRightTheDialogOnlyShows) {
+    testdb::Exec("INSERT INTO vorna.permissao_form (username, form, no_insert, no_update, no_delete) VALUES "
+                 "('OPERADOR', 'TF_PAGAMENTO_TITULO_NOVO', 0, 1, 0)");
+    Linha(9101);
+    bool grava = true;
+    dialogos.OnModal = [&](TCustomForm *f) {
+        auto *d = dynamic_cast<TF_Pagamento_Titulo_Novo_Baixa_Detalhe *>(f);
+        ASSERT_TRUE(d);
+        grava = d->B_Grava->Enabled();
+        d->Close();
+    };
+    teste::Clica(pagos->b_modifica);
+    EXPECT_FALSE(grava);
+    EXPECT_EQ(Guardado(kMovimento),
+              (QVariantList{"9002", QVariant(), "Parcial", "800.00", "20.00", "780.00", "2026-12-21"}));
+}
+
 TEST_F(ModificaBaixa, OpenValueInTheAccountsCurrency) {
     // INV-4 (US$) through the dollar account: its open value divided by the
     // dollar's rate; NF-5 by its bill: the title's own open value.
