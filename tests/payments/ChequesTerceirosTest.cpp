@@ -3,6 +3,10 @@
 // transaction (key list 10), settles them and is undone on failure.
 #include "PagamentoTeste.h"
 
+#include "frame/U_Rotinas_Banco.h"
+#include "payments/RotinasPagamento.h"
+#include "payments/U_Pagamento_Titulo_Novo_Baixa_ChequePagamentoTerceiro.h"
+
 #include <stdexcept>
 
 using namespace teste;
@@ -19,7 +23,9 @@ INSERT INTO vorna_fin.cheque_pre (sequencial_cheque_pre, codigo_banco, codigo_ag
   (8102, '237', '0452', '078901', '004512', DATE '2027-01-20', NULL, 901, 1, 1, 400.10, 0),
   (8103, '341', '1500', '055500', '000077', DATE '2027-02-05', NULL, 901, 1, 1, 1000.00, 500.00),
   (8104, '001', '1234', '123456', '000102', DATE '2026-12-20', DATE '2026-12-22', 901, 1, 1, 250.00, 250.00),
-  (8105, '104', '0567', '099887', '000555', DATE '2027-01-15', NULL, 901, 1, 2, 300.00, 0)
+  (8105, '104', '0567', '099887', '000555', DATE '2027-01-15', NULL, 901, 1, 2, 300.00, 0);
+UPDATE vorna_fin.cheque_pre SET codigo_barra = '00112345018000101500001234560' WHERE sequencial_cheque_pre = 8101;
+UPDATE vorna_fin.cheque_pre SET codigo_barra = '23704522018004512700000789010' WHERE sequencial_cheque_pre = 8102
 )SQL";
 
 class ChequesTerceiros : public PagamentoTeste {
@@ -141,6 +147,130 @@ TEST_F(ChequesTerceiros, RecusasDesfazemALiquidacao) {
         EXPECT_EQ(testdb::Scalar("SELECT count(*) FROM vorna_fin.transacao_liquidacao_cheque").toString(), "0") << c.erro;
         EXPECT_EQ(testdb::Scalar("SELECT count(*) FROM vorna.clausula_in WHERE chave IN (2, 10)").toString(), "0");
     }
+}
+
+using Dialogo = TF_Pagamento_Titulo_Novo_Baixa_ChequePagamentoTerceiro;
+
+class AdicionarCheques : public ChequesTerceiros {
+public:
+    void SetUp() override {
+        ChequesTerceiros::SetUp();
+        LimpaClausulaIn(9);
+        d = ui::CreateForm<Dialogo>(nullptr);
+        d->codigo_empresa = 0;
+        d->codigo_empresa_local = 1;
+        d->FormShow(d);
+    }
+    void TearDown() override {
+        d->Free();
+        ChequesTerceiros::TearDown();
+    }
+    void Modo(ui::TRadioButton *r) {
+        r->SetChecked(true);
+        d->validarRadiosGroup(r);
+    }
+    template <class F> void Sai(F f) {
+        try {
+            f();
+        } catch (const data::EAbort &) {
+        }
+    }
+    // Keys listed, with their ticks.
+    QStringList Lista() {
+        QStringList l;
+        data::TQuery &q = d->Q_ChequesTerceiro;
+        if (!q.Active()) return l;
+        for (q.First(); !q.Eof(); q.Next())
+            l << q.FieldByName("CHAVE").AsString() + ":" + q.FieldByName("FLAG").AsString();
+        return l;
+    }
+    static QString Escolhidos() {
+        return pagamentos::Banco()
+            ->ExecuteScalar("SELECT coalesce(string_agg(numero::text, ',' ORDER BY numero), '') FROM vorna.clausula_in "
+                            "WHERE chave = 9")
+            .toString();
+    }
+    Dialogo *d = nullptr;
+};
+
+TEST_F(AdicionarCheques, PorChaveListaMarcadoEAvisaOQueNaoSeria) {
+    InsereClausulaIn(9, 8102.0);
+    struct Caso {
+        const char *chave;
+        const char *lista;
+        const char *mensagem;
+    } casos[] = {
+        {"8101", "8101:1", ""},
+        {"8103", "8101:1,8103:1", ""},
+        {"8102", "8101:1,8103:1", "A Chave 8102 já foi selecionado pra esta liquidação.!"},
+        {"8104", "8101:1,8103:1", "A Chave 8104 inexistente ou já foi liquidado.!"},
+        {"8105", "8101:1,8103:1", "A Chave 8105 inexistente ou já foi liquidado.!"},
+        {"9999", "8101:1,8103:1", "A Chave 9999 inexistente ou já foi liquidado.!"},
+    };
+    for (const Caso &c : casos) {
+        dialogos.ClearMessages();
+        d->Edit1->SetText(c.chave);
+        Sai([&] { d->Edit1Exit(d->Edit1); });
+        EXPECT_EQ(Lista().join(","), c.lista) << c.chave;
+        EXPECT_EQ(Mensagens(), c.mensagem) << c.chave;
+        EXPECT_EQ(d->Edit1->Text(), "") << c.chave;
+    }
+    EXPECT_TRUE(d->B_OK->Enabled());
+    d->B_OKClick(d->B_OK);
+    EXPECT_EQ(Escolhidos(), "8101,8102,8103");
+}
+
+TEST_F(AdicionarCheques, PorDadosBancariosECodigoDeBarras) {
+    Modo(d->rbNumeroCheque);
+    d->Edt_Banco->SetText("237");
+    d->Edt_Agencia->SetText("0452");
+    d->Edt_Conta->SetText("078901");
+    d->Edt_Cheque->SetText(" 004512 ");
+    Sai([&] { d->Edt_ChequeExit(d->Edt_Cheque); });
+    EXPECT_EQ(Lista().join(","), "8102:1");
+    EXPECT_EQ(d->Edt_Banco->Text(), "");
+    d->Edt_Banco->SetText("237");
+    d->Edt_Cheque->SetText("004512");
+    Sai([&] { d->Edt_ChequeExit(d->Edt_Cheque); });
+    EXPECT_EQ(Mensagens(), "Cheque 004512 inexistente ou já foi liquidado.!");
+
+    // The reader's marks are dropped from a bar code.
+    Modo(d->rbCodigoBarras);
+    EXPECT_TRUE(Lista().isEmpty());
+    d->Edit8->SetText("<00112345<018000101>500001234560:");
+    Sai([&] { d->Edit8Exit(d->Edit8); });
+    EXPECT_EQ(Lista().join(","), "8101:1");
+    dialogos.ClearMessages();
+    d->Edit8->SetText("999");
+    Sai([&] { d->Edit8Exit(d->Edit8); });
+    EXPECT_EQ(Mensagens(), "Código de Barras 999 inexistente ou já foi liquidado.!");
+}
+
+TEST_F(AdicionarCheques, PorClienteEPeriodoOUsuarioMarca) {
+    Modo(d->rbCliente);
+    d->Edt_Cliente->SetText("901");
+    Sai([&] { d->Edt_ClienteExit(d->Edt_Cliente); });
+    EXPECT_EQ(d->Lbl_Cliente->Caption(), "Açougue Boi Gordo Ltda");
+    EXPECT_EQ(Lista().join(","), "8101:0,8102:0,8103:0");
+    Sai([&] { d->B_OKClick(d->B_OK); });
+    EXPECT_EQ(Mensagens(), QString::fromUtf8("ATENÇÃO! Nenhum cheque foi selecionado. Por favor verifique."));
+    EXPECT_EQ(Escolhidos(), "");
+
+    Modo(d->rbPeriodo);
+    d->Edt_DataInicio->SetDate(QDate(2027, 1, 31));
+    d->Edt_DataFinal->SetDate(QDate(2027, 1, 1));
+    dialogos.ClearMessages();
+    Sai([&] { d->Edt_DataFinalExit(d->Edt_DataFinal); });
+    EXPECT_EQ(Mensagens(), "Data Inicial não pode ser maior que Data Final !");
+    d->Edt_DataInicio->SetDate(QDate(2027, 1, 1));
+    d->Edt_DataFinal->SetDate(QDate(2027, 1, 31));
+    Sai([&] { d->Edt_DataFinalExit(d->Edt_DataFinal); });
+    EXPECT_EQ(Lista().join(","), "8101:0,8102:0");
+    ASSERT_TRUE(d->Q_ChequesTerceiro.Locate("CHAVE", 8102));
+    d->MarcaCheque();
+    d->B_OKClick(d->B_OK);
+    EXPECT_EQ(Escolhidos(), "8102");
+    EXPECT_EQ(d->lblTotal->Caption(), "1.000,10");
 }
 
 } // namespace

@@ -1,0 +1,53 @@
+// TF_Pagamento_Titulo_Novo_Baixa_ChequePagamentoTerceiro ("Adicionar
+// Cheques"): finds open received cheques by key, bank data, client, due-date
+// period or bar code; "&OK" adds the ticked ones to key list 9, the cheques
+// chosen for the write-off. Key list 1 holds the current search's finds.
+#pragma once
+
+#include "frame/forms/C_Filter.h"
+#include "platform/data/Data.h"
+#include "platform/ui/CxEdits.h"
+#include "platform/ui/Ui.h"
+
+#include <functional>
+
+class TF_Pagamento_Titulo_Novo_Baixa_ChequePagamentoTerceiro : public TFilter {
+    UI_CLASS(TF_Pagamento_Titulo_Novo_Baixa_ChequePagamentoTerceiro, TFilter)
+public:
+    explicit TF_Pagamento_Titulo_Novo_Baixa_ChequePagamentoTerceiro(ui::TComponent *AOwner);
+
+    enum Modo { mChave, mNumeroCheque, mCliente, mPeriodo, mCodigoBarras };
+
+    ui::TRadioButton *rbChave, *rbNumeroCheque, *rbCliente, *rbPeriodo, *rbCodigoBarras;
+    ui::TEdit *Edit1, *Edt_Banco, *Edt_Agencia, *Edt_Conta, *Edt_Cheque, *Edt_Cliente, *Edit8;
+    ui::TcxDateEdit *Edt_DataInicio, *Edt_DataFinal;
+    ui::TLabel *Lbl_Cliente, *lblTotal;
+    ui::TDBGrid *GridCheques;
+    data::TQuery Q_ChequesTerceiro;
+    data::TDataSource DS_ChequesTerceiro;
+
+    double codigo_empresa = 0;
+    double codigo_empresa_local = 0;
+    int utiliza_leitor_cheque = 0;
+    // Run after "&OK" added cheques to key list 9 (the caller reopens its list).
+    std::function<void()> AoSelecionar;
+
+    Modo ModoAtual() const;
+    void FormShow(ui::TObject *Sender);
+    void validarRadiosGroup(ui::TObject *Sender);
+    void LimpaCampos();
+    QString MontaSQLCheques(Modo modo) const;
+    void Edit1Exit(ui::TObject *Sender);
+    void Edt_ChequeExit(ui::TObject *Sender);
+    void Edt_ClienteExit(ui::TObject *Sender);
+    void Edt_DataFinalExit(ui::TObject *Sender);
+    void Edit8Exit(ui::TObject *Sender);
+    // The tick of the current row, turned.
+    void MarcaCheque();
+    void B_OKClick(ui::TObject *Sender) override;
+    void FormClose();
+
+private:
+    void AbreLista(const std::function<void(data::TQuery &)> &parametros = {});
+    bool flagInicial_ = true;
+};
