@@ -3,6 +3,7 @@
 #include "frame/U_Rotinas_Banco.h"
 #include "frame/forms/C_PesquisaGlobal.h"
 #include "payments/CalculoLinhaPagamento.h"
+#include "payments/ChequesTerceirosBaixa.h"
 #include "payments/ChequesVariosBaixa.h"
 #include "payments/LeitorChequeBaixa.h"
 #include "payments/ReciboPagamento.h"
@@ -384,6 +385,7 @@ TF_Pagamento_Titulo_Novo_Baixa::TF_Pagamento_Titulo_Novo_Baixa(TComponent *AOwne
     DialogoDetalhe = CreateForm<TF_Pagamento_Titulo_Novo_Baixa_Detalhe>(this);
 
     ChequesVarios = new TChequesVariosBaixa(this);
+    ChequesTerceiros = new TChequesTerceirosBaixa(this);
 
     GridTitulos = Make<TDBGrid>(this, QStringLiteral("GridTitulos"), this);
     GridTitulos->SetAlign(alClient);
@@ -524,6 +526,7 @@ void TF_Pagamento_Titulo_Novo_Baixa::FormShow(TObject *) {
     if (t->Q_DescIndice.Active() && !t->Q_DescIndice.IsEmpty())
         lblDescIndice->SetCaption(t->Q_DescIndice.FieldByName(QStringLiteral("DESCRICAO")).AsString());
     Leitor->Prepara(TipoBaixa());
+    ChequesTerceiros->EspecieAlterada(TipoBaixa());
     if (dbNumeroConta->CanFocus()) dbNumeroConta->SetFocus();
     // Offsets against the party's receivable titles.
     if (tipo == QLatin1String("CD")) {
@@ -776,6 +779,7 @@ void TF_Pagamento_Titulo_Novo_Baixa::dbEspMovExit(TObject *) {
         CbDtVencimento->Show();
     }
     ChequesVarios->EspecieAlterada(TipoBaixa());
+    ChequesTerceiros->EspecieAlterada(TipoBaixa());
 }
 
 void TF_Pagamento_Titulo_Novo_Baixa::dbHistBancExit(TObject *Sender) {

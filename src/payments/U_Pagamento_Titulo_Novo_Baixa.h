@@ -15,6 +15,7 @@ class TF_Pagamento_Titulo_Novo_Baixa_Adiantamento;
 class TF_Pagamento_Titulo_Novo_Baixa_Credito;
 class TLeitorChequeBaixa;
 class TChequesVariosBaixa;
+class TChequesTerceirosBaixa;
 class TF_Pagamento_Titulo_Novo_Baixa_Detalhe;
 
 class TF_Pagamento_Titulo_Novo_Baixa : public TFilter {
@@ -88,6 +89,8 @@ public:
     TLeitorChequeBaixa *Leitor = nullptr;
     // A payment by cheque split into several cheques; the fractional liquidation.
     TChequesVariosBaixa *ChequesVarios = nullptr;
+    // Type 'T': the received cheques chosen to pay the titles.
+    TChequesTerceirosBaixa *ChequesTerceiros = nullptr;
 
     QString operacao;               // 'N': a new write-off
     QString new_value;              // account number as last left

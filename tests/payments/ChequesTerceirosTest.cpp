@@ -4,6 +4,7 @@
 #include "PagamentoTeste.h"
 
 #include "frame/U_Rotinas_Banco.h"
+#include "payments/ChequesTerceirosBaixa.h"
 #include "payments/RotinasPagamento.h"
 #include "payments/U_Pagamento_Titulo_Novo_Baixa_ChequePagamentoTerceiro.h"
 
@@ -271,6 +272,53 @@ TEST_F(AdicionarCheques, PorClienteEPeriodoOUsuarioMarca) {
     d->B_OKClick(d->B_OK);
     EXPECT_EQ(Escolhidos(), "8102");
     EXPECT_EQ(d->lblTotal->Caption(), "1.000,10");
+}
+
+
+// The panel of the write-off dialog for type 'T': the cheques added through
+// the search dialog, their updated total, and "Exclui".
+TEST_F(ChequesTerceiros, PainelChequesSelecionados) {
+    Semeia("INSERT INTO vorna_fin.tipo_baixa (codigo_tipo_baixa, descricao, tipo, pagar) VALUES "
+           "(34, 'Cheques de terceiros', 'T', 1);"
+           "INSERT INTO vorna_fin.tipo_baixa_conta_default (codigo_tipo_baixa, codigo_empresa, "
+           "sequencial_conta_corrente) VALUES (34, NULL, 1)");
+    Relogio relogio;
+    ListaFornecedor(501);
+    Marca(7001);
+    Tipo(34);
+    bool visivel = false;
+    QString depoisAdicionar, depoisExcluir, restantes;
+    Baixa({}, [&](TF_Pagamento_Titulo_Novo_Baixa *d) {
+        TChequesTerceirosBaixa *p = d->ChequesTerceiros;
+        visivel = p->Pn_ChequesSelecionados->Visible();
+        OutroModal = [&](ui::TCustomForm *f) {
+            auto *c = dynamic_cast<TF_Pagamento_Titulo_Novo_Baixa_ChequePagamentoTerceiro *>(f);
+            ASSERT_NE(c, nullptr);
+            c->FormShow(c);
+            for (const char *chave : {"8101", "8102", "8103"}) {
+                c->Edit1->SetText(chave);
+                c->Edit1Exit(c->Edit1);
+            }
+            c->B_OKClick(c->B_OK);
+        };
+        Clica(p->btn_AdicionaCheque);
+        depoisAdicionar = p->lblTotalCheques->Caption() + " / " + p->lblQtdCheques->Caption();
+        ASSERT_TRUE(p->Q_ChequesSelecionados.Locate("SEQUENCIAL_CHEQUE_PRE", 8102));
+        dialogos.Answer(ui::mrNo);
+        Clica(p->btn_ExcluiCheque);
+        dialogos.Answer(ui::mrYes);
+        Clica(p->btn_ExcluiCheque);
+        depoisExcluir = p->lblTotalCheques->Caption() + " / " + p->lblQtdCheques->Caption();
+        data::TQuery &q = p->Q_ChequesSelecionados;
+        for (q.First(); !q.Eof(); q.Next())
+            restantes += q.FieldByName("SEQUENCIAL_CHEQUE_PRE").AsString() + ":" +
+                         q.FieldByName("RAZAO_SOCIAL_CLIENTE").AsString() + ";";
+        d->B_CancelaClick(d->B_Cancela);
+    });
+    EXPECT_TRUE(visivel);
+    EXPECT_EQ(depoisAdicionar, "1.500,10 / 3") << Mensagens().toStdString();
+    EXPECT_EQ(depoisExcluir, "1.100,00 / 2");
+    EXPECT_EQ(restantes, QString::fromUtf8("8101:Açougue Boi Gordo Ltda;8103:Açougue Boi Gordo Ltda;"));
 }
 
 } // namespace
