@@ -1283,6 +1283,21 @@ void TF_Pagamento_Titulo_Novo_Baixa::B_OKClick(TObject *Sender) {
                                 "favor verifique."),
                  mtWarning);
     }
+    // 4. Received cheques: at least one, worth "Total" to the cent.
+    if (tipo == QLatin1String("T")) {
+        ChequesTerceiros->AbreSelecionados();
+        if (ChequesTerceiros->Quantidade() == 0)
+            Para(QStringLiteral("ATENÇÃO! Nenhum Cheque foi informado. Por favor verifique."), mtWarning);
+        Currency total;
+        pagamentos::LeValor(Label9->Caption(), total);
+        const QString totalTitulos = pagamentos::FormataValor(total);
+        const QString totalCheques = pagamentos::FormataValor(ChequesTerceiros->TotalValor());
+        if (totalTitulos != totalCheques)
+            Para(QStringLiteral("Operação não permitida! O valor líquido total do(s) título(s) R$%1 não confere com o "
+                                "valor total R$ %2 do(s) cheque(s).")
+                     .arg(totalTitulos, totalCheques),
+                 mtError);
+    }
     // 5. No line may pay more than its title still owes.
     for (linhas.First(); !linhas.Eof(); linhas.Next()) {
         const double titulo = linhas.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).AsFloat();

@@ -287,7 +287,7 @@ TEST_F(ChequesTerceiros, PainelChequesSelecionados) {
     Marca(7001);
     Tipo(34);
     bool visivel = false;
-    QString depoisAdicionar, depoisExcluir, restantes;
+    QString depoisAdicionar, depoisExcluir, restantes, recusa, semCheque;
     Baixa({}, [&](TF_Pagamento_Titulo_Novo_Baixa *d) {
         TChequesTerceirosBaixa *p = d->ChequesTerceiros;
         visivel = p->Pn_ChequesSelecionados->Visible();
@@ -313,8 +313,20 @@ TEST_F(ChequesTerceiros, PainelChequesSelecionados) {
         for (q.First(); !q.Eof(); q.Next())
             restantes += q.FieldByName("SEQUENCIAL_CHEQUE_PRE").AsString() + ":" +
                          q.FieldByName("RAZAO_SOCIAL_CLIENTE").AsString() + ";";
+        // The cheques must pay the titles' total exactly.
+        dialogos.ClearMessages();
+        Clica(d->B_OK);
+        recusa = Mensagens();
+        LimpaClausulaIn(9);
+        p->AbreSelecionados();
+        dialogos.ClearMessages();
+        Clica(d->B_OK);
+        semCheque = Mensagens();
         d->B_CancelaClick(d->B_Cancela);
     });
+    EXPECT_EQ(recusa, QString::fromUtf8("Operação não permitida! O valor líquido total do(s) título(s) R$1.500,00 não "
+                                        "confere com o valor total R$ 1.100,00 do(s) cheque(s)."));
+    EXPECT_EQ(semCheque, QString::fromUtf8("ATENÇÃO! Nenhum Cheque foi informado. Por favor verifique."));
     EXPECT_TRUE(visivel);
     EXPECT_EQ(depoisAdicionar, "1.500,10 / 3") << Mensagens().toStdString();
     EXPECT_EQ(depoisExcluir, "1.100,00 / 2");
