@@ -966,16 +966,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::B_GravaClick(TObject *Sender) {
     const bool pix = MainTable->FieldByName(QStringLiteral("MODALIDADE_PAGAMENTO")).AsString().trimmed() == QLatin1String("45");
     if (pix) ChavePixExit(nullptr);
     if (Detalhe->Lista && Detalhe->Lista->utiliza_devolucao == 1) {
-        if (pix) ChavePixExit(nullptr);
-        data::TQuery *q = MainTable;
-        try {
-            q->Post();
-            q->ApplyUpdates();
-            q->CommitUpdates();
-        } catch (...) {
-            if (!basecomum::EmEdicao(q)) q->Edit();
-            throw;
-        }
+        GravaNaDevolucao(MainTable);
         Close();
         return;
     }

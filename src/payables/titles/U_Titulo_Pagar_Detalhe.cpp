@@ -1469,6 +1469,17 @@ void TF_Titulo_Pagar_Detalhe::FormCreate(TObject *Sender) {
     if (LigacaoModalidade()) LigacaoModalidade()(this);
 }
 
+void GravaNaDevolucao(data::TQuery *q) {
+    try {
+        q->Post();
+        q->ApplyUpdates();
+        q->CommitUpdates();
+    } catch (...) {
+        if (!basecomum::EmEdicao(q)) q->Edit();
+        throw;
+    }
+}
+
 std::function<void(TF_Titulo_Pagar_Detalhe *)> &LigacaoModalidade() {
     static std::function<void(TF_Titulo_Pagar_Detalhe *)> liga;
     return liga;

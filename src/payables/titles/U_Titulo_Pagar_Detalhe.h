@@ -258,5 +258,9 @@ extern TF_Titulo_Pagar_Detalhe *F_Titulo_Pagar_Detalhe;
 // when it is part of the library; the detail calls it once it is created.
 std::function<void(TF_Titulo_Pagar_Detalhe *)> &LigacaoModalidade();
 
+// While a return of goods prepares its titles, a detail row is written at
+// once: posted and its cached updates applied; a failure leaves the row in edit.
+void GravaNaDevolucao(data::TQuery *q);
+
 // The printed payment history of the title shown in the detail.
 void ImprimeHistoricoPagamento(TF_Titulo_Pagar_Detalhe *Detalhe);

@@ -152,14 +152,7 @@ void TF_Titulo_Pagar_Detalhe_Custo::B_GravaClick(TObject *Sender) {
         data::Abort();
     }
     if (Detalhe->Lista && Detalhe->Lista->utiliza_devolucao == 1) {
-        try {
-            q->Post();
-            q->ApplyUpdates();
-            q->CommitUpdates();
-        } catch (...) {
-            if (!basecomum::EmEdicao(q)) q->Edit();
-            throw;
-        }
+        GravaNaDevolucao(q);
         Close();
         return;
     }
