@@ -82,13 +82,15 @@ END;
 $$;
 
 -- Settles every cheque of the liquidation by its open value, on its date,
--- with the write-off type of the liquidation.
+-- with the write-off type of the liquidation, and records the payment
+-- transaction's receipt by them.
 CREATE OR REPLACE FUNCTION pkg_transacao_liquidacao_chq.liquidacao_cheques(p_id_transacao_liquidacao numeric)
 RETURNS void
 LANGUAGE plpgsql AS $$
 DECLARE
   h vorna_fin.transacao_liquidacao_cheque%ROWTYPE;
   v_tipo numeric;
+  v_recebimento numeric;
 BEGIN
   SELECT * INTO h FROM vorna_fin.transacao_liquidacao_cheque
    WHERE id_transacao_liquidacao_cheque = p_id_transacao_liquidacao FOR UPDATE;
@@ -106,13 +108,21 @@ BEGIN
     FROM vorna_fin.transacao_cheque_liquidado l
    WHERE l.id_transacao_liquidacao_cheque = p_id_transacao_liquidacao
      AND c.sequencial_cheque_pre = l.sequencial_cheque_pre;
+  -- the payment transaction's receipt by these cheques
+  v_recebimento := nextval('vorna_fin.sq_transacao_pagar_cheques');
+  INSERT INTO vorna_fin.transacao_pagar_cheques (id_recebimento_cheque_fatura, id_transacao_pagamento, valor)
+  SELECT v_recebimento, h.id_transacao_pagamento, b.valor FROM vorna_fin.transacao_tipo_baixa_cheque b
+   WHERE b.id_transacao_liquidacao_cheque = p_id_transacao_liquidacao;
+  INSERT INTO vorna_fin.transacao_baixaefetuada_cheque (id_transacao_tipo_baixa_cheque, id_recebimento_cheque_fatura)
+  SELECT b.id_transacao_tipo_baixa, v_recebimento FROM vorna_fin.transacao_tipo_baixa_cheque b
+   WHERE b.id_transacao_liquidacao_cheque = p_id_transacao_liquidacao;
   UPDATE vorna_fin.transacao_liquidacao_cheque SET situacao = 'L'
    WHERE id_transacao_liquidacao_cheque = p_id_transacao_liquidacao;
 END;
 $$;
 
 -- Undoes a liquidation in any state: settled cheques are open again by what
--- it settled, then its rows go. An unknown key (0 when none was generated)
+-- it settled, then its rows and its receipt go. An unknown key (0 when none was generated)
 -- does nothing.
 CREATE OR REPLACE FUNCTION pkg_transacao_liquidacao_chq.cancel_transacaoliquidacao_chq(p_id_transacao_liquidacao numeric)
 RETURNS void
@@ -125,6 +135,11 @@ BEGIN
     JOIN vorna_fin.transacao_liquidacao_cheque h USING (id_transacao_liquidacao_cheque)
    WHERE l.id_transacao_liquidacao_cheque = p_id_transacao_liquidacao AND h.situacao = 'L'
      AND c.sequencial_cheque_pre = l.sequencial_cheque_pre;
+  DELETE FROM vorna_fin.transacao_pagar_cheques r
+   WHERE r.id_recebimento_cheque_fatura IN (
+         SELECT e.id_recebimento_cheque_fatura FROM vorna_fin.transacao_baixaefetuada_cheque e
+           JOIN vorna_fin.transacao_tipo_baixa_cheque b ON b.id_transacao_tipo_baixa = e.id_transacao_tipo_baixa_cheque
+          WHERE b.id_transacao_liquidacao_cheque = p_id_transacao_liquidacao);
   DELETE FROM vorna_fin.transacao_liquidacao_cheque WHERE id_transacao_liquidacao_cheque = p_id_transacao_liquidacao;
 END;
 $$;

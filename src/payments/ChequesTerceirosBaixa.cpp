@@ -126,3 +126,65 @@ void TChequesTerceirosBaixa::btn_ExcluiChequeClick(TObject *) {
     for (qint64 c : ficam) InsereClausulaIn(9, double(c));
     AbreSelecionados();
 }
+
+// ---------------------------------------------------------------- liquidation
+
+void TChequesTerceirosBaixa::Liquida(qint64 transacao, qint64 tipoBaixa) {
+    tipoBaixa_ = tipoBaixa;
+    LimpaClausulaIn(10);
+    InsereClausulaIn(10, double(transacao));
+    LimpaClausulaIn(2);
+    data::TQuery &q = Q_ChequesSelecionados;
+    for (q.First(); !q.Eof(); q.Next())
+        InsereClausulaIn(2, q.FieldByName(QStringLiteral("SEQUENCIAL_CHEQUE_PRE")).AsFloat());
+    q.First();
+    v_id_transacao_liquidacao = ProximoSequencial(QStringLiteral("vorna_fin.sq_transacao_liquidacao_cheque"));
+    gera_transacao_liquidacao_chq(v_id_transacao_liquidacao);
+    gera_transacao_tipo_baixa_chq(v_id_transacao_liquidacao);
+    liquidacao_Cheques(v_id_transacao_liquidacao);
+}
+
+void TChequesTerceirosBaixa::gera_transacao_liquidacao_chq(double id) {
+    TF_Pagamento_Titulo_Novo *t = F_Pagamento_Titulo_Novo;
+    try {
+        pagamentos::Banco()->Execute(
+            QStringLiteral("SELECT pkg_transacao_liquidacao_chq.gera_transacao_liquidacao_chq($1, $2, $3, $4)"),
+            {qint64(id), qint64(t ? t->EmpresaSelecionada() : 0), qint64(t ? t->EmpresaLocal() : 0),
+             DataServidor().date()});
+    } catch (...) {
+        v_id_transacao_liquidacao = 0;
+        throw;
+    }
+}
+
+void TChequesTerceirosBaixa::gera_transacao_tipo_baixa_chq(double id) {
+    const double tipoBaixa = ProximoSequencial(QStringLiteral("vorna_fin.sq_transacao_tipo_baixa_cheque"));
+    data::TQuery q;
+    q.SetSQLText(QStringLiteral(
+        "SELECT PKG_TRANSACAO_LIQUIDACAO_CHQ.GERA_TRANSACAO_TIPO_BAIXA_CHQ(CAST(:id_transacao_tipo_baixa AS NUMERIC),\n"
+        "       CAST(:id_transacao_liquidacao AS NUMERIC), CAST(:codigo_tipo_baixa AS NUMERIC),\n"
+        "       CAST(:valor AS NUMERIC), CAST(:valor_troco_cheque AS NUMERIC))"));
+    q.ParamByName(QStringLiteral("id_transacao_tipo_baixa")).SetValue(qint64(tipoBaixa));
+    q.ParamByName(QStringLiteral("id_transacao_liquidacao")).SetValue(qint64(id));
+    q.ParamByName(QStringLiteral("codigo_tipo_baixa")).SetValue(tipoBaixa_);
+    q.ParamByName(QStringLiteral("valor")).SetAsCurrency(total_);
+    q.ParamByName(QStringLiteral("valor_troco_cheque")).SetValue(0);
+    q.Open();
+}
+
+void TChequesTerceirosBaixa::liquidacao_Cheques(double id) {
+    pagamentos::Banco()->Execute(QStringLiteral("SELECT pkg_transacao_liquidacao_chq.liquidacao_cheques($1)"),
+                                 {qint64(id)});
+}
+
+void TChequesTerceirosBaixa::cancel_transacaoliquidacao_chq() {
+    pagamentos::Banco()->Execute(QStringLiteral("SELECT pkg_transacao_liquidacao_chq.cancel_transacaoliquidacao_chq($1)"),
+                                 {qint64(v_id_transacao_liquidacao)});
+    LimpaClausulaIn(2);
+}
+
+void TChequesTerceirosBaixa::DesfazLiquidacao() {
+    cancel_transacaoliquidacao_chq();
+    LimpaClausulaIn(2);
+    LimpaClausulaIn(10);
+}

@@ -30,8 +30,22 @@ public:
     data::Currency TotalValor() const { return total_; }
     qint64 Quantidade() const { return quantidade_; }
 
+    // The liquidation of the listed cheques for payment transaction
+    // `transacao` with write-off type `tipoBaixa`: key lists 10 and 2, a new
+    // liquidation key, then the three steps below. It runs inside the
+    // write-off's transaction; the caller commits or rolls back.
+    void Liquida(qint64 transacao, qint64 tipoBaixa);
+    // After a failure: the liquidation cancelled and key lists 2 and 10 emptied.
+    void DesfazLiquidacao();
+    void gera_transacao_liquidacao_chq(double id);
+    void gera_transacao_tipo_baixa_chq(double id);
+    void liquidacao_Cheques(double id);
+    void cancel_transacaoliquidacao_chq();
+    double v_id_transacao_liquidacao = 0;
+
 private:
     TF_Pagamento_Titulo_Novo_Baixa *dialogo_;
+    qint64 tipoBaixa_ = 0;
     data::Currency total_;
     qint64 quantidade_ = 0;
 };

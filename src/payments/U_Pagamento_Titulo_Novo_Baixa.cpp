@@ -52,11 +52,6 @@ void ParametrosConta(data::TQuery &q, TF_Pagamento_Titulo_Novo *t) {
 }
 } // namespace
 
-std::function<void(TF_Pagamento_Titulo_Novo_Baixa *)> &TF_Pagamento_Titulo_Novo_Baixa::LiquidaComChequesTerceiros() {
-    static std::function<void(TF_Pagamento_Titulo_Novo_Baixa *)> f;
-    return f;
-}
-
 std::function<void(TF_Pagamento_Titulo_Novo *)> &TF_Pagamento_Titulo_Novo_Baixa::ImprimeRecibo() {
     static std::function<void(TF_Pagamento_Titulo_Novo *)> f = ImprimeReciboPagamento;
     return f;
@@ -1349,11 +1344,15 @@ void TF_Pagamento_Titulo_Novo_Baixa::B_OKClick(TObject *Sender) {
     Currency liquido;
     pagamentos::LeValor(lblLiquidoValor->Caption(), liquido);
 
+    // Path 2. Received cheques: no question, no receipt.
     if (tipo == QLatin1String("T")) {
-        // Payment with received cheques: a later step of the dialog.
-        if (!LiquidaComChequesTerceiros())
-            Para(QStringLiteral("Pagamento com cheques de terceiros ainda não disponível nesta tela."), mtInformation);
-        LiquidaComChequesTerceiros()(this);
+        LiquidaChequesTerceiros();
+        existe_retencao = 0;
+        SetModalResult(mrOk);
+        TFilter::B_OKClick(Sender);
+        if (pnlComprovanteRetencao->Visible() &&
+            MessageDlg(QStringLiteral("Deseja Imprimir o Comprovante de Retenção?"), mtConfirmation, mbYesNo) == mrYes)
+            ImprimeComprovanteRetencao();
         return;
     }
 
@@ -1459,32 +1458,12 @@ bool TF_Pagamento_Titulo_Novo_Baixa::LiquidaPagamento() {
             tp.CommitUpdates();
             return false;
         }
-        const QVariant empresaCriterio = t->EmpresaSelecionada() != 0 ? qint64(t->EmpresaSelecionada())
-                                                                      : qint64(t->EmpresaLocal());
         data::TQuery &g = t->Q_Transacao;
         g.Close();
         g.Open();
         // The stored lines: the work lines, dated with the write-off date.
-        for (linhas.First(); !linhas.Eof(); linhas.Next()) {
-            if (Valor(linhas, "VALOR_LIQUIDO") <= Currency()) continue;
-            g.Append();
-            for (const char *c : {"ID_TRANSACAO_TITULO_PAGAR", "ID_TRANSACAO_PAGAMENTO", "SEQUENCIAL_TITULO_PAGAR",
-                                  "CONTA_ACRESCIMO1", "CODIGO_TIPO_BAIXA", "CONTA_ACRESCIMO2", "CONTA_DESCONTO1",
-                                  "CONTA_DESCONTO2", "MOEDA_PAGAMENTO", "NUMERO_RECIBO", "OBSERVACAO"})
-                g.FieldByName(QLatin1String(c)).SetValue(linhas.FieldByName(QLatin1String(c)).Value());
-            for (const char *c : {"VALOR_BRUTO", "VALOR_LIQUIDO", "ACRESCIMO1", "ACRESCIMO2", "DESCONTO1", "DESCONTO2",
-                                  "VALOR_ABERTO", "VALOR_BRUTO2"})
-                g.FieldByName(QLatin1String(c)).SetAsCurrency(Valor(linhas, c));
-            g.FieldByName(QStringLiteral("VALOR_COTACAO")).SetAsString(linhas.FieldByName(QStringLiteral("VALOR_COTACAO")).AsString());
-            g.FieldByName(QStringLiteral("DATA")).SetValue(tp.FieldByName(QStringLiteral("DATA_BAIXA")).Value());
-            g.Post();
-            if (t->V_UtilizaEmpresaLocalConformeContaCorrente == 1 &&
-                linhas.FieldByName(QStringLiteral("CODIGO_EMPRESA_LOCAL")).Value() !=
-                    linhas.FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value())
-                db->Execute(QStringLiteral("UPDATE vorna_fin.titulo_pagar SET codigo_empresa_local = $1 "
-                                           "WHERE sequencial_titulo_pagar = $2"),
-                            {empresaCriterio, linhas.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value()});
-        }
+        for (linhas.First(); !linhas.Eof(); linhas.Next())
+            if (Valor(linhas, "VALOR_LIQUIDO") > Currency()) GravaLinhaTransacao(g, false);
         g.ApplyUpdates();
         // The settlement.
         const bool cheques = ChequesVarios->ListaVisivel();
@@ -1516,22 +1495,119 @@ bool TF_Pagamento_Titulo_Novo_Baixa::LiquidaPagamento() {
         return true;
     } catch (const data::EAbort &) {
         if (propria && db->InTransaction()) db->Rollback();
-        t->Q_Transacao.CancelUpdates();
-        if (Q_ComprovanteRetencao.Active() && Q_ComprovanteRetencao.State() == data::TDataSetState::dsBrowse &&
-            pnlComprovanteRetencao->Visible())
-            Q_ComprovanteRetencao.Edit();
-        if (tp.State() == data::TDataSetState::dsBrowse) tp.Edit();
+        DesfazGravacao(nullptr);
         throw;
     } catch (const std::exception &e) {
         if (propria && db->InTransaction()) db->Rollback();
-        t->Q_Transacao.CancelUpdates();
-        if (Q_ComprovanteRetencao.Active() && Q_ComprovanteRetencao.State() == data::TDataSetState::dsBrowse &&
-            pnlComprovanteRetencao->Visible())
-            Q_ComprovanteRetencao.Edit();
-        if (tp.State() == data::TDataSetState::dsBrowse) tp.Edit();
-        const auto *ex = dynamic_cast<const data::Exception *>(&e);
-        Application->MessageBox(TraduzMensagem(ex ? ex->Message() : QString::fromUtf8(e.what())), kAdvertencia,
-                                MB_ICONERROR);
+        DesfazGravacao(&e);
+        data::Abort();
+    }
+}
+
+void TF_Pagamento_Titulo_Novo_Baixa::DesfazGravacao(const std::exception *erro) {
+    TF_Pagamento_Titulo_Novo *t = tela();
+    data::TQuery &tp = t->Q_TransacaoPag;
+    t->Q_Transacao.CancelUpdates();
+    if (Q_ComprovanteRetencao.Active() && Q_ComprovanteRetencao.State() == data::TDataSetState::dsBrowse &&
+        pnlComprovanteRetencao->Visible())
+        Q_ComprovanteRetencao.Edit();
+    if (tp.State() == data::TDataSetState::dsBrowse) tp.Edit();
+    if (!erro) return;
+    const auto *ex = dynamic_cast<const data::Exception *>(erro);
+    Application->MessageBox(TraduzMensagem(ex ? ex->Message() : QString::fromUtf8(erro->what())), kAdvertencia,
+                            MB_ICONERROR);
+}
+
+void TF_Pagamento_Titulo_Novo_Baixa::GravaLinhaTransacao(data::TQuery &g, bool dataDaLinha) {
+    TF_Pagamento_Titulo_Novo *t = tela();
+    data::TQuery &linhas = t->Q_Pagamento_Titulo;
+    g.Append();
+    for (const char *c : {"ID_TRANSACAO_TITULO_PAGAR", "ID_TRANSACAO_PAGAMENTO", "SEQUENCIAL_TITULO_PAGAR",
+                          "CONTA_ACRESCIMO1", "CODIGO_TIPO_BAIXA", "CONTA_ACRESCIMO2", "CONTA_DESCONTO1",
+                          "CONTA_DESCONTO2", "MOEDA_PAGAMENTO", "NUMERO_RECIBO", "OBSERVACAO"})
+        g.FieldByName(QLatin1String(c)).SetValue(linhas.FieldByName(QLatin1String(c)).Value());
+    for (const char *c : {"VALOR_BRUTO", "VALOR_LIQUIDO", "ACRESCIMO1", "ACRESCIMO2", "DESCONTO1", "DESCONTO2",
+                          "VALOR_ABERTO", "VALOR_BRUTO2"})
+        g.FieldByName(QLatin1String(c)).SetAsCurrency(Valor(linhas, c));
+    g.FieldByName(QStringLiteral("VALOR_COTACAO")).SetAsString(linhas.FieldByName(QStringLiteral("VALOR_COTACAO")).AsString());
+    // a line without its own date takes the write-off's
+    data::TField *dataLinha = linhas.FieldByName(QStringLiteral("DATA")).IsNull() ? nullptr
+                                                                                  : &linhas.FieldByName(QStringLiteral("DATA"));
+    g.FieldByName(QStringLiteral("DATA"))
+        .SetValue(dataDaLinha && dataLinha ? dataLinha->Value()
+                                           : t->Q_TransacaoPag.FieldByName(QStringLiteral("DATA_BAIXA")).Value());
+    g.Post();
+    if (t->V_UtilizaEmpresaLocalConformeContaCorrente == 1 &&
+        linhas.FieldByName(QStringLiteral("CODIGO_EMPRESA_LOCAL")).Value() !=
+            linhas.FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value())
+        Banco()->Execute(QStringLiteral("UPDATE vorna_fin.titulo_pagar SET codigo_empresa_local = $1 "
+                                        "WHERE sequencial_titulo_pagar = $2"),
+                         {qint64(t->EmpresaSelecionada() != 0 ? t->EmpresaSelecionada() : t->EmpresaLocal()),
+                          linhas.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value()});
+}
+
+void TF_Pagamento_Titulo_Novo_Baixa::LiquidaChequesTerceiros() {
+    TF_Pagamento_Titulo_Novo *t = tela();
+    data::TQuery &tp = t->Q_TransacaoPag;
+    data::TQuery &linhas = t->Q_Pagamento_Titulo;
+    data::TDatabase *db = Banco();
+    const qint64 transacao = qint64(t->seqTransacaoPag);
+    // Bills, links and the cheques' liquidation stand or fall together.
+    const bool propria = !db->InTransaction();
+    try {
+        if (propria) db->StartTransaction();
+        if (tp.State() != data::TDataSetState::dsBrowse) tp.Post();
+        tp.ApplyUpdates();
+        data::TQuery &g = t->Q_Transacao;
+        g.Close();
+        g.Open();
+        qint64 tipoBaixa = 0;
+        QList<qint64> guardadas;
+        for (linhas.First(); !linhas.Eof(); linhas.Next()) {
+            tipoBaixa = linhas.FieldByName(QStringLiteral("CODIGO_TIPO_BAIXA")).AsLargeInt();
+            if (Valor(linhas, "VALOR_LIQUIDO") <= Currency()) continue;
+            GravaLinhaTransacao(g, true);
+            guardadas << linhas.FieldByName(QStringLiteral("ID_TRANSACAO_TITULO_PAGAR")).AsLargeInt();
+        }
+        g.ApplyUpdates();
+        // Each stored line's bill, and the link of the bill to the transaction.
+        for (qint64 linha : guardadas) {
+            const QVariant fatura = db->ExecuteScalar(QStringLiteral("SELECT nextval('vorna_fin.sq_pagamento_titulo')"));
+            db->Execute(QStringLiteral(
+                            "INSERT INTO vorna_fin.pagamento_fatura (id_pagamento_fatura, sequencial_titulo_pagar,\n"
+                            "       conta_acrescimo1, codigo_tipo_baixa, valor_bruto, valor_liquido, acrescimo1, acrescimo2,\n"
+                            "       desconto1, desconto2, data, conta_acrescimo2, conta_desconto1, conta_desconto2,\n"
+                            "       valor_baixa_titulo, numero_recibo, observacao, usuario, data_criacao)\n"
+                            "SELECT $1, l.sequencial_titulo_pagar, l.conta_acrescimo1, l.codigo_tipo_baixa, l.valor_bruto,\n"
+                            "       l.valor_liquido, coalesce(l.acrescimo1, 0), coalesce(l.acrescimo2, 0),\n"
+                            "       coalesce(l.desconto1, 0), coalesce(l.desconto2, 0), l.data, l.conta_acrescimo2,\n"
+                            "       l.conta_desconto1, l.conta_desconto2, pkg_transacao_pagamento.valor_baixa_titulo(l),\n"
+                            "       l.numero_recibo, l.observacao, upper(current_user), vorna.data_servidor()\n"
+                            "  FROM vorna_fin.transacao_titulo_pagar l WHERE l.id_transacao_titulo_pagar = $2"),
+                        {fatura, linha});
+            db->Execute(QStringLiteral(
+                            "INSERT INTO vorna_fin.transacao_pagar_efetuada (id_transacao_pagar_efetuada,\n"
+                            "       id_transacao_pagamento, sequencial_movimento_bancario, sequencial_titulo_pagar,\n"
+                            "       id_transacao_titulo_pagar, id_pagamento_fatura)\n"
+                            "SELECT nextval('vorna_fin.sq_transacao_pagar_efetuada'), $1, NULL, l.sequencial_titulo_pagar,\n"
+                            "       l.id_transacao_titulo_pagar, $2\n"
+                            "  FROM vorna_fin.transacao_titulo_pagar l WHERE l.id_transacao_titulo_pagar = $3"),
+                        {transacao, fatura, linha});
+        }
+        ChequesTerceiros->Liquida(transacao, tipoBaixa);
+        // the work lines of a stored write-off go
+        db->Execute(QStringLiteral("SELECT pkg_transacao_pagamento.cancela_transacao_pagamento($1)"), {transacao});
+        if (propria) db->Commit();
+        g.CommitUpdates();
+        tp.CommitUpdates();
+    } catch (const std::exception &e) {
+        if (propria && db->InTransaction()) db->Rollback();
+        if (Q_ComprovanteRetencao.Active()) {
+            if (Q_ComprovanteRetencao.State() != data::TDataSetState::dsBrowse) Q_ComprovanteRetencao.Cancel();
+            Q_ComprovanteRetencao.CancelUpdates();
+        }
+        ChequesTerceiros->DesfazLiquidacao();
+        DesfazGravacao(dynamic_cast<const data::EAbort *>(&e) ? nullptr : &e);
         data::Abort();
     }
 }

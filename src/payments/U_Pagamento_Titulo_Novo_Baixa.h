@@ -142,8 +142,7 @@ public:
     // only while nothing is left to pay.
     void AtualizaTotais();
 
-    // Later steps of the payment (received cheques, receipts) plug in here.
-    static std::function<void(TF_Pagamento_Titulo_Novo_Baixa *)> &LiquidaComChequesTerceiros();
+    // The receipt offered after a write-off.
     static std::function<void(TF_Pagamento_Titulo_Novo *)> &ImprimeRecibo();
 
 private:
@@ -152,6 +151,16 @@ private:
     // Confirmation, paths 1 and 3: the offset, then the settlement of what it
     // left (false: nothing was left, or the type is 'CD').
     bool LiquidaPagamento();
+    // Confirmation with received cheques (type 'T'): the stored lines, a bill
+    // and its link per title, then the cheques' liquidation, all in one
+    // transaction; a failure leaves nothing of it and the dialog open.
+    void LiquidaChequesTerceiros();
+    // The current work line appended to the stored lines `g`, dated with the
+    // line's own date or with the write-off date.
+    void GravaLinhaTransacao(data::TQuery &g, bool dataDaLinha);
+    // A failed write: the stored lines and the voucher discarded, the
+    // transaction row back in edit; with a message, the error shown.
+    void DesfazGravacao(const std::exception *erro);
     // The lines must share the first one's supplier, company and currency
     // (the message of the first difference).
     void ConfereLinhasCompensacao();

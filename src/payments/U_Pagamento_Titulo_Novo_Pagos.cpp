@@ -675,11 +675,10 @@ void TPagamentoPagos::SpeedButton2Click(TObject *) {
         Para(QStringLiteral("ATENÇÃO: Para o cancelamento deste movimento é necessário cancelar todos os títulos que "
                             "estão nos detalhes abaixo!"),
              mtError);
-    // Rows of a liquidation of received cheques, and offsets that came from no
-    // offset liquidation, are not undone here.
+    // Offsets that came from no offset liquidation are not undone here.
     const bool compensacao = l.origemLancamento == QLatin1String("LTP");
-    if (l.tipo == QLatin1String("T") ||
-        (!compensacao && (l.tipo == QLatin1String("CD") || !l.origemLancamento.isEmpty())))
+    const bool chequesTerceiros = l.tipo == QLatin1String("T");
+    if (!chequesTerceiros && !compensacao && (l.tipo == QLatin1String("CD") || !l.origemLancamento.isEmpty()))
         Para(QStringLiteral("ATENÇÃO: Esta baixa não pode ser cancelada por esta tela!"), mtError);
     data::TQuery &detalhe = l.movimento != 0 ? Q_Titulo : Q_Pagamento_Fatura;
     const qint64 titulo = Inteiro(detalhe, "SEQUENCIAL_TITULO_PAGAR");
@@ -704,6 +703,9 @@ void TPagamentoPagos::SpeedButton2Click(TObject *) {
             Executa(QStringLiteral("DELETE FROM VORNA_FIN.TRANSACAO_PAGAR_EFETUADA WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = "
                                    "CAST(:V AS NUMERIC)"),
                     l.movimento);
+        } else if (chequesTerceiros) {
+            VerificaPagamentoEletronico(titulos, true);
+            CancelaChequesTerceiros(Inteiro(Q_Cheque, "ID_PAGAMENTO_FATURA"));
         } else {
             VerificaPagamentoEletronico(titulos, true);
             // an offset row carries its payment transaction's key
@@ -726,7 +728,34 @@ void TPagamentoPagos::SpeedButton2Click(TObject *) {
     recarrega.dismiss();
     Cancelou = true;
     Recarrega(l.movimento);
-    LimpaLinhasGuardadas(titulo);
+    // a payment by received cheques leaves every title it paid open
+    for (qint64 t : chequesTerceiros ? titulos : QList<qint64>{titulo}) LimpaLinhasGuardadas(t);
+}
+
+void TPagamentoPagos::CancelaChequesTerceiros(qint64 transacao) {
+    Executa(QStringLiteral("DELETE FROM VORNA_FIN.PAGAMENTO_FATURA WHERE ID_PAGAMENTO_FATURA IN (\n"
+                           "  SELECT E.ID_PAGAMENTO_FATURA FROM VORNA_FIN.TRANSACAO_PAGAR_EFETUADA E\n"
+                           "   WHERE E.ID_TRANSACAO_PAGAMENTO = CAST(:V AS NUMERIC))"),
+            transacao);
+    // the links of the bills that are gone
+    Executa(QStringLiteral("DELETE FROM VORNA_FIN.TRANSACAO_PAGAR_EFETUADA WHERE ID_TRANSACAO_PAGAMENTO = "
+                           "CAST(:V AS NUMERIC) AND ID_PAGAMENTO_FATURA IS NOT NULL"),
+            transacao);
+    data::TQuery q;
+    q.SetSQLText(QStringLiteral(
+        "SELECT DISTINCT B.ID_TRANSACAO_LIQUIDACAO_CHEQUE FROM VORNA_FIN.TRANSACAO_TIPO_BAIXA_CHEQUE B\n"
+        "  JOIN VORNA_FIN.TRANSACAO_BAIXAEFETUADA_CHEQUE E ON E.ID_TRANSACAO_TIPO_BAIXA_CHEQUE = B.ID_TRANSACAO_TIPO_BAIXA\n"
+        "  JOIN VORNA_FIN.TRANSACAO_PAGAR_CHEQUES P ON P.ID_RECEBIMENTO_CHEQUE_FATURA = E.ID_RECEBIMENTO_CHEQUE_FATURA\n"
+        " WHERE P.ID_TRANSACAO_PAGAMENTO = CAST(:V AS NUMERIC)\n"
+        " ORDER BY 1"));
+    q.ParamByName(QStringLiteral("V")).SetValue(transacao);
+    q.Open();
+    if (q.IsEmpty()) return;
+    data::TQuery c;
+    c.SetSQLText(QStringLiteral("SELECT PKG_TRANSACAO_LIQUIDACAO_CHQ.CANCEL_TRANSACAOLIQUIDACAO_CHQ("
+                                "CAST(:id_transacao_liquidacao AS NUMERIC))"));
+    c.ParamByName(QStringLiteral("id_transacao_liquidacao")).SetValue(q.Fields(0)->AsLargeInt());
+    c.Open();
 }
 
 // ---------------------------------------------------------------- cheque exchange

@@ -95,6 +95,9 @@ private:
     void AjustaMovimento(qint64 movimento, bool excluiSemPagamentos);
     void LimpaLinhasGuardadas(qint64 titulo);
     void Recarrega(qint64 movimento);
+    // A payment by received cheques undone: its bills and their links, and
+    // the liquidation that settled its cheques (they are open again).
+    void CancelaChequesTerceiros(qint64 transacao);
 };
 
 // The justification of a cheque taken out of use, recorded in

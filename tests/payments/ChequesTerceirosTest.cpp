@@ -7,6 +7,7 @@
 #include "payments/ChequesTerceirosBaixa.h"
 #include "payments/RotinasPagamento.h"
 #include "payments/U_Pagamento_Titulo_Novo_Baixa_ChequePagamentoTerceiro.h"
+#include "payments/U_Pagamento_Titulo_Novo_Pagos.h"
 
 #include <stdexcept>
 
@@ -331,6 +332,135 @@ TEST_F(ChequesTerceiros, PainelChequesSelecionados) {
     EXPECT_EQ(depoisAdicionar, "1.500,10 / 3") << Mensagens().toStdString();
     EXPECT_EQ(depoisExcluir, "1.100,00 / 2");
     EXPECT_EQ(restantes, QString::fromUtf8("8101:Açougue Boi Gordo Ltda;8103:Açougue Boi Gordo Ltda;"));
+}
+
+
+// A write-off of type 'T' confirmed with received cheques: the title's bill
+// and its link, the cheques settled by one liquidation, all in one
+// transaction; no question and no receipt. A failure midway leaves nothing
+// and keeps the dialog for another try; the paid list's row cancellation
+// undoes the payment and opens the cheques again.
+class PagamentoComCheques : public ChequesTerceiros {
+public:
+    void SetUp() override {
+        ChequesTerceiros::SetUp();
+        Semeia("INSERT INTO vorna_fin.tipo_baixa (codigo_tipo_baixa, descricao, tipo, pagar) VALUES "
+               "(34, 'Cheques de terceiros', 'T', 1);"
+               "INSERT INTO vorna_fin.tipo_baixa_conta_default (codigo_tipo_baixa, codigo_empresa, "
+               "sequencial_conta_corrente) VALUES (34, NULL, 1);"
+               "INSERT INTO vorna_fin.cheque_pre (sequencial_cheque_pre, codigo_banco, codigo_agencia, numero_conta, "
+               "numero_cheque, vencimento, codigo_cliente, codigo_empresa, codigo_empresa_local, valor, valor_baixado) "
+               "VALUES (8106, '001', '1234', '123456', '000103', DATE '2027-01-25', 901, 1, 1, 400.00, 0);"
+               "INSERT INTO vorna_rh.funcionario (codigo_funcionario, nome, username, cancelar_liquidacao) "
+               "VALUES (1, 'Operador', 'OPERADOR', 1);"
+               "UPDATE vorna.config_vorna SET imprime_recibo_liq_pagar = 1, ativa_log_auditoria = 0");
+        LimpaClausulaIn(9);
+    }
+    // The cheques of `chaves` added through "Adicionar Cheques".
+    void Escolhe(TF_Pagamento_Titulo_Novo_Baixa *d, const QStringList &chaves) {
+        OutroModal = [chaves](ui::TCustomForm *f) {
+            auto *c = dynamic_cast<TF_Pagamento_Titulo_Novo_Baixa_ChequePagamentoTerceiro *>(f);
+            ASSERT_NE(c, nullptr);
+            c->FormShow(c);
+            for (const QString &chave : chaves) {
+                c->Edit1->SetText(chave);
+                c->Edit1Exit(c->Edit1);
+            }
+            c->B_OKClick(c->B_OK);
+        };
+        Clica(d->ChequesTerceiros->btn_AdicionaCheque);
+        OutroModal = {};
+    }
+    static QString Estado() {
+        return testdb::Scalar(
+                   "SELECT (SELECT coalesce(string_agg(sequencial_titulo_pagar || ':' || codigo_tipo_baixa || ':' || "
+                   "valor_liquido || ':' || to_char(data, 'DD/MM'), ','), '-') FROM vorna_fin.pagamento_fatura "
+                   "WHERE id_pagamento_fatura NOT IN (901, 902)) || ' | ' || (SELECT count(*) FROM "
+                   "vorna_fin.transacao_pagar_efetuada) || '/' || (SELECT count(*) FROM vorna_fin.transacao_titulo_pagar) "
+                   "|| '/' || (SELECT count(*) FROM vorna_fin.transacao_liquidacao_cheque) || '/' || (SELECT count(*) "
+                   "FROM vorna_fin.transacao_pagar_cheques) || ' | ' || (SELECT string_agg(sequencial_cheque_pre || ':' "
+                   "|| coalesce(codigo_tipo_baixa::text, 'aberto'), ',' ORDER BY sequencial_cheque_pre) FROM vorna_fin.cheque_pre WHERE "
+                   "sequencial_cheque_pre IN (8101, 8103, 8106))")
+            .toString();
+    }
+    // Key lists 2 and 10 of the screen's session.
+    static QString Listas() {
+        return pagamentos::Banco()
+            ->ExecuteScalar("SELECT count(*) FILTER (WHERE chave = 10) || '/' || count(*) FILTER (WHERE chave = 2) "
+                            "FROM vorna.clausula_in WHERE chave IN (2, 10)")
+            .toString();
+    }
+};
+
+TEST_F(PagamentoComCheques, ConfirmaCancelaEDesfazEmFalha) {
+    Relogio relogio;
+    ListaFornecedor(501);
+    Marca(7001);
+    Tipo(34);
+    const QString antes = "- | 0/0/0/0 | 8101:aberto,8103:aberto,8106:aberto";
+    ASSERT_EQ(Estado(), antes);
+    // The last step of the liquidation fails: nothing stays, the dialog stays open.
+    testdb::Exec("CREATE FUNCTION vorna_fin.falha() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN RAISE EXCEPTION "
+                 "'falha simulada'; END $$");
+    testdb::Exec("CREATE TRIGGER falha BEFORE INSERT ON vorna_fin.transacao_pagar_cheques FOR EACH ROW EXECUTE "
+                 "FUNCTION vorna_fin.falha()");
+    QString depoisFalha, mensagemFalha, legendaFalha;
+    ui::TModalResult resultadoFalha = ui::mrNone, resultado = ui::mrNone;
+    Baixa({}, [&](TF_Pagamento_Titulo_Novo_Baixa *d) {
+        Escolhe(d, {"8101", "8103", "8106"});
+        EXPECT_EQ(d->ChequesTerceiros->lblTotalCheques->Caption(), "1.500,00");
+        dialogos.ClearMessages();
+        Clica(d->B_OK);
+        resultadoFalha = d->ModalResult();
+        mensagemFalha = Mensagens();
+        legendaFalha = dialogos.Last().caption;
+        depoisFalha = Estado() + " | " + Listas();
+        testdb::Exec("DROP TRIGGER falha ON vorna_fin.transacao_pagar_cheques");
+        dialogos.ClearMessages();
+        Clica(d->B_OK);
+        resultado = d->ModalResult();
+    });
+    EXPECT_EQ(resultadoFalha, ui::mrNone);
+    EXPECT_TRUE(mensagemFalha.contains("falha simulada")) << mensagemFalha.toStdString();
+    EXPECT_EQ(legendaFalha, QString::fromUtf8(".:: Advertência ::."));
+    EXPECT_EQ(depoisFalha, antes + " | 0/0");
+    // Confirmed again: one bill of the title by the cheques, its link and
+    // stored line, the liquidation, the three cheques settled.
+    EXPECT_EQ(resultado, ui::mrOk) << Mensagens().toStdString();
+    EXPECT_EQ(Estado(), "7001:34:1500.00:26/12 | 1/1/1/1 | 8101:34,8103:34,8106:34");
+    EXPECT_EQ(Listas(), "1/3");
+    EXPECT_EQ(Titulo(7001).section(' ', 0, 0), "1500.00");
+    EXPECT_FALSE(dialogos.Texts().contains(QString::fromUtf8("Deseja Imprimir recibo?")));
+    EXPECT_FALSE(dialogos.Texts().contains(QString::fromUtf8("Confirma baixa do título!")));
+
+    // The paid list shows the payment as one row of the transaction; its
+    // cancellation takes the bill, its link and the liquidation away.
+    TPagamentoPagos *pagos = PagosDaTela(tela);
+    ASSERT_TRUE(pagos);
+    tela->permite_cancelar = 1;
+    pagos->dDataInicial->SetDate(QDate(2026, 12, 1));
+    pagos->dDataFinal->SetDate(QDate(2026, 12, 31));
+    pagos->b_ExecutaTitClick(pagos->b_ExecutaTit);
+    data::TQuery &q = pagos->Q_Cheque;
+    ASSERT_TRUE(q.Locate("TIPO", "T"));
+    pagos->Q_ChequeAfterScroll(&q);
+    EXPECT_EQ(pagos->Q_Pagamento_Fatura.FieldByName("SEQUENCIAL_TITULO_PAGAR").AsLargeInt(), 7001);
+    dialogos.Answer(ui::mrYes);
+    try {
+        pagos->SpeedButton2Click(pagos->SpeedButton2);
+    } catch (const std::exception &e) {
+        FAIL() << e.what() << " | " << Mensagens().toStdString();
+    }
+    EXPECT_TRUE(pagos->Cancelou);
+    EXPECT_EQ(Estado(), antes);
+    EXPECT_EQ(Titulo(7001), "- aberto");
+    EXPECT_EQ(testdb::Scalar("SELECT valor_baixado::text FROM vorna_fin.cheque_pre WHERE sequencial_cheque_pre = 8103")
+                  .toString(),
+              "500.00");
+    EXPECT_EQ(testdb::Scalar("SELECT count(*) FROM vorna.log_vorna WHERE observacao = 'Usuário efetuou cancelamento da "
+                             "baixa do título de chave: 7001'")
+                  .toString(),
+              "1");
 }
 
 } // namespace

@@ -27,3 +27,19 @@ CREATE TABLE IF NOT EXISTS vorna_fin.transacao_tipo_baixa_cheque (
   valor                          numeric(15,2) NOT NULL,
   valor_troco_cheque             numeric(15,2) NOT NULL DEFAULT 0
 );
+-- What a settled liquidation paid: the payment transaction's receipt by
+-- cheques, and the write-off type row that settled it.
+CREATE TABLE IF NOT EXISTS vorna_fin.transacao_pagar_cheques (
+  id_recebimento_cheque_fatura   numeric(12)   PRIMARY KEY,
+  id_transacao_pagamento         numeric(12)   NOT NULL,
+  valor                          numeric(15,2) NOT NULL
+);
+CREATE INDEX IF NOT EXISTS transacao_pagar_cheques_transacao
+  ON vorna_fin.transacao_pagar_cheques (id_transacao_pagamento);
+CREATE TABLE IF NOT EXISTS vorna_fin.transacao_baixaefetuada_cheque (
+  id_transacao_tipo_baixa_cheque numeric(12)   NOT NULL
+    REFERENCES vorna_fin.transacao_tipo_baixa_cheque (id_transacao_tipo_baixa) ON DELETE CASCADE,
+  id_recebimento_cheque_fatura   numeric(12)   NOT NULL
+    REFERENCES vorna_fin.transacao_pagar_cheques ON DELETE CASCADE,
+  PRIMARY KEY (id_transacao_tipo_baixa_cheque, id_recebimento_cheque_fatura)
+);
