@@ -19,6 +19,16 @@ const char *const kTitulosDoFavorecido =
     "T.SEQUENCIAL_TITULO_PAGAR IN (SELECT C.NUMERO FROM VORNA.CLAUSULA_IN C WHERE C.CHAVE = 0)"
     " AND COALESCE(T.CODIGO_CLIENTE, T.CODIGO_FORNECEDOR) = CAST(:codigo_fornecedor AS numeric)";
 
+// In mode "S" a source row counts only when its movement or bill payment was
+// made by one of the payment transactions of key list 12.
+QString DaTransacao(const char *coluna, const char *chave) {
+    return QStringLiteral(
+               " AND (CAST(:lista_valor_liquidado AS varchar) <> 'S' OR EXISTS (SELECT 1 FROM"
+               " VORNA_FIN.TRANSACAO_PAGAR_EFETUADA E WHERE E.ID_TRANSACAO_PAGAMENTO IN (SELECT C.NUMERO FROM"
+               " VORNA.CLAUSULA_IN C WHERE C.CHAVE = 12) AND E.%1 = %2))")
+        .arg(QLatin1String(coluna), QLatin1String(chave));
+}
+
 QStringList FontesPagamento() {
     const QString titulos = QString::fromLatin1(kTitulosDoFavorecido);
     return {
@@ -30,15 +40,16 @@ QStringList FontesPagamento() {
             " MB.SEQUENCIAL_MOVIMENTO_BANCARIO = P.SEQUENCIAL_MOVIMENTO_BANCARIO LEFT JOIN "
             "VORNA_FIN.TIPO_BAIXA TB"
             " ON TB.CODIGO_TIPO_BAIXA = P.CODIGO_TIPO_BAIXA WHERE ") +
-            titulos,
+            titulos + DaTransacao("SEQUENCIAL_MOVIMENTO_BANCARIO", "P.SEQUENCIAL_MOVIMENTO_BANCARIO"),
         QStringLiteral(
             "SELECT TB.DESCRICAO, F.DATA, '(' || E.CODIGO_ESPECIE || ') ' || T.NUMERO_TITULO, F.VALOR_LIQUIDO"
             " FROM VORNA_FIN.PAGAMENTO_FATURA F JOIN VORNA_FIN.TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR ="
             " F.SEQUENCIAL_TITULO_PAGAR LEFT JOIN VORNA_FIN.ESPECIE_TITULO E ON E.SEQUENCIAL_ESPECIE_TITULO ="
             " T.SEQUENCIAL_ESPECIE_TITULO LEFT JOIN VORNA_FIN.TIPO_BAIXA TB ON TB.CODIGO_TIPO_BAIXA ="
             " F.CODIGO_TIPO_BAIXA WHERE ") +
-            titulos,
-        // a reversal gives back what it reversed
+            titulos + DaTransacao("ID_PAGAMENTO_FATURA", "F.ID_PAGAMENTO_FATURA"),
+        // a reversal gives back what it reversed; in mode "S" it belongs to the
+        // transaction whose movement it reversed
         QStringLiteral(
             "SELECT TB.DESCRICAO, EP.DATA, '(' || COALESCE(MB.CODIGO_ESPECIE_MOVIMENTO, '') || ') ' ||"
             " COALESCE(MB.DOCUMENTO, '0'), -ET.VALOR_LIQUIDO FROM VORNA_FIN.ESTORNO_PAGAMENTO EP JOIN"
@@ -46,7 +57,7 @@ QStringList FontesPagamento() {
             " VORNA_FIN.TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR = ET.SEQUENCIAL_TITULO_PAGAR LEFT JOIN"
             " VORNA_FIN.MOVIMENTO_BANCARIO MB ON MB.SEQUENCIAL_MOVIMENTO_BANCARIO = EP.ID_MOVIMENTO_GERADO"
             " LEFT JOIN VORNA_FIN.TIPO_BAIXA TB ON TB.CODIGO_TIPO_BAIXA = ET.CODIGO_TIPO_BAIXA WHERE ") +
-            titulos,
+            titulos + DaTransacao("SEQUENCIAL_MOVIMENTO_BANCARIO", "EP.ID_MOVIMENTO_ESTORNADO"),
         QStringLiteral(
             "SELECT O.DESCRICAO, H.DATA, '(OCOR.)', CAST(NULLIF(TRIM(H.COMPLEMENTO), '') AS numeric)"
             " FROM VORNA_FIN.HISTORICO_OCORRENCIA H JOIN VORNA_FIN.OCORRENCIA_PAGAR O ON"
@@ -93,7 +104,8 @@ TF_Titulo_Pagar_DataPagamento::TF_Titulo_Pagar_DataPagamento(TComponent *AOwner)
     Q_Firma =
         NovaQuery({QStringLiteral("SELECT /*PRG #4045*/ E.CODIGO_EMPRESA, E.RAZAO_SOCIAL, E.CIDADE, E.UF"),
                    QStringLiteral("  FROM VORNA_FIS.EMPRESA E WHERE E.CODIGO_EMPRESA = :CODIGO_EMPRESA")});
-    // one row per payee (and settled or not) of the listed titles
+    // one row per payee (and settled or not) of the listed titles; in mode
+    // "S" one row per title, with the net of this payment's lines
     Q_Recibo = NovaQuery(
         {QStringLiteral("SELECT /*PRG #4045*/ R.*, "
                         "PKG_TITULO_PAGAR.CONCATENA_NUMERO_TITULO(R.CODIGO_FORNECEDOR, CAST(:data AS date))"),
@@ -104,7 +116,9 @@ TF_Titulo_Pagar_DataPagamento::TF_Titulo_Pagar_DataPagamento(TComponent *AOwner)
                         "date)) AS VENCIMENTO,"),
          QStringLiteral("  TRIM(PKG_TITULO_PAGAR.CONCATENA_OBS_TITULO_RECIBO(R.CODIGO_FORNECEDOR, CAST(:data "
                         "AS date))) AS OBSERVACAO,"),
-         QStringLiteral("  SUM(R.VALOR_TOTAL) OVER (PARTITION BY R.CODIGO_FORNECEDOR) AS VALOR_TITULO,"),
+         QStringLiteral("  CASE WHEN CAST(:lista_valor_liquidado AS varchar) = 'S' THEN R.VALOR_LIQUIDO"),
+         QStringLiteral(
+             "    ELSE SUM(R.VALOR_TOTAL) OVER (PARTITION BY R.CODIGO_FORNECEDOR) END AS VALOR_TITULO,"),
          QStringLiteral("  CASE WHEN R.TIPO_PESSOA = 'J' THEN VORNA.FORMATA_CNPJ(R.CGC_NUMERO) ELSE "
                         "VORNA.FORMATA_CPF(R.CGC_NUMERO) END AS CGC"),
          QStringLiteral("FROM (SELECT COALESCE(T.CODIGO_CLIENTE, T.CODIGO_FORNECEDOR) AS CODIGO_FORNECEDOR,"),
@@ -118,13 +132,31 @@ TF_Titulo_Pagar_DataPagamento::TF_Titulo_Pagar_DataPagamento(TComponent *AOwner)
          QStringLiteral("    EMP.RAZAO_SOCIAL AS RAZAO_SOCIAL_EMPRESA, EMP.CIDADE AS CIDADE_EMPRESA,"),
          QStringLiteral("    CASE WHEN T.DATA_BAIXA IS NULL THEN 0 ELSE 1 END AS BAIXA_LIQUIDADA,"),
          QStringLiteral(
-             "    SUM(VORNA_FIN.VALOR_LIQUIDO_PAGAR(T.SEQUENCIAL_TITULO_PAGAR)) AS VALOR_LIQUIDO,"),
+             "    CASE WHEN CAST(:lista_valor_liquidado AS varchar) = 'S' THEN T.SEQUENCIAL_TITULO_PAGAR "
+             "ELSE 0 END AS CHAVE_GRUPO,"),
+         QStringLiteral(
+             "    SUM(CASE WHEN CAST(:lista_valor_liquidado AS varchar) = 'S' THEN L.VALOR_LIQUIDO"),
+         QStringLiteral(
+             "        ELSE VORNA_FIN.VALOR_LIQUIDO_PAGAR(T.SEQUENCIAL_TITULO_PAGAR) END) AS VALOR_LIQUIDO,"),
          QStringLiteral("    SUM(COALESCE(T.MULTA, 0) + COALESCE(T.VALOR_JUROS, 0)) AS ACRESCIMOS,"),
          QStringLiteral("    SUM(COALESCE(T.ABATIMENTO, 0)) AS DESCONTOS, SUM(T.VALOR) AS VALOR_TOTAL"),
          QStringLiteral("  FROM VORNA_FIN.TITULO_PAGAR T"),
          QStringLiteral("  JOIN VORNA_FIS.EMPRESA EMP ON EMP.CODIGO_EMPRESA = T.CODIGO_EMPRESA"),
          QStringLiteral("  LEFT JOIN VORNA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = T.CODIGO_CLIENTE"),
          QStringLiteral("  LEFT JOIN VORNA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = T.CODIGO_FORNECEDOR"),
+         // The title's lines of key list 99: the work row while it is there,
+         // else the stored write-off line it became (same key).
+         QStringLiteral(
+             "  LEFT JOIN LATERAL (SELECT SUM(COALESCE(W.VALOR_LIQUIDO, S.VALOR_LIQUIDO)) AS VALOR_LIQUIDO"),
+         QStringLiteral("    FROM (SELECT DISTINCT K.NUMERO FROM VORNA.CLAUSULA_IN K WHERE K.CHAVE = 99) K"),
+         QStringLiteral(
+             "    LEFT JOIN VORNA_FIN.TEMP_TRANSACAO_TITULO_PAGAR W ON W.ID_TRANSACAO_TITULO_PAGAR = "
+             "K.NUMERO"),
+         QStringLiteral(
+             "    LEFT JOIN VORNA_FIN.TRANSACAO_TITULO_PAGAR S ON S.ID_TRANSACAO_TITULO_PAGAR = K.NUMERO"),
+         QStringLiteral("   WHERE CAST(:lista_valor_liquidado AS varchar) = 'S'"),
+         QStringLiteral("     AND COALESCE(W.SEQUENCIAL_TITULO_PAGAR, S.SEQUENCIAL_TITULO_PAGAR) = "
+                        "T.SEQUENCIAL_TITULO_PAGAR) L ON TRUE"),
          QStringLiteral(
              " WHERE T.SEQUENCIAL_TITULO_PAGAR IN (SELECT NUMERO FROM VORNA.CLAUSULA_IN WHERE CHAVE = 0)"),
          QStringLiteral("   AND T.CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM VORNA.EMPRESAS_PERMITIDAS)"),
@@ -133,9 +165,11 @@ TF_Titulo_Pagar_DataPagamento::TF_Titulo_Pagar_DataPagamento(TComponent *AOwner)
          QStringLiteral("        OR EXISTS (SELECT 1 FROM VORNA_FIN.PAGAMENTO_TITULO P WHERE "
                         "P.SEQUENCIAL_TITULO_PAGAR ="),
          QStringLiteral("                   T.SEQUENCIAL_TITULO_PAGAR AND P.DATA = CAST(:data AS date)))"),
-         QStringLiteral("   AND CAST(:lista_valor_liquidado AS varchar) = 'N'"),
-         QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11) R ORDER BY R.CODIGO_FORNECEDOR, "
-                        "R.BAIXA_LIQUIDADA")});
+         // a title without a line in this payment has nothing to declare
+         QStringLiteral(
+             "   AND (CAST(:lista_valor_liquidado AS varchar) <> 'S' OR L.VALOR_LIQUIDO IS NOT NULL)"),
+         QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12) R ORDER BY R.CODIGO_FORNECEDOR, "
+                        "R.BAIXA_LIQUIDADA, R.CHAVE_GRUPO")});
     const QStringList fontes = FontesPagamento();
     Q_Pagamento = NovaQuery(
         {QStringLiteral("SELECT /*PRG #4045*/ COALESCE(SUM(X.VALOR_LIQUIDO), 0) AS VALOR_PAGO FROM ("),
