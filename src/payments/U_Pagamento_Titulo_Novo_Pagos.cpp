@@ -631,6 +631,9 @@ void TPagamentoPagos::SpeedButton4Click(TObject *) {
     const qint64 titulo = Inteiro(detalhe, "SEQUENCIAL_TITULO_PAGAR");
     if (titulo == 0 || l.tipo == QLatin1String("T") || !l.origemLancamento.isEmpty()) return;
     if (RecusaConversao({titulo})) return;
+    // an offset's bill goes only with the whole offset (the row's "C&ancelar")
+    if (TransacaoDoEncontro(l) != 0)
+        Para(QStringLiteral("ATENÇÃO: Esta baixa não pode ser cancelada por esta tela!"), mtError);
     if (pagamentos::MovimentoConciliado(l.movimento))
         Para(QStringLiteral("ATENÇÃO: Este pagamento está vinculado à um movimento bancário que esta conciliado! Para "
                             "cancelar o pagamento é necessário desfazer a conciliação."),
@@ -675,8 +678,13 @@ void TPagamentoPagos::SpeedButton2Click(TObject *) {
         Para(QStringLiteral("ATENÇÃO: Para o cancelamento deste movimento é necessário cancelar todos os títulos que "
                             "estão nos detalhes abaixo!"),
              mtError);
-    // Offsets that came from no offset liquidation are not undone here.
-    const bool compensacao = l.origemLancamento == QLatin1String("LTP");
+    // An offset is undone with its liquidation, whether the offset screen
+    // ('LTP') or a write-off stored it; an offset without one is not undone here.
+    const qint64 faturaDeEncontro = l.tipo != QLatin1String("CD") ? TransacaoDoEncontro(l) : 0;
+    const qint64 encontro = l.origemLancamento == QLatin1String("LTP") ? Inteiro(Q_Cheque, "ID_PAGAMENTO_FATURA")
+                            : faturaDeEncontro                          ? faturaDeEncontro
+                                                                        : TransacaoDoEncontro(l);
+    const bool compensacao = encontro != 0;
     const bool chequesTerceiros = l.tipo == QLatin1String("T");
     if (!chequesTerceiros && !compensacao && (l.tipo == QLatin1String("CD") || !l.origemLancamento.isEmpty()))
         Para(QStringLiteral("ATENÇÃO: Esta baixa não pode ser cancelada por esta tela!"), mtError);
@@ -713,10 +721,10 @@ void TPagamentoPagos::SpeedButton2Click(TObject *) {
                 data::TQuery c;
                 c.SetSQLText(QStringLiteral("SELECT PKG_TRANSACAO_LIQUIDACAO.CANCELA_LIQUIDACAO_PAGAMENTO("
                                             "CAST(:id_transacao_pagamento AS NUMERIC))"));
-                c.ParamByName(QStringLiteral("id_transacao_pagamento")).SetValue(Inteiro(Q_Cheque, "ID_PAGAMENTO_FATURA"));
+                c.ParamByName(QStringLiteral("id_transacao_pagamento")).SetValue(encontro);
                 c.Open();
             }
-            if (l.tipo != QLatin1String("CD"))
+            if (l.tipo != QLatin1String("CD") && !faturaDeEncontro)
                 Executa(QStringLiteral("DELETE FROM VORNA_FIN.PAGAMENTO_FATURA WHERE ID_PAGAMENTO_FATURA = CAST(:V AS NUMERIC)"),
                         Inteiro(Q_Cheque, "ID_PAGAMENTO_FATURA"));
         }
@@ -730,6 +738,20 @@ void TPagamentoPagos::SpeedButton2Click(TObject *) {
     Recarrega(l.movimento);
     // a payment by received cheques leaves every title it paid open
     for (qint64 t : chequesTerceiros ? titulos : QList<qint64>{titulo}) LimpaLinhasGuardadas(t);
+}
+
+qint64 TPagamentoPagos::TransacaoDoEncontro(const pagamentos::LinhaPaga &l) {
+    if (l.movimento != 0 || !l.origemLancamento.isEmpty() || l.tipo == QLatin1String("T")) return 0;
+    // an offset row carries its payment transaction's key, a bill row its bill's
+    const QString sql =
+        l.tipo == QLatin1String("CD")
+            ? QStringLiteral("SELECT R.ID_TRANSACAO_PAGAMENTO FROM VORNA_FIN.TRANSACAO_RECEBER_PAGAR R\n"
+                             " WHERE R.ID_TRANSACAO_PAGAMENTO = $1 LIMIT 1")
+            : QStringLiteral("SELECT E.ID_TRANSACAO_PAGAMENTO FROM VORNA_FIN.TRANSACAO_PAGAR_EFETUADA E\n"
+                             "  JOIN VORNA_FIN.TRANSACAO_RECEBER_PAGAR R ON R.ID_TRANSACAO_PAGAMENTO = E.ID_TRANSACAO_PAGAMENTO\n"
+                             " WHERE E.ID_PAGAMENTO_FATURA = $1 ORDER BY 1 LIMIT 1");
+    const QVariant v = pagamentos::Banco()->ExecuteScalar(sql, {Inteiro(Q_Cheque, "ID_PAGAMENTO_FATURA")});
+    return v.isValid() ? v.toLongLong() : 0;
 }
 
 void TPagamentoPagos::CancelaChequesTerceiros(qint64 transacao) {

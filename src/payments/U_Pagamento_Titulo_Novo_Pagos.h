@@ -98,6 +98,9 @@ private:
     // A payment by received cheques undone: its bills and their links, and
     // the liquidation that settled its cheques (they are open again).
     void CancelaChequesTerceiros(qint64 transacao);
+    // The payment transaction of the offset liquidation a bill or offset row
+    // belongs to (0: none).
+    qint64 TransacaoDoEncontro(const pagamentos::LinhaPaga &l);
 };
 
 // The justification of a cheque taken out of use, recorded in

@@ -5,6 +5,7 @@
 
 #include "payments/CalculoLinhaPagamento.h"
 #include "payments/U_Pagamento_Titulo_Novo_Baixa_Titulos_Compensacao.h"
+#include "payments/U_Pagamento_Titulo_Novo_Pagos.h"
 
 using namespace teste;
 
@@ -223,4 +224,69 @@ TEST_F(Compensacao, FalhaDepoisDaCompensacaoDesfazOsDoisLados) {
     EXPECT_EQ(Titulo(7001), "- aberto");
     EXPECT_EQ(testdb::Scalar("SELECT count(*) FROM vorna_fin.transacao_liquidacao"), QVariant(qint64(0)));
     EXPECT_EQ(Rastros(), "0/0/0/0/0/0");
+}
+
+// An offset a write-off stored is cancelled whole from the paid list's row:
+// its bills, the receivable's receipt and the links go, the bank part of the
+// payment stays; the title's own button does not take the offset's bill alone.
+TEST_F(Compensacao, CancelarDesfazOEncontroInteiro) {
+    Semeia("INSERT INTO vorna_rh.funcionario (codigo_funcionario, nome, username, cancelar_liquidacao) "
+           "VALUES (1, 'Operador', 'OPERADOR', 1)");
+    ListaChaves({7001});
+    Tipo(1);
+    BaixaComCompensacao({8101}, [](TF_Pagamento_Titulo_Novo_Baixa *d) { d->B_OK->Click(); });
+    ASSERT_EQ(Receber(8101), "0 26/12/2026") << Mensagens().toStdString();
+    TPagamentoPagos *pagos = PagosDaTela(tela);
+    ASSERT_TRUE(pagos);
+    tela->permite_cancelar = 1;
+    pagos->dDataInicial->SetDate(QDate(2026, 12, 1));
+    pagos->dDataFinal->SetDate(QDate(2026, 12, 31));
+    const auto linhaDoEncontro = [&](const char *tipo) {
+        pagos->b_ExecutaTitClick(pagos->b_ExecutaTit);
+        data::TQuery &q = pagos->Q_Cheque;
+        for (q.First(); !q.Eof(); q.Next())
+            if (q.FieldByName("SEQUENCIAL_MOVIMENTO_BANCARIO").AsLargeInt() == 0 &&
+                q.FieldByName("TIPO").AsString() == tipo && q.FieldByName("ID_PAGAMENTO_FATURA").AsLargeInt() > 902) {
+                pagos->Q_ChequeAfterScroll(&q);
+                return true;
+            }
+        return false;
+    };
+    const auto cancela = [&](ui::TSpeedButton *b) {
+        dialogos.ClearMessages();
+        dialogos.Answer(ui::mrYes);
+        try {
+            b->Click();
+        } catch (const data::EAbort &) {
+            return QString("abort");
+        } catch (const std::exception &e) {
+            return QString::fromUtf8(e.what());
+        }
+        return QString();
+    };
+    ASSERT_TRUE(linhaDoEncontro("B"));
+    EXPECT_EQ(cancela(pagos->SpeedButton4), "abort");
+    EXPECT_EQ(dialogos.Last().text, QString::fromUtf8("ATENÇÃO: Esta baixa não pode ser cancelada por esta tela!"));
+    EXPECT_EQ(Faturas().size(), 1);
+    EXPECT_EQ(cancela(pagos->SpeedButton2), "");
+    EXPECT_TRUE(Faturas().isEmpty());
+    EXPECT_EQ(Receber(8101), "400.00 aberto");
+    EXPECT_EQ(Titulo(7001), "1100.00 aberto");
+    EXPECT_EQ(Pagamentos().size(), 1);   // the bank part is cancelled on its own row
+    EXPECT_EQ(testdb::Scalar("SELECT count(*) FROM vorna_fin.transacao_receber_pagar"), QVariant(qint64(0)));
+
+    // The whole write-off by offset (type CD): one row for the transaction.
+    ListaChaves({7005});
+    Tipo(32);
+    BaixaComCompensacao({8101, 8102}, [](TF_Pagamento_Titulo_Novo_Baixa *d) {
+        Clica(d->btn_AdicionaCompensacao);
+        d->B_OK->Click();
+    });
+    ASSERT_EQ(Titulo(7005), "800.00 26/12/2026") << Mensagens().toStdString();
+    ASSERT_TRUE(linhaDoEncontro("CD"));
+    EXPECT_EQ(cancela(pagos->SpeedButton2), "");
+    EXPECT_TRUE(Faturas().isEmpty());
+    EXPECT_EQ(Titulo(7005), "300.00 aberto");
+    EXPECT_EQ(Receber(8101), "400.00 aberto");
+    EXPECT_EQ(Receber(8102), "900.00 aberto");
 }

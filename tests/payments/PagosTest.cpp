@@ -340,14 +340,16 @@ TEST_F(Pagos, OffsetLiquidationIsCancelledWhole) {
     };
     const QString antes = "901,902,905,906 | 1/1/1/1/2 | 22/12 | 0";
     ASSERT_EQ(estado(), antes);
-    // the same offset had it come from no liquidation: refused
+    // an offset with no liquidation behind it: refused
     testdb::Exec("UPDATE vorna_fin.pagamento_fatura SET origem_lancamento = NULL WHERE id_pagamento_fatura IN (905, 906)");
+    testdb::Exec("UPDATE vorna_fin.transacao_receber_pagar SET id_transacao_pagamento = 89");
     pagos->b_ExecutaTitClick(pagos->b_ExecutaTit);
     Linha(0, 88);
     pagos->Q_ChequeAfterScroll(&pagos->Q_Cheque);
     dialogos.Answer(mrYes);
     EXPECT_EQ(CancelaLinha(), "abort");
     EXPECT_EQ(dialogos.Last().text, QString::fromUtf8("ATENÇÃO: Esta baixa não pode ser cancelada por esta tela!"));
+    testdb::Exec("UPDATE vorna_fin.transacao_receber_pagar SET id_transacao_pagamento = 88");
     EXPECT_EQ(estado(), antes);
     testdb::Exec("UPDATE vorna_fin.pagamento_fatura SET origem_lancamento = 'LTP' WHERE id_pagamento_fatura IN (905, 906)");
     testdb::Exec("CREATE FUNCTION vorna_fin.falha() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN RAISE EXCEPTION "
@@ -362,6 +364,9 @@ TEST_F(Pagos, OffsetLiquidationIsCancelledWhole) {
     EXPECT_TRUE(erro.contains("falha simulada") && erro.endsWith("\r\rOperação cancelada!")) << erro.toStdString();
     EXPECT_EQ(estado(), antes);
     testdb::Exec("DROP TRIGGER falha ON vorna_fin.recebimento_fatura");
+    // the same offset as a write-off stores it (no 'LTP' mark) goes the same way
+    testdb::Exec("UPDATE vorna_fin.pagamento_fatura SET origem_lancamento = NULL WHERE id_pagamento_fatura IN (905, 906)");
+    pagos->b_ExecutaTitClick(pagos->b_ExecutaTit);
     Linha(0, 88);
     pagos->Q_ChequeAfterScroll(&pagos->Q_Cheque);
     dialogos.Answer(mrYes);
