@@ -54,3 +54,10 @@ INSERT INTO vorna_fin.transacao_pagar_cheques (id_recebimento_cheque_fatura, id_
   VALUES (7690, 7690, 350.00);
 INSERT INTO vorna_fin.transacao_baixaefetuada_cheque (id_transacao_tipo_baixa_cheque, id_recebimento_cheque_fatura)
   VALUES (7690, 7690);
+
+-- The reader of CAIXA01 also when the payment screen shows all companies
+-- (the cheque dialog then reads the settings of company 0).
+INSERT INTO vorna_pcp.parametro_balanca (codigo_empresa, estacao, tipo_leitor, porta_leitor, bits_segundos_leitor,
+       bits_dados_leitor, bits_parada_leitor, paridade_leitor, controle_fluxo_leitor) VALUES
+  (0, 'CAIXA01', 'S', 'COM2', 9600, 8, '1', 'Nenhum', 'Nenhum')
+ON CONFLICT (codigo_empresa, estacao) DO NOTHING;

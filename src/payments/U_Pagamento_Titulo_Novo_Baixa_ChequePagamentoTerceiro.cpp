@@ -2,10 +2,13 @@
 
 #include "frame/U_Rotinas_Banco.h"
 #include "frame/U_Rotinas_Interface.h"
+#include "frame/forms/C_PesquisaGlobal2.h"
 #include "payments/CalculoLinhaPagamento.h"
+#include "payments/LeitorChequeBaixa.h"
 #include "payments/RotinasPagamento.h"
 #include "platform/data/Currency.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/serial/ComPort.h"
 #include "platform/ui/Grids.h"
 
 using namespace ui;
@@ -89,8 +92,15 @@ TF_Pagamento_Titulo_Novo_Baixa_ChequePagamentoTerceiro::TF_Pagamento_Titulo_Novo
     Edt_Conta = edit(QStringLiteral("Edt_Conta"), 226, 32, 90);
     Edt_Cheque = edit(QStringLiteral("Edt_Cheque"), 320, 32, 80);
     Edt_Cliente = edit(QStringLiteral("Edt_Cliente"), 4, 62, 80);
+    b_cliente = Make<TSpeedButton>(this, QStringLiteral("b_cliente"), topo);
+    b_cliente->SetBounds(86, 62, 22, 22);
+    b_cliente->SetCaption(QStringLiteral("..."));
+    b_cliente->OnClick = [this](TObject *s) { b_clienteClick(s); };
+    Edt_Cliente->OnKeyDown = [this](TObject *, Word &k, TShiftState) {
+        if (k == VK_F3) b_clienteClick(b_cliente);
+    };
     Lbl_Cliente = Make<TLabel>(this, QStringLiteral("Lbl_Cliente"), topo);
-    Lbl_Cliente->SetLeft(90);
+    Lbl_Cliente->SetLeft(112);
     Lbl_Cliente->SetTop(64);
     Edt_DataInicio = Make<TcxDateEdit>(this, QStringLiteral("Edt_DataInicio"), topo);
     Edt_DataInicio->SetLeft(376);
@@ -99,6 +109,16 @@ TF_Pagamento_Titulo_Novo_Baixa_ChequePagamentoTerceiro::TF_Pagamento_Titulo_Novo
     Edt_DataFinal->SetLeft(480);
     Edt_DataFinal->SetTop(62);
     Edit8 = edit(QStringLiteral("Edit8"), 4, 92, 300);
+    ComLed1 = Make<serial::TComLed>(this, QStringLiteral("ComLed1"), topo);
+    ComLed1->SetBounds(620, 96, 16, 16);
+    SB_Leitor = Make<TSpeedButton>(this, QStringLiteral("SB_Leitor"), topo);
+    SB_Leitor->SetCaption(QStringLiteral("&Leitor"));
+    SB_Leitor->SetBounds(640, 92, 60, 24);
+    SB_Leitor->OnClick = [this](TObject *s) { SB_LeitorClick(s); };
+    ComPort = new serial::TComPort(this);
+    ComDataPacket1 = new serial::TComDataPacket(this);
+    PreparaLeitorCMC7(*ComPort, *ComDataPacket1, *ComLed1);
+    ComDataPacket1->OnPacket = [this](TObject *s, const QString &t) { ComDataPacket1Packet(s, t); };
     Edit1->OnExit = [this](TObject *s) { Edit1Exit(s); };
     Edt_Cheque->OnExit = [this](TObject *s) { Edt_ChequeExit(s); };
     Edt_Cliente->OnExit = [this](TObject *s) { Edt_ClienteExit(s); };
@@ -140,6 +160,15 @@ void TF_Pagamento_Titulo_Novo_Baixa_ChequePagamentoTerceiro::FormShow(TObject *)
     rbChave->SetChecked(true);
     validarRadiosGroup(rbChave);
     utiliza_leitor_cheque = Inteiro(LeConfiguracao(QStringLiteral("utiliza_leitor_cheque")));
+    const bool leitor = utiliza_leitor_cheque == 1;
+    SB_Leitor->SetVisible(leitor);
+    ComLed1->SetVisible(leitor);
+    if (leitor) {
+        try {
+            configuraLeitor();
+        } catch (...) {
+        }
+    }
     B_OK->SetEnabled(false);
 }
 
@@ -197,6 +226,7 @@ void TF_Pagamento_Titulo_Novo_Baixa_ChequePagamentoTerceiro::validarRadiosGroup(
     habilita({Edit1}, modo == mChave);
     habilita({Edt_Banco, Edt_Agencia, Edt_Conta, Edt_Cheque}, modo == mNumeroCheque);
     habilita({Edt_Cliente}, modo == mCliente);
+    b_cliente->SetEnabled(modo == mCliente);
     habilita({Edt_DataInicio, Edt_DataFinal}, modo == mPeriodo);
     habilita({Edit8}, modo == mCodigoBarras);
     if (modo == mPeriodo) {
@@ -311,6 +341,19 @@ void TF_Pagamento_Titulo_Novo_Baixa_ChequePagamentoTerceiro::Edt_ClienteExit(TOb
     }
 }
 
+void TF_Pagamento_Titulo_Novo_Baixa_ChequePagamentoTerceiro::b_clienteClick(TObject *) {
+    if (!b_cliente->Enabled()) return;
+    if (Edt_Cliente->CanFocus()) Edt_Cliente->SetFocus();
+    if (!F_PesquisaGlobal2) F_PesquisaGlobal2 = new TF_PesquisaGlobal2(Application);
+    const QVariant codigo = F_PesquisaGlobal2->Open(
+        QStringLiteral("SELECT RAZAO_SOCIAL AS \"Razão Social\", CODIGO_CLIENTE AS \"Código\", "
+                       "NOME_FANTAZIA AS \"Fantasia\" FROM VORNA_FIN.CLIENTE"),
+        2, 1, 1, pgWordSearch);
+    if (codigo.isNull() || !codigo.isValid()) return;
+    Edt_Cliente->SetText(QString::number(codigo.toLongLong()));
+    Edt_ClienteExit(Edt_Cliente);
+}
+
 void TF_Pagamento_Titulo_Novo_Baixa_ChequePagamentoTerceiro::Edt_DataFinalExit(TObject *) {
     const QDate inicio = Edt_DataInicio->Date(), fim = Edt_DataFinal->Date();
     if (!inicio.isValid() || !fim.isValid()) return;
@@ -356,7 +399,54 @@ void TF_Pagamento_Titulo_Novo_Baixa_ChequePagamentoTerceiro::B_OKClick(TObject *
     TFilter::B_OKClick(Sender);
 }
 
+void TF_Pagamento_Titulo_Novo_Baixa_ChequePagamentoTerceiro::configuraLeitor() {
+    ConfiguraLeitorCMC7(*ComPort, *ComDataPacket1, qint64(codigo_empresa), true,
+                        QStringLiteral("Problemas ao abrir conexão com o leitor de CodBar!\rVerifique as suas "
+                                       "configurações no cadastro de parâmetros ou no botão \"Leitor\" desta Tela.!"));
+}
+
+void TF_Pagamento_Titulo_Novo_Baixa_ChequePagamentoTerceiro::SB_LeitorClick(TObject *) {
+    AjustaPortaLeitor(*ComPort);
+}
+
+void TF_Pagamento_Titulo_Novo_Baixa_ChequePagamentoTerceiro::ComDataPacket1Packet(TObject *, const QString &Str) {
+    if (!Active()) return;
+    try {
+        switch (ModoAtual()) {
+        case mNumeroCheque: {
+            const LeituraCMC7 l = PartesCMC7(Str);
+            Edt_Banco->SetText(l.banco);
+            Edt_Agencia->SetText(l.agencia);
+            Edt_Conta->SetText(l.conta);
+            Edt_Cheque->SetText(l.cheque);
+            Edt_ChequeExit(Edt_Cheque);
+            if (Edt_Banco->Enabled() && Edt_Banco->CanFocus()) Edt_Banco->SetFocus();
+            break;
+        }
+        case mCodigoBarras: {
+            QString codigo = Str;
+            codigo.remove(QLatin1Char('<')).remove(QLatin1Char('>'));
+            Edit8->SetText(codigo);
+            if (Edit8->Enabled()) Edit8Exit(Edit8);
+            break;
+        }
+        default:
+            break;
+        }
+    } catch (const data::EAbort &) {
+        // A search that found nothing said so already.
+    } catch (...) {
+        MessageDlg(QStringLiteral("Erro na leitura do cheque.!"), mtError, {mbOK});
+    }
+}
+
 void TF_Pagamento_Titulo_Novo_Baixa_ChequePagamentoTerceiro::FormClose() {
+    if (utiliza_leitor_cheque == 1) {
+        try {
+            ComPort->Close();
+        } catch (...) {
+        }
+    }
     codigo_empresa = 0;
     codigo_empresa_local = 0;
 }

@@ -2,6 +2,7 @@
 // Cheques"): finds open received cheques by key, bank data, client, due-date
 // period or bar code; "&OK" adds the ticked ones to key list 9, the cheques
 // chosen for the write-off. Key list 1 holds the current search's finds.
+// The workstation's CMC-7 reader fills the bank data or the bar code.
 #pragma once
 
 #include "frame/forms/C_Filter.h"
@@ -10,6 +11,12 @@
 #include "platform/ui/Ui.h"
 
 #include <functional>
+
+namespace serial {
+class TComPort;
+class TComDataPacket;
+class TComLed;
+} // namespace serial
 
 class TF_Pagamento_Titulo_Novo_Baixa_ChequePagamentoTerceiro : public TFilter {
     UI_CLASS(TF_Pagamento_Titulo_Novo_Baixa_ChequePagamentoTerceiro, TFilter)
@@ -21,7 +28,12 @@ public:
     ui::TRadioButton *rbChave, *rbNumeroCheque, *rbCliente, *rbPeriodo, *rbCodigoBarras;
     ui::TEdit *Edit1, *Edt_Banco, *Edt_Agencia, *Edt_Conta, *Edt_Cheque, *Edt_Cliente, *Edit8;
     ui::TcxDateEdit *Edt_DataInicio, *Edt_DataFinal;
+    ui::TSpeedButton *b_cliente;
     ui::TLabel *Lbl_Cliente, *lblTotal;
+    ui::TSpeedButton *SB_Leitor; // "&Leitor"
+    serial::TComPort *ComPort;
+    serial::TComDataPacket *ComDataPacket1;
+    serial::TComLed *ComLed1;
     ui::TDBGrid *GridCheques;
     data::TQuery Q_ChequesTerceiro;
     data::TDataSource DS_ChequesTerceiro;
@@ -42,6 +54,17 @@ public:
     void Edt_ClienteExit(ui::TObject *Sender);
     void Edt_DataFinalExit(ui::TObject *Sender);
     void Edit8Exit(ui::TObject *Sender);
+    // The client lookup (also F3 in the client edit): the chosen code into
+    // the edit, then its exit.
+    void b_clienteClick(ui::TObject *Sender);
+    // The port by the workstation's reader settings for the dialog's company
+    // (closed when there are none or the reader is not a serial one).
+    void configuraLeitor();
+    void SB_LeitorClick(ui::TObject *Sender);
+    // One reading: in mode "Número Cheque" the bank data and their search, in
+    // mode "Código de Barras" the bar code and its search; dropped in the
+    // other modes and while the dialog is not the active window.
+    void ComDataPacket1Packet(ui::TObject *Sender, const QString &Str);
     // The tick of the current row, turned.
     void MarcaCheque();
     void B_OKClick(ui::TObject *Sender) override;

@@ -4,10 +4,17 @@
 #include "PagamentoTeste.h"
 
 #include "frame/U_Rotinas_Banco.h"
+#include "frame/forms/C_PesquisaGlobal2.h"
 #include "payments/ChequesTerceirosBaixa.h"
 #include "payments/RotinasPagamento.h"
 #include "payments/U_Pagamento_Titulo_Novo_Baixa_ChequePagamentoTerceiro.h"
 #include "payments/U_Pagamento_Titulo_Novo_Pagos.h"
+#include "platform/serial/ComPort.h"
+#include "support/Pty.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
 
 #include <stdexcept>
 
@@ -273,6 +280,219 @@ TEST_F(AdicionarCheques, PorClienteEPeriodoOUsuarioMarca) {
     d->B_OKClick(d->B_OK);
     EXPECT_EQ(Escolhidos(), "8102");
     EXPECT_EQ(d->lblTotal->Caption(), "1.000,10");
+}
+
+
+// The lookup of clients by a word of their name: the code chosen goes into
+// the client edit and lists the client's cheques.
+TEST_F(AdicionarCheques, PesquisaDeClienteLevaOCodigo) {
+    Semeia("INSERT INTO vorna_fin.cliente (codigo_cliente, razao_social, nome_fantazia) VALUES "
+           "(902, 'Casa de Carnes O''Boi Ltda', 'O Boi'), (903, 'Mercado Central', 'Central')");
+    F_PesquisaGlobal2 = ui::CreateForm<TF_PesquisaGlobal2>(nullptr);
+    QStringList titulos, achados;
+    int abertos = 0;
+    const char *escolha = "901";
+    dialogos.OnModal = [&](ui::TCustomForm *f) {
+        auto *p = dynamic_cast<TF_PesquisaGlobal2 *>(f);
+        ASSERT_NE(p, nullptr);
+        ++abertos;
+        data::TQuery &q = *p->Query;
+        titulos.clear();
+        for (int i = 0; i < q.FieldCount(); ++i) titulos << q.Fields(i)->FieldName();
+        p->Word_Search->SetText("boi'");
+        p->B_Pesquisa->Click();
+        p->Word_Search->SetText("boi");
+        p->B_Pesquisa->Click();
+        achados.clear();
+        for (q.First(); !q.Eof(); q.Next()) achados << q.Fields(1)->AsString();
+        if (escolha && q.Locate(q.Fields(1)->FieldName(), QString::fromLatin1(escolha))) p->SetModalResult(ui::mrOk);
+        else p->SetModalResult(ui::mrCancel);
+    };
+    // Outside the mode "Cliente" the lookup is off.
+    d->b_clienteClick(d->b_cliente);
+    EXPECT_FALSE(d->b_cliente->Enabled());
+    EXPECT_EQ(abertos, 0);
+
+    Modo(d->rbCliente);
+    EXPECT_TRUE(d->b_cliente->Enabled());
+    ui::Word f3 = ui::VK_F3;
+    d->Edt_Cliente->OnKeyDown(d->Edt_Cliente, f3, {});
+    EXPECT_EQ(abertos, 1);
+    EXPECT_EQ(titulos, (QStringList{QString::fromUtf8("Razão Social"), QString::fromUtf8("Código"), "Fantasia"}));
+    EXPECT_EQ(achados, (QStringList{"901", "902"}));
+    EXPECT_EQ(d->Edt_Cliente->Text(), "901");
+    EXPECT_EQ(d->Lbl_Cliente->Caption(), "Açougue Boi Gordo Ltda");
+    EXPECT_EQ(Lista().join(","), "8101:0,8102:0,8103:0");
+
+    // A client without cheques says so; a cancelled lookup changes nothing.
+    escolha = "902";
+    Sai([&] { d->b_cliente->Click(); });
+    EXPECT_EQ(d->Edt_Cliente->Text(), "902");
+    EXPECT_EQ(Mensagens(), QString::fromUtf8("Não foi encontrado cheque para o cliente 902-Casa de Carnes O'Boi Ltda ou "
+                                             "o cheque já foi liquidados.!"));
+    escolha = nullptr;
+    d->b_cliente->Click();
+    EXPECT_EQ(abertos, 3);
+    EXPECT_EQ(d->Edt_Cliente->Text(), "902");
+    ui::FreeAndNil(F_PesquisaGlobal2);
+}
+
+// The workstation's reader as the dialog opens: its settings for the
+// dialog's company (0 when all companies are shown) on a port that must be
+// a device; nothing but the port's state and at most one message.
+TEST_F(AdicionarCheques, OLeitorAbrePelosParametrosDaEstacao) {
+    testpty::Par pty;
+    ASSERT_TRUE(pty.Aberto());
+    // A short folder: the port's setting holds 30 characters.
+    QTemporaryDir pasta(QStringLiteral("/tmp/lch-XXXXXX"));
+    ASSERT_TRUE(pasta.isValid());
+    const QString arquivo = pasta.filePath("leitor");
+    {
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("conteúdo");
+    }
+    qputenv("ClientName", "caixa01");
+    const QString falha = QString::fromUtf8(
+        "Problemas ao abrir conexão com o leitor de CodBar!\rVerifique as suas configurações no cadastro de parâmetros "
+        "ou no botão \"Leitor\" desta Tela.!");
+    struct Caso {
+        int usa;
+        double empresa;     // the dialog's
+        qint64 empresaLinha; // of the settings row (-1: none)
+        const char *tipo, *porta;
+        bool aberta;
+        bool erro;
+    } casos[] = {
+        {1, 0, 0, "S", "pty", true, false},
+        {1, 1, 1, "S", "pty", true, false},
+        {1, 0, 1, "S", "pty", false, false},   // another company's reader
+        {1, 0, -1, "S", "pty", false, false},
+        {1, 0, 0, "N", "pty", false, false},
+        {1, 0, 0, "S", "arquivo", false, true},
+        {1, 0, 0, "S", "ausente", false, true},
+        {0, 0, 0, "S", "pty", false, false},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(std::string(c.porta) + " " + c.tipo + " " + std::to_string(c.empresaLinha));
+        testdb::Exec("UPDATE vorna.config_vorna SET utiliza_leitor_cheque = $1", {c.usa});
+        testdb::Exec("DELETE FROM vorna_pcp.parametro_balanca");
+        const QString porta = QString::fromLatin1(c.porta) == "pty"       ? pty.nomeEscravo
+                              : QString::fromLatin1(c.porta) == "arquivo" ? arquivo
+                                                                          : pasta.filePath("ttyNada");
+        if (c.empresaLinha >= 0)
+            testdb::Exec("INSERT INTO vorna_pcp.parametro_balanca (codigo_empresa, estacao, tipo_leitor, porta_leitor, "
+                         "bits_segundos_leitor, bits_dados_leitor, bits_parada_leitor, paridade_leitor, "
+                         "controle_fluxo_leitor) VALUES ($1, 'CAIXA01', $2, $3, 9600, 8, '1', 'Nenhum', 'Nenhum')",
+                         {c.empresaLinha, QString::fromLatin1(c.tipo), porta});
+        dialogos.ClearMessages();
+        d->codigo_empresa = c.empresa;
+        d->FormShow(d);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(d->ComPort->Connected(), c.aberta);
+        EXPECT_EQ(d->SB_Leitor->Visible(), c.usa == 1);
+        EXPECT_EQ(d->ComLed1->Visible(), c.usa == 1);
+        EXPECT_EQ(Mensagens(), c.erro ? falha : QString());
+        if (c.aberta) {
+            EXPECT_EQ(d->ComLed1->Hint(), "Leitor Ativado");
+        }
+        d->FormClose();
+        EXPECT_FALSE(d->ComPort->Connected());
+        EXPECT_EQ(d->codigo_empresa, 0);
+    }
+    // The regular file is left as it was, and no file is made for a missing port.
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("conteúdo"));
+    EXPECT_FALSE(QFile::exists(pasta.filePath("ttyNada")));
+    qunsetenv("ClientName");
+}
+
+// Readings over the reader's port: the bank data of "Número Cheque" and the
+// bar code of "Código de Barras" search as if typed; other modes and a
+// dialog that is not the active window drop them.
+TEST_F(AdicionarCheques, LeiturasDoLeitorPesquisamOsCheques) {
+    testpty::Par pty;
+    ASSERT_TRUE(pty.Aberto());
+    qputenv("ClientName", "CAIXA01");
+    testdb::Exec("UPDATE vorna.config_vorna SET utiliza_leitor_cheque = 1");
+    testdb::Exec("INSERT INTO vorna_pcp.parametro_balanca (codigo_empresa, estacao, tipo_leitor, porta_leitor, "
+                 "bits_segundos_leitor, bits_dados_leitor, bits_parada_leitor, paridade_leitor, controle_fluxo_leitor) "
+                 "VALUES (0, 'CAIXA01', 'S', $1, 9600, 8, '1', 'Nenhum', 'Nenhum')",
+                 {pty.nomeEscravo});
+    d->Show();
+    ASSERT_TRUE(d->ComPort->Connected());
+    int leituras = 0;
+    d->ComDataPacket1->OnPacket = [&](ui::TObject *s, const QString &t) {
+        ++leituras;
+        d->ComDataPacket1Packet(s, t);
+    };
+    auto le = [&](const QString &leitura) {
+        const int antes = leituras;
+        ASSERT_TRUE(pty.Escreve(QByteArray("\x02<") + leitura.toLatin1() + ":\x03"));
+        QElapsedTimer t;
+        t.start();
+        while (leituras == antes && t.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        ASSERT_EQ(leituras, antes + 1);
+    };
+    // Positions 1-3 bank, 4-7 agency, 13-18 cheque, 26-31 account.
+    auto cmc7 = [](const char *banco, const char *agencia, const char *cheque, const char *conta) {
+        return QString::fromLatin1(banco) + agencia + "02018" + cheque + "7000000" + conta + "4";
+    };
+    struct Caso {
+        ui::TRadioButton *modo;
+        QString leitura;
+        const char *lista;
+        const char *campos;   // bank/agency/account/cheque left in the edits
+        const char *mensagem;
+    } casos[] = {
+        {d->rbNumeroCheque, cmc7("237", "0452", "004512", "078901"), "8102:1", "///", ""},
+        {d->rbNumeroCheque, cmc7("237", "0452", "004512", "078999"), "", "237/0452/078999/",
+         "Cheque 004512 inexistente ou já foi liquidado.!"},
+        {d->rbNumeroCheque, "2370452020", "", "237/0452//", ""},
+        {d->rbNumeroCheque, "", "", "///", ""},
+        {d->rbCodigoBarras, "<00112345<018000101>500001234560", "8101:1", "///", ""},
+        {d->rbCodigoBarras, "<999>", "", "///", "Código de Barras 999 inexistente ou já foi liquidado.!"},
+        {d->rbChave, cmc7("237", "0452", "004512", "078901"), "", "///", ""},
+        {d->rbPeriodo, "00112345018000101500001234560", "", "///", ""},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.leitura.toStdString());
+        Modo(c.modo);
+        dialogos.ClearMessages();
+        le(c.leitura);
+        EXPECT_EQ(Lista().join(","), c.lista);
+        EXPECT_EQ(QStringList({d->Edt_Banco->Text(), d->Edt_Agencia->Text(), d->Edt_Conta->Text(),
+                               d->Edt_Cheque->Text()})
+                      .join("/"),
+                  QString::fromUtf8(c.campos));
+        EXPECT_EQ(Mensagens(), QString::fromUtf8(c.mensagem));
+        EXPECT_TRUE(d->Edit1->Text().isEmpty());
+        EXPECT_TRUE(d->Edit8->Text().isEmpty() || c.modo == d->rbCodigoBarras);
+    }
+
+    // "&Leitor": the port closed while its set-up shows, then open again.
+    bool abertaNoAjuste = true;
+    dialogos.OnModal = [&](ui::TCustomForm *f) {
+        abertaNoAjuste = d->ComPort->Connected();
+        f->SetModalResult(ui::mrCancel);
+    };
+    d->SB_Leitor->Click();
+    EXPECT_FALSE(abertaNoAjuste);
+    EXPECT_TRUE(d->ComPort->Connected());
+    dialogos.OnModal = nullptr;
+
+    // Not the active window: the reading is dropped.
+    Modo(d->rbNumeroCheque);
+    d->Hide();
+    le(cmc7("237", "0452", "004512", "078901"));
+    EXPECT_TRUE(Lista().isEmpty());
+    EXPECT_TRUE(d->Edt_Banco->Text().isEmpty());
+
+    d->FormClose();
+    EXPECT_FALSE(d->ComPort->Connected());
+    EXPECT_EQ(d->ComLed1->Hint(), "Leitor Desativado");
+    qunsetenv("ClientName");
 }
 
 
