@@ -103,6 +103,7 @@ double GeradorRemessa::TotalAPagar() const {
 }
 
 void GeradorRemessa::AbreItens(const QStringList &linhasExtras, const QVariantMap &parametros) {
+    itensVerificados_ = false;
     data::TQuery &q = FormEnvio.Q_Arquivo;
     q.Close();
     q.SQL().clear();
@@ -115,6 +116,12 @@ void GeradorRemessa::AbreItens(const QStringList &linhasExtras, const QVariantMa
     for (auto it = parametros.begin(); it != parametros.end(); ++it)
         q.ParamByName(it.key()).SetValue(it.value());
     q.Open();
+}
+
+void GeradorRemessa::PrimeiroItem() {
+    data::TQuery &q = FormEnvio.Q_Arquivo;
+    if (!itensVerificados_ || !q.Active()) AbreItens();
+    q.First();
 }
 
 void GeradorRemessa::Rejeita(const Campos &item, const QString &mensagem) {
@@ -185,8 +192,9 @@ void GeradorRemessa::Executa() {
     const QVariant valida = LeConfiguracao(QStringLiteral("validar_cnpj_cpf"));
     validaCnpjCpf_ = valida.isValid() && !valida.isNull() && valida.toString().trimmed().toDouble() == 1;
 
-    // 1-2. Items and their checks.
+    // 1-2. Items and their checks; the file is written from these rows.
     AbreItens();
+    itensVerificados_ = true;
     ErroRemessa = 0;
     data::TQuery &q = FormEnvio.Q_Arquivo;
     const CamposDataSet item(q);

@@ -88,6 +88,10 @@ protected:
     void VerificaTamanho(const Campos &item, const QString &coluna, int tamanho);
     // Reopens Q_Arquivo on its base text plus the extra lines.
     void AbreItens(const QStringList &linhasExtras = {}, const QVariantMap &parametros = {});
+    // Q_Arquivo on the first of the batch's items as the checks read them:
+    // the file is written from the rows that were checked, read again only
+    // when the query was reopened on another text since.
+    void PrimeiroItem();
     void ItemGravado(const Campos &item);
 
     QDate DataPagamento() const;
@@ -106,6 +110,7 @@ private:
     QString caminho_, caminhoInformado_, nomeArquivoPuro_, temporario_;
     QSet<QString> itensPagamento_, itensGravados_;
     bool validaCnpjCpf_ = false;
+    bool itensVerificados_ = false; // Q_Arquivo still holds the rows the checks read
     bool transacaoPropria_ = false;
     bool concluido_ = false;
     double valorTotalPrimeiroItem_ = 0;

@@ -4,6 +4,8 @@
 #include "host/U_Enviar_Pagamento_Banco_Senha.h"
 #include "frame/U_Rotinas_Formatacao.h"
 
+#include <vector>
+
 namespace remessa {
 
 using cnab240::Membro;
@@ -177,14 +179,95 @@ QString GeradorCnab240::RegistroTrailerArquivo(const cnab240::Contexto &ctx, con
     return cnab240::TrailerArquivo(ctx, qtdeLotes, double(qtdeRegistros));
 }
 
+namespace {
+
+// The items of one modality/purpose pair, as the item query gave them.
+struct ParLote {
+    QVariant modalidade, finalidade; // null when the column is
+    std::vector<int> linhas;         // rows of Q_Arquivo, from 0
+};
+
+// The comparisons of the lote filter: the modality as text, the purpose as
+// a number; a null matches nothing.
+bool MesmaModalidade(const QVariant &a, const QVariant &b) {
+    return !a.isNull() && !b.isNull() && a.toString() == b.toString();
+}
+
+bool MesmaFinalidade(const QVariant &a, const QVariant &b) {
+    return !a.isNull() && !b.isNull() && a.toDouble() == b.toDouble();
+}
+
+// Pairs equal for the grouping (nulls together).
+bool MesmoPar(const ParLote &p, const QVariant &modalidade, const QVariant &finalidade) {
+    return (p.modalidade.isNull() ? modalidade.isNull() : MesmaModalidade(p.modalidade, modalidade)) &&
+           (p.finalidade.isNull() ? finalidade.isNull() : MesmaFinalidade(p.finalidade, finalidade));
+}
+
+} // namespace
+
 void GeradorCnab240::GravaArquivo(GravadorRemessa &gravador) {
     const CamposDataSet parametro(FormEnvio.Q_Parametro), pagamento(FormEnvio.Q_Pagamento),
-        lote(FormEnvio.Q_Lote), item(FormEnvio.Q_Arquivo);
+        item(FormEnvio.Q_Arquivo);
     cnab240::Contexto ctx;
     ctx.membro = membro_;
     ctx.parametro = &parametro;
     ctx.pagamento = &pagamento;
     ctx.agora = Agora();
+
+    // The items checked, grouped by modality and purpose in reading order:
+    // each lote is written from its group, with no new read of the items.
+    data::TQuery &qa = FormEnvio.Q_Arquivo;
+    PrimeiroItem();
+    const int colunaModalidade = qa.FieldByName(QStringLiteral("MODALIDADE_PAGAMENTO")).Index();
+    const int colunaFinalidade = qa.FieldByName(QStringLiteral("FINALIDADE_DOC")).Index();
+    std::vector<ParLote> pares;
+    const int linhas = qa.RecordCount();
+    for (int r = 0, ultimo = -1; r < linhas; ++r) {
+        const QVariant modalidade = qa.RowValue(r, colunaModalidade), finalidade = qa.RowValue(r, colunaFinalidade);
+        if (ultimo < 0 || !MesmoPar(pares[size_t(ultimo)], modalidade, finalidade)) {
+            ultimo = -1;
+            for (size_t i = 0; i < pares.size(); ++i)
+                if (MesmoPar(pares[i], modalidade, finalidade)) {
+                    ultimo = int(i);
+                    break;
+                }
+            if (ultimo < 0) {
+                pares.push_back({modalidade, finalidade, {}});
+                ultimo = int(pares.size()) - 1;
+            }
+        }
+        pares[size_t(ultimo)].linhas.push_back(r);
+    }
+
+    // The lotes: the pairs with a purpose, numbered in the order of modality
+    // and purpose as the database sorts them.
+    data::TQuery ql;
+    QStringList valores;
+    for (const ParLote &p : pares)
+        if (!p.finalidade.isNull()) {
+            const QString n = QString::number(valores.size());
+            valores << QStringLiteral("(CAST(:M%1 AS VARCHAR), CAST(:F%1 AS NUMERIC))").arg(n);
+        }
+    if (!valores.isEmpty()) {
+        ql.SetSQLText(QStringLiteral("SELECT CAST(ROW_NUMBER() OVER (ORDER BY L.MODALIDADE_PAGAMENTO, "
+                                     "L.FINALIDADE_DOC) AS INTEGER) AS NUMERO_LOTE,\n"
+                                     "       CAST(COUNT(*) OVER () AS INTEGER) AS QTDE_LOTES,\n"
+                                     "       L.FINALIDADE_DOC, L.MODALIDADE_PAGAMENTO\n"
+                                     "  FROM (SELECT DISTINCT P.F AS FINALIDADE_DOC, P.M AS MODALIDADE_PAGAMENTO\n"
+                                     "          FROM (VALUES ") +
+                      valores.join(QStringLiteral(", ")) +
+                      QStringLiteral(") P (M, F)) L\n"
+                                     " ORDER BY 1"));
+        int n = 0;
+        for (const ParLote &p : pares)
+            if (!p.finalidade.isNull()) {
+                ql.ParamByName(QStringLiteral("M%1").arg(n)).SetValue(p.modalidade);
+                ql.ParamByName(QStringLiteral("F%1").arg(n)).SetValue(p.finalidade);
+                ++n;
+            }
+        ql.Open();
+    }
+    const CamposDataSet lote(ql);
 
     // Counts and sums in whole numbers: the lote trailer carries the sum of
     // the cents its segments carry.
@@ -198,12 +281,8 @@ void GeradorCnab240::GravaArquivo(GravadorRemessa &gravador) {
     };
     bool header = false;
     QVariant qtdeLotes;
-    data::TQuery &ql = FormEnvio.Q_Lote;
-    ql.Close();
-    ql.ParamByName(QStringLiteral("SEQUENCIAL_PAGAMENTO"))
-        .SetValue(pagamento.Valor("SEQUENCIAL_PAGAMENTO"));
-    ql.Open();
-    for (ql.First(); !ql.Eof(); ql.Next()) {
+    if (ql.Active()) ql.First();
+    for (; ql.Active() && !ql.Eof(); ql.Next()) {
         qtdeLotes = lote.Valor("QTDE_LOTES");
         if (!header) {
             grava(RegistroHeaderArquivo(ctx), true);
@@ -212,34 +291,28 @@ void GeradorCnab240::GravaArquivo(GravadorRemessa &gravador) {
         grava(RegistroHeaderLote(ctx, lote), true);
         qtdeLote += 1;
 
-        const QString finalidade = lote.Aparado("FINALIDADE_DOC");
-        QStringList filtro;
-        QVariantMap parametros{
-            {QStringLiteral("MODALIDADE_PAGAMENTO"), lote.Valor("MODALIDADE_PAGAMENTO")}};
-        if (FinalidadeSempreNoFiltro()) {
-            filtro << QStringLiteral("WHERE V.FINALIDADE_DOC = :FINALIDADE_DOC")
-                   << QStringLiteral("  AND V.MODALIDADE_PAGAMENTO = :MODALIDADE_PAGAMENTO ");
-            parametros.insert(QStringLiteral("FINALIDADE_DOC"), lote.Valor("FINALIDADE_DOC"));
-        } else {
-            filtro << QStringLiteral("WHERE V.MODALIDADE_PAGAMENTO = :MODALIDADE_PAGAMENTO ");
-            if (!finalidade.isEmpty()) {
-                filtro << QStringLiteral("  AND V.FINALIDADE_DOC = :FINALIDADE_DOC ");
-                parametros.insert(QStringLiteral("FINALIDADE_DOC"),
-                                  lote.Valor("FINALIDADE_DOC"));
-            } else {
-                filtro << QStringLiteral("  AND V.FINALIDADE_DOC is null ");
+        // The lote's items: those of its modality and purpose; a lote without
+        // a purpose takes the items without one, unless the bank always
+        // matches the purpose.
+        const QVariant modalidade = lote.Valor("MODALIDADE_PAGAMENTO"), finalidade = lote.Valor("FINALIDADE_DOC");
+        const bool porFinalidade = FinalidadeSempreNoFiltro() || !lote.Aparado("FINALIDADE_DOC").isEmpty();
+        const ParLote *par = nullptr;
+        for (const ParLote &p : pares)
+            if (MesmaModalidade(p.modalidade, modalidade) &&
+                (porFinalidade ? MesmaFinalidade(p.finalidade, finalidade) : p.finalidade.isNull())) {
+                par = &p;
+                break;
             }
-        }
-        AbreItens(filtro, parametros);
         IniciaLote(lote);
 
-        data::TQuery &qa = FormEnvio.Q_Arquivo;
+        static const std::vector<int> nenhum;
         int seq = 0;
-        for (qa.First(); !qa.Eof(); qa.Next()) {
+        for (const int r : par ? par->linhas : nenhum) {
+            qa.SetRecNo(r + 1);
             ++seq;
             const QStringList registros = RegistrosItem(ctx, lote, item, seq, somaLote, totalGerado);
-            for (const QString &r : registros) {
-                grava(r, false);
+            for (const QString &reg : registros) {
+                grava(reg, false);
                 QtdeDetalhes += 1;
                 qtdeLote += 1;
             }

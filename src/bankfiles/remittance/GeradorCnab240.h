@@ -16,8 +16,9 @@ public:
                    TF_Enviar_Pagamento_Banco_Senha &Dialogo);
 
 protected:
-    // The lote walk: file header, per row of Q_Lote its header, its items
-    // (Q_Arquivo reopened with the lote's filter) and its trailer, then the
+    // The lote walk: file header, per lote (a modality/purpose pair of the
+    // items, numbered in that order) its header, its items (the rows of
+    // Q_Arquivo the checks read, in their order) and its trailer, then the
     // file trailer. A bank whose records differ from the three members
     // overrides the record hooks below.
     void GravaArquivo(GravadorRemessa &gravador) override;
@@ -34,7 +35,7 @@ protected:
                                         qint64 soma);
     virtual QString RegistroTrailerArquivo(const cnab240::Contexto &ctx, const QVariant &qtdeLotes,
                                            qint64 qtdeRegistros);
-    // Whether a lote always reads its items by purpose and modality (Banco
+    // Whether a lote always takes its items by purpose and modality (Banco
     // Real, Itaú), or by modality and the purpose or its absence.
     virtual bool FinalidadeSempreNoFiltro() const { return membro_ == cnab240::Membro::Real; }
 

@@ -65,7 +65,7 @@ protected:
     void GravaArquivo(GravadorRemessa &gravador) override {
         const CamposDataSet parametro(FormEnvio.Q_Parametro), pagamento(FormEnvio.Q_Pagamento),
             item(FormEnvio.Q_Arquivo);
-        AbreItens();
+        PrimeiroItem();
         gravador.Grava(pagfor::Header(parametro, pagamento, Agora()));
         qint64 sequencia = 1, total = 0, detalhes = 0;
         data::TQuery &q = FormEnvio.Q_Arquivo;

@@ -29,7 +29,7 @@ protected:
     void GravaArquivo(GravadorRemessa &gravador) override {
         const CamposDataSet parametro(FormEnvio.Q_Parametro), pagamento(FormEnvio.Q_Pagamento),
             item(FormEnvio.Q_Arquivo);
-        AbreItens();
+        PrimeiroItem();
         data::TQuery &q = FormEnvio.Q_Arquivo;
         qint64 sequencia = 1, total = 0, registros = 0, quantidade = 0;
         for (q.First(); !q.Eof(); q.Next()) {

@@ -27,7 +27,7 @@ protected:
     void GravaArquivo(GravadorRemessa &gravador) override {
         const CamposDataSet parametro(FormEnvio.Q_Parametro), pagamento(FormEnvio.Q_Pagamento),
             item(FormEnvio.Q_Arquivo);
-        AbreItens();
+        PrimeiroItem();
         gravador.Grava(safra::Header(parametro, pagamento, Hoje()));
         qint64 sequencia = 1, total = 0, acrescimos = 0, descontos = 0;
         data::TQuery &q = FormEnvio.Q_Arquivo;

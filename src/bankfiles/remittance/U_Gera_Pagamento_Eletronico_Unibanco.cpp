@@ -100,7 +100,7 @@ protected:
     void GravaArquivo(GravadorRemessa &gravador) override {
         const CamposDataSet parametro(FormEnvio.Q_Parametro), pagamento(FormEnvio.Q_Pagamento),
             item(FormEnvio.Q_Arquivo);
-        AbreItens();
+        PrimeiroItem();
         gravador.Grava(unibanco::Header(parametro, Hoje()));
         // Control records (header, trailer), items, every record.
         Dialogo.QtdeRegistrosControle = 1;

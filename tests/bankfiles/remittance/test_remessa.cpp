@@ -6,6 +6,7 @@
 #include "bankfiles/remittance/GeradorCnab240.h"
 #include "bankfiles/remittance/U_Gera_Pagamento_Eletronico_BradescoCnab240.h"
 #include "bankfiles/remittance/U_Gera_Pagamento_Eletronico_Cnab240.h"
+#include "bankfiles/remittance/U_Gera_Pagamento_Eletronico_Itau.h"
 #include "bankfiles/remittance/U_Gera_Pagamento_Eletronico_Real.h"
 
 #include "platform/ui/StdCtrls.h"
@@ -141,6 +142,43 @@ TEST_F(RemessaArquivo, LoteTrailerSumsTheCentsOfItsSegments) {
                                       [](const QString &l) { return l.startsWith("35600015"); });
     ASSERT_NE(trailer, linhas.end());
     EXPECT_EQ(trailer->mid(17, 24), "000008000000000000030549");
+}
+
+class RemessaLotes : public RemessaBancosTeste {};
+
+// The TED title moved to the lote of the batch's transfer: the two items of
+// that lote lie apart in the batch (titles first, transfers last), and the
+// lote holds both in the batch's order while the others keep their own.
+TEST_F(RemessaLotes, ItemsOfALoteApartInTheBatchAreWrittenTogetherInTheBatchsOrder) {
+    const struct {
+        const char *nome;
+        int pagamento;
+        Gerador gera;
+        int modalidade;      // the TED title's modality row
+        const char *mudanca; // to the transfer's modality and purpose
+        QStringList lote;    // "seu número" of the lote's A segments
+    } casos[] = {
+        {"bradesco", kBradesco, &GeraPagamentoEletronicoBradescoCnab240, 302, "finalidade_doc = 98", {"D302", "T310"}},
+        {"itau", kItau, &GeraPagamentoEletronicoItau, 1102, "modalidade_pagamento = '43', finalidade_doc = 98",
+         {"1102", "1110"}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        dialogos.ClearMessages();
+        testdb::Exec(Modalidade(c.modalidade, c.mudanca));
+        ASSERT_TRUE(Gera(c.pagamento, c.gera)) << dialogos.Texts().join("\n").toStdString();
+        ASSERT_EQ(dialogos.Texts().size(), 1);
+        const QString caminho = dialogos.Texts()[0].mid(8).chopped(9); // "Arquivo " ... " gerado !"
+        QMap<QString, QStringList> lotes; // lote number -> its items
+        for (const QString &l : QString::fromLatin1(Le(caminho)).split("\r\n"))
+            if (l.mid(7, 1) == "3" && l.mid(13, 1) == "A") lotes[l.mid(3, 4)] << l.mid(73, 20).trimmed();
+        QStringList doLote;
+        for (const QStringList &itens : lotes)
+            if (itens.contains(c.lote[0])) doLote = itens;
+        EXPECT_EQ(doLote, c.lote);
+        for (const QStringList &itens : lotes)
+            if (itens != doLote) EXPECT_EQ(itens.size(), 1) << itens.join(",").toStdString();
+    }
 }
 
 TEST_F(RemessaArquivo, ATemporaryFileLeftByAStoppedRunIsReportedNotResent) {
