@@ -4,6 +4,7 @@
 #include <libpq-fe.h>
 
 #include <climits>
+#include <functional>
 
 using namespace data;
 
@@ -354,4 +355,88 @@ TEST_F(DataTest, FieldLookupsFollowTheFieldsOfEachOpen) {
     q.Open();
     EXPECT_EQ(q.FindField(valor), nullptr);
     EXPECT_EQ(q.FindField(""), nullptr);
+}
+
+// Every way of naming a field finds the same one: QString, a literal (UTF-8)
+// and Latin-1, in any case, short and long names, names alike but in their
+// middle, letters beyond ASCII; and a name not there is not found by any.
+TEST_F(DataTest, FieldsAreFoundByAnySpellingOfTheirName) {
+    TQuery q;
+    Set(q, QString::fromUtf8("SELECT 1 AS a, 2 AS ab, 3 AS abc, 4 AS abcd, 5 AS abcdefgh, 6 AS abcdefghi, "
+                             "7 AS codigo_da_empresa, 8 AS codigo_do_empresa, 9 AS \"Descrição\", "
+                             "10 AS ação_registrada, 11 AS valor_pago_até_hoje"));
+    q.Open();
+    struct Case {
+        const char *name;   // UTF-8
+        int value;          // 0: not a field
+    };
+    const Case cases[] = {
+        {"A", 1}, {"aB", 2}, {"ABC", 3}, {"abcD", 4}, {"ABCDEFGH", 5}, {"AbCdEfGhI", 6},
+        {"CODIGO_DA_EMPRESA", 7}, {"codigo_DO_empresa", 8}, {"DESCRIÇÃO", 9}, {"descrição", 9},
+        {"AÇÃO_REGISTRADA", 10}, {"VALOR_PAGO_ATÉ_HOJE", 11},
+        {"", 0}, {"B", 0}, {"abce", 0}, {"ABCDEFGX", 0}, {"XBCDEFGHI", 0}, {"CODIGO_DE_EMPRESA", 0},
+        {"DESCRICAO", 0}, {"abcdefghij", 0}, {"VALOR_PAGO_ATE_HOJE", 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString name = QString::fromUtf8(c.name);
+        const QByteArray latin1 = name.toLatin1();
+        TField *byString = q.FindField(name);
+        EXPECT_EQ(q.FindField(c.name), byString);
+        EXPECT_EQ(q.FindField(QLatin1String(latin1)), byString);
+        if (!c.value) {
+            EXPECT_EQ(byString, nullptr);
+            for (auto lookup : {std::function<void()>([&] { q.FieldByName(name); }),
+                                std::function<void()>([&] { q.FieldByName(c.name); }),
+                                std::function<void()>([&] { q.FieldByName(QLatin1String(latin1)); })}) {
+                try {
+                    lookup();
+                    ADD_FAILURE() << "found";
+                } catch (const EDatabaseError &e) {
+                    EXPECT_EQ(e.Message(), QString::fromUtf8("Campo '%1' não encontrado").arg(name));
+                }
+            }
+            continue;
+        }
+        ASSERT_NE(byString, nullptr);
+        EXPECT_EQ(byString->AsInteger(), c.value);
+        EXPECT_EQ(&q.FieldByName(c.name), byString);
+        EXPECT_EQ(&q.FieldByName(QLatin1String(latin1)), byString);
+    }
+
+    // a letter that folds to ASCII (the Kelvin sign to "k") matches as QString compares it
+    Set(q, QString::fromUtf8("SELECT 1 AS \"\u212Aey\", 2 AS \"chave_\u212A\""));
+    q.Open();
+    for (const char *name : {"KEY", "key", "CHAVE_K", "chave_k"}) {
+        SCOPED_TRACE(name);
+        const bool equal = q.Fields(name[0] == 'c' || name[0] == 'C' ? 1 : 0)->FieldName().compare(
+                               QLatin1String(name), Qt::CaseInsensitive) == 0;
+        EXPECT_EQ(q.FindField(name) != nullptr, equal);
+        EXPECT_EQ(q.FindField(QString(name)) != nullptr, equal);
+    }
+}
+
+// Reopened on a text with as many columns but other names, the lookups answer
+// for the new columns only, whatever the spelling.
+TEST_F(DataTest, FieldLookupsAfterAReopenWithOtherColumnsOfTheSameCount) {
+    TQuery q;
+    Set(q, "SELECT 1 AS codigo_empresa, 2 AS nome, 3 AS valor_titulo");
+    q.Open();
+    EXPECT_EQ(q.FieldByName("CODIGO_EMPRESA").AsInteger(), 1);
+    EXPECT_EQ(q.FieldByName(QStringLiteral("Nome")).AsInteger(), 2);
+    EXPECT_EQ(q.FieldByName(QLatin1String("VALOR_TITULO")).AsInteger(), 3);
+    Set(q, "SELECT 4 AS valor_titulo, 5 AS codigo_empresa_x, 6 AS name");
+    q.Open();
+    EXPECT_EQ(q.FindField("CODIGO_EMPRESA"), nullptr);
+    EXPECT_EQ(q.FindField(QStringLiteral("NOME")), nullptr);
+    EXPECT_EQ(q.FieldByName(QLatin1String("VALOR_TITULO")).AsInteger(), 4);
+    EXPECT_EQ(q.FieldByName("valor_titulo").Index(), 0);
+    EXPECT_EQ(q.FieldByName("CODIGO_EMPRESA_X").AsInteger(), 5);
+    EXPECT_EQ(q.FieldByName(QString("NAME")).AsInteger(), 6);
+    q.Close();
+    // closed, the fields are still there to be found (and set up)
+    EXPECT_NE(q.FindField("NAME"), nullptr);
+    // a field added to the list is found at once
+    q.AddCalcField("TOTAL_CALCULADO", TFieldType::ftFloat);
+    EXPECT_EQ(q.FieldByName("total_calculado").FieldName(), "TOTAL_CALCULADO");
 }
