@@ -206,7 +206,6 @@ public:
 
 private:
     friend class TDataSet;
-    friend struct TDataSetImpl;
     TDataSet *dataSet_;
     QString name_;
     TFieldType type_;
@@ -356,12 +355,6 @@ public:
     TField *Fields(int i) const;
     TField *FindField(const QString &name) const;     // without regard to case
     TField &FieldByName(const QString &name) const;   // throws when missing
-    // The same for a name written in the code, with no QString made of it
-    // (text in UTF-8, as a QString of it would read).
-    TField *FindField(QLatin1String name) const;
-    TField *FindField(const char *name) const;
-    TField &FieldByName(QLatin1String name) const;
-    TField &FieldByName(const char *name) const;
     QVariant FieldValue(const QString &name) const { return FieldByName(name).Value(); }
     // Fields made before opening keep their settings; a calculated one gets
     // its value from OnCalcFields (state dsCalcFields) for each record.

@@ -6,7 +6,6 @@
 
 #include <libpq-fe.h>
 
-#include <cstring>
 #include <vector>
 
 namespace data::internal {
@@ -25,19 +24,6 @@ struct BindBuf {
     // Call once all values are in (pointers into bytes).
     void finish();
 };
-
-// No byte of the text is above 127 (nothing to decode as UTF-8).
-inline bool IsAscii(const char *v, qsizetype len) {
-    quint64 bits = 0;
-    qsizetype i = 0;
-    for (; i + 8 <= len; i += 8) {
-        quint64 w;
-        std::memcpy(&w, v + i, 8);
-        bits |= w;
-    }
-    for (; i < len; ++i) bits |= quint8(v[i]);
-    return (bits & 0x8080808080808080ULL) == 0;
-}
 
 // The text the server reads for a floating-point value: '.' decimals, no exponent.
 QByteArray FloatText(double v);

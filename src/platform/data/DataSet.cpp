@@ -2,7 +2,7 @@
 // and notification of the data sources.
 #include "platform/data/DataInternal.h"
 
-#include <QtEndian>
+#include <QHash>
 
 #include <algorithm>
 #include <climits>
@@ -31,18 +31,19 @@ struct TDataSet::Impl {
     TDataSetState calcPrev = TDataSetState::dsInactive;
     TDataSetState disableState = TDataSetState::dsInactive;
     bool appendNext = false;
-    // FindField's index over the field list, open addressing on a hash of
-    // the names without regard to case; built the first time it is needed
-    // after the list changed (a new field, a new result, an open).
-    struct NameSlot {
-        quint64 first = 0, last = 0;   // the name's ends folded (see TDataSetImpl)
-        int index = -1;                // position in fields_; -1: empty
-        int size = 0;
-        bool ascii = false;            // the ends are ASCII (and first/last hold them)
+    // FindField's index: each spelling looked up -> position in fields_.
+    // Checked on every hit, emptied when the fields change.
+    QHash<QString, int> byName;
+    size_t byNameFields = size_t(-1);
+    // In front of it, the spellings met last by the text they share: a
+    // screen asks again and again with the same string, which then costs no
+    // hashing. The copy kept holds the text, so a matching address is the
+    // same text.
+    struct Recent {
+        QString spelling;
+        int index = -1;
     };
-    std::vector<NameSlot> nameSlots;
-    size_t namesFor = size_t(-1);   // the field count the table was built for
-    bool endsAscii = true;          // every slot's ends are ASCII
+    Recent recent[64];
     internal::SessionStyle style;   // how the result's session writes dates
 
     void clearResult() {
@@ -98,7 +99,6 @@ void TDataSet::Open() {
     if (BeforeOpen) BeforeOpen(this);
     try {
         InternalOpen();
-        d->namesFor = size_t(-1);   // the fields may be others now
     } catch (...) {
         d->clearResult();
         rows_.clear();
@@ -153,7 +153,7 @@ TField *TDataSet::CreateField(const QString &name, TFieldType type, int size, bo
     f->index_ = int(fields_.size());
     f->slot_ = calc ? d->calcCount++ : d->dataCount++;
     fields_.push_back(std::move(f));
-    d->namesFor = size_t(-1);
+    d->byNameFields = size_t(-1);
     return fields_.back().get();
 }
 
@@ -174,7 +174,7 @@ TField &TDataSet::AddCalcField(const QString &name, TFieldType type, int size) {
 void TDataSet::RebuildFields(PGresult *res) {
     std::vector<std::unique_ptr<TField>> old = std::move(fields_);
     fields_.clear();
-    d->namesFor = size_t(-1);
+    d->byNameFields = size_t(-1);
     d->dataCount = 0;
     d->calcCount = 0;
     const int n = PQnfields(res);
@@ -313,218 +313,41 @@ TField *TDataSet::Fields(int i) const {
     return fields_[i].get();
 }
 
-// Screens look fields up by name for every value they read, most often by a
-// literal. The lookup hashes and compares the name as it comes (UTF-16,
-// Latin-1 or ASCII bytes), with no copy made of it, four units to a 64-bit
-// word: a word of plain ASCII is folded to lower case in a few operations; a
-// name with anything else is folded unit by unit and compared as QString does.
-struct TDataSetImpl {
-    static constexpr quint64 kLanes = 0x0001000100010001ULL;   // one in each 16-bit lane
-    static constexpr quint64 kMix = 0x9E3779B97F4A7C15ULL, kMix2 = 0xC2B2AE3D27D4EB4FULL;
-
-    // Two or four units from s on, unit k in bits 16k..
-    static quint64 load4(const char16_t *s) {
-        quint64 w = 0;
-        if constexpr (Q_BYTE_ORDER == Q_LITTLE_ENDIAN) std::memcpy(&w, s, 8);
-        else w = s[0] | quint64(s[1]) << 16 | quint64(s[2]) << 32 | quint64(s[3]) << 48;
-        return w;
+// Screens look fields up by name for every value they read: a hash of the
+// spellings used keeps that from scanning the whole list each time.
+TField *TDataSet::FindField(const QString &name) const {
+    QHash<QString, int> &index = d->byName;
+    if (d->byNameFields != fields_.size()) {
+        index.clear();
+        for (auto &r : d->recent) r = {};
+        d->byNameFields = fields_.size();
     }
-    static quint64 load2(const char16_t *s) { return s[0] | quint64(s[1]) << 16; }
-    static quint64 widen(quint64 w) {   // bytes 0..3 to lanes 0..3
-        w = (w | (w << 16)) & 0x0000FFFF0000FFFFULL;
-        return (w | (w << 8)) & 0x00FF00FF00FF00FFULL;
-    }
-    static quint64 load4(const char *s) {
-        quint32 b;
-        std::memcpy(&b, s, 4);
-        return widen(qFromLittleEndian(b));
-    }
-    static quint64 load2(const char *s) { return uchar(s[0]) | quint64(uchar(s[1])) << 16; }
-    static char32_t unit(char c) { return uchar(c); }
-    static char32_t unit(char16_t c) { return c; }
-
-    // The first and the last four units of a name (they overlap below eight
-    // units); up to four units, all in the first and the last 0.
-    struct Ends {
-        quint64 first, last;
-    };
-    template <typename Ch>
-    static Ends ends(const Ch *s, qsizetype n) {
-        if (n >= 4) return {load4(s), load4(s + n - 4)};
-        if (n >= 2) return {load2(s) | quint64(unit(s[n - 1])) << 32, 0};
-        return {n == 1 ? quint64(unit(s[0])) : 0, 0};
-    }
-    static bool ascii(quint64 w) { return (w & (0xFF80 * kLanes)) == 0; }
-    // 'A'..'Z' to 'a'..'z' in every lane of a word of ASCII.
-    static quint64 lower(quint64 w) {
-        const quint64 fromA = w + (0x80 - 'A') * kLanes;       // bit 7 set where c >= 'A'
-        const quint64 pastZ = w + (0x80 - 'Z' - 1) * kLanes;   // bit 7 set where c > 'Z'
-        return w | (((fromA & ~pastZ) & (0x80 * kLanes)) >> 2);
-    }
-    // From the length and the ends folded: enough to tell a list's names
-    // apart, at the same cost for every name.
-    static quint64 hashOf(quint64 first, quint64 last, qsizetype n) {
-        return ((first ^ quint64(n)) * kMix) ^ ((last + quint64(n)) * kMix2);
-    }
-    static char32_t fold(char32_t c) { return c < 0x80 ? (c - U'A' < 26u ? c + 32 : c) : QChar::toCaseFolded(c); }
-    template <typename Ch>
-    static quint64 hashOf(const Ch *s, qsizetype n) {
-        const Ends e = ends(s, n);
-        if (ascii(e.first | e.last)) return hashOf(lower(e.first), lower(e.last), n);
-        quint32 h = 2166136261u ^ quint32(n);
-        for (qsizetype j = 0; j < n; ++j) h = (h ^ fold(unit(s[j]))) * 16777619u;
-        return h * kMix;
-    }
-
-    static Q_NEVER_INLINE bool sameSlow(QStringView field, const char16_t *s, qsizetype n) {
-        return field.compare(QStringView(s, n), Qt::CaseInsensitive) == 0;
-    }
-    static Q_NEVER_INLINE bool sameSlow(QStringView field, const char *s, qsizetype n) {
-        return field.compare(QLatin1String(s, n), Qt::CaseInsensitive) == 0;
-    }
-    // The field's name and the one asked for are the same without regard to case.
-    template <typename Ch>
-    static bool same(const QString &field, const Ch *s, qsizetype n) {
-        if (field.size() != n) return false;
-        const char16_t *f = QStringView(field).utf16();
-        if (n < 4) {
-            const quint64 a = ends(f, n).first, b = ends(s, n).first;
-            if (!ascii(a | b)) return sameSlow(field, s, n);
-            return lower(a) == lower(b);
-        }
-        for (qsizetype i = 0;; i += 4) {
-            if (i > n - 4) i = n - 4;   // the last word may overlap the one before
-            const quint64 a = load4(f + i), b = load4(s + i);
-            if (!ascii(a | b)) return sameSlow(field, s, n);
-            if (lower(a) != lower(b)) return false;
-            if (i == n - 4) return true;
+    const quintptr at = quintptr(name.constData());
+    Impl::Recent &recent = d->recent[((at >> 4) ^ (at >> 10)) % std::size(d->recent)];
+    if (recent.index >= 0 && !name.isEmpty() && recent.spelling.constData() == name.constData() &&
+        recent.spelling.size() == name.size())
+        return fields_[size_t(recent.index)].get();
+    if (auto it = index.constFind(name); it != index.constEnd()) {
+        const TField *f = fields_[size_t(*it)].get();
+        if (f->name_.size() == name.size() && f->name_.compare(name, Qt::CaseInsensitive) == 0) {
+            recent = {name, *it};
+            return fields_[size_t(*it)].get();
         }
     }
-
-    static void build(const TDataSet &ds) {
-        TDataSet::Impl &d = *ds.d;
-        const auto &fields = ds.fields_;
-        size_t cap = 16;
-        while (cap < 2 * fields.size()) cap <<= 1;
-        d.nameSlots.assign(cap, {});
-        d.endsAscii = true;
-        const size_t mask = cap - 1;
-        for (size_t i = 0; i < fields.size(); ++i) {
-            const QStringView name(fields[i]->name_);
-            const qsizetype n = name.size();
-            TDataSet::Impl::NameSlot slot;
-            slot.index = int(i);
-            slot.size = int(n);
-            const Ends e = ends(name.utf16(), n);
-            slot.ascii = ascii(e.first | e.last);
-            d.endsAscii = d.endsAscii && slot.ascii;
-            if (slot.ascii) {
-                slot.first = lower(e.first);
-                slot.last = lower(e.last);
-            }
-            size_t at = slotOf(slot.ascii ? hashOf(slot.first, slot.last, n) : hashOf(name.utf16(), n), mask);
-            bool dup = false;   // of two equal names the first is found, as in the list
-            for (; d.nameSlots[at].index >= 0 && !dup; at = (at + 1) & mask)
-                dup = same(fields[size_t(d.nameSlots[at].index)]->name_, name.utf16(), n);
-            if (!dup) d.nameSlots[at] = slot;
+    for (size_t i = 0; i < fields_.size(); ++i) {
+        const TField *f = fields_[i].get();
+        if (f->name_.size() == name.size() && f->name_.compare(name, Qt::CaseInsensitive) == 0) {
+            if (index.size() < 4 * qsizetype(fields_.size()) + 16) index.insert(name, int(i));
+            recent = {name, int(i)};
+            return fields_[i].get();
         }
-        d.namesFor = fields.size();
     }
-    // The top bits of the hash, the best mixed, pick the slot.
-    static size_t slotOf(quint64 hash, size_t mask) { return size_t(hash >> 32) * (mask + 1) >> 32; }
-
-    template <typename Ch>
-    static TField *find(const TDataSet &ds, const Ch *s, qsizetype n) {
-        const TDataSet::Impl &d = *ds.d;
-        const auto &fields = ds.fields_;
-        if (d.namesFor != fields.size()) build(ds);
-        const Ends e = ends(s, n);
-        if (!ascii(e.first | e.last)) return findOther(ds, s, n);
-        const quint64 first = lower(e.first), last = lower(e.last);
-        const size_t mask = d.nameSlots.size() - 1;
-        for (size_t at = slotOf(hashOf(first, last, n), mask);; at = (at + 1) & mask) {
-            const TDataSet::Impl::NameSlot &slot = d.nameSlots[at];
-            if (slot.index < 0) break;
-            if (slot.first != first || slot.last != last || slot.size != n || !slot.ascii ||
-                size_t(slot.index) >= fields.size())
-                continue;
-            // up to eight units the ends are the whole name
-            TField *f = fields[size_t(slot.index)].get();
-            if (n <= 8 || sameMiddle(f->name_, s, n)) return f;
-        }
-        // Equal names with ASCII ends have equal hashes: with every field's
-        // ends in ASCII the table's answer is the list's.
-        return d.endsAscii ? nullptr : scan(ds, s, n);
-    }
-    // Past the ends, which are equal, the names are the same.
-    template <typename Ch>
-    static bool sameMiddle(const QString &field, const Ch *s, qsizetype n) {
-        const char16_t *f = QStringView(field).utf16();
-        for (qsizetype i = 4; i < n - 4; i += 4) {
-            const quint64 a = load4(f + i), b = load4(s + i);
-            if (!ascii(a | b)) return sameSlow(field, s, n);
-            if (lower(a) != lower(b)) return false;
-        }
-        return true;
-    }
-    // A name with other letters than ASCII at its ends.
-    template <typename Ch>
-    static Q_NEVER_INLINE TField *findOther(const TDataSet &ds, const Ch *s, qsizetype n) {
-        const TDataSet::Impl &d = *ds.d;
-        const size_t mask = d.nameSlots.size() - 1;
-        for (size_t at = slotOf(hashOf(s, n), mask); d.nameSlots[at].index >= 0; at = (at + 1) & mask) {
-            const TDataSet::Impl::NameSlot &slot = d.nameSlots[at];
-            if (slot.size == n && size_t(slot.index) < ds.fields_.size() &&
-                same(ds.fields_[size_t(slot.index)]->name_, s, n))
-                return ds.fields_[size_t(slot.index)].get();
-        }
-        return scan(ds, s, n);
-    }
-    // What the table does not give (an ASCII name equal to one with other
-    // letters, as "k" to the Kelvin sign) the list still may.
-    template <typename Ch>
-    static Q_NEVER_INLINE TField *scan(const TDataSet &ds, const Ch *s, qsizetype n) {
-        for (const auto &f : ds.fields_)
-            if (same(f->name_, s, n)) return f.get();
-        return nullptr;
-    }
-    static TField *find(const TDataSet &ds, const QString &name) {
-        return find(ds, QStringView(name).utf16(), name.size());
-    }
-    // Bytes are UTF-8: plain ASCII is looked up as it is, other text as the
-    // QString it makes.
-    static TField *find(const TDataSet &ds, const char *name) {
-        const qsizetype n = name ? qsizetype(std::strlen(name)) : 0;
-        if (IsAscii(name, n)) return find(ds, name, n);
-        return find(ds, QString::fromUtf8(name, n));
-    }
-
-    [[noreturn]] static void notFound(const TDataSet *ds, const QString &name) {
-        throw EDatabaseError(prefix(ds) + QString("Campo '%1' não encontrado").arg(name));
-    }
-};
-
-TField *TDataSet::FindField(const QString &name) const { return TDataSetImpl::find(*this, name); }
-
-TField *TDataSet::FindField(QLatin1String name) const {
-    return TDataSetImpl::find(*this, name.data(), name.size());
+    return nullptr;
 }
-
-TField *TDataSet::FindField(const char *name) const { return TDataSetImpl::find(*this, name); }
 
 TField &TDataSet::FieldByName(const QString &name) const {
-    if (TField *f = TDataSetImpl::find(*this, name)) return *f;
-    TDataSetImpl::notFound(this, name);
-}
-
-TField &TDataSet::FieldByName(QLatin1String name) const {
-    if (TField *f = TDataSetImpl::find(*this, name.data(), name.size())) return *f;
-    TDataSetImpl::notFound(this, name);
-}
-
-TField &TDataSet::FieldByName(const char *name) const {
-    if (TField *f = TDataSetImpl::find(*this, name)) return *f;
-    TDataSetImpl::notFound(this, QString::fromUtf8(name));
+    if (TField *f = FindField(name)) return *f;
+    throw EDatabaseError(prefix(this) + QString("Campo '%1' não encontrado").arg(name));
 }
 
 // ---------------------------------------------------------------- values

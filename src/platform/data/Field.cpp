@@ -175,13 +175,26 @@ namespace {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
+// Most of the ERP's texts are plain ASCII: widening them is cheaper than
+// decoding UTF-8.
+bool isAscii(const char *v, int len) {
+    quint64 bits = 0;
+    int i = 0;
+    for (; i + 8 <= len; i += 8) {
+        quint64 w;
+        std::memcpy(&w, v + i, 8);
+        bits |= w;
+    }
+    for (; i < len; ++i) bits |= quint8(v[i]);
+    return (bits & 0x8080808080808080ULL) == 0;
+}
+
 // AsString straight from the server's text where the two agree; false sends
 // the value through the general conversion.
 bool rawText(TFieldType type, const char *v, int len, QString &out) {
     switch (type) {
     case TFieldType::ftString: case TFieldType::ftMemo: case TFieldType::ftUnknown:
-        // most texts are plain ASCII: widening them is cheaper than decoding UTF-8
-        out = IsAscii(v, len) ? QString::fromLatin1(v, len) : QString::fromUtf8(v, len);
+        out = isAscii(v, len) ? QString::fromLatin1(v, len) : QString::fromUtf8(v, len);
         return true;
     case TFieldType::ftInteger: case TFieldType::ftLargeint:
         out = QString::fromLatin1(v, len);
