@@ -184,7 +184,6 @@ void TChequesTerceirosBaixa::cancel_transacaoliquidacao_chq() {
 }
 
 void TChequesTerceirosBaixa::DesfazLiquidacao() {
-    cancel_transacaoliquidacao_chq();
-    LimpaClausulaIn(2);
+    cancel_transacaoliquidacao_chq();   // empties key list 2 too
     LimpaClausulaIn(10);
 }

@@ -1531,11 +1531,10 @@ void TF_Pagamento_Titulo_Novo_Baixa::GravaLinhaTransacao(data::TQuery &g, bool d
         g.FieldByName(QLatin1String(c)).SetAsCurrency(Valor(linhas, c));
     g.FieldByName(QStringLiteral("VALOR_COTACAO")).SetAsString(linhas.FieldByName(QStringLiteral("VALOR_COTACAO")).AsString());
     // a line without its own date takes the write-off's
-    data::TField *dataLinha = linhas.FieldByName(QStringLiteral("DATA")).IsNull() ? nullptr
-                                                                                  : &linhas.FieldByName(QStringLiteral("DATA"));
+    const data::TField &dataLinha = linhas.FieldByName(QStringLiteral("DATA"));
     g.FieldByName(QStringLiteral("DATA"))
-        .SetValue(dataDaLinha && dataLinha ? dataLinha->Value()
-                                           : t->Q_TransacaoPag.FieldByName(QStringLiteral("DATA_BAIXA")).Value());
+        .SetValue(dataDaLinha && !dataLinha.IsNull() ? dataLinha.Value()
+                                                     : t->Q_TransacaoPag.FieldByName(QStringLiteral("DATA_BAIXA")).Value());
     g.Post();
     if (t->V_UtilizaEmpresaLocalConformeContaCorrente == 1 &&
         linhas.FieldByName(QStringLiteral("CODIGO_EMPRESA_LOCAL")).Value() !=

@@ -680,10 +680,9 @@ void TPagamentoPagos::SpeedButton2Click(TObject *) {
              mtError);
     // An offset is undone with its liquidation, whether the offset screen
     // ('LTP') or a write-off stored it; an offset without one is not undone here.
-    const qint64 faturaDeEncontro = l.tipo != QLatin1String("CD") ? TransacaoDoEncontro(l) : 0;
-    const qint64 encontro = l.origemLancamento == QLatin1String("LTP") ? Inteiro(Q_Cheque, "ID_PAGAMENTO_FATURA")
-                            : faturaDeEncontro                          ? faturaDeEncontro
-                                                                        : TransacaoDoEncontro(l);
+    const qint64 daLinha = TransacaoDoEncontro(l);   // 0 for an 'LTP' row
+    const bool faturaDeEncontro = daLinha != 0 && l.tipo != QLatin1String("CD");
+    const qint64 encontro = l.origemLancamento == QLatin1String("LTP") ? Inteiro(Q_Cheque, "ID_PAGAMENTO_FATURA") : daLinha;
     const bool compensacao = encontro != 0;
     const bool chequesTerceiros = l.tipo == QLatin1String("T");
     if (!chequesTerceiros && !compensacao && (l.tipo == QLatin1String("CD") || !l.origemLancamento.isEmpty()))
