@@ -297,8 +297,9 @@ BEGIN
 END;
 $$;
 
--- Settles the stored lines of a write-off by cancellation: a bill row per
--- line (no money moves), linked to the transaction. The work lines go.
+-- Settles the stored lines of a write-off that moves no money (a
+-- cancellation, a payment with received cheques): a bill row per line,
+-- linked to the transaction. The work lines go.
 CREATE OR REPLACE FUNCTION pkg_transacao_pagamento.liquidacao_cancelamento(p_id_transacao_pagamento numeric)
 RETURNS void
 LANGUAGE plpgsql AS $$

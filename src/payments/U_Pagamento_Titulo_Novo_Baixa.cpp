@@ -1561,41 +1561,15 @@ void TF_Pagamento_Titulo_Novo_Baixa::LiquidaChequesTerceiros() {
         g.Close();
         g.Open();
         qint64 tipoBaixa = 0;
-        QList<qint64> guardadas;
         for (linhas.First(); !linhas.Eof(); linhas.Next()) {
             tipoBaixa = linhas.FieldByName(QStringLiteral("CODIGO_TIPO_BAIXA")).AsLargeInt();
-            if (Valor(linhas, "VALOR_LIQUIDO") <= Currency()) continue;
-            GravaLinhaTransacao(g, true);
-            guardadas << linhas.FieldByName(QStringLiteral("ID_TRANSACAO_TITULO_PAGAR")).AsLargeInt();
+            if (Valor(linhas, "VALOR_LIQUIDO") > Currency()) GravaLinhaTransacao(g, true);
         }
         g.ApplyUpdates();
-        // Each stored line's bill, and the link of the bill to the transaction.
-        for (qint64 linha : guardadas) {
-            const QVariant fatura = db->ExecuteScalar(QStringLiteral("SELECT nextval('vorna_fin.sq_pagamento_titulo')"));
-            db->Execute(QStringLiteral(
-                            "INSERT INTO vorna_fin.pagamento_fatura (id_pagamento_fatura, sequencial_titulo_pagar,\n"
-                            "       conta_acrescimo1, codigo_tipo_baixa, valor_bruto, valor_liquido, acrescimo1, acrescimo2,\n"
-                            "       desconto1, desconto2, data, conta_acrescimo2, conta_desconto1, conta_desconto2,\n"
-                            "       valor_baixa_titulo, numero_recibo, observacao, usuario, data_criacao)\n"
-                            "SELECT $1, l.sequencial_titulo_pagar, l.conta_acrescimo1, l.codigo_tipo_baixa, l.valor_bruto,\n"
-                            "       l.valor_liquido, coalesce(l.acrescimo1, 0), coalesce(l.acrescimo2, 0),\n"
-                            "       coalesce(l.desconto1, 0), coalesce(l.desconto2, 0), l.data, l.conta_acrescimo2,\n"
-                            "       l.conta_desconto1, l.conta_desconto2, pkg_transacao_pagamento.valor_baixa_titulo(l),\n"
-                            "       l.numero_recibo, l.observacao, upper(current_user), vorna.data_servidor()\n"
-                            "  FROM vorna_fin.transacao_titulo_pagar l WHERE l.id_transacao_titulo_pagar = $2"),
-                        {fatura, linha});
-            db->Execute(QStringLiteral(
-                            "INSERT INTO vorna_fin.transacao_pagar_efetuada (id_transacao_pagar_efetuada,\n"
-                            "       id_transacao_pagamento, sequencial_movimento_bancario, sequencial_titulo_pagar,\n"
-                            "       id_transacao_titulo_pagar, id_pagamento_fatura)\n"
-                            "SELECT nextval('vorna_fin.sq_transacao_pagar_efetuada'), $1, NULL, l.sequencial_titulo_pagar,\n"
-                            "       l.id_transacao_titulo_pagar, $2\n"
-                            "  FROM vorna_fin.transacao_titulo_pagar l WHERE l.id_transacao_titulo_pagar = $3"),
-                        {transacao, fatura, linha});
-        }
+        // Each stored line's bill and its link to the transaction (no money
+        // moves: the cheques pay); the work lines go.
+        db->Execute(QStringLiteral("SELECT pkg_transacao_pagamento.liquidacao_cancelamento($1)"), {transacao});
         ChequesTerceiros->Liquida(transacao, tipoBaixa);
-        // the work lines of a stored write-off go
-        db->Execute(QStringLiteral("SELECT pkg_transacao_pagamento.cancela_transacao_pagamento($1)"), {transacao});
         if (propria) db->Commit();
         g.CommitUpdates();
         tp.CommitUpdates();
