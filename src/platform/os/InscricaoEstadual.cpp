@@ -48,18 +48,18 @@ bool Comeca(const Digitos &d, std::initializer_list<const char *> prefixos) {
     return false;
 }
 
-bool AC_DF(const Digitos &d, const char *prefixo) {
-    if (d.size() != 13 || !d.startsWith(QLatin1String(prefixo))) return false;
+bool AC_DF(const Digitos &d, std::initializer_list<const char *> prefixos) {
+    if (d.size() != 13 || !Comeca(d, prefixos)) return false;
     const int dv1 = DezOuOnzeZero(Soma(d, 0, {4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2}));
     if (dv1 != D(d, 11)) return false;
     return DezOuOnzeZero(Soma(d, 0, {5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2})) == D(d, 12);
 }
 
 bool AC(const Digitos &d) {
-    return AC_DF(d, "01");
+    return AC_DF(d, {"01"});
 }
 bool DF(const Digitos &d) {
-    return AC_DF(d, "07");
+    return AC_DF(d, {"07", "08"});
 }
 
 bool AL(const Digitos &d) {
@@ -148,9 +148,9 @@ bool MA(const Digitos &d) {
 }
 
 bool PA(const Digitos &d) {
-    // "15" opens the current numbers; the older ones, under other prefixes,
-    // stay valid by the same check digit.
-    return d.size() == 9 && RestoMenorQue2Zero(SomaDecrescente(d, 0, 9)) == D(d, 8);
+    // The state's numbers open with 15, or with 75 to 79.
+    return d.size() == 9 && Comeca(d, {"15", "75", "76", "77", "78", "79"}) &&
+           RestoMenorQue2Zero(SomaDecrescente(d, 0, 9)) == D(d, 8);
 }
 
 bool MT(const Digitos &entrada) {
@@ -247,10 +247,10 @@ bool SP(const Digitos &d) {
     return false;
 }
 
-bool SPProdutorRural(const QString &semPonto) // "P" + 8 digits + check digit + 3 digits
+bool SPProdutorRural(const QString &semPonto) // "P0" + 7 digits + check digit + 3 digits
 {
     const Digitos d = semPonto.mid(1);
-    if (d.size() != 12) return false;
+    if (d.size() != 12 || d.at(0) != QLatin1Char('0')) return false;
     for (QChar c : d)
         if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
     return Soma(d, 0, {1, 3, 4, 5, 6, 7, 8, 10}) % 11 % 10 == D(d, 8);
