@@ -323,7 +323,9 @@ HttpResponse HttpClient::Send(const HttpRequest &request) {
             failure.emplace(EHttpError::Kind::Transport,
                             QStringLiteral("Falha de comunicação com %1: %2.").arg(host, why));
         } else if (call->status < 200 || call->status >= 300) {
-            const QString reason = QString::fromUtf8(call->reason.left(80)).trimmed();
+            // The reason phrase is the peer's text: it may echo a secret of the request.
+            const QString reason =
+                QString::fromUtf8(MaskSecrets(call->reason, request.secrets)).left(80).trimmed();
             const bool redirect = call->status >= 300 && call->status < 400;
             failure.emplace(EHttpError::Kind::Status,
                             redirect

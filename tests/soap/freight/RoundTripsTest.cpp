@@ -55,7 +55,8 @@ TEST_F(FreightRoundTrip, EmptyWrapperAndAnArrayOfLoads) {
                   "http://tempuri.org/ICargas/BuscarCargasPorTransportador");
     ASSERT_FALSE(r.isNil());
     EXPECT_TRUE(r->Status());
-    EXPECT_TRUE(r->DataRetorno_Specified() == false && r->DataRetorno_IsNil());
+    // Present as nil: flagged, and nil.
+    EXPECT_TRUE(r->DataRetorno_Specified() && r->DataRetorno_IsNil());
     const std::vector<Carga::Carga> cargas = r->Objeto();
     ASSERT_EQ(cargas.size(), 2u);
     EXPECT_EQ(cargas[0].NumeroCarga(), "CG-100");

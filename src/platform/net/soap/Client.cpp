@@ -506,6 +506,7 @@ public:
         const RecordDesc &d = rec.desc();
         const QString ns = U(d.ns);
         int hint = 0;
+        std::vector<bool> present(size_t(d.count), false);
         while (NextChild()) {
             const QStringView name = r_.name();
             int idx = -1;
@@ -527,8 +528,13 @@ public:
             Value v = ReadValue(m.type, m.itemName, memberAt);
             // An enumeration text that matched nothing leaves the member as it was.
             if (v.state != Value::State::Unset) rec.at(idx) = std::move(v);
+            present[size_t(idx)] = true;
             hint = idx + 1;
         }
+        // A required member is always written: an answer without it is not the contract.
+        for (int i = 0; i < d.count; ++i)
+            if (d.members[i].occurrence == Occurrence::Required && !present[size_t(i)])
+                Fail(QStringLiteral("falta o membro obrigatório %1").arg(Path{&at, d.members[i].name}.Text()));
     }
 
 private:
@@ -672,8 +678,8 @@ CallResult Client::ReadResponse(const OperationDesc &op, const QByteArray &body,
                 ESoapError e(ESoapError::Kind::Fault,
                              QStringLiteral("O serviço recusou a operação %1 de %2 em %3: %4 (%5).")
                                  .arg(U(op.name), U(port_.name), net::HostLabel(endpoint_),
-                                      Masked(f.string, secrets).left(500), f.code.left(100)));
-                e.faultCode = f.code;
+                                      Masked(f.string, secrets).left(500), Masked(f.code, secrets).left(100)));
+                e.faultCode = Masked(f.code, secrets);
                 e.faultString = Masked(f.string, secrets);
                 e.faultDetail = Masked(f.detail, secrets);
                 e.httpStatus = httpStatus;

@@ -2,14 +2,13 @@
 
 namespace soap {
 
-bool Specified(const MemberDesc &m, const Value &v) {
+bool Specified(const MemberDesc &, const Value &v) {
     switch (v.state) {
     case Value::State::Set:
         return true;
     case Value::State::Nil:
-        // Nil read into a value, a text or an array leaves it unset; an object
-        // set to nil is given (and goes out as nil).
-        return IsObjectKind(m.type.kind);
+        // A member present as nil, or set to nil, is given (and goes out as nil).
+        return true;
     default:
         return false;
     }

@@ -126,7 +126,7 @@ private:
 struct Array;
 
 // One member, array item, parameter or result. A flagged member counts as
-// set when it holds a value, or when it holds nil and is an object.
+// set when it holds a value or nil (a member read present as nil is given).
 struct Value {
     enum class State : quint8 { Unset, Nil, Set };
     State state = State::Unset;

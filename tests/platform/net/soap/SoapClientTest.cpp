@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <optional>
 #include <thread>
 
 using namespace tc;
@@ -147,8 +149,11 @@ TEST(SoapAnswer, ServiceStyleReadsIntoTheStatesFieldByField) {
     EXPECT_EQ(As<soap::DateTime>(r.at(R_Quando)).ToString(), "2024-01-01T00:00:00Z");
     EXPECT_EQ(As<soap::Decimal>(r.at(R_Valor)).ToString(), "12345678901234567890.1234");
     EXPECT_EQ(As<qint64>(r.at(R_Tipo)), 1);
-    EXPECT_FALSE(flagged(r, R_Nota)); // anyType nil: a value, unset
-    EXPECT_FALSE(flagged(r, R_Ok));   // boolean nil: never false
+    // Present as nil: flagged, holding nil (a boolean nil is never false).
+    EXPECT_TRUE(flagged(r, R_Nota));
+    EXPECT_TRUE(r.at(R_Nota).isNil());
+    EXPECT_TRUE(flagged(r, R_Ok));
+    EXPECT_TRUE(r.at(R_Ok).isNil());
     ASSERT_NE(r.at(R_Lista).array(), nullptr);
     ASSERT_EQ(r.at(R_Lista).array()->items.size(), 2u);
     EXPECT_EQ(As<QString>(Rec(r.at(R_Lista).array()->items[0]).at(I_Nome)), "um");
@@ -166,19 +171,19 @@ TEST(SoapAnswer, ServiceStyleReadsIntoTheStatesFieldByField) {
     ASSERT_EQ(o.at(P_Codigos).array()->items.size(), 2u);
     EXPECT_EQ(As<qint64>(o.at(P_Codigos).array()->items[1]), 6);
 
-    // Nil: objects flagged and null; values, texts and arrays unflagged.
-    const struct {
-        int member;
-        bool flagged;
-    } nils[] = {{P_Criado, true},   {P_Principal, true}, {P_Desconto, true},  {P_Ref, true},
-                {P_Cliente, false}, {P_Itens, false},    {P_Situacao, false}, {P_Taxa, false},
-                {P_Nivel, false},   {P_Versao, false},   {P_Marcado, false}};
-    for (const auto &n : nils) {
-        SCOPED_TRACE(Pedido.members[n.member].name);
-        EXPECT_TRUE(o.at(n.member).isNil());
-        EXPECT_EQ(flagged(o, n.member), n.flagged);
-        EXPECT_EQ(o.at(n.member).record(), nullptr);
+    // Present as nil: objects, values, texts and arrays alike are flagged
+    // (present) and hold nil, no value.
+    const int nils[] = {P_Criado, P_Principal, P_Desconto, P_Ref,   P_Cliente, P_Itens,
+                        P_Situacao, P_Taxa,    P_Nivel,    P_Versao, P_Marcado};
+    for (const int n : nils) {
+        SCOPED_TRACE(Pedido.members[n].name);
+        EXPECT_TRUE(o.at(n).isNil());
+        EXPECT_TRUE(flagged(o, n));
+        EXPECT_EQ(o.at(n).record(), nullptr);
+        EXPECT_EQ(o.at(n).array(), nullptr);
     }
+    // Absent: unflagged.
+    EXPECT_FALSE(flagged(o, P_Contador));
     // An enumeration text that matches no literal: never the first one.
     EXPECT_FALSE(flagged(o, P_Estado));
     EXPECT_FALSE(o.at(P_Estado).isSet());
@@ -243,6 +248,14 @@ TEST(SoapAnswer, BadAnswersFailWithTheirKindAndCause) {
          K::InvalidAnswer, "membro EnviarResult.Status em namespace estranho \"urn:outro\"", 0},
         {"missing result element", HttpAnswer::Body(Answer("")), K::InvalidAnswer,
          "não traz o elemento EnviarResult", 0},
+        {"required member missing",
+         HttpAnswer::Body(Answer(Result("<a:Objeto><a:Numero>1</a:Numero><a:Total>2.00</a:Total></a:Objeto>"))),
+         K::InvalidAnswer, "falta o membro obrigatório EnviarResult.Objeto.Quantidade", 0},
+        {"required member of an array item missing",
+         HttpAnswer::Body(Answer(Result("<a:Objeto><a:Numero>1</a:Numero><a:Quantidade>1</a:Quantidade>"
+                                        "<a:Total>2.00</a:Total></a:Objeto><a:Objeto><a:Numero>1</a:Numero>"
+                                        "<a:Quantidade>1</a:Quantidade></a:Objeto>"))),
+         K::InvalidAnswer, "falta o membro obrigatório EnviarResult.Objeto.Total", 0},
         {"wrong response element", HttpAnswer::Body(Answer("", "Consultar")), K::InvalidAnswer,
          "ConsultarResponse onde se esperava EnviarResponse", 0},
         {"XML cut by a closed connection", cut, K::Transport, "Falha de comunicação", 0},
@@ -397,25 +410,35 @@ TEST(SoapCall, ScreenTimerWaitsAndTwoThreadsGetTheirOwnAnswers) {
     EXPECT_EQ(second, 2);
 }
 
+namespace {
+// Calls Enviar with the full request, the hook recording what it sees; the
+// failure the call ended with (none when it succeeded).
+std::optional<ESoapError> FailedCall(FakeSoapServer &server, QList<net::HttpExchange> &seen) {
+    net::SetHttpHook([&](const net::HttpExchange &x) { seen.append(x); });
+    soap::Client client(IServico, server.Url("/"), Options());
+    std::optional<ESoapError> failure;
+    try {
+        client.Call(Enviar(), EnviarParams(FullPedido()));
+    } catch (const ESoapError &e) {
+        failure = e;
+    }
+    net::SetHttpHook({});
+    return failure;
+}
+} // namespace
+
 TEST(SoapCall, TheHookSeesSecretsMasked) {
     FakeSoapServer server;
     server.Start();
     server.AnswerFault("s:Client", "Senha s3nh@-secreta recusada");
     QList<net::HttpExchange> seen;
-    net::SetHttpHook([&](const net::HttpExchange &x) { seen.append(x); });
-    soap::Client client(IServico, server.Url("/"), Options());
-    try {
-        client.Call(Enviar(), EnviarParams(FullPedido()));
-        ADD_FAILURE() << "no exception";
-    } catch (const ESoapError &e) {
-        EXPECT_EQ(
-            e.Message().toStdString(),
-            QString("O serviço recusou a operação Enviar de IServico em 127.0.0.1:%1: Senha **** recusada "
-                    "(s:Client).")
-                .arg(server.port())
-                .toStdString());
-    }
-    net::SetHttpHook({});
+    const std::optional<ESoapError> e = FailedCall(server, seen);
+    ASSERT_TRUE(e) << "no exception";
+    EXPECT_EQ(e->Message().toStdString(),
+              QString("O serviço recusou a operação Enviar de IServico em 127.0.0.1:%1: Senha **** recusada "
+                      "(s:Client).")
+                  .arg(server.port())
+                  .toStdString());
     ASSERT_EQ(seen.size(), 1);
     EXPECT_TRUE(seen[0].requestBody.contains("<a:Senha>****</a:Senha>"));
     EXPECT_TRUE(seen[0].requestBody.contains("<token>****</token>"));
@@ -424,6 +447,52 @@ TEST(SoapCall, TheHookSeesSecretsMasked) {
     EXPECT_EQ(seen[0].status, 500);
     // The server still got the real values.
     EXPECT_TRUE(server.Requests()[0].body.contains("<token>tok-123</token>"));
+}
+
+// A secret of the request that the service echoes anywhere in its answer
+// (fault text, fault code, the HTTP reason phrase) is masked in the error, its
+// fields and what the hook sees.
+TEST(SoapCall, SecretsEchoedInTheAnswerAreMaskedEverywhere) {
+    HttpAnswer reason500 = HttpAnswer::Status(500, "<html>Erro</html>", "text/html");
+    reason500.reason = "Senha s3nh@-secreta recusada";
+    HttpAnswer reason404 = HttpAnswer::Status(404);
+    reason404.reason = "token tok-123 desconhecido";
+    const struct {
+        const char *name;
+        std::function<void(FakeSoapServer &)> answer;
+        ESoapError::Kind kind;
+        const char *shown;
+    } cases[] = {
+        {"fault code", [](FakeSoapServer &s) { s.AnswerFault("s:tok-123", "Recusado"); },
+         ESoapError::Kind::Fault, "Recusado (s:****)"},
+        {"fault code with HTTP 200",
+         [](FakeSoapServer &s) { s.AnswerFault("s:s3nh@-secreta", "Recusado", 200); },
+         ESoapError::Kind::Fault, "Recusado (s:****)"},
+        {"reason phrase of a 500", [&](FakeSoapServer &s) { s.Answer(reason500); },
+         ESoapError::Kind::HttpStatus, "HTTP 500 Senha **** recusada"},
+        {"reason phrase of a 404", [&](FakeSoapServer &s) { s.Answer(reason404); },
+         ESoapError::Kind::HttpStatus, "HTTP 404 token **** desconhecido"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeSoapServer server;
+        server.Start();
+        c.answer(server);
+        QList<net::HttpExchange> seen;
+        const std::optional<ESoapError> e = FailedCall(server, seen);
+        ASSERT_TRUE(e) << "no exception";
+        EXPECT_EQ(e->kind(), c.kind) << e->Message().toStdString();
+        EXPECT_TRUE(e->Message().contains(QString::fromUtf8(c.shown))) << e->Message().toStdString();
+        for (const QString &field : {e->Message(), e->faultCode, e->faultString, e->faultDetail})
+            for (const char *secret : {"s3nh@", "tok-123"})
+                EXPECT_FALSE(field.contains(secret)) << field.toStdString();
+        ASSERT_EQ(seen.size(), 1);
+        for (const char *secret : {"s3nh@", "tok-123"}) {
+            EXPECT_FALSE(seen[0].error.contains(secret)) << seen[0].error.toStdString();
+            EXPECT_FALSE(seen[0].responseBody.contains(secret));
+            EXPECT_FALSE(seen[0].requestBody.contains(secret));
+        }
+    }
 }
 
 namespace {
