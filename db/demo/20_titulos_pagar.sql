@@ -203,13 +203,15 @@ SELECT setval('vorna_fin.sq_titulo_pagar_anexos', 2);
 
 INSERT INTO vorna_fin.tipo_baixa (codigo_tipo_baixa, descricao, pagar, tipo) VALUES
   (1, 'Pagamento em banco', 1, 'B'), (2, 'Cheque', 1, 'C'), (3, 'Dinheiro', 1, 'D'), (29, 'Compensação', 1, 'O');
+-- Each movement debits what its payment rows settled; the reversal 9004
+-- credits back the 600,00 that 9003 paid.
 INSERT INTO vorna_fin.movimento_bancario (sequencial_movimento_bancario, sequencial_conta_corrente, codigo_especie_movimento,
-       documento, data, situacao, usuario, data_criacao) VALUES
-  (9001, 1, 'DEB', '7001', current_date - 25, 'C', 'OPERADOR', current_date - 25 + time '10:00'),
-  (9002, 1, 'DEB', '7002', current_date - 30, 'C', 'OPERADOR', current_date - 30 + time '10:00'),
-  (9003, 1, 'DEB', '7003', current_date - 15, 'C', 'OPERADOR', current_date - 15 + time '09:00'),
-  (9004, 1, 'EST', '7003', current_date - 10, NULL, 'OPERADOR', current_date - 10 + time '11:11'),
-  (9005, 1, 'DEB', '7004', current_date - 9, NULL, 'OPERADOR', current_date - 9 + time '15:00');
+       documento, data, situacao, tipo, valor, usuario, data_criacao) VALUES
+  (9001, 1, 'DEB', '7001', current_date - 25, 'C', 'D', 8000.00, 'OPERADOR', current_date - 25 + time '10:00'),
+  (9002, 1, 'DEB', '7002', current_date - 30, 'C', 'D', 420.00, 'OPERADOR', current_date - 30 + time '10:00'),
+  (9003, 1, 'DEB', '7003', current_date - 15, 'C', 'D', 600.00, 'OPERADOR', current_date - 15 + time '09:00'),
+  (9004, 1, 'EST', '7003', current_date - 10, NULL, 'C', 600.00, 'OPERADOR', current_date - 10 + time '11:11'),
+  (9005, 1, 'DEB', '7004', current_date - 9, NULL, 'D', 250.00, 'OPERADOR', current_date - 9 + time '15:00');
 INSERT INTO vorna_fin.pagamento_titulo (sequencial_pagamento_titulo, sequencial_titulo_pagar, sequencial_movimento_bancario,
        codigo_tipo_baixa, data, valor_bruto, valor_liquido, moeda_pagamento, usuario, data_criacao, observacao) VALUES
   (1, 5005, 9001, 1, current_date - 25, 8000.00, 8000.00, 1, 'OPERADOR', current_date - 25 + time '10:00', NULL),
@@ -223,7 +225,11 @@ INSERT INTO vorna_fin.estorno_pagamento_titulo (id_estorno_pagamento, sequencial
 INSERT INTO vorna_fin.pagamento_fatura (id_pagamento_fatura, sequencial_titulo_pagar, codigo_tipo_baixa, data, valor_bruto,
        valor_liquido, usuario, data_criacao) VALUES
   (1, 5015, 3, current_date - 1, 100.00, 100.00, 'OPERADOR', current_date - 1 + time '16:00');
--- An electronic-payment item still waiting for the bank's return (a batch of its own).
+-- An electronic-payment item still waiting for the bank's return (a batch of
+-- its own, sent; its file is not kept).
+INSERT INTO vorna_fin.pagamento_eletronico (sequencial_pagamento, codigo_empresa, sequencial_conta_corrente,
+                                            numero_pagamento, data_pagamento, tipo, situacao, remessa_pix)
+VALUES (99, 1, 1, 99, current_date - 3, 'E', 'E', 0);
 INSERT INTO vorna_fin.item_pagamento_eletronico (sequencial_item_pagamento, sequencial_pagamento, sequencial_titulo_pagar, valor, retorno)
 VALUES (9901, 99, 5017, 1200.00, NULL);
 -- The enrolment of the academic title.

@@ -35,9 +35,13 @@ INSERT INTO vorna_fin.movimento_bancario (sequencial_movimento_bancario, sequenc
    TIMESTAMP '2026-12-24 09:00'),
   (7105, 1, 1, DATE '2026-12-26', 7001, 'DEB', 'D', 35.90, 'B', 'TAR-2612', NULL, 'L', NULL, NULL, TIMESTAMP '2026-12-26 08:00'),
   (7106, 1, 1, DATE '2026-12-26', 7002, 'DEP', 'C', 1200.00, 'O', 'DEP-2612', NULL, 'L', NULL, NULL, TIMESTAMP '2026-12-26 09:00'),
-  (7107, 1, 1, DATE '2026-12-26', 7004, 'DEV', 'D', 0.00, 'B', 'DEMO', NULL, 'L', NULL, NULL, TIMESTAMP '2026-12-26 10:00');
-INSERT INTO vorna_fin.estorno_pagamento (id_estorno_pagamento, id_movimento_estornado, data) VALUES
-  (7101, 7104, DATE '2026-12-24');
+  (7107, 1, 1, DATE '2026-12-26', 7004, 'DEV', 'D', 0.00, 'B', 'DEMO', NULL, 'L', NULL, NULL, TIMESTAMP '2026-12-26 10:00'),
+  -- the reversal of the cheque 001000 credits its amount back
+  (7108, 1, 1, DATE '2026-12-24', 11, 'CHE', 'C', 400.00, 'EST', '001000', 'Pampa Genetics LLC', 'L', NULL, NULL,
+   TIMESTAMP '2026-12-24 09:30');
+INSERT INTO vorna_fin.estorno_pagamento (id_estorno_pagamento, id_movimento_estornado, id_movimento_gerado, data, usuario,
+       data_criacao) VALUES
+  (7101, 7104, 7108, DATE '2026-12-24', 'OPERADOR', TIMESTAMP '2026-12-24 09:30');
 INSERT INTO vorna_fin.conciliacao (id_conciliacao, sequencial_movimento_bancario, data) VALUES
   (7101, 7103, DATE '2026-12-26');
 SELECT setval('vorna_fin.sq_movimento_bancario', GREATEST(7200, (SELECT last_value FROM vorna_fin.sq_movimento_bancario)));

@@ -1,6 +1,8 @@
 #include "support/TestDb.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcessEnvironment>
 
@@ -122,6 +124,23 @@ void Reset() {
     exec(QString("DROP DATABASE IF EXISTS \"%1\" WITH (FORCE)").arg(Name()));
     exec(QString("CREATE DATABASE \"%1\" TEMPLATE \"%2\" OWNER vorna").arg(Name(), tmpl));
     PQfinish(c);
+}
+
+void LoadDemo() {
+    QDir dir(QStringLiteral(ERP_SOURCE_DIR "/db/demo"));
+    QByteArray sql;
+    for (const QString &f : dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
+        QFile file(dir.filePath(f));
+        if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error("demo script: " + f.toStdString());
+        sql += file.readAll() + "\n";
+    }
+    PGconn *c = open(baseConn("vorna", Name()));
+    PGresult *r = PQexec(c, sql.constData());
+    const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK || PQresultStatus(r) == PGRES_TUPLES_OK;
+    const std::string msg = PQresultErrorMessage(r);
+    PQclear(r);
+    PQfinish(c);
+    if (!ok) throw std::runtime_error("demo rows: " + msg);
 }
 
 void Drop(const QString &name) {

@@ -46,6 +46,11 @@ QList<QVariantList> Rows(const QString &sql, const QVariantList &values = {});
 // clean slate); closes the harness' own connection first.
 void Reset();
 
+// Adds the demo rows to this binary's database: every script of db/demo in
+// name order, as db/load --demo runs them (start from Reset for the demo as
+// ./dev db reset builds it).
+void LoadDemo();
+
 // Drops a database of the cluster (closing the harness' connection first);
 // the harness drops this binary's own when its tests end.
 void Drop(const QString &name);

@@ -10,8 +10,6 @@
 #include "support/TestDb.h"
 
 #include <QAction>
-#include <QDir>
-#include <QFile>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -82,24 +80,6 @@ TEST(HostWindow, LostConnectionIsToldOnceAndANewOneIsHandedOver) {
     h.Shutdown();
 }
 
-// Every demo script, in the order db/load runs them.
-void LoadDemoRows() {
-    QDir dir(ERP_SOURCE_DIR "/db/demo");
-    QByteArray sql;
-    for (const QString &f : dir.entryList({"*.sql"}, QDir::Files, QDir::Name)) {
-        QFile file(dir.filePath(f));
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << f.toStdString();
-        sql += file.readAll() + "\n";
-    }
-    PGconn *c = testdb::Connect("vorna");
-    PGresult *r = PQexec(c, sql.constData());
-    const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK || PQresultStatus(r) == PGRES_TUPLES_OK;
-    const std::string msg = PQresultErrorMessage(r);
-    PQclear(r);
-    PQfinish(c);
-    ASSERT_TRUE(ok) << msg;
-}
-
 QAction *MenuAction(QMainWindow &w, const QString &text) {
     for (QAction *menu : w.menuBar()->actions())
         if (menu->menu())
@@ -113,7 +93,7 @@ QAction *MenuAction(QMainWindow &w, const QString &text) {
 // window's whole session (not only the language a step handed over).
 TEST(HostWindow, TheDemonstrationRunsAgainAndLeavesTheSettingsAndTheSession) {
     testdb::Reset();
-    LoadDemoRows();
+    ASSERT_NO_THROW(testdb::LoadDemo());
     QTemporaryDir remessa, retorno;
     testdb::Exec("UPDATE vorna_fin.parametro_pagamento_eletronico SET diretorio_arquivo_remessa = $1, "
                  "diretorio_arquivo_retorno = $2",
