@@ -93,7 +93,8 @@ int Aprovacao(HostContext &, const QStringList &args) {
 
     // The desk's own list.
     auto q = std::make_unique<data::TQuery>();
-    AbreLista(*q, situacao, empresa, fornecedor, QDate::currentDate(), QDate::currentDate());
+    const QDate hoje = DataServidor().date(); // the server's date, as the desk's period
+    AbreLista(*q, situacao, empresa, fornecedor, hoje, hoje);
     std::vector<Linha> linhas;
     QSet<QString> achadas;
     for (int i = 0; i < q->RecordCount(); ++i) {

@@ -293,8 +293,10 @@ void TF_AprovacaoTituloPagar::TestaAdrockRadio() {
     AdrockDateTimeEdit1->SetVisible(aprovados);
     AdrockDateTimeEdit2->SetVisible(aprovados);
     if (aprovados) {
-        AdrockDateTimeEdit1->SetDate(QDate::currentDate());
-        AdrockDateTimeEdit2->SetDate(QDate::currentDate());
+        // Approval dates are the server's: so is the period's "today".
+        const QDate hoje = DataServidor().date();
+        AdrockDateTimeEdit1->SetDate(hoje);
+        AdrockDateTimeEdit2->SetDate(hoje);
     }
 }
 

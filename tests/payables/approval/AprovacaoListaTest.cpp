@@ -19,7 +19,9 @@ protected:
     // Opens the list as the desk does and returns "T:1001"-style keys in order.
     QStringList Abre(Situacao s, double empresa = 0, double fornecedor = 0) {
         q = std::make_unique<data::TQuery>();
-        aprovacao::AbreLista(*q, s, empresa, fornecedor, QDate::currentDate(), QDate::currentDate());
+        // The period "today" is the server's date, as the approvals are written.
+        const QDate hoje = DataServidor().date();
+        aprovacao::AbreLista(*q, s, empresa, fornecedor, hoje, hoje);
         QStringList chaves;
         for (q->First(); !q->Eof(); q->Next())
             chaves << q->FieldByName("TIPO").AsString() + ":" + q->FieldByName("CHAVE").AsString();

@@ -133,7 +133,7 @@ TEST_F(Recibo, LayoutCProposesTheLatestPaymentAndItsPurpose) {
         proposta = d->Data();
         d->B_OK->Click();
     });
-    EXPECT_EQ(proposta, QDate::currentDate().addDays(-1));
+    EXPECT_EQ(proposta, DataServidor().date().addDays(-1)); // the server's yesterday, as the row
     EXPECT_TRUE(t.contains(QString::fromUtf8("referente ao pagamento total do(s):"))) << t.toStdString();
     EXPECT_TRUE(t.contains(QString::fromUtf8("Pagamento em banco Nº")));
     EXPECT_TRUE(t.contains(QString::fromUtf8("(cem reais)")));

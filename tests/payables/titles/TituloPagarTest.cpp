@@ -20,8 +20,8 @@ protected:
         q.FieldByName("NUMERO_TITULO").SetAsString("NF-100");
         q.FieldByName("CODIGO_FORNECEDOR").SetValue(10);
         q.FieldByName("RAZAO_SOCIAL_FORNECEDOR").SetAsString("Fornecedor Ativo");
-        q.FieldByName("DATA_VENCIMENTO_ORIGINAL").SetValue(QDate::currentDate().addDays(20));
-        q.FieldByName("DATA_VENCIMENTO").SetValue(QDate::currentDate().addDays(20));
+        q.FieldByName("DATA_VENCIMENTO_ORIGINAL").SetValue(DataServidor().date().addDays(20));
+        q.FieldByName("DATA_VENCIMENTO").SetValue(DataServidor().date().addDays(20));
         q.FieldByName("VALOR").SetAsCurrency(R("250.00"));
     }
 };
@@ -235,7 +235,7 @@ TEST_F(TituloPagar, DeletionRules) {
 }
 
 TEST_F(TituloPagar, SearchRegionsAndBoundValues) {
-    const QByteArray hojeTexto = QDate::currentDate().toString("dd/MM/yyyy").toLatin1();
+    const QByteArray hojeTexto = DataServidor().date().toString("dd/MM/yyyy").toLatin1();
     Titulo(601, "AB-1", "10.00");                                                    // open, due later
     Titulo(602, "XAB-2", "20.00", "D", "data_vencimento = current_date - 3");        // overdue
     Titulo(603, "AB-3", "30.00", "D", "data_baixa = current_date, valor_pago = 30"); // settled
