@@ -108,16 +108,18 @@ TEST_F(Retorno, TheCommandPrintsTheGradedRowsOfEveryReader) {
 }
 
 TEST(RetornoDemonstracao, PagforAnswersTheSchedulingThenThePayments) {
-    // a Pagfor remittance: the return fixture without its outcomes, header 106 "0"
+    // a Pagfor remittance: the return fixture without its outcomes, header 106
+    // "0"; each detail asks its amount to pay (205-219), the first with no
+    // document value (195-204), as a transfer
     QFile f(Fixture("pagfor_agendamento.ret"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     QStringList remessa = retorno::LinhasDoArquivo(f.readAll());
     remessa[0].replace(105, 1, "0");
     for (int i = 1; i + 1 < remessa.size(); ++i) {
-        remessa[i].replace(204, 15, QString(15, '0'));
         remessa[i].replace(265, 8, QString(8, '0'));
         remessa[i].replace(278, 10, QString(10, ' '));
     }
+    remessa[1].replace(194, 10, QString(10, '0'));
     rettest::Lote lote;
     for (qlonglong i = 101; i <= 104; ++i)
         lote.itens[i] = {5000 + i, 7000 + i};
