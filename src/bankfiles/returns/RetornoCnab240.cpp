@@ -291,6 +291,17 @@ std::optional<Detalhe> LeitorCnab240::Classifica(const QString &linha, Execucao 
                       .arg(codigo)
                       .arg(ex.numeroLinha));
     const SegmentoCnab240 *seg = codigo.size() == 1 ? Segmento(codigo[0]) : nullptr;
+    // a segment of a bank whose own reader reads it elsewhere, or reads what this table has not
+    const std::optional<qint64> banco = NumeroInteiro(Execucao::Cru(linha, 1, 3));
+    if (auto outro = banco ? layout_.outrosLeiautes.find(*banco) : layout_.outrosLeiautes.end();
+        codigo.size() == 1 && outro != layout_.outrosLeiautes.end() && outro->second.segmentos.contains(codigo)) {
+        if (!(seg && seg->codigo == 'J' && EhJ52(linha)))
+            ex.Aviso(QStringLiteral("Linha %1: segmento %2 do banco %3, que tem leiaute próprio (leitor %4): este "
+                                    "leitor não lê o item desse segmento; o item não foi classificado.")
+                         .arg(ex.numeroLinha)
+                         .arg(codigo, Execucao::Cru(linha, 1, 3), outro->second.leitor));
+        return std::nullopt;
+    }
     // B, C, D, W and Z complete the segment before them and carry no item of their own
     static const QString complementos = QStringLiteral("BCDWZ");
     if (!seg) {
@@ -302,15 +313,6 @@ std::optional<Detalhe> LeitorCnab240::Classifica(const QString &linha, Execucao 
     }
     if (seg->codigo == 'J' && EhJ52(linha))
         return std::nullopt;
-    const std::optional<qint64> banco = NumeroInteiro(Execucao::Cru(linha, 1, 3));
-    if (auto outro = banco ? layout_.outrosLeiautes.find(*banco) : layout_.outrosLeiautes.end();
-        outro != layout_.outrosLeiautes.end() && outro->second.segmentos.contains(seg->codigo)) {
-        ex.Aviso(QStringLiteral("Linha %1: segmento %2 do banco %3, que tem leiaute próprio (leitor %4): este leitor "
-                                "não lê o item desse segmento; o item não foi classificado.")
-                     .arg(ex.numeroLinha)
-                     .arg(codigo, Execucao::Cru(linha, 1, 3), outro->second.leitor));
-        return std::nullopt;
-    }
 
     const QString campoItem = Execucao::Cru(linha, seg->item.de, seg->item.ate);
     // A PIX item of Bradesco goes as A, B, J and J-52: its J is the same item

@@ -19,6 +19,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <libpq-fe.h>
@@ -44,6 +45,13 @@ protected:
     void TearDown() override {
         LibExit();
         PQfinish(host);
+    }
+    // The host's context for a batch command, with the library of this program.
+    host::HostContext Contexto() const {
+        host::HostContext ctx;
+        ctx.conn = host;
+        ctx.library = dlopen(nullptr, RTLD_NOW);
+        return ctx;
     }
     PGconn *host = nullptr;
 };
@@ -91,9 +99,7 @@ TEST_F(Retorno, WithoutTheRegisterBradescosFileOfPagforIsNoCnab240) {
 TEST_F(Retorno, TheCommandPrintsTheGradedRowsOfEveryReader) {
     const host::HostCommand *cmd = host::FindCommand("retorno");
     ASSERT_NE(cmd, nullptr);
-    host::HostContext ctx;
-    ctx.conn = host;
-    ctx.library = dlopen(nullptr, RTLD_NOW);
+    host::HostContext ctx = Contexto();
     QStringList saida;
     const host::SayHook antes = host::SetSayHook([&](const QString &l) { saida << l; });
     ui::ScriptedDialogs dlg;
@@ -105,6 +111,40 @@ TEST_F(Retorno, TheCommandPrintsTheGradedRowsOfEveryReader) {
         << saida.join("\n").toStdString();
     EXPECT_TRUE(saida.last().startsWith("uso: erp-host retorno --banco bradesco|brasil|"))
         << saida.last().toStdString();
+}
+
+TEST_F(Retorno, TheCommandEndsInFailureWhenTheFileWasRefusedOrALineNotRead) {
+    const host::HostCommand *cmd = host::FindCommand("retorno");
+    ASSERT_NE(cmd, nullptr);
+    host::HostContext ctx = Contexto();
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    auto grava = [&](const QString &nome, const QStringList &linhas) {
+        QFile f(pasta.filePath(nome));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        for (const QString &l : linhas) f.write(l.toLatin1() + "\r\n");
+        return f.fileName();
+    };
+    QStringList cortado = rettest::LinhasFixture("unibanco.ret");
+    cortado.removeLast();   // the trailer lost
+    cortado.last().truncate(300);
+    struct Caso {
+        const char *nome, *banco;
+        QString arquivo;
+        int rc;
+    } casos[] = {
+        {"read whole", "unibanco", Fixture("unibanco.ret"), 0},
+        {"another layout of the same length", "bradesco", Fixture("unibanco.ret"), 1},
+        {"cut short", "unibanco", grava("cortado.ret", cortado), 1},
+        {"empty", "unibanco", grava("vazio.ret", {}), 1},
+    };
+    const host::SayHook antes = host::SetSayHook([](const QString &) {});
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        ui::ScriptedDialogs dlg;
+        EXPECT_EQ(cmd->run(ctx, {"--banco", c.banco, "--arquivo", c.arquivo}), c.rc) << dlg.Texts().join("\n").toStdString();
+    }
+    host::SetSayHook(antes);
 }
 
 TEST(RetornoDemonstracao, PagforAnswersTheSchedulingThenThePayments) {
