@@ -500,6 +500,15 @@ QString TextoChave(const Detalhe &d) {
 
 } // namespace
 
+// A line of blanks or control characters alone (the end-of-file mark some
+// systems still write) is no record.
+static bool EmBranco(const QString &linha) {
+    for (QChar c : linha)
+        if (c > QLatin1Char(' '))
+            return false;
+    return true;
+}
+
 ResultadoRetorno Processa(FonteLinhas &fonte, LeitorRetorno &leitor, const Consultas &consultas) {
     ResultadoRetorno r;
     QString linha;
@@ -561,7 +570,7 @@ ResultadoRetorno Processa(FonteLinhas &fonte, LeitorRetorno &leitor, const Consu
     // a record shorter than the layout, wherever it stands, is reported by
     // its line (once: a reader that grades it reports it with its item)
     auto avisaCortada = [&](const QString &l, qint64 t) {
-        if (registro > 0 && t < registro && !l.trimmed().isEmpty() && ex.linhaAvisada != ex.numeroLinha) {
+        if (registro > 0 && t < registro && !EmBranco(l) && ex.linhaAvisada != ex.numeroLinha) {
             ex.linhaAvisada = ex.numeroLinha;
             ex.Aviso(QStringLiteral("Linha %1: registro incompleto, com %2 de %3 posições; a linha não foi lida.")
                          .arg(ex.numeroLinha)
@@ -573,7 +582,7 @@ ResultadoRetorno Processa(FonteLinhas &fonte, LeitorRetorno &leitor, const Consu
     qint64 ultimaLinha = 0;
     bool terminaNoTrailer = false;
     auto registraUltima = [&](const QString &l, qint64 t) {
-        if (l.trimmed().isEmpty())
+        if (EmBranco(l))
             return;
         ultimaLinha = ex.numeroLinha;
         terminaNoTrailer = (registro == 0 || t == registro) && leitor.EhTrailer(l);
@@ -650,7 +659,7 @@ ResultadoRetorno Processa(FonteLinhas &fonte, LeitorRetorno &leitor, const Consu
             // last line is no trailer) is read as the detail it is
             const bool cortada = registro > 0 && tamanho < registro;
             const bool alemDaContagem = leitor.LimitaPelaContagem() && ex.contador >= ex.contagemLinhas - 2;
-            if (alemDaContagem && (linha.trimmed().isEmpty() || (!cortada && leitor.EhTrailer(linha))))
+            if (alemDaContagem && (EmBranco(linha) || (!cortada && leitor.EhTrailer(linha))))
                 continue;
             leDetalhe(linha);
             avisaCortada(linha, tamanho);

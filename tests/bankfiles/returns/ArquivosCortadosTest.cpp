@@ -106,6 +106,9 @@ INSTANTIATE_TEST_SUITE_P(
              {"Linha 3: registro incompleto, com 100 de 500 posições; a linha não foi lida."}, {1, 3, 4, 5, 6}},
         Caso{"Pagfor without its trailer", Cria<LeitorPagfor>(), SemUltima(Fixture("pagfor_pagamento.ret")),
              ResultadoRetorno::Concluido, "", {MsgSemTrailer.arg(7)}, {1, 2, 3, 4, 5, 6}},
+        Caso{"Pagfor with an end-of-file mark after its trailer", Cria<LeitorPagfor>(),
+             Fixture("pagfor_pagamento.ret") << QStringLiteral("\x1A"), ResultadoRetorno::Concluido, "", {},
+             {1, 2, 3, 4, 5, 6}},
         Caso{"Pagfor given the Unibanco file", Cria<LeitorPagfor>(), Fixture("unibanco.ret"),
              ResultadoRetorno::Recusado,
              "O arquivo é um retorno de contas a pagar do Unibanco, não um retorno Pagfor do Bradesco.\n" +
