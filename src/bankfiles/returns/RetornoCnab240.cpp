@@ -66,8 +66,11 @@ LayoutCnab240 LayoutBrasil() {
     return l;
 }
 
-std::map<qint64, SegmentosDeOutroLeiaute> SegmentosDosOutrosLeiautes(const LayoutCnab240 &generico,
-                                                                     const std::vector<LayoutCnab240> &proprios) {
+// The generic table given another bank's file: the segments it cannot read
+// of the banks whose own readers' tables differ from it (the item elsewhere,
+// or a segment the generic table has not), from those tables.
+static std::map<qint64, SegmentosDeOutroLeiaute> SegmentosDosOutrosLeiautes(const LayoutCnab240 &generico,
+                                                                            const std::vector<LayoutCnab240> &proprios) {
     std::map<qint64, SegmentosDeOutroLeiaute> r;
     for (const LayoutCnab240 &p : proprios) {
         QString segmentos;

@@ -139,12 +139,6 @@ protected:
     qint64 loteAberto_ = 0;      // line of the lote header whose trailer is still to come
 };
 
-// The generic table given another bank's file: the segments it cannot read
-// of the banks whose own readers' tables differ from it (the item elsewhere,
-// or a segment the generic table has not), from those tables.
-std::map<qint64, SegmentosDeOutroLeiaute> SegmentosDosOutrosLeiautes(const LayoutCnab240 &generico,
-                                                                     const std::vector<LayoutCnab240> &proprios);
-
 // The tables of the four readers.
 LayoutCnab240 LayoutBrasil();
 LayoutCnab240 LayoutCnab240Generico();
