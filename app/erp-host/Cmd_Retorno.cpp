@@ -3,7 +3,7 @@
 // export, and the graded rows it leaves on the screen. As a step of the
 // demonstration it turns the remittance the demonstration sent into the
 // bank's answer and reads that back.
-#include "erp-host/ConsoleDialogs.h"
+#include "platform/ui/Forms.h"
 #include "erp-host/Cmd_Retorno.h"
 #include "erp-host/HostCommands.h"
 
@@ -35,14 +35,34 @@ using TProcessarRetorno = void (*)(TF_Processar_Retorno **);
 
 const QStringList &Bancos() { return TF_Processar_Retorno::Leitores(); }
 
-int ErrosMostrados() {
-    auto *console = dynamic_cast<ConsoleDialogs *>(&ui::Dialogs());
-    return console ? console->Errors : 0;
-}
+// The dialogs in use, counting the warnings and errors an export shows: a
+// refused file, lines left unread and a failed run each show one.
+class AvisosContados : public ui::IDialogs {
+public:
+    AvisosContados() : anterior_(&ui::Dialogs()) { ui::SetDialogs(this); }
+    ~AvisosContados() override { ui::SetDialogs(anterior_); }
+    int Message(const ui::DialogMessage &m) override {
+        if (m.kind == ui::DialogMessage::ErrorBox || m.type == ui::mtError || m.type == ui::mtWarning) ++mostrados;
+        return anterior_->Message(m);
+    }
+    bool Input(const QString &c, const QString &p, QString &v) override { return anterior_->Input(c, p, v); }
+    bool FileDialog(ui::FileDialogRequest &r) override { return anterior_->FileDialog(r); }
+    bool PrintDialog(QString &p, int &c) override { return anterior_->PrintDialog(p, c); }
+    void RunModal(ui::TCustomForm *form) override {
+        if (form->ClassNameIs("TF_Erro")) ++mostrados;
+        anterior_->RunModal(form);
+    }
+    void Beep() override { anterior_->Beep(); }
+    int mostrados = 0;
+
+private:
+    ui::IDialogs *anterior_;
+};
 
 // Runs the bank's export on a fresh screen and prints what it left there.
-// Returns the number of rows, or -1 when the export failed; `semGrau`
-// counts the rows the file gave no outcome.
+// Returns the number of rows, or -1 when the export refused the file, left
+// lines of it unread or failed; `semGrau` counts the rows the file gave no
+// outcome.
 int ProcessaArquivo(HostContext &ctx, const QString &banco, const QString &arquivo, int *semGrau = nullptr) {
     const QByteArray nome = ("ex_processar_retorno_" + banco).toLatin1();
     auto exporta = reinterpret_cast<TProcessarRetorno>(ctx.Export(nome.constData()));
@@ -52,9 +72,12 @@ int ProcessaArquivo(HostContext &ctx, const QString &banco, const QString &arqui
     }
     F_Processar_Retorno = new TF_Processar_Retorno(nullptr);
     F_Processar_Retorno->Edit2->SetText(arquivo);
-    const int errosAntes = ErrosMostrados();
-    exporta(&F_Processar_Retorno);
-    const bool falhou = ErrosMostrados() != errosAntes;
+    bool falhou = false;
+    {
+        AvisosContados avisos;
+        exporta(&F_Processar_Retorno);
+        falhou = avisos.mostrados > 0;
+    }
 
     TF_Processar_Retorno *F = F_Processar_Retorno;
     Say(QString("Arquivo: %1").arg(arquivo));
@@ -144,9 +167,9 @@ QStringList RespostaPagfor(const QStringList &remessa, const QDate &data, bool a
             l = Poe(Poe(l, 106, "1"), 68, agendamento ? "1" : "2");
         } else if (i < remessa.size() - 1) {
             const QString codigo = ++item == 2 ? "AG" : agendamento ? "BD" : "BW";
+            // the amount paid is the one the remittance asked (205-219): a
+            // transfer has no document value, a slip's may be more than is paid
             l = Poe(l, 266, data.toString("yyyyMMdd"));
-            // the amount paid is the document's
-            l = Poe(l, 205, l.mid(194, 8).rightJustified(13, QLatin1Char('0')) + l.mid(202, 2));
             l = Poe(l, 279, codigo.leftJustified(10));
         }
         r << l;

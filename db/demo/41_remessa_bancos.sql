@@ -35,7 +35,7 @@ SELECT pg_temp.item_titulo(5, 1105, 501, 'DUP 4480/1', 1000.00, '31', 20, 341,
   '{"banco":"001","valor_documento":1030.00,"fator":"1674","dv":"9","indice":1,"campo_livre":"0000002900123456700017000","nosso_numero":"29001234567","carteira":"17","abatimento":30,"pagador":"FRIGORIFICO SERRA AZUL LTDA"}');
 SELECT pg_temp.item_titulo(5, 1106, 504, 'CONTA 12/2026', 486.90, '13', 22, 341,
   '{"contribuinte":"Energisa Mato Grosso"}');
-UPDATE vorna_fin.titulo_pagar_modalidade SET linha_digitavel_boleto = '836400000049869000481009012345678901234567890123'
+UPDATE vorna_fin.titulo_pagar_modalidade SET linha_digitavel_boleto = '836000000049869000481000901234567898012345678903'
  WHERE id_titulo_pagar_modalidade = 1106;
 SELECT pg_temp.item_titulo(5, 1107, 505, 'DARF IRRF 11/2026', 1875.10, '16', 22, 341,
   '{"receita":"0561","tipo_contribuinte":"2","id_contribuinte":"12.457.836/0001-07","contribuinte":"Frigorífico Serra Azul Ltda","referencia":"","exercicio":"30112026"}');
@@ -74,7 +74,7 @@ SELECT pg_temp.item_titulo(6, 1204, 504, 'FAT 2026/12B', 812.37, '31', 98, 1,
 SELECT pg_temp.item_titulo(6, 1205, 501, 'DUP 4490/1', 2300.00, '31', 98, 1,
   '{"banco":"001","valor_documento":0,"fator":"1668","dv":"0","indice":1,"campo_livre":"0000002900123456700017000","nosso_numero":"29001234567","venc":"2026-12-22","multa":46.00,"mora":2.30,"pagador":"CONFINAMENTO BOA VISTA"}');
 SELECT pg_temp.item_titulo(6, 1206, 506, 'FGTS 11/2026', 4210.55, '11', 22, 1,
-  '{"codigo_barra":"85800000042105502702026120745781293000120117","fgts":1,"receita":"0115","tipo_contribuinte":"1","id_contribuinte":"45.781.293/0001-20","id_fgts":"4578129300012011","lacre":"987654321","dig_lacre":"03"}');
+  '{"codigo_barra":"85870000042105502702026120745781293000120117","fgts":1,"receita":"0115","tipo_contribuinte":"1","id_contribuinte":"45.781.293/0001-20","id_fgts":"4578129300012011","lacre":"987654321","dig_lacre":"03"}');
 SELECT pg_temp.item_titulo(6, 1207, 505, 'DARF IRPJ 11/2026', 2875.10, '16', 22, 1,
   '{"receita":"2089","tipo_contribuinte":"1","id_contribuinte":"45.781.293/0001-20","contribuinte":"Confinamento Boa Vista","referencia":"","exercicio":"30112026"}');
 SELECT pg_temp.item_titulo(6, 1208, 505, 'DAS 11/2026', 1500.00, '18', 22, 1,
@@ -156,7 +156,7 @@ UPDATE vorna_fin.titulo_pagar_modalidade
        placa = 'QBX1C23'
  WHERE id_titulo_pagar_modalidade = 1406;
 SELECT pg_temp.item_titulo(8, 1407, 504, 'CONTA 12/2026', 486.90, '11', 22, 33,
-  '{"codigo_barra":"83640000004869000481009012345678901234567890","contribuinte":"Energisa Mato Grosso"}');
+  '{"codigo_barra":"83600000004869000481009012345678901234567890","contribuinte":"Energisa Mato Grosso"}');
 INSERT INTO vorna_fin.item_pagamento_transferencia (sequencial_item_pagamento, sequencial_pagamento,
        sequencial_conta_corrente_destino, valor, modalidade_pagamento, finalidade_doc, codigo_compensacao, comp_tipo_servico)
 VALUES (1410, 8, 4, 25000.00, '03', 98, '018', '1');
@@ -186,7 +186,7 @@ SELECT pg_temp.item_titulo(9, 1503, 503, 'RECIBO 101', 640.00, '073', 20, 745,
 UPDATE vorna_fin.titulo_pagar_modalidade SET codigo_filial = '12' WHERE id_titulo_pagar_modalidade = 1503;
 SELECT pg_temp.item_titulo(9, 1504, 504, 'FAT 2026/12E', 1000.00, '031', 20, 745,
   '{"banco":"341","compensacao":"000","tipo_documento":"01","abatimento":30}');
-UPDATE vorna_fin.titulo_pagar_modalidade SET linha_digitavel_boleto = '34191570011234567890112345678901116740000103000'
+UPDATE vorna_fin.titulo_pagar_modalidade SET linha_digitavel_boleto = '34191570071234567890312345678903316740000103000'
  WHERE id_titulo_pagar_modalidade = 1504;
 INSERT INTO vorna_fin.item_pagamento_transferencia (sequencial_item_pagamento, sequencial_pagamento,
        sequencial_conta_corrente_destino, valor, modalidade_pagamento, finalidade_doc, codigo_compensacao, comp_tipo_servico)
@@ -220,7 +220,7 @@ SELECT pg_temp.item_titulo(10, 1603, 502, 'CTE-91200', 3890.00, '03', 1, 237,
 SELECT pg_temp.item_titulo(10, 1604, 504, 'FAT 2026/12P', 812.37, '31', 20, 237,
   '{"banco":"341","valor_documento":812.37,"fator":"1674","dv":"1","indice":1,"campo_livre":"1570012345678901234567890","nosso_numero":"157/00123456-7","carteira":"157"}');
 SELECT pg_temp.item_titulo(10, 1605, 501, 'DUP 4520/1', 1000.00, '31', 20, 237,
-  '{"banco":"237","agencia":"2290","dig_agencia":"7","conta":"77123","dig_conta":"4","valor_documento":1030.00,"fator":"1668","dv":"3","indice":1,"campo_livre":"2290090001234567800771230","nosso_numero":"00012345678","carteira":"09","venc":"2026-12-22","multa":20.00,"abatimento":30}');
+  '{"banco":"237","agencia":"2290","dig_agencia":"7","conta":"77123","dig_conta":"4","valor_documento":1030.00,"fator":"1668","dv":"1","indice":1,"campo_livre":"2290090001234567800771230","nosso_numero":"00012345678","carteira":"09","venc":"2026-12-22","multa":20.00,"abatimento":30}');
 INSERT INTO vorna_fin.item_pagamento_transferencia (sequencial_item_pagamento, sequencial_pagamento,
        sequencial_conta_corrente_destino, valor, modalidade_pagamento, finalidade_doc, codigo_compensacao, comp_tipo_servico)
 VALUES (1610, 10, 4, 25000.00, '03', 1, '018', '1');
@@ -248,9 +248,9 @@ SELECT pg_temp.item_titulo(11, 1702, 503, 'RECIBO 130', 640.00, 'CC', 1, 422,
   '{"banco":"422","agencia":"0051","dig_agencia":"2","conta":"445566","dig_conta":"1","tipo_documento":"RC"}');
 SELECT pg_temp.item_titulo(11, 1703, 501, '66120-4', 1520.40, 'CHQ', 1, 422, '{"tipo_documento":"NF"}');
 SELECT pg_temp.item_titulo(11, 1704, 504, 'FAT 2026/12S', 812.37, 'COB', 1, 422,
-  '{"banco":"341","valor_documento":822.37,"nosso_numero":"0000000000000001234567890","codigo_barra":"34191167400000822371570012345678901234567890","abatimento":10,"tipo_documento":"FT"}');
+  '{"banco":"341","valor_documento":822.37,"nosso_numero":"0000000000000001234567890","codigo_barra":"34196167400000822371570012345678901234567890","abatimento":10,"tipo_documento":"FT"}');
 SELECT pg_temp.item_titulo(11, 1705, 501, 'DUP 4530/1', 2300.00, 'CAB', 1, 422,
-  '{"banco":"001","valor_documento":2300.00,"nosso_numero":"29001234567","codigo_barra":"00191166800002300000000002900123456700017000","venc":"2026-12-22","multa":46.00,"mora":2.30,"tipo_documento":"DP"}');
+  '{"banco":"001","valor_documento":2300.00,"nosso_numero":"29001234567","codigo_barra":"00196166800002300000000002900123456700017000","venc":"2026-12-22","multa":46.00,"mora":2.30,"tipo_documento":"DP"}');
 UPDATE vorna_fin.titulo_pagar_modalidade SET indicativo_forma_pagamento = '01' WHERE id_titulo_pagar_modalidade BETWEEN 1701 AND 1705;
 INSERT INTO vorna_fin.item_pagamento_transferencia (sequencial_item_pagamento, sequencial_pagamento,
        sequencial_conta_corrente_destino, valor, modalidade_pagamento, finalidade_doc, codigo_compensacao, comp_tipo_servico)
@@ -291,7 +291,7 @@ SELECT pg_temp.item_titulo(12, 1807, 505, 'GPS 11/2026', 9630.00, '07', 1, 409,
 SELECT pg_temp.item_titulo(12, 1808, 504, 'FAT 2026/12U', 812.37, '30', 1, 409,
   '{"banco":"409","valor_documento":812.37,"nosso_numero":"12345678901","campo_livre":"0123456789012345678901234","compensacao":"1"}');
 SELECT pg_temp.item_titulo(12, 1809, 504, 'FAT 2026/12V', 150.00, '31', 1, 409,
-  '{"banco":"341","agencia":"0912","conta":"456712","valor_documento":150.00,"fator":"9999","dv":"7","campo_livre":"1570012345678901234567890","nosso_numero":"157/00123456-7","compensacao":"1"}');
+  '{"banco":"341","agencia":"0912","conta":"456712","valor_documento":150.00,"fator":"9999","dv":"2","campo_livre":"1570012345678901234567890","nosso_numero":"157/00123456-7","compensacao":"1"}');
 UPDATE vorna_fin.titulo_pagar_modalidade SET descricao_modalidade = CASE modalidade_pagamento
          WHEN '01' THEN 'Crédito em conta' WHEN '02' THEN 'DOC/TED' WHEN '03' THEN 'Ordem de crédito'
          WHEN '04' THEN 'Pagamento a pessoa' WHEN '30' THEN 'Boleto Unibanco' WHEN '31' THEN 'Boleto de outro banco'

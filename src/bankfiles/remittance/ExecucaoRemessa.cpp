@@ -2,6 +2,7 @@
 #include "platform/os/ErroSistema.h"
 
 #include "bankfiles/remittance/ChaveItemRemessa.h"
+#include "bankfiles/remittance/ConfereCodigoBarras.h"
 #include "bankfiles/remittance/ValidaArquivoRemessa.h"
 #include "frame/U_Rotinas_Banco.h"
 #include "host/U_Enviar_Pagamento_Banco.h"
@@ -127,6 +128,14 @@ void GeradorRemessa::PrimeiroItem() {
 void GeradorRemessa::Rejeita(const Campos &item, const QString &mensagem) {
     GravaLogRemessa(execucao_, mensagem, ChaveTitulo(item.Numero("SEQUENCIAL_TITULO_PAGAR")),
                     CodigoFornecedor(item.Numero("CODIGO_FORNECEDOR")));
+}
+
+void GeradorRemessa::RejeitaCodigoBarras(const Campos &item) {
+    Rejeita(item, MsgCodigoBarras);
+}
+
+void GeradorRemessa::CodigoBarrasLido(const Campos &item, const QString &codigo) {
+    if (!BoletoConfere(codigo)) RejeitaCodigoBarras(item);
 }
 
 void GeradorRemessa::VerificaTituloLiquidado(const Campos &item) {

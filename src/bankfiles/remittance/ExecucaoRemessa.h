@@ -84,6 +84,12 @@ protected:
     bool ValidaCnpjCpf() const { return validaCnpjCpf_; }
     // A payee's CNPJ with letters cannot go into a numeric field.
     void VerificaDocumentoNumerico(const Campos &item);
+    // An item whose bar code or typeable line fails its own check digits
+    // (the rule of its kind, ConfereCodigoBarras.h): one rejection row
+    // naming the bar code.
+    void RejeitaCodigoBarras(const Campos &item);
+    // A bar code written as read from the slip.
+    void CodigoBarrasLido(const Campos &item, const QString &codigo);
     // A column longer than its field would be written cut or lengthen the record.
     void VerificaTamanho(const Campos &item, const QString &coluna, int tamanho);
     // Reopens Q_Arquivo on its base text plus the extra lines.

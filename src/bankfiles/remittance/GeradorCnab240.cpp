@@ -1,5 +1,7 @@
 #include "bankfiles/remittance/GeradorCnab240.h"
 
+#include "bankfiles/remittance/ConfereCodigoBarras.h"
+
 #include "host/U_Enviar_Pagamento_Banco.h"
 #include "host/U_Enviar_Pagamento_Banco_Senha.h"
 #include "frame/U_Rotinas_Formatacao.h"
@@ -57,22 +59,6 @@ void GeradorCnab240::CarteiraBradesco(const Campos &item) {
                     "O campo \"carteira\" não pode ser zero, para títulos com modalidade pagamento 31!"));
 }
 
-namespace {
-const char *kCodigoBarras =
-    "A leitura do código de barras ou o preenchimento da linha digitável não ficou correto!";
-}
-
-bool GeradorCnab240::CodigoBarrasConfere(const Campos &item) const {
-    // Without a document value the digit is computed over the rebuilt code;
-    // with one, the code as read from the slip must carry its own right digit.
-    if (item.Numero("VALOR_DOCUMENTO") == 0) return true;
-    try {
-        return ::ValidaCodigoBarras(cnab240::CodigoBarrasSegmentoJ(membro_, item, {}));
-    } catch (const EConvertError &) {
-        return false;
-    }
-}
-
 void GeradorCnab240::CodigoBarras(const Campos &item) {
     const QString mod = Modalidade(item);
     if (mod != QLatin1String("31")) {
@@ -83,17 +69,14 @@ void GeradorCnab240::CodigoBarras(const Campos &item) {
                               ? item.Texto("CAMPO_LIVRE")
                               : item.Texto("NOSSO_NUMERO");
     if (!(texto.size() > 4 && !item.Vazio("DIGITO_CODIGO_BARRA") &&
-          !item.Vazio("CODIGO_INDICE") && CodigoBarrasConfere(item)))
-        Rejeita(item, QString::fromUtf8(kCodigoBarras));
+          !item.Vazio("CODIGO_INDICE") && BoletoDoItemConfere(item)))
+        RejeitaCodigoBarras(item);
 }
 
-void GeradorCnab240::CodigoBarrasLido(const Campos &item, const QString &codigo) {
-    bool valido = false;
-    try {
-        valido = ::ValidaCodigoBarras(codigo);
-    } catch (const EConvertError &) {
-    }
-    if (!valido) Rejeita(item, QString::fromUtf8(kCodigoBarras));
+void GeradorCnab240::ConfereSegmentoO(const Campos &item, const QString &codigo) {
+    const QString mod = Modalidade(item);
+    if (!mod.isEmpty() && Segmentos(mod, item).contains(QLatin1String("O")) && !ArrecadacaoConfere(codigo))
+        RejeitaCodigoBarras(item);
 }
 
 void GeradorCnab240::ServicoELinhaDigitavel(const Campos &item) {
@@ -107,8 +90,7 @@ void GeradorCnab240::ServicoELinhaDigitavel(const Campos &item) {
 }
 
 void GeradorCnab240::ConfereCodigoBarras(const Campos &item) {
-    if (Em(Modalidade(item), {"30", "31"}) && !CodigoBarrasConfere(item))
-        Rejeita(item, QString::fromUtf8(kCodigoBarras));
+    if (Em(Modalidade(item), {"30", "31"}) && !BoletoDoItemConfere(item)) RejeitaCodigoBarras(item);
 }
 
 void GeradorCnab240::VerificaFatorVencimento(const Campos &item) {

@@ -52,9 +52,9 @@ protected:
     // rebuilt bar code passing its own check digit (30 and 31).
     void CodigoBarras(const Campos &item);
     void ConfereCodigoBarras(const Campos &item);
-    bool CodigoBarrasConfere(const Campos &item) const;
-    // A bar code written as read from the slip must pass its own check digit.
-    void CodigoBarrasLido(const Campos &item, const QString &codigo);
+    // An item of a modality written as segment O: the bill's or tribute's
+    // code the segment carries passes its own check digits.
+    void ConfereSegmentoO(const Campos &item, const QString &codigo);
     // Title items of the banks that name the service type and the typeable
     // line (Itaú, Santander): modality, service type, bills' typeable line.
     void ServicoELinhaDigitavel(const Campos &item);

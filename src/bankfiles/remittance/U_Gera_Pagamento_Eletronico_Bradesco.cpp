@@ -2,6 +2,7 @@
 
 #include "bankfiles/remittance/CamposRegistro.h"
 #include "bankfiles/remittance/Cnab240Registros.h"
+#include "bankfiles/remittance/ConfereCodigoBarras.h"
 #include "bankfiles/remittance/ExecucaoRemessa.h"
 #include "bankfiles/remittance/RemessaPagfor.h"
 #include "host/U_Enviar_Pagamento_Banco.h"
@@ -51,14 +52,15 @@ protected:
             // The bank is told apart as text here: the slip's own bank writes its slip number.
             const bool proprio = item.Aparado("CODIGO_BANCO_FORNECEDOR") == QLatin1String("237");
             const QString lido = item.Aparado(proprio ? QStringLiteral("NOSSO_NUMERO") : QStringLiteral("CAMPO_LIVRE"));
-            if (lido.size() <= 4 || item.Vazio("DIGITO_CODIGO_BARRA") ||
-                item.Vazio("CODIGO_INDICE"))
-                Rejeita(item, QStringLiteral("A leitura do código de barras ou o preenchimento da linha digitável "
-                                             "não ficou correto!"));
+            if (lido.size() <= 4 || item.Vazio("DIGITO_CODIGO_BARRA") || item.Vazio("CODIGO_INDICE") ||
+                !BoletoDoItemConfere(item))
+                RejeitaCodigoBarras(item);
             if (item.Vazio("FATOR_VENCIMENTO"))
                 Rejeita(item, QStringLiteral("O campo \"Fator Vencimento\" não pode ser zero, para títulos com "
                                              "modalidade pagamento 31!"));
         }
+        // a slip of another bank goes with its bar-code data
+        if (mod == QLatin1String("30") && !banco237 && !BoletoDoItemConfere(item)) RejeitaCodigoBarras(item);
         VerificaDocumentoNumerico(item);
     }
 

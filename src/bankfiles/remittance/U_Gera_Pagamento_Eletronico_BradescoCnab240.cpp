@@ -39,6 +39,7 @@ protected:
                     "O campo \"Nosso Número\" não pode ser zero, para títulos com modalidade pagamento 31!"));
         NumeroTitulo(item);            // 13
         CodigoBarras(item);            // 11
+        ConfereSegmentoO(item, item.Aparado("CODIGO_BARRA_BOLETO"));
         VerificaFatorVencimento(item); // 12
         VerificaGravavel(item);
     }

@@ -38,6 +38,7 @@ protected:
         }
         VerificaDocumentoNumerico(item);
         ConfereCodigoBarras(item);
+        ConfereSegmentoO(item, item.Aparado("CODIGO_BARRA_BOLETO"));
         VerificaGravavel(item);
         VerificaModalidadePreenchida(item, QStringLiteral("Modalidade de pagamento inválida ou não preenchida!"));
     }

@@ -1,5 +1,6 @@
 #include "bankfiles/remittance/U_Gera_Pagamento_Eletronico_Citibank.h"
 
+#include "bankfiles/remittance/ConfereCodigoBarras.h"
 #include "bankfiles/remittance/ExecucaoRemessa.h"
 #include "bankfiles/remittance/RemessaCitibank.h"
 #include "bankfiles/remittance/Cnab240Registros.h"
@@ -24,6 +25,9 @@ protected:
             Rejeita(item, QStringLiteral("Na Modalidade (Cheque Administrativo) deve ser informado a \"Filial de "
                                          "Destino\"!"));
         VerificaDocumentoNumerico(item);
+        // a slip's or a bill's typeable line (or its bar code), by its kind
+        if (!item.Vazio("LINHA_DIGITAVEL_BOLETO") && !CodigoConfere(item.Aparado("LINHA_DIGITAVEL_BOLETO")))
+            RejeitaCodigoBarras(item);
     }
 
     void GravaArquivo(GravadorRemessa &gravador) override {

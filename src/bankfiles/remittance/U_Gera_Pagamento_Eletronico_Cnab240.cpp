@@ -23,6 +23,7 @@ protected:
         AgenciaDigitoContaDigito(item, {"01", "03", "05", "41", "43"});                   // 7
         CarteiraBradesco(item);                                                           // 9
         CodigoBarras(item);                                                               // 11
+        ConfereSegmentoO(item, item.Aparado("CODIGO_BARRA_BOLETO"));
         VerificaFatorVencimento(item);                                                    // 12
         NumeroTitulo(item);                                                               // 13
         // 14: the bank record must carry the layout version and the density.

@@ -29,6 +29,8 @@ protected:
         if (Em(mod, {"30", "31"})) {
             CodigoBarrasLido(item, itau::CodigoBarras(item));
         }
+        // an empty line has its own refusal above
+        if (!item.Vazio("LINHA_DIGITAVEL_BOLETO")) ConfereSegmentoO(item, item.Aparado("LINHA_DIGITAVEL_BOLETO"));
         // Title items without a purpose were refused above as a service type.
         VerificaGravavel(item, !titulo);
         VerificaModalidadePreenchida(item, QStringLiteral("Modalidade de pagamento inválida ou não preenchida!"));

@@ -23,6 +23,7 @@ protected:
         VerificaModalidadePreenchida(
             item, QStringLiteral("Modalidade/Lançamento de pagamento inválida ou não preenchida!"));
         ConfereCodigoBarras(item);
+        ConfereSegmentoO(item, item.Aparado("CODIGO_BARRA_BOLETO"));
         VerificaGravavel(item);
     }
 };

@@ -2,6 +2,7 @@
 
 #include "bankfiles/remittance/CamposRegistro.h"
 #include "bankfiles/remittance/Cnab240Registros.h"
+#include "bankfiles/remittance/ConfereCodigoBarras.h"
 #include "bankfiles/remittance/ExecucaoRemessa.h"
 #include "bankfiles/remittance/RemessaSafra.h"
 #include "host/U_Enviar_Pagamento_Banco.h"
@@ -22,6 +23,11 @@ protected:
     void VerificaItem(const Campos &item) override {
         VerificaComuns(item);
         VerificaDocumentoNumerico(item);
+        // a slip or a bill, by the kind of its code
+        if (!item.Vazio("MODALIDADE_PAGAMENTO") &&
+            safra::GrupoDaModalidade(item.Texto("MODALIDADE_PAGAMENTO")) == safra::Grupo::Boleto &&
+            !CodigoConfere(item.Aparado("CODIGO_BARRA_BOLETO")))
+            RejeitaCodigoBarras(item);
     }
 
     void GravaArquivo(GravadorRemessa &gravador) override {

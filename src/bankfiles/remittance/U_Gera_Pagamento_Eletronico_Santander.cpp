@@ -28,6 +28,7 @@ protected:
         if (Em(mod, {"30", "31"})) {
             CodigoBarrasLido(item, item.Aparado("CODIGO_BARRA_BOLETO"));
         }
+        ConfereSegmentoO(item, item.Aparado("CODIGO_BARRA_BOLETO"));
         // Items of a modality without segments would be left out of the file.
         VerificaGravavel(item, !titulo);
         VerificaModalidadePreenchida(item, QStringLiteral("Modalidade de pagamento inválida ou não preenchida!"));

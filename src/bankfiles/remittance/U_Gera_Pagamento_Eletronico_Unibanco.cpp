@@ -2,6 +2,7 @@
 
 #include "bankfiles/remittance/CamposRegistro.h"
 #include "bankfiles/remittance/Cnab240Registros.h"
+#include "bankfiles/remittance/ConfereCodigoBarras.h"
 #include "bankfiles/remittance/ExecucaoRemessa.h"
 #include "bankfiles/remittance/RemessaUnibanco.h"
 #include "host/U_Enviar_Pagamento_Banco.h"
@@ -94,6 +95,10 @@ protected:
             if (item.Centavos("VALOR_DOCUMENTO") == 0)
                 Rejeita(item, QStringLiteral("É necessário informar o \"Valor Documento\" na modalidade de "
                                              "pagamento!"));
+            // the record carries the whole bar code: its digit must be right
+            else if (!item.Vazio("DIGITO_CODIGO_BARRA") && !item.Vazio("FATOR_VENCIMENTO") &&
+                     !item.Vazio("CAMPO_LIVRE") && !BoletoDoItemConfere(item))
+                RejeitaCodigoBarras(item);
         }
     }
 

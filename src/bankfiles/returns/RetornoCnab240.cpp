@@ -1,6 +1,9 @@
 #include "bankfiles/returns/RetornoCnab240.h"
 
 #include "bankfiles/remittance/ChaveItemRemessa.h"
+#include "bankfiles/returns/U_ProcessarRetornoHSBC.h"
+#include "bankfiles/returns/U_ProcessarRetornoItau.h"
+#include "bankfiles/returns/U_ProcessarRetornoSantander.h"
 
 namespace retorno {
 
@@ -63,10 +66,34 @@ LayoutCnab240 LayoutBrasil() {
     return l;
 }
 
+// The generic table given another bank's file: the segments it cannot read
+// of the banks whose own readers' tables differ from it (the item elsewhere,
+// or a segment the generic table has not), from those tables.
+static std::map<qint64, SegmentosDeOutroLeiaute> SegmentosDosOutrosLeiautes(const LayoutCnab240 &generico,
+                                                                            const std::vector<LayoutCnab240> &proprios) {
+    std::map<qint64, SegmentosDeOutroLeiaute> r;
+    for (const LayoutCnab240 &p : proprios) {
+        QString segmentos;
+        for (const SegmentoCnab240 &s : p.segmentos) {
+            const SegmentoCnab240 *g = nullptr;
+            for (const SegmentoCnab240 &x : generico.segmentos)
+                if (x.codigo == s.codigo)
+                    g = &x;
+            if (!g || g->item.de != s.item.de || g->item.ate != s.item.ate)
+                segmentos += s.codigo;
+        }
+        if (!segmentos.isEmpty())
+            for (qint64 banco : p.bancos)
+                r[banco] = {segmentos, p.nome};
+    }
+    return r;
+}
+
 LayoutCnab240 LayoutCnab240Generico() {
     LayoutCnab240 l = LayoutBrasil();
     l.nome = QStringLiteral("cnab240");
     l.bancos.clear();   // the layout of any bank
+    l.outrosLeiautes = SegmentosDosOutrosLeiautes(l, {LayoutHsbc(), LayoutItau(), LayoutSantander()});
     return l;
 }
 
@@ -129,21 +156,10 @@ void LeitorCnab240::ConfereCabecalho(const QString &linha, Execucao &ex) {
     if (cabecalhoVisto_)
         return;
     cabecalhoVisto_ = true;
-    if (layout_.bancos.isEmpty() || !RegistroCnab240(linha))
+    if (!RegistroCnab240(linha))
         return;
-    const qint64 banco = Execucao::Cru(linha, 1, 3).toLongLong();
-    QList<qint64> aceitos = layout_.bancos;
-    for (qint64 b : ex.BancosDoLeitor(layout_.nome))
-        if (!aceitos.contains(b))
-            aceitos << b;
-    if (aceitos.contains(banco))
-        return;
-    QStringList nomes;
-    for (qint64 b : aceitos)
-        nomes << QString::number(b).rightJustified(3, QLatin1Char('0'));
-    ex.Recusa(QStringLiteral("O arquivo retorno é do banco %1, e este leitor lê os retornos do(s) banco(s) %2.\n"
-                             "Escolha o banco do arquivo; nenhum item foi classificado.")
-                  .arg(Execucao::Cru(linha, 1, 3), nomes.join(QStringLiteral(", "))));
+    if (!layout_.bancos.isEmpty())
+        ConfereBanco(Execucao::Cru(linha, 1, 3), layout_.bancos, layout_.nome, ex);
 }
 
 void LeitorCnab240::Cabecalho(const QString &linha, Execucao &ex) {
@@ -239,6 +255,14 @@ QString LeitorCnab240::NumeroPagamento(const QString &campo) const {
     return {};
 }
 
+void LeitorCnab240::LoteSemTrailer(Execucao &ex) {
+    if (loteAberto_ > 0)
+        ex.Aviso(QStringLiteral("O lote aberto na linha %1 não tem trailer de lote: o arquivo pode estar "
+                                "incompleto.")
+                     .arg(loteAberto_));
+    loteAberto_ = 0;
+}
+
 std::optional<Detalhe> LeitorCnab240::Classifica(const QString &linha, Execucao &ex) {
     if (RegistroCnab240(linha))
         ++registros_;
@@ -249,11 +273,17 @@ std::optional<Detalhe> LeitorCnab240::Classifica(const QString &linha, Execucao 
         return std::nullopt;
     }
     if (tipo == QLatin1String("1")) {
+        LoteSemTrailer(ex);
+        loteAberto_ = ex.numeroLinha;
         formaPagamento_ = Execucao::Campo(linha, 12, 13);
         linhaFormaPagamento_ = ex.numeroLinha;
         referenciaA_.clear();
         return std::nullopt;
     }
+    if (tipo == QLatin1String("5"))
+        loteAberto_ = 0;
+    if (tipo == QLatin1String("9"))
+        LoteSemTrailer(ex);
     if (tipo != QLatin1String("3"))
         return std::nullopt;
     const QString codigo = Execucao::Cru(linha, 14, 14);
@@ -264,8 +294,26 @@ std::optional<Detalhe> LeitorCnab240::Classifica(const QString &linha, Execucao 
                       .arg(codigo)
                       .arg(ex.numeroLinha));
     const SegmentoCnab240 *seg = codigo.size() == 1 ? Segmento(codigo[0]) : nullptr;
-    if (!seg)
+    // a segment of a bank whose own reader reads it elsewhere, or reads what this table has not
+    const std::optional<qint64> banco = NumeroInteiro(Execucao::Cru(linha, 1, 3));
+    if (auto outro = banco ? layout_.outrosLeiautes.find(*banco) : layout_.outrosLeiautes.end();
+        codigo.size() == 1 && outro != layout_.outrosLeiautes.end() && outro->second.segmentos.contains(codigo)) {
+        if (!(seg && seg->codigo == 'J' && EhJ52(linha)))
+            ex.Aviso(QStringLiteral("Linha %1: segmento %2 do banco %3, que tem leiaute próprio (leitor %4): este "
+                                    "leitor não lê o item desse segmento; o item não foi classificado.")
+                         .arg(ex.numeroLinha)
+                         .arg(codigo, Execucao::Cru(linha, 1, 3), outro->second.leitor));
         return std::nullopt;
+    }
+    // B, C, D, W and Z complete the segment before them and carry no item of their own
+    static const QString complementos = QStringLiteral("BCDWZ");
+    if (!seg) {
+        if (codigo.size() == 1 && !complementos.contains(codigo) && !codigo.trimmed().isEmpty())
+            ex.Aviso(QStringLiteral("Linha %1: segmento %2, que este leitor não lê; o item não foi classificado.")
+                         .arg(ex.numeroLinha)
+                         .arg(codigo));
+        return std::nullopt;
+    }
     if (seg->codigo == 'J' && EhJ52(linha))
         return std::nullopt;
 
@@ -402,6 +450,7 @@ void LeitorCnab240::Final(Execucao &ex) {
     if (registros_ == 0)
         ex.Falha(QStringLiteral("O arquivo não está no leiaute CNAB 240: nenhuma linha é um registro de "
                                 "arquivo, lote ou detalhe desse leiaute."));
+    LoteSemTrailer(ex);
     ex.bProcessa = true;
 }
 

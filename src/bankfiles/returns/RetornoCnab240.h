@@ -9,6 +9,7 @@
 
 #include <QList>
 
+#include <map>
 #include <vector>
 
 namespace retorno {
@@ -47,9 +48,18 @@ enum class ItemNumero {
 // When a segment J is the optional J-52 record (skipped).
 enum class RegraJ52 { MovimentoEmBranco, Sempre, Nunca };
 
+// The segments of a bank's files that another bank's table does not read:
+// the bank's own reader places their item elsewhere, or reads segments the
+// table has not.
+struct SegmentosDeOutroLeiaute {
+    QString segmentos;
+    QString leitor;                    // the bank's own reader
+};
+
 struct LayoutCnab240 {
     QString nome;                      // the reader, as the bank register names it
     QList<qint64> bancos;              // banks whose files it reads (none: any bank)
+    std::map<qint64, SegmentosDeOutroLeiaute> outrosLeiautes;   // by bank (the generic table)
     std::vector<SegmentoCnab240> segmentos;
     std::vector<VarianteTributo> tributos;   // variants of a segment by tribute code
     ItemNumero item = ItemNumero::Digitos;
@@ -81,6 +91,8 @@ public:
 
     int TamanhoRegistro() const override { return 240; }
     QString NomeLeiaute() const override { return QStringLiteral("CNAB 240"); }
+    bool TemTrailer() const override { return true; }
+    bool EhTrailer(const QString &linha) const override { return linha.mid(7, 1) == QLatin1String("9"); }
     void Inicio(Execucao &ex) override;
     bool LeCabecalho() const override { return layout_.leCabecalho; }
     void Cabecalho(const QString &linha, Execucao &ex) override;
@@ -106,6 +118,8 @@ protected:
     void ChaveItem(const QString &campo, Detalhe &d) const;
     // The file header: a remittance, a file of another bank.
     void ConfereCabecalho(const QString &linha, Execucao &ex);
+    // A lote still open (a lote header, or the end of the file, before its trailer).
+    void LoteSemTrailer(Execucao &ex);
     // Whether the row is graded from its outcome date (zeros: no grade).
     bool DeveGraduar(const QString &linha, const SegmentoCnab240 &seg, Execucao &ex) const;
     // "OK" on the outcome date.
@@ -122,6 +136,7 @@ protected:
     QString referenciaA_;        // item reference of the lote's last segment A
     qint64 registros_ = 0;       // lines that are records of the layout
     bool cabecalhoVisto_ = false;
+    qint64 loteAberto_ = 0;      // line of the lote header whose trailer is still to come
 };
 
 // The tables of the four readers.

@@ -15,6 +15,9 @@ const QString MsgArquivoVazio =
     QStringLiteral("O arquivo retorno está vazio: não há itens para processar.");
 const QString RotuloPagamentos = QStringLiteral("Confirmação de Pagamentos");
 const QString RotuloAgendamento = QStringLiteral("Confirmação de Agendamento");
+const QString MsgSemTrailer =
+    QStringLiteral("O arquivo retorno não termina com o trailer do arquivo (a última linha, %1, não é um trailer): "
+                   "o arquivo pode estar incompleto e ter perdido itens.");
 
 // ------------------------------------------------------------ grid row
 
@@ -192,6 +195,7 @@ void Execucao::FalhaCampo(const QString &nomeCampo, int de, int ate, const QStri
 bool Execucao::RegistroCortado(const QString &linha, int tamanho, const QString &item) {
     if (linha.size() >= tamanho)
         return false;
+    linhaAvisada = numeroLinha;
     Aviso(QStringLiteral("Linha %1 (item %2): registro incompleto, com %3 de %4 posições; "
                          "o item não foi classificado.")
               .arg(numeroLinha)
@@ -199,6 +203,56 @@ bool Execucao::RegistroCortado(const QString &linha, int tamanho, const QString 
               .arg(linha.size())
               .arg(tamanho));
     return true;
+}
+
+ArquivoCabecalho ArquivoDoCabecalho(const QString &c) {
+    auto cru = [&c](int de, int ate) { return Execucao::Cru(c, de, ate); };
+    const QString tipo = cru(3, 9);
+    const bool rotulado = tipo == QLatin1String("RETORNO") || tipo == QLatin1String("REMESSA");
+    const QString arquivo = tipo == QLatin1String("REMESSA") ? QStringLiteral("uma remessa") : QStringLiteral("um retorno");
+    if (c.size() == 240 && SoDigitos(cru(1, 3)) && cru(8, 8) == QLatin1String("0"))
+        return {LeiauteCabecalho::Cnab240, QStringLiteral("um arquivo CNAB 240 do banco ") + cru(1, 3)};
+    if (rotulado && cru(12, 25) == QLatin1String("CONTAS A PAGAR"))
+        return {LeiauteCabecalho::Unibanco, arquivo + QStringLiteral(" de contas a pagar do Unibanco")};
+    if (rotulado && (cru(10, 11) == QLatin1String("11") || cru(12, 26) == QLatin1String("PAGTOS FORNECED")))
+        return {LeiauteCabecalho::Safra, arquivo + QStringLiteral(" de pagamentos a fornecedores do Safra")};
+    if (rotulado && (cru(10, 11) == QLatin1String("01") || cru(12, 19) == QLatin1String("COBRANCA"))) {
+        const QString banco = cru(77, 79);
+        return {LeiauteCabecalho::Cobranca, arquivo + QStringLiteral(" de cobrança (CNAB %1)").arg(c.size()) +
+                                                 (SoDigitos(banco) ? QStringLiteral(" do banco ") + banco : QString())};
+    }
+    // Pagfor: the company's code, and the service of payments to suppliers
+    if (cru(1, 1) == QLatin1String("0") && cru(66, 67) == QLatin1String("20") && SoDigitos(cru(2, 9)))
+        return {LeiauteCabecalho::Pagfor,
+                (cru(106, 106) == QLatin1String("0") ? QStringLiteral("uma remessa") : QStringLiteral("um retorno")) +
+                    QStringLiteral(" Pagfor do Bradesco")};
+    return {};
+}
+
+void RecusaOutroArquivo(const QString &cabecalho, const QString &proprio, Execucao &ex) {
+    const QString arquivo = ArquivoDoCabecalho(cabecalho).descricao;
+    if (!arquivo.isEmpty())
+        ex.Recusa(QStringLiteral("O arquivo é %1, não %2.\nEscolha o banco do arquivo; nenhum item foi classificado.")
+                      .arg(arquivo, proprio));
+    ex.Recusa(QStringLiteral("O cabeçalho do arquivo (linha 1) não é o de %1; nenhum item foi classificado.")
+                  .arg(proprio));
+}
+
+void ConfereBanco(const QString &banco, const QList<qint64> &proprios, const QString &leitor, Execucao &ex) {
+    QList<qint64> aceitos = proprios;
+    for (qint64 b : ex.BancosDoLeitor(leitor))
+        if (!aceitos.contains(b))
+            aceitos << b;
+    const std::optional<qint64> n = NumeroInteiro(banco);
+    if (n && aceitos.contains(*n))
+        return;
+    QStringList nomes;
+    for (qint64 b : aceitos)
+        nomes << QString::number(b).rightJustified(3, QLatin1Char('0'));
+    ex.Recusa(QStringLiteral("O arquivo retorno é do banco %1, e este leitor lê os retornos do(s) banco(s) %2.\n"
+                             "Escolha o banco do arquivo; nenhum item foi classificado.")
+                  .arg(banco.trimmed().isEmpty() ? QStringLiteral("(não informado)") : banco.trimmed(),
+                       nomes.join(QStringLiteral(", "))));
 }
 
 qint64 Execucao::NumeroObrigatorio(const QString &linha, int de, int ate, const QString &nomeCampo) {
@@ -446,6 +500,15 @@ QString TextoChave(const Detalhe &d) {
 
 } // namespace
 
+// A line of blanks or control characters alone (the end-of-file mark some
+// systems still write) is no record.
+static bool EmBranco(const QString &linha) {
+    for (QChar c : linha)
+        if (c > QLatin1Char(' '))
+            return false;
+    return true;
+}
+
 ResultadoRetorno Processa(FonteLinhas &fonte, LeitorRetorno &leitor, const Consultas &consultas) {
     ResultadoRetorno r;
     QString linha;
@@ -504,12 +567,78 @@ ResultadoRetorno Processa(FonteLinhas &fonte, LeitorRetorno &leitor, const Consu
     const bool outroLeiaute = registro > 0 && !algumaCompleta;
 
     fonte.Reinicia();
+    // a record shorter than the layout, wherever it stands, is reported by
+    // its line (once: a reader that grades it reports it with its item)
+    auto avisaCortada = [&](const QString &l, qint64 t) {
+        if (registro > 0 && t < registro && !EmBranco(l) && ex.linhaAvisada != ex.numeroLinha) {
+            ex.linhaAvisada = ex.numeroLinha;
+            ex.Aviso(QStringLiteral("Linha %1: registro incompleto, com %2 de %3 posições; a linha não foi lida.")
+                         .arg(ex.numeroLinha)
+                         .arg(t)
+                         .arg(registro));
+        }
+    };
+    // the last line that is not blank, and whether it is the file's trailer
+    qint64 ultimaLinha = 0;
+    bool terminaNoTrailer = false;
+    auto registraUltima = [&](const QString &l, qint64 t) {
+        if (EmBranco(l))
+            return;
+        ultimaLinha = ex.numeroLinha;
+        terminaNoTrailer = (registro == 0 || t == registro) && leitor.EhTrailer(l);
+    };
+    Respondidos respondidos;
+    // One detail line: classified, matched, its row filled.
+    auto leDetalhe = [&](const QString &l) {
+        std::optional<Detalhe> d = leitor.Classifica(l, ex);
+        if (!d)
+            return;
+        std::optional<ItemLocalizado> item;
+        if (d->chave.isValid() && !d->chave.isNull()) {
+            if (const qint64 antes = respondidos.Linha(*d)) {
+                ex.Aviso(QStringLiteral("Linha %1: o item %2 já foi respondido na linha %3; a repetição "
+                                        "não foi classificada.")
+                             .arg(ex.numeroLinha)
+                             .arg(TextoChave(*d))
+                             .arg(antes));
+                ex.contador++;
+                return;
+            }
+            if (consultas.localizador) {
+                try {
+                    item = consultas.localizador(d->busca, d->chave);
+                    if (!item && d->tambemTransferencia && d->busca == TipoBusca::ItemEletronico) {
+                        item = consultas.localizador(TipoBusca::ItemTransferencia, d->chave);
+                        if (item)
+                            d->busca = TipoBusca::ItemTransferencia;
+                    }
+                } catch (const FalhaConsulta &e) {
+                    ex.Falha(QStringLiteral("Linha %1: não foi possível consultar o item %2 no banco de "
+                                            "dados: %3\nO processamento do arquivo foi interrompido.")
+                                 .arg(ex.numeroLinha)
+                                 .arg(TextoChave(*d), e.mensagem));
+                }
+            }
+        }
+        if (item) {
+            LinhaRetorno row;
+            row.ID = ex.contador + 1;
+            leitor.Preenche(*d, *item, row, ex);
+            if (item->favorecido)
+                CompletaFavorecido(row, *item->favorecido);
+            r.linhas.push_back(std::move(row));
+            respondidos.Marca(*d, ex.numeroLinha);
+        }
+        ex.contador++;
+    };
     try {
         leitor.Inicio(ex);
         if (leitor.LeCabecalho()) {
             ex.numeroLinha = 1;
             if (!fonte.Proxima(linha, tamanho))
                 linha.clear();
+            if (!outroLeiaute)
+                leitor.ConfereLeiaute(linha, ex);
             try {
                 leitor.Cabecalho(linha, ex);
             } catch (const ErroArquivo &) {
@@ -517,57 +646,26 @@ ResultadoRetorno Processa(FonteLinhas &fonte, LeitorRetorno &leitor, const Consu
                     recusaOutroLeiaute();
                 throw;
             }
+            avisaCortada(linha, tamanho);
+            registraUltima(linha, tamanho);
         }
         if (outroLeiaute)
             recusaOutroLeiaute();
-        Respondidos respondidos;
-        while (true) {
-            if (leitor.LimitaPelaContagem() && ex.contador >= ex.contagemLinhas - 2)
-                break;
-            if (!fonte.Proxima(linha, tamanho))
-                break;
+        while (fonte.Proxima(linha, tamanho)) {
             ++ex.numeroLinha;
-            std::optional<Detalhe> d = leitor.Classifica(linha, ex);
-            if (!d)
+            registraUltima(linha, tamanho);
+            // past the details the count allows stand the trailer and blank
+            // lines; any other line there (a detail of a file cut short, whose
+            // last line is no trailer) is read as the detail it is
+            const bool cortada = registro > 0 && tamanho < registro;
+            const bool alemDaContagem = leitor.LimitaPelaContagem() && ex.contador >= ex.contagemLinhas - 2;
+            if (alemDaContagem && (EmBranco(linha) || (!cortada && leitor.EhTrailer(linha))))
                 continue;
-            std::optional<ItemLocalizado> item;
-            if (d->chave.isValid() && !d->chave.isNull()) {
-                if (const qint64 antes = respondidos.Linha(*d)) {
-                    ex.Aviso(QStringLiteral("Linha %1: o item %2 já foi respondido na linha %3; a repetição "
-                                            "não foi classificada.")
-                                 .arg(ex.numeroLinha)
-                                 .arg(TextoChave(*d))
-                                 .arg(antes));
-                    ex.contador++;
-                    continue;
-                }
-                if (consultas.localizador) {
-                    try {
-                        item = consultas.localizador(d->busca, d->chave);
-                        if (!item && d->tambemTransferencia && d->busca == TipoBusca::ItemEletronico) {
-                            item = consultas.localizador(TipoBusca::ItemTransferencia, d->chave);
-                            if (item)
-                                d->busca = TipoBusca::ItemTransferencia;
-                        }
-                    } catch (const FalhaConsulta &e) {
-                        ex.Falha(QStringLiteral("Linha %1: não foi possível consultar o item %2 no banco de "
-                                                "dados: %3\nO processamento do arquivo foi interrompido.")
-                                     .arg(ex.numeroLinha)
-                                     .arg(TextoChave(*d), e.mensagem));
-                    }
-                }
-            }
-            if (item) {
-                LinhaRetorno row;
-                row.ID = ex.contador + 1;
-                leitor.Preenche(*d, *item, row, ex);
-                if (item->favorecido)
-                    CompletaFavorecido(row, *item->favorecido);
-                r.linhas.push_back(std::move(row));
-                respondidos.Marca(*d, ex.numeroLinha);
-            }
-            ex.contador++;
+            leDetalhe(linha);
+            avisaCortada(linha, tamanho);
         }
+        if (leitor.TemTrailer() && ultimaLinha > 0 && !terminaNoTrailer)
+            ex.Aviso(MsgSemTrailer.arg(ultimaLinha));
         leitor.Final(ex);
         r.fim = ResultadoRetorno::Concluido;
         r.bProcessa = ex.bProcessa;

@@ -231,7 +231,17 @@ public:
     virtual QString NomeLeiaute() const { return {}; }
     virtual void Inicio(Execucao &) {}
     virtual bool LeCabecalho() const { return false; }
+    // Whether the header is of the reader's own file (its bank, its kind of
+    // file), before anything is read of it: a file of another layout of the
+    // same length is refused naming what it is. Readers with LeCabecalho.
+    virtual void ConfereLeiaute(const QString &cabecalho, Execucao &) {}
     virtual void Cabecalho(const QString &linha, Execucao &) {}
+    // Whether the layout ends a file with a trailer record, and whether a
+    // line is that record (record type "9" at position 1 by default). A file
+    // whose last line is not its trailer is reported as cut; past the details
+    // the line count allows, only the trailer and blank lines are passed over.
+    virtual bool TemTrailer() const { return false; }
+    virtual bool EhTrailer(const QString &linha) const { return linha.startsWith(QLatin1Char('9')); }
     // Whether reading stops when the item counter reaches the line count minus 2.
     virtual bool LimitaPelaContagem() const { return true; }
     // A detail to match, or nothing to skip the line without counting it.
@@ -267,6 +277,7 @@ public:
     qint64 contagemLinhas = 0;   // lines of the file
     qint64 numeroLinha = 0;      // 1-based line being read
     qint64 contador = 0;         // details read
+    qint64 linhaAvisada = 0;     // last line a cut-record notice named
     QStringList avisos;
     qint64 avisosOmitidos = 0;
     Consultas consultas;
@@ -311,6 +322,23 @@ public:
                                  const QString &esperado);
 };
 
+// What a file's header says the file is: its layout and, in words, the kind
+// of file ("um retorno Pagfor do Bradesco", "um retorno de cobrança (CNAB
+// 400) do banco 237"); no words for a header of no layout the readers know.
+enum class LeiauteCabecalho { Desconhecido, Cnab240, Pagfor, Unibanco, Safra, Cobranca };
+struct ArquivoCabecalho {
+    LeiauteCabecalho leiaute = LeiauteCabecalho::Desconhecido;
+    QString descricao;
+};
+ArquivoCabecalho ArquivoDoCabecalho(const QString &cabecalho);
+// The refusal of a reader given another kind of file: what the file is, by
+// its header, and what the reader reads (`proprio`, as "um retorno Pagfor do
+// Bradesco").
+[[noreturn]] void RecusaOutroArquivo(const QString &cabecalho, const QString &proprio, Execucao &ex);
+// A file of a bank other than the reader's own banks (`proprios`) and those
+// whose register names the reader is refused naming the file's bank.
+void ConfereBanco(const QString &banco, const QList<qint64> &proprios, const QString &leitor, Execucao &ex);
+
 // A reference that may start with the remittance's kind letter ('D' title
 // item, 'T' transfer) followed by the key: sets the lookup of the detail. A
 // key without the letter is also looked up among the transfers. Anything
@@ -338,5 +366,6 @@ extern const QString MsgArquivoRemessa;
 extern const QString MsgArquivoVazio;
 extern const QString RotuloPagamentos;
 extern const QString RotuloAgendamento;
+extern const QString MsgSemTrailer;
 
 } // namespace retorno

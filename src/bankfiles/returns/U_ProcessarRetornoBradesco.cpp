@@ -22,6 +22,11 @@ bool TemCodigo(const LinhaRetorno &row, const char *codigo) {
 
 } // namespace
 
+void LeitorPagfor::ConfereLeiaute(const QString &cabecalho, Execucao &ex) {
+    if (ArquivoDoCabecalho(cabecalho).leiaute != LeiauteCabecalho::Pagfor)
+        RecusaOutroArquivo(cabecalho, QStringLiteral("um retorno Pagfor do Bradesco"), ex);
+}
+
 void LeitorPagfor::Cabecalho(const QString &linha, Execucao &ex) {
     if (Execucao::Cru(linha, 106, 106) == QLatin1String("0")) ex.Recusa(MsgArquivoRemessa);
     const qint64 tipo = ex.NumeroObrigatorio(linha, 68, 68, QStringLiteral("tipo do retorno"));
@@ -76,6 +81,9 @@ void LeitorPagfor::Preenche(const Detalhe &d, const ItemLocalizado &item, LinhaR
     for (int i = 0; i < 5; ++i)
         *codigos[i] = Execucao::Campo(l, 279 + 2 * i, 280 + 2 * i);
     row.NUMERO_TITULO = Execucao::Campo(l, 416, 450);
+    // a transfer between own accounts has no title reference: its own key
+    if (row.NUMERO_TITULO.isEmpty() && d.busca == TipoBusca::ItemTransferencia)
+        row.NUMERO_TITULO = NumeroTexto(item.idItemPagamentoTransf);
     row.CODIGO_BANCO = 237;
 
     const QString data = Execucao::Campo(l, 266, 273);

@@ -21,6 +21,13 @@ bool OcorrenciaDeErroSafra(const QString &codigo) {
     return lista.contains(codigo);
 }
 
+void LeitorSafra::ConfereLeiaute(const QString &cabecalho, Execucao &ex) {
+    if (ArquivoDoCabecalho(cabecalho).leiaute != LeiauteCabecalho::Safra)
+        RecusaOutroArquivo(cabecalho, QStringLiteral("um retorno de pagamentos a fornecedores do Safra"), ex);
+    // the paying bank, as the remittance's header names it
+    ConfereBanco(Execucao::Cru(cabecalho, 77, 79), {kBanco}, QStringLiteral("safra"), ex);
+}
+
 void LeitorSafra::Cabecalho(const QString &linha, Execucao &ex) {
     if (Execucao::Cru(linha, 2, 2) == QLatin1String("1")) ex.Recusa(MsgArquivoRemessa);
 }

@@ -13,6 +13,8 @@ public:
     int TamanhoRegistro() const override { return 400; }
     QString NomeLeiaute() const override { return QStringLiteral("Safra"); }
     bool LeCabecalho() const override { return true; }
+    bool TemTrailer() const override { return true; }
+    void ConfereLeiaute(const QString &cabecalho, Execucao &ex) override;
     void Cabecalho(const QString &linha, Execucao &ex) override;
     std::optional<Detalhe> Classifica(const QString &linha, Execucao &ex) override;
     void Preenche(const Detalhe &d, const ItemLocalizado &item, LinhaRetorno &row, Execucao &ex) override;

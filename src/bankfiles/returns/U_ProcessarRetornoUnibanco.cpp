@@ -38,6 +38,13 @@ Pos ItemDo(Grupo g) {
 
 } // namespace
 
+void LeitorUnibanco::ConfereLeiaute(const QString &cabecalho, Execucao &ex) {
+    if (ArquivoDoCabecalho(cabecalho).leiaute != LeiauteCabecalho::Unibanco)
+        RecusaOutroArquivo(cabecalho, QStringLiteral("um retorno de contas a pagar do Unibanco"), ex);
+    // the paying bank after the company's account and name
+    ConfereBanco(Execucao::Cru(cabecalho, 67, 69), {kBanco}, QStringLiteral("unibanco"), ex);
+}
+
 void LeitorUnibanco::Cabecalho(const QString &linha, Execucao &ex) {
     // the remittance's header: "1" then "REMESSA"
     if (Execucao::Cru(linha, 2, 2) == QLatin1String("1") &&

@@ -15,6 +15,8 @@ public:
     QString NomeLeiaute() const override { return QStringLiteral("Unibanco"); }
     bool LeCabecalho() const override { return true; }
     bool LimitaPelaContagem() const override { return false; }
+    bool TemTrailer() const override { return true; }
+    void ConfereLeiaute(const QString &cabecalho, Execucao &ex) override;
     void Cabecalho(const QString &linha, Execucao &ex) override;
     std::optional<Detalhe> Classifica(const QString &linha, Execucao &ex) override;
     void Preenche(const Detalhe &d, const ItemLocalizado &item, LinhaRetorno &row, Execucao &ex) override;

@@ -19,6 +19,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <libpq-fe.h>
@@ -44,6 +45,13 @@ protected:
     void TearDown() override {
         LibExit();
         PQfinish(host);
+    }
+    // The host's context for a batch command, with the library of this program.
+    host::HostContext Contexto() const {
+        host::HostContext ctx;
+        ctx.conn = host;
+        ctx.library = dlopen(nullptr, RTLD_NOW);
+        return ctx;
     }
     PGconn *host = nullptr;
 };
@@ -91,9 +99,7 @@ TEST_F(Retorno, WithoutTheRegisterBradescosFileOfPagforIsNoCnab240) {
 TEST_F(Retorno, TheCommandPrintsTheGradedRowsOfEveryReader) {
     const host::HostCommand *cmd = host::FindCommand("retorno");
     ASSERT_NE(cmd, nullptr);
-    host::HostContext ctx;
-    ctx.conn = host;
-    ctx.library = dlopen(nullptr, RTLD_NOW);
+    host::HostContext ctx = Contexto();
     QStringList saida;
     const host::SayHook antes = host::SetSayHook([&](const QString &l) { saida << l; });
     ui::ScriptedDialogs dlg;
@@ -107,17 +113,53 @@ TEST_F(Retorno, TheCommandPrintsTheGradedRowsOfEveryReader) {
         << saida.last().toStdString();
 }
 
+TEST_F(Retorno, TheCommandEndsInFailureWhenTheFileWasRefusedOrALineNotRead) {
+    const host::HostCommand *cmd = host::FindCommand("retorno");
+    ASSERT_NE(cmd, nullptr);
+    host::HostContext ctx = Contexto();
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    auto grava = [&](const QString &nome, const QStringList &linhas) {
+        QFile f(pasta.filePath(nome));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        for (const QString &l : linhas) f.write(l.toLatin1() + "\r\n");
+        return f.fileName();
+    };
+    QStringList cortado = rettest::LinhasFixture("unibanco.ret");
+    cortado.removeLast();   // the trailer lost
+    cortado.last().truncate(300);
+    struct Caso {
+        const char *nome, *banco;
+        QString arquivo;
+        int rc;
+    } casos[] = {
+        {"read whole", "unibanco", Fixture("unibanco.ret"), 0},
+        {"another layout of the same length", "bradesco", Fixture("unibanco.ret"), 1},
+        {"cut short", "unibanco", grava("cortado.ret", cortado), 1},
+        {"empty", "unibanco", grava("vazio.ret", {}), 1},
+    };
+    const host::SayHook antes = host::SetSayHook([](const QString &) {});
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        ui::ScriptedDialogs dlg;
+        EXPECT_EQ(cmd->run(ctx, {"--banco", c.banco, "--arquivo", c.arquivo}), c.rc) << dlg.Texts().join("\n").toStdString();
+    }
+    host::SetSayHook(antes);
+}
+
 TEST(RetornoDemonstracao, PagforAnswersTheSchedulingThenThePayments) {
-    // a Pagfor remittance: the return fixture without its outcomes, header 106 "0"
+    // a Pagfor remittance: the return fixture without its outcomes, header 106
+    // "0"; each detail asks its amount to pay (205-219), the first with no
+    // document value (195-204), as a transfer
     QFile f(Fixture("pagfor_agendamento.ret"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     QStringList remessa = retorno::LinhasDoArquivo(f.readAll());
     remessa[0].replace(105, 1, "0");
     for (int i = 1; i + 1 < remessa.size(); ++i) {
-        remessa[i].replace(204, 15, QString(15, '0'));
         remessa[i].replace(265, 8, QString(8, '0'));
         remessa[i].replace(278, 10, QString(10, ' '));
     }
+    remessa[1].replace(194, 10, QString(10, '0'));
     rettest::Lote lote;
     for (qlonglong i = 101; i <= 104; ++i)
         lote.itens[i] = {5000 + i, 7000 + i};

@@ -81,7 +81,7 @@ const Leiaute kJ52 = Segmento("J", {
     {"sacador", 133, 147, N, ""},    {"nome_sacador", 148, 187, A, ""}, {"brancos", 188, 240, A, ""},
 });
 const Leiaute kO = Segmento("O", {
-    {"movimento", 15, 17, N, "000"}, {"codigo_barras", 18, 61, A, "85800000042105502702026120745781293000120117"},
+    {"movimento", 15, 17, N, "000"}, {"codigo_barras", 18, 61, A, "85870000042105502702026120745781293000120117"},
     {"favorecido", 62, 91, A, "CAIXA ECONOMICA FEDERAL - FGTS"}, {"vencimento", 92, 99, N, "28122026"},
     {"data_pagamento", 100, 107, N, "28122026"}, {"valor", 108, 122, N, "421055"},
     {"seu_numero", 123, 142, A, "1206"}, {"nosso_numero", 143, 162, A, ""}, {"brancos", 163, 240, A, ""},

@@ -64,7 +64,7 @@ std::vector<Esperado> Arquivo() {
                         {"favorecido", "ENERGISA MATO GROSSO"}, {"endereco", "RUA VEREADOR JOAO BARBOSA CARA"},
                         {"cidade", "CUIABA"}, {"uf", "MT"}, {"cep", "78010900"}, {"banco", "341"}, {"agencia", ""},
                         {"conta_favorecido", ""}} +
-                    outroBanco + Valores{{"linha_digitavel", "34191570011234567890112345678901116740000103000"}}},
+                    outroBanco + Valores{{"linha_digitavel", "34191570071234567890312345678903316740000103000"}}},
         // The transfer to the feedlot's account at BB.
         {&kPay, Valores{{"camara", "018"}, {"seu_numero", "1510"}, {"sequencia", "6"},
                         {"inscricao", "45781293000120"}, {"valor", "2500000"}, {"tipo_documento", "1"},

@@ -160,7 +160,7 @@ std::vector<Esperado> Arquivo() {
         fim(kTrailerLote, 1, {{"registros", "4"}, {"valor", "152040"}}),
         // 2: utility bill by its typeable line; the taxpayer's name as typed.
         lote(2, "22", "13"),
-        det(kO, 2, 1, {{"linha_digitavel", "836400000049869000481009012345678901234567890123"},
+        det(kO, 2, 1, {{"linha_digitavel", "836000000049869000481000901234567898012345678903"},
                        {"contribuinte", "Energisa Mato Grosso"}, {"vencimento", "28122026"},
                        {"valor_previsto", "48690"}, {"valor_pago", "48690"}, {"seu_numero", "1106"}}),
         fim(kTrailerLoteO, 2, {{"registros", "3"}, {"valor", "48690"}, {"valor_pago", "48690"}}),

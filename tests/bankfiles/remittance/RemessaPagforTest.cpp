@@ -98,7 +98,7 @@ std::vector<Esperado> Arquivo() {
                                 {"nosso_numero", "12345678"}, {"vencimento", "20261222"},
                                 {"desconto_ate", "20261222"}, {"fator", "1668"}, {"valor_documento", "103000"},
                                 {"valor_pagamento", "100000"}, {"desconto", "3000"}, {"modalidade", "31"},
-                                {"informacao", "229009000123456780077123039"}, {"titulo", "DUP 4520/1"},
+                                {"informacao", "229009000123456780077123019"}, {"titulo", "DUP 4520/1"},
                                 {"sequencia", "6"}}},
         // Transfer to the feedlot: no document value, kind "01", no title number.
         {&kDetalhe, titulo + Valores{{"tipo_inscricao", "2"}, {"inscricao", "045781293000120"},
@@ -159,7 +159,7 @@ TEST_F(RemessaPagfor, SlipWithoutValueAndUnknownModality) {
 // key, the mark at 289, the slip's bar-code pieces in the information field.
 TEST_F(RemessaPagfor, TrackedSlipOfAnotherBank) {
     testdb::Exec("UPDATE vorna_fin.titulo_pagar_modalidade SET modalidade_pagamento = '30', codigo_banco_fornecedor = '001', "
-                 "campo_livre = '0000002900123456700017000', digito_codigo_barra = '5', moeda = '9', "
+                 "campo_livre = '0000002900123456700017000', digito_codigo_barra = '7', moeda = '9', "
                  "codigo_rastreamento = 'DDA000998877', reconhecimento_divida = 'S', codigo_motivo_alegacao = '0' "
                  "WHERE id_titulo_pagar_modalidade = 1604");
     ASSERT_TRUE(Gera(kPagfor, &GeraPagamentoEletronicoBradesco)) << dialogos.Texts().join("\n").toStdString();
@@ -168,7 +168,7 @@ TEST_F(RemessaPagfor, TrackedSlipOfAnotherBank) {
     std::vector<Esperado> esperado = Arquivo();
     Valores v = esperado[4].valores;
     v = v + Valores{{"banco", "1"}, {"seu_numero", "DDA000998877"}, {"fator", ""}, {"valor_documento", "81237"},
-                    {"modalidade", "30"}, {"rastreado", "5"}, {"informacao", "000000290012345670001700059S 0"}};
+                    {"modalidade", "30"}, {"rastreado", "5"}, {"informacao", "000000290012345670001700079S 0"}};
     ConfereRegistro(linhas[4], kDetalhe, v, true);
 }
 

@@ -91,7 +91,7 @@ std::vector<Esperado> Arquivo() {
                     {"titulo_pagar", "1704"}, {"vencimento", "281226"}, {"valor", "82237"}, {"modalidade", "COB"},
                     {"banco", "341"}, {"nosso_numero", "1234567890"}, {"banco2", "341"}, {"desconto", "1000"},
                     {"nome", "ENERGISA MATO GROSSO"},
-                    {"codigo_barras", "34191167400000822371570012345678901234567890"}, {"acrescimo", ""},
+                    {"codigo_barras", "34196167400000822371570012345678901234567890"}, {"acrescimo", ""},
                     {"valor_pago", "81237"}, {"sequencia", "5"}}},
         // Late slip: fine 46.00 and six days at 2.30; a slip number shorter than 16 gives zeros.
         {&kBoleto, {{"seu_numero", "D000000000000000000001705"}, {"favorecido_doc", "04252011000110"},
@@ -99,7 +99,7 @@ std::vector<Esperado> Arquivo() {
                     {"titulo_pagar", "1705"}, {"vencimento", "221226"}, {"valor", "224020"}, {"modalidade", "CAB"},
                     {"banco", "1"}, {"nosso_numero", ""}, {"banco2", "1"}, {"desconto", ""},
                     {"nome", "NUTRICAO ANIMAL CERRADO LTDA"},
-                    {"codigo_barras", "00191166800002300000000002900123456700017000"}, {"acrescimo", "5980"},
+                    {"codigo_barras", "00196166800002300000000002900123456700017000"}, {"acrescimo", "5980"},
                     {"valor_pago", "230000"}, {"sequencia", "6"}}},
         // Transfer to the feedlot's account at BB.
         {&kConta, {{"seu_numero", "T000000000000000000001710"}, {"favorecido_doc", "45781293000120"},

@@ -86,7 +86,7 @@ const Leiaute kJ52 = Segmento("J", {
     {"sacador", 133, 147, N, ""}, {"nome_sacador", 148, 187, A, ""}, {"brancos", 188, 240, A, ""},
 });
 const Leiaute kO = Segmento("O", {
-    {"movimento", 15, 17, N, "000"}, {"codigo_barras", 18, 61, N, "83640000004869000481009012345678901234567890"},
+    {"movimento", 15, 17, N, "000"}, {"codigo_barras", 18, 61, N, "83600000004869000481009012345678901234567890"},
     {"contribuinte", 62, 91, A, "Energisa Mato Grosso"}, {"vencimento", 92, 99, N, "28122026"},
     {"data_pagamento", 100, 107, N, "28122026"}, {"valor", 108, 122, N, "48690"}, {"seu_numero", 123, 142, A, "1407"},
     {"identificacao", 143, 162, N, "12345678"}, {"brancos", 163, 240, A, ""},

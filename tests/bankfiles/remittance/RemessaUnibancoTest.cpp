@@ -195,7 +195,7 @@ std::vector<Esperado> Arquivo() {
                 {"deducoes", ""}, {"liquido", "81237"}, {"acrescimos", ""}, {"numero", "9"}}},
         // Slip of Itaú: the bar code's pieces at 125-168; (034100000000000000 + 15000) × 1.
         {&k31, {{"banco", "341"}, {"compensacao", "1"}, {"finalidade", "1"}, {"liquido", "15000"},
-                {"seu_numero", "1809"}, {"nome", "ENERGISA MATO GROSSO"}, {"cb_banco", "341"}, {"cb_digito", "7"},
+                {"seu_numero", "1809"}, {"nome", "ENERGISA MATO GROSSO"}, {"cb_banco", "341"}, {"cb_digito", "2"},
                 {"cb_fator", "9999"}, {"cb_valor", "15000"}, {"cb_campo_livre", "1570012345678901234567890"},
                 {"nosso_numero", "157/00123456-7"}, {"titulo", "FAT 2026/12V"}, {"vencimento", "281226"},
                 {"controle", "034100000000015000"}, {"agencia", "912"}, {"conta", "456712"}, {"numero", "10"}}},

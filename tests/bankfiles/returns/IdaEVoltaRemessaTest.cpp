@@ -105,7 +105,8 @@ TEST_F(IdaEVolta, EveryItemOfTheSentBatchComesBackThroughItsReference) {
         const QStringList remessa = retorno::LinhasDoArquivo(rem.readAll());
 
         // the batch: item -> (kind, title key or transfer key, modality key);
-        // Pagfor answers with the title's own number instead of its key
+        // Pagfor answers with the title's own number instead of its key (a
+        // transfer, which has none, shows its own key)
         struct Esperado {
             QString tipo, titulo, modalidade, valor;
         };
@@ -119,7 +120,7 @@ TEST_F(IdaEVolta, EveryItemOfTheSentBatchComesBackThroughItsReference) {
         for (const QVariantList &r : testdb::Rows(
                  "select sequencial_item_pagamento::text, valor::text from vorna_fin.item_pagamento_transferencia "
                  "where sequencial_pagamento = $1", {m.pagamento}))
-            itens[r[0].toLongLong()] = {"T", m.layout ? r[0].toString() : QString(), QString(), r[1].toString()};
+            itens[r[0].toLongLong()] = {"T", r[0].toString(), QString(), r[1].toString()};
         ASSERT_GE(itens.size(), 2u);
         // the bank refuses the first item for its account and pays the others
         const qlonglong recusado = itens.begin()->first;

@@ -42,7 +42,7 @@ TEST(RetornoPagfor, PaymentConfirmation) {
                                                      {"CODIGO_BANCO", 237},
                                                      {"ID_TITULO_PAGAR_MODALIDADE", 7001}})
                                                .toStdString());
-    // a transfer item: no modality
+    // a transfer item: no modality; no title reference, its own key
     EXPECT_EQ(LinhaDe(r, 3).toStdString(), Esperado({{"ID", 3},
                                                      {"SITUACAO", "OK"},
                                                      {"CGC", "012345678000199"},
@@ -62,6 +62,7 @@ TEST(RetornoPagfor, PaymentConfirmation) {
                                                      {"DATA_VENCIMENTO", D(15, 1, 2026)},
                                                      {"DATA_PAGAMENTO", D(15, 1, 2026)},
                                                      {"IR1", "BW"},
+                                                     {"NUMERO_TITULO", "108"},
                                                      {"CODIGO_BANCO", 237}})
                                                .toStdString());
     // form "30": found by the tracking code, shown as the modality's item

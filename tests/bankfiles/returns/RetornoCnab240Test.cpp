@@ -470,12 +470,15 @@ TEST(RetornoCnab240, RealBlankOutcomeDateOfAPaidItemEndsTheRun) {
     EXPECT_TRUE(rb.linhas[0].SITUACAO.isEmpty());
 }
 
-TEST(RetornoCnab240, ReadingStopsAtTheLineCountMinusTwo) {
-    // header, two details and nothing else: only count-2 = 1 detail is read
+TEST(RetornoCnab240, ADetailWhereTheTrailerShouldBeIsReadAndTheFileReportedCut) {
+    // header, two details and nothing else: the last line is no trailer, so
+    // it is read as the detail it is, and the file is said to be incomplete
     Lote lote = LoteDasFixtures();
     const ResultadoRetorno r = Le(LayoutBrasil(), {Cab(), SegA("D101"), SegA("D102")}, lote);
-    ASSERT_EQ(r.linhas.size(), 1u);
+    ASSERT_EQ(r.linhas.size(), 2u);
     EXPECT_EQ(r.linhas[0].NUMERO_PAGAMENTO, "101");
+    EXPECT_EQ(r.linhas[1].NUMERO_PAGAMENTO, "102");
+    EXPECT_EQ(r.avisos, QStringList{MsgSemTrailer.arg(3)});
 }
 
 TEST(RetornoCnab240, WindowsLineEndsAndAccentsAreRead) {
