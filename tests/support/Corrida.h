@@ -47,10 +47,11 @@ public:
         if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK) throw std::runtime_error(msg);
     }
 
-    // Runs `a` on this thread (its session's backend is `pidA`) while B's
-    // transaction stays open; B commits once `pidA` waits on one of B's
-    // locks, or after `a` returned. True when A was seen waiting. The
-    // commit's failure, if any, is in Erro().
+    // Runs `a` on this thread (its session's backend is `pidA`; 0 for any
+    // session, such as a program `a` starts) while B's transaction stays
+    // open; B commits once A waits on one of B's locks, or after `a`
+    // returned. True when A was seen waiting. The commit's failure, if any,
+    // is in Erro().
     bool ConfirmaQuandoEsperar(int pidA, const std::function<void()> &a) {
         std::atomic<bool> fim{false}, esperou{false};
         const int pidB = PQbackendPID(b_);
@@ -86,8 +87,10 @@ private:
     bool Bloqueia(int pidB, int pidA) {
         const QByteArray a = QByteArray::number(pidA), b = QByteArray::number(pidB);
         const char *v[2] = {a.constData(), b.constData()};
-        PGresult *r = PQexecParams(vigia_, "SELECT $2::int = ANY(pg_blocking_pids($1::int))", 2, nullptr, v,
-                                   nullptr, nullptr, 0);
+        PGresult *r = PQexecParams(vigia_,
+                                   "SELECT EXISTS (SELECT 1 FROM pg_stat_activity s WHERE ($1::int = 0 OR s.pid = $1::int)"
+                                   " AND $2::int = ANY(pg_blocking_pids(s.pid)))",
+                                   2, nullptr, v, nullptr, nullptr, 0);
         const bool sim = PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) == 1 &&
                          qstrcmp(PQgetvalue(r, 0, 0), "t") == 0;
         PQclear(r);
