@@ -135,6 +135,9 @@ BEGIN
   IF NOT FOUND THEN
     RAISE EXCEPTION 'O movimento estornado % não existe mais.', e.id_movimento_estornado;
   END IF;
+  -- the generated movement is held too: it cannot be reconciled while it goes
+  PERFORM 1 FROM vorna_fin.movimento_bancario m WHERE m.sequencial_movimento_bancario = e.id_movimento_gerado
+     FOR UPDATE;
   IF EXISTS (SELECT 1 FROM vorna_fin.movimento_bancario m
               WHERE m.sequencial_movimento_bancario = e.id_movimento_gerado
                 AND (m.situacao = 'C' OR m.data_conciliacao IS NOT NULL)) THEN

@@ -453,12 +453,21 @@ TEST_F(PagosEmDuasEstacoes, EachCancellationSeesWhatTheOtherLeftAndNothingIsCanc
          "1002,1003 | 9100:2000.00,9101:800.00 | 2 | 0"},
         {"the same bill twice", true, 0, 0, 901, 0, 0, 901, "não existe mais",
          "1001,1002,1003 | 9100:3500.00,9101:800.00 | 1 | 0"},
+        // a cheque's movement: one justification kept, the movement gone once
+        {"the same cheque twice", true, 9101, 0, 0, 9101, 0, 0, "não existe mais", "1001,1002 | 9100:3500.00 | 2 | 1"},
+    };
+    dialogos.OnModal = [](TCustomForm *f) {   // the cheque's justification
+        if (auto *m = dynamic_cast<TMemo *>(f->FindComponent("Memo1"))) {
+            m->SetText("Cheque extraviado");
+            dynamic_cast<TSpeedButton *>(f->FindComponent("SpeedButton2"))->Click();
+        }
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
         testdb::Exec("DELETE FROM vorna_fin.pagamento_titulo");
         testdb::Exec("DELETE FROM vorna_fin.transacao_pagar_efetuada");
         testdb::Exec("DELETE FROM vorna_fin.movimento_bancario");
+        testdb::Exec("DELETE FROM vorna_fin.cheque_cancelado");
         testdb::Exec("DELETE FROM vorna_fin.pagamento_fatura WHERE id_pagamento_fatura = 901");
         teste::Semeia(QString::fromUtf8(kPagos).section(';', 1));
         testdb::Exec("INSERT INTO vorna_fin.pagamento_fatura (id_pagamento_fatura, sequencial_titulo_pagar, codigo_tipo_baixa,"
@@ -467,11 +476,11 @@ TEST_F(PagosEmDuasEstacoes, EachCancellationSeesWhatTheOtherLeftAndNothingIsCanc
         pagos->b_ExecutaTitClick(pagos->b_ExecutaTit);
         testdb::Corrida b("operador");
         const auto escolhe = [&](qint64 movimento, qint64 titulo, qint64 fatura) {
-            if (fatura) {
-                Linha(0, fatura);
-                pagos->Q_ChequeAfterScroll(&pagos->Q_Cheque);
-            } else {
+            if (titulo) {
                 VaiTitulo(movimento, titulo);
+            } else {
+                Linha(movimento, fatura);
+                pagos->Q_ChequeAfterScroll(&pagos->Q_Cheque);
             }
         };
         NaEstacaoB(b, [&] {
