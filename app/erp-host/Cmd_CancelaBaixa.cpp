@@ -51,8 +51,7 @@ int cancelaBaixaCmd(HostContext &, const QStringList &args) {
         } else {
             // why, when the cancellation itself failed (a refusal shown by a message was printed already)
             const TPagamentoPagos *pagos = PagosDaTela(tela);
-            const QString motivo =
-                pagos ? pagos->MotivoFalha.simplified() : QString();
+            const QString motivo = pagos ? pagos->MotivoFalha.simplified() : QString();
             Say(QStringLiteral("A baixa do título %1 não foi cancelada.").arg(titulo) +
                 (motivo.isEmpty() ? QString() : QStringLiteral(" ") + motivo));
         }

@@ -1077,6 +1077,8 @@ bool executarCancelamento(double sequencialTitulo) {
     } catch (const std::exception &e) {
         pagos->MotivoFalha = QString::fromUtf8(e.what());
         return false;
+    } catch (...) {
+        return false;
     }
 }
 
