@@ -868,7 +868,19 @@ void TF_Pagamento_Titulo_Novo_Trocar_Cheque::B_OKClick(TObject *Sender) {
         Inteiro(c, "SEQUENCIAL_CONTA_CORRENTE"));
     if (!recusa.isEmpty()) Para(recusa, mtError, eNumeroCheque);
     if (movimento > 0) {
+        const QString atual = c.Active() && !c.IsEmpty() ? c.FieldByName(QStringLiteral("DOCUMENTO")).AsString().trimmed()
+                                                         : QString();
         EmTransacao([&] {
+            // The movement held while its cheque changes: an exchange another
+            // workstation made first is not recorded a second time over it.
+            data::TQuery t;
+            t.SetSQLText(QStringLiteral("SELECT DOCUMENTO FROM VORNA_FIN.MOVIMENTO_BANCARIO\n"
+                                        " WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = CAST(:M AS NUMERIC) FOR UPDATE"));
+            t.ParamByName(QStringLiteral("M")).SetValue(movimento);
+            t.Open();
+            if (t.IsEmpty() || t.Fields(0)->AsString().trimmed() != atual)
+                throw data::Exception(QStringLiteral("O cheque deste movimento já foi trocado ou cancelado em outra "
+                                                     "estação. Nada foi trocado."));
             data::TQuery x;
             x.SetSQLText(QStringLiteral(
                 "INSERT INTO VORNA_FIN.CHEQUE_CANCELADO (ID_CHEQUE_CANCELADO, SEQUENCIAL_CONTA_CORRENTE, NUMERO_CHEQUE,\n"

@@ -505,6 +505,44 @@ TEST_F(PagosEmDuasEstacoes, EachCancellationSeesWhatTheOtherLeftAndNothingIsCanc
     }
 }
 
+// A cheque exchanged from two workstations: the second one finds the number
+// changed and records nothing; the first one's new number stands.
+TEST_F(PagosEmDuasEstacoes, ACheckExchangedElsewhereIsNotExchangedAgain) {
+    QString erro;
+    const auto troca = [&](const char *numero) {
+        erro.clear();
+        Linha(9101);
+        pagos->Q_ChequeAfterScroll(&pagos->Q_Cheque);
+        dialogos.OnModal = [&, numero](TCustomForm *f) {
+            auto *d = dynamic_cast<TF_Pagamento_Titulo_Novo_Trocar_Cheque *>(f);
+            ASSERT_TRUE(d);
+            d->mMotivo->SetText("cheque rasurado na emissão");
+            d->eNumeroCheque->SetText(numero);
+            dialogos.Answer(mrNo);   // no printing
+            try {
+                d->B_OK->Click();
+            } catch (const std::exception &e) {
+                erro = QString::fromUtf8(e.what());
+            }
+            if (d->ModalResult() != mrOk) d->SetModalResult(mrCancel);
+        };
+        pagos->b_trocarClick(pagos->b_trocar);
+    };
+    testdb::Corrida b("operador");
+    NaEstacaoB(b, [&] {
+        troca("556");
+        EXPECT_EQ(erro, "");
+    });
+    const bool esperou = b.ConfirmaQuandoEsperar(PQbackendPID(conexao), [&] { troca("557"); });
+    EXPECT_TRUE(b.Erro().empty()) << b.Erro();
+    EXPECT_TRUE(esperou);
+    EXPECT_TRUE(erro.contains(QString::fromUtf8("já foi trocado"))) << erro.toStdString();
+    EXPECT_EQ(testdb::Scalar("SELECT documento FROM vorna_fin.movimento_bancario WHERE sequencial_movimento_bancario = 9101")
+                  .toString(),
+              "556");
+    EXPECT_EQ(testdb::Rows("SELECT numero_cheque FROM vorna_fin.cheque_cancelado"), (QList<QVariantList>{{"000555"}}));
+}
+
 // The outside caller's cancellation that finds the payment already
 // cancelled by another workstation fails with the reason, and so does
 // `erp-host cancela-baixa`.
