@@ -505,6 +505,35 @@ TEST_F(PagosEmDuasEstacoes, EachCancellationSeesWhatTheOtherLeftAndNothingIsCanc
     }
 }
 
+// Two payments of one title cancelled at once, a bill on one workstation and
+// a cheque's part on the other: the title is worked out from what is left.
+TEST_F(PagosEmDuasEstacoes, ATitlesPaidAmountFollowsBothCancellations) {
+    testdb::Exec("INSERT INTO vorna_fin.pagamento_fatura (id_pagamento_fatura, sequencial_titulo_pagar, codigo_tipo_baixa,"
+                 " valor_bruto, valor_liquido, data, valor_baixa_titulo) VALUES (903, 7003, 1, 100, 100, DATE '2026-12-21', 100)");
+    pagos->b_ExecutaTitClick(pagos->b_ExecutaTit);
+    ASSERT_EQ(Titulo(7003), "900.00 aberto");
+    dialogos.OnModal = [](TCustomForm *f) {   // the cheque's justification
+        if (auto *m = dynamic_cast<TMemo *>(f->FindComponent("Memo1"))) {
+            m->SetText("Cheque extraviado");
+            dynamic_cast<TSpeedButton *>(f->FindComponent("SpeedButton2"))->Click();
+        }
+    };
+    testdb::Corrida b("operador");
+    NaEstacaoB(b, [&] {
+        Linha(0, 903);
+        pagos->Q_ChequeAfterScroll(&pagos->Q_Cheque);
+        EXPECT_EQ(CancelaLinha(), "");
+    });
+    VaiTitulo(9101, 7003);
+    QString erro = "?";
+    const bool esperou = b.ConfirmaQuandoEsperar(PQbackendPID(conexao), [&] { erro = CancelaTitulo(); });
+    EXPECT_TRUE(b.Erro().empty()) << b.Erro();
+    EXPECT_TRUE(esperou);
+    EXPECT_EQ(erro, "");
+    EXPECT_EQ(Titulo(7003), "- aberto");
+    EXPECT_EQ(Estado(), "1001,1002 | 9100:3500.00 | 2 | 1");
+}
+
 // A cheque exchanged from two workstations: the second one finds the number
 // changed and records nothing; the first one's new number stands.
 TEST_F(PagosEmDuasEstacoes, ACheckExchangedElsewhereIsNotExchangedAgain) {
