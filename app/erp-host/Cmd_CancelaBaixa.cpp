@@ -2,7 +2,8 @@
 // a payable title as an outside caller of the payment screen does: the screen
 // prepared for the title's payment from the date to today, then the row's
 // cancellation with its question answered Yes. Prints whether the title is
-// open again.
+// open again; the exit status is 0 only when this call reopened it (a
+// cancellation that found nothing left to cancel fails with its reason).
 #include "erp-host/ConsoleDialogs.h"
 #include "erp-host/HostCommands.h"
 
@@ -48,7 +49,11 @@ int cancelaBaixaCmd(HostContext &, const QStringList &args) {
             Say(QStringLiteral("Baixa do título %1 cancelada: o título está em aberto.").arg(titulo));
             rc = 0;
         } else {
-            Say(QStringLiteral("A baixa do título %1 não foi cancelada.").arg(titulo));
+            // why, when the cancellation itself failed (a refusal shown by a message was printed already)
+            const TPagamentoPagos *pagos = PagosDaTela(tela);
+            const QString motivo = pagos ? pagos->MotivoFalha.simplified() : QString();
+            Say(QStringLiteral("A baixa do título %1 não foi cancelada.").arg(titulo) +
+                (motivo.isEmpty() ? QString() : QStringLiteral(" ") + motivo));
         }
     } catch (const std::exception &e) {
         Say(QStringLiteral("Erro: ") + QString::fromUtf8(e.what()));

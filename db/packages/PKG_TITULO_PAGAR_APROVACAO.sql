@@ -119,6 +119,25 @@ BEGIN
   RETURN it.empresa;
 END $$;
 
+-- Locks the item's row until the caller's transaction ends, so that the
+-- checks and the writes of one action see what a concurrent action on the
+-- same item committed (a second approval by the same user, a count of
+-- approvals, a situation another workstation just changed). Every action
+-- takes it before its checks; an unknown key locks nothing.
+CREATE OR REPLACE FUNCTION pkg_titulo_pagar_aprovacao.trava_item(p_tipo text, p_chave numeric)
+RETURNS void LANGUAGE plpgsql VOLATILE AS $$
+BEGIN
+  IF p_tipo = 'T' THEN
+    PERFORM 1 FROM vorna_fin.titulo_pagar WHERE sequencial_titulo_pagar = p_chave FOR UPDATE;
+  ELSIF p_tipo = 'M' THEN
+    PERFORM 1 FROM vorna_fin.movimento_bancario WHERE sequencial_movimento_bancario = p_chave FOR UPDATE;
+  ELSIF p_tipo = 'I' THEN
+    PERFORM 1 FROM vorna_fin.instrucao_titulo WHERE sequencial_instrucao_receber = p_chave FOR UPDATE;
+  ELSIF p_tipo = 'O' THEN
+    PERFORM 1 FROM vorna_fin.historico_ocorrencia WHERE id_historico_ocorrencia = p_chave FOR UPDATE;
+  END IF;
+END $$;
+
 CREATE OR REPLACE FUNCTION pkg_titulo_pagar_aprovacao.registra(p_tipo text, p_chave numeric, p_registro text)
 RETURNS void LANGUAGE sql VOLATILE AS $$
   INSERT INTO vorna_fin.titulo_pagar_aprovacao (tipo, usuario, data, sequencial_titulo_pagar,
@@ -148,6 +167,7 @@ END $$;
 CREATE OR REPLACE FUNCTION pkg_titulo_pagar_aprovacao.vistar_item(p_tipo text, p_chave numeric)
 RETURNS void LANGUAGE plpgsql VOLATILE AS $$
 BEGIN
+  PERFORM pkg_titulo_pagar_aprovacao.trava_item(p_tipo, p_chave);
   PERFORM pkg_titulo_pagar_aprovacao.confere(p_tipo, p_chave, 'V');
   PERFORM pkg_titulo_pagar_aprovacao.registra(p_tipo, p_chave, 'V');
   PERFORM pkg_titulo_pagar_aprovacao.muda_situacao(p_tipo, p_chave, 'V');
@@ -160,6 +180,7 @@ RETURNS void LANGUAGE plpgsql VOLATILE AS $$
 DECLARE
   v_empresa numeric;
 BEGIN
+  PERFORM pkg_titulo_pagar_aprovacao.trava_item(p_tipo, p_chave);
   v_empresa := pkg_titulo_pagar_aprovacao.confere(p_tipo, p_chave, 'A');
   PERFORM pkg_titulo_pagar_aprovacao.registra(p_tipo, p_chave, 'A');
   IF (SELECT count(*) FROM pkg_titulo_pagar_aprovacao.aprovacoes_validas(p_tipo, p_chave))
@@ -171,6 +192,7 @@ END $$;
 CREATE OR REPLACE FUNCTION pkg_titulo_pagar_aprovacao.nao_aprovar_item(p_tipo text, p_chave numeric)
 RETURNS void LANGUAGE plpgsql VOLATILE AS $$
 BEGIN
+  PERFORM pkg_titulo_pagar_aprovacao.trava_item(p_tipo, p_chave);
   PERFORM pkg_titulo_pagar_aprovacao.confere(p_tipo, p_chave, 'R');
   PERFORM pkg_titulo_pagar_aprovacao.registra(p_tipo, p_chave, 'R');
   PERFORM pkg_titulo_pagar_aprovacao.muda_situacao(p_tipo, p_chave, 'R');

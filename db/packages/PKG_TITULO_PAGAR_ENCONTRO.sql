@@ -11,6 +11,9 @@ DECLARE
   v_recebido numeric;
   v_data date;
 BEGIN
+  -- summed under the title's lock: receipts of one title added or removed at
+  -- once each see the other's
+  PERFORM 1 FROM vorna_fin.titulo_receber WHERE sequencial_titulo_receber = v_titulo FOR UPDATE;
   SELECT coalesce(sum(valor_liquido), 0), max(data) INTO v_recebido, v_data
     FROM vorna_fin.recebimento_fatura WHERE sequencial_titulo_receber = v_titulo;
   UPDATE vorna_fin.titulo_receber t

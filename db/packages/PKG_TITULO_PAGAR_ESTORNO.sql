@@ -93,13 +93,19 @@ BEGIN
       sequencial_movimento_bancario, id_titulo_pagar_modalidade, id_transacao_titulo_pagar, codigo_tipo_baixa, data,
       data_pagamento, valor_bruto, acrescimo1, acrescimo2, desconto1, desconto2, valor_liquido, conta_acrescimo1, conta_acrescimo2,
       conta_desconto1, conta_desconto2, moeda_pagamento, valor_cotacao, valor_baixa_titulo, numero_recibo,
-      observacao, usuario, data_criacao)
+      observacao, usuario, data_criacao, usuario_baixa_titulo)
     VALUES (v_estorno, p.sequencial_pagamento_titulo, p.sequencial_titulo_pagar, p.sequencial_pagamento_titulo,
             p.sequencial_movimento_bancario, p.id_titulo_pagar_modalidade, p.id_transacao_titulo_pagar,
             p.codigo_tipo_baixa, p_data, p.data, p.valor_bruto, p.acrescimo1, p.acrescimo2, p.desconto1, p.desconto2,
             p.valor_liquido, p.conta_acrescimo1, p.conta_acrescimo2, p.conta_desconto1, p.conta_desconto2,
             p.moeda_pagamento, p.valor_cotacao, p.valor_baixa_titulo, p.numero_recibo, p.observacao, p.usuario,
-            p.data_criacao);
+            p.data_criacao,
+            -- as the title had it before this reversal touched it (an earlier row of the same title came first)
+            coalesce((SELECT x.usuario_baixa_titulo FROM vorna_fin.estorno_pagamento_titulo x
+                       WHERE x.id_estorno_pagamento = v_estorno AND x.sequencial_titulo_pagar = p.sequencial_titulo_pagar
+                       LIMIT 1),
+                     (SELECT t.usuario_baixa FROM vorna_fin.titulo_pagar t
+                       WHERE t.sequencial_titulo_pagar = p.sequencial_titulo_pagar)));
     DELETE FROM vorna_fin.pagamento_titulo WHERE sequencial_pagamento_titulo = p.sequencial_pagamento_titulo;
   END LOOP;
   RETURN v_estorno;
@@ -129,6 +135,9 @@ BEGIN
   IF NOT FOUND THEN
     RAISE EXCEPTION 'O movimento estornado % não existe mais.', e.id_movimento_estornado;
   END IF;
+  -- the generated movement is held too: it cannot be reconciled while it goes
+  PERFORM 1 FROM vorna_fin.movimento_bancario m WHERE m.sequencial_movimento_bancario = e.id_movimento_gerado
+     FOR UPDATE;
   IF EXISTS (SELECT 1 FROM vorna_fin.movimento_bancario m
               WHERE m.sequencial_movimento_bancario = e.id_movimento_gerado
                 AND (m.situacao = 'C' OR m.data_conciliacao IS NOT NULL)) THEN
@@ -159,6 +168,14 @@ BEGIN
             et.conta_desconto2, et.moeda_pagamento, et.valor_cotacao, et.valor_baixa_titulo, et.numero_recibo,
             et.observacao, et.usuario, et.data_criacao);
   END LOOP;
+  -- The rows back made the title settled again as by the user who undoes the
+  -- reversal: it gets back the user who had settled it (for a reversal kept
+  -- without him, the user of its payment).
+  UPDATE vorna_fin.titulo_pagar z SET usuario_baixa = coalesce(x.usuario_baixa_titulo, x.usuario, z.usuario_baixa)
+    FROM (SELECT DISTINCT ON (y.sequencial_titulo_pagar) y.sequencial_titulo_pagar, y.usuario_baixa_titulo, y.usuario
+            FROM vorna_fin.estorno_pagamento_titulo y WHERE y.id_estorno_pagamento = p_id
+           ORDER BY y.sequencial_titulo_pagar, y.sequencial_pagamento_titulo) x
+   WHERE z.sequencial_titulo_pagar = x.sequencial_titulo_pagar AND z.data_baixa IS NOT NULL;
   DELETE FROM vorna_fin.estorno_pagamento_titulo WHERE id_estorno_pagamento = p_id;
   DELETE FROM vorna_fin.estorno_pagamento WHERE id_estorno_pagamento = p_id;
   DELETE FROM vorna_fin.movimento_bancario WHERE sequencial_movimento_bancario = e.id_movimento_gerado;

@@ -34,6 +34,10 @@ DECLARE
   r record;
   n integer := 0;
 BEGIN
+  -- A second cancellation of the same payment waits here for the first and
+  -- then finds nothing left: it is refused, never done twice.
+  PERFORM 1 FROM vorna_fin.transacao_receber_pagar WHERE id_transacao_pagamento = p_id_transacao_pagamento
+     FOR UPDATE;
   FOR r IN SELECT DISTINCT rp.id_transacao_liquidacao, rp.id_transacao_pagamento, e.id_pagamento_fatura,
                   b.id_recebimento_fatura
              FROM vorna_fin.transacao_receber_pagar rp

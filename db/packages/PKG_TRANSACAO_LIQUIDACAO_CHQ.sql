@@ -128,6 +128,10 @@ CREATE OR REPLACE FUNCTION pkg_transacao_liquidacao_chq.cancel_transacaoliquidac
 RETURNS void
 LANGUAGE plpgsql AS $$
 BEGIN
+  -- The cheques' settled amounts are taken back once: a concurrent call waits
+  -- here and then finds the liquidation gone.
+  PERFORM 1 FROM vorna_fin.transacao_liquidacao_cheque WHERE id_transacao_liquidacao_cheque = p_id_transacao_liquidacao
+     FOR UPDATE;
   UPDATE vorna_fin.cheque_pre c
      SET valor_baixado = greatest(coalesce(c.valor_baixado, 0) - l.valor_aberto, 0), data_baixa = NULL,
          codigo_tipo_baixa = NULL

@@ -16,6 +16,9 @@ DECLARE
   v_data date;
   v_tipo numeric;
 BEGIN
+  -- The sums below are read under the title's lock: two payments of one
+  -- title removed or added at once each see the other's change.
+  PERFORM 1 FROM vorna_fin.titulo_pagar WHERE sequencial_titulo_pagar = p_titulo FOR UPDATE;
   SELECT coalesce(sum(p.valor), 0), max(p.data) INTO v_pago, v_data
     FROM (SELECT coalesce(valor_baixa_titulo, valor_bruto) AS valor, data FROM vorna_fin.pagamento_titulo
            WHERE sequencial_titulo_pagar = p_titulo

@@ -241,11 +241,31 @@ qint64 Inteiro(const data::TDataSet &q, const char *campo) {
     return q.Active() && !q.IsEmpty() ? q.FieldByName(QLatin1String(campo)).AsLargeInt() : 0;
 }
 
-void Executa(const QString &sql, const QVariant &valor) {
+// One statement with the value :V; the rows it touched.
+int Executa(const QString &sql, const QVariant &valor) {
     data::TQuery q;
     q.SetSQLText(sql);
     q.ParamByName(QStringLiteral("V")).SetValue(valor);
     q.ExecSQL();
+    return q.RowsAffected();
+}
+
+// Said when another workstation cancelled (or reversed) the same payment
+// first: this cancellation found nothing left and did nothing.
+const QString kNadaACancelar = QStringLiteral(
+    "Esta baixa não existe mais: ela já foi cancelada ou estornada em outra estação. Nada foi cancelado.");
+
+// The movement's row locked for the rest of the transaction: every
+// cancellation on it waits for the one before and then sees what that one
+// left, so the movement's value is worked out from the payments it really
+// keeps. A movement that is gone leaves nothing to cancel.
+void TravaMovimento(qint64 movimento) {
+    data::TQuery q;
+    q.SetSQLText(QStringLiteral("SELECT 1 FROM VORNA_FIN.MOVIMENTO_BANCARIO\n"
+                                " WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = CAST(:V AS NUMERIC) FOR UPDATE"));
+    q.ParamByName(QStringLiteral("V")).SetValue(movimento);
+    q.Open();
+    if (q.IsEmpty()) throw data::Exception(kNadaACancelar);
 }
 
 } // namespace
@@ -552,7 +572,8 @@ bool TPagamentoPagos::JustificaCheque() {
 }
 
 // What the movement keeps of its payments: the remaining net amounts plus
-// the reversed ones; without any it goes.
+// the reversed ones; without any it goes. The caller holds the movement's
+// lock (TravaMovimento).
 void TPagamentoPagos::AjustaMovimento(qint64 movimento, bool excluiSemPagamentos) {
     data::TQuery s;
     s.SetSQLText(QStringLiteral(
@@ -642,16 +663,19 @@ void TPagamentoPagos::SpeedButton4Click(TObject *) {
         VerificaPagamentoEletronico({titulo}, true);
         if (l.movimento != 0) {
             if (!JustificaCheque()) throw data::Exception(kCancelado);
+            TravaMovimento(l.movimento);
             data::TQuery d;
             d.SetSQLText(QStringLiteral("DELETE FROM VORNA_FIN.PAGAMENTO_TITULO WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = "
                                         "CAST(:M AS NUMERIC) AND SEQUENCIAL_TITULO_PAGAR = CAST(:T AS NUMERIC)"));
             d.ParamByName(QStringLiteral("M")).SetValue(l.movimento);
             d.ParamByName(QStringLiteral("T")).SetValue(titulo);
             d.ExecSQL();
+            if (d.RowsAffected() == 0) throw data::Exception(kNadaACancelar);
             AjustaMovimento(l.movimento, true);
-        } else {
-            Executa(QStringLiteral("DELETE FROM VORNA_FIN.PAGAMENTO_FATURA WHERE ID_PAGAMENTO_FATURA = CAST(:V AS NUMERIC)"),
-                    Inteiro(Q_Pagamento_Fatura, "ID_PAGAMENTO_FATURA"));
+        } else if (Executa(QStringLiteral("DELETE FROM VORNA_FIN.PAGAMENTO_FATURA WHERE ID_PAGAMENTO_FATURA = "
+                                          "CAST(:V AS NUMERIC)"),
+                           Inteiro(Q_Pagamento_Fatura, "ID_PAGAMENTO_FATURA")) == 0) {
+            throw data::Exception(kNadaACancelar);
         }
     });
     Recarrega(l.movimento);
@@ -701,11 +725,13 @@ void TPagamentoPagos::SpeedButton2Click(TObject *) {
         if (l.movimento != 0) {
             VerificaPagamentoEletronico(titulos, false);
             if (!JustificaCheque()) throw data::Exception(kCancelado);
+            TravaMovimento(l.movimento);
             const bool tinhaTitulos = Q_Titulo.Active() && !Q_Titulo.IsEmpty();
-            if (tinhaTitulos)
+            if (tinhaTitulos &&
                 Executa(QStringLiteral("DELETE FROM VORNA_FIN.PAGAMENTO_TITULO WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = "
                                        "CAST(:V AS NUMERIC)"),
-                        l.movimento);
+                        l.movimento) == 0)
+                throw data::Exception(kNadaACancelar);
             AjustaMovimento(l.movimento, tinhaTitulos);
             Executa(QStringLiteral("DELETE FROM VORNA_FIN.TRANSACAO_PAGAR_EFETUADA WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = "
                                    "CAST(:V AS NUMERIC)"),
@@ -723,9 +749,10 @@ void TPagamentoPagos::SpeedButton2Click(TObject *) {
                 c.ParamByName(QStringLiteral("id_transacao_pagamento")).SetValue(encontro);
                 c.Open();
             }
-            if (l.tipo != QLatin1String("CD") && !faturaDeEncontro)
+            if (l.tipo != QLatin1String("CD") && !faturaDeEncontro &&
                 Executa(QStringLiteral("DELETE FROM VORNA_FIN.PAGAMENTO_FATURA WHERE ID_PAGAMENTO_FATURA = CAST(:V AS NUMERIC)"),
-                        Inteiro(Q_Cheque, "ID_PAGAMENTO_FATURA"));
+                        Inteiro(Q_Cheque, "ID_PAGAMENTO_FATURA")) == 0)
+                throw data::Exception(kNadaACancelar);
         }
         EntryGridCriado = true;
         RegistraLogAuditoria(QStringLiteral("Usuário efetuou cancelamento da baixa do título de chave: ") +
@@ -754,10 +781,11 @@ qint64 TPagamentoPagos::TransacaoDoEncontro(const pagamentos::LinhaPaga &l) {
 }
 
 void TPagamentoPagos::CancelaChequesTerceiros(qint64 transacao) {
-    Executa(QStringLiteral("DELETE FROM VORNA_FIN.PAGAMENTO_FATURA WHERE ID_PAGAMENTO_FATURA IN (\n"
-                           "  SELECT E.ID_PAGAMENTO_FATURA FROM VORNA_FIN.TRANSACAO_PAGAR_EFETUADA E\n"
-                           "   WHERE E.ID_TRANSACAO_PAGAMENTO = CAST(:V AS NUMERIC))"),
-            transacao);
+    if (Executa(QStringLiteral("DELETE FROM VORNA_FIN.PAGAMENTO_FATURA WHERE ID_PAGAMENTO_FATURA IN (\n"
+                               "  SELECT E.ID_PAGAMENTO_FATURA FROM VORNA_FIN.TRANSACAO_PAGAR_EFETUADA E\n"
+                               "   WHERE E.ID_TRANSACAO_PAGAMENTO = CAST(:V AS NUMERIC))"),
+                transacao) == 0)
+        throw data::Exception(kNadaACancelar);
     // the links of the bills that are gone
     Executa(QStringLiteral("DELETE FROM VORNA_FIN.TRANSACAO_PAGAR_EFETUADA WHERE ID_TRANSACAO_PAGAMENTO = "
                            "CAST(:V AS NUMERIC) AND ID_PAGAMENTO_FATURA IS NOT NULL"),
@@ -840,7 +868,19 @@ void TF_Pagamento_Titulo_Novo_Trocar_Cheque::B_OKClick(TObject *Sender) {
         Inteiro(c, "SEQUENCIAL_CONTA_CORRENTE"));
     if (!recusa.isEmpty()) Para(recusa, mtError, eNumeroCheque);
     if (movimento > 0) {
+        const QString atual = c.Active() && !c.IsEmpty() ? c.FieldByName(QStringLiteral("DOCUMENTO")).AsString().trimmed()
+                                                         : QString();
         EmTransacao([&] {
+            // The movement held while its cheque changes: an exchange another
+            // workstation made first is not recorded a second time over it.
+            data::TQuery t;
+            t.SetSQLText(QStringLiteral("SELECT DOCUMENTO FROM VORNA_FIN.MOVIMENTO_BANCARIO\n"
+                                        " WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = CAST(:M AS NUMERIC) FOR UPDATE"));
+            t.ParamByName(QStringLiteral("M")).SetValue(movimento);
+            t.Open();
+            if (t.IsEmpty() || t.Fields(0)->AsString().trimmed() != atual)
+                throw data::Exception(QStringLiteral("O cheque deste movimento já foi trocado ou cancelado em outra "
+                                                     "estação. Nada foi trocado."));
             data::TQuery x;
             x.SetSQLText(QStringLiteral(
                 "INSERT INTO VORNA_FIN.CHEQUE_CANCELADO (ID_CHEQUE_CANCELADO, SEQUENCIAL_CONTA_CORRENTE, NUMERO_CHEQUE,\n"
@@ -1040,9 +1080,15 @@ bool executarBaixa(double sequencialTitulo) {
 bool executarCancelamento(double sequencialTitulo) {
     TPagamentoPagos *pagos = PagosDaTela(F_Pagamento_Titulo_Novo);
     if (!pagos) return false;
+    pagos->MotivoFalha.clear();
     try {
         pagos->SpeedButton2Click(nullptr);
         return pagos->Cancelou && !Baixado(sequencialTitulo);
+    } catch (const data::EAbort &) {
+        return false;   // its message was shown
+    } catch (const std::exception &e) {
+        pagos->MotivoFalha = QString::fromUtf8(e.what());
+        return false;
     } catch (...) {
         return false;
     }

@@ -72,6 +72,7 @@ public:
     void SpeedButton4Click(ui::TObject *Sender);
     void SpeedButton2Click(ui::TObject *Sender);
     bool Cancelou = false;   // the last row cancellation was done (not declined, not refused)
+    QString MotivoFalha;     // why executarCancelamento's last cancellation failed (empty: it did not)
     // "&Trocar": a new number for the cheque of the focused movement.
     void b_trocarClick(ui::TObject *Sender);
     // "&Detalhe": what an offset liquidation paid and the receivables it consumed.

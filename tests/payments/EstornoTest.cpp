@@ -207,6 +207,52 @@ TEST_F(Estorno, ChequeReversesEveryTitleItPaidAndPartlyPaidTitlesKeepTheRest) {
     EXPECT_EQ(Foto(), antes);
 }
 
+// Reversed by one user and undone by another, the titles, their payment
+// rows, the bills, the movements and the balances are row for row what they
+// were; the settling user of each title too, not the one who undid.
+TEST_F(Estorno, ReversalsUndoneGiveBackEveryColumnOfTheTitlesAndTheirPayments) {
+    testdb::Exec("UPDATE vorna_fin.titulo_pagar SET usuario_baixa = 'FULANO' WHERE data_baixa IS NOT NULL");
+    const auto linhas = [] {
+        return testdb::Scalar(
+                   "SELECT (SELECT string_agg(row(t.*)::text, ';' ORDER BY sequencial_titulo_pagar) FROM vorna_fin.titulo_pagar t)"
+                   " || ' | ' || (SELECT string_agg(row(p.*)::text, ';' ORDER BY sequencial_pagamento_titulo)"
+                   " FROM vorna_fin.pagamento_titulo p)"
+                   " || ' | ' || (SELECT string_agg(row(f.*)::text, ';' ORDER BY id_pagamento_fatura) FROM vorna_fin.pagamento_fatura f)"
+                   " || ' | ' || (SELECT string_agg(row(m.*)::text, ';' ORDER BY sequencial_movimento_bancario)"
+                   " FROM vorna_fin.movimento_bancario m)"
+                   " || ' | ' || (SELECT string_agg(row(s.*)::text, ';' ORDER BY sequencial_conta_corrente, data)"
+                   " FROM vorna_fin.saldo_conta s WHERE valor_credito <> 0 OR valor_debito <> 0)")
+            .toString();
+    };
+    const QString antes = linhas();
+    ASSERT_TRUE(antes.contains("FULANO"));
+    Vai(9100, 7001);
+    ASSERT_TRUE(Estorna({}));
+    pagos->b_ExecutaTitClick(pagos->b_ExecutaTit);
+    Vai(9101, 7003);
+    ASSERT_TRUE(Estorna({"41", "", QDate(2026, 12, 27)}));
+    EXPECT_EQ(erro, "");
+    EXPECT_EQ(Titulo(7005), "300.00 aberto");
+    estornos->Edt_DataInicial->SetDate(QDate(2026, 12, 1));
+    estornos->Edt_DataFinal->SetDate(QDate(2026, 12, 31));
+    estornos->SpB_BaixasEstornadasClick(estornos->SpB_BaixasEstornadas);
+    ASSERT_EQ(estornos->Qr_Estorno.RecordCount(), 2);
+    // undone by another user
+    testdb::Exec("INSERT INTO vorna_rh.funcionario (codigo_funcionario, nome, username, cancelar_liquidacao)"
+                 " VALUES (2, 'Conferente', 'VORNA', 1)");
+    PGconn *outro = testdb::Connect("vorna");
+    db->SetHandle(outro);
+    for (int i = 0; i < 2; ++i) {
+        dialogos.Answer(mrYes);
+        estornos->SpdB_DesfazerBaixaClick(estornos->SpdB_DesfazerBaixa);
+    }
+    db->SetHandle(conexao);
+    PQfinish(outro);
+    EXPECT_EQ(estornos->Qr_Estorno.RecordCount(), 0);
+    EXPECT_EQ(linhas(), antes);
+    EXPECT_EQ(testdb::Scalar("SELECT count(*) FROM vorna_fin.estorno_pagamento").toInt(), 0);
+}
+
 TEST_F(Estorno, RefusalsLeaveEverythingAsItWas) {
     const QString antes = Foto();
     struct Caso {

@@ -3,7 +3,12 @@
 #include "PagamentoTeste.h"
 
 #include "frame/U_Rotinas_Banco.h"
+#include "payments/RotinasPagamento.h"
 #include "payments/U_Pagamento_Titulo_Novo_Pagos.h"
+#include "support/Corrida.h"
+
+#include <QProcess>
+#include <QProcessEnvironment>
 
 using namespace ui;
 
@@ -397,6 +402,203 @@ TEST_F(Pagos, OutsideCallerCancelsATitlesPayment) {
     F_Pagamento_Titulo_Novo = nullptr;
     EXPECT_FALSE(InicializaDados(1, 1, 7005, 0, 0, QDate(2026, 12, 1), "C"));
     F_Pagamento_Titulo_Novo = tela;
+}
+
+} // namespace
+
+namespace {
+
+// Two workstations cancelling at the same moment. Workstation B runs the
+// screen's cancellation on a connection of its own inside a transaction it
+// keeps open; workstation A then runs its own on the list it had, and B
+// commits while A waits for it.
+class PagosEmDuasEstacoes : public Pagos {
+protected:
+    // B's cancellation: the screen on B's connection, the row and title
+    // chosen there; back on A's connection, A's list as it was loaded.
+    void NaEstacaoB(testdb::Corrida &b, const std::function<void()> &cancela) {
+        db->SetHandle(b.B());
+        cancela();
+        db->SetHandle(conexao);
+        pagos->b_ExecutaTitClick(pagos->b_ExecutaTit);
+    }
+    void VaiTitulo(qint64 movimento, qint64 titulo) {
+        Linha(movimento);
+        pagos->Q_ChequeAfterScroll(&pagos->Q_Cheque);
+        ASSERT_TRUE(pagos->Q_Titulo.Locate("SEQUENCIAL_TITULO_PAGAR", titulo));
+    }
+    QString CancelaTitulo() {
+        try {
+            pagos->SpeedButton4Click(pagos->SpeedButton4);
+        } catch (const std::exception &e) {
+            return QString::fromUtf8(e.what());
+        }
+        return {};
+    }
+};
+
+TEST_F(PagosEmDuasEstacoes, EachCancellationSeesWhatTheOtherLeftAndNothingIsCancelledTwice) {
+    struct Caso {
+        const char *nome;
+        bool linha;                 // the row's "C&ancelar" (else the title's)
+        qint64 movimentoB, tituloB, faturaB;
+        qint64 movimentoA, tituloA, faturaA;
+        const char *erroA;          // part of A's error ("" none)
+        const char *estado;
+    };
+    const Caso casos[] = {
+        // one title each of one movement: the second one leaves it without titles, so it goes
+        {"one title each", false, 9100, 7002, 0, 9100, 7001, 0, "", "1003 | 9101:800.00 | 2 | 0"},
+        {"the same title twice", false, 9100, 7001, 0, 9100, 7001, 0, "não existe mais",
+         "1002,1003 | 9100:2000.00,9101:800.00 | 2 | 0"},
+        {"the same bill twice", true, 0, 0, 901, 0, 0, 901, "não existe mais",
+         "1001,1002,1003 | 9100:3500.00,9101:800.00 | 1 | 0"},
+        // a cheque's movement: one justification kept, the movement gone once
+        {"the same cheque twice", true, 9101, 0, 0, 9101, 0, 0, "não existe mais", "1001,1002 | 9100:3500.00 | 2 | 1"},
+    };
+    dialogos.OnModal = [](TCustomForm *f) {   // the cheque's justification
+        if (auto *m = dynamic_cast<TMemo *>(f->FindComponent("Memo1"))) {
+            m->SetText("Cheque extraviado");
+            dynamic_cast<TSpeedButton *>(f->FindComponent("SpeedButton2"))->Click();
+        }
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        testdb::Exec("DELETE FROM vorna_fin.pagamento_titulo");
+        testdb::Exec("DELETE FROM vorna_fin.transacao_pagar_efetuada");
+        testdb::Exec("DELETE FROM vorna_fin.movimento_bancario");
+        testdb::Exec("DELETE FROM vorna_fin.cheque_cancelado");
+        testdb::Exec("DELETE FROM vorna_fin.pagamento_fatura WHERE id_pagamento_fatura = 901");
+        teste::Semeia(QString::fromUtf8(kPagos).section(';', 1));
+        testdb::Exec("INSERT INTO vorna_fin.pagamento_fatura (id_pagamento_fatura, sequencial_titulo_pagar, codigo_tipo_baixa,"
+                     " valor_bruto, valor_liquido, data, valor_baixa_titulo) VALUES (901, 7005, 1, 300, 300, DATE '2026-12-20', 300)");
+        ASSERT_EQ(Estado(), inicial);
+        pagos->b_ExecutaTitClick(pagos->b_ExecutaTit);
+        testdb::Corrida b("operador");
+        const auto escolhe = [&](qint64 movimento, qint64 titulo, qint64 fatura) {
+            if (titulo) {
+                VaiTitulo(movimento, titulo);
+            } else {
+                Linha(movimento, fatura);
+                pagos->Q_ChequeAfterScroll(&pagos->Q_Cheque);
+            }
+        };
+        NaEstacaoB(b, [&] {
+            escolhe(c.movimentoB, c.tituloB, c.faturaB);
+            EXPECT_EQ(c.linha ? CancelaLinha() : CancelaTitulo(), "");
+        });
+        escolhe(c.movimentoA, c.tituloA, c.faturaA);
+        QString erro;
+        const bool esperou = b.ConfirmaQuandoEsperar(PQbackendPID(conexao), [&] {
+            erro = c.linha ? CancelaLinha() : CancelaTitulo();
+        });
+        EXPECT_TRUE(b.Erro().empty()) << b.Erro();
+        EXPECT_TRUE(esperou);
+        if (*c.erroA) {
+            EXPECT_TRUE(erro.contains(QString::fromUtf8(c.erroA))) << erro.toStdString();
+            EXPECT_FALSE(pagos->Cancelou);
+        } else {
+            EXPECT_EQ(erro, "");
+        }
+        EXPECT_EQ(Estado(), c.estado);
+        EXPECT_FALSE(pagamentos::Banco()->InTransaction());
+    }
+}
+
+// Two payments of one title cancelled at once, a bill on one workstation and
+// a cheque's part on the other: the title is worked out from what is left.
+TEST_F(PagosEmDuasEstacoes, ATitlesPaidAmountFollowsBothCancellations) {
+    testdb::Exec("INSERT INTO vorna_fin.pagamento_fatura (id_pagamento_fatura, sequencial_titulo_pagar, codigo_tipo_baixa,"
+                 " valor_bruto, valor_liquido, data, valor_baixa_titulo) VALUES (903, 7003, 1, 100, 100, DATE '2026-12-21', 100)");
+    pagos->b_ExecutaTitClick(pagos->b_ExecutaTit);
+    ASSERT_EQ(Titulo(7003), "900.00 aberto");
+    dialogos.OnModal = [](TCustomForm *f) {   // the cheque's justification
+        if (auto *m = dynamic_cast<TMemo *>(f->FindComponent("Memo1"))) {
+            m->SetText("Cheque extraviado");
+            dynamic_cast<TSpeedButton *>(f->FindComponent("SpeedButton2"))->Click();
+        }
+    };
+    testdb::Corrida b("operador");
+    NaEstacaoB(b, [&] {
+        Linha(0, 903);
+        pagos->Q_ChequeAfterScroll(&pagos->Q_Cheque);
+        EXPECT_EQ(CancelaLinha(), "");
+    });
+    VaiTitulo(9101, 7003);
+    QString erro = "?";
+    const bool esperou = b.ConfirmaQuandoEsperar(PQbackendPID(conexao), [&] { erro = CancelaTitulo(); });
+    EXPECT_TRUE(b.Erro().empty()) << b.Erro();
+    EXPECT_TRUE(esperou);
+    EXPECT_EQ(erro, "");
+    EXPECT_EQ(Titulo(7003), "- aberto");
+    EXPECT_EQ(Estado(), "1001,1002 | 9100:3500.00 | 2 | 1");
+}
+
+// A cheque exchanged from two workstations: the second one finds the number
+// changed and records nothing; the first one's new number stands.
+TEST_F(PagosEmDuasEstacoes, ACheckExchangedElsewhereIsNotExchangedAgain) {
+    QString erro;
+    const auto troca = [&](const char *numero) {
+        erro.clear();
+        Linha(9101);
+        pagos->Q_ChequeAfterScroll(&pagos->Q_Cheque);
+        dialogos.OnModal = [&, numero](TCustomForm *f) {
+            auto *d = dynamic_cast<TF_Pagamento_Titulo_Novo_Trocar_Cheque *>(f);
+            ASSERT_TRUE(d);
+            d->mMotivo->SetText("cheque rasurado na emissão");
+            d->eNumeroCheque->SetText(numero);
+            dialogos.Answer(mrNo);   // no printing
+            try {
+                d->B_OK->Click();
+            } catch (const std::exception &e) {
+                erro = QString::fromUtf8(e.what());
+            }
+            if (d->ModalResult() != mrOk) d->SetModalResult(mrCancel);
+        };
+        pagos->b_trocarClick(pagos->b_trocar);
+    };
+    testdb::Corrida b("operador");
+    NaEstacaoB(b, [&] {
+        troca("556");
+        EXPECT_EQ(erro, "");
+    });
+    const bool esperou = b.ConfirmaQuandoEsperar(PQbackendPID(conexao), [&] { troca("557"); });
+    EXPECT_TRUE(b.Erro().empty()) << b.Erro();
+    EXPECT_TRUE(esperou);
+    EXPECT_TRUE(erro.contains(QString::fromUtf8("já foi trocado"))) << erro.toStdString();
+    EXPECT_EQ(testdb::Scalar("SELECT documento FROM vorna_fin.movimento_bancario WHERE sequencial_movimento_bancario = 9101")
+                  .toString(),
+              "556");
+    EXPECT_EQ(testdb::Rows("SELECT numero_cheque FROM vorna_fin.cheque_cancelado"), (QList<QVariantList>{{"000555"}}));
+}
+
+// The outside caller's cancellation that finds the payment already
+// cancelled by another workstation fails with the reason, and so does
+// `erp-host cancela-baixa`.
+TEST_F(PagosEmDuasEstacoes, TheHostsCancellationThatFoundNothingLeftFails) {
+    testdb::Corrida b("operador");
+    NaEstacaoB(b, [&] {
+        Linha(0, 901);
+        pagos->Q_ChequeAfterScroll(&pagos->Q_Cheque);
+        EXPECT_EQ(CancelaLinha(), "");
+    });
+    QProcess host;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("ERP_DATABASE", testdb::ConnectionString("operador"));
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    host.setProcessEnvironment(env);
+    const bool esperou = b.ConfirmaQuandoEsperar(0, [&] {
+        host.start(QStringLiteral(ERP_BINARY_DIR) + "/erp-host",
+                   {"cancela-baixa", "--titulo", "7005", "--data", "01/12/2026"});
+        ASSERT_TRUE(host.waitForFinished(120000));
+    });
+    EXPECT_TRUE(esperou);
+    const QString saida = QString::fromUtf8(host.readAllStandardOutput());
+    EXPECT_NE(host.exitCode(), 0) << saida.toStdString();
+    EXPECT_FALSE(saida.contains("cancelada:")) << saida.toStdString();
+    EXPECT_TRUE(saida.contains(QString::fromUtf8("não foi cancelada"))) << saida.toStdString();
+    EXPECT_TRUE(saida.contains(QString::fromUtf8("não existe mais"))) << saida.toStdString();
+    EXPECT_EQ(Titulo(7005), "- aberto");
 }
 
 } // namespace

@@ -20,6 +20,9 @@ ALTER TABLE vorna_fin.estorno_pagamento_titulo ADD COLUMN IF NOT EXISTS observac
 ALTER TABLE vorna_fin.estorno_pagamento_titulo ADD COLUMN IF NOT EXISTS usuario varchar(30);
 ALTER TABLE vorna_fin.estorno_pagamento_titulo ADD COLUMN IF NOT EXISTS data_criacao timestamp(0);
 ALTER TABLE vorna_fin.estorno_pagamento_titulo ALTER COLUMN valor_cotacao TYPE numeric(17,8);
+-- The title's settling user (TITULO_PAGAR.USUARIO_BAIXA) before the reversal,
+-- given back to the title when the reversal is undone.
+ALTER TABLE vorna_fin.estorno_pagamento_titulo ADD COLUMN IF NOT EXISTS usuario_baixa_titulo varchar(30);
 CREATE INDEX IF NOT EXISTS estorno_pagamento_titulo_titulo ON vorna_fin.estorno_pagamento_titulo (sequencial_titulo_pagar);
 CREATE INDEX IF NOT EXISTS estorno_pagamento_estornado ON vorna_fin.estorno_pagamento (id_movimento_estornado);
 -- What a bank history may not do when it reverses a payment.

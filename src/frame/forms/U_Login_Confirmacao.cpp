@@ -166,6 +166,8 @@ void TF_Login_Confirmacao::B_OKClick(ui::TObject *) {
         return;
     }
     conectou = false;
+    // A refused password is not left in the field to be sent again.
+    Senha->SetText("");
     ui::MessageDlg("Senha e usuário não combinam !", ui::mtError, {ui::mbOK});
     Senha->SetFocus();
 }

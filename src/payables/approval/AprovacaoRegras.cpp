@@ -177,6 +177,12 @@ bool DestinoPermitido(const QString &modo, const QString &situacao, const QStrin
     return q->FieldByName("N").AsInteger() > 0;
 }
 
+QString NomeItem(const Linha &l) {
+    static const char *const nomes[] = {"Título", "Movimento", "Instrução", "Ocorrência"};
+    const int i = QStringList{"T", "M", "I", "O"}.indexOf(l.tipo);
+    return (i < 0 ? l.tipo : QString::fromUtf8(nomes[i])) + " " + QString::number(l.chave);
+}
+
 QString MotivoIgnorar(Acao acao, const Linha &l, const Perfil &perfil, const QString &usuario,
                       const QString &destino) {
     const Habilitacao h = Habilita(&l, perfil, usuario, 1);
@@ -227,16 +233,36 @@ void ExecutaProcedimento(Acao acao, const QString &tipo, qint64 chave) {
     ConfirmaLinha(*q);
 }
 
-void Redireciona(const QString &tipo, qint64 chave, const QString &destino) {
-    const int i = IndiceTipo(tipo);
-    auto q = Consulta(QStringLiteral("UPDATE /*PRG# 3454*/ %1 SET USUARIO_REDIRECIONAMENTO = :USUARIO,\n"
-                                     "       DATA_REDIRECIONAMENTO = VORNA.DATA_SERVIDOR()\n"
-                                     " WHERE %2 = :CHAVE")
-                          .arg(QLatin1String(kTabela[i]), QLatin1String(kColunaChave[i])));
-    q->ParamByName("USUARIO").SetAsString(destino.trimmed().toUpper());
-    q->ParamByName("CHAVE").SetAsFloat(double(chave));
-    q->ExecSQL();
-    ConfirmaLinha(*q);
+void Redireciona(const Linha &l, const Perfil &perfil, const QString &usuario, const QString &destino) {
+    const int i = IndiceTipo(l.tipo);
+    auto trava = Consulta(QStringLiteral("SELECT /*PRG# 3454*/ COALESCE(SITUACAO_APROVACAO, 'N') AS SITUACAO\n"
+                                         "  FROM %1 WHERE %2 = :CHAVE FOR UPDATE")
+                              .arg(QLatin1String(kTabela[i]), QLatin1String(kColunaChave[i])));
+    trava->ParamByName("CHAVE").SetAsFloat(double(l.chave));
+    data::TDatabase *db = trava->Database();
+    const bool propria = db && !db->InTransaction();
+    if (propria) db->StartTransaction();
+    try {
+        trava->Open();
+        if (trava->IsEmpty())
+            throw data::EDatabaseError(QStringLiteral("Item %1 %2 não encontrado para aprovação.").arg(l.tipo).arg(l.chave));
+        Linha atual = l;
+        atual.situacao = trava->Fields(0)->AsString().trimmed();
+        trava->Close();
+        const QString motivo = MotivoIgnorar(Acao::Redirecionar, atual, perfil, usuario, destino);
+        if (!motivo.isEmpty()) throw data::EDatabaseError(motivo);
+        auto q = Consulta(QStringLiteral("UPDATE /*PRG# 3454*/ %1 SET USUARIO_REDIRECIONAMENTO = :USUARIO,\n"
+                                         "       DATA_REDIRECIONAMENTO = VORNA.DATA_SERVIDOR()\n"
+                                         " WHERE %2 = :CHAVE")
+                              .arg(QLatin1String(kTabela[i]), QLatin1String(kColunaChave[i])));
+        q->ParamByName("USUARIO").SetAsString(destino.trimmed().toUpper());
+        q->ParamByName("CHAVE").SetAsFloat(double(l.chave));
+        q->ExecSQL();
+        ConfirmaLinha(*q);
+    } catch (...) {
+        if (propria && db->InTransaction()) db->Rollback();
+        throw;
+    }
 }
 
 std::vector<Passo> Percorre(Acao acao, const std::vector<Linha> &linhas, const Perfil &perfil,
@@ -252,7 +278,7 @@ std::vector<Passo> Percorre(Acao acao, const std::vector<Linha> &linhas, const P
         } else {
             try {
                 if (acao == Acao::Redirecionar)
-                    Redireciona(l.tipo, l.chave, destino);
+                    Redireciona(l, perfil, usuario, destino);
                 else
                     ExecutaProcedimento(acao, l.tipo, l.chave);
             } catch (const data::EDatabaseError &e) {

@@ -88,14 +88,20 @@ struct Passo {
     QString motivo; // why skipped, or the database's message
 };
 
+// The row as the user reads it: its kind and key ("Título 1001").
+QString NomeItem(const Linha &l);
+
 // Why the action would not be offered for the row (empty: it would).
 QString MotivoIgnorar(Acao acao, const Linha &l, const Perfil &perfil, const QString &usuario,
                       const QString &destino = {});
 
 // The package call for the row's kind, committed on its own.
 void ExecutaProcedimento(Acao acao, const QString &tipo, qint64 chave);
-// The redirect of one row to `destino`, committed on its own.
-void Redireciona(const QString &tipo, qint64 chave, const QString &destino);
+// The redirect of one row to `destino`, committed on its own. The item's row
+// is locked first and the redirect judged again on the situation it has
+// then: one another workstation has just approved or rejected is refused
+// with its reason (EDatabaseError) and left as it is.
+void Redireciona(const Linha &linha, const Perfil &perfil, const QString &usuario, const QString &destino);
 
 // Walks the rows in order: a row the desk would not enable for the action is
 // skipped; the others go to the database, each committed on its own. A row

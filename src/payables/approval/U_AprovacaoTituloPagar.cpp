@@ -247,12 +247,12 @@ TF_AprovacaoTituloPagar::TF_AprovacaoTituloPagar(TComponent *AOwner) : TF_Single
     };
     AdrockDateTimeEdit2->OnExit = [this](TObject *s) { AdrockDateTimeEdit2Exit(s); };
     AdrockDateTimeEdit1->OnExit = [this](TObject *s) { AdrockDateTimeEdit1Exit(s); };
-    for (TRadioButton *b : {AdrockRadioButton1, AdrockRadioButton2, AdrockRadioButton4})
+    // Every situation lists at once ("Aprovados" with its period of today).
+    for (TRadioButton *b : {AdrockRadioButton1, AdrockRadioButton2, AdrockRadioButton3, AdrockRadioButton4})
         b->OnClick = [this](TObject *) {
             TestaAdrockRadio();
             SpeedButton1->Click();
         };
-    AdrockRadioButton3->OnClick = [this](TObject *) { TestaAdrockRadio(); };
     DBLookupComboBox1->OnCloseUp = [this](TObject *) { SpeedButton1->Click(); };
 }
 
@@ -463,6 +463,13 @@ void TF_AprovacaoTituloPagar::Acao(aprovacao::Acao acao) {
         destino = escolhido.toString();
     }
     passos_ = aprovacao::Percorre(acao, linhas, perfil_, usuario_, destino);
+    // A row the action left alone says why: nothing is done in silence.
+    QStringList ignorados;
+    for (const aprovacao::Passo &p : passos_)
+        if (p.resultado == aprovacao::Resultado::Ignorado)
+            ignorados << aprovacao::NomeItem(p.linha) + ": " + p.motivo;
+    if (!ignorados.isEmpty())
+        MessageDlg("ATENÇÃO: Item(ns) não processado(s):\n" + ignorados.join('\n'), mtInformation, {mbOK});
     if (!passos_.empty() && passos_.back().resultado == aprovacao::Resultado::Recusado)
         throw data::EDatabaseError(passos_.back().motivo);
 }

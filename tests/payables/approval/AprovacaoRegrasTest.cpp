@@ -3,6 +3,7 @@
 // package as several users.
 #include "payables/approval/AprovacaoRegras.h"
 #include "payables/approval/AprovacaoTeste.h"
+#include "support/Corrida.h"
 
 using namespace aprovacao;
 using aprovacaoteste::Sessao;
@@ -258,5 +259,81 @@ TEST_F(Acoes, RedirectListsPerModeAndSituation) {
                               "APV_DESTINO", "APV_OUTRO"})
             if (DestinoPermitido(c.modo, c.situacao, u)) achados << u;
         EXPECT_EQ(achados, c.oferecidos);
+    }
+}
+
+// Two workstations on one item at the same moment: B has done its action and
+// not committed yet when A's walk reaches the item. A waits for B's lock and
+// then judges the item as B left it.
+TEST_F(Acoes, ASecondWorkstationWaitsForTheFirstAndGetsTheItemsRefusal) {
+    struct Caso {
+        const char *nome;
+        const char *usuarioB, *acaoB;   // B's package call, left uncommitted
+        const char *usuarioA;
+        Acao acao;
+        Linha linha;
+        const char *destino;
+        Resultado resultado;
+        const char *motivo;     // part of A's refusal
+        const char *tabela, *coluna, *situacao;   // the item afterwards
+        const char *registros;  // its records afterwards, "tipo:usuario" in order
+        const char *redirecionado;
+    };
+    const Caso casos[] = {
+        // Company 2 needs two approvals: one user's two approvals never count twice.
+        {"same approver twice", "apv_aprovador", "aprovar(1017, 1)", "apv_aprovador", Acao::Aprovar,
+         L("T", 1017, "V"), "", Resultado::Recusado, "já aprovou", "vorna_fin.titulo_pagar",
+         "sequencial_titulo_pagar", "V", "V:APV_VISTADOR,A:APV_APROVADOR", ""},
+        // Two approvers at once: the second one's approval completes the count.
+        {"second approver", "apv_aprovador", "aprovar(1017, 1)", "apv_aprovador2", Acao::Aprovar,
+         L("T", 1017, "V"), "", Resultado::Feito, "", "vorna_fin.titulo_pagar", "sequencial_titulo_pagar", "A",
+         "V:APV_VISTADOR,A:APV_APROVADOR,A:APV_APROVADOR2", ""},
+        {"endorsement", "apv_vistador", "vistar(1001)", "apv_aprovador", Acao::Vistar, L("T", 1001, "N"), "",
+         Resultado::Recusado, "não está pendente", "vorna_fin.titulo_pagar", "sequencial_titulo_pagar", "V",
+         "V:APV_VISTADOR", ""},
+        {"endorsement of a movement", "apv_vistador", "vistar_movimento(2001)", "apv_aprovador", Acao::Vistar,
+         L("M", 2001, "N"), "", Resultado::Recusado, "não está pendente", "vorna_fin.movimento_bancario",
+         "sequencial_movimento_bancario", "V", "V:APV_VISTADOR", ""},
+        // The undo of an approval, from two workstations.
+        {"undo of an approval", "apv_aprovador", "nao_aprovar(1003)", "apv_aprovador", Acao::NaoAprovar,
+         L("T", 1003, "A"), "", Resultado::Recusado, "não permite não aprová-lo", "vorna_fin.titulo_pagar",
+         "sequencial_titulo_pagar", "R", "V:APV_VISTADOR,A:APV_APROVADOR2,R:APV_APROVADOR", ""},
+        {"rejection of an endorsed item", "apv_aprovador2", "nao_aprovar(1002)", "apv_aprovador",
+         Acao::NaoAprovar, L("T", 1002, "V"), "", Resultado::Recusado, "não permite não aprová-lo",
+         "vorna_fin.titulo_pagar", "sequencial_titulo_pagar", "R", "V:APV_VISTADOR,R:APV_APROVADOR2", ""},
+        // A redirect of an item another workstation is approving.
+        {"redirect", "apv_aprovador2", "aprovar(1002, 1)", "apv_aprovador", Acao::Redirecionar,
+         L("T", 1002, "V"), "APV_DESTINO", Resultado::Recusado, "não permitido", "vorna_fin.titulo_pagar",
+         "sequencial_titulo_pagar", "A", "V:APV_VISTADOR,A:APV_APROVADOR2", ""},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        aprovacaoteste::Semeia();
+        testdb::Exec("DELETE FROM vorna_fin.titulo_pagar_aprovacao WHERE sequencial_titulo_pagar = 1017 AND tipo = 'A'");
+        Como(c.usuarioA);
+        const Perfil perfil = LePerfil();
+        testdb::Corrida b(c.usuarioB);
+        b.Roda(QString("SELECT pkg_titulo_pagar_aprovacao.") + c.acaoB);
+        std::vector<Passo> passos;
+        const bool esperou = b.ConfirmaQuandoEsperar(PQbackendPID(conn), [&] {
+            passos = Percorre(c.acao, {c.linha}, perfil, QString(c.usuarioA).toUpper(), c.destino);
+        });
+        EXPECT_TRUE(b.Erro().empty()) << b.Erro();
+        EXPECT_TRUE(esperou);
+        ASSERT_EQ(passos.size(), 1u);
+        EXPECT_EQ(int(passos[0].resultado), int(c.resultado)) << passos[0].motivo.toStdString();
+        EXPECT_TRUE(passos[0].motivo.contains(QString::fromUtf8(c.motivo))) << passos[0].motivo.toStdString();
+        EXPECT_EQ(SituacaoNoBanco(c.tabela, c.coluna, c.linha.chave), c.situacao);
+        EXPECT_EQ(testdb::Scalar(QString("SELECT string_agg(tipo || ':' || usuario, ',' ORDER BY "
+                                         "id_titulo_pagar_aprovacao) FROM vorna_fin.titulo_pagar_aprovacao "
+                                         "WHERE %1 = $1").arg(c.coluna),
+                                 {c.linha.chave})
+                      .toString(),
+                  c.registros);
+        EXPECT_EQ(testdb::Scalar(QString("SELECT coalesce(usuario_redirecionamento, '') FROM %1 WHERE %2 = $1")
+                                     .arg(c.tabela, c.coluna),
+                                 {c.linha.chave})
+                      .toString(),
+                  c.redirecionado);
     }
 }

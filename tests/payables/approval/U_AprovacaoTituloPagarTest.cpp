@@ -11,6 +11,9 @@
 #include "platform/ui/ScriptedDialogs.h"
 #include "platform/ui/UiTesting.h"
 
+#include <QItemSelectionModel>
+#include <QTableView>
+
 using aprovacaoteste::Sessao;
 
 namespace {
@@ -141,6 +144,75 @@ TEST_F(Mesa, EndorsedRowsLeaveThePendingListForTheEndorsedOne) {
     EXPECT_TRUE(Lista().contains("T:1001"));
     EXPECT_TRUE(Lista().contains("O:4001"));
     EXPECT_TRUE(f->Timer1->Enabled());
+}
+
+TEST_F(Mesa, ARowTheUserMayNotApproveSaysWhyAndEverySituationListsAtOnce) {
+    ui::ScriptedDialogs dlg;
+    // His own item, endorsed: "Aprovar" is offered on it, the walk leaves it.
+    testdb::Exec("UPDATE vorna_fin.titulo_pagar SET situacao_aprovacao = 'V' WHERE sequencial_titulo_pagar = 1030");
+    Abre();
+    TF_AprovacaoTituloPagar *f = F_AprovacaoTituloPagar;
+    const int i = Lista().indexOf("T:1030");
+    ASSERT_GE(i, 0) << Lista().join(' ').toStdString();
+    f->cxGridDBTableView1->SetFocusedRowIndex(i);
+    ASSERT_TRUE(f->b_Aprovar->Enabled());
+    // that row alone selected
+    auto *tabela = qobject_cast<QTableView *>(f->cxGrid1->Widget());
+    ASSERT_TRUE(tabela);
+    tabela->selectionModel()->select(tabela->model()->index(i, 0),
+                                     QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    ASSERT_EQ(f->cxGridDBTableView1->SelectedRowCount(), 1);
+    Senha(dlg, aprovacaoteste::Senha());
+    ui::user::Click(f->b_Aprovar);
+    bool disse = false;
+    for (const auto &m : dlg.Messages())
+        disse = disse || m.text.contains(QString::fromUtf8("Título 1030: criado pelo próprio usuário"));
+    EXPECT_TRUE(disse) << dlg.Texts().join(" / ").toStdString();
+    EXPECT_EQ(testdb::Scalar("SELECT count(*) FROM vorna_fin.titulo_pagar_aprovacao WHERE sequencial_titulo_pagar = 1030")
+                  .toLongLong(),
+              0);
+
+    // Each situation's button lists its rows as it is chosen, "Aprovados" too.
+    const auto lista = [&](aprovacao::Situacao s) {
+        data::TQuery q;
+        aprovacao::AbreLista(q, s, 0, 0, f->AdrockDateTimeEdit2->Date(), f->AdrockDateTimeEdit1->Date());
+        QStringList l;
+        for (int r = 0; r < q.RecordCount(); ++r)
+            l << q.FieldByName("TIPO").ValueAt(r).toString() + ":" + q.FieldByName("CHAVE").ValueAt(r).toString();
+        return l;
+    };
+    ASSERT_TRUE(Lista().contains("T:1002"));
+    ui::user::Click(f->AdrockRadioButton3);
+    EXPECT_TRUE(f->AdrockDateTimeEdit1->Visible());
+    EXPECT_FALSE(Lista().contains("T:1002"));
+    EXPECT_EQ(Lista(), lista(aprovacao::Situacao::Aprovados));
+    ui::user::Click(f->AdrockRadioButton1);
+    EXPECT_EQ(Lista(), lista(aprovacao::Situacao::Pendentes));
+    ui::user::Click(f->AdrockRadioButton2);
+    EXPECT_EQ(Lista(), lista(aprovacao::Situacao::Vistados));
+}
+
+TEST_F(Mesa, AWrongPasswordIsClearedFromTheFieldAndNothingIsDone) {
+    ui::ScriptedDialogs dlg;
+    Abre();
+    TF_AprovacaoTituloPagar *f = F_AprovacaoTituloPagar;
+    f->cxGridDBTableView1->SelectAll();
+    const auto registros = [] { return testdb::Scalar("SELECT count(*) FROM vorna_fin.titulo_pagar_aprovacao").toLongLong(); };
+    const qint64 antes = registros();
+    QString depois = "?";
+    dlg.OnModal = [&](ui::TCustomForm *form) {
+        auto *d = dynamic_cast<TF_Login_Confirmacao *>(form);
+        if (!d) return;
+        d->Senha->SetText("nao-e-esta");
+        d->B_OK->Click();
+        depois = d->Senha->Text();
+        d->B_Cancela->Click();
+    };
+    ui::user::Click(f->b_Aprovar);
+    EXPECT_EQ(depois, "");
+    ASSERT_FALSE(dlg.Messages().empty());
+    EXPECT_EQ(dlg.Messages().front().text, QString::fromUtf8("Senha e usuário não combinam !"));
+    EXPECT_EQ(registros(), antes);
 }
 
 namespace {
