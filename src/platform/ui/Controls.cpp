@@ -184,11 +184,20 @@ void TControl::ApplyStyle() {
         QColor bg = ColorToQColor(color_ == clWindow && ShowsReadOnly() ? clBtnFace : color_);
         p.setColor(QPalette::Window, bg);
         p.setColor(QPalette::Base, bg);
+        // Disabled (itself or with its container), a white field is not one
+        // to type in either.
+        if (color_ == clWindow) {
+            p.setColor(QPalette::Disabled, QPalette::Window, ColorToQColor(clBtnFace));
+            p.setColor(QPalette::Disabled, QPalette::Base, ColorToQColor(clBtnFace));
+        }
     }
     QColor fg = ColorToQColor(font_.Color());
     p.setColor(QPalette::WindowText, fg);
     p.setColor(QPalette::Text, fg);
     p.setColor(QPalette::ButtonText, fg);
+    const QColor grey = ColorToQColor(clGrayText);
+    for (QPalette::ColorRole r : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        p.setColor(QPalette::Disabled, r, grey);
     widget_->setPalette(p);
     // Only what the control's Font sets is the widget's own: family, size and
     // weight otherwise come from its container, as a parent font does.

@@ -158,6 +158,18 @@ TEST_F(UiTest, AReadOnlyFieldShowsTheButtonFaceAndKeepsItsColour) {
     EXPECT_EQ(fundo(amarelo), ColorToQColor(clYellow));   // a colour of the design's own stays
     e->SetReadOnly(false);
     EXPECT_EQ(fundo(e), ColorToQColor(clWindow));
+
+    // A field switched off, or on a panel switched off, shows the button face and grey text.
+    auto *painel = Add<TPanel>("Panel1");
+    auto *dentro = Add<TEdit>("Edit3", painel);
+    for (TControl *desligado : {static_cast<TControl *>(e), static_cast<TControl *>(painel)}) {
+        desligado->SetEnabled(false);
+        QWidget *w = desligado == e ? e->Widget() : dentro->Widget();
+        EXPECT_FALSE(w->isEnabled());
+        EXPECT_EQ(w->palette().color(QPalette::Disabled, QPalette::Base), ColorToQColor(clBtnFace));
+        EXPECT_EQ(w->palette().color(QPalette::Disabled, QPalette::Text), ColorToQColor(clGrayText));
+        desligado->SetEnabled(true);
+    }
 }
 
 TEST_F(UiTest, TheModulesMessagesCarryTheModulesNameAndOpenOverTheModalForm) {
