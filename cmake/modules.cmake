@@ -29,10 +29,8 @@ function(erp_module name folder)
   set(ERP_MODULE_DIR_${name} ${folder} CACHE INTERNAL "")
 endfunction()
 
-# The shared library the host loads: every module, whole.
-function(erp_library name)
-  file(WRITE ${CMAKE_BINARY_DIR}/erp_library_stub.cpp "// the library is its modules\n")
-  add_library(${name} SHARED ${CMAKE_BINARY_DIR}/erp_library_stub.cpp)
+# The modules with code of their own (static libraries), into `var`.
+function(erp_static_modules var)
   set(whole "")
   foreach(m ${ERP_MODULES})
     get_target_property(t ${m} TYPE)
@@ -40,6 +38,14 @@ function(erp_library name)
       list(APPEND whole ${m})
     endif()
   endforeach()
+  set(${var} ${whole} PARENT_SCOPE)
+endfunction()
+
+# The shared library the host loads: every module, whole.
+function(erp_library name)
+  file(WRITE ${CMAKE_BINARY_DIR}/erp_library_stub.cpp "// the library is its modules\n")
+  add_library(${name} SHARED ${CMAKE_BINARY_DIR}/erp_library_stub.cpp)
+  erp_static_modules(whole)
   target_link_libraries(${name} PRIVATE -Wl,--whole-archive ${whole} -Wl,--no-whole-archive)
   foreach(m ${ERP_MODULES})
     get_target_property(t ${m} TYPE)

@@ -67,9 +67,11 @@ TF_IdentificacaoCreditoPagar::TF_IdentificacaoCreditoPagar(TComponent *AOwner) :
     LblFornecedor->SetTop(22);
     LblFornecedor->SetCaption(QStringLiteral("< Todos >"));
     DataInicial = Make<TcxDateEdit>(this, QStringLiteral("DataInicial"), criterios);
+    DataInicial->SetWidth(100);   // a date and its button, clear of the next field
     DataInicial->SetLeft(330);
     DataInicial->SetTop(18);
     DataFinal = Make<TcxDateEdit>(this, QStringLiteral("DataFinal"), criterios);
+    DataFinal->SetWidth(100);   // a date and its button, clear of the next field
     DataFinal->SetLeft(440);
     DataFinal->SetTop(18);
     CheckPendentes = Make<TCheckBox>(this, QStringLiteral("CheckPendentes"), criterios);

@@ -87,9 +87,21 @@ void MontaSaldos(TForm *f, TWinControl *pai, TLabel *saldos[6], int largura) {
                                 QStringLiteral("Crédito"), QStringLiteral("Saldo Atual"),
                                 QStringLiteral("Saldo sem Cheques Pré (Pagar)"),
                                 QStringLiteral("Saldo Extrato Banco")};
+    // The six columns share the width the titles leave over, so each title
+    // reads whole ("Saldo sem Cheques Pré (Pagar)" is wider than the rest).
+    TLabel *rotulos[6];
+    int texto = 0;
     for (int i = 0; i < 6; ++i) {
-        Rotulo(f, pai, QStringLiteral("lblTituloSaldo%1").arg(i), titulos[i], 4 + i * largura, 2, largura - 2);
-        saldos[i] = Rotulo(f, pai, QStringLiteral("lblSaldo%1").arg(i), QString(), 4 + i * largura, 20, largura - 2);
+        rotulos[i] = Rotulo(f, pai, QStringLiteral("lblTituloSaldo%1").arg(i), titulos[i], 0, 2, largura - 2);
+        texto += rotulos[i]->Width();
+    }
+    const int folga = std::max(2, (6 * largura - texto) / 6);
+    int x = 4;
+    for (int i = 0; i < 6; ++i) {
+        const int w = rotulos[i]->Width() + folga;
+        rotulos[i]->SetLeft(x);
+        saldos[i] = Rotulo(f, pai, QStringLiteral("lblSaldo%1").arg(i), QString(), x, 20, w - 2);
+        x += w;
     }
 }
 

@@ -103,9 +103,11 @@ TF_Pagamento_Titulo_Novo_Baixa_ChequePagamentoTerceiro::TF_Pagamento_Titulo_Novo
     Lbl_Cliente->SetLeft(112);
     Lbl_Cliente->SetTop(64);
     Edt_DataInicio = Make<TcxDateEdit>(this, QStringLiteral("Edt_DataInicio"), topo);
+    Edt_DataInicio->SetWidth(100);   // a date and its button, clear of the next field
     Edt_DataInicio->SetLeft(376);
     Edt_DataInicio->SetTop(62);
     Edt_DataFinal = Make<TcxDateEdit>(this, QStringLiteral("Edt_DataFinal"), topo);
+    Edt_DataFinal->SetWidth(100);   // a date and its button, clear of the next field
     Edt_DataFinal->SetLeft(480);
     Edt_DataFinal->SetTop(62);
     Edit8 = edit(QStringLiteral("Edit8"), 4, 92, 300);

@@ -259,8 +259,10 @@ void TF_Entidade2::FormShow(TObject *Sender) {
                              Q_Tipo_Entidade->FieldByName(QStringLiteral("ATIVADO")).AsInteger() != 0;
         caixas_[i]->SetVisible(ativado);
         if (ativado) {
-            caixas_[i]->SetBounds(x, 18, 90, 17);
-            x += 92;
+            // As wide as its caption, so "Assessor Pecuário" reads whole.
+            const int largura = std::max(70, CaptionWidth(caixas_[i]));
+            caixas_[i]->SetBounds(x, 18, largura, 17);
+            x += largura + 2;
         }
         caixas_[i]->SetChecked(false);
     }

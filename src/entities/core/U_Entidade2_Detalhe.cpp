@@ -470,19 +470,21 @@ TF_Entidade2_Detalhe::TF_Entidade2_Detalhe(TComponent *AOwner) : TF_DetailGrid2(
         {entidade::TipoTerceiro, "Terceiro", "Terceiro", "Deseja excluir os dados de Terceiro?", &rbTerceiro,
          &cbTerceiro, qryTerceiro},
     };
-    int x = 8;
+    // Two rows of five, each kind wide enough for its whole caption.
+    int i = 0;
     for (const Def &d : defs) {
+        const int x = 8 + (i % 5) * 145, y = 18 + (i / 5) * 20;
+        ++i;
         auto *cb = Make<TCheckBox>(this, QStringLiteral("cb") + QLatin1String(d.nome), gbTipos);
-        cb->SetBounds(x, 22, 16, 17);
+        cb->SetBounds(x, y, 16, 17);
         cb->SetEnabled(false);
         auto *rb = Make<TRadioButton>(this, QStringLiteral("rb") + QLatin1String(d.nome), gbTipos);
         rb->SetCaption(QString::fromUtf8(d.caption));
-        rb->SetBounds(x + 18, 22, 60, 17);
+        rb->SetBounds(x + 18, y, 122, 17);
         rb->OnClick = [this](TObject *s) { RadioTipoClick(s); };
         *d.rb = rb;
         *d.cb = cb;
         tipos_.push_back({d.codigo, rb, cb, d.q, d.pergunta});
-        x += 80;
     }
     bbEditTipoEntidade = Make<TButton>(this, QStringLiteral("bbEditTipoEntidade"), gbTipos);
     bbEditTipoEntidade->SetCaption(QStringLiteral("&Detalhe"));

@@ -63,6 +63,7 @@ TF_EntryGrid2::TF_EntryGrid2(TComponent *AOwner) : TForm(AOwner) {
     B_Print->SetEnabled(false);
     B_Sair = BotaoBarra(this, Panel_ToolBar, QStringLiteral("B_Sair"), QStringLiteral("&Sair"),
                         QStringLiteral("Fechar a tela"), 312);
+    EscapeButton = B_Sair;   // Esc leaves the list as Sair does
 
     PopupMenu1 = Make<TPopupMenu>(this, QStringLiteral("PopupMenu1"));
     basecomum::MontaMenuListagem(this);

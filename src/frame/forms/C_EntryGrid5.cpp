@@ -51,6 +51,7 @@ TF_EntryGrid5::TF_EntryGrid5(TComponent *AOwner)
                          QStringLiteral("Imprime relatório de conferência"), 312);
     B_Sair = BotaoBarra(this, Panel_ToolBar, QStringLiteral("B_Sair"), QStringLiteral("&Sair"),
                         QStringLiteral("Fechar a janela"), 374);
+    EscapeButton = B_Sair;   // Esc leaves the list as Sair does
 
     PopupMenu1 = Make<TPopupMenu>(this, QStringLiteral("PopupMenu1"));
     basecomum::MontaMenuListagem(this);

@@ -81,11 +81,15 @@ void TPesquisaBase::DBGrid1TitleClick(TColumn *Column) {
 
 void TPesquisaBase::PreencheCampos(const QStringList &semEstes) {
     campos_.clear();
+    // The list reads as the grid's headers do; the search keeps the names.
+    QStringList titulos;
     for (int i = 0; i < Query->FieldCount(); ++i) {
         const QString n = Query->Fields(i)->FieldName();
-        if (!semEstes.contains(n, Qt::CaseInsensitive)) campos_ << n;
+        if (semEstes.contains(n, Qt::CaseInsensitive)) continue;
+        campos_ << n;
+        titulos << FieldTitle(Query->Fields(i));
     }
-    ComboBox1->Items()->Assign(campos_);
+    ComboBox1->Items()->Assign(titulos);
 }
 
 pesquisa::Caixa TPesquisaBase::CaixaEscolhida() const {

@@ -3,13 +3,16 @@
 #include "frame/K40213_QV52704.h"
 #include "frame/forms/U_ProcessarContabilizacaoInconsistencia.h"
 #include "platform/data/Data.h"
+#include "platform/ui/Labels.h"
 
 #include <QApplication>
 #include <QBuffer>
 #include <QClipboard>
 #include <QIcon>
+#include <QRegularExpression>
 #include <QStyle>
 
+#include <algorithm>
 #include <memory>
 
 TF_Erro *F_Erro = nullptr;
@@ -97,6 +100,8 @@ void TF_Erro::Translate(ui::TObject *Sender, const std::exception &E) {
     }
     // A lost connection keeps the server's own words for the technical text.
     QString tecnica;
+    auto *controle = dynamic_cast<ui::TControl *>(Sender);
+    origem_ = controle && controle->ParentForm() ? controle->ParentForm() : ui::Screen->ActiveForm();
     if (auto *d = dynamic_cast<const data::EDatabaseError *>(&E))
         if (d->SqlState().startsWith("08") || d->SqlState().startsWith("57P0")) tecnica = mensagem + "\n" + d->Detail();
     MostraMensagem(mensagem, tecnica);
@@ -135,8 +140,19 @@ void TF_Erro::Exibe(const QString &mensagem, const QString &tecnica) {
         // user still reads what went wrong.
         legivel = mensagem;
     }
-    Memo1->Lines()->SetText(legivel);
+    Memo1->Lines()->SetText(NomeiaCampo(legivel));
     ShowModal();
+}
+
+// "Campo obrigatório não informado: CODIGO_UNIDADE_MEDIDA." names the field
+// by the label the screen shows for it.
+QString TF_Erro::NomeiaCampo(const QString &legivel) const {
+    static const QRegularExpression campo(QStringLiteral("^(Campo obrigatório não informado: )([A-Za-z0-9_]+)\\.$"));
+    const QRegularExpressionMatch m = campo.match(legivel.trimmed());
+    const auto &vivas = ui::LiveForms();
+    if (!m.hasMatch() || !origem_ || std::find(vivas.begin(), vivas.end(), origem_) == vivas.end()) return legivel;
+    const QString rotulo = ui::LabelOfField(origem_, m.captured(2));
+    return rotulo.isEmpty() ? legivel : m.captured(1) + rotulo + QLatin1Char('.');
 }
 
 void TF_Erro::TrataContabilizacao() {

@@ -40,6 +40,9 @@ private:
     bool mostrando_ = false;
     QList<QPair<QString, QString>> pendentes_;
     void TrataContabilizacao();
+    // The screen the error came from: its labels name the fields.
+    ui::TCustomForm *origem_ = nullptr;
+    QString NomeiaCampo(const QString &legivel) const;
 };
 
 extern TF_Erro *F_Erro;

@@ -455,6 +455,7 @@ TF_Titulo_Pagar::TF_Titulo_Pagar(TComponent *AOwner) : TF_EntryGrid2(AOwner) {
 
     Panel1 = Make<TPanel>(this, QStringLiteral("Panel1"), this);
     Panel1->SetBounds(0, 37, 1000, 90);
+    Panel1->SetAlign(alTop);   // the list fills what the criteria leave
     Combo_Empresa = Make<TDBLookupComboBox>(this, QStringLiteral("Combo_Empresa"), Panel1);
     Combo_Empresa->SetListSource(DSEmpresa);
     Combo_Empresa->KeyField = QStringLiteral("CODIGO_EMPRESA");

@@ -204,6 +204,10 @@ void TDataSet::RebuildFields(PGresult *res) {
         std::unique_ptr<TField> f = take(name);
         if (!f) {
             f = std::make_unique<TField>(this, name, type, size);
+            // An amount (a number of two decimals) reads as one where the
+            // screen gives it no format of its own: "3.380,40".
+            if (oid == 1700 && PQfmod(res, c) >= 4 && ((PQfmod(res, c) - 4) & 0xFFFF) == 2)
+                f->DisplayFormat = QStringLiteral("#,##0.00");
         } else {
             f->name_ = name;
             f->type_ = type;

@@ -3,8 +3,28 @@
 #include <QHash>
 
 #include <algorithm>
+#include <cstring>
 
 namespace ui {
+
+// ---------------------------------------------------------------- form classes
+
+namespace {
+// Never destroyed: classes are listed during static initialisation.
+std::vector<detail::FormClass> &formClasses() {
+    static auto *l = new std::vector<detail::FormClass>;
+    return *l;
+}
+} // namespace
+
+void detail::AddFormClass(const FormClass &c) {
+    auto &l = formClasses();
+    for (const FormClass &k : l)
+        if (std::strcmp(k.name, c.name) == 0) return;
+    l.push_back(c);
+}
+
+const std::vector<detail::FormClass> &FormClasses() { return formClasses(); }
 
 // ---------------------------------------------------------------- components
 

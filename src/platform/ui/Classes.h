@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <type_traits>
 #include <vector>
 
 class QObject;
@@ -27,7 +28,34 @@ public:                                                                         
         return n.compare(QLatin1String(#Cls), Qt::CaseInsensitive) == 0 || Base::InheritsFrom(n); \
     }                                                                                         \
                                                                                               \
-private:
+private:                                                                                      \
+    static inline const bool uiClassListed_ = ::ui::detail::ListClass<Cls>(#Cls);
+
+class TComponent;
+class TCustomForm;
+
+namespace detail {
+// Every form class the process carries, listed when its declaring code is
+// loaded: what lays out or checks all screens at once walks this list.
+// `make` is null for a form that needs more than its owner to be created.
+struct FormClass {
+    const char *name;
+    TCustomForm *(*make)(TComponent *owner);
+};
+void AddFormClass(const FormClass &c);
+template <class Cls> bool ListClass(const char *name) {
+    // Only a form is listed; its base is complete wherever a form is declared.
+    if constexpr (std::is_base_of_v<TCustomForm, Cls>) {
+        if constexpr (!std::is_abstract_v<Cls> && std::is_constructible_v<Cls, TComponent *>)
+            AddFormClass({name, [](TComponent *owner) -> TCustomForm * { return new Cls(owner); }});
+        else
+            AddFormClass({name, nullptr});
+    }
+    return true;
+}
+} // namespace detail
+// The form classes listed so far, in load order.
+const std::vector<detail::FormClass> &FormClasses();
 
 class TObject {
 public:

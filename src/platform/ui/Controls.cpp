@@ -1,6 +1,7 @@
 #include "platform/ui/Controls.h"
 
 #include "platform/ui/Forms.h"
+#include "platform/ui/Layout.h"
 #include "platform/ui/UiPrivate.h"
 
 #include <QVariant>
@@ -149,6 +150,7 @@ void TControl::SetHeight(int v) { SetBounds(Left(), Top(), Width(), v); }
 void TControl::SetBounds(int left, int top, int width, int height) {
     if (!widget_) return;
     widget_->setGeometry(left, top, std::max(0, width), std::max(0, height));
+    BoundsChanged();
     if (parent_ && align_ != alNone) parent_->AlignControls();
 }
 
@@ -179,21 +181,32 @@ void TControl::ApplyStyle() {
     if (!widget_) return;
     QPalette p = widget_->palette();
     if (!ParentColor && color_ != clDefault && color_ != clNone) {
-        QColor bg = ColorToQColor(color_);
+        QColor bg = ColorToQColor(color_ == clWindow && ShowsReadOnly() ? clBtnFace : color_);
         p.setColor(QPalette::Window, bg);
         p.setColor(QPalette::Base, bg);
+        // Disabled (itself or with its container), a white field is not one
+        // to type in either.
+        if (color_ == clWindow) {
+            p.setColor(QPalette::Disabled, QPalette::Window, ColorToQColor(clBtnFace));
+            p.setColor(QPalette::Disabled, QPalette::Base, ColorToQColor(clBtnFace));
+        }
     }
     QColor fg = ColorToQColor(font_.Color());
     p.setColor(QPalette::WindowText, fg);
     p.setColor(QPalette::Text, fg);
     p.setColor(QPalette::ButtonText, fg);
+    const QColor grey = ColorToQColor(clGrayText);
+    for (QPalette::ColorRole r : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        p.setColor(QPalette::Disabled, r, grey);
     widget_->setPalette(p);
-    QFont f = widget_->font();
-    f.setBold(font_.Style() & fsBold);
-    f.setItalic(font_.Style() & fsItalic);
-    f.setUnderline(font_.Style() & fsUnderline);
-    f.setStrikeOut(font_.Style() & fsStrikeOut);
-    if (font_.Size() > 0) f.setPointSize(font_.Size());
+    // Only what the control's Font sets is the widget's own: family, size and
+    // weight otherwise come from its container, as a parent font does.
+    QFont f = widget_->isWindow() ? ScreenFont() : QFont();
+    if (font_.Style() & fsBold) f.setBold(true);
+    if (font_.Style() & fsItalic) f.setItalic(true);
+    if (font_.Style() & fsUnderline) f.setUnderline(true);
+    if (font_.Style() & fsStrikeOut) f.setStrikeOut(true);
+    if (font_.Size() > 0) f.setPixelSize(DesignPixels(font_.Size()));
     if (!font_.Name().isEmpty()) f.setFamily(font_.Name());
     widget_->setFont(f);
 }

@@ -127,8 +127,15 @@ protected:
     TControl(TComponent *AOwner, QWidget *widget);
     virtual QString GetText() const { return caption_; }
     virtual void SetTextValue(const QString &t) { SetCaption(t); }
-    // Applies colour and font to the widget.
+    // Applies colour and font to the widget: the font is the container's
+    // (the form's screen font) with what this control's Font changes.
     virtual void ApplyStyle();
+    // Runs after SetBounds placed the widget (a label sizes itself to its
+    // text, a radio group places its buttons).
+    virtual void BoundsChanged() {}
+    // An edit the user cannot change: a white one shows the button face, so
+    // a read-only field does not look like one to type in.
+    virtual bool ShowsReadOnly() const { return false; }
 
     friend class TFont;
     friend class TWinControl;

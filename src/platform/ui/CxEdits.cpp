@@ -16,6 +16,7 @@ namespace ui {
 void TcxEditProperties::SetReadOnly(bool r) {
     readOnly_ = r;
     e_->applyReadOnly(r);
+    e_->ApplyStyle();
 }
 
 void TcxEditStyle::SetColor(TColor c) {
@@ -28,6 +29,8 @@ TcxCustomEdit::TcxCustomEdit(TComponent *AOwner, QWidget *w) : TCustomControl(AO
 }
 
 void TcxCustomEdit::ApplyStyle() { TCustomControl::ApplyStyle(); }
+
+bool TcxCustomEdit::ShowsReadOnly() const { return properties_.ReadOnly(); }
 
 QVariant TcxCustomEdit::EditValue() const {
     QString t = GetText();

@@ -67,6 +67,7 @@ protected:
     friend class TcxEditProperties;
     friend class TcxEditStyle;
     virtual void applyReadOnly(bool r) = 0;
+    bool ShowsReadOnly() const override;
     // What the user has entered, kept across the dataset's switch to edit.
     virtual QVariant rawState() const { return EditValue(); }
     virtual void setRawState(const QVariant &v) { SetEditValue(v); }

@@ -1,5 +1,6 @@
 #include "platform/ui/Dialogs.h"
 
+#include "platform/ui/Layout.h"
 #include "platform/ui/UiPrivate.h"
 
 #include <QApplication>
@@ -55,8 +56,13 @@ QString titleOf(TMsgDlgType t) {
     case mtConfirmation: return QStringLiteral("Confirmação");
     default: break;
     }
-    return Application->Title.isEmpty() ? QFileInfo(Application->ExeName()).completeBaseName()
-                                        : Application->Title;
+    return detail::ModuleCaption();
+}
+
+// A box of the module: over the window that raised it, in the screen font.
+void placeOver(QWidget &box) {
+    box.setFont(ScreenFont());
+    box.setWindowModality(Qt::ApplicationModal);
 }
 
 QString captionOf(TMsgDlgBtn b) {
@@ -107,7 +113,8 @@ IDialogs *SetDialogs(IDialogs *d) {
 
 int QtDialogs::Message(const DialogMessage &m) {
     Dispatcher::NestedLoop nested;
-    QMessageBox box(QApplication::activeWindow());
+    QMessageBox box(detail::DialogParent());
+    placeOver(box);
     QString caption = m.caption;
     if (caption.isEmpty()) caption = titleOf(m.kind == DialogMessage::MessageDlg ? m.type : mtCustom);
     box.setWindowTitle(caption);
@@ -139,7 +146,7 @@ int QtDialogs::Message(const DialogMessage &m) {
 bool QtDialogs::Input(const QString &caption, const QString &prompt, QString &value) {
     Dispatcher::NestedLoop nested;
     bool ok = false;
-    QString v = QInputDialog::getText(QApplication::activeWindow(), caption, prompt,
+    QString v = QInputDialog::getText(detail::DialogParent(), caption, prompt,
                                       QLineEdit::Normal, value, &ok);
     if (ok) value = v;
     return ok;
@@ -152,7 +159,7 @@ QFileDialog::FileMode FileModeFor(const FileDialogRequest &r) {
 
 bool QtDialogs::FileDialog(FileDialogRequest &r) {
     Dispatcher::NestedLoop nested;
-    QFileDialog dlg(QApplication::activeWindow(), r.title, r.initialDir);
+    QFileDialog dlg(detail::DialogParent(), r.title, r.initialDir);
     dlg.setAcceptMode(r.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dlg.setFileMode(FileModeFor(r));
     QStringList f = qtFilters(r.filter);
@@ -176,7 +183,7 @@ bool QtDialogs::PrintDialog(QString &printer, int &copies) {
     QPrinter p;
     if (!printer.isEmpty()) p.setPrinterName(printer);
     p.setCopyCount(copies);
-    QPrintDialog dlg(&p, QApplication::activeWindow());
+    QPrintDialog dlg(&p, detail::DialogParent());
     if (dlg.exec() != QDialog::Accepted) return false;
     printer = p.printerName();
     copies = p.copyCount();

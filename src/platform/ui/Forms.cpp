@@ -2,14 +2,17 @@
 
 #include "platform/data/Data.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Layout.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/SiLang.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/UiPrivate.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -19,6 +22,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <dlfcn.h>
 #include <memory>
 
 namespace ui {
@@ -263,7 +267,10 @@ void TCustomForm::DoShow() {
     w->show();
     w->layoutClient();
     AlignControls();
+    FitCaptions(this);
     if (OnShow) OnShow(this);
+    // What the show handler put on the screen fits as well.
+    FitCaptions(this);
     // The control to start in: the one set, or the first in tab order.
     if (!activeControl_) {
         if (TWinControl *first = FindNextControl(nullptr, true, true)) FocusControl(first);
@@ -590,6 +597,29 @@ bool TCustomForm::HandleKeyPress(TWinControl *target, char &Key) {
         target->KeyPress(Key);
         if (Key == 0) return false;
     }
+    if (Key == 27 && escapeClick()) {
+        Key = 0;
+        return false;
+    }
+    return true;
+}
+
+bool TCustomForm::escapeClick() {
+    // An Esc in a grid's open cell editor cancels that edit.
+    if (QWidget *fw = QApplication::focusWidget())
+        if (fw->parentWidget() && qobject_cast<QAbstractItemView *>(fw->parentWidget()->parentWidget())) return false;
+    TControl *b = EscapeButton;
+    if (!b) {
+        std::vector<TWinControl *> all;
+        GetTabOrderList(all);
+        for (TWinControl *c : all)
+            if (auto *btn = dynamic_cast<TButton *>(c); btn && btn->Cancel) {
+                b = btn;
+                break;
+            }
+    }
+    if (!b || !b->Showing() || !b->Enabled()) return false;
+    b->Click();
     return true;
 }
 
@@ -712,6 +742,35 @@ TCustomForm *TScreen::Forms(int i) const { return forms().at(size_t(i)); }
 TWinControl *TScreen::ActiveControl() const {
     TCustomForm *f = ActiveForm();
     return f ? f->ActiveControl() : nullptr;
+}
+
+QWidget *detail::DialogParent() {
+    const auto &l = forms();
+    for (auto it = l.rbegin(); it != l.rend(); ++it)
+        if ((*it)->Modal() && !(*it)->ModalEnded() && (*it)->Widget() && (*it)->Widget()->isVisible())
+            return (*it)->Widget();
+    if (TCustomForm *f = Screen->ActiveForm(); f && f->Widget() && f->Widget()->isVisible()) return f->Widget();
+    for (auto it = l.rbegin(); it != l.rend(); ++it)
+        if ((*it)->Widget() && (*it)->Widget()->isVisible() && (*it)->Widget()->isActiveWindow()) return (*it)->Widget();
+    return QApplication::activeWindow();
+}
+
+QString detail::ModuleCaption() {
+    if (!Application->Title.isEmpty()) return Application->Title;
+    Dl_info info{};
+    QString file;
+    if (dladdr(reinterpret_cast<void *>(&detail::ModuleCaption), &info) && info.dli_fname)
+        file = QFile::decodeName(info.dli_fname);
+    if (file.isEmpty()) file = Application->ExeName();
+    QString name = QFileInfo(file).fileName();
+    // "libK40213_QV52704.so" is the module "K40213_QV52704".
+    if (name.endsWith(QLatin1String(".so")) || name.contains(QLatin1String(".so."))) {
+        name = name.left(name.indexOf(QLatin1String(".so")));
+        if (name.startsWith(QLatin1String("lib"))) name = name.mid(3);
+    } else {
+        name = QFileInfo(name).completeBaseName();
+    }
+    return name;
 }
 
 // ---------------------------------------------------------------- glue

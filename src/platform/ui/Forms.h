@@ -84,6 +84,9 @@ public:
     TFormStyle FormStyle = fsNormal;
 
     TMainMenu *Menu = nullptr;
+    // Clicked by an Esc that neither the form nor the control took (a
+    // list's Sair); without one, the form's Cancel button.
+    TControl *EscapeButton = nullptr;
 
     TNotifyEvent OnCreate;
     TNotifyEvent OnShow;
@@ -166,6 +169,7 @@ private:
     void windowActivated();
     bool shortCutFrom(TWinControl *target, Word Key, TShiftState Shift);
     bool dialogChar(Word Key, TShiftState Shift);
+    bool escapeClick();
     TCloseAction modalCloseAction_ = caHide;
     bool activeState_ = false;
 

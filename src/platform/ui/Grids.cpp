@@ -134,10 +134,7 @@ public:
     QVariant headerData(int section, Qt::Orientation o, int role) const override {
         if (o != Qt::Horizontal || role != Qt::DisplayRole) return QAbstractTableModel::headerData(section, o, role);
         TGridColumnBase *c = col(section);
-        if (!c) return {};
-        if (!c->Caption().isEmpty()) return c->Caption();
-        data::TField *f = c->Field();
-        return f ? (f->DisplayLabel.isEmpty() ? f->FieldName() : f->DisplayLabel) : c->FieldName();
+        return c ? c->Title() : QVariant();
     }
     bool currentEditing(int row) const {
         data::TDataSet *ds = e_->dataSet();
@@ -454,6 +451,22 @@ void TGridColumnBase::changed() {
 }
 void TGridColumnBase::SetFieldName(const QString &f) { fieldName_ = f; changed(); }
 void TGridColumnBase::SetCaption(const QString &c) { caption_ = c; changed(); }
+
+QString TGridColumnBase::Title() const {
+    if (!caption_.isEmpty()) return caption_;
+    data::TField *f = Field();
+    return f ? FieldTitle(f) : FieldTitle(fieldName_);
+}
+
+QString FieldTitle(const QString &fieldName) {
+    return fieldName == fieldName.toLower() ? fieldName.toUpper() : fieldName;
+}
+
+QString FieldTitle(const data::TField *f) {
+    if (!f) return {};
+    if (!f->DisplayLabel.isEmpty() && f->DisplayLabel != f->FieldName()) return f->DisplayLabel;
+    return FieldTitle(f->FieldName());
+}
 void TGridColumnBase::SetVisible(bool v) { visible_ = v; changed(); }
 void TGridColumnBase::SetWidth(int w) {
     width_ = w;
@@ -733,7 +746,11 @@ QString TcxGridDBColumn::FooterText() const {
     if (!f || FooterKind == skNone) return {};
     data::TDataSet *ds = f->DataSet();
     int n = ds->RecordCount();
-    QString fmt = FooterFormat.isEmpty() ? QStringLiteral("0.00") : FooterFormat;
+    // Without a format of its own a footer shows the column's amounts as
+    // the column does, or as an amount.
+    QString fmt = !FooterFormat.isEmpty() ? FooterFormat
+                  : !f->DisplayFormat.isEmpty() ? f->DisplayFormat
+                                                : QStringLiteral("#,##0.00");
     if (FooterKind == skCount) return data::FormatFloat(FooterFormat.isEmpty() ? QStringLiteral("0") : fmt, n);
     double acc = 0;
     int counted = 0;

@@ -13,13 +13,22 @@ namespace ui {
 
 class GridEngine;
 
+// The title of a field where a screen shows it without a caption of its
+// own: the label the screen gave it, else its name as the ERP writes it (the
+// server folds unquoted names to lower case: "sequencial_titulo_pagar"
+// reads "SEQUENCIAL_TITULO_PAGAR").
+QString FieldTitle(const data::TField *f);
+QString FieldTitle(const QString &fieldName);
+
 // What both grids' columns say about a column.
 class TGridColumnBase {
 public:
     virtual ~TGridColumnBase() = default;
     QString FieldName() const { return fieldName_; }
     void SetFieldName(const QString &f);
-    QString Caption() const { return caption_; }   // the title; the field's label when empty
+    QString Caption() const { return caption_; }   // the title given to the column
+    // The header shown: the caption, else the field's title.
+    QString Title() const;
     void SetCaption(const QString &c);
     bool Visible() const { return visible_; }
     void SetVisible(bool v);
@@ -54,7 +63,8 @@ private:
 class TColumnTitle {
 public:
     explicit TColumnTitle(TGridColumnBase *c) : c_(c) {}
-    QString Caption() const { return c_->Caption(); }
+    // The field's title while the column has no caption of its own.
+    QString Caption() const { return c_->Title(); }
     void SetCaption(const QString &s) { c_->SetCaption(s); }
 
 private:

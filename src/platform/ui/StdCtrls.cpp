@@ -18,6 +18,10 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QApplication>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -45,6 +49,7 @@ QLineEdit *TCustomEdit::LineEdit() const { return qobject_cast<QLineEdit *>(widg
 void TCustomEdit::SetReadOnly(bool r) {
     readOnly_ = r;
     if (auto *le = LineEdit()) le->setReadOnly(r);
+    ApplyStyle();
 }
 void TCustomEdit::SetMaxLength(int m) {
     maxLength_ = m;
@@ -288,6 +293,7 @@ void TCustomMemo::ApplyStyle() { TCustomEdit::ApplyStyle(); }
 // ---------------------------------------------------------------- labels
 
 TCustomLabel::TCustomLabel(TComponent *AOwner) : TGraphicControl(AOwner, new QLabel) {
+    widget_->resize(65, 17);
     ParentColor = true;
 }
 
@@ -296,7 +302,22 @@ void TCustomLabel::SetCaption(const QString &c) {
     auto *l = static_cast<QLabel *>(widget_.data());
     l->setText(StripAmpersand(c));
     l->setWordWrap(WordWrap);
-    if (AutoSize && !WordWrap) l->adjustSize();
+    AdjustSize();
+}
+
+void TCustomLabel::AdjustSize() {
+    auto *l = qobject_cast<QLabel *>(widget_.data());
+    if (!l || !AutoSize || WordWrap) return;
+    QSize s = l->sizeHint().expandedTo(QSize(0, l->fontMetrics().height()));
+    const QRect g = l->geometry();
+    // An aligned label keeps the side its alignment gives it.
+    if (Align() == alClient) return;
+    if (Align() == alTop || Align() == alBottom) s.setWidth(g.width());
+    if (Align() == alLeft || Align() == alRight) s.setHeight(g.height());
+    if (s == g.size()) return;
+    const int left = alignment_ == taRightJustify ? g.right() + 1 - s.width() : g.left();
+    l->setGeometry(left, g.top(), s.width(), s.height());
+    if (Align() != alNone && Parent()) Parent()->AlignControls();
 }
 
 void TCustomLabel::SetAlignment(TAlignment a) {
@@ -308,6 +329,7 @@ void TCustomLabel::SetAlignment(TAlignment a) {
 void TCustomLabel::ApplyStyle() {
     TControl::ApplyStyle();
     if (widget_) widget_->setAutoFillBackground(!Transparent && !ParentColor);
+    AdjustSize();
 }
 
 // ---------------------------------------------------------------- buttons
@@ -626,6 +648,7 @@ TCustomGroupBox::TCustomGroupBox(TComponent *AOwner) : TCustomControl(AOwner, ne
 void TCustomGroupBox::SetCaption(const QString &c) {
     TControl::SetCaption(c);
     static_cast<QGroupBox *>(widget_.data())->setTitle(StripAmpersand(c));
+    if (auto *g = dynamic_cast<TCustomRadioGroup *>(this)) g->ArrangeButtons();
 }
 
 TCustomRadioGroup::TCustomRadioGroup(TComponent *AOwner) : TCustomGroupBox(AOwner) {
@@ -638,14 +661,9 @@ void TCustomRadioGroup::rebuild() {
     buttons_.clear();
     auto *g = static_cast<QGroupBox *>(widget_.data());
     int n = items_.Count();
-    int cols = std::max(1, columns_);
-    int rows = (n + cols - 1) / std::max(1, cols);
-    int w = std::max(1, (g->width() - 16) / cols);
-    int h = rows ? std::max(17, (g->height() - 24) / rows) : 17;
     for (int i = 0; i < n; ++i) {
         auto *b = new QRadioButton(StripAmpersand(items_[i]), g);
         b->setAutoExclusive(false);
-        b->setGeometry(8 + (i / std::max(1, rows)) * w, 18 + (i % std::max(1, rows)) * h, w, 17);
         b->setChecked(i == itemIndex_);
         b->setEnabled(Enabled() && !readOnly_);
         b->show();
@@ -660,6 +678,24 @@ void TCustomRadioGroup::rebuild() {
         buttons_.push_back(b);
     }
     if (itemIndex_ >= n) itemIndex_ = -1;
+    ArrangeButtons();
+}
+
+void TCustomRadioGroup::ArrangeButtons() {
+    auto *g = static_cast<QGroupBox *>(widget_.data());
+    const int n = int(buttons_.size());
+    if (!g || !n) return;
+    // As the platform arranges them: columns share the width inside the
+    // frame, rows share the height under the title.
+    const int cols = std::max(1, columns_);
+    const int rows = (n + cols - 1) / cols;
+    const int text = g->fontMetrics().height();
+    const int width = std::max(1, (g->width() - 10) / cols);
+    const int room = std::max(rows, g->height() - text - 5);
+    const int height = room / rows;
+    const int top = text + 1 + (room % rows) / 2;
+    for (int i = 0; i < n; ++i)
+        buttons_[size_t(i)]->setGeometry(8 + (i / rows) * width, top + (i % rows) * height, width, height);
 }
 
 void TCustomRadioGroup::SetItemIndex(int i) {
@@ -785,9 +821,31 @@ int TTabSheet::TabIndex() const {
     return -1;
 }
 
+namespace {
+// Tabs as wide as the platform draws them: the caption and five pixels each
+// side (the toolkit's own style pads them more than twice as much).
+class TabStyle : public QProxyStyle {
+public:
+    TabStyle() : QProxyStyle(QApplication::style()->name()) {}
+    int pixelMetric(PixelMetric m, const QStyleOption *o, const QWidget *w) const override {
+        if (m == PM_TabBarTabHSpace) return 10;
+        return QProxyStyle::pixelMetric(m, o, w);
+    }
+};
+QStyle *tabStyle() {
+    static QPointer<QStyle> style;
+    if (!style) {
+        style = new TabStyle;
+        style->setParent(qApp);
+    }
+    return style;
+}
+} // namespace
+
 TPageControl::TPageControl(TComponent *AOwner) : TWinControl(AOwner, new QTabWidget) {
     auto *t = static_cast<QTabWidget *>(widget_.data());
     t->resize(289, 193);
+    t->tabBar()->setStyle(tabStyle());
     QObject::connect(t, &QTabWidget::currentChanged, t, [this](int i) {
         if (syncing_) return;
         Dispatcher::Run(this, [this, i] { userChose(i); });

@@ -52,6 +52,7 @@ public:
 
 protected:
     TCustomEdit(TComponent *AOwner, QWidget *w);
+    bool ShowsReadOnly() const override { return readOnly_; }
     QString GetText() const override;
     void SetTextValue(const QString &t) override;
     void ApplyStyle() override;
@@ -146,9 +147,14 @@ public:
     TTextLayout Layout = tlTop;
     TWinControl *FocusControl = nullptr;
 
+    // With AutoSize (and no WordWrap) the label is as wide and high as its
+    // text; a right-justified one keeps its right edge.
+    void AdjustSize();
+
 protected:
     explicit TCustomLabel(TComponent *AOwner);
     void ApplyStyle() override;
+    void BoundsChanged() override { AdjustSize(); }
 
 private:
     TAlignment alignment_ = taLeftJustify;
@@ -383,10 +389,13 @@ public:
     bool ReadOnly() const { return readOnly_; }
     void SetReadOnly(bool r);
     TNotifyEvent OnChange;
+    // Places the buttons in their columns over the group's current size.
+    void ArrangeButtons();
 
 protected:
     explicit TCustomRadioGroup(TComponent *AOwner);
     bool AcceptsFocus() const override { return true; }
+    void BoundsChanged() override { ArrangeButtons(); }
     // The user picked a button.
     virtual void UserPicked(int i);
     void rebuild();

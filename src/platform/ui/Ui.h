@@ -8,6 +8,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Grids.h"
+#include "platform/ui/Layout.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/SiLang.h"
 #include "platform/ui/StdCtrls.h"

@@ -40,5 +40,11 @@ TWinControl *FocusTargetOf(QWidget *w);
 // whose result was set.
 void CheckModalForms();
 void ForgetControl(TWinControl *c);
+// The window a message or dialog belongs over: the innermost modal form
+// showing, else the active form, else the toolkit's active window.
+QWidget *DialogParent();
+// The caption of the module's own messages: the application's title, else
+// the name of the module (the library, or the program) this layer is in.
+QString ModuleCaption();
 
 } // namespace ui::detail

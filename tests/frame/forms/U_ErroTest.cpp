@@ -8,6 +8,7 @@
 #include "frame/forms/U_Erro.h"
 #include "frame/forms/U_ProcessarContabilizacaoInconsistencia.h"
 #include "platform/ui/ScriptedDialogs.h"
+#include "platform/ui/Ui.h"
 #include "support/TestDb.h"
 
 #include <QAbstractButton>
@@ -106,6 +107,47 @@ TEST_F(ErrorDialog, HandlerExceptionAfterDBSyncShowsTheReadableTextAndKeepsTheTe
     EXPECT_EQ(v.copiado, "****** Mensagem Exibida ******\n" + v.memo + "\n\n****** Mensagem Técnica ******\n" + v.tecnica);
     EXPECT_TRUE(tela.Visible());   // the screen stays open
     frametest::Sql(host, "DELETE FROM VORNA.NOTIFICACAO WHERE ID_NOTIFICACAO = 990001");
+}
+
+TEST_F(ErrorDialog, AMissingRequiredFieldIsNamedByTheScreensLabel) {
+    // The server refuses a NULL column; the screen shows that field as "Código" (its
+    // label focuses the edit) and the description as "Descrição:" (the label beside it).
+    struct Caso {
+        const char *coluna, *esperado;
+    };
+    for (const Caso &c : {Caso{"codigo_unidade_medida", "Campo obrigatório não informado: Código."},
+                          Caso{"descricao", "Campo obrigatório não informado: Descrição."},
+                          Caso{"sigla", "Campo obrigatório não informado: SIGLA."}}) {
+        SCOPED_TRACE(c.coluna);
+        vistos.clear();
+        const QString coluna = c.coluna;
+        TelaDeTeste tela([coluna] {
+            data::TQuery q;
+            q.SQL() << QString("SELECT pg_temp.falta('%1')").arg(coluna);
+            q.Open();
+        });
+        data::TQuery criar;
+        criar.SQL() << "CREATE OR REPLACE FUNCTION pg_temp.falta(c text) RETURNS int LANGUAGE plpgsql AS $$"
+                       " BEGIN RAISE not_null_violation USING MESSAGE = format('null value in column \"%s\" of relation \"unidade_medida\" violates not-null constraint', c); END $$";
+        criar.ExecSQL();
+        auto *codigo = ui::Make<ui::TDBEdit>(&tela, "DBEdit1", &tela);
+        codigo->SetDataField("CODIGO_UNIDADE_MEDIDA");
+        codigo->SetBounds(80, 10, 60, 21);
+        auto *rotulo = ui::Make<ui::TLabel>(&tela, "Label1", &tela);
+        rotulo->SetCaption("&Código");
+        rotulo->SetBounds(400, 200, 40, 13);   // far away: the focus link names it
+        rotulo->FocusControl = codigo;
+        auto *descricao = ui::Make<ui::TDBEdit>(&tela, "DBEdit2", &tela);
+        descricao->SetDataField("DESCRICAO");
+        descricao->SetBounds(80, 40, 200, 21);
+        auto *outro = ui::Make<ui::TLabel>(&tela, "Label2", &tela);
+        outro->SetCaption("Descrição:");
+        outro->SetBounds(10, 44, 50, 13);
+        tela.Show();
+        ClicaComoUsuario(tela.B_Grava);
+        ASSERT_EQ(vistos.size(), 1u);
+        EXPECT_EQ(vistos[0].memo, QString::fromUtf8(c.esperado));
+    }
 }
 
 TEST_F(ErrorDialog, WithoutTheReadableTextTheTechnicalTextIsShown) {

@@ -110,7 +110,8 @@ TEST_F(PesquisaBases, Pesquisa2ContendoVazioEOK) {
     dlg.OnModal = [&](TCustomForm *) {
         // operator 1 of this dialog is "Contendo"
         EXPECT_EQ(f->ComboBox2->Items()->Strings(f->ComboBox2->ItemIndex()), "Contendo");
-        EXPECT_EQ(f->ComboBox1->Items()->Strings(f->ComboBox1->ItemIndex()).toLower(), "nome");
+        // The field list reads as the ERP names the column, never its folded name.
+        EXPECT_EQ(f->ComboBox1->Items()->Strings(f->ComboBox1->ItemIndex()), "NOME");
         f->Word_Search->SetText("");
         f->B_Pesquisa->Click();
         // every row whose column is not null

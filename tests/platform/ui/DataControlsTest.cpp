@@ -17,27 +17,15 @@ using namespace ui;
 
 namespace {
 
-class DataControlsTest : public UiTest {
+class DataControlsTest : public QueryUiTest {
 protected:
     void SetUp() override {
         UiTest::SetUp();
-        db.DatabaseName = "Data_Base";
-        db.ConnectionString = testdb::ConnectionString("vorna");
-        q.CachedUpdates = true;   // edits stay in memory
-        q.SQL() << "SELECT * FROM (VALUES (1, 'Ana', 10.5::numeric(12,2), 1), (2, 'Beto', 20.25, 0),"
-                   " (3, 'Carla', 1234.5, 1)) AS t(codigo, nome, valor, ativo)";
-        ds.SetDataSet(&q);
-        q.Open();
+        // Edits stay in memory.
+        Abre("SELECT * FROM (VALUES (1, 'Ana', 10.5::numeric(12,2), 1), (2, 'Beto', 20.25, 0),"
+             " (3, 'Carla', 1234.5, 1)) AS t(codigo, nome, valor, ativo)",
+             true);
     }
-    void TearDown() override {
-        form->Free();
-        form = nullptr;
-        UiTest::TearDown();
-    }
-
-    data::TDatabase db;
-    data::TQuery q;
-    data::TDataSource ds;
 };
 
 } // namespace

@@ -2,6 +2,7 @@
 // application exception handler left as it was found.
 #pragma once
 
+#include "platform/data/Data.h"
 #include "platform/ui/ScriptedDialogs.h"
 #include "platform/ui/Ui.h"
 #include "platform/ui/UiTesting.h"
@@ -32,4 +33,26 @@ protected:
     ui::ScriptedDialogs dlg;
     ui::TForm *form = nullptr;
     ui::TExceptionEvent savedHandler;
+};
+
+// A form over a query of the test's database: `ds` shows `q`, opened on `sql`.
+class QueryUiTest : public UiTest {
+protected:
+    void Abre(const char *sql, bool cached = false) {
+        db.DatabaseName = "Data_Base";
+        db.ConnectionString = testdb::ConnectionString("vorna");
+        q.CachedUpdates = cached;
+        q.SQL() << sql;
+        ds.SetDataSet(&q);
+        q.Open();
+    }
+    void TearDown() override {
+        // The form's controls go before the query they show.
+        form->Free();
+        form = nullptr;
+        UiTest::TearDown();
+    }
+    data::TDatabase db;
+    data::TQuery q;
+    data::TDataSource ds;
 };

@@ -1,0 +1,304 @@
+// Every form of the library laid out offscreen in the screen font, as showing
+// it lays it out: no caption wider than its control, no two controls of one
+// container over each other, except where the design puts them so.
+// With ERP_LAYOUT_SHOTS=<folder> each form is also saved there as a picture.
+#include "entities/core/U_CepCadastro.h"
+#include "entities/core/U_Unidade_Medida.h"
+#include "entities/kinds/supplier/GravacaoDialogo.h"
+#include "entities/kinds/supplier/U_Entidade2_FornecedorArmazemDetalhe.h"
+#include "entities/kinds/supplier/U_Entidade2_Fornecedor_ContasBancarias.h"
+#include "entities/kinds/supplier/U_Entidade2_Fornecedor_Ocorrencia.h"
+#include "frame/K40213_QV52704.h"
+#include "payables/approval/U_Aprovacao_Consultas.h"
+#include "payables/approval/U_Aprovar_Compra_Detalhe_Novo_Item.h"
+#include "payables/approval/U_Aprovar_Compra_Detalhes_Novo.h"
+#include "payables/modality/U_Titulo_Pagar_Detalhe_Modalidade.h"
+#include "payables/titles/U_GerarParcelasContasPagar.h"
+#include "payables/titles/U_Titulo_Pagar_Detalhe.h"
+#include "payables/titles/U_Titulo_Pagar_Detalhe_Anexos.h"
+#include "payables/titles/U_Titulo_Pagar_Detalhe_Custo.h"
+#include "payables/titles/U_Titulo_Pagar_Detalhe_Ocorrencia.h"
+#include "payments/U_Banco.h"
+#include "payments/U_Impressao_Cheque_Bremora.h"
+#include "payments/U_TipoCodBar.h"
+#include "platform/ui/ScriptedDialogs.h"
+#include "platform/ui/Ui.h"
+#include "support/TestDb.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <gtest/gtest.h>
+#include <libpq-fe.h>
+
+#include <algorithm>
+#include <functional>
+
+using namespace ui;
+
+namespace {
+
+// What the designs force: "Form.Control" (a caption) or "Form.A|B" (two
+// controls over each other), with the reason.
+struct Excecao {
+    const char *onde;
+    const char *motivo;
+};
+const Excecao kExcecoes[] = {
+    // Alternatives in one place: the screen shows one of them at a time.
+    {"TF_GerarParcelasContasPagar.cxDateEdit1|edtDiaFixo", "one due-date field per mode (date, fixed day, days)"},
+    {"TF_GerarParcelasContasPagar.cxDateEdit1|Edit2", "one due-date field per mode (date, fixed day, days)"},
+    {"TF_GerarParcelasContasPagar.edtDiaFixo|Edit2", "one due-date field per mode (date, fixed day, days)"},
+    {"TF_Titulo_Pagar_Detalhe.gbNotaEntrada|gbTipoBaixa",
+     "the write-off group shows for an advance only, and the note group then ends above it"},
+    // Controls the design sets on a toolbar's panel, over the toolbar's free end.
+    {"TF_Pagamento_Titulo_Novo_Baixa.ToolBar1|ComLed1", "the cheque reader's lamp beside the toolbar's buttons"},
+    {"TF_Pagamento_Titulo_Novo_Baixa.ToolBar1|B_Porta", "the cheque reader's button beside the toolbar's buttons"},
+    {"TF_Pagamento_Titulo_Novo_Baixa.ToolBar1|b_CodBarManual", "the bar-code button beside the toolbar's buttons"},
+    // Tabs by the record: every one of them at once is wider than the pages.
+    {"TF_Titulo_Pagar_Detalhe.PageControl1", "the note, conversion and cancellation tabs show by the title"},
+    // Screens whose own layout is being redone with their tasks (their
+    // controls placed by hand, not yet as their designs place them).
+    {"TF_Titulo_Pagar_Detalhe_Modalidade.*", "the modality line's sheets, laid out plainly for now"},
+    {"TF_Impressao_Cheque_Bremora.*", "the cheque printing's buttons beside its toolbar, and its Executa"},
+    {"TF_Impressao_Cheque_Adiciona_Bremora.*", "the cheque printing's buttons beside its toolbar"},
+};
+
+// "Form.*" stands for every finding of the form.
+bool excecao(const QString &onde) {
+    for (const Excecao &e : kExcecoes) {
+        const QString x = QString::fromLatin1(e.onde);
+        if (onde == x || (x.endsWith(".*") && onde.startsWith(x.chopped(1)))) return true;
+    }
+    return false;
+}
+
+bool fundo(const TControl *c) { return c->InheritsFrom("TBevel") || c->InheritsFrom("TImage"); }
+
+QString nome(const TControl *c) { return c->Name().isEmpty() ? c->className() : c->Name(); }
+
+struct Achados {
+    QString form;
+    QStringList lista;
+    void add(const QString &onde, const QString &o_que) {
+        const QString chave = form + "." + onde;
+        if (!excecao(chave)) lista << chave + ": " + o_que;
+    }
+};
+
+int largura(const QWidget *w, const QString &t) { return w->fontMetrics().horizontalAdvance(t); }
+
+void confere(TWinControl *pai, Achados &a) {
+    std::vector<TControl *> vistos;
+    for (int i = 0; i < pai->ControlCount(); ++i) {
+        TControl *c = pai->Controls(i);
+        QWidget *w = c->Widget();
+        if (!w || !c->Visible() || w->width() <= 0 || w->height() <= 0) continue;
+        // The caption on its control.
+        const int precisa = CaptionWidth(c);
+        if (precisa > w->width())
+            a.add(nome(c), QString("\"%1\" precisa de %2 px, tem %3").arg(c->Caption()).arg(precisa).arg(w->width()));
+        if (auto *l = dynamic_cast<TCustomLabel *>(c); l && !l->WordWrap) {
+            const QString t = static_cast<QLabel *>(w)->text();
+            if (largura(w, t) > w->width())
+                a.add(nome(c), QString("\"%1\" precisa de %2 px, tem %3").arg(t).arg(largura(w, t)).arg(w->width()));
+        }
+        if (auto *g = qobject_cast<QGroupBox *>(w)) {
+            if (!g->title().isEmpty() && largura(g, g->title()) + 16 > g->width())
+                a.add(nome(c), QString("título \"%1\" maior que o quadro").arg(g->title()));
+            for (QRadioButton *b : g->findChildren<QRadioButton *>(Qt::FindDirectChildrenOnly))
+                if (!TControl::FromWidget(b) || TControl::FromWidget(b) == c)
+                    if (b->sizeHint().width() > b->width())
+                        a.add(nome(c), QString("opção \"%1\" precisa de %2 px, tem %3")
+                                           .arg(b->text()).arg(b->sizeHint().width()).arg(b->width()));
+        }
+        if (auto *t = qobject_cast<QTabWidget *>(w)) {
+            QTabBar *bar = t->tabBar();
+            int soma = 0;
+            for (int k = 0; k < bar->count(); ++k)
+                if (bar->isTabVisible(k)) soma += bar->tabRect(k).width();
+            if (soma > t->width()) a.add(nome(c), QString("abas precisam de %1 px, tem %2").arg(soma).arg(t->width()));
+        }
+        // Controls of one container side by side.
+        if (!fundo(c) && !dynamic_cast<TTabSheet *>(c)) {
+            for (TControl *o : vistos) {
+                const QRect r = w->geometry().intersected(o->Widget()->geometry());
+                if (r.width() > 0 && r.height() > 0) a.add(nome(o) + "|" + nome(c), "um sobre o outro");
+            }
+            vistos.push_back(c);
+        }
+        if (auto *wc = dynamic_cast<TWinControl *>(c)) confere(wc, a);
+    }
+}
+
+// Forms that need more than their owner: made as their callers make them,
+// over a data source or on the form that opens them (`pai`, freed after).
+struct Fabrica {
+    const char *nome;
+    std::function<TCustomForm *(data::TDataSource *ds, std::vector<TCustomForm *> &pais)> cria;
+};
+template <class Pai> Pai *pai(std::vector<TCustomForm *> &pais) {
+    auto *p = new Pai(nullptr);
+    pais.push_back(p);
+    return p;
+}
+template <class T> Fabrica sobreFonte(const char *nome) {
+    return {nome, [](data::TDataSource *ds, std::vector<TCustomForm *> &) -> TCustomForm * { return new T(nullptr, ds); }};
+}
+template <class T, class Pai> Fabrica sobrePai(const char *nome) {
+    return {nome, [](data::TDataSource *, std::vector<TCustomForm *> &pais) -> TCustomForm * {
+                auto *p = pai<Pai>(pais);
+                return new T(p, p);
+            }};
+}
+const std::vector<Fabrica> &fabricas() {
+    static const std::vector<Fabrica> l = {
+        sobreFonte<TF_Detalhe_Banco_Cheque_Valores>("TF_Detalhe_Banco_Cheque_Valores"),
+        sobreFonte<TF_Detalhe_Banco_Cheque_Extenso>("TF_Detalhe_Banco_Cheque_Extenso"),
+        sobreFonte<TF_Detalhe_Banco_Cheque_Extenso2>("TF_Detalhe_Banco_Cheque_Extenso2"),
+        sobreFonte<TF_Detalhe_Banco_Cheque_Nominal>("TF_Detalhe_Banco_Cheque_Nominal"),
+        sobreFonte<TF_Detalhe_Banco_Cheque_Data>("TF_Detalhe_Banco_Cheque_Data"),
+        sobreFonte<TF_Detalhe_Banco_Cheque_Ano>("TF_Detalhe_Banco_Cheque_Ano"),
+        sobreFonte<TF_Detalhe_Banco_Cheque_Vencimento>("TF_Detalhe_Banco_Cheque_Vencimento"),
+        sobreFonte<TF_Impressao_Cheque_Modifica_Bremora>("TF_Impressao_Cheque_Modifica_Bremora"),
+        sobreFonte<TF_CepCadastroDetalhe>("TF_CepCadastroDetalhe"),
+        sobreFonte<TF_Unidade_Medida_Detalhe>("TF_Unidade_Medida_Detalhe"),
+        sobreFonte<TF_Entidade2_FornecedorArmazemDetalhe>("TF_Entidade2_FornecedorArmazemDetalhe"),
+        sobreFonte<TF_Entidade2_Fornecedor_ContasBancarias>("TF_Entidade2_Fornecedor_ContasBancarias"),
+        sobreFonte<TF_Entidade2_Fornecedor_Ocorrencia>("TF_Entidade2_Fornecedor_Ocorrencia"),
+        sobrePai<TF_Titulo_Pagar_Detalhe_Modalidade, TF_Titulo_Pagar_Detalhe>("TF_Titulo_Pagar_Detalhe_Modalidade"),
+        sobrePai<TF_GerarParcelasContasPagar, TF_Titulo_Pagar_Detalhe>("TF_GerarParcelasContasPagar"),
+        sobrePai<TF_Titulo_Pagar_Detalhe_Anexos, TF_Titulo_Pagar_Detalhe>("TF_Titulo_Pagar_Detalhe_Anexos"),
+        sobrePai<TF_Titulo_Pagar_Detalhe_Custo, TF_Titulo_Pagar_Detalhe>("TF_Titulo_Pagar_Detalhe_Custo"),
+        sobrePai<TF_Titulo_Pagar_Detalhe_Ocorrencia, TF_Titulo_Pagar_Detalhe>("TF_Titulo_Pagar_Detalhe_Ocorrencia"),
+        sobrePai<TF_TipoCodBar, TF_Banco_Detalhe>("TF_TipoCodBar"),
+        sobrePai<TF_Banco_Detalhe_Extrato_Bancario, TF_Banco_Detalhe>("TF_Banco_Detalhe_Extrato_Bancario"),
+        sobrePai<TF_Impressao_Cheque_Adiciona_Bremora, TF_Impressao_Cheque_Bremora>("TF_Impressao_Cheque_Adiciona_Bremora"),
+        {"TF_Config_Boleto", [](data::TDataSource *, std::vector<TCustomForm *> &pais) -> TCustomForm * {
+             auto *banco = pai<TF_Banco_Detalhe>(pais);
+             auto *tipo = new TF_TipoCodBar(banco, banco);
+             return new TF_Config_Boleto(tipo, tipo);
+         }},
+        {"TF_Aprovar_Compra_Detalhe_Novo_Item", [](data::TDataSource *, std::vector<TCustomForm *> &pais) -> TCustomForm * {
+             return new TF_Aprovar_Compra_Detalhe_Novo_Item(pai<TF_Aprovar_Compra_Detalhes_Novo>(pais));
+         }},
+        {"TF_Aprovacao_Consulta", [](data::TDataSource *, std::vector<TCustomForm *> &) -> TCustomForm * {
+             return new TF_Aprovacao_Consulta(nullptr, "Consulta", "SELECT 1 AS codigo FROM dual");
+         }},
+        {"TF_DialogoFornecedor", [](data::TDataSource *, std::vector<TCustomForm *> &) -> TCustomForm * {
+             return new TF_DialogoFornecedor(nullptr, "sp_layout");
+         }},
+    };
+    return l;
+}
+
+// Screens shown only by the screen that prepares what they show.
+bool soPeloChamador(const TCustomForm *f) {
+    static const char *const bases[] = {"TF_DetailGrid2", "TF_DetailGrid5", "TCF_DetailGrid7", "TF_Detail_Grid",
+                                        "TDetail_Form", "TF_Pagamento_Titulo_Novo_Baixa"};
+    for (const char *base : bases)
+        if (f->InheritsFrom(base)) return true;
+    return false;
+}
+
+void sql(PGconn *c, const char *texto) { PQclear(PQexec(c, texto)); }
+
+// The library after the host's hand-over, on the demo company's session.
+class FormLayout : public ::testing::Test {
+protected:
+    void SetUp() override {
+        host = testdb::Connect("operador");
+        sql(host, "SELECT vorna.set_nls_parameters()");
+        sql(host, "SELECT pkg_vorna.set_empresa(1)");
+        sql(host, "INSERT INTO vorna.vorna_session (name, n_value, c_value) VALUES"
+                  " ('*BDE*LANGUAGE', 1, '1'), ('*BDE*DEFAULT COMPANY', 2, '1')");
+        frame::IniciaBiblioteca();
+        DBSync(host);
+        // Whatever a form asks while it is being made is answered at once.
+        dlg.OnModal = [](TCustomForm *f) { f->SetModalResult(mrCancel); };
+    }
+    void TearDown() override {
+        LibExit();
+        PQfinish(host);
+    }
+    PGconn *host = nullptr;
+    ScriptedDialogs dlg;
+};
+
+TEST_F(FormLayout, EveryFormShowsItsCaptionsWholeAndItsControlsApart) {
+    const QString shots = qEnvironmentVariable("ERP_LAYOUT_SHOTS");
+    if (!shots.isEmpty()) QDir().mkpath(shots);
+    QStringList achados, semFabrica, naoAbriu;
+    data::TQuery vazia;
+    vazia.SQL() << "SELECT 1 AS codigo FROM dual WHERE 1 = 0";
+    vazia.Open();
+    data::TDataSource fonte;
+    fonte.SetDataSet(&vazia);
+    for (const detail::FormClass &k : FormClasses()) {
+        SCOPED_TRACE(k.name);
+        const auto fab = std::find_if(fabricas().begin(), fabricas().end(),
+                                      [&](const Fabrica &x) { return QLatin1String(x.nome) == QLatin1String(k.name); });
+        if (!k.make && fab == fabricas().end()) {
+            semFabrica << k.name;
+            continue;
+        }
+        TCustomForm *f = nullptr;
+        std::vector<TCustomForm *> pais;
+        try {
+            f = k.make ? k.make(nullptr) : fab->cria(&fonte, pais);
+        } catch (const std::exception &e) {
+            achados << QString("%1: não foi criada (%2)").arg(k.name, e.what());
+            for (TCustomForm *p : pais) p->Free();
+            continue;
+        }
+        // Shown as the user sees it; a screen that only another one opens,
+        // without the show handler that reads what its opener prepares. A
+        // handler may need more than this session gives; the controls it
+        // leaves are laid out all the same.
+        QWidget *w = f->Widget();
+        const TNotifyEvent aoMostrar = f->OnShow;
+        if (soPeloChamador(f)) f->OnShow = nullptr;
+        try {
+            f->Show();
+        } catch (const std::exception &e) {
+            naoAbriu << QString("%1 (%2)").arg(k.name, e.what());
+            w->show();
+            const QSize tamanho = w->size();   // the client area follows the window
+            w->resize(tamanho + QSize(1, 1));
+            w->resize(tamanho);
+            f->AlignControls();
+            FitCaptions(f);
+        }
+        f->OnShow = aoMostrar;
+        // What the toolkit delivers once the window is up (its size, the
+        // resize handlers).
+        for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+        FitCaptions(f);
+        Achados a{k.name, {}};
+        confere(f, a);
+        achados << a.lista;
+        if (!shots.isEmpty()) w->grab().save(QDir(shots).filePath(QString(k.name) + ".png"));
+        w->hide();
+        try {
+            if (pais.empty()) f->Free();
+            for (TCustomForm *p : pais) p->Free();   // with what it owns
+        } catch (...) {
+        }
+    }
+    // The library's forms are listed, from every part of it.
+    QStringList listados;
+    for (const detail::FormClass &k : FormClasses()) listados << k.name;
+    for (const char *esperado : {"TF_Titulo_Pagar", "TF_AprovacaoTituloPagar", "TF_Banco", "TF_Entidade2",
+                                 "TF_Enviar_Pagamento_Banco", "TF_Unidade_Medida", "TF_Erro"})
+        EXPECT_TRUE(listados.contains(esperado)) << esperado;
+    EXPECT_TRUE(achados.isEmpty()) << achados.join("\n").toStdString();
+    RecordProperty("sem_fabrica", semFabrica.join(", ").toStdString());
+    RecordProperty("nao_abriu", naoAbriu.join("; ").toStdString());
+}
+
+} // namespace
