@@ -306,8 +306,30 @@ void TF_Transferencia_Manual::AtualizaIndices() {
                                         q.FieldByName(QStringLiteral("TAXA")).AsCurrency().ToDouble()));
 }
 
+bool TF_Transferencia_Manual::ConfereCampos() {
+    auto recusa = [this](const QString &texto, TEdit *campo) {
+        MessageDlg(texto, mtWarning, {mbOK});
+        if (campo->CanFocus()) campo->SetFocus();
+        return false;
+    };
+    if (edConta->Text().trimmed().isEmpty() || sequencial_conta_corrente.isNull() ||
+        sequencial_conta_corrente.toLongLong() == 0)
+        return recusa(QStringLiteral("Conta não informada! Por favor, verifique!"), edConta);
+    if (edHistorico->Text().trimmed().isEmpty())
+        return recusa(QStringLiteral("Histórico bancário de transferência não informado!"), edHistorico);
+    const QVariant valor = Quantia(edValor->Text());
+    if (!valor.isValid() && !edValor->Text().trimmed().isEmpty())
+        return recusa(QStringLiteral("Valor da transferência inválido! Informe somente números, por exemplo 1.500,00."),
+                      edValor);
+    if (!valor.isValid() || valor.value<data::Currency>() <= data::Currency())
+        return recusa(QStringLiteral("Valor da transferência deve ser maior que zero!"), edValor);
+    return true;
+}
+
 void TF_Transferencia_Manual::B_OKClick(TObject *Sender) {
     SetActiveControl(nullptr);
+    // what is missing is said before the question; the dialog stays open
+    if (!ConfereCampos()) return;
     if (MessageDlg(QStringLiteral("Deseja executar essa Transferência Bancária?"), mtConfirmation, mbYesNo) != mrYes) {
         SetModalResult(mrCancel);
         TFilter::B_OKClick(Sender);
