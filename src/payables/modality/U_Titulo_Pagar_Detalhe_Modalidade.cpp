@@ -146,6 +146,49 @@ data::TQuery *TituloDaLista(TF_Titulo_Pagar_Detalhe *d) {
     return d && d->Lista ? d->Lista->Q_TituloPagar : (d ? d->MainTable : nullptr);
 }
 
+// The caption a clerk reads on a bank's tab.
+QString TituloAba(Aba aba) {
+    switch (aba) {
+    case Aba::Brasil: return QStringLiteral("Banco do Brasil");
+    case Aba::Santander: return QStringLiteral("Santander");
+    case Aba::Banrisul: return QStringLiteral("Banrisul");
+    case Aba::Bradesco: return QStringLiteral("Bradesco");
+    case Aba::BradescoCNAB240: return QStringLiteral("Bradesco CNAB 240");
+    case Aba::Itau: return QStringLiteral("Itaú");
+    case Aba::Real: return QStringLiteral("Banco Real");
+    case Aba::HSBC: return QStringLiteral("HSBC");
+    case Aba::Unibanco: return QStringLiteral("Unibanco");
+    case Aba::Safra: return QStringLiteral("Safra");
+    case Aba::Sofisa: return QStringLiteral("Sofisa");
+    case Aba::Citibank: return QStringLiteral("CitiBank");
+    case Aba::Sicoob: return QStringLiteral("SICOOB");
+    default: return NomeAba(aba).mid(3);
+    }
+}
+
+// The caption of a sheet of forms of launch, by the family of forms it holds.
+QString TituloFolha(const QString &nome) {
+    static const QMap<QString, QString> fixos = {
+        {QStringLiteral("TabSheet_cc"), QStringLiteral("Crédito em Conta")},
+        {QStringLiteral("TabSheet_doc"), QStringLiteral("DOC / TED")},
+        {QStringLiteral("TabSheet_terceiro"), QStringLiteral("Títulos de Outros Bancos")},
+        {QStringLiteral("TabSheet_ChequeOp"), QStringLiteral("Cheque / Ordem de Pagamento")},
+        {QStringLiteral("TabDDA"), QStringLiteral("Rastreamento de Títulos (DDA)")},
+        {QStringLiteral("TabSheet1"), QStringLiteral("Créditos, DOC e Tributos")},
+        {QStringLiteral("TabSheet2"), QStringLiteral("Títulos / Boletos")},
+        {QStringLiteral("tabSofisaTT"), QStringLiteral("Títulos / Boletos")},
+        {QStringLiteral("tabBanrisulTT"), QStringLiteral("Títulos / Boletos")}};
+    if (fixos.contains(nome)) return fixos.value(nome);
+    const QString n = nome.toLower();
+    if (n.contains(QLatin1String("pix"))) return QStringLiteral("PIX");
+    if (n.contains(QLatin1String("comcodigobarras"))) return QStringLiteral("Contas e Tributos com Código de Barras");
+    if (n.contains(QLatin1String("ipva"))) return QStringLiteral("IPVA / Licenciamento / DPVAT");
+    if (n.contains(QLatin1String("tributo"))) return QStringLiteral("Tributos sem Código de Barras");
+    if (n.contains(QLatin1String("dupbancaria")) || n.endsWith(QLatin1String("titulo")))
+        return QStringLiteral("Títulos / Boletos");
+    return QStringLiteral("Crédito em Conta");
+}
+
 // The form-of-launch list of a tab.
 QString NomeLista(Aba aba) {
     switch (aba) {
@@ -281,7 +324,7 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(TComponen
         {"referencia", "NUMERO_REFERENCIA_TRIBUTO"}, {"tiposervico", "FINALIDADE_DOC"}, {"fgts", "ID_FGTS"}};
     for (const FolhasAba &f : folhas) {
         auto *aba = Make<TTabSheet>(this, NomeAba(f.aba), PageControl1);
-        aba->SetCaption(NomeAba(f.aba).mid(3));
+        aba->SetCaption(TituloAba(f.aba));
         const QString nomeLista = NomeLista(f.aba);
         rotulo(aba, "lblForma" + NomeAba(f.aba), QStringLiteral("Forma de Lançamento"), 8, 4);
         if (!ListaFormaLancamento(f.aba).isEmpty()) {
@@ -312,8 +355,13 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(TComponen
             auto *pf = Make<TPanel>(this, "pnlFavorecido" + suf, aba);
             pf->SetBounds(440, 0, 440, 48);
             rotulo(pf, "lblFavorecido" + suf, QStringLiteral("Favorecido"), 4, 2);
-            edit(pf, "edtFavorecido" + suf, "RAZAO_SOCIAL_FAVORECIDO", 4, 18, 260);
-            edit(pf, "edtCnpjCpf" + suf, "CNPJ_CPF_FAVORECIDO", 270, 18, 150);
+            edit(pf, "edtFavorecido" + suf, "RAZAO_SOCIAL_FAVORECIDO", 4, 18, 200);
+            rotulo(pf, "lblCnpjCpf" + suf, QStringLiteral("CNPJ/CPF"), 208, 2);
+            edit(pf, "edtCnpjCpf" + suf, "CNPJ_CPF_FAVORECIDO", 208, 18, 130);
+            // the payee's kind: the document is checked as a CNPJ or a CPF by it
+            GrupoDeDados(this, pf, ds, ("rgTipoPessoa" + suf).toLatin1().constData(), "TIPO_PESSOA_FAVORECIDO", "",
+                         {{"Física", "F"}, {"Jurídica", "J"}})
+                ->SetBounds(344, 0, 92, 46);
             auto *pd = Make<TPanel>(this, "pnlDadosFavorecido" + suf, aba);
             pd->SetBounds(440, 50, 440, 48);
             rotulo(pd, "lblBancoForn" + suf, QStringLiteral("Banco do Fornecedor"), 4, 2);
@@ -358,7 +406,9 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(TComponen
         pc->SetBounds(0, 104, 890, 370);
         for (const QString &nomeFolha : f.folhas) {
             auto *s = Make<TTabSheet>(this, nomeFolha, pc);
-            s->SetCaption(nomeFolha);
+            s->SetCaption(TituloFolha(nomeFolha));
+            if (nomeFolha.startsWith(QLatin1String("TabCreditoCC")) && !suf.isEmpty())
+                ConstroiFolhaCredito(s, suf);
             if (nomeFolha.startsWith(QLatin1String("TabTributo")) && !suf.isEmpty()) {
                 int y = 4;
                 for (auto it = camposTributo.begin(); it != camposTributo.end(); ++it) {
@@ -450,6 +500,46 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(TComponen
     B_Leitor->SetHint(QStringLiteral("Possibilita configurar o Dispositivo Óptico (Leitor CodBar)"));
     B_Leitor->OnClick = [this](TObject *) { B_LeitorClick(); };
     LigaCodigosPagamento();
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::ConstroiFolhaCredito(TTabSheet *folha, const QString &sufixo) {
+    data::TDataSource *ds = Detalhe->DS_Titulo_Modalidade;
+    auto *conta = Make<TPanel>(this, "pnlTipoConta" + sufixo, folha);
+    conta->SetBounds(4, 4, 420, 48);
+    TDBRadioGroup *g = GrupoDeDados(this, conta, ds, ("rgTipoConta" + sufixo).toLatin1().constData(), "TIPO_CONTA",
+                                    "Tipo da Conta", {{"Conta Corrente", "1"}, {"Conta Poupança", "2"}});
+    g->SetBounds(0, 0, 420, 46);
+    g->SetColumns(2);
+    if (sufixo == QLatin1String("Santander")) {
+        auto *camara = Make<TPanel>(this, QStringLiteral("pnlCamaraCompensacaoSantander"), folha);
+        camara->SetBounds(4, 56, 560, 48);
+        g = GrupoDeDados(this, camara, ds, "rgCamaraCompensacaoSantander", "CODIGO_COMPENSACAO", "Câmara de Compensação",
+                         {{"TED CIP", "018"}, {"TED STR", "810"}, {"DOC", "700"}, {"TED CIP ou STR", "888"}});
+        g->SetBounds(0, 0, 560, 46);
+        g->SetColumns(4);
+        g->SetTabStop(false);
+    } else if (sufixo == QLatin1String("Bradesco")) {
+        // the purposes of a DOC/TED credit (the interbank table)
+        g = GrupoDeDados(this, folha, ds, "rgTipoServicoBradesco", "FINALIDADE_DOC", "Finalidade",
+                         {{"Crédito em Conta Corrente", "01"},
+                          {"Pagamento de Aluguel / Condomínio", "02"},
+                          {"Pagamento de Duplicatas / Títulos", "03"},
+                          {"Pagamento de Dividendos", "04"},
+                          {"Pagamento de Mensalidades Escolares", "05"},
+                          {"Pagamento de Salários", "06"},
+                          {"Pagamento a Fornecedores / Honorários", "07"},
+                          {"Operações de Câmbio / Fundos / Bolsa", "08"},
+                          {"Repasse de Arrecadação / Pagamento de Tributos", "09"}});
+        g->SetBounds(4, 56, 620, 112);
+        g->SetColumns(2);
+    } else if (sufixo == QLatin1String("Itau")) {
+        g = GrupoDeDados(this, folha, ds, "rgTipoServicoItau", "FINALIDADE_DOC", "Tipo de Pagamento",
+                         {{"Dividendos", "10"}, {"Debêntures", "15"}, {"Fornecedores", "20"}, {"Tributos", "22"},
+                          {"Salários", "30"}, {"Fundos de Investimento", "40"}, {"Sinistros", "50"},
+                          {"Honorários", "60"}, {"Representantes", "80"}});
+        g->SetBounds(4, 56, 620, 112);
+        g->SetColumns(3);
+    }
 }
 
 TF_Titulo_Pagar_Detalhe_Modalidade::~TF_Titulo_Pagar_Detalhe_Modalidade() {
