@@ -88,8 +88,10 @@ TF_Enviar_Pagamento_Banco::~TF_Enviar_Pagamento_Banco() {
 void TF_Enviar_Pagamento_Banco::AbrePagamentos(const QString &situacao) {
     Q_Pagamento.Close();
     Q_Pagamento.ParamByName(QStringLiteral("SITUACAO")).SetAsString(situacao);
+    // the batches sent from here stay beside those ready to send
     QStringList enviados;
-    for (qint64 p : EnviadosNaTela) enviados << QString::number(p);
+    if (situacao == QLatin1String("A"))
+        for (qint64 p : EnviadosNaTela) enviados << QString::number(p);
     Q_Pagamento.ParamByName(QStringLiteral("ENVIADOS")).SetAsString(enviados.join(QLatin1Char(',')));
     Q_Pagamento.Open();
 }

@@ -50,8 +50,8 @@ public:
     void FormShow(ui::TObject *Sender) override;
 
     // Host side: lists the batches in the situation ('A' ready to send, 'E'
-    // sent), together with those sent from this screen since it opened, so a
-    // batch just sent stays in the list with its file's name.
+    // sent); the list of those ready to send also keeps the ones sent from
+    // this screen since it opened, so a batch just sent stays with its file.
     void AbrePagamentos(const QString &situacao = QStringLiteral("A"));
     QList<qint64> EnviadosNaTela;
     bool LocalizaPagamento(double sequencialPagamento);

@@ -9,12 +9,14 @@
 #include "payments/U_Impressao_Cheque_Bremora.h"
 #include "platform/data/Data.h"
 #include "platform/print/MatrixPrinter.h"
+#include "platform/ui/Grids.h"
 #include "platform/ui/ScriptedDialogs.h"
 #include "platform/ui/Ui.h"
 #include "support/TestDb.h"
 
 #include <QFile>
 #include <QScopeGuard>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -259,13 +261,22 @@ TEST_F(ImpressaoCheque, TheBankLookupFindsByNameInAnyCaseOrCode) {
     auto libera = qScopeGuard([&] {
         if (criou) FreeAndNil(F_PesquisaGlobal);
     });
+    const QString longo = QString::fromUtf8("Banco de Brasília S.A. - Agência Central");
+    testdb::Exec("INSERT INTO vorna_fin.banco (codigo_banco, nome) VALUES (70, $1)", {longo});
     QMap<QString, QStringList> achados;
+    int largura = 0, precisa = 0;
     dlg.OnModal = [&](TCustomForm *) {
         data::TQuery *q = F_PesquisaGlobal->Query.get();
         for (const char *palavra : {"caixa", "Caixa", "104", "bra", "nenhum"}) {
             F_PesquisaGlobal->Word_Search->SetText(palavra);
             F_PesquisaGlobal->B_PesquisaClick(nullptr);
             for (q->First(); !q->Eof(); q->Next()) achados[palavra] << q->Fields(0)->AsString();
+            if (QLatin1String(palavra) == QLatin1String("bra")) {
+                // a name is shown whole, not cut to its first word
+                QTableView *v = F_PesquisaGlobal->DBGrid1->View();
+                largura = v->columnWidth(1);
+                precisa = v->fontMetrics().horizontalAdvance(longo);
+            }
         }
         F_PesquisaGlobal->Word_Search->SetText("104");
         F_PesquisaGlobal->B_PesquisaClick(nullptr);
@@ -276,7 +287,8 @@ TEST_F(ImpressaoCheque, TheBankLookupFindsByNameInAnyCaseOrCode) {
     EXPECT_EQ(achados.value("caixa"), QStringList{"104"});
     EXPECT_EQ(achados.value("Caixa"), QStringList{"104"});
     EXPECT_EQ(achados.value("104"), QStringList{"104"});
-    EXPECT_EQ(achados.value("bra"), QStringList{"237"});
+    EXPECT_EQ(achados.value("bra"), (QStringList{"70", "237"}));
+    EXPECT_GE(largura, precisa);
     EXPECT_TRUE(achados.value("nenhum").isEmpty());
     EXPECT_EQ(tela->ed_banco->Text(), "104");
     EXPECT_EQ(tela->lbl_banco->Caption(), "Caixa");

@@ -353,17 +353,18 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(TComponen
         const QString suf = QString::fromLatin1(f.sufixo);
         if (!suf.isEmpty()) {
             auto *pf = Make<TPanel>(this, "pnlFavorecido" + suf, aba);
-            pf->SetBounds(440, 0, 440, 48);
+            pf->SetBounds(440, 0, 440, 86);
             rotulo(pf, "lblFavorecido" + suf, QStringLiteral("Favorecido"), 4, 2);
-            edit(pf, "edtFavorecido" + suf, "RAZAO_SOCIAL_FAVORECIDO", 4, 18, 200);
-            rotulo(pf, "lblCnpjCpf" + suf, QStringLiteral("CNPJ/CPF"), 208, 2);
-            edit(pf, "edtCnpjCpf" + suf, "CNPJ_CPF_FAVORECIDO", 208, 18, 130);
+            edit(pf, "edtFavorecido" + suf, "RAZAO_SOCIAL_FAVORECIDO", 4, 18, 260);
+            rotulo(pf, "lblCnpjCpf" + suf, QStringLiteral("CNPJ/CPF"), 270, 2);
+            edit(pf, "edtCnpjCpf" + suf, "CNPJ_CPF_FAVORECIDO", 270, 18, 150);
             // the payee's kind: the document is checked as a CNPJ or a CPF by it
-            GrupoDeDados(this, pf, ds, ("rgTipoPessoa" + suf).toLatin1().constData(), "TIPO_PESSOA_FAVORECIDO", "",
-                         {{"Física", "F"}, {"Jurídica", "J"}})
-                ->SetBounds(344, 0, 92, 46);
+            auto *pessoa = GrupoDeDados(this, pf, ds, ("rgTipoPessoa" + suf).toLatin1().constData(),
+                                        "TIPO_PESSOA_FAVORECIDO", "Pessoa", {{"Física", "F"}, {"Jurídica", "J"}});
+            pessoa->SetColumns(2);
+            pessoa->SetBounds(4, 42, 260, 42);
             auto *pd = Make<TPanel>(this, "pnlDadosFavorecido" + suf, aba);
-            pd->SetBounds(440, 50, 440, 48);
+            pd->SetBounds(440, 88, 440, 48);
             rotulo(pd, "lblBancoForn" + suf, QStringLiteral("Banco do Fornecedor"), 4, 2);
             edit(pd, suf == QLatin1String("BB") ? QStringLiteral("dbeCodBancoForn") : "dbeCodBancoForn" + suf,
                  "CODIGO_BANCO_FORNECEDOR", 4, 18, 50);
@@ -403,7 +404,7 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(TComponen
         }
         if (f.folhas.isEmpty()) continue;
         auto *pc = Make<TPageControl>(this, QString::fromLatin1(f.pageControl), aba);
-        pc->SetBounds(0, 104, 890, 370);
+        pc->SetBounds(0, 140, 890, 336);
         for (const QString &nomeFolha : f.folhas) {
             auto *s = Make<TTabSheet>(this, nomeFolha, pc);
             s->SetCaption(TituloFolha(nomeFolha));
@@ -469,7 +470,7 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(TComponen
     LigaPesquisas();
     if (auto *p = Find<TPanel>(QStringLiteral("pnlFavorecidoItau"))) {
         auto *pag = Make<TPanel>(this, QStringLiteral("pnlPagadorItau"), p->Parent());
-        pag->SetBounds(440, 100, 440, 2);
+        pag->SetBounds(440, 137, 440, 2);
     }
     auto *obs = Make<TPanel>(this, QStringLiteral("pnlObservacao"), Find<TTabSheet>(QStringLiteral("TabSantander")));
     obs->SetBounds(8, 50, 420, 40);
@@ -519,18 +520,18 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ConstroiFolhaCredito(TTabSheet *folha, 
         g->SetColumns(4);
         g->SetTabStop(false);
     } else if (sufixo == QLatin1String("Bradesco")) {
-        // the purposes of a DOC/TED credit (the interbank table)
+        // the purposes of a DOC/TED credit (the interbank table); the column is a number
         g = GrupoDeDados(this, folha, ds, "rgTipoServicoBradesco", "FINALIDADE_DOC", "Finalidade",
-                         {{"Crédito em Conta Corrente", "01"},
-                          {"Pagamento de Aluguel / Condomínio", "02"},
-                          {"Pagamento de Duplicatas / Títulos", "03"},
-                          {"Pagamento de Dividendos", "04"},
-                          {"Pagamento de Mensalidades Escolares", "05"},
-                          {"Pagamento de Salários", "06"},
-                          {"Pagamento a Fornecedores / Honorários", "07"},
-                          {"Operações de Câmbio / Fundos / Bolsa", "08"},
-                          {"Repasse de Arrecadação / Pagamento de Tributos", "09"}});
-        g->SetBounds(4, 56, 620, 112);
+                         {{"Crédito em Conta Corrente", "1"},
+                          {"Pagamento de Aluguel / Condomínio", "2"},
+                          {"Pagamento de Duplicatas / Títulos", "3"},
+                          {"Pagamento de Dividendos", "4"},
+                          {"Pagamento de Mensalidades Escolares", "5"},
+                          {"Pagamento de Salários", "6"},
+                          {"Pagamento a Fornecedores / Honorários", "7"},
+                          {"Operações de Câmbio / Fundos / Bolsa", "8"},
+                          {"Repasse de Arrecadação / Pagamento de Tributos", "9"}});
+        g->SetBounds(4, 56, 700, 112);
         g->SetColumns(2);
     } else if (sufixo == QLatin1String("Itau")) {
         g = GrupoDeDados(this, folha, ds, "rgTipoServicoItau", "FINALIDADE_DOC", "Tipo de Pagamento",
