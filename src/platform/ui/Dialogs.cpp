@@ -181,7 +181,7 @@ bool QtDialogs::PrintDialog(QString &printer, int &copies) {
     printer = p.printerName();
     // "print to file": the file is the destination, no queue is needed
     if (p.outputFormat() == QPrinter::PdfFormat && !p.outputFileName().isEmpty()) {
-        printer = p.outputFileName();
+        printer = QFileInfo(p.outputFileName()).absoluteFilePath();
         if (!printer.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) printer += QLatin1String(".pdf");
     }
     copies = p.copyCount();
