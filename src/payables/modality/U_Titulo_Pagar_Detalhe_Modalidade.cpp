@@ -322,6 +322,24 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(TComponen
         {"ie", "INSCRICAO_ESTADUAL"},     {"divida", "CODIGO_DIVIDA_ATIVA"},
         {"honorario", "VALOR_HONORARIO"}, {"codpag", "CODIGO_PARAMETRO_PAG_INSS"},
         {"referencia", "NUMERO_REFERENCIA_TRIBUTO"}, {"tiposervico", "FINALIDADE_DOC"}, {"fgts", "ID_FGTS"}};
+    // the captions of the tribute and vehicle-tax fields, as the record names them
+    static const QMap<QString, QString> rotulosTributo = {
+        {QStringLiteral("EXERCICIO"), QStringLiteral("Exercício")},
+        {QStringLiteral("NUMERO_PARCELA_NOTIFICACAO"), QStringLiteral("Número da Parcela / Notificação")},
+        {QStringLiteral("VALOR_RECEITA_BRUTA_ACUMULADA"), QStringLiteral("Valor Receita Bruta Acumulada")},
+        {QStringLiteral("VALOR_OUTRAS_ENTIDADES"), QStringLiteral("Valor Outras Entidades")},
+        {QStringLiteral("INSCRICAO_ESTADUAL"), QStringLiteral("Inscrição Estadual / Cód. Município / N° Declaração")},
+        {QStringLiteral("CODIGO_DIVIDA_ATIVA"), QStringLiteral("Código Dívida Ativa / N° Etiqueta")},
+        {QStringLiteral("VALOR_HONORARIO"), QStringLiteral("Valor Honorário")},
+        {QStringLiteral("CODIGO_PARAMETRO_PAG_INSS"), QStringLiteral("Código Pagamento INSS")},
+        {QStringLiteral("NUMERO_REFERENCIA_TRIBUTO"), QStringLiteral("Nº Referência (Tributo)")},
+        {QStringLiteral("FINALIDADE_DOC"), QStringLiteral("Tipo do Serviço / Tipo do Pagamento")},
+        {QStringLiteral("ID_FGTS"), QStringLiteral("Identificação do FGTS")},
+        {QStringLiteral("RENAVAM"), QStringLiteral("Renavam")},
+        {QStringLiteral("NOVO_RENAVAM"), QStringLiteral("Novo Renavam")},
+        {QStringLiteral("UNIDADE_FEDERATIVA"), QStringLiteral("Unidade Federativa")},
+        {QStringLiteral("CODIGO_MUNICIPIO"), QStringLiteral("Código Município")},
+        {QStringLiteral("PLACA"), QStringLiteral("Placa")}};
     for (const FolhasAba &f : folhas) {
         auto *aba = Make<TTabSheet>(this, NomeAba(f.aba), PageControl1);
         aba->SetCaption(TituloAba(f.aba));
@@ -419,12 +437,32 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(TComponen
                     else
                         nomePainel = QStringLiteral("pnl_") + it.key() + suf;
                     auto *p = Make<TPanel>(this, nomePainel, s);
-                    p->SetBounds(4, y, 420, 26);
+                    p->SetBounds(4, y, 520, 26);
                     rotulo(p, it.key() == QLatin1String("exercicio")
                                   ? (suf == QLatin1String("Real") ? QStringLiteral("lblExercicio") : "lblExercicio" + suf)
                                   : "lbl_" + it.key() + suf,
-                           QString::fromLatin1(it.value()), 4, 6);
-                    edit(p, "edt_" + it.key() + suf, it.value(), 210, 2, 200);
+                           rotulosTributo.value(QString::fromLatin1(it.value())), 4, 6)
+                        ->SetWidth(306);
+                    edit(p, "edt_" + it.key() + suf, it.value(), 314, 2, 200);
+                    y += 28;
+                }
+            } else if (nomeFolha.startsWith(QLatin1String("TabIpva")) && !suf.isEmpty()) {
+                // the vehicle's registry, its state and town and its plate
+                int y = 4;
+                QList<QPair<QString, const char *>> campos = {{QStringLiteral("renavam"), "RENAVAM"},
+                                                              {QStringLiteral("novorenavam"), "NOVO_RENAVAM"},
+                                                              {QStringLiteral("uf"), "UNIDADE_FEDERATIVA"},
+                                                              {QStringLiteral("municipio"), "CODIGO_MUNICIPIO"},
+                                                              {QStringLiteral("placa"), "PLACA"}};
+                if (suf == QLatin1String("Real")) campos << qMakePair(QStringLiteral("parcela"), "NUMERO_PARCELA_NOTIFICACAO");
+                for (const auto &[chave, campo] : campos) {
+                    auto *p = Make<TPanel>(this,
+                                           chave == QLatin1String("parcela") ? QStringLiteral("pnlParcelaIpvaReal")
+                                                                              : "pnlIpva_" + chave + suf,
+                                           s);
+                    p->SetBounds(4, y, 420, 26);
+                    rotulo(p, "lblIpva_" + chave + suf, rotulosTributo.value(QString::fromLatin1(campo)), 4, 6);
+                    edit(p, "edtIpva_" + chave + suf, campo, 210, 2, 200);
                     y += 28;
                 }
             } else if (nomeFolha == QLatin1String("TabPix") || nomeFolha == QLatin1String("tbPIX")) {

@@ -741,6 +741,10 @@ TEST_F(Modalidade, BradescoCreditToACompanyIsSavedAndItsTabsAreNamed) {
                 legendas << tela->Find<TTabSheet>(n)->Caption();
             EXPECT_NE(tela->Find<TDBRadioGroup>("rgTipoPessoaBradesco"), nullptr);
             EXPECT_NE(tela->Find<TDBRadioGroup>("rgTipoContaBradesco"), nullptr);
+            // tribute and vehicle-tax fields under the record's captions, not its column names
+            EXPECT_EQ(tela->Find<TLabel>("lbl_receitaBradesco")->Caption(), QString::fromUtf8("Valor Receita Bruta Acumulada"));
+            ASSERT_NE(tela->Find<TDBEdit>("edtIpva_placaBradesco"), nullptr);
+            EXPECT_EQ(tela->Find<TDBEdit>("edtIpva_placaBradesco")->DataField(), "PLACA");
             q->FieldByName("VALOR").SetAsCurrency(R("40.00"));
             try {
                 tela->B_Grava->Click();
