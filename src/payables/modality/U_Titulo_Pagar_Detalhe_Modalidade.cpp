@@ -1416,7 +1416,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ConstroiFolhasBoleto() {
         auto *cadastro = Make<TSpeedButton>(this, QString::fromLatin1(x.cadastro), s);
         cadastro->SetCaption(QStringLiteral("Cadastrar Bancos"));
         cadastro->SetHint(QStringLiteral("Cadastrar Bancos"));
-        cadastro->SetBounds(84, 40, 110, 20);
+        // beside the bank's name, clear of the bar-code label below
+        cadastro->SetBounds(228, 20, 108, 22);
+        rb->SetWidth(140);
         auto *botaoTipo = Make<TSpeedButton>(this, QString::fromLatin1(x.botaoTipo), s);
         botaoTipo->SetCaption(QStringLiteral("..."));
         botaoTipo->SetBounds(482, 64, 23, 22);
