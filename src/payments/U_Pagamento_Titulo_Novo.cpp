@@ -4,6 +4,7 @@
 #include "frame/U_Rotinas_Formatacao.h"
 #include "frame/U_Rotinas_Interface.h"
 #include "frame/forms/C_PesquisaGlobal.h"
+#include "frame/forms/C_PesquisaGlobal2.h"
 #include "payables/titles/U_Titulo_Pagar.h"
 #include "payables/titles/U_Titulo_Pagar_Detalhe.h"
 #include "payments/RotinasPagamento.h"
@@ -264,6 +265,10 @@ void TF_Pagamento_Titulo_Novo::CriaControles() {
     b_fornecedor = Make<TSpeedButton>(this, QStringLiteral("b_fornecedor"), criterios);
     b_fornecedor->SetCaption(QStringLiteral("..."));
     at(b_fornecedor, 818, 20, 24);
+    b_fornecedor->OnClick = [this](TObject *s) { b_fornecedorClick(s); };
+    Edit3->OnKeyDown = [this](TObject *, Word &Key, TShiftState) {
+        if (Key == VK_F3) b_fornecedor->Click();
+    };
     Label2 = label(QStringLiteral("Label2"), QString(), 846, 24);
     DateEdit1 = Make<TcxDateEdit>(this, QStringLiteral("DateEdit1"), criterios);
     at(DateEdit1, 734, 20, 100);
@@ -846,6 +851,22 @@ void TF_Pagamento_Titulo_Novo::Edit2Exit(TObject *) {
         c->SetVisible(marca);
     if (!marca && Q_Titulo_Aberto.Active() && Q_Titulo_Aberto.State() != data::TDataSetState::dsBrowse)
         Q_Titulo_Aberto.Cancel();
+}
+
+void TF_Pagamento_Titulo_Novo::b_fornecedorClick(TObject *) {
+    if (!F_PesquisaGlobal2) F_PesquisaGlobal2 = new TF_PesquisaGlobal2(Application);
+    const bool fornecedor = criterio_ == crFornecedor;
+    const QVariant v =
+        fornecedor ? F_PesquisaGlobal2->Open(QStringLiteral("SELECT RAZAO_SOCIAL AS \"Razão Social\", CODIGO_FORNECEDOR AS "
+                                                            "\"Código\", NOME_FANTASIA AS \"Fantasia\" FROM VORNA_MAT.FORNECEDOR"),
+                                             2, 1, 1, pgWordSearch)
+                   : F_PesquisaGlobal2->Open(QStringLiteral("SELECT CODIGO_RETENCAO AS \"Código Retenção\", DESCRICAO AS "
+                                                            "\"Descrição\" FROM VORNA_FIS.TIPO_RETENCAO_IRRF "
+                                                            "ORDER BY CODIGO_RETENCAO"),
+                                             1, 2, 1, pgWordSearch);
+    if (v.isNull() || !v.isValid()) return;
+    Edit3->SetText(v.toString());
+    Edit3Exit(Edit3);
 }
 
 void TF_Pagamento_Titulo_Novo::b_bancoClick(TObject *) {

@@ -116,6 +116,9 @@ public:
     void Edit4Exit(ui::TObject *Sender);
     void Edit3Exit(ui::TObject *Sender);
     void Edit2Exit(ui::TObject *Sender);
+    // The supplier (criterion "Fornecedor") or the income-tax retention code
+    // ("Código Retenção") looked up by name; the choice runs the field's exit.
+    void b_fornecedorClick(ui::TObject *Sender);
     // The write-off types the user may pay with, by description.
     void b_bancoClick(ui::TObject *Sender);
     // The totals and the criterion's guidance, as the list stands.

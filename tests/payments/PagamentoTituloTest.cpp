@@ -3,6 +3,7 @@
 #include "PagamentoTeste.h"
 
 #include "frame/forms/C_PesquisaGlobal.h"
+#include "frame/forms/C_PesquisaGlobal2.h"
 #include "payables/titles/U_Titulo_Pagar.h"
 #include "payables/titles/U_Titulo_Pagar_Detalhe.h"
 #include "payments/CalculoLinhaPagamento.h"
@@ -642,6 +643,25 @@ TEST_F(PagamentoTitulo, TheScreenGuidesTheSearchAndItsTotalsFollowTheList) {
     EXPECT_EQ(tela->Edit2->Text(), "31");
     EXPECT_EQ(tela->Label5->Caption(), "Adiantamentos");
     if (criou) ui::FreeAndNil(F_PesquisaGlobal);
+}
+
+// The supplier's "..." (and F3) looks the supplier up by name and lists its titles.
+TEST_F(PagamentoTitulo, TheSupplierLookupListsTheChosenSuppliersTitles) {
+    const bool criou = F_PesquisaGlobal2 == nullptr;
+    if (criou) F_PesquisaGlobal2 = ui::CreateForm<TF_PesquisaGlobal2>(nullptr);
+    tela->ComboBox1->SetItemIndex(TF_Pagamento_Titulo_Novo::crFornecedor);
+    tela->ComboBox1Change(tela->ComboBox1);
+    dialogos.OnModal = [&](ui::TCustomForm *) {
+        ASSERT_TRUE(F_PesquisaGlobal2->Query->Locate("Código", 502));
+        F_PesquisaGlobal2->SetModalResult(ui::mrOk);
+    };
+    ui::Word f3 = ui::VK_F3;
+    tela->Edit3->OnKeyDown(tela->Edit3, f3, {});
+    dialogos.OnModal = nullptr;
+    EXPECT_EQ(tela->Edit3->Text(), "502");
+    EXPECT_EQ(tela->Label2->Caption(), "Transportes Pantanal S.A.");
+    EXPECT_EQ(Listados(), QList<qint64>{7003});
+    if (criou) ui::FreeAndNil(F_PesquisaGlobal2);
 }
 
 // A history whose movement kind differs from the one chosen says so.
