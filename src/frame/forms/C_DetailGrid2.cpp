@@ -279,7 +279,8 @@ void TDetailGridBase::FormActivate(TObject *) {
 
 void TDetailGridBase::FormClose(TObject *, TCloseAction &Action) {
     // rows typed into the window's grids count as changes too
-    const std::vector<data::TDataSet *> linhas = basecomum::LinhasPendentes(this, MainTable);
+    const std::vector<data::TDataSet *> linhas =
+        NO_Update ? std::vector<data::TDataSet *>{} : basecomum::LinhasPendentes(this, MainTable);
     const bool registro = MainTable && !NO_Update && MainTable->CachedUpdates &&
                           (MainTable->UpdatesPending() || RegistroAlterado(MainTable));
     if (!registro && linhas.empty()) return;
