@@ -34,6 +34,11 @@ BEGIN
     RETURN 'Campo obrigatório não informado: ' || upper(m[1]) || '.';
   END IF;
   IF t ~ 'violates check constraint' THEN
+    -- a column's own check is named <table>_<column>_check: the field is named
+    m := regexp_match(t, 'relation "([^"]+)" violates check constraint "([^"]+)_check"');
+    IF m IS NOT NULL AND left(m[2], length(m[1]) + 1) = m[1] || '_' AND length(m[2]) > length(m[1]) + 1 THEN
+      RETURN 'Valor não permitido para o campo ' || upper(substr(m[2], length(m[1]) + 2)) || '.';
+    END IF;
     RETURN 'Valor não permitido para este campo.';
   END IF;
   IF t ~ '^permission denied' THEN

@@ -68,6 +68,16 @@ void TF_Enviar_Pagamento_Banco::B_EnviarClick(ui::TObject *Sender) {
                        {ui::mbOK});
         return;
     }
+    data::TField &situacao = Q_Pagamento.FieldByName(QStringLiteral("SITUACAO"));
+    if (situacao.AsString().trimmed() == QLatin1String("E")) {
+        ui::MessageDlg(QStringLiteral("Pagamento já enviado no arquivo ") +
+                           Q_Pagamento.FieldByName(QStringLiteral("NOME_ARQUIVO")).AsString().trimmed() +
+                           QStringLiteral("!"),
+                       ui::mtInformation, {ui::mbOK});
+        return;
+    }
+    const qint64 pagamento = Q_Pagamento.FieldByName(QStringLiteral("SEQUENCIAL_PAGAMENTO")).AsLargeInt();
+    if (!EnviadosNaTela.contains(pagamento)) EnviadosNaTela << pagamento;
     if (AoEnviar) AoEnviar(this);
 }
 
@@ -78,6 +88,11 @@ TF_Enviar_Pagamento_Banco::~TF_Enviar_Pagamento_Banco() {
 void TF_Enviar_Pagamento_Banco::AbrePagamentos(const QString &situacao) {
     Q_Pagamento.Close();
     Q_Pagamento.ParamByName(QStringLiteral("SITUACAO")).SetAsString(situacao);
+    // the batches sent from here stay beside those ready to send
+    QStringList enviados;
+    if (situacao == QLatin1String("A"))
+        for (qint64 p : EnviadosNaTela) enviados << QString::number(p);
+    Q_Pagamento.ParamByName(QStringLiteral("ENVIADOS")).SetAsString(enviados.join(QLatin1Char(',')));
     Q_Pagamento.Open();
 }
 
@@ -96,7 +111,9 @@ QString TF_Enviar_Pagamento_Banco::SQLPagamento() {
     return QStringLiteral("SELECT V.*\n"
                           "  FROM VORNA_FIN.V_PAGAMENTO_ELETRONICO V\n"
                           " WHERE V.TIPO = 'E'\n"
-                          "   AND V.SITUACAO = :SITUACAO\n"
+                          "   AND (V.SITUACAO = :SITUACAO\n"
+                          "        OR V.SEQUENCIAL_PAGAMENTO = ANY (CAST(STRING_TO_ARRAY(:ENVIADOS, ',') AS "
+                          "NUMERIC[])))\n"
                           " ORDER BY V.DATA_PAGAMENTO, V.SEQUENCIAL_PAGAMENTO");
 }
 

@@ -7,6 +7,7 @@
 #include "frame/forms/C_Form.h"
 #include "platform/data/Data.h"
 
+#include <QList>
 #include <QString>
 #include <functional>
 
@@ -49,8 +50,10 @@ public:
     void FormShow(ui::TObject *Sender) override;
 
     // Host side: lists the batches in the situation ('A' ready to send, 'E'
-    // sent) and positions on the batch when one is given.
+    // sent); the list of those ready to send also keeps the ones sent from
+    // this screen since it opened, so a batch just sent stays with its file.
     void AbrePagamentos(const QString &situacao = QStringLiteral("A"));
+    QList<qint64> EnviadosNaTela;
     bool LocalizaPagamento(double sequencialPagamento);
     // Opens Q_Parametro on the current batch's paying account.
     void AbreParametro();

@@ -163,7 +163,8 @@ void TF_Impressao_Cheque_Bremora::CriaControles() {
 
     auto *numeracao = Make<TGroupBox>(this, QStringLiteral("gbNumeracao"), topo);
     numeracao->SetCaption(QStringLiteral("Numeração de Cheques"));
-    numeracao->SetBounds(520, 4, 200, 80);
+    // beside "Executa", never over it
+    numeracao->SetBounds(540, 4, 200, 80);
     Rotulo(this, numeracao, QStringLiteral("lblInicial"), QStringLiteral("Inicial"), 8, 24, 50);
     ed_inicial = Make<TEdit>(this, QStringLiteral("ed_inicial"), numeracao);
     ed_inicial->SetBounds(70, 20, 100, 21);
@@ -172,8 +173,8 @@ void TF_Impressao_Cheque_Bremora::CriaControles() {
     ed_final = Make<TEdit>(this, QStringLiteral("ed_final"), numeracao);
     ed_final->SetBounds(70, 48, 100, 21);
     ed_final->SetText(QStringLiteral("999999"));
-    Rotulo(this, topo, QStringLiteral("lblTotal"), QStringLiteral("Valor Total"), 730, 40, 80);
-    lbl_total = Rotulo(this, topo, QStringLiteral("lbl_total"), QStringLiteral("0,00"), 730, 60, 150);
+    Rotulo(this, topo, QStringLiteral("lblTotal"), QStringLiteral("Valor Total"), 750, 40, 80);
+    lbl_total = Rotulo(this, topo, QStringLiteral("lbl_total"), QStringLiteral("0,00"), 750, 60, 150);
 
     ed_banco->OnExit = [this](TObject *s) { ed_bancoExit(s); };
     ed_agencia->OnExit = [this](TObject *s) { ed_agenciaExit(s); };
@@ -336,10 +337,12 @@ void TF_Impressao_Cheque_Bremora::b_executaClick(TObject *) {
     AtualizaLista();
 }
 
+// Names are kept as typed: the word (upper-cased by the dialog) is matched
+// against the upper-cased name, and a number against the code.
 void TF_Impressao_Cheque_Bremora::b_contaClick(TObject *) {
     F_PesquisaGlobal->Query->SetSQLText(QStringLiteral(
         "SELECT CODIGO_BANCO AS \"Código\", NOME AS \"Nome do Banco\" FROM VORNA_FIN.BANCO\n"
-        " WHERE NOME LIKE :WordSearch ORDER BY NOME"));
+        " WHERE UPPER(NOME) LIKE :WordSearch OR CAST(CODIGO_BANCO AS VARCHAR) LIKE :WordSearch ORDER BY NOME"));
     F_PesquisaGlobal->ResultField = 1;
     F_PesquisaGlobal->WordSearch = true;
     const QVariant v = F_PesquisaGlobal->Open();
@@ -351,7 +354,8 @@ void TF_Impressao_Cheque_Bremora::b_contaClick(TObject *) {
 void TF_Impressao_Cheque_Bremora::SpeedButton3Click(TObject *) {
     F_PesquisaGlobal->Query->SetSQLText(QStringLiteral(
         "SELECT CODIGO_AGENCIA AS \"Código\", NOME AS \"Nome\" FROM VORNA_FIN.AGENCIA\n"
-        " WHERE CODIGO_BANCO = CAST(:BANCO AS NUMERIC) AND NOME LIKE :WordSearch ORDER BY CODIGO_AGENCIA"));
+        " WHERE CODIGO_BANCO = CAST(:BANCO AS NUMERIC)\n"
+        "   AND (UPPER(NOME) LIKE :WordSearch OR CODIGO_AGENCIA LIKE :WordSearch) ORDER BY CODIGO_AGENCIA"));
     F_PesquisaGlobal->Query->ParamByName(QStringLiteral("BANCO")).SetValue(Numero(ed_banco->Text().trimmed()));
     F_PesquisaGlobal->ResultField = 1;
     F_PesquisaGlobal->WordSearch = true;
@@ -365,7 +369,7 @@ void TF_Impressao_Cheque_Bremora::SpeedButton4Click(TObject *) {
     F_PesquisaGlobal->Query->SetSQLText(QStringLiteral(
         "SELECT NUMERO_CONTA AS \"Nro. da Conta\", NOME AS \"Nome\" FROM VORNA_FIN.CONTA_CORRENTE\n"
         " WHERE SEQUENCIAL_AGENCIA = CAST(:AGENCIA AS NUMERIC) AND CODIGO_EMPRESA = CAST(:EMPRESA AS NUMERIC)\n"
-        "   AND NOME LIKE :WordSearch ORDER BY NUMERO_CONTA"));
+        "   AND (UPPER(NOME) LIKE :WordSearch OR NUMERO_CONTA LIKE :WordSearch) ORDER BY NUMERO_CONTA"));
     F_PesquisaGlobal->Query->ParamByName(QStringLiteral("AGENCIA")).SetValue(seq_agencia);
     F_PesquisaGlobal->Query->ParamByName(QStringLiteral("EMPRESA")).SetValue(EmpresaAtual());
     F_PesquisaGlobal->ResultField = 1;

@@ -3,6 +3,8 @@
 #include "frame/U_Rotinas_Banco.h"
 #include "frame/U_Rotinas_Formatacao.h"
 #include "frame/U_Rotinas_Interface.h"
+#include "frame/forms/C_PesquisaGlobal.h"
+#include "frame/forms/C_PesquisaGlobal2.h"
 #include "payables/titles/U_Titulo_Pagar.h"
 #include "payables/titles/U_Titulo_Pagar_Detalhe.h"
 #include "payments/RotinasPagamento.h"
@@ -17,6 +19,7 @@
 
 #include <QDate>
 #include <QFile>
+#include <QLineEdit>
 #include <QTemporaryDir>
 
 using namespace ui;
@@ -262,6 +265,10 @@ void TF_Pagamento_Titulo_Novo::CriaControles() {
     b_fornecedor = Make<TSpeedButton>(this, QStringLiteral("b_fornecedor"), criterios);
     b_fornecedor->SetCaption(QStringLiteral("..."));
     at(b_fornecedor, 818, 20, 24);
+    b_fornecedor->OnClick = [this](TObject *s) { b_fornecedorClick(s); };
+    Edit3->OnKeyDown = [this](TObject *, Word &Key, TShiftState) {
+        if (Key == VK_F3) b_fornecedor->Click();
+    };
     Label2 = label(QStringLiteral("Label2"), QString(), 846, 24);
     DateEdit1 = Make<TcxDateEdit>(this, QStringLiteral("DateEdit1"), criterios);
     at(DateEdit1, 734, 20, 100);
@@ -280,6 +287,8 @@ void TF_Pagamento_Titulo_Novo::CriaControles() {
     label(QStringLiteral("LblDataBase"), QStringLiteral("&Data Base"), 8, 48);
     DateEdit3 = Make<TcxDateEdit>(this, QStringLiteral("DateEdit3"), criterios);
     at(DateEdit3, 8, 64, 100);
+    // the base date is typed into its mask: digits only, the slashes in place
+    if (auto *le = qobject_cast<QLineEdit *>(DateEdit3->Widget())) le->setInputMask(QStringLiteral("99/99/9999;_"));
     label(QStringLiteral("LblMoeda"), QStringLiteral("Moeda"), 116, 48);
     edtIndice = Make<TEdit>(this, QStringLiteral("edtIndice"), criterios);
     at(edtIndice, 116, 64, 50);
@@ -308,7 +317,15 @@ void TF_Pagamento_Titulo_Novo::CriaControles() {
     Edit2 = Make<TEdit>(this, QStringLiteral("Edit2"), criterios);
     at(Edit2, 556, 64, 50);
     Edit2->OnExit = [this](TObject *s) { Edit2Exit(s); };
-    Label5 = label(QStringLiteral("Label5"), QStringLiteral("< Nenhum >"), 612, 68);
+    b_banco = Make<TSpeedButton>(this, QStringLiteral("b_banco"), criterios);
+    b_banco->SetCaption(QStringLiteral("..."));
+    b_banco->SetHint(QStringLiteral("Pesquisa tipo de baixa (F3)"));
+    at(b_banco, 608, 64, 24);
+    b_banco->OnClick = [this](TObject *s) { b_bancoClick(s); };
+    Edit2->OnKeyDown = [this](TObject *, Word &Key, TShiftState) {
+        if (Key == VK_F3) b_banco->Click();
+    };
+    Label5 = label(QStringLiteral("Label5"), QStringLiteral("< Nenhum >"), 636, 68);
 
     b_detalhes = NewToolButton(this, ToolBar1, QStringLiteral("b_detalhes"), QStringLiteral("&Detalhes"));
     b_detalhes->OnClick = [this](TObject *s) { b_detalhesClick(s); };
@@ -335,6 +352,8 @@ void TF_Pagamento_Titulo_Novo::CriaControles() {
     SpB_DesmarcarTodos->OnClick = [this](TObject *s) { SpB_DesmarcarTodosClick(s); };
     SpB_InverteSelecao = botao(QStringLiteral("SpB_InverteSelecao"), QStringLiteral("Inverter Seleção"), 382);
     SpB_InverteSelecao->OnClick = [this](TObject *s) { SpB_InverteSelecaoClick(s); };
+    lblOrientacao = Make<TLabel>(this, QStringLiteral("lblOrientacao"), barra);
+    lblOrientacao->SetBounds(512, 8, 600, 15);
 
     cxGridTitulosAbertos = Make<TDBGrid>(this, QStringLiteral("cxGridTitulosAbertos"), TabTitulosVencidos);
     cxGridTitulosAbertos->SetAlign(alClient);
@@ -355,6 +374,43 @@ void TF_Pagamento_Titulo_Novo::CriaControles() {
     DBText2 = Make<TLabel>(this, QStringLiteral("DBText2"), totais);
     DBText2->SetLeft(160);
     DBText2->SetTop(18);
+    // the totals and the guidance follow the list: every load, reload and close
+    Q_Titulo_Aberto.AfterOpen = [this](data::TDataSet *) { AtualizaTotais(); };
+    Q_Titulo_Aberto.AfterClose = [this](data::TDataSet *) { AtualizaTotais(); };
+}
+
+void TF_Pagamento_Titulo_Novo::AtualizaTotais() {
+    const bool linhas = Q_Titulo_Aberto.Active() && !Q_Titulo_Aberto.IsEmpty();
+    DBText1->SetCaption(linhas ? pagamentos::FormataValor(Valor(Q_Titulo_Aberto, "VALOR_TOTAL_ABERTO_NAC"))
+                               : QStringLiteral("0,00"));
+    DBText2->SetCaption(linhas ? pagamentos::FormataValor(Valor(Q_Titulo_Aberto, "VALOR_TOTAL_ABERTO_EST1"))
+                               : QStringLiteral("0,00"));
+    QString texto;
+    if (!linhas) {
+        switch (criterio_) {
+        case crChave:
+            texto = QStringLiteral("Informe a chave do título e tecle Enter (Insert acrescenta outro título).");
+            break;
+        case crFornecedor:
+            texto = QStringLiteral("Informe o código do fornecedor e tecle Enter.");
+            break;
+        case crRetencao:
+            texto = QStringLiteral("Informe o código de retenção e tecle Enter.");
+            break;
+        case crPeriodo:
+            texto = QStringLiteral("Informe o período de vencimento e clique em Executa.");
+            break;
+        case crRemessa:
+            texto = QStringLiteral("Informe a remessa de pagamento e tecle Enter.");
+            break;
+        default:
+            texto = QStringLiteral("Informe o número e tecle Enter.");
+            break;
+        }
+        if (Q_Titulo_Aberto.Active())
+            texto = QStringLiteral("Nenhum título em aberto para o critério informado. ") + texto;
+    }
+    lblOrientacao->SetCaption(texto);
 }
 
 // ---------------------------------------------------------------- life cycle
@@ -542,6 +598,7 @@ void TF_Pagamento_Titulo_Novo::ComboBox1Change(TObject *) {
         Label2->Show();
         break;
     }
+    AtualizaTotais();
 }
 
 void TF_Pagamento_Titulo_Novo::AtivaRegioes() {
@@ -604,13 +661,6 @@ void TF_Pagamento_Titulo_Novo::CarregaLista() {
     GravaMoedasDaLista();
     // Keys typed one by one are the titles the user asked for: listed ticked.
     if (criterio_ == crChave) MarcaTodos(0);
-    if (!Q_Titulo_Aberto.IsEmpty()) {
-        DBText1->SetCaption(pagamentos::FormataValor(Valor(Q_Titulo_Aberto, "VALOR_TOTAL_ABERTO_NAC")));
-        DBText2->SetCaption(pagamentos::FormataValor(Valor(Q_Titulo_Aberto, "VALOR_TOTAL_ABERTO_EST1")));
-    } else {
-        DBText1->SetCaption(QStringLiteral("0,00"));
-        DBText2->SetCaption(QStringLiteral("0,00"));
-    }
     SpeedButton3->SetEnabled(!Q_Titulo_Aberto.IsEmpty());
 }
 
@@ -801,6 +851,51 @@ void TF_Pagamento_Titulo_Novo::Edit2Exit(TObject *) {
         c->SetVisible(marca);
     if (!marca && Q_Titulo_Aberto.Active() && Q_Titulo_Aberto.State() != data::TDataSetState::dsBrowse)
         Q_Titulo_Aberto.Cancel();
+}
+
+void TF_Pagamento_Titulo_Novo::b_fornecedorClick(TObject *) {
+    if (!F_PesquisaGlobal2) F_PesquisaGlobal2 = new TF_PesquisaGlobal2(Application);
+    const bool fornecedor = criterio_ == crFornecedor;
+    const QVariant v =
+        fornecedor ? F_PesquisaGlobal2->Open(QStringLiteral("SELECT RAZAO_SOCIAL AS \"Razão Social\", CODIGO_FORNECEDOR AS "
+                                                            "\"Código\", NOME_FANTASIA AS \"Fantasia\" FROM VORNA_MAT.FORNECEDOR"),
+                                             2, 1, 1, pgWordSearch)
+                   : F_PesquisaGlobal2->Open(QStringLiteral("SELECT CODIGO_RETENCAO AS \"Código Retenção\", DESCRICAO AS "
+                                                            "\"Descrição\" FROM VORNA_FIS.TIPO_RETENCAO_IRRF "
+                                                            "ORDER BY CODIGO_RETENCAO"),
+                                             1, 2, 1, pgWordSearch);
+    if (v.isNull() || !v.isValid()) return;
+    Edit3->SetText(v.toString());
+    Edit3Exit(Edit3);
+}
+
+void TF_Pagamento_Titulo_Novo::b_bancoClick(TObject *) {
+    if (!F_PesquisaGlobal) F_PesquisaGlobal = new TF_PesquisaGlobal(Application);
+    const bool internacional = Inteiro(LeConfiguracao(QStringLiteral("conta_moeda_internacional"))) != 0;
+    data::TQuery &q = *F_PesquisaGlobal->Query;
+    q.SetSQLText(QStringLiteral(
+        "SELECT DESCRICAO AS \"Descrição\", CODIGO_TIPO_BAIXA AS \"Código\",\n"
+        "       CASE TIPO WHEN 'C' THEN 'Cheque Pré-Datado' WHEN 'B' THEN 'Banco' WHEN 'N' THEN 'Cancelamento'\n"
+        "                 WHEN 'F' THEN 'Desconto Folha' WHEN 'D' THEN 'A Vista'\n"
+        "                 WHEN 'A' THEN 'Compensação de Adiantamentos'\n"
+        "                 WHEN 'T' THEN 'Compensação de Cheque de Terceiro'\n"
+        "                 WHEN 'CD' THEN 'Compensação Financeira (Encontro de Contas)' ELSE ' ' END AS \"Tipo\"\n"
+        "  FROM VORNA_FIN.TIPO_BAIXA\n"
+        " WHERE UPPER(DESCRICAO) LIKE :WordSearch AND PAGAR = 1\n"
+        "   AND PKG_TIPO_BAIXA.PERMISSAO_USUARIO(CODIGO_TIPO_BAIXA) = 1\n"
+        "   AND (CASE WHEN CAST(:INTERNACIONAL AS NUMERIC) = 0 THEN TIPO IN ('B', 'N', 'A', 'T', 'CD')\n"
+        "             ELSE TIPO IN ('B', 'N') END)\n"
+        " ORDER BY DESCRICAO"));
+    q.ParamByName(QStringLiteral("INTERNACIONAL")).SetValue(internacional ? 1 : 0);
+    F_PesquisaGlobal->ResultField = 2;
+    F_PesquisaGlobal->WordSearch = true;
+    const QVariant codigo = F_PesquisaGlobal->Open();
+    if (codigo.isNull()) return;
+    Q_Tipo_Baixa.Close();
+    Q_Tipo_Baixa.ParamByName(QStringLiteral("TIPO_BAIXA")).SetValue(codigo);
+    Q_Tipo_Baixa.Open();
+    Edit2->SetText(codigo.toString());
+    Edit2Exit(Edit2);
 }
 
 void TF_Pagamento_Titulo_Novo::MarcaTodos(int modo) {

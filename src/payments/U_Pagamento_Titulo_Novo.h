@@ -64,7 +64,9 @@ public:
     ui::TEdit *EdtGrupoEmpenho;
     ui::TLabel *Lbl_DescricaoGrupoEmpenho;
     ui::TEdit *Edit2;                           // "Tipo Baixa"
+    ui::TSpeedButton *b_banco;                  // its lookup (F3)
     ui::TLabel *Label5;
+    ui::TLabel *lblOrientacao;                  // what the chosen criterion asks for
     ui::TSpeedButton *SpeedButton3;             // "&Baixar"
     ui::TSpeedButton *b_detalhes;               // "&Detalhes"
     ui::TDBGrid *cxGridTitulosAbertos;
@@ -114,6 +116,13 @@ public:
     void Edit4Exit(ui::TObject *Sender);
     void Edit3Exit(ui::TObject *Sender);
     void Edit2Exit(ui::TObject *Sender);
+    // The supplier (criterion "Fornecedor") or the income-tax retention code
+    // ("Código Retenção") looked up by name; the choice runs the field's exit.
+    void b_fornecedorClick(ui::TObject *Sender);
+    // The write-off types the user may pay with, by description.
+    void b_bancoClick(ui::TObject *Sender);
+    // The totals and the criterion's guidance, as the list stands.
+    void AtualizaTotais();
     void edtIndiceExit(ui::TObject *Sender);
     void SpB_MarcarTodosClick(ui::TObject *Sender);
     void SpB_DesmarcarTodosClick(ui::TObject *Sender);

@@ -797,9 +797,17 @@ void TF_Pagamento_Titulo_Novo_Baixa::dbHistBancExit(TObject *Sender) {
     if (tp.State() == data::TDataSetState::dsBrowse) tp.Edit();
     tp.FieldByName(QStringLiteral("DESCRICAO_HISTORICO")).SetValue(q.FieldByName(QStringLiteral("DESCRICAO")).Value());
     lblHistorico->SetCaption(q.FieldByName(QStringLiteral("DESCRICAO")).AsString());
+    const QString antes = tp.FieldByName(QStringLiteral("CODIGO_ESPECIE_MOVIMENTO")).AsString().trimmed();
+    const QString depois = q.FieldByName(QStringLiteral("CODIGO_ESPECIE_MOVIMENTO")).AsString().trimmed();
     tp.FieldByName(QStringLiteral("CODIGO_ESPECIE_MOVIMENTO"))
         .SetValue(q.FieldByName(QStringLiteral("CODIGO_ESPECIE_MOVIMENTO")).Value());
     dbEspMovExit(nullptr);
+    // the kind the user had chosen is replaced by the history's: said when the
+    // user chose the history
+    if (Sender && !antes.isEmpty() && antes != depois)
+        MessageDlg(QStringLiteral("A espécie do movimento passou de %1 para %2, a espécie do histórico %3.")
+                       .arg(antes, depois.isEmpty() ? QStringLiteral("(nenhuma)") : depois, codigo.toString().trimmed()),
+                   mtInformation, {mbOK});
     const bool livre = q.FieldByName(QStringLiteral("PERMITE_ALTERAR_ESPECIE")).AsInteger() != 0;
     dbEspMov->SetReadOnly(!livre);
     b_especie->SetEnabled(livre);

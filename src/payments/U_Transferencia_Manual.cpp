@@ -59,32 +59,32 @@ TF_Transferencia_Manual::TF_Transferencia_Manual(TComponent *AOwner) : TFilter(A
         b->SetBounds(x, y, 21, 21);
         return b;
     };
-    Rotulo(this, this, QStringLiteral("lblEmpresa"), QStringLiteral("Empresa"), 8, 96, 80);
+    Rotulo(this, this, QStringLiteral("lblEmpresa"), QStringLiteral("Empresa"), 8, 96, 90);
     edEmpresa = edit("edEmpresa", 100, 92, 60);
     sbEmpresa = botao("sbEmpresa", 162, 92);
     lblNomeEmpresa = Rotulo(this, this, QStringLiteral("lblNomeEmpresa"), QString(), 190, 96, 350);
-    Rotulo(this, this, QStringLiteral("lblConta"), QStringLiteral("Conta"), 8, 124, 80);
+    Rotulo(this, this, QStringLiteral("lblConta"), QStringLiteral("Conta"), 8, 124, 90);
     edConta = edit("edConta", 100, 120, 110);
     sbConta = botao("sbConta", 212, 120);
     lblNomeConta = Rotulo(this, this, QStringLiteral("lblNomeConta"), QStringLiteral("-"), 240, 124, 300);
-    Rotulo(this, this, QStringLiteral("lblTituloBanco"), QStringLiteral("Banco"), 8, 148, 80);
+    Rotulo(this, this, QStringLiteral("lblTituloBanco"), QStringLiteral("Banco"), 8, 148, 90);
     lblBanco = Rotulo(this, this, QStringLiteral("lblBanco"), QStringLiteral("-"), 100, 148, 300);
-    Rotulo(this, this, QStringLiteral("lblTituloAgencia"), QStringLiteral("Agência"), 8, 168, 80);
+    Rotulo(this, this, QStringLiteral("lblTituloAgencia"), QStringLiteral("Agência"), 8, 168, 90);
     lblAgencia = Rotulo(this, this, QStringLiteral("lblAgencia"), QStringLiteral("-"), 100, 168, 300);
-    lblIndice = Rotulo(this, this, QStringLiteral("lblIndice"), QStringLiteral("Índice"), 8, 196, 80);
+    lblIndice = Rotulo(this, this, QStringLiteral("lblIndice"), QStringLiteral("Índice"), 8, 196, 90);
     lblDescricaoIndice = Rotulo(this, this, QStringLiteral("lblDescricaoIndice"), QString(), 100, 196, 150);
     lblCambio = Rotulo(this, this, QStringLiteral("lblCambio"), QStringLiteral("Câmbio de "), 260, 196, 140);
     edCambio = edit("edCambio", 400, 192, 100);
-    Rotulo(this, this, QStringLiteral("lblHistorico"), QStringLiteral("Histórico"), 8, 228, 80);
+    Rotulo(this, this, QStringLiteral("lblHistorico"), QStringLiteral("Histórico"), 8, 228, 90);
     edHistorico = edit("edHistorico", 100, 224, 60);
     sbHistorico = botao("sbHistorico", 162, 224);
     lblDescricaoHistorico = Rotulo(this, this, QStringLiteral("lblDescricaoHistorico"), QString(), 190, 228, 350);
-    Rotulo(this, this, QStringLiteral("lblDocumento"), QStringLiteral("Documento"), 8, 256, 80);
+    Rotulo(this, this, QStringLiteral("lblDocumento"), QStringLiteral("Documento"), 8, 256, 90);
     edDocumento = edit("edDocumento", 100, 252, 150);
-    Rotulo(this, this, QStringLiteral("lblComplemento"), QStringLiteral("Complemento"), 8, 284, 80);
+    Rotulo(this, this, QStringLiteral("lblComplemento"), QStringLiteral("Complemento"), 8, 284, 90);
     edComplemento = edit("edComplemento", 100, 280, 300);
     edComplemento->SetMaxLength(40);
-    Rotulo(this, this, QStringLiteral("lblValor"), QStringLiteral("Valor"), 8, 312, 80);
+    Rotulo(this, this, QStringLiteral("lblValor"), QStringLiteral("Valor"), 8, 312, 90);
     edValor = edit("edValor", 100, 308, 120);
 
     auto digitou = [this](TObject *) {
@@ -306,8 +306,30 @@ void TF_Transferencia_Manual::AtualizaIndices() {
                                         q.FieldByName(QStringLiteral("TAXA")).AsCurrency().ToDouble()));
 }
 
+bool TF_Transferencia_Manual::ConfereCampos() {
+    auto recusa = [this](const QString &texto, TEdit *campo) {
+        MessageDlg(texto, mtWarning, {mbOK});
+        if (campo->CanFocus()) campo->SetFocus();
+        return false;
+    };
+    if (edConta->Text().trimmed().isEmpty() || sequencial_conta_corrente.isNull() ||
+        sequencial_conta_corrente.toLongLong() == 0)
+        return recusa(QStringLiteral("Conta não informada! Por favor, verifique!"), edConta);
+    if (edHistorico->Text().trimmed().isEmpty())
+        return recusa(QStringLiteral("Histórico bancário de transferência não informado!"), edHistorico);
+    const QVariant valor = Quantia(edValor->Text());
+    if (!valor.isValid() && !edValor->Text().trimmed().isEmpty())
+        return recusa(QStringLiteral("Valor da transferência inválido! Informe somente números, por exemplo 1.500,00."),
+                      edValor);
+    if (!valor.isValid() || valor.value<data::Currency>() <= data::Currency())
+        return recusa(QStringLiteral("Valor da transferência deve ser maior que zero!"), edValor);
+    return true;
+}
+
 void TF_Transferencia_Manual::B_OKClick(TObject *Sender) {
     SetActiveControl(nullptr);
+    // what is missing is said before the question; the dialog stays open
+    if (!ConfereCampos()) return;
     if (MessageDlg(QStringLiteral("Deseja executar essa Transferência Bancária?"), mtConfirmation, mbYesNo) != mrYes) {
         SetModalResult(mrCancel);
         TFilter::B_OKClick(Sender);

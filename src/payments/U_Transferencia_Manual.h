@@ -36,6 +36,9 @@ public:
     void SetDados(const QString &numeroConta, const QVariant &seqConta, qint64 empresa, const QDate &data);
     void FormShow(ui::TObject *Sender);
     void B_OKClick(ui::TObject *Sender) override;
+    // The other account, the history and a positive amount, each refused
+    // with its message and the focus on it; true when all are there.
+    bool ConfereCampos();
 
     void edEmpresaExit(ui::TObject *Sender);
     void sbEmpresaClick(ui::TObject *Sender);

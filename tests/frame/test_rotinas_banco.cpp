@@ -253,6 +253,14 @@ TEST_F(DataBaseFixture, TraduzMensagem) {
     EXPECT_EQ(TraduzMensagem("duplicate key value violates unique constraint \"pk_x\""),
               "Registro já cadastrado: já existe um registro com esta chave.");
     EXPECT_EQ(TraduzMensagem("algo que o banco não conhece"), "algo que o banco não conhece");
+    // a column's own check names the column; a check of the table does not
+    EXPECT_EQ(TraduzMensagem("new row for relation \"cep\" violates check constraint \"cep_cep_check\""),
+              "Valor não permitido para o campo CEP.");
+    EXPECT_EQ(TraduzMensagem("new row for relation \"titulo_pagar\" violates check constraint "
+                             "\"titulo_pagar_codigo_banco_check\""),
+              "Valor não permitido para o campo CODIGO_BANCO.");
+    EXPECT_EQ(TraduzMensagem("new row for relation \"cep\" violates check constraint \"cep_teste\""),
+              "Valor não permitido para este campo.");
 }
 
 TEST_F(DataBaseFixture, RecursoAPIConfigurado) {

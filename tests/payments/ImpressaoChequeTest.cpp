@@ -3,16 +3,20 @@
 // the two reports.
 #include "TesourariaTeste.h"
 
+#include "frame/forms/C_PesquisaGlobal.h"
 #include "payments/CopiaCheque.h"
 #include "payments/RelatoriosCheque.h"
 #include "payments/U_Impressao_Cheque_Bremora.h"
 #include "platform/data/Data.h"
 #include "platform/print/MatrixPrinter.h"
+#include "platform/ui/Grids.h"
 #include "platform/ui/ScriptedDialogs.h"
 #include "platform/ui/Ui.h"
 #include "support/TestDb.h"
 
 #include <QFile>
+#include <QScopeGuard>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -209,6 +213,89 @@ TEST_F(ImpressaoCheque, AJobThatCannotBeSentNumbersNothing) {
                              "AND codigo_especie_movimento = 'CHE'").toInt(), 7);
     tela->AtualizaLista();
     EXPECT_EQ(tela->TB_Work_Cheque.RecordCount(), 5);
+}
+
+// A workstation without a print queue: "Imprimir para arquivo (PDF)" in the
+// print dialog writes the cheques into the chosen file and numbers them; a
+// queue chosen there is refused once, in Portuguese, and numbers nothing.
+TEST_F(ImpressaoCheque, PrintingToAPdfNeedsNoQueue) {
+    qunsetenv("ERP_IMPRESSORA_MATRICIAL");
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(pasta.path()));   // no lp anywhere
+    auto volta = qScopeGuard([&] { qputenv("PATH", path); });
+    ContaCaixa();
+    tela->ed_final->SetText("1001");
+    dlg.AnswerPrint({});   // the default queue
+    dlg.Answer(mrYes);
+    try {
+        tela->B_PrintClick(tela->B_Print);
+        FAIL();
+    } catch (const data::Exception &e) {
+        EXPECT_EQ(e.Message(), "Não há fila de impressão nesta estação (o comando lp não está disponível): nada foi "
+                               "impresso. Para um arquivo, escolha \"Imprimir para arquivo (PDF)\".");
+    }
+    EXPECT_EQ(dlg.Texts(), QStringList{"Deseja imprimir o(s) cheque(s) ?"});
+    EXPECT_EQ(testdb::Scalar("SELECT count(*) FROM vorna_fin.movimento_bancario WHERE documento = '-' "
+                             "AND codigo_especie_movimento = 'CHE'").toInt(), 7);
+    tela->AtualizaLista();
+    EXPECT_EQ(tela->TB_Work_Cheque.RecordCount(), 5);
+
+    const QString arquivo = pasta.filePath("cheques.pdf");
+    dlg.ClearMessages();
+    dlg.AnswerPrint(arquivo);
+    dlg.Answer(mrYes);
+    dlg.Answer(mrNo);
+    dlg.Answer(mrNo);
+    dlg.Answer(mrNo);
+    Roda([&] { tela->B_PrintClick(tela->B_Print); });
+    EXPECT_TRUE(QFile::exists(arquivo));
+    EXPECT_EQ(Documentos(), (QStringList{"1=999", "2=1000", "11=-", "12=-", "13=-", "14=1001", "15=-", "21=-", "31=-"}));
+    EXPECT_EQ(tela->TB_Work_Cheque.RecordCount(), 4);
+}
+
+// The bank lookup finds a bank typed in any case or by its code, and the
+// "Executa" button stands clear of the numbering group.
+TEST_F(ImpressaoCheque, TheBankLookupFindsByNameInAnyCaseOrCode) {
+    const bool criou = F_PesquisaGlobal == nullptr;
+    if (criou) F_PesquisaGlobal = CreateForm<TF_PesquisaGlobal>(nullptr);
+    auto libera = qScopeGuard([&] {
+        if (criou) FreeAndNil(F_PesquisaGlobal);
+    });
+    const QString longo = QString::fromUtf8("Banco de Brasília S.A. - Agência Central");
+    testdb::Exec("INSERT INTO vorna_fin.banco (codigo_banco, nome) VALUES (70, $1)", {longo});
+    QMap<QString, QStringList> achados;
+    int largura = 0, precisa = 0;
+    dlg.OnModal = [&](TCustomForm *) {
+        data::TQuery *q = F_PesquisaGlobal->Query.get();
+        for (const char *palavra : {"caixa", "Caixa", "104", "bra", "nenhum"}) {
+            F_PesquisaGlobal->Word_Search->SetText(palavra);
+            F_PesquisaGlobal->B_PesquisaClick(nullptr);
+            for (q->First(); !q->Eof(); q->Next()) achados[palavra] << q->Fields(0)->AsString();
+            if (QLatin1String(palavra) == QLatin1String("bra")) {
+                // a name is shown whole, not cut to its first word
+                QTableView *v = F_PesquisaGlobal->DBGrid1->View();
+                largura = v->columnWidth(1);
+                precisa = v->fontMetrics().horizontalAdvance(longo);
+            }
+        }
+        F_PesquisaGlobal->Word_Search->SetText("104");
+        F_PesquisaGlobal->B_PesquisaClick(nullptr);
+        F_PesquisaGlobal->SetModalResult(mrOk);
+    };
+    Roda([&] { tela->b_contaClick(tela->b_conta); });
+    dlg.OnModal = nullptr;
+    EXPECT_EQ(achados.value("caixa"), QStringList{"104"});
+    EXPECT_EQ(achados.value("Caixa"), QStringList{"104"});
+    EXPECT_EQ(achados.value("104"), QStringList{"104"});
+    EXPECT_EQ(achados.value("bra"), (QStringList{"70", "237"}));
+    EXPECT_GE(largura, precisa);
+    EXPECT_TRUE(achados.value("nenhum").isEmpty());
+    EXPECT_EQ(tela->ed_banco->Text(), "104");
+    EXPECT_EQ(tela->lbl_banco->Caption(), "Caixa");
+
+    auto *grupo = tela->Find<TGroupBox>("gbNumeracao");
+    ASSERT_NE(grupo, nullptr);
+    EXPECT_LE(tela->b_executa->Left() + tela->b_executa->Width(), grupo->Left());
 }
 
 TEST_F(ImpressaoCheque, WordsThatWouldBeCutRefuseThatChequeOnly) {

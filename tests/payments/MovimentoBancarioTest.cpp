@@ -746,7 +746,7 @@ TEST_F(Transferencia, FailureLeavesNothingAndDeclineCloses) {
         t->edDocumento->SetText("TRF-1");
         t->edValor->SetText("100,00");   // no history
     });
-    EXPECT_TRUE(erro.contains("Histórico bancário de transferência não informado!")) << erro.toStdString();
+    EXPECT_EQ(dlg.Last().text, "Histórico bancário de transferência não informado!");
     EXPECT_TRUE(abertoAposOk);
     EXPECT_EQ(testdb::Scalar("SELECT count(*) || '/' || (SELECT string_agg(valor::text, ',') FROM "
                              "vorna_fin.indice_cotacao) FROM vorna_fin.movimento_bancario")
@@ -759,10 +759,63 @@ TEST_F(Transferencia, FailureLeavesNothingAndDeclineCloses) {
         EXPECT_THROW(t->edEmpresaExit(t->edEmpresa), data::EAbort);
         EXPECT_EQ(dlg.Last().text, "Código Empresa Inexistente! ");
         t->edEmpresa->SetText("2");
+        t->edEmpresaExit(t->edEmpresa);
+        t->edConta->SetText("7770001");
+        t->edContaExit(t->edConta);
+        Dados(t, "100,00");
         dlg.Answer(mrNo);
     });
+    EXPECT_EQ(dlg.Last().text, "Deseja executar essa Transferência Bancária?");
     EXPECT_FALSE(abertoAposOk);
     EXPECT_EQ(testdb::Scalar("SELECT count(*) FROM vorna_fin.movimento_bancario WHERE documento = 'TRF-1'").toInt(), 0);
+}
+
+TEST_F(Transferencia, WhatIsMissingOrNotANumberIsSaidBeforeTheQuestion) {
+    struct Caso {
+        const char *nome;
+        Preenche preenche;
+        const char *mensagem;
+    };
+    const Caso casos[] = {
+        {"every field empty", [](TF_Transferencia_Manual *) {}, "Conta não informada! Por favor, verifique!"},
+        {"no history",
+         [](TF_Transferencia_Manual *t) {
+             Outra(t, "1", "5550001");
+             t->edValor->SetText("10,00");
+         },
+         "Histórico bancário de transferência não informado!"},
+        {"letters in the amount",
+         [](TF_Transferencia_Manual *t) {
+             Outra(t, "1", "5550001");
+             Dados(t, "1o0,00");
+         },
+         "Valor da transferência inválido! Informe somente números, por exemplo 1.500,00."},
+        {"no amount",
+         [](TF_Transferencia_Manual *t) {
+             Outra(t, "1", "5550001");
+             Dados(t, "");
+         },
+         "Valor da transferência deve ser maior que zero!"},
+        {"zero",
+         [](TF_Transferencia_Manual *t) {
+             Outra(t, "1", "5550001");
+             Dados(t, "0,00");
+         },
+         "Valor da transferência deve ser maior que zero!"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        dlg.ClearMessages();
+        erro.clear();
+        Transfere(c.preenche);
+        EXPECT_TRUE(abertoAposOk);
+        EXPECT_TRUE(erro.isEmpty()) << erro.toStdString();
+        EXPECT_FALSE(dlg.Texts().contains("Deseja executar essa Transferência Bancária?"));
+        ASSERT_FALSE(dlg.Messages().empty());
+        EXPECT_EQ(dlg.Last().text, c.mensagem);
+        EXPECT_EQ(testdb::Scalar("SELECT count(*) FROM vorna_fin.movimento_bancario WHERE documento = 'TRF-1'").toInt(),
+                  0);
+    }
 }
 
 } // namespace

@@ -2,10 +2,15 @@
 // write-off dialog and the settlement, checked against the rows they leave.
 #include "PagamentoTeste.h"
 
+#include "frame/forms/C_PesquisaGlobal.h"
+#include "frame/forms/C_PesquisaGlobal2.h"
 #include "payables/titles/U_Titulo_Pagar.h"
 #include "payables/titles/U_Titulo_Pagar_Detalhe.h"
 #include "payments/CalculoLinhaPagamento.h"
 #include "payments/U_Pagamento_Titulo_Novo_Baixa_Detalhe.h"
+#include "platform/ui/UiTesting.h"
+
+#include <QLineEdit>
 
 using namespace teste;
 
@@ -591,4 +596,93 @@ TEST_F(PagamentoTitulo, CancelamentoSemGravarNaoDeixaRastro) {
     EXPECT_EQ(Rastros(), "0/0/0/0/0/0");
     EXPECT_EQ(testdb::Scalar("SELECT count(*) FROM vorna_fin.pagamento_fatura WHERE id_pagamento_fatura >= 1000"),
               QVariant(qint64(0)));
+}
+
+// The list says what the criterion asks for while it is empty; its totals
+// follow every load and close; the base date takes digits only; "Tipo Baixa"
+// has its lookup.
+TEST_F(PagamentoTitulo, TheScreenGuidesTheSearchAndItsTotalsFollowTheList) {
+    EXPECT_EQ(tela->lblOrientacao->Caption(),
+              "Informe a chave do título e tecle Enter (Insert acrescenta outro título).");
+    ListaFornecedor(501);
+    EXPECT_EQ(tela->DBText1->Caption(), "4.000,00");
+    EXPECT_TRUE(tela->lblOrientacao->Caption().isEmpty());
+    testdb::Exec("UPDATE vorna_fin.titulo_pagar SET valor = 1600.00 WHERE sequencial_titulo_pagar = 7001");
+    tela->Reativa_Sql(nullptr);
+    EXPECT_EQ(tela->DBText1->Caption(), "4.100,00");
+    ListaFornecedor(599);
+    EXPECT_EQ(tela->DBText1->Caption(), "0,00");
+    EXPECT_EQ(tela->lblOrientacao->Caption(),
+              "Nenhum título em aberto para o critério informado. Informe o código do fornecedor e tecle Enter.");
+    tela->ComboBox1->SetItemIndex(TF_Pagamento_Titulo_Novo::crPeriodo);
+    tela->ComboBox1Change(tela->ComboBox1);
+    EXPECT_EQ(tela->lblOrientacao->Caption(), "Informe o período de vencimento e clique em Executa.");
+
+    auto *data = qobject_cast<QLineEdit *>(tela->DateEdit3->Widget());
+    ASSERT_NE(data, nullptr);
+    tela->DateEdit3->SetFocus();
+    data->selectAll();
+    data->setCursorPosition(0);
+    ui::user::Type(tela->DateEdit3, "3a1/12b2026");
+    EXPECT_EQ(tela->DateEdit3->Date(), QDate(2026, 12, 31));
+
+    const bool criou = F_PesquisaGlobal == nullptr;
+    if (criou) F_PesquisaGlobal = ui::CreateForm<TF_PesquisaGlobal>(nullptr);
+    QStringList tipos;
+    dialogos.OnModal = [&](ui::TCustomForm *) {
+        data::TQuery *q = F_PesquisaGlobal->Query.get();
+        for (q->First(); !q->Eof(); q->Next()) tipos << q->Fields(0)->AsString() + "/" + q->Fields(2)->AsString();
+        ASSERT_TRUE(q->Locate("Código", 31));
+        F_PesquisaGlobal->SetModalResult(ui::mrOk);
+    };
+    ui::Word f3 = ui::VK_F3;
+    tela->Edit2->OnKeyDown(tela->Edit2, f3, {});
+    dialogos.OnModal = nullptr;
+    EXPECT_EQ(tipos, (QStringList{"Adiantamentos/Compensação de Adiantamentos", "Cancelamento/Cancelamento",
+                                  "Pagamento em banco/Banco"}));
+    EXPECT_EQ(tela->Edit2->Text(), "31");
+    EXPECT_EQ(tela->Label5->Caption(), "Adiantamentos");
+    if (criou) ui::FreeAndNil(F_PesquisaGlobal);
+}
+
+// The supplier's "..." (and F3) looks the supplier up by name and lists its titles.
+TEST_F(PagamentoTitulo, TheSupplierLookupListsTheChosenSuppliersTitles) {
+    const bool criou = F_PesquisaGlobal2 == nullptr;
+    if (criou) F_PesquisaGlobal2 = ui::CreateForm<TF_PesquisaGlobal2>(nullptr);
+    tela->ComboBox1->SetItemIndex(TF_Pagamento_Titulo_Novo::crFornecedor);
+    tela->ComboBox1Change(tela->ComboBox1);
+    dialogos.OnModal = [&](ui::TCustomForm *) {
+        ASSERT_TRUE(F_PesquisaGlobal2->Query->Locate("Código", 502));
+        F_PesquisaGlobal2->SetModalResult(ui::mrOk);
+    };
+    ui::Word f3 = ui::VK_F3;
+    tela->Edit3->OnKeyDown(tela->Edit3, f3, {});
+    dialogos.OnModal = nullptr;
+    EXPECT_EQ(tela->Edit3->Text(), "502");
+    EXPECT_EQ(tela->Label2->Caption(), "Transportes Pantanal S.A.");
+    EXPECT_EQ(Listados(), QList<qint64>{7003});
+    if (criou) ui::FreeAndNil(F_PesquisaGlobal2);
+}
+
+// A history whose movement kind differs from the one chosen says so.
+TEST_F(PagamentoTitulo, AHistoryThatChangesTheKindSaysSo) {
+    testdb::Exec("INSERT INTO vorna_fin.historico_bancario (codigo_historico_bancario, descricao, "
+                 "codigo_especie_movimento, permite_alterar_especie, gera_credito_indefinido) VALUES "
+                 "(11, 'Pagamento em cheque', 'CHE', 1, 0)");
+    ListaChaves({7001});
+    Tipo(1);
+    QStringList avisos;
+    Baixa(
+        [&](TF_Pagamento_Titulo_Novo_Baixa *d) {
+            data::TQuery &tp = tela->Q_TransacaoPag;
+            dialogos.ClearMessages();
+            tp.FieldByName("CODIGO_HISTORICO_BANCARIO").SetValue(10);   // the same kind: nothing said
+            d->dbHistBancExit(d->dbHistBanc);
+            tp.FieldByName("CODIGO_HISTORICO_BANCARIO").SetValue(11);
+            d->dbHistBancExit(d->dbHistBanc);
+            avisos = dialogos.Texts();
+            EXPECT_EQ(tp.FieldByName("CODIGO_ESPECIE_MOVIMENTO").AsString(), "CHE");
+        },
+        [](TF_Pagamento_Titulo_Novo_Baixa *d) { d->B_Cancela->Click(); });
+    EXPECT_EQ(avisos, QStringList{"A espécie do movimento passou de DEB para CHE, a espécie do histórico 11."});
 }

@@ -6,6 +6,8 @@
 #include "frame/forms/C_PesquisaGlobal2.h"
 #include "frame/forms/U_Relatorio_Default.h"
 
+#include <QRegularExpression>
+
 using namespace ui;
 
 TF_CepCadastro *F_CepCadastro = nullptr;
@@ -133,7 +135,24 @@ TF_CepCadastroDetalhe::TF_CepCadastroDetalhe(TComponent *AOwner, data::TDataSour
 
 void TF_CepCadastroDetalhe::FormShow(TObject *Sender) {
     FirstTabField = dbeCep;
+    // the code is typed into its mask: digits only, the dash in place
+    dbeCep->SetEditMask(kMascaraCEP);
     TF_DetailGrid2::FormShow(Sender);
+}
+
+void TF_CepCadastroDetalhe::Grava() {
+    ExecutaOnExit();
+    if (MainTable && basecomum::EmEdicao(MainTable)) {
+        static const QRegularExpression formato(QStringLiteral("^[0-9]{5}-[0-9]{3}$"));
+        if (!formato.match(MainTable->FieldByName(QStringLiteral("CEP")).AsString().trimmed()).hasMatch()) {
+            MessageDlg(QStringLiteral("Valor não permitido para o campo Cep: informe cinco dígitos, o traço e três "
+                                      "dígitos (00000-000)."),
+                       mtWarning, {mbOK});
+            if (dbeCep->CanFocus()) dbeCep->SetFocus();
+            data::Abort();
+        }
+    }
+    DoGrava();
 }
 
 void TF_CepCadastroDetalhe::dbeCidadeExit(TObject *) {

@@ -32,6 +32,9 @@ public:
     ui::TDBEdit *dbeCep = nullptr, *dbeLogradouro = nullptr, *dbeCidade = nullptr, *dbeNomeCidade = nullptr;
     ui::TSpeedButton *sbCidade = nullptr;
     void FormShow(ui::TObject *Sender) override;
+    // A code that is not five digits, a dash and three digits is refused
+    // before it reaches the register.
+    void Grava() override;
     void dbeCidadeExit(ui::TObject *Sender);
     void sbCidadeClick(ui::TObject *Sender);
 };

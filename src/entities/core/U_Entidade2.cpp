@@ -293,15 +293,18 @@ void TF_Entidade2::B_PesquisaClick(TObject *) {
     ParametrosDeTipo(true);
     const QString conteudo = Word_Search->Text();
     if (!conteudo.isEmpty()) {
-        const QString valor = RadioMaiuscula->Checked()   ? conteudo.toUpper()
-                              : RadioMinuscula->Checked() ? conteudo.toLower()
-                                                          : conteudo;
+        // the field is folded as the text is, so a name stored in mixed case is
+        // found by its upper- or lower-case spelling
+        const pesquisa::Caixa caixa = RadioMaiuscula->Checked()   ? pesquisa::Caixa::Maiusculas
+                                      : RadioMinuscula->Checked() ? pesquisa::Caixa::Minusculas
+                                                                  : pesquisa::Caixa::Identico;
+        const QString valor = pesquisa::ValorNaCaixa(conteudo, caixa);
         const int campo = ComboBox1->ItemIndex() < 0 ? 1 : ComboBox1->ItemIndex();
         const int operador = ComboBox2->ItemIndex() < 0 ? 0 : ComboBox2->ItemIndex();
         QString ligado;
         const QString predicado = Predicado(operador, valor, &ligado);
         const QString coluna =
-            pesquisa::ExpressaoColuna(CamposPesquisa().at(campo), pesquisa::Caixa::Identico,
+            pesquisa::ExpressaoColuna(CamposPesquisa().at(campo), caixa,
                                       CampoTexto(campo), entidade::OperadoresPesquisa().at(operador));
         QStringList linhas;
         bool dentro = false;

@@ -1684,16 +1684,22 @@ void TF_Entidade2_Detalhe::FormClose(TObject *, TCloseAction &) {}
 
 void TF_Entidade2_Detalhe::FormCloseQuery(TObject *, bool &CanClose) {
     CanClose = false;
-    VerificaEmailFaturamento();
-    if (Editando()) {
+    // an e-mail or telephone row typed and not yet posted is a change as well
+    const std::vector<data::TDataSet *> linhas = basecomum::LinhasPendentes(this, qryEntidade);
+    if (linhas.empty()) VerificaEmailFaturamento();
+    if (Editando() || !linhas.empty()) {
         switch (Application->MessageBox(QStringLiteral("Deseja gravar os dados?"), QStringLiteral("Mensagem"),
                                         MB_YESNOCANCEL | MB_ICONQUESTION)) {
         case IDYES:
-            if (!AplicaEntidade()) return;
+            if (Editando() && !AplicaEntidade()) return;
+            basecomum::GravaLinhasPendentes(this, qryEntidade);
+            if (!linhas.empty()) VerificaEmailFaturamento();
             break;
         case IDNO:
-            qryEntidade->Cancel();
+            for (data::TDataSet *ds : linhas) basecomum::CancelaEdicao(ds);
+            if (Editando()) qryEntidade->Cancel();
             if (qryEntidade->UpdatesPending()) qryEntidade->CancelUpdates();
+            if (!linhas.empty()) VerificaEmailFaturamento();
             break;
         default:
             return;

@@ -1,5 +1,11 @@
 #include "frame/forms/C_BaseComum.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QTableView>
+
+#include <algorithm>
+
 using namespace ui;
 
 namespace basecomum {
@@ -51,6 +57,52 @@ bool EmEdicao(const data::TDataSet *ds) {
 
 void CancelaEdicao(data::TDataSet *ds) {
     if (EmEdicao(ds)) ds->Cancel();
+}
+
+namespace {
+// The cell editor open in a grid hands its text to the field, as leaving
+// the cell does.
+void TerminaEdicaoCelula(TCustomDBGrid *g) {
+    QTableView *v = g->View();
+    if (!v) return;
+    // an open cell editor is a child of the view's viewport
+    QWidget *editor = QApplication::focusWidget();
+    if (!editor || !v->viewport()->isAncestorOf(editor)) {
+        editor = nullptr;
+        for (QWidget *w : v->viewport()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            if (!w->isHidden()) editor = w;
+    }
+    if (!editor) return;
+    QMetaObject::invokeMethod(v, "commitData", Q_ARG(QWidget *, editor));
+    QMetaObject::invokeMethod(v, "closeEditor", Q_ARG(QWidget *, editor),
+                              Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::NoHint));
+}
+
+void Grades(TComponent *c, std::vector<TCustomDBGrid *> &r) {
+    for (int i = 0; i < c->ComponentCount(); ++i) {
+        TComponent *f = c->Components(i);
+        if (auto *g = dynamic_cast<TCustomDBGrid *>(f)) r.push_back(g);
+        Grades(f, r);
+    }
+}
+} // namespace
+
+std::vector<data::TDataSet *> LinhasPendentes(TComponent *form, const data::TDataSet *exceto) {
+    std::vector<TCustomDBGrid *> grades;
+    Grades(form, grades);
+    std::vector<data::TDataSet *> r;
+    for (TCustomDBGrid *g : grades) {
+        data::TDataSet *ds = g->DataSource() ? g->DataSource()->DataSet() : nullptr;
+        if (!ds || ds == exceto || !ds->Active()) continue;
+        TerminaEdicaoCelula(g);
+        if (EmEdicao(ds) && std::find(r.begin(), r.end(), ds) == r.end()) r.push_back(ds);
+    }
+    return r;
+}
+
+void GravaLinhasPendentes(TComponent *form, const data::TDataSet *exceto) {
+    for (data::TDataSet *ds : LinhasPendentes(form, exceto))
+        if (EmEdicao(ds)) ds->Post();
 }
 
 void ReabreCom(data::TQuery *q, const QStringList &linhas) {

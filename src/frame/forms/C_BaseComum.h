@@ -6,6 +6,8 @@
 #include "frame/K40213_QV52704.h"
 #include "platform/ui/Ui.h"
 
+#include <vector>
+
 namespace basecomum {
 
 // The hourglass while a query is rewritten and reopened; the cursor before
@@ -35,6 +37,14 @@ void EnterComoTab(ui::TCustomForm *form, char &Key, bool memoFicaComEnter);
 bool EmEdicao(const data::TDataSet *ds);
 // Cancels a pending edit or insert (no dataset: nothing).
 void CancelaEdicao(data::TDataSet *ds);
+
+// Rows typed into the grids of a form and not yet posted (the form's own
+// record `exceto` aside): a cell still being edited gives its text to its
+// field first. Their datasets, one each.
+std::vector<data::TDataSet *> LinhasPendentes(ui::TComponent *form, const data::TDataSet *exceto);
+// Posts those rows before the form saves or closes, so nothing typed is lost;
+// a row its checks refuse stops the caller with their message.
+void GravaLinhasPendentes(ui::TComponent *form, const data::TDataSet *exceto);
 
 // Reopens `q` with the text `linhas`.
 void ReabreCom(data::TQuery *q, const QStringList &linhas);

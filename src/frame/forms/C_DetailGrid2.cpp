@@ -278,19 +278,27 @@ void TDetailGridBase::FormActivate(TObject *) {
 }
 
 void TDetailGridBase::FormClose(TObject *, TCloseAction &Action) {
-    if (!MainTable || NO_Update || !MainTable->CachedUpdates) return;
-    if (!(MainTable->UpdatesPending() || RegistroAlterado(MainTable))) return;
+    // rows typed into the window's grids count as changes too
+    const std::vector<data::TDataSet *> linhas =
+        NO_Update ? std::vector<data::TDataSet *>{} : basecomum::LinhasPendentes(this, MainTable);
+    const bool registro = MainTable && !NO_Update && MainTable->CachedUpdates &&
+                          (MainTable->UpdatesPending() || RegistroAlterado(MainTable));
+    if (!registro && linhas.empty()) return;
     switch (MessageDlg(TextoGravar(), mtConfirmation, mbYesNoCancel)) {
     case mrYes:
         try {
-            GravaVirtual();
+            if (registro)
+                GravaVirtual();
+            else
+                basecomum::GravaLinhasPendentes(this, MainTable);
         } catch (...) {
             Action = caNone;
             throw;
         }
         break;
     case mrNo:
-        Cancela();
+        for (data::TDataSet *ds : linhas) basecomum::CancelaEdicao(ds);
+        if (registro) Cancela();
         break;
     default:
         Action = caNone;
@@ -331,6 +339,8 @@ void TF_DetailGrid2::Grava() {
 }
 
 void TF_DetailGrid2::ExecutaOnExit() {
+    // what was typed into a grid's row is posted with everything else
+    basecomum::GravaLinhasPendentes(this, MainTable);
     auto *e = dynamic_cast<TDBEdit *>(ActiveControl());
     if (!e) return;
     TNotifyEvent saida = e->OnExit;

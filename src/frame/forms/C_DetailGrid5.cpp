@@ -64,6 +64,8 @@ void TF_DetailGrid5::Grava() {
 }
 
 void TF_DetailGrid5::ExecutaOnExit() {
+    // what was typed into a grid's row is posted with everything else
+    basecomum::GravaLinhasPendentes(this, MainTable);
     TWinControl *c = ActiveControl();
     if (!c) return;
     auto *e = dynamic_cast<TDBEdit *>(c);

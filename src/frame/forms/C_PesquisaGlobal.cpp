@@ -7,6 +7,10 @@
 #include "frame/forms/C_OrdenacaoTitulo.h"
 #include "frame/forms/C_PesquisaSql.h"
 
+#include <QTableView>
+
+#include <algorithm>
+
 using namespace ui;
 
 TF_PesquisaGlobal *F_PesquisaGlobal = nullptr;
@@ -164,6 +168,16 @@ TF_PesquisaGlobal::~TF_PesquisaGlobal() {
     DataSource1->SetDataSet(nullptr);
 }
 
+// Each column as wide as the longest text it shows (within bounds), so that
+// names are read whole and not cut to their first word.
+static void LarguraPeloConteudo(TDBGrid *g) {
+    QTableView *v = g->View();
+    if (!v || !v->model()) return;
+    v->resizeColumnsToContents();
+    for (int c = 0; c < v->model()->columnCount(); ++c)
+        v->setColumnWidth(c, std::clamp(v->columnWidth(c), 60, 420));
+}
+
 static int Modo(const TF_PesquisaGlobal *f) {
     return f->RadioButton2->Checked() ? 2 : f->RadioButton3->Checked() ? 3 : 1;
 }
@@ -181,6 +195,7 @@ void TF_PesquisaGlobal::FormShow(TObject *) {
     }
     Query->Close();
     Query->Open();
+    LarguraPeloConteudo(DBGrid1);
 }
 
 void TF_PesquisaGlobal::B_PesquisaClick(TObject *) {
@@ -188,6 +203,7 @@ void TF_PesquisaGlobal::B_PesquisaClick(TObject *) {
         p->SetAsString(pesquisa::PalavraPesquisa(Word_Search->Text(), Modo(this)));
     Query->Close();
     Query->Open();
+    LarguraPeloConteudo(DBGrid1);
 }
 
 void TF_PesquisaGlobal::DBGrid1TitleClick(TColumn *Column) {

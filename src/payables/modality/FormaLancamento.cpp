@@ -866,7 +866,7 @@ QVariantMap AplicaFormaLancamentoBB(const EntradaForma &e, const QString &c) {
     const QVariant nulo;
     m.Escreve(QStringLiteral("CODIGO_PARAMETRO_PAG_INSS"), nulo);
     m.Escreve(QStringLiteral("ID_PARAMETRO_PAGAMENTO_INSS"), nulo);
-    m.EscreveNaInsercao(QStringLiteral("TIPO_PESSOA_FAVORECIDO"), QStringLiteral("F"));
+    m.EscreveNaInsercao(QStringLiteral("TIPO_PESSOA_FAVORECIDO"), PessoaNaAbertura(m.Campo(QStringLiteral("TIPO_PESSOA_FAVORECIDO"))));
     m.EscreveNaInsercao(QStringLiteral("FINALIDADE_DOC"), QStringLiteral("20"));
     auto semContribuinte = [&] {
         m.Escreve(QStringLiteral("TIPO_CONTRIBUINTE"), nulo);

@@ -2,6 +2,11 @@
 
 namespace modalidade {
 
+QVariant PessoaNaAbertura(const QVariant &atual) {
+    const QString t = atual.toString().trimmed();
+    return t == QLatin1String("J") || t == QLatin1String("F") ? QVariant(t) : QVariant(QStringLiteral("F"));
+}
+
 namespace {
 
 bool Em(const QString &c, std::initializer_list<const char *> cs) {
@@ -44,7 +49,7 @@ struct Escritor {
 void Real(Escritor &w, int p) {
     w.semINSS();
     if (w.insercao()) {
-        w.set("TIPO_PESSOA_FAVORECIDO", "F");
+        w.set("TIPO_PESSOA_FAVORECIDO", PessoaNaAbertura(w.campo("TIPO_PESSOA_FAVORECIDO")));
         w.set("TIPO_CONTRIBUINTE", 2);
         w.set("FINALIDADE_DOC", "20");
     }
@@ -77,7 +82,7 @@ void Real(Escritor &w, int p) {
 void Unibanco(Escritor &w) {
     w.semINSS();
     if (w.insercao()) {
-        w.set("TIPO_PESSOA_FAVORECIDO", "F");
+        w.set("TIPO_PESSOA_FAVORECIDO", PessoaNaAbertura(w.campo("TIPO_PESSOA_FAVORECIDO")));
         w.set("CODIGO_COMPENSACAO", "5");
     }
     const QString c = w.r.codigo;
@@ -100,13 +105,13 @@ void Unibanco(Escritor &w) {
 void Citibank(Escritor &w) {
     w.semINSS();
     w.limpa({"FINALIDADE_DOC", "CODIGO_COMPENSACAO"});
-    if (w.insercao()) w.set("TIPO_PESSOA_FAVORECIDO", "F");
+    if (w.insercao()) w.set("TIPO_PESSOA_FAVORECIDO", PessoaNaAbertura(w.campo("TIPO_PESSOA_FAVORECIDO")));
     if (!w.r.codigo.isEmpty() && w.r.codigo != "073") w.limpa({"CODIGO_FILIAL"});
 }
 
 void Itau(Escritor &w, const ContextoEscolha &ctx) {
     if (w.insercao()) {
-        w.set("TIPO_PESSOA_FAVORECIDO", "F");
+        w.set("TIPO_PESSOA_FAVORECIDO", PessoaNaAbertura(w.campo("TIPO_PESSOA_FAVORECIDO")));
         w.set("TIPO_CONTRIBUINTE", 2);
         w.set("FINALIDADE_DOC", "20");
     }
@@ -150,7 +155,7 @@ void Santander(Escritor &w, int p, const ContextoEscolha &ctx) {
 
 void BradescoCNAB240(Escritor &w, const ContextoEscolha &ctx) {
     if (w.insercao()) {
-        w.set("TIPO_PESSOA_FAVORECIDO", "F");
+        w.set("TIPO_PESSOA_FAVORECIDO", PessoaNaAbertura(w.campo("TIPO_PESSOA_FAVORECIDO")));
         w.set("TIPO_CONTRIBUINTE", 2);
         w.set("FINALIDADE_DOC", "01");
     }
@@ -236,7 +241,7 @@ struct M {
     }
     // the opening of every defaults routine
     void abertura() {
-        set(QStringLiteral("TIPO_PESSOA_FAVORECIDO"), QStringLiteral("F"));
+        set(QStringLiteral("TIPO_PESSOA_FAVORECIDO"), PessoaNaAbertura(campo(QStringLiteral("TIPO_PESSOA_FAVORECIDO"))));
         set(QStringLiteral("TIPO_CONTRIBUINTE"), 2);
         if (!Vazio(campo(QStringLiteral("CODIGO_BANCO_FORNECEDOR"))) && bancoFornecedor() == 0)
             limpa({QStringLiteral("CODIGO_BANCO_FORNECEDOR")});

@@ -23,6 +23,11 @@ struct Escolha {
 
 // The change of the fixed list of the Real, Unibanco, Citibank, Itaú,
 // Santander and Bradesco CNAB 240 tabs to the item at `posicao` (-1: none).
+// The payee's kind a form of launch starts a new line with: an individual
+// ("F"), unless the line already names the kind of its payee (the supplier's
+// "J" with its CNPJ stays a company).
+QVariant PessoaNaAbertura(const QVariant &atual);
+
 Escolha EscolheFormaLancamento(Aba aba, int posicao, const EntradaForma &e, const ContextoEscolha &ctx);
 
 // The arranging and defaults routines of a data-driven bank (41, 422, 637,

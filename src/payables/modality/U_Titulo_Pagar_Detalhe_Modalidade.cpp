@@ -146,6 +146,49 @@ data::TQuery *TituloDaLista(TF_Titulo_Pagar_Detalhe *d) {
     return d && d->Lista ? d->Lista->Q_TituloPagar : (d ? d->MainTable : nullptr);
 }
 
+// The caption a clerk reads on a bank's tab.
+QString TituloAba(Aba aba) {
+    switch (aba) {
+    case Aba::Brasil: return QStringLiteral("Banco do Brasil");
+    case Aba::Santander: return QStringLiteral("Santander");
+    case Aba::Banrisul: return QStringLiteral("Banrisul");
+    case Aba::Bradesco: return QStringLiteral("Bradesco");
+    case Aba::BradescoCNAB240: return QStringLiteral("Bradesco CNAB 240");
+    case Aba::Itau: return QStringLiteral("Itaú");
+    case Aba::Real: return QStringLiteral("Banco Real");
+    case Aba::HSBC: return QStringLiteral("HSBC");
+    case Aba::Unibanco: return QStringLiteral("Unibanco");
+    case Aba::Safra: return QStringLiteral("Safra");
+    case Aba::Sofisa: return QStringLiteral("Sofisa");
+    case Aba::Citibank: return QStringLiteral("CitiBank");
+    case Aba::Sicoob: return QStringLiteral("SICOOB");
+    default: return NomeAba(aba).mid(3);
+    }
+}
+
+// The caption of a sheet of forms of launch, by the family of forms it holds.
+QString TituloFolha(const QString &nome) {
+    static const QMap<QString, QString> fixos = {
+        {QStringLiteral("TabSheet_cc"), QStringLiteral("Crédito em Conta")},
+        {QStringLiteral("TabSheet_doc"), QStringLiteral("DOC / TED")},
+        {QStringLiteral("TabSheet_terceiro"), QStringLiteral("Títulos de Outros Bancos")},
+        {QStringLiteral("TabSheet_ChequeOp"), QStringLiteral("Cheque / Ordem de Pagamento")},
+        {QStringLiteral("TabDDA"), QStringLiteral("Rastreamento de Títulos (DDA)")},
+        {QStringLiteral("TabSheet1"), QStringLiteral("Créditos, DOC e Tributos")},
+        {QStringLiteral("TabSheet2"), QStringLiteral("Títulos / Boletos")},
+        {QStringLiteral("tabSofisaTT"), QStringLiteral("Títulos / Boletos")},
+        {QStringLiteral("tabBanrisulTT"), QStringLiteral("Títulos / Boletos")}};
+    if (fixos.contains(nome)) return fixos.value(nome);
+    const QString n = nome.toLower();
+    if (n.contains(QLatin1String("pix"))) return QStringLiteral("PIX");
+    if (n.contains(QLatin1String("comcodigobarras"))) return QStringLiteral("Contas e Tributos com Código de Barras");
+    if (n.contains(QLatin1String("ipva"))) return QStringLiteral("IPVA / Licenciamento / DPVAT");
+    if (n.contains(QLatin1String("tributo"))) return QStringLiteral("Tributos sem Código de Barras");
+    if (n.contains(QLatin1String("dupbancaria")) || n.endsWith(QLatin1String("titulo")))
+        return QStringLiteral("Títulos / Boletos");
+    return QStringLiteral("Crédito em Conta");
+}
+
 // The form-of-launch list of a tab.
 QString NomeLista(Aba aba) {
     switch (aba) {
@@ -279,9 +322,27 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(TComponen
         {"ie", "INSCRICAO_ESTADUAL"},     {"divida", "CODIGO_DIVIDA_ATIVA"},
         {"honorario", "VALOR_HONORARIO"}, {"codpag", "CODIGO_PARAMETRO_PAG_INSS"},
         {"referencia", "NUMERO_REFERENCIA_TRIBUTO"}, {"tiposervico", "FINALIDADE_DOC"}, {"fgts", "ID_FGTS"}};
+    // the captions of the tribute and vehicle-tax fields, as the record names them
+    static const QMap<QString, QString> rotulosTributo = {
+        {QStringLiteral("EXERCICIO"), QStringLiteral("Exercício")},
+        {QStringLiteral("NUMERO_PARCELA_NOTIFICACAO"), QStringLiteral("Número da Parcela / Notificação")},
+        {QStringLiteral("VALOR_RECEITA_BRUTA_ACUMULADA"), QStringLiteral("Valor Receita Bruta Acumulada")},
+        {QStringLiteral("VALOR_OUTRAS_ENTIDADES"), QStringLiteral("Valor Outras Entidades")},
+        {QStringLiteral("INSCRICAO_ESTADUAL"), QStringLiteral("Inscrição Estadual / Cód. Município / N° Declaração")},
+        {QStringLiteral("CODIGO_DIVIDA_ATIVA"), QStringLiteral("Código Dívida Ativa / N° Etiqueta")},
+        {QStringLiteral("VALOR_HONORARIO"), QStringLiteral("Valor Honorário")},
+        {QStringLiteral("CODIGO_PARAMETRO_PAG_INSS"), QStringLiteral("Código Pagamento INSS")},
+        {QStringLiteral("NUMERO_REFERENCIA_TRIBUTO"), QStringLiteral("Nº Referência (Tributo)")},
+        {QStringLiteral("FINALIDADE_DOC"), QStringLiteral("Tipo do Serviço / Tipo do Pagamento")},
+        {QStringLiteral("ID_FGTS"), QStringLiteral("Identificação do FGTS")},
+        {QStringLiteral("RENAVAM"), QStringLiteral("Renavam")},
+        {QStringLiteral("NOVO_RENAVAM"), QStringLiteral("Novo Renavam")},
+        {QStringLiteral("UNIDADE_FEDERATIVA"), QStringLiteral("Unidade Federativa")},
+        {QStringLiteral("CODIGO_MUNICIPIO"), QStringLiteral("Código Município")},
+        {QStringLiteral("PLACA"), QStringLiteral("Placa")}};
     for (const FolhasAba &f : folhas) {
         auto *aba = Make<TTabSheet>(this, NomeAba(f.aba), PageControl1);
-        aba->SetCaption(NomeAba(f.aba).mid(3));
+        aba->SetCaption(TituloAba(f.aba));
         const QString nomeLista = NomeLista(f.aba);
         rotulo(aba, "lblForma" + NomeAba(f.aba), QStringLiteral("Forma de Lançamento"), 8, 4);
         if (!ListaFormaLancamento(f.aba).isEmpty()) {
@@ -310,12 +371,18 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(TComponen
         const QString suf = QString::fromLatin1(f.sufixo);
         if (!suf.isEmpty()) {
             auto *pf = Make<TPanel>(this, "pnlFavorecido" + suf, aba);
-            pf->SetBounds(440, 0, 440, 48);
+            pf->SetBounds(440, 0, 440, 86);
             rotulo(pf, "lblFavorecido" + suf, QStringLiteral("Favorecido"), 4, 2);
             edit(pf, "edtFavorecido" + suf, "RAZAO_SOCIAL_FAVORECIDO", 4, 18, 260);
+            rotulo(pf, "lblCnpjCpf" + suf, QStringLiteral("CNPJ/CPF"), 270, 2);
             edit(pf, "edtCnpjCpf" + suf, "CNPJ_CPF_FAVORECIDO", 270, 18, 150);
+            // the payee's kind: the document is checked as a CNPJ or a CPF by it
+            auto *pessoa = GrupoDeDados(this, pf, ds, ("rgTipoPessoa" + suf).toLatin1().constData(),
+                                        "TIPO_PESSOA_FAVORECIDO", "Pessoa", {{"Física", "F"}, {"Jurídica", "J"}});
+            pessoa->SetColumns(2);
+            pessoa->SetBounds(4, 42, 260, 42);
             auto *pd = Make<TPanel>(this, "pnlDadosFavorecido" + suf, aba);
-            pd->SetBounds(440, 50, 440, 48);
+            pd->SetBounds(440, 88, 440, 48);
             rotulo(pd, "lblBancoForn" + suf, QStringLiteral("Banco do Fornecedor"), 4, 2);
             edit(pd, suf == QLatin1String("BB") ? QStringLiteral("dbeCodBancoForn") : "dbeCodBancoForn" + suf,
                  "CODIGO_BANCO_FORNECEDOR", 4, 18, 50);
@@ -355,10 +422,12 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(TComponen
         }
         if (f.folhas.isEmpty()) continue;
         auto *pc = Make<TPageControl>(this, QString::fromLatin1(f.pageControl), aba);
-        pc->SetBounds(0, 104, 890, 370);
+        pc->SetBounds(0, 140, 890, 336);
         for (const QString &nomeFolha : f.folhas) {
             auto *s = Make<TTabSheet>(this, nomeFolha, pc);
-            s->SetCaption(nomeFolha);
+            s->SetCaption(TituloFolha(nomeFolha));
+            if (nomeFolha.startsWith(QLatin1String("TabCreditoCC")) && !suf.isEmpty())
+                ConstroiFolhaCredito(s, suf);
             if (nomeFolha.startsWith(QLatin1String("TabTributo")) && !suf.isEmpty()) {
                 int y = 4;
                 for (auto it = camposTributo.begin(); it != camposTributo.end(); ++it) {
@@ -368,12 +437,32 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(TComponen
                     else
                         nomePainel = QStringLiteral("pnl_") + it.key() + suf;
                     auto *p = Make<TPanel>(this, nomePainel, s);
-                    p->SetBounds(4, y, 420, 26);
+                    p->SetBounds(4, y, 520, 26);
                     rotulo(p, it.key() == QLatin1String("exercicio")
                                   ? (suf == QLatin1String("Real") ? QStringLiteral("lblExercicio") : "lblExercicio" + suf)
                                   : "lbl_" + it.key() + suf,
-                           QString::fromLatin1(it.value()), 4, 6);
-                    edit(p, "edt_" + it.key() + suf, it.value(), 210, 2, 200);
+                           rotulosTributo.value(QString::fromLatin1(it.value())), 4, 6)
+                        ->SetWidth(306);
+                    edit(p, "edt_" + it.key() + suf, it.value(), 314, 2, 200);
+                    y += 28;
+                }
+            } else if (nomeFolha.startsWith(QLatin1String("TabIpva")) && !suf.isEmpty()) {
+                // the vehicle's registry, its state and town and its plate
+                int y = 4;
+                QList<QPair<QString, const char *>> campos = {{QStringLiteral("renavam"), "RENAVAM"},
+                                                              {QStringLiteral("novorenavam"), "NOVO_RENAVAM"},
+                                                              {QStringLiteral("uf"), "UNIDADE_FEDERATIVA"},
+                                                              {QStringLiteral("municipio"), "CODIGO_MUNICIPIO"},
+                                                              {QStringLiteral("placa"), "PLACA"}};
+                if (suf == QLatin1String("Real")) campos << qMakePair(QStringLiteral("parcela"), "NUMERO_PARCELA_NOTIFICACAO");
+                for (const auto &[chave, campo] : campos) {
+                    auto *p = Make<TPanel>(this,
+                                           chave == QLatin1String("parcela") ? QStringLiteral("pnlParcelaIpvaReal")
+                                                                              : "pnlIpva_" + chave + suf,
+                                           s);
+                    p->SetBounds(4, y, 420, 26);
+                    rotulo(p, "lblIpva_" + chave + suf, rotulosTributo.value(QString::fromLatin1(campo)), 4, 6);
+                    edit(p, "edtIpva_" + chave + suf, campo, 210, 2, 200);
                     y += 28;
                 }
             } else if (nomeFolha == QLatin1String("TabPix") || nomeFolha == QLatin1String("tbPIX")) {
@@ -419,7 +508,7 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(TComponen
     LigaPesquisas();
     if (auto *p = Find<TPanel>(QStringLiteral("pnlFavorecidoItau"))) {
         auto *pag = Make<TPanel>(this, QStringLiteral("pnlPagadorItau"), p->Parent());
-        pag->SetBounds(440, 100, 440, 2);
+        pag->SetBounds(440, 137, 440, 2);
     }
     auto *obs = Make<TPanel>(this, QStringLiteral("pnlObservacao"), Find<TTabSheet>(QStringLiteral("TabSantander")));
     obs->SetBounds(8, 50, 420, 40);
@@ -450,6 +539,46 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(TComponen
     B_Leitor->SetHint(QStringLiteral("Possibilita configurar o Dispositivo Óptico (Leitor CodBar)"));
     B_Leitor->OnClick = [this](TObject *) { B_LeitorClick(); };
     LigaCodigosPagamento();
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::ConstroiFolhaCredito(TTabSheet *folha, const QString &sufixo) {
+    data::TDataSource *ds = Detalhe->DS_Titulo_Modalidade;
+    auto *conta = Make<TPanel>(this, "pnlTipoConta" + sufixo, folha);
+    conta->SetBounds(4, 4, 420, 48);
+    TDBRadioGroup *g = GrupoDeDados(this, conta, ds, ("rgTipoConta" + sufixo).toLatin1().constData(), "TIPO_CONTA",
+                                    "Tipo da Conta", {{"Conta Corrente", "1"}, {"Conta Poupança", "2"}});
+    g->SetBounds(0, 0, 420, 46);
+    g->SetColumns(2);
+    if (sufixo == QLatin1String("Santander")) {
+        auto *camara = Make<TPanel>(this, QStringLiteral("pnlCamaraCompensacaoSantander"), folha);
+        camara->SetBounds(4, 56, 560, 48);
+        g = GrupoDeDados(this, camara, ds, "rgCamaraCompensacaoSantander", "CODIGO_COMPENSACAO", "Câmara de Compensação",
+                         {{"TED CIP", "018"}, {"TED STR", "810"}, {"DOC", "700"}, {"TED CIP ou STR", "888"}});
+        g->SetBounds(0, 0, 560, 46);
+        g->SetColumns(4);
+        g->SetTabStop(false);
+    } else if (sufixo == QLatin1String("Bradesco")) {
+        // the purposes of a DOC/TED credit (the interbank table); the column is a number
+        g = GrupoDeDados(this, folha, ds, "rgTipoServicoBradesco", "FINALIDADE_DOC", "Finalidade",
+                         {{"Crédito em Conta Corrente", "1"},
+                          {"Pagamento de Aluguel / Condomínio", "2"},
+                          {"Pagamento de Duplicatas / Títulos", "3"},
+                          {"Pagamento de Dividendos", "4"},
+                          {"Pagamento de Mensalidades Escolares", "5"},
+                          {"Pagamento de Salários", "6"},
+                          {"Pagamento a Fornecedores / Honorários", "7"},
+                          {"Operações de Câmbio / Fundos / Bolsa", "8"},
+                          {"Repasse de Arrecadação / Pagamento de Tributos", "9"}});
+        g->SetBounds(4, 56, 700, 112);
+        g->SetColumns(2);
+    } else if (sufixo == QLatin1String("Itau")) {
+        g = GrupoDeDados(this, folha, ds, "rgTipoServicoItau", "FINALIDADE_DOC", "Tipo de Pagamento",
+                         {{"Dividendos", "10"}, {"Debêntures", "15"}, {"Fornecedores", "20"}, {"Tributos", "22"},
+                          {"Salários", "30"}, {"Fundos de Investimento", "40"}, {"Sinistros", "50"},
+                          {"Honorários", "60"}, {"Representantes", "80"}});
+        g->SetBounds(4, 56, 620, 112);
+        g->SetColumns(3);
+    }
 }
 
 TF_Titulo_Pagar_Detalhe_Modalidade::~TF_Titulo_Pagar_Detalhe_Modalidade() {
@@ -1287,7 +1416,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ConstroiFolhasBoleto() {
         auto *cadastro = Make<TSpeedButton>(this, QString::fromLatin1(x.cadastro), s);
         cadastro->SetCaption(QStringLiteral("Cadastrar Bancos"));
         cadastro->SetHint(QStringLiteral("Cadastrar Bancos"));
-        cadastro->SetBounds(84, 40, 110, 20);
+        // beside the bank's name, clear of the bar-code label below
+        cadastro->SetBounds(228, 20, 108, 22);
+        rb->SetWidth(140);
         auto *botaoTipo = Make<TSpeedButton>(this, QString::fromLatin1(x.botaoTipo), s);
         botaoTipo->SetCaption(QStringLiteral("..."));
         botaoTipo->SetBounds(482, 64, 23, 22);

@@ -99,6 +99,9 @@ public:
 private:
     void AbreLeitorCodBar();
     void ConstroiFolhasBoleto();
+    // The credit sheet of a bank tab: the payee's kind of account and, where
+    // the bank has them, its clearing house or purpose of the credit.
+    void ConstroiFolhaCredito(ui::TTabSheet *folha, const QString &sufixo);
     void ConstroiBancosDados();
     void LigaPesquisas();
     void FechaGrid();

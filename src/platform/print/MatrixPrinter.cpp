@@ -3,6 +3,7 @@
 
 #include "platform/ui/Dialogs.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFont>
 #include <QFontMetricsF>
@@ -55,7 +56,9 @@ bool TMatrixPrinter::Setup() {
     QString fila = Destino.tipo == DestinoImpressao::Fila ? Destino.nome : QString();
     int copias = Copias;
     if (!ui::Dialogs().PrintDialog(fila, copias)) return false;
-    Destino = {DestinoImpressao::Fila, fila};
+    // a file chosen in the dialog is drawn as PDF; anything else is a queue
+    const bool pdf = QDir::isAbsolutePath(fila) && fila.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive);
+    Destino = {pdf ? DestinoImpressao::Pdf : DestinoImpressao::Fila, fila};
     Copias = std::max(1, copias);
     return true;
 }
@@ -105,7 +108,9 @@ void TMatrixPrinter::enviaFila(const QByteArray &bytes) const {
     QProcess lp;
     lp.start(QStringLiteral("lp"), args);
     if (!lp.waitForStarted(10000))
-        throw data::Exception(QStringLiteral("Não foi possível enviar à impressora: o comando lp não está disponível."));
+        throw data::Exception(QStringLiteral("Não há fila de impressão nesta estação (o comando lp não está "
+                                             "disponível): nada foi impresso. Para um arquivo, escolha \"Imprimir "
+                                             "para arquivo (PDF)\"."));
     lp.write(bytes);
     lp.closeWriteChannel();
     if (!lp.waitForFinished(60000) || lp.exitStatus() != QProcess::NormalExit || lp.exitCode() != 0) {

@@ -185,7 +185,8 @@ void TcxDateEdit::SetEditValue(const QVariant &v) {
 
 void TcxDateEdit::DoExit() {
     const QString t = GetText().trimmed();
-    if (!t.isEmpty() && !Date().isValid())
+    // a date mask left blank reads as its slashes alone: no date
+    if (!QString(t).remove(QLatin1Char('/')).trimmed().isEmpty() && !Date().isValid())
         throw data::Exception(QStringLiteral("'%1' não é uma data válida").arg(t));
     TcxTextEdit::DoExit();
 }

@@ -186,6 +186,11 @@ bool QtDialogs::PrintDialog(QString &printer, int &copies) {
     QPrintDialog dlg(&p, detail::DialogParent());
     if (dlg.exec() != QDialog::Accepted) return false;
     printer = p.printerName();
+    // "print to file": the file is the destination, no queue is needed
+    if (p.outputFormat() == QPrinter::PdfFormat && !p.outputFileName().isEmpty()) {
+        printer = QFileInfo(p.outputFileName()).absoluteFilePath();
+        if (!printer.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) printer += QLatin1String(".pdf");
+    }
     copies = p.copyCount();
     return true;
 }

@@ -63,7 +63,8 @@ public:
     virtual bool Input(const QString &caption, const QString &prompt, QString &value) = 0;
     // Open/save: false when cancelled; the chosen name lands in r.fileName.
     virtual bool FileDialog(FileDialogRequest &r) = 0;
-    // Printer dialog: false when cancelled; the printer name in `printer`.
+    // Printer dialog: false when cancelled; the printer name in `printer`, or
+    // the PDF file's path (ending in ".pdf") when the user prints to a file.
     virtual bool PrintDialog(QString &printer, int &copies) = 0;
     // Runs a modal form until it ends (its ModalResult is set or it closes).
     virtual void RunModal(TCustomForm *form) = 0;

@@ -2,6 +2,8 @@
 // captions a clerk reads and widths that fit them, not the view's column names.
 #include "host/U_Enviar_Pagamento_Banco.h"
 
+#include "../../bankfiles/remittance/RemessaTeste.h"
+
 #include "frame/K40213_QV52704.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Grids.h"
@@ -69,6 +71,47 @@ TEST(RemittanceScreen, TabReachesItsButtonsAndLeavesTheGrid) {
     f->Free();
     LibExit();
     PQfinish(host);
+}
+
+} // namespace
+
+namespace {
+
+class TelaRemessa : public teste::RemessaTeste {};
+
+// A batch sent from the screen stays in its list, marked sent and with its
+// file's name; sending it again is refused with that name.
+TEST_F(TelaRemessa, ASentBatchStaysListedWithItsFile) {
+    TF_Enviar_Pagamento_Banco *f = form.get();
+    int envios = 0;
+    f->AoEnviar = [&](TF_Enviar_Pagamento_Banco *s) {
+        ++envios;
+        // what a generator does at its end
+        testdb::Exec("UPDATE vorna_fin.pagamento_eletronico SET situacao = 'E', nome_arquivo = 'PG281201.REM'"
+                     " WHERE sequencial_pagamento = 2");
+        s->AbrePagamentos();
+        s->LocalizaPagamento(2);
+    };
+    f->AbrePagamentos();
+    ASSERT_TRUE(f->LocalizaPagamento(2));
+    EXPECT_TRUE(f->LocalizaPagamento(1));
+    ASSERT_TRUE(f->LocalizaPagamento(2));
+    f->B_EnviarClick(f->B_Enviar);
+    EXPECT_EQ(envios, 1);
+    ASSERT_TRUE(f->LocalizaPagamento(2));
+    EXPECT_EQ(f->Q_Pagamento.FieldByName("DESCRICAO_SITUACAO").AsString(), "Enviado");
+    EXPECT_EQ(f->Q_Pagamento.FieldByName("NOME_ARQUIVO").AsString(), "PG281201.REM");
+    EXPECT_TRUE(f->LocalizaPagamento(1));   // the approved ones are still there
+    ASSERT_TRUE(f->LocalizaPagamento(2));
+    f->B_EnviarClick(f->B_Enviar);
+    EXPECT_EQ(envios, 1);
+    ASSERT_FALSE(dialogos.Messages().empty());
+    EXPECT_EQ(dialogos.Last().text, "Pagamento já enviado no arquivo PG281201.REM!");
+    // a new screen lists only what is ready to send
+    TF_Enviar_Pagamento_Banco outra(nullptr);
+    outra.AbrePagamentos();
+    EXPECT_FALSE(outra.LocalizaPagamento(2));
+    EXPECT_TRUE(outra.LocalizaPagamento(1));
 }
 
 } // namespace

@@ -3,6 +3,11 @@
 // the credit request and the credit-analysis view.
 #include "EntidadeFixture.h"
 
+#include "platform/ui/Grids.h"
+
+#include <QLineEdit>
+#include <QTableView>
+
 using namespace ui;
 using entidadeteste::Clica;
 
@@ -75,6 +80,49 @@ TEST_F(Contatos, EmailRefusalsAndRowsWrittenAtOnce) {
         testdb::Rows("SELECT tipo_mail, email FROM vorna_ven.entidade_email WHERE id_entidade = 9001");
     ASSERT_EQ(r.size(), 1);
     EXPECT_EQ(r[0][1].toString(), "faturamento@alfa.com.br");
+}
+
+// An address typed into the grid's cell and not posted is saved by "Grava"
+// and by closing with "Sim"; closing with "Não" drops it.
+TEST_F(Contatos, AnAddressTypedInTheGridIsNotLost) {
+    struct Caso {
+        const char *nome, *email;
+        std::function<void(TF_Entidade2_Detalhe *)> termina;
+        bool gravado;
+    };
+    // the window's close box, answering the question with `resposta`
+    auto fecha = [this](int resposta) {
+        return [this, resposta](TF_Entidade2_Detalhe *f) {
+            dlg.Answer(resposta);
+            bool pode = false;
+            f->FormCloseQuery(f, pode);
+        };
+    };
+    const Caso casos[] = {
+        {"Grava", "grava@alfa.com.br", [](TF_Entidade2_Detalhe *f) { Clica(f->B_Grava); }, true},
+        {"close, yes", "sim@alfa.com.br", fecha(IDYES), true},
+        {"close, no", "nao@alfa.com.br", fecha(IDNO), false},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        Abre([&](TF_Entidade2_Detalhe *f) {
+            ASSERT_TRUE(Clica(f->B_AdicionaEmail));
+            // the user types into the e-mail cell; the editor is still open
+            QTableView *v = f->grdEmail->View();
+            const QModelIndex celula = v->model()->index(f->Q_Email->RecNo() - 1, 1);
+            v->setCurrentIndex(celula);
+            v->edit(celula);
+            auto *editor = v->viewport()->findChild<QLineEdit *>();
+            ASSERT_NE(editor, nullptr);
+            editor->setText(QString::fromLatin1(c.email));
+            c.termina(f);
+            EXPECT_EQ(f->Q_Email->State(), data::TDataSetState::dsBrowse) << dlg.Texts().join(" | ").toStdString()
+                << " [" << f->Q_Email->FieldByName("EMAIL").AsString().toStdString() << "]";
+        });
+        EXPECT_EQ(Conta("SELECT count(*) FROM vorna_ven.entidade_email WHERE id_entidade = 9001 AND email = $1",
+                        {QString::fromLatin1(c.email)}),
+                  c.gravado ? 1 : 0);
+    }
 }
 
 TEST_F(Contatos, PhoneKindByItsDescription) {

@@ -9,6 +9,8 @@
 #include "entities/core/U_Historico_Entidade.h"
 #include "entities/core/U_Unidade_Medida.h"
 
+#include "platform/ui/UiTesting.h"
+
 #include <set>
 
 using namespace ui;
@@ -119,6 +121,30 @@ TEST_F(Listas, SearchPredicates) {
         Pesquisa(c.campo, c.operador, c.valor, lista->*c.caixa);
         EXPECT_EQ(Listadas(), c.esperadas);
         EXPECT_FALSE(lista->qryEntidades->SQLText().contains(c.valor));
+    }
+}
+
+// A name stored in mixed case, as the demo's are: the default case finds
+// it by any spelling, "Idêntico" only by its own.
+TEST_F(Listas, UpperAndLowerCaseSearchesFoldTheField) {
+    testdb::Exec("INSERT INTO vorna_ven.entidade (id_entidade, codigo_entidade, tipo_entidade, cpf_cnpj, nome, ativa)"
+                 " VALUES (9005, 9005, 'J', '04.252.011/0001-10', 'Açougue Gama Ltda', 1)");
+    struct Caso {
+        const char *valor;
+        TRadioButton *TF_Entidade2::*caixa;
+        std::set<qint64> esperadas;
+    };
+    const Caso casos[] = {
+        {"Gama", &TF_Entidade2::RadioIdentico, {9005}},
+        {"gama", &TF_Entidade2::RadioIdentico, {}},
+        {"Gama", &TF_Entidade2::RadioMaiuscula, {9005}},
+        {"açougue g", &TF_Entidade2::RadioMaiuscula, {9005}},
+        {"GAMA LTDA", &TF_Entidade2::RadioMinuscula, {9005}},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.valor);
+        Pesquisa(1, 0, c.valor, lista->*c.caixa);
+        EXPECT_EQ(Listadas(), c.esperadas);
     }
 }
 
@@ -314,6 +340,40 @@ TEST_F(Listas, PostalCodeRegister) {
     EXPECT_EQ(Conta("SELECT count(*) FROM vorna_fin.cep WHERE cep = '78005-100'"), 0);
     EXPECT_EQ(Valor("SELECT codigo_cidade FROM vorna_fin.cep WHERE cep = '78005-101'").toInt(), 2);
     EXPECT_EQ(Conta("SELECT count(*) FROM vorna_fin.cep"), 3);
+    c->Free();
+}
+
+TEST_F(Listas, PostalCodeRegisterTakesDigitsOnlyAndNamesTheFieldOfABadCode) {
+    auto *c = CreateForm<TF_CepCadastro>(nullptr);
+    c->FormShow(c);
+    const int antes = Conta("SELECT count(*) FROM vorna_fin.cep");
+    QString digitado, naTela;
+    dlg.OnModal = [&](TCustomForm *) {
+        c->Detalhe->FormShow(c->Detalhe);
+        user::Focus(c->Detalhe->dbeCep);
+        user::Type(c->Detalhe->dbeCep, "7a8b0c");
+        digitado = c->Detalhe->dbeCep->Text();
+        user::Focus(c->Detalhe->dbeLogradouro);
+        user::Type(c->Detalhe->dbeLogradouro, "RUA NOVA");
+        naTela = c->Q_Cep->FieldByName("CEP").AsString();
+        Clica(c->Detalhe->B_Grava);
+        c->Q_Cep->FieldByName("CEP").SetAsString("ABCDE-FGH");
+        Clica(c->Detalhe->B_Grava);
+        dlg.Answer(mrNo);
+        Fecha(c->Detalhe);
+    };
+    Clica(c->B_Novo);
+    dlg.OnModal = nullptr;
+    // the letters never reach the code; what is left is incomplete
+    EXPECT_EQ(digitado.remove(QLatin1Char('-')), "780");
+    EXPECT_EQ(naTela.remove(QLatin1Char('-')).trimmed(), "780");
+    const QStringList textos = dlg.Texts();
+    EXPECT_EQ(textos.count(QStringLiteral("Valor não permitido para o campo Cep: informe cinco dígitos, o traço e três "
+                                          "dígitos (00000-000).")),
+              2)
+        << textos.join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(textos.contains(QStringLiteral("Valor não permitido para este campo.")));
+    EXPECT_EQ(Conta("SELECT count(*) FROM vorna_fin.cep"), antes);
     c->Free();
 }
 

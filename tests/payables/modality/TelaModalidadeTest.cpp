@@ -712,3 +712,55 @@ TEST_F(ModalidadeBancos, BradescoPagforAndHsbcSheetsFollowTheirChoices) {
 }
 
 } // namespace
+
+namespace {
+
+// A Bradesco CNAB 240 credit to a supplier whose CNPJ is valid: the company
+// stays a company when the form of launch is chosen, the line is saved, and
+// the tabs read as a clerk names them.
+TEST_F(Modalidade, BradescoCreditToACompanyIsSavedAndItsTabsAreNamed) {
+    testdb::Exec("UPDATE vorna.config_vorna SET validar_cnpj_cpf = 1");
+    testdb::Exec("UPDATE vorna_mat.fornecedor SET cgc = '33.000.167/0001-01', tipo_pessoa = 'J', codigo_banco = '237'"
+                 " WHERE codigo_fornecedor = 10");
+    QStringList legendas;
+    QString pessoa;
+    NoDetalhe([&] {
+        filho = [&](TCustomForm *form) {
+            ASSERT_EQ(form, tela);
+            data::TQuery *q = Linhas();
+            q->FieldByName("CODIGO_BANCO_MODALIDADE").SetValue(237);
+            tela->DBEdit2Exit(nullptr);
+            auto *cb = tela->Find<TDBComboBox>("DBCBFormaLancamentoBradesco");
+            ASSERT_NE(cb, nullptr);
+            const QString item = QString::fromUtf8("Crédito em Conta Corrente\t");
+            cb->SetItemIndex(cb->Items()->IndexOf(item));
+            q->FieldByName("DESCRICAO_MODALIDADE").SetAsString(item);
+            tela->FormaLancamentoChange(modalidade::Aba::BradescoCNAB240);
+            pessoa = q->FieldByName("TIPO_PESSOA_FAVORECIDO").AsString();
+            for (const char *n : {"TabBradescoCNAB240", "TabCreditoCCBradesco", "TabTributoBradesco", "TabPix"})
+                legendas << tela->Find<TTabSheet>(n)->Caption();
+            EXPECT_NE(tela->Find<TDBRadioGroup>("rgTipoPessoaBradesco"), nullptr);
+            EXPECT_NE(tela->Find<TDBRadioGroup>("rgTipoContaBradesco"), nullptr);
+            // tribute and vehicle-tax fields under the record's captions, not its column names
+            EXPECT_EQ(tela->Find<TLabel>("lbl_receitaBradesco")->Caption(), QString::fromUtf8("Valor Receita Bruta Acumulada"));
+            ASSERT_NE(tela->Find<TDBEdit>("edtIpva_placaBradesco"), nullptr);
+            EXPECT_EQ(tela->Find<TDBEdit>("edtIpva_placaBradesco")->DataField(), "PLACA");
+            q->FieldByName("VALOR").SetAsCurrency(R("40.00"));
+            try {
+                tela->B_Grava->Click();
+            } catch (const data::EAbort &) {
+                tela->Close();
+            }
+        };
+        detalhe->SpeedButton1->Click();
+    });
+    EXPECT_EQ(pessoa, "J");
+    EXPECT_FALSE(dlg->Texts().contains(QString::fromUtf8("CPF do Favorecido inválido !"))) << dlg->Texts().join(" | ").toStdString();
+    EXPECT_EQ(legendas, (QStringList{"Bradesco CNAB 240", "Crédito em Conta", "Tributos sem Código de Barras", "PIX"}));
+    EXPECT_EQ(testdb::Scalar("SELECT modalidade_pagamento || '|' || tipo_pessoa_favorecido || '|' || cnpj_cpf_favorecido"
+                             " FROM vorna_fin.titulo_pagar_modalidade WHERE sequencial_titulo_pagar = 5001")
+                  .toString(),
+              "01|J|33.000.167/0001-01");
+}
+
+} // namespace

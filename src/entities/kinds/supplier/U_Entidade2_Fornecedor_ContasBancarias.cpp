@@ -165,10 +165,19 @@ void TF_Entidade2_Fornecedor_ContasBancarias::dbeFavorecidoExit(TObject *) {
 void TF_Entidade2_Fornecedor_ContasBancarias::dbeBancoExit(TObject *) {
     if (!MainTable) return;
     const QVariant codigo = MainTable->FieldByName(QStringLiteral("CODIGO_BANCO")).Value();
-    if (codigo.isNull()) return;
+    if (codigo.isNull() || codigo.toString().trimmed().isEmpty()) return;
     const QVariant nome = BuscaCampo(QStringLiteral("VORNA_FIN.BANCO"), QStringLiteral("NOME"),
                                      QStringLiteral("CODIGO_BANCO"), {}, codigo);
-    if (!nome.isNull()) MainTable->FieldByName(QStringLiteral("NOME_BANCO")).SetValue(nome);
+    if (!nome.isNull()) {
+        MainTable->FieldByName(QStringLiteral("NOME_BANCO")).SetValue(nome);
+        return;
+    }
+    // an unregistered bank keeps no other bank's name and is not saved: the
+    // list shows only accounts of registered banks
+    if (basecomum::EmEdicao(MainTable)) MainTable->FieldByName(QStringLiteral("NOME_BANCO")).Clear();
+    MessageDlg(QStringLiteral("Banco não encontrado. Verifique!"), mtError, {mbOK});
+    if (dbeBanco->CanFocus()) dbeBanco->SetFocus();
+    data::Abort();
 }
 
 void TF_Entidade2_Fornecedor_ContasBancarias::GravaConta() {

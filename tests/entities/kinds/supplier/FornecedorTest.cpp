@@ -368,4 +368,33 @@ TEST_F(Contas, PayeeByItsLookup) {
     if (criou) FreeAndNil(F_PesquisaGlobal5);
 }
 
+// A bank code with no bank is refused on leaving the field, and the name of
+// the bank typed before it does not stay on screen.
+TEST_F(Contas, UnknownBankIsRefusedOnLeavingItsField) {
+    Abre([&](TF_Entidade2_Fornecedor *f) {
+        dialogo = [&](TCustomForm *form) {
+            auto *d = F_Entidade2_Fornecedor_ContasBancarias;
+            data::TQuery *q = f->qryContas.get();
+            q->FieldByName("CODIGO_BANCO").SetAsString("237");
+            d->dbeBancoExit(d->dbeBanco);
+            EXPECT_EQ(q->FieldByName("NOME_BANCO").AsString(), "BRADESCO");
+            q->FieldByName("CODIGO_BANCO").SetAsString("998");
+            EXPECT_THROW(d->dbeBancoExit(d->dbeBanco), data::EAbort);
+            EXPECT_EQ(dlg.Last().text, "Banco não encontrado. Verifique!");
+            EXPECT_TRUE(q->FieldByName("NOME_BANCO").IsNull());
+            q->FieldByName("AGENCIA").SetAsString("1234");
+            q->FieldByName("CONTA").SetAsString("1");
+            dlg.ClearMessages();
+            Clica(d->B_Grava);
+            EXPECT_EQ(dlg.Texts().count("Banco não encontrado. Verifique!"), 1);
+            EXPECT_EQ(q->State(), data::TDataSetState::dsInsert);
+            q->Cancel();
+            Fecha(form);
+        };
+        EXPECT_TRUE(Clica(f->B_AdicionaConta)) << dlg.Texts().join(" | ").toStdString();
+        dialogo = nullptr;
+    });
+    EXPECT_EQ(Conta("SELECT count(*) FROM vorna_fin.conta_corrente_entidade WHERE codigo_banco = 998"), 0);
+}
+
 } // namespace
