@@ -11,6 +11,7 @@
 #include "support/TestDb.h"
 
 #include <QApplication>
+#include <QDate>
 
 #include <benchmark/benchmark.h>
 #include <libpq-fe.h>
@@ -68,18 +69,24 @@ void semeia() {
 }
 
 // The desk's statement of a list as the desk sends it: the supplier regions
-// off, every company; its values.
-std::pair<QByteArray, size_t> TextoDaMesa(aprovacao::Situacao s) {
+// off, every company, the approval dates of today; its values.
+std::pair<QByteArray, std::vector<std::string>> TextoDaMesa(aprovacao::Situacao s) {
     const data::ParsedSql p = data::ParseSql(aprovacao::TextoLista(s)
                                                  .replace("/*CRITERIO-E(I)*/", "/*CRITERIO-E(R)")
                                                  .replace("/*CRITERIO-E(F)*/", "CRITERIO-E(R)*/")
                                                  .replace(":FORNECEDOR", "::FORNECEDOR"));
-    return {p.text.toUtf8(), p.positions.size()};
+    std::vector<std::string> valores;
+    for (int pos : p.positions)
+        valores.push_back(p.names.at(pos).startsWith("DATA", Qt::CaseInsensitive)
+                              ? QDate::currentDate().toString(Qt::ISODate).toStdString()
+                              : "0");
+    return {p.text.toUtf8(), valores};
 }
 
 void BM_ListaLibpq(benchmark::State &state) {
-    const auto [texto, n] = TextoDaMesa(aprovacao::Situacao::Pendentes);
-    std::vector<const char *> valores(n, "0");
+    const auto [texto, textos] = TextoDaMesa(aprovacao::Situacao::Pendentes);
+    std::vector<const char *> valores;
+    for (const std::string &v : textos) valores.push_back(v.c_str());
     for (auto _ : state) {
         PGresult *r = PQexecParams(g_sessao, texto.constData(), int(valores.size()), nullptr, valores.data(),
                                    nullptr, nullptr, 0);
@@ -187,8 +194,8 @@ int main(int argc, char **argv) {
         {aprovacao::Situacao::Aprovados, "approval desk, approved:"},
         {aprovacao::Situacao::NaoAprovados, "approval desk, rejected:"}};
     for (const auto &[situacao, oQue] : listas) {
-        const auto [texto, n] = TextoDaMesa(situacao);
-        bench::ServerTime(g_sessao, oQue, texto.toStdString(), std::vector<std::string>(n, "0"));
+        const auto [texto, valores] = TextoDaMesa(situacao);
+        bench::ServerTime(g_sessao, oQue, texto.toStdString(), valores);
     }
 
     dm->Database1->SetHandle(nullptr);
