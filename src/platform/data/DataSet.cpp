@@ -267,13 +267,15 @@ int TDataSet::FetchRows(int rows) const {
     int skip = 0;
     try {
         res = self->InternalFetch(rows, skip);
-    } catch (const EDataSetChanged &) {
+    } catch (const EDataSetChanged &e) {
         d->more = false;
-        if (state_ == TDataSetState::dsBrowse && !UpdatesPending()) {
+        const bool reopen = state_ == TDataSetState::dsBrowse && !UpdatesPending();
+        if (reopen) {
             self->Close();
             self->Open();
         }
-        throw;
+        throw EDataSetChanged(e.Message() + (reopen ? " A consulta foi aberta novamente com os dados atuais."
+                                                    : " Grave ou cancele as alterações e abra a consulta novamente."));
     } catch (...) {
         d->more = false;
         throw;

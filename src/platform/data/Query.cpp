@@ -193,29 +193,71 @@ struct MasterLink {
 
 namespace {
 
+// Where the text goes on after a comment or blank starting at i: i itself
+// when there is none there, -1 when a comment does not end.
+int pastBlank(const QByteArray &text, int i) {
+    const int n = int(text.size());
+    const char c = text[i];
+    if (c == ' ' || c == '\t' || c == '\n' || c == '\r') return i + 1;
+    if (c == '-' && i + 1 < n && text[i + 1] == '-') {
+        while (i < n && text[i] != '\n') ++i;
+        return i;
+    }
+    if (c == '/' && i + 1 < n && text[i + 1] == '*') {
+        const int end = int(text.indexOf("*/", i + 2));
+        return end < 0 ? -1 : end + 2;
+    }
+    return i;
+}
+
 // A statement a cursor can read: a query (SELECT, WITH, VALUES, TABLE) after
 // any comments and opening parentheses.
 bool readsRows(const QByteArray &text) {
     const int n = int(text.size());
     int i = 0;
     while (i < n) {
-        const char c = text[i];
-        if (c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '(') {
-            ++i;
-        } else if (c == '-' && i + 1 < n && text[i + 1] == '-') {
-            while (i < n && text[i] != '\n') ++i;
-        } else if (c == '/' && i + 1 < n && text[i + 1] == '*') {
-            const int end = int(text.indexOf("*/", i + 2));
-            if (end < 0) return false;
-            i = end + 2;
-        } else {
-            break;
-        }
+        const int next = text[i] == '(' ? i + 1 : pastBlank(text, i);
+        if (next < 0) return false;
+        if (next == i) break;
+        i = next;
     }
     int j = i;
     while (j < n && std::isalpha(static_cast<unsigned char>(text[j]))) ++j;
     const QByteArray word = text.mid(i, j - i).toUpper();
     return word == "SELECT" || word == "WITH" || word == "VALUES" || word == "TABLE";
+}
+
+// A statement with a window function (a total over the rows, "OVER ()"):
+// its first row comes only once the server has computed the rows the window
+// covers, so a bounded reading of it costs as much as the whole.
+bool hasWindow(const QByteArray &text) {
+    const int n = int(text.size());
+    auto inWord = [&](int i) {
+        return i >= 0 && i < n && (std::isalnum(static_cast<unsigned char>(text[i])) || text[i] == '_');
+    };
+    int i = 0;
+    while (i < n) {
+        const char c = text[i];
+        if (c == '\'' || c == '"') {   // a doubled quote reads as two quoted texts, the same here
+            const int end = int(text.indexOf(c, i + 1));
+            if (end < 0) return false;
+            i = end + 1;
+            continue;
+        }
+        const int next = pastBlank(text, i);
+        if (next < 0) return false;
+        if (next > i) {
+            i = next;
+            continue;
+        }
+        if (!inWord(i - 1) && text.mid(i, 4).toUpper() == "OVER" && !inWord(i + 4)) {
+            int j = i + 4;
+            while (j < n && pastBlank(text, j) > j) j = pastBlank(text, j);
+            if (j < n && text[j] == '(') return true;
+        }
+        ++i;
+    }
+    return false;
 }
 
 // Runs the layer's own statements of a cursor. Inside the caller's
@@ -368,7 +410,8 @@ static PGresult *runQuery(TQuery &query, TQuery::QImpl &q, TParams &params, TDat
     FlushReleases(c);
     if (fetchBlock > 0 && readsRows(text)) {
         const bool whole = std::exchange(q.wholeNext, false);
-        if (!whole && PQtransactionStatus(c) == PQTRANS_IDLE && (r = openBounded(q, db, c, text, b, fetchBlock))) {
+        if (!whole && PQtransactionStatus(c) == PQTRANS_IDLE && !hasWindow(text) &&
+            (r = openBounded(q, db, c, text, b, fetchBlock))) {
             q.rowsAffected = PQntuples(r);
             return r;
         }
@@ -487,9 +530,12 @@ PGresult *TQuery::ReadAgain(int rows, int &skip) {
         endBounded(*q);
         r = openCursor(*q, Database(), c, text, args, int(upTo));
         if (!r) {   // not readable through a cursor: the whole statement once more
+            CursorStep step(c);
             r = PQexecParams(c, text.constData(), args.count(), args.types.data(), args.ptrs.data(), nullptr,
                              nullptr, 0);
-            if (!r || !ResultOk(r)) ThrowError(c, r);
+            const bool ok = r && ResultOk(r);
+            step.End(ok);
+            if (!ok) ThrowError(c, r);
         }
     }
     bool same = PQntuples(r) >= held;
@@ -498,8 +544,7 @@ PGresult *TQuery::ReadAgain(int rows, int &skip) {
         PQclear(r);
         closeCursor(*this, *q);
         q->wholeNext = true;
-        throw EDataSetChanged(QString("%1Os dados da consulta foram alterados desde que ela foi aberta. A "
-                                      "consulta foi aberta novamente com os dados atuais.")
+        throw EDataSetChanged(QString("%1Os dados da consulta foram alterados desde que ela foi aberta.")
                                   .arg(Name.isEmpty() ? "" : Name + ": "));
     }
     skip = int(held);

@@ -245,6 +245,8 @@ namespace {
 
 const char *const kChanged = "Q_Titulos: Os dados da consulta foram alterados desde que ela foi aberta. A consulta "
                              "foi aberta novamente com os dados atuais.";
+const char *const kChangedWhileEditing = "Q_Titulos: Os dados da consulta foram alterados desde que ela foi aberta. "
+                                         "Grave ou cancele as alterações e abra a consulta novamente.";
 
 QList<int> Ids(TQuery &q) {
     QList<int> ids;
@@ -353,11 +355,35 @@ TEST_F(FetchOnDemand, TheListsOwnWritesAreNoChangeAndPendingWorkIsNotLost) {
         cached.Last();
         FAIL();
     } catch (const EDataSetChanged &e) {
-        EXPECT_EQ(e.Message(), kChanged);
+        EXPECT_EQ(e.Message(), kChangedWhileEditing);
     }
     EXPECT_TRUE(cached.UpdatesPending());
     EXPECT_EQ(cached.LoadedCount(), kBlock);
     cached.First();
     EXPECT_EQ(cached.FieldByName("NOME").AsString(), "pendente");
     EXPECT_FALSE(cached.CanFetchMore());
+}
+
+// A total over the rows (a window function) makes the server compute every
+// row before the first: such a list is read once, through a held cursor, and
+// its rows and total agree whatever changes after the open.
+TEST_F(FetchOnDemand, AStatementWithAWindowIsReadOnceThroughAHeldCursor) {
+    const char *const texts[] = {
+        "SELECT id, count(*) OVER () AS total FROM t_data.titulo ORDER BY id",
+        "SELECT id, SUM(valor) over\n(PARTITION BY id % 2) AS total FROM t_data.titulo ORDER BY id",
+    };
+    for (const char *text : texts) {
+        SCOPED_TRACE(text);
+        TQuery q;
+        OpenTitles(q, text);
+        EXPECT_EQ(Cursors(), 1);
+        testdb::Exec("INSERT INTO t_data.titulo SELECT g, 'depois', 1 FROM generate_series(5001, 5010) g");
+        EXPECT_EQ(q.RecordCount(), kRows);
+        testdb::Exec("DELETE FROM t_data.titulo WHERE id > 5000");
+    }
+    // the word in a text, a name or a comment is no window
+    TQuery plain;
+    OpenTitles(plain, "SELECT id, 'over (1)' AS \"over (\" /* over () */ FROM t_data.titulo -- over ()\n ORDER BY id");
+    EXPECT_EQ(Cursors(), 0);
+    EXPECT_TRUE(plain.CanFetchMore());
 }
