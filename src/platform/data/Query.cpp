@@ -370,7 +370,7 @@ PGresult *readBounded(PGconn *c, const QByteArray &text, const BindBuf &args, qi
 // whole result before the first row. The first block is read instead as a
 // bounded reading of the statement; each later block reads the statement
 // again, and the rows already handed over must come back unchanged at its
-// head (see TQuery::InternalFetch). nullptr: not readable that way.
+// head (TQuery::ReadAgain). nullptr: not readable that way.
 PGresult *openBounded(TQuery::QImpl &q, TDatabase *db, PGconn *c, const QByteArray &text, const BindBuf &b,
                       int block) {
     PGresult *r = readBounded(c, text, b, block);
@@ -389,7 +389,8 @@ PGresult *openBounded(TQuery::QImpl &q, TDatabase *db, PGconn *c, const QByteArr
 
 } // namespace
 
-// With fetchBlock > 0 a query is read through a cursor, its first block only.
+// With fetchBlock > 0 a query reads its first block only: bounded outside a
+// transaction, through a cursor inside one (or when bounded reading cannot serve).
 static PGresult *runQuery(TQuery &query, TQuery::QImpl &q, TParams &params, TDataSource *master,
                           int fetchBlock = 0) {
     TDatabase *db = query.Database();
