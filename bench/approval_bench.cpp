@@ -1,6 +1,7 @@
 // The approval desk on 100,000 pending titles: opening it (first rows, footer
 // sums, enabling) against the same statement and parameters run bare through
 // libpq and read to the end; and a walk endorsing 10,000 titles.
+#include "BenchSupport.h"
 #include "frame/U_Datamodule_Library.h"
 #include "payables/approval/AprovacaoLista.h"
 #include "payables/approval/AprovacaoRegras.h"
@@ -10,6 +11,7 @@
 #include "support/TestDb.h"
 
 #include <QApplication>
+#include <QDate>
 
 #include <benchmark/benchmark.h>
 #include <libpq-fe.h>
@@ -66,14 +68,25 @@ void semeia() {
     exec(g_dono, "ANALYZE");
 }
 
-// The desk's statement as the desk sends it: the supplier regions off, every company.
-void BM_ListaLibpq(benchmark::State &state) {
-    const data::ParsedSql p = data::ParseSql(aprovacao::TextoLista(aprovacao::Situacao::Pendentes)
+// The desk's statement of a list as the desk sends it: the supplier regions
+// off, every company, the approval dates of today; its values.
+std::pair<QByteArray, std::vector<std::string>> TextoDaMesa(aprovacao::Situacao s) {
+    const data::ParsedSql p = data::ParseSql(aprovacao::TextoLista(s)
                                                  .replace("/*CRITERIO-E(I)*/", "/*CRITERIO-E(R)")
                                                  .replace("/*CRITERIO-E(F)*/", "CRITERIO-E(R)*/")
                                                  .replace(":FORNECEDOR", "::FORNECEDOR"));
-    const QByteArray texto = p.text.toUtf8();
-    std::vector<const char *> valores(p.positions.size(), "0");
+    std::vector<std::string> valores;
+    for (int pos : p.positions)
+        valores.push_back(p.names.at(pos).startsWith("DATA", Qt::CaseInsensitive)
+                              ? QDate::currentDate().toString(Qt::ISODate).toStdString()
+                              : "0");
+    return {p.text.toUtf8(), valores};
+}
+
+void BM_ListaLibpq(benchmark::State &state) {
+    const auto [texto, textos] = TextoDaMesa(aprovacao::Situacao::Pendentes);
+    std::vector<const char *> valores;
+    for (const std::string &v : textos) valores.push_back(v.c_str());
     for (auto _ : state) {
         PGresult *r = PQexecParams(g_sessao, texto.constData(), int(valores.size()), nullptr, valores.data(),
                                    nullptr, nullptr, 0);
@@ -175,6 +188,15 @@ int main(int argc, char **argv) {
     const double caminhada = razao.mediana["BM_CaminhadaVistar"];
     if (caminhada > 0)
         std::printf("endorsement walk: %.0f rows per second\n", kCaminhada * 1000.0 / caminhada);
+    const std::pair<aprovacao::Situacao, const char *> listas[] = {
+        {aprovacao::Situacao::Pendentes, "approval desk, pending (100,000 titles):"},
+        {aprovacao::Situacao::Vistados, "approval desk, endorsed:"},
+        {aprovacao::Situacao::Aprovados, "approval desk, approved:"},
+        {aprovacao::Situacao::NaoAprovados, "approval desk, rejected:"}};
+    for (const auto &[situacao, oQue] : listas) {
+        const auto [texto, valores] = TextoDaMesa(situacao);
+        bench::ServerTime(g_sessao, oQue, texto.toStdString(), valores);
+    }
 
     dm->Database1->SetHandle(nullptr);
     dm->Free();

@@ -99,7 +99,7 @@ void BM_ListaFornecedores(benchmark::State &state) {
     for (auto _ : state) {
         f->B_Pesquisa->Click();
         benchmark::DoNotOptimize(f->qryEntidades->FieldByName("NOME").AsString());
-        g_linhas["lista"] = f->qryEntidades->RecordCount();
+        g_linhas["lista"] = f->qryEntidades->LoadedCount();   // what the grid holds, fetching nothing
     }
     g_lista = DaConsulta(f->qryEntidades.get());
     f->Free();
@@ -116,7 +116,7 @@ void BM_PesquisaFavorecido(benchmark::State &state) {
         p->Word_Search->SetText(QStringLiteral("ENTIDADE 778"));
         p->B_Localiza->Click();
         benchmark::DoNotOptimize(p->Query->FieldByName("Código").AsString());
-        g_linhas["favorecido"] = p->Query->RecordCount();
+        g_linhas["favorecido"] = p->Query->LoadedCount();
         g_favorecido = DaConsulta(p->Query.get());
         p->SetModalResult(ui::mrCancel);
     };
@@ -151,14 +151,19 @@ int main(int argc, char **argv) {
     benchmark::RunSpecifiedBenchmarks(&razao);
     const auto relata = [&](const char *oQue, const char *tela, const char *cursor, const char *linhasTela,
                             const char *linhasCursor) {
-        const double t = razao.median[tela].first, c = razao.median[cursor].first;
-        std::printf("over %d entities: %s %.1f ms (%d rows read), libpq cursor %.1f ms (%d rows fetched)",
-                    kEntidades, oQue, t, g_linhas[linhasTela], c, g_linhas[linhasCursor]);
-        if (c > 0) std::printf(", ratio %.2f (the goal is at most 2)", t / c);
-        std::printf("\n");
+        std::printf("over %d entities: %s read %d rows, the libpq cursor fetched %d\n", kEntidades, oQue,
+                    g_linhas[linhasTela], g_linhas[linhasCursor]);
+        razao.Ratio((std::string(oQue) + ", first screenful vs bare cursor's first block (aim 2x):").c_str(), tela,
+                    cursor);
     };
     relata("supplier list", "BM_ListaFornecedores", "BM_CursorLista", "lista", "cursor lista");
     relata("payee lookup", "BM_PesquisaFavorecido", "BM_CursorFavorecido", "favorecido", "cursor favorecido");
+    for (const auto &[oQue, c] : {std::pair{"entity list (100,000 entities):", &g_lista},
+                                  std::pair{"payee lookup (50,000 suppliers):", &g_favorecido}}) {
+        std::vector<std::string> valores;
+        for (const QByteArray &v : c->valores) valores.push_back(v.toStdString());
+        bench::ServerTime(g_sessao, oQue, c->texto.toStdString(), valores);
+    }
 
     dm->Database1->SetHandle(nullptr);
     dm->Free();

@@ -2,6 +2,7 @@
 // are in the grid, against the same statement and values run through a libpq
 // cursor that fetches the grid's first screenful. Prints both times, their
 // ratio and the rows each read (the list reads its rows on demand).
+#include "BenchSupport.h"
 #include "frame/U_Datamodule_Library.h"
 #include "payables/titles/U_Titulo_Pagar.h"
 #include "platform/data/Data.h"
@@ -117,17 +118,6 @@ void BM_ListaPesquisa(benchmark::State &state) {
     f->Free();
 }
 
-class Razao : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> mediana;
-    void ReportRuns(const std::vector<Run> &runs) override {
-        for (const Run &r : runs)
-            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
-                mediana[r.run_name.function_name] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 } // namespace
 
 BENCHMARK(BM_CursorLibpq)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
@@ -149,12 +139,16 @@ int main(int argc, char **argv) {
     dm->Database1->SetHandle(g_sessao);
 
     benchmark::Initialize(&argc, argv);
-    Razao razao;
+    bench::RatioReporter razao;
     benchmark::RunSpecifiedBenchmarks(&razao);
-    const double cursor = razao.mediana["BM_CursorLibpq"], lista = razao.mediana["BM_ListaPesquisa"];
-    std::printf("over %d titles: search %.1f ms (%d rows read), libpq cursor %.1f ms (%d rows fetched)\n", kTitulos,
-                lista, g_linhasLista, cursor, g_linhasCursor);
-    if (cursor > 0) std::printf("list / cursor: %.2f (the goal is at most 2)\n", lista / cursor);
+    std::printf("over %d titles: the search read %d rows, the libpq cursor fetched %d\n", kTitulos, g_linhasLista,
+                g_linhasCursor);
+    razao.Ratio("title list, first screenful vs bare cursor's first block (aim 2x):", "BM_ListaPesquisa",
+                "BM_CursorLibpq");
+    const Consulta c = TextoDaLista();
+    std::vector<std::string> valores;
+    for (const QByteArray &v : c.valores) valores.push_back(v.toStdString());
+    bench::ServerTime(g_sessao, "title list (100,000 titles):", c.texto.toStdString(), valores);
 
     dm->Database1->SetHandle(nullptr);
     dm->Free();

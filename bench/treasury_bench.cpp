@@ -1,4 +1,4 @@
-// The paid list of the payment screen over 10,000 paid movements: the tab's
+// The paid list of the payment screen over 100,000 paid movements: the tab's
 // run (first screenful of the list read on demand, the first row's titles)
 // against the same statement's first block through a bare cursor.
 #include "BenchSupport.h"
@@ -36,15 +36,15 @@ INSERT INTO vorna_fin.tipo_baixa (codigo_tipo_baixa, descricao, tipo, pagar) VAL
 INSERT INTO vorna_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_empresa_local, codigo_fornecedor,
        numero_titulo, sequencial_especie_titulo, origem, data_vencimento, valor, codigo_indice, situacao_aprovacao)
 SELECT 100000 + g, 1, 1, 501, 'NF-' || g, 1, 'M', DATE '2026-12-01' + (g % 30), 100 + g % 900, 1, 'A'
-  FROM generate_series(1, 10000) g;
+  FROM generate_series(1, 100000) g;
 INSERT INTO vorna_fin.movimento_bancario (sequencial_movimento_bancario, sequencial_conta_corrente, data, codigo_historico,
        codigo_especie_movimento, tipo, valor, origem, documento, situacao)
 SELECT g, 1, DATE '2026-12-01' + (g % 30), 10, 'DEB', 'D', 100 + g % 900, 'P', 'TED-' || g, 'L'
-  FROM generate_series(1, 10000) g;
+  FROM generate_series(1, 100000) g;
 INSERT INTO vorna_fin.pagamento_titulo (sequencial_pagamento_titulo, sequencial_titulo_pagar, sequencial_movimento_bancario,
        codigo_tipo_baixa, data, valor_bruto, valor_liquido, valor_baixa_titulo)
 SELECT g, 100000 + g, g, 1, DATE '2026-12-01' + (g % 30), 100 + g % 900, 100 + g % 900, 100 + g % 900
-  FROM generate_series(1, 10000) g;
+  FROM generate_series(1, 100000) g;
 ANALYZE;
 )SQL";
 
@@ -102,7 +102,8 @@ int main(int argc, char **argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    reporter.Ratio("paid list of 10,000 movements: first rows, tab vs bare cursor", "BM_ListaPagos",
+    bench::ServerTime(g_conn, "paid list (100,000 movements):", g_sqlPuro.toStdString(), {});
+    reporter.Ratio("paid list of 100,000 movements: first rows, tab vs bare cursor", "BM_ListaPagos",
                    "BM_ConsultaPura");
     F_Pagamento_Titulo_Novo = nullptr;
     tela->Free();

@@ -22,4 +22,5 @@ CREATE TABLE vorna_fin.ocorrencia_logistica (
 -- Payables approval of the occurrence ("N" pending, "V", "A", "R") and its redirect.
 ALTER TABLE vorna_fin.historico_ocorrencia ADD COLUMN IF NOT EXISTS situacao_aprovacao varchar(1) DEFAULT 'N';
 ALTER TABLE vorna_fin.historico_ocorrencia ADD COLUMN IF NOT EXISTS usuario_redirecionamento varchar(30);
+CREATE INDEX IF NOT EXISTS historico_ocorrencia_situacao_aprovacao ON vorna_fin.historico_ocorrencia (situacao_aprovacao);
 ALTER TABLE vorna_fin.historico_ocorrencia ADD COLUMN IF NOT EXISTS data_redirecionamento timestamp(0);

@@ -14,3 +14,4 @@ CREATE TABLE vorna_fin.instrucao_titulo (
   data_redirecionamento        timestamp(0)
 );
 CREATE INDEX instrucao_titulo_titulo ON vorna_fin.instrucao_titulo (sequencial_titulo_receber);
+CREATE INDEX instrucao_titulo_situacao_aprovacao ON vorna_fin.instrucao_titulo (situacao_aprovacao);

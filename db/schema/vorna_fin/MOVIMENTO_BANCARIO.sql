@@ -27,4 +27,8 @@ CREATE INDEX movimento_bancario_conta ON vorna_fin.movimento_bancario (sequencia
 ALTER TABLE vorna_fin.movimento_bancario ADD COLUMN IF NOT EXISTS usuario_criacao varchar(30);
 ALTER TABLE vorna_fin.movimento_bancario ADD COLUMN IF NOT EXISTS situacao_aprovacao varchar(1);
 ALTER TABLE vorna_fin.movimento_bancario ADD COLUMN IF NOT EXISTS usuario_redirecionamento varchar(30);
+-- The paid list reads a period of every account; the approval desk, the
+-- movements by situation.
+CREATE INDEX IF NOT EXISTS movimento_bancario_data ON vorna_fin.movimento_bancario (data);
+CREATE INDEX IF NOT EXISTS movimento_bancario_situacao_aprovacao ON vorna_fin.movimento_bancario (situacao_aprovacao);
 ALTER TABLE vorna_fin.movimento_bancario ADD COLUMN IF NOT EXISTS data_redirecionamento timestamp(0);

@@ -54,6 +54,7 @@ CREATE TABLE IF NOT EXISTS vorna_fin.pagamento_fatura (
   data_criacao            timestamp(0)
 );
 CREATE INDEX IF NOT EXISTS pagamento_fatura_titulo ON vorna_fin.pagamento_fatura (sequencial_titulo_pagar);
+CREATE INDEX IF NOT EXISTS pagamento_fatura_data ON vorna_fin.pagamento_fatura (data);
 CREATE TABLE IF NOT EXISTS vorna_fin.estorno_pagamento (
   id_estorno_pagamento  numeric(12) PRIMARY KEY,
   id_movimento_estornado numeric(12),

@@ -101,4 +101,16 @@ CREATE INDEX titulo_pagar_empresa_vencimento ON vorna_fin.titulo_pagar (codigo_e
 CREATE INDEX titulo_pagar_numero ON vorna_fin.titulo_pagar (numero_titulo);
 CREATE INDEX titulo_pagar_nota_entrada ON vorna_fin.titulo_pagar (sequencial_nota_entrada);
 CREATE INDEX titulo_pagar_usuario_criacao ON vorna_fin.titulo_pagar (usuario_criacao);
-CREATE INDEX titulo_pagar_aberto ON vorna_fin.titulo_pagar (data_vencimento) WHERE data_baixa IS NULL;
+-- Open titles in the list's own order (due date, key): its first screenful
+-- is read from the index.
+CREATE INDEX titulo_pagar_aberto ON vorna_fin.titulo_pagar (data_vencimento, sequencial_titulo_pagar)
+  WHERE data_baixa IS NULL;
+CREATE INDEX titulo_pagar_baixa ON vorna_fin.titulo_pagar (data_baixa);
+-- The payee and the client a title pays, and the approval desk's blocks: open
+-- titles by situation, and those redirected to a user.
+CREATE INDEX titulo_pagar_cliente ON vorna_fin.titulo_pagar (codigo_cliente);
+CREATE INDEX titulo_pagar_favorecido ON vorna_fin.titulo_pagar (codigo_favorecido);
+CREATE INDEX titulo_pagar_situacao_aprovacao ON vorna_fin.titulo_pagar (situacao_aprovacao)
+  WHERE data_baixa IS NULL;
+CREATE INDEX titulo_pagar_redirecionamento ON vorna_fin.titulo_pagar (usuario_redirecionamento)
+  WHERE usuario_redirecionamento IS NOT NULL;

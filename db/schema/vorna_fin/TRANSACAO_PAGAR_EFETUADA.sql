@@ -10,3 +10,4 @@ CREATE TABLE vorna_fin.transacao_pagar_efetuada (
   id_pagamento_fatura           numeric(12)
 );
 CREATE INDEX transacao_pagar_efetuada_transacao ON vorna_fin.transacao_pagar_efetuada (id_transacao_pagamento);
+CREATE INDEX transacao_pagar_efetuada_fatura ON vorna_fin.transacao_pagar_efetuada (id_pagamento_fatura);

@@ -68,6 +68,9 @@ CREATE TABLE vorna_mat.fornecedor (
   id_historico                  numeric(10),
   codigo_empenho                numeric(10)
 );
+-- Lookups find a supplier by its name as typed, in capitals: equal to it or
+-- beginning with it.
+CREATE INDEX fornecedor_razao_social ON vorna_mat.fornecedor (upper(razao_social) text_pattern_ops);
 CREATE TRIGGER fornecedor_parametro_log AFTER INSERT OR UPDATE OR DELETE ON vorna_mat.fornecedor
   FOR EACH ROW EXECUTE FUNCTION vorna.registra_parametro_log('codigo_fornecedor', 'id_entidade');
 

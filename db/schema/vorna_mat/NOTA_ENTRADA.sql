@@ -37,6 +37,7 @@ CREATE TABLE vorna_mat.nota_entrada_invoice (
   sequencial_nota_entrada numeric(12) NOT NULL,
   id_invoice              numeric(12) NOT NULL
 );
+CREATE INDEX nota_entrada_invoice_nota ON vorna_mat.nota_entrada_invoice (sequencial_nota_entrada);
 -- Book date and situation ("F" finished) that the payables approval reads.
 ALTER TABLE vorna_mat.nota_entrada ADD COLUMN IF NOT EXISTS data_livro date;
 ALTER TABLE vorna_mat.nota_entrada ADD COLUMN IF NOT EXISTS situacao varchar(1);

@@ -9,3 +9,4 @@ CREATE TABLE IF NOT EXISTS vorna_pec.acerto_forma_pagamento (
   id_acerto                 numeric(12) NOT NULL,
   sequencial_titulo_pagar   numeric(12)
 );
+CREATE INDEX IF NOT EXISTS acerto_forma_pagamento_titulo ON vorna_pec.acerto_forma_pagamento (sequencial_titulo_pagar);

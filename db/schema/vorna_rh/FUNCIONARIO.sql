@@ -11,3 +11,4 @@ CREATE TABLE vorna_rh.funcionario (
   aprovacao_modo       varchar(1) DEFAULT 'N'
 );
 CREATE INDEX funcionario_username ON vorna_rh.funcionario (username);
+CREATE INDEX funcionario_entidade ON vorna_rh.funcionario (id_entidade);

@@ -6,3 +6,4 @@ CREATE TABLE vorna_ven.relacionamento_entidade (
   UNIQUE (id_entidade, id_tipo_entidade)
 );
 CREATE INDEX relacionamento_entidade_tipo ON vorna_ven.relacionamento_entidade (id_tipo_entidade);
+CREATE INDEX relacionamento_entidade_entidade ON vorna_ven.relacionamento_entidade (id_entidade);

@@ -14,8 +14,11 @@ TF_PesquisaGlobal5 *F_PesquisaGlobal5 = nullptr;
 static const bool registrado_ = basecomum::RegistraDialogo(
     frame::OrdemPesquisaGlobal5, QStringLiteral("F_PesquisaGlobal5"), F_PesquisaGlobal5);
 
+// Whether the result has one row or more is known from its first two rows:
+// a long result is not read to its end for it.
 void EscolheLinhaUnica(TCustomForm *form, data::TDataSet *ds) {
-    const int n = ds->RecordCount();
+    int n = ds->IsEmpty() ? 0 : ds->LoadedCount();
+    if (n == 1 && ds->CanFetchMore()) n += ds->FetchMore();
     if (n == 1)
         form->SetModalResult(mrOk);
     else if (n >= 2)

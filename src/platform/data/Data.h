@@ -66,6 +66,13 @@ private:
     QString sqlState_, detail_;
 };
 
+// The rows of a list read on demand changed between two of its readings: the
+// list was opened again (when nothing was being edited) and the message says so.
+class EDataSetChanged : public EDatabaseError {
+public:
+    using EDatabaseError::EDatabaseError;
+};
+
 // ---------------------------------------------------------------- database
 
 // One database object, known by its alias ("Data_Base"). It either works on a
@@ -339,8 +346,12 @@ public:
     bool BookmarkValid(TBookmark b) const;
 
     // Fetching on demand: a query with FetchOnDemand set (the grids bound to
-    // it set it) reads its rows through a server cursor, FetchBlock rows at a
-    // time, as the grid scrolls. Whatever needs rows not yet read fetches them
+    // it set it) reads its rows FetchBlock at a time, as the grid scrolls.
+    // Inside the caller's transaction it reads through a server cursor;
+    // outside one, the first block is the statement read bounded and each
+    // later block reads it again, checking that the rows held come back
+    // unchanged at its head (else EDataSetChanged, and the list is opened
+    // anew, read whole). Whatever needs rows not yet read fetches them
     // first: RecordCount, Last, Append and a move, Locate or row read past
     // the rows held.
     bool FetchOnDemand = false;
@@ -419,8 +430,10 @@ protected:
     // A query closes itself here when its text changed.
     virtual void CheckTextChanged() const {}
     // The next rows of a result read on demand (all of them when rows is 0),
-    // owned by the dataset from here on; nullptr once there are no more.
-    virtual PGresult *InternalFetch(int rows) { return nullptr; }
+    // owned by the dataset from here on; nullptr once there are no more. The
+    // result's first `skip` rows are ones already held (a reading of the
+    // statement from its start).
+    virtual PGresult *InternalFetch(int rows, int &skip) { return nullptr; }
     // Set by InternalOpen when its result has more rows to fetch.
     void SetMoreRows(bool more);
     // Takes the rows and the columns of a server result (owned from here on);
@@ -506,13 +519,14 @@ protected:
     void InternalClose() override;
     TDatabase *UpdateDatabase() const override { return Database(); }
     void CheckTextChanged() const override;
-    PGresult *InternalFetch(int rows) override;
+    PGresult *InternalFetch(int rows, int &skip) override;
 
 public:
     struct QImpl;   // the layer's own state of the query
 
 private:
     std::unique_ptr<QImpl> q;
+    PGresult *ReadAgain(int rows, int &skip);
 };
 
 // Statements that save the changes of a cached dataset: :FIELD takes the new

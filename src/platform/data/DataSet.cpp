@@ -261,20 +261,32 @@ bool TDataSet::CanFetchMore() const { return state_ != TDataSetState::dsInactive
 
 // Appends the next rows of a result read on demand (rows 0: all the rest)
 // and tells the sources. A failed fetch ends the fetching: a grid asking
-// again while it paints would report the same failure over and over.
+// again while it paints would report the same failure over and over. Rows
+// that changed under the list open it anew, unless a record is being edited
+// or changes wait to be applied (they would be lost).
 int TDataSet::FetchRows(int rows) const {
     auto *self = const_cast<TDataSet *>(this);
     if (state_ == TDataSetState::dsInactive || !d->more) return 0;
     PGresult *res = nullptr;
+    int skip = 0;
     try {
-        res = self->InternalFetch(rows);
+        res = self->InternalFetch(rows, skip);
+    } catch (const EDataSetChanged &e) {
+        d->more = false;
+        const bool reopen = state_ == TDataSetState::dsBrowse && !UpdatesPending();
+        if (reopen) {
+            self->Close();
+            self->Open();
+        }
+        throw EDataSetChanged(e.Message() + (reopen ? " A consulta foi aberta novamente com os dados atuais."
+                                                    : " Grave ou cancele as alterações e abra a consulta novamente."));
     } catch (...) {
         d->more = false;
         throw;
     }
-    const int n = res ? PQntuples(res) : 0;
+    const int n = res ? PQntuples(res) - skip : 0;
     if (rows <= 0 || n < rows) d->more = false;
-    if (n == 0) {
+    if (n <= 0) {
         if (res) PQclear(res);
         return 0;
     }
@@ -284,7 +296,7 @@ int TDataSet::FetchRows(int rows) const {
     for (int i = 0; i < n; ++i) {
         Row r;
         r.id = d->nextId++;
-        r.src = i;
+        r.src = skip + i;
         r.block = block;
         self->rows_.push_back(std::move(r));
     }

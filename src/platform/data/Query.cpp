@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <cctype>
+#include <utility>
 
 namespace data {
 
@@ -49,7 +50,15 @@ struct TQuery::QImpl {
     int linkId = 0;
     QSet<QString> fromMaster;    // parameters filled from the master's fields (lower case)
     QByteArray cursor;           // the open cursor of a result read on demand
-    quint64 cursorOn = 0;        // the database's connection id when declared
+    quint64 cursorOn = 0;        // the database's connection id when declared or read
+    // A list read outside a transaction by bounded readings: the statement
+    // and the values of the open, the rows handed over so far and what each
+    // held, to be found unchanged at the head of every later reading.
+    bool bounded = false;
+    QByteArray readText;
+    BindBuf readArgs;
+    std::vector<size_t> served;  // a fingerprint of each row handed over
+    bool wholeNext = false;      // the list changed under it: the next open reads it whole
 };
 
 namespace {
@@ -184,29 +193,71 @@ struct MasterLink {
 
 namespace {
 
+// Where the text goes on after a comment or blank starting at i: i itself
+// when there is none there, -1 when a comment does not end.
+int pastBlank(const QByteArray &text, int i) {
+    const int n = int(text.size());
+    const char c = text[i];
+    if (c == ' ' || c == '\t' || c == '\n' || c == '\r') return i + 1;
+    if (c == '-' && i + 1 < n && text[i + 1] == '-') {
+        while (i < n && text[i] != '\n') ++i;
+        return i;
+    }
+    if (c == '/' && i + 1 < n && text[i + 1] == '*') {
+        const int end = int(text.indexOf("*/", i + 2));
+        return end < 0 ? -1 : end + 2;
+    }
+    return i;
+}
+
 // A statement a cursor can read: a query (SELECT, WITH, VALUES, TABLE) after
 // any comments and opening parentheses.
 bool readsRows(const QByteArray &text) {
     const int n = int(text.size());
     int i = 0;
     while (i < n) {
-        const char c = text[i];
-        if (c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '(') {
-            ++i;
-        } else if (c == '-' && i + 1 < n && text[i + 1] == '-') {
-            while (i < n && text[i] != '\n') ++i;
-        } else if (c == '/' && i + 1 < n && text[i + 1] == '*') {
-            const int end = int(text.indexOf("*/", i + 2));
-            if (end < 0) return false;
-            i = end + 2;
-        } else {
-            break;
-        }
+        const int next = text[i] == '(' ? i + 1 : pastBlank(text, i);
+        if (next < 0) return false;
+        if (next == i) break;
+        i = next;
     }
     int j = i;
     while (j < n && std::isalpha(static_cast<unsigned char>(text[j]))) ++j;
     const QByteArray word = text.mid(i, j - i).toUpper();
     return word == "SELECT" || word == "WITH" || word == "VALUES" || word == "TABLE";
+}
+
+// A statement with a window function (a total over the rows, "OVER ()"):
+// its first row comes only once the server has computed the rows the window
+// covers, so a bounded reading of it costs as much as the whole.
+bool hasWindow(const QByteArray &text) {
+    const int n = int(text.size());
+    auto inWord = [&](int i) {
+        return i >= 0 && i < n && (std::isalnum(static_cast<unsigned char>(text[i])) || text[i] == '_');
+    };
+    int i = 0;
+    while (i < n) {
+        const char c = text[i];
+        if (c == '\'' || c == '"') {   // a doubled quote reads as two quoted texts, the same here
+            const int end = int(text.indexOf(c, i + 1));
+            if (end < 0) return false;
+            i = end + 1;
+            continue;
+        }
+        const int next = pastBlank(text, i);
+        if (next < 0) return false;
+        if (next > i) {
+            i = next;
+            continue;
+        }
+        if (!inWord(i - 1) && text.mid(i, 4).toUpper() == "OVER" && !inWord(i + 4)) {
+            int j = i + 4;
+            while (j < n && pastBlank(text, j) > j) j = pastBlank(text, j);
+            if (j < n && text[j] == '(') return true;
+        }
+        ++i;
+    }
+    return false;
 }
 
 // Runs the layer's own statements of a cursor. Inside the caller's
@@ -266,7 +317,7 @@ PGresult *openCursor(TQuery::QImpl &q, TDatabase *db, PGconn *c, const QByteArra
         ThrowError(c, r);
     }
     step.End(true);
-    if (PQntuples(r) < block) {
+    if (block <= 0 || PQntuples(r) < block) {
         ReleaseCursor(c, name);   // all there: nothing to keep on the server
     } else {
         q.cursor = name;
@@ -275,9 +326,71 @@ PGresult *openCursor(TQuery::QImpl &q, TDatabase *db, PGconn *c, const QByteArra
     return r;
 }
 
+// Rows a bounded reading hands over are compared by a fingerprint of their
+// texts and nulls, column by column.
+size_t rowPrint(PGresult *r, int row) {
+    size_t h = size_t(PQnfields(r));
+    for (int col = 0; col < PQnfields(r); ++col) {
+        if (PQgetisnull(r, row, col)) {
+            h = qHashMulti(h, col, 0x6e756c6cU);
+            continue;
+        }
+        h = qHashBits(PQgetvalue(r, row, col), size_t(PQgetlength(r, row, col)), h ^ size_t(col + 1));
+    }
+    return h;
+}
+
+// The first `limit` rows of the statement in its own order, read as one
+// statement (one snapshot) of the session: the statement as a subquery,
+// limited. nullptr when it cannot stand as a subquery (a WITH that writes,
+// text the server reads only at the top level): the caller reads it
+// through a cursor or as it is.
+PGresult *readBounded(PGconn *c, const QByteArray &text, const BindBuf &args, qint64 limit) {
+    BindBuf b = args;
+    b.add(QVariant(limit), TFieldType::ftLargeint);
+    b.finish();
+    const QByteArray sql =
+        "SELECT * FROM (\n" + text + "\n) erp_lista LIMIT $" + QByteArray::number(b.count());
+    CursorStep step(c);
+    PGresult *r = PQexecParams(c, sql.constData(), b.count(), b.types.data(), b.ptrs.data(), nullptr, nullptr, 0);
+    if (r && ResultOk(r)) {
+        step.End(true);
+        return r;
+    }
+    const QByteArray state = sqlState(r);
+    step.End(false);
+    if (state == "0A000" || state == "42601" || state == "42P11") {
+        PQclear(r);
+        return nullptr;
+    }
+    ThrowError(c, r);
+}
+
+// Outside a transaction a held cursor would make the server compute the
+// whole result before the first row. The first block is read instead as a
+// bounded reading of the statement; each later block reads the statement
+// again, and the rows already handed over must come back unchanged at its
+// head (TQuery::ReadAgain). nullptr: not readable that way.
+PGresult *openBounded(TQuery::QImpl &q, TDatabase *db, PGconn *c, const QByteArray &text, const BindBuf &b,
+                      int block) {
+    PGresult *r = readBounded(c, text, b, block);
+    if (!r) return nullptr;
+    if (PQntuples(r) < block) return r;   // all there
+    q.bounded = true;
+    q.readText = text;
+    q.readArgs = b;
+    q.readArgs.finish();
+    q.cursorOn = db->ConnectionId();
+    q.served.clear();
+    q.served.reserve(size_t(PQntuples(r)));
+    for (int i = 0; i < PQntuples(r); ++i) q.served.push_back(rowPrint(r, i));
+    return r;
+}
+
 } // namespace
 
-// With fetchBlock > 0 a query is read through a cursor, its first block only.
+// With fetchBlock > 0 a query reads its first block only: bounded outside a
+// transaction, through a cursor inside one (or when bounded reading cannot serve).
 static PGresult *runQuery(TQuery &query, TQuery::QImpl &q, TParams &params, TDataSource *master,
                           int fetchBlock = 0) {
     TDatabase *db = query.Database();
@@ -297,6 +410,12 @@ static PGresult *runQuery(TQuery &query, TQuery::QImpl &q, TParams &params, TDat
     PGresult *r = nullptr;
     FlushReleases(c);
     if (fetchBlock > 0 && readsRows(text)) {
+        const bool whole = std::exchange(q.wholeNext, false);
+        if (!whole && PQtransactionStatus(c) == PQTRANS_IDLE && !hasWindow(text) &&
+            (r = openBounded(q, db, c, text, b, fetchBlock))) {
+            q.rowsAffected = PQntuples(r);
+            return r;
+        }
         if ((r = openCursor(q, db, c, text, b, fetchBlock))) {
             q.rowsAffected = PQntuples(r);
             return r;
@@ -363,24 +482,90 @@ void TQuery::InternalOpen() {
     q->openedWith = q->sql;
     q->open = true;
     SetResult(r, Database()->Handle());
-    SetMoreRows(!q->cursor.isEmpty());
+    SetMoreRows(q->bounded || !q->cursor.isEmpty());
+}
+
+static EDatabaseError sessionGone(const TQuery &query) {
+    return EDatabaseError(QString("%1O restante da consulta não pode mais ser lido: a sessão em que ela foi "
+                                  "aberta não está mais em uso. Abra a consulta novamente.")
+                              .arg(query.Name.isEmpty() ? "" : query.Name + ": "));
+}
+
+static void endBounded(TQuery::QImpl &q) {
+    q.bounded = false;
+    q.readText.clear();
+    q.readArgs.clear();
+    q.served = {};
 }
 
 static void closeCursor(TQuery &query, TQuery::QImpl &q) {
+    endBounded(q);
     if (q.cursor.isEmpty()) return;
     if (PGconn *c = sessionOf(query.DatabaseName, q.cursorOn)) ReleaseCursor(c, q.cursor);
     q.cursor.clear();
     q.cursorOn = 0;
 }
 
-PGresult *TQuery::InternalFetch(int rows) {
+// Later blocks of a bounded list: the statement is read again up to the rows
+// asked for (by a bounded reading while the list is short, then through a
+// held cursor of the whole statement, which goes on from there), and the
+// rows already handed over must be at its head, unchanged. Then the list
+// the user sees is one reading of the statement; otherwise it changed in
+// between (a row inserted, deleted or updated, by anyone) and says so.
+PGresult *TQuery::ReadAgain(int rows, int &skip) {
+    constexpr qint64 kBoundedRows = 1000;   // beyond this, one held cursor costs less than re-reading
+    PGconn *c = sessionOf(DatabaseName, q->cursorOn);
+    if (!c) {
+        endBounded(*q);
+        throw sessionGone(*this);
+    }
+    FlushReleases(c);
+    const qint64 held = qint64(q->served.size());
+    const qint64 upTo = rows > 0 ? held + rows : 0;
+    PGresult *r = nullptr;
+    if (upTo > 0 && upTo <= kBoundedRows) r = readBounded(c, q->readText, q->readArgs, upTo);
+    if (!r) {
+        const QByteArray text = q->readText;
+        BindBuf args = q->readArgs;
+        args.finish();
+        endBounded(*q);
+        r = openCursor(*q, Database(), c, text, args, int(upTo));
+        if (!r) {   // not readable through a cursor: the whole statement once more
+            CursorStep step(c);
+            r = PQexecParams(c, text.constData(), args.count(), args.types.data(), args.ptrs.data(), nullptr,
+                             nullptr, 0);
+            const bool ok = r && ResultOk(r);
+            step.End(ok);
+            if (!ok) ThrowError(c, r);
+        }
+    }
+    bool same = PQntuples(r) >= held;
+    for (qint64 i = 0; same && i < held; ++i) same = rowPrint(r, int(i)) == q->served[size_t(i)];
+    if (!same) {
+        PQclear(r);
+        closeCursor(*this, *q);
+        q->wholeNext = true;
+        throw EDataSetChanged(QString("%1Os dados da consulta foram alterados desde que ela foi aberta.")
+                                  .arg(Name.isEmpty() ? "" : Name + ": "));
+    }
+    skip = int(held);
+    if (q->bounded) {
+        if (PQntuples(r) < upTo) {
+            endBounded(*q);   // all there
+        } else {
+            for (int i = int(held); i < PQntuples(r); ++i) q->served.push_back(rowPrint(r, i));
+        }
+    }
+    return r;
+}
+
+PGresult *TQuery::InternalFetch(int rows, int &skip) {
+    if (q->bounded) return ReadAgain(rows, skip);
     if (q->cursor.isEmpty()) return nullptr;
     PGconn *c = sessionOf(DatabaseName, q->cursorOn);
     if (!c) {
         q->cursor.clear();
-        throw EDatabaseError(QString("%1O restante da consulta não pode mais ser lido: a sessão em que ela foi "
-                                     "aberta não está mais em uso. Abra a consulta novamente.")
-                                 .arg(Name.isEmpty() ? "" : Name + ": "));
+        throw sessionGone(*this);
     }
     FlushReleases(c);
     CursorStep step(c);
@@ -416,6 +601,9 @@ void TQuery::ExecSQL() {
 }
 
 void TQuery::InternalApply(TUpdateKind kind, int row) {
+    // A bounded list is read to its end before the dataset changes the
+    // database: the rows it holds stay one reading, its own changes on top.
+    if (q->bounded) FetchAll();
     if (UpdateObject) {
         UpdateObject->Apply(this, kind, row);
         return;

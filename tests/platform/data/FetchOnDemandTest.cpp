@@ -1,6 +1,8 @@
 // Results read on demand: a query with FetchOnDemand holds its first block
-// after the open and reads the rest through a server cursor only when a walk,
-// a count or a search needs it, inside or outside the caller's transaction.
+// after the open and reads the rest only when a walk, a count or a search
+// needs it. Inside the caller's transaction it reads through a server cursor;
+// outside one, each block is a bounded reading of the statement, and rows
+// that changed between two readings are said, never shown mixed.
 #include "DataFixture.h"
 
 #include <libpq-fe.h>
@@ -40,7 +42,7 @@ TEST_F(FetchOnDemand, TheOpenHoldsTheFirstBlockAndAWalkReadsEveryRowInOrder) {
     OpenTitles(q);
     EXPECT_EQ(q.LoadedCount(), kBlock);
     EXPECT_TRUE(q.CanFetchMore());
-    EXPECT_EQ(Cursors(), 1);
+    EXPECT_EQ(Cursors(), 0);              // a bounded reading keeps nothing on the server
     EXPECT_EQ(Session(), PQTRANS_IDLE);   // the session is left as it was
 
     int seen = 0;
@@ -98,7 +100,7 @@ TEST_F(FetchOnDemand, AnAppendedRowGoesAfterTheLastOneOfTheServer) {
     EXPECT_EQ(q.FieldByName("ID").AsInteger(), kRows);
 }
 
-TEST_F(FetchOnDemand, ValuesAreBoundInTheCursorsStatement) {
+TEST_F(FetchOnDemand, ValuesAreBoundInTheStatementAndKeptForItsLaterBlocks) {
     TQuery q;
     OpenTitles(q, "SELECT id FROM t_data.titulo WHERE id > :DESDE AND nome <> :NOME ORDER BY id");
     // reopened with values: a quote and a backslash stay values
@@ -107,6 +109,10 @@ TEST_F(FetchOnDemand, ValuesAreBoundInTheCursorsStatement) {
     q.ParamByName("NOME").SetAsString("x'; DROP TABLE t_data.titulo; --\\");
     q.Open();
     EXPECT_EQ(q.FieldByName("ID").AsInteger(), 11);
+    // a value changed after the open is for the next open: the later blocks
+    // read the statement as it was opened
+    q.ParamByName("DESDE").SetAsInteger(500);
+    EXPECT_EQ(q.FieldByName("ID").ValueAt(kBlock).toInt(), kBlock + 11);
     EXPECT_EQ(q.RecordCount(), kRows - 10);
     EXPECT_EQ(testdb::Rows("SELECT count(*) FROM t_data.titulo")[0][0].toInt(), kRows);
 }
@@ -118,22 +124,39 @@ TEST_F(FetchOnDemand, ShortResultsAndClosedQueriesLeaveNoCursor) {
     EXPECT_FALSE(small.CanFetchMore());
     EXPECT_EQ(Cursors(), 0);
 
-    TQuery q;
-    OpenTitles(q);
-    EXPECT_EQ(Cursors(), 1);
-    q.Close();
-    EXPECT_EQ(Cursors(), 0);
-    {
-        TQuery gone;
-        OpenTitles(gone);
+    // a cursor is held while a transaction reads the list, or once the list
+    // is read past its first thousand rows
+    const std::function<void(TQuery &)> holdCursor[] = {
+        [this](TQuery &q) {
+            db.StartTransaction();
+            OpenTitles(q);
+            db.Commit();
+        },
+        [this](TQuery &q) {
+            Set(q, "SELECT g FROM generate_series(1, 5000) g ORDER BY g");
+            q.FetchOnDemand = true;
+            q.Open();
+            q.SetRecNo(1001);
+        },
+    };
+    for (const auto &hold : holdCursor) {
+        TQuery q;
+        hold(q);
         EXPECT_EQ(Cursors(), 1);
+        q.Close();
+        EXPECT_EQ(Cursors(), 0);
+        {
+            TQuery gone;
+            hold(gone);
+            EXPECT_EQ(Cursors(), 1);
+        }
+        EXPECT_EQ(Cursors(), 0);
+        // a text change closes it too
+        hold(q);
+        q.SQL() << "-- outra";
+        EXPECT_FALSE(q.Active());
+        EXPECT_EQ(Cursors(), 0);
     }
-    EXPECT_EQ(Cursors(), 0);
-    // a text change closes it too
-    OpenTitles(q);
-    q.SQL() << "-- outra";
-    EXPECT_FALSE(q.Active());
-    EXPECT_EQ(Cursors(), 0);
 }
 
 TEST_F(FetchOnDemand, InsideTheCallersTransactionTheFetchesLeaveItAsItWas) {
@@ -173,13 +196,20 @@ TEST_F(FetchOnDemand, ARollbackBetweenTwoBlocksIsToldAndTheSessionGoesOn) {
     EXPECT_EQ(q.LoadedCount(), kBlock);   // the rows held stay
     EXPECT_EQ(Session(), PQTRANS_IDLE);
 
-    // inside a later transaction the same failure does not abort it
-    TQuery other;
-    OpenTitles(other);
+    // inside a later transaction the same failure does not abort it: a held
+    // cursor gone, or the statement of a bounded list failing on its next block
+    TQuery held, bounded;
+    db.StartTransaction();
+    OpenTitles(held);
+    db.Commit();
+    OpenTitles(bounded);
+    testdb::Exec("ALTER TABLE t_data.titulo RENAME COLUMN nome TO nome_novo");
     db.StartTransaction();
     db.Execute("INSERT INTO t_data.titulo VALUES (2001, 'segue', 1)");
     PQclear(PQexec(db.Handle(), "CLOSE ALL"));   // the cursor goes while the transaction runs
-    EXPECT_THROW(other.FetchMore(), EDatabaseError);
+    EXPECT_THROW(held.FetchMore(), EDatabaseError);
+    EXPECT_THROW(bounded.FetchMore(), EDatabaseError);
+    EXPECT_EQ(bounded.LoadedCount(), kBlock);
     EXPECT_EQ(Session(), PQTRANS_INTRANS);
     db.Commit();
     EXPECT_EQ(testdb::Rows("SELECT count(*) FROM t_data.titulo WHERE id = 2001")[0][0].toInt(), 1);
@@ -209,4 +239,151 @@ TEST_F(FetchOnDemand, StatementsNoCursorCanReadRunAsTheyAre) {
     } catch (const EDatabaseError &e) {
         EXPECT_EQ(e.SqlState(), "42P01");
     }
+}
+
+namespace {
+
+const char *const kChanged = "Q_Titulos: Os dados da consulta foram alterados desde que ela foi aberta. A consulta "
+                             "foi aberta novamente com os dados atuais.";
+const char *const kChangedWhileEditing = "Q_Titulos: Os dados da consulta foram alterados desde que ela foi aberta. "
+                                         "Grave ou cancele as alterações e abra a consulta novamente.";
+
+QList<int> Ids(TQuery &q) {
+    QList<int> ids;
+    for (int i = 0; i < q.LoadedCount(); ++i) ids << q.FieldByName("ID").ValueAt(i).toInt();
+    return ids;
+}
+
+} // namespace
+
+// Another session changes a row the list already shows, between the first
+// block (or a later one) and the next: the next block finds it, says so and
+// opens the list again, which then reads one reading of the statement.
+TEST_F(FetchOnDemand, AChangeToTheRowsShownIsSaidAndTheListOpensAgain) {
+    struct Case {
+        const char *what;
+        const char *change;
+        int held;     // rows read before the change
+        int first;    // the first id once opened again
+        int count;    // rows of the statement after the change
+    };
+    const Case cases[] = {
+        {"a row inserted among the rows shown", "INSERT INTO t_data.titulo VALUES (0, 'novo', 1)", kBlock, 0,
+         kRows + 1},
+        {"a row shown deleted", "DELETE FROM t_data.titulo WHERE id = 50", kBlock, 1, kRows - 1},
+        {"the first row deleted", "DELETE FROM t_data.titulo WHERE id = 1", kBlock, 2, kRows - 1},
+        {"a row shown updated", "UPDATE t_data.titulo SET valor = valor + 0.01 WHERE id = 99", kBlock, 1, kRows},
+        {"a value set to null", "UPDATE t_data.titulo SET nome = NULL WHERE id = 7", kBlock, 1, kRows},
+        {"a row moved into the rows shown", "UPDATE t_data.titulo SET id = 0 WHERE id = 700", kBlock, 0, kRows},
+        {"a change after 800 rows read, found by the held cursor",
+         "UPDATE t_data.titulo SET nome = 'outro' WHERE id = 650", 800, 1, kRows},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        TQuery q;
+        q.Name = "Q_Titulos";
+        OpenTitles(q);
+        if (c.held > kBlock) q.SetRecNo(c.held);
+        ASSERT_EQ(q.LoadedCount(), c.held);
+        testdb::Exec(c.change);
+        try {
+            q.RecordCount();
+            FAIL() << "rows of two readings were shown together";
+        } catch (const EDataSetChanged &e) {
+            EXPECT_EQ(e.Message(), kChanged);
+        }
+        // opened again: the current rows, from the first one
+        EXPECT_EQ(q.State(), TDataSetState::dsBrowse);
+        EXPECT_EQ(q.RecNo(), 1);
+        EXPECT_EQ(q.FieldByName("ID").AsInteger(), c.first);
+        EXPECT_EQ(q.RecordCount(), c.count);
+        const QList<QVariantList> now = testdb::Rows("SELECT id FROM t_data.titulo ORDER BY id");
+        const QList<int> ids = Ids(q);
+        ASSERT_EQ(ids.size(), now.size());
+        for (int i = 0; i < ids.size(); ++i) ASSERT_EQ(ids[i], now[i][0].toInt()) << i;
+        EXPECT_EQ(Session(), PQTRANS_IDLE);
+    }
+}
+
+// What leaves the rows shown as they were is no change of the list: rows
+// past them come in with the next blocks as the statement now reads.
+TEST_F(FetchOnDemand, ChangesPastTheRowsShownComeInWithTheNextBlocks) {
+    TQuery q;
+    OpenTitles(q);
+    testdb::Exec("UPDATE t_data.titulo SET nome = 'alterado' WHERE id = 500");
+    testdb::Exec("DELETE FROM t_data.titulo WHERE id = 900");
+    testdb::Exec("INSERT INTO t_data.titulo VALUES (5000, 'último', 1)");
+    EXPECT_EQ(q.RecordCount(), kRows + 1 - 1);
+    ASSERT_TRUE(q.Locate("ID", 500));
+    EXPECT_EQ(q.FieldByName("NOME").AsString(), "alterado");
+    EXPECT_FALSE(q.Locate("ID", 900));
+    q.Last();
+    EXPECT_EQ(q.FieldByName("NOME").AsString(), "último");
+}
+
+// Rows the list itself writes are no change of it: before the first write the
+// list is read to its end, so its rows stay one reading with its changes on
+// top; a change found while a record is edited, or while cached changes wait,
+// is said without opening the list again, which would lose them.
+TEST_F(FetchOnDemand, TheListsOwnWritesAreNoChangeAndPendingWorkIsNotLost) {
+    TUpdateSQL upd;
+    upd.ModifySQL << "UPDATE t_data.titulo SET nome = :NOME WHERE id = :OLD_ID";
+    TQuery q;
+    q.Name = "Q_Titulos";
+    q.UpdateObject = &upd;
+    OpenTitles(q);
+    q.SetRecNo(10);
+    q.Edit();
+    q.FieldByName("NOME").SetAsString("editado");
+    q.Post();
+    EXPECT_EQ(q.LoadedCount(), kRows);
+    EXPECT_EQ(testdb::Rows("SELECT nome FROM t_data.titulo WHERE id = 10")[0][0].toString(), "editado");
+    EXPECT_EQ(q.RecNo(), 10);
+    EXPECT_EQ(q.FieldByName("NOME").AsString(), "editado");
+
+    TQuery cached;
+    cached.Name = "Q_Titulos";
+    cached.CachedUpdates = true;
+    cached.UpdateObject = &upd;
+    OpenTitles(cached);
+    cached.Edit();
+    cached.FieldByName("NOME").SetAsString("pendente");
+    cached.Post();
+    testdb::Exec("UPDATE t_data.titulo SET nome = 'de outro' WHERE id = 2");
+    try {
+        cached.Last();
+        FAIL();
+    } catch (const EDataSetChanged &e) {
+        EXPECT_EQ(e.Message(), kChangedWhileEditing);
+    }
+    EXPECT_TRUE(cached.UpdatesPending());
+    EXPECT_EQ(cached.LoadedCount(), kBlock);
+    cached.First();
+    EXPECT_EQ(cached.FieldByName("NOME").AsString(), "pendente");
+    EXPECT_FALSE(cached.CanFetchMore());
+}
+
+// A total over the rows (a window function) makes the server compute every
+// row before the first: such a list is read once, through a held cursor, and
+// its rows and total agree whatever changes after the open.
+TEST_F(FetchOnDemand, AStatementWithAWindowIsReadOnceThroughAHeldCursor) {
+    const char *const texts[] = {
+        "SELECT id, count(*) OVER () AS total FROM t_data.titulo ORDER BY id",
+        "SELECT id, SUM(valor) over\n(PARTITION BY id % 2) AS total FROM t_data.titulo ORDER BY id",
+    };
+    for (const char *text : texts) {
+        SCOPED_TRACE(text);
+        TQuery q;
+        OpenTitles(q, text);
+        EXPECT_EQ(Cursors(), 1);
+        testdb::Exec("INSERT INTO t_data.titulo SELECT g, 'depois', 1 FROM generate_series(5001, 5010) g");
+        EXPECT_EQ(q.RecordCount(), kRows);
+        testdb::Exec("DELETE FROM t_data.titulo WHERE id > 5000");
+    }
+    // the word in a text, a name or a comment is no window
+    TQuery plain;
+    OpenTitles(plain, "SELECT id, 'over (1)' AS \"over (\" /* over () */ FROM t_data.titulo -- over ()\n ORDER BY id");
+    EXPECT_EQ(Cursors(), 0);
+    EXPECT_TRUE(plain.CanFetchMore());
 }
