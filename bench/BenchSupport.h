@@ -11,6 +11,8 @@
 #include <cstdlib>
 #include <map>
 #include <string>
+#include <vector>
+#include <algorithm>
 
 namespace bench {
 
@@ -38,26 +40,53 @@ inline void Exec(PGconn *c, const char *sql) {
 
 // Keeps the median wall and CPU time per iteration of each benchmark
 // (repetitions take the noise of a shared machine out; the wall time holds
-// the server's share, which the CPU time of this process does not).
+// the server's share, which the CPU time of this process does not), and
+// the times of each repetition for the spread of a ratio.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     std::map<std::string, std::pair<double, double>> median;   // wall, CPU
+    std::map<std::string, std::vector<std::pair<double, double>>> runs;   // each repetition: wall, CPU
 
-    void ReportRuns(const std::vector<Run> &runs) override {
-        for (const Run &r : runs)
+    void ReportRuns(const std::vector<Run> &rs) override {
+        for (const Run &r : rs) {
             if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
                 median[r.run_name.function_name] = {r.GetAdjustedRealTime(), r.GetAdjustedCPUTime()};
-        ConsoleReporter::ReportRuns(runs);
+            else if (r.run_type == Run::RT_Iteration && !r.error_occurred)
+                runs[r.run_name.function_name].emplace_back(r.GetAdjustedRealTime(), r.GetAdjustedCPUTime());
+        }
+        ConsoleReporter::ReportRuns(rs);
     }
 
-    // One line of wall times and one of CPU times: a against b.
+    // One line of wall times and one of CPU times: a against b, the medians'
+    // ratio and, over the repetitions taken in order, the lowest and the
+    // highest ratio.
     void Ratio(const char *what, const char *a, const char *b, const char *unit = "ms") const {
         auto x = median.find(a), y = median.find(b);
         if (x == median.end() || y == median.end() || y->second.first <= 0 || y->second.second <= 0) return;
         const auto [xw, xc] = x->second;
         const auto [yw, yc] = y->second;
-        std::printf("%-60s wall %8.2f %s vs %8.2f %s  ratio %.2fx\n", what, xw, unit, yw, unit, xw / yw);
-        std::printf("%-60s CPU  %8.2f %s vs %8.2f %s  ratio %.2fx\n", "", xc, unit, yc, unit, xc / yc);
+        const std::string sw = spread(a, b, false), sc = spread(a, b, true);
+        std::printf("%-60s wall %8.2f %s vs %8.2f %s  ratio %.2fx%s\n", what, xw, unit, yw, unit, xw / yw, sw.c_str());
+        std::printf("%-60s CPU  %8.2f %s vs %8.2f %s  ratio %.2fx%s\n", "", xc, unit, yc, unit, xc / yc, sc.c_str());
+    }
+
+private:
+    std::string spread(const std::string &a, const std::string &b, bool cpu) const {
+        auto x = runs.find(a), y = runs.find(b);
+        if (x == runs.end() || y == runs.end()) return {};
+        const size_t n = std::min(x->second.size(), y->second.size());
+        double lo = 0, hi = 0;
+        for (size_t i = 0; i < n; ++i) {
+            const double d = cpu ? y->second[i].second : y->second[i].first;
+            if (d <= 0) return {};
+            const double q = (cpu ? x->second[i].second : x->second[i].first) / d;
+            lo = i == 0 ? q : std::min(lo, q);
+            hi = i == 0 ? q : std::max(hi, q);
+        }
+        if (n < 2) return {};
+        char out[64];
+        std::snprintf(out, sizeof out, " (%.2f-%.2fx over %zu runs)", lo, hi, n);
+        return out;
     }
 };
 

@@ -59,6 +59,22 @@ void BM_WalkBareLibpq(benchmark::State &state) {
     state.SetItemsProcessed(state.iterations() * kWalkRows);
 }
 
+// The least any text access can cost: the same walk making each value's
+// QString (UTF-8 decoded), as every AsString must.
+void BM_WalkBareQString(benchmark::State &state) {
+    for (auto _ : state) {
+        PGresult *r = PQexec(g_conn, kWalkSql);
+        const int rows = PQntuples(r), cols = PQnfields(r);
+        size_t bytes = 0;
+        for (int i = 0; i < rows; ++i)
+            for (int j = 0; j < cols; ++j)
+                bytes += QString::fromUtf8(PQgetvalue(r, i, j), PQgetlength(r, i, j)).size();
+        benchmark::DoNotOptimize(bytes);
+        PQclear(r);
+    }
+    state.SetItemsProcessed(state.iterations() * kWalkRows);
+}
+
 void BM_WalkTQuery(benchmark::State &state) {
     data::TQuery q;
     q.SQL() << kWalkSql;
@@ -156,6 +172,7 @@ void BM_ApplyUpdatesTQuery(benchmark::State &state) {
 } // namespace
 
 BENCHMARK(BM_WalkBareLibpq)->Unit(benchmark::kMillisecond)->MinTime(1.0)->Repetitions(5);
+BENCHMARK(BM_WalkBareQString)->Unit(benchmark::kMillisecond)->MinTime(1.0)->Repetitions(5);
 BENCHMARK(BM_WalkTQuery)->Unit(benchmark::kMillisecond)->MinTime(1.0)->Repetitions(5);
 BENCHMARK(BM_WalkTQueryByName)->Unit(benchmark::kMillisecond)->MinTime(1.0)->Repetitions(5);
 BENCHMARK(BM_ApplyBareLibpq)->Unit(benchmark::kMillisecond)->Iterations(2)->Repetitions(3);
@@ -177,6 +194,9 @@ int main(int argc, char **argv) {
     std::printf("\n");
     reporter.Ratio("open+walk 100000x20, TQuery AsString vs PQgetvalue:", "BM_WalkTQuery", "BM_WalkBareLibpq");
     reporter.Ratio("the same, each field by name (FieldByName):", "BM_WalkTQueryByName", "BM_WalkBareLibpq");
+    reporter.Ratio("bare walk making a QString of each value vs PQgetvalue:", "BM_WalkBareQString", "BM_WalkBareLibpq");
+    reporter.Ratio("TQuery AsString vs that bare QString walk:", "BM_WalkTQuery", "BM_WalkBareQString");
+    reporter.Ratio("FieldByName AsString vs that bare QString walk:", "BM_WalkTQueryByName", "BM_WalkBareQString");
     reporter.Ratio("apply 10000 changed rows, ApplyUpdates vs bare UPDATEs:", "BM_ApplyUpdatesTQuery",
                    "BM_ApplyBareLibpq");
     db.Close();

@@ -165,6 +165,12 @@ void TField::SetValue(const QVariant &v) {
 QVariant TField::OldValue() const { return dataSet_ ? dataSet_->CurrentOldValue(this) : QVariant(); }
 
 bool TField::IsNull() const {
+    // Straight from the server's text: NULL, or an empty text (which reads as
+    // null or as an empty string); bytea goes the long way.
+    const char *raw = nullptr;
+    int len = 0;
+    if (dataSet_ && !Calculated && type_ != TFieldType::ftBlob && dataSet_->RawCurrent(this, raw, len))
+        return !raw || len == 0;
     const QVariant v = Value();
     return !v.isValid() || v.isNull() || (v.typeId() == QMetaType::QString && v.toString().isEmpty());
 }

@@ -440,3 +440,54 @@ TEST_F(DataTest, FieldLookupsAfterAReopenWithOtherColumnsOfTheSameCount) {
     q.AddCalcField("TOTAL_CALCULADO", TFieldType::ftFloat);
     EXPECT_EQ(q.FieldByName("total_calculado").FieldName(), "TOTAL_CALCULADO");
 }
+
+// A screen with more names than the table of recent spellings holds, asked
+// round after round by its own strings mixed with new strings of the same
+// names and with names that are not there: every answer is the field of that
+// name, whichever spellings pushed which out.
+TEST_F(DataTest, ManyNamesAskedOverAndOverKeepFindingTheirOwnFields) {
+    QStringList colunas;
+    for (int i = 0; i < 300; ++i) colunas << QString("%1 AS campo_%2").arg(i).arg(i);
+    TQuery q;
+    Set(q, "SELECT " + colunas.join(", "));
+    q.Open();
+    QStringList nomes;   // the screen's own strings, each kept
+    for (int i = 0; i < 300; ++i) nomes << (i % 2 ? QString("CAMPO_%1") : QString("campo_%1")).arg(i);
+    for (int volta = 0; volta < 3; ++volta) {
+        for (int i = 0; i < 300; ++i) {
+            const int k = (i * 7 + volta * 31) % 300;   // another order each round
+            SCOPED_TRACE(nomes[k].toStdString());
+            ASSERT_EQ(q.FieldByName(nomes[k]).Index(), k);
+            ASSERT_EQ(q.FindField(QString("Campo_%1").arg(k))->AsInteger(), k);   // a new string each time
+            ASSERT_EQ(q.FindField(QString("campo_%1x").arg(k)), nullptr);
+        }
+    }
+}
+
+// Null as a screen asks it: read from the row as the server sent it and from
+// the same row being edited, the answer is the same for every kind of value.
+TEST_F(DataTest, NullIsTheSameReadFromTheServerOrFromAnEdit) {
+    struct Case {
+        const char *column;
+        bool null;
+    };
+    const Case cases[] = {
+        {"NULL::integer AS c", true},      {"0 AS c", false},
+        {"''::varchar AS c", true},        {"' '::varchar AS c", false},
+        {"''::text AS c", true},           {"'x'::text AS c", false},
+        {"NULL::numeric AS c", true},      {"0.00::numeric(15,2) AS c", false},
+        {"NULL::date AS c", true},         {"DATE '2026-12-26' AS c", false},
+        {"NULL::timestamp AS c", true},    {"false AS c", false},
+        {"NULL::bytea AS c", true},        {"'\\x00'::bytea AS c", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.column);
+        TQuery q;
+        Set(q, QString("SELECT %1").arg(c.column));
+        q.Open();
+        EXPECT_EQ(q.FieldByName("c").IsNull(), c.null);
+        q.Edit();
+        EXPECT_EQ(q.FieldByName("c").IsNull(), c.null);
+        q.Cancel();
+    }
+}
