@@ -4,6 +4,7 @@
 
 #include <QLocale>
 
+#include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstring>
@@ -280,6 +281,15 @@ QString TField::AsString() const {
 void TField::SetAsString(const QString &v) { SetValue(v); }
 
 double TField::AsFloat() const {
+    // A number straight from the server's text when all of it reads as one.
+    const char *raw = nullptr;
+    int len = 0;
+    if (isNumeric(type_) && dataSet_ && !Calculated && dataSet_->RawCurrent(this, raw, len)) {
+        if (!raw) return 0;
+        double x = 0;
+        const auto r = std::from_chars(raw, raw + len, x);
+        if (r.ec == std::errc() && r.ptr == raw + len) return x;
+    }
     const QVariant v = Value();
     if (!v.isValid() || v.isNull()) return 0;
     switch (v.typeId()) {
@@ -303,7 +313,7 @@ Currency TField::AsCurrency() const {
     if (dataSet_ && !Calculated && dataSet_->RawCurrent(this, raw, len)) {
         if (!raw) return {};
         Currency c;
-        if (isNumeric(type_) && Currency::TryParse(QString::fromLatin1(raw, len), c)) return c;
+        if (isNumeric(type_) && ParseCurrencyText(raw, len, c)) return c;
     }
     const QVariant v = Value();
     if (!v.isValid() || v.isNull()) return {};
@@ -327,6 +337,16 @@ Currency TField::AsCurrency() const {
 void TField::SetAsCurrency(Currency v) { SetValue(CurrencyVariant(v)); }
 
 qlonglong TField::AsLargeInt() const {
+    // Integer columns straight from the server's text.
+    const char *raw = nullptr;
+    int len = 0;
+    if ((type_ == TFieldType::ftInteger || type_ == TFieldType::ftLargeint) && dataSet_ && !Calculated &&
+        dataSet_->RawCurrent(this, raw, len)) {
+        if (!raw) return 0;
+        qlonglong x = 0;
+        const auto r = std::from_chars(raw, raw + len, x);
+        if (r.ec == std::errc() && r.ptr == raw + len) return x;
+    }
     const QVariant v = Value();
     if (!v.isValid() || v.isNull()) return 0;
     switch (v.typeId()) {

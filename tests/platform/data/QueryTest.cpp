@@ -491,3 +491,50 @@ TEST_F(DataTest, NullIsTheSameReadFromTheServerOrFromAnEdit) {
         q.Cancel();
     }
 }
+
+// Typed reads of a row as the server sent it and of the same row being
+// edited agree for every kind of column: numbers read exactly, a key past 32
+// bits refused as an integer alike, text that is no number refused alike.
+TEST_F(DataTest, TypedReadsAgreeFromTheServerOrFromAnEdit) {
+    const char *columns[] = {
+        "0::integer",          "(-2147483648)::integer","9000000000::bigint",     "-9223372036854775807::bigint",
+        "12.50::numeric(15,2)", "-0.0001::numeric(15,4)", "123456789012345.67::numeric(20,2)",
+        "1234567890123456.78::numeric(20,2)",
+        "1e-7::float8",        "'NaN'::float8",         "'-Infinity'::float8",    "NULL::numeric",
+        "NULL::integer",       "'12'::varchar",         "'1.500,25'::varchar",    "'abc'::varchar",
+        "true",                "DATE '2026-12-26'",
+    };
+    auto read = [](TField &f) {
+        QStringList out;
+        auto attempt = [&](const std::function<QString()> &r) {
+            try {
+                out << r();
+            } catch (const Exception &e) {
+                out << "error: " + e.Message();
+            }
+        };
+        attempt([&] { return QString::number(f.AsLargeInt()); });
+        attempt([&] { return QString::number(f.AsInteger()); });
+        attempt([&] { return QString::number(f.AsFloat(), 'g', 17); });
+        attempt([&] { return f.AsCurrency().ToText(); });
+        attempt([&] { return f.AsString(); });
+        return out.join(" | ");
+    };
+    for (const char *column : columns) {
+        SCOPED_TRACE(column);
+        TQuery q;
+        Set(q, QString("SELECT %1 AS c").arg(column));
+        q.Open();
+        const QString fromServer = read(q.FieldByName("c"));
+        q.Edit();
+        EXPECT_EQ(read(q.FieldByName("c")), fromServer);
+        q.Cancel();
+    }
+    // and the values themselves
+    TQuery q;
+    Set(q, "SELECT 9000000000::bigint AS k, 123456789012345.67::numeric(20,2) AS n, 1e-7::float8 AS f");
+    q.Open();
+    EXPECT_EQ(q.FieldByName("k").AsLargeInt(), 9000000000LL);
+    EXPECT_EQ(q.FieldByName("n").AsCurrency().ToText(), "123456789012345.67");
+    EXPECT_DOUBLE_EQ(q.FieldByName("f").AsFloat(), 1e-7);
+}
