@@ -402,11 +402,9 @@ QVariant TDataSet::SourceValue(const Row &r, const TField *f) const {
 
 bool TDataSet::RawCurrent(const TField *f, const char *&v, int &len) const {
     const int cur = d->cur;
-    if (state_ != TDataSetState::dsBrowse || f->col_ < 0 || cur < 0) return false;
+    if (state_ != TDataSetState::dsBrowse || f->col_ < 0 || cur < 0 || size_t(cur) >= rows_.size()) return false;
     const Row *r = rows_.data() + cur;
-    if (r >= rows_.data() + rows_.size() || r->src < 0 || !r->values.isEmpty() ||
-        size_t(r->block) >= d->blocks.size())
-        return false;
+    if (r->src < 0 || !r->values.isEmpty() || size_t(r->block) >= d->blocks.size()) return false;
     PGresult *res = d->blocks[size_t(r->block)];
     // Text results end in a NUL and hold none inside (bytea comes as hex).
     v = PQgetvalue(res, r->src, f->col_);
