@@ -7,12 +7,12 @@
 #include <benchmark/benchmark.h>
 #include <libpq-fe.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
+#include <algorithm>
 
 namespace bench {
 
@@ -40,73 +40,54 @@ inline void Exec(PGconn *c, const char *sql) {
 
 // Keeps the median wall and CPU time per iteration of each benchmark
 // (repetitions take the noise of a shared machine out; the wall time holds
-// the server's share, which the CPU time of this process does not), and the
-// wall time of each repetition.
+// the server's share, which the CPU time of this process does not), and
+// the times of each repetition for the spread of a ratio.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     std::map<std::string, std::pair<double, double>> median;   // wall, CPU
-    std::map<std::string, std::vector<double>> runs;           // wall of each repetition
+    std::map<std::string, std::vector<std::pair<double, double>>> runs;   // each repetition: wall, CPU
 
-    void ReportRuns(const std::vector<Run> &reported) override {
-        for (const Run &r : reported) {
+    void ReportRuns(const std::vector<Run> &rs) override {
+        for (const Run &r : rs) {
             if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
                 median[r.run_name.function_name] = {r.GetAdjustedRealTime(), r.GetAdjustedCPUTime()};
-            if (r.run_type == Run::RT_Iteration) runs[r.run_name.function_name].push_back(r.GetAdjustedRealTime());
+            else if (r.run_type == Run::RT_Iteration && !r.error_occurred)
+                runs[r.run_name.function_name].emplace_back(r.GetAdjustedRealTime(), r.GetAdjustedCPUTime());
         }
-        ConsoleReporter::ReportRuns(reported);
+        ConsoleReporter::ReportRuns(rs);
     }
 
-    // One line of wall times and one of CPU times: a against b, with the
-    // lowest and highest ratio of the repetitions taken pairwise.
+    // One line of wall times and one of CPU times: a against b, the medians'
+    // ratio and, over the repetitions taken in order, the lowest and the
+    // highest ratio.
     void Ratio(const char *what, const char *a, const char *b, const char *unit = "ms") const {
         auto x = median.find(a), y = median.find(b);
         if (x == median.end() || y == median.end() || y->second.first <= 0 || y->second.second <= 0) return;
         const auto [xw, xc] = x->second;
         const auto [yw, yc] = y->second;
-        std::printf("%-60s wall %8.2f %s vs %8.2f %s  ratio %.2fx", what, xw, unit, yw, unit, xw / yw);
-        const auto &ra = runs.at(a), &rb = runs.at(b);
-        std::vector<double> each;
-        for (size_t i = 0; i < std::min(ra.size(), rb.size()); ++i)
-            if (rb[i] > 0) each.push_back(ra[i] / rb[i]);
-        if (each.size() > 1) {
-            const auto [lo, hi] = std::minmax_element(each.begin(), each.end());
-            std::printf(" (%.2f-%.2fx over %zu runs)", *lo, *hi, each.size());
+        const std::string sw = spread(a, b, false), sc = spread(a, b, true);
+        std::printf("%-60s wall %8.2f %s vs %8.2f %s  ratio %.2fx%s\n", what, xw, unit, yw, unit, xw / yw, sw.c_str());
+        std::printf("%-60s CPU  %8.2f %s vs %8.2f %s  ratio %.2fx%s\n", "", xc, unit, yc, unit, xc / yc, sc.c_str());
+    }
+
+private:
+    std::string spread(const std::string &a, const std::string &b, bool cpu) const {
+        auto x = runs.find(a), y = runs.find(b);
+        if (x == runs.end() || y == runs.end()) return {};
+        const size_t n = std::min(x->second.size(), y->second.size());
+        double lo = 0, hi = 0;
+        for (size_t i = 0; i < n; ++i) {
+            const double d = cpu ? y->second[i].second : y->second[i].first;
+            if (d <= 0) return {};
+            const double q = (cpu ? x->second[i].second : x->second[i].first) / d;
+            lo = i == 0 ? q : std::min(lo, q);
+            hi = i == 0 ? q : std::max(hi, q);
         }
-        std::printf("\n%-60s CPU  %8.2f %s vs %8.2f %s  ratio %.2fx\n", "", xc, unit, yc, unit, xc / yc);
+        if (n < 2) return {};
+        char out[64];
+        std::snprintf(out, sizeof out, " (%.2f-%.2fx over %zu runs)", lo, hi, n);
+        return out;
     }
 };
-
-// The server's own time for a statement with its values: EXPLAIN ANALYZE
-// three times, the planning and execution time of each printed (the rows
-// are not sent). With ERP_BENCH_PLANS set the last plan is printed too.
-inline void ServerTime(PGconn *c, const char *what, const std::string &text, const std::vector<std::string> &values) {
-    std::vector<const char *> v;
-    for (const std::string &s : values) v.push_back(s.c_str());
-    const std::string explain = "EXPLAIN (ANALYZE, BUFFERS) " + text;
-    std::vector<double> plan, exec;
-    std::string lastPlan;
-    for (int run = 0; run < 3; ++run) {
-        PGresult *r = PQexecParams(c, explain.c_str(), int(v.size()), nullptr, v.data(), nullptr, nullptr, 0);
-        if (PQresultStatus(r) != PGRES_TUPLES_OK) {
-            std::fprintf(stderr, "%s: %s", what, PQresultErrorMessage(r));
-            PQclear(r);
-            return;
-        }
-        lastPlan.clear();
-        for (int i = 0; i < PQntuples(r); ++i) {
-            const std::string line = PQgetvalue(r, i, 0);
-            lastPlan += line + "\n";
-            double ms = 0;
-            if (std::sscanf(line.c_str(), "Planning Time: %lf", &ms) == 1) plan.push_back(ms);
-            if (std::sscanf(line.c_str(), "Execution Time: %lf", &ms) == 1) exec.push_back(ms);
-        }
-        PQclear(r);
-    }
-    std::printf("server time, %-52s", what);
-    for (size_t i = 0; i < exec.size(); ++i)
-        std::printf(" %s%.1f+%.1f", i ? "/ " : "", i < plan.size() ? plan[i] : 0.0, exec[i]);
-    std::printf(" ms (planning+execution, 3 runs)\n");
-    if (std::getenv("ERP_BENCH_PLANS")) std::printf("%s\n", lastPlan.c_str());
-}
 
 } // namespace bench

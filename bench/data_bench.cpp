@@ -59,6 +59,22 @@ void BM_WalkBareLibpq(benchmark::State &state) {
     state.SetItemsProcessed(state.iterations() * kWalkRows);
 }
 
+// The least any text access can cost: the same walk making each value's
+// QString (UTF-8 decoded), as every AsString must.
+void BM_WalkBareQString(benchmark::State &state) {
+    for (auto _ : state) {
+        PGresult *r = PQexec(g_conn, kWalkSql);
+        const int rows = PQntuples(r), cols = PQnfields(r);
+        size_t bytes = 0;
+        for (int i = 0; i < rows; ++i)
+            for (int j = 0; j < cols; ++j)
+                bytes += QString::fromUtf8(PQgetvalue(r, i, j), PQgetlength(r, i, j)).size();
+        benchmark::DoNotOptimize(bytes);
+        PQclear(r);
+    }
+    state.SetItemsProcessed(state.iterations() * kWalkRows);
+}
+
 void BM_WalkTQuery(benchmark::State &state) {
     data::TQuery q;
     q.SQL() << kWalkSql;
@@ -71,6 +87,46 @@ void BM_WalkTQuery(benchmark::State &state) {
         for (q.First(); !q.Eof(); q.Next())
             for (data::TField *f : fields) bytes += f->AsString().size();
         benchmark::DoNotOptimize(bytes);
+        q.Close();
+    }
+    state.SetItemsProcessed(state.iterations() * kWalkRows);
+}
+
+// Each value read as a screen uses it: null or not, then keys and counts as
+// 64-bit integers, numerics as exact money, the double as a double, dates as
+// dates and text as text.
+void BM_WalkTQueryTyped(benchmark::State &state) {
+    data::TQuery q;
+    q.SQL() << kWalkSql;
+    for (auto _ : state) {
+        q.Open();
+        const int n = q.FieldCount();
+        enum Kind { Integer, Money, Double, Date, Text };
+        std::vector<std::pair<data::TField *, Kind>> fields;
+        for (int j = 0; j < n; ++j) {
+            data::TField *f = q.Fields(j);
+            Kind k = Text;
+            switch (f->DataType()) {
+            case data::TFieldType::ftInteger: case data::TFieldType::ftLargeint: k = Integer; break;
+            case data::TFieldType::ftFloat: k = f->FieldName() == QLatin1String("n4") ? Double : Money; break;
+            case data::TFieldType::ftDate: case data::TFieldType::ftDateTime: k = Date; break;
+            default: break;
+            }
+            fields.emplace_back(f, k);
+        }
+        qint64 sum = 0;
+        for (q.First(); !q.Eof(); q.Next())
+            for (const auto &[f, k] : fields) {
+                if (f->IsNull()) continue;
+                switch (k) {
+                case Integer: sum += f->AsLargeInt(); break;
+                case Money: sum += f->AsCurrency().Raw(); break;
+                case Double: sum += qint64(f->AsFloat()); break;
+                case Date: sum += f->AsDateTime().date().day(); break;
+                case Text: sum += f->AsString().size(); break;
+                }
+            }
+        benchmark::DoNotOptimize(sum);
         q.Close();
     }
     state.SetItemsProcessed(state.iterations() * kWalkRows);
@@ -156,7 +212,9 @@ void BM_ApplyUpdatesTQuery(benchmark::State &state) {
 } // namespace
 
 BENCHMARK(BM_WalkBareLibpq)->Unit(benchmark::kMillisecond)->MinTime(1.0)->Repetitions(5);
+BENCHMARK(BM_WalkBareQString)->Unit(benchmark::kMillisecond)->MinTime(1.0)->Repetitions(5);
 BENCHMARK(BM_WalkTQuery)->Unit(benchmark::kMillisecond)->MinTime(1.0)->Repetitions(5);
+BENCHMARK(BM_WalkTQueryTyped)->Unit(benchmark::kMillisecond)->MinTime(1.0)->Repetitions(5);
 BENCHMARK(BM_WalkTQueryByName)->Unit(benchmark::kMillisecond)->MinTime(1.0)->Repetitions(5);
 BENCHMARK(BM_ApplyBareLibpq)->Unit(benchmark::kMillisecond)->Iterations(2)->Repetitions(3);
 BENCHMARK(BM_ApplyUpdatesTQuery)->Unit(benchmark::kMillisecond)->Iterations(2)->Repetitions(3);
@@ -177,6 +235,11 @@ int main(int argc, char **argv) {
     std::printf("\n");
     reporter.Ratio("open+walk 100000x20, TQuery AsString vs PQgetvalue:", "BM_WalkTQuery", "BM_WalkBareLibpq");
     reporter.Ratio("the same, each field by name (FieldByName):", "BM_WalkTQueryByName", "BM_WalkBareLibpq");
+    reporter.Ratio("the same, each value by its type (IsNull, AsLargeInt, AsCurrency...):", "BM_WalkTQueryTyped",
+                   "BM_WalkBareLibpq");
+    reporter.Ratio("bare walk making a QString of each value vs PQgetvalue:", "BM_WalkBareQString", "BM_WalkBareLibpq");
+    reporter.Ratio("TQuery AsString vs that bare QString walk:", "BM_WalkTQuery", "BM_WalkBareQString");
+    reporter.Ratio("FieldByName AsString vs that bare QString walk:", "BM_WalkTQueryByName", "BM_WalkBareQString");
     reporter.Ratio("apply 10000 changed rows, ApplyUpdates vs bare UPDATEs:", "BM_ApplyUpdatesTQuery",
                    "BM_ApplyBareLibpq");
     db.Close();

@@ -1,7 +1,7 @@
 // Write-off of many titles in one run of the payment screen: titles of one
 // supplier listed, all ticked, "&Baixar" and the dialog confirmed. The run is
-// timed without tracing; its round trips per title are counted in traced runs
-// of 1,000 and 10,000 titles; beside it, bare SQL making the same rows
+// timed without tracing; its round trips per title (in all and by statement)
+// are counted in traced runs of 1,000 and 10,000 titles; beside it, bare SQL making the same rows
 // (payments, links, one movement), with the ratio.
 #include "payments/CalculoLinhaPagamento.h"
 #include "payments/U_Pagamento_Titulo_Novo.h"
@@ -21,6 +21,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -80,7 +81,7 @@ INSERT INTO vorna_fin.tipo_baixa_conta_default (codigo_tipo_baixa, codigo_empres
 }
 
 // One write-off of every open title of the supplier; the titles paid.
-long baixa(ui::ScriptedDialogs &dialogos, long *viagens) {
+long baixa(ui::ScriptedDialogs &dialogos, long *viagens, std::map<std::string, long> *porComando = nullptr) {
     dialogos.OnModal = [](ui::TCustomForm *f) {
         auto *d = dynamic_cast<TF_Pagamento_Titulo_Novo_Baixa *>(f);
         if (!d) return;
@@ -97,7 +98,7 @@ long baixa(ui::ScriptedDialogs &dialogos, long *viagens) {
     F_Pagamento_Titulo_Novo = tela;
     tela->Show();
     try {
-        bench::ContadorViagens contador(g_conn, viagens);
+        bench::ContadorViagens contador(g_conn, viagens, porComando);
         tela->ComboBox1->SetItemIndex(TF_Pagamento_Titulo_Novo::crFornecedor);
         tela->ComboBox1Change(tela->ComboBox1);
         tela->Edit3->SetText("501");
@@ -114,6 +115,9 @@ long baixa(ui::ScriptedDialogs &dialogos, long *viagens) {
 }
 
 std::map<std::string, double> g_segundos;
+// Per size: round trips per title, and those of each statement sent for
+// most titles.
+std::map<int, std::pair<double, std::vector<std::pair<double, std::string>>>> g_porTitulo;
 
 // Runs `corrida` once per iteration on `n` fresh titles and keeps its mean
 // seconds under `nome`; a run that answers false stops the benchmark.
@@ -148,8 +152,13 @@ void BM_Baixa(benchmark::State &state) {
     });
     semeia(n);
     long viagens = 0;
-    baixa(dialogos, &viagens);
+    std::map<std::string, long> porComando;
+    baixa(dialogos, &viagens, &porComando);
     state.counters["viagens_por_titulo"] = double(viagens) / n;
+    g_porTitulo[n] = {double(viagens) / n, {}};
+    for (const auto &[comando, k] : porComando)
+        if (k * 10 >= n) g_porTitulo[n].second.emplace_back(double(k) / n, comando);   // a tenth per title or more
+
 }
 
 // The same rows made with bare SQL: one movement, a payment and a link per title.
@@ -199,6 +208,10 @@ int main(int argc, char **argv) {
         const double b = g_segundos["baixa_" + std::to_string(n)], s = g_segundos["base_" + std::to_string(n)];
         if (b > 0 && s > 0)
             std::printf("%d títulos: %.0f títulos/s, %.1f vezes o SQL puro\n", n, n / b, b / s);
+        if (auto it = g_porTitulo.find(n); it != g_porTitulo.end()) {
+            std::printf("%d títulos: %.2f viagens por título; por comando:\n", n, it->second.first);
+            for (const auto &[k, comando] : it->second.second) std::printf("  %5.2f  %s\n", k, comando.c_str());
+        }
     }
     db.SetHandle(nullptr);
     PQfinish(g_conn);

@@ -20,6 +20,8 @@
 #include <QDate>
 #include <QFile>
 #include <QLineEdit>
+#include <QScopeGuard>
+#include <QSet>
 #include <QTemporaryDir>
 
 using namespace ui;
@@ -128,25 +130,14 @@ void TF_Pagamento_Titulo_Novo::CriaConsultas() {
                 chave.Clear();
                 continue;
             }
-            data::TQuery q;
-            q.SetSQLText(QStringLiteral(
-                "SELECT C.CODIGO_CONTA_CONTABIL, C.ATIVA, PKG_CONTA_CONTABIL.POSSUI_FILHOS(C.CODIGO_CONTA_CONTABIL) AS FILHOS\n"
-                "  FROM VORNA_FIS.CONTA_CONTABIL C\n"
-                " WHERE C.CONTA = :CONTA\n"
-                "   AND (C.CODIGO_EMPRESA = CAST(:EMPRESA AS NUMERIC)\n"
-                "        OR C.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA FROM VORNA_FIS.FILIAL F\n"
-                "                                 WHERE F.CODIGO_EMPRESA_FILIAL = CAST(:EMPRESA AS NUMERIC)))\n"
-                " ORDER BY (C.ATIVA = 1 AND PKG_CONTA_CONTABIL.POSSUI_FILHOS(C.CODIGO_CONTA_CONTABIL) = 0) DESC"));
-            q.ParamByName(QStringLiteral("CONTA")).SetAsString(n);
-            q.ParamByName(QStringLiteral("EMPRESA")).SetValue(qint64(empresa));
-            q.Open();
-            if (!q.IsEmpty() && q.FieldByName(QStringLiteral("FILHOS")).AsInteger() > 0)
+            const ContaLida c = LeConta(n);
+            if (c.existe && c.filhos > 0)
                 Para(QStringLiteral("A conta %1 não é do último nível !").arg(QString::fromUtf8(nomes[i])), mtError);
-            if (q.IsEmpty() || q.FieldByName(QStringLiteral("ATIVA")).AsInteger() != 1)
+            if (!c.existe || c.ativa != 1)
                 Para(QStringLiteral("ATENÇÃO: Conta %1 não está ativa. Por Favor, selecione outra.")
                          .arg(QString::fromUtf8(nomesMaiusculos[i])),
                      mtError);
-            chave.SetValue(q.FieldByName(QStringLiteral("CODIGO_CONTA_CONTABIL")).Value());
+            chave.SetValue(c.codigo);
         }
         const Currency liquido = pagamentos::Liquido(
             Valor(Q_Pagamento_Titulo, "VALOR_BRUTO"), Valor(Q_Pagamento_Titulo, "ACRESCIMO1"),
@@ -515,11 +506,47 @@ QString TF_Pagamento_Titulo_Novo::ConversaoMoedas(int indiceTitulo, int indiceCo
     return f;
 }
 
+// The ledger account of a number for the line's company or its branches,
+// an active leaf first.
+TF_Pagamento_Titulo_Novo::ContaLida TF_Pagamento_Titulo_Novo::LeConta(const QString &numero) {
+    const QString chave = numero + QLatin1Char('@') + QString::number(qint64(empresa));
+    if (contasDaBaixa_)
+        if (auto it = contasDaBaixa_->constFind(chave); it != contasDaBaixa_->constEnd()) return *it;
+    data::TQuery q;
+    q.SetSQLText(QStringLiteral(
+        "SELECT C.CODIGO_CONTA_CONTABIL, C.ATIVA, PKG_CONTA_CONTABIL.POSSUI_FILHOS(C.CODIGO_CONTA_CONTABIL) AS FILHOS\n"
+        "  FROM VORNA_FIS.CONTA_CONTABIL C\n"
+        " WHERE C.CONTA = :CONTA\n"
+        "   AND (C.CODIGO_EMPRESA = CAST(:EMPRESA AS NUMERIC)\n"
+        "        OR C.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA FROM VORNA_FIS.FILIAL F\n"
+        "                                 WHERE F.CODIGO_EMPRESA_FILIAL = CAST(:EMPRESA AS NUMERIC)))\n"
+        " ORDER BY (C.ATIVA = 1 AND PKG_CONTA_CONTABIL.POSSUI_FILHOS(C.CODIGO_CONTA_CONTABIL) = 0) DESC"));
+    q.ParamByName(QStringLiteral("CONTA")).SetAsString(numero);
+    q.ParamByName(QStringLiteral("EMPRESA")).SetValue(qint64(empresa));
+    q.Open();
+    ContaLida c;
+    c.existe = !q.IsEmpty();
+    if (c.existe) {
+        c.filhos = q.FieldByName(QStringLiteral("FILHOS")).AsInteger();
+        c.ativa = q.FieldByName(QStringLiteral("ATIVA")).AsInteger();
+        c.codigo = q.FieldByName(QStringLiteral("CODIGO_CONTA_CONTABIL")).Value();
+    }
+    if (contasDaBaixa_) contasDaBaixa_->insert(chave, c);
+    return c;
+}
+
 void TF_Pagamento_Titulo_Novo::AtualizaMoeda(double sequencial_titulo_pagar, double moeda) {
     // Update, else insert: one statement on the session's own rows.
-    Banco()->Execute(QStringLiteral("INSERT INTO vorna_fin.temp_moeda_liquidacao_row (chave, moeda) VALUES ($1, $2) "
-                                    "ON CONFLICT (sessao, chave) DO UPDATE SET moeda = EXCLUDED.moeda"),
-                     {qint64(sequencial_titulo_pagar), qint64(moeda)});
+    data::TQuery &q = Q_AtualizaMoeda;
+    if (q.SQLText().isEmpty()) {
+        q.SetSQLText(QStringLiteral("INSERT INTO vorna_fin.temp_moeda_liquidacao_row (chave, moeda) "
+                                    "VALUES (:CHAVE, :MOEDA) "
+                                    "ON CONFLICT (sessao, chave) DO UPDATE SET moeda = EXCLUDED.moeda"));
+        q.Prepare();
+    }
+    q.ParamByName(QStringLiteral("CHAVE")).SetValue(qint64(sequencial_titulo_pagar));
+    q.ParamByName(QStringLiteral("MOEDA")).SetValue(qint64(moeda));
+    q.ExecSQL();
 }
 
 void TF_Pagamento_Titulo_Novo::GravaMoedasDaLista() {
@@ -1078,29 +1105,33 @@ void TF_Pagamento_Titulo_Novo::SpeedButton3Click(TObject *) {
 
     // The titles this write-off covers: the ticked ones (type N: the focused one).
     std::vector<data::TBookmark> titulos;
+    QStringList chavesCobertas;
     const data::TBookmark focado = Q_Titulo_Aberto.GetBookmark();
+    data::TField &chaveTitulo = Q_Titulo_Aberto.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"));
     if (cancelamento) {
         titulos.push_back(focado);
+        chavesCobertas << QString::number(chaveTitulo.AsLargeInt());
     } else {
+        data::TField &selecionado = Q_Titulo_Aberto.FieldByName(QStringLiteral("SELECIONADO"));
         for (Q_Titulo_Aberto.First(); !Q_Titulo_Aberto.Eof(); Q_Titulo_Aberto.Next())
-            if (Q_Titulo_Aberto.FieldByName(QStringLiteral("SELECIONADO")).AsString() != QLatin1String("0"))
+            if (selecionado.AsString() != QLatin1String("0")) {
                 titulos.push_back(Q_Titulo_Aberto.GetBookmark());
+                chavesCobertas << QString::number(chaveTitulo.AsLargeInt());
+            }
         Q_Titulo_Aberto.GotoBookmark(focado);
     }
 
-    // 1. A pending write-off by cancellation of any title paid refuses it.
-    for (data::TBookmark b : titulos) {
-        Q_Titulo_Aberto.GotoBookmark(b);
-        const QVariant pendente = db->ExecuteScalar(
-            QStringLiteral("SELECT 1 FROM vorna_ger.pagamento_fatura_wf WHERE sequencial_titulo_pagar = $1 "
-                           "AND situacao = 'P' LIMIT 1"),
-            {Q_Titulo_Aberto.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).AsLargeInt()});
-        if (pendente.isValid())
-            Para(QStringLiteral("Atenção! Operação não permitida! Este título possui uma baixa por cancelamento "
-                                "pendente de aprovação."),
-                 mtWarning);
-    }
-    Q_Titulo_Aberto.GotoBookmark(focado);
+    // 1. A pending write-off by cancellation of any title paid refuses it
+    // (all of them asked in one statement).
+    if (!chavesCobertas.isEmpty() &&
+        db->ExecuteScalar(QStringLiteral("SELECT 1 FROM vorna_ger.pagamento_fatura_wf "
+                                         "WHERE sequencial_titulo_pagar = ANY(CAST($1 AS NUMERIC[])) "
+                                         "AND situacao = 'P' LIMIT 1"),
+                          {QStringLiteral("{%1}").arg(chavesCobertas.join(QLatin1Char(',')))})
+            .isValid())
+        Para(QStringLiteral("Atenção! Operação não permitida! Este título possui uma baixa por cancelamento "
+                            "pendente de aprovação."),
+             mtWarning);
 
     // 4. The payment currency, from the type's default account.
     if (!cancelamento) {
@@ -1226,10 +1257,20 @@ void TF_Pagamento_Titulo_Novo::SpeedButton3Click(TObject *) {
         QVariant fornecedorPrimeiro;
         Currency total;
         QVariantList chavesTitulos;
+        // Key list 9 is read as a set: each supplier's CNPJ goes in once.
+        QSet<QString> cnpjsNaLista;
+        // Every line names the same accounts: each is looked up once.
+        QHash<QString, ContaLida> contas;
+        contasDaBaixa_ = &contas;
+        const auto esqueceContas = qScopeGuard([this] { contasDaBaixa_ = nullptr; });
         for (size_t i = 0; i < titulos.size(); ++i) {
             Q_Titulo_Aberto.GotoBookmark(titulos[i]);
             const QString cnpj = Q_Titulo_Aberto.FieldByName(QStringLiteral("CGC_FORNECEDOR")).AsString();
-            InsereClausulaIn(9, cnpj.isEmpty() ? QVariant(QStringLiteral("-")) : QVariant(cnpj));
+            const QString naLista = cnpj.isEmpty() ? QStringLiteral("-") : cnpj;
+            if (!cnpjsNaLista.contains(naLista)) {
+                cnpjsNaLista.insert(naLista);
+                InsereClausulaIn(9, naLista);
+            }
             const int indice = Q_Titulo_Aberto.FieldByName(QStringLiteral("CODIGO_INDICE")).AsInteger();
             if (paraguai) {
                 if (cnpjPrimeiro.isEmpty()) cnpjPrimeiro = cnpj;

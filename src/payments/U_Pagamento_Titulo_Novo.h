@@ -178,6 +178,17 @@ private:
     QString MensagemInexistente(bool porChave) const;
     int criterio_ = crChave;
     QHash<QString, QString> fatores_;   // one factor per index pair and date in a write-off
+    // The ledger accounts a line's post looks up, by number and company:
+    // while a write-off stores its lines (which all name the parameters'
+    // accounts) each is read once.
+    struct ContaLida {
+        bool existe = false;
+        int filhos = 0, ativa = 0;
+        QVariant codigo;
+    };
+    QHash<QString, ContaLida> *contasDaBaixa_ = nullptr;
+    ContaLida LeConta(const QString &numero);
+    data::TQuery Q_AtualizaMoeda;   // prepared on first use
 };
 
 extern TF_Pagamento_Titulo_Novo *F_Pagamento_Titulo_Novo;

@@ -1301,19 +1301,22 @@ void TF_Pagamento_Titulo_Novo_Baixa::B_OKClick(TObject *Sender) {
                      .arg(totalTitulos, totalCheques),
                  mtError);
     }
-    // 5. No line may pay more than its title still owes.
+    // 5. No line may pay more than its title still owes (one statement,
+    // prepared once, asked for each line).
+    data::TQuery q;
+    q.SetSQLText(QStringLiteral(
+        "SELECT PKG_TITULO_PAGAR.VALOR_ABERTO(T.SEQUENCIAL_TITULO_PAGAR, CAST(:DATA_BASE AS DATE),\n"
+        "         CASE WHEN C.MOEDA_ESTRANGEIRA1 IS NULL THEN 1 ELSE 0 END) AS VALOR_ABERTO\n"
+        "  FROM VORNA_FIN.TITULO_PAGAR T CROSS JOIN (SELECT * FROM VORNA.CONFIG_VORNA LIMIT 1) C\n"
+        " WHERE T.SEQUENCIAL_TITULO_PAGAR = CAST(:SEQUENCIAL_TITULO_PAGAR AS NUMERIC)\n"
+        "   AND (EXISTS (SELECT 1 FROM VORNA_FIN.PAGAMENTO_TITULO P WHERE P.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR)\n"
+        "        OR EXISTS (SELECT 1 FROM VORNA_FIN.PAGAMENTO_FATURA F WHERE F.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR))"));
+    q.ParamByName(QStringLiteral("DATA_BASE")).SetAsDate(t->DataBase());
+    q.Prepare();
     for (linhas.First(); !linhas.Eof(); linhas.Next()) {
         const double titulo = linhas.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).AsFloat();
         t->AtualizaMoeda(titulo, t->indice_conta_default);
-        data::TQuery q;
-        q.SetSQLText(QStringLiteral(
-            "SELECT PKG_TITULO_PAGAR.VALOR_ABERTO(T.SEQUENCIAL_TITULO_PAGAR, CAST(:DATA_BASE AS DATE),\n"
-            "         CASE WHEN C.MOEDA_ESTRANGEIRA1 IS NULL THEN 1 ELSE 0 END) AS VALOR_ABERTO\n"
-            "  FROM VORNA_FIN.TITULO_PAGAR T CROSS JOIN (SELECT * FROM VORNA.CONFIG_VORNA LIMIT 1) C\n"
-            " WHERE T.SEQUENCIAL_TITULO_PAGAR = CAST(:SEQUENCIAL_TITULO_PAGAR AS NUMERIC)\n"
-            "   AND (EXISTS (SELECT 1 FROM VORNA_FIN.PAGAMENTO_TITULO P WHERE P.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR)\n"
-            "        OR EXISTS (SELECT 1 FROM VORNA_FIN.PAGAMENTO_FATURA F WHERE F.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR))"));
-        q.ParamByName(QStringLiteral("DATA_BASE")).SetAsDate(t->DataBase());
+        q.Close();
         q.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).SetValue(qint64(titulo));
         q.Open();
         if (q.IsEmpty()) continue;

@@ -122,6 +122,23 @@ TEST_F(PagamentoTitulo, RespostaNaoNaoDeixaRastro) {
     EXPECT_EQ(Titulo(7001), "- aberto");
 }
 
+// The lines of one write-off look their accounts up once; the next
+// write-off reads them again: an account closed in between is refused.
+TEST_F(PagamentoTitulo, CadaBaixaLeAsContasDeNovo) {
+    ListaChaves({7002});
+    Tipo(1);
+    Baixa({}, [](TF_Pagamento_Titulo_Novo_Baixa *d) { d->B_CancelaClick(d->B_Cancela); });
+    ASSERT_EQ(dialogosAbertos, 1) << Mensagens().toStdString();
+    testdb::Exec("UPDATE vorna_fis.conta_contabil SET ativa = 0 WHERE codigo_conta_contabil = 9001");
+    dialogos.ClearMessages();
+    ListaChaves({7002});
+    Tipo(1);
+    Baixa();
+    EXPECT_EQ(dialogosAbertos, 1);
+    EXPECT_EQ(Mensagens(), QString("ATENÇÃO: Conta Acréscimo 1 não está ativa. Por Favor, selecione outra."));
+    EXPECT_EQ(Rastros(), "0/0/0/0/0/0");
+}
+
 TEST_F(PagamentoTitulo, ChecagensDoBaixarParamSemRastro) {
     struct Caso {
         const char *nome;

@@ -47,13 +47,15 @@ i128 divRound(i128 num, i128 den, Arredondamento rule) {
 // Plain decimal text: [sign] digits [. digits], at least one digit. The value
 // comes as mantissa / 10^scale, keeping at most maxScale decimals (the rest
 // rounded half to even). False on bad text; overflow set when it is too wide.
-bool readDecimal(const QString &text, int maxScale, i128 limit, i128 &mantissa, int &scale, bool &overflow) {
+// Read from UTF-16 text or straight from the server's Latin-1 text.
+template <typename Text>
+bool readDecimal(Text text, int maxScale, i128 limit, i128 &mantissa, int &scale, bool &overflow) {
     overflow = false;
-    const QString s = text.trimmed();
+    const Text s = text.trimmed();
     int i = 0;
     const int n = int(s.size());
     bool negative = false;
-    if (i < n && (s[i] == '-' || s[i] == '+')) negative = s[i++] == '-';
+    if (i < n && (QChar(s[i]) == u'-' || QChar(s[i]) == u'+')) negative = QChar(s[i++]) == u'-';
     i128 m = 0;
     int digits = 0;
     scale = 0;
@@ -61,7 +63,7 @@ bool readDecimal(const QString &text, int maxScale, i128 limit, i128 &mantissa, 
     int extraFirst = -1;    // first digit past maxScale
     bool extraRest = false; // any non-zero digit after it
     for (; i < n; ++i) {
-        const QChar c = s[i];
+        const QChar c(s[i]);
         if (c == '.' && !point) {
             point = true;
             continue;
@@ -93,7 +95,8 @@ bool readDecimal(const QString &text, int maxScale, i128 limit, i128 &mantissa, 
     return true;
 }
 
-bool parseRaw(const QString &text, qint64 &raw, bool &overflow) {
+template <typename Text>
+bool parseRaw(Text text, qint64 &raw, bool &overflow) {
     i128 m = 0;
     int scale = 0;
     if (!readDecimal(text, Currency::kDecimals, i128(kMax), m, scale, overflow)) return false;
@@ -145,15 +148,23 @@ qint64 Currency::Cents() const {
 bool Currency::TryParse(const QString &text, Currency &out) {
     qint64 raw = 0;
     bool overflow = false;
-    if (!parseRaw(text, raw, overflow)) return false;
+    if (!parseRaw(QStringView(text), raw, overflow)) return false;
     out = Currency(raw);
+    return true;
+}
+
+bool internal::ParseCurrencyText(const char *text, int len, Currency &out) {
+    qint64 raw = 0;
+    bool overflow = false;
+    if (!parseRaw(QLatin1StringView(text, len), raw, overflow)) return false;
+    out = Currency::FromRaw(raw);
     return true;
 }
 
 Currency Currency::Parse(const QString &text) {
     qint64 raw = 0;
     bool overflow = false;
-    if (parseRaw(text, raw, overflow)) return Currency(raw);
+    if (parseRaw(QStringView(text), raw, overflow)) return Currency(raw);
     if (overflow) outOfRange();
     throw Exception(QString("'%1' não é um valor monetário válido").arg(text));
 }
@@ -192,7 +203,7 @@ Currency Currency::Multiplica(const QString &factor, Arredondamento rule) const 
     int scale = 0;
     bool overflow = false;
     // Up to 18 digits on each side keeps the product inside 128 bits.
-    if (!readDecimal(factor, 18, i128(std::numeric_limits<qint64>::max()), m, scale, overflow))
+    if (!readDecimal(QStringView(factor), 18, i128(std::numeric_limits<qint64>::max()), m, scale, overflow))
         throw Exception(QString("'%1' não é um fator numérico válido").arg(factor));
     return Currency(checked(divRound(i128(raw_) * m, pow10(scale), rule)));
 }

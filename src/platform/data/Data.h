@@ -461,7 +461,11 @@ protected:
 private:
     TDataSetState state_ = TDataSetState::dsInactive;
     int disableCount_ = 0;
-    struct Impl;
+
+public:
+    struct Impl;   // the layer's own state of the dataset
+
+private:
     std::unique_ptr<Impl> d;
     friend struct TDataSetImpl;
 
@@ -469,6 +473,7 @@ private:
     // The server's text of a field of the current record when it is unchanged
     // (v is null for NULL); false when the value lives in memory.
     bool RawCurrent(const TField *f, const char *&v, int &len) const;
+    TField *FindFieldSlow(const QString &name) const;
     QVariant SourceValue(const Row &r, const TField *f) const;
     QVariant StoredValue(const Row &r, const TField *f) const;
     QVariant CurrentValue(const TField *f) const;

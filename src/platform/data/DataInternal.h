@@ -57,6 +57,9 @@ QVariant FromText(const char *v, int len, TFieldType type, Oid oid, const Sessio
 // number would), and read back from one.
 QVariant CurrencyVariant(Currency c);
 inline bool IsCurrency(const QVariant &v) { return v.metaType() == QMetaType::fromType<Currency>(); }
+// An amount straight from the server's numeric text; false for anything else
+// or a value too wide.
+bool ParseCurrencyText(const char *text, int len, Currency &out);
 
 // Server-side prepared statements of a session, so none is left behind on a
 // session the host lent. A release runs at once when the session is idle and

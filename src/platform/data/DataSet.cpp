@@ -38,12 +38,17 @@ struct TDataSet::Impl {
     // In front of it, the spellings met last by the text they share: a
     // screen asks again and again with the same string, which then costs no
     // hashing. The copy kept holds the text, so a matching address is the
-    // same text.
+    // same text. A spelling looks in a few places from the one its address
+    // picks, so a screen's names do not push each other out.
     struct Recent {
         QString spelling;
         int index = -1;
     };
-    Recent recent[64];
+    static constexpr size_t kRecent = 128, kProbes = 4;
+    Recent recent[kRecent];
+    static size_t recentSlot(const QChar *at) {
+        return size_t((quint64(quintptr(at)) * 0x9E3779B97F4A7C15ULL) >> 57);   // top 7 bits: 0..127
+    }
     internal::SessionStyle style;   // how the result's session writes dates
 
     void clearResult() {
@@ -330,23 +335,56 @@ TField *TDataSet::Fields(int i) const {
 }
 
 // Screens look fields up by name for every value they read: a hash of the
-// spellings used keeps that from scanning the whole list each time.
+// spellings used keeps that from scanning the whole list each time, and the
+// table of recent spellings in front of it answers a string met before by
+// its address alone.
+namespace {
+
+inline TField *recentField(const TDataSet::Impl &d, const std::vector<std::unique_ptr<TField>> &fields,
+                           const QString &name) {
+    if (d.byNameFields != fields.size()) return nullptr;
+    const QChar *at = name.constData();
+    const size_t home = TDataSet::Impl::recentSlot(at);
+    for (size_t k = 0; k < TDataSet::Impl::kProbes; ++k) {
+        const TDataSet::Impl::Recent &r = d.recent[(home + k) % TDataSet::Impl::kRecent];
+        if (r.index < 0) break;
+        if (r.spelling.constData() == at && r.spelling.size() == name.size())   // never empty
+            return fields[size_t(r.index)].get();
+    }
+    return nullptr;
+}
+
+} // namespace
+
 TField *TDataSet::FindField(const QString &name) const {
+    if (TField *f = recentField(*d, fields_, name)) return f;
+    return FindFieldSlow(name);
+}
+
+TField *TDataSet::FindFieldSlow(const QString &name) const {
     QHash<QString, int> &index = d->byName;
     if (d->byNameFields != fields_.size()) {
         index.clear();
         for (auto &r : d->recent) r = {};
         d->byNameFields = fields_.size();
     }
-    const quintptr at = quintptr(name.constData());
-    Impl::Recent &recent = d->recent[((at >> 4) ^ (at >> 10)) % std::size(d->recent)];
-    if (recent.index >= 0 && !name.isEmpty() && recent.spelling.constData() == name.constData() &&
-        recent.spelling.size() == name.size())
-        return fields_[size_t(recent.index)].get();
+    // Kept in the first free place from its own, else in its own.
+    auto remember = [&](int i) {
+        if (name.isEmpty()) return;
+        const size_t home = Impl::recentSlot(name.constData());
+        for (size_t k = 0; k < Impl::kProbes; ++k) {
+            Impl::Recent &r = d->recent[(home + k) % Impl::kRecent];
+            if (r.index < 0) {
+                r = {name, i};
+                return;
+            }
+        }
+        d->recent[home] = {name, i};
+    };
     if (auto it = index.constFind(name); it != index.constEnd()) {
         const TField *f = fields_[size_t(*it)].get();
         if (f->name_.size() == name.size() && f->name_.compare(name, Qt::CaseInsensitive) == 0) {
-            recent = {name, *it};
+            remember(*it);
             return fields_[size_t(*it)].get();
         }
     }
@@ -354,7 +392,7 @@ TField *TDataSet::FindField(const QString &name) const {
         const TField *f = fields_[i].get();
         if (f->name_.size() == name.size() && f->name_.compare(name, Qt::CaseInsensitive) == 0) {
             if (index.size() < 4 * qsizetype(fields_.size()) + 16) index.insert(name, int(i));
-            recent = {name, int(i)};
+            remember(int(i));
             return fields_[i].get();
         }
     }
@@ -362,7 +400,8 @@ TField *TDataSet::FindField(const QString &name) const {
 }
 
 TField &TDataSet::FieldByName(const QString &name) const {
-    if (TField *f = FindField(name)) return *f;
+    if (TField *f = recentField(*d, fields_, name)) return *f;
+    if (TField *f = FindFieldSlow(name)) return *f;
     throw EDatabaseError(prefix(this) + QString("Campo '%1' não encontrado").arg(name));
 }
 
@@ -378,15 +417,15 @@ QVariant TDataSet::SourceValue(const Row &r, const TField *f) const {
 }
 
 bool TDataSet::RawCurrent(const TField *f, const char *&v, int &len) const {
-    if (state_ != TDataSetState::dsBrowse || f->col_ < 0 || d->cur < 0 || d->cur >= int(rows_.size()))
-        return false;
-    const Row &r = rows_[d->cur];
-    if (!r.values.isEmpty() || r.src < 0 || size_t(r.block) >= d->blocks.size()) return false;
-    PGresult *res = d->blocks[size_t(r.block)];
+    const int cur = d->cur;
+    if (state_ != TDataSetState::dsBrowse || f->col_ < 0 || cur < 0 || size_t(cur) >= rows_.size()) return false;
+    const Row *r = rows_.data() + cur;
+    if (r->src < 0 || !r->values.isEmpty() || size_t(r->block) >= d->blocks.size()) return false;
+    PGresult *res = d->blocks[size_t(r->block)];
     // Text results end in a NUL and hold none inside (bytea comes as hex).
-    v = PQgetvalue(res, r.src, f->col_);
+    v = PQgetvalue(res, r->src, f->col_);
     len = int(std::strlen(v));
-    if (len == 0 && PQgetisnull(res, r.src, f->col_)) v = nullptr;
+    if (len == 0 && PQgetisnull(res, r->src, f->col_)) v = nullptr;
     return true;
 }
 

@@ -4,6 +4,7 @@
 
 #include <QLocale>
 
+#include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstring>
@@ -165,6 +166,12 @@ void TField::SetValue(const QVariant &v) {
 QVariant TField::OldValue() const { return dataSet_ ? dataSet_->CurrentOldValue(this) : QVariant(); }
 
 bool TField::IsNull() const {
+    // Straight from the server's text: NULL, or an empty text (which reads as
+    // null or as an empty string); bytea goes the long way.
+    const char *raw = nullptr;
+    int len = 0;
+    if (dataSet_ && !Calculated && type_ != TFieldType::ftBlob && dataSet_->RawCurrent(this, raw, len))
+        return !raw || len == 0;
     const QVariant v = Value();
     return !v.isValid() || v.isNull() || (v.typeId() == QMetaType::QString && v.toString().isEmpty());
 }
@@ -274,6 +281,15 @@ QString TField::AsString() const {
 void TField::SetAsString(const QString &v) { SetValue(v); }
 
 double TField::AsFloat() const {
+    // A number straight from the server's text when all of it reads as one.
+    const char *raw = nullptr;
+    int len = 0;
+    if (isNumeric(type_) && dataSet_ && !Calculated && dataSet_->RawCurrent(this, raw, len)) {
+        if (!raw) return 0;
+        double x = 0;
+        const auto r = std::from_chars(raw, raw + len, x);
+        if (r.ec == std::errc() && r.ptr == raw + len) return x;
+    }
     const QVariant v = Value();
     if (!v.isValid() || v.isNull()) return 0;
     switch (v.typeId()) {
@@ -297,7 +313,7 @@ Currency TField::AsCurrency() const {
     if (dataSet_ && !Calculated && dataSet_->RawCurrent(this, raw, len)) {
         if (!raw) return {};
         Currency c;
-        if (isNumeric(type_) && Currency::TryParse(QString::fromLatin1(raw, len), c)) return c;
+        if (isNumeric(type_) && ParseCurrencyText(raw, len, c)) return c;
     }
     const QVariant v = Value();
     if (!v.isValid() || v.isNull()) return {};
@@ -321,6 +337,16 @@ Currency TField::AsCurrency() const {
 void TField::SetAsCurrency(Currency v) { SetValue(CurrencyVariant(v)); }
 
 qlonglong TField::AsLargeInt() const {
+    // Integer columns straight from the server's text.
+    const char *raw = nullptr;
+    int len = 0;
+    if ((type_ == TFieldType::ftInteger || type_ == TFieldType::ftLargeint) && dataSet_ && !Calculated &&
+        dataSet_->RawCurrent(this, raw, len)) {
+        if (!raw) return 0;
+        qlonglong x = 0;
+        const auto r = std::from_chars(raw, raw + len, x);
+        if (r.ec == std::errc() && r.ptr == raw + len) return x;
+    }
     const QVariant v = Value();
     if (!v.isValid() || v.isNull()) return 0;
     switch (v.typeId()) {

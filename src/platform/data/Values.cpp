@@ -47,25 +47,25 @@ int monthOf(const QByteArray &name) {
 }
 
 // "HH:MM:SS[.ffffff]" followed by nothing or an offset ("-03", "+05:30").
-bool parseTime(const QByteArray &t, QTime &time, int &offset, bool &hasOffset) {
-    if (t.size() < 8 || t[2] != ':' || t[5] != ':') return false;
-    const int h = digits(t.constData(), 2), mi = digits(t.constData() + 3, 2), se = digits(t.constData() + 6, 2);
+bool parseTime(const char *t, int n, QTime &time, int &offset, bool &hasOffset) {
+    if (n < 8 || t[2] != ':' || t[5] != ':') return false;
+    const int h = digits(t, 2), mi = digits(t + 3, 2), se = digits(t + 6, 2);
     if (h < 0 || mi < 0 || se < 0) return false;
     int i = 8, ms = 0;
-    if (i < t.size() && t[i] == '.') {
-        int n = 0;
-        for (++i; i < t.size() && t[i] >= '0' && t[i] <= '9'; ++i)
-            if (n < 3) {
+    if (i < n && t[i] == '.') {
+        int k = 0;
+        for (++i; i < n && t[i] >= '0' && t[i] <= '9'; ++i)
+            if (k < 3) {
                 ms = ms * 10 + (t[i] - '0');
-                ++n;
+                ++k;
             }
-        while (n++ < 3) ms *= 10;
+        while (k++ < 3) ms *= 10;
     }
     hasOffset = false;
-    if (i < t.size()) {
+    if (i < n) {
         if (t[i] != '+' && t[i] != '-') return false;
         const int sign = t[i] == '-' ? -1 : 1;
-        const QList<QByteArray> parts = t.mid(i + 1).split(':');
+        const QList<QByteArray> parts = QByteArray(t + i + 1, n - i - 1).split(':');
         int secs = 0, mult = 3600;
         for (const QByteArray &p : parts) {
             const int x = p.size() == 2 ? digits(p.constData(), 2) : -1;
@@ -78,6 +78,9 @@ bool parseTime(const QByteArray &t, QTime &time, int &offset, bool &hasOffset) {
     }
     time = QTime(h, mi, se, ms);
     return time.isValid();
+}
+bool parseTime(const QByteArray &t, QTime &time, int &offset, bool &hasOffset) {
+    return parseTime(t.constData(), int(t.size()), time, offset, hasOffset);
 }
 
 // A date, and a time of day with its zone when there is one, in any of the
@@ -92,7 +95,31 @@ struct Temporal {
     QByteArray zone;   // an abbreviation written after the time
 };
 
+// The ISO form without a zone ("2024-02-29", "2024-02-29 13:14:15.25"), as
+// sessions write by default, read in place; false leaves it to the general
+// reading.
+bool isoInPlace(const char *v, int len, Temporal &out) {
+    if (len < 10 || v[4] != '-' || v[7] != '-' || (len > 10 && v[10] != ' ')) return false;
+    const int y = digits(v, 4), m = digits(v + 5, 2), d = digits(v + 8, 2);
+    if (y < 0 || m < 0 || d < 0) return false;
+    const QDate date(y, m, d);
+    if (!date.isValid()) return false;
+    if (len == 10) {
+        out.date = date;
+        return true;
+    }
+    QTime time;
+    int offset = 0;
+    bool hasOffset = false;
+    if (!parseTime(v + 11, len - 11, time, offset, hasOffset) || hasOffset) return false;
+    out.date = date;
+    out.time = time;
+    out.hasTime = true;
+    return true;
+}
+
 bool parseTemporal(const char *v, int len, const SessionStyle &st, Temporal &out) {
+    if (isoInPlace(v, len, out)) return true;
     const QList<QByteArray> tk = QByteArray(v, len).split(' ');
     int i = 0;
     auto next = [&]() -> QByteArray { return i < tk.size() ? tk[i++] : QByteArray(); };

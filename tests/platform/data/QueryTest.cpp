@@ -440,3 +440,101 @@ TEST_F(DataTest, FieldLookupsAfterAReopenWithOtherColumnsOfTheSameCount) {
     q.AddCalcField("TOTAL_CALCULADO", TFieldType::ftFloat);
     EXPECT_EQ(q.FieldByName("total_calculado").FieldName(), "TOTAL_CALCULADO");
 }
+
+// A screen with more names than the table of recent spellings holds, asked
+// round after round by its own strings mixed with new strings of the same
+// names and with names that are not there: every answer is the field of that
+// name, whichever spellings pushed which out.
+TEST_F(DataTest, ManyNamesAskedOverAndOverKeepFindingTheirOwnFields) {
+    QStringList colunas;
+    for (int i = 0; i < 300; ++i) colunas << QString("%1 AS campo_%2").arg(i).arg(i);
+    TQuery q;
+    Set(q, "SELECT " + colunas.join(", "));
+    q.Open();
+    QStringList nomes;   // the screen's own strings, each kept
+    for (int i = 0; i < 300; ++i) nomes << (i % 2 ? QString("CAMPO_%1") : QString("campo_%1")).arg(i);
+    for (int volta = 0; volta < 3; ++volta) {
+        for (int i = 0; i < 300; ++i) {
+            const int k = (i * 7 + volta * 31) % 300;   // another order each round
+            SCOPED_TRACE(nomes[k].toStdString());
+            ASSERT_EQ(q.FieldByName(nomes[k]).Index(), k);
+            ASSERT_EQ(q.FindField(QString("Campo_%1").arg(k))->AsInteger(), k);   // a new string each time
+            ASSERT_EQ(q.FindField(QString("campo_%1x").arg(k)), nullptr);
+        }
+    }
+}
+
+// Null as a screen asks it: read from the row as the server sent it and from
+// the same row being edited, the answer is the same for every kind of value.
+TEST_F(DataTest, NullIsTheSameReadFromTheServerOrFromAnEdit) {
+    struct Case {
+        const char *column;
+        bool null;
+    };
+    const Case cases[] = {
+        {"NULL::integer AS c", true},      {"0 AS c", false},
+        {"''::varchar AS c", true},        {"' '::varchar AS c", false},
+        {"''::text AS c", true},           {"'x'::text AS c", false},
+        {"NULL::numeric AS c", true},      {"0.00::numeric(15,2) AS c", false},
+        {"NULL::date AS c", true},         {"DATE '2026-12-26' AS c", false},
+        {"NULL::timestamp AS c", true},    {"false AS c", false},
+        {"NULL::bytea AS c", true},        {"'\\x00'::bytea AS c", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.column);
+        TQuery q;
+        Set(q, QString("SELECT %1").arg(c.column));
+        q.Open();
+        EXPECT_EQ(q.FieldByName("c").IsNull(), c.null);
+        q.Edit();
+        EXPECT_EQ(q.FieldByName("c").IsNull(), c.null);
+        q.Cancel();
+    }
+}
+
+// Typed reads of a row as the server sent it and of the same row being
+// edited agree for every kind of column: numbers read exactly, a key past 32
+// bits refused as an integer alike, text that is no number refused alike.
+TEST_F(DataTest, TypedReadsAgreeFromTheServerOrFromAnEdit) {
+    const char *columns[] = {
+        "0::integer",          "(-2147483648)::integer","9000000000::bigint",     "-9223372036854775807::bigint",
+        "12.50::numeric(15,2)", "-0.0001::numeric(15,4)", "123456789012345.67::numeric(20,2)",
+        "1234567890123456.78::numeric(20,2)",
+        "1e-7::float8",        "'NaN'::float8",         "'-Infinity'::float8",    "NULL::numeric",
+        "NULL::integer",       "'12'::varchar",         "'1.500,25'::varchar",    "'abc'::varchar",
+        "true",                "DATE '2026-12-26'",
+    };
+    auto read = [](TField &f) {
+        QStringList out;
+        auto attempt = [&](const std::function<QString()> &r) {
+            try {
+                out << r();
+            } catch (const Exception &e) {
+                out << "error: " + e.Message();
+            }
+        };
+        attempt([&] { return QString::number(f.AsLargeInt()); });
+        attempt([&] { return QString::number(f.AsInteger()); });
+        attempt([&] { return QString::number(f.AsFloat(), 'g', 17); });
+        attempt([&] { return f.AsCurrency().ToText(); });
+        attempt([&] { return f.AsString(); });
+        return out.join(" | ");
+    };
+    for (const char *column : columns) {
+        SCOPED_TRACE(column);
+        TQuery q;
+        Set(q, QString("SELECT %1 AS c").arg(column));
+        q.Open();
+        const QString fromServer = read(q.FieldByName("c"));
+        q.Edit();
+        EXPECT_EQ(read(q.FieldByName("c")), fromServer);
+        q.Cancel();
+    }
+    // and the values themselves
+    TQuery q;
+    Set(q, "SELECT 9000000000::bigint AS k, 123456789012345.67::numeric(20,2) AS n, 1e-7::float8 AS f");
+    q.Open();
+    EXPECT_EQ(q.FieldByName("k").AsLargeInt(), 9000000000LL);
+    EXPECT_EQ(q.FieldByName("n").AsCurrency().ToText(), "123456789012345.67");
+    EXPECT_DOUBLE_EQ(q.FieldByName("f").AsFloat(), 1e-7);
+}
