@@ -7,12 +7,12 @@
 #include <benchmark/benchmark.h>
 #include <libpq-fe.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
-#include <algorithm>
 
 namespace bench {
 
@@ -89,5 +89,38 @@ private:
         return out;
     }
 };
+
+// The server's own time for a statement with its values: EXPLAIN ANALYZE
+// three times, the planning and execution time of each printed (the rows
+// are not sent). With ERP_BENCH_PLANS set the last plan is printed too.
+inline void ServerTime(PGconn *c, const char *what, const std::string &text, const std::vector<std::string> &values) {
+    std::vector<const char *> v;
+    for (const std::string &s : values) v.push_back(s.c_str());
+    const std::string explain = "EXPLAIN (ANALYZE, BUFFERS) " + text;
+    std::vector<double> plan, exec;
+    std::string lastPlan;
+    for (int run = 0; run < 3; ++run) {
+        PGresult *r = PQexecParams(c, explain.c_str(), int(v.size()), nullptr, v.data(), nullptr, nullptr, 0);
+        if (PQresultStatus(r) != PGRES_TUPLES_OK) {
+            std::fprintf(stderr, "%s: %s", what, PQresultErrorMessage(r));
+            PQclear(r);
+            return;
+        }
+        lastPlan.clear();
+        for (int i = 0; i < PQntuples(r); ++i) {
+            const std::string line = PQgetvalue(r, i, 0);
+            lastPlan += line + "\n";
+            double ms = 0;
+            if (std::sscanf(line.c_str(), "Planning Time: %lf", &ms) == 1) plan.push_back(ms);
+            if (std::sscanf(line.c_str(), "Execution Time: %lf", &ms) == 1) exec.push_back(ms);
+        }
+        PQclear(r);
+    }
+    std::printf("server time, %-52s", what);
+    for (size_t i = 0; i < exec.size(); ++i)
+        std::printf(" %s%.1f+%.1f", i ? "/ " : "", i < plan.size() ? plan[i] : 0.0, exec[i]);
+    std::printf(" ms (planning+execution, 3 runs)\n");
+    if (std::getenv("ERP_BENCH_PLANS")) std::printf("%s\n", lastPlan.c_str());
+}
 
 } // namespace bench
