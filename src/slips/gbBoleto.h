@@ -1,0 +1,61 @@
+// The printed slip: the generic A4 layout (TBoleto) on the report engine, its
+// filling from a slip, and the slip's ways out (preview, print, PDF, pictures).
+//
+// The page is 794 x 1123 pixels at 96 dpi, bands 718 wide at left margin 38:
+// the delivery receipt (when asked), the payer's receipt, the registration
+// sheet (when asked) and the compensation slip with the typeable line and the
+// bars. Banks without a logo picture show their name in the logo box; the
+// repository ships no logos.
+#pragma once
+
+#include "platform/report/Report.h"
+#include "slips/gbCobranca.h"
+
+// The instruction lines of a slip, as printed: for bank 329 the slip's own
+// lines first; the standard lines of the dates and amounts when
+// GeraObsevacaoPadraoVariaveis is 1; for the other banks the slip's lines
+// after them; the fiduciary-assignment lines of correspondent 320.
+QStringList gbLinhasInstrucao(const TgbTitulo &Titulo);
+
+// "#,##0.00" of an amount, its cents rounded half away from zero.
+QString gbFormatarValor(const data::Currency &Valor);
+
+// The layout a slip is drawn with: "TBoletoSemRegistro" (399 unregistered),
+// "TBoleto104", "TBoleto021" or "TBoleto".
+QString gbLeiauteBoleto(const TgbTitulo &Titulo);
+
+class TBoleto : public report::TReport {
+public:
+    TBoleto();
+
+    report::TRBand *QRBandComprovanteEntrega = nullptr;
+    report::TRSubDetail *QRSubDetail1 = nullptr;
+    report::TRBand *QRFichaRegistro = nullptr;
+    report::TRBand *bandDetalhe = nullptr;
+    // The instruction lines as printed, after Preencher.
+    QStringList MensagemInstrucao;
+
+    // Fills every part from the slip. Refuses an empty or zero slip number
+    // ("Nosso Número em branco ou Inválido (…)!"); the bank's errors reach the
+    // caller.
+    void Preencher(TgbTitulo &Titulo);
+
+private:
+    QImage barras_;
+    void bandDetalheBeforePrint(report::TRBand *Sender, bool &PrintBand);
+};
+
+// The slip's ways out, each on a fresh layout.
+// The PDF goes into the user's private temporary folder as "Tit" + slip
+// number + document number + the digits of the date and time + ".pdf" (a
+// suffix "-2", "-3"… when that name is taken); Operacao "I…" also prints it,
+// "V…" also previews it. OrigemGeracao is accepted for the callers; no printer
+// is switched. MensagemInstrucao receives the printed instruction lines.
+QString gbGerarPDF(TgbTitulo &Titulo, const QString &Operacao, const QString &OrigemGeracao,
+                   QStringList &MensagemInstrucao);
+void gbVisualizar(TgbTitulo &Titulo);
+void gbImprimir(TgbTitulo &Titulo);
+// Page 1 of the generic layout, 1 bit per pixel at 96 dpi; its compensation
+// slip part.
+QImage gbImagemBoleto(TgbTitulo &Titulo);
+QImage gbImagemFichaCompensacao(TgbTitulo &Titulo);
