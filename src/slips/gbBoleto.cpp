@@ -38,9 +38,17 @@ struct Textos {
     QString desconto, outrosAcrescimos, valorCobrado, cpfCnpj, codigoBaixa, legendaSacador, sacador;
     bool semRegistro341 = false;
     bool linhaNoRecibo = false;
+    // Differences of the bank layouts.
+    QString legendaLocalComprovante, legendaInstrucoesRegistro, chaveAsbace;
+    bool semCip = false, enderecoNaCompensacao = true;
 };
 
 enum class Parte { Recibo, Registro, Compensacao };
+
+// The fiduciary-assignment lines of correspondent 320: all three, the beneficiary
+// and address only (unregistered HSBC), or none (Banestes).
+enum class Fiduciarias { Completas, Curtas, Nenhuma };
+QStringList LinhasInstrucao(const TgbTitulo &t, Fiduciarias fiduciarias);
 
 // Pixel coordinates of the 96-dpi design, written into a band in millimetres.
 class Desenho {
@@ -127,7 +135,7 @@ void DesenhaFicha(report::TRBand *band, const Textos &t, Parte parte, const QIma
     y += 24;
     d.Retangulo(0, y, R, 24);
     d.Texto(2, y + 1, 60, 10, QStringLiteral("Beneficiário"), 8);
-    if (t.enderecoBeneficiario.isEmpty()) {
+    if (t.enderecoBeneficiario.isEmpty() || (parte == Parte::Compensacao && !t.enderecoNaCompensacao)) {
         d.Texto(2, y + 11, R - 4, 12, t.beneficiario, 11);
     } else {
         d.Texto(62, y + 1, R - 64, 12, t.beneficiario, 10);
@@ -144,7 +152,7 @@ void DesenhaFicha(report::TRBand *band, const Textos &t, Parte parte, const QIma
     d.Caixa(R, y, RW, 24, QStringLiteral("Nosso Número"), t.nossoNumero, 11, false, TAlignment::taRightJustify);
     y += 24;
     d.Caixa(0, y, 80, 24, QStringLiteral("Uso do Banco"), t.usoBanco);
-    d.Caixa(80, y, 50, 24, QStringLiteral("CIP"), t.cip);
+    if (!t.semCip) d.Caixa(80, y, 50, 24, QStringLiteral("CIP"), t.cip);
     d.Caixa(130, y, 70, 24, QStringLiteral("Carteira"),
             parte == Parte::Recibo && t.semRegistro341 ? QString() : t.carteira);
     d.Caixa(200, y, 60, 24, QStringLiteral("Espécie"), t.especie);
@@ -154,8 +162,9 @@ void DesenhaFicha(report::TRBand *band, const Textos &t, Parte parte, const QIma
             TAlignment::taRightJustify);
     y += 24;
     d.Retangulo(0, y, R, 120);
-    d.Texto(2, y + 1, R - 4, 10, t.legendaInstrucoes, 8);
+    d.Texto(2, y + 1, R - 4, 10, parte == Parte::Registro ? t.legendaInstrucoesRegistro : t.legendaInstrucoes, 8);
     d.Linhas(4, y + 12, R - 8, t.instrucoes, 9);
+    if (!t.chaveAsbace.isEmpty()) d.Texto(4, y + 106, R - 8, 12, t.chaveAsbace, 9, true);
     const struct {
         QString legenda, valor;
     } direita[] = {{QStringLiteral("(-) Desconto/Abatimento"), t.desconto},
@@ -229,7 +238,7 @@ void DesenhaComprovante(report::TRBand *band, const Textos &t) {
         d.Texto(2 + (i % 3) * 239, y + 12 + (i / 3) * 12, 237, 12, motivos.at(i), 8);
     y += 50;
     d.Retangulo(0, y, 560, 24);
-    d.Texto(2, y + 1, 556, 10, t.legendaLocal, 8);
+    d.Texto(2, y + 1, 556, 10, t.legendaLocalComprovante, 8);
     d.Texto(2, y + 11, 556, 12, t.local, t.pontosLocal / 0.75);
     d.Caixa(560, y, 158, 24, QStringLiteral("Data Processamento"), t.dataProcessamento, 9);
     y += 30;
@@ -287,7 +296,7 @@ void ExigeNossoNumero(const TgbTitulo &t) {
         throw data::Exception(QStringLiteral("Nosso Número em branco ou Inválido (%1)!").arg(t.NossoNumero));
 }
 
-Textos Preenche(TgbTitulo &t) {
+Textos PreencheGenerico(TgbTitulo &t) {
     ExigeNossoNumero(t);
     const QString banco = Banco(t);
     const auto &conta = t.Cedente.ContaBancaria;
@@ -346,6 +355,8 @@ Textos Preenche(TgbTitulo &t) {
                     gbFormatarMascara(QStringLiteral("!00\\.000\\.000\\/0000\\-00;0; "), t.SacadoAvalista.NumeroCPFCGC);
     }
     x.linhaNoRecibo = t.Cedente.LinhaDigitavelRecibPagador == QLatin1String("1");
+    x.legendaLocalComprovante = x.legendaLocal;
+    x.legendaInstrucoesRegistro = x.legendaInstrucoes;
     return x;
 }
 
@@ -362,6 +373,12 @@ QString gbFormatarValor(const data::Currency &Valor) {
 }
 
 QStringList gbLinhasInstrucao(const TgbTitulo &t) {
+    return LinhasInstrucao(t, Fiduciarias::Completas);
+}
+
+namespace {
+
+QStringList LinhasInstrucao(const TgbTitulo &t, Fiduciarias fiduciarias) {
     const bool qi = Banco(t) == QLatin1String("329");
     QStringList linhas;
     if (qi) linhas += t.Instrucoes;
@@ -384,14 +401,21 @@ QStringList gbLinhasInstrucao(const TgbTitulo &t) {
                                : QString());
     }
     if (!qi) linhas += t.Instrucoes;
-    if (t.Cedente.ContaBancaria.BancoCorrespondente == QLatin1String("320")) {
+    if (fiduciarias != Fiduciarias::Nenhuma &&
+        t.Cedente.ContaBancaria.BancoCorrespondente == QLatin1String("320")) {
         const TgbEndereco &e = t.Cedente.Endereco;
-        linhas << QStringLiteral("Titulo cedido fiduciariamente, não pagar diretamente a ") + t.Cedente.RazaoSocial
-               << t.Cedente.RazaoSocial + QStringLiteral(" CNPJ: ") + t.Cedente.NumeroCPFCGC
-               << e.Rua + ", " + e.Numero + " - " + e.CEP + " " + e.Bairro + " " + e.Cidade + " " + e.Estado;
+        if (fiduciarias == Fiduciarias::Completas) {
+            linhas << QStringLiteral("Titulo cedido fiduciariamente, não pagar diretamente a ") + t.Cedente.RazaoSocial
+                   << t.Cedente.RazaoSocial + QStringLiteral(" CNPJ: ") + t.Cedente.NumeroCPFCGC;
+        } else {
+            linhas << t.Cedente.RazaoSocial + QStringLiteral("CNPJ: ") + t.Cedente.NumeroCPFCGC;
+        }
+        linhas << e.Rua + ", " + e.Numero + " - " + e.CEP + " " + e.Bairro + " " + e.Cidade + " " + e.Estado;
     }
     return linhas;
 }
+
+} // namespace
 
 QString gbLeiauteBoleto(const TgbTitulo &t) {
     const QString banco = Banco(t);
@@ -401,8 +425,11 @@ QString gbLeiauteBoleto(const TgbTitulo &t) {
     return QStringLiteral("TBoleto");
 }
 
-TBoleto::TBoleto() {
-    Name = QStringLiteral("TBoleto");
+TBoleto::TBoleto(Variante v) : variante_(v) {
+    Name = v == Variante::Banestes ? QStringLiteral("TBoleto021")
+           : v == Variante::Caixa  ? QStringLiteral("TBoleto104")
+           : v == Variante::SemRegistro ? QStringLiteral("TBoletoSemRegistro")
+                                        : QStringLiteral("TBoleto");
     Page.PaperSize = report::TPaperSize::A4;
     Page.LeftMargin = PixelsToMM(38);
     Page.RightMargin = PixelsToMM(794 - 38 - 718);
@@ -414,20 +441,57 @@ TBoleto::TBoleto() {
     auto *detalhe = AddBand(report::TBandType::rbDetail, QStringLiteral("QRDetalhe"));
     detalhe->Height = 0;
     QRSubDetail1 = AddSubDetail(QStringLiteral("QRSubDetail1"), nullptr);
-    QRSubDetail1->Height = PixelsToMM(367);
+    QRSubDetail1->Height = PixelsToMM(v == Variante::Caixa ? 390 : 367);
     QRSubDetail1->OnNeedData = [vez = 0](report::TRSubDetail *, bool &mais) mutable { mais = vez++ % 2 == 0; };
     QRFichaRegistro = QRSubDetail1->CreateChildBand(QStringLiteral("QRFichaRegistro"));
     QRFichaRegistro->Height = PixelsToMM(339);
     bandDetalhe = AddBand(report::TBandType::rbSummary, QStringLiteral("bandDetalhe"));
-    bandDetalhe->Height = PixelsToMM(378);
-    bandDetalhe->BeforePrint = [this](report::TRBand *b, bool &imprime) { bandDetalheBeforePrint(b, imprime); };
+    bandDetalhe->Height = PixelsToMM(v == Variante::Caixa ? 380 : 378);
+    if (v != Variante::SemRegistro)
+        bandDetalhe->BeforePrint = [this](report::TRBand *b, bool &imprime) { bandDetalheBeforePrint(b, imprime); };
 }
 
 void TBoleto::Preencher(TgbTitulo &Titulo) {
-    const Textos t = Preenche(Titulo);
+    Textos t = PreencheGenerico(Titulo);
     barras_ = Titulo.CodigoBarra()->Imagem();
     ReportTitle = QStringLiteral(" Cobrança - ") + Titulo.NumeroDocumento + QStringLiteral("  ") + t.nomeBanco +
                   QStringLiteral(" - Sacado: ") + Titulo.Sacado.Nome;
+    const bool responsavelAvalista = Titulo.Cedente.ContaBancaria.BoletoResponsabilidade == QLatin1String("S");
+    switch (variante_) {
+    case Variante::Generico: break;
+    case Variante::Banestes:
+        t.legendaLocal =
+            QStringLiteral("Local de Pagamento (Pagável preferencialmente em qualquer agência até o vencimento)");
+        t.legendaLocalComprovante = QStringLiteral("Local de Pagamento");
+        t.local = Titulo.LocalPagamento.toUpper();
+        t.pontosLocal = 8;
+        t.instrucoes = LinhasInstrucao(Titulo, Fiduciarias::Nenhuma);
+        t.chaveAsbace = QStringLiteral("CHAVE ASBACE: ") + Titulo.ChaveASBACE;
+        t.enderecoNaCompensacao = false;
+        break;
+    case Variante::Caixa:
+        t.legendaLocal = t.legendaLocalComprovante = QStringLiteral("Local de Pagamento");
+        t.semCip = true;
+        t.legendaInstrucoes = responsavelAvalista
+                                  ? QStringLiteral("Instruções (Texto de Responsabilidade do Sacador/Avalista)")
+                                  : QStringLiteral("Instruções (Texto de Responsabilidade do Beneficiário)");
+        t.legendaInstrucoesRegistro = responsavelAvalista
+                                          ? QStringLiteral("Instruções (Texto de Responsabilidade do Sacador/Avalista.)")
+                                          : t.legendaInstrucoes;
+        t.linhaNoRecibo = true;
+        break;
+    case Variante::SemRegistro:
+        t.agencia = Titulo.Cedente.CodigoCedente;
+        t.nossoNumero = Titulo.NossoNumero;
+        t.especieDoc.clear();
+        t.aceite.clear();
+        t.dataProcessamento.clear();
+        t.codigoBaixa.clear();
+        t.instrucoes = LinhasInstrucao(Titulo, Fiduciarias::Curtas);
+        ReportTitle = QStringLiteral("Cobrança - ") + Titulo.NumeroDocumento + QStringLiteral(" - ") + t.nomeBanco +
+                      QStringLiteral(" - Sacado: ") + Titulo.Sacado.Nome;
+        break;
+    }
     MensagemInstrucao = t.instrucoes;
     QRBandComprovanteEntrega->Enabled = Titulo.ImprimeComprovanteEntrega == aSim;
     QRFichaRegistro->Enabled = Titulo.ImprimeFichaRegistro == tSim;
@@ -446,21 +510,23 @@ void TBoleto::bandDetalheBeforePrint(report::TRBand *Sender, bool &PrintBand) {
 
 namespace {
 
-// The generic layout for the banks it serves; the three others are not built.
+// A fresh layout, filled and laid out: the bank's own, or the generic one.
 std::unique_ptr<TBoleto> LeiautePreenchido(TgbTitulo &Titulo, bool SempreGenerico) {
-    const QString leiaute = gbLeiauteBoleto(Titulo);
-    if (!SempreGenerico && leiaute != QLatin1String("TBoleto"))
-        throw data::Exception(QStringLiteral("O leiaute %1 do boleto do banco %2 não está disponível")
-                                  .arg(leiaute, Banco(Titulo)));
-    auto boleto = std::make_unique<TBoleto>();
+    const QString leiaute = SempreGenerico ? QStringLiteral("TBoleto") : gbLeiauteBoleto(Titulo);
+    std::unique_ptr<TBoleto> boleto;
+    if (leiaute == QLatin1String("TBoleto021")) boleto = std::make_unique<TBoleto021>();
+    else if (leiaute == QLatin1String("TBoleto104")) boleto = std::make_unique<TBoleto104>();
+    else if (leiaute == QLatin1String("TBoletoSemRegistro")) boleto = std::make_unique<TBoletoSemRegistro>();
+    else boleto = std::make_unique<TBoleto>();
     boleto->Preencher(Titulo);
     boleto->Prepare();
     return boleto;
 }
 
 QString NomePdf(const TgbTitulo &t) {
-    QString momento = QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat) +
-                      QLocale().toString(QTime::currentTime(), QLocale::LongFormat);
+    const QDateTime agora = QDateTime::currentDateTime();
+    const QString momento = QLocale().toString(agora.date(), QLocale::ShortFormat) +
+                            QLocale().toString(agora.time(), QLocale::LongFormat);
     QString digitos;
     for (QChar c : momento)
         if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) digitos += c;

@@ -26,7 +26,7 @@ QString gbLeiauteBoleto(const TgbTitulo &Titulo);
 
 class TBoleto : public report::TReport {
 public:
-    TBoleto();
+    TBoleto() : TBoleto(Variante::Generico) {}
 
     report::TRBand *QRBandComprovanteEntrega = nullptr;
     report::TRSubDetail *QRSubDetail1 = nullptr;
@@ -40,13 +40,39 @@ public:
     // caller.
     void Preencher(TgbTitulo &Titulo);
 
+protected:
+    // The layouts of one bank differ from the generic one in some boxes.
+    enum class Variante { Generico, Banestes, Caixa, SemRegistro };
+    explicit TBoleto(Variante v);
+
 private:
+    Variante variante_;
     QImage barras_;
     void bandDetalheBeforePrint(report::TRBand *Sender, bool &PrintBand);
 };
 
+// Banestes (021): the ASBACE key under the instructions, its own payment-place
+// captions, no beneficiary address on the compensation slip.
+class TBoleto021 : public TBoleto {
+public:
+    TBoleto021() : TBoleto(Variante::Banestes) {}
+};
+// Caixa (104): no CIP box, its own captions, the typeable line always on the
+// payer's receipt, taller receipt and compensation slip.
+class TBoleto104 : public TBoleto {
+public:
+    TBoleto104() : TBoleto(Variante::Caixa) {}
+};
+// HSBC's unregistered slips (399): the beneficiary code alone, the slip number
+// as stored, no kind, acceptance, processing date or write-off code.
+class TBoletoSemRegistro : public TBoleto {
+public:
+    TBoletoSemRegistro() : TBoleto(Variante::SemRegistro) {}
+};
+
 // The slip's ways out, each on a fresh layout.
-// The PDF goes into the user's private temporary folder as "Tit" + slip
+// Each draws with the layout gbLeiauteBoleto names; the pictures always with
+// the generic one. The PDF goes into the user's private temporary folder as "Tit" + slip
 // number + document number + the digits of the date and time + ".pdf" (a
 // suffix "-2", "-3"… when that name is taken); Operacao "I…" also prints it,
 // "V…" also previews it. OrigemGeracao is accepted for the callers; no printer

@@ -231,3 +231,44 @@ TEST(gbBoleto, Imagens) {
     const QImage ficha = gbImagemFichaCompensacao(t);
     EXPECT_EQ(ficha.size(), QSize(794, 1123 - 719));
 }
+
+TEST(gbBoleto, LeiautesDeUmBanco) {
+    // Banestes: the ASBACE key under the instructions of the three parts.
+    TgbTitulo banestes;
+    Slip(banestes, "021");
+    banestes.Cedente.ContaBancaria.BancoCorrespondente = "320";
+    banestes.Cedente.RazaoSocial = "Cedente Fiduciário";
+    const Pdf b = Gera(banestes);
+    const QString chave = "CHAVE ASBACE: " + banestes.ChaveASBACE;
+    EXPECT_EQ(banestes.ChaveASBACE.size(), 25);
+    EXPECT_EQ(b.texto.count(chave), 2); // the receipt and the compensation slip
+    EXPECT_TRUE(b.texto.contains("Local de Pagamento (Pagável preferencialmente em qualquer agência até o vencimento)"));
+    EXPECT_FALSE(b.texto.contains("fiduciariamente"));
+    EXPECT_EQ(b.instrucoes, QStringList{"Não receber após 30 dias"});
+    EXPECT_EQ(BarrasPdf(b.arquivo), banestes.CodigoBarra()->Codigo());
+    QFile::remove(b.arquivo);
+
+    // Caixa: no CIP box, its own caption, the line on the payer's receipt.
+    TgbTitulo caixa;
+    Slip(caixa, "104");
+    const Pdf c = Gera(caixa);
+    EXPECT_FALSE(c.texto.contains("CIP"));
+    EXPECT_TRUE(c.texto.contains("Instruções (Texto de Responsabilidade do Beneficiário)"));
+    EXPECT_EQ(c.texto.count(caixa.CodigoBarra()->LinhaDigitavel()), 2);
+    EXPECT_EQ(BarrasPdf(c.arquivo), caixa.CodigoBarra()->Codigo());
+    QFile::remove(c.arquivo);
+
+    // HSBC unregistered: the code alone, the number as stored, no kind or write-off code.
+    TgbTitulo hsbc;
+    Slip(hsbc, "399");
+    hsbc.CobrancaRegistrada = 0;
+    hsbc.DataJuliana = "3626";
+    hsbc.NossoNumero = "123456789012345";
+    const Pdf h = Gera(hsbc);
+    EXPECT_TRUE(h.texto.contains("REAL"));
+    EXPECT_FALSE(h.texto.contains(" PD "));
+    EXPECT_TRUE(h.texto.contains("123456789012345"));
+    EXPECT_FALSE(h.texto.contains("123456789012345-"));
+    EXPECT_EQ(BarrasPdf(h.arquivo), hsbc.CodigoBarra()->Codigo());
+    QFile::remove(h.arquivo);
+}
