@@ -83,12 +83,12 @@ bool Desenha(const QString &banco, const QString &pdf, bool visualizar) {
     try {
         const QString linha = t.CodigoBarra()->LinhaDigitavel();
         if (visualizar) {
-            gbVisualizar(t);
+            t.Visualizar();
             Say(QStringLiteral("Banco %1: %2").arg(banco, linha));
             return true;
         }
         QStringList instrucoes;
-        QString arquivo = gbGerarPDF(t, QStringLiteral("X"), QStringLiteral("A"), instrucoes);
+        QString arquivo = t.GerarPDF(QStringLiteral("X"), QStringLiteral("A"), instrucoes);
         if (!pdf.isEmpty()) {
             QFile::remove(pdf);
             if (!QFile::rename(arquivo, pdf) && !QFile::copy(arquivo, pdf)) {

@@ -539,12 +539,12 @@ QString NomePdf(const TgbTitulo &t) {
 
 } // namespace
 
-QString gbGerarPDF(TgbTitulo &Titulo, const QString &Operacao, const QString &OrigemGeracao,
-                   QStringList &MensagemInstrucao) {
+QString TgbTitulo::GerarPDF(const QString &Operacao, const QString &OrigemGeracao, QStringList &MensagemInstrucao) {
     Q_UNUSED(OrigemGeracao);
-    auto boleto = LeiautePreenchido(Titulo, false);
+    MensagemInstrucao.clear();
+    auto boleto = LeiautePreenchido(*this, false);
     MensagemInstrucao = boleto->MensagemInstrucao;
-    const QString arquivo = NomePdf(Titulo);
+    const QString arquivo = NomePdf(*this);
     boleto->ExportToPdf(arquivo);
     if (Operacao.startsWith(QLatin1Char('I'))) {
         boleto->ShowPrintDialog = false;
@@ -556,19 +556,19 @@ QString gbGerarPDF(TgbTitulo &Titulo, const QString &Operacao, const QString &Or
     return arquivo;
 }
 
-void gbVisualizar(TgbTitulo &Titulo) {
-    LeiautePreenchido(Titulo, false)->Preview();
+void TgbTitulo::Visualizar() {
+    LeiautePreenchido(*this, false)->Preview();
 }
 
-void gbImprimir(TgbTitulo &Titulo) {
-    auto boleto = LeiautePreenchido(Titulo, false);
+void TgbTitulo::Imprimir() {
+    auto boleto = LeiautePreenchido(*this, false);
     boleto->ShowPrintDialog = false;
     boleto->Copies = 1;
     boleto->Print();
 }
 
-QImage gbImagemBoleto(TgbTitulo &Titulo) {
-    auto boleto = LeiautePreenchido(Titulo, true);
+QImage TgbTitulo::ImagemBoleto() {
+    auto boleto = LeiautePreenchido(*this, true);
     QImage pagina(794, 1123, QImage::Format_RGB32);
     pagina.fill(Qt::white);
     {
@@ -578,8 +578,8 @@ QImage gbImagemBoleto(TgbTitulo &Titulo) {
     return pagina.convertToFormat(QImage::Format_Mono, Qt::ThresholdDither);
 }
 
-QImage gbImagemFichaCompensacao(TgbTitulo &Titulo) {
-    const QImage boleto = gbImagemBoleto(Titulo);
+QImage TgbTitulo::ImagemFichaCompensacao() {
+    const QImage boleto = ImagemBoleto();
     const QImage parte = boleto.copy(QRect(QPoint(35, 720), QPoint(762, boleto.height() - 1)));
     return parte.scaled(boleto.width(), boleto.height() - 719, Qt::IgnoreAspectRatio, Qt::FastTransformation);
 }

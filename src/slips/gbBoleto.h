@@ -1,5 +1,6 @@
-// The printed slip: the generic A4 layout (TBoleto) on the report engine, its
-// filling from a slip, and the slip's ways out (preview, print, PDF, pictures).
+// The printed slip: the A4 layouts on the report engine and their filling
+// from a slip; the slip's ways out (TgbTitulo::Visualizar, Imprimir, GerarPDF,
+// ImagemBoleto, ImagemFichaCompensacao) are drawn with them.
 //
 // The page is 794 x 1123 pixels at 96 dpi, bands 718 wide at left margin 38:
 // the delivery receipt (when asked), the payer's receipt, the registration
@@ -69,19 +70,3 @@ class TBoletoSemRegistro : public TBoleto {
 public:
     TBoletoSemRegistro() : TBoleto(Variante::SemRegistro) {}
 };
-
-// The slip's ways out, each on a fresh layout.
-// Each draws with the layout gbLeiauteBoleto names; the pictures always with
-// the generic one. The PDF goes into the user's private temporary folder as "Tit" + slip
-// number + document number + the digits of the date and time + ".pdf" (a
-// suffix "-2", "-3"… when that name is taken); Operacao "I…" also prints it,
-// "V…" also previews it. OrigemGeracao is accepted for the callers; no printer
-// is switched. MensagemInstrucao receives the printed instruction lines.
-QString gbGerarPDF(TgbTitulo &Titulo, const QString &Operacao, const QString &OrigemGeracao,
-                   QStringList &MensagemInstrucao);
-void gbVisualizar(TgbTitulo &Titulo);
-void gbImprimir(TgbTitulo &Titulo);
-// Page 1 of the generic layout, 1 bit per pixel at 96 dpi; its compensation
-// slip part.
-QImage gbImagemBoleto(TgbTitulo &Titulo);
-QImage gbImagemFichaCompensacao(TgbTitulo &Titulo);

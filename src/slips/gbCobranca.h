@@ -220,6 +220,22 @@ public:
     void FormatarBoleto(QString &AAgenciaCodigoCedente, QString &ANossoNumero, QString &ACarteira,
                         QString &AEspecieDocumento, QString &AUsoBanco) const;
 
+    // The slip drawn on a fresh layout (the one its bank uses: TBoleto,
+    // TBoleto021, TBoleto104 or TBoletoSemRegistro): the report engine's
+    // preview, a print of one copy, or a PDF in the user's private temporary
+    // folder named "Tit" + slip number + document number + the digits of the
+    // date and time + ".pdf" (with "-2", "-3"… when that name is taken), whose
+    // path it returns; Operacao "I…" also prints it, "V…" also previews it.
+    // OrigemGeracao is kept for the callers: no printer is switched.
+    // MensagemInstrucao receives the printed instruction lines.
+    void Visualizar();
+    void Imprimir();
+    QString GerarPDF(const QString &Operacao, const QString &OrigemGeracao, QStringList &MensagemInstrucao);
+    // Page 1 of the generic layout, 1 bit per pixel at 96 dpi, whatever the
+    // bank; its compensation-slip part.
+    QImage ImagemBoleto();
+    QImage ImagemFichaCompensacao();
+
     // The three numbers (Brazilian notation) added, in the shortest form.
     QString ModuloHsbc(const QString &Valor1, const QString &Valor2, const QString &Valor3) const;
 };

@@ -46,7 +46,7 @@ struct Pdf {
 
 Pdf Gera(TgbTitulo &t) {
     Pdf r;
-    r.arquivo = gbGerarPDF(t, "X", "A", r.instrucoes);
+    r.arquivo = t.GerarPDF("X", "A", r.instrucoes);
     r.texto = TextoPdf(r.arquivo);
     return r;
 }
@@ -187,11 +187,11 @@ TEST(gbBoleto, RecusasLeiautesENomeDoArquivo) {
     QStringList instrucoes{"antiga"};
     for (const char *nn : {"", "000"}) {
         t.NossoNumero = nn;
-        EXPECT_EQ(Mensagem([&] { gbGerarPDF(t, "X", "A", instrucoes); }),
+        EXPECT_EQ(Mensagem([&] { t.GerarPDF("X", "A", instrucoes); }),
                   QString("Nosso Número em branco ou Inválido (%1)!").arg(nn));
     }
     t.NossoNumero = "12A";
-    EXPECT_THROW(gbGerarPDF(t, "X", "A", instrucoes), EConvertError);
+    EXPECT_THROW(t.GerarPDF("X", "A", instrucoes), EConvertError);
 
     struct Caso {
         const char *banco;
@@ -208,8 +208,8 @@ TEST(gbBoleto, RecusasLeiautesENomeDoArquivo) {
     // Two PDFs of one slip in the same second keep the stem and do not overwrite.
     t.Cedente.ContaBancaria.Banco.SetCodigo("341");
     t.NossoNumero = "1234";
-    const QString a = gbGerarPDF(t, "X", "A", instrucoes);
-    const QString b = gbGerarPDF(t, "X", "", instrucoes);
+    const QString a = t.GerarPDF("X", "A", instrucoes);
+    const QString b = t.GerarPDF("X", "", instrucoes);
     EXPECT_NE(a, b);
     EXPECT_TRUE(QFileInfo(a).fileName().startsWith("Tit1234NF123"));
     EXPECT_TRUE(QFileInfo(a).fileName().endsWith(".pdf"));
@@ -225,10 +225,10 @@ TEST(gbBoleto, Imagens) {
     Slip(t, "399");
     t.CobrancaRegistrada = 0; // the picture draws the generic layout all the same
     t.DataJuliana = "3626";
-    const QImage pagina = gbImagemBoleto(t);
+    const QImage pagina = t.ImagemBoleto();
     EXPECT_EQ(pagina.size(), QSize(794, 1123));
     EXPECT_EQ(pagina.depth(), 1);
-    const QImage ficha = gbImagemFichaCompensacao(t);
+    const QImage ficha = t.ImagemFichaCompensacao();
     EXPECT_EQ(ficha.size(), QSize(794, 1123 - 719));
 }
 
