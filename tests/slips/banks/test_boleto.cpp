@@ -272,3 +272,48 @@ TEST(gbBoleto, LeiautesDeUmBanco) {
     EXPECT_EQ(BarrasPdf(h.arquivo), hsbc.CodigoBarra()->Codigo());
     QFile::remove(h.arquivo);
 }
+
+// Every bank's page, rendered and read back, on both sides of the factor's
+// restart.
+TEST(gbBoleto, CadaPaginaDevolveOCodigo) {
+    const char *const bancos[] = {"001", "004", "021", "033", "094", "104", "212", "224", "237", "246",
+                                  "275", "329", "341", "347", "356", "399", "409", "422", "453", "457",
+                                  "479", "604", "643", "653", "707", "745", "748", "756"};
+    for (const QDate venc : {QDate(2025, 2, 21), QDate(2025, 2, 22)}) {
+        for (const char *banco : bancos) {
+            SCOPED_TRACE(std::string(banco) + " " + venc.toString(Qt::ISODate).toStdString());
+            TgbTitulo t;
+            Slip(t, banco);
+            t.DataVencimento = venc;
+            QStringList instrucoes;
+            const QString pdf = t.GerarPDF("X", "A", instrucoes);
+            EXPECT_EQ(BarrasPdf(pdf), t.CodigoBarra()->Codigo());
+            QFile::remove(pdf);
+        }
+    }
+}
+
+TEST(gbBoleto, BeneficiarioEValoresPorCaso) {
+    TgbTitulo t;
+    Slip(t, "237");
+    t.Cedente.ContaBancaria.BancoCorrespondente = "707";
+    t.DescontoAbatimento = data::Currency::Parse("2.5");
+    t.ValorCobrado = data::Currency::Parse("120.95");
+    const Pdf daycoval = Gera(t);
+    EXPECT_TRUE(daycoval.texto.contains("FRIGORÍFICO MODELO LTDA / BANCO DAYCOVAL S.A"));
+    EXPECT_TRUE(daycoval.texto.contains("237-4"));
+    EXPECT_TRUE(daycoval.texto.contains("2,50"));
+    EXPECT_TRUE(daycoval.texto.contains("120,95"));
+    QFile::remove(daycoval.arquivo);
+
+    // Unregistered Itaú slips leave the amounts out and drop two captions.
+    Slip(t, "341");
+    t.Cedente.ContaBancaria.BancoCorrespondente = "";
+    t.CobrancaRegistrada = 0;
+    const Pdf itau = Gera(t);
+    EXPECT_FALSE(itau.texto.contains("120,95"));
+    EXPECT_FALSE(itau.texto.contains("(-) Outras Deduções"));
+    EXPECT_FALSE(itau.texto.contains("(+) Outros Acréscimos"));
+    EXPECT_TRUE(itau.texto.contains("(=) Valor Cobrado"));
+    QFile::remove(itau.arquivo);
+}
