@@ -334,6 +334,14 @@ bool ValidaLinhaDigitavel(const QString &Linha) {
            DVCampoModulo10(Linha, 21, 10) == Digito(Linha, 31);
 }
 
+int FatorVencimento(const QDate &Vencimento) {
+    if (!Vencimento.isValid()) return 0;
+    const qint64 dias = QDate(1997, 10, 7).daysTo(Vencimento);
+    if (dias < 0) return 0;
+    if (dias <= 9999) return int(dias);
+    return int((dias - 10000) % 9000 + 1000);
+}
+
 namespace {
 
 // Taxpayer-register check digit: weights from the right 2.. up to pesoMaximo.

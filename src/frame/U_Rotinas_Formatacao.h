@@ -79,6 +79,10 @@ int CalculaDVCodigoBarras(const QString &CodigoBarras);
 bool ValidaCodigoBarras(const QString &CodigoBarras);
 // 47 digits whose three field check digits agree. Throws EConvertError on a non-digit.
 bool ValidaLinhaDigitavel(const QString &Linha);
+// Due-date factor of a slip bar code: days from 07/10/1997 to the due date,
+// restarted at 1000 on 22/02/2025 (four digits, wrapping every 9000 days).
+// 0 for a missing date or one before 07/10/1997.
+int FatorVencimento(const QDate &Vencimento);
 
 // CNPJ (14 characters: twelve digits or capital letters, two check digits)
 // and CPF (11 digits) check digits of the taxpayer registers; the mask's

@@ -238,15 +238,4 @@ QString DecodificaWindows1252(const QByteArray &bytes) {
     return r;
 }
 
-// ------------------------------------------------------------ bar codes
-
-int FatorVencimento(const QDate &vencimento) {
-    if (!vencimento.isValid()) return 0;
-    const qint64 dias = QDate(1997, 10, 7).daysTo(vencimento);
-    if (dias < 0) return 0;
-    if (dias <= 9999) return int(dias);
-    // From 22/02/2025 the factor runs again from 1000 up to 9999.
-    return int((dias - 10000) % 9000 + 1000);
-}
-
 } // namespace remessa

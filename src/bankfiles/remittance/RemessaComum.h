@@ -151,8 +151,7 @@ QString DecodificaWindows1252(const QByteArray &bytes);
 
 // ------------------------------------------------------------ bar codes
 
-// Days from 07/10/1997 to the due date, restarted at 1000 on 22/02/2025 (the
-// factor has four digits and wraps every 9000 days).
-int FatorVencimento(const QDate &vencimento);
+// The due-date factor of the bar codes is the frame's routine.
+using ::FatorVencimento;
 
 } // namespace remessa

@@ -1,0 +1,33 @@
+#include "slips/banks/gbRegras.h"
+
+namespace {
+using namespace gbregras;
+
+// A seven-character agreement code takes the 17-digit slip number, which
+// begins with the agreement itself.
+bool Convenio7(const TgbTitulo &t) { return t.Cedente.CodigoConvenio.size() == 7; }
+
+QString Numero(const Campos &c) { return Convenio7(c.t) ? c.nn(17) : c.nn(11); }
+
+QString Digito(const TgbTitulo &t) { return M11(Numero(Campos(t)), 9); }
+
+QString CampoLivre(const TgbTitulo &t) {
+    const Campos c(t);
+    if (Convenio7(t)) return QStringLiteral("000000") + c.nn(17) + c.cart(2);
+    return c.nn(11) + c.ag(4) + c.cod(8) + c.cart(2);
+}
+
+void Formatar(const TgbTitulo &t, QString &ag, QString &nn, QString &cart, QString &esp, QString &uso) {
+    const auto &conta = t.Cedente.ContaBancaria;
+    ag = Z(conta.CodigoAgencia, 4) + "-" + conta.DigitoAgencia + "/" + Z(t.Cedente.CodigoCedente, 8) + "-" +
+         t.Cedente.DigitoCodigoCedente;
+    const QString n = Convenio7(t) ? Z(t.NossoNumero, 17) : Z(t.NossoNumero, 11);
+    nn = conta.ImprimirDigitoBoleto == 1 ? n + "-" + DV(t) : n;
+    cart = Z(t.Carteira, 2);
+    esp = QStringLiteral("DM");
+    uso = conta.UsoBanco.trimmed();
+}
+
+} // namespace
+
+extern const TgbClasseBanco TgbBanco001 = {[] { return QStringLiteral("Banco do Brasil SA"); }, Digito, CampoLivre, Formatar};

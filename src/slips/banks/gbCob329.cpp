@@ -1,0 +1,31 @@
+#include "slips/banks/gbRegras.h"
+
+namespace {
+using namespace gbregras;
+
+void Formatar(const TgbTitulo &t, QString &ag, QString &nn, QString &cart, QString &esp, QString &uso) {
+    const auto &conta = t.Cedente.ContaBancaria;
+    const QString &cod = t.Cedente.CodigoCedente;
+    ag = Z(conta.CodigoAgencia, 4) + "/" + Z(cod, LarguraCodigo(cod)) + "-" + t.Cedente.DigitoCodigoCedente;
+    nn = Z(t.NossoNumero.left(11), 11) + "-" + DV(t);
+    cart = Z(t.Carteira, 3);
+    esp = QStringLiteral("DM");
+    UsoSeInformado(conta.UsoBanco, uso);
+}
+} // namespace
+
+namespace gbregras {
+
+QString DigitoQI(const TgbTitulo &t) {
+    const Campos c(t);
+    return RegraP(c.cart(2) + c.nn(11));
+}
+
+QString CampoLivreQI(const TgbTitulo &t) {
+    const Campos c(t);
+    return c.ag(4) + c.cart(2) + c.nn(11) + c.cc(7) + "0";
+}
+
+} // namespace
+
+extern const TgbClasseBanco TgbBanco329 = {[] { return QStringLiteral("QI SCD"); }, gbregras::DigitoQI, gbregras::CampoLivreQI, Formatar};

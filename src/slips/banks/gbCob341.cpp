@@ -1,0 +1,27 @@
+#include "slips/banks/gbRegras.h"
+
+namespace {
+using namespace gbregras;
+
+QString Digito(const TgbTitulo &t) {
+    const Campos c(t);
+    return M10(c.ag(4) + c.cc(5) + c.cart(3) + c.nn(8));
+}
+
+QString CampoLivre(const TgbTitulo &t) {
+    const Campos c(t);
+    return c.cart(3) + c.nn(8) + DV(t) + c.ag(4) + c.cc(5) + M10(c.ag(4) + c.cc(5)) + "000";
+}
+
+void Formatar(const TgbTitulo &t, QString &ag, QString &nn, QString &cart, QString &esp, QString &uso) {
+    const auto &conta = t.Cedente.ContaBancaria;
+    ag = Z(conta.CodigoAgencia, 4) + "/" + Z(t.Cedente.CodigoCedente, 5) + "-" + t.Cedente.DigitoCodigoCedente;
+    nn = Z(t.Carteira, 3) + "/" + Z(t.NossoNumero, 8) + "-" + DV(t);
+    cart = Z(t.Carteira, 3);
+    esp = QStringLiteral("DM");
+    uso = conta.UsoBanco.trimmed();
+}
+
+} // namespace
+
+extern const TgbClasseBanco TgbBanco341 = {[] { return QStringLiteral("Banco Itaú S.A."); }, Digito, CampoLivre, Formatar};

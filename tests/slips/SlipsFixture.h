@@ -1,0 +1,48 @@
+// What the slip engine's tests share: the message of a failing call and a slip
+// with every field a bank's rules may read.
+#pragma once
+
+#include "slips/gbCobranca.h"
+#include "support/TestDb.h"
+
+#include <functional>
+
+namespace slipstest {
+
+inline QString Mensagem(const std::function<void()> &f) {
+    try {
+        f();
+    } catch (const data::Exception &e) {
+        return e.Message();
+    }
+    return "(sem erro)";
+}
+
+// Agency 0057-1, outpost 05, account 12345-6, beneficiary 1234567-8, agreement
+// 123456, slip number 1234, portfolio 09, 123,45 due on 28/12/2026.
+inline void PreencheTitulo(TgbTitulo &t, const QString &banco) {
+    auto &conta = t.Cedente.ContaBancaria;
+    conta.Banco.SetCodigo(banco);
+    conta.CodigoAgencia = "0057";
+    conta.DigitoAgencia = "1";
+    conta.PostoAgencia = "05";
+    conta.NumeroConta = "12345";
+    conta.DigitoConta = "6";
+    conta.TipoConta = "03";
+    conta.TipoContrato = "01";
+    conta.NumeroContrato = "7654321";
+    conta.DigitoContrato = "2";
+    t.Cedente.CodigoCedente = "1234567";
+    t.Cedente.DigitoCodigoCedente = "8";
+    t.Cedente.CodigoConvenio = "123456";
+    t.Cedente.CodigoEmpresaBanco = "7777";
+    t.NossoNumero = "1234";
+    t.Carteira = "09";
+    t.EspecieDocumento = edDuplicataMercantil;
+    t.DataProcessamento = QDate(2026, 12, 20);
+    t.DataVencimento = QDate(2026, 12, 28);
+    t.ValorDocumento = data::Currency::Parse("123.45");
+    t.Parcela = "1";
+}
+
+} // namespace slipstest
