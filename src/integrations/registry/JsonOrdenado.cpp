@@ -119,3 +119,43 @@ void JsonOrdenado::Escreve(QByteArray &out) const {
 }
 
 } // namespace integracoes
+
+#include "platform/data/Data.h"
+
+namespace integracoes {
+
+JsonOrdenado JsonDaLinha(const data::TDataSet &linha) {
+    JsonOrdenado objeto = JsonOrdenado::Objeto();
+    for (int i = 0; i < linha.FieldCount(); ++i) {
+        const data::TField *f = linha.Fields(i);
+        const QString chave = f->FieldName().toLower();
+        if (f->IsNull()) {
+            objeto.Add(chave, JsonOrdenado::Nulo());
+            continue;
+        }
+        switch (f->DataType()) {
+        case data::TFieldType::ftInteger:
+        case data::TFieldType::ftLargeint:
+        case data::TFieldType::ftFloat:
+        case data::TFieldType::ftCurrency:
+        case data::TFieldType::ftBCD:
+            // the field's text has the decimal comma; JSON takes the point
+            objeto.Add(chave, JsonOrdenado::Numero(f->AsString().replace(',', '.')));
+            break;
+        case data::TFieldType::ftDate:
+            objeto.Add(chave, f->AsDateTime().toString("yyyy-MM-dd"));
+            break;
+        case data::TFieldType::ftDateTime:
+            objeto.Add(chave, f->AsDateTime().toString("yyyy-MM-dd hh:mm:ss"));
+            break;
+        case data::TFieldType::ftBoolean:
+            objeto.Add(chave, JsonOrdenado::Logico(f->AsBoolean()));
+            break;
+        default:
+            objeto.Add(chave, f->AsString());
+        }
+    }
+    return objeto;
+}
+
+} // namespace integracoes

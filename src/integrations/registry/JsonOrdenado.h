@@ -48,3 +48,16 @@ private:
 };
 
 } // namespace integracoes
+
+namespace data {
+class TDataSet;
+}
+
+namespace integracoes {
+
+// The current row as an object: the column names in lower case as keys,
+// numbers as numbers, texts as strings, date-time columns as
+// "yyyy-mm-dd hh:nn:ss", date columns as "yyyy-mm-dd", nulls as null.
+JsonOrdenado JsonDaLinha(const data::TDataSet &linha);
+
+} // namespace integracoes
