@@ -63,6 +63,17 @@ net::HttpOptions OpcoesHttp() {
     return o;
 }
 
+net::HttpRequest PedidoJson(const QByteArray &metodo, const QString &endereco, const QByteArray &corpo,
+                            const QByteArray &autorizacao, const QStringList &segredos) {
+    net::HttpRequest pedido;
+    pedido.method = metodo;
+    pedido.url = QUrl(endereco);
+    pedido.body = corpo;
+    pedido.secrets = segredos;
+    pedido.headers = {{"Content-Type", "application/json; charset=UTF-8"}, {"Authorization", autorizacao}};
+    return pedido;
+}
+
 QByteArray MascaraParaLog(const QByteArray &texto, const QStringList &segredos) {
     static const QRegularExpression pares(
         R"re(("(?:access_token|refresh_token|uuid|senha|token|password|client_secret)"\s*:\s*)"(?:[^"\\]|\\.)*")re",
@@ -162,9 +173,10 @@ qint64 ProximoSequencialLog(data::TDatabase &db, const QString &nome) {
     throw data::Exception(QStringLiteral("Sequence %1 não existe!").arg(n));
 }
 
-void GravaLinhaLog(data::TDatabase &db, const TrocaLog &linha, bool substitui) {
+void GravaLinhaLog(data::TDatabase &db, qint64 recurso, const QString &letraLog, int status, const QString &chave,
+                   const QString &envio, const QString &retorno, const QString &mensagem, bool substitui) {
     const qint64 chaveLog = ProximoSequencialLog(db, QStringLiteral("vorna_mat.sq_integracao_log"));
-    const SituacaoIntegracao s = SituacaoDoStatus(linha.status);
+    const SituacaoIntegracao s = SituacaoDoStatus(status);
     const QDateTime agora = QDateTime::currentDateTime();
     db.Execute(QStringLiteral(
                    "WITH sup AS ("
@@ -179,8 +191,8 @@ void GravaLinhaLog(data::TDatabase &db, const TrocaLog &linha, bool substitui) {
                    "  VALUES ($1, $2, $5, $3, $4, $6, $7, $8, $9, $10))"
                    " UPDATE vorna_mat.integracao_recurso SET ponteiro_integracao = $11, ultima_mensagem = $12"
                    "  WHERE id_integracao_recurso = $2 AND ($13::int = 0 OR NOT EXISTS (SELECT 1 FROM sup))"),
-               {chaveLog, linha.recurso, linha.identificador, linha.chave, agora, s.situacao, linha.envio,
-                linha.retorno, linha.mensagem, s.pendente, agora.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")),
+               {chaveLog, recurso, RetornaMetodo(letraLog).identificador, chave, agora, s.situacao, envio, retorno,
+                mensagem.isEmpty() ? retorno : mensagem, s.pendente, agora.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")),
                 s.ultimaMensagem, substitui ? 1 : 0});
 }
 

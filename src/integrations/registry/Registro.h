@@ -51,6 +51,11 @@ QString SemBarraFinal(const QString &url);
 // call, 30000 when unset) and ERP_INTEGRACAO_CA (further trusted authorities).
 net::HttpOptions OpcoesHttp();
 
+// A JSON request: the body with its content type and the authorization
+// header, every credential listed as a secret (never logged nor shown).
+net::HttpRequest PedidoJson(const QByteArray &metodo, const QString &endereco, const QByteArray &corpo,
+                            const QByteArray &autorizacao, const QStringList &segredos);
+
 // A text bound for a log row or a message: each secret masked, and the values
 // of the pairs that carry one ("access_token", "uuid", "senha", "token",
 // "password", "client_secret") replaced by "****".
@@ -89,15 +94,6 @@ private:
     std::unique_ptr<data::TDatabase> db_;
 };
 
-// One request to be logged.
-struct TrocaLog {
-    qint64 recurso = 0;       // ID_INTEGRACAO_RECURSO
-    QString identificador;    // the operation word
-    QString chave;
-    int status = 0;
-    QString envio, retorno, mensagem;
-};
-
 // "SELECT <name>.NEXTVAL ..."; any failure: "Sequence <name> não existe!".
 qint64 ProximoSequencialLog(data::TDatabase &db, const QString &nome);
 
@@ -105,6 +101,9 @@ qint64 ProximoSequencialLog(data::TDatabase &db, const QString &nome);
 // of the same resource, operation word and key point at the new one and the
 // resource's pointer and last message are set only when none was pending;
 // without it nothing is superseded and the resource is always set.
-void GravaLinhaLog(data::TDatabase &db, const TrocaLog &linha, bool substitui);
+// The row carries the operation word of the log letter, the situation of the
+// status, and the message (the reply when none is given).
+void GravaLinhaLog(data::TDatabase &db, qint64 recurso, const QString &letraLog, int status, const QString &chave,
+                   const QString &envio, const QString &retorno, const QString &mensagem, bool substitui);
 
 } // namespace integracoes

@@ -68,15 +68,7 @@ void TConexao::GravaLogIntegracao(const QString &AServico, const QString &ALetra
                        " ORDER BY id_integracao_recurso LIMIT 1"),
         {nomeRecurso, AServico});
     if (!recurso.isValid() || recurso.isNull()) return;
-    TrocaLog linha;
-    linha.recurso = recurso.toLongLong();
-    linha.identificador = RetornaMetodo(ALetraLog).identificador;
-    linha.chave = AChave;
-    linha.status = AStatus;
-    linha.envio = AEnvio;
-    linha.retorno = ARetorno;
-    linha.mensagem = AMensagemErro.isEmpty() ? ARetorno : AMensagemErro;
-    GravaLinhaLog(db, linha, true);
+    GravaLinhaLog(db, recurso.toLongLong(), ALetraLog, AStatus, AChave, AEnvio, ARetorno, AMensagemErro, true);
 }
 
 QString TConexao::RequestJson(const QString &ANomeApi, const QString &AOperacao, const QString &AServico,
@@ -102,15 +94,9 @@ QString TConexao::RequestJson(const QString &ANomeApi, const QString &AOperacao,
 
     const QByteArray basico = (usuario + ":" + senha).toUtf8().toBase64();
     const QStringList segredos{senha, QString::fromLatin1(basico)};
-    net::HttpRequest pedido;
-    pedido.method = metodo.http;
-    pedido.url = QUrl(url + "/" + AServico);
-    pedido.body = corpo;
-    pedido.secrets = segredos;
-    pedido.headers = {{"Content-Type", "application/json; charset=UTF-8"},
-                      {"Authorization", "Basic " + basico},
-                      {"Accept", "text/html,application/xhtml+xml,application/xml;q=0.9,*/*;q=0.8"},
-                      {"User-Agent", "Mozilla/3.0 (compatible; Indy Library)"}};
+    net::HttpRequest pedido = PedidoJson(metodo.http, url + "/" + AServico, corpo, "Basic " + basico, segredos);
+    pedido.headers.emplaceBack("Accept", "text/html,application/xhtml+xml,application/xml;q=0.9,*/*;q=0.8");
+    pedido.headers.emplaceBack("User-Agent", "Mozilla/3.0 (compatible; Indy Library)");
 
     // What reaches the log: the texts as the hook saw them, plus the pairs
     // that carry a secret.

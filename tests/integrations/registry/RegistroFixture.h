@@ -65,9 +65,10 @@ protected:
             "       id_resolve_integracao, json_envio, id_integracao_log"
             "  FROM vorna_mat.integracao_log ORDER BY id_integracao_log");
     }
-    static QVariantList Recurso() {
+    static QVariantList Recurso(int recurso = 20) {
         const auto r = testdb::Rows("SELECT ponteiro_integracao, ultima_mensagem FROM vorna_mat.integracao_recurso"
-                                    " WHERE id_integracao_recurso = 20");
+                                    " WHERE id_integracao_recurso = $1",
+                                    {recurso});
         return r.isEmpty() ? QVariantList{} : r.first();
     }
 
