@@ -59,16 +59,21 @@ QString TConexao::RetornaNomeRecurso(const QString &ANomeApi, const QString &ASe
 void TConexao::GravaLogIntegracao(const QString &AServico, const QString &ALetraLog, int AStatus,
                                   const QString &AChave, const QString &AEnvio, const QString &ARetorno,
                                   const QString &ANomeApi, const QString &AMensagemErro) {
-    const QString nomeRecurso = RetornaNomeRecurso(ANomeApi, AServico);
+    const QString chaveRecurso = ANomeApi.toUpper() + '\n' + AServico;
     data::TDatabase &db = conexao_.Conecta();
-    const QVariant recurso = db.ExecuteScalar(
-        QStringLiteral("SELECT id_integracao_recurso FROM vorna_mat.integracao_recurso"
-                       " WHERE UPPER(nome_recurso) = UPPER($1)"
-                       "   AND STRPOS(UPPER(stored_procedure), UPPER($2)) > 0"
-                       " ORDER BY id_integracao_recurso LIMIT 1"),
-        {nomeRecurso, AServico});
-    if (!recurso.isValid() || recurso.isNull()) return;
-    GravaLinhaLog(db, recurso.toLongLong(), ALetraLog, AStatus, AChave, AEnvio, ARetorno, AMensagemErro, true);
+    auto achado = recursos_.find(chaveRecurso);
+    if (achado == recursos_.end()) {
+        const QString nomeRecurso = RetornaNomeRecurso(ANomeApi, AServico);
+        const QVariant recurso = db.ExecuteScalar(
+            QStringLiteral("SELECT id_integracao_recurso FROM vorna_mat.integracao_recurso"
+                           " WHERE UPPER(nome_recurso) = UPPER($1)"
+                           "   AND STRPOS(UPPER(stored_procedure), UPPER($2)) > 0"
+                           " ORDER BY id_integracao_recurso LIMIT 1"),
+            {nomeRecurso, AServico});
+        achado = recursos_.insert(chaveRecurso, recurso.isValid() && !recurso.isNull() ? recurso.toLongLong() : 0);
+    }
+    if (*achado == 0) return;
+    GravaLinhaLog(db, *achado, ALetraLog, AStatus, AChave, AEnvio, ARetorno, AMensagemErro, true);
 }
 
 QString TConexao::RequestJson(const QString &ANomeApi, const QString &AOperacao, const QString &AServico,
@@ -77,20 +82,28 @@ QString TConexao::RequestJson(const QString &ANomeApi, const QString &AOperacao,
     const QByteArray corpo = AJson.ToJson();
     const MetodoIntegracao metodo = RetornaMetodo(AOperacao);
 
-    data::TDatabase &db = conexao_.Conecta();
-    data::TQuery api;
-    api.DatabaseName = db.DatabaseName;
-    api.SQL() = QStringList{"SELECT URL, TRIM(USUARIO) AS USUARIO, TRIM(SENHA) AS SENHA",
-                            "  FROM VORNA_MAT.INTEGRACAO_API WHERE UPPER(NOME) = UPPER(:NOME)",
-                            " ORDER BY ID_INTEGRACAO_API"};
-    api.ParamByName("NOME").SetAsString(ANomeApi);
-    api.Open();
-    if (api.IsEmpty() || api.FieldByName("URL").IsNull())
-        return RetornaJsonErro(QStringLiteral("URL API não informado."));
-    const QString url = SemBarraFinal(api.FieldByName("URL").AsString());
-    const QString usuario = api.FieldByName("USUARIO").AsString();
-    const QString senha = api.FieldByName("SENHA").AsString();
-    api.Close();
+    auto dados = apis_.find(ANomeApi.toUpper());
+    if (dados == apis_.end()) {
+        data::TQuery api;
+        api.DatabaseName = conexao_.Conecta().DatabaseName;
+        api.SQL() = QStringList{"SELECT URL, TRIM(USUARIO) AS USUARIO, TRIM(SENHA) AS SENHA",
+                                "  FROM VORNA_MAT.INTEGRACAO_API WHERE UPPER(NOME) = UPPER(:NOME)",
+                                " ORDER BY ID_INTEGRACAO_API"};
+        api.ParamByName("NOME").SetAsString(ANomeApi);
+        api.Open();
+        DadosApi d;
+        d.semUrl = api.IsEmpty() || api.FieldByName("URL").IsNull();
+        if (!d.semUrl) {
+            d.url = SemBarraFinal(api.FieldByName("URL").AsString());
+            d.usuario = api.FieldByName("USUARIO").AsString();
+            d.senha = api.FieldByName("SENHA").AsString();
+        }
+        dados = apis_.insert(ANomeApi.toUpper(), d);
+    }
+    if (dados->semUrl) return RetornaJsonErro(QStringLiteral("URL API não informado."));
+    const QString url = dados->url;
+    const QString usuario = dados->usuario;
+    const QString senha = dados->senha;
 
     const QByteArray basico = (usuario + ":" + senha).toUtf8().toBase64();
     const QStringList segredos{senha, QString::fromLatin1(basico)};

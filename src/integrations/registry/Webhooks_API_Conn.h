@@ -5,6 +5,7 @@
 
 #include "integrations/registry/Registro.h"
 
+#include <QHash>
 #include <QString>
 
 namespace integracoes {
@@ -47,6 +48,14 @@ private:
 
     ConexaoIntegracao conexao_;
     net::HttpClient idHTTP_;
+    // Read once for the module's business operation: the APIs by name and
+    // the log's resource of each API and service path (0: none).
+    struct DadosApi {
+        bool semUrl = true;
+        QString url, usuario, senha;
+    };
+    QHash<QString, DadosApi> apis_;
+    QHash<QString, qint64> recursos_;
 };
 
 } // namespace integracoes
