@@ -1,0 +1,1 @@
+CREATE SEQUENCE vorna_mat.sq_integracao_log;
