@@ -98,3 +98,9 @@ INSERT INTO vorna_ven.container (id_container, sequencial_pedido, id_invoice, nu
   (9003, 9003, 9003, 'MSCU 712004-5');
 INSERT INTO vorna_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_pedido, sequencial_nota_saida)
   VALUES (9003, 9003, 9003), (9004, 9004, 9004);
+-- the titles other screens' demo rows hold, with the cost account and local
+-- company every title of the list has
+UPDATE vorna_fin.titulo_receber SET codigo_empenho = coalesce(codigo_empenho, 5101),
+       codigo_empresa_local = coalesce(codigo_empresa_local, codigo_empresa),
+       data_vencimento_original = coalesce(data_vencimento_original, data_vencimento)
+ WHERE sequencial_titulo_receber < 9000;
