@@ -2,6 +2,8 @@
 
 #include "frame/U_Rotinas_Banco.h"
 #include "frame/forms/C_BaseComum.h"
+#include "payables/titles/U_Relatorio_Solicitacao_Cheque.h"
+#include "receivables/titles/AprovacaoTituloReceber.h"
 #include "receivables/titles/RegrasTituloReceber.h"
 
 #include <QFile>
@@ -704,6 +706,31 @@ bool TF_Titulo_Receber_Novo::habilitarDataEmissao(data::TDataSet *dataSet) {
     return dataSet && dataSet->State() == data::TDataSetState::dsInsert &&
            dataSet->FieldByName(QStringLiteral("ORIGEM")).AsString().startsWith(QLatin1Char('D')) &&
            DiasEmissaoAvulso() > 0;
+}
+
+void TF_Titulo_Receber_Novo::GeraRelatorio(double Chave, const QDate &Data, int GeraArquivo) {
+    const qint64 chave = qint64(Chave);
+    if (GeraArquivo == 1) {
+        const QByteArray pdf = receber::RelatorioTituloPdf(chave, Data);
+        if (pdf.isEmpty()) return;
+        data::TDatabase *db = Q_Titulo_Receber->Database();
+        const bool propria = !db->InTransaction();
+        try {
+            if (propria) db->StartTransaction();
+            receber::GravaRelatorioAprovacao(chave, pdf);
+            if (propria) db->Commit();
+        } catch (...) {
+            if (propria && db->InTransaction()) db->Rollback();
+            throw;
+        }
+        return;
+    }
+    receber::RelatorioTitulo rel;
+    if (!rel.Abre(chave, Data)) {
+        MessageDlg(QStringLiteral("Não Existe dados para ser impresso."), mtInformation, {mbOK});
+        return;
+    }
+    MostraRelatorio(this, &rel.relatorio, true);
 }
 
 void TF_Titulo_Receber_Novo::InsereInconsistencia(const QString &msg, double sequencial_titulo_receber) {

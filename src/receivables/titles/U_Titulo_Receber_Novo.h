@@ -60,6 +60,9 @@ public:
     // accounting parameter p$dias_emissao_titulo_avulso.
     bool habilitarDataEmissao(data::TDataSet *dataSet);
     int DiasEmissaoAvulso();
+    // The one-title report of title `Chave` with its amounts at `Data`:
+    // previewed (GeraArquivo 0), or stored as the title's approval report (1).
+    void GeraRelatorio(double Chave, const QDate &Data, int GeraArquivo);
     // One problem of a title's slip, on the shared connection.
     void InsereInconsistencia(const QString &msg, double sequencial_titulo_receber);
     // The user sees only the titles he created.
