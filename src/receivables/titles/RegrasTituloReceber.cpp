@@ -312,3 +312,76 @@ QString ValorCsv(Currency v) {
 }
 
 } // namespace receber
+
+namespace receber {
+
+namespace {
+
+using Travas = QMap<QString, Trava>;
+
+void Poe(Travas &t, std::initializer_list<const char *> nomes, Trava e) {
+    for (const char *n : nomes)
+        t[QString::fromLatin1(n)] = e;
+}
+
+// The set of an approved (or billed) title: its identity and value locked.
+void ConjuntoAprovado(Travas &t, const SituacaoTitulo &s) {
+    Poe(t, {"numero", "agente", "cliente", "empenho", "objeto_custo", "datas", "valor"}, Trava::SomenteLeitura);
+    Poe(t, {"banco"}, Trava::Editavel);
+    Poe(t, {"indice"}, Trava::Desabilitado);
+    Poe(t, {"empresa"}, s.replicacaoDados ? Trava::SomenteLeitura : Trava::Editavel);
+    if (s.especieCobrancaZero) {
+        if (s.origem == QLatin1String("F") && s.faturamentoIntegrado)
+            Poe(t, {"cliente", "agente", "especie_cobranca", "mora"}, Trava::Editavel);
+        else
+            Poe(t, {"mora", "especie_cobranca"}, Trava::SomenteLeitura);
+    }
+}
+
+} // namespace
+
+QMap<QString, Trava> TravasTitulo(const SituacaoTitulo &s) {
+    Travas t;
+    if (s.inserindo) {
+        Poe(t, {"especie_cobranca", "banco", "multa", "mora", "desconto", "despesas", "empresa", "especie", "numero",
+                "agente", "empenho", "objeto_custo", "valor", "indice", "datas", "cliente"},
+            Trava::Editavel);
+        if (s.adiantamentoDetalhe) Poe(t, {"cliente"}, Trava::SomenteLeitura);
+    } else if (!s.consulta) {
+        const Trava empresa = s.replicacaoDados ? Trava::SomenteLeitura : Trava::Editavel;
+        if (s.origem == QLatin1String("F") || s.origem == QLatin1String("M")) {
+            ConjuntoAprovado(t, s);
+        } else if (s.origem == QLatin1String("P")) {
+            Poe(t, {"especie", "numero", "agente", "empenho", "objeto_custo", "indice", "valor", "mora",
+                    "especie_cobranca", "datas"},
+                Trava::Editavel);
+            Poe(t, {"cliente"}, Trava::SomenteLeitura);
+            t[QStringLiteral("empresa")] = empresa;
+        } else {
+            Poe(t, {"especie", "numero", "agente", "cliente", "empenho", "objeto_custo", "indice", "valor", "mora",
+                    "especie_cobranca", "datas"},
+                s.direitoAlterar ? Trava::Editavel : Trava::SomenteLeitura);
+            t[QStringLiteral("empresa")] = empresa;
+        }
+    }
+    if (s.consulta) return t;
+    // a title with receipts keeps its index
+    if (s.historicoRecebimento && t.value(QStringLiteral("indice")) == Trava::Editavel)
+        Poe(t, {"indice"}, Trava::Desabilitado);
+    // instructions that changed the discount or the local company
+    if (s.instrucaoDesconto) Poe(t, {"desconto"}, Trava::Desabilitado);
+    Poe(t, {"local"}, s.instrucaoLocal ? Trava::Desabilitado : Trava::Editavel);
+    // a title of a load manifest keeps its client, companies and origin
+    if (s.romaneio) Poe(t, {"origem", "cliente", "local", "empresa"}, Trava::Desabilitado);
+    // a manual title out of edition is approved or on its way
+    if (s.manual && s.origem == QLatin1String("D") && !s.situacaoAprovacao.isEmpty() &&
+        s.situacaoAprovacao != QLatin1String("P") && !s.inserindo)
+        ConjuntoAprovado(t, s);
+    if (s.consultaParametrosCobranca)
+        Poe(t, {"numero", "especie", "cliente", "agente", "empenho", "objeto_custo", "especie_cobranca", "banco",
+                "indice", "datas", "empresa", "local", "valor", "mora", "multa", "desconto", "despesas", "origem"},
+            Trava::Desabilitado);
+    return t;
+}
+
+} // namespace receber

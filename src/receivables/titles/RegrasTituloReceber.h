@@ -9,6 +9,7 @@
 
 #include <QDate>
 #include <QList>
+#include <QMap>
 #include <QPair>
 #include <QString>
 #include <QStringList>
@@ -131,5 +132,40 @@ QString LinhaCsv(const QStringList &campos);
 QString NomeArquivoCsv(const QString &nome);
 // An amount as the export writes it: two decimals, a point ("1234.50").
 QString ValorCsv(Currency v);
+
+} // namespace receber
+
+namespace receber {
+
+// ---------------------------------------------------------------- record locks
+
+// The state of a control of the title record: editable (white), read-only
+// (grey) or disabled (menu colour); a lookup button follows its field.
+enum class Trava { Editavel, SomenteLeitura, Desabilitado };
+
+// What decides the locks of the record when it is shown.
+struct SituacaoTitulo {
+    bool inserindo = false;
+    bool consulta = false;                  // the list's consultation flag: controls keep their state
+    bool consultaParametrosCobranca = false; // everything locked
+    QString origem;                         // D, P, F, T, A, M, O
+    bool direitoAlterar = false;            // ALTERAR_TITULO of the user
+    bool replicacaoDados = false;           // utiliza_replicacao_dados = 1
+    bool especieCobrancaZero = false;       // the company's CODIGO_ESPECIE_COBRANCA is 0
+    bool faturamentoIntegrado = false;      // origin F with DATA_INTEGRACAO and NUMERO_RECNO_DATAFLEX
+    bool adiantamentoDetalhe = false;       // the list's supplier-advance link
+    bool romaneio = false;                  // SEQUENCIAL_ROMANEIO not 0
+    bool historicoRecebimento = false;      // the title has receipts
+    bool instrucaoDesconto = false;         // an instruction that changes field 'T'
+    bool instrucaoLocal = false;            // an instruction that changes field 'L'
+    bool manual = false;
+    QString situacaoAprovacao;
+};
+
+// The controls the locks name: "numero", "especie", "cliente", "agente",
+// "empenho", "objeto_custo", "especie_cobranca", "banco", "indice", "datas",
+// "empresa", "local", "valor", "mora", "multa", "desconto", "despesas",
+// "origem". Controls left out keep their state.
+QMap<QString, Trava> TravasTitulo(const SituacaoTitulo &s);
 
 } // namespace receber
