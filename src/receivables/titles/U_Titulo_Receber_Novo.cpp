@@ -5,6 +5,7 @@
 #include "payables/titles/U_Relatorio_Solicitacao_Cheque.h"
 #include "receivables/titles/AprovacaoTituloReceber.h"
 #include "receivables/titles/RegrasTituloReceber.h"
+#include "receivables/titles/U_Titulo_Receber_Novo_Detalhe.h"
 
 #include <QFile>
 #include <QScopeGuard>
@@ -446,6 +447,8 @@ void TF_Titulo_Receber_Novo::FormCreate(TObject *Sender) {
     id_adiantamento_fornecedor = 0;
     telaAdiantamentoFornecedor = 0;
     MainTable = Q_Titulo_Receber;
+    F_Titulo_Receber_Novo_Detalhe = CreateForm<TF_Titulo_Receber_Novo_Detalhe>(this, this);
+    ::F_Titulo_Receber_Novo_Detalhe = F_Titulo_Receber_Novo_Detalhe;
     sql_anterior = Q_Titulo_Receber->SQLText();
     Q_Empresa->Close();
     Q_Empresa->Open();
@@ -455,6 +458,7 @@ void TF_Titulo_Receber_Novo::FormCreate(TObject *Sender) {
 
 void TF_Titulo_Receber_Novo::FormDestroy(TObject *Sender) {
     TF_EntryGrid2::FormDestroy(Sender);
+    if (F_Titulo_Receber_Novo_Detalhe) FreeAndNil(F_Titulo_Receber_Novo_Detalhe);
     Q_Titulo_Receber->Close();
     delete DS_Titulo_Receber;
     delete DS_Empresa;
@@ -640,11 +644,21 @@ void TF_Titulo_Receber_Novo::grd_TituloReceberDrawColumnCell(TObject *, TGridDra
     Cell.TextColor = DataServidor().date() > venc ? clRed : clBlue;
 }
 
-void TF_Titulo_Receber_Novo::B_NovoClick(TObject *) {}
+void TF_Titulo_Receber_Novo::B_NovoClick(TObject *) {
+    F_Titulo_Receber_Novo_Detalhe->b_parcela->SetEnabled(true);
+    F_Titulo_Receber_Novo_Detalhe->NovoRegistro(Q_Titulo_Receber);
+}
 
-void TF_Titulo_Receber_Novo::B_AlteraClick(TObject *) {}
+void TF_Titulo_Receber_Novo::B_AlteraClick(TObject *) {
+    if (!Q_Titulo_Receber->Active() || Q_Titulo_Receber->IsEmpty()) return;
+    F_Titulo_Receber_Novo_Detalhe->b_parcela->SetEnabled(false);
+    F_Titulo_Receber_Novo_Detalhe->AlteraRegistro(Q_Titulo_Receber);
+}
 
-void TF_Titulo_Receber_Novo::B_ExcluiClick(TObject *) {}
+void TF_Titulo_Receber_Novo::B_ExcluiClick(TObject *) {
+    if (!Q_Titulo_Receber->Active() || Q_Titulo_Receber->IsEmpty()) return;
+    F_Titulo_Receber_Novo_Detalhe->ExcluiRegistro(Q_Titulo_Receber);
+}
 
 // ---------------------------------------------------------------- export
 
@@ -912,6 +926,10 @@ void TF_Titulo_Receber_Novo::Q_Titulo_ReceberBeforePost(data::TDataSet *DataSet)
 
     f("TIPO_COBRANCA").SetValue(BuscaCampo(QStringLiteral("VORNA_FIN.ESPECIE_COBRANCA"), QStringLiteral("TIPO"),
                                            QStringLiteral("ID_ESPECIE_COBRANCA"), {}, f("ID_ESPECIE_COBRANCA").Value()));
+    if (F_Titulo_Receber_Novo_Detalhe) {
+        F_Titulo_Receber_Novo_Detalhe->ValidaContaCorrente();
+        F_Titulo_Receber_Novo_Detalhe->Panel8->SetVisible(TemValor(f("SEQ_CONTA_CORRESPONDENTE")));
+    }
 
     ValidaAdiantamento(d);
     ValidaEntidades(d);

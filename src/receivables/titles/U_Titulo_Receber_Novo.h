@@ -13,6 +13,8 @@
 #include <QList>
 #include <QPair>
 
+class TF_Titulo_Receber_Novo_Detalhe;
+
 class TF_Titulo_Receber_Novo : public TF_EntryGrid2 {
     UI_CLASS(TF_Titulo_Receber_Novo, TF_EntryGrid2)
 public:
@@ -33,6 +35,9 @@ public:
     ui::TSpeedButton *B_Pesquisa, *b_exportar;
     ui::TDBGrid *grd_TituloReceber;
     ui::TSaveDialog *OpenDialog1;
+
+    // the title record, created with the list
+    TF_Titulo_Receber_Novo_Detalhe *F_Titulo_Receber_Novo_Detalhe = nullptr;
 
     // state other screens read or write
     QString sql_anterior;
