@@ -1,7 +1,9 @@
 #include "receivables/titles/U_Titulo_Receber_Novo_Detalhe.h"
 
 #include "frame/U_Rotinas_Banco.h"
+#include "frame/U_Rotinas_Interface.h"
 #include "frame/forms/C_BaseComum.h"
+#include "payables/approval/U_Aprovacao_Consultas.h"
 #include "receivables/titles/AprovacaoTituloReceber.h"
 #include "receivables/titles/RegrasTituloReceber.h"
 #include "receivables/titles/U_GerarParcelasContasReceber.h"
@@ -446,3 +448,43 @@ void TF_Titulo_Receber_Novo_Detalhe::b_parcelaClick(TObject *) {
     t->Edit();
     gerou_parcela = true;
 }
+
+// ---------------------------------------------------------------- the approval desk's title
+
+namespace {
+
+// The title under approval in its record, read-only: the list reaches it by
+// its key (only a title of a permitted company, and one the user may see).
+bool ConsultaDaAprovacao(TComponent *Owner, qint64 chave) {
+    const QVariant empresa = BuscaCampo(QStringLiteral("VORNA_FIN.TITULO_RECEBER"), QStringLiteral("CODIGO_EMPRESA"),
+                                        QStringLiteral("SEQUENCIAL_TITULO_RECEBER"), {}, chave);
+    if (!empresa.isValid() || empresa.isNull()) return false;
+    auto *lista = CreateForm<TF_Titulo_Receber_Novo>(Owner);
+    auto libera = qScopeGuard([&] { FreeAndNil(lista); });
+    data::TQuery *q = lista->Q_Titulo_Receber;
+    q->Close();
+    q->ParamByName(QStringLiteral("EMPRESA")).SetValue(empresa);
+    q->ParamByName(QStringLiteral("CHAVE")).SetValue(chave);
+    for (const char *p : {"ABERTO", "LIQUIDADO", "VENCIDO"})
+        q->ParamByName(QString::fromLatin1(p)).SetAsString(QStringLiteral("S"));
+    q->Open();
+    if (q->IsEmpty()) {
+        MessageDlg(QStringLiteral("Título a receber não encontrado ou de empresa não permitida!"), mtInformation, {mbOK});
+        return true;
+    }
+    lista->consulta = true;
+    TF_Titulo_Receber_Novo_Detalhe *d = lista->F_Titulo_Receber_Novo_Detalhe;
+    HabilitaControles(d, false);
+    d->B_Sair->SetEnabled(true);
+    d->Novo1->SetVisible(false);
+    d->Grava1->SetVisible(false);
+    d->B_Grava->SetEnabled(false);
+    d->b_parcela->SetVisible(false);
+    d->AdrockDBRadioGroup1->SetEnabled(false);
+    lista->B_Altera->Click();
+    return true;
+}
+
+const bool registrado = aprovacao::RegistraConsultaTituloReceber(ConsultaDaAprovacao);
+
+} // namespace

@@ -3,6 +3,7 @@
 // (correspondent move, another company's account), the approval button and
 // the locks applied to its controls.
 #include "ReceberFixture.h"
+#include "payables/approval/U_Aprovacao_Consultas.h"
 #include "receivables/titles/U_Titulo_Receber_Novo_Detalhe.h"
 
 using namespace recebertest;
@@ -135,6 +136,35 @@ TEST_F(Detalhe, ApprovalButtonAndLocksOfAManualTitle) {
     EXPECT_TRUE(dlg->Last().text.startsWith(QStringLiteral("Existem Solicitações Pendentes")));
     q.Cancel();
     testdb::Exec("UPDATE vorna_fin.parametros SET obrig_aprov_receber_manuais = 0");
+}
+
+} // namespace
+
+namespace {
+
+// The approval desk opens the title in its record, read-only.
+TEST_F(Detalhe, TheApprovalDeskOpensTheRecordReadOnly) {
+    Titulo(95, "AP-95", "700.00", 20);
+    Titulo(96, "AP-96", "700.00", 20, "codigo_empresa = 9, codigo_empresa_local = 9");
+    bool somenteLeitura = false;
+    QString numero;
+    dlg->OnModal = [&](ui::TCustomForm *f) {
+        if (auto *d = dynamic_cast<TF_Titulo_Receber_Novo_Detalhe *>(f)) {
+            somenteLeitura = d->DBEdit4->ReadOnly() && d->DBEdit2->ReadOnly() && !d->B_Grava->Enabled() &&
+                             d->B_Sair->Enabled() && !d->b_parcela->Visible();
+            numero = d->Lista->Q_Titulo_Receber->FieldByName("NUMERO_TITULO").AsString();
+        }
+        f->Close();
+    };
+    aprovacao::ConsultaTituloReceber(nullptr, 95);
+    EXPECT_EQ(numero, "AP-95");
+    EXPECT_TRUE(somenteLeitura);
+    // another company's title is not shown
+    numero.clear();
+    dlg->ClearMessages();
+    aprovacao::ConsultaTituloReceber(nullptr, 96);
+    EXPECT_TRUE(numero.isEmpty());
+    EXPECT_EQ(dlg->Last().text, QStringLiteral("Título a receber não encontrado ou de empresa não permitida!"));
 }
 
 } // namespace
