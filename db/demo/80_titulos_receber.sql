@@ -104,3 +104,19 @@ UPDATE vorna_fin.titulo_receber SET codigo_empenho = coalesce(codigo_empenho, 51
        codigo_empresa_local = coalesce(codigo_empresa_local, codigo_empresa),
        data_vencimento_original = coalesce(data_vencimento_original, data_vencimento)
  WHERE sequencial_titulo_receber < 9000;
+-- collection accounts: a regional bank that collects through Bradesco (its
+-- account's correspondent is Bradesco's), and one account number at two
+-- branches of Itaú and at Banco do Brasil
+INSERT INTO vorna_fin.banco (codigo_banco, nome, banco_correspondente) VALUES (9901, 'Banco Regional do Cerrado', 1);
+INSERT INTO vorna_fin.agencia (sequencial_agencia, codigo_banco, codigo_agencia, digito_agencia, nome, cidade, uf) VALUES
+  (9001, 9901, '0101', '1', 'Cuiabá Centro', 'Cuiabá', 'MT'),
+  (9002, 341, '4401', '2', 'Cuiabá', 'Cuiabá', 'MT'),
+  (9003, 341, '4402', '0', 'Várzea Grande', 'Várzea Grande', 'MT'),
+  (9004, 1, '3346', '1', 'Cuiabá', 'Cuiabá', 'MT');
+INSERT INTO vorna_fin.conta_corrente (sequencial_conta_corrente, sequencial_agencia, codigo_empresa, numero_conta,
+       digito_conta, nome, seq_conta_correspondente) VALUES
+  (9001, 9001, 1, '55001', '0', 'Regional - Cobrança', 3),
+  (9002, 9002, 1, '31415', '9', 'Itaú Cuiabá - Cobrança', NULL),
+  (9003, 9003, 1, '31415', '9', 'Itaú Várzea Grande - Cobrança', NULL),
+  (9004, 9004, 1, '31415', '9', 'Brasil Cuiabá - Cobrança', NULL);
+UPDATE vorna_fin.titulo_receber SET codigo_banco = 9901, sequencial_conta_corrente = 9001 WHERE sequencial_titulo_receber = 9001;
