@@ -140,23 +140,20 @@ QStringList TextoConsultaTituloReceber() {
              QStringLiteral(") ELSE T.VALOR END AS VALOR_CONVERTIDO,")
       << QStringLiteral("  T.VALOR AS VALOR_TOTAL_CONVERTIDO,")
       << QStringLiteral("  PKG_TITULO_RECEBER.VALOR_CANCELADO(T.SEQUENCIAL_TITULO_RECEBER) AS VALOR_CANCELADO,")
+      // the package's amounts are in the title's own currency; in reais at today's rate
       << QStringLiteral("  CASE WHEN ") + outro + QStringLiteral(" THEN (T.VALOR - ") + liquidado +
              QStringLiteral(") * VORNA_FIN.VALOR_INDICE(T.CODIGO_INDICE, :HOJE)")
-      << QStringLiteral("       ELSE PKG_TITULO_RECEBER.VALOR_ATUALIZADO(T.SEQUENCIAL_TITULO_RECEBER, :HOJE) END "
-                        "AS VALOR_ATUALIZADO,")
+      << QStringLiteral("       ELSE PKG_TITULO_RECEBER.VALOR_ATUALIZADO(T.SEQUENCIAL_TITULO_RECEBER, :HOJE) *")
+      << QStringLiteral("            VORNA_FIN.VALOR_INDICE(T.CODIGO_INDICE, :HOJE) END AS VALOR_ATUALIZADO,")
       << QStringLiteral("  CASE WHEN ") + outro + QStringLiteral(" THEN (T.VALOR - ") + liquidado +
              QStringLiteral(") * VORNA_FIN.VALOR_INDICE(T.CODIGO_INDICE, :HOJE)")
-      << QStringLiteral("       ELSE PKG_TITULO_RECEBER.VALOR_ABERTO(T.SEQUENCIAL_TITULO_RECEBER, :HOJE) END AS "
-                        "VALOR_ABERTO,")
+      << QStringLiteral("       ELSE PKG_TITULO_RECEBER.VALOR_ABERTO(T.SEQUENCIAL_TITULO_RECEBER, :HOJE) *")
+      << QStringLiteral("            VORNA_FIN.VALOR_INDICE(T.CODIGO_INDICE, :HOJE) END AS VALOR_ABERTO,")
       << QStringLiteral("  CASE WHEN ") + outro + QStringLiteral(" THEN T.VALOR - ") + liquidado
-      << QStringLiteral("       ELSE ROUND(PKG_TITULO_RECEBER.VALOR_ATUALIZADO(T.SEQUENCIAL_TITULO_RECEBER, :HOJE) /")
-      << QStringLiteral("         NULLIF(COALESCE(VORNA_FIN.VALOR_INDICE(T.CODIGO_INDICE, T.DATA_EMISSAO),")
-      << QStringLiteral("                         VORNA_FIN.VALOR_INDICE(T.CODIGO_INDICE, :HOJE)), 0), 2) END AS "
+      << QStringLiteral("       ELSE PKG_TITULO_RECEBER.VALOR_ATUALIZADO(T.SEQUENCIAL_TITULO_RECEBER, :HOJE) END AS "
                         "VALOR_ATUALIZADO_DOLAR,")
       << QStringLiteral("  CASE WHEN ") + outro + QStringLiteral(" THEN T.VALOR - ") + liquidado
-      << QStringLiteral("       ELSE ROUND(PKG_TITULO_RECEBER.VALOR_ABERTO(T.SEQUENCIAL_TITULO_RECEBER, :HOJE) /")
-      << QStringLiteral("         NULLIF(COALESCE(VORNA_FIN.VALOR_INDICE(T.CODIGO_INDICE, T.DATA_EMISSAO),")
-      << QStringLiteral("                         VORNA_FIN.VALOR_INDICE(T.CODIGO_INDICE, :HOJE)), 0), 2) END AS "
+      << QStringLiteral("       ELSE PKG_TITULO_RECEBER.VALOR_ABERTO(T.SEQUENCIAL_TITULO_RECEBER, :HOJE) END AS "
                         "VALOR_ABERTO_DOLAR,")
       << QStringLiteral("  PKG_TITULO_RECEBER.VALOR_LIQUIDADO(T.SEQUENCIAL_TITULO_RECEBER, VORNA.DATA_SERVIDOR()) "
                         "AS VALOR_RECEBIDO_GRID,")

@@ -156,3 +156,29 @@ TEST_F(Lista, CsvExportByteForByte) {
 }
 
 } // namespace
+
+namespace {
+
+// A dollar title: its amounts in reais at today's rate, and in dollars.
+TEST_F(Lista, DollarTitleAmounts) {
+    // rate 5 since 2000 (the fixture's); 1.000,00 US$ open
+    Titulo(20, "USD-1", "1000.00", 30, "codigo_indice = 2");
+    testdb::Exec("INSERT INTO vorna_fin.recebimento_fatura (id_recebimento_fatura, sequencial_titulo_receber, data,"
+                 " valor_bruto, valor_liquido) VALUES (20, 20, current_date - 1, 200, 200)");
+    Pesquisa(true, false, false);
+    auto &q = *lista->Q_Titulo_Receber;
+    ASSERT_TRUE(q.Locate("CHAVE", 20));
+    EXPECT_EQ(q.FieldByName("CIFRA").AsString(), "US$");
+    EXPECT_EQ(q.FieldByName("VALOR_CAMBIO").AsCurrency(), R("5"));
+    EXPECT_EQ(q.FieldByName("VALOR_CONVERTIDO").AsCurrency(), R("5000"));
+    // what is open, in reais at today's rate and in dollars
+    EXPECT_EQ(q.FieldByName("VALOR_ATUALIZADO").AsCurrency(), R("4000"));
+    EXPECT_EQ(q.FieldByName("VALOR_ATUALIZADO_DOLAR").AsCurrency(), R("800"));
+    EXPECT_EQ(q.FieldByName("VALOR_ABERTO").AsCurrency(), R("4000"));
+    EXPECT_EQ(q.FieldByName("VALOR_ABERTO_DOLAR").AsCurrency(), R("800"));
+    EXPECT_EQ(q.FieldByName("VALOR_RECEBIDO_GRID").AsCurrency(), R("200"));
+    EXPECT_EQ(q.FieldByName("COTACAO_HOJE").AsCurrency(), R("5"));
+    EXPECT_EQ(q.FieldByName("CIFRA_MOEDA_NACIONAL").AsString(), "R$");
+}
+
+} // namespace
