@@ -51,3 +51,71 @@ RETURNS numeric LANGUAGE sql STABLE AS $$
                                          AND (p_data IS NULL OR b.data <= p_data)), 0), 0) END
     FROM vorna_fin.titulo_receber r WHERE r.sequencial_titulo_receber = p_sequencial
 $$;
+
+-- What was received of a receivable title up to a date (all its receipts
+-- when no date is given): the gross amounts of its receipt bills.
+CREATE OR REPLACE FUNCTION pkg_titulo_receber.valor_liquidado(p_sequencial numeric, p_data timestamp DEFAULT NULL,
+                                                              p_indice numeric DEFAULT NULL)
+RETURNS numeric LANGUAGE sql STABLE AS $$
+  SELECT coalesce(sum(b.valor_bruto), 0) FROM vorna_fin.recebimento_fatura b
+   WHERE b.sequencial_titulo_receber = p_sequencial AND (p_data IS NULL OR b.data <= p_data)
+$$;
+
+-- What a cancellation write-off (a write-off type of TIPO 'N') took off a
+-- settled title: the part of its amount not received; 0 for other titles.
+CREATE OR REPLACE FUNCTION pkg_titulo_receber.valor_cancelado(p_sequencial numeric)
+RETURNS numeric LANGUAGE sql STABLE AS $$
+  SELECT coalesce((SELECT greatest(coalesce(r.valor, 0) - coalesce(r.valor_recebido, 0), 0)
+                     FROM vorna_fin.titulo_receber r JOIN vorna_fin.tipo_baixa t ON t.codigo_tipo_baixa = r.codigo_tipo_baixa
+                    WHERE r.sequencial_titulo_receber = p_sequencial AND r.data_baixa IS NOT NULL AND t.tipo = 'N'), 0)
+$$;
+
+-- The late charge of an open title on a date: the days after its due date
+-- times the daily charge, an amount, or under the late-charge method
+-- "METODO_C" a percentage of the amount; rounded at the cent half away from
+-- zero. 0 until the due date and for settled titles.
+CREATE OR REPLACE FUNCTION pkg_titulo_receber.valor_mora(p_sequencial numeric, p_data date DEFAULT NULL)
+RETURNS numeric LANGUAGE sql STABLE AS $$
+  SELECT coalesce((
+    SELECT round(CASE WHEN upper(coalesce(c.calculo_mora, '')) = 'METODO_C'
+                      THEN r.valor * coalesce(r.mora_diaria, 0) / 100 ELSE coalesce(r.mora_diaria, 0) END
+                 * (coalesce(p_data, vorna.data_servidor()::date) - r.data_vencimento), 2)
+      FROM vorna_fin.titulo_receber r LEFT JOIN (SELECT calculo_mora FROM vorna.config_vorna LIMIT 1) c ON true
+     WHERE r.sequencial_titulo_receber = p_sequencial AND r.data_baixa IS NULL
+       AND coalesce(p_data, vorna.data_servidor()::date) > r.data_vencimento), 0)
+$$;
+
+-- The fine of an open title after its due date: a percentage of the amount,
+-- or under the fine method "METODO_C" the amount stored; rounded at the cent
+-- half away from zero.
+CREATE OR REPLACE FUNCTION pkg_titulo_receber.valor_multa(p_sequencial numeric, p_data date DEFAULT NULL)
+RETURNS numeric LANGUAGE sql STABLE AS $$
+  SELECT coalesce((
+    SELECT round(CASE WHEN upper(coalesce(c.calculo_multa, '')) = 'METODO_C' THEN coalesce(r.multa, 0)
+                      ELSE r.valor * coalesce(r.multa, 0) / 100 END, 2)
+      FROM vorna_fin.titulo_receber r LEFT JOIN (SELECT calculo_multa FROM vorna.config_vorna LIMIT 1) c ON true
+     WHERE r.sequencial_titulo_receber = p_sequencial AND r.data_baixa IS NULL
+       AND coalesce(p_data, vorna.data_servidor()::date) > r.data_vencimento), 0)
+$$;
+
+-- The amount due on a date: what is open, with fine and late charge after the
+-- due date, less the discount until its date.
+CREATE OR REPLACE FUNCTION pkg_titulo_receber.valor_atualizado(p_sequencial numeric, p_data date DEFAULT NULL)
+RETURNS numeric LANGUAGE sql STABLE AS $$
+  SELECT CASE WHEN r.data_baixa IS NOT NULL THEN 0 ELSE
+         greatest(pkg_titulo_receber.valor_aberto(p_sequencial, coalesce(p_data, vorna.data_servidor()::date))
+                  + pkg_titulo_receber.valor_multa(p_sequencial, p_data)
+                  + pkg_titulo_receber.valor_mora(p_sequencial, p_data)
+                  - CASE WHEN r.data_desconto IS NOT NULL
+                          AND coalesce(p_data, vorna.data_servidor()::date) <= r.data_desconto
+                         THEN coalesce(r.desconto, 0) ELSE 0 END, 0) END
+    FROM vorna_fin.titulo_receber r WHERE r.sequencial_titulo_receber = p_sequencial
+$$;
+
+-- The instalment part of a title number (the text after its first "/" or
+-- "-", up to the next one) as a number; null when it is not a whole number.
+CREATE OR REPLACE FUNCTION pkg_titulo_receber.parcela(p_numero_titulo text)
+RETURNS numeric LANGUAGE sql IMMUTABLE AS $$
+  SELECT CASE WHEN p ~ '^[0-9]{1,9}$' THEN p::numeric END
+    FROM (SELECT btrim(split_part(replace(coalesce(p_numero_titulo, ''), '/', '-'), '-', 2)) AS p) x
+$$;

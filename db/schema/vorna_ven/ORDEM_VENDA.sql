@@ -9,3 +9,4 @@ CREATE TABLE IF NOT EXISTS vorna_ven.invoice (
   id_invoice     numeric(12) PRIMARY KEY,
   id_ordem_venda numeric(12)
 );
+ALTER TABLE vorna_ven.invoice ADD COLUMN IF NOT EXISTS numero_invoice varchar(30);

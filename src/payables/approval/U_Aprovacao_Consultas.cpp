@@ -102,7 +102,20 @@ void ConsultaMovimentoBancario(TComponent *Owner, qint64 Chave) {
         Chave);
 }
 
+namespace {
+AbreTituloReceber &TelaTituloReceber() {
+    static AbreTituloReceber abre;
+    return abre;
+}
+} // namespace
+
+bool RegistraConsultaTituloReceber(AbreTituloReceber abre) {
+    TelaTituloReceber() = std::move(abre);
+    return true;
+}
+
 void ConsultaTituloReceber(TComponent *Owner, qint64 Chave) {
+    if (TelaTituloReceber() && TelaTituloReceber()(Owner, Chave)) return;
     Consulta(Owner, "Detalhes do Título a Receber",
              "SELECT R.SEQUENCIAL_TITULO_RECEBER AS \"Chave\", R.CODIGO_EMPRESA AS \"Empresa\",\n"
              "       R.NUMERO_TITULO AS \"Número\", R.CODIGO_CLIENTE AS \"Cliente\", R.DATA_EMISSAO AS "

@@ -61,5 +61,8 @@ bool RegistraConsultaFornecedor(AbreFornecedor abre);
 // same way; the plain record stays for a movement it cannot show.
 using AbreMovimento = std::function<bool(ui::TComponent *Owner, qint64 Chave)>;
 bool RegistraConsultaMovimento(AbreMovimento abre);
+// The receivables offer their title record, read-only, the same way.
+using AbreTituloReceber = std::function<bool(ui::TComponent *Owner, qint64 Chave)>;
+bool RegistraConsultaTituloReceber(AbreTituloReceber abre);
 
 } // namespace aprovacao
