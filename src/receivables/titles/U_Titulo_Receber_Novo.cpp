@@ -312,6 +312,7 @@ TF_Titulo_Receber_Novo::TF_Titulo_Receber_Novo(TComponent *AOwner) : TF_EntryGri
 
     Panel1 = Make<TPanel>(this, QStringLiteral("Panel1"), this);
     Panel1->SetBounds(0, 37, 1100, 90);
+    Panel1->SetAlign(alTop);   // the list fills what the criteria leave
     DBLookupComboBox1 = Make<TDBLookupComboBox>(this, QStringLiteral("DBLookupComboBox1"), Panel1);
     DBLookupComboBox1->SetListSource(DS_Empresa);
     DBLookupComboBox1->KeyField = QStringLiteral("CODIGO_EMPRESA");
