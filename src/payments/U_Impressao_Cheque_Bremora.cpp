@@ -66,11 +66,10 @@ int Int(const data::TDataSet &q, const char *campo) {
     return q.FieldByName(QLatin1String(campo)).AsInteger();
 }
 
-void Botao(TSpeedButton *&b, TForm *f, TWinControl *pai, const char *nome, const QString &caption, int x, int w,
+// A button on the toolbar, after the ones already there, as wide as its caption.
+void Botao(TSpeedButton *&b, TForm *f, TToolBar *barra, const char *nome, const QString &caption,
            std::function<void(TObject *)> clique) {
-    b = Make<TSpeedButton>(f, QLatin1String(nome), pai);
-    b->SetCaption(caption);
-    b->SetBounds(x, 4, w, 30);
+    b = NewToolButton(f, barra, QLatin1String(nome), caption);
     b->OnClick = std::move(clique);
 }
 
@@ -107,23 +106,23 @@ TF_Impressao_Cheque_Bremora::~TF_Impressao_Cheque_Bremora() {
 }
 
 void TF_Impressao_Cheque_Bremora::CriaControles() {
-    Botao(B_Print, this, Panel_ToolBar, "B_Print", QStringLiteral("&Cheque"), 80, 70,
+    Botao(B_Print, this, ToolBar1, "B_Print", QStringLiteral("&Cheque"),
           [this](TObject *s) { B_PrintClick(s); });
-    Botao(b_verso, this, Panel_ToolBar, "b_verso", QStringLiteral("&Verso"), 152, 60,
+    Botao(b_verso, this, ToolBar1, "b_verso", QStringLiteral("&Verso"),
           [this](TObject *s) { b_versoClick(s); });
-    Botao(SpeedButton1, this, Panel_ToolBar, "SpeedButton1", QStringLiteral("Cóp&ia "), 214, 60,
+    Botao(SpeedButton1, this, ToolBar1, "SpeedButton1", QStringLiteral("Cóp&ia "),
           [this](TObject *s) { SpeedButton1Click(s); });
-    Botao(b_relacao, this, Panel_ToolBar, "b_relacao", QStringLiteral("&Relação"), 276, 70,
+    Botao(b_relacao, this, ToolBar1, "b_relacao", QStringLiteral("&Relação"),
           [this](TObject *s) { b_relacaoClick(s); });
-    Botao(SpeedButton2, this, Panel_ToolBar, "SpeedButton2", QStringLiteral("Reci&bo"), 348, 60,
+    Botao(SpeedButton2, this, ToolBar1, "SpeedButton2", QStringLiteral("Reci&bo"),
           [this](TObject *s) { SpeedButton2Click(s); });
-    Botao(B_selecionar, this, Panel_ToolBar, "B_selecionar", QStringLiteral("Selecio&nar Todos"), 410, 110,
+    Botao(B_selecionar, this, ToolBar1, "B_selecionar", QStringLiteral("Selecio&nar Todos"),
           [this](TObject *s) { B_selecionarClick(s); });
-    Botao(b_adiciona, this, Panel_ToolBar, "b_adiciona", QStringLiteral("&Adiciona"), 522, 70,
+    Botao(b_adiciona, this, ToolBar1, "b_adiciona", QStringLiteral("&Adiciona"),
           [this](TObject *s) { b_adicionaClick(s); });
-    Botao(b_modifica, this, Panel_ToolBar, "b_modifica", QStringLiteral("&Modifica"), 594, 70,
+    Botao(b_modifica, this, ToolBar1, "b_modifica", QStringLiteral("&Modifica"),
           [this](TObject *s) { b_modificaClick(s); });
-    Botao(b_exclui, this, Panel_ToolBar, "b_exclui", QStringLiteral("&Exclui"), 666, 60,
+    Botao(b_exclui, this, ToolBar1, "b_exclui", QStringLiteral("&Exclui"),
           [this](TObject *s) { b_excluiClick(s); });
 
     auto *topo = Make<TPanel>(this, QStringLiteral("Panel_Criterios"), this);
@@ -703,8 +702,8 @@ TF_Impressao_Cheque_Adiciona_Bremora::TF_Impressao_Cheque_Adiciona_Bremora(TComp
     SetName(QStringLiteral("F_Impressao_Cheque_Adiciona_Bremora"));
     SetCaption(QStringLiteral("Adicionar Cheques"));
     SetBounds(0, 0, 640, 440);
-    Botao(B_OK, this, Panel_ToolBar, "B_OK", QStringLiteral("&OK"), 80, 60, [this](TObject *s) { B_OKClick(s); });
-    Botao(B_Cancela, this, Panel_ToolBar, "B_Cancela", QStringLiteral("&Cancela"), 142, 60,
+    Botao(B_OK, this, ToolBar1, "B_OK", QStringLiteral("&OK"), [this](TObject *s) { B_OKClick(s); });
+    Botao(B_Cancela, this, ToolBar1, "B_Cancela", QStringLiteral("&Cancela"),
           [this](TObject *) { SetModalResult(mrCancel); });
     auto *topo = Make<TPanel>(this, QStringLiteral("Panel_Criterios"), this);
     topo->SetAlign(alTop);

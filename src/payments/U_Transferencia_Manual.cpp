@@ -161,7 +161,7 @@ void TF_Transferencia_Manual::LimpaConta() {
     for (TLabel *l : {lblNomeConta, lblBanco, lblAgencia}) l->SetCaption(QStringLiteral("-"));
 }
 
-void TF_Transferencia_Manual::MostraConta(const QVariant &chave, const QString &separador) {
+void TF_Transferencia_Manual::MostraConta(const QVariant &chave) {
     data::TQuery q;
     q.SetSQLText(QString::fromUtf8(kSqlConta));
     q.ParamByName(QStringLiteral("SEQ")).SetValue(chave);
@@ -176,9 +176,10 @@ void TF_Transferencia_Manual::MostraConta(const QVariant &chave, const QString &
     edConta->SetText(q.FieldByName(QStringLiteral("NUMERO_CONTA")).AsString());
     edConta->OnChange = onChange;
     lblNomeConta->SetCaption(q.FieldByName(QStringLiteral("NOME_CONTA")).AsString());
-    lblBanco->SetCaption(q.FieldByName(QStringLiteral("CODIGO_BANCO")).AsString() + separador +
+    // code and name apart, as the other account screens show them
+    lblBanco->SetCaption(q.FieldByName(QStringLiteral("CODIGO_BANCO")).AsString() + QLatin1Char(' ') +
                          q.FieldByName(QStringLiteral("NOME_BANCO")).AsString());
-    lblAgencia->SetCaption(q.FieldByName(QStringLiteral("CODIGO_AGENCIA")).AsString() + separador +
+    lblAgencia->SetCaption(q.FieldByName(QStringLiteral("CODIGO_AGENCIA")).AsString() + QLatin1Char(' ') +
                            q.FieldByName(QStringLiteral("NOME_AGENCIA")).AsString());
     PesquisarConta = false;
     AtualizaIndices();
@@ -205,7 +206,7 @@ void TF_Transferencia_Manual::edContaExit(TObject *) {
         Para(QStringLiteral("Conta não encontrada! Por favor, verifique!"), mtError, edConta);
     }
     if (contasDuplicadas_.size() == 1) {
-        MostraConta(contasDuplicadas_.first(), QString());
+        MostraConta(contasDuplicadas_.first());
         return;
     }
     v_conta_duplicada = true;
@@ -225,7 +226,7 @@ void TF_Transferencia_Manual::sbContaClick(TObject *) {
         return;
     }
     v_conta_duplicada = false;
-    MostraConta(v, QStringLiteral(" "));
+    MostraConta(v);
 }
 
 void TF_Transferencia_Manual::edHistoricoExit(TObject *) {

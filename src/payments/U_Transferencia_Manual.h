@@ -56,7 +56,7 @@ public:
 private:
     QList<qint64> contasDuplicadas_;
     void LimpaConta();
-    void MostraConta(const QVariant &chave, const QString &separador);
+    void MostraConta(const QVariant &chave);
     qint64 EmpresaDigitada() const;
     QVariant IndiceDaConta(const QString &numero, const QVariant &empresa, const QVariant &chave) const;
 };

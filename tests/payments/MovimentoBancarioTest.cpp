@@ -710,6 +710,20 @@ TEST_F(Transferencia, SameIndexSendsAndReceivesWithoutRate) {
     EXPECT_EQ(lista->Q_Movimento_Bancario.RecordCount(), 1);   // the list reloaded
 }
 
+TEST_F(Transferencia, TheChosenAccountShowsItsBankAndBranchCodesApartFromTheirNames) {
+    QStringList bancos, agencias;
+    Transfere([&](TF_Transferencia_Manual *t) {
+        Outra(t, "1", "5550001");   // a number of one account
+        bancos << t->lblBanco->Caption();
+        agencias << t->lblAgencia->Caption();
+        Outra(t, "1", "1002003");   // a shared number, chosen in the lookup
+        bancos << t->lblBanco->Caption();
+        agencias << t->lblAgencia->Caption();
+    });
+    EXPECT_EQ(bancos, (QStringList{"341 Itaú", "104 Caixa"}));
+    EXPECT_EQ(agencias, (QStringList{"1500 Câmbio", "0567 Centro"}));
+}
+
 TEST_F(Transferencia, OtherIndexProposesTheDestinationRateAndFollowsTheDirection) {
     const QVariant cotacoes = testdb::Scalar("SELECT string_agg(codigo_indice || ':' || valor, ',') FROM "
                                              "vorna_fin.indice_cotacao");

@@ -386,10 +386,11 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(TComponen
             rotulo(pd, "lblBancoForn" + suf, QStringLiteral("Banco do Fornecedor"), 4, 2);
             edit(pd, suf == QLatin1String("BB") ? QStringLiteral("dbeCodBancoForn") : "dbeCodBancoForn" + suf,
                  "CODIGO_BANCO_FORNECEDOR", 4, 18, 50);
-            edit(pd, "dbAgForn" + suf, "CODIGO_AGENCIA_FORNECEDOR", 60, 18, 60);
-            edit(pd, "dbDigAgForn" + suf, "DIGITO_AGENCIA_FORNECEDOR", 124, 18, 24);
-            edit(pd, "dbCcForn" + suf, "CONTA_CORRENTE_FORNECEDOR", 152, 18, 110);
-            edit(pd, "dbDigCcForn" + suf, "DIGITO_CONTA_FORNECEDOR", 266, 18, 24);
+            // the bank's lookup button sits between the bank and the agency
+            edit(pd, "dbAgForn" + suf, "CODIGO_AGENCIA_FORNECEDOR", 84, 18, 60);
+            edit(pd, "dbDigAgForn" + suf, "DIGITO_AGENCIA_FORNECEDOR", 148, 18, 24);
+            edit(pd, "dbCcForn" + suf, "CONTA_CORRENTE_FORNECEDOR", 176, 18, 110);
+            edit(pd, "dbDigCcForn" + suf, "DIGITO_CONTA_FORNECEDOR", 290, 18, 24);
         } else if (f.aba == Aba::Bradesco || f.aba == Aba::HSBC) {
             rotulo(aba, "lblFavorecido" + NomeAba(f.aba), QStringLiteral("Favorecido"), 440, 4);
             auto *nome = edit(aba, f.aba == Aba::Bradesco ? QStringLiteral("DBEdit32") : QStringLiteral("DBEdit4"),
@@ -1554,10 +1555,11 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ConstroiBancosDados() {
         return l;
     };
     auto grupo = [&](const char *nome, const char *parent, const char *campo, const char *titulo,
-                     std::initializer_list<std::pair<const char *, const char *>> itens, int x, int y) {
+                     std::initializer_list<std::pair<const char *, const char *>> itens, int x, int y, int w = 420,
+                     int h = 40, int colunas = 0) {
         auto *g = GrupoDeDados(this, pai(parent), ds, nome, campo, titulo, itens);
-        g->SetColumns(int(itens.size()));
-        g->SetBounds(x, y, 420, 40);
+        g->SetColumns(colunas > 0 ? colunas : int(itens.size()));
+        g->SetBounds(x, y, w, h);
         return g;
     };
     auto botao = [&](const char *nome, const char *parent, int x, int y) {
@@ -1608,7 +1610,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ConstroiBancosDados() {
            "edtBanrisulDigitoAgenciaFornecedor", "edtBanrisulContaCorrenteFornecedor", "edtBanrisulDigitoContaCorrenteFornecedor");
     painel("pnlBanrisulPix", "tabBanrisulContaCorrente", 4, 96, 860, 150);
     grupo("ckb_Banrisul_tipo_chave_pix", "pnlBanrisulPix", "TIPO_CHAVE", "Tipo PIX",
-          {{"Telefone", "01"}, {"E-mail", "02"}, {"CPF/CNPJ", "03"}, {"Chave Aleatória", "04"}, {"Dados Bancários", "05"}}, 4, 4)
+          {{"Telefone", "01"}, {"E-mail", "02"}, {"CPF/CNPJ", "03"}, {"Chave Aleatória", "04"}, {"Dados Bancários", "05"}}, 4, 4, 560)
         ->OnClick = [this](TObject *s) {
             ckb_Banrisul_tipo_chave_pixClick(s);
             TamanhoChave(QStringLiteral("ckb_Banrisul_tipo_chave_pix"), QStringLiteral("edt_Banrisul_chave_pix"), false);
@@ -1634,10 +1636,12 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ConstroiBancosDados() {
         {"Nota Fiscal", "NF"}, {"Fatura", "FAT"}, {"Nota Fiscal/Fatura", "NFF"}, {"Duplicata", "DUP"}, {"Contrato", "CTR"},
         {"Outros", "OUT"}};
     const std::initializer_list<std::pair<const char *, const char *>> ocorrencias = {{"Inclusão", "01"}, {"Alteração", "02"}};
-    grupo("rgSafraTipoDocumento", "tabSafraContaCorrente", "TIPO_DOCUMENTO", "Tipo Documento", documentos, 4, 96);
-    grupo("rgSafraCodigoOcorrencia", "tabSafraContaCorrente", "INDICATIVO_FORMA_PAGAMENTO", "Código Ocorrência", ocorrencias, 4, 140);
-    grupo("rgSafraTipoDocumentoTT", "tabSafraTitulo", "TIPO_DOCUMENTO", "Tipo Documento", documentos, 610, 96);
-    grupo("rgSafraCodigoOcorrenciaTT", "tabSafraTitulo", "INDICATIVO_FORMA_PAGAMENTO", "Código Ocorrência", ocorrencias, 610, 140);
+    grupo("rgSafraTipoDocumento", "tabSafraContaCorrente", "TIPO_DOCUMENTO", "Tipo Documento", documentos, 4, 96, 420, 60, 3);
+    grupo("rgSafraCodigoOcorrencia", "tabSafraContaCorrente", "INDICATIVO_FORMA_PAGAMENTO", "Código Ocorrência", ocorrencias, 4, 160);
+    // on the slip sheet, under the edit of the grid's value
+    grupo("rgSafraTipoDocumentoTT", "tabSafraTitulo", "TIPO_DOCUMENTO", "Tipo Documento", documentos, 610, 124, 262, 80, 2);
+    grupo("rgSafraCodigoOcorrenciaTT", "tabSafraTitulo", "INDICATIVO_FORMA_PAGAMENTO", "Código Ocorrência", ocorrencias, 610, 208,
+          262);
     // Sofisa
     favorecido("pnlSofisaFavorecido", "tabSofisa", "edtSofisaFavorecido");
     grupo("rgpSofisaCamaraCompensacao", "tabSofisaContaCorrente", "CODIGO_COMPENSACAO", "Câmara de Compensação",
@@ -1658,7 +1662,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ConstroiBancosDados() {
     qrSofisa->SetDataField(QStringLiteral("PIX_QRCODE"));
     qrSofisa->SetBounds(4, 96, 420, 80);
     grupo("ckb_sofisa_tipo_do_pagamento", "tabSofisaPIX", "FINALIDADE_DOC", "Tipo do Pagamento",
-          {{" Crédito em Conta", "01"}, {"Pagamento de Aluguel", "02"}, {"Pagamento de Duplicatas", "03"}}, 430, 4);
+          {{" Crédito em Conta", "01"}, {"Pagamento de Aluguel", "02"}, {"Pagamento de Duplicatas", "03"}}, 430, 4, 420, 80, 1);
     // Sicoob
     painel("PnlFavorecidoCPF_CNPJSicoob", "TbSSicoob", 440, 0, 440, 48);
     rotulo(nullptr, "PnlFavorecidoCPF_CNPJSicoob", "Favorecido", 4, 2);
@@ -1682,7 +1686,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ConstroiBancosDados() {
     // the Citibank branch of an administrative cheque
     if (auto *pnl = Find<TWinControl>(QStringLiteral("TabCreditoCCCtb"))) {
         auto *p = Make<TPanel>(this, QStringLiteral("pnlFilialCCCtb"), pnl);
-        p->SetBounds(4, 4, 430, 44);
+        p->SetBounds(4, 56, 430, 44);   // under the account kind
         rotulo(nullptr, "pnlFilialCCCtb", "Código Filial", 4, 2);
         auto *e = edit("dbeFilialCitiBank", "pnlFilialCCCtb", "CODIGO_FILIAL", 4, 18, 60);
         auto *b = botao("psqFilialCitiBank", "pnlFilialCCCtb", 66, 18);
@@ -2143,14 +2147,14 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LigaCodigosPagamento() {
         auto par = [&](const char *nomeEdit, const char *campo, const char *nomeBotao, const char *texto, int y, int coluna) {
             auto *l = Make<TLabel>(this, QString(), t);
             l->SetCaption(QString::fromUtf8(texto));
-            l->SetBounds(440, y, 200, 13);
+            l->SetBounds(540, y, 200, 13);
             auto *e = Make<TDBEdit>(this, QString::fromLatin1(nomeEdit), t);
             e->SetDataSource(Detalhe->DS_Titulo_Modalidade);
             e->SetDataField(QString::fromLatin1(campo));
-            e->SetBounds(440, y + 16, 80, 21);
+            e->SetBounds(540, y + 16, 80, 21);
             auto *b = Make<TSpeedButton>(this, QString::fromLatin1(nomeBotao), t);
             b->SetCaption(QStringLiteral("..."));
-            b->SetBounds(522, y + 16, 23, 22);
+            b->SetBounds(622, y + 16, 23, 22);
             const QString nomeCampo = QString::fromLatin1(campo);
             b->OnClick = [this, e, coluna, nomeCampo](TObject *) {
                 if (e->CanFocus()) e->SetFocus();
@@ -2262,7 +2266,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ConstroiFolhasFixas() {
     if (pai("TabSheet_cc")) {
         // credit in account
         rotulo("Label45", "TabSheet_cc", "Tipo de Documento", 4, 4);
-        grupo("AdrockRadioGroup5", "TabSheet_cc", "TIPO_DOCUMENTO", "", documentos, 4, 20);
+        grupo("AdrockRadioGroup5", "TabSheet_cc", "TIPO_DOCUMENTO", "", documentos, 4, 20, 434);
         rotulo("Label3", "TabSheet_cc", "Hora Consulta Saldo", 440, 4);
         edit("AdrockDBDateTimeEdit1", "TabSheet_cc", "HORA_CONSULTA_SALDO", 440, 20, 80);
         // DOC / TED
@@ -2294,7 +2298,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ConstroiFolhasFixas() {
         // tracked slips (DDA)
         grupo("cxDBRadioGroup10", "TabDDA", "TIPO_CONTA", "Tipo da Conta", {{"1 - Conta Corrente", "1"}, {"2 - Poupança", "2"}}, 4, 4)
             ->OnExit = [this](TObject *) { cxDBRadioGroup10Exit(); };
-        grupo("cxDBRadioGroup18", "TabDDA", "TIPO_DOCUMENTO", "Tipo Documento", documentos, 4, 70);
+        grupo("cxDBRadioGroup18", "TabDDA", "TIPO_DOCUMENTO", "Tipo Documento", documentos, 4, 70, 434);
         edit("DBEdit115", "TabDDA", "CODIGO_BANCO_FORNECEDOR", 440, 20, 50)->OnExit = [this](TObject *) { DBEdit115Exit(); };
         auto *p14 = Make<TPanel>(this, QStringLiteral("Panel14"), pai("TabDDA"));
         p14->SetBounds(440, 50, 420, 140);
@@ -2317,7 +2321,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ConstroiFolhasFixas() {
     if (pai("TabSheet1")) {
         // HSBC credits, DOC and tributes
         grupo("AdrockDBRadioGroup12", "TabSheet1", "FINALIDADE_DOC", "Finalidade",
-              {{"Crédito em Conta Corrente", "20"}, {"Pagamento da Guia da Previdência Social", "95"}}, 4, 4);
+              {{"Crédito em Conta Corrente", "20"}, {"Pagamento da Guia da Previdência Social", "95"}}, 4, 4)
+            ->SetColumns(1);
         grupo("AdrockDBRadioGroup6", "TabSheet1", "TIPO_CONTA", "Tipo da Conta",
               {{"Conta Corrente", "1"}, {"Conta Poupança", "2"}}, 4, 70)
             ->OnExit = [this](TObject *) {

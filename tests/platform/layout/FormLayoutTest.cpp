@@ -62,11 +62,6 @@ const Excecao kExcecoes[] = {
     {"TF_Pagamento_Titulo_Novo_Baixa.ToolBar1|b_CodBarManual", "the bar-code button beside the toolbar's buttons"},
     // Tabs by the record: every one of them at once is wider than the pages.
     {"TF_Titulo_Pagar_Detalhe.PageControl1", "the note, conversion and cancellation tabs show by the title"},
-    // Screens whose own layout is being redone with their tasks (their
-    // controls placed by hand, not yet as their designs place them).
-    {"TF_Titulo_Pagar_Detalhe_Modalidade.*", "the modality line's sheets, laid out plainly for now"},
-    {"TF_Impressao_Cheque_Bremora.*", "the cheque printing's buttons beside its toolbar, and its Executa"},
-    {"TF_Impressao_Cheque_Adiciona_Bremora.*", "the cheque printing's buttons beside its toolbar"},
 };
 
 // "Form.*" stands for every finding of the form.
