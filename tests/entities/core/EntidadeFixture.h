@@ -13,7 +13,6 @@ namespace entidadeteste {
 
 inline void LimpaCadastro() {
     for (const char *sql : {
-             "DELETE FROM vorna.parametro_log",
              "DELETE FROM vorna.log_vorna",
              "DELETE FROM vorna_mat.historico_bloqueio_fornecedor",
              "DELETE FROM vorna_fin.conta_corrente_entidade",
@@ -41,6 +40,8 @@ inline void LimpaCadastro() {
              "DELETE FROM vorna_ven.setup_entidade",
              "DELETE FROM vorna_fin.cep",
              "DELETE FROM vorna_fin.cidade",
+             // last: the deletes above are logged by the registers' triggers
+             "DELETE FROM vorna.parametro_log",
          })
         testdb::Exec(QString::fromUtf8(sql));
 }

@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Writes the freight platform's client from freight.model: the records of each
 namespace, the enumerations, the runtime's descriptors, the four port types,
-their registration and an XML schema per namespace (for the tests).
+their registration and an XML schema per namespace (for the tests). A generated
+file includes the contract headers of only the namespaces it uses; Contratos.h
+gathers them all.
 
     gen_freight.py MODEL OUTDIR         writes the files (the same bytes for the same model)
     gen_freight.py --list MODEL OUTDIR  prints the files it writes
@@ -127,6 +129,26 @@ class Gen:
     def records_of(self, ns):
         return [r for r in self.m.records.values() if r.ns == ns]
 
+    def contract_includes(self, namespaces):
+        """Include lines of the contract headers of the given namespaces, in model order."""
+        return ''.join('#include "soap/freight/contracts/%s.h"\n' % file_ns(ns)
+                       for ns in self.namespaces if ns in namespaces)
+
+    def used_by(self, ns):
+        """The namespace and those whose records its records hold (member or list item): the
+        complete types its accessors' definitions need."""
+        used = {ns}
+        for r in self.records_of(ns):
+            for m in r.members:
+                t = m.type.target.item if m.type.kind == 'array' else m.type
+                if t.kind == 'record':
+                    used.add(t.target.ns)
+        return used
+
+    def reached_by(self, port):
+        """The namespaces of every record a port's operations take or give back, nested ones too."""
+        return {r.ns for kind, r in fm.reachable(self.m, port) if kind == 'record'}
+
     def accessors(self, r):
         """(header lines, source lines) of a record's member accessors."""
         h, s = [], []
@@ -193,7 +215,7 @@ class Gen:
             h = [HEADER, '#pragma once\n\n#include "platform/net/soap/Contract.h"\n',
                  '#include "soap/freight/Forward.h"\n\n#include <optional>\n#include <vector>\n\n',
                  'namespace %s {\n' % ns.replace('.', '::')]
-            src = [HEADER, '#include "soap/freight/Contratos.h"\n#include "soap/freight/Descritores.h"\n\n',
+            src = [HEADER, self.contract_includes(self.used_by(ns)), '#include "soap/freight/Descritores.h"\n\n',
                    'namespace d = soap_freight::d;\n\n']
             desc = ['namespace soap_freight::d {\nnamespace {\n']
             creates = []
@@ -294,7 +316,8 @@ class Gen:
 
         for port in fm.PORTS:
             ops = sorted([o for o in self.m.operations if o.port == port], key=lambda o: o.number)
-            h = [HEADER, '#pragma once\n\n#include "soap/freight/Freight.h"\n#include "soap/freight/Contratos.h"\n\n',
+            h = [HEADER, '#pragma once\n\n#include "soap/freight/Freight.h"\n',
+                 self.contract_includes(self.reached_by(port)), '\n',
                  'namespace soap_freight {\n\n',
                  '// The %s port type: one method per operation, parameters in order.\n' % port,
                  'class %s : public PortBase {\npublic:\n' % port,
