@@ -140,16 +140,25 @@ RETURNS numeric LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
 $$;
 
 -- The same for a title by its key, less what its payment rows hold now.
+-- Lists call it once per row, so it stays in plpgsql: the amount's long
+-- expression is prepared once per transaction here, where a SQL body would
+-- prepare it again on every call (a body that reads tables is never inlined).
+-- One statement per call reads the title and what its payment rows hold now:
+-- VALOR_BAIXADO without a date, the rows that are not reversals' copies,
+-- asked directly so that the plan leaves the reversals out.
 CREATE OR REPLACE FUNCTION pkg_titulo_pagar.valor_atualizado(p_seq numeric, p_data date)
 RETURNS numeric LANGUAGE plpgsql STABLE PARALLEL SAFE AS $$
 DECLARE
-  t vorna_fin.titulo_pagar%ROWTYPE;
+  r record;
 BEGIN
-  SELECT * INTO t FROM vorna_fin.titulo_pagar WHERE sequencial_titulo_pagar = p_seq;
-  IF NOT FOUND OR t.data_baixa IS NOT NULL THEN
+  SELECT t AS titulo, t.data_baixa,
+         (SELECT coalesce(sum(b.valor_bruto), 0) FROM pkg_titulo_pagar.baixa_titulo b
+           WHERE b.sequencial_titulo_pagar = p_seq AND NOT b.estorno) AS baixado
+    INTO r FROM vorna_fin.titulo_pagar t WHERE t.sequencial_titulo_pagar = p_seq;
+  IF NOT FOUND OR r.data_baixa IS NOT NULL THEN
     RETURN 0;
   END IF;
-  RETURN pkg_titulo_pagar.valor_atualizado_titulo(t, p_data, pkg_titulo_pagar.valor_baixado(p_seq, NULL));
+  RETURN pkg_titulo_pagar.valor_atualizado_titulo(r.titulo, p_data, r.baixado);
 END $$;
 
 -- Texts of a payee's titles in the receipt key list (VORNA.CLAUSULA_IN 0):
