@@ -7,6 +7,7 @@
 #include "erp-host/ConsoleDialogs.h"
 #include "erp-host/HostCommands.h"
 
+#include "payables/titles/RegrasTituloPagar.h"
 #include "payments/U_Pagamento_Titulo_Novo.h"
 #include "payments/U_Pagamento_Titulo_Novo_Baixa.h"
 #include "payments/U_Pagamento_Titulo_Novo_Baixa_Titulos_Compensacao.h"
@@ -110,6 +111,10 @@ int Paga(HostContext &ctx, const QStringList &titulos, const QString &tipo, cons
         }
         if (!dialogos.confirmado) rc = 1;
         const double transacao = tela->seqTransacaoPag;
+        // Amounts as the screens show them ("1.137,00"), from the database's exact text.
+        const auto valor = [](const QString &texto) {
+            return texto.isEmpty() ? texto : titulos::FormataValor(data::Currency::Parse(texto));
+        };
         for (const QStringList &l : Linhas(
                  ctx.conn,
                  "SELECT t.numero_titulo, p.valor_bruto, p.acrescimo1 + p.acrescimo2, p.desconto1 + p.desconto2, "
@@ -120,7 +125,8 @@ int Paga(HostContext &ctx, const QStringList &titulos, const QString &tipo, cons
                  "WHERE e.id_transacao_pagamento = $1::numeric ORDER BY t.numero_titulo",
                  {QString::number(transacao, 'f', 0)}))
             Say(QStringLiteral("  Pago %1: bruto %2, acréscimos %3, descontos %4, líquido %5; baixa %6")
-                    .arg(l.value(0), l.value(1), l.value(2), l.value(3), l.value(4), l.value(5)));
+                    .arg(l.value(0), valor(l.value(1)), valor(l.value(2)), valor(l.value(3)), valor(l.value(4)),
+                         l.value(5)));
         for (const QStringList &l : Linhas(
                  ctx.conn,
                  "SELECT t.numero_titulo, f.valor_liquido, r.numero_titulo, b.valor_liquido "
@@ -134,7 +140,7 @@ int Paga(HostContext &ctx, const QStringList &titulos, const QString &tipo, cons
                  "WHERE e.id_transacao_pagamento = $1::numeric ORDER BY t.numero_titulo, r.numero_titulo",
                  {QString::number(transacao, 'f', 0)}))
             Say(QStringLiteral("  Compensado %1: %2 com o título a receber %3 (%4)")
-                    .arg(l.value(0), l.value(1), l.value(2), l.value(3)));
+                    .arg(l.value(0), valor(l.value(1)), l.value(2), valor(l.value(3))));
         for (const QStringList &l : Linhas(
                  ctx.conn,
                  "SELECT m.sequencial_movimento_bancario, c.numero_conta, m.valor, m.documento, s.saldo_dia "
@@ -144,7 +150,7 @@ int Paga(HostContext &ctx, const QStringList &titulos, const QString &tipo, cons
                  "AND s.data = m.data WHERE m.id_transacao_pagamento = $1::numeric",
                  {QString::number(transacao, 'f', 0)}))
             Say(QStringLiteral("  Movimento %1 na conta %2: %3 (documento %4); saldo do dia %5")
-                    .arg(l.value(0), l.value(1), l.value(2), l.value(3), l.value(4)));
+                    .arg(l.value(0), l.value(1), valor(l.value(2)), l.value(3), valor(l.value(4))));
         if (!dialogos.confirmado) Say(QStringLiteral("  Nenhuma baixa feita."));
     } catch (const data::Exception &e) {
         Say("  Erro: " + e.Message());
