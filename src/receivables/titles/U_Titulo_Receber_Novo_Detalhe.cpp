@@ -176,14 +176,14 @@ TF_Titulo_Receber_Novo_Detalhe::~TF_Titulo_Receber_Novo_Detalhe() {
 
 void TF_Titulo_Receber_Novo_Detalhe::FormShow(TObject *Sender) {
     PesquisarConta = false;
-    mora = multa = 0;
+    mora = multa = Currency();
     gerou_parcela = false;
     if (!ImpressaoBoletoPelaTelaTituloReceber) TF_DetailGrid2::FormShow(Sender);
     data::TQuery *t = Lista->Q_Titulo_Receber;
     Panel8->SetVisible(TemValor(t->FieldByName(QStringLiteral("SEQ_CONTA_CORRESPONDENTE"))));
     Label32->SetCaption(t->FieldByName(QStringLiteral("CLIENTE_CNPJ")).AsString());
-    old_banco = t->FieldByName(QStringLiteral("CODIGO_BANCO")).AsFloat();
-    old_conta = t->FieldByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).AsFloat();
+    old_banco = t->FieldByName(QStringLiteral("CODIGO_BANCO")).AsLargeInt();
+    old_conta = t->FieldByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).AsLargeInt();
     AplicaTravas();
     RegraBotaoAprovacao();
 }
@@ -291,8 +291,8 @@ void TF_Titulo_Receber_Novo_Detalhe::DBEdit4Exit(TObject *) {
         pm = q->FieldByName(QStringLiteral("PERCENTUAL_MORA_DIARIA")).AsCurrency();
         pf = q->FieldByName(QStringLiteral("MULTA")).AsCurrency();
     }
-    mora = pm.ToDouble();
-    multa = pf.ToDouble();
+    mora = pm;
+    multa = pf;
     const receber::Encargos e = receber::EncargosCobranca(
         t->FieldByName(QStringLiteral("VALOR")).AsCurrency(), pm, pf,
         LeConfiguracao(QStringLiteral("CALCULO_MORA")).toString(), LeConfiguracao(QStringLiteral("CALCULO_MULTA")).toString(),
@@ -306,11 +306,11 @@ void TF_Titulo_Receber_Novo_Detalhe::DBEdit4Exit(TObject *) {
 void TF_Titulo_Receber_Novo_Detalhe::ValidaContaCorrente() {
     data::TQuery *t = Lista->Q_Titulo_Receber;
     auto f = [&](const char *n) -> data::TField & { return t->FieldByName(QString::fromLatin1(n)); };
-    new_banco = f("CODIGO_BANCO").AsFloat();
-    new_conta = f("SEQUENCIAL_CONTA_CORRENTE").AsFloat();
+    new_banco = f("CODIGO_BANCO").AsLargeInt();
+    new_conta = f("SEQUENCIAL_CONTA_CORRENTE").AsLargeInt();
     auto lembra = qScopeGuard([&] {
-        old_banco = f("CODIGO_BANCO").AsFloat();
-        old_conta = f("SEQUENCIAL_CONTA_CORRENTE").AsFloat();
+        old_banco = f("CODIGO_BANCO").AsLargeInt();
+        old_conta = f("SEQUENCIAL_CONTA_CORRENTE").AsLargeInt();
     });
     if (TemValor(f("DATA_BAIXA"))) return;
     auto limpa = [&] {

@@ -32,8 +32,8 @@ public:
     // state other screens read
     bool ImpressaoBoletoPelaTelaTituloReceber = false, vErroHomologacao = false, vMostrouTelaImpressaoBoleto = false;
     bool gerou_parcela = false;
-    double mora = 0, multa = 0;
-    double old_banco = 0, new_banco = 0, old_conta = 0, new_conta = 0;
+    data::Currency mora, multa;   // the collection kind's percentages
+    qint64 old_banco = 0, new_banco = 0, old_conta = 0, new_conta = 0;
     bool PesquisarConta = false;
 
     // Checks the bank account of the list's current row against its bank and
