@@ -422,10 +422,15 @@ void LimpaClausulaIn(int Chave) {
 
 void InsereClausulaIn(int Chave, const QVariant &Valor) {
     QString coluna;
+    bool inteiro = false;
     switch (Valor.isValid() ? Valor.typeId() : QMetaType::UnknownType) {
     case QMetaType::Short:
     case QMetaType::Int:
     case QMetaType::UChar:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+        inteiro = true;
+        [[fallthrough]];
     case QMetaType::Float:
     case QMetaType::Double:
         coluna = "NUMERO";
@@ -446,7 +451,12 @@ void InsereClausulaIn(int Chave, const QVariant &Valor) {
         NovaConsulta({"INSERT INTO VORNA.CLAUSULA_IN ( CHAVE , " + coluna + " ) VALUES ( :CHAVE , :DADOS )"});
     q->ParamByName("CHAVE").SetAsInteger(Chave);
     data::TParam &dados = q->ParamByName("DADOS");
-    if (coluna == "NUMERO")
+    if (inteiro) {
+        // Bound as its own digits: NUMERO is numeric and keeps every 64-bit
+        // key, which a double past 2^53 would not.
+        dados.SetValue(Valor.typeId() == QMetaType::ULongLong ? Valor : QVariant(Valor.toLongLong()));
+        dados.DataType = data::TFieldType::ftLargeint;
+    } else if (coluna == "NUMERO")
         dados.SetAsFloat(Valor.toDouble());
     else if (coluna == "DATA")
         dados.SetAsDateTime(Valor.typeId() == QMetaType::QDate ? QDateTime(Valor.toDate(), QTime(0, 0))

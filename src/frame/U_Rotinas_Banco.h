@@ -86,8 +86,8 @@ bool PermiteImprimir();
 // ---------------------------------------------------------------- key lists, audit, query text
 
 void LimpaClausulaIn(int Chave);
-// Numbers go to NUMERO, dates to DATA, texts to CARACTER; any other kind
-// raises "Tipo de dado inválido!".
+// Numbers (64-bit integers exactly) go to NUMERO, dates to DATA, texts to
+// CARACTER; any other kind raises "Tipo de dado inválido!".
 void InsereClausulaIn(int Chave, const QVariant &Valor);
 void RegistraLogAuditoria(const QString &Log, const QString &Acao, const QString &Formulario);
 // The state of the check boxes inside Grupo (at any depth), per user and screen.

@@ -123,7 +123,7 @@ void TChequesTerceirosBaixa::btn_ExcluiChequeClick(TObject *) {
         if (c != atual) ficam << c;
     }
     LimpaClausulaIn(9);
-    for (qint64 c : ficam) InsereClausulaIn(9, double(c));
+    for (qint64 c : ficam) InsereClausulaIn(9, c);
     AbreSelecionados();
 }
 
@@ -132,11 +132,11 @@ void TChequesTerceirosBaixa::btn_ExcluiChequeClick(TObject *) {
 void TChequesTerceirosBaixa::Liquida(qint64 transacao, qint64 tipoBaixa) {
     tipoBaixa_ = tipoBaixa;
     LimpaClausulaIn(10);
-    InsereClausulaIn(10, double(transacao));
+    InsereClausulaIn(10, transacao);
     LimpaClausulaIn(2);
     data::TQuery &q = Q_ChequesSelecionados;
     for (q.First(); !q.Eof(); q.Next())
-        InsereClausulaIn(2, q.FieldByName(QStringLiteral("SEQUENCIAL_CHEQUE_PRE")).AsFloat());
+        InsereClausulaIn(2, q.FieldByName(QStringLiteral("SEQUENCIAL_CHEQUE_PRE")).AsLargeInt());
     q.First();
     v_id_transacao_liquidacao = ProximoSequencial(QStringLiteral("vorna_fin.sq_transacao_liquidacao_cheque"));
     gera_transacao_liquidacao_chq(v_id_transacao_liquidacao);

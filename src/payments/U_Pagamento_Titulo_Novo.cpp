@@ -772,7 +772,7 @@ bool TF_Pagamento_Titulo_Novo::InsereChaves(const QString &condicao, const QVari
             Para(QStringLiteral("Este título deve passar pelo processo de aceite !"), mtError);
     }
     for (q.First(); !q.Eof(); q.Next())
-        InsereClausulaIn(1, q.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).AsFloat());
+        InsereClausulaIn(1, q.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).AsLargeInt());
     CarregaLista();
     SpeedButton3->SetEnabled(!Q_Titulo_Aberto.IsEmpty());
     b_detalhes->SetEnabled(!Q_Titulo_Aberto.IsEmpty());

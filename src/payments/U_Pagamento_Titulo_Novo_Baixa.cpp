@@ -649,13 +649,13 @@ void TF_Pagamento_Titulo_Novo_Baixa::btn_ExcluiCompensacaoClick(TObject *) {
     if (!Q_Titulo_Compensacao.Active() || Q_Titulo_Compensacao.IsEmpty()) return;
     const qint64 chave = Q_Titulo_Compensacao.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).AsLargeInt();
     if (MessageDlg(QStringLiteral("Deseja excluir registro?"), mtConfirmation, mbYesNo) == mrYes) {
-        QList<double> ficam;
+        QList<qint64> ficam;
         for (Q_Titulo_Compensacao.First(); !Q_Titulo_Compensacao.Eof(); Q_Titulo_Compensacao.Next()) {
             const qint64 k = Q_Titulo_Compensacao.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).AsLargeInt();
-            if (k != chave) ficam << double(k);
+            if (k != chave) ficam << k;
         }
         LimpaClausulaIn(7);
-        for (double k : ficam) InsereClausulaIn(7, k);
+        for (qint64 k : ficam) InsereClausulaIn(7, k);
         AbreCompensacao();
     }
     HabilitaOKCompensacao();
@@ -705,15 +705,15 @@ void TF_Pagamento_Titulo_Novo_Baixa::GravaEncontroContas() {
     TotalCompensacao = CalculaTotalCompensar();
     if (TotalCompensacao <= Currency()) return;
     TF_Pagamento_Titulo_Novo *t = tela();
-    QList<double> receber;
+    QList<qint64> receber;
     for (Q_Titulo_Compensacao.First(); !Q_Titulo_Compensacao.Eof(); Q_Titulo_Compensacao.Next())
-        receber << Q_Titulo_Compensacao.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).AsFloat();
+        receber << Q_Titulo_Compensacao.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).AsLargeInt();
     LimpaClausulaIn(7);
-    for (double k : receber) InsereClausulaIn(7, k);
+    for (qint64 k : receber) InsereClausulaIn(7, k);
     data::TQuery &l = t->Q_Pagamento_Titulo;
     LimpaClausulaIn(10);
     for (l.First(); !l.Eof(); l.Next())
-        InsereClausulaIn(10, l.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).AsFloat());
+        InsereClausulaIn(10, l.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).AsLargeInt());
     Banco()->Execute(QStringLiteral("SELECT pkg_titulo_pagar.titulopagarencontrocontas('I', $1)"),
                      {qint64(t->EmpresaLocal())});
 }

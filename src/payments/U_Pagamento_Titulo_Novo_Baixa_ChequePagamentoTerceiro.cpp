@@ -263,7 +263,7 @@ void TF_Pagamento_Titulo_Novo_Baixa_ChequePagamentoTerceiro::Edit1Exit(TObject *
         Edit1->SetFocus();
         Abort();
     }
-    InsereClausulaIn(1, double(chave));
+    InsereClausulaIn(1, chave);
     AbreLista();
     Edit1->SetText(QString());
     Edit1->SetFocus();
@@ -389,7 +389,7 @@ void TF_Pagamento_Titulo_Novo_Baixa_ChequePagamentoTerceiro::B_OKClick(TObject *
     if (q.Active())
         for (q.First(); !q.Eof(); q.Next())
             if (q.FieldByName(QStringLiteral("FLAG")).AsInteger() == 1) {
-                InsereClausulaIn(9, q.FieldByName(QStringLiteral("CHAVE")).AsFloat());
+                InsereClausulaIn(9, q.FieldByName(QStringLiteral("CHAVE")).AsLargeInt());
                 ++n;
             }
     if (n == 0) {

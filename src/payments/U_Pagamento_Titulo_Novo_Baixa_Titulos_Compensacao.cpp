@@ -144,7 +144,7 @@ void TF_Pagamento_Titulo_Novo_Baixa_Titulos_Compensacao::btnAdicionaClick(TObjec
     const data::TBookmark b = q.GetBookmark();
     for (q.First(); !q.Eof(); q.Next())
         if (q.FieldByName(QStringLiteral("SELECIONADO")).AsString() == QLatin1String("1")) {
-            InsereClausulaIn(7, q.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).AsFloat());
+            InsereClausulaIn(7, q.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).AsLargeInt());
             InseriuCompensacao = true;
         }
     if (q.BookmarkValid(b)) q.GotoBookmark(b);

@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QTimeZone>
 
+#include <limits>
+
 using frametest::DataBaseFixture;
 using frametest::Sql;
 using frametest::Valor;
@@ -287,12 +289,12 @@ TEST_F(DataBaseFixture, InsereClausulaInPlacesTheValueByItsKind) {
         {QVariant::fromValue<uchar>(200), "numero"},
         {QVariant(2.5), "numero"},
         {QVariant(float(1.25f)), "numero"},
+        {QVariant(qlonglong(5)), "numero"},
         {QVariant(QDateTime(QDate(2024, 2, 29), QTime(13, 45, 10))), "data"},
         {QVariant(QDate(2024, 3, 1)), "data"},
         {QVariant(QString("ABC-1")), "caracter"},
         {QVariant(), nullptr},
         {QVariant(true), nullptr},
-        {QVariant(qlonglong(5)), nullptr},
         {QVariant(uint(5)), nullptr},
         {QVariant::fromValue<ushort>(5), nullptr},
     };
@@ -317,11 +319,36 @@ TEST_F(DataBaseFixture, InsereClausulaInPlacesTheValueByItsKind) {
               0);
     EXPECT_EQ(Valor(host, "SELECT string_agg(numero::text, ' ' ORDER BY numero) FROM vorna.clausula_in "
                           "WHERE chave = 7"),
-              "-3 1.25 2.5 42 200");
+              "-3 1.25 2.5 5 42 200");
     EXPECT_EQ(
         Valor(host,
               "SELECT string_agg(data::text, ' ' ORDER BY data) FROM vorna.clausula_in WHERE chave = 7"),
         "2024-02-29 13:45:10 2024-03-01 00:00:00");
+}
+
+TEST_F(DataBaseFixture, InsereClausulaInKeepsEvery64BitKeyExactly) {
+    LimpaClausulaIn(5);
+    const qint64 grande = 9007199254740993; // 2^53 + 1: no double holds it
+    InsereClausulaIn(5, grande);
+    InsereClausulaIn(5, QVariant::fromValue<qulonglong>(18446744073709551615ULL));
+    InsereClausulaIn(5, std::numeric_limits<qint64>::min());
+    InsereClausulaIn(5, 12);
+    InsereClausulaIn(5, QString("9007199254740993"));
+    EXPECT_EQ(Valor(host, "SELECT string_agg(numero::text, ' ' ORDER BY numero) FROM vorna.clausula_in "
+                          "WHERE chave = 5"),
+              "-9223372036854775808 12 9007199254740993 18446744073709551615");
+    EXPECT_EQ(Valor(host, "SELECT string_agg(caracter, ' ') FROM vorna.clausula_in WHERE chave = 5"),
+              "9007199254740993");
+    // the list names that record and not its neighbour
+    EXPECT_EQ(Valor(host, "SELECT string_agg(k::text, ' ' ORDER BY k) FROM (VALUES (9007199254740992::bigint), "
+                          "(9007199254740993::bigint), (9007199254740994::bigint)) AS t (k) "
+                          "WHERE k IN (SELECT numero FROM vorna.clausula_in WHERE chave = 5)"),
+              "9007199254740993");
+    // and the session reads it back as the same key
+    data::TQuery q;
+    q.SetSQLText("SELECT numero FROM vorna.clausula_in WHERE chave = 5 AND numero > 12 AND numero < 1e19");
+    q.Open();
+    EXPECT_EQ(q.FieldByName("NUMERO").AsLargeInt(), grande);
 }
 
 TEST_F(DataBaseFixture, KeyListsBelongToTheirKeyAndTheirSession) {

@@ -1217,7 +1217,7 @@ void TF_Titulo_Pagar::B_ReciboClick(TObject *Sender) {
     }
     LimpaClausulaIn(0);
     for (qlonglong chave : Selecionados())
-        InsereClausulaIn(0, double(chave));
+        InsereClausulaIn(0, chave);
     TF_Titulo_Pagar_DataPagamento *d = F_Titulo_Pagar_DataPagamento;
     const QVariant empresa = q->FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value();
     for (data::TQuery *e : {d->Q_Empresa_Report, d->Q_Firma}) {

@@ -211,9 +211,12 @@ void BindBuf::add(const QVariant &v, TFieldType hint) {
             // '1'/'0' read as boolean and as a number alike.
             text = v.toBool() ? "1" : "0";
             break;
-        case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
-        case QMetaType::Short: case QMetaType::UShort: case QMetaType::Long: case QMetaType::ULong:
+        case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong:
+        case QMetaType::Short: case QMetaType::UShort: case QMetaType::Long:
             text = QByteArray::number(v.toLongLong());
+            break;
+        case QMetaType::ULongLong: case QMetaType::ULong:
+            text = QByteArray::number(v.toULongLong());
             break;
         case QMetaType::Double: case QMetaType::Float:
             text = FloatText(v.toDouble());

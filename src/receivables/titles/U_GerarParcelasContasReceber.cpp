@@ -119,7 +119,7 @@ qint64 GeraParcelas(TF_Titulo_Receber_Novo *lista, qint64 chave, int quantidade,
         for (size_t i = 0; i < plano.size(); ++i) {
             const qint64 nova = qint64(ProximoSequencial(QStringLiteral("VORNA_FIN.SQ_TITULO_RECEBER")));
             db->Execute(insert, {nova, numeros[qsizetype(i)], plano[i].vencimento, chave});
-            InsereClausulaIn(33, double(nova)); // the key list takes no 64-bit integer
+            InsereClausulaIn(33, nova);
             ultima = nova;
         }
         if (propria) db->Commit();
