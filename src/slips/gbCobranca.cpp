@@ -4,7 +4,7 @@
 #include <QLocale>
 #include <QPainter>
 
-#include <zint.h>
+#include "platform/report/Report.h"
 
 namespace {
 
@@ -401,27 +401,16 @@ QImage TgbCobCodBar::Imagem() const {
         }
         return erro.convertToFormat(QImage::Format_Mono, Qt::ThresholdDither);
     }
-    // Interleaved 2 of 5 without check digit, text or quiet zone; at half
-    // scale one module is one pixel.
-    std::unique_ptr<zint_symbol, void (*)(zint_symbol *)> s(ZBarcode_Create(), ZBarcode_Delete);
-    if (!s) throw data::Exception(QStringLiteral("Memória insuficiente para o código de barras"));
-    s->symbology = BARCODE_C25INTER;
-    s->show_hrt = 0;
-    s->height = altura;
-    s->scale = 0.5f;
-    s->whitespace_width = 0;
-    s->border_width = 0;
-    const QByteArray dados = Codigo_.toLatin1();
-    if (ZBarcode_Encode(s.get(), reinterpret_cast<const unsigned char *>(dados.constData()), int(dados.size())) >=
-            ZINT_ERROR ||
-        ZBarcode_Buffer(s.get(), 0) >= ZINT_ERROR)
-        throw data::Exception(QStringLiteral("Código de barras não gerado: %1").arg(QString::fromLatin1(s->errtxt)));
-    QImage img(s->bitmap_width, s->bitmap_height, QImage::Format_Mono);
-    img.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});
-    for (int y = 0; y < s->bitmap_height; ++y)
-        for (int x = 0; x < s->bitmap_width; ++x)
-            img.setPixel(x, y, s->bitmap[(y * s->bitmap_width + x) * 3] < 128 ? 1 : 0);
-    return img;
+    // The report engine's bars, one pixel a narrow module and three a wide one.
+    int largura = 0;
+    for (QChar c : gbPadraoIntercalado2de5(Codigo_)) largura += c == QLatin1Char('1') ? 3 : 1;
+    QImage img(largura, altura, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    {
+        QPainter p(&img);
+        report::PaintInterleaved2of5(p, QRectF(0, 0, largura, altura), Codigo_, 3.0);
+    }
+    return img.convertToFormat(QImage::Format_Mono, Qt::ThresholdDither);
 }
 
 // ---------------------------------------------------------------- registry

@@ -18,6 +18,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+
+#include <zint.h>
 
 namespace report {
 
@@ -317,27 +320,39 @@ void TRPaintBox::Emit(TRPage &page, double x, double y, const QString &text, dou
 }
 
 void PaintInterleaved2of5(QPainter &p, const QRectF &r, const QString &digitsIn, double wide) {
-    static const char *patterns[10] = {"nnwwn", "wnnnw", "nwnnw", "wwnnn", "nnwnw",
-                                       "wnwnn", "nwwnn", "nnnww", "wnnwn", "nwnwn"};
-    QString digits;
+    QByteArray digits;
     for (QChar c : digitsIn)
-        if (c.isDigit()) digits += c;
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) digits += char(c.unicode());
     if (digits.isEmpty()) return;
     if (digits.size() % 2) digits.prepend('0');
-    // Elements as (is bar, wide).
-    std::vector<std::pair<bool, bool>> el = {{true, false}, {false, false}, {true, false}, {false, false}};
-    for (int i = 0; i < digits.size(); i += 2) {
-        const char *a = patterns[digits[i].digitValue()], *b = patterns[digits[i + 1].digitValue()];
-        for (int k = 0; k < 5; ++k) {
-            el.push_back({true, a[k] == 'w'});
-            el.push_back({false, b[k] == 'w'});
-        }
+    // zint lays the symbol out in modules (narrow 1, wide 3), bars only, no
+    // check digit, text or quiet zone; its runs are then set at the ratio asked.
+    std::unique_ptr<zint_symbol, void (*)(zint_symbol *)> s(ZBarcode_Create(), ZBarcode_Delete);
+    if (!s) return;
+    s->symbology = BARCODE_C25INTER;
+    s->show_hrt = 0;
+    s->whitespace_width = 0;
+    s->border_width = 0;
+    if (ZBarcode_Encode(s.get(), reinterpret_cast<const unsigned char *>(digits.constData()), int(digits.size())) >=
+            ZINT_ERROR ||
+        ZBarcode_Buffer_Vector(s.get(), 0) >= ZINT_ERROR || !s->vector || s->width <= 0)
+        return;
+    const double module = double(s->vector->width) / s->width;
+    // Runs as (is bar, wide), in order, the spaces being the gaps between bars.
+    std::vector<std::pair<int, int>> bars;   // first module, modules
+    for (const zint_vector_rect *b = s->vector->rectangles; b; b = b->next)
+        bars.push_back({int(std::lround(b->x / module)), int(std::lround(b->width / module))});
+    std::sort(bars.begin(), bars.end());
+    std::vector<std::pair<bool, bool>> el;
+    int at = 0;
+    for (auto &[first, modules] : bars) {
+        if (first > at) el.push_back({false, first - at > 1});
+        el.push_back({true, modules > 1});
+        at = first + modules;
     }
-    el.push_back({true, true});
-    el.push_back({false, false});
-    el.push_back({true, false});
     double units = 0;
     for (auto &[bar, w] : el) units += w ? wide : 1.0;
+    if (units <= 0) return;
     const double unit = r.width() / units;
     double x = r.left();
     p.save();

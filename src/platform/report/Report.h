@@ -254,6 +254,7 @@ protected:
 // The bars of an Interleaved 2 of 5 code (the bank slips' bar code): narrow
 // and wide bars and spaces at the given ratio, with start and stop marks,
 // filling the rectangle's width. Digits only; an odd count gets a leading zero.
+// zint lays out the symbol (no check digit, text or quiet zone).
 void PaintInterleaved2of5(QPainter &painter, const QRectF &deviceRect, const QString &digits, double wideRatio = 3.0);
 
 // A value computed over the records printed: SUM, COUNT, AVERAGE, MIN, MAX

@@ -446,6 +446,30 @@ TEST(ReportEngine, PaintBoxDrawsInterleaved2of5Bars) {
     EXPECT_EQ(runs, "NnNn" "WnNwNnNnWw" "WnN");
 }
 
+TEST(ReportEngine, Interleaved2of5BarsReadBackAtAnyWidth) {
+    // A slip's 44 digits and an odd count (read back with its leading zero),
+    // at one pixel a narrow element and stretched, on a white margin.
+    const QString slip = "00193373700000001000500940144816060680935031";
+    for (const auto &[digits, read] : {std::pair<QString, QString>{slip, slip}, {"12345", "012345"}}) {
+        for (int width : {int(read.size()) * 9 + 9, 1600}) {
+            QImage img(width + 60, 100, QImage::Format_RGB32);
+            img.fill(Qt::white);
+            {
+                QPainter p(&img);
+                PaintInterleaved2of5(p, QRectF(30, 20, width, 60), digits);
+            }
+            QTemporaryDir dir;
+            const QString png = dir.filePath("barras.png");
+            ASSERT_TRUE(img.save(png));
+            QProcess zbar;
+            zbar.start("zbarimg", {"--raw", "-q", "-Sdisable", "-Si25.enable", png});
+            ASSERT_TRUE(zbar.waitForFinished(30000));
+            EXPECT_EQ(QString::fromLatin1(zbar.readAllStandardOutput()).trimmed(), read)
+                << digits.toStdString() << " at " << width << " px";
+        }
+    }
+}
+
 TEST(ReportEngine, RecordsFromOnNeedDataAndTextsFromOnPrint) {
     const QStringList recibos = {"Recibo 1", "Recibo 2", "Recibo 3"};
     int atual = -1;
