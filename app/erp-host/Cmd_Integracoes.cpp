@@ -2,12 +2,23 @@
 // and "erp-host cielo <operação> --pedido N": run the reclassification
 // webhook and the card-checkout operations as the e-document manager does,
 // then print the result and the integration-log rows of the key (what was
-// sent, with every secret masked, and its situation).
+// sent, with every secret masked, and its situation). As steps of the
+// demonstration they run on the demo rows against fake-services, the
+// stand-in of both services, started for the step where the registry points
+// at the loopback address.
 #include "erp-host/HostCommands.h"
 
 #include "integrations/registry/Cielo_API_Checkout.h"
 #include "integrations/registry/Webhooks_API_Reclassificacao.h"
 #include "platform/data/Data.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QHostAddress>
+#include <QProcess>
+#include <QUrl>
+
+#include <optional>
 
 namespace host {
 namespace {
@@ -17,14 +28,74 @@ QString Argumento(const QStringList &args, const QString &nome, const QString &p
     return i >= 0 && i + 1 < args.size() ? args[i + 1] : padrao;
 }
 
-void MostraLog(const QString &chave) {
+// The demonstration's stand-in of the services of an API of the registry:
+// fake-services (ERP_FAKE_SERVICES, else beside erp-host) on the port of the
+// API's address, trusted through its throwaway authority while the step runs.
+// An address that is not the loopback one gets no stand-in.
+class ServicosDemo {
+public:
+    ~ServicosDemo() {
+        if (trocouCa_) {
+            if (caAnterior_) qputenv("ERP_INTEGRACAO_CA", *caAnterior_);
+            else qunsetenv("ERP_INTEGRACAO_CA");
+        }
+        if (p_.state() == QProcess::NotRunning) return;
+        p_.closeWriteChannel();
+        if (!p_.waitForFinished(5000)) {
+            p_.kill();
+            p_.waitForFinished(5000);
+        }
+    }
+    // False (and the reason) when the stand-in could not serve.
+    bool Inicia(qint64 api, QString &erro) {
+        data::TQuery q;
+        q.SetSQLText(QStringLiteral("SELECT URL FROM VORNA_MAT.INTEGRACAO_API WHERE ID_INTEGRACAO_API = :ID"));
+        q.ParamByName("ID").SetValue(api);
+        q.Open();
+        const QUrl url(q.Fields(0)->AsString());
+        if (!QHostAddress(url.host()).isLoopback()) return true;
+        QString programa = qEnvironmentVariable("ERP_FAKE_SERVICES");
+        if (programa.isEmpty()) programa = QCoreApplication::applicationDirPath() + "/fake-services";
+        p_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        p_.start(programa, {"--porta", QString::number(url.port(443)), "--enquanto-entrada-aberta"});
+        if (!p_.waitForStarted(10000)) {
+            erro = QStringLiteral("não foi possível iniciar %1").arg(programa);
+            return false;
+        }
+        // the authority's keys take a moment to make
+        QByteArray linha;
+        const QDeadlineTimer prazo(60000);
+        while (!linha.contains('\n') && p_.state() == QProcess::Running && !prazo.hasExpired()) {
+            p_.waitForReadyRead(200);
+            linha += p_.readAllStandardOutput();
+        }
+        const int ca = linha.indexOf(" ca=");
+        if (!linha.contains('\n') || ca < 0) {
+            erro = QStringLiteral("%1 não ficou pronto").arg(programa);
+            return false;
+        }
+        if (qEnvironmentVariableIsSet("ERP_INTEGRACAO_CA")) caAnterior_ = qgetenv("ERP_INTEGRACAO_CA");
+        qputenv("ERP_INTEGRACAO_CA", linha.mid(ca + 4).trimmed());
+        trocouCa_ = true;
+        Say(QString::fromUtf8(linha.left(ca)).trimmed());
+        return true;
+    }
+
+private:
+    QProcess p_;
+    std::optional<QByteArray> caAnterior_;
+    bool trocouCa_ = false;
+};
+
+void MostraLog(const QString &chave, int linhas = 5) {
     data::TQuery q;
     q.SetSQLText(QStringLiteral(
         "SELECT L.ID_INTEGRACAO_LOG, R.NOME_RECURSO, L.IDENTIFICADOR, L.SITUACAO, L.RESOLVE_INTEGRACAO,\n"
         "       L.MENSAGEM_RETORNO FROM VORNA_MAT.INTEGRACAO_LOG L\n"
         "  JOIN VORNA_MAT.INTEGRACAO_RECURSO R ON R.ID_INTEGRACAO_RECURSO = L.ID_INTEGRACAO_RECURSO\n"
-        " WHERE L.CHAVE = :CHAVE ORDER BY L.ID_INTEGRACAO_LOG DESC LIMIT 5"));
+        " WHERE L.CHAVE = :CHAVE ORDER BY L.ID_INTEGRACAO_LOG DESC LIMIT :LINHAS"));
     q.ParamByName("CHAVE").SetAsString(chave);
+    q.ParamByName("LINHAS").SetValue(linhas);
     q.Open();
     Say(QStringLiteral("Log de integração da chave %1:").arg(chave));
     for (q.First(); !q.Eof(); q.Next())
@@ -34,7 +105,26 @@ void MostraLog(const QString &chave) {
                      q.Fields(5)->AsString().simplified().left(160)));
 }
 
-int reclassificacaoCmd(HostContext &, const QStringList &args) {
+const qint64 kApiWebhookDemo = 9001, kApiCheckoutDemo = 9002;
+
+int Reclassifica(const QString &romaneio, const QString &tipo, const QString &operacao, int linhas) {
+    const QString r = integracoes::TReclassificacao().Post_Reclassificacao(romaneio, operacao, tipo, "N");
+    Say(QStringLiteral("Reclassificação %1 %2: %3").arg(tipo, romaneio, r));
+    MostraLog(romaneio, linhas);
+    return r == "OK" ? 0 : 1;
+}
+
+int reclassificacaoCmd(HostContext &ctx, const QStringList &args) {
+    if (ctx.inDemo) {
+        ServicosDemo servicos;
+        QString erro;
+        if (!servicos.Inicia(kApiWebhookDemo, erro)) {
+            Say("FALHOU: " + erro);
+            return 1;
+        }
+        // the load manifest of batches reclassified into products of the EFD books
+        return Reclassifica("9900", "FAT", "I", 1);
+    }
     const QString romaneio = Argumento(args, "--romaneio");
     const QString tipo = Argumento(args, "--tipo", "FAT").toUpper();
     const QString operacao = Argumento(args, "--operacao", "I").toUpper();
@@ -42,15 +132,12 @@ int reclassificacaoCmd(HostContext &, const QStringList &args) {
         Say("uso: erp-host reclassificacao --romaneio N [--tipo FAT|OP|NF|EP] [--operacao I|U|D]");
         return 2;
     }
-    const QString r = integracoes::TReclassificacao().Post_Reclassificacao(romaneio, operacao, tipo, "N");
-    Say(QStringLiteral("Reclassificação %1 %2: %3").arg(tipo, romaneio, r));
-    MostraLog(romaneio);
-    return r == "OK" ? 0 : 1;
+    return Reclassifica(romaneio, tipo, operacao, 5);
 }
 
 using Operacao = QString (integracoes::TCieloCheckout::*)(const QString &, QString &);
 
-int cieloCmd(HostContext &, const QStringList &args) {
+const QList<QPair<QString, Operacao>> &OperacoesCielo() {
     static const QList<QPair<QString, Operacao>> operacoes = {
         {"criar-link", &integracoes::TCieloCheckout::CriarLinkPagamento},
         {"atualizar-link", &integracoes::TCieloCheckout::AtualizarLinkPagamento},
@@ -61,30 +148,58 @@ int cieloCmd(HostContext &, const QStringList &args) {
         {"capturar", &integracoes::TCieloCheckout::CapturarTransacao},
         {"cancelar", &integracoes::TCieloCheckout::CancelarTransacao},
     };
-    const QString pedido = Argumento(args, "--pedido");
-    Operacao op = nullptr;
-    for (const auto &o : operacoes)
-        if (!args.isEmpty() && o.first == args.first()) op = o.second;
-    if (!op || pedido.isEmpty()) {
-        QStringList nomes;
-        for (const auto &o : operacoes) nomes << o.first;
-        Say("uso: erp-host cielo " + nomes.join('|') + " --pedido N");
-        return 2;
-    }
+    return operacoes;
+}
+
+int OperacaoCielo(const QString &nome, Operacao op, const QString &pedido, int linhas) {
     integracoes::TCieloCheckout cielo;
     QString retorno;
     const QString r = (cielo.*op)(pedido, retorno);
-    Say(QStringLiteral("Pedido %1, %2: %3").arg(pedido, args.first(), r));
-    MostraLog(pedido);
+    Say(QStringLiteral("Pedido %1, %2: %3").arg(pedido, nome, r));
+    MostraLog(pedido, linhas);
     return r == "OK" ? 0 : 1;
 }
 
+// Order 9204 from its link to the capture of its invoice (below the amount
+// authorised); order 9205 paid, voided and its link removed.
+int cieloDemo() {
+    ServicosDemo servicos;
+    QString erro;
+    if (!servicos.Inicia(kApiCheckoutDemo, erro)) {
+        Say("FALHOU: " + erro);
+        return 1;
+    }
+    const QList<QPair<QString, QString>> passos = {
+        {"criar-link", "9204"},     {"atualizar-link", "9204"},   {"consultar-link", "9204"},
+        {"pagamento-link", "9204"}, {"pagamento-pedido", "9204"}, {"capturar", "9204"},
+        {"criar-link", "9205"},     {"pagamento-link", "9205"},   {"cancelar", "9205"},
+        {"excluir-link", "9205"},
+    };
+    int rc = 0;
+    for (const auto &[nome, pedido] : passos)
+        for (const auto &o : OperacoesCielo())
+            if (o.first == nome && OperacaoCielo(nome, o.second, pedido, 1) != 0) rc = 1;
+    return rc;
+}
+
+int cieloCmd(HostContext &ctx, const QStringList &args) {
+    if (ctx.inDemo) return cieloDemo();
+    const QString pedido = Argumento(args, "--pedido");
+    for (const auto &o : OperacoesCielo())
+        if (!args.isEmpty() && o.first == args.first() && !pedido.isEmpty())
+            return OperacaoCielo(o.first, o.second, pedido, 5);
+    QStringList nomes;
+    for (const auto &o : OperacoesCielo()) nomes << o.first;
+    Say("uso: erp-host cielo " + nomes.join('|') + " --pedido N");
+    return 2;
+}
+
 const bool registrados =
-    RegisterCommand("reclassificacao",
-                    "reclassificacao --romaneio N [--tipo FAT|OP|NF|EP] [--operacao I|U|D]: envia a "
-                    "reclassificação ao webhook",
-                    reclassificacaoCmd) &&
-    RegisterCommand("cielo", "cielo <operação> --pedido N: operação do checkout de cartão do pedido", cieloCmd);
+    RegisterDemoCommand("reclassificacao",
+                        "reclassificacao --romaneio N [--tipo FAT|OP|NF|EP] [--operacao I|U|D]: envia a "
+                        "reclassificação ao webhook",
+                        reclassificacaoCmd) &&
+    RegisterDemoCommand("cielo", "cielo <operação> --pedido N: operação do checkout de cartão do pedido", cieloCmd);
 
 } // namespace
 } // namespace host

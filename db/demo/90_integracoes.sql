@@ -2,7 +2,9 @@
 -- checkout, registered on the loopback address where the stand-in of both
 -- services listens (port 8443). Load manifest 9900 ships batches reclassified
 -- into products with an EFD item type; order 9203 was paid by card through a
--- payment link (its invoice titles total the amount sent).
+-- payment link (its invoice titles total the amount sent); orders 9204 (its
+-- invoice below the amount authorised: a partial capture) and 9205 are
+-- card orders still without a link, for the demonstration's operations.
 INSERT INTO vorna_mat.integracao_api (id_integracao_api, nome, url, usuario) VALUES
   (9001, 'QuorvaneWebhooks', 'https://127.0.0.1:8443/webhooks/', 'erp'),
   (9002, 'Cielo Checkout', 'https://127.0.0.1:8443/cielo', 'loja-demo');
@@ -31,12 +33,16 @@ INSERT INTO vorna_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, 
   (9201, 9201, 1, DATE '2026-12-22', 9900, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
   (9202, 9202, 1, DATE '2026-12-23', 9900, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
   (9203, 9203, 1, DATE '2026-12-24', NULL, 9301, 1850.40, 'lk-demo-9203', 'https://checkout.exemplo/lk-demo-9203',
-   'on-demo-9203', 'A', 'A');
+   'on-demo-9203', 'A', 'A'),
+  (9204, 9204, 1, DATE '2026-12-26', NULL, 9301, NULL, NULL, NULL, NULL, NULL, NULL),
+  (9205, 9205, 1, DATE '2026-12-26', NULL, 9301, NULL, NULL, NULL, NULL, NULL, NULL);
 INSERT INTO vorna_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, codigo_produto, id_movimento_entrada,
        quantidade, valor_unitario) VALUES
   (9211, 9201, 9101, 9401, 100, 18.50),
   (9212, 9202, 9101, 9401, 80, 18.50),
-  (9213, 9203, 9102, NULL, 77.1, 24.00);
+  (9213, 9203, 9102, NULL, 77.1, 24.00),
+  (9214, 9204, 9102, NULL, 20, 25.00),
+  (9215, 9205, 9101, NULL, 12.5, 18.50);
 INSERT INTO vorna_pcp.lote (id_lote, codigo_produto, codigo_almoxarifado, peso, id_item_pedido) VALUES
   (9601, 9102, 3, 52.300, 9211), (9602, 9102, 3, 47.700, 9211), (9603, 9102, 3, 80.000, 9212);
 INSERT INTO vorna_ven.historico_transacao_cartao (id_historico_transacao_cartao, sequencial_pedido, operacao, data,
@@ -46,5 +52,7 @@ INSERT INTO vorna_ven.historico_transacao_cartao (id_historico_transacao_cartao,
   (9702, 9203, 'F', TIMESTAMP '2026-12-24 09:20', TIMESTAMP '2026-12-24 09:18', TIMESTAMP '2027-01-08 09:18', 1850.40, 2,
    NULL);
 INSERT INTO vorna_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, numero_titulo, data_emissao,
-       data_vencimento, valor) VALUES (9801, 1, 'CC-9203', DATE '2026-12-26', DATE '2027-01-25', 1850.40);
-INSERT INTO vorna_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_pedido) VALUES (9801, 9203);
+       data_vencimento, valor) VALUES (9801, 1, 'CC-9203', DATE '2026-12-26', DATE '2027-01-25', 1850.40),
+  (9802, 1, 'CC-9204', DATE '2026-12-27', DATE '2027-01-26', 480.00);
+INSERT INTO vorna_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_pedido) VALUES
+  (9801, 9203), (9802, 9204);

@@ -11,6 +11,7 @@
 #include <QWaitCondition>
 
 #include <stdexcept>
+#include <string>
 
 namespace fake {
 
@@ -180,7 +181,7 @@ FakeHttpServer::~FakeHttpServer() {
     d->thread.wait();
 }
 
-void FakeHttpServer::Start(const QString &certPemFile, const QString &keyPemFile) {
+void FakeHttpServer::Start(const QString &certPemFile, const QString &keyPemFile, quint16 port) {
     d->engine = new Engine(&d->shared);
     if (!certPemFile.isEmpty()) {
         QFile c(certPemFile), k(keyPemFile);
@@ -197,8 +198,8 @@ void FakeHttpServer::Start(const QString &certPemFile, const QString &keyPemFile
     Engine *e = d->engine;
     bool ok = false;
     QMetaObject::invokeMethod(
-        e, [e, &ok] { ok = e->listen(QHostAddress::LocalHost, 0); }, Qt::BlockingQueuedConnection);
-    if (!ok) throw std::runtime_error("FakeHttpServer: cannot listen on 127.0.0.1");
+        e, [e, &ok, port] { ok = e->listen(QHostAddress::LocalHost, port); }, Qt::BlockingQueuedConnection);
+    if (!ok) throw std::runtime_error("FakeHttpServer: cannot listen on 127.0.0.1:" + std::to_string(port));
     d->port = e->serverPort();
 }
 

@@ -10,7 +10,10 @@ qint64 ChaveInteira(const QString &texto) {
 }
 
 TQuorvaneCheckoutConn::TQuorvaneCheckoutConn()
-    : conexao_(QStringLiteral("QuorvaneCheckout_Conexao")), http_(OpcoesHttp()) {}
+    // No application-server sessions here: the library's shared connection,
+    // else the host holder's.
+    : conexao_(QStringLiteral("QuorvaneCheckout_Conexao"), ConexaoIntegracao::Fontes::BibliotecaOuHost),
+      http_(OpcoesHttp()) {}
 
 TQuorvaneCheckoutConn::~TQuorvaneCheckoutConn() = default;
 

@@ -1,5 +1,7 @@
 #include "integrations/registry/Registro.h"
 
+#include "frame/U_Global_Library.h"
+
 #include <QRegularExpression>
 
 #include <libpq-fe.h>
@@ -114,15 +116,19 @@ QString Aspas(const QString &v) {
     return "'" + s + "'";
 }
 
-// The shared connection's parameters, its password left to libpq's own means.
-QString ParametrosCompartilhados() {
-    PGconn *handle = nullptr;
+PGconn *Conectada(data::TDatabase *base) {
     try {
-        if (data::TDatabase *base = data::TDatabase::FindDatabase(QStringLiteral("Data_Base")))
-            handle = base->EnsureConnected();
+        return base ? base->EnsureConnected() : nullptr;
     } catch (const data::Exception &) {
-        handle = nullptr;
+        return nullptr;
     }
+}
+
+// The parameters of the first connection at hand (the library's shared one,
+// then, when asked, the host holder's), its password left to libpq's own means.
+QString ParametrosCompartilhados(bool conexaoDoHost) {
+    PGconn *handle = Conectada(data::TDatabase::FindDatabase(QStringLiteral("Data_Base")));
+    if (!handle && conexaoDoHost && Global_Library) handle = Conectada(Global_Library->DBXConnection);
     if (!handle) throw data::EDatabaseError(QStringLiteral("Não foi possível conectar ao banco de dados."), "08001");
     QStringList parts;
     PQconninfoOption *opts = PQconninfo(handle);
@@ -140,7 +146,8 @@ std::atomic<quint64> numeroConexao{0};
 
 } // namespace
 
-ConexaoIntegracao::ConexaoIntegracao(const QString &nome) : db_(std::make_unique<data::TDatabase>()) {
+ConexaoIntegracao::ConexaoIntegracao(const QString &nome, Fontes fontes)
+    : db_(std::make_unique<data::TDatabase>()), fontes_(fontes) {
     db_->DatabaseName = QStringLiteral("%1#%2").arg(nome).arg(++numeroConexao);
     db_->AfterConnect = [](data::TDatabase *d) {
         // PostgreSQL enables a role by membership; it takes no password.
@@ -153,7 +160,7 @@ ConexaoIntegracao::~ConexaoIntegracao() = default;
 
 data::TDatabase &ConexaoIntegracao::Conecta() {
     if (!db_->Connected()) {
-        db_->ConnectionString = ParametrosCompartilhados();
+        db_->ConnectionString = ParametrosCompartilhados(fontes_ == Fontes::BibliotecaOuHost);
         db_->Open();
     }
     return *db_;

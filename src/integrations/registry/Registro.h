@@ -83,7 +83,10 @@ private:
 // PGPASSWORD), the application's role and the national-language settings.
 class ConexaoIntegracao {
 public:
-    explicit ConexaoIntegracao(const QString &nome);
+    // Where the parameters come from: the library's shared connection, or
+    // that one and else the host holder's point-of-sale connection.
+    enum class Fontes { Biblioteca, BibliotecaOuHost };
+    explicit ConexaoIntegracao(const QString &nome, Fontes fontes = Fontes::Biblioteca);
     ~ConexaoIntegracao();
     data::TDatabase &db() { return *db_; }
     // Connects when not connected; "Não foi possível conectar ao banco de
@@ -92,6 +95,7 @@ public:
 
 private:
     std::unique_ptr<data::TDatabase> db_;
+    Fontes fontes_;
 };
 
 // "SELECT <name>.NEXTVAL ..."; any failure: "Sequence <name> não existe!".

@@ -1,6 +1,7 @@
 // The checkout connection's request: APIs by key, the substitute reply for a
 // vanished link, failures as the error object, and its log rows.
 #include "integrations/registry/QuorvaneCheckout_API_Conn.h"
+#include "frame/U_Global_Library.h"
 #include "RegistroFixture.h"
 
 #include <QTimeZone>
@@ -163,4 +164,46 @@ TEST(CheckoutConnSemBanco, WithoutASharedConnectionTheRequestSaysSo) {
     EXPECT_EQ(conexao.RequestJson("30", "G", "links", "X", "1", JsonOrdenado::Objeto(), "", status, retorno, "G",
                                   TAutenticacao::OAUTH2, false, true),
               Erro("Não foi possível conectar ao banco de dados."));
+}
+
+// The connection's parameters: the library's shared connection first, else
+// the host holder's point-of-sale connection; each is told by its
+// application name.
+TEST(CheckoutConnSemBanco, ConnectionSourcesInOrder) {
+    const auto nome = [](TQuorvaneCheckoutConn &c) {
+        return c.FDConnection().ExecuteScalar("SELECT current_setting('application_name') || '/' || current_user")
+            .toString();
+    };
+    data::TDatabase caixa;
+    caixa.DatabaseName = "DBXConnection_Teste";
+    caixa.ConnectionString = testdb::ConnectionString("operador") + " application_name=caixa";
+    TGlobal_Library holder;
+    holder.DBXConnection = &caixa;
+    Global_Library = &holder;
+    {
+        TQuorvaneCheckoutConn doHost;
+        EXPECT_EQ(nome(doHost), "caixa/vorna_user");
+    }
+    PGconn *host = PQconnectdb((testdb::ConnectionString("operador") + " application_name=hospedeiro").toUtf8());
+    ASSERT_EQ(PQstatus(host), CONNECTION_OK);
+    auto *dm = new TDataModule_Library(nullptr);
+    dm->Database1->SetHandle(host);
+    {
+        TQuorvaneCheckoutConn daBiblioteca;
+        EXPECT_EQ(nome(daBiblioteca), "hospedeiro/vorna_user");
+    }
+    // a holder without a connection is no source
+    dm->Free();
+    holder.DBXConnection = nullptr;
+    {
+        TQuorvaneCheckoutConn nenhuma;
+        try {
+            nenhuma.FDConnection();
+            ADD_FAILURE() << "connected";
+        } catch (const data::Exception &e) {
+            EXPECT_EQ(e.Message(), QString::fromUtf8("Não foi possível conectar ao banco de dados."));
+        }
+    }
+    Global_Library = nullptr;
+    PQfinish(host);
 }

@@ -325,3 +325,107 @@ TEST(CieloCheckoutRegras, CentsStatusesAndFields) {
     EXPECT_EQ(TCieloCheckout::getCamposJsonString(json, "ID"), "x");
     EXPECT_EQ(TCieloCheckout::getCamposJsonString("não é json", "id"), "");
 }
+
+TEST_F(CieloCheckout, AQueryRecordsOnlyALinkThatDiffersFromTheStoredOne) {
+    const struct {
+        const char *nome, *resposta;
+        bool muda;
+    } casos[] = {
+        {"same link", R"({"id":"lk-1","shortUrl":"https://c.io/lk-1","price":123456,"expirationDate":"2027-01-05T10:00:00"})", false},
+        {"no validity to compare", R"({"id":"lk-1","shortUrl":"https://c.io/lk-1","price":123456})", false},
+        {"other id", R"({"id":"lk-7","shortUrl":"https://c.io/lk-1","price":123456,"expirationDate":"2027-01-05T10:00:00"})", true},
+        {"other address", R"({"id":"lk-1","shortUrl":"https://c.io/novo","price":123456,"expirationDate":"2027-01-05T10:00:00"})", true},
+        {"other price", R"({"id":"lk-1","shortUrl":"https://c.io/lk-1","price":123400,"expirationDate":"2027-01-05T10:00:00"})", true},
+        {"other validity", R"({"id":"lk-1","shortUrl":"https://c.io/lk-1","price":123456,"expirationDate":"2027-01-06T10:00:00"})", true},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        testdb::Exec("DELETE FROM vorna_ven.historico_transacao_cartao WHERE id_historico_transacao_cartao > 0");
+        testdb::Exec("UPDATE vorna_ven.pedido SET id_link = 'lk-1', url_link = 'https://c.io/lk-1', situacao = 'A',"
+                     " cartao_situacao = 'A' WHERE sequencial_pedido = 5001");
+        resposta = HttpAnswer::Body(c.resposta, "application/json");
+        EXPECT_EQ(cielo.ConsultarLinkPagamento("5001", retorno), "OK");
+        EXPECT_EQ(Servico().last().method, "GET");
+        EXPECT_EQ(Servico().last().path, "/api/products/lk-1");
+        const QJsonObject r = QJsonDocument::fromJson(c.resposta).object();
+        if (!c.muda) {
+            EXPECT_TRUE(Historico().isEmpty());
+            EXPECT_EQ(Pedido(), (QVariantList{"lk-1", "https://c.io/lk-1", "on-1", "A", "A"}));
+            continue;
+        }
+        // the link as the service has it now, waiting for its payment
+        EXPECT_EQ(Pedido(), (QVariantList{r.value("id").toString(), r.value("shortUrl").toString(), "on-1", "E", "P"}));
+        const auto h = Historico();
+        ASSERT_EQ(h.size(), 1);
+        EXPECT_EQ(h[0], (QVariantList{"A", "1", QString::number(r.value("price").toInteger() / 100.0, 'f', 2),
+                                      QVariant(), QVariant(), r.value("shortUrl").toString()}));
+        EXPECT_EQ(testdb::Scalar("SELECT to_char(vigencia_autorizacao, 'YYYY-MM-DD HH24:MI') FROM"
+                                 " vorna_ven.historico_transacao_cartao WHERE id_historico_transacao_cartao > 0")
+                      .toString(),
+                  QDateTime::fromString(r.value("expirationDate").toString(), Qt::ISODate).toString("yyyy-MM-dd HH:mm"));
+    }
+}
+
+// The link's weight (thousandths) and the description's entries: each item's
+// weight and value by whether it was shipped, is counted in units, is packed
+// by weight and whose product is weighed in kilograms.
+TEST_F(CieloCheckout, WeightAndItemValuesByTheItemsKind) {
+    testdb::Exec("INSERT INTO vorna_ven.produto (codigo_produto, descricao, codigo_unidade_medida, codigo_unidade_peso,"
+                 " peso_liquido) VALUES (3, 'LINGUICA TOSCANA', 'UN', NULL, 0.5),"
+                 " (4, 'FIGADO BOVINO CONGELADO PECA', 'CX', 'kg', 2)");
+    const struct {
+        const char *nome;
+        int produto;
+        const char *quantidade, *pesado, *expedida, *unitario;
+        int expedido;
+        const char *tipo, *embalagem, *pesoMedio;
+        const char *entrada;
+        int peso;
+    } casos[] = {
+        // the seeded item 2: COSTELA (kg), 2.5 at 3.333
+        {"not shipped, other", 2, "2.5", nullptr, nullptr, "3.333", 0, nullptr, nullptr, nullptr,
+         "COSTELA              - 2,500(KG) - R$ 8,33|", 2500},
+        {"not shipped, units, kg", 2, "4", nullptr, nullptr, "10", 0, "U", nullptr, "1.25",
+         "COSTELA              - 5,000(KG) - R$ 50,00|", 5000},
+        {"not shipped, units, by net weight", 3, "4", nullptr, nullptr, "10", 0, "U", nullptr, nullptr,
+         "LINGUICA TOSCANA     - 2,000(KG) - R$ 40,00|", 2000},
+        {"shipped, units, kg, weighed", 2, "4", "5.2", nullptr, "10", 1, "U", nullptr, "1.25",
+         "COSTELA              - 5,000(KG) - R$ 52,00|", 5200},
+        {"shipped, units, kg, not weighed", 2, "4", "0", nullptr, "10", 1, "U", nullptr, "1.25",
+         "COSTELA              - 5,000(KG) - R$ 50,00|", 4000},
+        {"shipped, units, other, expedited", 3, "4", "0", "3", "10", 1, "U", nullptr, nullptr,
+         "LINGUICA TOSCANA     - 2,000(KG) - R$ 30,00|", 4000},
+        {"shipped, units, other, not expedited", 3, "4", nullptr, nullptr, "10", 1, "U", nullptr, nullptr,
+         "LINGUICA TOSCANA     - 2,000(KG) - R$ 40,00|", 4000},
+        {"shipped, packed by weight", 2, "4", "3.456", nullptr, "10", 1, nullptr, "L", nullptr,
+         "COSTELA              - 3,456(KG) - R$ 34,56|", 3456},
+        {"shipped, other packing", 2, "4", "3.456", nullptr, "10", 1, nullptr, "C", nullptr,
+         "COSTELA              - 4,000(KG) - R$ 34,56|", 3456},
+        {"not shipped, units, weighed in kg by its weight unit", 4, "4", nullptr, nullptr, "10", 0, "U", nullptr,
+         nullptr, "FIGADO BOVINO CONGEL - 8,000(KG) - R$ 80,00|", 8000},
+    };
+    int chave = 10, total = 0;
+    QStringList entradas;
+    for (const auto &c : casos) {
+        total += c.peso;
+        entradas << QString::fromUtf8(c.entrada);
+        if (chave++ == 10) continue; // the seeded item
+        const auto v = [](const char *t) { return t ? QVariant(QString(t)) : QVariant(); };
+        testdb::Exec("INSERT INTO vorna_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, codigo_produto,"
+                     " quantidade, quantidade_peso, quantidade_expedido, valor_unitario, expedido,"
+                     " tipo_unidade_medida, embalagem, peso_medio_estoque)"
+                     " VALUES ($1, 5003, $2, $3, $4, $5, $6, $7, $8, $9, $10)",
+                     {chave, c.produto, v(c.quantidade), v(c.pesado), v(c.expedida), v(c.unitario), c.expedido,
+                      v(c.tipo), v(c.embalagem), v(c.pesoMedio)});
+    }
+    resposta = HttpAnswer::Body(R"({"id":"lk-3","shortUrl":"u","price":1})", "application/json");
+    EXPECT_EQ(cielo.CriarLinkPagamento("5003", retorno), "OK");
+    const QJsonObject doc = QJsonDocument::fromJson(Servico().last().body).object();
+    const QStringList enviadas = doc.value("description").toString().split('|', Qt::SkipEmptyParts);
+    ASSERT_EQ(enviadas.size(), entradas.size());
+    for (int i = 0; i < entradas.size(); ++i) {
+        SCOPED_TRACE(casos[i].nome);
+        EXPECT_EQ(enviadas[i] + "|", entradas[i]);
+    }
+    EXPECT_EQ(doc.value("weight").toString(), QString::number(total));
+}

@@ -1,0 +1,3 @@
+#include "frame/U_Global_Library.h"
+
+TGlobal_Library *Global_Library = nullptr;

@@ -1,0 +1,117 @@
+// "erp-host reclassificacao" and "erp-host cielo" as steps of the
+// demonstration: on the demo rows, against the fake-services program started
+// for each step on the port the registry names, trusted only while it runs.
+#include "erp-host/HostCommands.h"
+
+#include "platform/data/Data.h"
+#include "support/TestDb.h"
+
+#include <QTcpServer>
+#include <gtest/gtest.h>
+#include <libpq-fe.h>
+
+#include <memory>
+
+namespace {
+
+class IntegracoesDemo : public ::testing::Test {
+protected:
+    void SetUp() override {
+        testdb::Reset();
+        testdb::LoadDemo();
+        // a free port of the loopback address for this run's stand-in
+        QTcpServer livre;
+        ASSERT_TRUE(livre.listen(QHostAddress::LocalHost, 0));
+        porta = livre.serverPort();
+        livre.close();
+        testdb::Exec("UPDATE vorna_mat.integracao_api SET url = replace(url, ':8443/', ':' || $1 || '/')",
+                     {QString::number(porta)});
+        qputenv("ERP_FAKE_SERVICES", ERP_BINARY_DIR "/fake-services");
+        qunsetenv("ERP_INTEGRACAO_CA");
+        conexao = testdb::Connect("operador");
+        db = std::make_unique<data::TDatabase>();
+        db->DatabaseName = "Data_Base";
+        db->SetHandle(conexao);
+    }
+    void TearDown() override {
+        db.reset();
+        PQfinish(conexao);
+        qunsetenv("ERP_FAKE_SERVICES");
+    }
+    int Passo(const QString &nome) {
+        const host::HostCommand *cmd = host::FindCommand(nome);
+        if (!cmd || !cmd->inDemo) return -1;
+        host::HostContext ctx;
+        ctx.conn = conexao;
+        ctx.inDemo = true;
+        const host::SayHook antes = host::SetSayHook([this](const QString &l) { saida << l; });
+        const int rc = cmd->run(ctx, {});
+        host::SetSayHook(antes);
+        return rc;
+    }
+    static QString Historico(int pedido) {
+        return testdb::Scalar("SELECT string_agg(operacao || status || ':' || coalesce(valor::text, '-'), ' '"
+                              " ORDER BY id_historico_transacao_cartao) FROM vorna_ven.historico_transacao_cartao"
+                              " WHERE sequencial_pedido = $1",
+                              {pedido})
+            .toString();
+    }
+    quint16 porta = 0;
+    PGconn *conexao = nullptr;
+    std::unique_ptr<data::TDatabase> db;
+    QStringList saida;
+};
+
+TEST_F(IntegracoesDemo, TheStepsRunAgainstTheStandInAndLeaveNothingBehind) {
+    EXPECT_EQ(Passo("reclassificacao"), 0) << saida.join("\n").toStdString();
+    EXPECT_TRUE(saida.contains("Reclassificação FAT 9900: OK")) << saida.join("\n").toStdString();
+    EXPECT_EQ(testdb::Scalar("SELECT situacao || resolve_integracao FROM vorna_mat.integracao_log"
+                             " WHERE chave = '9900'")
+                  .toString(),
+              QString::fromUtf8("Integração Concluida0"));
+
+    EXPECT_EQ(Passo("cielo"), 0) << saida.join("\n").toStdString();
+    // 9204: created, updated, an unchanged query, paid (authorised), the
+    // order's payment, captured at the invoice's total
+    EXPECT_EQ(Historico(9204), "A1:500.00 A1:500.00 P7:500.00 F7:500.00 V2:480.00");
+    EXPECT_EQ(testdb::Scalar("SELECT situacao || cartao_situacao || (order_number_link LIKE 'on-%')::text"
+                             "  FROM vorna_ven.pedido WHERE sequencial_pedido = 9204")
+                  .toString(),
+              "AAtrue");
+    // 9205: created, paid, voided, its link removed
+    EXPECT_EQ(Historico(9205), "A1:231.25 P7:231.25 C5:231.25 C5:-");
+    EXPECT_EQ(testdb::Scalar("SELECT coalesce(id_link, '-') || cartao_situacao FROM vorna_ven.pedido"
+                             " WHERE sequencial_pedido = 9205")
+                  .toString(),
+              "-C");
+    const QString capturas = testdb::Scalar("SELECT json_envio FROM vorna_mat.integracao_log l"
+                                            "  JOIN vorna_mat.integracao_recurso r USING (id_integracao_recurso)"
+                                            " WHERE r.nome_recurso = 'CapturarTransacao'")
+                                 .toString();
+    EXPECT_EQ(capturas, "{}");
+    // the bearer token never reached a log row nor the output
+    EXPECT_EQ(testdb::Scalar("SELECT count(*) FROM vorna_mat.integracao_log WHERE json_envio LIKE '%fk-%'"
+                             " OR json_retorno LIKE '%fk-%' OR mensagem_retorno LIKE '%fk-%'")
+                  .toInt(),
+              0);
+    EXPECT_FALSE(saida.join("\n").contains("fk-"));
+
+    // the stand-in stopped with its step and its authority is trusted no more
+    EXPECT_FALSE(qEnvironmentVariableIsSet("ERP_INTEGRACAO_CA"));
+    QTcpServer depois;
+    EXPECT_TRUE(depois.listen(QHostAddress::LocalHost, porta));
+}
+
+TEST_F(IntegracoesDemo, AStepWhoseStandInCannotServeFails) {
+    QTcpServer ocupada;
+    ASSERT_TRUE(ocupada.listen(QHostAddress::LocalHost, porta));
+    EXPECT_EQ(Passo("cielo"), 1);
+    EXPECT_TRUE(saida.join("\n").contains("FALHOU: ")) << saida.join("\n").toStdString();
+    EXPECT_EQ(Historico(9204), "");
+    qputenv("ERP_FAKE_SERVICES", "/nao/existe/fake-services");
+    ocupada.close();
+    EXPECT_EQ(Passo("reclassificacao"), 1);
+    EXPECT_TRUE(saida.last().startsWith(QString::fromUtf8("FALHOU: não foi possível iniciar"))) << saida.last().toStdString();
+}
+
+} // namespace
