@@ -4,6 +4,7 @@
 #include "erp-host/HostCommands.h"
 
 #include "platform/data/Data.h"
+#include "ServicosDemoTeste.h"
 #include "support/TestDb.h"
 
 #include <QTcpServer>
@@ -19,14 +20,8 @@ protected:
     void SetUp() override {
         testdb::Reset();
         testdb::LoadDemo();
-        // a free port of the loopback address for this run's stand-in
-        QTcpServer livre;
-        ASSERT_TRUE(livre.listen(QHostAddress::LocalHost, 0));
-        porta = livre.serverPort();
-        livre.close();
-        testdb::Exec("UPDATE vorna_mat.integracao_api SET url = replace(url, ':8443/', ':' || $1 || '/')",
-                     {QString::number(porta)});
-        qputenv("ERP_FAKE_SERVICES", ERP_BINARY_DIR "/fake-services");
+        porta = teste::ServicosDemoEmPortaLivre();
+        ASSERT_NE(porta, 0);
         qunsetenv("ERP_INTEGRACAO_CA");
         conexao = testdb::Connect("operador");
         db = std::make_unique<data::TDatabase>();

@@ -8,6 +8,7 @@
 #include "frame/U_Rotinas_Banco.h"
 #include "platform/ui/ScriptedDialogs.h"
 #include "support/TestDb.h"
+#include "ServicosDemoTeste.h"
 
 #include <QAction>
 #include <QMenuBar>
@@ -94,6 +95,7 @@ QAction *MenuAction(QMainWindow &w, const QString &text) {
 TEST(HostWindow, TheDemonstrationRunsAgainAndLeavesTheSettingsAndTheSession) {
     testdb::Reset();
     ASSERT_NO_THROW(testdb::LoadDemo());
+    ASSERT_NE(teste::ServicosDemoEmPortaLivre(), 0);
     QTemporaryDir remessa, retorno;
     testdb::Exec("UPDATE vorna_fin.parametro_pagamento_eletronico SET diretorio_arquivo_remessa = $1, "
                  "diretorio_arquivo_retorno = $2",
