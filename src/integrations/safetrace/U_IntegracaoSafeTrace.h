@@ -1,0 +1,32 @@
+// The beef-traceability sender's settings and its failure notice.
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+namespace safetrace {
+
+// A company's settings of the service (VORNA_VEN.PARAMETROS); the password
+// goes only to the sending library, never into a text or a log.
+struct ParametrosSafeTrace {
+    qint64 empresa = 0;
+    bool integra = false;
+    QString url, usuario, senha, destinatario;
+    QVariant idAutoTexto; // null: the built-in notice
+};
+
+// Raises data::Exception naming the first missing setting (address, user,
+// password, notice recipient), before anything is sent or recorded.
+ParametrosSafeTrace LeParametrosSafeTrace(qint64 empresa);
+
+// Writes the notice of a manifest whose sending failed: the automatic text
+// and its process (sender, subject, body), else the built-in subject and body,
+// the body followed by the library's last answer and every
+// "<SEQUENCIAL_ROMANEIO>" (any case) replaced by the manifest's key; one row
+// of VORNA.NOTIFICACAO for the settings' recipient, table
+// "VORNA_VEN.SAFETRACE", key the manifest's traceability row. A failure is
+// shown ("Erro ao gerar Notificação. Erro: ...") and false returned.
+bool NotificaFalhaSafeTrace(const ParametrosSafeTrace &p, qint64 romaneio, qint64 idSafeTrace,
+                            const QString &ultimaResposta);
+
+} // namespace safetrace

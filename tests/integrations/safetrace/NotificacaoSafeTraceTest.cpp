@@ -1,0 +1,107 @@
+// The traceability sender's settings of a company and the notice written when
+// a manifest's sending failed.
+#include "integrations/safetrace/U_IntegracaoSafeTrace.h"
+
+#include "frame/FrameFixture.h"
+#include "platform/data/Data.h"
+#include "platform/ui/ScriptedDialogs.h"
+#include "support/TestDb.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using safetrace::ParametrosSafeTrace;
+
+class SafeTraceConfig : public frametest::DataBaseFixture {
+protected:
+    void SetUp() override {
+        for (const char *t : {"vorna.notificacao", "vorna.auto_texto", "vorna.processo_notificacao",
+                              "vorna_ven.parametros"})
+            testdb::Exec(QString("DELETE FROM %1").arg(t));
+        testdb::Exec("INSERT INTO vorna_ven.parametros (codigo_empresa, integra_safe_trace, url_safe_trace,"
+                     " usuario_safe_trace, senha_safe_trace, destinatario_safe_trace) VALUES"
+                     " (1, 1, ' https://rastreio.exemplo/ws ', 'frigorifico', ' s3nh4 ', 'qualidade@frigorifico.exemplo')");
+        DataBaseFixture::SetUp();
+    }
+    static QString Erro(qint64 empresa) {
+        try {
+            safetrace::LeParametrosSafeTrace(empresa);
+        } catch (const data::Exception &e) {
+            return e.Message();
+        }
+        return "(no failure)";
+    }
+    static QVariantList Notificacao() {
+        return testdb::Rows("SELECT id_processo_notificacao, tipo, remetente, destinatario, assunto, mensagem,"
+                            "       enviado, tabela, chave, codigo_empresa, usuario_criacao"
+                            "  FROM vorna.notificacao")
+            .value(0);
+    }
+};
+
+TEST_F(SafeTraceConfig, SettingsAreReadTrimmedAndEachMissingOneIsNamed) {
+    const ParametrosSafeTrace p = safetrace::LeParametrosSafeTrace(1);
+    EXPECT_TRUE(p.integra);
+    EXPECT_EQ(p.url, "https://rastreio.exemplo/ws");
+    EXPECT_EQ(p.usuario, "frigorifico");
+    EXPECT_EQ(p.senha, "s3nh4");
+    EXPECT_EQ(p.destinatario, "qualidade@frigorifico.exemplo");
+    EXPECT_TRUE(p.idAutoTexto.isNull());
+    const struct {
+        const char *coluna, *mensagem;
+    } casos[] = {
+        {"destinatario_safe_trace",
+         "O email do destinatário de Notificação em caso de falha de envio/estrutura não está parametrizado!"},
+        {"senha_safe_trace", "A Senha do webservice não está parametrizado!"},
+        {"usuario_safe_trace", "O Usuário do webservice não está parametrizado!"},
+        {"url_safe_trace", "URL do webservice não está parametrizado!"},
+    };
+    // each blanked in turn: the first missing one, in the order of the checks, is named
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.coluna);
+        testdb::Exec(QString("UPDATE vorna_ven.parametros SET %1 = '  '").arg(c.coluna));
+        EXPECT_EQ(Erro(1), QString::fromUtf8(c.mensagem));
+    }
+    EXPECT_EQ(Erro(2), QString::fromUtf8("URL do webservice não está parametrizado!"));
+}
+
+TEST_F(SafeTraceConfig, TheFailureNoticeFollowsTheCompanysAutomaticText) {
+    testdb::Exec("INSERT INTO vorna.processo_notificacao VALUES (3, 'Rastreabilidade', 'rastreio@frigorifico.exemplo')");
+    testdb::Exec("INSERT INTO vorna.auto_texto VALUES (7, 3, 'Safe Trace: romaneio sem envio',"
+                 " 'O romaneio <Sequencial_Romaneio> não foi aceito:')");
+    testdb::Exec("UPDATE vorna_ven.parametros SET id_auto_texto_safe_trace = 7");
+    const ParametrosSafeTrace p = safetrace::LeParametrosSafeTrace(1);
+    ui::ScriptedDialogs dlg;
+    EXPECT_TRUE(safetrace::NotificaFalhaSafeTrace(p, 9900, 41, "FALHA: caixa 12 sem lote <SEQUENCIAL_ROMANEIO>"));
+    EXPECT_EQ(Notificacao(),
+              (QVariantList{"3", "E", "rastreio@frigorifico.exemplo", "qualidade@frigorifico.exemplo",
+                            "Safe Trace: romaneio sem envio",
+                            QString::fromUtf8("O romaneio 9900 não foi aceito: FALHA: caixa 12 sem lote 9900"), "0",
+                            "VORNA_VEN.SAFETRACE", "41", "1", "OPERADOR"}));
+    EXPECT_TRUE(dlg.Messages().empty());
+}
+
+TEST_F(SafeTraceConfig, WithoutATemplateTheBuiltInNoticeIsWritten) {
+    const ParametrosSafeTrace p = safetrace::LeParametrosSafeTrace(1);
+    EXPECT_TRUE(safetrace::NotificaFalhaSafeTrace(p, 9900, 41, "Falha de comunicação"));
+    const QVariantList n = Notificacao();
+    ASSERT_FALSE(n.isEmpty());
+    EXPECT_EQ(n[4].toString(), QString::fromUtf8("Falha envio/estrutura Integração Safe Trace"));
+    EXPECT_EQ(n[5].toString(), QString::fromUtf8("Falha ao enviar o XML de Integração Safe Trace para o romanenio "
+                                                 "9900. Falha de comunicação"));
+    EXPECT_FALSE(n[5].toString().contains("s3nh4"));
+}
+
+TEST_F(SafeTraceConfig, ANoticeThatCannotBeWrittenIsShownAndTheSendingGoesOn) {
+    ParametrosSafeTrace p = safetrace::LeParametrosSafeTrace(1);
+    p.empresa = 123456; // no company key of four digits
+    ui::ScriptedDialogs dlg;
+    EXPECT_FALSE(safetrace::NotificaFalhaSafeTrace(p, 9900, 41, "FALHA"));
+    ASSERT_EQ(dlg.Messages().size(), 1u);
+    EXPECT_TRUE(dlg.Messages().at(0).text.startsWith(QString::fromUtf8("Erro ao gerar Notificação. Erro: ")))
+        << dlg.Messages().at(0).text.toStdString();
+    EXPECT_TRUE(Notificacao().isEmpty());
+}
+
+} // namespace
