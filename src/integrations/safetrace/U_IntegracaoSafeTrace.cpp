@@ -1,6 +1,9 @@
 #include "integrations/safetrace/U_IntegracaoSafeTrace.h"
 
+#include "frame/U_Datamodule_Library.h"
 #include "frame/forms/U_Notify.h"
+#include "integrations/registry/Registro.h"
+#include "integrations/safetrace/EnvioSafeTrace.h"
 #include "platform/data/Data.h"
 
 #include <memory>
@@ -32,6 +35,29 @@ ParametrosSafeTrace LeParametrosSafeTrace(qint64 empresa) {
         throw data::Exception(QStringLiteral("O email do destinatário de Notificação em caso de falha de "
                                              "envio/estrutura não está parametrizado!"));
     return p;
+}
+
+QString EnviaXMLPedidoSafeTrace(const ParametrosSafeTrace &p, qint64 pedido) {
+    integracoes::ConexaoIntegracao sessao(QStringLiteral("SafeTrace_Envio"));
+    data::TDatabase &db = sessao.Conecta();
+    bool ok = false;
+    const qint64 empresa =
+        DataModule_Library ? DataModule_Library->Database1->ParamValue("DEFAULT COMPANY").trimmed().toLongLong(&ok) : 0;
+    db.Execute(QStringLiteral("SELECT PKG_VORNA.SET_EMPRESA($1)"), {ok ? empresa : 1});
+    data::TQuery q;
+    q.DatabaseName = db.DatabaseName;
+    q.SQL() = QStringList{"SELECT S.XML_REMESSA FROM VORNA_VEN.SAFETRACE_PEDIDO S",
+                          "  JOIN VORNA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = S.SEQUENCIAL_PEDIDO",
+                          "  JOIN VORNA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = P.CODIGO_CLIENTE",
+                          " WHERE S.SEQUENCIAL_PEDIDO = :PEDIDO AND C.ATIVO_SAFE_TRACE = 1",
+                          "   AND S.XML_REMESSA IS NOT NULL",
+                          " ORDER BY S.ID_SAFETRACE_PEDIDO"};
+    q.ParamByName("PEDIDO").SetValue(pedido);
+    q.Open();
+    QStringList respostas;
+    for (q.First(); !q.Eof(); q.Next())
+        respostas << ChamaEnvioXML(p.url, q.FieldByName("XML_REMESSA").AsString(), p.usuario, p.senha);
+    return respostas.join(QStringLiteral(", "));
 }
 
 bool NotificaFalhaSafeTrace(const ParametrosSafeTrace &p, qint64 romaneio, qint64 idSafeTrace,

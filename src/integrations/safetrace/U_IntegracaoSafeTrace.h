@@ -19,6 +19,14 @@ struct ParametrosSafeTrace {
 // password, notice recipient), before anything is sent or recorded.
 ParametrosSafeTrace LeParametrosSafeTrace(qint64 empresa);
 
+// Sends the stored documents of one order (VORNA_VEN.SAFETRACE_PEDIDO) whose
+// own client subscribes the service, on a database session of its own (the
+// shared connection's parameters, the application's role, the national
+// settings and the session's company, 1 when it has none), one call of the
+// sending plug-in per document with the settings' address and credentials.
+// The answers joined with ", ", empty when there was none.
+QString EnviaXMLPedidoSafeTrace(const ParametrosSafeTrace &p, qint64 pedido);
+
 // Writes the notice of a manifest whose sending failed: the automatic text
 // and its process (sender, subject, body), else the built-in subject and body,
 // the body followed by the library's last answer and every

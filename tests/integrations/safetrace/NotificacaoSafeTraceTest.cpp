@@ -7,6 +7,8 @@
 #include "platform/ui/ScriptedDialogs.h"
 #include "support/TestDb.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -102,6 +104,59 @@ TEST_F(SafeTraceConfig, ANoticeThatCannotBeWrittenIsShownAndTheSendingGoesOn) {
     EXPECT_TRUE(dlg.Messages().at(0).text.startsWith(QString::fromUtf8("Erro ao gerar Notificação. Erro: ")))
         << dlg.Messages().at(0).text.toStdString();
     EXPECT_TRUE(Notificacao().isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+// One order's stored documents through the stand-in plug-in.
+class SafeTracePedido : public SafeTraceConfig {
+protected:
+    void SetUp() override {
+        SafeTraceConfig::SetUp();
+        ASSERT_TRUE(pasta.isValid());
+        const QString plugin = pasta.filePath("envio.so");
+        ASSERT_TRUE(QFile::copy(ERP_SAFETRACE_STAND_IN, plugin));
+        QFile::setPermissions(plugin, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                          QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+        registro = pasta.filePath("chamadas.txt");
+        qputenv("ERP_SAFETRACE_PLUGIN", QFile::encodeName(plugin));
+        qputenv("SAFETRACE_TESTE_REGISTRO", QFile::encodeName(registro));
+        qputenv("SAFETRACE_TESTE_RESPOSTA", "Recebido");
+        for (const char *t : {"vorna_ven.safetrace_pedido", "vorna_ven.pedido", "vorna_fin.cliente"})
+            testdb::Exec(QString("DELETE FROM %1").arg(t));
+        testdb::Exec("INSERT INTO vorna_fin.cliente (codigo_cliente, razao_social, cgc, ativo_safe_trace) VALUES"
+                     " (1, 'Casa de Carnes Central', '12345678000190', 1), (2, 'Mercado Boa Compra', '98765432000110', 0)");
+        testdb::Exec("INSERT INTO vorna_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, codigo_cliente)"
+                     " VALUES (501, 501, 1, 1), (502, 502, 1, 2)");
+        testdb::Exec("INSERT INTO vorna_ven.safetrace_pedido (id_safetrace_pedido, sequencial_pedido, xml_remessa,"
+                     " situacao) VALUES (1, 501, '<romaneio><pedido>501</pedido></romaneio>', 'E'),"
+                     " (2, 501, NULL, 'E'), (3, 501, '<romaneio><pedido>501-b</pedido></romaneio>', 'E'),"
+                     " (4, 502, '<romaneio><pedido>502</pedido></romaneio>', 'E')");
+    }
+    void TearDown() override {
+        for (const char *v : {"ERP_SAFETRACE_PLUGIN", "SAFETRACE_TESTE_REGISTRO", "SAFETRACE_TESTE_RESPOSTA"})
+            qunsetenv(v);
+        SafeTraceConfig::TearDown();
+    }
+    QString Chamadas() const {
+        QFile f(registro);
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    }
+    QTemporaryDir pasta;
+    QString registro;
+};
+
+TEST_F(SafeTracePedido, EachStoredDocumentOfASubscribingClientIsSentOnce) {
+    const ParametrosSafeTrace p = safetrace::LeParametrosSafeTrace(1);
+    EXPECT_EQ(safetrace::EnviaXMLPedidoSafeTrace(p, 501), "Recebido, Recebido");
+    EXPECT_EQ(Chamadas(), "https://rastreio.exemplo/ws\n<romaneio><pedido>501</pedido></romaneio>\nfrigorifico\ns3nh4\n--\n"
+                          "https://rastreio.exemplo/ws\n<romaneio><pedido>501-b</pedido></romaneio>\nfrigorifico\ns3nh4\n--\n");
+    // a client that does not subscribe, an order without documents: nothing is sent
+    EXPECT_EQ(safetrace::EnviaXMLPedidoSafeTrace(p, 502), "");
+    EXPECT_EQ(safetrace::EnviaXMLPedidoSafeTrace(p, 999), "");
+    EXPECT_EQ(Chamadas().count("--\n"), 2);
 }
 
 } // namespace
