@@ -1,6 +1,6 @@
 #include "integrations/safetrace/U_IntegracaoSafeTrace.h"
 
-#include "frame/U_Datamodule_Library.h"
+#include "frame/U_Rotinas_Banco.h"
 #include "frame/forms/U_Notify.h"
 #include "integrations/registry/Registro.h"
 #include "integrations/safetrace/EnvioSafeTrace.h"
@@ -37,12 +37,49 @@ ParametrosSafeTrace LeParametrosSafeTrace(qint64 empresa) {
     return p;
 }
 
+namespace {
+
+// One statement: the document on the key's rows, else a new row; the key of the row.
+qint64 GravaDocumento(data::TDatabase &db, const QString &tabela, const QString &coluna, qint64 chave,
+                      const QString &xml) {
+    const QString sql = QStringLiteral(
+        "WITH u AS (UPDATE vorna_ven.%1 SET xml_remessa = $2, data_geracao = vorna.data_servidor(),"
+        "                  usuario_geracao = $3 WHERE %2 = $1 RETURNING id_%1),"
+        "     i AS (INSERT INTO vorna_ven.%1 (id_%1, %2, xml_remessa, data_geracao, usuario_geracao, situacao,"
+        "                  enviado_manual)"
+        "           SELECT nextval('vorna_ven.sq_%1'), $1, $2, vorna.data_servidor(), $3, 'E', 0"
+        "            WHERE NOT EXISTS (SELECT 1 FROM u) RETURNING id_%1)"
+        " SELECT MIN(id_%1) FROM (SELECT id_%1 FROM u UNION ALL SELECT id_%1 FROM i) x")
+                            .arg(tabela, coluna);
+    return db.ExecuteScalar(sql, {chave, xml, UsuarioBanco().trimmed()}).toLongLong();
+}
+
+} // namespace
+
+qint64 GravaXMLSafeTrace(qint64 sequencialRomaneio, const romaneio &r) {
+    try {
+        data::TDatabase *db = data::TDatabase::FindDatabase(QStringLiteral("Data_Base"));
+        if (!db) throw data::Exception(QStringLiteral("Não foi possível conectar ao banco de dados."));
+        const qint64 id = GravaDocumento(*db, "safetrace", "sequencial_romaneio", sequencialRomaneio, GeraXMLSafeTrace(r));
+        for (const pedido &p : r.pedidos) {
+            bool ok = false;
+            const qint64 chave = p.numeroPedido.trimmed().toLongLong(&ok);
+            if (!ok) throw data::Exception(QStringLiteral("'%1' não é um pedido").arg(p.numeroPedido));
+            GravaDocumento(*db, "safetrace_pedido", "sequencial_pedido", chave, GeraXMLSafeTrace(p));
+        }
+        return id;
+    } catch (const data::Exception &e) {
+        throw data::Exception(QStringLiteral("Erro na gravação do XML de Integração Safe Trace ") + e.Message());
+    }
+}
+
 QString EnviaXMLPedidoSafeTrace(const ParametrosSafeTrace &p, qint64 pedido) {
     integracoes::ConexaoIntegracao sessao(QStringLiteral("SafeTrace_Envio"));
     data::TDatabase &db = sessao.Conecta();
     bool ok = false;
+    const data::TDatabase *compartilhada = data::TDatabase::FindDatabase(QStringLiteral("Data_Base"));
     const qint64 empresa =
-        DataModule_Library ? DataModule_Library->Database1->ParamValue("DEFAULT COMPANY").trimmed().toLongLong(&ok) : 0;
+        compartilhada ? compartilhada->ParamValue("DEFAULT COMPANY").trimmed().toLongLong(&ok) : 0;
     db.Execute(QStringLiteral("SELECT PKG_VORNA.SET_EMPRESA($1)"), {ok ? empresa : 1});
     data::TQuery q;
     q.DatabaseName = db.DatabaseName;

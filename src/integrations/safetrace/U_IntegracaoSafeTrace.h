@@ -1,6 +1,8 @@
 // The beef-traceability sender's settings and its failure notice.
 #pragma once
 
+#include "integrations/safetrace/WSIntegracaoSafeTrace.h"
+
 #include <QString>
 #include <QVariant>
 
@@ -18,6 +20,13 @@ struct ParametrosSafeTrace {
 // Raises data::Exception naming the first missing setting (address, user,
 // password, notice recipient), before anything is sent or recorded.
 ParametrosSafeTrace LeParametrosSafeTrace(qint64 empresa);
+
+// Stores the manifest's document (VORNA_VEN.SAFETRACE) and each order's own
+// (VORNA_VEN.SAFETRACE_PEDIDO, by the order's key): a row already there gets
+// the document, the database time and user; else a new row, 'E'. Returns the
+// key of the manifest's row. A failure: "Erro na gravação do XML de
+// Integração Safe Trace " and the cause.
+qint64 GravaXMLSafeTrace(qint64 sequencialRomaneio, const romaneio &r);
 
 // Sends the stored documents of one order (VORNA_VEN.SAFETRACE_PEDIDO) whose
 // own client subscribes the service, on a database session of its own (the

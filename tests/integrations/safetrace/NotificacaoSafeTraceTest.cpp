@@ -160,3 +160,45 @@ TEST_F(SafeTracePedido, EachStoredDocumentOfASubscribingClientIsSentOnce) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SafeTraceConfig, DocumentsAreStoredOnceAndRewrittenAfterwards) {
+    testdb::Exec("DELETE FROM vorna_ven.safetrace_pedido");
+    testdb::Exec("DELETE FROM vorna_ven.safetrace");
+    safetrace::romaneio r;
+    r.pedidos.resize(1);
+    r.pedidos[0].numeroPedido = "501";
+    const auto linhas = [] {
+        return testdb::Rows("SELECT 'R' || sequencial_romaneio, situacao, enviado_manual, usuario_geracao,"
+                            "       xml_remessa, data_geracao IS NOT NULL FROM vorna_ven.safetrace"
+                            " UNION ALL SELECT 'P' || sequencial_pedido, situacao, enviado_manual, usuario_geracao,"
+                            "       xml_remessa, data_geracao IS NOT NULL FROM vorna_ven.safetrace_pedido ORDER BY 1");
+    };
+    const qint64 id = safetrace::GravaXMLSafeTrace(9900, r);
+    EXPECT_EQ(id, testdb::Scalar("SELECT id_safetrace FROM vorna_ven.safetrace").toLongLong());
+    EXPECT_EQ(linhas(), (QList<QVariantList>{
+                            {"P501", "E", "0", "OPERADOR", safetrace::GeraXMLSafeTrace(r.pedidos[0]), "t"},
+                            {"R9900", "E", "0", "OPERADOR", safetrace::GeraXMLSafeTrace(r), "t"},
+                        }));
+    // a later sending rewrites both rows, whatever their situation
+    testdb::Exec("UPDATE vorna_ven.safetrace SET situacao = 'P', usuario_geracao = 'OUTRO'");
+    r.pedidos[0].tipoProteina = "BOVINO";
+    EXPECT_EQ(safetrace::GravaXMLSafeTrace(9900, r), id);
+    const auto depois = linhas();
+    ASSERT_EQ(depois.size(), 2);
+    EXPECT_TRUE(depois[0][4].toString().contains("<tipoProteina>BOVINO</tipoProteina>"));
+    EXPECT_EQ(depois[1][1].toString(), "P");
+    EXPECT_EQ(depois[1][3].toString(), "OPERADOR");
+
+    r.pedidos[0].numeroPedido = "5x";
+    try {
+        safetrace::GravaXMLSafeTrace(9900, r);
+        ADD_FAILURE() << "stored";
+    } catch (const data::Exception &e) {
+        EXPECT_TRUE(e.Message().startsWith(QString::fromUtf8("Erro na gravação do XML de Integração Safe Trace ")))
+            << e.Message().toStdString();
+    }
+}
+
+} // namespace
