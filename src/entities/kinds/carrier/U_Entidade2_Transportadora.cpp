@@ -1,5 +1,6 @@
 #include "entities/kinds/carrier/U_Entidade2_Transportadora.h"
 
+#include "entities/core/ComandosTabela.h"
 #include "entities/core/GradeEntidade.h"
 #include "entities/core/U_Entidade2_Detalhe.h"
 #include "entities/core/U_Entidade2_Tipos.h"
@@ -46,24 +47,6 @@ data::TQuery *Entidade() {
 QString CampoEntidade(const char *nome) {
     data::TQuery *e = Entidade();
     return e && e->Active() ? e->FieldByName(QLatin1String(nome)).AsString().trimmed() : QString();
-}
-
-// A query of one table written by its update statements, by its key.
-void Comandos(data::TUpdateSQL *u, const QString &tabela, const QString &chave, const QStringList &colunas) {
-    QStringList sets, valores;
-    for (const QString &c : colunas) {
-        sets << c + QStringLiteral(" = :") + c;
-        valores << QLatin1Char(':') + c;
-    }
-    u->InsertSQL << QStringLiteral("INSERT INTO ") + tabela + QStringLiteral(" (") + chave +
-                        QStringLiteral(", ") + colunas.join(QStringLiteral(", ")) +
-                        QStringLiteral(") VALUES (:") + chave + QStringLiteral(", ") +
-                        valores.join(QStringLiteral(", ")) + QLatin1Char(')');
-    u->ModifySQL << QStringLiteral("UPDATE ") + tabela + QStringLiteral(" SET ") +
-                        sets.join(QStringLiteral(", ")) + QStringLiteral(" WHERE ") + chave +
-                        QStringLiteral(" = :OLD_") + chave;
-    u->DeleteSQL << QStringLiteral("DELETE FROM ") + tabela + QStringLiteral(" WHERE ") + chave +
-                        QStringLiteral(" = :OLD_") + chave;
 }
 
 TMsgDlgType Tipo(TipoMensagem t) {
@@ -184,37 +167,38 @@ TF_Entidade2_Transportadora::TF_Entidade2_Transportadora(TComponent *AOwner)
     };
     lista(Q_Rateio_Frete_Compra.get(), updRateio.get(), dsRateio.get(),
           QStringLiteral("Q_Rateio_Frete_Compra"), transportadora::SqlRateio());
-    Comandos(updRateio.get(), QStringLiteral("VORNA_VEN.RATEIO_VALOR_FRETE_COMPRA"),
-             QStringLiteral("ID_RATEIO_VALOR_FRETE_COMPRA"),
-             {"SEQUENCIAL_TRANSPORTADORA", "CODIGO_EMPRESA", "PERCENTUAL1", "ESPECIE1", "PERCENTUAL2",
-              "ESPECIE2"});
+    entidade::ComandosPorChave(updRateio.get(), QStringLiteral("VORNA_VEN.RATEIO_VALOR_FRETE_COMPRA"),
+                               QStringLiteral("ID_RATEIO_VALOR_FRETE_COMPRA"),
+                               {"SEQUENCIAL_TRANSPORTADORA", "CODIGO_EMPRESA", "PERCENTUAL1", "ESPECIE1",
+                                "PERCENTUAL2", "ESPECIE2"});
     lista(Q_Transportadora_Frete_Venda.get(), updFreteVenda.get(), dsFreteVenda.get(),
           QStringLiteral("Q_Transportadora_Frete_Venda"), transportadora::SqlFreteVenda());
-    Comandos(updFreteVenda.get(), QStringLiteral("VORNA_VEN.TRANSPORTADORA_FRETE_VENDA"),
-             QStringLiteral("ID_TRANSPORTADORA_FRETE_VENDA"),
-             {"SEQUENCIAL_TRANSPORTADORA", "CODIGO_EMPRESA", "ID_CALCULO_FRETE", "ID_CALCULO_TRANSBORDO"});
+    entidade::ComandosPorChave(
+        updFreteVenda.get(), QStringLiteral("VORNA_VEN.TRANSPORTADORA_FRETE_VENDA"),
+        QStringLiteral("ID_TRANSPORTADORA_FRETE_VENDA"),
+        {"SEQUENCIAL_TRANSPORTADORA", "CODIGO_EMPRESA", "ID_CALCULO_FRETE", "ID_CALCULO_TRANSBORDO"});
     lista(qryTransportadora_Serie.get(), updSerie.get(), dsSerie.get(),
           QStringLiteral("qryTransportadora_Serie"), transportadora::SqlSerieEmpresa());
-    Comandos(updSerie.get(), QStringLiteral("VORNA_VEN.TRANSPORTADORA_CTE"),
-             QStringLiteral("SEQUENCIAL_TRANSPORTADORA_CTE"),
-             {"SEQUENCIAL_TRANSPORTADORA", "CODIGO_EMPRESA", "SERIE_TRANSPORTE",
-              "SERIE_TRANSPORTE_FORA_ESTADO", "SERIE_MDFE"});
+    entidade::ComandosPorChave(updSerie.get(), QStringLiteral("VORNA_VEN.TRANSPORTADORA_CTE"),
+                               QStringLiteral("SEQUENCIAL_TRANSPORTADORA_CTE"),
+                               {"SEQUENCIAL_TRANSPORTADORA", "CODIGO_EMPRESA", "SERIE_TRANSPORTE",
+                                "SERIE_TRANSPORTE_FORA_ESTADO", "SERIE_MDFE"});
     lista(Q_SerieEmpresa.get(), updSerieEmpresa.get(), dsSerieEmpresa.get(), QStringLiteral("Q_SerieEmpresa"),
           transportadora::SqlSerieEmpresa());
-    Comandos(updSerieEmpresa.get(), QStringLiteral("VORNA_VEN.TRANSPORTADORA_CTE"),
-             QStringLiteral("SEQUENCIAL_TRANSPORTADORA_CTE"),
-             {"SEQUENCIAL_TRANSPORTADORA", "CODIGO_EMPRESA", "SERIE_MDFE"});
+    entidade::ComandosPorChave(updSerieEmpresa.get(), QStringLiteral("VORNA_VEN.TRANSPORTADORA_CTE"),
+                               QStringLiteral("SEQUENCIAL_TRANSPORTADORA_CTE"),
+                               {"SEQUENCIAL_TRANSPORTADORA", "CODIGO_EMPRESA", "SERIE_MDFE"});
     lista(qryTransportadora_Seguro.get(), updSeguro.get(), dsSeguro.get(),
           QStringLiteral("qryTransportadora_Seguro"), transportadora::SqlSeguro());
-    Comandos(updSeguro.get(), QStringLiteral("VORNA_VEN.TRANSPORTADORA_SEGURO"),
-             QStringLiteral("ID_TRANSPORTADORA_SEGURO"),
-             {"SEQUENCIAL_TRANSPORTADORA", "ID_SEGURADORA", "NOME_SEGURADORA", "NUMERO_APOLICE",
-              "DATA_CONTRATO", "DATA_VALIDADE", "VALOR_LIMITE_APOLICE", "VALOR_LIMITE_FRACIONADO",
-              "DATA_CRIACAO", "USUARIO_CRIACAO"});
+    entidade::ComandosPorChave(updSeguro.get(), QStringLiteral("VORNA_VEN.TRANSPORTADORA_SEGURO"),
+                               QStringLiteral("ID_TRANSPORTADORA_SEGURO"),
+                               {"SEQUENCIAL_TRANSPORTADORA", "ID_SEGURADORA", "NOME_SEGURADORA",
+                                "NUMERO_APOLICE", "DATA_CONTRATO", "DATA_VALIDADE", "VALOR_LIMITE_APOLICE",
+                                "VALOR_LIMITE_FRACIONADO", "DATA_CRIACAO", "USUARIO_CRIACAO"});
     lista(qryCND.get(), updCND.get(), dsCND.get(), QStringLiteral("qryCND"), transportadora::SqlCnd());
-    Comandos(updCND.get(), QStringLiteral("VORNA_VEN.TRANSPORTADORA_CND"),
-             QStringLiteral("ID_TRANSPORTADORA_CND"),
-             {"SEQUENCIAL_TRANSPORTADORA", "NUMERO", "PROTOCOLO", "DATA_VALIDADE"});
+    entidade::ComandosPorChave(updCND.get(), QStringLiteral("VORNA_VEN.TRANSPORTADORA_CND"),
+                               QStringLiteral("ID_TRANSPORTADORA_CND"),
+                               {"SEQUENCIAL_TRANSPORTADORA", "NUMERO", "PROTOCOLO", "DATA_VALIDADE"});
     qryOperadora->SQL() << QStringLiteral(
         "SELECT ID, DESCRICAO FROM VORNA_VEN.V_OPERADORA_CELULAR ORDER BY ID");
     qryTipoCartao->SQL() << QStringLiteral(

@@ -1,0 +1,209 @@
+// The carrier screen opened on the entity the entity record holds open, as
+// the user reaches it: the opener, a new row and its save with the kind link,
+// a refused save, the card query, the insurance right, the lists' dialogs.
+#include "TransportadoraFixture.h"
+
+#include "entities/core/U_Entidade2_Tipos.h"
+#include "entities/kinds/carrier/U_Entidade2_Transportadora.h"
+#include "frame/U_Rotinas_Banco.h"
+#include "frame/forms/C_BaseComum.h"
+#include "support/FakeSoapServer.h"
+
+using namespace ui;
+using entidadeteste::Clica;
+using entidadeteste::Fecha;
+using transportadorateste::TransportadoraFixture;
+
+namespace {
+
+class Tela : public TransportadoraFixture {
+protected:
+    void SetUp() override {
+        TransportadoraFixture::SetUp();
+        testdb::Exec(
+            "UPDATE vorna_ven.entidade SET fone = '(65) 3321-0000', id_pais = 1 WHERE id_entidade = 9001");
+        entidade = CreateForm<TF_Entidade2_Detalhe>(nullptr);
+        entidade->PreparaDetalhe(9001, false);
+        entidade->situacao = "A";
+    }
+    void TearDown() override {
+        entidade->Free();
+        TransportadoraFixture::TearDown();
+    }
+    // Opens the carrier screen through the kind's opener, lets `trabalha` act
+    // as the user and closes it dropping what was not saved.
+    void Abre(const std::function<void(TF_Entidade2_Transportadora *)> &trabalha) {
+        dlg.OnModal = [&](TCustomForm *form) {
+            auto *f = dynamic_cast<TF_Entidade2_Transportadora *>(form);
+            if (!f) {
+                if (dialogo) dialogo(form);
+                return;
+            }
+            trabalha(f);
+            if (basecomum::EmEdicao(f->QryTransportadora.get())) f->QryTransportadora->Cancel();
+            Fecha(f);
+        };
+        entidade::AbreTela(entidade::TipoTransportadora);
+        dlg.OnModal = nullptr;
+    }
+    void Confirma() {
+        data::TDatabase *db = entidade->qryEntidade->Database();
+        if (db->InTransaction()) db->Commit();
+    }
+    int Vinculos() {
+        return Conta("SELECT count(*) FROM vorna_ven.relacionamento_entidade r JOIN vorna_ven.tipo_entidade t"
+                     " ON t.id_tipo_entidade = r.id_tipo_entidade WHERE r.id_entidade = 9001"
+                     " AND t.codigo_tipo_entidade = 4");
+    }
+    TF_Entidade2_Detalhe *entidade = nullptr;
+    std::function<void(TCustomForm *)> dialogo;
+    ScriptedDialogs dlg;
+};
+
+} // namespace
+
+TEST_F(Tela, WithoutTheCurrentCompanyTheScreenDoesNotOpen) {
+    testdb::Exec("DELETE FROM vorna_fis.empresa WHERE codigo_empresa = 1");
+    bool abriu = false;
+    Abre([&](TF_Entidade2_Transportadora *) { abriu = true; });
+    EXPECT_FALSE(abriu);
+    ASSERT_FALSE(dlg.Messages().empty());
+    EXPECT_EQ(dlg.Last().text, QString::fromUtf8("Empresa atual não cadastrada!"));
+}
+
+TEST_F(Tela, NewCarrierIsSavedWithItsKindLinkOnce) {
+    testdb::Exec("DELETE FROM vorna_ven.transportadora");
+    ASSERT_EQ(Vinculos(), 0);
+    Abre([&](TF_Entidade2_Transportadora *f) {
+        EXPECT_EQ(f->Caption(), "Detalhes Transportadora");
+        EXPECT_EQ(f->CNPJ_Empresa, "02457836000107");
+        EXPECT_FALSE(f->B_Grava->Enabled());
+        EXPECT_EQ(f->dbePlaca->EditMask(), "LLL 0A00"); // Brazil's plates
+        f->PoeEmEdicao();
+        f->QryTransportadora->FieldByName("PLACA_VEICULO").SetAsString("QBA1C23");
+        EXPECT_TRUE(f->B_Grava->Enabled());
+        EXPECT_TRUE(Clica(f->B_Grava));
+    });
+    Confirma();
+    EXPECT_EQ(
+        Valor("SELECT razao_social || '|' || cgc || '|' || telefone || '|' || tipo_transportador || '|' ||"
+              " aceita_obs_subcontrato FROM vorna_ven.transportadora WHERE sequencial_transportadora = 9001")
+            .toString(),
+        "FRIGORIFICO ALFA LTDA|11.222.333/0001-81|(65) 3321-0000|NS|1");
+    EXPECT_EQ(Vinculos(), 1);
+    Abre([&](TF_Entidade2_Transportadora *f) {
+        f->PoeEmEdicao();
+        f->QryTransportadora->FieldByName("CAPACIDADE_CARGA").SetValue(27000);
+        EXPECT_TRUE(Clica(f->B_Grava));
+    });
+    Confirma();
+    EXPECT_EQ(Vinculos(), 1);
+    EXPECT_EQ(
+        Valor("SELECT capacidade_carga::int FROM vorna_ven.transportadora WHERE id_entidade = 9001").toInt(),
+        27000);
+}
+
+TEST_F(Tela, RefusedSaveShowsItsMessageAndWritesNothing) {
+    const int antes = Conta("SELECT count(*) FROM vorna.parametro_log");
+    Abre([&](TF_Entidade2_Transportadora *f) {
+        f->PageControl1->SetActivePage(f->tsConhecimento);
+        f->chkGerarCte->SetChecked(true); // its handler puts the row into editing
+        EXPECT_TRUE(basecomum::EmEdicao(f->QryTransportadora.get()));
+        EXPECT_EQ(f->QryTransportadora->FieldByName("GERAR_CONHECIMENTO_TRANSPORTE").AsInteger(), 1);
+        EXPECT_FALSE(Clica(f->B_Grava));
+        EXPECT_EQ(dlg.Last().text,
+                  QString::fromUtf8(
+                      "ATENÇÃO: É necessário informar o campo \"Série\" na aba Conhecimento de Transporte!"));
+        EXPECT_TRUE(basecomum::EmEdicao(f->QryTransportadora.get()));
+    });
+    EXPECT_EQ(Conta("SELECT count(*) FROM vorna.parametro_log"), antes);
+    EXPECT_EQ(Valor("SELECT COALESCE(gerar_conhecimento_transporte, 0) FROM vorna_ven.transportadora"
+                    " WHERE sequencial_transportadora = 9001")
+                  .toInt(),
+              0);
+}
+
+TEST_F(Tela, SubcontractingTypeFollowsThePersonKind) {
+    Abre([&](TF_Entidade2_Transportadora *f) {
+        f->PageControl1->SetActivePage(f->tsFreteVenda);
+        f->PoeEmEdicao();
+        f->chkSubcontratado->SetChecked(true);
+        // a legal person defaults to freight letter, with the configured title data
+        EXPECT_EQ(f->QryTransportadora->FieldByName("TIPO_SUBCONTRATACAO").AsString(), "CF");
+        EXPECT_EQ(f->rgTipoSubcontratacao->ItemIndex(), transportadora::CartaFrete);
+        EXPECT_EQ(f->QryTransportadora->FieldByName("CODIGO_EMPENHO_PAGAR").AsString(), "2101");
+        EXPECT_EQ(f->QryTransportadora->FieldByName("EMPRESA_LOCAL_PAGAR").AsString(), "1");
+        EXPECT_EQ(f->QryTransportadora->FieldByName("CODIGO_ESPECIE").AsString(), "CF");
+        // any other type goes back to freight letter with the message
+        f->rgTipoSubcontratacao->SetItemIndex(transportadora::CiotAutomatico);
+        EXPECT_EQ(f->rgTipoSubcontratacao->ItemIndex(), transportadora::CartaFrete);
+        EXPECT_TRUE(
+            dlg.Texts().contains(QString::fromUtf8("Para Transportadora do tipo Juridica só é permitido "
+                                                   "selecionar o Tipo Subcontratação - Carta Frete.")));
+        EXPECT_FALSE(f->gbCartao->Visible());
+        EXPECT_TRUE(Clica(f->B_Grava));
+    });
+    Confirma();
+    EXPECT_EQ(Valor("SELECT tipo_subcontratacao || '|' || especie_titulo_pagar || '|' || codigo_empenho_pagar"
+                    " FROM vorna_ven.transportadora WHERE sequencial_transportadora = 9001")
+                  .toString(),
+              "CF|2|2101");
+}
+
+TEST_F(Tela, CardQueryStoresTheStatusAndInsuranceNeedsTheRight) {
+    fake::FakeSoapServer server;
+    server.Start();
+    server.AnswerFixture("pamcard/findcard.answer.xml");
+    testdb::Exec(
+        "INSERT INTO vorna_mat.integracao_api (id_integracao_api, nome, url) VALUES (40, 'PAMCARD', $1)",
+        {server.Url("/ws").toString()});
+    testdb::Exec(
+        "INSERT INTO vorna_mat.integracao_recurso (id_integracao_recurso, id_integracao_api, nome_recurso)"
+        " VALUES (41, 40, 'FINDCARD')");
+    testdb::Exec("UPDATE vorna_ven.transportadora SET numero_cartao = '6036 1234 5678 9012'"
+                 " WHERE sequencial_transportadora = 9001");
+    testdb::Exec(
+        "DELETE FROM vorna_ven.relacionamento_entidade WHERE id_entidade = 9001 AND id_tipo_entidade IN"
+        " (SELECT id_tipo_entidade FROM vorna_ven.tipo_entidade WHERE codigo_tipo_entidade = 4)");
+    Abre([&](TF_Entidade2_Transportadora *f) {
+        EXPECT_TRUE(Clica(f->B_Consultar));
+        EXPECT_EQ(dlg.Last().text, QString::fromUtf8("Cartão localizado"));
+        EXPECT_FALSE(basecomum::EmEdicao(f->QryTransportadora.get()));
+
+        // the fixture's user has no insurance right
+        f->PageControl1->SetActivePage(f->tsConhecimento);
+        f->chkGerarCte->SetChecked(true);
+        dlg.ClearMessages();
+        EXPECT_FALSE(Clica(f->B_IncluiSeguro));
+        ASSERT_FALSE(dlg.Messages().empty());
+        EXPECT_EQ(dlg.Last().text,
+                  QString::fromUtf8("Atenção! Usuário sem permissão para editar dados do seguro!"));
+    });
+    EXPECT_TRUE(Valor("SELECT status FROM vorna_ven.transportadora WHERE sequencial_transportadora = 9001")
+                    .toString()
+                    .startsWith("ATIVO - "));
+    EXPECT_EQ(Vinculos(), 1); // saved through the carrier's save, link included
+    EXPECT_EQ(Conta("SELECT count(*) FROM vorna_mat.integracao_log"), 1);
+}
+
+TEST_F(Tela, CertificateDialogStartsThirtyDaysAheadAndIsWrittenAtOnce) {
+    QDate validade;
+    dialogo = [&](TCustomForm *form) {
+        auto *d = dynamic_cast<TF_Entidade2_Transportadora_CND *>(form);
+        ASSERT_TRUE(d);
+        data::TQuery *q = d->MainTable;
+        validade = q->FieldByName("DATA_VALIDADE").AsDateTime().date();
+        q->FieldByName("NUMERO").SetAsString("CND-1");
+        q->FieldByName("PROTOCOLO").SetAsString("P-1");
+        Clica(d->B_Grava);
+    };
+    Abre([&](TF_Entidade2_Transportadora *f) {
+        f->PageControl1->SetActivePage(f->tsConhecimento);
+        f->pcConhecimento->SetActivePage(f->tsCND);
+        EXPECT_TRUE(Clica(f->B_IncluiCND));
+    });
+    EXPECT_EQ(validade, DataServidor().date().addDays(30));
+    EXPECT_EQ(Conta("SELECT count(*) FROM vorna_ven.transportadora_cnd WHERE sequencial_transportadora = 9001"
+                    " AND numero = 'CND-1'"),
+              1);
+}
