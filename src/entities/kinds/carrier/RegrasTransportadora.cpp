@@ -192,6 +192,11 @@ QString SqlIncluiTransportadora() {
            valores.join(QStringLiteral(", ")) + QLatin1Char(')');
 }
 
+QString SqlPesquisaGerente() {
+    return QStringLiteral("SELECT CODIGO_ENTIDADE AS \"Código\", NOME AS \"Nome\", CPF_CNPJ AS \"CPF\" FROM "
+                          "VORNA_VEN.ENTIDADE WHERE TIPO_ENTIDADE = 'F'");
+}
+
 QString SqlRateio() {
     return QStringLiteral(
         "SELECT R.ID_RATEIO_VALOR_FRETE_COMPRA, R.SEQUENCIAL_TRANSPORTADORA, R.CODIGO_EMPRESA, R.PERCENTUAL1,"

@@ -76,6 +76,9 @@ QString SqlSerieEmpresa();
 QString SqlSeguro();
 QString SqlCnd();
 
+// The manager lookup: natural persons, "Código", "Nome" and "CPF".
+QString SqlPesquisaGerente();
+
 // The validation pass, in order; the row receives the ledger account key,
 // the descriptions, the payable title kind, the manager and the card lists.
 Resultado ValidaTransportadora(data::TDataSet &q, data::TDatabase &db, const ContextoValidacao &c);

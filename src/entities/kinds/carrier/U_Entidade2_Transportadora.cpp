@@ -1078,10 +1078,8 @@ void TF_Entidade2_Transportadora::dbeGerenteExit(TObject *) {
 void TF_Entidade2_Transportadora::sbGerenteClick(TObject *) {
     if (!editavel_ || !F_PesquisaGlobal5) return;
     if (dbeGerente->CanFocus()) dbeGerente->SetFocus();
-    const QVariant v = F_PesquisaGlobal5->Open(
-        QStringLiteral("SELECT CODIGO_ENTIDADE AS \"Código\", NOME AS \"Nome\", CPF_CNPJ AS \"CPF\" FROM "
-                       "VORNA_VEN.ENTIDADE WHERE TIPO_ENTIDADE = 'F'"),
-        1, 2, 0, pgWordSearch, QStringLiteral("Nome"));
+    const QVariant v = F_PesquisaGlobal5->Open(transportadora::SqlPesquisaGerente(), 1, 2, 0, pgWordSearch,
+                                               QStringLiteral("Nome"));
     if (v.isNull()) return;
     PoeEmEdicao();
     QryTransportadora->FieldByName(QStringLiteral("CODIGO_GERENTE")).SetValue(v);
