@@ -686,6 +686,135 @@ TF_Entidade2_Transportadora::TF_Entidade2_Transportadora(TComponent *AOwner)
         }
     };
 
+    // ---------------------------------------------------------------- coded edits
+    auto texto = [](TDBEdit *e) { return e->Text().trimmed(); };
+    auto busca = [](const QString &sql, const QString &codigo) -> std::optional<QString> {
+        data::TDatabase *base = data::TDatabase::FindDatabase(QStringLiteral("Data_Base"));
+        const QVariant v = base ? base->ExecuteScalar(sql, {codigo}) : QVariant();
+        if (!v.isValid()) return std::nullopt;
+        return v.toString();
+    };
+    Codifica(
+        dbeMetodoCompra,
+        QStringLiteral(
+            "SELECT ID_CALCULO_FRETE AS \"Código\", DESCRICAO AS \"Descrição\" FROM VORNA_VEN.CALCULO_FRETE"),
+        QStringLiteral("Descrição"), [=, this] {
+            Descreve(dbeMetodoCompra, "DESCRICAO_CALCULO_FRETE_COMPRA",
+                     busca(QStringLiteral("SELECT DESCRICAO FROM VORNA_VEN.CALCULO_FRETE WHERE "
+                                          "ID_CALCULO_FRETE::TEXT = $1"),
+                           texto(dbeMetodoCompra)));
+        });
+    Codifica(dbeCategoriaEntrada,
+             QStringLiteral("SELECT ID_CATEGORIA_NOTA_ENTRADA AS \"Código\", DESCRICAO AS \"Descrição\" FROM "
+                            "VORNA_MAT.CATEGORIA_NOTA_ENTRADA"),
+             QStringLiteral("Descrição"), [=, this] {
+                 Descreve(dbeCategoriaEntrada, "DESCRICAO_CATEGORIA",
+                          busca(QStringLiteral("SELECT DESCRICAO FROM VORNA_MAT.CATEGORIA_NOTA_ENTRADA WHERE "
+                                               "ID_CATEGORIA_NOTA_ENTRADA::TEXT = $1"),
+                                texto(dbeCategoriaEntrada)));
+             });
+    for (auto [edit, nome] :
+         {std::pair{dbeNaturezaDE, "NOME_NATUREZA_DE"}, std::pair{dbeNaturezaFE, "NOME_NATUREZA_FE"}}) {
+        TDBEdit *e = edit;
+        const char *campo = nome;
+        Codifica(e,
+                 QStringLiteral("SELECT CODIGO_NATUREZA_OPERACAO AS \"Código\", NOME AS \"Descrição\" FROM "
+                                "VORNA_MAT.NATUREZA_OPERACAO"),
+                 QStringLiteral("Descrição"), [=, this] {
+                     Descreve(e, campo,
+                              busca(QStringLiteral("SELECT NOME FROM VORNA_MAT.NATUREZA_OPERACAO WHERE "
+                                                   "CODIGO_NATUREZA_OPERACAO::TEXT = $1"),
+                                    texto(e)));
+                 });
+    }
+    Codifica(
+        dbeSituacaoPisCofins,
+        QStringLiteral("SELECT CODIGO_SITUACAO_PIS_COFINS AS \"Código\", DESCRICAO AS \"Descrição\" FROM "
+                       "VORNA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS WHERE OPERACAO = 'S'"),
+        QStringLiteral("Código"), [=, this] {
+            if (texto(dbeSituacaoPisCofins).isEmpty()) {
+                QryTransportadora->FieldByName(QStringLiteral("DESC_SITUACAO_PIS_COFIS")).Clear();
+                return;
+            }
+            if (!ValidaSituacaoTributariaPisCofins()) {
+                QryTransportadora->FieldByName(QStringLiteral("SITUACAO_TRIBUTARIA_PIS_COFINS")).Clear();
+                QryTransportadora->FieldByName(QStringLiteral("DESC_SITUACAO_PIS_COFIS")).Clear();
+                return;
+            }
+            Descreve(
+                dbeSituacaoPisCofins, "DESC_SITUACAO_PIS_COFIS",
+                busca(QStringLiteral("SELECT DESCRICAO FROM VORNA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS WHERE "
+                                     "CODIGO_SITUACAO_PIS_COFINS = $1 AND OPERACAO = 'S'"),
+                      texto(dbeSituacaoPisCofins)));
+        });
+    Codifica(dbeEmpresaLocal,
+             QStringLiteral(
+                 "SELECT CODIGO_EMPRESA AS \"Código\", RAZAO_SOCIAL AS \"Descrição\" FROM VORNA_FIS.EMPRESA"),
+             QStringLiteral("Descrição"), [=, this] {
+                 Descreve(
+                     dbeEmpresaLocal, "DESCRICAO_LOCAL_PAGAR",
+                     busca(QStringLiteral(
+                               "SELECT RAZAO_SOCIAL FROM VORNA_FIS.EMPRESA WHERE CODIGO_EMPRESA::TEXT = $1"),
+                           texto(dbeEmpresaLocal)),
+                     QStringLiteral("ATENÇÃO! Empresa Local não localizada, por favor verifique!"));
+             });
+    Codifica(
+        dbeEspecieTitulo,
+        QStringLiteral(
+            "SELECT CODIGO_ESPECIE AS \"Código\", DESCRICAO AS \"Descrição\" FROM VORNA_FIN.ESPECIE_TITULO"),
+        QStringLiteral("Descrição"), [=, this] {
+            Descreve(dbeEspecieTitulo, "DESCRICAO_ESPECIE_TITULO",
+                     busca(QStringLiteral(
+                               "SELECT DESCRICAO FROM VORNA_FIN.ESPECIE_TITULO WHERE CODIGO_ESPECIE = $1"),
+                           texto(dbeEspecieTitulo)),
+                     QStringLiteral("ATENÇÃO! Espécie do Título não localizada, por favor verifique!"));
+        });
+    Codifica(
+        dbeEmpenho,
+        QStringLiteral(
+            "SELECT E.CODIGO_EMPENHO AS \"Código\", E.DESCRICAO AS \"Descrição\" FROM VORNA_GER.EMPENHO E "
+            "JOIN VORNA_GER.GRUPO_EMPENHO G ON G.ID_GRUPO_EMPENHO = E.ID_GRUPO_EMPENHO WHERE E.ATIVO = 1 "
+            "AND E.TIPO_EMPENHO_FINANCEIRO = 1 AND G.TIPO IN ('R', 'I')"),
+        QStringLiteral("Código"), [=, this] {
+            Descreve(dbeEmpenho, "DESCRICAO_EMPENHO",
+                     transportadora::DescricaoEmpenhoPagar(*QryTransportadora->Database(), texto(dbeEmpenho)),
+                     QStringLiteral("ATENÇÃO! Conta Contábil não localizada, por favor verifique!"));
+        });
+    Codifica(dbeAutoTexto,
+             QStringLiteral(
+                 "SELECT ID_AUTO_TEXTO AS \"Código\", NOME AS \"Descrição\", ASSUNTO AS \"Assunto\" FROM "
+                 "VORNA.AUTO_TEXTO WHERE ID_PROCESSO_NOTIFICACAO = 3"),
+             QStringLiteral("Código"), [=, this] {
+                 Descreve(dbeAutoTexto, "DESCRICAO_AUTO_TEXTO",
+                          transportadora::NomeAutoTexto(*QryTransportadora->Database(), texto(dbeAutoTexto)),
+                          QStringLiteral("ATENÇÃO! Auto Texto não localizado. Por favor verifique."));
+             });
+    Codifica(
+        dbeCategoria,
+        QStringLiteral("SELECT SEQUENCIAL_CATEGORIA_PEDIDO AS \"Código\", DESCRICAO AS \"Descrição\" FROM "
+                       "VORNA_VEN.CATEGORIA_PEDIDO WHERE MANIFESTO_ELETRONICO = 1"),
+        QStringLiteral("Código"), [=, this] {
+            const auto d =
+                busca(QStringLiteral("SELECT DESCRICAO FROM VORNA_VEN.CATEGORIA_PEDIDO WHERE "
+                                     "SEQUENCIAL_CATEGORIA_PEDIDO::TEXT = $1 AND MANIFESTO_ELETRONICO = 1"),
+                      texto(dbeCategoria));
+            data::TField &desc = QryTransportadora->FieldByName(QStringLiteral("DESCRICAO_CATEGORIA_PEDIDO"));
+            if (texto(dbeCategoria).isEmpty() || !d) desc.SetAsString(QStringLiteral("<Nenhuma>"));
+            if (!texto(dbeCategoria).isEmpty() && !d) {
+                MessageDlg(QStringLiteral("Categoria inválida ou não cadastrada."), mtWarning, {mbOK});
+                if (dbeCategoria->CanFocus()) dbeCategoria->SetFocus();
+                data::Abort();
+            }
+            if (d) desc.SetAsString(*d);
+        });
+    Codifica(
+        dbeBanco, QStringLiteral("SELECT CODIGO_BANCO AS \"Código\", NOME AS \"Nome\" FROM VORNA_FIN.BANCO"),
+        QStringLiteral("Nome"), [=, this] {
+            Descreve(dbeBanco, "DESCRICAO_BANCO",
+                     busca(QStringLiteral("SELECT NOME FROM VORNA_FIN.BANCO WHERE CODIGO_BANCO::TEXT = $1"),
+                           texto(dbeBanco)));
+        });
+
     // ---------------------------------------------------------------- creation
     data::TDatabase *db = QryTransportadora->Database();
     Config = transportadora::LeConfigSubcontratacao(*db);
@@ -1084,6 +1213,39 @@ void TF_Entidade2_Transportadora::sbGerenteClick(TObject *) {
     PoeEmEdicao();
     QryTransportadora->FieldByName(QStringLiteral("CODIGO_GERENTE")).SetValue(v);
     dbeGerenteExit(dbeGerente);
+}
+
+void TF_Entidade2_Transportadora::Codifica(TDBEdit *e, const QString &sqlPesquisa, const QString &ordem,
+                                           const std::function<void()> &saida) {
+    e->OnKeyDown = [this, e, sqlPesquisa, ordem, saida](TObject *, Word &Key, TShiftState) {
+        if (Key != VK_F3 || !editavel_ || e->ReadOnly() || !F_PesquisaGlobal5) return;
+        const QVariant v = F_PesquisaGlobal5->Open(sqlPesquisa, 1, 2, 0, pgWordSearch, ordem);
+        if (v.isNull()) return;
+        PoeEmEdicao();
+        QryTransportadora->FieldByName(e->DataField()).SetValue(v);
+        saida();
+    };
+    e->OnExit = [this, e, saida](TObject *) {
+        if (!editavel_ || e->ReadOnly()) return;
+        if (!Editando()) {
+            if (e->Text().trimmed() == QryTransportadora->FieldByName(e->DataField()).AsString().trimmed())
+                return;
+            PoeEmEdicao();
+        }
+        saida();
+    };
+}
+
+void TF_Entidade2_Transportadora::Descreve(TDBEdit *e, const char *descricao,
+                                           const std::optional<QString> &achada, const QString &aviso) {
+    data::TField &d = QryTransportadora->FieldByName(QLatin1String(descricao));
+    if (e->Text().trimmed().isEmpty()) return d.Clear();
+    if (achada) return d.SetAsString(*achada);
+    d.Clear();
+    if (aviso.isEmpty()) return;
+    MessageDlg(aviso, mtWarning, {mbOK});
+    if (e->CanFocus()) e->SetFocus();
+    data::Abort();
 }
 
 bool TF_Entidade2_Transportadora::GravaTransportadora() {

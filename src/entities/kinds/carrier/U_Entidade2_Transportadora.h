@@ -125,6 +125,15 @@ public:
     void AplicaCtrc(bool habilita);
     void MostraRecusa(const transportadora::Recusa &r);
 
+    // A coded edit: F3 opens its lookup (the chosen code is stored and the
+    // exit runs); leaving it puts the row into editing and runs `saida`.
+    void Codifica(ui::TDBEdit *e, const QString &sqlPesquisa, const QString &ordem,
+                  const std::function<void()> &saida);
+    // The description column filled from a lookup of the edit's code, or
+    // emptied with the warning (when one is given) and the focus kept.
+    void Descreve(ui::TDBEdit *e, const char *descricao, const std::optional<QString> &achada,
+                  const QString &aviso = {});
+
 private:
     bool editavel_ = true;
     bool travaTipoTransportador_ = false;

@@ -207,3 +207,54 @@ TEST_F(Tela, CertificateDialogStartsThirtyDaysAheadAndIsWrittenAtOnce) {
                     " AND numero = 'CND-1'"),
               1);
 }
+
+TEST_F(Tela, CodedEditsDescribeTheirCodeOrWarn) {
+    Abre([&](TF_Entidade2_Transportadora *f) {
+        struct Caso {
+            const char *nome;
+            TDBEdit *edit;
+            const char *codigo;
+            const char *descricao; // column
+            const char *esperada;  // its text after leaving
+            const char *aviso;     // nullptr: none
+        };
+        const Caso casos[] = {
+            {"método de compra", f->dbeMetodoCompra, "10", "DESCRICAO_CALCULO_FRETE_COMPRA", "POR KG",
+             nullptr},
+            {"método desconhecido", f->dbeMetodoCompra, "99", "DESCRICAO_CALCULO_FRETE_COMPRA", "", nullptr},
+            {"empresa local", f->dbeEmpresaLocal, "3", "DESCRICAO_LOCAL_PAGAR", "FRIGORIFICO FILIAL",
+             nullptr},
+            {"empresa local desconhecida", f->dbeEmpresaLocal, "77", "DESCRICAO_LOCAL_PAGAR", "",
+             "ATENÇÃO! Empresa Local não localizada, por favor verifique!"},
+            {"espécie do título", f->dbeEspecieTitulo, "CIOT", "DESCRICAO_ESPECIE_TITULO", "CIOT", nullptr},
+            {"empenho que não paga", f->dbeEmpenho, "1101", "DESCRICAO_EMPENHO", "",
+             "ATENÇÃO! Conta Contábil não localizada, por favor verifique!"},
+            {"modelo de e-mail de outro processo", f->dbeAutoTexto, "32", "DESCRICAO_AUTO_TEXTO", "",
+             "ATENÇÃO! Auto Texto não localizado. Por favor verifique."},
+            {"modelo de e-mail", f->dbeAutoTexto, "31", "DESCRICAO_AUTO_TEXTO", "AVISO TRANSPORTADORA",
+             nullptr},
+            {"categoria sem MDF-e", f->dbeCategoria, "6", "DESCRICAO_CATEGORIA_PEDIDO", "<Nenhuma>",
+             "Categoria inválida ou não cadastrada."},
+            {"categoria vazia", f->dbeCategoria, "", "DESCRICAO_CATEGORIA_PEDIDO", "<Nenhuma>", nullptr},
+            {"categoria do MDF-e", f->dbeCategoria, "5", "DESCRICAO_CATEGORIA_PEDIDO", "VENDA COM MDFE",
+             nullptr},
+        };
+        for (const Caso &c : casos) {
+            SCOPED_TRACE(c.nome);
+            f->PoeEmEdicao();
+            f->QryTransportadora->FieldByName(c.edit->DataField()).SetAsString(QString::fromUtf8(c.codigo));
+            dlg.ClearMessages();
+            Dispatcher::Run(f, [&] { c.edit->OnExit(c.edit); });
+            EXPECT_EQ(f->QryTransportadora->FieldByName(QLatin1String(c.descricao)).AsString(),
+                      QString::fromUtf8(c.esperada));
+            if (c.aviso) {
+                ASSERT_FALSE(dlg.Messages().empty());
+                EXPECT_EQ(dlg.Last().text, QString::fromUtf8(c.aviso));
+                // the focus stays on the refused edit: leaving it again would warn again
+                f->QryTransportadora->FieldByName(c.edit->DataField()).Clear();
+            } else {
+                EXPECT_TRUE(dlg.Messages().empty());
+            }
+        }
+    });
+}
