@@ -596,7 +596,13 @@ TF_Entidade2_Transportadora::TF_Entidade2_Transportadora(TComponent *AOwner)
     tsManifesto->OnShow = [this](TObject *) { chkGerarMdfeClick(chkGerarMdfe); };
     pcFreteVenda->OnChange = [this](TObject *) {
         gbCartao->SetVisible(rgTipoSubcontratacao->ItemIndex() == transportadora::CiotAutomatico);
+        if (gbCartao->Visible()) AplicaPortador();
     };
+    // dropping a card list down puts the row into editing
+    for (TDBLookupComboBox *c : {cbTipoCartao, cbOperadora, cbTipoPropriedade})
+        c->OnCloseUp = [this](TObject *) {
+            if (editavel_) PoeEmEdicao();
+        };
 
     // the lists: each posted or deleted row is written at once
     Q_Rateio_Frete_Compra->OnNewRecord = [this](data::TDataSet *d) {
@@ -1028,6 +1034,16 @@ void TF_Entidade2_Transportadora::AplicaEmail() {
     }
 }
 
+void TF_Entidade2_Transportadora::AplicaPortador() {
+    const bool juridica = CampoEntidade("TIPO_ENTIDADE") == QLatin1String("J");
+    for (TDBEdit *e : {dbePortadorNome, dbePortadorRG, dbePortadorCPF})
+        e->SetEnabled(juridica && editavel_ && Editando());
+    if (juridica || !Editando()) return;
+    QryTransportadora->FieldByName(QStringLiteral("PORTADOR_NOME")).SetAsString(CampoEntidade("NOME"));
+    QryTransportadora->FieldByName(QStringLiteral("PORTADOR_RG")).SetAsString(CampoEntidade("NUMERO_RG"));
+    QryTransportadora->FieldByName(QStringLiteral("PORTADOR_CPF")).SetAsString(CampoEntidade("CPF_CNPJ"));
+}
+
 void TF_Entidade2_Transportadora::chkGerarCteClick(TObject *) {
     if (!AcionaEventoChkBox || !editavel_) return;
     PoeEmEdicao();
@@ -1137,6 +1153,7 @@ void TF_Entidade2_Transportadora::rgTipoSubcontratacaoClick(TObject *) {
         PreencheTituloSubcontratacao();
     }
     gbCartao->SetVisible(indice == transportadora::CiotAutomatico);
+    if (gbCartao->Visible()) AplicaPortador();
 }
 
 void TF_Entidade2_Transportadora::chkGeraCtrcClick(TObject *) {

@@ -122,6 +122,10 @@ public:
     void AplicaMdfe();
     void AplicaTaxaMonitoramento();
     void AplicaEmail();
+    // The card holder: a natural person (any entity but a legal one) is the
+    // holder, name, RG and CPF filled from the entity and locked; a legal
+    // person types them.
+    void AplicaPortador();
     void AplicaCtrc(bool habilita);
     void MostraRecusa(const transportadora::Recusa &r);
 

@@ -383,6 +383,11 @@ TEST_F(TransportadoraFixture, InsuranceRightChecksAndOverlap) {
         "INSERT INTO vorna_ven.transportadora_seguro (id_transportadora_seguro, sequencial_transportadora,"
         " id_seguradora, nome_seguradora, numero_apolice, data_contrato, data_validade) VALUES"
         " (1, 9001, 7, 'SEGURADORA CARGA', 'AP-1', DATE '2026-01-01', DATE '2026-12-31')");
+    // the policies are logged as the carrier is
+    EXPECT_EQ(
+        Conta("SELECT count(*) FROM vorna.parametro_log WHERE nome_tabela = 'VORNA_VEN.TRANSPORTADORA_SEGURO'"
+              " AND chave_tabela = '1' AND nome_campo = 'INCLUSAO'"),
+        1);
     const QDate contrato(2026, 6, 1);
     struct Caso {
         const char *nome;
