@@ -258,3 +258,79 @@ TEST_F(Tela, CodedEditsDescribeTheirCodeOrWarn) {
         }
     });
 }
+
+TEST_F(Tela, PolicyDialogStartsOnTheServerDateAndIsWrittenWithItsUser) {
+    testdb::Exec(
+        "UPDATE vorna_rh.funcionario SET permite_alterar_dados_seguro = 1 WHERE username = 'OPERADOR'");
+    QDate contrato, validade;
+    dialogo = [&](TCustomForm *form) {
+        auto *d = dynamic_cast<TF_Entidade2_Transportadora_Seguro *>(form);
+        ASSERT_TRUE(d);
+        data::TQuery *q = d->MainTable;
+        contrato = q->FieldByName("DATA_CONTRATO").AsDateTime().date();
+        validade = q->FieldByName("DATA_VALIDADE").AsDateTime().date();
+        q->FieldByName("ID_SEGURADORA").SetValue(7);
+        Dispatcher::Run(d, [d] { d->dbeSeguradoraExit(d->dbeSeguradora); });
+        q->FieldByName("NUMERO_APOLICE").SetAsString("AP-9");
+        q->FieldByName("DATA_VALIDADE").SetValue(contrato.addYears(1));
+        Clica(d->B_Grava);
+    };
+    Abre([&](TF_Entidade2_Transportadora *f) {
+        EXPECT_TRUE(f->PermiteSeguro);
+        f->PageControl1->SetActivePage(f->tsConhecimento);
+        f->chkGerarCte->SetChecked(true);
+        f->QryTransportadora->FieldByName("SERIE_TRANSPORTE").SetAsString("1");
+        f->QryTransportadora->FieldByName("SITUACAO_TRIBUTARIA_PIS_COFINS").SetAsString("01");
+        f->pcConhecimento->SetActivePage(f->tsSeguro);
+        EXPECT_TRUE(Clica(f->B_IncluiSeguro));
+        // the carrier row was posted (its checks ran) and is being edited again
+        EXPECT_TRUE(basecomum::EmEdicao(f->QryTransportadora.get()));
+    });
+    EXPECT_EQ(contrato, DataServidor().date());
+    EXPECT_EQ(validade, contrato);
+    EXPECT_EQ(Valor("SELECT nome_seguradora || '|' || numero_apolice || '|' || upper(usuario_criacao) FROM"
+                    " vorna_ven.transportadora_seguro WHERE sequencial_transportadora = 9001")
+                  .toString(),
+              "SEGURADORA CARGA|AP-9|OPERADOR");
+}
+
+TEST_F(Tela, SeriesDialogRefusesACompanyTheCarrierHasAndDeletesKeepTheOtherSeries) {
+    testdb::Exec(
+        "INSERT INTO vorna_ven.transportadora_cte (sequencial_transportadora_cte, sequencial_transportadora,"
+        " codigo_empresa, serie_transporte, serie_mdfe) VALUES (1, 9001, 1, '1', '7')");
+    testdb::Exec("SELECT setval('vorna_ven.sq_transportadora_cte', 10)");
+    QStringList recusas;
+    int empresa = 1;
+    dialogo = [&](TCustomForm *form) {
+        auto *d = dynamic_cast<TF_Entidade2_Transportadora_Serie *>(form);
+        ASSERT_TRUE(d);
+        data::TQuery *q = d->MainTable;
+        q->FieldByName("CODIGO_EMPRESA").SetValue(empresa);
+        q->FieldByName("SERIE_TRANSPORTE").SetAsString("9");
+        if (!Clica(d->B_Grava)) recusas << dlg.Last().text;
+    };
+    Abre([&](TF_Entidade2_Transportadora *f) {
+        f->PageControl1->SetActivePage(f->tsConhecimento);
+        f->chkGerarCte->SetChecked(true);
+        f->QryTransportadora->FieldByName("SERIE_TRANSPORTE").SetAsString("1");
+        f->QryTransportadora->FieldByName("SITUACAO_TRIBUTARIA_PIS_COFINS").SetAsString("01");
+        Clica(f->B_IncluiSerie);
+        empresa = 3;
+        Clica(f->B_IncluiSerie);
+        EXPECT_EQ(f->qryTransportadora_Serie->RecordCount(), 2);
+        // the company 1 row keeps its MDF-e series: only its CT-e series go
+        ASSERT_TRUE(f->qryTransportadora_Serie->Locate("CODIGO_EMPRESA", 1, false, false));
+        dlg.Answer(mrYes);
+        Clica(f->B_ExcluiSerie);
+        EXPECT_TRUE(
+            dlg.Last().text.startsWith(QString::fromUtf8("Atenção as Séries da empresa 1 serão apenas")));
+        // the company 3 row has no MDF-e series: it goes
+        ASSERT_TRUE(f->qryTransportadora_Serie->Locate("CODIGO_EMPRESA", 3, false, false));
+        dlg.Answer(mrYes);
+        Clica(f->B_ExcluiSerie);
+    });
+    EXPECT_EQ(recusas, QStringList{QString::fromUtf8("Empresa já configurada para esta transportadora!")});
+    EXPECT_EQ(testdb::Rows("SELECT codigo_empresa::int, COALESCE(serie_transporte, '-'), serie_mdfe FROM"
+                           " vorna_ven.transportadora_cte WHERE sequencial_transportadora = 9001"),
+              (QList<QVariantList>{{"1", "-", "7"}}));
+}
