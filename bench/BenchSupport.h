@@ -2,6 +2,7 @@
 // and the ratios between two benchmarks printed after the run.
 #pragma once
 
+#include "platform/data/Data.h"
 #include "support/TestDb.h"
 
 #include <benchmark/benchmark.h>
@@ -44,8 +45,8 @@ inline void Exec(PGconn *c, const char *sql) {
 // the times of each repetition for the spread of a ratio.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
-    std::map<std::string, std::pair<double, double>> median;   // wall, CPU
-    std::map<std::string, std::vector<std::pair<double, double>>> runs;   // each repetition: wall, CPU
+    std::map<std::string, std::pair<double, double>> median;            // wall, CPU
+    std::map<std::string, std::vector<std::pair<double, double>>> runs; // each repetition: wall, CPU
 
     void ReportRuns(const std::vector<Run> &rs) override {
         for (const Run &r : rs) {
@@ -66,8 +67,10 @@ public:
         const auto [xw, xc] = x->second;
         const auto [yw, yc] = y->second;
         const std::string sw = spread(a, b, false), sc = spread(a, b, true);
-        std::printf("%-60s wall %8.2f %s vs %8.2f %s  ratio %.2fx%s\n", what, xw, unit, yw, unit, xw / yw, sw.c_str());
-        std::printf("%-60s CPU  %8.2f %s vs %8.2f %s  ratio %.2fx%s\n", "", xc, unit, yc, unit, xc / yc, sc.c_str());
+        std::printf("%-60s wall %8.2f %s vs %8.2f %s  ratio %.2fx%s\n", what, xw, unit, yw, unit, xw / yw,
+                    sw.c_str());
+        std::printf("%-60s CPU  %8.2f %s vs %8.2f %s  ratio %.2fx%s\n", "", xc, unit, yc, unit, xc / yc,
+                    sc.c_str());
     }
 
 private:
@@ -93,9 +96,11 @@ private:
 // The server's own time for a statement with its values: EXPLAIN ANALYZE
 // three times, the planning and execution time of each printed (the rows
 // are not sent). With ERP_BENCH_PLANS set the last plan is printed too.
-inline void ServerTime(PGconn *c, const char *what, const std::string &text, const std::vector<std::string> &values) {
+inline void ServerTime(PGconn *c, const char *what, const std::string &text,
+                       const std::vector<std::string> &values) {
     std::vector<const char *> v;
-    for (const std::string &s : values) v.push_back(s.c_str());
+    for (const std::string &s : values)
+        v.push_back(s.c_str());
     const std::string explain = "EXPLAIN (ANALYZE, BUFFERS) " + text;
     std::vector<double> plan, exec;
     std::string lastPlan;
@@ -121,6 +126,49 @@ inline void ServerTime(PGconn *c, const char *what, const std::string &text, con
         std::printf(" %s%.1f+%.1f", i ? "/ " : "", i < plan.size() ? plan[i] : 0.0, exec[i]);
     std::printf(" ms (planning+execution, 3 runs)\n");
     if (std::getenv("ERP_BENCH_PLANS")) std::printf("%s\n", lastPlan.c_str());
+}
+
+// The statement a query last sent, with its values as texts.
+struct Consulta {
+    QByteArray texto;
+    std::vector<QByteArray> valores;
+};
+
+inline Consulta DaConsulta(data::TQuery *q) {
+    const data::ParsedSql p = data::ParseSql(q->SQLText());
+    Consulta c;
+    c.texto = p.text.toUtf8();
+    for (int pos : p.positions)
+        c.valores.push_back(q->ParamByName(p.names.at(pos)).Value.toString().toUtf8());
+    return c;
+}
+
+// Each iteration declares a cursor for the statement with its values, fetches
+// the first `linhas` rows and closes it; answers the rows the last one fetched.
+inline int CursorPrimeiraTela(benchmark::State &state, PGconn *c, const Consulta &q, int linhas) {
+    std::vector<const char *> v;
+    for (const QByteArray &b : q.valores)
+        v.push_back(b.constData());
+    const QByteArray declara = "DECLARE bench_tela NO SCROLL CURSOR FOR " + q.texto;
+    int lidas = 0;
+    for (auto _ : state) {
+        Exec(c, "BEGIN");
+        PGresult *r =
+            PQexecParams(c, declara.constData(), int(v.size()), nullptr, v.data(), nullptr, nullptr, 0);
+        if (PQresultStatus(r) != PGRES_COMMAND_OK) {
+            state.SkipWithError(PQresultErrorMessage(r));
+            PQclear(r);
+            Exec(c, "ROLLBACK");
+            return lidas;
+        }
+        PQclear(r);
+        r = PQexec(c, ("FETCH " + std::to_string(linhas) + " FROM bench_tela").c_str());
+        lidas = PQntuples(r);
+        PQclear(r);
+        Exec(c, "CLOSE bench_tela");
+        Exec(c, "COMMIT");
+    }
+    return lidas;
 }
 
 } // namespace bench

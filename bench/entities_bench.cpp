@@ -50,45 +50,13 @@ void semeia() {
     bench::Exec(g_dono, "ANALYZE");
 }
 
-// The statement a query last sent, with its values as texts.
-struct Consulta {
-    QByteArray texto;
-    std::vector<QByteArray> valores;
-};
-
-Consulta DaConsulta(data::TQuery *q) {
-    const data::ParsedSql p = data::ParseSql(q->SQLText());
-    Consulta c;
-    c.texto = p.text.toUtf8();
-    for (int pos : p.positions)
-        c.valores.push_back(q->ParamByName(p.names.at(pos)).Value.toString().toUtf8());
-    return c;
-}
+using bench::Consulta;
+using bench::DaConsulta;
 
 Consulta g_lista, g_favorecido;
 
 void Cursor(benchmark::State &state, const Consulta &c, const char *nome) {
-    std::vector<const char *> v;
-    for (const QByteArray &b : c.valores)
-        v.push_back(b.constData());
-    const QByteArray declara = "DECLARE bench_entidades NO SCROLL CURSOR FOR " + c.texto;
-    for (auto _ : state) {
-        bench::Exec(g_sessao, "BEGIN");
-        PGresult *r = PQexecParams(g_sessao, declara.constData(), int(v.size()), nullptr, v.data(), nullptr,
-                                   nullptr, 0);
-        if (PQresultStatus(r) != PGRES_COMMAND_OK) {
-            state.SkipWithError(PQresultErrorMessage(r));
-            PQclear(r);
-            bench::Exec(g_sessao, "ROLLBACK");
-            return;
-        }
-        PQclear(r);
-        r = PQexec(g_sessao, ("FETCH " + std::to_string(kTela) + " FROM bench_entidades").c_str());
-        g_linhas[nome] = PQntuples(r);
-        PQclear(r);
-        bench::Exec(g_sessao, "CLOSE bench_entidades");
-        bench::Exec(g_sessao, "COMMIT");
-    }
+    g_linhas[nome] = bench::CursorPrimeiraTela(state, g_sessao, c, kTela);
 }
 
 void BM_ListaFornecedores(benchmark::State &state) {
@@ -99,7 +67,7 @@ void BM_ListaFornecedores(benchmark::State &state) {
     for (auto _ : state) {
         f->B_Pesquisa->Click();
         benchmark::DoNotOptimize(f->qryEntidades->FieldByName("NOME").AsString());
-        g_linhas["lista"] = f->qryEntidades->LoadedCount();   // what the grid holds, fetching nothing
+        g_linhas["lista"] = f->qryEntidades->LoadedCount(); // what the grid holds, fetching nothing
     }
     g_lista = DaConsulta(f->qryEntidades.get());
     f->Free();
@@ -153,15 +121,16 @@ int main(int argc, char **argv) {
                             const char *linhasCursor) {
         std::printf("over %d entities: %s read %d rows, the libpq cursor fetched %d\n", kEntidades, oQue,
                     g_linhas[linhasTela], g_linhas[linhasCursor]);
-        razao.Ratio((std::string(oQue) + ", first screenful vs bare cursor's first block (aim 2x):").c_str(), tela,
-                    cursor);
+        razao.Ratio((std::string(oQue) + ", first screenful vs bare cursor's first block (aim 2x):").c_str(),
+                    tela, cursor);
     };
     relata("supplier list", "BM_ListaFornecedores", "BM_CursorLista", "lista", "cursor lista");
     relata("payee lookup", "BM_PesquisaFavorecido", "BM_CursorFavorecido", "favorecido", "cursor favorecido");
     for (const auto &[oQue, c] : {std::pair{"entity list (100,000 entities):", &g_lista},
                                   std::pair{"payee lookup (50,000 suppliers):", &g_favorecido}}) {
         std::vector<std::string> valores;
-        for (const QByteArray &v : c->valores) valores.push_back(v.toStdString());
+        for (const QByteArray &v : c->valores)
+            valores.push_back(v.toStdString());
         bench::ServerTime(g_sessao, oQue, c->texto.toStdString(), valores);
     }
 

@@ -26,7 +26,6 @@ template <class Tela> void AbreBasica(Tela *&global) {
 
 TF_Entidade2_Cliente *F_Entidade2_Cliente = nullptr;
 TF_Entidade2_Representante *F_Entidade2_Representante = nullptr;
-TF_Entidade2_Transportadora *F_Entidade2_Transportadora = nullptr;
 TF_Entidade2_Pecuarista *F_Entidade2_Pecuarista = nullptr;
 TF_Entidade2_AssessorPecuario *F_Entidade2_AssessorPecuario = nullptr;
 TF_Entidade2_Funcionario *F_Entidade2_Funcionario = nullptr;
@@ -47,8 +46,6 @@ void AbreTela(int codigoTipo) {
         return AbreBasica(F_Entidade2_Cliente);
     case TipoRepresentante:
         return AbreBasica(F_Entidade2_Representante);
-    case TipoTransportadora:
-        return AbreBasica(F_Entidade2_Transportadora);
     case TipoPecuarista:
         return AbreBasica(F_Entidade2_Pecuarista);
     case TipoAssessor:
@@ -94,7 +91,6 @@ void TF_Entidade2_TipoBasico::FormShow(TObject *) {
 
 ENTIDADE_TELA_TIPO(TF_Entidade2_Cliente, "Entidade Cliente")
 ENTIDADE_TELA_TIPO(TF_Entidade2_Representante, "Agente")
-ENTIDADE_TELA_TIPO(TF_Entidade2_Transportadora, "Detalhes Transportadora")
 ENTIDADE_TELA_TIPO(TF_Entidade2_Pecuarista, "Entidade Pecuarista")
 ENTIDADE_TELA_TIPO(TF_Entidade2_AssessorPecuario, "Entidade Assessor Pecuário")
 ENTIDADE_TELA_TIPO(TF_Entidade2_Funcionario, "Funcionário")

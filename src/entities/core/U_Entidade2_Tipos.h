@@ -53,7 +53,6 @@ public:
 
 ENTIDADE_TELA_TIPO(TF_Entidade2_Cliente)
 ENTIDADE_TELA_TIPO(TF_Entidade2_Representante)
-ENTIDADE_TELA_TIPO(TF_Entidade2_Transportadora)
 ENTIDADE_TELA_TIPO(TF_Entidade2_Pecuarista)
 ENTIDADE_TELA_TIPO(TF_Entidade2_AssessorPecuario)
 ENTIDADE_TELA_TIPO(TF_Entidade2_Funcionario)

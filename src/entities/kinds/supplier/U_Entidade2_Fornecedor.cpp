@@ -1,5 +1,6 @@
 #include "entities/kinds/supplier/U_Entidade2_Fornecedor.h"
 
+#include "entities/core/ComandosTabela.h"
 #include "entities/core/GradeEntidade.h"
 #include "entities/core/U_Entidade2_Detalhe.h"
 #include "entities/core/U_Entidade2_Tipos.h"
@@ -254,24 +255,6 @@ TF_Entidade2_Fornecedor::TF_Entidade2_Fornecedor(TComponent *AOwner)
     qryContas->BeforePost = [this](data::TDataSet *d) { ContaAntesDeGravar(d); };
     qryContas->AfterInsert = [this](data::TDataSet *d) { ContaNova(d); };
 
-    // a query of one table written by its update statements, every column
-    // but the key, which identifies the row
-    auto tabela = [](data::TUpdateSQL *u, const QString &tab, const QString &chave, const QStringList &cols) {
-        QStringList sets, valores;
-        for (const QString &col : cols) {
-            sets << col + QStringLiteral(" = :") + col;
-            valores << QLatin1Char(':') + col;
-        }
-        u->InsertSQL << QStringLiteral("INSERT INTO ") + tab + QStringLiteral(" (") + chave +
-                            QStringLiteral(", ") + cols.join(QStringLiteral(", ")) +
-                            QStringLiteral(") VALUES (:") + chave + QStringLiteral(", ") +
-                            valores.join(QStringLiteral(", ")) + QLatin1Char(')');
-        u->ModifySQL << QStringLiteral("UPDATE ") + tab + QStringLiteral(" SET ") +
-                            sets.join(QStringLiteral(", ")) + QStringLiteral(" WHERE ") + chave +
-                            QStringLiteral(" = :OLD_") + chave;
-        u->DeleteSQL << QStringLiteral("DELETE FROM ") + tab + QStringLiteral(" WHERE ") + chave +
-                            QStringLiteral(" = :OLD_") + chave;
-    };
     qryGrupo->Name = QStringLiteral("qryGrupo");
     qryGrupo->SQL()
         << QStringLiteral("SELECT GF.CODIGO_FORNECEDOR, GF.CODIGO_FAMILIA, F.NOME AS DESCRICAO_FAMILIA, "
@@ -300,9 +283,10 @@ TF_Entidade2_Fornecedor::TF_Entidade2_Fornecedor(TComponent *AOwner)
         "SELECT ID_OCORRENCIA_FORNECEDOR, CODIGO_FORNECEDOR, USUARIO, DATA_CRIACAO, USUARIO_LEITURA, "
         "DATA_LEITURA, HISTORICO FROM VORNA_MAT.OCORRENCIA_FORNECEDOR WHERE CODIGO_FORNECEDOR = "
         ":CODIGO_FORNECEDOR ORDER BY DATA_CRIACAO DESC, ID_OCORRENCIA_FORNECEDOR DESC");
-    tabela(updOcorrencia.get(), QStringLiteral("VORNA_MAT.OCORRENCIA_FORNECEDOR"),
-           QStringLiteral("ID_OCORRENCIA_FORNECEDOR"),
-           {"CODIGO_FORNECEDOR", "USUARIO", "DATA_CRIACAO", "USUARIO_LEITURA", "DATA_LEITURA", "HISTORICO"});
+    entidade::ComandosPorChave(
+        updOcorrencia.get(), QStringLiteral("VORNA_MAT.OCORRENCIA_FORNECEDOR"),
+        QStringLiteral("ID_OCORRENCIA_FORNECEDOR"),
+        {"CODIGO_FORNECEDOR", "USUARIO", "DATA_CRIACAO", "USUARIO_LEITURA", "DATA_LEITURA", "HISTORICO"});
     qryOcorrencia->UpdateObject = updOcorrencia.get();
     dsOcorrencia->SetDataSet(qryOcorrencia.get());
     qryOcorrencia->AfterInsert = [this](data::TDataSet *d) {
@@ -323,9 +307,10 @@ TF_Entidade2_Fornecedor::TF_Entidade2_Fornecedor(TComponent *AOwner)
         << QStringLiteral("  FROM VORNA_MAT.ARMAZEM A")
         << QStringLiteral("  JOIN VORNA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = A.CODIGO_FORNECEDOR")
         << QStringLiteral(" WHERE A.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR ORDER BY A.ID_ARMAZEM");
-    tabela(updArmazem.get(), QStringLiteral("VORNA_MAT.ARMAZEM"), QStringLiteral("ID_ARMAZEM"),
-           {"CODIGO_FORNECEDOR", "NOME", "ENDERECO", "BAIRRO", "CEP", "CIDADE", "ESTADO", "FONE",
-            "OBSERVACAO", "CAPACIDADE_ARMAZENAMENTO", "UNIDADE_MEDIDA"});
+    entidade::ComandosPorChave(updArmazem.get(), QStringLiteral("VORNA_MAT.ARMAZEM"),
+                               QStringLiteral("ID_ARMAZEM"),
+                               {"CODIGO_FORNECEDOR", "NOME", "ENDERECO", "BAIRRO", "CEP", "CIDADE", "ESTADO",
+                                "FONE", "OBSERVACAO", "CAPACIDADE_ARMAZENAMENTO", "UNIDADE_MEDIDA"});
     qryArmazem->UpdateObject = updArmazem.get();
     dsArmazem->SetDataSet(qryArmazem.get());
     qryArmazem->AfterOpen = [](data::TDataSet *d) {

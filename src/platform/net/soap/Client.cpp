@@ -210,6 +210,14 @@ public:
             const MemberDesc &m = d.members[i];
             const Value &v = r.at(i);
             if (HasFlag(m.occurrence) && !Specified(m, v)) continue;
+            if (m.unwrapped && m.type.kind == Kind::Array && m.type.array) {
+                const Array *arr = v.array();
+                const Path membro{&path, m.name};
+                for (size_t k = 0; arr && k < arr->items.size(); ++k)
+                    Element(ns, m.name, m.type.array->item, arr->items[k], Occurrence::Nillable,
+                            Path{&membro, nullptr, qsizetype(k + 1)}, m.secret, nullptr);
+                continue;
+            }
             Element(ns, m.name, m.type, v, m.occurrence, Path{&path, m.name}, m.secret, m.itemName);
         }
     }
@@ -525,6 +533,15 @@ public:
             if (!NsMatches(ns))
                 Fail(QStringLiteral("membro %1 em namespace estranho \"%2\"")
                          .arg(memberAt.Text(), r_.namespaceUri()));
+            if (m.unwrapped && m.type.kind == Kind::Array && m.type.array) {
+                // one item per occurrence, appended in order
+                if (!rec.at(idx).array()) rec.at(idx) = Value::OfArray(Array{});
+                Value item = ReadValue(m.type.array->item, nullptr, memberAt);
+                rec.at(idx).array()->items.push_back(std::move(item));
+                present[size_t(idx)] = true;
+                hint = idx;
+                continue;
+            }
             Value v = ReadValue(m.type, m.itemName, memberAt);
             // An enumeration text that matched nothing leaves the member as it was.
             if (v.state != Value::State::Unset) rec.at(idx) = std::move(v);

@@ -88,6 +88,9 @@ struct MemberDesc {
     Occurrence occurrence;
     const char *itemName = nullptr; // arrays: the element name of each item
     bool secret = false;            // masked in logs and messages
+    // arrays: the items repeat in place of the member, without a wrapping
+    // element (an XML Schema element with maxOccurs="unbounded")
+    bool unwrapped = false;
 };
 
 class Record;

@@ -1,0 +1,5 @@
+-- Insurers.
+CREATE TABLE vorna_fis.seguradora (
+  id_seguradora numeric(10)  PRIMARY KEY,
+  nome          varchar(100) NOT NULL
+);

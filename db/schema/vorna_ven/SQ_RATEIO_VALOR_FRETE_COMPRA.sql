@@ -1,0 +1,1 @@
+CREATE SEQUENCE vorna_ven.sq_rateio_valor_frete_compra;
