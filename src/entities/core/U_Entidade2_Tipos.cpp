@@ -27,16 +27,29 @@ template <class Tela> void AbreBasica(Tela *&global) {
 TF_Entidade2_Cliente *F_Entidade2_Cliente = nullptr;
 TF_Entidade2_Representante *F_Entidade2_Representante = nullptr;
 TF_Entidade2_Transportadora *F_Entidade2_Transportadora = nullptr;
-TF_Entidade2_Pecuarista *F_Entidade2_Pecuarista = nullptr;
-TF_Entidade2_AssessorPecuario *F_Entidade2_AssessorPecuario = nullptr;
 TF_Entidade2_Funcionario *F_Entidade2_Funcionario = nullptr;
-TF_Entidade2_Cooperado *F_Entidade2_Cooperado = nullptr;
 TF_Entidade2_Terceiro *F_Entidade2_Terceiro = nullptr;
 } // namespace
 
 bool RegistraTelaTipo(int codigoTipo, AbreTelaTipo abre) {
     Abridores()[codigoTipo] = std::move(abre);
     return true;
+}
+
+namespace {
+TrocaDocumentoPecuarista &Troca() {
+    static TrocaDocumentoPecuarista t;
+    return t;
+}
+} // namespace
+
+bool RegistraTrocaDocumentoPecuarista(TrocaDocumentoPecuarista troca) {
+    Troca() = std::move(troca);
+    return true;
+}
+
+void TrocaDocumentoDoPecuarista(const QString &anterior, const QString &novo) {
+    if (Troca()) Troca()(anterior, novo);
 }
 
 void AbreTela(int codigoTipo) {
@@ -49,14 +62,8 @@ void AbreTela(int codigoTipo) {
         return AbreBasica(F_Entidade2_Representante);
     case TipoTransportadora:
         return AbreBasica(F_Entidade2_Transportadora);
-    case TipoPecuarista:
-        return AbreBasica(F_Entidade2_Pecuarista);
-    case TipoAssessor:
-        return AbreBasica(F_Entidade2_AssessorPecuario);
     case TipoFuncionario:
         return AbreBasica(F_Entidade2_Funcionario);
-    case TipoCooperado:
-        return AbreBasica(F_Entidade2_Cooperado);
     case TipoTerceiro:
         return AbreBasica(F_Entidade2_Terceiro);
     default:
@@ -95,8 +102,5 @@ void TF_Entidade2_TipoBasico::FormShow(TObject *) {
 ENTIDADE_TELA_TIPO(TF_Entidade2_Cliente, "Entidade Cliente")
 ENTIDADE_TELA_TIPO(TF_Entidade2_Representante, "Agente")
 ENTIDADE_TELA_TIPO(TF_Entidade2_Transportadora, "Detalhes Transportadora")
-ENTIDADE_TELA_TIPO(TF_Entidade2_Pecuarista, "Entidade Pecuarista")
-ENTIDADE_TELA_TIPO(TF_Entidade2_AssessorPecuario, "Entidade Assessor Pecuário")
 ENTIDADE_TELA_TIPO(TF_Entidade2_Funcionario, "Funcionário")
-ENTIDADE_TELA_TIPO(TF_Entidade2_Cooperado, "Detalhes Cooperado")
 ENTIDADE_TELA_TIPO(TF_Entidade2_Terceiro, "Terceiro")

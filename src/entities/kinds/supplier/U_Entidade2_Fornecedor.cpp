@@ -1,6 +1,7 @@
 #include "entities/kinds/supplier/U_Entidade2_Fornecedor.h"
 
 #include "entities/core/GradeEntidade.h"
+#include "entities/core/GravacaoTipo.h"
 #include "entities/core/U_Entidade2_Detalhe.h"
 #include "entities/core/U_Entidade2_Tipos.h"
 #include "entities/kinds/supplier/ContaBancaria.h"
@@ -256,22 +257,7 @@ TF_Entidade2_Fornecedor::TF_Entidade2_Fornecedor(TComponent *AOwner)
 
     // a query of one table written by its update statements, every column
     // but the key, which identifies the row
-    auto tabela = [](data::TUpdateSQL *u, const QString &tab, const QString &chave, const QStringList &cols) {
-        QStringList sets, valores;
-        for (const QString &col : cols) {
-            sets << col + QStringLiteral(" = :") + col;
-            valores << QLatin1Char(':') + col;
-        }
-        u->InsertSQL << QStringLiteral("INSERT INTO ") + tab + QStringLiteral(" (") + chave +
-                            QStringLiteral(", ") + cols.join(QStringLiteral(", ")) +
-                            QStringLiteral(") VALUES (:") + chave + QStringLiteral(", ") +
-                            valores.join(QStringLiteral(", ")) + QLatin1Char(')');
-        u->ModifySQL << QStringLiteral("UPDATE ") + tab + QStringLiteral(" SET ") +
-                            sets.join(QStringLiteral(", ")) + QStringLiteral(" WHERE ") + chave +
-                            QStringLiteral(" = :OLD_") + chave;
-        u->DeleteSQL << QStringLiteral("DELETE FROM ") + tab + QStringLiteral(" WHERE ") + chave +
-                            QStringLiteral(" = :OLD_") + chave;
-    };
+    const auto tabela = entidade::MontaUpdateSQL;
     qryGrupo->Name = QStringLiteral("qryGrupo");
     qryGrupo->SQL()
         << QStringLiteral("SELECT GF.CODIGO_FORNECEDOR, GF.CODIGO_FAMILIA, F.NOME AS DESCRICAO_FAMILIA, "
@@ -1491,18 +1477,7 @@ bool TF_Entidade2_Fornecedor::GravaFornecedor() {
         // no supplier row without its kind link
         entidade::EmSavepoint(db, QStringLiteral("grava_fornecedor"), [&] {
             f->ApplyUpdates();
-            const double tipo = F_Entidade2_Detalhe->IdTipo(entidade::TipoFornecedor);
-            if (!db->ExecuteScalar(
-                       QStringLiteral(
-                           "SELECT 1 FROM VORNA_VEN.RELACIONAMENTO_ENTIDADE WHERE ID_ENTIDADE = $1 "
-                           "AND ID_TIPO_ENTIDADE = $2"),
-                       {ent.ID, tipo})
-                     .isValid())
-                db->Execute(QStringLiteral(
-                                "INSERT INTO VORNA_VEN.RELACIONAMENTO_ENTIDADE (ID_RELACIONAMENTO_ENTIDADE, "
-                                "ID_ENTIDADE, ID_TIPO_ENTIDADE) VALUES "
-                                "(nextval('vorna_ven.sq_relacionamento_entidade'), $1, $2)"),
-                            {ent.ID, tipo});
+            entidade::GaranteVinculoTipo(db, ent.ID, F_Entidade2_Detalhe->IdTipo(entidade::TipoFornecedor));
         });
     } catch (const std::exception &x) {
         f->Edit();
