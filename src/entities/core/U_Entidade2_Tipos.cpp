@@ -25,7 +25,6 @@ template <class Tela> void AbreBasica(Tela *&global) {
 }
 
 TF_Entidade2_Cliente *F_Entidade2_Cliente = nullptr;
-TF_Entidade2_Representante *F_Entidade2_Representante = nullptr;
 TF_Entidade2_Transportadora *F_Entidade2_Transportadora = nullptr;
 TF_Entidade2_Funcionario *F_Entidade2_Funcionario = nullptr;
 TF_Entidade2_Terceiro *F_Entidade2_Terceiro = nullptr;
@@ -58,8 +57,6 @@ void AbreTela(int codigoTipo) {
     switch (codigoTipo) {
     case TipoCliente:
         return AbreBasica(F_Entidade2_Cliente);
-    case TipoRepresentante:
-        return AbreBasica(F_Entidade2_Representante);
     case TipoTransportadora:
         return AbreBasica(F_Entidade2_Transportadora);
     case TipoFuncionario:
@@ -100,7 +97,6 @@ void TF_Entidade2_TipoBasico::FormShow(TObject *) {
                                   QStringLiteral(Caption)) {}
 
 ENTIDADE_TELA_TIPO(TF_Entidade2_Cliente, "Entidade Cliente")
-ENTIDADE_TELA_TIPO(TF_Entidade2_Representante, "Agente")
 ENTIDADE_TELA_TIPO(TF_Entidade2_Transportadora, "Detalhes Transportadora")
 ENTIDADE_TELA_TIPO(TF_Entidade2_Funcionario, "Funcionário")
 ENTIDADE_TELA_TIPO(TF_Entidade2_Terceiro, "Terceiro")

@@ -60,7 +60,6 @@ public:
     };
 
 ENTIDADE_TELA_TIPO(TF_Entidade2_Cliente)
-ENTIDADE_TELA_TIPO(TF_Entidade2_Representante)
 ENTIDADE_TELA_TIPO(TF_Entidade2_Transportadora)
 ENTIDADE_TELA_TIPO(TF_Entidade2_Funcionario)
 ENTIDADE_TELA_TIPO(TF_Entidade2_Terceiro)

@@ -27,6 +27,8 @@ const struct {
     {"vorna_mat.sq_id_armazem", "vorna_mat.armazem", "id_armazem"},
     {"vorna_pec.sq_pecuarista_proc_judicial", "vorna_pec.pecuarista_processo_judicial",
      "id_pecuarista_proc_judicial"},
+    {"vorna_ven.sq_categoria_pedido_represent", "vorna_ven.categoria_pedido_representante",
+     "id_categoria_pedido_represent"},
 };
 
 // Each query lists the rows that break one rule; every list must be empty.

@@ -30,22 +30,4 @@ void TravaTela(TDetailGridBase *tela);
 // stays).
 bool PodeFechar(data::TQuery *q, bool editavel, const std::function<bool()> &grava);
 
-// Builds labels and bound controls of one data source.
-struct Construtor {
-    ui::TComponent *dono;
-    data::TDataSource *ds;
-    ui::TLabel *Rotulo(ui::TWinControl *pai, const QString &texto, int x, int y, int w = 140) const;
-    ui::TDBEdit *Edit(ui::TWinControl *pai, const QString &nome, const QString &campo, int x, int y, int w,
-                      bool maiusculas = false) const;
-    ui::TDBDateEdit *Data(ui::TWinControl *pai, const QString &nome, const QString &campo, int x, int y) const;
-    ui::TDBCheckBox *Caixa(ui::TWinControl *pai, const QString &nome, const QString &texto,
-                           const QString &campo, int x, int y, int w) const;
-    ui::TDBRadioGroup *Radios(ui::TWinControl *pai, const QString &nome, const QString &texto,
-                              const QString &campo, const QStringList &itens, const QStringList &valores,
-                              int x, int y, int w, int h, int colunas) const;
-    // A lookup button beside an edit, pressed also by F3 in the edit.
-    ui::TSpeedButton *Pesquisa(ui::TWinControl *pai, const QString &nome, ui::TDBEdit *edit, int x, int y,
-                               const std::function<void()> &clique) const;
-};
-
 } // namespace pecuarista

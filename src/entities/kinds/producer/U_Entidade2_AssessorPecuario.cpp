@@ -4,6 +4,7 @@
 #include "entities/core/GravacaoTipo.h"
 #include "entities/core/U_Entidade2_Detalhe.h"
 #include "entities/core/U_Entidade2_Tipos.h"
+#include "entities/core/ConstrutorTela.h"
 #include "entities/kinds/producer/TelaTipo.h"
 #include "frame/U_Rotinas_Banco.h"
 #include "frame/U_Rotinas_Interface.h"
@@ -55,7 +56,7 @@ TF_Entidade2_AssessorPecuario::TF_Entidade2_AssessorPecuario(TComponent *AOwner)
         B_Grava->SetEnabled(editavel_ && Editando());
     };
 
-    const pecuarista::Construtor k{this, DS_AssessorPecuario.get()};
+    const entidade::Construtor k{this, DS_AssessorPecuario.get()};
     lblEntidade = k.Rotulo(this, QString(), 8, 48, 500);
     lblEntidade->SetName(QStringLiteral("lblEntidade"));
     k.Rotulo(this, QStringLiteral("Tipo Comissão"), 8, 76);

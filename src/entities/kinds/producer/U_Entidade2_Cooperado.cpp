@@ -5,6 +5,7 @@
 #include "entities/core/U_Entidade2_Detalhe.h"
 #include "entities/core/U_Entidade2_Tipos.h"
 #include "entities/kinds/producer/RegrasPecuarista.h"
+#include "entities/core/ConstrutorTela.h"
 #include "entities/kinds/producer/TelaTipo.h"
 #include "frame/U_Rotinas_Banco.h"
 #include "frame/U_Rotinas_Interface.h"
@@ -71,7 +72,7 @@ TF_Entidade2_Cooperado::TF_Entidade2_Cooperado(TComponent *AOwner)
     DsCooperado->SetDataSet(QryCooperado.get());
     DsCooperado->OnStateChange = [this](data::TDataSource *) { B_Grava->SetEnabled(editavel_ && Editando()); };
 
-    const pecuarista::Construtor k{this, DsCooperado.get()};
+    const entidade::Construtor k{this, DsCooperado.get()};
     auto fixo = [this](const QString &nome, int x, int y, int w) {
         auto *e = Make<TEdit>(this, nome, this);
         e->SetBounds(x, y, w, 21);

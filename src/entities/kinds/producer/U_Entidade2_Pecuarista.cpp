@@ -6,6 +6,7 @@
 #include "entities/core/U_Entidade2_Tipos.h"
 #include "entities/kinds/producer/RegrasPecuarista.h"
 #include "entities/kinds/producer/RetornoNicePlanet.h"
+#include "entities/core/ConstrutorTela.h"
 #include "entities/kinds/producer/TelaTipo.h"
 #include "entities/kinds/producer/U_EntidadePecuaristaDocumentos.h"
 #include "frame/U_Rotinas_Banco.h"
@@ -212,7 +213,7 @@ TF_Entidade2_Pecuarista::TF_Entidade2_Pecuarista(TComponent *AOwner)
     tsDocumentos = aba(QStringLiteral("tsDocumentos"), QStringLiteral("Documentos"));
     tsProcessos = aba(QStringLiteral("tsProcessos"), QStringLiteral("Processos de Suspensão Contribuição"));
 
-    const pecuarista::Construtor k{this, DS_Pecuarista.get()};
+    const entidade::Construtor k{this, DS_Pecuarista.get()};
     k.Rotulo(tsDados, QStringLiteral("Código"), 8, 8, 80);
     dbeCodigo = k.Edit(tsDados, QStringLiteral("dbeCodigo"), QStringLiteral("ID_PECUARISTA"), 8, 24, 80);
     dbeCodigo->SetReadOnly(true);

@@ -2,6 +2,7 @@
 
 #include "entities/core/GravacaoTipo.h"
 #include "entities/kinds/producer/RegrasPecuarista.h"
+#include "entities/core/ConstrutorTela.h"
 #include "entities/kinds/producer/TelaTipo.h"
 #include "frame/forms/C_BaseComum.h"
 #include "platform/os/ErroSistema.h"
@@ -32,7 +33,7 @@ TF_EntidadePecuaristaDocumentos::TF_EntidadePecuaristaDocumentos(TComponent *AOw
         "SELECT CODIGO, DESCRICAO FROM VORNA_PEC.V_RESULT_DOC_PECUARISTA_SMGEO ORDER BY CODIGO");
     DS_Resultados->SetDataSet(Q_Resultados.get());
 
-    const pecuarista::Construtor k{this, ds};
+    const entidade::Construtor k{this, ds};
     auto lista = [&](const QString &nome, const QString &campo, data::TDataSource *fonte, int x, int y, int w) {
         auto *c = Make<TDBLookupComboBox>(this, nome, this);
         c->SetDataSource(ds);
