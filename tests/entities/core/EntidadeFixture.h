@@ -22,6 +22,7 @@ inline void LimpaCadastro() {
              "DELETE FROM vorna_ven.entidade_email",
              "DELETE FROM vorna_ven.telefone_entidade",
              "DELETE FROM vorna_fin.limite_solicitacao",
+             "DELETE FROM vorna_fin.cliente_representante",
              "DELETE FROM vorna_fin.cliente",
              "DELETE FROM vorna_fin.representante",
              "DELETE FROM vorna_mat.ocorrencia_fornecedor",

@@ -515,6 +515,7 @@ void TF_Entidade2_Representante::ReabreLista(data::TQuery *q) {
 }
 
 void TF_Entidade2_Representante::AbreListas() {
+    MostraClientes(true);
     for (data::TQuery *q : {Q_Bloqueio.get(), Q_Linha.get(), Q_Tabela_Preco.get(), Q_Categoria_Pedido.get(),
                             Q_Especie_Pagamento.get(), Q_Condicao_Pagamento.get(), Q_Setor.get(),
                             Q_PagamentoComissao.get()})

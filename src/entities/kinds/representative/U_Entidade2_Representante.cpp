@@ -60,6 +60,8 @@ TF_Entidade2_Representante::TF_Entidade2_Representante(TComponent *AOwner)
       DS_PagamentoComissao(std::make_unique<data::TDataSource>()) {
     SetName(QStringLiteral("F_Entidade2_Representante"));
     SetCaption(QStringLiteral("Agente"));
+    // the list dialogs reach the screen that holds their lists
+    F_Entidade2_Representante = this;
     SetBounds(0, 0, 790, 600);
     SetBorderStyle(bsSingle);
     B_Novo->SetVisible(false);
@@ -164,9 +166,6 @@ TF_Entidade2_Representante::TF_Entidade2_Representante(TComponent *AOwner)
     entidade::Coluna(grdBloqueio, QStringLiteral("USUARIO"), QStringLiteral("Usuário"), 110);
 
     // the tabs whose lists are kept elsewhere
-    lblClientes = Make<TLabel>(this, QStringLiteral("lblClientes"), TbsCliente);
-    lblClientes->SetBounds(8, 8, 700, 15);
-    lblClientes->SetCaption(QStringLiteral("Os clientes do agente são mantidos no cadastro de clientes."));
     lblEquipe = Make<TLabel>(this, QStringLiteral("lblEquipe"), TabSheet3);
     lblEquipe->SetBounds(8, 60, 700, 15);
     lblEquipe->SetCaption(QStringLiteral("A equipe de vendas do gerente é mantida pelo cadastro de cada vendedor."));
@@ -176,6 +175,7 @@ TF_Entidade2_Representante::TF_Entidade2_Representante(TComponent *AOwner)
 
     MontaComissoes();
     MontaListas();
+    MontaClientes();
 
     PageControl1->OnChange = [this](TObject *s) { PageControl1Change(s); };
     OnCloseQuery = [this](TObject *s, bool &c) { FormCloseQuery(s, c); };
@@ -199,7 +199,7 @@ TF_Entidade2_Representante::TF_Entidade2_Representante(TComponent *AOwner)
 
 TF_Entidade2_Representante::~TF_Entidade2_Representante() {
     for (data::TDataSource *ds :
-         {dsRepresentante.get(), DS_Bloqueio.get(), DS_Tipo_Comissao.get(), DS_Tipo_Comissao_Variavel.get(),
+         {dsRepresentante.get(), DS_Cliente_Representante.get(), DS_Bloqueio.get(), DS_Tipo_Comissao.get(), DS_Tipo_Comissao_Variavel.get(),
           DS_PagamentoComissao.get(), DS_Categoria_Pedido.get(), DS_Linha.get(), DS_Tabela_Preco.get(),
           DS_Condicao_Pagamento.get(), DS_Setor.get(), DS_Regiao_Venda.get(), DS_Especie_Pagamento.get(),
           DS_Cota.get()})
@@ -832,6 +832,7 @@ void TF_Entidade2_Representante::FormShow(TObject *Sender) {
     }
     AplicaEditabilidade();
     B_Grava->SetEnabled(editavel_ && Editando());
+    if (editavel_) AjustaBotoesClientes();
     AtualizaComissaoEquipe(qryRepresentante->IsEmpty()
                                ? 0
                                : qryRepresentante->FieldByName(QStringLiteral("RECEBE_COMISSAO_EQUIPE")).AsInteger());
@@ -840,6 +841,7 @@ void TF_Entidade2_Representante::FormShow(TObject *Sender) {
 void TF_Entidade2_Representante::PageControl1Change(TObject *) {
     AplicaEditabilidade();
     if (editavel_) B_Grava->SetEnabled(true);
+    AjustaBotoesClientes();
 }
 
 void TF_Entidade2_Representante::B_GravaClick(TObject *) {

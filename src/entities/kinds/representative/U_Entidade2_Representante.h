@@ -31,6 +31,23 @@ public:
     std::unique_ptr<data::TUpdateSQL> Upd_PagamentoComissao;
     std::unique_ptr<data::TDataSource> DS_PagamentoComissao;
 
+    // ---- the agent's clients
+    std::unique_ptr<data::TQuery> Q_Cliente_Representante;
+    std::unique_ptr<data::TUpdateSQL> Upd_Cliente_Representante;
+    std::unique_ptr<data::TDataSource> DS_Cliente_Representante;
+    ui::TDBGrid *DBGrid3 = nullptr;
+    ui::TButton *b_add_cliente = nullptr, *b_del_cliente = nullptr, *b_Ativa = nullptr;
+    ui::TSpeedButton *b_SelecionarTodos = nullptr, *b_DesmarcarTodos = nullptr, *btnInverterTodosImportar = nullptr;
+    ui::TRadioButton *RadioButton1 = nullptr, *RadioButton2 = nullptr;
+    // Ticks (1), unticks (0) or inverts (2) every row of the client list.
+    void MarcaClientes(int Mode);
+    void b_del_clienteClick(ui::TObject *Sender);
+    void b_AtivaClick(ui::TObject *Sender);
+    void b_add_clienteClick(ui::TObject *Sender);
+    // The active (true) or excluded view of the client list, and its buttons.
+    void MostraClientes(bool ativos);
+    void AjustaBotoesClientes();
+
     // ---- the commercial lists
     std::unique_ptr<data::TQuery> Q_Categoria_Pedido, Q_Linha, Q_Tabela_Preco, Q_Condicao_Pagamento, Q_Setor,
         Q_Regiao_Venda, Q_Especie_Pagamento, Q_Cota;
@@ -81,7 +98,7 @@ public:
     ui::TButton *b_adiciona_esp_pgto = nullptr, *b_modifica_esp_pgto = nullptr, *b_exclui_esp_pgto = nullptr,
                 *b_AdicinarTodasEspecies = nullptr;
     ui::TButton *b_AddCota = nullptr, *b_ExCota = nullptr, *b_AdicinarTodasCotas = nullptr;
-    ui::TLabel *lblClientes = nullptr, *lblEquipe = nullptr, *lblSuplente = nullptr;
+    ui::TLabel *lblEquipe = nullptr, *lblSuplente = nullptr;
 
     TF_Entidade2_Representante_Detalhe_Regiao *DialogoRegiao = nullptr;
     TF_Entidade2_Representante_Detalhe_Linha *DialogoLinha = nullptr;
@@ -164,6 +181,7 @@ private:
     void AdicionaPorPesquisa(ui::TButton *botao, data::TQuery *q, const QString &sql, int campoBusca,
                              int resultado, const QString &campo);
     void MontaListas();
+    void MontaClientes();
     void MontaComissoes();
     bool ChecaFechamento(bool gravaLigado);
 };

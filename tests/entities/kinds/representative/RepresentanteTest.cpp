@@ -135,7 +135,7 @@ TEST_F(Representante, FirstSaveSecondSaveAndTheLog) {
     Confirma();
     const auto r = testdb::Rows("SELECT codigo_representante, razao_social, cgc_cpf, tipo_pessoa, tipo_agente, "
                                 "bloqueio_automatico, usuario_altera_tipo_comissao, senha_pocket, "
-                                "data_alteracao_tipo_comissao IS NOT NULL FROM vorna_fin.representante WHERE "
+                                "(data_alteracao_tipo_comissao IS NOT NULL)::int FROM vorna_fin.representante WHERE "
                                 "id_entidade = 9001");
     ASSERT_EQ(r.size(), 1);
     EXPECT_EQ(r[0][0].toLongLong(), 9001);
@@ -146,7 +146,7 @@ TEST_F(Representante, FirstSaveSecondSaveAndTheLog) {
     EXPECT_EQ(r[0][5].toInt(), 1);
     EXPECT_EQ(r[0][6].toString(), "OPERADOR");
     EXPECT_EQ(r[0][7].toString(), "s3gr3d0");
-    EXPECT_TRUE(r[0][8].toBool());
+    EXPECT_EQ(r[0][8].toInt(), 1);
     EXPECT_EQ(Vinculos(9001, 2), 1);
 
     // the entity's new name reaches the copy; the password is not shown again
