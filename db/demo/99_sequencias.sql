@@ -25,7 +25,9 @@ BEGIN
     ('vorna_fin.sq_histor_conciliacao_extrato', 'vorna_fin.historico_conciliacao_extrato', 'id_histor_conciliacao_extrato'),
     ('vorna_fin.sq_execucao_remessa', 'vorna_fin.log_remessa_pagfor', 'id_execucao_remessa'),
     ('vorna_fis.sq_comp_retencao_iva', 'vorna_fis.comprovante_retencao_iva', 'id_relacionamento_retencao_iva'),
-    ('vorna_mat.sq_id_armazem', 'vorna_mat.armazem', 'id_armazem');
+    ('vorna_mat.sq_id_armazem', 'vorna_mat.armazem', 'id_armazem'),
+    ('vorna_pec.sq_pecuarista_proc_judicial', 'vorna_pec.pecuarista_processo_judicial', 'id_pecuarista_proc_judicial'),
+    ('vorna_ven.sq_categoria_pedido_represent', 'vorna_ven.categoria_pedido_representante', 'id_categoria_pedido_represent');
 
   -- the same-name primary keys
   INSERT INTO chave_sequencia

@@ -47,3 +47,28 @@ BEGIN
    WHERE id_entidade_pre_cadastro = p_id_entidade_pre_cadastro;
   RETURN novo;
 END $$;
+
+-- Check digit of a Paraguayan RUC (modulus 11 on base 11): each digit from
+-- the right weighs 2, 3, ... up to the base and then 2 again; a remainder
+-- above 1 gives 11 minus the remainder, else 0. Anything but digits is
+-- ignored. Returns the digit as text; empty input gives NULL.
+CREATE OR REPLACE FUNCTION pkg_entidade.pa_calcular_dv_11_a(p_numero text, p_base integer DEFAULT 11)
+RETURNS varchar
+LANGUAGE plpgsql IMMUTABLE AS $$
+DECLARE
+  d     text := regexp_replace(coalesce(p_numero, ''), '[^0-9]', '', 'g');
+  soma  integer := 0;
+  peso  integer := 2;
+  resto integer;
+  i     integer;
+BEGIN
+  IF d = '' THEN
+    RETURN NULL;
+  END IF;
+  FOR i IN REVERSE length(d)..1 LOOP
+    soma := soma + (ascii(substr(d, i, 1)) - 48) * peso;
+    peso := CASE WHEN peso >= p_base THEN 2 ELSE peso + 1 END;
+  END LOOP;
+  resto := soma % 11;
+  RETURN (CASE WHEN resto > 1 THEN 11 - resto ELSE 0 END)::varchar;
+END $$;

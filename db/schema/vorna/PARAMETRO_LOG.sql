@@ -17,8 +17,10 @@ CREATE INDEX parametro_log_data ON vorna.parametro_log (data_alteracao);
 CREATE INDEX parametro_log_entidade ON vorna.parametro_log (id_entidade);
 
 -- Row trigger of a logged table: argument 1 is the key column, argument 2 the
--- column that holds the row's entity. An update writes one row per column
--- whose value changed; an insert or delete one row naming the action.
+-- column that holds the row's entity, further arguments the secret columns.
+-- An update writes one row per column whose value changed (a secret column
+-- as "alterada", without its values); an insert or delete one row naming
+-- the action.
 CREATE OR REPLACE FUNCTION vorna.registra_parametro_log() RETURNS trigger
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog AS $$
 DECLARE
@@ -35,9 +37,17 @@ BEGIN
   IF TG_OP = 'UPDATE' THEN
     FOR campo IN SELECT k FROM jsonb_object_keys(novo) k ORDER BY k LOOP
       IF (novo -> campo) IS DISTINCT FROM (antigo -> campo) THEN
-        INSERT INTO vorna.parametro_log (data_alteracao, usuario, nome_tabela, chave_tabela, nome_campo,
-                                         valor_anterior, valor_atual, id_entidade)
-        VALUES (quando, quem, tabela, chave, upper(campo), antigo ->> campo, novo ->> campo, entidade);
+        -- a secret column (listed after the key and entity columns) logs
+        -- only that it changed, never its value
+        IF campo = ANY (TG_ARGV[2:]) THEN
+          INSERT INTO vorna.parametro_log (data_alteracao, usuario, nome_tabela, chave_tabela, nome_campo,
+                                           valor_anterior, valor_atual, id_entidade)
+          VALUES (quando, quem, tabela, chave, upper(campo), NULL, 'alterada', entidade);
+        ELSE
+          INSERT INTO vorna.parametro_log (data_alteracao, usuario, nome_tabela, chave_tabela, nome_campo,
+                                           valor_anterior, valor_atual, id_entidade)
+          VALUES (quando, quem, tabela, chave, upper(campo), antigo ->> campo, novo ->> campo, entidade);
+        END IF;
       END IF;
     END LOOP;
   ELSE

@@ -17,7 +17,41 @@ CREATE TABLE vorna_fin.representante (
   e_mail                varchar(200),
   fone                  varchar(20),
   fax                   varchar(20),
-  fone_celular          varchar(20)
+  fone_celular          varchar(20),
+  -- G manager, S supervisor, V seller, R representative, D branch, P substitute,
+  -- T promoter, M demonstrator, O telemarketing operator, A attendant
+  tipo_agente                    varchar(1) DEFAULT 'R',
+  id_tipo_comissao               numeric(10),
+  id_tipo_fechamento_comissao    numeric(10),
+  id_tipo_comissao_equipe        numeric(10),
+  recebe_comissao_equipe         numeric(1) DEFAULT 0,
+  base_comissao_supervisor       varchar(1) DEFAULT 'C',
+  data_alteracao_tipo_comissao   timestamp(0),
+  usuario_altera_tipo_comissao   varchar(30),
+  bloqueio_automatico            numeric(1) DEFAULT 1,
+  verifica_limite_credito        numeric(1) DEFAULT 1,
+  venda_padrao                   varchar(2) DEFAULT 'BA',
+  venda_balcao                   numeric(1) DEFAULT 0,
+  venda_telefone                 numeric(1) DEFAULT 0,
+  venda_visita                   numeric(1) DEFAULT 0,
+  desconto_promocional           numeric(1) DEFAULT 0,
+  desconto_concedido             numeric(5,2) DEFAULT 0,
+  desconto_especial              numeric(5,2) DEFAULT 0,
+  comissao                       numeric(5,2) DEFAULT 0,
+  comissao_avista                numeric(5,2) DEFAULT 0,
+  comissao_outros                numeric(5,2) DEFAULT 0,
+  percentual_faturamento         numeric(5,2) DEFAULT 0,
+  percentual_recebimento         numeric(5,2) DEFAULT 0,
+  codigo_funcionario             numeric(10),
+  percentual_limite_pedido       numeric(5,2) DEFAULT 20,
+  codigo_conta_contabil          numeric(10),
+  codigo_objeto_custo            numeric(10),
+  -- the handheld order device reads it as stored; never selected for a list
+  senha_pocket                   varchar(30),
+  abatimento_automatico_tit      numeric(1) DEFAULT 0,
+  acessar_cobranca               numeric(1) DEFAULT 0,
+  participa_campanha_venda       numeric(1) DEFAULT 0,
+  codigo_gerente                 numeric(10)
 );
 CREATE TRIGGER representante_parametro_log AFTER INSERT OR UPDATE OR DELETE ON vorna_fin.representante
-  FOR EACH ROW EXECUTE FUNCTION vorna.registra_parametro_log('codigo_representante', 'id_entidade');
+  FOR EACH ROW EXECUTE FUNCTION vorna.registra_parametro_log('codigo_representante', 'id_entidade', 'senha_pocket');

@@ -1556,6 +1556,11 @@ void TF_Entidade2_Detalhe::qryEntidadeBeforePost(data::TDataSet *) {
     if (proprietario && Campo(QStringLiteral("DATA_NASCIMENTO")).IsNull() &&
         (cbTerceiro->Checked() || rbTerceiro->Checked()))
         Recusa(QStringLiteral("É Necessário Informar a Data de Nascimento! "), mtError, DBDateEdit1);
+    if (TemTipo(entidade::TipoPecuarista)) {
+        data::TField &doc = Campo(QStringLiteral("CPF_CNPJ"));
+        const QString anterior = doc.OldValue().toString(), novo = doc.AsString();
+        if (anterior != novo) entidade::TrocaDocumentoDoPecuarista(anterior, novo);
+    }
 }
 
 void TF_Entidade2_Detalhe::AplicaCopiasDosTipos() {

@@ -25,11 +25,7 @@ template <class Tela> void AbreBasica(Tela *&global) {
 }
 
 TF_Entidade2_Cliente *F_Entidade2_Cliente = nullptr;
-TF_Entidade2_Representante *F_Entidade2_Representante = nullptr;
-TF_Entidade2_Pecuarista *F_Entidade2_Pecuarista = nullptr;
-TF_Entidade2_AssessorPecuario *F_Entidade2_AssessorPecuario = nullptr;
 TF_Entidade2_Funcionario *F_Entidade2_Funcionario = nullptr;
-TF_Entidade2_Cooperado *F_Entidade2_Cooperado = nullptr;
 TF_Entidade2_Terceiro *F_Entidade2_Terceiro = nullptr;
 } // namespace
 
@@ -38,22 +34,30 @@ bool RegistraTelaTipo(int codigoTipo, AbreTelaTipo abre) {
     return true;
 }
 
+namespace {
+TrocaDocumentoPecuarista &Troca() {
+    static TrocaDocumentoPecuarista t;
+    return t;
+}
+} // namespace
+
+bool RegistraTrocaDocumentoPecuarista(TrocaDocumentoPecuarista troca) {
+    Troca() = std::move(troca);
+    return true;
+}
+
+void TrocaDocumentoDoPecuarista(const QString &anterior, const QString &novo) {
+    if (Troca()) Troca()(anterior, novo);
+}
+
 void AbreTela(int codigoTipo) {
     auto it = Abridores().find(codigoTipo);
     if (it != Abridores().end() && it->second) return it->second();
     switch (codigoTipo) {
     case TipoCliente:
         return AbreBasica(F_Entidade2_Cliente);
-    case TipoRepresentante:
-        return AbreBasica(F_Entidade2_Representante);
-    case TipoPecuarista:
-        return AbreBasica(F_Entidade2_Pecuarista);
-    case TipoAssessor:
-        return AbreBasica(F_Entidade2_AssessorPecuario);
     case TipoFuncionario:
         return AbreBasica(F_Entidade2_Funcionario);
-    case TipoCooperado:
-        return AbreBasica(F_Entidade2_Cooperado);
     case TipoTerceiro:
         return AbreBasica(F_Entidade2_Terceiro);
     default:
@@ -90,9 +94,5 @@ void TF_Entidade2_TipoBasico::FormShow(TObject *) {
                                   QStringLiteral(Caption)) {}
 
 ENTIDADE_TELA_TIPO(TF_Entidade2_Cliente, "Entidade Cliente")
-ENTIDADE_TELA_TIPO(TF_Entidade2_Representante, "Agente")
-ENTIDADE_TELA_TIPO(TF_Entidade2_Pecuarista, "Entidade Pecuarista")
-ENTIDADE_TELA_TIPO(TF_Entidade2_AssessorPecuario, "Entidade Assessor Pecuário")
 ENTIDADE_TELA_TIPO(TF_Entidade2_Funcionario, "Funcionário")
-ENTIDADE_TELA_TIPO(TF_Entidade2_Cooperado, "Detalhes Cooperado")
 ENTIDADE_TELA_TIPO(TF_Entidade2_Terceiro, "Terceiro")

@@ -31,6 +31,14 @@ bool RegistraTelaTipo(int codigoTipo, AbreTelaTipo abre);
 // (the supplier's own folder registers its record).
 void AbreTela(int codigoTipo);
 
+// A cattle producer's entity whose CPF/CNPJ changed: the producer's own
+// screen, created without being shown, carries the new value into the
+// producer row (and saves it with its checks) when that row still holds the
+// former one. Registered by the producer's folder; raises when refused.
+using TrocaDocumentoPecuarista = std::function<void(const QString &anterior, const QString &novo)>;
+bool RegistraTrocaDocumentoPecuarista(TrocaDocumentoPecuarista troca);
+void TrocaDocumentoDoPecuarista(const QString &anterior, const QString &novo);
+
 } // namespace entidade
 
 // The plain screen of a kind whose own record is kept elsewhere: it shows
@@ -52,10 +60,6 @@ public:
     };
 
 ENTIDADE_TELA_TIPO(TF_Entidade2_Cliente)
-ENTIDADE_TELA_TIPO(TF_Entidade2_Representante)
-ENTIDADE_TELA_TIPO(TF_Entidade2_Pecuarista)
-ENTIDADE_TELA_TIPO(TF_Entidade2_AssessorPecuario)
 ENTIDADE_TELA_TIPO(TF_Entidade2_Funcionario)
-ENTIDADE_TELA_TIPO(TF_Entidade2_Cooperado)
 ENTIDADE_TELA_TIPO(TF_Entidade2_Terceiro)
 #undef ENTIDADE_TELA_TIPO

@@ -25,6 +25,10 @@ const struct {
     {"vorna_fin.sq_execucao_remessa", "vorna_fin.log_remessa_pagfor", "id_execucao_remessa"},
     {"vorna_fis.sq_comp_retencao_iva", "vorna_fis.comprovante_retencao_iva", "id_relacionamento_retencao_iva"},
     {"vorna_mat.sq_id_armazem", "vorna_mat.armazem", "id_armazem"},
+    {"vorna_pec.sq_pecuarista_proc_judicial", "vorna_pec.pecuarista_processo_judicial",
+     "id_pecuarista_proc_judicial"},
+    {"vorna_ven.sq_categoria_pedido_represent", "vorna_ven.categoria_pedido_representante",
+     "id_categoria_pedido_represent"},
 };
 
 // Each query lists the rows that break one rule; every list must be empty.

@@ -1,38 +1,17 @@
 #include "entities/kinds/supplier/GravacaoDialogo.h"
 
+#include "entities/core/GravacaoTipo.h"
 #include "entities/core/U_Entidade2_Detalhe.h"
 #include "frame/forms/C_BaseComum.h"
 
 namespace fornecedor {
 
 void GravaLinha(data::TQuery *q, const QString &savepoint) {
-    if (basecomum::EmEdicao(q)) q->Post();
-    data::TDatabase *db = q->Database();
-    entidade::IniciaTransacao(db);
-    try {
-        entidade::EmSavepoint(db, savepoint, [&] { q->ApplyUpdates(); });
-    } catch (...) {
-        if (!basecomum::EmEdicao(q)) q->Edit();
-        throw;
-    }
-    // what is committed here passed its checks, the supplier row with it
-    db->Commit();
-    q->CommitUpdates();
+    entidade::GravaLinha(q, savepoint);
 }
 
 void ExcluiLinha(data::TQuery *q, const QString &savepoint) {
-    if (basecomum::EmEdicao(q)) q->Post();
-    data::TDatabase *db = q->Database();
-    entidade::IniciaTransacao(db);
-    q->Delete();
-    try {
-        entidade::EmSavepoint(db, savepoint, [&] { q->ApplyUpdates(); });
-    } catch (...) {
-        q->CancelUpdates();
-        throw;
-    }
-    db->Commit();
-    q->CommitUpdates();
+    entidade::ExcluiLinha(q, savepoint);
 }
 
 QString MensagemDeGravacao(const std::exception &e, const std::vector<std::pair<QString, QString>> &mensagens,

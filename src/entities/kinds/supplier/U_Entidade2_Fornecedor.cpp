@@ -2,6 +2,7 @@
 
 #include "entities/core/ComandosTabela.h"
 #include "entities/core/GradeEntidade.h"
+#include "entities/core/GravacaoTipo.h"
 #include "entities/core/U_Entidade2_Detalhe.h"
 #include "entities/core/U_Entidade2_Tipos.h"
 #include "entities/kinds/supplier/ContaBancaria.h"
@@ -1476,18 +1477,7 @@ bool TF_Entidade2_Fornecedor::GravaFornecedor() {
         // no supplier row without its kind link
         entidade::EmSavepoint(db, QStringLiteral("grava_fornecedor"), [&] {
             f->ApplyUpdates();
-            const double tipo = F_Entidade2_Detalhe->IdTipo(entidade::TipoFornecedor);
-            if (!db->ExecuteScalar(
-                       QStringLiteral(
-                           "SELECT 1 FROM VORNA_VEN.RELACIONAMENTO_ENTIDADE WHERE ID_ENTIDADE = $1 "
-                           "AND ID_TIPO_ENTIDADE = $2"),
-                       {ent.ID, tipo})
-                     .isValid())
-                db->Execute(QStringLiteral(
-                                "INSERT INTO VORNA_VEN.RELACIONAMENTO_ENTIDADE (ID_RELACIONAMENTO_ENTIDADE, "
-                                "ID_ENTIDADE, ID_TIPO_ENTIDADE) VALUES "
-                                "(nextval('vorna_ven.sq_relacionamento_entidade'), $1, $2)"),
-                            {ent.ID, tipo});
+            entidade::GaranteVinculoTipo(db, ent.ID, F_Entidade2_Detalhe->IdTipo(entidade::TipoFornecedor));
         });
     } catch (const std::exception &x) {
         f->Edit();

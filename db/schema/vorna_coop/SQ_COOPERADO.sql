@@ -1,0 +1,1 @@
+CREATE SEQUENCE vorna_coop.sq_cooperado;

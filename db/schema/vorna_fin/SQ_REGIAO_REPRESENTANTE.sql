@@ -1,0 +1,2 @@
+CREATE SEQUENCE vorna_fin.sq_regiao_representante;
+CREATE SEQUENCE vorna_fin.sq_especie_cobranca_repres;

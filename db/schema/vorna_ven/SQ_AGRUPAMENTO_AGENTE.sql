@@ -1,0 +1,6 @@
+CREATE SEQUENCE vorna_ven.sq_agrupamento_agente;
+CREATE SEQUENCE vorna_ven.sq_categoria_pedido_represent;
+CREATE SEQUENCE vorna_ven.sq_linha_representante;
+CREATE SEQUENCE vorna_ven.sq_tabela_preco_representante;
+CREATE SEQUENCE vorna_ven.sq_condicao_pagamento_repres;
+CREATE SEQUENCE vorna_ven.sq_cota_venda_representante;
