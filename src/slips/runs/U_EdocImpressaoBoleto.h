@@ -1,0 +1,52 @@
+// The home of the slip runs: a receivable title's slip number, the slips kept
+// in the database as their PDFs and found again, and the merge and print of a
+// run's slips.
+//
+// Every slip built for a title is stored in VORNA_FIN.TITULO_RECEBER_BOLETO
+// (the newest by DATA_CRIACAO is the current one) and the title keeps its
+// typeable line; a stored slip is shown, printed or sent again without being
+// built anew.
+#pragma once
+
+#include "platform/data/Currency.h"
+
+#include <QString>
+#include <QStringList>
+
+class TF_eDocImpressaoBoleto {
+public:
+    // 1: the merged slips of a run are printed; 0: opened for viewing.
+    qint64 Imprimir = 1;
+
+    // The title's slip number. The database numbers the title (a title that
+    // has a number keeps it) in a transaction of its own when none is open,
+    // inside the caller's transaction under a savepoint otherwise; a failure
+    // is undone as far as it went and raised again.
+    QString GerarNossoNumero(qint64 SequencialTitulo);
+    // True when the title has a stored slip.
+    bool ExisteBoletoGerado(qint64 SequencialTitulo);
+    // Stores the PDF at Caminho as the title's newest slip (user, server time,
+    // origin "A" billing / "M" manual, amount, the eight instruction lines,
+    // the message lines joined by line breaks, the justification), and the
+    // typeable line on the title. Errors propagate; True.
+    bool GravarBoletoGerado(const QString &Caminho, const QString &Origem, qint64 SequencialTitulo,
+                            const data::Currency &Valor, const QString &Justificativa, const QString &LinhaDigitavel,
+                            const QStringList &LinhasInstrucao, const QString &LocalPagamento,
+                            const QStringList &Mensagem);
+    // The title's newest stored slip written to the user's private temporary
+    // folder under its stored file name's last part (a name of its own,
+    // "Tit" + key + the date-time digits, when none is stored; "-2", "-3"…
+    // when the name is taken); its path, or empty when there is none or the
+    // file cannot be written.
+    QString carregarBoleto(qint64 SequencialTitulo);
+    // Opens (Visualizar) or prints the newest stored slip; False when there is
+    // none or on any error.
+    bool ImprimeBoletoGerado(qint64 SequencialTitulo, bool Visualizar);
+    // Merges the files in list order into "Merge.pdf" of the private folder
+    // and opens it (Imprimir 0, or a user whose MODO_EMISSAO_DOCUMENTO_EDOC is
+    // "V") or prints it; False on any error, without a message.
+    bool ImprimeBoletosGerados(const QStringList &Boletos);
+    // The digits of Texto as a number of at least 14 digits;
+    // "000000000000000" when it holds none.
+    static QString FormataDocumentoAvalista(const QString &Texto);
+};
