@@ -1,9 +1,11 @@
 #include "slips/runs/U_EdocImpressaoBoleto.h"
 
 #include "frame/U_Rotinas_Banco.h"
+#include "frame/U_Rotinas_Formatacao.h"
 #include "frame/U_Rotinas_Interface.h"
 #include "platform/data/Data.h"
 #include "platform/os/Shell.h"
+#include "slips/gbBoleto.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -176,4 +178,257 @@ QString TF_eDocImpressaoBoleto::FormataDocumentoAvalista(const QString &Texto) {
     if (d.isEmpty()) return QStringLiteral("000000000000000");
     while (d.size() > 14 && d.startsWith(QLatin1Char('0'))) d.remove(0, 1);
     return d.rightJustified(14, QLatin1Char('0'));
+}
+
+// ---------------------------------------------------------------- building one slip
+
+namespace {
+
+// A column of a row: null and missing alike.
+class Linha {
+public:
+    explicit Linha(const QVariantMap &m) : m_(m) {}
+    QVariant V(const char *nome) const { return m_.value(QLatin1String(nome)); }
+    bool Nulo(const char *nome) const {
+        const QVariant v = V(nome);
+        return !v.isValid() || v.isNull();
+    }
+    QString S(const char *nome) const { return Nulo(nome) ? QString() : V(nome).toString(); }
+    qint64 I(const char *nome) const { return Nulo(nome) ? 0 : V(nome).toLongLong(); }
+    data::Currency C(const char *nome) const {
+        return Nulo(nome) ? data::Currency() : data::Currency::Parse(V(nome).toString());
+    }
+    QDate D(const char *nome) const { return Nulo(nome) ? QDate() : V(nome).toDate(); }
+
+private:
+    const QVariantMap &m_;
+};
+
+// A number's text zero-filled to the width; a longer one kept whole.
+QString Zeros(const QString &texto, int largura) {
+    return texto.rightJustified(largura, QLatin1Char('0'));
+}
+
+} // namespace
+
+QStringList LinhasDaObservacao(const QString &Observacao) {
+    QString texto = Observacao;
+    texto.remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
+    QStringList linhas;
+    for (int i = 0; i < 8; ++i) {
+        const qsizetype ponto = texto.indexOf(QLatin1Char('.'));
+        if (ponto < 0) {
+            linhas << QString();
+            continue;
+        }
+        linhas << texto.left(ponto + 1).trimmed().left(70);
+        texto.remove(0, ponto + 1);
+    }
+    return linhas;
+}
+
+void MontarBoleto(const QVariantMap &Mapa, const TContextoBoleto &ctx, const QString &NossoNumero, TgbTitulo &b,
+                  TMontagemBoleto &m) {
+    const Linha r(Mapa);
+    const Linha cedente(ctx.DadosCedente);
+    const Linha agencia(ctx.Agencia);
+    const qint64 banco = r.I("CODIGO_BANCO");
+    const QString correspondente = r.S("BANCO_CORRESPONDENTE");
+    const QString metodo = ctx.MetodoFaturamento;
+    const bool opcao2 = ctx.OpcaoValor == 2;
+    auto &conta = b.Cedente.ContaBancaria;
+
+    if (!r.Nulo("LOCAL_PAGAMENTO")) b.LocalPagamento = r.S("LOCAL_PAGAMENTO");
+    else if (banco == 341) b.LocalPagamento = QStringLiteral("APÓS O VENCIMENTO PAGUE SOMENTE NO ITAÚ");
+    else b.LocalPagamento = r.S("CIDADE");
+    b.Cedente.LinhaDigitavelRecibPagador = r.S("LINHA_DIGITAVEL_RECIB_PAGADOR");
+    b.DataVencimento = r.D("DATA_VENCIMENTO");
+    b.DataJuliana = r.S("VENCIMENTO_JULIANO");
+    b.Parcela = r.S("PARCELA");
+    b.TipoIdentificadorBoleto = r.I("TIPO_IDENTIFICADOR_BOLETO");
+    b.CobrancaRegistrada = r.I("COBRANCA_REGISTRADA");
+    conta.Banco.SetCodigo(banco == 107 || banco == 741 ? QStringLiteral("237") : QString::number(banco));
+
+    b.Cedente.Nome = r.S("NOME_CEDENTE").isEmpty() ? cedente.S("CEDENTE") : r.S("NOME_CEDENTE");
+    if (banco == 604) b.Cedente.Nome = r.S("NOME_BENEFICIARIO");
+    if (r.I("IMPRIME_ENDERECO_CEDENTE") == 1) b.Cedente.EnderecoCedente = r.S("ENDERECO_CEDENTE");
+    b.Cedente.IdentificacaoEmpresa = r.S("IDENTIFICACAO_EMPRESA_COBRANCA");
+    b.Cedente.CodigoEmpresaBanco = r.S("CODIGO_EMPRESA_BANCO");
+
+    const QString codigoCedente = r.S("CODIGO_CEDENTE");
+    if (banco == 707) {
+        b.Cedente.CodigoCedente = Zeros(r.S("CODIGO_CEDENTE_DAYCOVAL"), 9);
+        b.Cedente.DigitoCodigoCedente = r.S("DIGITO_CEDENTE_DAYCOVAL");
+        b.Cedente.CodigoConvenio = r.S("OPERACAO_DAYCOVAL");
+    } else {
+        b.Cedente.CodigoCedente = Zeros(codigoCedente, banco == 33 && codigoCedente.size() <= 7 ? 7 : 9);
+        b.Cedente.DigitoCodigoCedente = r.S("DIGITO_CEDENTE");
+        b.Cedente.CodigoConvenio = banco == 224 ? r.S("OPERACAO_DAYCOVAL") : r.S("CODIGO_EMPRESA_BANCO");
+    }
+    // Banco do Brasil's agreement is the head of the slip number it numbers.
+    if (banco == 1) b.Cedente.CodigoConvenio = NossoNumero.left(NossoNumero.size() == 17 ? 7 : 6);
+    b.Cedente.Cedente7posicoes = banco == 104 && codigoCedente.size() == 7;
+
+    conta.NumeroConta = r.S("CONTA_CORRENTE_DEFAULT");
+    conta.DigitoConta = r.S("DIGITO_CONTA_CORRENTE_DEFAULT");
+    conta.TipoConta = r.S("TIPO_CONTA");
+    conta.BancoCorrespondente = correspondente;
+    conta.UsoBanco = r.S("USO_BANCO_COBRANCA");
+    conta.ImprimirDigitoBoleto = r.I("IMPRIME_DIGITO_VERIFICADOR");
+    conta.CIP = r.S("CIP");
+    conta.NossoNumeroRegraPadrao = r.I("NOSSO_NUMERO_REGRA_PADRAO");
+    conta.BoletoResponsabilidade = r.Nulo("BOLETO_RESPONSABILIDADE") ? QStringLiteral("B") : r.S("BOLETO_RESPONSABILIDADE");
+    b.AceiteDocumento = r.S("ACEITE_COBRANCA") == QLatin1String("S") ? adSim : adNao;
+    if (banco == 246 || banco == 643) b.Cedente.CodigoConvenio = r.S("CODIGO_CONVENIO_PAGAMENTO");
+    if (banco == 453) {
+        const QString id = r.S("IDENTIFICACAO_EMPRESA_COBRANCA");
+        conta.TipoContrato = id.mid(4, 2);
+        conta.NumeroContrato = id.mid(6, 7);
+        conta.DigitoContrato = id.mid(13, 1);
+    }
+    if (correspondente == QLatin1String("320")) {
+        b.Cedente.RazaoSocial = cedente.S("CEDENTE");
+        b.Cedente.NumeroCPFCGC = FormataNumero15(cedente.S("CGC"));
+        b.Cedente.Endereco.Rua = cedente.S("ENDERECO");
+        b.Cedente.Endereco.CEP = cedente.S("CEP");
+        b.Cedente.Endereco.Bairro = cedente.S("BAIRRO");
+        b.Cedente.Endereco.Cidade = cedente.S("CIDADE");
+        b.Cedente.Endereco.Estado = cedente.S("UF");
+    }
+    if (conta.Banco.Codigo() == QLatin1String("399") && r.I("COBRANCA_REGISTRADA") == 0) {
+        b.Cedente.Endereco.Rua = r.S("ENDERECO_CEDENTE");
+        b.Cedente.Endereco.Complemento = r.S("COMPLEMENTO_CEDENTE");
+    }
+
+    conta.CodigoAgencia = agencia.S("CODIGO_AGENCIA_DEFAULT");
+    conta.DigitoAgencia = agencia.S("DIGITO_AGENCIA_DEFAULT");
+    conta.CodigoAgenciaCorrespondente = agencia.S("CODIGO_AGENCIA_CORRESPONDENTE");
+    conta.DigitoAgenciaCorrespondente = agencia.S("DIGITO_AGENCIA_CORRESPONDENTE");
+    conta.NumeroContaCorrespondente = agencia.S("NUMERO_CONTA_CORRESPONDENTE");
+    conta.DigitoContaCorrespondente = agencia.S("DIGITO_CONTA_CORRESPONDENTE");
+    conta.PostoAgencia = agencia.S("POSTO_AGENCIA");
+    m.PostoAgencia = agencia.S("POSTO_AGENCIA");
+    m.DadosAgencia = QStringList{agencia.S("CODIGO_AGENCIA_DEFAULT"),        agencia.S("DIGITO_AGENCIA_DEFAULT"),
+                                 agencia.S("CODIGO_AGENCIA_CORRESPONDENTE"), agencia.S("DIGITO_AGENCIA_CORRESPONDENTE"),
+                                 agencia.S("NUMERO_CONTA_CORRESPONDENTE"),   agencia.S("DIGITO_CONTA_CORRESPONDENTE")}
+                         .join(QLatin1Char('|'));
+
+    b.DataDocumento = r.D("DATA_EMISSAO");
+    b.NumeroDocumento = NomeArquivoValido(r.S("NUMERO_TITULO"));
+    b.DataProcessamento = QDate::currentDate();
+    b.NossoNumero = NossoNumero;
+
+    const bool registrada = r.I("COBRANCA_REGISTRADA") == 1;
+    const bool tipoCarteira0 = r.I("TIPO_COBRANCA_CARTEIRA") == 0;
+    if (r.Nulo("CARTEIRA_IMPRESSAO")) {
+        if (banco == 453) b.Carteira = QStringLiteral("CS-46");
+        else if (banco == 422 && metodo == QLatin1String("METODO_H")) b.Carteira = QStringLiteral("02");
+        else if (banco == 399) b.Carteira = registrada ? QStringLiteral("CSB") : QStringLiteral("CNR");
+        else if (banco == 741) b.Carteira = QStringLiteral("19");
+        else b.Carteira = r.S("CARTEIRA");
+    } else {
+        if (banco == 741) b.Carteira = QStringLiteral("19");
+        else if (banco == 399 && registrada && tipoCarteira0) b.Carteira = QStringLiteral("CSB");
+        else if (banco == 399 && r.I("COBRANCA_REGISTRADA") == 0 && tipoCarteira0) b.Carteira = QStringLiteral("CNR");
+        else b.Carteira = r.S("CARTEIRA_IMPRESSAO");
+    }
+
+    const data::Currency valor = r.C("VALOR");
+    b.ValorDocumento = valor;
+    if (!opcao2) {
+        if (metodo != QLatin1String("METODO_C") && metodo != QLatin1String("METODO_H") &&
+            metodo != QLatin1String("METODO_E")) {
+            b.DataDesconto = r.D("DATA_DESCONTO");
+            b.ValorDesconto = r.C("VALOR_DESCONTO");
+        } else {
+            b.ValorAbatimento = r.C("VALOR_DESCONTO");
+            if (metodo == QLatin1String("METODO_E")) b.DataAbatimento = r.D("DATA_DESCONTO");
+        }
+        b.ValorMoraJuros = ctx.CalculoMora != QLatin1String("METODO_C")
+                               ? r.C("MORA_DIARIA")
+                               : valor.Multiplica(r.C("MORA_DIARIA")).Divide(100);
+    }
+
+    b.GeraObsevacaoPadraoVariaveis = 0;
+    b.Instrucoes.clear();
+    if (ctx.Observacao.isValid() && !ctx.Observacao.isNull()) {
+        if (correspondente != QLatin1String("320")) b.Instrucoes << QStringLiteral("  ");
+        b.GeraObsevacaoPadraoVariaveis = ctx.GerarObsPadraoVariaveis;
+        b.Instrucoes << ctx.ObservacaoSubstituida;
+        m.ObservacaoUsada = true;
+    }
+    m.Observacao = ctx.Observacao.toString();
+
+    const QString especie = r.S("ESPECIE_BOLETO").trimmed();
+    if (especie == QLatin1String("DM")) b.EspecieDocumento = edDuplicataMercantil;
+    else if (especie == QLatin1String("DMI")) b.EspecieDocumento = edDuplicataMercantialIndicacao;
+
+    const QString multa = r.S("MULTA");
+    if (metodo == QLatin1String("METODO_B") && r.I("EMPRESA_LOCAL") == 1) {
+        b.Instrucoes << QStringLiteral("  ")
+                     << (valor > data::Currency::FromCents(30000)
+                             ? QStringLiteral("PROTESTAR APOS 05 DIAS CORRIDOS DO VENCIMENTO")
+                             : QStringLiteral("PROTESTAR APOS 20 DIAS CORRIDOS DO VENCIMENTO"))
+                     << QStringLiteral("  ") << QStringLiteral("C.N.P.J./CEDENTE - ") + cedente.S("CGC")
+                     << QStringLiteral("  ");
+        if (!m.ObservacaoUsada) b.Instrucoes << QStringLiteral("  ") << QStringLiteral("  ");
+        b.Instrucoes << QStringLiteral("(") + r.S("CODIGO_CLIENTE_REPRESENTANTE") + QStringLiteral(") (NF: ") +
+                            QString::number(r.I("NOTA_SAIDA")) + QStringLiteral(")");
+    } else if (metodo != QLatin1String("METODO_E") || m.ObservacaoUsada) {
+        if (metodo == QLatin1String("METODO_H") && banco == 107) {
+            b.EspecieDocumento = edFatura;
+            if (!opcao2)
+                b.Instrucoes << QStringLiteral("Após o vencimento cobrar R$") + gbFormatarValor(r.C("MULTA").Multiplica(valor)) +
+                                    QStringLiteral(" diários, referentes a mora.");
+            b.Instrucoes << QStringLiteral(
+                "Crédito empenhado ao banco BBM o pagamento somente pode ser feito por este boleto.");
+        }
+    } else if (banco == 453) {
+        b.EspecieDocumento = edFatura;
+        if (!opcao2) b.Instrucoes << QStringLiteral("Apos o vencimento cobrar ") + multa + QStringLiteral("%");
+        b.Instrucoes << QStringLiteral("Sujeito a protesto apos 05 dias do vencimento");
+    } else if (correspondente != QLatin1String("320")) {
+        b.EspecieDocumento = edFatura;
+        if (banco != 1) {
+            if (!opcao2) b.Instrucoes << QStringLiteral("Apos o vencimento cobrar ") + multa + QStringLiteral("%");
+            b.Instrucoes << QStringLiteral("***Ordem de pagamento nao quita o boleto***");
+            if (!ctx.ObservacaoDiasProtesto)
+                b.Instrucoes << QStringLiteral("Sujeito a protesto apos 03 dias do vencimento");
+        }
+    }
+    if (opcao2)
+        b.Instrucoes << QStringLiteral(
+                            "ESTE BOLETO DESTINA-SE A PAGAMENTO EXCLUSIVO ATÉ A DATA EXPRESSA NO CAMPO VENCIMENTO.")
+                     << QStringLiteral("VALOR COBRADO ATUALIZADO COM JUROS, MULTA E DEDUÇÕES DEVIDOS.");
+
+    b.Sacado.Nome = r.S("NOME_CLIENTE");
+    if (r.S("TIPO_INSCRICAO") != QLatin1String("F")) {
+        b.Sacado.TipoInscricao = tiPessoaJuridica;
+        b.Sacado.NumeroCPFCGC = FormataNumero15(r.S("CNPJ_CLIENTE"));
+    } else {
+        b.Sacado.TipoInscricao = tiPessoaFisica;
+        b.Sacado.NumeroCPFCGC = r.S("CNPJ_CLIENTE");
+    }
+    b.Sacado.Endereco.Rua = r.S("ENDERECO");
+    b.Sacado.Endereco.CEP = r.S("CEP");
+    b.Sacado.Endereco.Bairro = r.S("BAIRRO");
+    b.Sacado.Endereco.Cidade = r.S("CIDADE");
+    b.Sacado.Endereco.Estado = r.S("UF");
+
+    b.DescontoAbatimento = ctx.DescontoAbatimentoBoleto != 1 || ctx.ObservacaoValorAbatimento
+                               ? data::Currency()
+                               : r.C("DESCONTO_ABATIMENTO");
+    if (!r.Nulo("BANCO_CORRESPONDENTE") || r.I("IMPRIME_SACADOR_AVALISTA") == 1) {
+        b.SacadoAvalista.Nome = r.S("SACADOR_AVALISTA");
+        b.SacadoAvalista.NumeroCPFCGC = TF_eDocImpressaoBoleto::FormataDocumentoAvalista(r.S("SACADOR_AVALISTA_CNPJ"));
+    }
+    if (ctx.TemParametrosFinanceiro) b.ImprimeComprovanteEntrega = ctx.ImprimeComprovanteEntrega == 1 ? aSim : aNao;
+
+    m.LocalPagamento = b.LocalPagamento.left(70);
+    if (!ctx.ObservacaoSubstituida.trimmed().isEmpty() && m.ObservacaoUsada) {
+        m.LinhasInstrucao = LinhasDaObservacao(ctx.ObservacaoSubstituida);
+    } else {
+        m.LinhasInstrucao.clear();
+        for (int i = 0; i < 8; ++i) m.LinhasInstrucao << b.Instrucoes.value(i).left(70);
+    }
 }

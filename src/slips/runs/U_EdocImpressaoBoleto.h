@@ -12,6 +12,53 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
+
+class TgbTitulo;
+
+// What building one slip reads besides the title's row: the run's settings,
+// the beneficiary company, the branch row of the account and the remark.
+struct TContextoBoleto {
+    qint64 OpcaoValor = 0;       // 0 the title's amount, 1 open, 2 updated at the base date
+    QString MetodoFaturamento;   // "METODO_B", "METODO_C", "METODO_E", "METODO_H"…
+    QString CalculoMora;         // "METODO_C": the daily interest is a percentage
+    // The beneficiary company (CEDENTE, CGC, ENDERECO, CEP, BAIRRO, CIDADE, UF).
+    QVariantMap DadosCedente;
+    // The branch data of the account and of its correspondent
+    // (CODIGO_AGENCIA_DEFAULT, DIGITO_AGENCIA_DEFAULT, CODIGO_AGENCIA_CORRESPONDENTE,
+    // DIGITO_AGENCIA_CORRESPONDENTE, NUMERO_CONTA_CORRESPONDENTE,
+    // DIGITO_CONTA_CORRESPONDENTE, POSTO_AGENCIA).
+    QVariantMap Agencia;
+    qint64 DescontoAbatimentoBoleto = 0; // the sales settings: 1 prints the instructions' rebate
+    bool TemParametrosFinanceiro = false;
+    qint64 ImprimeComprovanteEntrega = 0;
+    // The account's remark (null: none) with its tags already replaced, and
+    // what the replacement found.
+    QVariant Observacao;
+    QString ObservacaoSubstituida;
+    qint64 GerarObsPadraoVariaveis = 0;
+    bool ObservacaoValorAbatimento = false;
+    bool ObservacaoDiasProtesto = false;
+};
+
+// What building one slip leaves beside the slip.
+struct TMontagemBoleto {
+    QString DadosAgencia, PostoAgencia; // "|"-joined branch data and the outpost
+    QString Observacao;                 // the remark as stored
+    bool ObservacaoUsada = false;
+    QString LocalPagamento;             // the payment place, at most 70 characters
+    QStringList LinhasInstrucao;        // eight lines of at most 70 characters
+};
+
+// Fills a fresh slip from a row of the title list (column names upper-case)
+// and the slip number the database gave the title: beneficiary, account,
+// branch, payer, guarantor, portfolio, amounts and the instruction lines, by
+// the bank's and the billing method's rules. Reads nothing else.
+void MontarBoleto(const QVariantMap &Linha, const TContextoBoleto &Contexto, const QString &NossoNumero,
+                  TgbTitulo &Boleto, TMontagemBoleto &Montagem);
+// The eight stored instruction lines of a remark: its sentences up to each
+// ".", trimmed and cut to 70 characters; what follows the last "." is left out.
+QStringList LinhasDaObservacao(const QString &Observacao);
 
 class TF_eDocImpressaoBoleto {
 public:
