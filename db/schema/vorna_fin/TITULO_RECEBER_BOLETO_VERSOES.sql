@@ -33,3 +33,48 @@ ALTER TABLE vorna_fin.conta_corrente
   ADD COLUMN IF NOT EXISTS quantidade_resta_msg numeric(10) DEFAULT 0,
   ADD COLUMN IF NOT EXISTS flag_mensagem        numeric(1) DEFAULT 0;
 
+
+-- What an account prints on its slips: the beneficiary's name and codes at
+-- the bank, the printing switches, the guarantor, the portfolio.
+ALTER TABLE vorna_fin.conta_corrente
+  ADD COLUMN IF NOT EXISTS nome_cedente                   varchar(100),
+  ADD COLUMN IF NOT EXISTS nome_beneficiario              varchar(100),
+  ADD COLUMN IF NOT EXISTS codigo_cedente                 varchar(20),
+  ADD COLUMN IF NOT EXISTS digito_cedente                 varchar(2),
+  ADD COLUMN IF NOT EXISTS codigo_empresa_banco           varchar(20),
+  ADD COLUMN IF NOT EXISTS identificacao_empresa_cobranca varchar(20),
+  ADD COLUMN IF NOT EXISTS codigo_convenio_pagamento      varchar(20),
+  ADD COLUMN IF NOT EXISTS operacao_daycoval              varchar(20),
+  ADD COLUMN IF NOT EXISTS tipo_conta                     varchar(5),
+  ADD COLUMN IF NOT EXISTS uso_banco_cobranca             varchar(20),
+  ADD COLUMN IF NOT EXISTS imprime_digito_verificador     numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS nosso_numero_regra_padrao      numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS aceite_cobranca                varchar(1) DEFAULT 'N',
+  ADD COLUMN IF NOT EXISTS utiliza_cobrebemx              numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS linha_digitavel_recib_pagador  varchar(1),
+  ADD COLUMN IF NOT EXISTS imprime_endereco_cedente       numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS imprime_sacador_avalista       numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS sacador_avalista               varchar(100),
+  ADD COLUMN IF NOT EXISTS sacador_avalista_cnpj          varchar(20),
+  ADD COLUMN IF NOT EXISTS cip                            varchar(3),
+  ADD COLUMN IF NOT EXISTS boleto_responsabilidade        varchar(1),
+  ADD COLUMN IF NOT EXISTS carteira                       varchar(5),
+  ADD COLUMN IF NOT EXISTS carteira_impressao             varchar(5);
+
+-- The bank's payment place and what its slips take as document number ("P"
+-- the sales order, "N" the invoice, else the title's number).
+ALTER TABLE vorna_fin.banco
+  ADD COLUMN IF NOT EXISTS local_pagamento         varchar(100),
+  ADD COLUMN IF NOT EXISTS numero_documento_boleto varchar(1);
+
+-- What a collection kind puts on its slips.
+ALTER TABLE vorna_fin.especie_cobranca
+  ADD COLUMN IF NOT EXISTS especie_boleto               varchar(5) DEFAULT 'DM',
+  ADD COLUMN IF NOT EXISTS tipo_identificador_boleto    numeric(2) DEFAULT 4,
+  ADD COLUMN IF NOT EXISTS cobranca_registrada          numeric(1) DEFAULT 1,
+  ADD COLUMN IF NOT EXISTS nao_emite_boleto_faturamento numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS impressao_vencimento_fat     varchar(1),
+  ADD COLUMN IF NOT EXISTS desconto                     numeric(7,4) DEFAULT 0;
+
+-- The outpost of a branch (Sicredi).
+ALTER TABLE vorna_fin.agencia ADD COLUMN IF NOT EXISTS posto_agencia varchar(5);

@@ -4,6 +4,7 @@
 #include "frame/U_Rotinas_Formatacao.h"
 #include "frame/U_Rotinas_Interface.h"
 #include "platform/data/Data.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/os/Shell.h"
 #include "slips/gbBoleto.h"
 
@@ -431,4 +432,207 @@ void MontarBoleto(const QVariantMap &Mapa, const TContextoBoleto &ctx, const QSt
         m.LinhasInstrucao.clear();
         for (int i = 0; i < 8; ++i) m.LinhasInstrucao << b.Instrucoes.value(i).left(70);
     }
+}
+
+// ---------------------------------------------------------------- the run
+
+namespace {
+
+// The titles of a run, one row per title: the client, the bank, the account
+// (the title's own, else the bank's default one) and its branch, the
+// collection kind. The amount by OPCAO_VALOR; the due date the base date for
+// option 2.
+const char *const kListaTitulos = R"sql(
+SELECT t.sequencial_titulo_receber, t.data_emissao, t.numero_titulo, t.numero_titulo_banco,
+       CASE WHEN :OPCAO_VALOR = 2 THEN CAST(:DATA_BASE AS date)
+            WHEN ec.impressao_vencimento_fat = 'O' THEN coalesce(t.data_vencimento_original, t.data_vencimento)
+            ELSE t.data_vencimento END AS data_vencimento,
+       coalesce(CASE WHEN :OPCAO_VALOR = 0 THEN t.valor
+                     WHEN :OPCAO_VALOR = 1 THEN pkg_titulo_receber.valor_aberto(t.sequencial_titulo_receber,
+                          CASE WHEN coalesce(t.codigo_indice, 1) = 1 THEN localtimestamp(0)
+                               ELSE CAST(:DATA_BASE AS timestamp) END)
+                     ELSE pkg_titulo_receber.valor_atualizado(t.sequencial_titulo_receber, CAST(:DATA_BASE AS date))
+                END, 0) AS valor,
+       t.desconto, t.data_desconto, t.mora_diaria, t.codigo_empresa, t.codigo_empresa_local AS empresa_local,
+       cli.razao_social AS nome_cliente, cli.tipo_pessoa AS tipo_inscricao,
+       translate(cli.cgc, './-', '') AS cnpj_cliente,
+       cli.endereco || CASE WHEN cli.numero IS NULL THEN '' ELSE ', ' || cli.numero END AS endereco,
+       cli.bairro, vorna.so_numero(cli.cep) AS cep, cli.cidade, cli.uf,
+       t.codigo_cliente || '/' || coalesce(t.codigo_representante::text, '') AS codigo_cliente_representante,
+       t.codigo_banco, coalesce(bc.local_pagamento, b.local_pagamento) AS local_pagamento,
+       cc.carteira, cc.carteira_impressao, ec.especie_boleto, cc.nome_cedente, cc.nome_beneficiario,
+       cc.imprime_endereco_cedente,
+       CASE WHEN cc.imprime_endereco_cedente = 1
+            THEN a.endereco || ' - ' || coalesce(a.cidade, '') || ' - ' || coalesce(a.uf, '')
+            ELSE e.endereco || ', ' || coalesce(e.numero, '') || ' ' || coalesce(e.bairro, '') END AS endereco_cedente,
+       coalesce(ccr.imprime_sacador_avalista, cc.imprime_sacador_avalista) AS imprime_sacador_avalista,
+       coalesce(ccr.sacador_avalista, cc.sacador_avalista) AS sacador_avalista,
+       coalesce(ccr.sacador_avalista_cnpj, cc.sacador_avalista_cnpj, e.cnpj) AS sacador_avalista_cnpj,
+       cc.uso_banco_cobranca, cc.imprime_digito_verificador, cc.nosso_numero_regra_padrao, cc.aceite_cobranca,
+       cc.codigo_cedente, cc.digito_cedente, cc.codigo_empresa_banco, cc.identificacao_empresa_cobranca,
+       cc.sequencial_conta_corrente AS seq_conta_corrente_default, cc.numero_conta AS conta_corrente_default,
+       cc.digito_conta AS digito_conta_corrente_default, cc.tipo_conta, ec.multa,
+       t.seq_conta_correspondente, t.banco_correspondente, 0 AS desconto_abatimento,
+       coalesce(ec.tipo_identificador_boleto, 4) AS tipo_identificador_boleto,
+       coalesce(ec.cobranca_registrada, 1) AS cobranca_registrada,
+       CASE WHEN t.codigo_banco = 756 THEN '001' ELSE pkg_titulo_receber.parcela(t.numero_titulo)::text END AS parcela,
+       0 AS tipo_cobranca_carteira, coalesce(cc.utiliza_cobrebemx, 0) AS utiliza_cobrebemx,
+       coalesce(cc.cip, '000') AS cip, round(t.valor * coalesce(ec.multa, 0) / 100, 2) AS valor_multa,
+       coalesce(ccr.boleto_responsabilidade, cc.boleto_responsabilidade, 'B') AS boleto_responsabilidade,
+       cc.codigo_convenio_pagamento, cc.linha_digitavel_recib_pagador, t.supplier_codigo_autorizacao,
+       cc.operacao_daycoval, cc.codigo_cedente AS codigo_cedente_daycoval, cc.digito_cedente AS digito_cedente_daycoval,
+       coalesce(ec.nao_emite_boleto_faturamento, 0) AS nao_emite_boleto_faturamento,
+       coalesce(t.situacao_aprovacao, 'A') AS situacao_aprovacao,
+       round(t.valor * coalesce(t.desconto, 0) / 100, 2) AS valor_desconto,
+       NULL AS nota_saida
+  FROM vorna_fin.titulo_receber t
+  JOIN vorna_fin.especie_cobranca ec ON ec.id_especie_cobranca = t.id_especie_cobranca AND ec.tipo = 'CO'
+  LEFT JOIN vorna_fin.cliente cli ON cli.codigo_cliente = t.codigo_cliente
+  LEFT JOIN vorna_fis.empresa e ON e.codigo_empresa = t.codigo_empresa
+  LEFT JOIN vorna_fin.banco b ON b.codigo_banco = t.codigo_banco
+  LEFT JOIN vorna_fin.conta_corrente cc
+         ON cc.sequencial_conta_corrente = coalesce(t.sequencial_conta_corrente, b.sequencial_conta_corrente)
+  LEFT JOIN vorna_fin.agencia a ON a.sequencial_agencia = cc.sequencial_agencia
+  LEFT JOIN vorna_fin.conta_corrente ccr ON ccr.sequencial_conta_corrente = t.seq_conta_correspondente
+  LEFT JOIN vorna_fin.agencia acr ON acr.sequencial_agencia = ccr.sequencial_agencia
+  LEFT JOIN vorna_fin.banco bc ON bc.codigo_banco = acr.codigo_banco
+ WHERE t.data_baixa IS NULL
+/*CRITERIO-00(I)*/   AND t.sequencial_titulo_receber IN (SELECT k.numero FROM vorna.clausula_in k WHERE k.chave = 10) /*CRITERIO-00(F)*/
+/*CRITERIO-01(I)*/   AND t.sequencial_nota_saida IN (SELECT k.numero FROM vorna.clausula_in k WHERE k.chave = 9) /*CRITERIO-01(F)*/
+)sql";
+
+// The branch data of the account and of its correspondent.
+const char *const kAgenciaBoleto = R"sql(
+SELECT a.codigo_agencia AS codigo_agencia_default, a.digito_agencia AS digito_agencia_default,
+       cc.numero_conta AS numero_conta_default, cc.digito_conta AS digito_conta_default,
+       cc.prefixo_boleto AS prefixo_boleto_default,
+       ar.codigo_agencia AS codigo_agencia_correspondente, ar.digito_agencia AS digito_agencia_correspondente,
+       cr.numero_conta AS numero_conta_correspondente, cr.digito_conta AS digito_conta_correspondente,
+       cr.prefixo_boleto AS prefixo_boleto_correspondente,
+       coalesce(ar.posto_agencia, a.posto_agencia) AS posto_agencia
+  FROM (SELECT 1) x
+  LEFT JOIN vorna_fin.conta_corrente cc ON cc.sequencial_conta_corrente = :SEQUENCIAL_CONTA_CORRENTE
+  LEFT JOIN vorna_fin.agencia a ON a.sequencial_agencia = cc.sequencial_agencia
+  LEFT JOIN vorna_fin.conta_corrente cr ON cr.sequencial_conta_corrente = :SEQ_CONTA_CORRESPONDENTE
+  LEFT JOIN vorna_fin.agencia ar ON ar.sequencial_agencia = cr.sequencial_agencia
+)sql";
+
+// The current row, column names upper-cased.
+QVariantMap Registro(data::TQuery &q) {
+    QVariantMap m;
+    for (int i = 0; i < q.FieldCount(); ++i) {
+        data::TField *f = q.Fields(i);
+        m.insert(f->FieldName().toUpper(), f->IsNull() ? QVariant() : f->Value());
+    }
+    return m;
+}
+
+QVariant Nulo(const QVariant &v) { return v.isValid() && !v.isNull() ? v : QVariant(); }
+
+} // namespace
+
+TF_eDocImpressaoBoleto::TF_eDocImpressaoBoleto() {
+    const QVariant metodo = LeConfiguracao(QStringLiteral("calculo_faturamento"));
+    Metodo_Faturamento = metodo.isNull() ? QString() : metodo.toString();
+    Calculo_Mora = LeConfiguracao(QStringLiteral("calculo_mora")).toString();
+    Calculo_Multa = LeConfiguracao(QStringLiteral("calculo_multa")).toString();
+}
+
+void TF_eDocImpressaoBoleto::Erro(const QString &Mensagem) const {
+    if (ImpressaoBoletoPelaTelaTituloReceber) throw data::Exception(Mensagem);
+    ui::MessageDlg(Mensagem, ui::mtError, {ui::mbOK});
+    data::Abort();
+}
+
+QString TF_eDocImpressaoBoleto::GeraBoletoDoTitulo(const QVariantMap &Linha, const QString &Origem,
+                                                   qint64 OpcaoValor, const QString &Justificativa) {
+    Seq_Titulo = Linha.value(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).toLongLong();
+    Codigo_Banco = Linha.value(QStringLiteral("CODIGO_BANCO")).toLongLong();
+    auto agencia = Consulta(QString::fromUtf8(kAgenciaBoleto));
+    agencia->ParamByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"))
+        .SetValue(Nulo(Linha.value(QStringLiteral("SEQ_CONTA_CORRENTE_DEFAULT"))));
+    agencia->ParamByName(QStringLiteral("SEQ_CONTA_CORRESPONDENTE"))
+        .SetValue(Nulo(Linha.value(QStringLiteral("SEQ_CONTA_CORRESPONDENTE"))));
+    agencia->Open();
+    NumeroBoletoTitulo = GerarNossoNumero(Seq_Titulo);
+
+    // Each title reads the beneficiary and the settings of its own company.
+    const qint64 empresa = Linha.value(QStringLiteral("CODIGO_EMPRESA")).toLongLong();
+    TContextoBoleto ctx;
+    ctx.OpcaoValor = OpcaoValor;
+    ctx.MetodoFaturamento = Metodo_Faturamento;
+    ctx.CalculoMora = Calculo_Mora;
+    ctx.Agencia = Registro(*agencia);
+    auto cedente = Consulta(QStringLiteral(
+        "SELECT razao_social AS cedente, cnpj AS cgc, endereco || coalesce(', ' || numero, '') AS endereco, cep, "
+        "bairro, cidade, uf FROM vorna_fis.empresa WHERE codigo_empresa = :EMPRESA"));
+    cedente->ParamByName(QStringLiteral("EMPRESA")).SetValue(empresa);
+    cedente->Open();
+    if (!cedente->IsEmpty()) ctx.DadosCedente = Registro(*cedente);
+
+    TgbTitulo boleto; // a fresh slip per title: nothing of the previous one is kept
+    TMontagemBoleto montagem;
+    MontarBoleto(Linha, ctx, NumeroBoletoTitulo, boleto, montagem);
+    V_DadosAgenciaBoleto = montagem.DadosAgencia;
+    V_PostoAgencia = montagem.PostoAgencia;
+    V_ObservacaoBoleto = montagem.Observacao;
+    const QString linhaDigitavel = boleto.CodigoBarra()->LinhaDigitavel();
+    QStringList mensagem;
+    const QString arquivo = boleto.GerarPDF(QStringLiteral("X"), Origem, mensagem);
+    GravarBoletoGerado(arquivo, Origem, Seq_Titulo, data::Currency::Parse(Linha.value(QStringLiteral("VALOR")).toString()),
+                       Justificativa, linhaDigitavel, montagem.LinhasInstrucao, montagem.LocalPagamento, mensagem);
+    return arquivo;
+}
+
+bool TF_eDocImpressaoBoleto::GerarBoleto(const QString &Origem, const QString &Operacao, qint64 OpcaoValor,
+                                         const QDate &DataBase, const QString &Justificativa, bool regerar,
+                                         bool Enviar, bool SomenteLinhaDigitavel) {
+    Q_UNUSED(Operacao); // a stored slip is reused alike for sending, printing and viewing
+    boletos_.clear();
+    const bool faturamento = Origem == QLatin1String("A");
+    QString texto = QString::fromUtf8(kListaTitulos);
+    texto = AtivaTrechoTexto(texto, {QStringLiteral("CRITERIO-00"), QStringLiteral("CRITERIO-01")}, false);
+    texto = AtivaTrechoTexto(texto, {faturamento ? QStringLiteral("CRITERIO-01") : QStringLiteral("CRITERIO-00")}, true);
+    texto += faturamento ? QStringLiteral(" ORDER BY t.sequencial_nota_saida, t.sequencial_titulo_receber ")
+                         : QStringLiteral(" ORDER BY t.sequencial_titulo_receber ");
+    auto lista = Consulta(texto);
+    lista->ParamByName(QStringLiteral("OPCAO_VALOR")).SetValue(OpcaoValor);
+    lista->ParamByName(QStringLiteral("DATA_BASE")).SetValue(DataBase);
+    lista->Open();
+    if (lista->IsEmpty()) Erro(QStringLiteral("Não há boletos a serem impressos!"));
+    lista->First();
+    if (lista->FieldByName(QStringLiteral("SUPPLIER_CODIGO_AUTORIZACAO")).AsString().trimmed().isEmpty()) {
+        if (lista->FieldByName(QStringLiteral("CODIGO_BANCO")).IsNull())
+            Erro(QStringLiteral("O título referente a nota ") + lista->FieldByName(QStringLiteral("NOTA_SAIDA")).AsString() +
+                 QStringLiteral(" não esta relacionado a nenhum banco!"));
+        if (lista->FieldByName(QStringLiteral("CONTA_CORRENTE_DEFAULT")).IsNull())
+            Erro(QStringLiteral("Não existe Conta Corrente cadastrada no título e nenhuma conta default neste banco!"));
+    }
+
+    bool resultado = false, imprimeNoFim = false, adicionaNaLista = false;
+    for (; !lista->Eof(); lista->Next()) {
+        const QVariantMap linha = Registro(*lista);
+        if (linha.value(QStringLiteral("SITUACAO_APROVACAO")).toString() != QLatin1String("A") && !SomenteLinhaDigitavel)
+            Erro(QStringLiteral("Atenção! Não é permitido gerar Boleto de Títulos a Receber originados de Notas de "
+                                "Saída não autorizada!"));
+        const qint64 titulo = linha.value(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).toLongLong();
+        if (faturamento && Enviar && linha.value(QStringLiteral("NAO_EMITE_BOLETO_FATURAMENTO")).toLongLong() == 1) {
+            adicionaNaLista = false;
+        } else if (EnviaBoletoApenasSeNaoExistir == 1) {
+            adicionaNaLista = imprimeNoFim = !ExisteBoletoGerado(titulo);
+        } else if (EnviaBoletoApenasSeNaoExistir == 0) {
+            adicionaNaLista = imprimeNoFim = true;
+        }
+        V_DadosAgenciaBoleto.clear();
+        V_PostoAgencia.clear();
+        V_ObservacaoBoleto.clear();
+        if (!linha.value(QStringLiteral("SUPPLIER_CODIGO_AUTORIZACAO")).toString().trimmed().isEmpty()) regerar = false;
+        QString arquivo;
+        if (!regerar) arquivo = carregarBoleto(titulo);
+        if (regerar || arquivo.isEmpty()) arquivo = GeraBoletoDoTitulo(linha, Origem, OpcaoValor, Justificativa);
+        resultado = true;
+        if (adicionaNaLista) boletos_ << arquivo;
+    }
+    if (imprimeNoFim && Faturamento == 0) resultado = ImprimeBoletosGerados(boletos_);
+    return resultado;
 }

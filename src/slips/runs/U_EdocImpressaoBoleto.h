@@ -10,6 +10,7 @@
 
 #include "platform/data/Currency.h"
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
@@ -62,8 +63,36 @@ QStringList LinhasDaObservacao(const QString &Observacao);
 
 class TF_eDocImpressaoBoleto {
 public:
+    // Reads the installation's billing, interest and fine methods.
+    TF_eDocImpressaoBoleto();
+
+    // True: errors are raised as exceptions with the message (the receivable
+    // title screens collect them); False: an error dialog, then a silent abort.
+    bool ImpressaoBoletoPelaTelaTituloReceber = false;
     // 1: the merged slips of a run are printed; 0: opened for viewing.
     qint64 Imprimir = 1;
+    // 0: a run ends merging and printing its slips; any other value skips it.
+    qint64 Faturamento = 0;
+    // 1: a title whose slip is stored is left out of the print list and the
+    // run prints nothing at the end; 0: every title is printed.
+    qint64 EnviaBoletoApenasSeNaoExistir = 0;
+    bool VDivergenciaHomologacao = false;
+    QString Metodo_Faturamento, Calculo_Mora, Calculo_Multa;
+    // The slip last built: its number, bank, title, branch data and remark.
+    QString NumeroBoletoTitulo;
+    qint64 Codigo_Banco = 0, Seq_Titulo = 0;
+    QString V_DadosAgenciaBoleto, V_PostoAgencia, V_ObservacaoBoleto;
+
+    // The slips of the titles in key 10 of VORNA.CLAUSULA_IN (Origem "A": of
+    // the outgoing invoices in key 9), one per title in key order: a stored
+    // slip is reused unless regerar, else a new one is numbered, built, stored
+    // and added to the print list; the list is merged and opened or printed
+    // at the end. OpcaoValor 0 the title's amount, 1 its open balance, 2 its
+    // updated value due at DataBase. True when every title has its slip.
+    bool GerarBoleto(const QString &Origem, const QString &Operacao, qint64 OpcaoValor, const QDate &DataBase,
+                     const QString &Justificativa, bool regerar, bool Enviar, bool SomenteLinhaDigitavel);
+    // The slip files of the last run, in order.
+    const QStringList &BoletosDaExecucao() const { return boletos_; }
 
     // The title's slip number. The database numbers the title (a title that
     // has a number keeps it) in a transaction of its own when none is open,
@@ -96,4 +125,13 @@ public:
     // The digits of Texto as a number of at least 14 digits;
     // "000000000000000" when it holds none.
     static QString FormataDocumentoAvalista(const QString &Texto);
+
+private:
+    QStringList boletos_;
+    // Builds, stores and lists the slip of the current title-list row.
+    QString GeraBoletoDoTitulo(const QVariantMap &Linha, const QString &Origem, qint64 OpcaoValor,
+                               const QString &Justificativa);
+    // Reports by the screen's error mode: an exception, or a dialog and a
+    // silent abort.
+    [[noreturn]] void Erro(const QString &Mensagem) const;
 };

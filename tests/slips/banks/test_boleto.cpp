@@ -20,24 +20,12 @@ namespace {
 
 const bool registradas = (gbRegistrarClassesBanco(), true);
 
-QString Executa(const QString &programa, const QStringList &argumentos) {
-    QProcess p;
-    p.start(programa, argumentos);
-    if (!p.waitForFinished(60000)) return "(não terminou)";
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
+using slipstest::BarrasPdf;
+using slipstest::Executa;
 
 // The page's text with its runs of blanks folded to one.
 QString TextoPdf(const QString &pdf) {
     return Executa("pdftotext", {"-layout", pdf, "-"}).simplified();
-}
-
-// The codes the reader finds on the first page rendered at 150 dpi.
-QString BarrasPdf(const QString &pdf) {
-    QTemporaryDir dir;
-    Executa("pdftoppm", {"-r", "150", "-gray", "-png", "-f", "1", "-l", "1", pdf, dir.filePath("p")});
-    const QString png = QFileInfo::exists(dir.filePath("p-1.png")) ? dir.filePath("p-1.png") : dir.filePath("p-01.png");
-    return Executa("zbarimg", {"--raw", "-q", "-Sdisable", "-Si25.enable", png}).trimmed();
 }
 
 struct Pdf {

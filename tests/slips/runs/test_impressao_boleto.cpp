@@ -2,6 +2,7 @@
 // PDF kept and written back, the merge of a run's slips and the guarantor's
 // document number.
 #include "frame/FrameFixture.h"
+#include "slips/SlipsFixture.h"
 #include "slips/runs/U_EdocImpressaoBoleto.h"
 
 #include "frame/U_Rotinas_Interface.h"
@@ -16,6 +17,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 using frametest::Sql;
 using frametest::Valor;
@@ -45,6 +48,7 @@ class BoletosGravados : public frametest::DataBaseFixture {
 protected:
     void SetUp() override {
         DataBaseFixture::SetUp();
+        tela = std::make_unique<TF_eDocImpressaoBoleto>();
         testdb::Exec("DELETE FROM vorna_fin.titulo_receber_boleto WHERE sequencial_titulo_receber BETWEEN 8101 AND 8199");
         testdb::Exec("DELETE FROM vorna_fin.titulo_receber WHERE sequencial_titulo_receber BETWEEN 8101 AND 8199");
         testdb::Exec("DELETE FROM vorna_fin.conta_corrente WHERE sequencial_conta_corrente = 8101");
@@ -62,7 +66,7 @@ protected:
                      "(8101, 1, 'A1', 100, 8341, NULL, '.'), (8102, 1, 'A2', 100, 8341, NULL, NULL), "
                      "(8103, 1, 'A3', 100, 8237, NULL, '.'), (8104, 1, 'A4', 100, 8341, NULL, '555')");
     }
-    TF_eDocImpressaoBoleto tela;
+    std::unique_ptr<TF_eDocImpressaoBoleto> tela;
     QTemporaryDir dir;
 };
 
@@ -75,7 +79,7 @@ TEST_F(BoletosGravados, NossoNumeroPeloContadorDoBancoOuDaConta) {
     } casos[] = {{8101, "42"}, {8102, "43"}, {8103, "71"}, {8104, "555"}, {8101, "42"}};
     for (const auto &c : casos) {
         SCOPED_TRACE(c.titulo);
-        EXPECT_EQ(tela.GerarNossoNumero(c.titulo), c.numero);
+        EXPECT_EQ(tela->GerarNossoNumero(c.titulo), c.numero);
     }
     EXPECT_EQ(testdb::Scalar("SELECT numero_boleto FROM vorna_fin.banco WHERE codigo_banco = 8341").toInt(), 43);
     EXPECT_EQ(testdb::Scalar("SELECT numero_boleto FROM vorna_fin.conta_corrente WHERE sequencial_conta_corrente = 8101")
@@ -86,36 +90,36 @@ TEST_F(BoletosGravados, NossoNumeroPeloContadorDoBancoOuDaConta) {
 
 TEST_F(BoletosGravados, NossoNumeroDentroDaTransacaoDoChamadorEFalhaDesfeita) {
     dm->Database1->StartTransaction();
-    EXPECT_EQ(tela.GerarNossoNumero(8101), "42");
+    EXPECT_EQ(tela->GerarNossoNumero(8101), "42");
     EXPECT_TRUE(dm->Database1->InTransaction()); // the caller's, still open
     // A title without a bank: the error is raised and the caller's
     // transaction goes on with what it had.
     testdb::Exec("INSERT INTO vorna_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, valor) "
                  "VALUES (8105, 1, 10)");
-    EXPECT_THROW(tela.GerarNossoNumero(8105), data::Exception);
+    EXPECT_THROW(tela->GerarNossoNumero(8105), data::Exception);
     EXPECT_TRUE(dm->Database1->InTransaction());
-    EXPECT_EQ(tela.GerarNossoNumero(8102), "43");
+    EXPECT_EQ(tela->GerarNossoNumero(8102), "43");
     dm->Database1->Rollback();
     EXPECT_EQ(testdb::Scalar("SELECT numero_boleto FROM vorna_fin.banco WHERE codigo_banco = 8341").toInt(), 41);
     // Outside a transaction a failure leaves none open.
-    EXPECT_THROW(tela.GerarNossoNumero(8105), data::Exception);
+    EXPECT_THROW(tela->GerarNossoNumero(8105), data::Exception);
     EXPECT_FALSE(dm->Database1->InTransaction());
 }
 
 TEST_F(BoletosGravados, GravaECarregaONovo) {
-    EXPECT_FALSE(tela.ExisteBoletoGerado(8101));
+    EXPECT_FALSE(tela->ExisteBoletoGerado(8101));
     const QString antigo = Pdf(dir.filePath("Tit42A1antigo.pdf"), "antigo");
     const QString novo = Pdf(dir.filePath("Tit42A1novo.pdf"), "novo");
     const QString longa = QString(75, 'x');
-    ASSERT_TRUE(tela.GravarBoletoGerado(antigo, "M", 8101, data::Currency::Parse("100"), "", "LINHA ANTIGA",
+    ASSERT_TRUE(tela->GravarBoletoGerado(antigo, "M", 8101, data::Currency::Parse("100"), "", "LINHA ANTIGA",
                                         {"primeira"}, "", {"a", "b"}));
     testdb::Exec("UPDATE vorna_fin.titulo_receber_boleto SET data_criacao = data_criacao - interval '1 day' "
                  "WHERE sequencial_titulo_receber = 8101");
-    ASSERT_TRUE(tela.GravarBoletoGerado(novo, "A", 8101, data::Currency::Parse("123.456"), "reemissão",
+    ASSERT_TRUE(tela->GravarBoletoGerado(novo, "A", 8101, data::Currency::Parse("123.456"), "reemissão",
                                         "34191.09008 00000.000000 00000.000000 1 00000000012346",
                                         {"um", "dois", "três", "quatro", "cinco", "seis", "sete", "oito", "nove"},
                                         "", {"um", "dois"}));
-    EXPECT_TRUE(tela.ExisteBoletoGerado(8101));
+    EXPECT_TRUE(tela->ExisteBoletoGerado(8101));
     const auto linhas = testdb::Rows(
         "SELECT nome_arquivo, origem, valor_boleto, usuario_criacao, linha_instrucao_1, linha_instrucao_8, "
         "mensagem_completa, justificativa, data_criacao IS NOT NULL FROM vorna_fin.titulo_receber_boleto "
@@ -131,14 +135,14 @@ TEST_F(BoletosGravados, GravaECarregaONovo) {
     EXPECT_EQ(linhas[0][7].toString(), "reemissão");
     EXPECT_EQ(Valor(host, "SELECT linha_digitavel_boleto FROM vorna_fin.titulo_receber WHERE sequencial_titulo_receber = 8101"),
               "34191.09008 00000.000000 00000.000000 1 00000000012346");
-    EXPECT_THROW(tela.GravarBoletoGerado(dir.filePath("nao-existe.pdf"), "M", 8101, {}, "", "", {longa}, "", {}),
+    EXPECT_THROW(tela->GravarBoletoGerado(dir.filePath("nao-existe.pdf"), "M", 8101, {}, "", "", {longa}, "", {}),
                  data::Exception);
 
     // The newest is written back under its name, in the private folder; a
     // second load while the first file is there takes another name.
     QFile::remove(os::CaminhoTemporarioPrivado("Tit42A1novo.pdf"));
-    const QString a = tela.carregarBoleto(8101);
-    const QString b = tela.carregarBoleto(8101);
+    const QString a = tela->carregarBoleto(8101);
+    const QString b = tela->carregarBoleto(8101);
     EXPECT_EQ(a, os::CaminhoTemporarioPrivado("Tit42A1novo.pdf"));
     EXPECT_NE(a, b);
     QFile fa(a), fn(novo);
@@ -146,15 +150,15 @@ TEST_F(BoletosGravados, GravaECarregaONovo) {
     EXPECT_EQ(fa.readAll(), fn.readAll());
     QFile::remove(a);
     QFile::remove(b);
-    EXPECT_EQ(tela.carregarBoleto(8102), "");
-    EXPECT_FALSE(tela.ImprimeBoletoGerado(8102, true));
+    EXPECT_EQ(tela->carregarBoleto(8102), "");
+    EXPECT_FALSE(tela->ImprimeBoletoGerado(8102, true));
 }
 
 // A stored name that climbs out of the folder, or none at all, is written
 // inside the user's private folder.
 TEST_F(BoletosGravados, NomeGuardadoNaoSaiDaPastaPrivada) {
     const QString pdf = Pdf(dir.filePath("x.pdf"), "x");
-    ASSERT_TRUE(tela.GravarBoletoGerado(pdf, "M", 8102, {}, "", "", {}, "", {}));
+    ASSERT_TRUE(tela->GravarBoletoGerado(pdf, "M", 8102, {}, "", "", {}, "", {}));
     struct Caso {
         const char *nome, *inicio;
     } casos[] = {{"../../x.pdf", "x"}, {"/etc/cron.d/x.pdf", "x"}, {"", "Tit8102"}, {"   ", "Tit8102"}};
@@ -162,7 +166,7 @@ TEST_F(BoletosGravados, NomeGuardadoNaoSaiDaPastaPrivada) {
         SCOPED_TRACE(c.nome);
         testdb::Exec("UPDATE vorna_fin.titulo_receber_boleto SET nome_arquivo = $1 WHERE sequencial_titulo_receber = 8102",
                      {QString(c.nome)});
-        const QString caminho = tela.carregarBoleto(8102);
+        const QString caminho = tela->carregarBoleto(8102);
         ASSERT_FALSE(caminho.isEmpty());
         EXPECT_EQ(QFileInfo(caminho).absolutePath() + "/", os::PastaTemporariaPrivada());
         EXPECT_TRUE(QFileInfo(caminho).fileName().startsWith(c.inicio)) << caminho.toStdString();
@@ -171,22 +175,7 @@ TEST_F(BoletosGravados, NomeGuardadoNaoSaiDaPastaPrivada) {
     }
 }
 
-// The shell's verbs, recorded: "abrir arquivo" or "imprimir arquivo".
-class Shell {
-public:
-    Shell() {
-        os::DefineAcoesShell({[this](const QString &a) { return anota("abrir", a); },
-                              [this](const QString &a) { return anota("imprimir", a); }});
-    }
-    ~Shell() { os::DefineAcoesShell({}); }
-    QStringList feito;
-
-private:
-    bool anota(const QString &verbo, const QString &arquivo) {
-        feito << verbo + " " + QFileInfo(arquivo).fileName();
-        return true;
-    }
-};
+using Shell = slipstest::ShellGravado;
 
 TEST_F(BoletosGravados, JuntaOsBoletosDaExecucaoEAbreOuImprime) {
     const QStringList boletos{Pdf(dir.filePath("1.pdf"), "um"), Pdf(dir.filePath("2.pdf"), "dois"),
@@ -204,22 +193,22 @@ TEST_F(BoletosGravados, JuntaOsBoletosDaExecucaoEAbreOuImprime) {
                          "modo_emissao_documento_edoc) VALUES (8101, 'Operador', ' OPERADOR ', $1)",
                          {QString(c.modo)});
         Shell shell;
-        tela.Imprimir = c.imprimir;
-        EXPECT_TRUE(tela.ImprimeBoletosGerados(boletos));
+        tela->Imprimir = c.imprimir;
+        EXPECT_TRUE(tela->ImprimeBoletosGerados(boletos));
         EXPECT_EQ(shell.feito, QStringList{c.feito});
         EXPECT_EQ(Paginas(os::CaminhoTemporarioPrivado("Merge.pdf")), 3);
     }
     Shell shell;
-    EXPECT_FALSE(tela.ImprimeBoletosGerados({dir.filePath("nenhum.pdf")}));
+    EXPECT_FALSE(tela->ImprimeBoletosGerados({dir.filePath("nenhum.pdf")}));
     EXPECT_TRUE(shell.feito.isEmpty());
 }
 
 TEST_F(BoletosGravados, AbreOuImprimeOGuardado) {
-    ASSERT_TRUE(tela.GravarBoletoGerado(Pdf(dir.filePath("Tit555A4.pdf"), "x"), "M", 8104, {}, "", "", {}, "", {}));
+    ASSERT_TRUE(tela->GravarBoletoGerado(Pdf(dir.filePath("Tit555A4.pdf"), "x"), "M", 8104, {}, "", "", {}, "", {}));
     Shell shell;
-    EXPECT_TRUE(tela.ImprimeBoletoGerado(8104, true));
-    EXPECT_TRUE(tela.ImprimeBoletoGerado(8104, false));
-    EXPECT_FALSE(tela.ImprimeBoletoGerado(8103, true));
+    EXPECT_TRUE(tela->ImprimeBoletoGerado(8104, true));
+    EXPECT_TRUE(tela->ImprimeBoletoGerado(8104, false));
+    EXPECT_FALSE(tela->ImprimeBoletoGerado(8103, true));
     ASSERT_EQ(shell.feito.size(), 2);
     EXPECT_TRUE(shell.feito[0].startsWith("abrir Tit555A4"));
     EXPECT_TRUE(shell.feito[1].startsWith("imprimir Tit555A4"));

@@ -1,0 +1,183 @@
+// A slip run on a small fixture: the titles of key 10 numbered, built,
+// stored with their typeable lines, merged and opened; a stored slip reused;
+// the run's messages.
+#include "frame/FrameFixture.h"
+#include "slips/SlipsFixture.h"
+#include "slips/runs/U_EdocImpressaoBoleto.h"
+
+#include "frame/U_Rotinas_Banco.h"
+#include "platform/os/Shell.h"
+#include "platform/ui/ScriptedDialogs.h"
+
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using slipstest::BarrasPdf;
+using slipstest::Executa;
+
+// The 44 digits behind a typeable line.
+QString CodigoDaLinha(QString linha) {
+    linha.remove(' ').remove('.');
+    return linha.left(4) + linha.mid(32, 1) + linha.mid(33, 14) + linha.mid(4, 5) + linha.mid(10, 10) +
+           linha.mid(21, 10);
+}
+
+// Bank 341 numbering per bank from 1000; company 1 with its address; titles
+// 8301 and 8302 of client 8301 in collection kind 8301, due 28/12/2026.
+class RodadaBoletos : public frametest::DataBaseFixture {
+protected:
+    void SetUp() override {
+        DataBaseFixture::SetUp();
+        tela = std::make_unique<TF_eDocImpressaoBoleto>();
+        testdb::Exec("DELETE FROM vorna_fin.titulo_receber_boleto");
+        testdb::Exec("DELETE FROM vorna_fin.titulo_receber WHERE sequencial_titulo_receber BETWEEN 8301 AND 8399");
+        testdb::Exec("DELETE FROM vorna_fin.conta_corrente WHERE sequencial_conta_corrente = 8301");
+        testdb::Exec("DELETE FROM vorna_fin.agencia WHERE sequencial_agencia = 8301");
+        testdb::Exec("DELETE FROM vorna_fin.banco WHERE codigo_banco = 341");
+        testdb::Exec("DELETE FROM vorna_fin.especie_cobranca WHERE id_especie_cobranca = 8301");
+        testdb::Exec("DELETE FROM vorna_fin.cliente WHERE codigo_cliente = 8301");
+        testdb::Exec("INSERT INTO vorna_fis.empresa (codigo_empresa, razao_social, cnpj, endereco, numero, cidade, uf, cep) "
+                     "VALUES (1, 'Frigorífico Modelo Ltda', '12345678000195', 'Av. Industrial', '500', 'Campinas', "
+                     "'SP', '13000000') ON CONFLICT (codigo_empresa) DO UPDATE SET razao_social = EXCLUDED.razao_social");
+        testdb::Exec("INSERT INTO vorna_fin.banco (codigo_banco, nome, tipo_numeracao_boleto, numero_boleto) "
+                     "VALUES (341, 'Itaú', 'B', 1000)");
+        testdb::Exec("INSERT INTO vorna_fin.agencia (sequencial_agencia, codigo_banco, codigo_agencia, digito_agencia) "
+                     "VALUES (8301, 341, '0057', '1')");
+        testdb::Exec("INSERT INTO vorna_fin.conta_corrente (sequencial_conta_corrente, sequencial_agencia, codigo_empresa, "
+                     "numero_conta, digito_conta, codigo_cedente, digito_cedente, carteira) "
+                     "VALUES (8301, 8301, 1, '12345', '7', '12345', '7', '109')");
+        testdb::Exec("UPDATE vorna_fin.banco SET sequencial_conta_corrente = 8301 WHERE codigo_banco = 341");
+        testdb::Exec("INSERT INTO vorna_fin.especie_cobranca (id_especie_cobranca, descricao, tipo, codigo_banco, multa) "
+                     "VALUES (8301, 'Cobrança Itaú', 'CO', 341, 2)");
+        testdb::Exec("INSERT INTO vorna_fin.cliente (codigo_cliente, tipo_pessoa, cgc, razao_social, endereco, numero, "
+                     "bairro, cidade, uf, cep) VALUES (8301, 'J', '11.222.333/0001-81', 'Açougue Central', "
+                     "'Rua das Flores', '10', 'Centro', 'São Paulo', 'SP', '01310-100')");
+        testdb::Exec("INSERT INTO vorna_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, codigo_cliente, "
+                     "numero_titulo, data_emissao, data_vencimento, valor, codigo_banco, id_especie_cobranca) VALUES "
+                     "(8301, 1, 8301, '123/1', '2026-12-01', '2026-12-28', 1500.00, 341, 8301), "
+                     "(8302, 1, 8301, '123/2', '2026-12-01', '2027-01-28', 1500.00, 341, 8301)");
+        shell = std::make_unique<slipstest::ShellGravado>();
+        tela->ImpressaoBoletoPelaTelaTituloReceber = true;
+        tela->Imprimir = 0;
+    }
+    void TearDown() override {
+        shell.reset();
+        DataBaseFixture::TearDown();
+    }
+    void Titulos(std::initializer_list<qint64> chaves) {
+        LimpaClausulaIn(10);
+        for (qint64 k : chaves) InsereClausulaIn(10, k);
+    }
+    bool Gera(bool regerar) { return tela->GerarBoleto("M", "I", 0, QDate(2026, 12, 28), "", regerar, false, false); }
+    qint64 Guardados(qint64 titulo) {
+        return testdb::Scalar("SELECT count(*) FROM vorna_fin.titulo_receber_boleto WHERE sequencial_titulo_receber = $1",
+                              {titulo})
+            .toLongLong();
+    }
+    std::unique_ptr<TF_eDocImpressaoBoleto> tela;
+    std::unique_ptr<slipstest::ShellGravado> shell;
+};
+
+} // namespace
+
+TEST_F(RodadaBoletos, UmTituloNumeradoGuardadoEAberto) {
+    Titulos({8301});
+    ASSERT_TRUE(Gera(true));
+    EXPECT_EQ(tela->NumeroBoletoTitulo, "1001");
+    EXPECT_EQ(testdb::Scalar("SELECT numero_titulo_banco FROM vorna_fin.titulo_receber WHERE sequencial_titulo_receber = 8301")
+                  .toString(),
+              "1001");
+    const auto linhas = testdb::Rows("SELECT origem, valor_boleto, nome_arquivo, usuario_criacao, "
+                                     "length(boleto_impresso) > 0 FROM vorna_fin.titulo_receber_boleto "
+                                     "WHERE sequencial_titulo_receber = 8301");
+    ASSERT_EQ(linhas.size(), 1);
+    EXPECT_EQ(linhas[0][0].toString(), "M");
+    EXPECT_EQ(linhas[0][1].toString(), "1500.00");
+    EXPECT_TRUE(linhas[0][2].toString().startsWith("Tit1001123")); // slip number, then document number
+    EXPECT_EQ(linhas[0][3].toString(), "OPERADOR");
+    EXPECT_EQ(linhas[0][4].toString(), "t");
+    const QString linha =
+        testdb::Scalar("SELECT linha_digitavel_boleto FROM vorna_fin.titulo_receber WHERE sequencial_titulo_receber = 8301")
+            .toString();
+    ASSERT_EQ(linha.size(), 54);
+    EXPECT_TRUE(linha.startsWith("3419"));
+    ASSERT_EQ(tela->BoletosDaExecucao().size(), 1);
+    EXPECT_EQ(BarrasPdf(tela->BoletosDaExecucao().first()), CodigoDaLinha(linha));
+    EXPECT_EQ(shell->feito, QStringList{"abrir Merge.pdf"});
+    // Printing instead of viewing.
+    tela->Imprimir = 1;
+    shell->feito.clear();
+    ASSERT_TRUE(Gera(false));
+    EXPECT_EQ(shell->feito, QStringList{"imprimir Merge.pdf"});
+}
+
+// Without regerar a stored slip is handed out again: no number is drawn, no
+// row is added.
+TEST_F(RodadaBoletos, GuardadoReaproveitadoSemNumerar) {
+    Titulos({8301});
+    ASSERT_TRUE(Gera(true));
+    ASSERT_TRUE(Gera(false));
+    EXPECT_EQ(Guardados(8301), 1);
+    EXPECT_EQ(testdb::Scalar("SELECT numero_boleto FROM vorna_fin.banco WHERE codigo_banco = 341").toInt(), 1001);
+    // regerar builds it again: the title keeps its number, a second row is stored.
+    ASSERT_TRUE(Gera(true));
+    EXPECT_EQ(Guardados(8301), 2);
+    EXPECT_EQ(tela->NumeroBoletoTitulo, "1001");
+    // A title with an authorisation code is never rebuilt.
+    testdb::Exec("UPDATE vorna_fin.titulo_receber SET supplier_codigo_autorizacao = 'AUT1' WHERE sequencial_titulo_receber = 8301");
+    ASSERT_TRUE(Gera(true));
+    EXPECT_EQ(Guardados(8301), 2);
+}
+
+// Two titles: each numbered in turn, each slip of its own (nothing of the
+// first kept on the second), both merged into two pages.
+TEST_F(RodadaBoletos, DoisTitulosDoisBoletos) {
+    testdb::Exec("UPDATE vorna_fin.titulo_receber SET desconto = 10, data_desconto = '2026-12-20' "
+                 "WHERE sequencial_titulo_receber = 8301");
+    Titulos({8302, 8301});
+    ASSERT_TRUE(Gera(true));
+    ASSERT_EQ(tela->BoletosDaExecucao().size(), 2);
+    EXPECT_EQ(testdb::Scalar("SELECT numero_titulo_banco FROM vorna_fin.titulo_receber WHERE sequencial_titulo_receber = 8302")
+                  .toString(),
+              "1002");
+    const auto linhas = testdb::Rows("SELECT sequencial_titulo_receber, mensagem_completa FROM "
+                                     "vorna_fin.titulo_receber_boleto ORDER BY sequencial_titulo_receber");
+    ASSERT_EQ(linhas.size(), 2);
+    EXPECT_EQ(Executa("pdfinfo", {os::CaminhoTemporarioPrivado("Merge.pdf")}).contains(QRegularExpression("Pages:\\s+2")),
+              true);
+}
+
+TEST_F(RodadaBoletos, MensagensDaRodada) {
+    auto mensagem = [this](bool regerar) {
+        try {
+            Gera(regerar);
+        } catch (const data::Exception &e) {
+            return e.Message();
+        }
+        return QString("(sem erro)");
+    };
+    Titulos({});
+    EXPECT_EQ(mensagem(true), "Não há boletos a serem impressos!");
+    Titulos({8301});
+    testdb::Exec("UPDATE vorna_fin.titulo_receber SET situacao_aprovacao = 'P' WHERE sequencial_titulo_receber = 8301");
+    EXPECT_EQ(mensagem(true), "Atenção! Não é permitido gerar Boleto de Títulos a Receber originados de Notas de "
+                              "Saída não autorizada!");
+    EXPECT_EQ(Guardados(8301), 0);
+    testdb::Exec("UPDATE vorna_fin.titulo_receber SET situacao_aprovacao = NULL, codigo_banco = NULL "
+                 "WHERE sequencial_titulo_receber = 8301");
+    EXPECT_EQ(mensagem(true), "O título referente a nota  não esta relacionado a nenhum banco!");
+    // Outside the title screens the message is shown and the run ends silently.
+    tela->ImpressaoBoletoPelaTelaTituloReceber = false;
+    Titulos({});
+    ui::ScriptedDialogs dialogos;
+    EXPECT_THROW(Gera(true), data::EAbort);
+    EXPECT_EQ(dialogos.Texts(), QStringList{"Não há boletos a serem impressos!"});
+}
