@@ -1,0 +1,45 @@
+-- Slips of receivable titles: collection accounts of banks 341 (numbered per
+-- bank), 237 (per account, its range near its end), 104 and 001 (per account,
+-- the numbers the banks' layouts take), one collection kind and one title
+-- each, keys 9201 on; "erp-host boleto --titulos 9201,9202,9203,9204".
+UPDATE vorna_fin.banco SET tipo_numeracao_boleto = 'B', numero_boleto = 1000,
+       local_pagamento = 'PAGÁVEL EM QUALQUER BANCO ATÉ O VENCIMENTO' WHERE codigo_banco = 341;
+UPDATE vorna_fin.banco SET tipo_numeracao_boleto = 'C' WHERE codigo_banco IN (237, 104, 1);
+
+INSERT INTO vorna_fin.agencia (sequencial_agencia, codigo_banco, codigo_agencia, digito_agencia, nome, cidade, uf) VALUES
+  (9201, 341, '0057', '1', 'Rondonópolis Itaú', 'Rondonópolis', 'MT'),
+  (9202, 237, '3381', '2', 'Rondonópolis Bradesco Cobrança', 'Rondonópolis', 'MT'),
+  (9203, 104, '1234', NULL, 'Rondonópolis Caixa Cobrança', 'Rondonópolis', 'MT'),
+  (9204, 1,   '1606', '3', 'Rondonópolis BB Cobrança', 'Rondonópolis', 'MT');
+INSERT INTO vorna_fin.conta_corrente (sequencial_conta_corrente, sequencial_agencia, codigo_empresa, numero_conta,
+       digito_conta, nome, nome_cedente, codigo_cedente, digito_cedente, carteira, numero_boleto, nosso_numero_ini,
+       nosso_numero_fim, flag_mensagem, quantidade_resta_msg) VALUES
+  (9201, 9201, 1, '12345', '7', 'Itaú - Cobrança', 'Frigorífico Serra Azul Ltda', '12345', '7', '109', 0, NULL, NULL, 0, 0),
+  (9202, 9202, 1, '0000633', '4', 'Bradesco - Cobrança', 'Frigorífico Serra Azul Ltda', '0000633', '4', '09',
+   1990, 1, 2000, 1, 20),
+  (9203, 9203, 1, '654321', '0', 'Caixa - Cobrança', 'Frigorífico Serra Azul Ltda', '123456', '7', '14',
+   14000000000000000, NULL, NULL, 0, 0),
+  (9204, 9204, 1, '6809350', '1', 'BB - Cobrança', 'Frigorífico Serra Azul Ltda', '06809350', '1', '18',
+   12345600000, 12345600001, 12345699999, 0, 0);
+
+INSERT INTO vorna_fin.cliente (codigo_cliente, tipo_pessoa, cgc, razao_social, nome_fantazia, cep, endereco, numero,
+       bairro, cidade, uf) VALUES
+  (9201, 'J', '27.865.757/0001-02', 'Açougue Pantanal Ltda', 'Açougue Pantanal', '78700-100', 'Rua Dom Pedro II',
+   '1200', 'Centro', 'Rondonópolis', 'MT');
+INSERT INTO vorna_fin.especie_cobranca (id_especie_cobranca, descricao, tipo, codigo_banco, percentual_mora_diaria,
+       multa, especie_boleto) VALUES
+  (9201, 'Cobrança Itaú', 'CO', 341, 1, 2, 'DM'),
+  (9202, 'Cobrança Bradesco', 'CO', 237, 1, 2, 'DM'),
+  (9203, 'Cobrança Caixa', 'CO', 104, 1, 2, 'DM'),
+  (9204, 'Cobrança Banco do Brasil', 'CO', 1, 1, 2, 'DM');
+INSERT INTO vorna_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, codigo_empresa_local, codigo_cliente,
+       numero_titulo, data_emissao, data_vencimento, valor, codigo_indice, origem, manual, id_especie_cobranca,
+       codigo_banco, sequencial_conta_corrente, mora_diaria, usuario_criacao, data_criacao, numero_titulo_banco) VALUES
+  (9201, 1, 1, 9201, 'BL-9201', current_date, current_date + 20, 1250.00, 1, 'D', 1, 9201, 341, 9201, 1.25,
+   'OPERADOR', current_date, '.'),
+  (9202, 1, 1, 9201, 'BL-9202', current_date, current_date + 25, 3700.00, 1, 'D', 1, 9202, 237, 9202, 0,
+   'OPERADOR', current_date, '.'),
+  (9203, 1, 1, 9201, 'BL-9203', current_date, current_date + 30, 980.40, 1, 'D', 1, 9203, 104, 9203, 0,
+   'OPERADOR', current_date, '.'),
+  (9204, 1, 1, 9201, 'BL-9204', current_date, current_date + 35, 15000.00, 1, 'D', 1, 9204, 1, 9204, 0,
+   'OPERADOR', current_date, '.');
