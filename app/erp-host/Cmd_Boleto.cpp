@@ -6,6 +6,7 @@
 // slip number and typeable line. Financeiro → "Boletos de títulos a receber"
 // asks for the keys and views the slips. In "erp-host demo" it builds the
 // slips of the demo titles 9201-9204 without opening them.
+#include "erp-host/ConsoleDialogs.h"
 #include "erp-host/HostCommands.h"
 #include "erp-host/HostMenus.h"
 
@@ -83,12 +84,17 @@ int boletoCmd(HostContext &ctx, const QStringList &args) {
         return 2;
     }
     Say(QStringLiteral("Boletos dos títulos a receber:"));
+    // The range warnings are written out and closed.
+    ConsoleDialogs dialogos;
+    ui::IDialogs *anterior = ui::SetDialogs(&dialogos);
+    int rc = 1;
     try {
-        return Gera(titulos, operacao, regerar, !ctx.inDemo, true) ? 0 : 1;
+        rc = Gera(titulos, operacao, regerar, !ctx.inDemo, true) ? 0 : 1;
     } catch (const std::exception &e) {
         Say(QStringLiteral("  ") + QString::fromUtf8(e.what()));
-        return 1;
     }
+    ui::SetDialogs(anterior);
+    return rc;
 }
 
 const bool registrado = RegisterDemoCommand(

@@ -78,3 +78,11 @@ ALTER TABLE vorna_fin.especie_cobranca
 
 -- The outpost of a branch (Sicredi).
 ALTER TABLE vorna_fin.agencia ADD COLUMN IF NOT EXISTS posto_agencia varchar(5);
+
+-- The remark printed on every slip of a bank, or of an account that uses its
+-- own; tags in angle brackets take the title's data.
+ALTER TABLE vorna_fin.banco ADD COLUMN IF NOT EXISTS observacao_boleto varchar(2000);
+ALTER TABLE vorna_fin.conta_corrente
+  ADD COLUMN IF NOT EXISTS observacao_boleto          varchar(2000),
+  ADD COLUMN IF NOT EXISTS utiliza_observacao_boleto  numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS gerar_obs_padrao_variaveis numeric(1) DEFAULT 0;

@@ -7,6 +7,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/os/Shell.h"
 #include "slips/gbBoleto.h"
+#include "slips/runs/U_MensagemNossoNumero.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -484,7 +485,8 @@ SELECT t.sequencial_titulo_receber, t.data_emissao, t.numero_titulo, t.numero_ti
        coalesce(ec.nao_emite_boleto_faturamento, 0) AS nao_emite_boleto_faturamento,
        coalesce(t.situacao_aprovacao, 'A') AS situacao_aprovacao,
        round(t.valor * coalesce(t.desconto, 0) / 100, 2) AS valor_desconto,
-       NULL AS nota_saida
+       NULL AS nota_saida, ec.percentual_mora_diaria, CAST(NULL AS numeric) AS dias_protesto,
+       CAST(NULL AS text) AS data_protesto
   FROM vorna_fin.titulo_receber t
   JOIN vorna_fin.especie_cobranca ec ON ec.id_especie_cobranca = t.id_especie_cobranca AND ec.tipo = 'CO'
   LEFT JOIN vorna_fin.cliente cli ON cli.codigo_cliente = t.codigo_cliente
@@ -516,6 +518,45 @@ SELECT a.codigo_agencia AS codigo_agencia_default, a.digito_agencia AS digito_ag
   LEFT JOIN vorna_fin.conta_corrente cr ON cr.sequencial_conta_corrente = :SEQ_CONTA_CORRESPONDENTE
   LEFT JOIN vorna_fin.agencia ar ON ar.sequencial_agencia = cr.sequencial_agencia
 )sql";
+
+// The remark of the bank "BANCO", or of the account when it uses its own.
+const char *const kObservacaoBanco = R"sql(
+SELECT CASE WHEN cc.utiliza_observacao_boleto = 1 AND cc.observacao_boleto IS NOT NULL
+            THEN cc.observacao_boleto ELSE b.observacao_boleto END AS observacao_boleto,
+       CASE WHEN cc.utiliza_observacao_boleto = 1 THEN coalesce(cc.gerar_obs_padrao_variaveis, 0) ELSE 0 END
+         AS gerar_obs_padrao_variaveis
+  FROM vorna_fin.banco b
+  LEFT JOIN vorna_fin.conta_corrente cc ON cc.sequencial_conta_corrente = :SEQUENCIAL_CONTA_CORRENTE
+ WHERE b.codigo_banco = :BANCO
+)sql";
+
+// What the remark's tags read of the title: its first invoice and order, its
+// client and agent; empty where there is none or the reading fails.
+TDadosTagTitulo DadosTag(qint64 titulo) {
+    TDadosTagTitulo d;
+    try {
+        auto q = Consulta(QStringLiteral(
+            "SELECT (SELECT n.numero_nota FROM vorna_fin.relacionamento_titulo_receber r "
+            "          JOIN vorna_mat.nota_saida n ON n.sequencial_nota_saida = r.sequencial_nota_saida "
+            "         WHERE r.sequencial_titulo_receber = t.sequencial_titulo_receber "
+            "         ORDER BY r.sequencial_nota_saida LIMIT 1) AS numero_nota, "
+            "       (SELECT p.numero_pedido FROM vorna_fin.relacionamento_titulo_receber r "
+            "          JOIN vorna_ven.pedido p ON p.sequencial_pedido = r.sequencial_pedido "
+            "         WHERE r.sequencial_titulo_receber = t.sequencial_titulo_receber "
+            "         ORDER BY r.sequencial_pedido LIMIT 1) AS numero_pedido, "
+            "       t.codigo_cliente, t.codigo_representante "
+            "  FROM vorna_fin.titulo_receber t WHERE t.sequencial_titulo_receber = :T"));
+        q->ParamByName(QStringLiteral("T")).SetValue(titulo);
+        q->Open();
+        if (q->IsEmpty()) return d;
+        d.NumeroNota = q->Fields(0)->AsString();
+        d.NumeroPedido = q->Fields(1)->AsString();
+        d.CodigoCliente = q->Fields(2)->AsString();
+        d.CodigoAgente = q->Fields(3)->AsString();
+    } catch (const std::exception &) {
+    }
+    return d;
+}
 
 // The current row, column names upper-cased.
 QVariantMap Registro(data::TQuery &q) {
@@ -555,6 +596,14 @@ QString TF_eDocImpressaoBoleto::GeraBoletoDoTitulo(const QVariantMap &Linha, con
         .SetValue(Nulo(Linha.value(QStringLiteral("SEQ_CONTA_CORRESPONDENTE"))));
     agencia->Open();
     NumeroBoletoTitulo = GerarNossoNumero(Seq_Titulo);
+    // The range of the account that numbers the slip (the correspondent's when
+    // there is one) is checked; its warnings are shown and the slip is built
+    // in any case.
+    const QVariant bancoCorrespondente = Nulo(Linha.value(QStringLiteral("BANCO_CORRESPONDENTE")));
+    if (bancoCorrespondente.isValid())
+        VerificaFaixaNossoNumero(bancoCorrespondente, Nulo(Linha.value(QStringLiteral("SEQ_CONTA_CORRESPONDENTE"))));
+    else
+        VerificaFaixaNossoNumero(Codigo_Banco, Nulo(Linha.value(QStringLiteral("SEQ_CONTA_CORRENTE_DEFAULT"))));
 
     // Each title reads the beneficiary and the settings of its own company.
     const qint64 empresa = Linha.value(QStringLiteral("CODIGO_EMPRESA")).toLongLong();
@@ -569,6 +618,28 @@ QString TF_eDocImpressaoBoleto::GeraBoletoDoTitulo(const QVariantMap &Linha, con
     cedente->ParamByName(QStringLiteral("EMPRESA")).SetValue(empresa);
     cedente->Open();
     if (!cedente->IsEmpty()) ctx.DadosCedente = Registro(*cedente);
+
+    // The remark of the account (or of the bank), its tags replaced.
+    const QString correspondente = Linha.value(QStringLiteral("BANCO_CORRESPONDENTE")).toString().trimmed();
+    auto observacao = Consulta(QString::fromUtf8(kObservacaoBanco));
+    observacao->ParamByName(QStringLiteral("BANCO"))
+        .SetValue(correspondente.isEmpty() ? Codigo_Banco : correspondente.toLongLong());
+    observacao->ParamByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"))
+        .SetValue(Nulo(Linha.value(QStringLiteral("SEQ_CONTA_CORRENTE_DEFAULT"))));
+    observacao->Open();
+    ObservacaoValorAbatimento = ObservacaoDiasProtesto = 0;
+    if (!observacao->IsEmpty() && !observacao->FieldByName(QStringLiteral("OBSERVACAO_BOLETO")).IsNull()) {
+        const QString texto = observacao->FieldByName(QStringLiteral("OBSERVACAO_BOLETO")).AsString();
+        ctx.GerarObsPadraoVariaveis = observacao->FieldByName(QStringLiteral("GERAR_OBS_PADRAO_VARIAVEIS")).AsInteger();
+        bool abatimento = false, protesto = false;
+        ctx.Observacao = texto;
+        ctx.ObservacaoSubstituida = AplicarTags(texto, Linha, DadosTag(Seq_Titulo), ctx.GerarObsPadraoVariaveis,
+                                                OpcaoValor, abatimento, protesto);
+        ctx.ObservacaoValorAbatimento = abatimento;
+        ctx.ObservacaoDiasProtesto = protesto;
+        ObservacaoValorAbatimento = abatimento ? 1 : 0;
+        ObservacaoDiasProtesto = protesto ? 1 : 0;
+    }
 
     TgbTitulo boleto; // a fresh slip per title: nothing of the previous one is kept
     TMontagemBoleto montagem;
@@ -635,4 +706,134 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const QString &Origem, const QString &O
     }
     if (imprimeNoFim && Faturamento == 0) resultado = ImprimeBoletosGerados(boletos_);
     return resultado;
+}
+
+// ---------------------------------------------------------------- remark tags
+
+namespace {
+
+// "####0.00" (Brazilian decimal comma, no thousands) and ",0.00" (with them)
+// of a column read as a number; false when it is not one.
+bool Numero(const QVariantMap &m, const char *coluna, data::Currency &valor) {
+    const QVariant v = m.value(QLatin1String(coluna));
+    if (!v.isValid() || v.isNull()) {
+        valor = data::Currency();
+        return true;
+    }
+    bool ok = false;
+    QString texto = v.toString().trimmed();
+    texto.toDouble(&ok);
+    if (!ok) return false;
+    valor = data::Currency::Parse(texto);
+    return true;
+}
+QString SemMilhar(const data::Currency &v) { return gbFormatarValor(v).remove(QLatin1Char('.')); }
+
+QString Troca(QString texto, const char *tag, const QString &valor) {
+    return texto.replace(QLatin1String(tag), valor, Qt::CaseSensitive);
+}
+
+// A column as a date "dd/mm/yyyy"; empty for none; false when it is not one.
+bool Data(const QVariantMap &m, const char *coluna, QString &texto) {
+    const QVariant v = m.value(QLatin1String(coluna));
+    texto.clear();
+    if (!v.isValid() || v.isNull() || v.toString().trimmed().isEmpty()) return true;
+    QDate d = v.toDate();
+    if (!d.isValid()) d = QDate::fromString(v.toString().trimmed(), QStringLiteral("dd/MM/yyyy"));
+    if (!d.isValid()) return false;
+    texto = d.toString(QStringLiteral("dd/MM/yyyy"));
+    return true;
+}
+
+} // namespace
+
+QString AplicarTagNumeroNota(const QString &Texto, const TDadosTagTitulo &Dados) {
+    return Troca(Texto, "<numero nota>", Dados.NumeroNota);
+}
+
+QString AplicarTagNumeroPedido(const QString &Texto, const TDadosTagTitulo &Dados) {
+    return Troca(Texto, "<numero pedido>", Dados.NumeroPedido);
+}
+
+QString AplicarTagCodigoClienteAgente(const QString &Texto, const TDadosTagTitulo &Dados) {
+    return Troca(Troca(Texto, "<codigo cliente>", Dados.CodigoCliente), "<codigo agente>", Dados.CodigoAgente);
+}
+
+QString AplicarTagValorAbatimento(const QString &Texto, const QVariantMap &Linha, qint64 GerarObsPadraoVariaveis,
+                                  qint64 OpcaoValor, bool &Encontrada) {
+    Encontrada = Texto.contains(QLatin1String("<valor abatimento>"));
+    data::Currency v;
+    if (!Numero(Linha, "DESCONTO_ABATIMENTO", v)) return Texto;
+    QString troca = gbFormatarValor(v);
+    if (GerarObsPadraoVariaveis == 1)
+        troca = v > data::Currency() && OpcaoValor == 0
+                    ? QStringLiteral(" Conceder Abatimento de R$") + gbFormatarValor(v) +
+                          QStringLiteral(" sobre o Valor do Título")
+                    : QString();
+    return Troca(Texto, "<valor abatimento>", troca);
+}
+
+QString AplicarTagValorMulta(const QString &Texto, const QVariantMap &Linha) {
+    data::Currency v;
+    return Numero(Linha, "VALOR_MULTA", v) ? Troca(Texto, "<valor_multa>", SemMilhar(v)) : Texto;
+}
+
+QString AplicarTagDiasProtesto(const QString &Texto, const QVariantMap &Linha, qint64 GerarObsPadraoVariaveis,
+                               bool &Encontrada) {
+    Encontrada = Texto.contains(QLatin1String("<dias protesto>"));
+    const QVariant v = Linha.value(QStringLiteral("DIAS_PROTESTO"));
+    bool ok = true;
+    const qint64 dias = v.isValid() && !v.isNull() ? v.toString().trimmed().toLongLong(&ok) : 0;
+    if (!ok) return Texto;
+    QString troca = QString::number(dias);
+    if (GerarObsPadraoVariaveis == 1)
+        troca = dias > 0 ? QStringLiteral("Sujeito a Protesto após ") + QString::number(dias) +
+                               QStringLiteral(" dias do Vencimento")
+                         : QString();
+    return Troca(Texto, "<dias protesto>", troca);
+}
+
+QString AplicarTagMulta(const QString &Texto, const QVariantMap &Linha) {
+    data::Currency valor, multa;
+    if (!Numero(Linha, "VALOR_MULTA", valor) || !Numero(Linha, "MULTA", multa)) return Texto;
+    return Troca(Troca(Troca(Texto, "<valor multa>", SemMilhar(valor)), "<multa>", SemMilhar(multa)),
+                 "<percentual multa>", SemMilhar(multa));
+}
+
+QString AplicarTagMoraDiaria(const QString &Texto, const QVariantMap &Linha) {
+    data::Currency mora, percentual;
+    if (!Numero(Linha, "MORA_DIARIA", mora) || !Numero(Linha, "PERCENTUAL_MORA_DIARIA", percentual)) return Texto;
+    return Troca(Troca(Texto, "<valor mora diaria>", SemMilhar(mora)), "<percentual mora diaria>",
+                 SemMilhar(percentual));
+}
+
+QString AplicarTagDesconto(const QString &Texto, const QVariantMap &Linha) {
+    data::Currency valor, percentual;
+    if (!Numero(Linha, "VALOR_DESCONTO", valor) || !Numero(Linha, "DESCONTO", percentual)) return Texto;
+    return Troca(Troca(Texto, "<valor desconto>", SemMilhar(valor)), "<percentual desconto>", SemMilhar(percentual));
+}
+
+QString AplicarTagDataDesconto(const QString &Texto, const QVariantMap &Linha) {
+    QString d;
+    return Data(Linha, "DATA_DESCONTO", d) ? Troca(Texto, "<data desconto>", d) : Texto;
+}
+
+QString AplicarTagDataProtesto(const QString &Texto, const QVariantMap &Linha) {
+    QString d;
+    return Data(Linha, "DATA_PROTESTO", d) ? Troca(Texto, "<data protesto>", d) : Texto;
+}
+
+QString AplicarTags(const QString &Texto, const QVariantMap &Linha, const TDadosTagTitulo &Dados,
+                    qint64 GerarObsPadraoVariaveis, qint64 OpcaoValor, bool &ValorAbatimento, bool &DiasProtesto) {
+    QString t = AplicarTagNumeroNota(Texto, Dados);
+    t = AplicarTagNumeroPedido(t, Dados);
+    t = AplicarTagCodigoClienteAgente(t, Dados);
+    t = AplicarTagValorAbatimento(t, Linha, GerarObsPadraoVariaveis, OpcaoValor, ValorAbatimento);
+    t = AplicarTagValorMulta(t, Linha);
+    t = AplicarTagDiasProtesto(t, Linha, GerarObsPadraoVariaveis, DiasProtesto);
+    t = AplicarTagMulta(t, Linha);
+    t = AplicarTagMoraDiaria(t, Linha);
+    t = AplicarTagDesconto(t, Linha);
+    t = AplicarTagDataDesconto(t, Linha);
+    return AplicarTagDataProtesto(t, Linha);
 }

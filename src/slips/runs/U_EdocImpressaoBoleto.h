@@ -51,6 +51,34 @@ struct TMontagemBoleto {
     QStringList LinhasInstrucao;        // eight lines of at most 70 characters
 };
 
+// The remark's tags replaced by the title's data, in the order below, every
+// occurrence of each; what the database gives (invoice, order, client and
+// agent) is passed in. A routine that cannot convert its value leaves its tag.
+struct TDadosTagTitulo {
+    QString NumeroNota, NumeroPedido, CodigoCliente, CodigoAgente;
+};
+QString AplicarTagNumeroNota(const QString &Texto, const TDadosTagTitulo &Dados);
+QString AplicarTagNumeroPedido(const QString &Texto, const TDadosTagTitulo &Dados);
+QString AplicarTagCodigoClienteAgente(const QString &Texto, const TDadosTagTitulo &Dados);
+// "<valor abatimento>": the rebate ",0.00"; with the standard phrases on, the
+// phrase when the rebate is above 0 and the value option is 0, else nothing.
+QString AplicarTagValorAbatimento(const QString &Texto, const QVariantMap &Linha, qint64 GerarObsPadraoVariaveis,
+                                  qint64 OpcaoValor, bool &Encontrada);
+QString AplicarTagValorMulta(const QString &Texto, const QVariantMap &Linha);
+// "<dias protesto>": the days; with the standard phrases on, the phrase when
+// above 0, else nothing.
+QString AplicarTagDiasProtesto(const QString &Texto, const QVariantMap &Linha, qint64 GerarObsPadraoVariaveis,
+                               bool &Encontrada);
+QString AplicarTagMulta(const QString &Texto, const QVariantMap &Linha);
+QString AplicarTagMoraDiaria(const QString &Texto, const QVariantMap &Linha);
+QString AplicarTagDesconto(const QString &Texto, const QVariantMap &Linha);
+QString AplicarTagDataDesconto(const QString &Texto, const QVariantMap &Linha);
+QString AplicarTagDataProtesto(const QString &Texto, const QVariantMap &Linha);
+// The eleven in order; the two flags report "<valor abatimento>" and
+// "<dias protesto>".
+QString AplicarTags(const QString &Texto, const QVariantMap &Linha, const TDadosTagTitulo &Dados,
+                    qint64 GerarObsPadraoVariaveis, qint64 OpcaoValor, bool &ValorAbatimento, bool &DiasProtesto);
+
 // Fills a fresh slip from a row of the title list (column names upper-case)
 // and the slip number the database gave the title: beneficiary, account,
 // branch, payer, guarantor, portfolio, amounts and the instruction lines, by
@@ -82,6 +110,8 @@ public:
     QString NumeroBoletoTitulo;
     qint64 Codigo_Banco = 0, Seq_Titulo = 0;
     QString V_DadosAgenciaBoleto, V_PostoAgencia, V_ObservacaoBoleto;
+    // 1 when the last remark held "<valor abatimento>" / "<dias protesto>".
+    qint64 ObservacaoValorAbatimento = 0, ObservacaoDiasProtesto = 0;
 
     // The slips of the titles in key 10 of VORNA.CLAUSULA_IN (Origem "A": of
     // the outgoing invoices in key 9), one per title in key order: a stored

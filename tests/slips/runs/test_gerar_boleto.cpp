@@ -181,3 +181,28 @@ TEST_F(RodadaBoletos, MensagensDaRodada) {
     EXPECT_THROW(Gera(true), data::EAbort);
     EXPECT_EQ(dialogos.Texts(), QStringList{"Não há boletos a serem impressos!"});
 }
+
+// The account's remark, its tags replaced: printed as one instruction line,
+// stored split at its full stops.
+TEST_F(RodadaBoletos, ObservacaoDaContaComTags) {
+    testdb::Exec("UPDATE vorna_fin.banco SET observacao_boleto = 'Remark of the bank.' WHERE codigo_banco = 341");
+    testdb::Exec("UPDATE vorna_fin.conta_corrente SET utiliza_observacao_boleto = 1, observacao_boleto = "
+                 "'Não receber após o vencimento. Multa de <multa>% ao cliente <codigo cliente>. resto' "
+                 "WHERE sequencial_conta_corrente = 8301");
+    Titulos({8301});
+    ASSERT_TRUE(Gera(true));
+    const auto linhas = testdb::Rows("SELECT linha_instrucao_1, linha_instrucao_2, linha_instrucao_3 "
+                                     "FROM vorna_fin.titulo_receber_boleto WHERE sequencial_titulo_receber = 8301");
+    ASSERT_EQ(linhas.size(), 1);
+    EXPECT_EQ(linhas[0][0].toString(), "Não receber após o vencimento.");
+    EXPECT_EQ(linhas[0][1].toString(), "Multa de 2,00% ao cliente 8301.");
+    EXPECT_FALSE(linhas[0][2].isValid() && !linhas[0][2].toString().isEmpty());
+    const QString texto = Executa("pdftotext", {"-layout", tela->BoletosDaExecucao().value(0), "-"}).simplified();
+    EXPECT_TRUE(texto.contains("Não receber após o vencimento. Multa de 2,00% ao cliente 8301. resto"));
+    EXPECT_EQ(tela->V_ObservacaoBoleto,
+              "Não receber após o vencimento. Multa de <multa>% ao cliente <codigo cliente>. resto");
+    // Without the account's own remark the bank's serves.
+    testdb::Exec("UPDATE vorna_fin.conta_corrente SET utiliza_observacao_boleto = 0 WHERE sequencial_conta_corrente = 8301");
+    ASSERT_TRUE(Gera(true));
+    EXPECT_EQ(tela->V_ObservacaoBoleto, "Remark of the bank.");
+}
