@@ -43,3 +43,18 @@ INSERT INTO vorna_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa,
    'OPERADOR', current_date, '.'),
   (9204, 1, 1, 9201, 'BL-9204', current_date, current_date + 35, 15000.00, 1, 'D', 1, 9204, 1, 9204, 0,
    'OPERADOR', current_date, '.');
+
+-- An authorised invoice whose title's slip the e-document manager builds:
+-- "erp-host boleto --notas 9205".
+INSERT INTO vorna_mat.nota_saida (sequencial_nota_saida, codigo_empresa, numero_nota, especie, serie, data_emissao,
+       autorizada) VALUES (9205, 1, 7805, 'NFE', '1', current_date, 1);
+INSERT INTO vorna_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, codigo_empresa_local, codigo_cliente,
+       numero_titulo, data_emissao, data_vencimento, valor, codigo_indice, origem, manual, id_especie_cobranca,
+       codigo_banco, sequencial_conta_corrente, sequencial_nota_saida, usuario_criacao, data_criacao,
+       numero_titulo_banco) VALUES
+  (9205, 1, 1, 9201, 'NF-7805', current_date, current_date + 28, 4420.00, 1, 'F', 0, 9201, 341, 9201, 9205,
+   'OPERADOR', current_date, '.');
+-- A remark of the Itaú account, with tags.
+UPDATE vorna_fin.conta_corrente SET utiliza_observacao_boleto = 1,
+       observacao_boleto = 'Não receber após 30 dias do vencimento. Multa de <multa>% após o vencimento.'
+ WHERE sequencial_conta_corrente = 9201;

@@ -14,6 +14,8 @@
 #include <QFileInfo>
 #include <QLocale>
 
+#include <utility>
+
 namespace {
 
 data::TDatabase *Base() {
@@ -485,7 +487,7 @@ SELECT t.sequencial_titulo_receber, t.data_emissao, t.numero_titulo, t.numero_ti
        coalesce(ec.nao_emite_boleto_faturamento, 0) AS nao_emite_boleto_faturamento,
        coalesce(t.situacao_aprovacao, 'A') AS situacao_aprovacao,
        round(t.valor * coalesce(t.desconto, 0) / 100, 2) AS valor_desconto,
-       NULL AS nota_saida, ec.percentual_mora_diaria, CAST(NULL AS numeric) AS dias_protesto,
+       ns.numero_nota AS nota_saida, t.sequencial_nota_saida, ec.percentual_mora_diaria, CAST(NULL AS numeric) AS dias_protesto,
        CAST(NULL AS text) AS data_protesto
   FROM vorna_fin.titulo_receber t
   JOIN vorna_fin.especie_cobranca ec ON ec.id_especie_cobranca = t.id_especie_cobranca AND ec.tipo = 'CO'
@@ -498,6 +500,7 @@ SELECT t.sequencial_titulo_receber, t.data_emissao, t.numero_titulo, t.numero_ti
   LEFT JOIN vorna_fin.conta_corrente ccr ON ccr.sequencial_conta_corrente = t.seq_conta_correspondente
   LEFT JOIN vorna_fin.agencia acr ON acr.sequencial_agencia = ccr.sequencial_agencia
   LEFT JOIN vorna_fin.banco bc ON bc.codigo_banco = acr.codigo_banco
+  LEFT JOIN vorna_mat.nota_saida ns ON ns.sequencial_nota_saida = t.sequencial_nota_saida
  WHERE t.data_baixa IS NULL
 /*CRITERIO-00(I)*/   AND t.sequencial_titulo_receber IN (SELECT k.numero FROM vorna.clausula_in k WHERE k.chave = 10) /*CRITERIO-00(F)*/
 /*CRITERIO-01(I)*/   AND t.sequencial_nota_saida IN (SELECT k.numero FROM vorna.clausula_in k WHERE k.chave = 9) /*CRITERIO-01(F)*/
@@ -700,7 +703,19 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const QString &Origem, const QString &O
         if (!linha.value(QStringLiteral("SUPPLIER_CODIGO_AUTORIZACAO")).toString().trimmed().isEmpty()) regerar = false;
         QString arquivo;
         if (!regerar) arquivo = carregarBoleto(titulo);
-        if (regerar || arquivo.isEmpty()) arquivo = GeraBoletoDoTitulo(linha, Origem, OpcaoValor, Justificativa);
+        if (regerar || arquivo.isEmpty()) {
+            // A title that fails ends the run; the titles before it keep their
+            // stored slips, and the message names the one that failed.
+            try {
+                arquivo = GeraBoletoDoTitulo(linha, Origem, OpcaoValor, Justificativa);
+            } catch (const data::EAbort &) {
+                throw;
+            } catch (const data::Exception &e) {
+                Erro(QStringLiteral("Boleto do título %1 (%2): %3")
+                         .arg(titulo)
+                         .arg(linha.value(QStringLiteral("NUMERO_TITULO")).toString(), e.Message()));
+            }
+        }
         resultado = true;
         if (adicionaNaLista) boletos_ << arquivo;
     }
@@ -836,4 +851,28 @@ QString AplicarTags(const QString &Texto, const QVariantMap &Linha, const TDados
     t = AplicarTagDesconto(t, Linha);
     t = AplicarTagDataDesconto(t, Linha);
     return AplicarTagDataProtesto(t, Linha);
+}
+
+// ---------------------------------------------------------------- the e-document manager's run
+
+namespace {
+IGerenciadorEDoc *gerenciador = nullptr;
+}
+
+IGerenciadorEDoc *DefineGerenciadorEDoc(IGerenciadorEDoc *Gerenciador) {
+    return std::exchange(gerenciador, Gerenciador);
+}
+
+IGerenciadorEDoc *GerenciadorEDoc() { return gerenciador; }
+
+bool TF_eDocImpressaoBoleto::GerenciarGeracaoBoleto(TOperacaoBoleto Operacao, bool Enviar,
+                                                    bool SomenteLinhaDigitavel) {
+    const QDate hoje = QDate::currentDate();
+    if (Operacao == opVisualizar) {
+        const bool nfse = gerenciador && gerenciador->Exibindo() && gerenciador->AbaNFSeVisivel();
+        return GerarBoleto(nfse ? QStringLiteral("M") : QStringLiteral("A"), QStringLiteral("I"), 0, hoje, QString(),
+                           false, Enviar, SomenteLinhaDigitavel);
+    }
+    return GerarBoleto(QStringLiteral("A"), QStringLiteral("N"), 0, hoje, QString(), false, Enviar,
+                       SomenteLinhaDigitavel);
 }

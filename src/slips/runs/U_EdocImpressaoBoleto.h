@@ -9,6 +9,7 @@
 #pragma once
 
 #include "platform/data/Currency.h"
+#include "platform/data/Data.h"
 
 #include <QDate>
 #include <QString>
@@ -89,6 +90,28 @@ void MontarBoleto(const QVariantMap &Linha, const TContextoBoleto &Contexto, con
 // ".", trimmed and cut to 70 characters; what follows the last "." is left out.
 QStringList LinhasDaObservacao(const QString &Observacao);
 
+enum TOperacaoBoleto { opEnviar, opReenviar, opVisualizar };
+
+// What the slip screen asks of the e-document manager's screen; none is
+// registered until that screen lands (tests register a fake).
+class IGerenciadorEDoc {
+public:
+    virtual ~IGerenciadorEDoc() = default;
+    virtual bool Exibindo() const = 0;      // the screen exists and is showing
+    virtual bool AbaNFSeVisivel() const = 0; // its service-invoice tab is the visible one
+    virtual void exibirLog(const QString &Texto) = 0;
+};
+// The manager, or null; the previous one is returned.
+IGerenciadorEDoc *DefineGerenciadorEDoc(IGerenciadorEDoc *Gerenciador);
+IGerenciadorEDoc *GerenciadorEDoc();
+
+// Raised by the e-document manager around its trade-bill print ("erro
+// tratado"); nothing here raises it.
+class ErroCarregandoDll : public data::Exception {
+public:
+    using data::Exception::Exception;
+};
+
 class TF_eDocImpressaoBoleto {
 public:
     // Reads the installation's billing, interest and fine methods.
@@ -121,6 +144,11 @@ public:
     // updated value due at DataBase. True when every title has its slip.
     bool GerarBoleto(const QString &Origem, const QString &Operacao, qint64 OpcaoValor, const QDate &DataBase,
                      const QString &Justificativa, bool regerar, bool Enviar, bool SomenteLinhaDigitavel);
+    // The e-document manager's run over the invoices in key 9 (the titles in
+    // key 10 when its service-invoice tab is showing and the slips are to be
+    // viewed), due today at the title's amount: opVisualizar builds or reuses
+    // and views; opEnviar and opReenviar reuse the stored slips to send.
+    bool GerenciarGeracaoBoleto(TOperacaoBoleto Operacao, bool Enviar, bool SomenteLinhaDigitavel);
     // The slip files of the last run, in order.
     const QStringList &BoletosDaExecucao() const { return boletos_; }
 

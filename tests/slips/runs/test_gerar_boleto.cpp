@@ -206,3 +206,100 @@ TEST_F(RodadaBoletos, ObservacaoDaContaComTags) {
     ASSERT_TRUE(Gera(true));
     EXPECT_EQ(tela->V_ObservacaoBoleto, "Remark of the bank.");
 }
+
+// Storing the second of three fails: the first stays stored, the run ends
+// there naming the second, the third is not built.
+TEST_F(RodadaBoletos, FalhaAoGuardarOSegundoNomeiaOTitulo) {
+    testdb::Exec("INSERT INTO vorna_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, codigo_cliente, "
+                 "numero_titulo, data_emissao, data_vencimento, valor, codigo_banco, id_especie_cobranca) VALUES "
+                 "(8303, 1, 8301, '123/3', '2026-12-01', '2027-02-28', 1500.00, 341, 8301)");
+    testdb::Exec("CREATE OR REPLACE FUNCTION public.recusa_boleto_8302() RETURNS trigger LANGUAGE plpgsql AS $$ "
+                 "BEGIN IF NEW.sequencial_titulo_receber = 8302 THEN RAISE EXCEPTION 'disco cheio'; END IF; "
+                 "RETURN NEW; END $$");
+    testdb::Exec("CREATE TRIGGER recusa_boleto_8302 BEFORE INSERT ON vorna_fin.titulo_receber_boleto "
+                 "FOR EACH ROW EXECUTE FUNCTION public.recusa_boleto_8302()");
+    Titulos({8301, 8302, 8303});
+    QString mensagem;
+    try {
+        Gera(true);
+    } catch (const data::Exception &e) {
+        mensagem = e.Message();
+    }
+    testdb::Exec("DROP TRIGGER recusa_boleto_8302 ON vorna_fin.titulo_receber_boleto");
+    EXPECT_TRUE(mensagem.startsWith("Boleto do título 8302 (123/2): ")) << mensagem.toStdString();
+    EXPECT_TRUE(mensagem.contains("disco cheio")) << mensagem.toStdString();
+    EXPECT_EQ(Guardados(8301), 1);
+    EXPECT_EQ(Guardados(8302), 0);
+    EXPECT_EQ(Guardados(8303), 0);
+    EXPECT_TRUE(shell->feito.isEmpty()); // nothing merged or opened
+}
+
+namespace {
+
+class GerenciadorFalso : public IGerenciadorEDoc {
+public:
+    bool exibindo = false, nfse = false;
+    QStringList log;
+    bool Exibindo() const override { return exibindo; }
+    bool AbaNFSeVisivel() const override { return nfse; }
+    void exibirLog(const QString &t) override { log << t; }
+};
+
+} // namespace
+
+// The e-document manager's run: the titles of the invoices in key 9; its
+// service-invoice tab showing takes the titles of key 10 instead; a billing
+// run that sends skips the titles whose kind issues no slip at billing.
+TEST_F(RodadaBoletos, PeloGerenciadorDeDocumentos) {
+    testdb::Exec("INSERT INTO vorna_mat.nota_saida (sequencial_nota_saida, codigo_empresa, numero_nota, autorizada) "
+                 "VALUES (8301, 1, 4711, 1) ON CONFLICT DO NOTHING");
+    testdb::Exec("UPDATE vorna_fin.titulo_receber SET sequencial_nota_saida = 8301 WHERE sequencial_titulo_receber = 8302");
+    LimpaClausulaIn(9);
+    InsereClausulaIn(9, 8301);
+    Titulos({8301});
+    GerenciadorFalso falso;
+    IGerenciadorEDoc *anterior = DefineGerenciadorEDoc(&falso);
+    ASSERT_TRUE(tela->GerenciarGeracaoBoleto(opVisualizar, true, false));
+    EXPECT_EQ(Guardados(8302), 1); // the invoice's title
+    EXPECT_EQ(Guardados(8301), 0);
+    EXPECT_EQ(testdb::Scalar("SELECT origem FROM vorna_fin.titulo_receber_boleto WHERE sequencial_titulo_receber = 8302")
+                  .toString(),
+              "A");
+    falso.exibindo = falso.nfse = true;
+    ASSERT_TRUE(tela->GerenciarGeracaoBoleto(opVisualizar, true, false));
+    EXPECT_EQ(Guardados(8301), 1); // key 10's title
+    EXPECT_EQ(Guardados(8302), 1);
+
+    // Sending: stored slips are reused, nothing is built again.
+    falso.exibindo = falso.nfse = false;
+    shell->feito.clear();
+    ASSERT_TRUE(tela->GerenciarGeracaoBoleto(opReenviar, true, false));
+    EXPECT_EQ(Guardados(8302), 1);
+    EXPECT_EQ(shell->feito, QStringList{"abrir Merge.pdf"});
+
+    // A kind that issues no slip at billing: built and stored, not sent, nothing merged.
+    testdb::Exec("UPDATE vorna_fin.especie_cobranca SET nao_emite_boleto_faturamento = 1 WHERE id_especie_cobranca = 8301");
+    testdb::Exec("DELETE FROM vorna_fin.titulo_receber_boleto");
+    shell->feito.clear();
+    tela->GerenciarGeracaoBoleto(opEnviar, true, false);
+    EXPECT_EQ(Guardados(8302), 1);
+    EXPECT_TRUE(tela->BoletosDaExecucao().isEmpty());
+    EXPECT_TRUE(shell->feito.isEmpty());
+    DefineGerenciadorEDoc(anterior);
+}
+
+// EnviaBoletoApenasSeNaoExistir 1: a title whose slip is stored is neither
+// listed nor printed; 0: every title is.
+TEST_F(RodadaBoletos, EnviaApenasSeNaoExistir) {
+    Titulos({8301});
+    ASSERT_TRUE(Gera(true));
+    tela->EnviaBoletoApenasSeNaoExistir = 1;
+    shell->feito.clear();
+    Gera(false);
+    EXPECT_TRUE(tela->BoletosDaExecucao().isEmpty());
+    EXPECT_TRUE(shell->feito.isEmpty());
+    tela->EnviaBoletoApenasSeNaoExistir = 0;
+    ASSERT_TRUE(Gera(false));
+    EXPECT_EQ(tela->BoletosDaExecucao().size(), 1);
+    EXPECT_EQ(shell->feito, QStringList{"abrir Merge.pdf"});
+}
