@@ -86,3 +86,8 @@ ALTER TABLE vorna_fin.conta_corrente
   ADD COLUMN IF NOT EXISTS observacao_boleto          varchar(2000),
   ADD COLUMN IF NOT EXISTS utiliza_observacao_boleto  numeric(1) DEFAULT 0,
   ADD COLUMN IF NOT EXISTS gerar_obs_padrao_variaveis numeric(1) DEFAULT 0;
+
+-- A company that sends its slips by e-mail, and the message template it uses.
+ALTER TABLE vorna_fin.parametros
+  ADD COLUMN IF NOT EXISTS enviar_email_boleto numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS id_auto_texto       numeric(10);

@@ -3,6 +3,7 @@
 #include "frame/U_Rotinas_Banco.h"
 #include "frame/U_Rotinas_Formatacao.h"
 #include "frame/U_Rotinas_Interface.h"
+#include "frame/forms/U_Notify.h"
 #include "platform/data/Data.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/os/Shell.h"
@@ -661,7 +662,6 @@ QString TF_eDocImpressaoBoleto::GeraBoletoDoTitulo(const QVariantMap &Linha, con
 bool TF_eDocImpressaoBoleto::GerarBoleto(const QString &Origem, const QString &Operacao, qint64 OpcaoValor,
                                          const QDate &DataBase, const QString &Justificativa, bool regerar,
                                          bool Enviar, bool SomenteLinhaDigitavel) {
-    Q_UNUSED(Operacao); // a stored slip is reused alike for sending, printing and viewing
     boletos_.clear();
     const bool faturamento = Origem == QLatin1String("A");
     QString texto = QString::fromUtf8(kListaTitulos);
@@ -683,7 +683,10 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const QString &Origem, const QString &O
             Erro(QStringLiteral("Não existe Conta Corrente cadastrada no título e nenhuma conta default neste banco!"));
     }
 
-    bool resultado = false, imprimeNoFim = false, adicionaNaLista = false;
+    // The run succeeds when every title has its slip and, where one is to be
+    // sent, its notice; the titles that failed are kept in TitulosComFalha.
+    TitulosComFalha.clear();
+    bool imprimeNoFim = false, adicionaNaLista = false, envia = Enviar;
     for (; !lista->Eof(); lista->Next()) {
         const QVariantMap linha = Registro(*lista);
         if (linha.value(QStringLiteral("SITUACAO_APROVACAO")).toString() != QLatin1String("A") && !SomenteLinhaDigitavel)
@@ -691,23 +694,31 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const QString &Origem, const QString &O
                                 "Saída não autorizada!"));
         const qint64 titulo = linha.value(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).toLongLong();
         if (faturamento && Enviar && linha.value(QStringLiteral("NAO_EMITE_BOLETO_FATURAMENTO")).toLongLong() == 1) {
-            adicionaNaLista = false;
+            envia = adicionaNaLista = false;
         } else if (EnviaBoletoApenasSeNaoExistir == 1) {
             adicionaNaLista = imprimeNoFim = !ExisteBoletoGerado(titulo);
+            envia = Enviar;
         } else if (EnviaBoletoApenasSeNaoExistir == 0) {
             adicionaNaLista = imprimeNoFim = true;
+            envia = Enviar;
         }
         V_DadosAgenciaBoleto.clear();
         V_PostoAgencia.clear();
         V_ObservacaoBoleto.clear();
         if (!linha.value(QStringLiteral("SUPPLIER_CODIGO_AUTORIZACAO")).toString().trimmed().isEmpty()) regerar = false;
+        bool notificado = true;
         QString arquivo;
-        if (!regerar) arquivo = carregarBoleto(titulo);
+        if (!regerar) {
+            arquivo = carregarBoleto(titulo);
+            if (!arquivo.isEmpty() && Operacao == QLatin1String("N")) notificado = GerarNotificacaoEnvioBoleto(titulo, arquivo, envia);
+        }
         if (regerar || arquivo.isEmpty()) {
             // A title that fails ends the run; the titles before it keep their
             // stored slips, and the message names the one that failed.
             try {
                 arquivo = GeraBoletoDoTitulo(linha, Origem, OpcaoValor, Justificativa);
+                notificado = faturamento ? GerarNotificacaoEnvioBoleto(titulo, envia)
+                                         : GerarNotificacaoEnvioBoleto(titulo, arquivo, envia);
             } catch (const data::EAbort &) {
                 throw;
             } catch (const data::Exception &e) {
@@ -716,10 +727,14 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const QString &Origem, const QString &O
                          .arg(linha.value(QStringLiteral("NUMERO_TITULO")).toString(), e.Message()));
             }
         }
-        resultado = true;
+        if (!notificado) {
+            imprimeNoFim = false;
+            TitulosComFalha << titulo;
+        }
         if (adicionaNaLista) boletos_ << arquivo;
     }
-    if (imprimeNoFim && Faturamento == 0) resultado = ImprimeBoletosGerados(boletos_);
+    bool resultado = TitulosComFalha.isEmpty();
+    if (imprimeNoFim && Faturamento == 0) resultado = ImprimeBoletosGerados(boletos_) && resultado;
     return resultado;
 }
 
@@ -875,4 +890,109 @@ bool TF_eDocImpressaoBoleto::GerenciarGeracaoBoleto(TOperacaoBoleto Operacao, bo
     }
     return GerarBoleto(QStringLiteral("A"), QStringLiteral("N"), 0, hoje, QString(), false, Enviar,
                        SomenteLinhaDigitavel);
+}
+
+// ---------------------------------------------------------------- the e-mail notice
+
+QString TF_eDocImpressaoBoleto::EmailsFinanceiroEntidade(qint64 IdEntidade) {
+    auto q = Consulta(QStringLiteral("SELECT m.email FROM vorna_ven.entidade e "
+                                     "JOIN vorna_ven.entidade_email m ON m.id_entidade = e.id_entidade "
+                                     "WHERE e.id_entidade = :ID_ENTIDADE AND m.tipo_mail = 'FI' "
+                                     "ORDER BY m.id_entidade_email"));
+    q->ParamByName(QStringLiteral("ID_ENTIDADE")).SetValue(IdEntidade);
+    q->Open();
+    QStringList emails;
+    for (q->First(); !q->Eof(); q->Next()) emails << q->Fields(0)->AsString();
+    return emails.join(QLatin1Char(';'));
+}
+
+bool TF_eDocImpressaoBoleto::GerarNotificacaoEnvioBoleto(qint64 SequencialTitulo, const QString &Caminho,
+                                                         bool Enviar) {
+    if (!Enviar) return true;
+    const QVariant envia = Base()->ExecuteScalar(
+        QStringLiteral("SELECT p.enviar_email_boleto FROM vorna_fin.titulo_receber t "
+                       "JOIN vorna_fin.parametros p ON p.codigo_empresa = t.codigo_empresa "
+                       "WHERE t.sequencial_titulo_receber = $1 AND p.enviar_email_boleto = 1 LIMIT 1"),
+        {SequencialTitulo});
+    if (!envia.isValid()) return true;
+    auto q = Consulta(QStringLiteral(
+        "SELECT p.enviar_email_boleto, p.id_auto_texto, a.assunto, a.mensagem, pn.remetente_default, "
+        "       c.id_entidade, c.razao_social, c.cgc AS cliente_cnpj, pn.id_processo_notificacao, t.codigo_empresa, "
+        "       t.sequencial_titulo_receber, e.cnpj AS empresa_cnpj, e.razao_social AS empresa_razao_social, "
+        "       e.endereco AS empresa_endereco, e.cep AS empresa_cep, e.uf AS empresa_uf, "
+        "       e.cidade AS empresa_cidade, ns.numero_nota AS nota_saida, t.data_vencimento "
+        "  FROM vorna_fin.titulo_receber t "
+        "  JOIN vorna_fin.cliente c ON c.codigo_cliente = t.codigo_cliente "
+        "  JOIN vorna_fin.parametros p ON p.codigo_empresa = t.codigo_empresa AND p.enviar_email_boleto = 1 "
+        "  JOIN vorna_fis.empresa e ON e.codigo_empresa = t.codigo_empresa "
+        "  LEFT JOIN vorna.auto_texto a ON a.id_auto_texto = p.id_auto_texto "
+        "  LEFT JOIN vorna.processo_notificacao pn ON pn.id_processo_notificacao = a.id_processo_notificacao "
+        "  LEFT JOIN vorna_mat.nota_saida ns ON ns.sequencial_nota_saida = t.sequencial_nota_saida "
+        " WHERE t.sequencial_titulo_receber = :SEQUENCIAL_TITULO_RECEBER LIMIT 1"));
+    q->ParamByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).SetValue(SequencialTitulo);
+    q->Open();
+    if (q->IsEmpty()) {
+        if (gerenciador) {
+            gerenciador->exibirLog(QStringLiteral("Esta empresa não está com parâmetros de Notificação configurados."));
+        } else if (ImpressaoBoletoPelaTelaTituloReceber) {
+            throw data::Exception(
+                QStringLiteral("ATENÇÃO! Esta empresa não está com parâmetros de Notificação configurados."));
+        } else {
+            ui::MessageDlg(QStringLiteral("ATENÇÃO! Esta empresa não está com parâmetros de Notificação configurados."),
+                           ui::mtWarning, {ui::mbOK});
+        }
+        return true;
+    }
+    auto campo = [&q](const char *nome) { return q->FieldByName(QLatin1String(nome)).AsString(); };
+    const QString destinatarios = EmailsFinanceiroEntidade(q->FieldByName(QStringLiteral("ID_ENTIDADE")).AsLargeInt());
+    const QString remetente = campo("REMETENTE_DEFAULT");
+    if (destinatarios.trimmed().isEmpty() || remetente.trimmed().isEmpty()) {
+        // Every title without a sender or recipients is told, and fails.
+        if (gerenciador) {
+            const QString nota = campo("NOTA_SAIDA");
+            if (remetente.trimmed().isEmpty())
+                gerenciador->exibirLog(QStringLiteral("É necessário informar o email do remetente(Processo "
+                                                      "Notificação 1) para a NFe ") + nota);
+            if (destinatarios.trimmed().isEmpty())
+                gerenciador->exibirLog(QStringLiteral("É necessário informar o email do destinatário(Grupo "
+                                                      "Financeiro dos emails da Entidade) para a NFe ") + nota);
+        }
+        return false;
+    }
+    auto n = std::make_shared<TNotificacoes>();
+    n->chave = SequencialTitulo;
+    n->tabela = QStringLiteral("VORNA_FIN.TITULO_RECEBER");
+    n->remetente = remetente;
+    n->destinatario = destinatarios;
+    n->assunto = campo("ASSUNTO");
+    n->mensagem = campo("MENSAGEM");
+    n->nome = campo("RAZAO_SOCIAL");
+    n->codigoEmpresa = q->FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value();
+    n->idProcesso = q->FieldByName(QStringLiteral("ID_PROCESSO_NOTIFICACAO")).Value();
+    n->Entidade->idEntidade = q->FieldByName(QStringLiteral("ID_ENTIDADE")).Value();
+    for (const char *t : {"EMPRESA_CNPJ", "EMPRESA_RAZAO_SOCIAL", "EMPRESA_ENDERECO", "EMPRESA_CEP", "EMPRESA_UF",
+                          "EMPRESA_CIDADE"})
+        n->Entidade->adicionarTag(QStringLiteral("<%1>").arg(QLatin1String(t)), campo(t));
+    n->Entidade->adicionarTag(QStringLiteral("<CLIENTE_CNPJ>"), campo("CLIENTE_CNPJ"));
+    n->Entidade->adicionarTag(QStringLiteral("<CLIENTE_RAZAO_SOCIAL>"), campo("RAZAO_SOCIAL"));
+    for (const char *t : {"CLIENTE_LISTA_ATRASADOS", "CLIENTE_TOTAL_ATRASADOS", "CLIENTE_LISTA_VENCER",
+                          "CLIENTE_TOTAL_VENCER", "CLIENTE_LISTA_ABERTOS", "CLIENTE_TOTAL_ABERTOS",
+                          "CLIENTE_LIMITE_CREDITO", "CLIENTE_SALDO_LIMITE_CREDITO"})
+        n->Entidade->adicionarTag(QStringLiteral("<%1>").arg(QLatin1String(t)), QString());
+    const QDate vencimento = q->FieldByName(QStringLiteral("DATA_VENCIMENTO")).AsDateTime().date();
+    n->Entidade->adicionarTag(QStringLiteral("<TITULO_DATA_VENCIMENTO>"), vencimento.toString(QStringLiteral("dd/MM/yyyy")));
+    n->Entidade->adicionarTag(QStringLiteral("<TITULO_NUMERO_NOTA>"), campo("NOTA_SAIDA"));
+    const QString arquivo = Caminho.isEmpty() ? carregarBoleto(SequencialTitulo) : Caminho;
+    if (!arquivo.isEmpty()) {
+        auto anexo = std::make_shared<TAnexo>();
+        anexo->nomeArquivo = QFileInfo(arquivo).fileName();
+        anexo->caminhoArquivo = arquivo;
+        anexo->tamanhoArquivo = TF_Notify::getTamanhoArquivoFormatado(arquivo);
+        n->ListaAnexos.Add(QFileInfo(arquivo).fileName(), anexo);
+        n->Entidade->adicionarTag(QStringLiteral("<LISTA_ANEXO>"), QFileInfo(arquivo).fileName());
+    }
+    TListaNotificacoes lista;
+    lista.Add(QString::number(SequencialTitulo), n);
+    std::unique_ptr<TF_Notify> compositor(new TF_Notify(nullptr));
+    return compositor->notificar(lista);
 }

@@ -149,6 +149,20 @@ public:
     // viewed), due today at the title's amount: opVisualizar builds or reuses
     // and views; opEnviar and opReenviar reuse the stored slips to send.
     bool GerenciarGeracaoBoleto(TOperacaoBoleto Operacao, bool Enviar, bool SomenteLinhaDigitavel);
+    // One e-mail notice of the title's slip (VORNA.NOTIFICACAO, the slip PDF
+    // attached: Caminho, or the stored slip when empty) to the client's
+    // financial addresses, from the company's template and sender; nothing
+    // when not Enviar or the company sends no slips by e-mail (True). False
+    // without a sender or recipients, the e-document manager's log told so.
+    bool GerarNotificacaoEnvioBoleto(qint64 SequencialTitulo, const QString &Caminho, bool Enviar);
+    bool GerarNotificacaoEnvioBoleto(qint64 SequencialTitulo, bool Enviar) {
+        return GerarNotificacaoEnvioBoleto(SequencialTitulo, QString(), Enviar);
+    }
+    // The entity's financial e-mail addresses joined by ";"; empty for none.
+    static QString EmailsFinanceiroEntidade(qint64 IdEntidade);
+    // The titles of the last run that did not get all they needed (a notice
+    // not made), in order.
+    QList<qint64> TitulosComFalha;
     // The slip files of the last run, in order.
     const QStringList &BoletosDaExecucao() const { return boletos_; }
 

@@ -303,3 +303,88 @@ TEST_F(RodadaBoletos, EnviaApenasSeNaoExistir) {
     EXPECT_EQ(tela->BoletosDaExecucao().size(), 1);
     EXPECT_EQ(shell->feito, QStringList{"abrir Merge.pdf"});
 }
+
+namespace {
+
+// Company 1 sends slips by e-mail from the template of process 8301; client
+// 8301 is entity 8301 with two financial addresses and one of another kind.
+void ConfiguraEmail(bool remetente, bool destinatarios) {
+    testdb::Exec("DELETE FROM vorna.notificacao_anexo");
+    testdb::Exec("DELETE FROM vorna.notificacao");
+    testdb::Exec("DELETE FROM vorna_fin.parametros WHERE id_parametro = 8301");
+    testdb::Exec("DELETE FROM vorna.auto_texto WHERE id_auto_texto = 8301");
+    testdb::Exec("DELETE FROM vorna.processo_notificacao WHERE id_processo_notificacao = 8301");
+    testdb::Exec("DELETE FROM vorna_ven.entidade_email WHERE id_entidade = 8301");
+    testdb::Exec("UPDATE vorna_fin.cliente SET id_entidade = NULL WHERE id_entidade = 8301");
+    testdb::Exec("DELETE FROM vorna_ven.entidade WHERE id_entidade = 8301");
+    testdb::Exec("INSERT INTO vorna.processo_notificacao (id_processo_notificacao, descricao, remetente_default) "
+                 "VALUES (8301, 'Boletos', $1)",
+                 {remetente ? QVariant("cobranca@frigorifico.example") : QVariant()});
+    testdb::Exec("INSERT INTO vorna.auto_texto (id_auto_texto, id_processo_notificacao, assunto, mensagem) VALUES "
+                 "(8301, 8301, 'Boleto de <CLIENTE_RAZAO_SOCIAL>', 'Vencimento <TITULO_DATA_VENCIMENTO>: <LISTA_ANEXO>')");
+    testdb::Exec("INSERT INTO vorna_fin.parametros (id_parametro, codigo_empresa, enviar_email_boleto, id_auto_texto) "
+                 "VALUES (8301, 1, 1, 8301)");
+    testdb::Exec("INSERT INTO vorna_ven.entidade (id_entidade, codigo_entidade, tipo_entidade, nome, cpf_cnpj) "
+                 "VALUES (8301, 8301, 'J', 'Açougue Central', '11222333000181')");
+    testdb::Exec("UPDATE vorna_fin.cliente SET id_entidade = 8301 WHERE codigo_cliente = 8301");
+    if (destinatarios)
+        testdb::Exec("INSERT INTO vorna_ven.entidade_email (id_entidade_email, id_entidade, tipo_mail, email) VALUES "
+                     "(83011, 8301, 'FI', 'financeiro@acougue.example'), (83012, 8301, 'CP', 'compras@acougue.example'), "
+                     "(83013, 8301, 'FI', 'contas@acougue.example')");
+}
+
+} // namespace
+
+// A built slip sent by e-mail: one notice to both financial addresses, the
+// template's tags filled, the slip attached.
+TEST_F(RodadaBoletos, AvisoPorEmailComOBoleto) {
+    ConfiguraEmail(true, true);
+    Titulos({8301});
+    ASSERT_TRUE(tela->GerarBoleto("M", "N", 0, QDate(2026, 12, 28), "", true, true, false));
+    const auto avisos = testdb::Rows("SELECT remetente, destinatario, assunto, mensagem, tabela, chave, "
+                                     "id_processo_notificacao FROM vorna.notificacao");
+    ASSERT_EQ(avisos.size(), 1);
+    EXPECT_EQ(avisos[0][0].toString(), "cobranca@frigorifico.example");
+    EXPECT_EQ(avisos[0][1].toString(), "financeiro@acougue.example;contas@acougue.example");
+    EXPECT_EQ(avisos[0][2].toString(), "Boleto de Açougue Central");
+    const QString arquivo = QFileInfo(tela->BoletosDaExecucao().value(0)).fileName();
+    EXPECT_EQ(avisos[0][3].toString(), "Vencimento 28/12/2026: " + arquivo);
+    EXPECT_EQ(avisos[0][4].toString(), "VORNA_FIN.TITULO_RECEBER");
+    EXPECT_EQ(avisos[0][5].toString(), "8301");
+    EXPECT_EQ(testdb::Scalar("SELECT count(*) FROM vorna.notificacao_anexo").toInt(), 1);
+
+    // Not sending touches nothing.
+    EXPECT_TRUE(tela->GerarNotificacaoEnvioBoleto(8301, false));
+    EXPECT_EQ(testdb::Scalar("SELECT count(*) FROM vorna.notificacao").toInt(), 1);
+}
+
+// Without a sender or recipients there is no notice and the title fails; the
+// e-document manager's log says why, for every title.
+TEST_F(RodadaBoletos, AvisoSemRemetenteOuDestinatario) {
+    struct Caso {
+        bool remetente, destinatarios;
+        QStringList log;
+    } casos[] = {
+        {false, true, {"É necessário informar o email do remetente(Processo Notificação 1) para a NFe "}},
+        {true, false, {"É necessário informar o email do destinatário(Grupo Financeiro dos emails da Entidade) para a NFe "}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.remetente);
+        ConfiguraEmail(c.remetente, c.destinatarios);
+        EXPECT_FALSE(tela->GerarNotificacaoEnvioBoleto(8301, "", true)); // outside the manager: False, no log
+        GerenciadorFalso falso;
+        IGerenciadorEDoc *anterior = DefineGerenciadorEDoc(&falso);
+        EXPECT_FALSE(tela->GerarNotificacaoEnvioBoleto(8301, "", true));
+        EXPECT_FALSE(tela->GerarNotificacaoEnvioBoleto(8301, "", true));
+        DefineGerenciadorEDoc(anterior);
+        EXPECT_EQ(falso.log, c.log + c.log);
+        EXPECT_EQ(testdb::Scalar("SELECT count(*) FROM vorna.notificacao").toInt(), 0);
+    }
+    // A run whose notice fails reports False, names the title and prints nothing.
+    Titulos({8301});
+    shell->feito.clear();
+    EXPECT_FALSE(tela->GerarBoleto("M", "N", 0, QDate(2026, 12, 28), "", true, true, false));
+    EXPECT_EQ(tela->TitulosComFalha, QList<qint64>{8301});
+    EXPECT_TRUE(shell->feito.isEmpty());
+    EXPECT_EQ(Guardados(8301), 1);
+}
