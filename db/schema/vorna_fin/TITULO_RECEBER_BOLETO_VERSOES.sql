@@ -91,3 +91,10 @@ ALTER TABLE vorna_fin.conta_corrente
 ALTER TABLE vorna_fin.parametros
   ADD COLUMN IF NOT EXISTS enviar_email_boleto numeric(1) DEFAULT 0,
   ADD COLUMN IF NOT EXISTS id_auto_texto       numeric(10);
+
+-- The outside slip component: the folder of its pictures, and a bank's own
+-- receipt layout for it.
+ALTER TABLE vorna_fin.parametros ADD COLUMN IF NOT EXISTS caminho_imagens_cobrebemx varchar(255);
+ALTER TABLE vorna_fin.banco ADD COLUMN IF NOT EXISTS html_boleto_cobrebemx text;
+-- 1: the slips print the delivery receipt.
+ALTER TABLE vorna_fin.parametros ADD COLUMN IF NOT EXISTS imprime_comprovante_entrega numeric(1) DEFAULT 0;

@@ -8,6 +8,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/os/Shell.h"
 #include "slips/gbBoleto.h"
+#include "slips/runs/CobreBemX.h"
 #include "slips/runs/U_MensagemNossoNumero.h"
 
 #include <QDateTime>
@@ -488,7 +489,9 @@ SELECT t.sequencial_titulo_receber, t.data_emissao, t.numero_titulo, t.numero_ti
        coalesce(ec.nao_emite_boleto_faturamento, 0) AS nao_emite_boleto_faturamento,
        coalesce(t.situacao_aprovacao, 'A') AS situacao_aprovacao,
        round(t.valor * coalesce(t.desconto, 0) / 100, 2) AS valor_desconto,
-       ns.numero_nota AS nota_saida, t.sequencial_nota_saida, ec.percentual_mora_diaria, CAST(NULL AS numeric) AS dias_protesto,
+       ns.numero_nota AS nota_saida, t.sequencial_nota_saida, ec.percentual_mora_diaria,
+       e.razao_social AS nome_empresa, CAST(NULL AS text) AS email_financeiro,
+       btrim(coalesce(cc.codigo_cedente, '') || coalesce(cc.digito_cedente, '')) AS codigo_cedente_formatado, CAST(NULL AS numeric) AS dias_protesto,
        CAST(NULL AS text) AS data_protesto
   FROM vorna_fin.titulo_receber t
   JOIN vorna_fin.especie_cobranca ec ON ec.id_especie_cobranca = t.id_especie_cobranca AND ec.tipo = 'CO'
@@ -622,6 +625,17 @@ QString TF_eDocImpressaoBoleto::GeraBoletoDoTitulo(const QVariantMap &Linha, con
     cedente->ParamByName(QStringLiteral("EMPRESA")).SetValue(empresa);
     cedente->Open();
     if (!cedente->IsEmpty()) ctx.DadosCedente = Registro(*cedente);
+    ctx.DescontoAbatimentoBoleto = Base()
+                                       ->ExecuteScalar(QStringLiteral("SELECT desconto_abatimento_boleto FROM "
+                                                                      "vorna_ven.parametros WHERE codigo_empresa = $1"),
+                                                       {empresa})
+                                       .toLongLong();
+    const QVariant comprovante = Base()->ExecuteScalar(
+        QStringLiteral("SELECT coalesce(imprime_comprovante_entrega, 0) FROM vorna_fin.parametros "
+                       "WHERE codigo_empresa = $1 ORDER BY id_parametro LIMIT 1"),
+        {empresa});
+    ctx.TemParametrosFinanceiro = comprovante.isValid();
+    ctx.ImprimeComprovanteEntrega = comprovante.toLongLong();
 
     // The remark of the account (or of the bank), its tags replaced.
     const QString correspondente = Linha.value(QStringLiteral("BANCO_CORRESPONDENTE")).toString().trimmed();
@@ -715,6 +729,12 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const QString &Origem, const QString &O
         if (regerar || arquivo.isEmpty()) {
             // A title that fails ends the run; the titles before it keep their
             // stored slips, and the message names the one that failed.
+            if (linha.value(QStringLiteral("UTILIZA_COBREBEMX")).toLongLong() == 1) {
+                // The outside component prints this title on its own; the run
+                // goes on with the next one.
+                ImprimirBoletoCobreBemX(linha);
+                continue;
+            }
             try {
                 arquivo = GeraBoletoDoTitulo(linha, Origem, OpcaoValor, Justificativa);
                 notificado = faturamento ? GerarNotificacaoEnvioBoleto(titulo, envia)
@@ -995,4 +1015,117 @@ bool TF_eDocImpressaoBoleto::GerarNotificacaoEnvioBoleto(qint64 SequencialTitulo
     lista.Add(QString::number(SequencialTitulo), n);
     std::unique_ptr<TF_Notify> compositor(new TF_Notify(nullptr));
     return compositor->notificar(lista);
+}
+
+// ---------------------------------------------------------------- the outside slip component
+
+void TF_eDocImpressaoBoleto::ImprimirBoletoCobreBemX(const QVariantMap &Mapa) {
+    const Linha r(Mapa);
+    Seq_Titulo = r.I("SEQUENCIAL_TITULO_RECEBER");
+    Codigo_Banco = r.I("CODIGO_BANCO");
+    // Refused before it is numbered when the installation has no component.
+    if (!FabricaCobreBemX())
+        Erro(QStringLiteral("A conta %1-%2 do banco %3 imprime os boletos pelo componente CobreBemX, que não está "
+                            "disponível nesta instalação.")
+                 .arg(r.S("CONTA_CORRENTE_DEFAULT"), r.S("DIGITO_CONTA_CORRENTE_DEFAULT"))
+                 .arg(Codigo_Banco));
+    const QVariant caminho = Base()->ExecuteScalar(
+        QStringLiteral("SELECT caminho_imagens_cobrebemx FROM vorna_fin.parametros WHERE codigo_empresa = $1 "
+                       "ORDER BY id_parametro LIMIT 1"),
+        {r.I("CODIGO_EMPRESA")});
+    if (!caminho.isValid() || caminho.isNull() || caminho.toString().trimmed().isEmpty())
+        Erro(QStringLiteral("É necessário informar o caminho das imagens nos Parâmetros Financeiro!") +
+             (ImpressaoBoletoPelaTelaTituloReceber ? QString() : QStringLiteral(" ")));
+    NumeroBoletoTitulo = GerarNossoNumero(Seq_Titulo);
+    if (Codigo_Banco == 104) NumeroBoletoTitulo.remove(0, 1);
+
+    auto agencia = Consulta(QString::fromUtf8(kAgenciaBoleto));
+    agencia->ParamByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).SetValue(Nulo(Mapa.value(QStringLiteral("SEQ_CONTA_CORRENTE_DEFAULT"))));
+    agencia->ParamByName(QStringLiteral("SEQ_CONTA_CORRESPONDENTE")).SetValue(Nulo(Mapa.value(QStringLiteral("SEQ_CONTA_CORRESPONDENTE"))));
+    agencia->Open();
+    const QVariantMap ag = Registro(*agencia);
+    const Linha a(ag);
+
+    TContaCobreBemX conta;
+    conta.CodigoAgencia = a.S("CODIGO_AGENCIA_DEFAULT");
+    if (!a.S("DIGITO_AGENCIA_DEFAULT").trimmed().isEmpty())
+        conta.CodigoAgencia += QLatin1Char('-') + a.S("DIGITO_AGENCIA_DEFAULT");
+    conta.NumeroContaCorrente = r.S("CONTA_CORRENTE_DEFAULT") + QLatin1Char('-') + r.S("DIGITO_CONTA_CORRENTE_DEFAULT");
+    conta.CodigoCedente = r.S("CODIGO_CEDENTE_FORMATADO").trimmed();
+    conta.InicioNossoNumero = QStringLiteral("1");
+    conta.FimNossoNumero = QStringLiteral("4");
+    conta.ProximoNossoNumero = QStringLiteral("2");
+    // The component's own mail goes through the local server; no user or
+    // password is handed to it.
+    conta.SMTPServidor = QStringLiteral("localhost");
+    conta.SMTPPorta = 25;
+    conta.URLImagensCodigoBarras = qEnvironmentVariable("ERP_COBREBEMX_URL_IMAGENS");
+    conta.URLLogotipo = qEnvironmentVariable("ERP_COBREBEMX_URL_LOGOTIPO");
+    conta.Assunto = QStringLiteral("Boleto de Cobrança");
+    conta.EmailFromEndereco = r.S("EMAIL_FINANCEIRO");
+    conta.EmailFromNome = r.S("NOME_EMPRESA");
+    conta.FormaEnvio = 0;
+    QString pasta = caminho.toString();
+    if (!pasta.endsWith(QLatin1Char('/'))) pasta += QLatin1Char('/');
+    conta.CaminhoImagensCodigoBarras = pasta;
+    conta.ArquivoLogotipo = pasta + QStringLiteral("BannerCBX.gif");
+    conta.MargemSuperior = 3;
+    const QVariant html = Base()->ExecuteScalar(
+        QStringLiteral("SELECT html_boleto_cobrebemx FROM vorna_fin.banco WHERE codigo_banco = $1"), {Codigo_Banco});
+    if (html.isValid() && !html.isNull() && !html.toString().isEmpty()) {
+        conta.LayoutBoleto = QStringLiteral("PadraoReciboPersonalizado");
+        conta.HTMLReciboPersonalizado = html.toString();
+    } else {
+        conta.LayoutBoleto = QStringLiteral("CarnetReciboTopo");
+    }
+
+    TDocumentoCobreBemX d;
+    d.NumeroDocumento = NomeArquivoValido(r.S("NUMERO_DOCUMENTO").isEmpty() ? r.S("NUMERO_TITULO") : r.S("NUMERO_DOCUMENTO"));
+    d.NomeSacado = r.S("NOME_CLIENTE");
+    if (r.S("TIPO_INSCRICAO") != QLatin1String("F")) d.CNPJSacado = r.S("CNPJ_CLIENTE");
+    else d.CPFSacado = r.S("CNPJ_CLIENTE");
+    d.EnderecoSacado = r.S("ENDERECO");
+    d.BairroSacado = r.S("BAIRRO");
+    d.CidadeSacado = r.S("CIDADE");
+    d.EstadoSacado = r.S("UF");
+    d.CepSacado = r.S("CEP");
+    const QString hoje = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+    d.DataDocumento = hoje;
+    if (!r.Nulo("DATA_VENCIMENTO")) d.DataVencimento = r.D("DATA_VENCIMENTO").toString(QStringLiteral("dd/MM/yyyy"));
+    d.DataProcessamento = hoje;
+    d.ValorDocumento = r.C("VALOR");
+    if (Calculo_Mora == QLatin1String("METODO_C")) d.PercentualJurosDiaAtraso = r.C("MORA_DIARIA");
+    else d.ValorJurosDiaAtraso = r.C("MORA_DIARIA");
+    if (Calculo_Multa == QLatin1String("METODO_A")) d.PercentualMultaAtraso = r.C("MULTA");
+    else d.valorMultaAtraso = r.C("MULTA");
+
+    // The remark of the title's own correspondent or bank.
+    const QString correspondente = r.S("BANCO_CORRESPONDENTE").trimmed();
+    auto observacao = Consulta(QString::fromUtf8(kObservacaoBanco));
+    observacao->ParamByName(QStringLiteral("BANCO")).SetValue(correspondente.isEmpty() ? Codigo_Banco : correspondente.toLongLong());
+    observacao->ParamByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).SetValue(Nulo(Mapa.value(QStringLiteral("SEQ_CONTA_CORRENTE_DEFAULT"))));
+    observacao->Open();
+    bool abatimento = false, protesto = false;
+    if (!observacao->IsEmpty() && !observacao->FieldByName(QStringLiteral("OBSERVACAO_BOLETO")).IsNull())
+        d.InstrucoesCaixa = AplicarTags(observacao->FieldByName(QStringLiteral("OBSERVACAO_BOLETO")).AsString(), Mapa,
+                                        DadosTag(Seq_Titulo),
+                                        observacao->FieldByName(QStringLiteral("GERAR_OBS_PADRAO_VARIAVEIS")).AsInteger(),
+                                        0, abatimento, protesto);
+    ObservacaoValorAbatimento = abatimento ? 1 : 0;
+    ObservacaoDiasProtesto = protesto ? 1 : 0;
+    const QVariant descontoAbatimento = Base()->ExecuteScalar(
+        QStringLiteral("SELECT desconto_abatimento_boleto FROM vorna_ven.parametros WHERE codigo_empresa = $1"),
+        {r.I("CODIGO_EMPRESA")});
+    d.ValorDesconto = descontoAbatimento.toLongLong() == 1 && ObservacaoValorAbatimento == 0 ? r.C("DESCONTO_ABATIMENTO")
+                                                                                             : data::Currency();
+    d.EmailSacadoNome = d.NomeSacado;
+
+    auto componente = FabricaCobreBemX()();
+    d.NossoNumero = NumeroBoletoTitulo;
+    if (!d.NossoNumero.isEmpty() && d.NossoNumero.size() < componente->MascaraNossoNumero() + 1)
+        d.CalculaDacNossoNumero = true;
+    bool numero = false;
+    if (d.NossoNumero.trimmed().isEmpty() || d.NossoNumero.toLongLong(&numero) == 0 || !numero)
+        Erro(QStringLiteral("Nosso Número em branco ou Inválido (") + d.NossoNumero + QStringLiteral(")"));
+    componente->ImprimeBoletosSemPreview(conta, {d});
 }

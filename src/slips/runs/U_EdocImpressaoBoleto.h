@@ -200,6 +200,9 @@ public:
 
 private:
     QStringList boletos_;
+    // Prints the title of an account of the outside slip component through it
+    // (numbered, not stored); refused before numbering when there is none.
+    void ImprimirBoletoCobreBemX(const QVariantMap &Mapa);
     // Builds, stores and lists the slip of the current title-list row.
     QString GeraBoletoDoTitulo(const QVariantMap &Linha, const QString &Origem, qint64 OpcaoValor,
                                const QString &Justificativa);

@@ -4,6 +4,7 @@
 #include "frame/FrameFixture.h"
 #include "slips/SlipsFixture.h"
 #include "slips/runs/U_EdocImpressaoBoleto.h"
+#include "slips/runs/CobreBemX.h"
 
 #include "frame/U_Rotinas_Banco.h"
 #include "platform/os/Shell.h"
@@ -387,4 +388,81 @@ TEST_F(RodadaBoletos, AvisoSemRemetenteOuDestinatario) {
     EXPECT_EQ(tela->TitulosComFalha, QList<qint64>{8301});
     EXPECT_TRUE(shell->feito.isEmpty());
     EXPECT_EQ(Guardados(8301), 1);
+}
+
+namespace {
+
+// Records what the slip screen set and printed.
+class CobreBemXFalso : public ICobreBemX {
+public:
+    struct Impressao {
+        TContaCobreBemX conta;
+        std::vector<TDocumentoCobreBemX> documentos;
+    };
+    static std::vector<Impressao> &Impressoes() {
+        static std::vector<Impressao> v;
+        return v;
+    }
+    qint64 MascaraNossoNumero() const override { return 10; }
+    void ImprimeBoletosSemPreview(const TContaCobreBemX &c, const std::vector<TDocumentoCobreBemX> &d) override {
+        Impressoes().push_back({c, d});
+    }
+};
+
+} // namespace
+
+// An account of the outside component: its title goes to the component
+// (numbered, not stored), the next title is still built by the engine.
+TEST_F(RodadaBoletos, ComponenteCobreBemX) {
+    testdb::Exec("INSERT INTO vorna_fin.parametros (id_parametro, codigo_empresa, caminho_imagens_cobrebemx) "
+                 "VALUES (8302, 1, '/srv/cobrebemx') ON CONFLICT (id_parametro) DO NOTHING");
+    testdb::Exec("UPDATE vorna_fin.parametros SET caminho_imagens_cobrebemx = '/srv/cobrebemx' WHERE codigo_empresa = 1");
+    testdb::Exec("DELETE FROM vorna_fin.conta_corrente WHERE sequencial_conta_corrente = 8302");
+    testdb::Exec("INSERT INTO vorna_fin.conta_corrente (sequencial_conta_corrente, sequencial_agencia, codigo_empresa, "
+                 "numero_conta, digito_conta, codigo_cedente, digito_cedente, utiliza_cobrebemx) "
+                 "VALUES (8302, 8301, 1, '99999', '1', '555', '2', 1)");
+    testdb::Exec("UPDATE vorna_fin.titulo_receber SET sequencial_conta_corrente = 8302, mora_diaria = 1.5, "
+                 "multa = 2 WHERE sequencial_titulo_receber = 8301");
+    testdb::Exec("UPDATE vorna_fin.banco SET html_boleto_cobrebemx = NULL WHERE codigo_banco = 341");
+    Titulos({8301, 8302});
+
+    // Without the component the title is refused before it is numbered.
+    EXPECT_EQ([&] {
+        try {
+            Gera(true);
+        } catch (const data::Exception &e) {
+            return e.Message();
+        }
+        return QString("(sem erro)");
+    }(),
+              "A conta 99999-1 do banco 341 imprime os boletos pelo componente CobreBemX, que não está disponível "
+              "nesta instalação.");
+    EXPECT_EQ(testdb::Scalar("SELECT numero_boleto FROM vorna_fin.banco WHERE codigo_banco = 341").toInt(), 1000);
+
+    CobreBemXFalso::Impressoes().clear();
+    auto anterior = DefineFabricaCobreBemX([] { return std::make_unique<CobreBemXFalso>(); });
+    tela->Calculo_Mora = "METODO_C";
+    tela->Calculo_Multa = "METODO_A";
+    ASSERT_TRUE(Gera(true));
+    DefineFabricaCobreBemX(anterior);
+    ASSERT_EQ(CobreBemXFalso::Impressoes().size(), 1u);
+    const auto &imp = CobreBemXFalso::Impressoes().front();
+    EXPECT_EQ(imp.conta.CodigoAgencia, "0057-1");
+    EXPECT_EQ(imp.conta.NumeroContaCorrente, "99999-1");
+    EXPECT_EQ(imp.conta.CodigoCedente, "5552");
+    EXPECT_EQ(imp.conta.LayoutBoleto, "CarnetReciboTopo");
+    EXPECT_EQ(imp.conta.ArquivoLogotipo, "/srv/cobrebemx/BannerCBX.gif");
+    ASSERT_EQ(imp.documentos.size(), 1u);
+    const auto &d = imp.documentos.front();
+    EXPECT_EQ(d.NossoNumero, "1001");
+    EXPECT_TRUE(d.CalculaDacNossoNumero);
+    EXPECT_EQ(d.NomeSacado, "Açougue Central");
+    EXPECT_EQ(d.CNPJSacado, "11222333000181");
+    EXPECT_EQ(d.ValorDocumento, data::Currency::Parse("1500"));
+    EXPECT_EQ(d.PercentualJurosDiaAtraso, data::Currency::Parse("1.5")); // interest as a percentage
+    EXPECT_EQ(d.ValorJurosDiaAtraso, data::Currency());
+    EXPECT_EQ(d.PercentualMultaAtraso, data::Currency::Parse("2"));
+    EXPECT_EQ(Guardados(8301), 0);  // the component's slip is not stored
+    EXPECT_EQ(Guardados(8302), 1);  // the next title is built all the same
+    EXPECT_EQ(tela->BoletosDaExecucao().size(), 1);
 }
