@@ -7,6 +7,7 @@
 #include "platform/data/Data.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/os/Shell.h"
+#include "slips/banks/gbRegras.h"
 #include "slips/gbBoleto.h"
 #include "slips/runs/CobreBemX.h"
 #include "slips/runs/U_MensagemNossoNumero.h"
@@ -580,6 +581,7 @@ QVariant Nulo(const QVariant &v) { return v.isValid() && !v.isNull() ? v : QVari
 } // namespace
 
 TF_eDocImpressaoBoleto::TF_eDocImpressaoBoleto() {
+    gbRegistrarClassesBanco(); // the bank rules, when the library's load did not register them yet
     const QVariant metodo = LeConfiguracao(QStringLiteral("calculo_faturamento"));
     Metodo_Faturamento = metodo.isNull() ? QString() : metodo.toString();
     Calculo_Mora = LeConfiguracao(QStringLiteral("calculo_mora")).toString();
