@@ -10,6 +10,7 @@
 #include "slips/banks/gbRegras.h"
 #include "slips/gbBoleto.h"
 #include "slips/runs/CobreBemX.h"
+#include "slips/runs/U_HomologacaoBoleto.h"
 #include "slips/runs/U_MensagemNossoNumero.h"
 
 #include <QDateTime>
@@ -491,7 +492,9 @@ SELECT t.sequencial_titulo_receber, t.data_emissao, t.numero_titulo, t.numero_ti
        coalesce(t.situacao_aprovacao, 'A') AS situacao_aprovacao,
        round(t.valor * coalesce(t.desconto, 0) / 100, 2) AS valor_desconto,
        ns.numero_nota AS nota_saida, t.sequencial_nota_saida, ec.percentual_mora_diaria,
-       e.razao_social AS nome_empresa, CAST(NULL AS text) AS email_financeiro,
+       e.razao_social AS nome_empresa, CAST(NULL AS text) AS email_financeiro, t.id_especie_cobranca,
+       b.numero_documento_boleto, ec.impressao_vencimento_fat, cc.nosso_numero_ini, cc.nosso_numero_fim,
+       cc.prefixo_boleto, cc.quantidade_resta_msg, cc.flag_mensagem,
        btrim(coalesce(cc.codigo_cedente, '') || coalesce(cc.digito_cedente, '')) AS codigo_cedente_formatado, CAST(NULL AS numeric) AS dias_protesto,
        CAST(NULL AS text) AS data_protesto
   FROM vorna_fin.titulo_receber t
@@ -627,11 +630,10 @@ QString TF_eDocImpressaoBoleto::GeraBoletoDoTitulo(const QVariantMap &Linha, con
     cedente->ParamByName(QStringLiteral("EMPRESA")).SetValue(empresa);
     cedente->Open();
     if (!cedente->IsEmpty()) ctx.DadosCedente = Registro(*cedente);
-    ctx.DescontoAbatimentoBoleto = Base()
-                                       ->ExecuteScalar(QStringLiteral("SELECT desconto_abatimento_boleto FROM "
-                                                                      "vorna_ven.parametros WHERE codigo_empresa = $1"),
-                                                       {empresa})
-                                       .toLongLong();
+    const QVariant descontoAbatimento = Base()->ExecuteScalar(
+        QStringLiteral("SELECT desconto_abatimento_boleto FROM vorna_ven.parametros WHERE codigo_empresa = $1"),
+        {empresa});
+    ctx.DescontoAbatimentoBoleto = descontoAbatimento.toLongLong();
     const QVariant comprovante = Base()->ExecuteScalar(
         QStringLiteral("SELECT coalesce(imprime_comprovante_entrega, 0) FROM vorna_fin.parametros "
                        "WHERE codigo_empresa = $1 ORDER BY id_parametro LIMIT 1"),
@@ -667,6 +669,23 @@ QString TF_eDocImpressaoBoleto::GeraBoletoDoTitulo(const QVariantMap &Linha, con
     V_DadosAgenciaBoleto = montagem.DadosAgencia;
     V_PostoAgencia = montagem.PostoAgencia;
     V_ObservacaoBoleto = montagem.Observacao;
+
+    // The certification: checked in either error mode, and a slip that
+    // diverges from its certified key is refused in either.
+    VDivergenciaHomologacao = false;
+    ValidarHomologacaoBoleto(Linha, comprovante, descontoAbatimento, V_ObservacaoBoleto, V_PostoAgencia,
+                             V_DadosAgenciaBoleto);
+    const QVariant seqCorrespondente = Nulo(Linha.value(QStringLiteral("SEQ_CONTA_CORRESPONDENTE")));
+    const qint64 contaHomologacao =
+        (seqCorrespondente.isValid() ? seqCorrespondente : Linha.value(QStringLiteral("SEQ_CONTA_CORRENTE_DEFAULT")))
+            .toLongLong();
+    const qint64 especie = Linha.value(QStringLiteral("ID_ESPECIE_COBRANCA")).toLongLong();
+    if (ExisteDivergenciaHomologacaoBoleto(contaHomologacao, especie, Seq_Titulo)) {
+        VDivergenciaHomologacao = true;
+        MostraRelatorioDivergencia(contaHomologacao, especie, Seq_Titulo);
+        Erro(QStringLiteral("Chave inválida! Não é possível gerar o boleto porque a parametrização homologada foi "
+                            "alterada!"));
+    }
     const QString linhaDigitavel = boleto.CodigoBarra()->LinhaDigitavel();
     QStringList mensagem;
     const QString arquivo = boleto.GerarPDF(QStringLiteral("X"), Origem, mensagem);
