@@ -72,7 +72,7 @@ int boletoCmd(HostContext &ctx, const QStringList &args) {
     QString operacao = QStringLiteral("V");
     bool regerar = false;
     if (ctx.inDemo) {
-        titulos = {9201, 9202, 9203, 9204};
+        titulos = {9201, 9202, 9203, 9204, 9206, 9207, 9208, 9209};
         notas = {9205};
         regerar = true;
     }

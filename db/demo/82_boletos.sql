@@ -58,3 +58,53 @@ INSERT INTO vorna_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa,
 UPDATE vorna_fin.conta_corrente SET utiliza_observacao_boleto = 1,
        observacao_boleto = 'Não receber após 30 dias do vencimento. Multa de <multa>% após o vencimento.'
  WHERE sequencial_conta_corrente = 9201;
+
+-- More collection accounts: Santander (033), HSBC registered (399), Sicredi
+-- (748, with its outpost) and Sicoob (756), each numbered per account, one
+-- title each: "erp-host boleto --titulos 9206,9207,9208,9209".
+INSERT INTO vorna_fin.banco (codigo_banco, nome) VALUES (748, 'Banco Cooperativo Sicredi S.A.')
+ON CONFLICT (codigo_banco) DO NOTHING;
+UPDATE vorna_fin.banco SET tipo_numeracao_boleto = 'C' WHERE codigo_banco IN (33, 399, 748, 756);
+INSERT INTO vorna_fin.agencia (sequencial_agencia, codigo_banco, codigo_agencia, digito_agencia, nome, cidade, uf,
+       posto_agencia) VALUES
+  (9206, 33,  '2271', '1', 'Rondonópolis Santander Cobrança', 'Rondonópolis', 'MT', NULL),
+  (9207, 399, '1180', '0', 'Rondonópolis HSBC Cobrança', 'Rondonópolis', 'MT', NULL),
+  (9208, 748, '0165', NULL, 'Sicredi Sul MT', 'Rondonópolis', 'MT', '02'),
+  (9209, 756, '3069', NULL, 'Sicoob Rondonópolis', 'Rondonópolis', 'MT', NULL);
+INSERT INTO vorna_fin.conta_corrente (sequencial_conta_corrente, sequencial_agencia, codigo_empresa, numero_conta,
+       digito_conta, nome, nome_cedente, codigo_cedente, digito_cedente, carteira, numero_boleto) VALUES
+  (9206, 9206, 1, '130012345', '6', 'Santander - Cobrança', 'Frigorífico Serra Azul Ltda', '0282033', '0', '101', 0),
+  (9207, 9207, 1, '0123456', '78', 'HSBC - Cobrança', 'Frigorífico Serra Azul Ltda', '1234567', '0', '00', 0),
+  (9208, 9208, 1, '00623', '0', 'Sicredi - Cobrança', 'Frigorífico Serra Azul Ltda', '00623', '0', '1', 26200000),
+  (9209, 9209, 1, '12345', '6', 'Sicoob - Cobrança', 'Frigorífico Serra Azul Ltda', '123456', '7', '1', 0);
+INSERT INTO vorna_fin.especie_cobranca (id_especie_cobranca, descricao, tipo, codigo_banco, percentual_mora_diaria,
+       multa, especie_boleto) VALUES
+  (9206, 'Cobrança Santander', 'CO', 33, 1, 2, 'DM'),
+  (9207, 'Cobrança HSBC', 'CO', 399, 1, 2, 'DM'),
+  (9208, 'Cobrança Sicredi', 'CO', 748, 1, 2, 'DM'),
+  (9209, 'Cobrança Sicoob', 'CO', 756, 1, 2, 'DM');
+INSERT INTO vorna_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, codigo_empresa_local, codigo_cliente,
+       numero_titulo, data_emissao, data_vencimento, valor, codigo_indice, origem, manual, id_especie_cobranca,
+       codigo_banco, sequencial_conta_corrente, usuario_criacao, data_criacao, numero_titulo_banco) VALUES
+  (9206, 1, 1, 9201, 'BL-9206', current_date, current_date + 15, 610.00, 1, 'D', 1, 9206, 33, 9206, 'OPERADOR',
+   current_date, '.'),
+  (9207, 1, 1, 9201, 'BL-9207', current_date, current_date + 15, 720.00, 1, 'D', 1, 9207, 399, 9207, 'OPERADOR',
+   current_date, '.'),
+  (9208, 1, 1, 9201, 'BL-9208', current_date, current_date + 15, 830.00, 1, 'D', 1, 9208, 748, 9208, 'OPERADOR',
+   current_date, '.'),
+  (9209, 1, 1, 9201, 'BL-9209', current_date, current_date + 15, 940.00, 1, 'D', 1, 9209, 756, 9209, 'OPERADOR',
+   current_date, '.');
+
+-- The company sends its slips by e-mail: template, sender and the client's
+-- financial addresses ("erp-host boleto --titulos 9201 --enviar --regerar").
+INSERT INTO vorna.processo_notificacao (id_processo_notificacao, descricao, remetente_default)
+VALUES (9201, 'Envio de boletos', 'cobranca@serraazul.example') ON CONFLICT DO NOTHING;
+INSERT INTO vorna.auto_texto (id_auto_texto, id_processo_notificacao, assunto, mensagem) VALUES
+  (9201, 9201, 'Boleto <EMPRESA_RAZAO_SOCIAL>', 'Segue o boleto com vencimento em <TITULO_DATA_VENCIMENTO>: <LISTA_ANEXO>.');
+INSERT INTO vorna_ven.entidade (id_entidade, codigo_entidade, tipo_entidade, nome, cpf_cnpj, ativa) VALUES
+  (9201, 9201, 'J', 'Açougue Pantanal Ltda', '27865757000102', 1);
+UPDATE vorna_fin.cliente SET id_entidade = 9201 WHERE codigo_cliente = 9201;
+INSERT INTO vorna_ven.entidade_email (id_entidade_email, id_entidade, tipo_mail, email) VALUES
+  (9201, 9201, 'FI', 'financeiro@acouguepantanal.example'),
+  (9202, 9201, 'FI', 'contas@acouguepantanal.example');
+UPDATE vorna_fin.parametros SET enviar_email_boleto = 1, id_auto_texto = 9201 WHERE codigo_empresa = 1;
