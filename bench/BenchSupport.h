@@ -62,10 +62,17 @@ public:
     // ratio and, over the repetitions taken in order, the lowest and the
     // highest ratio.
     void Ratio(const char *what, const char *a, const char *b, const char *unit = "ms") const {
-        auto x = median.find(a), y = median.find(b);
-        if (x == median.end() || y == median.end() || y->second.first <= 0 || y->second.second <= 0) return;
-        const auto [xw, xc] = x->second;
-        const auto [yw, yc] = y->second;
+        // The median of the repetitions, or the only run of a benchmark run once.
+        auto tempos = [this](const char *n, std::pair<double, double> &t) {
+            if (auto m = median.find(n); m != median.end()) t = m->second;
+            else if (auto r = runs.find(n); r != runs.end() && r->second.size() == 1) t = r->second.front();
+            else return false;
+            return true;
+        };
+        std::pair<double, double> tx, ty;
+        if (!tempos(a, tx) || !tempos(b, ty) || ty.first <= 0 || ty.second <= 0) return;
+        const auto [xw, xc] = tx;
+        const auto [yw, yc] = ty;
         const std::string sw = spread(a, b, false), sc = spread(a, b, true);
         std::printf("%-60s wall %8.2f %s vs %8.2f %s  ratio %.2fx%s\n", what, xw, unit, yw, unit, xw / yw,
                     sw.c_str());

@@ -1,6 +1,7 @@
 // The slip engine: bar codes per second (the 44 digits, the typeable line, the
-// zint picture), and one slip written to its own PDF against the report engine
-// writing a page of the same boxes and texts without slip rules or bars.
+// zint picture); one slip written to its own PDF, and 10,000 slips written a
+// file each and into one 10,000-page file, against the report engine writing
+// the same pages of boxes and texts without slip rules or bars.
 #include "BenchSupport.h"
 
 #include "slips/banks/gbRegras.h"
@@ -9,7 +10,12 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QTemporaryDir>
+
+#include <memory>
 
 namespace {
 
@@ -66,44 +72,121 @@ void BM_BoletoPdf(benchmark::State &state) {
 BENCHMARK(BM_BoletoPdf)->Unit(benchmark::kMillisecond);
 
 // The same boxes and texts as the slip's page, copied from a filled layout
-// into a plain report, without the slip rules and without the bars.
-void BM_MesmaPaginaSemRegras(benchmark::State &state) {
+// into a band of a plain report, without the slip rules and without the bars.
+void PaginaSemRegras(report::TRBand *b, TBoleto &modelo) {
+    double topo = 0;
+    for (report::TRBand *origem : {static_cast<report::TRBand *>(modelo.QRSubDetail1), modelo.bandDetalhe}) {
+        for (const auto &item : origem->Items()) {
+            if (auto *l = dynamic_cast<report::TRLabel *>(item.get())) {
+                auto *c = b->AddLabel(l->Name, l->Caption, l->Left, topo + l->Top, l->Width);
+                c->AutoSize = false;
+                c->Height = l->Height;
+                c->Font = l->Font;
+                c->Alignment = l->Alignment;
+            } else if (auto *s = dynamic_cast<report::TRShape *>(item.get())) {
+                auto *c = b->Add<report::TRShape>(s->Name);
+                c->Left = s->Left;
+                c->Top = topo + s->Top;
+                c->Width = s->Width;
+                c->Height = s->Height;
+            }
+        }
+        topo += origem->Height;
+    }
+    b->Height = topo;
+}
+
+// A plain report of Paginas pages, each the slip's boxes and texts.
+std::unique_ptr<report::TReport> RelatorioSemRegras(int Paginas) {
     TgbTitulo t;
     Exemplo(t, 1);
     TBoleto modelo;
     modelo.Preencher(t);
+    auto rep = std::make_unique<report::TReport>();
+    rep->Page = modelo.Page;
+    rep->ShowProgress = false;
+    report::TRBand *b = rep->AddBand(report::TBandType::rbDetail, QStringLiteral("Pagina"));
+    PaginaSemRegras(b, modelo);
+    b->ForceNewPage = true;
+    rep->OnNeedData = [n = 0, Paginas](report::TReport *, bool &mais) mutable { mais = n++ < Paginas; };
+    return rep;
+}
+
+void BM_MesmaPaginaSemRegras(benchmark::State &state) {
     QTemporaryDir dir;
-    for (auto _ : state) {
-        report::TReport rep;
-        rep.Page = modelo.Page;
-        rep.ShowProgress = false;
-        report::TRBand *b = rep.AddBand(report::TBandType::rbSummary, QStringLiteral("Pagina"));
-        b->Height = 0;
-        double topo = 0;
-        for (report::TRBand *origem : {static_cast<report::TRBand *>(modelo.QRSubDetail1), modelo.bandDetalhe}) {
-            for (const auto &item : origem->Items()) {
-                if (auto *l = dynamic_cast<report::TRLabel *>(item.get())) {
-                    auto *c = b->AddLabel(l->Name, l->Caption, l->Left, topo + l->Top, l->Width);
-                    c->AutoSize = false;
-                    c->Height = l->Height;
-                    c->Font = l->Font;
-                    c->Alignment = l->Alignment;
-                } else if (auto *s = dynamic_cast<report::TRShape *>(item.get())) {
-                    auto *c = b->Add<report::TRShape>(s->Name);
-                    c->Left = s->Left;
-                    c->Top = topo + s->Top;
-                    c->Width = s->Width;
-                    c->Height = s->Height;
-                }
-            }
-            topo += origem->Height;
-        }
-        b->Height = topo;
-        rep.ExportToPdf(dir.filePath(QStringLiteral("pagina.pdf")));
-    }
+    for (auto _ : state) RelatorioSemRegras(1)->ExportToPdf(dir.filePath(QStringLiteral("pagina.pdf")));
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_MesmaPaginaSemRegras)->Unit(benchmark::kMillisecond);
+
+// Ten thousand slips, each to its own PDF (as a slip run writes them), against
+// the report engine writing the same number of one-page files without rules.
+constexpr int DezMil = 10000;
+
+void BM_DezMilBoletosUmArquivoCada(benchmark::State &state) {
+    TgbTitulo t;
+    QStringList instrucoes;
+    for (auto _ : state) {
+        for (int n = 1; n <= DezMil; ++n) {
+            Exemplo(t, n);
+            QFile::remove(t.GerarPDF(QStringLiteral("X"), QStringLiteral("A"), instrucoes));
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * DezMil);
+}
+BENCHMARK(BM_DezMilBoletosUmArquivoCada)->Unit(benchmark::kSecond)->Iterations(1);
+
+void BM_DezMilPaginasSemRegrasUmArquivoCada(benchmark::State &state) {
+    QTemporaryDir dir;
+    for (auto _ : state) {
+        for (int n = 1; n <= DezMil; ++n) {
+            const QString arquivo = dir.filePath(QStringLiteral("pagina%1.pdf").arg(n));
+            RelatorioSemRegras(1)->ExportToPdf(arquivo);
+            QFile::remove(arquivo);
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * DezMil);
+}
+BENCHMARK(BM_DezMilPaginasSemRegrasUmArquivoCada)->Unit(benchmark::kSecond)->Iterations(1);
+
+// Ten thousand slips into one 10,000-page file: each slip's layout filled and
+// its page drawn on the next page of one PDF writer, against the engine
+// writing one report of 10,000 such pages.
+void BM_DezMilBoletosNumArquivo(benchmark::State &state) {
+    QTemporaryDir dir;
+    TgbTitulo t;
+    for (auto _ : state) {
+        QPdfWriter w(dir.filePath(QStringLiteral("boletos.pdf")));
+        w.setResolution(600);
+        w.setPageSize(QPageSize(QPageSize::A4));
+        w.setPageMargins(QMarginsF(0, 0, 0, 0));
+        QPainter p(&w);
+        const double s = w.resolution() / 25.4;
+        for (int n = 1; n <= DezMil; ++n) {
+            Exemplo(t, n);
+            TBoleto boleto;
+            boleto.Preencher(t);
+            boleto.Prepare();
+            if (n > 1) w.newPage();
+            boleto.RenderPage(0, p, s);
+        }
+        p.end();
+        benchmark::DoNotOptimize(QFileInfo(dir.filePath(QStringLiteral("boletos.pdf"))).size());
+    }
+    state.SetItemsProcessed(state.iterations() * DezMil);
+}
+BENCHMARK(BM_DezMilBoletosNumArquivo)->Unit(benchmark::kSecond)->Iterations(1);
+
+void BM_DezMilPaginasSemRegrasNumArquivo(benchmark::State &state) {
+    QTemporaryDir dir;
+    for (auto _ : state) {
+        auto rep = RelatorioSemRegras(DezMil);
+        rep->ExportToPdf(dir.filePath(QStringLiteral("paginas.pdf")));
+        if (rep->PageCount() != DezMil) state.SkipWithError("o relatório não tem 10.000 páginas");
+    }
+    state.SetItemsProcessed(state.iterations() * DezMil);
+}
+BENCHMARK(BM_DezMilPaginasSemRegrasNumArquivo)->Unit(benchmark::kSecond)->Iterations(1);
 
 } // namespace
 
@@ -115,6 +198,10 @@ int main(int argc, char **argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.Ratio("um boleto em PDF contra a mesma página sem regras nem barras", "BM_BoletoPdf",
                    "BM_MesmaPaginaSemRegras");
+    reporter.Ratio("10.000 boletos, um PDF cada, contra as mesmas páginas", "BM_DezMilBoletosUmArquivoCada",
+                   "BM_DezMilPaginasSemRegrasUmArquivoCada", "s");
+    reporter.Ratio("10.000 boletos num PDF de 10.000 páginas, contra as mesmas", "BM_DezMilBoletosNumArquivo",
+                   "BM_DezMilPaginasSemRegrasNumArquivo", "s");
     benchmark::Shutdown();
     return 0;
 }

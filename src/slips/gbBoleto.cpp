@@ -3,6 +3,7 @@
 #include "platform/os/Shell.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
 #include <QLocale>
 #include <QPainter>
@@ -31,7 +32,15 @@ QString SeMaiorQueZero(const data::Currency &v) {
 // What the boxes of every part hold for one slip.
 struct Textos {
     QString nomeBanco, codigoBanco, linha, legendaLocal, local, vencimento;
-    double pontosNome = 10, pontosLocal = 8 * 0.75;
+    double pontosNome = 10, pontosLocal = 8;
+    // The bank's logo where the layout shows one and the installation supplies
+    // it; the name box then holds nomeCaixa (empty, or the name as well).
+    QImage logo;
+    QString nomeCaixa;
+    // The delivery receipt's own name box, and its size in points.
+    QImage logoComprovante;
+    QString nomeComprovante;
+    double pontosComprovante = 10;
     QString beneficiario, enderecoBeneficiario, agencia, dataDocumento, numeroDocumento, especieDoc, aceite,
         dataProcessamento, nossoNumero, usoBanco, cip, carteira, especie, valorDocumento, legendaInstrucoes;
     QStringList instrucoes, pagador;
@@ -94,7 +103,7 @@ public:
             Texto(x, y + i * (px + 2), w, px + 2, linhas.at(i), px);
     }
 
-    void Imagem(double x, double y, double w, double h, const QImage &img) {
+    void Imagem(double x, double y, double w, double h, const QImage &img, bool proporcional = false) {
         auto *i = band_->Add<report::TRImage>(QStringLiteral("I%1").arg(++n_));
         i->Left = PixelsToMM(x);
         i->Top = PixelsToMM(y);
@@ -102,7 +111,7 @@ public:
         i->Height = PixelsToMM(h);
         i->Picture = img;
         i->Stretch = true;
-        i->KeepAspect = false;
+        i->KeepAspect = proporcional;
     }
 
 private:
@@ -110,13 +119,26 @@ private:
     int n_ = 0;
 };
 
+// The logo box: the picture filling it, or the name in bold, or the picture
+// at the left with the name beside it.
+void DesenhaLogo(Desenho &d, const QImage &logo, const QString &nome, double pontos) {
+    d.Caixa(0, 0, 136, 30, {}, {});
+    if (logo.isNull()) {
+        d.Texto(2, 6, 132, 22, nome, pontos / 0.75, true);
+    } else if (nome.isEmpty()) {
+        d.Imagem(1, 1, 134, 28, logo, true);
+    } else {
+        d.Imagem(1, 1, 28, 28, logo, true);
+        d.Texto(32, 6, 102, 22, nome, pontos / 0.75, true);
+    }
+}
+
 // The header and boxes of the payer's receipt, the registration sheet and the
 // compensation slip (the same grid in each).
 void DesenhaFicha(report::TRBand *band, const Textos &t, Parte parte, const QImage &barras) {
     Desenho d(band);
     constexpr double W = 718, R = 560, RW = W - R;
-    d.Caixa(0, 0, 136, 30, {}, {});
-    d.Texto(2, 6, 132, 22, t.nomeBanco, t.pontosNome / 0.75, true);
+    DesenhaLogo(d, t.logo, t.nomeCaixa, t.pontosNome);
     d.Retangulo(136, 0, 84, 30);
     d.Texto(136, 2, 84, 28, t.codigoBanco, 24, true, TAlignment::taCenter);
     if (parte == Parte::Recibo && !t.linhaNoRecibo) {
@@ -202,8 +224,7 @@ void DesenhaFicha(report::TRBand *band, const Textos &t, Parte parte, const QIma
 void DesenhaComprovante(report::TRBand *band, const Textos &t) {
     Desenho d(band);
     constexpr double W = 718;
-    d.Caixa(0, 0, 136, 30, {}, {});
-    d.Texto(2, 6, 132, 22, t.nomeBanco, t.pontosNome / 0.75, true);
+    DesenhaLogo(d, t.logoComprovante, t.nomeComprovante, t.pontosComprovante);
     d.Retangulo(136, 0, 84, 30);
     d.Texto(136, 2, 84, 28, t.codigoBanco, 24, true, TAlignment::taCenter);
     d.Texto(228, 8, 481, 20, QStringLiteral("Comprovante de Entrega"), 14, true, TAlignment::taRightJustify);
@@ -258,6 +279,42 @@ QString CodigoImpresso(const TgbTitulo &t) {
     return banco + QLatin1Char('-') + t.Cedente.ContaBancaria.Banco.Digito();
 }
 
+// The banks whose generic layout shows their logo in place of their name.
+bool TemLogo(const QString &banco) {
+    static const QStringList bancos = {"399", "356", "748", "341", "653", "033", "246", "212",
+                                       "756", "707", "224", "643", "329", "604", "457", "094"};
+    return bancos.contains(banco);
+}
+
+// The installation's logo picture of a bank (ERP_LOGOS_BOLETO/NNN.png, .bmp
+// or .jpg); null when there is no folder or no readable picture.
+QImage LogoBanco(const QString &banco) {
+    const QString pasta = qEnvironmentVariable("ERP_LOGOS_BOLETO").trimmed();
+    if (pasta.isEmpty()) return {};
+    for (const char *ext : {".png", ".bmp", ".jpg"}) {
+        const QImage img(QDir(pasta).filePath(banco + QLatin1String(ext)));
+        if (!img.isNull()) return img;
+    }
+    return {};
+}
+
+// The name box of every part: the logo in place of the name when the picture
+// exists, else the name; the delivery receipt the same, but bank 033's shows
+// its name in 15-point type.
+void PreencheLogo(Textos &x, const QString &banco, const QImage &logo, bool nomeComLogo, double pontos) {
+    x.logo = logo;
+    x.nomeCaixa = logo.isNull() || nomeComLogo ? x.nomeBanco : QString();
+    x.pontosNome = pontos;
+    x.logoComprovante = x.logo;
+    x.nomeComprovante = x.nomeCaixa;
+    x.pontosComprovante = pontos;
+    if (banco == QLatin1String("033")) {
+        x.logoComprovante = {};
+        x.nomeComprovante = x.nomeBanco;
+        x.pontosComprovante = 15;
+    }
+}
+
 QString LegendaLocal(const TgbTitulo &t, const QString &nomeBanco) {
     const QString banco = Banco(t);
     const QString bc = t.Cedente.ContaBancaria.BancoCorrespondente;
@@ -305,11 +362,12 @@ Textos PreencheGenerico(TgbTitulo &t) {
     QString especieDoc, uso;
     t.FormatarBoleto(x.agencia, x.nossoNumero, x.carteira, especieDoc, uso);
     x.nomeBanco = conta.Banco.Nome();
-    x.pontosNome = banco == QLatin1String("004") ? 8 : 10;
+    PreencheLogo(x, banco, TemLogo(banco) ? LogoBanco(banco) : QImage(), false,
+                 banco == QLatin1String("004") ? 8 : 10);
     x.codigoBanco = CodigoImpresso(t);
     const auto codigo = t.CodigoBarra();
     x.linha = codigo->LinhaDigitavel();
-    x.legendaLocal = LegendaLocal(t, x.nomeBanco);
+    x.legendaLocal = LegendaLocal(t, x.nomeCaixa);
     x.local = banco == QLatin1String("409") ? t.LocalPagamento : t.LocalPagamento.toUpper();
     x.pontosLocal = banco == QLatin1String("001") ? 7 : 8;
     x.vencimento = Data(t.DataVencimento);
@@ -355,7 +413,7 @@ Textos PreencheGenerico(TgbTitulo &t) {
                     gbFormatarMascara(QStringLiteral("!00\\.000\\.000\\/0000\\-00;0; "), t.SacadoAvalista.NumeroCPFCGC);
     }
     x.linhaNoRecibo = t.Cedente.LinhaDigitavelRecibPagador == QLatin1String("1");
-    x.legendaLocalComprovante = x.legendaLocal;
+    x.legendaLocalComprovante = LegendaLocal(t, x.nomeComprovante);
     x.legendaInstrucoesRegistro = x.legendaInstrucoes;
     return x;
 }
@@ -460,6 +518,7 @@ void TBoleto::Preencher(TgbTitulo &Titulo) {
     switch (variante_) {
     case Variante::Generico: break;
     case Variante::Banestes:
+        PreencheLogo(t, QStringLiteral("021"), LogoBanco(QStringLiteral("021")), false, 10);
         t.legendaLocal =
             QStringLiteral("Local de Pagamento (Pagável preferencialmente em qualquer agência até o vencimento)");
         t.legendaLocalComprovante = QStringLiteral("Local de Pagamento");
@@ -470,6 +529,7 @@ void TBoleto::Preencher(TgbTitulo &Titulo) {
         t.enderecoNaCompensacao = false;
         break;
     case Variante::Caixa:
+        PreencheLogo(t, QStringLiteral("104"), LogoBanco(QStringLiteral("104")), false, 10);
         t.legendaLocal = t.legendaLocalComprovante = QStringLiteral("Local de Pagamento");
         t.semCip = true;
         t.legendaInstrucoes = responsavelAvalista
@@ -481,6 +541,7 @@ void TBoleto::Preencher(TgbTitulo &Titulo) {
         t.linhaNoRecibo = true;
         break;
     case Variante::SemRegistro:
+        PreencheLogo(t, QStringLiteral("399"), LogoBanco(QStringLiteral("399")), true, 10);
         t.agencia = Titulo.Cedente.CodigoCedente;
         t.nossoNumero = Titulo.NossoNumero;
         t.especieDoc.clear();

@@ -5,8 +5,9 @@
 // The page is 794 x 1123 pixels at 96 dpi, bands 718 wide at left margin 38:
 // the delivery receipt (when asked), the payer's receipt, the registration
 // sheet (when asked) and the compensation slip with the typeable line and the
-// bars. Banks without a logo picture show their name in the logo box; the
-// repository ships no logos.
+// bars. The repository ships no logos: the banks that show theirs do so when
+// the installation puts the picture in the folder ERP_LOGOS_BOLETO ("341.png",
+// ".bmp" or ".jpg"), otherwise their name, as the other banks do.
 #pragma once
 
 #include "platform/report/Report.h"

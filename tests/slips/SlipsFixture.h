@@ -2,8 +2,13 @@
 // with every field a bank's rules may read.
 #pragma once
 
+#include "platform/os/Shell.h"
 #include "slips/gbCobranca.h"
 #include "support/TestDb.h"
+
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
 
 #include <functional>
 
@@ -44,5 +49,38 @@ inline void PreencheTitulo(TgbTitulo &t, const QString &banco) {
     t.ValorDocumento = data::Currency::Parse("123.45");
     t.Parcela = "1";
 }
+
+// A program's standard output ("(não terminou)" after a minute).
+inline QString Executa(const QString &programa, const QStringList &argumentos) {
+    QProcess p;
+    p.start(programa, argumentos);
+    if (!p.waitForFinished(60000)) return "(não terminou)";
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The codes the reader finds on a page of a PDF rendered at 150 dpi.
+inline QString BarrasPdf(const QString &pdf, int pagina = 1) {
+    QTemporaryDir dir;
+    const QString n = QString::number(pagina);
+    Executa("pdftoppm", {"-r", "150", "-gray", "-png", "-f", n, "-l", n, "-singlefile", pdf, dir.filePath("p")});
+    return Executa("zbarimg", {"--raw", "-q", "-Sdisable", "-Si25.enable", dir.filePath("p.png")}).trimmed();
+}
+
+// The shell's verbs recorded while it lives: "abrir arquivo", "imprimir arquivo".
+class ShellGravado {
+public:
+    ShellGravado() {
+        os::DefineAcoesShell({[this](const QString &a) { return anota("abrir", a); },
+                              [this](const QString &a) { return anota("imprimir", a); }});
+    }
+    ~ShellGravado() { os::DefineAcoesShell({}); }
+    QStringList feito;
+
+private:
+    bool anota(const QString &verbo, const QString &arquivo) {
+        feito << verbo + " " + QFileInfo(arquivo).fileName();
+        return true;
+    }
+};
 
 } // namespace slipstest

@@ -6,7 +6,15 @@
 //   37370000000100: the worked example of the bank's published slip layout
 //   (agreement of 6 digits, 11-digit slip number);
 // - Bradesco, typeable line 23793.38128 60007.827136 95000.063305 9
-//   75520000370000: the worked example of Bradesco's published slip layout.
+//   75520000370000: the worked example of Bradesco's published slip layout;
+// - Itaú, agency 0057, account 12345, portfolio 110, slip number 12345678,
+//   check digit 8: the worked example of Itaú's published slip layout;
+// - Santander, beneficiary code 0282033, slip number 566612457800, check
+//   digit 2, portfolio 101: the worked example of Santander's published
+//   bar-code layout (free field 9, code, number and digit, IOS 0, portfolio);
+// - Sicredi, cooperative 0165, outpost 02, beneficiary 00623, slip number
+//   07/200003, check digit 1: the worked example of Sicredi's published
+//   slip layout.
 #include "slips/banks/gbRegras.h"
 
 #include "slips/SlipsFixture.h"
@@ -146,6 +154,59 @@ TEST(gbBancos, ExemplosPublicados) {
         EXPECT_EQ(codigo->Codigo(), c.codigo);
         EXPECT_EQ(codigo->LinhaDigitavel(), c.linha);
     }
+}
+
+// The slip-number digits and free fields of the other banks' published
+// examples (sources in the head of this file).
+TEST(gbBancos, DigitosDosManuais) {
+    struct Caso {
+        const char *banco;
+        std::function<void(TgbTitulo &)> dados;
+        const char *digito, *livre, *impresso;
+    } casos[] = {
+        {"341",
+         [](TgbTitulo &t) {
+             t.Cedente.ContaBancaria.CodigoAgencia = "0057";
+             t.Cedente.ContaBancaria.NumeroConta = "12345";
+             t.Carteira = "110";
+             t.NossoNumero = "12345678";
+         },
+         "8", "1101234567880057123457000", "110/12345678-8"},
+        {"033",
+         [](TgbTitulo &t) {
+             t.Cedente.CodigoCedente = "0282033";
+             t.Carteira = "101";
+             t.NossoNumero = "566612457800";
+         },
+         "2", "9028203356661245780020101", "566612457800-2"},
+        {"748",
+         [](TgbTitulo &t) {
+             t.Cedente.ContaBancaria.CodigoAgencia = "0165";
+             t.Cedente.ContaBancaria.PostoAgencia = "02";
+             t.Cedente.CodigoCedente = "00623";
+             t.Carteira = "1";
+             t.NossoNumero = "07200003";
+         },
+         "1", nullptr, "07/200003-1"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.banco);
+        TgbTitulo t;
+        Preenche(t, c.banco);
+        c.dados(t);
+        EXPECT_EQ(t.DigitoNossoNumero(), c.digito);
+        if (c.livre) {
+            EXPECT_EQ(CampoLivre(t), c.livre);
+        }
+        EXPECT_EQ(Formata(t).nn, c.impresso);
+    }
+    // Sicredi's free field: registered (1), portfolio, number and digit,
+    // cooperative, outpost, beneficiary, "10", then its own digit.
+    TgbTitulo sicredi;
+    Preenche(sicredi, "748");
+    casos[2].dados(sicredi);
+    const QString livre = CampoLivre(sicredi);
+    EXPECT_EQ(livre.left(24), "11" "072000031" "0165" "02" "00623" "10");
 }
 
 TEST(gbBancos, ExemplosTrabalhados) {

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -19,24 +20,12 @@ namespace {
 
 const bool registradas = (gbRegistrarClassesBanco(), true);
 
-QString Executa(const QString &programa, const QStringList &argumentos) {
-    QProcess p;
-    p.start(programa, argumentos);
-    if (!p.waitForFinished(60000)) return "(não terminou)";
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
+using slipstest::BarrasPdf;
+using slipstest::Executa;
 
 // The page's text with its runs of blanks folded to one.
 QString TextoPdf(const QString &pdf) {
     return Executa("pdftotext", {"-layout", pdf, "-"}).simplified();
-}
-
-// The codes the reader finds on the first page rendered at 150 dpi.
-QString BarrasPdf(const QString &pdf) {
-    QTemporaryDir dir;
-    Executa("pdftoppm", {"-r", "150", "-gray", "-png", "-f", "1", "-l", "1", pdf, dir.filePath("p")});
-    const QString png = QFileInfo::exists(dir.filePath("p-1.png")) ? dir.filePath("p-1.png") : dir.filePath("p-01.png");
-    return Executa("zbarimg", {"--raw", "-q", "-Sdisable", "-Si25.enable", png}).trimmed();
 }
 
 struct Pdf {
@@ -316,4 +305,127 @@ TEST(gbBoleto, BeneficiarioEValoresPorCaso) {
     EXPECT_FALSE(itau.texto.contains("(+) Outros Acréscimos"));
     EXPECT_TRUE(itau.texto.contains("(=) Valor Cobrado"));
     QFile::remove(itau.arquivo);
+}
+
+namespace {
+
+// The heights of a word's boxes on the first page, as the reader places the
+// words (pdftotext -bbox); a word's height follows its type size.
+QList<double> AlturasDaPalavra(const QString &pdf, const QString &palavra) {
+    const QString html = Executa("pdftotext", {"-bbox", "-f", "1", "-l", "1", pdf, "-"});
+    static const QRegularExpression re(
+        R"re(<word xMin="[\d.]+" yMin="([\d.]+)" xMax="[\d.]+" yMax="([\d.]+)">([^<]*)</word>)re");
+    QList<double> alturas;
+    for (auto it = re.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        if (m.captured(3) == palavra) alturas << m.captured(2).toDouble() - m.captured(1).toDouble();
+    }
+    return alturas;
+}
+
+// A folder of logo pictures for the banks given, set as ERP_LOGOS_BOLETO for
+// the fixture's life.
+class Logos {
+public:
+    explicit Logos(const QStringList &bancos) {
+        QImage img(120, 30, QImage::Format_RGB32);
+        img.fill(Qt::darkBlue);
+        for (const QString &b : bancos) img.save(dir_.filePath(b + ".png"));
+        qputenv("ERP_LOGOS_BOLETO", dir_.path().toUtf8());
+    }
+    ~Logos() { qunsetenv("ERP_LOGOS_BOLETO"); }
+
+private:
+    QTemporaryDir dir_;
+};
+
+// The pictures of a PDF's first page (pdfimages -list), bars included.
+int Imagens(const QString &pdf) {
+    const QStringList linhas = Executa("pdfimages", {"-list", "-f", "1", "-l", "1", pdf}).split('\n', Qt::SkipEmptyParts);
+    return int(linhas.size()) - 2; // two header lines
+}
+
+} // namespace
+
+// The payment place in 7-point type at bank 001 and 8-point elsewhere; bank
+// 033's delivery receipt names the bank in 15-point type, its other parts in
+// 10-point.
+TEST(gbBoleto, TamanhosDoLocalEDoNome) {
+    auto altura = [](const char *banco, const QString &palavra) {
+        TgbTitulo t;
+        Slip(t, banco);
+        const Pdf pdf = Gera(t);
+        const QList<double> a = AlturasDaPalavra(pdf.arquivo, palavra);
+        QFile::remove(pdf.arquivo);
+        return a;
+    };
+    const QList<double> bb = altura("001", "QUALQUER"), itau = altura("341", "QUALQUER"),
+                        hsbc = altura("399", "QUALQUER");
+    ASSERT_EQ(bb.size(), 2); // the payer's receipt and the compensation slip
+    ASSERT_EQ(itau.size(), 2);
+    ASSERT_FALSE(hsbc.isEmpty());
+    EXPECT_NEAR(bb[0] / itau[0], 7.0 / 8.0, 0.03);
+    EXPECT_NEAR(bb[1] / itau[1], 7.0 / 8.0, 0.03);
+    EXPECT_NEAR(hsbc[0] / itau[0], 1.0, 0.01);
+
+    TgbTitulo santander;
+    Slip(santander, "033");
+    santander.ImprimeComprovanteEntrega = aSim;
+    const Pdf pdf = Gera(santander);
+    QList<double> nomes = AlturasDaPalavra(pdf.arquivo, "Santander");
+    // The name box of three parts and the payment-place captions that quote it.
+    std::sort(nomes.begin(), nomes.end());
+    ASSERT_GE(nomes.size(), 3);
+    EXPECT_NEAR(nomes.last() / nomes[nomes.size() - 2], 15.0 / 10.0, 0.05);
+    QFile::remove(pdf.arquivo);
+}
+
+// An installation's logos: the banks that show a logo show the picture in
+// place of their name (and the payment-place caption quotes the empty name
+// box); the others keep their name; bank 033's delivery receipt keeps its
+// name; HSBC's unregistered layout shows the picture and the name.
+TEST(gbBoleto, LogosDaInstalacao) {
+    const Logos logos({"341", "748", "001", "033", "104", "021", "399"});
+    struct Caso {
+        const char *banco, *nome;
+        bool logo;
+        const char *legenda;
+    } casos[] = {
+        {"341", "Banco Itaú S.A.", true, "Local de Pagamento (ATÉ O VENCIMENTO PAGUE PREFERENCIALMENTE NO ITAU)"},
+        {"748", "SICREDI", true, "Local de Pagamento (Pagável preferencialmente em qualquer Agência )"},
+        {"001", "Banco do Brasil SA", false, "Local de Pagamento"},
+        {"237", "BRADESCO S.A.", false, "(Pagável preferencialmente em qualquer Agência BRADESCO S.A.)"},
+        {"104", "Caixa Econ. Federal", true, "Local de Pagamento"},
+        {"021", "BANESTES", true, "Local de Pagamento (Pagável preferencialmente em qualquer agência até o vencimento)"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.banco);
+        TgbTitulo t;
+        Slip(t, c.banco);
+        const Pdf pdf = Gera(t);
+        EXPECT_EQ(pdf.texto.contains(c.nome), !c.logo) << pdf.texto.toStdString();
+        EXPECT_TRUE(pdf.texto.contains(c.legenda)) << pdf.texto.toStdString();
+        EXPECT_EQ(Imagens(pdf.arquivo), c.logo ? 3 : 1); // two logos and the bars
+        EXPECT_EQ(BarrasPdf(pdf.arquivo), t.CodigoBarra()->Codigo());
+        QFile::remove(pdf.arquivo);
+    }
+
+    TgbTitulo santander;
+    Slip(santander, "033");
+    santander.ImprimeComprovanteEntrega = aSim;
+    const Pdf s = Gera(santander);
+    EXPECT_EQ(s.texto.count("Santander"), 2); // the receipt's name box and its caption
+    EXPECT_TRUE(s.texto.contains("(Pagável preferencialmente em qualquer Agência Santander)"));
+    EXPECT_TRUE(s.texto.contains("(Pagável preferencialmente em qualquer Agência )"));
+    EXPECT_EQ(Imagens(s.arquivo), 3);
+    QFile::remove(s.arquivo);
+
+    TgbTitulo hsbc;
+    Slip(hsbc, "399");
+    hsbc.CobrancaRegistrada = 0;
+    hsbc.DataJuliana = "3626";
+    const Pdf h = Gera(hsbc);
+    EXPECT_EQ(h.texto.count("HSBC"), 2 + 2); // the name beside each logo, and the captions
+    EXPECT_EQ(Imagens(h.arquivo), 3);
+    QFile::remove(h.arquivo);
 }
