@@ -3,11 +3,18 @@
 
 #include <QApplication>
 #include <QLocale>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <cstdio>
 
 int main(int argc, char **argv) {
+    // Each test process keeps its temporary files apart: the binaries run side
+    // by side, and their private folders would otherwise be one.
+    QTemporaryDir temporaria(QDir::tempPath() + QStringLiteral("/erp-teste-XXXXXX"));
+    if (temporaria.isValid()) qputenv("TMPDIR", QFile::encodeName(temporaria.path()));
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     ::testing::InitGoogleMock(&argc, argv);
