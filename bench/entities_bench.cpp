@@ -50,20 +50,8 @@ void semeia() {
     bench::Exec(g_dono, "ANALYZE");
 }
 
-// The statement a query last sent, with its values as texts.
-struct Consulta {
-    QByteArray texto;
-    std::vector<QByteArray> valores;
-};
-
-Consulta DaConsulta(data::TQuery *q) {
-    const data::ParsedSql p = data::ParseSql(q->SQLText());
-    Consulta c;
-    c.texto = p.text.toUtf8();
-    for (int pos : p.positions)
-        c.valores.push_back(q->ParamByName(p.names.at(pos)).Value.toString().toUtf8());
-    return c;
-}
+using bench::Consulta;
+using bench::DaConsulta;
 
 Consulta g_lista, g_favorecido;
 

@@ -24,7 +24,6 @@ template <class Tela> void AbreBasica(Tela *&global) {
     MostraELibera(global);
 }
 
-TF_Entidade2_Cliente *F_Entidade2_Cliente = nullptr;
 TF_Entidade2_Representante *F_Entidade2_Representante = nullptr;
 TF_Entidade2_Transportadora *F_Entidade2_Transportadora = nullptr;
 TF_Entidade2_Pecuarista *F_Entidade2_Pecuarista = nullptr;
@@ -43,8 +42,6 @@ void AbreTela(int codigoTipo) {
     auto it = Abridores().find(codigoTipo);
     if (it != Abridores().end() && it->second) return it->second();
     switch (codigoTipo) {
-    case TipoCliente:
-        return AbreBasica(F_Entidade2_Cliente);
     case TipoRepresentante:
         return AbreBasica(F_Entidade2_Representante);
     case TipoTransportadora:
@@ -92,7 +89,6 @@ void TF_Entidade2_TipoBasico::FormShow(TObject *) {
         : TF_Entidade2_TipoBasico(AOwner, QStringLiteral("F") + QStringLiteral(#Classe).mid(2),              \
                                   QStringLiteral(Caption)) {}
 
-ENTIDADE_TELA_TIPO(TF_Entidade2_Cliente, "Entidade Cliente")
 ENTIDADE_TELA_TIPO(TF_Entidade2_Representante, "Agente")
 ENTIDADE_TELA_TIPO(TF_Entidade2_Transportadora, "Detalhes Transportadora")
 ENTIDADE_TELA_TIPO(TF_Entidade2_Pecuarista, "Entidade Pecuarista")

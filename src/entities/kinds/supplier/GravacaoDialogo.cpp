@@ -35,6 +35,23 @@ void ExcluiLinha(data::TQuery *q, const QString &savepoint) {
     q->CommitUpdates();
 }
 
+void AplicaComVinculo(data::TQuery *q, const QString &savepoint, qint64 idEntidade, double idTipoEntidade) {
+    data::TDatabase *db = q->Database();
+    entidade::EmSavepoint(db, savepoint, [&] {
+        q->ApplyUpdates();
+        if (!db->ExecuteScalar(
+                   QStringLiteral("SELECT 1 FROM VORNA_VEN.RELACIONAMENTO_ENTIDADE WHERE ID_ENTIDADE = $1 "
+                                  "AND ID_TIPO_ENTIDADE = $2"),
+                   {idEntidade, idTipoEntidade})
+                 .isValid())
+            db->Execute(
+                QStringLiteral("INSERT INTO VORNA_VEN.RELACIONAMENTO_ENTIDADE (ID_RELACIONAMENTO_ENTIDADE, "
+                               "ID_ENTIDADE, ID_TIPO_ENTIDADE) VALUES "
+                               "(nextval('vorna_ven.sq_relacionamento_entidade'), $1, $2)"),
+                {idEntidade, idTipoEntidade});
+    });
+}
+
 QString MensagemDeGravacao(const std::exception &e, const std::vector<std::pair<QString, QString>> &mensagens,
                            const QString &outra) {
     const auto *de = dynamic_cast<const data::Exception *>(&e);

@@ -4,6 +4,7 @@
 #include "entities/core/U_Entidade2_Detalhe.h"
 #include "entities/core/U_Entidade2_Tipos.h"
 #include "entities/kinds/supplier/ContaBancaria.h"
+#include "entities/kinds/supplier/GravacaoDialogo.h"
 #include "entities/kinds/supplier/U_Entidade2_FornecedorArmazemDetalhe.h"
 #include "entities/kinds/supplier/U_Entidade2_Fornecedor_ContasBancarias.h"
 #include "entities/kinds/supplier/U_Entidade2_Fornecedor_Grupo.h"
@@ -1489,21 +1490,8 @@ bool TF_Entidade2_Fornecedor::GravaFornecedor() {
     f->Post();
     try {
         // no supplier row without its kind link
-        entidade::EmSavepoint(db, QStringLiteral("grava_fornecedor"), [&] {
-            f->ApplyUpdates();
-            const double tipo = F_Entidade2_Detalhe->IdTipo(entidade::TipoFornecedor);
-            if (!db->ExecuteScalar(
-                       QStringLiteral(
-                           "SELECT 1 FROM VORNA_VEN.RELACIONAMENTO_ENTIDADE WHERE ID_ENTIDADE = $1 "
-                           "AND ID_TIPO_ENTIDADE = $2"),
-                       {ent.ID, tipo})
-                     .isValid())
-                db->Execute(QStringLiteral(
-                                "INSERT INTO VORNA_VEN.RELACIONAMENTO_ENTIDADE (ID_RELACIONAMENTO_ENTIDADE, "
-                                "ID_ENTIDADE, ID_TIPO_ENTIDADE) VALUES "
-                                "(nextval('vorna_ven.sq_relacionamento_entidade'), $1, $2)"),
-                            {ent.ID, tipo});
-        });
+        fornecedor::AplicaComVinculo(f, QStringLiteral("grava_fornecedor"), ent.ID,
+                                     F_Entidade2_Detalhe->IdTipo(entidade::TipoFornecedor));
     } catch (const std::exception &x) {
         f->Edit();
         if (entidade::ErroDeBloqueio(x)) {
