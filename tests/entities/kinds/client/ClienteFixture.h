@@ -19,10 +19,11 @@ inline void SemeiaCliente() {
     for (const char *sql :
          {"DELETE FROM vorna_fin.anexo_cliente", "DELETE FROM vorna_fin.local_entrega",
           "DELETE FROM vorna_fin.cliente_proprietario", "DELETE FROM vorna_fin.cliente_representante",
-          "DELETE FROM vorna_fin.tipo_cadastro_usuario", "DELETE FROM vorna_fin.tipo_cadastro",
-          "DELETE FROM vorna_fin.situacao_cliente", "DELETE FROM vorna_fin.tipo_cliente",
-          "DELETE FROM vorna_ven.parametros", "DELETE FROM vorna_ven.permissao_analise_credito",
-          "DELETE FROM vorna_pdv.parametro_empresa", "DELETE FROM vorna_fis.conta_contabil"})
+          "DELETE FROM vorna_fin.cidade_regiao", "DELETE FROM vorna_fin.tipo_cadastro_usuario",
+          "DELETE FROM vorna_fin.tipo_cadastro", "DELETE FROM vorna_fin.situacao_cliente",
+          "DELETE FROM vorna_fin.tipo_cliente", "DELETE FROM vorna_ven.parametros",
+          "DELETE FROM vorna_ven.permissao_analise_credito", "DELETE FROM vorna_pdv.parametro_empresa",
+          "DELETE FROM vorna_fis.conta_contabil"})
         testdb::Exec(QString::fromUtf8(sql));
     entidadeteste::Semeia();
     testdb::Exec("UPDATE vorna.config_vorna SET calculo_faturamento = NULL, total_itens_nota = 40,"

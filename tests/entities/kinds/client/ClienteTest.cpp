@@ -508,3 +508,59 @@ TEST_F(Cliente, TabsOfOtherScreensArePresentAndDisabled) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Cliente, SettingsAndRightsOnTheShownScreen) {
+    auto confere = [&](bool todos) {
+        Abre(9001, [&](TF_Entidade2_Cliente *f) {
+            EXPECT_EQ(f->tsDependentes->TabVisible(), todos);
+            EXPECT_EQ(f->tsInformacoes->TabVisible(), todos);
+            EXPECT_EQ(f->tsCredito->TabVisible(), todos);
+            EXPECT_EQ(f->tsECF->TabVisible(), todos);
+            // an existing client's region and the head-office CNPJ follow the user's rights
+            EXPECT_EQ(f->dbeRegiaoVenda->Enabled(), todos);
+            EXPECT_EQ(f->dbeCNPJMatriz->ReadOnly(), !todos);
+            EXPECT_EQ(f->panLimiteCredito->Visible(), todos);
+            EXPECT_TRUE(f->DBEdit21->Visible()); // a firm's municipal registration
+        });
+    };
+    confere(false);
+    testdb::Exec("UPDATE vorna.config_vorna SET controla_dependente = '1', cliente_fornecedor = '1',"
+                 " aprovacao_limite_credito = 1");
+    testdb::Exec("INSERT INTO vorna_pdv.parametro_empresa VALUES (1)");
+    testdb::Exec("UPDATE vorna_rh.funcionario SET alterar_regiao_venda = 1 WHERE username = 'OPERADOR'");
+    testdb::Exec("UPDATE vorna_ven.item_setup_entidade SET altera_cnpj_matriz = 1");
+    ParametroVenda("ativar_controle_anali_credito");
+    confere(true);
+}
+
+TEST_F(Cliente, CodeExitsFillTheDescriptions) {
+    testdb::Exec("INSERT INTO vorna_fin.cidade_regiao VALUES (5, 1, NULL, 12.5)");
+    testdb::Exec("INSERT INTO vorna_ven.setor_entrega VALUES (1, 10, 'SETOR NORTE') ON CONFLICT DO NOTHING");
+    Abre(9001, [&](TF_Entidade2_Cliente *f) {
+        data::TQuery *q = f->qryCliente.get();
+        q->FieldByName("CODIGO_SITUACAO").SetAsString("2");
+        f->DBESITUACAOExit(f->DBESITUACAO);
+        EXPECT_EQ(q->FieldByName("DESCRICAO_SITUACAO").AsString(), "SUSPENSO");
+        q->FieldByName("CODIGO_SETOR_ENTREGA").SetAsString("10");
+        f->DBEdit19Exit(f->DBEdit19);
+        EXPECT_EQ(q->FieldByName("DESCRICAO_SETOR_ENTREGA").AsString(), "SETOR NORTE");
+        q->FieldByName("CODIGO_TIPO_CADASTRO").SetAsString("2");
+        f->DBEdit20Exit(f->DBEdit20);
+        EXPECT_EQ(q->FieldByName("DESCRICAO_TIPO_CADASTRO").AsString(), "COM SÓCIOS");
+        q->FieldByName("ID_CIDADE_REGIAO").SetAsString("5");
+        dlg.ClearMessages();
+        f->edtRotaExit(f->edtRota);
+        EXPECT_EQ(q->FieldByName("DESCRICAO_CIDADE_REGIAO").AsString(), "Cuiabá - MT - Km Rota 12.5");
+        EXPECT_TRUE(dlg.Messages().empty());
+        q->FieldByName("ID_CIDADE_REGIAO").SetAsString("77");
+        f->edtRotaExit(f->edtRota);
+        EXPECT_TRUE(q->FieldByName("DESCRICAO_CIDADE_REGIAO").AsString().isEmpty());
+        ASSERT_EQ(dlg.Messages().size(), 1u);
+        EXPECT_EQ(dlg.Last().text.toStdString(), "ATENÇÃO! Rota não localizado, por favor verifique!");
+        EXPECT_EQ(dlg.Last().type, mtWarning);
+    });
+}
+
+} // namespace
