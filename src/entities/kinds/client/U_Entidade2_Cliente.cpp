@@ -728,6 +728,16 @@ TF_Entidade2_Cliente::TF_Entidade2_Cliente(TComponent *AOwner)
         e->OnKeyPress = [e](TObject *, char &k) {
             if (!cliente::AceitaTeclaCoordenada(e->Text(), QChar::fromLatin1(k))) k = 0;
         };
+    // F3 in a code edit clicks its lookup button
+    for (const auto &[e, b] :
+         {std::pair{dbeRegiaoVenda, sbPesquisaRegiao}, std::pair{DBESITUACAO, sbPesquisaSituacao},
+          std::pair{DBEdit19, b_Setor}, std::pair{DBEdit20, b_tipo_cadastro}, std::pair{edtRota, btnRota},
+          std::pair{dbeCEPCobranca, btnPesquisaCEPCobranca}}) {
+        TSpeedButton *botao = b;
+        e->OnKeyDown = [botao](TObject *, Word &k, TShiftState) {
+            if (k == VK_F3 && botao->Enabled()) botao->Click();
+        };
+    }
     // the grids' pop-up menus repeat their buttons
     auto menu = [this](TDBGrid *g, const QString &nome, TButton *a, TButton *m, TButton *x) {
         auto *p = Make<TPopupMenu>(this, nome);

@@ -6,6 +6,7 @@
 #include "entities/kinds/client/ClienteFixture.h"
 
 #include "frame/U_Rotinas_Banco.h"
+#include "frame/forms/C_PesquisaGlobal.h"
 
 using namespace ui;
 using clienteteste::Cliente;
@@ -561,6 +562,63 @@ TEST_F(Cliente, CodeExitsFillTheDescriptions) {
         EXPECT_EQ(dlg.Last().text.toStdString(), "ATENÇÃO! Rota não localizado, por favor verifique!");
         EXPECT_EQ(dlg.Last().type, mtWarning);
     });
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Cliente, AutomaticAnalyticAccountsOfTheHeadCompany) {
+    testdb::Exec("DELETE FROM vorna_fis.filial");
+    testdb::Exec("DELETE FROM vorna_fis.parametros");
+    testdb::Exec("INSERT INTO vorna_fis.filial VALUES (1, 2), (1, 3), (7, 8)");
+    testdb::Exec("INSERT INTO vorna_fis.parametros (codigo_empresa, utiliza_contas_analiticas,"
+                 " criar_conta_analit_cliente) VALUES (1, 1, 1), (7, 1, 0)");
+    Abre(9001, [&](TF_Entidade2_Cliente *f) {
+        const std::pair<qint64, bool> casos[] = {{1, true},  {2, true},  {3, true},
+                                                 {7, false}, {8, false}, {9, false}};
+        for (const auto &[empresa, cria] : casos) {
+            SCOPED_TRACE(empresa);
+            EXPECT_EQ(f->ContaAnaliticaAutomatica(empresa), cria);
+        }
+    });
+}
+
+} // namespace
+
+namespace {
+
+// F3 in a code edit opens its lookup when the lookup may be used; the chosen
+// code and its description go into the row. The registration types listed
+// are only the user's, each once.
+TEST_F(Cliente, LookupsByF3) {
+    const bool criou = F_PesquisaGlobal == nullptr;
+    if (criou) F_PesquisaGlobal = CreateForm<TF_PesquisaGlobal>(nullptr);
+    testdb::Exec("DELETE FROM vorna_fin.tipo_cadastro_usuario WHERE id_tipo_cadastro = 3");
+    testdb::Exec("INSERT INTO vorna_fin.tipo_cadastro_usuario VALUES (1, 'OUTRO')");
+    Abre(9001, [&](TF_Entidade2_Cliente *f) {
+        QStringList listados;
+        dialogo = [&](TCustomForm *form) {
+            data::TQuery *q = F_PesquisaGlobal->Query.get();
+            for (q->First(); !q->Eof(); q->Next())
+                listados << q->Fields(1)->AsString();
+            ASSERT_TRUE(q->Locate(q->Fields(1)->FieldName(), "2"));
+            form->SetModalResult(mrOk);
+        };
+        for (TDBEdit *e : {f->DBESITUACAO, f->DBEdit20}) {
+            listados.clear();
+            Word f3 = VK_F3;
+            e->OnKeyDown(e, f3, {});
+            if (e == f->DBEdit20) EXPECT_EQ(listados, (QStringList{"1", "2"}));
+        }
+        // an entity that is a client already keeps its situation: its lookup is off
+        EXPECT_FALSE(f->sbPesquisaSituacao->Enabled());
+        EXPECT_EQ(f->qryCliente->FieldByName("CODIGO_SITUACAO").AsString(), "1");
+        EXPECT_EQ(f->qryCliente->FieldByName("CODIGO_TIPO_CADASTRO").AsString(), "2");
+        EXPECT_EQ(f->qryCliente->FieldByName("DESCRICAO_TIPO_CADASTRO").AsString(), "COM SÓCIOS");
+        dialogo = nullptr;
+    });
+    if (criou) FreeAndNil(F_PesquisaGlobal);
 }
 
 } // namespace
