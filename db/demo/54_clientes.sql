@@ -90,3 +90,6 @@ INSERT INTO vorna_fin.local_entrega (sequencial_local_entrega, codigo_cliente, c
 INSERT INTO vorna_fin.historico_bloqueio_cliente (id_historico_bloqueio, data, motivo, tipo, codigo_cliente, usuario) VALUES
   (nextval('vorna_fin.sq_historico_bloqueio_cliente'), TIMESTAMP '2026-11-20 09:00:00', 'TÍTULO VENCIDO HÁ 30 DIAS', 'B', 1002, 'OPERADOR'),
   (nextval('vorna_fin.sq_historico_bloqueio_cliente'), TIMESTAMP '2026-11-24 16:10:00', 'PAGAMENTO CONFIRMADO', 'D', 1002, 'OPERADOR');
+-- Client 1001's type asks for an owner and a sales agent: it has both.
+INSERT INTO vorna_fin.cliente_representante (id_cliente_representante, codigo_cliente, codigo_representante)
+VALUES (1, 1001, 1004);

@@ -66,10 +66,14 @@ TEST(ClienteMenu, TheEntityRecordOpensTheClientRecordWithItsTabsAndDialogs) {
               (std::vector<QString>{"F_Entidade2", "F_Entidade2_Detalhe", "F_Entidade2_Cliente",
                                     "F_Entidade2_Cliente_Proprietario", "F_Entidade2_Cliente_Local_Entrega",
                                     "F_Entidade2_Cliente_Anexo", "F_Entidade2_Cliente_Anexo_Detalhe"}));
-    EXPECT_EQ(abas, (QStringList{"Dados pessoais", "Endereços", "Suframa", "Rede", "Bloqueios", "Observações"}));
+    EXPECT_EQ(abas,
+              (QStringList{"Dados pessoais", "Endereços", "Suframa", "Rede", "Bloqueios", "Observações"}));
     EXPECT_EQ(proprietarios, 2);
     EXPECT_EQ(locais, 2);
     EXPECT_EQ(anexos, 1);
+    // the demo client's type asks for an owner and an agent, which it has
+    for (const QString &t : dlg.Texts())
+        EXPECT_FALSE(t.startsWith(QStringLiteral("É necessário incluir"))) << t.toStdString();
     h.Shutdown();
 }
 

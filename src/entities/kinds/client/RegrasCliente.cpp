@@ -96,6 +96,14 @@ Aparencia AparenciaTela(const Ajustes &a) {
     return r;
 }
 
+bool LimiteAlterado(const QString &antes, const QString &agora) {
+    const QString a = antes.trimmed(), b = agora.trimmed();
+    if (a.isEmpty() || b.isEmpty()) return a.isEmpty() != b.isEmpty();
+    data::Currency x, y;
+    if (!data::Currency::TryParse(a, x) || !data::Currency::TryParse(b, y)) return a != b;
+    return x != y;
+}
+
 QString ConfereDocumentoProprietario(const QString &documento) {
     const int n = int(documento.size());
     const QString cpf = QStringLiteral("CPF inválido !"), cnpj = QStringLiteral("CNPJ inválido !");

@@ -80,6 +80,10 @@ struct Aparencia {
 
 Aparencia AparenciaTela(const Ajustes &a);
 
+// The shown credit limit was changed: the two values compared as amounts
+// ("1500" and "1500.00" are one limit); an empty one differs from any amount.
+bool LimiteAlterado(const QString &antes, const QString &agora);
+
 // The owner's CPF/CNPJ as typed (no punctuation): empty when it passes,
 // else "CPF inválido !" or "CNPJ inválido !".
 QString ConfereDocumentoProprietario(const QString &documento);

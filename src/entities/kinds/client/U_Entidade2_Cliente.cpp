@@ -957,7 +957,12 @@ void TF_Entidade2_Cliente::FormShow(TObject *Sender) {
     }
     B_Grava->SetEnabled(editavel_ && Editando());
     Grava1->SetEnabled(B_Grava->Enabled());
-    FGuardaValorCredito = DBE_LimiteCliente->Text();
+    FGuardaValorCredito = Texto("LIMITE_CREDITO_AJUSTADO");
+    // a new client's row waits for the user's first change
+    if (qryCliente->State() == data::TDataSetState::dsInsert) {
+        B_Grava->SetEnabled(false);
+        Grava1->SetEnabled(false);
+    }
     PageControl1->SetActivePage(tsDadosPessoais);
 }
 
@@ -1271,7 +1276,8 @@ bool TF_Entidade2_Cliente::ValidaCNPJMatriz() {
 void TF_Entidade2_Cliente::B_GravaClick(TObject *) {
     ExecutaOnExit();
     if (!editavel_) return;
-    FSolicitouAlteracaoCredito = DBE_LimiteCliente->Text() != FGuardaValorCredito;
+    FSolicitouAlteracaoCredito =
+        cliente::LimiteAlterado(FGuardaValorCredito, Texto("LIMITE_CREDITO_AJUSTADO"));
     if (ValidaCNPJMatriz() && GravaCliente()) {
         if (FSolicitouAlteracaoCredito && F_Entidade2_Detalhe)
             F_Entidade2_Detalhe->InsereLimiteCredito(qryCliente.get());

@@ -19,7 +19,7 @@ public:
     ~TF_Entidade2_Cliente() override;
 
     QString MASK_CNPJ, MASK_CPF;
-    QString FGuardaValorCredito;
+    QString FGuardaValorCredito; // the shown limit's value when the screen was shown
     bool FSolicitouAlteracaoCredito = false;
     bool inserindoNovo = false;
     data::Currency old_percentual; // stored share of the owner being changed

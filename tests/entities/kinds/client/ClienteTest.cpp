@@ -193,7 +193,10 @@ TEST_F(Cliente, FirstSaveTakesTheEntityCodeAndOneKindLink) {
         EXPECT_EQ(q->FieldByName("CEP_COBRANCA").AsString(), "74003-010");
         EXPECT_EQ(q->FieldByName("CNPJ_COBRANCA").AsString(), "33.009.911/0025-06");
         EXPECT_EQ(f->Label5->Caption(), "CNPJ");
+        // "&Grava" waits for the user's first change
+        EXPECT_FALSE(f->B_Grava->Enabled());
         Preenche(f);
+        EXPECT_TRUE(f->B_Grava->Enabled());
         EXPECT_TRUE(Clica(f->B_Grava)) << dlg.Texts().join(" | ").toStdString();
         EXPECT_EQ(f->ModalResult(), mrOk);
     });

@@ -273,3 +273,21 @@ TEST(RegrasCliente, WriteErrorsByConstraint) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(RegrasCliente, CreditLimitChangedAsAnAmount) {
+    struct Caso {
+        const char *antes, *agora;
+        bool alterado;
+    };
+    const Caso casos[] = {{"", "", false},       {"1500.00", "1500", false}, {"1500", "1500.01", true},
+                          {"", "2500", true},    {"2500", "", true},         {"", "0", true},
+                          {"0.10", "0.1", false}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(std::string(c.antes) + " -> " + c.agora);
+        EXPECT_EQ(LimiteAlterado(QString::fromUtf8(c.antes), QString::fromUtf8(c.agora)), c.alterado);
+    }
+}
+
+} // namespace
