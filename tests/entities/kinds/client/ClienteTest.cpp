@@ -625,3 +625,28 @@ TEST_F(Cliente, LookupsByF3) {
 }
 
 } // namespace
+
+namespace {
+
+// Any other refusal of the server is shown with its text; the row stays as
+// typed and nothing is written.
+TEST_F(Cliente, OtherWriteErrorsShowTheServersText) {
+    Abre(9003, [&](TF_Entidade2_Cliente *f) {
+        Preenche(f);
+        f->qryCliente->FieldByName("SUFRAMA").SetAsString("123456789012345678901234");
+        dlg.ClearMessages();
+        EXPECT_FALSE(Clica(f->B_Grava));
+        ASSERT_EQ(dlg.Messages().size(), 1u);
+        EXPECT_TRUE(dlg.Last().text.startsWith(QStringLiteral("Erro durante a gravação dos dados.\r")))
+            << dlg.Last().text.toStdString();
+        EXPECT_TRUE(dlg.Last().text.size() > 40);
+        EXPECT_EQ(dlg.Last().type, mtError);
+        EXPECT_TRUE(basecomum::EmEdicao(f->qryCliente.get()));
+        EXPECT_EQ(f->qryCliente->FieldByName("SUFRAMA").AsString(), "123456789012345678901234");
+    });
+    Confirma();
+    EXPECT_EQ(Conta(kCliente9003), 0);
+    EXPECT_EQ(Conta("SELECT count(*) FROM vorna_ven.relacionamento_entidade WHERE id_entidade = 9003"), 0);
+}
+
+} // namespace

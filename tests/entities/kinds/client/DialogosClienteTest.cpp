@@ -369,3 +369,25 @@ TEST_F(Dialogos, MapButtonsHandOnlyCoordinatesToTheBrowser) {
 }
 
 } // namespace
+
+namespace {
+
+// The owner check commits nothing: what the client screen wrote stays in the
+// open transaction until an owner is saved.
+TEST_F(Dialogos, RefusedOwnerCommitsNothing) {
+    const QString observacao =
+        "SELECT coalesce(observacao, '') FROM vorna_fin.cliente WHERE codigo_cliente = 9001";
+    Abre(9001, [&](TF_Entidade2_Cliente *f) {
+        f->qryCliente->FieldByName("CODIGO_SITUACAO").SetAsString("1");
+        f->qryCliente->FieldByName("OBSERVACAO").SetAsString("VISITA MENSAL");
+        dlg.ClearMessages();
+        EXPECT_FALSE(AdicionaDono(f, "DONO", "123", "100"));
+        EXPECT_TRUE(dlg.Texts().contains("CPF inválido !")) << dlg.Texts().join(" | ").toStdString();
+        EXPECT_TRUE(entidade->qryEntidade->Database()->InTransaction());
+        EXPECT_EQ(Valor(observacao).toString(), "");
+        EXPECT_TRUE(AdicionaDono(f, "DONO", "12345678909", "100")) << dlg.Texts().join(" | ").toStdString();
+        EXPECT_EQ(Valor(observacao).toString(), "VISITA MENSAL");
+    });
+}
+
+} // namespace
