@@ -61,7 +61,6 @@ void semeia() {
     bench::Exec(g_dono, "ANALYZE");
 }
 
-
 using bench::Consulta;
 using bench::DaConsulta;
 
@@ -151,7 +150,10 @@ int main(int argc, char **argv) {
                 "BM_MostraCliente", "BM_LibpqMesmasConsultas");
     {
         ui::ScriptedDialogs dialogos;
-        TF_Entidade2_Cliente *f = Mostra();
+        TF_Entidade2_Cliente *f = nullptr;
+        const int mostra = Comandos([&f] { f = Mostra(); });
+        std::printf("statements sent from creation to shown: %d (the data statements above: %zu)\n", mostra,
+                    g_consultas.size());
         const int observacao = Comandos([f] {
             f->qryCliente->FieldByName("OBSERVACAO").SetAsString("ENTREGA PELA DOCA 2");
             f->qryCliente->FieldByName("CONTATO").SetAsString("MARTA");

@@ -823,49 +823,64 @@ void TF_Entidade2_Cliente::AplicaDocumento(cliente::Onde onde) {
     if (d.trocaMascara && qryCliente->Active()) Campo(QStringLiteral("CGC")).EditMask = d.mascara;
 }
 
+namespace {
+// The user's right to change an existing client's sales region.
+const char *const kAlterarRegiao =
+    "(SELECT max(ALTERAR_REGIAO_VENDA) FROM VORNA_RH.FUNCIONARIO WHERE upper(USERNAME) = "
+    "upper(session_user::text))";
+} // namespace
+
 cliente::Ajustes TF_Entidade2_Cliente::LeAjustes() const {
     cliente::Ajustes a;
-    const QVariant empresa = EmpresaAtual();
-    data::TDatabase *db = qryCliente->Database();
     a.tipoPessoa = TipoPessoaEntidade();
     a.entidadeAtiva = CampoEntidade("ATIVA").isNull() || CampoEntidade("ATIVA").toInt() != 0;
     a.novo = qryCliente->State() == data::TDataSetState::dsInsert ||
              (qryCliente->Active() && qryCliente->IsEmpty());
-    a.controlaDependente =
-        LeConfiguracao(QStringLiteral("CONTROLA_DEPENDENTE")).toString() == QLatin1String("1");
-    a.clienteFornecedor =
-        LeConfiguracao(QStringLiteral("CLIENTE_FORNECEDOR")).toString() == QLatin1String("1");
-    a.aprovacaoLimite = LeConfiguracao(QStringLiteral("APROVACAO_LIMITE_CREDITO")).toInt() == 1;
-    a.agricola = RamoAtividadeEmpresa(empresa.toDouble()).trimmed().toUpper() == QLatin1String("AGRI");
-    a.pdv = db->ExecuteScalar(QStringLiteral("SELECT 1 FROM VORNA_PDV.PARAMETRO_EMPRESA LIMIT 1")).isValid();
-    a.controleAnaliseCredito =
-        db->ExecuteScalar(
-              QStringLiteral("SELECT ATIVAR_CONTROLE_ANALI_CREDITO FROM VORNA_VEN.PARAMETROS WHERE "
-                             "CODIGO_EMPRESA = $1"),
-              {empresa})
-            .toInt() == 1;
-    a.solicitarCredito =
-        db->ExecuteScalar(QStringLiteral("SELECT SOLICITAR_CREDITO FROM "
-                                         "VORNA_VEN.PERMISSAO_ANALISE_CREDITO WHERE CODIGO_EMPRESA = "
-                                         "$1 AND upper(USUARIO) = upper(session_user::text)"),
-                          {empresa})
-            .toInt() == 1;
+    // the settings, the company's and the user's rights, read at once
+    data::TQuery q;
+    q.SQL()
+        << QStringLiteral("SELECT C.CONTROLA_DEPENDENTE, C.CLIENTE_FORNECEDOR, C.APROVACAO_LIMITE_CREDITO,")
+        << QStringLiteral("       C.ATUALIZA_CONSUMIDOR_FINAL, upper(trim(E.RAMO_ATIVIDADE)) AS RAMO,")
+        << QStringLiteral("       EXISTS (SELECT 1 FROM VORNA_PDV.PARAMETRO_EMPRESA) AS PDV,")
+        << QStringLiteral("       (SELECT ATIVAR_CONTROLE_ANALI_CREDITO FROM VORNA_VEN.PARAMETROS P WHERE")
+        << QStringLiteral("         P.CODIGO_EMPRESA = :EMPRESA) AS CONTROLE_CREDITO,")
+        << QStringLiteral("       (SELECT SOLICITAR_CREDITO FROM VORNA_VEN.PERMISSAO_ANALISE_CREDITO A WHERE")
+        << QStringLiteral("         A.CODIGO_EMPRESA = :EMPRESA AND upper(A.USUARIO) = "
+                          "upper(session_user::text)) AS SOLICITAR,")
+        << QStringLiteral("       ") + QLatin1String(kAlterarRegiao) + QStringLiteral(" AS ALTERAR_REGIAO,")
+        << QStringLiteral(
+               "       (SELECT max(I.ALTERA_CNPJ_MATRIZ) FROM VORNA_VEN.ITEM_SETUP_ENTIDADE I JOIN")
+        << QStringLiteral(
+               "         VORNA_VEN.SETUP_ENTIDADE S ON S.ID_SETUP_ENTIDADE = I.ID_SETUP_ENTIDADE JOIN")
+        << QStringLiteral(
+               "         VORNA_VEN.TIPO_ENTIDADE T ON T.ID_TIPO_ENTIDADE = I.ID_TIPO_ENTIDADE WHERE")
+        << QStringLiteral(
+               "         upper(S.USERNAME) = upper(session_user::text) AND T.CODIGO_TIPO_ENTIDADE = 1)"
+               " AS ALTERA_MATRIZ")
+        << QStringLiteral("  FROM VORNA.CONFIG_VORNA C")
+        << QStringLiteral("  LEFT JOIN VORNA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = :EMPRESA")
+        << QStringLiteral(" LIMIT 1");
+    q.ParamByName(QStringLiteral("EMPRESA")).SetValue(EmpresaAtual());
+    q.Open();
+    if (!q.IsEmpty()) {
+        auto um = [&q](const char *c) { return q.FieldByName(QLatin1String(c)).AsInteger() == 1; };
+        a.controlaDependente =
+            q.FieldByName(QStringLiteral("CONTROLA_DEPENDENTE")).AsString() == QLatin1String("1");
+        a.clienteFornecedor =
+            q.FieldByName(QStringLiteral("CLIENTE_FORNECEDOR")).AsString() == QLatin1String("1");
+        a.aprovacaoLimite = um("APROVACAO_LIMITE_CREDITO");
+        a.atualizaConsumidorFinal =
+            q.FieldByName(QStringLiteral("ATUALIZA_CONSUMIDOR_FINAL")).AsInteger() != 0;
+        a.agricola = q.FieldByName(QStringLiteral("RAMO")).AsString() == QLatin1String("AGRI");
+        a.pdv = q.FieldByName(QStringLiteral("PDV")).AsBoolean();
+        a.controleAnaliseCredito = um("CONTROLE_CREDITO");
+        a.solicitarCredito = um("SOLICITAR");
+        a.alterarRegiao = um("ALTERAR_REGIAO");
+        a.alteraCNPJMatriz = um("ALTERA_MATRIZ");
+    }
     a.temCredito = !Texto("INFO_SITUACAO").isEmpty() || !Texto("LIMITE_CREDITO").isEmpty() ||
                    !Texto("LIMITE_CREDITO_AJUSTADO").isEmpty();
-    a.alterarRegiao =
-        db->ExecuteScalar(QStringLiteral("SELECT ALTERAR_REGIAO_VENDA FROM VORNA_RH.FUNCIONARIO WHERE "
-                                         "upper(USERNAME) = upper(session_user::text) LIMIT 1"))
-            .toInt() == 1;
-    a.alteraCNPJMatriz =
-        db->ExecuteScalar(
-              QStringLiteral("SELECT I.ALTERA_CNPJ_MATRIZ FROM VORNA_VEN.ITEM_SETUP_ENTIDADE I JOIN "
-                             "VORNA_VEN.SETUP_ENTIDADE S ON S.ID_SETUP_ENTIDADE = I.ID_SETUP_ENTIDADE "
-                             "JOIN VORNA_VEN.TIPO_ENTIDADE T ON T.ID_TIPO_ENTIDADE = I.ID_TIPO_ENTIDADE "
-                             "WHERE upper(S.USERNAME) = upper(session_user::text) AND "
-                             "T.CODIGO_TIPO_ENTIDADE = 1 LIMIT 1"))
-            .toInt() == 1;
     a.analiseTerceiros = AjusteEntidade("ANALISE_CREDITO_TERCEIROS").toInt() != 0;
-    a.atualizaConsumidorFinal = LeConfiguracao(QStringLiteral("ATUALIZA_CONSUMIDOR_FINAL")).toInt() != 0;
     a.servicoCEP = AjusteEntidade("UTILIZA_WEBSERVICE_CEP").toInt();
     return a;
 }
@@ -913,6 +928,10 @@ void TF_Entidade2_Cliente::AplicaAparencia() {
 void TF_Entidade2_Cliente::AbreDetalhes() {
     const QVariant codigo = CodigoCliente();
     for (data::TQuery *q : {Q_Bloqueio.get(), Q_Entidade2_Proprietario.get(), qryLocalEntrega.get()}) {
+        // open already for this client (the places are opened at creation)
+        if (q->Active() &&
+            q->ParamByName(QStringLiteral("CODIGO_CLIENTE")).Value.toString() == codigo.toString())
+            continue;
         q->Close();
         q->ParamByName(QStringLiteral("CODIGO_CLIENTE")).SetValue(codigo);
         q->Open();
@@ -1398,7 +1417,9 @@ void TF_Entidade2_Cliente::HabilitaSituacao(qint64 IdEntidade) {
 }
 
 bool TF_Entidade2_Cliente::PermiteAlterarRegiao() {
-    const bool direito = LeAjustes().alterarRegiao;
+    const bool direito = qryCliente->Database()
+                             ->ExecuteScalar(QStringLiteral("SELECT ") + QLatin1String(kAlterarRegiao))
+                             .toInt() == 1;
     const bool inserindo = qryCliente->State() == data::TDataSetState::dsInsert;
     const bool pode = editavel_ && (direito || inserindo);
     for (TControl *c : std::initializer_list<TControl *>{dbeRegiaoVenda, sbPesquisaRegiao})
