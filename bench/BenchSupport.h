@@ -17,6 +17,22 @@
 
 namespace bench {
 
+// The statement a query last sent, with its values as texts, to run the
+// same on libpq.
+struct Consulta {
+    QByteArray texto;
+    std::vector<QByteArray> valores;
+};
+
+inline Consulta DaConsulta(data::TQuery *q) {
+    const data::ParsedSql p = data::ParseSql(q->SQLText());
+    Consulta c;
+    c.texto = p.text.toUtf8();
+    for (int pos : p.positions)
+        c.valores.push_back(q->ParamByName(p.names.at(pos)).Value.toString().toUtf8());
+    return c;
+}
+
 // A fresh database of this program's own; false (and why) without the
 // private cluster.
 inline bool StartDatabase() {

@@ -1,12 +1,14 @@
 #include "frame/U_Rotinas_Interface.h"
 
 #include "frame/U_Rotinas_Banco.h"
+#include "platform/os/ErroSistema.h"
 #include "platform/os/InscricaoEstadual.h"
 #include "platform/os/Pdf.h"
 #include "platform/os/Planilha.h"
 #include "platform/os/Shell.h"
 #include "platform/ui/Ui.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QProcessEnvironment>
 #include <QRandomGenerator>
@@ -302,6 +304,20 @@ bool AbreArquivo(const QString &Arquivo, void *) {
                    mtWarning, mbYesNo) != mrYes)
         return false;
     return os::AbreNoShell(Arquivo);
+}
+
+QString AbreCopiaTemporaria(const QString &NomeArquivo, const QByteArray &Conteudo) {
+    const QString nome = os::NomeArquivoSeguro(NomeArquivo);
+    if (nome.isEmpty()) throw data::Exception(QStringLiteral("O anexo não tem um nome de arquivo válido."));
+    const QString caminho = os::CaminhoTemporarioPrivado(nome);
+    QFile f(caminho);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw data::Exception(QStringLiteral("Não foi possível gravar o arquivo ") + caminho +
+                              QStringLiteral(": ") + os::TextoErroArquivo(f));
+    f.write(Conteudo);
+    f.close();
+    AbreArquivo(caminho);
+    return caminho;
 }
 
 bool ImprimeArquivo(const QString &Arquivo, void *) {

@@ -45,6 +45,11 @@ QString EscolheArquivoExportacao();
 // False when the file does not exist (or the desktop cannot open it). A
 // program or script is opened only when the user confirms it.
 bool AbreArquivo(const QString &Arquivo, void *Janela = nullptr);
+// Writes a stored file (an attachment) into the user's private temporary
+// folder under its cleaned name, replacing an earlier copy, and opens it as
+// AbreArquivo does; the path written. Raises when the name is unusable or
+// the copy cannot be written.
+QString AbreCopiaTemporaria(const QString &NomeArquivo, const QByteArray &Conteudo);
 // False when the file does not exist or the printer queue cannot be reached.
 bool ImprimeArquivo(const QString &Arquivo, void *Janela = nullptr);
 // There is no elevation through the shell here: nothing is started, false.

@@ -2,12 +2,6 @@
 
 #include "frame/U_Rotinas_Formatacao.h"
 
-void TCheckCPF::SetCPF(const QString &c) {
-    cpf_ = c;
-    // An empty or malformed number is not valid: the supplier cannot be paid.
-    valid_ = CPFValido(c);
-}
-
 TF_Enviar_Pagamento_Banco_Senha::TF_Enviar_Pagamento_Banco_Senha(ui::TComponent *AOwner) : TFilter(AOwner) {
     SetName(QStringLiteral("F_Enviar_Pagamento_Banco_Senha"));
     SetCaption(QStringLiteral("Enviar Pagamento Eletrônico"));

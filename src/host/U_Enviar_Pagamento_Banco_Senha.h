@@ -5,21 +5,8 @@
 
 #include "frame/forms/C_Filter.h"
 #include "frame/forms/CheckCGC.h"
+#include "frame/forms/CheckCPF.h"
 #include "platform/ui/Dialogs.h"
-
-// CPF check digits: setting CPF recomputes Valid.
-class TCheckCPF : public ui::TComponent {
-    UI_CLASS(TCheckCPF, ui::TComponent)
-public:
-    explicit TCheckCPF(ui::TComponent *AOwner) : ui::TComponent(AOwner) {}
-    QString CPF() const { return cpf_; }
-    void SetCPF(const QString &c);
-    bool Valid() const { return valid_; }
-
-private:
-    QString cpf_;
-    bool valid_ = true;
-};
 
 class TF_Enviar_Pagamento_Banco_Senha : public TFilter {
     UI_CLASS(TF_Enviar_Pagamento_Banco_Senha, TFilter)

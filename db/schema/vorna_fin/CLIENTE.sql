@@ -1,11 +1,14 @@
 -- Clients: the client kind of an entity, with the entity's data copied in;
--- a title may be payable to a client instead of a supplier.
+-- a title may be payable to a client instead of a supplier. CODIGO_CLIENTE
+-- equals the entity's CODIGO_ENTIDADE. Numbers are the register's NUMBER
+-- columns, flags 0/1.
 CREATE TABLE IF NOT EXISTS vorna_fin.cliente (
   codigo_cliente     numeric(10)  PRIMARY KEY,
   id_entidade        numeric(10),
   tipo_pessoa        varchar(1),
   cgc                varchar(30),
   inscricao_estadual varchar(20),
+  inscricao_municipal varchar(20),
   razao_social       varchar(100) NOT NULL,
   nome_fantazia      varchar(100),
   cep                varchar(9),
@@ -19,10 +22,129 @@ CREATE TABLE IF NOT EXISTS vorna_fin.cliente (
   fone               varchar(20),
   fax                varchar(20),
   codigo_cidade      numeric(10),
+  ponto_referencia   varchar(100),
+  latitude           varchar(20),
+  longitude          varchar(20),
+  -- the billing address
+  endereco_cobranca         varchar(100),
+  numero_cobranca           varchar(10),
+  bairro_cobranca           varchar(60),
+  cep_cobranca              varchar(9),
+  cidade_cobranca           varchar(60),
+  uf_cobranca               varchar(2),
+  codigo_cidade_cobranca    numeric(10),
+  fone_cobranca             varchar(20),
+  fax_cobranca              varchar(20),
+  e_mail_cobranca           varchar(200),
+  caixa_postal_cobranca     varchar(20),
+  cnpj_cobranca             varchar(30),
+  latitude_cobranca         varchar(20),
+  longitude_cobranca        varchar(20),
+  ponto_referencia_cobranca varchar(100),
+  -- registration data: the clients of one CGC_MATRIZ are a network
+  cgc_matriz                  varchar(30),
+  sequencial_regiao_venda     numeric(10),
+  sequencial_situacao_cliente numeric(10) DEFAULT 0,
+  id_setor_entrega            numeric(10),
+  sequencia_entrega           varchar(10),
+  horario_entrega             varchar(100),
+  id_cidade_regiao            numeric(10),
+  suframa                     varchar(20),
+  data_validade_suframa       date,
+  orgao_publico               numeric(1),
+  id_tipo_cadastro            numeric(10),
+  contato                     varchar(100),
+  cargo_contato               varchar(60),
+  codigo_ean                  varchar(20),
+  sequencial_tipo_cliente     numeric(10),
+  -- commercial information
+  id_cliente_tamanho      numeric(10),
+  id_tipo_atendimento     numeric(10),
+  id_cliente_metragem     numeric(10),
+  id_cliente_funcionarios numeric(10),
+  bandejado               numeric(1),
+  id_publico_vendas       numeric(10),
+  id_canal_vendas         numeric(10),
+  id_cliente_niveis       numeric(10),
+  codigo_conta_contabil   numeric(10),
+  -- sales, invoicing and shipping
+  sequencial_tabela_preco        numeric(10),
+  id_tipo_tabela                 numeric(10),
+  id_tipo_faturamento            numeric(10),
+  id_arquivo_faturamento         numeric(10),
+  id_layout_arquivo_exp_rec      numeric(10),
+  layout_etq_cliente_expedicao   numeric(10),
+  incluir_taxa_adicional         numeric(1),
+  permitir_desconto_especial     numeric(1),
+  tipo_troca                     varchar(2)  DEFAULT 'CH',
+  especie_pagamento              varchar(2)  DEFAULT 'CO',
+  quebra_nota_itens              numeric(1),
+  total_itens_quebra             numeric(5),
+  quebra_nota_linha              numeric(1),
+  quantidade_dias_bloqueio       numeric(5),
+  bloqueio_automatico            numeric(1),
+  percentual_mora_diaria         numeric(9,4),
+  sequencial_modelo_rotulo       numeric(10),
+  regime_ricms_decreto_49113     numeric(1),
+  isento_substituicao_tributaria numeric(1),
+  calcula_icmsst_antecipado      numeric(1),
+  motivo_icmsst_antecipado       numeric(2),
+  liminar_excluir_icms_base_pis  numeric(1),
+  beneficio_pis_cofins           varchar(1),
+  aliquota_pis                   numeric(7,2),
+  aliquota_cofins                numeric(7,2),
+  obs_pis_cofins_beneficio       varchar(1),
+  consumidor_final               numeric(1),
+  incluir_telemarketing          numeric(1),
+  utiliza_parametro_exportacao   numeric(1),
+  isenta_peps                    numeric(1),
+  exige_inf_pedido_compra_xml    numeric(1),
+  permite_expedir_prod_vencido   numeric(1),
+  cobrar_frete_venda             numeric(1),
+  codigo_modalidade_frete        numeric(2),
+  enviar_arquivo_expedicao_email numeric(1),
+  imprimir_peso_padrao_danfe     numeric(1) DEFAULT 0,
+  utiliza_dias_fixos_vencimento  numeric(1),
+  tipo_dias_permitidos           varchar(1),
+  dias_vencimento_permitidos     varchar(100),
+  dias_semana_permitidos         varchar(20),
+  horario_recebimento            varchar(30),
+  forma_analise_credito          numeric(10),
+  desconto_venda_ecf             numeric(7,2),
+  exportar_modulo_pdv            numeric(1),
+  utiliza_tabela_preco_padrao    numeric(1),
+  observacao                     varchar(4000),
   origem             varchar(1)   DEFAULT 'C',
-  data_cadastro      timestamp(0)
+  data_cadastro      timestamp(0),
+  -- purchase times and the credit request of a new client
+  compra_seg_horario        time(0),
+  compra_ter_horario        time(0),
+  compra_qua_horario        time(0),
+  compra_qui_horario        time(0),
+  compra_sex_horario        time(0),
+  compra_sab_horario        time(0),
+  limite_credito_solicitado numeric(15,2),
+  status_compra             numeric(1),
+  -- kept by the credit analysis, read only by the client screen
+  limite_credito            numeric(15,2),
+  id_limite_solicitacao     numeric(10),
+  -- the messages of the client screen name these three
+  CONSTRAINT fin0010_0051 CHECK (sequencial_situacao_cliente IS NOT NULL),
+  CONSTRAINT fin0010_0057 CHECK (especie_pagamento IS NOT NULL),
+  CONSTRAINT fin0010_0060 CHECK (tipo_troca IS NOT NULL)
 );
 CREATE INDEX cliente_entidade ON vorna_fin.cliente (id_entidade);
 CREATE INDEX cliente_endereco ON vorna_fin.cliente (cep, endereco, numero);
+CREATE INDEX cliente_matriz ON vorna_fin.cliente (cgc_matriz);
 CREATE TRIGGER cliente_parametro_log AFTER INSERT OR UPDATE OR DELETE ON vorna_fin.cliente
   FOR EACH ROW EXECUTE FUNCTION vorna.registra_parametro_log('codigo_cliente', 'id_entidade');
+
+-- The settings of the client record.
+ALTER TABLE vorna.config_vorna ADD COLUMN IF NOT EXISTS total_itens_nota numeric(5);
+ALTER TABLE vorna.config_vorna ADD COLUMN IF NOT EXISTS controla_dependente varchar(1) DEFAULT '0';
+ALTER TABLE vorna.config_vorna ADD COLUMN IF NOT EXISTS cliente_fornecedor varchar(1) DEFAULT '0';
+ALTER TABLE vorna.config_vorna ADD COLUMN IF NOT EXISTS atualiza_consumidor_final numeric(1) DEFAULT 0;
+
+-- The client's attachments (their table loads before this one).
+ALTER TABLE vorna_fin.anexo_cliente
+  ADD CONSTRAINT anexo_cliente_cliente FOREIGN KEY (codigo_cliente) REFERENCES vorna_fin.cliente;

@@ -8,3 +8,5 @@ CREATE TABLE vorna_fin.historico_bloqueio_cliente (
   usuario               varchar(30),
   tipo_motivo           numeric(2)
 );
+-- The client screen lists a client's history.
+CREATE INDEX historico_bloqueio_cliente_cliente ON vorna_fin.historico_bloqueio_cliente (codigo_cliente, data);

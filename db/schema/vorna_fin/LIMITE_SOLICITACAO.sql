@@ -8,3 +8,7 @@ CREATE TABLE vorna_fin.limite_solicitacao (
   situacao              varchar(1),
   motivo                varchar(400)
 );
+-- Where a request was raised: 'EN' the client's first save, 'ES' the credit
+-- request screen.
+ALTER TABLE vorna_fin.limite_solicitacao ADD COLUMN IF NOT EXISTS origem varchar(2);
+ALTER TABLE vorna_fin.limite_solicitacao ADD COLUMN IF NOT EXISTS info_situacao varchar(400);

@@ -1,4 +1,4 @@
--- Sales settings of each company: the beef-traceability service (SafeTrace):
+-- Sales settings of each company: what the client record follows; the beef-traceability service (SafeTrace):
 -- whether the company sends, the service's address and credentials (passed
 -- to its sending library), the recipient of failure notices (also each
 -- order's return address) and the automatic text of that notice; and what
@@ -15,5 +15,12 @@ CREATE TABLE IF NOT EXISTS vorna_ven.parametros (
   id_auto_texto_safe_trace   numeric(10),
   valor_minimo_boleto        numeric(15,2) DEFAULT 0,
   taxa_adicional             numeric(15,2) DEFAULT 0,
-  desconto_abatimento_boleto numeric(1) DEFAULT 0
+  desconto_abatimento_boleto numeric(1) DEFAULT 0,
+  ativar_controle_anali_credito  numeric(1) DEFAULT 0,
+  obrig_inf_adic_pre_cadastro    numeric(1) DEFAULT 0,
+  tabela_preco_descentralizada   numeric(1) DEFAULT 0,
+  obriga_inf_horario_recebimento numeric(1) DEFAULT 0
 );
+-- Whether clients get an analytic account created for them (the client
+-- record's ledger tab).
+ALTER TABLE vorna_fis.parametros ADD COLUMN IF NOT EXISTS criar_conta_analit_cliente numeric(1) NOT NULL DEFAULT 0;

@@ -10,5 +10,6 @@ CREATE TABLE vorna_ven.item_setup_entidade (
   permissao_aprovacao numeric(1)  DEFAULT 0,
   permissao_full      numeric(1)  DEFAULT 0,
   altera_cpf_cnpj     numeric(1)  DEFAULT 0,
+  altera_cnpj_matriz  numeric(1)  DEFAULT 0,
   PRIMARY KEY (id_setup_entidade, id_tipo_entidade)
 );

@@ -259,13 +259,20 @@ void TF_Entidade2_Detalhe::VerificaEmailFaturamento() {
 
 void TF_Entidade2_Detalhe::InsereLimiteCredito(data::TQuery *AQuery) {
     data::TDatabase *db = Banco();
+    // a request is raised only by a user who may ask for credit in the company
+    const bool direito =
+        db->ExecuteScalar(QStringLiteral("SELECT SOLICITAR_CREDITO FROM VORNA_VEN.PERMISSAO_ANALISE_CREDITO WHERE "
+                                         "CODIGO_EMPRESA = $1 AND upper(USUARIO) = upper(session_user::text)"),
+                          {EmpresaAtual()})
+            .toInt() == 1;
+    if (!direito) return;
     entidade::IniciaTransacao(db);
     entidade::EmSavepoint(db, QStringLiteral("limite_credito"), [&] {
         db->Execute(
             QStringLiteral("INSERT INTO VORNA_FIN.LIMITE_SOLICITACAO (ID_LIMITE_SOLICITACAO, CODIGO_CLIENTE, "
-                           "DATA, USUARIO, VALOR_SOLICITADO, SITUACAO, MOTIVO) VALUES "
+                           "DATA, USUARIO, VALOR_SOLICITADO, SITUACAO, MOTIVO, ORIGEM) VALUES "
                            "(nextval('vorna_fin.sq_limite_solicitacao'), $1, vorna.data_servidor(), "
-                           "upper(session_user::text), $2, 'P', 'LIMITE DE CRÉDITO INICIAL')"),
+                           "upper(session_user::text), $2, 'P', 'LIMITE DE CRÉDITO INICIAL', 'EN')"),
             {AQuery->FieldByName(QStringLiteral("CODIGO_CLIENTE")).Value(),
              AQuery->FieldByName(QStringLiteral("LIMITE_CREDITO_AJUSTADO")).Value()});
     });

@@ -28,7 +28,7 @@ using AbreTelaTipo = std::function<void()>;
 // Registers the opener of a kind at static-initialisation time; returns true.
 bool RegistraTelaTipo(int codigoTipo, AbreTelaTipo abre);
 // Opens the kind's screen: its registered opener, else the plain screen
-// (the supplier's own folder registers its record).
+// (the supplier's and the client's own folders register their records).
 void AbreTela(int codigoTipo);
 
 // A cattle producer's entity whose CPF/CNPJ changed: the producer's own
@@ -59,7 +59,6 @@ public:
         explicit Classe(ui::TComponent *AOwner);                                                             \
     };
 
-ENTIDADE_TELA_TIPO(TF_Entidade2_Cliente)
 ENTIDADE_TELA_TIPO(TF_Entidade2_Funcionario)
 ENTIDADE_TELA_TIPO(TF_Entidade2_Terceiro)
 #undef ENTIDADE_TELA_TIPO

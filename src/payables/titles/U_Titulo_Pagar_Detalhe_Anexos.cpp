@@ -184,17 +184,8 @@ QString AbreArquivoAnexo(const QString &Tipo, const QVariant &IdAnexo) {
     q.ParamByName(QStringLiteral("ID")).SetValue(IdAnexo);
     q.Open();
     if (q.IsEmpty()) return {};
-    const QString nome = os::NomeArquivoSeguro(q.FieldByName(QStringLiteral("NOME_ARQUIVO")).AsString());
-    if (nome.isEmpty()) throw data::Exception(QStringLiteral("O anexo não tem um nome de arquivo válido."));
-    const QString caminho = os::CaminhoTemporarioPrivado(nome);
-    QFile f(caminho);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw data::Exception(QStringLiteral("Não foi possível gravar o arquivo ") + caminho +
-                              QStringLiteral(": ") + os::TextoErroArquivo(f));
-    f.write(q.FieldByName(QStringLiteral("ARQUIVO")).AsBytes());
-    f.close();
-    AbreArquivo(caminho);
-    return caminho;
+    return AbreCopiaTemporaria(q.FieldByName(QStringLiteral("NOME_ARQUIVO")).AsString(),
+                               q.FieldByName(QStringLiteral("ARQUIVO")).AsBytes());
 }
 
 TF_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada::TF_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada(TComponent *AOwner)

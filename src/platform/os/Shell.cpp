@@ -52,6 +52,10 @@ bool AbreNoShell(const QString &arquivo) {
     return Acoes().abrir ? Acoes().abrir(arquivo) : AbreReal(arquivo);
 }
 
+bool AbreEnderecoNoShell(const QUrl &endereco) {
+    return Acoes().navegar ? Acoes().navegar(endereco) : QDesktopServices::openUrl(endereco);
+}
+
 bool ImprimeNoShell(const QString &arquivo) {
     return Acoes().imprimir ? Acoes().imprimir(arquivo) : ImprimeReal(arquivo);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QUrl>
 
 #include <functional>
 
@@ -13,11 +14,14 @@ namespace os {
 struct AcoesShell {
     std::function<bool(const QString &arquivo)> abrir;    // default: QDesktopServices
     std::function<bool(const QString &arquivo)> imprimir; // default: lp (the printer queue)
+    std::function<bool(const QUrl &endereco)> navegar;    // default: QDesktopServices (the browser)
 };
 void DefineAcoesShell(const AcoesShell &acoes);
 
 // Hands the file to the desktop's "open" action.
 bool AbreNoShell(const QString &arquivo);
+// Hands a web address to the desktop's browser.
+bool AbreEnderecoNoShell(const QUrl &endereco);
 // Queues the file on the default printer; false when the queue cannot be reached.
 bool ImprimeNoShell(const QString &arquivo);
 

@@ -2,6 +2,7 @@
 // the service expects it, the answer into the local register, and every
 // failure as 9 with nothing written.
 #include "EntidadeFixture.h"
+#include "RespostaCEP.h"
 
 #include "entities/core/U_CEP.h"
 #include "support/FakeSoapServer.h"
@@ -10,29 +11,7 @@ using namespace ui;
 
 namespace {
 
-QByteArray Resposta(const QList<QStringList> &enderecos, const char *operacao = "ConsultaCep") {
-    QByteArray itens;
-    for (const QStringList &e : enderecos) {
-        itens += "<item xsi:type=\"ns2:CepStruct\">";
-        const char *nomes[] = {"cod_munic", "cep", "endereco", "uf", "nome_munic", "bairro"};
-        for (int i = 0; i < 6; ++i)
-            itens += QByteArray("<") + nomes[i] + " xsi:type=\"xsd:string\">" + e.at(i).toUtf8() + "</" +
-                     nomes[i] + ">";
-        itens += "</item>";
-    }
-    return QByteArray(
-               "<?xml version=\"1.0\"?><SOAP-ENV:Envelope xmlns:SOAP-ENV=\"http://schemas.xmlsoap.org/soap/"
-               "envelope/\" xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\" "
-               "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
-               "xmlns:SOAP-ENC=\"http://schemas.xmlsoap.org/soap/encoding/\">"
-               "<SOAP-ENV:Body SOAP-ENV:encodingStyle=\"http://schemas.xmlsoap.org/soap/encoding/\">"
-               "<NS1:") +
-           operacao +
-           "Response xmlns:NS1=\"urn:U_KTW-IKTWCep\" xmlns:ns2=\"urn:ActionWebService\">"
-           "<return xsi:type=\"SOAP-ENC:Array\" SOAP-ENC:arrayType=\"ns2:CepStruct[" +
-           QByteArray::number(enderecos.size()) + "]\">" + itens + "</return></NS1:" + operacao +
-           "Response></SOAP-ENV:Body></SOAP-ENV:Envelope>";
-}
+using entidadeteste::Resposta;
 
 const QStringList kCuiaba = {"5103403", "78005100", "RUA BARAO DE MELGACO", "MT", "Cuiabá", "CENTRO"};
 const QStringList kNova = {"5107602", "78740200",     "AV. LIONS INTERNACIONAL",
@@ -44,16 +23,12 @@ protected:
         EntidadeFixture::SetUp();
         testdb::Exec("DELETE FROM vorna_fin.cep WHERE cep = '78005-100'");
         servidor.Start();
-        qputenv("ERP_CEP_URL", servidor.Url("/WS/ConsultaCepWS.dll/soap/IKTWCep").toString().toUtf8());
-        qputenv("ERP_CEP_CHAVE", "chave-de-teste");
-        qputenv("ERP_CEP_TEMPO_MS", "2000");
+        entidadeteste::ApontaServicoCEP(servidor.Url("/WS/ConsultaCepWS.dll/soap/IKTWCep"));
         cep = CreateForm<TF_CEP>(nullptr);
     }
     void TearDown() override {
         cep->Free();
-        qunsetenv("ERP_CEP_URL");
-        qunsetenv("ERP_CEP_CHAVE");
-        qunsetenv("ERP_CEP_TEMPO_MS");
+        entidadeteste::DesapontaServicoCEP();
         EntidadeFixture::TearDown();
     }
     int Cidades() const { return Conta("SELECT count(*) FROM vorna_fin.cidade"); }

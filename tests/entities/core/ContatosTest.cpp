@@ -3,6 +3,7 @@
 // the credit request and the credit-analysis view.
 #include "EntidadeFixture.h"
 
+#include "frame/U_Rotinas_Banco.h"
 #include "platform/ui/Grids.h"
 
 #include <QLineEdit>
@@ -179,6 +180,12 @@ TEST_F(Contatos, CreditRequestAndAnalysisView) {
         data::TQuery q;
         q.SQL() << "SELECT 9001 AS CODIGO_CLIENTE, 15000.50 AS LIMITE_CREDITO_AJUSTADO";
         q.Open();
+        // no request without the user's right to ask for credit
+        testdb::Exec("DELETE FROM vorna_ven.permissao_analise_credito");
+        f->InsereLimiteCredito(&q);
+        EXPECT_EQ(Conta("SELECT count(*) FROM vorna_fin.limite_solicitacao"), 0);
+        testdb::Exec(QStringLiteral("INSERT INTO vorna_ven.permissao_analise_credito VALUES (%1, 'OPERADOR', 1)")
+                         .arg(EmpresaAtual().toString()));
         f->InsereLimiteCredito(&q);
         f->DetalhesAnaliseCredito();
         EXPECT_FALSE(f->B_Grava->Enabled());
@@ -188,10 +195,10 @@ TEST_F(Contatos, CreditRequestAndAnalysisView) {
     });
     EXPECT_EQ(
         Valor("SELECT codigo_cliente || '/' || valor_solicitado || '/' || situacao || '/' || motivo || '/' ||"
-              " usuario FROM vorna_fin.limite_solicitacao")
+              " usuario || '/' || origem FROM vorna_fin.limite_solicitacao")
             .toString()
             .toStdString(),
-        "9001/15000.50/P/LIMITE DE CRÉDITO INICIAL/OPERADOR");
+        "9001/15000.50/P/LIMITE DE CRÉDITO INICIAL/OPERADOR/EN");
 }
 
 } // namespace

@@ -14,6 +14,14 @@ void ExcluiLinha(data::TQuery *q, const QString &savepoint) {
     entidade::ExcluiLinha(q, savepoint);
 }
 
+void AplicaComVinculo(data::TQuery *q, const QString &savepoint, qint64 idEntidade, double idTipoEntidade) {
+    data::TDatabase *db = q->Database();
+    entidade::EmSavepoint(db, savepoint, [&] {
+        q->ApplyUpdates();
+        entidade::GaranteVinculoTipo(db, idEntidade, idTipoEntidade);
+    });
+}
+
 QString MensagemDeGravacao(const std::exception &e, const std::vector<std::pair<QString, QString>> &mensagens,
                            const QString &outra) {
     const auto *de = dynamic_cast<const data::Exception *>(&e);

@@ -17,6 +17,9 @@ void GravaLinha(data::TQuery *q, const QString &savepoint);
 // Deletes the query's current row, writes it and commits. A failure puts the
 // row back in the query and goes on to the caller.
 void ExcluiLinha(data::TQuery *q, const QString &savepoint);
+// Writes a kind's row (the query's pending rows) and the entity's link to
+// the kind when it has none, under one savepoint: neither goes in alone.
+void AplicaComVinculo(data::TQuery *q, const QString &savepoint, qint64 idEntidade, double idTipoEntidade);
 // The text a write failure names: the Portuguese message for the constraint
 // the server reported (`mensagens` maps a constraint name to its text, the
 // name matched whatever its case), else `outra`, else the server's message.

@@ -6,6 +6,7 @@
 #include "entities/core/U_Entidade2_Detalhe.h"
 #include "entities/core/U_Entidade2_Tipos.h"
 #include "entities/kinds/supplier/ContaBancaria.h"
+#include "entities/kinds/supplier/GravacaoDialogo.h"
 #include "entities/kinds/supplier/U_Entidade2_FornecedorArmazemDetalhe.h"
 #include "entities/kinds/supplier/U_Entidade2_Fornecedor_ContasBancarias.h"
 #include "entities/kinds/supplier/U_Entidade2_Fornecedor_Grupo.h"
@@ -1475,10 +1476,8 @@ bool TF_Entidade2_Fornecedor::GravaFornecedor() {
     f->Post();
     try {
         // no supplier row without its kind link
-        entidade::EmSavepoint(db, QStringLiteral("grava_fornecedor"), [&] {
-            f->ApplyUpdates();
-            entidade::GaranteVinculoTipo(db, ent.ID, F_Entidade2_Detalhe->IdTipo(entidade::TipoFornecedor));
-        });
+        fornecedor::AplicaComVinculo(f, QStringLiteral("grava_fornecedor"), ent.ID,
+                                     F_Entidade2_Detalhe->IdTipo(entidade::TipoFornecedor));
     } catch (const std::exception &x) {
         f->Edit();
         if (entidade::ErroDeBloqueio(x)) {

@@ -1,0 +1,176 @@
+// The client record over 100,000 clients, the one shown being the head
+// office of a network of 2,000 branches: from creating the screen until it
+// is shown (the client row with its descriptions, its owners, delivery
+// places, block history, head office and branches), against libpq running
+// the same data statements with the same values. Then a change of a field
+// other than "CNPJ da Matriz" is made on the shown row and the statements it
+// sent are counted from the connection's protocol trace.
+#include "entities/core/U_Entidade2_Detalhe.h"
+#include "entities/kinds/client/U_Entidade2_Cliente.h"
+#include "BenchSupport.h"
+#include "frame/U_Datamodule_Library.h"
+#include "platform/data/Data.h"
+#include "platform/ui/ScriptedDialogs.h"
+#include "support/TestDb.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryFile>
+
+#include <benchmark/benchmark.h>
+#include <libpq-fe.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kClientes = 100000;
+constexpr int kFiliais = 2000;
+constexpr int kMatriz = 1; // the shown client: head office of clients 2 .. 2001
+
+PGconn *g_dono = nullptr;
+PGconn *g_sessao = nullptr;
+TF_Entidade2_Detalhe *g_entidade = nullptr;
+
+void semeia() {
+    bench::Exec(g_dono, "INSERT INTO vorna_fin.situacao_cliente VALUES (1, 1, 'ATIVO')");
+    bench::Exec(
+        g_dono,
+        "INSERT INTO vorna_ven.entidade (id_entidade, codigo_entidade, tipo_entidade, cpf_cnpj, nome, "
+        "fantasia,"
+        " cep, ativa, data_cadastro, usuario) SELECT g, g, 'J', lpad(g::text, 14, '0'), 'CLIENTE ' || g,"
+        " 'FANTASIA ' || g, '78005-100', 1, DATE '2026-01-01', 'OPERADOR' FROM generate_series(1, 100000) g");
+    bench::Exec(
+        g_dono,
+        "INSERT INTO vorna_fin.cliente (codigo_cliente, id_entidade, tipo_pessoa, cgc, razao_social,"
+        " cgc_matriz, sequencial_situacao_cliente, cep_cobranca, origem) SELECT g, g, 'J',"
+        " lpad(g::text, 14, '0'), 'CLIENTE ' || g, CASE WHEN g <= 2001 THEN lpad('1', 14, '0') END, 1,"
+        " '78005-100', 'C' FROM generate_series(1, 100000) g");
+    bench::Exec(g_dono, "INSERT INTO vorna_fin.cliente_proprietario SELECT g, 1 + g % 100000, 'SOCIO ' || g,"
+                        " lpad(g::text, 11, '0'), 50, NULL FROM generate_series(1, 200000) g");
+    bench::Exec(
+        g_dono,
+        "INSERT INTO vorna_fin.local_entrega (sequencial_local_entrega, codigo_cliente, codigo_local,"
+        " endereco) SELECT g, 1 + g % 100000, g::text, 'RUA ' || g FROM generate_series(1, 200000) g");
+    bench::Exec(g_dono,
+                "INSERT INTO vorna_fin.historico_bloqueio_cliente (id_historico_bloqueio, data, motivo, tipo,"
+                " codigo_cliente, usuario) SELECT g, TIMESTAMP '2026-01-01' + g * interval '1 minute',"
+                " 'MOTIVO', 'B', 1 + g % 100000, 'OPERADOR' FROM generate_series(1, 200000) g");
+    bench::Exec(g_dono, "ANALYZE");
+}
+
+using bench::Consulta;
+using bench::DaConsulta;
+
+std::vector<Consulta> g_consultas;
+int g_filiais = 0;
+
+TF_Entidade2_Cliente *Mostra() {
+    auto *f = ui::CreateForm<TF_Entidade2_Cliente>(nullptr);
+    f->FormShow(f);
+    return f;
+}
+
+void BM_MostraCliente(benchmark::State &state) {
+    ui::ScriptedDialogs dialogos;
+    for (auto _ : state) {
+        TF_Entidade2_Cliente *f = Mostra();
+        g_filiais = f->qryFilial->RecordCount();
+        if (g_consultas.empty())
+            for (data::TQuery *q :
+                 {f->qryCliente.get(), f->qryLocalEntrega.get(), f->Q_Bloqueio.get(),
+                  f->Q_Entidade2_Proprietario.get(), f->qryMatriz.get(), f->qryFilial.get()})
+                g_consultas.push_back(DaConsulta(q));
+        f->qryCliente->Cancel();
+        f->Free();
+    }
+}
+
+void BM_LibpqMesmasConsultas(benchmark::State &state) {
+    for (auto _ : state) {
+        for (const Consulta &c : g_consultas) {
+            std::vector<const char *> v;
+            for (const QByteArray &b : c.valores)
+                v.push_back(b.constData());
+            PGresult *r = PQexecParams(g_sessao, c.texto.constData(), int(v.size()), nullptr, v.data(),
+                                       nullptr, nullptr, 0);
+            if (PQresultStatus(r) != PGRES_TUPLES_OK) {
+                state.SkipWithError(PQresultErrorMessage(r));
+                PQclear(r);
+                return;
+            }
+            benchmark::DoNotOptimize(PQntuples(r));
+            PQclear(r);
+        }
+    }
+}
+
+// Statements the library sent while `f` ran, read from libpq's trace.
+int Comandos(const std::function<void()> &f) {
+    QTemporaryFile arquivo;
+    arquivo.open();
+    FILE *trace = std::fopen(QFile::encodeName(arquivo.fileName()).constData(), "w");
+    PQtrace(g_sessao, trace);
+    f();
+    PQuntrace(g_sessao);
+    std::fclose(trace);
+    QFile l(arquivo.fileName());
+    l.open(QIODevice::ReadOnly);
+    int n = 0;
+    for (const QByteArray &linha : l.readAll().split('\n'))
+        if (linha.contains("\tF\t") && (linha.contains("\tParse\t") || linha.contains("\tQuery\t"))) ++n;
+    return n;
+}
+
+} // namespace
+
+BENCHMARK(BM_MostraCliente)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
+BENCHMARK(BM_LibpqMesmasConsultas)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
+
+int main(int argc, char **argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (!bench::StartDatabase()) return 1;
+    g_dono = testdb::Connect("vorna");
+    semeia();
+    g_sessao = testdb::Connect("operador");
+    auto *dm = new TDataModule_Library(nullptr);
+    dm->Database1->SetHandle(g_sessao);
+    g_entidade = ui::CreateForm<TF_Entidade2_Detalhe>(nullptr);
+    g_entidade->PreparaDetalhe(kMatriz, false);
+
+    benchmark::Initialize(&argc, argv);
+    bench::RatioReporter razao;
+    benchmark::RunSpecifiedBenchmarks(&razao);
+    std::printf("over %d clients, the head office of %d branches: the screen listed %d branches\n", kClientes,
+                kFiliais, g_filiais);
+    razao.Ratio("client screen, creation to shown vs the same statements on libpq (aim 2x):",
+                "BM_MostraCliente", "BM_LibpqMesmasConsultas");
+    {
+        ui::ScriptedDialogs dialogos;
+        TF_Entidade2_Cliente *f = nullptr;
+        const int mostra = Comandos([&f] { f = Mostra(); });
+        std::printf("statements sent from creation to shown: %d (the data statements above: %zu)\n", mostra,
+                    g_consultas.size());
+        const int observacao = Comandos([f] {
+            f->qryCliente->FieldByName("OBSERVACAO").SetAsString("ENTREGA PELA DOCA 2");
+            f->qryCliente->FieldByName("CONTATO").SetAsString("MARTA");
+        });
+        const int matriz =
+            Comandos([f] { f->qryCliente->FieldByName("CGC_MATRIZ").SetAsString("00000000000002"); });
+        std::printf(
+            "statements sent by a change of OBSERVACAO and CONTATO: %d; by a change of CGC_MATRIZ: %d\n",
+            observacao, matriz);
+        f->qryCliente->Cancel();
+        f->Free();
+    }
+    g_entidade->Free();
+    dm->Database1->SetHandle(nullptr);
+    dm->Free();
+    PQfinish(g_sessao);
+    PQfinish(g_dono);
+    benchmark::Shutdown();
+    return 0;
+}

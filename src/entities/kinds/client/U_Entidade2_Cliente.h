@@ -1,0 +1,151 @@
+// TF_Entidade2_Cliente: the client kind of the entity the entity record holds
+// open: the client row with its registration data, billing address and
+// remarks, its owners, attachments, delivery places, network and block
+// history. It writes into the entity record's transaction: the client row
+// and its kind link go in under one savepoint, and nothing is written while
+// the billing postal code is not confirmed. An inactive entity's client is
+// shown locked: nothing puts it into editing and closing asks nothing.
+#pragma once
+
+#include "entities/kinds/client/RegrasCliente.h"
+#include "frame/forms/C_DetailGrid2.h"
+
+class TF_Entidade2_Cliente_Proprietario;
+
+class TF_Entidade2_Cliente : public TF_DetailGrid2 {
+    UI_CLASS(TF_Entidade2_Cliente, TF_DetailGrid2)
+public:
+    explicit TF_Entidade2_Cliente(ui::TComponent *AOwner);
+    ~TF_Entidade2_Cliente() override;
+
+    QString MASK_CNPJ, MASK_CPF;
+    QString FGuardaValorCredito; // the shown limit's value when the screen was shown
+    bool FSolicitouAlteracaoCredito = false;
+    bool inserindoNovo = false;
+    data::Currency old_percentual; // stored share of the owner being changed
+
+    std::unique_ptr<data::TQuery> qryCliente;
+    std::unique_ptr<data::TUpdateSQL> upd_Cliente;
+    std::unique_ptr<data::TDataSource> dsCliente;
+    std::unique_ptr<data::TQuery> qryMatriz, qryFilial;
+    std::unique_ptr<data::TDataSource> dsMatriz, dsFilial;
+    std::unique_ptr<data::TQuery> Q_Bloqueio;
+    std::unique_ptr<data::TDataSource> dsBloqueio;
+    std::unique_ptr<data::TQuery> Q_Entidade2_Proprietario;
+    std::unique_ptr<data::TUpdateSQL> upd_Proprietario;
+    std::unique_ptr<data::TDataSource> dsProprietario;
+    std::unique_ptr<data::TQuery> qryLocalEntrega;
+    std::unique_ptr<data::TUpdateSQL> upd_LocalEntrega;
+    std::unique_ptr<data::TDataSource> dsLocalEntrega;
+
+    ui::TPageControl *PageControl1 = nullptr;
+    ui::TTabSheet *tsDadosPessoais = nullptr, *tsEnderecos = nullptr, *tsCredito = nullptr,
+                  *tsPreferencias = nullptr, *tsCND = nullptr, *tsSuframa = nullptr,
+                  *tsInformacoesComerciais = nullptr, *tsContabilidade = nullptr, *tsRede = nullptr,
+                  *tsAgentes = nullptr, *tsBloqueios = nullptr, *tsOcorrencias = nullptr,
+                  *tsDependentes = nullptr, *tsInformacoes = nullptr, *tsPropriedades = nullptr,
+                  *tsContatos = nullptr, *tsSecoes = nullptr, *tsECF = nullptr, *tsObservacoes = nullptr;
+    ui::TPageControl *pcPreferencias = nullptr;
+
+    // personal data
+    ui::TLabel *Label5 = nullptr, *lblInscricaoMunicipal = nullptr, *lblSituacao = nullptr;
+    ui::TDBEdit *dbeCNPJMatriz = nullptr, *dbeRegiaoVenda = nullptr, *dbeDescricaoRegiao = nullptr,
+                *dbeSuframa = nullptr, *dbeValidadeSuframa = nullptr, *DBEdit5 = nullptr, *DBEdit6 = nullptr,
+                *DBESITUACAO = nullptr, *dbeDescricaoSituacao = nullptr, *DBEdit19 = nullptr,
+                *dbeDescricaoSetor = nullptr, *dbeSequenciaEntrega = nullptr, *edtRota = nullptr,
+                *dbeDescricaoRota = nullptr, *DBE_LimiteCliente = nullptr, *dbeCodigoEAN = nullptr,
+                *dbeContato = nullptr, *dbeCargoContato = nullptr, *DBEdit20 = nullptr,
+                *dbeDescricaoTipoCadastro = nullptr, *DBEdit21 = nullptr;
+    ui::TSpeedButton *sbPesquisaRegiao = nullptr, *sbPesquisaSituacao = nullptr, *b_Setor = nullptr,
+                     *btnRota = nullptr, *b_tipo_cadastro = nullptr;
+    ui::TDBCheckBox *chkOrgaoPublico = nullptr;
+    ui::TPanel *panLimiteCredito = nullptr, *PNL_LimiteCredHidden = nullptr;
+    ui::TDBText *lblInfoSituacao = nullptr;
+    ui::TButton *btnSolicitarCredito = nullptr;
+    ui::TDBGrid *DBGrid10 = nullptr;
+    ui::TButton *B_AdicionaProprietario = nullptr, *B_ModificaProprietario = nullptr,
+                *B_ExcluiProprietario = nullptr, *btnAnexarArquivo = nullptr;
+    // addresses
+    ui::TDBEdit *dbeCEPCobranca = nullptr, *dbeEnderecoCobranca = nullptr, *dbeNumeroCobranca = nullptr,
+                *dbeBairroCobranca = nullptr, *dbeCidadeCobranca = nullptr, *dbeUFCobranca = nullptr,
+                *dbePontoReferenciaCobranca = nullptr, *dbeFoneCobranca = nullptr, *dbeFaxCobranca = nullptr,
+                *dbeEMailCobranca = nullptr, *dbeCaixaPostalCobranca = nullptr, *dbeCNPJCobranca = nullptr,
+                *dbeLatitudeCobranca = nullptr, *dbeLongitudeCobranca = nullptr, *dbeLatitude = nullptr,
+                *dbeLongitude = nullptr, *dbePontoReferencia = nullptr, *dbeHorarioEntrega = nullptr;
+    ui::TSpeedButton *btnPesquisaCEPCobranca = nullptr, *sbPesquisaCEP = nullptr, *btnMapsPrincipal = nullptr,
+                     *btnMapsCobranca = nullptr, *btnMapsLocal = nullptr;
+    ui::TDBGrid *grdLocalEntrega = nullptr;
+    ui::TButton *B_AdicionaLocal = nullptr, *B_ModificaLocal = nullptr, *B_ExcluiLocal = nullptr;
+    // network, Suframa, blocks, remarks
+    ui::TDBEdit *dbeMatrizCNPJ = nullptr, *dbeMatrizNome = nullptr;
+    ui::TDBGrid *dbgRede = nullptr, *grdBloqueio = nullptr;
+    ui::TDBCheckBox *chkBeneficioPisCofins = nullptr, *chkObsPisCofins = nullptr,
+                    *chkIncluirTaxaAdicional = nullptr;
+    ui::TDBEdit *dbeAliquotaPis = nullptr, *dbeAliquotaCofins = nullptr;
+    ui::TDBMemo *dbmObservacao = nullptr;
+
+    // ---- routines the tabs call
+    bool GravaCliente();
+    bool ValidaCEP(const QString &CEP);
+    void HabilitaSituacao(qint64 IdEntidade);
+    bool PermiteAlterarRegiao();
+    void HabilitaMotivoICMSST(bool habilita);
+    bool ContaAnaliticaAutomatica(qint64 CodigoEmpresa);
+    void HabilitaLayoutExpedicao(bool habilita);
+    void P_HorarioRecebimento();
+    bool ValidaCNPJMatriz();
+    QStringList HorariosRecebimento; // the receiving-time combo's items
+
+    // The shape of the screen by its settings and rights, as last shown.
+    cliente::Ajustes LeAjustes() const;
+    cliente::AjustesDocumento LeAjustesDocumento() const;
+    QVariant CodigoCliente() const;
+    bool Editavel() const { return editavel_; }
+    bool Editando() const;
+    // Saves a client row being edited before a child row is added; false
+    // when the screen is locked or the save failed.
+    bool GaranteCliente();
+
+    // ---- handlers
+    void FormShow(ui::TObject *Sender) override;
+    void B_GravaClick(ui::TObject *Sender) override;
+    void B_SairClick(ui::TObject *Sender) override;
+    void FormCloseQuery(ui::TObject *Sender, bool &CanClose);
+    void qryClienteBeforePost(data::TDataSet *DataSet);
+    void qryClienteAfterInsert(data::TDataSet *DataSet);
+    void dsClienteDataChange();
+    void PageControl1Change(ui::TObject *Sender);
+    void dbeCEPCobrancaExit(ui::TObject *Sender);
+    void btnPesquisaCEPCobrancaClick(ui::TObject *Sender);
+    void sbPesquisaCEPClick(ui::TObject *Sender);
+    void dbeRegiaoVendaExit(ui::TObject *Sender);
+    void DBESITUACAOExit(ui::TObject *Sender);
+    void DBEdit19Exit(ui::TObject *Sender);
+    void DBEdit20Exit(ui::TObject *Sender);
+    void edtRotaExit(ui::TObject *Sender);
+    void ProprietarioClick(int acao);
+    void LocalEntregaClick(int acao);
+    void btnAnexarArquivoClick(ui::TObject *Sender);
+    // The map of a coordinate pair (the warning when one is missing or it is
+    // not a coordinate).
+    void MostraMapa(const QString &latitude, const QString &longitude);
+    // The owner check before an owner row is posted.
+    void ProprietarioBeforePost(data::TDataSet *DataSet);
+
+private:
+    bool editavel_ = true;
+    QString matrizAberta_; // the CGC_MATRIZ the network queries were last run for
+    bool matrizLida_ = false;
+    void Recusa(const QString &texto, ui::TMsgDlgType tipo, ui::TTabSheet *aba, ui::TWinControl *foco);
+    void AplicaDocumento(cliente::Onde onde);
+    void AplicaAparencia();
+    void AbreDetalhes();
+    void CEPCobrancaRegistro();
+    void CEPCobrancaServico();
+    void PesquisaCodigo(ui::TDBEdit *edit, const QString &sql, int coluna,
+                        const std::function<void()> &saida);
+    data::TField &Campo(const QString &nome) const;
+    QString Texto(const char *nome) const;
+};
+
+extern TF_Entidade2_Cliente *F_Entidade2_Cliente;
