@@ -151,21 +151,6 @@ inline void ServerTime(PGconn *c, const char *what, const std::string &text,
     if (std::getenv("ERP_BENCH_PLANS")) std::printf("%s\n", lastPlan.c_str());
 }
 
-// The statement a query last sent, with its values as texts.
-struct Consulta {
-    QByteArray texto;
-    std::vector<QByteArray> valores;
-};
-
-inline Consulta DaConsulta(data::TQuery *q) {
-    const data::ParsedSql p = data::ParseSql(q->SQLText());
-    Consulta c;
-    c.texto = p.text.toUtf8();
-    for (int pos : p.positions)
-        c.valores.push_back(q->ParamByName(p.names.at(pos)).Value.toString().toUtf8());
-    return c;
-}
-
 // Each iteration declares a cursor for the statement with its values, fetches
 // the first `linhas` rows and closes it; answers the rows the last one fetched.
 inline int CursorPrimeiraTela(benchmark::State &state, PGconn *c, const Consulta &q, int linhas) {
