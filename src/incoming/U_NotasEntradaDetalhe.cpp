@@ -184,6 +184,7 @@ TF_NotasEntradaDetalhe::TF_NotasEntradaDetalhe(TComponent *AOwner, TF_NotasEntra
 
     TabSheet4 = Make<TTabSheet>(this, QStringLiteral("TabSheet4"), PageControl1);
     TabSheet4->SetCaption(QStringLiteral("Itens"));
+    TabSheet4->SetTabVisible(false);   // shown for customer returns
     DBGridDevolucao = Make<TDBGrid>(this, QStringLiteral("DBGridDevolucao"), TabSheet4);
     DBGridDevolucao->SetBounds(0, 0, 990, 380);
     DBGridDevolucao->SetDataSource(DS_Item_Entrada);

@@ -54,8 +54,11 @@ bool Positivo(TDBEdit *c) {
     if (!c) return false;
     data::TField *f = c->Field();
     if (!f || f->IsNull()) return false;
-    Currency v;
-    return Currency::TryParse(f->AsString().trimmed(), v) && v > Currency();
+    try {
+        return f->AsCurrency() > Currency();
+    } catch (const data::Exception &) {
+        return false;   // not a number
+    }
 }
 
 void Mostra(const Decisao &d) {

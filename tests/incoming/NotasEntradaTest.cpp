@@ -307,6 +307,223 @@ TEST_F(Notas, SaveChecksRefuseWithTheirMessage) {
     Sql("UPDATE vorna_mat.nota_entrada SET id_categoria_nota_entrada = 1 WHERE sequencial_nota_entrada = 7002");
 }
 
+TEST_F(Notas, MoreSaveChecksInTheirOrder) {
+    const char *sql[] = {
+        "INSERT INTO vorna_mat.categoria_nota_entrada (id_categoria_nota_entrada, numero, descricao,"
+        " validar_emissao_ordem_compra, id_modelo_documento_efd) VALUES (43, 43, 'Valida ordem de compra', 1, 1)",
+        "INSERT INTO vorna_mat.ordem_compra (ano_ordem_compra, numero_ordem_compra, codigo_empresa, codigo_fornecedor,"
+        " data_emissao) VALUES (2026, 77, 1, 501, DATE '2026-12-19')",
+        "INSERT INTO vorna_mat.ordem_compra_entregue (id_ordem_compra_entregue, ano_ordem_compra, numero_ordem_compra,"
+        " sequencial_nota_entrada) VALUES (77, 2026, 77, 7003)",
+        "INSERT INTO vorna_ven.pedido (sequencial_pedido, numero_pedido, data_faturamento) VALUES"
+        " (501, 5501, DATE '2026-12-10'), (502, 5502, DATE '2026-12-15'), (503, 5503, DATE '2026-12-05')",
+        // the first bulletin names its order; the second lists the orders of its items
+        "INSERT INTO vorna_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev, sequencial_nota_entrada,"
+        " sequencial_pedido) VALUES (1, 7010, 501), (2, 7010, NULL)",
+        "INSERT INTO vorna_ven.boletim_ocorrencia_dev_item (id_boletim_ocorrencia_dev_item, id_boletim_ocorrencia_dev,"
+        " sequencial_pedido) VALUES (1, 2, 502), (2, 2, 503)",
+        "INSERT INTO vorna_ger.empenho (codigo_empenho, descricao, ativo, tipo_empenho_financeiro) VALUES"
+        " (3101, 'Insumos', 1, 1), (3102, 'Sem conta', 1, 1)",
+        "INSERT INTO vorna_ger.objeto_custo (codigo_objeto_custo, descricao, ativo) VALUES (1, 'Abate', 1),"
+        " (2, 'Desossa', 1), (3, 'Frota', 1)",
+        "INSERT INTO vorna_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao,"
+        " possui_centro_custo) VALUES (9001, 1, '3101', 'Insumos', 1)",
+        "INSERT INTO vorna_fis.conta_contabil_objeto_custo (codigo_conta_contabil, codigo_objeto_custo) VALUES"
+        " (9001, 1), (9001, 2)",
+    };
+    for (const char *c : sql) Sql(c);
+    Sql("UPDATE vorna_mat.nota_entrada SET id_categoria_nota_entrada = 40 WHERE sequencial_nota_entrada = 7002");
+    Sql("UPDATE vorna_mat.nota_entrada SET id_categoria_nota_entrada = 43 WHERE sequencial_nota_entrada = 7003");
+    TF_NotasEntradaDetalhe *d = lista->F_NotasEntradaDetalhe;
+    struct Caso {
+        const char *nome;
+        qint64 chave;
+        std::function<void()> muda;
+        QString mensagem;
+        TMsgDlgType tipo;
+        TWinControl *foco;
+        bool dados;
+    };
+    const Caso casos[] = {
+        {"série numa categoria que imprime devolução", 7002, [&] { F("SERIE").SetValue(QStringLiteral("3")); },
+         QStringLiteral("Não é permitido alterar série, espécie ou numeração de notas quando Categoria Imprime Nota "
+                        "Devolução! Pois notas com esta opção são transmitidas!"),
+         mtError, d->DBEdit4, false},
+        {"ordem de compra emitida depois da nota", 7003,
+         [&] { F("DATA_EMISSAO").SetValue(QDate(2026, 12, 18)); },
+         QStringLiteral("ATENÇÃO: Há orden(s) de compra(s) com a emissão maior que a emissão da nota !"), mtError,
+         nullptr, false},
+        // the first order (billed on 10/12) would pass; the latest one is named
+        {"devolução antes do último faturamento", 7010,
+         [&] { F("DATA_EMISSAO").SetValue(QDate(2026, 12, 12)); },
+         QStringLiteral("ATENÇÃO: A data emissão da nota de devolução não pode ser menor que a data faturamento do "
+                        "pedido devolvido! Pedido: 5502 Data Faturamento: 15/12/2026"),
+         mtError, nullptr, false},
+        {"objeto de custo fora da conta", 7009,
+         [&] {
+             d->plano_contas_unificado = 1;
+             F("CODIGO_EMPENHO").SetValue(3101);
+             F("CODIGO_OBJETO_CUSTO").SetValue(3);
+         },
+         QStringLiteral("Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de Rateio! "), mtError,
+         nullptr, false},
+        {"empenho sem conta da empresa", 7009,
+         [&] {
+             d->plano_contas_unificado = 1;
+             F("CODIGO_EMPENHO").SetValue(3102);
+         },
+         QStringLiteral("Conta Contábil inválida, não pertencente á empresa ou não visível no Módulo Financeiro! É "
+                        "necessário configurá-la no cadastro de Plano de Contas! "),
+         mtError, nullptr, false},
+        {"categoria que só difere no patrimônio", 7009,
+         [&] { F("SEQUENCIAL_CATEGORIA_ENTRADA").SetValue(41); },
+         QStringLiteral("Não é possível alterar a categoria 21 que Não Gera Patrimonio/Bem, para a 41 que Gera "
+                        "Patrimonio/Bem!"),
+         mtError, nullptr, false},
+        {"chave de acesso vazia", 7001, [&] { d->DBEdit_ChaveAcessoNFe->SetEnabled(true); },
+         QStringLiteral("Para o Modelo de Documento Digitado é Obrigatório Informar a Chave de Acesso!"), mtWarning,
+         d->DBEdit_ChaveAcessoNFe, true},
+        {"série com letra em documento eletrônico", 7001,
+         [&] {
+             d->DBEdit_ChaveAcessoNFe->SetEnabled(true);
+             F("CHAVE_ACESSO_NFE").SetValue(QStringLiteral("51261204252011000110550010000010011000010011"));
+             F("SERIE").SetValue(QStringLiteral("A1"));
+             F("NOTA_ENTRADA").SetValue(1001);
+         },
+         QStringLiteral("Para Documento Eletrônico é Permitido Apenas Série Numérica, Por Favor Verifique!"), mtWarning,
+         d->DBEdit44, true},
+        {"estado sem órgão da Sefaz", 7001,
+         [&] {
+             d->DBEdit_ChaveAcessoNFe->SetEnabled(true);
+             F("CHAVE_ACESSO_NFE").SetValue(QStringLiteral("51261204252011000110550010000010011000010011"));
+         },
+         QStringLiteral("É Necessário informar o Código do Orgão Sefaz para o Estado GO, Essa Código deve ser "
+                        "informado no Cadastro de estado!"),
+         mtWarning, nullptr, false},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        dlg->ClearMessages();
+        d->PageControl1->SetActivePage(nullptr);
+        d->SetActiveControl(nullptr);
+        Chaves(0, c.chave);
+        data::TQuery *q = lista->Q_Nota_Entrada;
+        ASSERT_FALSE(q->IsEmpty());
+        q->Edit();
+        c.muda();
+        EXPECT_THROW(q->Post(), data::EAbort);
+        ASSERT_EQ(dlg->Messages().size(), 1u);
+        EXPECT_EQ(dlg->Last().text, c.mensagem);
+        EXPECT_EQ(dlg->Last().type, c.tipo);
+        EXPECT_EQ(q->State(), data::TDataSetState::dsEdit);
+        if (c.foco) EXPECT_EQ(d->ActiveControl(), c.foco);
+        if (c.dados) EXPECT_EQ(d->PageControl1->ActivePage(), d->TabSheet1);
+        q->Cancel();
+        d->plano_contas_unificado = 0;
+        d->DBEdit_ChaveAcessoNFe->SetEnabled(false);
+    }
+    Sql("UPDATE vorna_mat.nota_entrada SET id_categoria_nota_entrada = 1 WHERE sequencial_nota_entrada IN (7002, 7003)");
+}
+
+TEST_F(Notas, UnifiedChartSetsTheAccountsOnlyCostObjectAndClearsOneWithoutCostCentre) {
+    Sql("INSERT INTO vorna_ger.empenho (codigo_empenho, descricao, ativo, tipo_empenho_financeiro) VALUES"
+        " (3201, 'Manutenção', 1, 1), (3202, 'Fretes', 1, 1)");
+    Sql("INSERT INTO vorna_ger.objeto_custo (codigo_objeto_custo, descricao, ativo) VALUES (11, 'Manutenção', 1)");
+    Sql("INSERT INTO vorna_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao,"
+        " possui_centro_custo) VALUES (9201, 1, '3201', 'Manutenção', 1), (9202, 1, '3202', 'Fretes', 0)");
+    Sql("INSERT INTO vorna_fis.conta_contabil_objeto_custo (codigo_conta_contabil, codigo_objeto_custo) VALUES (9201, 11)");
+    TF_NotasEntradaDetalhe *d = lista->F_NotasEntradaDetalhe;
+    d->plano_contas_unificado = 1;
+    Chaves(1, 7009);
+    data::TQuery *q = lista->Q_Nota_Entrada;
+    q->Edit();
+    F("CODIGO_EMPENHO").SetValue(3201);
+    q->Post();
+    EXPECT_EQ(F("CODIGO_OBJETO_CUSTO").AsInteger(), 11);
+    EXPECT_FALSE(d->DBEdtObjetoCusto->Enabled());
+    q->Edit();
+    F("CODIGO_EMPENHO").SetValue(3202);
+    F("CODIGO_OBJETO_CUSTO").SetValue(11);
+    q->Post();
+    EXPECT_TRUE(F("CODIGO_OBJETO_CUSTO").IsNull());
+    EXPECT_TRUE(dlg->Texts().isEmpty());
+    q->CancelUpdates();
+    d->plano_contas_unificado = 0;
+}
+
+TEST_F(Notas, AnItemIsPostedOnlyWhenItsFiscalRulesPassInTheirOrder) {
+    // 7001 is bought from producer 503, a natural person
+    Sql("INSERT INTO vorna_mat.item_entrada (id_item_entrada, sequencial_nota_entrada, codigo_material, quantidade,"
+        " ncm, codigo_natureza_operacao, codigo_tipo_credito, codigo_base_credito, codigo_situacao_tributaria,"
+        " situacao_tributaria_ipi, situacao_tributaria_pis, icms, valor_icms_nfe, ipi, valor_ipi_nfe,"
+        " aliquota_percentual_pis, aliquota_percentual_cofins, valor_pis_nfe, valor_cofins_nfe) VALUES"
+        " (70011, 7001, 9001, 10, '01022990', 1.101, 1, 2, '000', '00', '50', 12, 120, 5, 50, 1.65, 7.6, 16.5, 76)");
+    Chaves(1, 7001);
+    TF_NotasEntradaDetalhe *d = lista->F_NotasEntradaDetalhe;
+    data::TQuery *i = d->Q_Item_Entrada;
+    i->ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).SetValue(7001);
+    i->Open();
+    ASSERT_EQ(i->RecordCount(), 1);
+    auto campo = [&](const char *c) -> data::TField & { return i->FieldByName(QString::fromLatin1(c)); };
+    const QString icms = QStringLiteral("A alíquota de ICMS deve ser maior que zero. Por favor verifique!");
+    const QString ipi = QStringLiteral("A alíquota de IPI deve ser maior que zero. Por favor verifique!");
+    struct Caso {
+        const char *nome;
+        std::function<void()> muda;
+        QStringList mensagens;
+    };
+    const Caso casos[] = {
+        {"CFOP de saída", [&] { campo("CODIGO_NATUREZA_OPERACAO").SetValue(5.101); },
+         {QStringLiteral("O CFOP informado não é de Entrada! Por favor, verifique! ")}},
+        {"diferimento acima de 100", [&] { campo("ICMS_DIFERIDO").SetValue(150); },
+         {QStringLiteral("O percentual de ICMS diferido deve estar entre 0 e 100. Por favor verifique!")}},
+        // the base is checked before the type
+        {"base e tipo de crédito não permitidos", [&] {
+             campo("CODIGO_BASE_CREDITO").SetValue(14);
+             campo("CODIGO_TIPO_CREDITO").SetValue(3);
+         },
+         {QStringLiteral("Base de Crédito não permitido para o CFOP 1.101! ")}},
+        // the ICMS message does not stop the save; the IPI one does
+        {"alíquotas de ICMS e IPI zeradas", [&] {
+             campo("ICMS").SetValue(0);
+             campo("IPI").SetValue(0);
+         },
+         {icms, ipi}},
+        {"PIS/COFINS de pessoa física", [] {},
+         {QStringLiteral("Situação Tributária 50 de Pis/Cofins não permitida para pessoa física!\rVerifique o "
+                         "parâmetro \"Permite Lançamento para Pessoa Fisica\" no cadastro de Situação Tributária de "
+                         "Pis/Cofins.")}},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        dlg->ClearMessages();
+        i->Edit();
+        c.muda();
+        EXPECT_THROW(i->Post(), data::EAbort);
+        EXPECT_EQ(dlg->Texts(), c.mensagens);
+        i->Cancel();
+    }
+    // a code the natural person may take: posted, with the NCM and the direct application
+    dlg->ClearMessages();
+    d->CheckBox1->SetChecked(true);
+    i->Edit();
+    campo("SITUACAO_TRIBUTARIA_PIS").SetValue(QStringLiteral("73"));
+    campo("QUANTIDADE").SetValue(12);
+    i->Post();
+    EXPECT_TRUE(dlg->Texts().isEmpty());
+    EXPECT_EQ(campo("NCM").AsString(), QStringLiteral("01022990"));
+    EXPECT_EQ(campo("APLICACAO_DIRETA").AsInteger(), 1);
+    EXPECT_TRUE(d->v_AlterouQuery);
+    i->ApplyUpdates();
+    i->CommitUpdates();
+    EXPECT_EQ(testdb::Scalar("SELECT situacao_tributaria_pis || '/' || aplicacao_direta || '/' || quantidade::int FROM"
+                             " vorna_mat.item_entrada WHERE id_item_entrada = 70011")
+                  .toString(),
+              QStringLiteral("73/1/12"));
+    i->Close();
+    Sql("DELETE FROM vorna_mat.item_entrada WHERE id_item_entrada = 70011");
+}
+
 TEST_F(Notas, SaveFillsCodesFromTheCnpjAndPassesEqualDates) {
     Chaves(1, 7003);
     data::TQuery *q = lista->Q_Nota_Entrada;
