@@ -185,6 +185,14 @@ TEST_F(Notas, DerivedColumns) {
     EXPECT_EQ(F("VALOR_TOTAL").DisplayText(), QStringLiteral("1.500,00"));
     EXPECT_EQ(F("CHAVE_ACESSO_NFE").EditMask,
               QStringLiteral("99-9999-99.999.999/9999-99-99-999-999999999-999999999-9;0;_"));
+    // a written-off divergence reads as closed, whatever the situation
+    Sql("UPDATE vorna_mat.nota_entrada SET data_baixa_divergencia = TIMESTAMP '2026-12-21 10:00:00' WHERE"
+        " sequencial_nota_entrada = 7002");
+    Chaves(1, 7002);
+    EXPECT_EQ(F("DESCRICAO_SITUACAO").AsString(), QStringLiteral("FECHADA"));
+    EXPECT_EQ(F("SITUACAO").AsString(), QStringLiteral("C"));
+    Sql("UPDATE vorna_mat.nota_entrada SET data_baixa_divergencia = NULL WHERE sequencial_nota_entrada = 7002");
+    Chaves(1);
     // the category's document model when the invoice has none
     ASSERT_TRUE(q->Locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), 7003));
     EXPECT_EQ(F("CODIGO_MODELO_DOCUMENTO").AsString(), QStringLiteral("01"));
@@ -524,6 +532,21 @@ TEST_F(Notas, AnItemIsPostedOnlyWhenItsFiscalRulesPassInTheirOrder) {
     Sql("DELETE FROM vorna_mat.item_entrada WHERE id_item_entrada = 70011");
 }
 
+TEST_F(Notas, NumberMaskOfTheCompanyUnderCountry5860) {
+    Sql("INSERT INTO vorna_mat.nota_entrada_parametros (codigo_empresa, mascara_numero_documento) VALUES (1,"
+        " '000-000-0000000') ON CONFLICT (codigo_empresa) DO UPDATE SET mascara_numero_documento ="
+        " EXCLUDED.mascara_numero_documento");
+    const QVariant pais = testdb::Scalar("SELECT codigo_pais_empresa FROM vorna.config_vorna");
+    Chaves(1);
+    EXPECT_TRUE(F("NOTA_ENTRADA").DisplayFormat.isEmpty());
+    Sql("UPDATE vorna.config_vorna SET codigo_pais_empresa = '5860'");
+    lista->Q_ConfigVorna->Close();
+    Chaves(0);   // "<Todas>": the current company's mask
+    EXPECT_EQ(F("NOTA_ENTRADA").DisplayFormat, QStringLiteral("000-000-0000000"));
+    EXPECT_EQ(F("NOTA_ENTRADA").EditMask, QStringLiteral("000-000-0000000"));
+    testdb::Exec("UPDATE vorna.config_vorna SET codigo_pais_empresa = $1", {pais});
+}
+
 TEST_F(Notas, SaveFillsCodesFromTheCnpjAndPassesEqualDates) {
     Chaves(1, 7003);
     data::TQuery *q = lista->Q_Nota_Entrada;
@@ -575,7 +598,24 @@ TEST_F(Notas, TheDeskOpensTheEditorReadOnly) {
     const QString antes = testdb::Scalar("SELECT row_to_json(n)::text FROM vorna_mat.nota_entrada n WHERE "
                                          "sequencial_nota_entrada = 7001")
                               .toString();
-    aprovacao::ConsultaNotaEntrada(nullptr, 7001);
+    // a write to the invoice or a call of its procedure would fail the view
+    Sql("CREATE FUNCTION vorna_mat.recusa_escrita() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN RAISE EXCEPTION"
+        " 'escrita na consulta'; END $$");
+    Sql("CREATE TRIGGER consulta_sem_escrita BEFORE UPDATE OR INSERT OR DELETE ON vorna_mat.nota_entrada FOR EACH ROW"
+        " EXECUTE FUNCTION vorna_mat.recusa_escrita()");
+    Sql("ALTER FUNCTION vorna_mat.atualiza_nota_entrada(numeric) RENAME TO atualiza_nota_entrada_real");
+    Sql("CREATE FUNCTION vorna_mat.atualiza_nota_entrada(numeric) RETURNS void LANGUAGE plpgsql AS $$ BEGIN RAISE"
+        " EXCEPTION 'chamada na consulta'; END $$");
+    Sql("GRANT EXECUTE ON FUNCTION vorna_mat.atualiza_nota_entrada(numeric) TO vorna_user");
+    // 7001 gets a history row: its flag is refreshed on opening, without a post
+    Sql("INSERT INTO vorna_mat.historico_alteracao_nf_entrada (id_historico_alteracao, sequencial_nota_entrada) VALUES"
+        " (3, 7001)");
+    EXPECT_NO_THROW(aprovacao::ConsultaNotaEntrada(nullptr, 7001));
+    Sql("DELETE FROM vorna_mat.historico_alteracao_nf_entrada WHERE id_historico_alteracao = 3");
+    Sql("DROP FUNCTION vorna_mat.atualiza_nota_entrada(numeric)");
+    Sql("ALTER FUNCTION vorna_mat.atualiza_nota_entrada_real(numeric) RENAME TO atualiza_nota_entrada");
+    Sql("DROP TRIGGER consulta_sem_escrita ON vorna_mat.nota_entrada");
+    Sql("DROP FUNCTION vorna_mat.recusa_escrita()");
     EXPECT_EQ(nomes, std::vector<QString>{QStringLiteral("F_NotasEntradaDetalhe")});
     EXPECT_FALSE(gravaVisivel);
     EXPECT_FALSE(empresaHabilitada);
