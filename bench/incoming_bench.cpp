@@ -1,8 +1,9 @@
 // Incoming invoices: the list of 100,000 invoices of a period to its first
 // screenful against libpq reading the same statement with the same values
 // through a held cursor; and an invoice's 2,000 items each posted through the
-// invoice editor's fiscal rules and applied, against bare reads and writes of
-// the same rows (one read of the item, one update). The rules read the CFOP,
+// invoice editor's fiscal rules and applied, against libpq running the same
+// statements with the same values, and against bare reads and writes of the
+// same rows (one read of the item, one update). The rules read the CFOP,
 // the credit base and type, the category and the three tax situation codes
 // and the supplier's entity: eight reads and the update are the round trips
 // of an item.
@@ -10,6 +11,7 @@
 #include "frame/U_Datamodule_Library.h"
 #include "incoming/U_NotasEntrada.h"
 #include "incoming/U_NotasEntradaDetalhe.h"
+#include "incoming/U_RegrasFiscaisEntrada.h"
 #include "platform/data/Data.h"
 #include "platform/ui/ScriptedDialogs.h"
 #include "platform/ui/Ui.h"
@@ -164,11 +166,71 @@ void BM_ItensBare(benchmark::State &state) {
     }
 }
 
+// A statement of the module in the server's form, run with libpq: each
+// named parameter takes the value `valor` gives for its name.
+struct Bare {
+    data::ParsedSql p;
+    std::string texto;
+    explicit Bare(const QString &sql) : p(data::ParseSql(sql)), texto(p.text.toStdString()) {}
+    int Run(const std::function<std::string(const QString &)> &valor) const {
+        std::vector<std::string> vs;
+        for (const QString &n : p.names) vs.push_back(valor(n.toUpper()));
+        std::vector<const char *> v;
+        for (int pos : p.positions) v.push_back(vs[size_t(pos)].c_str());
+        PGresult *r = PQexecParams(g_conn, texto.c_str(), int(v.size()), nullptr, v.data(), nullptr, nullptr, 0);
+        const int n = PQntuples(r);
+        PQclear(r);
+        return n;
+    }
+};
+
+// The same statements with the same values through libpq: the eight reads
+// of the rules for each item, then the item's update in one transaction.
+void BM_ItensMesmasConsultasLibpq(benchmark::State &state) {
+    using namespace regrasfiscais;
+    const Bare natureza(sql::NaturezaOperacao()), base(sql::Credito(true)), tipo(sql::Credito(false)),
+        categoria(sql::Categoria()), icms(sql::CSTICMS()), ipi(sql::CSTIPI()), pis(sql::CSTPisCofins()),
+        pessoa(sql::PessoaFisica()), atualiza(notasentrada::TextoAtualizacaoItem().join("\n"));
+    for (auto _ : state) {
+        PGresult *r = PQexec(g_conn, "SELECT * FROM vorna_mat.item_entrada WHERE sequencial_nota_entrada = 1 "
+                                     "ORDER BY id_item_entrada");
+        auto col = [r](int row, const QString &nome) -> std::string {
+            const int c = PQfnumber(r, nome.toLower().toUtf8().constData());
+            return c < 0 || PQgetisnull(r, row, c) ? std::string() : std::string(PQgetvalue(r, row, c));
+        };
+        for (int k = 0; k < PQntuples(r); ++k) {
+            natureza.Run([&](const QString &) { return col(k, "CODIGO_NATUREZA_OPERACAO"); });
+            base.Run([&](const QString &n) {
+                return col(k, n == "CREDITO" ? "CODIGO_BASE_CREDITO" : "CODIGO_NATUREZA_OPERACAO");
+            });
+            tipo.Run([&](const QString &n) {
+                return col(k, n == "CREDITO" ? "CODIGO_TIPO_CREDITO" : "CODIGO_NATUREZA_OPERACAO");
+            });
+            categoria.Run([](const QString &) { return std::string("1"); });
+            icms.Run([&](const QString &) { return col(k, "CODIGO_SITUACAO_TRIBUTARIA"); });
+            ipi.Run([&](const QString &) { return col(k, "SITUACAO_TRIBUTARIA_IPI"); });
+            pis.Run([&](const QString &) { return col(k, "SITUACAO_TRIBUTARIA_PIS"); });
+            pessoa.Run([&](const QString &n) {
+                return n == "FORNECEDOR" ? std::string("1") : col(k, "SITUACAO_TRIBUTARIA_PIS");
+            });
+        }
+        exec("BEGIN");
+        for (int k = 0; k < PQntuples(r); ++k)
+            atualiza.Run([&](const QString &n) {
+                if (n == "QUANTIDADE") return std::to_string(std::stoll(col(k, "QUANTIDADE")) + 1);
+                return col(k, n.startsWith("OLD_") ? n.mid(4) : n);
+            });
+        exec("ROLLBACK");
+        PQclear(r);
+    }
+}
+
 } // namespace
 
 BENCHMARK(BM_ListaBareCursor)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3);
 BENCHMARK(BM_ListaPrimeiraTela)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3);
 BENCHMARK(BM_ItensPostadosPelasRegras)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_ItensMesmasConsultasLibpq)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 BENCHMARK(BM_ItensBare)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 
 int main(int argc, char **argv) {
@@ -188,6 +250,8 @@ int main(int argc, char **argv) {
     std::printf("\n");
     reporter.Ratio("100000 invoices, the list's first screenful vs bare held cursor:", "BM_ListaPrimeiraTela",
                    "BM_ListaBareCursor");
+    reporter.Ratio("2000 items through the fiscal rules and applied vs libpq, same statements:",
+                   "BM_ItensPostadosPelasRegras", "BM_ItensMesmasConsultasLibpq");
     reporter.Ratio("2000 items through the fiscal rules and applied vs bare read+update:", "BM_ItensPostadosPelasRegras",
                    "BM_ItensBare");
     std::printf("round trips per item through the rules: 8 reads (CFOP, credit base and type, category, three codes, "

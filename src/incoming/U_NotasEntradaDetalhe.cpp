@@ -49,7 +49,9 @@ TDBEdit *Campo(TComponent *dono, TWinControl *pai, const QString &nome, data::TD
     return e;
 }
 
-QStringList ModifyItem() {
+} // namespace
+
+QStringList notasentrada::TextoAtualizacaoItem() {
     QStringList sets;
     for (const char *c : kColunasItem) {
         const QString n = QString::fromLatin1(c);
@@ -61,8 +63,6 @@ QStringList ModifyItem() {
     return {QStringLiteral("UPDATE VORNA_MAT.ITEM_ENTRADA SET ") + sets.join(QStringLiteral(", ")),
             QStringLiteral(" WHERE SEQUENCIAL_ITEM_ENTRADA = CAST(:OLD_SEQUENCIAL_ITEM_ENTRADA AS numeric)")};
 }
-
-} // namespace
 
 TF_NotasEntradaDetalhe::TF_NotasEntradaDetalhe(TComponent *AOwner, TF_NotasEntrada *Lista)
     : TF_DetailGrid2(AOwner), Lista(Lista) {
@@ -91,7 +91,7 @@ TF_NotasEntradaDetalhe::TF_NotasEntradaDetalhe(TComponent *AOwner, TF_NotasEntra
     Q_Item_Entrada->CachedUpdates = true;
     Upd_Item_Entrada = new data::TUpdateSQL();
     Upd_Item_Entrada->Name = QStringLiteral("Upd_Item_Entrada");
-    Upd_Item_Entrada->ModifySQL = ModifyItem();
+    Upd_Item_Entrada->ModifySQL = notasentrada::TextoAtualizacaoItem();
     Upd_Item_Entrada->DeleteSQL << QStringLiteral(
         "DELETE FROM VORNA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_ITEM_ENTRADA = CAST(:OLD_SEQUENCIAL_ITEM_ENTRADA AS numeric)");
     Q_Item_Entrada->UpdateObject = Upd_Item_Entrada;

@@ -12,6 +12,11 @@
 
 class TF_NotasEntrada;
 
+namespace notasentrada {
+// The write-back of a changed item of VORNA_MAT.ITEM_ENTRADA.
+QStringList TextoAtualizacaoItem();
+} // namespace notasentrada
+
 class TF_NotasEntradaDetalhe : public TF_DetailGrid2 {
     UI_CLASS(TF_NotasEntradaDetalhe, TF_DetailGrid2)
 public:

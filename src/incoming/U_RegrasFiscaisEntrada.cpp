@@ -94,6 +94,46 @@ qint64 DivideMeioPar(__int128 n, __int128 d) {
 
 } // namespace
 
+
+namespace sql {
+
+QString Categoria() {
+    return QStringLiteral("SELECT COALESCE(RESSARCIMENTO_ST, 0) AS RESSARCIMENTO_ST FROM VORNA_MAT.CATEGORIA_NOTA_ENTRADA\n"
+                          " WHERE SEQUENCIAL_CATEGORIA_ENTRADA = CAST(:CATEGORIA AS numeric)");
+}
+QString CSTICMS() {
+    return QStringLiteral("SELECT CODIGO_TIPO_TRIBUTACAO, DIFERIMENTO FROM VORNA_FIS.SITUACAO_TRIBUTARIA\n"
+                          " WHERE CODIGO_SITUACAO_TRIBUTARIA = :CODIGO");
+}
+QString CSTIPI() {
+    return QStringLiteral("SELECT OPERACAO, CODIGO_TIPO_TRIBUTACAO, TRIBUTADO_ALIQUOTA_ZERO\n"
+                          "  FROM VORNA_FIS.SITUACAO_TRIBUTARIA_IPI WHERE CODIGO_SITUACAO_IPI = :CODIGO");
+}
+QString CSTPisCofins() {
+    return QStringLiteral("SELECT OPERACAO, CODIGO_TIPO_TRIBUTACAO, TRIBUTADO_ALIQUOTA_ZERO\n"
+                          "  FROM VORNA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS WHERE CODIGO_SITUACAO_PIS_COFINS = :CODIGO");
+}
+QString NaturezaOperacao() {
+    return QStringLiteral("SELECT OPERACAO FROM VORNA_MAT.NATUREZA_OPERACAO\n"
+                          " WHERE CODIGO_NATUREZA_OPERACAO = CAST(:NATUREZA AS numeric)");
+}
+QString Credito(bool base) {
+    const QString tabela = base ? QStringLiteral("BASE") : QStringLiteral("TIPO");
+    return QStringLiteral("SELECT B.CODIGO_CREDITO, B.DESCRICAO FROM VORNA_FIS.%1_CREDITO_PIS_COFINS B\n"
+                          "  JOIN VORNA_FIS.%1_CREDITO_CFOP C ON C.CODIGO_%1_CREDITO = B.CODIGO_CREDITO\n"
+                          " WHERE C.CODIGO_NATUREZA_OPERACAO = CAST(:NATUREZA AS numeric)\n"
+                          "   AND B.CODIGO_CREDITO = CAST(:CREDITO AS numeric)")
+        .arg(tabela);
+}
+QString PessoaFisica() {
+    return QStringLiteral("SELECT E.TIPO_ENTIDADE, S.PERMITE_PESSOA_FISICA FROM VORNA_MAT.FORNECEDOR F\n"
+                          "  JOIN VORNA_VEN.ENTIDADE E ON E.ID_ENTIDADE = F.ID_ENTIDADE\n"
+                          "  JOIN VORNA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS S ON S.CODIGO_SITUACAO_PIS_COFINS = :CODIGO\n"
+                          " WHERE F.CODIGO_FORNECEDOR = CAST(:FORNECEDOR AS numeric)");
+}
+
+} // namespace sql
+
 // ---------------------------------------------------------------- decisions
 
 Decisao DecideCSTICMS(const std::optional<LinhaCST> &linha, const QString &codigo, bool validacao,
@@ -257,15 +297,11 @@ bool VerificaCSTICMSEntrada(const QString &codigo, bool validacao, TDBEdit *aliq
     bool ok = false;
     const qint64 chaveCategoria = categoria.trimmed().toLongLong(&ok);
     data::TQuery c;
-    c.SQL() << QStringLiteral("SELECT COALESCE(RESSARCIMENTO_ST, 0) AS RESSARCIMENTO_ST")
-            << QStringLiteral("  FROM VORNA_MAT.CATEGORIA_NOTA_ENTRADA")
-            << QStringLiteral(" WHERE SEQUENCIAL_CATEGORIA_ENTRADA = CAST(:CATEGORIA AS numeric)");
+    c.SetSQLText(sql::Categoria());
     c.ParamByName(QStringLiteral("CATEGORIA")).SetValue(ok ? chaveCategoria : 0);
     c.Open();
     const int ressarcimento = c.IsEmpty() ? 0 : c.FieldByName(QStringLiteral("RESSARCIMENTO_ST")).AsInteger();
-    const auto linha = LeCST(QStringLiteral("SELECT CODIGO_TIPO_TRIBUTACAO, DIFERIMENTO FROM VORNA_FIS.SITUACAO_TRIBUTARIA"
-                                            " WHERE CODIGO_SITUACAO_TRIBUTARIA = :CODIGO"),
-                             codigo.trimmed());
+    const auto linha = LeCST(sql::CSTICMS(), codigo.trimmed());
     const Decisao d = DecideCSTICMS(linha, codigo, validacao, Positivo(aliquota), Positivo(valor),
                                     notaTransferenciaICMS, ressarcimento, possuiRegimeEspecial, caixa != nullptr);
     Mostra(d);
@@ -281,10 +317,7 @@ bool VerificaCSTICMSEntrada(const QString &codigo, bool validacao, TDBEdit *aliq
 
 bool VerificaCSTIPIEntrada(const QString &codigo, bool validacao, TDBEdit *aliquota, TDBEdit *valor,
                            TDBCheckBox *caixa) {
-    const auto linha =
-        LeCST(QStringLiteral("SELECT OPERACAO, CODIGO_TIPO_TRIBUTACAO, TRIBUTADO_ALIQUOTA_ZERO"
-                             "  FROM VORNA_FIS.SITUACAO_TRIBUTARIA_IPI WHERE CODIGO_SITUACAO_IPI = :CODIGO"),
-              codigo.trimmed());
+    const auto linha = LeCST(sql::CSTIPI(), codigo.trimmed());
     const Decisao d = DecideCSTIPI(linha, validacao, Positivo(aliquota), Positivo(valor), caixa != nullptr);
     Mostra(d);
     if (!d.resultado) return false;
@@ -300,10 +333,7 @@ bool VerificaCSTIPIEntrada(const QString &codigo, bool validacao, TDBEdit *aliqu
 bool VerificaCSTPisCofinsEntrada(const QString &codigo, bool validacao, TDBEdit *aliquotaPis, TDBEdit *valorPis,
                                  TDBEdit *aliquotaCofins, TDBEdit *valorCofins, TDBCheckBox *caixaPis,
                                  TDBCheckBox *caixaCofins) {
-    const auto linha = LeCST(QStringLiteral("SELECT OPERACAO, CODIGO_TIPO_TRIBUTACAO, TRIBUTADO_ALIQUOTA_ZERO"
-                                            "  FROM VORNA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS"
-                                            " WHERE CODIGO_SITUACAO_PIS_COFINS = :CODIGO"),
-                             codigo.trimmed());
+    const auto linha = LeCST(sql::CSTPisCofins(), codigo.trimmed());
     const Decisao d = DecideCSTPisCofins(linha, codigo, validacao, Positivo(aliquotaPis) && Positivo(aliquotaCofins),
                                          Positivo(valorPis) && Positivo(valorCofins),
                                          caixaPis != nullptr || caixaCofins != nullptr);
@@ -320,8 +350,7 @@ bool VerificaCSTPisCofinsEntrada(const QString &codigo, bool validacao, TDBEdit 
 
 bool VerificaCFOPEntrada(Currency naturezaOperacao) {
     data::TQuery q;
-    q.SQL() << QStringLiteral("SELECT OPERACAO FROM VORNA_MAT.NATUREZA_OPERACAO")
-            << QStringLiteral(" WHERE CODIGO_NATUREZA_OPERACAO = CAST(:NATUREZA AS numeric)");
+    q.SetSQLText(sql::NaturezaOperacao());
     q.ParamByName(QStringLiteral("NATUREZA")).SetAsCurrency(naturezaOperacao);
     q.Open();
     std::optional<QString> operacao;
@@ -335,14 +364,7 @@ namespace {
 
 bool VerificaCreditoCFOP(bool base, TDBText *descricao, Currency natureza, qint64 credito) {
     data::TQuery q;
-    if (base)
-        q.SQL() << QStringLiteral("SELECT B.CODIGO_CREDITO, B.DESCRICAO FROM VORNA_FIS.BASE_CREDITO_PIS_COFINS B")
-                << QStringLiteral("  JOIN VORNA_FIS.BASE_CREDITO_CFOP C ON C.CODIGO_BASE_CREDITO = B.CODIGO_CREDITO");
-    else
-        q.SQL() << QStringLiteral("SELECT B.CODIGO_CREDITO, B.DESCRICAO FROM VORNA_FIS.TIPO_CREDITO_PIS_COFINS B")
-                << QStringLiteral("  JOIN VORNA_FIS.TIPO_CREDITO_CFOP C ON C.CODIGO_TIPO_CREDITO = B.CODIGO_CREDITO");
-    q.SQL() << QStringLiteral(" WHERE C.CODIGO_NATUREZA_OPERACAO = CAST(:NATUREZA AS numeric)")
-            << QStringLiteral("   AND B.CODIGO_CREDITO = CAST(:CREDITO AS numeric)");
+    q.SetSQLText(sql::Credito(base));
     q.ParamByName(QStringLiteral("NATUREZA")).SetAsCurrency(natureza);
     q.ParamByName(QStringLiteral("CREDITO")).SetValue(credito);
     q.Open();
@@ -369,11 +391,7 @@ bool VerificaBaseCreditoCFOP(TDBText *descricao, Currency naturezaOperacao, qint
 
 bool VerificaPisCofinsPessoaFisica(const QString &codigo, qint64 fornecedor) {
     data::TQuery q;
-    q.SQL() << QStringLiteral("SELECT E.TIPO_ENTIDADE, S.PERMITE_PESSOA_FISICA")
-            << QStringLiteral("  FROM VORNA_MAT.FORNECEDOR F")
-            << QStringLiteral("  JOIN VORNA_VEN.ENTIDADE E ON E.ID_ENTIDADE = F.ID_ENTIDADE")
-            << QStringLiteral("  JOIN VORNA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS S ON S.CODIGO_SITUACAO_PIS_COFINS = :CODIGO")
-            << QStringLiteral(" WHERE F.CODIGO_FORNECEDOR = CAST(:FORNECEDOR AS numeric)");
+    q.SetSQLText(sql::PessoaFisica());
     q.ParamByName(QStringLiteral("CODIGO")).SetAsString(codigo.trimmed());
     q.ParamByName(QStringLiteral("FORNECEDOR")).SetValue(fornecedor);
     q.Open();

@@ -95,6 +95,18 @@ Decisao DecidePisCofinsPessoaFisica(const std::optional<QString> &tipoEntidade, 
 // The CFOP in plain decimal notation ("2.556", "1101").
 QString TextoNatureza(Currency natureza);
 
+// The statements the screen routines read with (named parameters), one
+// each, also for measuring them bare.
+namespace sql {
+QString Categoria();        // :CATEGORIA
+QString CSTICMS();          // :CODIGO
+QString CSTIPI();           // :CODIGO
+QString CSTPisCofins();     // :CODIGO
+QString NaturezaOperacao(); // :NATUREZA
+QString Credito(bool base); // :NATUREZA, :CREDITO
+QString PessoaFisica();     // :CODIGO, :FORNECEDOR
+} // namespace sql
+
 // ---------------------------------------------------------------- screen routines
 
 // Without a box nothing happens; with one, the control is editable and
