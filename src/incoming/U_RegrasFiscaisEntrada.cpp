@@ -1,5 +1,7 @@
 #include "incoming/U_RegrasFiscaisEntrada.h"
 
+#include "platform/data/Exato.h"
+
 #include "platform/ui/Ui.h"
 
 using namespace ui;
@@ -81,15 +83,6 @@ std::optional<LinhaCST> LeCST(const QString &sql, const QString &codigo) {
 
 bool Vazio(const QVariant &v) {
     return !v.isValid() || v.isNull() || v.toString().trimmed().isEmpty();
-}
-
-// Half to even of n / d (d > 0).
-qint64 DivideMeioPar(__int128 n, __int128 d) {
-    __int128 q = n / d, r = n % d;
-    if (r < 0) r = -r;
-    const __int128 dobro = r * 2;
-    if (dobro > d || (dobro == d && (q % 2 != 0))) q += n < 0 ? -1 : 1;
-    return qint64(q);
 }
 
 } // namespace
@@ -415,8 +408,8 @@ void CalculaDesoneracaoICMS(Currency &valorICMS, Currency &valorDesonerado, Curr
     // ICMS = b (10^6 - p) r / 10^14, relieved = b r p / 10^14
     const __int128 b = base.Raw(), r = aliquota.Raw(), p = percentual.Raw();
     const __int128 escala = __int128(100000000) * 1000000;   // 10^14
-    valorICMS = Currency::FromCents(DivideMeioPar(b * (__int128(1000000) - p) * r, escala));
-    valorDesonerado = Currency::FromCents(DivideMeioPar(b * r * p, escala));
+    valorICMS = Currency::FromCents(qint64(data::exato::Divide(b * (__int128(1000000) - p) * r, escala, data::Arredondamento::MeioPar)));
+    valorDesonerado = Currency::FromCents(qint64(data::exato::Divide(b * r * p, escala, data::Arredondamento::MeioPar)));
 }
 
 QString BuscaFormaCalculoDifal(const QString &cst, const QString &ufOrigem, const QString &ufDestino,

@@ -1,20 +1,14 @@
 #include "platform/data/Decimal10.h"
 
 #include "platform/data/Data.h"
-
-#include <QRegularExpression>
+#include "platform/data/Exato.h"
 
 namespace data {
 
 namespace {
 
-// n / d, half to even (d > 0).
 __int128 DivideMeioPar(__int128 n, __int128 d) {
-    __int128 q = n / d, r = n % d;
-    if (r < 0) r = -r;
-    const __int128 dobro = r * 2;
-    if (dobro > d || (dobro == d && q % 2 != 0)) q += n < 0 ? -1 : 1;
-    return q;
+    return exato::Divide(n, d, Arredondamento::MeioPar);
 }
 
 qint64 Cabe(__int128 v) {
@@ -26,23 +20,12 @@ qint64 Cabe(__int128 v) {
 } // namespace
 
 Decimal10 Decimal10::Parse(const QString &text) {
-    static const QRegularExpression forma(QStringLiteral("^([+-]?)(\\d*)(?:\\.(\\d*))?$"));
-    const QRegularExpressionMatch m = forma.match(text.trimmed());
-    if (!m.hasMatch() || (m.captured(2).isEmpty() && m.captured(3).isEmpty()) || m.captured(2).size() > 12)
+    __int128 m = 0;
+    int escala = 0;
+    if (!exato::LeDecimal(text, kDecimals, __int128(std::numeric_limits<qint64>::max()), m, escala))
         throw Exception(QStringLiteral("'%1' não é um valor unitário válido").arg(text));
-    const QString decimais = m.captured(3);
-    __int128 n = 0;
-    for (QChar c : m.captured(2) + decimais) n = n * 10 + (c.unicode() - '0');
-    __int128 v = n;
-    const int casas = int(decimais.size());
-    if (casas <= kDecimals) {
-        for (int i = casas; i < kDecimals; ++i) v *= 10;
-    } else {
-        __int128 d = 1;
-        for (int i = kDecimals; i < casas; ++i) d *= 10;
-        v = DivideMeioPar(n, d);
-    }
-    return Decimal10(Cabe(m.captured(1) == QLatin1String("-") ? -v : v));
+    for (int i = escala; i < kDecimals; ++i) m *= 10;
+    return Decimal10(Cabe(m));
 }
 
 Decimal10 Decimal10::FromCurrency(Currency c) {
