@@ -105,9 +105,10 @@ INSERT INTO vorna_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, cod
   (6810, 1, 6811, NULL, 88240, 'NFE', '1', 2, 'M', 'R', DATE '2026-12-17', DATE '2026-12-17', DATE '2026-12-17', 1, NULL, 55, NULL, NULL, 1, 'SP', 'N', NULL),
   (6811, 1, 501, NULL, 31901, 'NFE', '1', 1, 'M', 'A', DATE '2026-12-22', DATE '2026-12-22', DATE '2026-12-22', 1, NULL, 55, NULL, NULL, 1, 'MT', 'N', NULL),
   (6812, 1, 6811, NULL, 88255, 'NFE', '1', 2, 'M', 'D', DATE '2026-12-22', DATE '2026-12-22', DATE '2026-12-22', 1, NULL, 55, NULL, NULL, 1, 'SP', 'N', NULL),
-  (6813, 1, 6812, NULL, 5530, 'NFE', '2', 11, 'M', 'D', DATE '2026-12-19', DATE '2026-12-22', DATE '2026-12-22', 1, NULL, 55, NULL, NULL, 1, 'SP', 'S', NULL),
+  (6813, 1, 6812, NULL, 5530, 'NFE', '2', 11, 'M', 'F', DATE '2026-12-19', DATE '2026-12-22', DATE '2026-12-22', 1, NULL, 55, NULL, NULL, 1, 'SP', 'S', NULL),
   (6814, 1, 501, NULL, 31860, 'NFE', '1', 1, 'M', 'F', DATE '2026-12-11', DATE '2026-12-11', DATE '2026-12-11', 1, NULL, 55, NULL, NULL, 1, 'MT', 'S', NULL),
   (6815, 1, 6812, NULL, 5540, 'NFE', '2', 15, 'M', 'F', DATE '2026-12-19', DATE '2026-12-19', DATE '2026-12-19', 1, NULL, 55, NULL, NULL, 1, 'SP', 'S', NULL);
+-- closed by writing its divergence off
 UPDATE vorna_mat.nota_entrada SET data_baixa_divergencia = TIMESTAMP '2026-12-23 14:10:00', usuario_baixa_divergencia = 'OPERADOR',
        justificativa_baixa_divergen = 'Diferença de preço aceita pelo comprador'
  WHERE sequencial_nota_entrada = 6813;
