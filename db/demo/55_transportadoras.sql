@@ -25,9 +25,9 @@ INSERT INTO vorna_ven.calculo_frete (id_calculo_frete, descricao, sequencial_esp
   (9001, 'Frete por quilo', 9101), (9002, 'Frete por viagem', 9102), (9003, 'Transbordo por quilo', 9101);
 INSERT INTO vorna_fin.especie_titulo (sequencial_especie_titulo, codigo_especie, descricao) VALUES
   (9201, 'CF', 'Carta Frete'), (9202, 'CIOT', 'CIOT');
-INSERT INTO vorna_mat.natureza_operacao (codigo_natureza_operacao, nome) VALUES
-  (1352, 'Aquisição de serviço de transporte - dentro do estado'),
-  (2352, 'Aquisição de serviço de transporte - fora do estado');
+INSERT INTO vorna_mat.natureza_operacao (codigo_natureza_operacao, descricao, operacao) VALUES
+  (1.352, 'Aquisição de serviço de transporte - dentro do estado', 'E'),
+  (2.352, 'Aquisição de serviço de transporte - fora do estado', 'E');
 INSERT INTO vorna_fis.situacao_tributaria_pis_cofins (codigo_situacao_pis_cofins, descricao, operacao) VALUES
   ('01', 'Operação tributável com alíquota básica', 'S'), ('06', 'Operação tributável a alíquota zero', 'S'),
   ('50', 'Operação com direito a crédito', 'E');
@@ -63,7 +63,7 @@ INSERT INTO vorna_rh.funcionario (codigo_funcionario, nome, id_entidade, tipo, s
 UPDATE vorna_ven.transportadora
    SET placa_veiculo = 'QBA1C23', uf_placa = 'MS', capacidade_carga = 27000, capacidade_m3 = 90,
        id_entidade_gerente = 1040, id_calculo_frete_compra = 9001, gera_ctrc = 1, especie = 'CTE', serie = '1',
-       sequencial_categoria_entrada = 1, natureza_operacao_de = 1352, natureza_operacao_fe = 2352,
+       sequencial_categoria_entrada = 1, natureza_operacao_de = 1.352, natureza_operacao_fe = 2.352,
        descontar_taxa_monitoramento = 1, taxa_monitoramento = 35.90, forma_desconto = 'R', tipo_comestivel = 1,
        enviar_email_transportadora = 1, id_auto_texto = 9301,
        subcontratado = 1, tipo_subcontratacao = 'CF', empresa_local_pagar = 1, especie_titulo_pagar = 9201,

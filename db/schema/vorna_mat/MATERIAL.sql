@@ -8,3 +8,5 @@ CREATE TABLE vorna_mat.material (
   estoque_minimo  numeric(15,4) DEFAULT 0,
   lead_time       numeric(5) DEFAULT 0
 );
+-- The fiscal class of a material (its DIFAL exception).
+ALTER TABLE vorna_mat.material ADD COLUMN IF NOT EXISTS id_classificacao_fiscal numeric(10);

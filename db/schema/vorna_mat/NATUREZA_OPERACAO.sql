@@ -1,5 +1,6 @@
--- Operation natures (fiscal operation codes) of invoices.
+-- Operation natures (CFOP); OPERACAO "E" entries, "S" exits.
 CREATE TABLE vorna_mat.natureza_operacao (
-  codigo_natureza_operacao numeric(10)  PRIMARY KEY,
-  nome                     varchar(100)
+  codigo_natureza_operacao numeric(7,3) PRIMARY KEY,
+  descricao                varchar(200),
+  operacao                 varchar(1) NOT NULL
 );

@@ -8,3 +8,5 @@ CREATE TABLE vorna_nfe.parametros (
   edoc_usuario   varchar(60),
   edoc_senha     varchar(100)
 );
+-- Whether the company issues its own NF-e for incoming goods (producer purchases).
+ALTER TABLE vorna_nfe.parametros ADD COLUMN IF NOT EXISTS emite_nfe_entrada numeric(1) DEFAULT 0;

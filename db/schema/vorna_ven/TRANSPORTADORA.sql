@@ -28,8 +28,8 @@ CREATE TABLE vorna_ven.transportadora (
   especie                   varchar(5),
   serie                     varchar(5),
   sequencial_categoria_entrada numeric(10),
-  natureza_operacao_de      numeric(10),
-  natureza_operacao_fe      numeric(10),
+  natureza_operacao_de      numeric(7,3),
+  natureza_operacao_fe      numeric(7,3),
   -- sales freight
   id_calculo_frete          numeric(10),
   aceita_obs_subcontrato    numeric(1)   DEFAULT 1,

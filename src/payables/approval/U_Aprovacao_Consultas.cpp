@@ -126,7 +126,20 @@ void ConsultaTituloReceber(TComponent *Owner, qint64 Chave) {
              Chave);
 }
 
+namespace {
+AbreNotaEntrada &TelaNotaEntrada() {
+    static AbreNotaEntrada abre;
+    return abre;
+}
+} // namespace
+
+bool RegistraConsultaNotaEntrada(AbreNotaEntrada abre) {
+    TelaNotaEntrada() = std::move(abre);
+    return true;
+}
+
 void ConsultaNotaEntrada(TComponent *Owner, qint64 Chave) {
+    if (TelaNotaEntrada() && TelaNotaEntrada()(Owner, Chave)) return;
     Consulta(
         Owner, "Detalhes Nota Entrada",
         "SELECT N.SEQUENCIAL_NOTA_ENTRADA AS \"Chave\", N.CODIGO_EMPRESA AS \"Empresa\",\n"

@@ -64,5 +64,9 @@ bool RegistraConsultaMovimento(AbreMovimento abre);
 // The receivables offer their title record, read-only, the same way.
 using AbreTituloReceber = std::function<bool(ui::TComponent *Owner, qint64 Chave)>;
 bool RegistraConsultaTituloReceber(AbreTituloReceber abre);
+// The incoming invoices offer their list and invoice editor, read-only, the
+// same way.
+using AbreNotaEntrada = std::function<bool(ui::TComponent *Owner, qint64 Chave)>;
+bool RegistraConsultaNotaEntrada(AbreNotaEntrada abre);
 
 } // namespace aprovacao

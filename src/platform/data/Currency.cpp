@@ -2,6 +2,7 @@
 #include "platform/data/Currency.h"
 
 #include "platform/data/DataInternal.h"
+#include "platform/data/Exato.h"
 
 #include <charconv>
 #include <cmath>
@@ -247,5 +248,18 @@ Currency Currency::operator-() const {
 Currency Currency::operator*(qint64 n) const {
     return Currency(checked(i128(raw_) * n));
 }
+
+namespace exato {
+
+__int128 Divide(__int128 num, __int128 den, Arredondamento rule) {
+    return divRound(num, den, rule);
+}
+
+bool LeDecimal(const QString &text, int casas, __int128 limite, __int128 &mantissa, int &escala) {
+    bool overflow = false;
+    return readDecimal(QStringView(text), casas, limite, mantissa, escala, overflow);
+}
+
+} // namespace exato
 
 } // namespace data

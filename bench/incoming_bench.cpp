@@ -1,0 +1,265 @@
+// Incoming invoices: the list of 100,000 invoices of a period to its first
+// screenful against libpq reading the same statement with the same values
+// through a held cursor; and an invoice's 2,000 items each posted through the
+// invoice editor's fiscal rules and applied, against libpq running the same
+// statements with the same values, and against bare reads and writes of the
+// same rows (one read of the item, one update). The rules read the CFOP,
+// the credit base and type, the category and the three tax situation codes
+// and the supplier's entity: eight reads and the update are the round trips
+// of an item.
+#include "BenchSupport.h"
+#include "frame/U_Datamodule_Library.h"
+#include "incoming/U_NotasEntrada.h"
+#include "incoming/U_NotasEntradaDetalhe.h"
+#include "incoming/U_RegrasFiscaisEntrada.h"
+#include "platform/data/Data.h"
+#include "platform/ui/ScriptedDialogs.h"
+#include "platform/ui/Ui.h"
+#include "support/TestDb.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+#include <libpq-fe.h>
+
+namespace {
+
+constexpr int kNotas = 100000;
+constexpr int kItens = 2000;
+PGconn *g_conn = nullptr;
+
+void exec(const char *sql) {
+    bench::Exec(g_conn, sql);
+}
+
+void seed() {
+    exec("INSERT INTO vorna_fis.empresa (codigo_empresa, razao_social, uf) VALUES (1, 'Frigorífico', 'MT')");
+    exec("INSERT INTO vorna_fin.indice (codigo_indice, descricao) VALUES (1, 'Real')");
+    exec("INSERT INTO vorna_ven.entidade (id_entidade, codigo_entidade, tipo_entidade, nome, cpf_cnpj) VALUES "
+         "(1, 1, 'J', 'Fornecedor', '04252011000110')");
+    exec("INSERT INTO vorna_mat.fornecedor (codigo_fornecedor, id_entidade, razao_social, cgc, uf) VALUES "
+         "(1, 1, 'Fornecedor', '04252011000110', 'MT')");
+    exec("INSERT INTO vorna_mat.categoria_nota_entrada (id_categoria_nota_entrada, numero, descricao) VALUES (1, 1, 'C')");
+    exec("INSERT INTO vorna_mat.material (codigo_material, nome) VALUES (1, 'Material')");
+    exec("INSERT INTO vorna_mat.natureza_operacao VALUES (1.101, 'Compra', 'E')");
+    exec("INSERT INTO vorna_fis.tipo_credito_pis_cofins VALUES (1, 'Básica')");
+    exec("INSERT INTO vorna_fis.tipo_credito_cfop VALUES (1.101, 1)");
+    exec("INSERT INTO vorna_fis.base_credito_pis_cofins VALUES (2, 'Insumo')");
+    exec("INSERT INTO vorna_fis.base_credito_cfop VALUES (1.101, 2)");
+    exec("INSERT INTO vorna_fis.situacao_tributaria (codigo_situacao_tributaria, descricao, diferimento, "
+         "codigo_tipo_tributacao, operacao) VALUES ('000', 'Tributada', 0, 1, 'E')");
+    exec("INSERT INTO vorna_fis.situacao_tributaria_ipi VALUES ('00', 'Crédito', 'E', 1, 0)");
+    exec("INSERT INTO vorna_fis.situacao_tributaria_pis_cofins VALUES ('50', 'Crédito', 'E', 1, 0, 0)");
+    exec("INSERT INTO vorna_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, codigo_fornecedor, nota_entrada, "
+         "especie, serie, id_categoria_nota_entrada, origem, situacao, data_emissao, data_entrada, data_livro, "
+         "codigo_indice, valor_total) SELECT g, 1, 1, g, 'NFE', '1', 1, 'M', 'F', DATE '2026-01-01' + (g % 300), "
+         "DATE '2026-01-01' + (g % 300), DATE '2026-01-01' + (g % 300), 1, 100 + g % 1000 FROM generate_series(1, 100000) g");
+    exec("INSERT INTO vorna_mat.item_entrada (id_item_entrada, sequencial_nota_entrada, codigo_material, quantidade, "
+         "ncm, codigo_natureza_operacao, codigo_tipo_credito, codigo_base_credito, codigo_situacao_tributaria, "
+         "situacao_tributaria_ipi, situacao_tributaria_pis, icms, valor_icms_nfe, ipi, valor_ipi_nfe, "
+         "aliquota_percentual_pis, aliquota_percentual_cofins, valor_pis_nfe, valor_cofins_nfe) SELECT g, 1, 1, g, "
+         "'01022990', 1.101, 1, 2, '000', '00', '50', 12, 12, 5, 5, 1.65, 7.6, 1.65, 7.6 FROM generate_series(1, 2000) g");
+    exec("ANALYZE");
+}
+
+struct Lista {
+    TF_NotasEntrada *f = ui::CreateForm<TF_NotasEntrada>(nullptr);
+    Lista() {
+        f->Q_Empresa->Open();
+        f->Q_Empresa->Locate("CODIGO_EMPRESA", 1);
+        f->AdrockDateTimeEdit1->SetDate(QDate(2026, 1, 1));
+        f->AdrockDateTimeEdit2->SetDate(QDate(2026, 12, 31));
+        f->Q_Nota_Entrada->ParamByName("CHAVE").SetValue(0);
+        f->Show();
+    }
+    ~Lista() { f->Free(); }
+};
+
+// The list's statement in the server's form, with the values the list binds.
+void bareFirstBlock(benchmark::State &state) {
+    const data::ParsedSql p = data::ParseSql(notasentrada::TextoConsulta().join("\n"));
+    std::vector<std::string> valores;
+    for (const QString &n : p.names) {
+        const QString u = n.toUpper();
+        valores.push_back(u == "CODIGO_EMPRESA" ? "1"
+                          : u == "DATA_INICIAL" ? "2026-01-01"
+                          : u == "DATA_FINAL"   ? "2026-12-31"
+                          : u == "CHAVE"        ? "0"
+                                                : "S");
+    }
+    std::vector<const char *> v;
+    for (int pos : p.positions) v.push_back(valores[size_t(pos)].c_str());
+    const std::string declare = "DECLARE bench_c NO SCROLL CURSOR WITH HOLD FOR " + p.text.toStdString();
+    for (auto _ : state) {
+        PGresult *r = PQexecParams(g_conn, declare.c_str(), int(v.size()), nullptr, v.data(), nullptr, nullptr, 0);
+        if (PQresultStatus(r) != PGRES_COMMAND_OK) {
+            state.SkipWithError(PQresultErrorMessage(r));
+            PQclear(r);
+            return;
+        }
+        PQclear(r);
+        r = PQexec(g_conn, "FETCH FORWARD 100 FROM bench_c");
+        size_t bytes = 0;
+        for (int i = 0; i < PQntuples(r); ++i)
+            for (int j = 0; j < PQnfields(r); ++j) bytes += size_t(PQgetlength(r, i, j));
+        benchmark::DoNotOptimize(bytes);
+        PQclear(r);
+        exec("CLOSE bench_c");
+    }
+}
+
+void BM_ListaBareCursor(benchmark::State &state) {
+    bareFirstBlock(state);
+}
+
+void BM_ListaPrimeiraTela(benchmark::State &state) {
+    Lista l;
+    for (auto _ : state) {
+        l.f->Q_Nota_Entrada->Open();
+        benchmark::DoNotOptimize(l.f->Q_Nota_Entrada->FieldByName("NOME_CLIENTE_FORNECEDOR").AsString());
+        l.f->Q_Nota_Entrada->Close();
+    }
+}
+
+// Each item in edit, a quantity changed, posted through the fiscal rules; the
+// cache applied in one transaction, then rolled back.
+void BM_ItensPostadosPelasRegras(benchmark::State &state) {
+    Lista l;
+    l.f->Q_Nota_Entrada->ParamByName("CHAVE").SetValue(1);
+    l.f->Q_Nota_Entrada->Open();
+    TF_NotasEntradaDetalhe *d = l.f->F_NotasEntradaDetalhe;
+    data::TQuery *i = d->Q_Item_Entrada;
+    data::TDatabase *db = data::TDatabase::FindDatabase("Data_Base");
+    for (auto _ : state) {
+        i->Close();
+        i->ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetValue(1);
+        i->Open();
+        for (i->First(); !i->Eof(); i->Next()) {
+            i->Edit();
+            i->FieldByName("QUANTIDADE").SetValue(i->FieldByName("QUANTIDADE").AsInteger() + 1);
+            i->Post();
+        }
+        db->StartTransaction();
+        i->ApplyUpdates();
+        db->Rollback();
+        i->CancelUpdates();
+    }
+    state.counters["itens"] = kItens;
+}
+
+// The same rows read and written bare: one read of the items, one update each.
+void BM_ItensBare(benchmark::State &state) {
+    for (auto _ : state) {
+        PGresult *r = PQexec(g_conn, "SELECT * FROM vorna_mat.item_entrada WHERE sequencial_nota_entrada = 1 "
+                                     "ORDER BY id_item_entrada");
+        const int n = PQntuples(r);
+        PQclear(r);
+        exec("BEGIN");
+        for (int k = 1; k <= n; ++k) {
+            const std::string id = std::to_string(k), q = std::to_string(k + 1);
+            const char *v[] = {q.c_str(), id.c_str()};
+            PGresult *u = PQexecParams(g_conn, "UPDATE vorna_mat.item_entrada SET quantidade = $1 WHERE id_item_entrada = $2",
+                                       2, nullptr, v, nullptr, nullptr, 0);
+            PQclear(u);
+        }
+        exec("ROLLBACK");
+    }
+}
+
+// A statement of the module in the server's form, run with libpq: each
+// named parameter takes the value `valor` gives for its name.
+struct Bare {
+    data::ParsedSql p;
+    std::string texto;
+    explicit Bare(const QString &sql) : p(data::ParseSql(sql)), texto(p.text.toStdString()) {}
+    int Run(const std::function<std::string(const QString &)> &valor) const {
+        std::vector<std::string> vs;
+        for (const QString &n : p.names) vs.push_back(valor(n.toUpper()));
+        std::vector<const char *> v;
+        for (int pos : p.positions) v.push_back(vs[size_t(pos)].c_str());
+        PGresult *r = PQexecParams(g_conn, texto.c_str(), int(v.size()), nullptr, v.data(), nullptr, nullptr, 0);
+        const int n = PQntuples(r);
+        PQclear(r);
+        return n;
+    }
+};
+
+// The same statements with the same values through libpq: the eight reads
+// of the rules for each item, then the item's update in one transaction.
+void BM_ItensMesmasConsultasLibpq(benchmark::State &state) {
+    using namespace regrasfiscais;
+    const Bare natureza(sql::NaturezaOperacao()), base(sql::Credito(true)), tipo(sql::Credito(false)),
+        categoria(sql::Categoria()), icms(sql::CSTICMS()), ipi(sql::CSTIPI()), pis(sql::CSTPisCofins()),
+        pessoa(sql::PessoaFisica()), atualiza(notasentrada::TextoAtualizacaoItem().join("\n"));
+    for (auto _ : state) {
+        PGresult *r = PQexec(g_conn, "SELECT * FROM vorna_mat.item_entrada WHERE sequencial_nota_entrada = 1 "
+                                     "ORDER BY id_item_entrada");
+        auto col = [r](int row, const QString &nome) -> std::string {
+            const int c = PQfnumber(r, nome.toLower().toUtf8().constData());
+            return c < 0 || PQgetisnull(r, row, c) ? std::string() : std::string(PQgetvalue(r, row, c));
+        };
+        for (int k = 0; k < PQntuples(r); ++k) {
+            natureza.Run([&](const QString &) { return col(k, "CODIGO_NATUREZA_OPERACAO"); });
+            base.Run([&](const QString &n) {
+                return col(k, n == "CREDITO" ? "CODIGO_BASE_CREDITO" : "CODIGO_NATUREZA_OPERACAO");
+            });
+            tipo.Run([&](const QString &n) {
+                return col(k, n == "CREDITO" ? "CODIGO_TIPO_CREDITO" : "CODIGO_NATUREZA_OPERACAO");
+            });
+            categoria.Run([](const QString &) { return std::string("1"); });
+            icms.Run([&](const QString &) { return col(k, "CODIGO_SITUACAO_TRIBUTARIA"); });
+            ipi.Run([&](const QString &) { return col(k, "SITUACAO_TRIBUTARIA_IPI"); });
+            pis.Run([&](const QString &) { return col(k, "SITUACAO_TRIBUTARIA_PIS"); });
+            pessoa.Run([&](const QString &n) {
+                return n == "FORNECEDOR" ? std::string("1") : col(k, "SITUACAO_TRIBUTARIA_PIS");
+            });
+        }
+        exec("BEGIN");
+        for (int k = 0; k < PQntuples(r); ++k)
+            atualiza.Run([&](const QString &n) {
+                if (n == "QUANTIDADE") return std::to_string(std::stoll(col(k, "QUANTIDADE")) + 1);
+                return col(k, n.startsWith("OLD_") ? n.mid(4) : n);
+            });
+        exec("ROLLBACK");
+        PQclear(r);
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_ListaBareCursor)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3);
+BENCHMARK(BM_ListaPrimeiraTela)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3);
+BENCHMARK(BM_ItensPostadosPelasRegras)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_ItensMesmasConsultasLibpq)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_ItensBare)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+
+int main(int argc, char **argv) {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (!bench::StartDatabase()) return 1;
+    g_conn = testdb::Connect("vorna");
+    seed();
+    PGconn *operador = testdb::Connect("operador");
+    auto *dm = new TDataModule_Library(nullptr);
+    dm->Database1->SetHandle(operador);
+    ui::ScriptedDialogs dialogos;
+
+    benchmark::Initialize(&argc, argv);
+    bench::RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    std::printf("\n");
+    reporter.Ratio("100000 invoices, the list's first screenful vs bare held cursor:", "BM_ListaPrimeiraTela",
+                   "BM_ListaBareCursor");
+    reporter.Ratio("2000 items through the fiscal rules and applied vs libpq, same statements:",
+                   "BM_ItensPostadosPelasRegras", "BM_ItensMesmasConsultasLibpq");
+    reporter.Ratio("2000 items through the fiscal rules and applied vs bare read+update:", "BM_ItensPostadosPelasRegras",
+                   "BM_ItensBare");
+    std::printf("round trips per item through the rules: 8 reads (CFOP, credit base and type, category, three codes, "
+                "supplier) + 1 update\n");
+    dm->Free();
+    PQfinish(operador);
+    PQfinish(g_conn);
+    benchmark::Shutdown();
+    testdb::Drop(testdb::Name());
+    return 0;
+}

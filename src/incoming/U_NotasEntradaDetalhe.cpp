@@ -1,0 +1,404 @@
+#include "incoming/U_NotasEntradaDetalhe.h"
+
+#include "frame/U_Rotinas_Banco.h"
+#include "frame/forms/C_BaseComum.h"
+#include "incoming/U_NotasEntrada.h"
+#include "incoming/U_RegrasFiscaisEntrada.h"
+
+using namespace ui;
+using data::Currency;
+
+namespace {
+
+// Header columns the list writes back, shown as plain edits on "Dados"
+// beside the named ones.
+const char *const kOutrasColunas[] = {
+    "CODIGO_FORNECEDOR", "CGC_FORNECEDOR", "CODIGO_CLIENTE", "CGC_CLIENTE", "ESPECIE", "DATA_EMISSAO",
+    "DATA_ENTRADA", "ORIGEM", "SITUACAO", "TOTAL_PRODUTOS", "DESCONTOS", "FRETE", "DESPESAS_ACESSORIAS",
+    "VALOR_IPI", "SUBSTITUICAO_ICMS", "VALOR_SERVICO", "VALOR_TOTAL", "NOTA_SAIDA", "CONFERIDA", "CODIGO_EMPENHO",
+    "DOCUMENTO", "SEQUENCIAL_TRANSPORTADORA", "NUMERO_COMPLEMENTO", "ID_PROPRIEDADE_RURAL", "ID_ORDEM_COMPRA_GADO",
+    "ESPECIE_VOLUMES", "PLACA_VEICULO", "UF_PLACA", "PESO_BRUTO", "PESO_LIQUIDO", "UF", "UF_DESTINO", "TIPO_FRETE",
+    "ID_MODALIDADE_TRANSPORTE", "ID_MODELO_DOCUMENTO_EFD", "ID_CONTROLE_TIMBRADO", "FORMA_PAGAMENTO",
+    "CODIGO_TIPO_LIGACAO", "CODIGO_GRUPO_TENSAO", "ORIGEM_FRETE", "DESTINO_FRETE", "OBSERVACOES",
+    "OBSERVACAO_MANUAL_LIVRO"};
+
+// The item columns the editor writes back.
+const char *const kColunasItem[] = {
+    "CODIGO_ALMOXARIFADO", "CODIGO_MATERIAL_FORNECEDOR", "QUANTIDADE", "QUANTIDADE_UND", "QUANTIDADE_CONVERSAO",
+    "QUANTIDADE_CAIXA", "UNIDADE_ENTRADA", "VALOR_UNITARIO_ITEM", "VALOR_UNITARIO_PAUTA", "VALOR_MERCADORIA",
+    "VALOR_TOTAL", "VALOR_DESCONTO_ITEM", "PERCENTUAL_DESCONTO_ITEM", "VALOR_FRETE", "DESPESAS_ACESSORIAS",
+    "CODIGO_NATUREZA_OPERACAO", "CODIGO_TIPO_CREDITO", "CODIGO_BASE_CREDITO", "CODIGO_SITUACAO_TRIBUTARIA",
+    "SITUACAO_TRIBUTARIA_IPI", "SITUACAO_TRIBUTARIA_PIS", "ICMS", "REDUCAO_ICMS", "BASE_CALCULO_ICMS",
+    "VALOR_ICMS_NFE", "VALOR_ICMS_DESTACADO_NFE", "ICMS_DIFERIDO", "ALIQUOTA_DESONERACAO", "VALOR_DESONERACAO",
+    "ALIQUOTA_ESTADO_ORIGEM", "ALIQUOTA_ICMS_INTERNO", "DIFERENCIAL_ALIQUOTA", "BASE_DIFERENCIAL_ALIQUOTA",
+    "VALOR_DIFERENCIAL_ALIQUOTA", "LIBERA_BASE_DIF_ALIQUOTA", "IPI", "BASE_CALCULO_IPI", "VALOR_IPI",
+    "VALOR_IPI_NFE", "BASE_CALCULO_ICMS_ST", "ALIQUOTA_ICMS_ST", "VALOR_ICMS_ST", "ALIQUOTA_PERCENTUAL_PIS",
+    "ALIQUOTA_PERCENTUAL_COFINS", "BASE_CALCULO_PIS", "BASE_CALCULO_COFINS", "VALOR_PIS_NFE", "VALOR_COFINS_NFE",
+    "LIBERADO_VALOR_ICMS_NFE", "LIBERADO_VALOR_IPI_NFE", "LIBERADO_VALOR_PIS_NFE", "LIBERADO_VALOR_COFINS_NFE",
+    "TRIBUTACAO_ALTERADA_MANUAL", "APLICACAO_DIRETA", "NCM", "CODIGO_EMPENHO", "CODIGO_OBJETO_CUSTO"};
+
+TDBEdit *Campo(TComponent *dono, TWinControl *pai, const QString &nome, data::TDataSource *ds, const QString &campo,
+               int x, int y, int w = 110) {
+    auto *e = Make<TDBEdit>(dono, nome, pai);
+    e->SetDataSource(ds);
+    e->SetDataField(campo);
+    e->SetBounds(x, y, w, 21);
+    auto *l = Make<TLabel>(dono, QStringLiteral("Lbl_") + nome, pai);
+    l->SetCaption(campo);
+    l->SetBounds(x, y - 14, w, 13);
+    return e;
+}
+
+} // namespace
+
+QStringList notasentrada::TextoAtualizacaoItem() {
+    QStringList sets;
+    for (const char *c : kColunasItem) {
+        const QString n = QString::fromLatin1(c);
+        const bool texto = n == QLatin1String("CODIGO_MATERIAL_FORNECEDOR") || n == QLatin1String("UNIDADE_ENTRADA") ||
+                           n.startsWith(QLatin1String("SITUACAO_TRIBUTARIA")) ||
+                           n == QLatin1String("CODIGO_SITUACAO_TRIBUTARIA") || n == QLatin1String("NCM");
+        sets << QStringLiteral("%1 = CAST(:%1 AS %2)").arg(n, texto ? QStringLiteral("varchar") : QStringLiteral("numeric"));
+    }
+    return {QStringLiteral("UPDATE VORNA_MAT.ITEM_ENTRADA SET ") + sets.join(QStringLiteral(", ")),
+            QStringLiteral(" WHERE SEQUENCIAL_ITEM_ENTRADA = CAST(:OLD_SEQUENCIAL_ITEM_ENTRADA AS numeric)")};
+}
+
+TF_NotasEntradaDetalhe::TF_NotasEntradaDetalhe(TComponent *AOwner, TF_NotasEntrada *Lista)
+    : TF_DetailGrid2(AOwner), Lista(Lista) {
+    SetName(QStringLiteral("F_NotasEntradaDetalhe"));
+    SetCaption(QStringLiteral("Detalhes Nota Entrada"));
+    SetBounds(0, 0, 1000, 640);
+    data::TDataSource *ds = Lista->DS_Nota_Entrada;
+
+    auto consulta = [](const char *nome) {
+        auto *q = new data::TQuery();
+        q->Name = QString::fromLatin1(nome);
+        return q;
+    };
+    Q_Item_Entrada = consulta("Q_Item_Entrada");
+    Q_Item_Entrada->SQL()
+        << QStringLiteral("SELECT I.*, CM.CUSTO_MEDIO AS custo_medio_1, I.NOME_MATERIAL AS MATERIAL,")
+        << QStringLiteral("  A.DESCRICAO AS ALMOXARIFADO, I.NCM AS NCM_ITEM,")
+        << QStringLiteral("  CASE WHEN COALESCE(I.DIFERENCIAL_ALIQUOTA, 0) > 0 AND COALESCE(I.ALIQUOTA_ESTADO_ORIGEM, 0) = 0")
+        << QStringLiteral("        AND COALESCE(I.ALIQUOTA_ICMS_INTERNO, 0) > 0")
+        << QStringLiteral("       THEN I.ALIQUOTA_ICMS_INTERNO - I.DIFERENCIAL_ALIQUOTA END AS ALIQUOTAESTADOORIGEM")
+        << QStringLiteral("  FROM VORNA_MAT.V_ITEM_ENTRADA I")
+        << QStringLiteral("  LEFT JOIN VORNA_MAT.ALMOXARIFADO A ON A.CODIGO_ALMOXARIFADO = I.CODIGO_ALMOXARIFADO")
+        << QStringLiteral("  LEFT JOIN (SELECT NULL::numeric AS CUSTO_MEDIO) CM ON TRUE")
+        << QStringLiteral(" WHERE I.SEQUENCIAL_NOTA_ENTRADA = CAST(:SEQUENCIAL_NOTA_ENTRADA AS numeric)")
+        << QStringLiteral(" ORDER BY I.SEQUENCIAL_ITEM_ENTRADA");
+    Q_Item_Entrada->CachedUpdates = true;
+    Upd_Item_Entrada = new data::TUpdateSQL();
+    Upd_Item_Entrada->Name = QStringLiteral("Upd_Item_Entrada");
+    Upd_Item_Entrada->ModifySQL = notasentrada::TextoAtualizacaoItem();
+    Upd_Item_Entrada->DeleteSQL << QStringLiteral(
+        "DELETE FROM VORNA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_ITEM_ENTRADA = CAST(:OLD_SEQUENCIAL_ITEM_ENTRADA AS numeric)");
+    Q_Item_Entrada->UpdateObject = Upd_Item_Entrada;
+    DS_Item_Entrada = new data::TDataSource();
+    DS_Item_Entrada->Name = QStringLiteral("DS_Item_Entrada");
+    DS_Item_Entrada->SetDataSet(Q_Item_Entrada);
+    Q_Item_Entrada->AfterScroll = [this](data::TDataSet *d) { Q_Item_EntradaAfterScroll(d); };
+    Q_Item_Entrada->BeforePost = [this](data::TDataSet *d) {
+        if (TabSheet4->TabVisible())
+            Q_Item_DevolucaoBeforePost(d);
+        else
+            Q_Item_EntradaBeforePost(d);
+    };
+
+    Q_ContaContabil = consulta("Q_ContaContabil");
+    Q_ContaContabil->SQL()
+        << QStringLiteral("SELECT C.CODIGO_CONTA_CONTABIL, COALESCE(C.POSSUI_CENTRO_CUSTO, 0) AS POSSUI_CENTRO_CUSTO,")
+        << QStringLiteral("  (SELECT COUNT(*) FROM VORNA_FIS.CONTA_CONTABIL_OBJETO_CUSTO O")
+        << QStringLiteral("    WHERE O.CODIGO_CONTA_CONTABIL = C.CODIGO_CONTA_CONTABIL) AS POSSUI_OBJETO_CUSTO,")
+        << QStringLiteral("  (SELECT MIN(O.CODIGO_OBJETO_CUSTO) FROM VORNA_FIS.CONTA_CONTABIL_OBJETO_CUSTO O")
+        << QStringLiteral("    WHERE O.CODIGO_CONTA_CONTABIL = C.CODIGO_CONTA_CONTABIL) AS CODIGO_OBJETO_CUSTO,")
+        << QStringLiteral("  (SELECT OC.DESCRICAO FROM VORNA_FIS.CONTA_CONTABIL_OBJETO_CUSTO O")
+        << QStringLiteral("     JOIN VORNA_GER.OBJETO_CUSTO OC ON OC.CODIGO_OBJETO_CUSTO = O.CODIGO_OBJETO_CUSTO")
+        << QStringLiteral("    WHERE O.CODIGO_CONTA_CONTABIL = C.CODIGO_CONTA_CONTABIL")
+        << QStringLiteral("    ORDER BY O.CODIGO_OBJETO_CUSTO LIMIT 1) AS DESCRICAO_OBJETO_CUSTO")
+        << QStringLiteral("  FROM VORNA_FIS.CONTA_CONTABIL C")
+        << QStringLiteral(" WHERE C.CONTA = CAST(CAST(:codigo_empenho AS numeric) AS varchar)")
+        << QStringLiteral("   AND (C.CODIGO_EMPRESA = CAST(:codigo_empresa AS numeric) OR C.CODIGO_EMPRESA IN")
+        << QStringLiteral("        (SELECT F.CODIGO_EMPRESA FROM VORNA_FIS.FILIAL F")
+        << QStringLiteral("          WHERE F.CODIGO_EMPRESA_FILIAL = CAST(:codigo_empresa AS numeric)))")
+        << QStringLiteral(" ORDER BY CASE WHEN C.CODIGO_EMPRESA = CAST(:codigo_empresa AS numeric) THEN 0 ELSE 1 END,")
+        << QStringLiteral("          C.CODIGO_CONTA_CONTABIL LIMIT 1");
+    Q_CategoriaLookup = consulta("Q_CategoriaLookup");
+    Q_CategoriaLookup->SQL() << QStringLiteral("SELECT SEQUENCIAL_CATEGORIA_ENTRADA, DESCRICAO FROM "
+                                               "VORNA_MAT.CATEGORIA_NOTA_ENTRADA ORDER BY DESCRICAO");
+    DS_CategoriaLookup = new data::TDataSource();
+    DS_CategoriaLookup->SetDataSet(Q_CategoriaLookup);
+    Q_IndiceLookup = consulta("Q_IndiceLookup");
+    Q_IndiceLookup->SQL() << QStringLiteral("SELECT CODIGO_INDICE, DESCRICAO FROM VORNA_FIN.INDICE ORDER BY DESCRICAO");
+    DS_IndiceLookup = new data::TDataSource();
+    DS_IndiceLookup->SetDataSet(Q_IndiceLookup);
+
+    Panel1 = Make<TPanel>(this, QStringLiteral("Panel1"), this);
+    Panel1->SetBounds(0, 37, 1000, 64);
+    Panel1->SetAlign(alTop);
+    DBEdit5 = Campo(this, Panel1, QStringLiteral("DBEdit5"), ds, QStringLiteral("CODIGO_EMPRESA"), 8, 24, 60);
+    b_empresa = Make<TSpeedButton>(this, QStringLiteral("b_empresa"), Panel1);
+    b_empresa->SetBounds(70, 24, 21, 21);
+    auto *chave = Make<TDBText>(this, QStringLiteral("DBText1"), Panel1);
+    chave->SetDataSource(ds);
+    chave->SetDataField(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"));
+    chave->SetBounds(110, 28, 90, 17);
+    DBLookupComboBox1 = Make<TDBLookupComboBox>(this, QStringLiteral("DBLookupComboBox1"), Panel1);
+    DBLookupComboBox1->SetDataSource(ds);
+    DBLookupComboBox1->SetDataField(QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA"));
+    DBLookupComboBox1->SetListSource(DS_CategoriaLookup);
+    DBLookupComboBox1->KeyField = QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA");
+    DBLookupComboBox1->ListField = QStringLiteral("DESCRICAO");
+    DBLookupComboBox1->SetBounds(220, 24, 260, 21);
+    DBLookupComboBox2 = Make<TDBLookupComboBox>(this, QStringLiteral("DBLookupComboBox2"), Panel1);
+    DBLookupComboBox2->SetDataSource(ds);
+    DBLookupComboBox2->SetDataField(QStringLiteral("CODIGO_INDICE"));
+    DBLookupComboBox2->SetListSource(DS_IndiceLookup);
+    DBLookupComboBox2->KeyField = QStringLiteral("CODIGO_INDICE");
+    DBLookupComboBox2->ListField = QStringLiteral("DESCRICAO");
+    DBLookupComboBox2->SetBounds(490, 24, 160, 21);
+
+    PageControl1 = Make<TPageControl>(this, QStringLiteral("PageControl1"), this);
+    PageControl1->SetAlign(alClient);
+    TabSheet1 = Make<TTabSheet>(this, QStringLiteral("TabSheet1"), PageControl1);
+    TabSheet1->SetCaption(QStringLiteral("Dados"));
+    DBEdtModeloDocumento = Campo(this, TabSheet1, QStringLiteral("DBEdtModeloDocumento"), ds,
+                                 QStringLiteral("CODIGO_MODELO_DOCUMENTO"), 8, 20, 50);
+    DBEdit4 = Campo(this, TabSheet1, QStringLiteral("DBEdit4"), ds, QStringLiteral("NOTA_ENTRADA"), 70, 20, 100);
+    DBEdit44 = Campo(this, TabSheet1, QStringLiteral("DBEdit44"), ds, QStringLiteral("SERIE"), 180, 20, 50);
+    DBEdit_ChaveAcessoNFe = Campo(this, TabSheet1, QStringLiteral("DBEdit_ChaveAcessoNFe"), ds,
+                                  QStringLiteral("CHAVE_ACESSO_NFE"), 240, 20, 380);
+    DBEdit_ChaveAcessoNFe->SetEnabled(false);   // enabled on showing, for the models that carry a key
+    DBEdtObjetoCusto = Campo(this, TabSheet1, QStringLiteral("DBEdtObjetoCusto"), ds,
+                             QStringLiteral("CODIGO_OBJETO_CUSTO"), 630, 20, 80);
+    b_objeto_custo = Make<TSpeedButton>(this, QStringLiteral("b_objeto_custo"), TabSheet1);
+    b_objeto_custo->SetBounds(712, 20, 21, 21);
+    int i = 0;
+    for (const char *c : kOutrasColunas) {
+        const int linha = 1 + i / 6, coluna = i % 6;
+        Campo(this, TabSheet1, QStringLiteral("DBEdt_") + QString::fromLatin1(c), ds, QString::fromLatin1(c),
+              8 + coluna * 160, 20 + linha * 40, 150);
+        ++i;
+    }
+
+    TabSheet4 = Make<TTabSheet>(this, QStringLiteral("TabSheet4"), PageControl1);
+    TabSheet4->SetCaption(QStringLiteral("Itens"));
+    TabSheet4->SetTabVisible(false);   // shown for customer returns
+    DBGridDevolucao = Make<TDBGrid>(this, QStringLiteral("DBGridDevolucao"), TabSheet4);
+    DBGridDevolucao->SetBounds(0, 0, 990, 380);
+    DBGridDevolucao->SetDataSource(DS_Item_Entrada);
+    DBGridDevolucao->SetReadOnly(true);
+    b_modifica_item_devolucao = Make<TSpeedButton>(this, QStringLiteral("b_modifica_item_devolucao"), TabSheet4);
+    b_modifica_item_devolucao->SetCaption(QStringLiteral("Modifica"));
+    b_modifica_item_devolucao->SetBounds(8, 390, 80, 25);
+    auto *itens = Make<TTabSheet>(this, QStringLiteral("TabSheet2"), PageControl1);
+    itens->SetCaption(QStringLiteral("Itens"));
+    DBGridItens = Make<TDBGrid>(this, QStringLiteral("DBGridItens"), itens);
+    DBGridItens->SetBounds(0, 0, 990, 330);
+    DBGridItens->SetDataSource(DS_Item_Entrada);
+    DBGridItens->SetReadOnly(true);
+    b_modifica_item = Make<TSpeedButton>(this, QStringLiteral("b_modifica_item"), itens);
+    b_modifica_item->SetCaption(QStringLiteral("Modifica"));
+    b_modifica_item->SetBounds(8, 340, 80, 25);
+    for (TSpeedButton *b : {b_modifica_item, b_modifica_item_devolucao})
+        b->OnClick = [this](TObject *s) { b_modifica_itemClick(s); };
+    DBGridItens->OnDblClick = [this](TObject *s) { b_modifica_itemClick(s); };
+    DBGridDevolucao->OnDblClick = [this](TObject *s) { b_modifica_itemClick(s); };
+    CheckBox1 = Make<TCheckBox>(this, QStringLiteral("CheckBox1"), itens);
+    CheckBox1->SetCaption(QStringLiteral("Aplicação direta"));
+    CheckBox1->SetBounds(100, 344, 140, 17);
+    const struct {
+        TDBEdit **edit;
+        const char *nome, *campo;
+    } taxas[] = {{&edtIcms, "edtIcms", "ICMS"},
+                 {&edtValorIcms, "edtValorIcms", "VALOR_ICMS_NFE"},
+                 {&edtIpi, "edtIpi", "IPI"},
+                 {&edtValorIpi, "edtValorIpi", "VALOR_IPI_NFE"},
+                 {&edtAliquotaPis, "edtAliquotaPis", "ALIQUOTA_PERCENTUAL_PIS"},
+                 {&edtValorPis, "edtValorPis", "VALOR_PIS_NFE"},
+                 {&edtAliquotaCofins, "edtAliquotaCofins", "ALIQUOTA_PERCENTUAL_COFINS"},
+                 {&edtValorCofins, "edtValorCofins", "VALOR_COFINS_NFE"}};
+    i = 0;
+    for (const auto &t : taxas) {
+        *t.edit = Campo(this, itens, QString::fromLatin1(t.nome), DS_Item_Entrada, QString::fromLatin1(t.campo),
+                        8 + i * 120, 400, 110);
+        ++i;
+    }
+    lblTipoCredito = Make<TDBText>(this, QStringLiteral("lblTipoCredito"), itens);
+    lblTipoCredito->SetDataSource(DS_Item_Entrada);
+    lblTipoCredito->SetDataField(QStringLiteral("DESCRICAO_TIPO_CREDITO"));
+    lblTipoCredito->SetBounds(8, 430, 400, 17);
+    lblBaseCredito = Make<TDBText>(this, QStringLiteral("lblBaseCredito"), itens);
+    lblBaseCredito->SetDataSource(DS_Item_Entrada);
+    lblBaseCredito->SetDataField(QStringLiteral("DESCRICAO_BASE_CREDITO"));
+    lblBaseCredito->SetBounds(420, 430, 400, 17);
+    PageControl1->SetActivePage(TabSheet1);
+
+    // the header's procedure runs after the header was written, in the save's transaction
+    OnCommit = [this](bool exclusao) {
+        if (!exclusao) this->Lista->AtualizaNotaEntrada();
+    };
+}
+
+TF_NotasEntradaDetalhe::~TF_NotasEntradaDetalhe() {
+    DS_Item_Entrada->SetDataSet(nullptr);
+    DS_CategoriaLookup->SetDataSet(nullptr);
+    DS_IndiceLookup->SetDataSet(nullptr);
+    for (TDBGrid *g : {DBGridItens, DBGridDevolucao}) g->SetDataSource(nullptr);
+    DBLookupComboBox1->SetListSource(nullptr);
+    DBLookupComboBox2->SetListSource(nullptr);
+    delete DS_Item_Entrada;
+    delete DS_CategoriaLookup;
+    delete DS_IndiceLookup;
+    delete Q_Item_Entrada;
+    delete Upd_Item_Entrada;
+    delete Q_ContaContabil;
+    delete Q_CategoriaLookup;
+    delete Q_IndiceLookup;
+}
+
+void TF_NotasEntradaDetalhe::AbreItens() {
+    data::TQuery *n = Lista->Q_Nota_Entrada;
+    Q_Item_Entrada->Close();
+    Q_Item_Entrada->ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"))
+        .SetValue(n->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).Value());
+    Q_Item_Entrada->Open();
+}
+
+void TF_NotasEntradaDetalhe::FormShow(TObject *Sender) {
+    data::TQuery *n = Lista->Q_Nota_Entrada;
+    plano_contas_unificado = LeConfiguracao(QStringLiteral("PLANO_CONTAS_UNIFICADO")).toInt();
+    data::TQuery c;
+    c.SQL() << QStringLiteral("SELECT COALESCE(POSSUI_REGIME_ESPECIAL, 0) AS REGIME, COALESCE(NOTA_TRANSFERENCIA_ICMS, 0) AS "
+                              "TRANSFERENCIA,")
+            << QStringLiteral("  COALESCE(REALIZAR_APONTAMENTO_RET_REM, 0) AS APONTAMENTO, COALESCE(DEVOLUCAO, 0) AS "
+                              "DEVOLUCAO")
+            << QStringLiteral("  FROM VORNA_MAT.CATEGORIA_NOTA_ENTRADA WHERE SEQUENCIAL_CATEGORIA_ENTRADA = CAST(:C AS "
+                              "numeric)");
+    c.ParamByName(QStringLiteral("C")).SetValue(n->FieldByName(QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA")).Value());
+    c.Open();
+    const bool devolucao = !c.IsEmpty() && c.FieldByName(QStringLiteral("DEVOLUCAO")).AsInteger() != 0;
+    if (!c.IsEmpty()) {
+        V_PossuiRegimeEspecial = c.FieldByName(QStringLiteral("REGIME")).AsInteger();
+        vnotaTransferenciaICMS = c.FieldByName(QStringLiteral("TRANSFERENCIA")).AsInteger();
+        vRealizaApontamentoRetornoNotaRemessa = c.FieldByName(QStringLiteral("APONTAMENTO")).AsInteger();
+    }
+    TabSheet4->SetTabVisible(devolucao);
+    if (auto *itens = dynamic_cast<TTabSheet *>(FindComponent(QStringLiteral("TabSheet2")))) itens->SetTabVisible(!devolucao);
+    // the access key only for the models that carry one
+    const QVariant chave = BuscaCampo(QStringLiteral("VORNA_FIS.MODELO_DOCUMENTO_EFD"),
+                                      QStringLiteral("POSSUI_CHAVE_ACESSO"), QStringLiteral("CODIGO"), {},
+                                      n->FieldByName(QStringLiteral("CODIGO_MODELO_DOCUMENTO")).AsString().trimmed());
+    DBEdit_ChaveAcessoNFe->SetEnabled(chave.toInt() == 1);
+    for (data::TQuery *q : {Q_CategoriaLookup, Q_IndiceLookup}) {
+        q->Close();
+        q->Open();
+    }
+    AbreItens();
+    PageControl1->SetActivePage(TabSheet1);
+    TF_DetailGrid2::FormShow(Sender);
+}
+
+bool TF_NotasEntradaDetalhe::validar_emissao_compra() {
+    const QVariant v = BuscaCampo(
+        QStringLiteral("VORNA_MAT.CATEGORIA_NOTA_ENTRADA"), QStringLiteral("VALIDAR_EMISSAO_ORDEM_COMPRA"),
+        QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA"), {},
+        Lista->Q_Nota_Entrada->FieldByName(QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA")).Value());
+    return v.isValid() && !v.isNull() && v.toInt() == 1;
+}
+
+void TF_NotasEntradaDetalhe::verifica_conta_contabil(const QVariant &codigo_empenho) {
+    data::TQuery *n = Lista->Q_Nota_Entrada;
+    Q_ContaContabil->Close();
+    Q_ContaContabil->ParamByName(QStringLiteral("codigo_empenho")).SetValue(codigo_empenho);
+    Q_ContaContabil->ParamByName(QStringLiteral("codigo_empresa"))
+        .SetValue(n->FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value());
+    Q_ContaContabil->Open();
+    if (!basecomum::EmEdicao(n)) n->Edit();
+    const int centro = Q_ContaContabil->IsEmpty() ? 0 : Q_ContaContabil->FieldByName(QStringLiteral("POSSUI_CENTRO_CUSTO")).AsInteger();
+    const int objetos = Q_ContaContabil->IsEmpty() ? 0 : Q_ContaContabil->FieldByName(QStringLiteral("POSSUI_OBJETO_CUSTO")).AsInteger();
+    auto trava = [this](bool livre) {
+        DBEdtObjetoCusto->SetEnabled(livre);
+        b_objeto_custo->SetEnabled(livre);
+    };
+    if (centro == 1 && objetos == 1) {
+        n->FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO"))
+            .SetValue(Q_ContaContabil->FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).Value());
+        if (auto *d = n->FindField(QStringLiteral("DESCRICAO_OBJETO_CUSTO")))
+            d->SetValue(Q_ContaContabil->FieldByName(QStringLiteral("DESCRICAO_OBJETO_CUSTO")).Value());
+        trava(false);
+    } else if (centro != 0) {
+        trava(true);
+    } else {
+        n->FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).Clear();
+        if (auto *d = n->FindField(QStringLiteral("DESCRICAO_OBJETO_CUSTO"))) d->Clear();
+        trava(false);
+    }
+}
+
+void TF_NotasEntradaDetalhe::b_modifica_itemClick(TObject *Sender) {
+    if (auto *b = dynamic_cast<TControl *>(Sender); b && !b->Enabled()) return;
+    if (!Q_Item_Entrada->Active() || Q_Item_Entrada->IsEmpty()) data::Abort();
+    if (AbreItem) AbreItem(Q_Item_Entrada);
+    if (v_AlterouQuery && v_ConfirmaAlteracao) {
+        v_AlterouQuery = false;
+        v_ConfirmaAlteracao = false;
+        Grava();
+        Lista->Q_Nota_Entrada->Edit();
+    }
+}
+
+void TF_NotasEntradaDetalhe::Q_Item_EntradaAfterScroll(data::TDataSet *d) {
+    CodigoMaterialFornecedor = d->IsEmpty() ? QString() : d->FieldByName(QStringLiteral("CODIGO_MATERIAL_FORNECEDOR")).AsString();
+}
+
+bool TF_NotasEntradaDetalhe::RegrasFiscaisItem(bool pessoaFisica) {
+    using namespace regrasfiscais;
+    data::TDataSet *i = Q_Item_Entrada;
+    data::TQuery *n = Lista->Q_Nota_Entrada;
+    const Currency cfop = i->FieldByName(QStringLiteral("CODIGO_NATUREZA_OPERACAO")).IsNull()
+                              ? Currency()
+                              : i->FieldByName(QStringLiteral("CODIGO_NATUREZA_OPERACAO")).AsCurrency();
+    if (!VerificaCFOPEntrada(cfop)) return false;
+    const Currency diferido = i->FieldByName(QStringLiteral("ICMS_DIFERIDO")).IsNull()
+                                  ? Currency()
+                                  : i->FieldByName(QStringLiteral("ICMS_DIFERIDO")).AsCurrency();
+    if (diferido < Currency() || diferido > Currency::FromUnits(100)) {
+        MessageDlg(QStringLiteral("O percentual de ICMS diferido deve estar entre 0 e 100. Por favor verifique!"), mtError,
+                   {mbOK});
+        return false;
+    }
+    if (!VerificaBaseCreditoCFOP(lblBaseCredito, cfop, i->FieldByName(QStringLiteral("CODIGO_BASE_CREDITO")).AsLargeInt()))
+        return false;
+    if (!VerificaTipoCreditoCFOP(lblTipoCredito, cfop, i->FieldByName(QStringLiteral("CODIGO_TIPO_CREDITO")).AsLargeInt()))
+        return false;
+    if (!VerificaCSTICMSEntrada(i->FieldByName(QStringLiteral("CODIGO_SITUACAO_TRIBUTARIA")).AsString(), true, edtIcms,
+                                vnotaTransferenciaICMS, edtValorIcms, nullptr,
+                                n->FieldByName(QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA")).AsString(),
+                                V_PossuiRegimeEspecial))
+        return false;
+    if (!VerificaCSTIPIEntrada(i->FieldByName(QStringLiteral("SITUACAO_TRIBUTARIA_IPI")).AsString(), true, edtIpi,
+                               edtValorIpi, nullptr))
+        return false;
+    const QString pis = i->FieldByName(QStringLiteral("SITUACAO_TRIBUTARIA_PIS")).AsString();
+    if (!VerificaCSTPisCofinsEntrada(pis, true, edtAliquotaPis, edtValorPis, edtAliquotaCofins, edtValorCofins, nullptr,
+                                     nullptr))
+        return false;
+    if (pessoaFisica &&
+        !VerificaPisCofinsPessoaFisica(pis, n->FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).AsLargeInt()))
+        return false;
+    return true;
+}
+
+void TF_NotasEntradaDetalhe::Q_Item_EntradaBeforePost(data::TDataSet *d) {
+    d->FieldByName(QStringLiteral("NCM")).SetValue(d->FieldByName(QStringLiteral("NCM_ITEM")).Value());
+    if (!RegrasFiscaisItem(true)) data::Abort();
+    d->FieldByName(QStringLiteral("APLICACAO_DIRETA")).SetValue(CheckBox1->Checked() ? 1 : 0);
+    v_AlterouQuery = d->Modified();
+}
+
+void TF_NotasEntradaDetalhe::Q_Item_DevolucaoBeforePost(data::TDataSet *d) {
+    if (!RegrasFiscaisItem(false)) data::Abort();
+    v_AlterouQuery = d->Modified();
+}

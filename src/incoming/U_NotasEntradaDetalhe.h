@@ -1,0 +1,73 @@
+// TF_NotasEntradaDetalhe ("Detalhes Nota Entrada"): the invoice editor. It
+// edits the list's current header row (its controls are bound to the list's
+// DS_Nota_Entrada) and the invoice's items (Q_Item_Entrada, cached, written
+// back to VORNA_MAT.ITEM_ENTRADA); an item row is posted only when the item
+// fiscal rules pass. Saving writes the header and then runs the invoice's
+// stored procedure in the same transaction.
+#pragma once
+
+#include "frame/forms/C_DetailGrid2.h"
+
+#include <functional>
+
+class TF_NotasEntrada;
+
+namespace notasentrada {
+// The write-back of a changed item of VORNA_MAT.ITEM_ENTRADA.
+QStringList TextoAtualizacaoItem();
+} // namespace notasentrada
+
+class TF_NotasEntradaDetalhe : public TF_DetailGrid2 {
+    UI_CLASS(TF_NotasEntradaDetalhe, TF_DetailGrid2)
+public:
+    TF_NotasEntradaDetalhe(ui::TComponent *AOwner, TF_NotasEntrada *Lista);
+    ~TF_NotasEntradaDetalhe() override;
+
+    TF_NotasEntrada *Lista;
+    ui::TPanel *Panel1;
+    ui::TPageControl *PageControl1;
+    ui::TTabSheet *TabSheet1, *TabSheet4;
+    ui::TDBEdit *DBEdit5, *DBEdtModeloDocumento, *DBEdit4, *DBEdit44, *DBEdit_ChaveAcessoNFe;
+    ui::TDBEdit *DBEdtObjetoCusto;
+    ui::TSpeedButton *b_empresa, *b_objeto_custo, *b_modifica_item, *b_modifica_item_devolucao;
+    ui::TDBLookupComboBox *DBLookupComboBox1, *DBLookupComboBox2;
+    ui::TDBGrid *DBGridItens, *DBGridDevolucao;
+
+    data::TQuery *Q_Item_Entrada, *Q_ContaContabil, *Q_CategoriaLookup, *Q_IndiceLookup;
+    data::TUpdateSQL *Upd_Item_Entrada;
+    data::TDataSource *DS_Item_Entrada, *DS_CategoriaLookup, *DS_IndiceLookup;
+
+    // The item's tax edits and description labels the fiscal rules read
+    // before an item is posted (the item editor's own, once it is created).
+    ui::TDBEdit *edtIcms, *edtValorIcms, *edtIpi, *edtValorIpi, *edtAliquotaPis, *edtValorPis, *edtAliquotaCofins,
+        *edtValorCofins;
+    ui::TDBText *lblTipoCredito, *lblBaseCredito;
+    ui::TCheckBox *CheckBox1;   // direct application of the item
+
+    // state the item and tax editors read
+    int plano_contas_unificado = 0;
+    double V_PossuiRegimeEspecial = 0, vnotaTransferenciaICMS = 0;
+    int vRealizaApontamentoRetornoNotaRemessa = 0;
+    bool v_AlterouQuery = false, v_ConfirmaAlteracao = false;
+    // The item editor: opened on the current item by "Modifica".
+    std::function<void(data::TQuery *Item)> AbreItem;
+    // The text of the supplier's code of the current item (the item editor's Edit1).
+    QString CodigoMaterialFornecedor;
+
+    void FormShow(ui::TObject *Sender) override;
+    void b_modifica_itemClick(ui::TObject *Sender);
+    void Q_Item_EntradaAfterScroll(data::TDataSet *DataSet);
+    void Q_Item_EntradaBeforePost(data::TDataSet *DataSet);
+    void Q_Item_DevolucaoBeforePost(data::TDataSet *DataSet);
+    // The category's VALIDAR_EMISSAO_ORDEM_COMPRA is 1.
+    bool validar_emissao_compra();
+    // Reads the commitment's ledger account for the invoice's company and
+    // sets, unlocks or clears the invoice's cost object by it.
+    void verifica_conta_contabil(const QVariant &codigo_empenho);
+
+private:
+    // The fiscal rules of an item in their order, validation on; false at
+    // the first that fails.
+    bool RegrasFiscaisItem(bool pessoaFisica);
+    void AbreItens();
+};
