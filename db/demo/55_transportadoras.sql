@@ -1,5 +1,5 @@
 -- The carrier record's demo rows: the firm 1010 issues CT-e and MDF-e with
--- series per company and is subcontracted by freight letter; the person 1040
+-- series per company and is subcontracted by freight letter; the person 1070
 -- by manual CIOT; the foreign carrier 1012 by automatic CIOT with a freight
 -- card; the inactive person 1011 by current account. Freight methods with and
 -- without a debit commission that generates a title, payable commitments,
@@ -46,23 +46,23 @@ INSERT INTO vorna_fis.seguradora (id_seguradora, nome) VALUES (9001, 'Seguradora
 INSERT INTO vorna_ven.entidade (id_entidade, codigo_entidade, tipo_entidade, cpf_cnpj, nome, endereco, numero,
   complemento_endereco, bairro, cidade, uf, cep, id_pais, rg_inscricao, numero_rg, fone, celular, data_nascimento,
   ativa, data_cadastro, usuario, aprovacao) VALUES
-  (1040, 1040, 'F', '104.007.203-88', 'Transportador Autônomo 1040', 'Rua Barão de Melgaço', '330', 'Casa', 'Centro',
-   'Cuiabá', 'MT', '78005-100', 1, 'ISENTO', '1040123-SSP', '(65) 3321-1040', '(65) 99871-1040', DATE '1978-08-21',
+  (1070, 1070, 'F', '104.007.203-88', 'Transportador Autônomo 1070', 'Rua Barão de Melgaço', '330', 'Casa', 'Centro',
+   'Cuiabá', 'MT', '78005-100', 1, 'ISENTO', '1040123-SSP', '(65) 3321-1070', '(65) 99871-1070', DATE '1978-08-21',
    1, DATE '2026-11-02', 'OPERADOR', 'S');
 INSERT INTO vorna_ven.relacionamento_entidade (id_relacionamento_entidade, id_entidade, id_tipo_entidade)
-SELECT nextval('vorna_ven.sq_relacionamento_entidade'), 1040, id_tipo_entidade
+SELECT nextval('vorna_ven.sq_relacionamento_entidade'), 1070, id_tipo_entidade
   FROM vorna_ven.tipo_entidade WHERE codigo_tipo_entidade = 4;
 INSERT INTO vorna_ven.transportadora (sequencial_transportadora, id_entidade, razao_social, endereco, numero, bairro,
   cidade, cep, uf, cgc, inscricao_estadual, telefone)
 SELECT e.codigo_entidade, e.id_entidade, e.nome, e.endereco, e.numero, e.bairro, e.cidade, e.cep, e.uf, e.cpf_cnpj,
        e.rg_inscricao, e.fone
-  FROM vorna_ven.entidade e WHERE e.id_entidade = 1040;
+  FROM vorna_ven.entidade e WHERE e.id_entidade = 1070;
 INSERT INTO vorna_rh.funcionario (codigo_funcionario, nome, id_entidade, tipo, situacao, uf_emissao_rg, data_emissao_rg, sexo)
-  VALUES (1040, 'Transportador Autônomo 1040', 1040, 'TR', 'A', 'MT', DATE '1996-04-10', 'M');
+  VALUES (1070, 'Transportador Autônomo 1070', 1070, 'TR', 'A', 'MT', DATE '1996-04-10', 'M');
 
 UPDATE vorna_ven.transportadora
    SET placa_veiculo = 'QBA1C23', uf_placa = 'MS', capacidade_carga = 27000, capacidade_m3 = 90,
-       id_entidade_gerente = 1040, id_calculo_frete_compra = 9001, gera_ctrc = 1, especie = 'CTE', serie = '1',
+       id_entidade_gerente = 1070, id_calculo_frete_compra = 9001, gera_ctrc = 1, especie = 'CTE', serie = '1',
        sequencial_categoria_entrada = 1, natureza_operacao_de = 1.352, natureza_operacao_fe = 2.352,
        descontar_taxa_monitoramento = 1, taxa_monitoramento = 35.90, forma_desconto = 'R', tipo_comestivel = 1,
        enviar_email_transportadora = 1, id_auto_texto = 9301,
@@ -86,9 +86,9 @@ UPDATE vorna_ven.transportadora
  WHERE sequencial_transportadora = 1012;
 UPDATE vorna_ven.transportadora
    SET placa_veiculo = 'QBA2D34', uf_placa = 'MT', subcontratado = 1, tipo_subcontratacao = 'CI', empresa_local_pagar = 1,
-       especie_titulo_pagar = 9202, codigo_empenho_pagar = 3203, rntrc = '1040', numero_cartao = '6036 0000 0000 1040',
+       especie_titulo_pagar = 9202, codigo_empenho_pagar = 3203, rntrc = '1070', numero_cartao = '6036 0000 0000 1070',
        tipo_propriedade = 1, operadora_celular = 1, reside_desde = DATE '2015-02-01'
- WHERE sequencial_transportadora = 1040;
+ WHERE sequencial_transportadora = 1070;
 
 INSERT INTO vorna_ven.transportadora_cte (sequencial_transportadora_cte, sequencial_transportadora, codigo_empresa,
   serie_transporte, serie_transporte_fora_estado, serie_mdfe) VALUES

@@ -21,7 +21,10 @@ INSERT INTO vorna_fis.situacao_tributaria_pis_cofins (codigo_situacao_pis_cofins
   ('56', 'Operação com direito a crédito - receitas mistas', 'E', 3, 0, 0),
   ('70', 'Operação de aquisição sem direito a crédito', 'E', 2, 0, 1),
   ('73', 'Operação de aquisição a alíquota zero', 'E', 1, 1, 1),
-  ('01', 'Operação tributável com alíquota básica', 'S', 1, 0, 0);
+  ('01', 'Operação tributável com alíquota básica', 'S', 1, 0, 0)
+ON CONFLICT (codigo_situacao_pis_cofins) DO UPDATE SET descricao = EXCLUDED.descricao, operacao = EXCLUDED.operacao,
+  codigo_tipo_tributacao = EXCLUDED.codigo_tipo_tributacao, tributado_aliquota_zero = EXCLUDED.tributado_aliquota_zero,
+  permite_pessoa_fisica = EXCLUDED.permite_pessoa_fisica;
 INSERT INTO vorna_mat.natureza_operacao (codigo_natureza_operacao, descricao, operacao) VALUES
   (1.101, 'Compra para industrialização', 'E'), (2.101, 'Compra para industrialização', 'E'),
   (1.152, 'Transferência para comercialização', 'E'), (1.202, 'Devolução de venda de mercadoria', 'E'),

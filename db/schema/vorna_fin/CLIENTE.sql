@@ -90,7 +90,7 @@ CREATE TABLE IF NOT EXISTS vorna_fin.cliente (
   calcula_icmsst_antecipado      numeric(1),
   motivo_icmsst_antecipado       numeric(2),
   liminar_excluir_icms_base_pis  numeric(1),
-  beneficio_pis_cofins           varchar(1),
+  beneficio_pis_cofins           numeric(1),
   aliquota_pis                   numeric(7,2),
   aliquota_cofins                numeric(7,2),
   obs_pis_cofins_beneficio       varchar(1),
