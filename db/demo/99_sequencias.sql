@@ -25,7 +25,11 @@ BEGIN
     ('vorna_fin.sq_histor_conciliacao_extrato', 'vorna_fin.historico_conciliacao_extrato', 'id_histor_conciliacao_extrato'),
     ('vorna_fin.sq_execucao_remessa', 'vorna_fin.log_remessa_pagfor', 'id_execucao_remessa'),
     ('vorna_fis.sq_comp_retencao_iva', 'vorna_fis.comprovante_retencao_iva', 'id_relacionamento_retencao_iva'),
-    ('vorna_mat.sq_id_armazem', 'vorna_mat.armazem', 'id_armazem');
+    ('vorna_mat.sq_id_armazem', 'vorna_mat.armazem', 'id_armazem'),
+    -- registration numbers the setting leaves to the sequence
+    ('vorna_rh.sq_codigo_re', 'vorna_rh.funcionario', 'codigo_re'),
+    -- an entity's second employee row takes its code from the entities' sequence
+    ('vorna_ven.sq_entidade', 'vorna_rh.funcionario', 'codigo_funcionario');
 
   -- the same-name primary keys
   INSERT INTO chave_sequencia

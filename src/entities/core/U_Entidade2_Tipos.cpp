@@ -29,7 +29,6 @@ TF_Entidade2_Representante *F_Entidade2_Representante = nullptr;
 TF_Entidade2_Transportadora *F_Entidade2_Transportadora = nullptr;
 TF_Entidade2_Pecuarista *F_Entidade2_Pecuarista = nullptr;
 TF_Entidade2_AssessorPecuario *F_Entidade2_AssessorPecuario = nullptr;
-TF_Entidade2_Funcionario *F_Entidade2_Funcionario = nullptr;
 TF_Entidade2_Cooperado *F_Entidade2_Cooperado = nullptr;
 TF_Entidade2_Terceiro *F_Entidade2_Terceiro = nullptr;
 } // namespace
@@ -53,8 +52,6 @@ void AbreTela(int codigoTipo) {
         return AbreBasica(F_Entidade2_Pecuarista);
     case TipoAssessor:
         return AbreBasica(F_Entidade2_AssessorPecuario);
-    case TipoFuncionario:
-        return AbreBasica(F_Entidade2_Funcionario);
     case TipoCooperado:
         return AbreBasica(F_Entidade2_Cooperado);
     case TipoTerceiro:
@@ -97,6 +94,5 @@ ENTIDADE_TELA_TIPO(TF_Entidade2_Representante, "Agente")
 ENTIDADE_TELA_TIPO(TF_Entidade2_Transportadora, "Detalhes Transportadora")
 ENTIDADE_TELA_TIPO(TF_Entidade2_Pecuarista, "Entidade Pecuarista")
 ENTIDADE_TELA_TIPO(TF_Entidade2_AssessorPecuario, "Entidade Assessor Pecuário")
-ENTIDADE_TELA_TIPO(TF_Entidade2_Funcionario, "Funcionário")
 ENTIDADE_TELA_TIPO(TF_Entidade2_Cooperado, "Detalhes Cooperado")
 ENTIDADE_TELA_TIPO(TF_Entidade2_Terceiro, "Terceiro")

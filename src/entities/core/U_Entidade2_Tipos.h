@@ -56,7 +56,6 @@ ENTIDADE_TELA_TIPO(TF_Entidade2_Representante)
 ENTIDADE_TELA_TIPO(TF_Entidade2_Transportadora)
 ENTIDADE_TELA_TIPO(TF_Entidade2_Pecuarista)
 ENTIDADE_TELA_TIPO(TF_Entidade2_AssessorPecuario)
-ENTIDADE_TELA_TIPO(TF_Entidade2_Funcionario)
 ENTIDADE_TELA_TIPO(TF_Entidade2_Cooperado)
 ENTIDADE_TELA_TIPO(TF_Entidade2_Terceiro)
 #undef ENTIDADE_TELA_TIPO

@@ -25,6 +25,8 @@ const struct {
     {"vorna_fin.sq_execucao_remessa", "vorna_fin.log_remessa_pagfor", "id_execucao_remessa"},
     {"vorna_fis.sq_comp_retencao_iva", "vorna_fis.comprovante_retencao_iva", "id_relacionamento_retencao_iva"},
     {"vorna_mat.sq_id_armazem", "vorna_mat.armazem", "id_armazem"},
+    {"vorna_rh.sq_codigo_re", "vorna_rh.funcionario", "codigo_re"},
+    {"vorna_ven.sq_entidade", "vorna_rh.funcionario", "codigo_funcionario"},
 };
 
 // Each query lists the rows that break one rule; every list must be empty.

@@ -1,0 +1,84 @@
+-- Demo staff records: 1019 with one open employment in company 1 (allowed in
+-- companies 1 and 2, with a dependant of each relationship), 1020 readmitted
+-- in company 1 (a dismissed and an open row), 1032 employed in companies 1
+-- and 2 and subordinate of 1019 in company 2. Registration numbers follow the
+-- company ("R"); drivers (function 10) of company 1 need address, CNH and PIS.
+UPDATE vorna.config_vorna SET codigo_re_funcionario = 'R', codigo_funcao_motorista = 10, utiliza_folha_pagamento = 1;
+INSERT INTO vorna_ven.parametros (codigo_empresa, obrigatorio_motorista_cte, layout_exportacao_dados) VALUES
+  (1, 1, 2), (2, 0, NULL)
+ON CONFLICT (codigo_empresa) DO UPDATE
+  SET obrigatorio_motorista_cte = excluded.obrigatorio_motorista_cte,
+      layout_exportacao_dados = excluded.layout_exportacao_dados;
+
+INSERT INTO vorna_rh.funcao (codigo_funcao, descricao) VALUES
+  (10, 'Motorista'), (20, 'Magarefe'), (30, 'Auxiliar Administrativo'), (40, 'Encarregado de Desossa');
+INSERT INTO vorna_rh.nacionalidade (id_nacionalidade, codigo_nacionalidade, descricao) VALUES
+  (1, '10', 'Brasileira'), (2, '23', 'Paraguaia');
+INSERT INTO vorna_rh.estado_civil (id_estado_civil, codigo_estado_civil, descricao) VALUES
+  (1, '1', 'Solteiro(a)'), (2, '2', 'Casado(a)'), (3, '3', 'Divorciado(a)'), (4, '4', 'Viúvo(a)');
+INSERT INTO vorna_rh.cor_raca (id_cor_raca, codigo_cor_raca, descricao) VALUES
+  (1, '1', 'Indígena'), (2, '2', 'Branca'), (3, '4', 'Preta'), (4, '8', 'Parda');
+INSERT INTO vorna_rh.grau_instrucao (id_grau_instrucao, codigo_grau_instrucao, descricao) VALUES
+  (1, '05', 'Fundamental completo'), (2, '07', 'Médio completo'), (3, '09', 'Superior completo');
+INSERT INTO vorna_rh.vinculo_empregaticio (id_vinculo_empregaticio, codigo_vinculo_empregaticio, descricao) VALUES
+  (1, '10', 'Trabalhador urbano, por prazo indeterminado');
+INSERT INTO vorna_rh.ocorrencia_sefip (id_ocorrencia_sefip, codigo_ocorrencia_sefip, descricao) VALUES
+  (1, '00', 'Sem exposição a agente nocivo');
+INSERT INTO vorna_rh.fpas (id_fpas, codigo_fpas, descricao) VALUES
+  (1, '507', 'Indústria'), (2, '515', 'Comércio');
+INSERT INTO vorna_rh.parametro_folha (codigo_empresa, id_fpas, permite_personalizar_fpas) VALUES
+  (1, 1, 0), (2, 1, 1), (3, 2, 0);
+INSERT INTO vorna_fis.seguradora (id_seguradora, nome) VALUES
+  (1, 'Seguradora Cerrado Vida S.A.'), (2, 'Pantanal Seguros Gerais S.A.')
+ON CONFLICT (id_seguradora) DO NOTHING;
+INSERT INTO vorna_mat.estado (uf, nome) VALUES
+  ('MT', 'Mato Grosso'), ('MS', 'Mato Grosso do Sul'), ('GO', 'Goiás'), ('DF', 'Distrito Federal')
+ON CONFLICT (uf) DO NOTHING;
+INSERT INTO vorna_ger.objeto_custo (codigo_objeto_custo, descricao, ativo) VALUES
+  (5101, 'Abate', 1), (5102, 'Desossa', 1), (5103, 'Administração (desativado)', 0)
+ON CONFLICT (codigo_objeto_custo) DO NOTHING;
+
+-- 1019: one open employment.
+UPDATE vorna_rh.funcionario
+   SET codigo_empresa = 1, codigo_re = 1, codigo_funcao = 20, data_admissao = DATE '2022-03-01', sexo = 'M',
+       numero_pis = '120.56761.11-6', id_nacionalidade = 1, id_estado_civil = 2, referencia_numerica = 1019,
+       codigo_objeto_custo = 5101, aprovacao_modo = 'N', liberacao_modo = 'N', aprovacao_orcamento = 'N'
+ WHERE codigo_funcionario = 1019;
+INSERT INTO vorna_rh.funcionario_empresa (sequencial_funcionario_empresa, codigo_funcionario, codigo_empresa) VALUES
+  (1, 1019, 1), (2, 1019, 2);
+INSERT INTO vorna_rh.dependente (id_dependente, codigo_funcionario, nome, id_nacionalidade, data_nascimento,
+  grau_parentesco, sexo, id_estado_civil, uf, depende_salario_familia, depende_imposto_renda,
+  data_frequencia_escolar, data_ultima_vacinacao) VALUES
+  (1, 1019, 'Ana Clara da Silva', 1, DATE '2015-08-10', 1, 'F', 1, 'GO', 1, 1, DATE '2026-02-10', DATE '2026-05-04'),
+  (2, 1019, 'José Roberto da Silva', 1, DATE '1955-01-20', 2, 'M', 2, 'GO', 0, 1, NULL, NULL),
+  (3, 1019, 'Marina da Silva', NULL, DATE '1990-11-02', 3, 'F', NULL, NULL, 0, 0, NULL, NULL),
+  (4, 1019, 'Patrícia Gomes da Silva', 1, DATE '1988-06-15', 4, 'F', 2, 'MT', 0, 1, NULL, NULL),
+  (5, 1019, 'Cecília Antunes', 1, DATE '1938-04-01', 5, 'F', 4, 'GO', 0, 0, NULL, NULL),
+  (6, 1019, 'Lucas Antunes Neto', 1, DATE '2019-12-24', 6, 'M', 1, 'GO', 0, 0, NULL, NULL),
+  (7, 1019, 'Rafael Souza', 2, DATE '2012-03-30', 7, 'M', 1, NULL, 0, 0, NULL, NULL),
+  (8, 1019, 'Hilda Gomes', 1, DATE '1960-07-07', 8, 'F', 4, 'MT', 0, 0, NULL, NULL),
+  (9, 1019, 'Benedito Alves', 1, DATE '1970-09-09', 9, 'M', 3, 'MT', 0, 0, NULL, NULL);
+
+-- 1020: dismissed in 2025 and readmitted in the same company.
+UPDATE vorna_rh.funcionario
+   SET codigo_empresa = 1, codigo_re = 2, situacao = 'D', data_admissao = DATE '2019-05-02',
+       data_demissao = DATE '2025-03-31', sexo = 'M', aprovacao_modo = 'N', liberacao_modo = 'N'
+ WHERE codigo_funcionario = 1020;
+INSERT INTO vorna_rh.funcionario (codigo_funcionario, nome, id_entidade, tipo, codigo_empresa, codigo_re, situacao,
+  sexo, data_admissao, data_nascimento, codigo_funcao, aprovacao_modo, liberacao_modo, aprovacao_orcamento) VALUES
+  (5201, 'Funcionário Pessoa 1020', 1020, 'PR', 1, 3, 'A', 'M', DATE '2025-09-01', DATE '1985-04-12', 10, 'N', 'N', 'N');
+
+-- 1032: one person employed in two companies.
+INSERT INTO vorna_ven.entidade (id_entidade, codigo_entidade, tipo_entidade, cpf_cnpj, nome, endereco, numero, bairro,
+  cidade, uf, cep, id_pais, rg_inscricao, numero_rg, fone, ativa, data_nascimento) VALUES
+  (1032, 1032, 'F', '529.982.247-25', 'Regina Alves Pacheco', 'Av. dos Pioneiros', '88', 'Vila Aurora',
+   'Rondonópolis', 'MT', '78740-100', 1, 'ISENTO', '3210456-SSP', '6533214488', 1, DATE '1991-02-17');
+INSERT INTO vorna_ven.relacionamento_entidade (id_relacionamento_entidade, id_entidade, id_tipo_entidade)
+SELECT nextval('vorna_ven.sq_relacionamento_entidade'), 1032, t.id_tipo_entidade
+  FROM vorna_ven.tipo_entidade t WHERE t.codigo_tipo_entidade = 7;
+INSERT INTO vorna_rh.funcionario (codigo_funcionario, nome, id_entidade, tipo, codigo_empresa, codigo_re, situacao,
+  sexo, data_admissao, codigo_funcao, aprovacao_modo, liberacao_modo, aprovacao_orcamento) VALUES
+  (1032, 'Regina Alves Pacheco', 1032, 'PR', 1, 4, 'A', 'F', DATE '2023-01-09', 30, 'N', 'N', 'N'),
+  (5202, 'Regina Alves Pacheco', 1032, 'PR', 2, 1, 'A', 'F', DATE '2024-07-01', 30, 'N', 'N', 'N');
+INSERT INTO vorna_rh.funcionario_subordinado (codigo_funcionario, codigo_subordinado, aprovacao_titulo) VALUES
+  (1019, 5202, 1);
