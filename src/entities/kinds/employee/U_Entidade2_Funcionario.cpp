@@ -53,6 +53,11 @@ QString Texto(data::TDataSet *d, const char *campo) {
     return d->FieldByName(QLatin1String(campo)).AsString().trimmed();
 }
 
+// A mode stored empty counts as none ("N"), as the save writes it.
+bool SemModo(const QString &modo) {
+    return modo.isEmpty() || modo == QLatin1String("N");
+}
+
 void Foca(TWinControl *c) {
     try {
         if (c && c->CanFocus()) c->SetFocus();
@@ -620,12 +625,12 @@ void TF_Entidade2_Funcionario::AplicaDependencias(bool limpa, const QString &col
     const bool aprova = marcado("APROVACAO_PAGAMENTO");
     rgAprovacaoModo->SetVisible(aprova);
     if (aprova && coluna == QLatin1String("APROVACAO_PAGAMENTO") && Editando() &&
-        Texto(qryFuncionario.get(), "APROVACAO_MODO") == QLatin1String("N"))
+        SemModo(Texto(qryFuncionario.get(), "APROVACAO_MODO")))
         qryFuncionario->FieldByName(QStringLiteral("APROVACAO_MODO")).SetAsString(QStringLiteral("V"));
     const bool libera = marcado("LIBERAR_BLOQUEIOS");
     rgLiberacaoModo->SetVisible(libera);
     if (libera && coluna == QLatin1String("LIBERAR_BLOQUEIOS") && Editando() &&
-        Texto(qryFuncionario.get(), "LIBERACAO_MODO") == QLatin1String("N"))
+        SemModo(Texto(qryFuncionario.get(), "LIBERACAO_MODO")))
         qryFuncionario->FieldByName(QStringLiteral("LIBERACAO_MODO")).SetAsString(QStringLiteral("C"));
     rgAprovacaoOrcamento->SetVisible(cbPagamentoOrcamento->Checked());
     const bool comissao = marcado("PERMITE_VISUALIZAR_COMISSAO");
@@ -635,7 +640,7 @@ void TF_Entidade2_Funcionario::AplicaDependencias(bool limpa, const QString &col
     if (coluna == QLatin1String("PAGAMENTO_ORCAMENTO")) {
         B_Grava->SetEnabled(Editando() && !Demitido());
         if (cbPagamentoOrcamento->Checked() && Editando() &&
-            Texto(qryFuncionario.get(), "APROVACAO_ORCAMENTO") == QLatin1String("N"))
+            SemModo(Texto(qryFuncionario.get(), "APROVACAO_ORCAMENTO")))
             qryFuncionario->FieldByName(QStringLiteral("APROVACAO_ORCAMENTO")).SetAsString(QStringLiteral("V"));
     }
 }

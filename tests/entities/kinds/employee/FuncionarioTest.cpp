@@ -127,6 +127,49 @@ TEST_F(Funcionario, DatabaseGuardsLoginAndRightsOfAPlainUser) {
     EXPECT_FALSE(nomes.contains("POSTGRES"));
 }
 
+TEST_F(Funcionario, RegistrationNumberBySetting) {
+    testdb::Exec("INSERT INTO vorna_rh.funcionario (codigo_funcionario, nome, id_entidade, tipo, codigo_empresa, "
+                 "codigo_re, situacao) VALUES (7001, 'JOSE INATIVO', 9002, 'PR', 2, 41, 'A')");
+    const struct {
+        const char *modo;
+        int empresa;
+        QString registro; // empty: the next value of the registration numbers' sequence
+    } casos[] = {{"E", 1, "9001"}, {"R", 1, "1"}, {"R", 2, "42"}, {"S", 1, ""}, {"", 2, ""}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.modo) + "/" + std::to_string(c.empresa));
+        testdb::Exec("UPDATE vorna.config_vorna SET codigo_re_funcionario = nullif($1, '')", {QString(c.modo)});
+        Abre([&](TF_Entidade2_Funcionario *f) {
+            Novo(f, c.empresa);
+            const QString re = f->qryFuncionario->FieldByName("CODIGO_RE").AsString();
+            EXPECT_EQ(re, c.registro.isEmpty() ? Valor("SELECT last_value FROM vorna_rh.sq_codigo_re").toString()
+                                               : c.registro);
+            EXPECT_EQ(f->qryFuncionario->FieldByName("CODIGO_FUNCIONARIO").AsString(), "9001");
+        });
+    }
+}
+
+TEST_F(Funcionario, LedgerAccountOfTheCompanyOrItsHead) {
+    testdb::Exec("INSERT INTO vorna_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao, "
+                 "ativa) VALUES (411, 2, '4.1.1', 'DA MATRIZ', 1)");
+    testdb::Exec("DELETE FROM vorna_fis.filial WHERE codigo_empresa_filial = 1");
+    testdb::Exec("INSERT INTO vorna_fis.filial VALUES (2, 1)");
+    for (const auto &[conta, chave] : {std::pair{"4.1.1", "411"}, std::pair{"9.9.9", ""}}) {
+        SCOPED_TRACE(conta);
+        testdb::Exec("DELETE FROM vorna_rh.funcionario WHERE id_entidade = 9001");
+        Abre([&](TF_Entidade2_Funcionario *f) {
+            Novo(f, 1);
+            Poe(f, "REFERENCIA_NUMERICA", 5);
+            Poe(f, "NUMERO_CONTA", conta);
+            EXPECT_TRUE(Clica(f->B_Grava)) << dlg.Texts().join(" | ").toStdString();
+        });
+        // an account the company does not know is saved empty, without a message
+        EXPECT_EQ(Valor("SELECT coalesce(conta_contabil::text, '') FROM vorna_rh.funcionario WHERE id_entidade = 9001")
+                      .toString(),
+                  chave);
+    }
+    testdb::Exec("DELETE FROM vorna_fis.filial WHERE codigo_empresa = 2 AND codigo_empresa_filial = 1");
+}
+
 TEST_F(Funcionario, FirstRowTakesTheEntityIdAndTheDefaults) {
     Abre([&](TF_Entidade2_Funcionario *f) {
         EXPECT_TRUE(f->qryFuncionario->IsEmpty());
@@ -201,9 +244,19 @@ TEST_F(Funcionario, SaveRefusals) {
          "A Referência Numérica 55 ,  já está cadastrada para o funcionário: 7001 - JOSE INATIVO!", mtInformation},
         {"empty reference is 0", 1, {},
          "A Referência Numérica 0 ,  já está cadastrada para o funcionário: 7002 - JOSE INATIVO!", mtInformation},
+        {"driver without address", 1, {{"REFERENCIA_NUMERICA", 4}, {"CODIGO_FUNCAO", 10}, {"ENDERECO", ""}},
+         "É obrigatório informar Endereço quando parâmetro Comercial obriga validar os dados do motorista!",
+         mtInformation},
         {"driver without CNH", 1, {{"REFERENCIA_NUMERICA", 4}, {"CODIGO_FUNCAO", 10}},
          "É obrigatório informar CNH quando parâmetro Comercial obriga validar os dados do motorista!",
          mtInformation},
+        {"driver without PIS", 1, {{"REFERENCIA_NUMERICA", 4}, {"CODIGO_FUNCAO", 10}, {"CNH", "04512345678"}},
+         "É obrigatório informar O número do PIS quando parâmetro Comercial obriga validar os dados do motorista!",
+         mtInformation},
+        {"inactive account", 1, {{"REFERENCIA_NUMERICA", 4}, {"NUMERO_CONTA", "3.1.2"}},
+         "A conta contábil não está ativa !", mtError},
+        {"account with children", 1, {{"REFERENCIA_NUMERICA", 4}, {"NUMERO_CONTA", "3.1"}},
+         "A conta contábil não é do último nível !", mtError},
         {"disability without type", 1, {{"REFERENCIA_NUMERICA", 4}, {"DEFICIENTE_FISICO", 1}},
          "Informar o Tipo da Deficiência !", mtInformation},
         {"unknown insurer", 1, {{"REFERENCIA_NUMERICA", 4}, {"ID_SEGURADORA", 99}},
@@ -215,6 +268,9 @@ TEST_F(Funcionario, SaveRefusals) {
     };
     testdb::Exec("INSERT INTO vorna_ven.parametros (codigo_empresa, obrigatorio_motorista_cte) SELECT "
                  "codigo_empresa, 1 FROM vorna_fis.empresa ON CONFLICT DO NOTHING");
+    testdb::Exec("INSERT INTO vorna_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao, "
+                 "codigo_conta_pai, ativa) VALUES (31, 1, '3.1', 'DESPESAS', NULL, 1), (311, 1, '3.1.1', 'SALARIOS', "
+                 "31, 1), (312, 1, '3.1.2', 'ANTIGA', 31, 0)");
     testdb::Exec("DELETE FROM vorna.parametro_log");
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
@@ -223,7 +279,6 @@ TEST_F(Funcionario, SaveRefusals) {
             [&](TF_Entidade2_Funcionario *f) {
                 Novo(f, c.empresa);
                 codigo = f->qryFuncionario->FieldByName("CODIGO_FUNCIONARIO").AsString();
-                Poe(f, "ENDERECO", "RUA UM");
                 for (const auto &[campo, valor] : c.campos)
                     Poe(f, campo, valor);
                 dlg.ClearMessages();
@@ -237,6 +292,63 @@ TEST_F(Funcionario, SaveRefusals) {
         EXPECT_EQ(Conta("SELECT count(*) FROM vorna_rh.funcionario WHERE codigo_funcionario = $1", {codigo}), 0);
     }
     EXPECT_EQ(Conta("SELECT count(*) FROM vorna.parametro_log"), 0) << "nothing logged on a refusal";
+}
+
+TEST_F(Funcionario, PermissionsPageFollowsItsBoxes) {
+    testdb::Exec("INSERT INTO vorna_rh.funcionario (codigo_funcionario, nome, id_entidade, tipo, codigo_empresa, "
+                 "codigo_re, situacao, referencia_numerica, aprovacao_modo, liberacao_modo) VALUES (9001, 'X', 9001, "
+                 "'PR', 1, 1, 'A', 9, 'N', NULL)");
+    // a box the user clicks: the field takes its state, then the click's handler runs
+    auto clica = [](TF_Entidade2_Funcionario *f, const char *coluna, int valor) {
+        f->qryFuncionario->FieldByName(QLatin1String(coluna)).SetValue(valor);
+        f->AplicaDependencias(true, QLatin1String(coluna));
+    };
+    Abre([&](TF_Entidade2_Funcionario *f) {
+        ASSERT_TRUE(basecomum_EmEdicao(f));
+        EXPECT_FALSE(f->rgAprovacaoModo->Visible());
+        clica(f, "APROVACAO_PAGAMENTO", 1);
+        EXPECT_TRUE(f->rgAprovacaoModo->Visible());
+        EXPECT_EQ(f->qryFuncionario->FieldByName("APROVACAO_MODO").AsString(), "V") << "the radio's first item";
+        clica(f, "LIBERAR_BLOQUEIOS", 1);
+        EXPECT_EQ(f->qryFuncionario->FieldByName("LIBERACAO_MODO").AsString(), "C");
+        // a dependent box is enabled only while the one it follows is ticked
+        EXPECT_FALSE(f->Flags["ALTERAR_DISTRIBUICAO"]->Enabled());
+        clica(f, "PERMITE_EXCLUIR_DISTRIB_FIN", 1);
+        EXPECT_TRUE(f->Flags["ALTERAR_DISTRIBUICAO"]->Enabled());
+        // every flag the save forces: ticked, with the box it follows clear
+        for (const funcionario::Permissao &p : funcionario::Permissoes())
+            if (p.zeraNaGravacao) {
+                Poe(f, p.coluna, 1);
+                Poe(f, p.depende, 0);
+            }
+        clica(f, "APROVACAO_PAGAMENTO", 0);
+        EXPECT_FALSE(f->rgAprovacaoModo->Visible());
+        EXPECT_TRUE(Clica(f->B_Grava)) << dlg.Texts().join(" | ").toStdString();
+    });
+    for (const funcionario::Permissao &p : funcionario::Permissoes())
+        if (p.zeraNaGravacao) {
+            SCOPED_TRACE(p.coluna);
+            EXPECT_EQ(Valor(QStringLiteral("SELECT %1 FROM vorna_rh.funcionario WHERE codigo_funcionario = 9001")
+                                .arg(QString::fromLatin1(p.coluna)))
+                          .toInt(),
+                      0);
+        }
+    EXPECT_EQ(Valor("SELECT aprovacao_modo || liberacao_modo FROM vorna_rh.funcionario WHERE codigo_funcionario = "
+                    "9001")
+                  .toString(),
+              "NC");
+    // the order-approval radio of the current company's business line
+    for (const char *ramo : {"AGRI", "FRIGORIFICO"}) {
+        SCOPED_TRACE(ramo);
+        testdb::Exec("UPDATE vorna_fis.empresa SET ramo_atividade = $1 WHERE codigo_empresa = "
+                     "(SELECT pkg_vorna.get_empresa())",
+                     {QString::fromLatin1(ramo)});
+        Abre([&](TF_Entidade2_Funcionario *f) {
+            const bool agri = QLatin1String(ramo) == QLatin1String("AGRI");
+            EXPECT_EQ(f->rgAprovacaoPedidoAgri->Visible(), agri);
+            EXPECT_EQ(f->rgAprovacaoPedido->Visible(), !agri);
+        });
+    }
 }
 
 // A plain user sees no permissions page, cannot type a login, and a changed
