@@ -3,6 +3,7 @@
 #include "entities/core/GradeEntidade.h"
 #include "entities/core/U_Entidade2_Detalhe.h"
 #include "entities/core/U_Entidade2_Tipos.h"
+#include "entities/kinds/employee/FolhaFuncionario.h"
 #include "entities/kinds/employee/PermissoesFuncionario.h"
 #include "entities/kinds/employee/U_Entidade2_Funcionario_Dependente.h"
 #include "entities/kinds/employee/U_Entidade2_Funcionario_Empresa.h"
@@ -41,7 +42,14 @@ QStringList Colunas() {
                      "ID_VINCULO_EMPREGATICIO", "ID_GRAU_INSTRUCAO",
                      "DATA_ULTIMO_EXAME",    "DEFICIENTE_FISICO",
                      "TIPO_DEFICIENCIA",     "DIAS_PRIMEIRO_PERIODO",
-                     "PERIODICIDADE_EXAME",  "TIPO_CONTA"};
+                     "PERIODICIDADE_EXAME",  "TIPO_CONTA",
+                     "SALARIO_CONTRATUAL",   "PERCENTUAL_INSALUBRIDADE",
+                     "DATA_INICIO_EXPERIENCIA", "DATA_FINAL_EXPERIENCIA",
+                     "DIAS_PRORROGACAO",     "DATA_INICIO_PRORROGACAO",
+                     "DATA_FINAL_PRORROGACAO", "APRENDIZ",
+                     "ESTAGIARIO",           "CONTRIBUICAO_SINDICAL_ADMISSAO"};
+    for (const funcionario::FlagFolha &f : funcionario::FlagsCalculo())
+        c << QLatin1String(f.coluna);
     for (const funcionario::Modo &m : funcionario::ModosPermissao())
         c << QLatin1String(m.coluna);
     for (const funcionario::Permissao &p : funcionario::Permissoes())
@@ -273,9 +281,6 @@ TF_Entidade2_Funcionario::TF_Entidade2_Funcionario(TComponent *AOwner)
     sbReferencia = Make<TSpeedButton>(this, QStringLiteral("sbReferencia"), tsGeral);
     sbReferencia->SetBounds(90, 244, 23, 22);
     sbReferencia->SetHint(QStringLiteral("Gerar próximo código  Referência Numérica"));
-    rotulo(tsGeral, QStringLiteral("Data Admissão"), 130, 228);
-    dbeDataAdmissao =
-        edit(tsGeral, QStringLiteral("dbeDataAdmissao"), QStringLiteral("DATA_ADMISSAO"), 130, 244, 100);
 
     rotulo(tsDocumentos, QStringLiteral("Órgão Emissor RG"), 8, 8);
     dbeOrgaoEmissor =
@@ -338,7 +343,9 @@ TF_Entidade2_Funcionario::TF_Entidade2_Funcionario(TComponent *AOwner)
     PageControl3 = Make<TPageControl>(this, QStringLiteral("PageControl3"), tsFolha);
     PageControl3->SetBounds(0, 0, 790, 560);
     tsIdentificacao = aba(PageControl3, QStringLiteral("tsIdentificacao"), QStringLiteral("Identificação"));
+    tsAdmissao = aba(PageControl3, QStringLiteral("tsAdmissao"), QStringLiteral("Admissão"));
     tsDependentes = aba(PageControl3, QStringLiteral("tsDependentes"), QStringLiteral("Dependentes"));
+    tsCalculo = aba(PageControl3, QStringLiteral("tsCalculo"), QStringLiteral("Cálculo"));
     tsDemissao = aba(PageControl3, QStringLiteral("tsDemissao"), QStringLiteral("Demissão"));
     PageControl3->SetHeight(470);
     B_AdicionaDependente =
@@ -360,6 +367,89 @@ TF_Entidade2_Funcionario::TF_Entidade2_Funcionario(TComponent *AOwner)
     B_Copiar = botao(pnlCopia, QStringLiteral("B_Copiar"), QStringLiteral("Executar"), 600, 18);
     rotulo(tsIdentificacao, QStringLiteral("Número Registro"), 8, 8);
     dbeCodigoRE = edit(tsIdentificacao, QStringLiteral("dbeCodigoRE"), QStringLiteral("CODIGO_RE"), 8, 24, 100);
+    rotulo(tsIdentificacao, QStringLiteral("FPAS"), 120, 8);
+    dbeCodigoFPAS = edit(tsIdentificacao, QStringLiteral("dbeCodigoFPAS"), QStringLiteral("CODIGO_FPAS"), 120, 24, 60);
+    dbeDescricaoFPAS =
+        descricao(tsIdentificacao, QStringLiteral("dbeDescricaoFPAS"), QStringLiteral("DESCRICAO_FPAS"), 184, 24, 300);
+    // admission, experience contract and medical exam
+    rotulo(tsAdmissao, QStringLiteral("Data Admissão"), 8, 8);
+    dbeDataAdmissao = edit(tsAdmissao, QStringLiteral("dbeDataAdmissao"), QStringLiteral("DATA_ADMISSAO"), 8, 24, 100);
+    rotulo(tsAdmissao, QStringLiteral("Salário Contratual"), 120, 8);
+    dbeSalarioContratual =
+        edit(tsAdmissao, QStringLiteral("dbeSalarioContratual"), QStringLiteral("SALARIO_CONTRATUAL"), 120, 24, 120);
+    auto *gbExperiencia = Make<TGroupBox>(this, QStringLiteral("gbExperiencia"), tsAdmissao);
+    gbExperiencia->SetCaption(QStringLiteral("Contrato Experiência"));
+    gbExperiencia->SetBounds(8, 56, 760, 100);
+    rotulo(gbExperiencia, QStringLiteral("Início"), 8, 20);
+    dbeInicioExperiencia = descricao(gbExperiencia, QStringLiteral("dbeInicioExperiencia"),
+                                     QStringLiteral("DATA_INICIO_EXPERIENCIA"), 8, 36, 100);
+    rotulo(gbExperiencia, QStringLiteral("Final"), 116, 20);
+    dbeFinalExperiencia = descricao(gbExperiencia, QStringLiteral("dbeFinalExperiencia"),
+                                    QStringLiteral("DATA_FINAL_EXPERIENCIA"), 116, 36, 100);
+    rotulo(gbExperiencia, QStringLiteral("Primeiro Período"), 224, 20);
+    dbeDiasPrimeiroPeriodo = Make<TDBComboBox>(this, QStringLiteral("dbeDiasPrimeiroPeriodo"), gbExperiencia);
+    for (const char *d : {"30", "45", "60", "90"})
+        dbeDiasPrimeiroPeriodo->Items()->Add(QLatin1String(d));
+    dbeDiasPrimeiroPeriodo->SetDataSource(dsFuncionario.get());
+    dbeDiasPrimeiroPeriodo->SetDataField(QStringLiteral("DIAS_PRIMEIRO_PERIODO"));
+    dbeDiasPrimeiroPeriodo->SetBounds(224, 36, 70, 21);
+    rotulo(gbExperiencia, QStringLiteral("Prorrogação"), 310, 20);
+    dbeDiasProrrogacao =
+        edit(gbExperiencia, QStringLiteral("dbeDiasProrrogacao"), QStringLiteral("DIAS_PRORROGACAO"), 310, 36, 60);
+    rotulo(gbExperiencia, QStringLiteral("Início Prorrogação"), 390, 20);
+    dbeInicioProrrogacao = descricao(gbExperiencia, QStringLiteral("dbeInicioProrrogacao"),
+                                     QStringLiteral("DATA_INICIO_PRORROGACAO"), 390, 36, 100);
+    rotulo(gbExperiencia, QStringLiteral("Final Prorrogação"), 560, 20);
+    dbeFinalProrrogacao = descricao(gbExperiencia, QStringLiteral("dbeFinalProrrogacao"),
+                                    QStringLiteral("DATA_FINAL_PRORROGACAO"), 560, 36, 100);
+    rgPeriodicidadeExame = Make<TDBRadioGroup>(this, QStringLiteral("rgPeriodicidadeExame"), tsAdmissao);
+    rgPeriodicidadeExame->SetCaption(QStringLiteral("Periodicidade"));
+    rgPeriodicidadeExame->Items()->Add(QStringLiteral("6 meses"));
+    rgPeriodicidadeExame->Items()->Add(QStringLiteral("12 meses"));
+    rgPeriodicidadeExame->Values()->Add(QStringLiteral("6"));
+    rgPeriodicidadeExame->Values()->Add(QStringLiteral("12"));
+    rgPeriodicidadeExame->SetColumns(2);
+    rgPeriodicidadeExame->SetDataSource(dsFuncionario.get());
+    rgPeriodicidadeExame->SetDataField(QStringLiteral("PERIODICIDADE_EXAME"));
+    rgPeriodicidadeExame->SetBounds(8, 164, 240, 40);
+    rotulo(tsAdmissao, QStringLiteral("Realizado em"), 260, 164);
+    dbeDataUltimoExame =
+        edit(tsAdmissao, QStringLiteral("dbeDataUltimoExame"), QStringLiteral("DATA_ULTIMO_EXAME"), 260, 180, 100);
+    {
+        int i = 0;
+        for (const char *campo : {"APRENDIZ", "CONTRIBUICAO_SINDICAL_ADMISSAO", "ESTAGIARIO"}) {
+            auto *cb = Make<TDBCheckBox>(this, QStringLiteral("chk") + QLatin1String(campo),
+                                         i < 2 ? static_cast<TWinControl *>(tsAdmissao) : tsIdentificacao);
+            cb->SetCaption(i == 0   ? QStringLiteral("Aprendiz")
+                           : i == 1 ? QStringLiteral("Contribuiu Sindical Ano Admissão")
+                                    : QStringLiteral("Estagiário"));
+            cb->SetDataSource(dsFuncionario.get());
+            cb->SetDataField(QLatin1String(campo));
+            cb->SetBounds(i < 2 ? 8 + i * 200 : 500, i < 2 ? 212 : 24, i == 1 ? 280 : 180, 20);
+            FlagsFolha[QLatin1String(campo)] = cb;
+            ++i;
+        }
+    }
+    // calculation flags, two columns
+    {
+        int i = 0;
+        for (const funcionario::FlagFolha &fl : funcionario::FlagsCalculo()) {
+            auto *cb = Make<TDBCheckBox>(this, QStringLiteral("chk") + QLatin1String(fl.coluna), tsCalculo);
+            cb->SetCaption(QString::fromUtf8(fl.legenda));
+            cb->SetDataSource(dsFuncionario.get());
+            cb->SetDataField(QLatin1String(fl.coluna));
+            cb->SetBounds((i % 2) * 390 + 8, (i / 2) * 24 + 8, 300, 20);
+            FlagsFolha[QLatin1String(fl.coluna)] = cb;
+            ++i;
+        }
+        TDBCheckBox *insalubridade = FlagsFolha[QStringLiteral("POSSUI_ADICIONAL_INSALUBRIDADE")];
+        dbePercentualInsalubridade = edit(tsCalculo, QStringLiteral("dbePercentualInsalubridade"),
+                                          QStringLiteral("PERCENTUAL_INSALUBRIDADE"), 698, insalubridade->Top(), 60);
+        lblPercentualInsalubridade = Make<TLabel>(this, QStringLiteral("lblPercentualInsalubridade"), tsCalculo);
+        lblPercentualInsalubridade->SetCaption(QStringLiteral("%"));
+        lblPercentualInsalubridade->SetBounds(762, insalubridade->Top() + 3, 15, 15);
+        insalubridade->OnClick = [this](TObject *) { tsCalculoShow(); };
+    }
     B_Readmitir = botao(tsDemissao, QStringLiteral("B_Readmitir"), QStringLiteral("Readmitir Funcionário"), 4);
     B_Readmitir->SetWidth(160);
     B_ExibirDetalhes = botao(tsDemissao, QStringLiteral("B_ExibirDetalhes"), QStringLiteral("Exibir Detalhes"), 170);
@@ -405,6 +495,20 @@ TF_Entidade2_Funcionario::TF_Entidade2_Funcionario(TComponent *AOwner)
     B_ExcluiDependente->OnClick = [this](TObject *s) { B_ExcluiDependenteClick(s); };
     edtCopiaOrigem->OnExit = [this](TObject *s) { edtCopiaOrigemExit(s); };
     B_Copiar->OnClick = [this](TObject *s) { B_CopiarClick(s); };
+    tsFolha->OnShow = [this](TObject *) { tsFolhaShow(); };
+    tsAdmissao->OnShow = [this](TObject *) { tsAdmissaoShow(); };
+    tsCalculo->OnShow = [this](TObject *) { tsCalculoShow(); };
+    dbeDataAdmissao->OnExit = [this](TObject *s) { dbeDataAdmissaoExit(s); };
+    dbeDiasPrimeiroPeriodo->OnExit = [this](TObject *) { AplicaExperiencia(); };
+    dbeDiasProrrogacao->OnExit = [this](TObject *) { AplicaExperiencia(); };
+    dbeCodigoFPAS->OnExit = [this](TObject *) {
+        if (!Editando()) return;
+        const QString codigo = Texto(qryFuncionario.get(), "CODIGO_FPAS");
+        qryFuncionario->FieldByName(QStringLiteral("DESCRICAO_FPAS"))
+            .SetValue(codigo.isEmpty() ? QVariant()
+                                       : BuscaCampo(QStringLiteral("VORNA_RH.FPAS"), QStringLiteral("DESCRICAO"),
+                                                    QStringLiteral("CODIGO_FPAS"), QString(), codigo));
+    };
     sbEmpresa->OnClick = [this](TObject *) {
         if (!dbeEmpresa->Enabled()) return;
         Pesquisa(dbeEmpresa,
@@ -756,6 +860,10 @@ void TF_Entidade2_Funcionario::NovaLinha(data::TDataSet *d) {
     c("DEFICIENTE_FISICO").SetAsInteger(0);
     c("TIPO_DEFICIENCIA").Clear();
     funcionario::PadroesNovaLinha(d);
+    for (const funcionario::FlagFolha &f : funcionario::FlagsCalculo())
+        c(f.coluna).SetAsInteger(f.padrao);
+    for (const char *campo : {"APRENDIZ", "ESTAGIARIO", "CONTRIBUICAO_SINDICAL_ADMISSAO", "PERCENTUAL_INSALUBRIDADE"})
+        c(campo).SetAsInteger(0);
     for (const char *campo : {"CEP", "ENDERECO", "NUMERO", "BAIRRO", "CIDADE", "UF", "E_MAIL", "FONE"})
         c(campo).SetValue(e->FieldByName(QLatin1String(campo)).Value());
     c("NASCIMENTO_ENTIDADE").SetValue(e->FieldByName(QStringLiteral("DATA_NASCIMENTO")).Value());
@@ -1064,6 +1172,7 @@ void TF_Entidade2_Funcionario::dbeEmpresaExit(TObject *) {
     q->FieldByName(QStringLiteral("RAZAO_SOCIAL_EMPRESA"))
         .SetValue(BuscaCampo(QStringLiteral("VORNA_FIS.EMPRESA"), QStringLiteral("RAZAO_SOCIAL"),
                              QStringLiteral("CODIGO_EMPRESA"), QString(), empresa.AsString()));
+    if (LeConfiguracao(QStringLiteral("utiliza_folha_pagamento")).toInt() == 1) FpasDaEmpresa();
     const bool mudou = q->State() == data::TDataSetState::dsInsert || empresa.Value() != empresa.OldValue();
     if (mudou && LeConfiguracao(QStringLiteral("CODIGO_RE_FUNCIONARIO")).toString().trimmed() == QLatin1String("R"))
         q->FieldByName(QStringLiteral("CODIGO_RE"))
@@ -1147,6 +1256,103 @@ void TF_Entidade2_Funcionario::AtualizaGridSubordinados(qint64 CSeq) {
     qrySubordinados->Close();
     qrySubordinados->Open();
     if (!qrySubordinados->Locate(QStringLiteral("SEQUENCIAL_SUBORDINADO"), CSeq)) qrySubordinados->Last();
+}
+
+namespace {
+// The company's payroll parameters: whether a row may take another FPAS, and
+// the company's FPAS as "code;description" (empty: none).
+struct ParametroFolha {
+    bool existe = false, personaliza = false;
+    QString codigo, descricao;
+};
+ParametroFolha LeParametroFolha(data::TDatabase *db, const QVariant &empresa) {
+    ParametroFolha p;
+    const QVariant v = db->ExecuteScalar(
+        QStringLiteral("SELECT COALESCE(P.PERMITE_PERSONALIZAR_FPAS, 0) || ';' || COALESCE(F.CODIGO_FPAS, '') || ';' "
+                       "|| COALESCE(F.DESCRICAO, '') FROM VORNA_RH.PARAMETRO_FOLHA P LEFT JOIN VORNA_RH.FPAS F ON "
+                       "F.ID_FPAS = P.ID_FPAS WHERE P.CODIGO_EMPRESA = $1"),
+        {empresa});
+    if (!v.isValid()) return p;
+    const QStringList c = v.toString().split(QLatin1Char(';'));
+    p.existe = true;
+    p.personaliza = c.value(0) != QLatin1String("0");
+    p.codigo = c.value(1);
+    p.descricao = c.value(2);
+    return p;
+}
+} // namespace
+
+QVariant TF_Entidade2_Funcionario::EmpresaDaLinha() const {
+    const QVariant e = qryFuncionario->Active() ? qryFuncionario->FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value()
+                                                : QVariant();
+    return e.isNull() ? EmpresaAtual() : e;
+}
+
+void TF_Entidade2_Funcionario::FpasDaEmpresa() {
+    const ParametroFolha p = LeParametroFolha(qryFuncionario->Database(), EmpresaDaLinha());
+    qryFuncionario->FieldByName(QStringLiteral("CODIGO_FPAS")).SetAsString(p.codigo);
+    qryFuncionario->FieldByName(QStringLiteral("DESCRICAO_FPAS")).SetAsString(p.descricao);
+}
+
+void TF_Entidade2_Funcionario::tsFolhaShow() {
+    PageControl3->SetActivePage(tsIdentificacao);
+    if (!qryFuncionario->Active() || Demitido()) return;
+    const ParametroFolha p = LeParametroFolha(qryFuncionario->Database(), EmpresaDaLinha());
+    if (p.existe && Texto(qryFuncionario.get(), "CODIGO_FPAS").isEmpty()) {
+        GaranteLinha();
+        FpasDaEmpresa();
+    }
+    // the FPAS comes from the company unless it lets a row take another
+    dbeCodigoFPAS->SetEnabled(p.personaliza);
+    dbeCodigoFPAS->SetColor(p.personaliza ? clWindow : clMenu);
+}
+
+void TF_Entidade2_Funcionario::tsAdmissaoShow() {
+    if (!qryFuncionario->Active() || Demitido()) return;
+    GaranteLinha();
+    if (!qryFuncionario->FieldByName(QStringLiteral("DATA_ADMISSAO")).IsNull()) AplicaExperiencia();
+    // a contractual salary once stored is no longer changed here
+    const bool livre = qryFuncionario->FieldByName(QStringLiteral("SALARIO_CONTRATUAL")).AsFloat() == 0;
+    dbeSalarioContratual->SetEnabled(livre);
+    dbeSalarioContratual->SetColor(livre ? clWindow : clMenu);
+}
+
+void TF_Entidade2_Funcionario::tsCalculoShow() {
+    if (!qryFuncionario->Active()) return;
+    if (!Demitido()) GaranteLinha();
+    const bool insalubre = Texto(qryFuncionario.get(), "POSSUI_ADICIONAL_INSALUBRIDADE") == QLatin1String("1");
+    dbePercentualInsalubridade->SetVisible(insalubre);
+    lblPercentualInsalubridade->SetVisible(insalubre);
+}
+
+void TF_Entidade2_Funcionario::AplicaExperiencia() {
+    data::TQuery *q = qryFuncionario.get();
+    if (!Editando() || q->FieldByName(QStringLiteral("DATA_ADMISSAO")).IsNull()) return;
+    const funcionario::Experiencia e = funcionario::CalculaProrrogacao(
+        q->FieldByName(QStringLiteral("DATA_ADMISSAO")).AsDateTime().date(),
+        q->FieldByName(QStringLiteral("DIAS_PRIMEIRO_PERIODO")).AsInteger(),
+        q->FieldByName(QStringLiteral("DIAS_PRORROGACAO")).Value());
+    auto data = [q](const char *campo, const QDate &d) {
+        if (d.isValid())
+            q->FieldByName(QLatin1String(campo)).SetValue(d);
+        else
+            q->FieldByName(QLatin1String(campo)).Clear();
+    };
+    data("DATA_INICIO_EXPERIENCIA", e.inicio);
+    data("DATA_FINAL_EXPERIENCIA", e.final);
+    q->FieldByName(QStringLiteral("DIAS_PRORROGACAO")).SetAsInteger(e.diasProrrogacao);
+    data("DATA_INICIO_PRORROGACAO", e.inicioProrrogacao);
+    data("DATA_FINAL_PRORROGACAO", e.finalProrrogacao);
+}
+
+void TF_Entidade2_Funcionario::dbeDataAdmissaoExit(TObject *) {
+    data::TQuery *q = qryFuncionario.get();
+    if (!Editando()) return;
+    const data::TField &admissao = q->FieldByName(QStringLiteral("DATA_ADMISSAO"));
+    if (!admissao.IsNull() && admissao.AsDateTime().date() != oldDataAdmissao &&
+        q->FieldByName(QStringLiteral("DATA_ULTIMO_EXAME")).IsNull())
+        q->FieldByName(QStringLiteral("DATA_ULTIMO_EXAME")).SetValue(admissao.Value());
+    AplicaExperiencia();
 }
 
 void TF_Entidade2_Funcionario::AtualizaGridDependente(qint64 CSeq) {

@@ -30,7 +30,16 @@ public:
     ui::TTabSheet *tsGeral = nullptr, *tsDocumentos = nullptr, *tsEmpresas = nullptr, *tsSubordinados = nullptr,
                   *tsObjetosCusto = nullptr, *tsPermissoes = nullptr, *tsFolha = nullptr,
                   *tsManutencao = nullptr, *tsIdentificacao = nullptr, *tsDemissao = nullptr,
-                  *tsDependentes = nullptr;
+                  *tsDependentes = nullptr, *tsAdmissao = nullptr, *tsCalculo = nullptr;
+    // payroll: FPAS, admission with the experience contract and exam, calculation flags
+    ui::TDBEdit *dbeCodigoFPAS = nullptr, *dbeDescricaoFPAS = nullptr, *dbeSalarioContratual = nullptr,
+                *dbeDiasProrrogacao = nullptr, *dbeDataUltimoExame = nullptr, *dbeInicioExperiencia = nullptr,
+                *dbeFinalExperiencia = nullptr, *dbeInicioProrrogacao = nullptr, *dbeFinalProrrogacao = nullptr,
+                *dbePercentualInsalubridade = nullptr;
+    ui::TDBComboBox *dbeDiasPrimeiroPeriodo = nullptr;
+    ui::TDBRadioGroup *rgPeriodicidadeExame = nullptr;
+    ui::TLabel *lblPercentualInsalubridade = nullptr;
+    std::map<QString, ui::TDBCheckBox *> FlagsFolha;
     ui::TDBEdit *dbeEmpresa = nullptr, *dbeRazaoEmpresa = nullptr, *dbeObjCusto = nullptr,
                 *dbeDescricaoObjCusto = nullptr, *dbeUserName = nullptr, *DBEdit2 = nullptr,
                 *dbeDescricaoConta = nullptr, *DBECodigoFuncao = nullptr, *dbeDescricaoFuncao = nullptr,
@@ -93,6 +102,18 @@ public:
     void DependenteClick(bool novo);
     void B_ExcluiDependenteClick(ui::TObject *Sender);
     void edtCopiaOrigemExit(ui::TObject *Sender);
+    // The payroll page: the company's FPAS when the row has none, and the
+    // FPAS edit locked unless the company lets a row take another.
+    void tsFolhaShow();
+    void tsAdmissaoShow();
+    void tsCalculoShow();
+    // The experience contract's dates from the admission and the periods.
+    void AplicaExperiencia();
+    void dbeDataAdmissaoExit(ui::TObject *Sender);
+    // The company's FPAS into the row (empty when it has no payroll parameters).
+    void FpasDaEmpresa();
+    // The row's company, else the current company.
+    QVariant EmpresaDaLinha() const;
     // Copies the personal and payroll data of the typed employee onto this
     // row, after the user's confirmation.
     void B_CopiarClick(ui::TObject *Sender);

@@ -203,6 +203,26 @@ TEST_F(FuncionarioComLinha, CloseQuestionOnlyForAnOpenRow) {
     EXPECT_EQ(Log("VORNA_RH.FUNCIONARIO", "CNH"), "1");
 }
 
+TEST_F(Funcionario, InactiveEntityShowsItsRowLocked) {
+    testdb::Exec("INSERT INTO vorna_rh.funcionario (codigo_funcionario, nome, id_entidade, tipo, codigo_empresa, "
+                 "codigo_re, situacao) VALUES (9002, 'JOSE INATIVO', 9002, 'PR', 1, 1, 'A')");
+    entidade->PreparaDetalhe(9002, false);
+    Abre([&](TF_Entidade2_Funcionario *f) {
+        EXPECT_TRUE(f->dbeCNH->ReadOnly());
+        EXPECT_FALSE(f->sbEmpresa->Enabled());
+        EXPECT_FALSE(f->B_AdicionaEmpresa->Enabled());
+        EXPECT_FALSE(f->B_Grava->Enabled());
+        EXPECT_TRUE(f->B_Sair->Enabled());
+        // the open employment is still in editing: closing asks
+        EXPECT_TRUE(basecomum_EmEdicao(f));
+        dlg.ClearMessages();
+        dlg.Answer(IDNO);
+        EXPECT_TRUE(Fecha(f));
+        ASSERT_EQ(dlg.Messages().size(), 1u);
+        EXPECT_EQ(dlg.Last().text, "Deseja gravar os dados?");
+    });
+}
+
 TEST_F(FuncionarioComLinha, DependantsAndTheRelationshipRule) {
     testdb::Exec("DELETE FROM vorna_rh.nacionalidade");
     testdb::Exec("INSERT INTO vorna_rh.nacionalidade VALUES (1, '10', 'Brasileira')");
