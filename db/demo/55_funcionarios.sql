@@ -38,11 +38,23 @@ INSERT INTO vorna_ger.objeto_custo (codigo_objeto_custo, descricao, ativo) VALUE
   (5101, 'Abate', 1), (5102, 'Desossa', 1), (5103, 'Administração (desativado)', 0)
 ON CONFLICT (codigo_objeto_custo) DO NOTHING;
 
+INSERT INTO vorna_rh.tipo_folha VALUES (1, 'Mensalista'), (2, 'Horista');
+INSERT INTO vorna_rh.sindicato VALUES (1, 'Sindicato dos Trabalhadores nas Indústrias de Carnes de MT');
+INSERT INTO vorna_rh.cargo VALUES (1, 'Magarefe', '8485-10'), (2, 'Motorista de Caminhão', '7825-10');
+INSERT INTO vorna_rh.caged VALUES (1, '10', 'Primeiro emprego'), (2, '20', 'Reemprego');
+INSERT INTO vorna_rh.causa_demissao VALUES (1, '11', 'Rescisão sem justa causa por iniciativa do empregador');
+INSERT INTO vorna_rh.tipo_aviso VALUES (1, 'Trabalhado'), (2, 'Indenizado');
+
 -- 1019: one open employment.
 UPDATE vorna_rh.funcionario
    SET codigo_empresa = 1, codigo_re = 1, codigo_funcao = 20, data_admissao = DATE '2022-03-01', sexo = 'M',
        numero_pis = '120.56761.11-6', id_nacionalidade = 1, id_estado_civil = 2, referencia_numerica = 1019,
-       codigo_objeto_custo = 5101, aprovacao_modo = 'N', liberacao_modo = 'N', aprovacao_orcamento = 'N'
+       codigo_objeto_custo = 5101, aprovacao_modo = 'N', liberacao_modo = 'N', aprovacao_orcamento = 'N',
+       id_fpas = 1, dias_primeiro_periodo = 45, dias_prorrogacao = 45, data_inicio_experiencia = DATE '2022-03-01',
+       data_final_experiencia = DATE '2022-04-14', data_inicio_prorrogacao = DATE '2022-04-15',
+       data_final_prorrogacao = DATE '2022-05-29', salario_contratual = 2450.00, periodicidade_exame = 12,
+       data_ultimo_exame = DATE '2026-03-02', id_tipo_folha = 1, id_sindicato = 1, id_cargo = 1, id_caged_admissao = 2,
+       tipo_conta = 'S'
  WHERE codigo_funcionario = 1019;
 INSERT INTO vorna_rh.funcionario_empresa (sequencial_funcionario_empresa, codigo_funcionario, codigo_empresa) VALUES
   (1, 1019, 1), (2, 1019, 2);
@@ -62,7 +74,8 @@ INSERT INTO vorna_rh.dependente (id_dependente, codigo_funcionario, nome, id_nac
 -- 1020: dismissed in 2025 and readmitted in the same company.
 UPDATE vorna_rh.funcionario
    SET codigo_empresa = 1, codigo_re = 2, situacao = 'D', data_admissao = DATE '2019-05-02',
-       data_demissao = DATE '2025-03-31', sexo = 'M', aprovacao_modo = 'N', liberacao_modo = 'N'
+       data_demissao = DATE '2025-03-31', sexo = 'M', aprovacao_modo = 'N', liberacao_modo = 'N',
+       data_aviso_previo = DATE '2025-03-01', id_causa_demissao = 1, id_tipo_aviso = 1
  WHERE codigo_funcionario = 1020;
 INSERT INTO vorna_rh.funcionario (codigo_funcionario, nome, id_entidade, tipo, codigo_empresa, codigo_re, situacao,
   sexo, data_admissao, data_nascimento, codigo_funcao, aprovacao_modo, liberacao_modo, aprovacao_orcamento) VALUES

@@ -106,6 +106,8 @@ TF_Entidade2_Funcionario::TF_Entidade2_Funcionario(TComponent *AOwner)
       dsEmpresas(std::make_unique<data::TDataSource>()), dsSubordinados(std::make_unique<data::TDataSource>()),
       dsRegistroDemissoes(std::make_unique<data::TDataSource>()),
       dsFuncDependente(std::make_unique<data::TDataSource>()) {
+    qryFuncObjCusto = std::make_unique<data::TQuery>();
+    dsFuncObjCusto = std::make_unique<data::TDataSource>();
     SetName(QStringLiteral("F_Entidade2_Funcionario"));
     SetCaption(QStringLiteral("Funcionário"));
     SetBounds(0, 0, 1000, 640);
@@ -201,6 +203,17 @@ TF_Entidade2_Funcionario::TF_Entidade2_Funcionario(TComponent *AOwner)
         d->FieldByName(QStringLiteral("CPF")).EditMask = LeConfiguracao(QStringLiteral("mascara_cpf")).toString();
     };
     dsFuncDependente->SetDataSet(qryFuncDependente.get());
+    // the active cost objects in the tree's order, each described at its
+    // level's indentation (cut to 120 characters), and whether it is linked
+    qryFuncObjCusto->SQL() << QStringLiteral(
+        "SELECT CASE WHEN EXISTS (SELECT 1 FROM VORNA_GER.OBJETO_CUSTO_FUNCIONARIO L WHERE L.CODIGO_OBJETO_CUSTO = "
+        "O.CODIGO_OBJETO_CUSTO AND L.CODIGO_FUNCIONARIO = :CODIGO_FUNCIONARIO) THEN 1 ELSE 0 END AS PERMITIDO, "
+        "CASE WHEN EXISTS (SELECT 1 FROM VORNA_GER.OBJETO_CUSTO_FUNCIONARIO L WHERE L.CODIGO_OBJETO_CUSTO = "
+        "O.CODIGO_OBJETO_CUSTO AND L.CODIGO_FUNCIONARIO = :CODIGO_FUNCIONARIO) THEN 'Sim' ELSE 'Não' END AS "
+        "PERMITIDO_TEXTO, O.CODIGO_OBJETO_CUSTO, O.CLASSIFICACAO, SUBSTR(REPEAT(' ', 4 * "
+        "PKG_OBJETO_CUSTO_FUNCIONARIO.NIVEL(O.CLASSIFICACAO)) || O.DESCRICAO, 1, 120) AS DESCRICAO FROM "
+        "VORNA_GER.OBJETO_CUSTO O WHERE O.ATIVO = 1 ORDER BY O.CLASSIFICACAO, O.CODIGO_OBJETO_CUSTO");
+    dsFuncObjCusto->SetDataSet(qryFuncObjCusto.get());
 
     PageControl1 = Make<TPageControl>(this, QStringLiteral("PageControl1"), this);
     PageControl1->SetBounds(0, 40, 1000, 590);
@@ -219,7 +232,6 @@ TF_Entidade2_Funcionario::TF_Entidade2_Funcionario(TComponent *AOwner)
     tsFolha = aba(PageControl1, QStringLiteral("tsFolha"), QStringLiteral("Folha Pagamento"));
     tsManutencao = aba(PageControl1, QStringLiteral("tsManutencao"), QStringLiteral("Manutenção Industrial"));
     // the cost objects and industrial maintenance come with their own pages
-    tsObjetosCusto->SetEnabled(false);
     tsManutencao->SetEnabled(false);
 
     auto rotulo = [this](TWinControl *pai, const QString &t, int x, int y) {
@@ -331,6 +343,22 @@ TF_Entidade2_Funcionario::TF_Entidade2_Funcionario(TComponent *AOwner)
     entidade::Coluna(grdEmpresas, QStringLiteral("CODIGO_EMPRESA"), QStringLiteral("Código"), 70);
     entidade::Coluna(grdEmpresas, QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("Razão Social"), 400);
     entidade::Coluna(grdEmpresas, QStringLiteral("CNPJ"), QStringLiteral("CNPJ"), 150);
+    B_MarcaObjetoCusto =
+        botao(tsObjetosCusto, QStringLiteral("B_MarcaObjetoCusto"), QStringLiteral("&Marcar/Desmarcar"), 4);
+    B_MarcaObjetoCusto->SetWidth(120);
+    B_SelecionarTodos =
+        botao(tsObjetosCusto, QStringLiteral("B_SelecionarTodos"), QStringLiteral("Selecionar Todos"), 130);
+    B_SelecionarTodos->SetWidth(120);
+    B_DesmarcarTodos = botao(tsObjetosCusto, QStringLiteral("B_DesmarcarTodos"), QStringLiteral("Desmarcar Todos"), 256);
+    B_DesmarcarTodos->SetWidth(120);
+    B_InverterSelecao =
+        botao(tsObjetosCusto, QStringLiteral("B_InverterSelecao"), QStringLiteral("Inverter Seleção"), 382);
+    B_InverterSelecao->SetWidth(120);
+    grdObjetosCusto = grade(tsObjetosCusto, QStringLiteral("grdObjetosCusto"), dsFuncObjCusto.get(), 40, 520);
+    entidade::Coluna(grdObjetosCusto, QStringLiteral("PERMITIDO_TEXTO"), QStringLiteral("Permitido"), 70);
+    entidade::Coluna(grdObjetosCusto, QStringLiteral("CODIGO_OBJETO_CUSTO"), QStringLiteral("Código"), 80);
+    entidade::Coluna(grdObjetosCusto, QStringLiteral("CLASSIFICACAO"), QStringLiteral("Classificação"), 120);
+    entidade::Coluna(grdObjetosCusto, QStringLiteral("DESCRICAO"), QStringLiteral("Descrição"), 600);
     B_AdicionaSubordinado =
         botao(tsSubordinados, QStringLiteral("B_AdicionaSubordinado"), QStringLiteral("&Adiciona"), 4);
     B_ExcluiSubordinado = botao(tsSubordinados, QStringLiteral("B_ExcluiSubordinado"), QStringLiteral("&Exclui"), 98);
@@ -495,6 +523,12 @@ TF_Entidade2_Funcionario::TF_Entidade2_Funcionario(TComponent *AOwner)
     B_ExcluiDependente->OnClick = [this](TObject *s) { B_ExcluiDependenteClick(s); };
     edtCopiaOrigem->OnExit = [this](TObject *s) { edtCopiaOrigemExit(s); };
     B_Copiar->OnClick = [this](TObject *s) { B_CopiarClick(s); };
+    B_MarcaObjetoCusto->OnClick = [this](TObject *s) { MarcaObjetoCustoClick(s); };
+    grdObjetosCusto->OnDblClick = [this](TObject *s) { MarcaObjetoCustoClick(s); };
+    B_SelecionarTodos->OnClick = [this](TObject *) { MarcaTodosObjetosCusto(1); };
+    B_DesmarcarTodos->OnClick = [this](TObject *) { MarcaTodosObjetosCusto(0); };
+    B_InverterSelecao->OnClick = [this](TObject *) { MarcaTodosObjetosCusto(-1); };
+    tsObjetosCusto->OnShow = [this](TObject *) { AbreObjetosCusto(); };
     tsFolha->OnShow = [this](TObject *) { tsFolhaShow(); };
     tsAdmissao->OnShow = [this](TObject *) { tsAdmissaoShow(); };
     tsCalculo->OnShow = [this](TObject *) { tsCalculoShow(); };
@@ -543,8 +577,11 @@ TF_Entidade2_Funcionario::TF_Entidade2_Funcionario(TComponent *AOwner)
     sbObjCusto->OnClick = [this](TObject *) {
         Pesquisa(dbeObjCusto,
                  QStringLiteral("SELECT O.DESCRICAO AS \"Descrição\", O.CODIGO_OBJETO_CUSTO AS \"Código\" FROM "
-                                "VORNA_GER.OBJETO_CUSTO O WHERE O.ATIVO = 1 AND O.DESCRICAO LIKE :WordSearch "
-                                "ORDER BY O.DESCRICAO"),
+                                "VORNA_GER.OBJETO_CUSTO O WHERE O.ATIVO = 1 AND NOT EXISTS (SELECT 1 FROM "
+                                "VORNA_GER.OBJETO_CUSTO_FUNCIONARIO L WHERE L.CODIGO_OBJETO_CUSTO = "
+                                "O.CODIGO_OBJETO_CUSTO AND L.CODIGO_FUNCIONARIO = ") +
+                     QString::number(qryFuncionario->FieldByName(QStringLiteral("CODIGO_FUNCIONARIO")).AsLargeInt()) +
+                     QStringLiteral(") AND O.DESCRICAO LIKE :WordSearch ORDER BY O.DESCRICAO"),
                  2, [this](TObject *s) { dbeObjCustoExit(s); });
     };
     sbConta->OnClick = [this](TObject *) {
@@ -764,6 +801,7 @@ void TF_Entidade2_Funcionario::AbreQuery(double id_entidade, double codigo_re, d
         q->ParamByName(QStringLiteral("CODIGO_FUNCIONARIO")).SetValue(codigo.isNull() ? QVariant(qint64(0)) : codigo);
         q->Open();
     }
+    AbreObjetosCusto();
     Q_RegistroDemissoes->Close();
     Q_RegistroDemissoes->ParamByName(QStringLiteral("ID_ENTIDADE")).SetValue(qint64(id_entidade));
     Q_RegistroDemissoes->ParamByName(QStringLiteral("DATA_DEMISSAO"))
@@ -809,6 +847,8 @@ void TF_Entidade2_Funcionario::AtualizaComponente(bool ativa) {
     dbeUserName->SetReadOnly(!administrador_);
     sbUserName->SetEnabled(ativa && administrador_);
     B_ExibirDetalhes->SetEnabled(Q_RegistroDemissoes->Active() && !Q_RegistroDemissoes->IsEmpty());
+    for (TButton *b : {B_MarcaObjetoCusto, B_SelecionarTodos, B_DesmarcarTodos, B_InverterSelecao})
+        b->SetEnabled(ativa);
 }
 
 void TF_Entidade2_Funcionario::FormShow(TObject *Sender) {
@@ -827,6 +867,8 @@ void TF_Entidade2_Funcionario::FormShow(TObject *Sender) {
     HabilitaControles(this, ativa);
     if (!ativa) B_Sair->SetEnabled(true);
     B_Readmitir->SetEnabled(ativa && Demitido());
+    for (TButton *b : {B_MarcaObjetoCusto, B_SelecionarTodos, B_DesmarcarTodos, B_InverterSelecao})
+        b->SetEnabled(ativa && !Demitido());
     B_ExibirDetalhes->SetEnabled(ativa && !Q_RegistroDemissoes->IsEmpty());
     dbeEmpresa->SetEnabled(vazio && ativa);
     dbeUserName->SetReadOnly(!administrador_ || Demitido());
@@ -1353,6 +1395,85 @@ void TF_Entidade2_Funcionario::dbeDataAdmissaoExit(TObject *) {
         q->FieldByName(QStringLiteral("DATA_ULTIMO_EXAME")).IsNull())
         q->FieldByName(QStringLiteral("DATA_ULTIMO_EXAME")).SetValue(admissao.Value());
     AplicaExperiencia();
+}
+
+void TF_Entidade2_Funcionario::AbreObjetosCusto() {
+    const QVariant codigo = qryFuncionario->Active() && !qryFuncionario->IsEmpty()
+                                ? qryFuncionario->FieldByName(QStringLiteral("CODIGO_FUNCIONARIO")).Value()
+                                : QVariant(qint64(0));
+    const QVariant atual =
+        qryFuncObjCusto->Active() ? qryFuncObjCusto->FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).Value() : QVariant();
+    qryFuncObjCusto->Close();
+    qryFuncObjCusto->ParamByName(QStringLiteral("CODIGO_FUNCIONARIO")).SetValue(codigo.isNull() ? QVariant(qint64(0)) : codigo);
+    qryFuncObjCusto->Open();
+    if (!atual.isNull()) qryFuncObjCusto->Locate(QStringLiteral("CODIGO_OBJETO_CUSTO"), atual);
+}
+
+void TF_Entidade2_Funcionario::InsereObjetoCustoFuncionario(qint64 CFunc, qint64 CObjeto) {
+    data::TDatabase *db = qryFuncionario->Database();
+    entidade::IniciaTransacao(db);
+    try {
+        entidade::EmSavepoint(db, QStringLiteral("inclui_objeto_custo"), [&] {
+            db->Execute(QStringLiteral("INSERT INTO VORNA_GER.OBJETO_CUSTO_FUNCIONARIO (SEQUENCIAL_OBJETO_FUNCIONARIO, "
+                                       "CODIGO_OBJETO_CUSTO, CODIGO_FUNCIONARIO) VALUES "
+                                       "(nextval('vorna_ger.sq_objeto_funcionario'), $1, $2)"),
+                        {CObjeto, CFunc});
+        });
+    } catch (const std::exception &x) {
+        const auto *de = dynamic_cast<const data::Exception *>(&x);
+        throw data::Exception(QStringLiteral("Erro ao incluir Objeto de Custo !\n") +
+                              (de ? de->Message() : QString::fromUtf8(x.what())));
+    }
+    db->Commit();
+}
+
+void TF_Entidade2_Funcionario::RemoveObjetoCustoFuncionario(qint64 CFunc, qint64 CObjeto) {
+    data::TDatabase *db = qryFuncionario->Database();
+    entidade::IniciaTransacao(db);
+    entidade::EmSavepoint(db, QStringLiteral("exclui_objeto_custo"), [&] {
+        db->Execute(QStringLiteral("DELETE FROM VORNA_GER.OBJETO_CUSTO_FUNCIONARIO WHERE CODIGO_FUNCIONARIO = $1 AND "
+                                   "CODIGO_OBJETO_CUSTO = $2"),
+                    {CFunc, CObjeto});
+    });
+    db->Commit();
+}
+
+void TF_Entidade2_Funcionario::MarcaObjetoCustoClick(TObject *) {
+    if (!B_MarcaObjetoCusto->Enabled() || qryFuncObjCusto->IsEmpty()) return;
+    GaranteLinha();
+    if (Editando() && !GravaFuncionario()) return;
+    const qint64 codigo = qryFuncionario->FieldByName(QStringLiteral("CODIGO_FUNCIONARIO")).AsLargeInt();
+    const qint64 objeto = qryFuncObjCusto->FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).AsLargeInt();
+    if (qryFuncObjCusto->FieldByName(QStringLiteral("PERMITIDO")).AsInteger() == 1)
+        RemoveObjetoCustoFuncionario(codigo, objeto);
+    else
+        InsereObjetoCustoFuncionario(codigo, objeto);
+    AbreObjetosCusto();
+}
+
+void TF_Entidade2_Funcionario::MarcaTodosObjetosCusto(int como) {
+    if (!B_SelecionarTodos->Enabled()) return;
+    GaranteLinha();
+    // the row is stored first: a failed save writes no link
+    if (Editando() && !GravaFuncionario()) return;
+    const qint64 codigo = qryFuncionario->FieldByName(QStringLiteral("CODIGO_FUNCIONARIO")).AsLargeInt();
+    const QString insere = QStringLiteral(
+        "INSERT INTO VORNA_GER.OBJETO_CUSTO_FUNCIONARIO (SEQUENCIAL_OBJETO_FUNCIONARIO, CODIGO_OBJETO_CUSTO, "
+        "CODIGO_FUNCIONARIO) SELECT nextval('vorna_ger.sq_objeto_funcionario'), O.CODIGO_OBJETO_CUSTO, $1 FROM "
+        "VORNA_GER.OBJETO_CUSTO O WHERE O.ATIVO = 1 AND NOT EXISTS (SELECT 1 FROM VORNA_GER.OBJETO_CUSTO_FUNCIONARIO L "
+        "WHERE L.CODIGO_OBJETO_CUSTO = O.CODIGO_OBJETO_CUSTO AND L.CODIGO_FUNCIONARIO = $1)");
+    const QString apaga = QStringLiteral(
+        "DELETE FROM VORNA_GER.OBJETO_CUSTO_FUNCIONARIO L WHERE L.CODIGO_FUNCIONARIO = $1 AND L.CODIGO_OBJETO_CUSTO IN "
+        "(SELECT O.CODIGO_OBJETO_CUSTO FROM VORNA_GER.OBJETO_CUSTO O WHERE O.ATIVO = 1)");
+    // toggling: one statement, whose parts all see the links as they were
+    const QString inverte = QStringLiteral("WITH APAGADOS AS (") + apaga + QStringLiteral(" RETURNING 1) ") + insere;
+    data::TDatabase *db = qryFuncionario->Database();
+    entidade::IniciaTransacao(db);
+    entidade::EmSavepoint(db, QStringLiteral("marca_objetos_custo"), [&] {
+        db->Execute(como == 1 ? insere : como == 0 ? apaga : inverte, {codigo});
+    });
+    db->Commit();
+    AbreObjetosCusto();
 }
 
 void TF_Entidade2_Funcionario::AtualizaGridDependente(qint64 CSeq) {

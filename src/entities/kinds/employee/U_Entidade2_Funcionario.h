@@ -23,8 +23,10 @@ public:
     std::unique_ptr<data::TQuery> qryFuncionario;
     std::unique_ptr<data::TUpdateSQL> usqlFuncionario;
     std::unique_ptr<data::TDataSource> dsFuncionario;
-    std::unique_ptr<data::TQuery> qryEmpresas, qrySubordinados, Q_RegistroDemissoes, qryFuncDependente;
-    std::unique_ptr<data::TDataSource> dsEmpresas, dsSubordinados, dsRegistroDemissoes, dsFuncDependente;
+    std::unique_ptr<data::TQuery> qryEmpresas, qrySubordinados, Q_RegistroDemissoes, qryFuncDependente,
+        qryFuncObjCusto;
+    std::unique_ptr<data::TDataSource> dsEmpresas, dsSubordinados, dsRegistroDemissoes, dsFuncDependente,
+        dsFuncObjCusto;
 
     ui::TPageControl *PageControl1 = nullptr, *PageControl2 = nullptr, *PageControl3 = nullptr;
     ui::TTabSheet *tsGeral = nullptr, *tsDocumentos = nullptr, *tsEmpresas = nullptr, *tsSubordinados = nullptr,
@@ -52,6 +54,10 @@ public:
                      *sbFuncao = nullptr, *sbReferencia = nullptr, *sbUF = nullptr, *sbSeguradora = nullptr;
     ui::TDBGrid *grdEmpresas = nullptr, *grdSubordinados = nullptr, *grdRegistroDemissoes = nullptr,
                 *grdDependentes = nullptr;
+    // the cost objects the employee may use: the current line's tick and the bulk actions
+    ui::TDBGrid *grdObjetosCusto = nullptr;
+    ui::TButton *B_MarcaObjetoCusto = nullptr, *B_SelecionarTodos = nullptr, *B_DesmarcarTodos = nullptr,
+                *B_InverterSelecao = nullptr;
     // the data copy: the origin's code and name, and the button that runs it
     ui::TEdit *edtCopiaOrigem = nullptr;
     ui::TLabel *lblCopiaOrigem = nullptr;
@@ -112,6 +118,15 @@ public:
     void dbeDataAdmissaoExit(ui::TObject *Sender);
     // The company's FPAS into the row (empty when it has no payroll parameters).
     void FpasDaEmpresa();
+    // Links the cost object to the employee (or removes the link) and commits.
+    void InsereObjetoCustoFuncionario(qint64 CFunc, qint64 CObjeto);
+    void RemoveObjetoCustoFuncionario(qint64 CFunc, qint64 CObjeto);
+    void AbreObjetosCusto();
+    // Ticks or clears the grid's current cost object: the row is saved first.
+    void MarcaObjetoCustoClick(ui::TObject *Sender);
+    // Every active cost object linked (1), none (0) or each one toggled (-1):
+    // the row is saved first, then one statement and one commit.
+    void MarcaTodosObjetosCusto(int como);
     // The row's company, else the current company.
     QVariant EmpresaDaLinha() const;
     // Copies the personal and payroll data of the typed employee onto this
