@@ -505,7 +505,7 @@ BEGIN
     INSERT INTO vorna.parametro_log (data_alteracao, usuario, nome_tabela, chave_tabela, nome_campo,
                                      valor_anterior, valor_atual, id_entidade)
     VALUES (vorna.data_servidor(), upper(session_user::text), upper(TG_TABLE_SCHEMA || '.' || TG_TABLE_NAME),
-            linha ->> TG_ARGV[0], upper(campo), antigo ->> campo, novo ->> campo, entidade);
+            linha ->> TG_ARGV[0], upper(campo), left(antigo ->> campo, 4000), left(novo ->> campo, 4000), entidade);
   END LOOP;
   RETURN NULL;
 END $$;

@@ -12,6 +12,8 @@
 #include "frame/forms/C_BaseComum.h"
 #include "frame/forms/C_PesquisaGlobal.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QScopeGuard>
 
 using namespace ui;
@@ -317,6 +319,24 @@ TF_Entidade2_Funcionario::TF_Entidade2_Funcionario(TComponent *AOwner)
     sbSeguradora = botaoPesquisa(tsDocumentos, QStringLiteral("sbSeguradora"), edtSeguradora, 90, 112);
     dbeNomeSeguradora = descricao(tsDocumentos, QStringLiteral("dbeNomeSeguradora"),
                                   QStringLiteral("NOME_SEGURADORA"), 116, 112, 300);
+    {
+        auto *gbFoto = Make<TGroupBox>(this, QStringLiteral("gbFoto"), tsDocumentos);
+        gbFoto->SetCaption(QStringLiteral("Foto"));
+        gbFoto->SetBounds(600, 8, 180, 210);
+        imgFoto = Make<TImage>(this, QStringLiteral("imgFoto"), gbFoto);
+        imgFoto->SetBounds(8, 18, 164, 184);
+        imgFoto->Stretch = true;
+        imgFoto->Proportional = true;
+        imgFoto->SetHint(QStringLiteral("Duplo click para selecionar a foto"));
+        imgFoto->ShowHint = true;
+        auto *gbAssinatura = Make<TGroupBox>(this, QStringLiteral("gbAssinatura"), tsGeral);
+        gbAssinatura->SetCaption(QStringLiteral("Assinatura"));
+        gbAssinatura->SetBounds(8, 280, 400, 110);
+        imgAssinatura = Make<TImage>(this, QStringLiteral("imgAssinatura"), gbAssinatura);
+        imgAssinatura->SetBounds(8, 18, 384, 84);
+        imgAssinatura->Stretch = true;
+        imgAssinatura->Proportional = true;
+    }
     rotulo(tsDocumentos, QStringLiteral("Código Seguro"), 8, 140);
     dbeCodigoSeguro =
         edit(tsDocumentos, QStringLiteral("dbeCodigoSeguro"), QStringLiteral("CODIGO_SEGURO"), 8, 156, 140);
@@ -529,6 +549,9 @@ TF_Entidade2_Funcionario::TF_Entidade2_Funcionario(TComponent *AOwner)
     B_DesmarcarTodos->OnClick = [this](TObject *) { MarcaTodosObjetosCusto(0); };
     B_InverterSelecao->OnClick = [this](TObject *) { MarcaTodosObjetosCusto(-1); };
     tsObjetosCusto->OnShow = [this](TObject *) { AbreObjetosCusto(); };
+    tsDocumentos->OnShow = [this](TObject *) { CarregaFoto(); };
+    imgFoto->OnDblClick = [this](TObject *s) { imgFotoDblClick(s); };
+    imgAssinatura->OnDblClick = [this](TObject *s) { imgAssinaturaDblClick(s); };
     tsFolha->OnShow = [this](TObject *) { tsFolhaShow(); };
     tsAdmissao->OnShow = [this](TObject *) { tsAdmissaoShow(); };
     tsCalculo->OnShow = [this](TObject *) { tsCalculoShow(); };
@@ -802,6 +825,9 @@ void TF_Entidade2_Funcionario::AbreQuery(double id_entidade, double codigo_re, d
         q->Open();
     }
     AbreObjetosCusto();
+    imgFoto->Clear();
+    CarregaFoto();
+    CarregaAssinatura();
     Q_RegistroDemissoes->Close();
     Q_RegistroDemissoes->ParamByName(QStringLiteral("ID_ENTIDADE")).SetValue(qint64(id_entidade));
     Q_RegistroDemissoes->ParamByName(QStringLiteral("DATA_DEMISSAO"))
@@ -1395,6 +1421,97 @@ void TF_Entidade2_Funcionario::dbeDataAdmissaoExit(TObject *) {
         q->FieldByName(QStringLiteral("DATA_ULTIMO_EXAME")).IsNull())
         q->FieldByName(QStringLiteral("DATA_ULTIMO_EXAME")).SetValue(admissao.Value());
     AplicaExperiencia();
+}
+
+namespace {
+// The stored image column of an employee row (empty when none).
+QByteArray ImagemDaLinha(data::TDatabase *db, const char *coluna, const QVariant &codigo) {
+    const QVariant v = db->ExecuteScalar(QStringLiteral("SELECT encode(%1, 'base64') FROM VORNA_RH.FUNCIONARIO WHERE "
+                                                        "CODIGO_FUNCIONARIO = $1")
+                                             .arg(QLatin1String(coluna)),
+                                         {codigo});
+    return v.isNull() ? QByteArray() : QByteArray::fromBase64(v.toString().toLatin1());
+}
+} // namespace
+
+void TF_Entidade2_Funcionario::CarregaFoto() {
+    if (!qryFuncionario->Active() || qryFuncionario->IsEmpty() ||
+        qryFuncionario->State() == data::TDataSetState::dsInsert)
+        return;
+    // the picture's own bytes tell its format, whatever its file's name says
+    const QByteArray foto = ImagemDaLinha(qryFuncionario->Database(), "FOTO",
+                                          qryFuncionario->FieldByName(QStringLiteral("CODIGO_FUNCIONARIO")).Value());
+    if (!foto.isEmpty()) imgFoto->LoadFromData(foto);
+}
+
+void TF_Entidade2_Funcionario::CarregaAssinatura() {
+    imgAssinatura->Clear();
+    if (!qryFuncionario->Active() || qryFuncionario->IsEmpty() ||
+        qryFuncionario->State() == data::TDataSetState::dsInsert)
+        return;
+    const QByteArray assinatura = ImagemDaLinha(
+        qryFuncionario->Database(), "ASSINATURA", qryFuncionario->FieldByName(QStringLiteral("CODIGO_FUNCIONARIO")).Value());
+    if (!assinatura.isEmpty()) imgAssinatura->LoadFromData(assinatura);
+}
+
+void TF_Entidade2_Funcionario::imgFotoDblClick(TObject *) {
+    if (!imgFoto->Enabled() || !qryFuncionario->Active() || qryFuncionario->IsEmpty()) return;
+    if (Editando() && !GravaFuncionario()) return;
+    TOpenDialog dialogo;
+    dialogo.Filter = QStringLiteral("Bitmaps (*.bmp)|*.bmp|Jpg (*.jpg)|*.jpg|(*.*)|*.*");
+    dialogo.FileMustExist = true;
+    if (!dialogo.Execute() || dialogo.FileName.isEmpty()) return;
+    const QString nome = QFileInfo(dialogo.FileName).fileName();
+    if (nome.size() > 30) {
+        MessageDlg(QStringLiteral("O nome do arquivo não pode ter mais que trinta caracteres!"), mtInformation, {mbOK});
+        return;
+    }
+    QFile arquivo(dialogo.FileName);
+    if (!arquivo.open(QIODevice::ReadOnly))
+        throw data::Exception(QStringLiteral("Não foi possível ler o arquivo \"%1\".").arg(nome));
+    const QByteArray conteudo = arquivo.readAll();
+    data::TDatabase *db = qryFuncionario->Database();
+    entidade::IniciaTransacao(db);
+    entidade::EmSavepoint(db, QStringLiteral("grava_foto"), [&] {
+        db->Execute(QStringLiteral("UPDATE VORNA_RH.FUNCIONARIO SET FOTO = decode($1, 'base64'), NOME_ARQUIVO_FOTO = $2 "
+                                   "WHERE CODIGO_FUNCIONARIO = $3"),
+                    {QString::fromLatin1(conteudo.toBase64()), nome,
+                     qryFuncionario->FieldByName(QStringLiteral("CODIGO_FUNCIONARIO")).Value()});
+    });
+    db->Commit();
+    CarregaFoto();
+}
+
+void TF_Entidade2_Funcionario::imgAssinaturaDblClick(TObject *) {
+    if (!imgAssinatura->Enabled() || !qryFuncionario->Active()) return;
+    GaranteLinha();
+    if (Editando() && !GravaFuncionario()) return;
+    TOpenDialog dialogo;
+    dialogo.Filter = QStringLiteral("Bitmaps (*.bmp)|*.bmp");
+    dialogo.FileMustExist = true;
+    if (!dialogo.Execute() || dialogo.FileName.isEmpty()) return;
+    // the signature is a bitmap file, its extension written ".bmp" or ".BMP"
+    const QString sufixo = QStringLiteral(".") + QFileInfo(dialogo.FileName).suffix();
+    if (sufixo != QLatin1String(".bmp") && sufixo != QLatin1String(".BMP")) {
+        MessageDlg(QStringLiteral(" Arquivo Bitmap(bmp) inválido! "), mtError, {mbOK});
+        return;
+    }
+    QFile arquivo(dialogo.FileName);
+    if (!arquivo.open(QIODevice::ReadOnly))
+        throw data::Exception(QStringLiteral("Não foi possível ler o arquivo \"%1\".")
+                                  .arg(QFileInfo(dialogo.FileName).fileName()));
+    const QByteArray conteudo = arquivo.readAll();
+    data::TDatabase *db = qryFuncionario->Database();
+    entidade::IniciaTransacao(db);
+    entidade::EmSavepoint(db, QStringLiteral("grava_assinatura"), [&] {
+        db->Execute(QStringLiteral("UPDATE VORNA_RH.FUNCIONARIO SET ASSINATURA = decode($1, 'base64') WHERE "
+                                   "CODIGO_FUNCIONARIO = $2"),
+                    {QString::fromLatin1(conteudo.toBase64()),
+                     qryFuncionario->FieldByName(QStringLiteral("CODIGO_FUNCIONARIO")).Value()});
+    });
+    db->Commit();
+    if (!Demitido() && !Editando()) qryFuncionario->Edit();
+    imgAssinatura->LoadFromData(conteudo);
 }
 
 void TF_Entidade2_Funcionario::AbreObjetosCusto() {

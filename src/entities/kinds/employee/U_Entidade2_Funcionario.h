@@ -58,6 +58,8 @@ public:
     ui::TDBGrid *grdObjetosCusto = nullptr;
     ui::TButton *B_MarcaObjetoCusto = nullptr, *B_SelecionarTodos = nullptr, *B_DesmarcarTodos = nullptr,
                 *B_InverterSelecao = nullptr;
+    // the photo ("Documentos") and the signature ("Geral"): a double click chooses the file
+    ui::TImage *imgFoto = nullptr, *imgAssinatura = nullptr;
     // the data copy: the origin's code and name, and the button that runs it
     ui::TEdit *edtCopiaOrigem = nullptr;
     ui::TLabel *lblCopiaOrigem = nullptr;
@@ -119,6 +121,12 @@ public:
     // The company's FPAS into the row (empty when it has no payroll parameters).
     void FpasDaEmpresa();
     // Links the cost object to the employee (or removes the link) and commits.
+    // Shows the row's stored photo, decoded by its content; no photo leaves
+    // the image as it was.
+    void CarregaFoto();
+    void CarregaAssinatura();
+    void imgFotoDblClick(ui::TObject *Sender);
+    void imgAssinaturaDblClick(ui::TObject *Sender);
     void InsereObjetoCustoFuncionario(qint64 CFunc, qint64 CObjeto);
     void RemoveObjetoCustoFuncionario(qint64 CFunc, qint64 CObjeto);
     void AbreObjetosCusto();
