@@ -29,34 +29,40 @@ PGconn *g_sessao = nullptr;
 TF_Entidade2_Detalhe *g_entidade = nullptr;
 
 void semeia() {
-    bench::Exec(g_dono, "INSERT INTO vorna_fis.empresa (codigo_empresa, razao_social) VALUES (91, 'BENCH UM'), "
-                        "(92, 'BENCH DOIS') ON CONFLICT DO NOTHING");
     bench::Exec(g_dono,
-                "INSERT INTO vorna_ven.entidade (id_entidade, codigo_entidade, tipo_entidade, cpf_cnpj, nome, ativa, "
-                "data_cadastro, usuario) SELECT 100000 + g, 100000 + g, 'F', lpad(g::text, 11, '0'), 'PESSOA ' || g, "
-                "1, DATE '2026-01-01', 'OPERADOR' FROM generate_series(1, 100000) g");
-    bench::Exec(g_dono,
-                "INSERT INTO vorna_rh.funcionario (codigo_funcionario, nome, id_entidade, tipo, codigo_empresa, "
-                "codigo_re, situacao, referencia_numerica, aprovacao_modo, liberacao_modo, aprovacao_orcamento) "
-                "SELECT 100000 + g, 'PESSOA ' || g, 100000 + g, 'PR', 91 + g % 2, g, 'A', g % 900000, 'N', 'N', 'N' "
-                "FROM generate_series(1, 100000) g");
+                "INSERT INTO vorna_fis.empresa (codigo_empresa, razao_social) VALUES (91, 'BENCH UM'), "
+                "(92, 'BENCH DOIS') ON CONFLICT DO NOTHING");
+    bench::Exec(
+        g_dono,
+        "INSERT INTO vorna_ven.entidade (id_entidade, codigo_entidade, tipo_entidade, cpf_cnpj, nome, ativa, "
+        "data_cadastro, usuario) SELECT 100000 + g, 100000 + g, 'F', lpad(g::text, 11, '0'), 'PESSOA ' || g, "
+        "1, DATE '2026-01-01', 'OPERADOR' FROM generate_series(1, 100000) g");
+    bench::Exec(
+        g_dono,
+        "INSERT INTO vorna_rh.funcionario (codigo_funcionario, nome, id_entidade, tipo, codigo_empresa, "
+        "codigo_re, situacao, referencia_numerica, aprovacao_modo, liberacao_modo, aprovacao_orcamento) "
+        "SELECT 100000 + g, 'PESSOA ' || g, 100000 + g, 'PR', 91 + g % 2, g, 'A', g % 900000, 'N', 'N', 'N' "
+        "FROM generate_series(1, 100000) g");
     bench::Exec(g_dono, "ANALYZE");
 }
 
 // The statements the screen runs to open and to save, as libpq runs them.
 const char *kAbre[] = {
     "SELECT F.*, E.CEP, E.ENDERECO, EM.RAZAO_SOCIAL FROM VORNA_RH.FUNCIONARIO F JOIN VORNA_FIS.EMPRESA EM ON "
-    "EM.CODIGO_EMPRESA = F.CODIGO_EMPRESA LEFT JOIN VORNA_VEN.ENTIDADE E ON E.ID_ENTIDADE = F.ID_ENTIDADE WHERE "
+    "EM.CODIGO_EMPRESA = F.CODIGO_EMPRESA LEFT JOIN VORNA_VEN.ENTIDADE E ON E.ID_ENTIDADE = F.ID_ENTIDADE "
+    "WHERE "
     "F.ID_ENTIDADE = $1 AND F.TIPO = 'PR' ORDER BY F.DATA_DEMISSAO DESC NULLS FIRST",
     "SELECT FE.* FROM VORNA_RH.FUNCIONARIO_EMPRESA FE JOIN VORNA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = "
     "FE.CODIGO_EMPRESA WHERE FE.CODIGO_FUNCIONARIO = $1",
-    "SELECT S.* FROM VORNA_RH.FUNCIONARIO_SUBORDINADO S JOIN VORNA_RH.FUNCIONARIO F ON F.CODIGO_FUNCIONARIO = "
+    "SELECT S.* FROM VORNA_RH.FUNCIONARIO_SUBORDINADO S JOIN VORNA_RH.FUNCIONARIO F ON F.CODIGO_FUNCIONARIO "
+    "= "
     "S.CODIGO_SUBORDINADO WHERE S.CODIGO_FUNCIONARIO = $1",
     "SELECT D.* FROM VORNA_RH.DEPENDENTE D WHERE D.CODIGO_FUNCIONARIO = $1",
     "SELECT CODIGO_RE FROM VORNA_RH.FUNCIONARIO WHERE ID_ENTIDADE = $1 AND DATA_DEMISSAO IS NOT NULL",
 };
 const char *kGrava[] = {
-    "SELECT 1 FROM VORNA_RH.FUNCIONARIO WHERE COALESCE(REFERENCIA_NUMERICA, 0) = $2 AND ID_ENTIDADE <> $1 LIMIT 1",
+    "SELECT 1 FROM VORNA_RH.FUNCIONARIO WHERE COALESCE(REFERENCIA_NUMERICA, 0) = $2 AND ID_ENTIDADE <> $1 "
+    "LIMIT 1",
     "SELECT UPPER(NOME) FROM VORNA_RH.FUNCIONARIO WHERE CODIGO_EMPRESA = 91 AND CODIGO_RE = $3 AND "
     "CODIGO_FUNCIONARIO <> $1 LIMIT 1",
     "UPDATE VORNA_RH.FUNCIONARIO SET CNH = $2::text WHERE CODIGO_FUNCIONARIO = $1",

@@ -481,9 +481,10 @@ CREATE TRIGGER funcionario_protege_permissoes BEFORE INSERT OR UPDATE ON vorna_r
 CREATE TRIGGER funcionario_parametro_log AFTER INSERT OR UPDATE OR DELETE ON vorna_rh.funcionario
   FOR EACH ROW EXECUTE FUNCTION vorna.registra_parametro_log('codigo_funcionario', 'id_entidade');
 
--- The change log of an employee's dependants, companies and subordinates:
--- argument 1 is the row's key, argument 2 the column naming the employee,
--- whose entity the log row carries.
+-- The change log of an employee's dependants, companies, subordinates, cost
+-- objects and files: argument 1 is the row's key, argument 2 the column
+-- naming the employee (or, with a third argument 'entidade', the entity's
+-- code), whose entity the log row carries.
 CREATE OR REPLACE FUNCTION vorna_rh.registra_log_funcionario() RETURNS trigger
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog AS $$
 DECLARE
@@ -493,8 +494,13 @@ DECLARE
   entidade numeric;
   campo    text;
 BEGIN
-  SELECT f.id_entidade INTO entidade FROM vorna_rh.funcionario f
-   WHERE f.codigo_funcionario = (linha ->> TG_ARGV[1])::numeric;
+  IF TG_NARGS > 2 AND TG_ARGV[2] = 'entidade' THEN
+    SELECT e.id_entidade INTO entidade FROM vorna_ven.entidade e
+     WHERE e.codigo_entidade = (linha ->> TG_ARGV[1])::numeric;
+  ELSE
+    SELECT f.id_entidade INTO entidade FROM vorna_rh.funcionario f
+     WHERE f.codigo_funcionario = (linha ->> TG_ARGV[1])::numeric;
+  END IF;
   FOR campo IN
     SELECT k FROM jsonb_object_keys(linha) k
      WHERE TG_OP = 'UPDATE' AND (novo -> k) IS DISTINCT FROM (antigo -> k)

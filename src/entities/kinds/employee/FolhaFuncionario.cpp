@@ -2,7 +2,8 @@
 
 namespace funcionario {
 
-Experiencia CalculaProrrogacao(const QDate &admissao, int diasPrimeiroPeriodo, const QVariant &diasProrrogacao) {
+Experiencia CalculaProrrogacao(const QDate &admissao, int diasPrimeiroPeriodo,
+                               const QVariant &diasProrrogacao) {
     constexpr int kLimite = 90;
     Experiencia e;
     e.inicio = admissao;

@@ -19,7 +19,8 @@ struct Experiencia {
 };
 // `diasProrrogacao` null takes what the first period leaves of the 90 days;
 // a longer extension is cut to it; none (0 or less) leaves the dates empty.
-Experiencia CalculaProrrogacao(const QDate &admissao, int diasPrimeiroPeriodo, const QVariant &diasProrrogacao);
+Experiencia CalculaProrrogacao(const QDate &admissao, int diasPrimeiroPeriodo,
+                               const QVariant &diasProrrogacao);
 
 struct FlagFolha {
     const char *coluna;

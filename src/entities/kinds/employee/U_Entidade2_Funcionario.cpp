@@ -11,6 +11,8 @@
 #include "frame/U_Rotinas_Interface.h"
 #include "frame/forms/C_BaseComum.h"
 #include "frame/forms/C_PesquisaGlobal.h"
+#include "platform/os/ErroSistema.h"
+#include "platform/os/Shell.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -25,31 +27,56 @@ namespace {
 // The columns of the row the screen writes (the key apart); the modes and
 // flags come from the permissions table.
 QStringList Colunas() {
-    QStringList c = {"ID_ENTIDADE",          "TIPO",
-                     "CODIGO_EMPRESA",       "CODIGO_RE",
-                     "NOME",                 "SITUACAO",
-                     "USERNAME",             "CODIGO_OBJETO_CUSTO",
-                     "CONTA_CONTABIL",       "CODIGO_FUNCAO",
-                     "REFERENCIA_NUMERICA",  "DATA_ADMISSAO",
-                     "ORGAO_EMISSOR_RG",     "DATA_EMISSAO_RG",
-                     "UF_EMISSAO_RG",        "CNH",
-                     "DATA_VALIDADE_CNH",    "ID_SEGURADORA",
-                     "CODIGO_SEGURO",        "DATA_VIGENCIA_SEGURO",
-                     "NUMERO_PIS",           "CUSTO_HORA_NORMAL",
-                     "CUSTO_HORA_EXTRA",     "CUSTO_HORA_TERCEIRO",
-                     "SEXO",                 "ID_OCORRENCIA_SEFIP",
-                     "ID_FPAS",              "ID_ESTADO_CIVIL",
-                     "ID_NACIONALIDADE",     "ID_NACIONALIDADE_PAI",
-                     "ID_NACIONALIDADE_MAE", "ID_COR_RACA",
-                     "ID_VINCULO_EMPREGATICIO", "ID_GRAU_INSTRUCAO",
-                     "DATA_ULTIMO_EXAME",    "DEFICIENTE_FISICO",
-                     "TIPO_DEFICIENCIA",     "DIAS_PRIMEIRO_PERIODO",
-                     "PERIODICIDADE_EXAME",  "TIPO_CONTA",
-                     "SALARIO_CONTRATUAL",   "PERCENTUAL_INSALUBRIDADE",
-                     "DATA_INICIO_EXPERIENCIA", "DATA_FINAL_EXPERIENCIA",
-                     "DIAS_PRORROGACAO",     "DATA_INICIO_PRORROGACAO",
-                     "DATA_FINAL_PRORROGACAO", "APRENDIZ",
-                     "ESTAGIARIO",           "CONTRIBUICAO_SINDICAL_ADMISSAO"};
+    QStringList c = {"ID_ENTIDADE",
+                     "TIPO",
+                     "CODIGO_EMPRESA",
+                     "CODIGO_RE",
+                     "NOME",
+                     "SITUACAO",
+                     "USERNAME",
+                     "CODIGO_OBJETO_CUSTO",
+                     "CONTA_CONTABIL",
+                     "CODIGO_FUNCAO",
+                     "REFERENCIA_NUMERICA",
+                     "DATA_ADMISSAO",
+                     "ORGAO_EMISSOR_RG",
+                     "DATA_EMISSAO_RG",
+                     "UF_EMISSAO_RG",
+                     "CNH",
+                     "DATA_VALIDADE_CNH",
+                     "ID_SEGURADORA",
+                     "CODIGO_SEGURO",
+                     "DATA_VIGENCIA_SEGURO",
+                     "NUMERO_PIS",
+                     "CUSTO_HORA_NORMAL",
+                     "CUSTO_HORA_EXTRA",
+                     "CUSTO_HORA_TERCEIRO",
+                     "SEXO",
+                     "ID_OCORRENCIA_SEFIP",
+                     "ID_FPAS",
+                     "ID_ESTADO_CIVIL",
+                     "ID_NACIONALIDADE",
+                     "ID_NACIONALIDADE_PAI",
+                     "ID_NACIONALIDADE_MAE",
+                     "ID_COR_RACA",
+                     "ID_VINCULO_EMPREGATICIO",
+                     "ID_GRAU_INSTRUCAO",
+                     "DATA_ULTIMO_EXAME",
+                     "DEFICIENTE_FISICO",
+                     "TIPO_DEFICIENCIA",
+                     "DIAS_PRIMEIRO_PERIODO",
+                     "PERIODICIDADE_EXAME",
+                     "TIPO_CONTA",
+                     "SALARIO_CONTRATUAL",
+                     "PERCENTUAL_INSALUBRIDADE",
+                     "DATA_INICIO_EXPERIENCIA",
+                     "DATA_FINAL_EXPERIENCIA",
+                     "DIAS_PRORROGACAO",
+                     "DATA_INICIO_PRORROGACAO",
+                     "DATA_FINAL_PRORROGACAO",
+                     "APRENDIZ",
+                     "ESTAGIARIO",
+                     "CONTRIBUICAO_SINDICAL_ADMISSAO"};
     for (const funcionario::FlagFolha &f : funcionario::FlagsCalculo())
         c << QLatin1String(f.coluna);
     for (const funcionario::Modo &m : funcionario::ModosPermissao())
@@ -78,7 +105,8 @@ void Foca(TWinControl *c) {
 } // namespace
 
 namespace funcionario {
-void PerguntaAoFechar(bool &CanClose, const std::function<bool()> &grava, const std::function<void()> &descarta) {
+void PerguntaAoFechar(bool &CanClose, const std::function<bool()> &grava,
+                      const std::function<void()> &descarta) {
     switch (Application->MessageBox(QStringLiteral("Deseja gravar os dados?"), QStringLiteral("Mensagem"),
                                     MB_YESNOCANCEL | MB_ICONQUESTION)) {
     case IDYES:
@@ -102,14 +130,28 @@ QString MensagemSemPermissao(const QString &erro) {
 
 TF_Entidade2_Funcionario::TF_Entidade2_Funcionario(TComponent *AOwner)
     : TF_DetailGrid2(AOwner), qryFuncionario(std::make_unique<data::TQuery>()),
-      usqlFuncionario(std::make_unique<data::TUpdateSQL>()), dsFuncionario(std::make_unique<data::TDataSource>()),
-      qryEmpresas(std::make_unique<data::TQuery>()), qrySubordinados(std::make_unique<data::TQuery>()),
-      Q_RegistroDemissoes(std::make_unique<data::TQuery>()), qryFuncDependente(std::make_unique<data::TQuery>()),
-      dsEmpresas(std::make_unique<data::TDataSource>()), dsSubordinados(std::make_unique<data::TDataSource>()),
+      usqlFuncionario(std::make_unique<data::TUpdateSQL>()),
+      dsFuncionario(std::make_unique<data::TDataSource>()), qryEmpresas(std::make_unique<data::TQuery>()),
+      qrySubordinados(std::make_unique<data::TQuery>()),
+      Q_RegistroDemissoes(std::make_unique<data::TQuery>()),
+      qryFuncDependente(std::make_unique<data::TQuery>()), dsEmpresas(std::make_unique<data::TDataSource>()),
+      dsSubordinados(std::make_unique<data::TDataSource>()),
       dsRegistroDemissoes(std::make_unique<data::TDataSource>()),
       dsFuncDependente(std::make_unique<data::TDataSource>()) {
     qryFuncObjCusto = std::make_unique<data::TQuery>();
     dsFuncObjCusto = std::make_unique<data::TDataSource>();
+    Q_Arquivo = std::make_unique<data::TQuery>();
+    dsArquivo = std::make_unique<data::TDataSource>();
+    // sizes in kilobytes, from one megabyte on in megabytes
+    Q_Arquivo->SQL() << QStringLiteral(
+        "SELECT ID_FUNCIONARIO_ARQUIVO, ID_FUNCIONARIO, DESCRICAO, DATA_CRIACAO, CASE WHEN "
+        "COALESCE(OCTET_LENGTH(ARQUIVO), 0) < 1048576 THEN TO_CHAR(COALESCE(OCTET_LENGTH(ARQUIVO), 0) / "
+        "1024.0, "
+        "'FM999,990.00') || ' KB' ELSE TO_CHAR(OCTET_LENGTH(ARQUIVO) / 1048576.0, 'FM999,990.00') || ' MB' "
+        "END AS "
+        "TAMANHO FROM VORNA_RH.FUNCIONARIO_ARQUIVO WHERE ID_FUNCIONARIO = :ID_FUNCIONARIO ORDER BY "
+        "ID_FUNCIONARIO_ARQUIVO");
+    dsArquivo->SetDataSet(Q_Arquivo.get());
     SetName(QStringLiteral("F_Entidade2_Funcionario"));
     SetCaption(QStringLiteral("Funcionário"));
     SetBounds(0, 0, 1000, 640);
@@ -123,34 +165,44 @@ TF_Entidade2_Funcionario::TF_Entidade2_Funcionario(TComponent *AOwner)
     qryFuncionario->Name = QStringLiteral("qryFuncionario");
     qryFuncionario->CachedUpdates = true;
     qryFuncionario->SQL()
-        << QStringLiteral("SELECT F.*, E.CEP, E.ENDERECO, E.NUMERO, E.BAIRRO, E.CIDADE, E.E_MAIL, E.FONE, E.UF,")
+        << QStringLiteral(
+               "SELECT F.*, E.CEP, E.ENDERECO, E.NUMERO, E.BAIRRO, E.CIDADE, E.E_MAIL, E.FONE, E.UF,")
         << QStringLiteral("       E.RG_INSCRICAO, E.CPF_CNPJ, E.DATA_NASCIMENTO AS NASCIMENTO_ENTIDADE,")
         << QStringLiteral("       C.CONTA AS NUMERO_CONTA, C.DESCRICAO AS DESCRICAO_CONTA,")
         << QStringLiteral("       EM.RAZAO_SOCIAL AS RAZAO_SOCIAL_EMPRESA, FU.DESCRICAO AS DESCRICAO_FUNCAO,")
         << QStringLiteral("       OC.DESCRICAO AS DESCRICAO_OBJETO_CUSTO, S.NOME AS NOME_SEGURADORA,")
         << QStringLiteral("       FP.CODIGO_FPAS, FP.DESCRICAO AS DESCRICAO_FPAS,")
-        << QStringLiteral("       SF.CODIGO_OCORRENCIA_SEFIP, N.CODIGO_NACIONALIDADE, NP.CODIGO_NACIONALIDADE AS "
-                          "CODIGO_NACIONALIDADE_PAI,")
-        << QStringLiteral("       NM.CODIGO_NACIONALIDADE AS CODIGO_NACIONALIDADE_MAE, EC.CODIGO_ESTADO_CIVIL,")
-        << QStringLiteral("       CR.CODIGO_COR_RACA, VE.CODIGO_VINCULO_EMPREGATICIO, GI.CODIGO_GRAU_INSTRUCAO,")
+        << QStringLiteral(
+               "       SF.CODIGO_OCORRENCIA_SEFIP, N.CODIGO_NACIONALIDADE, NP.CODIGO_NACIONALIDADE AS "
+               "CODIGO_NACIONALIDADE_PAI,")
+        << QStringLiteral(
+               "       NM.CODIGO_NACIONALIDADE AS CODIGO_NACIONALIDADE_MAE, EC.CODIGO_ESTADO_CIVIL,")
+        << QStringLiteral(
+               "       CR.CODIGO_COR_RACA, VE.CODIGO_VINCULO_EMPREGATICIO, GI.CODIGO_GRAU_INSTRUCAO,")
         << QStringLiteral("       COALESCE(F.CANCELAR_ORDEM_COMPRA_GADO, 0) AS CANCELAR_OC_GADO")
         << QStringLiteral("  FROM VORNA_RH.FUNCIONARIO F")
         << QStringLiteral("  JOIN VORNA_FIS.EMPRESA EM ON EM.CODIGO_EMPRESA = F.CODIGO_EMPRESA")
         << QStringLiteral("  LEFT JOIN VORNA_VEN.ENTIDADE E ON E.ID_ENTIDADE = F.ID_ENTIDADE")
-        << QStringLiteral("  LEFT JOIN VORNA_FIS.CONTA_CONTABIL C ON C.CODIGO_CONTA_CONTABIL = F.CONTA_CONTABIL")
+        << QStringLiteral(
+               "  LEFT JOIN VORNA_FIS.CONTA_CONTABIL C ON C.CODIGO_CONTA_CONTABIL = F.CONTA_CONTABIL")
         << QStringLiteral("  LEFT JOIN VORNA_RH.FUNCAO FU ON FU.CODIGO_FUNCAO = F.CODIGO_FUNCAO")
-        << QStringLiteral("  LEFT JOIN VORNA_GER.OBJETO_CUSTO OC ON OC.CODIGO_OBJETO_CUSTO = F.CODIGO_OBJETO_CUSTO")
+        << QStringLiteral(
+               "  LEFT JOIN VORNA_GER.OBJETO_CUSTO OC ON OC.CODIGO_OBJETO_CUSTO = F.CODIGO_OBJETO_CUSTO")
         << QStringLiteral("  LEFT JOIN VORNA_FIS.SEGURADORA S ON S.ID_SEGURADORA = F.ID_SEGURADORA")
         << QStringLiteral("  LEFT JOIN VORNA_RH.FPAS FP ON FP.ID_FPAS = F.ID_FPAS")
-        << QStringLiteral("  LEFT JOIN VORNA_RH.OCORRENCIA_SEFIP SF ON SF.ID_OCORRENCIA_SEFIP = F.ID_OCORRENCIA_SEFIP")
+        << QStringLiteral(
+               "  LEFT JOIN VORNA_RH.OCORRENCIA_SEFIP SF ON SF.ID_OCORRENCIA_SEFIP = F.ID_OCORRENCIA_SEFIP")
         << QStringLiteral("  LEFT JOIN VORNA_RH.NACIONALIDADE N ON N.ID_NACIONALIDADE = F.ID_NACIONALIDADE")
-        << QStringLiteral("  LEFT JOIN VORNA_RH.NACIONALIDADE NP ON NP.ID_NACIONALIDADE = F.ID_NACIONALIDADE_PAI")
-        << QStringLiteral("  LEFT JOIN VORNA_RH.NACIONALIDADE NM ON NM.ID_NACIONALIDADE = F.ID_NACIONALIDADE_MAE")
+        << QStringLiteral(
+               "  LEFT JOIN VORNA_RH.NACIONALIDADE NP ON NP.ID_NACIONALIDADE = F.ID_NACIONALIDADE_PAI")
+        << QStringLiteral(
+               "  LEFT JOIN VORNA_RH.NACIONALIDADE NM ON NM.ID_NACIONALIDADE = F.ID_NACIONALIDADE_MAE")
         << QStringLiteral("  LEFT JOIN VORNA_RH.ESTADO_CIVIL EC ON EC.ID_ESTADO_CIVIL = F.ID_ESTADO_CIVIL")
         << QStringLiteral("  LEFT JOIN VORNA_RH.COR_RACA CR ON CR.ID_COR_RACA = F.ID_COR_RACA")
         << QStringLiteral("  LEFT JOIN VORNA_RH.VINCULO_EMPREGATICIO VE ON VE.ID_VINCULO_EMPREGATICIO = "
                           "F.ID_VINCULO_EMPREGATICIO")
-        << QStringLiteral("  LEFT JOIN VORNA_RH.GRAU_INSTRUCAO GI ON GI.ID_GRAU_INSTRUCAO = F.ID_GRAU_INSTRUCAO")
+        << QStringLiteral(
+               "  LEFT JOIN VORNA_RH.GRAU_INSTRUCAO GI ON GI.ID_GRAU_INSTRUCAO = F.ID_GRAU_INSTRUCAO")
         << QStringLiteral(" WHERE F.ID_ENTIDADE = :ID_ENTIDADE AND F.TIPO = 'PR'")
         << QStringLiteral("   AND (:CODIGO_RE = 0 OR F.CODIGO_RE = :CODIGO_RE)")
         << QStringLiteral("   AND (:CODIGO_EMPRESA = 0 OR F.CODIGO_EMPRESA = :CODIGO_EMPRESA)")
@@ -187,7 +239,8 @@ TF_Entidade2_Funcionario::TF_Entidade2_Funcionario(TComponent *AOwner)
     qrySubordinados->SQL() << QStringLiteral(
         "SELECT S.SEQUENCIAL_SUBORDINADO, S.CODIGO_FUNCIONARIO, S.CODIGO_SUBORDINADO, F.NOME, F.USERNAME, "
         "S.APROVACAO_TITULO FROM VORNA_RH.FUNCIONARIO_SUBORDINADO S JOIN VORNA_RH.FUNCIONARIO F ON "
-        "F.CODIGO_FUNCIONARIO = S.CODIGO_SUBORDINADO WHERE S.CODIGO_FUNCIONARIO = :CODIGO_FUNCIONARIO ORDER BY "
+        "F.CODIGO_FUNCIONARIO = S.CODIGO_SUBORDINADO WHERE S.CODIGO_FUNCIONARIO = :CODIGO_FUNCIONARIO ORDER "
+        "BY "
         "F.NOME");
     dsSubordinados->SetDataSet(qrySubordinados.get());
     Q_RegistroDemissoes->SQL() << QStringLiteral(
@@ -198,18 +251,22 @@ TF_Entidade2_Funcionario::TF_Entidade2_Funcionario(TComponent *AOwner)
     qryFuncDependente->SQL() << QStringLiteral(
         "SELECT D.ID_DEPENDENTE, D.CODIGO_FUNCIONARIO, D.NOME, D.CPF, D.GRAU_PARENTESCO, N.DESCRICAO AS "
         "DESCRICAO_NACIONALIDADE, C.DESCRICAO AS DESCRICAO_ESTADO_CIVIL FROM VORNA_RH.DEPENDENTE D LEFT JOIN "
-        "VORNA_RH.NACIONALIDADE N ON N.ID_NACIONALIDADE = D.ID_NACIONALIDADE LEFT JOIN VORNA_RH.ESTADO_CIVIL C ON "
+        "VORNA_RH.NACIONALIDADE N ON N.ID_NACIONALIDADE = D.ID_NACIONALIDADE LEFT JOIN VORNA_RH.ESTADO_CIVIL "
+        "C ON "
         "C.ID_ESTADO_CIVIL = D.ID_ESTADO_CIVIL WHERE D.CODIGO_FUNCIONARIO = :CODIGO_FUNCIONARIO ORDER BY "
         "D.ID_DEPENDENTE");
     qryFuncDependente->AfterOpen = [](data::TDataSet *d) {
-        d->FieldByName(QStringLiteral("CPF")).EditMask = LeConfiguracao(QStringLiteral("mascara_cpf")).toString();
+        d->FieldByName(QStringLiteral("CPF")).EditMask =
+            LeConfiguracao(QStringLiteral("mascara_cpf")).toString();
     };
     dsFuncDependente->SetDataSet(qryFuncDependente.get());
     // the active cost objects in the tree's order, each described at its
     // level's indentation (cut to 120 characters), and whether it is linked
     qryFuncObjCusto->SQL() << QStringLiteral(
-        "SELECT CASE WHEN EXISTS (SELECT 1 FROM VORNA_GER.OBJETO_CUSTO_FUNCIONARIO L WHERE L.CODIGO_OBJETO_CUSTO = "
-        "O.CODIGO_OBJETO_CUSTO AND L.CODIGO_FUNCIONARIO = :CODIGO_FUNCIONARIO) THEN 1 ELSE 0 END AS PERMITIDO, "
+        "SELECT CASE WHEN EXISTS (SELECT 1 FROM VORNA_GER.OBJETO_CUSTO_FUNCIONARIO L WHERE "
+        "L.CODIGO_OBJETO_CUSTO = "
+        "O.CODIGO_OBJETO_CUSTO AND L.CODIGO_FUNCIONARIO = :CODIGO_FUNCIONARIO) THEN 1 ELSE 0 END AS "
+        "PERMITIDO, "
         "CASE WHEN EXISTS (SELECT 1 FROM VORNA_GER.OBJETO_CUSTO_FUNCIONARIO L WHERE L.CODIGO_OBJETO_CUSTO = "
         "O.CODIGO_OBJETO_CUSTO AND L.CODIGO_FUNCIONARIO = :CODIGO_FUNCIONARIO) THEN 'Sim' ELSE 'Não' END AS "
         "PERMITIDO_TEXTO, O.CODIGO_OBJETO_CUSTO, O.CLASSIFICACAO, SUBSTR(REPEAT(' ', 4 * "
@@ -266,10 +323,11 @@ TF_Entidade2_Funcionario::TF_Entidade2_Funcionario(TComponent *AOwner)
     rotulo(tsGeral, QStringLiteral("Empresa"), 8, 8);
     dbeEmpresa = edit(tsGeral, QStringLiteral("dbeEmpresa"), QStringLiteral("CODIGO_EMPRESA"), 8, 24, 60);
     sbEmpresa = botaoPesquisa(tsGeral, QStringLiteral("sbEmpresa"), dbeEmpresa, 70, 24);
-    dbeRazaoEmpresa =
-        descricao(tsGeral, QStringLiteral("dbeRazaoEmpresa"), QStringLiteral("RAZAO_SOCIAL_EMPRESA"), 96, 24, 400);
+    dbeRazaoEmpresa = descricao(tsGeral, QStringLiteral("dbeRazaoEmpresa"),
+                                QStringLiteral("RAZAO_SOCIAL_EMPRESA"), 96, 24, 400);
     rotulo(tsGeral, QStringLiteral("Objeto de Custo"), 8, 52);
-    dbeObjCusto = edit(tsGeral, QStringLiteral("dbeObjCusto"), QStringLiteral("CODIGO_OBJETO_CUSTO"), 8, 68, 80);
+    dbeObjCusto =
+        edit(tsGeral, QStringLiteral("dbeObjCusto"), QStringLiteral("CODIGO_OBJETO_CUSTO"), 8, 68, 80);
     sbObjCusto = botaoPesquisa(tsGeral, QStringLiteral("sbObjCusto"), dbeObjCusto, 90, 68);
     dbeDescricaoObjCusto = descricao(tsGeral, QStringLiteral("dbeDescricaoObjCusto"),
                                      QStringLiteral("DESCRICAO_OBJETO_CUSTO"), 116, 68, 380);
@@ -281,10 +339,11 @@ TF_Entidade2_Funcionario::TF_Entidade2_Funcionario(TComponent *AOwner)
     rotulo(tsGeral, QStringLiteral("Conta Contábil"), 8, 140);
     DBEdit2 = edit(tsGeral, QStringLiteral("DBEdit2"), QStringLiteral("NUMERO_CONTA"), 8, 156, 120);
     sbConta = botaoPesquisa(tsGeral, QStringLiteral("sbConta"), DBEdit2, 130, 156);
-    dbeDescricaoConta =
-        descricao(tsGeral, QStringLiteral("dbeDescricaoConta"), QStringLiteral("DESCRICAO_CONTA"), 156, 156, 340);
+    dbeDescricaoConta = descricao(tsGeral, QStringLiteral("dbeDescricaoConta"),
+                                  QStringLiteral("DESCRICAO_CONTA"), 156, 156, 340);
     rotulo(tsGeral, QStringLiteral("Função"), 8, 184);
-    DBECodigoFuncao = edit(tsGeral, QStringLiteral("DBECodigoFuncao"), QStringLiteral("CODIGO_FUNCAO"), 8, 200, 60);
+    DBECodigoFuncao =
+        edit(tsGeral, QStringLiteral("DBECodigoFuncao"), QStringLiteral("CODIGO_FUNCAO"), 8, 200, 60);
     sbFuncao = botaoPesquisa(tsGeral, QStringLiteral("sbFuncao"), DBECodigoFuncao, 70, 200);
     dbeDescricaoFuncao = descricao(tsGeral, QStringLiteral("dbeDescricaoFuncao"),
                                    QStringLiteral("DESCRICAO_FUNCAO"), 96, 200, 400);
@@ -300,8 +359,8 @@ TF_Entidade2_Funcionario::TF_Entidade2_Funcionario(TComponent *AOwner)
     dbeOrgaoEmissor =
         edit(tsDocumentos, QStringLiteral("dbeOrgaoEmissor"), QStringLiteral("ORGAO_EMISSOR_RG"), 8, 24, 100);
     rotulo(tsDocumentos, QStringLiteral("Emissão RG"), 120, 8);
-    dbeDataEmissaoRG =
-        edit(tsDocumentos, QStringLiteral("dbeDataEmissaoRG"), QStringLiteral("DATA_EMISSAO_RG"), 120, 24, 100);
+    dbeDataEmissaoRG = edit(tsDocumentos, QStringLiteral("dbeDataEmissaoRG"),
+                            QStringLiteral("DATA_EMISSAO_RG"), 120, 24, 100);
     rotulo(tsDocumentos, QStringLiteral("UF RG"), 232, 8);
     DBEdit18 = edit(tsDocumentos, QStringLiteral("DBEdit18"), QStringLiteral("UF_EMISSAO_RG"), 232, 24, 40);
     DBEdit18->SetCharCase(ecUpperCase);
@@ -309,10 +368,11 @@ TF_Entidade2_Funcionario::TF_Entidade2_Funcionario(TComponent *AOwner)
     rotulo(tsDocumentos, QStringLiteral("CNH"), 8, 52);
     dbeCNH = edit(tsDocumentos, QStringLiteral("dbeCNH"), QStringLiteral("CNH"), 8, 68, 140);
     rotulo(tsDocumentos, QStringLiteral("Validade CNH"), 160, 52);
-    dbeValidadeCNH =
-        edit(tsDocumentos, QStringLiteral("dbeValidadeCNH"), QStringLiteral("DATA_VALIDADE_CNH"), 160, 68, 100);
+    dbeValidadeCNH = edit(tsDocumentos, QStringLiteral("dbeValidadeCNH"), QStringLiteral("DATA_VALIDADE_CNH"),
+                          160, 68, 100);
     rotulo(tsDocumentos, QStringLiteral("PIS/PASEP"), 280, 52);
-    dbePisPasep = edit(tsDocumentos, QStringLiteral("dbePisPasep"), QStringLiteral("NUMERO_PIS"), 280, 68, 140);
+    dbePisPasep =
+        edit(tsDocumentos, QStringLiteral("dbePisPasep"), QStringLiteral("NUMERO_PIS"), 280, 68, 140);
     rotulo(tsDocumentos, QStringLiteral("Seguradora"), 8, 96);
     edtSeguradora =
         edit(tsDocumentos, QStringLiteral("edtSeguradora"), QStringLiteral("ID_SEGURADORA"), 8, 112, 80);
@@ -357,7 +417,8 @@ TF_Entidade2_Funcionario::TF_Entidade2_Funcionario(TComponent *AOwner)
         g->SetDataSource(ds);
         return g;
     };
-    B_AdicionaEmpresa = botao(tsEmpresas, QStringLiteral("B_AdicionaEmpresa"), QStringLiteral("&Adiciona"), 4);
+    B_AdicionaEmpresa =
+        botao(tsEmpresas, QStringLiteral("B_AdicionaEmpresa"), QStringLiteral("&Adiciona"), 4);
     B_ExcluiEmpresa = botao(tsEmpresas, QStringLiteral("B_ExcluiEmpresa"), QStringLiteral("&Exclui"), 98);
     grdEmpresas = grade(tsEmpresas, QStringLiteral("grdEmpresas"), dsEmpresas.get(), 40, 520);
     entidade::Coluna(grdEmpresas, QStringLiteral("CODIGO_EMPRESA"), QStringLiteral("Código"), 70);
@@ -369,7 +430,8 @@ TF_Entidade2_Funcionario::TF_Entidade2_Funcionario(TComponent *AOwner)
     B_SelecionarTodos =
         botao(tsObjetosCusto, QStringLiteral("B_SelecionarTodos"), QStringLiteral("Selecionar Todos"), 130);
     B_SelecionarTodos->SetWidth(120);
-    B_DesmarcarTodos = botao(tsObjetosCusto, QStringLiteral("B_DesmarcarTodos"), QStringLiteral("Desmarcar Todos"), 256);
+    B_DesmarcarTodos =
+        botao(tsObjetosCusto, QStringLiteral("B_DesmarcarTodos"), QStringLiteral("Desmarcar Todos"), 256);
     B_DesmarcarTodos->SetWidth(120);
     B_InverterSelecao =
         botao(tsObjetosCusto, QStringLiteral("B_InverterSelecao"), QStringLiteral("Inverter Seleção"), 382);
@@ -381,7 +443,8 @@ TF_Entidade2_Funcionario::TF_Entidade2_Funcionario(TComponent *AOwner)
     entidade::Coluna(grdObjetosCusto, QStringLiteral("DESCRICAO"), QStringLiteral("Descrição"), 600);
     B_AdicionaSubordinado =
         botao(tsSubordinados, QStringLiteral("B_AdicionaSubordinado"), QStringLiteral("&Adiciona"), 4);
-    B_ExcluiSubordinado = botao(tsSubordinados, QStringLiteral("B_ExcluiSubordinado"), QStringLiteral("&Exclui"), 98);
+    B_ExcluiSubordinado =
+        botao(tsSubordinados, QStringLiteral("B_ExcluiSubordinado"), QStringLiteral("&Exclui"), 98);
     grdSubordinados = grade(tsSubordinados, QStringLiteral("grdSubordinados"), dsSubordinados.get(), 40, 520);
     entidade::Coluna(grdSubordinados, QStringLiteral("CODIGO_SUBORDINADO"), QStringLiteral("Código"), 80);
     entidade::Coluna(grdSubordinados, QStringLiteral("NOME"), QStringLiteral("Nome"), 400);
@@ -395,12 +458,22 @@ TF_Entidade2_Funcionario::TF_Entidade2_Funcionario(TComponent *AOwner)
     tsDependentes = aba(PageControl3, QStringLiteral("tsDependentes"), QStringLiteral("Dependentes"));
     tsCalculo = aba(PageControl3, QStringLiteral("tsCalculo"), QStringLiteral("Cálculo"));
     tsDemissao = aba(PageControl3, QStringLiteral("tsDemissao"), QStringLiteral("Demissão"));
+    tsArquivos = aba(PageControl3, QStringLiteral("tsArquivos"), QStringLiteral("Arquivos Digitais"));
     PageControl3->SetHeight(470);
     B_AdicionaDependente =
         botao(tsDependentes, QStringLiteral("B_AdicionaDependente"), QStringLiteral("&Adiciona"), 4);
     B_ModificaDependente =
         botao(tsDependentes, QStringLiteral("B_ModificaDependente"), QStringLiteral("&Modifica"), 98);
-    B_ExcluiDependente = botao(tsDependentes, QStringLiteral("B_ExcluiDependente"), QStringLiteral("&Exclui"), 192);
+    B_ExcluiDependente =
+        botao(tsDependentes, QStringLiteral("B_ExcluiDependente"), QStringLiteral("&Exclui"), 192);
+    B_AdicionaArquivo =
+        botao(tsArquivos, QStringLiteral("B_AdicionaArquivo"), QStringLiteral("&Adiciona"), 4);
+    B_AdicionaArquivo->SetHint(QStringLiteral("Adiciona Arquivo"));
+    B_ExcluiArquivo = botao(tsArquivos, QStringLiteral("B_ExcluiArquivo"), QStringLiteral("&Exclui"), 98);
+    B_ExcluiArquivo->SetHint(QStringLiteral("Exclui Arquivo"));
+    grdArquivos = grade(tsArquivos, QStringLiteral("grdArquivos"), dsArquivo.get(), 40, 400);
+    entidade::Coluna(grdArquivos, QStringLiteral("DESCRICAO"), QStringLiteral("Descrição"), 500);
+    entidade::Coluna(grdArquivos, QStringLiteral("TAMANHO"), QStringLiteral("Tamanho"), 120);
     grdDependentes = grade(tsDependentes, QStringLiteral("grdDependentes"), dsFuncDependente.get(), 40, 400);
     entidade::Coluna(grdDependentes, QStringLiteral("ID_DEPENDENTE"), QStringLiteral("Código"), 70);
     entidade::Coluna(grdDependentes, QStringLiteral("NOME"), QStringLiteral("Nome"), 400);
@@ -414,17 +487,20 @@ TF_Entidade2_Funcionario::TF_Entidade2_Funcionario(TComponent *AOwner)
     lblCopiaOrigem->SetBounds(116, 25, 400, 15);
     B_Copiar = botao(pnlCopia, QStringLiteral("B_Copiar"), QStringLiteral("Executar"), 600, 18);
     rotulo(tsIdentificacao, QStringLiteral("Número Registro"), 8, 8);
-    dbeCodigoRE = edit(tsIdentificacao, QStringLiteral("dbeCodigoRE"), QStringLiteral("CODIGO_RE"), 8, 24, 100);
+    dbeCodigoRE =
+        edit(tsIdentificacao, QStringLiteral("dbeCodigoRE"), QStringLiteral("CODIGO_RE"), 8, 24, 100);
     rotulo(tsIdentificacao, QStringLiteral("FPAS"), 120, 8);
-    dbeCodigoFPAS = edit(tsIdentificacao, QStringLiteral("dbeCodigoFPAS"), QStringLiteral("CODIGO_FPAS"), 120, 24, 60);
-    dbeDescricaoFPAS =
-        descricao(tsIdentificacao, QStringLiteral("dbeDescricaoFPAS"), QStringLiteral("DESCRICAO_FPAS"), 184, 24, 300);
+    dbeCodigoFPAS =
+        edit(tsIdentificacao, QStringLiteral("dbeCodigoFPAS"), QStringLiteral("CODIGO_FPAS"), 120, 24, 60);
+    dbeDescricaoFPAS = descricao(tsIdentificacao, QStringLiteral("dbeDescricaoFPAS"),
+                                 QStringLiteral("DESCRICAO_FPAS"), 184, 24, 300);
     // admission, experience contract and medical exam
     rotulo(tsAdmissao, QStringLiteral("Data Admissão"), 8, 8);
-    dbeDataAdmissao = edit(tsAdmissao, QStringLiteral("dbeDataAdmissao"), QStringLiteral("DATA_ADMISSAO"), 8, 24, 100);
+    dbeDataAdmissao =
+        edit(tsAdmissao, QStringLiteral("dbeDataAdmissao"), QStringLiteral("DATA_ADMISSAO"), 8, 24, 100);
     rotulo(tsAdmissao, QStringLiteral("Salário Contratual"), 120, 8);
-    dbeSalarioContratual =
-        edit(tsAdmissao, QStringLiteral("dbeSalarioContratual"), QStringLiteral("SALARIO_CONTRATUAL"), 120, 24, 120);
+    dbeSalarioContratual = edit(tsAdmissao, QStringLiteral("dbeSalarioContratual"),
+                                QStringLiteral("SALARIO_CONTRATUAL"), 120, 24, 120);
     auto *gbExperiencia = Make<TGroupBox>(this, QStringLiteral("gbExperiencia"), tsAdmissao);
     gbExperiencia->SetCaption(QStringLiteral("Contrato Experiência"));
     gbExperiencia->SetBounds(8, 56, 760, 100);
@@ -442,8 +518,8 @@ TF_Entidade2_Funcionario::TF_Entidade2_Funcionario(TComponent *AOwner)
     dbeDiasPrimeiroPeriodo->SetDataField(QStringLiteral("DIAS_PRIMEIRO_PERIODO"));
     dbeDiasPrimeiroPeriodo->SetBounds(224, 36, 70, 21);
     rotulo(gbExperiencia, QStringLiteral("Prorrogação"), 310, 20);
-    dbeDiasProrrogacao =
-        edit(gbExperiencia, QStringLiteral("dbeDiasProrrogacao"), QStringLiteral("DIAS_PRORROGACAO"), 310, 36, 60);
+    dbeDiasProrrogacao = edit(gbExperiencia, QStringLiteral("dbeDiasProrrogacao"),
+                              QStringLiteral("DIAS_PRORROGACAO"), 310, 36, 60);
     rotulo(gbExperiencia, QStringLiteral("Início Prorrogação"), 390, 20);
     dbeInicioProrrogacao = descricao(gbExperiencia, QStringLiteral("dbeInicioProrrogacao"),
                                      QStringLiteral("DATA_INICIO_PRORROGACAO"), 390, 36, 100);
@@ -461,8 +537,8 @@ TF_Entidade2_Funcionario::TF_Entidade2_Funcionario(TComponent *AOwner)
     rgPeriodicidadeExame->SetDataField(QStringLiteral("PERIODICIDADE_EXAME"));
     rgPeriodicidadeExame->SetBounds(8, 164, 240, 40);
     rotulo(tsAdmissao, QStringLiteral("Realizado em"), 260, 164);
-    dbeDataUltimoExame =
-        edit(tsAdmissao, QStringLiteral("dbeDataUltimoExame"), QStringLiteral("DATA_ULTIMO_EXAME"), 260, 180, 100);
+    dbeDataUltimoExame = edit(tsAdmissao, QStringLiteral("dbeDataUltimoExame"),
+                              QStringLiteral("DATA_ULTIMO_EXAME"), 260, 180, 100);
     {
         int i = 0;
         for (const char *campo : {"APRENDIZ", "CONTRIBUICAO_SINDICAL_ADMISSAO", "ESTAGIARIO"}) {
@@ -491,16 +567,20 @@ TF_Entidade2_Funcionario::TF_Entidade2_Funcionario(TComponent *AOwner)
             ++i;
         }
         TDBCheckBox *insalubridade = FlagsFolha[QStringLiteral("POSSUI_ADICIONAL_INSALUBRIDADE")];
-        dbePercentualInsalubridade = edit(tsCalculo, QStringLiteral("dbePercentualInsalubridade"),
-                                          QStringLiteral("PERCENTUAL_INSALUBRIDADE"), 698, insalubridade->Top(), 60);
-        lblPercentualInsalubridade = Make<TLabel>(this, QStringLiteral("lblPercentualInsalubridade"), tsCalculo);
+        dbePercentualInsalubridade =
+            edit(tsCalculo, QStringLiteral("dbePercentualInsalubridade"),
+                 QStringLiteral("PERCENTUAL_INSALUBRIDADE"), 698, insalubridade->Top(), 60);
+        lblPercentualInsalubridade =
+            Make<TLabel>(this, QStringLiteral("lblPercentualInsalubridade"), tsCalculo);
         lblPercentualInsalubridade->SetCaption(QStringLiteral("%"));
         lblPercentualInsalubridade->SetBounds(762, insalubridade->Top() + 3, 15, 15);
         insalubridade->OnClick = [this](TObject *) { tsCalculoShow(); };
     }
-    B_Readmitir = botao(tsDemissao, QStringLiteral("B_Readmitir"), QStringLiteral("Readmitir Funcionário"), 4);
+    B_Readmitir =
+        botao(tsDemissao, QStringLiteral("B_Readmitir"), QStringLiteral("Readmitir Funcionário"), 4);
     B_Readmitir->SetWidth(160);
-    B_ExibirDetalhes = botao(tsDemissao, QStringLiteral("B_ExibirDetalhes"), QStringLiteral("Exibir Detalhes"), 170);
+    B_ExibirDetalhes =
+        botao(tsDemissao, QStringLiteral("B_ExibirDetalhes"), QStringLiteral("Exibir Detalhes"), 170);
     B_ExibirDetalhes->SetWidth(120);
     B_Retornar = basecomum::BotaoBarra(this, Panel_ToolBar, QStringLiteral("B_Retornar"),
                                        QStringLiteral("Retornar ao funcionário principal"),
@@ -514,9 +594,12 @@ TF_Entidade2_Funcionario::TF_Entidade2_Funcionario(TComponent *AOwner)
     grdRegistroDemissoes->SetBounds(4, 18, 590, 276);
     grdRegistroDemissoes->SetReadOnly(true);
     grdRegistroDemissoes->SetDataSource(dsRegistroDemissoes.get());
-    entidade::Coluna(grdRegistroDemissoes, QStringLiteral("CODIGO_RE"), QStringLiteral("Número Registro"), 120);
-    entidade::Coluna(grdRegistroDemissoes, QStringLiteral("DATA_ADMISSAO"), QStringLiteral("Data Admissão"), 120);
-    entidade::Coluna(grdRegistroDemissoes, QStringLiteral("DATA_DEMISSAO"), QStringLiteral("Data Demissão"), 120);
+    entidade::Coluna(grdRegistroDemissoes, QStringLiteral("CODIGO_RE"), QStringLiteral("Número Registro"),
+                     120);
+    entidade::Coluna(grdRegistroDemissoes, QStringLiteral("DATA_ADMISSAO"), QStringLiteral("Data Admissão"),
+                     120);
+    entidade::Coluna(grdRegistroDemissoes, QStringLiteral("DATA_DEMISSAO"), QStringLiteral("Data Demissão"),
+                     120);
 
     MontaPermissoes();
 
@@ -550,6 +633,10 @@ TF_Entidade2_Funcionario::TF_Entidade2_Funcionario(TComponent *AOwner)
     B_InverterSelecao->OnClick = [this](TObject *) { MarcaTodosObjetosCusto(-1); };
     tsObjetosCusto->OnShow = [this](TObject *) { AbreObjetosCusto(); };
     tsDocumentos->OnShow = [this](TObject *) { CarregaFoto(); };
+    tsArquivos->OnShow = [this](TObject *) { AbreArquivos(); };
+    B_AdicionaArquivo->OnClick = [this](TObject *s) { B_AdicionaArquivoClick(s); };
+    B_ExcluiArquivo->OnClick = [this](TObject *s) { B_ExcluiArquivoClick(s); };
+    grdArquivos->OnCellClick = [this](TColumn *) { AbreArquivoDigital(); };
     imgFoto->OnDblClick = [this](TObject *s) { imgFotoDblClick(s); };
     imgAssinatura->OnDblClick = [this](TObject *s) { imgAssinaturaDblClick(s); };
     tsFolha->OnShow = [this](TObject *) { tsFolhaShow(); };
@@ -562,9 +649,10 @@ TF_Entidade2_Funcionario::TF_Entidade2_Funcionario(TComponent *AOwner)
         if (!Editando()) return;
         const QString codigo = Texto(qryFuncionario.get(), "CODIGO_FPAS");
         qryFuncionario->FieldByName(QStringLiteral("DESCRICAO_FPAS"))
-            .SetValue(codigo.isEmpty() ? QVariant()
-                                       : BuscaCampo(QStringLiteral("VORNA_RH.FPAS"), QStringLiteral("DESCRICAO"),
-                                                    QStringLiteral("CODIGO_FPAS"), QString(), codigo));
+            .SetValue(codigo.isEmpty()
+                          ? QVariant()
+                          : BuscaCampo(QStringLiteral("VORNA_RH.FPAS"), QStringLiteral("DESCRICAO"),
+                                       QStringLiteral("CODIGO_FPAS"), QString(), codigo));
     };
     sbEmpresa->OnClick = [this](TObject *) {
         if (!dbeEmpresa->Enabled()) return;
@@ -574,10 +662,11 @@ TF_Entidade2_Funcionario::TF_Entidade2_Funcionario(TComponent *AOwner)
                  2, [this](TObject *s) { dbeEmpresaExit(s); });
     };
     sbUserName->OnClick = [this](TObject *) {
-        Pesquisa(dbeUserName,
-                 QStringLiteral("SELECT USERNAME AS \"Usuário\", CODIGO_USUARIO AS \"Código\" FROM "
-                                "VORNA_RH.USUARIOS_BANCO() WHERE USERNAME LIKE UPPER(:WordSearch) ORDER BY 1"),
-                 1, [this](TObject *s) { dbeUserNameExit(s); });
+        Pesquisa(
+            dbeUserName,
+            QStringLiteral("SELECT USERNAME AS \"Usuário\", CODIGO_USUARIO AS \"Código\" FROM "
+                           "VORNA_RH.USUARIOS_BANCO() WHERE USERNAME LIKE UPPER(:WordSearch) ORDER BY 1"),
+            1, [this](TObject *s) { dbeUserNameExit(s); });
     };
     sbFuncao->OnClick = [this](TObject *) {
         Pesquisa(DBECodigoFuncao,
@@ -586,10 +675,11 @@ TF_Entidade2_Funcionario::TF_Entidade2_Funcionario(TComponent *AOwner)
                  2, [this](TObject *s) { DBECodigoFuncaoExit(s); });
     };
     sbSeguradora->OnClick = [this](TObject *) {
-        Pesquisa(edtSeguradora,
-                 QStringLiteral("SELECT ID_SEGURADORA AS \"Código\", NOME AS \"Nome\" FROM VORNA_FIS.SEGURADORA "
-                                "WHERE NOME LIKE :WordSearch ORDER BY NOME"),
-                 1, [this](TObject *s) { edtSeguradoraExit(s); });
+        Pesquisa(
+            edtSeguradora,
+            QStringLiteral("SELECT ID_SEGURADORA AS \"Código\", NOME AS \"Nome\" FROM VORNA_FIS.SEGURADORA "
+                           "WHERE NOME LIKE :WordSearch ORDER BY NOME"),
+            1, [this](TObject *s) { edtSeguradoraExit(s); });
     };
     sbUF->OnClick = [this](TObject *) {
         Pesquisa(DBEdit18,
@@ -598,22 +688,25 @@ TF_Entidade2_Funcionario::TF_Entidade2_Funcionario(TComponent *AOwner)
                  1, [](TObject *) {});
     };
     sbObjCusto->OnClick = [this](TObject *) {
-        Pesquisa(dbeObjCusto,
-                 QStringLiteral("SELECT O.DESCRICAO AS \"Descrição\", O.CODIGO_OBJETO_CUSTO AS \"Código\" FROM "
-                                "VORNA_GER.OBJETO_CUSTO O WHERE O.ATIVO = 1 AND NOT EXISTS (SELECT 1 FROM "
-                                "VORNA_GER.OBJETO_CUSTO_FUNCIONARIO L WHERE L.CODIGO_OBJETO_CUSTO = "
-                                "O.CODIGO_OBJETO_CUSTO AND L.CODIGO_FUNCIONARIO = ") +
-                     QString::number(qryFuncionario->FieldByName(QStringLiteral("CODIGO_FUNCIONARIO")).AsLargeInt()) +
-                     QStringLiteral(") AND O.DESCRICAO LIKE :WordSearch ORDER BY O.DESCRICAO"),
-                 2, [this](TObject *s) { dbeObjCustoExit(s); });
+        Pesquisa(
+            dbeObjCusto,
+            QStringLiteral("SELECT O.DESCRICAO AS \"Descrição\", O.CODIGO_OBJETO_CUSTO AS \"Código\" FROM "
+                           "VORNA_GER.OBJETO_CUSTO O WHERE O.ATIVO = 1 AND NOT EXISTS (SELECT 1 FROM "
+                           "VORNA_GER.OBJETO_CUSTO_FUNCIONARIO L WHERE L.CODIGO_OBJETO_CUSTO = "
+                           "O.CODIGO_OBJETO_CUSTO AND L.CODIGO_FUNCIONARIO = ") +
+                QString::number(
+                    qryFuncionario->FieldByName(QStringLiteral("CODIGO_FUNCIONARIO")).AsLargeInt()) +
+                QStringLiteral(") AND O.DESCRICAO LIKE :WordSearch ORDER BY O.DESCRICAO"),
+            2, [this](TObject *s) { dbeObjCustoExit(s); });
     };
     sbConta->OnClick = [this](TObject *) {
-        Pesquisa(DBEdit2,
-                 QStringLiteral("SELECT C.CONTA AS \"Conta\", C.DESCRICAO AS \"Descrição\" FROM "
-                                "VORNA_FIS.CONTA_CONTABIL C WHERE C.DESCRICAO LIKE :WordSearch AND C.ATIVA = 1 "
-                                "AND PKG_CONTA_CONTABIL.POSSUI_FILHOS(C.CODIGO_CONTA_CONTABIL) = 0 ORDER BY "
-                                "C.CONTA"),
-                 1, [this](TObject *s) { DBEdit2Exit(s); });
+        Pesquisa(
+            DBEdit2,
+            QStringLiteral("SELECT C.CONTA AS \"Conta\", C.DESCRICAO AS \"Descrição\" FROM "
+                           "VORNA_FIS.CONTA_CONTABIL C WHERE C.DESCRICAO LIKE :WordSearch AND C.ATIVA = 1 "
+                           "AND PKG_CONTA_CONTABIL.POSSUI_FILHOS(C.CODIGO_CONTA_CONTABIL) = 0 ORDER BY "
+                           "C.CONTA"),
+            1, [this](TObject *s) { DBEdit2Exit(s); });
     };
     OnCloseQuery = [this](TObject *s, bool &c) { FormCloseQuery(s, c); };
     qryFuncionario->BeforePost = [this](data::TDataSet *d) { AntesDeGravar(d); };
@@ -636,8 +729,9 @@ TF_Entidade2_Funcionario::TF_Entidade2_Funcionario(TComponent *AOwner)
         }
     };
 
-    AbreQuery(F_Entidade2_Detalhe ? F_Entidade2_Detalhe->qryEntidade->FieldByName(QStringLiteral("ID_ENTIDADE")).AsFloat()
-                                  : 0,
+    AbreQuery(F_Entidade2_Detalhe
+                  ? F_Entidade2_Detalhe->qryEntidade->FieldByName(QStringLiteral("ID_ENTIDADE")).AsFloat()
+                  : 0,
               0, 0);
 }
 
@@ -723,34 +817,38 @@ void TF_Entidade2_Funcionario::MontaPermissoes() {
     TTabSheet *vendas = abas[QStringLiteral("Vendas")], *financeiro = abas[QStringLiteral("Financeiro")],
               *outros = abas[QStringLiteral("Outros")];
     const int fimVendas = (linhas[QStringLiteral("Vendas")] + 1) / 2 * 22 + 12;
-    rgModoComissao = radios(vendas, QStringLiteral("rgModoComissao"), QStringLiteral("Alterar Comissão"),
-                            QStringLiteral("MODO_ALTERACAO_COMISSAO"),
-                            {QStringLiteral("Para Cima"), QStringLiteral("Para Baixo"), QStringLiteral("Ambos")},
-                            {"0", "1", "2"}, fimVendas);
-    rgAprovacaoPedido = radios(vendas, QStringLiteral("rgAprovacaoPedido"), QStringLiteral("Permitir Aprovar Pedidos"),
-                               QStringLiteral("APROVACAO_PEDIDO"), funcionario::ItensAprovacaoPedido(false),
-                               {"0", "1", "2", "3"}, fimVendas + 44);
+    rgModoComissao =
+        radios(vendas, QStringLiteral("rgModoComissao"), QStringLiteral("Alterar Comissão"),
+               QStringLiteral("MODO_ALTERACAO_COMISSAO"),
+               {QStringLiteral("Para Cima"), QStringLiteral("Para Baixo"), QStringLiteral("Ambos")},
+               {"0", "1", "2"}, fimVendas);
+    rgAprovacaoPedido =
+        radios(vendas, QStringLiteral("rgAprovacaoPedido"), QStringLiteral("Permitir Aprovar Pedidos"),
+               QStringLiteral("APROVACAO_PEDIDO"), funcionario::ItensAprovacaoPedido(false),
+               {"0", "1", "2", "3"}, fimVendas + 44);
     rgAprovacaoPedidoAgri =
         radios(vendas, QStringLiteral("rgAprovacaoPedidoAgri"), QStringLiteral("Permitir Aprovar Pedidos"),
-               QStringLiteral("APROVACAO_PEDIDO"), funcionario::ItensAprovacaoPedido(true), {"0", "1", "2", "3"},
-               fimVendas + 44);
+               QStringLiteral("APROVACAO_PEDIDO"), funcionario::ItensAprovacaoPedido(true),
+               {"0", "1", "2", "3"}, fimVendas + 44);
     rgAprovacaoPedidoAgri->SetVisible(false);
     const int fimFinanceiro = (linhas[QStringLiteral("Financeiro")] + 1) / 2 * 22 + 12;
-    rgAprovacaoModo = radios(financeiro, QStringLiteral("rgAprovacaoModo"), QStringLiteral("Modo"),
-                             QStringLiteral("APROVACAO_MODO"), {QStringLiteral("Visto"), QStringLiteral("Aprovação")},
-                             {"V", "A"}, fimFinanceiro);
+    rgAprovacaoModo =
+        radios(financeiro, QStringLiteral("rgAprovacaoModo"), QStringLiteral("Modo"),
+               QStringLiteral("APROVACAO_MODO"), {QStringLiteral("Visto"), QStringLiteral("Aprovação")},
+               {"V", "A"}, fimFinanceiro);
     rgLiberacaoModo = radios(financeiro, QStringLiteral("rgLiberacaoModo"), QStringLiteral("Modo"),
                              QStringLiteral("LIBERACAO_MODO"),
-                             {QStringLiteral("Contábil"), QStringLiteral("Estoque"), QStringLiteral("Financeiro"),
-                              QStringLiteral("Fiscal")},
+                             {QStringLiteral("Contábil"), QStringLiteral("Estoque"),
+                              QStringLiteral("Financeiro"), QStringLiteral("Fiscal")},
                              {"C", "E", "F", "I"}, fimFinanceiro + 44);
     const int fimOutros = (linhas[QStringLiteral("Outros")] + 1) / 2 * 22 + 12;
     cbPagamentoOrcamento = Make<TCheckBox>(this, QStringLiteral("cbPagamentoOrcamento"), outros);
     cbPagamentoOrcamento->SetCaption(QStringLiteral("Pagamento Orçamento"));
     cbPagamentoOrcamento->SetBounds(8, fimOutros, 300, 20);
-    rgAprovacaoOrcamento = radios(outros, QStringLiteral("rgAprovacaoOrcamento"), QStringLiteral("Modo"),
-                                  QStringLiteral("APROVACAO_ORCAMENTO"),
-                                  {QStringLiteral("Visto"), QStringLiteral("Aprovação")}, {"V", "A"}, fimOutros + 24);
+    rgAprovacaoOrcamento =
+        radios(outros, QStringLiteral("rgAprovacaoOrcamento"), QStringLiteral("Modo"),
+               QStringLiteral("APROVACAO_ORCAMENTO"), {QStringLiteral("Visto"), QStringLiteral("Aprovação")},
+               {"V", "A"}, fimOutros + 24);
     cbPagamentoOrcamento->OnClick = [this](TObject *) {
         if (!qryFuncionario->Active()) return;
         if (!Editando() && !qryFuncionario->IsEmpty()) qryFuncionario->Edit();
@@ -798,14 +896,16 @@ void TF_Entidade2_Funcionario::AplicaDependencias(bool limpa, const QString &col
         qryFuncionario->FieldByName(QStringLiteral("LIBERACAO_MODO")).SetAsString(QStringLiteral("C"));
     rgAprovacaoOrcamento->SetVisible(cbPagamentoOrcamento->Checked());
     const bool comissao = marcado("PERMITE_VISUALIZAR_COMISSAO");
-    if (!comissao && Editando() && Texto(qryFuncionario.get(), "MODO_ALTERACAO_COMISSAO") != QLatin1String("2"))
+    if (!comissao && Editando() &&
+        Texto(qryFuncionario.get(), "MODO_ALTERACAO_COMISSAO") != QLatin1String("2"))
         qryFuncionario->FieldByName(QStringLiteral("MODO_ALTERACAO_COMISSAO")).SetAsInteger(2);
     rgModoComissao->SetVisible(comissao);
     if (coluna == QLatin1String("PAGAMENTO_ORCAMENTO")) {
         B_Grava->SetEnabled(Editando() && !Demitido());
         if (cbPagamentoOrcamento->Checked() && Editando() &&
             SemModo(Texto(qryFuncionario.get(), "APROVACAO_ORCAMENTO")))
-            qryFuncionario->FieldByName(QStringLiteral("APROVACAO_ORCAMENTO")).SetAsString(QStringLiteral("V"));
+            qryFuncionario->FieldByName(QStringLiteral("APROVACAO_ORCAMENTO"))
+                .SetAsString(QStringLiteral("V"));
     }
 }
 
@@ -821,10 +921,12 @@ void TF_Entidade2_Funcionario::AbreQuery(double id_entidade, double codigo_re, d
     const QVariant codigo = qryFuncionario->FieldByName(QStringLiteral("CODIGO_FUNCIONARIO")).Value();
     for (data::TQuery *q : {qryEmpresas.get(), qrySubordinados.get(), qryFuncDependente.get()}) {
         q->Close();
-        q->ParamByName(QStringLiteral("CODIGO_FUNCIONARIO")).SetValue(codigo.isNull() ? QVariant(qint64(0)) : codigo);
+        q->ParamByName(QStringLiteral("CODIGO_FUNCIONARIO"))
+            .SetValue(codigo.isNull() ? QVariant(qint64(0)) : codigo);
         q->Open();
     }
     AbreObjetosCusto();
+    AbreArquivos();
     imgFoto->Clear();
     CarregaFoto();
     CarregaAssinatura();
@@ -843,12 +945,14 @@ void TF_Entidade2_Funcionario::AtualizaParametros() {
     if (!F_Entidade2_Detalhe) return;
     data::TQuery *e = F_Entidade2_Detalhe->qryEntidade;
     if (Editando() && qryFuncionario->State() == data::TDataSetState::dsInsert)
-        SetCaption(QStringLiteral("Funcionário: ") + e->FieldByName(QStringLiteral("CODIGO_ENTIDADE")).AsString() +
-                   QStringLiteral(" - ") + e->FieldByName(QStringLiteral("NOME")).AsString());
+        SetCaption(QStringLiteral("Funcionário: ") +
+                   e->FieldByName(QStringLiteral("CODIGO_ENTIDADE")).AsString() + QStringLiteral(" - ") +
+                   e->FieldByName(QStringLiteral("NOME")).AsString());
     else if (!qryFuncionario->IsEmpty())
         SetCaption(QStringLiteral("Funcionário: ") + Texto(qryFuncionario.get(), "CODIGO_FUNCIONARIO") +
                    QStringLiteral(" - ") + Texto(qryFuncionario.get(), "NOME"));
-    const bool agri = RamoAtividadeEmpresa(EmpresaAtual().toDouble()).trimmed().toUpper() == QLatin1String("AGRI");
+    const bool agri =
+        RamoAtividadeEmpresa(EmpresaAtual().toDouble()).trimmed().toUpper() == QLatin1String("AGRI");
     rgAprovacaoPedidoAgri->SetVisible(agri);
     rgAprovacaoPedido->SetVisible(!agri);
     const bool demitido = Demitido();
@@ -866,7 +970,8 @@ void TF_Entidade2_Funcionario::AtualizaComponente(bool ativa) {
             if (c == B_Grava || c == B_Sair || c == B_Novo || c == B_Retornar) continue;
             auto *w = static_cast<TControl *>(c);
             w->SetEnabled(ativa);
-            if (auto *e = dynamic_cast<TDBEdit *>(c); e && !e->ReadOnly()) e->SetColor(ativa ? clWindow : clBtnFace);
+            if (auto *e = dynamic_cast<TDBEdit *>(c); e && !e->ReadOnly())
+                e->SetColor(ativa ? clWindow : clBtnFace);
         }
     }
     // only an administrator ties a login to the row
@@ -886,8 +991,9 @@ void TF_Entidade2_Funcionario::FormShow(TObject *Sender) {
     dbeEmpresa->SetEnabled(vazio);
     sbEmpresa->SetEnabled(vazio);
     dbeEmpresa->SetColor(vazio ? clWhite : clMenu);
-    const bool ativa = F_Entidade2_Detalhe &&
-                       F_Entidade2_Detalhe->qryEntidade->FieldByName(QStringLiteral("ATIVA")).AsInteger() != 0;
+    const bool ativa =
+        F_Entidade2_Detalhe &&
+        F_Entidade2_Detalhe->qryEntidade->FieldByName(QStringLiteral("ATIVA")).AsInteger() != 0;
     ativaEntidade_ = ativa;
     if (!vazio && !Demitido() && !Editando()) qryFuncionario->Edit();
     HabilitaControles(this, ativa);
@@ -902,10 +1008,12 @@ void TF_Entidade2_Funcionario::FormShow(TObject *Sender) {
     AplicaDependencias(false);
     // the integrated load-manifest caption follows the company's route planner
     if (TDBCheckBox *cb = Flags[QStringLiteral("PERMITE_ALTERAR_ROM_INTEGRADO")]) {
-        auto p = BuscaRegistro(QStringLiteral("VORNA_VEN.PARAMETROS"), QStringLiteral("LAYOUT_EXPORTACAO_DADOS"),
-                               QStringLiteral("CODIGO_EMPRESA"), QString(), EmpresaAtual());
+        auto p =
+            BuscaRegistro(QStringLiteral("VORNA_VEN.PARAMETROS"), QStringLiteral("LAYOUT_EXPORTACAO_DADOS"),
+                          QStringLiteral("CODIGO_EMPRESA"), QString(), EmpresaAtual());
         cb->SetCaption(funcionario::LegendaRomaneioIntegrado(
-            p != nullptr, p ? p->ParamByName(QStringLiteral("LAYOUT_EXPORTACAO_DADOS")).AsString() : QVariant()));
+            p != nullptr,
+            p ? p->ParamByName(QStringLiteral("LAYOUT_EXPORTACAO_DADOS")).AsString() : QVariant()));
     }
     Foca(vazio ? static_cast<TWinControl *>(dbeEmpresa) : dbeObjCusto);
     TF_DetailGrid2::FormShow(Sender);
@@ -914,8 +1022,9 @@ void TF_Entidade2_Funcionario::FormShow(TObject *Sender) {
 void TF_Entidade2_Funcionario::NovaLinha(data::TDataSet *d) {
     if (!F_Entidade2_Detalhe) return;
     data::TQuery *e = F_Entidade2_Detalhe->qryEntidade;
-    SetCaption(QStringLiteral("Funcionário: ") + e->FieldByName(QStringLiteral("CODIGO_ENTIDADE")).AsString() +
-               QStringLiteral(" - ") + e->FieldByName(QStringLiteral("NOME")).AsString());
+    SetCaption(QStringLiteral("Funcionário: ") +
+               e->FieldByName(QStringLiteral("CODIGO_ENTIDADE")).AsString() + QStringLiteral(" - ") +
+               e->FieldByName(QStringLiteral("NOME")).AsString());
     const QVariant id = e->FieldByName(QStringLiteral("ID_ENTIDADE")).Value();
     auto c = [d](const char *n) -> data::TField & { return d->FieldByName(QLatin1String(n)); };
     c("ID_ENTIDADE").SetValue(id);
@@ -930,7 +1039,8 @@ void TF_Entidade2_Funcionario::NovaLinha(data::TDataSet *d) {
     funcionario::PadroesNovaLinha(d);
     for (const funcionario::FlagFolha &f : funcionario::FlagsCalculo())
         c(f.coluna).SetAsInteger(f.padrao);
-    for (const char *campo : {"APRENDIZ", "ESTAGIARIO", "CONTRIBUICAO_SINDICAL_ADMISSAO", "PERCENTUAL_INSALUBRIDADE"})
+    for (const char *campo :
+         {"APRENDIZ", "ESTAGIARIO", "CONTRIBUICAO_SINDICAL_ADMISSAO", "PERCENTUAL_INSALUBRIDADE"})
         c(campo).SetAsInteger(0);
     for (const char *campo : {"CEP", "ENDERECO", "NUMERO", "BAIRRO", "CIDADE", "UF", "E_MAIL", "FONE"})
         c(campo).SetValue(e->FieldByName(QLatin1String(campo)).Value());
@@ -939,13 +1049,15 @@ void TF_Entidade2_Funcionario::NovaLinha(data::TDataSet *d) {
     data::TDatabase *db = qryFuncionario->Database();
     // the first row of an entity takes the entity's id as its code
     const bool temLinhas =
-        db->ExecuteScalar(QStringLiteral("SELECT 1 FROM VORNA_RH.FUNCIONARIO WHERE ID_ENTIDADE = $1 LIMIT 1"), {id})
+        db->ExecuteScalar(QStringLiteral("SELECT 1 FROM VORNA_RH.FUNCIONARIO WHERE ID_ENTIDADE = $1 LIMIT 1"),
+                          {id})
             .isValid();
     const QVariant codigo =
         temLinhas ? QVariant(qint64(ProximoSequencial(QStringLiteral("VORNA_VEN.SQ_ENTIDADE")))) : id;
     c("CODIGO_FUNCIONARIO").SetValue(codigo);
-    c("CODIGO_RE").SetValue(ProximoRegistro(LeConfiguracao(QStringLiteral("CODIGO_RE_FUNCIONARIO")).toString(),
-                                            QVariant(), codigo));
+    c("CODIGO_RE")
+        .SetValue(ProximoRegistro(LeConfiguracao(QStringLiteral("CODIGO_RE_FUNCIONARIO")).toString(),
+                                  QVariant(), codigo));
 }
 
 QVariant TF_Entidade2_Funcionario::ProximoRegistro(const QString &modo, const QVariant &empresa,
@@ -953,13 +1065,15 @@ QVariant TF_Entidade2_Funcionario::ProximoRegistro(const QString &modo, const QV
     data::TDatabase *db = qryFuncionario->Database();
     if (modo.trimmed() == QLatin1String("E")) return codigo;
     if (modo.trimmed() == QLatin1String("R"))
-        return db->ExecuteScalar(QStringLiteral("SELECT COALESCE(MAX(CODIGO_RE), 0) + 1 FROM VORNA_RH.FUNCIONARIO "
-                                                "WHERE $1::numeric IS NULL OR CODIGO_EMPRESA = $1"),
-                                 {empresa});
+        return db->ExecuteScalar(
+            QStringLiteral("SELECT COALESCE(MAX(CODIGO_RE), 0) + 1 FROM VORNA_RH.FUNCIONARIO "
+                           "WHERE $1::numeric IS NULL OR CODIGO_EMPRESA = $1"),
+            {empresa});
     return qint64(ProximoSequencial(QStringLiteral("VORNA_RH.SQ_CODIGO_RE")));
 }
 
-void TF_Entidade2_Funcionario::Recusa(const QString &texto, TMsgDlgType tipo, TTabSheet *aba, TWinControl *foco) {
+void TF_Entidade2_Funcionario::Recusa(const QString &texto, TMsgDlgType tipo, TTabSheet *aba,
+                                      TWinControl *foco) {
     MessageDlg(texto, tipo, {mbOK});
     if (aba) {
         if (aba->PageControl() != PageControl1) PageControl1->SetActivePage(tsFolha);
@@ -986,8 +1100,9 @@ void TF_Entidade2_Funcionario::AntesDeGravar(data::TDataSet *d) {
                           {entidadeId, empresa, c("TIPO").AsString(), codigo})
             .isValid())
         Recusa(QStringLiteral("O Funcionário: ") + Texto(d, "CODIGO_FUNCIONARIO") + QStringLiteral(" - ") +
-                   Texto(d, "NOME") + QStringLiteral(" já cadastrado para empresa ") + Texto(d, "CODIGO_EMPRESA") +
-                   QStringLiteral(" - ") + Texto(d, "RAZAO_SOCIAL_EMPRESA") + QLatin1Char('!'),
+                   Texto(d, "NOME") + QStringLiteral(" já cadastrado para empresa ") +
+                   Texto(d, "CODIGO_EMPRESA") + QStringLiteral(" - ") + Texto(d, "RAZAO_SOCIAL_EMPRESA") +
+                   QLatin1Char('!'),
                mtInformation, tsGeral, dbeEmpresa);
     {
         // an empty reference counts as 0
@@ -1006,22 +1121,26 @@ void TF_Entidade2_Funcionario::AntesDeGravar(data::TDataSet *d) {
     }
     // a driver's address, CNH and PIS, when the company asks for them
     if (tsFolha->TabVisible() && !c("CODIGO_FUNCAO").IsNull() &&
-        LeConfiguracao(QStringLiteral("CODIGO_FUNCAO_MOTORISTA")).toString() == c("CODIGO_FUNCAO").AsString() &&
+        LeConfiguracao(QStringLiteral("CODIGO_FUNCAO_MOTORISTA")).toString() ==
+            c("CODIGO_FUNCAO").AsString() &&
         db->ExecuteScalar(QStringLiteral("SELECT 1 FROM VORNA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = $1 AND "
                                          "OBRIGATORIO_MOTORISTA_CTE = 1"),
                           {EmpresaAtual()})
             .isValid()) {
-        const char *faltas[][2] = {{"ENDERECO", "Endereço"}, {"CNH", "CNH"}, {"NUMERO_PIS", "O número do PIS"}};
+        const char *faltas[][2] = {
+            {"ENDERECO", "Endereço"}, {"CNH", "CNH"}, {"NUMERO_PIS", "O número do PIS"}};
         for (const auto &f : faltas)
             if (Texto(d, f[0]).isEmpty())
-                Recusa(QStringLiteral("É obrigatório informar ") + QString::fromUtf8(f[1]) +
-                           QStringLiteral(" quando parâmetro Comercial obriga validar os dados do motorista!"),
-                       mtInformation, nullptr, nullptr);
+                Recusa(
+                    QStringLiteral("É obrigatório informar ") + QString::fromUtf8(f[1]) +
+                        QStringLiteral(" quando parâmetro Comercial obriga validar os dados do motorista!"),
+                    mtInformation, nullptr, nullptr);
     }
     if (LeConfiguracao(QStringLiteral("CODIGO_RE_FUNCIONARIO")).toString().trimmed() == QLatin1String("R")) {
         const QVariant outro = db->ExecuteScalar(
-            QStringLiteral("SELECT UPPER(NOME) FROM VORNA_RH.FUNCIONARIO WHERE CODIGO_EMPRESA = $1 AND CODIGO_RE = "
-                           "$2 AND CODIGO_FUNCIONARIO <> $3 LIMIT 1"),
+            QStringLiteral(
+                "SELECT UPPER(NOME) FROM VORNA_RH.FUNCIONARIO WHERE CODIGO_EMPRESA = $1 AND CODIGO_RE = "
+                "$2 AND CODIGO_FUNCIONARIO <> $3 LIMIT 1"),
             {empresa, c("CODIGO_RE").Value(), codigo});
         if (outro.isValid()) {
             const QVariant proximo = ProximoRegistro(QStringLiteral("R"), empresa, codigo);
@@ -1029,8 +1148,8 @@ void TF_Entidade2_Funcionario::AntesDeGravar(data::TDataSet *d) {
                 QStringLiteral("Número de Registro ") + Texto(d, "CODIGO_RE") +
                 QStringLiteral(" já cadastrado para o funcionário \"") + outro.toString() +
                 QStringLiteral("\", na empresa ") + Texto(d, "CODIGO_EMPRESA") + QStringLiteral(" - ") +
-                Texto(d, "RAZAO_SOCIAL_EMPRESA") + QStringLiteral(", será gravado o número ") + proximo.toString() +
-                QStringLiteral(", confirma o novo número?");
+                Texto(d, "RAZAO_SOCIAL_EMPRESA") + QStringLiteral(", será gravado o número ") +
+                proximo.toString() + QStringLiteral(", confirma o novo número?");
             if (MessageDlg(pergunta, mtConfirmation, mbYesNo) == mrYes) {
                 c("CODIGO_RE").SetValue(proximo);
             } else {
@@ -1048,7 +1167,8 @@ void TF_Entidade2_Funcionario::AntesDeGravar(data::TDataSet *d) {
         {"ID_OCORRENCIA_SEFIP", "CODIGO_OCORRENCIA_SEFIP", "VORNA_RH.OCORRENCIA_SEFIP", "ID_OCORRENCIA_SEFIP",
          "CODIGO_OCORRENCIA_SEFIP"},
         {"ID_FPAS", "CODIGO_FPAS", "VORNA_RH.FPAS", "ID_FPAS", "CODIGO_FPAS"},
-        {"ID_ESTADO_CIVIL", "CODIGO_ESTADO_CIVIL", "VORNA_RH.ESTADO_CIVIL", "ID_ESTADO_CIVIL", "CODIGO_ESTADO_CIVIL"},
+        {"ID_ESTADO_CIVIL", "CODIGO_ESTADO_CIVIL", "VORNA_RH.ESTADO_CIVIL", "ID_ESTADO_CIVIL",
+         "CODIGO_ESTADO_CIVIL"},
         {"ID_NACIONALIDADE", "CODIGO_NACIONALIDADE", "VORNA_RH.NACIONALIDADE", "ID_NACIONALIDADE",
          "CODIGO_NACIONALIDADE"},
         {"ID_NACIONALIDADE_PAI", "CODIGO_NACIONALIDADE_PAI", "VORNA_RH.NACIONALIDADE", "ID_NACIONALIDADE",
@@ -1075,11 +1195,12 @@ void TF_Entidade2_Funcionario::AntesDeGravar(data::TDataSet *d) {
     // the ledger account of the company or of a company it is a branch of
     if (!Texto(d, "NUMERO_CONTA").isEmpty()) {
         const QVariant conta = db->ExecuteScalar(
-            QStringLiteral("SELECT C.CODIGO_CONTA_CONTABIL || ';' || COALESCE(C.ATIVA, 0) || ';' || "
-                           "PKG_CONTA_CONTABIL.POSSUI_FILHOS(C.CODIGO_CONTA_CONTABIL) FROM VORNA_FIS.CONTA_CONTABIL "
-                           "C WHERE C.CONTA = $1 AND (C.CODIGO_EMPRESA = $2 OR C.CODIGO_EMPRESA IN (SELECT "
-                           "F.CODIGO_EMPRESA FROM VORNA_FIS.FILIAL F WHERE F.CODIGO_EMPRESA_FILIAL = $2)) ORDER BY "
-                           "C.CODIGO_EMPRESA = $2 DESC LIMIT 1"),
+            QStringLiteral(
+                "SELECT C.CODIGO_CONTA_CONTABIL || ';' || COALESCE(C.ATIVA, 0) || ';' || "
+                "PKG_CONTA_CONTABIL.POSSUI_FILHOS(C.CODIGO_CONTA_CONTABIL) FROM VORNA_FIS.CONTA_CONTABIL "
+                "C WHERE C.CONTA = $1 AND (C.CODIGO_EMPRESA = $2 OR C.CODIGO_EMPRESA IN (SELECT "
+                "F.CODIGO_EMPRESA FROM VORNA_FIS.FILIAL F WHERE F.CODIGO_EMPRESA_FILIAL = $2)) ORDER BY "
+                "C.CODIGO_EMPRESA = $2 DESC LIMIT 1"),
             {Texto(d, "NUMERO_CONTA"), empresa});
         if (!conta.isValid()) {
             c("CONTA_CONTABIL").Clear();
@@ -1101,28 +1222,31 @@ void TF_Entidade2_Funcionario::AntesDeGravar(data::TDataSet *d) {
         c("TIPO_DEFICIENCIA").Clear();
     else if (Texto(d, "TIPO_DEFICIENCIA").isEmpty())
         Recusa(QStringLiteral("Informar o Tipo da Deficiência !"), mtInformation, nullptr, nullptr);
-    if (c("CANCELAR_ORDEM_COMPRA_GADO").IsNull()) c("CANCELAR_ORDEM_COMPRA_GADO").SetValue(c("CANCELAR_OC_GADO").Value());
+    if (c("CANCELAR_ORDEM_COMPRA_GADO").IsNull())
+        c("CANCELAR_ORDEM_COMPRA_GADO").SetValue(c("CANCELAR_OC_GADO").Value());
     const QString login = Texto(d, "USERNAME");
     if (login != c("USERNAME").AsString()) c("USERNAME").SetAsString(login);
     if (!c("ID_SEGURADORA").IsNull() &&
         BuscaCampo(QStringLiteral("VORNA_FIS.SEGURADORA"), QStringLiteral("ID_SEGURADORA"),
                    QStringLiteral("ID_SEGURADORA"), QString(), c("ID_SEGURADORA").AsString())
             .isNull())
-        Recusa(QStringLiteral("ATENÇÃO! Seguradora não localizada. Por favor verifique."), mtError, tsDocumentos,
-               edtSeguradora);
+        Recusa(QStringLiteral("ATENÇÃO! Seguradora não localizada. Por favor verifique."), mtError,
+               tsDocumentos, edtSeguradora);
     if (Texto(d, "SITUACAO") == QLatin1String("D")) c("USERNAME").Clear();
     // one open row per login: the readers take "the row of the logged-in user"
     if (!Texto(d, "USERNAME").isEmpty()) {
         if (!LoginDoBanco(Texto(d, "USERNAME")))
-            Recusa(QStringLiteral("Este usuário não está criado no banco de dados, verifique!"), mtWarning, tsGeral,
-                   dbeUserName);
+            Recusa(QStringLiteral("Este usuário não está criado no banco de dados, verifique!"), mtWarning,
+                   tsGeral, dbeUserName);
         const QVariant outro = db->ExecuteScalar(
-            QStringLiteral("SELECT CODIGO_FUNCIONARIO || ' - ' || NOME FROM VORNA_RH.FUNCIONARIO WHERE "
-                           "UPPER(TRIM(USERNAME)) = UPPER($1) AND CODIGO_FUNCIONARIO <> $2 AND DATA_DEMISSAO IS NULL "
-                           "AND COALESCE(SITUACAO, 'A') <> 'D' ORDER BY CODIGO_FUNCIONARIO LIMIT 1"),
+            QStringLiteral(
+                "SELECT CODIGO_FUNCIONARIO || ' - ' || NOME FROM VORNA_RH.FUNCIONARIO WHERE "
+                "UPPER(TRIM(USERNAME)) = UPPER($1) AND CODIGO_FUNCIONARIO <> $2 AND DATA_DEMISSAO IS NULL "
+                "AND COALESCE(SITUACAO, 'A') <> 'D' ORDER BY CODIGO_FUNCIONARIO LIMIT 1"),
             {Texto(d, "USERNAME"), codigo});
         if (outro.isValid())
-            Recusa(QStringLiteral("Usuário já vinculado ao funcionário ") + outro.toString() + QLatin1Char('!'),
+            Recusa(QStringLiteral("Usuário já vinculado ao funcionário ") + outro.toString() +
+                       QLatin1Char('!'),
                    mtWarning, tsGeral, dbeUserName);
     }
 }
@@ -1152,9 +1276,10 @@ bool TF_Entidade2_Funcionario::GravaFuncionario() {
                                                   "ID_ENTIDADE = $1 AND ID_TIPO_ENTIDADE = $2"),
                                    {ent.ID, tipo})
                      .isValid())
-                db->Execute(QStringLiteral("INSERT INTO VORNA_VEN.RELACIONAMENTO_ENTIDADE (ID_RELACIONAMENTO_ENTIDADE, "
-                                           "ID_ENTIDADE, ID_TIPO_ENTIDADE) VALUES "
-                                           "(nextval('vorna_ven.sq_relacionamento_entidade'), $1, $2)"),
+                db->Execute(QStringLiteral(
+                                "INSERT INTO VORNA_VEN.RELACIONAMENTO_ENTIDADE (ID_RELACIONAMENTO_ENTIDADE, "
+                                "ID_ENTIDADE, ID_TIPO_ENTIDADE) VALUES "
+                                "(nextval('vorna_ven.sq_relacionamento_entidade'), $1, $2)"),
                             {ent.ID, tipo});
         });
     } catch (const std::exception &x) {
@@ -1197,10 +1322,12 @@ void TF_Entidade2_Funcionario::FormCloseQuery(TObject *, bool &CanClose) {
         if (Editando()) qryFuncionario->Cancel();
         return;
     }
-    funcionario::PerguntaAoFechar(CanClose, [this] { return GravaFuncionario(); }, [this] {
-        qryFuncionario->Cancel();
-        if (qryFuncionario->UpdatesPending()) qryFuncionario->CancelUpdates();
-    });
+    funcionario::PerguntaAoFechar(
+        CanClose, [this] { return GravaFuncionario(); },
+        [this] {
+            qryFuncionario->Cancel();
+            if (qryFuncionario->UpdatesPending()) qryFuncionario->CancelUpdates();
+        });
 }
 
 void TF_Entidade2_Funcionario::Pesquisa(TDBEdit *edit, const QString &sql, int coluna,
@@ -1242,7 +1369,8 @@ void TF_Entidade2_Funcionario::dbeEmpresaExit(TObject *) {
                              QStringLiteral("CODIGO_EMPRESA"), QString(), empresa.AsString()));
     if (LeConfiguracao(QStringLiteral("utiliza_folha_pagamento")).toInt() == 1) FpasDaEmpresa();
     const bool mudou = q->State() == data::TDataSetState::dsInsert || empresa.Value() != empresa.OldValue();
-    if (mudou && LeConfiguracao(QStringLiteral("CODIGO_RE_FUNCIONARIO")).toString().trimmed() == QLatin1String("R"))
+    if (mudou &&
+        LeConfiguracao(QStringLiteral("CODIGO_RE_FUNCIONARIO")).toString().trimmed() == QLatin1String("R"))
         q->FieldByName(QStringLiteral("CODIGO_RE"))
             .SetValue(ProximoRegistro(QStringLiteral("R"), empresa.Value(),
                                       q->FieldByName(QStringLiteral("CODIGO_FUNCIONARIO")).Value()));
@@ -1266,7 +1394,8 @@ void TF_Entidade2_Funcionario::dbeObjCustoExit(TObject *) {
 void TF_Entidade2_Funcionario::dbeUserNameExit(TObject *) {
     const QString nome = qryFuncionario->Active() ? Texto(qryFuncionario.get(), "USERNAME") : QString();
     if (nome.isEmpty() || LoginDoBanco(nome)) return;
-    MessageDlg(QStringLiteral("Este usuário não está criado no banco de dados, verifique!"), mtWarning, {mbOK});
+    MessageDlg(QStringLiteral("Este usuário não está criado no banco de dados, verifique!"), mtWarning,
+               {mbOK});
     Foca(dbeUserName);
     data::Abort();
 }
@@ -1299,7 +1428,9 @@ void TF_Entidade2_Funcionario::dbePisPasepExit(TObject *) {
     if (!qryFuncionario->Active()) return;
     const QString pis = Texto(qryFuncionario.get(), "NUMERO_PIS");
     if (pis.isEmpty()) return;
-    if (qryFuncionario->Database()->ExecuteScalar(QStringLiteral("SELECT VORNA.VALIDA_PIS($1)"), {pis}).toInt() != 0)
+    if (qryFuncionario->Database()
+            ->ExecuteScalar(QStringLiteral("SELECT VORNA.VALIDA_PIS($1)"), {pis})
+            .toInt() != 0)
         return;
     MessageDlg(QStringLiteral("Número do PIS/PASEP Inválido!"), mtError, {mbOK});
     Foca(dbePisPasep);
@@ -1336,9 +1467,10 @@ struct ParametroFolha {
 ParametroFolha LeParametroFolha(data::TDatabase *db, const QVariant &empresa) {
     ParametroFolha p;
     const QVariant v = db->ExecuteScalar(
-        QStringLiteral("SELECT COALESCE(P.PERMITE_PERSONALIZAR_FPAS, 0) || ';' || COALESCE(F.CODIGO_FPAS, '') || ';' "
-                       "|| COALESCE(F.DESCRICAO, '') FROM VORNA_RH.PARAMETRO_FOLHA P LEFT JOIN VORNA_RH.FPAS F ON "
-                       "F.ID_FPAS = P.ID_FPAS WHERE P.CODIGO_EMPRESA = $1"),
+        QStringLiteral(
+            "SELECT COALESCE(P.PERMITE_PERSONALIZAR_FPAS, 0) || ';' || COALESCE(F.CODIGO_FPAS, '') || ';' "
+            "|| COALESCE(F.DESCRICAO, '') FROM VORNA_RH.PARAMETRO_FOLHA P LEFT JOIN VORNA_RH.FPAS F ON "
+            "F.ID_FPAS = P.ID_FPAS WHERE P.CODIGO_EMPRESA = $1"),
         {empresa});
     if (!v.isValid()) return p;
     const QStringList c = v.toString().split(QLatin1Char(';'));
@@ -1351,8 +1483,9 @@ ParametroFolha LeParametroFolha(data::TDatabase *db, const QVariant &empresa) {
 } // namespace
 
 QVariant TF_Entidade2_Funcionario::EmpresaDaLinha() const {
-    const QVariant e = qryFuncionario->Active() ? qryFuncionario->FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value()
-                                                : QVariant();
+    const QVariant e = qryFuncionario->Active()
+                           ? qryFuncionario->FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value()
+                           : QVariant();
     return e.isNull() ? EmpresaAtual() : e;
 }
 
@@ -1388,7 +1521,8 @@ void TF_Entidade2_Funcionario::tsAdmissaoShow() {
 void TF_Entidade2_Funcionario::tsCalculoShow() {
     if (!qryFuncionario->Active()) return;
     if (!Demitido()) GaranteLinha();
-    const bool insalubre = Texto(qryFuncionario.get(), "POSSUI_ADICIONAL_INSALUBRIDADE") == QLatin1String("1");
+    const bool insalubre =
+        Texto(qryFuncionario.get(), "POSSUI_ADICIONAL_INSALUBRIDADE") == QLatin1String("1");
     dbePercentualInsalubridade->SetVisible(insalubre);
     lblPercentualInsalubridade->SetVisible(insalubre);
 }
@@ -1396,10 +1530,10 @@ void TF_Entidade2_Funcionario::tsCalculoShow() {
 void TF_Entidade2_Funcionario::AplicaExperiencia() {
     data::TQuery *q = qryFuncionario.get();
     if (!Editando() || q->FieldByName(QStringLiteral("DATA_ADMISSAO")).IsNull()) return;
-    const funcionario::Experiencia e = funcionario::CalculaProrrogacao(
-        q->FieldByName(QStringLiteral("DATA_ADMISSAO")).AsDateTime().date(),
-        q->FieldByName(QStringLiteral("DIAS_PRIMEIRO_PERIODO")).AsInteger(),
-        q->FieldByName(QStringLiteral("DIAS_PRORROGACAO")).Value());
+    const funcionario::Experiencia e =
+        funcionario::CalculaProrrogacao(q->FieldByName(QStringLiteral("DATA_ADMISSAO")).AsDateTime().date(),
+                                        q->FieldByName(QStringLiteral("DIAS_PRIMEIRO_PERIODO")).AsInteger(),
+                                        q->FieldByName(QStringLiteral("DIAS_PRORROGACAO")).Value());
     auto data = [q](const char *campo, const QDate &d) {
         if (d.isValid())
             q->FieldByName(QLatin1String(campo)).SetValue(d);
@@ -1424,12 +1558,31 @@ void TF_Entidade2_Funcionario::dbeDataAdmissaoExit(TObject *) {
 }
 
 namespace {
+// The whole content of a file the user chose.
+QByteArray LeArquivo(const QString &caminho) {
+    QFile arquivo(caminho);
+    if (!arquivo.open(QIODevice::ReadOnly))
+        throw data::Exception(
+            QStringLiteral("Não foi possível ler o arquivo \"%1\".").arg(QFileInfo(caminho).fileName()));
+    return arquivo.readAll();
+}
+
+// One statement written at once: under a savepoint of the open transaction,
+// then committed.
+void GravaEConfirma(data::TDatabase *db, const QString &savepoint, const QString &sql,
+                    const QVariantList &valores) {
+    entidade::IniciaTransacao(db);
+    entidade::EmSavepoint(db, savepoint, [&] { db->Execute(sql, valores); });
+    db->Commit();
+}
+
 // The stored image column of an employee row (empty when none).
 QByteArray ImagemDaLinha(data::TDatabase *db, const char *coluna, const QVariant &codigo) {
-    const QVariant v = db->ExecuteScalar(QStringLiteral("SELECT encode(%1, 'base64') FROM VORNA_RH.FUNCIONARIO WHERE "
-                                                        "CODIGO_FUNCIONARIO = $1")
-                                             .arg(QLatin1String(coluna)),
-                                         {codigo});
+    const QVariant v =
+        db->ExecuteScalar(QStringLiteral("SELECT encode(%1, 'base64') FROM VORNA_RH.FUNCIONARIO WHERE "
+                                         "CODIGO_FUNCIONARIO = $1")
+                              .arg(QLatin1String(coluna)),
+                          {codigo});
     return v.isNull() ? QByteArray() : QByteArray::fromBase64(v.toString().toLatin1());
 }
 } // namespace
@@ -1439,8 +1592,9 @@ void TF_Entidade2_Funcionario::CarregaFoto() {
         qryFuncionario->State() == data::TDataSetState::dsInsert)
         return;
     // the picture's own bytes tell its format, whatever its file's name says
-    const QByteArray foto = ImagemDaLinha(qryFuncionario->Database(), "FOTO",
-                                          qryFuncionario->FieldByName(QStringLiteral("CODIGO_FUNCIONARIO")).Value());
+    const QByteArray foto =
+        ImagemDaLinha(qryFuncionario->Database(), "FOTO",
+                      qryFuncionario->FieldByName(QStringLiteral("CODIGO_FUNCIONARIO")).Value());
     if (!foto.isEmpty()) imgFoto->LoadFromData(foto);
 }
 
@@ -1449,8 +1603,9 @@ void TF_Entidade2_Funcionario::CarregaAssinatura() {
     if (!qryFuncionario->Active() || qryFuncionario->IsEmpty() ||
         qryFuncionario->State() == data::TDataSetState::dsInsert)
         return;
-    const QByteArray assinatura = ImagemDaLinha(
-        qryFuncionario->Database(), "ASSINATURA", qryFuncionario->FieldByName(QStringLiteral("CODIGO_FUNCIONARIO")).Value());
+    const QByteArray assinatura =
+        ImagemDaLinha(qryFuncionario->Database(), "ASSINATURA",
+                      qryFuncionario->FieldByName(QStringLiteral("CODIGO_FUNCIONARIO")).Value());
     if (!assinatura.isEmpty()) imgAssinatura->LoadFromData(assinatura);
 }
 
@@ -1463,22 +1618,17 @@ void TF_Entidade2_Funcionario::imgFotoDblClick(TObject *) {
     if (!dialogo.Execute() || dialogo.FileName.isEmpty()) return;
     const QString nome = QFileInfo(dialogo.FileName).fileName();
     if (nome.size() > 30) {
-        MessageDlg(QStringLiteral("O nome do arquivo não pode ter mais que trinta caracteres!"), mtInformation, {mbOK});
+        MessageDlg(QStringLiteral("O nome do arquivo não pode ter mais que trinta caracteres!"),
+                   mtInformation, {mbOK});
         return;
     }
-    QFile arquivo(dialogo.FileName);
-    if (!arquivo.open(QIODevice::ReadOnly))
-        throw data::Exception(QStringLiteral("Não foi possível ler o arquivo \"%1\".").arg(nome));
-    const QByteArray conteudo = arquivo.readAll();
-    data::TDatabase *db = qryFuncionario->Database();
-    entidade::IniciaTransacao(db);
-    entidade::EmSavepoint(db, QStringLiteral("grava_foto"), [&] {
-        db->Execute(QStringLiteral("UPDATE VORNA_RH.FUNCIONARIO SET FOTO = decode($1, 'base64'), NOME_ARQUIVO_FOTO = $2 "
-                                   "WHERE CODIGO_FUNCIONARIO = $3"),
-                    {QString::fromLatin1(conteudo.toBase64()), nome,
-                     qryFuncionario->FieldByName(QStringLiteral("CODIGO_FUNCIONARIO")).Value()});
-    });
-    db->Commit();
+    const QByteArray conteudo = LeArquivo(dialogo.FileName);
+    GravaEConfirma(
+        qryFuncionario->Database(), QStringLiteral("grava_foto"),
+        QStringLiteral("UPDATE VORNA_RH.FUNCIONARIO SET FOTO = decode($1, 'base64'), NOME_ARQUIVO_FOTO = $2 "
+                       "WHERE CODIGO_FUNCIONARIO = $3"),
+        {QString::fromLatin1(conteudo.toBase64()), nome,
+         qryFuncionario->FieldByName(QStringLiteral("CODIGO_FUNCIONARIO")).Value()});
     CarregaFoto();
 }
 
@@ -1496,32 +1646,94 @@ void TF_Entidade2_Funcionario::imgAssinaturaDblClick(TObject *) {
         MessageDlg(QStringLiteral(" Arquivo Bitmap(bmp) inválido! "), mtError, {mbOK});
         return;
     }
-    QFile arquivo(dialogo.FileName);
-    if (!arquivo.open(QIODevice::ReadOnly))
-        throw data::Exception(QStringLiteral("Não foi possível ler o arquivo \"%1\".")
-                                  .arg(QFileInfo(dialogo.FileName).fileName()));
-    const QByteArray conteudo = arquivo.readAll();
-    data::TDatabase *db = qryFuncionario->Database();
-    entidade::IniciaTransacao(db);
-    entidade::EmSavepoint(db, QStringLiteral("grava_assinatura"), [&] {
-        db->Execute(QStringLiteral("UPDATE VORNA_RH.FUNCIONARIO SET ASSINATURA = decode($1, 'base64') WHERE "
-                                   "CODIGO_FUNCIONARIO = $2"),
-                    {QString::fromLatin1(conteudo.toBase64()),
-                     qryFuncionario->FieldByName(QStringLiteral("CODIGO_FUNCIONARIO")).Value()});
-    });
-    db->Commit();
+    const QByteArray conteudo = LeArquivo(dialogo.FileName);
+    GravaEConfirma(qryFuncionario->Database(), QStringLiteral("grava_assinatura"),
+                   QStringLiteral("UPDATE VORNA_RH.FUNCIONARIO SET ASSINATURA = decode($1, 'base64') WHERE "
+                                  "CODIGO_FUNCIONARIO = $2"),
+                   {QString::fromLatin1(conteudo.toBase64()),
+                    qryFuncionario->FieldByName(QStringLiteral("CODIGO_FUNCIONARIO")).Value()});
     if (!Demitido() && !Editando()) qryFuncionario->Edit();
     imgAssinatura->LoadFromData(conteudo);
+}
+
+void TF_Entidade2_Funcionario::AbreArquivos() {
+    Q_Arquivo->Close();
+    Q_Arquivo->ParamByName(QStringLiteral("ID_FUNCIONARIO"))
+        .SetValue(
+            F_Entidade2_Detalhe
+                ? F_Entidade2_Detalhe->qryEntidade->FieldByName(QStringLiteral("CODIGO_ENTIDADE")).Value()
+                : QVariant(qint64(0)));
+    Q_Arquivo->Open();
+}
+
+void TF_Entidade2_Funcionario::B_AdicionaArquivoClick(TObject *) {
+    GaranteLinha();
+    if (Texto(qryFuncionario.get(), "CODIGO_EMPRESA").isEmpty()) {
+        MessageDlg(QStringLiteral("A Empresa deve ser selecionada"), mtWarning, {mbOK});
+        data::Abort();
+    }
+    if (Editando() && !GravaFuncionario()) return;
+    TOpenDialog dialogo;
+    dialogo.FileMustExist = true;
+    if (!dialogo.Execute() || dialogo.FileName.isEmpty() || !QFileInfo(dialogo.FileName).isFile()) return;
+    const QByteArray conteudo = LeArquivo(dialogo.FileName);
+    GravaEConfirma(
+        qryFuncionario->Database(), QStringLiteral("inclui_arquivo_funcionario"),
+        QStringLiteral(
+            "INSERT INTO VORNA_RH.FUNCIONARIO_ARQUIVO (ID_FUNCIONARIO_ARQUIVO, ID_FUNCIONARIO, "
+            "DESCRICAO, ARQUIVO, DATA_CRIACAO) VALUES (nextval('vorna_rh.sq_funcionario_arquivo'), "
+            "$1, $2, decode($3, 'base64'), vorna.data_servidor())"),
+        {F_Entidade2_Detalhe->qryEntidade->FieldByName(QStringLiteral("CODIGO_ENTIDADE")).Value(),
+         QFileInfo(dialogo.FileName).fileName(), QString::fromLatin1(conteudo.toBase64())});
+    AbreArquivos();
+}
+
+void TF_Entidade2_Funcionario::B_ExcluiArquivoClick(TObject *) {
+    if (Q_Arquivo->IsEmpty()) return;
+    if (MessageDlg(QStringLiteral("Deseja excluir o arquivo?"), mtConfirmation, mbYesNo) == mrYes) {
+        data::TDatabase *db = qryFuncionario->Database();
+        entidade::IniciaTransacao(db);
+        entidade::EmSavepoint(db, QStringLiteral("exclui_arquivo_funcionario"), [&] {
+            db->Execute(
+                QStringLiteral("DELETE FROM VORNA_RH.FUNCIONARIO_ARQUIVO WHERE ID_FUNCIONARIO_ARQUIVO = $1"),
+                {Q_Arquivo->FieldByName(QStringLiteral("ID_FUNCIONARIO_ARQUIVO")).Value()});
+        });
+        db->Commit();
+    }
+    AbreArquivos();
+}
+
+QString TF_Entidade2_Funcionario::AbreArquivoDigital() {
+    if (Q_Arquivo->IsEmpty()) return {};
+    // the stored name comes from outside: no folders, nothing a name cannot hold
+    const QString nome =
+        os::NomeArquivoSeguro(Q_Arquivo->FieldByName(QStringLiteral("DESCRICAO")).AsString());
+    if (nome.isEmpty()) throw data::Exception(QStringLiteral("O arquivo não tem um nome válido."));
+    const QString caminho = os::CaminhoTemporarioPrivado(nome);
+    const QVariant conteudo = qryFuncionario->Database()->ExecuteScalar(
+        QStringLiteral("SELECT encode(ARQUIVO, 'base64') FROM VORNA_RH.FUNCIONARIO_ARQUIVO WHERE "
+                       "ID_FUNCIONARIO_ARQUIVO = $1"),
+        {Q_Arquivo->FieldByName(QStringLiteral("ID_FUNCIONARIO_ARQUIVO")).Value()});
+    QFile f(caminho);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw data::Exception(QStringLiteral("Não foi possível gravar o arquivo ") + caminho +
+                              QStringLiteral(": ") + os::TextoErroArquivo(f));
+    f.write(QByteArray::fromBase64(conteudo.toString().toLatin1()));
+    f.close();
+    AbreArquivo(caminho);
+    return caminho;
 }
 
 void TF_Entidade2_Funcionario::AbreObjetosCusto() {
     const QVariant codigo = qryFuncionario->Active() && !qryFuncionario->IsEmpty()
                                 ? qryFuncionario->FieldByName(QStringLiteral("CODIGO_FUNCIONARIO")).Value()
                                 : QVariant(qint64(0));
-    const QVariant atual =
-        qryFuncObjCusto->Active() ? qryFuncObjCusto->FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).Value() : QVariant();
+    const QVariant atual = qryFuncObjCusto->Active()
+                               ? qryFuncObjCusto->FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).Value()
+                               : QVariant();
     qryFuncObjCusto->Close();
-    qryFuncObjCusto->ParamByName(QStringLiteral("CODIGO_FUNCIONARIO")).SetValue(codigo.isNull() ? QVariant(qint64(0)) : codigo);
+    qryFuncObjCusto->ParamByName(QStringLiteral("CODIGO_FUNCIONARIO"))
+        .SetValue(codigo.isNull() ? QVariant(qint64(0)) : codigo);
     qryFuncObjCusto->Open();
     if (!atual.isNull()) qryFuncObjCusto->Locate(QStringLiteral("CODIGO_OBJETO_CUSTO"), atual);
 }
@@ -1531,9 +1743,10 @@ void TF_Entidade2_Funcionario::InsereObjetoCustoFuncionario(qint64 CFunc, qint64
     entidade::IniciaTransacao(db);
     try {
         entidade::EmSavepoint(db, QStringLiteral("inclui_objeto_custo"), [&] {
-            db->Execute(QStringLiteral("INSERT INTO VORNA_GER.OBJETO_CUSTO_FUNCIONARIO (SEQUENCIAL_OBJETO_FUNCIONARIO, "
-                                       "CODIGO_OBJETO_CUSTO, CODIGO_FUNCIONARIO) VALUES "
-                                       "(nextval('vorna_ger.sq_objeto_funcionario'), $1, $2)"),
+            db->Execute(QStringLiteral(
+                            "INSERT INTO VORNA_GER.OBJETO_CUSTO_FUNCIONARIO (SEQUENCIAL_OBJETO_FUNCIONARIO, "
+                            "CODIGO_OBJETO_CUSTO, CODIGO_FUNCIONARIO) VALUES "
+                            "(nextval('vorna_ger.sq_objeto_funcionario'), $1, $2)"),
                         {CObjeto, CFunc});
         });
     } catch (const std::exception &x) {
@@ -1545,14 +1758,11 @@ void TF_Entidade2_Funcionario::InsereObjetoCustoFuncionario(qint64 CFunc, qint64
 }
 
 void TF_Entidade2_Funcionario::RemoveObjetoCustoFuncionario(qint64 CFunc, qint64 CObjeto) {
-    data::TDatabase *db = qryFuncionario->Database();
-    entidade::IniciaTransacao(db);
-    entidade::EmSavepoint(db, QStringLiteral("exclui_objeto_custo"), [&] {
-        db->Execute(QStringLiteral("DELETE FROM VORNA_GER.OBJETO_CUSTO_FUNCIONARIO WHERE CODIGO_FUNCIONARIO = $1 AND "
-                                   "CODIGO_OBJETO_CUSTO = $2"),
-                    {CFunc, CObjeto});
-    });
-    db->Commit();
+    GravaEConfirma(
+        qryFuncionario->Database(), QStringLiteral("exclui_objeto_custo"),
+        QStringLiteral("DELETE FROM VORNA_GER.OBJETO_CUSTO_FUNCIONARIO WHERE CODIGO_FUNCIONARIO = $1 AND "
+                       "CODIGO_OBJETO_CUSTO = $2"),
+        {CFunc, CObjeto});
 }
 
 void TF_Entidade2_Funcionario::MarcaObjetoCustoClick(TObject *) {
@@ -1576,20 +1786,23 @@ void TF_Entidade2_Funcionario::MarcaTodosObjetosCusto(int como) {
     const qint64 codigo = qryFuncionario->FieldByName(QStringLiteral("CODIGO_FUNCIONARIO")).AsLargeInt();
     const QString insere = QStringLiteral(
         "INSERT INTO VORNA_GER.OBJETO_CUSTO_FUNCIONARIO (SEQUENCIAL_OBJETO_FUNCIONARIO, CODIGO_OBJETO_CUSTO, "
-        "CODIGO_FUNCIONARIO) SELECT nextval('vorna_ger.sq_objeto_funcionario'), O.CODIGO_OBJETO_CUSTO, $1 FROM "
-        "VORNA_GER.OBJETO_CUSTO O WHERE O.ATIVO = 1 AND NOT EXISTS (SELECT 1 FROM VORNA_GER.OBJETO_CUSTO_FUNCIONARIO L "
+        "CODIGO_FUNCIONARIO) SELECT nextval('vorna_ger.sq_objeto_funcionario'), O.CODIGO_OBJETO_CUSTO, $1 "
+        "FROM "
+        "VORNA_GER.OBJETO_CUSTO O WHERE O.ATIVO = 1 AND NOT EXISTS (SELECT 1 FROM "
+        "VORNA_GER.OBJETO_CUSTO_FUNCIONARIO L "
         "WHERE L.CODIGO_OBJETO_CUSTO = O.CODIGO_OBJETO_CUSTO AND L.CODIGO_FUNCIONARIO = $1)");
-    const QString apaga = QStringLiteral(
-        "DELETE FROM VORNA_GER.OBJETO_CUSTO_FUNCIONARIO L WHERE L.CODIGO_FUNCIONARIO = $1 AND L.CODIGO_OBJETO_CUSTO IN "
-        "(SELECT O.CODIGO_OBJETO_CUSTO FROM VORNA_GER.OBJETO_CUSTO O WHERE O.ATIVO = 1)");
+    const QString apaga =
+        QStringLiteral("DELETE FROM VORNA_GER.OBJETO_CUSTO_FUNCIONARIO L WHERE L.CODIGO_FUNCIONARIO = $1 AND "
+                       "L.CODIGO_OBJETO_CUSTO IN "
+                       "(SELECT O.CODIGO_OBJETO_CUSTO FROM VORNA_GER.OBJETO_CUSTO O WHERE O.ATIVO = 1)");
     // toggling: one statement, whose parts all see the links as they were
-    const QString inverte = QStringLiteral("WITH APAGADOS AS (") + apaga + QStringLiteral(" RETURNING 1) ") + insere;
-    data::TDatabase *db = qryFuncionario->Database();
-    entidade::IniciaTransacao(db);
-    entidade::EmSavepoint(db, QStringLiteral("marca_objetos_custo"), [&] {
-        db->Execute(como == 1 ? insere : como == 0 ? apaga : inverte, {codigo});
-    });
-    db->Commit();
+    const QString inverte =
+        QStringLiteral("WITH APAGADOS AS (") + apaga + QStringLiteral(" RETURNING 1) ") + insere;
+    GravaEConfirma(qryFuncionario->Database(), QStringLiteral("marca_objetos_custo"),
+                   como == 1   ? insere
+                   : como == 0 ? apaga
+                               : inverte,
+                   {codigo});
     AbreObjetosCusto();
 }
 
@@ -1622,26 +1835,29 @@ void TF_Entidade2_Funcionario::DependenteClick(bool novo) {
 
 void TF_Entidade2_Funcionario::B_ExcluiDependenteClick(TObject *) {
     ExcluiLinha(qryFuncDependente.get(), QStringLiteral("NOME"),
-                QStringLiteral("DELETE FROM VORNA_RH.DEPENDENTE WHERE CODIGO_FUNCIONARIO = $1 AND ID_DEPENDENTE = $2"),
+                QStringLiteral(
+                    "DELETE FROM VORNA_RH.DEPENDENTE WHERE CODIGO_FUNCIONARIO = $1 AND ID_DEPENDENTE = $2"),
                 qryFuncDependente->FieldByName(QStringLiteral("ID_DEPENDENTE")).Value());
 }
 
 void TF_Entidade2_Funcionario::edtCopiaOrigemExit(TObject *) {
     const QString codigo = edtCopiaOrigem->Text().trimmed();
-    lblCopiaOrigem->SetCaption(codigo.isEmpty() ? QString()
-                                                : BuscaCampo(QStringLiteral("VORNA_RH.FUNCIONARIO"), QStringLiteral("NOME"),
-                                                             QStringLiteral("CODIGO_FUNCIONARIO"), QString(), codigo)
-                                                      .toString());
+    lblCopiaOrigem->SetCaption(
+        codigo.isEmpty() ? QString()
+                         : BuscaCampo(QStringLiteral("VORNA_RH.FUNCIONARIO"), QStringLiteral("NOME"),
+                                      QStringLiteral("CODIGO_FUNCIONARIO"), QString(), codigo)
+                               .toString());
 }
 
 void TF_Entidade2_Funcionario::B_CopiarClick(TObject *) {
     const QString origem = edtCopiaOrigem->Text().trimmed();
-    if (origem.isEmpty() || qryFuncionario->IsEmpty() || qryFuncionario->State() == data::TDataSetState::dsInsert)
+    if (origem.isEmpty() || qryFuncionario->IsEmpty() ||
+        qryFuncionario->State() == data::TDataSetState::dsInsert)
         return;
     const QVariant destino = qryFuncionario->FieldByName(QStringLiteral("CODIGO_FUNCIONARIO")).Value();
     // the copy overwrites the destination's data: the user confirms it first
-    if (MessageDlg(QStringLiteral("Deseja copiar os dados do funcionário ") + origem + QStringLiteral(" para ") +
-                       destino.toString() + QLatin1Char('?'),
+    if (MessageDlg(QStringLiteral("Deseja copiar os dados do funcionário ") + origem +
+                       QStringLiteral(" para ") + destino.toString() + QLatin1Char('?'),
                    mtConfirmation, mbYesNo) != mrYes)
         return;
     if (Editando()) qryFuncionario->Cancel();
@@ -1696,12 +1912,13 @@ void TF_Entidade2_Funcionario::ExcluiLinha(data::TQuery *grade, const QString &n
                                            const QVariant &chave) {
     if (grade->IsEmpty() || Demitido()) return;
     const QString nome = grade->FieldByName(nomeCampo).AsString().trimmed();
-    if (Application->MessageBox(QStringLiteral("Deseja excluir esta linha (%1)?").arg(nome), QStringLiteral("Mensagem"),
-                                MB_YESNO | MB_ICONQUESTION) == IDYES) {
+    if (Application->MessageBox(QStringLiteral("Deseja excluir esta linha (%1)?").arg(nome),
+                                QStringLiteral("Mensagem"), MB_YESNO | MB_ICONQUESTION) == IDYES) {
         data::TDatabase *db = grade->Database();
         entidade::IniciaTransacao(db);
         entidade::EmSavepoint(db, QStringLiteral("exclui_linha_funcionario"), [&] {
-            db->Execute(sql, {qryFuncionario->FieldByName(QStringLiteral("CODIGO_FUNCIONARIO")).Value(), chave});
+            db->Execute(sql,
+                        {qryFuncionario->FieldByName(QStringLiteral("CODIGO_FUNCIONARIO")).Value(), chave});
         });
         db->Commit();
     }
@@ -1717,10 +1934,11 @@ void TF_Entidade2_Funcionario::B_ExcluiEmpresaClick(TObject *) {
 }
 
 void TF_Entidade2_Funcionario::B_ExcluiSubordinadoClick(TObject *) {
-    ExcluiLinha(qrySubordinados.get(), QStringLiteral("NOME"),
-                QStringLiteral("DELETE FROM VORNA_RH.FUNCIONARIO_SUBORDINADO WHERE CODIGO_FUNCIONARIO = $1 AND "
-                               "CODIGO_SUBORDINADO = $2"),
-                qrySubordinados->FieldByName(QStringLiteral("CODIGO_SUBORDINADO")).Value());
+    ExcluiLinha(
+        qrySubordinados.get(), QStringLiteral("NOME"),
+        QStringLiteral("DELETE FROM VORNA_RH.FUNCIONARIO_SUBORDINADO WHERE CODIGO_FUNCIONARIO = $1 AND "
+                       "CODIGO_SUBORDINADO = $2"),
+        qrySubordinados->FieldByName(QStringLiteral("CODIGO_SUBORDINADO")).Value());
 }
 
 void TF_Entidade2_Funcionario::B_ReadmitirClick(TObject *) {
@@ -1731,16 +1949,17 @@ void TF_Entidade2_Funcionario::B_ReadmitirClick(TObject *) {
     bool readmitido = true;
     try {
         const qint64 codigo = qint64(ProximoSequencial(QStringLiteral("VORNA_VEN.SQ_ENTIDADE")));
-        const QVariant registro =
-            ProximoRegistro(LeConfiguracao(QStringLiteral("CODIGO_RE_FUNCIONARIO")).toString(), empresa, codigo);
+        const QVariant registro = ProximoRegistro(
+            LeConfiguracao(QStringLiteral("CODIGO_RE_FUNCIONARIO")).toString(), empresa, codigo);
         entidade::IniciaTransacao(db);
         entidade::EmSavepoint(db, QStringLiteral("readmite_funcionario"), [&] {
-            db->Execute(QStringLiteral("INSERT INTO VORNA_RH.FUNCIONARIO (ID_ENTIDADE, CODIGO_EMPRESA, "
-                                       "CODIGO_FUNCIONARIO, SEXO, NOME, CODIGO_RE, TIPO, SITUACAO) VALUES ($1, $2, "
-                                       "$3, $4, $5, $6, 'PR', 'A')"),
-                        {q->FieldByName(QStringLiteral("ID_ENTIDADE")).Value(), empresa, codigo,
-                         q->FieldByName(QStringLiteral("SEXO")).Value(), q->FieldByName(QStringLiteral("NOME")).Value(),
-                         registro});
+            db->Execute(
+                QStringLiteral("INSERT INTO VORNA_RH.FUNCIONARIO (ID_ENTIDADE, CODIGO_EMPRESA, "
+                               "CODIGO_FUNCIONARIO, SEXO, NOME, CODIGO_RE, TIPO, SITUACAO) VALUES ($1, $2, "
+                               "$3, $4, $5, $6, 'PR', 'A')"),
+                {q->FieldByName(QStringLiteral("ID_ENTIDADE")).Value(), empresa, codigo,
+                 q->FieldByName(QStringLiteral("SEXO")).Value(),
+                 q->FieldByName(QStringLiteral("NOME")).Value(), registro});
         });
         db->Commit();
     } catch (const std::exception &) {
@@ -1749,7 +1968,8 @@ void TF_Entidade2_Funcionario::B_ReadmitirClick(TObject *) {
     dbeEmpresa->SetEnabled(readmitido);
     sbEmpresa->SetEnabled(readmitido);
     dbeEmpresa->SetColor(readmitido ? clWhite : clMenu);
-    if (!readmitido) MessageDlg(QStringLiteral("Não foi possível readimitir o funcionário!"), mtError, {mbOK});
+    if (!readmitido)
+        MessageDlg(QStringLiteral("Não foi possível readimitir o funcionário!"), mtError, {mbOK});
     AbreQuery(idEntidade_, 0, empresa.toDouble());
     AtualizaParametros();
     AtualizaComponente(true);
@@ -1783,10 +2003,11 @@ namespace {
 const bool registrado = entidade::RegistraTelaTipo(entidade::TipoFuncionario, [] {
     if (F_Entidade2_Detalhe && LeConfiguracao(QStringLiteral("utiliza_folha_pagamento")).toInt() == 1 &&
         F_Entidade2_Detalhe->qryEntidade->Database()
-            ->ExecuteScalar(QStringLiteral("SELECT 1 FROM VORNA_RH.FUNCIONARIO F JOIN VORNA_FIS.EMPRESA E ON "
-                                           "E.CODIGO_EMPRESA = F.CODIGO_EMPRESA WHERE F.ID_ENTIDADE = $1 AND "
-                                           "F.TIPO = 'PR' LIMIT 1"),
-                            {F_Entidade2_Detalhe->qryEntidade->FieldByName(QStringLiteral("ID_ENTIDADE")).Value()})
+            ->ExecuteScalar(
+                QStringLiteral("SELECT 1 FROM VORNA_RH.FUNCIONARIO F JOIN VORNA_FIS.EMPRESA E ON "
+                               "E.CODIGO_EMPRESA = F.CODIGO_EMPRESA WHERE F.ID_ENTIDADE = $1 AND "
+                               "F.TIPO = 'PR' LIMIT 1"),
+                {F_Entidade2_Detalhe->qryEntidade->FieldByName(QStringLiteral("ID_ENTIDADE")).Value()})
             .isValid()) {
         funcionario::AbreListaPorEmpresa();
         return;

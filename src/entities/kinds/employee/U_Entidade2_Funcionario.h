@@ -24,20 +24,24 @@ public:
     std::unique_ptr<data::TUpdateSQL> usqlFuncionario;
     std::unique_ptr<data::TDataSource> dsFuncionario;
     std::unique_ptr<data::TQuery> qryEmpresas, qrySubordinados, Q_RegistroDemissoes, qryFuncDependente,
-        qryFuncObjCusto;
+        qryFuncObjCusto, Q_Arquivo;
     std::unique_ptr<data::TDataSource> dsEmpresas, dsSubordinados, dsRegistroDemissoes, dsFuncDependente,
-        dsFuncObjCusto;
+        dsFuncObjCusto, dsArquivo;
 
     ui::TPageControl *PageControl1 = nullptr, *PageControl2 = nullptr, *PageControl3 = nullptr;
-    ui::TTabSheet *tsGeral = nullptr, *tsDocumentos = nullptr, *tsEmpresas = nullptr, *tsSubordinados = nullptr,
-                  *tsObjetosCusto = nullptr, *tsPermissoes = nullptr, *tsFolha = nullptr,
-                  *tsManutencao = nullptr, *tsIdentificacao = nullptr, *tsDemissao = nullptr,
-                  *tsDependentes = nullptr, *tsAdmissao = nullptr, *tsCalculo = nullptr;
+    ui::TTabSheet *tsGeral = nullptr, *tsDocumentos = nullptr, *tsEmpresas = nullptr,
+                  *tsSubordinados = nullptr, *tsObjetosCusto = nullptr, *tsPermissoes = nullptr,
+                  *tsFolha = nullptr, *tsManutencao = nullptr, *tsIdentificacao = nullptr,
+                  *tsDemissao = nullptr, *tsDependentes = nullptr, *tsAdmissao = nullptr,
+                  *tsCalculo = nullptr, *tsArquivos = nullptr;
+    // the person's digital files (the same for every row of the entity)
+    ui::TDBGrid *grdArquivos = nullptr;
+    ui::TButton *B_AdicionaArquivo = nullptr, *B_ExcluiArquivo = nullptr;
     // payroll: FPAS, admission with the experience contract and exam, calculation flags
     ui::TDBEdit *dbeCodigoFPAS = nullptr, *dbeDescricaoFPAS = nullptr, *dbeSalarioContratual = nullptr,
                 *dbeDiasProrrogacao = nullptr, *dbeDataUltimoExame = nullptr, *dbeInicioExperiencia = nullptr,
-                *dbeFinalExperiencia = nullptr, *dbeInicioProrrogacao = nullptr, *dbeFinalProrrogacao = nullptr,
-                *dbePercentualInsalubridade = nullptr;
+                *dbeFinalExperiencia = nullptr, *dbeInicioProrrogacao = nullptr,
+                *dbeFinalProrrogacao = nullptr, *dbePercentualInsalubridade = nullptr;
     ui::TDBComboBox *dbeDiasPrimeiroPeriodo = nullptr;
     ui::TDBRadioGroup *rgPeriodicidadeExame = nullptr;
     ui::TLabel *lblPercentualInsalubridade = nullptr;
@@ -66,13 +70,15 @@ public:
     ui::TButton *B_Copiar = nullptr;
     ui::TSpeedButton *B_Retornar = nullptr;
     ui::TButton *B_AdicionaEmpresa = nullptr, *B_ExcluiEmpresa = nullptr, *B_AdicionaSubordinado = nullptr,
-                *B_ExcluiSubordinado = nullptr, *B_Readmitir = nullptr, *B_ExibirDetalhes = nullptr, *B_AdicionaDependente = nullptr, *B_ModificaDependente = nullptr,
+                *B_ExcluiSubordinado = nullptr, *B_Readmitir = nullptr, *B_ExibirDetalhes = nullptr,
+                *B_AdicionaDependente = nullptr, *B_ModificaDependente = nullptr,
                 *B_ExcluiDependente = nullptr;
     // the permissions page: one box per flag, by column
     std::map<QString, ui::TDBCheckBox *> Flags;
     ui::TCheckBox *cbPagamentoOrcamento = nullptr;
     ui::TDBRadioGroup *rgAprovacaoModo = nullptr, *rgLiberacaoModo = nullptr, *rgAprovacaoOrcamento = nullptr,
-                      *rgModoComissao = nullptr, *rgAprovacaoPedido = nullptr, *rgAprovacaoPedidoAgri = nullptr;
+                      *rgModoComissao = nullptr, *rgAprovacaoPedido = nullptr,
+                      *rgAprovacaoPedidoAgri = nullptr;
     ui::TGroupBox *gbFormaEntrada = nullptr;
 
     // Reopens the rows of the entity (0 = any registration number, any company).
@@ -125,6 +131,13 @@ public:
     // the image as it was.
     void CarregaFoto();
     void CarregaAssinatura();
+    void AbreArquivos();
+    void B_AdicionaArquivoClick(ui::TObject *Sender);
+    void B_ExcluiArquivoClick(ui::TObject *Sender);
+    // Writes the grid's file into the user's private temporary folder under
+    // its cleaned name and opens it (a program or script only when the user
+    // confirms); the path written, or empty.
+    QString AbreArquivoDigital();
     void imgFotoDblClick(ui::TObject *Sender);
     void imgAssinaturaDblClick(ui::TObject *Sender);
     void InsereObjetoCustoFuncionario(qint64 CFunc, qint64 CObjeto);
@@ -163,7 +176,8 @@ private:
     void MontaPermissoes();
     bool LoginDoBanco(const QString &nome) const;
     // Deletes a line of the companies or subordinates grid after the question.
-    void ExcluiLinha(data::TQuery *grade, const QString &nomeCampo, const QString &sql, const QVariant &chave);
+    void ExcluiLinha(data::TQuery *grade, const QString &nomeCampo, const QString &sql,
+                     const QVariant &chave);
     void GaranteLinha();
 };
 
@@ -176,7 +190,8 @@ QString MensagemSemPermissao(const QString &erro);
 // The close question of the employee screens while a row is being edited:
 // Yes saves (a failed save keeps the screen open), No drops the changes,
 // Cancel keeps the screen open.
-void PerguntaAoFechar(bool &CanClose, const std::function<bool()> &grava, const std::function<void()> &descarta);
+void PerguntaAoFechar(bool &CanClose, const std::function<bool()> &grava,
+                      const std::function<void()> &descarta);
 // Shows the employee-per-company list of the entity the entity record holds
 // open, modally, and releases it.
 void AbreListaPorEmpresa();

@@ -11,23 +11,33 @@ TF_Entidade2_Funcionario_Dependente *F_Entidade2_Funcionario_Dependente = nullpt
 namespace {
 // The dependant's columns the dialog writes (the key apart).
 const QStringList &Colunas() {
-    static const QStringList c = {"CODIGO_FUNCIONARIO",      "NOME",
-                                  "ID_NACIONALIDADE",        "DATA_NASCIMENTO",
-                                  "LOCAL_NASCIMENTO",        "GRAU_PARENTESCO",
-                                  "SEXO",                    "ID_ESTADO_CIVIL",
-                                  "CPF",                     "DATA_ENTREGA_CERTIDAO",
-                                  "CARTORIO",                "NUMERO_REGISTRO",
-                                  "NUMERO_LIVRO",            "NUMERO_FOLHA",
-                                  "DEPENDE_SALARIO_FAMILIA", "DEPENDE_IMPOSTO_RENDA",
-                                  "DEPENDE_PLANO_SAUDE",     "UF",
-                                  "DATA_FREQUENCIA_ESCOLAR", "DATA_ULTIMA_VACINACAO"};
+    static const QStringList c = {"CODIGO_FUNCIONARIO",
+                                  "NOME",
+                                  "ID_NACIONALIDADE",
+                                  "DATA_NASCIMENTO",
+                                  "LOCAL_NASCIMENTO",
+                                  "GRAU_PARENTESCO",
+                                  "SEXO",
+                                  "ID_ESTADO_CIVIL",
+                                  "CPF",
+                                  "DATA_ENTREGA_CERTIDAO",
+                                  "CARTORIO",
+                                  "NUMERO_REGISTRO",
+                                  "NUMERO_LIVRO",
+                                  "NUMERO_FOLHA",
+                                  "DEPENDE_SALARIO_FAMILIA",
+                                  "DEPENDE_IMPOSTO_RENDA",
+                                  "DEPENDE_PLANO_SAUDE",
+                                  "UF",
+                                  "DATA_FREQUENCIA_ESCOLAR",
+                                  "DATA_ULTIMA_VACINACAO"};
     return c;
 }
 } // namespace
 
 TF_Entidade2_Funcionario_Dependente::TF_Entidade2_Funcionario_Dependente(TComponent *AOwner)
-    : TF_DialogoFuncionario(AOwner, QStringLiteral("VORNA_RH.DEPENDENTE"), QStringLiteral("ID_DEPENDENTE"), QString(),
-                            QString(), QString()) {
+    : TF_DialogoFuncionario(AOwner, QStringLiteral("VORNA_RH.DEPENDENTE"), QStringLiteral("ID_DEPENDENTE"),
+                            QString(), QString(), QString()) {
     SetName(QStringLiteral("F_Entidade2_Funcionario_Dependente"));
     SetCaption(QStringLiteral("Detalhes do Dependente"));
     SetBounds(0, 0, 640, 470);
@@ -47,11 +57,14 @@ TF_Entidade2_Funcionario_Dependente::TF_Entidade2_Funcionario_Dependente(TCompon
             valores << QLatin1Char(':') + c;
         }
         usqlLinha->InsertSQL << QStringLiteral("INSERT INTO VORNA_RH.DEPENDENTE (ID_DEPENDENTE, ") +
-                                    Colunas().join(QStringLiteral(", ")) + QStringLiteral(") VALUES (:ID_DEPENDENTE, ") +
+                                    Colunas().join(QStringLiteral(", ")) +
+                                    QStringLiteral(") VALUES (:ID_DEPENDENTE, ") +
                                     valores.join(QStringLiteral(", ")) + QLatin1Char(')');
-        usqlLinha->ModifySQL << QStringLiteral("UPDATE VORNA_RH.DEPENDENTE SET ") + sets.join(QStringLiteral(", ")) +
+        usqlLinha->ModifySQL << QStringLiteral("UPDATE VORNA_RH.DEPENDENTE SET ") +
+                                    sets.join(QStringLiteral(", ")) +
                                     QStringLiteral(" WHERE ID_DEPENDENTE = :OLD_ID_DEPENDENTE");
-        usqlLinha->DeleteSQL << QStringLiteral("DELETE FROM VORNA_RH.DEPENDENTE WHERE ID_DEPENDENTE = :OLD_ID_DEPENDENTE");
+        usqlLinha->DeleteSQL << QStringLiteral(
+            "DELETE FROM VORNA_RH.DEPENDENTE WHERE ID_DEPENDENTE = :OLD_ID_DEPENDENTE");
     }
     dbeCodigo->SetName(QStringLiteral("dbeCodigo"));
     dbeCodigo->SetDataField(QStringLiteral("ID_DEPENDENTE"));
@@ -75,11 +88,13 @@ TF_Entidade2_Funcionario_Dependente::TF_Entidade2_Funcionario_Dependente(TCompon
     rotulo(QStringLiteral("Nome"), 110, 48);
     dbeNome = edit(QStringLiteral("dbeNome"), QStringLiteral("NOME"), 110, 64, 400);
     rotulo(QStringLiteral("Nacionalidade"), 8, 92);
-    dbeNacionalidade = edit(QStringLiteral("dbeNacionalidade"), QStringLiteral("CODIGO_NACIONALIDADE"), 8, 108, 60);
+    dbeNacionalidade =
+        edit(QStringLiteral("dbeNacionalidade"), QStringLiteral("CODIGO_NACIONALIDADE"), 8, 108, 60);
     edit(QStringLiteral("dbeDescricaoNacionalidade"), QStringLiteral("DESCRICAO_NACIONALIDADE"), 70, 108, 200)
         ->SetReadOnly(true);
     rotulo(QStringLiteral("Estado Civil"), 290, 92);
-    dbeEstadoCivil = edit(QStringLiteral("dbeEstadoCivil"), QStringLiteral("CODIGO_ESTADO_CIVIL"), 290, 108, 60);
+    dbeEstadoCivil =
+        edit(QStringLiteral("dbeEstadoCivil"), QStringLiteral("CODIGO_ESTADO_CIVIL"), 290, 108, 60);
     edit(QStringLiteral("dbeDescricaoEstadoCivil"), QStringLiteral("DESCRICAO_ESTADO_CIVIL"), 352, 108, 200)
         ->SetReadOnly(true);
     rotulo(QStringLiteral("Nascimento"), 8, 136);
@@ -93,8 +108,8 @@ TF_Entidade2_Funcionario_Dependente::TF_Entidade2_Funcionario_Dependente(TCompon
     dbeUF->SetCharCase(ecUpperCase);
     rgGrauParentesco = Make<TDBRadioGroup>(this, QStringLiteral("rgGrauParentesco"), this);
     rgGrauParentesco->SetCaption(QStringLiteral("Grau Parentesco"));
-    const char *graus[] = {"Filho(a)", "Pais", "Irmã(o)", "Conjuge", "Avós", "Neto(a)", "Sobrinho(a)", "Sogro(a)",
-                           "Outros"};
+    const char *graus[] = {"Filho(a)", "Pais",        "Irmã(o)",  "Conjuge", "Avós",
+                           "Neto(a)",  "Sobrinho(a)", "Sogro(a)", "Outros"};
     for (int i = 0; i < 9; ++i) {
         rgGrauParentesco->Items()->Add(QString::fromUtf8(graus[i]));
         rgGrauParentesco->Values()->Add(QString::number(i + 1));
@@ -125,9 +140,10 @@ TF_Entidade2_Funcionario_Dependente::TF_Entidade2_Funcionario_Dependente(TCompon
         edit(QStringLiteral("dbe") + QLatin1String(campo), QLatin1String(campo), x, 308, 110);
         x += 120;
     }
-    const std::pair<const char *, const char *> flags[] = {{"DEPENDE_SALARIO_FAMILIA", "Depende Salário Família"},
-                                                           {"DEPENDE_IMPOSTO_RENDA", "Depende Imposto Renda"},
-                                                           {"DEPENDE_PLANO_SAUDE", "Depende Plano Saúde"}};
+    const std::pair<const char *, const char *> flags[] = {
+        {"DEPENDE_SALARIO_FAMILIA", "Depende Salário Família"},
+        {"DEPENDE_IMPOSTO_RENDA", "Depende Imposto Renda"},
+        {"DEPENDE_PLANO_SAUDE", "Depende Plano Saúde"}};
     x = 8;
     for (const auto &[campo, titulo] : flags) {
         auto *cb = Make<TDBCheckBox>(this, QStringLiteral("chk") + QLatin1String(campo), this);
@@ -173,7 +189,8 @@ TF_Entidade2_Funcionario_Dependente::TF_Entidade2_Funcionario_Dependente(TCompon
         }
     };
     qryLinha->AfterOpen = [](data::TDataSet *d) {
-        d->FieldByName(QStringLiteral("CPF")).EditMask = LeConfiguracao(QStringLiteral("mascara_cpf")).toString();
+        d->FieldByName(QStringLiteral("CPF")).EditMask =
+            LeConfiguracao(QStringLiteral("mascara_cpf")).toString();
     };
     FirstTabField = dbeNome;
 }
@@ -192,7 +209,8 @@ void TF_Entidade2_Funcionario_Dependente::PreparaDetalhe(qint64 CFunc, qint64, b
     if (Insere) qryLinha->Append();
 }
 
-void TF_Entidade2_Funcionario_Dependente::PreparaDetalheAltera(qint64 CFunc, qint64 CDependente, qint64, bool Edita) {
+void TF_Entidade2_Funcionario_Dependente::PreparaDetalheAltera(qint64 CFunc, qint64 CDependente, qint64,
+                                                               bool Edita) {
     codigoFuncionario_ = CFunc;
     qryLinha->Close();
     qryLinha->ParamByName(QStringLiteral("CODIGO_FUNCIONARIO")).SetValue(CFunc);
@@ -203,7 +221,8 @@ void TF_Entidade2_Funcionario_Dependente::PreparaDetalheAltera(qint64 CFunc, qin
 
 void TF_Entidade2_Funcionario_Dependente::AplicaParentesco() {
     if (!qryLinha->Active()) return;
-    const bool filho = qryLinha->FieldByName(QStringLiteral("GRAU_PARENTESCO")).AsString() == QLatin1String("1");
+    const bool filho =
+        qryLinha->FieldByName(QStringLiteral("GRAU_PARENTESCO")).AsString() == QLatin1String("1");
     for (TDBEdit *e : {dbeFrequenciaEscolar, dbeUltimaVacinacao}) {
         e->SetEnabled(filho);
         e->SetColor(filho ? clWhite : clMenu);
@@ -239,8 +258,8 @@ void TF_Entidade2_Funcionario_Dependente::AtualizaNome() {
     for (const auto &c : campos) {
         const QString v = qryLinha->FieldByName(QLatin1String(c.codigo)).AsString().trimmed();
         if (v.isEmpty()) continue;
-        const QVariant d =
-            BuscaCampo(QLatin1String(c.tabela), QLatin1String(c.coluna), QLatin1String(c.chave), QString(), v);
+        const QVariant d = BuscaCampo(QLatin1String(c.tabela), QLatin1String(c.coluna),
+                                      QLatin1String(c.chave), QString(), v);
         data::TField &f = qryLinha->FieldByName(QLatin1String(c.descricao));
         if (f.Value() != d) f.SetValue(d);
     }

@@ -68,7 +68,8 @@ bool TF_DialogoFuncionario::GravaLinha() {
         if (restricao_.isEmpty())
             MessageDlg(texto, mtError, {mbOK});
         else
-            Application->MessageBox(texto.contains(restricao_, Qt::CaseInsensitive) ? mensagemDuplicada_ : texto,
+            Application->MessageBox(texto.contains(restricao_, Qt::CaseInsensitive) ? mensagemDuplicada_
+                                                                                    : texto,
                                     QStringLiteral("Mensagem"), MB_OK | MB_ICONWARNING);
         data::Abort();
     }
@@ -101,7 +102,8 @@ void TF_DialogoFuncionario::B_SairClick(TObject *) {
 void TF_DialogoFuncionario::FormCloseQuery(TObject *, bool &CanClose) {
     CanClose = true;
     if (!basecomum::EmEdicao(qryLinha.get()) || ModalResult() == mrOk) return;
-    funcionario::PerguntaAoFechar(CanClose, [this] { return GravaLinha(); }, [this] { qryLinha->Cancel(); });
+    funcionario::PerguntaAoFechar(
+        CanClose, [this] { return GravaLinha(); }, [this] { qryLinha->Cancel(); });
 }
 
 // ---------------------------------------------------------------- allowed company
@@ -121,14 +123,16 @@ TF_Entidade2_Funcionario_Empresa::TF_Entidade2_Funcionario_Empresa(TComponent *A
     l->SetCaption(QStringLiteral("Empresa"));
     l->SetBounds(8, 48, 100, 15);
     qryLinha->SQL() << QStringLiteral(
-        "SELECT SEQUENCIAL_FUNCIONARIO_EMPRESA, CODIGO_FUNCIONARIO, CODIGO_EMPRESA FROM VORNA_RH.FUNCIONARIO_EMPRESA "
+        "SELECT SEQUENCIAL_FUNCIONARIO_EMPRESA, CODIGO_FUNCIONARIO, CODIGO_EMPRESA FROM "
+        "VORNA_RH.FUNCIONARIO_EMPRESA "
         "WHERE CODIGO_FUNCIONARIO = :CODIGO_FUNCIONARIO AND SEQUENCIAL_FUNCIONARIO_EMPRESA = "
         ":SEQUENCIAL_FUNCIONARIO_EMPRESA");
     usqlLinha->InsertSQL << QStringLiteral(
         "INSERT INTO VORNA_RH.FUNCIONARIO_EMPRESA (SEQUENCIAL_FUNCIONARIO_EMPRESA, CODIGO_FUNCIONARIO, "
         "CODIGO_EMPRESA) VALUES (:SEQUENCIAL_FUNCIONARIO_EMPRESA, :CODIGO_FUNCIONARIO, :CODIGO_EMPRESA)");
     usqlLinha->ModifySQL << QStringLiteral(
-        "UPDATE VORNA_RH.FUNCIONARIO_EMPRESA SET SEQUENCIAL_FUNCIONARIO_EMPRESA = :SEQUENCIAL_FUNCIONARIO_EMPRESA, "
+        "UPDATE VORNA_RH.FUNCIONARIO_EMPRESA SET SEQUENCIAL_FUNCIONARIO_EMPRESA = "
+        ":SEQUENCIAL_FUNCIONARIO_EMPRESA, "
         "CODIGO_FUNCIONARIO = :CODIGO_FUNCIONARIO, CODIGO_EMPRESA = :CODIGO_EMPRESA WHERE "
         "SEQUENCIAL_FUNCIONARIO_EMPRESA = :OLD_SEQUENCIAL_FUNCIONARIO_EMPRESA");
     usqlLinha->DeleteSQL << QStringLiteral(
@@ -138,8 +142,9 @@ TF_Entidade2_Funcionario_Empresa::TF_Entidade2_Funcionario_Empresa(TComponent *A
         d->FieldByName(QStringLiteral("CODIGO_FUNCIONARIO")).SetValue(codigoFuncionario_);
     };
     sbPesquisa->OnClick = [this](TObject *) {
-        Pesquisa(QStringLiteral("SELECT RAZAO_SOCIAL AS \"Razão Social\", CODIGO_EMPRESA AS \"Código\" FROM "
-                                "VORNA_FIS.EMPRESA WHERE RAZAO_SOCIAL LIKE :WordSearch ORDER BY RAZAO_SOCIAL"));
+        Pesquisa(
+            QStringLiteral("SELECT RAZAO_SOCIAL AS \"Razão Social\", CODIGO_EMPRESA AS \"Código\" FROM "
+                           "VORNA_FIS.EMPRESA WHERE RAZAO_SOCIAL LIKE :WordSearch ORDER BY RAZAO_SOCIAL"));
     };
 }
 
@@ -164,18 +169,20 @@ void TF_Entidade2_Funcionario_Empresa::AtualizaChamador(qint64 seq) {
 
 void TF_Entidade2_Funcionario_Empresa::AtualizaNome() {
     const QString codigo = qryLinha->FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsString().trimmed();
-    lbNome->SetCaption(codigo.isEmpty() ? QString()
-                                        : BuscaCampo(QStringLiteral("VORNA_FIS.EMPRESA"), QStringLiteral("RAZAO_SOCIAL"),
-                                                     QStringLiteral("CODIGO_EMPRESA"), QString(), codigo)
-                                              .toString());
+    lbNome->SetCaption(codigo.isEmpty()
+                           ? QString()
+                           : BuscaCampo(QStringLiteral("VORNA_FIS.EMPRESA"), QStringLiteral("RAZAO_SOCIAL"),
+                                        QStringLiteral("CODIGO_EMPRESA"), QString(), codigo)
+                                 .toString());
 }
 
 // ---------------------------------------------------------------- subordinate
 
 TF_Entidade2_Funcionario_Subordinado::TF_Entidade2_Funcionario_Subordinado(TComponent *AOwner)
     : TF_DialogoFuncionario(AOwner, QStringLiteral("VORNA_RH.FUNCIONARIO_SUBORDINADO"),
-                            QStringLiteral("SEQUENCIAL_SUBORDINADO"), QStringLiteral("VORNA_RH.SQ_SUBORDINADO"),
-                            QStringLiteral("RH0487_0001"), QStringLiteral("Este subordinado já está cadastrado.")) {
+                            QStringLiteral("SEQUENCIAL_SUBORDINADO"),
+                            QStringLiteral("VORNA_RH.SQ_SUBORDINADO"), QStringLiteral("RH0487_0001"),
+                            QStringLiteral("Este subordinado já está cadastrado.")) {
     SetName(QStringLiteral("F_Entidade2_Funcionario_Subordinado"));
     SetCaption(QStringLiteral("Subordinado"));
     dbeCodigo->SetName(QStringLiteral("dbeSubordinado"));
@@ -193,8 +200,10 @@ TF_Entidade2_Funcionario_Subordinado::TF_Entidade2_Funcionario_Subordinado(TComp
     chkAprovacao->SetBounds(8, 96, 200, 20);
     qryLinha->SQL() << QStringLiteral(
         "SELECT S.CODIGO_FUNCIONARIO, S.CODIGO_SUBORDINADO, B.NOME AS NOME_SUBORDINADO, B.USERNAME AS "
-        "USERNAME_SUBORDINADO, S.SEQUENCIAL_SUBORDINADO, S.APROVACAO_TITULO FROM VORNA_RH.FUNCIONARIO_SUBORDINADO S "
-        "JOIN VORNA_RH.FUNCIONARIO A ON A.CODIGO_FUNCIONARIO = S.CODIGO_FUNCIONARIO JOIN VORNA_RH.FUNCIONARIO B ON "
+        "USERNAME_SUBORDINADO, S.SEQUENCIAL_SUBORDINADO, S.APROVACAO_TITULO FROM "
+        "VORNA_RH.FUNCIONARIO_SUBORDINADO S "
+        "JOIN VORNA_RH.FUNCIONARIO A ON A.CODIGO_FUNCIONARIO = S.CODIGO_FUNCIONARIO JOIN "
+        "VORNA_RH.FUNCIONARIO B ON "
         "B.CODIGO_FUNCIONARIO = S.CODIGO_SUBORDINADO AND B.CODIGO_EMPRESA = A.CODIGO_EMPRESA WHERE "
         "S.CODIGO_FUNCIONARIO = :CODIGO_FUNCIONARIO");
     usqlLinha->InsertSQL << QStringLiteral(
@@ -203,20 +212,22 @@ TF_Entidade2_Funcionario_Subordinado::TF_Entidade2_Funcionario_Subordinado(TComp
         ":CODIGO_SUBORDINADO, COALESCE(:APROVACAO_TITULO, 0))");
     usqlLinha->ModifySQL << QStringLiteral(
         "UPDATE VORNA_RH.FUNCIONARIO_SUBORDINADO SET SEQUENCIAL_SUBORDINADO = :SEQUENCIAL_SUBORDINADO, "
-        "CODIGO_SUBORDINADO = :CODIGO_SUBORDINADO WHERE SEQUENCIAL_SUBORDINADO = :OLD_SEQUENCIAL_SUBORDINADO AND "
+        "CODIGO_SUBORDINADO = :CODIGO_SUBORDINADO WHERE SEQUENCIAL_SUBORDINADO = :OLD_SEQUENCIAL_SUBORDINADO "
+        "AND "
         "CODIGO_FUNCIONARIO = :OLD_CODIGO_FUNCIONARIO");
-    usqlLinha->DeleteSQL << QStringLiteral(
-        "DELETE FROM VORNA_RH.FUNCIONARIO_SUBORDINADO WHERE SEQUENCIAL_SUBORDINADO = :OLD_SEQUENCIAL_SUBORDINADO "
-        "AND CODIGO_FUNCIONARIO = :OLD_CODIGO_FUNCIONARIO");
+    usqlLinha->DeleteSQL << QStringLiteral("DELETE FROM VORNA_RH.FUNCIONARIO_SUBORDINADO WHERE "
+                                           "SEQUENCIAL_SUBORDINADO = :OLD_SEQUENCIAL_SUBORDINADO "
+                                           "AND CODIGO_FUNCIONARIO = :OLD_CODIGO_FUNCIONARIO");
     qryLinha->OnNewRecord = [this](data::TDataSet *d) {
         d->FieldByName(QStringLiteral("CODIGO_FUNCIONARIO")).SetValue(codigoFuncionario_);
         d->FieldByName(QStringLiteral("APROVACAO_TITULO")).SetAsInteger(0);
     };
     sbPesquisa->OnClick = [this](TObject *) {
-        Pesquisa(QStringLiteral(
-            "SELECT F.NOME AS \"Nome\", F.CODIGO_FUNCIONARIO AS \"Código\", F.CODIGO_EMPRESA AS \"Empresa\" FROM "
-            "VORNA_RH.FUNCIONARIO F WHERE F.CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM "
-            "VORNA_RH.FUNCIONARIO_EMPRESA) AND F.NOME LIKE :WordSearch ORDER BY F.NOME"));
+        Pesquisa(
+            QStringLiteral("SELECT F.NOME AS \"Nome\", F.CODIGO_FUNCIONARIO AS \"Código\", F.CODIGO_EMPRESA "
+                           "AS \"Empresa\" FROM "
+                           "VORNA_RH.FUNCIONARIO F WHERE F.CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM "
+                           "VORNA_RH.FUNCIONARIO_EMPRESA) AND F.NOME LIKE :WordSearch ORDER BY F.NOME"));
     };
 }
 
@@ -233,7 +244,8 @@ void TF_Entidade2_Funcionario_Subordinado::PreparaDetalhe(qint64 CFunc, bool Ins
 }
 
 void TF_Entidade2_Funcionario_Subordinado::FormShow(TObject *Sender) {
-    if (basecomum::EmEdicao(qryLinha.get())) qryLinha->FieldByName(QStringLiteral("APROVACAO_TITULO")).SetAsInteger(0);
+    if (basecomum::EmEdicao(qryLinha.get()))
+        qryLinha->FieldByName(QStringLiteral("APROVACAO_TITULO")).SetAsInteger(0);
     TF_DetailGrid2::FormShow(Sender);
 }
 
@@ -244,13 +256,14 @@ void TF_Entidade2_Funcionario_Subordinado::AtualizaChamador(qint64 seq) {
 void TF_Entidade2_Funcionario_Subordinado::AtualizaNome() {
     const QString codigo = qryLinha->FieldByName(QStringLiteral("CODIGO_SUBORDINADO")).AsString().trimmed();
     // the name of a row of the current company only
-    lbNome->SetCaption(codigo.isEmpty() ? QString()
-                                        : BuscaCampo(QStringLiteral("VORNA_RH.FUNCIONARIO"), QStringLiteral("NOME"),
-                                                     QStringLiteral("CODIGO_FUNCIONARIO"),
-                                                     QStringLiteral("CODIGO_EMPRESA = ") +
-                                                         QString::number(EmpresaAtual().toLongLong()),
-                                                     codigo)
-                                              .toString());
+    lbNome->SetCaption(
+        codigo.isEmpty()
+            ? QString()
+            : BuscaCampo(QStringLiteral("VORNA_RH.FUNCIONARIO"), QStringLiteral("NOME"),
+                         QStringLiteral("CODIGO_FUNCIONARIO"),
+                         QStringLiteral("CODIGO_EMPRESA = ") + QString::number(EmpresaAtual().toLongLong()),
+                         codigo)
+                  .toString());
 }
 
 // ---------------------------------------------------------------- employments per company
@@ -265,7 +278,8 @@ TF_Entidade2_Detalhe_Funcionario_Empresa::TF_Entidade2_Detalhe_Funcionario_Empre
         if (m) m->SetVisible(false);
     MainTable->SQL() << QStringLiteral(
         "SELECT F.CODIGO_EMPRESA, E.RAZAO_SOCIAL, F.NOME, MAX(F.CODIGO_FUNCIONARIO) AS CODIGO_FUNCIONARIO, "
-        "MAX(F.CODIGO_RE) AS CODIGO_RE FROM VORNA_RH.FUNCIONARIO F JOIN VORNA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = "
+        "MAX(F.CODIGO_RE) AS CODIGO_RE FROM VORNA_RH.FUNCIONARIO F JOIN VORNA_FIS.EMPRESA E ON "
+        "E.CODIGO_EMPRESA = "
         "F.CODIGO_EMPRESA WHERE F.ID_ENTIDADE = :ID_ENTIDADE AND F.TIPO = 'PR' GROUP BY F.CODIGO_EMPRESA, "
         "E.RAZAO_SOCIAL, F.NOME ORDER BY F.CODIGO_EMPRESA");
     Grid = Make<TDBGrid>(this, QStringLiteral("Grid"), this);
@@ -290,8 +304,9 @@ void TF_Entidade2_Detalhe_Funcionario_Empresa::AbreLista() {
 void TF_Entidade2_Detalhe_Funcionario_Empresa::FormShow(TObject *Sender) {
     if (F_Entidade2_Detalhe) {
         data::TQuery *e = F_Entidade2_Detalhe->qryEntidade;
-        SetCaption(QStringLiteral("Funcionário: ") + e->FieldByName(QStringLiteral("CODIGO_ENTIDADE")).AsString() +
-                   QStringLiteral(" - ") + e->FieldByName(QStringLiteral("NOME")).AsString());
+        SetCaption(QStringLiteral("Funcionário: ") +
+                   e->FieldByName(QStringLiteral("CODIGO_ENTIDADE")).AsString() + QStringLiteral(" - ") +
+                   e->FieldByName(QStringLiteral("NOME")).AsString());
     }
     MainTable->ParamByName(QStringLiteral("ID_ENTIDADE")).SetValue(qint64(id_entidade));
     TF_EntryGrid5::FormShow(Sender);
@@ -337,7 +352,8 @@ void TF_Entidade2_Detalhe_Funcionario_Empresa::B_ExcluiClick(TObject *) {
 namespace funcionario {
 void AbreListaPorEmpresa() {
     if (!F_Entidade2_Detalhe) return;
-    F_Entidade2_Detalhe_Funcionario_Empresa = CreateForm<TF_Entidade2_Detalhe_Funcionario_Empresa>(Application);
+    F_Entidade2_Detalhe_Funcionario_Empresa =
+        CreateForm<TF_Entidade2_Detalhe_Funcionario_Empresa>(Application);
     F_Entidade2_Detalhe_Funcionario_Empresa->id_entidade =
         F_Entidade2_Detalhe->qryEntidade->FieldByName(QStringLiteral("ID_ENTIDADE")).AsFloat();
     entidade::MostraELibera(F_Entidade2_Detalhe_Funcionario_Empresa);

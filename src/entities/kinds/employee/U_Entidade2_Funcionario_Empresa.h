@@ -11,7 +11,8 @@ class TF_DialogoFuncionario : public TF_DetailGrid2 {
     UI_CLASS(TF_DialogoFuncionario, TF_DetailGrid2)
 public:
     TF_DialogoFuncionario(ui::TComponent *AOwner, const QString &tabela, const QString &chave,
-                          const QString &sequencia, const QString &restricao, const QString &mensagemDuplicada);
+                          const QString &sequencia, const QString &restricao,
+                          const QString &mensagemDuplicada);
     std::unique_ptr<data::TQuery> qryLinha;
     std::unique_ptr<data::TUpdateSQL> usqlLinha;
     std::unique_ptr<data::TDataSource> dsLinha;

@@ -21,17 +21,19 @@ class FuncionarioComLinha : public Funcionario {
 protected:
     void SetUp() override {
         Funcionario::SetUp();
-        testdb::Exec("INSERT INTO vorna_rh.funcionario (codigo_funcionario, nome, id_entidade, tipo, codigo_empresa, "
-                     "codigo_re, situacao, referencia_numerica, sexo) VALUES (9001, 'FRIGORIFICO ALFA LTDA', 9001, "
-                     "'PR', 1, 1, 'A', 9, 'M')");
+        testdb::Exec(
+            "INSERT INTO vorna_rh.funcionario (codigo_funcionario, nome, id_entidade, tipo, codigo_empresa, "
+            "codigo_re, situacao, referencia_numerica, sexo) VALUES (9001, 'FRIGORIFICO ALFA LTDA', 9001, "
+            "'PR', 1, 1, 'A', 9, 'M')");
         OutraLinha(7001, ", referencia_numerica, numero_pis, username", ", 8, '170.12345.67-3', 'AUXILIAR'");
         testdb::Exec("UPDATE vorna_rh.funcionario SET codigo_re = 2 WHERE codigo_funcionario = 7001");
         testdb::Exec("DELETE FROM vorna.parametro_log");
     }
     static QString Log(const char *tabela, const char *campo) {
-        return QString::number(Conta(QStringLiteral("SELECT count(*) FROM vorna.parametro_log WHERE nome_tabela = $1 "
-                                                    "AND nome_campo = $2 AND id_entidade = 9001"),
-                                     {QString::fromUtf8(tabela), QString::fromUtf8(campo)}));
+        return QString::number(
+            Conta(QStringLiteral("SELECT count(*) FROM vorna.parametro_log WHERE nome_tabela = $1 "
+                                 "AND nome_campo = $2 AND id_entidade = 9001"),
+                  {QString::fromUtf8(tabela), QString::fromUtf8(campo)}));
     }
 };
 
@@ -94,9 +96,10 @@ TEST_F(FuncionarioComLinha, AllowedCompaniesAndSubordinates) {
     EXPECT_EQ(Log("VORNA_RH.FUNCIONARIO_EMPRESA", "INCLUSAO"), "1");
     EXPECT_EQ(Log("VORNA_RH.FUNCIONARIO_EMPRESA", "EXCLUSAO"), "1");
     EXPECT_EQ(Log("VORNA_RH.FUNCIONARIO_SUBORDINADO", "INCLUSAO"), "1");
-    EXPECT_EQ(Valor("SELECT aprovacao_titulo FROM vorna_rh.funcionario_subordinado WHERE codigo_funcionario = 9001")
-                  .toInt(),
-              1);
+    EXPECT_EQ(
+        Valor("SELECT aprovacao_titulo FROM vorna_rh.funcionario_subordinado WHERE codigo_funcionario = 9001")
+            .toInt(),
+        1);
 }
 
 TEST_F(Funcionario, CompanyDialogNeedsTheRowsCompany) {
@@ -122,9 +125,9 @@ TEST_F(FuncionarioComLinha, RegistrationNumberTakenAtSave) {
             dlg.Answer(aceita ? mrYes : mrNo);
             EXPECT_EQ(Clica(f->B_Grava), aceita);
             ASSERT_FALSE(dlg.Messages().empty());
-            EXPECT_EQ(dlg.Messages().front().text,
-                      "Número de Registro 2 já cadastrado para o funcionário \"JOSE INATIVO\", na empresa 1 - EMPRESA "
-                      "UM, será gravado o número 3, confirma o novo número?");
+            EXPECT_EQ(dlg.Messages().front().text, "Número de Registro 2 já cadastrado para o funcionário "
+                                                   "\"JOSE INATIVO\", na empresa 1 - EMPRESA "
+                                                   "UM, será gravado o número 3, confirma o novo número?");
             if (!aceita) {
                 EXPECT_EQ(f->PageControl1->ActivePage(), f->tsFolha);
                 EXPECT_EQ(f->PageControl3->ActivePage(), f->tsIdentificacao);
@@ -178,9 +181,10 @@ TEST_F(FuncionarioComLinha, ReadmissionOfADismissedRow) {
     EXPECT_EQ(Conta("SELECT count(*) FROM vorna_rh.funcionario WHERE id_entidade = 9001 AND tipo = 'PR' AND "
                     "codigo_empresa = 1"),
               2);
-    EXPECT_EQ(Conta("SELECT count(*) FROM vorna_rh.funcionario WHERE id_entidade = 9001 AND data_demissao IS NULL "
-                    "AND situacao = 'A' AND codigo_re = 3"),
-              1);
+    EXPECT_EQ(
+        Conta("SELECT count(*) FROM vorna_rh.funcionario WHERE id_entidade = 9001 AND data_demissao IS NULL "
+              "AND situacao = 'A' AND codigo_re = 3"),
+        1);
 }
 
 TEST_F(FuncionarioComLinha, CloseQuestionOnlyForAnOpenRow) {
@@ -193,19 +197,22 @@ TEST_F(FuncionarioComLinha, CloseQuestionOnlyForAnOpenRow) {
         EXPECT_EQ(dlg.Last().text, "Deseja gravar os dados?");
         EXPECT_EQ(dlg.Last().caption, "Mensagem");
     });
-    EXPECT_TRUE(Valor("SELECT cnh FROM vorna_rh.funcionario WHERE codigo_funcionario = 9001").toString().isEmpty());
+    EXPECT_TRUE(
+        Valor("SELECT cnh FROM vorna_rh.funcionario WHERE codigo_funcionario = 9001").toString().isEmpty());
     Abre([&](TF_Entidade2_Funcionario *f) {
         Poe(f, "CNH", "04512345678");
         dlg.Answer(IDYES);
         EXPECT_TRUE(Fecha(f));
     });
-    EXPECT_EQ(Valor("SELECT cnh FROM vorna_rh.funcionario WHERE codigo_funcionario = 9001").toString(), "04512345678");
+    EXPECT_EQ(Valor("SELECT cnh FROM vorna_rh.funcionario WHERE codigo_funcionario = 9001").toString(),
+              "04512345678");
     EXPECT_EQ(Log("VORNA_RH.FUNCIONARIO", "CNH"), "1");
 }
 
 TEST_F(Funcionario, InactiveEntityShowsItsRowLocked) {
-    testdb::Exec("INSERT INTO vorna_rh.funcionario (codigo_funcionario, nome, id_entidade, tipo, codigo_empresa, "
-                 "codigo_re, situacao) VALUES (9002, 'JOSE INATIVO', 9002, 'PR', 1, 1, 'A')");
+    testdb::Exec(
+        "INSERT INTO vorna_rh.funcionario (codigo_funcionario, nome, id_entidade, tipo, codigo_empresa, "
+        "codigo_re, situacao) VALUES (9002, 'JOSE INATIVO', 9002, 'PR', 1, 1, 'A')");
     entidade->PreparaDetalhe(9002, false);
     Abre([&](TF_Entidade2_Funcionario *f) {
         EXPECT_TRUE(f->dbeCNH->ReadOnly());
@@ -254,8 +261,9 @@ TEST_F(FuncionarioComLinha, DependantsAndTheRelationshipRule) {
                   .toString(),
               "4/1");
     // a dependant without nationality, marital status or state still opens
-    testdb::Exec("INSERT INTO vorna_rh.dependente (id_dependente, codigo_funcionario, nome, grau_parentesco) VALUES "
-                 "(990, 9001, 'SEM DADOS', 9)");
+    testdb::Exec(
+        "INSERT INTO vorna_rh.dependente (id_dependente, codigo_funcionario, nome, grau_parentesco) VALUES "
+        "(990, 9001, 'SEM DADOS', 9)");
     auto *d = CreateForm<TF_Entidade2_Funcionario_Dependente>(nullptr);
     d->PreparaDetalheAltera(9001, 990, -1, true);
     EXPECT_EQ(d->qryLinha->FieldByName("NOME").AsString(), "SEM DADOS");
@@ -265,8 +273,9 @@ TEST_F(FuncionarioComLinha, DependantsAndTheRelationshipRule) {
 }
 
 TEST_F(FuncionarioComLinha, DataCopyAsksAndLeavesLoginAndRights) {
-    testdb::Exec("UPDATE vorna_rh.funcionario SET aprovacao_pagamento = 1, aprovacao_modo = 'A', sexo = 'F' WHERE "
-                 "codigo_funcionario = 7001");
+    testdb::Exec(
+        "UPDATE vorna_rh.funcionario SET aprovacao_pagamento = 1, aprovacao_modo = 'A', sexo = 'F' WHERE "
+        "codigo_funcionario = 7001");
     for (const bool aceita : {false, true}) {
         SCOPED_TRACE(aceita);
         Abre([&](TF_Entidade2_Funcionario *f) {
@@ -277,10 +286,11 @@ TEST_F(FuncionarioComLinha, DataCopyAsksAndLeavesLoginAndRights) {
             ASSERT_EQ(dlg.Messages().size(), 1u);
             EXPECT_EQ(dlg.Last().text, "Deseja copiar os dados do funcionário 7001 para 9001?");
         });
-        EXPECT_EQ(Valor("SELECT coalesce(numero_pis, '') || '/' || sexo || '/' || coalesce(username, '') || '/' || "
-                        "aprovacao_pagamento FROM vorna_rh.funcionario WHERE codigo_funcionario = 9001")
-                      .toString(),
-                  aceita ? "170.12345.67-3/F//0" : "/M//0");
+        EXPECT_EQ(
+            Valor("SELECT coalesce(numero_pis, '') || '/' || sexo || '/' || coalesce(username, '') || '/' || "
+                  "aprovacao_pagamento FROM vorna_rh.funcionario WHERE codigo_funcionario = 9001")
+                .toString(),
+            aceita ? "170.12345.67-3/F//0" : "/M//0");
     }
     EXPECT_EQ(Log("VORNA_RH.FUNCIONARIO", "NUMERO_PIS"), "1");
 }
@@ -289,9 +299,10 @@ TEST_F(FuncionarioComLinha, ListOfEmploymentsPerCompany) {
     // a readmission: the company is listed once, with the larger code and number
     testdb::Exec("UPDATE vorna_rh.funcionario SET data_demissao = DATE '2024-01-31', situacao = 'D' WHERE "
                  "codigo_funcionario = 9001");
-    testdb::Exec("INSERT INTO vorna_rh.funcionario (codigo_funcionario, nome, id_entidade, tipo, codigo_empresa, "
-                 "codigo_re, situacao) VALUES (9100, 'FRIGORIFICO ALFA LTDA', 9001, 'PR', 1, 5, 'A'), (9101, "
-                 "'FRIGORIFICO ALFA LTDA', 9001, 'PR', 2, 1, 'A')");
+    testdb::Exec(
+        "INSERT INTO vorna_rh.funcionario (codigo_funcionario, nome, id_entidade, tipo, codigo_empresa, "
+        "codigo_re, situacao) VALUES (9100, 'FRIGORIFICO ALFA LTDA', 9001, 'PR', 1, 5, 'A'), (9101, "
+        "'FRIGORIFICO ALFA LTDA', 9001, 'PR', 2, 1, 'A')");
     auto *l = CreateForm<TF_Entidade2_Detalhe_Funcionario_Empresa>(nullptr);
     l->id_entidade = 9001;
     std::vector<std::pair<QString, QString>> abertos;
@@ -321,7 +332,8 @@ TEST_F(FuncionarioComLinha, ListOfEmploymentsPerCompany) {
     dlg.OnModal = nullptr;
     l->Free();
     ASSERT_EQ(abertos.size(), 2u);
-    EXPECT_EQ(abertos[0], std::make_pair(QString("2"), QString("9100"))) << "the company's rows, the open one first";
+    EXPECT_EQ(abertos[0], std::make_pair(QString("2"), QString("9100")))
+        << "the company's rows, the open one first";
     EXPECT_EQ(abertos[1].first, "0") << "a new employment starts with no row";
     EXPECT_EQ(Conta("SELECT count(*) FROM vorna_rh.funcionario WHERE codigo_funcionario = 9101"), 0);
 }

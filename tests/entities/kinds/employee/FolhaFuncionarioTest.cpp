@@ -22,18 +22,32 @@ TEST(Experiencia, FirstPeriodAndExtensionWithinNinetyDays) {
         int dias;
         QDate inicioProrrogacao, finalProrrogacao;
     } casos[] = {
-        {"45 days, the rest of the 90", {2024, 1, 1}, 45, QVariant(), {2024, 2, 14}, 45, {2024, 2, 15}, {2024, 3, 30}},
+        {"45 days, the rest of the 90",
+         {2024, 1, 1},
+         45,
+         QVariant(),
+         {2024, 2, 14},
+         45,
+         {2024, 2, 15},
+         {2024, 3, 30}},
         {"60 and 45 typed: cut to 30", {2024, 1, 1}, 60, 45, {2024, 2, 29}, 30, {2024, 3, 1}, {2024, 3, 30}},
         {"90: no extension", {2024, 1, 1}, 90, QVariant(), {2024, 3, 30}, 0, {}, {}},
         {"extension typed as 0", {2024, 1, 1}, 30, 0, {2024, 1, 30}, 0, {}, {}},
         {"negative extension", {2024, 1, 1}, 30, -5, {2024, 1, 30}, 0, {}, {}},
-        {"30, the rest across February", {2024, 1, 1}, 30, QVariant(), {2024, 1, 30}, 60, {2024, 1, 31},
+        {"30, the rest across February",
+         {2024, 1, 1},
+         30,
+         QVariant(),
+         {2024, 1, 30},
+         60,
+         {2024, 1, 31},
          {2024, 3, 30}},
         {"a year without 29 February", {2023, 1, 1}, 45, 45, {2023, 2, 14}, 45, {2023, 2, 15}, {2023, 3, 31}},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.nome);
-        const funcionario::Experiencia e = funcionario::CalculaProrrogacao(c.admissao, c.primeiro, c.prorrogacao);
+        const funcionario::Experiencia e =
+            funcionario::CalculaProrrogacao(c.admissao, c.primeiro, c.prorrogacao);
         EXPECT_EQ(e.inicio, c.admissao);
         EXPECT_EQ(e.final, c.final);
         EXPECT_EQ(e.diasProrrogacao, c.dias);
@@ -51,8 +65,10 @@ protected:
                  "DELETE FROM vorna_rh.fpas",
                  "INSERT INTO vorna_rh.fpas VALUES (1, '507', 'Indústria'), (2, '515', 'Comércio')",
                  "INSERT INTO vorna_rh.parametro_folha VALUES (1, 1, 0), (2, 2, 1)",
-                 "INSERT INTO vorna_rh.funcionario (codigo_funcionario, nome, id_entidade, tipo, codigo_empresa, "
-                 "codigo_re, situacao, referencia_numerica, dias_primeiro_periodo) VALUES (9001, 'X', 9001, 'PR', 1, "
+                 "INSERT INTO vorna_rh.funcionario (codigo_funcionario, nome, id_entidade, tipo, "
+                 "codigo_empresa, "
+                 "codigo_re, situacao, referencia_numerica, dias_primeiro_periodo) VALUES (9001, 'X', 9001, "
+                 "'PR', 1, "
                  "1, 'A', 9, 45)",
              })
             testdb::Exec(QString::fromUtf8(sql));
@@ -62,9 +78,10 @@ protected:
 TEST_F(Folha, CompanysFpasAndItsLock) {
     for (const auto &[empresa, codigo, livre] : {std::tuple{1, "507", false}, std::tuple{2, "515", true}}) {
         SCOPED_TRACE(empresa);
-        testdb::Exec("UPDATE vorna_rh.funcionario SET codigo_empresa = $1, id_fpas = NULL WHERE codigo_funcionario = "
-                     "9001",
-                     {empresa});
+        testdb::Exec(
+            "UPDATE vorna_rh.funcionario SET codigo_empresa = $1, id_fpas = NULL WHERE codigo_funcionario = "
+            "9001",
+            {empresa});
         Abre([&](TF_Entidade2_Funcionario *f) {
             ASSERT_TRUE(f->tsFolha->TabVisible());
             f->PageControl1->SetActivePage(f->tsFolha);
@@ -73,10 +90,11 @@ TEST_F(Folha, CompanysFpasAndItsLock) {
             EXPECT_EQ(f->dbeCodigoFPAS->Enabled(), livre);
             EXPECT_TRUE(Clica(f->B_Grava)) << dlg.Texts().join(" | ").toStdString();
         });
-        EXPECT_EQ(Valor("SELECT f.codigo_fpas FROM vorna_rh.funcionario u JOIN vorna_rh.fpas f ON f.id_fpas = "
-                        "u.id_fpas WHERE u.codigo_funcionario = 9001")
-                      .toString(),
-                  codigo);
+        EXPECT_EQ(
+            Valor("SELECT f.codigo_fpas FROM vorna_rh.funcionario u JOIN vorna_rh.fpas f ON f.id_fpas = "
+                  "u.id_fpas WHERE u.codigo_funcionario = 9001")
+                .toString(),
+            codigo);
     }
 }
 

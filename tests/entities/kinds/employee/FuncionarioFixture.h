@@ -52,7 +52,8 @@ protected:
     // Opens the screen on the entity (registration number and company 0:
     // every row), lets `trabalha` act as the user and closes it dropping what
     // was not saved.
-    void Abre(const std::function<void(TF_Entidade2_Funcionario *)> &trabalha, double re = 0, double empresa = 0) {
+    void Abre(const std::function<void(TF_Entidade2_Funcionario *)> &trabalha, double re = 0,
+              double empresa = 0) {
         F_Entidade2_Funcionario = CreateForm<TF_Entidade2_Funcionario>(nullptr);
         TF_Entidade2_Funcionario *f = F_Entidade2_Funcionario;
         if (re || empresa) f->AbreQuery(9001, re, empresa);
@@ -83,11 +84,12 @@ protected:
     }
     // An employee row of another entity (9002), open, in company 1.
     static void OutraLinha(qint64 codigo, const char *extra = "", const char *valores = "") {
-        testdb::Exec(QStringLiteral("INSERT INTO vorna_rh.funcionario (codigo_funcionario, nome, id_entidade, tipo, "
-                                    "codigo_empresa, codigo_re, situacao%1) VALUES ($1, 'JOSE INATIVO', 9002, 'PR', "
-                                    "1, $2, 'A'%2)")
-                         .arg(QString::fromUtf8(extra), QString::fromUtf8(valores)),
-                     {codigo, codigo});
+        testdb::Exec(
+            QStringLiteral("INSERT INTO vorna_rh.funcionario (codigo_funcionario, nome, id_entidade, tipo, "
+                           "codigo_empresa, codigo_re, situacao%1) VALUES ($1, 'JOSE INATIVO', 9002, 'PR', "
+                           "1, $2, 'A'%2)")
+                .arg(QString::fromUtf8(extra), QString::fromUtf8(valores)),
+            {codigo, codigo});
     }
     TF_Entidade2_Detalhe *entidade = nullptr;
     std::function<void(TCustomForm *)> dialogo;

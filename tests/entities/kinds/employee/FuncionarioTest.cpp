@@ -19,15 +19,21 @@ TEST(ValidaPis, CheckDigitOfWeights3298765432) {
     // 0 for 10 and 11
     const std::pair<const char *, int> casos[] = {
         {"170.12345.67-3", 1}, // sum 129, remainder 8
-        {"17012345673", 1},    {"170.12345.67-4", 0},
+        {"17012345673", 1},
+        {"170.12345.67-4", 0},
         {"400.00000.00-0", 1}, // sum 12, remainder 1: 10 becomes 0
-        {"400.00000.00-1", 0}, {"100.10000.00-0", 1}, // sum 11, remainder 0
-        {"120.56761.11-6", 1}, {"1234", 0},           {"", 0},
-        {"12a.56761.11-6", 0}, {"120.56761.11-61", 0},
+        {"400.00000.00-1", 0},
+        {"100.10000.00-0", 1}, // sum 11, remainder 0
+        {"120.56761.11-6", 1},
+        {"1234", 0},
+        {"", 0},
+        {"12a.56761.11-6", 0},
+        {"120.56761.11-61", 0},
     };
     for (const auto &[numero, esperado] : casos) {
         SCOPED_TRACE(numero);
-        EXPECT_EQ(testdb::Scalar("SELECT vorna.valida_pis($1)", {QString::fromUtf8(numero)}).toInt(), esperado);
+        EXPECT_EQ(testdb::Scalar("SELECT vorna.valida_pis($1)", {QString::fromUtf8(numero)}).toInt(),
+                  esperado);
     }
 }
 
@@ -38,7 +44,8 @@ TEST(Permissoes, TheTableIsTheDatabaseGuardsList) {
     for (const funcionario::Modo &m : funcionario::ModosPermissao())
         tabela.insert(QString::fromLatin1(m.coluna).toLower() + '=' + QLatin1String(m.padrao));
     tabela.insert(QStringLiteral("username="));
-    for (const QVariantList &r : testdb::Rows("SELECT coluna, coalesce(padrao_pr, '') FROM vorna_rh.colunas_permissao()"))
+    for (const QVariantList &r :
+         testdb::Rows("SELECT coluna, coalesce(padrao_pr, '') FROM vorna_rh.colunas_permissao()"))
         banco.insert(r[0].toString() + '=' + r[1].toString());
     EXPECT_EQ(tabela, banco);
     int uns = 0;
@@ -67,8 +74,9 @@ TEST(Permissoes, CaptionsOfTheCompanysSettings) {
     }
     EXPECT_EQ(funcionario::ItensAprovacaoPedido(true).at(1), QStringLiteral("1º Aprovação"));
     EXPECT_EQ(funcionario::ItensAprovacaoPedido(false).at(1), QStringLiteral("Financeiro"));
-    EXPECT_EQ(funcionario::MensagemSemPermissao("ERROR: VORNA_RH.FUNCIONARIO_PERMISSAO: USERNAME (7)"),
-              QStringLiteral("Usuário sem permissão para alterar o usuário ou as permissões do funcionário!"));
+    EXPECT_EQ(
+        funcionario::MensagemSemPermissao("ERROR: VORNA_RH.FUNCIONARIO_PERMISSAO: USERNAME (7)"),
+        QStringLiteral("Usuário sem permissão para alterar o usuário ou as permissões do funcionário!"));
     EXPECT_TRUE(funcionario::MensagemSemPermissao("duplicate key").isEmpty());
 }
 
@@ -97,7 +105,8 @@ TEST_F(Funcionario, DatabaseGuardsLoginAndRightsOfAPlainUser) {
         {"INSERT INTO vorna_rh.funcionario (codigo_funcionario, nome, tipo, cte_permitir_faturar) VALUES "
          "(7003, 'X', 'TR', 1)",
          false},
-        {"INSERT INTO vorna_rh.funcionario (codigo_funcionario, nome, tipo, username) VALUES (7004, 'X', 'PR', "
+        {"INSERT INTO vorna_rh.funcionario (codigo_funcionario, nome, tipo, username) VALUES (7004, 'X', "
+         "'PR', "
          "'AUXILIAR')",
          false},
         {"INSERT INTO vorna_rh.funcionario (codigo_funcionario, nome, tipo, visualizar_titulo_pagar) VALUES "
@@ -113,8 +122,10 @@ TEST_F(Funcionario, DatabaseGuardsLoginAndRightsOfAPlainUser) {
         }
     }
     PQfinish(c);
-    EXPECT_EQ(Valor("SELECT cnh FROM vorna_rh.funcionario WHERE codigo_funcionario = 7001").toString(), "123");
-    EXPECT_EQ(Conta("SELECT count(*) FROM vorna_rh.funcionario WHERE codigo_funcionario IN (7003, 7004, 7005)"), 0);
+    EXPECT_EQ(Valor("SELECT cnh FROM vorna_rh.funcionario WHERE codigo_funcionario = 7001").toString(),
+              "123");
+    EXPECT_EQ(
+        Conta("SELECT count(*) FROM vorna_rh.funcionario WHERE codigo_funcionario IN (7003, 7004, 7005)"), 0);
     // the logins the record may name: members of the users' group only
     const auto logins = testdb::Rows("SELECT username FROM vorna_rh.usuarios_banco() ORDER BY 1");
     QStringList nomes;
@@ -128,8 +139,9 @@ TEST_F(Funcionario, DatabaseGuardsLoginAndRightsOfAPlainUser) {
 }
 
 TEST_F(Funcionario, RegistrationNumberBySetting) {
-    testdb::Exec("INSERT INTO vorna_rh.funcionario (codigo_funcionario, nome, id_entidade, tipo, codigo_empresa, "
-                 "codigo_re, situacao) VALUES (7001, 'JOSE INATIVO', 9002, 'PR', 2, 41, 'A')");
+    testdb::Exec(
+        "INSERT INTO vorna_rh.funcionario (codigo_funcionario, nome, id_entidade, tipo, codigo_empresa, "
+        "codigo_re, situacao) VALUES (7001, 'JOSE INATIVO', 9002, 'PR', 2, 41, 'A')");
     const struct {
         const char *modo;
         int empresa;
@@ -137,20 +149,23 @@ TEST_F(Funcionario, RegistrationNumberBySetting) {
     } casos[] = {{"E", 1, "9001"}, {"R", 1, "1"}, {"R", 2, "42"}, {"S", 1, ""}, {"", 2, ""}};
     for (const auto &c : casos) {
         SCOPED_TRACE(std::string(c.modo) + "/" + std::to_string(c.empresa));
-        testdb::Exec("UPDATE vorna.config_vorna SET codigo_re_funcionario = nullif($1, '')", {QString(c.modo)});
+        testdb::Exec("UPDATE vorna.config_vorna SET codigo_re_funcionario = nullif($1, '')",
+                     {QString(c.modo)});
         Abre([&](TF_Entidade2_Funcionario *f) {
             Novo(f, c.empresa);
             const QString re = f->qryFuncionario->FieldByName("CODIGO_RE").AsString();
-            EXPECT_EQ(re, c.registro.isEmpty() ? Valor("SELECT last_value FROM vorna_rh.sq_codigo_re").toString()
-                                               : c.registro);
+            EXPECT_EQ(re, c.registro.isEmpty()
+                              ? Valor("SELECT last_value FROM vorna_rh.sq_codigo_re").toString()
+                              : c.registro);
             EXPECT_EQ(f->qryFuncionario->FieldByName("CODIGO_FUNCIONARIO").AsString(), "9001");
         });
     }
 }
 
 TEST_F(Funcionario, LedgerAccountOfTheCompanyOrItsHead) {
-    testdb::Exec("INSERT INTO vorna_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao, "
-                 "ativa) VALUES (411, 2, '4.1.1', 'DA MATRIZ', 1)");
+    testdb::Exec(
+        "INSERT INTO vorna_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao, "
+        "ativa) VALUES (411, 2, '4.1.1', 'DA MATRIZ', 1)");
     testdb::Exec("DELETE FROM vorna_fis.filial WHERE codigo_empresa_filial = 1");
     testdb::Exec("INSERT INTO vorna_fis.filial VALUES (2, 1)");
     for (const auto &[conta, chave] : {std::pair{"4.1.1", "411"}, std::pair{"9.9.9", ""}}) {
@@ -163,7 +178,8 @@ TEST_F(Funcionario, LedgerAccountOfTheCompanyOrItsHead) {
             EXPECT_TRUE(Clica(f->B_Grava)) << dlg.Texts().join(" | ").toStdString();
         });
         // an account the company does not know is saved empty, without a message
-        EXPECT_EQ(Valor("SELECT coalesce(conta_contabil::text, '') FROM vorna_rh.funcionario WHERE id_entidade = 9001")
+        EXPECT_EQ(Valor("SELECT coalesce(conta_contabil::text, '') FROM vorna_rh.funcionario WHERE "
+                        "id_entidade = 9001")
                       .toString(),
                   chave);
     }
@@ -199,9 +215,10 @@ TEST_F(Funcionario, FirstRowTakesTheEntityIdAndTheDefaults) {
                     "codigo_funcionario = 9001")
                   .toString(),
               "N0FRIGORIFICO ALFA LTDA");
-    const char *vinculo = "SELECT count(*) FROM vorna_ven.relacionamento_entidade r JOIN vorna_ven.tipo_entidade t "
-                          "ON t.id_tipo_entidade = r.id_tipo_entidade WHERE r.id_entidade = 9001 AND "
-                          "t.codigo_tipo_entidade = 7";
+    const char *vinculo =
+        "SELECT count(*) FROM vorna_ven.relacionamento_entidade r JOIN vorna_ven.tipo_entidade t "
+        "ON t.id_tipo_entidade = r.id_tipo_entidade WHERE r.id_entidade = 9001 AND "
+        "t.codigo_tipo_entidade = 7";
     EXPECT_EQ(Conta(vinculo), 1);
     EXPECT_EQ(Conta("SELECT count(*) FROM vorna.parametro_log WHERE nome_tabela = 'VORNA_RH.FUNCIONARIO' AND "
                     "chave_tabela = '9001' AND nome_campo = 'INCLUSAO'"),
@@ -225,8 +242,9 @@ TEST_F(Funcionario, FirstRowTakesTheEntityIdAndTheDefaults) {
 }
 
 TEST_F(Funcionario, SaveRefusals) {
-    testdb::Exec("INSERT INTO vorna_rh.funcionario (codigo_funcionario, nome, id_entidade, tipo, codigo_empresa, "
-                 "codigo_re, situacao) VALUES (8001, 'FRIGORIFICO ALFA LTDA', 9001, 'PR', 2, 1, 'A')");
+    testdb::Exec(
+        "INSERT INTO vorna_rh.funcionario (codigo_funcionario, nome, id_entidade, tipo, codigo_empresa, "
+        "codigo_re, situacao) VALUES (8001, 'FRIGORIFICO ALFA LTDA', 9001, 'PR', 2, 1, 'A')");
     OutraLinha(7001, ", referencia_numerica, username", ", 55, 'AUXILIAR'");
     OutraLinha(7002, ", referencia_numerica", ", 0");
     testdb::Exec("UPDATE vorna_rh.funcionario SET referencia_numerica = 1 WHERE codigo_funcionario = 8001");
@@ -238,39 +256,74 @@ TEST_F(Funcionario, SaveRefusals) {
         TMsgDlgType tipo;
     };
     const Caso casos[] = {
-        {"same entity, company and type", 2, {{"REFERENCIA_NUMERICA", 3}},
-         "O Funcionário: %1 - FRIGORIFICO ALFA LTDA já cadastrado para empresa 2 - EMPRESA DOIS!", mtInformation},
-        {"reference of another entity", 1, {{"REFERENCIA_NUMERICA", 55}},
-         "A Referência Numérica 55 ,  já está cadastrada para o funcionário: 7001 - JOSE INATIVO!", mtInformation},
-        {"empty reference is 0", 1, {},
-         "A Referência Numérica 0 ,  já está cadastrada para o funcionário: 7002 - JOSE INATIVO!", mtInformation},
-        {"driver without address", 1, {{"REFERENCIA_NUMERICA", 4}, {"CODIGO_FUNCAO", 10}, {"ENDERECO", ""}},
+        {"same entity, company and type",
+         2,
+         {{"REFERENCIA_NUMERICA", 3}},
+         "O Funcionário: %1 - FRIGORIFICO ALFA LTDA já cadastrado para empresa 2 - EMPRESA DOIS!",
+         mtInformation},
+        {"reference of another entity",
+         1,
+         {{"REFERENCIA_NUMERICA", 55}},
+         "A Referência Numérica 55 ,  já está cadastrada para o funcionário: 7001 - JOSE INATIVO!",
+         mtInformation},
+        {"empty reference is 0",
+         1,
+         {},
+         "A Referência Numérica 0 ,  já está cadastrada para o funcionário: 7002 - JOSE INATIVO!",
+         mtInformation},
+        {"driver without address",
+         1,
+         {{"REFERENCIA_NUMERICA", 4}, {"CODIGO_FUNCAO", 10}, {"ENDERECO", ""}},
          "É obrigatório informar Endereço quando parâmetro Comercial obriga validar os dados do motorista!",
          mtInformation},
-        {"driver without CNH", 1, {{"REFERENCIA_NUMERICA", 4}, {"CODIGO_FUNCAO", 10}},
+        {"driver without CNH",
+         1,
+         {{"REFERENCIA_NUMERICA", 4}, {"CODIGO_FUNCAO", 10}},
          "É obrigatório informar CNH quando parâmetro Comercial obriga validar os dados do motorista!",
          mtInformation},
-        {"driver without PIS", 1, {{"REFERENCIA_NUMERICA", 4}, {"CODIGO_FUNCAO", 10}, {"CNH", "04512345678"}},
-         "É obrigatório informar O número do PIS quando parâmetro Comercial obriga validar os dados do motorista!",
+        {"driver without PIS",
+         1,
+         {{"REFERENCIA_NUMERICA", 4}, {"CODIGO_FUNCAO", 10}, {"CNH", "04512345678"}},
+         "É obrigatório informar O número do PIS quando parâmetro Comercial obriga validar os dados do "
+         "motorista!",
          mtInformation},
-        {"inactive account", 1, {{"REFERENCIA_NUMERICA", 4}, {"NUMERO_CONTA", "3.1.2"}},
-         "A conta contábil não está ativa !", mtError},
-        {"account with children", 1, {{"REFERENCIA_NUMERICA", 4}, {"NUMERO_CONTA", "3.1"}},
-         "A conta contábil não é do último nível !", mtError},
-        {"disability without type", 1, {{"REFERENCIA_NUMERICA", 4}, {"DEFICIENTE_FISICO", 1}},
-         "Informar o Tipo da Deficiência !", mtInformation},
-        {"unknown insurer", 1, {{"REFERENCIA_NUMERICA", 4}, {"ID_SEGURADORA", 99}},
-         "ATENÇÃO! Seguradora não localizada. Por favor verifique.", mtError},
-        {"login that is no database user", 1, {{"REFERENCIA_NUMERICA", 4}, {"USERNAME", "NINGUEM"}},
-         "Este usuário não está criado no banco de dados, verifique!", mtWarning},
-        {"login of another open row", 1, {{"REFERENCIA_NUMERICA", 4}, {"USERNAME", "AUXILIAR"}},
-         "Usuário já vinculado ao funcionário 7001 - JOSE INATIVO!", mtWarning},
+        {"inactive account",
+         1,
+         {{"REFERENCIA_NUMERICA", 4}, {"NUMERO_CONTA", "3.1.2"}},
+         "A conta contábil não está ativa !",
+         mtError},
+        {"account with children",
+         1,
+         {{"REFERENCIA_NUMERICA", 4}, {"NUMERO_CONTA", "3.1"}},
+         "A conta contábil não é do último nível !",
+         mtError},
+        {"disability without type",
+         1,
+         {{"REFERENCIA_NUMERICA", 4}, {"DEFICIENTE_FISICO", 1}},
+         "Informar o Tipo da Deficiência !",
+         mtInformation},
+        {"unknown insurer",
+         1,
+         {{"REFERENCIA_NUMERICA", 4}, {"ID_SEGURADORA", 99}},
+         "ATENÇÃO! Seguradora não localizada. Por favor verifique.",
+         mtError},
+        {"login that is no database user",
+         1,
+         {{"REFERENCIA_NUMERICA", 4}, {"USERNAME", "NINGUEM"}},
+         "Este usuário não está criado no banco de dados, verifique!",
+         mtWarning},
+        {"login of another open row",
+         1,
+         {{"REFERENCIA_NUMERICA", 4}, {"USERNAME", "AUXILIAR"}},
+         "Usuário já vinculado ao funcionário 7001 - JOSE INATIVO!",
+         mtWarning},
     };
     testdb::Exec("INSERT INTO vorna_ven.parametros (codigo_empresa, obrigatorio_motorista_cte) SELECT "
                  "codigo_empresa, 1 FROM vorna_fis.empresa ON CONFLICT DO NOTHING");
-    testdb::Exec("INSERT INTO vorna_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao, "
-                 "codigo_conta_pai, ativa) VALUES (31, 1, '3.1', 'DESPESAS', NULL, 1), (311, 1, '3.1.1', 'SALARIOS', "
-                 "31, 1), (312, 1, '3.1.2', 'ANTIGA', 31, 0)");
+    testdb::Exec(
+        "INSERT INTO vorna_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao, "
+        "codigo_conta_pai, ativa) VALUES (31, 1, '3.1', 'DESPESAS', NULL, 1), (311, 1, '3.1.1', 'SALARIOS', "
+        "31, 1), (312, 1, '3.1.2', 'ANTIGA', 31, 0)");
     testdb::Exec("DELETE FROM vorna.parametro_log");
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
@@ -289,15 +342,17 @@ TEST_F(Funcionario, SaveRefusals) {
                 EXPECT_TRUE(basecomum_EmEdicao(f));
             },
             0, 543281);
-        EXPECT_EQ(Conta("SELECT count(*) FROM vorna_rh.funcionario WHERE codigo_funcionario = $1", {codigo}), 0);
+        EXPECT_EQ(Conta("SELECT count(*) FROM vorna_rh.funcionario WHERE codigo_funcionario = $1", {codigo}),
+                  0);
     }
     EXPECT_EQ(Conta("SELECT count(*) FROM vorna.parametro_log"), 0) << "nothing logged on a refusal";
 }
 
 TEST_F(Funcionario, PermissionsPageFollowsItsBoxes) {
-    testdb::Exec("INSERT INTO vorna_rh.funcionario (codigo_funcionario, nome, id_entidade, tipo, codigo_empresa, "
-                 "codigo_re, situacao, referencia_numerica, aprovacao_modo, liberacao_modo) VALUES (9001, 'X', 9001, "
-                 "'PR', 1, 1, 'A', 9, 'N', NULL)");
+    testdb::Exec(
+        "INSERT INTO vorna_rh.funcionario (codigo_funcionario, nome, id_entidade, tipo, codigo_empresa, "
+        "codigo_re, situacao, referencia_numerica, aprovacao_modo, liberacao_modo) VALUES (9001, 'X', 9001, "
+        "'PR', 1, 1, 'A', 9, 'N', NULL)");
     // a box the user clicks: the field takes its state, then the click's handler runs
     auto clica = [](TF_Entidade2_Funcionario *f, const char *coluna, int valor) {
         f->qryFuncionario->FieldByName(QLatin1String(coluna)).SetValue(valor);
@@ -308,7 +363,8 @@ TEST_F(Funcionario, PermissionsPageFollowsItsBoxes) {
         EXPECT_FALSE(f->rgAprovacaoModo->Visible());
         clica(f, "APROVACAO_PAGAMENTO", 1);
         EXPECT_TRUE(f->rgAprovacaoModo->Visible());
-        EXPECT_EQ(f->qryFuncionario->FieldByName("APROVACAO_MODO").AsString(), "V") << "the radio's first item";
+        EXPECT_EQ(f->qryFuncionario->FieldByName("APROVACAO_MODO").AsString(), "V")
+            << "the radio's first item";
         clica(f, "LIBERAR_BLOQUEIOS", 1);
         EXPECT_EQ(f->qryFuncionario->FieldByName("LIBERACAO_MODO").AsString(), "C");
         // a dependent box is enabled only while the one it follows is ticked
@@ -328,15 +384,17 @@ TEST_F(Funcionario, PermissionsPageFollowsItsBoxes) {
     for (const funcionario::Permissao &p : funcionario::Permissoes())
         if (p.zeraNaGravacao) {
             SCOPED_TRACE(p.coluna);
-            EXPECT_EQ(Valor(QStringLiteral("SELECT %1 FROM vorna_rh.funcionario WHERE codigo_funcionario = 9001")
-                                .arg(QString::fromLatin1(p.coluna)))
-                          .toInt(),
-                      0);
+            EXPECT_EQ(
+                Valor(QStringLiteral("SELECT %1 FROM vorna_rh.funcionario WHERE codigo_funcionario = 9001")
+                          .arg(QString::fromLatin1(p.coluna)))
+                    .toInt(),
+                0);
         }
-    EXPECT_EQ(Valor("SELECT aprovacao_modo || liberacao_modo FROM vorna_rh.funcionario WHERE codigo_funcionario = "
-                    "9001")
-                  .toString(),
-              "NC");
+    EXPECT_EQ(
+        Valor("SELECT aprovacao_modo || liberacao_modo FROM vorna_rh.funcionario WHERE codigo_funcionario = "
+              "9001")
+            .toString(),
+        "NC");
     // the order-approval radio of the current company's business line
     for (const char *ramo : {"AGRI", "FRIGORIFICO"}) {
         SCOPED_TRACE(ramo);
@@ -362,9 +420,10 @@ protected:
 };
 
 TEST_F(FuncionarioSemDireito, RightsStayAsTheyWere) {
-    testdb::Exec("INSERT INTO vorna_rh.funcionario (codigo_funcionario, nome, id_entidade, tipo, codigo_empresa, "
-                 "codigo_re, situacao, referencia_numerica) VALUES (9001, 'FRIGORIFICO ALFA LTDA', 9001, 'PR', 1, "
-                 "1, 'A', 9)");
+    testdb::Exec(
+        "INSERT INTO vorna_rh.funcionario (codigo_funcionario, nome, id_entidade, tipo, codigo_empresa, "
+        "codigo_re, situacao, referencia_numerica) VALUES (9001, 'FRIGORIFICO ALFA LTDA', 9001, 'PR', 1, "
+        "1, 'A', 9)");
     testdb::Exec("DELETE FROM vorna.parametro_log");
     Abre([&](TF_Entidade2_Funcionario *f) {
         EXPECT_FALSE(f->tsPermissoes->TabVisible());
@@ -374,13 +433,15 @@ TEST_F(FuncionarioSemDireito, RightsStayAsTheyWere) {
         dlg.ClearMessages();
         EXPECT_FALSE(Clica(f->B_Grava));
         ASSERT_FALSE(dlg.Messages().empty());
-        EXPECT_EQ(dlg.Last().text,
-                  QStringLiteral("Usuário sem permissão para alterar o usuário ou as permissões do funcionário!"));
+        EXPECT_EQ(
+            dlg.Last().text,
+            QStringLiteral("Usuário sem permissão para alterar o usuário ou as permissões do funcionário!"));
         EXPECT_TRUE(basecomum_EmEdicao(f));
     });
-    EXPECT_EQ(Valor("SELECT visualizar_titulo_pagar FROM vorna_rh.funcionario WHERE codigo_funcionario = 9001")
-                  .toInt(),
-              0);
+    EXPECT_EQ(
+        Valor("SELECT visualizar_titulo_pagar FROM vorna_rh.funcionario WHERE codigo_funcionario = 9001")
+            .toInt(),
+        0);
     EXPECT_EQ(Conta("SELECT count(*) FROM vorna.parametro_log"), 0);
 }
 

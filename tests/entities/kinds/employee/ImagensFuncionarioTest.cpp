@@ -19,8 +19,9 @@ class Imagens : public Funcionario {
 protected:
     void SetUp() override {
         Funcionario::SetUp();
-        testdb::Exec("INSERT INTO vorna_rh.funcionario (codigo_funcionario, nome, id_entidade, tipo, codigo_empresa, "
-                     "codigo_re, situacao, referencia_numerica) VALUES (9001, 'X', 9001, 'PR', 1, 1, 'A', 9)");
+        testdb::Exec(
+            "INSERT INTO vorna_rh.funcionario (codigo_funcionario, nome, id_entidade, tipo, codigo_empresa, "
+            "codigo_re, situacao, referencia_numerica) VALUES (9001, 'X', 9001, 'PR', 1, 1, 'A', 9)");
         ASSERT_TRUE(pasta.isValid());
     }
     // A picture of `largura` x 3 pixels in that format, written under that name.
@@ -37,7 +38,8 @@ protected:
     }
     static QByteArray Guardado(const char *coluna) {
         return QByteArray::fromBase64(
-            Valor(QStringLiteral("SELECT encode(%1, 'base64') FROM vorna_rh.funcionario WHERE codigo_funcionario = 9001")
+            Valor(QStringLiteral(
+                      "SELECT encode(%1, 'base64') FROM vorna_rh.funcionario WHERE codigo_funcionario = 9001")
                       .arg(QLatin1String(coluna)))
                 .toString()
                 .toLatin1());
@@ -56,12 +58,14 @@ TEST_F(Imagens, PhotoNameLengthAndContent) {
         dlg.ClearMessages();
         f->imgFotoDblClick(f->imgFoto);
         ASSERT_EQ(dlg.Messages().size(), 1u);
-        EXPECT_EQ(dlg.Last().text, QStringLiteral("O nome do arquivo não pode ter mais que trinta caracteres!"));
+        EXPECT_EQ(dlg.Last().text,
+                  QStringLiteral("O nome do arquivo não pode ter mais que trinta caracteres!"));
         EXPECT_EQ(dlg.Last().type, mtInformation);
         EXPECT_TRUE(Guardado("FOTO").isEmpty());
         dlg.AnswerFile(Arquivo(trinta, "JPG"));
         f->imgFotoDblClick(f->imgFoto);
-        EXPECT_EQ(Valor("SELECT nome_arquivo_foto FROM vorna_rh.funcionario WHERE codigo_funcionario = 9001").toString(),
+        EXPECT_EQ(Valor("SELECT nome_arquivo_foto FROM vorna_rh.funcionario WHERE codigo_funcionario = 9001")
+                      .toString(),
                   trinta);
         EXPECT_EQ(Guardado("FOTO"), Conteudo(pasta.filePath(trinta))) << "byte for byte";
         dlg.AnswerFile(enganoso);
@@ -70,16 +74,21 @@ TEST_F(Imagens, PhotoNameLengthAndContent) {
         EXPECT_FALSE(f->imgFoto->Empty());
     });
     EXPECT_EQ(Guardado("FOTO"), Conteudo(enganoso));
-    EXPECT_EQ(Conta("SELECT count(*) FROM vorna.parametro_log WHERE nome_tabela = 'VORNA_RH.FUNCIONARIO' AND nome_campo "
+    EXPECT_EQ(Conta("SELECT count(*) FROM vorna.parametro_log WHERE nome_tabela = 'VORNA_RH.FUNCIONARIO' AND "
+                    "nome_campo "
                     "= 'FOTO'"),
-              2) << "logged, the value kept to the log's width";
+              2)
+        << "logged, the value kept to the log's width";
 }
 
 TEST_F(Imagens, SignatureIsABitmapByItsExtension) {
     const struct {
         const char *nome;
         bool aceita;
-    } casos[] = {{"assinatura.bmp", true}, {"ASSINATURA.BMP", true}, {"assinatura.Bmp", false}, {"assinatura.png", false}};
+    } casos[] = {{"assinatura.bmp", true},
+                 {"ASSINATURA.BMP", true},
+                 {"assinatura.Bmp", false},
+                 {"assinatura.png", false}};
     for (const auto &c : casos) {
         SCOPED_TRACE(c.nome);
         testdb::Exec("UPDATE vorna_rh.funcionario SET assinatura = NULL WHERE codigo_funcionario = 9001");
