@@ -44,4 +44,27 @@ const std::vector<FlagFolha> &FlagsCalculo() {
     return f;
 }
 
+const std::vector<CampoFolha> &CamposFolha() {
+    static const std::vector<CampoFolha> c = {
+        {"ID_TIPO_FOLHA", "Tipo Folha", "DESCRICAO_TIPO_FOLHA", "VORNA_RH.TIPO_FOLHA", "ID_TIPO_FOLHA",
+         "DESCRICAO"},
+        {"ID_SINDICATO", "Sindicato", "NOME_SINDICATO", "VORNA_RH.SINDICATO", "ID_SINDICATO", "NOME"},
+        {"ID_TIPO_FUNCIONARIO", "Tipo", "DESCRICAO_TIPO_FUNCIONARIO", "VORNA_RH.TIPO_FUNCIONARIO",
+         "ID_TIPO_FUNCIONARIO", "DESCRICAO"},
+        {"ID_CARGO", "Cargo", "DESCRICAO_CARGO", "VORNA_RH.CARGO", "ID_CARGO", "DESCRICAO"},
+        {"ID_HORARIO_TRABALHO", "Horário", "DESCRICAO_HORARIO_TRABALHO", "VORNA_RH.HORARIO_TRABALHO",
+         "ID_HORARIO_TRABALHO", "DESCRICAO"},
+        {"ID_TIPO_PAGAMENTO", "Tipo Pagamento", "DESCRICAO_TIPO_PAGAMENTO", "VORNA_RH.TIPO_PAGAMENTO",
+         "ID_TIPO_PAGAMENTO", "DESCRICAO"},
+        {"ID_JORNADA_TRABALHO", "Jornada", "DESCRICAO_JORNADA_TRABALHO", "VORNA_RH.JORNADA_TRABALHO",
+         "ID_JORNADA_TRABALHO", "DESCRICAO"},
+        {"ID_PLANO_SAUDE", "Plano Saúde", "DESCRICAO_PLANO_SAUDE", "VORNA_RH.PLANO_SAUDE", "ID_PLANO_SAUDE",
+         "DESCRICAO"},
+        {"ID_CATEGORIA_TRABALHADOR", "Categoria Trabalhador", "DESCRICAO_CATEGORIA",
+         "VORNA_RH.CATEGORIA_TRABALHADOR", "ID_CATEGORIA_TRABALHADOR", "DESCRICAO"},
+        {"ID_CAGED_ADMISSAO", "Caged", "DESCRICAO_CAGEDA", "VORNA_RH.CAGED", "ID_CAGED", "DESCRICAO"},
+    };
+    return c;
+}
+
 } // namespace funcionario

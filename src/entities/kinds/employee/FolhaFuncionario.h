@@ -30,4 +30,13 @@ struct FlagFolha {
 // The "Cálculo" sub-tab's boxes, in screen order.
 const std::vector<FlagFolha> &FlagsCalculo();
 
+// A payroll lookup of the row: the id column it stores, the caption, the
+// description the screen shows (a column of the main query), the table with
+// its key and description columns.
+struct CampoFolha {
+    const char *campo, *legenda, *descricao, *tabela, *chave, *colunaDescricao;
+};
+// The "Identificação" sub-tab's lookups, in screen order, and the admission's CAGED.
+const std::vector<CampoFolha> &CamposFolha();
+
 } // namespace funcionario

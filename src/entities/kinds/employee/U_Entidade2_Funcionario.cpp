@@ -79,11 +79,46 @@ QStringList Colunas() {
                      "CONTRIBUICAO_SINDICAL_ADMISSAO"};
     for (const funcionario::FlagFolha &f : funcionario::FlagsCalculo())
         c << QLatin1String(f.coluna);
+    for (const funcionario::CampoFolha &f : funcionario::CamposFolha())
+        c << QLatin1String(f.campo);
     for (const funcionario::Modo &m : funcionario::ModosPermissao())
         c << QLatin1String(m.coluna);
     for (const funcionario::Permissao &p : funcionario::Permissoes())
         c << QLatin1String(p.coluna);
     return c;
+}
+
+// The payroll lookups' descriptions in the main query, the dismissal texts
+// and their joins (T1, T2... in the lookups' order).
+QString CamposFolhaLidos() {
+    QString c = QStringLiteral(
+        "     , CG.NUMERO_CBO, GI.DESCRICAO AS DESCRICAO_GRAU_INSTRUCAO, VE.DESCRICAO AS "
+        "DESCRICAO_VINCULO_EMPREGATICIO, SF.DESCRICAO AS DESCRICAO_OCORRENCIA_SEFIP, "
+        "CD.CODIGO || ' - ' || CD.DESCRICAO AS CAUSA_DEMISSAO, TA.ID_TIPO_AVISO || ' - ' || "
+        "TA.DESCRICAO AS TIPO_AVISO, CGD.CODIGO_CAGED || ' - ' || CGD.DESCRICAO AS CAGED_DEMISSAO");
+    int n = 0;
+    for (const funcionario::CampoFolha &f : funcionario::CamposFolha())
+        c += QStringLiteral(", T%1.%2 AS %3")
+                 .arg(++n)
+                 .arg(QLatin1String(f.colunaDescricao), QLatin1String(f.descricao));
+    return c;
+}
+
+QString JuncoesFolha() {
+    QString j =
+        QStringLiteral("  LEFT JOIN VORNA_RH.CARGO CG ON CG.ID_CARGO = F.ID_CARGO"
+                       "  LEFT JOIN VORNA_RH.CAUSA_DEMISSAO CD ON CD.ID_CAUSA_DEMISSAO = F.ID_CAUSA_DEMISSAO"
+                       "  LEFT JOIN VORNA_RH.TIPO_AVISO TA ON TA.ID_TIPO_AVISO = F.ID_TIPO_AVISO"
+                       "  LEFT JOIN VORNA_RH.CAGED CGD ON CGD.ID_CAGED = F.ID_CAGED_DEMISSAO");
+    int n = 0;
+    for (const funcionario::CampoFolha &f : funcionario::CamposFolha()) {
+        ++n;
+        j += QStringLiteral("  LEFT JOIN %1 T%2 ON T%2.%3 = F.%4")
+                 .arg(QLatin1String(f.tabela))
+                 .arg(n)
+                 .arg(QLatin1String(f.chave), QLatin1String(f.campo));
+    }
+    return j;
 }
 
 QString Texto(data::TDataSet *d, const char *campo) {
@@ -180,7 +215,7 @@ TF_Entidade2_Funcionario::TF_Entidade2_Funcionario(TComponent *AOwner)
         << QStringLiteral(
                "       CR.CODIGO_COR_RACA, VE.CODIGO_VINCULO_EMPREGATICIO, GI.CODIGO_GRAU_INSTRUCAO,")
         << QStringLiteral("       COALESCE(F.CANCELAR_ORDEM_COMPRA_GADO, 0) AS CANCELAR_OC_GADO")
-        << QStringLiteral("  FROM VORNA_RH.FUNCIONARIO F")
+        << CamposFolhaLidos() << QStringLiteral("  FROM VORNA_RH.FUNCIONARIO F") << JuncoesFolha()
         << QStringLiteral("  JOIN VORNA_FIS.EMPRESA EM ON EM.CODIGO_EMPRESA = F.CODIGO_EMPRESA")
         << QStringLiteral("  LEFT JOIN VORNA_VEN.ENTIDADE E ON E.ID_ENTIDADE = F.ID_ENTIDADE")
         << QStringLiteral(
@@ -494,6 +529,63 @@ TF_Entidade2_Funcionario::TF_Entidade2_Funcionario(TComponent *AOwner)
         edit(tsIdentificacao, QStringLiteral("dbeCodigoFPAS"), QStringLiteral("CODIGO_FPAS"), 120, 24, 60);
     dbeDescricaoFPAS = descricao(tsIdentificacao, QStringLiteral("dbeDescricaoFPAS"),
                                  QStringLiteral("DESCRICAO_FPAS"), 184, 24, 300);
+    // the payroll lookups: code, lookup button and description, two columns
+    {
+        int i = 0;
+        for (const funcionario::CampoFolha &fl : funcionario::CamposFolha()) {
+            const bool admissao = QLatin1String(fl.campo) == QLatin1String("ID_CAGED_ADMISSAO");
+            TWinControl *pai = admissao ? static_cast<TWinControl *>(tsAdmissao) : tsIdentificacao;
+            const int x = admissao ? 380 : (i % 2) * 390 + 8, y = admissao ? 8 : (i / 2) * 44 + 56;
+            const QString nome = QString::fromLatin1(fl.campo);
+            rotulo(pai, QString::fromUtf8(fl.legenda), x, y);
+            TDBEdit *e = edit(pai, QStringLiteral("dbe") + nome, nome, x, y + 16, 60);
+            TSpeedButton *b = botaoPesquisa(pai, QStringLiteral("sb") + nome, e, x + 62, y + 16);
+            descricao(pai, QStringLiteral("dbe") + QLatin1String(fl.descricao), QLatin1String(fl.descricao),
+                      x + 88, y + 16, 280);
+            const funcionario::CampoFolha *campo = &fl;
+            e->OnExit = [this, campo](TObject *) { CampoFolhaExit(*campo); };
+            b->OnClick = [this, e, campo](TObject *) {
+                Pesquisa(e,
+                         QStringLiteral("SELECT %1 AS \"Descrição\", %2 AS \"Código\" FROM %3 WHERE %1 LIKE "
+                                        ":WordSearch ORDER BY %1")
+                             .arg(QLatin1String(campo->colunaDescricao), QLatin1String(campo->chave),
+                                  QLatin1String(campo->tabela)),
+                         2, [this, campo](TObject *) { CampoFolhaExit(*campo); });
+            };
+            if (!admissao) ++i;
+        }
+        const int y = ((i + 1) / 2) * 44 + 56;
+        rotulo(tsIdentificacao, QStringLiteral("Número CBO"), 8, y);
+        descricao(tsIdentificacao, QStringLiteral("dbeNumeroCBO"), QStringLiteral("NUMERO_CBO"), 8, y + 16,
+                  100);
+        rotulo(tsIdentificacao, QStringLiteral("Salário"), 120, y);
+        descricao(tsIdentificacao, QStringLiteral("dbeSalario"), QStringLiteral("SALARIO"), 120, y + 16, 120);
+        rgTipoConta = Make<TDBRadioGroup>(this, QStringLiteral("rgTipoConta"), tsIdentificacao);
+        rgTipoConta->SetCaption(QStringLiteral("Tipo Conta"));
+        for (const auto &[valor, texto] : {std::pair{"C", "Conta Corrente"}, std::pair{"P", "Conta Poupança"},
+                                           std::pair{"S", "Conta Salário"}}) {
+            rgTipoConta->Items()->Add(QString::fromUtf8(texto));
+            rgTipoConta->Values()->Add(QLatin1String(valor));
+        }
+        rgTipoConta->SetColumns(3);
+        rgTipoConta->SetDataSource(dsFuncionario.get());
+        rgTipoConta->SetDataField(QStringLiteral("TIPO_CONTA"));
+        rgTipoConta->SetBounds(260, y, 420, 40);
+        // the dismissal, as the payroll side wrote it
+        const std::pair<const char *, const char *> demissao[] = {{"DATA_DEMISSAO", "Data"},
+                                                                  {"CAUSA_DEMISSAO", "Causa"},
+                                                                  {"DATA_AVISO_PREVIO", "Data Aviso Prévio"},
+                                                                  {"TIPO_AVISO", "Tipo Aviso"},
+                                                                  {"CAGED_DEMISSAO", "Caged"}};
+        int k = 0;
+        for (const auto &[campo, legenda] : demissao) {
+            const int dx = 8 + (k % 3) * 250, dy = 350 + (k / 3) * 44;
+            rotulo(tsDemissao, QString::fromUtf8(legenda), dx, dy);
+            descricao(tsDemissao, QStringLiteral("dbe") + QLatin1String(campo), QLatin1String(campo), dx,
+                      dy + 16, 240);
+            ++k;
+        }
+    }
     // admission, experience contract and medical exam
     rotulo(tsAdmissao, QStringLiteral("Data Admissão"), 8, 8);
     dbeDataAdmissao =
@@ -1654,6 +1746,20 @@ void TF_Entidade2_Funcionario::imgAssinaturaDblClick(TObject *) {
                     qryFuncionario->FieldByName(QStringLiteral("CODIGO_FUNCIONARIO")).Value()});
     if (!Demitido() && !Editando()) qryFuncionario->Edit();
     imgAssinatura->LoadFromData(conteudo);
+}
+
+void TF_Entidade2_Funcionario::CampoFolhaExit(const funcionario::CampoFolha &campo) {
+    data::TQuery *q = qryFuncionario.get();
+    if (!basecomum::EmEdicao(q)) return;
+    const QString valor = q->FieldByName(QLatin1String(campo.campo)).AsString().trimmed();
+    if (valor.isEmpty()) return;
+    q->FieldByName(QLatin1String(campo.descricao))
+        .SetValue(BuscaCampo(QLatin1String(campo.tabela), QLatin1String(campo.colunaDescricao),
+                             QLatin1String(campo.chave), QString(), valor));
+    if (QLatin1String(campo.campo) == QLatin1String("ID_CARGO"))
+        q->FieldByName(QStringLiteral("NUMERO_CBO"))
+            .SetValue(BuscaCampo(QStringLiteral("VORNA_RH.CARGO"), QStringLiteral("NUMERO_CBO"),
+                                 QStringLiteral("ID_CARGO"), QString(), valor));
 }
 
 void TF_Entidade2_Funcionario::AbreArquivos() {

@@ -5,6 +5,7 @@
 // permission flags, and lists his allowed companies and subordinates.
 #pragma once
 
+#include "entities/kinds/employee/FolhaFuncionario.h"
 #include "frame/forms/C_DetailGrid2.h"
 
 #include <QDate>
@@ -43,7 +44,7 @@ public:
                 *dbeFinalExperiencia = nullptr, *dbeInicioProrrogacao = nullptr,
                 *dbeFinalProrrogacao = nullptr, *dbePercentualInsalubridade = nullptr;
     ui::TDBComboBox *dbeDiasPrimeiroPeriodo = nullptr;
-    ui::TDBRadioGroup *rgPeriodicidadeExame = nullptr;
+    ui::TDBRadioGroup *rgPeriodicidadeExame = nullptr, *rgTipoConta = nullptr;
     ui::TLabel *lblPercentualInsalubridade = nullptr;
     std::map<QString, ui::TDBCheckBox *> FlagsFolha;
     ui::TDBEdit *dbeEmpresa = nullptr, *dbeRazaoEmpresa = nullptr, *dbeObjCusto = nullptr,
@@ -132,6 +133,8 @@ public:
     void CarregaFoto();
     void CarregaAssinatura();
     void AbreArquivos();
+    // The description of a payroll lookup typed on the screen.
+    void CampoFolhaExit(const funcionario::CampoFolha &campo);
     void B_AdicionaArquivoClick(ui::TObject *Sender);
     void B_ExcluiArquivoClick(ui::TObject *Sender);
     // Writes the grid's file into the user's private temporary folder under

@@ -132,6 +132,34 @@ TEST_F(Folha, AdmissionSalaryAndInsalubrity) {
     });
 }
 
+TEST_F(Folha, PayrollLookupsAndTheDismissalShown) {
+    for (const char *sql :
+         {"DELETE FROM vorna_rh.cargo", "DELETE FROM vorna_rh.causa_demissao",
+          "DELETE FROM vorna_rh.tipo_aviso", "INSERT INTO vorna_rh.cargo VALUES (3, 'Desossador', '8485-20')",
+          "INSERT INTO vorna_rh.causa_demissao VALUES (1, '11', 'Sem justa causa')",
+          "INSERT INTO vorna_rh.tipo_aviso VALUES (2, 'Indenizado')"})
+        testdb::Exec(QString::fromUtf8(sql));
+    Abre([&](TF_Entidade2_Funcionario *f) {
+        const funcionario::CampoFolha *cargo = nullptr;
+        for (const funcionario::CampoFolha &c : funcionario::CamposFolha())
+            if (QLatin1String(c.campo) == QLatin1String("ID_CARGO")) cargo = &c;
+        ASSERT_NE(cargo, nullptr);
+        Poe(f, "ID_CARGO", 3);
+        f->CampoFolhaExit(*cargo);
+        EXPECT_EQ(f->qryFuncionario->FieldByName("DESCRICAO_CARGO").AsString(), "Desossador");
+        EXPECT_EQ(f->qryFuncionario->FieldByName("NUMERO_CBO").AsString(), "8485-20");
+        EXPECT_TRUE(Clica(f->B_Grava)) << dlg.Texts().join(" | ").toStdString();
+    });
+    EXPECT_EQ(Valor("SELECT id_cargo FROM vorna_rh.funcionario WHERE codigo_funcionario = 9001").toInt(), 3);
+    testdb::Exec("UPDATE vorna_rh.funcionario SET data_demissao = DATE '2025-03-31', id_causa_demissao = 1, "
+                 "id_tipo_aviso = 2 WHERE codigo_funcionario = 9001");
+    Abre([&](TF_Entidade2_Funcionario *f) {
+        EXPECT_EQ(f->qryFuncionario->FieldByName("CAUSA_DEMISSAO").AsString(), "11 - Sem justa causa");
+        EXPECT_EQ(f->qryFuncionario->FieldByName("TIPO_AVISO").AsString(), "2 - Indenizado");
+        EXPECT_EQ(f->qryFuncionario->FieldByName("DESCRICAO_CARGO").AsString(), "Desossador");
+    });
+}
+
 TEST_F(Funcionario, NewRowsCalculationFlags) {
     Abre([&](TF_Entidade2_Funcionario *f) {
         Novo(f);
