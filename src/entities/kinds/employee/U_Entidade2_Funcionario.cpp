@@ -76,7 +76,12 @@ QStringList Colunas() {
                      "DATA_FINAL_PRORROGACAO",
                      "APRENDIZ",
                      "ESTAGIARIO",
-                     "CONTRIBUICAO_SINDICAL_ADMISSAO"};
+                     "CONTRIBUICAO_SINDICAL_ADMISSAO",
+                     "CODIGO_BANCO",
+                     "CODIGO_AGENCIA",
+                     "DIGITO_AGENCIA",
+                     "CONTA_BANCARIA",
+                     "DIGITO_CONTA_BANCARIA"};
     for (const funcionario::FlagFolha &f : funcionario::FlagsCalculo())
         c << QLatin1String(f.coluna);
     for (const funcionario::CampoFolha &f : funcionario::CamposFolha())
@@ -571,6 +576,29 @@ TF_Entidade2_Funcionario::TF_Entidade2_Funcionario(TComponent *AOwner)
         rgTipoConta->SetDataSource(dsFuncionario.get());
         rgTipoConta->SetDataField(QStringLiteral("TIPO_CONTA"));
         rgTipoConta->SetBounds(260, y, 420, 40);
+        // the salary account and the codes typed for the coded lookups (ids at save)
+        const struct {
+            const char *campo, *legenda;
+            int largura;
+        } codigos[] = {{"CODIGO_BANCO", "Banco", 50},
+                       {"CODIGO_AGENCIA", "Agência", 70},
+                       {"DIGITO_AGENCIA", "Dígito", 30},
+                       {"CONTA_BANCARIA", "Conta Corrente", 110},
+                       {"DIGITO_CONTA_BANCARIA", "Dígito", 30},
+                       {"CODIGO_GRAU_INSTRUCAO", "Grau Instrução", 60},
+                       {"CODIGO_VINCULO_EMPREGATICIO", "Vínculo", 60},
+                       {"CODIGO_OCORRENCIA_SEFIP", "Ocorrência SEFIP", 60}};
+        int x = 8;
+        for (const auto &c : codigos) {
+            const QString legenda = QString::fromUtf8(c.legenda);
+            const int passo = std::max(c.largura, int(legenda.size()) * 8) + 12;
+            auto *l = Make<TLabel>(this, QStringLiteral("lbl") + QLatin1String(c.campo), tsIdentificacao);
+            l->SetCaption(legenda);
+            l->SetBounds(x, y + 48, passo - 8, 15);
+            edit(tsIdentificacao, QStringLiteral("dbe") + QLatin1String(c.campo), QLatin1String(c.campo), x,
+                 y + 64, c.largura);
+            x += passo;
+        }
         // the dismissal, as the payroll side wrote it
         const std::pair<const char *, const char *> demissao[] = {{"DATA_DEMISSAO", "Data"},
                                                                   {"CAUSA_DEMISSAO", "Causa"},

@@ -137,7 +137,8 @@ TEST_F(Folha, PayrollLookupsAndTheDismissalShown) {
          {"DELETE FROM vorna_rh.cargo", "DELETE FROM vorna_rh.causa_demissao",
           "DELETE FROM vorna_rh.tipo_aviso", "INSERT INTO vorna_rh.cargo VALUES (3, 'Desossador', '8485-20')",
           "INSERT INTO vorna_rh.causa_demissao VALUES (1, '11', 'Sem justa causa')",
-          "INSERT INTO vorna_rh.tipo_aviso VALUES (2, 'Indenizado')"})
+          "INSERT INTO vorna_rh.tipo_aviso VALUES (2, 'Indenizado')", "DELETE FROM vorna_rh.grau_instrucao",
+          "INSERT INTO vorna_rh.grau_instrucao VALUES (5, '07', 'Médio completo')"})
         testdb::Exec(QString::fromUtf8(sql));
     Abre([&](TF_Entidade2_Funcionario *f) {
         const funcionario::CampoFolha *cargo = nullptr;
@@ -148,9 +149,17 @@ TEST_F(Folha, PayrollLookupsAndTheDismissalShown) {
         f->CampoFolhaExit(*cargo);
         EXPECT_EQ(f->qryFuncionario->FieldByName("DESCRICAO_CARGO").AsString(), "Desossador");
         EXPECT_EQ(f->qryFuncionario->FieldByName("NUMERO_CBO").AsString(), "8485-20");
+        // a code typed for a coded lookup is stored as its id
+        Poe(f, "CODIGO_GRAU_INSTRUCAO", "07");
+        Poe(f, "CONTA_BANCARIA", "0012345");
         EXPECT_TRUE(Clica(f->B_Grava)) << dlg.Texts().join(" | ").toStdString();
     });
-    EXPECT_EQ(Valor("SELECT id_cargo FROM vorna_rh.funcionario WHERE codigo_funcionario = 9001").toInt(), 3);
+    EXPECT_EQ(
+        Valor(
+            "SELECT id_cargo || '/' || id_grau_instrucao || '/' || conta_bancaria FROM vorna_rh.funcionario "
+            "WHERE codigo_funcionario = 9001")
+            .toString(),
+        "3/5/0012345");
     testdb::Exec("UPDATE vorna_rh.funcionario SET data_demissao = DATE '2025-03-31', id_causa_demissao = 1, "
                  "id_tipo_aviso = 2 WHERE codigo_funcionario = 9001");
     Abre([&](TF_Entidade2_Funcionario *f) {
