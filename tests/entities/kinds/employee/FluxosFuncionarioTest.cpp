@@ -270,6 +270,18 @@ TEST_F(FuncionarioComLinha, DependantsAndTheRelationshipRule) {
     d->qryLinha->Cancel();
     d->Free();
     EXPECT_EQ(Log("VORNA_RH.DEPENDENTE", "INCLUSAO"), "2");
+    // deleting asks with the dependant's name and deletes at once
+    Abre([&](TF_Entidade2_Funcionario *f) {
+        ASSERT_TRUE(f->qryFuncDependente->Locate("ID_DEPENDENTE", 990));
+        dlg.ClearMessages();
+        dlg.Answer(mrYes);
+        Clica(f->B_ExcluiDependente);
+        ASSERT_EQ(dlg.Messages().size(), 1u);
+        EXPECT_EQ(dlg.Last().text, "Deseja excluir esta linha (SEM DADOS)?");
+        EXPECT_EQ(f->qryFuncDependente->RecordCount(), 1);
+    });
+    EXPECT_EQ(Conta("SELECT count(*) FROM vorna_rh.dependente WHERE id_dependente = 990"), 0);
+    EXPECT_EQ(Log("VORNA_RH.DEPENDENTE", "EXCLUSAO"), "1");
 }
 
 TEST_F(FuncionarioComLinha, DataCopyAsksAndLeavesLoginAndRights) {
