@@ -268,6 +268,12 @@ TF_Entidade2_Funcionario::TF_Entidade2_Funcionario(TComponent *AOwner)
             "DELETE FROM VORNA_RH.FUNCIONARIO WHERE CODIGO_FUNCIONARIO = :OLD_CODIGO_FUNCIONARIO");
     }
     qryFuncionario->UpdateObject = usqlFuncionario.get();
+    qryFuncionario->AfterOpen = [](data::TDataSet *d) {
+        for (const char *c : {"CUSTO_HORA_NORMAL", "CUSTO_HORA_EXTRA", "CUSTO_HORA_TERCEIRO", "SALARIO",
+                              "SALARIO_CONTRATUAL"})
+            d->FieldByName(QLatin1String(c)).DisplayFormat = QStringLiteral("#,##0.00");
+        d->FieldByName(QStringLiteral("PERCENTUAL_INSALUBRIDADE")).DisplayFormat = QStringLiteral("0.00");
+    };
     dsFuncionario->SetDataSet(qryFuncionario.get());
     MainTable = qryFuncionario.get();
 
@@ -330,8 +336,6 @@ TF_Entidade2_Funcionario::TF_Entidade2_Funcionario(TComponent *AOwner)
     tsPermissoes = aba(PageControl1, QStringLiteral("tsPermissoes"), QStringLiteral("Permissões"));
     tsFolha = aba(PageControl1, QStringLiteral("tsFolha"), QStringLiteral("Folha Pagamento"));
     tsManutencao = aba(PageControl1, QStringLiteral("tsManutencao"), QStringLiteral("Manutenção Industrial"));
-    // the cost objects and industrial maintenance come with their own pages
-    tsManutencao->SetEnabled(false);
 
     auto rotulo = [this](TWinControl *pai, const QString &t, int x, int y) {
         auto *l = Make<TLabel>(this, QStringLiteral("lbl") + QString(t).remove(QLatin1Char(' ')), pai);
@@ -534,6 +538,20 @@ TF_Entidade2_Funcionario::TF_Entidade2_Funcionario(TComponent *AOwner)
         edit(tsIdentificacao, QStringLiteral("dbeCodigoFPAS"), QStringLiteral("CODIGO_FPAS"), 120, 24, 60);
     dbeDescricaoFPAS = descricao(tsIdentificacao, QStringLiteral("dbeDescricaoFPAS"),
                                  QStringLiteral("DESCRICAO_FPAS"), 184, 24, 300);
+    // industrial maintenance: the hour costs
+    {
+        const std::pair<const char *, const char *> custos[] = {
+            {"CUSTO_HORA_NORMAL", "Custo Hora Normal"},
+            {"CUSTO_HORA_EXTRA", "Custo Hora Extra"},
+            {"CUSTO_HORA_TERCEIRO", "Custo Hora Terceiro"}};
+        int x = 8;
+        for (const auto &[campo, legenda] : custos) {
+            rotulo(tsManutencao, QString::fromUtf8(legenda), x, 8);
+            edit(tsManutencao, QStringLiteral("dbe") + QLatin1String(campo), QLatin1String(campo), x, 24,
+                 120);
+            x += 170;
+        }
+    }
     // the payroll lookups: code, lookup button and description, two columns
     {
         int i = 0;
