@@ -46,7 +46,9 @@ BEGIN
         ELSE
           INSERT INTO vorna.parametro_log (data_alteracao, usuario, nome_tabela, chave_tabela, nome_campo,
                                            valor_anterior, valor_atual, id_entidade)
-          VALUES (quando, quem, tabela, chave, upper(campo), antigo ->> campo, novo ->> campo, entidade);
+          -- a value longer than the log's column (an image, a long text) is kept to its width
+          VALUES (quando, quem, tabela, chave, upper(campo), left(antigo ->> campo, 4000), left(novo ->> campo, 4000),
+                  entidade);
         END IF;
       END IF;
     END LOOP;

@@ -24,7 +24,6 @@ template <class Tela> void AbreBasica(Tela *&global) {
     MostraELibera(global);
 }
 
-TF_Entidade2_Funcionario *F_Entidade2_Funcionario = nullptr;
 TF_Entidade2_Terceiro *F_Entidade2_Terceiro = nullptr;
 } // namespace
 
@@ -53,8 +52,6 @@ void AbreTela(int codigoTipo) {
     auto it = Abridores().find(codigoTipo);
     if (it != Abridores().end() && it->second) return it->second();
     switch (codigoTipo) {
-    case TipoFuncionario:
-        return AbreBasica(F_Entidade2_Funcionario);
     case TipoTerceiro:
         return AbreBasica(F_Entidade2_Terceiro);
     default:
@@ -90,5 +87,4 @@ void TF_Entidade2_TipoBasico::FormShow(TObject *) {
         : TF_Entidade2_TipoBasico(AOwner, QStringLiteral("F") + QStringLiteral(#Classe).mid(2),              \
                                   QStringLiteral(Caption)) {}
 
-ENTIDADE_TELA_TIPO(TF_Entidade2_Funcionario, "Funcionário")
 ENTIDADE_TELA_TIPO(TF_Entidade2_Terceiro, "Terceiro")

@@ -59,6 +59,5 @@ public:
         explicit Classe(ui::TComponent *AOwner);                                                             \
     };
 
-ENTIDADE_TELA_TIPO(TF_Entidade2_Funcionario)
 ENTIDADE_TELA_TIPO(TF_Entidade2_Terceiro)
 #undef ENTIDADE_TELA_TIPO

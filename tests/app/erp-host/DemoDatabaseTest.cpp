@@ -29,6 +29,8 @@ const struct {
      "id_pecuarista_proc_judicial"},
     {"vorna_ven.sq_categoria_pedido_represent", "vorna_ven.categoria_pedido_representante",
      "id_categoria_pedido_represent"},
+    {"vorna_rh.sq_codigo_re", "vorna_rh.funcionario", "codigo_re"},
+    {"vorna_ven.sq_entidade", "vorna_rh.funcionario", "codigo_funcionario"},
 };
 
 // Each query lists the rows that break one rule; every list must be empty.

@@ -110,8 +110,9 @@ TEST_F(PasswordDialog, EscCancelsAndAnotherUserNeedsHisOwnPassword) {
 }
 
 TEST_F(PasswordDialog, ReturnRightOfTheConfirmedEmployee) {
-    frametest::Sql(host, "DELETE FROM VORNA_RH.FUNCIONARIO WHERE CODIGO_FUNCIONARIO IN (90101, 90102)");
-    frametest::Sql(host, "INSERT INTO VORNA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, USERNAME, PERMITE_CLIENTE_DEV_ROMANEIO)"
+    // the rows as an administrator writes them: a plain user ties no login to a row
+    testdb::Exec("DELETE FROM VORNA_RH.FUNCIONARIO WHERE CODIGO_FUNCIONARIO IN (90101, 90102)");
+    testdb::Exec("INSERT INTO VORNA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, USERNAME, PERMITE_CLIENTE_DEV_ROMANEIO)"
                          " VALUES (90101, 'Conferente', 'CONF_SENHA_TESTE', 1), (90102, 'Outro', 'OUTRO', 0)");
     F_Login_Confirmacao->Usuario->SetText("CONF_SENHA_TESTE");
     EXPECT_TRUE(permiteClienteDevRomaneio());

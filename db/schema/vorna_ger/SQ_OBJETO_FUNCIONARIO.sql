@@ -1,0 +1,1 @@
+CREATE SEQUENCE vorna_ger.sq_objeto_funcionario;
