@@ -180,7 +180,7 @@ FakeHttpServer::~FakeHttpServer() {
     d->thread.wait();
 }
 
-void FakeHttpServer::Start(const QString &certPemFile, const QString &keyPemFile) {
+void FakeHttpServer::Start(const QString &certPemFile, const QString &keyPemFile, quint16 fixedPort) {
     d->engine = new Engine(&d->shared);
     if (!certPemFile.isEmpty()) {
         QFile c(certPemFile), k(keyPemFile);
@@ -197,7 +197,7 @@ void FakeHttpServer::Start(const QString &certPemFile, const QString &keyPemFile
     Engine *e = d->engine;
     bool ok = false;
     QMetaObject::invokeMethod(
-        e, [e, &ok] { ok = e->listen(QHostAddress::LocalHost, 0); }, Qt::BlockingQueuedConnection);
+        e, [e, &ok, fixedPort] { ok = e->listen(QHostAddress::LocalHost, fixedPort); }, Qt::BlockingQueuedConnection);
     if (!ok) throw std::runtime_error("FakeHttpServer: cannot listen on 127.0.0.1");
     d->port = e->serverPort();
 }

@@ -47,8 +47,9 @@ public:
     FakeHttpServer(const FakeHttpServer &) = delete;
     FakeHttpServer &operator=(const FakeHttpServer &) = delete;
 
-    // Listens on 127.0.0.1; with both files given, every connection is TLS.
-    void Start(const QString &certPemFile = {}, const QString &keyPemFile = {});
+    // Listens on 127.0.0.1 (on fixedPort when given, a demo's stand-in);
+    // with both files given, every connection is TLS.
+    void Start(const QString &certPemFile = {}, const QString &keyPemFile = {}, quint16 fixedPort = 0);
     quint16 port() const;
     // The server's address; host may name 127.0.0.1 otherwise (e.g. "localhost").
     QUrl Url(const QString &path = "/", const QString &host = "127.0.0.1") const;
