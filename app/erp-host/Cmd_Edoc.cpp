@@ -4,7 +4,7 @@
 #include "erp-host/HostCommands.h"
 
 #include "edocs/manager/U_eDoc.h"
-#include "edocs/manager/eDocRetornos.h"
+#include "edocs/core/eDocRetornos.h"
 
 namespace host {
 namespace {

@@ -25,7 +25,10 @@ BEGIN
     ('vorna_fin.sq_histor_conciliacao_extrato', 'vorna_fin.historico_conciliacao_extrato', 'id_histor_conciliacao_extrato'),
     ('vorna_fin.sq_execucao_remessa', 'vorna_fin.log_remessa_pagfor', 'id_execucao_remessa'),
     ('vorna_fis.sq_comp_retencao_iva', 'vorna_fis.comprovante_retencao_iva', 'id_relacionamento_retencao_iva'),
-    ('vorna_mat.sq_id_armazem', 'vorna_mat.armazem', 'id_armazem');
+    ('vorna_mat.sq_id_armazem', 'vorna_mat.armazem', 'id_armazem'),
+    -- a coupon's batch number: each send draws one, NFC-e and NF-e from their own
+    ('vorna_pdv.sq_numero_lote_nfce', 'vorna_pdv.cupom', 'numero_lote'),
+    ('vorna_pdv.sq_numero_lote_nfe', 'vorna_pdv.cupom', 'numero_lote');
 
   -- the same-name primary keys
   INSERT INTO chave_sequencia

@@ -18,3 +18,22 @@ LANGUAGE sql STABLE AS $$
      AND modelo_documento = datavigencianotatecnica.modelo_documento
      AND versao = datavigencianotatecnica.versao AND ambiente = datavigencianotatecnica.ambiente
 $$;
+
+-- The text of a coupon's situation.
+CREATE OR REPLACE FUNCTION vorna_pdv.descricao_situacao(situacao text) RETURNS text
+LANGUAGE sql IMMUTABLE AS $$
+  SELECT CASE upper(trim(situacao))
+           WHEN 'D' THEN 'Em Digitação'
+           WHEN 'P' THEN 'Em Processamento'
+           WHEN 'A' THEN 'Autorizada'
+           WHEN 'G' THEN 'Denegada'
+           WHEN 'C' THEN 'Cancelada'
+           WHEN 'R' THEN 'Em Digitação'
+           ELSE situacao END
+$$;
+
+-- Only the digits of a text.
+CREATE OR REPLACE FUNCTION vorna_pdv.so_numero(texto text) RETURNS text
+LANGUAGE sql IMMUTABLE AS $$
+  SELECT regexp_replace(coalesce(texto, ''), '[^0-9]', '', 'g')
+$$;

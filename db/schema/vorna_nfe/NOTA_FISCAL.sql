@@ -18,5 +18,6 @@ CREATE TABLE vorna_nfe.nota_fiscal (
   protocolo_cancelamento     varchar(20),
   justificativa_cancelamento varchar(255),
   observacoes                varchar(4000),
+  categoria                  numeric(10),
   arquivo_tx2                text
 );

@@ -1,6 +1,6 @@
 #include "edocs/manager/U_eDoc.h"
 
-#include "edocs/manager/eDocRetornos.h"
+#include "edocs/core/eDocRetornos.h"
 #include "frame/U_Rotinas_Banco.h"
 #include "frame/U_Rotinas_Formatacao.h"
 #include "frame/U_Rotinas_Interface.h"
@@ -257,12 +257,7 @@ void TF_eDoc::configurarManagerOuFalha(const QVariant &cnpj, qint64 empresa) {
     const auto campo = [this](const char *n) { return Q_Parametros.FieldByName(QString::fromLatin1(n)).AsString().trimmed(); };
     const QString host = campo("EDOC_HOST"), porta = campo("EDOC_PORTA"), grupo = campo("EDOC_GRUPO"),
                   usuario = campo("EDOC_USUARIO"), senha = campo("EDOC_SENHA"), delim = campo("EDOC_DELIMITADOR");
-    if (host.isEmpty()) throw edoc::EeDoc(QStringLiteral("Atenção! Host não configurado!"));
-    if (porta.isEmpty()) throw edoc::EeDoc(QStringLiteral("Atenção! Porta não configurada!"));
-    if (grupo.isEmpty()) throw edoc::EeDoc(QStringLiteral("Atenção! Grupo não configurado!"));
-    if (usuario.isEmpty()) throw edoc::EeDoc(QStringLiteral("Atenção! Usuario não configurado!"));
-    if (senha.isEmpty()) throw edoc::EeDoc(QStringLiteral("Atenção! Senha não configurada!"));
-    if (delim.isEmpty()) throw edoc::EeDoc(QStringLiteral("Atenção! Delimitador não configurado!"));
+    edoc::ConfereSessao(host, porta, grupo, usuario, senha, delim);
     IdHTTP1.ServerURL = net::EnderecoMiddleware(host, porta);
     const QString doc = cnpj.isNull() || !cnpj.isValid() ? campo("CNPJ") : cnpj.toString().trimmed();
     IdHTTP1.DefineCookie(doc, grupo, usuario, senha);

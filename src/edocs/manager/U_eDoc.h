@@ -7,8 +7,9 @@
 // buttons' dispatch points per tab.
 #pragma once
 
-#include "edocs/manager/U_eDoc_Tipos.h"
-#include "edocs/manager/eDocMiddleware.h"
+#include "edocs/core/U_eDoc_Tipos.h"
+#include "edocs/core/eDocMiddleware.h"
+#include "edocs/coupons/ServicosCupom.h"
 #include "frame/forms/C_Form5.h"
 #include "platform/ui/Ui.h"
 
@@ -151,6 +152,28 @@ public:
     bool servicoSefazParalisado(const QString &Retorno);
     void Registra_Log_Retorno(const QString &form, const QString &action, const QString &obs);
     void extrairProcEventoCTe(const QString &Retorno, QString &Xml);
+
+    // ---- point-of-sale coupons: the public operations; the work (and the
+    // rest of the coupon operations) lives in Cupons, which a background
+    // sender may drive from its own thread.
+    TServicosCupom Cupons;
+    void setarParametrosEDocNFCe(int empresa, TTipoConexao tipoConexao, double Sequencial_PDV,
+                                 TOrigemEnvio_Log Origem_Envio_log) {
+        Cupons.setarParametrosEDocNFCe(empresa, tipoConexao, Sequencial_PDV, Origem_Envio_log);
+    }
+    TStatusNFCe ConsultarStatusNFCe(ui::TRichEdit *mmFita) { return Cupons.ConsultarStatusNFCe(mmFita); }
+    TStatusNFCe ConsultarStatusNFe(ui::TRichEdit *mmFita) { return Cupons.ConsultarStatusNFe(mmFita); }
+    TStatusNFCe ValidarStatusNFCe(const QString &retorno) { return Cupons.ValidarStatusNFCe(retorno); }
+    double GerarNFCeNumeroLote(TTipoEnvioNFCe TipoEnvio) { return Cupons.GerarNFCeNumeroLote(TipoEnvio); }
+    void RegistrarLogNFCe(const QString &Ocorrencia, ui::TRichEdit *mmFita, double idCupom) {
+        Cupons.RegistrarLogNFCe(Ocorrencia, mmFita, idCupom);
+    }
+    QDateTime fDataServidor() { return Cupons.fDataServidor(); }
+    QDateTime ServerDate() { return Cupons.ServerDate(); }
+    void GravarXMLRetornoSefaz(const QString &XMLEnvio_RetornadoSEFAZ, const QString &RetornoSEFAZ, double id_cupom) {
+        Cupons.GravarXMLRetornoSefaz(XMLEnvio_RetornadoSEFAZ, RetornoSEFAZ, id_cupom);
+    }
+    QString GetNomeDiretorioTemp() const { return Cupons.GetNomeDiretorioTemp(); }
 
     // ---- buttons: what each tab's flow does (filled by the document flows)
     using Acao = std::function<void()>;

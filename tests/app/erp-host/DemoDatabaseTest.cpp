@@ -25,6 +25,8 @@ const struct {
     {"vorna_fin.sq_execucao_remessa", "vorna_fin.log_remessa_pagfor", "id_execucao_remessa"},
     {"vorna_fis.sq_comp_retencao_iva", "vorna_fis.comprovante_retencao_iva", "id_relacionamento_retencao_iva"},
     {"vorna_mat.sq_id_armazem", "vorna_mat.armazem", "id_armazem"},
+    {"vorna_pdv.sq_numero_lote_nfce", "vorna_pdv.cupom", "numero_lote"},
+    {"vorna_pdv.sq_numero_lote_nfe", "vorna_pdv.cupom", "numero_lote"},
 };
 
 // Each query lists the rows that break one rule; every list must be empty.

@@ -30,6 +30,16 @@ TEST(EdocMenu, TheManagerOpensOnTheDemoWithTheMiddlewaresStatus) {
     ASSERT_TRUE(h.Connect() && h.WriteSessionRows() && h.LoadLibrary() && h.HandOver());
     ASSERT_NE(Global_Library, nullptr);
     EXPECT_EQ(ConexaoPDV()->ExecuteScalar("SELECT count(*) FROM vorna_pdv.pdv WHERE modo_integracao = 'ONLINE'").toInt(), 2);
+    EXPECT_EQ(ConexaoPDV()
+                  ->ExecuteScalar("SELECT string_agg(DISTINCT situacao, '' ORDER BY situacao) || '/' ||"
+                                  " count(DISTINCT sequencial_pdv) FROM vorna_pdv.cupom")
+                  .toString(),
+              "ACDGP/2");
+    EXPECT_EQ(ConexaoPDV()
+                  ->ExecuteScalar("SELECT count(*) FILTER (WHERE codigo_forma_pgto_sefaz = '05' AND ativo = 1) || '/' ||"
+                                  " count(*) FILTER (WHERE codigo_forma_pgto_sefaz <> '05') FROM vorna_pdv.forma_pagamento")
+                  .toString(),
+              "1/2");
 
     const auto &entries = host::MenuEntries();
     const auto it = std::find_if(entries.begin(), entries.end(), [](const host::MenuEntry &e) {
@@ -83,6 +93,18 @@ TEST(EdocMenu, TheManagerOpensOnTheDemoWithTheMiddlewaresStatus) {
         EXPECT_TRUE(saida.contains(k.linha)) << saida.join("\n").toStdString();
     }
     EXPECT_EQ(middleware.Pedidos().last().query, "Modo=FSDA");
+    // the coupon session of a point of sale
+    testdb::Exec("UPDATE vorna_pdv.parametros SET edoc_porta = $1 WHERE codigo_empresa = 1", {middleware.port()});
+    const host::HostCommand *nfce = host::FindCommand("nfce");
+    ASSERT_NE(nfce, nullptr);
+    saida.clear();
+    EXPECT_EQ(nfce->run(h.Context(), {"status", "--pdv", "2"}), 0);
+    EXPECT_TRUE(saida.contains("  SEFAZ: Serviço em Operação")) << saida.join("\n").toStdString();
+    EXPECT_TRUE(saida.contains("  Modo: 1"));
+    EXPECT_EQ(QString::fromUtf8(middleware.Pedidos().last().cookie),
+              "ManagerAPIWeb=cnpj=12457836000107&grupo=SERRAAZUL&usuario=pdv&senha=demo-pdv;");
+    EXPECT_EQ(nfce->run(h.Context(), {"status", "--pdv", "x"}), 2);
+    EXPECT_EQ(nfce->run(h.Context(), {"status", "--pdv", "1", "--empresa", "7"}), 1);
     testdb::Exec("UPDATE vorna_nfe.parametros SET edoc_porta = 1 WHERE codigo_empresa = 1");
     saida.clear();
     EXPECT_EQ(c->run(h.Context(), {"status", "--tipo", "nfe"}), 1);

@@ -6,7 +6,7 @@
 
 #include "edocs/manager/U_eDoc.h"
 #include "frame/FrameFixture.h"
-#include "host/Global_Library.h"
+#include "edocs/PdvTeste.h"
 #include "platform/net/Http.h"
 #include "platform/ui/ScriptedDialogs.h"
 #include "support/FakeEdocMiddleware.h"
@@ -37,12 +37,8 @@ protected:
                      " edoc_senha, edoc_delimitador, edoc_motivos_contingencia, cidade) VALUES (1, '127.0.0.1', $1,"
                      " 'GRUPO 1', 'edoc', $2, '|', 'Falta de energia; SEFAZ fora do ar;;  Internet  ', 'Cuiabá')",
                      {middleware.port(), kSenha});
-        pdv = new data::TDatabase;
-        pdv->DatabaseName = QString::fromLatin1(TGlobal_Library::Alias);
-        pdv->ConnectionString = testdb::ConnectionString();
-        pdv->Open();
-        global.DBXConnection = pdv;
-        Global_Library = &global;
+        conexao = std::make_unique<edocteste::ConexaoPdvTeste>();
+        pdv = &conexao->pdv;
         net::SetHttpHook([this](const net::HttpExchange &x) {
             QMutexLocker l(&mutexTroca);
             trocas << x;
@@ -52,8 +48,7 @@ protected:
     void TearDown() override {
         f->Free();
         net::SetHttpHook({});
-        Global_Library = nullptr;
-        delete pdv;
+        conexao.reset();
         qunsetenv("ERP_EDOC_PRAZO");
         DataBaseFixture::TearDown();
     }
@@ -72,8 +67,8 @@ protected:
 
     fake::FakeEdocMiddleware middleware;
     ui::ScriptedDialogs dlg;
+    std::unique_ptr<edocteste::ConexaoPdvTeste> conexao;
     data::TDatabase *pdv = nullptr;
-    TGlobal_Library global;
     TF_eDoc *f = nullptr;
     QMutex mutexTroca;
     QList<net::HttpExchange> trocas;

@@ -101,31 +101,12 @@ TEST_F(Pdv, InvoiceStateSettersCommitTheirColumns) {
     f->SetarNFeDigitacao(20);
     EXPECT_EQ(testdb::Scalar("SELECT situacao FROM vorna_nfe.nota_fiscal").toString(), "D");
 
-    testdb::Exec("CREATE OR REPLACE FUNCTION vorna_nfe.recusa_nota() RETURNS trigger LANGUAGE plpgsql AS $$"
-                 " BEGIN RAISE EXCEPTION 'nota bloqueada'; END $$");
-    testdb::Exec("CREATE TRIGGER recusa BEFORE UPDATE ON vorna_nfe.nota_fiscal FOR EACH ROW EXECUTE FUNCTION "
-                 "vorna_nfe.recusa_nota()");
-    struct Caso {
-        const char *nome;
-        std::function<void()> chamada;
-        QString texto;
-    } casos[] = {
-        {"processing", [&] { f->SetarNFeProcessamento(20); }, "Problemas ao setar a NFe em processamento\r"},
-        {"authorised", [&] { f->SetarNFeAutorizada(r); }, "Problemas ao setar a NFe para Autorizada\r"},
-        {"denied", [&] { f->SetarNFeDenegada(20); }, "Problemas ao setar a situação da NFe para Denegada!\r"},
-        {"keying", [&] { f->SetarNFeDigitacao(20); }, "Problemas ao setar a NFe em digitação\r"},
-    };
-    for (const Caso &k : casos) {
-        SCOPED_TRACE(k.nome);
-        try {
-            k.chamada();
-            ADD_FAILURE();
-        } catch (const data::Exception &e) {
-            EXPECT_TRUE(e.Message().startsWith(k.texto)) << e.Message().toStdString();
-            EXPECT_TRUE(e.Message().contains("nota bloqueada"));
-        }
-    }
-    testdb::Exec("DROP TRIGGER recusa ON vorna_nfe.nota_fiscal");
+    edocteste::ConfereRecusas(
+        "vorna_nfe.nota_fiscal", "nota bloqueada",
+        {{"processing", [&] { f->SetarNFeProcessamento(20); }, "Problemas ao setar a NFe em processamento\r"},
+         {"authorised", [&] { f->SetarNFeAutorizada(r); }, "Problemas ao setar a NFe para Autorizada\r"},
+         {"denied", [&] { f->SetarNFeDenegada(20); }, "Problemas ao setar a situação da NFe para Denegada!\r"},
+         {"keying", [&] { f->SetarNFeDigitacao(20); }, "Problemas ao setar a NFe em digitação\r"}});
     EXPECT_EQ(testdb::Scalar("SELECT situacao FROM vorna_nfe.nota_fiscal").toString(), "D");
 }
 

@@ -303,7 +303,7 @@ TEST_F(Startup, ReplyOfASendAndOfAConsultByKey) {
     EXPECT_EQ(middleware.Pedidos().last().campos.value("Filtro"), "chave=" + chave);
     EXPECT_EQ(r.situacao, "A");
     EXPECT_EQ(r.protocolo, "135240000012345");
-    EXPECT_EQ(r.xmlDestinatario, "<nfeProc versao=\"4.00\"/>");
+    EXPECT_EQ(r.xmlDestinatario, "<![CDATA[<nfeProc versao=\"4.00\"/>\\\\linedelimiter]]>");
     // a key that is not one is refused before any request
     const int antes = middleware.Pedidos().size();
     try {

@@ -3,7 +3,7 @@
 // the headless commands share one reading.
 #pragma once
 
-#include "edocs/manager/U_eDoc_Tipos.h"
+#include "edocs/core/U_eDoc_Tipos.h"
 #include "platform/data/Data.h"
 
 #include <QString>
@@ -25,6 +25,25 @@ bool validaExceptionSemRetornarExcecao(const QString &retorno);
 // Raises EeDoc with the reply's second column + " " + the rest after it when
 // the reply carries an exception.
 void validaException(const QString &retorno, const QString &delimitador);
+
+// The six settings a middleware session needs, checked in order: the first
+// one blank raises its "Atenção! ... não configurado!" message.
+void ConfereSessao(const QString &host, const QString &porta, const QString &grupo, const QString &usuario,
+                   const QString &senha, const QString &delimitador);
+
+// The columns of a consult row, in the order of the consult's field list:
+// protocol, key, code, reason, situation, e-mail flag and recipients,
+// cancellation and authorisation dates, number, series, cancellation
+// protocol, then (MDF-e) closing date and protocol or (other kinds) the XML;
+// a column without a delimiter after it takes the rest of the row, and the
+// ones after it stay empty. The key's last digit and the id as well.
+void LeColunasConsulta(const QString &retorno, TRetornoManager &resultado, double id, const QString &delimitador,
+                       bool mdfe);
+
+// The document's letter for a middleware situation word (any case):
+// ENCERRADA E, AUTORIZADA A, CANCELADA C, DENEGADA G, REJEITADA and
+// INUTILIZADA D; empty for any other word.
+QString LetraDaSituacao(const QString &palavra);
 
 // One consult row into the record: protocol, key, code, reason, situation,
 // e-mail flag and recipients, cancellation and authorisation dates, number,

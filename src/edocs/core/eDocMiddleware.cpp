@@ -1,6 +1,6 @@
-#include "edocs/manager/eDocMiddleware.h"
+#include "edocs/core/eDocMiddleware.h"
 
-#include "edocs/manager/eDocRetornos.h"
+#include "edocs/core/eDocRetornos.h"
 #include "platform/net/Http.h"
 #include "platform/net/Middleware.h"
 

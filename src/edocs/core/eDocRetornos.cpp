@@ -1,4 +1,4 @@
-#include "edocs/manager/eDocRetornos.h"
+#include "edocs/core/eDocRetornos.h"
 
 #include <QStringDecoder>
 
@@ -66,8 +66,17 @@ void validaException(const QString &retorno, const QString &delimitador) {
     throw EeDoc(retorno.mid(inicio, j - inicio) + QLatin1Char(' ') + retorno.mid(j + delimitador.size()).trimmed());
 }
 
-void interpretarRetornoConsultaDocumento(const QString &retorno, TRetornoManager &r, double id,
-                                         const QString &delimitador, bool mdfe) {
+void ConfereSessao(const QString &host, const QString &porta, const QString &grupo, const QString &usuario,
+                   const QString &senha, const QString &delimitador) {
+    if (host.trimmed().isEmpty()) throw EeDoc(QStringLiteral("Atenção! Host não configurado!"));
+    if (porta.trimmed().isEmpty()) throw EeDoc(QStringLiteral("Atenção! Porta não configurada!"));
+    if (grupo.trimmed().isEmpty()) throw EeDoc(QStringLiteral("Atenção! Grupo não configurado!"));
+    if (usuario.trimmed().isEmpty()) throw EeDoc(QStringLiteral("Atenção! Usuario não configurado!"));
+    if (senha.trimmed().isEmpty()) throw EeDoc(QStringLiteral("Atenção! Senha não configurada!"));
+    if (delimitador.trimmed().isEmpty()) throw EeDoc(QStringLiteral("Atenção! Delimitador não configurado!"));
+}
+
+void LeColunasConsulta(const QString &retorno, TRetornoManager &r, double id, const QString &delimitador, bool mdfe) {
     r.retorno_completo = retorno;
     r.id_documento = id;
     const QString linha = retorno.trimmed();
@@ -94,20 +103,29 @@ void interpretarRetornoConsultaDocumento(const QString &retorno, TRetornoManager
     }
     if (!fim && !mdfe && !linha.mid(pos).trimmed().isEmpty()) r.xmlDestinatario = linha.mid(pos).trimmed();
     r.digitoChaveAcesso = r.chaveAcesso.isEmpty() ? QString() : r.chaveAcesso.right(1);
+}
 
+QString LetraDaSituacao(const QString &palavra) {
+    const QString p = palavra.toUpper();
+    if (p == QStringLiteral("ENCERRADA")) return QStringLiteral("E");
+    if (p == QStringLiteral("AUTORIZADA")) return QStringLiteral("A");
+    if (p == QStringLiteral("CANCELADA")) return QStringLiteral("C");
+    if (p == QStringLiteral("DENEGADA")) return QStringLiteral("G");
+    if (p == QStringLiteral("REJEITADA") || p == QStringLiteral("INUTILIZADA")) return QStringLiteral("D");
+    return {};
+}
+
+void interpretarRetornoConsultaDocumento(const QString &retorno, TRetornoManager &r, double id,
+                                         const QString &delimitador, bool mdfe) {
+    LeColunasConsulta(retorno, r, id, delimitador, mdfe);
     const QString palavra = r.situacao.toUpper();
     const QString motivo = r.descricaoRetorno.toUpper();
     const bool autorizado = motivo.contains(QStringLiteral("AUTORIZAD"));
-    if (palavra == QStringLiteral("ENCERRADA"))
-        r.situacao = QStringLiteral("E");
-    else if (palavra == QStringLiteral("AUTORIZADA"))
-        r.situacao = QStringLiteral("A");
-    else if (palavra == QStringLiteral("CANCELADA"))
-        r.situacao = QStringLiteral("C");
-    else if (palavra == QStringLiteral("DENEGADA"))
-        r.situacao = QStringLiteral("G");
-    else if (palavra == QStringLiteral("REJEITADA") || palavra == QStringLiteral("INUTILIZADA"))
-        r.situacao = autorizado ? QStringLiteral("P") : QStringLiteral("D");
+    const QString letra = LetraDaSituacao(palavra);
+    if (letra == QStringLiteral("D") && autorizado)
+        r.situacao = QStringLiteral("P");
+    else if (!letra.isEmpty())
+        r.situacao = letra;
     else if (palavra == QStringLiteral("RECEBIDA") && autorizado)
         r.situacao = QStringLiteral("P");
     QStringList pendentes = {QStringLiteral("INDEVIDO"), QStringLiteral("EXISTE CT-E JA AUTORIZADO"),

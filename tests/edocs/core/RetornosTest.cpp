@@ -2,8 +2,8 @@
 // screen: URL encoding (as a form-decoding peer reads it back), the exception
 // test, the consult rows, the contingency adjustment, the status replies
 // recorded from each document kind and the mode tables.
-#include "edocs/manager/eDocMiddleware.h"
-#include "edocs/manager/eDocRetornos.h"
+#include "edocs/core/eDocMiddleware.h"
+#include "edocs/core/eDocRetornos.h"
 #include "support/FakeEdocMiddleware.h"
 #include "support/TestDb.h"
 

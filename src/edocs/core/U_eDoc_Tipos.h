@@ -3,10 +3,18 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // Which connection a statement runs on (or whose parameters a session reads):
 // tcBDE the shared "Data_Base", tcDBE the point-of-sale connection.
 enum TTipoConexao { tcBDE, tcDBE };
+
+// The kind a coupon is sent as: NFC-e (model 65), NF-e (model 55) or CF-e SAT.
+enum TTipoEnvioNFCe { teNFCE, TeNFE, TeCFE };
+
+// Who drives the coupon operations: a point-of-sale front end, the manager
+// screen or a background sender.
+enum TOrigemEnvio_Log { oePDV, oeGerenciadoreDOC, oeThreadEnvio };
 
 struct TFormaEmissao {
     qint16 codigo = 0;          // the emission type of the fiscal rules (1 normal, 9 offline)
@@ -17,6 +25,14 @@ struct TFormaEmissao {
 struct TStatusNFCe {
     QString Ambiente, SitScan, SitSefaz;
     int Modo = 0; // 0 normal, 1 FS-DA, 2 DPEC, 3 SCAN, 4 SVC-AN/EPEC, 5 SVC-RS
+};
+
+// One coupon being sent: its id, TX2 lines, key and situation.
+struct TNFCe {
+    double id_NFCe = 0;
+    QStringList NFCe;
+    QString chave_acesso, situacao, descricao_situacao;
+    TTipoEnvioNFCe TipoEnvio = teNFCE;
 };
 
 // One document as the middleware reports it.
