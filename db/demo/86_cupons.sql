@@ -37,6 +37,9 @@ INSERT INTO vorna_pdv.cupom (id_cupom, codigo_empresa, sequencial_pdv, numero_cu
    '2026-12-26 17:30:09', '151260000054330', 1, 'OPERADOR', 45.00, '   Uso denegado'),
   (5005, 1, 1, 1005, '1', 'C', '51261212457836000107650010000010051000010051', 1, '2026-12-26 11:00:00',
    '2026-12-26 11:00:15', '151260000054300', 1, 'OPERADOR', 64.75, '   NFCe cancelada');
+INSERT INTO vorna_pdv.modelo_documento_efd (id_modelo_documento_efd, codigo, descricao) VALUES
+  (1, '65', 'Nota Fiscal de Consumidor Eletrônica'), (2, '55', 'Nota Fiscal Eletrônica'), (3, '59', 'CF-e SAT');
+UPDATE vorna_pdv.cupom SET id_modelo_documento_efd = 1;
 UPDATE vorna_pdv.cupom SET numero_lote = id_cupom - 5000 WHERE situacao <> 'D';
 UPDATE vorna_pdv.cupom SET cancelamento_data = '2026-12-26 11:20:00', cancelamento_motivo = 'Cliente desistiu da compra',
        cancelamento_user = 'OPERADOR', situacao_ws_offline = 'P' WHERE id_cupom = 5005;

@@ -29,5 +29,6 @@ CREATE TABLE vorna_pdv.cupom (
   situacao_ws_offline         varchar(1),
   sequencial_categoria_pedido numeric(10),
   criacao_user                varchar(30),
+  id_modelo_documento_efd     numeric(6),
   valor_total                 numeric(15,2)
 );

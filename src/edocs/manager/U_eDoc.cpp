@@ -444,6 +444,68 @@ void TF_eDoc::cancelarNFeBanco(qint64 IdNotaFiscal, const QDate &DataCancelament
                       justificativa.trimmed().isEmpty() ? QStringLiteral("Erro na Digitação da Nota Fiscal") : justificativa});
 }
 
+void TF_eDoc::setarSituacaoNFeCancelada(const QString &chave, const QString &protocolo,
+                                        const QString &dataCancelamento, double id) {
+    MudaEstado(QStringLiteral("UPDATE VORNA_NFE.NOTA_FISCAL SET SITUACAO = 'C', PROTOCOLO_CANCELAMENTO = $1,\n"
+                              "       DATA_CANCELAMENTO = to_timestamp($2, 'DD/MM/YYYY HH24:MI:SS'),\n"
+                              "       CHAVE_ACESSO = COALESCE(NULLIF($3, ''), CHAVE_ACESSO)\n"
+                              " WHERE ID_NOTA_FISCAL = $4"),
+               {protocolo, dataCancelamento, chave, qint64(id)},
+               QStringLiteral("Problemas ao setar a situação da NFe para Cancelada!\r"));
+}
+
+void TF_eDoc::GravarTX2NFe(qint64 id_nota_fiscal, const QStringList &tx2) {
+    ExecutaEConfirma(Banco(), QStringLiteral("UPDATE VORNA_NFE.NOTA_FISCAL SET ARQUIVO_TX2 = $1 WHERE ID_NOTA_FISCAL = $2"),
+                     {tx2.join(QStringLiteral("\r\n")), id_nota_fiscal});
+}
+
+int TF_eDoc::tipoDocumentoNota(qint64 IdNotaFiscal) {
+    return Banco()
+        ->ExecuteScalar(QStringLiteral("SELECT TIPO_DOCUMENTO FROM VORNA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = $1"),
+                        {IdNotaFiscal})
+        .toInt();
+}
+
+void TF_eDoc::modeloDocumentoNota(QString &Modelo, qint64 IdNotaFiscal) {
+    Modelo = Banco()
+                 ->ExecuteScalar(QStringLiteral("SELECT MODELO_DOCUMENTO FROM VORNA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = $1"),
+                                 {IdNotaFiscal})
+                 .toString();
+}
+
+QString TF_eDoc::ModeloDocumentoCupom(double id_cupom) {
+    return ConexaoPDV()
+        ->ExecuteScalar(QStringLiteral("SELECT M.CODIGO FROM VORNA_PDV.MODELO_DOCUMENTO_EFD M\n"
+                                       "  JOIN VORNA_PDV.CUPOM C ON C.ID_MODELO_DOCUMENTO_EFD = M.ID_MODELO_DOCUMENTO_EFD\n"
+                                       " WHERE C.ID_CUPOM = $1"),
+                        {qint64(id_cupom)})
+        .toString();
+}
+
+bool TF_eDoc::ValidarSelecaoNFe(const QString &operacao) {
+    data::TQuery &q = selecionarNFe();
+    if (q.IsEmpty()) {
+        MessageDlg(QStringLiteral("Atenção! Selecione uma nota para prosseguir! "), mtWarning, {mbOK});
+        return false;
+    }
+    const bool envio = operacao == QStringLiteral("E");
+    if (envio && q.RecordCount() > 50) {
+        MessageDlg(QStringLiteral("Atenção! Envio não permitido, selecione no máximo 50 NFe´s"), mtWarning, {mbOK});
+        return false;
+    }
+    const QString exigida = envio ? QStringLiteral("D") : QStringLiteral("P");
+    QStringList fora;
+    for (q.First(); !q.Eof(); q.Next())
+        if (q.FieldByName(QStringLiteral("SITUACAO")).AsString() != exigida)
+            fora << q.FieldByName(QStringLiteral("NUMERO_NOTA")).AsString();
+    if (fora.isEmpty()) return true;
+    MessageDlg((envio ? QStringLiteral("Atenção! Somente é permitido enviar NFe´s em digitação! Notas: ")
+                      : QStringLiteral("Atenção! Somente é permitido resolver NFe´s em processamento! Notas: ")) +
+                   fora.join(QStringLiteral(", ")),
+               mtWarning, {mbOK});
+    return false;
+}
+
 data::TQuery &TF_eDoc::selecionarNFe() {
     LimpaClausulaIn(1);
     for (qint64 id : NFeMarcadas) InsereClausulaIn(1, id);

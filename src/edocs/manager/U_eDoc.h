@@ -103,6 +103,20 @@ public:
     void SetarNFeDigitacao(double id);
     void SetarNFeProcessamento(double id);
     void cancelarNFeBanco(qint64 IdNotaFiscal, const QDate &DataCancelamento);
+    // The invoice recorded as cancelled with the authority's protocol and the
+    // date ("dd/mm/yyyy hh24:mi:ss"); committed.
+    void setarSituacaoNFeCancelada(const QString &chave, const QString &protocolo, const QString &dataCancelamento,
+                                   double id);
+    // The invoice's TX2 text stored with it.
+    void GravarTX2NFe(qint64 id_nota_fiscal, const QStringList &tx2);
+    // TIPO_DOCUMENTO of the invoice (1 outgoing; 0 when there is none).
+    int tipoDocumentoNota(qint64 IdNotaFiscal);
+    void modeloDocumentoNota(QString &Modelo, qint64 IdNotaFiscal);
+    // The EFD model code of a coupon (empty when none).
+    QString ModeloDocumentoCupom(double id_cupom);
+    // The ticked invoices may be sent ("E": at most 50, all in keying) or
+    // resolved ("R": all in processing); a refusal warns and answers false.
+    bool ValidarSelecaoNFe(const QString &operacao);
     // The ticked invoices of the NF-e list into key list 1, as Q_NFeSelecionada.
     data::TQuery &selecionarNFe();
     // Rows of the NF-e list ticked for an action (the selection bar).

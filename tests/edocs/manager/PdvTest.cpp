@@ -176,3 +176,57 @@ TEST(EdocCancelamento, OkHandsTheJustificationToTheManager) {
     c->Free();
     m->Free();
 }
+
+TEST_F(Pdv, SelectionChecksAndSmallInvoiceServices) {
+    testdb::Exec("INSERT INTO vorna_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, numero_nota, situacao, modelo_documento,"
+                 " tipo_documento) VALUES (50, 1, 50, 'D', '55', 1), (51, 1, 51, 'D', '55', 1), (52, 1, 52, 'P', '65', 0)");
+    struct Caso {
+        QList<qint64> notas;
+        QString operacao;
+        bool aceita;
+        QString aviso;
+    } casos[] = {
+        {{}, "E", false, "Atenção! Selecione uma nota para prosseguir! "},
+        {{50, 51}, "E", true, ""},
+        {{50, 52}, "E", false, "Atenção! Somente é permitido enviar NFe´s em digitação! Notas: 52"},
+        {{52}, "R", true, ""},
+        {{50, 51, 52}, "R", false, "Atenção! Somente é permitido resolver NFe´s em processamento! Notas: 50, 51"},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.aviso.toStdString());
+        f->NFeMarcadas = QSet<qint64>(k.notas.begin(), k.notas.end());
+        dlg.ClearMessages();
+        EXPECT_EQ(f->ValidarSelecaoNFe(k.operacao), k.aceita);
+        if (k.aviso.isEmpty())
+            EXPECT_TRUE(dlg.Messages().empty());
+        else
+            EXPECT_EQ(dlg.Last().text, k.aviso);
+    }
+    testdb::Exec("INSERT INTO vorna_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, numero_nota, situacao)"
+                 " SELECT 100 + g, 1, 100 + g, 'D' FROM generate_series(1, 51) g");
+    QList<qint64> muitas;
+    for (int g = 1; g <= 51; ++g) muitas << 100 + g;
+    f->NFeMarcadas = QSet<qint64>(muitas.begin(), muitas.end());
+    EXPECT_FALSE(f->ValidarSelecaoNFe("E"));
+    EXPECT_EQ(dlg.Last().text, "Atenção! Envio não permitido, selecione no máximo 50 NFe´s");
+
+    EXPECT_EQ(f->tipoDocumentoNota(50), 1);
+    EXPECT_EQ(f->tipoDocumentoNota(52), 0);
+    QString modelo;
+    f->modeloDocumentoNota(modelo, 52);
+    EXPECT_EQ(modelo, "65");
+    f->GravarTX2NFe(50, {"INCLUIR", "Id_A03=0", "SALVAR"});
+    EXPECT_EQ(testdb::Scalar("SELECT arquivo_tx2 FROM vorna_nfe.nota_fiscal WHERE id_nota_fiscal = 50").toString(),
+              "INCLUIR\r\nId_A03=0\r\nSALVAR");
+    f->setarSituacaoNFeCancelada("", "135260000011111", "27/12/2026 16:00:00", 51);
+    EXPECT_EQ(testdb::Scalar("SELECT situacao || '/' || protocolo_cancelamento || '/' || data_cancelamento"
+                             " FROM vorna_nfe.nota_fiscal WHERE id_nota_fiscal = 51")
+                  .toString(),
+              "C/135260000011111/2026-12-27 16:00:00");
+    testdb::Exec("INSERT INTO vorna_pdv.modelo_documento_efd VALUES (1, '65', 'NFC-e') ON CONFLICT DO NOTHING");
+    testdb::Exec("DELETE FROM vorna_pdv.cupom WHERE id_cupom = 900");
+    testdb::Exec("INSERT INTO vorna_pdv.cupom (id_cupom, codigo_empresa, id_modelo_documento_efd) VALUES (900, 1, 1)");
+    EXPECT_EQ(f->ModeloDocumentoCupom(900), "65");
+    EXPECT_EQ(f->ModeloDocumentoCupom(901), "");
+    testdb::Exec("DELETE FROM vorna_pdv.cupom WHERE id_cupom = 900");
+}
