@@ -1,7 +1,8 @@
 // "erp-host nfce status --pdv N [--empresa N]": the coupon session of a point
 // of sale (its parameters on the point-of-sale connection) and the NFC-e
 // service status, as a point-of-sale front end asks it. A demonstration step
-// with the demo's point of sale 1.
+// with the demo's point of sale 1 (skipped, saying so, when the demo's
+// middleware is not running).
 #include "erp-host/HostCommands.h"
 
 #include "edocs/manager/U_eDoc.h"
@@ -38,6 +39,12 @@ int nfceCmd(HostContext &ctx, const QStringList &args) {
     } catch (const data::Exception &e) {
         Say(QStringLiteral("Erro: %1").arg(e.Message()));
         rc = 1;
+        // the demonstration's middleware is fake-services, which ./dev run
+        // starts: without it the step is said to be skipped, not failed
+        if (ctx.inDemo && f->Cupons.IdHTTP1.Configurado()) {
+            Say(QStringLiteral("Etapa ignorada: o Manager eDoc de demonstração (fake-services) não respondeu."));
+            rc = 0;
+        }
     }
     f->Free();
     return rc;
