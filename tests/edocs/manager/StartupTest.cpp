@@ -4,6 +4,8 @@
 // paralysed service, the audit row and the reply of a consult by key.
 #include "EdocFixture.h"
 
+#include "edocs/manager/U_eDocDialogos.h"
+
 using namespace edocteste;
 using namespace ui;
 
@@ -323,4 +325,34 @@ TEST_F(Startup, ContingencyReasonsAndCteEventXml) {
     QString xml;
     f->extrairProcEventoCTe("<![CDATA[<procEventoCTe versao=\"3.00\"></procEventoCTe>]]>", xml);
     EXPECT_EQ(xml, "<procEventoCTe versao=\"3.00\"></procEventoCTe>");
+}
+
+TEST_F(Startup, ProgressLogWarnsToInstallationsOfCountry5860) {
+    const QVariant pais = testdb::Scalar("SELECT codigo_pais_empresa FROM vorna.config_vorna");
+    testdb::Exec("UPDATE vorna.config_vorna SET codigo_pais_empresa = 5860");
+    f->exibirLog("Falha ao enviar", clRed);
+    f->exibirLog("   ", clBlack);
+    ASSERT_EQ(dlg.Messages().size(), 1u);
+    EXPECT_EQ(dlg.Last().text,
+              "Ocorreu um erro ao tentar executar o processo solicitado. Segue abaixo o erro retornado.\nFalha ao enviar");
+    testdb::Exec("UPDATE vorna.config_vorna SET codigo_pais_empresa = $1", {pais});
+    dlg.ClearMessages();
+    f->exibirLog("Falha ao enviar", clRed);
+    EXPECT_TRUE(dlg.Messages().empty());
+    EXPECT_EQ(f->RichProgresso->LineCount(), 3);
+}
+
+TEST_F(Startup, ObservationsDialogStoresTheInvoicesText) {
+    testdb::Exec("INSERT INTO vorna_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, numero_nota, observacoes)"
+                 " VALUES (60, 1, 60, 'Entregar pela manhã')");
+    auto *o = CreateForm<TF_eDocObservacao>(nullptr);
+    EXPECT_EQ(o->Caption(), "Observações");
+    o->Edita(60);
+    EXPECT_EQ(o->MemoObservacoes->Text(), "Entregar pela manhã");
+    o->MemoObservacoes->SetText("Entregar à tarde; 'portão 2'");
+    o->btnOK->Click();
+    EXPECT_EQ(o->ModalResult(), mrOk);
+    EXPECT_EQ(testdb::Scalar("SELECT observacoes FROM vorna_nfe.nota_fiscal WHERE id_nota_fiscal = 60").toString(),
+              "Entregar à tarde; 'portão 2'");
+    o->Free();
 }
