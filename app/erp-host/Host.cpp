@@ -127,6 +127,7 @@ bool Host::HandOver() {
         return false;
     }
     dbsync(ctx_.conn);
+    LendPdvConnection(options_.conninfo);
     handedOver_ = true;
     return true;
 }

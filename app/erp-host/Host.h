@@ -16,6 +16,11 @@ struct HostOptions {
     QString libraryPath; // empty: next to the executable, then installed paths
 };
 
+// The host's second connection, to the point-of-sale data (the same database
+// here), lent to the library as Global_Library's DBXConnection; it connects on
+// first use.
+void LendPdvConnection(const QString &conninfo);
+
 class Host {
 public:
     explicit Host(HostOptions options);

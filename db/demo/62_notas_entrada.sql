@@ -43,7 +43,8 @@ INSERT INTO vorna_fis.classificacao_fiscal (id_classificacao_fiscal, codigo_ncm,
   (1, '01022990', 'Bovinos vivos', 'U', 0), (2, '48191000', 'Caixas de papel', 'U', 0),
   (3, '39232190', 'Sacos de plástico', 'D', 1), (4, '27101921', 'Óleo diesel', 'U', 0);
 INSERT INTO vorna_mat.estado (uf, nome, codigo_orgao_sefaz) VALUES
-  ('MT', 'Mato Grosso', 51), ('SP', 'São Paulo', 35), ('GO', 'Goiás', 52), ('MS', 'Mato Grosso do Sul', 50), ('DF', 'Distrito Federal', 53);
+  ('MT', 'Mato Grosso', 51), ('SP', 'São Paulo', 35), ('GO', 'Goiás', 52), ('MS', 'Mato Grosso do Sul', 50), ('DF', 'Distrito Federal', 53)
+ON CONFLICT (uf) DO UPDATE SET codigo_orgao_sefaz = EXCLUDED.codigo_orgao_sefaz;
 INSERT INTO vorna_fis.modelo_documento_efd (id_modelo_documento_efd, codigo, descricao, possui_chave_acesso) VALUES
   (1, '01', 'Nota Fiscal modelo 1/1A', 0), (55, '55', 'Nota Fiscal Eletrônica', 1), (57, '57', 'Conhecimento de Transporte Eletrônico', 1);
 INSERT INTO vorna_mat.modalidade_transporte (id_modalidade_transporte, codigo_modalidade_transporte, descricao, utiliza_placa) VALUES

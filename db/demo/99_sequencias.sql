@@ -31,7 +31,10 @@ BEGIN
     -- registration numbers the setting leaves to the sequence
     ('vorna_rh.sq_codigo_re', 'vorna_rh.funcionario', 'codigo_re'),
     -- an entity's second employee row takes its code from the entities' sequence
-    ('vorna_ven.sq_entidade', 'vorna_rh.funcionario', 'codigo_funcionario');
+    ('vorna_ven.sq_entidade', 'vorna_rh.funcionario', 'codigo_funcionario'),
+    -- a coupon's batch number: each send draws one, NFC-e and NF-e from their own
+    ('vorna_pdv.sq_numero_lote_nfce', 'vorna_pdv.cupom', 'numero_lote'),
+    ('vorna_pdv.sq_numero_lote_nfe', 'vorna_pdv.cupom', 'numero_lote');
 
   -- the same-name primary keys
   INSERT INTO chave_sequencia

@@ -1,18 +1,33 @@
--- Electronic fiscal documents (NF-e) the module reads: an incoming invoice
--- names its own by ID_NOTA_FISCAL. EMITENTE 0: issued by the company itself;
--- SITUACAO "A" authorised, "C" cancelled, "R" denied.
+-- Electronic fiscal documents (NF-e): an incoming invoice names its own by
+-- ID_NOTA_FISCAL; the e-document manager keeps number, series and access
+-- key, the situation ('D' keying, 'P' processing, 'A' authorised, 'C'
+-- cancelled, 'G'/'R' denied), the authority's protocol and dates, the TX2
+-- text sent. EMITENTE 0: issued by the company itself.
 CREATE TABLE vorna_nfe.nota_fiscal (
-  id_nota_fiscal   numeric(12) PRIMARY KEY,
-  codigo_empresa   numeric(4),
-  especie          varchar(5),
-  serie            varchar(3),
-  numero           numeric(10),
-  situacao         varchar(1),
-  emitente         numeric(1) DEFAULT 1,
-  forma_emissao    numeric(1),
-  chave_acesso     varchar(44),
-  usuario_criacao  varchar(30),
-  data_criacao     timestamp(0)
+  id_nota_fiscal             numeric(12) PRIMARY KEY,
+  codigo_empresa             numeric(4),
+  especie                    varchar(5),
+  serie                      varchar(3),
+  numero                     numeric(10),
+  numero_nota                numeric(9),
+  modelo_documento           varchar(2)  DEFAULT '55',
+  tipo_documento             numeric(1)  DEFAULT 1,
+  situacao                   varchar(1)  DEFAULT 'D',
+  emitente                   numeric(1) DEFAULT 1,
+  forma_emissao              numeric(1),
+  chave_acesso               varchar(44),
+  usuario_criacao            varchar(30),
+  data_criacao               timestamp(0),
+  data_emissao               timestamp(0),
+  data_autorizacao           timestamp(0),
+  numero_protocolo           varchar(20),
+  usuario_transmissao        varchar(30),
+  data_cancelamento          timestamp(0),
+  protocolo_cancelamento     varchar(20),
+  justificativa_cancelamento varchar(255),
+  observacoes                varchar(4000),
+  categoria                  numeric(10),
+  arquivo_tx2                text
 );
 -- Correction letters of an NF-e.
 CREATE TABLE vorna_nfe.nota_fiscal_cce (

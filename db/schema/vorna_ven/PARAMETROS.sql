@@ -28,3 +28,5 @@ ALTER TABLE vorna_fis.parametros ADD COLUMN IF NOT EXISTS criar_conta_analit_cli
 ALTER TABLE vorna_ven.parametros ADD COLUMN IF NOT EXISTS obrigatorio_motorista_cte numeric(1) DEFAULT 0;
 -- The route planner the load manifests go to: 1 Roteirizador, 2 Visilog, 3 Pathfind.
 ALTER TABLE vorna_ven.parametros ADD COLUMN IF NOT EXISTS layout_exportacao_dados numeric(1);
+-- Whether the FS-DA contingency may be chosen.
+ALTER TABLE vorna_ven.parametros ADD COLUMN IF NOT EXISTS permite_contigencia_fsda numeric(1) DEFAULT 1;

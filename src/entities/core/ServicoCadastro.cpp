@@ -2,6 +2,7 @@
 
 #include "frame/U_Rotinas_Formatacao.h"
 #include "platform/net/Http.h"
+#include "platform/net/Middleware.h"
 
 #include <QUrlQuery>
 #include <QXmlStreamReader>
@@ -91,9 +92,7 @@ QByteArray Consulta(const QString &cnpjTexto, const QString &uf) {
         {cnpj, uf});
     if (cache.isValid() && TemSituacao(cache.toString().toUtf8())) return cache.toString().toUtf8();
 
-    if (!host.startsWith(QStringLiteral("http"), Qt::CaseInsensitive))
-        host = QStringLiteral("http://") + host;
-    QUrl url(host + QLatin1Char(':') + porta + QStringLiteral("/ManagerAPIWeb/nfe/conscad"));
+    QUrl url(net::EnderecoMiddleware(host, porta) + QStringLiteral("/ManagerAPIWeb/nfe/conscad"));
     if (!url.isValid() || url.host().isEmpty())
         throw EServicoCadastro(QStringLiteral("Endereço do eDoc inválido nos parâmetros NFE da empresa."));
     QUrlQuery q;
@@ -103,7 +102,7 @@ QByteArray Consulta(const QString &cnpjTexto, const QString &uf) {
     q.addQueryItem(QStringLiteral("UF"), uf);
     url.setQuery(q);
 
-    net::HttpOptions opcoes;
+    net::HttpOptions opcoes = net::OpcoesMiddleware();
     bool ok = false;
     const int tempo = qEnvironmentVariableIntValue("ERP_CADASTRO_TEMPO_MS", &ok);
     opcoes.deadlineMs = ok && tempo > 0 ? tempo : 12000;

@@ -124,15 +124,18 @@ int TStrings::Add(const QString &s) {
 }
 void TStrings::Insert(int i, const QString &s) {
     list_.insert(i, s);
+    if (i < objects_.size()) objects_.insert(i, 0);
     changed();
 }
 void TStrings::Delete(int i) {
     list_.removeAt(i);
+    if (i < objects_.size()) objects_.removeAt(i);
     changed();
 }
 void TStrings::Clear() {
     if (list_.isEmpty()) return;
     list_.clear();
+    objects_.clear();
     changed();
 }
 int TStrings::IndexOf(const QString &s) const {
@@ -151,10 +154,12 @@ void TStrings::SetText(const QString &text) {
     QStringList l = t.split(QLatin1Char('\n'));
     if (!l.isEmpty() && l.last().isEmpty()) l.removeLast();
     list_ = l;
+    objects_.clear();
     changed();
 }
 void TStrings::Assign(const QStringList &l) {
     list_ = l;
+    objects_.clear();
     changed();
 }
 void TStrings::AddStrings(const QStringList &l) {
@@ -181,6 +186,13 @@ void TStrings::SetValues(const QString &name, const QString &value) {
         }
     }
     if (!value.isEmpty()) Add(name + QLatin1Char('=') + value);
+}
+qintptr TStrings::Objects(int i) const { return objects_.value(i, 0); }
+void TStrings::SetObjects(int i, qintptr value) {
+    if (i < 0 || i >= list_.size()) return;
+    while (objects_.size() < list_.size()) objects_.append(0);
+    objects_[i] = value;
+    changed();
 }
 QString TStrings::Names(int i) const {
     int eq = list_[i].indexOf(QLatin1Char('='));

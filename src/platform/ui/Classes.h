@@ -156,6 +156,10 @@ public:
     QString Values(const QString &name) const;
     void SetValues(const QString &name, const QString &value);
     QString Names(int i) const;
+    // The value attached to line i (0 when none); it follows its line when
+    // lines are inserted or deleted.
+    qintptr Objects(int i) const;
+    void SetObjects(int i, qintptr value);
     void BeginUpdate() { ++update_; }
     void EndUpdate();
 
@@ -164,6 +168,7 @@ public:
 private:
     void changed();
     QStringList list_;
+    QList<qintptr> objects_;
     int update_ = 0;
 };
 

@@ -497,12 +497,21 @@ void TCustomComboBox::syncItems() {
     QSignalBlocker block(cb);
     cb->clear();
     cb->addItems(items_.List());
+    // an owner-drawn list paints the items its screen names in grey
+    if (ItemGrey)
+        for (int i = 0; i < items_.Count(); ++i)
+            if (ItemGrey(i)) cb->setItemData(i, QColor(Qt::gray), Qt::ForegroundRole);
     if (style_ == csDropDownList) {
         cb->setCurrentIndex(idx < items_.Count() ? idx : -1);
     } else {
         cb->setCurrentIndex(-1);
         cb->setEditText(text);
     }
+}
+
+bool TCustomComboBox::ItemShownGrey(int i) const {
+    auto *cb = static_cast<QComboBox *>(widget_.data());
+    return cb->itemData(i, Qt::ForegroundRole).value<QColor>() == QColor(Qt::gray);
 }
 
 int TCustomComboBox::ItemIndex() const {

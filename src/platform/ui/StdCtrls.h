@@ -288,6 +288,11 @@ public:
     bool DroppedDown() const;
     void SetDroppedDown(bool d);
     void Clear();
+    // Items drawn grey (an owner-drawn list's disabled look); read whenever
+    // the items change.
+    std::function<bool(int index)> ItemGrey;
+    // Item i as painted: grey or the list's own colour.
+    bool ItemShownGrey(int i) const;
 
     TNotifyEvent OnChange;
     TNotifyEvent OnSelect;

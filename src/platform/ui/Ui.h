@@ -10,5 +10,6 @@
 #include "platform/ui/Grids.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Menus.h"
+#include "platform/ui/RichEdit.h"
 #include "platform/ui/SiLang.h"
 #include "platform/ui/StdCtrls.h"

@@ -31,6 +31,8 @@ const struct {
      "id_categoria_pedido_represent"},
     {"vorna_rh.sq_codigo_re", "vorna_rh.funcionario", "codigo_re"},
     {"vorna_ven.sq_entidade", "vorna_rh.funcionario", "codigo_funcionario"},
+    {"vorna_pdv.sq_numero_lote_nfce", "vorna_pdv.cupom", "numero_lote"},
+    {"vorna_pdv.sq_numero_lote_nfe", "vorna_pdv.cupom", "numero_lote"},
 };
 
 // Each query lists the rows that break one rule; every list must be empty.

@@ -1,0 +1,26 @@
+-- The e-document manager of the matrix: its middleware is the demo's fake
+-- (fake-services, started by ./dev run on 127.0.0.1), three points of sale
+-- (two take part in the emission-type log), the contingency reasons offered
+-- and a few invoices for the NF-e list.
+INSERT INTO vorna_nfe.parametros (codigo_empresa, edoc_host, edoc_porta, edoc_grupo, edoc_usuario, edoc_senha,
+                                  edoc_delimitador, edoc_motivos_contingencia, qtd_dias_notificacao,
+                                  ativa_controle_epec, controle_epec_intervalo, cidade) VALUES
+  (1, '127.0.0.1', 8099, 'SERRAAZUL', 'edoc', 'demo-edoc', '|',
+   'Falta de energia elétrica;SEFAZ fora do ar;Falha na conexão com a internet', 50, 0, 0, 'Cuiabá');
+
+INSERT INTO vorna_ven.parametros (codigo_empresa, permite_contigencia_fsda) VALUES (1, 1), (2, 0);
+
+INSERT INTO vorna_pdv.pdv (sequencial_pdv, codigo_empresa, descricao, ativo, modo_integracao, tipo_emissao) VALUES
+  (1, 1, 'Loja de fábrica - caixa 1', 1, 'ONLINE', '1'),
+  (2, 1, 'Loja de fábrica - caixa 2', 1, 'ONLINE', '1'),
+  (3, 1, 'Açougue do centro', 1, 'OFFLINE', '1');
+
+INSERT INTO vorna_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, numero_nota, serie, chave_acesso, situacao,
+                                   data_emissao, data_autorizacao, numero_protocolo) VALUES
+  (8001, 1, 123, '1', '51261212457836000107550010000001231000001238', 'A', '2026-12-26 10:00:00',
+   '2026-12-26 10:15:00', '135240000012345'),
+  (8002, 1, 124, '1', NULL, 'D', '2026-12-27 09:00:00', NULL, NULL),
+  (8003, 1, 125, '1', NULL, 'D', '2026-12-27 09:30:00', NULL, NULL);
+
+INSERT INTO vorna_nfe.item_nota (id_item_nota, id_nota_fiscal, unidade_medida, unidade_tributavel) VALUES
+  (1, 8001, 'KG', 'KG'), (2, 8002, 'CX', 'KG'), (3, 8003, 'KG', 'KG');

@@ -1,0 +1,1 @@
+CREATE SEQUENCE vorna_nfe.sq_nota_fiscal;

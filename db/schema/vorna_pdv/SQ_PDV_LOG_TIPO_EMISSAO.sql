@@ -1,0 +1,1 @@
+CREATE SEQUENCE vorna_pdv.sq_pdv_log_tipo_emissao;

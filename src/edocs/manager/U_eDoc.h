@@ -1,0 +1,206 @@
+// TF_eDoc, "Gerenciador e-Doc": the e-document manager. This unit holds the
+// screen's frame (document tabs, progress log, middleware session, status and
+// emission mode, certificate notice, EPEC watch) and the services the
+// document flows call: reading the middleware's replies, the invoice state
+// setters, the emission-mode changes and their push to the points of sale.
+// The document flows (sends, resolves, cancellations, prints) plug into the
+// buttons' dispatch points per tab.
+#pragma once
+
+#include "edocs/core/U_eDoc_Tipos.h"
+#include "edocs/core/eDocMiddleware.h"
+#include "edocs/coupons/ServicosCupom.h"
+#include "frame/forms/C_Form5.h"
+#include "platform/ui/Ui.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QSet>
+#include <functional>
+#include <map>
+
+class TF_eDoc : public TF_Single_Form5 {
+    UI_CLASS(TF_eDoc, TF_Single_Form5)
+public:
+    explicit TF_eDoc(ui::TComponent *AOwner);
+    ~TF_eDoc() override;
+
+    // ---- screen
+    ui::TPanel *Panel1, *Pnl_Impressao, *PnlProtocolo;
+    ui::TPageControl *PageControl1;
+    ui::TTabSheet *TabSheetNFe, *TabSheetRomaneio, *TabSheetPedido, *TabSheetCTe, *TabSheetViagem, *TabSheetNFSe,
+        *TabSheetMDFe, *TabSheetDFe;
+    ui::TDBGrid *DBGridNFe;
+    ui::TRichEdit *RichProgresso;
+    ui::TLabel *lblAmbiente, *lblSefaz, *lblInfoCertificado, *lblInfoDataCertificado;
+    ui::TComboBox *comboModo, *ComboBoxImpressoras, *comboMotivoContingencia;
+    ui::TGroupBox *GroupBoxMotivoContingencia;
+    ui::TButton *btnAtualizaStatus;
+    ui::TTimer *TimerAtualizaStatus, *TimerStandBy;
+    ui::TButton *btnEnvia, *btnResolve, *btnCancela, *btnImprime, *btnPreview, *btnReenviaEmail, *btnExportaXML,
+        *btnInutiliza, *btnEncerra, *btnObservacao, *btnDocumentos, *btnTermoCompromisso, *btnRecibo;
+    ui::TButton *btnMarcarTodos, *btnDesmarcarTodos;
+
+    // ---- data
+    data::TQuery Q_Parametros, Q_NFe, Q_Romaneio, Q_Pedido, Q_CTe, Q_Viagem, Q_NFSe, Q_MDFe, Q_NotasDestinadas,
+        Q_NFeSelecionada, Q_CTeSelecionado, Q_MDFeSelecionado, Q_ParametrosPlugBoleto;
+    data::TDataSource DS_NFe;
+
+    // The middleware client (address, delimiter, cookie).
+    edoc::TClienteMiddleware IdHTTP1;
+    QString ServerURL() const { return IdHTTP1.ServerURL; }
+    QString delimitador() const { return IdHTTP1.delimitador; }
+
+    TTipoConexao FtipoConexao = tcBDE;
+    bool utilizaSistemaMonitoramento = false, utilizaIntegracaoSafeTrace = false;
+    bool vPermiteContigenciaFSDA = true;
+    bool FSemControle = false;
+    int vParametroDataFaturamento = 0;
+    QString vDataFaturamento;
+    bool V_ValidaSigSifApuracaoFechamentoAbate = false, V_ExistGuiaRecolhimento = false;
+    QString FSQLPlugBoleto;
+    QString vIdentificador; // the caller's identifier
+    qint64 V_QtdeReentradaSelecionado = 0;
+
+    // The cancellation dialog's answer (dadosCancelamento).
+    struct {
+        QString justificativa, motivo;
+        int reimprime = 0, id_recepcao_produto = 0, sequencial_pedido_destino = 0;
+        bool cancelamento_nota = false;
+    } Cancelamento;
+
+    // ---- frame
+    void FormCreate(ui::TObject *Sender) override;
+    void FormShow(ui::TObject *Sender) override;
+
+    // Opens Q_Parametros for the company of the active list (the session's
+    // when none) and sets the session; refusals and failures are shown in an
+    // error box, not raised. False when the session could not be set.
+    bool configurarManager(const QVariant &cnpj);
+    // The same with the refusals raised (the headless callers).
+    void configurarManagerOuFalha(const QVariant &cnpj, qint64 empresa = 0);
+    static QString CodificaURL(const QString &Texto);
+    void validaException(const QString &retorno) const;
+    bool validaExceptionSemRetornarExcecao(const QString &retorno) const;
+    void EscreverTagsTX2(QStringList &lista, data::TDataSet &query) const;
+    void exibirLog(const QString &texto, ui::TColor cor = ui::clBlack);
+    void validarModo(const QString &retorno);
+    void interpretarRetornoConsultaDocumento(const QString &retorno, TRetornoManager &resultado, double id);
+    void processarRetornoManager(qint64 id, const QString &chave, TRetornoManager &retorno, bool porChave,
+                                 const QString &descricaoForma, const QString &resposta);
+    // The first document list holding rows (nullptr when all are empty).
+    data::TQuery *listaAtiva();
+    qint64 EmpresaListaAtiva();
+    void habilitarBotoesEdoc(bool habilita, bool extras);
+    bool certificadoVencido(const QString &retorno);
+    void carregarMotivosContingencia(const QString &texto);
+    QString motivoContingencia() const;
+    void dadosCancelamento(const QString &justificativa, const QString &motivo, int reimprime,
+                           int id_recepcao_produto, int sequencial_pedido_destino, bool cancelamento_nota);
+
+    void SetarNFeAutorizada(const TRetornoManager &resultado);
+    void SetarNFeDenegada(double id);
+    void SetarNFeDigitacao(double id);
+    void SetarNFeProcessamento(double id);
+    void cancelarNFeBanco(qint64 IdNotaFiscal, const QDate &DataCancelamento);
+    // The invoice recorded as cancelled with the authority's protocol and the
+    // date ("dd/mm/yyyy hh24:mi:ss"); committed.
+    void setarSituacaoNFeCancelada(const QString &chave, const QString &protocolo, const QString &dataCancelamento,
+                                   double id);
+    // The invoice's TX2 text stored with it.
+    void GravarTX2NFe(qint64 id_nota_fiscal, const QStringList &tx2);
+    // TIPO_DOCUMENTO of the invoice (1 outgoing; 0 when there is none).
+    int tipoDocumentoNota(qint64 IdNotaFiscal);
+    void modeloDocumentoNota(QString &Modelo, qint64 IdNotaFiscal);
+    // The EFD model code of a coupon (empty when none).
+    QString ModeloDocumentoCupom(double id_cupom);
+    // The ticked invoices may be sent ("E": at most 50, all in keying) or
+    // resolved ("R": all in processing); a refusal warns and answers false.
+    bool ValidarSelecaoNFe(const QString &operacao);
+    // The ticked invoices of the NF-e list into key list 1, as Q_NFeSelecionada.
+    data::TQuery &selecionarNFe();
+    // Rows of the NF-e list ticked for an action (the selection bar).
+    QSet<qint64> NFeMarcadas;
+
+    void consultarStatusServicoCTe();
+    void TimerAtualizaStatusTimer(ui::TObject *Sender);
+    void TimerStandByTimer(ui::TObject *Sender);
+
+    // ---- emission modes and status
+    QString ConsultaFormaEmissaoNFCE();
+    QString ConsultaFormaEmissaoNFE();
+    void SetarModoManagerNFCe(const QString &modo);
+    void AlterarModoNFeParametros(const QString &modo);
+    QString ConsultarStatusNFeParametros();
+    TStatusNFCe ValidarStatusNFeParametros(const QString &retorno);
+    bool verificarManagerAtivoNFCe();
+    void AtualizarTipoEmissaoPDVs(const QString &TipoEmissao, TTipoConexao TipoConexao, double Codigo_Empresa,
+                                  const QString &Motivo_Contingencia, const QDateTime &Data_Contingencia);
+    void InserirLogTipoEmissao(double SequencialPDV, double TipoEmissao, double IdUsuario, double CodigoEmpresa,
+                               const QString &Motivo, const QString &Usuario, const QString &ContingenciaForma,
+                               TTipoConexao TipoConexao);
+    void consultarStatusMDFe();
+    void exibirStatusMDFe(const QString &retorno);
+    void carregarModosMDFe();
+    void carregarModosNFe();
+    void alterarModoMDFe(const QString &modo);
+    // The NF-e tab's status refresh (the same lock as the MDF-e's).
+    void consultarStatusNFe();
+
+    // ---- start-up and settings
+    void HabilitarControleContingenciaEPEC(bool Habilitar);
+    bool permiteContingenciaFSDA(double CodigoEmpresa);
+    void desabilitarItemModo(ui::TComboBox *Combo, int Indice, bool Desabilitar);
+    void retornaModoCTe(QString &Modo);
+    void consultarNumeroAutomatico(const QString &Tipo, QString &Valor);
+    void configurarImpressaoUnidadeTributada();
+    void VerificaVencimentoCertificado(const QString &tipo);
+    QDate dataVigenciaNotaTecnica(const QString &CodigoTecnico, double Versao, qint64 IdMDFe);
+    QDate consultarVigenciaNotaTecnica(const QString &CodigoTecnico, const QString &Modelo, const QString &Ambiente,
+                                       double Versao, double Empresa);
+    QDate consultarVigenciaNotaTecnicaPDV(const QString &CodigoTecnico, const QString &Modelo,
+                                          const QString &Ambiente, double Versao, double Empresa);
+    bool notaTecnicaVigente(const QString &CodigoTecnico, double Versao, qint64 IdMDFe);
+    bool notaTecnica2021001Vigente(qint64 IdMDFe);
+    bool DadosMDFe(qint64 IdMDFe, qint64 &CodigoEmpresa, QString &Modelo);
+    bool servicoSefazParalisado(const QString &Retorno);
+    void Registra_Log_Retorno(const QString &form, const QString &action, const QString &obs);
+    void extrairProcEventoCTe(const QString &Retorno, QString &Xml);
+
+    // ---- point-of-sale coupons: the public operations; the work (and the
+    // rest of the coupon operations) lives in Cupons, which a background
+    // sender may drive from its own thread.
+    TServicosCupom Cupons;
+    void setarParametrosEDocNFCe(int empresa, TTipoConexao tipoConexao, double Sequencial_PDV,
+                                 TOrigemEnvio_Log Origem_Envio_log) {
+        Cupons.setarParametrosEDocNFCe(empresa, tipoConexao, Sequencial_PDV, Origem_Envio_log);
+    }
+    TStatusNFCe ConsultarStatusNFCe(ui::TRichEdit *mmFita) { return Cupons.ConsultarStatusNFCe(mmFita); }
+    TStatusNFCe ConsultarStatusNFe(ui::TRichEdit *mmFita) { return Cupons.ConsultarStatusNFe(mmFita); }
+    TStatusNFCe ValidarStatusNFCe(const QString &retorno) { return Cupons.ValidarStatusNFCe(retorno); }
+    double GerarNFCeNumeroLote(TTipoEnvioNFCe TipoEnvio) { return Cupons.GerarNFCeNumeroLote(TipoEnvio); }
+    void RegistrarLogNFCe(const QString &Ocorrencia, ui::TRichEdit *mmFita, double idCupom) {
+        Cupons.RegistrarLogNFCe(Ocorrencia, mmFita, idCupom);
+    }
+    QDateTime fDataServidor() { return Cupons.fDataServidor(); }
+    QDateTime ServerDate() { return Cupons.ServerDate(); }
+    void GravarXMLRetornoSefaz(const QString &XMLEnvio_RetornadoSEFAZ, const QString &RetornoSEFAZ, double id_cupom) {
+        Cupons.GravarXMLRetornoSefaz(XMLEnvio_RetornadoSEFAZ, RetornoSEFAZ, id_cupom);
+    }
+    QString GetNomeDiretorioTemp() const { return Cupons.GetNomeDiretorioTemp(); }
+
+    // ---- buttons: what each tab's flow does (filled by the document flows)
+    using Acao = std::function<void()>;
+    std::map<QString, std::map<ui::TTabSheet *, Acao>> Acoes;
+    void btnEnviaClick(ui::TObject *Sender);
+    void btnAtualizaStatusClick(ui::TObject *Sender);
+    void comboModoChange(ui::TObject *Sender);
+
+private:
+    void Despacha(const QString &acao);
+    void AplicaModo(const QString &modo, bool contingencia);
+    data::TDatabase *Conexao(TTipoConexao tipo);
+    bool configurado_ = false;
+};
+
+extern TF_eDoc *F_eDoc;
