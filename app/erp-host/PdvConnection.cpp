@@ -1,6 +1,6 @@
 #include "erp-host/Host.h"
 
-#include "host/Global_Library.h"
+#include "frame/U_Global_Library.h"
 
 namespace host {
 

@@ -8,7 +8,8 @@ INSERT INTO vorna_nfe.parametros (codigo_empresa, edoc_host, edoc_porta, edoc_gr
   (1, '127.0.0.1', 8099, 'SERRAAZUL', 'edoc', 'demo-edoc', '|',
    'Falta de energia elétrica;SEFAZ fora do ar;Falha na conexão com a internet', 50, 0, 0, 'Cuiabá');
 
-INSERT INTO vorna_ven.parametros (codigo_empresa, permite_contigencia_fsda) VALUES (1, 1), (2, 0);
+INSERT INTO vorna_ven.parametros (codigo_empresa, permite_contigencia_fsda) VALUES (1, 1), (2, 0)
+ON CONFLICT (codigo_empresa) DO UPDATE SET permite_contigencia_fsda = EXCLUDED.permite_contigencia_fsda;
 
 INSERT INTO vorna_pdv.pdv (sequencial_pdv, codigo_empresa, descricao, ativo, modo_integracao, tipo_emissao) VALUES
   (1, 1, 'Loja de fábrica - caixa 1', 1, 'ONLINE', '1'),

@@ -1,4 +1,4 @@
--- Functions of the invoice schema: the texts of a situation and of an emission form.
+-- Functions of the invoice schema: the text of a situation.
 CREATE OR REPLACE FUNCTION vorna_nfe.descricao_situacao(situacao text) RETURNS text
 LANGUAGE sql IMMUTABLE AS $$
   SELECT CASE upper(trim(situacao))
@@ -11,17 +11,5 @@ LANGUAGE sql IMMUTABLE AS $$
            WHEN 'R' THEN 'Em Digitação'
            ELSE situacao END
 $$;
+-- (the emission form's text is the schema's descricao_forma_emissao)
 
-CREATE OR REPLACE FUNCTION vorna_nfe.descricao_forma_emissao(codigo numeric) RETURNS text
-LANGUAGE sql IMMUTABLE AS $$
-  SELECT CASE codigo
-           WHEN 1 THEN 'Normal'
-           WHEN 2 THEN 'Contingência FS'
-           WHEN 3 THEN 'Contingência SCAN'
-           WHEN 4 THEN 'Contingência DPEC'
-           WHEN 5 THEN 'Contingência FS-DA'
-           WHEN 6 THEN 'Contingência SVC-AN'
-           WHEN 7 THEN 'Contingência SVC-RS'
-           WHEN 9 THEN 'Contingência off-line'
-           ELSE NULL END
-$$;

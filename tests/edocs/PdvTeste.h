@@ -3,7 +3,7 @@
 // trigger refuses, with the setters' failure texts checked against it.
 #pragma once
 
-#include "host/Global_Library.h"
+#include "frame/U_Global_Library.h"
 #include "support/TestDb.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 
 #include "edocs/core/eDocRetornos.h"
 #include "frame/U_Rotinas_Interface.h"
-#include "host/Global_Library.h"
+#include "frame/U_Global_Library.h"
 #include "platform/net/Middleware.h"
 #include "platform/os/Shell.h"
 #include "platform/ui/Dialogs.h"

@@ -5,7 +5,7 @@
 #include "frame/U_Rotinas_Formatacao.h"
 #include "frame/U_Rotinas_Interface.h"
 #include "platform/net/Middleware.h"
-#include "host/Global_Library.h"
+#include "frame/U_Global_Library.h"
 
 #include <QRegularExpression>
 

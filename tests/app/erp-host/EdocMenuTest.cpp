@@ -5,7 +5,7 @@
 #include "erp-host/Host.h"
 #include "erp-host/HostCommands.h"
 #include "erp-host/HostMenus.h"
-#include "host/Global_Library.h"
+#include "frame/U_Global_Library.h"
 
 #include "platform/ui/Forms.h"
 #include "platform/ui/ScriptedDialogs.h"
@@ -66,7 +66,8 @@ TEST(EdocMenu, TheManagerOpensOnTheDemoWithTheMiddlewaresStatus) {
     EXPECT_EQ(sefaz, "Serviço em Operação");
     EXPECT_EQ(modo, "Normal");
     EXPECT_EQ(certificado, "31/12/2027 23:59:59");
-    EXPECT_EQ(notas, 3);
+    // the demo's NF-e of company 1: the three of the manager and the two the incoming invoices name
+    EXPECT_EQ(notas, 5);
     EXPECT_EQ(motivos, 3);
     ui::FreeAndNil(F_eDoc);
 

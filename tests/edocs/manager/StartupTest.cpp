@@ -74,7 +74,7 @@ TEST_F(Startup, EpecWatch) {
 }
 
 TEST_F(Startup, FsdaItemIsMarkedOnceDrawnGreyAndRefused) {
-    testdb::Exec("INSERT INTO vorna_ven.parametros VALUES (1, 0)");
+    testdb::Exec("INSERT INTO vorna_ven.parametros (codigo_empresa, permite_contigencia_fsda) VALUES (1, 0)");
     EXPECT_FALSE(f->permiteContingenciaFSDA(1));
     EXPECT_TRUE(f->permiteContingenciaFSDA(2));
     testdb::Exec("UPDATE vorna_ven.parametros SET permite_contigencia_fsda = NULL");
