@@ -868,17 +868,7 @@ void TF_Titulo_Receber_Novo::Q_Titulo_ReceberBeforePost(data::TDataSet *DataSet)
 
     if (unificado) {
         // the ledger account of the cost account, of the title's company or of the company it is a branch of
-        const QStringList conta = {
-            QStringLiteral("SELECT C.CODIGO_CONTA_CONTABIL, C.POSSUI_CENTRO_CUSTO,"),
-            QStringLiteral("  (SELECT COUNT(*) FROM VORNA_FIS.CONTA_CONTABIL_OBJETO_CUSTO O"),
-            QStringLiteral("    WHERE O.CODIGO_CONTA_CONTABIL = C.CODIGO_CONTA_CONTABIL) AS POSSUI_OBJETO_CUSTO"),
-            QStringLiteral("  FROM VORNA_FIS.CONTA_CONTABIL C"),
-            QStringLiteral(" WHERE C.CONTA = CAST(:EMPENHO AS varchar)"),
-            QStringLiteral("   AND (C.CODIGO_EMPRESA = CAST(:EMPRESA AS numeric) OR C.CODIGO_EMPRESA IN"),
-            QStringLiteral("        (SELECT F.CODIGO_EMPRESA FROM VORNA_FIS.FILIAL F"),
-            QStringLiteral("          WHERE F.CODIGO_EMPRESA_FILIAL = CAST(:EMPRESA AS numeric)))"),
-            QStringLiteral(" ORDER BY CASE WHEN C.CODIGO_EMPRESA = CAST(:EMPRESA AS numeric) THEN 0 ELSE 1 END LIMIT 1")};
-        auto q = Consulta(conta);
+        auto q = Consulta(receber::ConsultaContaContabil());
         q->ParamByName(QStringLiteral("EMPENHO")).SetValue(empenho.toString());
         q->ParamByName(QStringLiteral("EMPRESA")).SetValue(empresa);
         q->Open();

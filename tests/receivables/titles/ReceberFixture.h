@@ -69,7 +69,8 @@ protected:
         for (const char *t : {"vorna_fin.titulo_receb_inconsistencia", "vorna_fin.titulo_receber_boleto",
                               "vorna_fin.titulo_receber_anexo",
                               "vorna_fin.adiantamento_resarcimento", "vorna_fin.adiantamento_fornecedor",
-                              "vorna_fin.recebimento_fatura", "vorna_fin.titulo_receber",
+                              "vorna_fin.recebimento_fatura", "vorna_fin.relacionamento_titulo_receber",
+                              "vorna_fin.titulo_receber",
                               "vorna_fis.parametro_contabil"})
             testdb::Exec(QStringLiteral("DELETE FROM ") + QString::fromLatin1(t));
         testdb::Exec("UPDATE vorna_rh.funcionario SET visualizar_titulo_receber = 1 WHERE username = 'OPERADOR'");
