@@ -8,7 +8,17 @@
 #include "platform/ui/ScriptedDialogs.h"
 #include "receivables/titles/U_Titulo_Receber_Novo.h"
 
+#include <QProcess>
+
 namespace recebertest {
+
+// The text of a PDF file, laid out as printed.
+inline QString TextoPdf(const QString &arquivo) {
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), arquivo, QStringLiteral("-")});
+    p.waitForFinished();
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
 
 inline data::Currency R(const char *t) {
     return data::Currency::Parse(QString::fromLatin1(t));
