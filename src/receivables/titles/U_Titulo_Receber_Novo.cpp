@@ -1106,6 +1106,9 @@ void TF_Titulo_Receber_Novo::Q_Titulo_ReceberBeforePost(data::TDataSet *DataSet)
                mtError);
 
     if (unificado) {
+        // the ledger account's one cost object is the title's
+        if (F_Titulo_Receber_Novo_Detalhe && TemValor(f("CODIGO_EMPENHO")))
+            F_Titulo_Receber_Novo_Detalhe->verifica_conta_contabil(f("CODIGO_EMPENHO").AsFloat());
         // the ledger account of the cost account, of the title's company or of the company it is a branch of
         auto q = Consulta(receber::ConsultaContaContabil());
         q->ParamByName(QStringLiteral("EMPENHO")).SetValue(empenho.toString());

@@ -213,6 +213,24 @@ TEST_F(Campos, LedgerAccountDecidesTheCostObject) {
     q.Cancel();
 }
 
+// A save with the unified chart takes the ledger account's one cost object.
+TEST_F(Campos, SaveTakesTheOneCostObjectOfTheLedgerAccount) {
+    testdb::Exec("UPDATE vorna.config_vorna SET plano_contas_unificado = 1");
+    auto &q = Novo();
+    q.FieldByName("NUMERO_TITULO").SetAsString("U-1");
+    q.FieldByName("CODIGO_CLIENTE").SetValue(10);
+    q.FieldByName("CODIGO_EMPENHO").SetValue(5104);
+    q.FieldByName("ID_ESPECIE_COBRANCA").SetValue(2);
+    q.FieldByName("DATA_VENCIMENTO_ORIGINAL").SetValue(QDate(2030, 12, 31));
+    q.FieldByName("DATA_VENCIMENTO").SetValue(QDate(2030, 12, 31));
+    q.FieldByName("VALOR").SetAsCurrency(R("75.00"));
+    q.Post();
+    q.ApplyUpdates();
+    q.CommitUpdates();
+    EXPECT_EQ(Conta("SELECT count(*) FROM vorna_fin.titulo_receber WHERE numero_titulo = 'U-1' AND codigo_objeto_custo = 71"),
+              1);
+}
+
 TEST_F(Campos, CollectionKindBringsItsBankAndCharges) {
     auto &q = Novo();
     q.FieldByName("SEQUENCIAL_CONTA_CORRENTE").SetValue(9040);
