@@ -79,6 +79,16 @@ protected:
         q.Insert();
         return q;
     }
+    // What a new manual title needs to be saved.
+    static void Preenche(data::TDataSet &t, const char *numero, qlonglong empenho, const char *valor) {
+        t.FieldByName("NUMERO_TITULO").SetAsString(numero);
+        t.FieldByName("CODIGO_CLIENTE").SetValue(10);
+        t.FieldByName("CODIGO_EMPENHO").SetValue(empenho);
+        t.FieldByName("ID_ESPECIE_COBRANCA").SetValue(2);
+        t.FieldByName("DATA_VENCIMENTO_ORIGINAL").SetValue(QDate(2030, 12, 31));
+        t.FieldByName("DATA_VENCIMENTO").SetValue(QDate(2030, 12, 31));
+        t.FieldByName("VALOR").SetAsCurrency(R(valor));
+    }
     TF_Titulo_Receber_Novo_Detalhe *detalhe = nullptr;
     bool proprioPesquisa = false;
 };
@@ -217,13 +227,7 @@ TEST_F(Campos, LedgerAccountDecidesTheCostObject) {
 TEST_F(Campos, SaveTakesTheOneCostObjectOfTheLedgerAccount) {
     testdb::Exec("UPDATE vorna.config_vorna SET plano_contas_unificado = 1");
     auto &q = Novo();
-    q.FieldByName("NUMERO_TITULO").SetAsString("U-1");
-    q.FieldByName("CODIGO_CLIENTE").SetValue(10);
-    q.FieldByName("CODIGO_EMPENHO").SetValue(5104);
-    q.FieldByName("ID_ESPECIE_COBRANCA").SetValue(2);
-    q.FieldByName("DATA_VENCIMENTO_ORIGINAL").SetValue(QDate(2030, 12, 31));
-    q.FieldByName("DATA_VENCIMENTO").SetValue(QDate(2030, 12, 31));
-    q.FieldByName("VALOR").SetAsCurrency(R("75.00"));
+    Preenche(q, "U-1", 5104, "75.00");
     q.Post();
     q.ApplyUpdates();
     q.CommitUpdates();
@@ -397,14 +401,7 @@ TEST_F(Campos, TitleOfTheReturnsWizardIsCommittedOrRolledBackByIt) {
             auto *d = dynamic_cast<TF_Titulo_Receber_Novo_Detalhe *>(f);
             ASSERT_NE(d, nullptr);
             EXPECT_TRUE(d->ModoDevolucao());
-            auto &t = *d->Lista->Q_Titulo_Receber;
-            t.FieldByName("NUMERO_TITULO").SetAsString("DEV-1");
-            t.FieldByName("CODIGO_CLIENTE").SetValue(10);
-            t.FieldByName("CODIGO_EMPENHO").SetValue(5101);
-            t.FieldByName("ID_ESPECIE_COBRANCA").SetValue(2);
-            t.FieldByName("DATA_VENCIMENTO_ORIGINAL").SetValue(QDate(2030, 12, 31));
-            t.FieldByName("DATA_VENCIMENTO").SetValue(QDate(2030, 12, 31));
-            t.FieldByName("VALOR").SetAsCurrency(R("90.00"));
+            Preenche(*d->Lista->Q_Titulo_Receber, "DEV-1", 5101, "90.00");
             const size_t n = dlg->Messages().size();
             d->B_Grava->Click();
             perguntou = dlg->Messages().size() != n;
