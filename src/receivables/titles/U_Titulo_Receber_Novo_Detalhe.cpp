@@ -276,6 +276,7 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TComponent *AOwne
     DBEdit17->OnChange = [this](TObject *s) { DBEdit17Change(s); };
     DBEdit17->OnExit = [this](TObject *s) { DBEdit17Exit(s); };
     DBEdit7->OnExit = [this](TObject *s) { DBEdit7Exit(s); };
+    AdrockDBRadioGroup1->OnClick = [this](TObject *s) { AdrockDBRadioGroup1Click(s); };
     B_EnviarAprovacao->OnClick = [this](TObject *s) { B_EnviarAprovacaoClick(s); };
     b_parcela->OnClick = [this](TObject *s) { b_parcelaClick(s); };
 }
@@ -1074,6 +1075,31 @@ void TF_Titulo_Receber_Novo_Detalhe::DBEdit7Exit(TObject *) {
     if (DBEdit7->Enabled() && !comDesconto) t->FieldByName(QStringLiteral("DATA_DESCONTO")).Clear();
     DBDateEdit4->SetReadOnly(!comDesconto);
     DBDateEdit4->SetColor(comDesconto ? clWindow : clMenu);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::AdrockDBRadioGroup1Click(TObject *) {
+    data::TQuery *t = Lista->Q_Titulo_Receber;
+    if (!basecomum::EmEdicao(t) || Lista->consulta) return;
+    data::TField &origem = t->FieldByName(QStringLiteral("ORIGEM"));
+    const QString o = origem.AsString();
+    RegraBotaoAprovacao();
+    // only a choice made in this edit empties the client, not the row shown
+    if (o == QLatin1String("P") && origem.OldValue().toString() != o) t->FieldByName(QStringLiteral("CODIGO_CLIENTE")).Clear();
+    const bool emitente = o == QLatin1String("F") || o == QLatin1String("P") ||
+                          LeConfiguracao(QStringLiteral("UTILIZA_EMITENTE_TITULO")).toInt() != 0;
+    for (const auto &[campo, botao] : std::initializer_list<std::pair<TDBEdit *, TSpeedButton *>>{
+             {DBEdit2, b_cliente}, {DBEdit3, b_empenho}, {DBEdit27, b_banco}}) {
+        campo->SetEnabled(true);
+        botao->SetEnabled(true);
+    }
+    DBEdit14->SetEnabled(emitente);
+    b_emitente->SetEnabled(emitente);
+    Label40->SetVisible(o == QLatin1String("F"));
+    DBText26->SetVisible(o == QLatin1String("F"));
+    // the account number follows the bank field
+    DBEdit17->SetEnabled(DBEdit27->Enabled());
+    DBEdit17->SetColor(DBEdit27->Color());
+    b_conta_corrente->SetEnabled(DBEdit17->Enabled());
 }
 
 QVariant TF_Titulo_Receber_Novo_Detalhe::pesquisaContaCorrente(int colunaRetorno) {

@@ -91,6 +91,9 @@ public:
     void DBEdit17Change(ui::TObject *Sender); // account number
     void DBEdit17Exit(ui::TObject *Sender);
     void DBEdit7Exit(ui::TObject *Sender);    // discount
+    // A new origin: the approval button, the fields it frees and the origin
+    // document; choosing "Previsões" empties the client.
+    void AdrockDBRadioGroup1Click(ui::TObject *Sender);
     void B_EnviarAprovacaoClick(ui::TObject *Sender);
     void b_parcelaClick(ui::TObject *Sender);
 

@@ -235,6 +235,26 @@ TEST_F(Campos, SaveTakesTheOneCostObjectOfTheLedgerAccount) {
               1);
 }
 
+TEST_F(Campos, ChoosingForecastEmptiesTheClient) {
+    auto &q = Novo();
+    q.FieldByName("CODIGO_CLIENTE").SetValue(10);
+    detalhe->DBEdit2->SetEnabled(false);
+    q.FieldByName("ORIGEM").SetAsString("P");   // "Previsões" chosen
+    detalhe->AdrockDBRadioGroup1Click(detalhe->AdrockDBRadioGroup1);
+    EXPECT_TRUE(q.FieldByName("CODIGO_CLIENTE").IsNull());
+    EXPECT_TRUE(detalhe->DBEdit2->Enabled());
+    EXPECT_TRUE(detalhe->DBEdit14->Enabled());
+    q.Cancel();
+    // a stored forecast keeps its client when shown in edit
+    Titulo(76, "P-76", "10.00", 10, "origem = 'P'");
+    Pesquisa(true, true, true);
+    ASSERT_TRUE(q.Locate("CHAVE", 76));
+    q.Edit();
+    detalhe->AdrockDBRadioGroup1Click(detalhe->AdrockDBRadioGroup1);
+    EXPECT_EQ(q.FieldByName("CODIGO_CLIENTE").AsInteger(), 10);
+    q.Cancel();
+}
+
 TEST_F(Campos, CollectionKindBringsItsBankAndCharges) {
     auto &q = Novo();
     q.FieldByName("SEQUENCIAL_CONTA_CORRENTE").SetValue(9040);
