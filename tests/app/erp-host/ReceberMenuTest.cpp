@@ -4,7 +4,9 @@
 #include "erp-host/Host.h"
 #include "erp-host/HostCommands.h"
 #include "erp-host/HostMenus.h"
+#include "payables/approval/U_Aprovacao_Consultas.h"
 #include "receivables/titles/U_Titulo_Receber_Novo.h"
+#include "receivables/titles/U_Titulo_Receber_Novo_Detalhe.h"
 
 #include "platform/ui/Forms.h"
 #include "platform/ui/ScriptedDialogs.h"
@@ -93,6 +95,27 @@ TEST(ReceberDemo, PrintsTheFirstRowsAndWritesTheCsv) {
         citado = citado || l.contains("\"Casa de Carnes \"\"Boi Gordo\"\", Atacado Ltda\"");
     EXPECT_TRUE(citado);
     h.Shutdown();
+}
+
+// The approval desk's receivable title opens in its record, read-only, on
+// a demo title awaiting approval.
+TEST(ReceberMenu, TheApprovalDeskOpensADemoTitleInItsRecord) {
+    auto hd = HostNaDemo();
+    ASSERT_NE(hd, nullptr);
+    ui::ScriptedDialogs dlg;
+    QString numero;
+    bool gravavel = true;
+    dlg.OnModal = [&](ui::TCustomForm *f) {
+        if (auto *d = dynamic_cast<TF_Titulo_Receber_Novo_Detalhe *>(f)) {
+            numero = d->Lista->Q_Titulo_Receber->FieldByName("NUMERO_TITULO").AsString();
+            gravavel = d->B_Grava->Enabled();
+        }
+        f->Close();
+    };
+    aprovacao::ConsultaTituloReceber(nullptr, 9011);
+    EXPECT_EQ(numero, "M-202");
+    EXPECT_FALSE(gravavel);
+    hd->Shutdown();
 }
 
 } // namespace
