@@ -1,7 +1,10 @@
-// Financeiro → "Títulos a receber": the receivables list, which no export opens.
+// Financeiro → "Títulos a receber": the receivables list, which no export
+// opens; and the returns wizard's stand-in, which makes a receivable title in
+// its own transaction.
 #include "erp-host/HostMenus.h"
 
 #include "platform/ui/Forms.h"
+#include "receivables/titles/U_DevolucaoMercadoriaAssistente.h"
 #include "receivables/titles/U_Titulo_Receber_Novo.h"
 
 namespace host {
@@ -16,6 +19,18 @@ const bool receber = RegisterMenuEntry("Financeiro", "Títulos a &receber", [](H
         throw;
     }
     ui::FreeAndNil(F_Titulo_Receber_Novo);
+});
+
+const bool devolucao = RegisterMenuEntry("Financeiro", "Assistente de &devolução (título a receber)",
+                                        [](HostContext &, bool) {
+    auto *a = ui::CreateForm<TF_DevolucaoMercadoriaAssistente>(ui::Application);
+    try {
+        a->ShowModal();
+    } catch (...) {
+        ui::FreeAndNil(a);
+        throw;
+    }
+    ui::FreeAndNil(a);
 });
 
 } // namespace

@@ -120,3 +120,7 @@ INSERT INTO vorna_fin.conta_corrente (sequencial_conta_corrente, sequencial_agen
   (9003, 9003, 1, '31415', '9', 'Itaú Várzea Grande - Cobrança', NULL),
   (9004, 9004, 1, '31415', '9', 'Brasil Cuiabá - Cobrança', NULL);
 UPDATE vorna_fin.titulo_receber SET codigo_banco = 9901, sequencial_conta_corrente = 9001 WHERE sequencial_titulo_receber = 9001;
+-- the e-invoices of those two: the first authorised, the second still pending
+INSERT INTO vorna_nfe.nota_fiscal (id_nota_fiscal, sequencial_nota_saida, numero_documento, serie, situacao) VALUES
+  (9003, 9003, 7781, '1', 'A'),
+  (9004, 9004, 7790, '1', 'P');

@@ -1,4 +1,5 @@
--- The sales agents of a client, and the clients an agent serves. A link is never deleted: excluding it stamps
+-- The sales agents of a client (the agent lookup of a receivable title offers
+-- only these when FILTRA_AGENTE_TITULO_RECEBER is 1), and the clients an agent serves. A link is never deleted: excluding it stamps
 -- the date and user, reactivating clears them. ATUALIZADO '1' marks a link
 -- the client record has not brought up to date.
 ALTER TABLE vorna_fin.cliente ADD COLUMN IF NOT EXISTS sequencial_regiao_venda numeric(10);

@@ -27,8 +27,12 @@ CREATE TABLE vorna_nfe.nota_fiscal (
   justificativa_cancelamento varchar(255),
   observacoes                varchar(4000),
   categoria                  numeric(10),
-  arquivo_tx2                text
+  arquivo_tx2                text,
+  -- the outgoing invoice it was sent for, and its document number there
+  sequencial_nota_saida      numeric(12),
+  numero_documento           numeric(10)
 );
+CREATE INDEX nota_fiscal_nota_saida ON vorna_nfe.nota_fiscal (sequencial_nota_saida);
 -- Correction letters of an NF-e.
 CREATE TABLE vorna_nfe.nota_fiscal_cce (
   id_nota_fiscal_cce numeric(12) PRIMARY KEY,

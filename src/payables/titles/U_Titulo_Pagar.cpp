@@ -1291,8 +1291,30 @@ void TF_Titulo_Pagar::B_PrintClick(TObject *Sender) {
 }
 
 void ImprimeListaTitulos(TF_Titulo_Pagar *l) {
+    QList<QPair<QString, bool>> marcas;
+    for (const auto &[caixa, texto] : std::initializer_list<std::pair<TCheckBox *, const char *>>{
+             {l->CheckBox1, "Abertos"}, {l->CheckBox2, "Liquidados"}, {l->CheckBox3, "Vencidos"},
+             {l->CheckBox4, "PagFor"}})
+        marcas << qMakePair(QString::fromLatin1(texto), caixa->Checked());
+    RelatorioListaTitulos(l, l->Q_TituloPagar, QStringLiteral("Listagem de Títulos a Pagar"), marcas,
+                          l->Combo_Empresa->DisplayText(),
+                          {{"Emp.", "CODIGO_EMPRESA", 0, 9, false},
+                           {"Chave", "SEQUENCIAL_TITULO_PAGAR", 10, 14, false},
+                           {"Esp.", "CODIGO_ESPECIE", 25, 9, false},
+                           {"Número", "NUMERO_TITULO", 35, 20, false},
+                           {"Favorecido", "RAZAO_SOCIAL_FORNECEDOR", 56, 40, false},
+                           {"Emissão", "DATA_EMISSAO", 97, 17, false},
+                           {"Vencimento", "DATA_VENCIMENTO", 115, 17, false},
+                           {"Vr. Original", "VALOR", 133, 16, true},
+                           {"Vr. Aberto", "VALOR_ABERTO", 150, 16, true},
+                           {"Vr. Atualizado", "VALOR_ATUALIZADO", 167, 16, true},
+                           {"Vr.Pago", "VALOR_PAGO", 184, 14, true}});
+}
+
+void RelatorioListaTitulos(TComponent *Dono, data::TQuery *q, const QString &Titulo,
+                           const QList<QPair<QString, bool>> &Marcas, const QString &Empresa,
+                           const std::vector<ColunaListaTitulos> &colunas) {
     using namespace report;
-    data::TQuery *q = l->Q_TituloPagar;
     TReport r;
     r.Name = QStringLiteral("ppRelatorio");
     r.DataSet = q;
@@ -1300,43 +1322,24 @@ void ImprimeListaTitulos(TF_Titulo_Pagar *l) {
     TRBand *cab = r.AddBand(TBandType::rbPageHeader, QStringLiteral("Cabecalho"));
     cab->Height = 34;
     PoeLogotipo(cab);
-    cab->AddLabel(QStringLiteral("Titulo"), QStringLiteral("Listagem de Títulos a Pagar"), 60, 2, 100);
+    cab->AddLabel(QStringLiteral("Titulo"), Titulo, 60, 2, 100);
     double x = 60;
-    for (const auto &[caixa, texto] : std::initializer_list<std::pair<TCheckBox *, const char *>>{
-             {l->CheckBox1, "Abertos"}, {l->CheckBox2, "Liquidados"}, {l->CheckBox3, "Vencidos"},
-             {l->CheckBox4, "PagFor"}}) {
-        cab->AddLabel(QStringLiteral("Marca_") + QString::fromLatin1(texto),
-                      (caixa->Checked() ? QStringLiteral("[X] ") : QStringLiteral("[ ] ")) + QString::fromLatin1(texto),
+    for (const auto &[texto, marcada] : Marcas) {
+        cab->AddLabel(QStringLiteral("Marca_") + texto, (marcada ? QStringLiteral("[X] ") : QStringLiteral("[ ] ")) + texto,
                       x, 9, 28);
         x += 30;
     }
-    cab->AddLabel(QStringLiteral("Empresa"), QStringLiteral("Empresa: ") + l->Combo_Empresa->DisplayText(), 60, 15,
-                  130);
+    cab->AddLabel(QStringLiteral("Empresa"), QStringLiteral("Empresa: ") + Empresa, 60, 15, 130);
     TRBand *col = r.AddBand(TBandType::rbColumnHeader, QStringLiteral("Colunas"));
     col->Height = 7;
     col->AddHorLine(QStringLiteral("LinhaColunas"), 6, largura);
-    const struct {
-        const char *titulo, *campo;
-        double x, w;
-        bool valor;
-    } colunas[] = {{"Emp.", "CODIGO_EMPRESA", 0, 9, false},
-                   {"Chave", "SEQUENCIAL_TITULO_PAGAR", 10, 14, false},
-                   {"Esp.", "CODIGO_ESPECIE", 25, 9, false},
-                   {"Número", "NUMERO_TITULO", 35, 20, false},
-                   {"Favorecido", "RAZAO_SOCIAL_FORNECEDOR", 56, 40, false},
-                   {"Emissão", "DATA_EMISSAO", 97, 17, false},
-                   {"Vencimento", "DATA_VENCIMENTO", 115, 17, false},
-                   {"Vr. Original", "VALOR", 133, 16, true},
-                   {"Vr. Aberto", "VALOR_ABERTO", 150, 16, true},
-                   {"Vr. Atualizado", "VALOR_ATUALIZADO", 167, 16, true},
-                   {"Vr.Pago", "VALOR_PAGO", 184, 14, true}};
     TRBand *det = r.AddBand(TBandType::rbDetail, QStringLiteral("Detalhe"));
     det->Height = 5;
     TRBand *sum = r.AddBand(TBandType::rbSummary, QStringLiteral("Total"));
     sum->Height = 8;
     sum->AddHorLine(QStringLiteral("LinhaTotal"), 0, largura);
     sum->AddLabel(QStringLiteral("RotuloTotal"), QStringLiteral("Total"), 97, 2);
-    // the four sums, in the money type over every row listed
+    // the sums, in the money type over every row listed
     std::map<QString, Currency> total;
     if (q->Active()) {
         const data::TBookmark marca = q->GetBookmark();
@@ -1368,5 +1371,5 @@ void ImprimeListaTitulos(TF_Titulo_Pagar *l) {
     em->OnPrint = [](TRItem *, QString &t) { t = QStringLiteral("Emissão: ") + t; };
     rod->AddSysData(QStringLiteral("Pagina"), TSysDataType::qrsPageNumber, 120, 2, 20);
     rod->AddLabel(QStringLiteral("Usuario"), QStringLiteral("Usuário: ") + UsuarioBanco(), largura - 50, 2, 50);
-    MostraRelatorio(l, &r, true);
+    MostraRelatorio(Dono, &r, true);
 }

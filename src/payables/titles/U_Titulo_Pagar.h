@@ -95,5 +95,18 @@ extern TF_Titulo_Pagar *F_Titulo_Pagar;
 // The printed list of the titles the list shows, previewed.
 void ImprimeListaTitulos(TF_Titulo_Pagar *Lista);
 
+// A printed list of titles over the rows of `q`, previewed: the logo, the
+// caption, the status ticks and the company in the header, one line a row
+// with the columns given, the sums of the amount columns at the end and the
+// system, date, page and user in the footer.
+struct ColunaListaTitulos {
+    const char *titulo, *campo;
+    double x, w;
+    bool valor;   // an amount: right aligned and summed
+};
+void RelatorioListaTitulos(ui::TComponent *Dono, data::TQuery *q, const QString &Titulo,
+                           const QList<QPair<QString, bool>> &Marcas, const QString &Empresa,
+                           const std::vector<ColunaListaTitulos> &Colunas);
+
 // The list's query text as designed: every optional region switched on.
 QStringList TextoConsultaTituloPagar();

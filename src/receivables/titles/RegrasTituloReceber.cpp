@@ -384,4 +384,20 @@ QMap<QString, Trava> TravasTitulo(const SituacaoTitulo &s) {
     return t;
 }
 
+QStringList ConsultaContaContabil() {
+    return {
+        QStringLiteral("SELECT C.CODIGO_CONTA_CONTABIL, C.ATIVA, C.TIPO_EMPENHO_FINANCEIRO, C.POSSUI_CENTRO_CUSTO,"),
+        QStringLiteral("  PKG_CONTA_CONTABIL.POSSUI_FILHOS(C.CODIGO_CONTA_CONTABIL) AS FILHOS,"),
+        QStringLiteral("  (SELECT COUNT(*) FROM VORNA_FIS.CONTA_CONTABIL_OBJETO_CUSTO O"),
+        QStringLiteral("    WHERE O.CODIGO_CONTA_CONTABIL = C.CODIGO_CONTA_CONTABIL) AS POSSUI_OBJETO_CUSTO,"),
+        QStringLiteral("  (SELECT MIN(O.CODIGO_OBJETO_CUSTO) FROM VORNA_FIS.CONTA_CONTABIL_OBJETO_CUSTO O"),
+        QStringLiteral("    WHERE O.CODIGO_CONTA_CONTABIL = C.CODIGO_CONTA_CONTABIL) AS OBJETO_CUSTO"),
+        QStringLiteral("  FROM VORNA_FIS.CONTA_CONTABIL C"),
+        QStringLiteral(" WHERE C.CONTA = CAST(:EMPENHO AS varchar)"),
+        QStringLiteral("   AND (C.CODIGO_EMPRESA = CAST(:EMPRESA AS numeric) OR C.CODIGO_EMPRESA IN"),
+        QStringLiteral("        (SELECT F.CODIGO_EMPRESA FROM VORNA_FIS.FILIAL F"),
+        QStringLiteral("          WHERE F.CODIGO_EMPRESA_FILIAL = CAST(:EMPRESA AS numeric)))"),
+        QStringLiteral(" ORDER BY CASE WHEN C.CODIGO_EMPRESA = CAST(:EMPRESA AS numeric) THEN 0 ELSE 1 END LIMIT 1")};
+}
+
 } // namespace receber

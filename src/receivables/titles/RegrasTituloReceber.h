@@ -168,4 +168,10 @@ struct SituacaoTitulo {
 // "origem". Controls left out keep their state.
 QMap<QString, Trava> TravasTitulo(const SituacaoTitulo &s);
 
+// The ledger account whose number is cost account :EMPENHO (text), of company
+// :EMPRESA or of the company it is a branch of (its own first): its key,
+// ATIVA, TIPO_EMPENHO_FINANCEIRO, POSSUI_CENTRO_CUSTO, FILHOS (children),
+// POSSUI_OBJETO_CUSTO (linked cost objects) and OBJETO_CUSTO (the lowest).
+QStringList ConsultaContaContabil();
+
 } // namespace receber

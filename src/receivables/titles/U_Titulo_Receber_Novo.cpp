@@ -3,6 +3,8 @@
 #include "frame/U_Rotinas_Banco.h"
 #include "frame/forms/C_BaseComum.h"
 #include "payables/titles/U_Relatorio_Solicitacao_Cheque.h"
+#include "payables/titles/U_Titulo_Pagar.h"
+#include "receivables/titles/BoletosTituloReceber.h"
 #include "receivables/titles/AprovacaoTituloReceber.h"
 #include "receivables/titles/RegrasTituloReceber.h"
 #include "receivables/titles/U_Titulo_Receber_Novo_Detalhe.h"
@@ -110,7 +112,7 @@ const char *const kOutroIndice =
 
 QStringList TextoConsultaTituloReceber() {
     const QString outro = QString::fromLatin1(kOutroIndice);
-    const QString gerado = QString::fromLatin1(kGerado);
+    const QString gerado = QString::fromUtf8(kGerado);
     const QString liquidado =
         QStringLiteral("ROUND(PKG_TITULO_RECEBER.VALOR_LIQUIDADO(T.SEQUENCIAL_TITULO_RECEBER, :HOJE, T.CODIGO_INDICE), 2)");
     const QString cambio = QStringLiteral(
@@ -375,6 +377,24 @@ TF_Titulo_Receber_Novo::TF_Titulo_Receber_Novo(TComponent *AOwner) : TF_EntryGri
     B_Pesquisa->SetBounds(870, 56, 80, 28);
     b_exportar = basecomum::BotaoBarra(this, Panel_ToolBar, QStringLiteral("b_exportar"), QStringLiteral("E&xportar"),
                                        QStringLiteral("Exportar"), 374);
+    b_Boleto = basecomum::BotaoBarra(this, Panel_ToolBar, QStringLiteral("b_Boleto"), QStringLiteral("&Boleto"),
+                                     QStringLiteral("Gera os boletos dos títulos selecionados"), 436);
+    B_Print->SetEnabled(true);
+    ToggleSwitchFiltros = Make<TCheckBox>(this, QStringLiteral("ToggleSwitchFiltros"), Panel1);
+    ToggleSwitchFiltros->SetCaption(QStringLiteral("Opções de filtragem"));
+    ToggleSwitchFiltros->SetBounds(600, 20, 150, 17);
+    x = 960;
+    for (auto [botao, nome, texto, dica] :
+         std::initializer_list<std::tuple<TSpeedButton **, const char *, const char *, const char *>>{
+             {&b_SelecionarTodos, "b_SelecionarTodos", "[X]", "Selecionar Todos"},
+             {&b_DesmarcarTodos, "b_DesmarcarTodos", "[ ]", "Desmarcar Todos"},
+             {&b_InverterSelecao, "b_InverterSelecao", "[/]", "Inverter Seleção"}}) {
+        *botao = Make<TSpeedButton>(this, QString::fromLatin1(nome), Panel1);
+        (*botao)->SetCaption(QString::fromLatin1(texto));
+        (*botao)->SetHint(QString::fromUtf8(dica));
+        (*botao)->SetBounds(x, 56, 40, 28);
+        x += 44;
+    }
     OpenDialog1 = new TSaveDialog(this);
     OpenDialog1->Filter = QStringLiteral("Arquivos CSV (*.csv)|*.csv");
 
@@ -395,6 +415,7 @@ TF_Titulo_Receber_Novo::TF_Titulo_Receber_Novo(TComponent *AOwner) : TF_EntryGri
                    {"DATA_VENCIMENTO", "Vencimento"},
                    {"CIFRA", "Moeda"},
                    {"VALOR", "Valor"},
+                   {"check", "Gerar"},
                    {"GERADO", "Gerado"},
                    {"DESCRICAO_ESPECIE_COBRANCA", "Espécie Cobrança"},
                    {"VALOR_CANCELADO", "Valor Cancelado"},
@@ -433,6 +454,12 @@ TF_Titulo_Receber_Novo::TF_Titulo_Receber_Novo(TComponent *AOwner) : TF_EntryGri
         grd_TituloReceberDrawColumnCell(s, c);
     };
     grd_TituloReceber->OnDblClick = [this](TObject *) { B_Altera->Click(); };
+    grd_TituloReceber->OnCellClick = [this](TColumn *c) { grd_TituloReceberCellClick(c); };
+    b_Boleto->OnClick = [this](TObject *s) { b_BoletoClick(s); };
+    b_SelecionarTodos->OnClick = [this](TObject *) { MarcaTodos(1); };
+    b_DesmarcarTodos->OnClick = [this](TObject *) { MarcaTodos(0); };
+    b_InverterSelecao->OnClick = [this](TObject *) { MarcaTodos(-1); };
+    ToggleSwitchFiltros->OnClick = [this](TObject *s) { ToggleSwitchFiltrosClick(s); };
     OnKeyDown = [this](TObject *s, Word &k, TShiftState sh) { FormKeyDown(s, k, sh); };
 }
 
@@ -477,6 +504,7 @@ void TF_Titulo_Receber_Novo::FormShow(TObject *Sender) {
     const QDate hoje = DataServidor().date();
     edtDataInicial->SetDate(hoje);
     edtDataFinal->SetDate(hoje);
+    ToggleSwitchFiltros->SetChecked(false);
     B_Pesquisa->Click();
     TF_EntryGrid2::FormShow(Sender);
     ComboBox2->SetItemIndex(0);
@@ -516,6 +544,12 @@ void TF_Titulo_Receber_Novo::B_PesquisaClick(TObject *) {
     poe("LIQUIDADO", CheckBox2->Checked() ? "S" : "N");
     poe("VENCIDO", CheckBox3->Checked() ? "S" : "N");
     Q_Titulo_Receber->Open();
+    ToggleSwitchFiltrosClick(ToggleSwitchFiltros);
+}
+
+void TF_Titulo_Receber_Novo::ToggleSwitchFiltrosClick(TObject *) {
+    // the grid filters what it holds: with the option on it holds every row
+    if (ToggleSwitchFiltros->Checked() && Q_Titulo_Receber->Active()) Q_Titulo_Receber->FetchAll();
 }
 
 void TF_Titulo_Receber_Novo::DBLookupComboBox1CloseUp(TObject *) {
@@ -523,6 +557,7 @@ void TF_Titulo_Receber_Novo::DBLookupComboBox1CloseUp(TObject *) {
 }
 
 void TF_Titulo_Receber_Novo::Q_Titulo_ReceberBeforeOpen(data::TDataSet *) {
+    marcados_.clear();
     data::TQuery *q = Q_Titulo_Receber;
     // the caller's values of the entry parameters, before the text changes
     auto valor = [&](const char *nome) -> QVariant {
@@ -628,6 +663,12 @@ void TF_Titulo_Receber_Novo::grd_TituloReceberTitleClick(TColumn *Column) {
 }
 
 void TF_Titulo_Receber_Novo::grd_TituloReceberDrawColumnCell(TObject *, TGridDrawCell &Cell) {
+    const QString campo = Cell.Col ? Cell.Col->FieldName() : QString();
+    if (campo == QLatin1String("check"))
+        Cell.Text = Marcado(Cell.Value(QStringLiteral("CHAVE")).toLongLong()) ? QStringLiteral("[X]") : QStringLiteral("[ ]");
+    else if (campo == QLatin1String("GERADO") && Cell.Value(QStringLiteral("QTDE_INCONSISTENCIAS")).toInt() > 0 &&
+             Cell.Text == QStringLiteral("Não"))
+        Cell.Text = QStringLiteral("Não  [...]");   // a click shows the inconsistencies
     if (Cell.Selected && Cell.Focused) {
         Cell.TextColor = clWhite;
         Cell.BrushColor = clNavy;
@@ -656,6 +697,204 @@ void TF_Titulo_Receber_Novo::B_AlteraClick(TObject *) {
 void TF_Titulo_Receber_Novo::B_ExcluiClick(TObject *) {
     if (!Q_Titulo_Receber->Active() || Q_Titulo_Receber->IsEmpty()) return;
     F_Titulo_Receber_Novo_Detalhe->ExcluiRegistro(Q_Titulo_Receber);
+}
+
+// ---------------------------------------------------------------- ticks and slips
+
+void TF_Titulo_Receber_Novo::Marca(qint64 chave, bool marcado) {
+    vSelecao = true;
+    if (marcado)
+        marcados_.insert(chave);
+    else
+        marcados_.remove(chave);
+    grd_TituloReceber->Repaint();
+}
+
+QList<qint64> TF_Titulo_Receber_Novo::TitulosMarcados() {
+    QList<qint64> r;
+    data::TQuery *q = Q_Titulo_Receber;
+    if (!q->Active() || marcados_.isEmpty()) return r;
+    const data::TBookmark marca = q->GetBookmark();
+    q->DisableControls();
+    for (q->First(); !q->Eof(); q->Next())
+        if (const qint64 k = q->FieldByName(QStringLiteral("CHAVE")).AsLargeInt(); marcados_.contains(k)) r << k;
+    if (q->BookmarkValid(marca)) q->GotoBookmark(marca);
+    q->EnableControls();
+    return r;
+}
+
+void TF_Titulo_Receber_Novo::MarcaTodos(int modo) {
+    data::TQuery *q = Q_Titulo_Receber;
+    vSelecao = true;
+    if (!q->Active()) return;
+    q->FetchAll();
+    const data::TBookmark marca = q->GetBookmark();
+    q->DisableControls();
+    QSet<qint64> novos;
+    for (q->First(); !q->Eof(); q->Next()) {
+        const qint64 k = q->FieldByName(QStringLiteral("CHAVE")).AsLargeInt();
+        if (modo == 1 || (modo == -1 && !marcados_.contains(k))) novos.insert(k);
+    }
+    marcados_ = novos;
+    if (q->BookmarkValid(marca)) q->GotoBookmark(marca);
+    q->EnableControls();
+    grd_TituloReceber->Repaint();
+}
+
+void TF_Titulo_Receber_Novo::grd_TituloReceberCellClick(TColumn *Column) {
+    data::TQuery *q = Q_Titulo_Receber;
+    if (!Column || !q->Active() || q->IsEmpty()) return;
+    const qint64 chave = q->FieldByName(QStringLiteral("CHAVE")).AsLargeInt();
+    if (Column->FieldName() == QLatin1String("check"))
+        Marca(chave, !Marcado(chave));
+    else if (Column->FieldName() == QLatin1String("GERADO") &&
+             q->FieldByName(QStringLiteral("GERADO")).AsString() == QStringLiteral("Não") &&
+             q->FieldByName(QStringLiteral("QTDE_INCONSISTENCIAS")).AsInteger() > 0)
+        MostraInconsistencias(chave);
+}
+
+void TF_Titulo_Receber_Novo::MostraInconsistencias(qint64 chave) {
+    auto *f = new TForm(this);
+    auto libera = qScopeGuard([&] { FreeAndNil(f); });
+    f->SetName(QStringLiteral("F_Titulo_Receber_Inconsistencias"));
+    f->SetCaption(QStringLiteral("Inconsistências do Título ") + QString::number(chave));
+    f->SetBounds(0, 0, 640, 320);
+    auto q = std::make_unique<data::TQuery>();
+    q->SQL() << QStringLiteral("SELECT MENSAGEM FROM VORNA_FIN.TITULO_RECEB_INCONSISTENCIA")
+             << QStringLiteral(" WHERE SEQUENCIAL_TITULO_RECEBER = CAST(:CHAVE AS numeric)")
+             << QStringLiteral(" ORDER BY ID_TITULO_RECEB_INCONSISTENCIA");
+    q->ParamByName(QStringLiteral("CHAVE")).SetValue(chave);
+    q->Open();
+    data::TDataSource ds;
+    ds.SetDataSet(q.get());
+    auto *g = Make<TDBGrid>(f, QStringLiteral("DBGrid1"), f);
+    g->SetAlign(alClient);
+    g->SetReadOnly(true);
+    g->SetDataSource(&ds);
+    TColumn *c = g->Columns()->Add();
+    c->SetFieldName(QStringLiteral("MENSAGEM"));
+    c->Title()->SetCaption(QStringLiteral("Inconsistência"));
+    f->ShowModal();
+    g->SetDataSource(nullptr);
+}
+
+void TF_Titulo_Receber_Novo::b_BoletoClick(TObject *) {
+    const QList<qint64> marcados = TitulosMarcados();
+    if (marcados.isEmpty()) {
+        MessageDlg(QStringLiteral("Nenhum título foi selecionado."), mtWarning, {mbOK});
+        return;
+    }
+    const QString s = marcados.size() >= 2 ? QStringLiteral("s") : QString();
+    if (MessageDlg(QStringLiteral("Confirma a geração do") + s + QStringLiteral(" boleto") + s + QStringLiteral(" do") + s +
+                       QStringLiteral(" Título") + s + QStringLiteral(" selecionado") + s + QStringLiteral("?"),
+                   mtConfirmation, mbYesNo) != mrYes)
+        return;
+    receber::ServicoBoletos *servico = receber::Boletos();
+    if (!servico) {
+        MessageDlg(QStringLiteral("A emissão de boletos não está disponível neste módulo."), mtInformation, {mbOK});
+        return;
+    }
+    TF_Titulo_Receber_Novo_Detalhe *d = F_Titulo_Receber_Novo_Detalhe;
+    data::TQuery *q = Q_Titulo_Receber;
+    // the ticked rows as loaded, before any slip is made
+    struct Linha {
+        qint64 chave, empresa;
+        int boletos;
+        QString tipo;
+        bool baixado;
+    };
+    QList<Linha> linhas;
+    for (const qint64 k : marcados) {
+        if (!q->Locate(QStringLiteral("CHAVE"), k)) continue;
+        linhas << Linha{k, q->FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsLargeInt(),
+                        q->FieldByName(QStringLiteral("QTDE_BOLETOS")).AsInteger(),
+                        q->FieldByName(QStringLiteral("TIPO_COBRANCA")).AsString().trimmed(),
+                        !q->FieldByName(QStringLiteral("DATA_BAIXA")).IsNull()};
+    }
+    grd_TituloReceber->SetEnabled(false);
+    auto fim = qScopeGuard([&] {
+        d->ImpressaoBoletoPelaTelaTituloReceber = false;
+        // "Gerado" and the counts anew
+        q->Close();
+        q->Open();
+        grd_TituloReceber->SetEnabled(true);
+    });
+    BoletosNovos = std::count_if(linhas.begin(), linhas.end(), [](const Linha &l) { return l.boletos == 0; });
+    d->vMostrouTelaImpressaoBoleto = false;
+    d->vErroHomologacao = false;
+    if (BoletosNovos > 0) {
+        d->ImpressaoBoletoPelaTelaTituloReceber = true;
+        d->FormShow(d);
+        d->vErroHomologacao = false;
+        servico->NovosBoletos(this);
+        d->ImpressaoBoletoPelaTelaTituloReceber = false;
+    }
+    for (const Linha &l : linhas) {
+        if (l.boletos == 0) continue;
+        try {
+            auto apaga = std::make_unique<data::TQuery>();
+            apaga->SQL() << QStringLiteral("DELETE FROM VORNA_FIN.TITULO_RECEB_INCONSISTENCIA")
+                         << QStringLiteral(" WHERE SEQUENCIAL_TITULO_RECEBER = CAST(:CHAVE AS numeric)");
+            apaga->ParamByName(QStringLiteral("CHAVE")).SetValue(l.chave);
+            apaga->ExecSQL();
+            if (l.tipo != QLatin1String("CO")) {
+                InsereInconsistencia(QStringLiteral("Somente é permitido gerar boletos para títulos de Espécie Cobrança "
+                                                    "do Tipo Cobrança!"),
+                                     double(l.chave));
+                continue;
+            }
+            if (l.baixado) {
+                InsereInconsistencia(QStringLiteral("Não é permitido gerar boleto de títulos liquidados!"), double(l.chave));
+                continue;
+            }
+            if (d->vMostrouTelaImpressaoBoleto) {
+                servico->ImprimeBoletoGerado(l.empresa, l.chave, ImprimeVisualiza == QLatin1String("V"));
+            } else {
+                servico->DialogoEmissao(this, l.chave, BoletosNovos > 0);
+                d->vMostrouTelaImpressaoBoleto = true;
+            }
+        } catch (const data::EAbort &) {
+            // stopped by the user on this title; the run goes on
+        } catch (const std::exception &e) {
+            const auto *x = dynamic_cast<const data::Exception *>(&e);
+            InsereInconsistencia(x ? x->Message() : QString::fromUtf8(e.what()), double(l.chave));
+        }
+    }
+    if (d->vErroHomologacao) servico->RelatorioDivergencia(this);
+}
+
+namespace receber {
+namespace {
+ServicoBoletos *servicoBoletos = nullptr;
+}
+ServicoBoletos *RegistraServicoBoletos(ServicoBoletos *servico) {
+    ServicoBoletos *antes = servicoBoletos;
+    servicoBoletos = servico;
+    return antes;
+}
+ServicoBoletos *Boletos() {
+    return servicoBoletos;
+}
+} // namespace receber
+
+void TF_Titulo_Receber_Novo::B_PrintClick(TObject *) {
+    grd_TituloReceber->SetEnabled(false);
+    auto volta = qScopeGuard([this] { grd_TituloReceber->SetEnabled(true); });
+    RelatorioListaTitulos(this, Q_Titulo_Receber, QStringLiteral("Listagem de Títulos a Receber"),
+                          {qMakePair(QStringLiteral("Abertos"), CheckBox1->Checked()),
+                           qMakePair(QStringLiteral("Liquidados"), CheckBox2->Checked()),
+                           qMakePair(QStringLiteral("Vencidos"), CheckBox3->Checked())},
+                          DBLookupComboBox1->DisplayText(),
+                          {{"Emp.", "CODIGO_EMPRESA", 0, 9, false},
+                           {"Chave", "CHAVE", 10, 14, false},
+                           {"Esp.", "CODIGO_ESPECIE", 25, 9, false},
+                           {"Número", "NUMERO_TITULO", 35, 20, false},
+                           {"Favorecido", "FAVORECIDO", 56, 40, false},
+                           {"Emissão", "DATA_EMISSAO", 97, 17, false},
+                           {"Vencimento", "DATA_VENCIMENTO", 115, 17, false},
+                           {"Vr. Original", "VALOR", 133, 18, true},
+                           {"Vr. Recebido", "VALOR_RECEBIDO_GRID", 152, 18, true},
+                           {"Vr. Atualizado", "VALOR_ATUALIZADO", 171, 18, true}});
 }
 
 // ---------------------------------------------------------------- export
@@ -867,18 +1106,11 @@ void TF_Titulo_Receber_Novo::Q_Titulo_ReceberBeforePost(data::TDataSet *DataSet)
                mtError);
 
     if (unificado) {
+        // the ledger account's one cost object is the title's
+        if (F_Titulo_Receber_Novo_Detalhe && TemValor(f("CODIGO_EMPENHO")))
+            F_Titulo_Receber_Novo_Detalhe->verifica_conta_contabil(f("CODIGO_EMPENHO").AsFloat());
         // the ledger account of the cost account, of the title's company or of the company it is a branch of
-        const QStringList conta = {
-            QStringLiteral("SELECT C.CODIGO_CONTA_CONTABIL, C.POSSUI_CENTRO_CUSTO,"),
-            QStringLiteral("  (SELECT COUNT(*) FROM VORNA_FIS.CONTA_CONTABIL_OBJETO_CUSTO O"),
-            QStringLiteral("    WHERE O.CODIGO_CONTA_CONTABIL = C.CODIGO_CONTA_CONTABIL) AS POSSUI_OBJETO_CUSTO"),
-            QStringLiteral("  FROM VORNA_FIS.CONTA_CONTABIL C"),
-            QStringLiteral(" WHERE C.CONTA = CAST(:EMPENHO AS varchar)"),
-            QStringLiteral("   AND (C.CODIGO_EMPRESA = CAST(:EMPRESA AS numeric) OR C.CODIGO_EMPRESA IN"),
-            QStringLiteral("        (SELECT F.CODIGO_EMPRESA FROM VORNA_FIS.FILIAL F"),
-            QStringLiteral("          WHERE F.CODIGO_EMPRESA_FILIAL = CAST(:EMPRESA AS numeric)))"),
-            QStringLiteral(" ORDER BY CASE WHEN C.CODIGO_EMPRESA = CAST(:EMPRESA AS numeric) THEN 0 ELSE 1 END LIMIT 1")};
-        auto q = Consulta(conta);
+        auto q = Consulta(receber::ConsultaContaContabil());
         q->ParamByName(QStringLiteral("EMPENHO")).SetValue(empenho.toString());
         q->ParamByName(QStringLiteral("EMPRESA")).SetValue(empresa);
         q->Open();

@@ -12,6 +12,7 @@
 #include <QDate>
 #include <QList>
 #include <QPair>
+#include <QSet>
 
 class TF_Titulo_Receber_Novo_Detalhe;
 
@@ -32,7 +33,10 @@ public:
     ui::TDateTimePicker *edtDataInicial, *edtDataFinal;
     ui::TRadioButton *RadioMaiuscula, *RadioMinuscula, *RadioIdentico;
     ui::TCheckBox *CheckBox1, *CheckBox2, *CheckBox3;
-    ui::TSpeedButton *B_Pesquisa, *b_exportar;
+    ui::TSpeedButton *B_Pesquisa, *b_exportar, *b_Boleto;
+    ui::TSpeedButton *b_SelecionarTodos, *b_DesmarcarTodos, *b_InverterSelecao;
+    // "Opções de filtragem": every row loaded, for the grid's own filtering
+    ui::TCheckBox *ToggleSwitchFiltros;
     ui::TDBGrid *grd_TituloReceber;
     ui::TSaveDialog *OpenDialog1;
 
@@ -88,6 +92,25 @@ public:
     void grd_TituloReceberTitleClick(ui::TColumn *Column);
     void grd_TituloReceberDrawColumnCell(ui::TObject *Sender, ui::TGridDrawCell &Cell);
     void FormKeyDown(ui::TObject *Sender, ui::Word &Key, ui::TShiftState Shift);
+    void B_PrintClick(ui::TObject *Sender) override;
+    // Slips of the ticked titles: new ones through the record's new-slip
+    // action, those that have slips printed again; each title's problem is
+    // recorded as its inconsistency and the run goes on.
+    void b_BoletoClick(ui::TObject *Sender);
+    void grd_TituloReceberCellClick(ui::TColumn *Column);
+    void ToggleSwitchFiltrosClick(ui::TObject *Sender);
+
+    // The "Gerar" ticks (kept with the list, not in the title rows, so that
+    // a tick never reaches the title's write statements); cleared by each
+    // opening of the query.
+    bool Marcado(qint64 chave) const { return marcados_.contains(chave); }
+    void Marca(qint64 chave, bool marcado);
+    // The ticked keys in the list's order.
+    QList<qint64> TitulosMarcados();
+    // "Selecionar Todos", "Desmarcar Todos", "Inverter Seleção": 1, 0, -1.
+    void MarcaTodos(int modo);
+    // The inconsistencies of a title's slips, in a dialog.
+    void MostraInconsistencias(qint64 chave);
 
     // Writes the rows of the query to `arquivo` as the export does; false
     // (and a message) when there is nothing to write or no name.
@@ -99,6 +122,7 @@ private:
     // The client, issuer and agent of the title must be active entities.
     void ValidaEntidades(data::TDataSet &d);
     QList<QPair<QString, bool>> colunasOrdenadas_;
+    QSet<qint64> marcados_;
 };
 
 extern TF_Titulo_Receber_Novo *F_Titulo_Receber_Novo;

@@ -9,7 +9,12 @@
 #include "receivables/titles/U_GerarParcelasContasReceber.h"
 #include "receivables/titles/U_Titulo_Receber_Novo.h"
 
+#include "frame/forms/C_PesquisaGlobal5.h"
+#include "receivables/titles/U_DevolucaoMercadoriaAssistente.h"
+
 #include <QScopeGuard>
+
+#include <optional>
 
 using namespace ui;
 using data::Currency;
@@ -36,11 +41,23 @@ TDBDateEdit *Data(TComponent *dono, TWinControl *pai, const char *nome, data::TD
     return e;
 }
 
-void Rotulo(TComponent *dono, TWinControl *pai, const QString &texto, int x, int y) {
+TLabel *Rotulo(TComponent *dono, TWinControl *pai, const QString &texto, int x, int y) {
     auto *l = Make<TLabel>(dono, QStringLiteral("Label_") + QString::number(x) + QLatin1Char('_') + QString::number(y),
                            pai);
     l->SetCaption(texto);
     l->SetBounds(x, y - 14, 140, 13);
+    return l;
+}
+
+// The lookup button beside a code field; F3 in the field presses it.
+TSpeedButton *Lupa(TComponent *dono, TDBEdit *campo, const char *nome) {
+    auto *b = Make<TSpeedButton>(dono, QString::fromLatin1(nome), campo->Parent());
+    b->SetCaption(QStringLiteral("..."));
+    b->SetBounds(campo->Left() + campo->Width() + 2, campo->Top(), 22, 21);
+    campo->OnKeyDown = [b](TObject *, Word &Key, TShiftState) {
+        if (Key == VK_F3 && b->Enabled()) b->Click();
+    };
+    return b;
 }
 
 void Estado(TWinControl *c, receber::Trava t) {
@@ -58,6 +75,46 @@ bool TemValor(const data::TField &f) {
     MessageDlg(texto, tipo, {mbOK});
     data::Abort();
 }
+
+} // namespace
+
+namespace {
+
+// key lists that carry the title's values into the lookups' fixed texts
+constexpr int kListaEmpresa = 44, kListaBanco = 45, kListaLocal = 46, kListaCliente = 47, kListaConta = 48;
+
+QString DaLista(int chave) {
+    return QStringLiteral("(SELECT K.NUMERO FROM VORNA.CLAUSULA_IN K WHERE K.CHAVE = %1)").arg(chave);
+}
+
+QVariant Pesquisa5(const QString &sql, int resultado, int campoPadrao = 1, pgStyle estilo = pgWordSearch) {
+    if (!F_PesquisaGlobal5) return {};
+    return F_PesquisaGlobal5->Open(sql, resultado, campoPadrao, 1, estilo, QString());
+}
+
+std::unique_ptr<data::TQuery> Consulta(const QStringList &linhas, const QList<QPair<QString, QVariant>> &valores) {
+    auto q = std::make_unique<data::TQuery>();
+    q->SQL() = linhas;
+    for (const auto &[nome, valor] : valores)
+        q->ParamByName(nome).SetValue(valor);
+    q->Open();
+    return q;
+}
+
+// A code typed into a field as a whole number; absent when it is not one.
+std::optional<qint64> Codigo(const data::TField &f) {
+    bool ok = false;
+    const qint64 v = f.AsString().trimmed().toLongLong(&ok);
+    if (!ok) return std::nullopt;
+    return v;
+}
+
+[[noreturn]] void RecusaCampo(TWinControl *campo, const QString &texto) {
+    MessageDlg(texto, mtWarning, {mbOK});
+    if (campo && campo->CanFocus()) campo->SetFocus();
+    data::Abort();
+}
+
 
 } // namespace
 
@@ -87,13 +144,15 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TComponent *AOwne
     DBEdit2 = Campo(this, cab, "DBEdit2", ds, "CODIGO_CLIENTE", 8, l2, 80);
     Label32 = Make<TLabel>(this, QStringLiteral("Label32"), cab);
     Label32->SetBounds(96, l2 + 4, 160, 13);
+    Rotulo(this, cab, QStringLiteral("Cedente"), 660, l4);
+    edtCedente = Campo(this, cab, "edtCedente", ds, "CODIGO_CEDENTE", 660, l4, 80);
     Rotulo(this, cab, QStringLiteral("Emitente"), 264, l2);
     DBEdit14 = Campo(this, cab, "DBEdit14", ds, "CODIGO_CLIENTE_EMITENTE", 264, l2, 80);
     Rotulo(this, cab, QStringLiteral("Agente"), 360, l2);
     DBEdit16 = Campo(this, cab, "DBEdit16", ds, "CODIGO_REPRESENTANTE", 360, l2, 80);
-    Rotulo(this, cab, QStringLiteral("Empenho"), 456, l2);
+    Label4 = Rotulo(this, cab, QStringLiteral("Empenho"), 456, l2);
     DBEdit3 = Campo(this, cab, "DBEdit3", ds, "CODIGO_EMPENHO", 456, l2, 80);
-    Rotulo(this, cab, QStringLiteral("Objeto Custo"), 552, l2);
+    lblObjetoCusto = Rotulo(this, cab, QStringLiteral("Objeto Custo"), 552, l2);
     DBEdit15 = Campo(this, cab, "DBEdit15", ds, "CODIGO_OBJETO_CUSTO", 552, l2, 80);
     Rotulo(this, cab, QStringLiteral("Espécie Cobrança"), 8, l3);
     DBEdit8 = Campo(this, cab, "DBEdit8", ds, "ID_ESPECIE_COBRANCA", 8, l3, 80);
@@ -129,9 +188,22 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TComponent *AOwne
     B_EnviarAprovacao->SetCaption(QStringLiteral("Enviar Aprovação"));
     B_EnviarAprovacao->SetBounds(220, l4 - 4, 140, 26);
 
-    auto *doc = Make<TPanel>(this, QStringLiteral("TabSheet1"), this);
-    doc->SetBounds(0, 240, 900, 300);
-    Rotulo(this, doc, QStringLiteral("Emissão"), 8, 20);
+    PageControl1 = Make<TPageControl>(this, QStringLiteral("PageControl1"), this);
+    PageControl1->SetBounds(0, 240, 900, 300);
+    TabSheet1 = Make<TTabSheet>(this, QStringLiteral("TabSheet1"), PageControl1);
+    TabSheet1->SetCaption(QStringLiteral("Documento"));
+    // what hangs off the title: present, usable once their screens land
+    int aba = 2;
+    for (const char *titulo : {"Instruções", "Boleto", "Negociação", "Histórico Recebimento", "Conversão",
+                               "Serasa/PEFIN", "Lucros e Perdas", "Observações", "Comentários", "Comissão",
+                               "Hist. Cancelamento Baixa"}) {
+        auto *t = Make<TTabSheet>(this, QStringLiteral("TabSheet") + QString::number(aba++), PageControl1);
+        t->SetCaption(QString::fromUtf8(titulo));
+        t->SetEnabled(false);
+    }
+    PageControl1->SetActivePage(TabSheet1);
+    TWinControl *doc = TabSheet1;
+    lblEmissao = Rotulo(this, doc, QStringLiteral("Emissão"), 8, 20);
     AdrockDBDateTimeEdit1 = Data(this, doc, "AdrockDBDateTimeEdit1", ds, "DATA_EMISSAO", 8, 20);
     AdrockDBDateTimeEdit1->SetEnabled(false);
     Rotulo(this, doc, QStringLiteral("Vencimento Original"), 120, 20);
@@ -159,13 +231,52 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TComponent *AOwne
     DBMemo1->SetDataSource(ds);
     DBMemo1->SetDataField(QStringLiteral("OBSERVACAO"));
     DBMemo1->SetBounds(8, 108, 600, 80);
+    Label40 = Rotulo(this, doc, QStringLiteral("Documento Origem"), 620, 108);
+    DBText26 = Make<TLabel>(this, QStringLiteral("DBText26"), doc);
+    DBText26->SetBounds(620, 108, 160, 17);
     b_parcela = basecomum::BotaoBarra(this, Panel_ToolBar, QStringLiteral("b_parcela"),
                                       QStringLiteral("G&erar Parcelas"),
                                       QStringLiteral("Gera as parcelas do Título"), 250);
 
+    b_Local = Lupa(this, DBEdit11, "b_Local");
+    b_empresa = Lupa(this, DBEdit30, "b_empresa");
+    B_Especie = Lupa(this, DBEdit12, "B_Especie");
+    b_cliente = Lupa(this, DBEdit2, "b_cliente");
+    btnCedente = Lupa(this, edtCedente, "btnCedente");
+    b_emitente = Lupa(this, DBEdit14, "b_emitente");
+    b_representante = Lupa(this, DBEdit16, "b_representante");
+    b_empenho = Lupa(this, DBEdit3, "b_empenho");
+    b_objeto_custo = Lupa(this, DBEdit15, "b_objeto_custo");
+    b_Especie_Cobranca = Lupa(this, DBEdit8, "b_Especie_Cobranca");
+    b_banco = Lupa(this, DBEdit27, "b_banco");
+    b_conta_corrente = Lupa(this, DBEdit17, "b_conta_corrente");
+    b_indice = Lupa(this, DBEdit13, "b_indice");
+    // the cost object shows once the company requires one
+    for (TControl *c : std::initializer_list<TControl *>{lblObjetoCusto, DBEdit15, b_objeto_custo})
+        c->SetVisible(false);
+    LigaPesquisas();
+
     MainTable = Lista->Q_Titulo_Receber;
     F_GerarParcelasContasReceber = new TF_GerarParcelasContasReceber(this, Lista);
     DBEdit4->OnExit = [this](TObject *s) { DBEdit4Exit(s); };
+    DBEdit2->OnExit = [this](TObject *s) { DBEdit2Exit(s); };
+    edtCedente->OnExit = [this](TObject *s) { edtCedenteExit(s); };
+    DBEdit14->OnExit = [this](TObject *s) { DBEdit14Exit(s); };
+    DBEdit16->OnExit = [this](TObject *s) { DBEdit16Exit(s); };
+    DBEdit3->OnExit = [this](TObject *s) { DBEdit3Exit(s); };
+    DBEdit15->OnExit = [this](TObject *s) { DBEdit15Exit(s); };
+    DBEdit30->OnExit = [this](TObject *s) { DBEdit30Exit(s); };
+    DBEdit11->OnExit = [this](TObject *s) { DBEdit11Exit(s); };
+    DBEdit12->OnExit = [this](TObject *s) { DBEdit12Exit(s); };
+    DBEdit27->OnEnter = [this](TObject *s) { DBEdit27Enter(s); };
+    DBEdit27->OnExit = [this](TObject *s) { DBEdit27Exit(s); };
+    DBEdit8->OnExit = [this](TObject *s) { DBEdit8Exit(s); };
+    DBEdit13->OnExit = [this](TObject *s) { DBEdit13Exit(s); };
+    AdrockDBDateTimeEdit2->OnExit = [this](TObject *s) { AdrockDBDateTimeEdit2Exit(s); };
+    DBEdit17->OnChange = [this](TObject *s) { DBEdit17Change(s); };
+    DBEdit17->OnExit = [this](TObject *s) { DBEdit17Exit(s); };
+    DBEdit7->OnExit = [this](TObject *s) { DBEdit7Exit(s); };
+    AdrockDBRadioGroup1->OnClick = [this](TObject *s) { AdrockDBRadioGroup1Click(s); };
     B_EnviarAprovacao->OnClick = [this](TObject *s) { B_EnviarAprovacaoClick(s); };
     b_parcela->OnClick = [this](TObject *s) { b_parcelaClick(s); };
 }
@@ -178,14 +289,95 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow(TObject *Sender) {
     PesquisarConta = false;
     mora = multa = Currency();
     gerou_parcela = false;
-    if (!ImpressaoBoletoPelaTelaTituloReceber) TF_DetailGrid2::FormShow(Sender);
     data::TQuery *t = Lista->Q_Titulo_Receber;
-    Panel8->SetVisible(TemValor(t->FieldByName(QStringLiteral("SEQ_CONTA_CORRESPONDENTE"))));
-    Label32->SetCaption(t->FieldByName(QStringLiteral("CLIENTE_CNPJ")).AsString());
-    old_banco = t->FieldByName(QStringLiteral("CODIGO_BANCO")).AsLargeInt();
-    old_conta = t->FieldByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).AsLargeInt();
+    auto f = [&](const char *n) -> data::TField & { return t->FieldByName(QString::fromLatin1(n)); };
+    plano_contas_unificado = LeConfiguracao(QStringLiteral("PLANO_CONTAS_UNIFICADO")).toInt();
+    nUtilizaEmpresaLocal = LeConfiguracao(QStringLiteral("UTILIZA_EMPRESA_LOCAL")).toInt();
+    Label4->SetCaption(plano_contas_unificado == 1 ? QStringLiteral("Conta Contábil") : QStringLiteral("Empenho"));
+    const QVariant especieCobranca = t->Database()->ExecuteScalar(
+        QStringLiteral("SELECT codigo_especie_cobranca FROM vorna_fin.parametros WHERE codigo_empresa = $1"),
+        {QVariant(Codigo(f("CODIGO_EMPRESA")).value_or(0))});
+    lblEmissao->SetCaption(especieCobranca.isValid() && !especieCobranca.isNull() && especieCobranca.toInt() == 0
+                               ? QStringLiteral("Movimento")
+                               : QStringLiteral("Emissão"));
+    FirstTabField = DBEdit11;
+    if (!ImpressaoBoletoPelaTelaTituloReceber) TF_DetailGrid2::FormShow(Sender);
+    if (t->State() != data::TDataSetState::dsInsert && plano_contas_unificado == 1 && TemValor(f("CODIGO_EMPENHO")))
+        verifica_conta_contabil(double(Codigo(f("CODIGO_EMPENHO")).value_or(0)));
+    Panel8->SetVisible(TemValor(f("SEQ_CONTA_CORRESPONDENTE")));
+    Label32->SetCaption(f("CLIENTE_CNPJ").AsString());
+    // the billing document the title came from
+    const bool faturamento = f("ORIGEM").AsString() == QLatin1String("F");
+    Label40->SetVisible(faturamento);
+    DBText26->SetVisible(faturamento);
+    DBText26->SetCaption(faturamento ? BuscaCampo(QStringLiteral("VORNA_FIN.V_RELACIONAMENTO_TITULO_RECEB"),
+                                                  QStringLiteral("NUMERO_DOCUMENTO"),
+                                                  QStringLiteral("SEQUENCIAL_TITULO_RECEBER"), {},
+                                                  f("CHAVE").AsLargeInt())
+                                           .toString()
+                                     : QString());
+    PageControl1->SetActivePage(TabSheet1);
+    DBEdit30Exit(DBEdit30);
+    // the account fields only where titles carry their account
+    const bool comConta = LeConfiguracao(QStringLiteral("CONTA_CORRENTE_TITULO_RECEBER")).toInt() == 1;
+    DBEdit17->SetVisible(comConta);
+    b_conta_corrente->SetVisible(comConta);
+    old_banco = f("CODIGO_BANCO").AsLargeInt();
+    old_conta = f("SEQUENCIAL_CONTA_CORRENTE").AsLargeInt();
     AplicaTravas();
+    if (f("ORIGEM").AsString() == QLatin1String("D")) {
+        const bool emitente = LeConfiguracao(QStringLiteral("UTILIZA_EMITENTE_TITULO")).toInt() != 0 && !Lista->consulta;
+        DBEdit14->SetEnabled(emitente);
+        b_emitente->SetEnabled(emitente);
+    }
     RegraBotaoAprovacao();
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::B_NovoClick(TObject *Sender) {
+    TF_DetailGrid2::B_NovoClick(Sender);
+    Label32->SetCaption(QString());
+    b_parcela->SetEnabled(true);
+    mora = multa = Currency();
+    DBEdit30->SetEnabled(true);
+    b_empresa->SetEnabled(true);
+    Lista->id_adiantamento_fornecedor = 0;
+    Lista->telaAdiantamentoFornecedor = 0;
+    Lista->AdiantamentoFornecedorDetalhe = false;
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::B_GravaClick(TObject *Sender) {
+    if (!ModoDevolucao()) {
+        TF_DetailGrid2::B_GravaClick(Sender);
+        return;
+    }
+    // inside the returns wizard: written in its transaction, which it
+    // commits or rolls back itself
+    data::TQuery *t = Lista->Q_Titulo_Receber;
+    ExecutaOnExit();
+    if (basecomum::EmEdicao(t)) t->Post();
+    t->ApplyUpdates();
+    t->CommitUpdates();
+    Close();
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::FormClose(TObject *Sender, TCloseAction &Action) {
+    if (!ModoDevolucao()) TF_DetailGrid2::FormClose(Sender, Action);
+    if (Action == caNone) return;
+    Lista->id_adiantamento_fornecedor = 0;
+    Lista->telaAdiantamentoFornecedor = 0;
+    Lista->AdiantamentoFornecedorDetalhe = false;
+    if (!gerou_parcela) return;
+    // after instalments the list shows the open titles again
+    gerou_parcela = false;
+    Lista->DBLookupComboBox1->SetKeyValue(0);
+    Lista->CheckBox1->SetChecked(true);
+    Lista->CheckBox2->SetChecked(false);
+    Lista->CheckBox3->SetChecked(false);
+    Lista->ComboBox1->SetItemIndex(0);
+    Lista->ComboBox1Change(Lista->ComboBox1);
+    Lista->ComboBox2->SetItemIndex(0);
+    Lista->Word_Search->SetText(QString());
+    Lista->B_Pesquisa->Click();
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::AplicaTravas() {
@@ -250,6 +442,11 @@ void TF_Titulo_Receber_Novo_Detalhe::AplicaTravas() {
     for (auto it = travas.begin(); it != travas.end(); ++it)
         for (TWinControl *c : controles.value(it.key()))
             Estado(c, it.value());
+    for (const auto &[campo, botao] : std::initializer_list<std::pair<TCustomMaskEdit *, TSpeedButton *>>{
+             {DBEdit11, b_Local}, {DBEdit30, b_empresa}, {DBEdit12, B_Especie}, {DBEdit2, b_cliente},
+             {DBEdit16, b_representante}, {DBEdit3, b_empenho}, {DBEdit15, b_objeto_custo},
+             {DBEdit8, b_Especie_Cobranca}, {DBEdit27, b_banco}, {DBEdit17, b_conta_corrente}, {DBEdit13, b_indice}})
+        botao->SetEnabled(campo->Enabled() && !campo->ReadOnly());
     // the issue date of a new manual title within the window, else read-only
     Estado(AdrockDBDateTimeEdit1, Lista->habilitarDataEmissao(t) ? receber::Trava::Editavel
                                                                  : receber::Trava::SomenteLeitura);
@@ -447,6 +644,591 @@ void TF_Titulo_Receber_Novo_Detalhe::b_parcelaClick(TObject *) {
     t->Open();
     t->Edit();
     gerou_parcela = true;
+}
+
+// ---------------------------------------------------------------- lookups and field exits
+
+
+bool TF_Titulo_Receber_Novo_Detalhe::ModoDevolucao() const {
+    return F_DevolucaoMercadoriaAssistente && F_DevolucaoMercadoriaAssistente->titulo_devolucao;
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::Escolhe(TDBEdit *edit, const char *campo, const QVariant &valor,
+                                            void (TF_Titulo_Receber_Novo_Detalhe::*sai)(TObject *)) {
+    data::TQuery *t = Lista->Q_Titulo_Receber;
+    if (!basecomum::EmEdicao(t) || !valor.isValid() || valor.isNull()) return;
+    t->FieldByName(QString::fromLatin1(campo)).SetValue(valor);
+    if (sai) (this->*sai)(edit);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::LigaPesquisas() {
+    // the title's company, bank, local company and client, for the texts below
+    auto contexto = [this] {
+        data::TQuery *t = Lista->Q_Titulo_Receber;
+        for (const auto &[lista, campo] : std::initializer_list<std::pair<int, const char *>>{
+                 {kListaEmpresa, "CODIGO_EMPRESA"},
+                 {kListaBanco, "CODIGO_BANCO"},
+                 {kListaLocal, "CODIGO_EMPRESA_LOCAL"},
+                 {kListaCliente, "CODIGO_CLIENTE"}}) {
+            LimpaClausulaIn(lista);
+            if (const auto v = Codigo(t->FieldByName(QString::fromLatin1(campo)))) InsereClausulaIn(lista, *v);
+        }
+    };
+    const QString cliente = QStringLiteral(
+        "SELECT C.RAZAO_SOCIAL \"Razão Social\", C.CODIGO_CLIENTE \"Código\", C.CGC \"CGC\" FROM VORNA_FIN.CLIENTE C"
+        " JOIN VORNA_VEN.ENTIDADE E ON E.ID_ENTIDADE = C.ID_ENTIDADE");
+    const QString empresa = QStringLiteral(
+        "SELECT RAZAO_SOCIAL \"Empresa\", CODIGO_EMPRESA \"Código\" FROM VORNA_FIS.EMPRESA"
+        " WHERE VORNA.PERMISSAO_EMPRESA(CODIGO_EMPRESA) = 1");
+    b_cliente->OnClick = [=, this](TObject *) {
+        Escolhe(DBEdit2, "CODIGO_CLIENTE", Pesquisa5(cliente, 2), &TF_Titulo_Receber_Novo_Detalhe::DBEdit2Exit);
+    };
+    btnCedente->OnClick = [=, this](TObject *) {
+        Escolhe(edtCedente, "CODIGO_CEDENTE", Pesquisa5(cliente, 2), &TF_Titulo_Receber_Novo_Detalhe::edtCedenteExit);
+    };
+    b_emitente->OnClick = [this](TObject *) {
+        Escolhe(DBEdit14, "CODIGO_CLIENTE_EMITENTE",
+                Pesquisa5(QStringLiteral("SELECT C.RAZAO_SOCIAL \"Razão Social\", C.CODIGO_CLIENTE \"Código\" FROM "
+                                         "VORNA_FIN.CLIENTE C JOIN VORNA_VEN.ENTIDADE E ON E.ID_ENTIDADE = C.ID_ENTIDADE"),
+                          2),
+                &TF_Titulo_Receber_Novo_Detalhe::DBEdit14Exit);
+    };
+    b_representante->OnClick = [=, this](TObject *) {
+        contexto();
+        // with the setting on, only the agents of the title's client
+        Escolhe(DBEdit16, "CODIGO_REPRESENTANTE",
+                Pesquisa5(QStringLiteral("SELECT R.RAZAO_SOCIAL \"Razão Social\", R.CODIGO_REPRESENTANTE \"Código\""
+                                         " FROM VORNA_FIN.REPRESENTANTE R JOIN VORNA_VEN.ENTIDADE E ON E.ID_ENTIDADE = "
+                                         "R.ID_ENTIDADE WHERE COALESCE((SELECT MAX(FILTRA_AGENTE_TITULO_RECEBER) FROM "
+                                         "VORNA.CONFIG_VORNA), 0) <> 1 OR EXISTS (SELECT 1 FROM "
+                                         "VORNA_FIN.CLIENTE_REPRESENTANTE CR WHERE CR.CODIGO_REPRESENTANTE = "
+                                         "R.CODIGO_REPRESENTANTE AND CR.CODIGO_CLIENTE = ") +
+                              DaLista(kListaCliente) + QStringLiteral(")"),
+                          2),
+                &TF_Titulo_Receber_Novo_Detalhe::DBEdit16Exit);
+    };
+    b_empenho->OnClick = [=, this](TObject *) {
+        contexto();
+        QString sql = QStringLiteral(
+            "SELECT E.DESCRICAO \"Descrição\", E.CODIGO_EMPENHO \"Código\" FROM VORNA_GER.EMPENHO E"
+            " JOIN VORNA_GER.GRUPO_EMPENHO G ON G.ID_GRUPO_EMPENHO = E.ID_GRUPO_EMPENHO"
+            " WHERE G.TIPO IN ('R', 'I') AND E.ATIVO = 1 AND E.TIPO_EMPENHO_FINANCEIRO = 1");
+        if (LeConfiguracao(QStringLiteral("PLANO_CONTAS_UNIFICADO")).toInt() == 1)
+            sql += QStringLiteral(" AND EXISTS (SELECT 1 FROM VORNA_FIS.CONTA_CONTABIL C WHERE C.CONTA = "
+                                  "CAST(E.CODIGO_EMPENHO AS varchar) AND (C.CODIGO_EMPRESA = ") +
+                   DaLista(kListaEmpresa) +
+                   QStringLiteral(" OR C.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA FROM VORNA_FIS.FILIAL F WHERE "
+                                  "F.CODIGO_EMPRESA_FILIAL = ") +
+                   DaLista(kListaEmpresa) +
+                   QStringLiteral(")) AND PKG_CONTA_CONTABIL.POSSUI_FILHOS(C.CODIGO_CONTA_CONTABIL) = 0)");
+        sql += QStringLiteral(" ORDER BY E.CODIGO_EMPENHO");
+        Escolhe(DBEdit3, "CODIGO_EMPENHO", Pesquisa5(sql, 2), &TF_Titulo_Receber_Novo_Detalhe::DBEdit3Exit);
+    };
+    b_objeto_custo->OnClick = [this](TObject *) {
+        // with the unified chart and several objects set for the ledger
+        // account, only those
+        data::TQuery *t = Lista->Q_Titulo_Receber;
+        LimpaClausulaIn(kListaConta);
+        QString sql = QStringLiteral("SELECT O.DESCRICAO \"Descrição\", O.CODIGO_OBJETO_CUSTO \"Código\" FROM "
+                                     "VORNA_GER.OBJETO_CUSTO O WHERE O.ATIVO = 1");
+        if (LeConfiguracao(QStringLiteral("PLANO_CONTAS_UNIFICADO")).toInt() == 1) {
+            auto c = Consulta(receber::ConsultaContaContabil(), {{QStringLiteral("EMPENHO"), t->FieldByName(QStringLiteral("CODIGO_EMPENHO")).AsString()},
+                                               {QStringLiteral("EMPRESA"), Codigo(t->FieldByName(QStringLiteral("CODIGO_EMPRESA"))).value_or(0)}});
+            if (!c->IsEmpty() && c->FieldByName(QStringLiteral("POSSUI_OBJETO_CUSTO")).AsInteger() > 1) {
+                InsereClausulaIn(kListaConta, c->FieldByName(QStringLiteral("CODIGO_CONTA_CONTABIL")).AsLargeInt());
+                sql += QStringLiteral(" AND O.CODIGO_OBJETO_CUSTO IN (SELECT X.CODIGO_OBJETO_CUSTO FROM "
+                                      "VORNA_FIS.CONTA_CONTABIL_OBJETO_CUSTO X WHERE X.CODIGO_CONTA_CONTABIL = ") +
+                       DaLista(kListaConta) + QStringLiteral(")");
+            }
+        }
+        Escolhe(DBEdit15, "CODIGO_OBJETO_CUSTO", Pesquisa5(sql, 2), &TF_Titulo_Receber_Novo_Detalhe::DBEdit15Exit);
+    };
+    b_banco->OnClick = [this](TObject *) {
+        DBEdit27Enter(DBEdit27);
+        Escolhe(DBEdit27, "CODIGO_BANCO",
+                Pesquisa5(QStringLiteral("SELECT NOME \"Nome\", CODIGO_BANCO \"Código\" FROM VORNA_FIN.BANCO"), 2),
+                &TF_Titulo_Receber_Novo_Detalhe::DBEdit27Exit);
+    };
+    b_empresa->OnClick = [=, this](TObject *) {
+        Escolhe(DBEdit30, "CODIGO_EMPRESA", Pesquisa5(empresa, 2), &TF_Titulo_Receber_Novo_Detalhe::DBEdit30Exit);
+    };
+    b_Local->OnClick = [=, this](TObject *) {
+        Escolhe(DBEdit11, "CODIGO_EMPRESA_LOCAL", Pesquisa5(empresa, 2), &TF_Titulo_Receber_Novo_Detalhe::DBEdit11Exit);
+    };
+    B_Especie->OnClick = [this](TObject *) {
+        Escolhe(DBEdit12, "CODIGO_ESPECIE",
+                Pesquisa5(QStringLiteral("SELECT DESCRICAO \"Descrição\", CODIGO_ESPECIE \"Código\" FROM "
+                                         "VORNA_FIN.ESPECIE_TITULO ORDER BY DESCRICAO"),
+                          2, 1, pgSingle),
+                &TF_Titulo_Receber_Novo_Detalhe::DBEdit12Exit);
+    };
+    b_Especie_Cobranca->OnClick = [this](TObject *) {
+        Escolhe(DBEdit8, "ID_ESPECIE_COBRANCA",
+                Pesquisa5(QStringLiteral("SELECT ID_ESPECIE_COBRANCA \"Código\", DESCRICAO \"Descrição\" FROM "
+                                         "VORNA_FIN.ESPECIE_COBRANCA"),
+                          1, 2),
+                &TF_Titulo_Receber_Novo_Detalhe::DBEdit8Exit);
+    };
+    b_indice->OnClick = [this](TObject *) {
+        Escolhe(DBEdit13, "CODIGO_INDICE",
+                Pesquisa5(QStringLiteral("SELECT DESCRICAO \"Descricao\", CODIGO_INDICE \"Código\" FROM VORNA_FIN.INDICE"),
+                          2, 1, pgSingle),
+                &TF_Titulo_Receber_Novo_Detalhe::DBEdit13Exit);
+    };
+    b_conta_corrente->OnClick = [this](TObject *) {
+        if (basecomum::EmEdicao(Lista->Q_Titulo_Receber)) pesquisaContaCorrente(5);
+    };
+}
+
+bool TF_Titulo_Receber_Novo_Detalhe::NomeEntidade(const QString &tabela, const QString &chave, TDBEdit *edit,
+                                                 const char *destino, const QString &papel, bool) {
+    data::TQuery *t = Lista->Q_Titulo_Receber;
+    if (!basecomum::EmEdicao(t)) return false;
+    const auto codigo = Codigo(t->FieldByName(edit->DataField()));
+    if (!codigo) return false;
+    // the table and key are this screen's own names; the code is bound
+    auto q = Consulta({QStringLiteral("SELECT RAZAO_SOCIAL, ID_ENTIDADE FROM ") + tabela,
+                       QStringLiteral(" WHERE ") + chave + QStringLiteral(" = CAST(:CODIGO AS numeric)")},
+                      {{QStringLiteral("CODIGO"), *codigo}});
+    t->FieldByName(QString::fromLatin1(destino)).SetValue(q->IsEmpty() ? QVariant() : q->FieldByName(QStringLiteral("RAZAO_SOCIAL")).Value());
+    if (q->IsEmpty()) return false;
+    if (EntidadeAtiva(q->FieldByName(QStringLiteral("ID_ENTIDADE")).AsFloat()) == 0)
+        RecusaCampo(edit, QStringLiteral("Atenção! Esse ") + papel +
+                              QStringLiteral(" encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "));
+    return true;
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::DBEdit2Exit(TObject *) {
+    data::TQuery *t = Lista->Q_Titulo_Receber;
+    if (!NomeEntidade(QStringLiteral("VORNA_FIN.CLIENTE"), QStringLiteral("CODIGO_CLIENTE"), DBEdit2,
+                      "RAZAO_SOCIAL_CLIENTE", QStringLiteral("Cliente"), false))
+        return;
+    const QVariant cnpj = BuscaCampo(QStringLiteral("VORNA_FIN.CLIENTE"), QStringLiteral("CGC"),
+                                     QStringLiteral("CODIGO_CLIENTE"), {}, t->FieldByName(QStringLiteral("CODIGO_CLIENTE")).Value());
+    Label32->SetCaption(cnpj.toString());
+    t->FieldByName(QStringLiteral("CLIENTE_CNPJ")).SetValue(cnpj);
+    // the client assigns its own title unless another assignor is set
+    if (Codigo(t->FieldByName(QStringLiteral("CODIGO_CEDENTE"))).value_or(0) == 0) {
+        t->FieldByName(QStringLiteral("CODIGO_CEDENTE")).SetValue(t->FieldByName(QStringLiteral("CODIGO_CLIENTE")).Value());
+        edtCedenteExit(edtCedente);
+    }
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::edtCedenteExit(TObject *) {
+    NomeEntidade(QStringLiteral("VORNA_FIN.CLIENTE"), QStringLiteral("CODIGO_CLIENTE"), edtCedente,
+                 "RAZAO_SOCIAL_CEDENTE", QStringLiteral("Cedente"), false);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::DBEdit14Exit(TObject *) {
+    NomeEntidade(QStringLiteral("VORNA_FIN.CLIENTE"), QStringLiteral("CODIGO_CLIENTE"), DBEdit14, "EMITENTE",
+                 QStringLiteral("Emitente"), true);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::DBEdit16Exit(TObject *) {
+    NomeEntidade(QStringLiteral("VORNA_FIN.REPRESENTANTE"), QStringLiteral("CODIGO_REPRESENTANTE"), DBEdit16,
+                 "RAZAO_SOCIAL_REPRESENTANTE", QStringLiteral("Agente"), true);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::DBEdit3Exit(TObject *) {
+    data::TQuery *t = Lista->Q_Titulo_Receber;
+    if (!basecomum::EmEdicao(t) || !TemValor(t->FieldByName(QStringLiteral("CODIGO_EMPENHO")))) return;
+    const QString codigo = t->FieldByName(QStringLiteral("CODIGO_EMPENHO")).AsString().trimmed();
+    const auto numero = Codigo(t->FieldByName(QStringLiteral("CODIGO_EMPENHO")));
+    auto e = Consulta({QStringLiteral("SELECT DESCRICAO, ATIVO, TIPO_EMPENHO_FINANCEIRO FROM VORNA_GER.EMPENHO"),
+                       QStringLiteral(" WHERE CODIGO_EMPENHO = CAST(:CODIGO AS numeric)")},
+                      {{QStringLiteral("CODIGO"), numero.value_or(-1)}});
+    t->FieldByName(QStringLiteral("DESCRICAO_EMPENHO"))
+        .SetValue(e->IsEmpty() ? QVariant() : e->FieldByName(QStringLiteral("DESCRICAO")).Value());
+    if (LeConfiguracao(QStringLiteral("PLANO_CONTAS_UNIFICADO")).toInt() == 1) {
+        verifica_conta_contabil(double(numero.value_or(0)));
+        auto c = Consulta(receber::ConsultaContaContabil(), {{QStringLiteral("EMPENHO"), codigo},
+                                           {QStringLiteral("EMPRESA"), Codigo(t->FieldByName(QStringLiteral("CODIGO_EMPRESA"))).value_or(0)}});
+        if (c->IsEmpty()) return;
+        if (c->FieldByName(QStringLiteral("FILHOS")).AsInteger() > 0)
+            RecusaCampo(DBEdit3, QStringLiteral("Não pode haver lançamentos para conta ") + codigo +
+                                     QStringLiteral(" porque ela não é do Ultimo Nível"));
+        if (c->FieldByName(QStringLiteral("ATIVA")).AsInteger() == 0)
+            RecusaCampo(DBEdit3, QStringLiteral("Conta Contábil Desativada!!"));
+        if (c->FieldByName(QStringLiteral("TIPO_EMPENHO_FINANCEIRO")).AsInteger() == 0)
+            RecusaCampo(DBEdit3, QStringLiteral("Conta Contábil não ativada para Financeiro!!"));
+        return;
+    }
+    if (e->IsEmpty()) return;
+    if (e->FieldByName(QStringLiteral("ATIVO")).AsInteger() == 0) RecusaCampo(DBEdit3, QStringLiteral("Empenho Desativado!!"));
+    if (e->FieldByName(QStringLiteral("TIPO_EMPENHO_FINANCEIRO")).AsInteger() == 0)
+        RecusaCampo(DBEdit3, QStringLiteral("Empenho não ativado para Financeiro!!"));
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::DBEdit15Exit(TObject *) {
+    data::TQuery *t = Lista->Q_Titulo_Receber;
+    if (!basecomum::EmEdicao(t) || !TemValor(t->FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")))) return;
+    auto o = Consulta({QStringLiteral("SELECT DESCRICAO, ATIVO FROM VORNA_GER.OBJETO_CUSTO"),
+                       QStringLiteral(" WHERE CODIGO_OBJETO_CUSTO = CAST(:CODIGO AS numeric)")},
+                      {{QStringLiteral("CODIGO"), Codigo(t->FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO"))).value_or(-1)}});
+    t->FieldByName(QStringLiteral("DESCRICAO_OBJETO_CUSTO"))
+        .SetValue(o->IsEmpty() ? QVariant() : o->FieldByName(QStringLiteral("DESCRICAO")).Value());
+    if (!o->IsEmpty() && o->FieldByName(QStringLiteral("ATIVO")).AsInteger() == 0)
+        RecusaCampo(DBEdit15, QStringLiteral("Objeto de Custo Desativado!!"));
+}
+
+namespace {
+// The name of a company the user may work with; refused otherwise.
+void EmpresaPermitida(data::TQuery *t, const char *campo, const char *destino, TDBEdit *edit) {
+    const auto codigo = Codigo(t->FieldByName(QString::fromLatin1(campo)));
+    if (!codigo) return;
+    auto q = Consulta({QStringLiteral("SELECT RAZAO_SOCIAL, VORNA.PERMISSAO_EMPRESA(CODIGO_EMPRESA) AS PERMITIDA"),
+                       QStringLiteral("  FROM VORNA_FIS.EMPRESA WHERE CODIGO_EMPRESA = CAST(:CODIGO AS numeric)")},
+                      {{QStringLiteral("CODIGO"), *codigo}});
+    if (q->IsEmpty() || q->FieldByName(QStringLiteral("PERMITIDA")).AsInteger() != 1) {
+        t->FieldByName(QString::fromLatin1(destino)).Clear();
+        RecusaCampo(edit, QStringLiteral("Empresa não encontrada ou não permitida para o usuário!"));
+    }
+    t->FieldByName(QString::fromLatin1(destino)).SetValue(q->FieldByName(QStringLiteral("RAZAO_SOCIAL")).Value());
+}
+} // namespace
+
+void TF_Titulo_Receber_Novo_Detalhe::DBEdit30Exit(TObject *) {
+    data::TQuery *t = Lista->Q_Titulo_Receber;
+    if (basecomum::EmEdicao(t)) EmpresaPermitida(t, "CODIGO_EMPRESA", "RAZAO_SOCIAL_EMPRESA", DBEdit30);
+    // a company that requires a cost object shows its field
+    const int obrigatorio =
+        t->Database()
+            ->ExecuteScalar(QStringLiteral("SELECT obrigatorio_objeto_custo FROM vorna_fin.parametros WHERE "
+                                           "codigo_empresa = $1"),
+                            {QVariant(Codigo(t->FieldByName(QStringLiteral("CODIGO_EMPRESA"))).value_or(0))})
+            .toInt();
+    if (obrigatorio == 1) {
+        DBEdit15->SetVisible(true);
+        b_objeto_custo->SetVisible(true);
+        lblObjetoCusto->SetVisible(true);
+    }
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::DBEdit11Exit(TObject *) {
+    data::TQuery *t = Lista->Q_Titulo_Receber;
+    if (basecomum::EmEdicao(t)) EmpresaPermitida(t, "CODIGO_EMPRESA_LOCAL", "RAZAO_SOCIAL_EMPRESA_ORIGEM", DBEdit11);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::DBEdit12Exit(TObject *) {
+    data::TQuery *t = Lista->Q_Titulo_Receber;
+    if (!basecomum::EmEdicao(t)) return;
+    auto q = Consulta({QStringLiteral("SELECT SEQUENCIAL_ESPECIE_TITULO, DESCRICAO FROM VORNA_FIN.ESPECIE_TITULO"),
+                       QStringLiteral(" WHERE CODIGO_ESPECIE = :CODIGO")},
+                      {{QStringLiteral("CODIGO"), t->FieldByName(QStringLiteral("CODIGO_ESPECIE")).AsString().trimmed()}});
+    t->FieldByName(QStringLiteral("DESCRICAO_ESPECIE_TITULO"))
+        .SetValue(q->IsEmpty() ? QVariant() : q->FieldByName(QStringLiteral("DESCRICAO")).Value());
+    if (!q->IsEmpty())
+        t->FieldByName(QStringLiteral("SEQUENCIAL_ESPECIE_TITULO")).SetValue(q->FieldByName(QStringLiteral("SEQUENCIAL_ESPECIE_TITULO")).Value());
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::DBEdit27Enter(TObject *) {
+    OldCodBanco = Codigo(Lista->Q_Titulo_Receber->FieldByName(QStringLiteral("CODIGO_BANCO"))).value_or(0);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::DBEdit27Exit(TObject *) {
+    data::TQuery *t = Lista->Q_Titulo_Receber;
+    const auto banco = Codigo(t->FieldByName(QStringLiteral("CODIGO_BANCO")));
+    NewCodBanco = banco.value_or(0);
+    if (!basecomum::EmEdicao(t) || !banco) return;
+    auto b = Consulta({QStringLiteral("SELECT NOME, SEQUENCIAL_CONTA_CORRENTE FROM VORNA_FIN.BANCO"),
+                       QStringLiteral(" WHERE CODIGO_BANCO = CAST(:BANCO AS numeric)")},
+                      {{QStringLiteral("BANCO"), *banco}});
+    t->FieldByName(QStringLiteral("NOME_BANCO")).SetValue(b->IsEmpty() ? QVariant() : b->FieldByName(QStringLiteral("NOME")).Value());
+    if (b->IsEmpty() || LeConfiguracao(QStringLiteral("CONTA_CORRENTE_TITULO_RECEBER")).toInt() != 1 ||
+        NewCodBanco == OldCodBanco)
+        return;
+    // a new bank brings its own account, of the title's company (or the one
+    // it is a branch of) when accounts follow the local company
+    auto c = Consulta({QStringLiteral("SELECT C.SEQUENCIAL_CONTA_CORRENTE, C.NUMERO_CONTA, C.NOME FROM VORNA_FIN.CONTA_CORRENTE C"),
+                       QStringLiteral(" WHERE C.SEQUENCIAL_CONTA_CORRENTE = CAST(:CONTA AS numeric)"),
+                       QStringLiteral("   AND (CAST(:LOCAL AS integer) <> 1 OR C.CODIGO_EMPRESA = CAST(:EMPRESA AS numeric)"),
+                       QStringLiteral("        OR C.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA FROM VORNA_FIS.FILIAL F"),
+                       QStringLiteral("          WHERE F.CODIGO_EMPRESA_FILIAL = CAST(:EMPRESA AS numeric)))")},
+                      {{QStringLiteral("CONTA"), b->FieldByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).Value()},
+                       {QStringLiteral("LOCAL"), LeConfiguracao(QStringLiteral("UTILIZA_EMPRESA_LOCAL")).toInt()},
+                       {QStringLiteral("EMPRESA"), Codigo(t->FieldByName(QStringLiteral("CODIGO_EMPRESA"))).value_or(0)}});
+    if (c->IsEmpty() || !TemValor(c->FieldByName(QStringLiteral("NUMERO_CONTA")))) return;
+    t->FieldByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).SetValue(c->FieldByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).Value());
+    t->FieldByName(QStringLiteral("NUMERO_CONTA")).SetValue(c->FieldByName(QStringLiteral("NUMERO_CONTA")).Value());
+    t->FieldByName(QStringLiteral("NOME_CONTA_CORRENTE")).SetValue(c->FieldByName(QStringLiteral("NOME")).Value());
+    PesquisarConta = false;
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::DBEdit8Exit(TObject *) {
+    data::TQuery *t = Lista->Q_Titulo_Receber;
+    if (!basecomum::EmEdicao(t)) return;
+    const auto id = Codigo(t->FieldByName(QStringLiteral("ID_ESPECIE_COBRANCA")));
+    auto k = Consulta({QStringLiteral("SELECT DESCRICAO, TIPO, CODIGO_BANCO, PERCENTUAL_MORA_DIARIA, MULTA FROM"),
+                       QStringLiteral(" VORNA_FIN.ESPECIE_COBRANCA WHERE ID_ESPECIE_COBRANCA = CAST(:ID AS numeric)")},
+                      {{QStringLiteral("ID"), id.value_or(-1)}});
+    t->FieldByName(QStringLiteral("DESCRICAO_ESPECIE_COBRANCA"))
+        .SetValue(!id ? QVariant(QStringLiteral("< Todos >"))
+                      : k->IsEmpty() ? QVariant() : k->FieldByName(QStringLiteral("DESCRICAO")).Value());
+    if (AdrockDBRadioGroup1->Value() != QLatin1String("D")) {
+        for (TWinControl *c : std::initializer_list<TWinControl *>{DBEdit27, DBEdit6, DBEdit5})
+            c->SetEnabled(true);
+        return;
+    }
+    for (const char *c : {"SEQUENCIAL_CONTA_CORRENTE", "NUMERO_CONTA", "NOME_CONTA_CORRENTE"})
+        t->FieldByName(QString::fromLatin1(c)).Clear();
+    const bool cobranca = !k->IsEmpty() && k->FieldByName(QStringLiteral("TIPO")).AsString() == QLatin1String("CO");
+    if (!cobranca) {
+        DBEdit27->SetEnabled(true);
+        b_banco->SetEnabled(true);
+        mora = multa = Currency();
+        DBEdit6->SetEnabled(true);
+        DBEdit5->SetEnabled(true);
+        return;
+    }
+    // a bank collection: the kind's bank and charges
+    DBEdit27Enter(DBEdit27);
+    t->FieldByName(QStringLiteral("CODIGO_BANCO")).SetValue(k->FieldByName(QStringLiteral("CODIGO_BANCO")).Value());
+    DBEdit27Exit(DBEdit27);
+    DBEdit27Enter(DBEdit27);
+    DBEdit27->SetEnabled(false);
+    b_banco->SetEnabled(false);
+    mora = k->FieldByName(QStringLiteral("PERCENTUAL_MORA_DIARIA")).AsCurrency();
+    multa = k->FieldByName(QStringLiteral("MULTA")).AsCurrency();
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::DBEdit13Exit(TObject *) {
+    data::TQuery *t = Lista->Q_Titulo_Receber;
+    if (!basecomum::EmEdicao(t)) return;
+    const auto indice = Codigo(t->FieldByName(QStringLiteral("CODIGO_INDICE")));
+    t->FieldByName(QStringLiteral("DESCRICAO_INDICE"))
+        .SetValue(BuscaCampo(QStringLiteral("VORNA_FIN.INDICE"), QStringLiteral("DESCRICAO"),
+                             QStringLiteral("CODIGO_INDICE"), {}, indice.value_or(-1)));
+    const qint64 nacional = LeConfiguracao(QStringLiteral("MOEDA_NACIONAL")).toLongLong();
+    if (!indice || *indice == nacional) return;
+    // today's rate of a foreign index
+    const QDate hoje = DataServidor().date();
+    const double cotacao =
+        t->Database()->ExecuteScalar(QStringLiteral("SELECT vorna_fin.valor_indice($1, $2)"), {QVariant(*indice), QVariant(hoje)}).toDouble();
+    t->FieldByName(QStringLiteral("COTACAO_DIA"))
+        .SetAsString(hoje.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" - R$ ") +
+                     QString::number(cotacao, 'f', 5).replace(QLatin1Char('.'), QLatin1Char(',')));
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::AdrockDBDateTimeEdit2Exit(TObject *) {
+    data::TQuery *t = Lista->Q_Titulo_Receber;
+    if (t->State() != data::TDataSetState::dsInsert && !gerou_parcela) return;
+    t->FieldByName(QStringLiteral("DATA_VENCIMENTO")).SetValue(t->FieldByName(QStringLiteral("DATA_VENCIMENTO_ORIGINAL")).Value());
+    AdrockDBDateTimeEdit3->SetEnabled(false);
+    if (DBEdit13->CanFocus()) DBEdit13->SetFocus();
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::DBEdit17Change(TObject *) {
+    if (basecomum::EmEdicao(Lista->Q_Titulo_Receber)) PesquisarConta = true;
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::DBEdit17Exit(TObject *) {
+    data::TQuery *t = Lista->Q_Titulo_Receber;
+    if (!PesquisarConta || !basecomum::EmEdicao(t)) return;
+    PesquisarConta = false;
+    auto f = [&](const char *n) -> data::TField & { return t->FieldByName(QString::fromLatin1(n)); };
+    auto limpa = [&](std::initializer_list<const char *> campos) {
+        for (const char *c : campos) f(c).Clear();
+    };
+    if (!TemValor(f("NUMERO_CONTA"))) {
+        limpa({"SEQUENCIAL_CONTA_CORRENTE", "NOME_CONTA_CORRENTE"});
+        return;
+    }
+    try {
+        // the accounts of the title's bank with that number (of the local
+        // company, or the one it is a branch of, when accounts follow it)
+        auto q = Consulta(
+            {QStringLiteral("SELECT C.SEQUENCIAL_CONTA_CORRENTE, C.NOME, COUNT(*) OVER () AS QTDE"),
+             QStringLiteral("  FROM VORNA_FIN.CONTA_CORRENTE C JOIN VORNA_FIN.AGENCIA A ON A.SEQUENCIAL_AGENCIA = "
+                            "C.SEQUENCIAL_AGENCIA"),
+             QStringLiteral(" WHERE A.CODIGO_BANCO = CAST(:BANCO AS numeric) AND C.NUMERO_CONTA = :NUMERO"),
+             QStringLiteral("   AND (CAST(:LOCAL AS integer) <> 1 OR C.CODIGO_EMPRESA = CAST(:EMPRESA AS numeric)"),
+             QStringLiteral("        OR C.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA FROM VORNA_FIS.FILIAL F"),
+             QStringLiteral("          WHERE F.CODIGO_EMPRESA_FILIAL = CAST(:EMPRESA AS numeric)))"),
+             QStringLiteral(" ORDER BY C.SEQUENCIAL_CONTA_CORRENTE")},
+            {{QStringLiteral("BANCO"), Codigo(f("CODIGO_BANCO")).value_or(-1)},
+             {QStringLiteral("NUMERO"), f("NUMERO_CONTA").AsString().trimmed()},
+             {QStringLiteral("LOCAL"), LeConfiguracao(QStringLiteral("UTILIZA_EMPRESA_LOCAL")).toInt()},
+             {QStringLiteral("EMPRESA"), Codigo(f("CODIGO_EMPRESA_LOCAL")).value_or(0)}});
+        if (q->IsEmpty() || q->FieldByName(QStringLiteral("QTDE")).AsInteger() < 2) {
+            f("SEQUENCIAL_CONTA_CORRENTE").SetValue(q->IsEmpty() ? QVariant() : q->FieldByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).Value());
+            f("NOME_CONTA_CORRENTE").SetValue(q->IsEmpty() ? QVariant() : q->FieldByName(QStringLiteral("NOME")).Value());
+            return;
+        }
+        MessageDlg(QStringLiteral("Existem várias contas correntes com o número informado..\r Informe a conta "
+                                  "corrente desejada na pesquisa a seguir!"),
+                   mtWarning, {mbOK});
+        const QVariant escolhida = pesquisaContaCorrente(5);
+        if (!escolhida.isValid() || escolhida.isNull()) limpa({"NUMERO_CONTA", "NOME_CONTA_CORRENTE"});
+    } catch (const data::EAbort &) {
+        throw;
+    } catch (const std::exception &) {
+        limpa({"SEQUENCIAL_CONTA_CORRENTE", "NUMERO_CONTA", "NOME_CONTA_CORRENTE"});
+    }
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::DBEdit7Exit(TObject *) {
+    data::TQuery *t = Lista->Q_Titulo_Receber;
+    if (!basecomum::EmEdicao(t)) return;
+    data::TField &desconto = t->FieldByName(QStringLiteral("DESCONTO"));
+    if (!TemValor(desconto)) desconto.SetAsCurrency(Currency());
+    const bool comDesconto = desconto.AsCurrency() != Currency();
+    if (DBEdit7->Enabled() && !comDesconto) t->FieldByName(QStringLiteral("DATA_DESCONTO")).Clear();
+    DBDateEdit4->SetReadOnly(!comDesconto);
+    DBDateEdit4->SetColor(comDesconto ? clWindow : clMenu);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::AdrockDBRadioGroup1Click(TObject *) {
+    data::TQuery *t = Lista->Q_Titulo_Receber;
+    if (!basecomum::EmEdicao(t) || Lista->consulta) return;
+    data::TField &origem = t->FieldByName(QStringLiteral("ORIGEM"));
+    const QString o = origem.AsString();
+    RegraBotaoAprovacao();
+    // only a choice made in this edit empties the client, not the row shown
+    if (o == QLatin1String("P") && origem.OldValue().toString() != o) t->FieldByName(QStringLiteral("CODIGO_CLIENTE")).Clear();
+    const bool emitente = o == QLatin1String("F") || o == QLatin1String("P") ||
+                          LeConfiguracao(QStringLiteral("UTILIZA_EMITENTE_TITULO")).toInt() != 0;
+    for (const auto &[campo, botao] : std::initializer_list<std::pair<TDBEdit *, TSpeedButton *>>{
+             {DBEdit2, b_cliente}, {DBEdit3, b_empenho}, {DBEdit27, b_banco}}) {
+        campo->SetEnabled(true);
+        botao->SetEnabled(true);
+    }
+    DBEdit14->SetEnabled(emitente);
+    b_emitente->SetEnabled(emitente);
+    Label40->SetVisible(o == QLatin1String("F"));
+    DBText26->SetVisible(o == QLatin1String("F"));
+    // the account number follows the bank field
+    DBEdit17->SetEnabled(DBEdit27->Enabled());
+    DBEdit17->SetColor(DBEdit27->Color());
+    b_conta_corrente->SetEnabled(DBEdit17->Enabled());
+}
+
+QVariant TF_Titulo_Receber_Novo_Detalhe::pesquisaContaCorrente(int colunaRetorno) {
+    data::TQuery *t = Lista->Q_Titulo_Receber;
+    LimpaClausulaIn(kListaBanco);
+    LimpaClausulaIn(kListaLocal);
+    if (const auto b = Codigo(t->FieldByName(QStringLiteral("CODIGO_BANCO")))) InsereClausulaIn(kListaBanco, *b);
+    if (const auto l = Codigo(t->FieldByName(QStringLiteral("CODIGO_EMPRESA_LOCAL")))) InsereClausulaIn(kListaLocal, *l);
+    const QString sql =
+        QStringLiteral("SELECT C.NUMERO_CONTA \"Conta\", C.NOME \"Nome\", A.CODIGO_BANCO \"Banco\", A.CODIGO_AGENCIA "
+                       "\"Agência\", C.SEQUENCIAL_CONTA_CORRENTE \"ID\" FROM VORNA_FIN.CONTA_CORRENTE C JOIN "
+                       "VORNA_FIN.AGENCIA A ON A.SEQUENCIAL_AGENCIA = C.SEQUENCIAL_AGENCIA WHERE A.CODIGO_BANCO = ") +
+        DaLista(kListaBanco) +
+        QStringLiteral(" AND (COALESCE((SELECT MAX(UTILIZA_EMPRESA_LOCAL) FROM VORNA.CONFIG_VORNA), 0) <> 1 OR "
+                       "C.CODIGO_EMPRESA = ") +
+        DaLista(kListaLocal) +
+        QStringLiteral(" OR C.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA FROM VORNA_FIS.FILIAL F WHERE "
+                       "F.CODIGO_EMPRESA_FILIAL = ") +
+        DaLista(kListaLocal) + QStringLiteral("))");
+    const QVariant id = Pesquisa5(sql, 5, 2);
+    if (!id.isValid() || id.isNull()) return {};
+    auto q = Consulta({QStringLiteral("SELECT C.NUMERO_CONTA, C.NOME, A.CODIGO_BANCO, A.CODIGO_AGENCIA, "
+                                      "C.SEQUENCIAL_CONTA_CORRENTE FROM VORNA_FIN.CONTA_CORRENTE C"),
+                       QStringLiteral("  JOIN VORNA_FIN.AGENCIA A ON A.SEQUENCIAL_AGENCIA = C.SEQUENCIAL_AGENCIA"),
+                       QStringLiteral(" WHERE C.SEQUENCIAL_CONTA_CORRENTE = CAST(:ID AS numeric)")},
+                      {{QStringLiteral("ID"), id}});
+    if (q->IsEmpty()) return {};
+    if (basecomum::EmEdicao(t)) {
+        t->FieldByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).SetValue(q->Fields(4)->Value());
+        t->FieldByName(QStringLiteral("NUMERO_CONTA")).SetValue(q->Fields(0)->Value());
+        t->FieldByName(QStringLiteral("NOME_CONTA_CORRENTE")).SetValue(q->Fields(1)->Value());
+    }
+    PesquisarConta = false;
+    return colunaRetorno >= 1 && colunaRetorno <= 5 ? q->Fields(colunaRetorno - 1)->Value() : QVariant();
+}
+
+bool TF_Titulo_Receber_Novo_Detalhe::BuscarDadosConta(double SEQUENCIAL_CONTA_CORRENTE) {
+    auto q = Consulta({QStringLiteral("SELECT C.NOME, A.CODIGO_BANCO, B.NOME AS NOME_BANCO, A.CODIGO_AGENCIA,"),
+                       QStringLiteral("  A.NOME AS NOME_AGENCIA FROM VORNA_FIN.CONTA_CORRENTE C"),
+                       QStringLiteral("  JOIN VORNA_FIN.AGENCIA A ON A.SEQUENCIAL_AGENCIA = C.SEQUENCIAL_AGENCIA"),
+                       QStringLiteral("  JOIN VORNA_FIN.BANCO B ON B.CODIGO_BANCO = A.CODIGO_BANCO"),
+                       QStringLiteral(" WHERE C.SEQUENCIAL_CONTA_CORRENTE = CAST(:CONTA AS numeric)")},
+                      {{QStringLiteral("CONTA"), qint64(SEQUENCIAL_CONTA_CORRENTE)}});
+    if (q->IsEmpty()) return false;
+    data::TQuery *t = Lista->Q_Titulo_Receber;
+    if (!basecomum::EmEdicao(t)) t->Edit();
+    t->FieldByName(QStringLiteral("NOME_CONTA_CORRENTE")).SetValue(q->FieldByName(QStringLiteral("NOME")).Value());
+    return true;
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::verifica_conta_contabil(double codigo_empenho) {
+    data::TQuery *t = Lista->Q_Titulo_Receber;
+    auto c = Consulta(receber::ConsultaContaContabil(), {{QStringLiteral("EMPENHO"), QString::number(qint64(codigo_empenho))},
+                                       {QStringLiteral("EMPRESA"), Codigo(t->FieldByName(QStringLiteral("CODIGO_EMPRESA"))).value_or(0)}});
+    if (!basecomum::EmEdicao(t)) t->Edit();
+    const int centro = c->IsEmpty() ? 0 : c->FieldByName(QStringLiteral("POSSUI_CENTRO_CUSTO")).AsInteger();
+    const int objetos = c->IsEmpty() ? 0 : c->FieldByName(QStringLiteral("POSSUI_OBJETO_CUSTO")).AsInteger();
+    auto trava = [&](bool livre) {
+        DBEdit15->SetReadOnly(!livre);
+        DBEdit15->SetColor(livre ? clWindow : clBtnFace);
+        b_objeto_custo->SetEnabled(livre);
+    };
+    if (centro == 1 && objetos == 1) {
+        // the one cost object of the account
+        const QVariant objeto = c->FieldByName(QStringLiteral("OBJETO_CUSTO")).Value();
+        t->FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).SetValue(objeto);
+        t->FieldByName(QStringLiteral("DESCRICAO_OBJETO_CUSTO"))
+            .SetValue(BuscaCampo(QStringLiteral("VORNA_GER.OBJETO_CUSTO"), QStringLiteral("DESCRICAO"),
+                                 QStringLiteral("CODIGO_OBJETO_CUSTO"), {}, objeto));
+        trava(false);
+    } else if (centro != 0) {
+        trava(true);
+    } else {
+        t->FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).Clear();
+        t->FieldByName(QStringLiteral("DESCRICAO_OBJETO_CUSTO")).Clear();
+        trava(false);
+    }
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::AtualizaTituloReceber() {
+    data::TQuery *t = Lista->Q_Titulo_Receber;
+    data::TUpdateSQL *upd = Lista->Upd_Titulo_Receber;
+    const QStringList modify = upd->ModifySQL;
+    auto restaura = qScopeGuard([&] {
+        upd->ModifySQL = modify;
+        if (t->Active() && !basecomum::EmEdicao(t)) t->Edit();
+    });
+    auto q = Consulta(
+        {QStringLiteral("SELECT T.*, B.NOME AS NOME_BANCO, CC.NUMERO_CONTA, CC.NOME AS NOME_CONTA_CORRENTE,"),
+         QStringLiteral("  BC.NOME AS NOME_BANCO_CORRESPONDENTE, CCR.NUMERO_CONTA AS NUMERO_CONTA_CORRES,"),
+         QStringLiteral("  CCR.NOME AS NOME_CONTA_CORRES, EC.DESCRICAO AS DESCRICAO_ESPECIE_COBRANCA,"),
+         QStringLiteral("  PKG_TITULO_RECEBER.VALOR_ATUALIZADO(T.SEQUENCIAL_TITULO_RECEBER, CAST(VORNA.DATA_SERVIDOR() AS date)) *"),
+         QStringLiteral("    VORNA_FIN.VALOR_INDICE(T.CODIGO_INDICE, CAST(VORNA.DATA_SERVIDOR() AS date)) AS VALOR_ATUALIZADO"),
+         QStringLiteral("  FROM VORNA_FIN.TITULO_RECEBER T"),
+         QStringLiteral("  LEFT JOIN VORNA_FIN.BANCO B ON B.CODIGO_BANCO = T.CODIGO_BANCO"),
+         QStringLiteral("  LEFT JOIN VORNA_FIN.BANCO BC ON BC.CODIGO_BANCO = T.BANCO_CORRESPONDENTE"),
+         QStringLiteral("  LEFT JOIN VORNA_FIN.CONTA_CORRENTE CC ON CC.SEQUENCIAL_CONTA_CORRENTE = T.SEQUENCIAL_CONTA_CORRENTE"),
+         QStringLiteral("  LEFT JOIN VORNA_FIN.CONTA_CORRENTE CCR ON CCR.SEQUENCIAL_CONTA_CORRENTE = T.SEQ_CONTA_CORRESPONDENTE"),
+         QStringLiteral("  LEFT JOIN VORNA_FIN.ESPECIE_COBRANCA EC ON EC.ID_ESPECIE_COBRANCA = T.ID_ESPECIE_COBRANCA"),
+         QStringLiteral(" WHERE T.SEQUENCIAL_TITULO_RECEBER = CAST(:CHAVE AS numeric)")},
+        {{QStringLiteral("CHAVE"), t->FieldByName(QStringLiteral("CHAVE")).AsLargeInt()}});
+    if (q->IsEmpty()) return;
+    // the row takes the stored values; its apply writes only a marker row,
+    // so the title is not written again
+    LimpaClausulaIn(43);
+    if (!basecomum::EmEdicao(t)) t->Edit();
+    upd->ModifySQL = QStringList{QStringLiteral("INSERT INTO vorna.clausula_in(chave, numero) VALUES (43, 1)")};
+    for (int i = 0; i < q->FieldCount(); ++i) {
+        const data::TField &origem = *q->Fields(i);
+        if (data::TField *destino = t->FindField(origem.FieldName())) destino->SetValue(origem.Value());
+    }
+    t->ApplyUpdates();
+    t->CommitUpdates();
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::VerificaSituacaoNota(double p_sequencial_titulo_receber) {
+    auto q = Consulta({QStringLiteral("SELECT NF.SITUACAO, NF.NUMERO_DOCUMENTO"),
+                       QStringLiteral("  FROM VORNA_FIN.RELACIONAMENTO_TITULO_RECEBER R"),
+                       QStringLiteral("  JOIN VORNA_MAT.NOTA_SAIDA NS ON NS.SEQUENCIAL_NOTA_SAIDA = R.SEQUENCIAL_NOTA_SAIDA"),
+                       QStringLiteral("  JOIN VORNA_NFE.NOTA_FISCAL NF ON NF.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA"),
+                       QStringLiteral(" WHERE R.SEQUENCIAL_TITULO_RECEBER = CAST(:CHAVE AS numeric)"),
+                       QStringLiteral(" ORDER BY NF.ID_NOTA_FISCAL LIMIT 1")},
+                      {{QStringLiteral("CHAVE"), qint64(p_sequencial_titulo_receber)}});
+    if (q->IsEmpty() || q->FieldByName(QStringLiteral("SITUACAO")).AsString() == QLatin1String("A")) return;
+    const QString texto = QStringLiteral("Só é possível visualizar o boleto se a Nota Fiscal ") +
+                          q->FieldByName(QStringLiteral("NUMERO_DOCUMENTO")).AsString() +
+                          QStringLiteral(" estiver Autorizada!");
+    if (ImpressaoBoletoPelaTelaTituloReceber) throw data::Exception(texto);
+    Recusa(texto + QStringLiteral(" Por favor, verifique!"), mtError);
 }
 
 // ---------------------------------------------------------------- the approval desk's title

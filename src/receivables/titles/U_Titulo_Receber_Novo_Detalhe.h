@@ -27,6 +27,15 @@ public:
     ui::TLabel *pnlSituacaoAprovacao, *Label32;
     ui::TPanel *Panel8;
     ui::TSpeedButton *B_EnviarAprovacao, *b_parcela;
+    ui::TDBEdit *edtCedente;
+    ui::TLabel *Label4, *lblEmissao, *lblObjetoCusto, *Label40, *DBText26;
+    // the lookups of the code fields (F3 in a field presses its button)
+    ui::TSpeedButton *b_Local, *b_empresa, *B_Especie, *b_cliente, *btnCedente, *b_emitente, *b_representante,
+        *b_empenho, *b_objeto_custo, *b_Especie_Cobranca, *b_banco, *b_conta_corrente, *b_indice;
+    // "Documento" and the tabs of what hangs off the title (shown, not yet
+    // usable here: instructions, slips, receipts and the rest)
+    ui::TPageControl *PageControl1;
+    ui::TTabSheet *TabSheet1;
     TF_GerarParcelasContasReceber *F_GerarParcelasContasReceber = nullptr;
 
     // state other screens read
@@ -35,14 +44,56 @@ public:
     data::Currency mora, multa;   // the collection kind's percentages
     qint64 old_banco = 0, new_banco = 0, old_conta = 0, new_conta = 0;
     bool PesquisarConta = false;
+    qint64 OldCodBanco = 0, NewCodBanco = 0;
+    int plano_contas_unificado = 0, nUtilizaEmpresaLocal = 0;
 
     // Checks the bank account of the list's current row against its bank and
     // local company and moves a correspondent bank's title to the
     // correspondent account; refuses with its message (silent abort after).
     void ValidaContaCorrente();
 
+    // The cost-object rule of ledger account `codigo_empenho` applied to the
+    // list's current row and to the cost-object controls.
+    void verifica_conta_contabil(double codigo_empenho);
+    // The name of company account `SEQUENCIAL_CONTA_CORRENTE` into the row's
+    // NOME_CONTA_CORRENTE; false when there is no such account.
+    bool BuscarDadosConta(double SEQUENCIAL_CONTA_CORRENTE);
+    // The account lookup over the title's bank (and local company when the
+    // setting asks): column `colunaRetorno` (1-based) of the chosen row, null
+    // when cancelled. The chosen account becomes the row's.
+    QVariant pesquisaContaCorrente(int colunaRetorno);
+    // Reads the current title again into the list row without writing it.
+    void AtualizaTituloReceber();
+    // A title of an outgoing invoice not yet authorised has no slip to show:
+    // raised as an error in a batch slip run, else a message and a silent abort.
+    void VerificaSituacaoNota(double p_sequencial_titulo_receber);
+
     void FormShow(ui::TObject *Sender) override;
+    void FormClose(ui::TObject *Sender, ui::TCloseAction &Action) override;
+    void B_GravaClick(ui::TObject *Sender) override;
+    void B_NovoClick(ui::TObject *Sender) override;
     void DBEdit4Exit(ui::TObject *Sender);
+    // field exits (they act only while the row is edited or inserted)
+    void DBEdit2Exit(ui::TObject *Sender);    // client
+    void edtCedenteExit(ui::TObject *Sender); // assignor
+    void DBEdit14Exit(ui::TObject *Sender);   // issuer
+    void DBEdit16Exit(ui::TObject *Sender);   // agent
+    void DBEdit3Exit(ui::TObject *Sender);    // commitment / ledger account
+    void DBEdit15Exit(ui::TObject *Sender);   // cost object
+    void DBEdit30Exit(ui::TObject *Sender);   // company
+    void DBEdit11Exit(ui::TObject *Sender);   // local company
+    void DBEdit12Exit(ui::TObject *Sender);   // title kind
+    void DBEdit27Enter(ui::TObject *Sender);  // bank
+    void DBEdit27Exit(ui::TObject *Sender);
+    void DBEdit8Exit(ui::TObject *Sender);    // collection kind
+    void DBEdit13Exit(ui::TObject *Sender);   // index
+    void AdrockDBDateTimeEdit2Exit(ui::TObject *Sender);   // original due date
+    void DBEdit17Change(ui::TObject *Sender); // account number
+    void DBEdit17Exit(ui::TObject *Sender);
+    void DBEdit7Exit(ui::TObject *Sender);    // discount
+    // A new origin: the approval button, the fields it frees and the origin
+    // document; choosing "Previsões" empties the client.
+    void AdrockDBRadioGroup1Click(ui::TObject *Sender);
     void B_EnviarAprovacaoClick(ui::TObject *Sender);
     void b_parcelaClick(ui::TObject *Sender);
 
@@ -51,6 +102,21 @@ public:
     // "Enviar Aprovação" / "Retornar Edição" and the situation text, shown
     // for manual titles of a company that approves them.
     void RegraBotaoAprovacao();
+
+    // The title is being made inside the returns wizard's transaction.
+    bool ModoDevolucao() const;
+
+private:
+    void LigaPesquisas();
+    // A lookup's answer into `campo` and the field's exit rule run; nothing
+    // without an answer or outside an edit.
+    void Escolhe(ui::TDBEdit *edit, const char *campo, const QVariant &valor, void (TF_Titulo_Receber_Novo_Detalhe::*sai)(ui::TObject *));
+    // The name of a client, assignor, issuer or agent into `destino`, refused
+    // when its entity is inactive; the row's CNPJ for the client.
+    bool NomeEntidade(const QString &tabela, const QString &chave, ui::TDBEdit *edit, const char *destino,
+                      const QString &papel, bool recusaSemNome);
+    void RegrasInstrucao();
+    bool instrucaoDesconto_ = false, instrucaoLocal_ = false;
 };
 
 extern TF_Titulo_Receber_Novo_Detalhe *F_Titulo_Receber_Novo_Detalhe;

@@ -1,25 +1,40 @@
 // Financeiro → "Títulos a receber" opens the receivables list on the demo
-// rows, and the list shows the demo's titles.
+// rows, and the list shows the demo's titles; "erp-host receber" prints its
+// first rows and writes its CSV where asked.
 #include "erp-host/Host.h"
+#include "erp-host/HostCommands.h"
 #include "erp-host/HostMenus.h"
+#include "payables/approval/U_Aprovacao_Consultas.h"
 #include "receivables/titles/U_Titulo_Receber_Novo.h"
+#include "receivables/titles/U_Titulo_Receber_Novo_Detalhe.h"
 
 #include "platform/ui/Forms.h"
 #include "platform/ui/ScriptedDialogs.h"
 #include "support/TestDb.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 namespace {
 
-TEST(ReceberMenu, TheFinanceiroMenuOpensTheListOnTheDemoRows) {
+// The host on a fresh demo database, the library handed over.
+std::unique_ptr<host::Host> HostNaDemo() {
     testdb::Reset();
-    ASSERT_NO_THROW(testdb::LoadDemo());
+    testdb::LoadDemo();
     host::HostOptions o;
     o.conninfo = testdb::ConnectionString("operador");
     o.libraryPath = ERP_BINARY_DIR "/libK40213_QV52704.so";
-    host::Host h(o);
-    ASSERT_TRUE(h.Connect() && h.WriteSessionRows() && h.LoadLibrary() && h.HandOver());
+    auto h = std::make_unique<host::Host>(o);
+    if (!(h->Connect() && h->WriteSessionRows() && h->LoadLibrary() && h->HandOver())) return nullptr;
+    return h;
+}
+
+TEST(ReceberMenu, TheFinanceiroMenuOpensTheListOnTheDemoRows) {
+    auto hd = HostNaDemo();
+    ASSERT_NE(hd, nullptr);
+    host::Host &h = *hd;
     const auto &entries = host::MenuEntries();
     const auto it = std::find_if(entries.begin(), entries.end(), [](const host::MenuEntry &e) {
         return e.menu == "Financeiro" && e.caption == "Títulos a &receber";
@@ -46,6 +61,61 @@ TEST(ReceberMenu, TheFinanceiroMenuOpensTheListOnTheDemoRows) {
     for (qlonglong k : {9001, 9002, 9003, 9009, 9010, 9013, 6301})
         EXPECT_TRUE(chaves.contains(k)) << k;
     h.Shutdown();
+}
+
+TEST(ReceberDemo, PrintsTheFirstRowsAndWritesTheCsv) {
+    auto hd = HostNaDemo();
+    ASSERT_NE(hd, nullptr);
+    host::Host &h = *hd;
+    const host::HostCommand *cmd = host::FindCommand("receber");
+    ASSERT_NE(cmd, nullptr);
+    EXPECT_TRUE(cmd->inDemo);
+    QTemporaryDir dir;
+    const QString csv = dir.filePath("receber.csv");
+    QStringList saida;
+    const host::SayHook antes = host::SetSayHook([&saida](const QString &l) { saida << l; });
+    const int rc = cmd->run(h.Context(), {"--csv", csv});
+    host::SetSayHook(antes);
+    ASSERT_EQ(rc, 0) << saida.join("\n").toStdString();
+    const QString texto = saida.join("\n");
+    ASSERT_FALSE(saida.isEmpty());
+    const QString cabeca = QStringLiteral("Títulos a receber visíveis: ");
+    ASSERT_TRUE(saida[0].startsWith(cabeca)) << texto.toStdString();
+    const int visiveis = saida[0].mid(cabeca.size()).toInt();
+    EXPECT_GE(visiveis, 13);   // the demo's own titles at least
+    EXPECT_TRUE(texto.contains("123/1"));
+    QFile f(csv);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QList<QByteArray> linhas = f.readAll().split('\n');
+    ASSERT_EQ(linhas.size(), visiveis + 2);   // the header, a line a title, the last line break
+    EXPECT_TRUE(linhas[0].startsWith("Empresa ,Chave ,"));
+    EXPECT_TRUE(f.fileName().endsWith(".csv"));
+    bool citado = false;
+    for (const QByteArray &l : linhas)
+        citado = citado || l.contains("\"Casa de Carnes \"\"Boi Gordo\"\", Atacado Ltda\"");
+    EXPECT_TRUE(citado);
+    h.Shutdown();
+}
+
+// The approval desk's receivable title opens in its record, read-only, on
+// a demo title awaiting approval.
+TEST(ReceberMenu, TheApprovalDeskOpensADemoTitleInItsRecord) {
+    auto hd = HostNaDemo();
+    ASSERT_NE(hd, nullptr);
+    ui::ScriptedDialogs dlg;
+    QString numero;
+    bool gravavel = true;
+    dlg.OnModal = [&](ui::TCustomForm *f) {
+        if (auto *d = dynamic_cast<TF_Titulo_Receber_Novo_Detalhe *>(f)) {
+            numero = d->Lista->Q_Titulo_Receber->FieldByName("NUMERO_TITULO").AsString();
+            gravavel = d->B_Grava->Enabled();
+        }
+        f->Close();
+    };
+    aprovacao::ConsultaTituloReceber(nullptr, 9011);
+    EXPECT_EQ(numero, "M-202");
+    EXPECT_FALSE(gravavel);
+    hd->Shutdown();
 }
 
 } // namespace

@@ -8,7 +8,17 @@
 #include "platform/ui/ScriptedDialogs.h"
 #include "receivables/titles/U_Titulo_Receber_Novo.h"
 
+#include <QProcess>
+
 namespace recebertest {
+
+// The text of a PDF file, laid out as printed.
+inline QString TextoPdf(const QString &arquivo) {
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), arquivo, QStringLiteral("-")});
+    p.waitForFinished();
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
 
 inline data::Currency R(const char *t) {
     return data::Currency::Parse(QString::fromLatin1(t));
@@ -69,7 +79,8 @@ protected:
         for (const char *t : {"vorna_fin.titulo_receb_inconsistencia", "vorna_fin.titulo_receber_boleto",
                               "vorna_fin.titulo_receber_anexo",
                               "vorna_fin.adiantamento_resarcimento", "vorna_fin.adiantamento_fornecedor",
-                              "vorna_fin.recebimento_fatura", "vorna_fin.titulo_receber",
+                              "vorna_fin.recebimento_fatura", "vorna_fin.relacionamento_titulo_receber",
+                              "vorna_fin.titulo_receber",
                               "vorna_fis.parametro_contabil"})
             testdb::Exec(QStringLiteral("DELETE FROM ") + QString::fromLatin1(t));
         testdb::Exec("UPDATE vorna_rh.funcionario SET visualizar_titulo_receber = 1 WHERE username = 'OPERADOR'");

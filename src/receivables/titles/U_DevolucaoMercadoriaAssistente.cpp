@@ -1,0 +1,81 @@
+#include "receivables/titles/U_DevolucaoMercadoriaAssistente.h"
+
+#include "frame/U_Rotinas_Banco.h"
+#include "frame/forms/C_BaseComum.h"
+#include "receivables/titles/U_Titulo_Receber_Novo.h"
+#include "receivables/titles/U_Titulo_Receber_Novo_Detalhe.h"
+
+#include <QScopeGuard>
+
+using namespace ui;
+
+TF_DevolucaoMercadoriaAssistente *F_DevolucaoMercadoriaAssistente = nullptr;
+
+TF_DevolucaoMercadoriaAssistente::TF_DevolucaoMercadoriaAssistente(TComponent *AOwner) : TForm(AOwner) {
+    SetName(QStringLiteral("F_DevolucaoMercadoriaAssistente"));
+    SetCaption(QStringLiteral("Assistente de Devolução de Mercadoria"));
+    SetBounds(0, 0, 420, 140);
+    F_DevolucaoMercadoriaAssistente = this;
+    int x = 8;
+    auto botao = [&](const char *nome, const char *texto) {
+        auto *b = Make<TSpeedButton>(this, QString::fromLatin1(nome), this);
+        b->SetCaption(QString::fromUtf8(texto));
+        b->SetBounds(x, 40, 130, 30);
+        x += 136;
+        return b;
+    };
+    btnTituloReceber = botao("btnTituloReceber", "&Título a Receber");
+    btnConcluir = botao("btnConcluir", "&Concluir");
+    btnCancelar = botao("btnCancelar", "C&ancelar");
+    btnTituloReceber->OnClick = [this](TObject *s) { btnTituloReceberClick(s); };
+    btnConcluir->OnClick = [this](TObject *s) { btnConcluirClick(s); };
+    btnCancelar->OnClick = [this](TObject *) { Close(); };
+    OnClose = [this](TObject *s, TCloseAction &a) { FormClose(s, a); };
+}
+
+TF_DevolucaoMercadoriaAssistente::~TF_DevolucaoMercadoriaAssistente() {
+    if (transacao_) Termina(false);
+    if (F_DevolucaoMercadoriaAssistente == this) F_DevolucaoMercadoriaAssistente = nullptr;
+}
+
+void TF_DevolucaoMercadoriaAssistente::btnTituloReceberClick(TObject *) {
+    auto *lista = CreateForm<TF_Titulo_Receber_Novo>(this);
+    auto libera = qScopeGuard([&] {
+        titulo_devolucao = false;
+        FreeAndNil(lista);
+    });
+    data::TQuery *q = lista->Q_Titulo_Receber;
+    db_ = q->Database();
+    if (!db_->InTransaction()) {
+        db_->StartTransaction();
+        transacao_ = true;
+    }
+    const QVariant empresa = db_->ExecuteScalar(
+        QStringLiteral("SELECT MIN(codigo_empresa) FROM vorna_fis.empresa WHERE vorna.permissao_empresa(codigo_empresa) = 1"));
+    q->Close();
+    q->ParamByName(QStringLiteral("EMPRESA")).SetValue(empresa.isNull() ? 0 : empresa.toLongLong());
+    q->ParamByName(QStringLiteral("CHAVE")).SetValue(0);
+    for (const char *p : {"ABERTO", "LIQUIDADO", "VENCIDO"})
+        q->ParamByName(QString::fromLatin1(p)).SetAsString(QStringLiteral("S"));
+    q->Open();
+    titulo_devolucao = true;
+    lista->B_Novo->Click();
+}
+
+void TF_DevolucaoMercadoriaAssistente::Termina(bool grava) {
+    transacao_ = false;
+    if (!db_ || !db_->InTransaction()) return;
+    if (grava)
+        db_->Commit();
+    else
+        db_->Rollback();
+}
+
+void TF_DevolucaoMercadoriaAssistente::btnConcluirClick(TObject *) {
+    if (transacao_) Termina(true);
+    Close();
+}
+
+void TF_DevolucaoMercadoriaAssistente::FormClose(TObject *, TCloseAction &) {
+    if (transacao_) Termina(false);
+}

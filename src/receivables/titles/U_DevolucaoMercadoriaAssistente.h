@@ -1,0 +1,32 @@
+// TF_DevolucaoMercadoriaAssistente: the returns-of-goods wizard as far as
+// receivable titles meet it. It makes a new receivable title inside its own
+// transaction (the title record then saves without committing and closes
+// without asking) and commits or rolls it back when it finishes.
+#pragma once
+
+#include "platform/ui/Ui.h"
+
+class TF_DevolucaoMercadoriaAssistente : public ui::TForm {
+    UI_CLASS(TF_DevolucaoMercadoriaAssistente, ui::TForm)
+public:
+    explicit TF_DevolucaoMercadoriaAssistente(ui::TComponent *AOwner);
+    ~TF_DevolucaoMercadoriaAssistente() override;
+
+    // set while the wizard holds a receivable title it is making
+    bool titulo_devolucao = false;
+    ui::TSpeedButton *btnTituloReceber, *btnConcluir, *btnCancelar;
+
+    // Opens the receivables list on the first permitted company and presses
+    // its "&Novo" inside the wizard's transaction.
+    void btnTituloReceberClick(ui::TObject *Sender);
+    // Commits what the wizard made; closing without it rolls it back.
+    void btnConcluirClick(ui::TObject *Sender);
+    void FormClose(ui::TObject *Sender, ui::TCloseAction &Action);
+
+private:
+    bool transacao_ = false;
+    data::TDatabase *db_ = nullptr;
+    void Termina(bool grava);
+};
+
+extern TF_DevolucaoMercadoriaAssistente *F_DevolucaoMercadoriaAssistente;
