@@ -6,6 +6,8 @@
 #include "integrations/trips-soap/WSIntegracaoRavex.h"
 #include "platform/data/Data.h"
 
+#include <limits>
+
 namespace monitoramento {
 
 namespace {
@@ -50,6 +52,9 @@ ResultadoMonitoramento CancelarViagemMonitoramento(qint64 idViagem, const QStrin
     const std::optional<ParametrosMonitoramento> p = LeParametrosMonitoramento(empresa, r.mensagem);
     if (!p) return r;
     try {
+        // the service numbers its trips with 32-bit integers: a larger key would name another trip
+        if (idViagem < 0 || idViagem > std::numeric_limits<qint32>::max())
+            throw data::Exception(QStringLiteral("o protocolo %1 não é de uma viagem do serviço").arg(idViagem));
         auto porta = ravex::GetSiviraFullWebServiceSoap(QUrl(p->url));
         const auto resposta =
             porta->CancelarViagem(p->usuario, p->senha, qint32(idViagem), identificador, cnpj, p->codigoCancelamento);

@@ -98,6 +98,14 @@ TEST_F(Monitoramento, FailuresOfTheCallBecomeTheFailureMessageAndChangeNothing) 
     }
 }
 
+TEST_F(Monitoramento, AProtocolBeyondTheServicesIntegersIsNotSent) {
+    const ResultadoMonitoramento r = monitoramento::CancelarViagemMonitoramento(4294967296 + 4711, "15", "", 1, true);
+    EXPECT_EQ(r.protocolo, -1);
+    EXPECT_EQ(r.mensagem, "Falha no envio do XML. Erro: o protocolo 4294972007 não é de uma viagem do serviço");
+    EXPECT_TRUE(servidor.Requests().isEmpty());
+    EXPECT_EQ(Romaneio().value(0), "A");
+}
+
 TEST_F(Monitoramento, SettingsDecideWhetherAnythingIsSentAndNameTheFirstMissingOne) {
     const struct {
         const char *ajuste; // applied to the company's row
