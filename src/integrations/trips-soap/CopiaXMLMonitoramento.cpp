@@ -43,8 +43,8 @@ void SerializarObjetoXML(QXmlStreamWriter &w, const QString &name, const soap::R
             break;
         case soap::Kind::DateTime:
             if (const auto *t = std::get_if<soap::DateTime>(&v.data))
-                w.writeTextElement(member,
-                                   t->ToQDateTime().toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+                w.writeTextElement(
+                    member, t->ToQDateTime().toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
             else
                 w.writeEmptyElement(member);
             break;
@@ -64,7 +64,8 @@ void SerializarObjetoXML(QXmlStreamWriter &w, const QString &name, const soap::R
             }
             w.writeStartElement(member);
             for (const soap::Value &item : a->items)
-                if (const soap::Record *o = item.record()) SerializarObjetoXML(w, QString::fromUtf8(o->desc().name), *o);
+                if (const soap::Record *o = item.record())
+                    SerializarObjetoXML(w, QString::fromUtf8(o->desc().name), *o);
             w.writeEndElement();
             break;
         }
@@ -79,7 +80,8 @@ void SerializarObjetoXML(QXmlStreamWriter &w, const QString &name, const soap::R
 } // namespace
 
 QString NomeServico(TServico servico) {
-    return servico == TServico::ImportarViagem ? QStringLiteral("ImportarViagem") : QStringLiteral("CancelarViagem");
+    return servico == TServico::ImportarViagem ? QStringLiteral("ImportarViagem")
+                                               : QStringLiteral("CancelarViagem");
 }
 
 QString GerarXMLMonitoramento(const soap::Record &objeto, const QString &login, FormaCopia forma,

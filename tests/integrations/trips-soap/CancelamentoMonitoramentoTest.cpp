@@ -16,8 +16,9 @@ const QByteArray kNs = "http://monitoramento.test/SiviraFullWebService";
 
 QByteArray RetornoCancelamento(int id, const char *mensagem) {
     return "<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body>"
-           "<CancelarViagemResponse xmlns=\"" + kNs + "\"><CancelarViagemResult><Id>" + QByteArray::number(id) +
-           "</Id><Mensagem>" + mensagem + "</Mensagem></CancelarViagemResult></CancelarViagemResponse>"
+           "<CancelarViagemResponse xmlns=\"" +
+           kNs + "\"><CancelarViagemResult><Id>" + QByteArray::number(id) + "</Id><Mensagem>" + mensagem +
+           "</Mensagem></CancelarViagemResult></CancelarViagemResponse>"
            "</soap:Body></soap:Envelope>";
 }
 
@@ -31,16 +32,18 @@ protected:
                      " layout_integracao, web_service_url, web_service_usuario, web_service_senha,"
                      " codigo_cancelamento) VALUES (1, 1, 'R', $1, 'embarcador', 's3gr3d0', '99')",
                      {servidor.Url("/SiviraFullWebService.asmx").toString()});
-        testdb::Exec("INSERT INTO vorna_ven.romaneio (sequencial_romaneio, codigo_empresa, status_monitoramento,"
-                     " protocolo_envio_moni, data_envio_monitoramento, usuario_envio_monitoramento)"
-                     " VALUES (15, 1, 'A', 4711, '2026-03-02 10:00', 'OPERADOR')");
+        testdb::Exec(
+            "INSERT INTO vorna_ven.romaneio (sequencial_romaneio, codigo_empresa, status_monitoramento,"
+            " protocolo_envio_moni, data_envio_monitoramento, usuario_envio_monitoramento)"
+            " VALUES (15, 1, 'A', 4711, '2026-03-02 10:00', 'OPERADOR')");
         DataBaseFixture::SetUp();
     }
     static QVariantList Romaneio() {
-        return testdb::Rows("SELECT status_monitoramento, protocolo_envio_moni, data_cancelamento_moni IS NOT NULL,"
-                            "       usuario_cancelamento_moni, data_envio_monitoramento IS NOT NULL,"
-                            "       usuario_envio_monitoramento"
-                            "  FROM vorna_ven.romaneio WHERE sequencial_romaneio = 15")
+        return testdb::Rows(
+                   "SELECT status_monitoramento, protocolo_envio_moni, data_cancelamento_moni IS NOT NULL,"
+                   "       usuario_cancelamento_moni, data_envio_monitoramento IS NOT NULL,"
+                   "       usuario_envio_monitoramento"
+                   "  FROM vorna_ven.romaneio WHERE sequencial_romaneio = 15")
             .value(0);
     }
     fake::FakeSoapServer servidor;
@@ -99,9 +102,11 @@ TEST_F(Monitoramento, FailuresOfTheCallBecomeTheFailureMessageAndChangeNothing) 
 }
 
 TEST_F(Monitoramento, AProtocolBeyondTheServicesIntegersIsNotSent) {
-    const ResultadoMonitoramento r = monitoramento::CancelarViagemMonitoramento(4294967296 + 4711, "15", "", 1, true);
+    const ResultadoMonitoramento r =
+        monitoramento::CancelarViagemMonitoramento(4294967296 + 4711, "15", "", 1, true);
     EXPECT_EQ(r.protocolo, -1);
-    EXPECT_EQ(r.mensagem, "Falha no envio do XML. Erro: o protocolo 4294972007 não é de uma viagem do serviço");
+    EXPECT_EQ(r.mensagem,
+              "Falha no envio do XML. Erro: o protocolo 4294972007 não é de uma viagem do serviço");
     EXPECT_TRUE(servidor.Requests().isEmpty());
     EXPECT_EQ(Romaneio().value(0), "A");
 }
@@ -119,9 +124,10 @@ TEST_F(Monitoramento, SettingsDecideWhetherAnythingIsSentAndNameTheFirstMissingO
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.ajuste);
-        testdb::Exec("UPDATE vorna_ven.parametros SET utiliza_monitoramento_viagem = 1, layout_integracao = 'R',"
-                     " web_service_url = $1, web_service_usuario = 'embarcador', web_service_senha = 's3gr3d0'",
-                     {servidor.Url("/SiviraFullWebService.asmx").toString()});
+        testdb::Exec(
+            "UPDATE vorna_ven.parametros SET utiliza_monitoramento_viagem = 1, layout_integracao = 'R',"
+            " web_service_url = $1, web_service_usuario = 'embarcador', web_service_senha = 's3gr3d0'",
+            {servidor.Url("/SiviraFullWebService.asmx").toString()});
         testdb::Exec(QString("UPDATE vorna_ven.parametros SET %1").arg(c.ajuste));
         const ResultadoMonitoramento r = monitoramento::CancelarViagemMonitoramento(4711, "15", "", 1, true);
         EXPECT_EQ(r.mensagem, QString::fromUtf8(c.mensagem));
@@ -141,9 +147,10 @@ TEST_F(Monitoramento, TheSendIsRecordedWithItsCopies) {
     EXPECT_EQ(r.value(1), "5150");
     EXPECT_EQ(r.value(4), "t");
     EXPECT_EQ(r.value(5).toString().toUpper(), "OPERADOR");
-    EXPECT_EQ(testdb::Rows("SELECT xml_envio_monitoramento, xml_retorno_monitoramento FROM vorna_ven.romaneio")
-                  .value(0),
-              QVariantList({"<envio2/>", "<retorno2/>"}));
+    EXPECT_EQ(
+        testdb::Rows("SELECT xml_envio_monitoramento, xml_retorno_monitoramento FROM vorna_ven.romaneio")
+            .value(0),
+        QVariantList({"<envio2/>", "<retorno2/>"}));
 }
 
 } // namespace

@@ -41,8 +41,10 @@ const QByteArray kUrl = "http://127.0.0.1:9/SiviraFullWebService.asmx";
 
 QByteArray Copia(const QByteArray &body) {
     return "<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\""
-           " xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">"
-           "<soap:Body>" + body + "</soap:Body></soap:Envelope>";
+           " xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\" "
+           "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">"
+           "<soap:Body>" +
+           body + "</soap:Body></soap:Envelope>";
 }
 
 TEST(CopiaXMLMonitoramento, TheRequestCopyHoldsTheLoginAnEmptyPasswordAndTheTripMemberByMember) {
@@ -64,19 +66,23 @@ TEST(CopiaXMLMonitoramento, TheRequestCopyHoldsTheLoginAnEmptyPasswordAndTheTrip
     v.set_Entregas({e});
     const QString copia = GerarXMLMonitoramento(v, "embarcador", FormaCopia::Envio, TServico::ImportarViagem,
                                                 QString::fromLatin1(kUrl));
-    EXPECT_TRUE(copia.startsWith("<?xml version=\"1.0\" encoding=\"utf-8\"?>")) << copia.left(60).toStdString();
-    const QByteArray nfVazia = "<Serie>0</Serie><TipoOperacao/><Referencia/><EstimativaInicio/><EstimativaFim/>"
-                               "<Peso/><PesoLiquido/><Cubagem/><Valor/><Observacoes/><CodigoVendedor/>"
-                               "<CodigoPromotor/><CodigoSupervisor/><CodigoGerente/><IdVendedor/><NomeVendedor/>"
-                               "<FoneVendedor/><EmailVendedor/><NomeSupervisor/><FoneSupervisor/><EmailSupervisor/>"
-                               "<IdPromotor/><NomePromotor/><FonePromotor/><EmailPromotor/><IdGerente/><NomeGerente/>"
-                               "<FoneGerente/><EmailGerente/>";
-    const QByteArray item = "<Item><Sequencia>1</Sequencia><Codigo/><Descricao/><Unidade/><Quantidade>3.5</Quantidade>"
-                            "<ValorUnitario/><PesoUnitario/><PesoTotalBruto/><PesoTotalLiquido/>"
-                            "<PesoLiquidoUnitario/><CubagemUnitaria/><Lote/><ValidoAte/><FabricadoEm/>"
-                            "<DiasValidade>0</DiasValidade></Item>";
+    EXPECT_TRUE(copia.startsWith("<?xml version=\"1.0\" encoding=\"utf-8\"?>"))
+        << copia.left(60).toStdString();
+    const QByteArray nfVazia =
+        "<Serie>0</Serie><TipoOperacao/><Referencia/><EstimativaInicio/><EstimativaFim/>"
+        "<Peso/><PesoLiquido/><Cubagem/><Valor/><Observacoes/><CodigoVendedor/>"
+        "<CodigoPromotor/><CodigoSupervisor/><CodigoGerente/><IdVendedor/><NomeVendedor/>"
+        "<FoneVendedor/><EmailVendedor/><NomeSupervisor/><FoneSupervisor/><EmailSupervisor/>"
+        "<IdPromotor/><NomePromotor/><FonePromotor/><EmailPromotor/><IdGerente/><NomeGerente/>"
+        "<FoneGerente/><EmailGerente/>";
+    const QByteArray item =
+        "<Item><Sequencia>1</Sequencia><Codigo/><Descricao/><Unidade/><Quantidade>3.5</Quantidade>"
+        "<ValorUnitario/><PesoUnitario/><PesoTotalBruto/><PesoTotalLiquido/>"
+        "<PesoLiquidoUnitario/><CubagemUnitaria/><Lote/><ValidoAte/><FabricadoEm/>"
+        "<DiasValidade>0</DiasValidade></Item>";
     const QByteArray esperado = Copia(
-        "<ImportarViagem xmlns=\"" + kUrl + "\"><Login xmlns=\"\">embarcador</Login><Senha xmlns=\"\"/>"
+        "<ImportarViagem xmlns=\"" + kUrl +
+        "\"><Login xmlns=\"\">embarcador</Login><Senha xmlns=\"\"/>"
         "<Viagem><Identificador>15</Identificador><EstimativaInicio>2026-03-02 10:00:00</EstimativaInicio>"
         "<EstimativaFim/><IdCliente>0</IdCliente><IdEmbarcador>0</IdEmbarcador><IdUnidade>0</IdUnidade>"
         "<CNPJUnidade/><IdCooperativa>0</IdCooperativa><IdTransportadora>7</IdTransportadora><CodigoOrigem/>"
@@ -84,13 +90,17 @@ TEST(CopiaXMLMonitoramento, TheRequestCopyHoldsTheLoginAnEmptyPasswordAndTheTrip
         "<TemperaturaMaxima>0</TemperaturaMaxima><Produto/><Observacoes/><Motorista/><Placa/><FoneMotorista/>"
         "<Tipo/><Peso>10.30</Peso><Valor/><Cubagem/><ViagemPrioritaria>0</ViagemPrioritaria>"
         "<Entregas><Entrega><Sequencia>2</Sequencia><Codigo/><Referencia/><Latitude/><Longitude/>"
-        "<EstimativaInicio/><EstimativaFim/><Peso/><Cubagem/><Valor/><Endereco/><Bairro/><Cidade/><TipoCliente/>"
-        "<NotasFiscais><NotaFiscal><Sequencia>0</Sequencia><Numero>123</Numero>" + nfVazia +
-        "<Itens>" + item + "</Itens><DivisaoEmpresarial>0</DivisaoEmpresarial><NumeroOrdem/><QtdCaixas>0</QtdCaixas>"
+        "<EstimativaInicio/><EstimativaFim/><Peso/><Cubagem/><Valor/><Endereco/><Bairro/><Cidade/"
+        "><TipoCliente/>"
+        "<NotasFiscais><NotaFiscal><Sequencia>0</Sequencia><Numero>123</Numero>" +
+        nfVazia + "<Itens>" + item +
+        "</Itens><DivisaoEmpresarial>0</DivisaoEmpresarial><NumeroOrdem/><QtdCaixas>0</QtdCaixas>"
         "<OrdemEspecial>False</OrdemEspecial><NumeroPedido>0</NumeroPedido></NotaFiscal></NotasFiscais>"
-        "<QtdCaixas>0</QtdCaixas><TempoEntrega>0</TempoEntrega><IniRecebManha/><FimRecebManha/><IniRecebTarde/>"
+        "<QtdCaixas>0</QtdCaixas><TempoEntrega>0</TempoEntrega><IniRecebManha/><FimRecebManha/"
+        "><IniRecebTarde/>"
         "<FimRecebTarde/></Entrega></Entregas><NumeroOrdemCarregamento/><QtdCaixas>0</QtdCaixas>"
-        "<PossuiOrdemEspecial>False</PossuiOrdemEspecial><InicioCarregamento/><FimCarregamento/><InicioPreFrio/>"
+        "<PossuiOrdemEspecial>False</PossuiOrdemEspecial><InicioCarregamento/><FimCarregamento/"
+        "><InicioPreFrio/>"
         "</Viagem></ImportarViagem>");
     EXPECT_EQ(fake::XmlDifference(esperado, copia.toUtf8()), "");
 }
@@ -109,10 +119,11 @@ TEST(CopiaXMLMonitoramento, TheReplyCopyNestsTheResponseElementTwice) {
         const QByteArray nome = c.elemento;
         const QString copia =
             GerarXMLMonitoramento(r, "embarcador", FormaCopia::Retorno, c.servico, QString::fromLatin1(kUrl));
-        EXPECT_EQ(fake::XmlDifference(Copia("<" + nome + " xmlns=\"" + kUrl + "\"><" + nome +
-                                            "><Id>4711</Id><Mensagem>Viagem importada</Mensagem><Identificador/></" +
-                                            nome + "></" + nome + ">"),
-                                      copia.toUtf8()),
+        EXPECT_EQ(fake::XmlDifference(
+                      Copia("<" + nome + " xmlns=\"" + kUrl + "\"><" + nome +
+                            "><Id>4711</Id><Mensagem>Viagem importada</Mensagem><Identificador/></" + nome +
+                            "></" + nome + ">"),
+                      copia.toUtf8()),
                   "");
     }
 }

@@ -56,7 +56,8 @@ TEST(RavexContrato, TheLoadRegistersThePortTypesUnderTheConfiguredNamespace) {
         EXPECT_NE(Registry::Instance().FindRecord(c.porta, kNs, "Retorno"), nullptr);
     }
     // the HTTP bindings read their results into second classes of the same XML name
-    const soap::RecordDesc *soapRetorno = Registry::Instance().FindRecord("SiviraFullWebServiceSoap", kNs, "Retorno");
+    const soap::RecordDesc *soapRetorno =
+        Registry::Instance().FindRecord("SiviraFullWebServiceSoap", kNs, "Retorno");
     const soap::RecordDesc *httpRetorno =
         Registry::Instance().FindRecord("SiviraFullWebServiceHttpGet", kNs, "Retorno");
     ASSERT_TRUE(soapRetorno && httpRetorno);
@@ -70,10 +71,11 @@ TEST(RavexContrato, TheLoadRegistersThePortTypesUnderTheConfiguredNamespace) {
 TEST(RavexContrato, ATripIsWrittenMemberByMemberAsItsOccurrenceSays) {
     fake::FakeSoapServer servidor;
     servidor.Start();
-    servidor.AnswerEnvelope(Envelope("<ImportarViagemResponse xmlns=\"" + kNs.toUtf8() +
-                                     "\"><ImportarViagemResult><Id>4711</Id><Mensagem>Viagem importada</Mensagem>"
-                                     "<Identificador>R-15</Identificador></ImportarViagemResult>"
-                                     "</ImportarViagemResponse>"));
+    servidor.AnswerEnvelope(
+        Envelope("<ImportarViagemResponse xmlns=\"" + kNs.toUtf8() +
+                 "\"><ImportarViagemResult><Id>4711</Id><Mensagem>Viagem importada</Mensagem>"
+                 "<Identificador>R-15</Identificador></ImportarViagemResult>"
+                 "</ImportarViagemResponse>"));
     ravex::Viagem v;
     v.set_Identificador("R-15");
     v.set_EstimativaInicio(Instante("2026-03-02T13:00:00.000Z"));
@@ -100,27 +102,29 @@ TEST(RavexContrato, ATripIsWrittenMemberByMemberAsItsOccurrenceSays) {
     // Unassigned optional texts are absent; nillable integers go with their value (0);
     // date-times and decimals without a value go nil; the list without entries as its wrapper.
     const QByteArray nil = " xmlns:i=\"http://www.w3.org/2001/XMLSchema-instance\" i:nil=\"true\"/>";
-    EXPECT_EQ(fake::XmlDifference(
-                  Envelope("<ImportarViagem xmlns=\"" + kNs.toUtf8() +
-                           "\"><Login>embarcador</Login><Senha/><Viagem><Identificador>R-15</Identificador>"
-                           "<EstimativaInicio>2026-03-02T13:00:00.000Z</EstimativaInicio>"
-                           "<EstimativaFim>2026-03-02T21:00:00.000Z</EstimativaFim><IdCliente>0</IdCliente>"
-                           "<IdEmbarcador>0</IdEmbarcador><IdUnidade>0</IdUnidade><IdCooperativa>0</IdCooperativa>"
-                           "<IdTransportadora>0</IdTransportadora><TemperaturaMinima>0</TemperaturaMinima>"
-                           "<TemperaturaMaxima>0</TemperaturaMaxima><Observacoes/><Peso>1250.5</Peso><Valor" +
-                           nil + "<Cubagem" + nil +
-                           "<ViagemPrioritaria>0</ViagemPrioritaria><Entregas><Entrega><Sequencia>1</Sequencia>"
-                           "<Latitude" + nil + "<Longitude" + nil +
-                           "<EstimativaInicio>2026-03-02T14:00:00.000Z</EstimativaInicio>"
-                           "<EstimativaFim>2026-03-02T15:00:00.000Z</EstimativaFim><Peso" + nil + "<Cubagem" +
-                           nil + "<Valor" + nil +
-                           "<NotasFiscais/><QtdCaixas>40</QtdCaixas><TempoEntrega>0</TempoEntrega></Entrega>"
-                           "</Entregas><QtdCaixas>40</QtdCaixas><PossuiOrdemEspecial>false</PossuiOrdemEspecial>"
-                           "<InicioCarregamento" + nil +
-                           "<FimCarregamento>2026-03-02T12:30:00.000Z</FimCarregamento><InicioPreFrio" + nil +
-                           "</Viagem></ImportarViagem>"),
-                  pedido.body),
-              "");
+    EXPECT_EQ(
+        fake::XmlDifference(
+            Envelope("<ImportarViagem xmlns=\"" + kNs.toUtf8() +
+                     "\"><Login>embarcador</Login><Senha/><Viagem><Identificador>R-15</Identificador>"
+                     "<EstimativaInicio>2026-03-02T13:00:00.000Z</EstimativaInicio>"
+                     "<EstimativaFim>2026-03-02T21:00:00.000Z</EstimativaFim><IdCliente>0</IdCliente>"
+                     "<IdEmbarcador>0</IdEmbarcador><IdUnidade>0</IdUnidade><IdCooperativa>0</IdCooperativa>"
+                     "<IdTransportadora>0</IdTransportadora><TemperaturaMinima>0</TemperaturaMinima>"
+                     "<TemperaturaMaxima>0</TemperaturaMaxima><Observacoes/><Peso>1250.5</Peso><Valor" +
+                     nil + "<Cubagem" + nil +
+                     "<ViagemPrioritaria>0</ViagemPrioritaria><Entregas><Entrega><Sequencia>1</Sequencia>"
+                     "<Latitude" +
+                     nil + "<Longitude" + nil +
+                     "<EstimativaInicio>2026-03-02T14:00:00.000Z</EstimativaInicio>"
+                     "<EstimativaFim>2026-03-02T15:00:00.000Z</EstimativaFim><Peso" +
+                     nil + "<Cubagem" + nil + "<Valor" + nil +
+                     "<NotasFiscais/><QtdCaixas>40</QtdCaixas><TempoEntrega>0</TempoEntrega></Entrega>"
+                     "</Entregas><QtdCaixas>40</QtdCaixas><PossuiOrdemEspecial>false</PossuiOrdemEspecial>"
+                     "<InicioCarregamento" +
+                     nil + "<FimCarregamento>2026-03-02T12:30:00.000Z</FimCarregamento><InicioPreFrio" + nil +
+                     "</Viagem></ImportarViagem>"),
+            pedido.body),
+        "");
     ASSERT_FALSE(r.isNil());
     EXPECT_EQ(r->Id(), 4711);
     EXPECT_EQ(r->Mensagem(), "Viagem importada");
@@ -132,9 +136,10 @@ TEST(RavexContrato, TheCancellationAndItsReplies) {
     servidor.Start();
     auto porta = ravex::GetSiviraFullWebServiceSoap(servidor.Url("/ws"));
 
-    servidor.AnswerEnvelope(Envelope("<CancelarViagemResponse xmlns=\"" + kNs.toUtf8() +
-                                     "\"><CancelarViagemResult><Id>0</Id><Mensagem>Viagem já finalizada</Mensagem>"
-                                     "</CancelarViagemResult></CancelarViagemResponse>"));
+    servidor.AnswerEnvelope(
+        Envelope("<CancelarViagemResponse xmlns=\"" + kNs.toUtf8() +
+                 "\"><CancelarViagemResult><Id>0</Id><Mensagem>Viagem já finalizada</Mensagem>"
+                 "</CancelarViagemResult></CancelarViagemResponse>"));
     const auto recusa = porta->CancelarViagem("embarcador", "s3gr3d0", 4711, "R-15", "11222333000181", "");
     ASSERT_EQ(servidor.Requests().size(), 1);
     EXPECT_EQ(QString::fromUtf8(servidor.Requests().first().Header("SOAPAction")).remove('"'),
@@ -165,7 +170,8 @@ TEST(RavexContrato, TheCancellationAndItsReplies) {
 TEST(RavexContrato, TheFactoryRefusesAnAddressThatIsNoAbsoluteUrl) {
     for (const char *endereco : {"", "SiviraFullWebService.asmx"}) {
         SCOPED_TRACE(endereco);
-        EXPECT_THROW(ravex::GetSiviraFullWebServiceSoap(QUrl(QString::fromLatin1(endereco))), soap::ESoapError);
+        EXPECT_THROW(ravex::GetSiviraFullWebServiceSoap(QUrl(QString::fromLatin1(endereco))),
+                     soap::ESoapError);
     }
 }
 
