@@ -56,6 +56,13 @@ QString SemBarraFinal(const QString &url) {
     return url.endsWith('/') ? url.chopped(1) : url;
 }
 
+QString WebServiceNaoParametrizado(const QString &url, const QString &usuario, const QString &senha) {
+    if (url.trimmed().isEmpty()) return QStringLiteral("URL do webservice não está parametrizado!");
+    if (usuario.trimmed().isEmpty()) return QStringLiteral("O Usuário do webservice não está parametrizado!");
+    if (senha.trimmed().isEmpty()) return QStringLiteral("A Senha do webservice não está parametrizado!");
+    return {};
+}
+
 net::HttpOptions OpcoesHttp() {
     net::HttpOptions o;
     bool ok = false;

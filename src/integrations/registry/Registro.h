@@ -47,6 +47,10 @@ JsonOrdenado RetornaHeadJson(const QString &ADocumento, const QString &AOperacao
 // An address as the registry stores it, without one trailing "/".
 QString SemBarraFinal(const QString &url);
 
+// The message naming the first empty one of a web service's address, login and
+// password, in that order; empty when all three are given.
+QString WebServiceNaoParametrizado(const QString &url, const QString &usuario, const QString &senha);
+
 // The integrations' HTTP settings: ERP_INTEGRACAO_TEMPO_MS (the deadline of a
 // call, 30000 when unset) and ERP_INTEGRACAO_CA (further trusted authorities).
 net::HttpOptions OpcoesHttp();

@@ -27,10 +27,8 @@ ParametrosSafeTrace LeParametrosSafeTrace(qint64 empresa) {
     p.destinatario = q.FieldByName("DESTINATARIO").AsString();
     if (!q.FieldByName("ID_AUTO_TEXTO_SAFE_TRACE").IsNull())
         p.idAutoTexto = q.FieldByName("ID_AUTO_TEXTO_SAFE_TRACE").AsString();
-    if (p.url.isEmpty()) throw data::Exception(QStringLiteral("URL do webservice não está parametrizado!"));
-    if (p.usuario.isEmpty())
-        throw data::Exception(QStringLiteral("O Usuário do webservice não está parametrizado!"));
-    if (p.senha.isEmpty()) throw data::Exception(QStringLiteral("A Senha do webservice não está parametrizado!"));
+    const QString falta = integracoes::WebServiceNaoParametrizado(p.url, p.usuario, p.senha);
+    if (!falta.isEmpty()) throw data::Exception(falta);
     if (p.destinatario.isEmpty())
         throw data::Exception(QStringLiteral("O email do destinatário de Notificação em caso de falha de "
                                              "envio/estrutura não está parametrizado!"));

@@ -39,7 +39,4 @@ soap::ClientOptions SettingsOptions() {
     return o;
 }
 
-PortBase::PortBase(Port port, const QUrl &address, soap::ClientOptions options)
-    : client_(Descriptor(port), address, std::move(options)) {}
-
 } // namespace soap_freight

@@ -27,13 +27,10 @@ QUrl SettingsAddress(Port port);
 // ERP_FRETE_CA (CA file) and ERP_FRETE_PRAZO (deadline in seconds, 30 when unset).
 soap::ClientOptions SettingsOptions();
 
-class PortBase {
+class PortBase : public soap::PortClient {
 public:
-    PortBase(Port port, const QUrl &address, soap::ClientOptions options);
-    soap::Client &client() { return client_; }
-
-private:
-    soap::Client client_;
+    PortBase(Port port, const QUrl &address, soap::ClientOptions options)
+        : soap::PortClient(Descriptor(port), address, std::move(options)) {}
 };
 
 } // namespace soap_freight

@@ -83,10 +83,12 @@ TEST(ReceberDemo, PrintsTheFirstRowsAndWritesTheCsv) {
     ASSERT_TRUE(saida[0].startsWith(cabeca)) << texto.toStdString();
     const int visiveis = saida[0].mid(cabeca.size()).toInt();
     EXPECT_GE(visiveis, 13);   // the demo's own titles at least
-    EXPECT_TRUE(texto.contains("123/1"));
     QFile f(csv);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QList<QByteArray> linhas = f.readAll().split('\n');
+    const QByteArray todo = f.readAll();
+    // a demo title of the list, whatever the first rows printed are
+    EXPECT_TRUE(todo.contains("123/1"));
+    const QList<QByteArray> linhas = todo.split('\n');
     ASSERT_EQ(linhas.size(), visiveis + 2);   // the header, a line a title, the last line break
     EXPECT_TRUE(linhas[0].startsWith("Empresa ,Chave ,"));
     EXPECT_TRUE(f.fileName().endsWith(".csv"));

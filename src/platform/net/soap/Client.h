@@ -107,6 +107,17 @@ private:
     std::unique_ptr<net::HttpClient> http_;
 };
 
+// A port type's client over its descriptor: the base of the generated port classes.
+class PortClient {
+public:
+    PortClient(const PortDesc &port, const QUrl &address, ClientOptions options)
+        : client_(port, address, std::move(options)) {}
+    Client &client() { return client_; }
+
+private:
+    Client client_;
+};
+
 // Writes one record as the content of an element named name in ns (with the
 // standard prefixes declared on it), for copies and tests.
 QByteArray WriteRecordDocument(const Record &record, const char *ns, const char *name);

@@ -127,18 +127,8 @@ def check(model):
 
 
 def main(argv):
-    path = argv[1] if len(argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), 'freight.model')
-    try:
-        model = fm.read(path)
-    except fm.ModelError as e:
-        print('freight.model:', e)
-        return 1
-    errors = check(model)
-    for e in errors:
-        print(e)
-    if not errors:
-        print('freight.model agrees with the published figures')
-    return 1 if errors else 0
+    return fm.run_check(argv, os.path.join(os.path.dirname(os.path.abspath(__file__)), 'freight.model'), check,
+                        'freight.model agrees with the published figures')
 
 
 if __name__ == '__main__':

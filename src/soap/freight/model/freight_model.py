@@ -1,8 +1,10 @@
-"""Reads freight.model into plain objects; shared by the generator and the check."""
+"""Reads a SOAP contract model (freight.model and the models written in its notation)
+into plain objects; shared by the generator and the checks."""
+import os
 import re
 from collections import OrderedDict
 
-BUILTINS = {'string', 'int', 'long', 'boolean', 'double', 'decimal', 'dateTime', 'anyType'}
+BUILTINS = {'string', 'int', 'short', 'unsignedByte', 'long', 'boolean', 'double', 'decimal', 'dateTime', 'anyType'}
 ARRAY_NS_ITEMS = {'string', 'int', 'anyType'}
 OCCURRENCES = {'optional', 'optional, nillable', 'nillable', 'required'}
 PORTS = ['ICargas', 'INFe', 'ICTe', 'IMDFe']
@@ -23,6 +25,7 @@ class Member:
         self.name, self.type_text, self.occurrence, self.item, self.line = name, type_text, occurrence, item, line
         self.type = None
         self.secret = False
+        self.registered_item = False
 
 
 class Record:
@@ -52,7 +55,8 @@ class Operation:
     def __init__(self, port, number, name, params, result_name, line):
         self.port, self.number, self.name, self.params, self.result_name, self.line = (
             port, number, name, params, result_name, line)
-        self.result = None
+        self.result = None       # the result envelope (freight), else None
+        self.result_type = None  # the result's Type; None: the operation returns nothing
 
 
 class Type:
@@ -73,8 +77,16 @@ class Model:
         self.shapes = {}
         self.secret_members = []
         self.secret_params = []
+        self.item_names = []  # (record, member) whose list item name is registered explicitly
+
+    @property
+    def runtime_namespace(self):
+        """The setting that holds the one service namespace, read at load; None: fixed URIs."""
+        return self.settings.get('service-namespace-setting')
 
     def ns_uri(self, ns):
+        if self.runtime_namespace:
+            return None
         if ns == '@arrays':
             return self.settings['arrays-namespace']
         if ns == '@message':
@@ -82,8 +94,13 @@ class Model:
         return self.settings['contract-namespace-base'] + ns
 
 
+DECLARED = set()  # the namespaces of the model being read: qualifiers written in full
+
+
 def expand_ns(q):
     """A qualifier as written in the tables to the full CLR namespace."""
+    if q in DECLARED:
+        return q
     if q == 'serialization arrays namespace':
         return '@arrays'
     if q == 'message namespace':
@@ -105,6 +122,7 @@ def split_qualified(text):
 
 def read(path):
     model = Model()
+    DECLARED.clear()
     ns = None
     current = None  # record or shape rows being read
     with open(path, encoding='utf-8') as f:
@@ -124,7 +142,9 @@ def read(path):
             continue
         current = None
         word, _, rest = line.partition(' ')
-        if word in ('service-namespace', 'contract-namespace-base', 'arrays-namespace', 'message-namespace'):
+        if word in ('service-namespace', 'contract-namespace-base', 'arrays-namespace', 'message-namespace',
+                    'service-namespace-setting', 'client-path', 'client-namespace', 'client-header',
+                    'port-address'):
             model.settings[word] = rest.strip()
         elif word == 'port':
             name, guid = rest.split()
@@ -135,8 +155,27 @@ def read(path):
         elif word == 'secret-param':
             p, o, a = rest.split()
             model.secret_params.append((p, o, a))
+        elif word == 'item-name':
+            r, m = rest.split()
+            model.item_names.append((r, m))
         elif word == 'namespace':
             ns = rest.strip()
+            DECLARED.add(ns)
+        elif word == 'copy':
+            # A second class of a record declared before, with the same members.
+            name = rest.strip()
+            first = [r for r in model.records.values() if r.name == name]
+            if len(first) != 1 or (ns, name) in model.records:
+                raise ModelError('%d: copy of %s' % (no, name))
+            r = Record(ns, name, no)
+            r.copy_of = first[0]
+            r.members = [Member(m.name, m.type_text, m.occurrence, m.item, m.line) for m in first[0].members]
+            model.records[(ns, name)] = r
+        elif word == 'copy-array':
+            m = re.fullmatch(r'(%s) of (%s)' % (NAME, NAME), rest.strip())
+            if not m:
+                raise ModelError('%d: copy-array' % no)
+            model.pending_arrays = getattr(model, 'pending_arrays', []) + [(ns, m.group(1), m.group(2), no)]
         elif word == 'enumeration':
             name, count, lits = [x.strip() for x in rest.split('|')]
             key = (ns, name)
@@ -209,6 +248,8 @@ def resolve(model):
                 raise ModelError('%s: no record %s in %s' % (where, name, ns))
             return r
         found = by_name.get(name, [])
+        if len(found) > 1:  # a second class is named by its namespace; the name alone is the first
+            found = [r for r in found if getattr(r, 'copy_of', None) is None]
         if len(found) != 1:
             raise ModelError('%s: record %s is %s' % (where, name, 'ambiguous' if found else 'unknown'))
         return found[0]
@@ -240,7 +281,9 @@ def resolve(model):
                 ans = item.target.ns
             else:
                 raise ModelError('%s: array of %s' % (where, item.kind))
-            if m.group(2) and expand_ns(m.group(2)) != ans:
+            if m.group(2) and model.runtime_namespace:
+                ans = expand_ns(m.group(2))  # one namespace on the wire: a second class of the list
+            elif m.group(2) and expand_ns(m.group(2)) != ans:
                 raise ModelError('%s: array %s not in its item\'s namespace' % (where, m.group(1)))
             key = (ans, m.group(1))
             a = model.arrays.get(key)
@@ -278,20 +321,32 @@ def resolve(model):
             hint = p.reg_ns if p.reg_ns not in (None, '@arrays', '@message') else None
             p.type = typ(p.type_text, '%d (%s.%s)' % (op.line, op.name, p.name), hint)
         res = [r for r in model.records.values() if r.kind == 'result' and r.name == op.result_name]
-        if len(res) != 1:
-            raise ModelError('%d: result %s unknown' % (op.line, op.result_name))
-        op.result = res[0]
+        if len(res) == 1:
+            op.result = res[0]
+            op.result_type = Type('record', op.result)
+        elif op.result_name != 'none':
+            op.result_type = typ(op.result_name, '%d (%s result)' % (op.line, op.name))
     for ns, rname, mname in model.secret_members:
         r = model.records.get((ns, rname))
         ms = [m for m in (r.members if r else []) if m.name == mname]
         if not ms:
             raise ModelError('secret member %s.%s unknown' % (rname, mname))
         ms[0].secret = True
+    for ans, name, item, no in getattr(model, 'pending_arrays', []):
+        typ('array %s (%s) of %s' % (name, ans, item), '%d' % no)
+    for rname, mname in model.item_names:
+        ms = [m for r in model.records.values() if r.name == rname for m in r.members if m.name == mname]
+        if not ms or any(m.type.kind != 'array' for m in ms):
+            raise ModelError('item name of %s.%s: no such list member' % (rname, mname))
+        for m in ms:
+            m.registered_item = True
     for port, oname, pname in model.secret_params:
-        ps = [p for o in model.operations if o.port == port and o.name == oname for p in o.params if p.name == pname]
+        ps = [p for o in model.operations if o.port == port and oname in ('*', o.name)
+              for p in o.params if p.name == pname]
         if not ps:
             raise ModelError('secret parameter %s.%s unknown' % (oname, pname))
-        ps[0].secret = True
+        for p in ps if oname == '*' else ps[:1]:
+            p.secret = True
 
 
 def reachable(model, port):
@@ -326,5 +381,23 @@ def reachable(model, port):
     for o in ops:
         for p in o.params:
             visit(p.type)
-        visit(Type('record', o.result))
+        if o.result_type:
+            visit(o.result_type)
     return order
+
+
+def run_check(argv, default_model, check, agreed):
+    """The command line of a model's fidelity check: reads the model named on it (else the
+    default), prints what differs or the agreement line, returns the exit status."""
+    path = argv[1] if len(argv) > 1 else default_model
+    try:
+        model = read(path)
+    except ModelError as e:
+        print('%s: %s' % (os.path.basename(path), e))
+        return 1
+    errors = check(model)
+    for e in errors:
+        print(e)
+    if not errors:
+        print(agreed)
+    return 1 if errors else 0

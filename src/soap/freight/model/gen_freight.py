@@ -1,9 +1,13 @@
 #!/usr/bin/env python3
-"""Writes the freight platform's client from freight.model: the records of each
-namespace, the enumerations, the runtime's descriptors, the four port types,
-their registration and an XML schema per namespace (for the tests). A generated
-file includes the contract headers of only the namespaces it uses; Contratos.h
-gathers them all.
+"""Writes a SOAP client from its model (freight.model, and the contracts written in
+its notation): the records of each namespace, the enumerations, the runtime's
+descriptors, the port types, their registration and, for fixed namespaces, an
+XML schema per namespace (for the tests). A generated file includes the contract
+headers of only the namespaces it uses; Contratos.h gathers them all.
+
+A model that names a service-namespace-setting has one namespace on the wire,
+read from that setting when the library loads (before its port types are
+registered); its SOAP action is that namespace, "/" and the operation's name.
 
     gen_freight.py MODEL OUTDIR         writes the files (the same bytes for the same model)
     gen_freight.py --list MODEL OUTDIR  prints the files it writes
@@ -15,7 +19,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import freight_model as fm  # noqa: E402
 
 KIND = {'string': 'String', 'int': 'Int', 'long': 'Long', 'boolean': 'Boolean', 'double': 'Double',
-        'decimal': 'Decimal', 'dateTime': 'DateTime', 'anyType': 'AnyType', 'enum': 'Enum', 'record': 'Record',
+        'decimal': 'Decimal', 'dateTime': 'DateTime', 'short': 'Short', 'unsignedByte': 'UnsignedByte', 'anyType': 'AnyType', 'enum': 'Enum', 'record': 'Record',
         'array': 'Array', 'StreamBody': 'StreamBody'}
 OCC = {'optional': 'Optional', 'optional, nillable': 'OptionalNillable', 'nillable': 'Nillable',
        'required': 'Required'}
@@ -28,6 +32,7 @@ CPP_KEYWORDS = {'default', 'class', 'int', 'new', 'delete', 'template', 'union',
                 'typename', 'volatile', 'goto', 'inline', 'sizeof', 'try', 'catch', 'throw', 'and', 'or', 'not',
                 'xor', 'asm', 'break', 'continue', 'mutable', 'explicit', 'signed', 'unsigned'}
 HEADER = '// Generated from freight.model by gen_freight.py: do not edit.\n'
+INTEGERS = ('int', 'long', 'short', 'unsignedByte')
 
 
 def ident(name):
@@ -59,7 +64,7 @@ def arr_id(a):
 
 
 def cpp_type(t):
-    return {'string': 'QString', 'int': 'qint32', 'long': 'qint64', 'boolean': 'bool', 'double': 'double',
+    return {'string': 'QString', 'int': 'qint32', 'short': 'qint16', 'unsignedByte': 'quint8', 'long': 'qint64', 'boolean': 'bool', 'double': 'double',
             'decimal': 'soap::Decimal', 'dateTime': 'soap::DateTime', 'anyType': 'soap::AnyType',
             'StreamBody': 'QByteArray'}.get(t.kind) or (
         cpp_ns(t.target.ns) + '::' + t.target.name if t.kind in ('record', 'enum') else
@@ -82,8 +87,14 @@ def c_str(s):
 
 
 class Gen:
-    def __init__(self, model, out):
+    def __init__(self, model, out, model_name='freight.model'):
         self.m, self.out = model, out
+        st = model.settings
+        self.path = st.get('client-path', 'soap/freight')        # include prefix of the generated files
+        self.cns = st.get('client-namespace', 'soap_freight')     # C++ namespace of ports and descriptors
+        self.client_h = st.get('client-header', 'soap/freight/Freight.h')
+        self.ports_from_settings = st.get('port-address', 'settings') == 'settings'
+        self.header = HEADER.replace('freight.model', model_name)
         self.files = {}
         self.namespaces = []
         for r in model.records.values():
@@ -91,11 +102,19 @@ class Gen:
                 self.namespaces.append(r.ns)
 
     def put(self, rel, text):
-        self.files[rel] = text
+        # The texts below are written for the freight client; another model's names replace its own.
+        text = text.replace('soap/freight/Freight.h', self.client_h).replace('"soap/freight/', '"%s/' % self.path)
+        self.files[rel] = text.replace('soap_freight', self.cns)
+
+    def nsref(self, ns):
+        """The C++ expression of a namespace URI in a descriptor."""
+        if self.m.runtime_namespace:
+            return '::%s::d::kNamespace' % self.cns
+        return c_str(self.m.ns_uri(ns))
 
     # ------------------------------------------------------------ enumerations
     def enumerations(self):
-        o = [HEADER, '#pragma once\n\n#include <QtGlobal>\n']
+        o = [self.header, '#pragma once\n\n#include <QtGlobal>\n']
         by_ns = {}
         for e in self.m.enums.values():
             by_ns.setdefault(e.ns, []).append(e)
@@ -109,20 +128,25 @@ class Gen:
 
     # ------------------------------------------------------------ declarations
     def forward(self):
-        o = [HEADER, '#pragma once\n\n#include "soap/freight/Enumeracoes.h"\n']
+        o = [self.header, '#pragma once\n\n#include "soap/freight/Enumeracoes.h"\n']
         for ns in self.namespaces:
             o.append('\nnamespace %s {\n' % ns.replace('.', '::'))
             for r in self.records_of(ns):
                 o.append('class %s;\n' % r.name)
             o.append('}\n')
         self.put('Forward.h', ''.join(o))
-        d = [HEADER, '#pragma once\n\n#include "platform/net/soap/Contract.h"\n\nnamespace soap_freight::d {\n']
+        d = [self.header, '#pragma once\n\n#include "platform/net/soap/Contract.h"\n\nnamespace soap_freight::d {\n']
         for r in self.m.records.values():
             d.append('extern const soap::RecordDesc %s;\n' % rec_id(r))
         for e in self.m.enums.values():
             d.append('extern const soap::EnumDesc %s;\n' % enum_id(e))
         for a in self.m.arrays.values():
             d.append('extern const soap::ArrayDesc %s;\n' % arr_id(a))
+        if self.m.runtime_namespace:
+            d.append('// The service namespace and SOAP action pattern, read from %s at load.\n'
+                     'inline constexpr int kNamespaceSize = 1024;\n'
+                     'extern char kNamespace[kNamespaceSize];\nextern char kAction[kNamespaceSize + 20];\n'
+                     % self.m.runtime_namespace)
         d.append('} // namespace soap_freight::d\n')
         self.put('Descritores.h', ''.join(d))
 
@@ -162,7 +186,7 @@ class Gen:
             if t.kind == 'string':
                 h.append('    QString %s() const { return getString(%d); }' % (get, i))
                 h.append('    void set_%s(const QString &v) { set(%d, v); }' % (name, i))
-            elif t.kind in ('int', 'long'):
+            elif t.kind in INTEGERS:
                 ct = cpp_type(t)
                 h.append('    %s %s() const { return %s(getInt(%d)); }' % (ct, get, ct, i))
                 h.append('    void set_%s(%s v) { set(%d, qint64(v)); }' % (name, ct, i))
@@ -208,14 +232,14 @@ class Gen:
         return h, s
 
     def contracts(self):
-        all_h = [HEADER, '#pragma once\n\n']
+        all_h = [self.header, '#pragma once\n\n']
         for ns in self.namespaces:
             rel = 'contracts/%s.h' % file_ns(ns)
             all_h.append('#include "soap/freight/%s"\n' % rel)
-            h = [HEADER, '#pragma once\n\n#include "platform/net/soap/Contract.h"\n',
+            h = [self.header, '#pragma once\n\n#include "platform/net/soap/Contract.h"\n',
                  '#include "soap/freight/Forward.h"\n\n#include <optional>\n#include <vector>\n\n',
                  'namespace %s {\n' % ns.replace('.', '::')]
-            src = [HEADER, self.contract_includes(self.used_by(ns)), '#include "soap/freight/Descritores.h"\n\n',
+            src = [self.header, self.contract_includes(self.used_by(ns)), '#include "soap/freight/Descritores.h"\n\n',
                    'namespace d = soap_freight::d;\n\n']
             desc = ['namespace soap_freight::d {\nnamespace {\n']
             creates = []
@@ -236,7 +260,7 @@ class Gen:
                 desc.append('const soap::MemberDesc m_%s[] = {\n%s\n};\n' % (rec_id(r), '\n'.join(rows)))
                 desc.append('soap::Record *New_%s() { return new %s; }\n' % (rec_id(r), cls))
                 creates.append('const soap::RecordDesc %s{%s, %s, m_%s, %d, New_%s};\n' % (
-                    rec_id(r), c_str(self.m.ns_uri(r.ns)), c_str(r.name), rec_id(r), len(r.members), rec_id(r)))
+                    rec_id(r), self.nsref(r.ns), c_str(r.name), rec_id(r), len(r.members), rec_id(r)))
             h.append('\n} // namespace %s\n' % ns.replace('.', '::'))
             desc.append('} // namespace\n\n' + ''.join(creates) + '} // namespace soap_freight::d\n')
             self.put(rel, ''.join(h))
@@ -245,33 +269,66 @@ class Gen:
 
     # ------------------------------------------------------------ types and ports
     def types(self):
-        o = [HEADER, '#include "soap/freight/Descritores.h"\n\nnamespace soap_freight::d {\n\nnamespace {\n']
+        o = [self.header, '#include "soap/freight/Descritores.h"\n\nnamespace soap_freight::d {\n\nnamespace {\n']
         for e in self.m.enums.values():
             o.append('const char *const l_%s[] = {%s};\n' % (enum_id(e), ', '.join(c_str(l) for l in e.literals)))
         o.append('} // namespace\n\n')
         for e in self.m.enums.values():
             o.append('const soap::EnumDesc %s{%s, %s, l_%s, %d};\n' % (
-                enum_id(e), c_str(self.m.ns_uri(e.ns)), c_str(e.name), enum_id(e), len(e.literals)))
+                enum_id(e), self.nsref(e.ns), c_str(e.name), enum_id(e), len(e.literals)))
         for a in self.m.arrays.values():
             o.append('const soap::ArrayDesc %s{%s, %s, %s, %s};\n' % (
-                arr_id(a), c_str(self.m.ns_uri(a.ns)), c_str(a.name), type_ref(a.item),
+                arr_id(a), self.nsref(a.ns), c_str(a.name), type_ref(a.item),
                 c_str(a.item.target.name if a.item.kind in ('record', 'enum') else a.item.kind)))
         o.append('\n} // namespace soap_freight::d\n')
         self.put('Tipos.cpp', ''.join(o))
 
-    def ports(self):
+    def port_desc(self, port, n):
+        """The PortDesc initialiser of a port type with n operations."""
+        if self.m.runtime_namespace:
+            action = '::%s::d::kAction' % self.cns if self.m.ports[port] == 'soap' else 'nullptr'
+            return '{%s, %s, %s, ops_%s, %d, soap::Style::DocumentLiteral}' % (
+                c_str(port), self.nsref(None), action, port, n)
         svc = self.m.settings['service-namespace']
-        reg = [HEADER, '#include "soap/freight/Freight.h"\n#include "soap/freight/Descritores.h"\n\n',
-               'namespace d = soap_freight::d;\n\nnamespace soap_freight {\nnamespace {\n']
+        return '{%s, %s, %s, ops_%s, %d, soap::Style::DocumentLiteral, %s}' % (
+            c_str(port), c_str(svc), c_str(svc + port + '/%operationName%'), port, n,
+            c_str(self.m.settings['message-namespace']))
+
+    def result_ns(self, t):
+        return self.nsref(t.target.ns) if t.kind in ('record', 'array') else 'nullptr'
+
+    def namespace_setting(self):
+        """Registro.cpp's buffers of the namespace and action read from the setting at load."""
+        if not self.m.runtime_namespace:
+            return ''
+        return ('namespace d {\n'
+                '// Filled from %s before the port types are registered; empty when unset or too long.\n'
+                'char kNamespace[kNamespaceSize];\nchar kAction[kNamespaceSize + 20];\n} // namespace d\n\n'
+                'namespace {\nvoid ReadNamespace() {\n'
+                '    const QByteArray ns = qgetenv("%s").trimmed();\n'
+                '    if (ns.isEmpty() || ns.size() >= d::kNamespaceSize) return;\n'
+                '    std::memcpy(d::kNamespace, ns.constData(), size_t(ns.size()));\n'
+                '    const QByteArray action = ns + "/%%operationName%%";\n'
+                '    std::memcpy(d::kAction, action.constData(), size_t(action.size()));\n'
+                '}\n} // namespace\n\n'
+                'QString ServiceNamespace() {\n    return QString::fromUtf8(d::kNamespace);\n}\n\n') % (
+                    self.m.runtime_namespace, self.m.runtime_namespace)
+
+    def ports(self):
+        first = next(iter(self.m.ports))
+        reg = [self.header, '#include "soap/freight/Freight.h"\n#include "soap/freight/Descritores.h"\n\n',
+               '#include <cstring>\n\n' if self.m.runtime_namespace else '',
+               'namespace d = soap_freight::d;\n\nnamespace soap_freight {\n', self.namespace_setting(),
+               'namespace {\n']
         lifecycles = []
-        for port in fm.PORTS:
+        for port in self.m.ports:
             ops = sorted([o for o in self.m.operations if o.port == port], key=lambda o: o.number)
             for o in ops:
                 if o.params:
                     rows = []
                     for p in o.params:
                         if p.reg_ns is not None:
-                            ns = c_str(self.m.ns_uri(p.reg_ns))
+                            ns = self.nsref(p.reg_ns)
                         elif p.nillable:
                             ns = '""'
                         else:
@@ -282,56 +339,61 @@ class Gen:
                     reg.append('const soap::ParamDesc p_%s_%s[] = {\n%s\n};\n' % (port, o.name, '\n'.join(rows)))
             reg.append('const soap::OperationDesc ops_%s[] = {\n' % port)
             for o in ops:
+                t = o.result_type
                 reg.append('    {%s, %s, %d, %s, %s, %s},\n' % (
                     c_str(o.name), 'p_%s_%s' % (port, o.name) if o.params else 'nullptr', len(o.params),
-                    c_str(o.name + 'Result'), type_ref(fm.Type('record', o.result)),
-                    c_str(self.m.ns_uri(o.result.ns))))
+                    c_str(o.name + 'Result') if t else 'nullptr', type_ref(t) if t else '{}',
+                    self.result_ns(t) if t else 'nullptr'))
             reg.append('};\n')
             lifecycles.append(port)
         reg.append('} // namespace\n\n')
-        for port in fm.PORTS:
+        for port in self.m.ports:
             n = len([o for o in self.m.operations if o.port == port])
-            reg.append('const soap::PortDesc %s_port{%s, %s, %s, ops_%s, %d, soap::Style::DocumentLiteral, %s};\n' % (
-                port, c_str(port), c_str(svc), c_str(svc + port + '/%operationName%'), port, n,
-                c_str(self.m.settings['message-namespace'])))
+            reg.append('const soap::PortDesc %s_port%s;\n' % (port, self.port_desc(port, n)))
         reg.append('\nnamespace {\n')
-        for port in fm.PORTS:
+        for port in self.m.ports:
             reg.append('soap::ProxyLifecycle %s_proxy(&%s_port);\n' % (port, port))
         reg.append('} // namespace\n\n')
         reg.append('soap::ProxyLifecycle &Proxy(Port p) {\n    switch (p) {\n')
-        for port in fm.PORTS:
+        for port in self.m.ports:
             reg.append('    case Port::%s:\n        return %s_proxy;\n' % (port, port))
-        reg.append('    }\n    return ICargas_proxy;\n}\n\n')
+        reg.append('    }\n    return %s_proxy;\n}\n\n' % first)
         reg.append('const soap::PortDesc &Descriptor(Port p) {\n    switch (p) {\n')
-        for port in fm.PORTS:
+        for port in self.m.ports:
             reg.append('    case Port::%s:\n        return %s_port;\n' % (port, port))
-        reg.append('    }\n    return ICargas_port;\n}\n\n')
-        order = ', '.join('Port::' + p for p in fm.PORTS)
+        reg.append('    }\n    return %s_port;\n}\n\n' % first)
+        order = ', '.join('Port::' + p for p in self.m.ports)
         reg.append('namespace {\n\n// The proxies register when the library loads and count back when it unloads.\n'
                    'constexpr Port kStartOrder[] = {%s};\n' % order)
-        reg.append('struct Startup {\n    Startup() {\n        for (Port p : kStartOrder) Proxy(p).Initialize();\n    }\n'
+        reg.append('struct Startup {\n    Startup() {\n' + ('        ReadNamespace();\n' if self.m.runtime_namespace else '') +
+                   '        for (Port p : kStartOrder) Proxy(p).Initialize();\n    }\n'
                    '    ~Startup() {\n        for (auto p = std::rbegin(kStartOrder); p != std::rend(kStartOrder); ++p)\n'
                    '            Proxy(*p).Finalize();\n    }\n} startup;\n\n} // namespace\n\n} // namespace soap_freight\n')
         self.put('Registro.cpp', ''.join(reg))
 
-        for port in fm.PORTS:
+        for port in self.m.ports:
             ops = sorted([o for o in self.m.operations if o.port == port], key=lambda o: o.number)
-            h = [HEADER, '#pragma once\n\n#include "soap/freight/Freight.h"\n',
+            h = [self.header, '#pragma once\n\n#include "soap/freight/Freight.h"\n',
                  self.contract_includes(self.reached_by(port)), '\n',
                  'namespace soap_freight {\n\n',
                  '// The %s port type: one method per operation, parameters in order.\n' % port,
                  'class %s : public PortBase {\npublic:\n' % port,
                  '    explicit %s(const QUrl &address, soap::ClientOptions options = {})\n' % port,
                  '        : PortBase(Port::%s, address, std::move(options)) {}\n' % port,
-                 '    // The address, CA file and deadline of the installation\'s settings.\n',
-                 '    static std::unique_ptr<%s> FromSettings() {\n' % port,
-                 '        return std::make_unique<%s>(SettingsAddress(Port::%s), SettingsOptions());\n    }\n\n' % (
-                     port, port)]
-            s = [HEADER, '#include "soap/freight/ports/%s.h"\n\nnamespace soap_freight {\n\n' % port]
+                 ]
+            if self.ports_from_settings:
+                h += ['    // The address, CA file and deadline of the installation\'s settings.\n',
+                      '    static std::unique_ptr<%s> FromSettings() {\n' % port,
+                      '        return std::make_unique<%s>(SettingsAddress(Port::%s), SettingsOptions());\n    }\n' % (
+                          port, port)]
+            h.append('\n')
+            s = [self.header, '#include "soap/freight/ports/%s.h"\n\nnamespace soap_freight {\n\n' % port]
             for idx, o in enumerate(ops):
-                ret = cpp_ns(o.result.ns) + '::' + o.result.name
+                t = o.result_type
+                ret = cpp_type(t) if t else None
+                reply = 'soap::Reply<%s>' % ret if t else 'void'
                 args = ', '.join('%s %s' % (cpp_type(p.type), ident(p.name)) for p in o.params)
-                h.append('    soap::Reply<%s> %s(%s);\n' % (ret, o.name, args))
+                h.append('    %s %s(%s);\n' % (reply, o.name, args))
                 vals = []
                 for p in o.params:
                     pn = ident(p.name)
@@ -340,13 +402,18 @@ class Gen:
                             cpp_type(p.type), pn))
                     elif p.type.kind == 'array':
                         vals.append('soap::ListValue(%s)' % pn)
-                    elif p.type.kind in ('int', 'long', 'enum'):
+                    elif p.type.kind in INTEGERS + ('enum',):
                         vals.append('soap::Value::Of(qint64(%s))' % pn)
                     else:
                         vals.append('soap::Value::Of(std::move(%s))' % pn)
-                s.append('soap::Reply<%s> %s::%s(%s) {\n' % (ret, port, o.name, args))
-                s.append('    return soap::ToReply<%s>(client().Call(Descriptor(Port::%s).operations[%d], {%s}));\n}\n\n' % (
-                    ret, port, idx, ', '.join(vals)))
+                call = 'client().Call(Descriptor(Port::%s).operations[%d], {%s})' % (port, idx, ', '.join(vals))
+                s.append('%s %s::%s(%s) {\n' % (reply, port, o.name, args))
+                if not t:
+                    s.append('    %s;\n}\n\n' % call)
+                elif t.kind == 'array':
+                    s.append('    return ToListReply<%s>(%s);\n}\n\n' % (cpp_type(t.target.item), call))
+                else:
+                    s.append('    return soap::ToReply<%s>(%s);\n}\n\n' % (ret, call))
             h.append('};\n\n} // namespace soap_freight\n')
             s.append('} // namespace soap_freight\n')
             self.put('ports/%s.h' % port, ''.join(h))
@@ -420,21 +487,22 @@ class Gen:
         self.contracts()
         self.types()
         self.ports()
-        self.schemas()
+        if not self.m.runtime_namespace:
+            self.schemas()
 
 
 def main(argv):
     listing = argv[1:2] == ['--list']
     args = argv[2:] if listing else argv[1:]
     model_path, out = args
-    gen = Gen(fm.read(model_path), out)
+    gen = Gen(fm.read(model_path), out, os.path.basename(model_path))
     gen.run()
     if listing:
         for rel in sorted(gen.files):
-            print(os.path.join(out, 'soap', 'freight', rel))
+            print(os.path.join(out, gen.path, rel))
         return 0
     for rel, text in gen.files.items():
-        path = os.path.join(out, 'soap', 'freight', rel)
+        path = os.path.join(out, gen.path, rel)
         os.makedirs(os.path.dirname(path), exist_ok=True)
         with open(path, 'w', encoding='utf-8') as f:
             f.write(text)
