@@ -210,7 +210,15 @@ TEST_F(PlugBoleto, IncludeSendsOneSlipPerRequestWithTheHeadersAndTheTextAsTyped)
     servidor.Answer(JsonAnswer(kSucesso));
     const QString nome = QString::fromUtf8("Açougue \"Boi\" \\ Bão \\u0022 C:\\usuarios");
     auto t = Inclusao("8301,8302", nome);
+    QList<net::HttpExchange> vistas;
+    net::SetHttpHook([&](const net::HttpExchange &x) { vistas << x; });
     IncluirBoletosPlugBoleto(*t, nullptr, nullptr);
+    net::SetHttpHook({});
+    ASSERT_EQ(vistas.size(), 2);
+    for (const auto &x : vistas) { // the process-wide hook never sees the token
+        for (const auto &h : x.requestHeaders) EXPECT_FALSE(h.second.contains(kToken)) << h.first.toStdString();
+        EXPECT_FALSE(x.requestBody.contains(kToken));
+    }
     const auto pedidos = servidor.Requests();
     ASSERT_EQ(pedidos.size(), 2);
     for (const auto &p : pedidos) {
