@@ -25,18 +25,6 @@ namespace {
 const char *const kUso = "uso: erp-host boleto --titulos K,... [--visualizar | --imprimir | --enviar] [--regerar]\n"
                          "       erp-host boleto --notas N,...";
 
-// The keys of a list "K,K,..."; empty when one is not a positive number.
-QList<qint64> Chaves(const QString &lista) {
-    QList<qint64> chaves;
-    for (const QString &parte : lista.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-        bool ok = false;
-        const qint64 k = parte.trimmed().toLongLong(&ok);
-        if (!ok || k <= 0) return {};
-        chaves << k;
-    }
-    return chaves;
-}
-
 // The run over the titles (or the invoices' titles); each title's number
 // and typeable line reported.
 bool Gera(const QList<qint64> &chaves, bool notas, const QString &operacao, bool regerar, bool abre,
@@ -77,8 +65,8 @@ int boletoCmd(HostContext &ctx, const QStringList &args) {
         regerar = true;
     }
     for (int i = 0; i < args.size(); ++i) {
-        if (args[i] == QLatin1String("--titulos") && i + 1 < args.size()) titulos = Chaves(args[++i]);
-        else if (args[i] == QLatin1String("--notas") && i + 1 < args.size()) notas = Chaves(args[++i]);
+        if (args[i] == QLatin1String("--titulos") && i + 1 < args.size()) titulos = ChavesDaLista(args[++i]);
+        else if (args[i] == QLatin1String("--notas") && i + 1 < args.size()) notas = ChavesDaLista(args[++i]);
         else if (args[i] == QLatin1String("--visualizar")) operacao = QStringLiteral("V");
         else if (args[i] == QLatin1String("--imprimir")) operacao = QStringLiteral("I");
         else if (args[i] == QLatin1String("--enviar")) operacao = QStringLiteral("N");
@@ -122,7 +110,7 @@ const bool menu = RegisterMenuEntry("Financeiro", "&Boletos de títulos a recebe
     if (!ui::InputQuery(QStringLiteral("Boletos de títulos a receber"),
                         QStringLiteral("Títulos (chaves separadas por vírgula):"), lista))
         return;
-    const QList<qint64> titulos = Chaves(lista);
+    const QList<qint64> titulos = ChavesDaLista(lista);
     if (titulos.isEmpty()) {
         ui::MessageDlg(QStringLiteral("Informe as chaves dos títulos, separadas por vírgula."), ui::mtWarning,
                        {ui::mbOK});

@@ -54,6 +54,17 @@ SayHook SetSayHook(SayHook hook) {
     return old;
 }
 
+QList<qint64> ChavesDaLista(const QString &lista) {
+    QList<qint64> chaves;
+    for (const QString &parte : lista.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const qint64 k = parte.trimmed().toLongLong(&ok);
+        if (!ok || k <= 0) return {};
+        chaves << k;
+    }
+    return chaves;
+}
+
 void Say(const QString &line) {
     if (sayHook()) {
         sayHook()(line);

@@ -41,6 +41,9 @@ bool RegisterDemoCommand(const QString &name, const QString &help, HostCommandFn
 const QList<HostCommand> &Commands();
 const HostCommand *FindCommand(const QString &name);
 
+// The keys of a list "K,K,..."; empty when one is not a positive number.
+QList<qint64> ChavesDaLista(const QString &lista);
+
 // Writes one line to standard output (the batch commands' report).
 void Say(const QString &line);
 // Sends Say's lines elsewhere (the host window shows them); an empty hook

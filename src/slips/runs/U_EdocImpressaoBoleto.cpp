@@ -818,6 +818,8 @@ bool Data(const QVariantMap &m, const char *coluna, QString &texto) {
 
 } // namespace
 
+TDadosTagTitulo DadosTagTitulo(qint64 SequencialTitulo) { return DadosTag(SequencialTitulo); }
+
 QString AplicarTagNumeroNota(const QString &Texto, const TDadosTagTitulo &Dados) {
     return Troca(Texto, "<numero nota>", Dados.NumeroNota);
 }

@@ -58,6 +58,9 @@ struct TMontagemBoleto {
 struct TDadosTagTitulo {
     QString NumeroNota, NumeroPedido, CodigoCliente, CodigoAgente;
 };
+// What the tags read of the title: its first invoice and order, its client
+// and agent; empty where there is none or the reading fails.
+TDadosTagTitulo DadosTagTitulo(qint64 SequencialTitulo);
 QString AplicarTagNumeroNota(const QString &Texto, const TDadosTagTitulo &Dados);
 QString AplicarTagNumeroPedido(const QString &Texto, const TDadosTagTitulo &Dados);
 QString AplicarTagCodigoClienteAgente(const QString &Texto, const TDadosTagTitulo &Dados);
