@@ -759,3 +759,44 @@ TEST_F(Cliente, LockedClientKeepsTheFixedDaysClosed) {
 }
 
 } // namespace
+
+namespace {
+
+// The client's collection kinds and instructions keep their history under
+// the client's code: one row for an add or a delete, one per changed column.
+TEST_F(Cliente, CollectionPreferencesKeepTheirHistory) {
+    testdb::Exec("INSERT INTO vorna_fin.especie_cobranca (id_especie_cobranca, descricao, tipo, permite_padrao)"
+                 " VALUES (71, 'COBRANÇA', 'CO', 1), (72, 'CARTEIRA', 'CA', 0) ON CONFLICT DO NOTHING");
+    testdb::Exec("INSERT INTO vorna_fin.instrucao_cobranca (codigo_instrucao_cobranca, descricao,"
+                 " tipo_complemento) VALUES (81, 'PROTESTAR', NULL) ON CONFLICT DO NOTHING");
+    struct Caso {
+        const char *tabela, *inclui, *altera, *exclui, *campo;
+    };
+    const Caso casos[] = {
+        {"VORNA_FIN.ESPECIE_COBRANCA_CLIENTE",
+         "INSERT INTO vorna_fin.especie_cobranca_cliente VALUES (501, 9001, 71, 0)",
+         "UPDATE vorna_fin.especie_cobranca_cliente SET padrao = 1 WHERE id_especie_cobranca_cliente = 501",
+         "DELETE FROM vorna_fin.especie_cobranca_cliente", "PADRAO"},
+        {"VORNA_FIN.INSTRUCAO_CLIENTE", "INSERT INTO vorna_fin.instrucao_cliente VALUES (502, 9001, 81, '5')",
+         "UPDATE vorna_fin.instrucao_cliente SET complemento = '10' WHERE id_instrucao_cliente = 502",
+         "DELETE FROM vorna_fin.instrucao_cliente", "COMPLEMENTO"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.tabela);
+        testdb::Exec("DELETE FROM vorna.parametro_log");
+        for (const char *sql : {c.inclui, c.altera, c.exclui})
+            testdb::Exec(sql);
+        const auto log = testdb::Rows(
+            "SELECT nome_campo, id_entidade, valor_anterior, valor_atual FROM vorna.parametro_log"
+            " WHERE nome_tabela = $1 ORDER BY id_parametro_log",
+            {QString::fromLatin1(c.tabela)});
+        ASSERT_EQ(log.size(), 3);
+        EXPECT_EQ(log[0][0].toString(), "INCLUSAO");
+        EXPECT_EQ(log[1][0].toString(), c.campo);
+        EXPECT_EQ(log[2][0].toString(), "EXCLUSAO");
+        for (const auto &l : log)
+            EXPECT_EQ(l[1].toString(), "9001");
+    }
+}
+
+} // namespace
