@@ -5,3 +5,5 @@ CREATE TABLE vorna_fin.instrucao_cobranca (
   descricao                 varchar(100) NOT NULL,
   necessita_aprovacao       numeric(1) DEFAULT 0
 );
+-- 'V': the instruction takes no complement typed at the client's instructions.
+ALTER TABLE vorna_fin.instrucao_cobranca ADD COLUMN IF NOT EXISTS tipo_complemento varchar(1);

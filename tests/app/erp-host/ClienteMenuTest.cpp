@@ -32,6 +32,7 @@ TEST(ClienteMenu, TheEntityRecordOpensTheClientRecordWithItsTabsAndDialogs) {
     ui::ScriptedDialogs dlg;
     QStringList abas;
     int proprietarios = 0, locais = 0, anexos = 0;
+    QString diasFixos;
     dlg.OnModal = [&](ui::TCustomForm *f) {
         if (auto *l = dynamic_cast<TF_Entidade2 *>(f)) {
             l->B_Pesquisa->Click();
@@ -49,6 +50,8 @@ TEST(ClienteMenu, TheEntityRecordOpensTheClientRecordWithItsTabsAndDialogs) {
                 c->PageControl1Change(c->PageControl1);
                 abas << t->Caption();
             }
+            c->pcPreferencias->SetActivePage(c->tsDiasFixos);
+            if (c->edtDiasVencimento->Enabled()) diasFixos = c->edtDiasVencimento->Text();
             c->B_ModificaProprietario->Click();
             c->B_ModificaLocal->Click();
             c->btnAnexarArquivo->Click();
@@ -67,7 +70,9 @@ TEST(ClienteMenu, TheEntityRecordOpensTheClientRecordWithItsTabsAndDialogs) {
                                     "F_Entidade2_Cliente_Proprietario", "F_Entidade2_Cliente_Local_Entrega",
                                     "F_Entidade2_Cliente_Anexo", "F_Entidade2_Cliente_Anexo_Detalhe"}));
     EXPECT_EQ(abas,
-              (QStringList{"Dados pessoais", "Endereços", "Suframa", "Rede", "Bloqueios", "Observações"}));
+              (QStringList{"Dados pessoais", "Endereços", "Preferências", "Suframa", "Rede", "Bloqueios",
+                           "Observações"}));
+    EXPECT_EQ(diasFixos, "5,15,25");
     EXPECT_EQ(proprietarios, 2);
     EXPECT_EQ(locais, 2);
     EXPECT_EQ(anexos, 1);

@@ -165,4 +165,57 @@ ErroGravacao ErroDeGravacao(const QString &m) {
     return {QStringLiteral("Erro durante a gravação dos dados.") + QChar(13) + m, AbaErro::Nenhuma, false};
 }
 
+QString DiasSemanaTexto(const std::array<bool, 7> &marcados) {
+    QStringList dias;
+    for (int i = 0; i < 7; ++i)
+        if (marcados[static_cast<size_t>(i)]) dias << QString::number(i);
+    return dias.join(QLatin1Char(','));
+}
+
+std::array<bool, 7> DiasSemanaMarcados(const QString &texto) {
+    std::array<bool, 7> m{};
+    for (const QString &p : texto.split(QLatin1Char(','))) {
+        bool ok = false;
+        const int d = p.trimmed().toInt(&ok);
+        if (ok && d >= 0 && d <= 6) m[static_cast<size_t>(d)] = true;
+    }
+    return m;
+}
+
+bool AceitaTeclaDias(QChar tecla) {
+    const ushort k = tecla.unicode();
+    return (k >= '0' && k <= '9') || k == ',' || k == 8 || k == 13;
+}
+
+bool DiasMesValidos(const QString &texto) {
+    static const QRegularExpression dia(QStringLiteral("^(0?[1-9]|[12][0-9]|3[01])$"));
+    if (texto.isEmpty()) return false;
+    for (const QString &p : texto.split(QLatin1Char(',')))
+        if (!dia.match(p).hasMatch()) return false;
+    return true;
+}
+
+ControlesDiasFixos ControlesDias(bool utiliza, const QString &tipo) {
+    if (!utiliza) return {};
+    return {true, tipo == QLatin1String("M"), tipo == QLatin1String("S")};
+}
+
+GravacaoDiasFixos ConfereDiasFixos(bool utiliza, const QString &tipo, const QString &diasMes,
+                                   const QString &diasSemana) {
+    if (!utiliza) return {{}, false, {"DIAS_VENCIMENTO_PERMITIDOS", "TIPO_DIAS_PERMITIDOS", "DIAS_SEMANA_PERMITIDOS"}};
+    if (tipo != QLatin1String("M")) {
+        if (diasSemana.trimmed().isEmpty())
+            return {QStringLiteral("É Necessário informar os dias da semana para o vencimento!"), false, {}};
+        return {{}, false, {"DIAS_VENCIMENTO_PERMITIDOS"}};
+    }
+    if (diasMes.trimmed().isEmpty()) return {QStringLiteral("É Necessário informar os dias de vencimento!"), false, {}};
+    // every due date is built on these days: a day past 31 or an empty part
+    // is refused rather than stored
+    if (!DiasMesValidos(diasMes))
+        return {QStringLiteral("Atenção! Informe os dias de vencimento entre 1 e 31, separados por vírgula."),
+                true,
+                {}};
+    return {{}, false, {"DIAS_SEMANA_PERMITIDOS"}};
+}
+
 } // namespace cliente

@@ -10,6 +10,7 @@
 #include <QUrl>
 #include <QVariant>
 
+#include <array>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -105,5 +106,33 @@ struct ErroGravacao {
     bool restricao = false; // one of the row's named constraints
 };
 ErroGravacao ErroDeGravacao(const QString &mensagemServidor);
+
+// ---- fixed due days
+// The week-day boxes "Dom" .. "Sab" (0 = Sunday) as stored: the ticked
+// positions ascending, comma separated, no blanks ("1,3,5"; empty: none).
+QString DiasSemanaTexto(const std::array<bool, 7> &marcados);
+// The boxes a stored text ticks; a part that is not a week day is ignored.
+std::array<bool, 7> DiasSemanaMarcados(const QString &texto);
+// The days edit takes the digits, the comma, Backspace and Enter only.
+bool AceitaTeclaDias(QChar tecla);
+// Days of the month as stored: days 1 to 31 separated by commas, no blanks
+// and no empty part ("5,15,25").
+bool DiasMesValidos(const QString &texto);
+// Which fixed-days controls are enabled, by the check box and the radio
+// group's choice ('M' month days, 'S' week days, empty none chosen).
+struct ControlesDiasFixos {
+    bool grupo = false, diasMes = false, diasSemana = false;
+};
+ControlesDiasFixos ControlesDias(bool utiliza, const QString &tipo);
+// The fixed-days columns at the client's save: the refusal (empty: passes)
+// (a warning pointing at the days when they are out of range) and the
+// columns that are emptied.
+struct GravacaoDiasFixos {
+    QString recusa;
+    bool foraDoIntervalo = false;
+    std::vector<const char *> limpa;
+};
+GravacaoDiasFixos ConfereDiasFixos(bool utiliza, const QString &tipo, const QString &diasMes,
+                                   const QString &diasSemana);
 
 } // namespace cliente

@@ -331,9 +331,11 @@ TF_Entidade2_Cliente::TF_Entidade2_Cliente(TComponent *AOwner)
     pcPreferencias->SetBounds(0, 0, 1280, 570);
     for (const char *s :
          {"Espécie Cobrança", "Instrução Cobrança", "Preferências por Linha de Produto",
-          "Dias Fixos de Vencimento", "Modelo Etiqueta", "Categoria Pedido", "Tabela Preço", "Frete", "CNAE"})
-        aba(pcPreferencias, QStringLiteral("tsPref%1").arg(pcPreferencias->PageCount()),
-            QString::fromUtf8(s));
+          "Dias Fixos de Vencimento", "Modelo Etiqueta", "Categoria Pedido", "Tabela Preço", "Frete", "CNAE"}) {
+        TTabSheet *t = aba(pcPreferencias, QStringLiteral("tsPref%1").arg(pcPreferencias->PageCount()),
+                           QString::fromUtf8(s));
+        if (pcPreferencias->PageCount() == 4) tsDiasFixos = t;
+    }
 
     auto rotulo = [this](TWinControl *pai, const QString &nome, const QString &t, int x, int y, int w = 120) {
         auto *l = Make<TLabel>(this, nome, pai);
@@ -639,6 +641,46 @@ TF_Entidade2_Cliente::TF_Entidade2_Cliente(TComponent *AOwner)
         dbmObservacao->SetDataSource(dsCliente.get());
         dbmObservacao->SetDataField(QStringLiteral("OBSERVACAO"));
         dbmObservacao->SetBounds(8, 18, 772, 544);
+        // fixed due days
+        chkUtilizaDiasFixos = Make<TDBCheckBox>(this, QStringLiteral("chkUtilizaDiasFixos"), tsDiasFixos);
+        chkUtilizaDiasFixos->SetCaption(QStringLiteral("Utiliza Dias Fixos de Vencimento"));
+        chkUtilizaDiasFixos->SetDataSource(dsCliente.get());
+        chkUtilizaDiasFixos->SetDataField(QStringLiteral("UTILIZA_DIAS_FIXOS_VENCIMENTO"));
+        chkUtilizaDiasFixos->SetBounds(8, 8, 260, 17);
+        gbDiasFixos = Make<TGroupBox>(this, QStringLiteral("gbDiasFixos"), tsDiasFixos);
+        gbDiasFixos->SetBounds(8, 30, 520, 150);
+        rgTipoDiasPermitidos = Make<TDBRadioGroup>(this, QStringLiteral("rgTipoDiasPermitidos"), gbDiasFixos);
+        for (const char *i : {"Dias do Mês Permitidos", "Dias Semana Permitidos"})
+            rgTipoDiasPermitidos->Items()->Add(QString::fromUtf8(i));
+        for (const char *v : {"M", "S"})
+            rgTipoDiasPermitidos->Values()->Add(QString::fromUtf8(v));
+        rgTipoDiasPermitidos->SetDataSource(dsCliente.get());
+        rgTipoDiasPermitidos->SetDataField(QStringLiteral("TIPO_DIAS_PERMITIDOS"));
+        rgTipoDiasPermitidos->SetBounds(8, 16, 200, 60);
+        edtDiasVencimento = edit(gbDiasFixos, QStringLiteral("edtDiasVencimento"),
+                                 QStringLiteral("DIAS_VENCIMENTO_PERMITIDOS"), 216, 24, 290);
+        edtDiasVencimento->SetHint(QStringLiteral("(Informe valores entre 1 e 31, separados por vírgula)"));
+        edtDiasVencimento->ShowHint = true;
+        edtDiasVencimento->OnKeyPress = [](TObject *, char &k) {
+            if (!cliente::AceitaTeclaDias(QChar::fromLatin1(k))) k = 0;
+        };
+        int x = 8;
+        for (const char *d : {"Dom", "Seg", "Ter", "Qua", "Qui", "Sex", "Sab"}) {
+            const size_t i = static_cast<size_t>((x - 8) / 70);
+            TCheckBox *cb = Make<TCheckBox>(this, QStringLiteral("cbDiaSemana%1").arg(i), gbDiasFixos);
+            cb->SetCaption(QString::fromUtf8(d));
+            cb->SetBounds(x, 100, 64, 17);
+            cb->OnClick = [this](TObject *) {
+                if (lendoDiasSemana_ || !editavel_ || !qryCliente->Active()) return;
+                std::array<bool, 7> marcados{};
+                for (size_t j = 0; j < 7; ++j)
+                    marcados[j] = cbDiasSemana[j]->Checked();
+                if (!Editando()) qryCliente->Edit();
+                Campo(QStringLiteral("DIAS_SEMANA_PERMITIDOS")).SetAsString(cliente::DiasSemanaTexto(marcados));
+            };
+            cbDiasSemana[i] = cb;
+            x += 70;
+        }
         chkIncluirTaxaAdicional =
             Make<TDBCheckBox>(this, QStringLiteral("chkIncluirTaxaAdicional"), pcPreferencias);
         chkIncluirTaxaAdicional->SetCaption(
@@ -900,9 +942,12 @@ void TF_Entidade2_Cliente::AplicaAparencia() {
     tsPropriedades->SetTabVisible(v.abaPropriedades);
     tsECF->SetTabVisible(v.abaECF);
     // the tabs of the commercial preferences, credit and the other registers
-    // are kept by their own screens
+    // are kept by their own screens; of the preferences, the fixed due days
+    // are open
+    for (int i = 0; i < pcPreferencias->PageCount(); ++i)
+        pcPreferencias->Pages(i)->SetEnabled(pcPreferencias->Pages(i) == tsDiasFixos);
     for (TTabSheet *t :
-         {tsCredito, tsPreferencias, tsCND, tsInformacoesComerciais, tsContabilidade, tsAgentes,
+         {tsCredito, tsCND, tsInformacoesComerciais, tsContabilidade, tsAgentes,
           tsOcorrencias, tsDependentes, tsInformacoes, tsPropriedades, tsContatos, tsSecoes, tsECF})
         t->SetEnabled(false);
     panLimiteCredito->SetVisible(v.painelCredito);
@@ -1185,20 +1230,14 @@ void TF_Entidade2_Cliente::qryClienteBeforePost(data::TDataSet *d) {
                    "necessário informar o Layout! Por favor, verifique os campos na aba Preferências!"),
                mtInformation, nullptr, nullptr);
     // 18. fixed due days
-    if (c("UTILIZA_DIAS_FIXOS_VENCIMENTO").AsInteger() != 1) {
-        for (const char *x : {"DIAS_VENCIMENTO_PERMITIDOS", "TIPO_DIAS_PERMITIDOS", "DIAS_SEMANA_PERMITIDOS"})
-            c(x).Clear();
-    } else if (texto("TIPO_DIAS_PERMITIDOS") != QLatin1String("M")) {
-        if (texto("DIAS_SEMANA_PERMITIDOS").isEmpty())
-            Recusa(QStringLiteral("É Necessário informar os dias da semana para o vencimento!"),
-                   mtInformation, nullptr, nullptr);
-        c("DIAS_VENCIMENTO_PERMITIDOS").Clear();
-    } else {
-        if (texto("DIAS_VENCIMENTO_PERMITIDOS").isEmpty())
-            Recusa(QStringLiteral("É Necessário informar os dias de vencimento!"), mtInformation, nullptr,
-                   nullptr);
-        c("DIAS_SEMANA_PERMITIDOS").Clear();
-    }
+    const cliente::GravacaoDiasFixos dias =
+        cliente::ConfereDiasFixos(c("UTILIZA_DIAS_FIXOS_VENCIMENTO").AsInteger() == 1, texto("TIPO_DIAS_PERMITIDOS"),
+                                  texto("DIAS_VENCIMENTO_PERMITIDOS"), texto("DIAS_SEMANA_PERMITIDOS"));
+    if (!dias.recusa.isEmpty())
+        Recusa(dias.recusa, dias.foraDoIntervalo ? mtWarning : mtInformation,
+               dias.foraDoIntervalo ? tsPreferencias : nullptr, dias.foraDoIntervalo ? edtDiasVencimento : nullptr);
+    for (const char *x : dias.limpa)
+        c(x).Clear();
 }
 
 bool TF_Entidade2_Cliente::GravaCliente() {
@@ -1372,6 +1411,7 @@ void TF_Entidade2_Cliente::dsClienteDataChange() {
     Grava1->SetEnabled(B_Grava->Enabled());
     if (!qryCliente->Active()) return;
     // the network follows the head-office CNPJ; other changes query nothing
+    AplicaDiasFixos();
     const QString matriz = Texto("CGC_MATRIZ");
     if (matrizLida_ && matriz == matrizAberta_) return;
     matrizLida_ = true;
@@ -1381,6 +1421,24 @@ void TF_Entidade2_Cliente::dsClienteDataChange() {
         q->ParamByName(QStringLiteral("CGC_MATRIZ")).SetAsString(matriz);
         q->Open();
     }
+}
+
+void TF_Entidade2_Cliente::AplicaDiasFixos() {
+    const cliente::ControlesDiasFixos v =
+        cliente::ControlesDias(Texto("UTILIZA_DIAS_FIXOS_VENCIMENTO") == QLatin1String("1"),
+                               Texto("TIPO_DIAS_PERMITIDOS"));
+    // a locked screen stays locked
+    chkUtilizaDiasFixos->SetEnabled(editavel_);
+    gbDiasFixos->SetEnabled(editavel_ && v.grupo);
+    rgTipoDiasPermitidos->SetEnabled(editavel_ && v.grupo);
+    edtDiasVencimento->SetEnabled(editavel_ && v.diasMes);
+    const std::array<bool, 7> marcados = cliente::DiasSemanaMarcados(Texto("DIAS_SEMANA_PERMITIDOS"));
+    lendoDiasSemana_ = true;
+    for (size_t i = 0; i < 7; ++i) {
+        cbDiasSemana[i]->SetEnabled(editavel_ && v.diasSemana);
+        if (cbDiasSemana[i]->Checked() != marcados[i]) cbDiasSemana[i]->SetChecked(marcados[i]);
+    }
+    lendoDiasSemana_ = false;
 }
 
 void TF_Entidade2_Cliente::PageControl1Change(TObject *) {

@@ -83,6 +83,13 @@ public:
                     *chkIncluirTaxaAdicional = nullptr;
     ui::TDBEdit *dbeAliquotaPis = nullptr, *dbeAliquotaCofins = nullptr;
     ui::TDBMemo *dbmObservacao = nullptr;
+    // fixed due days
+    ui::TTabSheet *tsDiasFixos = nullptr;
+    ui::TDBCheckBox *chkUtilizaDiasFixos = nullptr;
+    ui::TGroupBox *gbDiasFixos = nullptr;
+    ui::TDBRadioGroup *rgTipoDiasPermitidos = nullptr;
+    ui::TDBEdit *edtDiasVencimento = nullptr;
+    std::array<ui::TCheckBox *, 7> cbDiasSemana{}; // "Dom" .. "Sab"
 
     // ---- routines the tabs call
     bool GravaCliente();
@@ -92,6 +99,9 @@ public:
     void HabilitaMotivoICMSST(bool habilita);
     bool ContaAnaliticaAutomatica(qint64 CodigoEmpresa);
     void HabilitaLayoutExpedicao(bool habilita);
+    // The fixed-days controls by the check box and the radio choice, and the
+    // week-day boxes by the stored text.
+    void AplicaDiasFixos();
     void P_HorarioRecebimento();
     bool ValidaCNPJMatriz();
     QStringList HorariosRecebimento; // the receiving-time combo's items
@@ -136,6 +146,7 @@ private:
     bool editavel_ = true;
     QString matrizAberta_; // the CGC_MATRIZ the network queries were last run for
     bool matrizLida_ = false;
+    bool lendoDiasSemana_ = false; // the week-day boxes are being set from the row
     void Recusa(const QString &texto, ui::TMsgDlgType tipo, ui::TTabSheet *aba, ui::TWinControl *foco);
     void AplicaDocumento(cliente::Onde onde);
     void AplicaAparencia();

@@ -7,6 +7,7 @@
 
 #include "frame/U_Rotinas_Banco.h"
 #include "frame/forms/C_PesquisaGlobal.h"
+#include "platform/ui/UiTesting.h"
 
 using namespace ui;
 using clienteteste::Cliente;
@@ -107,6 +108,18 @@ TEST_F(Cliente, SaveChecks) {
          {{"UTILIZA_DIAS_FIXOS_VENCIMENTO", "1"}, {"TIPO_DIAS_PERMITIDOS", "M"}},
          "É Necessário informar os dias de vencimento!",
          mtInformation},
+        {"fixed month day past 31",
+         {},
+         {{"UTILIZA_DIAS_FIXOS_VENCIMENTO", "1"}, {"TIPO_DIAS_PERMITIDOS", "M"},
+          {"DIAS_VENCIMENTO_PERMITIDOS", "5,32"}},
+         "Atenção! Informe os dias de vencimento entre 1 e 31, separados por vírgula.",
+         mtWarning},
+        {"fixed month days with an empty part",
+         {},
+         {{"UTILIZA_DIAS_FIXOS_VENCIMENTO", "1"}, {"TIPO_DIAS_PERMITIDOS", "M"},
+          {"DIAS_VENCIMENTO_PERMITIDOS", "5,,15"}},
+         "Atenção! Informe os dias de vencimento entre 1 e 31, separados por vírgula.",
+         mtWarning},
         {"billing postal code not in the register",
          {},
          {{"CEP_COBRANCA", "78099-999"}},
@@ -501,11 +514,17 @@ TEST_F(Cliente, HeadOfficeCNPJIsCheckedAsStored) {
 TEST_F(Cliente, TabsOfOtherScreensArePresentAndDisabled) {
     Abre(9001, [&](TF_Entidade2_Cliente *f) {
         EXPECT_EQ(f->PageControl1->PageCount(), 19);
-        for (TTabSheet *t : {f->tsPreferencias, f->tsCND, f->tsContabilidade, f->tsAgentes})
+        for (TTabSheet *t : {f->tsCND, f->tsContabilidade, f->tsAgentes})
             EXPECT_FALSE(t->Enabled()) << t->Caption().toStdString();
-        for (TTabSheet *t :
-             {f->tsDadosPessoais, f->tsEnderecos, f->tsRede, f->tsSuframa, f->tsBloqueios, f->tsObservacoes})
+        for (TTabSheet *t : {f->tsDadosPessoais, f->tsEnderecos, f->tsRede, f->tsSuframa, f->tsBloqueios,
+                             f->tsObservacoes, f->tsPreferencias})
             EXPECT_TRUE(t->Enabled()) << t->Caption().toStdString();
+        // of the preferences, the fixed due days are open
+        for (int i = 0; i < f->pcPreferencias->PageCount(); ++i) {
+            TTabSheet *t = f->pcPreferencias->Pages(i);
+            EXPECT_EQ(t->Enabled(), t == f->tsDiasFixos) << t->Caption().toStdString();
+        }
+        EXPECT_EQ(f->tsDiasFixos->Caption(), "Dias Fixos de Vencimento");
         EXPECT_FALSE(f->tsCredito->TabVisible());
         EXPECT_FALSE(f->tsECF->TabVisible());
     });
@@ -647,6 +666,137 @@ TEST_F(Cliente, OtherWriteErrorsShowTheServersText) {
     Confirma();
     EXPECT_EQ(Conta(kCliente9003), 0);
     EXPECT_EQ(Conta("SELECT count(*) FROM vorna_ven.relacionamento_entidade WHERE id_entidade = 9003"), 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Cliente, FixedDaysOutOfRangePointAtTheDays) {
+    Abre(9003, [&](TF_Entidade2_Cliente *f) {
+        Preenche(f);
+        f->PageControl1->SetActivePage(f->tsRede);
+        for (const auto &[campo, valor] : {std::pair{"UTILIZA_DIAS_FIXOS_VENCIMENTO", "1"},
+                                           std::pair{"TIPO_DIAS_PERMITIDOS", "M"},
+                                           std::pair{"DIAS_VENCIMENTO_PERMITIDOS", "0,15"}})
+            f->qryCliente->FieldByName(campo).SetAsString(valor);
+        dlg.ClearMessages();
+        EXPECT_FALSE(Clica(f->B_Grava));
+        ASSERT_EQ(dlg.Messages().size(), 1u);
+        EXPECT_EQ(dlg.Last().caption, "Aviso");
+        EXPECT_EQ(f->PageControl1->ActivePage(), f->tsPreferencias);
+        EXPECT_EQ(f->ActiveControl(), f->edtDiasVencimento);
+        EXPECT_EQ(f->qryCliente->FieldByName("DIAS_VENCIMENTO_PERMITIDOS").AsString(), "0,15");
+    });
+    Confirma();
+    EXPECT_EQ(Conta(kCliente9003), 0);
+}
+
+// The sub-tab as the user works it: the check box and the radio choice open
+// their controls, the days edit drops other keys, the week-day boxes write
+// their positions, and the save keeps only the columns of the choice.
+TEST_F(Cliente, FixedDaysControlsAndStoredColumns) {
+    Abre(9003, [&](TF_Entidade2_Cliente *f) {
+        Preenche(f);
+        data::TQuery *q = f->qryCliente.get();
+        auto confere = [&](bool grupo, bool mes, bool semana) {
+            EXPECT_EQ(f->rgTipoDiasPermitidos->Enabled(), grupo);
+            EXPECT_EQ(f->edtDiasVencimento->Enabled(), mes);
+            for (TCheckBox *cb : f->cbDiasSemana)
+                EXPECT_EQ(cb->Enabled(), semana) << cb->Caption().toStdString();
+        };
+        q->FieldByName("UTILIZA_DIAS_FIXOS_VENCIMENTO").SetAsString("0");
+        confere(false, false, false);
+        user::Click(f->chkUtilizaDiasFixos);
+        EXPECT_EQ(q->FieldByName("UTILIZA_DIAS_FIXOS_VENCIMENTO").AsString(), "1");
+        q->FieldByName("TIPO_DIAS_PERMITIDOS").SetAsString("M");
+        confere(true, true, false);
+        f->PageControl1->SetActivePage(f->tsPreferencias);
+        f->pcPreferencias->SetActivePage(f->tsDiasFixos);
+        user::Focus(f->edtDiasVencimento);
+        user::Type(f->edtDiasVencimento, "5, 1a5;,25");
+        EXPECT_EQ(f->edtDiasVencimento->Text(), "5,15,25");
+        q->FieldByName("DIAS_SEMANA_PERMITIDOS").SetAsString("2");
+        q->FieldByName("TIPO_DIAS_PERMITIDOS").SetAsString("S");
+        confere(true, false, true);
+        EXPECT_TRUE(f->cbDiasSemana[2]->Checked());
+        user::Click(f->cbDiasSemana[2]);
+        for (size_t d : {1u, 3u, 5u})
+            user::Click(f->cbDiasSemana[d]);
+        EXPECT_EQ(q->FieldByName("DIAS_SEMANA_PERMITIDOS").AsString(), "1,3,5");
+        EXPECT_TRUE(Clica(f->B_Grava)) << dlg.Texts().join(" | ").toStdString();
+    });
+    Confirma();
+    const auto r = testdb::Rows("SELECT utiliza_dias_fixos_vencimento, tipo_dias_permitidos,"
+                                " dias_vencimento_permitidos, dias_semana_permitidos FROM vorna_fin.cliente"
+                                " WHERE codigo_cliente = 9003");
+    ASSERT_EQ(r.size(), 1);
+    EXPECT_EQ(r[0][0].toString(), "1");
+    EXPECT_EQ(r[0][1].toString(), "S");
+    EXPECT_TRUE(r[0][2].isNull());
+    EXPECT_EQ(r[0][3].toString(), "1,3,5");
+    // the stored days tick their boxes when the client is shown again
+    Abre(9003, [&](TF_Entidade2_Cliente *f) {
+        for (size_t d = 0; d < 7; ++d)
+            EXPECT_EQ(f->cbDiasSemana[d]->Checked(), d == 1 || d == 3 || d == 5) << d;
+    });
+}
+
+TEST_F(Cliente, LockedClientKeepsTheFixedDaysClosed) {
+    testdb::Exec("UPDATE vorna_fin.cliente SET utiliza_dias_fixos_vencimento = 1, tipo_dias_permitidos = 'S',"
+                 " dias_semana_permitidos = '0,6' WHERE codigo_cliente = 9001");
+    testdb::Exec("UPDATE vorna_ven.entidade SET ativa = 0 WHERE id_entidade = 9001");
+    testdb::Exec("DELETE FROM vorna.parametro_log");
+    Abre(9001, [&](TF_Entidade2_Cliente *f) {
+        ASSERT_FALSE(f->Editavel());
+        EXPECT_FALSE(f->chkUtilizaDiasFixos->Enabled());
+        for (TCheckBox *cb : f->cbDiasSemana)
+            EXPECT_FALSE(cb->Enabled());
+        EXPECT_TRUE(f->cbDiasSemana[0]->Checked());
+        EXPECT_TRUE(f->cbDiasSemana[6]->Checked());
+    });
+    EXPECT_EQ(Conta("SELECT count(*) FROM vorna.parametro_log"), 0);
+}
+
+} // namespace
+
+namespace {
+
+// The client's collection kinds and instructions keep their history under
+// the client's code: one row for an add or a delete, one per changed column.
+TEST_F(Cliente, CollectionPreferencesKeepTheirHistory) {
+    testdb::Exec("INSERT INTO vorna_fin.especie_cobranca (id_especie_cobranca, descricao, tipo, permite_padrao)"
+                 " VALUES (71, 'COBRANÇA', 'CO', 1), (72, 'CARTEIRA', 'CA', 0) ON CONFLICT DO NOTHING");
+    testdb::Exec("INSERT INTO vorna_fin.instrucao_cobranca (codigo_instrucao_cobranca, descricao,"
+                 " tipo_complemento) VALUES (81, 'PROTESTAR', NULL) ON CONFLICT DO NOTHING");
+    struct Caso {
+        const char *tabela, *inclui, *altera, *exclui, *campo;
+    };
+    const Caso casos[] = {
+        {"VORNA_FIN.ESPECIE_COBRANCA_CLIENTE",
+         "INSERT INTO vorna_fin.especie_cobranca_cliente VALUES (501, 9001, 71, 0)",
+         "UPDATE vorna_fin.especie_cobranca_cliente SET padrao = 1 WHERE id_especie_cobranca_cliente = 501",
+         "DELETE FROM vorna_fin.especie_cobranca_cliente", "PADRAO"},
+        {"VORNA_FIN.INSTRUCAO_CLIENTE", "INSERT INTO vorna_fin.instrucao_cliente VALUES (502, 9001, 81, '5')",
+         "UPDATE vorna_fin.instrucao_cliente SET complemento = '10' WHERE id_instrucao_cliente = 502",
+         "DELETE FROM vorna_fin.instrucao_cliente", "COMPLEMENTO"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.tabela);
+        testdb::Exec("DELETE FROM vorna.parametro_log");
+        for (const char *sql : {c.inclui, c.altera, c.exclui})
+            testdb::Exec(sql);
+        const auto log = testdb::Rows(
+            "SELECT nome_campo, id_entidade, valor_anterior, valor_atual FROM vorna.parametro_log"
+            " WHERE nome_tabela = $1 ORDER BY id_parametro_log",
+            {QString::fromLatin1(c.tabela)});
+        ASSERT_EQ(log.size(), 3);
+        EXPECT_EQ(log[0][0].toString(), "INCLUSAO");
+        EXPECT_EQ(log[1][0].toString(), c.campo);
+        EXPECT_EQ(log[2][0].toString(), "EXCLUSAO");
+        for (const auto &l : log)
+            EXPECT_EQ(l[1].toString(), "9001");
+    }
 }
 
 } // namespace

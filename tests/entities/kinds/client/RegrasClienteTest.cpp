@@ -291,3 +291,98 @@ TEST(RegrasCliente, CreditLimitChangedAsAnAmount) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(RegrasCliente, WeekDayBoxesAndTheirText) {
+    struct Caso {
+        std::array<bool, 7> caixas;
+        const char *texto;
+    };
+    const Caso casos[] = {
+        {{false, true, false, true, false, true, false}, "1,3,5"},
+        {{true, false, false, false, false, false, true}, "0,6"},
+        {{}, ""},
+        {{true, true, true, true, true, true, true}, "0,1,2,3,4,5,6"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.texto);
+        EXPECT_EQ(DiasSemanaTexto(c.caixas), c.texto);
+        EXPECT_EQ(DiasSemanaMarcados(c.texto), c.caixas);
+    }
+    // parts that are no week day tick nothing
+    EXPECT_EQ(DiasSemanaMarcados("7,x,-1,2"), (std::array<bool, 7>{false, false, true}));
+}
+
+TEST(RegrasCliente, DaysEditTakesDigitsCommaBackspaceAndEnter) {
+    for (char k : std::string("0123456789,\b\r")) {
+        SCOPED_TRACE(int(k));
+        EXPECT_TRUE(AceitaTeclaDias(QChar::fromLatin1(k)));
+    }
+    for (char k : std::string("a ;.-/\t")) {
+        SCOPED_TRACE(int(k));
+        EXPECT_FALSE(AceitaTeclaDias(QChar::fromLatin1(k)));
+    }
+    EXPECT_FALSE(AceitaTeclaDias(QChar(0x0665))); // a digit of another script
+}
+
+TEST(RegrasCliente, FixedDaysControls) {
+    struct Caso {
+        bool utiliza;
+        const char *tipo;
+        bool grupo, mes, semana;
+    };
+    const Caso casos[] = {
+        {false, "M", false, false, false},
+        {false, "S", false, false, false},
+        {true, "M", true, true, false},
+        {true, "S", true, false, true},
+        {true, "", true, false, false},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(std::string(c.utiliza ? "on " : "off ") + c.tipo);
+        const ControlesDiasFixos r = ControlesDias(c.utiliza, c.tipo);
+        EXPECT_EQ(r.grupo, c.grupo);
+        EXPECT_EQ(r.diasMes, c.mes);
+        EXPECT_EQ(r.diasSemana, c.semana);
+    }
+}
+
+TEST(RegrasCliente, FixedDaysAtTheSave) {
+    const QString fora = "Atenção! Informe os dias de vencimento entre 1 e 31, separados por vírgula.";
+    struct Caso {
+        bool utiliza;
+        const char *tipo, *mes, *semana;
+        QString recusa;
+        std::vector<std::string> limpa;
+    };
+    const std::vector<std::string> tudo = {"DIAS_VENCIMENTO_PERMITIDOS", "TIPO_DIAS_PERMITIDOS",
+                                           "DIAS_SEMANA_PERMITIDOS"};
+    const Caso casos[] = {
+        {false, "M", "5,15", "1", {}, tudo},
+        {false, "M", "32", "", {}, tudo}, // off: nothing is checked, all emptied
+        {true, "M", "5,15,25", "1,3", {}, {"DIAS_SEMANA_PERMITIDOS"}},
+        {true, "M", "1,31", "", {}, {"DIAS_SEMANA_PERMITIDOS"}},
+        {true, "M", "05", "", {}, {"DIAS_SEMANA_PERMITIDOS"}},
+        {true, "M", "", "", "É Necessário informar os dias de vencimento!", {}},
+        {true, "M", "32", "", fora, {}},
+        {true, "M", "0", "", fora, {}},
+        {true, "M", "5,,15", "", fora, {}},
+        {true, "M", "5,15,", "", fora, {}},
+        {true, "M", ",5", "", fora, {}},
+        {true, "M", "100", "", fora, {}},
+        {true, "S", "5,15", "1,3,5", {}, {"DIAS_VENCIMENTO_PERMITIDOS"}},
+        {true, "S", "32", "", "É Necessário informar os dias da semana para o vencimento!", {}},
+        {true, "", "", "", "É Necessário informar os dias da semana para o vencimento!", {}},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(std::string(c.tipo) + " [" + c.mes + "] [" + c.semana + "]");
+        const GravacaoDiasFixos r = ConfereDiasFixos(c.utiliza, c.tipo, c.mes, c.semana);
+        EXPECT_EQ(r.recusa, c.recusa);
+        EXPECT_EQ(r.foraDoIntervalo, c.recusa == fora);
+        std::vector<std::string> limpa(r.limpa.begin(), r.limpa.end());
+        EXPECT_EQ(limpa, c.limpa);
+    }
+}
+
+} // namespace

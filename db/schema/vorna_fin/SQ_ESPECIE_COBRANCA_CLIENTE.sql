@@ -1,0 +1,1 @@
+CREATE SEQUENCE vorna_fin.sq_especie_cobranca_cliente;
