@@ -519,7 +519,8 @@ void TF_Entidade2_Representante::AbreListas() {
     MostraClientes(true);
     for (data::TQuery *q : {Q_Bloqueio.get(), Q_Linha.get(), Q_Tabela_Preco.get(), Q_Categoria_Pedido.get(),
                             Q_Especie_Pagamento.get(), Q_Condicao_Pagamento.get(), Q_Setor.get(),
-                            Q_PagamentoComissao.get()})
+                            Q_PagamentoComissao.get(), Q_Numeracao_Pedidos.get(), Q_AgenteVendedor.get(),
+                            Q_Suplente.get()})
         ReabreLista(q);
     Q_Tipo_Comissao->Close();
     Q_Tipo_Comissao->ParamByName(QStringLiteral("ID_TIPO_COMISSAO"))

@@ -11,6 +11,7 @@
 #include "entities/kinds/representative/U_Entidade2_Representante_Detalhe_Especie_Cobranca.h"
 #include "entities/kinds/representative/U_Entidade2_Representante_Detalhe_Linha.h"
 #include "entities/kinds/representative/U_Entidade2_Representante_Detalhe_Regiao.h"
+#include "entities/kinds/representative/U_Entidade2_Representante_Detalhe_Suplente.h"
 #include "frame/U_Rotinas_Banco.h"
 #include "frame/U_Rotinas_Interface.h"
 #include "frame/forms/C_BaseComum.h"
@@ -167,16 +168,10 @@ TF_Entidade2_Representante::TF_Entidade2_Representante(TComponent *AOwner)
     entidade::Coluna(grdBloqueio, QStringLiteral("USUARIO"), QStringLiteral("Usuário"), 110);
 
     // the tabs whose lists are kept elsewhere
-    lblEquipe = Make<TLabel>(this, QStringLiteral("lblEquipe"), TabSheet3);
-    lblEquipe->SetBounds(8, 60, 700, 15);
-    lblEquipe->SetCaption(QStringLiteral("A equipe de vendas do gerente é mantida pelo cadastro de cada vendedor."));
-    lblSuplente = Make<TLabel>(this, QStringLiteral("lblSuplente"), TabSheet4);
-    lblSuplente->SetBounds(8, 8, 700, 15);
-    lblSuplente->SetCaption(QStringLiteral("Os suplentes do agente são mantidos pelo cadastro de suplentes."));
-
     MontaComissoes();
     MontaListas();
     MontaClientes();
+    MontaEquipe();
 
     PageControl1->OnChange = [this](TObject *s) { PageControl1Change(s); };
     OnCloseQuery = [this](TObject *s, bool &c) { FormCloseQuery(s, c); };
@@ -192,6 +187,8 @@ TF_Entidade2_Representante::TF_Entidade2_Representante(TComponent *AOwner)
     DialogoLinha = new TF_Entidade2_Representante_Detalhe_Linha(this, DS_Linha.get());
     DialogoEspecie = new TF_Entidade2_Representante_Detalhe_Especie_Cobranca(this, DS_Especie_Pagamento.get());
     DialogoCategoria = new TF_Entidade2_RepresentanteCateg(this, DS_Categoria_Pedido.get());
+    DialogoSuplente = new TF_Entidade2_Representante_Detalhe_Suplente(this, DS_Suplente.get());
+    F_Entidade2_Representante_Detalhe_Suplente = DialogoSuplente;
     F_Entidade2_Representante_Detalhe_Regiao = DialogoRegiao;
     F_Entidade2_Representante_Detalhe_Linha = DialogoLinha;
     F_Entidade2_Representante_Detalhe_Especie_Cobranca = DialogoEspecie;
@@ -200,7 +197,8 @@ TF_Entidade2_Representante::TF_Entidade2_Representante(TComponent *AOwner)
 
 TF_Entidade2_Representante::~TF_Entidade2_Representante() {
     for (data::TDataSource *ds :
-         {dsRepresentante.get(), DS_Cliente_Representante.get(), DS_Bloqueio.get(), DS_Tipo_Comissao.get(), DS_Tipo_Comissao_Variavel.get(),
+         {dsRepresentante.get(), DS_Cliente_Representante.get(), DS_Numeracao_Pedidos.get(), DS_AgenteVendedor.get(),
+          DS_Suplente.get(), DS_Bloqueio.get(), DS_Tipo_Comissao.get(), DS_Tipo_Comissao_Variavel.get(),
           DS_PagamentoComissao.get(), DS_Categoria_Pedido.get(), DS_Linha.get(), DS_Tabela_Preco.get(),
           DS_Condicao_Pagamento.get(), DS_Setor.get(), DS_Regiao_Venda.get(), DS_Especie_Pagamento.get(),
           DS_Cota.get()})
@@ -209,6 +207,7 @@ TF_Entidade2_Representante::~TF_Entidade2_Representante() {
     F_Entidade2_Representante_Detalhe_Linha = nullptr;
     F_Entidade2_Representante_Detalhe_Especie_Cobranca = nullptr;
     F_Entidade2_RepresentanteCateg = nullptr;
+    F_Entidade2_Representante_Detalhe_Suplente = nullptr;
     if (F_Entidade2_Representante == this) F_Entidade2_Representante = nullptr;
 }
 
@@ -834,6 +833,7 @@ void TF_Entidade2_Representante::FormShow(TObject *Sender) {
     AplicaEditabilidade();
     B_Grava->SetEnabled(editavel_ && Editando());
     if (editavel_) AjustaBotoesClientes();
+    if (editavel_) b_adiciona_pedidos->SetEnabled(true);
     AtualizaComissaoEquipe(qryRepresentante->IsEmpty()
                                ? 0
                                : qryRepresentante->FieldByName(QStringLiteral("RECEBE_COMISSAO_EQUIPE")).AsInteger());

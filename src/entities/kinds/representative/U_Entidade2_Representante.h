@@ -11,6 +11,7 @@ class TF_Entidade2_Representante_Detalhe_Regiao;
 class TF_Entidade2_Representante_Detalhe_Linha;
 class TF_Entidade2_Representante_Detalhe_Especie_Cobranca;
 class TF_Entidade2_RepresentanteCateg;
+class TF_Entidade2_Representante_Detalhe_Suplente;
 
 class TF_Entidade2_Representante : public TF_DetailGrid2 {
     UI_CLASS(TF_Entidade2_Representante, TF_DetailGrid2)
@@ -47,6 +48,25 @@ public:
     // The active (true) or excluded view of the client list, and its buttons.
     void MostraClientes(bool ativos);
     void AjustaBotoesClientes();
+
+    // ---- order numbering, sales team and substitutes
+    std::unique_ptr<data::TQuery> Q_Numeracao_Pedidos, Q_AgenteVendedor, Q_Suplente;
+    std::unique_ptr<data::TUpdateSQL> UPD_Numeracao_Pedidos, Upd_AgenteVendedor, Upd_Suplente;
+    std::unique_ptr<data::TDataSource> DS_Numeracao_Pedidos, DS_AgenteVendedor, DS_Suplente;
+    ui::TTabSheet *tsNumeracaoPedidos = nullptr;
+    ui::TDBGrid *grdNumeracao = nullptr, *DBGrid8 = nullptr, *DBGrid1 = nullptr;
+    ui::TDBEdit *dbeLote = nullptr, *dbeLimite = nullptr, *dbeUltimoPedido = nullptr;
+    ui::TButton *b_adiciona_pedidos = nullptr, *b_exclui_pedidos = nullptr;
+    ui::TButton *SpeedButton1 = nullptr, *SpeedButton2 = nullptr, *SpeedButton12 = nullptr, *SpeedButton7 = nullptr,
+                *SpeedButton10 = nullptr;
+    TF_Entidade2_Representante_Detalhe_Suplente *DialogoSuplente = nullptr;
+    void b_adiciona_pedidosClick(ui::TObject *Sender);
+    void b_exclui_pedidosClick(ui::TObject *Sender);
+    void SpeedButton1Click(ui::TObject *Sender);
+    void SpeedButton2Click(ui::TObject *Sender);
+    void SpeedButton12Click(ui::TObject *Sender);
+    void SpeedButton7Click(ui::TObject *Sender);
+    void SpeedButton10Click(ui::TObject *Sender);
 
     // ---- the commercial lists
     std::unique_ptr<data::TQuery> Q_Categoria_Pedido, Q_Linha, Q_Tabela_Preco, Q_Condicao_Pagamento, Q_Setor,
@@ -98,7 +118,6 @@ public:
     ui::TButton *b_adiciona_esp_pgto = nullptr, *b_modifica_esp_pgto = nullptr, *b_exclui_esp_pgto = nullptr,
                 *b_AdicinarTodasEspecies = nullptr;
     ui::TButton *b_AddCota = nullptr, *b_ExCota = nullptr, *b_AdicinarTodasCotas = nullptr;
-    ui::TLabel *lblEquipe = nullptr, *lblSuplente = nullptr;
 
     TF_Entidade2_Representante_Detalhe_Regiao *DialogoRegiao = nullptr;
     TF_Entidade2_Representante_Detalhe_Linha *DialogoLinha = nullptr;
@@ -182,6 +201,7 @@ private:
                              int resultado, const QString &campo);
     void MontaListas();
     void MontaClientes();
+    void MontaEquipe();
     void MontaComissoes();
     bool ChecaFechamento(bool gravaLigado);
 };

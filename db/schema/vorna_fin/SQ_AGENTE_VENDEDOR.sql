@@ -1,0 +1,2 @@
+CREATE SEQUENCE vorna_fin.sq_agente_vendedor;
+CREATE SEQUENCE vorna_fin.sq_suplente;
