@@ -383,6 +383,151 @@ TAutenticacao tNicePlanetAPI::autenticacao(const QString &chave, const QString &
     return a;
 }
 
+// ---------------------------------------------------------------- registers
+
+namespace {
+using Op = tNicePlanetAPI::OperacaoCadastro;
+//                                prefix  resource                   identifier               upd    file   cut    dados
+const Op kInserePecuarista{"PEC", "pecuarista_novo", "Pecuarista - ", false, false, false, true};
+const Op kInserePropriedade{"PRO", "propriedade_nova", "Propriedade - ", false, false, false, true};
+const Op kInsereVinculo{"VCL", "vinculo_novo", "Vinculo - ", false, false, false, true};
+const Op kInsereNFe{"NFe", "nfe_nova", "NFe - ", false, false, true, false};
+const Op kInsereGTA{"GTA", "gta_nova", "GTA - ", false, false, true, false};
+const Op kInsereArquivoPecuarista{"APC", "pecuarista_files_novo", "Arquivo Pecuarista - ", false, true, false, false};
+const Op kInsereArquivoPropriedade{"APR", "propriedade_files_novo", "Arquivo Propriedade - ", false, true, false, false};
+const Op kAlteraPecuarista{"PEC", "pecuarista_editar", "Pecuarista - ", true, false, false, false};
+const Op kAlteraPropriedade{"PRO", "propriedade_editar", "Propriedade - ", true, false, false, false};
+const Op kAlteraVinculo{"VCL", "vinculo_editar", "Vinculo - ", true, false, false, false};
+const Op kAlteraNFe{"NFe", "nfe_editar", "NFe - ", true, false, true, false};
+const Op kAlteraArquivoPecuarista{"APC", "pecuarista_files_editar", "Arquivo Pecuarista - ", true, false, false, false};
+const Op kAlteraArquivoPropriedade{"APR", "propriedade_files_editar", "Arquivo Proprietario - ", true, false, false, false};
+
+TPropriedade ComoPropriedade(const tNicePlanetAPI::ResultadoCadastro &r, const QString &envio, const QString &retorno) {
+    TPropriedade p;
+    p.idPropriedade = r.id;
+    p.status = r.status;
+    p.jsonEnvio = envio;
+    p.jsonRetorno = retorno;
+    return p;
+}
+
+// "insert_id" as decimal text (a number or a text of digits).
+QString IdInserido(const QJsonValue &v) {
+    if (v.isDouble()) return QString::number(qint64(v.toDouble()));
+    return Texto(v);
+}
+} // namespace
+
+tNicePlanetAPI::ResultadoCadastro tNicePlanetAPI::Cadastra(const OperacaoCadastro &op, const QString &chave,
+                                                           const QString &jsonEnvio, QString &jsonRetorno) {
+    ResultadoCadastro res;
+    TResultado r{jsonEnvio, {}, kSucesso, kExecutada, {}};
+    const QString prefixo = QString::fromLatin1(op.prefixo);
+    try {
+        if (jsonEnvio.isEmpty()) Falha(QStringLiteral("JSON de Envio está vazio."));
+        const TAutenticacao a = autenticacao(chave, prefixo);
+        if (a.token.isEmpty()) {
+            r.jsonEnvio = a.jsonEnviado;
+            r.jsonRetorno = a.jsonRetorno;
+            Falha(a.smessage);
+        }
+        tokenAtual_ = a.token;
+        if (op.alteracao) res.id = chave;
+        // an insert without the system's key sends nothing
+        if (op.alteracao || !chave.isEmpty()) {
+            carregarRecurso(QString::fromLatin1(op.recurso));
+            if (op.arquivo) executarRequisicaoArquivo(FServicoHost_, jsonEnvio, r.jsonRetorno, tMetodo::POST, a.token);
+            else
+                executarRequisicao(FServicoHost_, jsonEnvio, r.jsonRetorno,
+                                   op.alteracao ? tMetodo::PUT : tMetodo::POST, a.token);
+            if (op.corte) r.jsonRetorno = r.jsonRetorno.left(r.jsonRetorno.lastIndexOf('}') + 1);
+            const QJsonObject o = Objeto(r.jsonRetorno);
+            const bool erro = o.value("error").toBool();
+            const QJsonArray dados = o.value("dados").toArray();
+            const bool temDados = op.leDados && o.contains("dados");
+            if (erro && !temDados) Falha(Texto(o.value("message")));
+            if (!op.alteracao) {
+                if (temDados) {
+                    res.id = Texto(dados.at(0).toObject().value("id"));
+                    res.status = Texto(dados.at(0).toObject().value("status"));
+                } else if (op.arquivo) {
+                    const QJsonObject origem = o.contains("dados") ? o.value("dados").toObject() : o;
+                    res.id = IdInserido(origem.value("insert_id"));
+                    res.url = Texto(origem.value("url")).remove('\\');
+                } else {
+                    res.id = IdInserido(o.value("insert_id"));
+                }
+            }
+        }
+    } catch (const data::Exception &e) {
+        res = {{}, {}, e.Message()};
+        r.situacaoIntegracao = kFalha;
+        r.mensagemRetorno = e.Message();
+        if (r.jsonRetorno.isEmpty()) r.jsonRetorno = JsonOrdenado::Objeto().Add("Erro", e.Message()).ToString();
+    }
+    jsonRetorno = r.jsonRetorno;
+    if (FServicoIdRecurso_ != 0) {
+        try {
+            gravarLog(prefixo + " " + chave, QString::fromLatin1(op.identificador) + chave, r, FServicoIdRecurso_);
+        } catch (const data::Exception &e) {
+            if (res.status.isEmpty()) res.status = e.Message();
+        }
+    }
+    tokenAtual_.clear();
+    return res;
+}
+
+TPecuarista tNicePlanetAPI::inserirPecuarista(const QString &id, const QString &json, QString &retorno) {
+    const auto r = Cadastra(kInserePecuarista, id, json, retorno);
+    return {r.id, r.status};
+}
+TPropriedade tNicePlanetAPI::inserirPropriedade(const QString &id, const QString &json, QString &retorno) {
+    return ComoPropriedade(Cadastra(kInserePropriedade, id, json, retorno), json, retorno);
+}
+TVinculo tNicePlanetAPI::inserirVinculo(const QString &id, const QString &json, QString &retorno) {
+    const auto r = Cadastra(kInsereVinculo, id, json, retorno);
+    return {r.id, r.status};
+}
+TNFe tNicePlanetAPI::inserirNFe(const QString &id, const QString &json, QString &retorno) {
+    const auto r = Cadastra(kInsereNFe, id, json, retorno);
+    return {r.id, r.status};
+}
+TGTA tNicePlanetAPI::inserirGTA(const QString &id, const QString &json, QString &retorno) {
+    const auto r = Cadastra(kInsereGTA, id, json, retorno);
+    return {r.id, r.status};
+}
+TArquivo tNicePlanetAPI::inserirArquivoPecuarista(const QString &id, const QString &json, QString &retorno) {
+    const auto r = Cadastra(kInsereArquivoPecuarista, id, json, retorno);
+    return {r.id, r.url, r.status};
+}
+TArquivo tNicePlanetAPI::inserirArquivoPropriedade(const QString &id, const QString &json, QString &retorno) {
+    const auto r = Cadastra(kInsereArquivoPropriedade, id, json, retorno);
+    return {r.id, r.url, r.status};
+}
+TPecuarista tNicePlanetAPI::alterarPecuarista(const QString &id, const QString &json, QString &retorno) {
+    const auto r = Cadastra(kAlteraPecuarista, id, json, retorno);
+    return {r.id, r.status};
+}
+TPropriedade tNicePlanetAPI::alterarPropriedade(const QString &id, const QString &json, QString &retorno) {
+    return ComoPropriedade(Cadastra(kAlteraPropriedade, id, json, retorno), json, retorno);
+}
+TVinculo tNicePlanetAPI::alterarVinculo(const QString &id, const QString &json, QString &retorno) {
+    const auto r = Cadastra(kAlteraVinculo, id, json, retorno);
+    return {r.id, r.status};
+}
+TNFe tNicePlanetAPI::alterarNFe(const QString &id, const QString &json, QString &retorno) {
+    const auto r = Cadastra(kAlteraNFe, id, json, retorno);
+    return {r.id, r.status};
+}
+TArquivo tNicePlanetAPI::alterarArquivoPecuarista(const QString &id, const QString &json, QString &retorno) {
+    const auto r = Cadastra(kAlteraArquivoPecuarista, id, json, retorno);
+    return {r.id, r.url, r.status};
+}
+TArquivo tNicePlanetAPI::alterarArquivoPropriedade(const QString &id, const QString &json, QString &retorno) {
+    const auto r = Cadastra(kAlteraArquivoPropriedade, id, json, retorno);
+    return {r.id, r.url, r.status};
+}
+
 // ---------------------------------------------------------------- lookups
 
 TPecuarista tNicePlanetAPI::listarPecuarista(const QString &cpf, const QString &id_ordem_compra_gado) {

@@ -47,6 +47,27 @@ struct TPropriedade {
     QString jsonRetorno;
 };
 
+struct TVinculo {
+    QString idVinculo;
+    QString status;
+};
+
+struct TNFe {
+    QString idNFe;
+    QString status;
+};
+
+struct TGTA {
+    QString idGTA;
+    QString status;
+};
+
+struct TArquivo {
+    QString idArquivo;
+    QString url;
+    QString status;
+};
+
 struct TMonitoramento {
     QString idSolicitacao;
     QDateTime data_solicitacao;
@@ -99,6 +120,24 @@ public:
 
     TAutenticacao autenticacao(const QString &chave, const QString &prefixo);
 
+    // The register operations: the first argument is the system's key of the
+    // record (the log key; an update returns it as the id), jsonEnvio the
+    // body the caller prepared (for a file: the form fields and "file").
+    // They never raise: a failure leaves an empty id and its text in status.
+    TPecuarista inserirPecuarista(const QString &idPecuarista, const QString &jsonEnvio, QString &jsonRetorno);
+    TPropriedade inserirPropriedade(const QString &idPropriedade, const QString &jsonEnvio, QString &jsonRetorno);
+    TVinculo inserirVinculo(const QString &idVinculo, const QString &jsonEnvio, QString &jsonRetorno);
+    TNFe inserirNFe(const QString &idNFe, const QString &jsonEnvio, QString &jsonRetorno);
+    TGTA inserirGTA(const QString &idGTA, const QString &jsonEnvio, QString &jsonRetorno);
+    TArquivo inserirArquivoPecuarista(const QString &idArquivo, const QString &jsonEnvio, QString &jsonRetorno);
+    TArquivo inserirArquivoPropriedade(const QString &idArquivo, const QString &jsonEnvio, QString &jsonRetorno);
+    TPecuarista alterarPecuarista(const QString &idPecuarista, const QString &jsonEnvio, QString &jsonRetorno);
+    TPropriedade alterarPropriedade(const QString &idPropriedade, const QString &jsonEnvio, QString &jsonRetorno);
+    TVinculo alterarVinculo(const QString &idVinculo, const QString &jsonEnvio, QString &jsonRetorno);
+    TNFe alterarNFe(const QString &idNFE, const QString &jsonEnvio, QString &jsonRetorno);
+    TArquivo alterarArquivoPecuarista(const QString &idArquivo, const QString &jsonEnvio, QString &jsonRetorno);
+    TArquivo alterarArquivoPropriedade(const QString &idArquivo, const QString &jsonEnvio, QString &jsonRetorno);
+
     TPecuarista listarPecuarista(const QString &cpf, const QString &id_ordem_compra_gado);
     // The property of that CAR at the service and its producer (by the
     // owner's document, else through the property's links). Raises when the
@@ -130,7 +169,19 @@ public:
     const QString &FServicoHost() const { return FServicoHost_; }
     qint64 FServicoIdRecurso() const { return FServicoIdRecurso_; }
 
+    // How one register operation is made (one row per member).
+    struct OperacaoCadastro {
+        const char *prefixo, *recurso, *identificador;
+        bool alteracao, arquivo, corte, leDados;
+    };
+    struct ResultadoCadastro {
+        QString id, url, status;
+    };
+
 private:
+    ResultadoCadastro Cadastra(const OperacaoCadastro &op, const QString &chave, const QString &jsonEnvio,
+                               QString &jsonRetorno);
+
     data::TDatabase &FDataBase;
     std::unique_ptr<TDMQuorvaneAPI> DMQuorvaneAPI;
     QString FHost_, FUsuario, FSenha, FDominio, FServico, FServicoHost_;

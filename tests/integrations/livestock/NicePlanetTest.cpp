@@ -657,3 +657,132 @@ TEST_F(NicePlanet, PropertyLookupOnlineFindsItsProducerByDocumentOrLink) {
     ASSERT_EQ(server->Requests().size(), antes + 1);
     EXPECT_EQ(server->Requests().last().Header("X-Token"), "tok-de-fora");
 }
+
+TEST_F(NicePlanet, RegisterMembersReadTheirIdsAndLogOneRow) {
+    RegistraServico();
+    int recurso = 60;
+    for (const char *nome : {"pecuarista_novo", "propriedade_nova", "vinculo_novo", "nfe_nova", "gta_nova",
+                             "pecuarista_files_novo", "propriedade_files_novo", "pecuarista_editar", "nfe_editar",
+                             "propriedade_files_editar"})
+        testdb::Exec("INSERT INTO vorna_mat.integracao_recurso (id_integracao_recurso, id_integracao_api, nome_recurso,"
+                     " stored_procedure) VALUES ($1, 30, $2, $3)",
+                     {recurso++, QString::fromLatin1(nome), "/" + QString::fromLatin1(nome)});
+    QTemporaryDir pasta;
+    const QString pdf = pasta.filePath("doc.pdf");
+    {
+        QFile f(pdf);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("%PDF-1.4");
+    }
+    const QString jsonArquivo = QStringLiteral(R"({"tipo":"4","file":"%1"})").arg(pdf);
+    using Chamada = std::function<std::pair<QString, QString>(tNicePlanetAPI &, const QString &, const QString &,
+                                                              QString &)>; // id, status
+    const Chamada pecuarista = [](tNicePlanetAPI &c, const QString &k, const QString &j, QString &r) {
+        const auto x = c.inserirPecuarista(k, j, r);
+        return std::pair{x.idPecuarista, x.status};
+    };
+    const Chamada nfe = [](tNicePlanetAPI &c, const QString &k, const QString &j, QString &r) {
+        const auto x = c.inserirNFe(k, j, r);
+        return std::pair{x.idNFe, x.status};
+    };
+    const Chamada gta = [](tNicePlanetAPI &c, const QString &k, const QString &j, QString &r) {
+        const auto x = c.inserirGTA(k, j, r);
+        return std::pair{x.idGTA, x.status};
+    };
+    const Chamada arquivoPropriedade = [](tNicePlanetAPI &c, const QString &k, const QString &j, QString &r) {
+        const auto x = c.inserirArquivoPropriedade(k, j, r);
+        return std::pair{x.idArquivo + " " + x.url, x.status};
+    };
+    const Chamada arquivoPecuarista = [](tNicePlanetAPI &c, const QString &k, const QString &j, QString &r) {
+        const auto x = c.inserirArquivoPecuarista(k, j, r);
+        return std::pair{x.idArquivo + " " + x.url, x.status};
+    };
+    const Chamada alteraArquivo = [](tNicePlanetAPI &c, const QString &k, const QString &j, QString &r) {
+        const auto x = c.alterarArquivoPropriedade(k, j, r);
+        return std::pair{x.idArquivo + " " + x.url, x.status};
+    };
+    const Chamada alteraNfe = [](tNicePlanetAPI &c, const QString &k, const QString &j, QString &r) {
+        const auto x = c.alterarNFe(k, j, r);
+        return std::pair{x.idNFe, x.status};
+    };
+    const struct {
+        const char *caso;
+        Chamada chamada;
+        const char *chave;
+        QString json;
+        QByteArray caminho, resposta;
+        const char *id, *status, *situacao, *logChave, *logIdentificador;
+        QByteArray metodo; // empty: nothing sent but the login
+        const char *retornoLogado; // nullptr: the reply as it came
+    } casos[] = {
+        {"error with dados", pecuarista, "12", R"({"cpf":"1"})", "/smgeo/pecuarista_novo",
+         R"({"error":true,"message":"Já cadastrado","dados":[{"id":900,"status":"Ativo"}]})", "900", "Ativo",
+         "Executada", "PEC 12", "Pecuarista - 12", "POST", nullptr},
+        {"error without dados", pecuarista, "12", R"({"cpf":"1"})", "/smgeo/pecuarista_novo",
+         R"({"error":true,"message":"CPF \"inválido\""})", "", "CPF \"inválido\"", "Falha", "PEC 12",
+         "Pecuarista - 12", "POST", nullptr},
+        {"insert_id", pecuarista, "13", R"({"cpf":"1"})", "/smgeo/pecuarista_novo", R"({"error":false,"insert_id":77})",
+         "77", "", "Executada", "PEC 13", "Pecuarista - 13", "POST", nullptr},
+        {"empty key", pecuarista, "", R"({"cpf":"1"})", "/smgeo/pecuarista_novo", "{}", "", "", "Executada", "PEC ",
+         "Pecuarista - ", {}, ""},
+        {"empty JSON", pecuarista, "14", "", "/smgeo/pecuarista_novo", "{}", "", "JSON de Envio está vazio.", nullptr,
+         nullptr, nullptr, {}, nullptr},
+        {"NF-e reply cut", nfe, "15", R"({"n":1})", "/smgeo/nfe_nova", "{\"insert_id\":\"31\"}\n<!-- 0.02s -->", "31",
+         "", "Executada", "NFe 15", "NFe - 15", "POST", R"({"insert_id":"31"})"},
+        {"GTA reply without a brace", gta, "16", R"({"n":1})", "/smgeo/gta_nova", "Erro interno", "",
+         "Resposta do serviço SMGEO não é um objeto JSON.", "Falha", "GTA 16", "GTA - 16", "POST", ""},
+        {"file url unescaped", arquivoPropriedade, "17", jsonArquivo, "/smgeo/propriedade_files_novo",
+         R"({"insert_id":5,"url":"https:\\/\\/127.0.0.1\\/docs\\/5.pdf"})", "5 https://127.0.0.1/docs/5.pdf", "",
+         "Executada", "APR 17", "Arquivo Propriedade - 17", "POST", nullptr},
+        {"file under dados", arquivoPecuarista, "18", jsonArquivo, "/smgeo/pecuarista_files_novo",
+         R"({"dados":{"insert_id":"6","url":"https:\/\/127.0.0.1\/docs\/6.pdf"}})", "6 https://127.0.0.1/docs/6.pdf",
+         "", "Executada", "APC 18", "Arquivo Pecuarista - 18", "POST", nullptr},
+        {"file update", alteraArquivo, "19", R"({"tipo":"5"})", "/smgeo/propriedade_files_editar",
+         R"({"error":false,"url":"ignored"})", "19 ", "", "Executada", "APR 19", "Arquivo Proprietario - 19", "PUT",
+         nullptr},
+        {"update refused", alteraNfe, "20", R"({"n":1})", "/smgeo/nfe_editar",
+         "{\"error\":true,\"message\":\"NF-e cancelada\"} fim", "", "NF-e cancelada", "Falha", "NFe 20", "NFe - 20",
+         "PUT", "{\"error\":true,\"message\":\"NF-e cancelada\"}"},
+        {"service down", pecuarista, "21", R"({"cpf":"1"})", "/smgeo/pecuarista_novo", {}, "", nullptr, "Falha",
+         "PEC 21", "Pecuarista - 21", "POST", nullptr},
+    };
+    for (const auto &x : casos) {
+        SCOPED_TRACE(x.caso);
+        testdb::Exec("DELETE FROM vorna_mat.integracao_log");
+        if (x.resposta.isEmpty()) Responde(x.caminho, "{}", 500);
+        else Responde(x.caminho, x.resposta);
+        tNicePlanetAPI c = Cliente();
+        c.DefinePastaArquivos(pasta.path());
+        const int antes = server->Requests().size();
+        QString retorno;
+        const auto [id, status] = x.chamada(c, x.chave, x.json, retorno);
+        EXPECT_EQ(id, QString::fromUtf8(x.id));
+        if (x.status) EXPECT_EQ(status, QString::fromUtf8(x.status));
+        else EXPECT_FALSE(status.isEmpty());
+        const auto reqs = server->Requests().mid(antes);
+        const auto l = Linhas();
+        if (!x.situacao) { // refused before the login
+            EXPECT_TRUE(reqs.isEmpty());
+            EXPECT_TRUE(l.isEmpty());
+            EXPECT_EQ(Obj(retorno).value("Erro").toString(), QString::fromUtf8(x.status));
+            continue;
+        }
+        ASSERT_EQ(reqs.size(), x.metodo.isEmpty() ? 1 : 2);
+        if (!x.metodo.isEmpty()) {
+            EXPECT_EQ(reqs[1].method, x.metodo);
+            EXPECT_EQ(reqs[1].path, x.caminho);
+            EXPECT_EQ(reqs[1].Header("X-Token"), kToken);
+        }
+        ASSERT_EQ(l.size(), 2);
+        EXPECT_EQ(l[0][2], QString("%1 %2").arg(QString::fromLatin1(x.logChave).section(' ', 0, 0), x.chave));
+        EXPECT_EQ(l[1].mid(1, 3), (QVariantList{QString::fromUtf8(x.logIdentificador), QString::fromUtf8(x.logChave),
+                                               QString::fromUtf8(x.situacao)}));
+        EXPECT_EQ(l[1][5].toString(), retorno);
+        if (x.retornoLogado && *x.retornoLogado) EXPECT_EQ(retorno, QString::fromUtf8(x.retornoLogado));
+        if (x.retornoLogado && !*x.retornoLogado && id.isEmpty())
+            EXPECT_EQ(Obj(retorno).value("Erro").toString(), status);
+        if (QByteArray(x.situacao) == "Executada") EXPECT_EQ(l[1][6], "Operação realizada com sucesso!");
+        else EXPECT_EQ(l[1][6].toString(), status);
+        SemSegredos(l);
+    }
+}
