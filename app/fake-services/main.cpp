@@ -1,5 +1,6 @@
 // fake-services: the stand-in of the outside services for the demonstration
-// (the reclassification webhook and the card checkout, as tests/support's
+// (the reclassification webhook, the card checkout and the livestock
+// geo-monitoring service, as tests/support's
 // fakes answer), on 127.0.0.1 over TLS with a certificate of a throwaway
 // authority made when it starts. It never reaches a real service.
 //
@@ -13,6 +14,7 @@
 // ERP_INTEGRACAO_CA=FILE.
 #include "support/FakeHttpServer.h"
 #include "support/FakeServicos.h"
+#include "support/FakeSmgeo.h"
 #include "support/TestCa.h"
 
 #include <QCoreApplication>
@@ -74,7 +76,11 @@ int main(int argc, char **argv) {
 
     fake::FakeServicos servicos;
     fake::FakeHttpServer servidor;
-    servidor.Respond(servicos.Responder());
+    fake::FakeSmgeo smgeo;
+    const auto outros = servicos.Responder();
+    servidor.Respond([&smgeo, outros](const fake::SeenRequest &r) {
+        return fake::FakeSmgeo::Atende(r) ? smgeo.Responde(r) : outros(r);
+    });
     try {
         servidor.Start(cert, key, quint16(porta));
     } catch (const std::exception &) {

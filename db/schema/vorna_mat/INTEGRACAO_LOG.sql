@@ -5,7 +5,7 @@ CREATE TABLE vorna_mat.integracao_log (
   id_integracao_log     numeric(18)  PRIMARY KEY,
   id_integracao_recurso numeric(10)  NOT NULL,
   timestamp_log         timestamp    NOT NULL,
-  identificador         varchar(20)  NOT NULL,
+  identificador         varchar(100) NOT NULL,
   chave                 varchar(100),
   situacao              varchar(100) NOT NULL,
   json_envio            text,

@@ -77,3 +77,6 @@ CREATE INDEX pecuarista_processo_pecuarista ON vorna_pec.pecuarista_processo_jud
 
 -- Each producer keeps a range of slaughter-batch numbers typed by hand.
 ALTER TABLE vorna.config_vorna ADD COLUMN IF NOT EXISTS lotes_abate_manual_reservados numeric(1) DEFAULT 0;
+
+-- the producer's id at the livestock geo-monitoring service (NULL: not sent)
+ALTER TABLE vorna_pec.pecuarista ADD COLUMN IF NOT EXISTS id_integracao numeric(15);

@@ -1,0 +1,90 @@
+// "erp-host smgeo monitoramento": a request filed for the demo property and
+// then consulted, against fake-services on a free port of the loopback.
+#include "erp-host/HostCommands.h"
+
+#include "platform/data/Data.h"
+#include "ServicosDemoTeste.h"
+#include "support/TestDb.h"
+
+#include <QDeadlineTimer>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <libpq-fe.h>
+
+#include <memory>
+
+namespace {
+
+class SmgeoDemo : public ::testing::Test {
+protected:
+    void SetUp() override {
+        testdb::Reset();
+        testdb::LoadDemo();
+        porta = teste::ServicosDemoEmPortaLivre();
+        ASSERT_NE(porta, 0);
+        conexao = testdb::Connect("operador");
+        db = std::make_unique<data::TDatabase>();
+        db->DatabaseName = "Data_Base";
+        db->SetHandle(conexao);
+        servicos.start(qEnvironmentVariable("ERP_FAKE_SERVICES"),
+                       {"--porta", QString::number(porta), "--ca", pasta.filePath("ca.pem"), "--enquanto-entrada-aberta"});
+        ASSERT_TRUE(servicos.waitForStarted(10000));
+        QByteArray linha;
+        const QDeadlineTimer prazo(60000);
+        while (!linha.contains('\n') && !prazo.hasExpired() && servicos.state() == QProcess::Running) {
+            servicos.waitForReadyRead(200);
+            linha += servicos.readAllStandardOutput();
+        }
+        ASSERT_TRUE(linha.contains(" ca=")) << linha.toStdString();
+        qputenv("ERP_INTEGRACAO_CA", pasta.filePath("ca.pem").toUtf8());
+    }
+    void TearDown() override {
+        servicos.closeWriteChannel();
+        if (!servicos.waitForFinished(5000)) servicos.kill();
+        servicos.waitForFinished(5000);
+        db.reset();
+        PQfinish(conexao);
+        qunsetenv("ERP_INTEGRACAO_CA");
+        qunsetenv("ERP_FAKE_SERVICES");
+    }
+    int Comando(const QStringList &args) {
+        const host::HostCommand *cmd = host::FindCommand("smgeo");
+        if (!cmd) return -1;
+        host::HostContext ctx;
+        ctx.conn = conexao;
+        saida.clear();
+        const host::SayHook antes = host::SetSayHook([this](const QString &l) { saida << l; });
+        const int rc = cmd->run(ctx, args);
+        host::SetSayHook(antes);
+        return rc;
+    }
+    QTemporaryDir pasta;
+    QProcess servicos;
+    quint16 porta = 0;
+    PGconn *conexao = nullptr;
+    std::unique_ptr<data::TDatabase> db;
+    QStringList saida;
+};
+
+TEST_F(SmgeoDemo, FilesARequestForTheDemoPropertyAndReadsItsMonitoring) {
+    EXPECT_EQ(Comando({"monitoramento", "--propriedade", "9101"}), 0) << saida.join("\n").toStdString();
+    EXPECT_TRUE(saida.contains("  idSolicitacao: 5001")) << saida.join("\n").toStdString();
+    EXPECT_TRUE(saida.contains("  status_solicitacao: 0 Em Aberto")) << saida.join("\n").toStdString();
+    EXPECT_EQ(Comando({"monitoramento", "--propriedade", "9101", "--solicitacao", "5001"}), 0)
+        << saida.join("\n").toStdString();
+    EXPECT_TRUE(saida.contains("  status_monitoramento: 1 Liberado")) << saida.join("\n").toStdString();
+    EXPECT_EQ(testdb::Scalar("SELECT string_agg(r.nome_recurso || ':' || l.situacao, ' ' ORDER BY l.id_integracao_log)"
+                             "  FROM vorna_mat.integracao_log l JOIN vorna_mat.integracao_recurso r"
+                             "    USING (id_integracao_recurso) WHERE r.id_integracao_api = 9010")
+                  .toString(),
+              "autenticacao:Executada solicitacao:Executada autenticacao:Executada "
+              "solicitacao_consulta:Executada monitoramento:Executada");
+    EXPECT_EQ(testdb::Scalar("SELECT count(*) FROM vorna_mat.integracao_log WHERE json_retorno LIKE '%tok-smgeo-%'")
+                  .toInt(),
+              0);
+    EXPECT_EQ(Comando({"monitoramento", "--propriedade", "x"}), 2);
+    EXPECT_EQ(Comando({"monitoramento", "--propriedade", "424242"}), 1);
+}
+
+} // namespace
