@@ -2,6 +2,7 @@
 
 #include "incoming/RegrasValoresItem.h"
 #include "incoming/U_RegrasFiscaisEntrada.h"
+#include "platform/data/Data.h"
 #include "platform/data/Exato.h"
 
 #include <map>
@@ -208,6 +209,14 @@ std::vector<Parcela> AgrupaTributacao(const std::vector<Parcela> &parcelas) {
     r.reserve(linhas.size());
     for (auto &[chave, l] : linhas) r.push_back(l);
     return r;
+}
+
+void GeraTributacaoItem(qint64 sequencialNotaEntrada) {
+    data::TQuery q;
+    q.SQL() << QStringLiteral("SELECT PKG_TRIBUTACAO_ENTRADA.GERA_TRIBUTACAO_ITEM(CAST(:NOTA AS numeric))");
+    q.ParamByName(QStringLiteral("NOTA")).SetValue(sequencialNotaEntrada);
+    q.Open();
+    q.Close();
 }
 
 } // namespace tributacaoitem

@@ -212,4 +212,9 @@ std::vector<Parcela> ParcelasDoItem(const Item &item, const TiposCodigos &tipos,
 // never a rounded sum.
 std::vector<Parcela> AgrupaTributacao(const std::vector<Parcela> &parcelas);
 
+// Rebuilds the invoice's tax rows on the server
+// (PKG_TRIBUTACAO_ENTRADA.GERA_TRIBUTACAO_ITEM, the invoice bound), in the
+// caller's transaction.
+void GeraTributacaoItem(qint64 sequencialNotaEntrada);
+
 } // namespace tributacaoitem
