@@ -2,6 +2,7 @@
 
 #include "frame/U_Rotinas_Banco.h"
 #include "frame/forms/C_BaseComum.h"
+#include "incoming/TributacaoItemEntrada.h"
 #include "incoming/U_NotasEntrada.h"
 #include "incoming/U_RegrasFiscaisEntrada.h"
 
@@ -238,6 +239,10 @@ TF_NotasEntradaDetalhe::TF_NotasEntradaDetalhe(TComponent *AOwner, TF_NotasEntra
     // the header's procedure runs after the header was written, in the save's transaction
     OnCommit = [this](bool exclusao) {
         if (!exclusao) this->Lista->AtualizaNotaEntrada();
+        // a saved item change rebuilds the invoice's tax rows in the same transaction
+        if (!exclusao && v_RegeraTributacao)
+            tributacaoitem::GeraTributacaoItem(
+                this->Lista->Q_Nota_Entrada->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).AsLargeInt());
     };
 }
 
@@ -344,6 +349,11 @@ void TF_NotasEntradaDetalhe::b_modifica_itemClick(TObject *Sender) {
     if (v_AlterouQuery && v_ConfirmaAlteracao) {
         v_AlterouQuery = false;
         v_ConfirmaAlteracao = false;
+        v_RegeraTributacao = true;
+        struct Limpa {
+            bool &f;
+            ~Limpa() { f = false; }
+        } limpa{v_RegeraTributacao};
         Grava();
         Lista->Q_Nota_Entrada->Edit();
     }

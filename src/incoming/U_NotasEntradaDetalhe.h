@@ -48,7 +48,10 @@ public:
     int plano_contas_unificado = 0;
     double V_PossuiRegimeEspecial = 0, vnotaTransferenciaICMS = 0;
     int vRealizaApontamentoRetornoNotaRemessa = 0;
+    // v_ConfirmaAlteracao: set by the item editor when it saved a change, so
+    // the invoice is saved and its tax rows rebuilt (a cancel leaves it false)
     bool v_AlterouQuery = false, v_ConfirmaAlteracao = false;
+    bool v_RegeraTributacao = false;   // the save running now rebuilds the tax rows
     // The item editor: opened on the current item by "Modifica".
     std::function<void(data::TQuery *Item)> AbreItem;
     // The text of the supplier's code of the current item (the item editor's Edit1).

@@ -627,3 +627,45 @@ TEST_F(Notas, TheDeskOpensTheEditorReadOnly) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Notas, AnItemChangeSavedByTheItemEditorRebuildsTheTaxRowsACancelDoesNot) {
+    Sql("INSERT INTO vorna_mat.item_entrada (id_item_entrada, sequencial_nota_entrada, codigo_material,"
+        " codigo_situacao_tributaria, icms, base_calculo_icms, valor_icms_nfe) VALUES"
+        " (70031, 7003, 9001, '000', 12, 100.005, 12.0006)");
+    Chaves(1, 7003);
+    TF_NotasEntradaDetalhe *d = lista->F_NotasEntradaDetalhe;
+    d->MainTable = lista->Q_Nota_Entrada;
+    d->Q_Item_Entrada->ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).SetValue(7003);
+    d->Q_Item_Entrada->Open();
+    auto linhas = [] {
+        return testdb::Scalar("SELECT string_agg(codigo_tipo_imposto || '/' || codigo_tipo_tributacao || '/' ||"
+                              " aliquota::float8 || '/' || base_calculo || '/' || imposto_creditado, ';') FROM"
+                              " vorna_mat.v_tributacao_entrada WHERE sequencial_nota_entrada = 7003")
+            .toString();
+    };
+    bool salvou = false;
+    d->AbreItem = [&](data::TQuery *) {
+        d->v_AlterouQuery = true;
+        d->v_ConfirmaAlteracao = salvou;
+    };
+    lista->Q_Nota_Entrada->Edit();
+    d->b_modifica_itemClick(nullptr);   // the item editor was cancelled
+    EXPECT_EQ(linhas(), QString());
+    salvou = true;
+    d->b_modifica_itemClick(nullptr);
+    EXPECT_EQ(linhas(), QStringLiteral("1/1/12/100.01/12.00"));
+    EXPECT_FALSE(d->v_RegeraTributacao);
+    EXPECT_FALSE(d->v_ConfirmaAlteracao);
+    // a plain save of the header does not rebuild them
+    Sql("UPDATE vorna_mat.item_entrada SET valor_icms_nfe = 13 WHERE id_item_entrada = 70031");
+    d->Grava();
+    EXPECT_EQ(linhas(), QStringLiteral("1/1/12/100.01/12.00"));
+    lista->Q_Nota_Entrada->Cancel();
+    d->Q_Item_Entrada->Close();
+    Sql("DELETE FROM vorna_mat.item_entrada WHERE id_item_entrada = 70031");
+    Sql("DELETE FROM vorna_fis.tributacao_entrada WHERE sequencial_nota_entrada = 7003");
+}
+
+} // namespace

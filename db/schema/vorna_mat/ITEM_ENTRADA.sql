@@ -78,3 +78,25 @@ ALTER TABLE vorna_mat.item_entrada
   ADD COLUMN IF NOT EXISTS codigo_empenho numeric(10),
   ADD COLUMN IF NOT EXISTS codigo_objeto_custo numeric(10);
 CREATE INDEX IF NOT EXISTS item_entrada_nota ON vorna_mat.item_entrada (sequencial_nota_entrada);
+-- The tax columns of the item's recalculation not listed above.
+ALTER TABLE vorna_mat.item_entrada
+  ADD COLUMN IF NOT EXISTS modalidade_icms numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS aliquota_iss numeric(9,4) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS base_calculo_iss numeric(15,4) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS valor_iss numeric(15,4) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS aliquota_reducao_icms_st numeric(9,4) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS anulacao_proporcional numeric(15,4) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS formato_icms_st_retido numeric(1),
+  ADD COLUMN IF NOT EXISTS base_calculo_icms_st_retido numeric(15,4) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS aliquota_icms_st_retido numeric(9,4) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS aliquota_red_icms_st_retido numeric(9,4) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS valor_icms_st_retido numeric(15,4) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS credita_icms numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS credita_icms_st numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS credita_ipi numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS difal_valor_combate_pobreza numeric(15,4) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS possui_excecao_base_pis_cofins numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS deduz_icms_base_pis numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS deduz_icms_base_cofins numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS deduz_fecp_base_pis numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS deduz_fecp_base_cofins numeric(1) DEFAULT 0;

@@ -68,6 +68,22 @@ const struct {
      "  FROM m FULL JOIN vorna_fin.saldo_conta s ON s.sequencial_conta_corrente = m.c AND s.data = m.d"
      " WHERE coalesce(m.cr, 0) <> coalesce(s.valor_credito, 0) OR coalesce(m.db, 0) <> coalesce(s.valor_debito, 0)"
      "    OR coalesce(s.saldo_dia, 0) <> coalesce(s.valor_credito, 0) - coalesce(s.valor_debito, 0)"},
+    {"an incoming invoice's ICMS, IPI, PIS, COFINS and ISS rows sum its items, each at the cent",
+     "WITH i AS (SELECT sequencial_nota_entrada n, sum(round(valor_icms_nfe, 2) + round(valor_icms_st, 2)"
+     "                  + round(coalesce(valor_diferencial_aliquota, 0), 2)) icms, sum(round(valor_ipi_nfe, 2)) ipi,"
+     "                  sum(round(valor_pis_nfe, 2)) pis, sum(round(valor_cofins_nfe, 2)) cofins,"
+     "                  sum(round(valor_iss, 2)) iss FROM vorna_mat.item_entrada GROUP BY 1),"
+     "     t AS (SELECT sequencial_nota_entrada n, sum(imposto_creditado) FILTER (WHERE codigo_tipo_imposto = 1) icms,"
+     "                  sum(imposto_creditado) FILTER (WHERE codigo_tipo_imposto = 2) ipi,"
+     "                  sum(imposto_creditado) FILTER (WHERE codigo_tipo_imposto = 3) pis,"
+     "                  sum(imposto_creditado) FILTER (WHERE codigo_tipo_imposto = 4) cofins,"
+     "                  sum(imposto_creditado) FILTER (WHERE codigo_tipo_imposto = 11) iss"
+     "             FROM vorna_fis.tributacao_entrada GROUP BY 1)"
+     "SELECT coalesce(i.n, t.n) || ': ' || coalesce(i.icms, 0) || ' <> ' || coalesce(t.icms, 0)"
+     "  FROM i FULL JOIN t ON t.n = i.n"
+     " WHERE coalesce(i.icms, 0) <> coalesce(t.icms, 0) OR coalesce(i.ipi, 0) <> coalesce(t.ipi, 0)"
+     "    OR coalesce(i.pis, 0) <> coalesce(t.pis, 0) OR coalesce(i.cofins, 0) <> coalesce(t.cofins, 0)"
+     "    OR coalesce(i.iss, 0) <> coalesce(t.iss, 0)"},
 };
 
 // A link (table.column) and the key it must name (table.column); the row's
