@@ -386,7 +386,9 @@ TEST_F(Representante, CloseChecksOfCriteriaRegionsAndGrouping) {
         dlg.ClearMessages();
         Abre<TF_Entidade2_Representante>([&](TF_Entidade2_Representante *) {}, &fechou);
         EXPECT_EQ(fechou, c.texto.isEmpty());
-        if (!c.texto.isEmpty()) EXPECT_EQ(dlg.Messages().front().text, c.texto);
+        if (!c.texto.isEmpty()) {
+            EXPECT_EQ(dlg.Messages().front().text, c.texto);
+        }
     }
     testdb::Exec("DELETE FROM vorna_fin.criterio_pagamento_comissao");
 
