@@ -4,15 +4,16 @@
 
 namespace terceiro {
 
+// 1 when free, else the smallest held value whose successor is free: each
+// probe is one look-up in the reference's index.
+const char *const kSqlProximaReferencia =
+    "SELECT CASE WHEN NOT EXISTS (SELECT 1 FROM VORNA_RH.FUNCIONARIO WHERE REFERENCIA_NUMERICA = 1) "
+    "THEN 1 ELSE (SELECT MIN(F.REFERENCIA_NUMERICA) + 1 FROM VORNA_RH.FUNCIONARIO F "
+    "WHERE F.REFERENCIA_NUMERICA >= 1 AND NOT EXISTS (SELECT 1 FROM VORNA_RH.FUNCIONARIO G "
+    "WHERE G.REFERENCIA_NUMERICA = F.REFERENCIA_NUMERICA + 1)) END";
+
 qint64 ProximaReferenciaNumerica(data::TDatabase *db) {
-    // 1 when free, else the smallest held value whose successor is free: each
-    // probe is one look-up in the reference's index.
-    const QVariant v = db->ExecuteScalar(QStringLiteral(
-        "SELECT CASE WHEN NOT EXISTS (SELECT 1 FROM VORNA_RH.FUNCIONARIO WHERE REFERENCIA_NUMERICA = 1) "
-        "THEN 1 ELSE (SELECT MIN(F.REFERENCIA_NUMERICA) + 1 FROM VORNA_RH.FUNCIONARIO F "
-        "WHERE F.REFERENCIA_NUMERICA >= 1 AND NOT EXISTS (SELECT 1 FROM VORNA_RH.FUNCIONARIO G "
-        "WHERE G.REFERENCIA_NUMERICA = F.REFERENCIA_NUMERICA + 1)) END"));
-    return v.toLongLong();
+    return db->ExecuteScalar(QString::fromLatin1(kSqlProximaReferencia)).toLongLong();
 }
 
 QStringList ReferenciasFaltando(data::TDatabase *db, const QVariant &codigoFuncionario) {

@@ -18,6 +18,8 @@ namespace terceiro {
 // The lowest positive numeric reference no staff row holds (repeated values
 // count once): 1, 2, 4 give 3; 2, 10 give 1; 1, 1, 2 give 3; none gives 1.
 qint64 ProximaReferenciaNumerica(data::TDatabase *db);
+// Its statement (no parameters).
+extern const char *const kSqlProximaReferencia;
 
 // What a vehicle owner's row still lacks on close: the messages for a missing
 // personal ('P') and a missing commercial ('C') reference, in that order.
