@@ -4,6 +4,7 @@
 #include "frame/forms/C_BaseComum.h"
 #include "incoming/TributacaoItemEntrada.h"
 #include "incoming/U_NotasEntrada.h"
+#include "incoming/U_NotasEntradaDetalheItem.h"
 #include "incoming/U_RegrasFiscaisEntrada.h"
 
 using namespace ui;
@@ -36,7 +37,12 @@ const char *const kColunasItem[] = {
     "VALOR_IPI_NFE", "BASE_CALCULO_ICMS_ST", "ALIQUOTA_ICMS_ST", "VALOR_ICMS_ST", "ALIQUOTA_PERCENTUAL_PIS",
     "ALIQUOTA_PERCENTUAL_COFINS", "BASE_CALCULO_PIS", "BASE_CALCULO_COFINS", "VALOR_PIS_NFE", "VALOR_COFINS_NFE",
     "LIBERADO_VALOR_ICMS_NFE", "LIBERADO_VALOR_IPI_NFE", "LIBERADO_VALOR_PIS_NFE", "LIBERADO_VALOR_COFINS_NFE",
-    "TRIBUTACAO_ALTERADA_MANUAL", "APLICACAO_DIRETA", "NCM", "CODIGO_EMPENHO", "CODIGO_OBJETO_CUSTO"};
+    "TRIBUTACAO_ALTERADA_MANUAL", "APLICACAO_DIRETA", "NCM", "CODIGO_EMPENHO", "CODIGO_OBJETO_CUSTO",
+    // the item editor's own
+    "CODIGO_UNIDADE_MEDIDA", "VALOR_UNITARIO", "PERCENTUAL_DESCONTO", "VALOR_DESCONTO", "PERCENTUAL_ACRESCIMO",
+    "VALOR_ACRESCIMO", "CREDITA_ICMS", "CREDITA_IPI", "CREDITA_PIS", "CREDITA_COFINS", "CREDITA_ICMS_ST",
+    "CREDITA_DIFERENCIAL_ALIQUOTA", "ALIQUOTA_PIS", "ALIQUOTA_COFINS", "UTILIZACAO", "NOTA_REMESSA",
+    "SEQUENCIAL_NOTA_SAIDA"};
 
 TDBEdit *Campo(TComponent *dono, TWinControl *pai, const QString &nome, data::TDataSource *ds, const QString &campo,
                int x, int y, int w = 110) {
@@ -58,7 +64,8 @@ QStringList notasentrada::TextoAtualizacaoItem() {
         const QString n = QString::fromLatin1(c);
         const bool texto = n == QLatin1String("CODIGO_MATERIAL_FORNECEDOR") || n == QLatin1String("UNIDADE_ENTRADA") ||
                            n.startsWith(QLatin1String("SITUACAO_TRIBUTARIA")) ||
-                           n == QLatin1String("CODIGO_SITUACAO_TRIBUTARIA") || n == QLatin1String("NCM");
+                           n == QLatin1String("CODIGO_SITUACAO_TRIBUTARIA") || n == QLatin1String("NCM") ||
+                           n == QLatin1String("CODIGO_UNIDADE_MEDIDA") || n == QLatin1String("UTILIZACAO");
         sets << QStringLiteral("%1 = CAST(:%1 AS %2)").arg(n, texto ? QStringLiteral("varchar") : QStringLiteral("numeric"));
     }
     return {QStringLiteral("UPDATE VORNA_MAT.ITEM_ENTRADA SET ") + sets.join(QStringLiteral(", ")),
@@ -235,6 +242,22 @@ TF_NotasEntradaDetalhe::TF_NotasEntradaDetalhe(TComponent *AOwner, TF_NotasEntra
     lblBaseCredito->SetDataField(QStringLiteral("DESCRICAO_BASE_CREDITO"));
     lblBaseCredito->SetBounds(420, 430, 400, 17);
     PageControl1->SetActivePage(TabSheet1);
+
+    // the item editor: the warehouse may change, the material may not
+    F_NotasEntradaDetalheItem = new TF_NotasEntradaDetalheItem(this, this);
+    AbreItem = [this](data::TQuery *item) {
+        TF_NotasEntradaDetalheItem *e = F_NotasEntradaDetalheItem;
+        e->DBEdit11->SetEnabled(true);
+        e->b_almoxarifado->SetEnabled(true);
+        e->b_fornecedor->SetEnabled(false);
+        data::TField &material = item->FieldByName(QStringLiteral("CODIGO_MATERIAL"));
+        material.ReadOnly = true;
+        struct Devolve {
+            data::TField &f;
+            ~Devolve() { f.ReadOnly = false; }
+        } devolve{material};
+        e->AlteraRegistro(item);
+    };
 
     // the header's procedure runs after the header was written, in the save's transaction
     OnCommit = [this](bool exclusao) {

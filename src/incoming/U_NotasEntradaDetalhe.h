@@ -11,6 +11,7 @@
 #include <functional>
 
 class TF_NotasEntrada;
+class TF_NotasEntradaDetalheItem;
 
 namespace notasentrada {
 // The write-back of a changed item of VORNA_MAT.ITEM_ENTRADA.
@@ -52,7 +53,9 @@ public:
     // the invoice is saved and its tax rows rebuilt (a cancel leaves it false)
     bool v_AlterouQuery = false, v_ConfirmaAlteracao = false;
     bool v_RegeraTributacao = false;   // the save running now rebuilds the tax rows
-    // The item editor: opened on the current item by "Modifica".
+    // The item editor, created with this editor; AbreItem opens it on the
+    // current item for "Modifica".
+    TF_NotasEntradaDetalheItem *F_NotasEntradaDetalheItem = nullptr;
     std::function<void(data::TQuery *Item)> AbreItem;
     // The text of the supplier's code of the current item (the item editor's Edit1).
     QString CodigoMaterialFornecedor;
