@@ -61,3 +61,28 @@ INSERT INTO vorna_mat.lote_validade (id_lote_validade, sequencial_item_entrada, 
   (6802, 6804, 6802, 100, DATE '2027-07-31', 'FRB-2612-B', 'CI 0455/26', 'Contêiner TGHU 330127-5');
 INSERT INTO vorna_mat.lote_validade_transferencia (id_lote_validade_transferencia, id_lote_validade, sequencial_item_entrada,
        quantidade) VALUES (6801, 6801, 6823, 40);
+
+-- the cost split: "Manutenção" and "Frota" beside "Abate" and "Desossa", the demo user's
+INSERT INTO vorna_ger.objeto_custo (codigo_objeto_custo, descricao, ativo) VALUES (40, 'Manutenção', 1), (50, 'Frota', 1);
+INSERT INTO vorna_ger.objeto_custo_funcionario (codigo_objeto_custo, codigo_funcionario) VALUES (40, 101), (50, 101);
+INSERT INTO vorna_ger.empenho_conta (codigo_empenho, codigo_empresa, codigo_objeto_custo) VALUES
+  (3101, 1, 40), (3102, 1, 40), (3201, 1, 50);
+-- under the unified chart (plano_contas_unificado = 1) commitments 3101, 3102 and 3201 are posting
+-- accounts with two, one and no cost objects
+INSERT INTO vorna_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao, codigo_conta_pai, ativa,
+       possui_centro_custo) VALUES
+  (6841, 1, '3101', 'Insumos de produção', NULL, 1, 1), (6842, 1, '3102', 'Embalagens', NULL, 1, 1),
+  (6843, 1, '3201', 'Fretes e carretos', NULL, 1, 1);
+INSERT INTO vorna_fis.conta_contabil_objeto_custo (codigo_conta_contabil, codigo_objeto_custo) VALUES
+  (6841, 10), (6841, 20), (6842, 40);
+-- the gloves of invoice 6805 split between slaughter and deboning; the diesel of 6804, a fuel, to the fleet
+INSERT INTO vorna_mat.familia (codigo_familia, nome) VALUES (6802, 'COMBUSTÍVEIS');
+INSERT INTO vorna_mat.grupo (codigo_familia, codigo_grupo, nome, ativo) VALUES (6802, 1, 'ÓLEO DIESEL', 1);
+UPDATE vorna_mat.material SET codigo_familia = 6802, codigo_grupo = 1 WHERE codigo_material = 6808;
+INSERT INTO vorna_fro.parametro_empresa (codigo_empresa, codigo_grupo_combustivel, codigo_familia_combustivel) VALUES (1, 1, 6802);
+UPDATE vorna_mat.item_entrada SET aplicacao_direta = 1 WHERE id_item_entrada = 6810;
+INSERT INTO vorna_mat.objeto_custo_item_entrada (id_objeto_custo_item_entrada, codigo_material, codigo_almoxarifado,
+       sequencial_nota_entrada, codigo_objeto_custo, codigo_empenho, valor, km_atual, quantidade_combustivel) VALUES
+  (6801, 6809, 6701, 6805, 10, 3101, 855.0000, NULL, NULL),
+  (6802, 6809, 6701, 6805, 20, 3101, 570.0000, NULL, NULL),
+  (6803, 6808, 6701, 6804, 50, 3201, 29450.0000, 152340, 5000.0000);

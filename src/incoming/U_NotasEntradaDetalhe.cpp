@@ -72,6 +72,44 @@ QStringList notasentrada::TextoAtualizacaoItem() {
             QStringLiteral(" WHERE SEQUENCIAL_ITEM_ENTRADA = CAST(:OLD_SEQUENCIAL_ITEM_ENTRADA AS numeric)")};
 }
 
+QStringList notasentrada::TextoContaContabil() {
+    return QStringList()
+        << QStringLiteral("SELECT C.CODIGO_CONTA_CONTABIL, COALESCE(C.POSSUI_CENTRO_CUSTO, 0) AS POSSUI_CENTRO_CUSTO,")
+        << QStringLiteral("  (SELECT COUNT(*) FROM VORNA_FIS.CONTA_CONTABIL_OBJETO_CUSTO O")
+        << QStringLiteral("    WHERE O.CODIGO_CONTA_CONTABIL = C.CODIGO_CONTA_CONTABIL) AS POSSUI_OBJETO_CUSTO,")
+        << QStringLiteral("  (SELECT MIN(O.CODIGO_OBJETO_CUSTO) FROM VORNA_FIS.CONTA_CONTABIL_OBJETO_CUSTO O")
+        << QStringLiteral("    WHERE O.CODIGO_CONTA_CONTABIL = C.CODIGO_CONTA_CONTABIL) AS CODIGO_OBJETO_CUSTO,")
+        << QStringLiteral("  (SELECT OC.DESCRICAO FROM VORNA_FIS.CONTA_CONTABIL_OBJETO_CUSTO O")
+        << QStringLiteral("     JOIN VORNA_GER.OBJETO_CUSTO OC ON OC.CODIGO_OBJETO_CUSTO = O.CODIGO_OBJETO_CUSTO")
+        << QStringLiteral("    WHERE O.CODIGO_CONTA_CONTABIL = C.CODIGO_CONTA_CONTABIL")
+        << QStringLiteral("    ORDER BY O.CODIGO_OBJETO_CUSTO LIMIT 1) AS DESCRICAO_OBJETO_CUSTO")
+        << QStringLiteral("  FROM VORNA_FIS.CONTA_CONTABIL C")
+        << QStringLiteral(" WHERE C.CONTA = CAST(CAST(:codigo_empenho AS numeric) AS varchar)")
+        << QStringLiteral("   AND (C.CODIGO_EMPRESA = CAST(:codigo_empresa AS numeric) OR C.CODIGO_EMPRESA IN")
+        << QStringLiteral("        (SELECT F.CODIGO_EMPRESA FROM VORNA_FIS.FILIAL F")
+        << QStringLiteral("          WHERE F.CODIGO_EMPRESA_FILIAL = CAST(:codigo_empresa AS numeric)))")
+        << QStringLiteral(" ORDER BY CASE WHEN C.CODIGO_EMPRESA = CAST(:codigo_empresa AS numeric) THEN 0 ELSE 1 END,")
+        << QStringLiteral("          C.CODIGO_CONTA_CONTABIL LIMIT 1");
+}
+
+bool notasentrada::EmpenhoContaValida(const QVariant &empenho, const QVariant &empresa, bool grupoDespesa) {
+    data::TQuery e;
+    e.SQL() << QStringLiteral("SELECT 1 FROM VORNA_GER.EMPENHO E")
+            << QStringLiteral("  JOIN VORNA_FIS.CONTA_CONTABIL C ON C.CONTA = CAST(E.CODIGO_EMPENHO AS varchar)")
+            << QStringLiteral("  LEFT JOIN VORNA_GER.GRUPO_EMPENHO G ON G.ID_GRUPO_EMPENHO = E.ID_GRUPO_EMPENHO")
+            << QStringLiteral(" WHERE E.CODIGO_EMPENHO = CAST(:E AS numeric) AND E.ATIVO = 1 AND "
+                              "E.TIPO_EMPENHO_FINANCEIRO = 1")
+            << QStringLiteral("   AND (C.CODIGO_EMPRESA = CAST(:EMP AS numeric) OR C.CODIGO_EMPRESA IN")
+            << QStringLiteral("        (SELECT F.CODIGO_EMPRESA FROM VORNA_FIS.FILIAL F")
+            << QStringLiteral("          WHERE F.CODIGO_EMPRESA_FILIAL = CAST(:EMP AS numeric)))")
+            << QStringLiteral("   AND PKG_CONTA_CONTABIL.POSSUI_FILHOS(C.CODIGO_CONTA_CONTABIL) = 0")
+            << (grupoDespesa ? QStringLiteral("   AND G.TIPO IN ('D', 'I')") : QString());
+    e.ParamByName(QStringLiteral("E")).SetValue(empenho);
+    e.ParamByName(QStringLiteral("EMP")).SetValue(empresa);
+    e.Open();
+    return !e.IsEmpty();
+}
+
 TF_NotasEntradaDetalhe::TF_NotasEntradaDetalhe(TComponent *AOwner, TF_NotasEntrada *Lista)
     : TF_DetailGrid2(AOwner), Lista(Lista) {
     SetName(QStringLiteral("F_NotasEntradaDetalhe"));
@@ -115,23 +153,7 @@ TF_NotasEntradaDetalhe::TF_NotasEntradaDetalhe(TComponent *AOwner, TF_NotasEntra
     };
 
     Q_ContaContabil = consulta("Q_ContaContabil");
-    Q_ContaContabil->SQL()
-        << QStringLiteral("SELECT C.CODIGO_CONTA_CONTABIL, COALESCE(C.POSSUI_CENTRO_CUSTO, 0) AS POSSUI_CENTRO_CUSTO,")
-        << QStringLiteral("  (SELECT COUNT(*) FROM VORNA_FIS.CONTA_CONTABIL_OBJETO_CUSTO O")
-        << QStringLiteral("    WHERE O.CODIGO_CONTA_CONTABIL = C.CODIGO_CONTA_CONTABIL) AS POSSUI_OBJETO_CUSTO,")
-        << QStringLiteral("  (SELECT MIN(O.CODIGO_OBJETO_CUSTO) FROM VORNA_FIS.CONTA_CONTABIL_OBJETO_CUSTO O")
-        << QStringLiteral("    WHERE O.CODIGO_CONTA_CONTABIL = C.CODIGO_CONTA_CONTABIL) AS CODIGO_OBJETO_CUSTO,")
-        << QStringLiteral("  (SELECT OC.DESCRICAO FROM VORNA_FIS.CONTA_CONTABIL_OBJETO_CUSTO O")
-        << QStringLiteral("     JOIN VORNA_GER.OBJETO_CUSTO OC ON OC.CODIGO_OBJETO_CUSTO = O.CODIGO_OBJETO_CUSTO")
-        << QStringLiteral("    WHERE O.CODIGO_CONTA_CONTABIL = C.CODIGO_CONTA_CONTABIL")
-        << QStringLiteral("    ORDER BY O.CODIGO_OBJETO_CUSTO LIMIT 1) AS DESCRICAO_OBJETO_CUSTO")
-        << QStringLiteral("  FROM VORNA_FIS.CONTA_CONTABIL C")
-        << QStringLiteral(" WHERE C.CONTA = CAST(CAST(:codigo_empenho AS numeric) AS varchar)")
-        << QStringLiteral("   AND (C.CODIGO_EMPRESA = CAST(:codigo_empresa AS numeric) OR C.CODIGO_EMPRESA IN")
-        << QStringLiteral("        (SELECT F.CODIGO_EMPRESA FROM VORNA_FIS.FILIAL F")
-        << QStringLiteral("          WHERE F.CODIGO_EMPRESA_FILIAL = CAST(:codigo_empresa AS numeric)))")
-        << QStringLiteral(" ORDER BY CASE WHEN C.CODIGO_EMPRESA = CAST(:codigo_empresa AS numeric) THEN 0 ELSE 1 END,")
-        << QStringLiteral("          C.CODIGO_CONTA_CONTABIL LIMIT 1");
+    Q_ContaContabil->SQL() = notasentrada::TextoContaContabil();
     Q_CategoriaLookup = consulta("Q_CategoriaLookup");
     Q_CategoriaLookup->SQL() << QStringLiteral("SELECT SEQUENCIAL_CATEGORIA_ENTRADA, DESCRICAO FROM "
                                                "VORNA_MAT.CATEGORIA_NOTA_ENTRADA ORDER BY DESCRICAO");
@@ -270,6 +292,8 @@ TF_NotasEntradaDetalhe::TF_NotasEntradaDetalhe(TComponent *AOwner, TF_NotasEntra
 }
 
 TF_NotasEntradaDetalhe::~TF_NotasEntradaDetalhe() {
+    // the item editor's controls are bound to the item source released below
+    delete F_NotasEntradaDetalheItem;
     DS_Item_Entrada->SetDataSet(nullptr);
     DS_CategoriaLookup->SetDataSet(nullptr);
     DS_IndiceLookup->SetDataSet(nullptr);

@@ -16,6 +16,14 @@ class TF_NotasEntradaDetalheItem;
 namespace notasentrada {
 // The write-back of a changed item of VORNA_MAT.ITEM_ENTRADA.
 QStringList TextoAtualizacaoItem();
+// The ledger account a commitment names under the unified chart, for a
+// company or its head office (:codigo_empenho, :codigo_empresa): whether it
+// takes a cost object, how many are linked to it and the single one.
+QStringList TextoContaContabil();
+// The commitment is the number of a posting account (no child accounts) of
+// the company or of its head office, active and financial; with
+// grupoDespesa, of an expense or non-operating group ("D", "I") too.
+bool EmpenhoContaValida(const QVariant &empenho, const QVariant &empresa, bool grupoDespesa);
 } // namespace notasentrada
 
 class TF_NotasEntradaDetalhe : public TF_DetailGrid2 {

@@ -7,6 +7,7 @@
 #include "frame/forms/C_PesquisaGlobal5.h"
 #include "incoming/U_NotasEntrada.h"
 #include "incoming/U_NotasEntradaDetalhe.h"
+#include "incoming/U_NotasEntradaDetalheItemObjetoCustoDetalhe.h"
 
 using namespace ui;
 using data::Currency;
@@ -105,6 +106,24 @@ TTabSheet *Pagina(TComponent *dono, TPageControl *pc, const char *nome, const QS
 }
 
 } // namespace
+
+QVariant notasentrada::Pesquisa(TComponent *dono, const QStringList &sql,
+                                const std::vector<std::pair<QString, QVariant>> &valores, int coluna, bool porPalavra) {
+    auto *dlg = new TF_PesquisaGlobal(dono);
+    QVariant r;
+    try {
+        dlg->Query->SQL() = sql;
+        for (const auto &[nome, valor] : valores) dlg->Query->ParamByName(nome).SetValue(valor);
+        dlg->ResultField = coluna;
+        dlg->WordSearch = porPalavra;
+        r = dlg->Open();
+    } catch (...) {
+        delete dlg;
+        throw;
+    }
+    delete dlg;
+    return r;
+}
 
 TF_NotasEntradaDetalheItem::TF_NotasEntradaDetalheItem(TComponent *AOwner, TF_NotasEntradaDetalhe *Nota)
     : TF_DetailGrid2(AOwner), Nota(Nota) {
@@ -310,7 +329,10 @@ TF_NotasEntradaDetalheItem::TF_NotasEntradaDetalheItem(TComponent *AOwner, TF_No
     chkBaseIcmsStPauta->SetCaption(QStringLiteral("Base ICMS ST Calculada com Pauta"));
     chkBaseIcmsStPauta->SetBounds(8, 8, 220, 17);
     PageControl2->SetActivePage(TabSheet3);
+    CriaLotes();
+    CriaRateio();
     PageControl1->SetActivePage(TabSheet1);
+    PageControl1->OnChange = [this](TObject *s) { PageControl1Change(s); };
 
     // handlers
     auto saida = [this](TWinControl *c, void (TF_NotasEntradaDetalheItem::*h)(TObject *)) {
@@ -349,6 +371,20 @@ TF_NotasEntradaDetalheItem::TF_NotasEntradaDetalheItem(TComponent *AOwner, TF_No
 }
 
 TF_NotasEntradaDetalheItem::~TF_NotasEntradaDetalheItem() {
+    delete F_NotasEntradaDetalheItemObjetoCustoDetalhe;
+    DBGrid1->SetDataSource(nullptr);
+    delete DS_Objeto_Custo_Empenho;
+    delete DS_Total_Custo;
+    delete Q_Objeto_Custo_Empenho;
+    delete Q_Total_Custo;
+    delete UPD_Objeto_Custo_Empenho;
+    DBGrid2->SetDataSource(nullptr);
+    DBTextTotalLote->SetDataSource(nullptr);
+    delete DS_LoteValidade;
+    delete DS_TotalLote;
+    delete Q_LoteValidade;
+    delete Q_TotalLote;
+    delete Upd_LoteValidade;
     DBLookupComboBox1->SetListSource(nullptr);
     DBLookupComboBox2->SetListSource(nullptr);
     delete DS_Unidade;
@@ -466,7 +502,8 @@ void TF_NotasEntradaDetalheItem::FormShow(TObject *Sender) {
     AbreUnidades();
     Qtde_Old = Redonda(Valor(i, "QUANTIDADE_CONVERSAO"), 4).ToDouble();
     Qtde_Conv = 0;
-    // 12: the split's state
+    // 12: the split's lines and totals, and its state
+    AbreRateio();
     ValorAntigo = Currency();
     LoteValidadeCompra = 0;
     // 13: the split tab by the category or direct application
@@ -477,11 +514,11 @@ void TF_NotasEntradaDetalheItem::FormShow(TObject *Sender) {
     const bool direta = Valor(i, "APLICACAO_DIRETA") == Currency::FromUnits(1);
     TabSheet2->SetTabVisible((objeto.isValid() && !objeto.isNull() && objeto.toInt() != 0) || direta);
     // 14: the batch tab
-    const QString situacao = F(n, "SITUACAO").AsString();
-    const bool lotes = F(i, "UTILIZA_LOTE_VALIDADE").AsString() == QLatin1String("S") &&
-                       Valor(n, "TRANSFERENCIA").IsZero() && situacao != QLatin1String("C") &&
-                       situacao != QLatin1String("R");
+    const bool lotes = UsaLotes();
     TabLoteValidade->SetTabVisible(lotes);
+    Q_LoteValidade->Close();
+    Q_TotalLote->Close();
+    if (lotes) AbreLotes();
     // 15, 17: batch state, direct application
     ClickAdiciona = false;
     CheckBox1->SetChecked(direta);
@@ -490,8 +527,13 @@ void TF_NotasEntradaDetalheItem::FormShow(TObject *Sender) {
     Panel1->SetEnabled(!origemR);
     TabSheet1->SetEnabled(!origemR);
     TabSheet2->SetEnabled(!origemR);
+    b_ModificaLote->SetEnabled(!origemR);
+    // 20: the batch update statement by origin
+    MontaAtualizacaoLote(origemR);
     // 19: the unified chart
     plano_contas_unificado = LeConfiguracao(QStringLiteral("PLANO_CONTAS_UNIFICADO")).toInt();
+    DBGrid1->Columns()->Items(2)->Title()->SetCaption(plano_contas_unificado == 1 ? QStringLiteral("Conta Contábil")
+                                                                                   : QStringLiteral("Empenho"));
     // 21, 25: the tax pages by the company's country
     data::TQuery *config = Nota->Lista->Q_ConfigVorna;
     if (!config->Active()) config->Open();
@@ -529,6 +571,19 @@ void TF_NotasEntradaDetalheItem::FormShow(TObject *Sender) {
 }
 
 void TF_NotasEntradaDetalheItem::FormClose(TObject *Sender, TCloseAction &Action) {
+    const QVariant objeto = BuscaCampo(QStringLiteral("VORNA_MAT.CATEGORIA_NOTA_ENTRADA"),
+                                       QStringLiteral("OBJETO_CUSTO_ITEM_NOTA_ENTRADA"),
+                                       QStringLiteral("ID_CATEGORIA_NOTA_ENTRADA"), {},
+                                       F(Cabecalho(), "SEQUENCIAL_CATEGORIA_ENTRADA").Value());
+    const bool rateio = (objeto.isValid() && !objeto.isNull() && objeto.toInt() == 1) || CheckBox1->Checked();
+    if (rateio && !Verifica_Rateio()) {
+        Action = caNone;
+        return;
+    }
+    if (UsaLotes() && !FechaLotes()) {
+        Action = caNone;
+        return;
+    }
     TF_DetailGrid2::FormClose(Sender, Action);
 }
 
@@ -721,14 +776,16 @@ void TF_NotasEntradaDetalheItem::b_fornecedorClick(TObject *) {
     const qint64 fornecedor = F(Cabecalho(), "CODIGO_FORNECEDOR").AsLargeInt();
     const bool porFornecedor = LeConfiguracao(QStringLiteral("UTILIZA_MATERIAL_FORNECEDOR")).toInt() == 1 &&
                                !F(Cabecalho(), "CODIGO_FORNECEDOR").IsNull();
-    // the supplier's key is a number of the header, never typed text
+    // the supplier reaches the lookup's statement bound, through the session's key list
+    const int chaveFornecedor = 46;
+    LimpaClausulaIn(chaveFornecedor);
+    if (porFornecedor) InsereClausulaIn(chaveFornecedor, QVariant::fromValue(fornecedor));
     const QString sql =
         porFornecedor
             ? QStringLiteral("SELECT M.NOME \"Nome\", M.CODIGO_MATERIAL \"Código\", MF.CODIGO_MATERIAL_FORNECEDOR "
                              "\"Código Fornecedor\" FROM VORNA_MAT.MATERIAL M LEFT JOIN VORNA_MAT.MATERIAL_FORNECEDOR MF "
-                             "ON MF.CODIGO_MATERIAL = M.CODIGO_MATERIAL WHERE (MF.CODIGO_FORNECEDOR = %1 OR "
-                             "MF.CODIGO_FORNECEDOR IS NULL)")
-                  .arg(fornecedor)
+                             "ON MF.CODIGO_MATERIAL = M.CODIGO_MATERIAL WHERE (MF.CODIGO_FORNECEDOR = (SELECT K.NUMERO "
+                             "FROM VORNA.CLAUSULA_IN K WHERE K.CHAVE = 46) OR MF.CODIGO_FORNECEDOR IS NULL)")
             : QStringLiteral("SELECT M.NOME \"Nome\", M.CODIGO_MATERIAL \"Código\" FROM VORNA_MAT.MATERIAL M");
     auto *dlg = new TF_PesquisaGlobal5(this);
     // blocked materials are drawn red, the selected row white
@@ -814,21 +871,11 @@ void TF_NotasEntradaDetalheItem::Edit1Exit(TObject *) {
 
 void TF_NotasEntradaDetalheItem::b_almoxarifadoClick(TObject *) {
     Foca(DBEdit11);
-    auto *dlg = new TF_PesquisaGlobal(this);
-    QVariant codigo;
-    try {
-        dlg->Query->SQL() << QStringLiteral("SELECT /*PRG# 6775*/ nome \"Nome\", Codigo_Almoxarifado \"Código\"")
-                          << QStringLiteral("  FROM VORNA_MAT.V_ALMOXARIFADO WHERE Codigo_Empresa = CAST(:empresa AS "
-                                            "numeric)");
-        dlg->Query->ParamByName(QStringLiteral("empresa")).SetValue(F(Cabecalho(), "CODIGO_EMPRESA").Value());
-        dlg->ResultField = 2;
-        dlg->WordSearch = false;
-        codigo = dlg->Open();
-    } catch (...) {
-        delete dlg;
-        throw;
-    }
-    delete dlg;
+    const QVariant codigo = notasentrada::Pesquisa(
+        this,
+        {QStringLiteral("SELECT /*PRG# 6775*/ nome \"Nome\", Codigo_Almoxarifado \"Código\""),
+         QStringLiteral("  FROM VORNA_MAT.V_ALMOXARIFADO WHERE Codigo_Empresa = CAST(:empresa AS numeric)")},
+        {{QStringLiteral("empresa"), F(Cabecalho(), "CODIGO_EMPRESA").Value()}}, 2, false);
     if (codigo.isValid() && !codigo.isNull()) {
         if (!basecomum::EmEdicao(Item())) Item()->Edit();
         F(Item(), "CODIGO_ALMOXARIFADO").SetValue(codigo);
@@ -937,21 +984,11 @@ QString TF_NotasEntradaDetalheItem::TextoRemessas() const {
 void TF_NotasEntradaDetalheItem::btnNotaRemessaClick(TObject *) {
     if (!btnNotaRemessa->Enabled()) return;
     Foca(edtNotaRemessa);
-    auto *dlg = new TF_PesquisaGlobal(this);
-    QVariant numero;
-    try {
-        dlg->Query->SQL() << TextoRemessas() + QStringLiteral(" ORDER BY 2");
-        dlg->Query->ParamByName(QStringLiteral("fornecedor"))
-            .SetValue(F(Nota->MainTable ? Nota->MainTable : Cabecalho(), "CODIGO_FORNECEDOR").Value());
-        dlg->Query->ParamByName(QStringLiteral("material")).SetValue(F(Item(), "CODIGO_MATERIAL").Value());
-        dlg->ResultField = 1;
-        dlg->WordSearch = false;
-        numero = dlg->Open();
-    } catch (...) {
-        delete dlg;
-        throw;
-    }
-    delete dlg;
+    const QVariant numero = notasentrada::Pesquisa(
+        this, {TextoRemessas() + QStringLiteral(" ORDER BY 2")},
+        {{QStringLiteral("fornecedor"), F(Nota->MainTable ? Nota->MainTable : Cabecalho(), "CODIGO_FORNECEDOR").Value()},
+         {QStringLiteral("material"), F(Item(), "CODIGO_MATERIAL").Value()}},
+        1, false);
     if (numero.isValid() && !numero.isNull()) {
         edtNotaRemessa->SetText(numero.toString());
         edtNotaRemessaExit(edtNotaRemessa);

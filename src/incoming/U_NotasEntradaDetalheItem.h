@@ -13,9 +13,18 @@
 #include "incoming/RegrasValoresItem.h"
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 class TF_NotasEntradaDetalhe;
 class TF_NotasEntradaDetalheItemObjetoCustoDetalhe;
+
+namespace notasentrada {
+// The lookup dialog over a statement with its values bound (and :WordSearch
+// with a word search); the chosen row's column (1-based), or null.
+QVariant Pesquisa(ui::TComponent *dono, const QStringList &sql,
+                  const std::vector<std::pair<QString, QVariant>> &valores, int coluna, bool porPalavra);
+} // namespace notasentrada
 
 class TF_NotasEntradaDetalheItem : public TF_DetailGrid2 {
     UI_CLASS(TF_NotasEntradaDetalheItem, TF_DetailGrid2)
@@ -51,6 +60,22 @@ public:
     ui::TPageControl *PageControl2;
     ui::TTabSheet *TabSheet3, *TabSheet4, *TabSheet5, *TabSheet6, *TabSheet7, *TabIVA, *tbDifal;
     ui::TCheckBox *chkBaseIcmsPauta, *chkBaseIcmsStPauta;
+
+    // "Lote Validade": the item's expiry batches
+    ui::TDBGrid *DBGrid2;
+    ui::TSpeedButton *b_ModificaLote;
+    ui::TLabel *LabelTotalLote;
+    ui::TDBText *DBTextTotalLote;
+    data::TQuery *Q_LoteValidade, *Q_TotalLote;
+    data::TUpdateSQL *Upd_LoteValidade;
+    data::TDataSource *DS_LoteValidade, *DS_TotalLote;
+
+    // "Distribuição Financeira": the item's cost split
+    ui::TDBGrid *DBGrid1;
+    ui::TSpeedButton *b_modify_obj_custo_empenho;
+    data::TQuery *Q_Objeto_Custo_Empenho, *Q_Total_Custo;
+    data::TUpdateSQL *UPD_Objeto_Custo_Empenho;
+    data::TDataSource *DS_Objeto_Custo_Empenho, *DS_Total_Custo;
 
     // queries
     data::TQuery *Q_Unidade, *Q_UndEquivalente, *Q_Bloqueado, *Q_NF_Item, *Q_NF_Complementar, *Q_NF_Origem;
@@ -111,18 +136,57 @@ public:
     void DBEdit6Exit(ui::TObject *Sender);
     void CreditoClick(ui::TObject *Sender);
 
+    // batches (U_NotasEntradaDetalheItemLote.cpp)
+    void PageControl1Change(ui::TObject *Sender);
+    void b_ModificaLoteClick(ui::TObject *Sender);
+    void Q_LoteValidadeAfterOpen(data::TDataSet *DataSet);
+    void Q_LoteValidadeBeforePost(data::TDataSet *DataSet);
+    void Q_LoteValidadeAfterPost(data::TDataSet *DataSet);
+    void DBGrid2ColExit(ui::TObject *Sender);
+    // The item keeps batches here: it uses them, the invoice is no transfer
+    // and is neither cancelled nor denied.
+    bool UsaLotes() const;
+    // Reopens the batches and their total for the item.
+    void AbreLotes();
+    // The batches' total in stock units (0 with none).
+    data::Currency TotalLote() const;
+    // The close's batch check: the total must be the stock quantity; then a
+    // batch in edit is posted and the empty batches removed. False refuses the close.
+    bool FechaLotes();
+    // The batch update statement: everything, or the expiry date alone for
+    // an invoice of origin "R".
+    void MontaAtualizacaoLote(bool origemR);
+
+    // cost split (U_NotasEntradaDetalheItemRateio.cpp)
+    void b_modify_obj_custo_empenhoClick(ui::TObject *Sender);
+    void Q_Objeto_Custo_EmpenhoAfterOpen(data::TDataSet *DataSet);
+    void Q_Objeto_Custo_EmpenhoBeforePost(data::TDataSet *DataSet);
+    // The split adds up to the item's value (to the cent); false, with its
+    // message and the item row in edit, when it does not.
+    bool Verifica_Rateio();
+    // Reopens the split lines and the item's split totals.
+    void AbreRateio();
+    void AbreTotalCusto();
+
     // The remittance-invoice and supplier-code panels placed by the
     // invoice editor's remittance setting.
     void PosicionaPaineisMaterial();
     // Reopens both unit lists for the item's material.
     void AbreUnidades();
 
+    // the invoice list's current header
+    data::TQuery *Cabecalho() const;
+
 private:
     data::TQuery *Item() const { return MainTable; }
-    data::TQuery *Cabecalho() const;
+    void CriaRateio();
     void FocaQuantidade();
     void Foca(ui::TWinControl *c);
-    bool focando_ = false;
+    void CriaLotes();
+    // Runs f and commits it at once, without committing the caller's open
+    // work: inside a running transaction it joins it under a savepoint.
+    void GravaJa(const QString &nome, const std::function<void()> &f);
+    bool focando_ = false, movendoColuna_ = false;
     QString UnidadeCompra();
     bool EmEdicao() const;
     // the valid storage remittances for this item, bound
