@@ -451,6 +451,12 @@ bool TF_NotasEntradaDetalhe::RegrasFiscaisItem(bool pessoaFisica) {
 void TF_NotasEntradaDetalhe::Q_Item_EntradaBeforePost(data::TDataSet *d) {
     d->FieldByName(QStringLiteral("NCM")).SetValue(d->FieldByName(QStringLiteral("NCM_ITEM")).Value());
     if (!RegrasFiscaisItem(true)) data::Abort();
+    TF_NotasEntradaDetalheItem *e = F_NotasEntradaDetalheItem;
+    // the item editor's rules: the stock quantity converted, the batches adding up
+    if (e && e->MainTable == d) {
+        if (!d->FieldByName(QStringLiteral("QUANTIDADE_UND")).IsNull()) e->ConverteQuantidade(d);
+        if (d->State() == data::TDataSetState::dsEdit && e->UsaLotes() && !e->LotesConferem()) data::Abort();
+    }
     d->FieldByName(QStringLiteral("APLICACAO_DIRETA")).SetValue(CheckBox1->Checked() ? 1 : 0);
     v_AlterouQuery = d->Modified();
 }

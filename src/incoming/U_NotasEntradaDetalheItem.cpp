@@ -945,8 +945,7 @@ void TF_NotasEntradaDetalheItem::DBEdit2Exit(TObject *Sender) {
     Valor_Unitario(Sender);
 }
 
-void TF_NotasEntradaDetalheItem::DBLookupComboBox2Exit(TObject *Sender) {
-    data::TQuery *i = Item();
+void TF_NotasEntradaDetalheItem::ConverteQuantidade(data::TDataSet *i) {
     data::TQuery q;
     q.DatabaseName = QStringLiteral("Data_Base");
     q.SQL() << QStringLiteral("SELECT /*PRG# 6775*/ PKG_CONTA_CORRENTE_ESTOQUE.QUANTIDADE_CONVERTIDA(CAST(:MATERIAL AS "
@@ -961,6 +960,10 @@ void TF_NotasEntradaDetalheItem::DBLookupComboBox2Exit(TObject *Sender) {
     else
         F(i, "QUANTIDADE").SetAsCurrency(q.FieldByName(QStringLiteral("QTDE")).AsCurrency());
     q.Close();
+}
+
+void TF_NotasEntradaDetalheItem::DBLookupComboBox2Exit(TObject *Sender) {
+    ConverteQuantidade(Item());
     Valor_Total_Item(Sender);
 }
 

@@ -153,6 +153,9 @@ public:
     // The close's batch check: the total must be the stock quantity; then a
     // batch in edit is posted and the empty batches removed. False refuses the close.
     bool FechaLotes();
+    // The batches' total is the stock quantity; otherwise the message, the
+    // item row in edit, and false.
+    bool LotesConferem();
     // The batch update statement: everything, or the expiry date alone for
     // an invoice of origin "R".
     void MontaAtualizacaoLote(bool origemR);
@@ -171,6 +174,9 @@ public:
     // The remittance-invoice and supplier-code panels placed by the
     // invoice editor's remittance setting.
     void PosicionaPaineisMaterial();
+    // QUANTIDADE := the stock quantity in the entry unit (the purchase
+    // quantity when nothing converts it).
+    void ConverteQuantidade(data::TDataSet *Item);
     // Reopens both unit lists for the item's material.
     void AbreUnidades();
 

@@ -300,7 +300,7 @@ void TF_NotasEntradaDetalheItem::DBGrid2ColExit(TObject *) {
         d->Post();
 }
 
-bool TF_NotasEntradaDetalheItem::FechaLotes() {
+bool TF_NotasEntradaDetalheItem::LotesConferem() {
     data::TQuery *i = Item();
     Q_TotalLote->Close();
     Q_TotalLote->ParamByName(QStringLiteral("SEQUENCIAL_ITEM_ENTRADA")).SetValue(F(i, "SEQUENCIAL_ITEM_ENTRADA").Value());
@@ -311,6 +311,12 @@ bool TF_NotasEntradaDetalheItem::FechaLotes() {
         if (!basecomum::EmEdicao(i)) i->Edit();
         return false;
     }
+    return true;
+}
+
+bool TF_NotasEntradaDetalheItem::FechaLotes() {
+    data::TQuery *i = Item();
+    if (!LotesConferem()) return false;
     if (Q_LoteValidade->Active() && basecomum::EmEdicao(Q_LoteValidade)) Q_LoteValidade->Post();
     GravaJa(QStringLiteral("exclui_lote_vazio"), [&] {
         data::TDatabase::FindDatabase(QStringLiteral("Data_Base"))

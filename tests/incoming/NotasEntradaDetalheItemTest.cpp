@@ -572,6 +572,21 @@ TEST_F(Item, ABatchIsCheckedInOrderWithItsColumnThenSavedAtOnce) {
     Sql("DELETE FROM vorna_mat.lote_validade WHERE sequencial_item_entrada = 76213");
 }
 
+TEST_F(Item, TheInvoiceEditorPostsAnItemOnlyWithItsBatchesAddingUpAndItsStockQuantityConverted) {
+    Mostra(7601, 76012);
+    I("QUANTIDADE").SetValue(1);
+    EXPECT_THROW(nota->Q_Item_Entrada->Post(), data::EAbort);
+    EXPECT_EQ(dlg->Texts(), QStringList{QStringLiteral("Quantidade da Nota divergente da Quantidade do Lote!")});
+    dlg->ClearMessages();
+    Sql("INSERT INTO vorna_mat.lote_validade (id_lote_validade, sequencial_item_entrada, sequencial_produto, quantidade,"
+        " data_validade, numero_lote_fabrica) VALUES (96012, 76012, 9612, 25, DATE '2030-05-31', 'B-1')");
+    nota->Q_Item_Entrada->Post();
+    EXPECT_TRUE(dlg->Texts().isEmpty()) << dlg->Texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(I("QUANTIDADE").AsCurrency(), R("25"));
+    nota->Q_Item_Entrada->CancelUpdates();
+    Sql("DELETE FROM vorna_mat.lote_validade WHERE id_lote_validade = 96012");
+}
+
 TEST_F(Item, ClosingRemovesEmptyBatchesAndASaveJoinsTheCallersTransaction) {
     Sql("INSERT INTO vorna_mat.lote_validade (id_lote_validade, sequencial_item_entrada, sequencial_produto, quantidade)"
         " VALUES (96212, 76211, 9612, 0)");
