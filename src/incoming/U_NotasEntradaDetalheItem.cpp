@@ -516,6 +516,7 @@ void TF_NotasEntradaDetalheItem::FormShow(TObject *Sender) {
     // 14: the batch tab
     const bool lotes = UsaLotes();
     TabLoteValidade->SetTabVisible(lotes);
+    colunaLote_ = DBGrid2->SelectedIndex();
     Q_LoteValidade->Close();
     Q_TotalLote->Close();
     if (lotes) AbreLotes();

@@ -193,6 +193,7 @@ private:
     // work: inside a running transaction it joins it under a savepoint.
     void GravaJa(const QString &nome, const std::function<void()> &f);
     bool focando_ = false, movendoColuna_ = false;
+    int colunaLote_ = 0;   // the batch grid's column entered last
     QString UnidadeCompra();
     bool EmEdicao() const;
     // the valid storage remittances for this item, bound

@@ -114,7 +114,10 @@ void TF_NotasEntradaDetalheItem::CriaLotes() {
         col->Title()->SetCaption(c.titulo);
         col->SetReadOnly(c.somenteLeitura);
     }
+    // the grid tells of a column left once the new one is selected: the one
+    // left is the one entered before
     DBGrid2->OnColExit = [this](TObject *s) { DBGrid2ColExit(s); };
+    DBGrid2->OnColEnter = [this](TObject *) { colunaLote_ = DBGrid2->SelectedIndex(); };
     auto *menu = Make<TPopupMenu>(this, QStringLiteral("PopupMenuLote"));
     AddItem(this, menu, QStringLiteral("AdicionaLote1"), QStringLiteral("Adiciona"), QStringLiteral("Ins"));
     AddItem(this, menu, QStringLiteral("ExcluiLote1"), QStringLiteral("Exclui"), QStringLiteral("Ctrl+Del"));
@@ -221,6 +224,7 @@ void TF_NotasEntradaDetalheItem::PageControl1Change(TObject *) {
                 DBGrid2->SetSelectedIndex(ColLote);
             }
         }
+        colunaLote_ = DBGrid2->SelectedIndex();
     }
     const QVariant codigoFamilia = BuscaCampo(QStringLiteral("VORNA_MAT.MATERIAL"), QStringLiteral("CODIGO_FAMILIA"),
                                               QStringLiteral("CODIGO_MATERIAL"), {}, F(i, "CODIGO_MATERIAL").Value());
@@ -284,7 +288,7 @@ void TF_NotasEntradaDetalheItem::Q_LoteValidadeAfterPost(data::TDataSet *d) {
 void TF_NotasEntradaDetalheItem::DBGrid2ColExit(TObject *) {
     data::TDataSet *d = Q_LoteValidade;
     if (movendoColuna_ || !d->Active() || d->IsEmpty()) return;
-    const int coluna = DBGrid2->SelectedIndex();
+    const int coluna = colunaLote_;
     const int ultima = LoteValidadeCompra == 1 ? ColReferencia : ColLoteFabrica;
     if (coluna == ultima) {
         if (F(d, "CODIGO_PRODUTO").IsNull()) {
@@ -293,6 +297,7 @@ void TF_NotasEntradaDetalheItem::DBGrid2ColExit(TObject *) {
         }
         if (basecomum::EmEdicao(d)) d->Post();
         DBGrid2->SetSelectedIndex(ColLote);
+        colunaLote_ = ColLote;
         return;
     }
     if ((coluna == ColQtde || coluna == ColValidade) && basecomum::EmEdicao(d) && !F(d, "DATA_VALIDADE").IsNull() &&

@@ -68,7 +68,14 @@ void TF_NotasEntradaDetalheItem::CriaRateio() {
     Q_Total_Custo = new data::TQuery();
     Q_Total_Custo->Name = QStringLiteral("Q_Total_Custo");
     Q_Total_Custo->DatabaseName = QStringLiteral("Data_Base");
+    // the invoice's item discounts and the material's split, summed once
     Q_Total_Custo->SQL()
+        << QStringLiteral("WITH D AS (SELECT COALESCE(SUM(COALESCE(VALOR_DESCONTO_ITEM, 0)), 0) AS SOMA FROM "
+                          "VORNA_MAT.ITEM_ENTRADA")
+        << QStringLiteral("            WHERE SEQUENCIAL_NOTA_ENTRADA = CAST(:nota_entrada AS numeric)),")
+        << QStringLiteral("     R AS (SELECT COALESCE(SUM(VALOR), 0) AS SOMA FROM VORNA_MAT.OBJETO_CUSTO_ITEM_ENTRADA")
+        << QStringLiteral("            WHERE SEQUENCIAL_NOTA_ENTRADA = CAST(:nota_entrada AS numeric)")
+        << QStringLiteral("              AND CODIGO_MATERIAL = CAST(:material AS numeric))")
         << QStringLiteral("SELECT X.VALOR_DISTRIBUIDO,")
         << QStringLiteral("  ROUND(X.VALOR_TOTAL_ITEM + X.DESPESAS + X.FRETE - X.PARCELA_DESCONTO, 2) - "
                           "X.VALOR_DISTRIBUIDO AS A_DISTRIBUIR_,")
@@ -78,24 +85,20 @@ void TF_NotasEntradaDetalheItem::CriaRateio() {
                           "X.VALOR_DISTRIBUIDO, 0) AS A_DISTRIBUIR,")
         << QStringLiteral("  X.VALOR_TOTAL_ITEM + X.DESPESAS - X.PARCELA_DESCONTO AS VLR_AUX")
         << QStringLiteral("  FROM (SELECT I.VALOR_TOTAL AS VALOR_TOTAL_ITEM, COALESCE(I.DESPESAS_ACESSORIAS, 0) AS DESPESAS,")
-        << QStringLiteral("          COALESCE(I.VALOR_FRETE, 0) AS FRETE, I.VALOR_MERCADORIA,")
-        << QStringLiteral("          COALESCE((SELECT SUM(O.VALOR) FROM VORNA_MAT.OBJETO_CUSTO_ITEM_ENTRADA O")
-        << QStringLiteral("                     WHERE O.SEQUENCIAL_NOTA_ENTRADA = I.SEQUENCIAL_NOTA_ENTRADA")
-        << QStringLiteral("                       AND O.CODIGO_MATERIAL = I.CODIGO_MATERIAL), 0) AS VALOR_DISTRIBUIDO,")
+        << QStringLiteral("          COALESCE(I.VALOR_FRETE, 0) AS FRETE, I.VALOR_MERCADORIA, R.SOMA AS VALOR_DISTRIBUIDO,")
         << QStringLiteral("          CASE WHEN T.BASE > 0 THEN N.DESCONTOS * (I.VALOR_TOTAL * 100 / T.BASE) / 100 ELSE 0 END")
         << QStringLiteral("            AS PARCELA_DESCONTO,")
         << QStringLiteral("          CASE WHEN T.BASE = 0 OR COALESCE(N.DESCONTOS, 0) = 0 THEN 0 ELSE N.DESCONTOS * 100 / "
                           "T.BASE END")
         << QStringLiteral("            AS PERCENTUAL_DESCONTO,")
-        << QStringLiteral("          CASE WHEN COALESCE((SELECT SUM(O2.VALOR_DESCONTO_ITEM) FROM VORNA_MAT.ITEM_ENTRADA O2")
-        << QStringLiteral("                              WHERE O2.SEQUENCIAL_NOTA_ENTRADA = I.SEQUENCIAL_NOTA_ENTRADA")
-        << QStringLiteral("                                AND O2.ID_ITEM_ENTRADA <> I.ID_ITEM_ENTRADA), 0)")
-        << QStringLiteral("                    + CAST(:valor_desconto AS numeric) > 0 THEN 0")
+        << QStringLiteral("          CASE WHEN D.SOMA - COALESCE(I.VALOR_DESCONTO_ITEM, 0) + CAST(:valor_desconto AS numeric) "
+                          "> 0 THEN 0")
         << QStringLiteral("               WHEN T.BASE = 0 THEN 0")
         << QStringLiteral("               ELSE ROUND(N.DESCONTOS * (I.VALOR_MERCADORIA * 100 / T.BASE) / 100, 2) END AS "
                           "DESCONTO_NOTA")
         << QStringLiteral("          FROM VORNA_MAT.ITEM_ENTRADA I")
         << QStringLiteral("          JOIN VORNA_MAT.NOTA_ENTRADA N ON N.SEQUENCIAL_NOTA_ENTRADA = I.SEQUENCIAL_NOTA_ENTRADA")
+        << QStringLiteral("          CROSS JOIN D CROSS JOIN R")
         << QStringLiteral("          CROSS JOIN LATERAL (SELECT COALESCE(N.TOTAL_PRODUTOS, 0) + COALESCE(N.VALOR_SERVICO, 0) "
                           "AS BASE) T")
         << QStringLiteral("         WHERE I.SEQUENCIAL_NOTA_ENTRADA = CAST(:nota_entrada AS numeric)")

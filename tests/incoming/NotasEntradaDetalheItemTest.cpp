@@ -587,6 +587,36 @@ TEST_F(Item, TheInvoiceEditorPostsAnItemOnlyWithItsBatchesAddingUpAndItsStockQua
     Sql("DELETE FROM vorna_mat.lote_validade WHERE id_lote_validade = 96012");
 }
 
+TEST_F(Item, LeavingTheGridsColumnsPostsACompleteBatchAndDropsARowWithoutProduct) {
+    Mostra(7621, 76213);
+    editor->PageControl1->SetActivePage(editor->TabLoteValidade);
+    editor->PageControl1Change(nullptr);
+    data::TQuery *l = editor->Q_LoteValidade;
+    TDBGrid *g = editor->DBGrid2;
+    const QDate validade = testdb::Scalar("SELECT vorna.data_servidor()::date + 60").toDate();
+    editor->b_ModificaLoteClick(nullptr);
+    l->FieldByName(QStringLiteral("QUANTIDADE")).SetValue(3);
+    g->SetSelectedIndex(4);   // "Qtde"
+    EXPECT_TRUE(basecomum::EmEdicao(l));   // not all filled yet: leaving "Qtde" waits
+    g->SetSelectedIndex(5);
+    EXPECT_TRUE(basecomum::EmEdicao(l));
+    l->FieldByName(QStringLiteral("DATA_VALIDADE")).SetValue(validade);
+    l->FieldByName(QStringLiteral("NUMERO_LOTE_FABRICA")).SetValue(QStringLiteral("C-1"));
+    g->SetSelectedIndex(6);   // leaving "Validade" with all three filled posts and saves
+    EXPECT_FALSE(basecomum::EmEdicao(l));
+    EXPECT_EQ(Lotes(76213), QStringLiteral("9613:3:") + validade.toString(Qt::ISODate));
+    // leaving the last column goes back to the first
+    g->SetSelectedIndex(7);
+    EXPECT_EQ(g->SelectedIndex(), 0);
+    // a row without product is dropped when its last column is left
+    l->Append();
+    g->SetSelectedIndex(6);
+    g->SetSelectedIndex(7);
+    EXPECT_EQ(l->RecordCount(), 1);
+    EXPECT_TRUE(dlg->Texts().isEmpty()) << dlg->Texts().join(QLatin1Char('|')).toStdString();
+    Sql("DELETE FROM vorna_mat.lote_validade WHERE sequencial_item_entrada = 76213");
+}
+
 TEST_F(Item, ClosingRemovesEmptyBatchesAndASaveJoinsTheCallersTransaction) {
     Sql("INSERT INTO vorna_mat.lote_validade (id_lote_validade, sequencial_item_entrada, sequencial_produto, quantidade)"
         " VALUES (96212, 76211, 9612, 0)");

@@ -13,6 +13,8 @@ ALTER TABLE vorna_mat.nota_saida
 ALTER TABLE vorna_mat.nota_entrada
   ADD COLUMN IF NOT EXISTS nota_complemento numeric(10),
   ADD COLUMN IF NOT EXISTS serie_complemento varchar(3);
+-- the walk from an invoice to its complements
+CREATE INDEX IF NOT EXISTS nota_entrada_complemento ON vorna_mat.nota_entrada (nota_complemento, serie_complemento);
 
 -- Material type ("S": service, no stock quantity needed), blocking and
 -- expiry batches (here, after the materials' table).
