@@ -55,13 +55,7 @@ int boletosMatricialCmd(HostContext &ctx, const QStringList &args) {
         Say(QStringLiteral("  A biblioteca não exporta %1.").arg(QString::fromLatin1(nome)));
         return 1;
     }
-    ConsoleDialogs dialogos;
-    ui::IDialogs *anterior = ui::SetDialogs(&dialogos);
-    const QByteArray ajuste = qgetenv("ERP_IMPRESSORA_MATRICIAL");
-    const bool tinhaAjuste = qEnvironmentVariableIsSet("ERP_IMPRESSORA_MATRICIAL");
-    if (!destino.isEmpty()) qputenv("ERP_IMPRESSORA_MATRICIAL", destino.toUtf8());
-    int rc = 0;
-    try {
+    return ImprimeComDestino(destino, [&] {
         LimpaClausulaIn(10);
         for (qint64 k : titulos) InsereClausulaIn(10, k);
         data::TQuery consulta;
@@ -79,14 +73,7 @@ int boletosMatricialCmd(HostContext &ctx, const QStringList &args) {
         for (gravados.First(); !gravados.Eof(); gravados.Next())
             Say(QStringLiteral("  Título %1: boleto %2, situação %3")
                     .arg(gravados.Fields(0)->AsString(), gravados.Fields(1)->AsString(), gravados.Fields(2)->AsString()));
-    } catch (const std::exception &e) {
-        Say(QStringLiteral("  ") + QString::fromUtf8(e.what()));
-        rc = 1;
-    }
-    if (tinhaAjuste) qputenv("ERP_IMPRESSORA_MATRICIAL", ajuste);
-    else qunsetenv("ERP_IMPRESSORA_MATRICIAL");
-    ui::SetDialogs(anterior);
-    return rc;
+    });
 }
 
 const bool registrado = RegisterCommand(

@@ -227,33 +227,14 @@ void Imprime(TRDprint &p, const Campo &c, const QString &texto) {
     }
 }
 
-data::TDatabase *Base() {
-    data::TDatabase *db = data::TDatabase::FindDatabase(QStringLiteral("Data_Base"));
-    if (!db) throw data::EDatabaseError(QStringLiteral("Banco de dados \"Data_Base\" não encontrado"));
-    return db;
-}
-
 // The slip numbers and the printed mark, all or none.
 void GravaNumeros(const std::vector<std::pair<qint64, qint64>> &numeros) {
-    data::TDatabase *db = Base();
-    const QString sql = QStringLiteral("UPDATE vorna_fin.titulo_receber SET numero_titulo_banco = $1, situacao = 'I' "
-                                       "WHERE sequencial_titulo_receber = $2");
-    const bool propria = !db->InTransaction();
-    if (propria) db->StartTransaction();
-    else db->Execute(QStringLiteral("SAVEPOINT erp_boletos_matricial"));
-    try {
-        for (const auto &[titulo, numero] : numeros) db->Execute(sql, {QString::number(numero), titulo});
-        if (propria) db->Commit();
-        else db->Execute(QStringLiteral("RELEASE SAVEPOINT erp_boletos_matricial"));
-    } catch (...) {
-        if (propria) {
-            if (db->InTransaction()) db->Rollback();
-        } else {
-            db->Execute(QStringLiteral("ROLLBACK TO SAVEPOINT erp_boletos_matricial"));
-            db->Execute(QStringLiteral("RELEASE SAVEPOINT erp_boletos_matricial"));
-        }
-        throw;
-    }
+    GravaTudoOuNada(QStringLiteral("erp_boletos_matricial"), [&numeros](data::TDatabase &db) {
+        for (const auto &[titulo, numero] : numeros)
+            db.Execute(QStringLiteral("UPDATE vorna_fin.titulo_receber SET numero_titulo_banco = $1, situacao = 'I' "
+                                      "WHERE sequencial_titulo_receber = $2"),
+                       {QString::number(numero), titulo});
+    });
 }
 
 void ImprimeBoletos(const Variante &v, data::TDataSet &Titulos, TRDprint &Impressora) {
@@ -284,6 +265,27 @@ void ImprimeBoletos(const Variante &v, data::TDataSet &Titulos, TRDprint &Impres
 }
 
 } // namespace
+
+void GravaTudoOuNada(const QString &Savepoint, const std::function<void(data::TDatabase &)> &Corpo) {
+    data::TDatabase *db = data::TDatabase::FindDatabase(QStringLiteral("Data_Base"));
+    if (!db) throw data::EDatabaseError(QStringLiteral("Banco de dados \"Data_Base\" não encontrado"));
+    const bool propria = !db->InTransaction();
+    if (propria) db->StartTransaction();
+    else db->Execute(QStringLiteral("SAVEPOINT ") + Savepoint);
+    try {
+        Corpo(*db);
+        if (propria) db->Commit();
+        else db->Execute(QStringLiteral("RELEASE SAVEPOINT ") + Savepoint);
+    } catch (...) {
+        if (propria) {
+            if (db->InTransaction()) db->Rollback();
+        } else {
+            db->Execute(QStringLiteral("ROLLBACK TO SAVEPOINT ") + Savepoint);
+            db->Execute(QStringLiteral("RELEASE SAVEPOINT ") + Savepoint);
+        }
+        throw;
+    }
+}
 
 void ImpressaoBoletoMerando(data::TDataSet &Titulos, TRDprint &Impressora) {
     ImprimeBoletos(Merando(), Titulos, Impressora);

@@ -14,11 +14,18 @@
 #include "host/RDprint.h"
 #include "platform/data/Data.h"
 
+#include <functional>
+
 void ImpressaoBoletoMerando(data::TDataSet &Titulos, TRDprint &Impressora);
 void ImprimeBoletosNotaSaidaBancoDoBrasil(data::TDataSet &Titulos, TRDprint &Impressora);
 void ImprimeBoletosNotaSaidaBradesco(data::TDataSet &Titulos, TRDprint &Impressora);
 void ImprimeBoletosNotaSaidaCredinosp(data::TDataSet &Titulos, TRDprint &Impressora);
 void ImprimeBoletosNotaSaidaReal(data::TDataSet &Titulos, TRDprint &Impressora);
+
+// Statements that stand or fall together: in a transaction of their own when
+// the host has none open, else under a savepoint of the host's transaction,
+// which is left open.
+void GravaTudoOuNada(const QString &Savepoint, const std::function<void(data::TDatabase &)> &Corpo);
 
 // The exports: the host's dataset and component, by reference.
 extern "C" {

@@ -1,44 +1,15 @@
 // "erp-host cobranca": the collection remittance of demo titles of Itaú,
 // Indusval and Caixa through the slip engine, and a return file's report.
-#include "erp-host/HostCommands.h"
-
-#include "platform/data/Data.h"
-#include "support/TestDb.h"
+#include "ComandoDemoTeste.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <gtest/gtest.h>
-#include <libpq-fe.h>
-
-#include <memory>
-
 namespace {
 
-class Cobranca : public ::testing::Test {
+class Cobranca : public ComandoDemo {
 protected:
-    void SetUp() override {
-        testdb::Reset();
-        testdb::LoadDemo();
-        conexao = testdb::Connect("operador");
-        db = std::make_unique<data::TDatabase>();
-        db->DatabaseName = "Data_Base";
-        db->SetHandle(conexao);
-    }
-    void TearDown() override {
-        db.reset();
-        PQfinish(conexao);
-    }
-    int Executa(const QStringList &args) {
-        const host::HostCommand *cmd = host::FindCommand("cobranca");
-        if (!cmd) return -1;
-        host::HostContext ctx;
-        ctx.conn = conexao;
-        const host::SayHook antes = host::SetSayHook([this](const QString &l) { saida << l; });
-        const int rc = cmd->run(ctx, args);
-        host::SetSayHook(antes);
-        return rc;
-    }
+    int Executa(const QStringList &args) { return ComandoDemo::Executa("cobranca", args); }
     static QList<QByteArray> Linhas(const QString &nome) {
         QFile f(nome);
         if (!f.open(QIODevice::ReadOnly)) return {};
@@ -46,9 +17,6 @@ protected:
         if (!l.isEmpty() && l.last().isEmpty()) l.removeLast();
         return l;
     }
-    PGconn *conexao = nullptr;
-    std::unique_ptr<data::TDatabase> db;
-    QStringList saida;
     QTemporaryDir dir;
 };
 

@@ -2,79 +2,29 @@
 // the host's slip query on the demo titles 9241-9243 (first slip number
 // 1000), sent to a device (a pseudo-terminal), the slip numbers and printed
 // marks stored only after the setup was confirmed and the report sent.
-#include "frame/FrameFixture.h"
+#include "slips/runs/ImpressoraTeste.h"
 #include "host/ConsultaBoletosMatricial.h"
 #include "slips/runs/U_BoletosMatricial.h"
 
 #include "frame/U_Rotinas_Banco.h"
-#include "platform/ui/ScriptedDialogs.h"
-#include "support/Pty.h"
 
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <functional>
 #include <memory>
-#include <mutex>
-#include <thread>
 
 namespace {
 
 using Rotina = void (*)(data::TDataSet &, TRDprint &);
 
-// The device's side of a pseudo-terminal, read while the job is sent.
-class Dispositivo {
-public:
-    Dispositivo() {
-        leitor_ = std::thread([this] {
-            while (!parar_) {
-                {
-                    std::lock_guard<std::mutex> l(m_);
-                    lidos_ += pty_.Lidos();
-                }
-                std::this_thread::sleep_for(std::chrono::milliseconds(2));
-            }
-        });
-    }
-    ~Dispositivo() {
-        parar_ = true;
-        leitor_.join();
-    }
-    QString Nome() const { return pty_.nomeEscravo; }
-    // What the device received since the last call.
-    QByteArray Lidos() {
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        std::lock_guard<std::mutex> l(m_);
-        const QByteArray r = lidos_ + pty_.Lidos();
-        lidos_.clear();
-        return r;
-    }
-
-private:
-    testpty::Par pty_;
-    std::atomic<bool> parar_{false};
-    std::mutex m_;
-    QByteArray lidos_;
-    std::thread leitor_;
-};
-
-class BoletosMatricial : public frametest::DataBaseFixture {
+class BoletosMatricial : public slipstest::ImpressoraDemo {
 protected:
     void SetUp() override {
-        testdb::Reset();
-        testdb::LoadDemo();
-        DataBaseFixture::SetUp();
-        ui::SetDialogs(&dialogos);
-        qputenv("ERP_IMPRESSORA_MATRICIAL", dispositivo.Nome().toUtf8());
+        ImpressoraDemo::SetUp();
         // A ten-character amount on the first title.
         testdb::Exec("UPDATE vorna_fin.titulo_receber SET valor = 123456.78 WHERE sequencial_titulo_receber = 9241");
-    }
-    void TearDown() override {
-        qunsetenv("ERP_IMPRESSORA_MATRICIAL");
-        ui::SetDialogs(nullptr);
-        DataBaseFixture::TearDown();
     }
     // The host's dataset of the titles, first slip number 1000.
     void Abre(const QList<qint64> &titulos) {
@@ -97,8 +47,6 @@ protected:
         if (pagina > int(paginas.size()) || linha > paginas[size_t(pagina - 1)].size()) return {};
         return paginas[size_t(pagina - 1)].at(linha - 1).mid(coluna - 1, tamanho);
     }
-    ui::ScriptedDialogs dialogos;
-    Dispositivo dispositivo;
     data::TQuery consulta;
     std::unique_ptr<TRDprint> impressora;
 };
@@ -268,7 +216,9 @@ TEST_F(BoletosMatricial, AsExportacoesRepassamOsArgumentos) {
         TRDprint *p = impressora.get();
         c.exporta(&ds, &p);
         EXPECT_EQ(Gravados(), "9241=1000I 9242=.- 9243=.-");
-        if (c.linhaNumero) EXPECT_EQ(Em(1, c.linhaNumero, c.linhaNumero == 8 ? 2 : 1, 5), "1.000");
+        if (c.linhaNumero) {
+            EXPECT_EQ(Em(1, c.linhaNumero, c.linhaNumero == 8 ? 2 : 1, 5), "1.000");
+        }
     }
 }
 
