@@ -51,26 +51,42 @@ void Lote(TgbCobranca &c, const QString &banco, TLayoutArquivo layout) {
     }
 }
 
-// The return the bank would send for the remittance: its header marked as a
-// return, the details kept.
-void ComoRetorno(const QString &remessa, const QString &retorno, TLayoutArquivo layout) {
-    QFile f(remessa);
-    f.open(QIODevice::ReadOnly);
-    QList<QByteArray> linhas = f.readAll().split('\n');
+// A return of the batch's size as the bank sends it: its header, one detail
+// (CNAB 400) or one segment T and one U (CNAB 240) per title, the trailers.
+QString Campo(QString linha, int inicio, const QString &texto) {
+    return linha.replace(inicio - 1, texto.size(), texto);
+}
+
+void EscreveRetorno(const QString &nome, const QString &banco, TLayoutArquivo layout) {
+    QStringList l;
+    const QString valor = QStringLiteral("0000000012345");
     if (layout == laCNAB240) {
-        linhas[0][142] = '2';
-        linhas[1].replace(8, 3, "T01");
-        for (qsizetype i = 2; i < linhas.size() - 3; ++i)
-            if (linhas[i].size() > 14 && linhas[i][13] == 'P') linhas[i][13] = 'T';
+        QString h(240, ' ');
+        h = Campo(Campo(Campo(h, 1, banco), 8, "0"), 143, "2");
+        l << h << Campo(Campo(Campo(Campo(QString(240, ' '), 1, banco), 8, "1"), 9, "T01"), 184, "0000000105012027");
+        for (int n = 0; n < kTitulos; ++n) {
+            QString t = Campo(Campo(Campo(QString(240, ' '), 1, banco), 14, "T"), 16, "06");
+            t = Campo(Campo(Campo(t, 47, QString::number(10000000 + n)), 74, "15012027"), 82, "00" + valor);
+            t = Campo(Campo(t, 133, "1"), 199, "000000000000250");
+            QString u = Campo(Campo(QString(240, ' '), 1, banco), 14, "U");
+            for (int p : {18, 33, 48, 63, 108, 123}) u = Campo(u, p, "000000000000000");
+            l << t << Campo(u, 146, "06012027");
+        }
+        l << QString(240, ' ') << QString(240, ' ');
     } else {
-        linhas[0].replace(0, 19, "02RETORNO01COBRANCA");
-        for (qsizetype i = 1; i < linhas.size() - 2; ++i) linhas[i].replace(108, 2, "06");
-        linhas[0].replace(108, 5, "00001");
-        linhas[0].replace(389, 5, "00001");
+        QString h = Campo(Campo(Campo(QString(400, ' '), 1, "02RETORNO01COBRANCA"), 77, banco), 95, "281226");
+        l << Campo(Campo(h, 109, "00001"), 390, "00001");
+        for (int n = 0; n < kTitulos; ++n) {
+            QString d = Campo(Campo(Campo(QString(400, ' '), 1, "102"), 63, QString::number(10000000 + n)), 109, "06");
+            d = Campo(d, 80, "021");
+            for (int p : {153, 176, 215, 228, 241, 267, 280}) d = Campo(d, p, valor);
+            l << Campo(Campo(d, 294, "060127"), 296, "060127");
+        }
+        l << Campo(QString(400, ' '), 1, "9");
     }
-    QFile g(retorno);
-    g.open(QIODevice::WriteOnly);
-    g.write(linhas.join('\n'));
+    QFile f(nome);
+    f.open(QIODevice::WriteOnly);
+    for (const QString &x : l) f.write(x.toLatin1() + "\r\n");
 }
 
 void Mede(benchmark::State &state, const QString &banco, TLayoutArquivo layout, bool leitura) {
@@ -84,7 +100,7 @@ void Mede(benchmark::State &state, const QString &banco, TLayoutArquivo layout, 
     const QByteArray bytes = f.readAll();
     f.close();
     const QString retorno = dir.filePath("retorno.txt");
-    ComoRetorno(c.NomeArquivo, retorno, layout);
+    EscreveRetorno(retorno, banco, layout);
     double motor = 0, bruto = 0;
     for (auto _ : state) {
         QElapsedTimer t;
@@ -93,7 +109,7 @@ void Mede(benchmark::State &state, const QString &banco, TLayoutArquivo layout, 
             TgbCobranca r;
             r.NomeArquivo = retorno;
             r.LerRetorno();
-            benchmark::DoNotOptimize(r.Titulos().Count());
+            if (r.Titulos().Count() != kTitulos) state.SkipWithError("not every title read");
         } else {
             c.GerarRemessa();
         }
