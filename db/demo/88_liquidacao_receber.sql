@@ -59,3 +59,23 @@ INSERT INTO vorna_fin.recebimento_titulo (sequencial_movimento_bancario, sequenc
 INSERT INTO vorna_fin.recebimento_fatura (id_recebimento_fatura, sequencial_titulo_receber, codigo_tipo_baixa, data,
        valor_bruto, valor_liquido, usuario, data_criacao, observacao) VALUES
   (9025, 9025, 61, current_date - 1, 120.00, 120.00, 'OPERADOR', current_date - 1 + time '15:00', 'Pago no balcão');
+
+-- Received cheques take the kind CHQ; LQ-7 was received yesterday with a
+-- post-dated cheque (the workstation CAIXA01 reads cheques on COM2).
+INSERT INTO vorna_fin.especie_titulo (sequencial_especie_titulo, codigo_especie, descricao) VALUES (20, 'CHQ', 'Cheque pré-datado');
+UPDATE vorna_fin.parametros SET sequencial_especie_cheque = 20;
+INSERT INTO vorna_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, codigo_empresa_local, codigo_cliente,
+       sequencial_especie_titulo, numero_titulo, data_emissao, data_vencimento_original, data_vencimento, valor,
+       codigo_indice, codigo_empenho, origem, manual, id_especie_cobranca, usuario_criacao, data_criacao,
+       numero_titulo_banco) VALUES
+  (9026, 1, 1, 9102, 2, 'LQ-7', current_date - 15, current_date + 5, current_date + 5, 380.00, 1, 5101, 'D', 1, 2,
+   'OPERADOR', current_date - 15, '0009026');
+INSERT INTO vorna_fin.cheque_pre (sequencial_cheque_pre, codigo_banco, codigo_agencia, numero_conta, numero_cheque,
+       vencimento, vencimento_original, data, codigo_cliente, codigo_empresa, codigo_empresa_local, valor, tipo_pessoa,
+       sequencial_conta_corrente, sequencial_especie_titulo, portador, codigo_barra) VALUES
+  (9026, '104', '0567', '765432', '000321', current_date + 30, current_date + 30, current_date - 1, 9102, 1, 1, 380.00,
+   'F', 1, 20, 'Helena Duarte Vasconcelos', '104056780180003210500007654321');
+INSERT INTO vorna_fin.recebimento_titulo_cheque (id_recebimento_titulo_cheque, sequencial_titulo_receber,
+       codigo_tipo_baixa, valor_bruto, valor_liquido, data, usuario, data_criacao) VALUES
+  (9026, 9026, 64, 380.00, 380.00, current_date - 1, 'OPERADOR', current_date - 1 + time '16:00');
+INSERT INTO vorna_fin.link_recebimento_cheque (id_recebimento_titulo_cheque, sequencial_cheque_pre) VALUES (9026, 9026);

@@ -18,6 +18,10 @@ LANGUAGE sql STABLE AS $$
   SELECT r.data, coalesce(r.valor_bruto, 0), coalesce(r.valor_liquido, 0), r.codigo_tipo_baixa, r.usuario::text
     FROM vorna_fin.recebimento_titulo r
    WHERE r.sequencial_titulo_receber = p_sequencial AND (p_data IS NULL OR r.data <= p_data)
+  UNION ALL
+  SELECT r.data, coalesce(r.valor_bruto, 0), coalesce(r.valor_liquido, 0), r.codigo_tipo_baixa, r.usuario::text
+    FROM vorna_fin.recebimento_titulo_cheque r
+   WHERE r.sequencial_titulo_receber = p_sequencial AND (p_data IS NULL OR r.data <= p_data)
 $$;
 
 CREATE OR REPLACE FUNCTION pkg_titulo_receber.atualiza_baixa(p_sequencial numeric) RETURNS void
@@ -65,6 +69,8 @@ END;
 $$;
 CREATE TRIGGER recebimento_titulo_baixa AFTER INSERT OR UPDATE OR DELETE ON vorna_fin.recebimento_titulo
   FOR EACH ROW EXECUTE FUNCTION pkg_titulo_receber.trg_recebimento_titulo();
+CREATE TRIGGER recebimento_titulo_cheque_baixa AFTER INSERT OR UPDATE OR DELETE ON vorna_fin.recebimento_titulo_cheque
+  FOR EACH ROW EXECUTE FUNCTION pkg_titulo_receber.trg_recebimento_titulo();
 
 -- VORNA_FIN.DESCRICAO_TITULO_RECEBER: who owes a receivable title, as the
 -- settled list shows it (the client's name).
@@ -73,4 +79,26 @@ LANGUAGE sql STABLE AS $$
   SELECT c.razao_social::text FROM vorna_fin.titulo_receber t
     JOIN vorna_fin.cliente c ON c.codigo_cliente = t.codigo_cliente
    WHERE t.sequencial_titulo_receber = p_sequencial
+$$;
+
+-- VORNA_FIN.PKG_CHEQUE_PRE.EXCLUIR: removes a received cheque with the
+-- receipts of the titles it paid (their links first); a receipt also paid by
+-- another cheque loses only this cheque's link. The titles reopen as their
+-- receipts go.
+CREATE SCHEMA IF NOT EXISTS pkg_cheque_pre;
+CREATE OR REPLACE FUNCTION pkg_cheque_pre.excluir(p_sequencial_cheque_pre numeric) RETURNS void
+LANGUAGE plpgsql AS $$
+DECLARE
+  v_recebimentos numeric[];
+BEGIN
+  PERFORM 1 FROM vorna_fin.cheque_pre WHERE sequencial_cheque_pre = p_sequencial_cheque_pre FOR UPDATE;
+  SELECT array_agg(DISTINCT id_recebimento_titulo_cheque) INTO v_recebimentos
+    FROM vorna_fin.link_recebimento_cheque WHERE sequencial_cheque_pre = p_sequencial_cheque_pre;
+  DELETE FROM vorna_fin.link_recebimento_cheque WHERE sequencial_cheque_pre = p_sequencial_cheque_pre;
+  DELETE FROM vorna_fin.recebimento_titulo_cheque r
+   WHERE r.id_recebimento_titulo_cheque = ANY(coalesce(v_recebimentos, '{}'))
+     AND NOT EXISTS (SELECT 1 FROM vorna_fin.link_recebimento_cheque l
+                      WHERE l.id_recebimento_titulo_cheque = r.id_recebimento_titulo_cheque);
+  DELETE FROM vorna_fin.cheque_pre WHERE sequencial_cheque_pre = p_sequencial_cheque_pre;
+END;
 $$;

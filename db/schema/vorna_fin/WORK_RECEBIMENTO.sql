@@ -106,3 +106,51 @@ ALTER TABLE vorna_fin.parametros
 -- 1: a bank receipt draws its movement key when it opens and shows it as
 -- the document.
 ALTER TABLE vorna.config_vorna ADD COLUMN IF NOT EXISTS gera_doc_sequencial_bancario numeric(1) DEFAULT 0;
+
+-- A received cheque as the settlement enters it: the client's representative,
+-- the agency and account key, the bearer, the dates and the cheque kind.
+ALTER TABLE vorna_fin.cheque_pre
+  ADD COLUMN IF NOT EXISTS codigo_representante      numeric(10),
+  ADD COLUMN IF NOT EXISTS sequencial_agencia        numeric(12),
+  ADD COLUMN IF NOT EXISTS tipo_pessoa               varchar(1),
+  ADD COLUMN IF NOT EXISTS data                      date,
+  ADD COLUMN IF NOT EXISTS vencimento_original       date,
+  ADD COLUMN IF NOT EXISTS numero_cobranca           numeric(12) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS portador                  varchar(60),
+  ADD COLUMN IF NOT EXISTS sequencial_conta_corrente numeric(12),
+  ADD COLUMN IF NOT EXISTS sequencial_especie_titulo numeric(12),
+  ADD COLUMN IF NOT EXISTS sequencial_cobranca       numeric(12),
+  ADD COLUMN IF NOT EXISTS cpf                       varchar(20),
+  ADD COLUMN IF NOT EXISTS data_devolucao            date,
+  ADD COLUMN IF NOT EXISTS acrescimo                 numeric(15,2),
+  ADD COLUMN IF NOT EXISTS desconto                  numeric(15,2);
+-- The title kind the company's received cheques take.
+ALTER TABLE vorna_fin.parametros ADD COLUMN IF NOT EXISTS sequencial_especie_cheque numeric(12);
+
+-- A title received with post-dated cheques: one row per title, linked to
+-- each cheque of the settlement.
+CREATE TABLE vorna_fin.recebimento_titulo_cheque (
+  id_recebimento_titulo_cheque numeric(12) PRIMARY KEY,
+  sequencial_titulo_receber    numeric(12) NOT NULL,
+  codigo_tipo_baixa            numeric(6),
+  valor_bruto                  numeric(15,2) DEFAULT 0,
+  valor_liquido                numeric(15,2) DEFAULT 0,
+  acrescimo1                   numeric(15,2) DEFAULT 0,
+  acrescimo2                   numeric(15,2) DEFAULT 0,
+  desconto1                    numeric(15,2) DEFAULT 0,
+  desconto2                    numeric(15,2) DEFAULT 0,
+  data                         date,
+  conta_acrescimo1             numeric(10) DEFAULT 0,
+  conta_acrescimo2             numeric(10) DEFAULT 0,
+  conta_desconto1              numeric(10) DEFAULT 0,
+  conta_desconto2              numeric(10) DEFAULT 0,
+  usuario                      varchar(30) DEFAULT upper(session_user),
+  data_criacao                 timestamp(0) DEFAULT vorna.data_servidor()
+);
+CREATE INDEX recebimento_titulo_cheque_titulo ON vorna_fin.recebimento_titulo_cheque (sequencial_titulo_receber);
+CREATE TABLE vorna_fin.link_recebimento_cheque (
+  id_link_recebimento_cheque   numeric(12) PRIMARY KEY DEFAULT nextval('vorna_fin.sq_link_recebimento_cheque'),
+  id_recebimento_titulo_cheque numeric(12) NOT NULL REFERENCES vorna_fin.recebimento_titulo_cheque,
+  sequencial_cheque_pre        numeric(12) NOT NULL REFERENCES vorna_fin.cheque_pre
+);
+CREATE INDEX link_recebimento_cheque_cheque ON vorna_fin.link_recebimento_cheque (sequencial_cheque_pre);

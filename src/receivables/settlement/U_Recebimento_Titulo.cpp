@@ -9,6 +9,7 @@
 #include "payments/RotinasPagamento.h"
 #include "receivables/settlement/U_Recebimento_Titulo_Banco.h"
 #include "receivables/settlement/U_Recebimento_Titulo_Banco_Detalhe.h"
+#include "receivables/settlement/U_Recebimento_Titulo_Cheque.h"
 
 #include <QScopeGuard>
 
@@ -45,6 +46,85 @@ const char *const kLocalDevolucao =
 } // namespace
 
 namespace recebimento {
+namespace {
+// Active accounts the write-off type may use; with the local-company setting
+// only the working company's or its head office's.
+const char *const kContaPermitida =
+    "   AND C.ATIVA = 'S'\n"
+    "   AND PKG_TIPO_BAIXA.PERMISSAO_CONTA_CORRENTE(CAST(:TIPO_BAIXA AS NUMERIC), C.SEQUENCIAL_CONTA_CORRENTE) = 1\n"
+    "   AND (CAST(:UTILIZA_EMPRESA_LOCAL AS NUMERIC) <> 1 OR C.CODIGO_EMPRESA = CAST(:EMPRESA AS NUMERIC)\n"
+    "        OR C.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA FROM VORNA_FIS.FILIAL F\n"
+    "                                 WHERE F.CODIGO_EMPRESA_FILIAL = CAST(:EMPRESA AS NUMERIC)))\n";
+
+void ParametrosConta(data::TQuery &q, qint64 tipoBaixa, qint64 empresa) {
+    q.ParamByName(QStringLiteral("TIPO_BAIXA")).SetValue(tipoBaixa);
+    q.ParamByName(QStringLiteral("UTILIZA_EMPRESA_LOCAL")).SetValue(Inteiro(LeConfiguracao(QStringLiteral("utiliza_empresa_local"))));
+    q.ParamByName(QStringLiteral("EMPRESA")).SetValue(empresa);
+}
+} // namespace
+
+ContaRecebimento ContaPermitida(const QString &numero, qint64 tipoBaixa, qint64 empresa) {
+    data::TQuery q;
+    q.SetSQLText(QStringLiteral(
+        "SELECT C.SEQUENCIAL_CONTA_CORRENTE, C.NUMERO_CONTA, C.NOME, B.CODIGO_BANCO, B.NOME AS NOME_BANCO,\n"
+        "       A.CODIGO_AGENCIA, A.NOME AS NOME_AGENCIA\n"
+        "  FROM VORNA_FIN.CONTA_CORRENTE C\n"
+        "  JOIN VORNA_FIN.AGENCIA A ON A.SEQUENCIAL_AGENCIA = C.SEQUENCIAL_AGENCIA\n"
+        "  JOIN VORNA_FIN.BANCO B ON B.CODIGO_BANCO = A.CODIGO_BANCO\n"
+        " WHERE C.NUMERO_CONTA = :CONTA\n") +
+                 QLatin1String(kContaPermitida) + QStringLiteral(" ORDER BY C.SEQUENCIAL_CONTA_CORRENTE"));
+    q.ParamByName(QStringLiteral("CONTA")).SetAsString(numero.trimmed());
+    ParametrosConta(q, tipoBaixa, empresa);
+    q.Open();
+    ContaRecebimento c;
+    if (q.IsEmpty()) return c;
+    c.chave = q.FieldByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).AsLargeInt();
+    c.numero = q.FieldByName(QStringLiteral("NUMERO_CONTA")).AsString();
+    c.nome = q.FieldByName(QStringLiteral("NOME")).AsString();
+    c.banco = q.FieldByName(QStringLiteral("CODIGO_BANCO")).AsString();
+    c.nomeBanco = q.FieldByName(QStringLiteral("NOME_BANCO")).AsString();
+    c.agencia = q.FieldByName(QStringLiteral("CODIGO_AGENCIA")).AsString();
+    c.nomeAgencia = q.FieldByName(QStringLiteral("NOME_AGENCIA")).AsString();
+    return c;
+}
+
+void MostraConta(const ContaRecebimento &c, TLabel *nome, TLabel *banco, TLabel *nomeBanco, TLabel *agencia,
+                 TLabel *nomeAgencia) {
+    nome->SetCaption(c.nome);
+    banco->SetCaption(c.banco);
+    nomeBanco->SetCaption(c.nomeBanco);
+    agencia->SetCaption(c.agencia);
+    nomeAgencia->SetCaption(c.nomeAgencia);
+}
+
+void ConfereTitulosAbertos(data::TDatabase *db) {
+    const QVariant liquidado = db->ExecuteScalar(QStringLiteral(
+        "SELECT string_agg(btrim(t.numero_titulo), ', ' ORDER BY t.numero_titulo) FROM (\n"
+        "  SELECT t.numero_titulo, t.data_baixa FROM vorna_fin.titulo_receber t\n"
+        "   WHERE t.sequencial_titulo_receber IN (SELECT w.sequencial_titulo_receber FROM vorna_fin.work_recebimento w\n"
+        "                                          WHERE w.sequencial_movimento_bancario = 1)\n"
+        "   ORDER BY t.sequencial_titulo_receber FOR UPDATE) t\n"
+        " WHERE t.data_baixa IS NOT NULL"));
+    if (!liquidado.isNull())
+        throw data::Exception(QStringLiteral("Título(s) já liquidado(s): %1 !").arg(liquidado.toString()));
+}
+
+QVariant PesquisaContaPermitida(qint64 tipoBaixa, qint64 empresa) {
+    if (!F_PesquisaGlobal) F_PesquisaGlobal = new TF_PesquisaGlobal(Application);
+    data::TQuery &q = *F_PesquisaGlobal->Query;
+    q.SetSQLText(QStringLiteral("SELECT C.NUMERO_CONTA AS \"Conta\", C.NOME AS \"Nome\", A.NOME AS \"Agência\",\n"
+                                "       B.NOME AS \"Banco\"\n"
+                                "  FROM VORNA_FIN.CONTA_CORRENTE C\n"
+                                "  JOIN VORNA_FIN.AGENCIA A ON A.SEQUENCIAL_AGENCIA = C.SEQUENCIAL_AGENCIA\n"
+                                "  JOIN VORNA_FIN.BANCO B ON B.CODIGO_BANCO = A.CODIGO_BANCO\n"
+                                " WHERE UPPER(C.NOME) LIKE '%' || UPPER(:WordSearch) || '%'\n") +
+                 QLatin1String(kContaPermitida) + QStringLiteral(" ORDER BY C.NOME"));
+    ParametrosConta(q, tipoBaixa, empresa);
+    F_PesquisaGlobal->ResultField = 1;
+    F_PesquisaGlobal->WordSearch = true;
+    return F_PesquisaGlobal->Open();
+}
+
 QString SqlRecebimento(const QString &tabela) {
     return QStringLiteral(
                "SELECT W.*, T.CODIGO_CLIENTE, T.CODIGO_EMPENHO, T.CODIGO_EMPRESA, T.CODIGO_INDICE, T.NUMERO_TITULO,\n"
@@ -121,6 +201,7 @@ TF_Recebimento_Titulo::TF_Recebimento_Titulo(TComponent *AOwner) : TF_Single_For
     CriaConsultas();
     CriaControles();
     CriaLiquidados();
+    CriaCheques();
 }
 
 TF_Recebimento_Titulo::~TF_Recebimento_Titulo() {
@@ -754,6 +835,8 @@ void TF_Recebimento_Titulo::b_baixarClick(TObject *) {
         BaixaUmTitulo(chaves.first());
     else if (tipo == QLatin1String("B"))
         BaixaBanco();
+    else if (tipo == QLatin1String("C"))
+        BaixaCheque();
     else
         MessageDlg(QStringLiteral("Este tipo de baixa ainda não está disponível neste módulo."), mtInformation, {mbOK});
 }
@@ -822,4 +905,105 @@ void TF_Recebimento_Titulo::BaixaBanco() {
 void TF_Recebimento_Titulo::b_detalhesClick(TObject *) {
     if (!Q_Titulo_Aberto.Active() || Q_Titulo_Aberto.IsEmpty()) return;
     aprovacao::ConsultaTituloReceber(this, Q_Titulo_Aberto.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).AsLargeInt());
+}
+
+// ---------------------------------------------------------------- cheques
+
+namespace {
+const char *const kColunasCheque =
+    "SEQUENCIAL_CHEQUE_PRE, CODIGO_CLIENTE, CODIGO_EMPENHO, CODIGO_REPRESENTANTE, CODIGO_BANCO, CODIGO_AGENCIA,"
+    " NUMERO_CONTA, NUMERO_CHEQUE, SEQUENCIAL_AGENCIA, TIPO_PESSOA, VALOR, DATA, VENCIMENTO_ORIGINAL, VENCIMENTO,"
+    " NUMERO_COBRANCA, PORTADOR, SEQUENCIAL_ESPECIE_TITULO, CODIGO_BARRA";
+const char *const kValoresCheque =
+    "CAST(:SEQUENCIAL_CHEQUE_PRE AS NUMERIC), CAST(:CODIGO_CLIENTE AS NUMERIC), CAST(:CODIGO_EMPENHO AS NUMERIC),"
+    " CAST(:CODIGO_REPRESENTANTE AS NUMERIC), :CODIGO_BANCO, :CODIGO_AGENCIA, :NUMERO_CONTA, :NUMERO_CHEQUE,"
+    " CAST(:SEQUENCIAL_AGENCIA AS NUMERIC), :TIPO_PESSOA, CAST(:VALOR AS NUMERIC), CAST(CAST(:DATA AS TIMESTAMP) AS DATE),"
+    " CAST(CAST(:VENCIMENTO_ORIGINAL AS TIMESTAMP) AS DATE), CAST(CAST(:VENCIMENTO AS TIMESTAMP) AS DATE),"
+    " COALESCE(CAST(:NUMERO_COBRANCA AS NUMERIC), 0), :PORTADOR, CAST(:SEQUENCIAL_ESPECIE_TITULO AS NUMERIC),"
+    " :CODIGO_BARRA";
+} // namespace
+
+void TF_Recebimento_Titulo::CriaCheques() {
+    Q_Cheque_Pre.Name = QStringLiteral("Q_Cheque_Pre");
+    Q_Cheque_Pre.SetSQLText(QStringLiteral(
+        "SELECT * FROM VORNA_FIN.V_CHEQUE_PRE\n"
+        " WHERE DATA = CAST(:DATA AS DATE) AND SEQUENCIAL_CHEQUE_PRE = ANY(CAST(:CHEQUES AS NUMERIC[]))\n"
+        " ORDER BY SEQUENCIAL_CHEQUE_PRE"));
+    Q_Cheque_Pre.CachedUpdates = true;
+    Upd_Cheque_Pre.Name = QStringLiteral("Upd_Cheque_Pre");
+    Upd_Cheque_Pre.InsertSQL << QStringLiteral("INSERT INTO VORNA_FIN.CHEQUE_PRE (%1, CODIGO_EMPRESA, CODIGO_EMPRESA_LOCAL,"
+                                               " SEQUENCIAL_CONTA_CORRENTE)\nVALUES (%2, CAST(:CODIGO_EMPRESA AS NUMERIC),"
+                                               " CAST(:CODIGO_EMPRESA_LOCAL AS NUMERIC),"
+                                               " CAST(:SEQUENCIAL_CONTA_CORRENTE AS NUMERIC))")
+                                    .arg(QLatin1String(kColunasCheque), QLatin1String(kValoresCheque));
+    Upd_Cheque_Pre.ModifySQL << QStringLiteral("UPDATE VORNA_FIN.CHEQUE_PRE SET (%1) =\n(%2)\n"
+                                               " WHERE SEQUENCIAL_CHEQUE_PRE = CAST(:OLD_SEQUENCIAL_CHEQUE_PRE AS NUMERIC)")
+                                    .arg(QLatin1String(kColunasCheque), QLatin1String(kValoresCheque));
+    Upd_Cheque_Pre.DeleteSQL << QStringLiteral(
+        "DELETE FROM VORNA_FIN.CHEQUE_PRE WHERE SEQUENCIAL_CHEQUE_PRE = CAST(:OLD_SEQUENCIAL_CHEQUE_PRE AS NUMERIC)");
+    Q_Cheque_Pre.UpdateObject = &Upd_Cheque_Pre;
+    Q_Cheque_Pre.AfterOpen = [this](data::TDataSet *) {
+        if (data::TField *f = Q_Cheque_Pre.FindField(QStringLiteral("VALOR")))
+            f->DisplayFormat = QStringLiteral("##,###,##0.00");
+    };
+    // a new cheque: its key, the work row's client, commitment and
+    // representative, the working company, the settlement's date, the account
+    // the receipt dialog resolved and the company's cheque kind
+    Q_Cheque_Pre.AfterInsert = [this](data::TDataSet *) {
+        data::TQuery &c = Q_Cheque_Pre;
+        data::TQuery &w = Q_Recebimento_Titulo;
+        c.FieldByName(QStringLiteral("SEQUENCIAL_CHEQUE_PRE"))
+            .SetValue(qint64(ProximoSequencial(QStringLiteral("vorna_fin.sq_cheque_pre"))));
+        c.FieldByName(QStringLiteral("TIPO_PESSOA")).SetAsString(QStringLiteral("F"));
+        c.FieldByName(QStringLiteral("CODIGO_EMPRESA")).SetValue(Local());
+        c.FieldByName(QStringLiteral("CODIGO_EMPRESA_LOCAL")).SetValue(Local());
+        c.FieldByName(QStringLiteral("NUMERO_COBRANCA")).SetValue(0);
+        c.FieldByName(QStringLiteral("DATA")).SetAsDateTime(Data_Base().startOfDay());
+        if (w.Active() && !w.IsEmpty()) {
+            for (const char *f : {"CODIGO_CLIENTE", "CODIGO_EMPENHO", "CODIGO_REPRESENTANTE"})
+                c.FieldByName(QLatin1String(f)).SetValue(w.FieldByName(QLatin1String(f)).Value());
+        }
+        if (F_Recebimento_Titulo_Cheque) {
+            if (F_Recebimento_Titulo_Cheque->sequencial_conta == 0) {
+                c.Cancel();
+                Para(QStringLiteral("Número de Conta Corrente Inválido !"), mtError, F_Recebimento_Titulo_Cheque->Edit3);
+            }
+            c.FieldByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).SetValue(F_Recebimento_Titulo_Cheque->sequencial_conta);
+        }
+        data::TQuery e;
+        e.SetSQLText(QStringLiteral("SELECT e.codigo_especie, e.descricao FROM vorna_fin.parametros p\n"
+                                    "  JOIN vorna_fin.especie_titulo e ON e.sequencial_especie_titulo = p.sequencial_especie_cheque\n"
+                                    " WHERE p.codigo_empresa = CAST(:empresa AS NUMERIC)"));
+        e.ParamByName(QStringLiteral("empresa")).SetValue(Local());
+        e.Open();
+        if (!e.IsEmpty()) {
+            c.FieldByName(QStringLiteral("CODIGO_ESPECIE")).SetValue(e.Fields(0)->Value());
+            c.FieldByName(QStringLiteral("DESCRICAO_ESPECIE")).SetValue(e.Fields(1)->Value());
+        }
+    };
+    // the agency and kind keys by their codes
+    Q_Cheque_Pre.BeforePost = [this](data::TDataSet *) {
+        data::TQuery &c = Q_Cheque_Pre;
+        c.FieldByName(QStringLiteral("SEQUENCIAL_AGENCIA")).SetValue(pagamentos::Banco()->ExecuteScalar(
+            QStringLiteral("SELECT sequencial_agencia FROM vorna_fin.agencia WHERE codigo_agencia = $1"
+                           " AND codigo_banco::text = ltrim($2, '0') ORDER BY 1 LIMIT 1"),
+            {c.FieldByName(QStringLiteral("CODIGO_AGENCIA")).AsString().trimmed(),
+             c.FieldByName(QStringLiteral("CODIGO_BANCO")).AsString().trimmed()}));
+        c.FieldByName(QStringLiteral("SEQUENCIAL_ESPECIE_TITULO")).SetValue(pagamentos::Banco()->ExecuteScalar(
+            QStringLiteral("SELECT sequencial_especie_titulo FROM vorna_fin.especie_titulo WHERE codigo_especie = $1"
+                           " ORDER BY 1 LIMIT 1"),
+            {c.FieldByName(QStringLiteral("CODIGO_ESPECIE")).AsString().trimmed()}));
+    };
+    DS_Cheque_Pre.SetDataSet(&Q_Cheque_Pre);
+}
+
+void TF_Recebimento_Titulo::BaixaCheque() {
+    Q_Cheque_Pre.Close();
+    Q_Cheque_Pre.ParamByName(QStringLiteral("DATA")).SetAsDate(Data_Base());
+    Q_Cheque_Pre.ParamByName(QStringLiteral("CHEQUES")).SetAsString(QStringLiteral("{}"));
+    Q_Cheque_Pre.Open();
+    auto *c = new TF_Recebimento_Titulo_Cheque(this);
+    auto libera = qScopeGuard([&] { c->Free(); });
+    c->NovoRecebimento = true;
+    c->ShowModal();
 }

@@ -29,6 +29,10 @@ public:
     data::TQuery Q_Local, Q_Empresa, Q_Titulo_Aberto, Q_Recebimento_Titulo, Q_Movimento, Q_Parametros;
     data::TUpdateSQL Upd_Recebimento_Titulo;
     data::TDataSource DS_Local, DS_Empresa, DS_Titulo_Aberto, DS_Recebimento_Titulo;
+    // The cheques the settlement in progress enters.
+    data::TQuery Q_Cheque_Pre;
+    data::TUpdateSQL Upd_Cheque_Pre;
+    data::TDataSource DS_Cheque_Pre;
 
     // ---------------------------------------------------------------- controls
     ui::TDBLookupComboBox *DBLookupComboBox1;   // "&Local"
@@ -55,10 +59,10 @@ public:
     ui::TDBGrid *DBGrid3;
 
     // ---------------------------------------------------------------- "Títulos Liquidados"
-    // The settlements of a period (bill, bank), the receipts of the current
+    // The settlements of a period (bill, bank, cheque), the receipts of the current
     // one, and the account-only updates of the recorded receipts.
-    data::TQuery Q_Baixa, Q_Tipo_Baixa, Q_Recebimento_Fatura, Q_Recebimento;
-    data::TUpdateSQL Upd_Recebimento_Titulo2, Upd_Recebimento_Titulo4;
+    data::TQuery Q_Baixa, Q_Tipo_Baixa, Q_Recebimento_Fatura, Q_Recebimento, Q_Recebimento_Titulo_Cheque;
+    data::TUpdateSQL Upd_Recebimento_Titulo2, Upd_Recebimento_Titulo3, Upd_Recebimento_Titulo4;
     data::TDataSource DS_Baixa, DS_Tipo_Baixa, DS_Detalhe;
     ui::TcxDateEdit *AdrockDateTimeEdit1, *AdrockDateTimeEdit2;   // "Período"
     ui::TDBLookupComboBox *DBLookupComboBox2;                     // "Tipo Baixa"
@@ -140,6 +144,8 @@ private:
     // The single-title kinds: the receipt detail dialog, then the bill receipt.
     void BaixaUmTitulo(qint64 chave);
     void BaixaBanco();
+    void BaixaCheque();
+    void CriaCheques();
     QString sql_titulo_aberto_, sql_recebimento_;
     QString filtro_;            // the filter of the last search
     QList<qint64> chaves_;      // keys typed under the key criteria

@@ -4,6 +4,7 @@
 #include "frame/forms/C_PesquisaGlobal.h"
 #include "payments/CalculoLinhaPagamento.h"
 #include "payments/RotinasPagamento.h"
+#include "receivables/settlement/RotinasRecebimento.h"
 #include "receivables/settlement/U_Recebimento_Titulo.h"
 #include "receivables/settlement/U_Recebimento_Titulo_Banco_Detalhe.h"
 
@@ -17,21 +18,6 @@ TF_Recebimento_Titulo_Banco *F_Recebimento_Titulo_Banco = nullptr;
 namespace {
 
 TF_Recebimento_Titulo &Tela() { return *F_Recebimento_Titulo; }
-
-// Active accounts the write-off type may use; with the local-company setting
-// only the working company's or its head office's.
-const char *const kContaPermitida =
-    "   AND C.ATIVA = 'S'\n"
-    "   AND PKG_TIPO_BAIXA.PERMISSAO_CONTA_CORRENTE(CAST(:TIPO_BAIXA AS NUMERIC), C.SEQUENCIAL_CONTA_CORRENTE) = 1\n"
-    "   AND (CAST(:UTILIZA_EMPRESA_LOCAL AS NUMERIC) <> 1 OR C.CODIGO_EMPRESA = CAST(:EMPRESA AS NUMERIC)\n"
-    "        OR C.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA FROM VORNA_FIS.FILIAL F\n"
-    "                                 WHERE F.CODIGO_EMPRESA_FILIAL = CAST(:EMPRESA AS NUMERIC)))\n";
-
-void ParametrosConta(data::TQuery &q) {
-    q.ParamByName(QStringLiteral("TIPO_BAIXA")).SetValue(Tela().TipoBaixa());
-    q.ParamByName(QStringLiteral("UTILIZA_EMPRESA_LOCAL")).SetValue(Inteiro(LeConfiguracao(QStringLiteral("utiliza_empresa_local"))));
-    q.ParamByName(QStringLiteral("EMPRESA")).SetValue(Tela().Local());
-}
 
 bool GeraDocumentoSequencial() { return Inteiro(LeConfiguracao(QStringLiteral("gera_doc_sequencial_bancario"))) == 1; }
 
@@ -186,32 +172,13 @@ void TF_Recebimento_Titulo_Banco::FormShow(TObject *) {
 }
 
 bool TF_Recebimento_Titulo_Banco::Edit3Exit(TObject *Sender) {
-    data::TQuery q;
-    q.SetSQLText(QStringLiteral(
-        "SELECT C.SEQUENCIAL_CONTA_CORRENTE, C.NUMERO_CONTA, C.NOME, B.CODIGO_BANCO, B.NOME AS NOME_BANCO,\n"
-        "       A.CODIGO_AGENCIA, A.NOME AS NOME_AGENCIA\n"
-        "  FROM VORNA_FIN.CONTA_CORRENTE C\n"
-        "  JOIN VORNA_FIN.AGENCIA A ON A.SEQUENCIAL_AGENCIA = C.SEQUENCIAL_AGENCIA\n"
-        "  JOIN VORNA_FIN.BANCO B ON B.CODIGO_BANCO = A.CODIGO_BANCO\n"
-        " WHERE C.NUMERO_CONTA = :CONTA\n") +
-                 QLatin1String(kContaPermitida) + QStringLiteral(" ORDER BY C.SEQUENCIAL_CONTA_CORRENTE"));
-    q.ParamByName(QStringLiteral("CONTA")).SetAsString(Edit3->Text().trimmed());
-    ParametrosConta(q);
-    q.Open();
-    if (q.IsEmpty()) {
-        sequencial_conta = 0;
-        for (TLabel *l : {Label_NomeConta, Label_Banco, Label_NomeBanco, Label_Agencia, Label_NomeAgencia})
-            l->SetCaption(QString());
-        if (!Sender) return false;
-        Para(QStringLiteral("Número de Conta Corrente Inválido !"), mtError, Edit3);
-    }
-    sequencial_conta = q.FieldByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).AsLargeInt();
-    Label_NomeConta->SetCaption(q.FieldByName(QStringLiteral("NOME")).AsString());
-    Label_Banco->SetCaption(q.FieldByName(QStringLiteral("CODIGO_BANCO")).AsString());
-    Label_NomeBanco->SetCaption(q.FieldByName(QStringLiteral("NOME_BANCO")).AsString());
-    Label_Agencia->SetCaption(q.FieldByName(QStringLiteral("CODIGO_AGENCIA")).AsString());
-    Label_NomeAgencia->SetCaption(q.FieldByName(QStringLiteral("NOME_AGENCIA")).AsString());
-    return true;
+    const recebimento::ContaRecebimento c =
+        recebimento::ContaPermitida(Edit3->Text(), Tela().TipoBaixa(), Tela().Local());
+    sequencial_conta = c.chave;
+    recebimento::MostraConta(c, Label_NomeConta, Label_Banco, Label_NomeBanco, Label_Agencia, Label_NomeAgencia);
+    if (c.chave != 0) return true;
+    if (!Sender) return false;
+    Para(QStringLiteral("Número de Conta Corrente Inválido !"), mtError, Edit3);
 }
 
 bool TF_Recebimento_Titulo_Banco::Edit5Exit(TObject *Sender) {
@@ -249,17 +216,7 @@ bool TF_Recebimento_Titulo_Banco::Edit7Exit(TObject *Sender) {
 }
 
 void TF_Recebimento_Titulo_Banco::b_contaClick(TObject *) {
-    if (!F_PesquisaGlobal) F_PesquisaGlobal = new TF_PesquisaGlobal(Application);
-    data::TQuery &q = *F_PesquisaGlobal->Query;
-    q.SetSQLText(QStringLiteral("SELECT C.NUMERO_CONTA AS \"Conta\", C.NOME AS \"Nome\", A.NOME AS \"Agência\"\n"
-                                "  FROM VORNA_FIN.CONTA_CORRENTE C\n"
-                                "  JOIN VORNA_FIN.AGENCIA A ON A.SEQUENCIAL_AGENCIA = C.SEQUENCIAL_AGENCIA\n"
-                                " WHERE UPPER(C.NOME) LIKE '%' || UPPER(:WordSearch) || '%'\n") +
-                 QLatin1String(kContaPermitida) + QStringLiteral(" ORDER BY C.NOME"));
-    ParametrosConta(q);
-    F_PesquisaGlobal->ResultField = 1;
-    F_PesquisaGlobal->WordSearch = true;
-    const QVariant v = F_PesquisaGlobal->Open();
+    const QVariant v = recebimento::PesquisaContaPermitida(Tela().TipoBaixa(), Tela().Local());
     if (v.isNull()) return;
     Edit3->SetText(v.toString());
     Edit3Exit(Edit3);
@@ -315,15 +272,7 @@ void TF_Recebimento_Titulo_Banco::Grava() {
     if (propria) db->StartTransaction();
     try {
         // the titles, locked, still open: another session may have settled one
-        const QVariant liquidado = db->ExecuteScalar(QStringLiteral(
-            "SELECT string_agg(btrim(t.numero_titulo), ', ' ORDER BY t.numero_titulo) FROM (\n"
-            "  SELECT t.numero_titulo, t.data_baixa FROM vorna_fin.titulo_receber t\n"
-            "   WHERE t.sequencial_titulo_receber IN (SELECT w.sequencial_titulo_receber FROM vorna_fin.work_recebimento w\n"
-            "                                          WHERE w.sequencial_movimento_bancario = 1)\n"
-            "   ORDER BY t.sequencial_titulo_receber FOR UPDATE) t\n"
-            " WHERE t.data_baixa IS NOT NULL"));
-        if (!liquidado.isNull())
-            throw data::Exception(QStringLiteral("Título(s) já liquidado(s): %1 !").arg(liquidado.toString()));
+        recebimento::ConfereTitulosAbertos(db);
         const qint64 movimento =
             movimento_sorteado != 0 ? movimento_sorteado
                                     : qint64(ProximoSequencial(QStringLiteral("vorna_fin.sq_movimento_bancario")));

@@ -226,10 +226,10 @@ void TF_Recebimento_Titulo_Banco_Detalhe::B_GravaClick(TObject *) {
     for (int i = 0; i < 4; ++i)
         if (Valor(l, kValores[i]) > Currency() && l.FieldByName(QLatin1String(kContas[i])).AsString().trimmed().isEmpty())
             Para(QString::fromUtf8(kFaltaConta[i]), mtError);
-    if (!EmDevolucao()) {
+    if (!EmDevolucao() && !SemCommit) {
         Grava();
     } else {
-        // kept in the returns wizard's open transaction, not committed
+        // kept in the caller's open transaction, not committed
         basecomum::GravaLinhasPendentes(this, MainTable);
         if (l.State() != data::TDataSetState::dsBrowse) l.Post();
         MainTable->ApplyUpdates();

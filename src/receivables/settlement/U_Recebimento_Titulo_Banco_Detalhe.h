@@ -24,6 +24,9 @@ public:
     ui::TDBMemo *DBMemo1;                            // OBSERVACAO
     // Set by the caller that changes only the accounts of a recorded receipt.
     bool SoContas = false;
+    // Set by a caller that holds the settlement's transaction: the row is
+    // written into it and not committed (as in return mode).
+    bool SemCommit = false;
 
     // The net from the gross ("Bruto") or the gross from the net ("Líquido").
     void Atualiza_Valor();

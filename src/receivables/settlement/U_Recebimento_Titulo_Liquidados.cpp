@@ -40,6 +40,16 @@ const char *const kBaixa =
     "    LEFT JOIN VORNA_FIN.HISTORICO_BANCARIO H ON H.CODIGO_HISTORICO_BANCARIO = M.CODIGO_HISTORICO\n"
     "   WHERE R.DATA BETWEEN CAST(:DATA_INICIAL AS DATE) AND CAST(:DATA_FINAL AS DATE) AND T.VALOR_RECEBIDO IS NOT NULL\n"
     "     AND /*TITULO*/\n"
+    "  UNION ALL\n"
+    "  SELECT DISTINCT C.DATA, R.CODIGO_TIPO_BAIXA, TB.DESCRICAO, 'P R E', C.NUMERO_CHEQUE, TB.DESCRICAO, C.VALOR, 0, 0, 0,\n"
+    "         C.SEQUENCIAL_CHEQUE_PRE\n"
+    "    FROM VORNA_FIN.RECEBIMENTO_TITULO_CHEQUE R\n"
+    "    JOIN VORNA_FIN.LINK_RECEBIMENTO_CHEQUE L ON L.ID_RECEBIMENTO_TITULO_CHEQUE = R.ID_RECEBIMENTO_TITULO_CHEQUE\n"
+    "    JOIN VORNA_FIN.CHEQUE_PRE C ON C.SEQUENCIAL_CHEQUE_PRE = L.SEQUENCIAL_CHEQUE_PRE\n"
+    "    JOIN VORNA_FIN.TITULO_RECEBER T ON T.SEQUENCIAL_TITULO_RECEBER = R.SEQUENCIAL_TITULO_RECEBER\n"
+    "    JOIN VORNA_FIN.TIPO_BAIXA TB ON TB.CODIGO_TIPO_BAIXA = R.CODIGO_TIPO_BAIXA\n"
+    "   WHERE R.DATA BETWEEN CAST(:DATA_INICIAL AS DATE) AND CAST(:DATA_FINAL AS DATE) AND T.VALOR_RECEBIDO IS NOT NULL\n"
+    "     AND /*TITULO*/\n"
     ") X\n"
     " WHERE X.CODIGO_TIPO_BAIXA = CASE WHEN CAST(:TIPO_BAIXA AS NUMERIC) = 0 THEN X.CODIGO_TIPO_BAIXA\n"
     "                                  ELSE CAST(:TIPO_BAIXA AS NUMERIC) END\n"
@@ -68,11 +78,12 @@ const char *const kContasRecebimento =
     "CONTA_DESCONTO1 = COALESCE(CAST(:CONTA_DESCONTO1 AS NUMERIC), 0),\n"
     "CONTA_DESCONTO2 = COALESCE(CAST(:CONTA_DESCONTO2 AS NUMERIC), 0)\n";
 
-enum class Linha { Nenhuma, Fatura, Banco };
+enum class Linha { Nenhuma, Fatura, Banco, Cheque };
 
 Linha TipoLinha(const data::TDataSet &b) {
     if (!b.Active() || b.IsEmpty()) return Linha::Nenhuma;
     if (b.FieldByName(QStringLiteral("MOVIMENTO_BANCARIO")).AsLargeInt() != 0) return Linha::Banco;
+    if (b.FieldByName(QStringLiteral("CHEQUE_PRE")).AsLargeInt() != 0) return Linha::Cheque;
     if (b.FieldByName(QStringLiteral("TITULO")).AsLargeInt() != 0) return Linha::Fatura;
     return Linha::Nenhuma;
 }
@@ -113,7 +124,16 @@ void TF_Recebimento_Titulo::CriaLiquidados() {
     Q_Recebimento.SetSQLText(QString::fromLatin1(kDetalhe).arg(
         QStringLiteral("R.SEQUENCIAL_MOVIMENTO_BANCARIO"), QStringLiteral("VORNA_FIN.RECEBIMENTO_TITULO"),
         QStringLiteral("R.SEQUENCIAL_MOVIMENTO_BANCARIO = CAST(:MOVIMENTO AS NUMERIC)")));
-    for (data::TQuery *q : {&Q_Recebimento_Fatura, &Q_Recebimento})
+    Q_Recebimento_Titulo_Cheque.Name = QStringLiteral("Q_Recebimento_Titulo_Cheque");
+    Q_Recebimento_Titulo_Cheque.SetSQLText(QString::fromLatin1(kDetalhe).arg(
+        QStringLiteral("R.ID_RECEBIMENTO_TITULO_CHEQUE"), QStringLiteral("VORNA_FIN.RECEBIMENTO_TITULO_CHEQUE"),
+        QStringLiteral("R.ID_RECEBIMENTO_TITULO_CHEQUE IN (SELECT L.ID_RECEBIMENTO_TITULO_CHEQUE\n"
+                       "   FROM VORNA_FIN.LINK_RECEBIMENTO_CHEQUE L WHERE L.SEQUENCIAL_CHEQUE_PRE = CAST(:CHEQUE AS NUMERIC))")));
+    Upd_Recebimento_Titulo3.Name = QStringLiteral("Upd_Recebimento_Titulo3");
+    Upd_Recebimento_Titulo3.ModifySQL
+        << QStringLiteral("UPDATE VORNA_FIN.RECEBIMENTO_TITULO_CHEQUE SET\n") + QLatin1String(kContasRecebimento) +
+               QStringLiteral(" WHERE ID_RECEBIMENTO_TITULO_CHEQUE = CAST(:OLD_ID_RECEBIMENTO_TITULO_CHEQUE AS NUMERIC)");
+    for (data::TQuery *q : {&Q_Recebimento_Fatura, &Q_Recebimento, &Q_Recebimento_Titulo_Cheque})
         q->AfterOpen = [q](data::TDataSet *) {
             for (const char *c : {"VALOR_BRUTO", "ACRESCIMOS", "DESCONTOS", "VALOR_LIQUIDO"})
                 if (data::TField *f = q->FindField(QLatin1String(c))) f->DisplayFormat = QStringLiteral(",0.00");
@@ -242,6 +262,7 @@ void TF_Recebimento_Titulo::SpeedButton1Click(TObject *) {
 void TF_Recebimento_Titulo::MostraDetalhe() {
     Q_Recebimento_Fatura.Close();
     Q_Recebimento.Close();
+    Q_Recebimento_Titulo_Cheque.Close();
     DS_Detalhe.SetDataSet(nullptr);
     const Linha l = TipoLinha(Q_Baixa);
     SpeedButton2->SetEnabled(l == Linha::Banco && cancelar_liquidacao == 1);
@@ -256,6 +277,11 @@ void TF_Recebimento_Titulo::MostraDetalhe() {
             .SetValue(Q_Baixa.FieldByName(QStringLiteral("MOVIMENTO_BANCARIO")).AsLargeInt());
         Q_Recebimento.Open();
         DS_Detalhe.SetDataSet(&Q_Recebimento);
+    } else if (l == Linha::Cheque) {
+        Q_Recebimento_Titulo_Cheque.ParamByName(QStringLiteral("CHEQUE"))
+            .SetValue(Q_Baixa.FieldByName(QStringLiteral("CHEQUE_PRE")).AsLargeInt());
+        Q_Recebimento_Titulo_Cheque.Open();
+        DS_Detalhe.SetDataSet(&Q_Recebimento_Titulo_Cheque);
     }
 }
 
@@ -290,8 +316,11 @@ void TF_Recebimento_Titulo::b_cancelarClick(TObject *) {
     if (MessageDlg(QStringLiteral("Deseja Realmente Cancelar a Baixa ?"), mtConfirmation, mbYesNo) != mrYes) return;
     const qint64 fatura = Q_Baixa.FieldByName(QStringLiteral("SEQUENCIAL_RECEBIMENTO_FATURA")).AsLargeInt();
     const qint64 movimento = Q_Baixa.FieldByName(QStringLiteral("MOVIMENTO_BANCARIO")).AsLargeInt();
+    const qint64 cheque = Q_Baixa.FieldByName(QStringLiteral("CHEQUE_PRE")).AsLargeInt();
     EmTransacao([&](data::TDatabase *db) {
-        if (l == Linha::Fatura) {
+        if (l == Linha::Cheque) {
+            db->Execute(QStringLiteral("SELECT pkg_cheque_pre.excluir($1)"), {cheque});
+        } else if (l == Linha::Fatura) {
             db->Execute(QStringLiteral("DELETE FROM vorna_fin.recebimento_fatura WHERE id_recebimento_fatura = $1"), {fatura});
         } else {
             db->Execute(QStringLiteral("SELECT 1 FROM vorna_fin.movimento_bancario WHERE sequencial_movimento_bancario = $1"
@@ -360,6 +389,12 @@ void TF_Recebimento_Titulo::b_modificaClick(TObject *) {
         w.ParamByName(QStringLiteral("CHAVE")).SetValue(
             detalhe->FieldByName(QStringLiteral("SEQUENCIAL_RECEBIMENTO_FATURA")).AsLargeInt());
         w.UpdateObject = &Upd_Recebimento_Titulo4;
+    } else if (l == Linha::Cheque) {
+        w.SetSQLText(recebimento::SqlRecebimento(QStringLiteral("VORNA_FIN.RECEBIMENTO_TITULO_CHEQUE")) +
+                     QStringLiteral(" WHERE W.ID_RECEBIMENTO_TITULO_CHEQUE = CAST(:CHAVE AS NUMERIC)"));
+        w.ParamByName(QStringLiteral("CHAVE")).SetValue(
+            detalhe->FieldByName(QStringLiteral("ID_RECEBIMENTO_TITULO_CHEQUE")).AsLargeInt());
+        w.UpdateObject = &Upd_Recebimento_Titulo3;
     } else {
         w.SetSQLText(recebimento::SqlRecebimento(QStringLiteral("VORNA_FIN.RECEBIMENTO_TITULO")) +
                      QStringLiteral(" WHERE W.SEQUENCIAL_MOVIMENTO_BANCARIO = CAST(:MOVIMENTO AS NUMERIC)"

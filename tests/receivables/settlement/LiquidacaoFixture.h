@@ -14,6 +14,8 @@
 #include "receivables/settlement/U_Recebimento_Titulo.h"
 #include "receivables/settlement/U_Recebimento_Titulo_Banco.h"
 #include "receivables/settlement/U_Recebimento_Titulo_Banco_Detalhe.h"
+#include "receivables/settlement/U_Recebimento_Titulo_Cheque.h"
+#include "receivables/settlement/U_Recebimento_Titulo_Cheque_Detalhe.h"
 #include "support/TestDb.h"
 
 #include <gtest/gtest.h>
@@ -43,7 +45,8 @@ INSERT INTO vorna_fis.empresa (codigo_empresa, razao_social, codigo_indice, codi
   (1, 'Frigorífico Teste', 1, 21), (2, 'Filial Teste', 1, 21);
 INSERT INTO vorna.usuario_empresa (usuario, codigo_empresa) VALUES ('OPERADOR', 1), ('OPERADOR', 2);
 INSERT INTO vorna_fin.indice (codigo_indice, descricao, cifra) VALUES (1, 'Real', 'R$');
-INSERT INTO vorna_fin.especie_titulo (sequencial_especie_titulo, codigo_especie, descricao) VALUES (901, 'DUP', 'Duplicata');
+INSERT INTO vorna_fin.especie_titulo (sequencial_especie_titulo, codigo_especie, descricao) VALUES (901, 'DUP', 'Duplicata'),
+  (902, 'CHQ', 'Cheque pré-datado');
 INSERT INTO vorna_fin.cliente (codigo_cliente, razao_social, nome_fantazia) VALUES
   (10, 'CASA BOI GORDO', 'Boi Gordo'), (11, 'AÇOUGUE PANTANAL', 'Pantanal');
 INSERT INTO vorna_fin.especie_cobranca (id_especie_cobranca, descricao, tipo) VALUES (1, 'Cobrança', 'CO'), (2, 'Carteira', 'CA');
@@ -61,6 +64,7 @@ INSERT INTO vorna_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, con
 INSERT INTO vorna_fin.parametros (id_parametro, codigo_empresa, rec_acrescimo1, rec_desconto1, rec_desconto2,
        rec_acrescimo1_multa, rec_acrescimo1_mora, rec_desconto1_desconto_ate, rec_desconto2_abatimento)
 VALUES (1, 1, 9001, 9002, 9002, 1, 1, 1, 1);
+UPDATE vorna_fin.parametros SET sequencial_especie_cheque = 902;
 INSERT INTO vorna_fin.especie_movimento (codigo_especie_movimento, descricao, tipo) VALUES ('DEP', 'Depósito', 'C'),
   ('TED', 'Transferência', 'C');
 INSERT INTO vorna_fin.historico_bancario (codigo_historico_bancario, descricao, codigo_especie_movimento,
@@ -168,6 +172,10 @@ public:
                 aoDetalhe(d);
                 return;
             }
+            if (auto *d = dynamic_cast<TF_Recebimento_Titulo_Cheque_Detalhe *>(f); d && aoCheque) {
+                aoCheque(d);
+                return;
+            }
             ++modais;
             trabalho = Trabalho();
             if (acao) acao(f);
@@ -193,6 +201,8 @@ public:
     int modais = 0;
     // what the receipt detail opened from a settlement dialog does
     std::function<void(TF_Recebimento_Titulo_Banco_Detalhe *)> aoDetalhe;
+    // what the cheque detail opened from the cheque receipt does
+    std::function<void(TF_Recebimento_Titulo_Cheque_Detalhe *)> aoCheque;
     QList<qint64> trabalho;
 };
 
