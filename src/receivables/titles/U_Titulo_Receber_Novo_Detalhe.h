@@ -10,6 +10,7 @@
 
 class TF_Titulo_Receber_Novo;
 class TF_GerarParcelasContasReceber;
+class TF_Titulo_Receber_Novo_Detalhe_Instrucao;
 
 class TF_Titulo_Receber_Novo_Detalhe : public TF_DetailGrid2 {
     UI_CLASS(TF_Titulo_Receber_Novo_Detalhe, TF_DetailGrid2)
@@ -37,6 +38,33 @@ public:
     ui::TPageControl *PageControl1;
     ui::TTabSheet *TabSheet1;
     TF_GerarParcelasContasReceber *F_GerarParcelasContasReceber = nullptr;
+
+    // "Instruções": the title's collection instructions; a row is written by
+    // the instruction dialog in a transaction of its own
+    ui::TTabSheet *TabInstrucoes = nullptr;
+    data::TQuery *Q_Instrucao = nullptr;
+    data::TUpdateSQL *Upd_Instrucao = nullptr;
+    data::TDataSource *DSQ_Instrucao_Titulo = nullptr;
+    ui::TDBGrid *DBGrid2 = nullptr;
+    ui::TSpeedButton *b_add_instrucao = nullptr, *b_mod_Instrucao = nullptr, *b_del_instrucao = nullptr;
+    ui::TPopupMenu *PopupMenu3 = nullptr;
+    ui::TMenuItem *Adiciona2 = nullptr, *Exclui2 = nullptr;
+    TF_Titulo_Receber_Novo_Detalhe_Instrucao *F_Titulo_Receber_Novo_Detalhe_Instrucao = nullptr;
+    // an instruction left nothing to receive: the list searches again on close
+    bool gerou_abatimento_integral = false;
+
+    void b_add_instrucaoClick(ui::TObject *Sender);
+    void b_mod_InstrucaoClick(ui::TObject *Sender);
+    void b_del_instrucaoClick(ui::TObject *Sender);
+    void Q_InstrucaoNewRecord(data::TDataSet *DataSet);
+    void Q_InstrucaoBeforePost(data::TDataSet *DataSet);
+    void Q_InstrucaoBeforeDelete(data::TDataSet *DataSet);
+    void Q_InstrucaoAfterScroll(data::TDataSet *DataSet);
+    void DBGrid2DblClick(ui::TObject *Sender);
+    // The instructions of the current title read again.
+    void AbreInstrucoes();
+    // What every change of tab recomputes.
+    void PageControl1Change(ui::TObject *Sender);
 
     // state other screens read
     bool ImpressaoBoletoPelaTelaTituloReceber = false, vErroHomologacao = false, vMostrouTelaImpressaoBoleto = false;
@@ -116,6 +144,10 @@ private:
     bool NomeEntidade(const QString &tabela, const QString &chave, ui::TDBEdit *edit, const char *destino,
                       const QString &papel, bool recusaSemNome);
     void RegrasInstrucao();
+    void CriaAbas();
+    void LiberaAbas();
+    // The delete rules of the current instruction row, read from the database.
+    void RecusaExclusaoInstrucao();
     bool instrucaoDesconto_ = false, instrucaoLocal_ = false;
 };
 
