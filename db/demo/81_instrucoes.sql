@@ -36,3 +36,8 @@ INSERT INTO vorna_fin.instrucao_titulo (sequencial_instrucao_receber, sequencial
   (9103, 9001, 9106, current_date - 5, current_date - 5 + time '16:05', 10, 'JFERRAZ', '.', NULL, 9101, 9101, 'N'),
   (9104, 9002, 9104, current_date - 1, current_date - 1 + time '11:00', 10, 'LMENEZES', '35,00', 'Avaria na entrega', NULL, NULL, 'P'),
   (9105, 9002, 9105, current_date - 1, current_date - 1 + time '11:20', 10, 'OPERADOR', '15/02/2027', NULL, NULL, NULL, 'N');
+
+-- a return of goods of order 6350 (title 6301): integral, 1.240,00 of goods
+INSERT INTO vorna_ven.devolucao_pedido (id_devolucao_pedido, sequencial_pedido, codigo_empresa, tipo_devolucao,
+       extensao, quebra_peso, pedido_agrupado, total_desconto, total_desconto_2, total_valor_icms_st, total_geral) VALUES
+  (9101, 6350, 1, 0, 1, 0, 0, 1240.00, 1240.00, 0, 15400.00);

@@ -14,11 +14,16 @@ public:
 
     // set while the wizard holds a receivable title it is making
     bool titulo_devolucao = false;
-    ui::TSpeedButton *btnTituloReceber, *btnConcluir, *btnCancelar;
+    ui::TSpeedButton *btnTituloReceber, *btnInstrucoes, *btnConcluir, *btnCancelar;
+    // the return being processed (0: the latest one)
+    qint64 id_devolucao_pedido = 0;
 
     // Opens the receivables list on the first permitted company and presses
     // its "&Novo" inside the wizard's transaction.
     void btnTituloReceberClick(ui::TObject *Sender);
+    // The collection instructions of the return's titles, in the wizard's
+    // transaction (the instruction screen in returns mode).
+    void btnInstrucoesClick(ui::TObject *Sender);
     // Commits what the wizard made; closing without it rolls it back.
     void btnConcluirClick(ui::TObject *Sender);
     void FormClose(ui::TObject *Sender, ui::TCloseAction &Action);
@@ -27,6 +32,7 @@ private:
     bool transacao_ = false;
     data::TDatabase *db_ = nullptr;
     void Termina(bool grava);
+    void IniciaTransacao(data::TDatabase *db);
 };
 
 extern TF_DevolucaoMercadoriaAssistente *F_DevolucaoMercadoriaAssistente;

@@ -508,6 +508,48 @@ void TF_Instrucao_Titulo::AbreTitulosDevolucao(qint64 pedido) {
     Q_Titulo->Open();
 }
 
+bool TF_Instrucao_Titulo::PreparaDevolucao(qint64 idDevolucao) {
+    auto d = Abre(QStringLiteral("SELECT * FROM VORNA_VEN.DEVOLUCAO_PEDIDO WHERE ID_DEVOLUCAO_PEDIDO = :id"),
+                  {{QStringLiteral("id"), QVariant(idDevolucao)}});
+    if (d->IsEmpty()) return false;
+    auto v = [&](const char *c) -> data::TField & { return d->FieldByName(QString::fromLatin1(c)); };
+    devolucao = 1;
+    Devolucao = receber::Devolucao{};
+    Devolucao.idDevolucao = idDevolucao;
+    Devolucao.pedido = v("SEQUENCIAL_PEDIDO").AsLargeInt();
+    Devolucao.tipo = v("TIPO_DEVOLUCAO").AsInteger();
+    Devolucao.extensao = v("EXTENSAO").AsInteger();
+    Devolucao.quebraPeso = v("QUEBRA_PESO").AsInteger() == 1;
+    Devolucao.agrupado = v("PEDIDO_AGRUPADO").AsInteger();
+    Devolucao.composicao = v("COMPOSICAO").AsString();
+    Devolucao.totalDesconto = v("TOTAL_DESCONTO").AsCurrency();
+    Devolucao.totalDesconto2 = v("TOTAL_DESCONTO_2").AsCurrency();
+    Devolucao.totalIcmsSt = v("TOTAL_VALOR_ICMS_ST").AsCurrency();
+    Devolucao.totalGeral = v("TOTAL_GERAL").AsCurrency();
+    Devolucao.descontoSobrepreco = v("DESCONTO_SOBREPRECO").AsCurrency();
+    auto p = Abre(QStringLiteral("SELECT * FROM VORNA_FIN.PARAMETROS WHERE CODIGO_EMPRESA = :empresa"),
+                  {{QStringLiteral("empresa"), v("CODIGO_EMPRESA").Value()}});
+    auto codigo = [&](const char *c) -> std::optional<qint64> {
+        if (p->IsEmpty() || p->FieldByName(QString::fromLatin1(c)).IsNull()) return std::nullopt;
+        return p->FieldByName(QString::fromLatin1(c)).AsLargeInt();
+    };
+    ParametrosDevolucao = {codigo("CODIGO_INSTRUCAO_PARCIAL"),     codigo("CODIGO_INSTRUCAO_INTEGRAL"),
+                           codigo("INSTRUCAO_PARCIAL_DEPOSITO"),    codigo("INSTRUCAO_INTEGRAL_DEPOSITO"),
+                           codigo("CLASSIFICACAO_SEM_ENVIO"),       codigo("CLASSIFICACAO_COM_ENVIO"),
+                           codigo("DEVOLUCAO_OUTRA_VENDA_C_ENVIO"), codigo("DEVOLUCAO_OUTRA_VENDA_S_ENVIO")};
+    InseridasDevolucao.clear();
+    AbreTitulosDevolucao(Devolucao.pedido);
+    // the instruction of electronic collection until the kind says otherwise
+    const auto instrucao = receber::InstrucaoDevolucao(Devolucao, ParametrosDevolucao, true);
+    if (instrucao) {
+        Edit_Instrucao->SetText(QString::number(*instrucao));
+        Lb_Instrucao->SetCaption(BuscaCampo(QStringLiteral("VORNA_FIN.INSTRUCAO_COBRANCA"), QStringLiteral("DESCRICAO"),
+                                            QStringLiteral("CODIGO_INSTRUCAO_COBRANCA"), {}, *instrucao)
+                                     .toString());
+    }
+    return true;
+}
+
 void TF_Instrucao_Titulo::LigaParametros(data::TQuery *q) const {
     const QString texto = q->SQLText();
     auto tem = [&](const char *p) { return texto.contains(QLatin1Char(':') + QString::fromLatin1(p)); };
@@ -1133,6 +1175,8 @@ void TF_Instrucao_Titulo::b_confirmarClick(TObject *) {
         Q_Titulo->SQL().clear();
         Q_Titulo->SQL() << QStringLiteral("SELECT * FROM (") + texto + QStringLiteral(") D WHERE D.\"Chave\" NOT IN ") +
                                DaLista(kListaDevolucao);
+        LigaParametros(Q_Titulo);
+        Q_Titulo->ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")).SetValue(Devolucao.pedido);
         Q_Titulo->Open();
     } else {
         ReconstroiTitulos();

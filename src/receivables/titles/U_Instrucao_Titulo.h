@@ -111,6 +111,10 @@ public:
     void PreparaComplemento(int complemento, const QString &tipo);
     // Returns mode: the titles of `pedido` (the wizard's statement) opened.
     void AbreTitulosDevolucao(qint64 pedido);
+    // Returns mode for return `idDevolucao`: its values and the company's
+    // return instructions read, its order's titles listed, the instruction
+    // the return gives preset; false when there is no such return.
+    bool PreparaDevolucao(qint64 idDevolucao);
 
     // What the dialog's OK checks of the complement; false after its message.
     bool ValidaComplemento(const QString &complemento);

@@ -4,6 +4,7 @@
 #include "HostNaDemo.h"
 #include "erp-host/Host.h"
 #include "erp-host/HostMenus.h"
+#include "receivables/titles/U_DevolucaoMercadoriaAssistente.h"
 #include "receivables/titles/U_Instrucao_Titulo.h"
 #include "receivables/titles/U_Titulo_Receber_Novo.h"
 #include "receivables/titles/U_Titulo_Receber_Novo_Detalhe.h"
@@ -97,6 +98,49 @@ TEST(InstrucaoMenu, TheRecordShowsTheDemoTitlesInstructions) {
     EXPECT_TRUE(modifica);
     // a discount instruction locks the discount
     EXPECT_FALSE(descontoLivre);
+}
+
+TEST(InstrucaoMenu, TheReturnsWizardInstructsTheReturnedOrdersTitles) {
+    auto hd = HostNaDemo();
+    ASSERT_NE(hd, nullptr);
+    const host::MenuEntry *e = Entrada("Assistente de &devolução (título a receber)");
+    ASSERT_NE(e, nullptr);
+    ui::ScriptedDialogs dlg;
+    QList<qlonglong> listados;
+    QString instrucao, complemento;
+    dlg.OnModal = [&](ui::TCustomForm *f) {
+        if (auto *w = dynamic_cast<TF_DevolucaoMercadoriaAssistente *>(f)) {
+            w->btnInstrucoes->Click();
+            w->btnConcluir->Click();
+            return;
+        }
+        if (auto *t = dynamic_cast<TF_Instrucao_Titulo *>(f)) {
+            auto &q = *t->Q_Titulo;
+            for (q.First(); !q.Eof(); q.Next())
+                listados << q.FieldByName("Chave").AsLargeInt();
+            instrucao = t->Edit_Instrucao->Text();
+            q.First();
+            t->b_adiciona->Click();
+            t->b_confirmar->Click();
+            f->Close();
+            return;
+        }
+        if (auto *d = dynamic_cast<TF_Instrucao_Titulo_Detalhe *>(f)) {
+            complemento = d->DBEdit1->Text();
+            d->B_OK->Click();
+            return;
+        }
+        f->SetModalResult(ui::mrOk);
+    };
+    e->open(hd->Context(), true);
+    EXPECT_EQ(listados, QList<qlonglong>{6301});
+    EXPECT_EQ(instrucao, QStringLiteral("9109"));
+    EXPECT_EQ(complemento, QStringLiteral("1.240,00"));
+    EXPECT_EQ(testdb::Scalar("SELECT count(*) FROM vorna_fin.instrucao_titulo i JOIN vorna_ven.devolucao_pedido_instrucao d"
+                             " ON d.sequencial_instrucao_receber = i.sequencial_instrucao_receber WHERE"
+                             " i.sequencial_titulo_receber = 6301 AND d.id_devolucao_pedido = 9101")
+                  .toInt(),
+              1);
 }
 
 } // namespace
