@@ -152,4 +152,9 @@ QString MensagemSomaDevolucao(Currency soma, Currency totalDesconto) {
            QStringLiteral("). Deseja Continuar!");
 }
 
+bool PodeExcluirComentario(bool temParametros, int permiteUsuario, int permiteOutros, bool listado, bool autor) {
+    if (!temParametros) return false;
+    return (permiteUsuario == 1 && autor) || (permiteOutros == 1 && listado);
+}
+
 } // namespace receber

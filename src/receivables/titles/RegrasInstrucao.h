@@ -118,4 +118,11 @@ std::optional<Currency> LeComplementoValor(const QString &texto);
 bool ConfereSomaDevolucao(const Devolucao &d);
 QString MensagemSomaDevolucao(Currency soma, Currency totalDesconto);
 
+// ---------------------------------------------------------------- comments
+
+// A collection comment may be deleted by its author when the company's sales
+// parameters allow authors to, and by anyone listed among the company's
+// collection users when they allow others to; never without parameters.
+bool PodeExcluirComentario(bool temParametros, int permiteUsuario, int permiteOutros, bool listado, bool autor);
+
 } // namespace receber

@@ -11,6 +11,7 @@
 class TF_Titulo_Receber_Novo;
 class TF_GerarParcelasContasReceber;
 class TF_Titulo_Receber_Novo_Detalhe_Instrucao;
+class TF_Acompanhamento_Titulo_Receber;
 
 class TF_Titulo_Receber_Novo_Detalhe : public TF_DetailGrid2 {
     UI_CLASS(TF_Titulo_Receber_Novo_Detalhe, TF_DetailGrid2)
@@ -65,6 +66,43 @@ public:
     void AbreInstrucoes();
     // What every change of tab recomputes.
     void PageControl1Change(ui::TObject *Sender);
+
+    // "Histórico Recebimento": the receipts and their totals by currency
+    ui::TTabSheet *TabRecebimento = nullptr;
+    data::TQuery *Q_Baixa = nullptr, *Q_Resumo = nullptr, *Q_Moeda = nullptr;
+    data::TDataSource *DS_Baixa = nullptr, *DS_Resumo = nullptr;
+    ui::TDBGrid *DBGrid1 = nullptr;
+    ui::TPanel *Panel4 = nullptr, *pMoedaNacional = nullptr, *pMoedaEstrangeira = nullptr, *pCotacao = nullptr;
+    ui::TLabel *lblLiquidadoE1 = nullptr, *lblLiquidadoE2 = nullptr;
+    ui::TDBText *DBTextLiquidadoE1 = nullptr, *DBTextLiquidadoE2 = nullptr;
+    // Receipts, totals and captions read again for the current title.
+    void AbreRecebimentos();
+
+    // "Observações" (cooperatives): rows saved with the title
+    ui::TTabSheet *TabObservacoes = nullptr;
+    data::TQuery *Q_Observacao = nullptr;
+    data::TUpdateSQL *Upd_Observacao = nullptr;
+    data::TDataSource *DS_Observacao = nullptr;
+    ui::TDBGrid *DBGrid3 = nullptr;
+    ui::TSpeedButton *b_add_pagar = nullptr, *b_modifica_pagar = nullptr, *b_exclui_pagar = nullptr;
+    void b_add_pagarClick(ui::TObject *Sender);
+    void b_modifica_pagarClick(ui::TObject *Sender);
+    void b_exclui_pagarClick(ui::TObject *Sender);
+    // A row without "Dia" or "Valor" is dropped as soon as it is posted.
+    void Q_ObservacaoAfterPost(data::TDataSet *DataSet);
+
+    // "Comentários": the collection follow-up, written by its dialog
+    ui::TTabSheet *TabComentarios = nullptr;
+    data::TQuery *Q_Comentario = nullptr, *QParametroVenda = nullptr;
+    data::TUpdateSQL *Upd_Comentario = nullptr;
+    data::TDataSource *DS_Comentario = nullptr;
+    ui::TDBGrid *DBGrid4 = nullptr;
+    ui::TSpeedButton *b_add_adiciona = nullptr, *b_Mod_Comentario = nullptr, *b_Del_comentario = nullptr;
+    TF_Acompanhamento_Titulo_Receber *F_Acompanhamento_Titulo_Receber = nullptr;
+    void AbreComentarios();
+    void b_add_adicionaClick(ui::TObject *Sender);
+    void b_Mod_ComentarioClick(ui::TObject *Sender);
+    void b_Del_comentarioClick(ui::TObject *Sender);
 
     // state other screens read
     bool ImpressaoBoletoPelaTelaTituloReceber = false, vErroHomologacao = false, vMostrouTelaImpressaoBoleto = false;
@@ -145,6 +183,8 @@ private:
                       const QString &papel, bool recusaSemNome);
     void RegrasInstrucao();
     void CriaAbas();
+    void CriaAbasRecebimento();
+    void CriaAbasComentario();
     void LiberaAbas();
     // The delete rules of the current instruction row, read from the database.
     void RecusaExclusaoInstrucao();

@@ -2,7 +2,9 @@
 // the title, each read by the title's key.
 #include "frame/U_Rotinas_Banco.h"
 #include "frame/forms/C_BaseComum.h"
+#include "receivables/titles/HistoricoRecebimento.h"
 #include "receivables/titles/RegrasInstrucao.h"
+#include "receivables/titles/U_Acompanhamento_Titulo_Receber.h"
 #include "receivables/titles/U_Titulo_Receber_Novo.h"
 #include "receivables/titles/U_Titulo_Receber_Novo_Detalhe.h"
 #include "receivables/titles/U_Titulo_Receber_Novo_Detalhe_Instrucao.h"
@@ -129,6 +131,8 @@ void TF_Titulo_Receber_Novo_Detalhe::CriaAbas() {
     PageControl1->OnChange = [this](TObject *s) { PageControl1Change(s); };
     F_Titulo_Receber_Novo_Detalhe_Instrucao = new TF_Titulo_Receber_Novo_Detalhe_Instrucao(this, this);
     ::F_Titulo_Receber_Novo_Detalhe_Instrucao = F_Titulo_Receber_Novo_Detalhe_Instrucao;
+    CriaAbasRecebimento();
+    CriaAbasComentario();
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::LiberaAbas() {
@@ -136,16 +140,35 @@ void TF_Titulo_Receber_Novo_Detalhe::LiberaAbas() {
         ::F_Titulo_Receber_Novo_Detalhe_Instrucao = nullptr;
     delete F_Titulo_Receber_Novo_Detalhe_Instrucao;
     F_Titulo_Receber_Novo_Detalhe_Instrucao = nullptr;
-    if (DBGrid2) DBGrid2->SetDataSource(nullptr);
-    delete DSQ_Instrucao_Titulo;
-    delete Q_Instrucao;
-    delete Upd_Instrucao;
+    if (::F_Acompanhamento_Titulo_Receber == F_Acompanhamento_Titulo_Receber) ::F_Acompanhamento_Titulo_Receber = nullptr;
+    delete F_Acompanhamento_Titulo_Receber;
+    F_Acompanhamento_Titulo_Receber = nullptr;
+    for (TDBGrid *g : {DBGrid1, DBGrid2, DBGrid3, DBGrid4})
+        if (g) g->SetDataSource(nullptr);
+    for (TControl *c : std::initializer_list<TControl *>{DBTextLiquidadoE1, DBTextLiquidadoE2})
+        if (auto *t = dynamic_cast<TDBText *>(c)) t->SetDataSource(nullptr);
+    for (data::TDataSource *d : {DSQ_Instrucao_Titulo, DS_Baixa, DS_Resumo, DS_Observacao, DS_Comentario})
+        delete d;
+    for (data::TQuery *q : {Q_Instrucao, Q_Baixa, Q_Resumo, Q_Moeda, Q_Observacao, Q_Comentario, QParametroVenda})
+        delete q;
+    for (data::TUpdateSQL *u : {Upd_Instrucao, Upd_Observacao, Upd_Comentario})
+        delete u;
+    DS_Baixa = DS_Resumo = DS_Observacao = DS_Comentario = nullptr;
+    Q_Baixa = Q_Resumo = Q_Moeda = Q_Observacao = Q_Comentario = QParametroVenda = nullptr;
+    Upd_Observacao = Upd_Comentario = nullptr;
     DSQ_Instrucao_Titulo = nullptr;
     Q_Instrucao = nullptr;
     Upd_Instrucao = nullptr;
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::AbreInstrucoes() {
+    // what the record shows of the title on every show
+    AbreRecebimentos();
+    Q_Observacao->Close();
+    Q_Observacao->ParamByName(QStringLiteral("SEQUENCIAL"))
+        .SetValue(Lista->Q_Titulo_Receber->FieldByName(QStringLiteral("CHAVE")).AsLargeInt());
+    Q_Observacao->Open();
+    TabObservacoes->SetTabVisible(LeConfiguracao(QStringLiteral("CODIGO_COOPERATIVA")).toInt() > 0);
     Q_Instrucao->Close();
     Q_Instrucao->ParamByName(QStringLiteral("SEQUENCIAL"))
         .SetValue(Lista->Q_Titulo_Receber->FieldByName(QStringLiteral("CHAVE")).AsLargeInt());
@@ -302,6 +325,361 @@ void TF_Titulo_Receber_Novo_Detalhe::DBGrid2DblClick(TObject *) {
 // ---------------------------------------------------------------- tab change
 
 void TF_Titulo_Receber_Novo_Detalhe::PageControl1Change(TObject *) {
+    data::TQuery *t = Lista->Q_Titulo_Receber;
+    if (PageControl1->ActivePage() == TabComentarios) AbreComentarios();
     // the discount and local-company locks follow the instructions
     AplicaTravas();
+    // a title fully received has no rate of today
+    if (Q_Resumo->Active() && t->Active() && t->FindField(QStringLiteral("VALOR_ABERTO")) &&
+        t->FieldByName(QStringLiteral("VALOR_ABERTO")).AsCurrency().IsZero()) {
+        bool liquidado = false;
+        for (const char *c : {"VALOR_LIQUIDO_N", "VALOR_LIQUIDO_E2", "VALOR_LIQUIDO_E1"})
+            liquidado = liquidado || Q_Resumo->FieldByName(QString::fromLatin1(c)).AsCurrency() > data::Currency();
+        if (liquidado && t->FindField(QStringLiteral("COTACAO_HOJE"))) {
+            if (!basecomum::EmEdicao(t)) t->Edit();
+            t->FieldByName(QStringLiteral("COTACAO_HOJE")).SetAsCurrency(data::Currency());
+        }
+    }
+}
+
+// ---------------------------------------------------------------- receipts
+
+namespace {
+
+TDBGrid *Grade(TComponent *dono, TWinControl *pai, const char *nome, data::TDataSource *ds,
+               std::initializer_list<std::pair<const char *, const char *>> colunas, int y = 32) {
+    auto *g = Make<TDBGrid>(dono, QString::fromLatin1(nome), pai);
+    g->SetBounds(4, y, 880, 150);
+    g->SetReadOnly(true);
+    g->SetDataSource(ds);
+    for (const auto &[campo, titulo] : colunas) {
+        TColumn *c = g->Columns()->Add();
+        c->SetFieldName(QString::fromLatin1(campo));
+        c->Title()->SetCaption(QString::fromUtf8(titulo));
+    }
+    return g;
+}
+
+TDBText *Valor(TComponent *dono, TWinControl *pai, const char *nome, data::TDataSource *ds, const char *campo, int y) {
+    auto *t = Make<TDBText>(dono, QString::fromLatin1(nome), pai);
+    t->SetDataSource(ds);
+    t->SetDataField(QString::fromLatin1(campo));
+    t->SetBounds(110, y, 110, 17);
+    return t;
+}
+
+TLabel *Legenda(TComponent *dono, TWinControl *pai, const char *nome, const char *texto, int y) {
+    auto *l = Make<TLabel>(dono, QString::fromLatin1(nome), pai);
+    l->SetCaption(QString::fromUtf8(texto));
+    l->SetBounds(4, y, 104, 13);
+    return l;
+}
+
+data::TQuery *NovaConsulta(const char *nome, const QString &sql) {
+    auto *q = new data::TQuery();
+    q->Name = QString::fromLatin1(nome);
+    q->SQL() << sql;
+    return q;
+}
+
+data::TDataSource *Fonte(data::TQuery *q) {
+    auto *d = new data::TDataSource();
+    d->SetDataSet(q);
+    return d;
+}
+
+} // namespace
+
+void TF_Titulo_Receber_Novo_Detalhe::CriaAbasRecebimento() {
+    TabRecebimento = Aba(PageControl1, QStringLiteral("Histórico Recebimento"));
+    TabRecebimento->SetEnabled(true);
+    Q_Baixa = NovaConsulta("Q_Baixa", receber::ConsultaHistoricoRecebimento());
+    Q_Resumo = NovaConsulta("Q_Resumo", receber::ConsultaResumoRecebimento());
+    Q_Moeda = NovaConsulta("Q_Moeda", receber::ConsultaMoedasRecebimento());
+    DS_Baixa = Fonte(Q_Baixa);
+    DS_Resumo = Fonte(Q_Resumo);
+    Q_Resumo->AfterOpen = [](data::TDataSet *d) {
+        for (int i = 0; i < d->FieldCount(); ++i)
+            d->Fields(i)->DisplayFormat = QStringLiteral(",0.00");
+    };
+    DBGrid1 = Grade(this, TabRecebimento, "DBGrid1", DS_Baixa,
+                    {{"DATA", "Recebimento"}, {"DATA_LIQUIDACAO", "Crédito Conta"}, {"TIPO_BAIXA", "Tipo Baixa"},
+                     {"DESCRICAO_BAIXA", "Descrição"}, {"ESPECIE", "Espécie"}, {"DOCUMENTO", "Documento"},
+                     {"BANCO", "Banco"}, {"AGENCIA", "Agência"}, {"CONTA", "Conta"}, {"SITUACAO", "Situação"},
+                     {"ID_TRANSACAO_LIQUIDACAO", "Código Transação"}, {"CIFRA", "Moeda"}, {"VALOR", "Valor"},
+                     {"ACRESCIMOS", "Acréscimos"}, {"DESCONTOS", "Descontos"}, {"VALOR_LIQUIDO", "Valor Líquido"},
+                     {"VALOR_COTACAO", "Cotação"}, {"USUARIO", "Usuário"}, {"DATA_CRIACAO", "Data Criação"},
+                     {"NUMERO_COMPROVANTE_RETENCAO", "Comprov. Retenção"}, {"DATA_PAGAMENTO", "Data Pagto"},
+                     {"NUMERO_FATURA", "Fatura"}, {"OBSERVACAO", "Observação"}},
+                    4);
+    Panel4 = Make<TPanel>(this, QStringLiteral("Panel4"), TabRecebimento);
+    Panel4->SetBounds(4, 158, 880, 110);
+    data::TDataSource *ds = Lista->DS_Titulo_Receber;
+    pMoedaNacional = Make<TPanel>(this, QStringLiteral("pMoedaNacional"), Panel4);
+    pMoedaNacional->SetBounds(0, 0, 300, 110);
+    pMoedaNacional->SetCaption(QStringLiteral("Moeda Nacional"));
+    Legenda(this, pMoedaNacional, "lblOriginal", "Original", 16);
+    Valor(this, pMoedaNacional, "DBTextOriginal", ds, "VALOR_CONVERTIDO", 16);
+    Legenda(this, pMoedaNacional, "lblAtualizado", "Atualizado", 32);
+    Valor(this, pMoedaNacional, "DBTextAtualizado", ds, "VALOR_ATUALIZADO", 32);
+    Legenda(this, pMoedaNacional, "lblLiquidadoN", "Liquidado", 48);
+    Valor(this, pMoedaNacional, "DBTextLiquidadoN", DS_Resumo, "VALOR_LIQUIDO_N", 48);
+    lblLiquidadoE1 = Legenda(this, pMoedaNacional, "lblLiquidadoE1", "Liquidado", 64);
+    DBTextLiquidadoE1 = Valor(this, pMoedaNacional, "DBTextLiquidadoE1", DS_Resumo, "VALOR_LIQUIDO_E1", 64);
+    lblLiquidadoE2 = Legenda(this, pMoedaNacional, "lblLiquidadoE2", "Liquidado", 80);
+    DBTextLiquidadoE2 = Valor(this, pMoedaNacional, "DBTextLiquidadoE2", DS_Resumo, "VALOR_LIQUIDO_E2", 80);
+    Legenda(this, pMoedaNacional, "lblEmAberto", "Em Aberto", 96);
+    Valor(this, pMoedaNacional, "DBTextEmAberto", ds, "VALOR_ABERTO", 96);
+    pMoedaEstrangeira = Make<TPanel>(this, QStringLiteral("pMoedaEstrangeira"), Panel4);
+    pMoedaEstrangeira->SetBounds(304, 0, 280, 110);
+    pMoedaEstrangeira->SetCaption(QStringLiteral("U$"));
+    Valor(this, pMoedaEstrangeira, "DBTextTotalConvertido", ds, "VALOR_TOTAL_CONVERTIDO", 16);
+    Valor(this, pMoedaEstrangeira, "DBTextAtualizadoDolar", ds, "VALOR_ATUALIZADO_DOLAR", 32);
+    Valor(this, pMoedaEstrangeira, "DBTextLiquidoDolar", DS_Resumo, "VALOR_LIQUIDO_DOLAR", 48);
+    Valor(this, pMoedaEstrangeira, "DBTextAbertoDolar", ds, "VALOR_ABERTO_DOLAR", 96);
+    pCotacao = Make<TPanel>(this, QStringLiteral("pCotacao"), Panel4);
+    pCotacao->SetBounds(588, 0, 280, 110);
+    pCotacao->SetCaption(QStringLiteral("Cotação"));
+    Valor(this, pCotacao, "DBTextCotacao1", ds, "COTACAO_HOJE", 16);
+    Valor(this, pCotacao, "DBTextCotacao2", ds, "COTACAO_HOJE", 48);
+    Valor(this, pCotacao, "DBTextCambio", ds, "VALOR_CAMBIO", 96);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::AbreRecebimentos() {
+    data::TQuery *t = Lista->Q_Titulo_Receber;
+    const qint64 chave = t->FieldByName(QStringLiteral("CHAVE")).AsLargeInt();
+    Q_Baixa->Close();
+    Q_Baixa->ParamByName(QStringLiteral("sequencial")).SetValue(chave);
+    Q_Baixa->Open();
+    Q_Moeda->Close();
+    Q_Moeda->ParamByName(QStringLiteral("sequencial")).SetValue(chave);
+    Q_Moeda->Open();
+    Q_Resumo->Close();
+    Q_Resumo->ParamByName(QStringLiteral("sequencial")).SetValue(chave);
+    Q_Resumo->ParamByName(QStringLiteral("moeda_internacional1")).SetValue(Q_Moeda->FieldByName("MOEDA_INTERNACIONAL1").Value());
+    Q_Resumo->ParamByName(QStringLiteral("moeda_internacional2")).SetValue(Q_Moeda->FieldByName("MOEDA_INTERNACIONAL2").Value());
+    Q_Resumo->Open();
+    // the captions from the configuration's symbols
+    data::TQuery c;
+    c.SQL() << QStringLiteral(
+        "SELECT (SELECT I.CIFRA FROM VORNA_FIN.INDICE I WHERE I.CODIGO_INDICE = C.MOEDA_NACIONAL) AS NACIONAL, "
+        "(SELECT I.CIFRA FROM VORNA_FIN.INDICE I WHERE I.CODIGO_INDICE = C.MOEDA_ESTRANGEIRA1) AS E1, "
+        "(SELECT I.CIFRA FROM VORNA_FIN.INDICE I WHERE I.CODIGO_INDICE = C.MOEDA_ESTRANGEIRA2) AS E2, "
+        "COALESCE(C.CONTA_MOEDA_INTERNACIONAL, 0) AS CMI, C.MOEDA_NACIONAL, "
+        "(SELECT I.CIFRA FROM VORNA_FIN.INDICE I WHERE I.CODIGO_INDICE = CAST(:i1 AS NUMERIC)) AS I1, "
+        "(SELECT I.CIFRA FROM VORNA_FIN.INDICE I WHERE I.CODIGO_INDICE = CAST(:i2 AS NUMERIC)) AS I2, "
+        "(SELECT I.CIFRA FROM VORNA_FIN.INDICE I WHERE I.CODIGO_INDICE = CAST(:indice AS NUMERIC)) AS CIFRA "
+        "FROM VORNA.CONFIG_VORNA C LIMIT 1");
+    c.ParamByName(QStringLiteral("i1")).SetValue(Q_Moeda->FieldByName("MOEDA_INTERNACIONAL1").Value());
+    c.ParamByName(QStringLiteral("i2")).SetValue(Q_Moeda->FieldByName("MOEDA_INTERNACIONAL2").Value());
+    c.ParamByName(QStringLiteral("indice")).SetValue(t->FieldByName(QStringLiteral("CODIGO_INDICE")).Value());
+    c.Open();
+    receber::MoedasConfiguradas m;
+    m.configuracao = !c.IsEmpty();
+    m.nacional = c.FieldByName("NACIONAL").AsString();
+    m.estrangeira1 = c.FieldByName("E1").AsString();
+    m.estrangeira2 = c.FieldByName("E2").AsString();
+    m.contaMoedaInternacional = c.FieldByName("CMI").AsInteger();
+    m.internacional1 = c.FieldByName("I1").AsString();
+    m.internacional2 = c.FieldByName("I2").AsString();
+    m.cifraTitulo = c.FieldByName("CIFRA").AsString();
+    m.tituloEmMoedaNacional = t->FieldByName(QStringLiteral("CODIGO_INDICE")).AsLargeInt() ==
+                              (c.FieldByName("MOEDA_NACIONAL").IsNull() ? 1 : c.FieldByName("MOEDA_NACIONAL").AsLargeInt());
+    const receber::LegendasMoeda l = receber::LegendasResumo(m);
+    pMoedaNacional->SetCaption(l.moedaNacional);
+    pMoedaEstrangeira->SetCaption(l.moedaEstrangeira);
+    pMoedaEstrangeira->SetVisible(l.paineisEstrangeiros);
+    pCotacao->SetVisible(l.paineisEstrangeiros);
+    pMoedaNacional->SetWidth(l.paineisEstrangeiros ? 300 : 880);
+    lblLiquidadoE1->SetCaption(l.liquidado1);
+    lblLiquidadoE2->SetCaption(l.liquidado2);
+    for (TControl *x : std::initializer_list<TControl *>{lblLiquidadoE1, DBTextLiquidadoE1})
+        x->SetVisible(l.linha1);
+    for (TControl *x : std::initializer_list<TControl *>{lblLiquidadoE2, DBTextLiquidadoE2})
+        x->SetVisible(l.linha2);
+}
+
+// ---------------------------------------------------------------- observations and comments
+
+void TF_Titulo_Receber_Novo_Detalhe::CriaAbasComentario() {
+    TabObservacoes = Aba(PageControl1, QStringLiteral("Observações"));
+    TabObservacoes->SetEnabled(true);
+    Q_Observacao = NovaConsulta("Q_Observacao",
+                                QStringLiteral("SELECT ID_TITULO_RECEBER_OBSERVACAO, SEQUENCIAL_TITULO_RECEBER, "
+                                               "OBSERVACAO1 AS DIA, OBSERVACAO2 AS N_NOTA, OBSERVACAO3 AS SERIE, "
+                                               "OBSERVACAO4 AS VALOR FROM VORNA_FIN.TITULO_RECEBER_OBSERVACAO WHERE "
+                                               "SEQUENCIAL_TITULO_RECEBER = :SEQUENCIAL ORDER BY "
+                                               "ID_TITULO_RECEBER_OBSERVACAO"));
+    Q_Observacao->CachedUpdates = true;
+    Upd_Observacao = new data::TUpdateSQL();
+    Upd_Observacao->InsertSQL << QStringLiteral(
+        "INSERT INTO VORNA_FIN.TITULO_RECEBER_OBSERVACAO (ID_TITULO_RECEBER_OBSERVACAO, SEQUENCIAL_TITULO_RECEBER, "
+        "OBSERVACAO1, OBSERVACAO2, OBSERVACAO3, OBSERVACAO4) VALUES (:ID_TITULO_RECEBER_OBSERVACAO, "
+        ":SEQUENCIAL_TITULO_RECEBER, :DIA, :N_NOTA, :SERIE, :VALOR)");
+    Upd_Observacao->ModifySQL << QStringLiteral(
+        "UPDATE VORNA_FIN.TITULO_RECEBER_OBSERVACAO SET SEQUENCIAL_TITULO_RECEBER = :SEQUENCIAL_TITULO_RECEBER, "
+        "OBSERVACAO1 = :DIA, OBSERVACAO2 = :N_NOTA, OBSERVACAO3 = :SERIE, OBSERVACAO4 = :VALOR WHERE "
+        "ID_TITULO_RECEBER_OBSERVACAO = :OLD_ID_TITULO_RECEBER_OBSERVACAO");
+    Upd_Observacao->DeleteSQL << QStringLiteral(
+        "DELETE FROM VORNA_FIN.TITULO_RECEBER_OBSERVACAO WHERE ID_TITULO_RECEBER_OBSERVACAO = "
+        ":OLD_ID_TITULO_RECEBER_OBSERVACAO");
+    Q_Observacao->UpdateObject = Upd_Observacao;
+    DS_Observacao = Fonte(Q_Observacao);
+    Q_Observacao->OnNewRecord = [this](data::TDataSet *d) {
+        d->FieldByName(QStringLiteral("ID_TITULO_RECEBER_OBSERVACAO"))
+            .SetValue(qint64(ProximoSequencial(QStringLiteral("vorna_fin.sq_titulo_receber_observacao"))));
+        d->FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER"))
+            .SetValue(Lista->Q_Titulo_Receber->FieldByName(QStringLiteral("CHAVE")).AsLargeInt());
+    };
+    Q_Observacao->AfterPost = [this](data::TDataSet *d) { Q_ObservacaoAfterPost(d); };
+    Q_Observacao->AfterOpen = [](data::TDataSet *d) {
+        d->FieldByName(QStringLiteral("VALOR")).DisplayFormat = QStringLiteral("##,###,##0.00");
+    };
+    b_add_pagar = Botao(this, TabObservacoes, "b_add_pagar", "Adiciona", 4);
+    b_modifica_pagar = Botao(this, TabObservacoes, "b_modifica_pagar", "Modifica", 98);
+    b_exclui_pagar = Botao(this, TabObservacoes, "b_exclui_pagar", "Exclui", 192);
+    DBGrid3 = Grade(this, TabObservacoes, "DBGrid3", DS_Observacao,
+                    {{"DIA", "Dia"}, {"N_NOTA", "Nota Nº"}, {"SERIE", "Série"}, {"VALOR", "Valor"}});
+    DBGrid3->SetReadOnly(false);
+    b_add_pagar->OnClick = [this](TObject *s) { b_add_pagarClick(s); };
+    b_modifica_pagar->OnClick = [this](TObject *s) { b_modifica_pagarClick(s); };
+    b_exclui_pagar->OnClick = [this](TObject *s) { b_exclui_pagarClick(s); };
+    // the rows go with the title's save
+    OnCommit = [this](bool exclusao) {
+        if (exclusao || !Q_Observacao->Active()) return;
+        if (basecomum::EmEdicao(Q_Observacao)) Q_Observacao->Post();
+        Q_Observacao->ApplyUpdates();
+        Q_Observacao->CommitUpdates();
+    };
+
+    TabComentarios = Aba(PageControl1, QStringLiteral("Comentários"));
+    TabComentarios->SetEnabled(true);
+    Q_Comentario = NovaConsulta(
+        "Q_Comentario",
+        QStringLiteral("SELECT DATA_OCORRENCIA, DATA_PROX_OCORRENCIA, COMENTARIO, SUBSTR(COMENTARIO, 1, 200) AS "
+                       "COMENTARIO_MOSTRAR, USUARIO, ID_COMENTARIO_TITULO_RECEBER, SEQUENCIAL_TITULO_RECEBER, "
+                       "ID_OCORRENCIA_TITULO_RECEBER, SEQUENCIAL_CHEQUE_PRE FROM VORNA_FIN.COMENTARIO_TITULO_RECEBER "
+                       "WHERE SEQUENCIAL_TITULO_RECEBER = :SEQUENCIAL ORDER BY DATA_OCORRENCIA DESC, "
+                       "ID_COMENTARIO_TITULO_RECEBER DESC"));
+    Q_Comentario->CachedUpdates = true;
+    Upd_Comentario = new data::TUpdateSQL();
+    Upd_Comentario->InsertSQL << QStringLiteral(
+        "INSERT INTO VORNA_FIN.COMENTARIO_TITULO_RECEBER (ID_COMENTARIO_TITULO_RECEBER, SEQUENCIAL_TITULO_RECEBER, "
+        "DATA_OCORRENCIA, DATA_PROX_OCORRENCIA, COMENTARIO, USUARIO, ID_OCORRENCIA_TITULO_RECEBER, "
+        "SEQUENCIAL_CHEQUE_PRE) VALUES (:ID_COMENTARIO_TITULO_RECEBER, :SEQUENCIAL_TITULO_RECEBER, :DATA_OCORRENCIA, "
+        ":DATA_PROX_OCORRENCIA, :COMENTARIO, :USUARIO, :ID_OCORRENCIA_TITULO_RECEBER, :SEQUENCIAL_CHEQUE_PRE)");
+    Upd_Comentario->ModifySQL << QStringLiteral(
+        "UPDATE VORNA_FIN.COMENTARIO_TITULO_RECEBER SET SEQUENCIAL_TITULO_RECEBER = :SEQUENCIAL_TITULO_RECEBER, "
+        "DATA_OCORRENCIA = :DATA_OCORRENCIA, DATA_PROX_OCORRENCIA = :DATA_PROX_OCORRENCIA, COMENTARIO = :COMENTARIO, "
+        "USUARIO = :USUARIO, ID_OCORRENCIA_TITULO_RECEBER = :ID_OCORRENCIA_TITULO_RECEBER, SEQUENCIAL_CHEQUE_PRE = "
+        ":SEQUENCIAL_CHEQUE_PRE WHERE ID_COMENTARIO_TITULO_RECEBER = :OLD_ID_COMENTARIO_TITULO_RECEBER");
+    Upd_Comentario->DeleteSQL << QStringLiteral(
+        "DELETE FROM VORNA_FIN.COMENTARIO_TITULO_RECEBER WHERE ID_COMENTARIO_TITULO_RECEBER = "
+        ":OLD_ID_COMENTARIO_TITULO_RECEBER");
+    Q_Comentario->UpdateObject = Upd_Comentario;
+    DS_Comentario = Fonte(Q_Comentario);
+    Q_Comentario->OnNewRecord = [this](data::TDataSet *d) {
+        d->FieldByName(QStringLiteral("ID_COMENTARIO_TITULO_RECEBER"))
+            .SetValue(qint64(ProximoSequencial(QStringLiteral("VORNA_FIN.SQ_COMENTARIO_TITULO_RECEBER"))));
+        // the server's clock, not the workstation's
+        d->FieldByName(QStringLiteral("DATA_OCORRENCIA")).SetValue(DataServidor());
+        d->FieldByName(QStringLiteral("USUARIO")).SetAsString(UsuarioBanco());
+        d->FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER"))
+            .SetValue(Lista->Q_Titulo_Receber->FieldByName(QStringLiteral("CHAVE")).AsLargeInt());
+    };
+    b_add_adiciona = Botao(this, TabComentarios, "b_add_adiciona", "Adiciona", 4);
+    b_Mod_Comentario = Botao(this, TabComentarios, "b_Mod_Comentario", "Modifica", 98);
+    b_Mod_Comentario->SetHint(QStringLiteral("O comentário só poderá ser alterado pelo mesmo usuário que criou."));
+    b_Del_comentario = Botao(this, TabComentarios, "b_Del_comentario", "Exclui", 192);
+    b_Del_comentario->SetHint(
+        QStringLiteral("A exclusão só será possível caso os paramêtros de venda estejam configurados."));
+    DBGrid4 = Grade(this, TabComentarios, "DBGrid4", DS_Comentario,
+                    {{"DATA_OCORRENCIA", "Data"}, {"COMENTARIO_MOSTRAR", "Comentário"},
+                     {"DATA_PROX_OCORRENCIA", "Próx. Acompanhamento"}, {"USUARIO", "Usuário"}});
+    DBGrid4->SetHint(QStringLiteral("Duplo clique para visualizar o comentário"));
+    QParametroVenda = NovaConsulta(
+        "QParametroVenda",
+        QStringLiteral("SELECT P.BO_PERMITE_USUARIO_EXCLUIR, P.BO_PERMITE_OUTROS_EXCLUIR, U.USUARIO FROM "
+                       "VORNA_VEN.PARAMETROS P LEFT JOIN VORNA_VEN.PARAMETROS_USUARIO_COBRANCA U ON U.CODIGO_EMPRESA "
+                       "= P.CODIGO_EMPRESA AND UPPER(U.USUARIO) = UPPER(:usuario) WHERE P.CODIGO_EMPRESA = :empresa"));
+    b_add_adiciona->OnClick = [this](TObject *s) { b_add_adicionaClick(s); };
+    b_Mod_Comentario->OnClick = [this](TObject *s) { b_Mod_ComentarioClick(s); };
+    b_Del_comentario->OnClick = [this](TObject *s) { b_Del_comentarioClick(s); };
+    DBGrid4->OnDblClick = [this](TObject *s) { b_Mod_ComentarioClick(s); };
+    F_Acompanhamento_Titulo_Receber = new TF_Acompanhamento_Titulo_Receber(this, DS_Comentario);
+    ::F_Acompanhamento_Titulo_Receber = F_Acompanhamento_Titulo_Receber;
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::AbreComentarios() {
+    Q_Comentario->Close();
+    Q_Comentario->ParamByName(QStringLiteral("SEQUENCIAL"))
+        .SetValue(Lista->Q_Titulo_Receber->FieldByName(QStringLiteral("CHAVE")).AsLargeInt());
+    Q_Comentario->Open();
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::Q_ObservacaoAfterPost(data::TDataSet *d) {
+    auto vazio = [d](const char *c) { return d->FieldByName(QString::fromLatin1(c)).AsString().trimmed().isEmpty(); };
+    if (vazio("DIA") || vazio("VALOR")) d->Delete();
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::b_add_pagarClick(TObject *) {
+    data::TQuery *t = Lista->Q_Titulo_Receber;
+    if (t->State() == data::TDataSetState::dsInsert && !ModoDevolucao()) {
+        Grava();
+        if (!basecomum::EmEdicao(t)) t->Edit();
+    }
+    Q_Observacao->Insert();
+    if (DBGrid3->CanFocus()) DBGrid3->SetFocus();
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::b_modifica_pagarClick(TObject *) {
+    if (Q_Observacao->IsEmpty()) return;
+    Q_Observacao->Edit();
+    if (DBGrid3->CanFocus()) DBGrid3->SetFocus();
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::b_exclui_pagarClick(TObject *) {
+    if (Q_Observacao->IsEmpty()) return;
+    Q_Observacao->Delete();
+    Q_Observacao->ApplyUpdates();
+    if (!ModoDevolucao()) Q_Observacao->CommitUpdates();
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::b_add_adicionaClick(TObject *) {
+    if (!Q_Comentario->Active()) AbreComentarios();
+    F_Acompanhamento_Titulo_Receber->NovoRegistro(Q_Comentario);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::b_Mod_ComentarioClick(TObject *) {
+    if (!Q_Comentario->Active() || Q_Comentario->IsEmpty()) return;
+    if (Q_Comentario->FieldByName(QStringLiteral("USUARIO")).AsString().trimmed().toUpper() !=
+        UsuarioBanco().trimmed().toUpper()) {
+        Application->MessageBox(QStringLiteral("Não foi possível alterar o comentário. Apenas o usuário de criação "
+                                               "poderá altera-lo!"),
+                                QStringLiteral("Mensagem do Sistema"), MB_OK | MB_ICONINFORMATION);
+        return;
+    }
+    F_Acompanhamento_Titulo_Receber->AlteraRegistro(Q_Comentario);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::b_Del_comentarioClick(TObject *) {
+    if (!Q_Comentario->Active() || Q_Comentario->IsEmpty()) return;
+    QParametroVenda->Close();
+    QParametroVenda->ParamByName(QStringLiteral("empresa"))
+        .SetValue(Lista->Q_Titulo_Receber->FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value());
+    QParametroVenda->ParamByName(QStringLiteral("usuario")).SetValue(UsuarioBanco().trimmed());
+    QParametroVenda->Open();
+    const bool autor = Q_Comentario->FieldByName(QStringLiteral("USUARIO")).AsString().trimmed().toUpper() ==
+                       UsuarioBanco().trimmed().toUpper();
+    const bool pode = receber::PodeExcluirComentario(
+        !QParametroVenda->IsEmpty(), QParametroVenda->FieldByName("BO_PERMITE_USUARIO_EXCLUIR").AsInteger(),
+        QParametroVenda->FieldByName("BO_PERMITE_OUTROS_EXCLUIR").AsInteger(),
+        !QParametroVenda->FieldByName("USUARIO").IsNull(), autor);
+    if (!pode) {
+        Application->MessageBox(QStringLiteral("Não foi possível excluir o comentário. Por favor, verifique os "
+                                               "parametros de \"Crédito e Cobrança\" nos Parâmetros de Vendas!"),
+                                QStringLiteral("Mensagem do Sistema"), MB_OK | MB_ICONINFORMATION);
+        return;
+    }
+    F_Acompanhamento_Titulo_Receber->ExcluiRegistro(Q_Comentario, true, 0);
 }

@@ -143,4 +143,39 @@ TEST(InstrucaoMenu, TheReturnsWizardInstructsTheReturnedOrdersTitles) {
               1);
 }
 
+TEST(InstrucaoMenu, TheRecordsTabsShowTheDemoTitlesReceiptsAndComments) {
+    auto hd = HostNaDemo();
+    ASSERT_NE(hd, nullptr);
+    const host::MenuEntry *e = Entrada("Títulos a &receber");
+    ASSERT_NE(e, nullptr);
+    ui::ScriptedDialogs dlg;
+    QStringList especies;
+    int comentarios = -1, observacoes = -1;
+    dlg.OnModal = [&](ui::TCustomForm *f) {
+        if (auto *l = dynamic_cast<TF_Titulo_Receber_Novo *>(f)) {
+            l->CheckBox2->SetChecked(true);
+            l->CheckBox3->SetChecked(true);
+            l->B_Pesquisa->Click();
+            ASSERT_TRUE(l->Q_Titulo_Receber->Locate(QStringLiteral("CHAVE"), 9002));
+            l->B_Altera->Click();
+            f->Close();
+            return;
+        }
+        if (auto *d = dynamic_cast<TF_Titulo_Receber_Novo_Detalhe *>(f)) {
+            auto &b = *d->Q_Baixa;
+            for (b.First(); !b.Eof(); b.Next())
+                especies << b.FieldByName("ESPECIE").AsString();
+            observacoes = d->Q_Observacao->RecordCount();
+            d->PageControl1->SetActivePage(d->TabComentarios);
+            d->PageControl1Change(d->PageControl1);
+            comentarios = d->Q_Comentario->RecordCount();
+        }
+        f->Close();
+    };
+    e->open(hd->Context(), true);
+    EXPECT_EQ(especies, (QStringList{QStringLiteral("PRE"), QStringLiteral("FAT")}));
+    EXPECT_EQ(comentarios, 2);
+    EXPECT_EQ(observacoes, 1);
+}
+
 } // namespace

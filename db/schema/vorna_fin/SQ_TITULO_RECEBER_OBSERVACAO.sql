@@ -1,0 +1,1 @@
+CREATE SEQUENCE vorna_fin.sq_titulo_receber_observacao;
