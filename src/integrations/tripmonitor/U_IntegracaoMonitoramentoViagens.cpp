@@ -767,9 +767,12 @@ void TF_IntegracaoMonitoramentoViagens::ExecutaBotao(const QString &acao, Despac
                 vJsonRetorno = QStringLiteral("Acesso não Autorizado, verifique as Credenciais no Cadastro de API");
         }
         exibirLog(vJsonRetorno, vermelho ? clRed : clBlack);
-        const QString recurso = acao == "Envia" || !Q_ParametrosIntegracao.Active() || Q_ParametrosIntegracao.IsEmpty()
-                                    ? vRecurso
-                                    : Q_ParametrosIntegracao.FieldByName(QStringLiteral("nome_recurso")).AsString();
+        // the send logs on its failure's resource, the others on the one last looked up
+        QString recurso = vRecurso;
+        if (acao != "Envia")
+            recurso = Q_ParametrosIntegracao.Active() && !Q_ParametrosIntegracao.IsEmpty()
+                          ? Q_ParametrosIntegracao.FieldByName(QStringLiteral("nome_recurso")).AsString()
+                          : QString();
         // a server's failure keeps its reply for the pending row
         RegistrarLogIntegracao(recurso, 0, vIdApi, vStatusCode, QString::number(vSequencialRomaneio), vJsonEnvio,
                                vJsonRetorno.isEmpty() ? respostaServidor_ : vJsonRetorno, vIdentificador);
