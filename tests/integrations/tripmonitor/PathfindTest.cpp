@@ -365,3 +365,40 @@ TEST_F(Pathfind, LinesGoToTheManagersLogWhileItIsVisibleAndNoWindowOpens) {
     EXPECT_TRUE(dialogos.Messages().empty());
     EXPECT_EQ(Estado().toString(), "2");
 }
+
+TEST_F(Pathfind, TheHiddenButtonsLineByTheLastReplysStatus) {
+    using Clique = void (TF_IntegracaoMonitoramentoViagens::*)(ui::TObject *);
+    const struct {
+        Clique botao;
+        const char *acao;
+        int ultimoStatus; // of the last reply the screen read
+        const char *linha;
+        ui::TColor cor;
+        const char *recurso;
+    } casos[] = {
+        {&TF_IntegracaoMonitoramentoViagens::btnEnviaCargaClick, "Envia Carga", 404, "", ui::clRed, "enviarTipoVeiculo"},
+        {&TF_IntegracaoMonitoramentoViagens::btnEnviaCargaClick, "Envia Carga", 400,
+         "Falha de Comunicação, verifique a URL no Cadastro de API", ui::clRed, "enviarTipoVeiculo"},
+        {&TF_IntegracaoMonitoramentoViagens::btnEnviaCargaClick, "Envia Carga", 403,
+         "Falha de Comunicação, verifique as regras de Acesso a Internet", ui::clRed, "enviarTipoVeiculo"},
+        {&TF_IntegracaoMonitoramentoViagens::btnEnviaCargaClick, "Envia Carga", 401,
+         "Acesso não Autorizado, verifique as Credenciais no Cadastro de API", ui::clRed, "enviarTipoVeiculo"},
+        {&TF_IntegracaoMonitoramentoViagens::btnEnviaPedidosClick, "Envia Pedido", 401, "", ui::clBlack,
+         "enviarGrupoReferencia"},
+        {&TF_IntegracaoMonitoramentoViagens::btnProcessaRetornoClick, "Processa Retorno", 400, "", ui::clBlack,
+         "obterRotas"},
+        {&TF_IntegracaoMonitoramentoViagens::btnCancelaRotaClick, "Cancela Rota", 403, "", ui::clBlack, "cancelarRota"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(c.acao).arg(c.ultimoStatus).toStdString());
+        TokenGuardado("pf-1-a1b2c3", 10);
+        NovaTela();
+        form->restResponse.StatusCode = c.ultimoStatus;
+        (form.get()->*c.botao)(nullptr);
+        EXPECT_EQ(form->actionButton, QString::fromLatin1(c.acao));
+        EXPECT_EQ(Linhas().last(), QString::fromUtf8(c.linha));
+        EXPECT_EQ(form->memoRetorno->LineColor(form->memoRetorno->LineCount() - 1), c.cor);
+        EXPECT_EQ(form->vRecurso, QString::fromLatin1(c.recurso));
+    }
+    EXPECT_TRUE(server->Requests().isEmpty());
+}
