@@ -205,12 +205,12 @@ TF_PropriedadeRuralDetalhe::TF_PropriedadeRuralDetalhe(TComponent *AOwner)
     dbeNirf = k.Edit(c, QStringLiteral("dbeNirf"), QStringLiteral("NIRF"), 8, 24, 170);
     k.Rotulo(c, QStringLiteral("INCRA"), 186, 8);
     dbeIncra = k.Edit(c, QStringLiteral("dbeIncra"), QStringLiteral("INCRA"), 186, 24, 170);
-    k.Rotulo(c, QStringLiteral("Área Propriedade (Hectare)"), 364, 8, 180);
+    k.Rotulo(c, QStringLiteral("Área Propriedade (Hectare)"), 364, 8, 170);
     dbeArea = k.Edit(c, QStringLiteral("dbeArea"), QStringLiteral("AREA_PROPRIEDADE"), 364, 24, 120);
     rgTipoEstabelecimento =
         k.Radios(c, QStringLiteral("rgTipoEstabelecimento"), QStringLiteral("Tipo Estabelecimento"),
                  QStringLiteral("TIPO_ESTABELECIMENTO"), {QStringLiteral("Criação"), QStringLiteral("Confinamento")},
-                 {"C", "O"}, 492, 8, 244, 44, 2);
+                 {"C", "O"}, 540, 8, 196, 44, 2);
     k.Rotulo(c, QStringLiteral("Latitude"), 8, 56);
     dbeLatitude = k.Edit(c, QStringLiteral("dbeLatitude"), QStringLiteral("LATITUDE"), 8, 72, 120);
     k.Rotulo(c, QStringLiteral("Longitude"), 136, 56);
