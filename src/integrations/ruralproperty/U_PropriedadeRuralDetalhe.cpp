@@ -382,8 +382,8 @@ TF_PropriedadeRuralDetalhe::TF_PropriedadeRuralDetalhe(TComponent *AOwner)
                    F_PesquisaGlobal5) {
             const QVariant v = F_PesquisaGlobal5->Open(
                 QStringLiteral("SELECT CODIGO_EMPRESA AS \"Código\", RAZAO_SOCIAL AS \"Razão Social\" FROM "
-                               "VORNA_FIS.EMPRESA WHERE RAZAO_SOCIAL LIKE :WordSearch ORDER BY CODIGO_EMPRESA"),
-                1, 2, 1, pgWordSearch, QString());
+                               "VORNA_FIS.EMPRESA"),
+                1, 2, 1, pgWordSearch, QStringLiteral("Código"));
             if (v.isValid() && !v.isNull()) {
                 if (!basecomum::EmEdicao(Q_Distancia.get())) Q_Distancia->Edit();
                 Q_Distancia->FieldByName(QStringLiteral("CODIGO_EMPRESA")).SetValue(v);

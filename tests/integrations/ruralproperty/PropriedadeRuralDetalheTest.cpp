@@ -323,3 +323,46 @@ TEST_F(Propriedade, SavingWithoutDistancesIsRefused) {
                   "FAZENDA ALFA II");
     });
 }
+
+TEST_F(Propriedade, DistanceGridKeysCompanyLookupAndTotal) {
+    const bool criou = F_PesquisaGlobal5 == nullptr;
+    if (criou) F_PesquisaGlobal5 = CreateForm<TF_PesquisaGlobal5>(nullptr);
+    dialogo = [&](TCustomForm *form) {
+        if (form != F_PesquisaGlobal5) return;
+        ASSERT_TRUE(F_PesquisaGlobal5->Query->Locate("Código", 2));
+        form->SetModalResult(mrOk);
+    };
+    Abre(701, [&](TF_PropriedadeRuralDetalhe *f) {
+        data::TQuery *d = f->Q_Distancia.get();
+        TDBGrid *g = f->grdDistancia;
+        auto tecla = [&](Word k, TShiftState s) { Executa(f, [&] { g->OnKeyDown(g, k, s); }); };
+        tecla(VK_INSERT, {});
+        ASSERT_EQ(d->State(), data::TDataSetState::dsInsert);
+        // F3 in the company column writes the chosen company and its name
+        g->SetSelectedIndex(0);
+        tecla(VK_F3, {});
+        EXPECT_EQ(d->FieldByName("CODIGO_EMPRESA").AsInteger(), 2);
+        EXPECT_EQ(d->FieldByName("RAZAO_SOCIAL").AsString(), "FRIGORIFICO DOIS LTDA");
+        // leaving the company column names it; leaving a distance sums them
+        d->FieldByName("CODIGO_EMPRESA").SetAsInteger(1);
+        g->OnColExit(g);
+        EXPECT_EQ(d->FieldByName("RAZAO_SOCIAL").AsString(), "FRIGORIFICO UM LTDA");
+        d->FieldByName("DISTANCIA_ASFALTO").SetAsFloat(7.5);
+        d->FieldByName("DISTANCIA_TERRA").SetAsFloat(2);
+        g->SetSelectedIndex(3);
+        g->OnColExit(g);
+        EXPECT_EQ(d->FieldByName("DISTANCIA_TOTAL").AsFloat(), 9.5);
+        // Ctrl+Del on the new row drops it; on a stored one asks first
+        tecla(VK_DELETE, {ssCtrl});
+        EXPECT_EQ(d->State(), data::TDataSetState::dsBrowse);
+        EXPECT_EQ(d->RecordCount(), 1);
+        dlg.ClearMessages();
+        dlg.Answer(mrNo);
+        tecla(VK_DELETE, {ssCtrl});
+        ASSERT_EQ(dlg.Messages().size(), 1u);
+        EXPECT_EQ(dlg.Last().text, "Deseja excluir registro?");
+        EXPECT_EQ(Conta("SELECT count(*) FROM vorna_pec.propriedade_rural_distancia"), 1);
+        f->MainTable->Cancel();
+    });
+    if (criou) FreeAndNil(F_PesquisaGlobal5);
+}
