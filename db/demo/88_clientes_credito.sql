@@ -53,3 +53,11 @@ INSERT INTO vorna_fin.dependentes (sequencial_dependentes, codigo_cliente, nome,
   rg, cpf, inativo) VALUES
   (1, 1002, 'MARIA PESSOA', DATE '1982-02-14', 'F', 7, '1002124-SSP', '52998224725', 0),
   (2, 1002, 'LUCAS PESSOA', DATE '2008-07-03', 'M', 1, NULL, NULL, 1);
+
+-- Crops for the credit simulator, with quotes; one without a known yield.
+INSERT INTO vorna_agr.cultura (id_cultura, codigo_cultura, descricao, codigo_unidade_medida, media_produtividade_ha,
+  fator_conversao_kg) VALUES
+  (1, 10, 'SOJA EM GRÃO', 'SC', 58, 60), (2, 20, 'MILHO', 'SC', 105, 60), (3, 30, 'ALGODÃO EM PLUMA', 'AR', 0, 15);
+INSERT INTO vorna_agr.cotacao_cultura (id_cotacao_cultura, id_cultura, data, valor_unidade) VALUES
+  (1, 1, DATE '2026-11-01', 128.50), (2, 1, DATE '2026-12-01', 131.20), (3, 2, DATE '2026-12-01', 62.40),
+  (4, 3, DATE '2026-12-01', 145.00);

@@ -63,4 +63,32 @@ QString DescricaoOrigem(const QString &origem) {
     return origem;
 }
 
+qint64 Hectares(qint64 quantidade, data::Currency produtividade) {
+    if (produtividade.IsZero()) return 0;
+    // quantidade / (raw / scale), as the quotient of two whole numbers
+    const __int128 num = __int128(quantidade) * data::Currency::kScale;
+    const __int128 den = produtividade.Raw();
+    const bool negativo = (num < 0) != (den < 0);
+    const __int128 n = num < 0 ? -num : num, d = den < 0 ? -den : den;
+    const qint64 q = qint64((2 * n + d) / (2 * d));
+    return negativo ? -q : q;
+}
+
+QString TextoQuantia(data::Currency valor, int casas) {
+    const data::Currency r = valor.ArredondaMeioAcima(casas);
+    const qint64 raw = r.Raw() < 0 ? -r.Raw() : r.Raw();
+    QString inteiro = QString::number(raw / data::Currency::kScale);
+    for (int i = inteiro.size() - 3; i > 0; i -= 3)
+        inteiro.insert(i, QLatin1Char('.'));
+    QString texto = (r.IsNegative() ? QStringLiteral("-") : QString()) + inteiro;
+    if (casas > 0)
+        texto += QLatin1Char(',') +
+                 QStringLiteral("%1").arg(raw % data::Currency::kScale, 4, 10, QLatin1Char('0')).left(casas);
+    return texto;
+}
+
+data::Currency Quilos(qint64 quantidade, data::Currency fator) {
+    return data::Currency::FromUnits(quantidade).Multiplica(fator);
+}
+
 } // namespace credito

@@ -4,6 +4,7 @@
 // is posted, the delete rule and the register's period.
 #pragma once
 
+#include "platform/data/Currency.h"
 #include "platform/data/Data.h"
 
 #include <QDate>
@@ -36,5 +37,14 @@ Periodo PeriodoDe(const QDate &inicio, const QDate &fim);
 // The origin of a request in words ("MA" "Manual"...); the code itself when
 // it is not known.
 QString DescricaoOrigem(const QString &origem);
+
+// The simulator's conversion of a crop quantity: hectares at the crop's
+// average yield, to a whole number half away from zero (0 when the yield is
+// 0), and kilograms at its conversion factor, exact.
+qint64 Hectares(qint64 quantidade, data::Currency produtividade);
+// An amount as the simulator shows it: thousands by '.', `casas` decimals
+// after ',' ("1.234,500" for 3).
+QString TextoQuantia(data::Currency valor, int casas);
+data::Currency Quilos(qint64 quantidade, data::Currency fator);
 
 } // namespace credito

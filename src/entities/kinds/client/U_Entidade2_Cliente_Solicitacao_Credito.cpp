@@ -3,7 +3,10 @@
 #include "entities/core/ConstrutorTela.h"
 #include "frame/U_Rotinas_Banco.h"
 #include "frame/forms/C_BaseComum.h"
+#include "entities/kinds/client/U_Simulador_Credito.h"
 #include "frame/forms/C_PesquisaGlobal2.h"
+
+#include <QScopeGuard>
 
 using namespace ui;
 
@@ -79,5 +82,14 @@ void TF_Entidade2_Cliente_Solicitacao_Credito::sbSituacaoClick(TObject *) {
 }
 
 void TF_Entidade2_Cliente_Solicitacao_Credito::btnSimuladorClick(TObject *) {
-    // the credit simulator arrives with the agricultural guarantees
+    ExecutaOnExit();
+    auto *s = CreateForm<TF_Simulador_Credito>(this);
+    auto libera = qScopeGuard([s] { s->Free(); });
+    data::TField &valor = MainTable->FieldByName(QStringLiteral("VALOR_SOLICITADO"));
+    s->valor = valor.AsCurrency();
+    // the amount comes back only into a request whose value may be typed
+    const bool devolve = basecomum::EmEdicao(MainTable) && dbeValor->Enabled();
+    s->B_OK->SetEnabled(devolve);
+    s->ShowModal();
+    if (devolve) valor.SetAsCurrency(s->valor);
 }

@@ -9,6 +9,7 @@
 
 #include "entities/kinds/client/CreditoCliente.h"
 #include "entities/kinds/client/U_Entidade2_Cliente_Solicitacao_Credito.h"
+#include "entities/kinds/client/U_Simulador_Credito.h"
 #include "entities/kinds/client/U_Solicita_Alteracao_Limite_Credito.h"
 
 using namespace ui;
@@ -410,6 +411,79 @@ TEST_F(Registro, TheClientPositionAddsDebtAndPendingOrdersExactly) {
     EXPECT_EQ(valores["VALOR_TOLERANCIA_CTG"], data::Currency());
     // a head office shows no network values
     EXPECT_FALSE(rede);
+}
+
+TEST(CreditoRegras, HectaresAndKilograms) {
+    struct Caso {
+        qint64 quantidade;
+        data::Currency produtividade;
+        qint64 hectares;
+    };
+    const Caso casos[] = {{1234, data::Currency(), 0},
+                          {145, data::Currency::FromUnits(58), 3}, // 2,5 half away from zero
+                          {29, data::Currency::FromUnits(58), 1},  // 0,5
+                          {28, data::Currency::FromUnits(58), 0},
+                          {100, data::Currency::FromCents(5850), 2},
+                          {-145, data::Currency::FromUnits(58), -3}};
+    for (const Caso &c : casos)
+        EXPECT_EQ(credito::Hectares(c.quantidade, c.produtividade), c.hectares) << c.quantidade;
+    EXPECT_EQ(credito::TextoQuantia(credito::Quilos(1234, data::Currency::FromCents(50)), 3), "617,000");
+    EXPECT_EQ(credito::TextoQuantia(credito::Quilos(1000000, data::Currency::FromUnits(60)), 3), "60.000.000,000");
+    EXPECT_EQ(credito::TextoQuantia(data::Currency::FromCents(-123456), 2), "-1.234,56");
+}
+
+TEST_F(Credito, TheSimulatorTurnsTheAmountIntoACropAndHandsItBack) {
+    for (const char *sql : {"DELETE FROM vorna_agr.cotacao_cultura", "DELETE FROM vorna_agr.cultura"})
+        testdb::Exec(QString::fromUtf8(sql));
+    testdb::Exec("INSERT INTO vorna_agr.cultura VALUES (1, 10, 'SOJA', 'SC', 58, 60), (2, 30, 'ALGODÃO', 'AR', 0, 0.5)");
+    testdb::Exec("INSERT INTO vorna_agr.cotacao_cultura VALUES (1, 1, DATE '2000-01-01', 200),"
+                 " (2, 1, CURRENT_DATE, 131.20), (3, 2, CURRENT_DATE, 10), (4, 1, CURRENT_DATE + 1, 1)");
+    struct Caso {
+        const char *cultura, *valor, *quantidade, *unidade, *hectares, *quilos;
+    };
+    const Caso casos[] = {{"10", "13.120,00", "100", "SC", "2", "6.000,000"},
+                          {"30", "12.340,00", "1234", "AR", "0", "617,000"},
+                          {"99", "100,00", "", "", "", ""}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.cultura);
+        auto *s = CreateForm<TF_Simulador_Credito>(nullptr);
+        s->valor = data::Currency::FromUnits(5);
+        s->FormShow(s);
+        EXPECT_EQ(s->edtValor->Text(), "5,00");
+        s->edtValor->SetText(QString::fromUtf8(c.valor));
+        s->edtCultura->SetText(QString::fromLatin1(c.cultura));
+        s->edtCulturaExit(s->edtCultura);
+        EXPECT_EQ(s->edtQuantidade->Text(), QString::fromLatin1(c.quantidade));
+        EXPECT_EQ(s->lblUnidade->Caption(), QString::fromLatin1(c.unidade));
+        EXPECT_EQ(s->edtHectares->Text(), QString::fromLatin1(c.hectares));
+        EXPECT_EQ(s->edtQuilos->Text(), QString::fromUtf8(c.quilos));
+        s->Free();
+    }
+    // from the request dialog: a new request takes the simulator's amount
+    bool okLigado = false;
+    Abre(9001, [&](TF_Entidade2_Cliente *f) {
+        Preenche(f);
+        dialogo = [&](TCustomForm *form) {
+            if (auto *sim = dynamic_cast<TF_Simulador_Credito *>(form)) {
+                okLigado = sim->B_OK->Enabled();
+                EXPECT_EQ(sim->edtValor->Text(), "100,00");
+                sim->edtValor->SetText("777,25");
+                Clica(sim->B_OK);
+                return;
+            }
+            auto *d = dynamic_cast<TF_Entidade2_Cliente_Solicitacao_Credito *>(form);
+            if (!d) return;
+            f->Q_Limite->FieldByName("VALOR_SOLICITADO").SetAsString("100");
+            f->Q_Limite->FieldByName("CODIGO_SITUACAO").SetAsString("1");
+            Clica(d->btnSimulador);
+            EXPECT_TRUE(Clica(d->B_Grava)) << dlg.Texts().join(" | ").toStdString();
+        };
+        Clica(f->B_AdicionaLimite);
+        dialogo = nullptr;
+    });
+    Confirma();
+    EXPECT_TRUE(okLigado);
+    EXPECT_EQ(Valor("SELECT valor_solicitado::text FROM vorna_fin.limite_solicitacao").toString(), "777.25");
 }
 
 TEST(CreditoRegras, PeriodAndOrigins) {
