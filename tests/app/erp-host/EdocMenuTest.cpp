@@ -66,8 +66,9 @@ TEST(EdocMenu, TheManagerOpensOnTheDemoWithTheMiddlewaresStatus) {
     EXPECT_EQ(sefaz, "Serviço em Operação");
     EXPECT_EQ(modo, "Normal");
     EXPECT_EQ(certificado, "31/12/2027 23:59:59");
-    // the demo's NF-e of company 1: the three of the manager and the two the incoming invoices name
-    EXPECT_EQ(notas, 5);
+    // the demo's NF-e of company 1: the three of the manager, the two the incoming invoices name and the two
+    // the demo manifest carries
+    EXPECT_EQ(notas, 7);
     EXPECT_EQ(motivos, 3);
     ui::FreeAndNil(F_eDoc);
 
