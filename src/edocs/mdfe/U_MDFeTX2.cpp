@@ -159,22 +159,13 @@ void TMDFeTX2::montarTX2MDFe(TMDFe &mdfe, double lote) {
 }
 
 void TMDFeTX2::gravarTX2MDFe(const TMDFe &mdfe) {
-    data::TDatabase *db = data::TDatabase::FindDatabase(QStringLiteral("Data_Base"));
-    const QString sql = QStringLiteral("UPDATE VORNA_FIS.MDFE SET ARQUIVO_TX2 = $1 WHERE ID_MDFE = $2");
-    const QVariantList valores = {mdfe.MDFe.join(QStringLiteral("\r\n")), mdfe.id_mdfe};
-    // Inside the caller's transaction the store runs in a savepoint, so a
-    // failure leaves the rest of the transaction intact.
-    const bool emTransacao = db->InTransaction();
-    try {
-        if (emTransacao) db->Execute(QStringLiteral("SAVEPOINT gravar_tx2_mdfe"));
-        db->Execute(sql, valores);
-        if (emTransacao) db->Execute(QStringLiteral("RELEASE SAVEPOINT gravar_tx2_mdfe"));
-    } catch (const data::Exception &e) {
-        if (emTransacao) db->Execute(QStringLiteral("ROLLBACK TO SAVEPOINT gravar_tx2_mdfe"));
+    const QString erro = GravarTextoTX2(data::TDatabase::FindDatabase(QStringLiteral("Data_Base")),
+                                        QStringLiteral("UPDATE VORNA_FIS.MDFE SET ARQUIVO_TX2 = $1 WHERE ID_MDFE = $2"),
+                                        {mdfe.MDFe.join(QStringLiteral("\r\n")), mdfe.id_mdfe});
+    if (!erro.isEmpty())
         Log_(QStringLiteral("Não foi possível gravar o TX2 da MDFe de chave ") + mdfe.chave_acesso +
-                 QStringLiteral(": ") + e.Message(),
+                 QStringLiteral(": ") + erro,
              true);
-    }
 }
 
 namespace {

@@ -1,6 +1,8 @@
-// "erp-host tx2 --mdfe N": the manifest's TX2 document printed from the demo
-// rows (and stored on the manifest), a step of the demonstration.
+// "erp-host tx2 --mdfe N" and "--cupom N": the manifest's and the coupon's
+// TX2 documents printed from the demo rows (and stored with them), a step of
+// the demonstration.
 #include "erp-host/HostCommands.h"
+#include "erp-host/Host.h"
 
 #include "platform/data/Data.h"
 #include "support/TestDb.h"
@@ -21,6 +23,7 @@ protected:
         db = std::make_unique<data::TDatabase>();
         db->DatabaseName = "Data_Base";
         db->SetHandle(conexao);
+        host::LendPdvConnection(testdb::ConnectionString("operador"));
     }
     void TearDown() override {
         db.reset();
@@ -47,7 +50,9 @@ TEST_F(Tx2Demo, TheDemoStepPrintsTheManifestWithEveryGroupAndStoresIt) {
     ASSERT_EQ(Executa({}, true), 0) << saida.join('\n').toStdString();
     ASSERT_GT(saida.size(), 2);
     EXPECT_EQ(saida[0], QStringLiteral("TX2 da MDFe 9001 (chave 51261212457836000107580010000015011000090010):"));
-    const QStringList documento = saida.mid(1);
+    const int cupom = saida.indexOf(QStringLiteral("TX2 do cupom 6001 (chave 51261212457836000280650010000060011000060010):"));
+    ASSERT_GT(cupom, 0) << saida.join('\n').toStdString();
+    const QStringList documento = saida.mid(1, cupom - 1);
     EXPECT_EQ(documento.mid(0, 3), (QStringList{"incluirenviMDFe", "idLote=1", "versao=3.00"}));
     for (const char *grupo : {"incluirinfMunCarrega", "incluirinfPercurso", "incluirinfMunDescarga", "incluirinfCTe",
                               "incluirinfNFe", "incluirlacres", "incluirRodo", "INCLUIRINFCIOT", "incluircondutor",
@@ -58,7 +63,15 @@ TEST_F(Tx2Demo, TheDemoStepPrintsTheManifestWithEveryGroupAndStoresIt) {
     }
     EXPECT_EQ(testdb::Scalar("SELECT arquivo_tx2 FROM vorna_fis.mdfe WHERE id_mdfe = 9001").toString(),
               documento.join(QStringLiteral("\r\n")));
+    const QStringList nfce = saida.mid(cupom + 1);
+    EXPECT_EQ(nfce.value(0), QStringLiteral("INCLUIR"));
+    EXPECT_EQ(nfce.value(nfce.size() - 1), QStringLiteral("SALVAR"));
+    EXPECT_TRUE(nfce.contains(QStringLiteral("INCLUIRPARTE=YB")));
+    EXPECT_EQ(testdb::Scalar("SELECT txt2 FROM vorna_pdv.cupom WHERE id_cupom = 6001").toString(),
+              nfce.join(QStringLiteral("\r\n")));
 }
+
+const char *const kUso = "uso: erp-host tx2 --mdfe N [--lote N] | tx2 --cupom N [--nfe] [--ambiente TEXTO]";
 
 TEST_F(Tx2Demo, ArgumentsAreCheckedAndAFailureIsSaid) {
     struct Caso {
@@ -66,10 +79,14 @@ TEST_F(Tx2Demo, ArgumentsAreCheckedAndAFailureIsSaid) {
         int rc;
         const char *linha;
     } casos[] = {
-        {{}, 2, "uso: erp-host tx2 --mdfe N [--lote N]"},
-        {{"--mdfe", "x"}, 2, "uso: erp-host tx2 --mdfe N [--lote N]"},
-        {{"--mdfe", "9001", "--lote", "y"}, 2, "uso: erp-host tx2 --mdfe N [--lote N]"},
+        {{}, 2, kUso},
+        {{"--mdfe", "x"}, 2, kUso},
+        {{"--mdfe", "9001", "--lote", "y"}, 2, kUso},
+        {{"--mdfe", "9001", "--cupom", "6001"}, 2, kUso},
+        {{"--cupom", "6001", "--ambiente"}, 2, kUso},
         {{"--mdfe", "123456"}, 1, "Erro: Atenção! A Chave de acesso não foi gerada corretamente!"},
+        {{"--cupom", "6002", "--nfe", "--ambiente", "Produção"}, 0,
+         "TX2 do cupom 6002 (chave 51261212457836000280550010000060021000060023):"},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.args.join(' ').toStdString());

@@ -39,7 +39,8 @@ TEST(EdocMenu, TheManagerOpensOnTheDemoWithTheMiddlewaresStatus) {
                   ->ExecuteScalar("SELECT count(*) FILTER (WHERE codigo_forma_pgto_sefaz = '05' AND ativo = 1) || '/' ||"
                                   " count(*) FILTER (WHERE codigo_forma_pgto_sefaz <> '05') FROM vorna_pdv.forma_pagamento")
                   .toString(),
-              "1/2");
+              // the factory shop's two and the town shop's three (coupon documents)
+              "1/5");
 
     const auto &entries = host::MenuEntries();
     const auto it = std::find_if(entries.begin(), entries.end(), [](const host::MenuEntry &e) {
