@@ -49,17 +49,17 @@ INSERT INTO vorna_fin.movimento_bancario (sequencial_movimento_bancario, sequenc
        codigo_especie_movimento, tipo, documento, valor, codigo_empresa, usuario, data_criacao) VALUES
   (9101, 9002, current_date - 2, 'DEP', 'C', 'DEP-9009', 4000.00, 1, 'OPERADOR', current_date - 2),
   (9102, 9002, current_date - 1, 'DEP', 'C', 'DEP-9009B', 900.00, 1, 'OPERADOR', current_date - 1);
-INSERT INTO vorna_fin.recebimento_titulo (sequencial_recebimento_titulo, sequencial_titulo_receber, data, usuario,
-       data_criacao, valor, valor_liquido, sequencial_movimento_bancario, moeda_recebimento, valor_cotacao) VALUES
-  (9101, 9009, current_date - 2, 'OPERADOR', current_date - 2, 800.00, 800.00, 9101, 2, 5.00),
-  (9102, 9009, current_date - 1, 'OPERADOR', current_date - 1, 150.00, 150.00, 9102, 3, 6.00);
+INSERT INTO vorna_fin.recebimento_titulo (sequencial_titulo_receber, data, usuario,
+       data_criacao, valor_bruto, valor_liquido, sequencial_movimento_bancario, moeda_recebimento, valor_cotacao) VALUES
+  (9009, current_date - 2, 'OPERADOR', current_date - 2, 800.00, 800.00, 9101, 2, 5.00),
+  (9009, current_date - 1, 'OPERADOR', current_date - 1, 150.00, 150.00, 9102, 3, 6.00);
 INSERT INTO vorna_fin.cheque_pre (sequencial_cheque_pre, codigo_banco, codigo_agencia, numero_conta, numero_cheque,
        vencimento, codigo_cliente, codigo_empresa, codigo_empresa_local, valor) VALUES
   (9101, '237', '0455', '000778899', '000912', current_date + 15, 9102, 1, 1, 100.00);
-INSERT INTO vorna_fin.recebimento_titulo_cheque (sequencial_recebimento_cheque, sequencial_titulo_receber, data,
-       usuario, data_criacao, valor, valor_liquido, moeda_recebimento) VALUES
+INSERT INTO vorna_fin.recebimento_titulo_cheque (id_recebimento_titulo_cheque, sequencial_titulo_receber, data,
+       usuario, data_criacao, valor_bruto, valor_liquido, moeda_recebimento) VALUES
   (9101, 9002, current_date - 1, 'JFERRAZ', current_date - 1, 100.00, 100.00, 1);
-INSERT INTO vorna_fin.link_recebimento_cheque (sequencial_recebimento_cheque, sequencial_cheque_pre) VALUES (9101, 9101);
+INSERT INTO vorna_fin.link_recebimento_cheque (id_recebimento_titulo_cheque, sequencial_cheque_pre) VALUES (9101, 9101);
 INSERT INTO vorna_ger.recebimento_fatura_wf (id_recebimento_fatura_wf, sequencial_titulo_receber, data, usuario,
        data_criacao, valor_bruto, valor_liquido, situacao) VALUES
   (9101, 9002, current_date, 'LMENEZES', current_date, 50.00, 50.00, 'P');

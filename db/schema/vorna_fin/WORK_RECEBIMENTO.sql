@@ -59,6 +59,9 @@ CREATE TABLE vorna_fin.recebimento_titulo (
   conta_desconto2               numeric(10) DEFAULT 0,
   usuario                       varchar(30) DEFAULT upper(session_user),
   data_criacao                  timestamp(0) DEFAULT vorna.data_servidor(),
+  -- the currency received (VORNA_FIN.INDICE) and its rate to the national one
+  moeda_recebimento             numeric(4),
+  valor_cotacao                 numeric(17,8) DEFAULT 0,
   PRIMARY KEY (sequencial_movimento_bancario, sequencial_titulo_receber)
 );
 CREATE INDEX recebimento_titulo_titulo ON vorna_fin.recebimento_titulo (sequencial_titulo_receber);
@@ -145,7 +148,9 @@ CREATE TABLE vorna_fin.recebimento_titulo_cheque (
   conta_desconto1              numeric(10) DEFAULT 0,
   conta_desconto2              numeric(10) DEFAULT 0,
   usuario                      varchar(30) DEFAULT upper(session_user),
-  data_criacao                 timestamp(0) DEFAULT vorna.data_servidor()
+  data_criacao                 timestamp(0) DEFAULT vorna.data_servidor(),
+  moeda_recebimento            numeric(4),
+  valor_cotacao                numeric(17,8) DEFAULT 0
 );
 CREATE INDEX recebimento_titulo_cheque_titulo ON vorna_fin.recebimento_titulo_cheque (sequencial_titulo_receber);
 CREATE TABLE vorna_fin.link_recebimento_cheque (

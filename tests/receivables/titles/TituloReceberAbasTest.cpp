@@ -159,8 +159,8 @@ TEST_F(Abas, ObservationRowsWithoutDayOrValueAreDropped) {
 TEST_F(Abas, ReceiptTotalsCaptionsAndTodaysRate) {
     testdb::Exec("UPDATE vorna.config_vorna SET moeda_nacional = 1, moeda_estrangeira1 = 2, moeda_estrangeira2 = NULL,"
                  " conta_moeda_internacional = 0");
-    testdb::Exec("INSERT INTO vorna_fin.recebimento_titulo (sequencial_recebimento_titulo, sequencial_titulo_receber,"
-                 " data, valor, valor_liquido, moeda_recebimento) VALUES (9501, 9501, current_date, 1000, 1000, 1)");
+    testdb::Exec("INSERT INTO vorna_fin.recebimento_titulo (sequencial_movimento_bancario, sequencial_titulo_receber,"
+                 " data, valor_bruto, valor_liquido, moeda_recebimento) VALUES (9501, 9501, current_date, 1000, 1000, 1)");
     detalhe->AbreInstrucoes();
     EXPECT_EQ(detalhe->Q_Baixa->RecordCount(), 1);
     EXPECT_EQ(detalhe->Q_Resumo->FieldByName("VALOR_LIQUIDO_N").AsCurrency(), R("1000"));

@@ -22,6 +22,8 @@ protected:
         qunsetenv("ERP_IMPRESSORA_MATRICIAL");
         ui::SetDialogs(nullptr);
         DataBaseFixture::TearDown();
+        // the demo rows stay out of the binary's other tests
+        testdb::Reset();
     }
     ui::ScriptedDialogs dialogos;
     testpty::Leitor dispositivo;
