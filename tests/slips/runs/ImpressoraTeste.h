@@ -1,5 +1,5 @@
 // What the matrix-printer tests of the slip runs share: the demo database on
-// the library's connection, scripted dialogs, and the workstation's matrix
+// the library's connection (the template again afterwards), scripted dialogs, and the workstation's matrix
 // printer set to a device the test reads.
 #pragma once
 
@@ -22,8 +22,7 @@ protected:
         qunsetenv("ERP_IMPRESSORA_MATRICIAL");
         ui::SetDialogs(nullptr);
         DataBaseFixture::TearDown();
-        // the demo rows stay out of the binary's other tests
-        testdb::Reset();
+        testdb::Reset(); // the binary's other tests start from the template
     }
     ui::ScriptedDialogs dialogos;
     testpty::Leitor dispositivo;
