@@ -75,3 +75,18 @@ INSERT INTO vorna_ven.parametros_usuario_cobranca (codigo_empresa, usuario) VALU
 -- the cooperative's observation rows of title 9002
 INSERT INTO vorna_fin.titulo_receber_observacao (id_titulo_receber_observacao, sequencial_titulo_receber,
        observacao1, observacao2, observacao3, observacao4) VALUES (9101, 9002, '15', '4500', '1', '350,00');
+
+-- Title 9006 negotiated in a bordereau of Itaú's discounted portfolio
+INSERT INTO vorna_fin.carteira (codigo_carteira, descricao) VALUES (9101, 'Cobrança descontada');
+INSERT INTO vorna_fin.bordero (sequencial_bordero, sequencial_agencia, codigo_banco, codigo_carteira, codigo_empresa,
+       taxa, data, custo_registro, sequencial_conta_corrente, valor_bruto, valor_juros, valor_tarifa, valor_liquido) VALUES
+  (9101, 9002, 341, 9101, 1, 1.85, current_date - 10, 12.50, 9002, 3000.00, 55.50, 8.00, 2924.00);
+UPDATE vorna_fin.titulo_receber SET sequencial_bordero = 9101 WHERE sequencial_titulo_receber = 9006;
+-- Two conversions of title 9002: into 9008 (the commission goes with it), then into 9005
+INSERT INTO vorna_fin.tipo_baixa (codigo_tipo_baixa, descricao, tipo, pagar, receber, gerar_estorno_comissao) VALUES
+  (9101, 'Conversão com estorno de comissão', 'C', 0, 1, 2), (9102, 'Conversão de títulos', 'C', 0, 1, 0);
+INSERT INTO vorna_fin.conversao_titulo_receber (sequencial_conversao, data, usuario) VALUES
+  (9101, current_date - 8, 'OPERADOR'), (9102, current_date - 2, 'OPERADOR');
+INSERT INTO vorna_fin.item_conversao_receber (sequencial_item_conversao, sequencial_conversao, sequencial_titulo_origem,
+       sequencial_titulo_destino, codigo_tipo_baixa) VALUES
+  (9101, 9101, 9002, 9008, 9101), (9102, 9102, 9002, 9005, 9102);

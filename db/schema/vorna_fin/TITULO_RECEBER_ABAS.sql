@@ -60,3 +60,7 @@ CREATE TABLE IF NOT EXISTS vorna_fin.item_conversao_receber (
   codigo_tipo_baixa               numeric(6)
 );
 ALTER TABLE vorna_fin.tipo_baixa ADD COLUMN IF NOT EXISTS gerar_estorno_comissao numeric(1) DEFAULT 0;
+CREATE TABLE IF NOT EXISTS vorna_fin.factoring (
+  codigo_factoring numeric(10) PRIMARY KEY,
+  razao_social     varchar(100) NOT NULL
+);

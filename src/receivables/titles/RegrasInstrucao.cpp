@@ -152,6 +152,21 @@ QString MensagemSomaDevolucao(Currency soma, Currency totalDesconto) {
            QStringLiteral("). Deseja Continuar!");
 }
 
+RadiosBordero TipoNegociacao(bool temColigada, bool temBanco, bool temFactoring) {
+    RadiosBordero r;
+    if (temColigada) return r;
+    r.banco = temBanco;
+    r.factoring = !temBanco && temFactoring;
+    return r;
+}
+
+QString LinhasComissaoTransferida(const QList<QPair<QString, qint64>> &titulos) {
+    QString r;
+    for (const auto &[numero, chave] : titulos)
+        r += numero + QStringLiteral(", chave ") + QString::number(chave) + QLatin1Char('\r');
+    return r;
+}
+
 bool PodeExcluirComentario(bool temParametros, int permiteUsuario, int permiteOutros, bool listado, bool autor) {
     if (!temParametros) return false;
     return (permiteUsuario == 1 && autor) || (permiteOutros == 1 && listado);

@@ -8,6 +8,8 @@
 #include "platform/data/Currency.h"
 
 #include <QDateTime>
+#include <QList>
+#include <QPair>
 #include <QString>
 
 #include <optional>
@@ -117,6 +119,18 @@ std::optional<Currency> LeComplementoValor(const QString &texto);
 // Whether the close of the returns mode checks the instructions' sum.
 bool ConfereSomaDevolucao(const Devolucao &d);
 QString MensagemSomaDevolucao(Currency soma, Currency totalDesconto);
+
+// ---------------------------------------------------------------- bordereau
+
+// The negotiation's kind shown by the two radios: a bordereau of an
+// associated company shows neither; otherwise "Banco" with a bank, else
+// "Factoring" with a factoring company.
+struct RadiosBordero {
+    bool banco = false, factoring = false;
+};
+RadiosBordero TipoNegociacao(bool temColigada, bool temBanco, bool temFactoring);
+// One line per title of the transferred commission: "number, chave key\r".
+QString LinhasComissaoTransferida(const QList<QPair<QString, qint64>> &titulos);
 
 // ---------------------------------------------------------------- comments
 

@@ -100,6 +100,28 @@ public:
     ui::TSpeedButton *b_add_adiciona = nullptr, *b_Mod_Comentario = nullptr, *b_Del_comentario = nullptr;
     TF_Acompanhamento_Titulo_Receber *F_Acompanhamento_Titulo_Receber = nullptr;
     void AbreComentarios();
+
+    // "Negociação": the bordereau the title was negotiated in
+    ui::TTabSheet *TabNegociacao = nullptr;
+    data::TQuery *Q_Bordero = nullptr;
+    data::TDataSource *DS_Bordero = nullptr;
+    ui::TRadioButton *RadioBanco = nullptr, *RadioFactoring = nullptr;
+    ui::TCheckBox *CheckRetornado = nullptr;
+    // The bordereau read again; the tab shows only with a row.
+    void AbreBordero();
+    // "Conversão": origins of every conversion the title took part in, the
+    // destinations of the last one read
+    ui::TTabSheet *TabConversao = nullptr;
+    data::TQuery *Q_Conversao = nullptr, *Q_Origem = nullptr, *Q_Destino = nullptr;
+    data::TDataSource *DS_Origem = nullptr, *DS_Destino = nullptr;
+    ui::TDBGrid *GridOrigem = nullptr, *GridDestino = nullptr;
+    void AbreConversoes();
+    // "Comissão": the titles a conversion transferred the commission to
+    ui::TTabSheet *TabComissao = nullptr;
+    data::TQuery *Q_Comissao_Transferida = nullptr;
+    ui::TPanel *Pnl_ComissaoConversao = nullptr;
+    ui::TLabel *Lbl_TituloConversao = nullptr;
+    void AbreComissaoTransferida();
     void b_add_adicionaClick(ui::TObject *Sender);
     void b_Mod_ComentarioClick(ui::TObject *Sender);
     void b_Del_comentarioClick(ui::TObject *Sender);
@@ -185,6 +207,7 @@ private:
     void CriaAbas();
     void CriaAbasRecebimento();
     void CriaAbasComentario();
+    void CriaAbasNegociacao();
     void LiberaAbas();
     // The delete rules of the current instruction row, read from the database.
     void RecusaExclusaoInstrucao();

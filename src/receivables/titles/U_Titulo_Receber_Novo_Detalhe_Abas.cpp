@@ -133,6 +133,7 @@ void TF_Titulo_Receber_Novo_Detalhe::CriaAbas() {
     ::F_Titulo_Receber_Novo_Detalhe_Instrucao = F_Titulo_Receber_Novo_Detalhe_Instrucao;
     CriaAbasRecebimento();
     CriaAbasComentario();
+    CriaAbasNegociacao();
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::LiberaAbas() {
@@ -147,10 +148,16 @@ void TF_Titulo_Receber_Novo_Detalhe::LiberaAbas() {
         if (g) g->SetDataSource(nullptr);
     for (TControl *c : std::initializer_list<TControl *>{DBTextLiquidadoE1, DBTextLiquidadoE2})
         if (auto *t = dynamic_cast<TDBText *>(c)) t->SetDataSource(nullptr);
-    for (data::TDataSource *d : {DSQ_Instrucao_Titulo, DS_Baixa, DS_Resumo, DS_Observacao, DS_Comentario})
+    for (TDBGrid *g : {GridOrigem, GridDestino})
+        if (g) g->SetDataSource(nullptr);
+    for (data::TDataSource *d :
+         {DSQ_Instrucao_Titulo, DS_Baixa, DS_Resumo, DS_Observacao, DS_Comentario, DS_Bordero, DS_Origem, DS_Destino})
         delete d;
-    for (data::TQuery *q : {Q_Instrucao, Q_Baixa, Q_Resumo, Q_Moeda, Q_Observacao, Q_Comentario, QParametroVenda})
+    for (data::TQuery *q : {Q_Instrucao, Q_Baixa, Q_Resumo, Q_Moeda, Q_Observacao, Q_Comentario, QParametroVenda,
+                            Q_Bordero, Q_Conversao, Q_Origem, Q_Destino, Q_Comissao_Transferida})
         delete q;
+    DS_Bordero = DS_Origem = DS_Destino = nullptr;
+    Q_Bordero = Q_Conversao = Q_Origem = Q_Destino = Q_Comissao_Transferida = nullptr;
     for (data::TUpdateSQL *u : {Upd_Instrucao, Upd_Observacao, Upd_Comentario})
         delete u;
     DS_Baixa = DS_Resumo = DS_Observacao = DS_Comentario = nullptr;
@@ -169,6 +176,7 @@ void TF_Titulo_Receber_Novo_Detalhe::AbreInstrucoes() {
         .SetValue(Lista->Q_Titulo_Receber->FieldByName(QStringLiteral("CHAVE")).AsLargeInt());
     Q_Observacao->Open();
     TabObservacoes->SetTabVisible(LeConfiguracao(QStringLiteral("CODIGO_COOPERATIVA")).toInt() > 0);
+    AbreBordero();
     Q_Instrucao->Close();
     Q_Instrucao->ParamByName(QStringLiteral("SEQUENCIAL"))
         .SetValue(Lista->Q_Titulo_Receber->FieldByName(QStringLiteral("CHAVE")).AsLargeInt());
@@ -326,7 +334,13 @@ void TF_Titulo_Receber_Novo_Detalhe::DBGrid2DblClick(TObject *) {
 
 void TF_Titulo_Receber_Novo_Detalhe::PageControl1Change(TObject *) {
     data::TQuery *t = Lista->Q_Titulo_Receber;
+    // the transferred commission shows only on its own tab
+    Pnl_ComissaoConversao->SetVisible(false);
     if (PageControl1->ActivePage() == TabComentarios) AbreComentarios();
+    if (PageControl1->ActivePage() == TabConversao) AbreConversoes();
+    if (PageControl1->ActivePage() == TabComissao) AbreComissaoTransferida();
+    if (PageControl1->ActivePage() == TabNegociacao && t->FindField(QStringLiteral("RETORNADO_CARTEIRA_COBRANC")))
+        CheckRetornado->SetChecked(t->FieldByName(QStringLiteral("RETORNADO_CARTEIRA_COBRANC")).AsInteger() == 1);
     // the discount and local-company locks follow the instructions
     AplicaTravas();
     // a title fully received has no rate of today
@@ -682,4 +696,181 @@ void TF_Titulo_Receber_Novo_Detalhe::b_Del_comentarioClick(TObject *) {
         return;
     }
     F_Acompanhamento_Titulo_Receber->ExcluiRegistro(Q_Comentario, true, 0);
+}
+
+// ---------------------------------------------------------------- bordereau, conversions, commission
+
+void TF_Titulo_Receber_Novo_Detalhe::CriaAbasNegociacao() {
+    TabNegociacao = Aba(PageControl1, QStringLiteral("Negociação"));
+    TabNegociacao->SetEnabled(true);
+    Q_Bordero = NovaConsulta(
+        "Q_Bordero",
+        QStringLiteral(
+            "SELECT B.SEQUENCIAL_BORDERO, B.SEQUENCIAL_AGENCIA, B.CODIGO_BANCO, B.CODIGO_BANCO || ' ' || BA.NOME AS "
+            "NOME_BANCO, B.CODIGO_EMPRESA_COLIGADA, B.CODIGO_FACTORING, C.CODIGO_CARTEIRA || ' ' || C.DESCRICAO AS "
+            "CARTEIRA, B.CODIGO_EMPRESA, B.TAXA, B.DATA, B.CUSTO_REGISTRO, B.CODIGO_REPRESENTANTE, "
+            "(SELECT COUNT(*) FROM VORNA_FIN.TITULO_RECEBER X WHERE X.SEQUENCIAL_BORDERO = B.SEQUENCIAL_BORDERO) AS "
+            "QTD_TITULOS, CASE WHEN AG.SEQUENCIAL_AGENCIA IS NULL THEN '' ELSE 'Agência: ' || AG.CODIGO_AGENCIA || "
+            "' ' || COALESCE(CC.NOME, '') END AS CONTA_CORRENTE, CASE WHEN P.ID_PRODUTO_FINANCEIRO IS NULL THEN '' "
+            "ELSE P.ID_PRODUTO_FINANCEIRO || ' - ' || P.DESCRICAO END AS PRODUTO_FINANCEIRO, 0 AS VALOR_TAXA_BANCO, "
+            "COALESCE(B.VALOR_BRUTO, 0) AS VALOR_BRUTO, COALESCE(B.VALOR_JUROS, 0) AS VALOR_JUROS, "
+            "COALESCE(B.VALOR_TARIFA, 0) AS VALOR_TARIFA, COALESCE(B.RECOMPRA, 0) AS RECOMPRA, "
+            "COALESCE(B.OUTRAS_TAXAS, 0) AS OUTRAS_TAXAS, COALESCE(B.VALOR_LIQUIDO, 0) AS VALOR_LIQUIDO, "
+            "B.CODIGO_FACTORING || ' ' || F.RAZAO_SOCIAL AS FACTORING "
+            "FROM VORNA_FIN.BORDERO B "
+            "JOIN VORNA_FIN.CARTEIRA C ON C.CODIGO_CARTEIRA = VORNA_FIN.CARTEIRA_ATUAL(:SEQUENCIAL_TITULO_RECEBER) "
+            "LEFT JOIN VORNA_FIN.BANCO BA ON BA.CODIGO_BANCO = B.CODIGO_BANCO "
+            "LEFT JOIN VORNA_FIN.AGENCIA AG ON AG.SEQUENCIAL_AGENCIA = B.SEQUENCIAL_AGENCIA "
+            "LEFT JOIN VORNA_FIN.CONTA_CORRENTE CC ON CC.SEQUENCIAL_CONTA_CORRENTE = B.SEQUENCIAL_CONTA_CORRENTE "
+            "LEFT JOIN VORNA_FIN.PRODUTO_FINANCEIRO P ON P.ID_PRODUTO_FINANCEIRO = B.ID_PRODUTO_FINANCEIRO "
+            "LEFT JOIN VORNA_FIN.FACTORING F ON F.CODIGO_FACTORING = B.CODIGO_FACTORING "
+            "WHERE B.SEQUENCIAL_BORDERO = :SEQUENCIAL"));
+    DS_Bordero = Fonte(Q_Bordero);
+    Q_Bordero->AfterOpen = [this](data::TDataSet *d) {
+        for (const char *c : {"TAXA", "CUSTO_REGISTRO", "VALOR_TAXA_BANCO", "VALOR_BRUTO", "VALOR_JUROS",
+                              "VALOR_TARIFA", "RECOMPRA", "OUTRAS_TAXAS", "VALOR_LIQUIDO"})
+            d->FieldByName(QString::fromLatin1(c)).DisplayFormat = QStringLiteral("##,###,##0.00");
+        RadioBanco->SetChecked(false);
+        RadioFactoring->SetChecked(false);
+        if (d->IsEmpty()) return;
+        const receber::RadiosBordero r = receber::TipoNegociacao(!d->FieldByName("CODIGO_EMPRESA_COLIGADA").IsNull(),
+                                                                 !d->FieldByName("CODIGO_BANCO").IsNull(),
+                                                                 !d->FieldByName("CODIGO_FACTORING").IsNull());
+        if (r.banco) RadioBanco->SetChecked(true);
+        if (r.factoring) RadioFactoring->SetChecked(true);
+    };
+    int y = 4;
+    for (const auto &[campo, titulo] : std::initializer_list<std::pair<const char *, const char *>>{
+             {"SEQUENCIAL_BORDERO", "Borderô"}, {"DATA", "Data "}, {"CARTEIRA", "Carteira "},
+             {"QTD_TITULOS", "Quantidade Títulos "}, {"FACTORING", "Factoring "}, {"TAXA", "Taxa "},
+             {"CUSTO_REGISTRO", "Custo Registro "}, {"NOME_BANCO", "Banco "}, {"CONTA_CORRENTE", "Conta Corrente "},
+             {"PRODUTO_FINANCEIRO", "Produto Financeiro "}, {"VALOR_BRUTO", "Valor Bruto "},
+             {"VALOR_TAXA_BANCO", "Taxa "}, {"VALOR_JUROS", "Juros "}, {"VALOR_TARIFA", "Tarifa "},
+             {"RECOMPRA", "Recompra "}, {"OUTRAS_TAXAS", "Outras Taxas "}, {"VALOR_LIQUIDO", "Valor Líquido "}}) {
+        const int x = y < 140 ? 4 : 440;
+        const int linha = y < 140 ? y : y - 144;
+        auto *l = Make<TLabel>(this, QStringLiteral("lblBordero_") + QString::fromLatin1(campo), TabNegociacao);
+        l->SetCaption(QString::fromUtf8(titulo));
+        l->SetBounds(x, linha, 130, 13);
+        auto *v = Make<TDBText>(this, QStringLiteral("DBTextBordero_") + QString::fromLatin1(campo), TabNegociacao);
+        v->SetDataSource(DS_Bordero);
+        v->SetDataField(QString::fromLatin1(campo));
+        v->SetBounds(x + 134, linha, 280, 13);
+        y += 16;
+    }
+    RadioBanco = Make<TRadioButton>(this, QStringLiteral("RadioBanco"), TabNegociacao);
+    RadioBanco->SetCaption(QStringLiteral("Banco"));
+    RadioBanco->SetBounds(4, 220, 80, 17);
+    RadioBanco->SetEnabled(false);
+    RadioFactoring = Make<TRadioButton>(this, QStringLiteral("RadioFactoring"), TabNegociacao);
+    RadioFactoring->SetCaption(QStringLiteral("Factoring"));
+    RadioFactoring->SetBounds(90, 220, 90, 17);
+    RadioFactoring->SetEnabled(false);
+    CheckRetornado = Make<TCheckBox>(this, QStringLiteral("CheckRetornado"), TabNegociacao);
+    CheckRetornado->SetCaption(QStringLiteral("Título retornado para a Carteira de Cobrança"));
+    CheckRetornado->SetBounds(200, 220, 320, 17);
+    CheckRetornado->SetEnabled(false);
+
+    TabConversao = Aba(PageControl1, QStringLiteral("Conversão"));
+    TabConversao->SetEnabled(true);
+    Q_Conversao = NovaConsulta(
+        "Q_Conversao",
+        QStringLiteral("SELECT SEQUENCIAL_CONVERSAO FROM VORNA_FIN.ITEM_CONVERSAO_RECEBER WHERE "
+                       "SEQUENCIAL_TITULO_ORIGEM = :sequencial UNION SELECT SEQUENCIAL_CONVERSAO FROM "
+                       "VORNA_FIN.ITEM_CONVERSAO_RECEBER WHERE SEQUENCIAL_TITULO_DESTINO = :sequencial ORDER BY 1"));
+    Q_Origem = NovaConsulta(
+        "Q_Origem",
+        QStringLiteral("SELECT I.*, T.DATA_VENCIMENTO, T.VALOR, E.CODIGO_ESPECIE, T.NUMERO_TITULO, T.CODIGO_EMPENHO, "
+                       "T.CODIGO_INDICE, T.CODIGO_EMPRESA, T.CODIGO_REPRESENTANTE, T.CODIGO_REPRESENTANTE_BAIXA, "
+                       "T.ID_ESPECIE_COBRANCA, T.CODIGO_BANCO, X.MASCARA, X.DESCRICAO AS DESCRICAO_INDICE "
+                       "FROM VORNA_FIN.ITEM_CONVERSAO_RECEBER I "
+                       "JOIN VORNA_FIN.TITULO_RECEBER T ON T.SEQUENCIAL_TITULO_RECEBER = I.SEQUENCIAL_TITULO_ORIGEM "
+                       "LEFT JOIN VORNA_FIN.ESPECIE_TITULO E ON E.SEQUENCIAL_ESPECIE_TITULO = T.SEQUENCIAL_ESPECIE_TITULO "
+                       "LEFT JOIN VORNA_FIN.INDICE X ON X.CODIGO_INDICE = T.CODIGO_INDICE "
+                       "WHERE I.SEQUENCIAL_CONVERSAO IN (SELECT K.NUMERO FROM VORNA.CLAUSULA_IN K WHERE K.CHAVE = 50) "
+                       "ORDER BY I.SEQUENCIAL_CONVERSAO, I.SEQUENCIAL_ITEM_CONVERSAO"));
+    Q_Destino = NovaConsulta(
+        "Q_Destino",
+        QStringLiteral("SELECT I.*, V.CODIGO_EMPRESA_LOCAL, V.CODIGO_EMPRESA, V.CODIGO_INDICE, V.CODIGO_ESPECIE, "
+                       "V.NUMERO_TITULO, V.DATA_VENCIMENTO, V.VALOR, X.MASCARA FROM VORNA_FIN.ITEM_CONVERSAO_RECEBER I "
+                       "JOIN VORNA_FIN.V_TITULO_RECEBER V ON V.SEQUENCIAL_TITULO_RECEBER = I.SEQUENCIAL_TITULO_DESTINO "
+                       "LEFT JOIN VORNA_FIN.INDICE X ON X.CODIGO_INDICE = V.CODIGO_INDICE "
+                       "WHERE I.SEQUENCIAL_CONVERSAO = :sequencial_conversao ORDER BY I.SEQUENCIAL_ITEM_CONVERSAO"));
+    for (data::TQuery *q : {Q_Origem, Q_Destino})
+        q->AfterOpen = [](data::TDataSet *d) { d->FieldByName(QStringLiteral("VALOR")).DisplayFormat = QStringLiteral(",0.00"); };
+    DS_Origem = Fonte(Q_Origem);
+    DS_Destino = Fonte(Q_Destino);
+    GridOrigem = Grade(this, TabConversao, "GridOrigem", DS_Origem,
+                       {{"CODIGO_EMPRESA", "Empresa"}, {"SEQUENCIAL_TITULO_ORIGEM", "Chave"}, {"CODIGO_INDICE", "Índice"},
+                        {"CODIGO_ESPECIE", "Espécie"}, {"NUMERO_TITULO", "Número Título"},
+                        {"DATA_VENCIMENTO", "Vencimento"}, {"VALOR", "Valor"}},
+                       4);
+    GridOrigem->SetHeight(120);
+    GridDestino = Grade(this, TabConversao, "GridDestino", DS_Destino,
+                        {{"CODIGO_EMPRESA_LOCAL", "Local"}, {"CODIGO_EMPRESA", "Empresa"},
+                         {"SEQUENCIAL_TITULO_DESTINO", "Chave"}, {"CODIGO_INDICE", "Índice"},
+                         {"CODIGO_ESPECIE", "Espécie"}, {"NUMERO_TITULO", "Número Título"},
+                         {"DATA_VENCIMENTO", "Vencimento"}, {"VALOR", "Valor"}},
+                        130);
+    GridDestino->SetHeight(120);
+
+    TabComissao = Aba(PageControl1, QStringLiteral("Comissão"));
+    TabComissao->SetEnabled(true);
+    Q_Comissao_Transferida = NovaConsulta(
+        "Q_Comissao_Transferida",
+        QStringLiteral("SELECT DISTINCT V.NUMERO_TITULO, V.SEQUENCIAL_TITULO_RECEBER FROM VORNA_FIN.ITEM_CONVERSAO_RECEBER D "
+                       "JOIN VORNA_FIN.V_TITULO_RECEBER V ON V.SEQUENCIAL_TITULO_RECEBER = D.SEQUENCIAL_TITULO_DESTINO "
+                       "WHERE D.SEQUENCIAL_TITULO_DESTINO <> :p_sequencial_titulo_origem AND D.SEQUENCIAL_CONVERSAO IN "
+                       "(SELECT O.SEQUENCIAL_CONVERSAO FROM VORNA_FIN.ITEM_CONVERSAO_RECEBER O JOIN VORNA_FIN.TIPO_BAIXA B "
+                       "ON B.CODIGO_TIPO_BAIXA = O.CODIGO_TIPO_BAIXA WHERE O.SEQUENCIAL_TITULO_ORIGEM = "
+                       ":p_sequencial_titulo_origem AND B.GERAR_ESTORNO_COMISSAO = 2) ORDER BY 2"));
+    Pnl_ComissaoConversao = Make<TPanel>(this, QStringLiteral("Pnl_ComissaoConversao"), TabComissao);
+    Pnl_ComissaoConversao->SetBounds(4, 4, 500, 120);
+    Pnl_ComissaoConversao->SetVisible(false);
+    auto *titulo = Make<TLabel>(this, QStringLiteral("Label_ComissaoConversao"), Pnl_ComissaoConversao);
+    titulo->SetCaption(QStringLiteral("Comissão transferida para o(s) Título(s)"));
+    titulo->SetBounds(8, 8, 300, 13);
+    Lbl_TituloConversao = Make<TLabel>(this, QStringLiteral("Lbl_TituloConversao"), Pnl_ComissaoConversao);
+    Lbl_TituloConversao->SetBounds(8, 28, 480, 80);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::AbreBordero() {
+    data::TQuery *t = Lista->Q_Titulo_Receber;
+    Q_Bordero->Close();
+    Q_Bordero->ParamByName(QStringLiteral("SEQUENCIAL")).SetValue(t->FieldByName(QStringLiteral("SEQUENCIAL_BORDERO")).Value());
+    Q_Bordero->ParamByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER"))
+        .SetValue(t->FieldByName(QStringLiteral("CHAVE")).AsLargeInt());
+    Q_Bordero->Open();
+    TabNegociacao->SetTabVisible(!Q_Bordero->IsEmpty());
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::AbreConversoes() {
+    const qint64 chave = Lista->Q_Titulo_Receber->FieldByName(QStringLiteral("CHAVE")).AsLargeInt();
+    Q_Conversao->Close();
+    Q_Conversao->ParamByName(QStringLiteral("sequencial")).SetValue(chave);
+    Q_Conversao->Open();
+    LimpaClausulaIn(50);
+    qint64 ultima = 0;
+    for (Q_Conversao->First(); !Q_Conversao->Eof(); Q_Conversao->Next()) {
+        ultima = Q_Conversao->FieldByName(QStringLiteral("SEQUENCIAL_CONVERSAO")).AsLargeInt();
+        InsereClausulaIn(50, ultima);
+    }
+    Q_Origem->Close();
+    Q_Origem->Open();
+    Q_Destino->Close();
+    Q_Destino->ParamByName(QStringLiteral("sequencial_conversao")).SetValue(ultima);
+    Q_Destino->Open();
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::AbreComissaoTransferida() {
+    Q_Comissao_Transferida->Close();
+    Q_Comissao_Transferida->ParamByName(QStringLiteral("p_sequencial_titulo_origem"))
+        .SetValue(Lista->Q_Titulo_Receber->FieldByName(QStringLiteral("CHAVE")).AsLargeInt());
+    Q_Comissao_Transferida->Open();
+    QList<QPair<QString, qint64>> titulos;
+    for (Q_Comissao_Transferida->First(); !Q_Comissao_Transferida->Eof(); Q_Comissao_Transferida->Next())
+        titulos.append({Q_Comissao_Transferida->FieldByName(QStringLiteral("NUMERO_TITULO")).AsString(),
+                        Q_Comissao_Transferida->FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).AsLargeInt()});
+    Pnl_ComissaoConversao->SetVisible(!titulos.isEmpty());
+    Lbl_TituloConversao->SetCaption(receber::LinhasComissaoTransferida(titulos));
 }

@@ -150,7 +150,10 @@ TEST(InstrucaoMenu, TheRecordsTabsShowTheDemoTitlesReceiptsAndComments) {
     ASSERT_NE(e, nullptr);
     ui::ScriptedDialogs dlg;
     QStringList especies;
-    int comentarios = -1, observacoes = -1;
+    int comentarios = -1, observacoes = -1, origens = -1;
+    qlonglong destino = 0;
+    QString transferida;
+    bool negociacao = true;
     dlg.OnModal = [&](ui::TCustomForm *f) {
         if (auto *l = dynamic_cast<TF_Titulo_Receber_Novo *>(f)) {
             l->CheckBox2->SetChecked(true);
@@ -169,6 +172,14 @@ TEST(InstrucaoMenu, TheRecordsTabsShowTheDemoTitlesReceiptsAndComments) {
             d->PageControl1->SetActivePage(d->TabComentarios);
             d->PageControl1Change(d->PageControl1);
             comentarios = d->Q_Comentario->RecordCount();
+            d->PageControl1->SetActivePage(d->TabConversao);
+            d->PageControl1Change(d->PageControl1);
+            origens = d->Q_Origem->RecordCount();
+            destino = d->Q_Destino->FieldByName("SEQUENCIAL_TITULO_DESTINO").AsLargeInt();
+            d->PageControl1->SetActivePage(d->TabComissao);
+            d->PageControl1Change(d->PageControl1);
+            transferida = d->Lbl_TituloConversao->Caption();
+            negociacao = d->TabNegociacao->TabVisible();
         }
         f->Close();
     };
@@ -176,6 +187,10 @@ TEST(InstrucaoMenu, TheRecordsTabsShowTheDemoTitlesReceiptsAndComments) {
     EXPECT_EQ(especies, (QStringList{QStringLiteral("PRE"), QStringLiteral("FAT")}));
     EXPECT_EQ(comentarios, 2);
     EXPECT_EQ(observacoes, 1);
+    EXPECT_EQ(origens, 2);
+    EXPECT_EQ(destino, 9005);
+    EXPECT_EQ(transferida, QStringLiteral("CV-88, chave 9008\r"));
+    EXPECT_FALSE(negociacao);   // 9002 is in no bordereau
 }
 
 } // namespace

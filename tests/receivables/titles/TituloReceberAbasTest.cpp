@@ -195,4 +195,97 @@ TEST(RegrasComentario, WhoMayDeleteAComment) {
     }
 }
 
+TEST_F(Abas, BordereauTabOnlyWithARegisteredPortfolio) {
+    testdb::Exec("DELETE FROM vorna_fin.bordero");
+    testdb::Exec("DELETE FROM vorna_fin.carteira");
+    testdb::Exec("INSERT INTO vorna_fin.carteira (codigo_carteira, descricao) VALUES (5, 'Descontada')");
+    testdb::Exec("INSERT INTO vorna_fin.banco (codigo_banco, nome) VALUES (961, 'Banco do Borderô') ON CONFLICT DO NOTHING");
+    testdb::Exec("INSERT INTO vorna_fin.factoring (codigo_factoring, razao_social) VALUES (7, 'Fomento Sul') ON CONFLICT DO NOTHING");
+    // no bordereau: the tab hides
+    EXPECT_FALSE(detalhe->TabNegociacao->TabVisible());
+    struct Caso {
+        const char *nome;
+        const char *banco, *factoring, *coligada, *carteira;
+        bool aba, radioBanco, radioFactoring;
+    };
+    for (const Caso c : {Caso{"banco e factoring", "961", "7", nullptr, "5", true, true, false},
+                         Caso{"só factoring", nullptr, "7", nullptr, "5", true, false, true},
+                         Caso{"coligada", "961", "7", "2", "5", true, false, false},
+                         Caso{"carteira não cadastrada", "961", nullptr, nullptr, "6", false, false, false}}) {
+        SCOPED_TRACE(c.nome);
+        testdb::Exec("DELETE FROM vorna_fin.bordero");
+        testdb::Exec("INSERT INTO vorna_fin.bordero (sequencial_bordero, codigo_banco, codigo_factoring, "
+                     "codigo_empresa_coligada, codigo_carteira, valor_bruto, data) VALUES (9501, $1::numeric, "
+                     "$2::numeric, $3::numeric, $4::numeric, 1000, current_date)",
+                     {c.banco ? QVariant(QString::fromLatin1(c.banco)) : QVariant(),
+                      c.factoring ? QVariant(QString::fromLatin1(c.factoring)) : QVariant(),
+                      c.coligada ? QVariant(QString::fromLatin1(c.coligada)) : QVariant(),
+                      QString::fromLatin1(c.carteira)});
+        testdb::Exec("UPDATE vorna_fin.titulo_receber SET sequencial_bordero = 9501 WHERE sequencial_titulo_receber = 9501");
+        lista->Q_Titulo_Receber->FieldByName("SEQUENCIAL_BORDERO").SetValue(9501);
+        detalhe->AbreBordero();
+        EXPECT_EQ(detalhe->TabNegociacao->TabVisible(), c.aba);
+        EXPECT_EQ(detalhe->RadioBanco->Checked(), c.radioBanco);
+        EXPECT_EQ(detalhe->RadioFactoring->Checked(), c.radioFactoring);
+        if (c.aba) {
+            EXPECT_EQ(detalhe->Q_Bordero->FieldByName("QTD_TITULOS").AsInteger(), 1);
+            EXPECT_EQ(detalhe->Q_Bordero->FieldByName("CARTEIRA").AsString(), QStringLiteral("5 Descontada"));
+            EXPECT_EQ(detalhe->Q_Bordero->FieldByName("VALOR_LIQUIDO").AsCurrency(), R("0"));
+        }
+    }
+    testdb::Exec("UPDATE vorna_fin.titulo_receber SET sequencial_bordero = NULL");
+    testdb::Exec("DELETE FROM vorna_fin.bordero");
+}
+
+TEST_F(Abas, ConversionsShowEveryOriginAndTheLastDestinations) {
+    testdb::Exec("DELETE FROM vorna_fin.item_conversao_receber");
+    testdb::Exec("INSERT INTO vorna_fin.tipo_baixa (codigo_tipo_baixa, descricao, tipo, receber, gerar_estorno_comissao)"
+                 " VALUES (95, 'Conversão com estorno', 'C', 1, 2), (96, 'Conversão', 'C', 1, 0) ON CONFLICT DO NOTHING");
+    Titulo(9502, QStringLiteral("O-2"), "200", 10);
+    Titulo(9503, QStringLiteral("N-3"), "600", 30);
+    Titulo(9504, QStringLiteral("N-4"), "400", 40);
+    Titulo(9505, QStringLiteral("N-5"), "1200", 50);
+    // conversion 1: 9501 and 9502 into 9503 and 9504 (with commission reversal);
+    // conversion 2: 9501 into 9505
+    testdb::Exec("INSERT INTO vorna_fin.item_conversao_receber (sequencial_item_conversao, sequencial_conversao,"
+                 " sequencial_titulo_origem, sequencial_titulo_destino, codigo_tipo_baixa) VALUES"
+                 " (1, 9511, 9501, 9503, 95), (2, 9511, 9502, 9504, 96), (3, 9512, 9501, 9505, 96)");
+    detalhe->PageControl1->SetActivePage(detalhe->TabConversao);
+    detalhe->PageControl1Change(detalhe->PageControl1);
+    QList<qlonglong> origens, destinos;
+    for (auto *q = detalhe->Q_Origem; !q->Eof(); q->Next())
+        origens << q->FieldByName("SEQUENCIAL_TITULO_ORIGEM").AsLargeInt();
+    for (auto *q = detalhe->Q_Destino; !q->Eof(); q->Next())
+        destinos << q->FieldByName("SEQUENCIAL_TITULO_DESTINO").AsLargeInt();
+    EXPECT_EQ(origens, (QList<qlonglong>{9501, 9502, 9501}));
+    EXPECT_EQ(destinos, QList<qlonglong>{9505});
+    // the commission went to the destinations of the conversion with the reversal
+    detalhe->PageControl1->SetActivePage(detalhe->TabComissao);
+    detalhe->PageControl1Change(detalhe->PageControl1);
+    EXPECT_TRUE(detalhe->Pnl_ComissaoConversao->Visible());
+    EXPECT_EQ(detalhe->Lbl_TituloConversao->Caption(), QStringLiteral("N-3, chave 9503\rN-4, chave 9504\r"));
+    // another tab hides it
+    detalhe->PageControl1->SetActivePage(detalhe->TabComentarios);
+    detalhe->PageControl1Change(detalhe->PageControl1);
+    EXPECT_FALSE(detalhe->Pnl_ComissaoConversao->Visible());
+    // a title in no conversion shows none
+    testdb::Exec("DELETE FROM vorna_fin.item_conversao_receber");
+    detalhe->PageControl1->SetActivePage(detalhe->TabConversao);
+    detalhe->PageControl1Change(detalhe->PageControl1);
+    EXPECT_TRUE(detalhe->Q_Origem->IsEmpty());
+    EXPECT_TRUE(detalhe->Q_Destino->IsEmpty());
+}
+
+TEST(RegrasBordero, NegotiationKind) {
+    struct Caso {
+        bool coligada, banco, factoring, rBanco, rFactoring;
+    };
+    for (const Caso c : {Caso{false, true, true, true, false}, Caso{false, false, true, false, true},
+                         Caso{false, false, false, false, false}, Caso{true, true, true, false, false}}) {
+        const receber::RadiosBordero r = receber::TipoNegociacao(c.coligada, c.banco, c.factoring);
+        EXPECT_EQ(r.banco, c.rBanco);
+        EXPECT_EQ(r.factoring, c.rFactoring);
+    }
+}
+
 } // namespace
