@@ -79,3 +79,21 @@ INSERT INTO vorna_fin.recebimento_titulo_cheque (id_recebimento_titulo_cheque, s
        codigo_tipo_baixa, valor_bruto, valor_liquido, data, usuario, data_criacao) VALUES
   (9026, 9026, 64, 380.00, 380.00, current_date - 1, 'OPERADOR', current_date - 1 + time '16:00');
 INSERT INTO vorna_fin.link_recebimento_cheque (id_recebimento_titulo_cheque, sequencial_cheque_pre) VALUES (9026, 9026);
+
+-- LQ-8 was converted yesterday into the promissory note 9028 (kind NPR).
+INSERT INTO vorna_fin.especie_titulo (sequencial_especie_titulo, codigo_especie, descricao) VALUES (21, 'NPR', 'Nota promissória');
+INSERT INTO vorna_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, codigo_empresa_local, codigo_cliente,
+       sequencial_especie_titulo, numero_titulo, data_emissao, data_vencimento_original, data_vencimento, valor,
+       codigo_indice, codigo_empenho, origem, manual, id_especie_cobranca, usuario_criacao, data_criacao,
+       numero_titulo_banco) VALUES
+  (9027, 1, 1, 9101, 1, 'LQ-8', current_date - 40, current_date - 5, current_date - 5, 540.00, 1, 5101, 'D', 1, 2,
+   'OPERADOR', current_date - 40, '0009027'),
+  (9028, 1, 1, 9101, 21, '9028', current_date - 1, current_date + 60, current_date + 60, 540.00, 1, 5101, 'D', 0, 2,
+   'OPERADOR', current_date - 1, '.');
+INSERT INTO vorna_fin.conversao_titulo_receber (sequencial_conversao, data, codigo_cliente, usuario, data_criacao) VALUES
+  (9027, current_date - 1, 9101, 'OPERADOR', current_date - 1 + time '17:00');
+INSERT INTO vorna_fin.item_conversao_receber (sequencial_item_conversao, sequencial_conversao, sequencial_titulo_origem,
+       sequencial_titulo_destino) VALUES (9027, 9027, 9027, NULL), (9028, 9027, NULL, 9028);
+INSERT INTO vorna_fin.recebimento_fatura (id_recebimento_fatura, sequencial_titulo_receber, codigo_tipo_baixa, data,
+       valor_bruto, valor_liquido, usuario, data_criacao, sequencial_conversao) VALUES
+  (9027, 9027, 65, current_date - 1, 540.00, 540.00, 'OPERADOR', current_date - 1 + time '17:00', 9027);

@@ -102,3 +102,48 @@ BEGIN
   DELETE FROM vorna_fin.cheque_pre WHERE sequencial_cheque_pre = p_sequencial_cheque_pre;
 END;
 $$;
+
+-- Settles the origin titles of a conversion: one receipt bill per work row
+-- of the session with the conversion write-off type and the row's amounts.
+CREATE OR REPLACE FUNCTION pkg_titulo_receber.registra_conversao(p_conversao numeric, p_tipo_baixa numeric)
+RETURNS void LANGUAGE sql AS $$
+  INSERT INTO vorna_fin.recebimento_fatura (sequencial_titulo_receber, codigo_tipo_baixa, valor_bruto, valor_liquido,
+         acrescimo1, acrescimo2, desconto1, desconto2, data, conta_acrescimo1, conta_acrescimo2, conta_desconto1,
+         conta_desconto2, observacao, sequencial_conversao, data_criacao)
+  SELECT w.sequencial_titulo_receber, p_tipo_baixa, coalesce(w.valor_bruto, 0), coalesce(w.valor_liquido, 0),
+         coalesce(w.acrescimo1, 0), coalesce(w.acrescimo2, 0), coalesce(w.desconto1, 0), coalesce(w.desconto2, 0),
+         w.data, coalesce(w.conta_acrescimo1, 0), coalesce(w.conta_acrescimo2, 0), coalesce(w.conta_desconto1, 0),
+         coalesce(w.conta_desconto2, 0), w.observacao, p_conversao, vorna.data_servidor()
+    FROM vorna_fin.work_recebimento w
+   WHERE w.sequencial_titulo_receber IN (SELECT i.sequencial_titulo_origem FROM vorna_fin.item_conversao_receber i
+                                          WHERE i.sequencial_conversao = p_conversao);
+$$;
+
+-- Undoes a conversion: its new titles go (refused when one was received or
+-- has a slip), the origins' receipt bills of the conversion go, so they
+-- reopen, and the conversion with its items.
+CREATE OR REPLACE FUNCTION pkg_titulo_receber.desfaz_conversao(p_conversao numeric) RETURNS void
+LANGUAGE plpgsql AS $$
+DECLARE
+  v_titulo text;
+BEGIN
+  PERFORM 1 FROM vorna_fin.conversao_titulo_receber WHERE sequencial_conversao = p_conversao FOR UPDATE;
+  SELECT string_agg(btrim(t.numero_titulo), ', ' ORDER BY t.numero_titulo) INTO v_titulo
+    FROM vorna_fin.titulo_receber t
+   WHERE t.sequencial_titulo_receber IN (SELECT i.sequencial_titulo_destino FROM vorna_fin.item_conversao_receber i
+                                          WHERE i.sequencial_conversao = p_conversao)
+     AND (t.data_baixa IS NOT NULL OR coalesce(t.valor_recebido, 0) <> 0
+          OR coalesce(btrim(t.numero_titulo_banco), '.') NOT IN ('', '.')
+          OR EXISTS (SELECT 1 FROM vorna_fin.titulo_receber_boleto b
+                      WHERE b.sequencial_titulo_receber = t.sequencial_titulo_receber));
+  IF v_titulo IS NOT NULL THEN
+    RAISE EXCEPTION 'A conversão não pode ser cancelada: o(s) título(s) % já foi(ram) recebido(s) ou tem boleto.', v_titulo;
+  END IF;
+  DELETE FROM vorna_fin.recebimento_fatura WHERE sequencial_conversao = p_conversao;
+  DELETE FROM vorna_fin.titulo_receber
+   WHERE sequencial_titulo_receber IN (SELECT i.sequencial_titulo_destino FROM vorna_fin.item_conversao_receber i
+                                        WHERE i.sequencial_conversao = p_conversao);
+  DELETE FROM vorna_fin.item_conversao_receber WHERE sequencial_conversao = p_conversao;
+  DELETE FROM vorna_fin.conversao_titulo_receber WHERE sequencial_conversao = p_conversao;
+END;
+$$;

@@ -159,3 +159,30 @@ CREATE TABLE vorna_fin.link_recebimento_cheque (
   sequencial_cheque_pre        numeric(12) NOT NULL REFERENCES vorna_fin.cheque_pre
 );
 CREATE INDEX link_recebimento_cheque_cheque ON vorna_fin.link_recebimento_cheque (sequencial_cheque_pre);
+
+-- Titles of one client replaced by new titles of the same total: the
+-- conversion, its origin titles and its new (destination) titles. Each
+-- origin is settled by a receipt bill of the conversion write-off type that
+-- names the conversion.
+CREATE TABLE vorna_fin.conversao_titulo_receber (
+  sequencial_conversao numeric(12) PRIMARY KEY,
+  data                 date,
+  codigo_cliente       numeric(10),
+  usuario              varchar(30) DEFAULT upper(session_user),
+  data_criacao         timestamp(0) DEFAULT vorna.data_servidor()
+);
+CREATE TABLE vorna_fin.item_conversao_receber (
+  sequencial_item_conversao numeric(12) PRIMARY KEY DEFAULT nextval('vorna_fin.sq_item_conversao_receber'),
+  sequencial_conversao      numeric(12) NOT NULL REFERENCES vorna_fin.conversao_titulo_receber,
+  sequencial_titulo_origem  numeric(12),
+  sequencial_titulo_destino numeric(12)
+);
+CREATE INDEX item_conversao_receber_conversao ON vorna_fin.item_conversao_receber (sequencial_conversao);
+ALTER TABLE vorna_fin.recebimento_fatura ADD COLUMN IF NOT EXISTS sequencial_conversao numeric(12);
+-- The receipts a promissory note refers to (read by the note).
+CREATE TABLE vorna_fin.link_recebimento_nota (
+  id_link_recebimento_nota  numeric(12) PRIMARY KEY,
+  sequencial_titulo_receber numeric(12) NOT NULL,
+  id_recebimento_titulo     numeric(12)
+);
+ALTER TABLE vorna_fin.recebimento_titulo ADD COLUMN IF NOT EXISTS id_recebimento_titulo numeric(12);

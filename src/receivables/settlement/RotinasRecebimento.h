@@ -4,6 +4,9 @@
 #include <QString>
 #include <QVariant>
 
+#include <initializer_list>
+#include <utility>
+
 #include "platform/data/Data.h"
 #include "platform/ui/Ui.h"
 
@@ -33,6 +36,19 @@ void MostraConta(const ContaRecebimento &c, ui::TLabel *nome, ui::TLabel *banco,
 // Locks the titles of the session's work rows not yet given a movement and
 // raises, naming them, when another session settled any of them meanwhile.
 void ConfereTitulosAbertos(data::TDatabase *db);
+// Writes the edited row of a cached query into the open transaction
+// without committing it (the settlement's dialogs that hold one).
+void GravaNaTransacao(ui::TComponent *form, data::TQuery *q);
+// A titled read-only grid over `ds` with its columns (field, title) on a
+// panel of `form` aligned as given, and the button strip under it.
+struct GradeComBotoes {
+    ui::TDBGrid *grade;
+    ui::TPanel *botoes;
+};
+GradeComBotoes MontaGrade(ui::TForm *form, const char *nome, const char *titulo, data::TDataSource *ds, ui::TAlign a,
+                          std::initializer_list<std::pair<const char *, const char *>> colunas);
+// A button of such a strip.
+ui::TSpeedButton *BotaoDaGrade(ui::TForm *form, ui::TWinControl *pai, const char *nome, const char *texto, int x);
 // The lookup of those accounts by name; the number chosen (null: none).
 QVariant PesquisaContaPermitida(qint64 tipoBaixa, qint64 empresa);
 

@@ -2,6 +2,7 @@
 #include "receivables/settlement/RotinasRecebimento.h"
 
 #include "frame/U_Rotinas_Banco.h"
+#include "frame/forms/C_BaseComum.h"
 #include "frame/forms/C_PesquisaGlobal.h"
 #include "payables/approval/U_Aprovacao_Consultas.h"
 #include "payments/CalculoLinhaPagamento.h"
@@ -10,6 +11,8 @@
 #include "receivables/settlement/U_Recebimento_Titulo_Banco.h"
 #include "receivables/settlement/U_Recebimento_Titulo_Banco_Detalhe.h"
 #include "receivables/settlement/U_Recebimento_Titulo_Cheque.h"
+#include "receivables/settlement/U_Recebimento_Titulo_Conversao.h"
+#include "receivables/titles/U_DevolucaoMercadoriaAssistente.h"
 
 #include <QScopeGuard>
 
@@ -95,6 +98,52 @@ void MostraConta(const ContaRecebimento &c, TLabel *nome, TLabel *banco, TLabel 
     nomeBanco->SetCaption(c.nomeBanco);
     agencia->SetCaption(c.agencia);
     nomeAgencia->SetCaption(c.nomeAgencia);
+}
+
+GradeComBotoes MontaGrade(TForm *form, const char *nome, const char *titulo, data::TDataSource *ds, TAlign a,
+                          std::initializer_list<std::pair<const char *, const char *>> colunas) {
+    auto *p = Make<TPanel>(form, QStringLiteral("Panel_%1").arg(QLatin1String(nome)), form);
+    p->SetAlign(a);
+    p->SetHeight(210);
+    auto *l = Make<TLabel>(form, QStringLiteral("Lbl_%1").arg(QLatin1String(nome)), p);
+    l->SetCaption(QString::fromUtf8(titulo));
+    l->SetAlign(alTop);
+    auto *g = Make<TDBGrid>(form, QLatin1String(nome), p);
+    g->SetAlign(alClient);
+    g->SetReadOnly(true);
+    g->SetDataSource(ds);
+    for (auto &c : colunas) {
+        TColumn *col = g->Columns()->Add();
+        col->SetFieldName(QLatin1String(c.first));
+        col->SetCaption(QString::fromUtf8(c.second));
+    }
+    auto *b = Make<TPanel>(form, QStringLiteral("Botoes_%1").arg(QLatin1String(nome)), p);
+    b->SetAlign(alBottom);
+    b->SetHeight(28);
+    return {g, b};
+}
+
+TSpeedButton *BotaoDaGrade(TForm *form, TWinControl *pai, const char *nome, const char *texto, int x) {
+    auto *b = Make<TSpeedButton>(form, QLatin1String(nome), pai);
+    b->SetCaption(QString::fromUtf8(texto));
+    b->SetBounds(x, 2, 86, 24);
+    return b;
+}
+
+void GravaNaTransacao(TComponent *form, data::TQuery *q) {
+    basecomum::GravaLinhasPendentes(form, q);
+    if (q->State() != data::TDataSetState::dsBrowse) q->Post();
+    // a refused row leaves the rest of the settlement as it was
+    data::TDatabase *db = q->Database();
+    db->Execute(QStringLiteral("SAVEPOINT grava_linha"));
+    try {
+        q->ApplyUpdates();
+    } catch (...) {
+        db->Execute(QStringLiteral("ROLLBACK TO SAVEPOINT grava_linha"));
+        throw;
+    }
+    db->Execute(QStringLiteral("RELEASE SAVEPOINT grava_linha"));
+    q->CommitUpdates();
 }
 
 void ConfereTitulosAbertos(data::TDatabase *db) {
@@ -377,7 +426,8 @@ void TF_Recebimento_Titulo::CriaControles() {
 
     b_detalhes = NewToolButton(this, ToolBar1, QStringLiteral("b_detalhes"), QStringLiteral("&Detalhes"));
     b_detalhes->OnClick = [this](TObject *s) { b_detalhesClick(s); };
-    B_Imprime = NewToolButton(this, ToolBar1, QStringLiteral("B_Imprime"), QStringLiteral("&Imprime"));
+    B_Imprime = NewToolButton(this, ToolBar1, QStringLiteral("B_Imprime"), QStringLiteral("Im&prime"));
+    B_Imprime->OnClick = [this](TObject *s) { B_ImprimeClick(s); };
 
     PageControl1 = Make<TPageControl>(this, QStringLiteral("PageControl1"), this);
     PageControl1->SetAlign(alClient);
@@ -838,7 +888,7 @@ void TF_Recebimento_Titulo::b_baixarClick(TObject *) {
     else if (tipo == QLatin1String("C"))
         BaixaCheque();
     else
-        MessageDlg(QStringLiteral("Este tipo de baixa ainda não está disponível neste módulo."), mtInformation, {mbOK});
+        BaixaConversao();
 }
 
 void TF_Recebimento_Titulo::BaixaUmTitulo(qint64 chave) {
@@ -1007,3 +1057,56 @@ void TF_Recebimento_Titulo::BaixaCheque() {
     c->NovoRecebimento = true;
     c->ShowModal();
 }
+
+void TF_Recebimento_Titulo::BaixaConversao() {
+    // the titles of one client only (the work rows stay for the next settlement)
+    const QVariant clientes = pagamentos::Banco()->ExecuteScalar(QStringLiteral(
+        "SELECT count(DISTINCT t.codigo_cliente) FROM vorna_fin.work_recebimento w, vorna_fin.titulo_receber t"
+        " WHERE t.sequencial_titulo_receber = w.sequencial_titulo_receber"));
+    if (clientes.toLongLong() > 1) Para(QStringLiteral("ATENÇÃO: Os titulos devem ser do mesmo cliente !"), mtError);
+    auto *c = new TF_Recebimento_Titulo_Conversao(this);
+    auto libera = qScopeGuard([&] { c->Free(); });
+    c->Q_Titulo_Destino.Close();
+    c->Q_Titulo_Destino.Open();
+    c->ShowModal();
+}
+
+// ---------------------------------------------------------------- the returns wizard
+
+// The wizard's settlement step: the screen in return mode on the returned
+// client's open titles of every local, at today's date.
+namespace {
+
+void AbreLiquidacaoDevolucao(TF_DevolucaoMercadoriaAssistente *wizard) {
+    auto *t = CreateForm<TF_Recebimento_Titulo>(wizard);
+    auto libera = qScopeGuard([&] {
+        t->Em_Devolucao = false;
+        FreeAndNil(t);
+    });
+    t->Em_Devolucao = true;
+    t->Devolucao_Total = wizard->devolucao_integral;
+    // the Local list with the "<Todas>" row
+    t->Q_Local.Close();
+    t->Q_Local.SetSQLText(t->Q_Empresa.SQLText());
+    t->Q_Local.Open();
+    t->DBLookupComboBox1->SetKeyValue(0);
+    t->DBLookupComboBox3->SetKeyValue(0);
+    t->DataBase->SetDate(pagamentos::Hoje());
+    t->ComboBox1->SetItemIndex(TF_Recebimento_Titulo::crCliente);
+    t->ComboBox1Change(t->ComboBox1);
+    t->Edit2->SetText(QString::number(wizard->codigo_cliente));
+    t->Label2->SetCaption(BuscaCampo(QStringLiteral("vorna_fin.cliente"), QStringLiteral("razao_social"),
+                                     QStringLiteral("codigo_cliente"), QString(), wizard->codigo_cliente)
+                              .toString());
+    for (TControl *c : std::initializer_list<TControl *>{t->DBLookupComboBox1, t->DBLookupComboBox3, t->DataBase,
+                                                         t->ComboBox1, t->Edit2, t->Edit_Mes, t->b_cliente})
+        c->SetEnabled(false);
+    t->ShowModal();
+}
+
+const bool registrado = [] {
+    TF_DevolucaoMercadoriaAssistente::Liquidacao() = AbreLiquidacaoDevolucao;
+    return true;
+}();
+
+} // namespace

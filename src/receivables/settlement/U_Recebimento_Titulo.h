@@ -59,9 +59,10 @@ public:
     ui::TDBGrid *DBGrid3;
 
     // ---------------------------------------------------------------- "Títulos Liquidados"
-    // The settlements of a period (bill, bank, cheque), the receipts of the current
+    // The settlements of a period (bill, bank, cheque, conversion), the receipts of the current
     // one, and the account-only updates of the recorded receipts.
-    data::TQuery Q_Baixa, Q_Tipo_Baixa, Q_Recebimento_Fatura, Q_Recebimento, Q_Recebimento_Titulo_Cheque;
+    data::TQuery Q_Baixa, Q_Tipo_Baixa, Q_Recebimento_Fatura, Q_Recebimento, Q_Recebimento_Titulo_Cheque,
+        Q_Recebimento_Conversao;
     data::TUpdateSQL Upd_Recebimento_Titulo2, Upd_Recebimento_Titulo3, Upd_Recebimento_Titulo4;
     data::TDataSource DS_Baixa, DS_Tipo_Baixa, DS_Detalhe;
     ui::TcxDateEdit *AdrockDateTimeEdit1, *AdrockDateTimeEdit2;   // "Período"
@@ -72,6 +73,8 @@ public:
     ui::TSpeedButton *b_cancelar;                                 // "C&ancelar": undo a settlement
     ui::TSpeedButton *SpeedButton2;                               // "Ca&ncelar": one title out of a bank receipt
     ui::TSpeedButton *b_modifica;                                 // "&Modifica": the receipt's accounts
+    // "Im&prime" of a conversion: the promissory notes of its new titles.
+    void B_ImprimeClick(ui::TObject *Sender);
 
     // ---------------------------------------------------------------- fields
     bool Em_Devolucao = false;
@@ -145,6 +148,7 @@ private:
     void BaixaUmTitulo(qint64 chave);
     void BaixaBanco();
     void BaixaCheque();
+    void BaixaConversao();
     void CriaCheques();
     QString sql_titulo_aberto_, sql_recebimento_;
     QString filtro_;            // the filter of the last search

@@ -1,10 +1,10 @@
 #include "receivables/settlement/U_Recebimento_Titulo_Banco_Detalhe.h"
 
 #include "frame/U_Rotinas_Banco.h"
-#include "frame/forms/C_BaseComum.h"
 #include "frame/forms/C_PesquisaGlobal.h"
 #include "payments/RotinasPagamento.h"
 #include "receivables/settlement/CalculoRecebimento.h"
+#include "receivables/settlement/RotinasRecebimento.h"
 #include "receivables/settlement/RotinasRecebimento.h"
 #include "receivables/settlement/U_Recebimento_Titulo.h"
 
@@ -226,17 +226,18 @@ void TF_Recebimento_Titulo_Banco_Detalhe::B_GravaClick(TObject *) {
     for (int i = 0; i < 4; ++i)
         if (Valor(l, kValores[i]) > Currency() && l.FieldByName(QLatin1String(kContas[i])).AsString().trimmed().isEmpty())
             Para(QString::fromUtf8(kFaltaConta[i]), mtError);
-    if (!EmDevolucao() && !SemCommit) {
-        Grava();
-    } else {
-        // kept in the caller's open transaction, not committed
-        basecomum::GravaLinhasPendentes(this, MainTable);
-        if (l.State() != data::TDataSetState::dsBrowse) l.Post();
-        MainTable->ApplyUpdates();
-        MainTable->CommitUpdates();
-    }
+    Grava();
     Tag = 1;
     Close();
+}
+
+void TF_Recebimento_Titulo_Banco_Detalhe::Grava() {
+    if (!EmDevolucao() && !SemCommit) {
+        TF_DetailGrid2::Grava();
+        return;
+    }
+    ExecutaOnExit();
+    recebimento::GravaNaTransacao(this, MainTable);
 }
 
 void TF_Recebimento_Titulo_Banco_Detalhe::B_SairClick(TObject *Sender) {

@@ -35,6 +35,9 @@ public:
     void ContaClick(int linha);
     void FormShow(ui::TObject *Sender) override;
     void B_GravaClick(ui::TObject *Sender) override;
+    // In return mode and for a caller holding the transaction the row is
+    // written into it, never committed (also when closing asks to save).
+    void Grava() override;
     void B_SairClick(ui::TObject *Sender) override;
     void FormClose(ui::TObject *Sender, ui::TCloseAction &Action) override;
 

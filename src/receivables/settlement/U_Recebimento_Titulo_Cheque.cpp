@@ -73,48 +73,23 @@ TF_Recebimento_Titulo_Cheque::TF_Recebimento_Titulo_Cheque(TComponent *AOwner) :
     Label_Agencia = rotulo(topo, QString(), 360, 32);
     Label_NomeAgencia = rotulo(topo, QString(), 420, 32);
 
-    auto grade = [&](const char *nome, const char *titulo, data::TDataSource *ds,
-                     std::initializer_list<std::pair<const char *, const char *>> colunas, TAlign a) {
-        auto *p = Make<TPanel>(this, QStringLiteral("Panel_%1").arg(QLatin1String(nome)), this);
-        p->SetAlign(a);
-        p->SetHeight(200);
-        auto *l = Make<TLabel>(this, QStringLiteral("Lbl_%1").arg(QLatin1String(nome)), p);
-        l->SetCaption(QString::fromUtf8(titulo));
-        l->SetAlign(alTop);
-        auto *g = Make<TDBGrid>(this, QLatin1String(nome), p);
-        g->SetAlign(alClient);
-        g->SetReadOnly(true);
-        g->SetDataSource(ds);
-        for (auto &c : colunas) {
-            TColumn *col = g->Columns()->Add();
-            col->SetFieldName(QLatin1String(c.first));
-            col->SetCaption(QString::fromUtf8(c.second));
-        }
-        auto *b = Make<TPanel>(this, QStringLiteral("Botoes_%1").arg(QLatin1String(nome)), p);
-        b->SetAlign(alBottom);
-        b->SetHeight(28);
-        return std::make_pair(g, b);
-    };
     auto botao = [&](TWinControl *pai, const char *nome, const char *texto, int x) {
-        auto *b = Make<TSpeedButton>(this, QLatin1String(nome), pai);
-        b->SetCaption(QString::fromUtf8(texto));
-        b->SetBounds(x, 2, 90, 24);
-        return b;
+        return recebimento::BotaoDaGrade(this, pai, nome, texto, x);
     };
     data::TDataSource *trabalho = F_Recebimento_Titulo ? &F_Recebimento_Titulo->DS_Recebimento_Titulo : nullptr;
     data::TDataSource *cheques = F_Recebimento_Titulo ? &F_Recebimento_Titulo->DS_Cheque_Pre : nullptr;
-    auto [g1, b1] = grade("DBGrid1", "Títulos", trabalho,
-                          {{"CODIGO_ESPECIE", "Espécie"}, {"NUMERO_TITULO", "Título"}, {"VALOR_BRUTO", "Valor"},
-                           {"ACRESCIMOS", "Acréscimos"}, {"DESCONTOS", "Descontos"}, {"VALOR_LIQUIDO", "Líquido"}},
-                          alTop);
+    auto [g1, b1] = recebimento::MontaGrade(
+        this, "DBGrid1", "Títulos", trabalho, alTop,
+        {{"CODIGO_ESPECIE", "Espécie"}, {"NUMERO_TITULO", "Título"}, {"VALOR_BRUTO", "Valor"},
+         {"ACRESCIMOS", "Acréscimos"}, {"DESCONTOS", "Descontos"}, {"VALOR_LIQUIDO", "Líquido"}});
     DBGrid1 = g1;
     b_modifica = botao(b1, "b_modifica", "Modifica", 4);
     b_exclui = botao(b1, "b_exclui", "Exclui", 100);
     Label_Total = rotulo(b1, QString(), 300, 6);
-    auto [g2, b2] = grade("DBGrid2", "Cheques", cheques,
-                          {{"CODIGO_BANCO", "Banco"}, {"CODIGO_AGENCIA", "Agência"}, {"NUMERO_CONTA", "Conta"},
-                           {"NUMERO_CHEQUE", "Cheque"}, {"CLIENTE", "Sacado"}, {"VALOR", "Valor"}},
-                          alClient);
+    auto [g2, b2] = recebimento::MontaGrade(
+        this, "DBGrid2", "Cheques", cheques, alClient,
+        {{"CODIGO_BANCO", "Banco"}, {"CODIGO_AGENCIA", "Agência"}, {"NUMERO_CONTA", "Conta"},
+         {"NUMERO_CHEQUE", "Cheque"}, {"CLIENTE", "Sacado"}, {"VALOR", "Valor"}});
     DBGrid2 = g2;
     SpeedButton1 = botao(b2, "SpeedButton1", "Adiciona", 4);
     SpeedButton2 = botao(b2, "SpeedButton2", "Modifica", 100);

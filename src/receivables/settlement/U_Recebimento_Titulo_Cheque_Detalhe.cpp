@@ -2,11 +2,11 @@
 
 #include "frame/U_Rotinas_Banco.h"
 #include "frame/U_Rotinas_Interface.h"
-#include "frame/forms/C_BaseComum.h"
 #include "frame/forms/C_PesquisaGlobal.h"
 #include "payments/LeitorChequeBaixa.h"
 #include "payments/RotinasPagamento.h"
 #include "platform/serial/ComPort.h"
+#include "receivables/settlement/RotinasRecebimento.h"
 #include "receivables/settlement/U_Recebimento_Titulo.h"
 #include "receivables/settlement/U_Recebimento_Titulo_Cheque.h"
 
@@ -295,21 +295,18 @@ void TF_Recebimento_Titulo_Cheque_Detalhe::DBDateEdit2Exit(TObject *) {
         Para(QStringLiteral("Data de vencimento não pode ser menor que a data atual!"), mtError, DBDateEdit2);
 }
 
-void TF_Recebimento_Titulo_Cheque_Detalhe::EscreveNoCache() {
-    // into the settlement's open transaction, not committed
-    basecomum::GravaLinhasPendentes(this, MainTable);
-    if (MainTable->State() != data::TDataSetState::dsBrowse) MainTable->Post();
-    MainTable->ApplyUpdates();
-    MainTable->CommitUpdates();
-}
-
-void TF_Recebimento_Titulo_Cheque_Detalhe::B_GravaClick(TObject *) {
-    SetActiveControl(nullptr);
+void TF_Recebimento_Titulo_Cheque_Detalhe::Grava() {
+    ExecutaOnExit();
     if (MainTable && MainTable->State() == data::TDataSetState::dsInsert &&
         MainTable->FieldByName(QStringLiteral("VENCIMENTO")).IsNull())
         MainTable->FieldByName(QStringLiteral("VENCIMENTO"))
             .SetValue(MainTable->FieldByName(QStringLiteral("VENCIMENTO_ORIGINAL")).Value());
-    EscreveNoCache();
+    recebimento::GravaNaTransacao(this, MainTable);
+}
+
+void TF_Recebimento_Titulo_Cheque_Detalhe::B_GravaClick(TObject *) {
+    SetActiveControl(nullptr);
+    Grava();
     Label_Cliente->SetCaption(QString());
     Close();
 }

@@ -65,9 +65,10 @@ public:
     void DBDateEdit2Exit(ui::TObject *Sender);
     void FormShow(ui::TObject *Sender) override;
     void B_GravaClick(ui::TObject *Sender) override;
+    // Into the settlement's open transaction, never committed.
+    void Grava() override;
 
 private:
-    void EscreveNoCache();
     bool lendo_ = false;   // a reading in progress (it moves the focus off the line)
 };
 

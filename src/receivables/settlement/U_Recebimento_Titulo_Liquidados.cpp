@@ -6,6 +6,7 @@
 #include "payments/CalculoLinhaPagamento.h"
 #include "payments/CopiaCheque.h"
 #include "payments/RotinasPagamento.h"
+#include "receivables/settlement/U_RRelatorioNotaPromissoria.h"
 #include "receivables/settlement/U_Recebimento_Titulo_Banco_Detalhe.h"
 
 #include <QScopeGuard>
@@ -50,6 +51,21 @@ const char *const kBaixa =
     "    JOIN VORNA_FIN.TIPO_BAIXA TB ON TB.CODIGO_TIPO_BAIXA = R.CODIGO_TIPO_BAIXA\n"
     "   WHERE R.DATA BETWEEN CAST(:DATA_INICIAL AS DATE) AND CAST(:DATA_FINAL AS DATE) AND T.VALOR_RECEBIDO IS NOT NULL\n"
     "     AND /*TITULO*/\n"
+    "  UNION ALL\n"
+    "  SELECT DISTINCT C.DATA, F.CODIGO_TIPO_BAIXA, TB.DESCRICAO, 'CONV.', C.SEQUENCIAL_CONVERSAO::TEXT,\n"
+    "         'CONVERSÃO DE TÍTULOS',\n"
+    "         (SELECT SUM(D.VALOR) FROM VORNA_FIN.ITEM_CONVERSAO_RECEBER ID\n"
+    "            JOIN VORNA_FIN.TITULO_RECEBER D ON D.SEQUENCIAL_TITULO_RECEBER = ID.SEQUENCIAL_TITULO_DESTINO\n"
+    "           WHERE ID.SEQUENCIAL_CONVERSAO = C.SEQUENCIAL_CONVERSAO),\n"
+    "         C.SEQUENCIAL_CONVERSAO, 0, 0, 0\n"
+    "    FROM VORNA_FIN.CONVERSAO_TITULO_RECEBER C\n"
+    "    JOIN VORNA_FIN.ITEM_CONVERSAO_RECEBER I ON I.SEQUENCIAL_CONVERSAO = C.SEQUENCIAL_CONVERSAO\n"
+    "    JOIN VORNA_FIN.RECEBIMENTO_FATURA F ON F.SEQUENCIAL_TITULO_RECEBER = I.SEQUENCIAL_TITULO_ORIGEM\n"
+    "                                       AND F.SEQUENCIAL_CONVERSAO = C.SEQUENCIAL_CONVERSAO\n"
+    "    JOIN VORNA_FIN.TITULO_RECEBER T ON T.SEQUENCIAL_TITULO_RECEBER = I.SEQUENCIAL_TITULO_ORIGEM\n"
+    "    JOIN VORNA_FIN.TIPO_BAIXA TB ON TB.CODIGO_TIPO_BAIXA = F.CODIGO_TIPO_BAIXA AND TB.TIPO = 'V'\n"
+    "   WHERE C.DATA BETWEEN CAST(:DATA_INICIAL AS DATE) AND CAST(:DATA_FINAL AS DATE)\n"
+    "     AND /*TITULO*/\n"
     ") X\n"
     " WHERE X.CODIGO_TIPO_BAIXA = CASE WHEN CAST(:TIPO_BAIXA AS NUMERIC) = 0 THEN X.CODIGO_TIPO_BAIXA\n"
     "                                  ELSE CAST(:TIPO_BAIXA AS NUMERIC) END\n"
@@ -78,13 +94,16 @@ const char *const kContasRecebimento =
     "CONTA_DESCONTO1 = COALESCE(CAST(:CONTA_DESCONTO1 AS NUMERIC), 0),\n"
     "CONTA_DESCONTO2 = COALESCE(CAST(:CONTA_DESCONTO2 AS NUMERIC), 0)\n";
 
-enum class Linha { Nenhuma, Fatura, Banco, Cheque };
+enum class Linha { Nenhuma, Fatura, Banco, Cheque, Conversao };
+
+qint64 fatura(const data::TDataSet &b) { return b.FieldByName(QStringLiteral("SEQUENCIAL_RECEBIMENTO_FATURA")).AsLargeInt(); }
 
 Linha TipoLinha(const data::TDataSet &b) {
     if (!b.Active() || b.IsEmpty()) return Linha::Nenhuma;
     if (b.FieldByName(QStringLiteral("MOVIMENTO_BANCARIO")).AsLargeInt() != 0) return Linha::Banco;
     if (b.FieldByName(QStringLiteral("CHEQUE_PRE")).AsLargeInt() != 0) return Linha::Cheque;
     if (b.FieldByName(QStringLiteral("TITULO")).AsLargeInt() != 0) return Linha::Fatura;
+    if (b.FieldByName(QStringLiteral("SEQUENCIAL_RECEBIMENTO_FATURA")).AsLargeInt() != 0) return Linha::Conversao;
     return Linha::Nenhuma;
 }
 
@@ -129,11 +148,15 @@ void TF_Recebimento_Titulo::CriaLiquidados() {
         QStringLiteral("R.ID_RECEBIMENTO_TITULO_CHEQUE"), QStringLiteral("VORNA_FIN.RECEBIMENTO_TITULO_CHEQUE"),
         QStringLiteral("R.ID_RECEBIMENTO_TITULO_CHEQUE IN (SELECT L.ID_RECEBIMENTO_TITULO_CHEQUE\n"
                        "   FROM VORNA_FIN.LINK_RECEBIMENTO_CHEQUE L WHERE L.SEQUENCIAL_CHEQUE_PRE = CAST(:CHEQUE AS NUMERIC))")));
+    Q_Recebimento_Conversao.Name = QStringLiteral("Q_Recebimento_Conversao");
+    Q_Recebimento_Conversao.SetSQLText(QString::fromLatin1(kDetalhe).arg(
+        QStringLiteral("R.ID_RECEBIMENTO_FATURA"), QStringLiteral("VORNA_FIN.RECEBIMENTO_FATURA"),
+        QStringLiteral("R.SEQUENCIAL_CONVERSAO = CAST(:CONVERSAO AS NUMERIC)")));
     Upd_Recebimento_Titulo3.Name = QStringLiteral("Upd_Recebimento_Titulo3");
     Upd_Recebimento_Titulo3.ModifySQL
         << QStringLiteral("UPDATE VORNA_FIN.RECEBIMENTO_TITULO_CHEQUE SET\n") + QLatin1String(kContasRecebimento) +
                QStringLiteral(" WHERE ID_RECEBIMENTO_TITULO_CHEQUE = CAST(:OLD_ID_RECEBIMENTO_TITULO_CHEQUE AS NUMERIC)");
-    for (data::TQuery *q : {&Q_Recebimento_Fatura, &Q_Recebimento, &Q_Recebimento_Titulo_Cheque})
+    for (data::TQuery *q : {&Q_Recebimento_Fatura, &Q_Recebimento, &Q_Recebimento_Titulo_Cheque, &Q_Recebimento_Conversao})
         q->AfterOpen = [q](data::TDataSet *) {
             for (const char *c : {"VALOR_BRUTO", "ACRESCIMOS", "DESCONTOS", "VALOR_LIQUIDO"})
                 if (data::TField *f = q->FindField(QLatin1String(c))) f->DisplayFormat = QStringLiteral(",0.00");
@@ -263,10 +286,12 @@ void TF_Recebimento_Titulo::MostraDetalhe() {
     Q_Recebimento_Fatura.Close();
     Q_Recebimento.Close();
     Q_Recebimento_Titulo_Cheque.Close();
+    Q_Recebimento_Conversao.Close();
     DS_Detalhe.SetDataSet(nullptr);
     const Linha l = TipoLinha(Q_Baixa);
+    B_Imprime->SetVisible(l == Linha::Conversao);
     SpeedButton2->SetEnabled(l == Linha::Banco && cancelar_liquidacao == 1);
-    b_modifica->SetEnabled(l != Linha::Nenhuma);
+    b_modifica->SetEnabled(l != Linha::Nenhuma && l != Linha::Conversao);
     if (l == Linha::Fatura) {
         Q_Recebimento_Fatura.ParamByName(QStringLiteral("SEQUENCIAL_RECEBIMENTO_FATURA"))
             .SetValue(Q_Baixa.FieldByName(QStringLiteral("SEQUENCIAL_RECEBIMENTO_FATURA")).AsLargeInt());
@@ -282,6 +307,10 @@ void TF_Recebimento_Titulo::MostraDetalhe() {
             .SetValue(Q_Baixa.FieldByName(QStringLiteral("CHEQUE_PRE")).AsLargeInt());
         Q_Recebimento_Titulo_Cheque.Open();
         DS_Detalhe.SetDataSet(&Q_Recebimento_Titulo_Cheque);
+    } else if (l == Linha::Conversao) {
+        Q_Recebimento_Conversao.ParamByName(QStringLiteral("CONVERSAO")).SetValue(fatura(Q_Baixa));
+        Q_Recebimento_Conversao.Open();
+        DS_Detalhe.SetDataSet(&Q_Recebimento_Conversao);
     }
 }
 
@@ -318,7 +347,10 @@ void TF_Recebimento_Titulo::b_cancelarClick(TObject *) {
     const qint64 movimento = Q_Baixa.FieldByName(QStringLiteral("MOVIMENTO_BANCARIO")).AsLargeInt();
     const qint64 cheque = Q_Baixa.FieldByName(QStringLiteral("CHEQUE_PRE")).AsLargeInt();
     EmTransacao([&](data::TDatabase *db) {
-        if (l == Linha::Cheque) {
+        if (l == Linha::Conversao) {
+            // its new titles go too (not when one was received or has a slip)
+            db->Execute(QStringLiteral("SELECT pkg_titulo_receber.desfaz_conversao($1)"), {fatura});
+        } else if (l == Linha::Cheque) {
             db->Execute(QStringLiteral("SELECT pkg_cheque_pre.excluir($1)"), {cheque});
         } else if (l == Linha::Fatura) {
             db->Execute(QStringLiteral("DELETE FROM vorna_fin.recebimento_fatura WHERE id_recebimento_fatura = $1"), {fatura});
@@ -380,7 +412,7 @@ void TF_Recebimento_Titulo::SpeedButton2Click(TObject *) {
 void TF_Recebimento_Titulo::b_modificaClick(TObject *) {
     const Linha l = TipoLinha(Q_Baixa);
     data::TDataSet *detalhe = DS_Detalhe.DataSet();
-    if (l == Linha::Nenhuma || !detalhe || !detalhe->Active() || detalhe->IsEmpty()) return;
+    if (l == Linha::Nenhuma || l == Linha::Conversao || !detalhe || !detalhe->Active() || detalhe->IsEmpty()) return;
     data::TQuery &w = Q_Recebimento_Titulo;
     w.Close();
     if (l == Linha::Fatura) {
@@ -418,4 +450,17 @@ void TF_Recebimento_Titulo::b_modificaClick(TObject *) {
     d->SoContas = true;
     for (TDBEdit *e : {d->DBEdit1, d->DBEdit6, d->DBEdit7, d->DBEdit8, d->DBEdit9, d->DBEdit10}) e->SetReadOnly(true);
     d->AlteraRegistro(&w);
+}
+
+void TF_Recebimento_Titulo::B_ImprimeClick(TObject *) {
+    if (TipoLinha(Q_Baixa) != Linha::Conversao) return;
+    data::TQuery q;
+    q.SetSQLText(QStringLiteral("SELECT i.sequencial_titulo_destino FROM vorna_fin.item_conversao_receber i\n"
+                                " WHERE i.sequencial_conversao = CAST(:sequencial_conversao AS NUMERIC)\n"
+                                "   AND i.sequencial_titulo_destino IS NOT NULL ORDER BY 1"));
+    q.ParamByName(QStringLiteral("sequencial_conversao")).SetValue(fatura(Q_Baixa));
+    q.Open();
+    QList<qint64> novos;
+    for (; !q.Eof(); q.Next()) novos << q.Fields(0)->AsLargeInt();
+    ImprimeNotasPromissorias(novos);
 }
