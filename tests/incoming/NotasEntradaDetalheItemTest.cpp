@@ -189,6 +189,8 @@ TEST_F(Item, TheShowSetsTabsPanelsAndPlacesByInvoiceCategoryAndSettings) {
         {"compra comum", 7601, 76011, 0, 0, 0, 0, "55", false, false, false, true, false, "DBEdit13"},
         {"caixas e rateio da categoria", 7601, 76011, 1, 1, 0, 0, "55", true, false, true, true, false, "DBEdit19"},
         {"aplicação direta", 7601, 76011, 0, 0, 1, 0, "55", true, false, false, true, false, "DBEdit13"},
+        {"rateio da categoria depois de um item direto", 7601, 76011, 0, 1, 0, 0, "55", true, false, false, true, false,
+         "DBEdit13"},
         {"grade de compra", 7601, 76011, 0, 0, 0, 1, "55", false, false, false, true, false, "DBEdit11"},
         {"material com lote", 7601, 76012, 0, 0, 0, 0, "55", false, true, false, true, false, "DBEdit13"},
         {"lote numa nota de origem R", 7602, 76021, 0, 0, 0, 0, "55", false, true, false, false, false, "DBEdit13"},
