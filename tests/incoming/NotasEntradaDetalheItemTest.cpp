@@ -316,6 +316,9 @@ TEST_F(Item, MaterialWarehouseAndUnitExitsWithTheirMessages) {
     EXPECT_TRUE(dlg->Texts().isEmpty());
     EXPECT_EQ(I("CODIGO_UNIDADE_MEDIDA").AsString(), QStringLiteral("CX"));
     EXPECT_EQ(I("UNIDADE_ENTRADA").AsString(), QStringLiteral("UN"));
+    // a purchase order of the same supplier buys it in the same unit; another supplier in the stock unit
+    EXPECT_EQ(testdb::Scalar("SELECT vorna_mat.f_unidade_conversao_compra(9601, 501, 0, 0)").toString(), QStringLiteral("CX"));
+    EXPECT_EQ(testdb::Scalar("SELECT vorna_mat.f_unidade_conversao_compra(9601, 504, 0, 0)").toString(), QStringLiteral("UN"));
     // an inactive warehouse is refused and cleared, an active one named
     I("CODIGO_ALMOXARIFADO").SetValue(9602);
     editor->DBEdit11Exit(nullptr);
