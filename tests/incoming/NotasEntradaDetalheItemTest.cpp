@@ -232,6 +232,10 @@ TEST_F(Item, TheShowSetsTabsPanelsAndPlacesByInvoiceCategoryAndSettings) {
         EXPECT_EQ(editor->GroupBox2->Height(), c.iva ? 45 : 166);
         EXPECT_EQ(editor->DBEdit10->Top(), c.iva ? 15 : 113);
         EXPECT_EQ(editor->PageControl1->ActivePage(), editor->TabSheet1);
+        // origin "R" writes a batch's expiry date alone, and its "Modifica" is off
+        EXPECT_EQ(editor->Upd_LoteValidade->ModifySQL.join(QLatin1Char(' ')).contains(QLatin1String("NUMERO_LOTE_FABRICA")),
+                  c.entradaHabilitada);
+        EXPECT_EQ(editor->b_ModificaLote->Enabled(), c.entradaHabilitada);
         nota->Q_Item_Entrada->Cancel();
     }
     testdb::Exec(QStringLiteral("UPDATE vorna.config_vorna SET compra_grade = 0, codigo_pais_empresa = '55'"));
