@@ -3,7 +3,9 @@
 -- their price complement (invoice 6816, no stock quantity), a blocked
 -- material, an inactive warehouse, natural casings kept in expiry batches of
 -- two products (one batch partly transferred to the casings of invoice
--- 6817), in a family whose purchases carry document and reference.
+-- 6817), in a family whose purchases carry document and reference; feed
+-- returned from storage at supplier 501 (invoice 6818) answering the
+-- company's storage remittance 70115; the gloves' and the diesel's cost split.
 
 -- units and conversions
 INSERT INTO vorna_mat.unidade_medida (codigo_unidade_medida, descricao, fator) VALUES ('M3', 'METRO CÚBICO', 'D'),
@@ -86,3 +88,27 @@ INSERT INTO vorna_mat.objeto_custo_item_entrada (id_objeto_custo_item_entrada, c
   (6801, 6809, 6701, 6805, 10, 3101, 855.0000, NULL, NULL),
   (6802, 6809, 6701, 6805, 20, 3101, 570.0000, NULL, NULL),
   (6803, 6808, 6701, 6804, 50, 3201, 29450.0000, 152340, 5000.0000);
+
+-- a return from storage: the feed sent to supplier 501's warehouse (its client 8501) by remittance 70115
+INSERT INTO vorna_ven.categoria_pedido (sequencial_categoria_pedido, descricao, remessa_armazenagem) VALUES
+  (6801, 'Remessa para armazenagem', 1);
+INSERT INTO vorna_ven.produto (codigo_produto, descricao, codigo_material, codigo_unidade_medida) VALUES
+  (6803, 'Ração de confinamento (armazenagem)', 6806, 'KG');
+INSERT INTO vorna_mat.nota_saida (sequencial_nota_saida, codigo_empresa, numero_nota, especie, serie, data_emissao, autorizada,
+       nota_saida, data_saida, situacao, codigo_cliente, sequencial_categoria_pedido) VALUES
+  (6801, 1, 70115, 'NFE', '1', DATE '2026-12-05', 1, 70115, DATE '2026-12-05', 'I', 8501, 6801);
+INSERT INTO vorna_ven.item_saida_produto (sequencial_item_saida, sequencial_nota_saida, sequencial_produto, quantidade) VALUES
+  (6801, 6801, 6803, 2000);
+INSERT INTO vorna_mat.categoria_nota_entrada (id_categoria_nota_entrada, numero, descricao, id_modelo_documento_efd,
+       realizar_apontamento_ret_rem) VALUES (16, 160, 'Retorno de armazenagem', 55, 1);
+INSERT INTO vorna_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, codigo_fornecedor, nota_entrada, especie, serie,
+       id_categoria_nota_entrada, origem, situacao, data_emissao, data_entrada, data_livro, codigo_indice, id_modelo_documento_efd,
+       id_modalidade_transporte, uf, conferida, total_produtos, valor_total, observacoes) VALUES
+  (6818, 1, 501, 31915, 'NFE', '1', 16, 'M', 'F', DATE '2026-12-21', DATE '2026-12-21', DATE '2026-12-21', 1, 55, 1, 'MT', 'S',
+   2640, 2640, 'Retorno da ração armazenada (remessa 70115)');
+INSERT INTO vorna_mat.item_entrada (id_item_entrada, sequencial_nota_entrada, codigo_material, quantidade, quantidade_und,
+       quantidade_conversao, codigo_unidade_medida, unidade_entrada, valor_unitario_item, valor_mercadoria, valor_total,
+       codigo_natureza_operacao, codigo_situacao_tributaria, situacao_tributaria_ipi, situacao_tributaria_pis, codigo_tipo_credito,
+       codigo_base_credito, codigo_almoxarifado, nota_remessa, sequencial_nota_saida) VALUES
+  (6824, 6818, 6806, 2000, 2000, 2000, 'KG', 'KG', 1.3200000000, 2640.0000, 2640.0000, 1.101, '090', '03', '70', 1, 2, 6701,
+   70115, 6801);

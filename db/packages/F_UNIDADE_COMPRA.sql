@@ -1,17 +1,23 @@
--- Units of a material on an incoming invoice. The purchase unit is the unit
--- the invoice's supplier sells the material in (its MATERIAL_FORNECEDOR row),
--- else the material's own unit; a purchase unit's factor is FATOR of its
--- CONVERSAO_UNIDADE row (stock units per purchase unit), 1 for the stock
--- unit or a unit without a conversion.
-CREATE OR REPLACE FUNCTION vorna_mat.f_unidade_compra(p_sequencial_nota_entrada numeric, p_codigo_material numeric)
+-- Units of a material bought. The purchase unit is the unit the supplier
+-- sells the material in (its MATERIAL_FORNECEDOR row), else the material's
+-- own unit, for an incoming invoice (its supplier) as for a purchase order;
+-- a purchase unit's factor is FATOR of its CONVERSAO_UNIDADE row (stock
+-- units per purchase unit), 1 for the stock unit or a unit without a
+-- conversion.
+CREATE OR REPLACE FUNCTION vorna_mat.unidade_compra_fornecedor(p_codigo_material numeric, p_codigo_fornecedor numeric)
 RETURNS varchar LANGUAGE sql STABLE AS $$
   SELECT COALESCE(
            (SELECT mf.codigo_unidade_medida FROM vorna_mat.material_fornecedor mf
-              JOIN vorna_mat.nota_entrada n ON n.codigo_fornecedor = mf.codigo_fornecedor
-             WHERE n.sequencial_nota_entrada = p_sequencial_nota_entrada AND mf.codigo_material = p_codigo_material
+             WHERE mf.codigo_fornecedor = p_codigo_fornecedor AND mf.codigo_material = p_codigo_material
                AND mf.codigo_unidade_medida IS NOT NULL),
            (SELECT COALESCE(m.codigo_unidade_medida, m.unidade) FROM vorna_mat.material m
              WHERE m.codigo_material = p_codigo_material))::varchar
+$$;
+
+CREATE OR REPLACE FUNCTION vorna_mat.f_unidade_compra(p_sequencial_nota_entrada numeric, p_codigo_material numeric)
+RETURNS varchar LANGUAGE sql STABLE AS $$
+  SELECT vorna_mat.unidade_compra_fornecedor(p_codigo_material,
+           (SELECT n.codigo_fornecedor FROM vorna_mat.nota_entrada n WHERE n.sequencial_nota_entrada = p_sequencial_nota_entrada))
 $$;
 
 CREATE OR REPLACE FUNCTION vorna_mat.f_fator_conversao_compra(p_codigo_material numeric, p_unidade varchar)

@@ -512,6 +512,8 @@ void TF_NotasEntradaDetalheItem::FormShow(TObject *Sender) {
                                        QStringLiteral("ID_CATEGORIA_NOTA_ENTRADA"), {},
                                        F(n, "SEQUENCIAL_CATEGORIA_ENTRADA").Value());
     const bool direta = Valor(i, "APLICACAO_DIRETA") == Currency::FromUnits(1);
+    // 17 first: the box's click shows the tab by the box alone
+    CheckBox1->SetChecked(direta);
     TabSheet2->SetTabVisible((objeto.isValid() && !objeto.isNull() && objeto.toInt() != 0) || direta);
     // 14: the batch tab
     const bool lotes = UsaLotes();
@@ -520,9 +522,8 @@ void TF_NotasEntradaDetalheItem::FormShow(TObject *Sender) {
     Q_LoteValidade->Close();
     Q_TotalLote->Close();
     if (lotes) AbreLotes();
-    // 15, 17: batch state, direct application
+    // 15: batch state
     ClickAdiciona = false;
-    CheckBox1->SetChecked(direta);
     // 18: an invoice received by transfer ("R") is looked at, not changed
     const bool origemR = F(n, "ORIGEM").AsString() == QLatin1String("R");
     Panel1->SetEnabled(!origemR);

@@ -189,6 +189,8 @@ TEST_F(Item, TheShowSetsTabsPanelsAndPlacesByInvoiceCategoryAndSettings) {
         {"compra comum", 7601, 76011, 0, 0, 0, 0, "55", false, false, false, true, false, "DBEdit13"},
         {"caixas e rateio da categoria", 7601, 76011, 1, 1, 0, 0, "55", true, false, true, true, false, "DBEdit19"},
         {"aplicação direta", 7601, 76011, 0, 0, 1, 0, "55", true, false, false, true, false, "DBEdit13"},
+        {"rateio da categoria depois de um item direto", 7601, 76011, 0, 1, 0, 0, "55", true, false, false, true, false,
+         "DBEdit13"},
         {"grade de compra", 7601, 76011, 0, 0, 0, 1, "55", false, false, false, true, false, "DBEdit11"},
         {"material com lote", 7601, 76012, 0, 0, 0, 0, "55", false, true, false, true, false, "DBEdit13"},
         {"lote numa nota de origem R", 7602, 76021, 0, 0, 0, 0, "55", false, true, false, false, false, "DBEdit13"},
@@ -230,6 +232,10 @@ TEST_F(Item, TheShowSetsTabsPanelsAndPlacesByInvoiceCategoryAndSettings) {
         EXPECT_EQ(editor->GroupBox2->Height(), c.iva ? 45 : 166);
         EXPECT_EQ(editor->DBEdit10->Top(), c.iva ? 15 : 113);
         EXPECT_EQ(editor->PageControl1->ActivePage(), editor->TabSheet1);
+        // origin "R" writes a batch's expiry date alone, and its "Modifica" is off
+        EXPECT_EQ(editor->Upd_LoteValidade->ModifySQL.join(QLatin1Char(' ')).contains(QLatin1String("NUMERO_LOTE_FABRICA")),
+                  c.entradaHabilitada);
+        EXPECT_EQ(editor->b_ModificaLote->Enabled(), c.entradaHabilitada);
         nota->Q_Item_Entrada->Cancel();
     }
     testdb::Exec(QStringLiteral("UPDATE vorna.config_vorna SET compra_grade = 0, codigo_pais_empresa = '55'"));
@@ -314,6 +320,9 @@ TEST_F(Item, MaterialWarehouseAndUnitExitsWithTheirMessages) {
     EXPECT_TRUE(dlg->Texts().isEmpty());
     EXPECT_EQ(I("CODIGO_UNIDADE_MEDIDA").AsString(), QStringLiteral("CX"));
     EXPECT_EQ(I("UNIDADE_ENTRADA").AsString(), QStringLiteral("UN"));
+    // a purchase order of the same supplier buys it in the same unit; another supplier in the stock unit
+    EXPECT_EQ(testdb::Scalar("SELECT vorna_mat.f_unidade_conversao_compra(9601, 501, 0, 0)").toString(), QStringLiteral("CX"));
+    EXPECT_EQ(testdb::Scalar("SELECT vorna_mat.f_unidade_conversao_compra(9601, 504, 0, 0)").toString(), QStringLiteral("UN"));
     // an inactive warehouse is refused and cleared, an active one named
     I("CODIGO_ALMOXARIFADO").SetValue(9602);
     editor->DBEdit11Exit(nullptr);

@@ -1,6 +1,7 @@
 // Suprimentos → "Nota de Entrada…" for change → "Itens" → "Modifica" opens
 // the item editor on the demo items: the casings' batches, the gloves' cost
-// split and its line editor.
+// split and its line editor, the feed returned from storage with the
+// remittance it answers.
 #include "erp-host/Host.h"
 #include "erp-host/HostMenus.h"
 #include "incoming/U_NotasEntradaDetalhe.h"
@@ -33,7 +34,10 @@ TEST(ItemEntradaMenu, ReachesTheItemEditorItsTabsAndTheSplitLineEditorOnDemoRows
         qint64 item;
         bool lote, rateio;
         int linhas;
-    } casos[] = {{"15/12/2026", "6802", 6804, true, false, 2}, {"18/12/2026", "6805", 6811, false, true, 2}};
+        const char *remessa;   // nullptr: no remittance panel
+    } casos[] = {{"15/12/2026", "6802", 6804, true, false, 2, nullptr},
+                 {"18/12/2026", "6805", 6811, false, true, 2, nullptr},
+                 {"21/12/2026", "6818", 6824, false, false, -1, "70115"}};
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.chave);
         ui::ScriptedDialogs dlg;
@@ -41,7 +45,8 @@ TEST(ItemEntradaMenu, ReachesTheItemEditorItsTabsAndTheSplitLineEditorOnDemoRows
         dlg.AnswerInput(QString::fromLatin1(c.dataLivro));
         dlg.AnswerInput(QString::fromLatin1(c.chave));
         dlg.Answer(ui::mrYes);
-        QString caption, nome, linhaCaption;
+        QString caption, nome, linhaCaption, remessa;
+        bool painelRemessa = false;
         bool lote = false, rateio = false;
         int linhas = -1;
         dlg.OnModal = [&](ui::TCustomForm *f) {
@@ -53,6 +58,8 @@ TEST(ItemEntradaMenu, ReachesTheItemEditorItsTabsAndTheSplitLineEditorOnDemoRows
                 nome = e->MainTable->FieldByName(QStringLiteral("NOME_MATERIAL")).AsString();
                 lote = e->TabLoteValidade->TabVisible();
                 rateio = e->TabSheet2->TabVisible();
+                painelRemessa = e->pnlNotaSaida->Visible();
+                remessa = e->edtNotaRemessa->Text();
                 if (lote) {
                     e->PageControl1->SetActivePage(e->TabLoteValidade);
                     e->PageControl1Change(e->PageControl1);
@@ -74,6 +81,8 @@ TEST(ItemEntradaMenu, ReachesTheItemEditorItsTabsAndTheSplitLineEditorOnDemoRows
         EXPECT_EQ(lote, c.lote);
         EXPECT_EQ(rateio, c.rateio);
         EXPECT_EQ(linhas, c.linhas);
+        EXPECT_EQ(painelRemessa, c.remessa != nullptr);
+        if (c.remessa) EXPECT_EQ(remessa, QString::fromLatin1(c.remessa));
         EXPECT_EQ(linhaCaption, c.rateio ? QStringLiteral("Detalhes da Distribuição Financeira") : QString());
         // nothing but the opening prompts was shown: the batches and the split add up
         EXPECT_EQ(dlg.Texts().size(), 4) << dlg.Texts().join('|').toStdString();
