@@ -22,6 +22,15 @@ public:
         return true;
     }
 
+    // The same for a program whose seeding reads the owner's connection from
+    // its global `dono`.
+    bool Abre(const char *usuario, PGconn *&dono_, void (*semeia)()) {
+        return Abre(usuario, [&dono_, semeia](PGconn *c) {
+            dono_ = c;
+            semeia();
+        });
+    }
+
     ~SessaoBiblioteca() {
         if (dm) {
             dm->Database1->SetHandle(nullptr);

@@ -108,23 +108,6 @@ void BM_LibpqMesmasConsultas(benchmark::State &state) {
     }
 }
 
-// Statements the library sent while `f` ran, read from libpq's trace.
-int Comandos(const std::function<void()> &f) {
-    QTemporaryFile arquivo;
-    arquivo.open();
-    FILE *trace = std::fopen(QFile::encodeName(arquivo.fileName()).constData(), "w");
-    PQtrace(g_sessao, trace);
-    f();
-    PQuntrace(g_sessao);
-    std::fclose(trace);
-    QFile l(arquivo.fileName());
-    l.open(QIODevice::ReadOnly);
-    int n = 0;
-    for (const QByteArray &linha : l.readAll().split('\n'))
-        if (linha.contains("\tF\t") && (linha.contains("\tParse\t") || linha.contains("\tQuery\t"))) ++n;
-    return n;
-}
-
 } // namespace
 
 BENCHMARK(BM_MostraCliente)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
@@ -134,11 +117,7 @@ int main(int argc, char **argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     bench::SessaoBiblioteca biblioteca;
-    if (!biblioteca.Abre("operador", [](PGconn *dono) {
-            g_dono = dono;
-            semeia();
-        }))
-        return 1;
+    if (!biblioteca.Abre("operador", g_dono, semeia)) return 1;
     g_sessao = biblioteca.sessao;
     g_entidade = ui::CreateForm<TF_Entidade2_Detalhe>(nullptr);
     g_entidade->PreparaDetalhe(kMatriz, false);
@@ -153,15 +132,15 @@ int main(int argc, char **argv) {
     {
         ui::ScriptedDialogs dialogos;
         TF_Entidade2_Cliente *f = nullptr;
-        const int mostra = Comandos([&f] { f = Mostra(); });
+        const int mostra = bench::Comandos(g_sessao, [&f] { f = Mostra(); });
         std::printf("statements sent from creation to shown: %d (the data statements above: %zu)\n", mostra,
                     g_consultas.size());
-        const int observacao = Comandos([f] {
+        const int observacao = bench::Comandos(g_sessao, [f] {
             f->qryCliente->FieldByName("OBSERVACAO").SetAsString("ENTREGA PELA DOCA 2");
             f->qryCliente->FieldByName("CONTATO").SetAsString("MARTA");
         });
         const int matriz =
-            Comandos([f] { f->qryCliente->FieldByName("CGC_MATRIZ").SetAsString("00000000000002"); });
+            bench::Comandos(g_sessao, [f] { f->qryCliente->FieldByName("CGC_MATRIZ").SetAsString("00000000000002"); });
         std::printf(
             "statements sent by a change of OBSERVACAO and CONTATO: %d; by a change of CGC_MATRIZ: %d\n",
             observacao, matriz);

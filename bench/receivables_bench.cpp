@@ -187,11 +187,7 @@ int main(int argc, char **argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     bench::SessaoBiblioteca biblioteca;
-    if (!biblioteca.Abre("operador", [](PGconn *dono) {
-            g_dono = dono;
-            semeia();
-        }))
-        return 1;
+    if (!biblioteca.Abre("operador", g_dono, semeia)) return 1;
     g_sessao = biblioteca.sessao;
     QTemporaryDir pasta;
     g_pasta = &pasta;

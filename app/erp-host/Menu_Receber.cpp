@@ -5,6 +5,7 @@
 
 #include "platform/ui/Forms.h"
 #include "receivables/titles/U_DevolucaoMercadoriaAssistente.h"
+#include "receivables/titles/U_Instrucao_Titulo.h"
 #include "receivables/titles/U_Titulo_Receber_Novo.h"
 
 namespace host {
@@ -31,6 +32,40 @@ const bool devolucao = RegisterMenuEntry("Financeiro", "Assistente de &devoluç�
         throw;
     }
     ui::FreeAndNil(a);
+});
+
+// Financeiro → "Instruções de cobrança": the collection-instruction screen
+// stand-alone.
+const bool instrucoes = RegisterMenuEntry("Financeiro", "&Instruções de cobrança", [](HostContext &, bool) {
+    F_Instrucao_Titulo = ui::CreateForm<TF_Instrucao_Titulo>(ui::Application);
+    try {
+        F_Instrucao_Titulo->ShowModal();
+    } catch (...) {
+        ui::FreeAndNil(F_Instrucao_Titulo);
+        throw;
+    }
+    ui::FreeAndNil(F_Instrucao_Titulo);
+});
+
+} // namespace
+} // namespace host
+
+#include "receivables/settlement/U_Recebimento_Titulo.h"
+
+namespace host {
+namespace {
+
+// Financeiro → "Liquidação de títulos a receber": the settlement screen, in
+// normal mode.
+const bool liquidacao = RegisterMenuEntry("Financeiro", "&Liquidação de títulos a receber", [](HostContext &, bool) {
+    auto *t = ui::CreateForm<TF_Recebimento_Titulo>(ui::Application);
+    try {
+        t->ShowModal();
+    } catch (...) {
+        ui::FreeAndNil(t);
+        throw;
+    }
+    ui::FreeAndNil(t);
 });
 
 } // namespace

@@ -158,6 +158,19 @@ bool validarUF(const QString &UF) {
     return UF.isEmpty() || estados.contains(UF.toUpper());
 }
 
+QString GravarTextoTX2(data::TDatabase *Banco, const QString &Sql, const QVariantList &Valores) {
+    const bool emTransacao = Banco->InTransaction();
+    try {
+        if (emTransacao) Banco->Execute(QStringLiteral("SAVEPOINT gravar_texto_tx2"));
+        Banco->Execute(Sql, Valores);
+        if (emTransacao) Banco->Execute(QStringLiteral("RELEASE SAVEPOINT gravar_texto_tx2"));
+        return QString();
+    } catch (const data::Exception &e) {
+        if (emTransacao) Banco->Execute(QStringLiteral("ROLLBACK TO SAVEPOINT gravar_texto_tx2"));
+        return e.Message();
+    }
+}
+
 QString hashCSRT(const QString &CSRT, const QString &ChaveAcesso) {
     return QString::fromLatin1(
         QCryptographicHash::hash((CSRT + ChaveAcesso).toUtf8(), QCryptographicHash::Sha1).toBase64());

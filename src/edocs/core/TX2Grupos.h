@@ -64,6 +64,11 @@ QString montarEmailDestinatarioCTe(data::TDataSet &Emails, int Tomador, const Lo
 // environment); empty when the code may be sent.
 QString validarMeioPagamento(const QString &TPag, const QDate &Hoje, const QDate &Vigencia, const QString &Ambiente);
 
+// Stores a document's TX2 text (the statement and its values); inside the
+// caller's transaction in a savepoint, so a failure leaves the transaction
+// usable. The failure's message, empty when the text was stored.
+QString GravarTextoTX2(data::TDatabase *Banco, const QString &Sql, const QVariantList &Valores);
+
 // The responsible technician's hash (hashCSRT): Base64 of the SHA-1 of the
 // CSRT code followed by the access key, over their UTF-8 bytes (28
 // characters). The CSRT is a secret: it goes nowhere else.

@@ -6,6 +6,7 @@
 #include "frame/U_Rotinas_Interface.h"
 #include "platform/net/Middleware.h"
 #include "frame/U_Global_Library.h"
+#include "integrations/tripmonitor/U_IntegracaoMonitoramentoViagens.h"
 
 #include <QRegularExpression>
 
@@ -14,6 +15,14 @@ using namespace ui;
 TF_eDoc *F_eDoc = nullptr;
 
 namespace {
+
+// While the manager is visible, the trip-monitoring screen's progress lines
+// go to its log (the trips it sends report there).
+const bool logMonitoramento = monitoramento::RegistraDestinoLog([](const QString &texto, TColor cor) {
+    if (!F_eDoc || !F_eDoc->Visible()) return false;
+    F_eDoc->exibirLog(texto, cor);
+    return true;
+});
 
 const QString kTitulo = QStringLiteral("Gerenciador e-Doc");
 

@@ -282,6 +282,13 @@ QStringList ColunasConsultaTituloReceber() {
 
 // ---------------------------------------------------------------- screen
 
+QStringList ConsultaEmpresasPermitidas() {
+    return {QStringLiteral("SELECT CODIGO_EMPRESA, '(' || TO_CHAR(CODIGO_EMPRESA, '09') || ') ' ||"),
+            QStringLiteral("       RAZAO_SOCIAL AS DESCRICAO FROM VORNA_FIS.EMPRESA"),
+            QStringLiteral(" WHERE VORNA.PERMISSAO_EMPRESA(CODIGO_EMPRESA) = 1"),
+            QStringLiteral("UNION SELECT 0, '<Todas>' FROM DUAL ORDER BY 2")};
+}
+
 TF_Titulo_Receber_Novo::TF_Titulo_Receber_Novo(TComponent *AOwner) : TF_EntryGrid2(AOwner) {
     SetName(QStringLiteral("F_Titulo_Receber_Novo"));
     SetCaption(QStringLiteral("Títulos a Receber"));
@@ -305,10 +312,7 @@ TF_Titulo_Receber_Novo::TF_Titulo_Receber_Novo(TComponent *AOwner) : TF_EntryGri
 
     Q_Empresa = new data::TQuery();
     Q_Empresa->Name = QStringLiteral("Q_Empresa");
-    Q_Empresa->SQL() << QStringLiteral("SELECT CODIGO_EMPRESA, '(' || TO_CHAR(CODIGO_EMPRESA, '09') || ') ' ||")
-                     << QStringLiteral("       RAZAO_SOCIAL AS DESCRICAO FROM VORNA_FIS.EMPRESA")
-                     << QStringLiteral(" WHERE VORNA.PERMISSAO_EMPRESA(CODIGO_EMPRESA) = 1")
-                     << QStringLiteral("UNION SELECT 0, '<Todas>' FROM DUAL ORDER BY 2");
+    Q_Empresa->SQL() = ConsultaEmpresasPermitidas();
     DS_Empresa = new data::TDataSource();
     DS_Empresa->SetDataSet(Q_Empresa);
 

@@ -131,3 +131,6 @@ extern TF_Titulo_Receber_Novo *F_Titulo_Receber_Novo;
 QStringList TextoConsultaTituloReceber();
 // The columns the list's query shows (those a sort may name).
 QStringList ColunasConsultaTituloReceber();
+// The company filter of the receivable screens: the companies the user may
+// use, as "(NN) name", and 0 "<Todas>".
+QStringList ConsultaEmpresasPermitidas();

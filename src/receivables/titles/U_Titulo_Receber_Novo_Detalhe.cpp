@@ -279,9 +279,11 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TComponent *AOwne
     AdrockDBRadioGroup1->OnClick = [this](TObject *s) { AdrockDBRadioGroup1Click(s); };
     B_EnviarAprovacao->OnClick = [this](TObject *s) { B_EnviarAprovacaoClick(s); };
     b_parcela->OnClick = [this](TObject *s) { b_parcelaClick(s); };
+    CriaAbas();
 }
 
 TF_Titulo_Receber_Novo_Detalhe::~TF_Titulo_Receber_Novo_Detalhe() {
+    LiberaAbas();
     if (F_Titulo_Receber_Novo_Detalhe == this) F_Titulo_Receber_Novo_Detalhe = nullptr;
 }
 
@@ -331,6 +333,7 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow(TObject *Sender) {
         b_emitente->SetEnabled(emitente);
     }
     RegraBotaoAprovacao();
+    AbreInstrucoes();
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::B_NovoClick(TObject *Sender) {

@@ -10,6 +10,8 @@
 
 class TF_Titulo_Receber_Novo;
 class TF_GerarParcelasContasReceber;
+class TF_Titulo_Receber_Novo_Detalhe_Instrucao;
+class TF_Acompanhamento_Titulo_Receber;
 
 class TF_Titulo_Receber_Novo_Detalhe : public TF_DetailGrid2 {
     UI_CLASS(TF_Titulo_Receber_Novo_Detalhe, TF_DetailGrid2)
@@ -37,6 +39,70 @@ public:
     ui::TPageControl *PageControl1;
     ui::TTabSheet *TabSheet1;
     TF_GerarParcelasContasReceber *F_GerarParcelasContasReceber = nullptr;
+
+    // "Instruções": the title's collection instructions; a row is written by
+    // the instruction dialog in a transaction of its own
+    ui::TTabSheet *TabInstrucoes = nullptr;
+    data::TQuery *Q_Instrucao = nullptr;
+    data::TUpdateSQL *Upd_Instrucao = nullptr;
+    data::TDataSource *DSQ_Instrucao_Titulo = nullptr;
+    ui::TDBGrid *DBGrid2 = nullptr;
+    ui::TSpeedButton *b_add_instrucao = nullptr, *b_mod_Instrucao = nullptr, *b_del_instrucao = nullptr;
+    ui::TPopupMenu *PopupMenu3 = nullptr;
+    ui::TMenuItem *Adiciona2 = nullptr, *Exclui2 = nullptr;
+    TF_Titulo_Receber_Novo_Detalhe_Instrucao *F_Titulo_Receber_Novo_Detalhe_Instrucao = nullptr;
+    // an instruction left nothing to receive: the list searches again on close
+    bool gerou_abatimento_integral = false;
+
+    void b_add_instrucaoClick(ui::TObject *Sender);
+    void b_mod_InstrucaoClick(ui::TObject *Sender);
+    void b_del_instrucaoClick(ui::TObject *Sender);
+    void Q_InstrucaoNewRecord(data::TDataSet *DataSet);
+    void Q_InstrucaoBeforePost(data::TDataSet *DataSet);
+    void Q_InstrucaoBeforeDelete(data::TDataSet *DataSet);
+    void Q_InstrucaoAfterScroll(data::TDataSet *DataSet);
+    void DBGrid2DblClick(ui::TObject *Sender);
+    // The instructions of the current title read again.
+    void AbreInstrucoes();
+    // What every change of tab recomputes.
+    void PageControl1Change(ui::TObject *Sender);
+
+    // "Histórico Recebimento": the receipts and their totals by currency
+    ui::TTabSheet *TabRecebimento = nullptr;
+    data::TQuery *Q_Baixa = nullptr, *Q_Resumo = nullptr, *Q_Moeda = nullptr;
+    data::TDataSource *DS_Baixa = nullptr, *DS_Resumo = nullptr;
+    ui::TDBGrid *DBGrid1 = nullptr;
+    ui::TPanel *Panel4 = nullptr, *pMoedaNacional = nullptr, *pMoedaEstrangeira = nullptr, *pCotacao = nullptr;
+    ui::TLabel *lblLiquidadoE1 = nullptr, *lblLiquidadoE2 = nullptr;
+    ui::TDBText *DBTextLiquidadoE1 = nullptr, *DBTextLiquidadoE2 = nullptr;
+    // Receipts, totals and captions read again for the current title.
+    void AbreRecebimentos();
+
+    // "Observações" (cooperatives): rows saved with the title
+    ui::TTabSheet *TabObservacoes = nullptr;
+    data::TQuery *Q_Observacao = nullptr;
+    data::TUpdateSQL *Upd_Observacao = nullptr;
+    data::TDataSource *DS_Observacao = nullptr;
+    ui::TDBGrid *DBGrid3 = nullptr;
+    ui::TSpeedButton *b_add_pagar = nullptr, *b_modifica_pagar = nullptr, *b_exclui_pagar = nullptr;
+    void b_add_pagarClick(ui::TObject *Sender);
+    void b_modifica_pagarClick(ui::TObject *Sender);
+    void b_exclui_pagarClick(ui::TObject *Sender);
+    // A row without "Dia" or "Valor" is dropped as soon as it is posted.
+    void Q_ObservacaoAfterPost(data::TDataSet *DataSet);
+
+    // "Comentários": the collection follow-up, written by its dialog
+    ui::TTabSheet *TabComentarios = nullptr;
+    data::TQuery *Q_Comentario = nullptr, *QParametroVenda = nullptr;
+    data::TUpdateSQL *Upd_Comentario = nullptr;
+    data::TDataSource *DS_Comentario = nullptr;
+    ui::TDBGrid *DBGrid4 = nullptr;
+    ui::TSpeedButton *b_add_adiciona = nullptr, *b_Mod_Comentario = nullptr, *b_Del_comentario = nullptr;
+    TF_Acompanhamento_Titulo_Receber *F_Acompanhamento_Titulo_Receber = nullptr;
+    void AbreComentarios();
+    void b_add_adicionaClick(ui::TObject *Sender);
+    void b_Mod_ComentarioClick(ui::TObject *Sender);
+    void b_Del_comentarioClick(ui::TObject *Sender);
 
     // state other screens read
     bool ImpressaoBoletoPelaTelaTituloReceber = false, vErroHomologacao = false, vMostrouTelaImpressaoBoleto = false;
@@ -116,6 +182,12 @@ private:
     bool NomeEntidade(const QString &tabela, const QString &chave, ui::TDBEdit *edit, const char *destino,
                       const QString &papel, bool recusaSemNome);
     void RegrasInstrucao();
+    void CriaAbas();
+    void CriaAbasRecebimento();
+    void CriaAbasComentario();
+    void LiberaAbas();
+    // The delete rules of the current instruction row, read from the database.
+    void RecusaExclusaoInstrucao();
     bool instrucaoDesconto_ = false, instrucaoLocal_ = false;
 };
 

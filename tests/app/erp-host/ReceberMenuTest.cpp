@@ -1,6 +1,7 @@
 // Financeiro → "Títulos a receber" opens the receivables list on the demo
 // rows, and the list shows the demo's titles; "erp-host receber" prints its
 // first rows and writes its CSV where asked.
+#include "HostNaDemo.h"
 #include "erp-host/Host.h"
 #include "erp-host/HostCommands.h"
 #include "erp-host/HostMenus.h"
@@ -19,17 +20,7 @@
 
 namespace {
 
-// The host on a fresh demo database, the library handed over.
-std::unique_ptr<host::Host> HostNaDemo() {
-    testdb::Reset();
-    testdb::LoadDemo();
-    host::HostOptions o;
-    o.conninfo = testdb::ConnectionString("operador");
-    o.libraryPath = ERP_BINARY_DIR "/libK40213_QV52704.so";
-    auto h = std::make_unique<host::Host>(o);
-    if (!(h->Connect() && h->WriteSessionRows() && h->LoadLibrary() && h->HandOver())) return nullptr;
-    return h;
-}
+using teste::HostNaDemo;
 
 TEST(ReceberMenu, TheFinanceiroMenuOpensTheListOnTheDemoRows) {
     auto hd = HostNaDemo();

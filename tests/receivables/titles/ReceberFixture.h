@@ -76,7 +76,7 @@ protected:
     }
 
     static void Limpa() {
-        for (const char *t : {"vorna_fin.titulo_receb_inconsistencia", "vorna_fin.titulo_receber_boleto",
+        for (const char *t : {"vorna_fin.instrucao_titulo", "vorna_fin.titulo_receb_inconsistencia", "vorna_fin.titulo_receber_boleto",
                               "vorna_fin.titulo_receber_anexo",
                               "vorna_fin.adiantamento_resarcimento", "vorna_fin.adiantamento_fornecedor",
                               "vorna_fin.recebimento_fatura", "vorna_fin.relacionamento_titulo_receber",

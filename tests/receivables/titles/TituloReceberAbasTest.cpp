@@ -1,0 +1,198 @@
+// The record's other tabs: comments (the follow-up dialog, the author's
+// change, deletes by the sales parameters), the cooperative's observation
+// rows, and the receipt history's totals, captions and rate.
+#include "ReceberFixture.h"
+#include "receivables/titles/RegrasInstrucao.h"
+#include "receivables/titles/U_Acompanhamento_Titulo_Receber.h"
+#include "receivables/titles/U_Titulo_Receber_Novo_Detalhe.h"
+
+using namespace recebertest;
+using namespace ui;
+
+namespace {
+
+class Abas : public Receber {
+protected:
+    void SetUp() override {
+        Receber::SetUp();
+        detalhe = lista->F_Titulo_Receber_Novo_Detalhe;
+        for (const char *t : {"vorna_fin.comentario_titulo_receber", "vorna_fin.titulo_receber_observacao",
+                              "vorna_ven.parametros_usuario_cobranca", "vorna_fin.recebimento_titulo"})
+            testdb::Exec(QStringLiteral("DELETE FROM ") + QString::fromLatin1(t));
+        testdb::Exec("INSERT INTO vorna_ven.parametros (codigo_empresa) VALUES (1) ON CONFLICT DO NOTHING");
+        testdb::Exec("UPDATE vorna_ven.parametros SET bo_permite_usuario_excluir = 0, bo_permite_outros_excluir = 0");
+        Titulo(9501, QStringLiteral("A-1"), "1000", 10);
+        Abre();
+    }
+    void Abre() {
+        Pesquisa(true, true, true);
+        auto &q = *lista->Q_Titulo_Receber;
+        ASSERT_TRUE(q.Locate("CHAVE", 9501));
+        q.Edit();
+        detalhe->FormShow(detalhe);
+    }
+    static void Comentario(qlonglong chave, const char *usuario, const char *quando) {
+        testdb::Exec("INSERT INTO vorna_fin.comentario_titulo_receber (id_comentario_titulo_receber,"
+                     " sequencial_titulo_receber, data_ocorrencia, comentario, usuario) VALUES ($1, 9501, $2::timestamp,"
+                     " repeat('z', 300), $3)",
+                     {chave, QString::fromLatin1(quando), QString::fromLatin1(usuario)});
+    }
+    // The comments tab chosen: its rows read again.
+    void PageControl1Aba() {
+        detalhe->PageControl1->SetActivePage(detalhe->TabComentarios);
+        detalhe->PageControl1Change(detalhe->PageControl1);
+    }
+    TF_Titulo_Receber_Novo_Detalhe *detalhe = nullptr;
+};
+
+TEST_F(Abas, ACommentGetsTheServersClockAndTheSessionUser) {
+    dlg->OnModal = [&](TCustomForm *f) {
+        auto *d = dynamic_cast<TF_Acompanhamento_Titulo_Receber *>(f);
+        ASSERT_NE(d, nullptr);
+        d->MainTable->FieldByName("COMENTARIO").SetAsString(QStringLiteral("Cliente promete pagar sexta"));
+        d->B_GravaClick(d);
+    };
+    detalhe->b_add_adicionaClick(detalhe->b_add_adiciona);
+    EXPECT_EQ(Conta("SELECT count(*) FROM vorna_fin.comentario_titulo_receber WHERE sequencial_titulo_receber = 9501"
+                    " AND usuario = 'OPERADOR' AND comentario = 'Cliente promete pagar sexta'"
+                    " AND abs(extract(epoch FROM data_ocorrencia - localtimestamp(0))) < 120"),
+              1);
+}
+
+TEST_F(Abas, CommentChangeAndDeleteFollowAuthorAndSalesParameters) {
+    Comentario(9511, "OPERADOR", "2026-01-02 10:00");
+    Comentario(9512, "JFERRAZ", "2026-01-03 10:00");
+    PageControl1Aba();
+    auto &q = *detalhe->Q_Comentario;
+    ASSERT_EQ(q.RecordCount(), 2);
+    q.First();
+    EXPECT_EQ(q.FieldByName("ID_COMENTARIO_TITULO_RECEBER").AsLargeInt(), 9512);   // newest first
+    EXPECT_EQ(q.FieldByName("COMENTARIO_MOSTRAR").AsString().size(), 200);
+    // another user's comment cannot be changed
+    dlg->OnModal = [](TCustomForm *) { ADD_FAILURE() << "no dialog for another user's comment"; };
+    detalhe->b_Mod_ComentarioClick(detalhe->b_Mod_Comentario);
+    EXPECT_EQ(dlg->Last().text,
+              QStringLiteral("Não foi possível alterar o comentário. Apenas o usuário de criação poderá altera-lo!"));
+    EXPECT_EQ(dlg->Last().caption, QStringLiteral("Mensagem do Sistema"));
+    // the author's own: the dialog edits it
+    ASSERT_TRUE(q.Locate("ID_COMENTARIO_TITULO_RECEBER", 9511));
+    dlg->OnModal = [&](TCustomForm *f) {
+        auto *d = dynamic_cast<TF_Acompanhamento_Titulo_Receber *>(f);
+        ASSERT_NE(d, nullptr);
+        d->MainTable->FieldByName("COMENTARIO").SetAsString(QStringLiteral("revisto"));
+        d->B_GravaClick(d);
+    };
+    detalhe->b_Mod_ComentarioClick(detalhe->b_Mod_Comentario);
+    EXPECT_EQ(Conta("SELECT count(*) FROM vorna_fin.comentario_titulo_receber WHERE id_comentario_titulo_receber = 9511"
+                    " AND comentario = 'revisto'"),
+              1);
+
+    const QString recusa = QStringLiteral("Não foi possível excluir o comentário. Por favor, verifique os parametros "
+                                          "de \"Crédito e Cobrança\" nos Parâmetros de Vendas!");
+    struct Caso {
+        const char *nome;
+        int usuario, outros;
+        bool listado;
+        qlonglong chave;
+        bool exclui;
+    };
+    for (const Caso c : {Caso{"nada permitido, o próprio", 0, 0, true, 9511, false},
+                         Caso{"só o autor, de outro", 1, 0, true, 9512, false},
+                         Caso{"outros, sem estar listado", 0, 1, false, 9512, false},
+                         Caso{"outros, listado", 0, 1, true, 9512, true},
+                         Caso{"só o autor, o próprio", 1, 0, false, 9511, true}}) {
+        SCOPED_TRACE(c.nome);
+        testdb::Exec("UPDATE vorna_ven.parametros SET bo_permite_usuario_excluir = $1, bo_permite_outros_excluir = $2"
+                     " WHERE codigo_empresa = 1",
+                     {c.usuario, c.outros});
+        testdb::Exec("DELETE FROM vorna_ven.parametros_usuario_cobranca");
+        if (c.listado)
+            testdb::Exec("INSERT INTO vorna_ven.parametros_usuario_cobranca (codigo_empresa, usuario) VALUES (1, 'OPERADOR')");
+        ASSERT_TRUE(q.Locate("ID_COMENTARIO_TITULO_RECEBER", c.chave));
+        dlg->ClearMessages();
+        dlg->Answer(mrYes);
+        detalhe->b_Del_comentarioClick(detalhe->b_Del_comentario);
+        const int resta = Conta("SELECT count(*) FROM vorna_fin.comentario_titulo_receber WHERE"
+                                " id_comentario_titulo_receber = $1",
+                                {c.chave});
+        EXPECT_EQ(resta, c.exclui ? 0 : 1);
+        EXPECT_EQ(dlg->Messages().at(0).text, c.exclui ? QStringLiteral("Deseja excluir registro?") : recusa);
+    }
+    // a company without sales parameters: refused
+    testdb::Exec("DELETE FROM vorna_ven.parametros WHERE codigo_empresa = 1");
+    Comentario(9513, "OPERADOR", "2026-01-04 10:00");
+    PageControl1Aba();
+    dlg->ClearMessages();
+    detalhe->b_Del_comentarioClick(detalhe->b_Del_comentario);
+    EXPECT_EQ(dlg->Last().text, recusa);
+}
+
+TEST_F(Abas, ObservationRowsWithoutDayOrValueAreDropped) {
+    auto &q = *detalhe->Q_Observacao;
+    struct Caso {
+        const char *dia, *valor;
+        bool fica;
+    };
+    for (const Caso c : {Caso{"12", "", false}, Caso{"", "10,00", false}, Caso{"12", "150,00", true}}) {
+        SCOPED_TRACE(std::string(c.dia) + "/" + c.valor);
+        detalhe->b_add_pagarClick(detalhe->b_add_pagar);
+        q.FieldByName("DIA").SetAsString(QString::fromLatin1(c.dia));
+        q.FieldByName("N_NOTA").SetAsString(QStringLiteral("4410"));
+        q.FieldByName("VALOR").SetAsString(QString::fromLatin1(c.valor));
+        q.Post();
+        EXPECT_EQ(q.RecordCount(), c.fica ? 1 : 0);
+    }
+    // the kept row is written with the title's save
+    EXPECT_EQ(Conta("SELECT count(*) FROM vorna_fin.titulo_receber_observacao"), 0);
+    detalhe->Grava();
+    EXPECT_EQ(Conta("SELECT count(*) FROM vorna_fin.titulo_receber_observacao WHERE sequencial_titulo_receber = 9501"
+                    " AND observacao1 = '12' AND observacao2 = '4410' AND observacao4 = '150,00'"),
+              1);
+    // a delete goes at once
+    lista->Q_Titulo_Receber->Edit();
+    detalhe->AbreInstrucoes();
+    ASSERT_EQ(q.RecordCount(), 1);
+    detalhe->b_exclui_pagarClick(detalhe->b_exclui_pagar);
+    EXPECT_EQ(Conta("SELECT count(*) FROM vorna_fin.titulo_receber_observacao"), 0);
+}
+
+TEST_F(Abas, ReceiptTotalsCaptionsAndTodaysRate) {
+    testdb::Exec("UPDATE vorna.config_vorna SET moeda_nacional = 1, moeda_estrangeira1 = 2, moeda_estrangeira2 = NULL,"
+                 " conta_moeda_internacional = 0");
+    testdb::Exec("INSERT INTO vorna_fin.recebimento_titulo (sequencial_recebimento_titulo, sequencial_titulo_receber,"
+                 " data, valor, valor_liquido, moeda_recebimento) VALUES (9501, 9501, current_date, 1000, 1000, 1)");
+    detalhe->AbreInstrucoes();
+    EXPECT_EQ(detalhe->Q_Baixa->RecordCount(), 1);
+    EXPECT_EQ(detalhe->Q_Resumo->FieldByName("VALOR_LIQUIDO_N").AsCurrency(), R("1000"));
+    EXPECT_EQ(detalhe->pMoedaNacional->Caption(), QStringLiteral("Moeda Nacional (R$) "));
+    EXPECT_FALSE(detalhe->pMoedaEstrangeira->Visible());   // a national title
+    EXPECT_TRUE(detalhe->lblLiquidadoE1->Visible());
+    EXPECT_EQ(detalhe->lblLiquidadoE1->Caption(), QStringLiteral("Liquidado (US$) "));
+    // nothing left open and something received: no rate of today after a tab change
+    auto &t = *lista->Q_Titulo_Receber;
+    t.FieldByName("VALOR_ABERTO").SetAsCurrency(R("0"));
+    t.FieldByName("COTACAO_HOJE").SetAsCurrency(R("5.25"));
+    detalhe->PageControl1Change(detalhe->PageControl1);
+    EXPECT_EQ(t.FieldByName("COTACAO_HOJE").AsCurrency(), R("0"));
+    // still open: the rate stays
+    t.FieldByName("VALOR_ABERTO").SetAsCurrency(R("10"));
+    t.FieldByName("COTACAO_HOJE").SetAsCurrency(R("5.25"));
+    detalhe->PageControl1Change(detalhe->PageControl1);
+    EXPECT_EQ(t.FieldByName("COTACAO_HOJE").AsCurrency(), R("5.25"));
+}
+
+TEST(RegrasComentario, WhoMayDeleteAComment) {
+    struct Caso {
+        bool parametros;
+        int usuario, outros;
+        bool listado, autor, pode;
+    };
+    for (const Caso c : {Caso{false, 1, 1, true, true, false}, Caso{true, 1, 0, false, true, true},
+                         Caso{true, 1, 0, true, false, false}, Caso{true, 0, 1, true, false, true},
+                         Caso{true, 0, 1, false, true, false}, Caso{true, 0, 0, true, true, false}}) {
+        SCOPED_TRACE(QStringLiteral("%1 %2 %3 %4 %5").arg(c.parametros).arg(c.usuario).arg(c.outros).arg(c.listado).arg(c.autor).toStdString());
+        EXPECT_EQ(receber::PodeExcluirComentario(c.parametros, c.usuario, c.outros, c.listado, c.autor), c.pode);
+    }
+}
+
+} // namespace
