@@ -61,3 +61,8 @@ INSERT INTO vorna_agr.cultura (id_cultura, codigo_cultura, descricao, codigo_uni
 INSERT INTO vorna_agr.cotacao_cultura (id_cotacao_cultura, id_cultura, data, valor_unidade) VALUES
   (1, 1, DATE '2026-11-01', 128.50), (2, 1, DATE '2026-12-01', 131.20), (3, 2, DATE '2026-12-01', 62.40),
   (4, 3, DATE '2026-12-01', 145.00);
+
+-- Debt-clearance certificates of 1001, one expired.
+INSERT INTO vorna_fin.cliente_cnd (id_cliente_cnd, codigo_cliente, numero, protocolo, data_validade) VALUES
+  (1, 1001, '000123/2026', 'PRT-2026-0456', DATE '2027-01-27'),
+  (2, 1001, '000098/2026', 'PRT-2026-0311', DATE '2026-10-15');

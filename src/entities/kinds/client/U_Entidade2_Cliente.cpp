@@ -823,7 +823,7 @@ TF_Entidade2_Cliente::~TF_Entidade2_Cliente() {
     for (data::TDataSource *d : {dsCliente.get(), dsMatriz.get(), dsFilial.get(), dsBloqueio.get(),
                                  dsProprietario.get(), dsLocalEntrega.get(), dsLimite.get(),
                                  dsClienteRepresentante.get(), dsContatoCliente.get(), dsSecao.get(),
-                                 dsDependentes.get()})
+                                 dsDependentes.get(), dsCND.get()})
         d->SetDataSet(nullptr);
 }
 
@@ -959,7 +959,7 @@ void TF_Entidade2_Cliente::AplicaAparencia() {
     for (int i = 0; i < pcPreferencias->PageCount(); ++i)
         pcPreferencias->Pages(i)->SetEnabled(pcPreferencias->Pages(i) == tsDiasFixos);
     for (TTabSheet *t :
-         {tsCND, tsInformacoesComerciais, tsContabilidade,
+         {tsInformacoesComerciais, tsContabilidade,
           tsOcorrencias, tsInformacoes, tsPropriedades, tsECF})
         t->SetEnabled(false);
     panLimiteCredito->SetVisible(v.painelCredito);
@@ -994,6 +994,12 @@ void TF_Entidade2_Cliente::AbreDetalhes() {
         q->Open();
     }
     AbreListas();
+    if (!qryCND->Active() ||
+        qryCND->ParamByName(QStringLiteral("CODIGO_CLIENTE")).Value.toString() != codigo.toString()) {
+        qryCND->Close();
+        qryCND->ParamByName(QStringLiteral("CODIGO_CLIENTE")).SetValue(codigo);
+        qryCND->Open();
+    }
     if (!Q_ClienteRepresentante->Active() ||
         Q_ClienteRepresentante->ParamByName(QStringLiteral("CODIGO_CLIENTE")).Value.toString() != codigo.toString())
         AbreAgentes();

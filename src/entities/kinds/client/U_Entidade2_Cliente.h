@@ -46,6 +46,9 @@ public:
     std::unique_ptr<data::TQuery> qryContatoCliente, Q_Secao;
     std::unique_ptr<data::TUpdateSQL> upd_ContatoCliente, upd_Secao;
     std::unique_ptr<data::TDataSource> dsContatoCliente, dsSecao;
+    std::unique_ptr<data::TQuery> qryCND;
+    std::unique_ptr<data::TUpdateSQL> upd_CND;
+    std::unique_ptr<data::TDataSource> dsCND;
     std::unique_ptr<data::TQuery> Q_Dependentes;
     std::unique_ptr<data::TUpdateSQL> upd_Dependentes;
     std::unique_ptr<data::TDataSource> dsDependentes;
@@ -114,7 +117,8 @@ public:
     ui::TDBGrid *grdContatos = nullptr, *grdSecoes = nullptr;
     ui::TButton *B_AdicionaContato = nullptr, *B_ModificaContato = nullptr, *B_ExcluiContato = nullptr,
                 *B_AdicionaSecao = nullptr, *B_ExcluiSecao = nullptr;
-    ui::TDBGrid *grdDependentes = nullptr;
+    ui::TDBGrid *grdDependentes = nullptr, *grdCND = nullptr;
+    ui::TButton *btnIncluiCND = nullptr, *btnAlteraCND = nullptr, *btnExcluiCND = nullptr;
     ui::TButton *B_AdicionaDependente = nullptr, *B_ModificaDependente = nullptr, *B_ExcluiDependente = nullptr;
 
     // ---- routines the tabs call
@@ -187,6 +191,8 @@ public:
     void SecaoColExit();
     // New (0), change (1) or delete (2) of a dependant.
     void DependenteClick(int acao);
+    // New (0), change (1) or delete (2) of a certificate, the client saved first.
+    void CNDClick(int acao);
     // The map of a coordinate pair (the warning when one is missing or it is
     // not a coordinate).
     void MostraMapa(const QString &latitude, const QString &longitude);

@@ -5,6 +5,7 @@
 #include "entities/core/GradeEntidade.h"
 #include "entities/kinds/client/CreditoCliente.h"
 #include "entities/kinds/client/U_Entidade2_Cliente.h"
+#include "entities/kinds/client/U_Entidade2_Cliente_CND.h"
 #include "entities/kinds/client/U_Entidade2_Cliente_Solicitacao_Credito.h"
 #include "entities/kinds/client/U_Solicita_Alteracao_Limite_Credito.h"
 #include "frame/U_Rotinas_Banco.h"
@@ -89,6 +90,83 @@ void TF_Entidade2_Cliente::MontaCredito() {
         if (B_ModificaLimite->Enabled()) LimiteClick(1);
     };
     btnSolicitarCredito->OnClick = [this](TObject *s) { btnSolicitarCreditoClick(s); };
+
+    // ---- certificates
+    qryCND = std::make_unique<data::TQuery>();
+    upd_CND = std::make_unique<data::TUpdateSQL>();
+    dsCND = std::make_unique<data::TDataSource>();
+    qryCND->Name = QStringLiteral("qryCND");
+    qryCND->CachedUpdates = true;
+    qryCND->SQL() << QStringLiteral("SELECT ID_CLIENTE_CND, CODIGO_CLIENTE, NUMERO, PROTOCOLO, DATA_VALIDADE FROM "
+                                    "VORNA_FIN.CLIENTE_CND WHERE CODIGO_CLIENTE = :CODIGO_CLIENTE ORDER BY "
+                                    "DATA_VALIDADE DESC");
+    // a row is found by all it held when it was read
+    const QString antigos = QStringLiteral(
+        " WHERE ID_CLIENTE_CND = :OLD_ID_CLIENTE_CND AND CODIGO_CLIENTE = :OLD_CODIGO_CLIENTE AND NUMERO = "
+        ":OLD_NUMERO AND PROTOCOLO = :OLD_PROTOCOLO AND DATA_VALIDADE = :OLD_DATA_VALIDADE");
+    upd_CND->InsertSQL << QStringLiteral(
+        "INSERT INTO VORNA_FIN.CLIENTE_CND (ID_CLIENTE_CND, CODIGO_CLIENTE, NUMERO, PROTOCOLO, DATA_VALIDADE) "
+        "VALUES (:ID_CLIENTE_CND, :CODIGO_CLIENTE, :NUMERO, :PROTOCOLO, :DATA_VALIDADE)");
+    upd_CND->ModifySQL << QStringLiteral("UPDATE VORNA_FIN.CLIENTE_CND SET NUMERO = :NUMERO, PROTOCOLO = "
+                                         ":PROTOCOLO, DATA_VALIDADE = :DATA_VALIDADE") +
+                              antigos;
+    upd_CND->DeleteSQL << QStringLiteral("DELETE FROM VORNA_FIN.CLIENTE_CND") + antigos;
+    qryCND->UpdateObject = upd_CND.get();
+    dsCND->SetDataSet(qryCND.get());
+    qryCND->AfterInsert = [this](data::TDataSet *d) {
+        d->FieldByName(QStringLiteral("ID_CLIENTE_CND"))
+            .SetValue(qint64(ProximoSequencial(QStringLiteral("VORNA_FIN.SQ_CLIENTE_CND"))));
+        d->FieldByName(QStringLiteral("CODIGO_CLIENTE")).SetValue(CodigoCliente());
+        d->FieldByName(QStringLiteral("DATA_VALIDADE")).SetValue(DataServidor().date().addDays(30));
+    };
+    grdCND = Make<TDBGrid>(this, QStringLiteral("grdCND"), tsCND);
+    grdCND->SetBounds(0, 0, 670, 540);
+    grdCND->SetReadOnly(true);
+    grdCND->SetDataSource(dsCND.get());
+    entidade::Coluna(grdCND, QStringLiteral("NUMERO"), QStringLiteral("Número"), 200);
+    entidade::Coluna(grdCND, QStringLiteral("PROTOCOLO"), QStringLiteral("Protocolo"), 200);
+    entidade::Coluna(grdCND, QStringLiteral("DATA_VALIDADE"), QStringLiteral("Validade"), 110);
+    btnIncluiCND = BotaoAba(tsCND, QStringLiteral("btnIncluiCND"), QStringLiteral("Inclui CND"), 0, [this] { CNDClick(0); });
+    btnAlteraCND = BotaoAba(tsCND, QStringLiteral("btnAlteraCND"), QStringLiteral("Altera CND"), 30, [this] { CNDClick(1); });
+    btnExcluiCND = BotaoAba(tsCND, QStringLiteral("btnExcluiCND"), QStringLiteral("Exclui CND"), 60, [this] { CNDClick(2); });
+    grdCND->OnDblClick = [this](TObject *) {
+        if (!qryCND->IsEmpty()) CNDClick(1);
+    };
+    auto *p = Make<TPopupMenu>(this, QStringLiteral("pmCND"));
+    const std::tuple<const char *, const char *, int> itens[] = {
+        {"&Adiciona", "Ins", 0}, {"&Modifica", "Alt+Enter", 1}, {"&Exclui", "Ctrl+Del", 2}};
+    int i = 0;
+    for (const auto &[caption, atalho, acao] : itens) {
+        TMenuItem *item = AddItem(this, p, QStringLiteral("pmCND%1").arg(++i), QLatin1String(caption),
+                                  QLatin1String(atalho));
+        const int a = acao;
+        item->OnClick = [this, a](TObject *) { CNDClick(a); };
+    }
+    grdCND->PopupMenu = p;
+}
+
+void TF_Entidade2_Cliente::CNDClick(int acao) {
+    if (!editavel_) return;
+    if (!GaranteCliente()) return;
+    if (!qryCND->Active() ||
+        qryCND->ParamByName(QStringLiteral("CODIGO_CLIENTE")).Value.toString() != CodigoCliente().toString()) {
+        qryCND->Close();
+        qryCND->ParamByName(QStringLiteral("CODIGO_CLIENTE")).SetValue(CodigoCliente());
+        qryCND->Open();
+    }
+    if (acao != 0 && qryCND->IsEmpty()) return;
+    auto *d = CreateForm<TF_Entidade2_Cliente_CND>(this, dsCND.get());
+    qryCND->BeforePost = [d](data::TDataSet *ds) { d->Confere(ds); };
+    auto libera = qScopeGuard([this, d] {
+        qryCND->BeforePost = nullptr;
+        d->Free();
+    });
+    if (acao == 0)
+        d->NovoRegistro(qryCND.get());
+    else if (acao == 1)
+        d->AlteraRegistro(qryCND.get());
+    else
+        d->Exclui(qryCND.get());
 }
 
 void TF_Entidade2_Cliente::AbreLimites() {

@@ -512,3 +512,14 @@ void TF_Solicita_Alteracao_Limite_Credito_Detalhe::FormClose(TObject *Sender, TC
     Novo1->SetEnabled(true);
     Grava1->SetEnabled(true);
 }
+
+void TF_Solicita_Alteracao_Limite_Credito_Detalhe::B_GravaClick(TObject *) {
+    Grava();
+    Close();
+}
+
+void TF_Solicita_Alteracao_Limite_Credito_Detalhe::B_NovoClick(TObject *) {
+    Grava();
+    Novo();
+    if (OnShow) OnShow(this);
+}

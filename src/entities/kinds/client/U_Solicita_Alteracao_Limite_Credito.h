@@ -68,6 +68,9 @@ public:
     // Deletes a pending request after the question.
     void Exclui(data::TQuery *Query);
 
+    void B_GravaClick(ui::TObject *Sender) override;
+    void B_NovoClick(ui::TObject *Sender) override;
+
 protected:
     void GravaVirtual() override { Grava(); }
 

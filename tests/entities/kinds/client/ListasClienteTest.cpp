@@ -5,6 +5,7 @@
 // the history rows of both.
 #include "entities/kinds/client/ClienteFixture.h"
 
+#include "entities/kinds/client/U_Entidade2_Cliente_CND.h"
 #include "entities/kinds/client/U_Entidade2_Cliente_Dependente.h"
 
 using namespace ui;
@@ -165,6 +166,56 @@ TEST_F(Listas, ADependantsCPFIsCheckedAndTheListFollowsTheSetting) {
                   c.grava ? 1 : 0);
         EXPECT_EQ(Log("VORNA_FIN.DEPENDENTES"), c.grava ? 1 : 0);
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Listas, ACertificateNeedsNumberProtocolAndDateInThatOrder) {
+    testdb::Exec("DELETE FROM vorna_fin.cliente_cnd");
+    struct Caso {
+        const char *numero, *protocolo;
+        bool data;
+        QString mensagem; // empty: saved
+    };
+    const Caso casos[] = {
+        {"", "", false, "ATENÇÃO! É necessário informar o Número da CND, por favor verifique."},
+        {"123", "", false, "ATENÇÃO! É necessário informar o Número da Protocolo, por favor verifique."},
+        {"123", "P-9", false, "ATENÇÃO! É necessário informar a Data de Validade, por favor verifique."},
+        {"123", "P-9", true, ""},
+    };
+    QDate proposta;
+    Abre(9001, [&](TF_Entidade2_Cliente *f) {
+        Preenche(f);
+        for (const Caso &c : casos) {
+            SCOPED_TRACE(c.mensagem.toStdString());
+            bool gravou = false;
+            dialogo = [&](TCustomForm *form) {
+                auto *d = dynamic_cast<TF_Entidade2_Cliente_CND *>(form);
+                if (!d) return;
+                data::TQuery *q = f->qryCND.get();
+                proposta = q->FieldByName("DATA_VALIDADE").AsDateTime().date();
+                q->FieldByName("NUMERO").SetAsString(QString::fromLatin1(c.numero));
+                q->FieldByName("PROTOCOLO").SetAsString(QString::fromLatin1(c.protocolo));
+                if (!c.data) q->FieldByName("DATA_VALIDADE").Clear();
+                dlg.ClearMessages();
+                gravou = Clica(d->B_Grava);
+                if (!gravou) {
+                    d->Cancela();
+                    entidadeteste::Fecha(d);
+                }
+            };
+            Clica(f->btnIncluiCND);
+            dialogo = nullptr;
+            EXPECT_EQ(gravou, c.mensagem.isEmpty());
+            if (!c.mensagem.isEmpty()) EXPECT_EQ(dlg.Texts(), QStringList{c.mensagem});
+        }
+    });
+    Confirma();
+    EXPECT_EQ(proposta, Valor("SELECT (vorna.data_servidor()::date + 30)::text").toDate());
+    EXPECT_EQ(Conta("SELECT count(*) FROM vorna_fin.cliente_cnd WHERE numero = '123' AND protocolo = 'P-9'"), 1);
+    EXPECT_EQ(Log("VORNA_FIN.CLIENTE_CND"), 1);
 }
 
 } // namespace
