@@ -7,9 +7,7 @@
 // step with the demo's manifest 9001 and coupon 6001.
 #include "erp-host/HostCommands.h"
 
-#include "edocs/coupons/U_NFCeTX2.h"
 #include "edocs/manager/U_eDoc.h"
-#include "edocs/mdfe/U_MDFeTX2.h"
 
 namespace host {
 namespace {
@@ -19,39 +17,35 @@ QString Argumento(const QStringList &args, const QString &nome, const QString &p
     return i >= 0 && i + 1 < args.size() ? args[i + 1] : padrao;
 }
 
+void MostraLog(TF_eDoc *f) {
+    const QString t = f->RichProgresso->PlainText().trimmed();
+    if (!t.isEmpty())
+        for (const QString &l : t.split(QStringLiteral("\r\n"))) Say("  " + l);
+}
+
 int Mdfe(TF_eDoc *f, qint64 id, qint64 lote) {
-    edoc::TMDFeTX2 tx2([f](QStringList &l, data::TDataSet &q) { f->EscreverTagsTX2(l, q); },
-                       [](const QString &t, bool vermelho) { Say((vermelho ? "  [erro] " : "  ") + t); },
-                       [f](const QString &codigo, double versao, qint64 idMdfe) {
-                           return f->notaTecnicaVigente(codigo, versao, idMdfe);
-                       });
     TMDFe m;
     m.id_mdfe = id;
-    tx2.montarTX2MDFe(m, double(lote));
+    f->montarTX2MDFe(m, double(lote));
+    MostraLog(f);
     Say(QStringLiteral("TX2 da MDFe %1 (chave %2):").arg(id).arg(m.chave_acesso));
     for (const QString &l : m.MDFe) Say(l);
     return 0;
 }
 
 int Cupom(TF_eDoc *f, qint64 id, bool nfe, const QString &ambiente) {
-    const auto pdv = [f](QStringList &l, data::TDataSet &q) { f->Cupons.EscreverTagsTX2PDV(l, q); };
-    edoc::TNFCeTX2 tx2(pdv, [f](QStringList &l, data::TDataSet &q) { f->EscreverTagsTX2(l, q); },
-                       [](const QString &t, bool vermelho) { Say((vermelho ? "  [erro] " : "  ") + t); },
-                       [f, id, &ambiente](QString &resposta) {
-                           if (!ambiente.isEmpty()) return ambiente;
-                           const qint64 empresa = f->Cupons.EmpresaCupom(double(id));
-                           f->Cupons.setarParametrosEDocNFCe(int(empresa), tcDBE, 0, oeGerenciadoreDOC);
-                           resposta = f->Cupons.IdHTTP1.Get(QStringLiteral("/ManagerAPIWeb/nfce/status"));
-                           return f->Cupons.ValidarStatusNFCe(resposta).Ambiente;
-                       });
+    // the environment as the manager's label shows it
+    f->lblAmbiente->SetCaption(ambiente);
     TNFCe c;
     c.id_NFCe = double(id);
     c.TipoEnvio = nfe ? TeNFE : teNFCE;
-    if (!tx2.GerarTX2NFCe(c)) {
+    const bool montado = f->GerarTX2NFCe(c, nullptr);
+    MostraLog(f);
+    if (!montado) {
         Say(QStringLiteral("Erro: o documento do cupom %1 não foi montado.").arg(id));
         return 1;
     }
-    tx2.GravarTX2NFCe(c);
+    f->GravarTX2NFCe(c);
     Say(QStringLiteral("TX2 do cupom %1 (chave %2):").arg(id).arg(c.chave_acesso));
     for (const QString &l : c.NFCe) Say(l);
     return 0;
@@ -73,10 +67,13 @@ int tx2Cmd(HostContext &ctx, const QStringList &args) {
     auto *f = ui::CreateForm<TF_eDoc>(nullptr);
     int rc = 1;
     try {
-        if (ctx.inDemo)
-            rc = Mdfe(f, 9001, 1) | Cupom(f, 6001, false, QStringLiteral("Produção"));
-        else
+        if (ctx.inDemo) {
+            rc = Mdfe(f, 9001, 1);
+            f->RichProgresso->Clear();
+            rc |= Cupom(f, 6001, false, QStringLiteral("Produção"));
+        } else {
             rc = okMdfe ? Mdfe(f, mdfe, lote) : Cupom(f, cupom, args.contains("--nfe"), ambiente);
+        }
     } catch (const data::Exception &e) {
         Say(QStringLiteral("Erro: %1").arg(e.Message()));
     }

@@ -130,9 +130,7 @@ void TMDFeTX2::montarTX2MDFe(TMDFe &mdfe, double lote) {
     if (mdfe.chave_acesso.trimmed().isEmpty())
         throw EeDoc(QStringLiteral("Atenção! A Chave de acesso não foi gerada corretamente!"));
 
-    NT_2021_001 = Vigente_(QStringLiteral("2021.001"), 1.01, mdfe.id_mdfe) ? 1 : 0;
-    NT_2021_002 = Vigente_(QStringLiteral("2021.002"), 1.02, mdfe.id_mdfe) ? 1 : 0;
-    NT_2022_001 = Vigente_(QStringLiteral("2022.001"), 1, mdfe.id_mdfe) ? 1 : 0;
+    lerNotasTecnicas(mdfe.id_mdfe);
 
     mdfe.MDFe << QStringLiteral("incluirenviMDFe") << QStringLiteral("idLote=") + QString::number(qint64(lote))
               << QStringLiteral("versao=3.00");
@@ -156,6 +154,12 @@ void TMDFeTX2::montarTX2MDFe(TMDFe &mdfe, double lote) {
     incluirPrazoMDFe(mdfe);
 
     gravarTX2MDFe(mdfe);
+}
+
+void TMDFeTX2::lerNotasTecnicas(qint64 IdMDFe) {
+    NT_2021_001 = Vigente_(QStringLiteral("2021.001"), 1.01, IdMDFe) ? 1 : 0;
+    NT_2021_002 = Vigente_(QStringLiteral("2021.002"), 1.02, IdMDFe) ? 1 : 0;
+    NT_2022_001 = Vigente_(QStringLiteral("2022.001"), 1, IdMDFe) ? 1 : 0;
 }
 
 void TMDFeTX2::gravarTX2MDFe(const TMDFe &mdfe) {

@@ -33,6 +33,10 @@ public:
     // the send, it leaves a red log line that names it.
     void gravarTX2MDFe(const TMDFe &mdfe);
 
+    // The notes' flags of the manifest (montarTX2MDFe reads them; a group
+    // writer called alone needs them read first).
+    void lerNotasTecnicas(qint64 IdMDFe);
+
     // ---- the group writers (each opens its query, writes one block per row
     // and closes it, also on error)
     void incluirMunCarregaMDFe(TMDFe &mdfe);
