@@ -212,6 +212,29 @@ TEST_F(NFCeTX2Test, ExpiredMiddlewareContractBuildsNothing) {
     EXPECT_TRUE(log[0].startsWith(QStringLiteral("R:Verificar Licença Manager - O contrato não está ativo ou expirou...")));
 }
 
+TEST_F(NFCeTX2Test, ProfileIdentificationOfTheInvoicesAndOfThePointOfSalesCategory) {
+    testdb::Exec("DELETE FROM vorna_nfe.nota_fiscal WHERE id_nota_fiscal IN (9201, 9202)");
+    testdb::Exec("DELETE FROM vorna_ven.categoria_pedido WHERE sequencial_categoria_pedido = 9201");
+    testdb::Exec("INSERT INTO vorna_ven.categoria_pedido (sequencial_categoria_pedido, descricao, identificacao_perfil)"
+                 " VALUES (9201, 'Aplicativo', 'PERFIL-NFE')");
+    testdb::Exec("INSERT INTO vorna_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, categoria) VALUES"
+                 " (9201, 1, 9201), (9202, 1, NULL)");
+    struct Caso {
+        const char *nome;
+        QString obtido, esperado;
+    } casos[] = {
+        {"nota com categoria", servicos.identificacaoPerfilNota(9201), "PERFIL-NFE"},
+        {"nota sem categoria", servicos.identificacaoPerfilNota(9202), ""},
+        {"nota que não existe", servicos.identificacaoPerfilNota(999999), ""},
+        {"categoria do PDV", servicos.identificacaoPerfilCategoriaPDV(11), "LOJA-SERRA-AZUL"},
+        {"categoria do PDV sem perfil", servicos.identificacaoPerfilCategoriaPDV(12), ""},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        EXPECT_EQ(c.obtido, c.esperado);
+    }
+}
+
 TEST_F(NFCeTX2Test, AnAliasLeftUnquotedFailsTheComparison) {
     const QString sql = TNFCeTX2::Q_TagsNFCe();
     EXPECT_TRUE(sql.contains(QStringLiteral("AS \"indIntermed_b25c\"")));
