@@ -1032,6 +1032,28 @@ bool TF_eDoc::GerarTX2NFCe(TNFCe &cupom, ui::TRichEdit *mmFita) {
 
 void TF_eDoc::GravarTX2NFCe(const TNFCe &cupom) { ConstrutorNFCe(this, nullptr, cupom.id_NFCe).GravarTX2NFCe(cupom); }
 
+QString TF_eDoc::Q_TagsNFeAutorizaXML() {
+    return QStringLiteral(
+        "SELECT CASE WHEN LENGTH(D.DOCUMENTO) = 14 THEN D.DOCUMENTO END AS \"CNPJ_GA02\",\n"
+        "       CASE WHEN LENGTH(D.DOCUMENTO) <> 14 THEN D.DOCUMENTO END AS \"CPF_GA03\",\n"
+        "       A.ID_NOTA_FISCAL_AUTORIZA_XML AS \"ID_NOTA_FISCAL_AUTORIZA_XML\"\n"
+        "  FROM VORNA_NFE.NOTA_FISCAL_AUTORIZA_XML A\n"
+        "  JOIN VORNA_VEN.ENTIDADE E ON E.ID_ENTIDADE = A.ID_ENTIDADE\n"
+        // the document's letters and digits (a CNPJ may hold letters)
+        "  CROSS JOIN LATERAL (SELECT UPPER(REGEXP_REPLACE(E.CPF_CNPJ, '[^0-9A-Za-z]', '', 'g')) AS DOCUMENTO) D\n"
+        " WHERE A.ID_NOTA_FISCAL = CAST(:id_nota AS NUMERIC)\n"
+        " ORDER BY A.ID_NOTA_FISCAL_AUTORIZA_XML");
+}
+
+void TF_eDoc::gerarTagsAutXML(QStringList &Lista, qint64 IdNotaFiscal) {
+    data::TQuery q;
+    q.SetSQLText(Q_TagsNFeAutorizaXML());
+    q.ParamByName(QStringLiteral("id_nota")).SetValue(IdNotaFiscal);
+    q.Open();
+    edoc::EscreverGrupoPorLinha(Lista, q, QStringLiteral("INCLUIRPARTE=AUTXML"), QStringLiteral("SALVARPARTE=AUTXML"),
+                                [this](QStringList &l, data::TDataSet &d) { EscreverTagsTX2(l, d); });
+}
+
 bool TF_eDoc::validarUF(const QString &UF) { return edoc::validarUF(UF); }
 void TF_eDoc::validarSeriePessoaFisica(int Serie, bool PessoaFisica) {
     edoc::validarSeriePessoaFisica(Serie, PessoaFisica);

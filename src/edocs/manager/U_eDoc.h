@@ -180,6 +180,10 @@ public:
     // else the coupon session's status.
     bool GerarTX2NFCe(TNFCe &cupom, ui::TRichEdit *mmFita);
     void GravarTX2NFCe(const TNFCe &cupom);
+    // The invoice's autXML groups, one per authorised entity: its CNPJ (a
+    // 14-character document) or its CPF, without punctuation.
+    void gerarTagsAutXML(QStringList &Lista, qint64 IdNotaFiscal);
+    static QString Q_TagsNFeAutorizaXML();
     static bool validarUF(const QString &UF);
     static void validarSeriePessoaFisica(int Serie, bool PessoaFisica);
 

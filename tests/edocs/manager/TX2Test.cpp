@@ -79,4 +79,32 @@ TEST_F(TX2Manager, CouponWithoutLabelTakesTheEnvironmentOfTheMiddlewaresStatus) 
     EXPECT_TRUE(Trocas().contains(QStringLiteral("/ManagerAPIWeb/nfce/status")));
 }
 
+TEST_F(TX2Manager, EachAuthorisedPartyWritesOneAutXMLGroupWithItsCnpjOrCpf) {
+    testdb::Exec("INSERT INTO vorna_ven.entidade (id_entidade, codigo_entidade, tipo_entidade, cpf_cnpj, nome) VALUES"
+                 " (9861, 9861, 'J', '33.444.555/0001-81', 'Contabilidade Serra Azul'),"
+                 " (9862, 9862, 'F', '529.982.247-25', 'Ana Paula Ribeiro'),"
+                 " (9863, 9863, 'J', '12.ABC.345/01DE-35', 'Transportes Novo Horizonte')");
+    testdb::Exec("INSERT INTO vorna_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa) VALUES (9861, 1), (9862, 1)");
+    // rows out of key order: the groups follow the keys; another invoice's row stays out
+    testdb::Exec("INSERT INTO vorna_nfe.nota_fiscal_autoriza_xml (id_nota_fiscal_autoriza_xml, id_nota_fiscal,"
+                 " id_entidade) VALUES (3, 9861, 9863), (1, 9861, 9861), (2, 9861, 9862), (4, 9862, 9862)");
+    struct Caso {
+        const char *nome;
+        qint64 nota;
+        QStringList esperado;
+    } casos[] = {
+        {"três entidades", 9861,
+         {"ANTES", "INCLUIRPARTE=AUTXML", "CNPJ_GA02=33444555000181", "SALVARPARTE=AUTXML", "INCLUIRPARTE=AUTXML",
+          "CPF_GA03=52998224725", "SALVARPARTE=AUTXML", "INCLUIRPARTE=AUTXML", "CNPJ_GA02=12ABC34501DE35",
+          "SALVARPARTE=AUTXML"}},
+        {"nenhuma entidade", 9999, {"ANTES"}},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        QStringList l{"ANTES"};
+        f->gerarTagsAutXML(l, c.nota);
+        EXPECT_EQ(l, c.esperado);
+    }
+}
+
 } // namespace
