@@ -212,6 +212,23 @@ TEST_F(NFCeTX2Test, ExpiredMiddlewareContractBuildsNothing) {
     EXPECT_TRUE(log[0].startsWith(QStringLiteral("R:Verificar Licença Manager - O contrato não está ativo ou expirou...")));
 }
 
+TEST_F(NFCeTX2Test, FailedStoreLeavesARedLineAndTheDocument) {
+    // a trigger refusing the store stands for any failure of the update
+    testdb::Exec("CREATE OR REPLACE FUNCTION vorna_pdv.recusa_tx2() RETURNS trigger LANGUAGE plpgsql AS "
+                 "$$ BEGIN RAISE EXCEPTION 'gravação recusada'; END $$");
+    testdb::Exec("CREATE TRIGGER recusa_tx2 BEFORE UPDATE OF txt2 ON vorna_pdv.cupom "
+                 "FOR EACH ROW EXECUTE FUNCTION vorna_pdv.recusa_tx2()");
+    TNFCe c;
+    const bool ok = Gera(6001, c);
+    testdb::Exec("DROP TRIGGER recusa_tx2 ON vorna_pdv.cupom");
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(c.NFCe, Golden("nfce_6001.tx2"));
+    ASSERT_EQ(log.size(), 1);
+    EXPECT_TRUE(log[0].startsWith(QStringLiteral("R:Não foi possível gravar o TX2 do cupom 6001: "))) << log[0].toStdString();
+    EXPECT_TRUE(log[0].contains(QStringLiteral("gravação recusada"))) << log[0].toStdString();
+    EXPECT_TRUE(testdb::Scalar("SELECT txt2 FROM vorna_pdv.cupom WHERE id_cupom = 6001").isNull());
+}
+
 TEST_F(NFCeTX2Test, ProfileIdentificationOfTheInvoicesAndOfThePointOfSalesCategory) {
     testdb::Exec("DELETE FROM vorna_nfe.nota_fiscal WHERE id_nota_fiscal IN (9201, 9202)");
     testdb::Exec("DELETE FROM vorna_ven.categoria_pedido WHERE sequencial_categoria_pedido = 9201");
