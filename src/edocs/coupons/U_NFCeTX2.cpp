@@ -445,21 +445,9 @@ QString TNFCeTX2::Q_ParteNFCe() {
         "            WHEN CAST(:ENVIOU_B25C AS TEXT) = '1' THEN CAST(:CNPJ_INTERMED AS TEXT)\n"
         "            WHEN R.ORIGEM = 'T' THEN VORNA.SO_NUMERO(COALESCE(OE.CPF_CNPJ, OE2.CPF_CNPJ)) END"
         " AS \"CNPJ_YA05\",\n"
-        "       CASE WHEN R.ORIGEM = 'T' THEN\n"
-        "         CASE WHEN B.NOME LIKE '%VISA%' THEN '01' WHEN B.NOME LIKE '%MASTERCARD%' THEN '02'\n"
-        "              WHEN B.NOME LIKE '%AMERICAN%EXPRESS%' THEN '03' WHEN B.NOME LIKE '%SOROCRED%' THEN '04'\n"
-        "              WHEN B.NOME LIKE '%DINERS%CLUB%' THEN '05' WHEN B.NOME LIKE '%ELO%' THEN '06'\n"
-        "              WHEN B.NOME LIKE '%HIPERCARD%' THEN '07' WHEN B.NOME LIKE '%AURA%' THEN '08'\n"
-        "              WHEN B.NOME LIKE '%CABAL%' THEN '09' WHEN B.NOME LIKE '%ALELO%' THEN '10'\n"
-        "              WHEN B.NOME LIKE '%BANES CARD%' THEN '11' WHEN B.NOME LIKE '%CALCARD%' THEN '12'\n"
-        "              WHEN B.NOME LIKE '%CREDZ%' THEN '13' WHEN B.NOME LIKE '%DISCOVER%' THEN '14'\n"
-        "              WHEN B.NOME LIKE '%GOODCARD%' THEN '15' WHEN B.NOME LIKE '%GREENCARD%' THEN '16'\n"
-        "              WHEN B.NOME LIKE '%HIPER%' THEN '17' WHEN B.NOME LIKE '%JCB%' THEN '18'\n"
-        "              WHEN B.NOME LIKE '%MAIS%' THEN '19' WHEN B.NOME LIKE '%MAXVAN%' THEN '20'\n"
-        "              WHEN B.NOME LIKE '%POLICARD%' THEN '21' WHEN B.NOME LIKE '%REDECOMPRAS%' THEN '22'\n"
-        "              WHEN B.NOME LIKE '%SODEXO%' THEN '23' WHEN B.NOME LIKE '%VALECARD%' THEN '24'\n"
-        "              WHEN B.NOME LIKE '%VEROCHEQUE%' THEN '25' WHEN B.NOME LIKE '%VR%' THEN '26'\n"
-        "              WHEN B.NOME LIKE '%TICKET%' THEN '27' ELSE '99' END END AS \"tBand_YA06\",\n"
+        "       CASE WHEN R.ORIGEM = 'T' THEN ") +
+        CodigoBandeira(QStringLiteral("B.NOME"), true) +
+        QStringLiteral(" END AS \"tBand_YA06\",\n"
         "       CASE WHEN R.ORIGEM = 'T' THEN R.PROTOCOLO_AUTORIZACAO END AS \"cAut_YA07\",\n"
         "       CASE WHEN LEFT(CAST(:PVERSAO_XML AS TEXT), 1) <> '3' AND F.CODIGO_FORMA_PGTO_SEFAZ = '01'\n"
         "            THEN VORNA_PDV.FORMAT_VALOR_NFCE(C.VALOR_TROCO, 2) END AS \"vTroco_YA09\",\n"
@@ -489,19 +477,12 @@ QString TNFCeTX2::Q_ParteNFCe() {
 
 bool TNFCeTX2::GerarPagamentosNFCe(TNFCe &cupom) {
     // the intermediary flag of the document's line, wherever its case
-    int linha = -1;
-    QString indicador = QStringLiteral("0");
-    for (int i = 0; i < cupom.NFCe.size(); ++i)
-        if (cupom.NFCe[i].startsWith(QLatin1String("indIntermed_B25c="), Qt::CaseInsensitive)) {
-            linha = i;
-            const QString valor = cupom.NFCe[i].mid(17).trimmed();
-            if (!valor.isEmpty()) indicador = valor == QLatin1String("1") ? QStringLiteral("1") : QStringLiteral("0");
-            break;
-        }
+    QString indicador;
+    const int linha = IndicadorIntermediador(cupom.NFCe, indicador);
     const QString ambienteTexto = ambienteTexto_.isEmpty() ? QStringLiteral("P") : ambienteTexto_;
     const QDate vigencia = Vigencia(QStringLiteral("2020.006"), 1.00);
     const QDate hoje = DataServidor().date();
-    if (!vigencia.isValid() || vigencia <= QDate(2021, 1, 1) || hoje < vigencia) {
+    if (!NotaEmVigor(vigencia, hoje)) {
         // before the note the document carries no intermediary indicator
         if (linha > 0) cupom.NFCe.removeAt(linha);
         indicador = QStringLiteral("0");
@@ -529,11 +510,7 @@ bool TNFCeTX2::GerarPagamentosNFCe(TNFCe &cupom) {
         }
     }
 
-    yb.SetSQLText(QStringLiteral("SELECT CASE WHEN CAST(:ENVIOU_B25C AS TEXT) = '1' THEN CAST(:CNPJ_INTERMED AS TEXT) END"
-                                 " AS \"CNPJ_YB02\",\n"
-                                 "       CASE WHEN CAST(:ENVIOU_B25C AS TEXT) = '1' THEN CAST(:ID_PERFIL AS TEXT) END"
-                                 " AS \"idCadIntTran_YB03\",\n"
-                                 "       0 AS \"CHAVE\""));
+    yb.SetSQLText(Q_Parte_YB());
     yb.ParamByName(QStringLiteral("ENVIOU_B25C")).SetValue(indicador);
     yb.ParamByName(QStringLiteral("CNPJ_INTERMED")).SetValue(cnpjIntermediador_);
     yb.ParamByName(QStringLiteral("ID_PERFIL")).SetValue(perfil_);
