@@ -5,12 +5,16 @@
 #include "platform/data/Data.h"
 #include "support/TestDb.h"
 
+#include <QFile>
+#include <QTemporaryFile>
+
 #include <benchmark/benchmark.h>
 #include <libpq-fe.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -43,6 +47,24 @@ inline bool StartDatabase() {
         std::fprintf(stderr, "%s\n(run through ./dev bench, which starts the private cluster)\n", e.what());
         return false;
     }
+}
+
+// Statements sent on `c` while `f` ran (each simple query or parse is one
+// round trip the server answers), read from libpq's trace.
+inline int Comandos(PGconn *c, const std::function<void()> &f) {
+    QTemporaryFile arquivo;
+    arquivo.open();
+    FILE *trace = std::fopen(QFile::encodeName(arquivo.fileName()).constData(), "w");
+    PQtrace(c, trace);
+    f();
+    PQuntrace(c);
+    std::fclose(trace);
+    QFile l(arquivo.fileName());
+    l.open(QIODevice::ReadOnly);
+    int n = 0;
+    for (const QByteArray &linha : l.readAll().split('\n'))
+        if (linha.contains("\tF\t") && (linha.contains("\tParse\t") || linha.contains("\tQuery\t"))) ++n;
+    return n;
 }
 
 // Runs a statement of the set-up; a failure ends the program.

@@ -2,6 +2,7 @@
 // sums, enabling) against the same statement and parameters run bare through
 // libpq and read to the end; and a walk endorsing 10,000 titles.
 #include "BenchSupport.h"
+#include "SessaoBench.h"
 #include "frame/U_Datamodule_Library.h"
 #include "payables/approval/AprovacaoLista.h"
 #include "payables/approval/AprovacaoRegras.h"
@@ -168,17 +169,9 @@ BENCHMARK(BM_CaminhadaVistar)->Unit(benchmark::kMillisecond)->Iterations(1)->Rep
 int main(int argc, char **argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    try {
-        testdb::Reset();
-    } catch (const std::exception &e) {
-        std::fprintf(stderr, "%s\n(run through ./dev bench, which starts the private cluster)\n", e.what());
-        return 1;
-    }
-    g_dono = testdb::Connect("vorna");
-    semeia();
-    g_sessao = testdb::Connect(kVistador);
-    auto *dm = new TDataModule_Library(nullptr);
-    dm->Database1->SetHandle(g_sessao);
+    bench::SessaoBiblioteca biblioteca;
+    if (!biblioteca.Abre(kVistador, g_dono, semeia)) return 1;
+    g_sessao = biblioteca.sessao;
 
     benchmark::Initialize(&argc, argv);
     Razao razao;
@@ -198,10 +191,6 @@ int main(int argc, char **argv) {
         bench::ServerTime(g_sessao, oQue, texto.toStdString(), valores);
     }
 
-    dm->Database1->SetHandle(nullptr);
-    dm->Free();
-    PQfinish(g_sessao);
-    PQfinish(g_dono);
     benchmark::Shutdown();
     return 0;
 }

@@ -4,6 +4,7 @@
 // cursor that fetches that screenful. Prints both times, their ratio and the
 // rows each read.
 #include "BenchSupport.h"
+#include "SessaoBench.h"
 #include "entities/kinds/carrier/RegrasTransportadora.h"
 #include "frame/U_Datamodule_Library.h"
 #include "frame/forms/C_PesquisaGlobal5.h"
@@ -64,12 +65,9 @@ BENCHMARK(BM_CursorGerente)->Unit(benchmark::kMillisecond)->Iterations(1)->Repet
 int main(int argc, char **argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    if (!bench::StartDatabase()) return 1;
-    g_dono = testdb::Connect("vorna");
-    semeia();
-    g_sessao = testdb::Connect("operador");
-    auto *dm = new TDataModule_Library(nullptr);
-    dm->Database1->SetHandle(g_sessao);
+    bench::SessaoBiblioteca biblioteca;
+    if (!biblioteca.Abre("operador", g_dono, semeia)) return 1;
+    g_sessao = biblioteca.sessao;
 
     benchmark::Initialize(&argc, argv);
     bench::RatioReporter razao;
@@ -84,10 +82,6 @@ int main(int argc, char **argv) {
     bench::ServerTime(g_sessao, "manager lookup (100,000 natural persons):", g_gerente.texto.toStdString(),
                       valores);
 
-    dm->Database1->SetHandle(nullptr);
-    dm->Free();
-    PQfinish(g_sessao);
-    PQfinish(g_dono);
     benchmark::Shutdown();
     return 0;
 }

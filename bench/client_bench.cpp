@@ -8,6 +8,7 @@
 #include "entities/core/U_Entidade2_Detalhe.h"
 #include "entities/kinds/client/U_Entidade2_Cliente.h"
 #include "BenchSupport.h"
+#include "SessaoBench.h"
 #include "frame/U_Datamodule_Library.h"
 #include "platform/data/Data.h"
 #include "platform/ui/ScriptedDialogs.h"
@@ -107,23 +108,6 @@ void BM_LibpqMesmasConsultas(benchmark::State &state) {
     }
 }
 
-// Statements the library sent while `f` ran, read from libpq's trace.
-int Comandos(const std::function<void()> &f) {
-    QTemporaryFile arquivo;
-    arquivo.open();
-    FILE *trace = std::fopen(QFile::encodeName(arquivo.fileName()).constData(), "w");
-    PQtrace(g_sessao, trace);
-    f();
-    PQuntrace(g_sessao);
-    std::fclose(trace);
-    QFile l(arquivo.fileName());
-    l.open(QIODevice::ReadOnly);
-    int n = 0;
-    for (const QByteArray &linha : l.readAll().split('\n'))
-        if (linha.contains("\tF\t") && (linha.contains("\tParse\t") || linha.contains("\tQuery\t"))) ++n;
-    return n;
-}
-
 } // namespace
 
 BENCHMARK(BM_MostraCliente)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
@@ -132,12 +116,9 @@ BENCHMARK(BM_LibpqMesmasConsultas)->Unit(benchmark::kMillisecond)->Iterations(1)
 int main(int argc, char **argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    if (!bench::StartDatabase()) return 1;
-    g_dono = testdb::Connect("vorna");
-    semeia();
-    g_sessao = testdb::Connect("operador");
-    auto *dm = new TDataModule_Library(nullptr);
-    dm->Database1->SetHandle(g_sessao);
+    bench::SessaoBiblioteca biblioteca;
+    if (!biblioteca.Abre("operador", g_dono, semeia)) return 1;
+    g_sessao = biblioteca.sessao;
     g_entidade = ui::CreateForm<TF_Entidade2_Detalhe>(nullptr);
     g_entidade->PreparaDetalhe(kMatriz, false);
 
@@ -151,15 +132,15 @@ int main(int argc, char **argv) {
     {
         ui::ScriptedDialogs dialogos;
         TF_Entidade2_Cliente *f = nullptr;
-        const int mostra = Comandos([&f] { f = Mostra(); });
+        const int mostra = bench::Comandos(g_sessao, [&f] { f = Mostra(); });
         std::printf("statements sent from creation to shown: %d (the data statements above: %zu)\n", mostra,
                     g_consultas.size());
-        const int observacao = Comandos([f] {
+        const int observacao = bench::Comandos(g_sessao, [f] {
             f->qryCliente->FieldByName("OBSERVACAO").SetAsString("ENTREGA PELA DOCA 2");
             f->qryCliente->FieldByName("CONTATO").SetAsString("MARTA");
         });
         const int matriz =
-            Comandos([f] { f->qryCliente->FieldByName("CGC_MATRIZ").SetAsString("00000000000002"); });
+            bench::Comandos(g_sessao, [f] { f->qryCliente->FieldByName("CGC_MATRIZ").SetAsString("00000000000002"); });
         std::printf(
             "statements sent by a change of OBSERVACAO and CONTATO: %d; by a change of CGC_MATRIZ: %d\n",
             observacao, matriz);
@@ -167,10 +148,6 @@ int main(int argc, char **argv) {
         f->Free();
     }
     g_entidade->Free();
-    dm->Database1->SetHandle(nullptr);
-    dm->Free();
-    PQfinish(g_sessao);
-    PQfinish(g_dono);
     benchmark::Shutdown();
     return 0;
 }

@@ -7,6 +7,7 @@
 #include "entities/core/U_Entidade2_Detalhe.h"
 #include "entities/kinds/employee/U_Entidade2_Funcionario.h"
 #include "BenchSupport.h"
+#include "SessaoBench.h"
 #include "frame/U_Datamodule_Library.h"
 #include "platform/ui/ScriptedDialogs.h"
 #include "support/TestDb.h"
@@ -131,12 +132,9 @@ BENCHMARK(BM_GravaLibpq)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetiti
 int main(int argc, char **argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    if (!bench::StartDatabase()) return 1;
-    g_dono = testdb::Connect("vorna");
-    semeia();
-    g_sessao = testdb::Connect("operador");
-    auto *dm = new TDataModule_Library(nullptr);
-    dm->Database1->SetHandle(g_sessao);
+    bench::SessaoBiblioteca biblioteca;
+    if (!biblioteca.Abre("operador", g_dono, semeia)) return 1;
+    g_sessao = biblioteca.sessao;
     g_entidade = ui::CreateForm<TF_Entidade2_Detalhe>(nullptr);
     g_entidade->PreparaDetalhe(100000 + kEntidade, false);
 
@@ -150,10 +148,6 @@ int main(int argc, char **argv) {
                 "BM_GravaLibpq");
 
     g_entidade->Free();
-    dm->Database1->SetHandle(nullptr);
-    dm->Free();
-    PQfinish(g_sessao);
-    PQfinish(g_dono);
     benchmark::Shutdown();
     return 0;
 }

@@ -7,6 +7,7 @@
 #include "entities/core/U_Entidade2.h"
 #include "entities/kinds/supplier/U_Entidade2_Fornecedor_ContasBancarias.h"
 #include "BenchSupport.h"
+#include "SessaoBench.h"
 #include "frame/U_Datamodule_Library.h"
 #include "frame/forms/C_PesquisaGlobal5.h"
 #include "platform/data/Data.h"
@@ -107,12 +108,9 @@ BENCHMARK(BM_CursorFavorecido)->Unit(benchmark::kMillisecond)->Iterations(1)->Re
 int main(int argc, char **argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    if (!bench::StartDatabase()) return 1;
-    g_dono = testdb::Connect("vorna");
-    semeia();
-    g_sessao = testdb::Connect("operador");
-    auto *dm = new TDataModule_Library(nullptr);
-    dm->Database1->SetHandle(g_sessao);
+    bench::SessaoBiblioteca biblioteca;
+    if (!biblioteca.Abre("operador", g_dono, semeia)) return 1;
+    g_sessao = biblioteca.sessao;
 
     benchmark::Initialize(&argc, argv);
     bench::RatioReporter razao;
@@ -134,10 +132,6 @@ int main(int argc, char **argv) {
         bench::ServerTime(g_sessao, oQue, c->texto.toStdString(), valores);
     }
 
-    dm->Database1->SetHandle(nullptr);
-    dm->Free();
-    PQfinish(g_sessao);
-    PQfinish(g_dono);
     benchmark::Shutdown();
     return 0;
 }

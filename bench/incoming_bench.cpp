@@ -6,11 +6,15 @@
 // same rows (one read of the item, one update). The rules read the CFOP,
 // the credit base and type, the category and the three tax situation codes
 // and the supplier's entity: eight reads and the update are the round trips
-// of an item.
+// of an item. Last, the same 2,000 items each shown in the item editor and
+// closed (show, item total, stock unit cost over the complement chain, the
+// split and batch checks) against libpq running the same statements with the
+// same values, and against reading the item rows bare.
 #include "BenchSupport.h"
 #include "frame/U_Datamodule_Library.h"
 #include "incoming/U_NotasEntrada.h"
 #include "incoming/U_NotasEntradaDetalhe.h"
+#include "incoming/U_NotasEntradaDetalheItem.h"
 #include "incoming/U_RegrasFiscaisEntrada.h"
 #include "platform/data/Data.h"
 #include "platform/ui/ScriptedDialogs.h"
@@ -18,6 +22,8 @@
 #include "support/TestDb.h"
 
 #include <QApplication>
+
+#include <memory>
 
 #include <benchmark/benchmark.h>
 #include <libpq-fe.h>
@@ -59,6 +65,14 @@ void seed() {
          "situacao_tributaria_ipi, situacao_tributaria_pis, icms, valor_icms_nfe, ipi, valor_ipi_nfe, "
          "aliquota_percentual_pis, aliquota_percentual_cofins, valor_pis_nfe, valor_cofins_nfe) SELECT g, 1, 1, g, "
          "'01022990', 1.101, 1, 2, '000', '00', '50', 12, 12, 5, 5, 1.65, 7.6, 1.65, 7.6 FROM generate_series(1, 2000) g");
+    // the item editor's tabs: the category splits costs, the material keeps batches
+    exec("UPDATE vorna_mat.categoria_nota_entrada SET objeto_custo_item_nota_entrada = 1");
+    // the items are of 2,000 materials, as an invoice's items are
+    exec("INSERT INTO vorna_mat.material (codigo_material, nome) SELECT g, 'Material ' || g FROM generate_series(2, 2000) g");
+    exec("UPDATE vorna_mat.material SET utiliza_lote_validade = 'S', codigo_unidade_medida = 'UN'");
+    exec("INSERT INTO vorna_mat.almoxarifado (codigo_almoxarifado, codigo_empresa, descricao) VALUES (1, 1, 'Central')");
+    exec("UPDATE vorna_mat.item_entrada SET codigo_almoxarifado = 1, quantidade_conversao = quantidade, "
+         "quantidade_und = 0, valor_mercadoria = 10, valor_total = 10, codigo_material = id_item_entrada");
     exec("ANALYZE");
 }
 
@@ -225,8 +239,96 @@ void BM_ItensMesmasConsultasLibpq(benchmark::State &state) {
     }
 }
 
+// Each item shown in the item editor and closed: the show's reads, the item
+// total, the stock unit cost (the chain's two walks and the category's
+// return flag), the split check and the batch check.
+void BM_ItensMostradosNoEditor(benchmark::State &state) {
+    Lista l;
+    l.f->Q_Nota_Entrada->ParamByName("CHAVE").SetValue(1);
+    l.f->Q_Nota_Entrada->Open();
+    TF_NotasEntradaDetalhe *d = l.f->F_NotasEntradaDetalhe;
+    TF_NotasEntradaDetalheItem *e = d->F_NotasEntradaDetalheItem;
+    data::TQuery *i = d->Q_Item_Entrada;
+    for (auto _ : state) {
+        i->Close();
+        i->ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetValue(1);
+        i->Open();
+        e->MainTable = i;
+        for (i->First(); !i->Eof(); i->Next()) {
+            i->Edit();
+            e->FormShow(nullptr);
+            e->Valor_Total(nullptr);
+            e->Valor_Unitario(nullptr);
+            e->Verifica_Rateio();
+            e->LotesConferem();
+            i->Cancel();
+        }
+    }
+    state.counters["itens"] = kItens;
+}
+
+// The same statements with the same values through libpq.
+void BM_ItensEditorMesmasConsultasLibpq(benchmark::State &state) {
+    auto lista = std::make_unique<Lista>();
+    TF_NotasEntradaDetalheItem *e = lista->f->F_NotasEntradaDetalhe->F_NotasEntradaDetalheItem;
+    auto texto = [](data::TQuery *q) { return q->SQL().join("\n"); };
+    const Bare categoria("SELECT UTILIZA_QUANTIDADE_CAIXA FROM VORNA_MAT.CATEGORIA_NOTA_ENTRADA WHERE "
+                         "ID_CATEGORIA_NOTA_ENTRADA = :C"),
+        objeto("SELECT OBJETO_CUSTO_ITEM_NOTA_ENTRADA FROM VORNA_MAT.CATEGORIA_NOTA_ENTRADA WHERE "
+               "ID_CATEGORIA_NOTA_ENTRADA = :C"),
+        devolucao("SELECT DEVOLUCAO FROM VORNA_MAT.CATEGORIA_NOTA_ENTRADA WHERE ID_CATEGORIA_NOTA_ENTRADA = :C"),
+        grade("SELECT COMPRA_GRADE FROM VORNA.CONFIG_VORNA"), plano("SELECT PLANO_CONTAS_UNIFICADO FROM VORNA.CONFIG_VORNA"),
+        tipo("SELECT CODIGO_TIPO_TRIBUTACAO FROM VORNA_FIS.SITUACAO_TRIBUTARIA WHERE CODIGO_SITUACAO_TRIBUTARIA = :S"),
+        unidade(texto(e->Q_Unidade)), equivalente(texto(e->Q_UndEquivalente)), rateio(texto(e->Q_Objeto_Custo_Empenho)),
+        total(texto(e->Q_Total_Custo)), lotes(texto(e->Q_LoteValidade)), totalLote(texto(e->Q_TotalLote)),
+        complemento(texto(e->Q_NF_Complementar)), origem(texto(e->Q_NF_Origem)),
+        soma("SELECT COALESCE(SUM(VALOR), 0) AS VALOR FROM VORNA_MAT.OBJETO_CUSTO_ITEM_ENTRADA WHERE "
+             "SEQUENCIAL_NOTA_ENTRADA = CAST(:nota AS numeric) AND CODIGO_MATERIAL = CAST(:material AS numeric) AND "
+             "CODIGO_ALMOXARIFADO = CAST(:almoxarifado AS numeric)");
+    lista.reset();
+    for (auto _ : state) {
+        PGresult *r = PQexec(g_conn, "SELECT * FROM vorna_mat.v_item_entrada WHERE sequencial_nota_entrada = 1 "
+                                     "ORDER BY id_item_entrada");
+        auto col = [r](int row, const char *nome) -> std::string {
+            const int c = PQfnumber(r, nome);
+            return c < 0 || PQgetisnull(r, row, c) ? std::string() : std::string(PQgetvalue(r, row, c));
+        };
+        for (int k = 0; k < PQntuples(r); ++k) {
+            auto valor = [&](const QString &n) -> std::string {
+                if (n == "C") return "1";
+                if (n == "S") return col(k, "codigo_situacao_tributaria");
+                if (n == "MATERIAL" || n == "CODIGO_MATERIAL") return col(k, "codigo_material");
+                if (n == "ALMOXARIFADO") return col(k, "codigo_almoxarifado");
+                if (n == "SEQUENCIAL_ITEM_ENTRADA") return col(k, "sequencial_item_entrada");
+                if (n == "VALOR_DESCONTO") return col(k, "valor_desconto_item");
+                if (n == "DEVOLUCAO") return "0";
+                if (n == "CLI_FOR") return "1";
+                return "1";   // the invoice, its company
+            };
+            for (const Bare *b : {&categoria, &grade, &tipo, &unidade, &equivalente, &rateio, &total, &objeto,
+                                  &lotes, &totalLote, &plano, &devolucao, &complemento, &origem, &soma,
+                                  &totalLote})
+                b->Run(valor);
+        }
+        PQclear(r);
+    }
+}
+
+// The item rows read bare, once.
+void BM_ItensEditorBare(benchmark::State &state) {
+    for (auto _ : state) {
+        PGresult *r = PQexec(g_conn, "SELECT * FROM vorna_mat.v_item_entrada WHERE sequencial_nota_entrada = 1 "
+                                     "ORDER BY id_item_entrada");
+        benchmark::DoNotOptimize(PQntuples(r));
+        PQclear(r);
+    }
+}
+
 } // namespace
 
+BENCHMARK(BM_ItensMostradosNoEditor)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_ItensEditorMesmasConsultasLibpq)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_ItensEditorBare)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3);
 BENCHMARK(BM_ListaBareCursor)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3);
 BENCHMARK(BM_ListaPrimeiraTela)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3);
 BENCHMARK(BM_ItensPostadosPelasRegras)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
@@ -256,6 +358,12 @@ int main(int argc, char **argv) {
                    "BM_ItensBare");
     std::printf("round trips per item through the rules: 8 reads (CFOP, credit base and type, category, three codes, "
                 "supplier) + 1 update\n");
+    reporter.Ratio("2000 items shown in the item editor and closed vs libpq, same statements:", "BM_ItensMostradosNoEditor",
+                   "BM_ItensEditorMesmasConsultasLibpq");
+    reporter.Ratio("2000 items shown in the item editor and closed vs reading the rows bare:", "BM_ItensMostradosNoEditor",
+                   "BM_ItensEditorBare");
+    std::printf("round trips per item in the item editor: 16 reads (show 11, unit cost 3, split check 1, batch check 1); "
+                "none for a rounding (the server's round is computed in the editor)\n");
     dm->Free();
     PQfinish(operador);
     PQfinish(g_conn);

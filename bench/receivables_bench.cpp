@@ -6,6 +6,7 @@
 // reads its first screenful as one bounded statement, which the server plans
 // for those rows; a cursor is planned for a tenth of the result.)
 #include "BenchSupport.h"
+#include "SessaoBench.h"
 #include "frame/U_Datamodule_Library.h"
 #include "platform/data/Data.h"
 #include "platform/data/DataInternal.h"
@@ -185,12 +186,9 @@ BENCHMARK(BM_LibpqCsv)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetition
 int main(int argc, char **argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    if (!bench::StartDatabase()) return 1;
-    g_dono = testdb::Connect("vorna");
-    semeia();
-    g_sessao = testdb::Connect("operador");
-    auto *dm = new TDataModule_Library(nullptr);
-    dm->Database1->SetHandle(g_sessao);
+    bench::SessaoBiblioteca biblioteca;
+    if (!biblioteca.Abre("operador", g_dono, semeia)) return 1;
+    g_sessao = biblioteca.sessao;
     QTemporaryDir pasta;
     g_pasta = &pasta;
     ui::ScriptedDialogs dialogos;
@@ -212,10 +210,6 @@ int main(int argc, char **argv) {
     razao.Ratio("receivables CSV of every row vs libpq reading and writing it:", "BM_ListaCsv", "BM_LibpqCsv");
 
     g_lista->Free();
-    dm->Database1->SetHandle(nullptr);
-    dm->Free();
-    PQfinish(g_sessao);
-    PQfinish(g_dono);
     benchmark::Shutdown();
     return 0;
 }

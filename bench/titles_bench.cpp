@@ -3,6 +3,7 @@
 // cursor that fetches the grid's first screenful. Prints both times, their
 // ratio and the rows each read (the list reads its rows on demand).
 #include "BenchSupport.h"
+#include "SessaoBench.h"
 #include "frame/U_Datamodule_Library.h"
 #include "payables/titles/U_Titulo_Pagar.h"
 #include "platform/data/Data.h"
@@ -126,17 +127,9 @@ BENCHMARK(BM_ListaPesquisa)->Unit(benchmark::kMillisecond)->Iterations(1)->Repet
 int main(int argc, char **argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    try {
-        testdb::Reset();
-    } catch (const std::exception &e) {
-        std::fprintf(stderr, "%s\n(run through ./dev bench, which starts the private cluster)\n", e.what());
-        return 1;
-    }
-    g_dono = testdb::Connect("vorna");
-    semeia();
-    g_sessao = testdb::Connect("operador");
-    auto *dm = new TDataModule_Library(nullptr);
-    dm->Database1->SetHandle(g_sessao);
+    bench::SessaoBiblioteca biblioteca;
+    if (!biblioteca.Abre("operador", g_dono, semeia)) return 1;
+    g_sessao = biblioteca.sessao;
 
     benchmark::Initialize(&argc, argv);
     bench::RatioReporter razao;
@@ -150,10 +143,6 @@ int main(int argc, char **argv) {
     for (const QByteArray &v : c.valores) valores.push_back(v.toStdString());
     bench::ServerTime(g_sessao, "title list (100,000 titles):", c.texto.toStdString(), valores);
 
-    dm->Database1->SetHandle(nullptr);
-    dm->Free();
-    PQfinish(g_sessao);
-    PQfinish(g_dono);
     benchmark::Shutdown();
     return 0;
 }

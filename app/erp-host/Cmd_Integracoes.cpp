@@ -1,6 +1,8 @@
-// "erp-host reclassificacao --romaneio N [--tipo FAT|OP|NF|EP] [--operacao I|U|D]"
-// and "erp-host cielo <operação> --pedido N": run the reclassification
-// webhook and the card-checkout operations as the e-document manager does,
+// "erp-host reclassificacao --romaneio N [--tipo FAT|OP|NF|EP] [--operacao I|U|D]",
+// "erp-host cielo <operação> --pedido N" and "erp-host monitoramento
+// --romaneio N --acao envia|resolve|cancela": run the reclassification
+// webhook, the card-checkout operations and the trip monitoring as the
+// e-document manager does,
 // then print the result and the integration-log rows of the key (what was
 // sent, with every secret masked, and its situation). As steps of the
 // demonstration they run on the demo rows against fake-services, the
@@ -10,6 +12,7 @@
 
 #include "integrations/registry/Cielo_API_Checkout.h"
 #include "integrations/registry/Webhooks_API_Reclassificacao.h"
+#include "integrations/tripmonitor/U_IntegracaoMonitoramentoViagens.h"
 #include "platform/data/Data.h"
 
 #include <QCoreApplication>
@@ -194,12 +197,81 @@ int cieloCmd(HostContext &ctx, const QStringList &args) {
     return 2;
 }
 
+// "monitoramento --romaneio N --acao envia|resolve|cancela": one button of
+// the trip-monitoring screen, run without showing it (as the e-document
+// manager runs the send), then its progress lines and the log rows of the
+// manifest. Success: no line in red. The demonstration sends manifest 9950
+// to PathFind's stand-in and resolves it (the trip released).
+const qint64 kApiPathfindDemo = 9040;
+
+int Monitora(qint64 romaneio, const QString &acao) {
+    data::TQuery q;
+    q.SetSQLText(QStringLiteral("SELECT CODIGO_EMPRESA FROM VORNA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = :R"));
+    q.ParamByName("R").SetValue(romaneio);
+    q.Open();
+    if (q.IsEmpty()) {
+        Say(QStringLiteral("FALHOU: romaneio %1 não encontrado").arg(romaneio));
+        return 1;
+    }
+    TF_IntegracaoMonitoramentoViagens tela(nullptr);
+    tela.vCodigoEmpresa = q.Fields(0)->AsLargeInt();
+    tela.vSequencialRomaneio = romaneio;
+    tela.FormShow(&tela);
+    if (acao == "envia") tela.btn_EnviaClick(nullptr);
+    else if (acao == "resolve") tela.btnCorrigeClick(nullptr);
+    else tela.btnCancelaClick(nullptr);
+    Say(QStringLiteral("Monitoramento do romaneio %1, %2:").arg(romaneio).arg(acao));
+    bool falhou = false;
+    const QStringList linhas = tela.memoRetorno->PlainText().split(QStringLiteral("\r\n"));
+    for (int i = 0; i < tela.memoRetorno->LineCount(); ++i) {
+        falhou = falhou || tela.memoRetorno->LineColor(i) == ui::clRed;
+        Say("  " + linhas.value(i));
+    }
+    MostraLog(QString::number(romaneio), acao == "envia" ? 3 : 1);
+    return falhou ? 1 : 0;
+}
+
+int monitoramentoCmd(HostContext &ctx, const QStringList &args) {
+    if (ctx.inDemo) {
+        ServicosDemo servicos;
+        QString erro;
+        if (!servicos.Inicia(kApiPathfindDemo, erro)) {
+            Say("FALHOU: " + erro);
+            return 1;
+        }
+        // the demonstration may run again on the same rows; the stand-in starts
+        // afresh and knows no token of an earlier run
+        data::TQuery q;
+        q.SetSQLText(QStringLiteral(
+            "UPDATE VORNA_VEN.ROMANEIO SET STATUS_MONITORAMENTO = NULL WHERE SEQUENCIAL_ROMANEIO = 9950"));
+        q.ExecSQL();
+        q.SetSQLText(QStringLiteral("UPDATE VORNA_MAT.INTEGRACAO_API SET TOKEN = NULL, VALIDADE_TOKEN = NULL"
+                                    " WHERE ID_INTEGRACAO_API = :API"));
+        q.ParamByName("API").SetValue(kApiPathfindDemo);
+        q.ExecSQL();
+        const int envia = Monitora(9950, "envia");
+        return Monitora(9950, "resolve") == 0 && envia == 0 ? 0 : 1;
+    }
+    bool ok = false;
+    const qint64 romaneio = Argumento(args, "--romaneio").toLongLong(&ok);
+    const QString acao = Argumento(args, "--acao").toLower();
+    if (!ok || !QStringList{"envia", "resolve", "cancela"}.contains(acao)) {
+        Say("uso: erp-host monitoramento --romaneio N --acao envia|resolve|cancela");
+        return 2;
+    }
+    return Monitora(romaneio, acao);
+}
+
 const bool registrados =
     RegisterDemoCommand("reclassificacao",
                         "reclassificacao --romaneio N [--tipo FAT|OP|NF|EP] [--operacao I|U|D]: envia a "
                         "reclassificação ao webhook",
                         reclassificacaoCmd) &&
-    RegisterDemoCommand("cielo", "cielo <operação> --pedido N: operação do checkout de cartão do pedido", cieloCmd);
+    RegisterDemoCommand("cielo", "cielo <operação> --pedido N: operação do checkout de cartão do pedido", cieloCmd) &&
+    RegisterDemoCommand("monitoramento",
+                        "monitoramento --romaneio N --acao envia|resolve|cancela: integração do monitoramento de "
+                        "viagens do romaneio",
+                        monitoramentoCmd);
 
 } // namespace
 } // namespace host

@@ -82,4 +82,23 @@ void ConsoleDialogs::RunModal(ui::TCustomForm *form) {
     form->SetModalResult(ui::mrCancel);
 }
 
+int ImprimeComDestino(const QString &Destino, const std::function<void()> &Corpo) {
+    ConsoleDialogs dialogos;
+    ui::IDialogs *anterior = ui::SetDialogs(&dialogos);
+    const QByteArray ajuste = qgetenv("ERP_IMPRESSORA_MATRICIAL");
+    const bool tinhaAjuste = qEnvironmentVariableIsSet("ERP_IMPRESSORA_MATRICIAL");
+    if (!Destino.isEmpty()) qputenv("ERP_IMPRESSORA_MATRICIAL", Destino.toUtf8());
+    int rc = 0;
+    try {
+        Corpo();
+    } catch (const std::exception &e) {
+        Say(QStringLiteral("  ") + QString::fromUtf8(e.what()));
+        rc = 1;
+    }
+    if (tinhaAjuste) qputenv("ERP_IMPRESSORA_MATRICIAL", ajuste);
+    else qunsetenv("ERP_IMPRESSORA_MATRICIAL");
+    ui::SetDialogs(anterior);
+    return rc;
+}
+
 } // namespace host

@@ -5,6 +5,8 @@
 
 #include "platform/ui/Dialogs.h"
 
+#include <functional>
+
 namespace host {
 
 class ConsoleDialogs : public ui::IDialogs {
@@ -19,5 +21,11 @@ public:
     // Error boxes shown so far (a failed export shows one).
     int Errors = 0;
 };
+
+// Runs a print command's body with the console's dialogs and, when Destino
+// is given, the matrix printer's jobs sent there (the setting
+// ERP_IMPRESSORA_MATRICIAL for the run, put back afterwards); an error is
+// said. 0, or 1 after an error.
+int ImprimeComDestino(const QString &Destino, const std::function<void()> &Corpo);
 
 } // namespace host

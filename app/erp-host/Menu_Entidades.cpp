@@ -1,11 +1,12 @@
-// Cadastros → "Entidade", "Unidade de Medida" and "Cep": the entity
-// register's screens, opened as their openers in the ERP open them; and the
+// Cadastros → "Entidade", "Unidade de Medida", "Cep" and "Solicitação de
+// Limite de Crédito": the entity register's screens, opened as their openers in the ERP open them; and the
 // demonstration step that prints the first rows of the entity list.
 #include "erp-host/HostMenus.h"
 
 #include "entities/core/U_CepCadastro.h"
 #include "entities/core/U_Entidade2.h"
 #include "entities/core/U_Unidade_Medida.h"
+#include "entities/kinds/client/U_Solicita_Alteracao_Limite_Credito.h"
 #include "platform/ui/Forms.h"
 
 namespace host {
@@ -28,6 +29,8 @@ const bool entidade =
 const bool unidade =
     RegisterMenuEntry("Cadastros", "&Unidade de Medida", [](HostContext &, bool) { Abre(F_Unidade_Medida); });
 const bool cep = RegisterMenuEntry("Cadastros", "&Cep", [](HostContext &, bool) { Abre(F_CepCadastro); });
+const bool limite = RegisterMenuEntry("Cadastros", "Solicitação de Limite de Crédito",
+                                      [](HostContext &, bool) { Abre(F_Solicita_Alteracao_Limite_Credito); });
 
 // The list as its show leaves it (active entities of every kind), without
 // showing the window.

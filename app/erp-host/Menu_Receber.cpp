@@ -49,3 +49,24 @@ const bool instrucoes = RegisterMenuEntry("Financeiro", "&Instruções de cobran
 
 } // namespace
 } // namespace host
+
+#include "receivables/settlement/U_Recebimento_Titulo.h"
+
+namespace host {
+namespace {
+
+// Financeiro → "Liquidação de títulos a receber": the settlement screen, in
+// normal mode.
+const bool liquidacao = RegisterMenuEntry("Financeiro", "&Liquidação de títulos a receber", [](HostContext &, bool) {
+    auto *t = ui::CreateForm<TF_Recebimento_Titulo>(ui::Application);
+    try {
+        t->ShowModal();
+    } catch (...) {
+        ui::FreeAndNil(t);
+        throw;
+    }
+    ui::FreeAndNil(t);
+});
+
+} // namespace
+} // namespace host

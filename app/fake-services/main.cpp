@@ -1,6 +1,6 @@
 // fake-services: the stand-in of the outside services for the demonstration
-// (the reclassification webhook, the card checkout and the livestock
-// geo-monitoring service, as tests/support's
+// (the reclassification webhook, the card checkout, the livestock
+// geo-monitoring service and the PathFind trip monitoring, as tests/support's
 // fakes answer), on 127.0.0.1 over TLS with a certificate of a throwaway
 // authority made when it starts. It never reaches a real service.
 //
@@ -13,6 +13,7 @@
 // ca=FILE", and serves until SIGINT or SIGTERM. Clients trust it through
 // ERP_INTEGRACAO_CA=FILE.
 #include "support/FakeHttpServer.h"
+#include "support/FakePathfind.h"
 #include "support/FakeServicos.h"
 #include "support/FakeSmgeo.h"
 #include "support/TestCa.h"
@@ -77,8 +78,10 @@ int main(int argc, char **argv) {
     fake::FakeServicos servicos;
     fake::FakeHttpServer servidor;
     fake::FakeSmgeo smgeo;
+    fake::FakePathfind pathfind;
     const auto outros = servicos.Responder();
-    servidor.Respond([&smgeo, outros](const fake::SeenRequest &r) {
+    servidor.Respond([&smgeo, &pathfind, outros](const fake::SeenRequest &r) {
+        if (fake::FakePathfind::Atende(r)) return pathfind.Responde(r);
         return fake::FakeSmgeo::Atende(r) ? smgeo.Responde(r) : outros(r);
     });
     try {

@@ -49,17 +49,17 @@ INSERT INTO vorna_fin.movimento_bancario (sequencial_movimento_bancario, sequenc
        codigo_especie_movimento, tipo, documento, valor, codigo_empresa, usuario, data_criacao) VALUES
   (9101, 9002, current_date - 2, 'DEP', 'C', 'DEP-9009', 4000.00, 1, 'OPERADOR', current_date - 2),
   (9102, 9002, current_date - 1, 'DEP', 'C', 'DEP-9009B', 900.00, 1, 'OPERADOR', current_date - 1);
-INSERT INTO vorna_fin.recebimento_titulo (sequencial_recebimento_titulo, sequencial_titulo_receber, data, usuario,
-       data_criacao, valor, valor_liquido, sequencial_movimento_bancario, moeda_recebimento, valor_cotacao) VALUES
-  (9101, 9009, current_date - 2, 'OPERADOR', current_date - 2, 800.00, 800.00, 9101, 2, 5.00),
-  (9102, 9009, current_date - 1, 'OPERADOR', current_date - 1, 150.00, 150.00, 9102, 3, 6.00);
+INSERT INTO vorna_fin.recebimento_titulo (sequencial_titulo_receber, data, usuario,
+       data_criacao, valor_bruto, valor_liquido, sequencial_movimento_bancario, moeda_recebimento, valor_cotacao) VALUES
+  (9009, current_date - 2, 'OPERADOR', current_date - 2, 800.00, 800.00, 9101, 2, 5.00),
+  (9009, current_date - 1, 'OPERADOR', current_date - 1, 150.00, 150.00, 9102, 3, 6.00);
 INSERT INTO vorna_fin.cheque_pre (sequencial_cheque_pre, codigo_banco, codigo_agencia, numero_conta, numero_cheque,
        vencimento, codigo_cliente, codigo_empresa, codigo_empresa_local, valor) VALUES
   (9101, '237', '0455', '000778899', '000912', current_date + 15, 9102, 1, 1, 100.00);
-INSERT INTO vorna_fin.recebimento_titulo_cheque (sequencial_recebimento_cheque, sequencial_titulo_receber, data,
-       usuario, data_criacao, valor, valor_liquido, moeda_recebimento) VALUES
+INSERT INTO vorna_fin.recebimento_titulo_cheque (id_recebimento_titulo_cheque, sequencial_titulo_receber, data,
+       usuario, data_criacao, valor_bruto, valor_liquido, moeda_recebimento) VALUES
   (9101, 9002, current_date - 1, 'JFERRAZ', current_date - 1, 100.00, 100.00, 1);
-INSERT INTO vorna_fin.link_recebimento_cheque (sequencial_recebimento_cheque, sequencial_cheque_pre) VALUES (9101, 9101);
+INSERT INTO vorna_fin.link_recebimento_cheque (id_recebimento_titulo_cheque, sequencial_cheque_pre) VALUES (9101, 9101);
 INSERT INTO vorna_ger.recebimento_fatura_wf (id_recebimento_fatura_wf, sequencial_titulo_receber, data, usuario,
        data_criacao, valor_bruto, valor_liquido, situacao) VALUES
   (9101, 9002, current_date, 'LMENEZES', current_date, 50.00, 50.00, 'P');
@@ -82,11 +82,14 @@ INSERT INTO vorna_fin.bordero (sequencial_bordero, sequencial_agencia, codigo_ba
        taxa, data, custo_registro, sequencial_conta_corrente, valor_bruto, valor_juros, valor_tarifa, valor_liquido) VALUES
   (9101, 9002, 341, 9101, 1, 1.85, current_date - 10, 12.50, 9002, 3000.00, 55.50, 8.00, 2924.00);
 UPDATE vorna_fin.titulo_receber SET sequencial_bordero = 9101 WHERE sequencial_titulo_receber = 9006;
--- Two conversions of title 9002: into 9008 (the commission goes with it), then into 9005
+-- Two conversions of title 9002: into 9008, then into 9005 (the write-off types with and without the commission reversal)
 INSERT INTO vorna_fin.tipo_baixa (codigo_tipo_baixa, descricao, tipo, pagar, receber, gerar_estorno_comissao) VALUES
   (9101, 'Conversão com estorno de comissão', 'C', 0, 1, 2), (9102, 'Conversão de títulos', 'C', 0, 1, 0);
-INSERT INTO vorna_fin.conversao_titulo_receber (sequencial_conversao, data, usuario) VALUES
-  (9101, current_date - 8, 'OPERADOR'), (9102, current_date - 2, 'OPERADOR');
+INSERT INTO vorna_fin.conversao_titulo_receber (sequencial_conversao, data, codigo_cliente, usuario) VALUES
+  (9101, current_date - 8, (SELECT codigo_cliente FROM vorna_fin.titulo_receber WHERE sequencial_titulo_receber = 9002),
+   'OPERADOR'),
+  (9102, current_date - 2, (SELECT codigo_cliente FROM vorna_fin.titulo_receber WHERE sequencial_titulo_receber = 9002),
+   'OPERADOR');
 INSERT INTO vorna_fin.item_conversao_receber (sequencial_item_conversao, sequencial_conversao, sequencial_titulo_origem,
-       sequencial_titulo_destino, codigo_tipo_baixa) VALUES
-  (9101, 9101, 9002, 9008, 9101), (9102, 9102, 9002, 9005, 9102);
+       sequencial_titulo_destino) VALUES
+  (9101, 9101, 9002, NULL), (9102, 9101, NULL, 9008), (9103, 9102, 9002, NULL), (9104, 9102, NULL, 9005);

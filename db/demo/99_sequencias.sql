@@ -27,6 +27,7 @@ BEGIN
     ('vorna_fis.sq_comp_retencao_iva', 'vorna_fis.comprovante_retencao_iva', 'id_relacionamento_retencao_iva'),
     ('vorna_mat.sq_id_armazem', 'vorna_mat.armazem', 'id_armazem'),
     ('vorna_pec.sq_pecuarista_proc_judicial', 'vorna_pec.pecuarista_processo_judicial', 'id_pecuarista_proc_judicial'),
+    ('vorna_pec.sq_propriedade_rural_doctos', 'vorna_pec.propriedade_rural_documentos', 'id_propriedade_rural_doctos'),
     ('vorna_ven.sq_categoria_pedido_represent', 'vorna_ven.categoria_pedido_representante', 'id_categoria_pedido_represent'),
     -- registration numbers the setting leaves to the sequence
     ('vorna_rh.sq_codigo_re', 'vorna_rh.funcionario', 'codigo_re'),

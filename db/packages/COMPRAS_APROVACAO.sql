@@ -47,10 +47,11 @@ LANGUAGE sql STABLE AS $$
    WHERE a.codigo_empresa = p_empresa AND upper(u.usuario) = upper(session_user::text);
 $$;
 
+-- The order's purchase unit: the one rule of the incoming invoices (F_UNIDADE_COMPRA.sql).
 CREATE OR REPLACE FUNCTION vorna_mat.f_unidade_conversao_compra(p_material numeric, p_fornecedor numeric,
                                                                 p_ano numeric, p_numero numeric) RETURNS text
 LANGUAGE sql STABLE AS $$
-  SELECT m.unidade FROM vorna_mat.material m WHERE m.codigo_material = p_material;
+  SELECT vorna_mat.unidade_compra_fornecedor(p_material, p_fornecedor)::text;
 $$;
 
 -- Stock of a material on a day over the company's warehouses.

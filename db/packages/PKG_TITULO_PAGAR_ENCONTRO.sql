@@ -6,19 +6,14 @@ CREATE SCHEMA IF NOT EXISTS pkg_titulo_receber;
 
 CREATE OR REPLACE FUNCTION pkg_titulo_receber.trg_recebimento() RETURNS trigger
 LANGUAGE plpgsql AS $$
-DECLARE
-  v_titulo numeric := CASE WHEN TG_OP = 'DELETE' THEN OLD.sequencial_titulo_receber ELSE NEW.sequencial_titulo_receber END;
-  v_recebido numeric;
-  v_data date;
 BEGIN
-  -- summed under the title's lock: receipts of one title added or removed at
-  -- once each see the other's
-  PERFORM 1 FROM vorna_fin.titulo_receber WHERE sequencial_titulo_receber = v_titulo FOR UPDATE;
-  SELECT coalesce(sum(valor_liquido), 0), max(data) INTO v_recebido, v_data
-    FROM vorna_fin.recebimento_fatura WHERE sequencial_titulo_receber = v_titulo;
-  UPDATE vorna_fin.titulo_receber t
-     SET data_baixa = CASE WHEN v_recebido > 0 AND v_recebido >= coalesce(t.valor, 0) THEN v_data END
-   WHERE t.sequencial_titulo_receber = v_titulo;
+  -- the title's settlement follows all its receipts (PKG_TITULO_RECEBER_LIQUIDACAO)
+  IF TG_OP IN ('UPDATE', 'DELETE') THEN
+    PERFORM pkg_titulo_receber.atualiza_baixa(OLD.sequencial_titulo_receber);
+  END IF;
+  IF TG_OP = 'INSERT' OR (TG_OP = 'UPDATE' AND NEW.sequencial_titulo_receber IS DISTINCT FROM OLD.sequencial_titulo_receber) THEN
+    PERFORM pkg_titulo_receber.atualiza_baixa(NEW.sequencial_titulo_receber);
+  END IF;
   RETURN NULL;
 END;
 $$;

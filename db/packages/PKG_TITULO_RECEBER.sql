@@ -40,25 +40,24 @@ BEGIN
   RETURN btrim(p_numero_titulo) || sep || parc;
 END $$;
 
--- What is still open of a receivable title on a date: its amount less its
--- receipt bills until it is settled, nothing after.
+-- What is still open of a receivable title on a date: its amount less the
+-- gross amounts of its receipts until it is settled, nothing after.
 CREATE OR REPLACE FUNCTION pkg_titulo_receber.valor_aberto(p_sequencial numeric, p_data timestamp DEFAULT NULL)
 RETURNS numeric LANGUAGE sql STABLE AS $$
   SELECT CASE WHEN r.data_baixa IS NOT NULL AND (p_data IS NULL OR r.data_baixa <= p_data) THEN 0
               ELSE greatest(coalesce(r.valor, 0) -
-                            coalesce((SELECT sum(b.valor_liquido) FROM vorna_fin.recebimento_fatura b
-                                       WHERE b.sequencial_titulo_receber = r.sequencial_titulo_receber
-                                         AND (p_data IS NULL OR b.data <= p_data)), 0), 0) END
+                            coalesce((SELECT sum(b.valor_bruto)
+                                        FROM pkg_titulo_receber.recebimentos(r.sequencial_titulo_receber, p_data) b), 0),
+                            0) END
     FROM vorna_fin.titulo_receber r WHERE r.sequencial_titulo_receber = p_sequencial
 $$;
 
 -- What was received of a receivable title up to a date (all its receipts
--- when no date is given): the gross amounts of its receipt bills.
+-- when no date is given): the gross amounts of its receipts.
 CREATE OR REPLACE FUNCTION pkg_titulo_receber.valor_liquidado(p_sequencial numeric, p_data timestamp DEFAULT NULL,
                                                               p_indice numeric DEFAULT NULL)
 RETURNS numeric LANGUAGE sql STABLE AS $$
-  SELECT coalesce(sum(b.valor_bruto), 0) FROM vorna_fin.recebimento_fatura b
-   WHERE b.sequencial_titulo_receber = p_sequencial AND (p_data IS NULL OR b.data <= p_data)
+  SELECT coalesce(sum(b.valor_bruto), 0) FROM pkg_titulo_receber.recebimentos(p_sequencial, p_data) b
 $$;
 
 -- What a cancellation write-off (a write-off type of TIPO 'N') took off a

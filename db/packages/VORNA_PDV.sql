@@ -37,3 +37,30 @@ CREATE OR REPLACE FUNCTION vorna_pdv.so_numero(texto text) RETURNS text
 LANGUAGE sql IMMUTABLE AS $$
   SELECT regexp_replace(coalesce(texto, ''), '[^0-9]', '', 'g')
 $$;
+
+-- An amount or quantity of the coupon's TX2: the given decimals, a point as
+-- separator, no thousands separator.
+CREATE OR REPLACE FUNCTION vorna_pdv.format_valor_nfce(valor numeric, decimais integer) RETURNS text
+LANGUAGE sql IMMUTABLE AS $$
+  SELECT trim(replace(to_char(round(valor, decimais),
+                              'FM999999999990' || CASE WHEN decimais > 0 THEN '.' || repeat('0', decimais) ELSE '' END),
+                      ',', '.'))
+$$;
+
+-- A date-time of the coupon's TX2: "YYYY-MM-DDTHH24:MI:SS" and the session's offset ("-03:00").
+CREATE OR REPLACE FUNCTION vorna_pdv.format_date_nfce(data timestamp) RETURNS text
+LANGUAGE sql STABLE AS $$
+  SELECT to_char(data::timestamptz, 'YYYY-MM-DD"T"HH24:MI:SSTZH:TZM')
+$$;
+
+-- The coupon's payment indicator of layout 3.10: 0 in cash, 1 on credit (a
+-- receipt of store credit, SEFAZ code 05), 2 other (no receipt).
+CREATE OR REPLACE FUNCTION vorna_pdv.retorna_forma_pgto_nfce(p_id_cupom numeric) RETURNS text
+LANGUAGE sql STABLE AS $$
+  SELECT CASE WHEN count(*) = 0 THEN '2'
+              WHEN bool_or(f.codigo_forma_pgto_sefaz = '05') THEN '1'
+              ELSE '0' END
+    FROM vorna_pdv.cupom_recebimento r
+    LEFT JOIN vorna_pdv.forma_pagamento f ON f.id_forma_pagamento = r.id_forma_pagamento
+   WHERE r.id_cupom = p_id_cupom
+$$;

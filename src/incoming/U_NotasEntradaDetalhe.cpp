@@ -4,6 +4,7 @@
 #include "frame/forms/C_BaseComum.h"
 #include "incoming/TributacaoItemEntrada.h"
 #include "incoming/U_NotasEntrada.h"
+#include "incoming/U_NotasEntradaDetalheItem.h"
 #include "incoming/U_RegrasFiscaisEntrada.h"
 
 using namespace ui;
@@ -36,7 +37,12 @@ const char *const kColunasItem[] = {
     "VALOR_IPI_NFE", "BASE_CALCULO_ICMS_ST", "ALIQUOTA_ICMS_ST", "VALOR_ICMS_ST", "ALIQUOTA_PERCENTUAL_PIS",
     "ALIQUOTA_PERCENTUAL_COFINS", "BASE_CALCULO_PIS", "BASE_CALCULO_COFINS", "VALOR_PIS_NFE", "VALOR_COFINS_NFE",
     "LIBERADO_VALOR_ICMS_NFE", "LIBERADO_VALOR_IPI_NFE", "LIBERADO_VALOR_PIS_NFE", "LIBERADO_VALOR_COFINS_NFE",
-    "TRIBUTACAO_ALTERADA_MANUAL", "APLICACAO_DIRETA", "NCM", "CODIGO_EMPENHO", "CODIGO_OBJETO_CUSTO"};
+    "TRIBUTACAO_ALTERADA_MANUAL", "APLICACAO_DIRETA", "NCM", "CODIGO_EMPENHO", "CODIGO_OBJETO_CUSTO",
+    // the item editor's own
+    "CODIGO_UNIDADE_MEDIDA", "VALOR_UNITARIO", "PERCENTUAL_DESCONTO", "VALOR_DESCONTO", "PERCENTUAL_ACRESCIMO",
+    "VALOR_ACRESCIMO", "CREDITA_ICMS", "CREDITA_IPI", "CREDITA_PIS", "CREDITA_COFINS", "CREDITA_ICMS_ST",
+    "CREDITA_DIFERENCIAL_ALIQUOTA", "ALIQUOTA_PIS", "ALIQUOTA_COFINS", "UTILIZACAO", "NOTA_REMESSA",
+    "SEQUENCIAL_NOTA_SAIDA"};
 
 TDBEdit *Campo(TComponent *dono, TWinControl *pai, const QString &nome, data::TDataSource *ds, const QString &campo,
                int x, int y, int w = 110) {
@@ -58,11 +64,50 @@ QStringList notasentrada::TextoAtualizacaoItem() {
         const QString n = QString::fromLatin1(c);
         const bool texto = n == QLatin1String("CODIGO_MATERIAL_FORNECEDOR") || n == QLatin1String("UNIDADE_ENTRADA") ||
                            n.startsWith(QLatin1String("SITUACAO_TRIBUTARIA")) ||
-                           n == QLatin1String("CODIGO_SITUACAO_TRIBUTARIA") || n == QLatin1String("NCM");
+                           n == QLatin1String("CODIGO_SITUACAO_TRIBUTARIA") || n == QLatin1String("NCM") ||
+                           n == QLatin1String("CODIGO_UNIDADE_MEDIDA") || n == QLatin1String("UTILIZACAO");
         sets << QStringLiteral("%1 = CAST(:%1 AS %2)").arg(n, texto ? QStringLiteral("varchar") : QStringLiteral("numeric"));
     }
     return {QStringLiteral("UPDATE VORNA_MAT.ITEM_ENTRADA SET ") + sets.join(QStringLiteral(", ")),
             QStringLiteral(" WHERE SEQUENCIAL_ITEM_ENTRADA = CAST(:OLD_SEQUENCIAL_ITEM_ENTRADA AS numeric)")};
+}
+
+QStringList notasentrada::TextoContaContabil() {
+    return QStringList()
+        << QStringLiteral("SELECT C.CODIGO_CONTA_CONTABIL, COALESCE(C.POSSUI_CENTRO_CUSTO, 0) AS POSSUI_CENTRO_CUSTO,")
+        << QStringLiteral("  (SELECT COUNT(*) FROM VORNA_FIS.CONTA_CONTABIL_OBJETO_CUSTO O")
+        << QStringLiteral("    WHERE O.CODIGO_CONTA_CONTABIL = C.CODIGO_CONTA_CONTABIL) AS POSSUI_OBJETO_CUSTO,")
+        << QStringLiteral("  (SELECT MIN(O.CODIGO_OBJETO_CUSTO) FROM VORNA_FIS.CONTA_CONTABIL_OBJETO_CUSTO O")
+        << QStringLiteral("    WHERE O.CODIGO_CONTA_CONTABIL = C.CODIGO_CONTA_CONTABIL) AS CODIGO_OBJETO_CUSTO,")
+        << QStringLiteral("  (SELECT OC.DESCRICAO FROM VORNA_FIS.CONTA_CONTABIL_OBJETO_CUSTO O")
+        << QStringLiteral("     JOIN VORNA_GER.OBJETO_CUSTO OC ON OC.CODIGO_OBJETO_CUSTO = O.CODIGO_OBJETO_CUSTO")
+        << QStringLiteral("    WHERE O.CODIGO_CONTA_CONTABIL = C.CODIGO_CONTA_CONTABIL")
+        << QStringLiteral("    ORDER BY O.CODIGO_OBJETO_CUSTO LIMIT 1) AS DESCRICAO_OBJETO_CUSTO")
+        << QStringLiteral("  FROM VORNA_FIS.CONTA_CONTABIL C")
+        << QStringLiteral(" WHERE C.CONTA = CAST(CAST(:codigo_empenho AS numeric) AS varchar)")
+        << QStringLiteral("   AND (C.CODIGO_EMPRESA = CAST(:codigo_empresa AS numeric) OR C.CODIGO_EMPRESA IN")
+        << QStringLiteral("        (SELECT F.CODIGO_EMPRESA FROM VORNA_FIS.FILIAL F")
+        << QStringLiteral("          WHERE F.CODIGO_EMPRESA_FILIAL = CAST(:codigo_empresa AS numeric)))")
+        << QStringLiteral(" ORDER BY CASE WHEN C.CODIGO_EMPRESA = CAST(:codigo_empresa AS numeric) THEN 0 ELSE 1 END,")
+        << QStringLiteral("          C.CODIGO_CONTA_CONTABIL LIMIT 1");
+}
+
+bool notasentrada::EmpenhoContaValida(const QVariant &empenho, const QVariant &empresa, bool grupoDespesa) {
+    data::TQuery e;
+    e.SQL() << QStringLiteral("SELECT 1 FROM VORNA_GER.EMPENHO E")
+            << QStringLiteral("  JOIN VORNA_FIS.CONTA_CONTABIL C ON C.CONTA = CAST(E.CODIGO_EMPENHO AS varchar)")
+            << QStringLiteral("  LEFT JOIN VORNA_GER.GRUPO_EMPENHO G ON G.ID_GRUPO_EMPENHO = E.ID_GRUPO_EMPENHO")
+            << QStringLiteral(" WHERE E.CODIGO_EMPENHO = CAST(:E AS numeric) AND E.ATIVO = 1 AND "
+                              "E.TIPO_EMPENHO_FINANCEIRO = 1")
+            << QStringLiteral("   AND (C.CODIGO_EMPRESA = CAST(:EMP AS numeric) OR C.CODIGO_EMPRESA IN")
+            << QStringLiteral("        (SELECT F.CODIGO_EMPRESA FROM VORNA_FIS.FILIAL F")
+            << QStringLiteral("          WHERE F.CODIGO_EMPRESA_FILIAL = CAST(:EMP AS numeric)))")
+            << QStringLiteral("   AND PKG_CONTA_CONTABIL.POSSUI_FILHOS(C.CODIGO_CONTA_CONTABIL) = 0")
+            << (grupoDespesa ? QStringLiteral("   AND G.TIPO IN ('D', 'I')") : QString());
+    e.ParamByName(QStringLiteral("E")).SetValue(empenho);
+    e.ParamByName(QStringLiteral("EMP")).SetValue(empresa);
+    e.Open();
+    return !e.IsEmpty();
 }
 
 TF_NotasEntradaDetalhe::TF_NotasEntradaDetalhe(TComponent *AOwner, TF_NotasEntrada *Lista)
@@ -108,23 +153,7 @@ TF_NotasEntradaDetalhe::TF_NotasEntradaDetalhe(TComponent *AOwner, TF_NotasEntra
     };
 
     Q_ContaContabil = consulta("Q_ContaContabil");
-    Q_ContaContabil->SQL()
-        << QStringLiteral("SELECT C.CODIGO_CONTA_CONTABIL, COALESCE(C.POSSUI_CENTRO_CUSTO, 0) AS POSSUI_CENTRO_CUSTO,")
-        << QStringLiteral("  (SELECT COUNT(*) FROM VORNA_FIS.CONTA_CONTABIL_OBJETO_CUSTO O")
-        << QStringLiteral("    WHERE O.CODIGO_CONTA_CONTABIL = C.CODIGO_CONTA_CONTABIL) AS POSSUI_OBJETO_CUSTO,")
-        << QStringLiteral("  (SELECT MIN(O.CODIGO_OBJETO_CUSTO) FROM VORNA_FIS.CONTA_CONTABIL_OBJETO_CUSTO O")
-        << QStringLiteral("    WHERE O.CODIGO_CONTA_CONTABIL = C.CODIGO_CONTA_CONTABIL) AS CODIGO_OBJETO_CUSTO,")
-        << QStringLiteral("  (SELECT OC.DESCRICAO FROM VORNA_FIS.CONTA_CONTABIL_OBJETO_CUSTO O")
-        << QStringLiteral("     JOIN VORNA_GER.OBJETO_CUSTO OC ON OC.CODIGO_OBJETO_CUSTO = O.CODIGO_OBJETO_CUSTO")
-        << QStringLiteral("    WHERE O.CODIGO_CONTA_CONTABIL = C.CODIGO_CONTA_CONTABIL")
-        << QStringLiteral("    ORDER BY O.CODIGO_OBJETO_CUSTO LIMIT 1) AS DESCRICAO_OBJETO_CUSTO")
-        << QStringLiteral("  FROM VORNA_FIS.CONTA_CONTABIL C")
-        << QStringLiteral(" WHERE C.CONTA = CAST(CAST(:codigo_empenho AS numeric) AS varchar)")
-        << QStringLiteral("   AND (C.CODIGO_EMPRESA = CAST(:codigo_empresa AS numeric) OR C.CODIGO_EMPRESA IN")
-        << QStringLiteral("        (SELECT F.CODIGO_EMPRESA FROM VORNA_FIS.FILIAL F")
-        << QStringLiteral("          WHERE F.CODIGO_EMPRESA_FILIAL = CAST(:codigo_empresa AS numeric)))")
-        << QStringLiteral(" ORDER BY CASE WHEN C.CODIGO_EMPRESA = CAST(:codigo_empresa AS numeric) THEN 0 ELSE 1 END,")
-        << QStringLiteral("          C.CODIGO_CONTA_CONTABIL LIMIT 1");
+    Q_ContaContabil->SQL() = notasentrada::TextoContaContabil();
     Q_CategoriaLookup = consulta("Q_CategoriaLookup");
     Q_CategoriaLookup->SQL() << QStringLiteral("SELECT SEQUENCIAL_CATEGORIA_ENTRADA, DESCRICAO FROM "
                                                "VORNA_MAT.CATEGORIA_NOTA_ENTRADA ORDER BY DESCRICAO");
@@ -236,6 +265,22 @@ TF_NotasEntradaDetalhe::TF_NotasEntradaDetalhe(TComponent *AOwner, TF_NotasEntra
     lblBaseCredito->SetBounds(420, 430, 400, 17);
     PageControl1->SetActivePage(TabSheet1);
 
+    // the item editor: the warehouse may change, the material may not
+    F_NotasEntradaDetalheItem = new TF_NotasEntradaDetalheItem(this, this);
+    AbreItem = [this](data::TQuery *item) {
+        TF_NotasEntradaDetalheItem *e = F_NotasEntradaDetalheItem;
+        e->DBEdit11->SetEnabled(true);
+        e->b_almoxarifado->SetEnabled(true);
+        e->b_fornecedor->SetEnabled(false);
+        data::TField &material = item->FieldByName(QStringLiteral("CODIGO_MATERIAL"));
+        material.ReadOnly = true;
+        struct Devolve {
+            data::TField &f;
+            ~Devolve() { f.ReadOnly = false; }
+        } devolve{material};
+        e->AlteraRegistro(item);
+    };
+
     // the header's procedure runs after the header was written, in the save's transaction
     OnCommit = [this](bool exclusao) {
         if (!exclusao) this->Lista->AtualizaNotaEntrada();
@@ -247,6 +292,8 @@ TF_NotasEntradaDetalhe::TF_NotasEntradaDetalhe(TComponent *AOwner, TF_NotasEntra
 }
 
 TF_NotasEntradaDetalhe::~TF_NotasEntradaDetalhe() {
+    // the item editor's controls are bound to the item source released below
+    delete F_NotasEntradaDetalheItem;
     DS_Item_Entrada->SetDataSet(nullptr);
     DS_CategoriaLookup->SetDataSet(nullptr);
     DS_IndiceLookup->SetDataSet(nullptr);
@@ -404,6 +451,12 @@ bool TF_NotasEntradaDetalhe::RegrasFiscaisItem(bool pessoaFisica) {
 void TF_NotasEntradaDetalhe::Q_Item_EntradaBeforePost(data::TDataSet *d) {
     d->FieldByName(QStringLiteral("NCM")).SetValue(d->FieldByName(QStringLiteral("NCM_ITEM")).Value());
     if (!RegrasFiscaisItem(true)) data::Abort();
+    TF_NotasEntradaDetalheItem *e = F_NotasEntradaDetalheItem;
+    // the item editor's rules: the stock quantity converted, the batches adding up
+    if (e && e->MainTable == d) {
+        if (!d->FieldByName(QStringLiteral("QUANTIDADE_UND")).IsNull()) e->ConverteQuantidade(d);
+        if (d->State() == data::TDataSetState::dsEdit && e->UsaLotes() && !e->LotesConferem()) data::Abort();
+    }
     d->FieldByName(QStringLiteral("APLICACAO_DIRETA")).SetValue(CheckBox1->Checked() ? 1 : 0);
     v_AlterouQuery = d->Modified();
 }

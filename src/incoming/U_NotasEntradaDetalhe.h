@@ -11,10 +11,19 @@
 #include <functional>
 
 class TF_NotasEntrada;
+class TF_NotasEntradaDetalheItem;
 
 namespace notasentrada {
 // The write-back of a changed item of VORNA_MAT.ITEM_ENTRADA.
 QStringList TextoAtualizacaoItem();
+// The ledger account a commitment names under the unified chart, for a
+// company or its head office (:codigo_empenho, :codigo_empresa): whether it
+// takes a cost object, how many are linked to it and the single one.
+QStringList TextoContaContabil();
+// The commitment is the number of a posting account (no child accounts) of
+// the company or of its head office, active and financial; with
+// grupoDespesa, of an expense or non-operating group ("D", "I") too.
+bool EmpenhoContaValida(const QVariant &empenho, const QVariant &empresa, bool grupoDespesa);
 } // namespace notasentrada
 
 class TF_NotasEntradaDetalhe : public TF_DetailGrid2 {
@@ -52,7 +61,9 @@ public:
     // the invoice is saved and its tax rows rebuilt (a cancel leaves it false)
     bool v_AlterouQuery = false, v_ConfirmaAlteracao = false;
     bool v_RegeraTributacao = false;   // the save running now rebuilds the tax rows
-    // The item editor: opened on the current item by "Modifica".
+    // The item editor, created with this editor; AbreItem opens it on the
+    // current item for "Modifica".
+    TF_NotasEntradaDetalheItem *F_NotasEntradaDetalheItem = nullptr;
     std::function<void(data::TQuery *Item)> AbreItem;
     // The text of the supplier's code of the current item (the item editor's Edit1).
     QString CodigoMaterialFornecedor;

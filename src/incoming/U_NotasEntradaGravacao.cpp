@@ -163,19 +163,7 @@ void TF_NotasEntrada::Q_Nota_EntradaBeforePost(data::TDataSet *DataSet) {
             !campo("CODIGO_OBJETO_CUSTO").IsNull())
             campo("CODIGO_OBJETO_CUSTO").Clear();
         if (!campo("CODIGO_EMPENHO").IsNull()) {
-            data::TQuery e;
-            e.SQL() << QStringLiteral("SELECT 1 FROM VORNA_GER.EMPENHO E")
-                    << QStringLiteral("  JOIN VORNA_FIS.CONTA_CONTABIL C ON C.CONTA = CAST(E.CODIGO_EMPENHO AS varchar)")
-                    << QStringLiteral(" WHERE E.CODIGO_EMPENHO = CAST(:E AS numeric) AND E.ATIVO = 1 AND "
-                                      "E.TIPO_EMPENHO_FINANCEIRO = 1")
-                    << QStringLiteral("   AND (C.CODIGO_EMPRESA = CAST(:EMP AS numeric) OR C.CODIGO_EMPRESA IN")
-                    << QStringLiteral("        (SELECT F.CODIGO_EMPRESA FROM VORNA_FIS.FILIAL F")
-                    << QStringLiteral("          WHERE F.CODIGO_EMPRESA_FILIAL = CAST(:EMP AS numeric)))")
-                    << QStringLiteral("   AND PKG_CONTA_CONTABIL.POSSUI_FILHOS(C.CODIGO_CONTA_CONTABIL) = 0");
-            e.ParamByName(QStringLiteral("E")).SetValue(campo("CODIGO_EMPENHO").Value());
-            e.ParamByName(QStringLiteral("EMP")).SetValue(campo("CODIGO_EMPRESA").Value());
-            e.Open();
-            if (e.IsEmpty())
+            if (!notasentrada::EmpenhoContaValida(campo("CODIGO_EMPENHO").Value(), campo("CODIGO_EMPRESA").Value(), false))
                 Recusa(d,
                        QStringLiteral("Conta Contábil inválida, não pertencente á empresa ou não visível no Módulo "
                                       "Financeiro! É necessário configurá-la no cadastro de Plano de Contas! "),

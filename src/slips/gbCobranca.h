@@ -14,6 +14,7 @@
 #include "platform/data/Currency.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QImage>
 #include <QString>
 #include <QStringList>
@@ -250,6 +251,7 @@ public:
     void Insert(qint64 Index, std::unique_ptr<TgbTitulo> ATitulo);
     qint64 IndexOf(const TgbTitulo *ATitulo) const;
     void Remove(const TgbTitulo *ATitulo);
+    void Clear() { Itens_.clear(); }
     qint64 Count() const { return qint64(Itens_.size()); }
     // First index from AStartAt whose item is of class T (exactly, or derived
     // when not AExact); -1 when none.
@@ -266,16 +268,55 @@ private:
     std::vector<std::unique_ptr<TgbTitulo>> Itens_;
 };
 
+// ---------------------------------------------------------------- collection files
+
+// One collection file exchanged with a bank: the remittance that asks the bank
+// to register, change or write off slips, or the return in which the bank
+// reports what happened to each. The record layouts belong to the bank classes.
+class TgbCobranca {
+public:
+    QString NomeArquivo; // the full path of the file written or read
+    qint64 NumeroArquivo = 0;
+    QDateTime DataArquivo;
+    TLayoutArquivo LayoutArquivo = laCNAB400;
+    TTipoMovimento TipoMovimento = tmRetorno;
+    TgbTituloList &Titulos() { return Titulos_; }
+    const TgbTituloList &Titulos() const { return Titulos_; }
+
+    // The remittance of Titulos through the class of the first slip's bank,
+    // written to NomeArquivo (Windows-1252, CR LF after every line, replacing
+    // a file of that name only once it is whole). False, and nothing written,
+    // when the bank writes no file. Refused: an empty batch, a bank without
+    // collection files; a movement other than a remittance becomes tmRemessa.
+    bool GerarRemessa();
+    // The return file NomeArquivo into Titulos (emptied first) through the
+    // class of the bank its header names, recognising CNAB 240 or CNAB 400 by
+    // the header's length. False for a file of fewer than 3 lines, or when the
+    // bank read nothing; a missing file, a header of neither layout and a bank
+    // without a return reader are refused.
+    bool LerRetorno();
+    // A plain-text report of the batch, one entry a line.
+    QStringList GerarRelatorio() const;
+    QStringList Relatorio() const { return GerarRelatorio(); }
+
+private:
+    TgbTituloList Titulos_;
+};
+
 // ---------------------------------------------------------------- bank classes
 
 // The operations of one bank's rule class; an operation a bank lacks is null.
-// The operations keep no state: they are functions of the slip.
+// The operations keep no state: they are functions of the slip or the batch.
+// GerarRemessa fills the remittance's lines (false: no file); LerRetorno
+// fills the batch from the return's lines.
 struct TgbClasseBanco {
     QString (*GetNomeBanco)() = nullptr;
     QString (*CalcularDigitoNossoNumero)(const TgbTitulo &ATitulo) = nullptr;
     QString (*GetCampoLivreCodigoBarra)(const TgbTitulo &ATitulo) = nullptr;
     void (*FormatarBoleto)(const TgbTitulo &ATitulo, QString &AAgenciaCodigoCedente, QString &ANossoNumero,
                            QString &ACarteira, QString &AEspecieDocumento, QString &AUsoBanco) = nullptr;
+    bool (*GerarRemessa)(TgbCobranca &ACobranca, QStringList &Remessa) = nullptr;
+    bool (*LerRetorno)(TgbCobranca &ACobranca, const QStringList &Retorno) = nullptr;
 };
 
 // Registers a class under its name ("TgbBanco341"); a second registration of

@@ -6,6 +6,11 @@
 #include <QByteArray>
 #include <QString>
 
+#include <atomic>
+#include <chrono>
+#include <mutex>
+#include <thread>
+
 #include <fcntl.h>
 #include <pty.h>
 #include <termios.h>
@@ -41,6 +46,45 @@ struct Par {
     }
     // Bytes as the device sends them.
     bool Escreve(const QByteArray &b) const { return write(master, b.constData(), size_t(b.size())) == b.size(); }
+};
+
+// A device that reads all it is sent while the code under test writes (a
+// job larger than the terminal's buffer would block otherwise).
+class Leitor {
+public:
+    Leitor() {
+        leitor_ = std::thread([this] {
+            while (!parar_) {
+                {
+                    std::lock_guard<std::mutex> l(m_);
+                    lidos_ += pty_.Lidos();
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            }
+        });
+    }
+    ~Leitor() {
+        parar_ = true;
+        leitor_.join();
+    }
+    Leitor(const Leitor &) = delete;
+    Leitor &operator=(const Leitor &) = delete;
+    QString Nome() const { return pty_.nomeEscravo; }
+    // What the device received since the last call.
+    QByteArray Lidos() {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        std::lock_guard<std::mutex> l(m_);
+        const QByteArray r = lidos_ + pty_.Lidos();
+        lidos_.clear();
+        return r;
+    }
+
+private:
+    Par pty_;
+    std::atomic<bool> parar_{false};
+    std::mutex m_;
+    QByteArray lidos_;
+    std::thread leitor_;
 };
 
 } // namespace testpty

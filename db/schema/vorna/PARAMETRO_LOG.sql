@@ -17,7 +17,9 @@ CREATE INDEX parametro_log_data ON vorna.parametro_log (data_alteracao);
 CREATE INDEX parametro_log_entidade ON vorna.parametro_log (id_entidade);
 
 -- Row trigger of a logged table: argument 1 is the key column, argument 2 the
--- column that holds the row's entity, further arguments the secret columns.
+-- column that holds the row's entity (`codigo_representante` for the rows
+-- that name a sales agent, his lists: the entity is the agent's), further
+-- arguments the secret columns.
 -- An update writes one row per column whose value changed (a secret column
 -- as "alterada", without its values); an insert or delete one row naming
 -- the action.
@@ -29,7 +31,10 @@ DECLARE
   linha    jsonb := coalesce(novo, antigo);
   tabela   text  := upper(TG_TABLE_SCHEMA || '.' || TG_TABLE_NAME);
   chave    text  := linha ->> TG_ARGV[0];
-  entidade numeric := nullif(linha ->> TG_ARGV[1], '')::numeric;
+  entidade numeric := CASE WHEN TG_ARGV[1] = 'codigo_representante' THEN
+                        (SELECT r.id_entidade FROM vorna_fin.representante r
+                          WHERE r.codigo_representante = nullif(linha ->> TG_ARGV[1], '')::numeric)
+                      ELSE nullif(linha ->> TG_ARGV[1], '')::numeric END;
   quando   timestamp(0) := vorna.data_servidor();
   quem     text  := upper(session_user::text);
   campo    text;

@@ -22,3 +22,8 @@ CREATE TABLE vorna_fin.especie_cobranca_repres (
   pedido_minimo              numeric(15,2)
 );
 CREATE INDEX especie_cobranca_repres_repr ON vorna_fin.especie_cobranca_repres (codigo_representante);
+-- Each addition and deletion of these agent's lists is kept in the change log under the agent's entity.
+CREATE TRIGGER regiao_representante_parametro_log AFTER INSERT OR UPDATE OR DELETE ON vorna_fin.regiao_representante
+  FOR EACH ROW EXECUTE FUNCTION vorna.registra_parametro_log('sequencial_regiao_representant', 'codigo_representante');
+CREATE TRIGGER especie_cobranca_repres_parametro_log AFTER INSERT OR UPDATE OR DELETE ON vorna_fin.especie_cobranca_repres
+  FOR EACH ROW EXECUTE FUNCTION vorna.registra_parametro_log('id_especie_cobranca_repres', 'codigo_representante');

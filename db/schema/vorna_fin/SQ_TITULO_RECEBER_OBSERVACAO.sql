@@ -1,1 +1,1 @@
-CREATE SEQUENCE vorna_fin.sq_titulo_receber_observacao;
+CREATE SEQUENCE IF NOT EXISTS vorna_fin.sq_titulo_receber_observacao;

@@ -2,8 +2,13 @@
 CREATE OR REPLACE VIEW vorna_mat.v_item_entrada AS
 SELECT i.*, m.nome AS nome_material, m.unidade AS unidade_material, n.descricao AS descricao_natureza_operacao,
        n.operacao AS operacao_natureza, tc.descricao AS descricao_tipo_credito, bc.descricao AS descricao_base_credito,
-       st.descricao AS descricao_situacao_tributaria
+       st.descricao AS descricao_situacao_tributaria,
+       -- the header's company and totals, which the item's stock cost reads
+       ne.codigo_empresa, ne.total_produtos AS total_produtos_nota, ne.descontos AS descontos_nota,
+       ne.despesas_acessorias AS despesas_acessorias_nota, ne.frete AS frete_nota,
+       COALESCE(m.utiliza_lote_validade, 'N') AS utiliza_lote_validade
   FROM vorna_mat.item_entrada i
+  LEFT JOIN vorna_mat.nota_entrada ne ON ne.sequencial_nota_entrada = i.sequencial_nota_entrada
   LEFT JOIN vorna_mat.material m ON m.codigo_material = i.codigo_material
   LEFT JOIN vorna_mat.natureza_operacao n ON n.codigo_natureza_operacao = i.codigo_natureza_operacao
   LEFT JOIN vorna_fis.tipo_credito_pis_cofins tc ON tc.codigo_credito = i.codigo_tipo_credito

@@ -26,3 +26,5 @@ CREATE TABLE vorna_nfe.parametros (
 );
 -- Whether the company issues its own NF-e for incoming goods (producer purchases).
 ALTER TABLE vorna_nfe.parametros ADD COLUMN IF NOT EXISTS emite_nfe_entrada numeric(1) DEFAULT 0;
+-- The technical responsible's CSRT code (a secret: the TX2 carries only its hash).
+ALTER TABLE vorna_nfe.parametros ADD COLUMN IF NOT EXISTS csrt_resp_tecnico varchar(36);

@@ -32,3 +32,19 @@ CREATE TABLE vorna_pdv.cupom (
   id_modelo_documento_efd     numeric(6),
   valor_total                 numeric(15,2)
 );
+-- What the coupon's TX2 document reads: the consumer (CPF or CNPJ,
+-- "00000000000" when not identified; a client and a rural property), the
+-- e-mail, the observation, the NF-e series and number when the sale is sent
+-- as NF-e, the state registration given at the sale, the change, the payment
+-- description, and the sale's own discount and addition.
+ALTER TABLE vorna_pdv.cupom
+  ADD COLUMN IF NOT EXISTS cpf                        varchar(14),
+  ADD COLUMN IF NOT EXISTS email                      varchar(200),
+  ADD COLUMN IF NOT EXISTS observacoes                varchar(4000),
+  ADD COLUMN IF NOT EXISTS id_cliente                 numeric(10),
+  ADD COLUMN IF NOT EXISTS id_propriedade_rural       numeric(10),
+  ADD COLUMN IF NOT EXISTS serie_nfe                  varchar(3),
+  ADD COLUMN IF NOT EXISTS numero_documento           numeric(9),
+  ADD COLUMN IF NOT EXISTS inscricao_estadual         varchar(20),
+  ADD COLUMN IF NOT EXISTS valor_troco                numeric(15,2),
+  ADD COLUMN IF NOT EXISTS desc_meio_pagamento_sefaz  varchar(60);

@@ -6,3 +6,5 @@ CREATE TABLE vorna_pdv.forma_pagamento (
   codigo_forma_pgto_sefaz varchar(2),
   ativo                   numeric(1) NOT NULL DEFAULT 1
 );
+-- The description sent with the SEFAZ code 99 (other).
+ALTER TABLE vorna_pdv.forma_pagamento ADD COLUMN IF NOT EXISTS desc_meio_pagamento_sefaz varchar(60);

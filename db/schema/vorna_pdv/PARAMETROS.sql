@@ -18,3 +18,11 @@ CREATE TABLE vorna_pdv.parametros (
   forma_impressao           varchar(20),
   serie_nota                varchar(3)
 );
+-- The coupons' environment (1 production, 2 homologation) and the technical
+-- responsible.
+ALTER TABLE vorna_pdv.parametros
+  ADD COLUMN IF NOT EXISTS identificacao_ambiente_nfce numeric(1) DEFAULT 2,
+  ADD COLUMN IF NOT EXISTS cnpj_resp_tecnico           varchar(14),
+  ADD COLUMN IF NOT EXISTS nome_resp_tecnico           varchar(60),
+  ADD COLUMN IF NOT EXISTS email_resp_tecnico          varchar(100),
+  ADD COLUMN IF NOT EXISTS fone_resp_tecnico           varchar(20);

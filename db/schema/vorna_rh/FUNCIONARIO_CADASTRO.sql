@@ -197,7 +197,7 @@ ALTER TABLE vorna_rh.funcionario
   ADD COLUMN IF NOT EXISTS estornar_producao_manual numeric(1) DEFAULT 0,
   ADD COLUMN IF NOT EXISTS cte_permitir_lancar_desconto numeric(1) DEFAULT 0;
 CREATE INDEX IF NOT EXISTS funcionario_empresa_re ON vorna_rh.funcionario (codigo_empresa, codigo_re);
-CREATE INDEX IF NOT EXISTS funcionario_referencia ON vorna_rh.funcionario (referencia_numerica);
+CREATE INDEX IF NOT EXISTS funcionario_referencia_numerica ON vorna_rh.funcionario (referencia_numerica);
 
 CREATE TABLE vorna_rh.funcao (
   codigo_funcao numeric(6)  PRIMARY KEY,

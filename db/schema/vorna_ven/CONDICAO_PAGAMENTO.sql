@@ -16,3 +16,6 @@ CREATE TABLE vorna_ven.condicao_pagamento_repres (
   sequencial_condicao_pagamento numeric(10) NOT NULL REFERENCES vorna_ven.condicao_pagamento
 );
 CREATE INDEX condicao_pagamento_repres_repr ON vorna_ven.condicao_pagamento_repres (codigo_representante);
+-- Each addition and deletion of an agent's list is kept in the change log under the agent's entity.
+CREATE TRIGGER condicao_pagamento_repres_parametro_log AFTER INSERT OR UPDATE OR DELETE ON vorna_ven.condicao_pagamento_repres
+  FOR EACH ROW EXECUTE FUNCTION vorna.registra_parametro_log('id_condicao_pagamento_repres', 'codigo_representante');

@@ -22,3 +22,6 @@ CREATE TABLE vorna_ven.verba_linha (
   sequencial_linha     numeric(10) NOT NULL,
   valor                numeric(15,2)
 );
+-- Each addition and deletion of an agent's list is kept in the change log under the agent's entity.
+CREATE TRIGGER linha_representante_parametro_log AFTER INSERT OR UPDATE OR DELETE ON vorna_ven.linha_representante
+  FOR EACH ROW EXECUTE FUNCTION vorna.registra_parametro_log('sequencial_linha_representante', 'codigo_representante');

@@ -15,3 +15,8 @@ CREATE TABLE vorna_ven.categoria_pedido_representante (
   "default"                     numeric(1) DEFAULT 0
 );
 CREATE INDEX categoria_pedido_representante_repr ON vorna_ven.categoria_pedido_representante (codigo_representante);
+-- Each addition and deletion of these agent's lists is kept in the change log under the agent's entity.
+CREATE TRIGGER categoria_pedido_representante_parametro_log AFTER INSERT OR UPDATE OR DELETE ON vorna_ven.categoria_pedido_representante
+  FOR EACH ROW EXECUTE FUNCTION vorna.registra_parametro_log('id_categoria_pedido_represent', 'codigo_representante');
+CREATE TRIGGER tabela_preco_representante_parametro_log AFTER INSERT OR UPDATE OR DELETE ON vorna_ven.tabela_preco_representante
+  FOR EACH ROW EXECUTE FUNCTION vorna.registra_parametro_log('id_tabela_preco_representante', 'codigo_representante');

@@ -35,6 +35,13 @@ struct TNFCe {
     TTipoEnvioNFCe TipoEnvio = teNFCE;
 };
 
+// One cargo manifest being sent: its id, TX2 lines and access key.
+struct TMDFe {
+    qint64 id_mdfe = 0;
+    QStringList MDFe;
+    QString chave_acesso;
+};
+
 // One document as the middleware reports it.
 struct TRetornoManager {
     double id_documento = 0;

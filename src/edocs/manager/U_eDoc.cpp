@@ -1,11 +1,15 @@
 #include "edocs/manager/U_eDoc.h"
 
+#include "edocs/coupons/U_NFCeTX2.h"
+#include "edocs/mdfe/U_MDFeTX2.h"
+
 #include "edocs/core/eDocRetornos.h"
 #include "frame/U_Rotinas_Banco.h"
 #include "frame/U_Rotinas_Formatacao.h"
 #include "frame/U_Rotinas_Interface.h"
 #include "platform/net/Middleware.h"
 #include "frame/U_Global_Library.h"
+#include "integrations/tripmonitor/U_IntegracaoMonitoramentoViagens.h"
 
 #include <QRegularExpression>
 
@@ -14,6 +18,14 @@ using namespace ui;
 TF_eDoc *F_eDoc = nullptr;
 
 namespace {
+
+// While the manager is visible, the trip-monitoring screen's progress lines
+// go to its log (the trips it sends report there).
+const bool logMonitoramento = monitoramento::RegistraDestinoLog([](const QString &texto, TColor cor) {
+    if (!F_eDoc || !F_eDoc->Visible()) return false;
+    F_eDoc->exibirLog(texto, cor);
+    return true;
+});
 
 const QString kTitulo = QStringLiteral("Gerenciador e-Doc");
 
@@ -969,4 +981,58 @@ void TF_eDoc::comboModoChange(TObject *) {
     AlterarModoNFeParametros(modo);
     GroupBoxMotivoContingencia->SetVisible(modo != QStringLiteral("Normal"));
     HabilitarControleContingenciaEPEC(modo == QStringLiteral("EPEC"));
+}
+
+// ---------------------------------------------------------------- TX2 documents
+
+namespace {
+
+edoc::TMDFeTX2 ConstrutorMDFe(TF_eDoc *f) {
+    return edoc::TMDFeTX2([f](QStringList &l, data::TDataSet &q) { f->EscreverTagsTX2(l, q); },
+                          [f](const QString &t, bool vermelho) { f->exibirLog(t, vermelho ? clRed : clBlack); },
+                          [f](const QString &codigo, double versao, qint64 id) {
+                              return f->notaTecnicaVigente(codigo, versao, id);
+                          });
+}
+
+edoc::TNFCeTX2 ConstrutorNFCe(TF_eDoc *f, ui::TRichEdit *mmFita, double idCupom) {
+    return edoc::TNFCeTX2(
+        [f](QStringList &l, data::TDataSet &q) { f->Cupons.EscreverTagsTX2PDV(l, q); },
+        [f](QStringList &l, data::TDataSet &q) { f->EscreverTagsTX2(l, q); },
+        [f, mmFita, idCupom](const QString &t, bool vermelho) {
+            f->exibirLog(t, vermelho ? clRed : clBlack);
+            if (mmFita) f->Cupons.RegistrarLogNFCe(t, mmFita, idCupom, vermelho ? clRed : clBlack);
+        },
+        [f, idCupom](QString &resposta) {
+            const QString legenda = f->lblAmbiente->Caption();
+            if (!legenda.isEmpty()) return legenda;
+            if (!f->Cupons.IdHTTP1.Configurado())
+                f->Cupons.setarParametrosEDocNFCe(int(f->Cupons.EmpresaCupom(idCupom)), tcDBE, 0,
+                                                  f->Cupons.fOrigemEnvioNota);
+            resposta = f->Cupons.IdHTTP1.Get(QStringLiteral("/ManagerAPIWeb/nfce/status"));
+            return f->Cupons.ValidarStatusNFCe(resposta).Ambiente;
+        });
+}
+
+} // namespace
+
+void TF_eDoc::montarTX2MDFe(TMDFe &mdfe, double lote) { ConstrutorMDFe(this).montarTX2MDFe(mdfe, lote); }
+void TF_eDoc::gravarTX2MDFe(const TMDFe &mdfe) { ConstrutorMDFe(this).gravarTX2MDFe(mdfe); }
+void TF_eDoc::gerarTagsCIOT(TMDFe &Documento) { ConstrutorMDFe(this).gerarTagsCIOT(Documento); }
+void TF_eDoc::gerarTagsContratante(TMDFe &Documento) {
+    edoc::TMDFeTX2 tx2 = ConstrutorMDFe(this);
+    tx2.lerNotasTecnicas(Documento.id_mdfe);
+    tx2.gerarTagsContratante(Documento);
+}
+void TF_eDoc::gerarTagsSeguroMDFe(TMDFe &Documento) { ConstrutorMDFe(this).gerarTagsSeguroMDFe(Documento); }
+
+bool TF_eDoc::GerarTX2NFCe(TNFCe &cupom, ui::TRichEdit *mmFita) {
+    return ConstrutorNFCe(this, mmFita, cupom.id_NFCe).GerarTX2NFCe(cupom);
+}
+
+void TF_eDoc::GravarTX2NFCe(const TNFCe &cupom) { ConstrutorNFCe(this, nullptr, cupom.id_NFCe).GravarTX2NFCe(cupom); }
+
+bool TF_eDoc::validarUF(const QString &UF) { return edoc::validarUF(UF); }
+void TF_eDoc::validarSeriePessoaFisica(int Serie, bool PessoaFisica) {
+    edoc::validarSeriePessoaFisica(Serie, PessoaFisica);
 }

@@ -167,6 +167,22 @@ public:
     void Registra_Log_Retorno(const QString &form, const QString &action, const QString &obs);
     void extrairProcEventoCTe(const QString &Retorno, QString &Xml);
 
+    // ---- TX2 documents and the shared groups (the builders of
+    // edocs/mdfe and edocs/coupons with this form's writers, log and notes)
+    // The manifest's document in mdfe.MDFe (and its key), stored on it.
+    void montarTX2MDFe(TMDFe &mdfe, double lote);
+    void gravarTX2MDFe(const TMDFe &mdfe);
+    void gerarTagsCIOT(TMDFe &Documento);
+    void gerarTagsContratante(TMDFe &Documento);
+    void gerarTagsSeguroMDFe(TMDFe &Documento);
+    // The coupon's document in cupom.NFCe (and its key); false when none may
+    // be sent (the reason in the log). The environment is lblAmbiente's,
+    // else the coupon session's status.
+    bool GerarTX2NFCe(TNFCe &cupom, ui::TRichEdit *mmFita);
+    void GravarTX2NFCe(const TNFCe &cupom);
+    static bool validarUF(const QString &UF);
+    static void validarSeriePessoaFisica(int Serie, bool PessoaFisica);
+
     // ---- point-of-sale coupons: the public operations; the work (and the
     // rest of the coupon operations) lives in Cupons, which a background
     // sender may drive from its own thread.

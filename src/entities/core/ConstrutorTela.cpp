@@ -55,6 +55,18 @@ TDBRadioGroup *Construtor::Radios(TWinControl *pai, const QString &nome, const Q
     return r;
 }
 
+TDBLookupComboBox *Construtor::Lista(TWinControl *pai, const QString &nome, const QString &campo,
+                                     data::TDataSource *fonte, int x, int y, int w) const {
+    auto *c = Make<TDBLookupComboBox>(dono, nome, pai);
+    c->SetDataSource(ds);
+    c->SetDataField(campo);
+    c->SetListSource(fonte);
+    c->KeyField = QStringLiteral("CODIGO");
+    c->ListField = QStringLiteral("DESCRICAO");
+    c->SetBounds(x, y, w, 21);
+    return c;
+}
+
 TSpeedButton *Construtor::Pesquisa(TWinControl *pai, const QString &nome, TDBEdit *edit, int x, int y,
                                    const std::function<void()> &clique, bool soHabilitado) const {
     auto *b = Make<TSpeedButton>(dono, nome, pai);

@@ -21,6 +21,9 @@ struct Construtor {
     ui::TDBRadioGroup *Radios(ui::TWinControl *pai, const QString &nome, const QString &texto,
                               const QString &campo, const QStringList &itens, const QStringList &valores,
                               int x, int y, int w, int h, int colunas) const;
+    // A drop-down writing the chosen row's CODIGO, showing its DESCRICAO.
+    ui::TDBLookupComboBox *Lista(ui::TWinControl *pai, const QString &nome, const QString &campo,
+                                 data::TDataSource *fonte, int x, int y, int w) const;
     // A lookup button beside an edit, pressed also by F3 in the edit (with
     // `soHabilitado`, only while the button is enabled).
     ui::TSpeedButton *Pesquisa(ui::TWinControl *pai, const QString &nome, ui::TDBEdit *edit, int x, int y,

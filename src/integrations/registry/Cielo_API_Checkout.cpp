@@ -1,5 +1,6 @@
 #include "integrations/registry/Cielo_API_Checkout.h"
 
+#include "integrations/registry/CamposJson.h"
 #include "integrations/registry/QuorvaneCheckout_API_Conn.h"
 
 #include <QJsonArray>
@@ -194,33 +195,8 @@ int TCieloCheckout::StatusTransacao(const QString &AStatus) {
     return 0;
 }
 
-namespace {
-
-bool Procura(const QJsonValue &v, const QString &nome, QString &achado) {
-    if (v.isArray()) {
-        const QJsonArray a = v.toArray();
-        return !a.isEmpty() && Procura(a.first(), nome, achado);
-    }
-    if (!v.isObject()) return false;
-    const QJsonObject o = v.toObject();
-    for (auto it = o.begin(); it != o.end(); ++it)
-        if (it.key().compare(nome, Qt::CaseInsensitive) == 0 && !it.value().isObject() && !it.value().isArray()) {
-            achado = TextoDe(it.value());
-            return true;
-        }
-    for (auto it = o.begin(); it != o.end(); ++it)
-        if (Procura(it.value(), nome, achado)) return true;
-    return false;
-}
-
-} // namespace
-
 QString TCieloCheckout::getCamposJsonString(const QString &AJson, const QString &AValue) {
-    const QJsonDocument doc = QJsonDocument::fromJson(AJson.toUtf8());
-    QString achado;
-    if (doc.isObject()) Procura(doc.object(), AValue, achado);
-    else if (doc.isArray()) Procura(doc.array(), AValue, achado);
-    return achado;
+    return integracoes::getCamposJsonString(AJson, AValue);
 }
 
 namespace {

@@ -35,9 +35,8 @@ public:
     // 1 pending, 2 paid, 3 denied, 4 expired, 5 cancelled or voided, 6 not
     // finished, 7 authorised, 8 charged back, 0 anything else.
     static int StatusTransacao(const QString &AStatus);
-    // The value of the first pair of that name (ignoring case): the object's
-    // own pairs first, then its members, arrays by their first element;
-    // empty on any failure.
+    // The value of the first pair of that name (ignoring case), depth first
+    // in document order (integracoes::getCamposJsonString).
     static QString getCamposJsonString(const QString &AJson, const QString &AValue);
     // An amount in cents: rounded once to two decimals, half away from zero.
     static qint64 Centavos(const data::Currency &valor);

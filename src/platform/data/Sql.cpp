@@ -79,6 +79,19 @@ ParsedSql ParseSql(const QString &sql) {
     QString &t = out.text;
     t.reserve(sql.size() + 16);
     const int n = sql.size();
+    // one parameter however often and in whatever case it is written
+    auto parametro = [&](const QString &name) {
+        int idx = -1;
+        for (int k = 0; k < out.names.size(); ++k)
+            if (out.names[k].compare(name, Qt::CaseInsensitive) == 0) { idx = k; break; }
+        if (idx < 0) {
+            idx = int(out.names.size());
+            out.names << name;
+            out.positions.push_back(idx);
+        }
+        t += '$';
+        t += QString::number(idx + 1);
+    };
     scan(
         sql,
         [&](int i) -> int {
@@ -95,6 +108,16 @@ ParsedSql ParseSql(const QString &sql) {
                 t += QStringView(sql).mid(i, j - i);
                 return j;
             }
+            // :"Inscrição Produtor": the parameter of a column whose label
+            // is a quoted name (blanks and accents as the caller wrote them)
+            if (i + 2 < n && sql[i + 1] == '"' && (i == 0 || !identChar(sql[i - 1]))) {
+                const int fim = sql.indexOf('"', i + 2);
+                if (fim > i + 2 && !QStringView(sql).mid(i + 2, fim - i - 2).contains(u'\n')) {
+                    const QString name = sql.mid(i + 2, fim - i - 2);
+                    parametro(name);
+                    return fim + 1;
+                }
+            }
             // ":1", ":2" (the positional form of Oracle statements) are
             // parameters named "1", "2"; after a digit or a name ("a[1:2]")
             // the colon is the statement's own.
@@ -103,16 +126,7 @@ ParsedSql ParseSql(const QString &sql) {
                 int j = i + 1;
                 while (j < n && identChar(sql[j])) ++j;
                 const QString name = sql.mid(i + 1, j - i - 1);
-                int idx = -1;
-                for (int k = 0; k < out.names.size(); ++k)
-                    if (out.names[k].compare(name, Qt::CaseInsensitive) == 0) { idx = k; break; }
-                if (idx < 0) {
-                    idx = int(out.names.size());
-                    out.names << name;
-                    out.positions.push_back(idx);
-                }
-                t += '$';
-                t += QString::number(idx + 1);
+                parametro(name);
                 return j;
             }
             t += c;

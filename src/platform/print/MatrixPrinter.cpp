@@ -37,6 +37,7 @@ TMatrixPrinter::TMatrixPrinter(ui::TComponent *AOwner) : ui::TComponent(AOwner) 
 
 void TMatrixPrinter::Abrir() {
     paginas_.assign(1, QStringList());
+    estilos_.assign(1, {});
     aberto_ = true;
 }
 
@@ -76,21 +77,73 @@ void TMatrixPrinter::Imprime(int linha, int coluna, const QString &texto) {
     l.replace(coluna - 1, parte.size(), parte);
 }
 
+void TMatrixPrinter::ImprimeEstilo(int linha, int coluna, const QString &texto, unsigned estilos) {
+    Imprime(linha, coluna, texto);
+    if (coluna < 1 || coluna > TamanhoQteColunas || !estilos) return;
+    const int tamanho = int(std::min<qsizetype>(texto.size(), TamanhoQteColunas - coluna + 1));
+    if (tamanho > 0) estilos_.back().push_back({linha, coluna, tamanho, estilos});
+}
+
 void TMatrixPrinter::NovaPagina() {
     if (!aberto_) throw data::Exception(QStringLiteral("A impressão não foi iniciada."));
     paginas_.emplace_back();
+    estilos_.emplace_back();
 }
+
+namespace {
+
+QByteArray LigaEstilos(unsigned e) {
+    QByteArray r;
+    if (e & emNegrito) r += "" "E";
+    if (e & emComp20) r += "" "M";
+    else if (e & emComp17) r += "";
+    else if (e & emComp12) r += "" "M";
+    return r;
+}
+
+// Back to the job's pitch and plain weight.
+QByteArray DesligaEstilos(unsigned e, TPassoFonte passo) {
+    QByteArray r;
+    const QByteArray volta = passo == TPassoFonte::Cpp12 ? QByteArray("" "M") : QByteArray("" "P");
+    if (e & emComp20) r += "" + volta;
+    else if (e & emComp17) r += "";
+    else if (e & emComp12) r += volta;
+    if (e & emNegrito) r += "" "F";
+    return r;
+}
+
+} // namespace
 
 QByteArray TMatrixPrinter::Bytes() const {
     QByteArray job;
     job += '\x1b';
     job += TamanhoQteLPP == TLinhasPolegada::Oito ? '0' : '2';
+    if (PassoPadrao == TPassoFonte::Cpp12) job += "\x1b" "M";
     for (size_t p = 0; p < paginas_.size(); ++p) {
         if (p > 0) job += '\f';
-        for (const QString &l : paginas_[p]) {
-            QString t = l;
+        for (int n = 0; n < paginas_[p].size(); ++n) {
+            QString t = paginas_[p][n];
             while (t.endsWith(QLatin1Char(' '))) t.chop(1);
-            job += Windows1252(t) + "\r\n";
+            // The codes of the line's styled texts at their places, a text's
+            // end before the next one's start.
+            std::vector<std::pair<int, QByteArray>> codigos;
+            if (p < estilos_.size())
+                for (const TrechoEstilo &e : estilos_[p])
+                    if (e.linha == n + 1) {
+                        codigos.push_back({2 * (e.coluna - 1) + 1, LigaEstilos(e.estilos)});
+                        codigos.push_back({2 * (e.coluna - 1 + e.tamanho), DesligaEstilos(e.estilos, PassoPadrao)});
+                    }
+            std::stable_sort(codigos.begin(), codigos.end(),
+                             [](const auto &a, const auto &b) { return a.first < b.first; });
+            int feito = 0;
+            for (const auto &[onde, bytes] : codigos) {
+                const int ate = std::min(int(t.size()), onde / 2);
+                if (ate > feito) job += Windows1252(t.mid(feito, ate - feito));
+                feito = std::max(feito, ate);
+                job += bytes;
+            }
+            if (feito < t.size()) job += Windows1252(t.mid(feito));
+            job += "\r\n";
         }
     }
     job += '\f';

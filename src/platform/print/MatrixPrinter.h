@@ -18,6 +18,15 @@ namespace print {
 
 enum class TLinhasPolegada { Seis, Oito };
 
+// The pitch of the text: 10 or 12 characters per inch.
+enum class TPassoFonte { Cpp10, Cpp12 };
+
+// Styles of a text, switched on before it and off after it by the printers'
+// ESC/P codes: bold ESC "E" / ESC "F"; 12 characters per inch ESC "M" /
+// ESC "P"; condensed (17 per inch) SI / DC2; 20 per inch ESC "M" SI / DC2
+// ESC "P". The positions of a page stay those of the default pitch.
+enum TEstiloMatricial : unsigned { emNegrito = 1, emComp12 = 2, emComp17 = 4, emComp20 = 8 };
+
 // Where a job goes: a printer queue of the system (lp -d QUEUE -o raw), a
 // device that already exists (a character device or a FIFO; never a file it
 // would create), or a PDF file.
@@ -42,6 +51,9 @@ public:
     TLinhasPolegada TamanhoQteLPP = TLinhasPolegada::Seis;
     int Copias = 1;
     DestinoImpressao Destino;
+    // The job's pitch: Cpp12 begins the job with ESC "M"; Cpp10 leaves the
+    // printer's own.
+    TPassoFonte PassoPadrao = TPassoFonte::Cpp10;
 
     // Starts a job on a blank first page (a job still open is dropped).
     void Abrir();
@@ -53,10 +65,14 @@ public:
     // Text at a 1-based line and column of the current page; what passes the
     // page's last column is cut, a line past the last one is an error.
     void Imprime(int linha, int coluna, const QString &texto);
+    // The same in a set of TEstiloMatricial styles.
+    void ImprimeEstilo(int linha, int coluna, const QString &texto, unsigned estilos);
     void NovaPagina();
     // Ends the job and sends it to its destination; raises data::Exception
     // with the system's reason when it cannot be sent.
     void Fechar();
+    // Ends the job without sending it.
+    void Descarta() { aberto_ = false; }
 
     // Sends bytes made for the printer as they are (a text with its own line
     // ends and form feeds) to the destination; a PDF shows them as pages.
@@ -73,6 +89,11 @@ private:
     void enviaFila(const QByteArray &bytes) const;
     void gravaPdf() const;
     std::vector<QStringList> paginas_;
+    struct TrechoEstilo {
+        int linha, coluna, tamanho;
+        unsigned estilos;
+    };
+    std::vector<std::vector<TrechoEstilo>> estilos_; // per page
     bool aberto_ = false;
 };
 

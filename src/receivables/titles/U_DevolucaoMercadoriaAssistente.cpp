@@ -15,7 +15,7 @@ TF_DevolucaoMercadoriaAssistente *F_DevolucaoMercadoriaAssistente = nullptr;
 TF_DevolucaoMercadoriaAssistente::TF_DevolucaoMercadoriaAssistente(TComponent *AOwner) : TForm(AOwner) {
     SetName(QStringLiteral("F_DevolucaoMercadoriaAssistente"));
     SetCaption(QStringLiteral("Assistente de Devolução de Mercadoria"));
-    SetBounds(0, 0, 560, 140);
+    SetBounds(0, 0, 700, 140);
     F_DevolucaoMercadoriaAssistente = this;
     int x = 8;
     auto botao = [&](const char *nome, const char *texto) {
@@ -26,10 +26,20 @@ TF_DevolucaoMercadoriaAssistente::TF_DevolucaoMercadoriaAssistente(TComponent *A
         return b;
     };
     btnTituloReceber = botao("btnTituloReceber", "&Título a Receber");
+    btnBaixaTitulo = botao("btnBaixaTitulo", "&Baixa Título");
     btnInstrucoes = botao("btnInstrucoes", "&Instruções");
     btnConcluir = botao("btnConcluir", "&Concluir");
     btnCancelar = botao("btnCancelar", "C&ancelar");
     btnTituloReceber->OnClick = [this](TObject *s) { btnTituloReceberClick(s); };
+    auto *rotulo = Make<TLabel>(this, QStringLiteral("lblCliente"), this);
+    rotulo->SetCaption(QStringLiteral("Cliente"));
+    rotulo->SetBounds(8, 12, 50, 15);
+    edtCliente = Make<TEdit>(this, QStringLiteral("edtCliente"), this);
+    edtCliente->SetBounds(64, 8, 80, 21);
+    chkIntegral = Make<TCheckBox>(this, QStringLiteral("chkIntegral"), this);
+    chkIntegral->SetCaption(QStringLiteral("Devolução integral"));
+    chkIntegral->SetBounds(160, 10, 160, 17);
+    btnBaixaTitulo->OnClick = [this](TObject *s) { btnBaixaTituloClick(s); };
     btnInstrucoes->OnClick = [this](TObject *s) { btnInstrucoesClick(s); };
     btnConcluir->OnClick = [this](TObject *s) { btnConcluirClick(s); };
     btnCancelar->OnClick = [this](TObject *) { Close(); };
@@ -67,6 +77,21 @@ void TF_DevolucaoMercadoriaAssistente::IniciaTransacao(data::TDatabase *db) {
         db_->StartTransaction();
         transacao_ = true;
     }
+}
+
+TF_DevolucaoMercadoriaAssistente::AbreLiquidacao &TF_DevolucaoMercadoriaAssistente::Liquidacao() {
+    static AbreLiquidacao abre;
+    return abre;
+}
+
+void TF_DevolucaoMercadoriaAssistente::btnBaixaTituloClick(TObject *) {
+    if (!Liquidacao()) return;
+    codigo_cliente = edtCliente->Text().trimmed().toLongLong();
+    devolucao_integral = chkIntegral->Checked();
+    IniciaTransacao(data::TDatabase::FindDatabase(QStringLiteral("Data_Base")));
+    Liquidacao()(this);
+    btnBaixaTitulo->SetEnabled(false);
+    btnConcluir->SetEnabled(true);
 }
 
 void TF_DevolucaoMercadoriaAssistente::btnInstrucoesClick(TObject *) {

@@ -6,6 +6,8 @@
 
 #include "platform/ui/Ui.h"
 
+#include <functional>
+
 class TF_DevolucaoMercadoriaAssistente : public ui::TForm {
     UI_CLASS(TF_DevolucaoMercadoriaAssistente, ui::TForm)
 public:
@@ -14,13 +16,26 @@ public:
 
     // set while the wizard holds a receivable title it is making
     bool titulo_devolucao = false;
-    ui::TSpeedButton *btnTituloReceber, *btnInstrucoes, *btnConcluir, *btnCancelar;
+    ui::TSpeedButton *btnTituloReceber, *btnBaixaTitulo, *btnInstrucoes, *btnConcluir, *btnCancelar;
+    // What the goods-return screen gives the settlement step: the returned
+    // client and whether the return is integral (typed here, as no host
+    // screen supplies them).
+    ui::TEdit *edtCliente;
+    ui::TCheckBox *chkIntegral;
+    qint64 codigo_cliente = 0;
+    bool devolucao_integral = false;
     // the return being processed (0: the latest one)
     qint64 id_devolucao_pedido = 0;
 
     // Opens the receivables list on the first permitted company and presses
     // its "&Novo" inside the wizard's transaction.
     void btnTituloReceberClick(ui::TObject *Sender);
+    // "&Baixa Título": the settlement screen in return mode on the client's
+    // open titles, inside the wizard's transaction; then the step is done.
+    void btnBaixaTituloClick(ui::TObject *Sender);
+    // The settlement subsystem registers how its screen opens for the wizard.
+    using AbreLiquidacao = std::function<void(TF_DevolucaoMercadoriaAssistente *wizard)>;
+    static AbreLiquidacao &Liquidacao();
     // The collection instructions of the return's titles, in the wizard's
     // transaction (the instruction screen in returns mode).
     void btnInstrucoesClick(ui::TObject *Sender);

@@ -1,4 +1,4 @@
-#include "slips/banks/gbRegras.h"
+#include "slips/banks/gbArquivos.h"
 
 namespace {
 using namespace gbregras;
@@ -30,4 +30,5 @@ void Formatar(const TgbTitulo &t, QString &ag, QString &nn, QString &cart, QStri
 
 } // namespace
 
-extern const TgbClasseBanco TgbBanco001 = {[] { return QStringLiteral("Banco do Brasil SA"); }, Digito, CampoLivre, Formatar};
+extern const TgbClasseBanco TgbBanco001 = {[] { return QStringLiteral("Banco do Brasil SA"); }, Digito, CampoLivre, Formatar,
+    gbarquivos::SemRemessa<"001">, gbarquivos::SemRetorno<"001">};

@@ -1,4 +1,4 @@
-#include "slips/banks/gbRegras.h"
+#include "slips/banks/gbArquivos.h"
 
 namespace {
 using namespace gbregras;
@@ -22,4 +22,5 @@ void Formatar(const TgbTitulo &t, QString &ag, QString &nn, QString &cart, QStri
 
 } // namespace
 
-extern const TgbClasseBanco TgbBanco004 = {[] { return QStringLiteral("BANCO DO NORDESTE"); }, Digito, CampoLivre, Formatar};
+extern const TgbClasseBanco TgbBanco004 = {[] { return QStringLiteral("BANCO DO NORDESTE"); }, Digito, CampoLivre, Formatar,
+    gbarquivos::SemRemessa<"004">, gbarquivos::SemRetorno<"004">};

@@ -1,4 +1,4 @@
-#include "slips/banks/gbRegras.h"
+#include "slips/banks/gbArquivos.h"
 
 namespace {
 using namespace gbregras;
@@ -40,4 +40,5 @@ void Formatar(const TgbTitulo &t, QString &ag, QString &nn, QString &cart, QStri
 
 } // namespace
 
-extern const TgbClasseBanco TgbBanco021 = {[] { return QStringLiteral("BANESTES"); }, Digito, CampoLivre, Formatar};
+extern const TgbClasseBanco TgbBanco021 = {[] { return QStringLiteral("BANESTES"); }, Digito, CampoLivre, Formatar,
+    gbarquivos::SemRemessa<"021">, gbarquivos::SemRetorno<"021">};

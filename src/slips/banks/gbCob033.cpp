@@ -1,4 +1,4 @@
-#include "slips/banks/gbRegras.h"
+#include "slips/banks/gbArquivos.h"
 
 namespace {
 using namespace gbregras;
@@ -29,4 +29,5 @@ void Formatar(const TgbTitulo &t, QString &ag, QString &nn, QString &cart, QStri
 
 } // namespace
 
-extern const TgbClasseBanco TgbBanco033 = {[] { return QStringLiteral("Santander"); }, Digito, CampoLivre, Formatar};
+extern const TgbClasseBanco TgbBanco033 = {[] { return QStringLiteral("Santander"); }, Digito, CampoLivre, Formatar,
+    gbarquivos::SemRemessa<"033">, gbarquivos::SemRetorno<"033">};

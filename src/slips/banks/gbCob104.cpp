@@ -1,4 +1,4 @@
-#include "slips/banks/gbRegras.h"
+#include "slips/banks/gbArquivos.h"
 
 namespace {
 using namespace gbregras;
@@ -55,4 +55,5 @@ void Formatar(const TgbTitulo &t, QString &ag, QString &nn, QString &cart, QStri
 
 } // namespace
 
-extern const TgbClasseBanco TgbBanco104 = {[] { return QStringLiteral("Caixa Econ. Federal"); }, Digito, CampoLivre, Formatar};
+extern const TgbClasseBanco TgbBanco104 = {[] { return QStringLiteral("Caixa Econ. Federal"); }, Digito, CampoLivre, Formatar,
+    gbarquivos::RemessaCaixa, gbarquivos::RetornoCaixa};

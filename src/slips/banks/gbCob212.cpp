@@ -1,4 +1,4 @@
-#include "slips/banks/gbRegras.h"
+#include "slips/banks/gbArquivos.h"
 
 namespace {
 using namespace gbregras;
@@ -19,4 +19,5 @@ void FormatarOriginal(const TgbTitulo &t, QString &ag, QString &nn, QString &car
 
 } // namespace
 
-extern const TgbClasseBanco TgbBanco212 = {[] { return QStringLiteral(" Banco Original S/A"); }, gbregras::DigitoDaycoval, gbregras::CampoLivreDaycoval, gbregras::FormatarOriginal};
+extern const TgbClasseBanco TgbBanco212 = {[] { return QStringLiteral(" Banco Original S/A"); }, gbregras::DigitoDaycoval, gbregras::CampoLivreDaycoval, gbregras::FormatarOriginal,
+    gbarquivos::SemRemessa<"212">, gbarquivos::SemRetorno<"212">};

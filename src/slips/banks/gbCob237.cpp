@@ -1,4 +1,4 @@
-#include "slips/banks/gbRegras.h"
+#include "slips/banks/gbArquivos.h"
 
 namespace {
 using namespace gbregras;
@@ -60,4 +60,5 @@ void Formatar(const TgbTitulo &t, QString &ag, QString &nn, QString &cart, QStri
 
 } // namespace
 
-extern const TgbClasseBanco TgbBanco237 = {[] { return QStringLiteral("BRADESCO S.A."); }, Digito, CampoLivre, Formatar};
+extern const TgbClasseBanco TgbBanco237 = {[] { return QStringLiteral("BRADESCO S.A."); }, Digito, CampoLivre, Formatar,
+    gbarquivos::NaoGeraRemessa, nullptr};

@@ -1,4 +1,4 @@
-#include "slips/banks/gbRegras.h"
+#include "slips/banks/gbArquivos.h"
 
 namespace {
 using namespace gbregras;
@@ -7,4 +7,5 @@ using namespace gbregras;
 
 } // namespace
 
-extern const TgbClasseBanco TgbBanco246 = {[] { return QStringLiteral("ABC do Brasil"); }, gbregras::DigitoDaycoval, gbregras::CampoLivreDaycoval, gbregras::FormatarOriginal};
+extern const TgbClasseBanco TgbBanco246 = {[] { return QStringLiteral("ABC do Brasil"); }, gbregras::DigitoDaycoval, gbregras::CampoLivreDaycoval, gbregras::FormatarOriginal,
+    gbarquivos::SemRemessa<"246">, gbarquivos::SemRetorno<"246">};

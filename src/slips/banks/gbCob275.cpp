@@ -1,4 +1,4 @@
-#include "slips/banks/gbRegras.h"
+#include "slips/banks/gbArquivos.h"
 
 namespace {
 using namespace gbregras;
@@ -27,4 +27,5 @@ QString DigitoReal(const TgbTitulo &t) {
 
 } // namespace
 
-extern const TgbClasseBanco TgbBanco275 = {[] { return QStringLiteral("Banco Real S.A."); }, gbregras::DigitoReal, CampoLivre, Formatar};
+extern const TgbClasseBanco TgbBanco275 = {[] { return QStringLiteral("Banco Real S.A."); }, gbregras::DigitoReal, CampoLivre, Formatar,
+    gbarquivos::SemRemessa<"275", "356">, gbarquivos::SemRetorno<"275", "356">};

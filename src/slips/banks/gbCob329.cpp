@@ -1,4 +1,4 @@
-#include "slips/banks/gbRegras.h"
+#include "slips/banks/gbArquivos.h"
 
 namespace {
 using namespace gbregras;
@@ -28,4 +28,5 @@ QString CampoLivreQI(const TgbTitulo &t) {
 
 } // namespace
 
-extern const TgbClasseBanco TgbBanco329 = {[] { return QStringLiteral("QI SCD"); }, gbregras::DigitoQI, gbregras::CampoLivreQI, Formatar};
+extern const TgbClasseBanco TgbBanco329 = {[] { return QStringLiteral("QI SCD"); }, gbregras::DigitoQI, gbregras::CampoLivreQI, Formatar,
+    gbarquivos::NaoGeraRemessa, nullptr};

@@ -1,4 +1,4 @@
-#include "slips/banks/gbRegras.h"
+#include "slips/banks/gbArquivos.h"
 
 namespace {
 using namespace gbregras;
@@ -22,6 +22,15 @@ void Formatar(const TgbTitulo &t, QString &ag, QString &nn, QString &cart, QStri
     uso = conta.UsoBanco.trimmed();
 }
 
+bool Remessa(TgbCobranca &ACobranca, QStringList &Linhas) {
+    return gbarquivos::RemessaCnab400Itau(QStringLiteral("341"), ACobranca, Linhas);
+}
+
+bool Retorno(TgbCobranca &ACobranca, const QStringList &Linhas) {
+    return gbarquivos::RetornoCnab400Itau(QStringLiteral("341"), ACobranca, Linhas);
+}
+
 } // namespace
 
-extern const TgbClasseBanco TgbBanco341 = {[] { return QStringLiteral("Banco Itaú S.A."); }, Digito, CampoLivre, Formatar};
+extern const TgbClasseBanco TgbBanco341 = {[] { return QStringLiteral("Banco Itaú S.A."); }, Digito, CampoLivre, Formatar,
+    Remessa, Retorno};

@@ -1,4 +1,4 @@
-#include "slips/banks/gbRegras.h"
+#include "slips/banks/gbArquivos.h"
 
 namespace {
 using namespace gbregras;
@@ -38,4 +38,5 @@ void Formatar(const TgbTitulo &t, QString &ag, QString &nn, QString &cart, QStri
 
 } // namespace
 
-extern const TgbClasseBanco TgbBanco347 = {[] { return QStringLiteral("SUDAMERIS"); }, Digito, CampoLivre, Formatar};
+extern const TgbClasseBanco TgbBanco347 = {[] { return QStringLiteral("SUDAMERIS"); }, Digito, CampoLivre, Formatar,
+    gbarquivos::SemRemessa<"347">, gbarquivos::SemRetornoRemessa<"347">};

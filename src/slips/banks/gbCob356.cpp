@@ -1,4 +1,4 @@
-#include "slips/banks/gbRegras.h"
+#include "slips/banks/gbArquivos.h"
 
 namespace {
 using namespace gbregras;
@@ -23,4 +23,5 @@ void Formatar(const TgbTitulo &t, QString &ag, QString &nn, QString &cart, QStri
 
 } // namespace
 
-extern const TgbClasseBanco TgbBanco356 = {[] { return QStringLiteral("Banco Real ABN AMRO"); }, gbregras::DigitoReal, CampoLivre, Formatar};
+extern const TgbClasseBanco TgbBanco356 = {[] { return QStringLiteral("Banco Real ABN AMRO"); }, gbregras::DigitoReal, CampoLivre, Formatar,
+    gbarquivos::SemRemessa<"356">, gbarquivos::SemRetorno<"356">};

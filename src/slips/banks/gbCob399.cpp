@@ -1,4 +1,4 @@
-#include "slips/banks/gbRegras.h"
+#include "slips/banks/gbArquivos.h"
 
 namespace {
 using namespace gbregras;
@@ -39,4 +39,5 @@ void Formatar(const TgbTitulo &t, QString &ag, QString &nn, QString &cart, QStri
 
 } // namespace
 
-extern const TgbClasseBanco TgbBanco399 = {[] { return QStringLiteral("HSBC"); }, Digito, CampoLivre, Formatar};
+extern const TgbClasseBanco TgbBanco399 = {[] { return QStringLiteral("HSBC"); }, Digito, CampoLivre, Formatar,
+    gbarquivos::SemRemessa<"399">, gbarquivos::SemRetorno<"399">};

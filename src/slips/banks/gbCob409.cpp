@@ -1,4 +1,4 @@
-#include "slips/banks/gbRegras.h"
+#include "slips/banks/gbArquivos.h"
 
 namespace {
 using namespace gbregras;
@@ -26,4 +26,5 @@ void Formatar(const TgbTitulo &t, QString &ag, QString &nn, QString &cart, QStri
 
 } // namespace
 
-extern const TgbClasseBanco TgbBanco409 = {[] { return QStringLiteral("UNIBANCO"); }, Digito, CampoLivre, Formatar};
+extern const TgbClasseBanco TgbBanco409 = {[] { return QStringLiteral("UNIBANCO"); }, Digito, CampoLivre, Formatar,
+    gbarquivos::SemRemessa<"409">, gbarquivos::SemRetorno<"409">};

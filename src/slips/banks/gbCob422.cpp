@@ -1,4 +1,4 @@
-#include "slips/banks/gbRegras.h"
+#include "slips/banks/gbArquivos.h"
 
 namespace {
 using namespace gbregras;
@@ -21,4 +21,5 @@ void Formatar(const TgbTitulo &t, QString &ag, QString &nn, QString &cart, QStri
 
 } // namespace
 
-extern const TgbClasseBanco TgbBanco422 = {[] { return QStringLiteral("Banco Safra"); }, Digito, CampoLivre, Formatar};
+extern const TgbClasseBanco TgbBanco422 = {[] { return QStringLiteral("Banco Safra"); }, Digito, CampoLivre, Formatar,
+    gbarquivos::SemRemessa<"422">, gbarquivos::SemRetorno<"422">};

@@ -1,4 +1,4 @@
-#include "slips/banks/gbRegras.h"
+#include "slips/banks/gbArquivos.h"
 
 namespace {
 using namespace gbregras;
@@ -28,4 +28,5 @@ void Formatar(const TgbTitulo &t, QString &ag, QString &nn, QString &cart, QStri
 
 } // namespace
 
-extern const TgbClasseBanco TgbBanco453 = {[] { return QStringLiteral("BANCO RURAL"); }, Digito, CampoLivre, Formatar};
+extern const TgbClasseBanco TgbBanco453 = {[] { return QStringLiteral("BANCO RURAL"); }, Digito, CampoLivre, Formatar,
+    gbarquivos::SemRemessa<"453">, gbarquivos::SemRetorno<"453">};

@@ -1,4 +1,4 @@
-#include "slips/banks/gbRegras.h"
+#include "slips/banks/gbArquivos.h"
 
 namespace {
 using namespace gbregras;
@@ -16,4 +16,5 @@ void Formatar(const TgbTitulo &t, QString &ag, QString &nn, QString &cart, QStri
 
 } // namespace
 
-extern const TgbClasseBanco TgbBanco457 = {[] { return QStringLiteral("UY3"); }, gbregras::DigitoQI, gbregras::CampoLivreQI, Formatar};
+extern const TgbClasseBanco TgbBanco457 = {[] { return QStringLiteral("UY3"); }, gbregras::DigitoQI, gbregras::CampoLivreQI, Formatar,
+    gbarquivos::NaoGeraRemessa, nullptr};

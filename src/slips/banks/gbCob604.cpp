@@ -1,4 +1,4 @@
-#include "slips/banks/gbRegras.h"
+#include "slips/banks/gbArquivos.h"
 
 namespace {
 using namespace gbregras;
@@ -13,4 +13,5 @@ void Formatar(const TgbTitulo &t, QString &ag, QString &nn, QString &cart, QStri
 
 } // namespace
 
-extern const TgbClasseBanco TgbBanco604 = {[] { return QStringLiteral("BANCO INDUSTRIAL DO BRASIL"); }, gbregras::DigitoDaycoval, gbregras::CampoLivreDaycoval, Formatar};
+extern const TgbClasseBanco TgbBanco604 = {[] { return QStringLiteral("BANCO INDUSTRIAL DO BRASIL"); }, gbregras::DigitoDaycoval, gbregras::CampoLivreDaycoval, Formatar,
+    gbarquivos::SemRemessa<"604">, gbarquivos::SemRetornoRemessa<"604">};

@@ -1,4 +1,4 @@
-#include "slips/banks/gbRegras.h"
+#include "slips/banks/gbArquivos.h"
 
 namespace {
 using namespace gbregras;
@@ -14,4 +14,5 @@ void Formatar(const TgbTitulo &t, QString &ag, QString &nn, QString &cart, QStri
 
 } // namespace
 
-extern const TgbClasseBanco TgbBanco643 = {[] { return QStringLiteral("Banco Pine S/A"); }, gbregras::DigitoDaycoval, gbregras::CampoLivreDaycoval, Formatar};
+extern const TgbClasseBanco TgbBanco643 = {[] { return QStringLiteral("Banco Pine S/A"); }, gbregras::DigitoDaycoval, gbregras::CampoLivreDaycoval, Formatar,
+    gbarquivos::SemRemessa<"643">, gbarquivos::SemRetorno<"643">};

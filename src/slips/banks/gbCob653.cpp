@@ -1,4 +1,4 @@
-#include "slips/banks/gbRegras.h"
+#include "slips/banks/gbArquivos.h"
 
 namespace {
 using namespace gbregras;
@@ -19,6 +19,15 @@ void Formatar(const TgbTitulo &t, QString &ag, QString &nn, QString &cart, QStri
     uso = conta.UsoBanco.trimmed();
 }
 
+bool Remessa(TgbCobranca &ACobranca, QStringList &Linhas) {
+    return gbarquivos::RemessaCnab400Itau(QStringLiteral("653"), ACobranca, Linhas);
+}
+
+bool Retorno(TgbCobranca &ACobranca, const QStringList &Linhas) {
+    return gbarquivos::RetornoCnab400Itau(QStringLiteral("653"), ACobranca, Linhas);
+}
+
 } // namespace
 
-extern const TgbClasseBanco TgbBanco653 = {[] { return QStringLiteral("Banco Indusval S. A. - Voiter"); }, Digito, CampoLivre, Formatar};
+extern const TgbClasseBanco TgbBanco653 = {[] { return QStringLiteral("Banco Indusval S. A. - Voiter"); }, Digito, CampoLivre, Formatar,
+    Remessa, Retorno};

@@ -1,4 +1,4 @@
-#include "slips/banks/gbRegras.h"
+#include "slips/banks/gbArquivos.h"
 
 namespace {
 using namespace gbregras;
@@ -29,4 +29,5 @@ QString CampoLivreDaycoval(const TgbTitulo &t) {
 
 } // namespace
 
-extern const TgbClasseBanco TgbBanco707 = {[] { return QStringLiteral("DAYCOVAL"); }, gbregras::DigitoDaycoval, gbregras::CampoLivreDaycoval, Formatar};
+extern const TgbClasseBanco TgbBanco707 = {[] { return QStringLiteral("DAYCOVAL"); }, gbregras::DigitoDaycoval, gbregras::CampoLivreDaycoval, Formatar,
+    gbarquivos::NaoGeraRemessa, nullptr};

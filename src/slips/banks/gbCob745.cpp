@@ -1,4 +1,4 @@
-#include "slips/banks/gbRegras.h"
+#include "slips/banks/gbArquivos.h"
 
 namespace {
 using namespace gbregras;
@@ -21,4 +21,5 @@ void Formatar(const TgbTitulo &t, QString &ag, QString &nn, QString &cart, QStri
 
 } // namespace
 
-extern const TgbClasseBanco TgbBanco745 = {[] { return QStringLiteral("CITIBANK"); }, Digito, CampoLivre, Formatar};
+extern const TgbClasseBanco TgbBanco745 = {[] { return QStringLiteral("CITIBANK"); }, Digito, CampoLivre, Formatar,
+    gbarquivos::SemRemessa<"745">, gbarquivos::SemRetorno<"745">};

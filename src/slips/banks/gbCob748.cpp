@@ -1,4 +1,4 @@
-#include "slips/banks/gbRegras.h"
+#include "slips/banks/gbArquivos.h"
 
 namespace {
 using namespace gbregras;
@@ -32,4 +32,5 @@ void Formatar(const TgbTitulo &t, QString &ag, QString &nn, QString &cart, QStri
 
 } // namespace
 
-extern const TgbClasseBanco TgbBanco748 = {[] { return QStringLiteral("SICREDI"); }, Digito, CampoLivre, Formatar};
+extern const TgbClasseBanco TgbBanco748 = {[] { return QStringLiteral("SICREDI"); }, Digito, CampoLivre, Formatar,
+    gbarquivos::NaoGeraRemessa, nullptr};

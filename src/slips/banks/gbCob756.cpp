@@ -1,4 +1,4 @@
-#include "slips/banks/gbRegras.h"
+#include "slips/banks/gbArquivos.h"
 
 namespace {
 using namespace gbregras;
@@ -41,4 +41,5 @@ void Formatar(const TgbTitulo &t, QString &ag, QString &nn, QString &cart, QStri
 
 } // namespace
 
-extern const TgbClasseBanco TgbBanco756 = {[] { return QStringLiteral("SICOOB"); }, Digito, CampoLivre, Formatar};
+extern const TgbClasseBanco TgbBanco756 = {[] { return QStringLiteral("SICOOB"); }, Digito, CampoLivre, Formatar,
+    gbarquivos::NaoGeraRemessa, nullptr};

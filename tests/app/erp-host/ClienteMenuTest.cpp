@@ -5,6 +5,7 @@
 #include "entities/core/U_Entidade2_Detalhe.h"
 #include "entities/kinds/client/U_Entidade2_Cliente.h"
 #include "entities/kinds/client/U_Entidade2_Cliente_Anexo.h"
+#include "entities/kinds/client/U_Solicita_Alteracao_Limite_Credito.h"
 #include "erp-host/Host.h"
 #include "erp-host/HostMenus.h"
 
@@ -31,7 +32,7 @@ TEST(ClienteMenu, TheEntityRecordOpensTheClientRecordWithItsTabsAndDialogs) {
     ASSERT_NE(it, entries.end());
     ui::ScriptedDialogs dlg;
     QStringList abas;
-    int proprietarios = 0, locais = 0, anexos = 0;
+    int proprietarios = 0, locais = 0, anexos = 0, agentes = 0, contatos = 0, secoes = 0, certidoes = 0;
     QString diasFixos;
     dlg.OnModal = [&](ui::TCustomForm *f) {
         if (auto *l = dynamic_cast<TF_Entidade2 *>(f)) {
@@ -52,8 +53,14 @@ TEST(ClienteMenu, TheEntityRecordOpensTheClientRecordWithItsTabsAndDialogs) {
             }
             c->pcPreferencias->SetActivePage(c->tsDiasFixos);
             if (c->edtDiasVencimento->Enabled()) diasFixos = c->edtDiasVencimento->Text();
+            agentes = c->Q_ClienteRepresentante->RecordCount();
+            contatos = c->qryContatoCliente->RecordCount();
+            secoes = c->Q_Secao->RecordCount();
             c->B_ModificaProprietario->Click();
             c->B_ModificaLocal->Click();
+            c->B_ModificaAgente->Click();
+            certidoes = c->qryCND->RecordCount();
+            c->btnAlteraCND->Click();
             c->btnAnexarArquivo->Click();
             c->qryCliente->Cancel();
         } else if (auto *a = dynamic_cast<TF_Entidade2_Cliente_Anexo *>(f)) {
@@ -68,10 +75,16 @@ TEST(ClienteMenu, TheEntityRecordOpensTheClientRecordWithItsTabsAndDialogs) {
     EXPECT_EQ(dlg.ModalFormNames,
               (std::vector<QString>{"F_Entidade2", "F_Entidade2_Detalhe", "F_Entidade2_Cliente",
                                     "F_Entidade2_Cliente_Proprietario", "F_Entidade2_Cliente_Local_Entrega",
-                                    "F_Entidade2_Cliente_Anexo", "F_Entidade2_Cliente_Anexo_Detalhe"}));
+                                    "F_Entidade2_Cliente_Agente", "F_Entidade2_Cliente_CND",
+                                    "F_Entidade2_Cliente_Anexo",
+                                    "F_Entidade2_Cliente_Anexo_Detalhe"}));
     EXPECT_EQ(abas,
-              (QStringList{"Dados pessoais", "Endereços", "Preferências", "Suframa", "Rede", "Bloqueios",
-                           "Observações"}));
+              (QStringList{"Dados pessoais", "Endereços", "Preferências", "CND", "Suframa", "Rede", "Agentes de Vendas",
+                           "Bloqueios", "Contatos", "Seções", "Observações"}));
+    EXPECT_EQ(agentes, 2); // the removed link is not listed
+    EXPECT_EQ(contatos, 2);
+    EXPECT_EQ(secoes, 2);
+    EXPECT_EQ(certidoes, 2);
     EXPECT_EQ(diasFixos, "5,15,25");
     EXPECT_EQ(proprietarios, 2);
     EXPECT_EQ(locais, 2);
@@ -79,6 +92,65 @@ TEST(ClienteMenu, TheEntityRecordOpensTheClientRecordWithItsTabsAndDialogs) {
     // the demo client's type asks for an owner and an agent, which it has
     for (const QString &t : dlg.Texts())
         EXPECT_FALSE(t.startsWith(QStringLiteral("É necessário incluir"))) << t.toStdString();
+    h.Shutdown();
+}
+
+TEST(ClienteMenu, CreditRequestsAndDependantsOpenOnTheDemoRowsAndTheRegisterFromItsEntry) {
+    testdb::Reset();
+    ASSERT_NO_THROW(testdb::LoadDemo());
+    testdb::Exec("UPDATE vorna.config_vorna SET aprovacao_limite_credito = 1, controla_dependente = '1'");
+    host::HostOptions o;
+    o.conninfo = testdb::ConnectionString("operador");
+    o.libraryPath = ERP_BINARY_DIR "/libK40213_QV52704.so";
+    host::Host h(o);
+    ASSERT_TRUE(h.Connect() && h.WriteSessionRows() && h.LoadLibrary() && h.HandOver());
+    auto entrada = [](const char *caption) {
+        const auto &entries = host::MenuEntries();
+        return std::find_if(entries.begin(), entries.end(), [caption](const host::MenuEntry &e) {
+            return e.menu == "Cadastros" && e.caption == QString::fromUtf8(caption);
+        });
+    };
+    ASSERT_NE(entrada("&Entidade"), host::MenuEntries().end());
+    ASSERT_NE(entrada("Solicitação de Limite de Crédito"), host::MenuEntries().end());
+    ui::ScriptedDialogs dlg;
+    int limites = 0, dependentes = 0, solicitacoes = 0;
+    bool credito = false;
+    dlg.OnModal = [&](ui::TCustomForm *f) {
+        if (auto *l = dynamic_cast<TF_Entidade2 *>(f)) {
+            l->B_Pesquisa->Click();
+            if (l->qryEntidades->Locate("CODIGO_ENTIDADE", 1002)) l->B_AlteraClick(l);
+        } else if (auto *e = dynamic_cast<TF_Entidade2_Detalhe *>(f)) {
+            e->rbCliente->SetChecked(true);
+            e->bbEditTipoEntidade->Click();
+        } else if (auto *c = dynamic_cast<TF_Entidade2_Cliente *>(f)) {
+            credito = c->tsCredito->TabVisible() && c->tsCredito->Enabled();
+            limites = c->Q_Limite->RecordCount();
+            dependentes = c->Q_Dependentes->RecordCount();
+            c->B_ModificaLimite->Click();
+            c->B_ModificaDependente->Click();
+            c->qryCliente->Cancel();
+        } else if (auto *r = dynamic_cast<TF_Solicita_Alteracao_Limite_Credito *>(f)) {
+            r->edtDataInicio->SetDate(QDate(2026, 11, 1));
+            r->edtDataFinal->SetDate(QDate(2026, 12, 31));
+            r->B_LocalizaClick(r);
+            solicitacoes = r->MainTable->RecordCount();
+            r->B_AlteraClick(r);
+        } else if (auto *d = dynamic_cast<TDetailGridBase *>(f)) {
+            d->Cancela();
+        }
+        f->Close();
+    };
+    entrada("&Entidade")->open(h.Context(), true);
+    entrada("Solicitação de Limite de Crédito")->open(h.Context(), true);
+    EXPECT_EQ(dlg.ModalFormNames,
+              (std::vector<QString>{"F_Entidade2", "F_Entidade2_Detalhe", "F_Entidade2_Cliente",
+                                    "F_Entidade2_Cliente_Solicitacao_Credito", "F_Entidade2_Cliente_Dependente",
+                                    "F_Solicita_Alteracao_Limite_Credito",
+                                    "F_Solicita_Alteracao_Limite_Credito_Detalhe"}));
+    EXPECT_TRUE(credito);
+    EXPECT_EQ(limites, 1);
+    EXPECT_EQ(dependentes, 2);
+    EXPECT_EQ(solicitacoes, 8); // every state and origin of the demo
     h.Shutdown();
 }
 

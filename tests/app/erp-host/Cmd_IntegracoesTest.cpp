@@ -97,6 +97,31 @@ TEST_F(IntegracoesDemo, TheStepsRunAgainstTheStandInAndLeaveNothingBehind) {
     EXPECT_TRUE(depois.listen(QHostAddress::LocalHost, porta));
 }
 
+TEST_F(IntegracoesDemo, TheTripMonitoringStepReleasesTheDemoManifestTwice) {
+    for (int vez = 1; vez <= 2; ++vez) {
+        SCOPED_TRACE(vez);
+        saida.clear();
+        EXPECT_EQ(Passo("monitoramento"), 0) << saida.join("\n").toStdString();
+        EXPECT_TRUE(saida.contains(QStringLiteral("  Carregamento de Pedidos confirmado"))) << saida.join("\n").toStdString();
+        EXPECT_TRUE(saida.contains(QStringLiteral("  Processo de Liberação de Viagem Concluído")))
+            << saida.join("\n").toStdString();
+        EXPECT_EQ(testdb::Scalar("SELECT status_monitoramento FROM vorna_ven.romaneio WHERE sequencial_romaneio = 9950")
+                      .toString(),
+                  "3");
+    }
+    // the orders of both routes went in one confirmation; no secret in the rows or the output
+    EXPECT_EQ(testdb::Scalar("SELECT json_envio FROM vorna_mat.integracao_log WHERE id_integracao_recurso = 9042"
+                             " ORDER BY id_integracao_log LIMIT 1")
+                  .toString(),
+              R"([{"idRoute":"R-501","pois":["POI-CUIABA-01","POI-CUIABA-02","POI-VARZEA-01"]}])");
+    EXPECT_EQ(testdb::Scalar("SELECT count(*) FROM vorna_mat.integracao_log WHERE json_envio LIKE '%demo-pathfind%'"
+                             " OR json_retorno LIKE '%pf-%' OR mensagem_retorno LIKE '%pf-%'")
+                  .toInt(),
+              0);
+    EXPECT_FALSE(saida.join("\n").contains("pf-"));
+    EXPECT_FALSE(saida.join("\n").contains("demo-pathfind"));
+}
+
 TEST_F(IntegracoesDemo, AStepWhoseStandInCannotServeFails) {
     QTcpServer ocupada;
     ASSERT_TRUE(ocupada.listen(QHostAddress::LocalHost, porta));

@@ -1,6 +1,11 @@
 // "erp-host smgeo monitoramento": a request filed for the demo property and
 // then consulted, against fake-services on a free port of the loopback.
 #include "erp-host/HostCommands.h"
+#include "erp-host/HostMenus.h"
+
+#include "integrations/ruralproperty/U_OrdemCompraDetalhePrioridadeMonitoramento.h"
+#include "integrations/ruralproperty/U_PropriedadeRuralDetalhe.h"
+#include "platform/ui/ScriptedDialogs.h"
 
 #include "platform/data/Data.h"
 #include "ServicosDemoTeste.h"
@@ -85,6 +90,49 @@ TEST_F(SmgeoDemo, FilesARequestForTheDemoPropertyAndReadsItsMonitoring) {
               0);
     EXPECT_EQ(Comando({"monitoramento", "--propriedade", "x"}), 2);
     EXPECT_EQ(Comando({"monitoramento", "--propriedade", "424242"}), 1);
+}
+
+// Cadastros → "Propriedade rural" opens the detail screen on the demo
+// property, whose monitoring button files a request at the stand-in.
+TEST_F(SmgeoDemo, PropertyMenuOpensTheScreenAndFilesARequest) {
+    const auto &entries = host::MenuEntries();
+    const auto it = std::find_if(entries.begin(), entries.end(), [](const host::MenuEntry &e) {
+        return e.menu == "Cadastros" && e.caption == "&Propriedade rural";
+    });
+    ASSERT_NE(it, entries.end());
+    ui::ScriptedDialogs dlg;
+    dlg.AnswerInput("9101");
+    auto clica = [](ui::TControl *c) { return ui::Dispatcher::Run(c, [c] { c->Click(); }); };
+    int historico = -1, depois = -1;
+    QString dica;
+    bool adepara = false;
+    dlg.OnModal = [&](ui::TCustomForm *f) {
+        if (auto *p = dynamic_cast<TF_OrdemCompraDetalhePrioridadeMonitoramento *>(f)) {
+            EXPECT_TRUE(clica(p->btnSolicitar));
+            return;
+        }
+        auto *t = dynamic_cast<TF_PropriedadeRuralDetalhe *>(f);
+        if (!t) return;
+        historico = t->Q_Monitoramento->RecordCount();
+        adepara = t->dbeAdepara->Visible();
+        EXPECT_EQ(t->Q_Distancia->RecordCount(), 2);
+        EXPECT_EQ(t->Q_Documentos->RecordCount(), 2);
+        EXPECT_TRUE(clica(t->btnIntegracaoNicePlanet)) << dlg.Texts().join(" | ").toStdString();
+        depois = t->Q_Monitoramento->RecordCount();
+        dica = t->btnIntegracaoNicePlanet->Hint();
+    };
+    host::HostContext ctx;
+    ctx.conn = conexao;
+    it->open(ctx, true);
+    EXPECT_EQ(historico, 2);
+    EXPECT_EQ(depois, 3);
+    EXPECT_TRUE(adepara);
+    EXPECT_EQ(dica, "Consultar Monitoramento");
+    EXPECT_EQ(testdb::Scalar("SELECT id_solicitacao || ' ' || situacao_solicitacao FROM "
+                             "vorna_pec.ordem_compra_monitoramento WHERE id_propriedade_rural = 9101 ORDER BY "
+                             "id_ordem_compra_monitoramento DESC LIMIT 1")
+                  .toString(),
+              "5001 0");
 }
 
 } // namespace

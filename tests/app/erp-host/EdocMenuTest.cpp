@@ -39,7 +39,8 @@ TEST(EdocMenu, TheManagerOpensOnTheDemoWithTheMiddlewaresStatus) {
                   ->ExecuteScalar("SELECT count(*) FILTER (WHERE codigo_forma_pgto_sefaz = '05' AND ativo = 1) || '/' ||"
                                   " count(*) FILTER (WHERE codigo_forma_pgto_sefaz <> '05') FROM vorna_pdv.forma_pagamento")
                   .toString(),
-              "1/2");
+              // the factory shop's two and the town shop's three (coupon documents)
+              "1/5");
 
     const auto &entries = host::MenuEntries();
     const auto it = std::find_if(entries.begin(), entries.end(), [](const host::MenuEntry &e) {
@@ -66,8 +67,9 @@ TEST(EdocMenu, TheManagerOpensOnTheDemoWithTheMiddlewaresStatus) {
     EXPECT_EQ(sefaz, "Serviço em Operação");
     EXPECT_EQ(modo, "Normal");
     EXPECT_EQ(certificado, "31/12/2027 23:59:59");
-    // the demo's NF-e of company 1: the three of the manager and the two the incoming invoices name
-    EXPECT_EQ(notas, 5);
+    // the demo's NF-e of company 1: the three of the manager, the two the incoming invoices name and the two
+    // the demo manifest carries
+    EXPECT_EQ(notas, 7);
     EXPECT_EQ(motivos, 3);
     ui::FreeAndNil(F_eDoc);
 

@@ -1,8 +1,10 @@
 // The manager's session and status against the fake middleware: the six
 // refusals and the cookie, each transport outcome of a status request, the
-// MDF-e and NF-e mode changes, and that the password shows nowhere.
+// MDF-e and NF-e mode changes, that the password shows nowhere, and the
+// trip-monitoring lines taken into its log while it is visible.
 #include "EdocFixture.h"
 
+#include "integrations/tripmonitor/U_IntegracaoMonitoramentoViagens.h"
 #include "support/TestCa.h"
 
 using namespace edocteste;
@@ -272,4 +274,24 @@ TEST_F(Manager, ThePasswordShowsNowhere) {
     EXPECT_FALSE(f->RichProgresso->PlainText().contains(kSenha));
     EXPECT_EQ(Conta("SELECT count(*) FROM vorna.log_vorna"), 1);
     EXPECT_EQ(Conta("SELECT count(*) FROM vorna.log_vorna WHERE observacao LIKE '%' || $1 || '%'", {kSenha}), 0);
+}
+
+TEST_F(Manager, TheTripMonitoringLinesGoToTheLogWhileTheManagerIsVisible) {
+    F_eDoc = f;
+    auto *viagens = CreateForm<TF_IntegracaoMonitoramentoViagens>(nullptr);
+    f->Show();
+    ASSERT_TRUE(f->Visible());
+    const int antes = f->RichProgresso->LineCount();
+    viagens->exibirLog(QStringLiteral("Carregamento de Pedidos confirmado"), clGreen);
+    EXPECT_EQ(f->RichProgresso->LineCount(), antes + 1);
+    EXPECT_EQ(f->RichProgresso->LineColor(antes), clGreen);
+    EXPECT_TRUE(f->RichProgresso->PlainText().contains(QStringLiteral("Carregamento de Pedidos confirmado")));
+    EXPECT_EQ(viagens->memoRetorno->LineCount(), 0);
+    // hidden, the screen's own box takes them
+    f->Hide();
+    viagens->exibirLog(QStringLiteral("Enviando Liberação de Viagem"), clBlack);
+    EXPECT_EQ(f->RichProgresso->LineCount(), antes + 1);
+    EXPECT_EQ(viagens->memoRetorno->PlainText(), QStringLiteral("Enviando Liberação de Viagem\r\n"));
+    viagens->Free();
+    F_eDoc = nullptr;
 }

@@ -35,6 +35,10 @@ TEST(ParseSql, ParametersOutsideQuotesCommentsAndCasts) {
          {"1", "2", "3", "10"}},
         {"SELECT a[1:2], b[i:3] FROM t WHERE x=:1", "SELECT a[1:2], b[i:3] FROM t WHERE x=$1", {"1"}},
         {"WHERE data = :DATA_INÍCIO", "WHERE data = $1", {"DATA_INÍCIO"}},
+        // the parameter of a column labelled with a quoted name
+        {"SET \"Inscrição Produtor\" = :\"Inscrição Produtor\", b = :b WHERE c = :\"inscrição produtor\"",
+         "SET \"Inscrição Produtor\" = $1, b = $2 WHERE c = $1", {"Inscrição Produtor", "b"}},
+        {"SELECT x::\"char\", a:\"b\", :\"\" FROM t", "SELECT x::\"char\", a:\"b\", :\"\" FROM t", {}},
         {"SELECT 1", "SELECT 1", {}},
         {"WHERE a = :a\r\nAND b IN (:B,:c)", "WHERE a = $1\r\nAND b IN ($2,$3)", {"a", "B", "c"}},
         {"SELECT 'x' || :a || 'y', :", "SELECT 'x' || $1 || 'y', :", {"a"}},

@@ -179,3 +179,37 @@ TEST(MatrixPrinter, TheSettingsDestinationAndRawTexts) {
 }
 
 } // namespace
+
+namespace {
+
+// Bold and condensed texts between their ESC/P codes, at the positions of the
+// default pitch; a job in 12 characters per inch starts with ESC "M" and
+// comes back to it after a condensed text.
+TEST(MatrixPrinter, StylesAreSwitchedAroundTheirTexts) {
+    print::TMatrixPrinter p;
+    p.TamanhoQteLinhas = 3;
+    p.TamanhoQteColunas = 20;
+    p.PassoPadrao = print::TPassoFonte::Cpp12;
+    p.Abrir();
+    p.Imprime(1, 1, "A");
+    p.ImprimeEstilo(1, 5, "NEG", print::emNegrito | print::emComp12);
+    p.ImprimeEstilo(1, 9, "C17", print::emComp17);
+    p.ImprimeEstilo(2, 1, "VINTE", print::emComp20);
+    p.ImprimeEstilo(3, 18, "CORTADO", print::emNegrito); // cut at column 20
+    const QByteArray esperado = QByteArray("\x1b" "2" "\x1b" "M") + "A   " + "\x1b" "E" "\x1b" "M" "NEG" "\x1b" "M" "\x1b" "F" +
+                                " " + "\x0f" "C17" "\x12" + "\r\n" + "\x1b" "M\x0f" "VINTE" "\x12\x1b" "M" + "\r\n" +
+                                "                 " + "\x1b" "E" "COR" "\x1b" "F" + "\r\n" + "\f";
+    EXPECT_EQ(p.Bytes(), esperado);
+    // The pages keep the plain characters.
+    EXPECT_EQ(p.Paginas().at(0), QStringList({"A   NEG C17", "VINTE", "                 COR"}));
+
+    // In 10 per inch the condensed texts come back with ESC "P".
+    print::TMatrixPrinter q;
+    q.TamanhoQteLinhas = 1;
+    q.TamanhoQteColunas = 10;
+    q.Abrir();
+    q.ImprimeEstilo(1, 1, "X", print::emComp20);
+    EXPECT_EQ(q.Bytes(), QByteArray("\x1b" "2" "\x1b" "M\x0f" "X" "\x12\x1b" "P" "\r\n\f"));
+}
+
+} // namespace

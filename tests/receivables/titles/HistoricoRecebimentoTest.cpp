@@ -41,12 +41,12 @@ protected:
             testdb::Exec("INSERT INTO vorna_fin.movimento_bancario (sequencial_movimento_bancario, sequencial_conta_corrente,"
                          " data, codigo_especie_movimento, documento, valor) VALUES ($1, 981, DATE '2026-03-11', 'DEP', 'D-77', $2)",
                          {movimento, QString::fromLatin1(liquido)});
-        testdb::Exec("INSERT INTO vorna_fin.recebimento_titulo (sequencial_recebimento_titulo, sequencial_titulo_receber,"
-                     " data, usuario, codigo_tipo_baixa, valor, acrescimo1, acrescimo2, desconto1, valor_liquido,"
-                     " sequencial_movimento_bancario, moeda_recebimento, valor_cotacao) VALUES ($1, $2, $3::date,"
-                     " 'OPERADOR', 91, $4, 1, 2, 3, $4, $5, $6, 1)",
-                     {chave, titulo, QString::fromLatin1(data), QString::fromLatin1(liquido),
-                      movimento ? QVariant(movimento) : QVariant(), moeda});
+        // without a movement row the receipt names one the bank table does not hold
+        testdb::Exec("INSERT INTO vorna_fin.recebimento_titulo (sequencial_movimento_bancario, sequencial_titulo_receber,"
+                     " data, usuario, codigo_tipo_baixa, valor_bruto, acrescimo1, acrescimo2, desconto1, valor_liquido,"
+                     " moeda_recebimento, valor_cotacao) VALUES ($1, $2, $3::date,"
+                     " 'OPERADOR', 91, $4, 1, 2, 3, $4, $5, 1)",
+                     {movimento ? movimento : chave, titulo, QString::fromLatin1(data), QString::fromLatin1(liquido), moeda});
     }
     static void Fatura(qlonglong chave, qlonglong titulo, const char *data, const char *liquido,
                        const char *cotacao = "0") {
@@ -104,10 +104,10 @@ TEST_F(Historico, ReceiptsOfTheFiveSourcesInDateOrder) {
     testdb::Exec("INSERT INTO vorna_fin.cheque_pre (sequencial_cheque_pre, codigo_banco, codigo_agencia, numero_conta,"
                  " numero_cheque, vencimento, codigo_empresa, codigo_empresa_local, valor) VALUES"
                  " (9201, '237', '1234', '5566', '000123', DATE '2026-04-01', 1, 1, 200)");
-    testdb::Exec("INSERT INTO vorna_fin.recebimento_titulo_cheque (sequencial_recebimento_cheque, sequencial_titulo_receber,"
-                 " data, usuario, codigo_tipo_baixa, valor, valor_liquido, moeda_recebimento) VALUES"
+    testdb::Exec("INSERT INTO vorna_fin.recebimento_titulo_cheque (id_recebimento_titulo_cheque, sequencial_titulo_receber,"
+                 " data, usuario, codigo_tipo_baixa, valor_bruto, valor_liquido, moeda_recebimento) VALUES"
                  " (9201, 9201, DATE '2026-03-12', 'JFERRAZ', 92, 200, 200, 1)");
-    testdb::Exec("INSERT INTO vorna_fin.link_recebimento_cheque VALUES (9201, 9201)");
+    testdb::Exec("INSERT INTO vorna_fin.link_recebimento_cheque (id_recebimento_titulo_cheque, sequencial_cheque_pre) VALUES (9201, 9201)");
     Fatura(9201, 9201, "2026-03-09", "150");
     testdb::Exec("INSERT INTO vorna_ger.recebimento_fatura_wf (id_recebimento_fatura_wf, sequencial_titulo_receber, data,"
                  " usuario, valor_bruto, valor_liquido, situacao) VALUES (9201, 9201, DATE '2026-03-13', 'LMENEZES', 50, 50,"
@@ -163,8 +163,8 @@ TEST_F(Historico, TheOwnWriteOffOnlyWithoutReceipts) {
         const QString f = QString::fromLatin1(fonte);
         if (f == QLatin1String("recebimento_titulo")) Recebimento(9202, 9202, "2026-02-01", "470", 1);
         if (f == QLatin1String("cheque"))
-            testdb::Exec("INSERT INTO vorna_fin.recebimento_titulo_cheque (sequencial_recebimento_cheque,"
-                         " sequencial_titulo_receber, data, valor, valor_liquido) VALUES (9202, 9202, DATE '2026-02-01', 470, 470)");
+            testdb::Exec("INSERT INTO vorna_fin.recebimento_titulo_cheque (id_recebimento_titulo_cheque,"
+                         " sequencial_titulo_receber, data, valor_bruto, valor_liquido) VALUES (9202, 9202, DATE '2026-02-01', 470, 470)");
         if (f == QLatin1String("fatura")) Fatura(9202, 9202, "2026-02-01", "470");
         l = Linhas(receber::ConsultaHistoricoRecebimento(), {{QStringLiteral("sequencial"), 9202}});
         ASSERT_EQ(l.size(), 1u);
@@ -177,8 +177,8 @@ TEST_F(Historico, TotalsByCurrency) {
     Titulo(9211, QStringLiteral("N-1"), "1000", 10);
     Recebimento(9211, 9211, "2026-03-01", "100", 1);
     Recebimento(9212, 9211, "2026-03-02", "40", 2);
-    testdb::Exec("INSERT INTO vorna_fin.recebimento_titulo_cheque (sequencial_recebimento_cheque, sequencial_titulo_receber,"
-                 " data, valor, valor_liquido, moeda_recebimento) VALUES (9211, 9211, DATE '2026-03-03', 25, 25, 2),"
+    testdb::Exec("INSERT INTO vorna_fin.recebimento_titulo_cheque (id_recebimento_titulo_cheque, sequencial_titulo_receber,"
+                 " data, valor_bruto, valor_liquido, moeda_recebimento) VALUES (9211, 9211, DATE '2026-03-03', 25, 25, 2),"
                  " (9212, 9211, DATE '2026-03-03', 30, 30, 1)");
     Fatura(9211, 9211, "2026-03-04", "70");
     auto r = Totais(9211);

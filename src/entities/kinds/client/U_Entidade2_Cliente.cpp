@@ -690,6 +690,10 @@ TF_Entidade2_Cliente::TF_Entidade2_Cliente(TComponent *AOwner)
         chkIncluirTaxaAdicional->SetVisible(false);
     }
 
+    MontaCredito();
+    MontaAgentes();
+    MontaListas();
+
     // ---- handlers
     OnCloseQuery = [this](TObject *s, bool &c) { FormCloseQuery(s, c); };
     PageControl1->OnChange = [this](TObject *s) { PageControl1Change(s); };
@@ -817,7 +821,9 @@ TF_Entidade2_Cliente::TF_Entidade2_Cliente(TComponent *AOwner)
 TF_Entidade2_Cliente::~TF_Entidade2_Cliente() {
     if (F_Entidade2_Cliente == this) F_Entidade2_Cliente = nullptr;
     for (data::TDataSource *d : {dsCliente.get(), dsMatriz.get(), dsFilial.get(), dsBloqueio.get(),
-                                 dsProprietario.get(), dsLocalEntrega.get()})
+                                 dsProprietario.get(), dsLocalEntrega.get(), dsLimite.get(),
+                                 dsClienteRepresentante.get(), dsContatoCliente.get(), dsSecao.get(),
+                                 dsDependentes.get(), dsCND.get()})
         d->SetDataSet(nullptr);
 }
 
@@ -937,6 +943,12 @@ void TF_Entidade2_Cliente::AplicaAparencia() {
     dbmObservacao->SetReadOnly(!v.editavel);
     B_Sair->SetEnabled(true);
     tsDependentes->SetTabVisible(v.abaDependentes);
+    // the dependants are read only where the tab is kept
+    if (v.abaDependentes) {
+        Q_Dependentes->Close();
+        Q_Dependentes->ParamByName(QStringLiteral("CODIGO_CLIENTE")).SetValue(CodigoCliente());
+        Q_Dependentes->Open();
+    }
     tsInformacoes->SetTabVisible(v.abaInformacoes);
     tsCredito->SetTabVisible(v.abaCredito);
     tsPropriedades->SetTabVisible(v.abaPropriedades);
@@ -947,12 +959,12 @@ void TF_Entidade2_Cliente::AplicaAparencia() {
     for (int i = 0; i < pcPreferencias->PageCount(); ++i)
         pcPreferencias->Pages(i)->SetEnabled(pcPreferencias->Pages(i) == tsDiasFixos);
     for (TTabSheet *t :
-         {tsCredito, tsCND, tsInformacoesComerciais, tsContabilidade, tsAgentes,
-          tsOcorrencias, tsDependentes, tsInformacoes, tsPropriedades, tsContatos, tsSecoes, tsECF})
+         {tsInformacoesComerciais, tsContabilidade,
+          tsOcorrencias, tsInformacoes, tsPropriedades, tsECF})
         t->SetEnabled(false);
     panLimiteCredito->SetVisible(v.painelCredito);
     PNL_LimiteCredHidden->SetTop(v.topoPainelContato);
-    btnSolicitarCredito->SetEnabled(false); // the credit request screen is not reached from here yet
+    btnSolicitarCredito->SetEnabled(v.solicitarCredito);
     DBE_LimiteCliente->SetEnabled(v.limiteDigitavel);
     for (TControl *c : std::initializer_list<TControl *>{dbeRegiaoVenda, sbPesquisaRegiao})
         c->SetEnabled(v.regiao);
@@ -981,6 +993,18 @@ void TF_Entidade2_Cliente::AbreDetalhes() {
         q->ParamByName(QStringLiteral("CODIGO_CLIENTE")).SetValue(codigo);
         q->Open();
     }
+    AbreListas();
+    if (!qryCND->Active() ||
+        qryCND->ParamByName(QStringLiteral("CODIGO_CLIENTE")).Value.toString() != codigo.toString()) {
+        qryCND->Close();
+        qryCND->ParamByName(QStringLiteral("CODIGO_CLIENTE")).SetValue(codigo);
+        qryCND->Open();
+    }
+    if (!Q_ClienteRepresentante->Active() ||
+        Q_ClienteRepresentante->ParamByName(QStringLiteral("CODIGO_CLIENTE")).Value.toString() != codigo.toString())
+        AbreAgentes();
+    if (!Q_Limite->Active() || Q_Limite->ParamByName(QStringLiteral("CLIENTE")).Value.toString() != codigo.toString())
+        AbreLimites();
 }
 
 void TF_Entidade2_Cliente::FormShow(TObject *Sender) {
@@ -1005,6 +1029,7 @@ void TF_Entidade2_Cliente::FormShow(TObject *Sender) {
     }
     TF_DetailGrid2::FormShow(Sender);
     AplicaAparencia();
+    BotoesLimite();
     if (editavel_) {
         if (qryCliente->State() == data::TDataSetState::dsInsert) {
             for (TControl *c :
@@ -1396,8 +1421,9 @@ void TF_Entidade2_Cliente::FormCloseQuery(TObject *, bool &CanClose) {
         MessageDlg(QStringLiteral("É necessário incluir o proprietário"), mtWarning, {mbOK});
         CanClose = false;
     } else if (!db->ExecuteScalar(
+                      // a removed link is no agent of the client
                       QStringLiteral("SELECT 1 FROM VORNA_FIN.CLIENTE_REPRESENTANTE WHERE CODIGO_CLIENTE = "
-                                     "$1 AND ID_CLIENTE_REPRESENTANTE <> 0"),
+                                     "$1 AND ID_CLIENTE_REPRESENTANTE <> 0 AND DATA_EXCLUSAO IS NULL"),
                       {codigo})
                     .isValid()) {
         MessageDlg(QStringLiteral("É necessário incluir o Agente de Venda!"), mtWarning, {mbOK});
@@ -1688,7 +1714,11 @@ void TF_Entidade2_Cliente::ProprietarioClick(int acao) {
         old_percentual = Q_Entidade2_Proprietario->FieldByName(QStringLiteral("PERCENTUAL")).AsCurrency();
     if (acao == 0) old_percentual = data::Currency();
     auto *d = CreateForm<TF_Entidade2_Cliente_Proprietario>(this, dsProprietario.get());
-    auto libera = qScopeGuard([d] { d->Free(); });
+    auto libera = qScopeGuard([this, d] {
+        d->Free();
+        // the credit lists follow the owners of a client with a registration type
+        if (!Texto("ID_TIPO_CADASTRO").isEmpty()) AbreLimites();
+    });
     if (acao == 0)
         d->NovoRegistro(Q_Entidade2_Proprietario.get());
     else if (acao == 1)

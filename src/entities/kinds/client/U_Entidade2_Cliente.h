@@ -37,6 +37,21 @@ public:
     std::unique_ptr<data::TQuery> qryLocalEntrega;
     std::unique_ptr<data::TUpdateSQL> upd_LocalEntrega;
     std::unique_ptr<data::TDataSource> dsLocalEntrega;
+    std::unique_ptr<data::TQuery> Q_Limite;
+    std::unique_ptr<data::TUpdateSQL> upd_Limite;
+    std::unique_ptr<data::TDataSource> dsLimite;
+    std::unique_ptr<data::TQuery> Q_ClienteRepresentante;
+    std::unique_ptr<data::TUpdateSQL> upd_ClienteRepresentante;
+    std::unique_ptr<data::TDataSource> dsClienteRepresentante;
+    std::unique_ptr<data::TQuery> qryContatoCliente, Q_Secao;
+    std::unique_ptr<data::TUpdateSQL> upd_ContatoCliente, upd_Secao;
+    std::unique_ptr<data::TDataSource> dsContatoCliente, dsSecao;
+    std::unique_ptr<data::TQuery> qryCND;
+    std::unique_ptr<data::TUpdateSQL> upd_CND;
+    std::unique_ptr<data::TDataSource> dsCND;
+    std::unique_ptr<data::TQuery> Q_Dependentes;
+    std::unique_ptr<data::TUpdateSQL> upd_Dependentes;
+    std::unique_ptr<data::TDataSource> dsDependentes;
 
     ui::TPageControl *PageControl1 = nullptr;
     ui::TTabSheet *tsDadosPessoais = nullptr, *tsEnderecos = nullptr, *tsCredito = nullptr,
@@ -90,6 +105,21 @@ public:
     ui::TDBRadioGroup *rgTipoDiasPermitidos = nullptr;
     ui::TDBEdit *edtDiasVencimento = nullptr;
     std::array<ui::TCheckBox *, 7> cbDiasSemana{}; // "Dom" .. "Sab"
+    // credit
+    ui::TDBGrid *grdLimite = nullptr;
+    ui::TButton *B_AdicionaLimite = nullptr, *B_ModificaLimite = nullptr, *B_ExcluiLimite = nullptr;
+    ui::TDBEdit *dbeLimiteVigencia = nullptr;
+    // sales agents
+    ui::TDBGrid *grdAgentes = nullptr;
+    ui::TButton *B_AdicionaAgente = nullptr, *B_ModificaAgente = nullptr, *B_ExcluiAgente = nullptr,
+                *B_DetalhesAgente = nullptr;
+    // contacts and sections, edited in their grids
+    ui::TDBGrid *grdContatos = nullptr, *grdSecoes = nullptr;
+    ui::TButton *B_AdicionaContato = nullptr, *B_ModificaContato = nullptr, *B_ExcluiContato = nullptr,
+                *B_AdicionaSecao = nullptr, *B_ExcluiSecao = nullptr;
+    ui::TDBGrid *grdDependentes = nullptr, *grdCND = nullptr;
+    ui::TButton *btnIncluiCND = nullptr, *btnAlteraCND = nullptr, *btnExcluiCND = nullptr;
+    ui::TButton *B_AdicionaDependente = nullptr, *B_ModificaDependente = nullptr, *B_ExcluiDependente = nullptr;
 
     // ---- routines the tabs call
     bool GravaCliente();
@@ -136,6 +166,33 @@ public:
     void ProprietarioClick(int acao);
     void LocalEntregaClick(int acao);
     void btnAnexarArquivoClick(ui::TObject *Sender);
+    // New (0), change (1) or delete (2) of a credit-limit request.
+    void LimiteClick(int acao);
+    // Reopens the client's requests and sets their buttons: with credit
+    // approval, one pending request at a time.
+    void AbreLimites();
+    // A new request of origin "ES" through the request register's detail.
+    void btnSolicitarCreditoClick(ui::TObject *Sender);
+    // New (0), change (1), removal (2) of an agent link, or the agent's own
+    // record, read only (3).
+    void AgenteClick(int acao);
+    // Brings back the client's removed link to the agent in place of the
+    // new row being inserted, committed; false when there is none (or no
+    // new row) and nothing changed.
+    bool AtualizaDataExclusaoAgente(const QVariant &agente, const QVariant &cliente);
+    void AbreAgentes();
+    // New (0), change (1) or delete (2) of a contact; new (0) or delete (2)
+    // of a section.
+    void ContatoClick(int acao);
+    void SecaoClick(int acao);
+    // F3 in the sections grid: the section or the price table of the column.
+    void PesquisaSecao();
+    // Leaving a column of the sections grid.
+    void SecaoColExit();
+    // New (0), change (1) or delete (2) of a dependant.
+    void DependenteClick(int acao);
+    // New (0), change (1) or delete (2) of a certificate, the client saved first.
+    void CNDClick(int acao);
     // The map of a coordinate pair (the warning when one is missing or it is
     // not a coordinate).
     void MostraMapa(const QString &latitude, const QString &longitude);
@@ -151,6 +208,14 @@ private:
     void AplicaDocumento(cliente::Onde onde);
     void AplicaAparencia();
     void AbreDetalhes();
+    void MontaCredito();
+    void MontaAgentes();
+    void MontaListas();
+    // A button of a list tab, right of its grid, that runs `clique`.
+    ui::TButton *BotaoAba(ui::TWinControl *aba, const QString &nome, const QString &caption, int y,
+                          std::function<void()> clique);
+    void AbreListas();
+    void BotoesLimite();
     void CEPCobrancaRegistro();
     void CEPCobrancaServico();
     void PesquisaCodigo(ui::TDBEdit *edit, const QString &sql, int coluna,

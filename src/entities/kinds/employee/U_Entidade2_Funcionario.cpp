@@ -3,6 +3,7 @@
 #include "entities/core/GradeEntidade.h"
 #include "entities/core/U_Entidade2_Detalhe.h"
 #include "entities/core/U_Entidade2_Tipos.h"
+#include "entities/kinds/employee/CodigosFuncionario.h"
 #include "entities/kinds/employee/FolhaFuncionario.h"
 #include "entities/kinds/employee/PermissoesFuncionario.h"
 #include "entities/kinds/employee/U_Entidade2_Funcionario_Dependente.h"
@@ -1184,14 +1185,7 @@ void TF_Entidade2_Funcionario::NovaLinha(data::TDataSet *d) {
         c(campo).SetValue(e->FieldByName(QLatin1String(campo)).Value());
     c("NASCIMENTO_ENTIDADE").SetValue(e->FieldByName(QStringLiteral("DATA_NASCIMENTO")).Value());
     c("RG_INSCRICAO").SetValue(e->FieldByName(QStringLiteral("NUMERO_RG")).Value());
-    data::TDatabase *db = qryFuncionario->Database();
-    // the first row of an entity takes the entity's id as its code
-    const bool temLinhas =
-        db->ExecuteScalar(QStringLiteral("SELECT 1 FROM VORNA_RH.FUNCIONARIO WHERE ID_ENTIDADE = $1 LIMIT 1"),
-                          {id})
-            .isValid();
-    const QVariant codigo =
-        temLinhas ? QVariant(qint64(ProximoSequencial(QStringLiteral("VORNA_VEN.SQ_ENTIDADE")))) : id;
+    const QVariant codigo = funcionario::CodigoNovaLinha(qryFuncionario->Database(), id);
     c("CODIGO_FUNCIONARIO").SetValue(codigo);
     c("CODIGO_RE")
         .SetValue(ProximoRegistro(LeConfiguracao(QStringLiteral("CODIGO_RE_FUNCIONARIO")).toString(),
@@ -1200,14 +1194,7 @@ void TF_Entidade2_Funcionario::NovaLinha(data::TDataSet *d) {
 
 QVariant TF_Entidade2_Funcionario::ProximoRegistro(const QString &modo, const QVariant &empresa,
                                                    const QVariant &codigo) const {
-    data::TDatabase *db = qryFuncionario->Database();
-    if (modo.trimmed() == QLatin1String("E")) return codigo;
-    if (modo.trimmed() == QLatin1String("R"))
-        return db->ExecuteScalar(
-            QStringLiteral("SELECT COALESCE(MAX(CODIGO_RE), 0) + 1 FROM VORNA_RH.FUNCIONARIO "
-                           "WHERE $1::numeric IS NULL OR CODIGO_EMPRESA = $1"),
-            {empresa});
-    return qint64(ProximoSequencial(QStringLiteral("VORNA_RH.SQ_CODIGO_RE")));
+    return funcionario::ProximoRegistro(qryFuncionario->Database(), modo, empresa, codigo);
 }
 
 void TF_Entidade2_Funcionario::Recusa(const QString &texto, TMsgDlgType tipo, TTabSheet *aba,

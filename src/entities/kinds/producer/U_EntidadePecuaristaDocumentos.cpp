@@ -34,16 +34,6 @@ TF_EntidadePecuaristaDocumentos::TF_EntidadePecuaristaDocumentos(TComponent *AOw
     DS_Resultados->SetDataSet(Q_Resultados.get());
 
     const entidade::Construtor k{this, ds};
-    auto lista = [&](const QString &nome, const QString &campo, data::TDataSource *fonte, int x, int y, int w) {
-        auto *c = Make<TDBLookupComboBox>(this, nome, this);
-        c->SetDataSource(ds);
-        c->SetDataField(campo);
-        c->SetListSource(fonte);
-        c->KeyField = QStringLiteral("CODIGO");
-        c->ListField = QStringLiteral("DESCRICAO");
-        c->SetBounds(x, y, w, 21);
-        return c;
-    };
     k.Rotulo(this, QStringLiteral("Código"), 8, 44, 80);
     dbeCodigo = k.Edit(this, QStringLiteral("dbeCodigo"), QStringLiteral("ID_PECUARISTA_DOCUMENTOS"), 8, 60, 80);
     dbeCodigo->SetReadOnly(true);
@@ -51,7 +41,7 @@ TF_EntidadePecuaristaDocumentos::TF_EntidadePecuaristaDocumentos(TComponent *AOw
     k.Rotulo(this, QStringLiteral("Descrição"), 96, 44);
     dbeDescricao = k.Edit(this, QStringLiteral("dbeDescricao"), QStringLiteral("DESCRICAO"), 96, 60, 448, true);
     k.Rotulo(this, QStringLiteral("Tipo"), 8, 88);
-    cbTipo = lista(QStringLiteral("cbTipo"), QStringLiteral("TIPO"), DS_Tipos.get(), 8, 104, 300);
+    cbTipo = k.Lista(this, QStringLiteral("cbTipo"), QStringLiteral("TIPO"), DS_Tipos.get(), 8, 104, 300);
     k.Rotulo(this, QStringLiteral("Arquivo"), 8, 132);
     dbeArquivo = k.Edit(this, QStringLiteral("dbeArquivo"), QStringLiteral("NOME_ARQUIVO"), 8, 148, 510);
     dbeArquivo->SetReadOnly(true);
@@ -62,7 +52,7 @@ TF_EntidadePecuaristaDocumentos::TF_EntidadePecuaristaDocumentos(TComponent *AOw
     k.Rotulo(this, QStringLiteral("Data Validade"), 8, 176);
     dbeDataValidade = k.Data(this, QStringLiteral("dbeDataValidade"), QStringLiteral("DATA_VALIDADE"), 8, 192);
     k.Rotulo(this, QStringLiteral("Resultado"), 126, 176);
-    cbResultado = lista(QStringLiteral("cbResultado"), QStringLiteral("RESULTADO"), DS_Resultados.get(), 126, 192, 250);
+    cbResultado = k.Lista(this, QStringLiteral("cbResultado"), QStringLiteral("RESULTADO"), DS_Resultados.get(), 126, 192, 250);
     k.Rotulo(this, QStringLiteral("Data Emissão Certidão"), 384, 176, 160);
     dbeDataEmissao =
         k.Data(this, QStringLiteral("dbeDataEmissao"), QStringLiteral("DATA_EMISSAO_CERTIDAO"), 384, 192);

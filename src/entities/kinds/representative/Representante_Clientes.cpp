@@ -152,44 +152,40 @@ void TF_Entidade2_Representante::MarcaClientes(int Mode) {
     q->CommitUpdates();
 }
 
-void TF_Entidade2_Representante::b_del_clienteClick(TObject *) {
-    if (!b_del_cliente->Enabled() || !editavel_) return;
-    if (!F_Entidade2_Detalhe || !F_Entidade2_Detalhe->Verifica_Permissao_Manutencao_Agente()) return;
-    if (MessageDlg(QStringLiteral("Todos os clientes selecionados serão excluídos. Confirma?"), mtConfirmation,
-                   mbYesNo) != mrYes)
-        return;
+bool TF_Entidade2_Representante::AlteraClientesMarcados(ui::TButton *botao, const QString &pergunta,
+                                                        const QString &savepoint, const QString &sql) {
+    if (!botao->Enabled() || !editavel_) return false;
+    if (!F_Entidade2_Detalhe || !F_Entidade2_Detalhe->Verifica_Permissao_Manutencao_Agente()) return false;
+    if (MessageDlg(pergunta, mtConfirmation, mbYesNo) != mrYes) return false;
     const QString chaves = Marcados(Q_Cliente_Representante.get());
     if (!chaves.isEmpty()) {
         data::TDatabase *db = qryRepresentante->Database();
         entidade::IniciaTransacao(db);
-        // one statement: the server's time and user, every ticked link
-        entidade::EmSavepoint(db, QStringLiteral("exclui_clientes"), [&] {
-            db->Execute(QStringLiteral("UPDATE VORNA_FIN.CLIENTE_REPRESENTANTE SET DATA_EXCLUSAO = vorna.data_servidor(), "
-                                       "USUARIO_EXCLUSAO = upper(session_user::text) WHERE ID_CLIENTE_REPRESENTANTE = "
-                                       "ANY($1::numeric[]) AND DATA_EXCLUSAO IS NULL"),
-                        {chaves});
-        });
+        entidade::EmSavepoint(db, savepoint, [&] { db->Execute(sql, {chaves}); });
     }
+    return true;
+}
+
+void TF_Entidade2_Representante::b_del_clienteClick(TObject *) {
+    // one statement: the server's time and user, every ticked link
+    if (!AlteraClientesMarcados(
+            b_del_cliente, QStringLiteral("Todos os clientes selecionados serão excluídos. Confirma?"),
+            QStringLiteral("exclui_clientes"),
+            QStringLiteral("UPDATE VORNA_FIN.CLIENTE_REPRESENTANTE SET DATA_EXCLUSAO = vorna.data_servidor(), "
+                           "USUARIO_EXCLUSAO = upper(session_user::text) WHERE ID_CLIENTE_REPRESENTANTE = "
+                           "ANY($1::numeric[]) AND DATA_EXCLUSAO IS NULL")))
+        return;
     RadioButton1->SetChecked(true);
     MostraClientes(true);
 }
 
 void TF_Entidade2_Representante::b_AtivaClick(TObject *) {
-    if (!b_Ativa->Enabled() || !editavel_) return;
-    if (!F_Entidade2_Detalhe || !F_Entidade2_Detalhe->Verifica_Permissao_Manutencao_Agente()) return;
-    if (MessageDlg(QStringLiteral("Todos os clientes selecionados serão ativados novamente. Confirma?"), mtConfirmation,
-                   mbYesNo) != mrYes)
+    if (!AlteraClientesMarcados(
+            b_Ativa, QStringLiteral("Todos os clientes selecionados serão ativados novamente. Confirma?"),
+            QStringLiteral("ativa_clientes"),
+            QStringLiteral("UPDATE VORNA_FIN.CLIENTE_REPRESENTANTE SET DATA_EXCLUSAO = NULL, "
+                           "USUARIO_EXCLUSAO = NULL WHERE ID_CLIENTE_REPRESENTANTE = ANY($1::numeric[])")))
         return;
-    const QString chaves = Marcados(Q_Cliente_Representante.get());
-    if (!chaves.isEmpty()) {
-        data::TDatabase *db = qryRepresentante->Database();
-        entidade::IniciaTransacao(db);
-        entidade::EmSavepoint(db, QStringLiteral("ativa_clientes"), [&] {
-            db->Execute(QStringLiteral("UPDATE VORNA_FIN.CLIENTE_REPRESENTANTE SET DATA_EXCLUSAO = NULL, "
-                                       "USUARIO_EXCLUSAO = NULL WHERE ID_CLIENTE_REPRESENTANTE = ANY($1::numeric[])"),
-                        {chaves});
-        });
-    }
     MostraClientes(false);
 }
 

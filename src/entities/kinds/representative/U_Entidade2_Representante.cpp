@@ -45,10 +45,6 @@ const QStringList &Colunas() {
     return c;
 }
 
-QString Config(const char *nome) {
-    return LeConfiguracao(QLatin1String(nome)).toString().trimmed();
-}
-
 } // namespace
 
 TF_Entidade2_Representante::TF_Entidade2_Representante(TComponent *AOwner)

@@ -201,6 +201,10 @@ private:
                              int resultado, const QString &campo);
     void MontaListas();
     void MontaClientes();
+    // Asks, then writes `sql` over the ticked client links ($1: their keys)
+    // in one statement; false when the button, the right or the answer says no.
+    bool AlteraClientesMarcados(ui::TButton *botao, const QString &pergunta, const QString &savepoint,
+                                const QString &sql);
     void MontaEquipe();
     void MontaComissoes();
     bool ChecaFechamento(bool gravaLigado);

@@ -263,6 +263,11 @@ TEST_F(Representante, AddAllTwiceAddsNothingTheSecondTime) {
                 EXPECT_EQ(dlg.Messages().front().text, c.pergunta);
                 EXPECT_EQ(NaTransacao(conta), c.linhas);
             }
+            // each link added once in the change log, under the agent's entity
+            EXPECT_EQ(NaTransacao(QStringLiteral("SELECT count(*) FROM vorna.parametro_log WHERE nome_tabela = '") +
+                                  QString::fromUtf8(c.tabela).toUpper() +
+                                  QStringLiteral("' AND nome_campo = 'INCLUSAO' AND id_entidade = 9001")),
+                      c.linhas);
         }
         EXPECT_EQ(f->Q_Linha->RecordCount(), 2);
         EXPECT_EQ(f->Q_Setor->RecordCount(), 1);
@@ -277,6 +282,9 @@ TEST_F(Representante, AddAllTwiceAddsNothingTheSecondTime) {
         EXPECT_TRUE(Clica(f->b_exclui_reg_venda));
         EXPECT_TRUE(f->Excluiu_Regiao_Representante);
         EXPECT_EQ(NaTransacao("SELECT count(*) FROM vorna_fin.regiao_representante"), 1);
+        EXPECT_EQ(NaTransacao("SELECT count(*) FROM vorna.parametro_log WHERE nome_tabela = "
+                              "'VORNA_FIN.REGIAO_REPRESENTANTE' AND nome_campo = 'EXCLUSAO' AND id_entidade = 9001"),
+                  1);
         dlg.Answer(mrNo);
     });
 }
@@ -386,7 +394,9 @@ TEST_F(Representante, CloseChecksOfCriteriaRegionsAndGrouping) {
         dlg.ClearMessages();
         Abre<TF_Entidade2_Representante>([&](TF_Entidade2_Representante *) {}, &fechou);
         EXPECT_EQ(fechou, c.texto.isEmpty());
-        if (!c.texto.isEmpty()) EXPECT_EQ(dlg.Messages().front().text, c.texto);
+        if (!c.texto.isEmpty()) {
+            EXPECT_EQ(dlg.Messages().front().text, c.texto);
+        }
     }
     testdb::Exec("DELETE FROM vorna_fin.criterio_pagamento_comissao");
 

@@ -1,0 +1,68 @@
+-- Demo rows of the client's credit: requests of every state and origin (the
+-- branch 1040 with a pending one raised from the client record), the
+-- decision of the approved and refused ones, limits per order, a category
+-- tolerance and orders not yet invoiced.
+UPDATE vorna_fin.limite_solicitacao SET data_situacao = data, valor_anterior = 0 WHERE id_limite_solicitacao IN (1, 2);
+UPDATE vorna_fin.limite_solicitacao SET valor_aprovado = 1500, data_aprovacao = TIMESTAMP '2026-11-03 09:00:00',
+       usuario_aprovacao = 'OPERADOR', situacao_aprovada = 1 WHERE id_limite_solicitacao = 1;
+INSERT INTO vorna_fin.limite_solicitacao (id_limite_solicitacao, codigo_cliente, data, usuario, valor_solicitado, situacao,
+  data_situacao, valor_anterior, motivo, observacao, sequencial_situacao_cliente, origem, valor_aprovado, data_aprovacao,
+  usuario_aprovacao) VALUES
+  (3, 1001, TIMESTAMP '2026-12-01 08:30:00', 'OPERADOR', 2500, 'C', TIMESTAMP '2026-12-02 16:00:00', 1500,
+   'AUMENTO PARA A SAFRA', 'Recusado: atrasos no último trimestre', 1, 'MA', NULL, TIMESTAMP '2026-12-02 16:00:00', 'OPERADOR'),
+  (4, 1001, TIMESTAMP '2026-12-10 11:15:00', 'OPERADOR', 2000, 'E', TIMESTAMP '2026-12-11 10:00:00', 1500,
+   'PEDIDO DO TELEMARKETING', NULL, 1, 'TE', NULL, NULL, NULL),
+  (5, 1040, TIMESTAMP '2026-12-15 15:45:00', 'OPERADOR', 600, 'P', TIMESTAMP '2026-12-15 15:45:00', 0,
+   'FILIAL NOVA', 'Solicitado no cadastro', 1, 'ES', NULL, NULL, NULL),
+  (6, 1041, TIMESTAMP '2026-12-16 09:10:00', 'OPERADOR', 900, 'A', TIMESTAMP '2026-12-17 14:20:00', 0,
+   'PEDIDO DESKTOP ACIMA DO LIMITE', NULL, 1, 'PD', 750, TIMESTAMP '2026-12-17 14:20:00', 'OPERADOR'),
+  (7, 1042, TIMESTAMP '2026-12-18 10:00:00', 'OPERADOR', 1200, 'C', TIMESTAMP '2026-12-19 08:00:00', 0,
+   'PEDIDO WEB', 'Cliente estrangeiro sem garantia', 2, 'PW', NULL, TIMESTAMP '2026-12-19 08:00:00', 'OPERADOR'),
+  (8, 1043, TIMESTAMP '2026-12-21 13:30:00', 'OPERADOR', 3000, 'P', TIMESTAMP '2026-12-21 13:30:00', 0,
+   'REVISÃO DO PERFIL', NULL, 1, 'FC', NULL, NULL, NULL);
+UPDATE vorna_fin.cliente SET limite_pedido = 800 WHERE codigo_cliente = 1001;
+UPDATE vorna_fin.cliente SET limite_pedido = 300, limite_credito = 750 WHERE codigo_cliente = 1041;
+UPDATE vorna_ven.categoria_pedido SET tolerancia = 10 WHERE sequencial_categoria_pedido = (SELECT min(sequencial_categoria_pedido) FROM vorna_ven.categoria_pedido);
+INSERT INTO vorna_ven.pedido (sequencial_pedido, codigo_cliente, codigo_empresa, data_emissao, valor_total) VALUES
+  (900001, 1001, 1, DATE '2026-12-22', 320.50),
+  (900002, 1001, 1, DATE '2026-12-23', 79.25),
+  (900003, 1041, 1, DATE '2026-12-23', 120.00);
+
+-- Sales agents of client 1001 (region 1): a weekly visit by 1004, a monthly
+-- one by 1006, and the removed link to 1005, blocked and of the region.
+INSERT INTO vorna_fin.regiao_representante (sequencial_regiao_representant, codigo_representante,
+  sequencial_regiao_venda) VALUES (5, 1005, 1);
+UPDATE vorna_fin.cliente_representante SET periodicidade_visita = 'S', dia_visita = 2, rota_visita = 'ROTA CENTRO',
+       sequencia_visita = 3, media_compra = 2500, limite_pedido = 800 WHERE id_cliente_representante = 1;
+INSERT INTO vorna_fin.cliente_representante (id_cliente_representante, codigo_cliente, codigo_representante,
+  periodicidade_visita, rota_visita, sequencia_visita, media_compra, limite_pedido, dia_visita, dia_visita2,
+  dia_mes_visita, data_exclusao, usuario_exclusao) VALUES
+  (3, 1001, 1006, 'M', 'ROTA NORTE', 1, 1200, 500, NULL, NULL, 10, NULL, NULL),
+  (4, 1001, 1005, 'B', 'ROTA SUL', 2, 900, 300, 3, 6, NULL, TIMESTAMP '2026-07-01 08:00:00', 'OPERADOR');
+
+-- Contacts and commercial sections of 1001, dependants of the person 1002.
+INSERT INTO vorna_fin.cliente_contato (id_cliente_contato, codigo_cliente, nome, telefone, e_mail, data_aniversario) VALUES
+  (1, 1001, 'JOANA COMPRAS', '(66) 3421-1001', 'compras@cliente1001.com.br', DATE '1985-04-12'),
+  (2, 1001, 'PAULO FINANCEIRO', '(66) 3421-1002', 'financeiro@cliente1001.com.br', DATE '1979-09-30');
+UPDATE vorna_ven.tabela_preco SET codigo_empresa = 1 WHERE sequencial_tabela_preco IN (7101, 7102);
+INSERT INTO vorna_ven.secao_comercial (id_secao_comercial, descricao) VALUES
+  (1, 'AÇOUGUE'), (2, 'FRIOS E LATICÍNIOS'), (3, 'CONGELADOS');
+INSERT INTO vorna_ven.secao_comercial_cliente (id_secao_comercial_cliente, id_secao_comercial, codigo_cliente,
+  sequencial_tabela_preco) VALUES (1, 1, 1001, 7101), (2, 3, 1001, 7102);
+INSERT INTO vorna_fin.dependentes (sequencial_dependentes, codigo_cliente, nome, data_nascimento, sexo, grau_parentesco,
+  rg, cpf, inativo) VALUES
+  (1, 1002, 'MARIA PESSOA', DATE '1982-02-14', 'F', 7, '1002124-SSP', '52998224725', 0),
+  (2, 1002, 'LUCAS PESSOA', DATE '2008-07-03', 'M', 1, NULL, NULL, 1);
+
+-- Crops for the credit simulator, with quotes; one without a known yield.
+INSERT INTO vorna_agr.cultura (id_cultura, codigo_cultura, descricao, codigo_unidade_medida, media_produtividade_ha,
+  fator_conversao_kg) VALUES
+  (1, 10, 'SOJA EM GRÃO', 'SC', 58, 60), (2, 20, 'MILHO', 'SC', 105, 60), (3, 30, 'ALGODÃO EM PLUMA', 'AR', 0, 15);
+INSERT INTO vorna_agr.cotacao_cultura (id_cotacao_cultura, id_cultura, data, valor_unidade) VALUES
+  (1, 1, DATE '2026-11-01', 128.50), (2, 1, DATE '2026-12-01', 131.20), (3, 2, DATE '2026-12-01', 62.40),
+  (4, 3, DATE '2026-12-01', 145.00);
+
+-- Debt-clearance certificates of 1001, one expired.
+INSERT INTO vorna_fin.cliente_cnd (id_cliente_cnd, codigo_cliente, numero, protocolo, data_validade) VALUES
+  (1, 1001, '000123/2026', 'PRT-2026-0456', DATE '2027-01-27'),
+  (2, 1001, '000098/2026', 'PRT-2026-0311', DATE '2026-10-15');

@@ -1,0 +1,8 @@
+-- The settlement work rows of the current session (inserts through the view
+-- take it).
+CREATE OR REPLACE VIEW vorna_fin.work_recebimento AS
+  SELECT sequencial_movimento_bancario, sequencial_cheque_pre, sequencial_titulo_receber, conta_acrescimo1,
+         codigo_tipo_baixa, valor_bruto, valor_liquido, acrescimo1, acrescimo2, desconto1, desconto2, data,
+         conta_acrescimo2, conta_desconto1, conta_desconto2, observacao
+    FROM vorna_fin.work_recebimento_row
+   WHERE sessao = vorna.sessao_atual();

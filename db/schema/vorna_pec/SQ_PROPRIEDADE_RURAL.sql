@@ -1,0 +1,4 @@
+CREATE SEQUENCE vorna_pec.sq_propriedade_rural_distancia;
+CREATE SEQUENCE vorna_pec.sq_propriedade_rural_doctos;
+CREATE SEQUENCE vorna_pec.sq_ordem_compra_monitoramento;
+CREATE SEQUENCE vorna_pec.sq_propriedade_rural;

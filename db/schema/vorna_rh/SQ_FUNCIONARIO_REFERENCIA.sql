@@ -1,0 +1,1 @@
+CREATE SEQUENCE vorna_rh.sq_funcionario_referencia;

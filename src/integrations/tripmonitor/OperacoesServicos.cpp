@@ -1,0 +1,43 @@
+// The steps of the services whose operations are not served by this screen
+// yet (Trafegus, Ravex and the route planner): each
+// stops the action with a notice and leaves the pending row of its resource.
+// The dispatchers already call them in their order; an operation replaces
+// its entry here when its service lands.
+#include "integrations/tripmonitor/U_IntegracaoMonitoramentoViagens.h"
+
+bool TF_IntegracaoMonitoramentoViagens::OperacaoPendente(qint64, const QString &ARecurso) {
+    vStatusCode = 999;
+    vRecurso = ARecurso;
+    vJsonEnvio.clear();
+    vIdentificador = QStringLiteral("Operação não disponível");
+    exibirLog(QStringLiteral("Atenção, a operação %1 ainda não está disponível nesta versão.").arg(ARecurso), ui::clRed);
+    monitoramento::Interrompe();
+}
+
+#define OPERACAO_PENDENTE(nome)                                                                                   \
+    bool TF_IntegracaoMonitoramentoViagens::nome(qint64 AIdAPI, const QString &ARecurso) {                        \
+        return OperacaoPendente(AIdAPI, ARecurso);                                                                \
+    }
+OPERACAO_PENDENTE(BuscarVeiculoTrafegus)
+OPERACAO_PENDENTE(BuscarMotorista)
+OPERACAO_PENDENTE(BuscarAjudante)
+OPERACAO_PENDENTE(BuscarTransportador)
+OPERACAO_PENDENTE(InserirViagem)
+OPERACAO_PENDENTE(AtualizarViagem)
+OPERACAO_PENDENTE(CancelarViagem)
+OPERACAO_PENDENTE(cancelarViagemFaturada)
+OPERACAO_PENDENTE(obterRotas)
+OPERACAO_PENDENTE(cancelarRota)
+#undef OPERACAO_PENDENTE
+
+void TF_IntegracaoMonitoramentoViagens::EnviaRavex(qint64 AIdAPI) {
+    OperacaoPendente(AIdAPI, QStringLiteral("localizarViagemFaturadaIdentificador"));
+}
+
+void TF_IntegracaoMonitoramentoViagens::EnviaCargaRavex(qint64 AIdAPI) {
+    OperacaoPendente(AIdAPI, QStringLiteral("enviarTipoVeiculo"));
+}
+
+void TF_IntegracaoMonitoramentoViagens::EnviaPedidosRavex(qint64 AIdAPI) {
+    OperacaoPendente(AIdAPI, QStringLiteral("enviarGrupoReferencia"));
+}

@@ -1,0 +1,171 @@
+// TF_IntegracaoMonitoramentoViagens, "Integração Monitoramento de Viagens":
+// sends one load manifest to the trip-monitoring service of the company's
+// layout (VORNA_VEN.PARAMETROS.LAYOUT_INTEGRACAO: 'P' PathFind, 'T'
+// Trafegus, 'X' Ravex). Each button runs one dispatch: the settings and the
+// manifest's monitoring state are checked, the credentials prepared (HTTP
+// Basic for Trafegus, a bearer token kept 120 minutes for PathFind and
+// Ravex), then the operations of the layout run, one request to one
+// resource of the integration registry each, every request logged. A failed
+// action leaves a pending log row. Progress goes to the screen's box, or to
+// the e-document manager's log while that screen is visible.
+#pragma once
+
+#include "integrations/tripmonitor/ClienteRest.h"
+#include "platform/data/Data.h"
+#include "platform/ui/Ui.h"
+
+#include <QDateTime>
+
+#include <functional>
+
+namespace monitoramento {
+
+// Where a progress line goes instead of the screen's box: true when it took
+// the line (the e-document manager registers its log while it is visible).
+using TDestinoLog = std::function<bool(const QString &texto, ui::TColor cor)>;
+bool RegistraDestinoLog(TDestinoLog destino);
+
+// The stop of an action whose operation has already shown its message: the
+// button handler writes an empty line and the pending row.
+class EInterrompida : public data::EAbort {};
+[[noreturn]] void Interrompe();
+
+} // namespace monitoramento
+
+class TF_IntegracaoMonitoramentoViagens : public ui::TForm {
+    UI_CLASS(TF_IntegracaoMonitoramentoViagens, ui::TForm)
+public:
+    explicit TF_IntegracaoMonitoramentoViagens(ui::TComponent *AOwner);
+    ~TF_IntegracaoMonitoramentoViagens() override;
+
+    // ---- screen
+    ui::TPanel *pnlRomaneio, *pnlOperacoes;
+    ui::TLabel *lblRomaneio, *lblTransportador, *lblPlaca, *lblOperacoes;
+    ui::TDBText *dbRomaneio, *dbCodTransportador, *dbTransportador, *dbPlaca;
+    ui::TGroupBox *gbProgresso;
+    ui::TRichEdit *memoRetorno;
+    ui::TButton *btn_Envia, *btnCorrige, *btnCancela;
+    ui::TButton *btnEnviaCarga, *btnEnviaPedidos, *btnProcessaRetorno, *btnCancelaRota;
+
+    // ---- REST
+    monitoramento::TRestClient restClient;
+    monitoramento::TRestRequest restRequest;
+    monitoramento::TRestResponse restResponse;
+
+    // ---- data
+    data::TQuery Q_Parametros, Q_ParametrosIntegracao, Q_ValidaToken, Q_Romaneio, Q_ValidaStatusRomaneio,
+        Q_BuscaAjudanteRomaneio, Q_ValidaRotaIdRomaneio, Q_ValidaRotaMonitoramentoPOI;
+    data::TDataSource DS_Romaneio;
+
+    // ---- state
+    qint64 vCodigoEmpresa = 0;
+    qint64 vSequencialRomaneio = 0;
+    qint64 vIdApi = 0;
+    QString vForm;
+    QString actionButton;
+    int vStatusCode = 0;
+    QString vRecurso, vJsonEnvio, vJsonRetorno, vIdentificador, vMsgRetorno;
+    bool vErro = false;
+    bool vViagemFaturada = false;
+    bool vExisteTransportadora = false;
+    QString vIdRota;
+    qint64 vidRetornoRoteirizador = 0;
+    qint64 vSequencialPedido = 0, vCodigoCliente = 0, vSequencialTipoCliente = 0, vSequencialProduto = 0,
+           vSequencialItemPedido = 0, vSequencialNota = 0, vSequencialItemNota = 0;
+    QString accessToken;
+
+    // The workstation's clock (the token's validity, the log rows).
+    std::function<QDateTime()> Agora = [] { return QDateTime::currentDateTime(); };
+
+    // ---- start
+    void FormShow(ui::TObject *Sender);
+    void CarregaDadosRomaneio(qint64 SequencialRomaneio, qint64 CodigoEmpresa);
+    // The company's layout letter (upper case; empty when none).
+    QString Layout() const;
+
+    // ---- checks and credentials
+    bool ValidaParametrizacao(qint64 AIdAPI, const QString &AIntegracao);
+    bool Autenticacao(qint64 AIdAPI, const QString &ARecurso);
+    // Raises the message of an HTTP client error (400 to 499).
+    void ValidaStatusRetorno(int status);
+    qint64 Sequence(const QString &ANome_Sequence);
+    void exibirLog(const QString &texto, ui::TColor cor);
+    void memoRetornoPropertiesChange(ui::TObject *Sender);
+
+    // ---- log rows and replies
+    // Tipo: 0 inclusion, 1 change, 2 query, 3 removal, 4 patch.
+    void RegistrarLogIntegracao(const QString &Recurso, int Tipo, qint64 AIdAPI, int StatusCode, const QString &Chave,
+                                const QString &JsonEnvio, const QString &JsonRetorno, const QString &Identificador);
+    static QString getCamposJsonString(const QString &Json, const QString &Nome);
+    // Reopens Q_ParametrosIntegracao on the resource of the API.
+    void AbreRecurso(qint64 AIdAPI, const QString &ARecurso);
+
+    // ---- buttons
+    void btn_EnviaClick(ui::TObject *Sender);
+    void btnCorrigeClick(ui::TObject *Sender);
+    void btnCancelaClick(ui::TObject *Sender);
+    void btnEnviaCargaClick(ui::TObject *Sender);
+    void btnEnviaPedidosClick(ui::TObject *Sender);
+    void btnProcessaRetornoClick(ui::TObject *Sender);
+    void btnCancelaRotaClick(ui::TObject *Sender);
+
+    // ---- dispatchers (AIntegracao and result unused: the layout is read from Q_Parametros)
+    void OperacaoEnvia(const QString &AIntegracao, QString &result, qint64 AIdAPI);
+    void OperacaoEnviaCarga(const QString &AIntegracao, QString &result, qint64 AIdAPI);
+    void OperacaoEnviaPedido(const QString &AIntegracao, QString &result, qint64 AIdAPI);
+    void OperacaoCancela(const QString &AIntegracao, QString &result, qint64 AIdAPI);
+    void OperacaoResolve(const QString &AIntegracao, QString &result, qint64 AIdAPI);
+    void OperacaoRoteirizadorRetorno(const QString &AIntegracao, QString &result, qint64 AIdAPI);
+    void OperacaoRoteirizadorCancelaRotas(const QString &AIntegracao, QString &result, qint64 AIdAPI);
+    void OperacaoRoteirizadorCancelaPedidos(const QString &AIntegracao, QString &result, qint64 AIdAPI);
+
+    // ---- PathFind
+    bool ConfirmarCarregamento(qint64 AIdAPI, const QString &ARecurso);
+    bool LiberarViagem(qint64 AIdAPI, const QString &ARecurso);
+    bool ConsultarLiberacaoViagem(qint64 AIdAPI, const QString &ARecurso);
+    // The release undone ("REVERTED": state 0); any other answer or a failure
+    // is shown and the action goes on.
+    bool ReverterLiberacaoViagem(qint64 AIdAPI, const QString &ARecurso);
+
+    // ---- operations of the other services' steps (Trafegus, Ravex, the
+    // route planner): each one stops the action with its notice until its
+    // service is served here
+    bool BuscarVeiculoTrafegus(qint64 AIdAPI, const QString &ARecurso);
+    bool BuscarMotorista(qint64 AIdAPI, const QString &ARecurso);
+    bool BuscarAjudante(qint64 AIdAPI, const QString &ARecurso);
+    bool BuscarTransportador(qint64 AIdAPI, const QString &ARecurso);
+    bool InserirViagem(qint64 AIdAPI, const QString &ARecurso);
+    bool AtualizarViagem(qint64 AIdAPI, const QString &ARecurso);
+    bool CancelarViagem(qint64 AIdAPI, const QString &ARecurso);
+    bool cancelarViagemFaturada(qint64 AIdAPI, const QString &ARecurso);
+    bool obterRotas(qint64 AIdAPI, const QString &ARecurso);
+    bool cancelarRota(qint64 AIdAPI, const QString &ARecurso);
+    // The Ravex steps of a send, a load send and an order send.
+    void EnviaRavex(qint64 AIdAPI);
+    void EnviaCargaRavex(qint64 AIdAPI);
+    void EnviaPedidosRavex(qint64 AIdAPI);
+
+private:
+    // A check that fails: the failure fields, the red line, vErro.
+    void FalhaVerificacao(const QString &recurso, const QString &identificador, const QString &mensagem);
+    // Steps 2 to 4 of an operation: the resource looked up, its login and its
+    // name checked; a failure stops the action (silent abort).
+    void VerificaRecurso(qint64 AIdAPI, const QString &ARecurso, const QString &recursoFalha);
+    // Reset, address, method, JSON body ("{}" when none), send and read.
+    void EnviaPedido(const QString &endereco, const QByteArray &metodo, const QString &corpo);
+    // The failure of an operation: fields, red line, silent abort.
+    [[noreturn]] void FalhaOperacao(const QString &recursoFalha, const QString &envio, const QString &identificador,
+                                    const QString &mensagem);
+    // The address of a release operation with ":idRoute" replaced.
+    QString EnderecoRota() const;
+    void GravaStatusMonitoramento(int status);
+    // The button's common run and failure path.
+    using Despacho = void (TF_IntegracaoMonitoramentoViagens::*)(const QString &, QString &, qint64);
+    void ExecutaBotao(const QString &acao, Despacho despacho, bool classifica, bool com404, bool vermelho);
+    bool OperacaoPendente(qint64 AIdAPI, const QString &ARecurso);
+    int StatusRomaneio() const;
+    // The body of a reply of status 500 or more, kept for the pending row.
+    QString respostaServidor_;
+};
+
+extern TF_IntegracaoMonitoramentoViagens *F_IntegracaoMonitoramentoViagens;

@@ -1,0 +1,59 @@
+// Integrações → "Monitoramento de viagens" asks a load manifest and opens the
+// trip-monitoring screen on the demo's manifest, for its company; an unknown
+// manifest opens nothing.
+#include "erp-host/Host.h"
+#include "erp-host/HostMenus.h"
+#include "integrations/tripmonitor/U_IntegracaoMonitoramentoViagens.h"
+
+#include "platform/ui/Forms.h"
+#include "platform/ui/ScriptedDialogs.h"
+#include "support/TestDb.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(MonitoramentoMenu, TheScreenOpensOnTheAskedManifest) {
+    testdb::Reset();
+    ASSERT_NO_THROW(testdb::LoadDemo());
+    host::HostOptions o;
+    o.conninfo = testdb::ConnectionString("operador");
+    o.libraryPath = ERP_BINARY_DIR "/libK40213_QV52704.so";
+    host::Host h(o);
+    ASSERT_TRUE(h.Connect() && h.WriteSessionRows() && h.LoadLibrary() && h.HandOver());
+    const auto &entries = host::MenuEntries();
+    const auto it = std::find_if(entries.begin(), entries.end(), [](const host::MenuEntry &e) {
+        return e.menu == QStringLiteral("Integrações") && e.caption == "&Monitoramento de viagens";
+    });
+    ASSERT_NE(it, entries.end());
+
+    ui::ScriptedDialogs dlg;
+    dlg.AnswerInput("9950");
+    QStringList cabecalho;
+    qint64 api = 0;
+    int pedidos = 0;
+    dlg.OnModal = [&](ui::TCustomForm *f) {
+        if (auto *m = dynamic_cast<TF_IntegracaoMonitoramentoViagens *>(f)) {
+            cabecalho << m->Caption() << m->dbRomaneio->Caption() << m->dbCodTransportador->Caption()
+                      << m->dbPlaca->Caption();
+            api = m->vIdApi;
+            pedidos = m->Q_Romaneio.RecordCount();
+        }
+        f->Close();
+    };
+    it->open(h.Context(), true);
+    // only the manifest was asked
+    EXPECT_EQ(dlg.Texts(), QStringList{"Romaneio:"});
+    EXPECT_EQ(cabecalho, (QStringList{QStringLiteral("Integração Monitoramento de Viagens"), "9950", "5201", "QAB4C21"}));
+    EXPECT_EQ(api, 9040);
+    EXPECT_EQ(pedidos, 3);
+    EXPECT_EQ(F_IntegracaoMonitoramentoViagens, nullptr);
+
+    dlg.ClearMessages();
+    dlg.AnswerInput("123456");
+    it->open(h.Context(), true);
+    EXPECT_EQ(dlg.Texts(), (QStringList{"Romaneio:", QStringLiteral("Romaneio não encontrado.")}));
+    EXPECT_EQ(dlg.ModalForms.size(), 1u);
+}
+
+} // namespace

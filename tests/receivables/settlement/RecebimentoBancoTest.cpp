@@ -1,0 +1,212 @@
+// The bank receipt: one credit movement and one receipt per title in one
+// transaction, the movement key by the setting, the account checks.
+#include "receivables/settlement/LiquidacaoFixture.h"
+
+namespace {
+
+using namespace liquidacao;
+
+class RecebimentoBanco : public Liquidacao {
+public:
+    // Settles the marked titles with the bank type; `preenche` runs on the
+    // dialog before its OK (or instead of it, when it answers false).
+    void BaixaBanco(std::initializer_list<qint64> titulos,
+                    std::function<bool(TF_Recebimento_Titulo_Banco *)> preenche = {}) {
+        ListaPeriodo();
+        Tipo(50);
+        Marca(titulos);
+        Baixa([&](ui::TCustomForm *f) {
+            auto *b = dynamic_cast<TF_Recebimento_Titulo_Banco *>(f);
+            ASSERT_NE(b, nullptr);
+            documento = b->Edit7->Text();
+            total = b->Label_Total->Caption();
+            if (preenche && !preenche(b)) return;
+            Clica(b->B_OK);
+            fechou = b->ModalResult() == ui::mrOk;
+        });
+    }
+    QString documento, total;
+    bool fechou = false;
+};
+
+TEST_F(RecebimentoBanco, OneMovementAndAReceiptPerTitle) {
+    BaixaBanco({8001, 8002, 8003});
+    EXPECT_TRUE(fechou);
+    EXPECT_EQ(documento, "DIVERSOS");
+    EXPECT_EQ(total, "1.808,10");
+    auto mov = testdb::Rows("SELECT sequencial_movimento_bancario, sequencial_conta_corrente, data, codigo_historico,"
+                            " codigo_especie_movimento, tipo, documento, origem, valor, codigo_empresa"
+                            " FROM vorna_fin.movimento_bancario");
+    ASSERT_EQ(mov.size(), 1);
+    QStringList v;
+    for (const QVariant &x : mov[0]) v << x.toString();
+    const QString chave = v.takeFirst();
+    EXPECT_GE(chave.toLongLong(), 1000);
+    EXPECT_EQ(v.join("|"), "1|2026-12-26|21|DEP|C|DIVERSOS|R|1808.10|1");
+    auto rec = testdb::Rows("SELECT sequencial_titulo_receber, sequencial_movimento_bancario, valor_bruto, valor_liquido,"
+                            " acrescimo1, desconto1, desconto2, conta_acrescimo1, conta_acrescimo2, codigo_tipo_baixa"
+                            " FROM vorna_fin.recebimento_titulo ORDER BY 1");
+    ASSERT_EQ(rec.size(), 3);
+    EXPECT_EQ(rec[0][1].toString(), chave);
+    EXPECT_EQ(rec[0][3].toString(), "1010.10");
+    EXPECT_EQ(rec[0][7].toInt(), 9001);
+    EXPECT_EQ(rec[0][8].toInt(), 0);
+    EXPECT_EQ(rec[1][5].toString(), "10.00");
+    EXPECT_EQ(rec[2][6].toString(), "5.00");
+    EXPECT_EQ(rec[2][9].toInt(), 50);
+    // the three titles settled by the bank type
+    EXPECT_EQ(Conta("SELECT count(*) FROM vorna_fin.titulo_receber WHERE sequencial_titulo_receber IN (8001, 8002, 8003)"
+                    " AND data_baixa = DATE '2026-12-26' AND codigo_tipo_baixa = 50"),
+              3);
+    // the work rows carry the movement; the list no longer shows the titles
+    EXPECT_EQ(NaSessao(("SELECT count(*) FROM vorna_fin.work_recebimento WHERE sequencial_movimento_bancario = " + chave)
+                           .toUtf8()
+                           .constData()),
+              "3");
+    EXPECT_EQ(Listados(), (QList<qint64>{8004, 8005}));
+}
+
+TEST_F(RecebimentoBanco, OneTitleTakesItsNumberAsDocument) {
+    BaixaBanco({8003});
+    EXPECT_EQ(documento, "R-3");
+    EXPECT_EQ(testdb::Scalar("SELECT documento FROM vorna_fin.movimento_bancario").toString(), "R-3");
+}
+
+TEST_F(RecebimentoBanco, MovementKeyBySetting) {
+    testdb::Exec("UPDATE vorna.config_vorna SET gera_doc_sequencial_bancario = 1");
+    BaixaBanco({8001, 8002});
+    ASSERT_TRUE(fechou);
+    // drawn when the dialog showed, shown as the document and stored under it
+    EXPECT_EQ(testdb::Scalar("SELECT sequencial_movimento_bancario::text FROM vorna_fin.movimento_bancario").toString(),
+              documento);
+    EXPECT_EQ(testdb::Scalar("SELECT documento FROM vorna_fin.movimento_bancario").toString(), documento);
+    // the same document, kind and account again is refused
+    testdb::Exec("UPDATE vorna_fin.movimento_bancario SET documento = 'DOC-1'");
+    BaixaBanco({8003}, [](TF_Recebimento_Titulo_Banco *b) {
+        b->Edit7->SetText("DOC-1");
+        return true;
+    });
+    EXPECT_FALSE(fechou);
+    EXPECT_EQ(dialogos.Last().text,
+              QString::fromUtf8("ATENÇÃO: Já existe este nº de documento para esta espécie e conta bancária !"));
+    EXPECT_EQ(Conta("SELECT count(*) FROM vorna_fin.movimento_bancario"), 1);
+}
+
+TEST_F(RecebimentoBanco, FailureAtTheSecondReceiptLeavesNothing) {
+    testdb::Exec(R"(CREATE FUNCTION vorna_fin.falha_segundo() RETURNS trigger LANGUAGE plpgsql AS $$
+BEGIN
+  IF (SELECT count(*) FROM vorna_fin.recebimento_titulo) >= 2 THEN RAISE EXCEPTION 'falha no segundo'; END IF;
+  RETURN NEW;
+END $$)");
+    testdb::Exec("CREATE TRIGGER falha AFTER INSERT ON vorna_fin.recebimento_titulo FOR EACH ROW"
+                 " EXECUTE FUNCTION vorna_fin.falha_segundo()");
+    BaixaBanco({8001, 8002, 8003});
+    EXPECT_FALSE(fechou);
+    EXPECT_TRUE(dialogos.Last().text.contains("falha no segundo"));
+    EXPECT_EQ(Conta("SELECT count(*) FROM vorna_fin.movimento_bancario"), 0);
+    EXPECT_EQ(Conta("SELECT count(*) FROM vorna_fin.recebimento_titulo"), 0);
+    EXPECT_EQ(Conta("SELECT count(*) FROM vorna_fin.titulo_receber WHERE data_baixa IS NOT NULL"), 1);
+    EXPECT_EQ(NaSessao("SELECT count(*) FROM vorna_fin.work_recebimento WHERE sequencial_movimento_bancario = 1"), "3");
+    EXPECT_EQ(NaSessao("SELECT count(*) FROM vorna_fin.saldo_conta"), "0");
+}
+
+// A title settled by another session after it was listed is refused whole.
+TEST_F(RecebimentoBanco, TitleSettledMeanwhileIsRefused) {
+    BaixaBanco({8001, 8002}, [](TF_Recebimento_Titulo_Banco *) {
+        testdb::Exec("INSERT INTO vorna_fin.recebimento_fatura (sequencial_titulo_receber, data, valor_bruto,"
+                     " valor_liquido, codigo_tipo_baixa) VALUES (8002, DATE '2026-12-26', 500, 500, 51)");
+        return true;
+    });
+    EXPECT_FALSE(fechou);
+    EXPECT_EQ(dialogos.Last().text, "Título(s) já liquidado(s): R-2 !");
+    EXPECT_EQ(Conta("SELECT count(*) FROM vorna_fin.movimento_bancario"), 0);
+    EXPECT_EQ(Conta("SELECT count(*) FROM vorna_fin.recebimento_titulo"), 0);
+}
+
+TEST_F(RecebimentoBanco, AccountChecks) {
+    testdb::Exec("INSERT INTO vorna_fin.tipo_baixa_usuario (codigo_tipo_baixa, usuario, sequencial_conta_corrente)"
+                 " VALUES (50, 'OPERADOR', 1), (50, 'OPERADOR', 2), (50, 'OPERADOR', 3)");
+    struct Caso {
+        const char *conta;
+        int empresaLocal;
+        bool aceita;
+    } casos[] = {
+        {"1002003", 1, true},
+        {"2002003", 0, true},    // another company's: only with the local-company setting
+        {"2002003", 1, false},
+        {"3003003", 0, false},   // closed
+        {"4004004", 0, false},   // not among the user's accounts for the type
+        {"9999999", 0, false},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.conta);
+        testdb::Exec("UPDATE vorna.config_vorna SET utiliza_empresa_local = $1", {c.empresaLocal});
+        dialogos.ClearMessages();
+        fechou = false;
+        testdb::Exec("DELETE FROM vorna_fin.recebimento_titulo");
+        testdb::Exec("DELETE FROM vorna_fin.movimento_bancario");
+        BaixaBanco({8003}, [&](TF_Recebimento_Titulo_Banco *b) {
+            b->Edit3->SetText(QString::fromLatin1(c.conta));
+            return true;
+        });
+        EXPECT_EQ(fechou, c.aceita);
+        EXPECT_EQ(Conta("SELECT count(*) FROM vorna_fin.movimento_bancario"), c.aceita ? 1 : 0);
+        if (!c.aceita) EXPECT_EQ(dialogos.Last().text, "Número de Conta Corrente Inválido !");
+    }
+}
+
+TEST_F(RecebimentoBanco, HistoryAndMissingData) {
+    // a history that fixes its kind
+    BaixaBanco({8003}, [&](TF_Recebimento_Titulo_Banco *b) {
+        b->Edit5->SetText("22");
+        b->Edit5Exit(b->Edit5);
+        EXPECT_EQ(b->Edit6->Text(), "TED");
+        EXPECT_FALSE(b->Edit6->Enabled());
+        EXPECT_EQ(b->Label_Historico->Caption(), "Recebimento TED");
+        // an unknown history
+        b->Edit5->SetText("99");
+        try {
+            b->Edit5Exit(b->Edit5);
+        } catch (const data::EAbort &) {
+        }
+        EXPECT_EQ(dialogos.Last().text, "Histórico Inexistente !");
+        b->Edit5->SetText("");
+        Clica(b->B_OK);
+        EXPECT_EQ(dialogos.Last().text, "Falta Dados !");
+        return false;
+    });
+    EXPECT_EQ(Conta("SELECT count(*) FROM vorna_fin.movimento_bancario"), 0);
+}
+
+// Changing and removing a title of the work set before the OK.
+TEST_F(RecebimentoBanco, ChangeAndRemoveATitle) {
+    dialogos.Answer(ui::mrYes);   // "Deseja excluir registro?"
+    BaixaBanco({8001, 8002, 8003}, [&](TF_Recebimento_Titulo_Banco *b) {
+        data::TQuery &w = tela->Q_Recebimento_Titulo;
+        EXPECT_TRUE(w.Locate("SEQUENCIAL_TITULO_RECEBER", 8002));
+        b->b_excluiClick(b->b_exclui);
+        EXPECT_TRUE(w.Locate("SEQUENCIAL_TITULO_RECEBER", 8001));
+        aoDetalhe = [&](TF_Recebimento_Titulo_Banco_Detalhe *d) {
+            d->Radio_Liquido->SetChecked(true);
+            d->Verifica_Opcao();
+            d->MainTable->FieldByName("ACRESCIMO1").SetAsString("0");
+            d->MainTable->FieldByName("VALOR_LIQUIDO").SetAsString("900.00");
+            Clica(d->B_Grava);
+        };
+        b->b_modificaClick(b->b_modifica);
+        EXPECT_EQ(b->Label_Total->Caption(), "1.200,00");
+        return true;
+    });
+    EXPECT_TRUE(fechou);
+    EXPECT_EQ(testdb::Scalar("SELECT valor FROM vorna_fin.movimento_bancario").toString(), "1200.00");
+    auto rec = testdb::Rows("SELECT sequencial_titulo_receber, valor_bruto, valor_liquido FROM vorna_fin.recebimento_titulo"
+                            " ORDER BY 1");
+    ASSERT_EQ(rec.size(), 2);
+    EXPECT_EQ(rec[0][1].toString(), "900.00");   // Líquido mode: gross from the net
+    EXPECT_EQ(rec[0][2].toString(), "900.00");
+    // a receipt of less than the title leaves it open
+    EXPECT_TRUE(testdb::Scalar("SELECT data_baixa FROM vorna_fin.titulo_receber WHERE sequencial_titulo_receber = 8001").isNull());
+    EXPECT_EQ(testdb::Scalar("SELECT pkg_titulo_receber.valor_aberto(8001)").toString(), "100.00");
+}
+
+} // namespace
