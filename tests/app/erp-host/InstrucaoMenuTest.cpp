@@ -194,4 +194,40 @@ TEST(InstrucaoMenu, TheRecordsTabsShowTheDemoTitlesReceiptsAndComments) {
     EXPECT_FALSE(negociacao);   // 9002 is in no bordereau
 }
 
+TEST(InstrucaoMenu, TheSettledDemoTitleShowsItsCommissionLinesAndTheCancelledWriteOff) {
+    auto hd = HostNaDemo();
+    ASSERT_NE(hd, nullptr);
+    const host::MenuEntry *e = Entrada("Títulos a &receber");
+    ASSERT_NE(e, nullptr);
+    ui::ScriptedDialogs dlg;
+    QStringList comissoes, cancelados;
+    dlg.OnModal = [&](ui::TCustomForm *f) {
+        if (auto *l = dynamic_cast<TF_Titulo_Receber_Novo *>(f)) {
+            l->CheckBox2->SetChecked(true);
+            l->CheckBox3->SetChecked(true);
+            l->B_Pesquisa->Click();
+            ASSERT_TRUE(l->Q_Titulo_Receber->Locate(QStringLiteral("CHAVE"), 9003));
+            l->B_Altera->Click();
+            f->Close();
+            return;
+        }
+        if (auto *d = dynamic_cast<TF_Titulo_Receber_Novo_Detalhe *>(f)) {
+            d->PageControl1->SetActivePage(d->TabComissao);
+            d->PageControl1Change(d->PageControl1);
+            for (auto *q = d->Q_Comissao; !q->Eof(); q->Next())
+                comissoes << q->FieldByName(QStringLiteral("Status")).AsString() + "|" +
+                                 q->FieldByName(QStringLiteral("Titulo Pagar")).AsString();
+            d->PageControl1->SetActivePage(d->TabHistCancelamento);
+            d->PageControl1Change(d->PageControl1);
+            for (auto *q = d->Q_HistCancelamentoBaixa; !q->Eof(); q->Next())
+                cancelados << q->FieldByName(QStringLiteral("Usuário")).AsString() + "|" +
+                                  q->FieldByName(QStringLiteral("Valor")).DisplayText();
+        }
+        f->Close();
+    };
+    e->open(hd->Context(), true);
+    EXPECT_EQ(comissoes, (QStringList{QStringLiteral("Liberada|"), QStringLiteral("Paga|5004")}));
+    EXPECT_EQ(cancelados, QStringList{QStringLiteral("JFERRAZ|2.200,00")});
+}
+
 } // namespace
