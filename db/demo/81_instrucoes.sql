@@ -110,3 +110,5 @@ INSERT INTO vorna_fin.conta_corrente_agente (id_conta_corrente_agente, sequencia
 INSERT INTO vorna_fin.historico_cancelamento_liquida (id_historico_cancelamento, tipo, id_documento, data, usuario,
        valor, data_criacao) VALUES
   (9101, 'R', 9003, current_date - 8, 'JFERRAZ', 2200.00, current_date - 7 + time '09:45');
+-- the installation keeps profit and loss of receivable titles
+UPDATE vorna.config_vorna SET controla_lucro_perda = 1;

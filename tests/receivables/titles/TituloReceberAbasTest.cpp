@@ -177,6 +177,23 @@ TEST_F(Abas, ReceiptTotalsCaptionsAndTodaysRate) {
     EXPECT_FALSE(detalhe->pMoedaEstrangeira->Visible());   // a national title
     EXPECT_TRUE(detalhe->lblLiquidadoE1->Visible());
     EXPECT_EQ(detalhe->lblLiquidadoE1->Caption(), QStringLiteral("Liquidado (US$) "));
+    // "Em Aberto" right under the last line shown
+    struct Linhas {
+        int conta;
+        bool e1, e2;
+        int emAberto;
+    };
+    for (const Linhas c : {Linhas{0, true, true, 96}, Linhas{1, false, false, 64}}) {
+        SCOPED_TRACE(c.conta);
+        testdb::Exec("UPDATE vorna.config_vorna SET conta_moeda_internacional = $1", {c.conta});
+        detalhe->AbreInstrucoes();
+        EXPECT_EQ(detalhe->lblLiquidadoE1->Visible(), c.e1);
+        EXPECT_EQ(detalhe->lblLiquidadoE2->Visible(), c.e2);
+        for (const char *n : {"lblEmAberto", "DBTextEmAberto", "DBTextAbertoDolar"})
+            EXPECT_EQ(detalhe->Find<TControl>(QString::fromLatin1(n))->Top(), c.emAberto) << n;
+    }
+    testdb::Exec("UPDATE vorna.config_vorna SET conta_moeda_internacional = 0");
+    detalhe->AbreInstrucoes();
     // nothing left open and something received: no rate of today after a tab change
     auto &t = *lista->Q_Titulo_Receber;
     t.FieldByName("VALOR_ABERTO").SetAsCurrency(R("0"));
