@@ -62,6 +62,10 @@ public:
     void Q_InstrucaoBeforeDelete(data::TDataSet *DataSet);
     void Q_InstrucaoAfterScroll(data::TDataSet *DataSet);
     void DBGrid2DblClick(ui::TObject *Sender);
+    // the national currency's symbol beside the amounts, for a title in another index
+    ui::TDBText *DBTextMoeda1 = nullptr, *DBTextMoeda2 = nullptr;
+    void MostraMoedaNacional();
+    void Q_InstrucaoAfterPost(data::TDataSet *DataSet);
     // The instructions of the current title read again.
     void AbreInstrucoes();
     // What every change of tab recomputes.

@@ -92,6 +92,16 @@ void TF_Titulo_Receber_Novo_Detalhe::CriaAbas() {
     Q_Instrucao->BeforePost = [this](data::TDataSet *d) { Q_InstrucaoBeforePost(d); };
     Q_Instrucao->BeforeDelete = [this](data::TDataSet *d) { Q_InstrucaoBeforeDelete(d); };
     Q_Instrucao->AfterScroll = [this](data::TDataSet *d) { Q_InstrucaoAfterScroll(d); };
+    Q_Instrucao->AfterPost = [this](data::TDataSet *d) { Q_InstrucaoAfterPost(d); };
+    // beside the value and beside the discount
+    for (const auto &[t, nome, x, y] : {std::tuple{&DBTextMoeda1, "DBTextMoeda1", 456, 24},
+                                        std::tuple{&DBTextMoeda2, "DBTextMoeda2", 314, 68}}) {
+        *t = Make<TDBText>(this, QString::fromLatin1(nome), TabSheet1);
+        (*t)->SetDataSource(Lista->DS_Titulo_Receber);
+        (*t)->SetDataField(QStringLiteral("CIFRA_MOEDA_NACIONAL"));
+        (*t)->SetBounds(x, y, 30, 17);
+        (*t)->SetVisible(false);
+    }
     Q_Instrucao->AfterOpen = [this](data::TDataSet *d) {
         d->FieldByName(QStringLiteral("DATA")).DisplayFormat = QStringLiteral("dd/mm/yyyy hh:nn");
         Q_InstrucaoAfterScroll(d);
@@ -149,7 +159,7 @@ void TF_Titulo_Receber_Novo_Detalhe::LiberaAbas() {
     F_Acompanhamento_Titulo_Receber = nullptr;
     for (TDBGrid *g : {DBGrid1, DBGrid2, DBGrid3, DBGrid4})
         if (g) g->SetDataSource(nullptr);
-    for (TControl *c : std::initializer_list<TControl *>{DBTextLiquidadoE1, DBTextLiquidadoE2})
+    for (TControl *c : std::initializer_list<TControl *>{DBTextLiquidadoE1, DBTextLiquidadoE2, DBTextMoeda1, DBTextMoeda2})
         if (auto *t = dynamic_cast<TDBText *>(c)) t->SetDataSource(nullptr);
     for (TDBGrid *g : {GridOrigem, GridDestino, DBGrid5, DBGrid6})
         if (g) g->SetDataSource(nullptr);
@@ -199,6 +209,7 @@ void TF_Titulo_Receber_Novo_Detalhe::AbreInstrucoes() {
     Q_Instrucao->ParamByName(QStringLiteral("SEQUENCIAL"))
         .SetValue(Lista->Q_Titulo_Receber->FieldByName(QStringLiteral("CHAVE")).AsLargeInt());
     Q_Instrucao->Open();
+    MostraMoedaNacional();
 }
 
 // ---------------------------------------------------------------- instructions
@@ -335,6 +346,19 @@ void TF_Titulo_Receber_Novo_Detalhe::b_del_instrucaoClick(TObject *) {
     AplicaTravas();
     data::TQuery *t = Lista->Q_Titulo_Receber;
     if (t->Active() && !basecomum::EmEdicao(t)) t->Edit();
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::Q_InstrucaoAfterPost(data::TDataSet *) {
+    MostraMoedaNacional();
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::MostraMoedaNacional() {
+    data::TQuery *t = Lista->Q_Titulo_Receber;
+    const data::TField &indice = t->FieldByName(QStringLiteral("CODIGO_INDICE"));
+    const bool outra = t->Active() && !indice.IsNull() &&
+                       indice.AsLargeInt() != LeConfiguracao(QStringLiteral("MOEDA_NACIONAL")).toLongLong();
+    DBTextMoeda1->SetVisible(outra);
+    DBTextMoeda2->SetVisible(outra);
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::DBGrid2DblClick(TObject *) {

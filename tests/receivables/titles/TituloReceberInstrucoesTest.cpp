@@ -121,6 +121,19 @@ TEST_F(Instrucoes, DialogPreparesTheComplementByKind) {
     }
 }
 
+TEST_F(Instrucoes, AfterPostTheNationalSymbolsShowForATitleInAnotherIndex) {
+    // index 1 is the national currency, 2 the dollar
+    for (const int indice : {2, 1}) {
+        SCOPED_TRACE(indice);
+        lista->Q_Titulo_Receber->FieldByName("CODIGO_INDICE").SetValue(indice);
+        for (TDBText *t : {detalhe->DBTextMoeda1, detalhe->DBTextMoeda2})
+            t->SetVisible(indice == 1);   // the opposite of what the post must leave
+        EXPECT_FALSE(Adiciona([](TF_Titulo_Receber_Novo_Detalhe_Instrucao *d) { Codigo(d, 26); }));
+        for (TDBText *t : {detalhe->DBTextMoeda1, detalhe->DBTextMoeda2})
+            EXPECT_EQ(t->Visible(), indice == 2) << t->Name().toStdString();
+    }
+}
+
 TEST_F(Instrucoes, BeforePostRefusals) {
     struct Caso {
         const char *nome;
