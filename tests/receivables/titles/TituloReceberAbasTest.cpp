@@ -68,6 +68,34 @@ TEST_F(Abas, ACommentGetsTheServersClockAndTheSessionUser) {
               1);
 }
 
+TEST_F(Abas, TheFollowUpsNextDateIsTypedOnlyWhileTicked) {
+    Comentario(9511, "OPERADOR", "2026-01-02 10:00");
+    Comentario(9512, "OPERADOR", "2026-01-03 10:00");
+    testdb::Exec("UPDATE vorna_fin.comentario_titulo_receber SET data_prox_ocorrencia = '2026-02-10'"
+                 " WHERE id_comentario_titulo_receber = 9512");
+    PageControl1Aba();
+    for (const auto &[chave, tem] : std::initializer_list<std::pair<qlonglong, bool>>{{9512, true}, {9511, false}}) {
+        SCOPED_TRACE(chave);
+        ASSERT_TRUE(detalhe->Q_Comentario->Locate("ID_COMENTARIO_TITULO_RECEBER", chave));
+        dlg->OnModal = [&, tem = tem](TCustomForm *f) {
+            auto *d = dynamic_cast<TF_Acompanhamento_Titulo_Receber *>(f);
+            ASSERT_NE(d, nullptr);
+            EXPECT_EQ(f->Caption(), QStringLiteral("Acompanhamento de Cobrança"));
+            EXPECT_EQ(d->CheckBox1->Checked(), tem);
+            EXPECT_EQ(d->AdrockDBDateTimeEdit1->Enabled(), tem);
+            EXPECT_EQ(d->AdrockDBDateTimeEdit1->Color(), tem ? clWhite : clBtnFace);
+            // switched both ways; the date stays
+            d->CheckBox1->SetChecked(!tem);
+            EXPECT_EQ(d->AdrockDBDateTimeEdit1->Enabled(), !tem);
+            d->CheckBox1->SetChecked(tem);
+            EXPECT_EQ(d->AdrockDBDateTimeEdit1->Enabled(), tem);
+            EXPECT_EQ(d->MainTable->FieldByName("DATA_PROX_OCORRENCIA").IsNull(), !tem);
+            f->SetModalResult(mrCancel);
+        };
+        detalhe->b_Mod_ComentarioClick(detalhe->b_Mod_Comentario);
+    }
+}
+
 TEST_F(Abas, CommentChangeAndDeleteFollowAuthorAndSalesParameters) {
     Comentario(9511, "OPERADOR", "2026-01-02 10:00");
     Comentario(9512, "JFERRAZ", "2026-01-03 10:00");
