@@ -10,6 +10,7 @@
 #include "receivables/titles/U_Titulo_Receber_Novo.h"
 #include "receivables/titles/U_Titulo_Receber_Novo_Detalhe.h"
 #include "receivables/titles/U_Titulo_Receber_Novo_Detalhe_Instrucao.h"
+#include "receivables/titles/U_Titulo_Receber_Novo_Observacao_Instrucao.h"
 
 using namespace ui;
 

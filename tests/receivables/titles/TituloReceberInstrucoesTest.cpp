@@ -5,6 +5,7 @@
 #include "ReceberFixture.h"
 #include "receivables/titles/U_Titulo_Receber_Novo_Detalhe.h"
 #include "receivables/titles/U_Titulo_Receber_Novo_Detalhe_Instrucao.h"
+#include "receivables/titles/U_Titulo_Receber_Novo_Observacao_Instrucao.h"
 
 using namespace recebertest;
 using namespace ui;
