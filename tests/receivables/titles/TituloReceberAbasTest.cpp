@@ -443,6 +443,16 @@ TEST_F(Abas, ATitleClickSortsTheGridButKeepsObservationsNotYetSaved) {
     ASSERT_NE(descricao, nullptr);
     detalhe->DBGrid2->OnTitleClick(descricao);
     EXPECT_EQ(Coluna(detalhe->Q_Instrucao, "DESCRICAO"), (QStringList{"Alfa", "Zeta"}));
+    // the receipt history's union sorted as a whole
+    testdb::Exec("INSERT INTO vorna_fin.recebimento_titulo (sequencial_movimento_bancario, sequencial_titulo_receber,"
+                 " data, valor_bruto, valor_liquido, moeda_recebimento) VALUES (9591, 9501, current_date - 1, 300, 300, 1),"
+                 " (9592, 9501, current_date, 100, 100, 1)");
+    detalhe->AbreRecebimentos();
+    EXPECT_EQ(Coluna(detalhe->Q_Baixa, "VALOR_LIQUIDO"), (QStringList{"300,00", "100,00"}));
+    for (int i = 0; i < detalhe->DBGrid1->Columns()->Count(); ++i)
+        if (detalhe->DBGrid1->Columns()->Items(i)->FieldName() == QLatin1String("VALOR_LIQUIDO"))
+            detalhe->DBGrid1->OnTitleClick(detalhe->DBGrid1->Columns()->Items(i));
+    EXPECT_EQ(Coluna(detalhe->Q_Baixa, "VALOR_LIQUIDO"), (QStringList{"100,00", "300,00"}));
     // an observation row typed but not yet saved with the title stays
     auto &o = *detalhe->Q_Observacao;
     o.Insert();
