@@ -742,10 +742,11 @@ QList<qint64> TF_Recebimento_Titulo::ChavesMarcadas() {
         Q_Titulo_Aberto.GotoBookmark(atual);
         Q_Titulo_Aberto.EnableControls();
     });
-    // in list order
-    for (Q_Titulo_Aberto.First(); !Q_Titulo_Aberto.Eof(); Q_Titulo_Aberto.Next())
-        if (marcas->CurrentRowSelected())
-            r << Q_Titulo_Aberto.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).AsLargeInt();
+    // in list order (the marks come sorted), reading only the marked rows
+    for (int i = 0, n = marcas->Count(); i < n; ++i) {
+        Q_Titulo_Aberto.GotoBookmark(marcas->Items(i));
+        r << Q_Titulo_Aberto.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).AsLargeInt();
+    }
     return r;
 }
 
