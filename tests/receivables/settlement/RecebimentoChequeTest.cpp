@@ -178,6 +178,47 @@ TEST_F(RecebimentoCheque, ReaderOnAPseudoTerminal) {
     qunsetenv("ClientName");
 }
 
+// A setting the system's ports cannot take (1,5 stop bits): the message
+// tells the port's reason, the port stays closed and the cheque is still
+// entered by its typed line.
+TEST_F(RecebimentoCheque, ReaderSettingThePortRefuses) {
+    testpty::Par pty;
+    ASSERT_TRUE(pty.Aberto());
+    qputenv("ClientName", "CAIXA01");
+    testdb::Exec("UPDATE vorna.config_vorna SET utiliza_leitor_cheque = 1");
+    testdb::Exec("INSERT INTO vorna_pcp.parametro_balanca (codigo_empresa, estacao, tipo_leitor, porta_leitor, "
+                 "bits_segundos_leitor, bits_dados_leitor, bits_parada_leitor, paridade_leitor, controle_fluxo_leitor) "
+                 "VALUES (1, 'CAIXA01', 'S', $1, 9600, 8, '1,5', 'Nenhum', 'Nenhum')",
+                 {pty.nomeEscravo});
+    bool aberta = true, botao = false;
+    ui::DialogMessage mensagem;
+    QString lido;
+    BaixaCheque({8003}, [&](TF_Recebimento_Titulo_Cheque *r) {
+        aoCheque = [&](TF_Recebimento_Titulo_Cheque_Detalhe *d) {
+            aberta = d->ComPort->Connected();
+            mensagem = dialogos.Last();
+            botao = d->B_CodigoBarra->Enabled();
+            Clica(d->B_CodigoBarra);
+            data::TQuery &q = *d->MainTable;
+            q.FieldByName("CODIGO_BARRA").SetAsString(QString::fromLatin1(kLinha));
+            d->DBEdit4Exit(d->DBEdit4);
+            lido = q.FieldByName("CODIGO_BANCO").AsString() + "|" + q.FieldByName("NUMERO_CHEQUE").AsString();
+        };
+        Clica(r->SpeedButton1);
+        Clica(r->B_Cancela);
+    });
+    EXPECT_FALSE(aberta);
+    EXPECT_EQ(mensagem.type, ui::mtError);
+    EXPECT_TRUE(mensagem.text.startsWith(QString::fromUtf8("Problemas ao abrir conexão com o leitor de CodBar!")))
+        << mensagem.text.toStdString();
+    EXPECT_TRUE(mensagem.text.endsWith(QStringLiteral("Porta %1: 1,5 bit de parada não é aceito neste sistema")
+                                           .arg(pty.nomeEscravo)))
+        << mensagem.text.toStdString();
+    EXPECT_TRUE(botao);
+    EXPECT_EQ(lido, "104|000321");
+    qunsetenv("ClientName");
+}
+
 TEST_F(RecebimentoCheque, TypedLineAndNoSettings) {
     qputenv("ClientName", "CAIXA01");
     testdb::Exec("UPDATE vorna.config_vorna SET utiliza_leitor_cheque = 1");
