@@ -43,6 +43,16 @@ public:
         };
         Clica(c->SpeedButton1);
     }
+    // The workstation CAIXA01's serial reader on the slave side of `pty`, at
+    // 9600 bits per second, 8 data bits, `parada` stop bits.
+    static void LeitorSerial(const testpty::Par &pty, const char *parada) {
+        qputenv("ClientName", "CAIXA01");
+        testdb::Exec("UPDATE vorna.config_vorna SET utiliza_leitor_cheque = 1");
+        testdb::Exec("INSERT INTO vorna_pcp.parametro_balanca (codigo_empresa, estacao, tipo_leitor, porta_leitor, "
+                     "bits_segundos_leitor, bits_dados_leitor, bits_parada_leitor, paridade_leitor, "
+                     "controle_fluxo_leitor) VALUES (1, 'CAIXA01', 'S', $1, 9600, 8, $2, 'Nenhum', 'Nenhum')",
+                     {pty.nomeEscravo, QString::fromLatin1(parada)});
+    }
     data::Currency prefilled;
     bool fechou = false;
 };
@@ -139,12 +149,7 @@ const char *kLinha = "104056780180003210500007654321";
 TEST_F(RecebimentoCheque, ReaderOnAPseudoTerminal) {
     testpty::Par pty;
     ASSERT_TRUE(pty.Aberto());
-    qputenv("ClientName", "CAIXA01");
-    testdb::Exec("UPDATE vorna.config_vorna SET utiliza_leitor_cheque = 1");
-    testdb::Exec("INSERT INTO vorna_pcp.parametro_balanca (codigo_empresa, estacao, tipo_leitor, porta_leitor, "
-                 "bits_segundos_leitor, bits_dados_leitor, bits_parada_leitor, paridade_leitor, controle_fluxo_leitor) "
-                 "VALUES (1, 'CAIXA01', 'S', $1, 9600, 8, '1', 'Nenhum', 'Nenhum')",
-                 {pty.nomeEscravo});
+    LeitorSerial(pty, "1");
     QString lido, dica;
     bool aberta = false, linhaSoLeitura = false;
     BaixaCheque({8003}, [&](TF_Recebimento_Titulo_Cheque *r) {
@@ -184,12 +189,7 @@ TEST_F(RecebimentoCheque, ReaderOnAPseudoTerminal) {
 TEST_F(RecebimentoCheque, ReaderSettingThePortRefuses) {
     testpty::Par pty;
     ASSERT_TRUE(pty.Aberto());
-    qputenv("ClientName", "CAIXA01");
-    testdb::Exec("UPDATE vorna.config_vorna SET utiliza_leitor_cheque = 1");
-    testdb::Exec("INSERT INTO vorna_pcp.parametro_balanca (codigo_empresa, estacao, tipo_leitor, porta_leitor, "
-                 "bits_segundos_leitor, bits_dados_leitor, bits_parada_leitor, paridade_leitor, controle_fluxo_leitor) "
-                 "VALUES (1, 'CAIXA01', 'S', $1, 9600, 8, '1,5', 'Nenhum', 'Nenhum')",
-                 {pty.nomeEscravo});
+    LeitorSerial(pty, "1,5");
     bool aberta = true, botao = false;
     ui::DialogMessage mensagem;
     QString lido;
