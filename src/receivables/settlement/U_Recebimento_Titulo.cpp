@@ -3,6 +3,7 @@
 
 #include "frame/U_Rotinas_Banco.h"
 #include "frame/forms/C_BaseComum.h"
+#include "frame/forms/C_EntryGrid2.h"
 #include "frame/forms/C_PesquisaGlobal.h"
 #include "payables/approval/U_Aprovacao_Consultas.h"
 #include "payments/CalculoLinhaPagamento.h"
@@ -460,6 +461,15 @@ void TF_Recebimento_Titulo::CriaControles() {
     DBGrid3->OnDblClick = [this](TObject *) {
         if (b_detalhes->Enabled()) b_detalhes->Click();
     };
+    DBGrid3->OnTitleClick = [this](TColumn *c) { OrdenaPelaColuna(DBGrid3, c); };
+    // the filter panel's menu
+    auto *menuFiltro = Make<TPopupMenu>(this, QStringLiteral("PopupMenu_Filtro"));
+    AddItem(this, menuFiltro, QStringLiteral("ExecutaConsulta1"), QStringLiteral("Executa Consulta"),
+            QStringLiteral("F9"))
+        ->OnClick = [this](TObject *) {
+        if (b_executa->Visible()) b_executa->Click();
+    };
+    criterios->PopupMenu = menuFiltro;
     PageControl1->OnChange = [this](TObject *) {
         const bool pendentes = PageControl1->ActivePage() == TabPendentes;
         b_detalhes->SetEnabled(pendentes && Q_Titulo_Aberto.Active() && !Q_Titulo_Aberto.IsEmpty());
