@@ -185,6 +185,7 @@ TEST_F(Item, TheShowSetsTabsPanelsAndPlacesByInvoiceCategoryAndSettings) {
         const char *pais;
         bool abaRateio, abaLote, caixasVisivel, entradaHabilitada, iva;
         const char *primeiro;
+        int unificado = 0, remessa = 0, boletim = 0;   // the settings of the split, the material's panels, the list-price boxes
     } casos[] = {
         {"compra comum", 7601, 76011, 0, 0, 0, 0, "55", false, false, false, true, false, "DBEdit13"},
         {"caixas e rateio da categoria", 7601, 76011, 1, 1, 0, 0, "55", true, false, true, true, false, "DBEdit19"},
@@ -197,6 +198,8 @@ TEST_F(Item, TheShowSetsTabsPanelsAndPlacesByInvoiceCategoryAndSettings) {
         {"lote numa nota cancelada", 7603, 76031, 0, 0, 0, 0, "55", false, false, false, true, false, "DBEdit13"},
         {"lote numa transferência", 7604, 76041, 0, 0, 0, 0, "55", false, false, false, true, false, "DBEdit13"},
         {"empresa do Paraguai", 7601, 76011, 0, 0, 0, 0, "5860", false, false, false, true, true, "DBEdit13"},
+        {"plano unificado, retorno de remessa e boletim de ocorrência", 7601, 76011, 0, 1, 0, 0, "55", true, false,
+         false, true, false, "DBEdit13", 1, 1, 1},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
@@ -204,10 +207,16 @@ TEST_F(Item, TheShowSetsTabsPanelsAndPlacesByInvoiceCategoryAndSettings) {
                                     " objeto_custo_item_nota_entrada = %2 WHERE id_categoria_nota_entrada = 60")
                          .arg(c.caixas)
                          .arg(c.objetoCusto));
-        testdb::Exec(QStringLiteral("UPDATE vorna.config_vorna SET compra_grade = %1, codigo_pais_empresa = '%2'")
+        testdb::Exec(QStringLiteral("UPDATE vorna.config_vorna SET compra_grade = %1, codigo_pais_empresa = '%2',"
+                                    " plano_contas_unificado = %3")
                          .arg(c.compraGrade)
-                         .arg(QString::fromLatin1(c.pais)));
+                         .arg(QString::fromLatin1(c.pais))
+                         .arg(c.unificado));
+        testdb::Exec(QStringLiteral("UPDATE vorna_mat.categoria_nota_entrada SET solicitar_boletim_ocorrencia = %1"
+                                    " WHERE id_categoria_nota_entrada = 60")
+                         .arg(c.boletim));
         lista->Q_ConfigVorna->Close();
+        nota->vRealizaApontamentoRetornoNotaRemessa = c.remessa;
         Abre(c.nota, c.item);
         I("APLICACAO_DIRETA").SetValue(c.direta);
         editor->FormShow(nullptr);
@@ -236,9 +245,23 @@ TEST_F(Item, TheShowSetsTabsPanelsAndPlacesByInvoiceCategoryAndSettings) {
         EXPECT_EQ(editor->Upd_LoteValidade->ModifySQL.join(QLatin1Char(' ')).contains(QLatin1String("NUMERO_LOTE_FABRICA")),
                   c.entradaHabilitada);
         EXPECT_EQ(editor->b_ModificaLote->Enabled(), c.entradaHabilitada);
+        // the split's account column, the material's panels side by side, the list-price boxes
+        EXPECT_EQ(editor->DBGrid1->Columns()->Items(2)->Title()->Caption(),
+                  c.unificado == 1 ? QStringLiteral("Conta Contábil") : QStringLiteral("Empenho"));
+        EXPECT_EQ(editor->pnlNotaSaida->Visible(), c.remessa == 1);
+        const int aposMaterial = editor->pnlCodigoMaterial->Left() + editor->pnlCodigoMaterial->Width() + 2;
+        if (c.remessa == 1) EXPECT_EQ(editor->pnlNotaSaida->Left(), aposMaterial);
+        EXPECT_EQ(editor->pnlFabricante->Left(),
+                  c.remessa == 1 ? aposMaterial + editor->pnlNotaSaida->Width() + 2 : aposMaterial);
+        EXPECT_EQ(editor->chkBaseIcmsPauta->Visible(), c.boletim == 1);
+        EXPECT_EQ(editor->chkBaseIcmsStPauta->Visible(), c.boletim == 1);
         nota->Q_Item_Entrada->Cancel();
     }
-    testdb::Exec(QStringLiteral("UPDATE vorna.config_vorna SET compra_grade = 0, codigo_pais_empresa = '55'"));
+    nota->vRealizaApontamentoRetornoNotaRemessa = 0;
+    testdb::Exec(QStringLiteral("UPDATE vorna_mat.categoria_nota_entrada SET solicitar_boletim_ocorrencia = 0"
+                                " WHERE id_categoria_nota_entrada = 60"));
+    testdb::Exec(QStringLiteral("UPDATE vorna.config_vorna SET compra_grade = 0, codigo_pais_empresa = '55',"
+                                " plano_contas_unificado = 0"));
     testdb::Exec(QStringLiteral("UPDATE vorna_mat.categoria_nota_entrada SET utiliza_quantidade_caixa = 0,"
                                 " objeto_custo_item_nota_entrada = 0 WHERE id_categoria_nota_entrada = 60"));
     lista->Q_ConfigVorna->Close();
