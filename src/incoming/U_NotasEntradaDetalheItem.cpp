@@ -335,8 +335,12 @@ TF_NotasEntradaDetalheItem::TF_NotasEntradaDetalheItem(TComponent *AOwner, TF_No
     PageControl1->OnChange = [this](TObject *s) { PageControl1Change(s); };
 
     // handlers
+    // while a refused exit moves the focus to the field to fix, the exits
+    // that move runs check nothing again
     auto saida = [this](TWinControl *c, void (TF_NotasEntradaDetalheItem::*h)(TObject *)) {
-        c->OnExit = [this, h](TObject *s) { (this->*h)(s); };
+        c->OnExit = [this, h](TObject *s) {
+            if (!focando_) (this->*h)(s);
+        };
     };
     saida(DBEdit1, &TF_NotasEntradaDetalheItem::DBEdit1Exit);
     saida(Edit1, &TF_NotasEntradaDetalheItem::Edit1Exit);
@@ -761,6 +765,12 @@ void TF_NotasEntradaDetalheItem::Foca(TWinControl *c) {
     focando_ = false;
 }
 
+void TF_NotasEntradaDetalheItem::RecusaSaida(const QString &texto, TMsgDlgType tipo, TWinControl *campo) {
+    MessageDlg(texto, tipo, {mbOK});
+    Foca(campo);
+    data::Abort();
+}
+
 void TF_NotasEntradaDetalheItem::FocaQuantidade() {
     Foca(DBEdit19->Visible() ? static_cast<TWinControl *>(DBEdit19) : DBEdit13);
 }
@@ -861,14 +871,19 @@ void TF_NotasEntradaDetalheItem::Edit1Exit(TObject *) {
         FocaQuantidade();
     } else {
         MessageDlg(QStringLiteral("Código Material Fornecedor não Cadastrado !"), mtError, {mbOK});
-        Foca(DBEdit1);
         unidade = UnidadeMaterial(F(i, "CODIGO_MATERIAL").Value());
     }
+    const bool achou = !q.IsEmpty();
     q.Close();
     F(i, "UNIDADE_ENTRADA").SetValue(unidade);
     F(i, "CODIGO_MATERIAL_FORNECEDOR").SetAsString(texto);
     F(i, "CODIGO_UNIDADE_MEDIDA").SetValue(UnidadeCompra());
     AbreUnidades();
+    // an unknown code: the material edit, and the move abandoned
+    if (!achou) {
+        Foca(DBEdit1);
+        data::Abort();
+    }
 }
 
 void TF_NotasEntradaDetalheItem::b_almoxarifadoClick(TObject *) {
@@ -893,9 +908,8 @@ void TF_NotasEntradaDetalheItem::DBEdit11Exit(TObject *) {
                                      QStringLiteral("CODIGO_ALMOXARIFADO"), {}, codigo.Value());
     if (!basecomum::EmEdicao(i)) i->Edit();
     if (!nome.isValid() || nome.isNull()) {
-        MessageDlg(QStringLiteral("Almoxarifado não cadastrado ou inativo no Sistema !"), mtError, {mbOK});
         codigo.Clear();
-        return;
+        RecusaSaida(QStringLiteral("Almoxarifado não cadastrado ou inativo no Sistema !"), mtError, DBEdit11);
     }
     if (data::TField *a = i->FindField(QStringLiteral("ALMOXARIFADO"))) a->SetValue(nome);
 }
@@ -938,11 +952,8 @@ void TF_NotasEntradaDetalheItem::DBEdit2Exit(TObject *Sender) {
                                  "CAST($1 AS numeric)"),
                   {F(i, "CODIGO_MATERIAL").AsString()})
             .toString();
-    if (Valor(i, "QUANTIDADE_UND") <= Currency() && tipo != QLatin1String("S")) {
-        MessageDlg(QStringLiteral("Quantidade de estoque deve ser maior que ZERO !"), mtError, {mbOK});
-        Foca(DBEdit13);
-        return;
-    }
+    if (Valor(i, "QUANTIDADE_UND") <= Currency() && tipo != QLatin1String("S"))
+        RecusaSaida(QStringLiteral("Quantidade de estoque deve ser maior que ZERO !"), mtError, DBEdit13);
     Valor_Total_Item(Sender);
     Valor_Unitario(Sender);
 }
@@ -1025,9 +1036,9 @@ void TF_NotasEntradaDetalheItem::edtNotaRemessaExit(TObject *) {
         q.Close();
     }
     if (!chave.isValid() || chave.isNull()) {
-        MessageDlg(QStringLiteral("Atenção! Nota Remessa não localizada. Por favor verifique."), mtInformation, {mbOK});
         F(i, "SEQUENCIAL_NOTA_SAIDA").Clear();
-        return;
+        RecusaSaida(QStringLiteral("Atenção! Nota Remessa não localizada. Por favor verifique."), mtInformation,
+                    edtNotaRemessa);
     }
     F(i, "NOTA_REMESSA").SetValue(QVariant::fromValue(nota));
     F(i, "SEQUENCIAL_NOTA_SAIDA").SetValue(chave);

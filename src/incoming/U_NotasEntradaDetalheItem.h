@@ -188,6 +188,9 @@ private:
     void CriaRateio();
     void FocaQuantidade();
     void Foca(ui::TWinControl *c);
+    // A refused exit: the message, the focus on the field to fix (the one
+    // left, or the one named), and the move abandoned silently.
+    [[noreturn]] void RecusaSaida(const QString &texto, ui::TMsgDlgType tipo, ui::TWinControl *campo);
     void CriaLotes();
     // Runs f and commits it at once, without committing the caller's open
     // work: inside a running transaction it joins it under a savepoint.

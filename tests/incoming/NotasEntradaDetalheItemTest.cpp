@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace ui;
 using incomingtest::R;
 using incomingtest::Sql;
@@ -332,7 +334,7 @@ TEST_F(Item, MaterialWarehouseAndUnitExitsWithTheirMessages) {
     Mostra(7601, 76011);
     // the supplier's code: unknown, then known
     editor->Edit1->SetText(QStringLiteral("XYZ-1"));
-    editor->Edit1Exit(nullptr);
+    EXPECT_THROW(editor->Edit1Exit(nullptr), data::EAbort);
     ASSERT_EQ(dlg->Texts(), QStringList{QStringLiteral("Código Material Fornecedor não Cadastrado !")});
     EXPECT_EQ(dlg->Last().type, mtError);
     EXPECT_EQ(I("CODIGO_MATERIAL_FORNECEDOR").AsString(), QStringLiteral("XYZ-1"));
@@ -348,7 +350,7 @@ TEST_F(Item, MaterialWarehouseAndUnitExitsWithTheirMessages) {
     EXPECT_EQ(testdb::Scalar("SELECT vorna_mat.f_unidade_conversao_compra(9601, 504, 0, 0)").toString(), QStringLiteral("UN"));
     // an inactive warehouse is refused and cleared, an active one named
     I("CODIGO_ALMOXARIFADO").SetValue(9602);
-    editor->DBEdit11Exit(nullptr);
+    EXPECT_THROW(editor->DBEdit11Exit(nullptr), data::EAbort);
     ASSERT_EQ(dlg->Texts(), QStringList{QStringLiteral("Almoxarifado não cadastrado ou inativo no Sistema !")});
     EXPECT_TRUE(I("CODIGO_ALMOXARIFADO").IsNull());
     dlg->ClearMessages();
@@ -373,12 +375,77 @@ TEST_F(Item, MaterialWarehouseAndUnitExitsWithTheirMessages) {
     EXPECT_EQ(I("QUANTIDADE").AsCurrency(), R("2000"));
     // a stock quantity of 0 is refused, except for a service
     I("QUANTIDADE_UND").SetValue(0);
-    editor->DBEdit2Exit(nullptr);
+    EXPECT_THROW(editor->DBEdit2Exit(nullptr), data::EAbort);
     ASSERT_EQ(dlg->Texts(), QStringList{QStringLiteral("Quantidade de estoque deve ser maior que ZERO !")});
     dlg->ClearMessages();
     I("CODIGO_MATERIAL").SetValue(9603);
     editor->DBEdit2Exit(nullptr);
     EXPECT_TRUE(dlg->Texts().isEmpty());
+}
+
+TEST_F(Item, LeavingAFieldThatFailsItsCheckShowsTheMessageOnceAndHoldsTheFocusOnTheFieldToFix) {
+    struct Caso {
+        const char *nome;
+        std::function<TWinControl *(TF_NotasEntradaDetalheItem *)> prepara;   // the field left, its value set
+        const char *mensagem;
+        TMsgDlgType tipo;
+        std::function<TWinControl *(TF_NotasEntradaDetalheItem *)> foco;
+        const char *campoLimpo;   // the column the refusal cleared
+    } casos[] = {
+        {"código do fornecedor desconhecido",
+         [](TF_NotasEntradaDetalheItem *e) {
+             e->Edit1->SetText(QStringLiteral("XYZ-1"));
+             return e->Edit1;
+         },
+         "Código Material Fornecedor não Cadastrado !", mtError, [](TF_NotasEntradaDetalheItem *e) { return e->DBEdit1; },
+         nullptr},
+        {"almoxarifado inativo",
+         [this](TF_NotasEntradaDetalheItem *e) {
+             e->DBEdit11->SetEnabled(true);   // as on a new row
+             I("CODIGO_ALMOXARIFADO").SetValue(9602);
+             return e->DBEdit11;
+         },
+         "Almoxarifado não cadastrado ou inativo no Sistema !", mtError,
+         [](TF_NotasEntradaDetalheItem *e) { return e->DBEdit11; }, "CODIGO_ALMOXARIFADO"},
+        {"estoque zero",
+         [this](TF_NotasEntradaDetalheItem *e) {
+             I("QUANTIDADE_UND").SetValue(0);
+             return e->DBEdit2;
+         },
+         "Quantidade de estoque deve ser maior que ZERO !", mtError,
+         [](TF_NotasEntradaDetalheItem *e) { return e->DBEdit13; }, nullptr},
+        {"nota de remessa desconhecida",
+         [this](TF_NotasEntradaDetalheItem *e) {
+             I("SEQUENCIAL_NOTA_SAIDA").SetValue(1);
+             e->edtNotaRemessa->SetText(QStringLiteral("999"));
+             return e->edtNotaRemessa;
+         },
+         "Atenção! Nota Remessa não localizada. Por favor verifique.", mtInformation,
+         [](TF_NotasEntradaDetalheItem *e) { return e->edtNotaRemessa; }, "SEQUENCIAL_NOTA_SAIDA"},
+    };
+    nota->vRealizaApontamentoRetornoNotaRemessa = 1;
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        Mostra(7601, 76011);
+        TWinControl *campo = c.prepara(editor);
+        editor->FocusControl(campo);
+        dlg->ClearMessages();
+        // the tab to the next field runs the exit, which refuses
+        EXPECT_THROW(editor->FocusControl(editor->DBEdit3), data::EAbort);
+        ASSERT_EQ(dlg->Texts(), QStringList{QString::fromUtf8(c.mensagem)});
+        EXPECT_EQ(dlg->Last().type, c.tipo);
+        ASSERT_NE(editor->ActiveControl(), nullptr);
+        EXPECT_EQ(editor->ActiveControl()->Name(), c.foco(editor)->Name());
+        if (c.campoLimpo) EXPECT_TRUE(I(c.campoLimpo).IsNull());
+        EXPECT_TRUE(basecomum::EmEdicao(nota->Q_Item_Entrada));
+        // the shown values back, and the field left
+        nota->Q_Item_Entrada->Cancel();
+        editor->Edit1->SetText(QString());
+        editor->edtNotaRemessa->SetText(QString());
+        editor->FocusControl(nullptr);
+        if (basecomum::EmEdicao(nota->Q_Item_Entrada)) nota->Q_Item_Entrada->Cancel();
+    }
+    nota->vRealizaApontamentoRetornoNotaRemessa = 0;
 }
 
 TEST_F(Item, TheMaterialLookupBySettingAndSupplierWithBlockedRowsInRed) {
@@ -466,7 +533,10 @@ TEST_F(Item, TheRemittanceNumberIsFoundClearedOrRefused) {
         dlg->ClearMessages();
         I("SEQUENCIAL_NOTA_SAIDA").SetValue(1);
         editor->edtNotaRemessa->SetText(QString::fromLatin1(c.texto));
-        editor->edtNotaRemessaExit(nullptr);
+        if (c.mensagem)
+            EXPECT_THROW(editor->edtNotaRemessaExit(nullptr), data::EAbort);
+        else
+            editor->edtNotaRemessaExit(nullptr);
         if (c.mensagem) {
             ASSERT_EQ(dlg->Texts(), QStringList{QString::fromUtf8(c.mensagem)});
             EXPECT_EQ(dlg->Last().type, mtInformation);
