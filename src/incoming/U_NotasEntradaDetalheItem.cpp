@@ -1045,7 +1045,6 @@ void TF_NotasEntradaDetalheItem::edtNotaRemessaExit(TObject *) {
 }
 
 void TF_NotasEntradaDetalheItem::CheckBox1Click(TObject *) {
+    // the split tab follows the box; the invoice editor stores it when it posts the item
     TabSheet2->SetTabVisible(CheckBox1->Checked());
-    // the invoice editor stores the box on posting the item
-    Nota->CheckBox1->SetChecked(CheckBox1->Checked());
 }

@@ -559,15 +559,18 @@ TEST_F(Item, ModificaOpensTheEditorAndItsSaveWritesTheItemAndRebuildsTheTaxes) {
         e->MainTable->FieldByName(QStringLiteral("PERCENTUAL_DESCONTO")).SetValue(10);
         e->B_Grava->Click();
     };
+    // the direct-application box as an item of direct application shown before left it
+    nota->CheckBox1->SetChecked(true);
     lista->Q_Nota_Entrada->Edit();
     EXPECT_NO_THROW(nota->b_modifica_itemClick(nullptr)) << dlg->Texts().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(telas, std::vector<QString>{QStringLiteral("F_NotasEntradaDetalheItem")});
     EXPECT_TRUE(dlg->Texts().isEmpty()) << dlg->Texts().join(QLatin1Char('|')).toStdString();
-    // 1,000 less 10% stock discount less 25 of the header's discount, plus 10 + 20 + 50 IPI: 95,5 a unit
-    EXPECT_EQ(testdb::Scalar("SELECT valor_unitario::text || '/' || percentual_desconto::text FROM"
-                             " vorna_mat.item_entrada WHERE id_item_entrada = 76011")
+    // 1,000 less 10% stock discount less 25 of the header's discount, plus 10 + 20 + 50 IPI: 95,5 a unit;
+    // this item is no direct application
+    EXPECT_EQ(testdb::Scalar("SELECT valor_unitario::text || '/' || percentual_desconto::text || '/' ||"
+                             " aplicacao_direta::text FROM vorna_mat.item_entrada WHERE id_item_entrada = 76011")
                   .toString(),
-              QStringLiteral("95.5000000000/10.0000"));
+              QStringLiteral("95.5000000000/10.0000/0"));
     EXPECT_FALSE(nota->v_ConfirmaAlteracao);
     EXPECT_GT(testdb::Scalar("SELECT count(*) FROM vorna_fis.tributacao_entrada WHERE sequencial_nota_entrada = 7601")
                   .toInt(),
