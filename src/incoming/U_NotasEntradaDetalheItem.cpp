@@ -765,10 +765,14 @@ void TF_NotasEntradaDetalheItem::Foca(TWinControl *c) {
     focando_ = false;
 }
 
-void TF_NotasEntradaDetalheItem::RecusaSaida(const QString &texto, TMsgDlgType tipo, TWinControl *campo) {
+void TF_NotasEntradaDetalheItem::RecusaSaida(const QString &texto, TMsgDlgType tipo, TWinControl *campo,
+                                             TWinControl *saindo) {
     MessageDlg(texto, tipo, {mbOK});
+    // a move still under way (a tab) is abandoned once the field to fix has
+    // the focus; a move the user made with the mouse just lands there
+    const bool emCurso = ActiveControl() == saindo;
     Foca(campo);
-    data::Abort();
+    if (campo == saindo || emCurso) data::Abort();
 }
 
 void TF_NotasEntradaDetalheItem::FocaQuantidade() {
@@ -870,7 +874,6 @@ void TF_NotasEntradaDetalheItem::Edit1Exit(TObject *) {
         F(i, "CODIGO_MATERIAL_FORNECEDOR").SetAsString(texto);
         FocaQuantidade();
     } else {
-        MessageDlg(QStringLiteral("Código Material Fornecedor não Cadastrado !"), mtError, {mbOK});
         unidade = UnidadeMaterial(F(i, "CODIGO_MATERIAL").Value());
     }
     const bool achou = !q.IsEmpty();
@@ -879,11 +882,8 @@ void TF_NotasEntradaDetalheItem::Edit1Exit(TObject *) {
     F(i, "CODIGO_MATERIAL_FORNECEDOR").SetAsString(texto);
     F(i, "CODIGO_UNIDADE_MEDIDA").SetValue(UnidadeCompra());
     AbreUnidades();
-    // an unknown code: the material edit, and the move abandoned
-    if (!achou) {
-        Foca(DBEdit1);
-        data::Abort();
-    }
+    // an unknown code: its message, then the material edit
+    if (!achou) RecusaSaida(QStringLiteral("Código Material Fornecedor não Cadastrado !"), mtError, DBEdit1, Edit1);
 }
 
 void TF_NotasEntradaDetalheItem::b_almoxarifadoClick(TObject *) {
@@ -909,7 +909,8 @@ void TF_NotasEntradaDetalheItem::DBEdit11Exit(TObject *) {
     if (!basecomum::EmEdicao(i)) i->Edit();
     if (!nome.isValid() || nome.isNull()) {
         codigo.Clear();
-        RecusaSaida(QStringLiteral("Almoxarifado não cadastrado ou inativo no Sistema !"), mtError, DBEdit11);
+        RecusaSaida(QStringLiteral("Almoxarifado não cadastrado ou inativo no Sistema !"), mtError, DBEdit11, DBEdit11);
+        return;
     }
     if (data::TField *a = i->FindField(QStringLiteral("ALMOXARIFADO"))) a->SetValue(nome);
 }
@@ -952,8 +953,10 @@ void TF_NotasEntradaDetalheItem::DBEdit2Exit(TObject *Sender) {
                                  "CAST($1 AS numeric)"),
                   {F(i, "CODIGO_MATERIAL").AsString()})
             .toString();
-    if (Valor(i, "QUANTIDADE_UND") <= Currency() && tipo != QLatin1String("S"))
-        RecusaSaida(QStringLiteral("Quantidade de estoque deve ser maior que ZERO !"), mtError, DBEdit13);
+    if (Valor(i, "QUANTIDADE_UND") <= Currency() && tipo != QLatin1String("S")) {
+        RecusaSaida(QStringLiteral("Quantidade de estoque deve ser maior que ZERO !"), mtError, DBEdit13, DBEdit2);
+        return;
+    }
     Valor_Total_Item(Sender);
     Valor_Unitario(Sender);
 }
@@ -1038,7 +1041,8 @@ void TF_NotasEntradaDetalheItem::edtNotaRemessaExit(TObject *) {
     if (!chave.isValid() || chave.isNull()) {
         F(i, "SEQUENCIAL_NOTA_SAIDA").Clear();
         RecusaSaida(QStringLiteral("Atenção! Nota Remessa não localizada. Por favor verifique."), mtInformation,
-                    edtNotaRemessa);
+                    edtNotaRemessa, edtNotaRemessa);
+        return;
     }
     F(i, "NOTA_REMESSA").SetValue(QVariant::fromValue(nota));
     F(i, "SEQUENCIAL_NOTA_SAIDA").SetValue(chave);

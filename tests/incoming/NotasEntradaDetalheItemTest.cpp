@@ -9,6 +9,7 @@
 #include "incoming/U_NotasEntradaDetalhe.h"
 #include "incoming/U_NotasEntradaDetalheItem.h"
 #include "incoming/U_NotasEntradaDetalheItemObjetoCustoDetalhe.h"
+#include "platform/ui/UiTesting.h"
 
 #include <gtest/gtest.h>
 
@@ -334,7 +335,7 @@ TEST_F(Item, MaterialWarehouseAndUnitExitsWithTheirMessages) {
     Mostra(7601, 76011);
     // the supplier's code: unknown, then known
     editor->Edit1->SetText(QStringLiteral("XYZ-1"));
-    EXPECT_THROW(editor->Edit1Exit(nullptr), data::EAbort);
+    editor->Edit1Exit(nullptr);
     ASSERT_EQ(dlg->Texts(), QStringList{QStringLiteral("Código Material Fornecedor não Cadastrado !")});
     EXPECT_EQ(dlg->Last().type, mtError);
     EXPECT_EQ(I("CODIGO_MATERIAL_FORNECEDOR").AsString(), QStringLiteral("XYZ-1"));
@@ -375,7 +376,7 @@ TEST_F(Item, MaterialWarehouseAndUnitExitsWithTheirMessages) {
     EXPECT_EQ(I("QUANTIDADE").AsCurrency(), R("2000"));
     // a stock quantity of 0 is refused, except for a service
     I("QUANTIDADE_UND").SetValue(0);
-    EXPECT_THROW(editor->DBEdit2Exit(nullptr), data::EAbort);
+    editor->DBEdit2Exit(nullptr);
     ASSERT_EQ(dlg->Texts(), QStringList{QStringLiteral("Quantidade de estoque deve ser maior que ZERO !")});
     dlg->ClearMessages();
     I("CODIGO_MATERIAL").SetValue(9603);
@@ -425,25 +426,31 @@ TEST_F(Item, LeavingAFieldThatFailsItsCheckShowsTheMessageOnceAndHoldsTheFocusOn
     };
     nota->vRealizaApontamentoRetornoNotaRemessa = 1;
     for (const Caso &c : casos) {
-        SCOPED_TRACE(c.nome);
-        Mostra(7601, 76011);
-        TWinControl *campo = c.prepara(editor);
-        editor->FocusControl(campo);
-        dlg->ClearMessages();
-        // the tab to the next field runs the exit, which refuses
-        EXPECT_THROW(editor->FocusControl(editor->DBEdit3), data::EAbort);
-        ASSERT_EQ(dlg->Texts(), QStringList{QString::fromUtf8(c.mensagem)});
-        EXPECT_EQ(dlg->Last().type, c.tipo);
-        ASSERT_NE(editor->ActiveControl(), nullptr);
-        EXPECT_EQ(editor->ActiveControl()->Name(), c.foco(editor)->Name());
-        if (c.campoLimpo) EXPECT_TRUE(I(c.campoLimpo).IsNull());
-        EXPECT_TRUE(basecomum::EmEdicao(nota->Q_Item_Entrada));
-        // the shown values back, and the field left
-        nota->Q_Item_Entrada->Cancel();
-        editor->Edit1->SetText(QString());
-        editor->edtNotaRemessa->SetText(QString());
-        editor->FocusControl(nullptr);
-        if (basecomum::EmEdicao(nota->Q_Item_Entrada)) nota->Q_Item_Entrada->Cancel();
+        for (const bool tab : {true, false}) {
+            SCOPED_TRACE(c.nome);
+            SCOPED_TRACE(tab ? "tab" : "clique");
+            Mostra(7601, 76011);
+            TWinControl *campo = c.prepara(editor);
+            editor->FocusControl(campo);
+            dlg->ClearMessages();
+            // the move to the next field runs the exit, which refuses
+            if (tab)
+                EXPECT_THROW(editor->SelectNext(campo, true, true), data::EAbort);
+            else
+                ui::user::Focus(editor->DBEdit3);
+            ASSERT_EQ(dlg->Texts(), QStringList{QString::fromUtf8(c.mensagem)});
+            EXPECT_EQ(dlg->Last().type, c.tipo);
+            ASSERT_NE(editor->ActiveControl(), nullptr);
+            EXPECT_EQ(editor->ActiveControl()->Name(), c.foco(editor)->Name());
+            if (c.campoLimpo) EXPECT_TRUE(I(c.campoLimpo).IsNull());
+            EXPECT_TRUE(basecomum::EmEdicao(nota->Q_Item_Entrada));
+            // the shown values back, and the field left
+            nota->Q_Item_Entrada->Cancel();
+            editor->Edit1->SetText(QString());
+            editor->edtNotaRemessa->SetText(QString());
+            editor->FocusControl(nullptr);
+            if (basecomum::EmEdicao(nota->Q_Item_Entrada)) nota->Q_Item_Entrada->Cancel();
+        }
     }
     nota->vRealizaApontamentoRetornoNotaRemessa = 0;
 }
