@@ -66,3 +66,23 @@ INSERT INTO vorna_agr.cotacao_cultura (id_cotacao_cultura, id_cultura, data, val
 INSERT INTO vorna_fin.cliente_cnd (id_cliente_cnd, codigo_cliente, numero, protocolo, data_validade) VALUES
   (1, 1001, '000123/2026', 'PRT-2026-0456', DATE '2027-01-27'),
   (2, 1001, '000098/2026', 'PRT-2026-0311', DATE '2026-10-15');
+
+-- Documents the registration types ask for the credit analysis, each with
+-- its term; 1001 delivered its articles and still owes its balance sheet,
+-- the person 1002 owes a proof of address.
+INSERT INTO vorna_fin.tipo_cadastro_documento (id_tipo_cadastro_documento, id_tipo_cadastro, descricao, prazo_entrega) VALUES
+  (1, 2, 'CONTRATO SOCIAL', 15), (2, 2, 'BALANÇO PATRIMONIAL', 30), (3, 2, 'CERTIDÃO NEGATIVA ESTADUAL', 10),
+  (4, 1, 'COMPROVANTE DE RESIDÊNCIA', 5);
+INSERT INTO vorna_fin.cliente_documentos (id_cliente_documento, codigo_cliente, id_tipo_cadastro_documento,
+  data_vencimento, data_entrega, usuario) VALUES
+  (1, 1001, 1, TIMESTAMP '2026-11-16 10:00:00', TIMESTAMP '2026-11-10 14:30:00', 'OPERADOR'),
+  (2, 1001, 2, TIMESTAMP '2027-01-15 10:00:00', NULL, NULL),
+  (3, 1002, 4, TIMESTAMP '2026-12-20 10:00:00', NULL, NULL);
+
+-- Rural properties of the client 1001, shown on its record in the feedlot
+-- company (line of business "AGRI").
+INSERT INTO vorna_pec.propriedade_rural (id_propriedade_rural, descricao, id_entidade, cep, endereco, numero, bairro,
+  cidade, uf, inscricao_estadual, aliquota_funrural, habilitado_ue) VALUES
+  (9103, 'FAZENDA SANTA LÚCIA', 1001, '78005-100', 'Rodovia MT-251', 'km 18', 'Zona Rural', 'Cuiabá', 'MT',
+   '13.456.789-0', 0, '0'),
+  (9104, 'SÍTIO ÁGUA LIMPA', 1001, '78005-100', 'Estrada do Lago', 's/n', 'Zona Rural', 'Cuiabá', 'MT', NULL, 0, '0');

@@ -15,16 +15,25 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace {
 
-TEST(ClienteMenu, TheEntityRecordOpensTheClientRecordWithItsTabsAndDialogs) {
+// The host on the demo rows, working in `empresa`, the library handed over.
+void IniciaHost(std::unique_ptr<host::Host> &h, int empresa = 1) {
     testdb::Reset();
     ASSERT_NO_THROW(testdb::LoadDemo());
     host::HostOptions o;
+    o.company = empresa;
     o.conninfo = testdb::ConnectionString("operador");
     o.libraryPath = ERP_BINARY_DIR "/libK40213_QV52704.so";
-    host::Host h(o);
-    ASSERT_TRUE(h.Connect() && h.WriteSessionRows() && h.LoadLibrary() && h.HandOver());
+    h = std::make_unique<host::Host>(o);
+    ASSERT_TRUE(h->Connect() && h->WriteSessionRows() && h->LoadLibrary() && h->HandOver());
+}
+
+TEST(ClienteMenu, TheEntityRecordOpensTheClientRecordWithItsTabsAndDialogs) {
+    std::unique_ptr<host::Host> h;
+    ASSERT_NO_FATAL_FAILURE(IniciaHost(h));
     const auto &entries = host::MenuEntries();
     const auto it = std::find_if(entries.begin(), entries.end(), [](const host::MenuEntry &e) {
         return e.menu == "Cadastros" && e.caption == "&Entidade";
@@ -71,7 +80,7 @@ TEST(ClienteMenu, TheEntityRecordOpensTheClientRecordWithItsTabsAndDialogs) {
         }
         f->Close();
     };
-    it->open(h.Context(), true);
+    it->open(h->Context(), true);
     EXPECT_EQ(dlg.ModalFormNames,
               (std::vector<QString>{"F_Entidade2", "F_Entidade2_Detalhe", "F_Entidade2_Cliente",
                                     "F_Entidade2_Cliente_Proprietario", "F_Entidade2_Cliente_Local_Entrega",
@@ -92,18 +101,13 @@ TEST(ClienteMenu, TheEntityRecordOpensTheClientRecordWithItsTabsAndDialogs) {
     // the demo client's type asks for an owner and an agent, which it has
     for (const QString &t : dlg.Texts())
         EXPECT_FALSE(t.startsWith(QStringLiteral("É necessário incluir"))) << t.toStdString();
-    h.Shutdown();
+    h->Shutdown();
 }
 
 TEST(ClienteMenu, CreditRequestsAndDependantsOpenOnTheDemoRowsAndTheRegisterFromItsEntry) {
-    testdb::Reset();
-    ASSERT_NO_THROW(testdb::LoadDemo());
+    std::unique_ptr<host::Host> h;
+    ASSERT_NO_FATAL_FAILURE(IniciaHost(h));
     testdb::Exec("UPDATE vorna.config_vorna SET aprovacao_limite_credito = 1, controla_dependente = '1'");
-    host::HostOptions o;
-    o.conninfo = testdb::ConnectionString("operador");
-    o.libraryPath = ERP_BINARY_DIR "/libK40213_QV52704.so";
-    host::Host h(o);
-    ASSERT_TRUE(h.Connect() && h.WriteSessionRows() && h.LoadLibrary() && h.HandOver());
     auto entrada = [](const char *caption) {
         const auto &entries = host::MenuEntries();
         return std::find_if(entries.begin(), entries.end(), [caption](const host::MenuEntry &e) {
@@ -113,7 +117,7 @@ TEST(ClienteMenu, CreditRequestsAndDependantsOpenOnTheDemoRowsAndTheRegisterFrom
     ASSERT_NE(entrada("&Entidade"), host::MenuEntries().end());
     ASSERT_NE(entrada("Solicitação de Limite de Crédito"), host::MenuEntries().end());
     ui::ScriptedDialogs dlg;
-    int limites = 0, dependentes = 0, solicitacoes = 0;
+    int limites = 0, documentos = 0, dependentes = 0, solicitacoes = 0;
     bool credito = false;
     dlg.OnModal = [&](ui::TCustomForm *f) {
         if (auto *l = dynamic_cast<TF_Entidade2 *>(f)) {
@@ -125,6 +129,7 @@ TEST(ClienteMenu, CreditRequestsAndDependantsOpenOnTheDemoRowsAndTheRegisterFrom
         } else if (auto *c = dynamic_cast<TF_Entidade2_Cliente *>(f)) {
             credito = c->tsCredito->TabVisible() && c->tsCredito->Enabled();
             limites = c->Q_Limite->RecordCount();
+            documentos = c->Q_Documentacao->RecordCount();
             dependentes = c->Q_Dependentes->RecordCount();
             c->B_ModificaLimite->Click();
             c->B_ModificaDependente->Click();
@@ -140,8 +145,8 @@ TEST(ClienteMenu, CreditRequestsAndDependantsOpenOnTheDemoRowsAndTheRegisterFrom
         }
         f->Close();
     };
-    entrada("&Entidade")->open(h.Context(), true);
-    entrada("Solicitação de Limite de Crédito")->open(h.Context(), true);
+    entrada("&Entidade")->open(h->Context(), true);
+    entrada("Solicitação de Limite de Crédito")->open(h->Context(), true);
     EXPECT_EQ(dlg.ModalFormNames,
               (std::vector<QString>{"F_Entidade2", "F_Entidade2_Detalhe", "F_Entidade2_Cliente",
                                     "F_Entidade2_Cliente_Solicitacao_Credito", "F_Entidade2_Cliente_Dependente",
@@ -149,9 +154,49 @@ TEST(ClienteMenu, CreditRequestsAndDependantsOpenOnTheDemoRowsAndTheRegisterFrom
                                     "F_Solicita_Alteracao_Limite_Credito_Detalhe"}));
     EXPECT_TRUE(credito);
     EXPECT_EQ(limites, 1);
+    EXPECT_EQ(documentos, 1);
     EXPECT_EQ(dependentes, 2);
     EXPECT_EQ(solicitacoes, 8); // every state and origin of the demo
-    h.Shutdown();
+    h->Shutdown();
+}
+
+TEST(ClienteMenu, TheRuralPropertiesTabOfAnAgriculturalCompanyOpensThePropertyScreen) {
+    std::unique_ptr<host::Host> h;
+    ASSERT_NO_FATAL_FAILURE(IniciaHost(h, 7)); // the feedlot, line of business "AGRI"
+    const auto &entries = host::MenuEntries();
+    const auto it = std::find_if(entries.begin(), entries.end(), [](const host::MenuEntry &e) {
+        return e.menu == "Cadastros" && e.caption == "&Entidade";
+    });
+    ASSERT_NE(it, entries.end());
+    ui::ScriptedDialogs dlg;
+    bool aba = false;
+    int propriedades = 0;
+    QString aberta;
+    dlg.OnModal = [&](ui::TCustomForm *f) {
+        if (auto *l = dynamic_cast<TF_Entidade2 *>(f)) {
+            l->B_Pesquisa->Click();
+            if (l->qryEntidades->Locate("CODIGO_ENTIDADE", 1001)) l->B_AlteraClick(l);
+        } else if (auto *e = dynamic_cast<TF_Entidade2_Detalhe *>(f)) {
+            e->rbCliente->SetChecked(true);
+            e->bbEditTipoEntidade->Click();
+        } else if (auto *c = dynamic_cast<TF_Entidade2_Cliente *>(f)) {
+            aba = c->tsPropriedades->TabVisible() && c->tsPropriedades->Enabled();
+            propriedades = c->Q_Propriedade->RecordCount();
+            c->B_ModificaPropriedade->Click();
+            c->qryCliente->Cancel();
+        } else if (auto *d = dynamic_cast<TDetailGridBase *>(f)) {
+            if (d->MainTable) aberta = d->MainTable->FieldByName("Nome").AsString();
+            d->Cancela();
+        }
+        f->Close();
+    };
+    it->open(h->Context(), true);
+    EXPECT_TRUE(aba);
+    EXPECT_EQ(propriedades, 2);
+    EXPECT_EQ(dlg.ModalFormNames.size(), 4u);
+    if (dlg.ModalFormNames.size() == 4u) EXPECT_EQ(dlg.ModalFormNames[3], "F_PropriedadeRuralDetalhe");
+    EXPECT_EQ(aberta, QStringLiteral("FAZENDA SANTA LÚCIA"));
+    h->Shutdown();
 }
 
 } // namespace
