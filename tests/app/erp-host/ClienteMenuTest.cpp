@@ -41,7 +41,8 @@ TEST(ClienteMenu, TheEntityRecordOpensTheClientRecordWithItsTabsAndDialogs) {
     ASSERT_NE(it, entries.end());
     ui::ScriptedDialogs dlg;
     QStringList abas;
-    int proprietarios = 0, locais = 0, anexos = 0, agentes = 0, contatos = 0, secoes = 0, certidoes = 0;
+    int proprietarios = 0, locais = 0, anexos = 0, agentes = 0, contatos = 0, secoes = 0, certidoes = 0,
+        ocorrencias = 0, fornecedores = 0, informacoes = 0;
     QString diasFixos;
     dlg.OnModal = [&](ui::TCustomForm *f) {
         if (auto *l = dynamic_cast<TF_Entidade2 *>(f)) {
@@ -70,6 +71,11 @@ TEST(ClienteMenu, TheEntityRecordOpensTheClientRecordWithItsTabsAndDialogs) {
             c->B_ModificaAgente->Click();
             certidoes = c->qryCND->RecordCount();
             c->btnAlteraCND->Click();
+            ocorrencias = c->Q_Ocorrencia->RecordCount();
+            c->B_ModificaOcorrencia->Click();
+            fornecedores = c->Q_Entidade2_Fornecedor->RecordCount();
+            informacoes = c->Q_Entidade2_Informacao->RecordCount();
+            c->B_ModificaInformacao->Click();
             c->btnAnexarArquivo->Click();
             c->qryCliente->Cancel();
         } else if (auto *a = dynamic_cast<TF_Entidade2_Cliente_Anexo *>(f)) {
@@ -85,15 +91,19 @@ TEST(ClienteMenu, TheEntityRecordOpensTheClientRecordWithItsTabsAndDialogs) {
               (std::vector<QString>{"F_Entidade2", "F_Entidade2_Detalhe", "F_Entidade2_Cliente",
                                     "F_Entidade2_Cliente_Proprietario", "F_Entidade2_Cliente_Local_Entrega",
                                     "F_Entidade2_Cliente_Agente", "F_Entidade2_Cliente_CND",
-                                    "F_Entidade2_Cliente_Anexo",
+                                    "F_Entidade2_Cliente_Detalhe_Historico_Ocorrencia",
+                                    "F_Entidade2_Cliente_Informacao", "F_Entidade2_Cliente_Anexo",
                                     "F_Entidade2_Cliente_Anexo_Detalhe"}));
     EXPECT_EQ(abas,
               (QStringList{"Dados pessoais", "Endereços", "Preferências", "CND", "Suframa", "Rede", "Agentes de Vendas",
-                           "Bloqueios", "Contatos", "Seções", "Observações"}));
+                           "Bloqueios", "Ocorrências", "Informações", "Contatos", "Seções", "Observações"}));
     EXPECT_EQ(agentes, 2); // the removed link is not listed
     EXPECT_EQ(contatos, 2);
     EXPECT_EQ(secoes, 2);
     EXPECT_EQ(certidoes, 2);
+    EXPECT_EQ(ocorrencias, 6); // every source
+    EXPECT_EQ(fornecedores, 2);
+    EXPECT_EQ(informacoes, 2); // of the first supplier
     EXPECT_EQ(diasFixos, "5,15,25");
     EXPECT_EQ(proprietarios, 2);
     EXPECT_EQ(locais, 2);

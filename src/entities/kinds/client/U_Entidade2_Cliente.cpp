@@ -693,6 +693,7 @@ TF_Entidade2_Cliente::TF_Entidade2_Cliente(TComponent *AOwner)
     MontaCredito();
     MontaAgentes();
     MontaListas();
+    MontaOcorrencias();
 
     // ---- handlers
     OnCloseQuery = [this](TObject *s, bool &c) { FormCloseQuery(s, c); };
@@ -823,7 +824,8 @@ TF_Entidade2_Cliente::~TF_Entidade2_Cliente() {
     for (data::TDataSource *d : {dsCliente.get(), dsMatriz.get(), dsFilial.get(), dsBloqueio.get(),
                                  dsProprietario.get(), dsLocalEntrega.get(), dsLimite.get(),
                                  dsClienteRepresentante.get(), dsContatoCliente.get(), dsSecao.get(),
-                                 dsDependentes.get(), dsCND.get(), dsPropriedade.get(), dsDocumentacao.get()})
+                                 dsDependentes.get(), dsCND.get(), dsPropriedade.get(), dsDocumentacao.get(),
+                                 dsOcorrencia.get(), dsEntidade2_Fornecedor.get(), dsEntidade2_Informacao.get()})
         d->SetDataSet(nullptr);
 }
 
@@ -965,8 +967,7 @@ void TF_Entidade2_Cliente::AplicaAparencia() {
     for (int i = 0; i < pcPreferencias->PageCount(); ++i)
         pcPreferencias->Pages(i)->SetEnabled(pcPreferencias->Pages(i) == tsDiasFixos);
     for (TTabSheet *t :
-         {tsInformacoesComerciais, tsContabilidade,
-          tsOcorrencias, tsInformacoes, tsECF})
+         {tsInformacoesComerciais, tsContabilidade, tsECF})
         t->SetEnabled(false);
     panLimiteCredito->SetVisible(v.painelCredito);
     PNL_LimiteCredHidden->SetTop(v.topoPainelContato);
@@ -1000,6 +1001,9 @@ void TF_Entidade2_Cliente::AbreDetalhes() {
         q->Open();
     }
     AbreListas();
+    if (!Q_Ocorrencia->Active() ||
+        Q_Ocorrencia->ParamByName(QStringLiteral("CODIGO_CLIENTE")).Value.toString() != codigo.toString())
+        AbreOcorrencias();
     if (!qryCND->Active() ||
         qryCND->ParamByName(QStringLiteral("CODIGO_CLIENTE")).Value.toString() != codigo.toString()) {
         qryCND->Close();

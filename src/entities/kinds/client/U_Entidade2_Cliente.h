@@ -55,6 +55,9 @@ public:
     std::unique_ptr<data::TQuery> qryCND;
     std::unique_ptr<data::TUpdateSQL> upd_CND;
     std::unique_ptr<data::TDataSource> dsCND;
+    std::unique_ptr<data::TQuery> Q_Ocorrencia, Q_Entidade2_Fornecedor, Q_Entidade2_Informacao;
+    std::unique_ptr<data::TUpdateSQL> upd_Ocorrencia, upd_Entidade2_Informacao;
+    std::unique_ptr<data::TDataSource> dsOcorrencia, dsEntidade2_Fornecedor, dsEntidade2_Informacao;
     std::unique_ptr<data::TQuery> Q_Dependentes;
     std::unique_ptr<data::TUpdateSQL> upd_Dependentes;
     std::unique_ptr<data::TDataSource> dsDependentes;
@@ -130,6 +133,11 @@ public:
     ui::TButton *B_AdicionaPropriedade = nullptr, *B_ModificaPropriedade = nullptr, *B_ExcluiPropriedade = nullptr;
     ui::TButton *btnIncluiCND = nullptr, *btnAlteraCND = nullptr, *btnExcluiCND = nullptr;
     ui::TButton *B_AdicionaDependente = nullptr, *B_ModificaDependente = nullptr, *B_ExcluiDependente = nullptr;
+    // occurrences and supplier information
+    ui::TDBGrid *grdOcorrencias = nullptr, *grdFornecedores = nullptr, *grdInformacoes = nullptr;
+    ui::TButton *B_AdicionaOcorrencia = nullptr, *B_ModificaOcorrencia = nullptr, *B_ExcluiOcorrencia = nullptr,
+                *B_AbrirAnexo = nullptr;
+    ui::TButton *B_AdicionaInformacao = nullptr, *B_ModificaInformacao = nullptr, *B_ExcluiInformacao = nullptr;
 
     // ---- routines the tabs call
     bool GravaCliente();
@@ -209,6 +217,17 @@ public:
     // New (0), change (1) or delete (2) of one of the entity's rural
     // properties, through the rural property screen.
     void PropriedadeClick(int acao);
+    // New (0), change (1) or delete (2) of an occurrence, the client saved
+    // first; a taxpayer-registry occurrence keeps its history and stays.
+    void OcorrenciaClick(int acao);
+    // The current occurrence's file, as a copy in the user's private folder.
+    void AbreAnexoOcorrencia();
+    // Reopens the occurrences and the suppliers with information.
+    void AbreOcorrencias();
+    // The information of the current supplier.
+    void AbreInformacoes();
+    // New (0), change (1) or delete (2) of a supplier's information.
+    void InformacaoClick(int acao);
     // The map of a coordinate pair (the warning when one is missing or it is
     // not a coordinate).
     void MostraMapa(const QString &latitude, const QString &longitude);
@@ -227,6 +246,7 @@ private:
     void MontaCredito();
     void MontaAgentes();
     void MontaListas();
+    void MontaOcorrencias();
     // A button of a list tab, right of its grid, that runs `clique`.
     ui::TButton *BotaoAba(ui::TWinControl *aba, const QString &nome, const QString &caption, int y,
                           std::function<void()> clique);
