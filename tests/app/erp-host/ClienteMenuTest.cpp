@@ -44,6 +44,7 @@ TEST(ClienteMenu, TheEntityRecordOpensTheClientRecordWithItsTabsAndDialogs) {
     int proprietarios = 0, locais = 0, anexos = 0, agentes = 0, contatos = 0, secoes = 0, certidoes = 0,
         ocorrencias = 0, fornecedores = 0, informacoes = 0;
     QString diasFixos;
+    bool agenteGravavel = true;
     dlg.OnModal = [&](ui::TCustomForm *f) {
         if (auto *l = dynamic_cast<TF_Entidade2 *>(f)) {
             l->B_Pesquisa->Click();
@@ -69,6 +70,7 @@ TEST(ClienteMenu, TheEntityRecordOpensTheClientRecordWithItsTabsAndDialogs) {
             c->B_ModificaProprietario->Click();
             c->B_ModificaLocal->Click();
             c->B_ModificaAgente->Click();
+            c->B_DetalhesAgente->Click();
             certidoes = c->qryCND->RecordCount();
             c->btnAlteraCND->Click();
             ocorrencias = c->Q_Ocorrencia->RecordCount();
@@ -81,16 +83,21 @@ TEST(ClienteMenu, TheEntityRecordOpensTheClientRecordWithItsTabsAndDialogs) {
         } else if (auto *a = dynamic_cast<TF_Entidade2_Cliente_Anexo *>(f)) {
             anexos = a->MainTable->RecordCount();
             a->B_Altera->Click();
+        } else if (f->Name() == "F_Entidade2_Representante") {
+            // the agent's own record, read only
+            agenteGravavel = dynamic_cast<TDetailGridBase *>(f)->B_Grava->Enabled();
         } else if (auto *d = dynamic_cast<TDetailGridBase *>(f)) {
             d->Cancela();
         }
         f->Close();
     };
     it->open(h->Context(), true);
+    EXPECT_FALSE(agenteGravavel);
     EXPECT_EQ(dlg.ModalFormNames,
               (std::vector<QString>{"F_Entidade2", "F_Entidade2_Detalhe", "F_Entidade2_Cliente",
                                     "F_Entidade2_Cliente_Proprietario", "F_Entidade2_Cliente_Local_Entrega",
-                                    "F_Entidade2_Cliente_Agente", "F_Entidade2_Cliente_CND",
+                                    "F_Entidade2_Cliente_Agente", "F_Entidade2_Representante",
+                                    "F_Entidade2_Cliente_CND",
                                     "F_Entidade2_Cliente_Detalhe_Historico_Ocorrencia",
                                     "F_Entidade2_Cliente_Informacao", "F_Entidade2_Cliente_Anexo",
                                     "F_Entidade2_Cliente_Anexo_Detalhe"}));
