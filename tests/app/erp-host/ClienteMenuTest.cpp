@@ -147,6 +147,7 @@ TEST(ClienteMenu, CreditRequestsAndDependantsOpenOnTheDemoRowsAndTheRegisterFrom
             credito = c->tsCredito->TabVisible() && c->tsCredito->Enabled();
             limites = c->Q_Limite->RecordCount();
             documentos = c->Q_Documentacao->RecordCount();
+            c->B_AdicionaDocumento->Click();
             dependentes = c->Q_Dependentes->RecordCount();
             c->B_ModificaLimite->Click();
             c->B_ModificaDependente->Click();
@@ -166,6 +167,7 @@ TEST(ClienteMenu, CreditRequestsAndDependantsOpenOnTheDemoRowsAndTheRegisterFrom
     entrada("Solicitação de Limite de Crédito")->open(h->Context(), true);
     EXPECT_EQ(dlg.ModalFormNames,
               (std::vector<QString>{"F_Entidade2", "F_Entidade2_Detalhe", "F_Entidade2_Cliente",
+                                    "F_Entidade2_Cliente_Documento_Credito",
                                     "F_Entidade2_Cliente_Solicitacao_Credito", "F_Entidade2_Cliente_Dependente",
                                     "F_Solicita_Alteracao_Limite_Credito",
                                     "F_Solicita_Alteracao_Limite_Credito_Detalhe"}));
