@@ -82,11 +82,14 @@ INSERT INTO vorna_fin.bordero (sequencial_bordero, sequencial_agencia, codigo_ba
        taxa, data, custo_registro, sequencial_conta_corrente, valor_bruto, valor_juros, valor_tarifa, valor_liquido) VALUES
   (9101, 9002, 341, 9101, 1, 1.85, current_date - 10, 12.50, 9002, 3000.00, 55.50, 8.00, 2924.00);
 UPDATE vorna_fin.titulo_receber SET sequencial_bordero = 9101 WHERE sequencial_titulo_receber = 9006;
--- Two conversions of title 9002: into 9008 (the commission goes with it), then into 9005
+-- Two conversions of title 9002: into 9008, then into 9005 (the write-off types with and without the commission reversal)
 INSERT INTO vorna_fin.tipo_baixa (codigo_tipo_baixa, descricao, tipo, pagar, receber, gerar_estorno_comissao) VALUES
   (9101, 'Conversão com estorno de comissão', 'C', 0, 1, 2), (9102, 'Conversão de títulos', 'C', 0, 1, 0);
-INSERT INTO vorna_fin.conversao_titulo_receber (sequencial_conversao, data, usuario) VALUES
-  (9101, current_date - 8, 'OPERADOR'), (9102, current_date - 2, 'OPERADOR');
+INSERT INTO vorna_fin.conversao_titulo_receber (sequencial_conversao, data, codigo_cliente, usuario) VALUES
+  (9101, current_date - 8, (SELECT codigo_cliente FROM vorna_fin.titulo_receber WHERE sequencial_titulo_receber = 9002),
+   'OPERADOR'),
+  (9102, current_date - 2, (SELECT codigo_cliente FROM vorna_fin.titulo_receber WHERE sequencial_titulo_receber = 9002),
+   'OPERADOR');
 INSERT INTO vorna_fin.item_conversao_receber (sequencial_item_conversao, sequencial_conversao, sequencial_titulo_origem,
-       sequencial_titulo_destino, codigo_tipo_baixa) VALUES
-  (9101, 9101, 9002, 9008, 9101), (9102, 9102, 9002, 9005, 9102);
+       sequencial_titulo_destino) VALUES
+  (9101, 9101, 9002, NULL), (9102, 9101, NULL, 9008), (9103, 9102, 9002, NULL), (9104, 9102, NULL, 9005);

@@ -821,9 +821,12 @@ void TF_Titulo_Receber_Novo_Detalhe::CriaAbasNegociacao() {
         QStringLiteral("SELECT DISTINCT V.NUMERO_TITULO, V.SEQUENCIAL_TITULO_RECEBER FROM VORNA_FIN.ITEM_CONVERSAO_RECEBER D "
                        "JOIN VORNA_FIN.V_TITULO_RECEBER V ON V.SEQUENCIAL_TITULO_RECEBER = D.SEQUENCIAL_TITULO_DESTINO "
                        "WHERE D.SEQUENCIAL_TITULO_DESTINO <> :p_sequencial_titulo_origem AND D.SEQUENCIAL_CONVERSAO IN "
-                       "(SELECT O.SEQUENCIAL_CONVERSAO FROM VORNA_FIN.ITEM_CONVERSAO_RECEBER O JOIN VORNA_FIN.TIPO_BAIXA B "
-                       "ON B.CODIGO_TIPO_BAIXA = O.CODIGO_TIPO_BAIXA WHERE O.SEQUENCIAL_TITULO_ORIGEM = "
-                       ":p_sequencial_titulo_origem AND B.GERAR_ESTORNO_COMISSAO = 2) ORDER BY 2"));
+                       "(SELECT O.SEQUENCIAL_CONVERSAO FROM VORNA_FIN.ITEM_CONVERSAO_RECEBER O "
+                       "JOIN VORNA_FIN.RECEBIMENTO_FATURA F ON F.SEQUENCIAL_CONVERSAO = O.SEQUENCIAL_CONVERSAO "
+                       "AND F.SEQUENCIAL_TITULO_RECEBER = O.SEQUENCIAL_TITULO_ORIGEM "
+                       "JOIN VORNA_FIN.TIPO_BAIXA B ON B.CODIGO_TIPO_BAIXA = F.CODIGO_TIPO_BAIXA "
+                       "WHERE O.SEQUENCIAL_TITULO_ORIGEM = :p_sequencial_titulo_origem "
+                       "AND B.GERAR_ESTORNO_COMISSAO = 2) ORDER BY 2"));
     Pnl_ComissaoConversao = Make<TPanel>(this, QStringLiteral("Pnl_ComissaoConversao"), TabComissao);
     Pnl_ComissaoConversao->SetBounds(4, 4, 500, 120);
     Pnl_ComissaoConversao->SetVisible(false);

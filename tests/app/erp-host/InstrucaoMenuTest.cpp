@@ -189,7 +189,8 @@ TEST(InstrucaoMenu, TheRecordsTabsShowTheDemoTitlesReceiptsAndComments) {
     EXPECT_EQ(observacoes, 1);
     EXPECT_EQ(origens, 2);
     EXPECT_EQ(destino, 9005);
-    EXPECT_EQ(transferida, QStringLiteral("CV-88, chave 9008\r"));
+    // 9002 is still open: no receipt bill of a conversion with the commission reversal settled it
+    EXPECT_EQ(transferida, QString());
     EXPECT_FALSE(negociacao);   // 9002 is in no bordereau
 }
 

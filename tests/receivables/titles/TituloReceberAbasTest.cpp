@@ -247,9 +247,18 @@ TEST_F(Abas, ConversionsShowEveryOriginAndTheLastDestinations) {
     Titulo(9505, QStringLiteral("N-5"), "1200", 50);
     // conversion 1: 9501 and 9502 into 9503 and 9504 (with commission reversal);
     // conversion 2: 9501 into 9505
+    // one item per origin and one per new title, as the settlement writes them; the write-off
+    // type of a conversion is that of its origins' receipt bills
+    testdb::Exec("INSERT INTO vorna_fin.conversao_titulo_receber (sequencial_conversao, data) VALUES"
+                 " (9511, current_date - 2), (9512, current_date - 1)");
     testdb::Exec("INSERT INTO vorna_fin.item_conversao_receber (sequencial_item_conversao, sequencial_conversao,"
-                 " sequencial_titulo_origem, sequencial_titulo_destino, codigo_tipo_baixa) VALUES"
-                 " (1, 9511, 9501, 9503, 95), (2, 9511, 9502, 9504, 96), (3, 9512, 9501, 9505, 96)");
+                 " sequencial_titulo_origem, sequencial_titulo_destino) VALUES"
+                 " (1, 9511, 9501, NULL), (2, 9511, 9502, NULL), (3, 9511, NULL, 9503), (4, 9511, NULL, 9504),"
+                 " (5, 9512, 9501, NULL), (6, 9512, NULL, 9505)");
+    testdb::Exec("INSERT INTO vorna_fin.recebimento_fatura (sequencial_titulo_receber, codigo_tipo_baixa, data,"
+                 " valor_bruto, valor_liquido, sequencial_conversao) VALUES"
+                 " (9501, 95, current_date - 2, 0, 0, 9511), (9502, 96, current_date - 2, 0, 0, 9511),"
+                 " (9501, 96, current_date - 1, 0, 0, 9512)");
     detalhe->PageControl1->SetActivePage(detalhe->TabConversao);
     detalhe->PageControl1Change(detalhe->PageControl1);
     QList<qlonglong> origens, destinos;
@@ -269,7 +278,9 @@ TEST_F(Abas, ConversionsShowEveryOriginAndTheLastDestinations) {
     detalhe->PageControl1Change(detalhe->PageControl1);
     EXPECT_FALSE(detalhe->Pnl_ComissaoConversao->Visible());
     // a title in no conversion shows none
+    testdb::Exec("DELETE FROM vorna_fin.recebimento_fatura WHERE sequencial_conversao IN (9511, 9512)");
     testdb::Exec("DELETE FROM vorna_fin.item_conversao_receber");
+    testdb::Exec("DELETE FROM vorna_fin.conversao_titulo_receber WHERE sequencial_conversao IN (9511, 9512)");
     detalhe->PageControl1->SetActivePage(detalhe->TabConversao);
     detalhe->PageControl1Change(detalhe->PageControl1);
     EXPECT_TRUE(detalhe->Q_Origem->IsEmpty());
