@@ -17,6 +17,10 @@ std::map<int, AbreTelaTipo> &Abridores() {
     static std::map<int, AbreTelaTipo> m;
     return m;
 }
+std::map<int, AbreTelaTipo> &Consultas() {
+    static std::map<int, AbreTelaTipo> m;
+    return m;
+}
 
 template <class Tela> void AbreBasica(Tela *&global) {
     global = CreateForm<Tela>(Application);
@@ -29,6 +33,18 @@ TF_Entidade2_Terceiro *F_Entidade2_Terceiro = nullptr;
 
 bool RegistraTelaTipo(int codigoTipo, AbreTelaTipo abre) {
     Abridores()[codigoTipo] = std::move(abre);
+    return true;
+}
+
+bool RegistraConsultaTipo(int codigoTipo, AbreTelaTipo abre) {
+    Consultas()[codigoTipo] = std::move(abre);
+    return true;
+}
+
+bool AbreConsulta(int codigoTipo) {
+    auto it = Consultas().find(codigoTipo);
+    if (it == Consultas().end() || !it->second) return false;
+    it->second();
     return true;
 }
 

@@ -31,6 +31,12 @@ bool RegistraTelaTipo(int codigoTipo, AbreTelaTipo abre);
 // (the supplier's and the client's own folders register their records).
 void AbreTela(int codigoTipo);
 
+// Shows a kind's screen read only, for the entity the entity record holds
+// (a client's sales agent's own record): the opener its folder registers.
+bool RegistraConsultaTipo(int codigoTipo, AbreTelaTipo abre);
+// False when the kind registers no read-only screen (nothing is shown).
+bool AbreConsulta(int codigoTipo);
+
 // A cattle producer's entity whose CPF/CNPJ changed: the producer's own
 // screen, created without being shown, carries the new value into the
 // producer row (and saves it with its checks) when that row still holds the
