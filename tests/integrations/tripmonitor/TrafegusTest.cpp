@@ -402,3 +402,65 @@ TEST_F(Trafegus, TheServiceRefusesRequestsWithoutItsHeader) {
     EXPECT_TRUE(TemLinha("Acesso não Autorizado, verifique as Credenciais no Cadastro de API", ui::clRed));
     EXPECT_EQ(Estado(), "/");
 }
+
+TEST_F(Trafegus, AManifestWithoutHelperLooksNoHelperUp) {
+    TudoConhecido();
+    testdb::Exec("UPDATE vorna_ven.romaneio SET codigo_entregador = NULL");
+    NovaTela();
+    form->btn_EnviaClick(nullptr);
+    for (const QString &p : Pedidos())
+        EXPECT_FALSE(p.contains("/ajudante")) << p.toStdString();
+    EXPECT_EQ(Estado(), "2/880001");
+}
+
+// The updates no action calls: PUT of the record to the address with its
+// key, the code of a 200 stored; another status changes nothing.
+TEST_F(Trafegus, TheUpdatesPutTheRecordAndStoreTheCode) {
+    testdb::Exec(
+        "INSERT INTO vorna_mat.integracao_recurso (id_integracao_recurso, id_integracao_api, nome_recurso,"
+        " stored_procedure) VALUES (73, 60, 'AtualizarMotorista', '/motorista/'),"
+        " (74, 60, 'AtualizarAjudante', '/ajudante/'), (75, 60, 'AtualizarVeiculo', '/veiculo/')");
+    testdb::Exec(
+        "UPDATE vorna_rh.funcionario SET id_motorista_trafegus = 302 WHERE codigo_funcionario = 7001");
+    struct Caso {
+        bool (TF_IntegracaoMonitoramentoViagens::*operacao)(qint64, const QString &);
+        const char *recurso, *caminho, *corpo, *resposta, *sql, *codigo;
+    } casos[] = {
+        {&TF_IntegracaoMonitoramentoViagens::AtualizarMotorista, "AtualizarMotorista",
+         "/trafegus/motorista/302", R"({"cpf_motorista":"111.444.777-35","nome":"JOAO MOTORISTA"})",
+         R"({"codigo":402})",
+         "SELECT id_motorista_trafegus FROM vorna_rh.funcionario WHERE codigo_funcionario = 7001", "402"},
+        {&TF_IntegracaoMonitoramentoViagens::AtualizarAjudante, "AtualizarAjudante",
+         "/trafegus/ajudante/52998224725", R"({"cpf_ajudante":"529.982.247-25","nome":"PEDRO AJUDANTE"})",
+         R"({"codigo_embarcador":403})",
+         "SELECT id_motorista_trafegus FROM vorna_rh.funcionario WHERE codigo_funcionario = 7002", "403"},
+        {&TF_IntegracaoMonitoramentoViagens::AtualizarVeiculo, "AtualizarVeiculo",
+         "/trafegus/veiculo/ABC1D23", R"({"placa":"ABC1D23","tipo_veiculo":"3"})",
+         R"({"veiculo":[{"codigo":401}]})",
+         "SELECT id_integracao_trafegus FROM vorna_fro.equipamento WHERE codigo = 70", "401"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.recurso);
+        {
+            QMutexLocker l(&mutex);
+            roteiro.clear();
+        }
+        Roteiro(QByteArray(c.caminho).mid(9), 200, c.resposta, "PUT");
+        NovaTela();
+        form->Autenticacao(60, "Authenticate");
+        EXPECT_TRUE((form.get()->*c.operacao)(60, QString::fromLatin1(c.recurso)));
+        const fake::SeenRequest r = server->Requests().last();
+        EXPECT_EQ(r.method, "PUT");
+        EXPECT_EQ(r.path, c.caminho);
+        EXPECT_EQ(r.body, c.corpo);
+        EXPECT_EQ(r.Header("X-App-Trafegus"), "042");
+        EXPECT_EQ(testdb::Scalar(QString::fromLatin1(c.sql)).toString(), c.codigo);
+        EXPECT_TRUE(Resumo().last().endsWith(" ALTERAÇÃO: ")) << Resumo().last().toStdString();
+        // another status: nothing stored, no row
+        const int linhas = Log().size();
+        Roteiro(QByteArray(c.caminho).mid(9), 404, R"({"codigo":999})", "PUT");
+        EXPECT_TRUE((form.get()->*c.operacao)(60, QString::fromLatin1(c.recurso)));
+        EXPECT_EQ(testdb::Scalar(QString::fromLatin1(c.sql)).toString(), c.codigo);
+        EXPECT_EQ(Log().size(), linhas);
+    }
+}
