@@ -232,6 +232,14 @@ TEST_F(Trafegus, TheStepsOutcomes) {
          "71 Efetivando viagem INCLUSÃO: Falha (Integração Concluida)",
          false,
          ""},
+        {"the effectuation answered 500: no row of its own",
+         {{"PUT", "/status", 500, R"({"erro":"interno"})"}},
+         R"(Atenção! Falha na efetivação da viagem - {"erro":"interno"})",
+         ui::clRed,
+         "1/777",
+         "70 InserirViagem Romaneio: 700 INCLUSÃO: Sucesso (Integração Concluida)",
+         false,
+         ""},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
@@ -363,6 +371,10 @@ TEST_F(Trafegus, CancellingTheTrip) {
         {"2", 880001, 201, "3/880001", "Viagem Cancelada com sucesso!", "/trafegus/viagem/880001/status"},
         {"2", 880001, 200, "2/880001", R"({"ok":1})", "/trafegus/viagem/880001/status"},
         {"1", QVariant(), 201, "3/", "Viagem Cancelada com sucesso!", "/trafegus/viagem/0/status"},
+        // a server's failure is shown and swallowed: no pending row
+        {"2", 880001, 503, "2/880001",
+         R"(Atenção! Falha no cancelamento da viagem - {"ok":1}, verique no console de integração)",
+         "/trafegus/viagem/880001/status"},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.depois.toStdString() + " " + c.caminho.toStdString());
