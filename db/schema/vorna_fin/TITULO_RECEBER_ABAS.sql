@@ -47,18 +47,6 @@ CREATE TABLE IF NOT EXISTS vorna_fin.bordero (
   outras_taxas             numeric(15,2),
   valor_liquido            numeric(15,2)
 );
-CREATE TABLE IF NOT EXISTS vorna_fin.conversao_titulo_receber (
-  sequencial_conversao numeric(12) PRIMARY KEY,
-  data                 date,
-  usuario              varchar(30)
-);
-CREATE TABLE IF NOT EXISTS vorna_fin.item_conversao_receber (
-  sequencial_item_conversao       numeric(12) PRIMARY KEY,
-  sequencial_conversao            numeric(12) NOT NULL,
-  sequencial_titulo_origem        numeric(12),
-  sequencial_titulo_destino       numeric(12),
-  codigo_tipo_baixa               numeric(6)
-);
 ALTER TABLE vorna_fin.tipo_baixa ADD COLUMN IF NOT EXISTS gerar_estorno_comissao numeric(1) DEFAULT 0;
 CREATE TABLE IF NOT EXISTS vorna_fin.factoring (
   codigo_factoring numeric(10) PRIMARY KEY,

@@ -247,6 +247,8 @@ TEST_F(Abas, ConversionsShowEveryOriginAndTheLastDestinations) {
     Titulo(9505, QStringLiteral("N-5"), "1200", 50);
     // conversion 1: 9501 and 9502 into 9503 and 9504 (with commission reversal);
     // conversion 2: 9501 into 9505
+    testdb::Exec("INSERT INTO vorna_fin.conversao_titulo_receber (sequencial_conversao, data) VALUES"
+                 " (9511, DATE '2026-11-02'), (9512, DATE '2026-11-09') ON CONFLICT DO NOTHING");
     testdb::Exec("INSERT INTO vorna_fin.item_conversao_receber (sequencial_item_conversao, sequencial_conversao,"
                  " sequencial_titulo_origem, sequencial_titulo_destino, codigo_tipo_baixa) VALUES"
                  " (1, 9511, 9501, 9503, 95), (2, 9511, 9502, 9504, 96), (3, 9512, 9501, 9505, 96)");
