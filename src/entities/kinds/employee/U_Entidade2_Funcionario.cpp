@@ -588,27 +588,60 @@ TF_Entidade2_Funcionario::TF_Entidade2_Funcionario(TComponent *AOwner)
         rgTipoConta->SetDataSource(dsFuncionario.get());
         rgTipoConta->SetDataField(QStringLiteral("TIPO_CONTA"));
         rgTipoConta->SetBounds(260, y, 420, 40);
-        // the salary account and the codes typed for the coded lookups (ids at save)
+        // the salary account and the codes of the coded lookups (ids at save);
+        // a lookup returns the code and its exit reads the description
         const struct {
             const char *campo, *legenda;
             int largura;
-        } codigos[] = {{"CODIGO_BANCO", "Banco", 50},
-                       {"CODIGO_AGENCIA", "Agência", 70},
-                       {"DIGITO_AGENCIA", "Dígito", 30},
-                       {"CONTA_BANCARIA", "Conta Corrente", 110},
-                       {"DIGITO_CONTA_BANCARIA", "Dígito", 30},
-                       {"CODIGO_GRAU_INSTRUCAO", "Grau Instrução", 60},
-                       {"CODIGO_VINCULO_EMPREGATICIO", "Vínculo", 60},
-                       {"CODIGO_OCORRENCIA_SEFIP", "Ocorrência SEFIP", 60}};
+            const char *lista = nullptr, *descricao = nullptr, *tabela = nullptr;
+            int coluna = 2;
+        } codigos[] = {
+            {"CODIGO_BANCO", "Banco", 50},
+            {"CODIGO_AGENCIA", "Agência", 70},
+            {"DIGITO_AGENCIA", "Dígito", 30},
+            {"CONTA_BANCARIA", "Conta Corrente", 110},
+            {"DIGITO_CONTA_BANCARIA", "Dígito", 30},
+            {"CODIGO_GRAU_INSTRUCAO", "Grau Instrução", 60,
+             "SELECT DESCRICAO AS \"Descrição\", CODIGO_GRAU_INSTRUCAO AS \"Código\" FROM VORNA_RH.GRAU_INSTRUCAO "
+             "WHERE DESCRICAO LIKE :WordSearch ORDER BY DESCRICAO",
+             "DESCRICAO_GRAU_INSTRUCAO", "VORNA_RH.GRAU_INSTRUCAO"},
+            {"CODIGO_VINCULO_EMPREGATICIO", "Vínculo", 60,
+             "SELECT DESCRICAO AS \"Nome\", CODIGO_VINCULO_EMPREGATICIO AS \"Código\" FROM "
+             "VORNA_RH.VINCULO_EMPREGATICIO WHERE DESCRICAO LIKE :WordSearch ORDER BY DESCRICAO",
+             "DESCRICAO_VINCULO_EMPREGATICIO", "VORNA_RH.VINCULO_EMPREGATICIO"},
+            {"CODIGO_OCORRENCIA_SEFIP", "Ocorrência SEFIP", 60,
+             "SELECT CODIGO_OCORRENCIA_SEFIP AS \"Código\", DESCRICAO AS \"Descrição\" FROM "
+             "VORNA_RH.OCORRENCIA_SEFIP WHERE DESCRICAO LIKE :WordSearch ORDER BY CODIGO_OCORRENCIA_SEFIP",
+             "DESCRICAO_OCORRENCIA_SEFIP", "VORNA_RH.OCORRENCIA_SEFIP", 1},
+        };
         int x = 8;
         for (const auto &c : codigos) {
             const QString legenda = QString::fromUtf8(c.legenda);
-            const int passo = std::max(c.largura, int(legenda.size()) * 8) + 12;
+            const int largura = c.largura + (c.lista ? 25 : 0);
+            const int passo = std::max(largura, int(legenda.size()) * 8) + 12;
             auto *l = Make<TLabel>(this, QStringLiteral("lbl") + QLatin1String(c.campo), tsIdentificacao);
             l->SetCaption(legenda);
             l->SetBounds(x, y + 48, passo - 8, 15);
-            edit(tsIdentificacao, QStringLiteral("dbe") + QLatin1String(c.campo), QLatin1String(c.campo), x,
-                 y + 64, c.largura);
+            TDBEdit *e = edit(tsIdentificacao, QStringLiteral("dbe") + QLatin1String(c.campo),
+                              QLatin1String(c.campo), x, y + 64, c.largura);
+            if (c.lista) {
+                const QString campo = QLatin1String(c.campo), descricao = QLatin1String(c.descricao),
+                              tabela = QLatin1String(c.tabela);
+                auto saida = [this, campo, descricao, tabela](TObject *) {
+                    data::TQuery *q = qryFuncionario.get();
+                    if (!basecomum::EmEdicao(q)) return;
+                    const QString valor = q->FieldByName(campo).AsString().trimmed();
+                    q->FieldByName(descricao).SetValue(
+                        valor.isEmpty() ? QVariant()
+                                        : BuscaCampo(tabela, QStringLiteral("DESCRICAO"), campo, QString(), valor));
+                };
+                e->OnExit = saida;
+                TSpeedButton *b = botaoPesquisa(tsIdentificacao, QStringLiteral("sb") + campo, e, x + c.largura + 2,
+                                                y + 64);
+                const QString lista = QString::fromUtf8(c.lista);
+                const int coluna = c.coluna;
+                b->OnClick = [this, e, lista, coluna, saida](TObject *) { Pesquisa(e, lista, coluna, saida); };
+            }
             x += passo;
         }
         // the dismissal, as the payroll side wrote it
