@@ -65,6 +65,7 @@ TEST(TerceiroMenu, TheEntityRecordOpensTheThirdPartyRecordWithItsTabsAndDialogs)
                 t->B_ModificaDependente->Click();
                 t->B_ModificaReferencia->Click();
                 if (t->Editando()) t->qryFuncionario->Cancel();
+                t->AdicionaEmpresa1->Click();
             }
         } else if (auto *d = dynamic_cast<TDetailGridBase *>(f)) {
             d->Cancela();
@@ -77,7 +78,7 @@ TEST(TerceiroMenu, TheEntityRecordOpensTheThirdPartyRecordWithItsTabsAndDialogs)
     EXPECT_EQ(dlg.ModalFormNames,
               (std::vector<QString>{"F_Entidade2", "F_Entidade2_Detalhe", "F_Entidade2_Terceiro",
                                     "F_Entidade2_Funcionario_Dependente", "F_Entidade2_Funcionario_Referencias",
-                                    "F_Entidade2", "F_Entidade2_Detalhe", "F_Entidade2_Terceiro"}));
+                                    "F_Entidade2_Funcionario_Empresa", "F_Entidade2", "F_Entidade2_Detalhe", "F_Entidade2_Terceiro"}));
     EXPECT_EQ(abas, (QStringList{"Dados Pessoais", "Documentos", "Identificação", "Dependentes", "Fotos",
                                  "Referências", "Histórico Bloqueio"}));
     EXPECT_EQ(caption, "Terceiro: 1026 - Terceiro Pessoa 1026");

@@ -518,10 +518,6 @@ TF_Entidade2_Terceiro::TF_Entidade2_Terceiro(TComponent *AOwner) : TF_DetailGrid
         cbTipoDeficiencia->KeyField = QStringLiteral("CODIGO");
         cbTipoDeficiencia->ListField = QStringLiteral("DESCRICAO");
         cbTipoDeficiencia->SetBounds(176, fimDados + 50, 200, 21);
-        chkDeficiente->OnClick = [this](TObject *) {
-            cbTipoDeficiencia->SetVisible(qryFuncionario->Active() &&
-                                          qryFuncionario->FieldByName(QStringLiteral("DEFICIENTE_FISICO")).AsInteger() != 0);
-        };
         auto *gbFoto = Make<TGroupBox>(this, QStringLiteral("gbFoto"), tsDadosPessoais);
         gbFoto->SetCaption(QStringLiteral(" Foto "));
         gbFoto->SetBounds(800, 8, 180, 210);
@@ -711,7 +707,12 @@ TF_Entidade2_Terceiro::TF_Entidade2_Terceiro(TComponent *AOwner) : TF_DetailGrid
         B_Grava->SetEnabled(g);
         Grava1->SetEnabled(g);
     };
-    dsFuncionario->OnDataChange = [gravavel](data::TDataSource *) { gravavel(); };
+    // the deficiency's list shows while the box is ticked
+    dsFuncionario->OnDataChange = [this, gravavel](data::TDataSource *) {
+        gravavel();
+        cbTipoDeficiencia->SetVisible(qryFuncionario->Active() && !qryFuncionario->IsEmpty() &&
+                                      qryFuncionario->FieldByName(QStringLiteral("DEFICIENTE_FISICO")).AsInteger() != 0);
+    };
     dsFuncionario->OnStateChange = [gravavel](data::TDataSource *) { gravavel(); };
 
     PageControl1->SetActivePage(tsDadosPessoais);

@@ -15,6 +15,7 @@
 
 using namespace ui;
 using entidadeteste::Clica;
+using entidadeteste::Fecha;
 using terceiroteste::TelaTerceiro;
 
 namespace {
@@ -138,6 +139,94 @@ TEST_F(Listas, PicturesStoredAsJpegAndOpenedOnlyWhenTheyArePictures) {
     EXPECT_TRUE(Arquivo("caminhao.bmp").startsWith("\xFF\xD8")) << "a bitmap is stored as JPEG";
     EXPECT_EQ(Conta("SELECT count(*) FROM vorna_rh.funcionario_arquivo WHERE descricao = 'placa.jpg'"), 0);
     EXPECT_EQ(Conta("SELECT count(*) FROM vorna_rh.funcionario_arquivo WHERE id_funcionario = 9001"), 3);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Listas, PhotoAndSignatureOfTheRowByteForByte) {
+    const QString foto = Imagem(QStringLiteral("FOTO_BMP.jpg"), "JPG"); // a JPEG whose name says BMP
+    const QString longo = Imagem(QString(27, QLatin1Char('F')) + QStringLiteral(".jpg"), "JPG");
+    const QString assinatura = Imagem(QStringLiteral("assinatura.BMP"), "BMP");
+    auto guardado = [](const char *coluna) {
+        return QByteArray::fromBase64(
+            Valor(QStringLiteral("SELECT encode(%1, 'base64') FROM vorna_rh.funcionario WHERE codigo_funcionario = "
+                                 "9001")
+                      .arg(QLatin1String(coluna)))
+                .toString()
+                .toLatin1());
+    };
+    auto conteudo = [](const QString &caminho) {
+        QFile f(caminho);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    Abre([&](TF_Entidade2_Terceiro *f) {
+        f->qryFuncionario->Edit();
+        f->qryFuncionario->FieldByName("CNH").SetAsString("123");
+        dlg.AnswerFile(longo);
+        dlg.ClearMessages();
+        f->imgFoto->OnDblClick(f->imgFoto);
+        EXPECT_EQ(dlg.Texts(), QStringList{"O nome do arquivo não pode ter mais que trinta caracteres!"});
+        EXPECT_EQ(Valor("SELECT cnh FROM vorna_rh.funcionario WHERE codigo_funcionario = 9001").toString(), "123")
+            << "the pending change is saved first";
+        EXPECT_TRUE(guardado("FOTO").isEmpty());
+        dlg.AnswerFile(foto);
+        f->imgFoto->OnDblClick(f->imgFoto);
+        EXPECT_FALSE(f->imgFoto->Empty()) << "decoded by its content";
+        dlg.AnswerFile(assinatura);
+        f->imgAssinatura->OnDblClick(f->imgAssinatura);
+        EXPECT_FALSE(f->imgAssinatura->Empty());
+    });
+    EXPECT_EQ(guardado("FOTO"), conteudo(foto));
+    EXPECT_EQ(guardado("ASSINATURA"), conteudo(assinatura));
+    EXPECT_EQ(Valor("SELECT nome_arquivo_foto FROM vorna_rh.funcionario WHERE codigo_funcionario = 9001").toString(),
+              "FOTO_BMP.jpg");
+    // shown again on the next opening
+    Abre([](TF_Entidade2_Terceiro *f) {
+        EXPECT_FALSE(f->imgFoto->Empty());
+        EXPECT_FALSE(f->imgAssinatura->Empty());
+    });
+}
+
+TEST_F(Listas, CloseQuestionSavesDropsOrKeepsTheScreen) {
+    const struct {
+        const char *nome;
+        bool demitido;
+        int resposta; // 0: no question expected
+        bool fecha;
+        const char *cnh;
+    } casos[] = {
+        {"yes saves and closes", false, IDYES, true, "YES"},
+        {"no drops and closes", false, IDNO, true, ""},
+        {"cancel keeps the screen", false, IDCANCEL, false, ""},
+        {"a dismissed row closes without a question", true, 0, true, ""},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        testdb::Exec("UPDATE vorna_rh.funcionario SET cnh = NULL, data_demissao = $1 WHERE codigo_funcionario = 9001",
+                     {c.demitido ? QVariant(QDate(2026, 6, 30)) : QVariant()});
+        bool fechou = false;
+        Abre(
+            [&](TF_Entidade2_Terceiro *f) {
+                f->qryFuncionario->Edit();
+                f->qryFuncionario->FieldByName("CNH").SetAsString(c.resposta == IDYES ? "YES" : "NO");
+                dlg.ClearMessages();
+                if (c.resposta) dlg.Answer(c.resposta);
+                fechou = Fecha(f);
+                if (c.resposta) {
+                    ASSERT_FALSE(dlg.Messages().empty());
+                    EXPECT_EQ(dlg.Messages().front().text, "Deseja gravar os dados?");
+                } else {
+                    EXPECT_TRUE(dlg.Messages().empty()) << dlg.Texts().join(" | ").toStdString();
+                }
+                if (!fechou) f->qryFuncionario->Cancel();
+            },
+            true);
+        EXPECT_EQ(fechou, c.fecha);
+        EXPECT_EQ(Valor("SELECT coalesce(cnh, '') FROM vorna_rh.funcionario WHERE codigo_funcionario = 9001").toString(),
+                  QLatin1String(c.cnh));
+    }
 }
 
 } // namespace

@@ -147,6 +147,8 @@ TEST_F(TelaTerceiro, SaveChecksInTheirOrder) {
             codigo = f->qryFuncionario->FieldByName("CODIGO_FUNCIONARIO").AsString();
             for (const auto &[campo, valor] : c.campos)
                 Poe(f, campo, valor);
+            const bool deficiente = f->qryFuncionario->FieldByName("DEFICIENTE_FISICO").AsInteger() != 0;
+            EXPECT_EQ(f->cbTipoDeficiencia->Visible(), deficiente) << "the type's list follows the box";
             f->PageControl1->SetActivePage(f->tsIdentificacao);
             dlg.ClearMessages();
             const bool gravou = Clica(f->B_Grava);
