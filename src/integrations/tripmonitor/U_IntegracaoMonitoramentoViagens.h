@@ -165,7 +165,8 @@ public:
 private:
     // Trafegus: the statements of its queries (set once by the constructor),
     // the manifest's helper and trip queries opened, a document appended to
-    // an address as one path segment (false: not digits, nothing sent).
+    // an address as one path segment (false: not digits, nothing sent; none
+    // leaves the address as it is).
     void PreparaConsultasTrafegus();
     void AbreConsultasTrafegus();
     bool DocumentoNoEndereco(const QString &documento, QString &endereco) const;
