@@ -75,6 +75,8 @@ bool TF_IntegracaoMonitoramentoViagens::DocumentoNoEndereco(const QString &docum
     static const QRegularExpression digitos(QStringLiteral("^[0-9]+$"));
     QString d = documento;
     d.remove(marcas);
+    // none: the address is the resource's path alone
+    if (d.isEmpty()) return true;
     if (!digitos.match(d).hasMatch()) return false;
     endereco += Segmento(d);
     return true;

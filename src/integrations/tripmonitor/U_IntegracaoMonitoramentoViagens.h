@@ -144,9 +144,9 @@ public:
     // by two blanks; the forecasts from Agora().
     QString DocumentoViagemTrafegus();
 
-    // ---- operations of the other services' steps (Trafegus, Ravex, the
-    // route planner): each one stops the action with its notice until its
-    // service is served here
+    // ---- operations of the other services' steps: the Trafegus lookups,
+    // trip insert, effectuation and cancellation; those of Ravex and the
+    // route planner stop the action with their notice until served here
     bool BuscarVeiculoTrafegus(qint64 AIdAPI, const QString &ARecurso);
     bool BuscarMotorista(qint64 AIdAPI, const QString &ARecurso);
     bool BuscarAjudante(qint64 AIdAPI, const QString &ARecurso);
@@ -165,7 +165,8 @@ public:
 private:
     // Trafegus: the statements of its queries (set once by the constructor),
     // the manifest's helper and trip queries opened, a document appended to
-    // an address as one path segment (false: not digits, nothing sent).
+    // an address as one path segment (false: not digits, nothing sent; none
+    // leaves the address as it is).
     void PreparaConsultasTrafegus();
     void AbreConsultasTrafegus();
     bool DocumentoNoEndereco(const QString &documento, QString &endereco) const;

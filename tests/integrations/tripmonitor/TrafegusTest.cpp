@@ -327,8 +327,8 @@ TEST_F(Trafegus, DocumentsOfTheAddressesAreDigits) {
          R"(Atenção, CPF do motorista inválido: "111.444.777/35X")", "GET /trafegus/motorista"},
         {"UPDATE vorna_ven.entidade SET cpf_cnpj = '529.982.247-2?' WHERE id_entidade = 7002",
          R"(Atenção, CPF do ajudante inválido: "529.982.247-2?")", "GET /trafegus/ajudante"},
-        {"UPDATE vorna_ven.transportadora SET cgc = NULL", R"(Atenção, CNPJ do transportador inválido: "")",
-         "GET /trafegus/transportador"},
+        {"UPDATE vorna_ven.transportadora SET cgc = '12.345.678/0001-9A'",
+         R"(Atenção, CNPJ do transportador inválido: "12.345.678/0001-9A")", "GET /trafegus/transportador"},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.sql);
@@ -343,6 +343,13 @@ TEST_F(Trafegus, DocumentsOfTheAddressesAreDigits) {
         for (const QString &p : Pedidos())
             EXPECT_FALSE(p.startsWith(c.consulta)) << p.toStdString();
     }
+    // a helper without an entity is asked at the resource's path alone
+    TearDown();
+    SetUp();
+    testdb::Exec("UPDATE vorna_rh.funcionario SET id_entidade = NULL WHERE codigo_funcionario = 7002");
+    NovaTela();
+    form->btn_EnviaClick(nullptr);
+    EXPECT_TRUE(Pedidos().contains("GET /trafegus/ajudante/")) << Pedidos().join('\n').toStdString();
     // a plate goes in as one path segment
     TearDown();
     SetUp();
