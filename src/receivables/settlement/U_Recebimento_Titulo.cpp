@@ -830,10 +830,14 @@ void TF_Recebimento_Titulo::b_baixarClick(TObject *) {
     // 2. a fresh work set
     pagamentos::Banco()->Execute(QStringLiteral("DELETE FROM vorna_fin.work_recebimento"));
     // the titles: the current one for single-title kinds (and when none is
-    // marked), else the marked ones
+    // marked), else the marked ones; titles picked by key, number or bank
+    // number settle the current one besides the marked ones
     const qint64 atual = Q_Titulo_Aberto.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).AsLargeInt();
     QList<qint64> chaves;
-    if (recebimento::TipoVariosTitulos(tipo)) chaves = ChavesMarcadas();
+    if (recebimento::TipoVariosTitulos(tipo)) {
+        if (criterio_ == crChave || criterio_ == crNumeroTitulo || criterio_ == crCodigoBarras) MarcaLinha(true);
+        chaves = ChavesMarcadas();
+    }
     if (chaves.isEmpty()) chaves << atual;
     // 3. forbidden pairs of type and collection kind
     {

@@ -128,6 +128,9 @@ TEST_F(Liquidacao, WorkSetByKindMarksAndCriterion) {
         {"three marked, bank", 50, false, {8001, 8002, 8003}, 8002, {8001, 8002, 8003}},
         {"none marked, bank", 50, false, {}, 8003, {8003}},
         {"keys typed, none marked, bank", 50, true, {}, 8002, {8002}},
+        {"keys typed, one marked, bank: the current too", 50, true, {8001}, 8003, {8001, 8003}},
+        {"keys typed, one marked, cash: the current only", 51, true, {8001}, 8003, {8003}},
+        {"period, two marked, bank: not the current", 50, false, {8001, 8003}, 8002, {8001, 8003}},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
