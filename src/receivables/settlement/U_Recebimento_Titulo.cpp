@@ -371,27 +371,32 @@ void TF_Recebimento_Titulo::CriaControles() {
         ComboBox1->Items()->Add(QString::fromUtf8(c));
     at(ComboBox1, 8, 64, 150);
     ComboBox1->OnChange = [this](TObject *s) { ComboBox1Change(s); };
-    auto insere = [this](TEdit *e, std::function<void()> saida) {
-        e->OnKeyDown = [e, saida](TObject *, Word &Key, TShiftState) {
-            if (Key != VK_INSERT) return;
-            saida();
-            e->SetFocus();
-            Key = 0;
-        };
+    // "Insere Títulos" (Ins): the key field's menu, shared by the client and
+    // type fields, and the number field's own
+    auto insere = [this](const QString &nome, std::function<void()> saida) {
+        auto *m = Make<TPopupMenu>(this, nome);
+        AddItem(this, m, nome + QStringLiteral("_Insere"), QStringLiteral("Insere Títulos"), QStringLiteral("Ins"))
+            ->OnClick = [saida](TObject *) { saida(); };
+        return m;
     };
     Edit1 = Make<TEdit>(this, QStringLiteral("Edit1"), criterios);
     Edit1->SetHint(QStringLiteral("Tecle insert para inserir um título"));
     at(Edit1, 166, 64, 120);
     Edit1->OnExit = [this](TObject *s) { Edit1Exit(s); };
-    insere(Edit1, [this] { Edit1Exit(Edit1); });
+    TPopupMenu *menuChave = insere(QStringLiteral("PopupMenu_Chave"), [this] {
+        Edit1Exit(Edit1);
+        if (Edit1->CanFocus()) Edit1->SetFocus();
+    });
+    Edit1->PopupMenu = menuChave;
     Edit4 = Make<TEdit>(this, QStringLiteral("Edit4"), criterios);
     Edit4->SetHint(QStringLiteral("Tecle insert para inserir um título"));
     at(Edit4, 166, 64, 180);
     Edit4->OnExit = [this](TObject *s) { Edit4Exit(s); };
-    insere(Edit4, [this] { Edit4Exit(Edit4); });
+    Edit4->PopupMenu = insere(QStringLiteral("PopupMenu_Numero"), [this] { Edit4Exit(Edit4); });
     Edit2 = Make<TEdit>(this, QStringLiteral("Edit2"), criterios);
     at(Edit2, 166, 64, 80);
     Edit2->OnExit = [this](TObject *s) { Edit2Exit(s); };
+    Edit2->PopupMenu = menuChave;
     b_cliente = Make<TSpeedButton>(this, QStringLiteral("b_cliente"), criterios);
     b_cliente->SetCaption(QStringLiteral("..."));
     at(b_cliente, 250, 64, 24);
@@ -416,6 +421,7 @@ void TF_Recebimento_Titulo::CriaControles() {
     Edit3 = Make<TEdit>(this, QStringLiteral("Edit3"), criterios);
     at(Edit3, 690, 64, 50);
     Edit3->OnExit = [this](TObject *s) { Edit3Exit(s); };
+    Edit3->PopupMenu = menuChave;
     b_tipobaixa = Make<TSpeedButton>(this, QStringLiteral("b_tipobaixa"), criterios);
     b_tipobaixa->SetCaption(QStringLiteral("..."));
     at(b_tipobaixa, 742, 64, 24);
