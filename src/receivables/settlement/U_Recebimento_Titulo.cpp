@@ -28,20 +28,25 @@ TF_Recebimento_Titulo *F_Recebimento_Titulo = nullptr;
 
 namespace {
 
-// The open titles of a company at the base date. In return mode a local of 0
-// matches every local.
+// The open titles of a company. In return mode a local of 0 matches every
+// local. A search appends its filter and the order.
 const char *const kTituloAberto =
+    "SELECT V.*\n"
+    "  FROM VORNA_FIN.V_TITULO_RECEBER_ABERTO V\n"
+    " WHERE V.CODIGO_EMPRESA = CASE WHEN CAST(:EMPRESA AS NUMERIC) = 0 THEN V.CODIGO_EMPRESA\n"
+    "                               ELSE CAST(:EMPRESA AS NUMERIC) END\n"
+    "   AND /*LOCAL*/V.CODIGO_EMPRESA_LOCAL = CAST(:LOCAL AS NUMERIC)\n"
+    "   AND VORNA.PERMISSAO_EMPRESA(V.CODIGO_EMPRESA) = 1\n";
+// The amounts at the base date around the ordered search: the database
+// computes them only for the rows the list reads.
+const char *const kValoresAberto =
     "SELECT V.*, V.SEQUENCIAL_TITULO_RECEBER AS CHAVE,\n"
     "       PKG_TITULO_RECEBER.VALOR_MULTA(V.SEQUENCIAL_TITULO_RECEBER, CAST(:DATA_BASE AS DATE)) AS VALOR_MULTA,\n"
     "       PKG_TITULO_RECEBER.VALOR_MORA(V.SEQUENCIAL_TITULO_RECEBER, CAST(:DATA_BASE AS DATE)) AS VALOR_MORA,\n"
     "       PKG_TITULO_RECEBER.VALOR_ATUALIZADO(V.SEQUENCIAL_TITULO_RECEBER, CAST(:DATA_BASE AS DATE))\n"
     "         AS VALOR_ATUALIZADO,\n"
     "       GREATEST(CAST(:DATA_BASE AS DATE) - V.DATA_VENCIMENTO, 0) AS DIAS_ATRASO_BASE\n"
-    "  FROM VORNA_FIN.V_TITULO_RECEBER_ABERTO V\n"
-    " WHERE V.CODIGO_EMPRESA = CASE WHEN CAST(:EMPRESA AS NUMERIC) = 0 THEN V.CODIGO_EMPRESA\n"
-    "                               ELSE CAST(:EMPRESA AS NUMERIC) END\n"
-    "   AND /*LOCAL*/V.CODIGO_EMPRESA_LOCAL = CAST(:LOCAL AS NUMERIC)\n"
-    "   AND VORNA.PERMISSAO_EMPRESA(V.CODIGO_EMPRESA) = 1\n";
+    "  FROM (\n/*PESQUISA*/) V";
 const char *const kLocalProprio = "/*LOCAL*/V.CODIGO_EMPRESA_LOCAL = CAST(:LOCAL AS NUMERIC)";
 const char *const kLocalDevolucao =
     "/*LOCAL*/V.CODIGO_EMPRESA_LOCAL = CASE WHEN CAST(:LOCAL AS NUMERIC) = 0 THEN V.CODIGO_EMPRESA_LOCAL\n"
@@ -566,7 +571,11 @@ void TF_Recebimento_Titulo::AbreLista(const QString &filtro) {
     QString sql = sql_titulo_aberto_;
     if (Em_Devolucao) sql.replace(QLatin1String(kLocalProprio), QLatin1String(kLocalDevolucao));
     Q_Titulo_Aberto.Close();
-    Q_Titulo_Aberto.SetSQLText(sql + filtro + QStringLiteral(" ORDER BY V.DATA_VENCIMENTO, V.NUMERO_TITULO"));
+    Q_Titulo_Aberto.SetSQLText(
+        QString::fromLatin1(kValoresAberto)
+            .replace(QLatin1String("/*PESQUISA*/"),
+                     sql + filtro +
+                         QStringLiteral(" ORDER BY V.DATA_VENCIMENTO, V.NUMERO_TITULO, V.SEQUENCIAL_TITULO_RECEBER\n")));
     Q_Titulo_Aberto.ParamByName(QStringLiteral("EMPRESA")).SetValue(Empresa());
     Q_Titulo_Aberto.ParamByName(QStringLiteral("LOCAL")).SetValue(DBLookupComboBox1->KeyValue().toLongLong());
     Q_Titulo_Aberto.ParamByName(QStringLiteral("DATA_BASE")).SetAsDate(Data_Base());
