@@ -143,7 +143,7 @@ void TF_Entidade2_Cliente::AgenteClick(int acao) {
         // the agent's own record, then the client's entity again
         auto volta = qScopeGuard([proprio] { F_Entidade2_Detalhe->PreparaDetalhe(proprio, false); });
         F_Entidade2_Detalhe->PreparaDetalhe(agente, false);
-        entidade::AbreTela(entidade::TipoRepresentante);
+        entidade::AbreConsulta(entidade::TipoRepresentante);
         return;
     }
     if (!editavel_) return;

@@ -437,7 +437,7 @@ TEST_F(Cliente, CreditRequestOnSaveNeedsTheRight) {
         EXPECT_EQ(r[0][1].toString(), "P");
         EXPECT_EQ(r[0][2].toString(), "OPERADOR");
         EXPECT_EQ(r[0][3].toString(), "EN");
-        EXPECT_TRUE(r[0][4].toBool());
+        EXPECT_EQ(r[0][4].toString(), "t");
     }
 }
 
