@@ -28,20 +28,25 @@ TF_Recebimento_Titulo *F_Recebimento_Titulo = nullptr;
 
 namespace {
 
-// The open titles of a company at the base date. In return mode a local of 0
-// matches every local.
+// The open titles of a company. In return mode a local of 0 matches every
+// local. A search appends its filter and the order.
 const char *const kTituloAberto =
+    "SELECT V.*\n"
+    "  FROM VORNA_FIN.V_TITULO_RECEBER_ABERTO V\n"
+    " WHERE V.CODIGO_EMPRESA = CASE WHEN CAST(:EMPRESA AS NUMERIC) = 0 THEN V.CODIGO_EMPRESA\n"
+    "                               ELSE CAST(:EMPRESA AS NUMERIC) END\n"
+    "   AND /*LOCAL*/V.CODIGO_EMPRESA_LOCAL = CAST(:LOCAL AS NUMERIC)\n"
+    "   AND VORNA.PERMISSAO_EMPRESA(V.CODIGO_EMPRESA) = 1\n";
+// The amounts at the base date around the ordered search: the database
+// computes them only for the rows the list reads.
+const char *const kValoresAberto =
     "SELECT V.*, V.SEQUENCIAL_TITULO_RECEBER AS CHAVE,\n"
     "       PKG_TITULO_RECEBER.VALOR_MULTA(V.SEQUENCIAL_TITULO_RECEBER, CAST(:DATA_BASE AS DATE)) AS VALOR_MULTA,\n"
     "       PKG_TITULO_RECEBER.VALOR_MORA(V.SEQUENCIAL_TITULO_RECEBER, CAST(:DATA_BASE AS DATE)) AS VALOR_MORA,\n"
     "       PKG_TITULO_RECEBER.VALOR_ATUALIZADO(V.SEQUENCIAL_TITULO_RECEBER, CAST(:DATA_BASE AS DATE))\n"
     "         AS VALOR_ATUALIZADO,\n"
     "       GREATEST(CAST(:DATA_BASE AS DATE) - V.DATA_VENCIMENTO, 0) AS DIAS_ATRASO_BASE\n"
-    "  FROM VORNA_FIN.V_TITULO_RECEBER_ABERTO V\n"
-    " WHERE V.CODIGO_EMPRESA = CASE WHEN CAST(:EMPRESA AS NUMERIC) = 0 THEN V.CODIGO_EMPRESA\n"
-    "                               ELSE CAST(:EMPRESA AS NUMERIC) END\n"
-    "   AND /*LOCAL*/V.CODIGO_EMPRESA_LOCAL = CAST(:LOCAL AS NUMERIC)\n"
-    "   AND VORNA.PERMISSAO_EMPRESA(V.CODIGO_EMPRESA) = 1\n";
+    "  FROM (\n/*PESQUISA*/) V";
 const char *const kLocalProprio = "/*LOCAL*/V.CODIGO_EMPRESA_LOCAL = CAST(:LOCAL AS NUMERIC)";
 const char *const kLocalDevolucao =
     "/*LOCAL*/V.CODIGO_EMPRESA_LOCAL = CASE WHEN CAST(:LOCAL AS NUMERIC) = 0 THEN V.CODIGO_EMPRESA_LOCAL\n"
@@ -371,27 +376,32 @@ void TF_Recebimento_Titulo::CriaControles() {
         ComboBox1->Items()->Add(QString::fromUtf8(c));
     at(ComboBox1, 8, 64, 150);
     ComboBox1->OnChange = [this](TObject *s) { ComboBox1Change(s); };
-    auto insere = [this](TEdit *e, std::function<void()> saida) {
-        e->OnKeyDown = [e, saida](TObject *, Word &Key, TShiftState) {
-            if (Key != VK_INSERT) return;
-            saida();
-            e->SetFocus();
-            Key = 0;
-        };
+    // "Insere Títulos" (Ins): the key field's menu, shared by the client and
+    // type fields, and the number field's own
+    auto insere = [this](const QString &nome, std::function<void()> saida) {
+        auto *m = Make<TPopupMenu>(this, nome);
+        AddItem(this, m, nome + QStringLiteral("_Insere"), QStringLiteral("Insere Títulos"), QStringLiteral("Ins"))
+            ->OnClick = [saida](TObject *) { saida(); };
+        return m;
     };
     Edit1 = Make<TEdit>(this, QStringLiteral("Edit1"), criterios);
     Edit1->SetHint(QStringLiteral("Tecle insert para inserir um título"));
     at(Edit1, 166, 64, 120);
     Edit1->OnExit = [this](TObject *s) { Edit1Exit(s); };
-    insere(Edit1, [this] { Edit1Exit(Edit1); });
+    TPopupMenu *menuChave = insere(QStringLiteral("PopupMenu_Chave"), [this] {
+        Edit1Exit(Edit1);
+        if (Edit1->CanFocus()) Edit1->SetFocus();
+    });
+    Edit1->PopupMenu = menuChave;
     Edit4 = Make<TEdit>(this, QStringLiteral("Edit4"), criterios);
     Edit4->SetHint(QStringLiteral("Tecle insert para inserir um título"));
     at(Edit4, 166, 64, 180);
     Edit4->OnExit = [this](TObject *s) { Edit4Exit(s); };
-    insere(Edit4, [this] { Edit4Exit(Edit4); });
+    Edit4->PopupMenu = insere(QStringLiteral("PopupMenu_Numero"), [this] { Edit4Exit(Edit4); });
     Edit2 = Make<TEdit>(this, QStringLiteral("Edit2"), criterios);
     at(Edit2, 166, 64, 80);
     Edit2->OnExit = [this](TObject *s) { Edit2Exit(s); };
+    Edit2->PopupMenu = menuChave;
     b_cliente = Make<TSpeedButton>(this, QStringLiteral("b_cliente"), criterios);
     b_cliente->SetCaption(QStringLiteral("..."));
     at(b_cliente, 250, 64, 24);
@@ -416,6 +426,7 @@ void TF_Recebimento_Titulo::CriaControles() {
     Edit3 = Make<TEdit>(this, QStringLiteral("Edit3"), criterios);
     at(Edit3, 690, 64, 50);
     Edit3->OnExit = [this](TObject *s) { Edit3Exit(s); };
+    Edit3->PopupMenu = menuChave;
     b_tipobaixa = Make<TSpeedButton>(this, QStringLiteral("b_tipobaixa"), criterios);
     b_tipobaixa->SetCaption(QStringLiteral("..."));
     at(b_tipobaixa, 742, 64, 24);
@@ -560,7 +571,11 @@ void TF_Recebimento_Titulo::AbreLista(const QString &filtro) {
     QString sql = sql_titulo_aberto_;
     if (Em_Devolucao) sql.replace(QLatin1String(kLocalProprio), QLatin1String(kLocalDevolucao));
     Q_Titulo_Aberto.Close();
-    Q_Titulo_Aberto.SetSQLText(sql + filtro + QStringLiteral(" ORDER BY V.DATA_VENCIMENTO, V.NUMERO_TITULO"));
+    Q_Titulo_Aberto.SetSQLText(
+        QString::fromLatin1(kValoresAberto)
+            .replace(QLatin1String("/*PESQUISA*/"),
+                     sql + filtro +
+                         QStringLiteral(" ORDER BY V.DATA_VENCIMENTO, V.NUMERO_TITULO, V.SEQUENCIAL_TITULO_RECEBER\n")));
     Q_Titulo_Aberto.ParamByName(QStringLiteral("EMPRESA")).SetValue(Empresa());
     Q_Titulo_Aberto.ParamByName(QStringLiteral("LOCAL")).SetValue(DBLookupComboBox1->KeyValue().toLongLong());
     Q_Titulo_Aberto.ParamByName(QStringLiteral("DATA_BASE")).SetAsDate(Data_Base());
@@ -830,10 +845,14 @@ void TF_Recebimento_Titulo::b_baixarClick(TObject *) {
     // 2. a fresh work set
     pagamentos::Banco()->Execute(QStringLiteral("DELETE FROM vorna_fin.work_recebimento"));
     // the titles: the current one for single-title kinds (and when none is
-    // marked), else the marked ones
+    // marked), else the marked ones; titles picked by key, number or bank
+    // number settle the current one besides the marked ones
     const qint64 atual = Q_Titulo_Aberto.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).AsLargeInt();
     QList<qint64> chaves;
-    if (recebimento::TipoVariosTitulos(tipo)) chaves = ChavesMarcadas();
+    if (recebimento::TipoVariosTitulos(tipo)) {
+        if (criterio_ == crChave || criterio_ == crNumeroTitulo || criterio_ == crCodigoBarras) MarcaLinha(true);
+        chaves = ChavesMarcadas();
+    }
     if (chaves.isEmpty()) chaves << atual;
     // 3. forbidden pairs of type and collection kind
     {
