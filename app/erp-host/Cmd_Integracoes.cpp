@@ -201,7 +201,8 @@ int cieloCmd(HostContext &ctx, const QStringList &args) {
 // the trip-monitoring screen, run without showing it (as the e-document
 // manager runs the send), then its progress lines and the log rows of the
 // manifest. Success: no line in red. The demonstration sends manifest 9950
-// to PathFind's stand-in and resolves it (the trip released).
+// to PathFind's stand-in and resolves it (the trip released), then sends
+// manifest 9960 to Trafegus's.
 const qint64 kApiPathfindDemo = 9040;
 
 int Monitora(qint64 romaneio, const QString &acao) {
@@ -231,6 +232,22 @@ int Monitora(qint64 romaneio, const QString &acao) {
     return falhou ? 1 : 0;
 }
 
+// The demonstration's Trafegus send of manifest 9960 (company 3) through the
+// same stand-in: vehicle, driver, helper and carrier registered, the trip
+// inserted and effected. The application code of the requests is the
+// installation's (ERP_TRAFEGUS_APP); the demonstration lends one when unset.
+int MonitoraTrafegusDemo() {
+    data::TQuery q;
+    q.SetSQLText(QStringLiteral("UPDATE VORNA_VEN.ROMANEIO SET STATUS_MONITORAMENTO = NULL, ID_VIAGEM_TRAFEGUS = NULL"
+                                " WHERE SEQUENCIAL_ROMANEIO = 9960"));
+    q.ExecSQL();
+    const bool emprestado = qEnvironmentVariable("ERP_TRAFEGUS_APP").trimmed().isEmpty();
+    if (emprestado) qputenv("ERP_TRAFEGUS_APP", "900");
+    const int r = Monitora(9960, "envia");
+    if (emprestado) qunsetenv("ERP_TRAFEGUS_APP");
+    return r;
+}
+
 int monitoramentoCmd(HostContext &ctx, const QStringList &args) {
     if (ctx.inDemo) {
         ServicosDemo servicos;
@@ -250,7 +267,8 @@ int monitoramentoCmd(HostContext &ctx, const QStringList &args) {
         q.ParamByName("API").SetValue(kApiPathfindDemo);
         q.ExecSQL();
         const int envia = Monitora(9950, "envia");
-        return Monitora(9950, "resolve") == 0 && envia == 0 ? 0 : 1;
+        const int resolve = Monitora(9950, "resolve");
+        return MonitoraTrafegusDemo() == 0 && resolve == 0 && envia == 0 ? 0 : 1;
     }
     bool ok = false;
     const qint64 romaneio = Argumento(args, "--romaneio").toLongLong(&ok);

@@ -1,6 +1,6 @@
 // fake-services: the stand-in of the outside services for the demonstration
 // (the reclassification webhook, the card checkout, the livestock
-// geo-monitoring service and the PathFind trip monitoring, as tests/support's
+// geo-monitoring service and the PathFind and Trafegus trip monitoring, as tests/support's
 // fakes answer), on 127.0.0.1 over TLS with a certificate of a throwaway
 // authority made when it starts. It never reaches a real service.
 //
@@ -16,6 +16,7 @@
 #include "support/FakePathfind.h"
 #include "support/FakeServicos.h"
 #include "support/FakeSmgeo.h"
+#include "support/FakeTrafegus.h"
 #include "support/TestCa.h"
 
 #include <QCoreApplication>
@@ -79,8 +80,10 @@ int main(int argc, char **argv) {
     fake::FakeHttpServer servidor;
     fake::FakeSmgeo smgeo;
     fake::FakePathfind pathfind;
+    fake::FakeTrafegus trafegus;
     const auto outros = servicos.Responder();
-    servidor.Respond([&smgeo, &pathfind, outros](const fake::SeenRequest &r) {
+    servidor.Respond([&smgeo, &pathfind, &trafegus, outros](const fake::SeenRequest &r) {
+        if (fake::FakeTrafegus::Atende(r)) return trafegus.Responde(r);
         if (fake::FakePathfind::Atende(r)) return pathfind.Responde(r);
         return fake::FakeSmgeo::Atende(r) ? smgeo.Responde(r) : outros(r);
     });

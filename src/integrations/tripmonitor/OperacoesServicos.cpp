@@ -18,13 +18,6 @@ bool TF_IntegracaoMonitoramentoViagens::OperacaoPendente(qint64, const QString &
     bool TF_IntegracaoMonitoramentoViagens::nome(qint64 AIdAPI, const QString &ARecurso) {                        \
         return OperacaoPendente(AIdAPI, ARecurso);                                                                \
     }
-OPERACAO_PENDENTE(BuscarVeiculoTrafegus)
-OPERACAO_PENDENTE(BuscarMotorista)
-OPERACAO_PENDENTE(BuscarAjudante)
-OPERACAO_PENDENTE(BuscarTransportador)
-OPERACAO_PENDENTE(InserirViagem)
-OPERACAO_PENDENTE(AtualizarViagem)
-OPERACAO_PENDENTE(CancelarViagem)
 OPERACAO_PENDENTE(cancelarViagemFaturada)
 OPERACAO_PENDENTE(obterRotas)
 OPERACAO_PENDENTE(cancelarRota)

@@ -3,6 +3,7 @@
 
 #include "frame/U_Rotinas_Banco.h"
 #include "frame/forms/C_BaseComum.h"
+#include "frame/forms/C_EntryGrid2.h"
 #include "frame/forms/C_PesquisaGlobal.h"
 #include "payables/approval/U_Aprovacao_Consultas.h"
 #include "payments/CalculoLinhaPagamento.h"
@@ -460,6 +461,15 @@ void TF_Recebimento_Titulo::CriaControles() {
     DBGrid3->OnDblClick = [this](TObject *) {
         if (b_detalhes->Enabled()) b_detalhes->Click();
     };
+    DBGrid3->OnTitleClick = [this](TColumn *c) { OrdenaPelaColuna(DBGrid3, c); };
+    // the filter panel's menu
+    auto *menuFiltro = Make<TPopupMenu>(this, QStringLiteral("PopupMenu_Filtro"));
+    AddItem(this, menuFiltro, QStringLiteral("ExecutaConsulta1"), QStringLiteral("Executa Consulta"),
+            QStringLiteral("F9"))
+        ->OnClick = [this](TObject *) {
+        if (b_executa->Visible()) b_executa->Click();
+    };
+    criterios->PopupMenu = menuFiltro;
     PageControl1->OnChange = [this](TObject *) {
         const bool pendentes = PageControl1->ActivePage() == TabPendentes;
         b_detalhes->SetEnabled(pendentes && Q_Titulo_Aberto.Active() && !Q_Titulo_Aberto.IsEmpty());
@@ -742,33 +752,48 @@ QList<qint64> TF_Recebimento_Titulo::ChavesMarcadas() {
         Q_Titulo_Aberto.GotoBookmark(atual);
         Q_Titulo_Aberto.EnableControls();
     });
-    // in list order
-    for (Q_Titulo_Aberto.First(); !Q_Titulo_Aberto.Eof(); Q_Titulo_Aberto.Next())
-        if (marcas->CurrentRowSelected())
-            r << Q_Titulo_Aberto.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).AsLargeInt();
+    // in list order (the marks come sorted), reading only the marked rows
+    for (int i = 0, n = marcas->Count(); i < n; ++i) {
+        Q_Titulo_Aberto.GotoBookmark(marcas->Items(i));
+        r << Q_Titulo_Aberto.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).AsLargeInt();
+    }
     return r;
 }
 
 // ---------------------------------------------------------------- settlement
 
-void TF_Recebimento_Titulo::GravaLinha(const recebimento::LinhaRecebimento &l, qint64 chave) {
+void TF_Recebimento_Titulo::GravaLinhas(const QList<QPair<qint64, recebimento::LinhaRecebimento>> &linhas) {
+    if (linhas.isEmpty()) return;
     data::TDataSet &p = Q_Parametros;
-    auto conta = [&](const char *c) { return l.comContas ? p.FieldByName(QLatin1String(c)).Value() : QVariant(); };
-    auto valor = [](Currency v) { return v.ToText(); };
+    // one array per column, a title per element (an account only beside its
+    // amount, and only on rows that carry accounts)
+    enum { cChave, cBruto, cLiquido, cA1, cA2, cD1, cD2, cCA1, cCA2, cCD1, cCD2, cColunas };
+    QStringList col[cColunas];
+    const char *contas[] = {"REC_ACRESCIMO1", "REC_ACRESCIMO2", "REC_DESCONTO1", "REC_DESCONTO2"};
+    for (const auto &[chave, l] : linhas) {
+        col[cChave] << QString::number(chave);
+        const Currency valores[] = {l.bruto, l.liquido, l.acrescimo[0], l.acrescimo[1], l.desconto[0], l.desconto[1]};
+        for (int i = 0; i < 6; ++i) col[cBruto + i] << valores[i].ToText();
+        for (int i = 0; i < 4; ++i) {
+            const QVariant v = p.FieldByName(QLatin1String(contas[i])).Value();
+            const bool comConta = l.comContas && !valores[2 + i].IsZero() && !v.isNull();
+            col[cCA1 + i] << (comConta ? QString::number(v.toLongLong()) : QStringLiteral("NULL"));
+        }
+    }
+    QVariantList args{TipoBaixa(), Data_Base()};
+    for (const QStringList &c : col) args << QLatin1Char('{') + c.join(QLatin1Char(',')) + QLatin1Char('}');
     pagamentos::Banco()->Execute(
         QStringLiteral("INSERT INTO vorna_fin.work_recebimento (sequencial_movimento_bancario, sequencial_cheque_pre,"
                        " sequencial_titulo_receber, codigo_tipo_baixa, valor_bruto, valor_liquido, acrescimo1,"
                        " acrescimo2, desconto1, desconto2, data, conta_acrescimo1, conta_acrescimo2, conta_desconto1,"
                        " conta_desconto2)\n"
-                       "VALUES (1, 1, $1, $2, round($3::numeric, 2), round($4::numeric, 2), round($5::numeric, 2),"
-                       " round($6::numeric, 2), round($7::numeric, 2), round($8::numeric, 2), $9::date,"
-                       " CASE WHEN $5::numeric = 0 THEN NULL ELSE $10::numeric END,"
-                       " CASE WHEN $6::numeric = 0 THEN NULL ELSE $11::numeric END,"
-                       " CASE WHEN $7::numeric = 0 THEN NULL ELSE $12::numeric END,"
-                       " CASE WHEN $8::numeric = 0 THEN NULL ELSE $13::numeric END)"),
-        {chave, TipoBaixa(), valor(l.bruto), valor(l.liquido), valor(l.acrescimo[0]), valor(l.acrescimo[1]),
-         valor(l.desconto[0]), valor(l.desconto[1]), Data_Base(), conta("REC_ACRESCIMO1"), conta("REC_ACRESCIMO2"),
-         conta("REC_DESCONTO1"), conta("REC_DESCONTO2")});
+                       "SELECT 1, 1, l.chave, $1, round(l.bruto, 2), round(l.liquido, 2), round(l.a1, 2), round(l.a2, 2),"
+                       " round(l.d1, 2), round(l.d2, 2), $2::date, l.ca1, l.ca2, l.cd1, l.cd2\n"
+                       "  FROM unnest($3::numeric[], $4::numeric[], $5::numeric[], $6::numeric[], $7::numeric[],"
+                       " $8::numeric[], $9::numeric[], $10::numeric[], $11::numeric[], $12::numeric[], $13::numeric[])"
+                       " WITH ORDINALITY AS l(chave, bruto, liquido, a1, a2, d1, d2, ca1, ca2, cd1, cd2, ordem)\n"
+                       " ORDER BY l.ordem"),
+        args);
 }
 
 void TF_Recebimento_Titulo::AbreTrabalho(const QList<qint64> &chaves, bool soNovos) {
@@ -855,6 +880,7 @@ void TF_Recebimento_Titulo::b_baixarClick(TObject *) {
             Q_Titulo_Aberto.GotoBookmark(volta);
             Q_Titulo_Aberto.EnableControls();
         });
+        QList<QPair<qint64, recebimento::LinhaRecebimento>> linhas;
         for (qint64 chave : chaves) {
             if (!Q_Titulo_Aberto.Locate(QStringLiteral("SEQUENCIAL_TITULO_RECEBER"), chave)) continue;
             data::TDataSet &t = Q_Titulo_Aberto;
@@ -867,8 +893,10 @@ void TF_Recebimento_Titulo::b_baixarClick(TObject *) {
             ta.abatimento = Valor(t, "ABATIMENTO");
             ta.dataDesconto = t.FieldByName(QStringLiteral("DATA_DESCONTO")).AsDateTime().date();
             ta.diasAtraso = t.FieldByName(QStringLiteral("DIAS_ATRASO_BASE")).AsLargeInt();
-            GravaLinha(recebimento::CalculaLinhaRecebimento(ta, chavesLinha, Data_Base(), tipo, Devolucao_Total), chave);
+            linhas.append({chave, recebimento::CalculaLinhaRecebimento(ta, chavesLinha, Data_Base(), tipo,
+                                                                       Devolucao_Total)});
         }
+        GravaLinhas(linhas);
     }
     // 7. marks cleared; the work set as stored
     DBGrid3->SelectedRows()->Clear();

@@ -122,6 +122,31 @@ TEST_F(IntegracoesDemo, TheTripMonitoringStepReleasesTheDemoManifestTwice) {
     EXPECT_FALSE(saida.join("\n").contains("demo-pathfind"));
 }
 
+TEST_F(IntegracoesDemo, TheTripMonitoringStepSendsTheTrafegusManifest) {
+    for (int vez = 1; vez <= 2; ++vez) {
+        SCOPED_TRACE(vez);
+        saida.clear();
+        EXPECT_EQ(Passo("monitoramento"), 0) << saida.join("\n").toStdString();
+        for (const char *linha : {"  Veículo enviado com sucesso!", "  Motorista enviado com sucesso!",
+                                  "  Ajudante enviado com sucesso!", "  Transportador enviado com sucesso!",
+                                  "  Viagem enviado com sucesso!", "  Viagem Efetivada com sucesso!"})
+            EXPECT_TRUE(saida.contains(QString::fromUtf8(linha))) << linha << "\n" << saida.join("\n").toStdString();
+        EXPECT_EQ(testdb::Scalar("SELECT status_monitoramento || '/' || (id_viagem_trafegus > 0)::text"
+                                 " FROM vorna_ven.romaneio WHERE sequencial_romaneio = 9960")
+                      .toString(),
+                  "2/true");
+    }
+    EXPECT_EQ(testdb::Scalar("SELECT (id_integracao_trafegus > 0)::text FROM vorna_fro.equipamento WHERE codigo = 9960")
+                  .toString(),
+              "true");
+    EXPECT_EQ(testdb::Scalar("SELECT count(*) FROM vorna_mat.integracao_log WHERE json_envio LIKE '%demo-trafegus%'"
+                             " OR json_retorno LIKE '%demo-trafegus%' OR mensagem_retorno LIKE '%demo-trafegus%'")
+                  .toInt(),
+              0);
+    EXPECT_FALSE(saida.join("\n").contains("demo-trafegus"));
+    EXPECT_FALSE(qEnvironmentVariableIsSet("ERP_TRAFEGUS_APP"));
+}
+
 TEST_F(IntegracoesDemo, AStepWhoseStandInCannotServeFails) {
     QTcpServer ocupada;
     ASSERT_TRUE(ocupada.listen(QHostAddress::LocalHost, porta));

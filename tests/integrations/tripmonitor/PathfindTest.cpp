@@ -288,7 +288,6 @@ TEST_F(Pathfind, ServicesNotServedYetStopWithTheirNotice) {
         bool cancela;
         const char *recurso;
     } casos[] = {
-        {"T", nullptr, false, "BuscarVeiculo"},
         {"X", nullptr, false, "localizarViagemFaturadaIdentificador"},
     };
     for (const auto &c : casos) {

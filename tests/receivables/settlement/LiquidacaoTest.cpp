@@ -65,6 +65,24 @@ TEST_F(Liquidacao, OpenListByCriterion) {
     EXPECT_FALSE(tela->DateEdit1->Date().isValid());
 }
 
+// F9 on the filter panel runs the search; a column title sorts the list by
+// it, the search's own values kept.
+TEST_F(Liquidacao, SearchKeyAndSortingByAColumn) {
+    tela->ComboBox1->SetItemIndex(TF_Recebimento_Titulo::crPeriodo);
+    tela->ComboBox1Change(tela->ComboBox1);
+    tela->DateEdit1->SetDate(QDate(2026, 12, 1));
+    tela->DateEdit2->SetDate(QDate(2027, 1, 20));
+    ui::Word f9 = ui::VK_F9;
+    tela->HandleKeyDown(tela->DateEdit2, f9, {});
+    EXPECT_EQ(Listados(), (QList<qint64>{8001, 8002, 8003, 8004}));
+    ui::TColumn *valor = nullptr;
+    for (int i = 0; i < tela->DBGrid3->Columns()->Count(); ++i)
+        if (tela->DBGrid3->Columns()->Items(i)->FieldName() == "VALOR") valor = tela->DBGrid3->Columns()->Items(i);
+    ASSERT_NE(valor, nullptr);
+    tela->DBGrid3->OnTitleClick(valor);
+    EXPECT_EQ(Listados(), (QList<qint64>{8004, 8003, 8002, 8001}));
+}
+
 TEST_F(Liquidacao, WriteOffTypeAndRights) {
     ListaPeriodo();
     // an invalid kind, types of the payables or not permitted: "&Baixar" off
