@@ -121,3 +121,18 @@ INSERT INTO vorna_fin.cliente_fornecedor (id_cliente_fornecedor, codigo_cliente,
   valor) VALUES
   (1, 1001, 6601, 1, 'SA-0098'), (2, 1001, 6601, 2, 'A'), (3, 1001, 6602, 2, 'B');
 UPDATE vorna.config_vorna SET cliente_fornecedor = '1';
+
+-- Client accounts released by the accounting parameters, and the ledger
+-- accounts of 1001 per sales-order category: the domestic market in the
+-- current company with a history, the exports in company 2.
+INSERT INTO vorna_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao, codigo_conta_pai, ativa,
+       tipo_classificacao) VALUES
+  (9200, 1, '1.1.2', 'Clientes', NULL, 1, 'A'),
+  (9201, 1, '1.1.2.0001', 'Clientes nacionais', 9200, 1, 'A'),
+  (9202, 1, '1.1.2.0002', 'Clientes antigos', 9200, 0, 'A'),
+  (9210, 2, '1.1.2.0001', 'Clientes nacionais (Rondonópolis)', NULL, 1, 'A'),
+  (9211, 2, '1.1.2.0009', 'Clientes no exterior (Rondonópolis)', NULL, 1, 'A');
+INSERT INTO vorna_fis.conta_contabil_cliente (codigo_conta_contabil) VALUES (9201), (9202), (9210), (9211);
+INSERT INTO vorna_ven.conta_categoria (sequencial_conta_categoria, sequencial_categoria_pedido, codigo_cliente,
+  codigo_conta_contabil, id_historico, codigo_empresa) VALUES
+  (1, 1, 1001, 9201, 9101, NULL), (2, 2, 1001, 9211, NULL, 2);

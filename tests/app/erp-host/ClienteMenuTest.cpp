@@ -42,7 +42,7 @@ TEST(ClienteMenu, TheEntityRecordOpensTheClientRecordWithItsTabsAndDialogs) {
     ui::ScriptedDialogs dlg;
     QStringList abas;
     int proprietarios = 0, locais = 0, anexos = 0, agentes = 0, contatos = 0, secoes = 0, certidoes = 0,
-        ocorrencias = 0, fornecedores = 0, informacoes = 0;
+        ocorrencias = 0, fornecedores = 0, informacoes = 0, categorias = 0;
     QString diasFixos;
     bool agenteGravavel = true;
     dlg.OnModal = [&](ui::TCustomForm *f) {
@@ -73,6 +73,8 @@ TEST(ClienteMenu, TheEntityRecordOpensTheClientRecordWithItsTabsAndDialogs) {
             c->B_DetalhesAgente->Click();
             certidoes = c->qryCND->RecordCount();
             c->btnAlteraCND->Click();
+            categorias = c->Q_CategoriaSaida->RecordCount();
+            c->B_ModificaCategoria->Click();
             ocorrencias = c->Q_Ocorrencia->RecordCount();
             c->B_ModificaOcorrencia->Click();
             fornecedores = c->Q_Entidade2_Fornecedor->RecordCount();
@@ -97,17 +99,19 @@ TEST(ClienteMenu, TheEntityRecordOpensTheClientRecordWithItsTabsAndDialogs) {
               (std::vector<QString>{"F_Entidade2", "F_Entidade2_Detalhe", "F_Entidade2_Cliente",
                                     "F_Entidade2_Cliente_Proprietario", "F_Entidade2_Cliente_Local_Entrega",
                                     "F_Entidade2_Cliente_Agente", "F_Entidade2_Representante",
-                                    "F_Entidade2_Cliente_CND",
+                                    "F_Entidade2_Cliente_CND", "F_Entidade2ClienteContaCategoria",
                                     "F_Entidade2_Cliente_Detalhe_Historico_Ocorrencia",
                                     "F_Entidade2_Cliente_Informacao", "F_Entidade2_Cliente_Anexo",
                                     "F_Entidade2_Cliente_Anexo_Detalhe"}));
     EXPECT_EQ(abas,
-              (QStringList{"Dados pessoais", "Endereços", "Preferências", "CND", "Suframa", "Rede", "Agentes de Vendas",
+              (QStringList{"Dados pessoais", "Endereços", "Preferências", "CND", "Suframa", "Contabilidade", "Rede",
+                           "Agentes de Vendas",
                            "Bloqueios", "Ocorrências", "Informações", "Contatos", "Seções", "Observações"}));
     EXPECT_EQ(agentes, 2); // the removed link is not listed
     EXPECT_EQ(contatos, 2);
     EXPECT_EQ(secoes, 2);
     EXPECT_EQ(certidoes, 2);
+    EXPECT_EQ(categorias, 2);
     EXPECT_EQ(ocorrencias, 6); // every source
     EXPECT_EQ(fornecedores, 2);
     EXPECT_EQ(informacoes, 2); // of the first supplier

@@ -694,6 +694,7 @@ TF_Entidade2_Cliente::TF_Entidade2_Cliente(TComponent *AOwner)
     MontaAgentes();
     MontaListas();
     MontaOcorrencias();
+    MontaContabilidade();
 
     // ---- handlers
     OnCloseQuery = [this](TObject *s, bool &c) { FormCloseQuery(s, c); };
@@ -825,7 +826,8 @@ TF_Entidade2_Cliente::~TF_Entidade2_Cliente() {
                                  dsProprietario.get(), dsLocalEntrega.get(), dsLimite.get(),
                                  dsClienteRepresentante.get(), dsContatoCliente.get(), dsSecao.get(),
                                  dsDependentes.get(), dsCND.get(), dsPropriedade.get(), dsDocumentacao.get(),
-                                 dsOcorrencia.get(), dsEntidade2_Fornecedor.get(), dsEntidade2_Informacao.get()})
+                                 dsOcorrencia.get(), dsEntidade2_Fornecedor.get(), dsEntidade2_Informacao.get(),
+                                 dsCategoriaSaida.get()})
         d->SetDataSet(nullptr);
 }
 
@@ -967,7 +969,7 @@ void TF_Entidade2_Cliente::AplicaAparencia() {
     for (int i = 0; i < pcPreferencias->PageCount(); ++i)
         pcPreferencias->Pages(i)->SetEnabled(pcPreferencias->Pages(i) == tsDiasFixos);
     for (TTabSheet *t :
-         {tsInformacoesComerciais, tsContabilidade, tsECF})
+         {tsInformacoesComerciais, tsECF})
         t->SetEnabled(false);
     panLimiteCredito->SetVisible(v.painelCredito);
     PNL_LimiteCredHidden->SetTop(v.topoPainelContato);
@@ -1001,6 +1003,9 @@ void TF_Entidade2_Cliente::AbreDetalhes() {
         q->Open();
     }
     AbreListas();
+    if (!Q_CategoriaSaida->Active() ||
+        Q_CategoriaSaida->ParamByName(QStringLiteral("CODIGO_CLIENTE")).Value.toString() != codigo.toString())
+        AbreCategorias();
     if (!Q_Ocorrencia->Active() ||
         Q_Ocorrencia->ParamByName(QStringLiteral("CODIGO_CLIENTE")).Value.toString() != codigo.toString())
         AbreOcorrencias();

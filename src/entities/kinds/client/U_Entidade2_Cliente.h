@@ -10,6 +10,9 @@
 #include "entities/kinds/client/RegrasCliente.h"
 #include "frame/forms/C_DetailGrid2.h"
 
+#include <initializer_list>
+#include <tuple>
+
 class TF_Entidade2_Cliente_Proprietario;
 
 class TF_Entidade2_Cliente : public TF_DetailGrid2 {
@@ -58,6 +61,9 @@ public:
     std::unique_ptr<data::TQuery> Q_Ocorrencia, Q_Entidade2_Fornecedor, Q_Entidade2_Informacao;
     std::unique_ptr<data::TUpdateSQL> upd_Ocorrencia, upd_Entidade2_Informacao;
     std::unique_ptr<data::TDataSource> dsOcorrencia, dsEntidade2_Fornecedor, dsEntidade2_Informacao;
+    std::unique_ptr<data::TQuery> Q_CategoriaSaida;
+    std::unique_ptr<data::TUpdateSQL> upd_CategoriaSaida;
+    std::unique_ptr<data::TDataSource> dsCategoriaSaida;
     std::unique_ptr<data::TQuery> Q_Dependentes;
     std::unique_ptr<data::TUpdateSQL> upd_Dependentes;
     std::unique_ptr<data::TDataSource> dsDependentes;
@@ -133,6 +139,9 @@ public:
     ui::TButton *B_AdicionaPropriedade = nullptr, *B_ModificaPropriedade = nullptr, *B_ExcluiPropriedade = nullptr;
     ui::TButton *btnIncluiCND = nullptr, *btnAlteraCND = nullptr, *btnExcluiCND = nullptr;
     ui::TButton *B_AdicionaDependente = nullptr, *B_ModificaDependente = nullptr, *B_ExcluiDependente = nullptr;
+    // ledger accounts per sales-order category
+    ui::TDBGrid *grdCategoriaSaida = nullptr;
+    ui::TButton *B_AdicionaCategoria = nullptr, *B_ModificaCategoria = nullptr, *B_ExcluiCategoria = nullptr;
     // occurrences and supplier information
     ui::TDBGrid *grdOcorrencias = nullptr, *grdFornecedores = nullptr, *grdInformacoes = nullptr;
     ui::TButton *B_AdicionaOcorrencia = nullptr, *B_ModificaOcorrencia = nullptr, *B_ExcluiOcorrencia = nullptr,
@@ -228,6 +237,10 @@ public:
     void AbreInformacoes();
     // New (0), change (1) or delete (2) of a supplier's information.
     void InformacaoClick(int acao);
+    // New (0), change (1) or delete (2) of a category's ledger account, the
+    // client saved first for the first two.
+    void CategoriaClick(int acao);
+    void AbreCategorias();
     // The map of a coordinate pair (the warning when one is missing or it is
     // not a coordinate).
     void MostraMapa(const QString &latitude, const QString &longitude);
@@ -247,9 +260,13 @@ private:
     void MontaAgentes();
     void MontaListas();
     void MontaOcorrencias();
+    void MontaContabilidade();
     // A button of a list tab, right of its grid, that runs `clique`.
     ui::TButton *BotaoAba(ui::TWinControl *aba, const QString &nome, const QString &caption, int y,
                           std::function<void()> clique);
+    // The grid's pop-up menu: each item clicks its button when it is enabled.
+    void MenuDosBotoes(ui::TDBGrid *grade, const QString &nome,
+                       std::initializer_list<std::tuple<const char *, const char *, ui::TButton *>> itens);
     void AbreListas();
     void BotoesLimite();
     void CEPCobrancaRegistro();

@@ -19,22 +19,6 @@ using namespace ui;
 
 namespace {
 
-// The grid's pop-up: each item clicks its button when it is enabled.
-void MenuDosBotoes(TComponent *dono, TDBGrid *grade, const QString &nome,
-                   std::initializer_list<std::tuple<const char *, const char *, TButton *>> itens) {
-    auto *p = Make<TPopupMenu>(dono, nome);
-    int i = 0;
-    for (const auto &[caption, atalho, b] : itens) {
-        TMenuItem *item =
-            AddItem(dono, p, nome + QString::number(++i), QLatin1String(caption), QLatin1String(atalho));
-        TButton *botao = b;
-        item->OnClick = [botao](TObject *) {
-            if (botao->Enabled()) botao->Click();
-        };
-    }
-    grade->PopupMenu = p;
-}
-
 void Reabre(data::TQuery *q, std::initializer_list<std::pair<const char *, QVariant>> valores) {
     q->Close();
     for (const auto &[nome, valor] : valores) q->ParamByName(QLatin1String(nome)).SetValue(valor);
@@ -42,6 +26,20 @@ void Reabre(data::TQuery *q, std::initializer_list<std::pair<const char *, QVari
 }
 
 } // namespace
+
+void TF_Entidade2_Cliente::MenuDosBotoes(
+    TDBGrid *grade, const QString &nome, std::initializer_list<std::tuple<const char *, const char *, TButton *>> itens) {
+    auto *p = Make<TPopupMenu>(this, nome);
+    int i = 0;
+    for (const auto &[caption, atalho, b] : itens) {
+        TMenuItem *item = AddItem(this, p, nome + QString::number(++i), QLatin1String(caption), QLatin1String(atalho));
+        TButton *botao = b;
+        item->OnClick = [botao](TObject *) {
+            if (botao->Enabled()) botao->Click();
+        };
+    }
+    grade->PopupMenu = p;
+}
 
 void TF_Entidade2_Cliente::MontaOcorrencias() {
     // ---- occurrences
@@ -107,7 +105,7 @@ void TF_Entidade2_Cliente::MontaOcorrencias() {
     grdOcorrencias->OnDblClick = [this](TObject *) {
         if (B_ModificaOcorrencia->Enabled()) B_ModificaOcorrencia->Click();
     };
-    MenuDosBotoes(this, grdOcorrencias, QStringLiteral("pmOcorrencias"),
+    MenuDosBotoes(grdOcorrencias, QStringLiteral("pmOcorrencias"),
                   {{"Adiciona", "Ins", B_AdicionaOcorrencia},
                    {"Modifica", "Enter", B_ModificaOcorrencia},
                    {"Exclui", "Ctrl+Del", B_ExcluiOcorrencia}});
@@ -191,7 +189,7 @@ void TF_Entidade2_Cliente::MontaOcorrencias() {
     grdInformacoes->OnDblClick = [this](TObject *) {
         if (B_ModificaInformacao->Enabled()) B_ModificaInformacao->Click();
     };
-    MenuDosBotoes(this, grdInformacoes, QStringLiteral("pmInformacoes"),
+    MenuDosBotoes(grdInformacoes, QStringLiteral("pmInformacoes"),
                   {{"Adiciona", "Ins", B_AdicionaInformacao},
                    {"Modifica", "Enter", B_ModificaInformacao},
                    {"Exclui", "Ctrl+Del", B_ExcluiInformacao}});

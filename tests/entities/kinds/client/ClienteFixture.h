@@ -28,6 +28,7 @@ inline void SemeiaCliente() {
           "DELETE FROM vorna_fin.tipo_cadastro", "DELETE FROM vorna_fin.situacao_cliente",
           "DELETE FROM vorna_fin.tipo_cliente", "DELETE FROM vorna_ven.parametros",
           "DELETE FROM vorna_ven.permissao_analise_credito", "DELETE FROM vorna_pdv.parametro_empresa",
+          "DELETE FROM vorna_ven.conta_categoria", "DELETE FROM vorna_fis.conta_contabil_cliente",
           "DELETE FROM vorna_fis.conta_contabil"})
         testdb::Exec(QString::fromUtf8(sql));
     entidadeteste::Semeia();
