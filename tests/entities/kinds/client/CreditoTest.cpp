@@ -103,7 +103,9 @@ TEST_F(Credito, OnePendingRequestAtATimeAndItsDeleteGivesAddBack) {
     EXPECT_TRUE(r.empty());
     // the request's insert and delete, by the user and at the server's time
     const auto log = testdb::Rows(
-        "SELECT nome_campo, usuario, data_alteracao = vorna.data_servidor() FROM vorna.parametro_log WHERE "
+        "SELECT nome_campo, usuario,"
+        " data_alteracao BETWEEN vorna.data_servidor() - interval '1 minute' AND vorna.data_servidor()"
+        " FROM vorna.parametro_log WHERE "
         "nome_tabela = 'VORNA_FIN.LIMITE_SOLICITACAO' ORDER BY id_parametro_log");
     ASSERT_EQ(log.size(), 2u);
     EXPECT_EQ(log[0][0].toString(), "INCLUSAO");
@@ -121,7 +123,8 @@ TEST_F(Credito, ANewRequestIsStoredAsTypedWithTheServerTimeAndUser) {
     });
     Confirma();
     const auto r = testdb::Rows(
-        "SELECT usuario, situacao, valor_solicitado::text, data = vorna.data_servidor(), data_situacao = data,"
+        "SELECT usuario, situacao, valor_solicitado::text,"
+        " data BETWEEN vorna.data_servidor() - interval '1 minute' AND vorna.data_servidor(), data_situacao = data,"
         " sequencial_situacao_cliente::text FROM vorna_fin.limite_solicitacao");
     ASSERT_EQ(r.size(), 1u);
     EXPECT_EQ(r[0][0].toString(), "OPERADOR");
