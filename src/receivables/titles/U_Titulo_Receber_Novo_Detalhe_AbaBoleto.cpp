@@ -271,7 +271,7 @@ void TF_Titulo_Receber_Novo_Detalhe::NovoBoletoLote() {
             throw data::Exception(r->texto);
         const qint64 conta = ContaBoleto();
         if (t->FieldByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).AsLargeInt() <= 0) {
-            vErroHomologacao = false;
+            // (an earlier title's divergence stays reported)
             Lista->InsereInconsistencia(QStringLiteral("Não foi informado a Conta Corrente no Título a Receber!"),
                                         double(chave));
             continue;

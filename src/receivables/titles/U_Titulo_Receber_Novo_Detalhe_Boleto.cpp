@@ -181,6 +181,11 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto::rdgValorDocumentoClick(TObject *) {
     SetDataBase(vencimento.isValid() && vencimento >= hoje ? vencimento : hoje);
 }
 
+void TF_Titulo_Receber_Novo_Detalhe_Boleto::NotaDivergencia(TF_Titulo_Receber_Novo_Detalhe &registro) {
+    // a later title without divergence does not hide an earlier one's report
+    registro.vErroHomologacao = registro.vErroHomologacao || Emissor->DivergenciaHomologacao();
+}
+
 bool TF_Titulo_Receber_Novo_Detalhe_Boleto::ConfereDataJustificativa(const QString &avisoJustificativa) {
     if (!DataBase().isValid()) {
         MessageDlg(QStringLiteral("ATENÇÃO: É necessário informar a Data Base. Por favor verifique."), mtWarning, {mbOK});
@@ -241,7 +246,7 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto::Emite(bool visualizar) {
                                                     Imprimir, lote);
         rdgValorDocumento->SetEnabled(false);
         if (lote) {
-            if (registro) registro->vErroHomologacao = Emissor->DivergenciaHomologacao();
+            if (registro) NotaDivergencia(*registro);
             if (visualizar)
                 Close();
             else
@@ -256,7 +261,7 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto::Emite(bool visualizar) {
             MessageDlg(texto, mtError, {mbOK});
             return;
         }
-        if (registro) registro->vErroHomologacao = Emissor->DivergenciaHomologacao();
+        if (registro) NotaDivergencia(*registro);
         if (Lista) Lista->InsereInconsistencia(texto, double(SequencialTitulo));
         Close();
     }

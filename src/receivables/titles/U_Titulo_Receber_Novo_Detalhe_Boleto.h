@@ -13,6 +13,7 @@
 #include <memory>
 
 class TF_Titulo_Receber_Novo;
+class TF_Titulo_Receber_Novo_Detalhe;
 
 namespace receber {
 
@@ -75,6 +76,8 @@ private:
     // The title's original due date.
     QDate VencimentoOriginal() const;
     void AbreData(bool aberta);
+    // The run's divergence flag of the record, once set kept for the run.
+    void NotaDivergencia(TF_Titulo_Receber_Novo_Detalhe &registro);
     // A base date and a justification of ten characters; false after the warning.
     bool ConfereDataJustificativa(const QString &avisoJustificativa);
 };

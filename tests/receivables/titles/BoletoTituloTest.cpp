@@ -390,7 +390,13 @@ TEST_F(Dialogo, BatchIssuesThroughTheShownDialogThenWithTheSameChoices) {
         lista->Marca(k, true);
     }
     int mostrado = 0;
+    bool relatorio = false;
     dlg->OnModal = [&](TCustomForm *f) {
+        if (dynamic_cast<TF_Preview *>(f)) {
+            relatorio = true;
+            f->Close();
+            return;
+        }
         auto *d = dynamic_cast<TF_Titulo_Receber_Novo_Detalhe_Boleto *>(f);
         ASSERT_NE(d, nullptr);
         ++mostrado;
@@ -409,6 +415,8 @@ TEST_F(Dialogo, BatchIssuesThroughTheShownDialogThenWithTheSameChoices) {
                                                  "Tipo Cobrança!"});
     EXPECT_EQ(Inconsistencias(9714), QStringList{receber::MensagemContaNaoHomologada("9713-0", 1)});
     EXPECT_EQ(Inconsistencias(9715), QStringList{"Não foi informado a Conta Corrente no Título a Receber!"});
+    // an account not certified: the divergence report closes the run (headings only)
+    EXPECT_TRUE(relatorio);
     EXPECT_TRUE(Inconsistencias(9711).isEmpty());
     EXPECT_FALSE(lista->F_Titulo_Receber_Novo_Detalhe->ImpressaoBoletoPelaTelaTituloReceber);
     EXPECT_TRUE(lista->grd_TituloReceber->Enabled());
