@@ -10,6 +10,7 @@
 #include "receivables/titles/U_Titulo_Receber_Novo.h"
 #include "receivables/titles/U_Titulo_Receber_Novo_Detalhe.h"
 #include "receivables/titles/U_Titulo_Receber_Novo_Detalhe_Boleto.h"
+#include "receivables/titles/U_Titulo_Receber_Novo_Detalhe_Boleto_Complementar.h"
 #include "slips/runs/U_EdocImpressaoBoleto.h"
 
 #include <QFile>
@@ -340,8 +341,17 @@ void TF_Titulo_Receber_Novo_Detalhe::ComplementoBoleto(char processo) {
         Mostra(*r);
         return;
     }
-    MessageDlg(QStringLiteral("A geração de boleto complementar ou substituto ainda não está disponível nesta tela."),
-               mtInformation, {mbOK});
+    std::unique_ptr<TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar> d(
+        CreateForm<TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar>(nullptr, Lista));
+    d->v_origem_processo = QString(QChar::fromLatin1(processo));
+    if (processo == 'S') d->SetCaption(QStringLiteral("Título a Receber Detalhe - Boleto Substituto"));
+    d->ShowModal();
+    d.reset();
+    data::TQuery *t = Lista->Q_Titulo_Receber;
+    if (!basecomum::EmEdicao(t)) t->Edit();
+    if (data::TField *aberto = t->FindField(QStringLiteral("VALOR_ABERTO")))
+        aberto->SetValue(t->Database()->ExecuteScalar(QStringLiteral("SELECT pkg_titulo_receber.valor_aberto($1)"), {chave}));
+    FormShow(this);
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::btnComplementarClick(TObject *) { ComplementoBoleto('C'); }

@@ -8,6 +8,7 @@
 #include "receivables/titles/RegrasBoletoTitulo.h"
 #include "receivables/titles/U_Titulo_Receber_Novo_Detalhe.h"
 #include "receivables/titles/U_Titulo_Receber_Novo_Detalhe_Boleto.h"
+#include "receivables/titles/U_Titulo_Receber_Novo_Detalhe_Boleto_Complementar.h"
 
 #include <QTemporaryDir>
 
@@ -522,6 +523,73 @@ TEST_F(Dialogo, SerasaSlipOfAClosedBatchIsKeptOnTheItemAndLeavesNoTitle) {
     EXPECT_EQ(dlg->Last().text, QStringLiteral("Atenção! Não é possivel visualizar o boleto pois a remessa 71 ainda não foi "
                                                "fechada. Por favor, verifique!"));
     EXPECT_TRUE(gravacao.chamadas.isEmpty());
+}
+
+TEST_F(Dialogo, ComplementaryTitleIsProposedGeneratedIssuedAndUndone) {
+    testdb::Exec("INSERT INTO vorna_fin.instrucao_cobranca (codigo_instrucao_cobranca, descricao) VALUES (9791, 'Baixa')"
+                 " ON CONFLICT DO NOTHING");
+    testdb::Exec("INSERT INTO vorna_ven.parametros (codigo_empresa) VALUES (1) ON CONFLICT DO NOTHING");
+    testdb::Exec("UPDATE vorna_ven.parametros SET codigo_instrucao_cancelamento = 9791 WHERE codigo_empresa = 1");
+    Titulo(9751, "C-77/01", "100.00", -5, "id_especie_cobranca = 1, sequencial_conta_corrente = 9711");   // overdue
+    Titulo(9752, "C-77/02", "10.00", 30, "id_especie_cobranca = 1");   // the next instalment is taken
+    Boleto(9751);
+    testdb::Exec("INSERT INTO vorna_fin.instrucao_titulo (sequencial_instrucao_receber, sequencial_titulo_receber,"
+                 " codigo_instrucao_cobranca, data) VALUES (9751, 9751, 9791, current_date)");
+    Pesquisa(true, true, true);
+    ASSERT_TRUE(lista->Q_Titulo_Receber->Locate("CHAVE", 9751));
+    TF_Titulo_Receber_Novo_Detalhe *detalhe = lista->F_Titulo_Receber_Novo_Detalhe;
+    detalhe->FormShow(detalhe);
+    qint64 gerado = 0;
+    int emissoes = 0;
+    dlg->OnModal = [&](TCustomForm *f) {
+        if (auto *s = dynamic_cast<TF_Titulo_Receber_Novo_Detalhe_Boleto *>(f)) {
+            ++emissoes;
+            EXPECT_EQ(s->SequencialTitulo, gerado);
+            f->Close();
+            return;
+        }
+        auto *c = dynamic_cast<TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar *>(f);
+        ASSERT_NE(c, nullptr);
+        EXPECT_EQ(c->Caption(), QStringLiteral("Título a Receber Detalhe - Boleto Substituto"));
+        EXPECT_EQ(c->v_origem_processo, QStringLiteral("S"));
+        EXPECT_EQ(c->edtTitulo->Text(), QStringLiteral("C-77/03"));
+        EXPECT_EQ(c->edtDataVencimento->Text(), hoje.toString(QStringLiteral("dd/MM/yyyy")));
+        EXPECT_FALSE(c->b_imprime->Enabled());
+        c->B_Gravar->Click();
+        gerado = c->TituloGerado();
+        ASSERT_GT(gerado, 0);
+        EXPECT_EQ(dlg->Last().text, QStringLiteral("Conversão realizada com sucesso! Gerado a Chave %1").arg(gerado));
+        EXPECT_EQ(c->B_Gravar->Caption(), QStringLiteral("&Desfazer"));
+        EXPECT_EQ(Conta("SELECT count(*) FROM vorna_fin.titulo_receber WHERE sequencial_titulo_receber = $1"
+                        " AND numero_titulo = 'C-77/03' AND data_vencimento = current_date AND valor > 0",
+                        {gerado}),
+                  1);
+        c->b_imprime->Click();   // no slip yet: the slip-issue dialog
+        EXPECT_EQ(emissoes, 1);
+        // undone while it has no slip
+        dlg->Answer(mrYes);
+        c->B_Gravar->Click();
+        EXPECT_EQ(dlg->Last().text, QStringLiteral("Conversão desfeita com sucesso!"));
+        EXPECT_EQ(Conta("SELECT count(*) FROM vorna_fin.titulo_receber WHERE sequencial_titulo_receber = $1", {gerado}), 0);
+        // generated again and given a slip: undo refused, print shows the stored slip
+        c->B_Gravar->Click();
+        gerado = c->TituloGerado();
+        Boleto(gerado);
+        dlg->Answer(mrYes);
+        c->B_Gravar->Click();
+        EXPECT_EQ(dlg->Last().text, QStringLiteral("Operação não permitida o boleto já foi impresso!"));
+        EXPECT_EQ(dlg->Last().type, mtError);
+        c->b_imprime->Click();
+        EXPECT_EQ(gravacao.chamadas, QStringList{QStringLiteral("guardado %1 mostra").arg(gerado)});
+        f->Close();
+    };
+    detalhe->btnSubstituirBoleto->Click();
+    EXPECT_GT(gerado, 0);
+    QString prefixo;
+    EXPECT_EQ(receber::ParcelaDoNumero("C-77/03", "/", prefixo), 3);
+    EXPECT_EQ(prefixo, QStringLiteral("C-77"));
+    EXPECT_EQ(receber::ParcelaDoNumero("SEM-PARCELA", "/", prefixo), 0);
+    EXPECT_EQ(prefixo, QStringLiteral("SEM-PARCELA"));
 }
 
 TEST_F(Dialogo, DivergenceReportListsOnlyTheRunsRowsSortedByField) {
