@@ -42,3 +42,17 @@ INSERT INTO vorna_fin.instrucao_titulo (sequencial_instrucao_receber, sequencial
   (9901, 9904, 9901, current_date, 'OPERADOR'),
   (9902, 9905, 9901, current_date, 'OPERADOR'),
   (9903, 9906, 9902, current_date, 'OPERADOR');
+
+-- Credit-bureau notices with a slip: title 9902 in an open batch (its slip is
+-- refused) and in a closed one (tab "Serasa/PEFIN" of 9902, "Visualiza").
+INSERT INTO vorna_fin.serasa_pefin (id_serasa_pefin, codigo_empresa, numero_remessa, data_fechamento,
+       usuario_fechamento) VALUES
+  (9901, 1, 501, NULL, NULL),
+  (9902, 1, 502, current_date, 'OPERADOR');
+INSERT INTO vorna_fin.serasa_pefin_item (id_serasa_pefin_item, id_serasa_pefin, codigo_empresa,
+       indicador_tipo_comunicado, data_emissao, data_vencimento, data_base, valor_boleto, id_especie_cobranca,
+       numero_titulo) VALUES
+  (9901, 9901, 1, 'B', current_date, current_date + 15, current_date, 1350.00, 9201, 'PEFIN-9901'),
+  (9902, 9902, 1, 'B', current_date, current_date + 15, current_date, 1350.00, 9201, 'PEFIN-9902');
+INSERT INTO vorna_fin.serasa_pefin_item_documento (id_serasa_pefin_item_documento, id_serasa_pefin_item,
+       sequencial_titulo_receber) VALUES (9901, 9901, 9902), (9902, 9902, 9902);
