@@ -1,8 +1,9 @@
 // What the receivables list's batch slip run asks of the slips of receivable
 // titles: the record's new-slip action over the ticked titles that have no
 // slip yet, the slip-issue dialog over one title, the stored slip shown or
-// printed again, and the homologation divergence report. The slips'
-// subsystem registers the one service; until it does, the run refuses.
+// printed again, and the homologation divergence report. The record's slip
+// tab gives the service the run uses unless another is registered; with none
+// registered the run refuses.
 #pragma once
 
 #include <QtGlobal>
@@ -29,5 +30,7 @@ public:
 // The service the run uses (nullptr: none); returns the one it replaces.
 ServicoBoletos *RegistraServicoBoletos(ServicoBoletos *servico);
 ServicoBoletos *Boletos();
+// The record's slip tab and the slip-issue dialog.
+ServicoBoletos *ServicoBoletosPadrao();
 
 } // namespace receber

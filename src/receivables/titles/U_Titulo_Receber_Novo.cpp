@@ -873,7 +873,7 @@ void TF_Titulo_Receber_Novo::b_BoletoClick(TObject *) {
 
 namespace receber {
 namespace {
-ServicoBoletos *servicoBoletos = nullptr;
+ServicoBoletos *servicoBoletos = ServicoBoletosPadrao();
 }
 ServicoBoletos *RegistraServicoBoletos(ServicoBoletos *servico) {
     ServicoBoletos *antes = servicoBoletos;

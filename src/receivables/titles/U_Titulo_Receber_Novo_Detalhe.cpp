@@ -334,6 +334,7 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow(TObject *Sender) {
     }
     RegraBotaoAprovacao();
     AbreInstrucoes();
+    AbreBoletos();
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::B_NovoClick(TObject *Sender) {

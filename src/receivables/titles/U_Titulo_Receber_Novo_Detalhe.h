@@ -148,6 +148,36 @@ public:
     void b_Mod_ComentarioClick(ui::TObject *Sender);
     void b_Del_comentarioClick(ui::TObject *Sender);
 
+    // "Boleto": the title's slips, newest first, and their actions
+    ui::TTabSheet *TabBoleto = nullptr;
+    data::TQuery *qryTituloReceberBoleto = nullptr, *Q_ParametrosVenda = nullptr, *Q_RetiradaBanco = nullptr,
+                 *Q_InstrucaoValor = nullptr, *Q_VerficaConversao = nullptr;
+    data::TDataSource *DS_TituloReceberBoleto = nullptr;
+    ui::TDBGrid *grdBoleto = nullptr;
+    ui::TPanel *pnlBoletoBotao = nullptr;
+    ui::TSpeedButton *btnVisualizaBoleto = nullptr, *btnEnvia = nullptr, *btnNovoBoleto = nullptr,
+                     *btnComplementar = nullptr, *btnSubstituirBoleto = nullptr;
+    // The slip list and the sales settings read again for the current title.
+    void AbreBoletos();
+    // The five actions by the title's kind, origin, invoice and authorisation.
+    void HabilitaBotoesBoleto();
+    void btnVisualizaBoletoClick(ui::TObject *Sender);
+    void btnEnviaClick(ui::TObject *Sender);
+    // One title's slip through the slip-issue dialog; in the list's batch run
+    // (ImpressaoBoletoPelaTelaTituloReceber) the ticked titles without a slip.
+    void btnNovoBoletoClick(ui::TObject *Sender);
+    void btnComplementarClick(ui::TObject *Sender);
+    void btnSubstituirBoletoClick(ui::TObject *Sender);
+    // "Serasa/PEFIN": the titles of the notice item holding the title and the item's slip
+    ui::TTabSheet *TabSerasa = nullptr;
+    data::TQuery *Q_OrigemSerasa = nullptr, *Q_BoletoSerasa = nullptr;
+    data::TDataSource *DS_OrigemSerasa = nullptr, *DS_BoletoSerasa = nullptr;
+    ui::TSpeedButton *btnVisualizaBoletoSerasa = nullptr;
+    // Both read again for the current title; "Visualiza" only with an item.
+    void AbreSerasa();
+    // The item's slip, built on a temporary title and kept on the item.
+    void btnVisualizaBoletoSerasaClick(ui::TObject *Sender);
+
     // state other screens read
     bool ImpressaoBoletoPelaTelaTituloReceber = false, vErroHomologacao = false, vMostrouTelaImpressaoBoleto = false;
     bool gerou_parcela = false;
@@ -226,6 +256,20 @@ private:
     bool NomeEntidade(const QString &tabela, const QString &chave, ui::TDBEdit *edit, const char *destino,
                       const QString &papel, bool recusaSemNome);
     void RegrasInstrucao();
+    void CriaAbaBoleto();
+    void LiberaAbaBoleto();
+    void CriaAbaSerasa();
+    void LiberaAbaSerasa();
+    qint64 ChaveBoleto() const;
+    // The account the slip is issued on: the correspondent one when set.
+    qint64 ContaBoleto() const;
+    // No slip yet: asks to issue one (true, the action ends).
+    bool PerguntaGerarBoleto();
+    bool TemHistoricoRecebimento();
+    bool TemInstrucaoValor(qint64 chave);
+    void NovoBoletoLote();
+    // "Complementar" ('C') and "Substituir" ('S').
+    void ComplementoBoleto(char processo);
     void CriaAbas();
     void CriaAbasRecebimento();
     void CriaAbasComentario();

@@ -4,6 +4,7 @@
 #include "frame/U_Rotinas_Interface.h"
 #include "frame/forms/C_BaseComum.h"
 #include "frame/forms/C_EntryGrid2.h"
+#include "receivables/titles/AbasTituloReceber.h"
 #include "receivables/titles/HistoricoRecebimento.h"
 #include "receivables/titles/RegrasInstrucao.h"
 #include "receivables/titles/U_Acompanhamento_Titulo_Receber.h"
@@ -14,13 +15,48 @@
 
 using namespace ui;
 
-namespace {
+namespace receber::abas {
 
 TTabSheet *Aba(TPageControl *p, const QString &titulo) {
     for (int i = 0; i < p->PageCount(); ++i)
         if (p->Pages(i)->Caption() == titulo) return p->Pages(i);
     return nullptr;
 }
+
+TDBGrid *Grade(TComponent *dono, TWinControl *pai, const char *nome, data::TDataSource *ds,
+               std::initializer_list<std::pair<const char *, const char *>> colunas, int y, int altura) {
+    auto *g = Make<TDBGrid>(dono, QString::fromLatin1(nome), pai);
+    g->SetBounds(4, y, 880, altura);
+    g->SetReadOnly(true);
+    g->SetDataSource(ds);
+    for (const auto &[campo, titulo] : colunas) {
+        TColumn *c = g->Columns()->Add();
+        c->SetFieldName(QString::fromLatin1(campo));
+        c->Title()->SetCaption(QString::fromUtf8(titulo));
+    }
+    return g;
+}
+
+data::TQuery *NovaConsulta(const char *nome, const QString &sql) {
+    auto *q = new data::TQuery();
+    q->Name = QString::fromLatin1(nome);
+    q->SQL() << sql;
+    return q;
+}
+
+data::TDataSource *Fonte(data::TQuery *q) {
+    auto *d = new data::TDataSource();
+    d->SetDataSet(q);
+    return d;
+}
+
+} // namespace receber::abas
+
+using namespace receber::abas;
+
+
+namespace {
+
 
 [[noreturn]] void Mostra(const receber::RecusaInstrucao &r) {
     if (!r.titulo.isEmpty())
@@ -148,9 +184,13 @@ void TF_Titulo_Receber_Novo_Detalhe::CriaAbas() {
     CriaAbasComentario();
     CriaAbasNegociacao();
     CriaAbasComissao();
+    CriaAbaBoleto();
+    CriaAbaSerasa();
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::LiberaAbas() {
+    LiberaAbaBoleto();
+    LiberaAbaSerasa();
     if (::F_Titulo_Receber_Novo_Detalhe_Instrucao == F_Titulo_Receber_Novo_Detalhe_Instrucao)
         ::F_Titulo_Receber_Novo_Detalhe_Instrucao = nullptr;
     delete F_Titulo_Receber_Novo_Detalhe_Instrucao;
@@ -382,6 +422,11 @@ void TF_Titulo_Receber_Novo_Detalhe::PageControl1Change(TObject *) {
     if (PageControl1->ActivePage() == TabComentarios) AbreComentarios();
     if (PageControl1->ActivePage() == TabConversao) AbreConversoes();
     if (PageControl1->ActivePage() == TabComissao) AbreComissaoTransferida();
+    if (PageControl1->ActivePage() == TabSerasa) AbreSerasa();
+    if (PageControl1->ActivePage() == TabBoleto) {
+        AbreBoletos();
+        HabilitaBotoesBoleto();
+    }
     if (PageControl1->ActivePage() == TabNegociacao && t->FindField(QStringLiteral("RETORNADO_CARTEIRA_COBRANC")))
         CheckRetornado->SetChecked(t->FieldByName(QStringLiteral("RETORNADO_CARTEIRA_COBRANC")).AsInteger() == 1);
     // the discount and local-company locks follow the instructions
@@ -408,20 +453,6 @@ void TF_Titulo_Receber_Novo_Detalhe::PageControl1Change(TObject *) {
 
 namespace {
 
-TDBGrid *Grade(TComponent *dono, TWinControl *pai, const char *nome, data::TDataSource *ds,
-               std::initializer_list<std::pair<const char *, const char *>> colunas, int y = 32) {
-    auto *g = Make<TDBGrid>(dono, QString::fromLatin1(nome), pai);
-    g->SetBounds(4, y, 880, 150);
-    g->SetReadOnly(true);
-    g->SetDataSource(ds);
-    for (const auto &[campo, titulo] : colunas) {
-        TColumn *c = g->Columns()->Add();
-        c->SetFieldName(QString::fromLatin1(campo));
-        c->Title()->SetCaption(QString::fromUtf8(titulo));
-    }
-    return g;
-}
-
 TDBText *Valor(TComponent *dono, TWinControl *pai, const char *nome, data::TDataSource *ds, const char *campo, int y) {
     auto *t = Make<TDBText>(dono, QString::fromLatin1(nome), pai);
     t->SetDataSource(ds);
@@ -435,19 +466,6 @@ TLabel *Legenda(TComponent *dono, TWinControl *pai, const char *nome, const char
     l->SetCaption(QString::fromUtf8(texto));
     l->SetBounds(4, y, 104, 13);
     return l;
-}
-
-data::TQuery *NovaConsulta(const char *nome, const QString &sql) {
-    auto *q = new data::TQuery();
-    q->Name = QString::fromLatin1(nome);
-    q->SQL() << sql;
-    return q;
-}
-
-data::TDataSource *Fonte(data::TQuery *q) {
-    auto *d = new data::TDataSource();
-    d->SetDataSet(q);
-    return d;
 }
 
 } // namespace

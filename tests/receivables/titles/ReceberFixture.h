@@ -120,6 +120,21 @@ protected:
             r << q.FieldByName("CHAVE").AsLargeInt();
         return r;
     }
+    // A stored slip row of the title (no document).
+    static void Boleto(qint64 chave) {
+        testdb::Exec("INSERT INTO vorna_fin.titulo_receber_boleto (id_titulo_receber_boleto, sequencial_titulo_receber,"
+                     " nosso_numero) VALUES ($1::numeric, $1::numeric, 'NN')",
+                     {chave});
+    }
+    // The title's inconsistencies, sorted.
+    static QStringList Inconsistencias(qint64 chave) {
+        QStringList r;
+        for (const QVariantList &v : testdb::Rows("SELECT mensagem FROM vorna_fin.titulo_receb_inconsistencia WHERE"
+                                                  " sequencial_titulo_receber = $1 ORDER BY 1",
+                                                  {chave}))
+            r << v.value(0).toString();
+        return r;
+    }
     static int Conta(const QString &sql, const QVariantList &v = {}) {
         return testdb::Scalar(sql, v).toInt();
     }

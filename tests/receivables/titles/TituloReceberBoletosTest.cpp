@@ -63,19 +63,6 @@ protected:
                 return lista->grd_TituloReceber->Columns()->Items(i);
         return nullptr;
     }
-    static void Boleto(qint64 chave) {
-        testdb::Exec("INSERT INTO vorna_fin.titulo_receber_boleto (id_titulo_receber_boleto, sequencial_titulo_receber,"
-                     " nosso_numero) VALUES ($1::numeric, $1::numeric, 'NN')",
-                     {chave});
-    }
-    static QStringList Inconsistencias(qint64 chave) {
-        QStringList r;
-        for (const QVariantList &v : testdb::Rows("SELECT mensagem FROM vorna_fin.titulo_receb_inconsistencia WHERE"
-                                                  " sequencial_titulo_receber = $1 ORDER BY 1",
-                                                  {chave}))
-            r << v.value(0).toString();
-        return r;
-    }
     BoletosGravados servico;
     receber::ServicoBoletos *anterior = nullptr;
 };
