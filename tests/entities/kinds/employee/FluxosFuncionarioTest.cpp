@@ -111,6 +111,7 @@ TEST_F(Funcionario, CompanyDialogNeedsTheRowsCompany) {
         EXPECT_EQ(dlg.Last().text, "Preencha o campo código da empresa.");
         EXPECT_EQ(dlg.Last().caption, "Campo não preenchido!");
         EXPECT_EQ(f->PageControl1->ActivePageIndex(), 0);
+        EXPECT_EQ(f->ActiveControl(), f->dbeEmpresa);
     });
     EXPECT_EQ(Conta("SELECT count(*) FROM vorna_rh.funcionario WHERE id_entidade = 9001"), 0);
 }
@@ -131,6 +132,7 @@ TEST_F(FuncionarioComLinha, RegistrationNumberTakenAtSave) {
             if (!aceita) {
                 EXPECT_EQ(f->PageControl1->ActivePage(), f->tsFolha);
                 EXPECT_EQ(f->PageControl3->ActivePage(), f->tsIdentificacao);
+                EXPECT_EQ(f->ActiveControl(), f->dbeCodigoRE);
                 EXPECT_TRUE(basecomum_EmEdicao(f));
             }
         });
@@ -141,12 +143,16 @@ TEST_F(FuncionarioComLinha, RegistrationNumberTakenAtSave) {
 
 TEST_F(FuncionarioComLinha, PisRefusedOnExitKeepsTheValue) {
     Abre([&](TF_Entidade2_Funcionario *f) {
+        // typed into its edit, then the user moves on to the CNH
+        f->PageControl1->SetActivePage(f->tsDocumentos);
+        f->dbePisPasep->SetFocus();
         Poe(f, "NUMERO_PIS", "170.12345.67-4");
         dlg.ClearMessages();
-        EXPECT_FALSE(Dispatcher::Run(f, [f] { f->dbePisPasepExit(f->dbePisPasep); }));
+        EXPECT_FALSE(Dispatcher::Run(f, [f] { f->dbeCNH->SetFocus(); }));
         ASSERT_EQ(dlg.Messages().size(), 1u);
         EXPECT_EQ(dlg.Last().text, "Número do PIS/PASEP Inválido!");
         EXPECT_EQ(dlg.Last().type, mtError);
+        EXPECT_EQ(f->ActiveControl(), f->dbePisPasep);
         EXPECT_EQ(f->qryFuncionario->FieldByName("NUMERO_PIS").AsString(), "170.12345.67-4");
         Poe(f, "NUMERO_PIS", "170.12345.67-3");
         dlg.ClearMessages();

@@ -254,69 +254,98 @@ TEST_F(Funcionario, SaveRefusals) {
         std::vector<std::pair<const char *, QVariant>> campos;
         QString texto;
         TMsgDlgType tipo;
+        // the page shown and the control holding the focus after the refusal
+        // (none: both stay where the user left them)
+        TTabSheet *TF_Entidade2_Funcionario::*aba;
+        TDBEdit *TF_Entidade2_Funcionario::*foco;
     };
+    using F = TF_Entidade2_Funcionario;
     const Caso casos[] = {
         {"same entity, company and type",
          2,
          {{"REFERENCIA_NUMERICA", 3}},
          "O Funcionário: %1 - FRIGORIFICO ALFA LTDA já cadastrado para empresa 2 - EMPRESA DOIS!",
-         mtInformation},
+         mtInformation,
+         &F::tsGeral,
+         &F::dbeEmpresa},
         {"reference of another entity",
          1,
          {{"REFERENCIA_NUMERICA", 55}},
          "A Referência Numérica 55 ,  já está cadastrada para o funcionário: 7001 - JOSE INATIVO!",
-         mtInformation},
+         mtInformation,
+         &F::tsGeral,
+         &F::dbeEmpresa},
         {"empty reference is 0",
          1,
          {},
          "A Referência Numérica 0 ,  já está cadastrada para o funcionário: 7002 - JOSE INATIVO!",
-         mtInformation},
+         mtInformation,
+         &F::tsGeral,
+         &F::dbeEmpresa},
         {"driver without address",
          1,
          {{"REFERENCIA_NUMERICA", 4}, {"CODIGO_FUNCAO", 10}, {"ENDERECO", ""}},
          "É obrigatório informar Endereço quando parâmetro Comercial obriga validar os dados do motorista!",
-         mtInformation},
+         mtInformation,
+         nullptr,
+         nullptr},
         {"driver without CNH",
          1,
          {{"REFERENCIA_NUMERICA", 4}, {"CODIGO_FUNCAO", 10}},
          "É obrigatório informar CNH quando parâmetro Comercial obriga validar os dados do motorista!",
-         mtInformation},
+         mtInformation,
+         nullptr,
+         nullptr},
         {"driver without PIS",
          1,
          {{"REFERENCIA_NUMERICA", 4}, {"CODIGO_FUNCAO", 10}, {"CNH", "04512345678"}},
          "É obrigatório informar O número do PIS quando parâmetro Comercial obriga validar os dados do "
          "motorista!",
-         mtInformation},
+         mtInformation,
+         nullptr,
+         nullptr},
         {"inactive account",
          1,
          {{"REFERENCIA_NUMERICA", 4}, {"NUMERO_CONTA", "3.1.2"}},
          "A conta contábil não está ativa !",
-         mtError},
+         mtError,
+         &F::tsGeral,
+         &F::DBEdit2},
         {"account with children",
          1,
          {{"REFERENCIA_NUMERICA", 4}, {"NUMERO_CONTA", "3.1"}},
          "A conta contábil não é do último nível !",
-         mtError},
+         mtError,
+         &F::tsGeral,
+         &F::DBEdit2},
         {"disability without type",
          1,
          {{"REFERENCIA_NUMERICA", 4}, {"DEFICIENTE_FISICO", 1}},
          "Informar o Tipo da Deficiência !",
-         mtInformation},
+         mtInformation,
+         nullptr,
+         nullptr},
         {"unknown insurer",
          1,
          {{"REFERENCIA_NUMERICA", 4}, {"ID_SEGURADORA", 99}},
          "ATENÇÃO! Seguradora não localizada. Por favor verifique.",
-         mtError},
+         mtError,
+         &F::tsDocumentos,
+         &F::edtSeguradora},
         {"login that is no database user",
          1,
          {{"REFERENCIA_NUMERICA", 4}, {"USERNAME", "NINGUEM"}},
          "Este usuário não está criado no banco de dados, verifique!",
-         mtWarning},
+         mtWarning,
+         &F::tsGeral,
+         &F::dbeUserName},
         {"login of another open row",
          1,
          {{"REFERENCIA_NUMERICA", 4}, {"USERNAME", "AUXILIAR"}},
          "Usuário já vinculado ao funcionário 7001 - JOSE INATIVO!",
-         mtWarning},
+         mtWarning,
+         &F::tsGeral,
+         &F::dbeUserName},
     };
     testdb::Exec("INSERT INTO vorna_ven.parametros (codigo_empresa, obrigatorio_motorista_cte) SELECT "
                  "codigo_empresa, 1 FROM vorna_fis.empresa ON CONFLICT DO NOTHING");
@@ -334,11 +363,16 @@ TEST_F(Funcionario, SaveRefusals) {
                 codigo = f->qryFuncionario->FieldByName("CODIGO_FUNCIONARIO").AsString();
                 for (const auto &[campo, valor] : c.campos)
                     Poe(f, campo, valor);
+                // the user saves from another page, leaving the CNH edit
+                f->PageControl1->SetActivePage(f->tsDocumentos);
+                f->dbeCNH->SetFocus();
                 dlg.ClearMessages();
                 EXPECT_FALSE(Clica(f->B_Grava));
                 ASSERT_EQ(dlg.Messages().size(), 1u) << dlg.Texts().join(" | ").toStdString();
                 EXPECT_EQ(dlg.Last().text, c.texto.contains("%1") ? c.texto.arg(codigo) : c.texto);
                 EXPECT_EQ(dlg.Last().type, c.tipo);
+                EXPECT_EQ(f->PageControl1->ActivePage(), c.aba ? f->*c.aba : f->tsDocumentos);
+                EXPECT_EQ(f->ActiveControl(), c.foco ? f->*c.foco : f->dbeCNH);
                 EXPECT_TRUE(basecomum_EmEdicao(f));
             },
             0, 543281);
