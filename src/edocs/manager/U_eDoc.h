@@ -203,6 +203,9 @@ public:
     // The DAMDFE of the ticked MDF-e that may be printed, merged into one PDF
     // and opened; the others are named in a warning.
     void previewMDFe();
+    // The invoice's date (text, dd/mm/yyyy) belongs to the chosen billing
+    // day, which is open; a refusal shows its error and aborts.
+    void validarDataFaturamento(const QString &DataFaturamento, const QString &DataNota, double CodigoEmpresa);
     // The PDF the middleware prints for a key, written to the file; only an
     // address on the middleware's host is fetched, and only a PDF is kept.
     void baixarPdfMDFe(const QString &chave, const QString &arquivo);

@@ -328,10 +328,12 @@ void TF_eDoc::enviarLoteMDFe(data::TQuery &query, TRetornoManager &retorno) {
         // the batch each manifest went in, for the consults and the audit
         if (!emProcessamento.isEmpty()) {
             QStringList ids;
-            for (qint64 id : emProcessamento) ids << QString::number(id);
+            for (qint64 id : emProcessamento)
+                ids << QString::number(id);
             MudaMDFe(QStringLiteral("UPDATE VORNA_FIS.MDFE SET NUMERO_LOTE = $1::numeric\n"
                                     " WHERE ID_MDFE = ANY(string_to_array($2, ',')::numeric[])"),
-                     {qint64(lote), ids.join(QLatin1Char(','))}, QStringLiteral("Problemas ao gravar o lote do MDFe"));
+                     {qint64(lote), ids.join(QLatin1Char(','))},
+                     QStringLiteral("Problemas ao gravar o lote do MDFe"));
         }
     } catch (const data::Exception &) {
         for (qint64 id : emProcessamento) {

@@ -511,3 +511,39 @@ void TF_eDoc::previewMDFe() {
     }
     habilitarBotoesEdoc(true, true);
 }
+
+// ---------------------------------------------------------------- billing date
+
+void TF_eDoc::validarDataFaturamento(const QString &DataFaturamento, const QString &DataNota,
+                                     double CodigoEmpresa) {
+    const auto recusa = [](const QString &texto) {
+        MessageDlg(texto, mtError, {mbOK});
+        data::Abort();
+    };
+    // compared as dates: as text "10/02/2024" would come after "09/03/2024"
+    const QString formato = QStringLiteral("dd/MM/yyyy");
+    const QDate faturamento = QDate::fromString(DataFaturamento.trimmed(), formato);
+    const QDate nota = QDate::fromString(DataNota.trimmed(), formato);
+    if (!faturamento.isValid()) recusa(QStringLiteral("Data de Faturamento inválida: ") + DataFaturamento);
+    if (!nota.isValid()) recusa(QStringLiteral("Data da nota inválida: ") + DataNota);
+    const QString situacao =
+        Banco()
+            ->ExecuteScalar(QStringLiteral("SELECT COALESCE(SITUACAO, '') FROM "
+                                           "VORNA_FIS.CONTROLE_DATA_FATURAMENTO\n"
+                                           " WHERE DATA_FATURAMENTO = $1::date AND CODIGO_EMPRESA = "
+                                           "$2::numeric"),
+                            {faturamento, qint64(CodigoEmpresa)})
+            .toString();
+    if (situacao.isEmpty() || situacao == QStringLiteral("P"))
+        recusa(QStringLiteral("Operação não permitida! A Data de Faturamento escolhida não foi aberta! "));
+    if (situacao == QStringLiteral("F"))
+        recusa(QStringLiteral("Operação não permitida! A Data de Faturamento escolhida está Fechada! "));
+    if (nota < faturamento)
+        recusa(QStringLiteral(
+                   "Operação não permitida! A nota selecionada não pertence a mesma data de faturamento "
+                   "escolhida na tela principal! (Data Saída Nota: ") +
+               DataNota + QStringLiteral(" Data de Faturamento: ") + DataFaturamento + QStringLiteral(")"));
+    if (nota > faturamento)
+        recusa(QStringLiteral("A Data Movimento ") + DataNota +
+               QStringLiteral(" maior que a Data do Faturamento ") + DataFaturamento);
+}

@@ -724,3 +724,51 @@ TEST_F(MDFe, PreviewMergesThePrintableOnesAndNamesTheOthers) {
     f->previewMDFe();
     EXPECT_EQ(dlg.Last().text, "Nenhum Documento Selecionado para ser Impresso!");
 }
+
+TEST_F(MDFe, TheBillingDateCheckComparesDates) {
+    testdb::Exec("DELETE FROM vorna_fis.controle_data_faturamento");
+    testdb::Exec(
+        "INSERT INTO vorna_fis.controle_data_faturamento (codigo_empresa, data_faturamento, situacao) VALUES"
+        " (1, '2024-03-09', 'A'), (1, '2024-03-10', 'P'), (1, '2024-03-11', 'F'), (1, '2024-03-12', NULL)");
+    struct Caso {
+        const char *nome;
+        QString faturamento, nota, erro; // empty: passes
+        double empresa = 1;
+    } casos[] = {
+        {"no row", "08/03/2024", "08/03/2024",
+         "Operação não permitida! A Data de Faturamento escolhida não foi aberta! "},
+        {"another company's day", "09/03/2024", "09/03/2024",
+         "Operação não permitida! A Data de Faturamento escolhida não foi aberta! ", 2},
+        {"not opened", "10/03/2024", "10/03/2024",
+         "Operação não permitida! A Data de Faturamento escolhida não foi aberta! "},
+        {"no state", "12/03/2024", "12/03/2024",
+         "Operação não permitida! A Data de Faturamento escolhida não foi aberta! "},
+        {"closed", "11/03/2024", "11/03/2024",
+         "Operação não permitida! A Data de Faturamento escolhida está Fechada! "},
+        {"note before", "09/03/2024", "08/03/2024",
+         "Operação não permitida! A nota selecionada não pertence a mesma data de faturamento escolhida na "
+         "tela "
+         "principal! (Data Saída Nota: 08/03/2024 Data de Faturamento: 09/03/2024)"},
+        // as text "10/02/2024" sorts after "09/03/2024"
+        {"note a month before, later as text", "09/03/2024", "10/02/2024",
+         "Operação não permitida! A nota selecionada não pertence a mesma data de faturamento escolhida na "
+         "tela "
+         "principal! (Data Saída Nota: 10/02/2024 Data de Faturamento: 09/03/2024)"},
+        {"note after", "09/03/2024", "10/03/2024",
+         "A Data Movimento 10/03/2024 maior que a Data do Faturamento 09/03/2024"},
+        {"equal", "09/03/2024", "09/03/2024", ""},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        dlg.ClearMessages();
+        const double empresa = c.empresa;
+        if (c.erro.isEmpty()) {
+            EXPECT_NO_THROW(f->validarDataFaturamento(c.faturamento, c.nota, empresa));
+            EXPECT_TRUE(dlg.Messages().empty());
+        } else {
+            EXPECT_THROW(f->validarDataFaturamento(c.faturamento, c.nota, empresa), data::EAbort);
+            ASSERT_EQ(dlg.Messages().size(), 1u);
+            EXPECT_EQ(dlg.Last().text, c.erro);
+        }
+    }
+}
