@@ -21,3 +21,5 @@ CREATE INDEX mdfe_documento_mdfe ON vorna_fis.mdfe_documento (id_mdfe, municipio
 -- The recipient of a freight letter (the MDF-e e-mail reaches its billing
 -- addresses).
 ALTER TABLE vorna_fis.cte ADD COLUMN IF NOT EXISTS destinatario_id_entidade numeric(10);
+-- The freight letter's category (issued outside the system or not).
+ALTER TABLE vorna_fis.cte ADD COLUMN IF NOT EXISTS id_categoria_cte numeric(10);

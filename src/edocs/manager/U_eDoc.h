@@ -206,6 +206,11 @@ public:
     // The invoice's date (text, dd/mm/yyyy) belongs to the chosen billing
     // day, which is open; a refusal shows its error and aborts.
     void validarDataFaturamento(const QString &DataFaturamento, const QString &DataNota, double CodigoEmpresa);
+    // 1 when the CT-e's category holds documents issued outside the system.
+    int documentoEmitidoForaSistema(double IdCte);
+    // A slaughter batch of the purchase order's settlements is counted in a
+    // closed tally of the inspection.
+    bool apuracaoSifFechada(qint64 IdOrdemCompraGado);
     // The PDF the middleware prints for a key, written to the file; only an
     // address on the middleware's host is fetched, and only a PDF is kept.
     void baixarPdfMDFe(const QString &chave, const QString &arquivo);

@@ -547,3 +547,32 @@ void TF_eDoc::validarDataFaturamento(const QString &DataFaturamento, const QStri
         recusa(QStringLiteral("A Data Movimento ") + DataNota +
                QStringLiteral(" maior que a Data do Faturamento ") + DataFaturamento);
 }
+
+// ---------------------------------------------------------------- CT-e and slaughter checks
+
+int TF_eDoc::documentoEmitidoForaSistema(double IdCte) {
+    return Banco()
+        ->ExecuteScalar(
+            QStringLiteral("SELECT COALESCE(K.DOCUMENTO_EMITIDO_FORA_SISTEMA, 0) FROM VORNA_FIS.CTE C\n"
+                           "  JOIN VORNA_FIS.CATEGORIA_CTE K ON K.ID_CATEGORIA_CTE = C.ID_CATEGORIA_CTE\n"
+                           " WHERE C.ID_CTE = $1::numeric"),
+            {qint64(IdCte)})
+        .toInt();
+}
+
+bool TF_eDoc::apuracaoSifFechada(qint64 IdOrdemCompraGado) {
+    return Banco()
+        ->ExecuteScalar(
+            QStringLiteral(
+                "SELECT EXISTS (SELECT 1 FROM VORNA_PEC.ACERTO A\n"
+                "  JOIN VORNA_PEC.ACERTO_LOTE AL ON AL.ID_ACERTO = A.ID_ACERTO\n"
+                "  JOIN VORNA_PEC.LOTE_ABATE L ON L.ID_LOTE_ABATE = AL.ID_LOTE_ABATE\n"
+                "  JOIN VORNA_PCP.SIGSIF_APURACAO_ABATE_LOTE SL ON SL.ID_LOTE_ABATE = L.ID_LOTE_ABATE\n"
+                "  JOIN VORNA_PCP.SIGSIF_APURACAO_ABATE S\n"
+                "    ON S.ID_SIGSIF_APURACAO_ABATE = SL.ID_SIGSIF_APURACAO_ABATE\n"
+                "   AND S.DATA_ABATE = L.DATA\n"
+                " WHERE A.ID_ORDEM_COMPRA_GADO = $1::numeric\n"
+                "   AND S.FECHAMENTO_DATA IS NOT NULL AND COALESCE(S.SITUACAO, '') <> 'A')"),
+            {IdOrdemCompraGado})
+        .toBool();
+}

@@ -772,3 +772,40 @@ TEST_F(MDFe, TheBillingDateCheckComparesDates) {
         }
     }
 }
+
+TEST_F(MDFe, CteIssuedOutsideAndClosedSlaughterTally) {
+    testdb::Exec("DELETE FROM vorna_fis.categoria_cte WHERE id_categoria_cte IN (91, 92)");
+    testdb::Exec(
+        "INSERT INTO vorna_fis.categoria_cte (id_categoria_cte, documento_emitido_fora_sistema) VALUES"
+        " (91, 1), (92, NULL)");
+    testdb::Exec(
+        "UPDATE vorna_fis.cte SET id_categoria_cte = CASE id_cte WHEN 9101 THEN 91 WHEN 9102 THEN 92 END");
+    EXPECT_EQ(f->documentoEmitidoForaSistema(9101), 1);
+    EXPECT_EQ(f->documentoEmitidoForaSistema(9102), 0);
+    EXPECT_EQ(f->documentoEmitidoForaSistema(9103), 0);
+
+    for (
+        const char *sql :
+        {"DELETE FROM vorna_pcp.sigsif_apuracao_abate_lote", "DELETE FROM vorna_pcp.sigsif_apuracao_abate",
+         "DELETE FROM vorna_pec.acerto_lote", "DELETE FROM vorna_pec.lote_abate",
+         "DELETE FROM vorna_pec.acerto WHERE id_acerto BETWEEN 9501 AND 9502",
+         "INSERT INTO vorna_pec.acerto (id_acerto, id_ordem_compra_gado) VALUES (9501, 71), (9502, 72)",
+         "INSERT INTO vorna_pec.lote_abate (id_lote_abate, data) VALUES (1, '2026-12-20'), (2, '2026-12-21')",
+         "INSERT INTO vorna_pec.acerto_lote (id_acerto, id_lote_abate) VALUES (9501, 1), (9502, 2)",
+         "INSERT INTO vorna_pcp.sigsif_apuracao_abate (id_sigsif_apuracao_abate, data_abate, fechamento_data,"
+         " situacao) VALUES (1, '2026-12-20', '2026-12-20 18:00', 'F'), (2, '2026-12-21', '2026-12-21 "
+         "18:00', 'A')",
+         "INSERT INTO vorna_pcp.sigsif_apuracao_abate_lote VALUES (1, 1), (2, 2)"})
+        testdb::Exec(QString::fromUtf8(sql));
+    struct Caso {
+        qint64 ordem;
+        bool fechada;
+    } casos[] = {{71, true}, {72, false}, {73, false}};
+    for (const Caso &c : casos)
+        EXPECT_EQ(f->apuracaoSifFechada(c.ordem), c.fechada) << c.ordem;
+    // a tally without its closing date is not closed
+    testdb::Exec("UPDATE vorna_pcp.sigsif_apuracao_abate SET fechamento_data = NULL WHERE "
+                 "id_sigsif_apuracao_abate = 1");
+    EXPECT_FALSE(f->apuracaoSifFechada(71));
+    testdb::Exec("DELETE FROM vorna_pec.acerto WHERE id_acerto BETWEEN 9501 AND 9502");
+}
