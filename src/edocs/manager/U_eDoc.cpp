@@ -215,6 +215,11 @@ void TF_eDoc::FormCreate(TObject *Sender) {
 
 void TF_eDoc::FormShow(TObject *Sender) {
     TF_Single_Form5::FormShow(Sender);
+    // opened on the MDF-e tab: its session instead of the invoices'
+    if (gerenciandoMDFe_) {
+        prepararMDFe();
+        return;
+    }
     const qint64 empresa = EmpresaAtual().toLongLong();
     Q_NFe.Close();
     Q_NFe.ParamByName(QStringLiteral("EMPRESA")).SetValue(empresa);

@@ -153,6 +153,11 @@ public:
     QSet<qint64> MDFeMarcadas;
     // Opens the screen on the MDF-e tab with the manifests under key 16.
     void gerenciarMDFe();
+    // The MDF-e tab's session when the screen shows: the first manifest's
+    // emitter, its certificate notice, contingency reasons and modes.
+    void prepararMDFe();
+    // The list's display formats: the cargo value "#,0.00", the count "#,0".
+    void Q_MDFeAfterOpen(data::TDataSet *DataSet);
     // The tab's buttons: send, resolve, cancel, e-mail, close and preview.
     void registrarAcoesMDFe();
     // The consult's field list, in the order the reply parser reads.
@@ -302,6 +307,7 @@ private:
     void AplicaModo(const QString &modo, bool contingencia);
     data::TDatabase *Conexao(TTipoConexao tipo);
     bool configurado_ = false;
+    bool gerenciandoMDFe_ = false;
 };
 
 extern TF_eDoc *F_eDoc;

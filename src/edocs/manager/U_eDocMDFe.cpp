@@ -112,6 +112,7 @@ void TF_eDoc::gerenciarMDFe() {
         " WHERE M.ID_MDFE IN (SELECT NUMERO FROM VORNA.CLAUSULA_IN WHERE CHAVE = 16)\n"
         "   AND M.SITUACAO_FECHAMENTO = 'F'\n"
         " ORDER BY M.NUMERO_MDFE"));
+    Q_MDFe.AfterOpen = [this](data::TDataSet *d) { Q_MDFeAfterOpen(d); };
     Q_MDFe.Open();
     MDFeMarcadas.clear();
     for (Q_MDFe.First(); !Q_MDFe.Eof(); Q_MDFe.Next())
@@ -121,6 +122,17 @@ void TF_eDoc::gerenciarMDFe() {
                    {mbOK});
         return;
     }
+    gerenciandoMDFe_ = true;
+    try {
+        ShowModal();
+    } catch (...) {
+        gerenciandoMDFe_ = false;
+        throw;
+    }
+    gerenciandoMDFe_ = false;
+}
+
+void TF_eDoc::prepararMDFe() {
     Q_MDFe.First();
     if (!configurarManager(Q_MDFe.FieldByName(QStringLiteral("EMITENTE_CNPJ")).Value())) return;
     VerificaVencimentoCertificado(QStringLiteral("mdfe"));
@@ -130,7 +142,13 @@ void TF_eDoc::gerenciarMDFe() {
     comboModo->Items()->Add(QStringLiteral("Normal"));
     comboModo->Items()->Add(QStringLiteral("Contingência"));
     comboModo->SetItemIndex(0);
-    ShowModal();
+}
+
+void TF_eDoc::Q_MDFeAfterOpen(data::TDataSet *DataSet) {
+    if (data::TField *f = DataSet->FindField(QStringLiteral("TOTAL_VALOR_MERCADORIA_TRANSP")))
+        f->DisplayFormat = QStringLiteral("#,0.00");
+    if (data::TField *f = DataSet->FindField(QStringLiteral("TOTAL_QUANTIDADE_DOC")))
+        f->DisplayFormat = QStringLiteral("#,0");
 }
 
 void TF_eDoc::registrarAcoesMDFe() {

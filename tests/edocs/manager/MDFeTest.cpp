@@ -5,6 +5,7 @@
 // The manifests are the demo's (db/demo/88_mdfe.sql).
 #include "EdocFixture.h"
 
+#include "frame/U_Rotinas_Banco.h"
 #include "platform/os/Shell.h"
 
 #include <QBuffer>
@@ -808,4 +809,40 @@ TEST_F(MDFe, CteIssuedOutsideAndClosedSlaughterTally) {
                  "id_sigsif_apuracao_abate = 1");
     EXPECT_FALSE(f->apuracaoSifFechada(71));
     testdb::Exec("DELETE FROM vorna_pec.acerto WHERE id_acerto BETWEEN 9501 AND 9502");
+}
+
+TEST_F(MDFe, OpeningShowsOnlyTheTabAndTheClosedManifestsOfKey16) {
+    testdb::Exec("UPDATE vorna_fis.mdfe SET situacao_fechamento = 'A' WHERE id_mdfe = 9003");
+    testdb::Exec("DELETE FROM vorna.clausula_in_row");
+    LimpaClausulaIn(16);
+    for (qint64 id : {9001, 9002, 9003})
+        InsereClausulaIn(16, id);
+    QStringList abas;
+    QString valor, quantidade;
+    dlg.OnModal = [&](TCustomForm *) {
+        for (TTabSheet *t :
+             {f->TabSheetNFe, f->TabSheetCTe, f->TabSheetMDFe, f->TabSheetNFSe, f->TabSheetViagem})
+            if (t->TabVisible()) abas << t->Name();
+        f->Q_MDFe.First();
+        valor = f->Q_MDFe.FieldByName("TOTAL_VALOR_MERCADORIA_TRANSP").DisplayText();
+        quantidade = f->Q_MDFe.FieldByName("DESCRICAO_SITUACAO").AsString();
+    };
+    f->gerenciarMDFe();
+    EXPECT_EQ(abas, QStringList{"TabSheetMDFe"});
+    EXPECT_EQ(f->Q_MDFe.RecordCount(), 2);
+    EXPECT_EQ(valor, "185.430,50");
+    EXPECT_EQ(quantidade, "Digitação");
+    EXPECT_EQ(f->MDFeMarcadas, (QSet<qint64>{9001, 9002}));
+    EXPECT_EQ(f->comboModo->Items()->Count(), 2);
+    EXPECT_FALSE(f->btnInutiliza->Visible());
+    EXPECT_TRUE(f->btnEncerra->Visible());
+
+    // nothing to manage: the warning, no screen
+    LimpaClausulaIn(16);
+    dlg.ClearMessages();
+    abas.clear();
+    f->gerenciarMDFe();
+    EXPECT_EQ(dlg.Last().text, "Nenhum documento eletrônico (Próprio) a ser gerenciado");
+    EXPECT_TRUE(abas.isEmpty());
+    dlg.OnModal = {};
 }
