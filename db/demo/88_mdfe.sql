@@ -38,7 +38,7 @@ INSERT INTO vorna_fis.cte (id_cte, codigo_empresa, numero_cte, serie, chave_aces
 INSERT INTO vorna_fis.classificacao_fiscal (id_classificacao_fiscal, codigo_ncm, descricao) VALUES
   (9101, '0201.30.00', 'Carnes desossadas de bovino, frescas ou refrigeradas');
 
-INSERT INTO vorna_fis.mdfe (id_mdfe, codigo_empresa, modelo_documento, numero_mdfe, serie, chave_acesso, situacao,
+INSERT INTO vorna_fis.mdfe (id_mdfe, codigo_empresa, modelo_documento, numero_mdfe, serie, chave_acesso, situacao_mdfe,
   tipo_ambiente, tipo_emitente, tipo_transportador, modalidade_transporte, data_emissao, forma_emissao,
   processo_emissao, processo_emissao_versao, uf_carregamento_inicial, uf_descarregamento_final,
   emitente_uf_codigo_ibge, emitente_cnpj, emitente_ie, emitente_nome, emitente_fantasia, emitente_logradouro,

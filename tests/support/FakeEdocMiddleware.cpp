@@ -34,6 +34,11 @@ void FakeEdocMiddleware::Responde(const QByteArray &method, const QString &path,
     Responde(method, path, HttpAnswer::Body(texto, "text/plain; charset=utf-8"));
 }
 
+void FakeEdocMiddleware::RespondeCom(Escolha escolha) {
+    QMutexLocker l(&mutex_);
+    escolha_ = std::move(escolha);
+}
+
 void FakeEdocMiddleware::RespondeFixture(const QByteArray &method, const QString &path, const QString &arquivo) {
     QFile f(QDir(EdocFixtures()).filePath(arquivo));
     if (!f.open(QIODevice::ReadOnly)) qFatal("fixture %s not found", qPrintable(f.fileName()));
@@ -101,6 +106,8 @@ HttpAnswer FakeEdocMiddleware::Atende(const SeenRequest &r) {
     pedidos_.append(p);
     if (p.path.startsWith(QStringLiteral("/pdf/")))
         return HttpAnswer::Body("%PDF-1.4\n1 0 obj<<>>endobj\ntrailer<<>>\n%%EOF\n", "application/pdf");
+    if (escolha_)
+        if (const std::optional<HttpAnswer> a = escolha_(p)) return *a;
     // the most particular reply: path and first query item, its name, the path
     const QString chave = (QString::fromLatin1(p.method) + QLatin1Char(' ') + p.path).toLower();
     const QString item = p.query.section(QLatin1Char('&'), 0, 0).toLower();

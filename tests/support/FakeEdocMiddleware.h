@@ -12,6 +12,9 @@
 #include <QString>
 #include <QUrlQuery>
 
+#include <functional>
+#include <optional>
+
 namespace fake {
 
 struct EdocRequest {
@@ -39,6 +42,10 @@ public:
     // "EXCEPTION|Operação desconhecida|" + path.
     void Responde(const QByteArray &method, const QString &path, const HttpAnswer &answer);
     void Responde(const QByteArray &method, const QString &path, const QByteArray &texto);
+    // A reply chosen from the whole request (its query and form fields),
+    // asked before the replies by path; no answer falls back to them.
+    using Escolha = std::function<std::optional<HttpAnswer>(const EdocRequest &)>;
+    void RespondeCom(Escolha escolha);
     // A fixture of tests/fixtures/edoc (or the folder given to LoadFixtures).
     void RespondeFixture(const QByteArray &method, const QString &path, const QString &arquivo);
     // The replies of a folder: each file "GET_nfe_status.txt" answers GET
@@ -61,6 +68,7 @@ private:
     FakeHttpServer server_;
     mutable QMutex mutex_;
     QMap<QString, HttpAnswer> respostas_;
+    Escolha escolha_;
     QList<EdocRequest> pedidos_;
 };
 

@@ -1,4 +1,6 @@
--- Cargo manifests (MDF-e): company, model, number, key and situation.
+-- Cargo manifests (MDF-e): company, model, number, key and situation (D in
+-- entry, P processing at the middleware, A authorised, G denied, C cancelled,
+-- E closed).
 CREATE TABLE vorna_fis.mdfe (
   id_mdfe          numeric(12) PRIMARY KEY,
   codigo_empresa   numeric(4)  NOT NULL,
@@ -6,7 +8,7 @@ CREATE TABLE vorna_fis.mdfe (
   numero_mdfe      numeric(9),
   serie            varchar(3),
   chave_acesso     varchar(44),
-  situacao         varchar(1)  NOT NULL DEFAULT 'D'
+  situacao_mdfe    varchar(1)  NOT NULL DEFAULT 'D'
 );
 -- What the manifest carries when it is keyed in: issue data, the emitter as
 -- it stood then, the cargo totals, the predominant product, the carrier's
@@ -74,3 +76,28 @@ BEGIN
       ADD COLUMN IF NOT EXISTS veiculo%1$s_proprietario_uf    varchar(2)', n);
   END LOOP;
 END $$;
+-- The manager's columns: the load manifest it carries, its closing ('F' the
+-- manifests the manager takes), the contingency of its emission, the
+-- transmission, authorisation, cancellation and closing with their users and
+-- protocols, the batch it was last sent in (SQ_MDFE_NUMERO_LOTE), and the XML
+-- documents the middleware returned.
+ALTER TABLE vorna_fis.mdfe
+  ADD COLUMN IF NOT EXISTS sequencial_romaneio           numeric(12),
+  ADD COLUMN IF NOT EXISTS situacao_fechamento           varchar(1) DEFAULT 'F',
+  ADD COLUMN IF NOT EXISTS contingencia_data             timestamp(0),
+  ADD COLUMN IF NOT EXISTS contingencia_justificativa    varchar(256),
+  ADD COLUMN IF NOT EXISTS usuario_criacao               varchar(30),
+  ADD COLUMN IF NOT EXISTS usuario_transmissao           varchar(30),
+  ADD COLUMN IF NOT EXISTS numero_lote                   numeric(15),
+  ADD COLUMN IF NOT EXISTS data_autorizacao              timestamp(0),
+  ADD COLUMN IF NOT EXISTS numero_protocolo              varchar(20),
+  ADD COLUMN IF NOT EXISTS arquivo_mdfe                  text,
+  ADD COLUMN IF NOT EXISTS xml_cancelamento              text,
+  ADD COLUMN IF NOT EXISTS justificativa_cancelamento    varchar(255),
+  ADD COLUMN IF NOT EXISTS numero_protocolo_cancelamento varchar(20),
+  ADD COLUMN IF NOT EXISTS data_cancelamento             timestamp(0),
+  ADD COLUMN IF NOT EXISTS usuario_cancelamento          varchar(30),
+  ADD COLUMN IF NOT EXISTS data_encerramento             timestamp(0),
+  ADD COLUMN IF NOT EXISTS numero_protocolo_encerramento varchar(20),
+  ADD COLUMN IF NOT EXISTS usuario_encerramento          varchar(30);
+CREATE INDEX IF NOT EXISTS mdfe_chave_acesso ON vorna_fis.mdfe (chave_acesso);

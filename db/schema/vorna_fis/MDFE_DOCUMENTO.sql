@@ -18,3 +18,8 @@ CREATE TABLE vorna_fis.mdfe_documento (
   destinatario_id_entidade     numeric(10)
 );
 CREATE INDEX mdfe_documento_mdfe ON vorna_fis.mdfe_documento (id_mdfe, municipio_descarregamento_id);
+-- The recipient of a freight letter (the MDF-e e-mail reaches its billing
+-- addresses).
+ALTER TABLE vorna_fis.cte ADD COLUMN IF NOT EXISTS destinatario_id_entidade numeric(10);
+-- The freight letter's category (issued outside the system or not).
+ALTER TABLE vorna_fis.cte ADD COLUMN IF NOT EXISTS id_categoria_cte numeric(10);

@@ -9,3 +9,5 @@ CREATE TABLE IF NOT EXISTS vorna_mat.nota_saida (
   data_emissao          date,
   autorizada            numeric(1) DEFAULT 0
 );
+-- The e-invoice of an outgoing note (the MDF-e send checks its situation).
+ALTER TABLE vorna_mat.nota_saida ADD COLUMN IF NOT EXISTS id_nota_fiscal numeric(12);

@@ -63,3 +63,6 @@ RETURNS varchar LANGUAGE sql IMMUTABLE AS $$
                       WHEN 4 THEN 'CONTINGÊNCIA DPEC' WHEN 5 THEN 'CONTINGÊNCIA FS-DA' WHEN 6 THEN 'CONTINGÊNCIA SVC-AN'
                       WHEN 7 THEN 'CONTINGÊNCIA SVC-RS' WHEN 9 THEN 'CONTINGÊNCIA OFF-LINE' ELSE 'NORMAL' END
 $$;
+-- The invoice's destination entity (the MDF-e e-mail reaches its billing
+-- addresses).
+ALTER TABLE vorna_nfe.nota_fiscal ADD COLUMN IF NOT EXISTS id_entidade_destino numeric(10);

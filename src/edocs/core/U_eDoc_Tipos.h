@@ -39,7 +39,7 @@ struct TNFCe {
 struct TMDFe {
     qint64 id_mdfe = 0;
     QStringList MDFe;
-    QString chave_acesso;
+    QString chave_acesso, descricaoFormaEmissao, situacao, descricao_situacao, retorno_completo;
 };
 
 // One document as the middleware reports it.

@@ -215,6 +215,11 @@ void TF_eDoc::FormCreate(TObject *Sender) {
 
 void TF_eDoc::FormShow(TObject *Sender) {
     TF_Single_Form5::FormShow(Sender);
+    // opened on the MDF-e tab: its session instead of the invoices'
+    if (gerenciandoMDFe_) {
+        prepararMDFe();
+        return;
+    }
     const qint64 empresa = EmpresaAtual().toLongLong();
     Q_NFe.Close();
     Q_NFe.ParamByName(QStringLiteral("EMPRESA")).SetValue(empresa);
@@ -346,10 +351,8 @@ void TF_eDoc::processarRetornoManager(qint64 id, const QString &chave, TRetornoM
             if (!SoDigitos(chave) || chave.size() != 44)
                 throw edoc::EeDoc(QStringLiteral("Chave de acesso inválida: ") + chave);
             linha = IdHTTP1.Get(
-                mdfe ? QStringLiteral("/ManagerAPIWeb/mdfe/consulta?limite=1&Campos=nprotenvio,chave,cstat,motivo,"
-                                      "situacao,envemail,email,dtCancelamento,dtAutorizacao,nmdf,serie,nprotcanc,"
-                                      "dtencerramento,nprotenc&Filtro=chave=") +
-                           chave
+                mdfe ? QStringLiteral("/ManagerAPIWeb/mdfe/consulta?limite=1&Campos=") + CamposConsultaMDFe() +
+                           QStringLiteral("&Filtro=chave=") + chave
                      : QStringLiteral("/ManagerAPIWeb/nfe/consulta?limite=1&Campos=nprotenvio,chave,cstat,xmotivo,"
                                       "situacao,envemail,email,dtCancelamento,dtAutorizacao,nnf,serie,nprotcanc,"
                                       "xmldestinatario&Visao=TspdNFe&Filtro=chave=") +

@@ -147,6 +147,82 @@ public:
     // The NF-e tab's status refresh (the same lock as the MDF-e's).
     void consultarStatusNFe();
 
+    // ---- cargo manifests (MDF-e): the list, the batch send, the resolve
+    // and every change of a manifest's situation
+    // Rows of the MDF-e list ticked for an action (its SEL column).
+    QSet<qint64> MDFeMarcadas;
+    // Opens the screen on the MDF-e tab with the manifests under key 16.
+    void gerenciarMDFe();
+    // The MDF-e tab's session when the screen shows: the first manifest's
+    // emitter, its certificate notice, contingency reasons and modes.
+    void prepararMDFe();
+    // The list's display formats: the cargo value "#,0.00", the count "#,0".
+    void Q_MDFeAfterOpen(data::TDataSet *DataSet);
+    // The tab's buttons: send, resolve, cancel, e-mail, close and preview.
+    void registrarAcoesMDFe();
+    // The consult's field list, in the order the reply parser reads.
+    static QString CamposConsultaMDFe();
+    data::TQuery &selecionarMDFe();
+    bool abaMDFeAtiva();
+    void reselecionarMDFe(const QSet<qint64> &ids);
+    bool validarSelecaoMDFe(const QString &operacao);
+    // The screen's emission form: code 2 "CONTINGENCIA" in contingency mode,
+    // else 1 "NORMAL".
+    TFormaEmissao formaEmissaoMDFe();
+    void enviarMDFe(data::TQuery &query);
+    void enviarLoteMDFe(data::TQuery &query, TRetornoManager &retorno);
+    double gerarNumeroLoteMDFe();
+    void setarFormaEmissaoMDFe(TMDFe &mdfe, const QString &motivo);
+    void setarSituacaoMDFeProcessamento(double id_mdfe);
+    void setarSituacaoMDFeAutorizado(const TRetornoManager &retorno);
+    void setarSituacaoMDFeDenegado(double id_mdfe);
+    void setarSituacaoMDFeCancelado(double id_mdfe, const QString &chave_acesso);
+    void setarSituacaoMDFeDigitacao(double id_mdfe);
+    void setarSituacaoMDFeEncerrado(const TRetornoManager &retorno);
+    void setarSituacaoMDFe(const TRetornoManager &retorno, bool resolvendo);
+    void gravarXMLMDFe(const TRetornoManager &retorno);
+    void buscarXMLCancelamentoMDFe(const QString &chave, QString &xml);
+    void descartarMDFe(const QString &chave);
+    void consultarMDFe(const QString &chave, TRetornoManager &retorno, double id_mdfe);
+    void exibirResultadoMDFe(const TRetornoManager &retorno);
+    void resolverMDFe(data::TQuery &query);
+    void resolverDocumentoMDFe(qint64 id_mdfe, const QString &chave, TRetornoManager &retorno);
+    // ---- MDF-e events (cancellation, closing, a further driver), e-mail,
+    // XML export and observations
+    bool verificaSelecaoCancelamentoMDFe(data::TQuery &query);
+    void gerenciaCancelamentoMDFe(data::TQuery &query);
+    void cancelarMDFe(double id_mdfe);
+    QString validaRetornoCancelamentoMDFe(const QString &retorno, double id_mdfe);
+    void encerrarFacade();
+    void gerenciaEncerramentoMDFe(data::TQuery &query);
+    void encerrarMDFe(double id_mdfe);
+    // The employee chosen as driver is added to every ticked authorised MDF-e.
+    void inserirCondutorMDFe(const QVariant &codigo);
+    void gravarCondutorMDFe(data::TQuery &condutor, double id_mdfe);
+    bool verificaSelecaoReenviarEmailMDFe(data::TQuery &query);
+    void gerenciaReenvioEmailsMDFe(data::TQuery &query);
+    void reenviarEmailMDFe(const QString &chave, qint64 id_mdfe, const QString &numero);
+    bool verificaSelecaoExportaXMLMDFe(data::TQuery &query);
+    void exportarXMLMDFe(const QString &chave, const QString &pasta);
+    bool validarSelecaoObservacaoMDFe(data::TQuery &query);
+    // The DAMDFE of the ticked MDF-e that may be printed, merged into one PDF
+    // and opened; the others are named in a warning.
+    void previewMDFe();
+    // The invoice's date (text, dd/mm/yyyy) belongs to the chosen billing
+    // day, which is open; a refusal shows its error and aborts.
+    void validarDataFaturamento(const QString &DataFaturamento, const QString &DataNota, double CodigoEmpresa);
+    // 1 when the CT-e's category holds documents issued outside the system.
+    int documentoEmitidoForaSistema(double IdCte);
+    // A slaughter batch of the purchase order's settlements is counted in a
+    // closed tally of the inspection.
+    bool apuracaoSifFechada(qint64 IdOrdemCompraGado);
+    // The PDF the middleware prints for a key, written to the file; only an
+    // address on the middleware's host is fetched, and only a PDF is kept.
+    void baixarPdfMDFe(const QString &chave, const QString &arquivo);
+    // The text of the last cancellation reply accepted.
+    QString retornoCancelamentoMDFe;
+    data::TQuery Q_CancelamentoMDFe, Q_EncerramentoMDFe, Q_DadosCondutorMDFe, Q_MDFeEmail;
+
     // ---- start-up and settings
     void HabilitarControleContingenciaEPEC(bool Habilitar);
     bool permiteContingenciaFSDA(double CodigoEmpresa);
@@ -231,6 +307,7 @@ private:
     void AplicaModo(const QString &modo, bool contingencia);
     data::TDatabase *Conexao(TTipoConexao tipo);
     bool configurado_ = false;
+    bool gerenciandoMDFe_ = false;
 };
 
 extern TF_eDoc *F_eDoc;

@@ -35,6 +35,7 @@ const struct {
     {"vorna_ven.sq_entidade", "vorna_rh.funcionario", "codigo_funcionario"},
     {"vorna_pdv.sq_numero_lote_nfce", "vorna_pdv.cupom", "numero_lote"},
     {"vorna_pdv.sq_numero_lote_nfe", "vorna_pdv.cupom", "numero_lote"},
+    {"vorna_fis.sq_mdfe_numero_lote", "vorna_fis.mdfe", "numero_lote"},
 };
 
 // Each query lists the rows that break one rule; every list must be empty.

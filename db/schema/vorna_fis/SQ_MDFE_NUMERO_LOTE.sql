@@ -1,0 +1,1 @@
+CREATE SEQUENCE IF NOT EXISTS vorna_fis.sq_mdfe_numero_lote;
