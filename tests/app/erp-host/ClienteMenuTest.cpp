@@ -2,6 +2,7 @@
 // client record of the library (not the plain kind screen), whose tabs and
 // dialogs open on the demo rows.
 #include "entities/core/U_Entidade2.h"
+#include "EntradaMenu.h"
 #include "entities/core/U_Entidade2_Detalhe.h"
 #include "entities/kinds/client/U_Entidade2_Cliente.h"
 #include "entities/kinds/client/U_Entidade2_Cliente_Anexo.h"
@@ -34,11 +35,8 @@ void IniciaHost(std::unique_ptr<host::Host> &h, int empresa = 1) {
 TEST(ClienteMenu, TheEntityRecordOpensTheClientRecordWithItsTabsAndDialogs) {
     std::unique_ptr<host::Host> h;
     ASSERT_NO_FATAL_FAILURE(IniciaHost(h));
-    const auto &entries = host::MenuEntries();
-    const auto it = std::find_if(entries.begin(), entries.end(), [](const host::MenuEntry &e) {
-        return e.menu == "Cadastros" && e.caption == "&Entidade";
-    });
-    ASSERT_NE(it, entries.end());
+    const host::MenuEntry *it = teste::EntradaMenu("Cadastros", "&Entidade");
+    ASSERT_NE(it, nullptr);
     ui::ScriptedDialogs dlg;
     QStringList abas;
     int proprietarios = 0, locais = 0, anexos = 0, agentes = 0, contatos = 0, secoes = 0, certidoes = 0,
@@ -130,13 +128,10 @@ TEST(ClienteMenu, CreditRequestsAndDependantsOpenOnTheDemoRowsAndTheRegisterFrom
     ASSERT_NO_FATAL_FAILURE(IniciaHost(h));
     testdb::Exec("UPDATE vorna.config_vorna SET aprovacao_limite_credito = 1, controla_dependente = '1'");
     auto entrada = [](const char *caption) {
-        const auto &entries = host::MenuEntries();
-        return std::find_if(entries.begin(), entries.end(), [caption](const host::MenuEntry &e) {
-            return e.menu == "Cadastros" && e.caption == QString::fromUtf8(caption);
-        });
+        return teste::EntradaMenu(QStringLiteral("Cadastros"), QString::fromUtf8(caption));
     };
-    ASSERT_NE(entrada("&Entidade"), host::MenuEntries().end());
-    ASSERT_NE(entrada("Solicitação de Limite de Crédito"), host::MenuEntries().end());
+    ASSERT_NE(entrada("&Entidade"), nullptr);
+    ASSERT_NE(entrada("Solicitação de Limite de Crédito"), nullptr);
     ui::ScriptedDialogs dlg;
     int limites = 0, documentos = 0, dependentes = 0, solicitacoes = 0;
     bool credito = false;
@@ -186,11 +181,8 @@ TEST(ClienteMenu, CreditRequestsAndDependantsOpenOnTheDemoRowsAndTheRegisterFrom
 TEST(ClienteMenu, TheRuralPropertiesTabOfAnAgriculturalCompanyOpensThePropertyScreen) {
     std::unique_ptr<host::Host> h;
     ASSERT_NO_FATAL_FAILURE(IniciaHost(h, 7)); // the feedlot, line of business "AGRI"
-    const auto &entries = host::MenuEntries();
-    const auto it = std::find_if(entries.begin(), entries.end(), [](const host::MenuEntry &e) {
-        return e.menu == "Cadastros" && e.caption == "&Entidade";
-    });
-    ASSERT_NE(it, entries.end());
+    const host::MenuEntry *it = teste::EntradaMenu("Cadastros", "&Entidade");
+    ASSERT_NE(it, nullptr);
     ui::ScriptedDialogs dlg;
     bool aba = false;
     int propriedades = 0;

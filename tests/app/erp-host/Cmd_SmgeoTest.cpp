@@ -1,6 +1,7 @@
 // "erp-host smgeo monitoramento": a request filed for the demo property and
 // then consulted, against fake-services on a free port of the loopback.
 #include "erp-host/HostCommands.h"
+#include "EntradaMenu.h"
 #include "erp-host/HostMenus.h"
 
 #include "integrations/ruralproperty/U_OrdemCompraDetalhePrioridadeMonitoramento.h"
@@ -95,11 +96,8 @@ TEST_F(SmgeoDemo, FilesARequestForTheDemoPropertyAndReadsItsMonitoring) {
 // Cadastros → "Propriedade rural" opens the detail screen on the demo
 // property, whose monitoring button files a request at the stand-in.
 TEST_F(SmgeoDemo, PropertyMenuOpensTheScreenAndFilesARequest) {
-    const auto &entries = host::MenuEntries();
-    const auto it = std::find_if(entries.begin(), entries.end(), [](const host::MenuEntry &e) {
-        return e.menu == "Cadastros" && e.caption == "&Propriedade rural";
-    });
-    ASSERT_NE(it, entries.end());
+    const host::MenuEntry *it = teste::EntradaMenu("Cadastros", "&Propriedade rural");
+    ASSERT_NE(it, nullptr);
     ui::ScriptedDialogs dlg;
     dlg.AnswerInput("9101");
     auto clica = [](ui::TControl *c) { return ui::Dispatcher::Run(c, [c] { c->Click(); }); };

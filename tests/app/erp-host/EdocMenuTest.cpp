@@ -2,6 +2,7 @@
 // with the status the fake middleware reports, and "erp-host edoc" asks the
 // same without the window.
 #include "edocs/manager/U_eDoc.h"
+#include "EntradaMenu.h"
 #include "erp-host/Host.h"
 #include "erp-host/HostCommands.h"
 #include "erp-host/HostMenus.h"
@@ -42,11 +43,8 @@ TEST(EdocMenu, TheManagerOpensOnTheDemoWithTheMiddlewaresStatus) {
               // the factory shop's two and the town shop's three (coupon documents)
               "1/5");
 
-    const auto &entries = host::MenuEntries();
-    const auto it = std::find_if(entries.begin(), entries.end(), [](const host::MenuEntry &e) {
-        return e.menu == "Documentos fiscais" && e.caption == "&Gerenciador e-Doc";
-    });
-    ASSERT_NE(it, entries.end());
+    const host::MenuEntry *it = teste::EntradaMenu("Documentos fiscais", "&Gerenciador e-Doc");
+    ASSERT_NE(it, nullptr);
     ui::ScriptedDialogs dlg;
     QString ambiente, sefaz, modo, certificado;
     int notas = 0, motivos = 0;

@@ -4,6 +4,7 @@
 // the demo rows: 1019 with his dependants, allowed companies and subordinate,
 // and 1020, readmitted, with his dismissed row in the history.
 #include "entities/core/U_Entidade2.h"
+#include "EntradaMenu.h"
 #include "entities/core/U_Entidade2_Detalhe.h"
 #include "entities/kinds/employee/U_Entidade2_Funcionario.h"
 #include "entities/kinds/employee/U_Entidade2_Funcionario_Empresa.h"
@@ -36,11 +37,8 @@ void PercorreAbas(ui::TPageControl *pc, QStringList &abas) {
 TEST(FuncionarioMenu, TheEntityRecordOpensTheEmploymentsAndTheEmployeeRecordWithItsDialogs) {
     auto h = teste::HostNaDemo();
     ASSERT_TRUE(h);
-    const auto &entries = host::MenuEntries();
-    const auto it = std::find_if(entries.begin(), entries.end(), [](const host::MenuEntry &e) {
-        return e.menu == "Cadastros" && e.caption == "&Entidade";
-    });
-    ASSERT_NE(it, entries.end());
+    const host::MenuEntry *it = teste::EntradaMenu("Cadastros", "&Entidade");
+    ASSERT_NE(it, nullptr);
     ui::ScriptedDialogs dlg;
     qint64 entidade = 1019;
     QStringList abas, abasFolha, abasPermissao;

@@ -2,6 +2,7 @@
 // screen stand-alone on the demo rows; the receivable record shows the demo
 // title's instructions on its "Instruções" tab.
 #include "HostNaDemo.h"
+#include "EntradaMenu.h"
 #include "erp-host/Host.h"
 #include "erp-host/HostMenus.h"
 #include "receivables/titles/U_DevolucaoMercadoriaAssistente.h"
@@ -20,11 +21,7 @@ namespace {
 using teste::HostNaDemo;
 
 const host::MenuEntry *Entrada(const char *titulo) {
-    const auto &entries = host::MenuEntries();
-    const auto it = std::find_if(entries.begin(), entries.end(), [titulo](const host::MenuEntry &e) {
-        return e.menu == "Financeiro" && e.caption == titulo;
-    });
-    return it == entries.end() ? nullptr : &*it;
+    return teste::EntradaMenu(QStringLiteral("Financeiro"), QString::fromUtf8(titulo));
 }
 
 TEST(InstrucaoMenu, TheScreenInstructsDemoTitlesStandAlone) {

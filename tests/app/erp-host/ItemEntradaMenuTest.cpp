@@ -3,6 +3,7 @@
 // split and its line editor, the feed returned from storage with the
 // remittance it answers.
 #include "erp-host/Host.h"
+#include "EntradaMenu.h"
 #include "erp-host/HostMenus.h"
 #include "incoming/U_NotasEntradaDetalhe.h"
 #include "incoming/U_NotasEntradaDetalheItem.h"
@@ -24,11 +25,8 @@ TEST(ItemEntradaMenu, ReachesTheItemEditorItsTabsAndTheSplitLineEditorOnDemoRows
     o.libraryPath = ERP_BINARY_DIR "/libK40213_QV52704.so";
     host::Host h(o);
     ASSERT_TRUE(h.Connect() && h.WriteSessionRows() && h.LoadLibrary() && h.HandOver());
-    const auto &entries = host::MenuEntries();
-    const auto it = std::find_if(entries.begin(), entries.end(), [](const host::MenuEntry &e) {
-        return e.menu == "Suprimentos" && e.caption == "&Nota de Entrada…";
-    });
-    ASSERT_NE(it, entries.end());
+    const host::MenuEntry *it = teste::EntradaMenu("Suprimentos", "&Nota de Entrada…");
+    ASSERT_NE(it, nullptr);
     struct Caso {
         const char *dataLivro, *chave;
         qint64 item;

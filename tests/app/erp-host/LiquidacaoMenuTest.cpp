@@ -2,6 +2,7 @@
 // on the demo rows (both tabs); "erp-host liquidacao" settles a demo title by
 // bank receipt and prints the rows.
 #include "erp-host/Host.h"
+#include "EntradaMenu.h"
 #include "erp-host/HostCommands.h"
 #include "erp-host/HostMenus.h"
 #include "receivables/settlement/U_Recebimento_Titulo.h"
@@ -32,11 +33,8 @@ std::unique_ptr<host::Host> HostNaDemo() {
 TEST(LiquidacaoMenu, OpensBothTabsOnTheDemoRows) {
     auto hd = HostNaDemo();
     ASSERT_NE(hd, nullptr);
-    const auto &entries = host::MenuEntries();
-    const auto it = std::find_if(entries.begin(), entries.end(), [](const host::MenuEntry &e) {
-        return e.menu == "Financeiro" && e.caption == "&Liquidação de títulos a receber";
-    });
-    ASSERT_NE(it, entries.end());
+    const host::MenuEntry *it = teste::EntradaMenu("Financeiro", "&Liquidação de títulos a receber");
+    ASSERT_NE(it, nullptr);
     ui::ScriptedDialogs dlg;
     QList<qint64> abertos;
     int liquidados = 0;

@@ -2,6 +2,7 @@
 // trip-monitoring screen on the demo's manifest, for its company; an unknown
 // manifest opens nothing.
 #include "erp-host/Host.h"
+#include "EntradaMenu.h"
 #include "erp-host/HostMenus.h"
 #include "integrations/tripmonitor/U_IntegracaoMonitoramentoViagens.h"
 
@@ -21,11 +22,8 @@ TEST(MonitoramentoMenu, TheScreenOpensOnTheAskedManifest) {
     o.libraryPath = ERP_BINARY_DIR "/libK40213_QV52704.so";
     host::Host h(o);
     ASSERT_TRUE(h.Connect() && h.WriteSessionRows() && h.LoadLibrary() && h.HandOver());
-    const auto &entries = host::MenuEntries();
-    const auto it = std::find_if(entries.begin(), entries.end(), [](const host::MenuEntry &e) {
-        return e.menu == QStringLiteral("Integrações") && e.caption == "&Monitoramento de viagens";
-    });
-    ASSERT_NE(it, entries.end());
+    const host::MenuEntry *it = teste::EntradaMenu(QStringLiteral("Integrações"), "&Monitoramento de viagens");
+    ASSERT_NE(it, nullptr);
 
     ui::ScriptedDialogs dlg;
     dlg.AnswerInput("9950");

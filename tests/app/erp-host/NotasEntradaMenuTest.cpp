@@ -2,6 +2,7 @@
 // invoice for change and read-only, and the approval desk's invoice command
 // reaches the same editor read-only.
 #include "erp-host/Host.h"
+#include "EntradaMenu.h"
 #include "erp-host/HostMenus.h"
 #include "incoming/U_NotasEntradaDetalhe.h"
 #include "payables/approval/U_Aprovacao_Consultas.h"
@@ -22,11 +23,8 @@ TEST(NotasEntradaMenu, OpensTheDemoInvoiceForChangeAndForViewing) {
     o.libraryPath = ERP_BINARY_DIR "/libK40213_QV52704.so";
     host::Host h(o);
     ASSERT_TRUE(h.Connect() && h.WriteSessionRows() && h.LoadLibrary() && h.HandOver());
-    const auto &entries = host::MenuEntries();
-    const auto it = std::find_if(entries.begin(), entries.end(), [](const host::MenuEntry &e) {
-        return e.menu == "Suprimentos" && e.caption == "&Nota de Entrada…";
-    });
-    ASSERT_NE(it, entries.end());
+    const host::MenuEntry *it = teste::EntradaMenu("Suprimentos", "&Nota de Entrada…");
+    ASSERT_NE(it, nullptr);
     struct Visto {
         QString nome, numero, situacao;
         bool grava = false;

@@ -2,6 +2,7 @@
 // rows, and the list shows the demo's titles; "erp-host receber" prints its
 // first rows and writes its CSV where asked.
 #include "HostNaDemo.h"
+#include "EntradaMenu.h"
 #include "erp-host/Host.h"
 #include "erp-host/HostCommands.h"
 #include "erp-host/HostMenus.h"
@@ -26,11 +27,8 @@ TEST(ReceberMenu, TheFinanceiroMenuOpensTheListOnTheDemoRows) {
     auto hd = HostNaDemo();
     ASSERT_NE(hd, nullptr);
     host::Host &h = *hd;
-    const auto &entries = host::MenuEntries();
-    const auto it = std::find_if(entries.begin(), entries.end(), [](const host::MenuEntry &e) {
-        return e.menu == "Financeiro" && e.caption == "Títulos a &receber";
-    });
-    ASSERT_NE(it, entries.end());
+    const host::MenuEntry *it = teste::EntradaMenu("Financeiro", "Títulos a &receber");
+    ASSERT_NE(it, nullptr);
     ui::ScriptedDialogs dlg;
     QList<qlonglong> chaves;
     dlg.OnModal = [&](ui::TCustomForm *f) {

@@ -1,6 +1,7 @@
 // The host's return screen as a clerk meets it: reachable from the menu, a
 // bank code that takes digits only, and the ERP's own actions saying so.
 #include "host/U_Processar_Retorno.h"
+#include "EntradaMenu.h"
 #include "erp-host/HostMenus.h"
 
 #include "platform/ui/Forms.h"
@@ -25,11 +26,8 @@ void type(QWidget *w, const QString &text) {
 }
 
 TEST(ReturnScreen, TheLotesMenuOpensIt) {
-    const auto &entries = host::MenuEntries();
-    const auto it = std::find_if(entries.begin(), entries.end(), [](const host::MenuEntry &e) {
-        return e.menu == "Lotes" && e.caption == "Processar arquivo &retorno...";
-    });
-    ASSERT_NE(it, entries.end());
+    const host::MenuEntry *it = teste::EntradaMenu("Lotes", "Processar arquivo &retorno...");
+    ASSERT_NE(it, nullptr);
     ui::ScriptedDialogs dlg;
     dlg.OnModal = [](ui::TCustomForm *f) { f->Close(); };
     host::HostContext ctx;

@@ -3,6 +3,7 @@
 // the demo rows: the vehicle owner 1026 with his references, pictures,
 // dependant and block history, and the driver 1025 with his blocks.
 #include "entities/core/U_Entidade2.h"
+#include "EntradaMenu.h"
 #include "entities/core/U_Entidade2_Detalhe.h"
 #include "entities/kinds/employee/U_Entidade2_Funcionario_Dependente.h"
 #include "entities/kinds/thirdparty/U_Entidade2_Terceiro.h"
@@ -19,11 +20,8 @@ namespace {
 TEST(TerceiroMenu, TheEntityRecordOpensTheThirdPartyRecordWithItsTabsAndDialogs) {
     auto h = teste::HostNaDemo();
     ASSERT_TRUE(h);
-    const auto &entries = host::MenuEntries();
-    const auto it = std::find_if(entries.begin(), entries.end(), [](const host::MenuEntry &e) {
-        return e.menu == "Cadastros" && e.caption == "&Entidade";
-    });
-    ASSERT_NE(it, entries.end());
+    const host::MenuEntry *it = teste::EntradaMenu("Cadastros", "&Entidade");
+    ASSERT_NE(it, nullptr);
     ui::ScriptedDialogs dlg;
     QStringList abas;
     int referencias = 0, fotos = 0, dependentes = 0, historico = 0, empresas = 0;
