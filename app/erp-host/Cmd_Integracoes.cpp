@@ -201,7 +201,8 @@ int cieloCmd(HostContext &ctx, const QStringList &args) {
 // the trip-monitoring screen, run without showing it (as the e-document
 // manager runs the send), then its progress lines and the log rows of the
 // manifest. Success: no line in red. The demonstration sends manifest 9950
-// to PathFind's stand-in and resolves it (the trip released).
+// to PathFind's stand-in and resolves it (the trip released), then sends
+// billed manifest 9960 to Ravex's twice (the second finds it integrated).
 const qint64 kApiPathfindDemo = 9040;
 
 int Monitora(qint64 romaneio, const QString &acao) {
@@ -250,7 +251,23 @@ int monitoramentoCmd(HostContext &ctx, const QStringList &args) {
         q.ParamByName("API").SetValue(kApiPathfindDemo);
         q.ExecSQL();
         const int envia = Monitora(9950, "envia");
-        return Monitora(9950, "resolve") == 0 && envia == 0 ? 0 : 1;
+        const int resolve = Monitora(9950, "resolve");
+        // Ravex (company 3, on the same stand-in): billed manifest 9960 sent
+        // whole, then again, which finds everything integrated
+        for (const char *sql : {"UPDATE VORNA_VEN.ROMANEIO SET ID_VIAGEM_MONITORAMENTO = NULL WHERE SEQUENCIAL_ROMANEIO = 9960",
+                                "UPDATE VORNA_VEN.PEDIDO SET ID_ENTREGA_MONITORAMENTO = NULL WHERE SEQUENCIAL_ROMANEIO = 9960",
+                                "UPDATE VORNA_NFE.NOTA_FISCAL SET ID_INTEGRACAO_MONITORAMENTO = NULL"
+                                " WHERE SEQUENCIAL_NOTA_SAIDA IN (9961, 9962)",
+                                "UPDATE VORNA_NFE.ITEM_NOTA SET ID_INTEGRACAO_MONITORAMENTO = NULL"
+                                " WHERE ID_NOTA_FISCAL IN (9961, 9962)",
+                                "UPDATE VORNA_MAT.INTEGRACAO_API SET TOKEN = NULL, VALIDADE_TOKEN = NULL"
+                                " WHERE ID_INTEGRACAO_API = 9060"}) {
+            q.SetSQLText(QString::fromLatin1(sql));
+            q.ExecSQL();
+        }
+        const int ravex = Monitora(9960, "envia");
+        const int outra = Monitora(9960, "envia");
+        return envia == 0 && resolve == 0 && ravex == 0 && outra == 0 ? 0 : 1;
     }
     bool ok = false;
     const qint64 romaneio = Argumento(args, "--romaneio").toLongLong(&ok);

@@ -14,6 +14,7 @@
 // ERP_INTEGRACAO_CA=FILE.
 #include "support/FakeHttpServer.h"
 #include "support/FakePathfind.h"
+#include "support/FakeRavex.h"
 #include "support/FakeServicos.h"
 #include "support/FakeSmgeo.h"
 #include "support/TestCa.h"
@@ -79,9 +80,11 @@ int main(int argc, char **argv) {
     fake::FakeHttpServer servidor;
     fake::FakeSmgeo smgeo;
     fake::FakePathfind pathfind;
+    fake::FakeRavex ravex;
     const auto outros = servicos.Responder();
-    servidor.Respond([&smgeo, &pathfind, outros](const fake::SeenRequest &r) {
+    servidor.Respond([&smgeo, &pathfind, &ravex, outros](const fake::SeenRequest &r) {
         if (fake::FakePathfind::Atende(r)) return pathfind.Responde(r);
+        if (fake::FakeRavex::Atende(r)) return ravex.Responde(r);
         return fake::FakeSmgeo::Atende(r) ? smgeo.Responde(r) : outros(r);
     });
     try {

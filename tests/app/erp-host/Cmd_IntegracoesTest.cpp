@@ -108,7 +108,23 @@ TEST_F(IntegracoesDemo, TheTripMonitoringStepReleasesTheDemoManifestTwice) {
         EXPECT_EQ(testdb::Scalar("SELECT status_monitoramento FROM vorna_ven.romaneio WHERE sequencial_romaneio = 9950")
                       .toString(),
                   "3");
+        // the Ravex manifest went whole, then was found integrated
+        EXPECT_TRUE(saida.contains(QStringLiteral("  Notas Fiscal Concluída"))) << saida.join("\n").toStdString();
+        EXPECT_TRUE(saida.contains(QStringLiteral("  Viagem já está integrado com Ravex")))
+            << saida.join("\n").toStdString();
+        EXPECT_EQ(testdb::Scalar("SELECT count(*) FROM vorna_nfe.item_nota WHERE id_nota_fiscal IN (9961, 9962)"
+                                 " AND id_integracao_monitoramento IS NOT NULL")
+                      .toInt(),
+                  6);
     }
+    // six items were sent on each run
+    EXPECT_EQ(testdb::Scalar("SELECT count(*) FROM vorna_mat.integracao_log WHERE id_integracao_recurso = 9067").toInt(),
+              12);
+    EXPECT_EQ(testdb::Scalar("SELECT count(*) FROM vorna_mat.integracao_log WHERE json_envio LIKE '%demo-ravex%'"
+                             " OR json_retorno LIKE '%rvx-%' OR mensagem_retorno LIKE '%rvx-%'")
+                  .toInt(),
+              0);
+    EXPECT_FALSE(saida.join("\n").contains("rvx-"));
     // the orders of both routes went in one confirmation; no secret in the rows or the output
     EXPECT_EQ(testdb::Scalar("SELECT json_envio FROM vorna_mat.integracao_log WHERE id_integracao_recurso = 9042"
                              " ORDER BY id_integracao_log LIMIT 1")
