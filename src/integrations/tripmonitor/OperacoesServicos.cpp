@@ -32,7 +32,3 @@ OPERACAO_PENDENTE(cancelarRota)
 void TF_IntegracaoMonitoramentoViagens::EnviaCargaRavex(qint64 AIdAPI) {
     OperacaoPendente(AIdAPI, QStringLiteral("enviarTipoVeiculo"));
 }
-
-void TF_IntegracaoMonitoramentoViagens::EnviaPedidosRavex(qint64 AIdAPI) {
-    OperacaoPendente(AIdAPI, QStringLiteral("enviarGrupoReferencia"));
-}

@@ -7,6 +7,8 @@
 // dropped), never through the workstation's locale; dates as the UTC instant.
 #include "integrations/tripmonitor/U_IntegracaoMonitoramentoViagens.h"
 
+#include "integrations/tripmonitor/RavexCampos.h"
+
 #include "integrations/registry/CamposJson.h"
 #include "integrations/registry/JsonOrdenado.h"
 
@@ -17,6 +19,7 @@
 
 using namespace ui;
 using integracoes::JsonOrdenado;
+using namespace monitoramento::ravex;
 
 namespace {
 
@@ -31,26 +34,10 @@ QString Sql(const char *modelo, const QString &valor) {
     return QString::fromLatin1(modelo).arg(valor);
 }
 
-QString Campo(const data::TQuery &q, const char *nome) {
-    if (!q.Active() || q.IsEmpty()) return {};
-    const data::TField &f = q.FieldByName(QLatin1String(nome));
-    return f.IsNull() ? QString() : f.AsString().trimmed();
-}
-
-qint64 Chave(const data::TQuery &q, const char *nome) {
-    return Campo(q, nome).toLongLong();
-}
-
 // Every occurrence of each placeholder replaced.
 QString Troca(QString endereco, std::initializer_list<std::pair<const char *, QString>> trocas) {
     for (const auto &[marca, valor] : trocas) endereco.replace(QLatin1String(marca), valor);
     return endereco;
-}
-
-void Grava(const QString &sql, const QVariantList &valores) {
-    data::TDatabase *db = data::TDatabase::FindDatabase(QStringLiteral("Data_Base"));
-    if (!db) throw data::Exception(QStringLiteral("Não foi possível conectar ao banco de dados."));
-    db->Execute(sql, valores);
 }
 
 } // namespace
@@ -58,7 +45,12 @@ void Grava(const QString &sql, const QVariantList &valores) {
 // ---------------------------------------------------------------- queries
 
 void TF_IntegracaoMonitoramentoViagens::openQuerys(const QString &vProcesso) {
-    if (Layout() != "X" || vProcesso != "MonitoramentoRavex") return;
+    if (Layout() != "X") return;
+    if (vProcesso == "EnviaPedidoRavex") {
+        AbrePedidoRavex();
+        return;
+    }
+    if (vProcesso != "MonitoramentoRavex") return;
     const QString empresa = QString::fromLatin1(kEmpresa);
     if (Q_ViagemFaturada.SQLText().isEmpty()) {
         // not a transshipment, not cancelled, no order with a returned invoice

@@ -152,8 +152,20 @@ public:
     bool enviarNotasFiscais(qint64 AIdAPI, const QString &ARecurso);
     bool enviarItensNotasFiscais(qint64 AIdAPI, const QString &ARecurso);
     // Opens the Ravex data queries of a process, layout 'X' only
-    // ("MonitoramentoRavex": the manifest's trip, deliveries and invoices).
+    // ("MonitoramentoRavex": the manifest's trip, deliveries and invoices;
+    // "EnviaPedidoRavex": the order vSequencialPedido and its client).
     void openQuerys(const QString &vProcesso);
+    // ---- Ravex orders and their master data ("Envia Pedidos"). The sends
+    // stop the action on a failed registry check; the state and city
+    // lookups go on after one (vErro) and report a failed request by vErro.
+    data::TQuery Q_Pedido, Q_ValidaClienteRavex, Q_ItemPedido, Q_Peso;
+    bool enviarGrupoReferencia(qint64 AIdAPI, const QString &ARecurso);
+    bool enviarPontoReferencia(qint64 AIdAPI, const QString &ARecurso);
+    bool enviarProdutos(qint64 AIdAPI, const QString &ARecurso);
+    bool enviarPedido(qint64 AIdAPI, const QString &ARecurso);
+    bool enviarItensPedido(qint64 AIdAPI, const QString &ARecurso);
+    bool ObterEstado(qint64 AIdAPI, const QString &ARecurso);
+    bool ObterCidade(qint64 AIdAPI, const QString &ARecurso);
     // The Ravex steps of a send, a load send and an order send.
     void EnviaRavex(qint64 AIdAPI);
     void EnviaCargaRavex(qint64 AIdAPI);
@@ -210,6 +222,12 @@ private:
         bool chaveLogId = false;
     };
     bool EnviaRegistroRavex(qint64 AIdAPI, const EnvioRavex &e);
+    // The order's queries (re)opened; its items or weights for the order.
+    void AbrePedidoRavex();
+    void AbreItensPedidoRavex(data::TQuery &q);
+    // The state's (estado) or city's Ravex id looked up and stored where the
+    // order is delivered.
+    bool ObtemLocalRavex(qint64 AIdAPI, const QString &ARecurso, bool estado);
     // The invoice items of the current invoice of Q_NotasFiscais without a Ravex id sent (false: one failed).
     bool EnviaItensNotaRavex(qint64 AIdAPI);
     int StatusRomaneio() const;

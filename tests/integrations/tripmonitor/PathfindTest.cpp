@@ -394,6 +394,9 @@ TEST_F(Pathfind, TheHiddenButtonsLineByTheLastReplysStatus) {
          "obterRotas"},
         {&TF_IntegracaoMonitoramentoViagens::btnCancelaRotaClick, "Cancela Rota", 403, "", ui::clBlack, "cancelarRota"},
     };
+    // the order send has an order chosen (its client type unknown at Ravex), whose
+    // first step has no resource under this API
+    dm->Database1->Execute(QStringLiteral("INSERT INTO vorna.clausula_in_row (chave, numero) VALUES (1, 701)"));
     for (const auto &c : casos) {
         SCOPED_TRACE(QStringLiteral("%1 %2").arg(c.acao).arg(c.ultimoStatus).toStdString());
         TokenGuardado("pf-1-a1b2c3", 10);
