@@ -205,6 +205,17 @@ int cieloCmd(HostContext &ctx, const QStringList &args) {
 // billed manifest 9960 to Ravex's twice (the second finds it integrated).
 const qint64 kApiPathfindDemo = 9040;
 
+// The screen's progress lines; true when one is red.
+bool MostraLinhas(TF_IntegracaoMonitoramentoViagens &tela) {
+    bool falhou = false;
+    const QStringList linhas = tela.memoRetorno->PlainText().split(QStringLiteral("\r\n"));
+    for (int i = 0; i < tela.memoRetorno->LineCount(); ++i) {
+        falhou = falhou || tela.memoRetorno->LineColor(i) == ui::clRed;
+        Say("  " + linhas.value(i));
+    }
+    return falhou;
+}
+
 int Monitora(qint64 romaneio, const QString &acao) {
     data::TQuery q;
     q.SetSQLText(QStringLiteral("SELECT CODIGO_EMPRESA FROM VORNA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = :R"));
@@ -222,14 +233,56 @@ int Monitora(qint64 romaneio, const QString &acao) {
     else if (acao == "resolve") tela.btnCorrigeClick(nullptr);
     else tela.btnCancelaClick(nullptr);
     Say(QStringLiteral("Monitoramento do romaneio %1, %2:").arg(romaneio).arg(acao));
-    bool falhou = false;
-    const QStringList linhas = tela.memoRetorno->PlainText().split(QStringLiteral("\r\n"));
-    for (int i = 0; i < tela.memoRetorno->LineCount(); ++i) {
-        falhou = falhou || tela.memoRetorno->LineColor(i) == ui::clRed;
-        Say("  " + linhas.value(i));
-    }
+    const bool falhou = MostraLinhas(tela);
     MostraLog(QString::number(romaneio), acao == "envia" ? 3 : 1);
     return falhou ? 1 : 0;
+}
+
+// The host's order-routing screen as far as the trip-monitoring screen
+// needs it: "roteirizacao pedidos --pedidos N,M,...": the orders chosen in
+// its list (key list 1 of this session's VORNA.CLAUSULA_IN) sent to Ravex by
+// the hidden "Envia Pedidos" button of the screen of their company, then
+// its lines. Success: no line in red.
+int EnviaPedidos(const QList<qint64> &pedidos) {
+    data::TQuery q;
+    q.SetSQLText(QStringLiteral("DELETE FROM VORNA.CLAUSULA_IN_ROW WHERE CHAVE = 1 AND SESSAO = VORNA.SESSAO_ATUAL()"));
+    q.ExecSQL();
+    q.SetSQLText(QStringLiteral("INSERT INTO VORNA.CLAUSULA_IN_ROW (CHAVE, NUMERO) VALUES (1, :N)"));
+    for (const qint64 p : pedidos) {
+        q.ParamByName("N").SetValue(p);
+        q.ExecSQL();
+    }
+    q.SetSQLText(QStringLiteral("SELECT MIN(CODIGO_EMPRESA) FROM VORNA_VEN.PEDIDO"
+                                " WHERE SEQUENCIAL_PEDIDO IN (SELECT NUMERO FROM VORNA.CLAUSULA_IN WHERE CHAVE = 1)"));
+    q.Open();
+    if (q.IsEmpty() || q.Fields(0)->IsNull()) {
+        Say(QStringLiteral("FALHOU: nenhum dos pedidos foi encontrado"));
+        return 1;
+    }
+    TF_IntegracaoMonitoramentoViagens tela(nullptr);
+    tela.vCodigoEmpresa = q.Fields(0)->AsLargeInt();
+    tela.FormShow(&tela);
+    tela.btnEnviaPedidosClick(nullptr);
+    QStringList nomes;
+    for (const qint64 p : pedidos) nomes << QString::number(p);
+    Say(QStringLiteral("Roteirização, envio dos pedidos %1:").arg(nomes.join(", ")));
+    const bool falhou = MostraLinhas(tela);
+    return falhou ? 1 : 0;
+}
+
+int roteirizacaoCmd(HostContext &, const QStringList &args) {
+    QList<qint64> pedidos;
+    bool ok = !args.isEmpty() && args.first() == "pedidos";
+    for (const QString &p : Argumento(args, "--pedidos").split(',', Qt::SkipEmptyParts)) {
+        bool numero = false;
+        pedidos << p.trimmed().toLongLong(&numero);
+        ok = ok && numero;
+    }
+    if (!ok || pedidos.isEmpty()) {
+        Say("uso: erp-host roteirizacao pedidos --pedidos N[,N...]");
+        return 2;
+    }
+    return EnviaPedidos(pedidos);
 }
 
 int monitoramentoCmd(HostContext &ctx, const QStringList &args) {
@@ -267,7 +320,25 @@ int monitoramentoCmd(HostContext &ctx, const QStringList &args) {
         }
         const int ravex = Monitora(9960, "envia");
         const int outra = Monitora(9960, "envia");
-        return envia == 0 && resolve == 0 && ravex == 0 && outra == 0 ? 0 : 1;
+        // the routing screen's orders 9963 and 9964 with their master data, sent afresh
+        for (const char *sql : {"UPDATE VORNA_VEN.PEDIDO SET ID_INTEGRACAO_RAVEX = NULL WHERE SEQUENCIAL_PEDIDO IN (9963, 9964)",
+                                "UPDATE VORNA_VEN.ITEM_PEDIDO SET ID_INTEGRACAO_RAVEX = NULL"
+                                " WHERE SEQUENCIAL_PEDIDO IN (9963, 9964)",
+                                "UPDATE VORNA_VEN.PRODUTO SET ID_INTEGRACAO_RAVEX = NULL WHERE CODIGO_PRODUTO IN (9101, 9102)",
+                                "UPDATE VORNA_FIN.CLIENTE SET ID_INTEGRACAO_RAVEX = NULL, ID_UF_RAVEX = NULL,"
+                                " ID_CIDADE_RAVEX = NULL WHERE CODIGO_CLIENTE = 1043",
+                                "UPDATE VORNA_FIN.TIPO_CLIENTE SET ID_INTEGRACAO_RAVEX = NULL"
+                                " WHERE SEQUENCIAL_TIPO_CLIENTE = 1",
+                                "DELETE FROM VORNA_VEN.PEDIDO_INTEGRACAO WHERE SEQUENCIAL_PEDIDO IN (9963, 9964)"}) {
+            q.SetSQLText(QString::fromLatin1(sql));
+            q.ExecSQL();
+        }
+        const int pedidos = EnviaPedidos({9963, 9964});
+        // the products of the billed trip's items are known again
+        q.SetSQLText(QStringLiteral("UPDATE VORNA_VEN.PRODUTO SET ID_INTEGRACAO_RAVEX = 'PRD-' || CODIGO_PRODUTO"
+                                    " WHERE CODIGO_PRODUTO IN (9101, 9102)"));
+        q.ExecSQL();
+        return envia == 0 && resolve == 0 && ravex == 0 && outra == 0 && pedidos == 0 ? 0 : 1;
     }
     bool ok = false;
     const qint64 romaneio = Argumento(args, "--romaneio").toLongLong(&ok);
@@ -285,6 +356,9 @@ const bool registrados =
                         "reclassificação ao webhook",
                         reclassificacaoCmd) &&
     RegisterDemoCommand("cielo", "cielo <operação> --pedido N: operação do checkout de cartão do pedido", cieloCmd) &&
+    RegisterCommand("roteirizacao",
+                    "roteirizacao pedidos --pedidos N[,N...]: envia os pedidos escolhidos na roteirização ao Ravex",
+                    roteirizacaoCmd) &&
     RegisterDemoCommand("monitoramento",
                         "monitoramento --romaneio N --acao envia|resolve|cancela: integração do monitoramento de "
                         "viagens do romaneio",

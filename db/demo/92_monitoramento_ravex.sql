@@ -60,3 +60,24 @@ INSERT INTO vorna_fis.cte (id_cte, codigo_empresa, numero_cte, serie, situacao, 
   (9960, 3, 960, '1', 'A', TIMESTAMP '2026-12-27 07:30:00', 41250.80);
 INSERT INTO vorna_fis.cte_viagem (id_cte_viagem, id_cte) VALUES (9960, 9960);
 INSERT INTO vorna_fis.cte_viagem_pedido (id_cte_viagem, sequencial_pedido) VALUES (9960, 9961);
+-- The orders the routing screen sends to Ravex: 9963 (client 1043, whose
+-- type, state, city and reference point Ravex does not know yet) and 9964
+-- (client 1041), with their items.
+INSERT INTO vorna_mat.integracao_recurso (id_integracao_recurso, id_integracao_api, nome_recurso, stored_procedure) VALUES
+  (9069, 9060, 'enviarGrupoReferencia', '/grupos-referencia'),
+  (9070, 9060, 'obterEstado', '/estados/:sigla/pais/:pais'),
+  (9071, 9060, 'obterCidade', '/estados/:estadoId/cidades/:nome'),
+  (9072, 9060, 'enviarPontoReferencia', '/pontos-referencia'),
+  (9073, 9060, 'enviarProdutos', '/produtos'),
+  (9074, 9060, 'enviarPedido', '/pedidos'),
+  (9075, 9060, 'enviarItensPedido', '/pedidos/:id_pedido/itens');
+UPDATE vorna_fin.cliente SET sequencial_tipo_cliente = COALESCE(sequencial_tipo_cliente, 1) WHERE codigo_cliente = 1043;
+UPDATE vorna_ven.produto SET unidade_medida_indea = 'KG' WHERE codigo_produto IN (9101, 9102);
+INSERT INTO vorna_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, data_emissao, data_entrega, codigo_cliente,
+       valor_total, observacao) VALUES
+  (9963, 9963, 3, DATE '2026-12-28', DATE '2026-12-30', 1043, 12905.00, 'Entregar pela manhã'),
+  (9964, 9964, 3, DATE '2026-12-28', DATE '2026-12-31', 1041, 4780.00, NULL);
+INSERT INTO vorna_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, codigo_produto, quantidade, valor_unitario)
+VALUES
+  (99631, 9963, 9101, 400, 21.5), (99632, 9963, 9102, 180, 23.9),
+  (99641, 9964, 9102, 200, 23.9);

@@ -116,6 +116,14 @@ TEST_F(IntegracoesDemo, TheTripMonitoringStepReleasesTheDemoManifestTwice) {
                                  " AND id_integracao_monitoramento IS NOT NULL")
                       .toInt(),
                   6);
+        // the routing screen's orders went with their master data
+        for (const char *pedido : {"9963", "9964"})
+            EXPECT_TRUE(saida.contains(QStringLiteral("  Pedido %1 integrado com sucesso...").arg(pedido)))
+                << saida.join("\n").toStdString();
+        EXPECT_EQ(testdb::Scalar("SELECT string_agg(sequencial_pedido || situacao_integracao, ' ' ORDER BY 1)"
+                                 " FROM vorna_ven.pedido_integracao WHERE sequencial_pedido IN (9963, 9964)")
+                      .toString(),
+                  "9963E 9964E");
     }
     // six items were sent on each run
     EXPECT_EQ(testdb::Scalar("SELECT count(*) FROM vorna_mat.integracao_log WHERE id_integracao_recurso = 9067").toInt(),
