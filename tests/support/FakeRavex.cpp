@@ -152,6 +152,12 @@ HttpAnswer FakeRavex::Cadastros(const QByteArray &metodo, const QList<QByteArray
         if (Texto(corpo, "produtoId").isEmpty()) return Recusa("produtoId obrigatorio");
         return Cria(cadastros_, partes[1].toLongLong(), Texto(corpo, "produtoId"));
     }
+    // a routing return's route, or its orders, cancelled (any return id but 0)
+    if (metodo == "PUT" && n >= 3 && partes[0] == "roteiros" && partes.last() == "cancelar") {
+        const qint64 roteiro = partes[1].toLongLong();
+        if (roteiro <= 0 || (n == 4 && partes[2] != "pedidos") || n > 4) return Recusa("Roteiro nao encontrado");
+        return Sucesso(roteiro);
+    }
     // a state's id is fixed by its abbreviation (its place in the list, from 100)
     if (metodo == "GET" && n == 4 && partes[0] == "estados" && partes[2] == "pais") {
         if (!ufs.contains(partes[1].toUpper()) || partes[3] != "Brasil") return Recusa("Estado nao encontrado");

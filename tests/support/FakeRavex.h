@@ -17,6 +17,8 @@
 //   POST /pedidos/{p}/itens ("produtoId")                  an item of an order it has
 //   GET  /estados/{sigla}/pais/{pais}                      a Brazilian state: {"id":..}
 //   GET  /estados/{estado}/cidades/{nome}                  a city of a state it gave
+//   PUT  /roteiros/{r}/cancelar, /roteiros/{r}/pedidos/cancelar   a routing
+//                                                          return's route, its orders
 // Every answer is {"success":"true"|"false","data":...}; "data" is the id a
 // send created (a number) or the record found. A send under an id this fake
 // did not give, a lookup that finds nothing, or a body without its key is

@@ -26,7 +26,6 @@ OPERACAO_PENDENTE(InserirViagem)
 OPERACAO_PENDENTE(AtualizarViagem)
 OPERACAO_PENDENTE(CancelarViagem)
 OPERACAO_PENDENTE(obterRotas)
-OPERACAO_PENDENTE(cancelarRota)
 #undef OPERACAO_PENDENTE
 
 void TF_IntegracaoMonitoramentoViagens::EnviaCargaRavex(qint64 AIdAPI) {

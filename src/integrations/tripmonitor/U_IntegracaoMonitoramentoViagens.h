@@ -166,6 +166,8 @@ public:
     bool enviarItensPedido(qint64 AIdAPI, const QString &ARecurso);
     bool ObterEstado(qint64 AIdAPI, const QString &ARecurso);
     bool ObterCidade(qint64 AIdAPI, const QString &ARecurso);
+    // ---- Ravex routing: the orders of the route vidRetornoRoteirizador cancelled.
+    bool cancelarPedido(qint64 AIdAPI, const QString &ARecurso);
     // The Ravex steps of a send, a load send and an order send.
     void EnviaRavex(qint64 AIdAPI);
     void EnviaCargaRavex(qint64 AIdAPI);
@@ -228,6 +230,8 @@ private:
     // The state's (estado) or city's Ravex id looked up and stored where the
     // order is delivered.
     bool ObtemLocalRavex(qint64 AIdAPI, const QString &ARecurso, bool estado);
+    // The PUT of a cancellation of the route vidRetornoRoteirizador (true: accepted).
+    bool CancelaRoteiroRavex(qint64 AIdAPI, const QString &ARecurso, const QString &recursoFalha);
     // The invoice items of the current invoice of Q_NotasFiscais without a Ravex id sent (false: one failed).
     bool EnviaItensNotaRavex(qint64 AIdAPI);
     int StatusRomaneio() const;

@@ -408,3 +408,35 @@ TEST_F(Ravex, TheCancellationClearsEveryIdOfTheManifest) {
                           "integração"});
     EXPECT_EQ(Log().size(), linhasLog + 1);
 }
+
+TEST_F(Ravex, ARouteIsCancelledWithItsOrdersAndLoggedUnderItsRoutingReturn) {
+    testdb::Exec("INSERT INTO vorna_mat.integracao_recurso (id_integracao_recurso, id_integracao_api, nome_recurso,"
+                 " stored_procedure) VALUES (69, 60, 'cancelarRota', '/roteiros/:roteiro_integracao_ravex/cancelar'),"
+                 " (70, 60, 'cancelarPedido', '/roteiros/:roteiro_integracao_ravex/pedidos/cancelar')");
+    // no load send opened the vehicle query first: the cancellation still succeeds
+    form->vidRetornoRoteirizador = 77;
+    form->btnCancelaRotaClick(nullptr);
+    EXPECT_EQ(Pedidos(), (QStringList{"PUT /roteiros/77/cancelar", "PUT /roteiros/77/pedidos/cancelar"}));
+    EXPECT_EQ(Corpo(0), "{}");
+    EXPECT_EQ(monitoramentotest::MonitoramentoFixture::Linhas(),
+              (QStringList{"Cancelando Rota...", "Cancelando Pedidos...", "Roteirização Cancelada com sucesso..."}));
+    EXPECT_EQ(Resumo().mid(1), (QStringList{"70 77 INCLUSÃO 77", "69 77 INCLUSÃO 77"}));
+
+    // the orders refused: both failures shown, the button's row of the failure (under the resource last read)
+    Esquece();
+    Roteiro("/pedidos/cancelar", 200, R"({"success":"false","message":"Rota em andamento"})", "PUT");
+    NovaTela();
+    form->vidRetornoRoteirizador = 78;
+    form->btnCancelaRotaClick(nullptr);
+    EXPECT_EQ(Linhas(ui::clRed),
+              (QStringList{R"(Atenção! Falha no Cancelamento da Roteirização - {"success":"false","message":"Rota em )"
+                           R"(andamento"}, verifique no console de integração)",
+                           R"(Atenção! Falha no Cancelamento da Roteirização - {"data":78,"success":"true"}, verifique )"
+                           R"(no console de integração)"}));
+    EXPECT_EQ(form->vRecurso, "cancelarRota");
+    EXPECT_EQ(form->vIdentificador, "Cancelamento da Roteirização Pendente");
+    const auto ultimo = Log().last();
+    EXPECT_EQ(ultimo[1].toString(), "Cancelamento da Roteirização Pendente INCLUSÃO");
+    EXPECT_EQ(ultimo[2].toString(), "700");
+    EXPECT_EQ(ultimo[0].toInt(), 70);
+}
