@@ -270,7 +270,26 @@ int EnviaPedidos(const QList<qint64> &pedidos) {
     return falhou ? 1 : 0;
 }
 
+// "roteirizacao carga --veiculo N": the vehicle chosen in the routing
+// screen's list registered at Ravex by the hidden "Envia Carga" button of
+// the screen of the company (--empresa, else 1).
+int EnviaCarga(qint64 veiculo, qint64 empresa) {
+    TF_IntegracaoMonitoramentoViagens tela(nullptr);
+    tela.vCodigoEmpresa = empresa;
+    tela.FormShow(&tela);
+    tela.vCodigoEquipamentoRoteirizacao = veiculo;
+    tela.btnEnviaCargaClick(nullptr);
+    Say(QStringLiteral("Roteirização, envio da carga do veículo %1:").arg(veiculo));
+    return MostraLinhas(tela) ? 1 : 0;
+}
+
 int roteirizacaoCmd(HostContext &, const QStringList &args) {
+    if (!args.isEmpty() && args.first() == "carga") {
+        bool ok = false, okEmpresa = true;
+        const qint64 veiculo = Argumento(args, "--veiculo").toLongLong(&ok);
+        const qint64 empresa = Argumento(args, "--empresa", "1").toLongLong(&okEmpresa);
+        if (ok && okEmpresa) return EnviaCarga(veiculo, empresa);
+    }
     QList<qint64> pedidos;
     bool ok = !args.isEmpty() && args.first() == "pedidos";
     for (const QString &p : Argumento(args, "--pedidos").split(',', Qt::SkipEmptyParts)) {
@@ -279,7 +298,7 @@ int roteirizacaoCmd(HostContext &, const QStringList &args) {
         ok = ok && numero;
     }
     if (!ok || pedidos.isEmpty()) {
-        Say("uso: erp-host roteirizacao pedidos --pedidos N[,N...]");
+        Say("uso: erp-host roteirizacao pedidos --pedidos N[,N...] | carga --veiculo N [--empresa N]");
         return 2;
     }
     return EnviaPedidos(pedidos);
@@ -334,11 +353,18 @@ int monitoramentoCmd(HostContext &ctx, const QStringList &args) {
             q.ExecSQL();
         }
         const int pedidos = EnviaPedidos({9963, 9964});
+        // the routing screen's truck 9961 with its fleet type, sent afresh
+        for (const char *sql : {"UPDATE VORNA_FRO.TIPO_FROTA SET ID_INTEGRACAO_RAVEX = NULL WHERE CODIGO_TIPO = 9960",
+                                "UPDATE VORNA_FRO.EQUIPAMENTO SET ID_INTEGRACAO_RAVEX = NULL WHERE CODIGO = 9961"}) {
+            q.SetSQLText(QString::fromLatin1(sql));
+            q.ExecSQL();
+        }
+        const int carga = EnviaCarga(9961, 3);
         // the products of the billed trip's items are known again
         q.SetSQLText(QStringLiteral("UPDATE VORNA_VEN.PRODUTO SET ID_INTEGRACAO_RAVEX = 'PRD-' || CODIGO_PRODUTO"
                                     " WHERE CODIGO_PRODUTO IN (9101, 9102)"));
         q.ExecSQL();
-        return envia == 0 && resolve == 0 && ravex == 0 && outra == 0 && pedidos == 0 ? 0 : 1;
+        return envia == 0 && resolve == 0 && ravex == 0 && outra == 0 && pedidos == 0 && carga == 0 ? 0 : 1;
     }
     bool ok = false;
     const qint64 romaneio = Argumento(args, "--romaneio").toLongLong(&ok);
@@ -357,7 +383,8 @@ const bool registrados =
                         reclassificacaoCmd) &&
     RegisterDemoCommand("cielo", "cielo <operação> --pedido N: operação do checkout de cartão do pedido", cieloCmd) &&
     RegisterCommand("roteirizacao",
-                    "roteirizacao pedidos --pedidos N[,N...]: envia os pedidos escolhidos na roteirização ao Ravex",
+                    "roteirizacao pedidos --pedidos N[,N...] | carga --veiculo N [--empresa N]: envia ao Ravex os "
+                    "pedidos ou o veículo escolhidos na roteirização",
                     roteirizacaoCmd) &&
     RegisterDemoCommand("monitoramento",
                         "monitoramento --romaneio N --acao envia|resolve|cancela: integração do monitoramento de "

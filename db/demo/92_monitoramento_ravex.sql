@@ -81,3 +81,16 @@ INSERT INTO vorna_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, co
 VALUES
   (99631, 9963, 9101, 400, 21.5), (99632, 9963, 9102, 180, 23.9),
   (99641, 9964, 9102, 200, 23.9);
+-- The load send registers a vehicle: truck 9961 of the carrier 9960 (not
+-- yet known to Ravex), of fleet type 9960.
+INSERT INTO vorna_fro.tipo_frota (codigo_tipo, descricao, capacidade_m3, capacidade_kg) VALUES
+  (9960, 'TRUCK REFRIGERADO', 48.5, 14000);
+UPDATE vorna_fro.equipamento SET codigo_tipo_frota = 9960, numero_patrimonio = 'FR-9960', tara_kg = 8350
+ WHERE codigo = 9960;
+INSERT INTO vorna_fro.equipamento (codigo, descricao, placa, tipo_rodado, id_proprietario, codigo_tipo_frota,
+       numero_patrimonio, tara_kg) VALUES
+  (9961, 'CAMINHAO TRUCK REFRIGERADO', 'QAD 6E43', '01', 9960, 9960, 'FR-9961', 8420);
+INSERT INTO vorna_mat.integracao_recurso (id_integracao_recurso, id_integracao_api, nome_recurso, stored_procedure) VALUES
+  (9076, 9060, 'enviarTipoVeiculo', '/tipos-veiculo'),
+  (9077, 9060, 'localizarTransportadora', '/transportadoras/'),
+  (9078, 9060, 'enviarVeiculo', '/veiculos');

@@ -40,6 +40,11 @@ HttpAnswer FakeRavex::Cria(QMap<qint64, Registro> &onde, qint64 pai, const QStri
     return Sucesso(id);
 }
 
+void FakeRavex::Transportadora(const QString &documento, qint64 id) {
+    QMutexLocker trava(&mutex_);
+    transportadoras_.insert(documento, id);
+}
+
 void FakeRavex::Reinicia() {
     QMutexLocker trava(&mutex_);
     viagens_.clear();
@@ -141,7 +146,8 @@ HttpAnswer FakeRavex::Cadastros(const QByteArray &metodo, const QList<QByteArray
     const int n = int(partes.size());
     if (metodo == "POST" && n == 1) {
         static const QMap<QByteArray, const char *> chaves{
-            {"grupos-referencia", "nome"}, {"pontos-referencia", "codigo"}, {"produtos", "codigo"}, {"pedidos", "numero"}};
+            {"grupos-referencia", "nome"}, {"pontos-referencia", "codigo"}, {"produtos", "codigo"}, {"pedidos", "numero"},
+            {"tipos-veiculo", "nome"},      {"veiculos", "placa"}};
         const char *chave = chaves.value(partes[0]);
         if (!chave) return Json(404, QJsonObject{{"message", "not found"}});
         if (Texto(corpo, chave).isEmpty()) return Recusa(QStringLiteral("%1 obrigatorio").arg(QLatin1String(chave)));
@@ -151,6 +157,11 @@ HttpAnswer FakeRavex::Cadastros(const QByteArray &metodo, const QList<QByteArray
         if (!pedidos_.contains(partes[1].toLongLong())) return Recusa("Pedido nao encontrado");
         if (Texto(corpo, "produtoId").isEmpty()) return Recusa("produtoId obrigatorio");
         return Cria(cadastros_, partes[1].toLongLong(), Texto(corpo, "produtoId"));
+    }
+    if (metodo == "GET" && n == 2 && partes[0] == "transportadoras") {
+        const auto it = transportadoras_.constFind(QString::fromUtf8(partes[1]));
+        if (it == transportadoras_.cend()) return Recusa("Transportadora nao encontrada");
+        return Sucesso(QJsonObject{{"id", *it}, {"cnpjCpf", it.key()}});
     }
     // a routing return's route, or its orders, cancelled (any return id but 0)
     if (metodo == "PUT" && n >= 3 && partes[0] == "roteiros" && partes.last() == "cancelar") {

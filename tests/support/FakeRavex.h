@@ -17,6 +17,8 @@
 //   POST /pedidos/{p}/itens ("produtoId")                  an item of an order it has
 //   GET  /estados/{sigla}/pais/{pais}                      a Brazilian state: {"id":..}
 //   GET  /estados/{estado}/cidades/{nome}                  a city of a state it gave
+//   POST /tipos-veiculo ("nome"), /veiculos ("placa")      a vehicle type, a vehicle
+//   GET  /transportadoras/{documento}                      a carrier it knows: {"id":..}
 //   PUT  /roteiros/{r}/cancelar, /roteiros/{r}/pedidos/cancelar   a routing
 //                                                          return's route, its orders
 // Every answer is {"success":"true"|"false","data":...}; "data" is the id a
@@ -41,6 +43,8 @@ public:
     HttpAnswer Responde(const SeenRequest &pedido);
     // True for the paths this fake serves (a "/ravex/" segment).
     static bool Atende(const SeenRequest &pedido);
+    // A carrier the service knows, by its document (as the address carries it).
+    void Transportadora(const QString &documento, qint64 id);
     // Forgets every record and starts the ids again (the tokens stay valid).
     void Reinicia();
 
@@ -56,6 +60,7 @@ private:
     QMutex mutex_;
     QSet<QByteArray> tokens_;
     QMap<qint64, Registro> viagens_, entregas_, notas_, itens_, cadastros_, pedidos_, cidades_;
+    QMap<QString, qint64> transportadoras_;
     qint64 proximo_ = 5000;
     quint64 login_ = 0;
 };

@@ -27,7 +27,3 @@ OPERACAO_PENDENTE(AtualizarViagem)
 OPERACAO_PENDENTE(CancelarViagem)
 OPERACAO_PENDENTE(obterRotas)
 #undef OPERACAO_PENDENTE
-
-void TF_IntegracaoMonitoramentoViagens::EnviaCargaRavex(qint64 AIdAPI) {
-    OperacaoPendente(AIdAPI, QStringLiteral("enviarTipoVeiculo"));
-}

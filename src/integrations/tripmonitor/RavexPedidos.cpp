@@ -130,13 +130,10 @@ bool TF_IntegracaoMonitoramentoViagens::enviarGrupoReferencia(qint64 AIdAPI, con
     const QString corpo =
         JsonOrdenado::Objeto().Add(QStringLiteral("nome"), Campo(Q_ValidaClienteRavex, "descricao_tipo_cliente")).ToString();
     VerificaRecurso(AIdAPI, ARecurso, QStringLiteral("enviarGrupoReferencia"));
-    EnvioRavex envio;
-    envio.recurso = ARecurso;
-    envio.recursoFalha = QStringLiteral("enviarGrupoReferencia");
-    envio.endereco = Campo(Q_ParametrosIntegracao, "recurso");
-    envio.corpo = corpo;
-    envio.pendente = QStringLiteral("Envio de Grupo de Referência Pendente");
-    envio.falha = QStringLiteral("Atenção! Falha no Envio do Grupo de Referência - %1, verifique no console de integração");
+    EnvioRavex envio = EnvioRavex::De(ARecurso, QStringLiteral("enviarGrupoReferencia"),
+                                      Campo(Q_ParametrosIntegracao, "recurso"), corpo,
+                                      QStringLiteral("Envio de Grupo de Referência Pendente"),
+                                      QStringLiteral("Atenção! Falha no Envio do Grupo de Referência - %1, verifique no console de integração"));
     envio.interrompe = true;
     envio.grava = QStringLiteral("UPDATE vorna_fin.tipo_cliente SET id_integracao_ravex = $1 WHERE sequencial_tipo_cliente = $2");
     envio.registro = vSequencialTipoCliente;
@@ -173,13 +170,10 @@ bool TF_IntegracaoMonitoramentoViagens::enviarPontoReferencia(qint64 AIdAPI, con
                               .Add(QStringLiteral("cidadeId"), texto("id_cidade_ravex"))
                               .ToString();
     VerificaRecurso(AIdAPI, ARecurso, QStringLiteral("enviarPontoReferencia"));
-    EnvioRavex envio;
-    envio.recurso = ARecurso;
-    envio.recursoFalha = QStringLiteral("enviarPontoReferencia");
-    envio.endereco = Campo(Q_ParametrosIntegracao, "recurso");
-    envio.corpo = corpo;
-    envio.pendente = QStringLiteral("Envio de Ponto de Referência Pendente");
-    envio.falha = QStringLiteral("Atenção! Falha no Envio do Ponto de Referência - %1, verifique no console de integração");
+    EnvioRavex envio = EnvioRavex::De(ARecurso, QStringLiteral("enviarPontoReferencia"),
+                                      Campo(Q_ParametrosIntegracao, "recurso"), corpo,
+                                      QStringLiteral("Envio de Ponto de Referência Pendente"),
+                                      QStringLiteral("Atenção! Falha no Envio do Ponto de Referência - %1, verifique no console de integração"));
     envio.interrompe = true;
     envio.grava = QStringLiteral("UPDATE vorna_fin.cliente SET id_integracao_ravex = $1 WHERE codigo_cliente = $2");
     envio.registro = vCodigoCliente;
@@ -202,13 +196,10 @@ bool TF_IntegracaoMonitoramentoViagens::enviarProdutos(qint64 AIdAPI, const QStr
                               .Add(QStringLiteral("pesoBruto"), texto("peso_bruto"))
                               .ToString();
     VerificaRecurso(AIdAPI, ARecurso, QStringLiteral("enviarProdutos"));
-    EnvioRavex envio;
-    envio.recurso = ARecurso;
-    envio.recursoFalha = QStringLiteral("enviarProdutos");
-    envio.endereco = Campo(Q_ParametrosIntegracao, "recurso");
-    envio.corpo = corpo;
-    envio.pendente = QStringLiteral("Envio de Produto Pendente");
-    envio.falha = QStringLiteral("Atenção! Falha no Envio do Produto - %1, verifique no console de integração");
+    EnvioRavex envio = EnvioRavex::De(ARecurso, QStringLiteral("enviarProdutos"),
+                                      Campo(Q_ParametrosIntegracao, "recurso"), corpo,
+                                      QStringLiteral("Envio de Produto Pendente"),
+                                      QStringLiteral("Atenção! Falha no Envio do Produto - %1, verifique no console de integração"));
     envio.grava = QStringLiteral("UPDATE vorna_ven.produto SET id_integracao_ravex = $1 WHERE codigo_produto = $2");
     envio.registro = vSequencialProduto;
     envio.linha = QStringLiteral("Produto: %1 enviado com sucesso!").arg(produto);
@@ -236,13 +227,10 @@ bool TF_IntegracaoMonitoramentoViagens::enviarPedido(qint64 AIdAPI, const QStrin
                               .Add(QStringLiteral("pontoReferenciaId"), texto("ponto_referencia_id"))
                               .ToString();
     VerificaRecurso(AIdAPI, ARecurso, QStringLiteral("enviarPedido"));
-    EnvioRavex envio;
-    envio.recurso = ARecurso;
-    envio.recursoFalha = QStringLiteral("enviarPedido");
-    envio.endereco = Campo(Q_ParametrosIntegracao, "recurso");
-    envio.corpo = corpo;
-    envio.pendente = QStringLiteral("Envio de Pedido Pendente");
-    envio.falha = QStringLiteral("Atenção! Falha no Envio do Pedido - %1, verique no console de integração");
+    EnvioRavex envio = EnvioRavex::De(ARecurso, QStringLiteral("enviarPedido"),
+                                      Campo(Q_ParametrosIntegracao, "recurso"), corpo,
+                                      QStringLiteral("Envio de Pedido Pendente"),
+                                      QStringLiteral("Atenção! Falha no Envio do Pedido - %1, verique no console de integração"));
     envio.grava = QStringLiteral("UPDATE vorna_ven.pedido SET id_integracao_ravex = $1 WHERE sequencial_pedido = $2");
     envio.registro = vSequencialPedido;
     envio.chaveLogId = true;
@@ -260,14 +248,11 @@ bool TF_IntegracaoMonitoramentoViagens::enviarItensPedido(qint64 AIdAPI, const Q
                               .Add(QStringLiteral("produtoId"), Campo(i, "prod_integracao_ravex"))
                               .ToString();
     VerificaRecurso(AIdAPI, ARecurso, QStringLiteral("enviarItensPedido"));
-    EnvioRavex envio;
-    envio.recurso = ARecurso;
-    envio.recursoFalha = QStringLiteral("enviarItensPedido");
-    envio.endereco = Campo(Q_ParametrosIntegracao, "recurso");
+    EnvioRavex envio = EnvioRavex::De(ARecurso, QStringLiteral("enviarItensPedido"),
+                                      Campo(Q_ParametrosIntegracao, "recurso"), corpo,
+                                      QStringLiteral("Envio de Itens do Pedido Pendente"),
+                                      QStringLiteral("Atenção! Falha no Envio de Itens do Pedido - %1, verifique no console de integração"));
     envio.endereco.replace(QStringLiteral(":id_pedido"), Segmento(Campo(i, "ped_integracao_ravex")));
-    envio.corpo = corpo;
-    envio.pendente = QStringLiteral("Envio de Itens do Pedido Pendente");
-    envio.falha = QStringLiteral("Atenção! Falha no Envio de Itens do Pedido - %1, verifique no console de integração");
     // an item refused with status 200 ends the send without a message
     envio.recusa = EnvioRavex::Recusa::Calada;
     envio.grava = QStringLiteral("UPDATE vorna_ven.item_pedido SET id_integracao_ravex = $1 WHERE sequencial_item_pedido = $2");

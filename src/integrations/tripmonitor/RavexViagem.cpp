@@ -255,7 +255,7 @@ bool TF_IntegracaoMonitoramentoViagens::EnviaRegistroRavex(qint64 AIdAPI, const 
     Grava(e.grava, {id, e.registro});
     if (!e.linha.isEmpty()) exibirLog(e.linha, clGreen);
     RegistrarLogIntegracao(e.recurso, 0, AIdAPI, 200, e.chaveLogId ? id : e.chaveLog, e.corpo, restResponse.Content,
-                           e.identificador);
+                           e.identificadorId ? id : e.identificador);
     return true;
 }
 
@@ -313,13 +313,10 @@ bool TF_IntegracaoMonitoramentoViagens::enviarViagemFaturada(qint64 AIdAPI, cons
                               .Add(QStringLiteral("viagemPlanejadaId"), texto("viagem_planejada_id"))
                               .Add(QStringLiteral("projetoId"), texto("projeto_id"))
                               .ToString();
-    EnvioRavex envio;
-    envio.recurso = ARecurso;
-    envio.recursoFalha = recursoFalha;
-    envio.endereco = Campo(Q_ParametrosIntegracao, "recurso");
-    envio.corpo = corpo;
-    envio.pendente = QStringLiteral("Envio de Viagem Faturada Pendente");
-    envio.falha = QStringLiteral("Atenção! Falha no Envio de Viagem Faturada - %1, verique no console de integração");
+    EnvioRavex envio = EnvioRavex::De(ARecurso, recursoFalha,
+                                      Campo(Q_ParametrosIntegracao, "recurso"), corpo,
+                                      QStringLiteral("Envio de Viagem Faturada Pendente"),
+                                      QStringLiteral("Atenção! Falha no Envio de Viagem Faturada - %1, verique no console de integração"));
     envio.recusa = EnvioRavex::Recusa::MostraErro;
     envio.erroNaFalha = true;
     envio.grava = QStringLiteral("UPDATE vorna_ven.romaneio SET id_viagem_monitoramento = $1 WHERE sequencial_romaneio = $2");
@@ -368,14 +365,11 @@ bool TF_IntegracaoMonitoramentoViagens::enviarEntrega(qint64 AIdAPI, const QStri
                               .Add(QStringLiteral("pontoReferenciaId"), texto("ponto_referencia_id"))
                               .Add(QStringLiteral("agendamentoDataHora"), JsonOrdenado::Nulo())
                               .ToString();
-    EnvioRavex envio;
-    envio.recurso = ARecurso;
-    envio.recursoFalha = recursoFalha;
-    envio.endereco = Troca(Campo(Q_ParametrosIntegracao, "recurso"),
-                       {{":id_viagem_monitoramento", Campo(Q_ViagemFaturada, "id_monitoramento")}});
-    envio.corpo = corpo;
-    envio.pendente = QStringLiteral("Envio de Entrega Pendente");
-    envio.falha = QStringLiteral("Atenção! Falha no Envio de Entrega - %1, verique no console de integração");
+    EnvioRavex envio = EnvioRavex::De(ARecurso, recursoFalha,
+                                      Troca(Campo(Q_ParametrosIntegracao, "recurso"),
+                       {{":id_viagem_monitoramento", Campo(Q_ViagemFaturada, "id_monitoramento")}}), corpo,
+                                      QStringLiteral("Envio de Entrega Pendente"),
+                                      QStringLiteral("Atenção! Falha no Envio de Entrega - %1, verique no console de integração"));
     envio.recusa = EnvioRavex::Recusa::MostraErro;
     envio.erroNaFalha = true;
     envio.grava = QStringLiteral("UPDATE vorna_ven.pedido SET id_entrega_monitoramento = $1 WHERE sequencial_pedido = $2");
@@ -419,15 +413,12 @@ bool TF_IntegracaoMonitoramentoViagens::enviarNotasFiscais(qint64 AIdAPI, const 
         .Add(QStringLiteral("supervisorId"), JsonOrdenado::Numero(0))
         .Add(QStringLiteral("vendedorId"), JsonOrdenado::Numero(0))
         .Add(QStringLiteral("numeroPedido"), texto("numero_pedido"));
-    EnvioRavex envio;
-    envio.recurso = ARecurso;
-    envio.recursoFalha = recursoFalha;
-    envio.endereco = Troca(Campo(Q_ParametrosIntegracao, "recurso"),
+    EnvioRavex envio = EnvioRavex::De(ARecurso, recursoFalha,
+                                      Troca(Campo(Q_ParametrosIntegracao, "recurso"),
                        {{":id_viagem_monitoramento", Campo(n, "id_viagem_monitoramento")},
-                        {":id_entrega_monitoramento", Campo(n, "numero_pedido")}});
-    envio.corpo = corpo.ToString();
-    envio.pendente = QStringLiteral("Envio de Notas Fiscais Pendente");
-    envio.falha = QStringLiteral("Atenção! Falha no Envio de Notas Fiscais - %1, verique no console de integração");
+                        {":id_entrega_monitoramento", Campo(n, "numero_pedido")}}), corpo.ToString(),
+                                      QStringLiteral("Envio de Notas Fiscais Pendente"),
+                                      QStringLiteral("Atenção! Falha no Envio de Notas Fiscais - %1, verique no console de integração"));
     envio.grava = QStringLiteral("UPDATE vorna_nfe.nota_fiscal SET id_integracao_monitoramento = $1 WHERE id_nota_fiscal = $2");
     envio.registro = vSequencialNota;
     envio.linha = QStringLiteral("Nota Fiscal enviada com sucesso");
@@ -479,16 +470,13 @@ bool TF_IntegracaoMonitoramentoViagens::enviarItensNotasFiscais(qint64 AIdAPI, c
                               .Add(QStringLiteral("produtoId"), texto("produto_id"))
                               .ToString();
     const data::TQuery &n = Q_NotasFiscais;
-    EnvioRavex envio;
-    envio.recurso = ARecurso;
-    envio.recursoFalha = recursoFalha;
-    envio.endereco = Troca(Campo(Q_ParametrosIntegracao, "recurso"),
+    EnvioRavex envio = EnvioRavex::De(ARecurso, recursoFalha,
+                                      Troca(Campo(Q_ParametrosIntegracao, "recurso"),
                        {{":id_viagem_monitoramento", Campo(n, "id_viagem_monitoramento")},
                         {":id_entrega_monitoramento", Campo(n, "numero_pedido")},
-                        {":id_integracao_monitoramento_nota", Campo(n, "id_monitoramento_nota")}});
-    envio.corpo = corpo;
-    envio.pendente = QStringLiteral("Envio de Itens da Nota Fiscal Pendente");
-    envio.falha = QStringLiteral("Atenção! Falha no Envio de Itens da Nota Fiscal - %1, verique no console de integração");
+                        {":id_integracao_monitoramento_nota", Campo(n, "id_monitoramento_nota")}}), corpo,
+                                      QStringLiteral("Envio de Itens da Nota Fiscal Pendente"),
+                                      QStringLiteral("Atenção! Falha no Envio de Itens da Nota Fiscal - %1, verique no console de integração"));
     envio.recusa = EnvioRavex::Recusa::Mostra;
     envio.grava = QStringLiteral("UPDATE vorna_nfe.item_nota SET id_integracao_monitoramento = $1 WHERE id_item_nota = $2");
     envio.registro = vSequencialItemNota;

@@ -166,6 +166,13 @@ public:
     bool enviarItensPedido(qint64 AIdAPI, const QString &ARecurso);
     bool ObterEstado(qint64 AIdAPI, const QString &ARecurso);
     bool ObterCidade(qint64 AIdAPI, const QString &ARecurso);
+    // ---- Ravex fleet ("Envia Carga"): the equipment chosen in the routing
+    // screen's vehicle list (its CODIGO), its fleet type and owner.
+    qint64 vCodigoEquipamentoRoteirizacao = 0;
+    data::TQuery Q_TipoVeiculo, Q_Veiculo;
+    bool enviarTipoVeiculo(qint64 AIdAPI, const QString &ARecurso);
+    bool localizarTransportadora(qint64 AIdAPI, const QString &ARecurso);
+    bool enviarVeiculoRavex(qint64 AIdAPI, const QString &ARecurso);
     // ---- Ravex routing: the orders of the route vidRetornoRoteirizador cancelled.
     bool cancelarPedido(qint64 AIdAPI, const QString &ARecurso);
     // The Ravex steps of a send, a load send and an order send.
@@ -221,7 +228,18 @@ private:
         QString grava;
         qint64 registro = 0;
         QString linha, chaveLog, identificador;
-        bool chaveLogId = false;
+        bool chaveLogId = false, identificadorId = false; // the id as the log row's key, identifier
+        static EnvioRavex De(QString recurso, QString recursoFalha, QString endereco, QString corpo,
+                             QString pendente, QString falha) {
+            EnvioRavex e;
+            e.recurso = std::move(recurso);
+            e.recursoFalha = std::move(recursoFalha);
+            e.endereco = std::move(endereco);
+            e.corpo = std::move(corpo);
+            e.pendente = std::move(pendente);
+            e.falha = std::move(falha);
+            return e;
+        }
     };
     bool EnviaRegistroRavex(qint64 AIdAPI, const EnvioRavex &e);
     // The order's queries (re)opened; its items or weights for the order.
@@ -230,6 +248,8 @@ private:
     // The state's (estado) or city's Ravex id looked up and stored where the
     // order is delivered.
     bool ObtemLocalRavex(qint64 AIdAPI, const QString &ARecurso, bool estado);
+    // Q_TipoVeiculo or Q_Veiculo (re)opened for the chosen equipment.
+    void AbreFrotaRavex(data::TQuery &q);
     // The PUT of a cancellation of the route vidRetornoRoteirizador (true: accepted).
     bool CancelaRoteiroRavex(qint64 AIdAPI, const QString &ARecurso, const QString &recursoFalha);
     // The invoice items of the current invoice of Q_NotasFiscais without a Ravex id sent (false: one failed).

@@ -124,6 +124,9 @@ TEST_F(IntegracoesDemo, TheTripMonitoringStepReleasesTheDemoManifestTwice) {
                                  " FROM vorna_ven.pedido_integracao WHERE sequencial_pedido IN (9963, 9964)")
                       .toString(),
                   "9963E 9964E");
+        // the routing screen's truck, its carrier not known to Ravex
+        EXPECT_TRUE(saida.contains(QStringLiteral("  Transportadora não localizada"))) << saida.join("\n").toStdString();
+        EXPECT_TRUE(saida.contains(QStringLiteral("  Veículo enviado com sucesso..."))) << saida.join("\n").toStdString();
     }
     // six items were sent on each run
     EXPECT_EQ(testdb::Scalar("SELECT count(*) FROM vorna_mat.integracao_log WHERE id_integracao_recurso = 9067").toInt(),

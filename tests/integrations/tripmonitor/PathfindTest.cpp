@@ -304,12 +304,6 @@ TEST_F(Pathfind, ServicesNotServedYetStopWithTheirNotice) {
         EXPECT_EQ(form->vRecurso, QString::fromLatin1(c.recurso));
         EXPECT_EQ(Estado().toString(), QString::fromLatin1(c.estado ? c.estado : ""));
     }
-    // Ravex's load send
-    testdb::Exec("UPDATE vorna_ven.parametros SET layout_integracao = 'X' WHERE codigo_empresa = 1");
-    NovaTela();
-    form->btnEnviaCargaClick(nullptr);
-    EXPECT_EQ(Linhas().value(Linhas().size() - 2),
-              QStringLiteral("Atenção, a operação enviarTipoVeiculo ainda não está disponível nesta versão."));
 }
 
 TEST_F(Pathfind, TheHeaderShowsTheManifestAndAManifestWithoutVehicleShowsNothing) {

@@ -21,7 +21,7 @@ protected:
     void SetUp() override {
         for (const char *t : {"vorna_nfe.item_nota", "vorna_nfe.nota_fiscal", "vorna_mat.nota_saida",
                               "vorna_mat.nota_devolucao", "vorna_fis.cte_viagem_pedido", "vorna_fis.cte_viagem",
-                              "vorna_fis.cte"})
+                              "vorna_fis.cte", "vorna_fro.tipo_frota"})
             testdb::Exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t)));
         testdb::Exec("DELETE FROM vorna_fin.local_entrega WHERE codigo_cliente IN (801, 802)");
         testdb::Exec("DELETE FROM vorna_fin.cliente WHERE codigo_cliente IN (801, 802)");
@@ -439,4 +439,58 @@ TEST_F(Ravex, ARouteIsCancelledWithItsOrdersAndLoggedUnderItsRoutingReturn) {
     EXPECT_EQ(ultimo[1].toString(), "Cancelamento da Roteirização Pendente INCLUSÃO");
     EXPECT_EQ(ultimo[2].toString(), "700");
     EXPECT_EQ(ultimo[0].toInt(), 70);
+}
+
+TEST_F(Ravex, TheLoadSendRegistersTheFleetTypeTheCarrierAndTheVehicle) {
+    testdb::Exec("INSERT INTO vorna_mat.integracao_recurso (id_integracao_recurso, id_integracao_api, nome_recurso,"
+                 " stored_procedure) VALUES (71, 60, 'enviarTipoVeiculo', '/tipos-veiculo'),"
+                 " (72, 60, 'localizarTransportadora', '/transportadoras/'), (73, 60, 'enviarVeiculo', '/veiculos')");
+    testdb::Exec("INSERT INTO vorna_fro.tipo_frota (codigo_tipo, descricao, capacidade_m3, capacidade_kg)"
+                 " VALUES (31, 'TRUCK', 12.5, 25000)");
+    testdb::Exec("UPDATE vorna_fro.equipamento SET codigo_tipo_frota = 31, numero_patrimonio = 'F-70',"
+                 " tara_kg = 1250.5, tipo_rodado = '05' WHERE codigo = 70");
+    ravex.Transportadora("11222333000181", 9100);
+    struct Caso {
+        bool tipoConhecido, transportadoraEncontrada, veiculoConhecido;
+    };
+    const Caso casos[] = {{false, false, false}, {false, false, true}, {false, true, false}, {false, true, true},
+                          {true, false, false},  {true, false, true},  {true, true, false},  {true, true, true}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(QStringLiteral("tipo %1 transportadora %2 veiculo %3")
+                         .arg(c.tipoConhecido).arg(c.transportadoraEncontrada).arg(c.veiculoConhecido)
+                         .toStdString());
+        testdb::Exec("UPDATE vorna_fro.tipo_frota SET id_integracao_ravex = $1", {c.tipoConhecido ? QVariant("TV-31") : QVariant()});
+        testdb::Exec("UPDATE vorna_fro.proprietario SET id_integracao_ravex = NULL,"
+                     " cnpj_cpf = $1 WHERE id_proprietario = 71",
+                     {c.transportadoraEncontrada ? "11222333000181" : "99888777000166"});
+        testdb::Exec("UPDATE vorna_fro.equipamento SET id_integracao_ravex = $1 WHERE codigo = 70",
+                     {c.veiculoConhecido ? QVariant("VEI-70") : QVariant()});
+        Esquece();
+        NovaTela();
+        form->vCodigoEquipamentoRoteirizacao = 70;
+        form->btnEnviaCargaClick(nullptr);
+        QStringList esperados;
+        if (!c.tipoConhecido) esperados << "POST /tipos-veiculo";
+        esperados << QStringLiteral("GET /transportadoras/%1")
+                         .arg(c.transportadoraEncontrada ? "11222333000181" : "99888777000166");
+        if (!c.veiculoConhecido) esperados << "POST /veiculos";
+        EXPECT_EQ(Pedidos(), esperados);
+        EXPECT_EQ(Linhas(ui::clHighlight).contains("Transportadora não localizada"), !c.transportadoraEncontrada);
+        EXPECT_TRUE(Linhas(ui::clRed).isEmpty()) << Linhas(ui::clRed).join('\n').toStdString();
+        EXPECT_EQ(testdb::Scalar("SELECT COALESCE(id_integracao_ravex, '-') FROM vorna_fro.proprietario").toString(),
+                  c.transportadoraEncontrada ? "9100" : "-");
+        if (!c.veiculoConhecido) {
+            // the weight in kilograms, the volume in cubic metres, two axles for a passenger van
+            const QString tipo = testdb::Scalar("SELECT id_integracao_ravex FROM vorna_fro.tipo_frota").toString();
+            EXPECT_EQ(QString::fromUtf8(Corpo(int(esperados.size()) - 1)),
+                      QStringLiteral(R"({"transportadoraId":"%1","tipoVeiculoId":"%2","frota":"F-70","placa":"ABC1D23",)"
+                                     R"("peso":"25000","cubagem":"12.5","tara":"1250.5","eixos":"2","spot":false,)"
+                                     R"("estrangeiro":false})")
+                          .arg(c.transportadoraEncontrada ? "9100" : "", tipo));
+            EXPECT_FALSE(testdb::Scalar("SELECT id_integracao_ravex FROM vorna_fro.equipamento").isNull());
+        }
+        if (!c.tipoConhecido)
+            EXPECT_EQ(Corpo(0), R"({"nome":"TRANSPORTES RIO","peso":"25000","cubagem":"12.5","tara":"1250.5",)"
+                                R"("descricao":"","ehCavalo":false})");
+    }
 }
