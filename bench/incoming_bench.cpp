@@ -9,8 +9,10 @@
 // of an item. Last, the same 2,000 items each shown in the item editor and
 // closed (show, item total, stock unit cost over the complement chain, the
 // split and batch checks) against libpq running the same statements with the
-// same values, and against reading the item rows bare.
+// same values, and against reading the item rows bare; its round trips per
+// item (and per statement) are read from the connection's trace.
 #include "BenchSupport.h"
+#include "Viagens.h"
 #include "frame/U_Datamodule_Library.h"
 #include "incoming/U_NotasEntrada.h"
 #include "incoming/U_NotasEntradaDetalhe.h"
@@ -22,7 +24,9 @@
 #include "support/TestDb.h"
 
 #include <QApplication>
+#include <QRegularExpression>
 
+#include <map>
 #include <memory>
 
 #include <benchmark/benchmark.h>
@@ -33,6 +37,7 @@ namespace {
 constexpr int kNotas = 100000;
 constexpr int kItens = 2000;
 PGconn *g_conn = nullptr;
+PGconn *g_operador = nullptr;   // the module's connection
 
 void exec(const char *sql) {
     bench::Exec(g_conn, sql);
@@ -239,6 +244,10 @@ void BM_ItensMesmasConsultasLibpq(benchmark::State &state) {
     }
 }
 
+// The item editor's round trips per item, and those of each statement.
+double g_viagensPorItem = 0;
+std::map<std::string, long> g_comandosEditor;
+
 // Each item shown in the item editor and closed: the show's reads, the item
 // total, the stock unit cost (the chain's two walks and the category's
 // return flag), the split check and the batch check.
@@ -249,11 +258,7 @@ void BM_ItensMostradosNoEditor(benchmark::State &state) {
     TF_NotasEntradaDetalhe *d = l.f->F_NotasEntradaDetalhe;
     TF_NotasEntradaDetalheItem *e = d->F_NotasEntradaDetalheItem;
     data::TQuery *i = d->Q_Item_Entrada;
-    for (auto _ : state) {
-        i->Close();
-        i->ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetValue(1);
-        i->Open();
-        e->MainTable = i;
+    auto percorre = [&] {
         for (i->First(); !i->Eof(); i->Next()) {
             i->Edit();
             e->FormShow(nullptr);
@@ -263,8 +268,24 @@ void BM_ItensMostradosNoEditor(benchmark::State &state) {
             e->LotesConferem();
             i->Cancel();
         }
+    };
+    for (auto _ : state) {
+        i->Close();
+        i->ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetValue(1);
+        i->Open();
+        e->MainTable = i;
+        percorre();
     }
     state.counters["itens"] = kItens;
+    // one more pass after the timed ones, its round trips read from the connection's trace
+    long viagens = 0;
+    g_comandosEditor.clear();
+    {
+        bench::ContadorViagens contador(g_operador, &viagens, &g_comandosEditor);
+        percorre();
+    }
+    g_viagensPorItem = double(viagens) / kItens;
+    state.counters["viagens_por_item"] = g_viagensPorItem;
 }
 
 // The same statements with the same values through libpq.
@@ -342,6 +363,7 @@ int main(int argc, char **argv) {
     g_conn = testdb::Connect("vorna");
     seed();
     PGconn *operador = testdb::Connect("operador");
+    g_operador = operador;
     auto *dm = new TDataModule_Library(nullptr);
     dm->Database1->SetHandle(operador);
     ui::ScriptedDialogs dialogos;
@@ -362,8 +384,16 @@ int main(int argc, char **argv) {
                    "BM_ItensEditorMesmasConsultasLibpq");
     reporter.Ratio("2000 items shown in the item editor and closed vs reading the rows bare:", "BM_ItensMostradosNoEditor",
                    "BM_ItensEditorBare");
-    std::printf("round trips per item in the item editor: 16 reads (show 11, unit cost 3, split check 1, batch check 1); "
-                "none for a rounding (the server's round is computed in the editor)\n");
+    std::printf("round trips per item in the item editor: %.2f\n", g_viagensPorItem);
+    // a statement that only rounds a value: "select [comment] round(...)"
+    const QRegularExpression soArredonda(QStringLiteral("^\\s*select\\s+(/\\*.*?\\*/\\s*)?round\\s*\\("),
+                                         QRegularExpression::CaseInsensitiveOption);
+    long arredondamentos = 0;
+    for (const auto &[comando, k] : g_comandosEditor) {
+        std::printf("  %6.2f  %s\n", double(k) / kItens, comando.c_str());
+        if (soArredonda.match(QString::fromStdString(comando)).hasMatch()) arredondamentos += k;
+    }
+    std::printf("round trips for a rounding alone: %ld\n", arredondamentos);
     dm->Free();
     PQfinish(operador);
     PQfinish(g_conn);

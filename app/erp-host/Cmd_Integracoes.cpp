@@ -202,7 +202,8 @@ int cieloCmd(HostContext &ctx, const QStringList &args) {
 // manager runs the send), then its progress lines and the log rows of the
 // manifest. Success: no line in red. The demonstration sends manifest 9950
 // to PathFind's stand-in and resolves it (the trip released), then sends
-// billed manifest 9960 to Ravex's twice (the second finds it integrated).
+// manifest 9960 to Trafegus's, then billed manifest 9980 to Ravex's twice (the
+// second finds it integrated), the routing screen's orders and vehicle.
 const qint64 kApiPathfindDemo = 9040;
 
 // The screen's progress lines; true when one is red.
@@ -304,6 +305,22 @@ int roteirizacaoCmd(HostContext &, const QStringList &args) {
     return EnviaPedidos(pedidos);
 }
 
+// The demonstration's Trafegus send of manifest 9960 (company 3) through the
+// same stand-in: vehicle, driver, helper and carrier registered, the trip
+// inserted and effected. The application code of the requests is the
+// installation's (ERP_TRAFEGUS_APP); the demonstration lends one when unset.
+int MonitoraTrafegusDemo() {
+    data::TQuery q;
+    q.SetSQLText(QStringLiteral("UPDATE VORNA_VEN.ROMANEIO SET STATUS_MONITORAMENTO = NULL, ID_VIAGEM_TRAFEGUS = NULL"
+                                " WHERE SEQUENCIAL_ROMANEIO = 9960"));
+    q.ExecSQL();
+    const bool emprestado = qEnvironmentVariable("ERP_TRAFEGUS_APP").trimmed().isEmpty();
+    if (emprestado) qputenv("ERP_TRAFEGUS_APP", "900");
+    const int r = Monitora(9960, "envia");
+    if (emprestado) qunsetenv("ERP_TRAFEGUS_APP");
+    return r;
+}
+
 int monitoramentoCmd(HostContext &ctx, const QStringList &args) {
     if (ctx.inDemo) {
         ServicosDemo servicos;
@@ -324,47 +341,49 @@ int monitoramentoCmd(HostContext &ctx, const QStringList &args) {
         q.ExecSQL();
         const int envia = Monitora(9950, "envia");
         const int resolve = Monitora(9950, "resolve");
-        // Ravex (company 3, on the same stand-in): billed manifest 9960 sent
+        const int trafegus = MonitoraTrafegusDemo();
+        // Ravex (company 2, on the same stand-in): billed manifest 9960 sent
         // whole, then again, which finds everything integrated
-        for (const char *sql : {"UPDATE VORNA_VEN.ROMANEIO SET ID_VIAGEM_MONITORAMENTO = NULL WHERE SEQUENCIAL_ROMANEIO = 9960",
-                                "UPDATE VORNA_VEN.PEDIDO SET ID_ENTREGA_MONITORAMENTO = NULL WHERE SEQUENCIAL_ROMANEIO = 9960",
+        for (const char *sql : {"UPDATE VORNA_VEN.ROMANEIO SET ID_VIAGEM_MONITORAMENTO = NULL WHERE SEQUENCIAL_ROMANEIO = 9980",
+                                "UPDATE VORNA_VEN.PEDIDO SET ID_ENTREGA_MONITORAMENTO = NULL WHERE SEQUENCIAL_ROMANEIO = 9980",
                                 "UPDATE VORNA_NFE.NOTA_FISCAL SET ID_INTEGRACAO_MONITORAMENTO = NULL"
-                                " WHERE SEQUENCIAL_NOTA_SAIDA IN (9961, 9962)",
+                                " WHERE SEQUENCIAL_NOTA_SAIDA IN (9981, 9982)",
                                 "UPDATE VORNA_NFE.ITEM_NOTA SET ID_INTEGRACAO_MONITORAMENTO = NULL"
-                                " WHERE ID_NOTA_FISCAL IN (9961, 9962)",
+                                " WHERE ID_NOTA_FISCAL IN (9981, 9982)",
                                 "UPDATE VORNA_MAT.INTEGRACAO_API SET TOKEN = NULL, VALIDADE_TOKEN = NULL"
-                                " WHERE ID_INTEGRACAO_API = 9060"}) {
+                                " WHERE ID_INTEGRACAO_API = 9080"}) {
             q.SetSQLText(QString::fromLatin1(sql));
             q.ExecSQL();
         }
-        const int ravex = Monitora(9960, "envia");
-        const int outra = Monitora(9960, "envia");
-        // the routing screen's orders 9963 and 9964 with their master data, sent afresh
-        for (const char *sql : {"UPDATE VORNA_VEN.PEDIDO SET ID_INTEGRACAO_RAVEX = NULL WHERE SEQUENCIAL_PEDIDO IN (9963, 9964)",
+        const int ravex = Monitora(9980, "envia");
+        const int outra = Monitora(9980, "envia");
+        // the routing screen's orders 9983 and 9984 with their master data, sent afresh
+        for (const char *sql : {"UPDATE VORNA_VEN.PEDIDO SET ID_INTEGRACAO_RAVEX = NULL WHERE SEQUENCIAL_PEDIDO IN (9983, 9984)",
                                 "UPDATE VORNA_VEN.ITEM_PEDIDO SET ID_INTEGRACAO_RAVEX = NULL"
-                                " WHERE SEQUENCIAL_PEDIDO IN (9963, 9964)",
+                                " WHERE SEQUENCIAL_PEDIDO IN (9983, 9984)",
                                 "UPDATE VORNA_VEN.PRODUTO SET ID_INTEGRACAO_RAVEX = NULL WHERE CODIGO_PRODUTO IN (9101, 9102)",
                                 "UPDATE VORNA_FIN.CLIENTE SET ID_INTEGRACAO_RAVEX = NULL, ID_UF_RAVEX = NULL,"
                                 " ID_CIDADE_RAVEX = NULL WHERE CODIGO_CLIENTE = 1043",
                                 "UPDATE VORNA_FIN.TIPO_CLIENTE SET ID_INTEGRACAO_RAVEX = NULL"
                                 " WHERE SEQUENCIAL_TIPO_CLIENTE = 1",
-                                "DELETE FROM VORNA_VEN.PEDIDO_INTEGRACAO WHERE SEQUENCIAL_PEDIDO IN (9963, 9964)"}) {
+                                "DELETE FROM VORNA_VEN.PEDIDO_INTEGRACAO WHERE SEQUENCIAL_PEDIDO IN (9983, 9984)"}) {
             q.SetSQLText(QString::fromLatin1(sql));
             q.ExecSQL();
         }
-        const int pedidos = EnviaPedidos({9963, 9964});
-        // the routing screen's truck 9961 with its fleet type, sent afresh
-        for (const char *sql : {"UPDATE VORNA_FRO.TIPO_FROTA SET ID_INTEGRACAO_RAVEX = NULL WHERE CODIGO_TIPO = 9960",
-                                "UPDATE VORNA_FRO.EQUIPAMENTO SET ID_INTEGRACAO_RAVEX = NULL WHERE CODIGO = 9961"}) {
+        const int pedidos = EnviaPedidos({9983, 9984});
+        // the routing screen's truck 9981 with its fleet type, sent afresh
+        for (const char *sql : {"UPDATE VORNA_FRO.TIPO_FROTA SET ID_INTEGRACAO_RAVEX = NULL WHERE CODIGO_TIPO = 9980",
+                                "UPDATE VORNA_FRO.EQUIPAMENTO SET ID_INTEGRACAO_RAVEX = NULL WHERE CODIGO = 9981"}) {
             q.SetSQLText(QString::fromLatin1(sql));
             q.ExecSQL();
         }
-        const int carga = EnviaCarga(9961, 3);
+        const int carga = EnviaCarga(9981, 2);
         // the products of the billed trip's items are known again
         q.SetSQLText(QStringLiteral("UPDATE VORNA_VEN.PRODUTO SET ID_INTEGRACAO_RAVEX = 'PRD-' || CODIGO_PRODUTO"
                                     " WHERE CODIGO_PRODUTO IN (9101, 9102)"));
         q.ExecSQL();
-        return envia == 0 && resolve == 0 && ravex == 0 && outra == 0 && pedidos == 0 && carga == 0 ? 0 : 1;
+        return envia == 0 && resolve == 0 && trafegus == 0 && ravex == 0 && outra == 0 && pedidos == 0 && carga == 0 ? 0
+                                                                                                               : 1;
     }
     bool ok = false;
     const qint64 romaneio = Argumento(args, "--romaneio").toLongLong(&ok);

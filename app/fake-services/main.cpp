@@ -1,6 +1,6 @@
 // fake-services: the stand-in of the outside services for the demonstration
 // (the reclassification webhook, the card checkout, the livestock
-// geo-monitoring service and the PathFind trip monitoring, as tests/support's
+// geo-monitoring service and the PathFind and Trafegus trip monitoring, as tests/support's
 // fakes answer), on 127.0.0.1 over TLS with a certificate of a throwaway
 // authority made when it starts. It never reaches a real service.
 //
@@ -17,6 +17,7 @@
 #include "support/FakeRavex.h"
 #include "support/FakeServicos.h"
 #include "support/FakeSmgeo.h"
+#include "support/FakeTrafegus.h"
 #include "support/TestCa.h"
 
 #include <QCoreApplication>
@@ -80,9 +81,11 @@ int main(int argc, char **argv) {
     fake::FakeHttpServer servidor;
     fake::FakeSmgeo smgeo;
     fake::FakePathfind pathfind;
+    fake::FakeTrafegus trafegus;
     fake::FakeRavex ravex;
     const auto outros = servicos.Responder();
-    servidor.Respond([&smgeo, &pathfind, &ravex, outros](const fake::SeenRequest &r) {
+    servidor.Respond([&smgeo, &pathfind, &trafegus, &ravex, outros](const fake::SeenRequest &r) {
+        if (fake::FakeTrafegus::Atende(r)) return trafegus.Responde(r);
         if (fake::FakePathfind::Atende(r)) return pathfind.Responde(r);
         if (fake::FakeRavex::Atende(r)) return ravex.Responde(r);
         return fake::FakeSmgeo::Atende(r) ? smgeo.Responde(r) : outros(r);

@@ -93,3 +93,22 @@ INSERT INTO vorna_fin.conversao_titulo_receber (sequencial_conversao, data, codi
 INSERT INTO vorna_fin.item_conversao_receber (sequencial_item_conversao, sequencial_conversao, sequencial_titulo_origem,
        sequencial_titulo_destino) VALUES
   (9101, 9101, 9002, NULL), (9102, 9101, NULL, 9008), (9103, 9102, 9002, NULL), (9104, 9102, NULL, 9005);
+
+-- Commission lines of the settled title 9003 (the sale's commission and its
+-- settlement share, paid by payable title 5004) and a write-off of it that
+-- was cancelled before the one that stands.
+INSERT INTO vorna_fin.conta_corrente_agente (id_conta_corrente_agente, sequencial_pedido, sequencial_titulo_receber,
+       codigo_empresa, codigo_representante, id_especie_comissao, id_tipo_comissao, tipo_liberacao, data,
+       data_liberacao, status, documento, valor, valor_base, aliquota, codigo_instrucao_cobranca,
+       sequencial_titulo_pagar, usuario, data_criacao) VALUES
+  (9101, 7781, 9003, 1, (SELECT min(codigo_representante) FROM vorna_fin.representante), 6351, 1, 'C',
+   current_date - 30, current_date - 30, 'Liberada', 'NF-7781', 33.00, 2200.00, 1.5, NULL, NULL, 'OPERADOR',
+   current_date - 30 + time '08:00'),
+  (9102, 7781, 9003, 1, (SELECT min(codigo_representante) FROM vorna_fin.representante), 6351, 1, 'C',
+   current_date - 6, current_date - 5, 'Paga', 'NF-7781', 33.00, 2200.00, 1.5, 9106, 5004, 'OPERADOR',
+   current_date - 6 + time '17:30');
+INSERT INTO vorna_fin.historico_cancelamento_liquida (id_historico_cancelamento, tipo, id_documento, data, usuario,
+       valor, data_criacao) VALUES
+  (9101, 'R', 9003, current_date - 8, 'JFERRAZ', 2200.00, current_date - 7 + time '09:45');
+-- the installation keeps profit and loss of receivable titles
+UPDATE vorna.config_vorna SET controla_lucro_perda = 1;

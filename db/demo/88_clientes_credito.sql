@@ -66,3 +66,73 @@ INSERT INTO vorna_agr.cotacao_cultura (id_cotacao_cultura, id_cultura, data, val
 INSERT INTO vorna_fin.cliente_cnd (id_cliente_cnd, codigo_cliente, numero, protocolo, data_validade) VALUES
   (1, 1001, '000123/2026', 'PRT-2026-0456', DATE '2027-01-27'),
   (2, 1001, '000098/2026', 'PRT-2026-0311', DATE '2026-10-15');
+
+-- Documents the registration types ask for the credit analysis, each with
+-- its term; 1001 delivered its articles and still owes its balance sheet,
+-- the person 1002 owes a proof of address.
+INSERT INTO vorna_fin.tipo_cadastro_documento (id_tipo_cadastro_documento, id_tipo_cadastro, descricao, prazo_entrega) VALUES
+  (1, 2, 'CONTRATO SOCIAL', 15), (2, 2, 'BALANÇO PATRIMONIAL', 30), (3, 2, 'CERTIDÃO NEGATIVA ESTADUAL', 10),
+  (4, 1, 'COMPROVANTE DE RESIDÊNCIA', 5);
+INSERT INTO vorna_fin.cliente_documentos (id_cliente_documento, codigo_cliente, id_tipo_cadastro_documento,
+  data_vencimento, data_entrega, usuario) VALUES
+  (1, 1001, 1, TIMESTAMP '2026-11-16 10:00:00', TIMESTAMP '2026-11-10 14:30:00', 'OPERADOR'),
+  (2, 1001, 2, TIMESTAMP '2027-01-15 10:00:00', NULL, NULL),
+  (3, 1002, 4, TIMESTAMP '2026-12-20 10:00:00', NULL, NULL);
+
+-- Rural properties of the client 1001, shown on its record in the feedlot
+-- company (line of business "AGRI").
+INSERT INTO vorna_pec.propriedade_rural (id_propriedade_rural, descricao, id_entidade, cep, endereco, numero, bairro,
+  cidade, uf, inscricao_estadual, aliquota_funrural, habilitado_ue) VALUES
+  (9103, 'FAZENDA SANTA LÚCIA', 1001, '78005-100', 'Rodovia MT-251', 'km 18', 'Zona Rural', 'Cuiabá', 'MT',
+   '13.456.789-0', 0, '0'),
+  (9104, 'SÍTIO ÁGUA LIMPA', 1001, '78005-100', 'Estrada do Lago', 's/n', 'Zona Rural', 'Cuiabá', 'MT', NULL, 0, '0');
+
+-- Occurrences of 1001 from every source: a Boa Vista one with its reason,
+-- the taxpayer registry's answer (kept as text) and a Serasa consultation
+-- with its PDF attached (bytes that are no text).
+INSERT INTO vorna_fin.motivo_ocorrencia_scpc_bv (codigo_motivo_ocorrencia, descricao_motivo_ocorrencia) VALUES
+  (1, 'DÉBITO EM ABERTO'), (2, 'CHEQUE DEVOLVIDO'), (3, 'PROTESTO EM CARTÓRIO');
+INSERT INTO vorna_fin.ocorrencia_cliente (sequencial_ocorrencia_cliente, codigo_cliente, data, tipo_consulta,
+  tipo_ocorrencia, historico, usuario, data_criacao, nome_arquivo, arquivo, arquivo_ocorrencia, bv_motivo_ocorrencia) VALUES
+  (1, 1001, TIMESTAMP '2026-10-05 09:12:00', 'E', 0, 'Consulta Serasa: sem restrições.', 'OPERADOR',
+   TIMESTAMP '2026-10-05 09:12:00', 'serasa 1001.pdf', NULL,
+   convert_to(E'%PDF-1.4\n', 'UTF8') || decode('25e2e3cfd3000a', 'hex') ||
+   convert_to(E'1 0 obj<</Type/Catalog/Pages 2 0 R>>endobj\n2 0 obj<</Type/Pages/Kids[]/Count 0>>endobj\n'
+              'trailer<</Root 1 0 R>>\n%%EOF\n', 'UTF8'), 0),
+  (2, 1001, TIMESTAMP '2026-10-20 14:30:00', 'S', 0, 'SCI: consulta de rotina.', 'OPERADOR',
+   TIMESTAMP '2026-10-20 14:30:00', NULL, NULL, NULL, 0),
+  (3, 1001, TIMESTAMP '2026-11-02 10:00:00', 'P', 0, 'SPC: um registro baixado em 2025.', 'OPERADOR',
+   TIMESTAMP '2026-11-02 10:00:00', NULL, NULL, NULL, 0),
+  (4, 1001, TIMESTAMP '2026-11-18 16:45:00', 'Z', 0, 'Consulta Automática Sefaz', 'OPERADOR',
+   TIMESTAMP '2026-11-18 16:45:00', '00001001000150' || '18112026.xml',
+   '<retConsCad><infCons><cStat>111</cStat><xMotivo>Consulta cadastro com uma ocorrência</xMotivo></infCons></retConsCad>',
+   NULL, 0),
+  (5, 1001, TIMESTAMP '2026-12-03 11:20:00', 'B', 0, 'SCPC Boa Vista: cheque devolvido pelo banco.', 'OPERADOR',
+   TIMESTAMP '2026-12-03 11:20:00', NULL, NULL, NULL, 2),
+  (6, 1001, TIMESTAMP '2026-12-12 08:05:00', 'O', 0, 'Visita do representante: cliente pediu prazo maior.',
+   'OPERADOR', TIMESTAMP '2026-12-12 08:05:00', NULL, NULL, NULL, 0);
+
+-- Supplier information about 1001: a free code and a restricted risk class.
+INSERT INTO vorna_fin.tipo_informacao (id_tipo_informacao, descricao, restricao_valor) VALUES
+  (1, 'CÓDIGO DO CLIENTE NO FORNECEDOR', 0), (2, 'CLASSE DE RISCO', 1);
+INSERT INTO vorna_fin.tipo_informacao_valor (id_tipo_informacao, valor, descricao) VALUES
+  (2, 'A', 'RISCO BAIXO'), (2, 'B', 'RISCO MÉDIO'), (2, 'C', 'RISCO ALTO');
+INSERT INTO vorna_fin.cliente_fornecedor (id_cliente_fornecedor, codigo_cliente, codigo_fornecedor, id_tipo_informacao,
+  valor) VALUES
+  (1, 1001, 6601, 1, 'SA-0098'), (2, 1001, 6601, 2, 'A'), (3, 1001, 6602, 2, 'B');
+UPDATE vorna.config_vorna SET cliente_fornecedor = '1';
+
+-- Client accounts released by the accounting parameters, and the ledger
+-- accounts of 1001 per sales-order category: the domestic market in the
+-- current company with a history, the exports in company 2.
+INSERT INTO vorna_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao, codigo_conta_pai, ativa,
+       tipo_classificacao) VALUES
+  (9200, 1, '1.1.2', 'Clientes', NULL, 1, 'A'),
+  (9201, 1, '1.1.2.0001', 'Clientes nacionais', 9200, 1, 'A'),
+  (9202, 1, '1.1.2.0002', 'Clientes antigos', 9200, 0, 'A'),
+  (9210, 2, '1.1.2.0001', 'Clientes nacionais (Rondonópolis)', NULL, 1, 'A'),
+  (9211, 2, '1.1.2.0009', 'Clientes no exterior (Rondonópolis)', NULL, 1, 'A');
+INSERT INTO vorna_fis.conta_contabil_cliente (codigo_conta_contabil) VALUES (9201), (9202), (9210), (9211);
+INSERT INTO vorna_ven.conta_categoria (sequencial_conta_categoria, sequencial_categoria_pedido, codigo_cliente,
+  codigo_conta_contabil, id_historico, codigo_empresa) VALUES
+  (1, 1, 1001, 9201, 9101, NULL), (2, 2, 1001, 9211, NULL, 2);

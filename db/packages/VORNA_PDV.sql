@@ -39,9 +39,10 @@ LANGUAGE sql IMMUTABLE AS $$
 $$;
 
 -- An amount or quantity of the coupon's TX2: the given decimals, a point as
--- separator, no thousands separator.
+-- separator, no thousands separator. STABLE as to_char is: the server then
+-- inlines it into the tag queries.
 CREATE OR REPLACE FUNCTION vorna_pdv.format_valor_nfce(valor numeric, decimais integer) RETURNS text
-LANGUAGE sql IMMUTABLE AS $$
+LANGUAGE sql STABLE AS $$
   SELECT trim(replace(to_char(round(valor, decimais),
                               'FM999999999990' || CASE WHEN decimais > 0 THEN '.' || repeat('0', decimais) ELSE '' END),
                       ',', '.'))

@@ -235,9 +235,6 @@ TF_NotasEntradaDetalhe::TF_NotasEntradaDetalhe(TComponent *AOwner, TF_NotasEntra
         b->OnClick = [this](TObject *s) { b_modifica_itemClick(s); };
     DBGridItens->OnDblClick = [this](TObject *s) { b_modifica_itemClick(s); };
     DBGridDevolucao->OnDblClick = [this](TObject *s) { b_modifica_itemClick(s); };
-    CheckBox1 = Make<TCheckBox>(this, QStringLiteral("CheckBox1"), itens);
-    CheckBox1->SetCaption(QStringLiteral("Aplicação direta"));
-    CheckBox1->SetBounds(100, 344, 140, 17);
     const struct {
         TDBEdit **edit;
         const char *nome, *campo;
@@ -267,6 +264,8 @@ TF_NotasEntradaDetalhe::TF_NotasEntradaDetalhe(TComponent *AOwner, TF_NotasEntra
 
     // the item editor: the warehouse may change, the material may not
     F_NotasEntradaDetalheItem = new TF_NotasEntradaDetalheItem(this, this);
+    // an item's direct application is the item editor's box, set from the item it shows
+    CheckBox1 = F_NotasEntradaDetalheItem->CheckBox1;
     AbreItem = [this](data::TQuery *item) {
         TF_NotasEntradaDetalheItem *e = F_NotasEntradaDetalheItem;
         e->DBEdit11->SetEnabled(true);

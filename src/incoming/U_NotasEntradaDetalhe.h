@@ -51,7 +51,7 @@ public:
     ui::TDBEdit *edtIcms, *edtValorIcms, *edtIpi, *edtValorIpi, *edtAliquotaPis, *edtValorPis, *edtAliquotaCofins,
         *edtValorCofins;
     ui::TDBText *lblTipoCredito, *lblBaseCredito;
-    ui::TCheckBox *CheckBox1;   // direct application of the item
+    ui::TCheckBox *CheckBox1;   // direct application of the item: the item editor's box
 
     // state the item and tax editors read
     int plano_contas_unificado = 0;

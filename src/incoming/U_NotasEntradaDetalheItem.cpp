@@ -335,8 +335,12 @@ TF_NotasEntradaDetalheItem::TF_NotasEntradaDetalheItem(TComponent *AOwner, TF_No
     PageControl1->OnChange = [this](TObject *s) { PageControl1Change(s); };
 
     // handlers
+    // while a refused exit moves the focus to the field to fix, the exits
+    // that move runs check nothing again
     auto saida = [this](TWinControl *c, void (TF_NotasEntradaDetalheItem::*h)(TObject *)) {
-        c->OnExit = [this, h](TObject *s) { (this->*h)(s); };
+        c->OnExit = [this, h](TObject *s) {
+            if (!focando_) (this->*h)(s);
+        };
     };
     saida(DBEdit1, &TF_NotasEntradaDetalheItem::DBEdit1Exit);
     saida(Edit1, &TF_NotasEntradaDetalheItem::Edit1Exit);
@@ -761,6 +765,16 @@ void TF_NotasEntradaDetalheItem::Foca(TWinControl *c) {
     focando_ = false;
 }
 
+void TF_NotasEntradaDetalheItem::RecusaSaida(const QString &texto, TMsgDlgType tipo, TWinControl *campo,
+                                             TWinControl *saindo) {
+    MessageDlg(texto, tipo, {mbOK});
+    // a move still under way (a tab) is abandoned once the field to fix has
+    // the focus; a move the user made with the mouse just lands there
+    const bool emCurso = ActiveControl() == saindo;
+    Foca(campo);
+    if (campo == saindo || emCurso) data::Abort();
+}
+
 void TF_NotasEntradaDetalheItem::FocaQuantidade() {
     Foca(DBEdit19->Visible() ? static_cast<TWinControl *>(DBEdit19) : DBEdit13);
 }
@@ -860,15 +874,16 @@ void TF_NotasEntradaDetalheItem::Edit1Exit(TObject *) {
         F(i, "CODIGO_MATERIAL_FORNECEDOR").SetAsString(texto);
         FocaQuantidade();
     } else {
-        MessageDlg(QStringLiteral("Código Material Fornecedor não Cadastrado !"), mtError, {mbOK});
-        Foca(DBEdit1);
         unidade = UnidadeMaterial(F(i, "CODIGO_MATERIAL").Value());
     }
+    const bool achou = !q.IsEmpty();
     q.Close();
     F(i, "UNIDADE_ENTRADA").SetValue(unidade);
     F(i, "CODIGO_MATERIAL_FORNECEDOR").SetAsString(texto);
     F(i, "CODIGO_UNIDADE_MEDIDA").SetValue(UnidadeCompra());
     AbreUnidades();
+    // an unknown code: its message, then the material edit
+    if (!achou) RecusaSaida(QStringLiteral("Código Material Fornecedor não Cadastrado !"), mtError, DBEdit1, Edit1);
 }
 
 void TF_NotasEntradaDetalheItem::b_almoxarifadoClick(TObject *) {
@@ -893,8 +908,8 @@ void TF_NotasEntradaDetalheItem::DBEdit11Exit(TObject *) {
                                      QStringLiteral("CODIGO_ALMOXARIFADO"), {}, codigo.Value());
     if (!basecomum::EmEdicao(i)) i->Edit();
     if (!nome.isValid() || nome.isNull()) {
-        MessageDlg(QStringLiteral("Almoxarifado não cadastrado ou inativo no Sistema !"), mtError, {mbOK});
         codigo.Clear();
+        RecusaSaida(QStringLiteral("Almoxarifado não cadastrado ou inativo no Sistema !"), mtError, DBEdit11, DBEdit11);
         return;
     }
     if (data::TField *a = i->FindField(QStringLiteral("ALMOXARIFADO"))) a->SetValue(nome);
@@ -939,8 +954,7 @@ void TF_NotasEntradaDetalheItem::DBEdit2Exit(TObject *Sender) {
                   {F(i, "CODIGO_MATERIAL").AsString()})
             .toString();
     if (Valor(i, "QUANTIDADE_UND") <= Currency() && tipo != QLatin1String("S")) {
-        MessageDlg(QStringLiteral("Quantidade de estoque deve ser maior que ZERO !"), mtError, {mbOK});
-        Foca(DBEdit13);
+        RecusaSaida(QStringLiteral("Quantidade de estoque deve ser maior que ZERO !"), mtError, DBEdit13, DBEdit2);
         return;
     }
     Valor_Total_Item(Sender);
@@ -1025,8 +1039,9 @@ void TF_NotasEntradaDetalheItem::edtNotaRemessaExit(TObject *) {
         q.Close();
     }
     if (!chave.isValid() || chave.isNull()) {
-        MessageDlg(QStringLiteral("Atenção! Nota Remessa não localizada. Por favor verifique."), mtInformation, {mbOK});
         F(i, "SEQUENCIAL_NOTA_SAIDA").Clear();
+        RecusaSaida(QStringLiteral("Atenção! Nota Remessa não localizada. Por favor verifique."), mtInformation,
+                    edtNotaRemessa, edtNotaRemessa);
         return;
     }
     F(i, "NOTA_REMESSA").SetValue(QVariant::fromValue(nota));
@@ -1034,7 +1049,6 @@ void TF_NotasEntradaDetalheItem::edtNotaRemessaExit(TObject *) {
 }
 
 void TF_NotasEntradaDetalheItem::CheckBox1Click(TObject *) {
+    // the split tab follows the box; the invoice editor stores it when it posts the item
     TabSheet2->SetTabVisible(CheckBox1->Checked());
-    // the invoice editor stores the box on posting the item
-    Nota->CheckBox1->SetChecked(CheckBox1->Checked());
 }

@@ -188,6 +188,11 @@ private:
     void CriaRateio();
     void FocaQuantidade();
     void Foca(ui::TWinControl *c);
+    // A refused exit of `saindo`: the message and the focus on the field to
+    // fix (the one left, or another). The move is abandoned silently when the
+    // field to fix is the one left or a tab is still moving the focus; the
+    // caller's rule stops either way.
+    void RecusaSaida(const QString &texto, ui::TMsgDlgType tipo, ui::TWinControl *campo, ui::TWinControl *saindo);
     void CriaLotes();
     // Runs f and commits it at once, without committing the caller's open
     // work: inside a running transaction it joins it under a savepoint.

@@ -83,7 +83,7 @@ void AbreLeitorCMC7(serial::TComPort &porta, serial::TComDataPacket &pacote, con
 } // namespace
 
 void ConfiguraLeitorCMC7(serial::TComPort &porta, serial::TComDataPacket &pacote, const QVariant &empresa,
-                         bool fechaAntes, const QString &falha) {
+                         bool fechaAntes, const QString &falha, bool motivoDaPorta) {
     try {
         if (fechaAntes && porta.Connected()) porta.Close();
         const QVariantMap linha = ParametrosLeitorCMC7(empresa);
@@ -91,6 +91,8 @@ void ConfiguraLeitorCMC7(serial::TComPort &porta, serial::TComDataPacket &pacote
         AbreLeitorCMC7(porta, pacote, linha);
     } catch (const data::EAbort &) {
         throw;
+    } catch (const serial::ESerialError &e) {
+        MessageDlg(motivoDaPorta ? falha + QStringLiteral("\n") + e.Message() : falha, mtError, {mbOK});
     } catch (...) {
         MessageDlg(falha, mtError, {mbOK});
     }

@@ -33,9 +33,10 @@ void PreparaLeitorCMC7(serial::TComPort &porta, serial::TComDataPacket &pacote, 
 // nothing more; else the port (closed first when open) set by the row,
 // framed for CMC-7 lines and opened. `fechaAntes`: the port is closed before
 // the settings are read, so it stays closed without them. Any failure shows
-// `falha` (error).
+// `falha` (error); with `motivoDaPorta`, followed by what the port refused (a
+// setting the system cannot take, a port that does not open).
 void ConfiguraLeitorCMC7(serial::TComPort &porta, serial::TComDataPacket &pacote, const QVariant &empresa,
-                         bool fechaAntes, const QString &falha);
+                         bool fechaAntes, const QString &falha, bool motivoDaPorta = false);
 // The port's set-up dialog ("&Leitor"): the port closed while it shows, then
 // opened; failures are left unsaid.
 void AjustaPortaLeitor(serial::TComPort &porta);

@@ -9,8 +9,11 @@
 #include "incoming/U_NotasEntradaDetalhe.h"
 #include "incoming/U_NotasEntradaDetalheItem.h"
 #include "incoming/U_NotasEntradaDetalheItemObjetoCustoDetalhe.h"
+#include "platform/ui/UiTesting.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace ui;
 using incomingtest::R;
@@ -185,6 +188,7 @@ TEST_F(Item, TheShowSetsTabsPanelsAndPlacesByInvoiceCategoryAndSettings) {
         const char *pais;
         bool abaRateio, abaLote, caixasVisivel, entradaHabilitada, iva;
         const char *primeiro;
+        int unificado = 0, remessa = 0, boletim = 0;   // the settings of the split, the material's panels, the list-price boxes
     } casos[] = {
         {"compra comum", 7601, 76011, 0, 0, 0, 0, "55", false, false, false, true, false, "DBEdit13"},
         {"caixas e rateio da categoria", 7601, 76011, 1, 1, 0, 0, "55", true, false, true, true, false, "DBEdit19"},
@@ -197,6 +201,8 @@ TEST_F(Item, TheShowSetsTabsPanelsAndPlacesByInvoiceCategoryAndSettings) {
         {"lote numa nota cancelada", 7603, 76031, 0, 0, 0, 0, "55", false, false, false, true, false, "DBEdit13"},
         {"lote numa transferência", 7604, 76041, 0, 0, 0, 0, "55", false, false, false, true, false, "DBEdit13"},
         {"empresa do Paraguai", 7601, 76011, 0, 0, 0, 0, "5860", false, false, false, true, true, "DBEdit13"},
+        {"plano unificado, retorno de remessa e boletim de ocorrência", 7601, 76011, 0, 1, 0, 0, "55", true, false,
+         false, true, false, "DBEdit13", 1, 1, 1},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
@@ -204,10 +210,16 @@ TEST_F(Item, TheShowSetsTabsPanelsAndPlacesByInvoiceCategoryAndSettings) {
                                     " objeto_custo_item_nota_entrada = %2 WHERE id_categoria_nota_entrada = 60")
                          .arg(c.caixas)
                          .arg(c.objetoCusto));
-        testdb::Exec(QStringLiteral("UPDATE vorna.config_vorna SET compra_grade = %1, codigo_pais_empresa = '%2'")
+        testdb::Exec(QStringLiteral("UPDATE vorna.config_vorna SET compra_grade = %1, codigo_pais_empresa = '%2',"
+                                    " plano_contas_unificado = %3")
                          .arg(c.compraGrade)
-                         .arg(QString::fromLatin1(c.pais)));
+                         .arg(QString::fromLatin1(c.pais))
+                         .arg(c.unificado));
+        testdb::Exec(QStringLiteral("UPDATE vorna_mat.categoria_nota_entrada SET solicitar_boletim_ocorrencia = %1"
+                                    " WHERE id_categoria_nota_entrada = 60")
+                         .arg(c.boletim));
         lista->Q_ConfigVorna->Close();
+        nota->vRealizaApontamentoRetornoNotaRemessa = c.remessa;
         Abre(c.nota, c.item);
         I("APLICACAO_DIRETA").SetValue(c.direta);
         editor->FormShow(nullptr);
@@ -236,9 +248,23 @@ TEST_F(Item, TheShowSetsTabsPanelsAndPlacesByInvoiceCategoryAndSettings) {
         EXPECT_EQ(editor->Upd_LoteValidade->ModifySQL.join(QLatin1Char(' ')).contains(QLatin1String("NUMERO_LOTE_FABRICA")),
                   c.entradaHabilitada);
         EXPECT_EQ(editor->b_ModificaLote->Enabled(), c.entradaHabilitada);
+        // the split's account column, the material's panels side by side, the list-price boxes
+        EXPECT_EQ(editor->DBGrid1->Columns()->Items(2)->Title()->Caption(),
+                  c.unificado == 1 ? QStringLiteral("Conta Contábil") : QStringLiteral("Empenho"));
+        EXPECT_EQ(editor->pnlNotaSaida->Visible(), c.remessa == 1);
+        const int aposMaterial = editor->pnlCodigoMaterial->Left() + editor->pnlCodigoMaterial->Width() + 2;
+        if (c.remessa == 1) EXPECT_EQ(editor->pnlNotaSaida->Left(), aposMaterial);
+        EXPECT_EQ(editor->pnlFabricante->Left(),
+                  c.remessa == 1 ? aposMaterial + editor->pnlNotaSaida->Width() + 2 : aposMaterial);
+        EXPECT_EQ(editor->chkBaseIcmsPauta->Visible(), c.boletim == 1);
+        EXPECT_EQ(editor->chkBaseIcmsStPauta->Visible(), c.boletim == 1);
         nota->Q_Item_Entrada->Cancel();
     }
-    testdb::Exec(QStringLiteral("UPDATE vorna.config_vorna SET compra_grade = 0, codigo_pais_empresa = '55'"));
+    nota->vRealizaApontamentoRetornoNotaRemessa = 0;
+    testdb::Exec(QStringLiteral("UPDATE vorna_mat.categoria_nota_entrada SET solicitar_boletim_ocorrencia = 0"
+                                " WHERE id_categoria_nota_entrada = 60"));
+    testdb::Exec(QStringLiteral("UPDATE vorna.config_vorna SET compra_grade = 0, codigo_pais_empresa = '55',"
+                                " plano_contas_unificado = 0"));
     testdb::Exec(QStringLiteral("UPDATE vorna_mat.categoria_nota_entrada SET utiliza_quantidade_caixa = 0,"
                                 " objeto_custo_item_nota_entrada = 0 WHERE id_categoria_nota_entrada = 60"));
     lista->Q_ConfigVorna->Close();
@@ -325,7 +351,7 @@ TEST_F(Item, MaterialWarehouseAndUnitExitsWithTheirMessages) {
     EXPECT_EQ(testdb::Scalar("SELECT vorna_mat.f_unidade_conversao_compra(9601, 504, 0, 0)").toString(), QStringLiteral("UN"));
     // an inactive warehouse is refused and cleared, an active one named
     I("CODIGO_ALMOXARIFADO").SetValue(9602);
-    editor->DBEdit11Exit(nullptr);
+    EXPECT_THROW(editor->DBEdit11Exit(nullptr), data::EAbort);
     ASSERT_EQ(dlg->Texts(), QStringList{QStringLiteral("Almoxarifado não cadastrado ou inativo no Sistema !")});
     EXPECT_TRUE(I("CODIGO_ALMOXARIFADO").IsNull());
     dlg->ClearMessages();
@@ -356,6 +382,77 @@ TEST_F(Item, MaterialWarehouseAndUnitExitsWithTheirMessages) {
     I("CODIGO_MATERIAL").SetValue(9603);
     editor->DBEdit2Exit(nullptr);
     EXPECT_TRUE(dlg->Texts().isEmpty());
+}
+
+TEST_F(Item, LeavingAFieldThatFailsItsCheckShowsTheMessageOnceAndHoldsTheFocusOnTheFieldToFix) {
+    struct Caso {
+        const char *nome;
+        std::function<TWinControl *(TF_NotasEntradaDetalheItem *)> prepara;   // the field left, its value set
+        const char *mensagem;
+        TMsgDlgType tipo;
+        std::function<TWinControl *(TF_NotasEntradaDetalheItem *)> foco;
+        const char *campoLimpo;   // the column the refusal cleared
+    } casos[] = {
+        {"código do fornecedor desconhecido",
+         [](TF_NotasEntradaDetalheItem *e) {
+             e->Edit1->SetText(QStringLiteral("XYZ-1"));
+             return e->Edit1;
+         },
+         "Código Material Fornecedor não Cadastrado !", mtError, [](TF_NotasEntradaDetalheItem *e) { return e->DBEdit1; },
+         nullptr},
+        {"almoxarifado inativo",
+         [this](TF_NotasEntradaDetalheItem *e) {
+             e->DBEdit11->SetEnabled(true);   // as on a new row
+             I("CODIGO_ALMOXARIFADO").SetValue(9602);
+             return e->DBEdit11;
+         },
+         "Almoxarifado não cadastrado ou inativo no Sistema !", mtError,
+         [](TF_NotasEntradaDetalheItem *e) { return e->DBEdit11; }, "CODIGO_ALMOXARIFADO"},
+        {"estoque zero",
+         [this](TF_NotasEntradaDetalheItem *e) {
+             I("QUANTIDADE_UND").SetValue(0);
+             return e->DBEdit2;
+         },
+         "Quantidade de estoque deve ser maior que ZERO !", mtError,
+         [](TF_NotasEntradaDetalheItem *e) { return e->DBEdit13; }, nullptr},
+        {"nota de remessa desconhecida",
+         [this](TF_NotasEntradaDetalheItem *e) {
+             I("SEQUENCIAL_NOTA_SAIDA").SetValue(1);
+             e->edtNotaRemessa->SetText(QStringLiteral("999"));
+             return e->edtNotaRemessa;
+         },
+         "Atenção! Nota Remessa não localizada. Por favor verifique.", mtInformation,
+         [](TF_NotasEntradaDetalheItem *e) { return e->edtNotaRemessa; }, "SEQUENCIAL_NOTA_SAIDA"},
+    };
+    nota->vRealizaApontamentoRetornoNotaRemessa = 1;
+    for (const Caso &c : casos) {
+        for (const bool tab : {true, false}) {
+            SCOPED_TRACE(c.nome);
+            SCOPED_TRACE(tab ? "tab" : "clique");
+            Mostra(7601, 76011);
+            TWinControl *campo = c.prepara(editor);
+            editor->FocusControl(campo);
+            dlg->ClearMessages();
+            // the move to the next field runs the exit, which refuses
+            if (tab)
+                EXPECT_THROW(editor->SelectNext(campo, true, true), data::EAbort);
+            else
+                ui::user::Focus(editor->DBEdit3);
+            ASSERT_EQ(dlg->Texts(), QStringList{QString::fromUtf8(c.mensagem)});
+            EXPECT_EQ(dlg->Last().type, c.tipo);
+            ASSERT_NE(editor->ActiveControl(), nullptr);
+            EXPECT_EQ(editor->ActiveControl()->Name(), c.foco(editor)->Name());
+            if (c.campoLimpo) EXPECT_TRUE(I(c.campoLimpo).IsNull());
+            EXPECT_TRUE(basecomum::EmEdicao(nota->Q_Item_Entrada));
+            // the shown values back, and the field left
+            nota->Q_Item_Entrada->Cancel();
+            editor->Edit1->SetText(QString());
+            editor->edtNotaRemessa->SetText(QString());
+            editor->FocusControl(nullptr);
+            if (basecomum::EmEdicao(nota->Q_Item_Entrada)) nota->Q_Item_Entrada->Cancel();
+        }
+    }
+    nota->vRealizaApontamentoRetornoNotaRemessa = 0;
 }
 
 TEST_F(Item, TheMaterialLookupBySettingAndSupplierWithBlockedRowsInRed) {
@@ -443,7 +540,10 @@ TEST_F(Item, TheRemittanceNumberIsFoundClearedOrRefused) {
         dlg->ClearMessages();
         I("SEQUENCIAL_NOTA_SAIDA").SetValue(1);
         editor->edtNotaRemessa->SetText(QString::fromLatin1(c.texto));
-        editor->edtNotaRemessaExit(nullptr);
+        if (c.mensagem)
+            EXPECT_THROW(editor->edtNotaRemessaExit(nullptr), data::EAbort);
+        else
+            editor->edtNotaRemessaExit(nullptr);
         if (c.mensagem) {
             ASSERT_EQ(dlg->Texts(), QStringList{QString::fromUtf8(c.mensagem)});
             EXPECT_EQ(dlg->Last().type, mtInformation);
@@ -466,15 +566,18 @@ TEST_F(Item, ModificaOpensTheEditorAndItsSaveWritesTheItemAndRebuildsTheTaxes) {
         e->MainTable->FieldByName(QStringLiteral("PERCENTUAL_DESCONTO")).SetValue(10);
         e->B_Grava->Click();
     };
+    // the direct-application box as an item of direct application shown before left it
+    nota->CheckBox1->SetChecked(true);
     lista->Q_Nota_Entrada->Edit();
     EXPECT_NO_THROW(nota->b_modifica_itemClick(nullptr)) << dlg->Texts().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(telas, std::vector<QString>{QStringLiteral("F_NotasEntradaDetalheItem")});
     EXPECT_TRUE(dlg->Texts().isEmpty()) << dlg->Texts().join(QLatin1Char('|')).toStdString();
-    // 1,000 less 10% stock discount less 25 of the header's discount, plus 10 + 20 + 50 IPI: 95,5 a unit
-    EXPECT_EQ(testdb::Scalar("SELECT valor_unitario::text || '/' || percentual_desconto::text FROM"
-                             " vorna_mat.item_entrada WHERE id_item_entrada = 76011")
+    // 1,000 less 10% stock discount less 25 of the header's discount, plus 10 + 20 + 50 IPI: 95,5 a unit;
+    // this item is no direct application
+    EXPECT_EQ(testdb::Scalar("SELECT valor_unitario::text || '/' || percentual_desconto::text || '/' ||"
+                             " aplicacao_direta::text FROM vorna_mat.item_entrada WHERE id_item_entrada = 76011")
                   .toString(),
-              QStringLiteral("95.5000000000/10.0000"));
+              QStringLiteral("95.5000000000/10.0000/0"));
     EXPECT_FALSE(nota->v_ConfirmaAlteracao);
     EXPECT_GT(testdb::Scalar("SELECT count(*) FROM vorna_fis.tributacao_entrada WHERE sequencial_nota_entrada = 7601")
                   .toInt(),

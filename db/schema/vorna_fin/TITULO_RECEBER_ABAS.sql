@@ -52,3 +52,16 @@ CREATE TABLE IF NOT EXISTS vorna_fin.factoring (
   codigo_factoring numeric(10) PRIMARY KEY,
   razao_social     varchar(100) NOT NULL
 );
+-- A commission line of the agents' current account may name the receivable
+-- title (and the collection instruction) it was computed on, its company, its
+-- release, its status, its kind of commission and the payable title that paid it.
+ALTER TABLE vorna_fin.conta_corrente_agente
+  ADD COLUMN IF NOT EXISTS sequencial_titulo_receber numeric(12),
+  ADD COLUMN IF NOT EXISTS codigo_empresa            numeric(4),
+  ADD COLUMN IF NOT EXISTS data_liberacao            date,
+  ADD COLUMN IF NOT EXISTS status                    varchar(20),
+  ADD COLUMN IF NOT EXISTS id_tipo_comissao          numeric(10),
+  ADD COLUMN IF NOT EXISTS codigo_instrucao_cobranca numeric(6),
+  ADD COLUMN IF NOT EXISTS sequencial_titulo_pagar   numeric(12);
+CREATE INDEX IF NOT EXISTS conta_corrente_agente_titulo_receber
+  ON vorna_fin.conta_corrente_agente (sequencial_titulo_receber);

@@ -175,7 +175,8 @@ CREATE TABLE vorna_fin.item_conversao_receber (
   sequencial_item_conversao numeric(12) PRIMARY KEY DEFAULT nextval('vorna_fin.sq_item_conversao_receber'),
   sequencial_conversao      numeric(12) NOT NULL REFERENCES vorna_fin.conversao_titulo_receber,
   sequencial_titulo_origem  numeric(12),
-  sequencial_titulo_destino numeric(12)
+  sequencial_titulo_destino numeric(12),
+  codigo_tipo_baixa         numeric(6)
 );
 CREATE INDEX item_conversao_receber_conversao ON vorna_fin.item_conversao_receber (sequencial_conversao);
 ALTER TABLE vorna_fin.recebimento_fatura ADD COLUMN IF NOT EXISTS sequencial_conversao numeric(12);

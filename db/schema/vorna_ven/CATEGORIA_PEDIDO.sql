@@ -5,3 +5,5 @@ CREATE TABLE vorna_ven.categoria_pedido (
   ativa                       numeric(1)  NOT NULL DEFAULT 1,
   cnpj_intermediador          varchar(14)
 );
+-- The profile identification of the category's sales at the intermediary.
+ALTER TABLE vorna_ven.categoria_pedido ADD COLUMN IF NOT EXISTS identificacao_perfil varchar(60);

@@ -137,6 +137,48 @@ QString validarMeioPagamento(const QString &TPag, const QDate &Hoje, const QDate
            QLatin1Char('.');
 }
 
+bool NotaEmVigor(const QDate &Vigencia, const QDate &Hoje) {
+    return Vigencia.isValid() && Vigencia > QDate(2021, 1, 1) && Vigencia <= Hoje;
+}
+
+int IndicadorIntermediador(const QStringList &Lista, QString &Indicador) {
+    Indicador = QStringLiteral("0");
+    const QString rotulo = QStringLiteral("indIntermed_B25c=");
+    for (int i = 0; i < Lista.size(); ++i)
+        if (Lista[i].startsWith(rotulo, Qt::CaseInsensitive)) {
+            if (Lista[i].mid(rotulo.size()).trimmed() == QLatin1String("1")) Indicador = QStringLiteral("1");
+            return i;
+        }
+    return -1;
+}
+
+QString CodigoBandeira(const QString &Nome, bool Contem) {
+    // in code order, as a name holding them is matched ("%" any text)
+    static const char *const bandeiras[] = {
+        "VISA",     "MASTERCARD", "AMERICAN%EXPRESS", "SOROCRED",   "DINERS%CLUB", "ELO",      "HIPERCARD",
+        "AURA",     "CABAL",      "ALELO",            "BANES CARD", "CALCARD",     "CREDZ",    "DISCOVER",
+        "GOODCARD", "GREENCARD",  "HIPER",            "JCB",        "MAIS",        "MAXVAN",   "POLICARD",
+        "REDECOMPRAS", "SODEXO",  "VALECARD",         "VEROCHEQUE", "VR",          "TICKET"};
+    QString sql = QStringLiteral("CASE");
+    int codigo = 0;
+    for (const char *b : bandeiras) {
+        QString nome = QString::fromLatin1(b);
+        nome = Contem ? QLatin1Char('%') + nome + QLatin1Char('%') : nome.replace(QLatin1Char('%'), QLatin1Char(' '));
+        sql += QStringLiteral(" WHEN %1 %2 '%3' THEN '%4'")
+                   .arg(Nome, Contem ? QStringLiteral("LIKE") : QStringLiteral("="), nome)
+                   .arg(++codigo, 2, 10, QLatin1Char('0'));
+    }
+    return sql + QStringLiteral(" ELSE '99' END");
+}
+
+QString Q_Parte_YB() {
+    return QStringLiteral("SELECT CASE WHEN CAST(:ENVIOU_B25C AS TEXT) = '1' THEN CAST(:CNPJ_INTERMED AS TEXT) END"
+                          " AS \"CNPJ_YB02\",\n"
+                          "       CASE WHEN CAST(:ENVIOU_B25C AS TEXT) = '1' THEN CAST(:ID_PERFIL AS TEXT) END"
+                          " AS \"idCadIntTran_YB03\",\n"
+                          "       0 AS \"CHAVE\"");
+}
+
 void validarSeriePessoaFisica(int Serie, bool PessoaFisica) {
     if (PessoaFisica && (Serie < 920 || Serie > 969))
         throw EeDoc(QStringLiteral("Atenção! Série ") + QString::number(Serie) +

@@ -64,6 +64,25 @@ QString montarEmailDestinatarioCTe(data::TDataSet &Emails, int Tomador, const Lo
 // environment); empty when the code may be sent.
 QString validarMeioPagamento(const QString &TPag, const QDate &Hoje, const QDate &Vigencia, const QString &Ambiente);
 
+// Whether a technical note whose validity date is Vigencia is in force on
+// Hoje: a date after 01/01/2021 (the placeholder of a note without one) and
+// not after today.
+bool NotaEmVigor(const QDate &Vigencia, const QDate &Hoje);
+
+// The document's intermediary-indicator line (indIntermed_B25c, any letter
+// case): its position, -1 when there is none; Indicador is "1" when its
+// value is 1, else "0".
+int IndicadorIntermediador(const QStringList &Lista, QString &Indicador);
+
+// The SQL expression of the card brand's code (01 VISA ... 27 TICKET, 99 any
+// other) for the upper-case text expression Nome: its name equal to a
+// brand's, or holding one (Contem; the first brand in code order wins).
+QString CodigoBandeira(const QString &Nome, bool Contem);
+
+// The intermediary's group YB (parameters ENVIOU_B25C, CNPJ_INTERMED,
+// ID_PERFIL): the CNPJ and the profile only when the indicator is "1".
+QString Q_Parte_YB();
+
 // Stores a document's TX2 text (the statement and its values); inside the
 // caller's transaction in a savepoint, so a failure leaves the transaction
 // usable. The failure's message, empty when the text was stored.

@@ -459,6 +459,23 @@ QString TServicosCupom::cnpjIntermediadorNota(double idNotaFiscal) {
         .toString();
 }
 
+QString TServicosCupom::identificacaoPerfilNota(double idNotaFiscal) {
+    return Banco()
+        ->ExecuteScalar(QStringLiteral("SELECT C.IDENTIFICACAO_PERFIL FROM VORNA_NFE.NOTA_FISCAL N\n"
+                                       "  JOIN VORNA_VEN.CATEGORIA_PEDIDO C ON C.SEQUENCIAL_CATEGORIA_PEDIDO = N.CATEGORIA\n"
+                                       " WHERE N.ID_NOTA_FISCAL = $1"),
+                        {qint64(idNotaFiscal)})
+        .toString();
+}
+
+QString TServicosCupom::identificacaoPerfilCategoriaPDV(double categoria) {
+    return Banco()
+        ->ExecuteScalar(QStringLiteral("SELECT IDENTIFICACAO_PERFIL FROM VORNA_PDV.CATEGORIA_PEDIDO\n"
+                                       " WHERE SEQUENCIAL_CATEGORIA_PEDIDO = $1"),
+                        {qint64(categoria)})
+        .toString();
+}
+
 QString TServicosCupom::CnpjIntermediadorCategoriaPDV(double categoria) {
     return Banco()
         ->ExecuteScalar(QStringLiteral("SELECT CNPJ_INTERMEDIADOR FROM VORNA_PDV.CATEGORIA_PEDIDO\n"

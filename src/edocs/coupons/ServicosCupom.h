@@ -79,6 +79,10 @@ public:
     qint64 CategoriaPedidoCupom(double idCupom);
     QString cnpjIntermediadorNota(double idNotaFiscal);
     QString CnpjIntermediadorCategoriaPDV(double categoria);
+    // The profile identification at the intermediary: of the invoice's order
+    // category, of a point-of-sale category (empty when none).
+    QString identificacaoPerfilNota(double idNotaFiscal);
+    QString identificacaoPerfilCategoriaPDV(double categoria);
 
     // ---- session state
     edoc::TClienteMiddleware IdHTTP1;

@@ -319,10 +319,8 @@ bool TNFCeTX2::GerarTX2NFCe(TNFCe &cupom) {
     return true;
 }
 
-void TNFCeTX2::GerarItensNFCe(TNFCe &cupom) {
-    data::TQuery q;
-    NaConexaoPDV(q);
-    q.SetSQLText(Sql(
+QString TNFCeTX2::Q_TagsNFCeItem() {
+    return Sql(
         "SELECT I.N::text AS \"NITEM_H02\",\n"
         "       CASE WHEN K.L3 THEN ' ' ELSE I.CODIGO_BARRA END AS \"CEAN_I03\",\n"
         "       CASE WHEN K.L3 THEN NULL ELSE I.CODIGO_BARRA END AS \"cEANTrib_I12\",\n"
@@ -420,7 +418,13 @@ void TNFCeTX2::GerarItensNFCe(TNFCe &cupom) {
         "  CROSS JOIN LATERAL (SELECT LEFT(CAST(:PVERSAO AS TEXT), 1) = '3' AS L3,\n"
         "     CAST(:PTIPO_ENVIO AS TEXT) = 'NFE' AS NFE,\n"
         "     COALESCE(E.REGIME_TRIBUTARIO = 1 AND I.ICMS_CST IN @CSOSN, FALSE) AS SN) K\n"
-        " ORDER BY I.N"));
+        " ORDER BY I.N");
+}
+
+void TNFCeTX2::GerarItensNFCe(TNFCe &cupom) {
+    data::TQuery q;
+    NaConexaoPDV(q);
+    q.SetSQLText(Q_TagsNFCeItem());
     q.ParamByName(QStringLiteral("P_ID_CUPOM")).SetValue(qint64(cupom.id_NFCe));
     q.ParamByName(QStringLiteral("PVERSAO")).SetValue(tipoEnvio_ == TeNFE ? versaoNFe_ : versaoNFCe_);
     q.ParamByName(QStringLiteral("PTIPO_ENVIO")).SetValue(Tipo());
@@ -428,29 +432,8 @@ void TNFCeTX2::GerarItensNFCe(TNFCe &cupom) {
     EscreverGrupoPorLinha(cupom.NFCe, q, QStringLiteral("INCLUIRITEM"), QStringLiteral("SALVARITEM"), EscrevePDV_);
 }
 
-bool TNFCeTX2::GerarPagamentosNFCe(TNFCe &cupom) {
-    // the intermediary flag of the document's line, wherever its case
-    int linha = -1;
-    QString indicador = QStringLiteral("0");
-    for (int i = 0; i < cupom.NFCe.size(); ++i)
-        if (cupom.NFCe[i].startsWith(QLatin1String("indIntermed_B25c="), Qt::CaseInsensitive)) {
-            linha = i;
-            const QString valor = cupom.NFCe[i].mid(17).trimmed();
-            if (!valor.isEmpty()) indicador = valor == QLatin1String("1") ? QStringLiteral("1") : QStringLiteral("0");
-            break;
-        }
-    const QString ambienteTexto = ambienteTexto_.isEmpty() ? QStringLiteral("P") : ambienteTexto_;
-    const QDate vigencia = Vigencia(QStringLiteral("2020.006"), 1.00);
-    const QDate hoje = DataServidor().date();
-    if (!vigencia.isValid() || vigencia <= QDate(2021, 1, 1) || hoje < vigencia) {
-        // before the note the document carries no intermediary indicator
-        if (linha > 0) cupom.NFCe.removeAt(linha);
-        indicador = QStringLiteral("0");
-    }
-
-    data::TQuery q, yb;
-    NaConexaoPDV(q);
-    q.SetSQLText(QStringLiteral(
+QString TNFCeTX2::Q_ParteNFCe() {
+    return QStringLiteral(
         "SELECT F.CODIGO_FORMA_PGTO_SEFAZ AS \"tPag_YA02\",\n"
         "       CASE WHEN NT.V120 IS NOT NULL AND NT.HOJE >= NT.V120 AND F.CODIGO_FORMA_PGTO_SEFAZ = '99'\n"
         "            THEN COALESCE(C.DESC_MEIO_PAGAMENTO_SEFAZ, F.DESC_MEIO_PAGAMENTO_SEFAZ) END AS \"xPag_YA02a\",\n"
@@ -462,21 +445,9 @@ bool TNFCeTX2::GerarPagamentosNFCe(TNFCe &cupom) {
         "            WHEN CAST(:ENVIOU_B25C AS TEXT) = '1' THEN CAST(:CNPJ_INTERMED AS TEXT)\n"
         "            WHEN R.ORIGEM = 'T' THEN VORNA.SO_NUMERO(COALESCE(OE.CPF_CNPJ, OE2.CPF_CNPJ)) END"
         " AS \"CNPJ_YA05\",\n"
-        "       CASE WHEN R.ORIGEM = 'T' THEN\n"
-        "         CASE WHEN B.NOME LIKE '%VISA%' THEN '01' WHEN B.NOME LIKE '%MASTERCARD%' THEN '02'\n"
-        "              WHEN B.NOME LIKE '%AMERICAN%EXPRESS%' THEN '03' WHEN B.NOME LIKE '%SOROCRED%' THEN '04'\n"
-        "              WHEN B.NOME LIKE '%DINERS%CLUB%' THEN '05' WHEN B.NOME LIKE '%ELO%' THEN '06'\n"
-        "              WHEN B.NOME LIKE '%HIPERCARD%' THEN '07' WHEN B.NOME LIKE '%AURA%' THEN '08'\n"
-        "              WHEN B.NOME LIKE '%CABAL%' THEN '09' WHEN B.NOME LIKE '%ALELO%' THEN '10'\n"
-        "              WHEN B.NOME LIKE '%BANES CARD%' THEN '11' WHEN B.NOME LIKE '%CALCARD%' THEN '12'\n"
-        "              WHEN B.NOME LIKE '%CREDZ%' THEN '13' WHEN B.NOME LIKE '%DISCOVER%' THEN '14'\n"
-        "              WHEN B.NOME LIKE '%GOODCARD%' THEN '15' WHEN B.NOME LIKE '%GREENCARD%' THEN '16'\n"
-        "              WHEN B.NOME LIKE '%HIPER%' THEN '17' WHEN B.NOME LIKE '%JCB%' THEN '18'\n"
-        "              WHEN B.NOME LIKE '%MAIS%' THEN '19' WHEN B.NOME LIKE '%MAXVAN%' THEN '20'\n"
-        "              WHEN B.NOME LIKE '%POLICARD%' THEN '21' WHEN B.NOME LIKE '%REDECOMPRAS%' THEN '22'\n"
-        "              WHEN B.NOME LIKE '%SODEXO%' THEN '23' WHEN B.NOME LIKE '%VALECARD%' THEN '24'\n"
-        "              WHEN B.NOME LIKE '%VEROCHEQUE%' THEN '25' WHEN B.NOME LIKE '%VR%' THEN '26'\n"
-        "              WHEN B.NOME LIKE '%TICKET%' THEN '27' ELSE '99' END END AS \"tBand_YA06\",\n"
+        "       CASE WHEN R.ORIGEM = 'T' THEN ") +
+        CodigoBandeira(QStringLiteral("B.NOME"), true) +
+        QStringLiteral(" END AS \"tBand_YA06\",\n"
         "       CASE WHEN R.ORIGEM = 'T' THEN R.PROTOCOLO_AUTORIZACAO END AS \"cAut_YA07\",\n"
         "       CASE WHEN LEFT(CAST(:PVERSAO_XML AS TEXT), 1) <> '3' AND F.CODIGO_FORMA_PGTO_SEFAZ = '01'\n"
         "            THEN VORNA_PDV.FORMAT_VALOR_NFCE(C.VALOR_TROCO, 2) END AS \"vTroco_YA09\",\n"
@@ -501,7 +472,25 @@ bool TNFCeTX2::GerarPagamentosNFCe(TNFCe &cupom) {
             "         AND NOT EXISTS (SELECT 1 FROM VORNA_PDV.CUPOM_RECEBIMENTO_TEF T\n"
             "                          WHERE T.ID_CUPOM_RECEBIMENTO = R.ID_CUPOM_RECEBIMENTO AND T.OPERACAO = 'CNC'))\n"
             "        OR COALESCE(R.ORIGEM, 'M') = 'M')\n"
-            " ORDER BY R.ID_CUPOM_RECEBIMENTO"));
+            " ORDER BY R.ID_CUPOM_RECEBIMENTO");
+}
+
+bool TNFCeTX2::GerarPagamentosNFCe(TNFCe &cupom) {
+    // the intermediary flag of the document's line, wherever its case
+    QString indicador;
+    const int linha = IndicadorIntermediador(cupom.NFCe, indicador);
+    const QString ambienteTexto = ambienteTexto_.isEmpty() ? QStringLiteral("P") : ambienteTexto_;
+    const QDate vigencia = Vigencia(QStringLiteral("2020.006"), 1.00);
+    const QDate hoje = DataServidor().date();
+    if (!NotaEmVigor(vigencia, hoje)) {
+        // before the note the document carries no intermediary indicator
+        if (linha > 0) cupom.NFCe.removeAt(linha);
+        indicador = QStringLiteral("0");
+    }
+
+    data::TQuery q, yb;
+    NaConexaoPDV(q);
+    q.SetSQLText(Q_ParteNFCe());
     q.ParamByName(QStringLiteral("P_ID_CUPOM")).SetValue(qint64(cupom.id_NFCe));
     q.ParamByName(QStringLiteral("PVERSAO_XML")).SetValue(versaoNFCe_);
     q.ParamByName(QStringLiteral("ENVIOU_B25C")).SetValue(indicador);
@@ -521,11 +510,7 @@ bool TNFCeTX2::GerarPagamentosNFCe(TNFCe &cupom) {
         }
     }
 
-    yb.SetSQLText(QStringLiteral("SELECT CASE WHEN CAST(:ENVIOU_B25C AS TEXT) = '1' THEN CAST(:CNPJ_INTERMED AS TEXT) END"
-                                 " AS \"CNPJ_YB02\",\n"
-                                 "       CASE WHEN CAST(:ENVIOU_B25C AS TEXT) = '1' THEN CAST(:ID_PERFIL AS TEXT) END"
-                                 " AS \"idCadIntTran_YB03\",\n"
-                                 "       0 AS \"CHAVE\""));
+    yb.SetSQLText(Q_Parte_YB());
     yb.ParamByName(QStringLiteral("ENVIOU_B25C")).SetValue(indicador);
     yb.ParamByName(QStringLiteral("CNPJ_INTERMED")).SetValue(cnpjIntermediador_);
     yb.ParamByName(QStringLiteral("ID_PERFIL")).SetValue(perfil_);

@@ -42,8 +42,11 @@ public:
     bool GerarPagamentosNFCe(TNFCe &cupom);
     void GerarEmailNFCe(TNFCe &cupom);
 
-    // The main tag query's text (its labels are the TX2 names).
+    // The tag queries' texts (their labels are the TX2 names): the main one,
+    // the items', the receipts' (group YA).
     static QString Q_TagsNFCe();
+    static QString Q_TagsNFCeItem();
+    static QString Q_ParteNFCe();
 
 private:
     QDate Vigencia(const QString &Nota, double Versao) const;

@@ -895,8 +895,7 @@ QDate TF_eDoc::dataVigenciaNotaTecnica(const QString &CodigoTecnico, double Vers
 }
 
 bool TF_eDoc::notaTecnicaVigente(const QString &CodigoTecnico, double Versao, qint64 IdMDFe) {
-    const QDate d = dataVigenciaNotaTecnica(CodigoTecnico, Versao, IdMDFe);
-    return d.isValid() && d > QDate(2021, 1, 1) && d <= DataServidor().date();
+    return edoc::NotaEmVigor(dataVigenciaNotaTecnica(CodigoTecnico, Versao, IdMDFe), DataServidor().date());
 }
 
 bool TF_eDoc::notaTecnica2021001Vigente(qint64 IdMDFe) {
@@ -1031,6 +1030,157 @@ bool TF_eDoc::GerarTX2NFCe(TNFCe &cupom, ui::TRichEdit *mmFita) {
 }
 
 void TF_eDoc::GravarTX2NFCe(const TNFCe &cupom) { ConstrutorNFCe(this, nullptr, cupom.id_NFCe).GravarTX2NFCe(cupom); }
+
+QString TF_eDoc::Q_TagsNFeAutorizaXML() {
+    return QStringLiteral(
+        "SELECT CASE WHEN LENGTH(D.DOCUMENTO) = 14 THEN D.DOCUMENTO END AS \"CNPJ_GA02\",\n"
+        "       CASE WHEN LENGTH(D.DOCUMENTO) <> 14 THEN D.DOCUMENTO END AS \"CPF_GA03\",\n"
+        "       A.ID_NOTA_FISCAL_AUTORIZA_XML AS \"ID_NOTA_FISCAL_AUTORIZA_XML\"\n"
+        "  FROM VORNA_NFE.NOTA_FISCAL_AUTORIZA_XML A\n"
+        "  JOIN VORNA_VEN.ENTIDADE E ON E.ID_ENTIDADE = A.ID_ENTIDADE\n"
+        // the document's letters and digits (a CNPJ may hold letters)
+        "  CROSS JOIN LATERAL (SELECT UPPER(REGEXP_REPLACE(E.CPF_CNPJ, '[^0-9A-Za-z]', '', 'g')) AS DOCUMENTO) D\n"
+        " WHERE A.ID_NOTA_FISCAL = CAST(:id_nota AS NUMERIC)\n"
+        " ORDER BY A.ID_NOTA_FISCAL_AUTORIZA_XML");
+}
+
+void TF_eDoc::gerarTagsAutXML(QStringList &Lista, qint64 IdNotaFiscal) {
+    data::TQuery q;
+    q.SetSQLText(Q_TagsNFeAutorizaXML());
+    q.ParamByName(QStringLiteral("id_nota")).SetValue(IdNotaFiscal);
+    q.Open();
+    edoc::EscreverGrupoPorLinha(Lista, q, QStringLiteral("INCLUIRPARTE=AUTXML"), QStringLiteral("SALVARPARTE=AUTXML"),
+                                [this](QStringList &l, data::TDataSet &d) { EscreverTagsTX2(l, d); });
+}
+
+namespace {
+
+// An amount of the invoice as the layout sends it: two decimals, a point.
+QString ValorNFe(const QString &coluna) {
+    return QStringLiteral("TRIM(REPLACE(TO_CHAR(%1, 'FM99999999990.00'), ',', '.'))").arg(coluna);
+}
+
+// The intermediary's or the acquirer's CNPJ from the note's version 1.10 on.
+const char *const kCnpjYA05 = "       CASE WHEN CAST(:V110 AS DATE) <= VORNA.DATA_SERVIDOR()::date THEN\n"
+                              "         CASE WHEN CAST(:ENVIOU_B25C AS TEXT) = '1' THEN CAST(:CNPJ_INTERMED AS TEXT)\n"
+                              "              ELSE %1 END END AS \"CNPJ_YA05\",\n";
+
+} // namespace
+
+QString TF_eDoc::Q_TagsNFePagamentoCartao() {
+    return QStringLiteral("SELECT COALESCE(N.CODIGO_FORMA_PGTO_SEFAZ, '03') AS \"TPAG_YA02\",\n"
+                          "       CASE WHEN N.CODIGO_FORMA_PGTO_SEFAZ = '99'\n"
+                          "             AND CAST(:V120 AS DATE) <= VORNA.DATA_SERVIDOR()::date\n"
+                          "            THEN N.DESC_MEIO_PAGAMENTO_SEFAZ END AS \"xPag_YA02a\",\n"
+                          "       %1 AS \"VPAG_YA03\",\n")
+               .arg(ValorNFe(QStringLiteral("N.VALOR_TOTAL"))) +
+           QString::fromLatin1(kCnpjYA05)
+               .arg(QStringLiteral("UPPER(REGEXP_REPLACE(OE.CPF_CNPJ, '[^0-9A-Za-z]', '', 'g'))")) +
+           QStringLiteral("       ") + edoc::CodigoBandeira(QStringLiteral("UPPER(TRIM(H.BANDEIRA))"), false) +
+           QStringLiteral(" AS \"TBAND_YA06\",\n"
+                          "       H.CODIGO_AUTORIZACAO AS \"CAUT_YA07\",\n"
+                          "       '0.00' AS \"VTROCO_YA09\",\n"
+                          "       N.ID_NOTA_FISCAL AS \"ID_NOTA_FISCAL\"\n"
+                          "  FROM VORNA_NFE.NOTA_FISCAL N\n"
+                          "  JOIN VORNA_MAT.NOTA_SAIDA S ON S.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA\n"
+                          "  JOIN VORNA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = S.SEQUENCIAL_PEDIDO\n"
+                          "  JOIN VORNA_FIN.ESPECIE_COBRANCA K ON K.ID_ESPECIE_COBRANCA = P.ID_ESPECIE_COBRANCA\n"
+                          "  JOIN VORNA_FIN.CREDENCIADORA_CARTAO O ON O.ID_CREDENCIADORA_CARTAO = K.ID_CREDENCIADORA_CARTAO\n"
+                          "  LEFT JOIN VORNA_VEN.ENTIDADE OE ON OE.ID_ENTIDADE = O.ID_ENTIDADE\n"
+                          "  LEFT JOIN LATERAL (SELECT T.BANDEIRA, T.CODIGO_AUTORIZACAO\n"
+                          "                       FROM VORNA_VEN.HISTORICO_TRANSACAO_CARTAO T\n"
+                          "                      WHERE T.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO\n"
+                          "                      ORDER BY T.ID_HISTORICO_TRANSACAO_CARTAO DESC LIMIT 1) H ON TRUE\n"
+                          " WHERE N.ID_NOTA_FISCAL = CAST(:ID_NOTA AS NUMERIC) AND K.TIPO = 'CT'");
+}
+
+QString TF_eDoc::Q_ParteNFe() {
+    return QStringLiteral("SELECT F.TPAG AS \"TPAG_YA02\",\n"
+                          "       CASE WHEN COALESCE(N.FINALIDADE, 1) = 1 AND F.TPAG <> '90' THEN %1\n"
+                          "            ELSE '0.00' END AS \"VPAG_YA03\",\n"
+                          "       CASE WHEN N.TIPO_DOCUMENTO = 1\n"
+                          "             AND (F.TPAG IN ('03', '04') OR CAST(:ENVIOU_B25C AS TEXT) = '1') THEN '1' END"
+                          " AS \"TPINTEGRA_YA04a\",\n")
+               .arg(ValorNFe(QStringLiteral("N.VALOR_TOTAL"))) +
+           QString::fromLatin1(kCnpjYA05).arg(QStringLiteral("NULL")) +
+           QStringLiteral("       N.ID_NOTA_FISCAL AS \"ID_NOTA_FISCAL\"\n"
+                          "  FROM VORNA_NFE.NOTA_FISCAL N\n"
+                          "  LEFT JOIN VORNA_MAT.NOTA_SAIDA S ON S.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA\n"
+                          "  LEFT JOIN VORNA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = S.SEQUENCIAL_PEDIDO\n"
+                          "  LEFT JOIN VORNA_FIN.ESPECIE_COBRANCA K ON K.ID_ESPECIE_COBRANCA = P.ID_ESPECIE_COBRANCA\n"
+                          // the invoice's own form; else a normal outgoing one's by the collection kind
+                          "  CROSS JOIN LATERAL (SELECT CASE\n"
+                          "     WHEN N.CODIGO_FORMA_PGTO_SEFAZ IS NOT NULL THEN N.CODIGO_FORMA_PGTO_SEFAZ\n"
+                          "     WHEN COALESCE(N.FINALIDADE, 1) <> 1 THEN '90'\n"
+                          "     WHEN N.TIPO_DOCUMENTO = 1 THEN CASE K.TIPO WHEN 'AV' THEN '01' WHEN 'CH' THEN '02'\n"
+                          "       WHEN 'CA' THEN '05' WHEN 'CO' THEN '15' ELSE '99' END\n"
+                          "     ELSE '99' END AS TPAG) F\n"
+                          " WHERE N.ID_NOTA_FISCAL = CAST(:ID_NOTA AS NUMERIC)");
+}
+
+bool TF_eDoc::gerarTagsPagamento(QStringList &Lista, qint64 IdNotaFiscal) {
+    QString indicador;
+    const int linha = edoc::IndicadorIntermediador(Lista, indicador);
+    QString ambiente = lblAmbiente->Caption();
+    if (ambiente.isEmpty() && IdHTTP1.Configurado())
+        ambiente = ValidarStatusNFeParametros(IdHTTP1.Get(QStringLiteral("/ManagerAPIWeb/nfce/status"))).Ambiente;
+    if (ambiente.isEmpty()) ambiente = QStringLiteral("P");
+    const double empresa = double(Cupons.empresaNotaFiscal(double(IdNotaFiscal)));
+    QString modelo;
+    modeloDocumentoNota(modelo, IdNotaFiscal);
+    const auto vigencia = [&](double versao) {
+        return consultarVigenciaNotaTecnica(QStringLiteral("2020.006"), modelo, ambiente.left(1), versao, empresa);
+    };
+    const QDate v100 = vigencia(1.00), hoje = DataServidor().date();
+    const QString cnpjIntermediador = Cupons.cnpjIntermediadorNota(double(IdNotaFiscal));
+    const bool saida = tipoDocumentoNota(IdNotaFiscal) == 1;
+
+    const auto dataOuNula = [](const QDate &d) { return d.isValid() ? QVariant(d) : QVariant(); };
+    data::TQuery q, yb;
+    const auto abre = [&](const QString &sql) {
+        q.Close();
+        q.SetSQLText(sql);
+        q.ParamByName(QStringLiteral("ID_NOTA")).SetValue(IdNotaFiscal);
+        q.ParamByName(QStringLiteral("ENVIOU_B25C")).SetValue(indicador);
+        q.ParamByName(QStringLiteral("CNPJ_INTERMED")).SetValue(cnpjIntermediador);
+        q.ParamByName(QStringLiteral("V110")).SetValue(dataOuNula(vigencia(1.10)));
+        if (sql.contains(QLatin1String(":V120"))) q.ParamByName(QStringLiteral("V120")).SetValue(dataOuNula(vigencia(1.20)));
+        q.Open();
+    };
+
+    abre(Q_TagsNFePagamentoCartao());
+    const bool comCartao = !q.IsEmpty();
+    if (!comCartao) {
+        // before the note the invoice carries no intermediary indicator
+        if (!edoc::NotaEmVigor(v100, hoje) && linha >= 0) {
+            Lista.removeAt(linha);
+            indicador = QStringLiteral("0");
+        }
+        abre(Q_ParteNFe());
+    }
+    q.First();
+    const QString aviso = q.Eof() ? QString()
+                                  : edoc::validarMeioPagamento(q.FieldByName(QStringLiteral("TPAG_YA02")).AsString(),
+                                                               hoje, v100, ambiente);
+    if (!aviso.isEmpty()) {
+        exibirLog(aviso, clRed);
+        SetarNFeDigitacao(double(IdNotaFiscal));
+        return false;
+    }
+
+    yb.SetSQLText(edoc::Q_Parte_YB());
+    yb.ParamByName(QStringLiteral("ENVIOU_B25C")).SetValue(indicador);
+    yb.ParamByName(QStringLiteral("CNPJ_INTERMED")).SetValue(cnpjIntermediador);
+    yb.ParamByName(QStringLiteral("ID_PERFIL")).SetValue(Cupons.identificacaoPerfilNota(double(IdNotaFiscal)));
+    yb.Open();
+    const auto escreve = [this](QStringList &l, data::TDataSet &d) { EscreverTagsTX2(l, d); };
+    edoc::EscreverGrupoPorLinha(Lista, q, QStringLiteral("INCLUIRPARTE=YA"), QStringLiteral("SALVARPARTE=YA"), escreve);
+    if (indicador == QLatin1String("1") && saida && (!comCartao || (v100.isValid() && hoje >= v100)) &&
+        !yb.IsEmpty())
+        edoc::EscreverGrupoPorLinha(Lista, yb, QStringLiteral("INCLUIRPARTE=YB"), QStringLiteral("SALVARPARTE=YB"),
+                                    escreve);
+    return true;
+}
 
 bool TF_eDoc::validarUF(const QString &UF) { return edoc::validarUF(UF); }
 void TF_eDoc::validarSeriePessoaFisica(int Serie, bool PessoaFisica) {

@@ -180,6 +180,20 @@ public:
     // else the coupon session's status.
     bool GerarTX2NFCe(TNFCe &cupom, ui::TRichEdit *mmFita);
     void GravarTX2NFCe(const TNFCe &cupom);
+    // The invoice's autXML groups, one per authorised entity: its CNPJ (a
+    // 14-character document) or its CPF, without punctuation.
+    void gerarTagsAutXML(QStringList &Lista, qint64 IdNotaFiscal);
+    static QString Q_TagsNFeAutorizaXML();
+    // The invoice's payment groups: one YA per card payment of its order (a
+    // collection kind of type 'CT' with its acquirer and the order's latest
+    // card transaction), else per payment of the invoice itself; then the
+    // intermediary's YB for an outgoing invoice sold through one. The
+    // environment is lblAmbiente's, else the middleware's status ("P"
+    // without one). False, with a red log line and the invoice back in
+    // keying, when a payment code 16 to 19 comes before its note's date.
+    bool gerarTagsPagamento(QStringList &Lista, qint64 IdNotaFiscal);
+    static QString Q_TagsNFePagamentoCartao();
+    static QString Q_ParteNFe();
     static bool validarUF(const QString &UF);
     static void validarSeriePessoaFisica(int Serie, bool PessoaFisica);
 

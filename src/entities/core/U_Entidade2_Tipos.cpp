@@ -17,18 +17,27 @@ std::map<int, AbreTelaTipo> &Abridores() {
     static std::map<int, AbreTelaTipo> m;
     return m;
 }
-
-template <class Tela> void AbreBasica(Tela *&global) {
-    global = CreateForm<Tela>(Application);
-    auto limpa = qScopeGuard([&global] { global = nullptr; });
-    MostraELibera(global);
+std::map<int, AbreTelaTipo> &Consultas() {
+    static std::map<int, AbreTelaTipo> m;
+    return m;
 }
 
-TF_Entidade2_Terceiro *F_Entidade2_Terceiro = nullptr;
 } // namespace
 
 bool RegistraTelaTipo(int codigoTipo, AbreTelaTipo abre) {
     Abridores()[codigoTipo] = std::move(abre);
+    return true;
+}
+
+bool RegistraConsultaTipo(int codigoTipo, AbreTelaTipo abre) {
+    Consultas()[codigoTipo] = std::move(abre);
+    return true;
+}
+
+bool AbreConsulta(int codigoTipo) {
+    auto it = Consultas().find(codigoTipo);
+    if (it == Consultas().end() || !it->second) return false;
+    it->second();
     return true;
 }
 
@@ -50,41 +59,7 @@ void TrocaDocumentoDoPecuarista(const QString &anterior, const QString &novo) {
 
 void AbreTela(int codigoTipo) {
     auto it = Abridores().find(codigoTipo);
-    if (it != Abridores().end() && it->second) return it->second();
-    switch (codigoTipo) {
-    case TipoTerceiro:
-        return AbreBasica(F_Entidade2_Terceiro);
-    default:
-        return;
-    }
+    if (it != Abridores().end() && it->second) it->second();
 }
 
 } // namespace entidade
-
-TF_Entidade2_TipoBasico::TF_Entidade2_TipoBasico(TComponent *AOwner, const QString &nome,
-                                                 const QString &caption)
-    : TF_Single_Form5(AOwner) {
-    SetName(nome);
-    SetCaption(caption);
-    SetBounds(0, 0, 520, 160);
-    lblEntidade = Make<TLabel>(this, QStringLiteral("lblEntidade"), this);
-    lblEntidade->SetBounds(12, 52, 490, 17);
-    lblAviso = Make<TLabel>(this, QStringLiteral("lblAviso"), this);
-    lblAviso->SetBounds(12, 80, 490, 17);
-    lblAviso->SetCaption(QStringLiteral("Os dados deste tipo são mantidos em outro cadastro."));
-}
-
-void TF_Entidade2_TipoBasico::FormShow(TObject *) {
-    if (F_Entidade2_Detalhe && F_Entidade2_Detalhe->qryEntidade->Active())
-        lblEntidade->SetCaption(
-            F_Entidade2_Detalhe->qryEntidade->FieldByName(QStringLiteral("CODIGO_ENTIDADE")).AsString() +
-            QStringLiteral(" - ") +
-            F_Entidade2_Detalhe->qryEntidade->FieldByName(QStringLiteral("NOME")).AsString());
-}
-
-#define ENTIDADE_TELA_TIPO(Classe, Caption)                                                                  \
-    Classe::Classe(TComponent *AOwner)                                                                       \
-        : TF_Entidade2_TipoBasico(AOwner, QStringLiteral("F") + QStringLiteral(#Classe).mid(2),              \
-                                  QStringLiteral(Caption)) {}
-
-ENTIDADE_TELA_TIPO(TF_Entidade2_Terceiro, "Terceiro")

@@ -91,6 +91,37 @@ QByteArray JsonOrdenado::ToJson() const {
     return out;
 }
 
+QByteArray JsonOrdenado::ToJsonIndentado(int espacos) const {
+    QByteArray out;
+    EscreveIndentado(out, espacos, 0);
+    return out;
+}
+
+void JsonOrdenado::EscreveIndentado(QByteArray &out, int espacos, int nivel) const {
+    const QByteArray dentro(espacos * (nivel + 1), ' '), fora(espacos * nivel, ' ');
+    if (tipo_ == Tipo::Lista && !itens_.empty()) {
+        out += "[\n";
+        for (size_t i = 0; i < itens_.size(); ++i) {
+            out += dentro;
+            itens_[i].EscreveIndentado(out, espacos, nivel + 1);
+            out += i + 1 < itens_.size() ? ",\n" : "\n";
+        }
+        out += fora + ']';
+    } else if (tipo_ == Tipo::Objeto && !pares_.empty()) {
+        out += "{\n";
+        for (size_t i = 0; i < pares_.size(); ++i) {
+            out += dentro;
+            EscreveTexto(out, pares_[i].first);
+            out += ": ";
+            pares_[i].second.EscreveIndentado(out, espacos, nivel + 1);
+            out += i + 1 < pares_.size() ? ",\n" : "\n";
+        }
+        out += fora + '}';
+    } else {
+        Escreve(out);
+    }
+}
+
 void JsonOrdenado::Escreve(QByteArray &out) const {
     switch (tipo_) {
     case Tipo::Nulo: out += "null"; break;

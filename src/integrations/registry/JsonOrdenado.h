@@ -38,9 +38,13 @@ public:
     // The compact text, UTF-8.
     QByteArray ToJson() const;
     QString ToString() const { return QString::fromUtf8(ToJson()); }
+    // The text indented by `espacos` blanks a level: each pair and item on a
+    // line of its own, one blank after a colon, "[]" and "{}" when empty.
+    QByteArray ToJsonIndentado(int espacos = 2) const;
 
 private:
     void Escreve(QByteArray &out) const;
+    void EscreveIndentado(QByteArray &out, int espacos, int nivel) const;
     Tipo tipo_ = Tipo::Nulo;
     QString texto_; // text, number text, or "true"/"false"
     std::vector<std::pair<QString, JsonOrdenado>> pares_;

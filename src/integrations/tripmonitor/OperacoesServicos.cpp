@@ -18,12 +18,5 @@ bool TF_IntegracaoMonitoramentoViagens::OperacaoPendente(qint64, const QString &
     bool TF_IntegracaoMonitoramentoViagens::nome(qint64 AIdAPI, const QString &ARecurso) {                        \
         return OperacaoPendente(AIdAPI, ARecurso);                                                                \
     }
-OPERACAO_PENDENTE(BuscarVeiculoTrafegus)
-OPERACAO_PENDENTE(BuscarMotorista)
-OPERACAO_PENDENTE(BuscarAjudante)
-OPERACAO_PENDENTE(BuscarTransportador)
-OPERACAO_PENDENTE(InserirViagem)
-OPERACAO_PENDENTE(AtualizarViagem)
-OPERACAO_PENDENTE(CancelarViagem)
 OPERACAO_PENDENTE(obterRotas)
 #undef OPERACAO_PENDENTE

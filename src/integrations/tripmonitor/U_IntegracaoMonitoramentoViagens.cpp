@@ -228,6 +228,7 @@ TF_IntegracaoMonitoramentoViagens::TF_IntegracaoMonitoramentoViagens(TComponent 
         " GROUP BY rota_monitoramento_id, rota_monitoramento_poi\n"
         " ORDER BY MIN(sequencial_pedido), rota_monitoramento_id, rota_monitoramento_poi"));
     DS_Romaneio.SetDataSet(&Q_Romaneio);
+    PreparaConsultasTrafegus();
 }
 
 TF_IntegracaoMonitoramentoViagens::~TF_IntegracaoMonitoramentoViagens() {
@@ -261,7 +262,7 @@ void TF_IntegracaoMonitoramentoViagens::CarregaDadosRomaneio(qint64, qint64) {
         dbCodTransportador->SetDataField(QStringLiteral("codigo_motorista"));
         dbTransportador->SetDataField(QStringLiteral("nome"));
     }
-    // Trafegus opens its helpers' and trip's queries here (with its operations).
+    if (Layout() == "T") AbreConsultasTrafegus();
 }
 
 // ---------------------------------------------------------------- checks

@@ -10,6 +10,7 @@
 // the e-document manager's log while that screen is visible.
 #pragma once
 
+#include "integrations/registry/JsonOrdenado.h"
 #include "integrations/tripmonitor/ClienteRest.h"
 #include "platform/data/Data.h"
 #include "platform/ui/Ui.h"
@@ -127,9 +128,25 @@ public:
     // is shown and the action goes on.
     bool ReverterLiberacaoViagem(qint64 AIdAPI, const QString &ARecurso);
 
-    // ---- operations of the other services' steps (Trafegus, Ravex, the
-    // route planner): each one stops the action with its notice until its
-    // service is served here
+    // ---- Trafegus registrations (the lookups' "not found" follow-up) and
+    // the updates no action calls; the trip document and its queries
+    bool EnviarVeiculoTrafegus(qint64 AIdAPI, const QString &ARecurso);
+    bool EnviarMotorista(qint64 AIdAPI, const QString &ARecurso);
+    bool EnviarAjudante(qint64 AIdAPI, const QString &ARecurso);
+    bool EnviarTransportador(qint64 AIdAPI, const QString &ARecurso);
+    bool AtualizarMotorista(qint64 AIdAPI, const QString &ARecurso);
+    bool AtualizarAjudante(qint64 AIdAPI, const QString &ARecurso);
+    bool AtualizarVeiculo(qint64 AIdAPI, const QString &ARecurso);
+    data::TQuery Q_InserirViagemTrafegus, Q_VeiculoTrafegus, Q_MotoristaTrafegus, Q_OrigemEmpresaTrafegus,
+        Q_LocalEntregaTrafegus, Q_ConhecimentosTrafegus, Q_NFeConhecimentosTrafegus, Q_ClienteUltimaEntregaTrafegus,
+        Q_ConhecimentoUltimaEntregaTrafegus;
+    // The trip document of the manifest (its nine queries reopened), indented
+    // by two blanks; the forecasts from Agora().
+    QString DocumentoViagemTrafegus();
+
+    // ---- operations of the other services' steps: the Trafegus lookups,
+    // trip insert, effectuation and cancellation; those of Ravex and the
+    // route planner stop the action with their notice until served here
     bool BuscarVeiculoTrafegus(qint64 AIdAPI, const QString &ARecurso);
     bool BuscarMotorista(qint64 AIdAPI, const QString &ARecurso);
     bool BuscarAjudante(qint64 AIdAPI, const QString &ARecurso);
@@ -181,6 +198,33 @@ public:
     void EnviaPedidosRavex(qint64 AIdAPI);
 
 private:
+    // Trafegus: the statements of its queries (set once by the constructor),
+    // the manifest's helper and trip queries opened, a document appended to
+    // an address as one path segment (false: not digits, nothing sent; none
+    // leaves the address as it is).
+    void PreparaConsultasTrafegus();
+    void AbreConsultasTrafegus();
+    bool DocumentoNoEndereco(const QString &documento, QString &endereco) const;
+    // A registration of the driver, the helper or the carrier, and an update.
+    struct CadastroTrafegusDef {
+        QString recurso, progresso, lista, codigo, sucesso, falha, chave;
+        bool marcaErro, errosDoTopo;
+    };
+    bool CadastroTrafegus(qint64 AIdAPI, const QString &ARecurso, const CadastroTrafegusDef &c,
+                          const integracoes::JsonOrdenado &registro);
+    [[noreturn]] void FalhaCadastroTrafegus(const QString &recurso, const QString &corpo, const QString &identificador,
+                                            const QString &mensagem, bool marcaFalha);
+    struct AtualizacaoTrafegusDef {
+        QString recurso, progresso, chaveEndereco, codigo;
+        bool codigoNoTopo;
+        QString chave, falha;
+    };
+    bool AtualizacaoTrafegus(qint64 AIdAPI, const QString &ARecurso, const AtualizacaoTrafegusDef &a,
+                             const integracoes::JsonOrdenado &registro);
+    QString EnderecoViagemTrafegus() const;
+    // Called inside a lookup's handler: raises the caught error again.
+    [[noreturn]] void FalhaBuscaTrafegus(const QString &recurso, const QString &envio, const QString &identificador,
+                                         const QString &mensagem, bool marcaFalha);
     // A check that fails: the failure fields, the red line, vErro.
     void FalhaVerificacao(const QString &recurso, const QString &identificador, const QString &mensagem);
     // Steps 2 to 4 of an operation: the resource looked up, its login and its

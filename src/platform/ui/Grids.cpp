@@ -380,8 +380,18 @@ void GridEngine::applyOptions() {
 
 std::vector<int> GridEngine::selectedRows() const {
     std::vector<int> rows;
-    if (!view->selectionModel()) return rows;
-    for (const QModelIndex &i : view->selectionModel()->selectedRows()) rows.push_back(i.row());
+    QItemSelectionModel *sm = view->selectionModel();
+    if (!sm) return rows;
+    // A range as wide as the model holds whole rows; only the rows of narrower
+    // ranges are asked about one by one (asking for every row costs the square
+    // of the marks once a user has marked rows one at a time).
+    const int ultima = model->columnCount() - 1;
+    const QItemSelection selecao = sm->selection();
+    for (const QItemSelectionRange &r : selecao)
+        for (int linha = r.top(); linha <= r.bottom(); ++linha)
+            if ((r.left() == 0 && r.right() == ultima) || sm->isRowSelected(linha, r.parent())) rows.push_back(linha);
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
     if (rows.empty()) {
         // A cell selection counts its rows.
         for (const QModelIndex &i : view->selectionModel()->selectedIndexes())

@@ -3,6 +3,7 @@
 
 #include "frame/U_Rotinas_Banco.h"
 #include "frame/forms/C_BaseComum.h"
+#include "frame/forms/C_EntryGrid2.h"
 #include "frame/forms/C_PesquisaGlobal.h"
 #include "payables/approval/U_Aprovacao_Consultas.h"
 #include "payments/CalculoLinhaPagamento.h"
@@ -27,20 +28,25 @@ TF_Recebimento_Titulo *F_Recebimento_Titulo = nullptr;
 
 namespace {
 
-// The open titles of a company at the base date. In return mode a local of 0
-// matches every local.
+// The open titles of a company. In return mode a local of 0 matches every
+// local. A search appends its filter and the order.
 const char *const kTituloAberto =
+    "SELECT V.*\n"
+    "  FROM VORNA_FIN.V_TITULO_RECEBER_ABERTO V\n"
+    " WHERE V.CODIGO_EMPRESA = CASE WHEN CAST(:EMPRESA AS NUMERIC) = 0 THEN V.CODIGO_EMPRESA\n"
+    "                               ELSE CAST(:EMPRESA AS NUMERIC) END\n"
+    "   AND /*LOCAL*/V.CODIGO_EMPRESA_LOCAL = CAST(:LOCAL AS NUMERIC)\n"
+    "   AND VORNA.PERMISSAO_EMPRESA(V.CODIGO_EMPRESA) = 1\n";
+// The amounts at the base date around the ordered search: the database
+// computes them only for the rows the list reads.
+const char *const kValoresAberto =
     "SELECT V.*, V.SEQUENCIAL_TITULO_RECEBER AS CHAVE,\n"
     "       PKG_TITULO_RECEBER.VALOR_MULTA(V.SEQUENCIAL_TITULO_RECEBER, CAST(:DATA_BASE AS DATE)) AS VALOR_MULTA,\n"
     "       PKG_TITULO_RECEBER.VALOR_MORA(V.SEQUENCIAL_TITULO_RECEBER, CAST(:DATA_BASE AS DATE)) AS VALOR_MORA,\n"
     "       PKG_TITULO_RECEBER.VALOR_ATUALIZADO(V.SEQUENCIAL_TITULO_RECEBER, CAST(:DATA_BASE AS DATE))\n"
     "         AS VALOR_ATUALIZADO,\n"
     "       GREATEST(CAST(:DATA_BASE AS DATE) - V.DATA_VENCIMENTO, 0) AS DIAS_ATRASO_BASE\n"
-    "  FROM VORNA_FIN.V_TITULO_RECEBER_ABERTO V\n"
-    " WHERE V.CODIGO_EMPRESA = CASE WHEN CAST(:EMPRESA AS NUMERIC) = 0 THEN V.CODIGO_EMPRESA\n"
-    "                               ELSE CAST(:EMPRESA AS NUMERIC) END\n"
-    "   AND /*LOCAL*/V.CODIGO_EMPRESA_LOCAL = CAST(:LOCAL AS NUMERIC)\n"
-    "   AND VORNA.PERMISSAO_EMPRESA(V.CODIGO_EMPRESA) = 1\n";
+    "  FROM (\n/*PESQUISA*/) V";
 const char *const kLocalProprio = "/*LOCAL*/V.CODIGO_EMPRESA_LOCAL = CAST(:LOCAL AS NUMERIC)";
 const char *const kLocalDevolucao =
     "/*LOCAL*/V.CODIGO_EMPRESA_LOCAL = CASE WHEN CAST(:LOCAL AS NUMERIC) = 0 THEN V.CODIGO_EMPRESA_LOCAL\n"
@@ -370,27 +376,32 @@ void TF_Recebimento_Titulo::CriaControles() {
         ComboBox1->Items()->Add(QString::fromUtf8(c));
     at(ComboBox1, 8, 64, 150);
     ComboBox1->OnChange = [this](TObject *s) { ComboBox1Change(s); };
-    auto insere = [this](TEdit *e, std::function<void()> saida) {
-        e->OnKeyDown = [e, saida](TObject *, Word &Key, TShiftState) {
-            if (Key != VK_INSERT) return;
-            saida();
-            e->SetFocus();
-            Key = 0;
-        };
+    // "Insere Títulos" (Ins): the key field's menu, shared by the client and
+    // type fields, and the number field's own
+    auto insere = [this](const QString &nome, std::function<void()> saida) {
+        auto *m = Make<TPopupMenu>(this, nome);
+        AddItem(this, m, nome + QStringLiteral("_Insere"), QStringLiteral("Insere Títulos"), QStringLiteral("Ins"))
+            ->OnClick = [saida](TObject *) { saida(); };
+        return m;
     };
     Edit1 = Make<TEdit>(this, QStringLiteral("Edit1"), criterios);
     Edit1->SetHint(QStringLiteral("Tecle insert para inserir um título"));
     at(Edit1, 166, 64, 120);
     Edit1->OnExit = [this](TObject *s) { Edit1Exit(s); };
-    insere(Edit1, [this] { Edit1Exit(Edit1); });
+    TPopupMenu *menuChave = insere(QStringLiteral("PopupMenu_Chave"), [this] {
+        Edit1Exit(Edit1);
+        if (Edit1->CanFocus()) Edit1->SetFocus();
+    });
+    Edit1->PopupMenu = menuChave;
     Edit4 = Make<TEdit>(this, QStringLiteral("Edit4"), criterios);
     Edit4->SetHint(QStringLiteral("Tecle insert para inserir um título"));
     at(Edit4, 166, 64, 180);
     Edit4->OnExit = [this](TObject *s) { Edit4Exit(s); };
-    insere(Edit4, [this] { Edit4Exit(Edit4); });
+    Edit4->PopupMenu = insere(QStringLiteral("PopupMenu_Numero"), [this] { Edit4Exit(Edit4); });
     Edit2 = Make<TEdit>(this, QStringLiteral("Edit2"), criterios);
     at(Edit2, 166, 64, 80);
     Edit2->OnExit = [this](TObject *s) { Edit2Exit(s); };
+    Edit2->PopupMenu = menuChave;
     b_cliente = Make<TSpeedButton>(this, QStringLiteral("b_cliente"), criterios);
     b_cliente->SetCaption(QStringLiteral("..."));
     at(b_cliente, 250, 64, 24);
@@ -415,6 +426,7 @@ void TF_Recebimento_Titulo::CriaControles() {
     Edit3 = Make<TEdit>(this, QStringLiteral("Edit3"), criterios);
     at(Edit3, 690, 64, 50);
     Edit3->OnExit = [this](TObject *s) { Edit3Exit(s); };
+    Edit3->PopupMenu = menuChave;
     b_tipobaixa = Make<TSpeedButton>(this, QStringLiteral("b_tipobaixa"), criterios);
     b_tipobaixa->SetCaption(QStringLiteral("..."));
     at(b_tipobaixa, 742, 64, 24);
@@ -460,6 +472,15 @@ void TF_Recebimento_Titulo::CriaControles() {
     DBGrid3->OnDblClick = [this](TObject *) {
         if (b_detalhes->Enabled()) b_detalhes->Click();
     };
+    DBGrid3->OnTitleClick = [this](TColumn *c) { OrdenaPelaColuna(DBGrid3, c); };
+    // the filter panel's menu
+    auto *menuFiltro = Make<TPopupMenu>(this, QStringLiteral("PopupMenu_Filtro"));
+    AddItem(this, menuFiltro, QStringLiteral("ExecutaConsulta1"), QStringLiteral("Executa Consulta"),
+            QStringLiteral("F9"))
+        ->OnClick = [this](TObject *) {
+        if (b_executa->Visible()) b_executa->Click();
+    };
+    criterios->PopupMenu = menuFiltro;
     PageControl1->OnChange = [this](TObject *) {
         const bool pendentes = PageControl1->ActivePage() == TabPendentes;
         b_detalhes->SetEnabled(pendentes && Q_Titulo_Aberto.Active() && !Q_Titulo_Aberto.IsEmpty());
@@ -550,7 +571,11 @@ void TF_Recebimento_Titulo::AbreLista(const QString &filtro) {
     QString sql = sql_titulo_aberto_;
     if (Em_Devolucao) sql.replace(QLatin1String(kLocalProprio), QLatin1String(kLocalDevolucao));
     Q_Titulo_Aberto.Close();
-    Q_Titulo_Aberto.SetSQLText(sql + filtro + QStringLiteral(" ORDER BY V.DATA_VENCIMENTO, V.NUMERO_TITULO"));
+    Q_Titulo_Aberto.SetSQLText(
+        QString::fromLatin1(kValoresAberto)
+            .replace(QLatin1String("/*PESQUISA*/"),
+                     sql + filtro +
+                         QStringLiteral(" ORDER BY V.DATA_VENCIMENTO, V.NUMERO_TITULO, V.SEQUENCIAL_TITULO_RECEBER\n")));
     Q_Titulo_Aberto.ParamByName(QStringLiteral("EMPRESA")).SetValue(Empresa());
     Q_Titulo_Aberto.ParamByName(QStringLiteral("LOCAL")).SetValue(DBLookupComboBox1->KeyValue().toLongLong());
     Q_Titulo_Aberto.ParamByName(QStringLiteral("DATA_BASE")).SetAsDate(Data_Base());
@@ -742,33 +767,48 @@ QList<qint64> TF_Recebimento_Titulo::ChavesMarcadas() {
         Q_Titulo_Aberto.GotoBookmark(atual);
         Q_Titulo_Aberto.EnableControls();
     });
-    // in list order
-    for (Q_Titulo_Aberto.First(); !Q_Titulo_Aberto.Eof(); Q_Titulo_Aberto.Next())
-        if (marcas->CurrentRowSelected())
-            r << Q_Titulo_Aberto.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).AsLargeInt();
+    // in list order (the marks come sorted), reading only the marked rows
+    for (int i = 0, n = marcas->Count(); i < n; ++i) {
+        Q_Titulo_Aberto.GotoBookmark(marcas->Items(i));
+        r << Q_Titulo_Aberto.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).AsLargeInt();
+    }
     return r;
 }
 
 // ---------------------------------------------------------------- settlement
 
-void TF_Recebimento_Titulo::GravaLinha(const recebimento::LinhaRecebimento &l, qint64 chave) {
+void TF_Recebimento_Titulo::GravaLinhas(const QList<QPair<qint64, recebimento::LinhaRecebimento>> &linhas) {
+    if (linhas.isEmpty()) return;
     data::TDataSet &p = Q_Parametros;
-    auto conta = [&](const char *c) { return l.comContas ? p.FieldByName(QLatin1String(c)).Value() : QVariant(); };
-    auto valor = [](Currency v) { return v.ToText(); };
+    // one array per column, a title per element (an account only beside its
+    // amount, and only on rows that carry accounts)
+    enum { cChave, cBruto, cLiquido, cA1, cA2, cD1, cD2, cCA1, cCA2, cCD1, cCD2, cColunas };
+    QStringList col[cColunas];
+    const char *contas[] = {"REC_ACRESCIMO1", "REC_ACRESCIMO2", "REC_DESCONTO1", "REC_DESCONTO2"};
+    for (const auto &[chave, l] : linhas) {
+        col[cChave] << QString::number(chave);
+        const Currency valores[] = {l.bruto, l.liquido, l.acrescimo[0], l.acrescimo[1], l.desconto[0], l.desconto[1]};
+        for (int i = 0; i < 6; ++i) col[cBruto + i] << valores[i].ToText();
+        for (int i = 0; i < 4; ++i) {
+            const QVariant v = p.FieldByName(QLatin1String(contas[i])).Value();
+            const bool comConta = l.comContas && !valores[2 + i].IsZero() && !v.isNull();
+            col[cCA1 + i] << (comConta ? QString::number(v.toLongLong()) : QStringLiteral("NULL"));
+        }
+    }
+    QVariantList args{TipoBaixa(), Data_Base()};
+    for (const QStringList &c : col) args << QLatin1Char('{') + c.join(QLatin1Char(',')) + QLatin1Char('}');
     pagamentos::Banco()->Execute(
         QStringLiteral("INSERT INTO vorna_fin.work_recebimento (sequencial_movimento_bancario, sequencial_cheque_pre,"
                        " sequencial_titulo_receber, codigo_tipo_baixa, valor_bruto, valor_liquido, acrescimo1,"
                        " acrescimo2, desconto1, desconto2, data, conta_acrescimo1, conta_acrescimo2, conta_desconto1,"
                        " conta_desconto2)\n"
-                       "VALUES (1, 1, $1, $2, round($3::numeric, 2), round($4::numeric, 2), round($5::numeric, 2),"
-                       " round($6::numeric, 2), round($7::numeric, 2), round($8::numeric, 2), $9::date,"
-                       " CASE WHEN $5::numeric = 0 THEN NULL ELSE $10::numeric END,"
-                       " CASE WHEN $6::numeric = 0 THEN NULL ELSE $11::numeric END,"
-                       " CASE WHEN $7::numeric = 0 THEN NULL ELSE $12::numeric END,"
-                       " CASE WHEN $8::numeric = 0 THEN NULL ELSE $13::numeric END)"),
-        {chave, TipoBaixa(), valor(l.bruto), valor(l.liquido), valor(l.acrescimo[0]), valor(l.acrescimo[1]),
-         valor(l.desconto[0]), valor(l.desconto[1]), Data_Base(), conta("REC_ACRESCIMO1"), conta("REC_ACRESCIMO2"),
-         conta("REC_DESCONTO1"), conta("REC_DESCONTO2")});
+                       "SELECT 1, 1, l.chave, $1, round(l.bruto, 2), round(l.liquido, 2), round(l.a1, 2), round(l.a2, 2),"
+                       " round(l.d1, 2), round(l.d2, 2), $2::date, l.ca1, l.ca2, l.cd1, l.cd2\n"
+                       "  FROM unnest($3::numeric[], $4::numeric[], $5::numeric[], $6::numeric[], $7::numeric[],"
+                       " $8::numeric[], $9::numeric[], $10::numeric[], $11::numeric[], $12::numeric[], $13::numeric[])"
+                       " WITH ORDINALITY AS l(chave, bruto, liquido, a1, a2, d1, d2, ca1, ca2, cd1, cd2, ordem)\n"
+                       " ORDER BY l.ordem"),
+        args);
 }
 
 void TF_Recebimento_Titulo::AbreTrabalho(const QList<qint64> &chaves, bool soNovos) {
@@ -805,10 +845,14 @@ void TF_Recebimento_Titulo::b_baixarClick(TObject *) {
     // 2. a fresh work set
     pagamentos::Banco()->Execute(QStringLiteral("DELETE FROM vorna_fin.work_recebimento"));
     // the titles: the current one for single-title kinds (and when none is
-    // marked), else the marked ones
+    // marked), else the marked ones; titles picked by key, number or bank
+    // number settle the current one besides the marked ones
     const qint64 atual = Q_Titulo_Aberto.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).AsLargeInt();
     QList<qint64> chaves;
-    if (recebimento::TipoVariosTitulos(tipo)) chaves = ChavesMarcadas();
+    if (recebimento::TipoVariosTitulos(tipo)) {
+        if (criterio_ == crChave || criterio_ == crNumeroTitulo || criterio_ == crCodigoBarras) MarcaLinha(true);
+        chaves = ChavesMarcadas();
+    }
     if (chaves.isEmpty()) chaves << atual;
     // 3. forbidden pairs of type and collection kind
     {
@@ -855,6 +899,7 @@ void TF_Recebimento_Titulo::b_baixarClick(TObject *) {
             Q_Titulo_Aberto.GotoBookmark(volta);
             Q_Titulo_Aberto.EnableControls();
         });
+        QList<QPair<qint64, recebimento::LinhaRecebimento>> linhas;
         for (qint64 chave : chaves) {
             if (!Q_Titulo_Aberto.Locate(QStringLiteral("SEQUENCIAL_TITULO_RECEBER"), chave)) continue;
             data::TDataSet &t = Q_Titulo_Aberto;
@@ -867,8 +912,10 @@ void TF_Recebimento_Titulo::b_baixarClick(TObject *) {
             ta.abatimento = Valor(t, "ABATIMENTO");
             ta.dataDesconto = t.FieldByName(QStringLiteral("DATA_DESCONTO")).AsDateTime().date();
             ta.diasAtraso = t.FieldByName(QStringLiteral("DIAS_ATRASO_BASE")).AsLargeInt();
-            GravaLinha(recebimento::CalculaLinhaRecebimento(ta, chavesLinha, Data_Base(), tipo, Devolucao_Total), chave);
+            linhas.append({chave, recebimento::CalculaLinhaRecebimento(ta, chavesLinha, Data_Base(), tipo,
+                                                                       Devolucao_Total)});
         }
+        GravaLinhas(linhas);
     }
     // 7. marks cleared; the work set as stored
     DBGrid3->SelectedRows()->Clear();

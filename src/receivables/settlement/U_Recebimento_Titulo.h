@@ -143,7 +143,8 @@ private:
     void InsereChave(const QString &condicao, const QVariant &valor, const QString &mensagem, bool abertos,
                      ui::TEdit *campo);
     void MostraCriterio(int criterio);
-    void GravaLinha(const recebimento::LinhaRecebimento &l, qint64 chave);
+    // The work rows of the titles (key and amounts), in one statement.
+    void GravaLinhas(const QList<QPair<qint64, recebimento::LinhaRecebimento>> &linhas);
     // The single-title kinds: the receipt detail dialog, then the bill receipt.
     void BaixaUmTitulo(qint64 chave);
     void BaixaBanco();

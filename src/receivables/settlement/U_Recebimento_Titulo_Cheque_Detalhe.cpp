@@ -221,8 +221,9 @@ void TF_Recebimento_Titulo_Cheque_Detalhe::ConfiguraLeitor() {
                                       {EmpresaAtual(), NomeEstacao().toUpper()})
                       .toString()
                       .trimmed();
-    // only a serial reader ('S') has a port to open
-    ConfiguraLeitorCMC7(*ComPort, *ComDataPacket1, EmpresaAtual(), true, kFalhaLeitor);
+    // only a serial reader ('S') has a port to open; a setting the port
+    // refuses is told with its reason, and the cheque can still be typed
+    ConfiguraLeitorCMC7(*ComPort, *ComDataPacket1, EmpresaAtual(), true, kFalhaLeitor, true);
 }
 
 void TF_Recebimento_Titulo_Cheque_Detalhe::ComDataPacket1Packet(const QString &leitura, bool digitada) {

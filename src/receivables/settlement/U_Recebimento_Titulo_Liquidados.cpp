@@ -3,6 +3,7 @@
 #include "receivables/settlement/RotinasRecebimento.h"
 #include "receivables/settlement/U_Recebimento_Titulo.h"
 
+#include "frame/forms/C_EntryGrid2.h"
 #include "payments/CalculoLinhaPagamento.h"
 #include "payments/CopiaCheque.h"
 #include "payments/RotinasPagamento.h"
@@ -257,6 +258,17 @@ void TF_Recebimento_Titulo::CriaLiquidados() {
     DBGrid2->OnDblClick = [this](TObject *s) {
         if (b_modifica->Enabled()) b_modificaClick(s);
     };
+    DBGrid1->OnTitleClick = [this](TColumn *c) { OrdenaPelaColuna(DBGrid1, c); };
+    DBGrid2->OnTitleClick = [this](TColumn *c) { OrdenaPelaColuna(DBGrid2, c); };
+    // the tab's menu
+    auto *menu = Make<TPopupMenu>(this, QStringLiteral("PopupMenu_Liquidados"));
+    AddItem(this, menu, QStringLiteral("Sair1"), QStringLiteral("&Sair"), QStringLiteral("Esc"))->OnClick =
+        [this](TObject *) { Close(); };
+    AddItem(this, menu, QStringLiteral("ExecutaConsulta2"), QStringLiteral("Executa Consulta"), QStringLiteral("F9"))
+        ->OnClick = [this](TObject *) {
+        if (SpeedButton1->Visible()) SpeedButton1Click(SpeedButton1);
+    };
+    TabLiquidados->PopupMenu = menu;
 }
 
 void TF_Recebimento_Titulo::EntraLiquidados() {

@@ -13,8 +13,12 @@ public:
     ui::TDBText *DBText1;
     ui::TDBDateEdit *AdrockDBDateTimeEdit1;
     ui::TDBMemo *DBMemo1;
+    // "Próximo Acompanhamento em": the next follow-up's date is typed only
+    // while it is ticked (unticking keeps the date)
+    ui::TCheckBox *CheckBox1;
 
     void FormShow(ui::TObject *Sender) override;
+    void CheckBox1Click(ui::TObject *Sender);
 };
 
 extern TF_Acompanhamento_Titulo_Receber *F_Acompanhamento_Titulo_Receber;

@@ -7,8 +7,12 @@
 #include "frame/forms/C_PesquisaSql.h"
 #include "receivables/titles/U_Titulo_Receber_Novo.h"
 
+#include <QItemSelectionModel>
+#include <QScopeGuard>
+#include <QTableView>
 #include <QScopedValueRollback>
 
+#include <algorithm>
 #include <memory>
 
 using namespace ui;
@@ -895,12 +899,11 @@ void TF_Instrucao_Titulo::SpeedButton2Click(TObject *) {
 
 void TF_Instrucao_Titulo::b_selecionaClick(TObject *) {
     if (!Q_Titulo->Active()) return;
+    // the grid follows the rows as they are marked
     const data::TBookmark atual = Q_Titulo->GetBookmark();
-    Q_Titulo->DisableControls();
     for (Q_Titulo->First(); !Q_Titulo->Eof(); Q_Titulo->Next())
         DBGrid1->SelectedRows()->SetCurrentRowSelected(true);
     Q_Titulo->GotoBookmark(atual);
-    Q_Titulo->EnableControls();
 }
 
 void TF_Instrucao_Titulo::CheckBox1Click(TObject *) {
@@ -1026,15 +1029,23 @@ void TF_Instrucao_Titulo::b_adicionaClick(TObject *) {
     const bool semDialogo = Edit_Especie->Enabled();
 
     // the marked titles (in the list's order); the current one when none is marked
-    QList<data::TBookmark> alvos;
     TBookmarkList *marcas = DBGrid1->SelectedRows();
-    if (marcas->Count() > 0) {
+    std::vector<data::TBookmark> alvos;
+    {
+        // the selection read once (the list's own reading of it costs a pass per row)
+        std::vector<int> linhas;
+        if (QItemSelectionModel *sel = DBGrid1->View() ? DBGrid1->View()->selectionModel() : nullptr)
+            for (const QModelIndex &i : sel->selectedRows())
+                linhas.push_back(i.row());
+        std::sort(linhas.begin(), linhas.end());
         const data::TBookmark atual = Q_Titulo->GetBookmark();
-        for (Q_Titulo->First(); !Q_Titulo->Eof(); Q_Titulo->Next())
-            if (marcas->CurrentRowSelected()) alvos << Q_Titulo->GetBookmark();
-        Q_Titulo->GotoBookmark(atual);
+        for (const int l : linhas) {
+            Q_Titulo->SetRecNo(l + 1);
+            alvos.push_back(Q_Titulo->GetBookmark());
+        }
+        if (!linhas.empty()) Q_Titulo->GotoBookmark(atual);
     }
-    if (alvos.isEmpty()) alvos << Q_Titulo->GetBookmark();
+    if (alvos.empty()) alvos.push_back(Q_Titulo->GetBookmark());
 
     QString complemento = Edit_Especie->Text().trimmed(), observacao = QStringLiteral(".");
     if (!semDialogo) {
@@ -1043,7 +1054,7 @@ void TF_Instrucao_Titulo::b_adicionaClick(TObject *) {
         Q_Instrucao->FieldByName("DATA").SetValue(hoje);
         PreparaComplemento(temComplemento, tipo);
         if (devolucao == 1) {
-            Q_Titulo->GotoBookmark(alvos.first());
+            Q_Titulo->GotoBookmark(alvos.front());
             Q_Instrucao->FieldByName("COMPLEMENTO")
                 .SetAsString(receber::ComplementoDevolucao(Devolucao, Q_Titulo->FieldByName("Valor").AsCurrency(),
                                                            Q_Titulo->FieldByName("Abatimento").AsCurrency(),
@@ -1058,10 +1069,12 @@ void TF_Instrucao_Titulo::b_adicionaClick(TObject *) {
         Q_Instrucao->Cancel();
     }
     Q_Titulo->DisableControls();
+    Q_Instrucao->DisableControls();
     for (const data::TBookmark &b : alvos) {
         Q_Titulo->GotoBookmark(b);
         NovaEntrada(complemento, observacao, hoje);
     }
+    Q_Instrucao->EnableControls();
     Q_Titulo->EnableControls();
     marcas->Clear();
     ReconstroiTitulos();
@@ -1099,6 +1112,8 @@ void TF_Instrucao_Titulo::b_confirmarClick(TObject *) {
     try {
         if (propria) db->StartTransaction();
         data::TQuery &q = *Q_Instrucao;
+        q.DisableControls();
+        auto mostra = qScopeGuard([&q] { q.EnableControls(); });
         auto f = [&](const char *n) -> data::TField & { return q.FieldByName(QString::fromLatin1(n)); };
         for (q.First(); !q.Eof(); q.Next()) {
             tituloAtual = f("SEQUENCIAL_TITULO_RECEBER").AsLargeInt();

@@ -446,6 +446,10 @@ TF_Titulo_Receber_Novo::TF_Titulo_Receber_Novo(TComponent *AOwner) : TF_EntryGri
     Q_Titulo_Receber->AfterEdit = [this](data::TDataSet *d) { Q_Titulo_ReceberAfterEdit(d); };
     Q_Titulo_Receber->BeforePost = [this](data::TDataSet *d) { Q_Titulo_ReceberBeforePost(d); };
     Q_Titulo_Receber->AfterPost = [this](data::TDataSet *d) { Q_Titulo_ReceberAfterPost(d); };
+    // the record's commission lines and cancelled write-offs follow the rows read
+    Q_Titulo_Receber->AfterOpen = [this](data::TDataSet *) {
+        if (F_Titulo_Receber_Novo_Detalhe) F_Titulo_Receber_Novo_Detalhe->AbreComissoes();
+    };
     B_Pesquisa->OnClick = [this](TObject *s) { B_PesquisaClick(s); };
     DBLookupComboBox1->OnCloseUp = [this](TObject *s) { DBLookupComboBox1CloseUp(s); };
     ComboBox1->OnChange = [this](TObject *s) { ComboBox1Change(s); };

@@ -996,6 +996,7 @@ void TF_Titulo_Receber_Novo_Detalhe::DBEdit8Exit(TObject *) {
 
 void TF_Titulo_Receber_Novo_Detalhe::DBEdit13Exit(TObject *) {
     data::TQuery *t = Lista->Q_Titulo_Receber;
+    MostraMoedaNacional();
     if (!basecomum::EmEdicao(t)) return;
     const auto indice = Codigo(t->FieldByName(QStringLiteral("CODIGO_INDICE")));
     t->FieldByName(QStringLiteral("DESCRICAO_INDICE"))

@@ -62,6 +62,10 @@ public:
     void Q_InstrucaoBeforeDelete(data::TDataSet *DataSet);
     void Q_InstrucaoAfterScroll(data::TDataSet *DataSet);
     void DBGrid2DblClick(ui::TObject *Sender);
+    // the national currency's symbol beside the amounts, for a title in another index
+    ui::TDBText *DBTextMoeda1 = nullptr, *DBTextMoeda2 = nullptr;
+    void MostraMoedaNacional();
+    void Q_InstrucaoAfterPost(data::TDataSet *DataSet);
     // The instructions of the current title read again.
     void AbreInstrucoes();
     // What every change of tab recomputes.
@@ -122,6 +126,24 @@ public:
     ui::TPanel *Pnl_ComissaoConversao = nullptr;
     ui::TLabel *Lbl_TituloConversao = nullptr;
     void AbreComissaoTransferida();
+    // the commission lines computed on the title; "Hist. Cancelamento Baixa":
+    // its cancelled write-offs. Both follow the list's current row.
+    data::TQuery *Q_Comissao = nullptr, *Q_HistCancelamentoBaixa = nullptr;
+    data::TDataSource *DS_Comissao = nullptr, *DS_HistCancelamentoBaixa = nullptr;
+    ui::TDBGrid *DBGrid5 = nullptr, *DBGrid6 = nullptr;
+    ui::TTabSheet *TabHistCancelamento = nullptr;
+    // Both read again for the list's current row (the list's search opens them).
+    void AbreComissoes();
+    // "Lucros e Perdas" (where the installation controls profit and loss):
+    // the date, index and value of the list row
+    ui::TTabSheet *TabLucrosPerdas = nullptr;
+    data::TQuery *Q_IndiceLucroPerda = nullptr;
+    data::TDataSource *DS_IndiceLucroPerda = nullptr;
+    ui::TDBDateEdit *DBDateEditLucroPerda = nullptr;
+    ui::TDBLookupComboBox *DBLookupComboBox3 = nullptr;
+    ui::TDBEdit *DBEditLucroPerda = nullptr;
+    // A chosen index values the title's open amount at the stored due date.
+    void DBLookupComboBox3Exit(ui::TObject *Sender);
     void b_add_adicionaClick(ui::TObject *Sender);
     void b_Mod_ComentarioClick(ui::TObject *Sender);
     void b_Del_comentarioClick(ui::TObject *Sender);
@@ -208,6 +230,7 @@ private:
     void CriaAbasRecebimento();
     void CriaAbasComentario();
     void CriaAbasNegociacao();
+    void CriaAbasComissao();
     void LiberaAbas();
     // The delete rules of the current instruction row, read from the database.
     void RecusaExclusaoInstrucao();

@@ -1,13 +1,16 @@
 // The tabs of the receivable title record beside "Documento": what hangs off
 // the title, each read by the title's key.
 #include "frame/U_Rotinas_Banco.h"
+#include "frame/U_Rotinas_Interface.h"
 #include "frame/forms/C_BaseComum.h"
+#include "frame/forms/C_EntryGrid2.h"
 #include "receivables/titles/HistoricoRecebimento.h"
 #include "receivables/titles/RegrasInstrucao.h"
 #include "receivables/titles/U_Acompanhamento_Titulo_Receber.h"
 #include "receivables/titles/U_Titulo_Receber_Novo.h"
 #include "receivables/titles/U_Titulo_Receber_Novo_Detalhe.h"
 #include "receivables/titles/U_Titulo_Receber_Novo_Detalhe_Instrucao.h"
+#include "receivables/titles/U_Titulo_Receber_Novo_Observacao_Instrucao.h"
 
 using namespace ui;
 
@@ -90,6 +93,16 @@ void TF_Titulo_Receber_Novo_Detalhe::CriaAbas() {
     Q_Instrucao->BeforePost = [this](data::TDataSet *d) { Q_InstrucaoBeforePost(d); };
     Q_Instrucao->BeforeDelete = [this](data::TDataSet *d) { Q_InstrucaoBeforeDelete(d); };
     Q_Instrucao->AfterScroll = [this](data::TDataSet *d) { Q_InstrucaoAfterScroll(d); };
+    Q_Instrucao->AfterPost = [this](data::TDataSet *d) { Q_InstrucaoAfterPost(d); };
+    // beside the value and beside the discount
+    for (const auto &[t, nome, x, y] : {std::tuple{&DBTextMoeda1, "DBTextMoeda1", 456, 24},
+                                        std::tuple{&DBTextMoeda2, "DBTextMoeda2", 314, 68}}) {
+        *t = Make<TDBText>(this, QString::fromLatin1(nome), TabSheet1);
+        (*t)->SetDataSource(Lista->DS_Titulo_Receber);
+        (*t)->SetDataField(QStringLiteral("CIFRA_MOEDA_NACIONAL"));
+        (*t)->SetBounds(x, y, 30, 17);
+        (*t)->SetVisible(false);
+    }
     Q_Instrucao->AfterOpen = [this](data::TDataSet *d) {
         d->FieldByName(QStringLiteral("DATA")).DisplayFormat = QStringLiteral("dd/mm/yyyy hh:nn");
         Q_InstrucaoAfterScroll(d);
@@ -134,6 +147,7 @@ void TF_Titulo_Receber_Novo_Detalhe::CriaAbas() {
     CriaAbasRecebimento();
     CriaAbasComentario();
     CriaAbasNegociacao();
+    CriaAbasComissao();
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::LiberaAbas() {
@@ -146,10 +160,22 @@ void TF_Titulo_Receber_Novo_Detalhe::LiberaAbas() {
     F_Acompanhamento_Titulo_Receber = nullptr;
     for (TDBGrid *g : {DBGrid1, DBGrid2, DBGrid3, DBGrid4})
         if (g) g->SetDataSource(nullptr);
-    for (TControl *c : std::initializer_list<TControl *>{DBTextLiquidadoE1, DBTextLiquidadoE2})
+    for (TControl *c : std::initializer_list<TControl *>{DBTextLiquidadoE1, DBTextLiquidadoE2, DBTextMoeda1, DBTextMoeda2})
         if (auto *t = dynamic_cast<TDBText *>(c)) t->SetDataSource(nullptr);
-    for (TDBGrid *g : {GridOrigem, GridDestino})
+    for (TDBGrid *g : {GridOrigem, GridDestino, DBGrid5, DBGrid6})
         if (g) g->SetDataSource(nullptr);
+    if (DBLookupComboBox3) DBLookupComboBox3->SetListSource(nullptr);
+    for (TControl *c : std::initializer_list<TControl *>{DBDateEditLucroPerda, DBLookupComboBox3, DBEditLucroPerda}) {
+        if (auto *d = dynamic_cast<TDBDateEdit *>(c)) d->SetDataSource(nullptr);
+        if (auto *l = dynamic_cast<TDBLookupComboBox *>(c)) l->SetDataSource(nullptr);
+        if (auto *e = dynamic_cast<TDBEdit *>(c)) e->SetDataSource(nullptr);
+    }
+    for (data::TDataSource *d : {DS_Comissao, DS_HistCancelamentoBaixa, DS_IndiceLucroPerda})
+        delete d;
+    for (data::TQuery *q : {Q_Comissao, Q_HistCancelamentoBaixa, Q_IndiceLucroPerda})
+        delete q;
+    DS_Comissao = DS_HistCancelamentoBaixa = DS_IndiceLucroPerda = nullptr;
+    Q_Comissao = Q_HistCancelamentoBaixa = Q_IndiceLucroPerda = nullptr;
     for (data::TDataSource *d :
          {DSQ_Instrucao_Titulo, DS_Baixa, DS_Resumo, DS_Observacao, DS_Comentario, DS_Bordero, DS_Origem, DS_Destino})
         delete d;
@@ -177,10 +203,14 @@ void TF_Titulo_Receber_Novo_Detalhe::AbreInstrucoes() {
     Q_Observacao->Open();
     TabObservacoes->SetTabVisible(LeConfiguracao(QStringLiteral("CODIGO_COOPERATIVA")).toInt() > 0);
     AbreBordero();
+    const bool lucroPerda = LeConfiguracao(QStringLiteral("CONTROLA_LUCRO_PERDA")).toInt() == 1;
+    TabLucrosPerdas->SetTabVisible(lucroPerda);
+    if (lucroPerda && !Q_IndiceLucroPerda->Active()) Q_IndiceLucroPerda->Open();
     Q_Instrucao->Close();
     Q_Instrucao->ParamByName(QStringLiteral("SEQUENCIAL"))
         .SetValue(Lista->Q_Titulo_Receber->FieldByName(QStringLiteral("CHAVE")).AsLargeInt());
     Q_Instrucao->Open();
+    MostraMoedaNacional();
 }
 
 // ---------------------------------------------------------------- instructions
@@ -319,6 +349,19 @@ void TF_Titulo_Receber_Novo_Detalhe::b_del_instrucaoClick(TObject *) {
     if (t->Active() && !basecomum::EmEdicao(t)) t->Edit();
 }
 
+void TF_Titulo_Receber_Novo_Detalhe::Q_InstrucaoAfterPost(data::TDataSet *) {
+    MostraMoedaNacional();
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::MostraMoedaNacional() {
+    data::TQuery *t = Lista->Q_Titulo_Receber;
+    const data::TField &indice = t->FieldByName(QStringLiteral("CODIGO_INDICE"));
+    const bool outra = t->Active() && !indice.IsNull() &&
+                       indice.AsLargeInt() != LeConfiguracao(QStringLiteral("MOEDA_NACIONAL")).toLongLong();
+    DBTextMoeda1->SetVisible(outra);
+    DBTextMoeda2->SetVisible(outra);
+}
+
 void TF_Titulo_Receber_Novo_Detalhe::DBGrid2DblClick(TObject *) {
     if (!Q_Instrucao->Active() || Q_Instrucao->IsEmpty()) return;
     if (Q_Instrucao->FieldByName(QStringLiteral("OBSERVACAO")).AsString().isEmpty()) return;
@@ -343,6 +386,11 @@ void TF_Titulo_Receber_Novo_Detalhe::PageControl1Change(TObject *) {
         CheckRetornado->SetChecked(t->FieldByName(QStringLiteral("RETORNADO_CARTEIRA_COBRANC")).AsInteger() == 1);
     // the discount and local-company locks follow the instructions
     AplicaTravas();
+    // consulted from the collection parameters: nothing on the screen changes
+    if (Lista->ConsultaParametrosCobranca) {
+        HabilitaControles(this, false);
+        B_Sair->SetEnabled(true);
+    }
     // a title fully received has no rate of today
     if (Q_Resumo->Active() && t->Active() && t->FindField(QStringLiteral("VALOR_ABERTO")) &&
         t->FieldByName(QStringLiteral("VALOR_ABERTO")).AsCurrency().IsZero()) {
@@ -511,6 +559,17 @@ void TF_Titulo_Receber_Novo_Detalhe::AbreRecebimentos() {
         x->SetVisible(l.linha1);
     for (TControl *x : std::initializer_list<TControl *>{lblLiquidadoE2, DBTextLiquidadoE2})
         x->SetVisible(l.linha2);
+    // the shown lines one under the other, "Em Aberto" below the last
+    int y = 64;
+    for (const auto &[mostra, linha] : {std::pair{l.linha1, std::pair<TControl *, TControl *>{lblLiquidadoE1, DBTextLiquidadoE1}},
+                                        std::pair{l.linha2, std::pair<TControl *, TControl *>{lblLiquidadoE2, DBTextLiquidadoE2}}}) {
+        if (!mostra) continue;
+        linha.first->SetTop(y);
+        linha.second->SetTop(y);
+        y += 16;
+    }
+    for (const char *nome : {"lblEmAberto", "DBTextEmAberto", "DBTextAbertoDolar"})
+        if (auto *c = Find<TControl>(QString::fromLatin1(nome))) c->SetTop(y);
 }
 
 // ---------------------------------------------------------------- observations and comments
@@ -876,4 +935,124 @@ void TF_Titulo_Receber_Novo_Detalhe::AbreComissaoTransferida() {
                         Q_Comissao_Transferida->FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).AsLargeInt()});
     Pnl_ComissaoConversao->SetVisible(!titulos.isEmpty());
     Lbl_TituloConversao->SetCaption(receber::LinhasComissaoTransferida(titulos));
+}
+
+// ---------------------------------------------------------------- commission lines, cancelled write-offs, profit and loss
+
+void TF_Titulo_Receber_Novo_Detalhe::CriaAbasComissao() {
+    // the commission lines, their columns named by their captions
+    Q_Comissao = NovaConsulta(
+        "Q_Comissao",
+        QStringLiteral(
+            "SELECT V.ID_CONTA_CORRENTE_AGENTE AS \"Conta Corrente Agente\", V.CODIGO_EMPRESA AS \"Empresa\", "
+            "V.DATA_CRIACAO AS \"Criação\", V.DATA_LIBERACAO AS \"Liberação\", V.STATUS AS \"Status\", "
+            "V.CODIGO_REPRESENTANTE AS \"Agente\", R.RAZAO_SOCIAL AS \"Razão Social\", "
+            "V.ID_ESPECIE_COMISSAO AS \"Cód. Especie Comissão\", V.DESCRICAO_ESPECIE_COMISSAO AS "
+            "\"Descrição Espec. Comissão\", V.DOCUMENTO AS \"Documento\", V.VALOR_BASE AS \"Valor Base\", "
+            "V.ALIQUOTA AS \"Aliquota\", V.VALOR_COMISSAO AS \"Comissão\", V.ID_TIPO_COMISSAO AS \"Tipo Comissão\", "
+            "V.DESCRICAO_TIPO_COMISSAO AS \"Descrição Tipo Comissão\", V.OPERACAO AS \"Operação\", "
+            "V.SEQUENCIAL_PEDIDO AS \"Pedido\", V.CODIGO_INSTRUCAO_COBRANCA AS \"Cód. Instrução\", "
+            "V.DESCRICAO_INSTRUCAO AS \"Descrição Instrução\", V.SEQUENCIAL_TITULO_PAGAR AS \"Titulo Pagar\", "
+            "V.DATA_EMISSAO_TITULO_PAGAR AS \"Emissão Titulo Pagar\", V.DATA_VENCIMENTO_TITULO_PAGAR AS "
+            "\"Vencimento Titulo Pagar\" "
+            "FROM VORNA_FIN.V_TITULO_CONTA_CORRENTE_AGENTE V "
+            "LEFT JOIN VORNA_FIN.REPRESENTANTE R ON R.CODIGO_REPRESENTANTE = V.CODIGO_REPRESENTANTE "
+            "WHERE V.SEQUENCIAL_TITULO_RECEBER = :CHAVE ORDER BY V.DATA_CRIACAO, V.ID_CONTA_CORRENTE_AGENTE"));
+    Q_HistCancelamentoBaixa = NovaConsulta(
+        "Q_HistCancelamentoBaixa",
+        QStringLiteral("SELECT SEQUENCIAL_TITULO_RECEBER AS \"Título\", DATA_CANCELAMENTO AS \"Cancelamento\", "
+                       "USUARIO AS \"Usuário\", DATA_BAIXA AS \"Baixa\", VALOR AS \"Valor\" "
+                       "FROM VORNA_FIN.V_CANCELAMENTO_TIT_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = :CHAVE "
+                       "ORDER BY DATA_CANCELAMENTO DESC, ID_HISTORICO_CANCELAMENTO DESC"));
+    // both follow the list's row
+    for (data::TQuery *q : {Q_Comissao, Q_HistCancelamentoBaixa})
+        q->DataSource = Lista->DS_Titulo_Receber;
+    Q_Comissao->AfterOpen = [](data::TDataSet *d) {
+        for (const char *c : {"Valor Base", "Comissão"})
+            d->FieldByName(QString::fromUtf8(c)).DisplayFormat = QStringLiteral(",0.00");
+    };
+    Q_HistCancelamentoBaixa->AfterOpen = [](data::TDataSet *d) {
+        d->FieldByName(QStringLiteral("Valor")).DisplayFormat = QStringLiteral(",0.00");
+    };
+    DS_Comissao = Fonte(Q_Comissao);
+    DS_HistCancelamentoBaixa = Fonte(Q_HistCancelamentoBaixa);
+    DBGrid5 = Grade(this, TabComissao, "DBGrid5", DS_Comissao, {}, 4);
+    DBGrid5->SetHeight(260);
+    for (const char *campo :
+         {"Conta Corrente Agente", "Empresa", "Criação", "Liberação", "Status", "Agente", "Razão Social",
+          "Cód. Especie Comissão", "Descrição Espec. Comissão", "Documento", "Valor Base", "Aliquota", "Comissão",
+          "Tipo Comissão", "Descrição Tipo Comissão", "Operação", "Pedido", "Cód. Instrução", "Descrição Instrução",
+          "Titulo Pagar", "Emissão Titulo Pagar", "Vencimento Titulo Pagar"}) {
+        TColumn *c = DBGrid5->Columns()->Add();
+        c->SetFieldName(QString::fromUtf8(campo));
+        c->Title()->SetCaption(QString::fromUtf8(campo));
+    }
+    // the transferred commission shows over the lines
+    Pnl_ComissaoConversao->BringToFront();
+
+    TabHistCancelamento = Aba(PageControl1, QStringLiteral("Hist. Cancelamento Baixa"));
+    TabHistCancelamento->SetEnabled(true);
+    // "Título" is the key the rows follow, not shown
+    DBGrid6 = Grade(this, TabHistCancelamento, "DBGrid6", DS_HistCancelamentoBaixa,
+                    {{"Cancelamento", "Cancelamento"}, {"Usuário", "Usuário"}, {"Baixa", "Baixa"}, {"Valor", "Valor"}}, 4);
+    DBGrid6->SetHeight(260);
+
+    TabLucrosPerdas = Aba(PageControl1, QStringLiteral("Lucros e Perdas"));
+    TabLucrosPerdas->SetEnabled(true);
+    Q_IndiceLucroPerda = NovaConsulta(
+        "Q_IndiceLucroPerda",
+        QStringLiteral("SELECT CODIGO_INDICE, DESCRICAO FROM VORNA_FIN.INDICE ORDER BY DESCRICAO, CODIGO_INDICE"));
+    DS_IndiceLucroPerda = Fonte(Q_IndiceLucroPerda);
+    data::TDataSource *ds = Lista->DS_Titulo_Receber;
+    Legenda(this, TabLucrosPerdas, "lblDataLucroPerda", "Data", 8);
+    DBDateEditLucroPerda = Make<TDBDateEdit>(this, QStringLiteral("DBDateEditLucroPerda"), TabLucrosPerdas);
+    DBDateEditLucroPerda->SetDataSource(ds);
+    DBDateEditLucroPerda->SetDataField(QStringLiteral("DATA_LUCRO_PERDA"));
+    DBDateEditLucroPerda->SetBounds(110, 4, 100, 21);
+    Legenda(this, TabLucrosPerdas, "lblIndiceLucroPerda", "Índice", 36);
+    DBLookupComboBox3 = Make<TDBLookupComboBox>(this, QStringLiteral("DBLookupComboBox3"), TabLucrosPerdas);
+    DBLookupComboBox3->KeyField = QStringLiteral("CODIGO_INDICE");
+    DBLookupComboBox3->ListField = QStringLiteral("DESCRICAO");
+    DBLookupComboBox3->SetListSource(DS_IndiceLucroPerda);
+    DBLookupComboBox3->SetDataSource(ds);
+    DBLookupComboBox3->SetDataField(QStringLiteral("CODIGO_INDICE_LUCRO_PERDA"));
+    DBLookupComboBox3->SetBounds(110, 32, 220, 21);
+    DBLookupComboBox3->OnExit = [this](TObject *s) { DBLookupComboBox3Exit(s); };
+    Legenda(this, TabLucrosPerdas, "lblValorLucroPerda", "Valor", 64);
+    DBEditLucroPerda = Make<TDBEdit>(this, QStringLiteral("DBEditLucroPerda"), TabLucrosPerdas);
+    DBEditLucroPerda->SetDataSource(ds);
+    DBEditLucroPerda->SetDataField(QStringLiteral("VALOR_LUCRO_PERDA"));
+    DBEditLucroPerda->SetBounds(110, 60, 120, 21);
+
+    // a click on a title sorts the grid by its column
+    for (TDBGrid *g : {DBGrid1, DBGrid2})
+        g->OnTitleClick = [g](TColumn *c) { OrdenaPelaColuna(g, c); };
+    // rows not yet saved with the title would be lost by reading again
+    DBGrid3->OnTitleClick = [this](TColumn *c) {
+        if (Q_Observacao->UpdatesPending() || basecomum::EmEdicao(Q_Observacao)) return;
+        OrdenaPelaColuna(DBGrid3, c);
+    };
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::AbreComissoes() {
+    if (!Lista->Q_Titulo_Receber->Active()) return;
+    for (data::TQuery *q : {Q_Comissao, Q_HistCancelamentoBaixa}) {
+        q->Close();
+        q->Open();
+    }
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::DBLookupComboBox3Exit(TObject *) {
+    data::TQuery *t = Lista->Q_Titulo_Receber;
+    if (!basecomum::EmEdicao(t)) return;
+    const data::TField &indice = t->FieldByName(QStringLiteral("CODIGO_INDICE_LUCRO_PERDA"));
+    if (indice.IsNull()) return;
+    // the open amount valued by the index at the due date as stored
+    const QVariant v = t->Database()->ExecuteScalar(
+        QStringLiteral("SELECT ROUND(pkg_titulo_receber.valor_aberto(t.sequencial_titulo_receber) * "
+                       "vorna_fin.valor_indice($2, t.data_vencimento), 2) FROM vorna_fin.titulo_receber t WHERE "
+                       "t.sequencial_titulo_receber = $1"),
+        {t->FieldByName(QStringLiteral("CHAVE")).AsLargeInt(), indice.AsLargeInt()});
+    if (v.isNull()) return;
+    t->FieldByName(QStringLiteral("VALOR_LUCRO_PERDA")).SetAsCurrency(data::Currency::Parse(v.toString()));
 }

@@ -1,12 +1,9 @@
 // TF_Titulo_Receber_Novo_Detalhe_Instrucao: one collection instruction of
 // the title on the record's "Instruções" tab: date, instruction, complement
 // and observation of a new one; of an existing one only the observation.
-// TF_Titulo_Receber_Novo_Observacao_Instrucao shows an instruction's whole
-// observation, read-only.
 #pragma once
 
 #include "frame/forms/C_DetailGrid2.h"
-#include "frame/forms/C_Filter.h"
 
 class TF_Titulo_Receber_Novo_Detalhe;
 
@@ -29,15 +26,4 @@ public:
     void b_instrucaoClick(ui::TObject *Sender);
 };
 
-class TF_Titulo_Receber_Novo_Observacao_Instrucao : public TFilter {
-    UI_CLASS(TF_Titulo_Receber_Novo_Observacao_Instrucao, TFilter)
-public:
-    TF_Titulo_Receber_Novo_Observacao_Instrucao(ui::TComponent *AOwner, data::TDataSource *Fonte);
-
-    ui::TDBMemo *DBMemo1;
-    // no scroll bars up to 500 characters, a vertical one beyond
-    void FormShow(ui::TObject *Sender);
-};
-
 extern TF_Titulo_Receber_Novo_Detalhe_Instrucao *F_Titulo_Receber_Novo_Detalhe_Instrucao;
-extern TF_Titulo_Receber_Novo_Observacao_Instrucao *F_Titulo_Receber_Novo_Observacao_Instrucao;

@@ -15,16 +15,25 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace {
 
-TEST(ClienteMenu, TheEntityRecordOpensTheClientRecordWithItsTabsAndDialogs) {
+// The host on the demo rows, working in `empresa`, the library handed over.
+void IniciaHost(std::unique_ptr<host::Host> &h, int empresa = 1) {
     testdb::Reset();
     ASSERT_NO_THROW(testdb::LoadDemo());
     host::HostOptions o;
+    o.company = empresa;
     o.conninfo = testdb::ConnectionString("operador");
     o.libraryPath = ERP_BINARY_DIR "/libK40213_QV52704.so";
-    host::Host h(o);
-    ASSERT_TRUE(h.Connect() && h.WriteSessionRows() && h.LoadLibrary() && h.HandOver());
+    h = std::make_unique<host::Host>(o);
+    ASSERT_TRUE(h->Connect() && h->WriteSessionRows() && h->LoadLibrary() && h->HandOver());
+}
+
+TEST(ClienteMenu, TheEntityRecordOpensTheClientRecordWithItsTabsAndDialogs) {
+    std::unique_ptr<host::Host> h;
+    ASSERT_NO_FATAL_FAILURE(IniciaHost(h));
     const auto &entries = host::MenuEntries();
     const auto it = std::find_if(entries.begin(), entries.end(), [](const host::MenuEntry &e) {
         return e.menu == "Cadastros" && e.caption == "&Entidade";
@@ -32,8 +41,10 @@ TEST(ClienteMenu, TheEntityRecordOpensTheClientRecordWithItsTabsAndDialogs) {
     ASSERT_NE(it, entries.end());
     ui::ScriptedDialogs dlg;
     QStringList abas;
-    int proprietarios = 0, locais = 0, anexos = 0, agentes = 0, contatos = 0, secoes = 0, certidoes = 0;
+    int proprietarios = 0, locais = 0, anexos = 0, agentes = 0, contatos = 0, secoes = 0, certidoes = 0,
+        ocorrencias = 0, fornecedores = 0, informacoes = 0, categorias = 0;
     QString diasFixos;
+    bool agenteGravavel = true;
     dlg.OnModal = [&](ui::TCustomForm *f) {
         if (auto *l = dynamic_cast<TF_Entidade2 *>(f)) {
             l->B_Pesquisa->Click();
@@ -59,32 +70,51 @@ TEST(ClienteMenu, TheEntityRecordOpensTheClientRecordWithItsTabsAndDialogs) {
             c->B_ModificaProprietario->Click();
             c->B_ModificaLocal->Click();
             c->B_ModificaAgente->Click();
+            c->B_DetalhesAgente->Click();
             certidoes = c->qryCND->RecordCount();
             c->btnAlteraCND->Click();
+            categorias = c->Q_CategoriaSaida->RecordCount();
+            c->B_ModificaCategoria->Click();
+            ocorrencias = c->Q_Ocorrencia->RecordCount();
+            c->B_ModificaOcorrencia->Click();
+            fornecedores = c->Q_Entidade2_Fornecedor->RecordCount();
+            informacoes = c->Q_Entidade2_Informacao->RecordCount();
+            c->B_ModificaInformacao->Click();
             c->btnAnexarArquivo->Click();
             c->qryCliente->Cancel();
         } else if (auto *a = dynamic_cast<TF_Entidade2_Cliente_Anexo *>(f)) {
             anexos = a->MainTable->RecordCount();
             a->B_Altera->Click();
+        } else if (f->Name() == "F_Entidade2_Representante") {
+            // the agent's own record, read only
+            agenteGravavel = dynamic_cast<TDetailGridBase *>(f)->B_Grava->Enabled();
         } else if (auto *d = dynamic_cast<TDetailGridBase *>(f)) {
             d->Cancela();
         }
         f->Close();
     };
-    it->open(h.Context(), true);
+    it->open(h->Context(), true);
+    EXPECT_FALSE(agenteGravavel);
     EXPECT_EQ(dlg.ModalFormNames,
               (std::vector<QString>{"F_Entidade2", "F_Entidade2_Detalhe", "F_Entidade2_Cliente",
                                     "F_Entidade2_Cliente_Proprietario", "F_Entidade2_Cliente_Local_Entrega",
-                                    "F_Entidade2_Cliente_Agente", "F_Entidade2_Cliente_CND",
-                                    "F_Entidade2_Cliente_Anexo",
+                                    "F_Entidade2_Cliente_Agente", "F_Entidade2_Representante",
+                                    "F_Entidade2_Cliente_CND", "F_Entidade2ClienteContaCategoria",
+                                    "F_Entidade2_Cliente_Detalhe_Historico_Ocorrencia",
+                                    "F_Entidade2_Cliente_Informacao", "F_Entidade2_Cliente_Anexo",
                                     "F_Entidade2_Cliente_Anexo_Detalhe"}));
     EXPECT_EQ(abas,
-              (QStringList{"Dados pessoais", "Endereços", "Preferências", "CND", "Suframa", "Rede", "Agentes de Vendas",
-                           "Bloqueios", "Contatos", "Seções", "Observações"}));
+              (QStringList{"Dados pessoais", "Endereços", "Preferências", "CND", "Suframa", "Contabilidade", "Rede",
+                           "Agentes de Vendas",
+                           "Bloqueios", "Ocorrências", "Informações", "Contatos", "Seções", "Observações"}));
     EXPECT_EQ(agentes, 2); // the removed link is not listed
     EXPECT_EQ(contatos, 2);
     EXPECT_EQ(secoes, 2);
     EXPECT_EQ(certidoes, 2);
+    EXPECT_EQ(categorias, 2);
+    EXPECT_EQ(ocorrencias, 6); // every source
+    EXPECT_EQ(fornecedores, 2);
+    EXPECT_EQ(informacoes, 2); // of the first supplier
     EXPECT_EQ(diasFixos, "5,15,25");
     EXPECT_EQ(proprietarios, 2);
     EXPECT_EQ(locais, 2);
@@ -92,18 +122,13 @@ TEST(ClienteMenu, TheEntityRecordOpensTheClientRecordWithItsTabsAndDialogs) {
     // the demo client's type asks for an owner and an agent, which it has
     for (const QString &t : dlg.Texts())
         EXPECT_FALSE(t.startsWith(QStringLiteral("É necessário incluir"))) << t.toStdString();
-    h.Shutdown();
+    h->Shutdown();
 }
 
 TEST(ClienteMenu, CreditRequestsAndDependantsOpenOnTheDemoRowsAndTheRegisterFromItsEntry) {
-    testdb::Reset();
-    ASSERT_NO_THROW(testdb::LoadDemo());
+    std::unique_ptr<host::Host> h;
+    ASSERT_NO_FATAL_FAILURE(IniciaHost(h));
     testdb::Exec("UPDATE vorna.config_vorna SET aprovacao_limite_credito = 1, controla_dependente = '1'");
-    host::HostOptions o;
-    o.conninfo = testdb::ConnectionString("operador");
-    o.libraryPath = ERP_BINARY_DIR "/libK40213_QV52704.so";
-    host::Host h(o);
-    ASSERT_TRUE(h.Connect() && h.WriteSessionRows() && h.LoadLibrary() && h.HandOver());
     auto entrada = [](const char *caption) {
         const auto &entries = host::MenuEntries();
         return std::find_if(entries.begin(), entries.end(), [caption](const host::MenuEntry &e) {
@@ -113,7 +138,7 @@ TEST(ClienteMenu, CreditRequestsAndDependantsOpenOnTheDemoRowsAndTheRegisterFrom
     ASSERT_NE(entrada("&Entidade"), host::MenuEntries().end());
     ASSERT_NE(entrada("Solicitação de Limite de Crédito"), host::MenuEntries().end());
     ui::ScriptedDialogs dlg;
-    int limites = 0, dependentes = 0, solicitacoes = 0;
+    int limites = 0, documentos = 0, dependentes = 0, solicitacoes = 0;
     bool credito = false;
     dlg.OnModal = [&](ui::TCustomForm *f) {
         if (auto *l = dynamic_cast<TF_Entidade2 *>(f)) {
@@ -125,6 +150,8 @@ TEST(ClienteMenu, CreditRequestsAndDependantsOpenOnTheDemoRowsAndTheRegisterFrom
         } else if (auto *c = dynamic_cast<TF_Entidade2_Cliente *>(f)) {
             credito = c->tsCredito->TabVisible() && c->tsCredito->Enabled();
             limites = c->Q_Limite->RecordCount();
+            documentos = c->Q_Documentacao->RecordCount();
+            c->B_AdicionaDocumento->Click();
             dependentes = c->Q_Dependentes->RecordCount();
             c->B_ModificaLimite->Click();
             c->B_ModificaDependente->Click();
@@ -140,18 +167,59 @@ TEST(ClienteMenu, CreditRequestsAndDependantsOpenOnTheDemoRowsAndTheRegisterFrom
         }
         f->Close();
     };
-    entrada("&Entidade")->open(h.Context(), true);
-    entrada("Solicitação de Limite de Crédito")->open(h.Context(), true);
+    entrada("&Entidade")->open(h->Context(), true);
+    entrada("Solicitação de Limite de Crédito")->open(h->Context(), true);
     EXPECT_EQ(dlg.ModalFormNames,
               (std::vector<QString>{"F_Entidade2", "F_Entidade2_Detalhe", "F_Entidade2_Cliente",
+                                    "F_Entidade2_Cliente_Documento_Credito",
                                     "F_Entidade2_Cliente_Solicitacao_Credito", "F_Entidade2_Cliente_Dependente",
                                     "F_Solicita_Alteracao_Limite_Credito",
                                     "F_Solicita_Alteracao_Limite_Credito_Detalhe"}));
     EXPECT_TRUE(credito);
     EXPECT_EQ(limites, 1);
+    EXPECT_EQ(documentos, 1);
     EXPECT_EQ(dependentes, 2);
     EXPECT_EQ(solicitacoes, 8); // every state and origin of the demo
-    h.Shutdown();
+    h->Shutdown();
+}
+
+TEST(ClienteMenu, TheRuralPropertiesTabOfAnAgriculturalCompanyOpensThePropertyScreen) {
+    std::unique_ptr<host::Host> h;
+    ASSERT_NO_FATAL_FAILURE(IniciaHost(h, 7)); // the feedlot, line of business "AGRI"
+    const auto &entries = host::MenuEntries();
+    const auto it = std::find_if(entries.begin(), entries.end(), [](const host::MenuEntry &e) {
+        return e.menu == "Cadastros" && e.caption == "&Entidade";
+    });
+    ASSERT_NE(it, entries.end());
+    ui::ScriptedDialogs dlg;
+    bool aba = false;
+    int propriedades = 0;
+    QString aberta;
+    dlg.OnModal = [&](ui::TCustomForm *f) {
+        if (auto *l = dynamic_cast<TF_Entidade2 *>(f)) {
+            l->B_Pesquisa->Click();
+            if (l->qryEntidades->Locate("CODIGO_ENTIDADE", 1001)) l->B_AlteraClick(l);
+        } else if (auto *e = dynamic_cast<TF_Entidade2_Detalhe *>(f)) {
+            e->rbCliente->SetChecked(true);
+            e->bbEditTipoEntidade->Click();
+        } else if (auto *c = dynamic_cast<TF_Entidade2_Cliente *>(f)) {
+            aba = c->tsPropriedades->TabVisible() && c->tsPropriedades->Enabled();
+            propriedades = c->Q_Propriedade->RecordCount();
+            c->B_ModificaPropriedade->Click();
+            c->qryCliente->Cancel();
+        } else if (auto *d = dynamic_cast<TDetailGridBase *>(f)) {
+            if (d->MainTable) aberta = d->MainTable->FieldByName("Nome").AsString();
+            d->Cancela();
+        }
+        f->Close();
+    };
+    it->open(h->Context(), true);
+    EXPECT_TRUE(aba);
+    EXPECT_EQ(propriedades, 2);
+    EXPECT_EQ(dlg.ModalFormNames.size(), 4u);
+    if (dlg.ModalFormNames.size() == 4u) EXPECT_EQ(dlg.ModalFormNames[3], "F_PropriedadeRuralDetalhe");
+    EXPECT_EQ(aberta, QStringLiteral("FAZENDA SANTA LÚCIA"));
+    h->Shutdown();
 }
 
 } // namespace

@@ -112,24 +112,24 @@ TEST_F(IntegracoesDemo, TheTripMonitoringStepReleasesTheDemoManifestTwice) {
         EXPECT_TRUE(saida.contains(QStringLiteral("  Notas Fiscal Concluída"))) << saida.join("\n").toStdString();
         EXPECT_TRUE(saida.contains(QStringLiteral("  Viagem já está integrado com Ravex")))
             << saida.join("\n").toStdString();
-        EXPECT_EQ(testdb::Scalar("SELECT count(*) FROM vorna_nfe.item_nota WHERE id_nota_fiscal IN (9961, 9962)"
+        EXPECT_EQ(testdb::Scalar("SELECT count(*) FROM vorna_nfe.item_nota WHERE id_nota_fiscal IN (9981, 9982)"
                                  " AND id_integracao_monitoramento IS NOT NULL")
                       .toInt(),
                   6);
         // the routing screen's orders went with their master data
-        for (const char *pedido : {"9963", "9964"})
+        for (const char *pedido : {"9983", "9984"})
             EXPECT_TRUE(saida.contains(QStringLiteral("  Pedido %1 integrado com sucesso...").arg(pedido)))
                 << saida.join("\n").toStdString();
         EXPECT_EQ(testdb::Scalar("SELECT string_agg(sequencial_pedido || situacao_integracao, ' ' ORDER BY 1)"
-                                 " FROM vorna_ven.pedido_integracao WHERE sequencial_pedido IN (9963, 9964)")
+                                 " FROM vorna_ven.pedido_integracao WHERE sequencial_pedido IN (9983, 9984)")
                       .toString(),
-                  "9963E 9964E");
+                  "9983E 9984E");
         // the routing screen's truck, its carrier not known to Ravex
         EXPECT_TRUE(saida.contains(QStringLiteral("  Transportadora não localizada"))) << saida.join("\n").toStdString();
         EXPECT_TRUE(saida.contains(QStringLiteral("  Veículo enviado com sucesso..."))) << saida.join("\n").toStdString();
     }
     // six items were sent on each run
-    EXPECT_EQ(testdb::Scalar("SELECT count(*) FROM vorna_mat.integracao_log WHERE id_integracao_recurso = 9067").toInt(),
+    EXPECT_EQ(testdb::Scalar("SELECT count(*) FROM vorna_mat.integracao_log WHERE id_integracao_recurso = 9087").toInt(),
               12);
     EXPECT_EQ(testdb::Scalar("SELECT count(*) FROM vorna_mat.integracao_log WHERE json_envio LIKE '%demo-ravex%'"
                              " OR json_retorno LIKE '%rvx-%' OR mensagem_retorno LIKE '%rvx-%'")
@@ -147,6 +147,31 @@ TEST_F(IntegracoesDemo, TheTripMonitoringStepReleasesTheDemoManifestTwice) {
               0);
     EXPECT_FALSE(saida.join("\n").contains("pf-"));
     EXPECT_FALSE(saida.join("\n").contains("demo-pathfind"));
+}
+
+TEST_F(IntegracoesDemo, TheTripMonitoringStepSendsTheTrafegusManifest) {
+    for (int vez = 1; vez <= 2; ++vez) {
+        SCOPED_TRACE(vez);
+        saida.clear();
+        EXPECT_EQ(Passo("monitoramento"), 0) << saida.join("\n").toStdString();
+        for (const char *linha : {"  Veículo enviado com sucesso!", "  Motorista enviado com sucesso!",
+                                  "  Ajudante enviado com sucesso!", "  Transportador enviado com sucesso!",
+                                  "  Viagem enviado com sucesso!", "  Viagem Efetivada com sucesso!"})
+            EXPECT_TRUE(saida.contains(QString::fromUtf8(linha))) << linha << "\n" << saida.join("\n").toStdString();
+        EXPECT_EQ(testdb::Scalar("SELECT status_monitoramento || '/' || (id_viagem_trafegus > 0)::text"
+                                 " FROM vorna_ven.romaneio WHERE sequencial_romaneio = 9960")
+                      .toString(),
+                  "2/true");
+    }
+    EXPECT_EQ(testdb::Scalar("SELECT (id_integracao_trafegus > 0)::text FROM vorna_fro.equipamento WHERE codigo = 9960")
+                  .toString(),
+              "true");
+    EXPECT_EQ(testdb::Scalar("SELECT count(*) FROM vorna_mat.integracao_log WHERE json_envio LIKE '%demo-trafegus%'"
+                             " OR json_retorno LIKE '%demo-trafegus%' OR mensagem_retorno LIKE '%demo-trafegus%'")
+                  .toInt(),
+              0);
+    EXPECT_FALSE(saida.join("\n").contains("demo-trafegus"));
+    EXPECT_FALSE(qEnvironmentVariableIsSet("ERP_TRAFEGUS_APP"));
 }
 
 TEST_F(IntegracoesDemo, AStepWhoseStandInCannotServeFails) {

@@ -194,4 +194,54 @@ TEST(InstrucaoMenu, TheRecordsTabsShowTheDemoTitlesReceiptsAndComments) {
     EXPECT_FALSE(negociacao);   // 9002 is in no bordereau
 }
 
+TEST(InstrucaoMenu, TheDemoTitlesShowCommissionLinesCancelledWriteOffProfitAndLossAndBordereau) {
+    auto hd = HostNaDemo();
+    ASSERT_NE(hd, nullptr);
+    const host::MenuEntry *e = Entrada("Títulos a &receber");
+    ASSERT_NE(e, nullptr);
+    ui::ScriptedDialogs dlg;
+    QStringList comissoes, cancelados;
+    QList<bool> lucroPerda;
+    bool negociacao = false;
+    dlg.OnModal = [&](ui::TCustomForm *f) {
+        if (auto *l = dynamic_cast<TF_Titulo_Receber_Novo *>(f)) {
+            l->CheckBox2->SetChecked(true);
+            l->CheckBox3->SetChecked(true);
+            l->B_Pesquisa->Click();
+            for (const qlonglong chave : {9003, 9006}) {
+                ASSERT_TRUE(l->Q_Titulo_Receber->Locate(QStringLiteral("CHAVE"), chave));
+                l->B_Altera->Click();
+            }
+            f->Close();
+            return;
+        }
+        if (auto *d = dynamic_cast<TF_Titulo_Receber_Novo_Detalhe *>(f)) {
+            // the installation controls profit and loss: its tab on every title
+            lucroPerda << d->TabLucrosPerdas->TabVisible();
+            if (d->Lista->Q_Titulo_Receber->FieldByName(QStringLiteral("CHAVE")).AsLargeInt() == 9006) {
+                // negotiated in a bordereau of the bank
+                negociacao = d->TabNegociacao->TabVisible() && d->RadioBanco->Checked();
+                f->Close();
+                return;
+            }
+            d->PageControl1->SetActivePage(d->TabComissao);
+            d->PageControl1Change(d->PageControl1);
+            for (auto *q = d->Q_Comissao; !q->Eof(); q->Next())
+                comissoes << q->FieldByName(QStringLiteral("Status")).AsString() + "|" +
+                                 q->FieldByName(QStringLiteral("Titulo Pagar")).AsString();
+            d->PageControl1->SetActivePage(d->TabHistCancelamento);
+            d->PageControl1Change(d->PageControl1);
+            for (auto *q = d->Q_HistCancelamentoBaixa; !q->Eof(); q->Next())
+                cancelados << q->FieldByName(QStringLiteral("Usuário")).AsString() + "|" +
+                                  q->FieldByName(QStringLiteral("Valor")).DisplayText();
+        }
+        f->Close();
+    };
+    e->open(hd->Context(), true);
+    EXPECT_EQ(comissoes, (QStringList{QStringLiteral("Liberada|"), QStringLiteral("Paga|5004")}));
+    EXPECT_EQ(cancelados, QStringList{QStringLiteral("JFERRAZ|2.200,00")});
+    EXPECT_EQ(lucroPerda, (QList<bool>{true, true}));
+    EXPECT_TRUE(negociacao);
+}
+
 } // namespace

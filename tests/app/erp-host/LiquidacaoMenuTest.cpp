@@ -5,6 +5,10 @@
 #include "erp-host/HostCommands.h"
 #include "erp-host/HostMenus.h"
 #include "receivables/settlement/U_Recebimento_Titulo.h"
+#include "receivables/settlement/U_Recebimento_Titulo_Banco.h"
+#include "receivables/settlement/U_Recebimento_Titulo_Cheque.h"
+#include "receivables/settlement/U_Recebimento_Titulo_Conversao.h"
+#include "receivables/titles/U_DevolucaoMercadoriaAssistente.h"
 
 #include "platform/ui/Forms.h"
 #include "platform/ui/ScriptedDialogs.h"
@@ -58,6 +62,108 @@ TEST(LiquidacaoMenu, OpensBothTabsOnTheDemoRows) {
     EXPECT_FALSE(abertos.contains(9024));
     // the bank, cash and cheque receipts of the last days
     EXPECT_GE(liquidados, 3);
+    hd->Shutdown();
+}
+
+const host::MenuEntry *Entrada(const char *legenda) {
+    for (const host::MenuEntry &e : host::MenuEntries())
+        if (e.menu == "Financeiro" && e.caption == legenda) return &e;
+    return nullptr;
+}
+
+// Every dialog of the settlement opens on the demo rows and is left: the
+// receipt detail (cash), the bank receipt and its detail, the cheques and a
+// cheque, the conversion and a new title; on the settled tab each row's
+// detail, its accounts and the conversion's notes. The returns wizard opens
+// the screen in return mode on its client's titles. Nothing is recorded.
+TEST(LiquidacaoMenu, ReachesEveryDialogAndReturnModeOnTheDemoRows) {
+    auto hd = HostNaDemo();
+    ASSERT_NE(hd, nullptr);
+    const host::MenuEntry *liquidacao = Entrada("&Liquidação de títulos a receber");
+    const host::MenuEntry *assistente = Entrada("Assistente de &devolução (título a receber)");
+    ASSERT_NE(liquidacao, nullptr);
+    ASSERT_NE(assistente, nullptr);
+    const auto contagem = [] {
+        return testdb::Scalar("SELECT (SELECT count(*) FROM vorna_fin.recebimento_fatura)"
+                              " + (SELECT count(*) FROM vorna_fin.recebimento_titulo)"
+                              " + (SELECT count(*) FROM vorna_fin.cheque_pre)"
+                              " + (SELECT count(*) FROM vorna_fin.conversao_titulo_receber)")
+            .toLongLong();
+    };
+    const qint64 antes = contagem();
+    ui::ScriptedDialogs dlg;
+    bool emDevolucao = false;
+    QList<qint64> daDevolucao;
+    QStringList linhas;
+    dlg.OnModal = [&](ui::TCustomForm *f) {
+        if (auto *t = dynamic_cast<TF_Recebimento_Titulo *>(f)) {
+            if (t->Em_Devolucao) {
+                emDevolucao = true;
+                for (t->Q_Titulo_Aberto.First(); !t->Q_Titulo_Aberto.Eof(); t->Q_Titulo_Aberto.Next())
+                    daDevolucao << t->Q_Titulo_Aberto.FieldByName("SEQUENCIAL_TITULO_RECEBER").AsLargeInt();
+                f->Close();
+                return;
+            }
+            t->ComboBox1->SetItemIndex(TF_Recebimento_Titulo::crPeriodo);
+            t->ComboBox1Change(t->ComboBox1);
+            t->DateEdit1->SetDate(t->Data_Base().addDays(-60));
+            t->DateEdit2->SetDate(t->Data_Base().addDays(60));
+            t->b_executa->Click();
+            // cash, bank, cheque, conversion on LQ-2
+            for (const char *tipo : {"61", "60", "64", "65"}) {
+                ASSERT_TRUE(t->Q_Titulo_Aberto.Locate("SEQUENCIAL_TITULO_RECEBER", 9021));
+                t->Edit3->SetText(tipo);
+                ASSERT_TRUE(t->Edit3Exit(t->Edit3)) << tipo;
+                try {
+                    t->b_baixar->Click();
+                } catch (const data::EAbort &) {
+                }
+            }
+            t->PageControl1->SetActivePage(t->TabLiquidados);
+            t->EntraLiquidados();
+            t->AdrockDateTimeEdit1->SetDate(t->Data_Base().addDays(-7));
+            t->AdrockDateTimeEdit2->SetDate(t->Data_Base());
+            t->SpeedButton1Click(t->SpeedButton1);
+            data::TQuery &b = t->Q_Baixa;
+            for (b.First(); !b.Eof(); b.Next()) {
+                data::TDataSet *d = t->DS_Detalhe.DataSet();
+                linhas << b.FieldByName("ESPECIE").AsString() + " " +
+                              QString::number(d && d->Active() ? d->RecordCount() : -1);
+                if (t->b_modifica->Enabled()) t->b_modificaClick(t->b_modifica);
+                if (t->B_Imprime->Visible()) t->B_ImprimeClick(t->B_Imprime);
+            }
+        } else if (auto *c = dynamic_cast<TF_Recebimento_Titulo_Cheque *>(f)) {
+            c->Edit3->SetText("1002003");   // the receipts' account
+            ASSERT_TRUE(c->Edit3Exit(c->Edit3));
+            c->SpeedButton1Click(c->SpeedButton1);
+        } else if (auto *b = dynamic_cast<TF_Recebimento_Titulo_Banco *>(f)) {
+            b->b_modificaClick(b->b_modifica);
+        } else if (auto *v = dynamic_cast<TF_Recebimento_Titulo_Conversao *>(f)) {
+            v->b_adicionaClick(v->b_adiciona);
+        } else if (auto *w = dynamic_cast<TF_DevolucaoMercadoriaAssistente *>(f)) {
+            w->edtCliente->SetText("9101");
+            w->btnBaixaTitulo->Click();
+        }
+        f->Close();
+    };
+    liquidacao->open(hd->Context(), true);
+    assistente->open(hd->Context(), true);
+    std::vector<std::string> abertos;
+    for (const QString &n : dlg.ModalFormNames) abertos.push_back(n.toStdString());
+    const std::vector<std::string> esperados = {
+        "F_Recebimento_Titulo", "F_Recebimento_Titulo_Banco_Detalhe", "F_Recebimento_Titulo_Banco",
+        "F_Recebimento_Titulo_Cheque", "F_Recebimento_Titulo_Cheque_Detalhe", "F_Recebimento_Titulo_Conversao",
+        "F_Recebimento_Titulo_Conversao_Detalhe", "QRPreview", "F_DevolucaoMercadoriaAssistente"};
+    for (const std::string &n : esperados)
+        EXPECT_NE(std::find(abertos.begin(), abertos.end(), n), abertos.end()) << n;
+
+    // the demo's settlements of the week: bank, cash, cheque and conversion, each with its titles
+    for (const char *l : {"DEP 1", "T I T 1", "P R E 1", "CONV. 1"})
+        EXPECT_TRUE(linhas.contains(QLatin1String(l))) << l << " in " << linhas.join(", ").toStdString();
+    EXPECT_TRUE(emDevolucao);
+    EXPECT_TRUE(daDevolucao.contains(9020) && daDevolucao.contains(9021)) << daDevolucao.size();
+    EXPECT_FALSE(daDevolucao.contains(9022));
+    EXPECT_EQ(contagem(), antes);
     hd->Shutdown();
 }
 

@@ -212,6 +212,46 @@ TEST_F(NFCeTX2Test, ExpiredMiddlewareContractBuildsNothing) {
     EXPECT_TRUE(log[0].startsWith(QStringLiteral("R:Verificar Licença Manager - O contrato não está ativo ou expirou...")));
 }
 
+TEST_F(NFCeTX2Test, FailedStoreLeavesARedLineAndTheDocument) {
+    // a trigger refusing the store stands for any failure of the update
+    testdb::Exec("CREATE OR REPLACE FUNCTION vorna_pdv.recusa_tx2() RETURNS trigger LANGUAGE plpgsql AS "
+                 "$$ BEGIN RAISE EXCEPTION 'gravação recusada'; END $$");
+    testdb::Exec("CREATE TRIGGER recusa_tx2 BEFORE UPDATE OF txt2 ON vorna_pdv.cupom "
+                 "FOR EACH ROW EXECUTE FUNCTION vorna_pdv.recusa_tx2()");
+    TNFCe c;
+    const bool ok = Gera(6001, c);
+    testdb::Exec("DROP TRIGGER recusa_tx2 ON vorna_pdv.cupom");
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(c.NFCe, Golden("nfce_6001.tx2"));
+    ASSERT_EQ(log.size(), 1);
+    EXPECT_TRUE(log[0].startsWith(QStringLiteral("R:Não foi possível gravar o TX2 do cupom 6001: "))) << log[0].toStdString();
+    EXPECT_TRUE(log[0].contains(QStringLiteral("gravação recusada"))) << log[0].toStdString();
+    EXPECT_TRUE(testdb::Scalar("SELECT txt2 FROM vorna_pdv.cupom WHERE id_cupom = 6001").isNull());
+}
+
+TEST_F(NFCeTX2Test, ProfileIdentificationOfTheInvoicesAndOfThePointOfSalesCategory) {
+    testdb::Exec("DELETE FROM vorna_nfe.nota_fiscal WHERE id_nota_fiscal IN (9201, 9202)");
+    testdb::Exec("DELETE FROM vorna_ven.categoria_pedido WHERE sequencial_categoria_pedido = 9201");
+    testdb::Exec("INSERT INTO vorna_ven.categoria_pedido (sequencial_categoria_pedido, descricao, identificacao_perfil)"
+                 " VALUES (9201, 'Aplicativo', 'PERFIL-NFE')");
+    testdb::Exec("INSERT INTO vorna_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, categoria) VALUES"
+                 " (9201, 1, 9201), (9202, 1, NULL)");
+    struct Caso {
+        const char *nome;
+        QString obtido, esperado;
+    } casos[] = {
+        {"nota com categoria", servicos.identificacaoPerfilNota(9201), "PERFIL-NFE"},
+        {"nota sem categoria", servicos.identificacaoPerfilNota(9202), ""},
+        {"nota que não existe", servicos.identificacaoPerfilNota(999999), ""},
+        {"categoria do PDV", servicos.identificacaoPerfilCategoriaPDV(11), "LOJA-SERRA-AZUL"},
+        {"categoria do PDV sem perfil", servicos.identificacaoPerfilCategoriaPDV(12), ""},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        EXPECT_EQ(c.obtido, c.esperado);
+    }
+}
+
 TEST_F(NFCeTX2Test, AnAliasLeftUnquotedFailsTheComparison) {
     const QString sql = TNFCeTX2::Q_TagsNFCe();
     EXPECT_TRUE(sql.contains(QStringLiteral("AS \"indIntermed_b25c\"")));

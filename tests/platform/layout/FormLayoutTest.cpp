@@ -8,6 +8,7 @@
 #include "entities/kinds/supplier/U_Entidade2_FornecedorArmazemDetalhe.h"
 #include "entities/kinds/supplier/U_Entidade2_Fornecedor_ContasBancarias.h"
 #include "entities/kinds/supplier/U_Entidade2_Fornecedor_Ocorrencia.h"
+#include "entities/kinds/thirdparty/U_Entidade2_Terceiro.h"
 #include "frame/K40213_QV52704.h"
 #include "payables/approval/U_Aprovacao_Consultas.h"
 #include "payables/approval/U_Aprovar_Compra_Detalhe_Novo_Item.h"
@@ -166,6 +167,7 @@ const std::vector<Fabrica> &fabricas() {
         sobreFonte<TF_Entidade2_FornecedorArmazemDetalhe>("TF_Entidade2_FornecedorArmazemDetalhe"),
         sobreFonte<TF_Entidade2_Fornecedor_ContasBancarias>("TF_Entidade2_Fornecedor_ContasBancarias"),
         sobreFonte<TF_Entidade2_Fornecedor_Ocorrencia>("TF_Entidade2_Fornecedor_Ocorrencia"),
+        sobreFonte<TF_Entidade2_Funcionario_Referencias>("TF_Entidade2_Funcionario_Referencias"),
         sobrePai<TF_Titulo_Pagar_Detalhe_Modalidade, TF_Titulo_Pagar_Detalhe>("TF_Titulo_Pagar_Detalhe_Modalidade"),
         sobrePai<TF_GerarParcelasContasPagar, TF_Titulo_Pagar_Detalhe>("TF_GerarParcelasContasPagar"),
         sobrePai<TF_Titulo_Pagar_Detalhe_Anexos, TF_Titulo_Pagar_Detalhe>("TF_Titulo_Pagar_Detalhe_Anexos"),

@@ -170,6 +170,29 @@ TEST_F(DataControlsTest, GridEditsCellsUnlessReadOnlyAndCountsSelectedRows) {
     EXPECT_EQ(g->SelectedRows()->Count(), 3);
     g->SelectedRows()->Clear();
     EXPECT_EQ(g->SelectedRows()->Count(), 0);
+
+    // rows marked one at a time, one of them twice: once each, in list order
+    TBookmarkList *marcas = g->SelectedRows();
+    for (int r : {3, 1, 3}) {
+        q.SetRecNo(r);
+        marcas->SetCurrentRowSelected(true);
+    }
+    ASSERT_EQ(marcas->Count(), 2);
+    q.GotoBookmark(marcas->Items(0));
+    EXPECT_EQ(q.RecNo(), 1);
+    q.GotoBookmark(marcas->Items(1));
+    EXPECT_EQ(q.RecNo(), 3);
+    q.SetRecNo(2);
+    EXPECT_FALSE(marcas->CurrentRowSelected());
+    q.SetRecNo(3);
+    EXPECT_TRUE(marcas->CurrentRowSelected());
+    marcas->SetCurrentRowSelected(false);
+    EXPECT_EQ(marcas->Count(), 1);
+    // a cell selection counts its rows
+    marcas->Clear();
+    g->View()->selectionModel()->select(m->index(1, 1), QItemSelectionModel::Select);
+    EXPECT_EQ(marcas->Count(), 1);
+    marcas->Clear();
 }
 
 TEST_F(DataControlsTest, GridComponentViewWithColumnsFooterFocusAndColours) {

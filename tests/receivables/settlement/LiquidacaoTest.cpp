@@ -65,6 +65,38 @@ TEST_F(Liquidacao, OpenListByCriterion) {
     EXPECT_FALSE(tela->DateEdit1->Date().isValid());
 }
 
+// F9 on the filter panel runs the search; a column title sorts the list by
+// it, the search's own values kept; Ins inserts the typed key or number.
+TEST_F(Liquidacao, SearchKeysAndSortingByAColumn) {
+    tela->ComboBox1->SetItemIndex(TF_Recebimento_Titulo::crPeriodo);
+    tela->ComboBox1Change(tela->ComboBox1);
+    tela->DateEdit1->SetDate(QDate(2026, 12, 1));
+    tela->DateEdit2->SetDate(QDate(2027, 1, 20));
+    ui::Word f9 = ui::VK_F9;
+    tela->HandleKeyDown(tela->DateEdit2, f9, {});
+    EXPECT_EQ(Listados(), (QList<qint64>{8001, 8002, 8003, 8004}));
+    ui::TColumn *valor = nullptr;
+    for (int i = 0; i < tela->DBGrid3->Columns()->Count(); ++i)
+        if (tela->DBGrid3->Columns()->Items(i)->FieldName() == "VALOR") valor = tela->DBGrid3->Columns()->Items(i);
+    ASSERT_NE(valor, nullptr);
+    tela->DBGrid3->OnTitleClick(valor);
+    EXPECT_EQ(Listados(), (QList<qint64>{8004, 8003, 8002, 8001}));
+    // Ins takes a typed key, and a typed number, into the list
+    tela->ComboBox1->SetItemIndex(TF_Recebimento_Titulo::crChave);
+    tela->ComboBox1Change(tela->ComboBox1);
+    tela->Edit1->SetText("8002");
+    ui::Word ins = ui::VK_INSERT;
+    tela->HandleKeyDown(tela->Edit1, ins, {});
+    EXPECT_EQ(Listados(), (QList<qint64>{8002}));
+    EXPECT_TRUE(tela->Edit1->Text().isEmpty());
+    tela->ComboBox1->SetItemIndex(TF_Recebimento_Titulo::crNumeroTitulo);
+    tela->ComboBox1Change(tela->ComboBox1);
+    tela->Edit4->SetText("R-3");
+    ins = ui::VK_INSERT;
+    tela->HandleKeyDown(tela->Edit4, ins, {});
+    EXPECT_EQ(Listados(), (QList<qint64>{8003}));
+}
+
 TEST_F(Liquidacao, WriteOffTypeAndRights) {
     ListaPeriodo();
     // an invalid kind, types of the payables or not permitted: "&Baixar" off
@@ -110,6 +142,9 @@ TEST_F(Liquidacao, WorkSetByKindMarksAndCriterion) {
         {"three marked, bank", 50, false, {8001, 8002, 8003}, 8002, {8001, 8002, 8003}},
         {"none marked, bank", 50, false, {}, 8003, {8003}},
         {"keys typed, none marked, bank", 50, true, {}, 8002, {8002}},
+        {"keys typed, one marked, bank: the current too", 50, true, {8001}, 8003, {8001, 8003}},
+        {"keys typed, one marked, cash: the current only", 51, true, {8001}, 8003, {8003}},
+        {"period, two marked, bank: not the current", 50, false, {8001, 8003}, 8002, {8001, 8003}},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);

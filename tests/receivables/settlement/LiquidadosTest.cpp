@@ -78,6 +78,25 @@ TEST_F(Liquidados, ListsTheSettlementsOfThePeriod) {
     EXPECT_EQ(Linhas(), (QStringList{"T I T R-6 80,00", "T I T R-3 301,00"}));
 }
 
+// A column title sorts the settlements; F9 runs the list again in that
+// order, Esc leaves.
+TEST_F(Liquidados, SortingSearchKeyAndEsc) {
+    Lista();
+    ui::TColumn *valor = tela->DBGrid1->Columns()->Items(5);
+    ASSERT_EQ(valor->FieldName(), "VALOR");
+    tela->DBGrid1->OnTitleClick(valor);
+    EXPECT_EQ(Linhas(), (QStringList{"T I T R-3 301,00", "DEP DIVERSOS 1.508,10"}));
+    tela->AdrockDateTimeEdit1->SetDate(QDate(2026, 12, 1));
+    ui::Word f9 = ui::VK_F9;
+    tela->HandleKeyDown(tela->DBGrid1, f9, {});
+    // the wider period, still by value
+    EXPECT_EQ(Linhas(), (QStringList{"T I T R-6 80,00", "T I T R-3 301,00", "DEP DIVERSOS 1.508,10"}));
+    ASSERT_TRUE(tela->Visible());
+    ui::Word esc = ui::VK_ESCAPE;
+    tela->HandleKeyDown(tela->DBGrid1, esc, {});
+    EXPECT_FALSE(tela->Visible());
+}
+
 // Undoing each kind reopens its titles and leaves the rest as it was.
 TEST_F(Liquidados, UndoEachKind) {
     struct Caso {

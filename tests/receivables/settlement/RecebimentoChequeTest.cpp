@@ -43,6 +43,16 @@ public:
         };
         Clica(c->SpeedButton1);
     }
+    // The workstation CAIXA01's serial reader on the slave side of `pty`, at
+    // 9600 bits per second, 8 data bits, `parada` stop bits.
+    static void LeitorSerial(const testpty::Par &pty, const char *parada) {
+        qputenv("ClientName", "CAIXA01");
+        testdb::Exec("UPDATE vorna.config_vorna SET utiliza_leitor_cheque = 1");
+        testdb::Exec("INSERT INTO vorna_pcp.parametro_balanca (codigo_empresa, estacao, tipo_leitor, porta_leitor, "
+                     "bits_segundos_leitor, bits_dados_leitor, bits_parada_leitor, paridade_leitor, "
+                     "controle_fluxo_leitor) VALUES (1, 'CAIXA01', 'S', $1, 9600, 8, $2, 'Nenhum', 'Nenhum')",
+                     {pty.nomeEscravo, QString::fromLatin1(parada)});
+    }
     data::Currency prefilled;
     bool fechou = false;
 };
@@ -139,12 +149,7 @@ const char *kLinha = "104056780180003210500007654321";
 TEST_F(RecebimentoCheque, ReaderOnAPseudoTerminal) {
     testpty::Par pty;
     ASSERT_TRUE(pty.Aberto());
-    qputenv("ClientName", "CAIXA01");
-    testdb::Exec("UPDATE vorna.config_vorna SET utiliza_leitor_cheque = 1");
-    testdb::Exec("INSERT INTO vorna_pcp.parametro_balanca (codigo_empresa, estacao, tipo_leitor, porta_leitor, "
-                 "bits_segundos_leitor, bits_dados_leitor, bits_parada_leitor, paridade_leitor, controle_fluxo_leitor) "
-                 "VALUES (1, 'CAIXA01', 'S', $1, 9600, 8, '1', 'Nenhum', 'Nenhum')",
-                 {pty.nomeEscravo});
+    LeitorSerial(pty, "1");
     QString lido, dica;
     bool aberta = false, linhaSoLeitura = false;
     BaixaCheque({8003}, [&](TF_Recebimento_Titulo_Cheque *r) {
@@ -175,6 +180,42 @@ TEST_F(RecebimentoCheque, ReaderOnAPseudoTerminal) {
     EXPECT_EQ(dica, "Leitor Ativado");
     EXPECT_TRUE(linhaSoLeitura);
     EXPECT_EQ(lido, QStringLiteral("104|0567|000321|765432|") + QLatin1String(kLinha));
+    qunsetenv("ClientName");
+}
+
+// A setting the system's ports cannot take (1,5 stop bits): the message
+// tells the port's reason, the port stays closed and the cheque is still
+// entered by its typed line.
+TEST_F(RecebimentoCheque, ReaderSettingThePortRefuses) {
+    testpty::Par pty;
+    ASSERT_TRUE(pty.Aberto());
+    LeitorSerial(pty, "1,5");
+    bool aberta = true, botao = false;
+    ui::DialogMessage mensagem;
+    QString lido;
+    BaixaCheque({8003}, [&](TF_Recebimento_Titulo_Cheque *r) {
+        aoCheque = [&](TF_Recebimento_Titulo_Cheque_Detalhe *d) {
+            aberta = d->ComPort->Connected();
+            mensagem = dialogos.Last();
+            botao = d->B_CodigoBarra->Enabled();
+            Clica(d->B_CodigoBarra);
+            data::TQuery &q = *d->MainTable;
+            q.FieldByName("CODIGO_BARRA").SetAsString(QString::fromLatin1(kLinha));
+            d->DBEdit4Exit(d->DBEdit4);
+            lido = q.FieldByName("CODIGO_BANCO").AsString() + "|" + q.FieldByName("NUMERO_CHEQUE").AsString();
+        };
+        Clica(r->SpeedButton1);
+        Clica(r->B_Cancela);
+    });
+    EXPECT_FALSE(aberta);
+    EXPECT_EQ(mensagem.type, ui::mtError);
+    EXPECT_TRUE(mensagem.text.startsWith(QString::fromUtf8("Problemas ao abrir conexão com o leitor de CodBar!")))
+        << mensagem.text.toStdString();
+    EXPECT_TRUE(mensagem.text.endsWith(QStringLiteral("Porta %1: 1,5 bit de parada não é aceito neste sistema")
+                                           .arg(pty.nomeEscravo)))
+        << mensagem.text.toStdString();
+    EXPECT_TRUE(botao);
+    EXPECT_EQ(lido, "104|000321");
     qunsetenv("ClientName");
 }
 

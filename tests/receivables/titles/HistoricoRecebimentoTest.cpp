@@ -28,8 +28,9 @@ protected:
                 testdb::Exec(QString::fromUtf8(s));
             semeado = true;
         }
-        for (const char *t : {"vorna_fin.recebimento_titulo", "vorna_fin.recebimento_titulo_cheque",
-                              "vorna_fin.link_recebimento_cheque", "vorna_fin.cheque_pre", "vorna_ger.recebimento_fatura_wf",
+        // the cheque links before the receipts and cheques they tie
+        for (const char *t : {"vorna_fin.link_recebimento_cheque", "vorna_fin.recebimento_titulo",
+                              "vorna_fin.recebimento_titulo_cheque", "vorna_fin.cheque_pre", "vorna_ger.recebimento_fatura_wf",
                               "vorna_fin.movimento_contrato_cambio", "vorna_fin.movimento_bancario"})
             testdb::Exec(QStringLiteral("DELETE FROM ") + QString::fromLatin1(t));
         testdb::Exec("UPDATE vorna.config_vorna SET moeda_nacional = 1, moeda_estrangeira1 = 2, moeda_estrangeira2 = NULL,"
@@ -158,7 +159,8 @@ TEST_F(Historico, TheOwnWriteOffOnlyWithoutReceipts) {
     EXPECT_EQ(l[0][15].toString(), QStringLiteral("470"));
     for (const char *fonte : {"recebimento_titulo", "cheque", "fatura"}) {
         SCOPED_TRACE(fonte);
-        for (const char *t : {"vorna_fin.recebimento_titulo", "vorna_fin.recebimento_titulo_cheque", "vorna_fin.recebimento_fatura"})
+        for (const char *t : {"vorna_fin.link_recebimento_cheque", "vorna_fin.recebimento_titulo",
+                              "vorna_fin.recebimento_titulo_cheque", "vorna_fin.recebimento_fatura"})
             testdb::Exec(QStringLiteral("DELETE FROM ") + QString::fromLatin1(t));
         const QString f = QString::fromLatin1(fonte);
         if (f == QLatin1String("recebimento_titulo")) Recebimento(9202, 9202, "2026-02-01", "470", 1);

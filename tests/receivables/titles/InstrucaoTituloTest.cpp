@@ -262,6 +262,19 @@ TEST_F(Instrucao, AddTakesTheMarkedTitlesOrTheCurrentOne) {
         for (q.First(); !q.Eof(); q.Next())
             EXPECT_EQ(q.FieldByName("COMPLEMENTO").AsString(), QStringLiteral("."));
     }
+    // "Selecionar Todos": every title listed
+    tela->FormShow(tela);
+    tela->b_selecionaClick(tela->b_seleciona);
+    dlg->OnModal = [](TCustomForm *f) { f->SetModalResult(mrOk); };
+    tela->b_adiciona->Click();
+    EXPECT_EQ(Pendentes().size(), 3);
+    EXPECT_TRUE(Listados().isEmpty());
+    tela->FormShow(tela);
+    for (qlonglong m : {9101, 9103}) {
+        ASSERT_TRUE(Vai(m));
+        tela->DBGrid1->SelectedRows()->SetCurrentRowSelected(true);
+    }
+    tela->b_adiciona->Click();
     // the total of the two, then "Remove" takes exactly the chosen entry
     EXPECT_EQ(tela->Label6->Caption(), QStringLiteral("1080.00"));
     ASSERT_TRUE(tela->Q_Instrucao->Locate(QStringLiteral("SEQUENCIAL_TITULO_RECEBER"), 9101));

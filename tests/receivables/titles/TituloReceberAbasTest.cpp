@@ -2,6 +2,7 @@
 // change, deletes by the sales parameters), the cooperative's observation
 // rows, and the receipt history's totals, captions and rate.
 #include "ReceberFixture.h"
+#include "frame/forms/C_BaseComum.h"
 #include "receivables/titles/RegrasInstrucao.h"
 #include "receivables/titles/U_Acompanhamento_Titulo_Receber.h"
 #include "receivables/titles/U_Titulo_Receber_Novo_Detalhe.h"
@@ -10,6 +11,14 @@ using namespace recebertest;
 using namespace ui;
 
 namespace {
+
+// A column of every row of a query, as shown.
+QStringList Coluna(data::TQuery *q, const char *campo) {
+    QStringList r;
+    for (q->First(); !q->Eof(); q->Next())
+        r << q->FieldByName(QString::fromUtf8(campo)).DisplayText();
+    return r;
+}
 
 class Abas : public Receber {
 protected:
@@ -57,6 +66,34 @@ TEST_F(Abas, ACommentGetsTheServersClockAndTheSessionUser) {
                     " AND usuario = 'OPERADOR' AND comentario = 'Cliente promete pagar sexta'"
                     " AND abs(extract(epoch FROM data_ocorrencia - localtimestamp(0))) < 120"),
               1);
+}
+
+TEST_F(Abas, TheFollowUpsNextDateIsTypedOnlyWhileTicked) {
+    Comentario(9511, "OPERADOR", "2026-01-02 10:00");
+    Comentario(9512, "OPERADOR", "2026-01-03 10:00");
+    testdb::Exec("UPDATE vorna_fin.comentario_titulo_receber SET data_prox_ocorrencia = '2026-02-10'"
+                 " WHERE id_comentario_titulo_receber = 9512");
+    PageControl1Aba();
+    for (const auto &[chave, tem] : std::initializer_list<std::pair<qlonglong, bool>>{{9512, true}, {9511, false}}) {
+        SCOPED_TRACE(chave);
+        ASSERT_TRUE(detalhe->Q_Comentario->Locate("ID_COMENTARIO_TITULO_RECEBER", chave));
+        dlg->OnModal = [&, tem = tem](TCustomForm *f) {
+            auto *d = dynamic_cast<TF_Acompanhamento_Titulo_Receber *>(f);
+            ASSERT_NE(d, nullptr);
+            EXPECT_EQ(f->Caption(), QStringLiteral("Acompanhamento de Cobrança"));
+            EXPECT_EQ(d->CheckBox1->Checked(), tem);
+            EXPECT_EQ(d->AdrockDBDateTimeEdit1->Enabled(), tem);
+            EXPECT_EQ(d->AdrockDBDateTimeEdit1->Color(), tem ? clWhite : clBtnFace);
+            // switched both ways; the date stays
+            d->CheckBox1->SetChecked(!tem);
+            EXPECT_EQ(d->AdrockDBDateTimeEdit1->Enabled(), !tem);
+            d->CheckBox1->SetChecked(tem);
+            EXPECT_EQ(d->AdrockDBDateTimeEdit1->Enabled(), tem);
+            EXPECT_EQ(d->MainTable->FieldByName("DATA_PROX_OCORRENCIA").IsNull(), !tem);
+            f->SetModalResult(mrCancel);
+        };
+        detalhe->b_Mod_ComentarioClick(detalhe->b_Mod_Comentario);
+    }
 }
 
 TEST_F(Abas, CommentChangeAndDeleteFollowAuthorAndSalesParameters) {
@@ -168,6 +205,23 @@ TEST_F(Abas, ReceiptTotalsCaptionsAndTodaysRate) {
     EXPECT_FALSE(detalhe->pMoedaEstrangeira->Visible());   // a national title
     EXPECT_TRUE(detalhe->lblLiquidadoE1->Visible());
     EXPECT_EQ(detalhe->lblLiquidadoE1->Caption(), QStringLiteral("Liquidado (US$) "));
+    // "Em Aberto" right under the last line shown
+    struct Linhas {
+        int conta;
+        bool e1, e2;
+        int emAberto;
+    };
+    for (const Linhas c : {Linhas{0, true, true, 96}, Linhas{1, false, false, 64}}) {
+        SCOPED_TRACE(c.conta);
+        testdb::Exec("UPDATE vorna.config_vorna SET conta_moeda_internacional = $1", {c.conta});
+        detalhe->AbreInstrucoes();
+        EXPECT_EQ(detalhe->lblLiquidadoE1->Visible(), c.e1);
+        EXPECT_EQ(detalhe->lblLiquidadoE2->Visible(), c.e2);
+        for (const char *n : {"lblEmAberto", "DBTextEmAberto", "DBTextAbertoDolar"})
+            EXPECT_EQ(detalhe->Find<TControl>(QString::fromLatin1(n))->Top(), c.emAberto) << n;
+    }
+    testdb::Exec("UPDATE vorna.config_vorna SET conta_moeda_internacional = 0");
+    detalhe->AbreInstrucoes();
     // nothing left open and something received: no rate of today after a tab change
     auto &t = *lista->Q_Titulo_Receber;
     t.FieldByName("VALOR_ABERTO").SetAsCurrency(R("0"));
@@ -285,6 +339,131 @@ TEST_F(Abas, ConversionsShowEveryOriginAndTheLastDestinations) {
     detalhe->PageControl1Change(detalhe->PageControl1);
     EXPECT_TRUE(detalhe->Q_Origem->IsEmpty());
     EXPECT_TRUE(detalhe->Q_Destino->IsEmpty());
+}
+
+TEST_F(Abas, CommissionLinesAndCancelledWriteOffsFollowTheListRow) {
+    testdb::Exec("DELETE FROM vorna_fin.conta_corrente_agente WHERE sequencial_titulo_receber IS NOT NULL");
+    testdb::Exec("DELETE FROM vorna_fin.historico_cancelamento_liquida WHERE tipo = 'R'");
+    testdb::Exec("INSERT INTO vorna_fin.representante (codigo_representante, razao_social) VALUES (9591, 'AGENTE NORTE')"
+                 " ON CONFLICT DO NOTHING");
+    testdb::Exec("INSERT INTO vorna_fin.especie_comissao (id_especie_comissao, descricao, operacao) VALUES"
+                 " (9591, 'Comissão de venda', 'C') ON CONFLICT DO NOTHING");
+    Titulo(9502, QStringLiteral("A-2"), "300", 20);
+    testdb::Exec("INSERT INTO vorna_fin.conta_corrente_agente (id_conta_corrente_agente, sequencial_pedido,"
+                 " sequencial_titulo_receber, codigo_empresa, codigo_representante, id_especie_comissao, valor, valor_base,"
+                 " aliquota, data_criacao) VALUES (9591, 1, 9501, 1, 9591, 9591, 1234.5, 82300, 1.5, '2026-01-02'),"
+                 " (9592, 1, 9501, 1, 9591, 9591, 10, 1000, 1, '2026-01-03'), (9593, 1, 9502, 1, NULL, NULL, 3, 300, 1,"
+                 " '2026-01-04')");
+    testdb::Exec("INSERT INTO vorna_fin.historico_cancelamento_liquida (id_historico_cancelamento, tipo, id_documento,"
+                 " data, usuario, valor, data_criacao) VALUES (9591, 'R', 9501, '2026-01-05', 'JFERRAZ', 1000,"
+                 " '2026-01-06 10:00'), (9592, 'R', 9501, '2026-01-07', 'OPERADOR', 400, '2026-01-08 10:00'),"
+                 " (9593, 'P', 9501, '2026-01-07', 'OPERADOR', 99, '2026-01-08 11:00')");
+    // the list's search reads them for its row; a move of the list reads them again
+    lista->Q_Titulo_Receber->Cancel();
+    Pesquisa(true, true, true);
+    struct Caso {
+        qlonglong titulo;
+        QStringList comissoes, agentes, cancelados;
+    };
+    for (const Caso &c : {Caso{9501, {"1.234,50", "10,00"}, {"AGENTE NORTE", "AGENTE NORTE"}, {"400,00", "1.000,00"}},
+                          Caso{9502, {"3,00"}, {""}, {}}, Caso{9501, {"1.234,50", "10,00"}, {"AGENTE NORTE", "AGENTE NORTE"},
+                                                             {"400,00", "1.000,00"}}}) {
+        SCOPED_TRACE(c.titulo);
+        ASSERT_TRUE(lista->Q_Titulo_Receber->Locate("CHAVE", c.titulo));
+        ASSERT_TRUE(detalhe->Q_Comissao->Active());
+        EXPECT_EQ(Coluna(detalhe->Q_Comissao, "Comissão"), c.comissoes);
+        EXPECT_EQ(Coluna(detalhe->Q_Comissao, "Razão Social"), c.agentes);
+        // the newest cancellation first, payable titles' apart
+        EXPECT_EQ(Coluna(detalhe->Q_HistCancelamentoBaixa, "Valor"), c.cancelados);
+    }
+    EXPECT_EQ(Coluna(detalhe->Q_HistCancelamentoBaixa, "Usuário"), (QStringList{"OPERADOR", "JFERRAZ"}));
+    // the title key is what the rows follow, not a column of the grid
+    for (int i = 0; i < detalhe->DBGrid6->Columns()->Count(); ++i)
+        EXPECT_NE(detalhe->DBGrid6->Columns()->Items(i)->FieldName(), QStringLiteral("Título"));
+    testdb::Exec("DELETE FROM vorna_fin.conta_corrente_agente WHERE sequencial_titulo_receber IS NOT NULL");
+    testdb::Exec("DELETE FROM vorna_fin.historico_cancelamento_liquida WHERE id_historico_cancelamento IN (9591, 9592, 9593)");
+}
+
+TEST_F(Abas, ProfitAndLossValuesTheOpenAmountAtTheStoredDueDate) {
+    // the tab only where the installation controls profit and loss
+    for (const int controla : {0, 1}) {
+        SCOPED_TRACE(controla);
+        testdb::Exec("UPDATE vorna.config_vorna SET controla_lucro_perda = $1", {controla});
+        detalhe->FormShow(detalhe);
+        EXPECT_EQ(detalhe->TabLucrosPerdas->TabVisible(), controla == 1);
+    }
+    // the dollar at 5 until the stored due date, 7 after it
+    testdb::Exec("INSERT INTO vorna_fin.indice_cotacao (codigo_indice, data, valor) VALUES (2, current_date + 11, 7)");
+    auto &t = *lista->Q_Titulo_Receber;
+    ASSERT_TRUE(basecomum::EmEdicao(&t));
+    t.FieldByName("DATA_VENCIMENTO").SetValue(QDate::currentDate().addDays(30));   // not yet saved
+    struct Caso {
+        const char *nome;
+        QVariant indice;
+        const char *valor;
+    };
+    for (const Caso &c : {Caso{"dólar", 2, "5000.00"}, Caso{"real", 1, "1000.00"}, Caso{"sem índice", QVariant(), "1000.00"}}) {
+        SCOPED_TRACE(c.nome);
+        t.FieldByName("CODIGO_INDICE_LUCRO_PERDA").SetValue(c.indice);
+        detalhe->DBLookupComboBox3Exit(detalhe->DBLookupComboBox3);
+        EXPECT_EQ(t.FieldByName("VALOR_LUCRO_PERDA").AsCurrency(), R(c.valor));
+    }
+    testdb::Exec("DELETE FROM vorna_fin.indice_cotacao WHERE codigo_indice = 2 AND data = current_date + 11");
+    testdb::Exec("UPDATE vorna.config_vorna SET controla_lucro_perda = 0");
+}
+
+TEST_F(Abas, ConsultedFromTheCollectionParametersEveryTabChangeLocksTheScreen) {
+    detalhe->PageControl1->SetActivePage(detalhe->TabInstrucoes);
+    detalhe->PageControl1Change(detalhe->PageControl1);
+    EXPECT_TRUE(detalhe->b_add_instrucao->Enabled());
+    lista->ConsultaParametrosCobranca = true;
+    detalhe->PageControl1->SetActivePage(detalhe->TabComentarios);
+    detalhe->PageControl1Change(detalhe->PageControl1);
+    for (TControl *c : std::initializer_list<TControl *>{detalhe->b_add_instrucao, detalhe->b_add_adiciona,
+                                                          detalhe->b_Del_comentario, detalhe->b_add_pagar})
+        EXPECT_FALSE(c->Enabled()) << c->Name().toStdString();
+    EXPECT_TRUE(detalhe->DBEdit4->ReadOnly() || !detalhe->DBEdit4->Enabled());
+    EXPECT_TRUE(detalhe->B_Sair->Enabled());
+    lista->ConsultaParametrosCobranca = false;
+}
+
+TEST_F(Abas, ATitleClickSortsTheGridButKeepsObservationsNotYetSaved) {
+    // two instructions, sorted by the clicked column
+    testdb::Exec("INSERT INTO vorna_fin.instrucao_cobranca (codigo_instrucao_cobranca, descricao) VALUES (9591, 'Zeta'),"
+                 " (9592, 'Alfa') ON CONFLICT DO NOTHING");
+    testdb::Exec("INSERT INTO vorna_fin.instrucao_titulo (sequencial_instrucao_receber, sequencial_titulo_receber,"
+                 " codigo_instrucao_cobranca, data, data_criacao, usuario_criacao) VALUES"
+                 " (9591, 9501, 9591, '2026-01-01', '2026-01-01', 'OPERADOR'), (9592, 9501, 9592, '2026-01-02', '2026-01-02', 'OPERADOR')");
+    detalhe->FormShow(detalhe);
+    EXPECT_EQ(Coluna(detalhe->Q_Instrucao, "DESCRICAO"), (QStringList{"Zeta", "Alfa"}));
+    TColumn *descricao = nullptr;
+    for (int i = 0; i < detalhe->DBGrid2->Columns()->Count(); ++i)
+        if (detalhe->DBGrid2->Columns()->Items(i)->FieldName() == QLatin1String("DESCRICAO"))
+            descricao = detalhe->DBGrid2->Columns()->Items(i);
+    ASSERT_NE(descricao, nullptr);
+    detalhe->DBGrid2->OnTitleClick(descricao);
+    EXPECT_EQ(Coluna(detalhe->Q_Instrucao, "DESCRICAO"), (QStringList{"Alfa", "Zeta"}));
+    // the receipt history's union sorted as a whole
+    testdb::Exec("INSERT INTO vorna_fin.recebimento_titulo (sequencial_movimento_bancario, sequencial_titulo_receber,"
+                 " data, valor_bruto, valor_liquido, moeda_recebimento) VALUES (9591, 9501, current_date - 1, 300, 300, 1),"
+                 " (9592, 9501, current_date, 100, 100, 1)");
+    detalhe->AbreRecebimentos();
+    EXPECT_EQ(Coluna(detalhe->Q_Baixa, "VALOR_LIQUIDO"), (QStringList{"300,00", "100,00"}));
+    for (int i = 0; i < detalhe->DBGrid1->Columns()->Count(); ++i)
+        if (detalhe->DBGrid1->Columns()->Items(i)->FieldName() == QLatin1String("VALOR_LIQUIDO"))
+            detalhe->DBGrid1->OnTitleClick(detalhe->DBGrid1->Columns()->Items(i));
+    EXPECT_EQ(Coluna(detalhe->Q_Baixa, "VALOR_LIQUIDO"), (QStringList{"100,00", "300,00"}));
+    // an observation row typed but not yet saved with the title stays
+    auto &o = *detalhe->Q_Observacao;
+    o.Insert();
+    o.FieldByName("DIA").SetAsString(QStringLiteral("15"));
+    o.FieldByName("VALOR").SetAsString(QStringLiteral("10,00"));
+    o.Post();
+    ASSERT_TRUE(o.UpdatesPending());
+    detalhe->DBGrid3->OnTitleClick(detalhe->DBGrid3->Columns()->Items(0));
+    EXPECT_TRUE(o.UpdatesPending());
+    EXPECT_EQ(Coluna(&o, "DIA"), QStringList{"15"});
+    o.CancelUpdates();
 }
 
 TEST(RegrasBordero, NegotiationKind) {

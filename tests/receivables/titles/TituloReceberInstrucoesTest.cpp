@@ -5,6 +5,7 @@
 #include "ReceberFixture.h"
 #include "receivables/titles/U_Titulo_Receber_Novo_Detalhe.h"
 #include "receivables/titles/U_Titulo_Receber_Novo_Detalhe_Instrucao.h"
+#include "receivables/titles/U_Titulo_Receber_Novo_Observacao_Instrucao.h"
 
 using namespace recebertest;
 using namespace ui;
@@ -118,6 +119,19 @@ TEST_F(Instrucoes, DialogPreparesTheComplementByKind) {
         };
         detalhe->b_add_instrucaoClick(detalhe->b_add_instrucao);
         EXPECT_EQ(dlg->Last().text, QString::fromUtf8(texto));
+    }
+}
+
+TEST_F(Instrucoes, AfterPostTheNationalSymbolsShowForATitleInAnotherIndex) {
+    // index 1 is the national currency, 2 the dollar
+    for (const int indice : {2, 1}) {
+        SCOPED_TRACE(indice);
+        lista->Q_Titulo_Receber->FieldByName("CODIGO_INDICE").SetValue(indice);
+        for (TDBText *t : {detalhe->DBTextMoeda1, detalhe->DBTextMoeda2})
+            t->SetVisible(indice == 1);   // the opposite of what the post must leave
+        EXPECT_FALSE(Adiciona([](TF_Titulo_Receber_Novo_Detalhe_Instrucao *d) { Codigo(d, 26); }));
+        for (TDBText *t : {detalhe->DBTextMoeda1, detalhe->DBTextMoeda2})
+            EXPECT_EQ(t->Visible(), indice == 2) << t->Name().toStdString();
     }
 }
 

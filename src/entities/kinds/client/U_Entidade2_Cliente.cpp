@@ -693,6 +693,8 @@ TF_Entidade2_Cliente::TF_Entidade2_Cliente(TComponent *AOwner)
     MontaCredito();
     MontaAgentes();
     MontaListas();
+    MontaOcorrencias();
+    MontaContabilidade();
 
     // ---- handlers
     OnCloseQuery = [this](TObject *s, bool &c) { FormCloseQuery(s, c); };
@@ -823,7 +825,9 @@ TF_Entidade2_Cliente::~TF_Entidade2_Cliente() {
     for (data::TDataSource *d : {dsCliente.get(), dsMatriz.get(), dsFilial.get(), dsBloqueio.get(),
                                  dsProprietario.get(), dsLocalEntrega.get(), dsLimite.get(),
                                  dsClienteRepresentante.get(), dsContatoCliente.get(), dsSecao.get(),
-                                 dsDependentes.get(), dsCND.get()})
+                                 dsDependentes.get(), dsCND.get(), dsPropriedade.get(), dsDocumentacao.get(),
+                                 dsOcorrencia.get(), dsEntidade2_Fornecedor.get(), dsEntidade2_Informacao.get(),
+                                 dsCategoriaSaida.get()})
         d->SetDataSet(nullptr);
 }
 
@@ -952,6 +956,12 @@ void TF_Entidade2_Cliente::AplicaAparencia() {
     tsInformacoes->SetTabVisible(v.abaInformacoes);
     tsCredito->SetTabVisible(v.abaCredito);
     tsPropriedades->SetTabVisible(v.abaPropriedades);
+    // the properties are read only where the tab is kept
+    if (v.abaPropriedades) {
+        Q_Propriedade->Close();
+        Q_Propriedade->ParamByName(QStringLiteral("ID_ENTIDADE")).SetValue(Campo(QStringLiteral("ID_ENTIDADE")).Value());
+        Q_Propriedade->Open();
+    }
     tsECF->SetTabVisible(v.abaECF);
     // the tabs of the commercial preferences, credit and the other registers
     // are kept by their own screens; of the preferences, the fixed due days
@@ -959,8 +969,7 @@ void TF_Entidade2_Cliente::AplicaAparencia() {
     for (int i = 0; i < pcPreferencias->PageCount(); ++i)
         pcPreferencias->Pages(i)->SetEnabled(pcPreferencias->Pages(i) == tsDiasFixos);
     for (TTabSheet *t :
-         {tsInformacoesComerciais, tsContabilidade,
-          tsOcorrencias, tsInformacoes, tsPropriedades, tsECF})
+         {tsInformacoesComerciais, tsECF})
         t->SetEnabled(false);
     panLimiteCredito->SetVisible(v.painelCredito);
     PNL_LimiteCredHidden->SetTop(v.topoPainelContato);
@@ -994,6 +1003,12 @@ void TF_Entidade2_Cliente::AbreDetalhes() {
         q->Open();
     }
     AbreListas();
+    if (!Q_CategoriaSaida->Active() ||
+        Q_CategoriaSaida->ParamByName(QStringLiteral("CODIGO_CLIENTE")).Value.toString() != codigo.toString())
+        AbreCategorias();
+    if (!Q_Ocorrencia->Active() ||
+        Q_Ocorrencia->ParamByName(QStringLiteral("CODIGO_CLIENTE")).Value.toString() != codigo.toString())
+        AbreOcorrencias();
     if (!qryCND->Active() ||
         qryCND->ParamByName(QStringLiteral("CODIGO_CLIENTE")).Value.toString() != codigo.toString()) {
         qryCND->Close();
@@ -1003,8 +1018,10 @@ void TF_Entidade2_Cliente::AbreDetalhes() {
     if (!Q_ClienteRepresentante->Active() ||
         Q_ClienteRepresentante->ParamByName(QStringLiteral("CODIGO_CLIENTE")).Value.toString() != codigo.toString())
         AbreAgentes();
-    if (!Q_Limite->Active() || Q_Limite->ParamByName(QStringLiteral("CLIENTE")).Value.toString() != codigo.toString())
+    if (!Q_Limite->Active() || Q_Limite->ParamByName(QStringLiteral("CLIENTE")).Value.toString() != codigo.toString()) {
         AbreLimites();
+        AbreDocumentos();
+    }
 }
 
 void TF_Entidade2_Cliente::FormShow(TObject *Sender) {
@@ -1717,7 +1734,10 @@ void TF_Entidade2_Cliente::ProprietarioClick(int acao) {
     auto libera = qScopeGuard([this, d] {
         d->Free();
         // the credit lists follow the owners of a client with a registration type
-        if (!Texto("ID_TIPO_CADASTRO").isEmpty()) AbreLimites();
+        if (!Texto("ID_TIPO_CADASTRO").isEmpty()) {
+            AbreLimites();
+            AbreDocumentos();
+        }
     });
     if (acao == 0)
         d->NovoRegistro(Q_Entidade2_Proprietario.get());

@@ -10,6 +10,9 @@
 #include "entities/kinds/client/RegrasCliente.h"
 #include "frame/forms/C_DetailGrid2.h"
 
+#include <initializer_list>
+#include <tuple>
+
 class TF_Entidade2_Cliente_Proprietario;
 
 class TF_Entidade2_Cliente : public TF_DetailGrid2 {
@@ -37,6 +40,9 @@ public:
     std::unique_ptr<data::TQuery> qryLocalEntrega;
     std::unique_ptr<data::TUpdateSQL> upd_LocalEntrega;
     std::unique_ptr<data::TDataSource> dsLocalEntrega;
+    std::unique_ptr<data::TQuery> Q_Documentacao;
+    std::unique_ptr<data::TUpdateSQL> upd_Documentacao;
+    std::unique_ptr<data::TDataSource> dsDocumentacao;
     std::unique_ptr<data::TQuery> Q_Limite;
     std::unique_ptr<data::TUpdateSQL> upd_Limite;
     std::unique_ptr<data::TDataSource> dsLimite;
@@ -46,9 +52,18 @@ public:
     std::unique_ptr<data::TQuery> qryContatoCliente, Q_Secao;
     std::unique_ptr<data::TUpdateSQL> upd_ContatoCliente, upd_Secao;
     std::unique_ptr<data::TDataSource> dsContatoCliente, dsSecao;
+    std::unique_ptr<data::TQuery> Q_Propriedade;
+    std::unique_ptr<data::TUpdateSQL> upd_Propriedade;
+    std::unique_ptr<data::TDataSource> dsPropriedade;
     std::unique_ptr<data::TQuery> qryCND;
     std::unique_ptr<data::TUpdateSQL> upd_CND;
     std::unique_ptr<data::TDataSource> dsCND;
+    std::unique_ptr<data::TQuery> Q_Ocorrencia, Q_Entidade2_Fornecedor, Q_Entidade2_Informacao;
+    std::unique_ptr<data::TUpdateSQL> upd_Ocorrencia, upd_Entidade2_Informacao;
+    std::unique_ptr<data::TDataSource> dsOcorrencia, dsEntidade2_Fornecedor, dsEntidade2_Informacao;
+    std::unique_ptr<data::TQuery> Q_CategoriaSaida;
+    std::unique_ptr<data::TUpdateSQL> upd_CategoriaSaida;
+    std::unique_ptr<data::TDataSource> dsCategoriaSaida;
     std::unique_ptr<data::TQuery> Q_Dependentes;
     std::unique_ptr<data::TUpdateSQL> upd_Dependentes;
     std::unique_ptr<data::TDataSource> dsDependentes;
@@ -109,6 +124,8 @@ public:
     ui::TDBGrid *grdLimite = nullptr;
     ui::TButton *B_AdicionaLimite = nullptr, *B_ModificaLimite = nullptr, *B_ExcluiLimite = nullptr;
     ui::TDBEdit *dbeLimiteVigencia = nullptr;
+    ui::TDBGrid *grdDocumentacao = nullptr;
+    ui::TButton *B_AdicionaDocumento = nullptr, *B_RegistrarDocumento = nullptr, *B_ExcluiDocumento = nullptr;
     // sales agents
     ui::TDBGrid *grdAgentes = nullptr;
     ui::TButton *B_AdicionaAgente = nullptr, *B_ModificaAgente = nullptr, *B_ExcluiAgente = nullptr,
@@ -118,8 +135,18 @@ public:
     ui::TButton *B_AdicionaContato = nullptr, *B_ModificaContato = nullptr, *B_ExcluiContato = nullptr,
                 *B_AdicionaSecao = nullptr, *B_ExcluiSecao = nullptr;
     ui::TDBGrid *grdDependentes = nullptr, *grdCND = nullptr;
+    ui::TDBGrid *grdPropriedades = nullptr;
+    ui::TButton *B_AdicionaPropriedade = nullptr, *B_ModificaPropriedade = nullptr, *B_ExcluiPropriedade = nullptr;
     ui::TButton *btnIncluiCND = nullptr, *btnAlteraCND = nullptr, *btnExcluiCND = nullptr;
     ui::TButton *B_AdicionaDependente = nullptr, *B_ModificaDependente = nullptr, *B_ExcluiDependente = nullptr;
+    // ledger accounts per sales-order category
+    ui::TDBGrid *grdCategoriaSaida = nullptr;
+    ui::TButton *B_AdicionaCategoria = nullptr, *B_ModificaCategoria = nullptr, *B_ExcluiCategoria = nullptr;
+    // occurrences and supplier information
+    ui::TDBGrid *grdOcorrencias = nullptr, *grdFornecedores = nullptr, *grdInformacoes = nullptr;
+    ui::TButton *B_AdicionaOcorrencia = nullptr, *B_ModificaOcorrencia = nullptr, *B_ExcluiOcorrencia = nullptr,
+                *B_AbrirAnexo = nullptr;
+    ui::TButton *B_AdicionaInformacao = nullptr, *B_ModificaInformacao = nullptr, *B_ExcluiInformacao = nullptr;
 
     // ---- routines the tabs call
     bool GravaCliente();
@@ -173,6 +200,9 @@ public:
     void AbreLimites();
     // A new request of origin "ES" through the request register's detail.
     void btnSolicitarCreditoClick(ui::TObject *Sender);
+    // New (0), delivery (1) or delete (2) of a credit document.
+    void DocumentoClick(int acao);
+    void AbreDocumentos();
     // New (0), change (1), removal (2) of an agent link, or the agent's own
     // record, read only (3).
     void AgenteClick(int acao);
@@ -193,6 +223,24 @@ public:
     void DependenteClick(int acao);
     // New (0), change (1) or delete (2) of a certificate, the client saved first.
     void CNDClick(int acao);
+    // New (0), change (1) or delete (2) of one of the entity's rural
+    // properties, through the rural property screen.
+    void PropriedadeClick(int acao);
+    // New (0), change (1) or delete (2) of an occurrence, the client saved
+    // first; a taxpayer-registry occurrence keeps its history and stays.
+    void OcorrenciaClick(int acao);
+    // The current occurrence's file, as a copy in the user's private folder.
+    void AbreAnexoOcorrencia();
+    // Reopens the occurrences and the suppliers with information.
+    void AbreOcorrencias();
+    // The information of the current supplier.
+    void AbreInformacoes();
+    // New (0), change (1) or delete (2) of a supplier's information.
+    void InformacaoClick(int acao);
+    // New (0), change (1) or delete (2) of a category's ledger account, the
+    // client saved first for the first two.
+    void CategoriaClick(int acao);
+    void AbreCategorias();
     // The map of a coordinate pair (the warning when one is missing or it is
     // not a coordinate).
     void MostraMapa(const QString &latitude, const QString &longitude);
@@ -211,9 +259,14 @@ private:
     void MontaCredito();
     void MontaAgentes();
     void MontaListas();
+    void MontaOcorrencias();
+    void MontaContabilidade();
     // A button of a list tab, right of its grid, that runs `clique`.
     ui::TButton *BotaoAba(ui::TWinControl *aba, const QString &nome, const QString &caption, int y,
                           std::function<void()> clique);
+    // The grid's pop-up menu: each item clicks its button when it is enabled.
+    void MenuDosBotoes(ui::TDBGrid *grade, const QString &nome,
+                       std::initializer_list<std::tuple<const char *, const char *, ui::TButton *>> itens);
     void AbreListas();
     void BotoesLimite();
     void CEPCobrancaRegistro();

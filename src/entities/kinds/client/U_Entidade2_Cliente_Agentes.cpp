@@ -112,20 +112,10 @@ void TF_Entidade2_Cliente::MontaAgentes() {
     grdAgentes->OnDblClick = [this](TObject *) {
         if (B_ModificaAgente->Enabled()) AgenteClick(1);
     };
-    auto *p = Make<TPopupMenu>(this, QStringLiteral("pmAgentes"));
-    const std::tuple<const char *, const char *, TButton *> itens[] = {{"Adiciona", "Ins", B_AdicionaAgente},
-                                                                      {"Modifica", "Enter", B_ModificaAgente},
-                                                                      {"Exclui", "Ctrl+Del", B_ExcluiAgente}};
-    int i = 0;
-    for (const auto &[caption, atalho, b] : itens) {
-        TMenuItem *item = AddItem(this, p, QStringLiteral("pmAgentes%1").arg(++i), QLatin1String(caption),
-                                  QLatin1String(atalho));
-        TButton *botaoItem = b;
-        item->OnClick = [botaoItem](TObject *) {
-            if (botaoItem->Enabled()) botaoItem->Click();
-        };
-    }
-    grdAgentes->PopupMenu = p;
+    MenuDosBotoes(grdAgentes, QStringLiteral("pmAgentes"),
+                  {{"Adiciona", "Ins", B_AdicionaAgente},
+                   {"Modifica", "Enter", B_ModificaAgente},
+                   {"Exclui", "Ctrl+Del", B_ExcluiAgente}});
 }
 
 void TF_Entidade2_Cliente::AbreAgentes() {
@@ -143,7 +133,7 @@ void TF_Entidade2_Cliente::AgenteClick(int acao) {
         // the agent's own record, then the client's entity again
         auto volta = qScopeGuard([proprio] { F_Entidade2_Detalhe->PreparaDetalhe(proprio, false); });
         F_Entidade2_Detalhe->PreparaDetalhe(agente, false);
-        entidade::AbreTela(entidade::TipoRepresentante);
+        entidade::AbreConsulta(entidade::TipoRepresentante);
         return;
     }
     if (!editavel_) return;

@@ -17,6 +17,19 @@ using namespace ui;
 TF_Entidade2_Cliente_Anexo *F_Entidade2_Cliente_Anexo = nullptr;
 TF_Entidade2_Cliente_Anexo_Detalhe *F_Entidade2_Cliente_Anexo_Detalhe = nullptr;
 
+namespace cliente {
+bool LeArquivoEscolhido(TOpenDialog *dialogo, QByteArray &conteudo, QString &nome) {
+    if (!dialogo->Execute() || dialogo->FileName.isEmpty()) return false;
+    QFile f(dialogo->FileName);
+    if (!f.open(QIODevice::ReadOnly))
+        throw data::Exception(QStringLiteral("Não foi possível ler o arquivo ") + dialogo->FileName +
+                              QStringLiteral(": ") + os::TextoErroArquivo(f));
+    conteudo = f.readAll();
+    nome = os::NomeArquivoSeguro(dialogo->FileName);
+    return true;
+}
+} // namespace cliente
+
 TF_Entidade2_Cliente_Anexo::TF_Entidade2_Cliente_Anexo(TComponent *AOwner, const QVariant &codigoCliente)
     : TF_EntryGrid5(AOwner), CodigoCliente(codigoCliente) {
     SetName(QStringLiteral("F_Entidade2_Cliente_Anexo"));
@@ -147,13 +160,9 @@ void TF_Entidade2_Cliente_Anexo_Detalhe::Exclui(data::TQuery *Query) {
 void TF_Entidade2_Cliente_Anexo_Detalhe::btnAnexarArquivoClick(TObject *) {
     // the row exists with its comment before its file is taken
     if (basecomum::EmEdicao(MainTable) || MainTable->UpdatesPending()) Grava();
-    if (!OpenDialog1->Execute() || OpenDialog1->FileName.isEmpty()) return;
-    QFile f(OpenDialog1->FileName);
-    if (!f.open(QIODevice::ReadOnly))
-        throw data::Exception(QStringLiteral("Não foi possível ler o arquivo ") + OpenDialog1->FileName +
-                              QStringLiteral(": ") + os::TextoErroArquivo(f));
-    const QByteArray conteudo = f.readAll();
-    const QString nome = os::NomeArquivoSeguro(OpenDialog1->FileName);
+    QByteArray conteudo;
+    QString nome;
+    if (!cliente::LeArquivoEscolhido(OpenDialog1, conteudo, nome)) return;
     data::TDatabase *db = MainTable->Database();
     entidade::IniciaTransacao(db);
     data::TQuery q;

@@ -46,5 +46,12 @@ protected:
     void GravaVirtual() override { Grava(); }
 };
 
+namespace cliente {
+// The file the user chooses in `dialogo` to attach: its bytes and its name
+// without folder, cleaned; false when none was chosen. Raises when the file
+// cannot be read.
+bool LeArquivoEscolhido(ui::TOpenDialog *dialogo, QByteArray &conteudo, QString &nome);
+} // namespace cliente
+
 extern TF_Entidade2_Cliente_Anexo *F_Entidade2_Cliente_Anexo;
 extern TF_Entidade2_Cliente_Anexo_Detalhe *F_Entidade2_Cliente_Anexo_Detalhe;

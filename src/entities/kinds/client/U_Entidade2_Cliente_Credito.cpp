@@ -3,9 +3,11 @@
 // "Solicitar Crédito" of the personal-data tab.
 #include "entities/core/ComandosTabela.h"
 #include "entities/core/GradeEntidade.h"
+#include "entities/core/U_Entidade2_Detalhe.h"
 #include "entities/kinds/client/CreditoCliente.h"
 #include "entities/kinds/client/U_Entidade2_Cliente.h"
 #include "entities/kinds/client/U_Entidade2_Cliente_CND.h"
+#include "entities/kinds/client/U_Entidade2_Cliente_Documento_Credito.h"
 #include "entities/kinds/client/U_Entidade2_Cliente_Solicitacao_Credito.h"
 #include "entities/kinds/client/U_Solicita_Alteracao_Limite_Credito.h"
 #include "frame/U_Rotinas_Banco.h"
@@ -91,6 +93,69 @@ void TF_Entidade2_Cliente::MontaCredito() {
     };
     btnSolicitarCredito->OnClick = [this](TObject *s) { btnSolicitarCreditoClick(s); };
 
+    // ---- credit documents
+    Q_Documentacao = std::make_unique<data::TQuery>();
+    upd_Documentacao = std::make_unique<data::TUpdateSQL>();
+    dsDocumentacao = std::make_unique<data::TDataSource>();
+    Q_Documentacao->Name = QStringLiteral("Q_Documentacao");
+    Q_Documentacao->CachedUpdates = true;
+    Q_Documentacao->SQL() << QStringLiteral(
+        "SELECT D.ID_CLIENTE_DOCUMENTO, D.CODIGO_CLIENTE, D.ID_TIPO_CADASTRO_DOCUMENTO, D.DATA_VENCIMENTO, "
+        "D.DATA_ENTREGA, D.USUARIO, T.DESCRICAO FROM VORNA_FIN.CLIENTE_DOCUMENTOS D JOIN "
+        "VORNA_FIN.TIPO_CADASTRO_DOCUMENTO T ON T.ID_TIPO_CADASTRO_DOCUMENTO = D.ID_TIPO_CADASTRO_DOCUMENTO WHERE "
+        "D.CODIGO_CLIENTE = :CLIENTE ORDER BY D.ID_CLIENTE_DOCUMENTO");
+    entidade::ComandosPorChave(upd_Documentacao.get(), QStringLiteral("VORNA_FIN.CLIENTE_DOCUMENTOS"),
+                               QStringLiteral("ID_CLIENTE_DOCUMENTO"),
+                               QStringLiteral("CODIGO_CLIENTE ID_TIPO_CADASTRO_DOCUMENTO DATA_VENCIMENTO DATA_ENTREGA "
+                                              "USUARIO")
+                                   .split(QLatin1Char(' ')));
+    upd_Documentacao->ModifySQL.clear();
+    upd_Documentacao->ModifySQL << QStringLiteral(
+        "UPDATE VORNA_FIN.CLIENTE_DOCUMENTOS SET DATA_VENCIMENTO = :DATA_VENCIMENTO, DATA_ENTREGA = :DATA_ENTREGA, "
+        "USUARIO = :USUARIO WHERE ID_CLIENTE_DOCUMENTO = :OLD_ID_CLIENTE_DOCUMENTO");
+    Q_Documentacao->UpdateObject = upd_Documentacao.get();
+    dsDocumentacao->SetDataSet(Q_Documentacao.get());
+    Q_Documentacao->AfterInsert = [this](data::TDataSet *d) {
+        d->FieldByName(QStringLiteral("ID_CLIENTE_DOCUMENTO"))
+            .SetValue(qint64(ProximoSequencial(QStringLiteral("VORNA_FIN.SQ_CLIENTE_DOCUMENTOS"))));
+        d->FieldByName(QStringLiteral("CODIGO_CLIENTE")).SetValue(CodigoCliente());
+    };
+    // a document of another registration type is never stored
+    Q_Documentacao->BeforePost = [this](data::TDataSet *d) {
+        if (!cliente::LeTipoDocumento(d->FieldByName(QStringLiteral("ID_TIPO_CADASTRO_DOCUMENTO")).Value(),
+                                      Campo(QStringLiteral("ID_TIPO_CADASTRO")).Value())
+                 .pertence)
+            throw data::Exception(cliente::MensagemDocumentoOutroTipo());
+    };
+    auto botoesDocumento = [this](data::TDataSet *) {
+        const bool entregue = Q_Documentacao->IsEmpty() ||
+                              !Q_Documentacao->FieldByName(QStringLiteral("DATA_ENTREGA")).IsNull();
+        B_RegistrarDocumento->SetEnabled(editavel_ && !entregue);
+        B_ExcluiDocumento->SetEnabled(editavel_ && !entregue);
+    };
+    Q_Documentacao->AfterScroll = botoesDocumento;
+    Q_Documentacao->AfterOpen = botoesDocumento;
+    auto *titulo = Make<TLabel>(this, QStringLiteral("lblDocumentacao"), tsCredito);
+    titulo->SetCaption(QStringLiteral("Documentação"));
+    titulo->SetBounds(0, 306, 200, 15);
+    grdDocumentacao = Make<TDBGrid>(this, QStringLiteral("grdDocumentacao"), tsCredito);
+    grdDocumentacao->SetBounds(0, 322, 670, 230);
+    grdDocumentacao->SetReadOnly(true);
+    grdDocumentacao->SetDataSource(dsDocumentacao.get());
+    const std::pair<const char *, const char *> documentos[] = {{"ID_TIPO_CADASTRO_DOCUMENTO", "Código"},
+                                                               {"DESCRICAO", "Documento"},
+                                                               {"DATA_VENCIMENTO", "Vencimento"},
+                                                               {"DATA_ENTREGA", "Data Entrega"},
+                                                               {"USUARIO", "Usuário"}};
+    for (const auto &[campo, titulo] : documentos)
+        entidade::Coluna(grdDocumentacao, QLatin1String(campo), QString::fromUtf8(titulo), 110);
+    B_AdicionaDocumento = BotaoAba(tsCredito, QStringLiteral("B_AdicionaDocumento"), QStringLiteral("Adiciona"), 322,
+                                   [this] { DocumentoClick(0); });
+    B_RegistrarDocumento = BotaoAba(tsCredito, QStringLiteral("B_RegistrarDocumento"), QStringLiteral("Registrar"),
+                                    352, [this] { DocumentoClick(1); });
+    B_ExcluiDocumento = BotaoAba(tsCredito, QStringLiteral("B_ExcluiDocumento"), QStringLiteral("Exclui"), 382,
+                                 [this] { DocumentoClick(2); });
+
     // ---- certificates
     qryCND = std::make_unique<data::TQuery>();
     upd_CND = std::make_unique<data::TUpdateSQL>();
@@ -143,6 +208,55 @@ void TF_Entidade2_Cliente::MontaCredito() {
         item->OnClick = [this, a](TObject *) { CNDClick(a); };
     }
     grdCND->PopupMenu = p;
+}
+
+void TF_Entidade2_Cliente::AbreDocumentos() {
+    Q_Documentacao->Close();
+    Q_Documentacao->ParamByName(QStringLiteral("CLIENTE")).SetValue(CodigoCliente());
+    Q_Documentacao->Open();
+}
+
+void TF_Entidade2_Cliente::DocumentoClick(int acao) {
+    if (!editavel_) return;
+    data::TQuery *q = Q_Documentacao.get();
+    if (acao == 0) {
+        // the document needs the client's code stored
+        if (!B_AdicionaDocumento->Enabled() || !GaranteCliente()) return;
+        if (q->ParamByName(QStringLiteral("CLIENTE")).Value.toString() != CodigoCliente().toString()) AbreDocumentos();
+    } else if (q->IsEmpty()) {
+        return;
+    }
+    if (acao == 1) {
+        if (!B_RegistrarDocumento->Enabled()) return;
+        q->Edit();
+        q->FieldByName(QStringLiteral("DATA_ENTREGA")).SetValue(DataServidor());
+        q->FieldByName(QStringLiteral("USUARIO")).SetAsString(UsuarioBanco());
+        q->Post();
+        // the delivery is written, into the entity record's transaction
+        try {
+            entidade::AplicaEmSavepoint(q, QStringLiteral("entrega_documento_cliente"));
+        } catch (...) {
+            q->CancelUpdates();
+            throw;
+        }
+        B_RegistrarDocumento->SetEnabled(false);
+        AbreDocumentos();
+        return;
+    }
+    if (acao == 2 && !q->FieldByName(QStringLiteral("DATA_ENTREGA")).IsNull()) {
+        MessageDlg(QStringLiteral("Documentação já foi entregue, não pode ser excluída!"), mtInformation, {mbOK});
+        return;
+    }
+    auto *d = CreateForm<TF_Entidade2_Cliente_Documento_Credito>(this, dsDocumentacao.get(),
+                                                                 Campo(QStringLiteral("ID_TIPO_CADASTRO")).Value());
+    auto libera = qScopeGuard([this, d] {
+        d->Free();
+        AbreDocumentos();
+    });
+    if (acao == 0)
+        d->NovoRegistro(q);
+    else
+        d->Exclui(q);
 }
 
 void TF_Entidade2_Cliente::CNDClick(int acao) {

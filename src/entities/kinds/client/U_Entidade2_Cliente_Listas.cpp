@@ -3,6 +3,7 @@
 // transaction. A row short of what it needs is refused silently; a section
 // whose price table the current company lacks is refused with a message.
 #include "entities/core/GradeEntidade.h"
+#include "entities/core/TelaPropriedadeRural.h"
 #include "entities/core/U_Entidade2_Detalhe.h"
 #include "entities/core/ComandosTabela.h"
 #include "entities/kinds/client/U_Entidade2_Cliente.h"
@@ -239,6 +240,51 @@ void TF_Entidade2_Cliente::MontaListas() {
     grdDependentes->OnDblClick = [this](TObject *) {
         if (B_ModificaDependente->Enabled()) DependenteClick(1);
     };
+
+    // ---- the entity's rural properties, kept by the rural property screen
+    Q_Propriedade = std::make_unique<data::TQuery>();
+    upd_Propriedade = std::make_unique<data::TUpdateSQL>();
+    dsPropriedade = std::make_unique<data::TDataSource>();
+    entidade::PreparaConsultaPropriedades(Q_Propriedade.get(), upd_Propriedade.get(), true);
+    dsPropriedade->SetDataSet(Q_Propriedade.get());
+    grdPropriedades = grade(tsPropriedades, QStringLiteral("grdPropriedades"), dsPropriedade.get());
+    grdPropriedades->SetReadOnly(true);
+    const std::pair<const char *, const char *> propriedades[] = {
+        {"ID_PROPRIEDADE_RURAL", "Código"}, {"Nome", "Nome"}, {"Cidade", "Cidade"},
+        {"UF", "UF"}, {"Endereço", "Endereço"}, {"CEP", "CEP"}};
+    for (const auto &[campo, titulo] : propriedades)
+        entidade::Coluna(grdPropriedades, QString::fromUtf8(campo), QString::fromUtf8(titulo), 100);
+    B_AdicionaPropriedade = BotaoAba(tsPropriedades, QStringLiteral("B_AdicionaPropriedade"),
+                                     QStringLiteral("Adiciona"), 0, [this] { PropriedadeClick(0); });
+    B_ModificaPropriedade = BotaoAba(tsPropriedades, QStringLiteral("B_ModificaPropriedade"),
+                                     QStringLiteral("Modifica"), 30, [this] { PropriedadeClick(1); });
+    B_ExcluiPropriedade = BotaoAba(tsPropriedades, QStringLiteral("B_ExcluiPropriedade"), QStringLiteral("Exclui"),
+                                   60, [this] { PropriedadeClick(2); });
+    grdPropriedades->OnDblClick = [this](TObject *) { PropriedadeClick(1); };
+}
+
+void TF_Entidade2_Cliente::PropriedadeClick(int acao) {
+    if (!editavel_) return;
+    data::TQuery *q = Q_Propriedade.get();
+    TButton *b = acao == 0 ? B_AdicionaPropriedade : acao == 1 ? B_ModificaPropriedade : B_ExcluiPropriedade;
+    if (!b->Enabled()) return;
+    if (acao == 0 && !GaranteCliente()) return;
+    const QVariant entidade = Campo(QStringLiteral("ID_ENTIDADE")).Value();
+    if (!q->Active() || q->ParamByName(QStringLiteral("ID_ENTIDADE")).Value.toString() != entidade.toString()) {
+        q->Close();
+        q->ParamByName(QStringLiteral("ID_ENTIDADE")).SetValue(entidade);
+        q->Open();
+    }
+    if (acao != 0 && q->IsEmpty()) return;
+    TF_DetailGrid5 *tela = entidade::CriaTelaPropriedade(this);
+    if (!tela) return;
+    auto libera = qScopeGuard([tela] { tela->Free(); });
+    if (acao == 0)
+        tela->NovoRegistro(q);
+    else if (acao == 1)
+        tela->AlteraRegistro(q);
+    else
+        tela->ExcluiRegistro(q, true, 0);
 }
 
 void TF_Entidade2_Cliente::AbreListas() {

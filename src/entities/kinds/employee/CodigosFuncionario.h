@@ -7,6 +7,7 @@
 
 namespace data {
 class TDatabase;
+class TDataSet;
 }
 
 namespace funcionario {
@@ -20,5 +21,17 @@ QVariant CodigoNovaLinha(data::TDatabase *db, const QVariant &idEntidade);
 // is null), anything else the next value of VORNA_RH.SQ_CODIGO_RE.
 QVariant ProximoRegistro(data::TDatabase *db, const QString &modo, const QVariant &empresa,
                          const QVariant &codigo);
+
+// The row's stored keys from the codes shown (SEFIP occurrence, FPAS, marital
+// status, the three nationalities, race, employment bond, education); an
+// empty or unknown code leaves the key empty.
+void IdsDosCodigos(data::TDataSet *d);
+
+// "code - name" of the first staff row of another entity holding the numeric
+// reference (empty counts as 0); invalid when none.
+QVariant DonoDaReferencia(data::TDatabase *db, const QVariant &referencia, const QVariant &idEntidade);
+
+// The refusal of a numeric reference another entity's row holds.
+QString MensagemReferenciaOcupada(const QVariant &referencia, const QVariant &dono);
 
 } // namespace funcionario

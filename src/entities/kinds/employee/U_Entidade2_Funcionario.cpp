@@ -3,6 +3,7 @@
 #include "entities/core/GradeEntidade.h"
 #include "entities/core/U_Entidade2_Detalhe.h"
 #include "entities/core/U_Entidade2_Tipos.h"
+#include "entities/kinds/employee/ArquivosPessoa.h"
 #include "entities/kinds/employee/CodigosFuncionario.h"
 #include "entities/kinds/employee/FolhaFuncionario.h"
 #include "entities/kinds/employee/PermissoesFuncionario.h"
@@ -183,15 +184,7 @@ TF_Entidade2_Funcionario::TF_Entidade2_Funcionario(TComponent *AOwner)
     dsFuncObjCusto = std::make_unique<data::TDataSource>();
     Q_Arquivo = std::make_unique<data::TQuery>();
     dsArquivo = std::make_unique<data::TDataSource>();
-    // sizes in kilobytes, from one megabyte on in megabytes
-    Q_Arquivo->SQL() << QStringLiteral(
-        "SELECT ID_FUNCIONARIO_ARQUIVO, ID_FUNCIONARIO, DESCRICAO, DATA_CRIACAO, CASE WHEN "
-        "COALESCE(OCTET_LENGTH(ARQUIVO), 0) < 1048576 THEN TO_CHAR(COALESCE(OCTET_LENGTH(ARQUIVO), 0) / "
-        "1024.0, "
-        "'FM999,990.00') || ' KB' ELSE TO_CHAR(OCTET_LENGTH(ARQUIVO) / 1048576.0, 'FM999,990.00') || ' MB' "
-        "END AS "
-        "TAMANHO FROM VORNA_RH.FUNCIONARIO_ARQUIVO WHERE ID_FUNCIONARIO = :ID_FUNCIONARIO ORDER BY "
-        "ID_FUNCIONARIO_ARQUIVO");
+    Q_Arquivo->SQL() << funcionario::SqlArquivosPessoa(false);
     dsArquivo->SetDataSet(Q_Arquivo.get());
     SetName(QStringLiteral("F_Entidade2_Funcionario"));
     SetCaption(QStringLiteral("Funcionário"));
@@ -595,27 +588,60 @@ TF_Entidade2_Funcionario::TF_Entidade2_Funcionario(TComponent *AOwner)
         rgTipoConta->SetDataSource(dsFuncionario.get());
         rgTipoConta->SetDataField(QStringLiteral("TIPO_CONTA"));
         rgTipoConta->SetBounds(260, y, 420, 40);
-        // the salary account and the codes typed for the coded lookups (ids at save)
+        // the salary account and the codes of the coded lookups (ids at save);
+        // a lookup returns the code and its exit reads the description
         const struct {
             const char *campo, *legenda;
             int largura;
-        } codigos[] = {{"CODIGO_BANCO", "Banco", 50},
-                       {"CODIGO_AGENCIA", "Agência", 70},
-                       {"DIGITO_AGENCIA", "Dígito", 30},
-                       {"CONTA_BANCARIA", "Conta Corrente", 110},
-                       {"DIGITO_CONTA_BANCARIA", "Dígito", 30},
-                       {"CODIGO_GRAU_INSTRUCAO", "Grau Instrução", 60},
-                       {"CODIGO_VINCULO_EMPREGATICIO", "Vínculo", 60},
-                       {"CODIGO_OCORRENCIA_SEFIP", "Ocorrência SEFIP", 60}};
+            const char *lista = nullptr, *descricao = nullptr, *tabela = nullptr;
+            int coluna = 2;
+        } codigos[] = {
+            {"CODIGO_BANCO", "Banco", 50},
+            {"CODIGO_AGENCIA", "Agência", 70},
+            {"DIGITO_AGENCIA", "Dígito", 30},
+            {"CONTA_BANCARIA", "Conta Corrente", 110},
+            {"DIGITO_CONTA_BANCARIA", "Dígito", 30},
+            {"CODIGO_GRAU_INSTRUCAO", "Grau Instrução", 60,
+             "SELECT DESCRICAO AS \"Descrição\", CODIGO_GRAU_INSTRUCAO AS \"Código\" FROM VORNA_RH.GRAU_INSTRUCAO "
+             "WHERE DESCRICAO LIKE :WordSearch ORDER BY DESCRICAO",
+             "DESCRICAO_GRAU_INSTRUCAO", "VORNA_RH.GRAU_INSTRUCAO"},
+            {"CODIGO_VINCULO_EMPREGATICIO", "Vínculo", 60,
+             "SELECT DESCRICAO AS \"Nome\", CODIGO_VINCULO_EMPREGATICIO AS \"Código\" FROM "
+             "VORNA_RH.VINCULO_EMPREGATICIO WHERE DESCRICAO LIKE :WordSearch ORDER BY DESCRICAO",
+             "DESCRICAO_VINCULO_EMPREGATICIO", "VORNA_RH.VINCULO_EMPREGATICIO"},
+            {"CODIGO_OCORRENCIA_SEFIP", "Ocorrência SEFIP", 60,
+             "SELECT CODIGO_OCORRENCIA_SEFIP AS \"Código\", DESCRICAO AS \"Descrição\" FROM "
+             "VORNA_RH.OCORRENCIA_SEFIP WHERE DESCRICAO LIKE :WordSearch ORDER BY CODIGO_OCORRENCIA_SEFIP",
+             "DESCRICAO_OCORRENCIA_SEFIP", "VORNA_RH.OCORRENCIA_SEFIP", 1},
+        };
         int x = 8;
         for (const auto &c : codigos) {
             const QString legenda = QString::fromUtf8(c.legenda);
-            const int passo = std::max(c.largura, int(legenda.size()) * 8) + 12;
+            const int largura = c.largura + (c.lista ? 25 : 0);
+            const int passo = std::max(largura, int(legenda.size()) * 8) + 12;
             auto *l = Make<TLabel>(this, QStringLiteral("lbl") + QLatin1String(c.campo), tsIdentificacao);
             l->SetCaption(legenda);
             l->SetBounds(x, y + 48, passo - 8, 15);
-            edit(tsIdentificacao, QStringLiteral("dbe") + QLatin1String(c.campo), QLatin1String(c.campo), x,
-                 y + 64, c.largura);
+            TDBEdit *e = edit(tsIdentificacao, QStringLiteral("dbe") + QLatin1String(c.campo),
+                              QLatin1String(c.campo), x, y + 64, c.largura);
+            if (c.lista) {
+                const QString campo = QLatin1String(c.campo), descricao = QLatin1String(c.descricao),
+                              tabela = QLatin1String(c.tabela);
+                auto saida = [this, campo, descricao, tabela](TObject *) {
+                    data::TQuery *q = qryFuncionario.get();
+                    if (!basecomum::EmEdicao(q)) return;
+                    const QString valor = q->FieldByName(campo).AsString().trimmed();
+                    q->FieldByName(descricao).SetValue(
+                        valor.isEmpty() ? QVariant()
+                                        : BuscaCampo(tabela, QStringLiteral("DESCRICAO"), campo, QString(), valor));
+                };
+                e->OnExit = saida;
+                TSpeedButton *b = botaoPesquisa(tsIdentificacao, QStringLiteral("sb") + campo, e, x + c.largura + 2,
+                                                y + 64);
+                const QString lista = QString::fromUtf8(c.lista);
+                const int coluna = c.coluna;
+                b->OnClick = [this, e, lista, coluna, saida](TObject *) { Pesquisa(e, lista, coluna, saida); };
+            }
             x += passo;
         }
         // the dismissal, as the payroll side wrote it
@@ -1231,18 +1257,11 @@ void TF_Entidade2_Funcionario::AntesDeGravar(data::TDataSet *d) {
                mtInformation, tsGeral, dbeEmpresa);
     {
         // an empty reference counts as 0
-        const QVariant referencia =
-            c("REFERENCIA_NUMERICA").IsNull() ? QVariant(qint64(0)) : c("REFERENCIA_NUMERICA").Value();
-        const QVariant outro = db->ExecuteScalar(
-            QStringLiteral("SELECT CODIGO_FUNCIONARIO || ' - ' || NOME FROM VORNA_RH.FUNCIONARIO WHERE "
-                           "COALESCE(REFERENCIA_NUMERICA, 0) = $1 AND ID_ENTIDADE <> $2 ORDER BY "
-                           "CODIGO_FUNCIONARIO LIMIT 1"),
-            {referencia, entidadeId});
+        const QVariant referencia = c("REFERENCIA_NUMERICA").Value();
+        const QVariant outro = funcionario::DonoDaReferencia(db, referencia, entidadeId);
         if (outro.isValid())
-            Recusa(QStringLiteral("A Referência Numérica ") + referencia.toString() +
-                       QStringLiteral(" ,  já está cadastrada para o funcionário: ") + outro.toString() +
-                       QLatin1Char('!'),
-                   mtInformation, tsGeral, dbeEmpresa);
+            Recusa(funcionario::MensagemReferenciaOcupada(referencia, outro), mtInformation, tsGeral,
+                   dbeEmpresa);
     }
     // a driver's address, CNH and PIS, when the company asks for them
     if (tsFolha->TabVisible() && !c("CODIGO_FUNCAO").IsNull() &&
@@ -1286,36 +1305,7 @@ void TF_Entidade2_Funcionario::AntesDeGravar(data::TDataSet *d) {
         }
     }
     // codes typed on the screen become the row's ids (empty when unknown)
-    const struct {
-        const char *id, *codigo, *tabela, *chave, *coluna;
-    } codigos[] = {
-        {"ID_OCORRENCIA_SEFIP", "CODIGO_OCORRENCIA_SEFIP", "VORNA_RH.OCORRENCIA_SEFIP", "ID_OCORRENCIA_SEFIP",
-         "CODIGO_OCORRENCIA_SEFIP"},
-        {"ID_FPAS", "CODIGO_FPAS", "VORNA_RH.FPAS", "ID_FPAS", "CODIGO_FPAS"},
-        {"ID_ESTADO_CIVIL", "CODIGO_ESTADO_CIVIL", "VORNA_RH.ESTADO_CIVIL", "ID_ESTADO_CIVIL",
-         "CODIGO_ESTADO_CIVIL"},
-        {"ID_NACIONALIDADE", "CODIGO_NACIONALIDADE", "VORNA_RH.NACIONALIDADE", "ID_NACIONALIDADE",
-         "CODIGO_NACIONALIDADE"},
-        {"ID_NACIONALIDADE_PAI", "CODIGO_NACIONALIDADE_PAI", "VORNA_RH.NACIONALIDADE", "ID_NACIONALIDADE",
-         "CODIGO_NACIONALIDADE"},
-        {"ID_NACIONALIDADE_MAE", "CODIGO_NACIONALIDADE_MAE", "VORNA_RH.NACIONALIDADE", "ID_NACIONALIDADE",
-         "CODIGO_NACIONALIDADE"},
-        {"ID_COR_RACA", "CODIGO_COR_RACA", "VORNA_RH.COR_RACA", "ID_COR_RACA", "CODIGO_COR_RACA"},
-        {"ID_VINCULO_EMPREGATICIO", "CODIGO_VINCULO_EMPREGATICIO", "VORNA_RH.VINCULO_EMPREGATICIO",
-         "ID_VINCULO_EMPREGATICIO", "CODIGO_VINCULO_EMPREGATICIO"},
-        {"ID_GRAU_INSTRUCAO", "CODIGO_GRAU_INSTRUCAO", "VORNA_RH.GRAU_INSTRUCAO", "ID_GRAU_INSTRUCAO",
-         "CODIGO_GRAU_INSTRUCAO"},
-    };
-    for (const auto &k : codigos) {
-        const QString texto = Texto(d, k.codigo);
-        const QVariant id = texto.isEmpty() ? QVariant()
-                                            : BuscaCampo(QLatin1String(k.tabela), QLatin1String(k.chave),
-                                                         QLatin1String(k.coluna), QString(), texto);
-        if (id.isNull())
-            c(k.id).Clear();
-        else
-            c(k.id).SetValue(id);
-    }
+    funcionario::IdsDosCodigos(d);
     funcionario::ForcaDependentes(d, cbPagamentoOrcamento->Checked());
     // the ledger account of the company or of a company it is a branch of
     if (!Texto(d, "NUMERO_CONTA").isEmpty()) {
@@ -1682,35 +1672,9 @@ void TF_Entidade2_Funcionario::dbeDataAdmissaoExit(TObject *) {
     AplicaExperiencia();
 }
 
-namespace {
-// The whole content of a file the user chose.
-QByteArray LeArquivo(const QString &caminho) {
-    QFile arquivo(caminho);
-    if (!arquivo.open(QIODevice::ReadOnly))
-        throw data::Exception(
-            QStringLiteral("Não foi possível ler o arquivo \"%1\".").arg(QFileInfo(caminho).fileName()));
-    return arquivo.readAll();
-}
-
-// One statement written at once: under a savepoint of the open transaction,
-// then committed.
-void GravaEConfirma(data::TDatabase *db, const QString &savepoint, const QString &sql,
-                    const QVariantList &valores) {
-    entidade::IniciaTransacao(db);
-    entidade::EmSavepoint(db, savepoint, [&] { db->Execute(sql, valores); });
-    db->Commit();
-}
-
-// The stored image column of an employee row (empty when none).
-QByteArray ImagemDaLinha(data::TDatabase *db, const char *coluna, const QVariant &codigo) {
-    const QVariant v =
-        db->ExecuteScalar(QStringLiteral("SELECT encode(%1, 'base64') FROM VORNA_RH.FUNCIONARIO WHERE "
-                                         "CODIGO_FUNCIONARIO = $1")
-                              .arg(QLatin1String(coluna)),
-                          {codigo});
-    return v.isNull() ? QByteArray() : QByteArray::fromBase64(v.toString().toLatin1());
-}
-} // namespace
+using funcionario::GravaEConfirma;
+using funcionario::ImagemDaLinha;
+using funcionario::LeArquivo;
 
 void TF_Entidade2_Funcionario::CarregaFoto() {
     if (!qryFuncionario->Active() || qryFuncionario->IsEmpty() ||
@@ -1737,23 +1701,9 @@ void TF_Entidade2_Funcionario::CarregaAssinatura() {
 void TF_Entidade2_Funcionario::imgFotoDblClick(TObject *) {
     if (!imgFoto->Enabled() || !qryFuncionario->Active() || qryFuncionario->IsEmpty()) return;
     if (Editando() && !GravaFuncionario()) return;
-    TOpenDialog dialogo;
-    dialogo.Filter = QStringLiteral("Bitmaps (*.bmp)|*.bmp|Jpg (*.jpg)|*.jpg|(*.*)|*.*");
-    dialogo.FileMustExist = true;
-    if (!dialogo.Execute() || dialogo.FileName.isEmpty()) return;
-    const QString nome = QFileInfo(dialogo.FileName).fileName();
-    if (nome.size() > 30) {
-        MessageDlg(QStringLiteral("O nome do arquivo não pode ter mais que trinta caracteres!"),
-                   mtInformation, {mbOK});
+    if (!funcionario::EscolheFoto(qryFuncionario->Database(),
+                                  qryFuncionario->FieldByName(QStringLiteral("CODIGO_FUNCIONARIO")).Value()))
         return;
-    }
-    const QByteArray conteudo = LeArquivo(dialogo.FileName);
-    GravaEConfirma(
-        qryFuncionario->Database(), QStringLiteral("grava_foto"),
-        QStringLiteral("UPDATE VORNA_RH.FUNCIONARIO SET FOTO = decode($1, 'base64'), NOME_ARQUIVO_FOTO = $2 "
-                       "WHERE CODIGO_FUNCIONARIO = $3"),
-        {QString::fromLatin1(conteudo.toBase64()), nome,
-         qryFuncionario->FieldByName(QStringLiteral("CODIGO_FUNCIONARIO")).Value()});
     CarregaFoto();
 }
 
@@ -1761,22 +1711,9 @@ void TF_Entidade2_Funcionario::imgAssinaturaDblClick(TObject *) {
     if (!imgAssinatura->Enabled() || !qryFuncionario->Active()) return;
     GaranteLinha();
     if (Editando() && !GravaFuncionario()) return;
-    TOpenDialog dialogo;
-    dialogo.Filter = QStringLiteral("Bitmaps (*.bmp)|*.bmp");
-    dialogo.FileMustExist = true;
-    if (!dialogo.Execute() || dialogo.FileName.isEmpty()) return;
-    // the signature is a bitmap file, its extension written ".bmp" or ".BMP"
-    const QString sufixo = QStringLiteral(".") + QFileInfo(dialogo.FileName).suffix();
-    if (sufixo != QLatin1String(".bmp") && sufixo != QLatin1String(".BMP")) {
-        MessageDlg(QStringLiteral(" Arquivo Bitmap(bmp) inválido! "), mtError, {mbOK});
-        return;
-    }
-    const QByteArray conteudo = LeArquivo(dialogo.FileName);
-    GravaEConfirma(qryFuncionario->Database(), QStringLiteral("grava_assinatura"),
-                   QStringLiteral("UPDATE VORNA_RH.FUNCIONARIO SET ASSINATURA = decode($1, 'base64') WHERE "
-                                  "CODIGO_FUNCIONARIO = $2"),
-                   {QString::fromLatin1(conteudo.toBase64()),
-                    qryFuncionario->FieldByName(QStringLiteral("CODIGO_FUNCIONARIO")).Value()});
+    const QByteArray conteudo = funcionario::EscolheAssinatura(
+        qryFuncionario->Database(), qryFuncionario->FieldByName(QStringLiteral("CODIGO_FUNCIONARIO")).Value());
+    if (conteudo.isEmpty()) return;
     if (!Demitido() && !Editando()) qryFuncionario->Edit();
     imgAssinatura->LoadFromData(conteudo);
 }

@@ -241,9 +241,11 @@ void TF_Entidade2_Funcionario_Dependente::B_NovoClick(TObject *) {
 }
 
 void TF_Entidade2_Funcionario_Dependente::AtualizaChamador(qint64 seq) {
-    // the third party screen refreshes its own grid when it opened the dialog
+    // the third party screen refreshes its own grid through its own call-back
     if (Entidade == QLatin1String("Funcionario") && F_Entidade2_Funcionario)
         F_Entidade2_Funcionario->AtualizaGridDependente(seq);
+    else if (Entidade != QLatin1String("Funcionario") && AtualizaOutraTela)
+        AtualizaOutraTela(seq);
 }
 
 void TF_Entidade2_Funcionario_Dependente::AtualizaNome() {

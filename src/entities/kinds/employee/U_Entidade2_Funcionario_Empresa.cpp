@@ -162,9 +162,11 @@ void TF_Entidade2_Funcionario_Empresa::PreparaDetalhe(qint64 CFunc, qint64 CSeq,
 }
 
 void TF_Entidade2_Funcionario_Empresa::AtualizaChamador(qint64 seq) {
-    // the third party screen refreshes its own grid through its own opener
+    // the third party screen refreshes its own grid through its own call-back
     if (Entidade == QLatin1String("Funcionario") && F_Entidade2_Funcionario)
         F_Entidade2_Funcionario->AtualizaGridEmpresa(seq);
+    else if (Entidade != QLatin1String("Funcionario") && AtualizaOutraTela)
+        AtualizaOutraTela(seq);
 }
 
 void TF_Entidade2_Funcionario_Empresa::AtualizaNome() {

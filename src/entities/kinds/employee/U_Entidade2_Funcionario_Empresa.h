@@ -29,6 +29,9 @@ public:
     // The lookup of the code edit (the code is the result's second column).
     void Pesquisa(const QString &sql);
     virtual void AtualizaChamador(qint64 seq) = 0;
+    // Refreshes the grid of the screen other than the employee's that opened
+    // the dialog (`Entidade` other than "Funcionario"), positioned on `seq`.
+    std::function<void(qint64)> AtualizaOutraTela;
     virtual void AtualizaNome() = 0;
 
 protected:

@@ -952,10 +952,13 @@ void MostraSomenteLeitura(TComponent *Owner) {
 } // namespace representante
 
 namespace {
-// "&Detalhe" on the representative kind opens this screen.
+// "&Detalhe" on the representative kind opens this screen; a client's
+// "Detalhes" of its sales agent shows it read only.
 const bool registrado = entidade::RegistraTelaTipo(entidade::TipoRepresentante, [] {
     F_Entidade2_Representante = CreateForm<TF_Entidade2_Representante>(Application);
     auto limpa = qScopeGuard([] { F_Entidade2_Representante = nullptr; });
     entidade::MostraELibera(F_Entidade2_Representante);
 });
+const bool consulta = entidade::RegistraConsultaTipo(entidade::TipoRepresentante,
+                                                     [] { representante::MostraSomenteLeitura(Application); });
 } // namespace

@@ -18,11 +18,17 @@ using entidadeteste::Fecha;
 inline void SemeiaCliente() {
     for (const char *sql :
          {"DELETE FROM vorna_fin.anexo_cliente", "DELETE FROM vorna_fin.local_entrega",
+          "DELETE FROM vorna_fin.dependentes", "DELETE FROM vorna_fin.cliente_cnd",
+          "DELETE FROM vorna_fin.cliente_fornecedor", "DELETE FROM vorna_fin.tipo_informacao_valor",
+          "DELETE FROM vorna_fin.tipo_informacao", "DELETE FROM vorna_fin.motivo_ocorrencia_scpc_bv",
+          "DELETE FROM vorna_fin.cliente_contato", "DELETE FROM vorna_ven.secao_comercial_cliente",
           "DELETE FROM vorna_fin.cliente_proprietario", "DELETE FROM vorna_fin.cliente_representante",
           "DELETE FROM vorna_fin.cidade_regiao", "DELETE FROM vorna_fin.tipo_cadastro_usuario",
+          "DELETE FROM vorna_fin.cliente_documentos", "DELETE FROM vorna_fin.tipo_cadastro_documento",
           "DELETE FROM vorna_fin.tipo_cadastro", "DELETE FROM vorna_fin.situacao_cliente",
           "DELETE FROM vorna_fin.tipo_cliente", "DELETE FROM vorna_ven.parametros",
           "DELETE FROM vorna_ven.permissao_analise_credito", "DELETE FROM vorna_pdv.parametro_empresa",
+          "DELETE FROM vorna_ven.conta_categoria", "DELETE FROM vorna_fis.conta_contabil_cliente",
           "DELETE FROM vorna_fis.conta_contabil"})
         testdb::Exec(QString::fromUtf8(sql));
     entidadeteste::Semeia();

@@ -437,7 +437,7 @@ TEST_F(Cliente, CreditRequestOnSaveNeedsTheRight) {
         EXPECT_EQ(r[0][1].toString(), "P");
         EXPECT_EQ(r[0][2].toString(), "OPERADOR");
         EXPECT_EQ(r[0][3].toString(), "EN");
-        EXPECT_TRUE(r[0][4].toBool());
+        EXPECT_EQ(r[0][4].toString(), "t");
     }
 }
 
@@ -514,10 +514,11 @@ TEST_F(Cliente, HeadOfficeCNPJIsCheckedAsStored) {
 TEST_F(Cliente, TabsOfOtherScreensArePresentAndDisabled) {
     Abre(9001, [&](TF_Entidade2_Cliente *f) {
         EXPECT_EQ(f->PageControl1->PageCount(), 19);
-        for (TTabSheet *t : {f->tsContabilidade})
+        for (TTabSheet *t : {f->tsInformacoesComerciais, f->tsECF})
             EXPECT_FALSE(t->Enabled()) << t->Caption().toStdString();
         for (TTabSheet *t : {f->tsDadosPessoais, f->tsEnderecos, f->tsRede, f->tsSuframa, f->tsBloqueios,
-                             f->tsObservacoes, f->tsPreferencias, f->tsAgentes, f->tsContatos, f->tsSecoes, f->tsCND})
+                             f->tsObservacoes, f->tsPreferencias, f->tsAgentes, f->tsContatos, f->tsSecoes, f->tsCND,
+                             f->tsContabilidade, f->tsOcorrencias})
             EXPECT_TRUE(t->Enabled()) << t->Caption().toStdString();
         // of the preferences, the fixed due days are open
         for (int i = 0; i < f->pcPreferencias->PageCount(); ++i) {

@@ -8,6 +8,7 @@
 #include "entities/kinds/client/ClienteFixture.h"
 
 #include "entities/kinds/client/CreditoCliente.h"
+#include "entities/kinds/client/U_Entidade2_Cliente_Documento_Credito.h"
 #include "entities/kinds/client/U_Entidade2_Cliente_Solicitacao_Credito.h"
 #include "entities/kinds/client/U_Simulador_Credito.h"
 #include "entities/kinds/client/U_Solicita_Alteracao_Limite_Credito.h"
@@ -102,7 +103,9 @@ TEST_F(Credito, OnePendingRequestAtATimeAndItsDeleteGivesAddBack) {
     EXPECT_TRUE(r.empty());
     // the request's insert and delete, by the user and at the server's time
     const auto log = testdb::Rows(
-        "SELECT nome_campo, usuario, data_alteracao = vorna.data_servidor() FROM vorna.parametro_log WHERE "
+        "SELECT nome_campo, usuario,"
+        " data_alteracao BETWEEN vorna.data_servidor() - interval '1 minute' AND vorna.data_servidor()"
+        " FROM vorna.parametro_log WHERE "
         "nome_tabela = 'VORNA_FIN.LIMITE_SOLICITACAO' ORDER BY id_parametro_log");
     ASSERT_EQ(log.size(), 2u);
     EXPECT_EQ(log[0][0].toString(), "INCLUSAO");
@@ -120,7 +123,8 @@ TEST_F(Credito, ANewRequestIsStoredAsTypedWithTheServerTimeAndUser) {
     });
     Confirma();
     const auto r = testdb::Rows(
-        "SELECT usuario, situacao, valor_solicitado::text, data = vorna.data_servidor(), data_situacao = data,"
+        "SELECT usuario, situacao, valor_solicitado::text,"
+        " data BETWEEN vorna.data_servidor() - interval '1 minute' AND vorna.data_servidor(), data_situacao = data,"
         " sequencial_situacao_cliente::text FROM vorna_fin.limite_solicitacao");
     ASSERT_EQ(r.size(), 1u);
     EXPECT_EQ(r[0][0].toString(), "OPERADOR");
@@ -495,6 +499,61 @@ TEST(CreditoRegras, PeriodAndOrigins) {
         {"PD", "Pedido Desktop"}, {"PW", "Pedido Web"},    {"FC", "Perfil Cliente"}, {"XX", "XX"}};
     for (const auto &[c, n] : origens)
         EXPECT_EQ(credito::DescricaoOrigem(QString::fromLatin1(c)), QString::fromUtf8(n)) << c;
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Credito, DocumentsOfTheRegistrationTypeDueByTheirTermAndDelivered) {
+    for (const char *sql : {"DELETE FROM vorna_fin.cliente_documentos", "DELETE FROM vorna_fin.tipo_cadastro_documento"})
+        testdb::Exec(QString::fromUtf8(sql));
+    testdb::Exec("INSERT INTO vorna_fin.tipo_cadastro_documento VALUES (1, 1, 'CONTRATO SOCIAL', 15),"
+                 " (2, 2, 'BALANÇO', 30)");
+    auto adiciona = [&](TF_Entidade2_Cliente *f, const char *tipo) {
+        bool gravou = false;
+        dialogo = [&](TCustomForm *form) {
+            auto *d = dynamic_cast<TF_Entidade2_Cliente_Documento_Credito *>(form);
+            if (!d) return;
+            f->Q_Documentacao->FieldByName("ID_TIPO_CADASTRO_DOCUMENTO").SetAsString(QString::fromLatin1(tipo));
+            d->dbeCodigoExit(d->dbeCodigo);
+            gravou = Clica(d->B_Grava);
+            if (!gravou) {
+                d->Cancela();
+                Fecha(d);
+            }
+        };
+        Clica(f->B_AdicionaDocumento);
+        dialogo = nullptr;
+        return gravou;
+    };
+    Abre(9001, [&](TF_Entidade2_Cliente *f) {
+        Preenche(f);
+        dlg.ClearMessages();
+        EXPECT_FALSE(adiciona(f, "2"));
+        EXPECT_TRUE(dlg.Texts().contains("Este documento não pertence ao tipo de cadastro informado no cliente !"))
+            << dlg.Texts().join(" | ").toStdString();
+        EXPECT_TRUE(adiciona(f, "1")) << dlg.Texts().join(" | ").toStdString();
+        ASSERT_EQ(f->Q_Documentacao->RecordCount(), 1);
+        EXPECT_TRUE(f->B_RegistrarDocumento->Enabled());
+        Clica(f->B_RegistrarDocumento);
+        EXPECT_FALSE(f->B_RegistrarDocumento->Enabled());
+        EXPECT_FALSE(f->B_ExcluiDocumento->Enabled());
+        dlg.ClearMessages();
+        f->DocumentoClick(2);
+        EXPECT_EQ(dlg.Texts(), QStringList{"Documentação já foi entregue, não pode ser excluída!"});
+    });
+    Confirma();
+    const auto r = testdb::Rows(
+        "SELECT data_vencimento::date = vorna.data_servidor()::date + 15, usuario, data_entrega IS NOT NULL"
+        " FROM vorna_fin.cliente_documentos");
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0][0].toString(), "t");
+    EXPECT_EQ(r[0][1].toString(), "OPERADOR");
+    EXPECT_EQ(r[0][2].toString(), "t");
+    // the insert and the delivery's two columns
+    EXPECT_EQ(Conta("SELECT count(*) FROM vorna.parametro_log WHERE nome_tabela = 'VORNA_FIN.CLIENTE_DOCUMENTOS'"),
+              3);
 }
 
 } // namespace

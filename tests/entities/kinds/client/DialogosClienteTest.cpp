@@ -207,7 +207,7 @@ TEST_F(Dialogos, AttachmentRoundTrip) {
     EXPECT_EQ(r[0][1].toString(), QString::fromLatin1(QByteArray("planilha\0\1", 10).toHex()));
     EXPECT_EQ(r[0][2].toString(), "CONTRATO");
     EXPECT_EQ(r[0][3].toString(), "OPERADOR");
-    EXPECT_TRUE(r[0][4].toBool());
+    EXPECT_EQ(r[0][4].toString(), "t");
     ASSERT_EQ(abertos.size(), 1);
     EXPECT_EQ(QFileInfo(abertos[0]).fileName(), "balanco.xls");
     EXPECT_EQ(QFileInfo(abertos[0]).absolutePath() + "/", os::PastaTemporariaPrivada());

@@ -5,6 +5,8 @@
 // the history rows of both.
 #include "entities/kinds/client/ClienteFixture.h"
 
+#include "entities/core/TelaPropriedadeRural.h"
+
 #include "entities/kinds/client/U_Entidade2_Cliente_CND.h"
 #include "entities/kinds/client/U_Entidade2_Cliente_Dependente.h"
 
@@ -216,6 +218,46 @@ TEST_F(Listas, ACertificateNeedsNumberProtocolAndDateInThatOrder) {
     EXPECT_EQ(proposta, Valor("SELECT (vorna.data_servidor()::date + 30)::text").toDate());
     EXPECT_EQ(Conta("SELECT count(*) FROM vorna_fin.cliente_cnd WHERE numero = '123' AND protocolo = 'P-9'"), 1);
     EXPECT_EQ(Log("VORNA_FIN.CLIENTE_CND"), 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Listas, RuralPropertiesOpenThroughTheRegisteredScreen) {
+    testdb::Exec("DELETE FROM vorna_pec.propriedade_rural WHERE id_propriedade_rural IN (71, 72, 73)");
+    testdb::Exec("INSERT INTO vorna_pec.propriedade_rural (id_propriedade_rural, id_entidade, descricao, cidade, uf)"
+                 " VALUES (71, 9001, 'FAZENDA BOA VISTA', 'Cuiabá', 'MT'), (72, 9001, 'SÍTIO ALEGRE', 'Cuiabá', 'MT'),"
+                 " (73, 9002, 'DE OUTRO', 'Cuiabá', 'MT')");
+    Abre(9001, [&](TF_Entidade2_Cliente *f) { EXPECT_FALSE(f->tsPropriedades->TabVisible()); });
+    testdb::Exec("INSERT INTO vorna_fis.empresa (codigo_empresa, razao_social, ramo_atividade) VALUES ($1, 'MATRIZ',"
+                 " 'AGRI') ON CONFLICT (codigo_empresa) DO UPDATE SET ramo_atividade = 'AGRI'",
+                 {EmpresaAtual()});
+    std::vector<QString> abertas;
+    entidade::RegistraTelaPropriedadeRural([](TComponent *dono) -> TF_DetailGrid5 * {
+        auto *t = CreateForm<TF_DetailGrid5>(dono);
+        t->SetName(QStringLiteral("F_PropriedadeTeste"));
+        return t;
+    });
+    Abre(9001, [&](TF_Entidade2_Cliente *f) {
+        EXPECT_TRUE(f->tsPropriedades->TabVisible());
+        EXPECT_TRUE(f->tsPropriedades->Enabled());
+        ASSERT_EQ(f->Q_Propriedade->RecordCount(), 2);
+        dialogo = [&](TCustomForm *form) {
+            auto *d = dynamic_cast<TF_DetailGrid5 *>(form);
+            if (!d || d->Name() != "F_PropriedadeTeste") return;
+            abertas.push_back(d->MainTable->FieldByName("Nome").AsString());
+            d->Cancela();
+            entidadeteste::Fecha(d);
+        };
+        Clica(f->B_ModificaPropriedade);
+        Preenche(f);
+        Clica(f->B_AdicionaPropriedade);
+        dialogo = nullptr;
+    });
+    entidade::RegistraTelaPropriedadeRural({});
+    testdb::Exec("UPDATE vorna_fis.empresa SET ramo_atividade = NULL WHERE codigo_empresa = $1", {EmpresaAtual()});
+    EXPECT_EQ(abertas, (std::vector<QString>{"FAZENDA BOA VISTA", ""}));
 }
 
 } // namespace

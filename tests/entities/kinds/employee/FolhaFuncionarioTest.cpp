@@ -5,6 +5,7 @@
 #include "entities/kinds/employee/FuncionarioFixture.h"
 
 #include "entities/kinds/employee/FolhaFuncionario.h"
+#include "frame/forms/C_PesquisaGlobal.h"
 
 using namespace ui;
 using entidadeteste::Clica;
@@ -167,6 +168,59 @@ TEST_F(Folha, PayrollLookupsAndTheDismissalShown) {
         EXPECT_EQ(f->qryFuncionario->FieldByName("TIPO_AVISO").AsString(), "2 - Indenizado");
         EXPECT_EQ(f->qryFuncionario->FieldByName("DESCRICAO_CARGO").AsString(), "Desossador");
     });
+}
+
+// The coded lookups of "Identificação" (education, bond, SEFIP occurrence):
+// the chosen row's code into the field, its description read, the id at save.
+TEST_F(Folha, CodedLookupsOfTheIdentification) {
+    for (const char *sql :
+         {"DELETE FROM vorna_rh.grau_instrucao", "INSERT INTO vorna_rh.grau_instrucao VALUES (5, '07', 'Médio completo')",
+          "DELETE FROM vorna_rh.vinculo_empregaticio",
+          "INSERT INTO vorna_rh.vinculo_empregaticio VALUES (6, '10', 'CLT por prazo indeterminado')",
+          "DELETE FROM vorna_rh.ocorrencia_sefip",
+          "INSERT INTO vorna_rh.ocorrencia_sefip VALUES (8, '05', 'Exposição a agente nocivo')"})
+        testdb::Exec(QString::fromUtf8(sql));
+    const bool criou = F_PesquisaGlobal == nullptr;
+    if (criou) F_PesquisaGlobal = CreateForm<TF_PesquisaGlobal>(nullptr);
+    QString coluna, valor;
+    QStringList colunas;
+    dialogo = [&](TCustomForm *form) {
+        auto *p = dynamic_cast<TF_PesquisaGlobal *>(form);
+        ASSERT_NE(p, nullptr);
+        colunas.clear();
+        for (int i = 0; i < p->Query->FieldCount(); ++i)
+            colunas << p->Query->Fields(i)->FieldName();
+        if (p->Query->Locate(coluna, valor)) p->SetModalResult(mrOk);
+    };
+    const struct {
+        const char *campo, *colunas, *codigo, *descricao, *texto;
+    } casos[] = {
+        {"CODIGO_GRAU_INSTRUCAO", "Descrição,Código", "07", "DESCRICAO_GRAU_INSTRUCAO", "Médio completo"},
+        {"CODIGO_VINCULO_EMPREGATICIO", "Nome,Código", "10", "DESCRICAO_VINCULO_EMPREGATICIO",
+         "CLT por prazo indeterminado"},
+        {"CODIGO_OCORRENCIA_SEFIP", "Código,Descrição", "05", "DESCRICAO_OCORRENCIA_SEFIP",
+         "Exposição a agente nocivo"},
+    };
+    Abre([&](TF_Entidade2_Funcionario *f) {
+        for (const auto &c : casos) {
+            SCOPED_TRACE(c.campo);
+            coluna = QStringLiteral("Código");
+            valor = QLatin1String(c.codigo);
+            auto *b = f->Find<TSpeedButton>(QStringLiteral("sb") + QLatin1String(c.campo));
+            ASSERT_NE(b, nullptr);
+            b->Click();
+            EXPECT_EQ(colunas.join(','), QString::fromUtf8(c.colunas));
+            EXPECT_EQ(f->qryFuncionario->FieldByName(QLatin1String(c.campo)).AsString(), QLatin1String(c.codigo));
+            EXPECT_EQ(f->qryFuncionario->FieldByName(QLatin1String(c.descricao)).AsString(),
+                      QString::fromUtf8(c.texto));
+        }
+        EXPECT_TRUE(Clica(f->B_Grava)) << dlg.Texts().join(" | ").toStdString();
+    });
+    if (criou) FreeAndNil(F_PesquisaGlobal);
+    EXPECT_EQ(Valor("SELECT id_grau_instrucao || '/' || id_vinculo_empregaticio || '/' || id_ocorrencia_sefip FROM "
+                    "vorna_rh.funcionario WHERE codigo_funcionario = 9001")
+                  .toString(),
+              "5/6/8");
 }
 
 TEST_F(Funcionario, NewRowsCalculationFlags) {
