@@ -202,8 +202,20 @@ int cieloCmd(HostContext &ctx, const QStringList &args) {
 // manager runs the send), then its progress lines and the log rows of the
 // manifest. Success: no line in red. The demonstration sends manifest 9950
 // to PathFind's stand-in and resolves it (the trip released), then sends
-// manifest 9960 to Trafegus's.
+// manifest 9960 to Trafegus's, then billed manifest 9980 to Ravex's twice (the
+// second finds it integrated), the routing screen's orders and vehicle.
 const qint64 kApiPathfindDemo = 9040;
+
+// The screen's progress lines; true when one is red.
+bool MostraLinhas(TF_IntegracaoMonitoramentoViagens &tela) {
+    bool falhou = false;
+    const QStringList linhas = tela.memoRetorno->PlainText().split(QStringLiteral("\r\n"));
+    for (int i = 0; i < tela.memoRetorno->LineCount(); ++i) {
+        falhou = falhou || tela.memoRetorno->LineColor(i) == ui::clRed;
+        Say("  " + linhas.value(i));
+    }
+    return falhou;
+}
 
 int Monitora(qint64 romaneio, const QString &acao) {
     data::TQuery q;
@@ -222,14 +234,75 @@ int Monitora(qint64 romaneio, const QString &acao) {
     else if (acao == "resolve") tela.btnCorrigeClick(nullptr);
     else tela.btnCancelaClick(nullptr);
     Say(QStringLiteral("Monitoramento do romaneio %1, %2:").arg(romaneio).arg(acao));
-    bool falhou = false;
-    const QStringList linhas = tela.memoRetorno->PlainText().split(QStringLiteral("\r\n"));
-    for (int i = 0; i < tela.memoRetorno->LineCount(); ++i) {
-        falhou = falhou || tela.memoRetorno->LineColor(i) == ui::clRed;
-        Say("  " + linhas.value(i));
-    }
+    const bool falhou = MostraLinhas(tela);
     MostraLog(QString::number(romaneio), acao == "envia" ? 3 : 1);
     return falhou ? 1 : 0;
+}
+
+// The host's order-routing screen as far as the trip-monitoring screen
+// needs it: "roteirizacao pedidos --pedidos N,M,...": the orders chosen in
+// its list (key list 1 of this session's VORNA.CLAUSULA_IN) sent to Ravex by
+// the hidden "Envia Pedidos" button of the screen of their company, then
+// its lines. Success: no line in red.
+int EnviaPedidos(const QList<qint64> &pedidos) {
+    data::TQuery q;
+    q.SetSQLText(QStringLiteral("DELETE FROM VORNA.CLAUSULA_IN_ROW WHERE CHAVE = 1 AND SESSAO = VORNA.SESSAO_ATUAL()"));
+    q.ExecSQL();
+    q.SetSQLText(QStringLiteral("INSERT INTO VORNA.CLAUSULA_IN_ROW (CHAVE, NUMERO) VALUES (1, :N)"));
+    for (const qint64 p : pedidos) {
+        q.ParamByName("N").SetValue(p);
+        q.ExecSQL();
+    }
+    q.SetSQLText(QStringLiteral("SELECT MIN(CODIGO_EMPRESA) FROM VORNA_VEN.PEDIDO"
+                                " WHERE SEQUENCIAL_PEDIDO IN (SELECT NUMERO FROM VORNA.CLAUSULA_IN WHERE CHAVE = 1)"));
+    q.Open();
+    if (q.IsEmpty() || q.Fields(0)->IsNull()) {
+        Say(QStringLiteral("FALHOU: nenhum dos pedidos foi encontrado"));
+        return 1;
+    }
+    TF_IntegracaoMonitoramentoViagens tela(nullptr);
+    tela.vCodigoEmpresa = q.Fields(0)->AsLargeInt();
+    tela.FormShow(&tela);
+    tela.btnEnviaPedidosClick(nullptr);
+    QStringList nomes;
+    for (const qint64 p : pedidos) nomes << QString::number(p);
+    Say(QStringLiteral("Roteirização, envio dos pedidos %1:").arg(nomes.join(", ")));
+    const bool falhou = MostraLinhas(tela);
+    return falhou ? 1 : 0;
+}
+
+// "roteirizacao carga --veiculo N": the vehicle chosen in the routing
+// screen's list registered at Ravex by the hidden "Envia Carga" button of
+// the screen of the company (--empresa, else 1).
+int EnviaCarga(qint64 veiculo, qint64 empresa) {
+    TF_IntegracaoMonitoramentoViagens tela(nullptr);
+    tela.vCodigoEmpresa = empresa;
+    tela.FormShow(&tela);
+    tela.vCodigoEquipamentoRoteirizacao = veiculo;
+    tela.btnEnviaCargaClick(nullptr);
+    Say(QStringLiteral("Roteirização, envio da carga do veículo %1:").arg(veiculo));
+    return MostraLinhas(tela) ? 1 : 0;
+}
+
+int roteirizacaoCmd(HostContext &, const QStringList &args) {
+    if (!args.isEmpty() && args.first() == "carga") {
+        bool ok = false, okEmpresa = true;
+        const qint64 veiculo = Argumento(args, "--veiculo").toLongLong(&ok);
+        const qint64 empresa = Argumento(args, "--empresa", "1").toLongLong(&okEmpresa);
+        if (ok && okEmpresa) return EnviaCarga(veiculo, empresa);
+    }
+    QList<qint64> pedidos;
+    bool ok = !args.isEmpty() && args.first() == "pedidos";
+    for (const QString &p : Argumento(args, "--pedidos").split(',', Qt::SkipEmptyParts)) {
+        bool numero = false;
+        pedidos << p.trimmed().toLongLong(&numero);
+        ok = ok && numero;
+    }
+    if (!ok || pedidos.isEmpty()) {
+        Say("uso: erp-host roteirizacao pedidos --pedidos N[,N...] | carga --veiculo N [--empresa N]");
+        return 2;
+    }
+    return EnviaPedidos(pedidos);
 }
 
 // The demonstration's Trafegus send of manifest 9960 (company 3) through the
@@ -268,7 +341,49 @@ int monitoramentoCmd(HostContext &ctx, const QStringList &args) {
         q.ExecSQL();
         const int envia = Monitora(9950, "envia");
         const int resolve = Monitora(9950, "resolve");
-        return MonitoraTrafegusDemo() == 0 && resolve == 0 && envia == 0 ? 0 : 1;
+        const int trafegus = MonitoraTrafegusDemo();
+        // Ravex (company 2, on the same stand-in): billed manifest 9960 sent
+        // whole, then again, which finds everything integrated
+        for (const char *sql : {"UPDATE VORNA_VEN.ROMANEIO SET ID_VIAGEM_MONITORAMENTO = NULL WHERE SEQUENCIAL_ROMANEIO = 9980",
+                                "UPDATE VORNA_VEN.PEDIDO SET ID_ENTREGA_MONITORAMENTO = NULL WHERE SEQUENCIAL_ROMANEIO = 9980",
+                                "UPDATE VORNA_NFE.NOTA_FISCAL SET ID_INTEGRACAO_MONITORAMENTO = NULL"
+                                " WHERE SEQUENCIAL_NOTA_SAIDA IN (9981, 9982)",
+                                "UPDATE VORNA_NFE.ITEM_NOTA SET ID_INTEGRACAO_MONITORAMENTO = NULL"
+                                " WHERE ID_NOTA_FISCAL IN (9981, 9982)",
+                                "UPDATE VORNA_MAT.INTEGRACAO_API SET TOKEN = NULL, VALIDADE_TOKEN = NULL"
+                                " WHERE ID_INTEGRACAO_API = 9080"}) {
+            q.SetSQLText(QString::fromLatin1(sql));
+            q.ExecSQL();
+        }
+        const int ravex = Monitora(9980, "envia");
+        const int outra = Monitora(9980, "envia");
+        // the routing screen's orders 9983 and 9984 with their master data, sent afresh
+        for (const char *sql : {"UPDATE VORNA_VEN.PEDIDO SET ID_INTEGRACAO_RAVEX = NULL WHERE SEQUENCIAL_PEDIDO IN (9983, 9984)",
+                                "UPDATE VORNA_VEN.ITEM_PEDIDO SET ID_INTEGRACAO_RAVEX = NULL"
+                                " WHERE SEQUENCIAL_PEDIDO IN (9983, 9984)",
+                                "UPDATE VORNA_VEN.PRODUTO SET ID_INTEGRACAO_RAVEX = NULL WHERE CODIGO_PRODUTO IN (9101, 9102)",
+                                "UPDATE VORNA_FIN.CLIENTE SET ID_INTEGRACAO_RAVEX = NULL, ID_UF_RAVEX = NULL,"
+                                " ID_CIDADE_RAVEX = NULL WHERE CODIGO_CLIENTE = 1043",
+                                "UPDATE VORNA_FIN.TIPO_CLIENTE SET ID_INTEGRACAO_RAVEX = NULL"
+                                " WHERE SEQUENCIAL_TIPO_CLIENTE = 1",
+                                "DELETE FROM VORNA_VEN.PEDIDO_INTEGRACAO WHERE SEQUENCIAL_PEDIDO IN (9983, 9984)"}) {
+            q.SetSQLText(QString::fromLatin1(sql));
+            q.ExecSQL();
+        }
+        const int pedidos = EnviaPedidos({9983, 9984});
+        // the routing screen's truck 9981 with its fleet type, sent afresh
+        for (const char *sql : {"UPDATE VORNA_FRO.TIPO_FROTA SET ID_INTEGRACAO_RAVEX = NULL WHERE CODIGO_TIPO = 9980",
+                                "UPDATE VORNA_FRO.EQUIPAMENTO SET ID_INTEGRACAO_RAVEX = NULL WHERE CODIGO = 9981"}) {
+            q.SetSQLText(QString::fromLatin1(sql));
+            q.ExecSQL();
+        }
+        const int carga = EnviaCarga(9981, 2);
+        // the products of the billed trip's items are known again
+        q.SetSQLText(QStringLiteral("UPDATE VORNA_VEN.PRODUTO SET ID_INTEGRACAO_RAVEX = 'PRD-' || CODIGO_PRODUTO"
+                                    " WHERE CODIGO_PRODUTO IN (9101, 9102)"));
+        q.ExecSQL();
+        return envia == 0 && resolve == 0 && trafegus == 0 && ravex == 0 && outra == 0 && pedidos == 0 && carga == 0 ? 0
+                                                                                                               : 1;
     }
     bool ok = false;
     const qint64 romaneio = Argumento(args, "--romaneio").toLongLong(&ok);
@@ -286,6 +401,10 @@ const bool registrados =
                         "reclassificação ao webhook",
                         reclassificacaoCmd) &&
     RegisterDemoCommand("cielo", "cielo <operação> --pedido N: operação do checkout de cartão do pedido", cieloCmd) &&
+    RegisterCommand("roteirizacao",
+                    "roteirizacao pedidos --pedidos N[,N...] | carga --veiculo N [--empresa N]: envia ao Ravex os "
+                    "pedidos ou o veículo escolhidos na roteirização",
+                    roteirizacaoCmd) &&
     RegisterDemoCommand("monitoramento",
                         "monitoramento --romaneio N --acao envia|resolve|cancela: integração do monitoramento de "
                         "viagens do romaneio",

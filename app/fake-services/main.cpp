@@ -14,6 +14,7 @@
 // ERP_INTEGRACAO_CA=FILE.
 #include "support/FakeHttpServer.h"
 #include "support/FakePathfind.h"
+#include "support/FakeRavex.h"
 #include "support/FakeServicos.h"
 #include "support/FakeSmgeo.h"
 #include "support/FakeTrafegus.h"
@@ -81,10 +82,12 @@ int main(int argc, char **argv) {
     fake::FakeSmgeo smgeo;
     fake::FakePathfind pathfind;
     fake::FakeTrafegus trafegus;
+    fake::FakeRavex ravex;
     const auto outros = servicos.Responder();
-    servidor.Respond([&smgeo, &pathfind, &trafegus, outros](const fake::SeenRequest &r) {
+    servidor.Respond([&smgeo, &pathfind, &trafegus, &ravex, outros](const fake::SeenRequest &r) {
         if (fake::FakeTrafegus::Atende(r)) return trafegus.Responde(r);
         if (fake::FakePathfind::Atende(r)) return pathfind.Responde(r);
+        if (fake::FakeRavex::Atende(r)) return ravex.Responde(r);
         return fake::FakeSmgeo::Atende(r) ? smgeo.Responde(r) : outros(r);
     });
     try {

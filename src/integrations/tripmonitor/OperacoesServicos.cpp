@@ -1,5 +1,5 @@
 // The steps of the services whose operations are not served by this screen
-// yet (Trafegus, Ravex and the route planner): each
+// yet (Trafegus, the rest of Ravex and the route planner): each
 // stops the action with a notice and leaves the pending row of its resource.
 // The dispatchers already call them in their order; an operation replaces
 // its entry here when its service lands.
@@ -18,19 +18,5 @@ bool TF_IntegracaoMonitoramentoViagens::OperacaoPendente(qint64, const QString &
     bool TF_IntegracaoMonitoramentoViagens::nome(qint64 AIdAPI, const QString &ARecurso) {                        \
         return OperacaoPendente(AIdAPI, ARecurso);                                                                \
     }
-OPERACAO_PENDENTE(cancelarViagemFaturada)
 OPERACAO_PENDENTE(obterRotas)
-OPERACAO_PENDENTE(cancelarRota)
 #undef OPERACAO_PENDENTE
-
-void TF_IntegracaoMonitoramentoViagens::EnviaRavex(qint64 AIdAPI) {
-    OperacaoPendente(AIdAPI, QStringLiteral("localizarViagemFaturadaIdentificador"));
-}
-
-void TF_IntegracaoMonitoramentoViagens::EnviaCargaRavex(qint64 AIdAPI) {
-    OperacaoPendente(AIdAPI, QStringLiteral("enviarTipoVeiculo"));
-}
-
-void TF_IntegracaoMonitoramentoViagens::EnviaPedidosRavex(qint64 AIdAPI) {
-    OperacaoPendente(AIdAPI, QStringLiteral("enviarGrupoReferencia"));
-}

@@ -378,20 +378,26 @@ void TF_IntegracaoMonitoramentoViagens::AbreRecurso(qint64 AIdAPI, const QString
     Q_ParametrosIntegracao.Open();
 }
 
-bool TF_IntegracaoMonitoramentoViagens::Autenticacao(qint64 AIdAPI, const QString &ARecurso) {
+bool TF_IntegracaoMonitoramentoViagens::VerificaRecursoSemParar(qint64 AIdAPI, const QString &ARecurso,
+                                                                const QString &recursoFalha) {
     bool result = true;
     AbreRecurso(AIdAPI, ARecurso);
     const data::TQuery &r = Q_ParametrosIntegracao;
     if (Nulo(r, QStringLiteral("usuario")) || Nulo(r, QStringLiteral("senha"))) {
-        FalhaVerificacao(QStringLiteral("Authenticate"), QStringLiteral("Autenticação Pendente"), kLoginNaoParametrizado);
+        FalhaVerificacao(recursoFalha, QStringLiteral("Autenticação Pendente"), kLoginNaoParametrizado);
         result = false;
     }
     if (r.IsEmpty() || r.FieldByName(QStringLiteral("nome_recurso")).AsString() != ARecurso.toUpper()) {
-        FalhaVerificacao(QStringLiteral("Authenticate"), QStringLiteral("Recurso Pendente"),
-                         RecursoNaoParametrizado(ARecurso, AIdAPI));
+        FalhaVerificacao(recursoFalha, QStringLiteral("Recurso Pendente"), RecursoNaoParametrizado(ARecurso, AIdAPI));
         result = false;
     }
+    return result;
+}
+
+bool TF_IntegracaoMonitoramentoViagens::Autenticacao(qint64 AIdAPI, const QString &ARecurso) {
+    bool result = VerificaRecursoSemParar(AIdAPI, ARecurso, QStringLiteral("Authenticate"));
     if (vErro) Interrompe();
+    const data::TQuery &r = Q_ParametrosIntegracao;
 
     const QString layout = Layout();
     const QString usuario = r.FieldByName(QStringLiteral("usuario")).AsString();

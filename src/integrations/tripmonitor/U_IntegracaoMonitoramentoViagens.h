@@ -157,6 +157,41 @@ public:
     bool cancelarViagemFaturada(qint64 AIdAPI, const QString &ARecurso);
     bool obterRotas(qint64 AIdAPI, const QString &ARecurso);
     bool cancelarRota(qint64 AIdAPI, const QString &ARecurso);
+    // ---- Ravex billed trip: the trip, its deliveries, invoices and items.
+    // A failed request is reported (failure fields, red line, vErro where it
+    // stops the next stage) and gives false; only the registry checks of the
+    // invoice operations stop the action.
+    data::TQuery Q_ViagemFaturada, Q_Entregas, Q_NotasFiscais, Q_ItensNotasFiscais;
+    bool localizarViagemFaturadaIdentificador(qint64 AIdAPI, const QString &ARecurso);
+    bool enviarViagemFaturada(qint64 AIdAPI, const QString &ARecurso);
+    bool localizarEntrega(qint64 AIdAPI, const QString &ARecurso);
+    bool enviarEntrega(qint64 AIdAPI, const QString &ARecurso);
+    bool enviarNotasFiscais(qint64 AIdAPI, const QString &ARecurso);
+    bool enviarItensNotasFiscais(qint64 AIdAPI, const QString &ARecurso);
+    // Opens the Ravex data queries of a process, layout 'X' only
+    // ("MonitoramentoRavex": the manifest's trip, deliveries and invoices;
+    // "EnviaPedidoRavex": the order vSequencialPedido and its client).
+    void openQuerys(const QString &vProcesso);
+    // ---- Ravex orders and their master data ("Envia Pedidos"). The sends
+    // stop the action on a failed registry check; the state and city
+    // lookups go on after one (vErro) and report a failed request by vErro.
+    data::TQuery Q_Pedido, Q_ValidaClienteRavex, Q_ItemPedido, Q_Peso;
+    bool enviarGrupoReferencia(qint64 AIdAPI, const QString &ARecurso);
+    bool enviarPontoReferencia(qint64 AIdAPI, const QString &ARecurso);
+    bool enviarProdutos(qint64 AIdAPI, const QString &ARecurso);
+    bool enviarPedido(qint64 AIdAPI, const QString &ARecurso);
+    bool enviarItensPedido(qint64 AIdAPI, const QString &ARecurso);
+    bool ObterEstado(qint64 AIdAPI, const QString &ARecurso);
+    bool ObterCidade(qint64 AIdAPI, const QString &ARecurso);
+    // ---- Ravex fleet ("Envia Carga"): the equipment chosen in the routing
+    // screen's vehicle list (its CODIGO), its fleet type and owner.
+    qint64 vCodigoEquipamentoRoteirizacao = 0;
+    data::TQuery Q_TipoVeiculo, Q_Veiculo;
+    bool enviarTipoVeiculo(qint64 AIdAPI, const QString &ARecurso);
+    bool localizarTransportadora(qint64 AIdAPI, const QString &ARecurso);
+    bool enviarVeiculoRavex(qint64 AIdAPI, const QString &ARecurso);
+    // ---- Ravex routing: the orders of the route vidRetornoRoteirizador cancelled.
+    bool cancelarPedido(qint64 AIdAPI, const QString &ARecurso);
     // The Ravex steps of a send, a load send and an order send.
     void EnviaRavex(qint64 AIdAPI);
     void EnviaCargaRavex(qint64 AIdAPI);
@@ -207,6 +242,62 @@ private:
     using Despacho = void (TF_IntegracaoMonitoramentoViagens::*)(const QString &, QString &, qint64);
     void ExecutaBotao(const QString &acao, Despacho despacho, bool classifica, bool com404, bool vermelho);
     bool OperacaoPendente(qint64 AIdAPI, const QString &ARecurso);
+    // Steps 2 to 4 of an operation that goes on after a failed check: both
+    // checks report, set vErro and make the result false.
+    bool VerificaRecursoSemParar(qint64 AIdAPI, const QString &ARecurso, const QString &recursoFalha);
+    // Ravex: the items of one invoice of the manifest; one request read as
+    // Ravex answers; the failure of an operation (fields, red line, vErro
+    // when asked; false).
+    enum class RespostaRavex { Falha, Recusada, Sucesso };
+    void AbreItensNotaRavex(qint64 idNotaFiscal);
+    RespostaRavex PedidoRavex(const QString &endereco, const QByteArray &metodo, const QString &corpo);
+    bool FalhaRavex(const QString &recursoFalha, const QString &envio, const QString &identificador,
+                    const QString &mensagem, bool erro);
+    // A Ravex lookup: its lines by the answer, a log row whatever it found;
+    // false (and vErro) on a failed request.
+    struct ConsultaRavex {
+        QString recurso, recursoFalha, endereco, nome, encontrada, naoEncontrada, chave;
+    };
+    bool LocalizaRavex(qint64 AIdAPI, const ConsultaRavex &c);
+    // A Ravex send (POST): on success the id of "data" written by `grava`
+    // ($1 the id, $2 `registro`), the green line and the log row (key
+    // `chaveLog`, or the id); a refusal is a failure, or shown in red (with
+    // vErro), or silent; a failure fills the failure fields and gives false
+    // (vErro and the stop of the action when asked). `falha` takes the reply as %1.
+    struct EnvioRavex {
+        enum class Recusa { Falha, Mostra, MostraErro, Calada };
+        QString recurso, recursoFalha, endereco, corpo, pendente, falha;
+        Recusa recusa = Recusa::Falha;
+        bool erroNaFalha = false, interrompe = false;
+        QString grava;
+        qint64 registro = 0;
+        QString linha, chaveLog, identificador;
+        bool chaveLogId = false, identificadorId = false; // the id as the log row's key, identifier
+        static EnvioRavex De(QString recurso, QString recursoFalha, QString endereco, QString corpo,
+                             QString pendente, QString falha) {
+            EnvioRavex e;
+            e.recurso = std::move(recurso);
+            e.recursoFalha = std::move(recursoFalha);
+            e.endereco = std::move(endereco);
+            e.corpo = std::move(corpo);
+            e.pendente = std::move(pendente);
+            e.falha = std::move(falha);
+            return e;
+        }
+    };
+    bool EnviaRegistroRavex(qint64 AIdAPI, const EnvioRavex &e);
+    // The order's queries (re)opened; its items or weights for the order.
+    void AbrePedidoRavex();
+    void AbreItensPedidoRavex(data::TQuery &q);
+    // The state's (estado) or city's Ravex id looked up and stored where the
+    // order is delivered.
+    bool ObtemLocalRavex(qint64 AIdAPI, const QString &ARecurso, bool estado);
+    // Q_TipoVeiculo or Q_Veiculo (re)opened for the chosen equipment.
+    void AbreFrotaRavex(data::TQuery &q);
+    // The PUT of a cancellation of the route vidRetornoRoteirizador (true: accepted).
+    bool CancelaRoteiroRavex(qint64 AIdAPI, const QString &ARecurso, const QString &recursoFalha);
+    // The invoice items of the current invoice of Q_NotasFiscais without a Ravex id sent (false: one failed).
+    bool EnviaItensNotaRavex(qint64 AIdAPI);
     int StatusRomaneio() const;
     // The body of a reply of status 500 or more, kept for the pending row.
     QString respostaServidor_;

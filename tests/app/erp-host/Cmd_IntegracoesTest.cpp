@@ -108,7 +108,34 @@ TEST_F(IntegracoesDemo, TheTripMonitoringStepReleasesTheDemoManifestTwice) {
         EXPECT_EQ(testdb::Scalar("SELECT status_monitoramento FROM vorna_ven.romaneio WHERE sequencial_romaneio = 9950")
                       .toString(),
                   "3");
+        // the Ravex manifest went whole, then was found integrated
+        EXPECT_TRUE(saida.contains(QStringLiteral("  Notas Fiscal Concluída"))) << saida.join("\n").toStdString();
+        EXPECT_TRUE(saida.contains(QStringLiteral("  Viagem já está integrado com Ravex")))
+            << saida.join("\n").toStdString();
+        EXPECT_EQ(testdb::Scalar("SELECT count(*) FROM vorna_nfe.item_nota WHERE id_nota_fiscal IN (9981, 9982)"
+                                 " AND id_integracao_monitoramento IS NOT NULL")
+                      .toInt(),
+                  6);
+        // the routing screen's orders went with their master data
+        for (const char *pedido : {"9983", "9984"})
+            EXPECT_TRUE(saida.contains(QStringLiteral("  Pedido %1 integrado com sucesso...").arg(pedido)))
+                << saida.join("\n").toStdString();
+        EXPECT_EQ(testdb::Scalar("SELECT string_agg(sequencial_pedido || situacao_integracao, ' ' ORDER BY 1)"
+                                 " FROM vorna_ven.pedido_integracao WHERE sequencial_pedido IN (9983, 9984)")
+                      .toString(),
+                  "9983E 9984E");
+        // the routing screen's truck, its carrier not known to Ravex
+        EXPECT_TRUE(saida.contains(QStringLiteral("  Transportadora não localizada"))) << saida.join("\n").toStdString();
+        EXPECT_TRUE(saida.contains(QStringLiteral("  Veículo enviado com sucesso..."))) << saida.join("\n").toStdString();
     }
+    // six items were sent on each run
+    EXPECT_EQ(testdb::Scalar("SELECT count(*) FROM vorna_mat.integracao_log WHERE id_integracao_recurso = 9087").toInt(),
+              12);
+    EXPECT_EQ(testdb::Scalar("SELECT count(*) FROM vorna_mat.integracao_log WHERE json_envio LIKE '%demo-ravex%'"
+                             " OR json_retorno LIKE '%rvx-%' OR mensagem_retorno LIKE '%rvx-%'")
+                  .toInt(),
+              0);
+    EXPECT_FALSE(saida.join("\n").contains("rvx-"));
     // the orders of both routes went in one confirmation; no secret in the rows or the output
     EXPECT_EQ(testdb::Scalar("SELECT json_envio FROM vorna_mat.integracao_log WHERE id_integracao_recurso = 9042"
                              " ORDER BY id_integracao_log LIMIT 1")

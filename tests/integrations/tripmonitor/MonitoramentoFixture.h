@@ -10,6 +10,7 @@
 #include "platform/ui/ScriptedDialogs.h"
 #include "support/FakeHttpServer.h"
 #include "support/FakePathfind.h"
+#include "support/FakeRavex.h"
 #include "support/TestDb.h"
 
 #include <QMutex>
@@ -43,6 +44,7 @@ protected:
                     if (r.path.endsWith(fim) && (m.isEmpty() || m == r.method)) return resposta;
                 }
             }
+            if (fake::FakeRavex::Atende(r)) return ravex.Responde(r);
             return pathfind.Responde(r);
         });
         server->Start();
@@ -155,6 +157,7 @@ protected:
     TDataModule_Library *dm = nullptr;
     std::unique_ptr<fake::FakeHttpServer> server;
     fake::FakePathfind pathfind;
+    fake::FakeRavex ravex;
     QMutex mutex;
     std::map<QByteArray, fake::HttpAnswer> roteiro;
     std::map<QByteArray, QByteArray> metodo;

@@ -283,27 +283,15 @@ TEST_F(Pathfind, NoToTheCancellationChangesNothing) {
 }
 
 TEST_F(Pathfind, ServicesNotServedYetStopWithTheirNotice) {
-    const struct {
-        const char *layout, *estado;
-        bool cancela;
-        const char *recurso;
-    } casos[] = {
-        {"X", nullptr, false, "localizarViagemFaturadaIdentificador"},
-    };
-    for (const auto &c : casos) {
-        SCOPED_TRACE(c.layout);
-        testdb::Exec("UPDATE vorna_ven.parametros SET layout_integracao = $1 WHERE codigo_empresa = 1", {c.layout});
-        Estado(c.estado ? QVariant(c.estado) : QVariant());
-        TokenGuardado("pf-1-a1b2c3", 10);
-        NovaTela();
-        dialogos.Answer(ui::mrYes);
-        if (c.cancela) form->btnCancelaClick(nullptr);
-        else form->btn_EnviaClick(nullptr);
-        EXPECT_EQ(Linhas().value(Linhas().size() - 2),
-                  QStringLiteral("Atenção, a operação %1 ainda não está disponível nesta versão.").arg(c.recurso));
-        EXPECT_EQ(form->vRecurso, QString::fromLatin1(c.recurso));
-        EXPECT_EQ(Estado().toString(), QString::fromLatin1(c.estado ? c.estado : ""));
-    }
+    // the route import at Ravex
+    testdb::Exec("UPDATE vorna_ven.parametros SET layout_integracao = 'X' WHERE codigo_empresa = 1");
+    TokenGuardado("pf-1-a1b2c3", 10);
+    NovaTela();
+    form->btnProcessaRetornoClick(nullptr);
+    EXPECT_EQ(Linhas().value(Linhas().size() - 2),
+              QStringLiteral("Atenção, a operação obterRotas ainda não está disponível nesta versão."));
+    EXPECT_EQ(form->vRecurso, "obterRotas");
+    EXPECT_TRUE(server->Requests().isEmpty());
 }
 
 TEST_F(Pathfind, TheHeaderShowsTheManifestAndAManifestWithoutVehicleShowsNothing) {
@@ -388,6 +376,9 @@ TEST_F(Pathfind, TheHiddenButtonsLineByTheLastReplysStatus) {
          "obterRotas"},
         {&TF_IntegracaoMonitoramentoViagens::btnCancelaRotaClick, "Cancela Rota", 403, "", ui::clBlack, "cancelarRota"},
     };
+    // the order send has an order chosen (its client type unknown at Ravex), whose
+    // first step has no resource under this API
+    dm->Database1->Execute(QStringLiteral("INSERT INTO vorna.clausula_in_row (chave, numero) VALUES (1, 701)"));
     for (const auto &c : casos) {
         SCOPED_TRACE(QStringLiteral("%1 %2").arg(c.acao).arg(c.ultimoStatus).toStdString());
         TokenGuardado("pf-1-a1b2c3", 10);
