@@ -234,6 +234,37 @@ TEST_F(Clientes, LinksMarkedNotUpdatedAreDrawnRed) {
     });
 }
 
+// Excluding ticked links logs each one's date and user; a refused question
+// writes and logs nothing.
+TEST_F(Clientes, ExclusionIsLoggedOnlyWhenConfirmed) {
+    testdb::Exec("INSERT INTO vorna_fin.cliente_representante (id_cliente_representante, codigo_cliente, "
+                 "codigo_representante) VALUES (90010, 7001, 9001), (90011, 7002, 9001)");
+    testdb::Exec("DELETE FROM vorna.parametro_log");
+    const char *registros = "SELECT nome_campo, valor_atual, usuario FROM vorna.parametro_log WHERE nome_tabela = "
+                            "'VORNA_FIN.CLIENTE_REPRESENTANTE' ORDER BY chave_tabela, nome_campo";
+    Abre<TF_Entidade2_Representante>([&](TF_Entidade2_Representante *f) {
+        EXPECT_TRUE(Clica(f->b_SelecionarTodos));
+        dlg.Answer(mrNo);
+        EXPECT_TRUE(Clica(f->b_del_cliente));
+        EXPECT_EQ(f->Q_Cliente_Representante->RecordCount(), 2);
+        dlg.Answer(mrYes);
+        EXPECT_TRUE(Clica(f->b_del_cliente)) << dlg.Texts().join(" | ").toStdString();
+        EXPECT_TRUE(f->Q_Cliente_Representante->IsEmpty());
+        dlg.Answer(mrNo);
+    });
+    Confirma();
+    EXPECT_TRUE(Ativos().isEmpty());
+    // two links, two columns each: nothing of the refused question
+    const auto log = testdb::Rows(QString::fromUtf8(registros));
+    ASSERT_EQ(log.size(), 4);
+    for (const auto &r : log) {
+        SCOPED_TRACE(r[0].toString().toStdString());
+        EXPECT_TRUE(r[0].toString() == "DATA_EXCLUSAO" || r[0].toString() == "USUARIO_EXCLUSAO");
+        EXPECT_EQ(r[2].toString(), "OPERADOR");
+        if (r[0].toString() == "USUARIO_EXCLUSAO") EXPECT_EQ(r[1].toString(), "OPERADOR");
+    }
+}
+
 TEST_F(Clientes, WithoutTheRightNothingChanges) {
     testdb::Exec("UPDATE vorna_rh.funcionario SET permite_incluir_agente = 0 WHERE username = 'OPERADOR'");
     testdb::Exec("INSERT INTO vorna_fin.cliente_representante (id_cliente_representante, codigo_cliente, "
