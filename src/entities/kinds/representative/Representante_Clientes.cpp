@@ -26,15 +26,19 @@ QStringList SqlClientes(bool ativos) {
             QStringLiteral("/* Clausula ORDER BY */"), QStringLiteral(" ORDER BY CI.DESCRICAO, C.RAZAO_SOCIAL")};
 }
 
-// The keys of the ticked rows, as a numeric array literal for ANY.
+// The keys of the ticked rows, as a numeric array literal for ANY: read from
+// the rows held, without moving through the list (a tick still being edited
+// counts).
 QString Marcados(data::TQuery *q) {
-    QStringList chaves;
-    q->DisableControls();
-    auto volta = qScopeGuard([q] { q->EnableControls(); });
-    for (q->First(); !q->Eof(); q->Next())
-        if (q->FieldByName(QStringLiteral("SELECAO")).AsInteger() == 1)
-            chaves << QString::number(q->FieldByName(QStringLiteral("ID_CLIENTE_REPRESENTANTE")).AsLargeInt());
-    return chaves.isEmpty() ? QString() : QLatin1Char('{') + chaves.join(QLatin1Char(',')) + QLatin1Char('}');
+    const data::TField &selecao = q->FieldByName(QStringLiteral("SELECAO"));
+    const data::TField &chave = q->FieldByName(QStringLiteral("ID_CLIENTE_REPRESENTANTE"));
+    QString chaves;
+    for (int i = 0, n = q->RecordCount(); i < n; ++i) {
+        if (selecao.ValueAt(i).toInt() != 1) continue;
+        chaves += chaves.isEmpty() ? QLatin1Char('{') : QLatin1Char(',');
+        chaves += QString::number(qRound64(chave.ValueAt(i).toDouble()));
+    }
+    return chaves.isEmpty() ? chaves : chaves + QLatin1Char('}');
 }
 
 } // namespace

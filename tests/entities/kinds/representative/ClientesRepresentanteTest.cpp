@@ -8,6 +8,9 @@
 #include "entities/kinds/representative/U_Entidade2_Representante_Adiciona_Cliente.h"
 #include "frame/forms/NumEdit.h"
 
+#include <QAbstractItemModel>
+#include <QTableView>
+
 using namespace ui;
 using entidadeteste::Clica;
 
@@ -195,6 +198,71 @@ TEST_F(Clientes, TickExcludeAndReactivate) {
     EXPECT_EQ(r[1][2].toInt(), 0); // 7002 was never ticked for exclusion
     EXPECT_FALSE(r[3][1].isValid()); // 7006 active again, without date or user
     EXPECT_EQ(r[3][2].toInt(), 0);
+}
+
+// A link the client screen marked "1" in ATUALIZADO is drawn red, in every
+// column and in both views; any other mark, or none, is drawn as usual.
+TEST_F(Clientes, LinksMarkedNotUpdatedAreDrawnRed) {
+    testdb::Exec("INSERT INTO vorna_fin.cliente_representante (id_cliente_representante, codigo_cliente, "
+                 "codigo_representante, atualizado) VALUES (90010, 7001, 9001, '1'), (90011, 7002, 9001, '0'), "
+                 "(90012, 7006, 9001, NULL), (90013, 7003, 9001, 'S')");
+    testdb::Exec("UPDATE vorna_fin.cliente_representante SET atualizado = '1' WHERE id_cliente_representante = 90001");
+    // the codes of the rows drawn red; a row red in some columns only fails
+    auto vermelhos = [](TF_Entidade2_Representante *f) {
+        QAbstractItemModel *m = f->DBGrid3->View()->model();
+        data::TQuery *q = f->Q_Cliente_Representante.get();
+        EXPECT_EQ(m->rowCount(), q->RecordCount());
+        QList<qlonglong> l;
+        for (int r = 0; r < m->rowCount(); ++r) {
+            const qlonglong codigo = q->FieldByName("CODIGO_CLIENTE").ValueAt(r).toLongLong();
+            int colunas = 0;
+            for (int c = 0; c < m->columnCount(); ++c)
+                colunas += m->data(m->index(r, c), Qt::ForegroundRole).value<QColor>() == ColorToQColor(clRed);
+            SCOPED_TRACE(codigo);
+            EXPECT_TRUE(colunas == 0 || colunas == m->columnCount()) << colunas;
+            if (colunas) l << codigo;
+        }
+        std::sort(l.begin(), l.end());
+        return l;
+    };
+    Abre<TF_Entidade2_Representante>([&](TF_Entidade2_Representante *f) {
+        EXPECT_EQ(f->Q_Cliente_Representante->RecordCount(), 4);
+        EXPECT_EQ(vermelhos(f), (QList<qlonglong>{7001}));
+        f->RadioButton2->SetChecked(true);
+        EXPECT_EQ(vermelhos(f), (QList<qlonglong>{7004}));
+        dlg.Answer(mrNo);
+    });
+}
+
+// Excluding ticked links logs each one's date and user; a refused question
+// writes and logs nothing.
+TEST_F(Clientes, ExclusionIsLoggedOnlyWhenConfirmed) {
+    testdb::Exec("INSERT INTO vorna_fin.cliente_representante (id_cliente_representante, codigo_cliente, "
+                 "codigo_representante) VALUES (90010, 7001, 9001), (90011, 7002, 9001)");
+    testdb::Exec("DELETE FROM vorna.parametro_log");
+    const char *registros = "SELECT nome_campo, valor_atual, usuario FROM vorna.parametro_log WHERE nome_tabela = "
+                            "'VORNA_FIN.CLIENTE_REPRESENTANTE' ORDER BY chave_tabela, nome_campo";
+    Abre<TF_Entidade2_Representante>([&](TF_Entidade2_Representante *f) {
+        EXPECT_TRUE(Clica(f->b_SelecionarTodos));
+        dlg.Answer(mrNo);
+        EXPECT_TRUE(Clica(f->b_del_cliente));
+        EXPECT_EQ(f->Q_Cliente_Representante->RecordCount(), 2);
+        dlg.Answer(mrYes);
+        EXPECT_TRUE(Clica(f->b_del_cliente)) << dlg.Texts().join(" | ").toStdString();
+        EXPECT_TRUE(f->Q_Cliente_Representante->IsEmpty());
+        dlg.Answer(mrNo);
+    });
+    Confirma();
+    EXPECT_TRUE(Ativos().isEmpty());
+    // two links, two columns each: nothing of the refused question
+    const auto log = testdb::Rows(QString::fromUtf8(registros));
+    ASSERT_EQ(log.size(), 4);
+    for (const auto &r : log) {
+        SCOPED_TRACE(r[0].toString().toStdString());
+        EXPECT_TRUE(r[0].toString() == "DATA_EXCLUSAO" || r[0].toString() == "USUARIO_EXCLUSAO");
+        EXPECT_EQ(r[2].toString(), "OPERADOR");
+        if (r[0].toString() == "USUARIO_EXCLUSAO") EXPECT_EQ(r[1].toString(), "OPERADOR");
+    }
 }
 
 TEST_F(Clientes, WithoutTheRightNothingChanges) {
