@@ -94,3 +94,5 @@ SELECT 2, 1004, 1, min(t.sequencial_especie_titulo), 1008, 40.00 FROM vorna_fin.
 UPDATE vorna_fin.cliente SET sequencial_regiao_venda = 3 WHERE codigo_cliente IN (1002, 1003);
 INSERT INTO vorna_fin.cliente_representante (id_cliente_representante, codigo_cliente, codigo_representante,
   data_exclusao, usuario_exclusao) VALUES (2, 1003, 1004, TIMESTAMP '2026-11-20 16:30:00', 'OPERADOR');
+-- the handheld has not taken 1001's link yet: drawn red among the agent's clients
+UPDATE vorna_fin.cliente_representante SET atualizado = '1' WHERE id_cliente_representante = 1;
