@@ -7,7 +7,11 @@ CREATE SCHEMA IF NOT EXISTS pkg_titulo_receber;
 CREATE OR REPLACE FUNCTION pkg_titulo_receber.trg_recebimento() RETURNS trigger
 LANGUAGE plpgsql AS $$
 BEGIN
-  -- the title's settlement follows all its receipts (PKG_TITULO_RECEBER_LIQUIDACAO)
+  -- the title's settlement follows all its receipts (PKG_TITULO_RECEBER_LIQUIDACAO);
+  -- a removed receipt is kept in its history of cancelled write-offs
+  IF TG_OP = 'DELETE' THEN
+    PERFORM pkg_titulo_receber.registra_cancelamento_baixa(OLD.sequencial_titulo_receber, OLD.data, OLD.valor_bruto);
+  END IF;
   IF TG_OP IN ('UPDATE', 'DELETE') THEN
     PERFORM pkg_titulo_receber.atualiza_baixa(OLD.sequencial_titulo_receber);
   END IF;

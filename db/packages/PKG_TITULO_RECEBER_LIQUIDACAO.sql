@@ -54,9 +54,22 @@ BEGIN
 END;
 $$;
 
+-- A receipt removed (a settlement undone, a title taken out of its bank
+-- credit, a cheque or a conversion cancelled) stays in the title's history
+-- of cancelled write-offs: its date and gross amount, who removed it and when.
+CREATE OR REPLACE FUNCTION pkg_titulo_receber.registra_cancelamento_baixa(p_sequencial numeric, p_data date,
+                                                                          p_valor numeric) RETURNS void
+LANGUAGE sql AS $$
+  INSERT INTO vorna_fin.historico_cancelamento_liquida (tipo, id_documento, data, usuario, valor, data_criacao)
+  VALUES ('R', p_sequencial, p_data, upper(session_user), p_valor, vorna.data_servidor());
+$$;
+
 CREATE OR REPLACE FUNCTION pkg_titulo_receber.trg_recebimento_titulo() RETURNS trigger
 LANGUAGE plpgsql AS $$
 BEGIN
+  IF TG_OP = 'DELETE' THEN
+    PERFORM pkg_titulo_receber.registra_cancelamento_baixa(OLD.sequencial_titulo_receber, OLD.data, OLD.valor_bruto);
+  END IF;
   IF TG_OP IN ('UPDATE', 'DELETE') THEN
     PERFORM pkg_titulo_receber.atualiza_baixa(OLD.sequencial_titulo_receber);
   END IF;

@@ -119,7 +119,16 @@ TEST_F(Liquidados, UndoEachKind) {
                                  {*c.reabertos.begin()})
                       .toString(),
                   "0.00");
+        // each removed receipt stays in its title's cancelled write-offs, by this user
+        for (int t : c.reabertos)
+            EXPECT_EQ(Conta("SELECT count(*) FROM vorna_fin.v_cancelamento_tit_receber WHERE usuario = 'OPERADOR'"
+                            " AND valor > 0 AND data_baixa IS NOT NULL AND data_cancelamento IS NOT NULL"
+                            " AND sequencial_titulo_receber = $1",
+                            {t}),
+                      1)
+                << t;
     }
+    EXPECT_EQ(Conta("SELECT count(*) FROM vorna_fin.v_cancelamento_tit_receber"), 3);
     // the earlier receipt is untouched; the list is empty
     EXPECT_FALSE(Aberto(8006));
     EXPECT_TRUE(Linhas().isEmpty());
@@ -136,6 +145,7 @@ TEST_F(Liquidados, NoAnswerChangesNothing) {
     tela->b_cancelarClick(tela->b_cancelar);
     EXPECT_EQ(Conta("SELECT count(*) FROM vorna_fin.recebimento_titulo"), 2);
     EXPECT_FALSE(Aberto(8001));
+    EXPECT_EQ(Conta("SELECT count(*) FROM vorna_fin.v_cancelamento_tit_receber"), 0);
 }
 
 // Taking one of two titles out keeps the movement with the other's net;
@@ -147,6 +157,8 @@ TEST_F(Liquidados, TakeOutOneThenTheLast) {
     tela->SpeedButton2Click(tela->SpeedButton2);
     EXPECT_TRUE(Aberto(8001));
     EXPECT_FALSE(Aberto(8002));
+    EXPECT_EQ(Conta("SELECT count(*) FROM vorna_fin.v_cancelamento_tit_receber WHERE sequencial_titulo_receber = 8001"), 1);
+    EXPECT_EQ(Conta("SELECT count(*) FROM vorna_fin.v_cancelamento_tit_receber"), 1);
     EXPECT_FALSE(Aberto(8003));
     EXPECT_EQ(testdb::Scalar("SELECT valor FROM vorna_fin.movimento_bancario WHERE sequencial_movimento_bancario = 7001")
                   .toString(),

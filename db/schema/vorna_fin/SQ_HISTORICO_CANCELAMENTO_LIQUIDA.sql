@@ -1,0 +1,1 @@
+CREATE SEQUENCE vorna_fin.sq_historico_cancelamento_liquida START 1000;
