@@ -80,6 +80,9 @@ UPDATE vorna_rh.funcionario
 INSERT INTO vorna_rh.funcionario (codigo_funcionario, nome, id_entidade, tipo, codigo_empresa, codigo_re, situacao,
   sexo, data_admissao, data_nascimento, codigo_funcao, aprovacao_modo, liberacao_modo, aprovacao_orcamento) VALUES
   (5201, 'Funcionário Pessoa 1020', 1020, 'PR', 1, 3, 'A', 'M', DATE '2025-09-01', DATE '1985-04-12', 10, 'N', 'N', 'N');
+-- the readmitted driver has what a driver of company 1 needs to be saved
+UPDATE vorna_rh.funcionario SET cnh = '04512345678', numero_pis = '170.12345.67-3', referencia_numerica = 1020
+ WHERE codigo_funcionario = 5201;
 
 -- 1032: one person employed in two companies.
 INSERT INTO vorna_ven.entidade (id_entidade, codigo_entidade, tipo_entidade, cpf_cnpj, nome, endereco, numero, bairro,

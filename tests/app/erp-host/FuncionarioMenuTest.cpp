@@ -72,12 +72,7 @@ TEST(FuncionarioMenu, TheEntityRecordOpensTheEmploymentsAndTheEmployeeRecordWith
             } else {
                 codigoAberto = t->qryFuncionario->FieldByName("CODIGO_FUNCIONARIO").AsString();
                 demissoes = t->Q_RegistroDemissoes->RecordCount();
-                // the open row is saved before the history opens: the demo driver
-                // still lacks a numeric reference (the user takes the next one),
-                // his CNH and PIS
-                EXPECT_TRUE(Clica(t->sbReferencia));
-                t->qryFuncionario->FieldByName("CNH").SetAsString("04512345678");
-                t->qryFuncionario->FieldByName("NUMERO_PIS").SetAsString("170.12345.67-3");
+                // the open row is saved, as the demo left it, before the history opens
                 EXPECT_TRUE(Clica(t->B_ExibirDetalhes)) << "B_ExibirDetalhes";
                 historico = t->qryFuncionario->FieldByName("CODIGO_FUNCIONARIO").AsString();
                 EXPECT_TRUE(Clica(t->B_Retornar)) << "B_Retornar";
