@@ -130,6 +130,10 @@ TF_eDoc::TF_eDoc(TComponent *AOwner) : TF_Single_Form5(AOwner) {
     btnDesmarcarTodos = Make<TButton>(this, QStringLiteral("btnDesmarcarTodos"), selecao);
     btnDesmarcarTodos->SetCaption(QStringLiteral("Desmarcar Todos"));
     btnDesmarcarTodos->SetBounds(108, 3, 100, 24);
+    btnInverterSelecao = Make<TButton>(this, QStringLiteral("btnInverterSelecao"), selecao);
+    btnInverterSelecao->SetCaption(QStringLiteral("Inverter Seleção"));
+    btnInverterSelecao->SetBounds(212, 3, 100, 24);
+    btnInverterSelecao->SetVisible(false);
 
     RichProgresso = Make<TRichEdit>(this, QStringLiteral("RichProgresso"), this);
     RichProgresso->SetAlign(alBottom);
@@ -164,6 +168,7 @@ TF_eDoc::TF_eDoc(TComponent *AOwner) : TF_Single_Form5(AOwner) {
         "  FROM VORNA_NFE.NOTA_FISCAL N\n"
         " WHERE N.CODIGO_EMPRESA = CAST(:EMPRESA AS NUMERIC) AND N.TIPO_DOCUMENTO = 1\n"
         " ORDER BY N.NUMERO_NOTA"));
+    criarGradeMDFe();
     Q_ParametrosPlugBoleto.SetSQLText(QStringLiteral(
         "SELECT * FROM VORNA_FIN.CONFIG_BOLETO WHERE CODIGO_EMPRESA = CAST(:EMPRESA AS NUMERIC)"));
 
@@ -188,12 +193,24 @@ TF_eDoc::TF_eDoc(TComponent *AOwner) : TF_Single_Form5(AOwner) {
     btnInutiliza->OnClick = [this](TObject *) { Despacha(QStringLiteral("Inutiliza")); };
     btnEncerra->OnClick = [this](TObject *) { Despacha(QStringLiteral("Encerra")); };
     btnMarcarTodos->OnClick = [this](TObject *) {
+        if (abaMDFeAtiva()) {
+            marcarTodosMDFe(1);
+            return;
+        }
         NFeMarcadas.clear();
         if (Q_NFe.Active())
             for (Q_NFe.First(); !Q_NFe.Eof(); Q_NFe.Next())
                 NFeMarcadas.insert(Q_NFe.FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsLargeInt());
     };
-    btnDesmarcarTodos->OnClick = [this](TObject *) { NFeMarcadas.clear(); };
+    btnDesmarcarTodos->OnClick = [this](TObject *) {
+        if (abaMDFeAtiva())
+            marcarTodosMDFe(0);
+        else
+            NFeMarcadas.clear();
+    };
+    btnInverterSelecao->OnClick = [this](TObject *) {
+        if (abaMDFeAtiva()) inverterSelecaoMDFe();
+    };
 }
 
 TF_eDoc::~TF_eDoc() {

@@ -30,7 +30,7 @@ public:
     ui::TPageControl *PageControl1;
     ui::TTabSheet *TabSheetNFe, *TabSheetRomaneio, *TabSheetPedido, *TabSheetCTe, *TabSheetViagem, *TabSheetNFSe,
         *TabSheetMDFe, *TabSheetDFe;
-    ui::TDBGrid *DBGridNFe;
+    ui::TDBGrid *DBGridNFe, *DBGridMDFe;
     ui::TRichEdit *RichProgresso;
     ui::TLabel *lblAmbiente, *lblSefaz, *lblInfoCertificado, *lblInfoDataCertificado;
     ui::TComboBox *comboModo, *ComboBoxImpressoras, *comboMotivoContingencia;
@@ -39,12 +39,12 @@ public:
     ui::TTimer *TimerAtualizaStatus, *TimerStandBy;
     ui::TButton *btnEnvia, *btnResolve, *btnCancela, *btnImprime, *btnPreview, *btnReenviaEmail, *btnExportaXML,
         *btnInutiliza, *btnEncerra, *btnObservacao, *btnDocumentos, *btnTermoCompromisso, *btnRecibo;
-    ui::TButton *btnMarcarTodos, *btnDesmarcarTodos;
+    ui::TButton *btnMarcarTodos, *btnDesmarcarTodos, *btnInverterSelecao;
 
     // ---- data
     data::TQuery Q_Parametros, Q_NFe, Q_Romaneio, Q_Pedido, Q_CTe, Q_Viagem, Q_NFSe, Q_MDFe, Q_NotasDestinadas,
         Q_NFeSelecionada, Q_CTeSelecionado, Q_MDFeSelecionado, Q_ParametrosPlugBoleto;
-    data::TDataSource DS_NFe;
+    data::TDataSource DS_NFe, DS_MDFe;
 
     // The middleware client (address, delimiter, cookie).
     edoc::TClienteMiddleware IdHTTP1;
@@ -149,14 +149,23 @@ public:
 
     // ---- cargo manifests (MDF-e): the list, the batch send, the resolve
     // and every change of a manifest's situation
-    // Rows of the MDF-e list ticked for an action (its SEL column).
+    // Rows of the MDF-e list ticked for an action: follows its SEL column
+    // (every row on opening, then what the grid, the selection bar or a
+    // reselection writes there).
     QSet<qint64> MDFeMarcadas;
+    // The MDF-e tab's grid: multi-select, only the tick editable.
+    void criarGradeMDFe();
+    // Ticks (1) or unticks (0) every row of the list, reopened first.
+    void marcarTodosMDFe(int valor);
+    // Flips the tick of every row of the list.
+    void inverterSelecaoMDFe();
     // Opens the screen on the MDF-e tab with the manifests under key 16.
     void gerenciarMDFe();
     // The MDF-e tab's session when the screen shows: the first manifest's
     // emitter, its certificate notice, contingency reasons and modes.
     void prepararMDFe();
-    // The list's display formats: the cargo value "#,0.00", the count "#,0".
+    // The list's display formats: the cargo value "#,0.00", the count "#,0";
+    // the ticks read from SEL.
     void Q_MDFeAfterOpen(data::TDataSet *DataSet);
     // The tab's buttons: send, resolve, cancel, e-mail, close and preview.
     void registrarAcoesMDFe();

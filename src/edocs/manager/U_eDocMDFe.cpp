@@ -8,6 +8,8 @@
 
 #include <QRegularExpression>
 
+#include <functional>
+
 using namespace ui;
 
 namespace {
@@ -89,7 +91,8 @@ void TF_eDoc::gerenciarMDFe() {
         t->SetTabVisible(false);
     TabSheetMDFe->SetTabVisible(true);
     PageControl1->SetActivePage(TabSheetMDFe);
-    for (TButton *b : {btnEncerra, btnPreview, btnExportaXML, btnMarcarTodos, btnDesmarcarTodos})
+    for (TButton *b :
+         {btnEncerra, btnPreview, btnExportaXML, btnMarcarTodos, btnDesmarcarTodos, btnInverterSelecao})
         b->SetVisible(true);
     for (TButton *b : {btnInutiliza, btnDocumentos, btnTermoCompromisso, btnRecibo})
         b->SetVisible(false);
@@ -112,11 +115,7 @@ void TF_eDoc::gerenciarMDFe() {
         " WHERE M.ID_MDFE IN (SELECT NUMERO FROM VORNA.CLAUSULA_IN WHERE CHAVE = 16)\n"
         "   AND M.SITUACAO_FECHAMENTO = 'F'\n"
         " ORDER BY M.NUMERO_MDFE"));
-    Q_MDFe.AfterOpen = [this](data::TDataSet *d) { Q_MDFeAfterOpen(d); };
     Q_MDFe.Open();
-    MDFeMarcadas.clear();
-    for (Q_MDFe.First(); !Q_MDFe.Eof(); Q_MDFe.Next())
-        MDFeMarcadas.insert(Q_MDFe.FieldByName(QStringLiteral("ID_MDFE")).AsLargeInt());
     if (Q_MDFe.IsEmpty()) {
         MessageDlg(QStringLiteral("Nenhum documento eletrônico (Próprio) a ser gerenciado"), mtWarning,
                    {mbOK});
@@ -149,6 +148,99 @@ void TF_eDoc::Q_MDFeAfterOpen(data::TDataSet *DataSet) {
         f->DisplayFormat = QStringLiteral("#,0.00");
     if (data::TField *f = DataSet->FindField(QStringLiteral("TOTAL_QUANTIDADE_DOC")))
         f->DisplayFormat = QStringLiteral("#,0");
+    MDFeMarcadas.clear();
+    if (!DataSet->FindField(QStringLiteral("SEL"))) return;
+    for (DataSet->First(); !DataSet->Eof(); DataSet->Next())
+        if (DataSet->FieldByName(QStringLiteral("SEL")).AsInteger() == 1)
+            MDFeMarcadas.insert(DataSet->FieldByName(QStringLiteral("ID_MDFE")).AsLargeInt());
+    DataSet->First();
+}
+
+void TF_eDoc::criarGradeMDFe() {
+    DBGridMDFe = Make<TDBGrid>(this, QStringLiteral("DBGridMDFe"), TabSheetMDFe);
+    DBGridMDFe->SetAlign(alClient);
+    DS_MDFe.SetDataSet(&Q_MDFe);
+    DBGridMDFe->SetDataSource(&DS_MDFe);
+    DBGridMDFe->SetOptions(DBGridMDFe->Options() | dgMultiSelect);
+    static const struct {
+        const char *campo, *titulo;
+        int largura;
+    } colunas[] = {
+        {"SEL", "", 24},
+        {"MODELO_DOCUMENTO", "Modelo", 44},
+        {"ESPECIE", "Esp", 36},
+        {"SERIE", "Série", 40},
+        {"NUMERO_MDFE", "Documento", 70},
+        {"DESCRICAO_SITUACAO", "Situação", 90},
+        {"MODO", "Modo", 80},
+        {"DESCRICAO_TIPO_EMITENTE", "Tipo MDFe", 160},
+        {"EMITENTE_NOME", "Emitente", 180},
+        {"VEICULO1_PLACA", "Placa", 64},
+        {"DATA_EMISSAO", "Emissão", 110},
+        {"TOTAL_VALOR_MERCADORIA_TRANSP", "Valor Carga", 90},
+        {"USUARIO_CRIACAO", "Usuário Criação", 100},
+        {"TOTAL_QUANTIDADE_DOC", "Qtd Doc.", 60},
+        {"USUARIO_CANCELAMENTO", "Usuário Cancelamento", 120},
+        {"DATA_CANCELAMENTO", "Data Cancelamento", 110},
+        {"CHAVE_ACESSO", "Chave Acesso", 300},
+    };
+    for (const auto &c : colunas) {
+        TColumn *col = DBGridMDFe->Columns()->Add();
+        col->SetFieldName(QString::fromLatin1(c.campo));
+        col->Title()->SetCaption(QString::fromUtf8(c.titulo));
+        col->SetWidth(c.largura);
+        // only the tick is edited
+        col->SetReadOnly(col->FieldName() != QLatin1String("SEL"));
+    }
+    // the ticks live in the list's cache, never in the table
+    Q_MDFe.CachedUpdates = true;
+    Q_MDFe.AfterOpen = [this](data::TDataSet *d) { Q_MDFeAfterOpen(d); };
+    Q_MDFe.AfterPost = [this](data::TDataSet *d) {
+        const qint64 id = d->FieldByName(QStringLiteral("ID_MDFE")).AsLargeInt();
+        if (d->FieldByName(QStringLiteral("SEL")).AsInteger() == 1)
+            MDFeMarcadas.insert(id);
+        else
+            MDFeMarcadas.remove(id);
+    };
+}
+
+namespace {
+
+// Writes SEL of every row of the list with what `valor` gives for its
+// current tick and key; the cursor back on the row it stood.
+void GravaSelecao(data::TQuery &lista, const std::function<int(int sel, qint64 id)> &valor) {
+    if (!lista.Active() || lista.IsEmpty()) return;
+    lista.CheckBrowseMode();
+    const data::TBookmark b = lista.GetBookmark();
+    lista.DisableControls();
+    try {
+        for (lista.First(); !lista.Eof(); lista.Next()) {
+            data::TField &sel = lista.FieldByName(QStringLiteral("SEL"));
+            const int v = valor(sel.AsInteger(), lista.FieldByName(QStringLiteral("ID_MDFE")).AsLargeInt());
+            if (v == sel.AsInteger()) continue;
+            lista.Edit();
+            sel.SetAsInteger(v);
+            lista.Post();
+        }
+    } catch (...) {
+        lista.EnableControls();
+        throw;
+    }
+    if (lista.BookmarkValid(b)) lista.GotoBookmark(b);
+    lista.EnableControls();
+}
+
+} // namespace
+
+void TF_eDoc::marcarTodosMDFe(int valor) {
+    if (!Q_MDFe.Active()) return;
+    Q_MDFe.Close();
+    Q_MDFe.Open();
+    GravaSelecao(Q_MDFe, [valor](int, qint64) { return valor; });
+}
+
+void TF_eDoc::inverterSelecaoMDFe() {
+    GravaSelecao(Q_MDFe, [](int sel, qint64) { return sel == 1 ? 0 : 1; });
 }
 
 void TF_eDoc::registrarAcoesMDFe() {
@@ -190,6 +282,8 @@ bool TF_eDoc::abaMDFeAtiva() {
 }
 
 data::TQuery &TF_eDoc::selecionarMDFe() {
+    // a tick the grid still edits counts
+    if (Q_MDFe.Active()) Q_MDFe.CheckBrowseMode();
     LimpaClausulaIn(1);
     for (qint64 id : MDFeMarcadas)
         InsereClausulaIn(1, id);
@@ -214,16 +308,10 @@ void TF_eDoc::reselecionarMDFe(const QSet<qint64> &ids) {
         }
         if (Banco()->InTransaction()) Banco()->Rollback();
         // the ticks stay on the manifests the list still holds
-        QSet<qint64> marcadas;
-        if (Q_MDFe.Active()) {
-            for (Q_MDFe.First(); !Q_MDFe.Eof(); Q_MDFe.Next()) {
-                const qint64 id = Q_MDFe.FieldByName(QStringLiteral("ID_MDFE")).AsLargeInt();
-                if (ids.contains(id)) marcadas.insert(id);
-            }
-            MDFeMarcadas = marcadas;
-        } else {
+        if (Q_MDFe.Active())
+            GravaSelecao(Q_MDFe, [&ids](int, qint64 id) { return ids.contains(id) ? 1 : 0; });
+        else
             MDFeMarcadas = ids;
-        }
     } catch (const data::Exception &e) {
         exibirLog(e.Message(), clBlack);
     }

@@ -8,6 +8,7 @@
 #include "frame/U_Rotinas_Banco.h"
 #include "platform/os/Shell.h"
 
+#include <QAbstractItemModel>
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -15,7 +16,10 @@
 #include <QPdfWriter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTableView>
 #include <QTemporaryDir>
+
+#include <functional>
 
 using namespace edocteste;
 using namespace ui;
@@ -845,4 +849,66 @@ TEST_F(MDFe, OpeningShowsOnlyTheTabAndTheClosedManifestsOfKey16) {
     EXPECT_EQ(dlg.Last().text, "Nenhum documento eletrônico (Próprio) a ser gerenciado");
     EXPECT_TRUE(abas.isEmpty());
     dlg.OnModal = {};
+}
+
+// The grid edits only the tick; the selection bar, a tick typed in the grid
+// and a reselection all land in what the next action takes (key list 1).
+TEST_F(MDFe, TheGridsTicksAndTheSelectionBarDecideWhatTheActionTakes) {
+    testdb::Exec("DELETE FROM vorna.clausula_in_row");
+    LimpaClausulaIn(16);
+    for (qint64 id : {9001, 9002, 9003})
+        InsereClausulaIn(16, id);
+    QAbstractItemModel *m = f->DBGridMDFe->View()->model();
+    const auto ticks = [&] {
+        QStringList l;
+        for (int r = 0; r < m->rowCount(); ++r)
+            l << m->data(m->index(r, 0), Qt::DisplayRole).toString();
+        return l.join(' ');
+    };
+    const auto clica = [](TButton *b) { b->OnClick(b); };
+    QStringList titulos, editaveis, passos;
+    dlg.OnModal = [&](TCustomForm *) {
+        for (int c = 0; c < m->columnCount(); ++c) {
+            titulos << m->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+            if (m->flags(m->index(0, c)) & Qt::ItemIsEditable) editaveis << f->DBGridMDFe->Columns()->Items(c)->FieldName();
+        }
+        EXPECT_TRUE(f->DBGridMDFe->Options() & dgMultiSelect);
+        EXPECT_EQ(f->Q_MDFe.FieldByName("TOTAL_QUANTIDADE_DOC").DisplayFormat, "#,0");
+        EXPECT_EQ(f->Q_MDFe.FieldByName("TOTAL_VALOR_MERCADORIA_TRANSP").DisplayFormat, "#,0.00");
+        struct Passo {
+            const char *nome;
+            std::function<void()> faz;
+            QString ticks;
+            QSet<qint64> marcadas;
+        } tabela[] = {
+            {"opened", [] {}, "1 1 1", {9001, 9002, 9003}},
+            {"invert", [&] { clica(f->btnInverterSelecao); }, "0 0 0", {}},
+            {"typed in the grid", [&] { EXPECT_TRUE(m->setData(m->index(1, 0), "1", Qt::EditRole)); }, "0 1 0",
+             {9002}},
+            {"invert again", [&] { clica(f->btnInverterSelecao); }, "1 0 1", {9001, 9003}},
+            {"unmark all", [&] { clica(f->btnDesmarcarTodos); }, "0 0 0", {}},
+            {"mark all", [&] { clica(f->btnMarcarTodos); }, "1 1 1", {9001, 9002, 9003}},
+            {"reselected", [&] { f->reselecionarMDFe({9003, 9777}); }, "0 0 1", {9003}},
+            {"untyped in the grid", [&] { EXPECT_TRUE(m->setData(m->index(2, 0), "0", Qt::EditRole)); }, "0 0 0",
+             {}},
+        };
+        for (const Passo &p : tabela) {
+            SCOPED_TRACE(p.nome);
+            p.faz();
+            // the key list of the action
+            QSet<qint64> tomadas;
+            data::TQuery &q = f->selecionarMDFe();
+            for (q.First(); !q.Eof(); q.Next())
+                tomadas.insert(q.FieldByName("ID_MDFE").AsLargeInt());
+            EXPECT_EQ(ticks(), p.ticks);
+            EXPECT_EQ(tomadas, p.marcadas);
+            EXPECT_EQ(f->MDFeMarcadas, p.marcadas);
+        }
+    };
+    f->gerenciarMDFe();
+    dlg.OnModal = {};
+    EXPECT_EQ(titulos, (QStringList{"SEL", "Modelo", "Esp", "Série", "Documento", "Situação", "Modo", "Tipo MDFe",
+                                    "Emitente", "Placa", "Emissão", "Valor Carga", "Usuário Criação", "Qtd Doc.",
+                                    "Usuário Cancelamento", "Data Cancelamento", "Chave Acesso"}));
+    EXPECT_EQ(editaveis, QStringList{"SEL"});
 }
