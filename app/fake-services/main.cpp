@@ -83,6 +83,7 @@ int main(int argc, char **argv) {
     fake::FakePathfind pathfind;
     fake::FakeTrafegus trafegus;
     fake::FakeRavex ravex;
+    ravex.RotasDemonstracao();
     const auto outros = servicos.Responder();
     servidor.Respond([&smgeo, &pathfind, &trafegus, &ravex, outros](const fake::SeenRequest &r) {
         if (fake::FakeTrafegus::Atende(r)) return trafegus.Responde(r);

@@ -94,3 +94,18 @@ INSERT INTO vorna_mat.integracao_recurso (id_integracao_recurso, id_integracao_a
   (9096, 9080, 'enviarTipoVeiculo', '/tipos-veiculo'),
   (9097, 9080, 'localizarTransportadora', '/transportadoras/'),
   (9098, 9080, 'enviarVeiculo', '/veiculos');
+-- The route import: the routes Ravex returns from 27/12/2026 06:00 become
+-- load manifests of company 2 for truck 9980 (plate written 'QAC-5D32' by
+-- the service), carrying orders 9985 and 9986 (neither on a manifest yet);
+-- a route is cancelled with its orders under its routing return.
+INSERT INTO vorna_mat.integracao_recurso (id_integracao_recurso, id_integracao_api, nome_recurso, stored_procedure,
+       ponteiro_integracao) VALUES
+  (9990, 9080, 'obterRotas', '/rotas?', '27/12/2026 06:00:00'),
+  (9991, 9080, 'obterItensRota', '/rotas/:id_rota/itens', NULL),
+  (9992, 9080, 'cancelarRota', '/roteiros/:roteiro_integracao_ravex/cancelar', NULL),
+  (9993, 9080, 'cancelarPedido', '/roteiros/:roteiro_integracao_ravex/pedidos/cancelar', NULL);
+UPDATE vorna_ven.parametros SET frete_padrao = '1' WHERE codigo_empresa = 2;
+INSERT INTO vorna_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, data_emissao, data_entrega, codigo_cliente,
+       valor_total) VALUES
+  (9985, 9985, 2, DATE '2026-12-27', DATE '2026-12-29', 1040, 8600.00),
+  (9986, 9986, 2, DATE '2026-12-27', DATE '2026-12-29', 1041, 3950.00);

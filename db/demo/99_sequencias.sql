@@ -35,7 +35,9 @@ BEGIN
     ('vorna_ven.sq_entidade', 'vorna_rh.funcionario', 'codigo_funcionario'),
     -- a coupon's batch number: each send draws one, NFC-e and NF-e from their own
     ('vorna_pdv.sq_numero_lote_nfce', 'vorna_pdv.cupom', 'numero_lote'),
-    ('vorna_pdv.sq_numero_lote_nfe', 'vorna_pdv.cupom', 'numero_lote');
+    ('vorna_pdv.sq_numero_lote_nfe', 'vorna_pdv.cupom', 'numero_lote'),
+    -- the routing returns' inconsistencies (a name cut to its length)
+    ('vorna_ven.sq_retorno_roteirizador_incon', 'vorna_ven.retorno_roteirizador_inconsis', 'id_inconsistencia');
 
   -- the same-name primary keys
   INSERT INTO chave_sequencia

@@ -28,6 +28,13 @@ QString Texto(const QJsonObject &o, const char *chave) {
     return v.isDouble() ? QString::number(v.toDouble(), 'g', 17) : v.toString();
 }
 
+// A list as the routing answers it: "success" before "data" (a reader that
+// searches depth first would not get past an empty list).
+HttpAnswer SucessoLista(const QJsonArray &lista) {
+    return HttpAnswer::Status(200, "{\"success\":\"true\",\"data\":" + QJsonDocument(lista).toJson(QJsonDocument::Compact) + "}",
+                              "application/json");
+}
+
 } // namespace
 
 bool FakeRavex::Atende(const SeenRequest &pedido) {
@@ -54,6 +61,7 @@ void FakeRavex::Reinicia() {
     cadastros_.clear();
     pedidos_.clear();
     cidades_.clear();
+    rotas_.clear();
     proximo_ = 5000;
 }
 
@@ -61,6 +69,7 @@ HttpAnswer FakeRavex::Responde(const SeenRequest &pedido) {
     QMutexLocker trava(&mutex_);
     QByteArray caminho = pedido.path;
     const int q = caminho.indexOf('?');
+    const QByteArray consulta = q >= 0 ? caminho.mid(q + 1) : QByteArray();
     if (q >= 0) caminho.truncate(q);
     caminho = caminho.mid(caminho.indexOf("/ravex/") + 6);
     QList<QByteArray> partes = caminho.split('/');
@@ -82,6 +91,7 @@ HttpAnswer FakeRavex::Responde(const SeenRequest &pedido) {
         return Json(401, QJsonObject{{"message", "Authorization has been denied for this request."}});
     const QJsonObject corpo = QJsonDocument::fromJson(pedido.body).object();
     const int n = int(partes.size());
+    if (partes.value(0) == "rotas") return Rotas(pedido.method, partes, consulta);
     if (partes.value(0) != "viagens-faturadas") return Cadastros(pedido.method, partes, corpo);
 
     const qint64 viagem = n >= 2 ? partes[1].toLongLong() : 0;
@@ -136,6 +146,47 @@ HttpAnswer FakeRavex::Responde(const SeenRequest &pedido) {
     if (pedido.method == "POST" && n == 7 && partes[4] == "notas-fiscais" && partes[6] == "itens") {
         if (!notas_.contains(nota) || notas_[nota].pai != entrega) return Recusa("Nota fiscal nao encontrada");
         return Cria(itens_, nota, Texto(corpo, "referenciaItem"));
+    }
+    return Json(404, QJsonObject{{"message", "not found"}});
+}
+
+void FakeRavex::Rota(const QDateTime &quando, const QJsonObject &rota, const QJsonArray &itens) {
+    QMutexLocker trava(&mutex_);
+    rotas_ << Rota_{quando.toUTC(), rota, itens};
+}
+
+void FakeRavex::RotasDemonstracao() {
+    const QDateTime dia(QDate(2026, 12, 27), QTime(9, 0, 0));
+    auto rota = [](qint64 id, double metros) {
+        return QJsonObject{{"id", id}, {"distanciaAjustadaemMetros", metros},
+                           {"veiculo", QJsonObject{{"Placa", "QAC-5D32"}}}};
+    };
+    auto item = [](qint64 pedido, qint64 ordem) {
+        return QJsonObject{{"pedido", QJsonObject{{"numero", pedido}, {"ordemCarregamento", ordem}}}};
+    };
+    Rota(dia, rota(77001, 412500), QJsonArray{item(9985, 1)});
+    Rota(dia.addSecs(3600), rota(77002, 18250.5), QJsonArray{item(9986, 1)});
+}
+
+HttpAnswer FakeRavex::Rotas(const QByteArray &metodo, const QList<QByteArray> &partes, const QByteArray &consulta) {
+    if (metodo != "GET") return Json(404, QJsonObject{{"message", "not found"}});
+    if (partes.size() == 1) {
+        const QUrlQuery q(QString::fromLatin1(consulta));
+        auto instante = [&q](const char *nome) {
+            const QString texto = q.queryItemValue(QLatin1String(nome), QUrl::FullyDecoded);
+            return texto.endsWith('Z') ? QDateTime::fromString(texto, Qt::ISODateWithMs) : QDateTime();
+        };
+        const QDateTime inicio = instante("pDataInicial"), fim = instante("pDataFinal");
+        if (!inicio.isValid() || !fim.isValid() || fim <= inicio) return Recusa("Periodo invalido");
+        QJsonArray lista;
+        for (const Rota_ &r : rotas_)
+            if (r.quando >= inicio && r.quando < fim) lista.append(r.rota);
+        return SucessoLista(lista);
+    }
+    if (partes.size() == 3 && partes[2] == "itens") {
+        for (const Rota_ &r : rotas_)
+            if (Texto(r.rota, "id") == QString::fromUtf8(partes[1])) return SucessoLista(r.itens);
+        return Recusa("Rota nao encontrada");
     }
     return Json(404, QJsonObject{{"message", "not found"}});
 }

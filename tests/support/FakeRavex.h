@@ -21,6 +21,9 @@
 //   GET  /transportadoras/{documento}                      a carrier it knows: {"id":..}
 //   PUT  /roteiros/{r}/cancelar, /roteiros/{r}/pedidos/cancelar   a routing
 //                                                          return's route, its orders
+//   GET  /rotas?pDataInicial=I&pDataFinal=F              the routes of the window
+//                                                          [I, F) (UTC, "...Z"), as given
+//   GET  /rotas/{id}/itens                                 the order elements of a route
 // Every answer is {"success":"true"|"false","data":...}; "data" is the id a
 // send created (a number) or the record found. A send under an id this fake
 // did not give, a lookup that finds nothing, or a body without its key is
@@ -30,6 +33,8 @@
 
 #include "support/FakeHttpServer.h"
 
+#include <QDateTime>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QMap>
 #include <QMutex>
@@ -45,12 +50,27 @@ public:
     static bool Atende(const SeenRequest &pedido);
     // A carrier the service knows, by its document (as the address carries it).
     void Transportadora(const QString &documento, qint64 id);
+    // A route the routing returns for the windows that hold `quando`: the
+    // route object and its order elements exactly as given; the route's own
+    // "id" names it for its items.
+    void Rota(const QDateTime &quando, const QJsonObject &rota, const QJsonArray &itens);
+    // The demo's routing return: routes 77001 and 77002 of truck QAC 5D32 on
+    // 27/12/2026 (local time), with orders 9985 and 9986.
+    void RotasDemonstracao();
     // Forgets every record and starts the ids again (the tokens stay valid).
     void Reinicia();
 
 private:
     // The master data and orders (every path but the trips').
     HttpAnswer Cadastros(const QByteArray &metodo, const QList<QByteArray> &partes, const QJsonObject &corpo);
+    // The routes of a window and the items of one route.
+    HttpAnswer Rotas(const QByteArray &metodo, const QList<QByteArray> &partes, const QByteArray &consulta);
+    struct Rota_ {
+        QDateTime quando;
+        QJsonObject rota;
+        QJsonArray itens;
+    };
+    QList<Rota_> rotas_;
     struct Registro {
         qint64 pai = 0;   // the trip, delivery or invoice it belongs to
         QString chave;    // the trip's identifier, the delivery's point, the invoice's number

@@ -17,10 +17,14 @@ inline qint64 Chave(const data::TQuery &q, const char *nome) {
     return Campo(q, nome).toLongLong();
 }
 
-inline void Grava(const QString &sql, const QVariantList &valores) {
+inline data::TDatabase &Banco() {
     data::TDatabase *db = data::TDatabase::FindDatabase(QStringLiteral("Data_Base"));
     if (!db) throw data::Exception(QStringLiteral("Não foi possível conectar ao banco de dados."));
-    db->Execute(sql, valores);
+    return *db;
+}
+
+inline void Grava(const QString &sql, const QVariantList &valores) {
+    Banco().Execute(sql, valores);
 }
 
 } // namespace monitoramento::ravex

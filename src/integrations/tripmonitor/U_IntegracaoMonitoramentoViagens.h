@@ -16,6 +16,7 @@
 #include "platform/ui/Ui.h"
 
 #include <QDateTime>
+#include <QJsonObject>
 
 #include <functional>
 
@@ -145,8 +146,8 @@ public:
     QString DocumentoViagemTrafegus();
 
     // ---- operations of the other services' steps: the Trafegus lookups,
-    // trip insert, effectuation and cancellation; those of Ravex and the
-    // route planner stop the action with their notice until served here
+    // trip insert, effectuation and cancellation; the Ravex cancellations
+    // and route import
     bool BuscarVeiculoTrafegus(qint64 AIdAPI, const QString &ARecurso);
     bool BuscarMotorista(qint64 AIdAPI, const QString &ARecurso);
     bool BuscarAjudante(qint64 AIdAPI, const QString &ARecurso);
@@ -155,8 +156,25 @@ public:
     bool AtualizarViagem(qint64 AIdAPI, const QString &ARecurso);
     bool CancelarViagem(qint64 AIdAPI, const QString &ARecurso);
     bool cancelarViagemFaturada(qint64 AIdAPI, const QString &ARecurso);
-    bool obterRotas(qint64 AIdAPI, const QString &ARecurso);
     bool cancelarRota(qint64 AIdAPI, const QString &ARecurso);
+    // ---- Ravex route import ("Processa Retorno"): the routes of the window
+    // that starts at the resource's pointer, each a new load manifest of the
+    // company with the orders it carries that pass the three checks. A route
+    // is stored whole or not at all; a route whose vehicle is not registered
+    // leaves an inconsistency row and ends the import (silent abort), as a
+    // failed request does; false when an order of a route failed a check.
+    bool obterRotas(qint64 AIdAPI, const QString &ARecurso);
+    // The orders of the route vIdRota linked to the manifest vSequencialRomaneio
+    // (false: one failed a check, the route's work rolled back).
+    bool obterItensRota(qint64 AIdAPI, const QString &ARecurso, const QString &APlaca, qint64 idRetornoRoterizador);
+    // The active equipment of a plate (hyphens and blanks ignored); none: the
+    // inconsistency row of the manifest, the red line and a silent abort.
+    qint64 BuscarVeiculoPlaca(const QString &placa, qint64 empresa, qint64 romaneio);
+    // True when the order fails the check: not of the company, already on a
+    // manifest, cancelled ('C' or 'R'). The first locks the order's row.
+    bool PedidoDaEmpresa(qint64 empresa, qint64 pedido);
+    bool PedidoEmRomaneio(qint64 empresa, qint64 pedido);
+    bool PedidoCancelado(qint64 empresa, qint64 pedido);
     // ---- Ravex billed trip: the trip, its deliveries, invoices and items.
     // A failed request is reported (failure fields, red line, vErro where it
     // stops the next stage) and gives false; only the registry checks of the
@@ -241,7 +259,6 @@ private:
     // The button's common run and failure path.
     using Despacho = void (TF_IntegracaoMonitoramentoViagens::*)(const QString &, QString &, qint64);
     void ExecutaBotao(const QString &acao, Despacho despacho, bool classifica, bool com404, bool vermelho);
-    bool OperacaoPendente(qint64 AIdAPI, const QString &ARecurso);
     // Steps 2 to 4 of an operation that goes on after a failed check: both
     // checks report, set vErro and make the result false.
     bool VerificaRecursoSemParar(qint64 AIdAPI, const QString &ARecurso, const QString &recursoFalha);
@@ -294,6 +311,8 @@ private:
     bool ObtemLocalRavex(qint64 AIdAPI, const QString &ARecurso, bool estado);
     // Q_TipoVeiculo or Q_Veiculo (re)opened for the chosen equipment.
     void AbreFrotaRavex(data::TQuery &q);
+    // One route of the import: its manifest and routing return, then its orders.
+    bool ImportaRotaRavex(qint64 AIdAPI, const QJsonObject &rota);
     // The PUT of a cancellation of the route vidRetornoRoteirizador (true: accepted).
     bool CancelaRoteiroRavex(qint64 AIdAPI, const QString &ARecurso, const QString &recursoFalha);
     // The invoice items of the current invoice of Q_NotasFiscais without a Ravex id sent (false: one failed).

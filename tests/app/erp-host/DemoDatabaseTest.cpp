@@ -36,6 +36,7 @@ const struct {
     {"vorna_pdv.sq_numero_lote_nfce", "vorna_pdv.cupom", "numero_lote"},
     {"vorna_pdv.sq_numero_lote_nfe", "vorna_pdv.cupom", "numero_lote"},
     {"vorna_fis.sq_mdfe_numero_lote", "vorna_fis.mdfe", "numero_lote"},
+    {"vorna_ven.sq_retorno_roteirizador_incon", "vorna_ven.retorno_roteirizador_inconsis", "id_inconsistencia"},
 };
 
 // Each query lists the rows that break one rule; every list must be empty.

@@ -282,14 +282,14 @@ TEST_F(Pathfind, NoToTheCancellationChangesNothing) {
     EXPECT_EQ(Estado().toString(), "3");
 }
 
-TEST_F(Pathfind, ServicesNotServedYetStopWithTheirNotice) {
-    // the route import at Ravex
+TEST_F(Pathfind, TheRouteImportWithoutItsResourceFetchesNothing) {
+    // the route import at Ravex, on an API that does not register it
     testdb::Exec("UPDATE vorna_ven.parametros SET layout_integracao = 'X' WHERE codigo_empresa = 1");
     TokenGuardado("pf-1-a1b2c3", 10);
     NovaTela();
     form->btnProcessaRetornoClick(nullptr);
     EXPECT_EQ(Linhas().value(Linhas().size() - 2),
-              QStringLiteral("Atenção, a operação obterRotas ainda não está disponível nesta versão."));
+              QStringLiteral("Atenção, recurso login não parametrizado no Console de Integração"));
     EXPECT_EQ(form->vRecurso, "obterRotas");
     EXPECT_TRUE(server->Requests().isEmpty());
 }

@@ -1,0 +1,1 @@
+CREATE SEQUENCE IF NOT EXISTS vorna_ven.sq_romaneio START 1;
