@@ -173,15 +173,15 @@ void TF_eDoc::criarGradeMDFe() {
         {"NUMERO_MDFE", "Documento", 70},
         {"DESCRICAO_SITUACAO", "Situação", 90},
         {"MODO", "Modo", 80},
-        {"DESCRICAO_TIPO_EMITENTE", "Tipo MDFe", 160},
+        {"DESCRICAO_TIPO_EMITENTE", "Tipo MDFe", 210},
         {"EMITENTE_NOME", "Emitente", 180},
         {"VEICULO1_PLACA", "Placa", 64},
-        {"DATA_EMISSAO", "Emissão", 110},
+        {"DATA_EMISSAO", "Emissão", 130},
         {"TOTAL_VALOR_MERCADORIA_TRANSP", "Valor Carga", 90},
         {"USUARIO_CRIACAO", "Usuário Criação", 100},
         {"TOTAL_QUANTIDADE_DOC", "Qtd Doc.", 60},
         {"USUARIO_CANCELAMENTO", "Usuário Cancelamento", 120},
-        {"DATA_CANCELAMENTO", "Data Cancelamento", 110},
+        {"DATA_CANCELAMENTO", "Data Cancelamento", 130},
         {"CHAVE_ACESSO", "Chave Acesso", 300},
     };
     for (const auto &c : colunas) {
