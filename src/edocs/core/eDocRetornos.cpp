@@ -76,17 +76,8 @@ void ConfereSessao(const QString &host, const QString &porta, const QString &gru
     if (delimitador.trimmed().isEmpty()) throw EeDoc(QStringLiteral("Atenção! Delimitador não configurado!"));
 }
 
-void LeColunasConsulta(const QString &retorno, TRetornoManager &r, double id, const QString &delimitador, bool mdfe) {
-    r.retorno_completo = retorno;
-    r.id_documento = id;
-    const QString linha = retorno.trimmed();
-    QList<QString *> campos = {&r.protocolo,        &r.chaveAcesso,        &r.codigoRetorno,   &r.descricaoRetorno,
-                               &r.situacao,         &r.eMailEnviado,       &r.destinatariosEmail,
-                               &r.dataCancelamento, &r.dataAutorizacao,    &r.numero_documento,
-                               &r.serie_documento,  &r.protocoloCancelamento};
-    if (mdfe) campos << &r.dataEncerramento << &r.protocoloEncerramento;
+QString LeColunas(const QString &linha, const QString &delimitador, const QList<QString *> &campos) {
     for (QString *c : campos) c->clear();
-    r.xmlDestinatario.clear();
     int pos = 0;
     bool fim = linha.isEmpty();
     for (QString *c : campos) {
@@ -101,7 +92,21 @@ void LeColunasConsulta(const QString &retorno, TRetornoManager &r, double id, co
             pos = j + delimitador.size();
         }
     }
-    if (!fim && !mdfe && !linha.mid(pos).trimmed().isEmpty()) r.xmlDestinatario = linha.mid(pos).trimmed();
+    return fim ? QString() : linha.mid(pos).trimmed();
+}
+
+void LeColunasConsulta(const QString &retorno, TRetornoManager &r, double id, const QString &delimitador, bool mdfe) {
+    r.retorno_completo = retorno;
+    r.id_documento = id;
+    const QString linha = retorno.trimmed();
+    QList<QString *> campos = {&r.protocolo,        &r.chaveAcesso,        &r.codigoRetorno,   &r.descricaoRetorno,
+                               &r.situacao,         &r.eMailEnviado,       &r.destinatariosEmail,
+                               &r.dataCancelamento, &r.dataAutorizacao,    &r.numero_documento,
+                               &r.serie_documento,  &r.protocoloCancelamento};
+    if (mdfe) campos << &r.dataEncerramento << &r.protocoloEncerramento;
+    r.xmlDestinatario.clear();
+    const QString resto = LeColunas(linha, delimitador, campos);
+    if (!mdfe && !resto.isEmpty()) r.xmlDestinatario = resto;
     r.digitoChaveAcesso = r.chaveAcesso.isEmpty() ? QString() : r.chaveAcesso.right(1);
 }
 

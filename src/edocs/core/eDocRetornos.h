@@ -31,6 +31,11 @@ void validaException(const QString &retorno, const QString &delimitador);
 void ConfereSessao(const QString &host, const QString &porta, const QString &grupo, const QString &usuario,
                    const QString &senha, const QString &delimitador);
 
+// The columns of a reply row, in order, split by the delimiter: the last
+// column given takes the rest of the row; columns the row lacks are empty.
+// Gives the text after the last column read (empty when none is left).
+QString LeColunas(const QString &linha, const QString &delimitador, const QList<QString *> &campos);
+
 // The columns of a consult row, in the order of the consult's field list:
 // protocol, key, code, reason, situation, e-mail flag and recipients,
 // cancellation and authorisation dates, number, series, cancellation

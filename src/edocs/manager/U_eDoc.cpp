@@ -167,6 +167,8 @@ TF_eDoc::TF_eDoc(TComponent *AOwner) : TF_Single_Form5(AOwner) {
         "       N.NUMERO_PROTOCOLO, N.CODIGO_EMPRESA\n"
         "  FROM VORNA_NFE.NOTA_FISCAL N\n"
         " WHERE N.CODIGO_EMPRESA = CAST(:EMPRESA AS NUMERIC) AND N.TIPO_DOCUMENTO = 1\n"
+        // service invoices have a tab of their own
+        "   AND COALESCE(N.ESPECIE, ' ') <> 'NFS'\n"
         " ORDER BY N.NUMERO_NOTA"));
     criarGradeMDFe();
     Q_ParametrosPlugBoleto.SetSQLText(QStringLiteral(
@@ -237,6 +239,8 @@ void TF_eDoc::FormShow(TObject *Sender) {
         prepararMDFe();
         return;
     }
+    // opened on the NFS-e tab: its session was set before showing
+    if (gerenciandoNFSe_) return;
     const qint64 empresa = EmpresaAtual().toLongLong();
     Q_NFe.Close();
     Q_NFe.ParamByName(QStringLiteral("EMPRESA")).SetValue(empresa);
@@ -514,8 +518,9 @@ QString TF_eDoc::ModeloDocumentoCupom(double id_cupom) {
         .toString();
 }
 
-bool TF_eDoc::ValidarSelecaoNFe(const QString &operacao) {
-    data::TQuery &q = selecionarNFe();
+bool TF_eDoc::ValidarSelecaoNFe(const QString &operacao) { return ValidarSelecaoNotas(selecionarNFe(), operacao); }
+
+bool TF_eDoc::ValidarSelecaoNotas(data::TQuery &q, const QString &operacao) {
     if (q.IsEmpty()) {
         MessageDlg(QStringLiteral("Atenção! Selecione uma nota para prosseguir! "), mtWarning, {mbOK});
         return false;

@@ -232,6 +232,65 @@ public:
     QString retornoCancelamentoMDFe;
     data::TQuery Q_CancelamentoMDFe, Q_EncerramentoMDFe, Q_DadosCondutorMDFe, Q_MDFeEmail;
 
+    // ---- service invoices (NFS-e): the list, the RPS in TX2, the batch
+    // send, the resolve, the replies and the e-mail resend
+    // One service invoice being sent: its id and its RPS lines.
+    struct TNFe {
+        qint64 id_nota = 0;
+        QStringList NFe;
+        QString chave_acesso, descricaoFormaEmissao, situacao, descricao_situacao;
+    };
+    ui::TDBGrid *DBGridNFSe = nullptr;
+    data::TDataSource DS_NFSe;
+    data::TQuery Q_DadosImpressaoNFSe, Q_TagsNFSe, Q_TagsNFSeBirigui, Q_FaturaNFSe, Q_ItensNFSeBirigui;
+    // Rows of the NFS-e list ticked for an action (SEL of the list's cache).
+    QSet<qint64> NFSeMarcadas;
+    // The slip follow-up of a sent batch (the slip subsystem installs it).
+    std::function<void(data::TQuery &)> SeguimentoBoletosNFSe;
+    // Shows the screen on the NFS-e tab alone, with the invoices under the key.
+    void gerenciarNFSe(qint64 id_nota_fiscal);
+    // The tab without showing the screen (the headless callers): the list
+    // opened on the key and the session of its first invoice.
+    void abrirNFSe(qint64 chave);
+    bool prepararNFSe();
+    void criarGradeNFSe();
+    void registrarAcoesNFSe();
+    void Q_NFSeAfterOpen(data::TDataSet *DataSet);
+    void gerarNFSe(TNFe &rNFe);
+    void GerarEmailNFe(TNFe &rNFe);
+    QString DadosImpressaoNFSe(qint64 id_nota_fiscal);
+    static QString SQLTagsNFSe();
+    static QString SQLTagsNFSeBirigui();
+    static QString SQLOrigemNFSe();
+    void LinhaImpressoraNFSe(QStringList &lista);
+    data::TQuery &SelecionarNFSe();
+    void EnviarNFSeSelecionadas(data::TQuery &query);
+    void ResolverNFSeSelecionadas(data::TQuery &query);
+    void EnviarLoteNFSe(data::TQuery &query);
+    void ResolverLoteNFSe(data::TQuery &query);
+    void InterpretarRetornoNFSe(const QString &retorno, TRetornoManager &resultado);
+    void AplicarSituacaoNFSe(const TRetornoManager &resultado);
+    void ExibirResultadoDocumento(const TRetornoManager &resultado, const QString &tipo);
+    void DescartarNFSe(qint64 id);
+    QString BuscarHandleNFSe(qint64 id);
+    QString ConsultarNFSePorHandle(const QString &handle);
+    QString ConsultarNFSePorIntegracao(qint64 id);
+    QString ConsultarNFSePorRPS(const QString &cnpj, const QString &rps, const QString &serie);
+    QString ConsultarNFSeExistente(const QString &linha);
+    static bool NFSeLocalizada(const QString &retorno);
+    QString cnpjNFSe();
+    void gerenciaReenvioemailsNFSe(data::TQuery &query);
+    bool verificaSelecaoReenviarEmailNFSe(data::TQuery &query);
+    void EnviarEmailNFSe(qint64 id, const QString &destinatario, const QString &numero, qint64 entidade);
+    void ReiniciarStatusNFSe();
+    bool AbaNFSeAtiva();
+    void CarregarModosNFSe();
+    // The list reopened, the ticks kept.
+    void atualizarListaNFSe();
+    // The selection check of a list of invoices: "E" at most 50, all in
+    // keying; "R" all in processing; a refusal warns and answers false.
+    bool ValidarSelecaoNotas(data::TQuery &q, const QString &operacao);
+
     // ---- start-up and settings
     void HabilitarControleContingenciaEPEC(bool Habilitar);
     bool permiteContingenciaFSDA(double CodigoEmpresa);
@@ -317,6 +376,8 @@ private:
     data::TDatabase *Conexao(TTipoConexao tipo);
     bool configurado_ = false;
     bool gerenciandoMDFe_ = false;
+    bool gerenciandoNFSe_ = false;
+    qint64 chaveNFSe_ = 0;
 };
 
 extern TF_eDoc *F_eDoc;

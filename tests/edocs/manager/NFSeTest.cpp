@@ -1,0 +1,372 @@
+// The NFS-e tab against the fake middleware: the RPS of a TecnoNFSe city and
+// of Birigui against golden TX2 files, the batch send with its reply lines
+// (a new RPS keyed through the dialog, an RPS the middleware already holds,
+// an empty handle), every result and its effect on the invoice, the resolve
+// by id and by number, the e-mail resend and its selection check. The
+// invoices are the demo's (db/demo/88_nfse.sql).
+#include "EdocFixture.h"
+
+#include "edocs/manager/U_eDocNFSe.h"
+#include "frame/U_Rotinas_Banco.h"
+
+#include <QFile>
+
+using namespace edocteste;
+using namespace ui;
+
+namespace {
+
+// The demo's rows of this file, removed before and after each test (other
+// tests of the binary share the database).
+const QString kLimpa = QStringLiteral(
+    "DELETE FROM vorna_fin.titulo_receber WHERE sequencial_titulo_receber BETWEEN 9621 AND 9623;"
+    "DELETE FROM vorna_mat.item_nota_servico WHERE sequencial_nota_saida BETWEEN 9621 AND 9626;"
+    "DELETE FROM vorna_mat.nota_saida WHERE sequencial_nota_saida BETWEEN 9621 AND 9626;"
+    "DELETE FROM vorna_ven.entidade_email WHERE id_entidade_email BETWEEN 9621 AND 9624;"
+    "DELETE FROM vorna_ven.entidade WHERE id_entidade = 9621;"
+    "DELETE FROM vorna_fin.cidade WHERE id_cidade BETWEEN 9621 AND 9623;");
+
+QString Arquivo(const QString &caminho) {
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+fake::HttpAnswer Texto(const QString &t) {
+    return fake::HttpAnswer::Body(t.toUtf8(), "text/plain; charset=utf-8");
+}
+
+const QString kCampos = QStringLiteral(
+    "nprotocolo,idintegracao,motivo,situacao,envemail,email,dtCancelamento,dtAutorizacao,nrps,serie,nprotcanc");
+
+// A consult row: protocol, integration id, reason, situation, e-mail flag and
+// list, cancellation and authorisation dates, RPS, series, cancellation protocol.
+QString Linha(qint64 id, const QString &motivo, const QString &situacao, const QString &rps,
+              const QString &dtAut = {}, const QString &dtCanc = {}, const QString &protCanc = {}) {
+    return QStringLiteral("2026000%1|%1|%2|%3|0||%4|%5|%6|1|%7")
+        .arg(QString::number(id), motivo, situacao, dtCanc, dtAut, rps, protCanc);
+}
+
+class NFSe : public EdocFixture {
+protected:
+    void SetUp() override {
+        EdocFixture::SetUp();
+        PGconn *dono = testdb::Connect("vorna");
+        frametest::Sql(dono, kLimpa);
+        frametest::Sql(dono, Arquivo(QStringLiteral(ERP_SOURCE_DIR "/db/demo/88_nfse.sql")));
+        PQfinish(dono);
+        testdb::Exec("UPDATE vorna_fis.empresa SET cidade = 'Cuiabá', uf = 'MT' WHERE codigo_empresa = 1");
+        testdb::Exec("DELETE FROM vorna.usuario_preferencias");
+        edoc::LimpaChavesNFSeGravadas();
+        middleware.RespondeCom([this](const fake::EdocRequest &p) -> std::optional<fake::HttpAnswer> {
+            const QString filtro = p.campos.value("Filtro");
+            if (p.path == "/ManagerAPIWeb/nfse/envia") return envia;
+            if (p.path == "/ManagerAPIWeb/nfse/resolve") return Texto("OK");
+            if (p.path == "/ManagerAPIWeb/nfse/descarta") return Texto("Descartado");
+            if (p.path == "/ManagerAPIWeb/nfse/email") return Texto("Email enviado");
+            if (p.path != "/ManagerAPIWeb/nfse/consulta") return std::nullopt;
+            if (p.campos.value("Campos") == "handle") return Texto(handles.value(filtro, "NENHUM REGISTRO"));
+            if (p.campos.value("Campos") != kCampos) return Texto("EXCEPTION|Campos inesperados|");
+            return Texto(consultas.value(filtro, "NENHUM REGISTRO ENCONTRADO"));
+        });
+        // the key dialog answers with a key
+        dlg.OnModal = [this](TCustomForm *form) {
+            if (auto *d = dynamic_cast<TF_eDocSetaChaveNFSe *>(form)) {
+                dialogos << d->numero;
+                d->edNFSe->SetText("CHAVE-" + d->numero);
+                d->btnOK->Click();
+            }
+        };
+    }
+    void TearDown() override {
+        middleware.RespondeCom({});
+        testdb::Exec("DELETE FROM vorna_nfe.nota_fiscal WHERE id_nota_fiscal BETWEEN 9621 AND 9626");
+        PGconn *dono = testdb::Connect("vorna");
+        frametest::Sql(dono, kLimpa);
+        PQfinish(dono);
+        EdocFixture::TearDown();
+    }
+    // The list on the invoices, the session of their company.
+    void Abre(std::initializer_list<qint64> ids) {
+        LimpaClausulaIn(7);
+        for (qint64 id : ids) InsereClausulaIn(7, id);
+        f->abrirNFSe(7);
+        ASSERT_FALSE(f->Q_NFSe.IsEmpty());
+        ASSERT_TRUE(f->prepararNFSe());
+        middleware.Limpa();
+    }
+    data::TQuery &Seleciona(std::initializer_list<qint64> ids) {
+        f->NFSeMarcadas = QSet<qint64>(ids);
+        return f->SelecionarNFSe();
+    }
+    static QString Coluna(qint64 id, const QString &coluna) {
+        return testdb::Scalar(
+                   QStringLiteral("SELECT %1::text FROM vorna_nfe.nota_fiscal WHERE id_nota_fiscal = $1").arg(coluna),
+                   {id})
+            .toString();
+    }
+    QStringList Log() const { return f->RichProgresso->PlainText().split("\r\n", Qt::SkipEmptyParts); }
+    TColor CorDe(const QString &texto) const {
+        const QStringList l = f->RichProgresso->PlainText().split("\r\n");
+        for (int i = 0; i < l.size(); ++i)
+            if (l[i] == texto) return f->RichProgresso->LineColor(i);
+        ADD_FAILURE() << "no log line " << texto.toStdString();
+        return clNone;
+    }
+    QStringList Pedidos() const {
+        QStringList r;
+        for (const fake::EdocRequest &p : middleware.Pedidos())
+            r << p.method + " " + p.path.mid(QStringLiteral("/ManagerAPIWeb/").size()) + " " +
+                     p.campos.value("Filtro");
+        return r;
+    }
+    static QString Tx2Gravado(qint64 id) { return Coluna(id, "arquivo_tx2"); }
+
+    fake::HttpAnswer envia = Texto("");
+    QMap<QString, QString> consultas, handles;
+    QStringList dialogos;
+};
+
+const QString kCnpj = QStringLiteral("12457836000107");
+
+} // namespace
+
+TEST_F(NFSe, RpsOfATecnoCityAndOfBiriguiEqualTheirGoldenFiles) {
+    struct Caso {
+        const char *cidade;
+        qint64 nota;
+        const char *golden;
+    } casos[] = {
+        {"Cuiabá", 9621, "rps_tecno_9621.tx2"},
+        {"Birigui", 9622, "rps_birigui_9622.tx2"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.cidade);
+        testdb::Exec("UPDATE vorna_nfe.parametros SET cidade = $1 WHERE codigo_empresa = 1", {c.cidade});
+        Abre({c.nota});
+        TF_eDoc::TNFe rps;
+        rps.id_nota = c.nota;
+        f->gerarNFSe(rps);
+        const QString esperado = Arquivo(QStringLiteral(ERP_FIXTURES_DIR "/edoc/nfse/") + c.golden);
+        const QString obtido = rps.NFe.join("\r\n") + "\r\n";
+        EXPECT_EQ(obtido, QString(esperado).replace("\r\n", "\n").replace("\n", "\r\n"));
+        // the document is kept with the invoice
+        EXPECT_EQ(Tx2Gravado(c.nota) + "\r\n", obtido);
+    }
+}
+
+TEST_F(NFSe, ThePrinterLineFollowsTheUsersPreference) {
+    struct Caso {
+        const char *nome;
+        int usa; // -1: no preference row
+        int escolhida;
+        bool linha;
+    } casos[] = {
+        {"no preference", -1, 1, false},
+        {"never", 0, 1, false},
+        {"only when one is chosen, none chosen", 1, 0, false},
+        {"only when one is chosen, one chosen", 1, 1, true},
+        {"always", 2, 0, true},
+    };
+    f->ComboBoxImpressoras->Items()->Clear();
+    f->ComboBoxImpressoras->Items()->Add("Impressora Padrão eDoc");
+    f->ComboBoxImpressoras->Items()->Add("Expedição");
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        testdb::Exec("DELETE FROM vorna.usuario_preferencias");
+        if (c.usa >= 0)
+            testdb::Exec("INSERT INTO vorna.usuario_preferencias (username, utiliza_impressao_edoc, impressora) "
+                         "VALUES ('operador', $1, 'Laser Faturamento')",
+                         {c.usa});
+        f->ComboBoxImpressoras->SetItemIndex(c.escolhida);
+        QStringList l;
+        f->LinhaImpressoraNFSe(l);
+        EXPECT_EQ(l, c.linha ? QStringList{"IMPRESSORA=Laser Faturamento"} : QStringList{});
+    }
+}
+
+TEST_F(NFSe, ABatchKeysANewRpsTakesAKnownOneAndAppliesBoth) {
+    Abre({9621, 9622});
+    // 301 answered with a handle; 302 is already in the middleware
+    envia = Texto("H301|Registrada\nEXCEPTION|EspdManNFSeJaExiste|O RPS rps(302) série(1) já existe\n");
+    consultas["handle=H301"] = Linha(9621, "Autorizada", "AUTORIZADA", "301", "28/12/2026 10:00:00");
+    consultas["cnpj=" + kCnpj + " and nrps=302 and serie=1"] =
+        Linha(9622, "Autorizada", "AUTORIZADA", "302", "28/12/2026 10:01:00");
+    f->EnviarNFSeSelecionadas(Seleciona({9621, 9622}));
+
+    for (qint64 id : {9621, 9622}) EXPECT_EQ(Coluna(id, "situacao"), "A") << id;
+    EXPECT_EQ(Coluna(9621, "numero_protocolo"), "20260009621");
+    EXPECT_EQ(Coluna(9621, "data_autorizacao"), "2026-12-28 10:00:00");
+    EXPECT_EQ(Coluna(9622, "data_autorizacao"), "2026-12-28 10:01:00");
+    EXPECT_EQ(Coluna(9621, "usuario_transmissao"), "operador");
+    // the dialog names the RPS of the line, not the last of the batch
+    EXPECT_EQ(dialogos, QStringList{"301"});
+    EXPECT_EQ(edoc::ChavesNFSeGravadas(), (QList<QPair<QString, QString>>{{"H301", "CHAVE-301"}}));
+    EXPECT_EQ(Pedidos(), (QStringList{"POST nfse/envia ", "GET nfse/consulta handle=H301",
+                                      "POST nfse/resolve ", "GET nfse/consulta handle=H301",
+                                      "GET nfse/consulta cnpj=" + kCnpj + " and nrps=302 and serie=1"}));
+    for (const fake::EdocRequest &p : middleware.Pedidos()) {
+        if (p.path.endsWith("/envia")) {
+            const QString lote = p.form.value("arquivo");
+            EXPECT_TRUE(lote.startsWith("formato=tx2\r\npadrao=TecnoNFSe\r\nnomecidade=Cuiabá\r\nINCLUIRRPS\r\n"))
+                << lote.left(80).toStdString();
+            EXPECT_EQ(lote.count("INCLUIRRPS"), 2);
+        }
+        // the session's city, not Birigui's, for a city of the standard
+        if (p.path.endsWith("/resolve")) {
+            EXPECT_EQ(p.form.value("NomeCidade"), "Cuiabá");
+            EXPECT_EQ(p.form.value("Handle"), "H301");
+        }
+    }
+    EXPECT_EQ(CorDe("NFS-e 301 - Autorizada - Autorizada"), clGreen);
+    EXPECT_TRUE(Log().contains("NFSe 302 adicionada ao lote."));
+}
+
+TEST_F(NFSe, EachResultChangesTheInvoiceAsItSays) {
+    struct Caso {
+        const char *nome;
+        QString situacao, motivo;
+        QString fim;
+        bool descarta;
+        TColor cor;
+    } casos[] = {
+        {"authorised", "AUTORIZADA", "Autorizada", "A", false, clGreen},
+        {"denied", "DENEGADA", "Denegada pela prefeitura", "G", false, clRed},
+        {"cancelled", "CANCELADA", "Cancelada", "C", false, clGreen},
+        {"still pending at the city", "PENDENTE", "", "D", true, clRed},
+        {"registered only", "REGISTRADA", "Aguardando", "D", true, clRed},
+        {"rejected", "REJEITADA", "Rejeição: CNPJ do tomador inválido", "D", true, clRed},
+        {"another word", "EMPROCESSAMENTO", "Lote em análise", "P", false, clBlack},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        testdb::Exec("UPDATE vorna_nfe.nota_fiscal SET situacao = 'D', numero_protocolo = NULL,"
+                     " data_autorizacao = NULL, protocolo_cancelamento = NULL, data_cancelamento = NULL"
+                     " WHERE id_nota_fiscal = 9621");
+        middleware.Limpa();
+        f->RichProgresso->Clear();
+        Abre({9621});
+        envia = Texto("H301|x\n");
+        consultas.clear();
+        consultas["handle=H301"] = Linha(9621, c.motivo, c.situacao, "301", "28/12/2026 10:00:00",
+                                         "28/12/2026 11:00:00", "9990001");
+        handles["cnpj=" + kCnpj + " and idintegracao=9621"] = "HD9621";
+        f->EnviarLoteNFSe(Seleciona({9621}));
+        EXPECT_EQ(Coluna(9621, "situacao"), c.fim);
+        if (c.fim == "C") {
+            EXPECT_EQ(Coluna(9621, "protocolo_cancelamento"), "9990001");
+            EXPECT_EQ(Coluna(9621, "data_cancelamento"), "2026-12-28 11:00:00");
+        }
+        int descartes = 0;
+        for (const fake::EdocRequest &p : middleware.Pedidos())
+            if (p.path.endsWith("/descarta")) {
+                ++descartes;
+                EXPECT_EQ(p.form.value("handle"), "HD9621");
+            }
+        EXPECT_EQ(descartes, c.descarta ? 1 : 0);
+        const QStringList log = Log();
+        ASSERT_FALSE(log.isEmpty());
+        EXPECT_EQ(CorDe(log.last()), c.cor) << log.last().toStdString();
+    }
+}
+
+TEST_F(NFSe, ABatchStopsAtAnEmptyHandleAndAFailedLineDoesNotStopTheNext) {
+    Abre({9621, 9622, 9626});
+    // the first line fails (its consult raises), the second is applied, the
+    // third is empty and ends the reply, the fourth is never read
+    envia = Texto("H301|x\nH302|x\n|\nH306|x\n");
+    consultas["handle=H301"] = "EXCEPTION|Handle inválido|H301";
+    consultas["handle=H302"] = Linha(9622, "Autorizada", "AUTORIZADA", "302", "28/12/2026 10:00:00");
+    consultas["handle=H306"] = Linha(9626, "Autorizada", "AUTORIZADA", "306", "28/12/2026 10:00:00");
+    f->EnviarLoteNFSe(Seleciona({9621, 9622, 9626}));
+    EXPECT_EQ(Coluna(9621, "situacao"), "P");
+    EXPECT_EQ(Coluna(9622, "situacao"), "A");
+    EXPECT_EQ(Coluna(9626, "situacao"), "P");
+    EXPECT_EQ(CorDe("Handle inválido H301"), clRed);
+    EXPECT_FALSE(Pedidos().contains("GET nfse/consulta handle=H306"));
+}
+
+TEST_F(NFSe, ResolveFindsByIdThenByNumberElseReturnsToKeying) {
+    struct Caso {
+        const char *nome;
+        bool porId, porNumero;
+        QString fim;
+        QStringList linhas;
+    } casos[] = {
+        {"by id", true, false, "A", {"NFSe 303", "Consultando primeira tentativa...", "Resolvendo NFSe..."}},
+        {"by number", false, true, "A",
+         {"NFSe 303", "Consultando primeira tentativa...", "  NFSe não localizada...",
+          "Consultando segunda tentativa......", "Resolvendo NFSe..."}},
+        {"not found", false, false, "D",
+         {"NFSe 303", "Consultando primeira tentativa...", "  NFSe não localizada...",
+          "Consultando segunda tentativa......", "  NFSe não localizada, envie-a novamente..."}},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        testdb::Exec("UPDATE vorna_nfe.nota_fiscal SET situacao = 'P' WHERE id_nota_fiscal = 9623");
+        f->RichProgresso->Clear();
+        middleware.Limpa();
+        Abre({9623});
+        consultas.clear();
+        const QString linha = Linha(9623, "Autorizada", "AUTORIZADA", "303", "27/12/2026 10:05:00");
+        if (c.porId) consultas["idintegracao=9623"] = linha;
+        if (c.porNumero) consultas["cnpj=" + kCnpj + " and nrps=303 and serie=1"] = linha;
+        f->ResolverNFSeSelecionadas(Seleciona({9623}));
+        EXPECT_EQ(Coluna(9623, "situacao"), c.fim);
+        QStringList log = Log();
+        log.removeAll("Resolvendo...");
+        EXPECT_EQ(log.mid(0, c.linhas.size()), c.linhas);
+    }
+    // only invoices in processing are resolved
+    dlg.ClearMessages();
+    testdb::Exec("UPDATE vorna_nfe.nota_fiscal SET situacao = 'D' WHERE id_nota_fiscal = 9623");
+    middleware.Limpa();
+    f->ResolverNFSeSelecionadas(Seleciona({9623}));
+    EXPECT_TRUE(middleware.Pedidos().isEmpty());
+    EXPECT_TRUE(Mensagens().contains("resolver NFe´s em processamento! Notas: 303")) << Mensagens().toStdString();
+}
+
+TEST_F(NFSe, EmailGoesToEachBillingAddressOfAuthorisedOrCancelledInvoices) {
+    Abre({9624, 9625, 9626});
+    handles["cnpj=" + kCnpj + " and idintegracao=9624"] = "HD9624";
+    // a selection holding an invoice in keying: its number, nothing sent
+    dlg.Answer(mrYes);
+    f->gerenciaReenvioemailsNFSe(Seleciona({9624, 9626}));
+    EXPECT_TRUE(middleware.Pedidos().isEmpty());
+    EXPECT_TRUE(Mensagens().contains("Para a(s) NFSe(s) 306 selecionada(s) não é permitido envio de email!"))
+        << Mensagens().toStdString();
+
+    dlg.ClearMessages();
+    dlg.Answer(mrYes);
+    f->gerenciaReenvioemailsNFSe(Seleciona({9624}));
+    EXPECT_EQ(dlg.Messages().at(0).text, "Deseja reenviar o email da NFS-e?");
+    QStringList para;
+    for (const fake::EdocRequest &p : middleware.Pedidos())
+        if (p.path.endsWith("/email")) {
+            para << p.form.value("EmailTomador");
+            EXPECT_EQ(p.form.value("Handle"), "HD9624");
+            EXPECT_EQ(p.form.value("Assunto"), "Envio de Nota de Serviço Eletronica - 304");
+            EXPECT_EQ(p.form.value("NomeCidade"), "Cuiabá");
+            EXPECT_EQ(p.form.value("CNPJ"), kCnpj);
+        }
+    EXPECT_EQ(para, (QStringList{"faturamento@coopervale.coop.br", "contas@coopervale.coop.br",
+                                 "diretoria@coopervale.coop.br"}));
+    EXPECT_EQ(CorDe("Email enviado! Nota: 304 ! Destinatário :Cooperativa Pecuária Vale do Cuiabá"), clGreen);
+
+    // nothing ticked
+    dlg.ClearMessages();
+    f->gerenciaReenvioemailsNFSe(Seleciona({}));
+    EXPECT_EQ(dlg.Messages().at(0).text, "Atenção! Selecione uma NFS-e para prosseguir! ");
+}
+
+TEST_F(NFSe, AnUnknownInvoiceRaisesWithItsCompanyAndId) {
+    Abre({9624});
+    try {
+        f->BuscarHandleNFSe(9624);
+        FAIL() << "no error";
+    } catch (const data::Exception &e) {
+        EXPECT_EQ(e.Message(), "NFSe não encontrada no Manager e-Doc! CNPJ " + kCnpj + "Código Integração: 9624");
+    }
+    // the RPS of a reply that does not name it is an error of that invoice
+    EXPECT_THROW(f->ConsultarNFSeExistente("EXCEPTION|EspdManNFSeJaExiste|sem número"), data::Exception);
+    EXPECT_THROW(f->ConsultarNFSeExistente("EXCEPTION|EspdManNFSeJaExiste|rps(12&x=1) série(1)"), data::Exception);
+}
