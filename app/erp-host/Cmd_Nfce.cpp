@@ -13,6 +13,8 @@
 // saying so, when the demo's middleware is not running).
 #include "erp-host/HostCommands.h"
 
+#include "erp-host/ConsoleDialogs.h"
+
 #include "edocs/core/eDocRetornos.h"
 #include "edocs/coupons/ServicosCupom.h"
 #include "edocs/manager/U_eDoc.h"
@@ -109,6 +111,10 @@ int operacao(HostContext &ctx, const QString &op, const QStringList &a) {
         Say(QString::fromUtf8(kUso));
         return 2;
     }
+    // the warnings and questions written out, answered as an operator who
+    // only confirms
+    ConsoleDialogs dialogos;
+    ui::IDialogs *anterior = ui::SetDialogs(&dialogos);
     auto *tela = ui::CreateForm<ui::TForm>(nullptr);
     auto *fita = ui::Make<ui::TRichEdit>(tela, "mmFita", tela);
     TServicosCupom s;
@@ -161,9 +167,10 @@ int operacao(HostContext &ctx, const QString &op, const QStringList &a) {
         rc = 1;
     }
     for (const QString &linha : fita->PlainText().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
-        Say(QStringLiteral("  | ") + linha);
+        Say(QStringLiteral("  | ") + linha.trimmed());
     if (id > 0) Say(QStringLiteral("Cupom %1: %2").arg(id).arg(LeCupom(id).situacao));
     tela->Free();
+    ui::SetDialogs(anterior);
     if (ctx.inDemo && semMiddleware) {
         Say(QStringLiteral("Etapa ignorada: o Manager eDoc de demonstração (fake-edoc) não respondeu."));
         rc = 0;
