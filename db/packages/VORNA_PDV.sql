@@ -29,6 +29,7 @@ LANGUAGE sql IMMUTABLE AS $$
            WHEN 'G' THEN 'Denegada'
            WHEN 'C' THEN 'Cancelada'
            WHEN 'R' THEN 'Em Digitação'
+           WHEN 'B' THEN 'Não Transmitido'
            ELSE situacao END
 $$;
 

@@ -48,3 +48,13 @@ ALTER TABLE vorna_pdv.cupom
   ADD COLUMN IF NOT EXISTS inscricao_estadual         varchar(20),
   ADD COLUMN IF NOT EXISTS valor_troco                numeric(15,2),
   ADD COLUMN IF NOT EXISTS desc_meio_pagamento_sefaz  varchar(60);
+-- When the coupon was created (a cancellation after the point of sale's cash
+-- closing is refused), the cancellation's protocol at the authority, the
+-- resend's mark of a coupon the middleware may not know ('N': a coupon in
+-- 'I' is then annulled, 'B', instead of being sent again) and the mark of a
+-- coupon to be resolved after an offline contingency (1).
+ALTER TABLE vorna_pdv.cupom
+  ADD COLUMN IF NOT EXISTS criacao_data                  timestamp(0) DEFAULT localtimestamp(0),
+  ADD COLUMN IF NOT EXISTS cancelamento_protocolo        varchar(30),
+  ADD COLUMN IF NOT EXISTS situacao_cupom_ignorado       varchar(1),
+  ADD COLUMN IF NOT EXISTS resolver_contingencia_offline numeric(1) DEFAULT 0;

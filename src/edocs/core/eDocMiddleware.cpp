@@ -25,6 +25,23 @@ QString TClienteMiddleware::Post(const QString &caminho, const QList<QPair<QStri
     return Envia("POST", caminho, partes.join(QLatin1Char('&')).toUtf8());
 }
 
+QByteArray TClienteMiddleware::BaixaPdf(const QString &endereco) const {
+    const QUrl url(endereco.trimmed(), QUrl::StrictMode);
+    const QUrl servidor(ServerURL);
+    if (!url.isValid() || url.host().isEmpty() || url.host().compare(servidor.host(), Qt::CaseInsensitive) != 0 ||
+        (url.scheme() != QStringLiteral("http") && url.scheme() != QStringLiteral("https")))
+        throw EeDoc(QStringLiteral("Endereço do PDF fora do Manager eDoc: ") + endereco.trimmed().left(200));
+    QByteArray pdf;
+    try {
+        net::HttpClient cliente(net::OpcoesMiddleware());
+        pdf = cliente.Get(url).body;
+    } catch (const net::EHttpError &e) {
+        throw EeDoc(QStringLiteral("Não foi possível obter o PDF do Manager eDoc: ") + e.Message());
+    }
+    if (!pdf.startsWith("%PDF-")) throw EeDoc(QStringLiteral("O Manager eDoc não retornou um PDF."));
+    return pdf;
+}
+
 QString TClienteMiddleware::Envia(const QByteArray &metodo, const QString &caminho, const QByteArray &corpo) const {
     if (ServerURL.isEmpty()) throw EeDoc(QStringLiteral("Atenção! Host não configurado!"));
     const QUrl url = QUrl::fromEncoded((ServerURL + caminho).toUtf8(), QUrl::StrictMode);
@@ -44,6 +61,9 @@ QString TClienteMiddleware::Envia(const QByteArray &metodo, const QString &camin
         // a middleware that echoes the cookie never hands the password on
         return TextoResposta(net::MaskSecrets(r.body, req.secrets), r.Header("Content-Type"));
     } catch (const net::EHttpError &e) {
+        using K = net::EHttpError::Kind;
+        if (e.kind() == K::Timeout || e.kind() == K::Refused || e.kind() == K::Transport)
+            throw EeDocSemResposta(e.Message());
         throw EeDoc(e.Message());
     }
 }

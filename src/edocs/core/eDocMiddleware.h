@@ -22,10 +22,15 @@ public:
     bool Configurado() const { return !ServerURL.isEmpty(); }
 
     // GET ServerURL + caminho ("/ManagerAPIWeb/..." with its query already
-    // encoded); the reply's text. Raises EeDoc with a Portuguese message.
+    // encoded); the reply's text. Raises EeDoc with a Portuguese message
+    // (EeDocSemResposta when no reply came at all).
     QString Get(const QString &caminho) const;
     // POST of form fields (each value through CodificaURL).
     QString Post(const QString &caminho, const QList<QPair<QString, QString>> &campos) const;
+    // The PDF at an address the middleware handed out: fetched only from the
+    // middleware's own host (http or https), under the same deadline and
+    // size cap, and only when it begins with "%PDF-"; raises EeDoc otherwise.
+    QByteArray BaixaPdf(const QString &endereco) const;
 
 private:
     QString Envia(const QByteArray &metodo, const QString &caminho, const QByteArray &corpo) const;

@@ -15,6 +15,12 @@ class EeDoc : public data::Exception {
 public:
     using data::Exception::Exception;
 };
+// A request that got no reply at all (deadline passed, connection refused or
+// dropped): it proves nothing about the document.
+class EeDocSemResposta : public EeDoc {
+public:
+    using EeDoc::EeDoc;
+};
 
 // URL form encoding: letters and digits of ASCII and ! $ ' ( ) * - . @ _ stay,
 // a blank becomes "+", every other character becomes %XX of its UTF-8 bytes.

@@ -1,6 +1,8 @@
 #include "edocs/coupons/ServicosCupom.h"
 
 #include "edocs/core/eDocRetornos.h"
+#include "edocs/coupons/U_NFCeTX2.h"
+#include "edocs/coupons/U_SAT.h"
 #include "frame/U_Rotinas_Interface.h"
 #include "frame/U_Global_Library.h"
 #include "platform/net/Middleware.h"
@@ -34,6 +36,38 @@ TServicosCupom::TServicosCupom() {
             MessageDlg(texto, mtWarning, {mbOK});
         else
             qWarning("%s", qPrintable(texto));
+    };
+    Erro = [](const QString &texto) {
+        if (NoThreadDasTelas())
+            MessageDlg(texto, mtError, {mbOK});
+        else
+            qWarning("%s", qPrintable(texto));
+    };
+    Pergunta = [](const QString &texto) {
+        if (NoThreadDasTelas()) return MessageDlg(texto, mtConfirmation, mbYesNo) == mrYes;
+        qWarning("%s (Não)", qPrintable(texto));
+        return false;
+    };
+    // the own builder: both tag writers are this object's, the log the
+    // coupon's tape, the environment the middleware's status
+    const auto construtor = [this](TRichEdit *mmFita, double idCupom) {
+        const auto escreve = [this](QStringList &l, data::TDataSet &q) { EscreverTagsTX2PDV(l, q); };
+        return edoc::TNFCeTX2(
+            escreve, escreve,
+            [this, mmFita, idCupom](const QString &t, bool vermelho) {
+                RegistrarLogNFCe(t, mmFita, idCupom, vermelho ? clRed : clBlack);
+            },
+            [this](QString &resposta) {
+                resposta = IdHTTP1.Get(QStringLiteral("/ManagerAPIWeb/nfce/status"));
+                return ValidarStatusNFCe(resposta).Ambiente;
+            });
+    };
+    GerarTX2NFCe = [construtor](TNFCe &cupom, TRichEdit *mmFita) {
+        return construtor(mmFita, cupom.id_NFCe).GerarTX2NFCe(cupom);
+    };
+    GravarTX2NFCe = [construtor](const TNFCe &cupom) { construtor(nullptr, cupom.id_NFCe).GravarTX2NFCe(cupom); };
+    CriarSAT = [](TTipoConexao, double) -> std::unique_ptr<TSAT> {
+        throw edoc::EeDoc(QStringLiteral("O cliente SAT não está disponível nesta versão."));
     };
 }
 

@@ -35,7 +35,7 @@ TEST(EdocMenu, TheManagerOpensOnTheDemoWithTheMiddlewaresStatus) {
                   ->ExecuteScalar("SELECT string_agg(DISTINCT situacao, '' ORDER BY situacao) || '/' ||"
                                   " count(DISTINCT sequencial_pdv) FROM vorna_pdv.cupom")
                   .toString(),
-              "ACDGP/2");
+              "ABCDGIP/2");
     EXPECT_EQ(ConexaoPDV()
                   ->ExecuteScalar("SELECT count(*) FILTER (WHERE codigo_forma_pgto_sefaz = '05' AND ativo = 1) || '/' ||"
                                   " count(*) FILTER (WHERE codigo_forma_pgto_sefaz <> '05') FROM vorna_pdv.forma_pagamento")

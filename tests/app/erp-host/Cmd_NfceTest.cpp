@@ -1,0 +1,109 @@
+// "erp-host nfce ..." on the demo coupons against the fake middleware's
+// coupon documents: each operation prints the coupon's end state and its
+// tape; the demonstration step sends the demo coupon; "erp-host sat" says the
+// SAT client is not in this build.
+#include "erp-host/HostCommands.h"
+#include "erp-host/Host.h"
+
+#include "platform/data/Data.h"
+#include "platform/os/Shell.h"
+#include "platform/ui/ScriptedDialogs.h"
+#include "support/FakeEdocCupons.h"
+#include "support/TestDb.h"
+
+#include <gtest/gtest.h>
+#include <libpq-fe.h>
+
+#include <memory>
+
+namespace {
+
+class NfceDemo : public ::testing::Test {
+protected:
+    void SetUp() override {
+        testdb::Reset();
+        testdb::LoadDemo();
+        middleware.LoadFixtures(fake::EdocFixtures());
+        middleware.Start();
+        cupons = std::make_unique<fake::CuponsEdoc>(middleware);
+        conexao = testdb::Connect("operador");
+        db = std::make_unique<data::TDatabase>();
+        db->DatabaseName = "Data_Base";
+        db->SetHandle(conexao);
+        host::LendPdvConnection(testdb::ConnectionString("operador"));
+        testdb::Exec("UPDATE vorna_pdv.parametros SET edoc_porta = $1 WHERE codigo_empresa = 1", {middleware.port()});
+        os::DefineAcoesShell({[](const QString &) { return true; }, [](const QString &) { return true; }, nullptr});
+    }
+    void TearDown() override {
+        os::DefineAcoesShell({});
+        db.reset();
+        PQfinish(conexao);
+    }
+    int Executa(const char *comando, const QStringList &args, bool demo = false) {
+        const host::HostCommand *cmd = host::FindCommand(QString::fromLatin1(comando));
+        if (!cmd) return -1;
+        host::HostContext ctx;
+        ctx.conn = conexao;
+        ctx.inDemo = demo;
+        saida.clear();
+        const host::SayHook antes = host::SetSayHook([this](const QString &l) { saida << l; });
+        const int rc = cmd->run(ctx, args);
+        host::SetSayHook(antes);
+        return rc;
+    }
+    QString Saida() const { return saida.join('\n'); }
+
+    ui::ScriptedDialogs dlg;
+    fake::FakeEdocMiddleware middleware;
+    std::unique_ptr<fake::CuponsEdoc> cupons;
+    PGconn *conexao = nullptr;
+    std::unique_ptr<data::TDatabase> db;
+    QStringList saida;
+};
+
+TEST_F(NfceDemo, OperationsPrintTheEndStateAndTheTape) {
+    struct Caso {
+        QStringList args;
+        int rc;
+        QStringList linhas; // lines the output holds
+    } casos[] = {
+        {{"enviar", "--cupom", "5006"}, 0,
+         {"Envio concluído.", "  | Autorizado o uso da NFCe", "Cupom 5006: A (Autorizada)"}},
+        {{"consultar", "--cupom", "5006"}, 0, {"No Manager eDoc: A Autorizado o uso da NFCe"}},
+        {{"imprimir", "--cupom", "5006"}, 0, {"Impressão: OK|Impresso"}},
+        {{"email", "--cupom", "5006"}, 0, {"  | E-mail enviado para: cliente@exemplo.com.br"}},
+        {{"xml", "--cupom", "5006"}, 0, {"Cupom 5006: A (Autorizada)"}},
+        {{"cancelar", "--cupom", "5006", "--motivo", "Cliente desistiu da compra"}, 0,
+         {"  | Evento Registrado e Vinculado a NFCe!", "Cupom 5006: C (Cancelada)"}},
+        {{"reenviar", "--cupom", "5008"}, 0,
+         {"Reenvio não concluído.", "  | Documento Não encontrado. Cupom foi ANULADA", "Cupom 5008: B (Não Transmitido)"}},
+        {{"inutilizar", "--serie", "1", "--de", "2001", "--ate", "2005", "--motivo", "Quebra de sequência"}, 0,
+         {"Inutilização: 151260000077777 102 Inutilização de número homologado"}},
+        {{"enviar", "--cupom", "5010", "--nfe"}, 0, {"Envio não concluído.", "Cupom 5010: D (Em Digitação)"}},
+        {{"cancelar", "--cupom", "5006"}, 2, {}},
+        {{"enviar", "--cupom", "999999"}, 2, {"Cupom 999999 não encontrado."}},
+        {{"desconhecido"}, 2, {}},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.args.join(' ').toStdString());
+        EXPECT_EQ(Executa("nfce", k.args), k.rc) << Saida().toStdString();
+        for (const QString &l : k.linhas) EXPECT_TRUE(saida.contains(l)) << Saida().toStdString();
+    }
+    EXPECT_EQ(Executa("sat", {"enviar"}), 1);
+    EXPECT_TRUE(Saida().startsWith("O cliente SAT não está disponível nesta versão")) << Saida().toStdString();
+}
+
+TEST_F(NfceDemo, TheDemoStepSendsTheDemoCoupon) {
+    ASSERT_TRUE(host::FindCommand("nfce")->inDemo);
+    EXPECT_EQ(Executa("nfce", {}, true), 0) << Saida().toStdString();
+    EXPECT_TRUE(saida.contains("Cupom 5006: A (Autorizada)")) << Saida().toStdString();
+    EXPECT_EQ(Executa("nfce", {}, true), 0);
+    EXPECT_TRUE(saida.contains("Cupom 5006 já enviado: A (Autorizada)")) << Saida().toStdString();
+    // without the demo's middleware the step is skipped, not failed
+    testdb::Exec("UPDATE vorna_pdv.cupom SET situacao = 'D' WHERE id_cupom = 5006");
+    testdb::Exec("UPDATE vorna_pdv.parametros SET edoc_porta = 1 WHERE codigo_empresa = 1");
+    EXPECT_EQ(Executa("nfce", {}, true), 0) << Saida().toStdString();
+    EXPECT_TRUE(saida.contains("Etapa ignorada: o Manager eDoc de demonstração (fake-edoc) não respondeu."));
+}
+
+} // namespace

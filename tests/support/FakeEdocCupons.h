@@ -1,0 +1,47 @@
+// The coupon side of the fake e-document middleware: the NFC-e and NF-e
+// documents it holds by access key, what a send, resolve, discard and
+// cancellation do to them, and the replies of the consult, e-mail, voiding
+// and printing (a PDF address it serves). A reply scripted for an operation
+// ("nfce/envia", "nfe/consulta", ...) wins over the documents' own.
+#pragma once
+
+#include "support/FakeEdocMiddleware.h"
+
+namespace fake {
+
+struct DocumentoEdoc {
+    QString situacao = QStringLiteral("AUTORIZADA");
+    QString cstat = QStringLiteral("100");
+    QString motivo = QStringLiteral("Autorizado o uso da NFC-e");
+    QString protocolo = QStringLiteral("151260000054321");
+    QString dataAutorizacao = QStringLiteral("27/12/2026 11:20:30");
+    QString protocoloCancelamento, dataCancelamento;
+};
+
+class CuponsEdoc {
+public:
+    // Answers the middleware's coupon requests from now on.
+    explicit CuponsEdoc(FakeEdocMiddleware &middleware);
+
+    void Define(const QString &chave, const DocumentoEdoc &documento);
+    void Esquece(const QString &chave);
+    bool Conhece(const QString &chave) const;
+    DocumentoEdoc Documento(const QString &chave) const;
+    // What a document sent becomes (by default authorised).
+    void AoEnviar(const DocumentoEdoc &documento);
+    // A reply of its own for one operation, e.g. ("nfce/envia", ...); an
+    // empty kind ("/envia") serves both kinds.
+    void Responde(const QString &operacao, const HttpAnswer &resposta);
+    void Responde(const QString &operacao, const QByteArray &texto);
+    void Limpa();
+
+private:
+    std::optional<HttpAnswer> Atende(const EdocRequest &p);
+    FakeEdocMiddleware &m_;
+    mutable QMutex mutex_;
+    QMap<QString, DocumentoEdoc> docs_;
+    QMap<QString, HttpAnswer> roteiro_;
+    DocumentoEdoc aoEnviar_;
+};
+
+} // namespace fake
