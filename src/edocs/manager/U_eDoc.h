@@ -388,6 +388,23 @@ public:
     bool gerarTagsPagamento(QStringList &Lista, qint64 IdNotaFiscal);
     static QString Q_TagsNFePagamentoCartao();
     static QString Q_ParteNFe();
+    // An item's export fields (its order line's container data: the first
+    // row, no markers), its detExport groups and its fuel's LA18 groups.
+    void gerarTagsExportacaoItem(QStringList &Lista, qint64 IdItemNota);
+    void gerarTagsDetExport(QStringList &Lista, qint64 IdItemNota);
+    void gerarTagsOrigemCombustivel(QStringList &Lista, qint64 IdItemNota);
+    static QString Q_TagsNFeItemExportacao();
+    static QString Q_DetExportIndireta();
+    static QString Q_TagsNFeItemIndicadorOrigemCombustivel();
+    // The CT-e's vehicles and ICMS checked before it is sent, each failure
+    // in red in the log; false when any failed.
+    bool validarTagsCTe(const QString &NumeroDocumento, double IdCte);
+    static QString Q_TagsCTeVeiculos();
+    static QString Q_TagsCTe();
+    // The recipients line of the CT-e's e-mail request (the billing e-mails
+    // of the party that pays it) added to Documento.CTe.
+    void montarEmailDestinatarioCTe(TCTe &Documento);
+    static QString Q_EnvEmail();
     static bool validarUF(const QString &UF);
     static void validarSeriePessoaFisica(int Serie, bool PessoaFisica);
 
