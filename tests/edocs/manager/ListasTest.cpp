@@ -12,7 +12,9 @@
 #include <QImage>
 #include <QTableView>
 #include <QClipboard>
+#include <QApplication>
 #include <QGuiApplication>
+#include <QTimer>
 
 using namespace edocteste;
 using namespace ui;
@@ -210,6 +212,16 @@ TEST_F(Listas, InvoiceDataAndTheAccessKeysCopy) {
     f->CopiarChaveAcesso1Click(nullptr);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "51261212457836000107550010000070021000070028");
     EXPECT_EQ(f->CopiarChaveAcesso1->Caption(), "Copiar Chave Acesso");
+    // a click on either key text pops the menu up (closed again at once here)
+    for (TDBText *texto : {f->DBText4, f->DBText18}) {
+        int aberto = 0;
+        f->ppChaveAcesso->OnPopup = [&aberto](TObject *) { ++aberto; };
+        QTimer::singleShot(0, [] {
+            if (QWidget *w = QApplication::activePopupWidget()) w->close();
+        });
+        texto->OnClick(texto);
+        EXPECT_EQ(aberto, 1) << texto->Name().toStdString();
+    }
 }
 
 TEST_F(Listas, DatabaseMasksOfNumbersAndDates) {
