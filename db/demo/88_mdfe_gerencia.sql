@@ -36,3 +36,18 @@ INSERT INTO vorna_mat.nota_saida (sequencial_nota_saida, codigo_empresa, numero_
                                   autorizada, sequencial_romaneio, id_nota_fiscal) VALUES
   (9811, 1, 4101, 'NFE', '1', '2026-12-27', 1, 9801, 9101),
   (9812, 1, 4102, 'NFE', '1', '2026-12-27', 1, 9802, 9102);
+
+-- The manager's other lists: the second load manifest's invoice delivered
+-- again, the commitment term's template, the first invoice's instalments
+-- (the zero one is left out of the conference), a paper CT and a CT-e of
+-- another issuer (which may be cancelled), the vehicles of a CT-e.
+UPDATE vorna_mat.nota_saida SET reentrega = 1 WHERE sequencial_nota_saida = 9812;
+UPDATE vorna_ven.parametros SET id_documento_termo_compromisso = 1 WHERE codigo_empresa = 1;
+INSERT INTO vorna_nfe.nota_fiscal_fatura (id_nota_fiscal, numero, valor, vencimento) VALUES
+  (9101, '4101/1', 1500.00, '2027-01-26'), (9101, '4101/2', 0.00, '2027-02-26'), (9101, '4101/3', 1500.00, '2027-02-26');
+INSERT INTO vorna_fis.categoria_cte (id_categoria_cte, descricao, documento_emitido_fora_sistema) VALUES
+  (9801, 'Emitidos por terceiros', 1);
+INSERT INTO vorna_fis.cte (id_cte, codigo_empresa, numero_cte, serie, situacao, especie, id_categoria_cte,
+                           data_emissao, valor_total_carga) VALUES
+  (9805, 1, 305, '1', 'A', 'CT', NULL, '2026-12-27 07:00:00', 8200.00),
+  (9806, 1, 306, '1', 'A', 'CTe', 9801, '2026-12-27 07:30:00', 9100.00);

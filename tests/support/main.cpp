@@ -1,5 +1,6 @@
 // Test entry point: an offscreen application and a database of the binary's own.
 #include "support/TestDb.h"
+#include "support/ThreadChecks.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -16,7 +17,7 @@ int main(int argc, char **argv) {
     QTemporaryDir temporaria(QDir::tempPath() + QStringLiteral("/erp-teste-XXXXXX"));
     if (temporaria.isValid()) qputenv("TMPDIR", QFile::encodeName(temporaria.path()));
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-    QApplication app(argc, argv);
+    threadcheck::Aplicacao app(argc, argv);
     ::testing::InitGoogleMock(&argc, argv);
     try {
         testdb::Reset();

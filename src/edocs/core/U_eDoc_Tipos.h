@@ -42,6 +42,13 @@ struct TMDFe {
     QString chave_acesso, descricaoFormaEmissao, situacao, descricao_situacao, retorno_completo;
 };
 
+// One freight letter being sent: its id, TX2 lines, key and number.
+struct TCTe {
+    qint64 id_cte = 0;
+    QStringList CTe;
+    QString chave_acesso, numero;
+};
+
 // One document as the middleware reports it.
 struct TRetornoManager {
     double id_documento = 0;

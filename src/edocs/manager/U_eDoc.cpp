@@ -8,6 +8,7 @@
 #include "frame/U_Rotinas_Formatacao.h"
 #include "frame/U_Rotinas_Interface.h"
 #include "platform/net/Middleware.h"
+#include "platform/report/Report.h"
 #include "frame/U_Global_Library.h"
 #include "integrations/tripmonitor/U_IntegracaoMonitoramentoViagens.h"
 
@@ -120,6 +121,11 @@ TF_eDoc::TF_eDoc(TComponent *AOwner) : TF_Single_Form5(AOwner) {
     btnTermoCompromisso =
         Botao(this, QStringLiteral("btnTermoCompromisso"), QStringLiteral("Termo Compromisso"), barra, proximo());
     btnRecibo = Botao(this, QStringLiteral("btnRecibo"), QStringLiteral("Recibo"), barra, proximo());
+    btnCertificados = Botao(this, QStringLiteral("btnCertificados"), QStringLiteral("Certificados"), barra, proximo());
+    btnCertificados->SetVisible(false);
+    btnInserirCondutor =
+        Botao(this, QStringLiteral("btnInserirCondutor"), QStringLiteral("Inserir Condutor"), barra, proximo());
+    btnInserirCondutor->SetVisible(false);
 
     auto *selecao = Make<TPanel>(this, QStringLiteral("PanelSelecao"), this);
     selecao->SetAlign(alTop);
@@ -171,6 +177,8 @@ TF_eDoc::TF_eDoc(TComponent *AOwner) : TF_Single_Form5(AOwner) {
         "   AND COALESCE(N.ESPECIE, ' ') <> 'NFS'\n"
         " ORDER BY N.NUMERO_NOTA"));
     criarGradeMDFe();
+    criarGradesListas();
+    criarRelatorios();
     Q_ParametrosPlugBoleto.SetSQLText(QStringLiteral(
         "SELECT * FROM VORNA_FIN.CONFIG_BOLETO WHERE CODIGO_EMPRESA = CAST(:EMPRESA AS NUMERIC)"));
 
@@ -194,6 +202,9 @@ TF_eDoc::TF_eDoc(TComponent *AOwner) : TF_Single_Form5(AOwner) {
     btnExportaXML->OnClick = [this](TObject *) { Despacha(QStringLiteral("Exporta XML")); };
     btnInutiliza->OnClick = [this](TObject *) { Despacha(QStringLiteral("Inutiliza")); };
     btnEncerra->OnClick = [this](TObject *) { Despacha(QStringLiteral("Encerra")); };
+    btnObservacao->OnClick = [this](TObject *) { Despacha(QStringLiteral("Observação")); };
+    btnInserirCondutor->OnClick = [this](TObject *s) { btnInserirCondutorClick(s); };
+    btnTermoCompromisso->OnClick = [this](TObject *s) { btnTermoCompromissoClick(s); };
     btnMarcarTodos->OnClick = [this](TObject *) {
         if (abaMDFeAtiva()) {
             marcarTodosMDFe(1);
@@ -241,10 +252,7 @@ void TF_eDoc::FormShow(TObject *Sender) {
     }
     // opened on the NFS-e tab: its session was set before showing
     if (gerenciandoNFSe_) return;
-    const qint64 empresa = EmpresaAtual().toLongLong();
-    Q_NFe.Close();
-    Q_NFe.ParamByName(QStringLiteral("EMPRESA")).SetValue(empresa);
-    Q_NFe.Open();
+    abrirListas(0);
     carregarModosNFe();
     if (!configurarManager(QVariant())) return;
     vPermiteContigenciaFSDA = permiteContingenciaFSDA(double(EmpresaListaAtiva()));

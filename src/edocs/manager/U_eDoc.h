@@ -18,6 +18,13 @@
 #include <QSet>
 #include <functional>
 #include <map>
+#include <memory>
+
+namespace report {
+class TReport;
+class TRBand;
+class TRImage;
+} // namespace report
 
 class TF_eDoc : public TF_Single_Form5 {
     UI_CLASS(TF_eDoc, TF_Single_Form5)
@@ -155,6 +162,7 @@ public:
     QSet<qint64> MDFeMarcadas;
     // The MDF-e tab's grid: multi-select, only the tick editable.
     void criarGradeMDFe();
+    void criarGradesListas();
     // Ticks (1) or unticks (0) every row of the list, reopened first.
     void marcarTodosMDFe(int valor);
     // Flips the tick of every row of the list.
@@ -214,6 +222,18 @@ public:
     bool verificaSelecaoExportaXMLMDFe(data::TQuery &query);
     void exportarXMLMDFe(const QString &chave, const QString &pasta);
     bool validarSelecaoObservacaoMDFe(data::TQuery &query);
+    // "Exporta XML" on the MDF-e tab: the check, the confirmation, the folder
+    // and each ticked MDF-e's XML in it.
+    void exportarXmlFacadeMDFe();
+    // "Observação" on the MDF-e tab: the complementary information of the
+    // first ticked MDF-e, in entry, in the observation dialog.
+    void btnObservacaoMDFeClick(ui::TObject *Sender);
+    // The employee chosen among the drivers (the configured driver function):
+    // his code, null when none was chosen.
+    void pesquisarCondutor(QVariant &codigo);
+    // "Inserir Condutor": the chosen driver added to the ticked MDF-e.
+    void btnInserirCondutorClick(ui::TObject *Sender);
+    ui::TButton *btnInserirCondutor;
     // The DAMDFE of the ticked MDF-e that may be printed, merged into one PDF
     // and opened; the others are named in a warning.
     void previewMDFe();
@@ -290,6 +310,94 @@ public:
     // The selection check of a list of invoices: "E" at most 50, all in
     // keying; "R" all in processing; a refusal warns and answers false.
     bool ValidarSelecaoNotas(data::TQuery &q, const QString &operacao);
+    // ---- the ticked lists: load-manifest invoices, stand-alone and trip
+    // CT-e; reselection after an action; invoice data and database masks
+    // A column of a list's grid.
+    struct TColunaGrade {
+        const char *campo, *titulo;
+        int largura;
+    };
+    // A grid over a list whose SEL column is the only one edited and lives in
+    // the list's cache: `marcadas` follows it (read on opening, kept on each
+    // tick); `aoMarcar` runs after a tick changed.
+    template <size_t N>
+    ui::TDBGrid *criarGradeMarcada(const QString &nome, ui::TTabSheet *aba, data::TDataSource &ds,
+                                   data::TQuery &lista, QSet<qint64> &marcadas, const QString &campoId,
+                                   const TColunaGrade (&colunas)[N], std::function<void()> aoMarcar) {
+        return criarGradeMarcada(nome, aba, ds, lista, marcadas, campoId, colunas, N, std::move(aoMarcar));
+    }
+    ui::TDBGrid *criarGradeMarcada(const QString &nome, ui::TTabSheet *aba, data::TDataSource &ds,
+                                   data::TQuery &lista, QSet<qint64> &marcadas, const QString &campoId,
+                                   const TColunaGrade *colunas, size_t n, std::function<void()> aoMarcar);
+    // Writes SEL of every row of the list with what `valor` gives for its
+    // current tick and key; the cursor back on the row it stood.
+    static void GravaSelecao(data::TQuery &lista, const QString &campoId,
+                             const std::function<int(int sel, qint64 id)> &valor);
+    ui::TDBGrid *DBTVRomaneio, *cxGridDBTCTeAvulso, *cxGridDBTViagem;
+    data::TDataSource DS_Romaneio, DS_CTe, DS_Viagem;
+    QSet<qint64> RomaneioMarcadas, CTeAvulsoMarcados, CTeViagemMarcados;
+    // Shown on the NF-e tab when the reselected invoice is cancelled.
+    ui::TGroupBox *GroupBoxCancelamento;
+    // The lists of the company's documents (the current company when 0).
+    void abrirListas(qint64 empresa);
+    // Add to key list 1 (not cleared) the ticked rows' keys.
+    void selecionarNotasRomaneio();
+    void selecionarCTeViagem();
+    void selecionarCTeAvulso();
+    // The CT-e under key list 1, as Q_CTeSelecionado.
+    data::TQuery &selecionarCTe();
+    // Reopens the visible tab's list and ticks again the rows of `selecao`
+    // (its ID_NOTA_FISCAL or ID_MDFE) it still holds; errors are logged.
+    void atualizarListaMantendoSelecao(data::TDataSet &selecao);
+    // The same for both CT-e lists (by ID_CTE).
+    void atualizarListaCTeMantendoSelecao(data::TDataSet &selecao);
+    struct TDadosNotaFiscal {
+        QString numero, serie, chave;
+    };
+    // Number, series and key of the invoice the query stands on.
+    TDadosNotaFiscal DadosNotaFiscal(data::TDataSet &query);
+    // The text "dd/mm/yyyy hh24:mi:ss" through the database's TO_CHAR with
+    // the mask ("," read as ".").
+    void formatarDataMascara(const QString &Valor, const QString &Mascara, QString &Resultado);
+    // The number through the database's TO_CHAR with the mask, padded to its
+    // length; a mask with "," gives "," as the decimal separator.
+    void formatarNumeroMascara(const QString &Mascara, QString &Resultado, const QVariant &Valor);
+    // After a tick of a CT-e grid: the buttons the selection's kind allows.
+    void cxGridDBTViagemSelPropertiesEditValueChanged(ui::TObject *Sender);
+    void cxGridDBTCTeAvulsoSelPropertiesEditValueChanged(ui::TObject *Sender);
+    void habilitarBotoesSelecaoCTe();
+    ui::TButton *btnCertificados;
+    // The access key of the NF-e list's row: its popup and the copy.
+    ui::TDBText *DBText4, *DBText18;
+    ui::TPopupMenu *ppChaveAcesso;
+    ui::TMenuItem *CopiarChaveAcesso1;
+    void DBText4Click(ui::TObject *Sender);
+    void CopiarChaveAcesso1Click(ui::TObject *Sender);
+
+    // ---- the commitment term and the conference reports
+    // Sales parameters of the active list's company (the commitment term's
+    // template).
+    data::TQuery Q_ParametrosVendas;
+    // "Termo Compromisso": the template printed for the load manifests of
+    // the ticked load-manifest invoices.
+    void btnTermoCompromissoClick(ui::TObject *Sender);
+    // The conference reports with the company logo (loaded once per image
+    // for the life of the screen) and their detail data.
+    std::unique_ptr<report::TReport> ppRelatorio, DacteConferencia, ppRCT, RelatorioNFSe, ppVoucher;
+    report::TRImage *ppImage2, *ppImage3, *ppImage4, *ppImage5, *ppImage7;
+    data::TQuery Q_DacteConferencia, Q_DacteTransportador, Q_DanfeConferenciaNFSe, Q_DanfeConferenciaFatura,
+        Q_DanfeConferenciaItem;
+    void criarRelatorios();
+    void ppRelatorioBeforePrint(report::TReport *Sender);
+    void DacteConferenciaBeforePrint(report::TReport *Sender);
+    void ppRCTBeforePrint(report::TReport *Sender);
+    void RelatorioNFSeBeforePrint(report::TReport *Sender);
+    void ppVoucherBeforePrint(report::TReport *Sender);
+    // The CT-e's vehicles for the CT-e the report stands on.
+    void ppDetailBand4BeforePrint(report::TRBand *Sender);
+    // The invoice's instalments and items for the invoice it stands on.
+    void ppGroupHeaderBand9BeforePrint(report::TRBand *Sender);
+    void ppDetailBand19BeforePrint(report::TRBand *Sender);
 
     // ---- start-up and settings
     void HabilitarControleContingenciaEPEC(bool Habilitar);
@@ -338,6 +446,23 @@ public:
     bool gerarTagsPagamento(QStringList &Lista, qint64 IdNotaFiscal);
     static QString Q_TagsNFePagamentoCartao();
     static QString Q_ParteNFe();
+    // An item's export fields (its order line's container data: the first
+    // row, no markers), its detExport groups and its fuel's LA18 groups.
+    void gerarTagsExportacaoItem(QStringList &Lista, qint64 IdItemNota);
+    void gerarTagsDetExport(QStringList &Lista, qint64 IdItemNota);
+    void gerarTagsOrigemCombustivel(QStringList &Lista, qint64 IdItemNota);
+    static QString Q_TagsNFeItemExportacao();
+    static QString Q_DetExportIndireta();
+    static QString Q_TagsNFeItemIndicadorOrigemCombustivel();
+    // The CT-e's vehicles and ICMS checked before it is sent, each failure
+    // in red in the log; false when any failed.
+    bool validarTagsCTe(const QString &NumeroDocumento, double IdCte);
+    static QString Q_TagsCTeVeiculos();
+    static QString Q_TagsCTe();
+    // The recipients line of the CT-e's e-mail request (the billing e-mails
+    // of the party that pays it) added to Documento.CTe.
+    void montarEmailDestinatarioCTe(TCTe &Documento);
+    static QString Q_EnvEmail();
     static bool validarUF(const QString &UF);
     static void validarSeriePessoaFisica(int Serie, bool PessoaFisica);
 

@@ -47,7 +47,8 @@ TF_eDocObservacao::TF_eDocObservacao(TComponent *AOwner) : TForm(AOwner) {
               8, MemoObservacoes, btnOK, btnSair);
     btnOK->OnClick = [this](TObject *) {
         data::TDatabase *db = data::TDatabase::FindDatabase(QStringLiteral("Data_Base"));
-        db->Execute(QStringLiteral("UPDATE VORNA_NFE.NOTA_FISCAL SET OBSERVACOES = $1 WHERE ID_NOTA_FISCAL = $2"),
+        // the table and columns are the dialog's own, never typed
+        db->Execute(QStringLiteral("UPDATE %1 SET %2 = $1 WHERE %3 = $2").arg(tabela_, coluna_, chave_),
                     {MemoObservacoes->Text(), id_});
         db->Commit();
         SetModalResult(mrOk);
@@ -55,13 +56,25 @@ TF_eDocObservacao::TF_eDocObservacao(TComponent *AOwner) : TForm(AOwner) {
     btnSair->OnClick = [this](TObject *) { SetModalResult(mrCancel); };
 }
 
+void TF_eDocObservacao::Carrega(const QString &tabela, const QString &coluna, const QString &chave, qint64 id) {
+    tabela_ = tabela;
+    coluna_ = coluna;
+    chave_ = chave;
+    id_ = id;
+    MemoObservacoes->SetText(
+        data::TDatabase::FindDatabase(QStringLiteral("Data_Base"))
+            ->ExecuteScalar(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = $1").arg(coluna, tabela, chave), {id})
+            .toString());
+}
+
 void TF_eDocObservacao::Edita(qint64 idNotaFiscal) {
-    id_ = idNotaFiscal;
-    MemoObservacoes->SetText(data::TDatabase::FindDatabase(QStringLiteral("Data_Base"))
-                                 ->ExecuteScalar(QStringLiteral("SELECT OBSERVACOES FROM VORNA_NFE.NOTA_FISCAL WHERE "
-                                                                "ID_NOTA_FISCAL = $1"),
-                                                 {idNotaFiscal})
-                                 .toString());
+    Carrega(QStringLiteral("VORNA_NFE.NOTA_FISCAL"), QStringLiteral("OBSERVACOES"), QStringLiteral("ID_NOTA_FISCAL"),
+            idNotaFiscal);
+}
+
+void TF_eDocObservacao::EditaMDFe(qint64 idMdfe) {
+    Carrega(QStringLiteral("VORNA_FIS.MDFE"), QStringLiteral("INFORMACAO_COMPLEMENTAR"), QStringLiteral("ID_MDFE"),
+            idMdfe);
 }
 
 TF_eDocValidaNumeroNota::TF_eDocValidaNumeroNota(TComponent *AOwner) : TForm(AOwner) {

@@ -20,18 +20,23 @@ private:
     TF_eDoc *manager_;
 };
 
-// "Observações": the observations of one invoice.
+// "Observações": the observations of one invoice, or the complementary
+// information of one MDF-e.
 class TF_eDocObservacao : public ui::TForm {
     UI_CLASS(TF_eDocObservacao, ui::TForm)
 public:
     explicit TF_eDocObservacao(ui::TComponent *AOwner);
     // Loads the invoice's observations; OK stores them.
     void Edita(qint64 idNotaFiscal);
+    // The same for an MDF-e (its INFORMACAO_COMPLEMENTAR).
+    void EditaMDFe(qint64 idMdfe);
     ui::TMemo *MemoObservacoes;
     ui::TButton *btnOK, *btnSair;
 
 private:
+    void Carrega(const QString &tabela, const QString &coluna, const QString &chave, qint64 id);
     qint64 id_ = 0;
+    QString tabela_, coluna_, chave_;
 };
 
 // "Formulário de Confirmação": the user types the number the next invoice

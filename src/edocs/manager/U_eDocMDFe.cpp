@@ -5,6 +5,7 @@
 
 #include "edocs/core/eDocRetornos.h"
 #include "frame/U_Rotinas_Banco.h"
+#include "platform/ui/SelectDirectory.h"
 
 #include <QRegularExpression>
 
@@ -94,7 +95,7 @@ void TF_eDoc::gerenciarMDFe() {
     for (TButton *b :
          {btnEncerra, btnPreview, btnExportaXML, btnMarcarTodos, btnDesmarcarTodos, btnInverterSelecao})
         b->SetVisible(true);
-    for (TButton *b : {btnInutiliza, btnDocumentos, btnTermoCompromisso, btnRecibo})
+    for (TButton *b : {btnInutiliza, btnDocumentos, btnTermoCompromisso, btnRecibo, btnInserirCondutor})
         b->SetVisible(false);
     registrarAcoesMDFe();
     Q_MDFe.Close();
@@ -157,15 +158,7 @@ void TF_eDoc::Q_MDFeAfterOpen(data::TDataSet *DataSet) {
 }
 
 void TF_eDoc::criarGradeMDFe() {
-    DBGridMDFe = Make<TDBGrid>(this, QStringLiteral("DBGridMDFe"), TabSheetMDFe);
-    DBGridMDFe->SetAlign(alClient);
-    DS_MDFe.SetDataSet(&Q_MDFe);
-    DBGridMDFe->SetDataSource(&DS_MDFe);
-    DBGridMDFe->SetOptions(DBGridMDFe->Options() | dgMultiSelect);
-    static const struct {
-        const char *campo, *titulo;
-        int largura;
-    } colunas[] = {
+    static const TColunaGrade colunas[] = {
         {"SEL", "", 24},
         {"MODELO_DOCUMENTO", "Modelo", 44},
         {"ESPECIE", "Esp", 36},
@@ -184,68 +177,25 @@ void TF_eDoc::criarGradeMDFe() {
         {"DATA_CANCELAMENTO", "Data Cancelamento", 130},
         {"CHAVE_ACESSO", "Chave Acesso", 300},
     };
-    for (const auto &c : colunas) {
-        TColumn *col = DBGridMDFe->Columns()->Add();
-        col->SetFieldName(QString::fromLatin1(c.campo));
-        col->Title()->SetCaption(QString::fromUtf8(c.titulo));
-        col->SetWidth(c.largura);
-        // only the tick is edited
-        col->SetReadOnly(col->FieldName() != QLatin1String("SEL"));
-    }
-    // the ticks live in the list's cache, never in the table
-    Q_MDFe.CachedUpdates = true;
+    DBGridMDFe = criarGradeMarcada(QStringLiteral("DBGridMDFe"), TabSheetMDFe, DS_MDFe, Q_MDFe, MDFeMarcadas,
+                                   QStringLiteral("ID_MDFE"), colunas, {});
     Q_MDFe.AfterOpen = [this](data::TDataSet *d) { Q_MDFeAfterOpen(d); };
-    Q_MDFe.AfterPost = [this](data::TDataSet *d) {
-        const qint64 id = d->FieldByName(QStringLiteral("ID_MDFE")).AsLargeInt();
-        if (d->FieldByName(QStringLiteral("SEL")).AsInteger() == 1)
-            MDFeMarcadas.insert(id);
-        else
-            MDFeMarcadas.remove(id);
-    };
 }
-
-namespace {
-
-// Writes SEL of every row of the list with what `valor` gives for its
-// current tick and key; the cursor back on the row it stood.
-void GravaSelecao(data::TQuery &lista, const std::function<int(int sel, qint64 id)> &valor) {
-    if (!lista.Active() || lista.IsEmpty()) return;
-    lista.CheckBrowseMode();
-    const data::TBookmark b = lista.GetBookmark();
-    lista.DisableControls();
-    try {
-        for (lista.First(); !lista.Eof(); lista.Next()) {
-            data::TField &sel = lista.FieldByName(QStringLiteral("SEL"));
-            const int v = valor(sel.AsInteger(), lista.FieldByName(QStringLiteral("ID_MDFE")).AsLargeInt());
-            if (v == sel.AsInteger()) continue;
-            lista.Edit();
-            sel.SetAsInteger(v);
-            lista.Post();
-        }
-    } catch (...) {
-        lista.EnableControls();
-        throw;
-    }
-    if (lista.BookmarkValid(b)) lista.GotoBookmark(b);
-    lista.EnableControls();
-}
-
-} // namespace
 
 void TF_eDoc::marcarTodosMDFe(int valor) {
     if (!Q_MDFe.Active()) return;
     Q_MDFe.Close();
     Q_MDFe.Open();
-    GravaSelecao(Q_MDFe, [valor](int, qint64) { return valor; });
+    GravaSelecao(Q_MDFe, QStringLiteral("ID_MDFE"), [valor](int, qint64) { return valor; });
 }
 
 void TF_eDoc::inverterSelecaoMDFe() {
-    GravaSelecao(Q_MDFe, [](int sel, qint64) { return sel == 1 ? 0 : 1; });
+    GravaSelecao(Q_MDFe, QStringLiteral("ID_MDFE"), [](int sel, qint64) { return sel == 1 ? 0 : 1; });
 }
 
 void TF_eDoc::registrarAcoesMDFe() {
     const auto em = [this](const char *acao, Acao a) {
-        Acoes[QString::fromLatin1(acao)][TabSheetMDFe] = std::move(a);
+        Acoes[QString::fromUtf8(acao)][TabSheetMDFe] = std::move(a);
     };
     em("Envia", [this] { enviarMDFe(selecionarMDFe()); });
     em("Resolve", [this] { resolverMDFe(selecionarMDFe()); });
@@ -271,8 +221,25 @@ void TF_eDoc::registrarAcoesMDFe() {
             return;
         gerenciaReenvioEmailsMDFe(q);
     });
+    em("Exporta XML", [this] { exportarXmlFacadeMDFe(); });
     em("Encerra", [this] { encerrarFacade(); });
     em("Preview", [this] { previewMDFe(); });
+    em("Observação", [this] { btnObservacaoMDFeClick(nullptr); });
+}
+
+void TF_eDoc::exportarXmlFacadeMDFe() {
+    data::TQuery &q = selecionarMDFe();
+    if (!verificaSelecaoExportaXMLMDFe(q)) return;
+    if (MessageDlg(QStringLiteral("Deseja realmente Exportar o XML?"), mtConfirmation, {mbYes, mbNo}) != mrYes)
+        return;
+    QString pasta;
+    if (!SelectDirectory(QStringLiteral("Selecione a pasta"), QString(), pasta)) return;
+    try {
+        for (q.First(); !q.Eof(); q.Next())
+            exportarXMLMDFe(q.FieldByName(QStringLiteral("CHAVE_ACESSO")).AsString(), pasta);
+    } catch (const data::Exception &e) {
+        exibirLog(e.Message(), clRed);
+    }
 }
 
 // ---------------------------------------------------------------- selection
@@ -309,7 +276,7 @@ void TF_eDoc::reselecionarMDFe(const QSet<qint64> &ids) {
         if (Banco()->InTransaction()) Banco()->Rollback();
         // the ticks stay on the manifests the list still holds
         if (Q_MDFe.Active())
-            GravaSelecao(Q_MDFe, [&ids](int, qint64 id) { return ids.contains(id) ? 1 : 0; });
+            GravaSelecao(Q_MDFe, QStringLiteral("ID_MDFE"), [&ids](int, qint64 id) { return ids.contains(id) ? 1 : 0; });
         else
             MDFeMarcadas = ids;
     } catch (const data::Exception &e) {

@@ -8,6 +8,7 @@
 #include "edocs/manager/U_eDocDialogos.h"
 #include "frame/U_Rotinas_Banco.h"
 #include "frame/U_Rotinas_Interface.h"
+#include "frame/forms/C_PesquisaGlobal5.h"
 #include "platform/net/Middleware.h"
 
 #include <QDateTime>
@@ -432,6 +433,41 @@ bool TF_eDoc::validarSelecaoObservacaoMDFe(data::TQuery &query) {
         return false;
     }
     return true;
+}
+
+void TF_eDoc::btnObservacaoMDFeClick(TObject *) {
+    data::TQuery &q = selecionarMDFe();
+    if (!validarSelecaoObservacaoMDFe(q)) return;
+    q.First();
+    auto *dialogo = CreateForm<TF_eDocObservacao>(this);
+    try {
+        dialogo->EditaMDFe(q.FieldByName(QStringLiteral("ID_MDFE")).AsLargeInt());
+        dialogo->ShowModal();
+    } catch (...) {
+        dialogo->Free();
+        throw;
+    }
+    dialogo->Free();
+}
+
+// ---------------------------------------------------------------- driver lookup
+
+void TF_eDoc::pesquisarCondutor(QVariant &codigo) {
+    codigo = QVariant();
+    if (!F_PesquisaGlobal5) return;
+    codigo = F_PesquisaGlobal5->Open(
+        QStringLiteral("SELECT F.CODIGO_FUNCIONARIO AS \"Código\", E.CPF_CNPJ AS \"CPF\", E.NOME AS \"Nome\"\n"
+                       "  FROM VORNA_RH.FUNCIONARIO F JOIN VORNA_VEN.ENTIDADE E ON E.ID_ENTIDADE = F.ID_ENTIDADE\n"
+                       " WHERE F.CODIGO_FUNCAO = (SELECT max(CODIGO_FUNCAO_MOTORISTA) FROM VORNA.CONFIG_VORNA)"),
+        1, 2, 3, pgWordSearch, QStringLiteral("Código"));
+}
+
+void TF_eDoc::btnInserirCondutorClick(TObject *) {
+    selecionarMDFe();
+    QVariant codigo;
+    pesquisarCondutor(codigo);
+    if (codigo.isNull() || !codigo.isValid()) return;
+    inserirCondutorMDFe(codigo);
 }
 
 // ---------------------------------------------------------------- preview

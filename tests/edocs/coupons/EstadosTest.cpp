@@ -4,6 +4,9 @@
 #include "CupomFixture.h"
 
 #include "platform/ui/Forms.h"
+#include "support/ThreadChecks.h"
+
+#include <QWidget>
 
 #include <atomic>
 #include <thread>
@@ -280,4 +283,33 @@ TEST_F(Estados, TwoThreadsAreServedOneAtATime) {
     EXPECT_EQ(fim.load(), 2);
     EXPECT_EQ(middleware.Pedidos().size(), 2);
     EXPECT_EQ(Texto("SELECT log_operacao_envio FROM vorna_pdv.cupom WHERE id_cupom = 101"), "linha da thread");
+}
+
+TEST_F(Estados, TheThreadChecksCatchAWidgetTouchedFromAnotherThreadAndTheTapelessCallsTouchNone) {
+    if (!threadcheck::Ligadas()) GTEST_SKIP() << "run with ERP_VERIFICA_THREADS=1 (ctest sets it)";
+    // the check itself: an event sent to a screen's widget from a background thread
+    {
+        QWidget tela;
+        threadcheck::Esperadas breaches;
+        std::thread t([&] {
+            QEvent e(QEvent::User);
+            QCoreApplication::sendEvent(&tela, &e);
+        });
+        t.join();
+        EXPECT_EQ(breaches.Quantas(), 1);
+        EXPECT_TRUE(breaches.Ultima().contains("QWidget")) << breaches.Ultima().toStdString();
+    }
+    // the coupon work without a tape, warnings included, from a background sender
+    c->setarParametrosEDocNFCe(1, tcDBE, 0, oeThreadEnvio);
+    middleware.Responde("GET", "/ManagerAPIWeb/nfce/status",
+                        fake::HttpAnswer::Body("OK|AMBIENTE=Produção|MODOATUAL=FSDA|NORMAL=|[Estatística]"));
+    threadcheck::Esperadas breaches;
+    std::thread t([&] {
+        c->ConsultarStatusNFCe(nullptr);
+        c->RegistrarLogNFCe("linha da thread", nullptr, 101);
+        c->DescricaoSituacaoNFCe("X");
+    });
+    t.join();
+    EXPECT_EQ(breaches.Quantas(), 0) << breaches.Ultima().toStdString();
+    EXPECT_TRUE(dlg.Texts().isEmpty());
 }

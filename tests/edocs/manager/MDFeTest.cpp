@@ -6,6 +6,8 @@
 #include "EdocFixture.h"
 
 #include "frame/U_Rotinas_Banco.h"
+#include "frame/forms/C_PesquisaGlobal5.h"
+#include "edocs/manager/U_eDocDialogos.h"
 #include "platform/os/Shell.h"
 
 #include <QAbstractItemModel>
@@ -911,4 +913,131 @@ TEST_F(MDFe, TheGridsTicksAndTheSelectionBarDecideWhatTheActionTakes) {
                                     "Emitente", "Placa", "Emissão", "Valor Carga", "Usuário Criação", "Qtd Doc.",
                                     "Usuário Cancelamento", "Data Cancelamento", "Chave Acesso"}));
     EXPECT_EQ(editaveis, QStringList{"SEL"});
+}
+
+TEST_F(MDFe, TheFacadesActOnlyAfterTheirConfirmation) {
+    testdb::Exec("UPDATE vorna_fis.mdfe SET situacao_mdfe = 'A' WHERE id_mdfe IN (9001, 9002)");
+    f->registrarAcoesMDFe();
+    f->MDFeMarcadas = {9001, 9002};
+    middleware.Responde("GET", "/ManagerAPIWeb/mdfe/xml", QByteArray("<mdfeProc/>"));
+    middleware.Responde("POST", "/ManagerAPIWeb/mdfe/email", QByteArray("Email enviado"));
+    int modais = 0;
+    dlg.OnModal = [&](TCustomForm *form) {
+        ++modais;
+        form->SetModalResult(mrCancel);
+    };
+    QTemporaryDir pasta;
+    const auto clica = [](TButton *b) { b->OnClick(b); };
+    struct Caso {
+        const char *nome;
+        TButton *botao;
+        const char *pergunta;
+    } casos[] = {
+        {"cancel", f->btnCancela, "Deseja realmente Cancelar esta(s) MDFe(s)?"},
+        {"e-mail", f->btnReenviaEmail, "Deseja reenviar o email da MDFe?"},
+        {"export", f->btnExportaXML, "Deseja realmente Exportar o XML?"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        middleware.Limpa();
+        dlg.ClearMessages();
+        modais = 0;
+        dlg.Answer(mrNo);
+        clica(c.botao);
+        ASSERT_FALSE(dlg.Messages().empty());
+        EXPECT_EQ(dlg.Messages().front().text, c.pergunta);
+        EXPECT_EQ(dlg.Messages().front().type, mtConfirmation);
+        EXPECT_TRUE(middleware.Pedidos().isEmpty());
+        EXPECT_EQ(modais, 0);
+        // the buttons come back after the action
+        EXPECT_TRUE(f->btnEnvia->Enabled());
+    }
+    // yes: the cancellation asks its justification, the e-mail is sent
+    dlg.Answer(mrYes);
+    clica(f->btnCancela);
+    EXPECT_EQ(modais, 1);
+    EXPECT_EQ(PedidosEm("/ManagerAPIWeb/mdfe/cancela"), 0);
+    dlg.Answer(mrYes);
+    clica(f->btnReenviaEmail);
+    // export: the folder is asked after the confirmation; no folder, no file
+    dlg.Answer(mrYes);
+    dlg.AnswerFile(QString());
+    clica(f->btnExportaXML);
+    EXPECT_EQ(PedidosEm("/ManagerAPIWeb/mdfe/xml"), 0);
+    dlg.Answer(mrYes);
+    dlg.AnswerFile(pasta.path());
+    clica(f->btnExportaXML);
+    EXPECT_EQ(dlg.FileRequests.back().title, "Selecione a pasta");
+    EXPECT_TRUE(dlg.FileRequests.back().mustExist);
+    EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files), (QStringList{k1 + ".xml", k2 + ".xml"}));
+    // a refused selection asks nothing
+    f->MDFeMarcadas = {9003};
+    dlg.ClearMessages();
+    clica(f->btnExportaXML);
+    ASSERT_EQ(dlg.Messages().size(), 1u);
+    EXPECT_EQ(dlg.Last().type, mtWarning);
+    dlg.OnModal = {};
+}
+
+TEST_F(MDFe, TheObservationsDialogEditsTheComplementaryInformationOfAManifestInEntry) {
+    testdb::Exec("UPDATE vorna_fis.mdfe SET informacao_complementar = 'antes' WHERE id_mdfe = 9002");
+    f->registrarAcoesMDFe();
+    f->MDFeMarcadas = {9002, 9003};
+    QString mostrado;
+    dlg.OnModal = [&](TCustomForm *form) {
+        auto *o = dynamic_cast<TF_eDocObservacao *>(form);
+        ASSERT_NE(o, nullptr);
+        mostrado = o->MemoObservacoes->Text();
+        o->MemoObservacoes->SetText("Carga refrigerada; 'frágil'");
+        o->btnOK->OnClick(o->btnOK);
+    };
+    f->btnObservacao->OnClick(f->btnObservacao);
+    dlg.OnModal = {};
+    EXPECT_EQ(mostrado, "antes");
+    EXPECT_EQ(Coluna(9002, "informacao_complementar"), "Carga refrigerada; 'frágil'");
+    EXPECT_EQ(Coluna(9003, "informacao_complementar"), "");
+    // not in entry: refused before any dialog
+    testdb::Exec("UPDATE vorna_fis.mdfe SET situacao_mdfe = 'A' WHERE id_mdfe = 9003");
+    dlg.OnModal = [](TCustomForm *) { ADD_FAILURE() << "no dialog"; };
+    f->btnObservacao->OnClick(f->btnObservacao);
+    dlg.OnModal = {};
+    EXPECT_EQ(dlg.Last().text, "Somente é permitido alterar observações de MDFe em digitaçao!");
+}
+
+TEST_F(MDFe, TheDriverLookupListsOnlyTheDriverFunction) {
+    testdb::Exec("INSERT INTO vorna.config_vorna (codigo_funcao_motorista) SELECT 77"
+                 " WHERE NOT EXISTS (SELECT 1 FROM vorna.config_vorna)");
+    testdb::Exec("UPDATE vorna.config_vorna SET codigo_funcao_motorista = 77");
+    testdb::Exec("INSERT INTO vorna_ven.entidade (id_entidade, codigo_entidade, tipo_entidade, cpf_cnpj, nome, ativa)"
+                 " VALUES (9893, 9893, 'F', '52998224725', 'ZE MOTORISTA', 1),"
+                 " (9894, 9894, 'F', '11144477735', 'ZE AJUDANTE', 1)");
+    testdb::Exec("INSERT INTO vorna_rh.funcionario (codigo_funcionario, nome, id_entidade, codigo_funcao) VALUES"
+                 " (793, 'ZE', 9893, 77), (795, 'ZE2', 9894, 12)");
+    F_PesquisaGlobal5 = CreateForm<TF_PesquisaGlobal5>(nullptr);
+    TF_PesquisaGlobal5 *pesquisa = F_PesquisaGlobal5;
+    QStringList linhas;
+    dlg.OnModal = [&](TCustomForm *) {
+        pesquisa->ComboBox1->SetItemIndex(pesquisa->ComboBox1->Items()->IndexOf("Nome"));
+        pesquisa->Word_Search->SetText("ZE");
+        pesquisa->B_Pesquisa->Click();
+        for (pesquisa->Query->First(); !pesquisa->Query->Eof(); pesquisa->Query->Next())
+            linhas << pesquisa->Query->FieldByName("Nome").AsString();
+    };
+    QVariant codigo;
+    f->pesquisarCondutor(codigo);
+    dlg.OnModal = {};
+    EXPECT_EQ(linhas, QStringList{"ZE MOTORISTA"});
+    EXPECT_EQ(codigo.toLongLong(), 793);
+    // cancelled: nothing chosen, nothing asked of the middleware
+    dlg.OnModal = [](TCustomForm *form) { form->SetModalResult(mrCancel); };
+    middleware.Limpa();
+    f->MDFeMarcadas = {9001};
+    f->btnInserirCondutorClick(nullptr);
+    dlg.OnModal = {};
+    EXPECT_TRUE(middleware.Pedidos().isEmpty());
+    pesquisa->Free();
+    F_PesquisaGlobal5 = nullptr;
+    testdb::Exec("DELETE FROM vorna_rh.funcionario WHERE codigo_funcionario = 795");
+    testdb::Exec("DELETE FROM vorna_ven.entidade WHERE id_entidade = 9894");
+    testdb::Exec("UPDATE vorna.config_vorna SET codigo_funcao_motorista = NULL");
 }
