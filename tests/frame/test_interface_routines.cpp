@@ -7,6 +7,7 @@
 #include "platform/os/Shell.h"
 #include "platform/ui/ScriptedDialogs.h"
 #include "platform/ui/Ui.h"
+#include "support/Planilha.h"
 
 #include <QDir>
 #include <QFile>
@@ -502,19 +503,7 @@ protected:
         q.Close();
         DataBaseFixture::TearDown();
     }
-    QJsonArray Le(const QString &arquivo) {
-        const char *script = R"(
-import json, sys, datetime, openpyxl
-ws = openpyxl.load_workbook(sys.argv[1]).worksheets[0]
-v = lambda c: c.isoformat() if isinstance(c, (datetime.date, datetime.datetime)) else c
-print(json.dumps([[v(c) for c in r] for r in ws.iter_rows(values_only=True)]))
-)";
-        QProcess p;
-        p.start(QFile::exists("/usr/bin/python3") ? "/usr/bin/python3" : "python3", {"-c", script, arquivo});
-        p.waitForFinished(60000);
-        EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
-        return QJsonDocument::fromJson(p.readAllStandardOutput()).array();
-    }
+    static QJsonArray Le(const QString &arquivo) { return testsupport::LinhasPlanilha(arquivo); }
     TForm *form = nullptr;
     data::TQuery q;
     data::TDataSource ds;

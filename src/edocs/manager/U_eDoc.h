@@ -488,6 +488,60 @@ public:
     }
     QString GetNomeDiretorioTemp() const { return Cupons.GetNomeDiretorioTemp(); }
 
+    // ---- load manifests, trips and freight letters: the carrier notices,
+    // the trip-monitoring send, the manifest export, the MDF-e of a manifest
+    // or trip, the document and guide checks, the freight-letter print with
+    // its reprint control, emission record and entry notes
+    data::TQuery Q_Transportadora, qryAutoTexto, Q_DadosEmailTransp, Q_InserirNotificacao,
+        Q_RomaneioEnvioMonitoramentoViagem, Q_MDFeRomaneioViagem, Q_VerificaFatVia_MDFe, Q_MDFeDocumentos,
+        Q_CartaFrete, Q_CartaFreteImpressa, qryImpressaocartaFrete;
+    data::TUpdateSQL updImpressaoCartaFrete;
+    data::TDataSource DS_Romaneio, dsCartaFrete, dsCartaFreteImpressa;
+    // The load-manifest tab's invoice grid and the selection bar's hidden
+    // "Exportar para Excel" (built on first use: montarRomaneio).
+    ui::TcxGrid *cxGridRomaneio = nullptr;
+    ui::TcxGridDBTableView *cxGridRomaneioView = nullptr;
+    ui::TButton *btnExportaRomaneioExcel = nullptr;
+    void montarRomaneio();
+    // The invoices of the manifests under key 14 into the tab's list.
+    void abrirRomaneio();
+    qint64 v_sequencial_viagem_selecionada = 0;
+    // Queues one e-mail notice per carrier address for the manifests of the
+    // selection's authorised invoices (rows of VORNA.NOTIFICACAO).
+    void EnviarEmailTransportadora(data::TQuery &query);
+    // Sends the manifests under key 14 of trip-monitoring companies (layout
+    // 'T') through the hidden trip-monitoring screen.
+    void enviarMonitoramentoViagem();
+    void btnExportaRomaneioExcelClick(ui::TObject *Sender);
+    void habilitaEdocViagem(qint64 sequencial_romaneio, qint64 id_cte_viagem);
+    void verificarMDFeViagem(qint64 sequencial_romaneio, qint64 id_cte_viagem);
+    void Q_ViagemAfterScroll(data::TDataSet *DataSet);
+    // True when the first MDF-e carrying the CT-e (id_nota_fiscal 0) or the
+    // invoice (id_cte 0) is neither in entry nor cancelled.
+    bool documentoEmMDFeAtivo(double id_cte, double id_nota_fiscal);
+    bool existeGuiaRecolhimento(double id_ordem_compra_gado, double codigo_empresa);
+    // The freight letters of the CT-e: key list 1 split into 6 (new) and 5
+    // (printed); new letters printed and recorded, then the reprint.
+    void imprimeCartaFrete(const QList<qint64> &ctes, bool Imprimir);
+    void reimprimirCartaFrete(bool Imprimir);
+    void registrarEmissaoCartaFrete(qint64 SequencialCartaFrete);
+    void qryImpressaocartaFreteAfterInsert(data::TDataSet *DataSet);
+    void qryImpressaocartaFreteAfterPost(data::TDataSet *DataSet);
+    void ppDetailBand7BeforePrint();
+    // The warning texts of the letter at the pipeline's current row, then the
+    // carrier's header rule.
+    void ppCartaFreteBeforePrint();
+    void verificarCabecalhoCartaFrete();
+    void exibirCabecalhoCartaFrete();
+    // Prints the letters of the data source (the printed ones by default)
+    // to the printer without a dialog, or previews them.
+    void imprimirCartaFrete(bool Imprimir, data::TDataSource *Origem = nullptr);
+    // An incoming invoice for every letter of both lists that has none.
+    void geraNotaEntradaCartaFrete();
+    // The report (its items by their names), built on first use.
+    std::shared_ptr<struct TCartaFreteRelatorio> ppCartaFrete;
+    TCartaFreteRelatorio &relatorioCartaFrete();
+
     // ---- buttons: what each tab's flow does (filled by the document flows)
     using Acao = std::function<void()>;
     std::map<QString, std::map<ui::TTabSheet *, Acao>> Acoes;

@@ -1,0 +1,1 @@
+CREATE SEQUENCE IF NOT EXISTS vorna_mat.sq_nota_entrada;
