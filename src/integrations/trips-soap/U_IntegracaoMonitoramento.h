@@ -4,8 +4,13 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
+
+namespace ravex {
+class Viagem;
+}
 
 namespace monitoramento {
 
@@ -28,6 +33,23 @@ struct ResultadoMonitoramento {
     QString mensagem, xmlEnvio, xmlRetorno;
     qint64 protocolo = -1;
 };
+
+// Fills an empty trip from the load manifest romaneio (and its transshipment
+// loads): the trip, one delivery per delivery place (the client's own for
+// orders without one), each invoice once under its delivery, its items. Writes
+// nothing. A manifest whose company, postal code, region or settings are
+// missing leaves the trip empty. Throws data::Exception, naming the invoice and
+// the item, for an item without a required value or an invoice of more than
+// 255 items.
+void MontarViagemMonitoramento(ravex::Viagem &viagem, qint64 romaneio);
+// The four statements it runs, in its order, each bound to :ROMANEIO (for
+// measuring them bare).
+QStringList ConsultasViagemMonitoramento();
+
+// Sends the load manifest romaneio of the company as a trip (ImportarViagem)
+// with the request and reply copies; with gravar, records the outcome on the
+// manifest. Nothing is sent when the trip cannot be built.
+ResultadoMonitoramento EnviarViagemMonitoramento(qint64 empresa, qint64 romaneio, bool gravar);
 
 // Asks the service to cancel the trip idViagem; with gravar, an accepted
 // cancellation (Id > 0) is recorded on the load manifest whose key is
