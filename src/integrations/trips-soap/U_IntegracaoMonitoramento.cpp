@@ -1,6 +1,7 @@
 #include "integrations/trips-soap/U_IntegracaoMonitoramento.h"
 
 #include "frame/U_Rotinas_Banco.h"
+#include "integrations/registry/LinhaLog.h"
 #include "integrations/registry/Registro.h"
 #include "integrations/trips-soap/CopiaXMLMonitoramento.h"
 #include "integrations/trips-soap/WSIntegracaoRavex.h"
@@ -126,6 +127,10 @@ void GravarCancelamentoMonitoramento(qint64 protocolo, qint64 romaneio) {
                                    "       usuario_cancelamento_moni = $1"
                                    " WHERE sequencial_romaneio = $2"),
                     {UsuarioBanco().trimmed(), romaneio});
+}
+
+void ExibirLogMonitoramento(ui::TRichEdit &log, const QString &texto, ui::TColor cor) {
+    integracoes::ExibeLinhaLog(log, texto, cor);
 }
 
 } // namespace monitoramento

@@ -3,6 +3,8 @@
 // the recording of each outcome on the load manifest (VORNA_VEN.ROMANEIO).
 #pragma once
 
+#include "platform/ui/RichEdit.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -57,6 +59,11 @@ ResultadoMonitoramento EnviarViagemMonitoramento(qint64 empresa, qint64 romaneio
 // service, so the manifest keeps its state.
 ResultadoMonitoramento CancelarViagemMonitoramento(qint64 idViagem, const QString &identificador,
                                                    const QString &cnpj, qint64 empresa, bool gravar);
+
+// A progress line of the sending in the caller's log (the e-document
+// manager's: black at the start, green on success, red on failure): its
+// colour, bold unless black, shown at once.
+void ExibirLogMonitoramento(ui::TRichEdit &log, const QString &texto, ui::TColor cor);
 
 // Records a send: both copies; when protocolo > 0 status 'A', the server's time,
 // the database user and the protocol; else status 'P' and those three cleared.

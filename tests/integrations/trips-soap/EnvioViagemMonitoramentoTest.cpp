@@ -399,4 +399,20 @@ TEST_F(EnvioViagem, SendCancelAndSendAgainAgainstTheStandIn) {
     EXPECT_EQ(Romaneio().value(0), "A");
 }
 
+// The manager's progress lines: each in its colour, bold unless black.
+TEST(LogMonitoramento, LinesKeepTheirColourAndAllButBlackOnesAreBold) {
+    ui::TRichEdit log(nullptr);
+    const std::pair<const char *, ui::TColor> linhas[] = {
+        {"Enviando romaneio 41", ui::clBlack}, {"880001 - Viagem importada", ui::clGreen}, {"Falha", ui::clRed}};
+    for (const auto &[texto, cor] : linhas)
+        monitoramento::ExibirLogMonitoramento(log, QString::fromUtf8(texto), cor);
+    ASSERT_EQ(log.LineCount(), 3);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(log.LineColor(i), linhas[i].second);
+        EXPECT_EQ(log.LineBold(i), linhas[i].second != ui::clBlack);
+        EXPECT_EQ(log.PlainText().split("\r\n").value(i), QString::fromUtf8(linhas[i].first));
+    }
+}
+
 } // namespace
