@@ -1,7 +1,7 @@
 // The SOAP trip message of a load manifest of 200 invoices of 50 items each
 // (20 delivery places of 10 invoices), built from its four statements and
-// written as the request's record and its readable copy, beside the same four
-// statements opened and read bare. The statements per invoice are printed:
+// written as the request's record and its readable copy (and built alone),
+// beside the same four statements opened and read bare. The statements per invoice are printed:
 // the trip, its deliveries, every invoice and every item are read once each
 // (not the items once per invoice).
 #include "integrations/trips-soap/U_IntegracaoMonitoramento.h"
@@ -73,6 +73,12 @@ void Semeia(PGconn *c) {
     bench::Exec(c, "ANALYZE");
 }
 
+void SoMonta() {
+    ravex::Viagem v;
+    monitoramento::MontarViagemMonitoramento(v, 1);
+    benchmark::DoNotOptimize(v);
+}
+
 void Monta() {
     ravex::Viagem v;
     monitoramento::MontarViagemMonitoramento(v, 1);
@@ -102,6 +108,11 @@ void BM_ViagemMontadaEEscrita(benchmark::State &state) {
         Monta();
 }
 
+void BM_ViagemMontada(benchmark::State &state) {
+    for (auto _ : state)
+        SoMonta();
+}
+
 void BM_ConsultasBare(benchmark::State &state) {
     for (auto _ : state)
         Consultas();
@@ -110,6 +121,7 @@ void BM_ConsultasBare(benchmark::State &state) {
 } // namespace
 
 BENCHMARK(BM_ConsultasBare)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_ViagemMontada)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 BENCHMARK(BM_ViagemMontadaEEscrita)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 
 int main(int argc, char **argv) {
@@ -124,6 +136,7 @@ int main(int argc, char **argv) {
     benchmark::RunSpecifiedBenchmarks(&razao);
     razao.Ratio("trip built and written / its statements read bare (aim: within 2x)", "BM_ViagemMontadaEEscrita",
                 "BM_ConsultasBare");
+    razao.Ratio("trip built, not written / its statements read bare", "BM_ViagemMontada", "BM_ConsultasBare");
     std::printf("trip of %d invoices of %d items at %d places: %lld characters written, %d statements"
                 " (%.3f an invoice: the items are read in one statement, not one an invoice)\n",
                 kNotas, kItens, kLocais, static_cast<long long>(g_tamanho), comandos, double(comandos) / kNotas);

@@ -1,7 +1,5 @@
 #include "integrations/pamcard/WS_PamCard.h"
 
-#include <cstring>
-
 namespace pamcard {
 
 char kNamespace[kNamespaceSize];
@@ -12,11 +10,7 @@ using soap::TypeRef;
 
 namespace {
 // Filled before any port is registered or called.
-[[maybe_unused]] const bool namespaceLido = [] {
-    const QByteArray ns = qgetenv("ERP_PAMCARD_NAMESPACE").trimmed();
-    if (!ns.isEmpty() && ns.size() < kNamespaceSize) std::memcpy(kNamespace, ns.constData(), size_t(ns.size()));
-    return true;
-}();
+[[maybe_unused]] const bool namespaceLido = integracoes::LeNamespaceConfigurado("ERP_PAMCARD_NAMESPACE", kNamespace);
 
 const soap::MemberDesc fieldMembers[] = {
     {"key", TypeRef{Kind::String}, Occurrence::Optional},

@@ -4,6 +4,7 @@
 // result "return" is a responseTO (the returned fields, items "fields").
 #pragma once
 
+#include "integrations/registry/NamespaceConfigurado.h"
 #include "platform/net/soap/Client.h"
 #include "platform/net/soap/Contract.h"
 #include "platform/net/soap/Registry.h"
@@ -17,7 +18,7 @@ namespace pamcard {
 // The service's namespace of the wrappers, parameters and types: the
 // installation setting ERP_PAMCARD_NAMESPACE, read when the library loads
 // (empty when unset or longer than the buffer holds).
-inline constexpr int kNamespaceSize = 256;
+inline constexpr int kNamespaceSize = integracoes::kTamanhoNamespace;
 extern char kNamespace[kNamespaceSize];
 QString ServiceNamespace();
 
