@@ -9,19 +9,14 @@
 // stand-in of both services, started for the step where the registry points
 // at the loopback address.
 #include "erp-host/HostCommands.h"
+#include "erp-host/ServicosDemo.h"
 
 #include "integrations/registry/Cielo_API_Checkout.h"
 #include "integrations/registry/Webhooks_API_Reclassificacao.h"
 #include "integrations/tripmonitor/U_IntegracaoMonitoramentoViagens.h"
 #include "platform/data/Data.h"
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
-#include <QHostAddress>
-#include <QProcess>
 #include <QUrl>
-
-#include <optional>
 
 namespace host {
 namespace {
@@ -30,65 +25,6 @@ QString Argumento(const QStringList &args, const QString &nome, const QString &p
     const int i = args.indexOf(nome);
     return i >= 0 && i + 1 < args.size() ? args[i + 1] : padrao;
 }
-
-// The demonstration's stand-in of the services of an API of the registry:
-// fake-services (ERP_FAKE_SERVICES, else beside erp-host) on the port of the
-// API's address, trusted through its throwaway authority while the step runs.
-// An address that is not the loopback one gets no stand-in.
-class ServicosDemo {
-public:
-    ~ServicosDemo() {
-        if (trocouCa_) {
-            if (caAnterior_) qputenv("ERP_INTEGRACAO_CA", *caAnterior_);
-            else qunsetenv("ERP_INTEGRACAO_CA");
-        }
-        if (p_.state() == QProcess::NotRunning) return;
-        p_.closeWriteChannel();
-        if (!p_.waitForFinished(5000)) {
-            p_.kill();
-            p_.waitForFinished(5000);
-        }
-    }
-    // False (and the reason) when the stand-in could not serve.
-    bool Inicia(qint64 api, QString &erro) {
-        data::TQuery q;
-        q.SetSQLText(QStringLiteral("SELECT URL FROM VORNA_MAT.INTEGRACAO_API WHERE ID_INTEGRACAO_API = :ID"));
-        q.ParamByName("ID").SetValue(api);
-        q.Open();
-        const QUrl url(q.Fields(0)->AsString());
-        if (!QHostAddress(url.host()).isLoopback()) return true;
-        QString programa = qEnvironmentVariable("ERP_FAKE_SERVICES");
-        if (programa.isEmpty()) programa = QCoreApplication::applicationDirPath() + "/fake-services";
-        p_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        p_.start(programa, {"--porta", QString::number(url.port(443)), "--enquanto-entrada-aberta"});
-        if (!p_.waitForStarted(10000)) {
-            erro = QStringLiteral("não foi possível iniciar %1").arg(programa);
-            return false;
-        }
-        // the authority's keys take a moment to make
-        QByteArray linha;
-        const QDeadlineTimer prazo(60000);
-        while (!linha.contains('\n') && p_.state() == QProcess::Running && !prazo.hasExpired()) {
-            p_.waitForReadyRead(200);
-            linha += p_.readAllStandardOutput();
-        }
-        const int ca = linha.indexOf(" ca=");
-        if (!linha.contains('\n') || ca < 0) {
-            erro = QStringLiteral("%1 não ficou pronto").arg(programa);
-            return false;
-        }
-        if (qEnvironmentVariableIsSet("ERP_INTEGRACAO_CA")) caAnterior_ = qgetenv("ERP_INTEGRACAO_CA");
-        qputenv("ERP_INTEGRACAO_CA", linha.mid(ca + 4).trimmed());
-        trocouCa_ = true;
-        Say(QString::fromUtf8(linha.left(ca)).trimmed());
-        return true;
-    }
-
-private:
-    QProcess p_;
-    std::optional<QByteArray> caAnterior_;
-    bool trocouCa_ = false;
-};
 
 void MostraLog(const QString &chave, int linhas = 5) {
     data::TQuery q;
@@ -284,7 +220,32 @@ int EnviaCarga(qint64 veiculo, qint64 empresa) {
     return MostraLinhas(tela) ? 1 : 0;
 }
 
+// "roteirizacao retorno [--empresa N]": the routing's routes of the pointer's
+// window imported as load manifests (the hidden "Processa Retorno" button);
+// "roteirizacao cancelar-rota --retorno N [--empresa N]": the route of
+// routing return N and its orders cancelled at Ravex ("Cancela Rota").
+int Roteirizacao(const QString &passo, qint64 empresa, qint64 retorno) {
+    TF_IntegracaoMonitoramentoViagens tela(nullptr);
+    tela.vCodigoEmpresa = empresa;
+    tela.FormShow(&tela);
+    if (passo == "retorno") {
+        tela.btnProcessaRetornoClick(nullptr);
+        Say(QStringLiteral("Roteirização, retorno das rotas da empresa %1:").arg(empresa));
+    } else {
+        tela.vidRetornoRoteirizador = retorno;
+        tela.btnCancelaRotaClick(nullptr);
+        Say(QStringLiteral("Roteirização, cancelamento da rota do retorno %1:").arg(retorno));
+    }
+    return MostraLinhas(tela) ? 1 : 0;
+}
+
 int roteirizacaoCmd(HostContext &, const QStringList &args) {
+    if (!args.isEmpty() && (args.first() == "retorno" || args.first() == "cancelar-rota")) {
+        bool okEmpresa = true, okRetorno = args.first() == "retorno";
+        const qint64 empresa = Argumento(args, "--empresa", "1").toLongLong(&okEmpresa);
+        const qint64 retorno = okRetorno ? 0 : Argumento(args, "--retorno").toLongLong(&okRetorno);
+        if (okEmpresa && okRetorno) return Roteirizacao(args.first(), empresa, retorno);
+    }
     if (!args.isEmpty() && args.first() == "carga") {
         bool ok = false, okEmpresa = true;
         const qint64 veiculo = Argumento(args, "--veiculo").toLongLong(&ok);
@@ -299,7 +260,8 @@ int roteirizacaoCmd(HostContext &, const QStringList &args) {
         ok = ok && numero;
     }
     if (!ok || pedidos.isEmpty()) {
-        Say("uso: erp-host roteirizacao pedidos --pedidos N[,N...] | carga --veiculo N [--empresa N]");
+        Say("uso: erp-host roteirizacao pedidos --pedidos N[,N...] | carga --veiculo N [--empresa N] |"
+            " retorno [--empresa N] | cancelar-rota --retorno N [--empresa N]");
         return 2;
     }
     return EnviaPedidos(pedidos);
@@ -402,8 +364,9 @@ const bool registrados =
                         reclassificacaoCmd) &&
     RegisterDemoCommand("cielo", "cielo <operação> --pedido N: operação do checkout de cartão do pedido", cieloCmd) &&
     RegisterCommand("roteirizacao",
-                    "roteirizacao pedidos --pedidos N[,N...] | carga --veiculo N [--empresa N]: envia ao Ravex os "
-                    "pedidos ou o veículo escolhidos na roteirização",
+                    "roteirizacao pedidos --pedidos N[,N...] | carga --veiculo N [--empresa N] | retorno [--empresa N]"
+                    " | cancelar-rota --retorno N [--empresa N]: envia ao Ravex os pedidos ou o veículo escolhidos na"
+                    " roteirização, importa as rotas roteirizadas ou cancela a rota de um retorno",
                     roteirizacaoCmd) &&
     RegisterDemoCommand("monitoramento",
                         "monitoramento --romaneio N --acao envia|resolve|cancela: integração do monitoramento de "

@@ -3,6 +3,8 @@
 // geo-monitoring service and the PathFind and Trafegus trip monitoring, as tests/support's
 // fakes answer), on 127.0.0.1 over TLS with a certificate of a throwaway
 // authority made when it starts. It never reaches a real service.
+// The freight-payment card service and the delivery-monitoring service's
+// SOAP port answer there too.
 //
 //   fake-services [--porta N] [--ca FILE] [--enquanto-entrada-aberta]
 //
@@ -13,6 +15,8 @@
 // ca=FILE", and serves until SIGINT or SIGTERM. Clients trust it through
 // ERP_INTEGRACAO_CA=FILE.
 #include "support/FakeHttpServer.h"
+#include "support/FakeMonitoramentoSoap.h"
+#include "support/FakePamCard.h"
 #include "support/FakePathfind.h"
 #include "support/FakeRavex.h"
 #include "support/FakeServicos.h"
@@ -84,8 +88,12 @@ int main(int argc, char **argv) {
     fake::FakeTrafegus trafegus;
     fake::FakeRavex ravex;
     ravex.RotasDemonstracao();
+    fake::FakePamCard pamcard;
+    fake::FakeMonitoramentoSoap viagensSoap;
     const auto outros = servicos.Responder();
-    servidor.Respond([&smgeo, &pathfind, &trafegus, &ravex, outros](const fake::SeenRequest &r) {
+    servidor.Respond([&smgeo, &pathfind, &trafegus, &ravex, &pamcard, &viagensSoap, outros](const fake::SeenRequest &r) {
+        if (fake::FakePamCard::Atende(r)) return pamcard.Responde(r);
+        if (fake::FakeMonitoramentoSoap::Atende(r)) return viagensSoap.Responde(r);
         if (fake::FakeTrafegus::Atende(r)) return trafegus.Responde(r);
         if (fake::FakePathfind::Atende(r)) return pathfind.Responde(r);
         if (fake::FakeRavex::Atende(r)) return ravex.Responde(r);

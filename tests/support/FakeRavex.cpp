@@ -214,6 +214,13 @@ HttpAnswer FakeRavex::Cadastros(const QByteArray &metodo, const QList<QByteArray
         if (it == transportadoras_.cend()) return Recusa("Transportadora nao encontrada");
         return Sucesso(QJsonObject{{"id", *it}, {"cnpjCpf", it.key()}});
     }
+    // a reference point ({"id":...}) or a vehicle (its id) it gave, updated
+    if (metodo == "PUT" && n == 2 && (partes[0] == "pontos-referencia" || partes[0] == "veiculos")) {
+        const qint64 id = partes[1].toLongLong();
+        if (!cadastros_.contains(id)) return Recusa("Cadastro nao encontrado");
+        if (partes[0] == "veiculos" && Texto(corpo, "tipoVeiculoId").isEmpty()) return Recusa("tipoVeiculoId obrigatorio");
+        return partes[0] == "veiculos" ? Sucesso(id) : Sucesso(QJsonObject{{"id", id}});
+    }
     // a routing return's route, or its orders, cancelled (any return id but 0)
     if (metodo == "PUT" && n >= 3 && partes[0] == "roteiros" && partes.last() == "cancelar") {
         const qint64 roteiro = partes[1].toLongLong();

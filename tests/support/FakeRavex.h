@@ -18,6 +18,8 @@
 //   GET  /estados/{sigla}/pais/{pais}                      a Brazilian state: {"id":..}
 //   GET  /estados/{estado}/cidades/{nome}                  a city of a state it gave
 //   POST /tipos-veiculo ("nome"), /veiculos ("placa")      a vehicle type, a vehicle
+//   PUT  /pontos-referencia/{p}, /veiculos/{v}             one it gave, updated:
+//                                                          {"id":p} or v
 //   GET  /transportadoras/{documento}                      a carrier it knows: {"id":..}
 //   PUT  /roteiros/{r}/cancelar, /roteiros/{r}/pedidos/cancelar   a routing
 //                                                          return's route, its orders

@@ -365,9 +365,8 @@ soap::Value TTComunicacaoPamCard::MontaRequisicao(TContext context, const ARFiel
 }
 
 TReturnPamCard TTComunicacaoPamCard::getPamCard(TContext context, const ARFields &keys) {
-    RegistraWSTransacional();
-    soap::Client client(WSTransacional, endpoint_, options_);
-    const soap::CallResult r = client.Call(WSTransacional.operations[0], {MontaRequisicao(context, keys)});
+    const std::unique_ptr<soap::Client> client = GetWSTransacional(endpoint_, options_);
+    const soap::CallResult r = client->Call(WSTransacional.operations[0], {MontaRequisicao(context, keys)});
     TReturnPamCard ret;
     if (const soap::Array *a = r.result.array()) {
         for (const soap::Value &v : a->items) {

@@ -2,11 +2,16 @@
 
 namespace pamcard {
 
+char kNamespace[kNamespaceSize];
+
 using soap::Kind;
 using soap::Occurrence;
 using soap::TypeRef;
 
 namespace {
+// Filled before any port is registered or called.
+[[maybe_unused]] const bool namespaceLido = integracoes::LeNamespaceConfigurado("ERP_PAMCARD_NAMESPACE", kNamespace);
+
 const soap::MemberDesc fieldMembers[] = {
     {"key", TypeRef{Kind::String}, Occurrence::Optional},
     {"value", TypeRef{Kind::String}, Occurrence::Optional},
@@ -39,8 +44,25 @@ const soap::ArrayDesc responseTO{kNamespace, "responseTO", TypeRef{Kind::Record,
 const soap::PortDesc WSTransacional{"WSTransacional", kNamespace, "",
                                     operacoes,        1,          soap::Style::DocumentLiteral};
 
+QString ServiceNamespace() {
+    return QString::fromUtf8(kNamespace);
+}
+
 void RegistraWSTransacional() {
     soap::Registry::Instance().RegisterPort(WSTransacional);
+}
+
+std::unique_ptr<soap::Client> GetWSTransacional(const QUrl &address, soap::ClientOptions options) {
+    if (ServiceNamespace().isEmpty())
+        throw soap::ESoapError(soap::ESoapError::Kind::RefusedRequest,
+                               QStringLiteral("O namespace do serviço do cartão frete não está configurado "
+                                              "(ERP_PAMCARD_NAMESPACE)."));
+    if (!address.isValid() || address.isRelative())
+        throw soap::ESoapError(soap::ESoapError::Kind::RefusedRequest,
+                               QStringLiteral("O endereço do serviço do cartão frete é inválido: \"%1\".")
+                                   .arg(address.toDisplayString(QUrl::RemoveUserInfo)));
+    RegistraWSTransacional();
+    return std::make_unique<soap::Client>(WSTransacional, address, std::move(options));
 }
 
 } // namespace pamcard

@@ -1,5 +1,7 @@
 #include "integrations/safetrace/U_IntegracaoSafeTrace.h"
 
+#include "integrations/registry/LinhaLog.h"
+
 #include "frame/U_Rotinas_Banco.h"
 #include "frame/forms/U_Notify.h"
 #include "integrations/registry/Registro.h"
@@ -130,6 +132,10 @@ bool NotificaFalhaSafeTrace(const ParametrosSafeTrace &p, qint64 romaneio, qint6
     const bool gravou = tela->notificar(lista);
     ui::FreeAndNil(tela);
     return gravou;
+}
+
+void ExibirLogSafeTrace(ui::TRichEdit &log, const QString &texto, ui::TColor cor) {
+    integracoes::ExibeLinhaLog(log, texto, cor);
 }
 
 } // namespace safetrace

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "integrations/safetrace/WSIntegracaoSafeTrace.h"
+#include "platform/ui/RichEdit.h"
 
 #include <QString>
 #include <QVariant>
@@ -45,5 +46,9 @@ QString EnviaXMLPedidoSafeTrace(const ParametrosSafeTrace &p, qint64 pedido);
 // shown ("Erro ao gerar Notificação. Erro: ...") and false returned.
 bool NotificaFalhaSafeTrace(const ParametrosSafeTrace &p, qint64 romaneio, qint64 idSafeTrace,
                             const QString &ultimaResposta);
+
+// A progress line of the sending in the caller's log: its colour, bold unless
+// black, shown at once.
+void ExibirLogSafeTrace(ui::TRichEdit &log, const QString &texto, ui::TColor cor);
 
 } // namespace safetrace

@@ -1,10 +1,21 @@
 #include "integrations/safetrace/WSIntegracaoSafeTrace.h"
 
+#include "integrations/registry/NamespaceConfigurado.h"
+#include "platform/net/soap/Registry.h"
+
 #include <QXmlStreamWriter>
 
 namespace safetrace {
 
 namespace {
+
+char kNamespace[integracoes::kTamanhoNamespace];
+const soap::PortDesc kLeitorCarnesWS{"LeitorCarnesWS", kNamespace, "", nullptr, 0, soap::Style::DocumentLiteral};
+[[maybe_unused]] const bool registrado = [] {
+    if (integracoes::LeNamespaceConfigurado("ERP_SAFETRACE_NAMESPACE", kNamespace))
+        soap::Registry::Instance().RegisterPort(kLeitorCarnesWS);
+    return true;
+}();
 
 void Campo(QXmlStreamWriter &w, const char *nome, const QString &v) {
     if (v.isEmpty()) w.writeEmptyElement(QLatin1String(nome));
@@ -118,6 +129,10 @@ QString GeraXMLSafeTrace(const romaneio &r) {
 
 QString GeraXMLSafeTrace(const pedido &p) {
     return Documento([&](QXmlStreamWriter &w) { Escreve(w, p); });
+}
+
+const soap::PortDesc &LeitorCarnesWS() {
+    return kLeitorCarnesWS;
 }
 
 } // namespace safetrace

@@ -9,7 +9,18 @@
 #include <optional>
 #include <vector>
 
+namespace soap {
+struct PortDesc;
+}
+
 namespace safetrace {
+
+// The service's port type LeitorCarnesWS (document style, no default SOAP
+// action), registered when the library loads under the service's namespace,
+// the installation setting ERP_SAFETRACE_NAMESPACE (without it nothing is
+// registered). No operation of it is called: documents go through the
+// sending plug-in.
+const soap::PortDesc &LeitorCarnesWS();
 
 struct loteDesossa {
     QString inter;

@@ -129,6 +129,37 @@ bool TF_IntegracaoMonitoramentoViagens::enviarVeiculoRavex(qint64 AIdAPI, const 
     return EnviaRegistroRavex(AIdAPI, envio);
 }
 
+bool TF_IntegracaoMonitoramentoViagens::alterarVeiculoRavex(qint64 AIdAPI, const QString &ARecurso) {
+    exibirLog(QStringLiteral("Enviando Atualização Veículo..."), clBlack);
+    // the equipment vCodigoEquipamentoRoteirizacao as it stands now
+    AbreFrotaRavex(Q_Veiculo);
+    const data::TQuery &v = Q_Veiculo;
+    // the vehicle by its own Ravex id, its type by the fleet type's
+    const QString corpo = JsonOrdenado::Objeto()
+                              .Add(QStringLiteral("tipoVeiculoId"), Campo(v, "tipo_veiculo_id"))
+                              .Add(QStringLiteral("frota"), Campo(v, "frota"))
+                              .Add(QStringLiteral("peso"), Campo(v, "peso"))
+                              .Add(QStringLiteral("cubagem"), Campo(v, "cubagem"))
+                              .Add(QStringLiteral("tara"), Campo(v, "tara"))
+                              .Add(QStringLiteral("spot"), JsonOrdenado::Logico(true))
+                              .ToString();
+    VerificaRecurso(AIdAPI, ARecurso, QStringLiteral("alterarVeiculo"));
+    EnvioRavex envio = EnvioRavex::De(
+        ARecurso, QStringLiteral("alterarVeiculo"),
+        Campo(Q_ParametrosIntegracao, "recurso") +
+            QString::fromLatin1(QUrl::toPercentEncoding(Campo(v, "equipamento_id"))),
+        corpo, QStringLiteral("Atualização de Veículo Pendente"),
+        QStringLiteral("Atenção! Falha na Atualização do Veículo - %1, verifique no console de integração"));
+    envio.metodo = "PUT";
+    envio.interrompe = true;
+    envio.grava = QStringLiteral("UPDATE vorna_fro.equipamento SET id_integracao_ravex = $1 WHERE codigo = $2");
+    envio.registro = Chave(v, "codigo_equipamento");
+    envio.linha = QStringLiteral("Veículo enviado com sucesso...");
+    envio.chaveLog = Campo(v, "codigo_equipamento");
+    envio.identificadorId = true;
+    return EnviaRegistroRavex(AIdAPI, envio);
+}
+
 void TF_IntegracaoMonitoramentoViagens::EnviaCargaRavex(qint64 AIdAPI) {
     AbreFrotaRavex(Q_TipoVeiculo);
     if (Campo(Q_TipoVeiculo, "id_integracao_ravex").isEmpty() &&

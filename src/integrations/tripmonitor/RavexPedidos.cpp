@@ -143,32 +143,36 @@ bool TF_IntegracaoMonitoramentoViagens::enviarGrupoReferencia(qint64 AIdAPI, con
     return EnviaRegistroRavex(AIdAPI, envio);
 }
 
-bool TF_IntegracaoMonitoramentoViagens::enviarPontoReferencia(qint64 AIdAPI, const QString &ARecurso) {
-    exibirLog(QStringLiteral("Enviando Ponto de Referencia..."), clBlack);
+QString TF_IntegracaoMonitoramentoViagens::CorpoPontoReferencia(bool comCidade) const {
     const data::TQuery &p = Q_Pedido;
     auto texto = [&p](const char *campo) { return JsonOrdenado::Texto(Campo(p, campo)); };
     // a company's document has 14 digits, a person's 11
     const QString documento = Campo(p, "cgc");
     int digitos = 0;
     for (const QChar c : documento) digitos += c.isDigit() ? 1 : 0;
-    const QString corpo = JsonOrdenado::Objeto()
-                              .Add(QStringLiteral("codigo"), texto("codigo_cliente"))
-                              .Add(QStringLiteral("tipoPessoa"), digitos == 14 ? QStringLiteral("J") : QStringLiteral("F"))
-                              .Add(QStringLiteral("cnPjCpf"), texto("cgc"))
-                              .Add(QStringLiteral("numeroIdentificacao"), texto("inscricao_estadual"))
-                              .Add(QStringLiteral("nome"), texto("razao_social"))
-                              .Add(QStringLiteral("telefone"), texto("telefone"))
-                              .Add(QStringLiteral("email"), texto("e_mail"))
-                              .Add(QStringLiteral("contato"), texto("contato"))
-                              .Add(QStringLiteral("endereco"), texto("endereco"))
-                              .Add(QStringLiteral("complemento"), QString())
-                              .Add(QStringLiteral("bairro"), JsonOrdenado::Texto(p.IsEmpty() ? QString() : p.FieldByName(QStringLiteral("bairro")).AsString()))
-                              .Add(QStringLiteral("cep"), texto("cep"))
-                              .Add(QStringLiteral("latitude"), texto("latitude"))
-                              .Add(QStringLiteral("longitude"), texto("longitude"))
-                              .Add(QStringLiteral("grupoReferenciaId"), texto("grupo_referencia_id"))
-                              .Add(QStringLiteral("cidadeId"), texto("id_cidade_ravex"))
-                              .ToString();
+    JsonOrdenado corpo = JsonOrdenado::Objeto();
+    corpo.Add(QStringLiteral("codigo"), texto("codigo_cliente"))
+        .Add(QStringLiteral("tipoPessoa"), digitos == 14 ? QStringLiteral("J") : QStringLiteral("F"))
+        .Add(QStringLiteral("cnPjCpf"), texto("cgc"))
+        .Add(QStringLiteral("numeroIdentificacao"), texto("inscricao_estadual"))
+        .Add(QStringLiteral("nome"), texto("razao_social"))
+        .Add(QStringLiteral("telefone"), texto("telefone"))
+        .Add(QStringLiteral("email"), texto("e_mail"))
+        .Add(QStringLiteral("contato"), texto("contato"))
+        .Add(QStringLiteral("endereco"), texto("endereco"))
+        .Add(QStringLiteral("complemento"), QString())
+        .Add(QStringLiteral("bairro"), JsonOrdenado::Texto(p.IsEmpty() ? QString() : p.FieldByName(QStringLiteral("bairro")).AsString()))
+        .Add(QStringLiteral("cep"), texto("cep"))
+        .Add(QStringLiteral("latitude"), texto("latitude"))
+        .Add(QStringLiteral("longitude"), texto("longitude"))
+        .Add(QStringLiteral("grupoReferenciaId"), texto("grupo_referencia_id"));
+    if (comCidade) corpo.Add(QStringLiteral("cidadeId"), texto("id_cidade_ravex"));
+    return corpo.ToString();
+}
+
+bool TF_IntegracaoMonitoramentoViagens::enviarPontoReferencia(qint64 AIdAPI, const QString &ARecurso) {
+    exibirLog(QStringLiteral("Enviando Ponto de Referencia..."), clBlack);
+    const QString corpo = CorpoPontoReferencia(true);
     VerificaRecurso(AIdAPI, ARecurso, QStringLiteral("enviarPontoReferencia"));
     EnvioRavex envio = EnvioRavex::De(ARecurso, QStringLiteral("enviarPontoReferencia"),
                                       Campo(Q_ParametrosIntegracao, "recurso"), corpo,
@@ -180,6 +184,28 @@ bool TF_IntegracaoMonitoramentoViagens::enviarPontoReferencia(qint64 AIdAPI, con
     envio.linha = QStringLiteral("Ponto de Referência enviado com sucesso...");
     envio.chaveLogId = true;
     envio.identificador = QStringLiteral("Envio de Ponto de Referência Concluído");
+    return EnviaRegistroRavex(AIdAPI, envio);
+}
+
+bool TF_IntegracaoMonitoramentoViagens::alterarPontoReferencia(qint64 AIdAPI, const QString &ARecurso) {
+    exibirLog(QStringLiteral("Alterando Ponto de Referência..."), clBlack);
+    // the order vSequencialPedido as it stands now
+    AbrePedidoRavex();
+    const QString corpo = CorpoPontoReferencia(false);
+    VerificaRecurso(AIdAPI, ARecurso, QStringLiteral("AlterarPontoReferencia"));
+    EnvioRavex envio = EnvioRavex::De(ARecurso, QStringLiteral("AlterarPontoReferencia"),
+                                      Campo(Q_ParametrosIntegracao, "recurso") +
+                                          Segmento(Campo(Q_Pedido, "ponto_referencia_id")),
+                                      corpo, QString::number(vSequencialRomaneio),
+                                      QStringLiteral("Atenção! Falha na Alteração do Ponto de Referência - %1"));
+    envio.metodo = "PUT";
+    envio.idDoCampoId = true;
+    envio.interrompe = true;
+    envio.grava = QStringLiteral("UPDATE vorna_fin.cliente SET id_integracao_ravex = $1 WHERE codigo_cliente = $2");
+    envio.registro = vCodigoCliente;
+    envio.linha = QStringLiteral("Ponto de Referência alterado com sucesso...");
+    envio.chaveLogId = true;
+    envio.identificador = QStringLiteral("Update de Ponto de Referência Concluído");
     return EnviaRegistroRavex(AIdAPI, envio);
 }
 

@@ -238,7 +238,7 @@ bool TF_IntegracaoMonitoramentoViagens::LocalizaRavex(qint64 AIdAPI, const Consu
 }
 
 bool TF_IntegracaoMonitoramentoViagens::EnviaRegistroRavex(qint64 AIdAPI, const EnvioRavex &e) {
-    const RespostaRavex r = PedidoRavex(e.endereco, "POST", e.corpo);
+    const RespostaRavex r = PedidoRavex(e.endereco, e.metodo, e.corpo);
     if (r == RespostaRavex::Recusada && e.recusa != EnvioRavex::Recusa::Falha) {
         if (e.recusa == EnvioRavex::Recusa::Calada) return false;
         exibirLog(restResponse.Content, clRed);
@@ -251,7 +251,8 @@ bool TF_IntegracaoMonitoramentoViagens::EnviaRegistroRavex(qint64 AIdAPI, const 
         return false;
     }
     vStatusCode = 200;
-    const QString id = IdRavex(restResponse.Content);
+    const QString id = e.idDoCampoId ? integracoes::getCamposJsonString(restResponse.Content, QStringLiteral("id"))
+                                     : IdRavex(restResponse.Content);
     Grava(e.grava, {id, e.registro});
     if (!e.linha.isEmpty()) exibirLog(e.linha, clGreen);
     RegistrarLogIntegracao(e.recurso, 0, AIdAPI, 200, e.chaveLogId ? id : e.chaveLog, e.corpo, restResponse.Content,

@@ -196,6 +196,9 @@ public:
     data::TQuery Q_Pedido, Q_ValidaClienteRavex, Q_ItemPedido, Q_Peso;
     bool enviarGrupoReferencia(qint64 AIdAPI, const QString &ARecurso);
     bool enviarPontoReferencia(qint64 AIdAPI, const QString &ARecurso);
+    // The reference point of the client of order vSequencialPedido updated at
+    // Ravex (PUT under its Ravex id); no action of the screen calls it.
+    bool alterarPontoReferencia(qint64 AIdAPI, const QString &ARecurso);
     bool enviarProdutos(qint64 AIdAPI, const QString &ARecurso);
     bool enviarPedido(qint64 AIdAPI, const QString &ARecurso);
     bool enviarItensPedido(qint64 AIdAPI, const QString &ARecurso);
@@ -208,6 +211,10 @@ public:
     bool enviarTipoVeiculo(qint64 AIdAPI, const QString &ARecurso);
     bool localizarTransportadora(qint64 AIdAPI, const QString &ARecurso);
     bool enviarVeiculoRavex(qint64 AIdAPI, const QString &ARecurso);
+    // The equipment vCodigoEquipamentoRoteirizacao updated at Ravex (PUT
+    // under its own Ravex id, with its fleet type's); no action of the screen
+    // calls it.
+    bool alterarVeiculoRavex(qint64 AIdAPI, const QString &ARecurso);
     // ---- Ravex routing: the orders of the route vidRetornoRoteirizador cancelled.
     bool cancelarPedido(qint64 AIdAPI, const QString &ARecurso);
     // The Ravex steps of a send, a load send and an order send.
@@ -284,6 +291,8 @@ private:
     struct EnvioRavex {
         enum class Recusa { Falha, Mostra, MostraErro, Calada };
         QString recurso, recursoFalha, endereco, corpo, pendente, falha;
+        QByteArray metodo = "POST";
+        bool idDoCampoId = false; // the id stored is the reply's "id", not its "data"
         Recusa recusa = Recusa::Falha;
         bool erroNaFalha = false, interrompe = false;
         QString grava;
@@ -303,6 +312,8 @@ private:
         }
     };
     bool EnviaRegistroRavex(qint64 AIdAPI, const EnvioRavex &e);
+    // The reference point's body of the client of Q_Pedido, with its city or without.
+    QString CorpoPontoReferencia(bool comCidade) const;
     // The order's queries (re)opened; its items or weights for the order.
     void AbrePedidoRavex();
     void AbreItensPedidoRavex(data::TQuery &q);

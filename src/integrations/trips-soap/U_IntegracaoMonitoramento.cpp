@@ -1,6 +1,7 @@
 #include "integrations/trips-soap/U_IntegracaoMonitoramento.h"
 
 #include "frame/U_Rotinas_Banco.h"
+#include "integrations/registry/LinhaLog.h"
 #include "integrations/registry/Registro.h"
 #include "integrations/trips-soap/CopiaXMLMonitoramento.h"
 #include "integrations/trips-soap/WSIntegracaoRavex.h"
@@ -20,6 +21,11 @@ data::TDatabase &Banco() {
 
 QString Falha(const QString &erro) {
     return QStringLiteral("Falha no envio do XML. Erro: ") + erro;
+}
+
+// The integrations' deadline and trusted authorities.
+std::unique_ptr<ravex::SiviraFullWebServiceSoap> Porta(const ParametrosMonitoramento &p) {
+    return ravex::GetSiviraFullWebServiceSoap(QUrl(p.url), soap::ClientOptions{integracoes::OpcoesHttp()});
 }
 
 } // namespace
@@ -46,6 +52,29 @@ std::optional<ParametrosMonitoramento> LeParametrosMonitoramento(qint64 empresa,
     return p;
 }
 
+ResultadoMonitoramento EnviarViagemMonitoramento(qint64 empresa, qint64 romaneio, bool gravar) {
+    ResultadoMonitoramento r;
+    const std::optional<ParametrosMonitoramento> p = LeParametrosMonitoramento(empresa, r.mensagem);
+    if (!p) return r;
+    try {
+        auto porta = Porta(*p);
+        ravex::Viagem viagem;
+        MontarViagemMonitoramento(viagem, romaneio);
+        r.xmlEnvio = GerarXMLMonitoramento(viagem, p->usuario, FormaCopia::Envio, TServico::ImportarViagem, p->url);
+        const auto resposta = porta->ImportarViagem(p->usuario, p->senha, std::move(viagem));
+        if (resposta.isNil())
+            throw data::Exception(QStringLiteral("o serviço não devolveu o retorno da operação"));
+        r.xmlRetorno = GerarXMLMonitoramento(*resposta, p->usuario, FormaCopia::Retorno,
+                                             TServico::ImportarViagem, p->url);
+        r.protocolo = resposta->Id();
+        r.mensagem = QString::number(resposta->Id()) + QStringLiteral(" - ") + resposta->Mensagem();
+        if (gravar) GravarEnvioMonitoramento(r.xmlEnvio, r.xmlRetorno, r.protocolo, romaneio);
+    } catch (const data::Exception &e) {
+        r.mensagem = Falha(e.Message());
+    }
+    return r;
+}
+
 ResultadoMonitoramento CancelarViagemMonitoramento(qint64 idViagem, const QString &identificador,
                                                    const QString &cnpj, qint64 empresa, bool gravar) {
     ResultadoMonitoramento r;
@@ -56,7 +85,7 @@ ResultadoMonitoramento CancelarViagemMonitoramento(qint64 idViagem, const QStrin
         if (idViagem < 0 || idViagem > std::numeric_limits<qint32>::max())
             throw data::Exception(
                 QStringLiteral("o protocolo %1 não é de uma viagem do serviço").arg(idViagem));
-        auto porta = ravex::GetSiviraFullWebServiceSoap(QUrl(p->url));
+        auto porta = Porta(*p);
         const auto resposta = porta->CancelarViagem(p->usuario, p->senha, qint32(idViagem), identificador,
                                                     cnpj, p->codigoCancelamento);
         if (resposta.isNil())
@@ -98,6 +127,10 @@ void GravarCancelamentoMonitoramento(qint64 protocolo, qint64 romaneio) {
                                    "       usuario_cancelamento_moni = $1"
                                    " WHERE sequencial_romaneio = $2"),
                     {UsuarioBanco().trimmed(), romaneio});
+}
+
+void ExibirLogMonitoramento(ui::TRichEdit &log, const QString &texto, ui::TColor cor) {
+    integracoes::ExibeLinhaLog(log, texto, cor);
 }
 
 } // namespace monitoramento

@@ -3,9 +3,16 @@
 // the recording of each outcome on the load manifest (VORNA_VEN.ROMANEIO).
 #pragma once
 
+#include "platform/ui/RichEdit.h"
+
 #include <QString>
+#include <QStringList>
 
 #include <optional>
+
+namespace ravex {
+class Viagem;
+}
 
 namespace monitoramento {
 
@@ -29,12 +36,34 @@ struct ResultadoMonitoramento {
     qint64 protocolo = -1;
 };
 
+// Fills an empty trip from the load manifest romaneio (and its transshipment
+// loads): the trip, one delivery per delivery place (the client's own for
+// orders without one), each invoice once under its delivery, its items. Writes
+// nothing. A manifest whose company, postal code, region or settings are
+// missing leaves the trip empty. Throws data::Exception, naming the invoice and
+// the item, for an item without a required value or an invoice of more than
+// 255 items.
+void MontarViagemMonitoramento(ravex::Viagem &viagem, qint64 romaneio);
+// The four statements it runs, in its order, each bound to :ROMANEIO (for
+// measuring them bare).
+QStringList ConsultasViagemMonitoramento();
+
+// Sends the load manifest romaneio of the company as a trip (ImportarViagem)
+// with the request and reply copies; with gravar, records the outcome on the
+// manifest. Nothing is sent when the trip cannot be built.
+ResultadoMonitoramento EnviarViagemMonitoramento(qint64 empresa, qint64 romaneio, bool gravar);
+
 // Asks the service to cancel the trip idViagem; with gravar, an accepted
 // cancellation (Id > 0) is recorded on the load manifest whose key is
 // identificador. A refused one changes nothing: the trip still lives at the
 // service, so the manifest keeps its state.
 ResultadoMonitoramento CancelarViagemMonitoramento(qint64 idViagem, const QString &identificador,
                                                    const QString &cnpj, qint64 empresa, bool gravar);
+
+// A progress line of the sending in the caller's log (the e-document
+// manager's: black at the start, green on success, red on failure): its
+// colour, bold unless black, shown at once.
+void ExibirLogMonitoramento(ui::TRichEdit &log, const QString &texto, ui::TColor cor);
 
 // Records a send: both copies; when protocolo > 0 status 'A', the server's time,
 // the database user and the protocol; else status 'P' and those three cleared.

@@ -174,6 +174,55 @@ TEST_F(IntegracoesDemo, TheTripMonitoringStepSendsTheTrafegusManifest) {
     EXPECT_FALSE(qEnvironmentVariableIsSet("ERP_TRAFEGUS_APP"));
 }
 
+// Layout 'R': demo manifest 9970 sent over SOAP with its two deliveries,
+// then its trip cancelled; the copies printed, the password nowhere.
+TEST_F(IntegracoesDemo, TheSoapTripStepSendsAndCancelsTheDemoManifest) {
+    testdb::Exec("UPDATE vorna_ven.parametros SET web_service_url = replace(web_service_url, ':8443/', ':' || $1 || '/')",
+                 {QString::number(porta)});
+    EXPECT_EQ(Passo("monitoramento-soap"), 0) << saida.join("\n").toStdString();
+    EXPECT_TRUE(saida.contains("Monitoramento SOAP do romaneio 9970, enviar: 880001 - Viagem importada"))
+        << saida.join("\n").toStdString();
+    EXPECT_TRUE(saida.contains("Monitoramento SOAP do romaneio 9970, cancelar: 880001 - Viagem cancelada"))
+        << saida.join("\n").toStdString();
+    const QString texto = saida.join("\n");
+    EXPECT_EQ(texto.count("<Entrega>"), 2);
+    EXPECT_EQ(texto.count("<NotaFiscal>"), 2);
+    EXPECT_FALSE(texto.contains("demo-soap"));
+    EXPECT_EQ(testdb::Scalar("SELECT status_monitoramento || protocolo_envio_moni FROM vorna_ven.romaneio"
+                             " WHERE sequencial_romaneio = 9970")
+                  .toString(),
+              "C880001");
+}
+
+// The routing's routes imported as manifests, then one route cancelled under
+// its routing return, through erp-host's routing commands.
+TEST_F(IntegracoesDemo, TheRoutingCommandsImportTheRoutesAndCancelOne) {
+    teste::ServicosDemoRodando servicos;
+    ASSERT_TRUE(servicos.Inicia(porta));
+    const host::HostCommand *cmd = host::FindCommand("roteirizacao");
+    ASSERT_NE(cmd, nullptr);
+    host::HostContext ctx;
+    ctx.conn = conexao;
+    const host::SayHook antes = host::SetSayHook([this](const QString &l) { saida << l; });
+    const int importa = cmd->run(ctx, {"retorno", "--empresa", "2"});
+    const QString retorno =
+        testdb::Scalar("SELECT max(id_retorno_roteirizador) FROM vorna_ven.retorno_roteirizador").toString();
+    const int cancela = cmd->run(ctx, {"cancelar-rota", "--retorno", retorno, "--empresa", "2"});
+    const int uso = cmd->run(ctx, {"cancelar-rota", "--empresa", "2"});
+    host::SetSayHook(antes);
+    const std::string texto = saida.join("\n").toStdString();
+    EXPECT_EQ(importa, 0) << texto;
+    EXPECT_EQ(cancela, 0) << texto;
+    EXPECT_EQ(uso, 2);
+    EXPECT_TRUE(saida.contains(QString::fromUtf8("  Roteirização id: 77001 concluída..."))) << texto;
+    EXPECT_TRUE(saida.contains(QString::fromUtf8("  Roteirização Cancelada com sucesso..."))) << texto;
+    EXPECT_EQ(testdb::Scalar("SELECT string_agg(r.id_integracao_ravex, ' ' ORDER BY r.id_integracao_ravex)"
+                             "  FROM vorna_ven.romaneio r JOIN vorna_ven.pedido p USING (sequencial_romaneio)"
+                             " WHERE p.sequencial_pedido IN (9985, 9986)")
+                  .toString(),
+              "77001 77002");
+}
+
 TEST_F(IntegracoesDemo, AStepWhoseStandInCannotServeFails) {
     QTcpServer ocupada;
     ASSERT_TRUE(ocupada.listen(QHostAddress::LocalHost, porta));

@@ -22,55 +22,9 @@
 
 namespace {
 
-class SmgeoDemo : public ::testing::Test {
+class SmgeoDemo : public teste::ComandoComServicos {
 protected:
-    void SetUp() override {
-        testdb::Reset();
-        testdb::LoadDemo();
-        porta = teste::ServicosDemoEmPortaLivre();
-        ASSERT_NE(porta, 0);
-        conexao = testdb::Connect("operador");
-        db = std::make_unique<data::TDatabase>();
-        db->DatabaseName = "Data_Base";
-        db->SetHandle(conexao);
-        servicos.start(qEnvironmentVariable("ERP_FAKE_SERVICES"),
-                       {"--porta", QString::number(porta), "--ca", pasta.filePath("ca.pem"), "--enquanto-entrada-aberta"});
-        ASSERT_TRUE(servicos.waitForStarted(10000));
-        QByteArray linha;
-        const QDeadlineTimer prazo(60000);
-        while (!linha.contains('\n') && !prazo.hasExpired() && servicos.state() == QProcess::Running) {
-            servicos.waitForReadyRead(200);
-            linha += servicos.readAllStandardOutput();
-        }
-        ASSERT_TRUE(linha.contains(" ca=")) << linha.toStdString();
-        qputenv("ERP_INTEGRACAO_CA", pasta.filePath("ca.pem").toUtf8());
-    }
-    void TearDown() override {
-        servicos.closeWriteChannel();
-        if (!servicos.waitForFinished(5000)) servicos.kill();
-        servicos.waitForFinished(5000);
-        db.reset();
-        PQfinish(conexao);
-        qunsetenv("ERP_INTEGRACAO_CA");
-        qunsetenv("ERP_FAKE_SERVICES");
-    }
-    int Comando(const QStringList &args) {
-        const host::HostCommand *cmd = host::FindCommand("smgeo");
-        if (!cmd) return -1;
-        host::HostContext ctx;
-        ctx.conn = conexao;
-        saida.clear();
-        const host::SayHook antes = host::SetSayHook([this](const QString &l) { saida << l; });
-        const int rc = cmd->run(ctx, args);
-        host::SetSayHook(antes);
-        return rc;
-    }
-    QTemporaryDir pasta;
-    QProcess servicos;
-    quint16 porta = 0;
-    PGconn *conexao = nullptr;
-    std::unique_ptr<data::TDatabase> db;
-    QStringList saida;
+    int Comando(const QStringList &args) { return ComandoComServicos::Comando("smgeo", args); }
 };
 
 TEST_F(SmgeoDemo, FilesARequestForTheDemoPropertyAndReadsItsMonitoring) {

@@ -3,7 +3,10 @@
 #include "integrations/pamcard/U_ComunicacaoPamCard.h"
 #include "integrations/pamcard/WS_PamCard.h"
 
+#include "support/FakePamCard.h"
 #include "support/FakeSoapServer.h"
+
+#include <cstring>
 
 #include <gtest/gtest.h>
 
@@ -184,4 +187,78 @@ TEST_F(PamCard, FailuresRaiseWithAPortugueseMessage) {
             EXPECT_TRUE(e.Message().contains(QString::fromUtf8(c.trecho))) << e.Message().toStdString();
         }
     }
+}
+
+// A card included with two freight items goes as the golden envelope; the
+// stand-in that fake-services serves then finds it.
+TEST_F(PamCard, InsertCardFreightWithTwoItemsAgainstTheStandIn) {
+    fake::FakePamCard pamcard;
+    server.Respond([&pamcard](const fake::SeenRequest &r) { return pamcard.Responde(r); });
+    const ARFields inclusao = {{fContratanteDocNum, "12457836000107"},
+                               {fCartaoNum, "6036000011112222"},
+                               {fCartaoPortadorDocTipo, "2"},
+                               {fCartaoPortadorDocNum, "39053344705"},
+                               {fCartaoPortadorNome, "MARIA APARECIDA SOUZA"},
+                               {fCartaoPortadorSexo, ""},
+                               {fFreteItemTipo, "1"},
+                               {fFreteItemValor, "1250.40"},
+                               {fFreteItemTipo, "4"},
+                               {fFreteItemValor, "85.00"}};
+    const TReturnPamCard incluido = Chama(TContext::cInsertCardFreight, inclusao);
+    ASSERT_TRUE(server.WaitForRequests(1));
+    EXPECT_EQ(fake::XmlDifference(fake::SoapFixture("pamcard/insertcardfreight.request.xml"),
+                                  server.Requests().first().body),
+              "");
+    EXPECT_EQ(incluido.codigoResultado(), 0);
+    EXPECT_EQ(incluido.toString(), QString::fromUtf8("\rmensagem.codigo - 0\rmensagem.descricao - Cartão incluído"));
+
+    const struct {
+        const char *nome;
+        TContext contexto;
+        ARFields campos;
+        int codigo;
+        const char *mensagem;
+    } casos[] = {
+        {"incluído", TContext::cFinCard, {{fCartaoNum, "6036000011112222"}}, 0, "Cartão localizado"},
+        {"desconhecido", TContext::cFinCard, {{fCartaoNum, "6036999999999999"}}, 1, "Cartão não localizado"},
+        {"sem CPF", TContext::cInsertCardFreight, {{fCartaoNum, "6036"}}, 2,
+         "Campos obrigatórios não informados: viagem.cartao.portador.documento.numero"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        const TReturnPamCard r = Chama(c.contexto, c.campos);
+        EXPECT_EQ(r.codigoResultado(), c.codigo);
+        ASSERT_GE(r.retorno().size(), 2u);
+        EXPECT_EQ(r.retorno()[1].valor, QString::fromUtf8(c.mensagem));
+    }
+    const TReturnPamCard achado = Chama(TContext::cFinCard, {{fCartaoNum, "6036000011112222"}});
+    ASSERT_EQ(achado.retorno().size(), 7u);
+    EXPECT_EQ(achado.retorno()[4].valor, "MARIA APARECIDA SOUZA");
+    EXPECT_EQ(achado.retorno()[6].codigo, TReturnPamCard::status(TContext::cFinCard));
+
+    // a blocked card is a fault that reaches the caller
+    EXPECT_THROW(Chama(TContext::cFinCard, {{fCartaoNum, "0000000000000000"}}), soap::ESoapError);
+}
+
+// Without the installation's namespace, or with an address that is not
+// absolute, nothing is sent.
+TEST_F(PamCard, NoNamespaceOrNoAddressRefusesBeforeSending) {
+    char guardado[kNamespaceSize];
+    std::memcpy(guardado, kNamespace, sizeof guardado);
+    kNamespace[0] = '\0';
+    try {
+        Chama(TContext::cFinCard, {{fCartaoNum, "6036"}});
+        ADD_FAILURE() << "no failure";
+    } catch (const soap::ESoapError &e) {
+        EXPECT_EQ(e.kind(), soap::ESoapError::Kind::RefusedRequest);
+        EXPECT_TRUE(e.Message().contains("ERP_PAMCARD_NAMESPACE")) << e.Message().toStdString();
+    }
+    std::memcpy(kNamespace, guardado, sizeof guardado);
+    try {
+        TTComunicacaoPamCard(QUrl(), Curto()).getPamCard(TContext::cFinCard, {{fCartaoNum, "6036"}});
+        ADD_FAILURE() << "no failure";
+    } catch (const soap::ESoapError &e) {
+        EXPECT_EQ(e.kind(), soap::ESoapError::Kind::RefusedRequest);
+    }
+    EXPECT_TRUE(server.Requests().isEmpty());
 }

@@ -1,6 +1,7 @@
 // The traceability documents: element order, empty values, lists, the box's
 // deboning batch, and the manifest's and the order's forms.
 #include "integrations/safetrace/WSIntegracaoSafeTrace.h"
+#include "platform/net/soap/Registry.h"
 
 #include <gtest/gtest.h>
 
@@ -85,3 +86,16 @@ TEST(XmlSafeTrace, TheManifestsDocumentIsItsListOfOrders) {
 }
 
 } // namespace
+
+// The service's port type is registered when the library loads, under the
+// namespace of the installation (set for this run), with no default action
+// and no operation.
+TEST(LeitorCarnesWS, TheLoadRegistersThePortTypeUnderTheConfiguredNamespace) {
+    const soap::PortDesc *porta = soap::Registry::Instance().Port(QStringLiteral("LeitorCarnesWS"));
+    ASSERT_EQ(porta, &safetrace::LeitorCarnesWS());
+    EXPECT_EQ(QString::fromUtf8(porta->ns), qEnvironmentVariable("ERP_SAFETRACE_NAMESPACE"));
+    EXPECT_FALSE(QString::fromUtf8(porta->ns).isEmpty());
+    EXPECT_STREQ(porta->actionPattern, "");
+    EXPECT_EQ(porta->style, soap::Style::DocumentLiteral);
+    EXPECT_EQ(porta->count, 0);
+}

@@ -175,6 +175,46 @@ TEST_F(RavexPedidos, TheChosenOrdersGoWithTheirMasterData) {
     SemSegredos(testdb::Scalar("SELECT token FROM vorna_mat.integracao_api WHERE id_integracao_api = 60").toString());
 }
 
+// The update of a reference point no button sends: PUT under the client's
+// Ravex id, the send's body without the city; a point Ravex does not know
+// fails with its message and stops.
+TEST_F(RavexPedidos, AReferencePointIsUpdatedUnderItsRavexId) {
+    Escolhe({701});
+    form->btnEnviaPedidosClick(nullptr);
+    ASSERT_TRUE(Vermelhas().isEmpty()) << Vermelhas().join('\n').toStdString();
+    testdb::Exec("INSERT INTO vorna_mat.integracao_recurso (id_integracao_recurso, id_integracao_api, nome_recurso,"
+                 " stored_procedure) VALUES (69, 60, 'AlterarPontoReferencia', '/pontos-referencia/')");
+    testdb::Exec("DELETE FROM vorna_mat.integracao_log");
+    form->vSequencialPedido = 701;
+    form->vCodigoCliente = 801;
+    const qsizetype antes = server->Requests().size();
+    EXPECT_TRUE(form->alterarPontoReferencia(60, QStringLiteral("AlterarPontoReferencia")));
+    ASSERT_EQ(server->Requests().size(), antes + 1);
+    EXPECT_EQ(Pedidos().last(), "PUT /pontos-referencia/5003");
+    EXPECT_EQ(Corpo(int(Pedidos().size()) - 1),
+              R"({"codigo":"801","tipoPessoa":"J","cnPjCpf":"11.222.333/0001-81",)"
+              R"("numeroIdentificacao":"9012345678","nome":"MERCADO BOM PRECO","telefone":"43999887766",)"
+              R"("email":"compras@bompreco.test","contato":"ANA","endereco":"RUA SERGIPE, 120","complemento":"",)"
+              R"("bairro":" ","cep":"86010360","latitude":"-23.31","longitude":"-51.16",)"
+              R"("grupoReferenciaId":"5001"})");
+    EXPECT_EQ(Linhas().last(), QString::fromUtf8("Ponto de Referência alterado com sucesso..."));
+    EXPECT_EQ(testdb::Scalar("SELECT id_integracao_ravex FROM vorna_fin.cliente WHERE codigo_cliente = 801").toString(),
+              "5003");
+    ASSERT_EQ(Log().size(), 1);
+    EXPECT_EQ(Log()[0].mid(0, 3), (QVariantList{"69", QString::fromUtf8("Update de Ponto de Referência Concluído INCLUSÃO"), "5003"}));
+
+    testdb::Exec("UPDATE vorna_fin.cliente SET id_integracao_ravex = '777' WHERE codigo_cliente = 801");
+    EXPECT_THROW(form->alterarPontoReferencia(60, QStringLiteral("AlterarPontoReferencia")), data::EAbort);
+    EXPECT_EQ(Pedidos().last(), "PUT /pontos-referencia/777");
+    ASSERT_FALSE(Vermelhas().isEmpty());
+    EXPECT_TRUE(Vermelhas().last().startsWith(QString::fromUtf8("Atenção! Falha na Alteração do Ponto de Referência - ")))
+        << Vermelhas().last().toStdString();
+    EXPECT_EQ(form->vRecurso, "AlterarPontoReferencia");
+    EXPECT_EQ(form->vIdentificador, "700");
+    EXPECT_EQ(testdb::Scalar("SELECT id_integracao_ravex FROM vorna_fin.cliente WHERE codigo_cliente = 801").toString(),
+              "777");
+}
+
 TEST_F(RavexPedidos, AFailingOrderStopsTheSendAndLeavesTheRestUntouched) {
     // the city of the second order cannot be looked up: the first stays sent
     Escolhe({701, 702, 703});

@@ -494,3 +494,44 @@ TEST_F(Ravex, TheLoadSendRegistersTheFleetTypeTheCarrierAndTheVehicle) {
                                 R"("descricao":"","ehCavalo":false})");
     }
 }
+
+// The update of a vehicle no button sends: PUT under the equipment's Ravex
+// id with its fleet type's; a vehicle Ravex does not know fails and stops.
+TEST_F(Ravex, AVehicleIsUpdatedUnderItsOwnRavexIdWithItsFleetType) {
+    testdb::Exec("INSERT INTO vorna_mat.integracao_recurso (id_integracao_recurso, id_integracao_api, nome_recurso,"
+                 " stored_procedure) VALUES (71, 60, 'enviarTipoVeiculo', '/tipos-veiculo'),"
+                 " (72, 60, 'localizarTransportadora', '/transportadoras/'), (73, 60, 'enviarVeiculo', '/veiculos'),"
+                 " (74, 60, 'alterarVeiculo', '/veiculos/')");
+    testdb::Exec("INSERT INTO vorna_fro.tipo_frota (codigo_tipo, descricao, capacidade_m3, capacidade_kg)"
+                 " VALUES (31, 'TRUCK', 12.5, 25000)");
+    testdb::Exec("UPDATE vorna_fro.equipamento SET codigo_tipo_frota = 31, numero_patrimonio = 'F-70',"
+                 " tara_kg = 1250.5, tipo_rodado = '05', id_integracao_ravex = NULL WHERE codigo = 70");
+    testdb::Exec("UPDATE vorna_fro.proprietario SET id_integracao_ravex = NULL WHERE id_proprietario = 71");
+    ravex.Transportadora("11222333000181", 9100);
+    Esquece();
+    NovaTela();
+    form->vCodigoEquipamentoRoteirizacao = 70;
+    form->btnEnviaCargaClick(nullptr);
+    ASSERT_TRUE(Linhas(ui::clRed).isEmpty()) << Linhas(ui::clRed).join('\n').toStdString();
+    const QString veiculo = testdb::Scalar("SELECT id_integracao_ravex FROM vorna_fro.equipamento WHERE codigo = 70").toString();
+    const QString tipo = testdb::Scalar("SELECT id_integracao_ravex FROM vorna_fro.tipo_frota").toString();
+    ASSERT_FALSE(veiculo.isEmpty());
+    testdb::Exec("DELETE FROM vorna_mat.integracao_log");
+
+    EXPECT_TRUE(form->alterarVeiculoRavex(60, QStringLiteral("alterarVeiculo")));
+    EXPECT_EQ(Pedidos().last(), "PUT /veiculos/" + veiculo);
+    EXPECT_EQ(QString::fromUtf8(Corpo(int(Pedidos().size()) - 1)),
+              QStringLiteral(R"({"tipoVeiculoId":"%1","frota":"F-70","peso":"25000","cubagem":"12.5","tara":"1250.5",)"
+                             R"("spot":true})")
+                  .arg(tipo));
+    EXPECT_EQ(Linhas(ui::clGreen).last(), QString::fromUtf8("Veículo enviado com sucesso..."));
+    ASSERT_EQ(Log().size(), 1);
+    EXPECT_EQ(Log()[0].mid(0, 3), (QVariantList{"74", veiculo + QString::fromUtf8(" INCLUSÃO"), "70"}));
+
+    testdb::Exec("UPDATE vorna_fro.equipamento SET id_integracao_ravex = '999' WHERE codigo = 70");
+    EXPECT_THROW(form->alterarVeiculoRavex(60, QStringLiteral("alterarVeiculo")), data::EAbort);
+    EXPECT_EQ(Pedidos().last(), "PUT /veiculos/999");
+    EXPECT_TRUE(Linhas(ui::clRed).last().startsWith(QString::fromUtf8("Atenção! Falha na Atualização do Veículo - ")));
+    EXPECT_EQ(form->vRecurso, "alterarVeiculo");
+    EXPECT_EQ(form->vIdentificador, QString::fromUtf8("Atualização de Veículo Pendente"));
+}
