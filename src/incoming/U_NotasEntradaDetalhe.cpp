@@ -68,6 +68,7 @@ QStringList notasentrada::TextoAtualizacaoItem() {
                            n == QLatin1String("CODIGO_UNIDADE_MEDIDA") || n == QLatin1String("UTILIZACAO");
         sets << QStringLiteral("%1 = CAST(:%1 AS %2)").arg(n, texto ? QStringLiteral("varchar") : QStringLiteral("numeric"));
     }
+    sets << notasentrada::AtribuicoesTributosItem();   // the item editor's tax pages
     return {QStringLiteral("UPDATE VORNA_MAT.ITEM_ENTRADA SET ") + sets.join(QStringLiteral(", ")),
             QStringLiteral(" WHERE SEQUENCIAL_ITEM_ENTRADA = CAST(:OLD_SEQUENCIAL_ITEM_ENTRADA AS numeric)")};
 }

@@ -337,11 +337,7 @@ TF_NotasEntradaDetalheItem::TF_NotasEntradaDetalheItem(TComponent *AOwner, TF_No
     // handlers
     // while a refused exit moves the focus to the field to fix, the exits
     // that move runs check nothing again
-    auto saida = [this](TWinControl *c, void (TF_NotasEntradaDetalheItem::*h)(TObject *)) {
-        c->OnExit = [this, h](TObject *s) {
-            if (!focando_) (this->*h)(s);
-        };
-    };
+    auto saida = [this](TWinControl *c, void (TF_NotasEntradaDetalheItem::*h)(TObject *)) { Saida(c, h); };
     saida(DBEdit1, &TF_NotasEntradaDetalheItem::DBEdit1Exit);
     saida(Edit1, &TF_NotasEntradaDetalheItem::Edit1Exit);
     saida(DBEdit11, &TF_NotasEntradaDetalheItem::DBEdit11Exit);
@@ -358,11 +354,7 @@ TF_NotasEntradaDetalheItem::TF_NotasEntradaDetalheItem(TComponent *AOwner, TF_No
     saida(DBEdit16, &TF_NotasEntradaDetalheItem::DBEdit15Exit);
     for (TDBEdit *e : {DBEdit6, DBEdit7, DBEdit8, DBEdit9}) saida(e, &TF_NotasEntradaDetalheItem::DBEdit6Exit);
     // F3 opens the lookup of the edit while its button is enabled
-    auto f3 = [](TWinControl *e, TSpeedButton *b) {
-        e->OnKeyDown = [b](TObject *, Word &Key, TShiftState) {
-            if (Key == 114 && b->Enabled()) b->Click();
-        };
-    };
+    auto f3 = &TF_NotasEntradaDetalheItem::TeclaF3;
     f3(DBEdit1, b_fornecedor);
     f3(DBEdit11, b_almoxarifado);
     f3(edtNotaRemessa, btnNotaRemessa);
@@ -372,9 +364,27 @@ TF_NotasEntradaDetalheItem::TF_NotasEntradaDetalheItem(TComponent *AOwner, TF_No
     CheckBox1->OnClick = [this](TObject *s) { CheckBox1Click(s); };
     for (TDBCheckBox *c : {cbIcms, cbIpi, cbPis, cbCofins, CBICMSST})
         c->OnClick = [this](TObject *s) { CreditoClick(s); };
+    CriaTributos();
+}
+
+void TF_NotasEntradaDetalheItem::Saida(TWinControl *c, void (TF_NotasEntradaDetalheItem::*h)(TObject *)) {
+    c->OnExit = [this, h](TObject *s) {
+        if (!focando_) (this->*h)(s);
+    };
+}
+
+void TF_NotasEntradaDetalheItem::TeclaF3(TWinControl *e, TSpeedButton *b) {
+    e->OnKeyDown = [b](TObject *, Word &Key, TShiftState) {
+        if (Key == 114 && b->Enabled()) b->Click();
+    };
 }
 
 TF_NotasEntradaDetalheItem::~TF_NotasEntradaDetalheItem() {
+    lkpcb_Dief->SetListSource(nullptr);
+    DBLCBFormatoICMSST->SetListSource(nullptr);
+    delete dsDief;
+    delete DS_FormatoICMSSTRetido;
+    for (data::TQuery *q : {qryDief, Q_BaseCreditoCFOP, Q_FormatoICMSSTRetido, Q_TiposIcms}) delete q;
     delete F_NotasEntradaDetalheItemObjetoCustoDetalhe;
     DBGrid1->SetDataSource(nullptr);
     delete DS_Objeto_Custo_Empenho;
@@ -720,12 +730,6 @@ void TF_NotasEntradaDetalheItem::DBEdit3Exit(TObject *Sender) {
     Valor_Total_Item(Sender);
     Valor_Total(Sender);
     Valor_Unitario(Sender);
-}
-
-void TF_NotasEntradaDetalheItem::DBEdit14Exit(TObject *Sender) {
-    Valor_Total(Sender);
-    Valor_Unitario(Sender);
-    Valor_Unitario_Item(Sender);
 }
 
 void TF_NotasEntradaDetalheItem::DBEdit15Exit(TObject *Sender) {

@@ -11,6 +11,9 @@
 
 #include "frame/forms/C_DetailGrid2.h"
 #include "incoming/RegrasValoresItem.h"
+#include "incoming/TributacaoItemEntrada.h"
+
+#include <map>
 
 #include <functional>
 #include <utility>
@@ -20,6 +23,9 @@ class TF_NotasEntradaDetalhe;
 class TF_NotasEntradaDetalheItemObjetoCustoDetalhe;
 
 namespace notasentrada {
+// The item's tax-page columns the item update writes ("COLUMN = CAST(:COLUMN
+// AS type)").
+QStringList AtribuicoesTributosItem();
 // The lookup dialog over a statement with its values bound (and :WordSearch
 // with a word search); the chosen row's column (1-based), or null.
 QVariant Pesquisa(ui::TComponent *dono, const QStringList &sql,
@@ -94,12 +100,116 @@ public:
     data::Currency ValorAntigo;
     bool ClickAdiciona = false;
 
-    // The tax routines the tax pages provide (each step does nothing while
-    // unset): the recalculation on show, the ICMS-highlighted field, the
-    // release boxes and the desoneration edits, the tax-situation exits, the
-    // DIFAL tab, and the DIFAL recomputation of the stock cost.
+    // The tax routines the show and the values call (set by the tax pages):
+    // the recalculation on show, the ICMS-highlighted field, the release boxes
+    // and the desoneration edits, the tax-situation exits, the DIFAL tab, and
+    // the DIFAL recomputation of the stock cost.
     std::function<void()> verifica_situacao, HabilitaIcmsDestacado, PreparaLiberacoes, SaidasSituacao,
         HabilitaAbaDifal, AtualizaIcmsDestacado, AtualizaDiferencialAliquota;
+
+    // ---- the tax pages (U_NotasEntradaDetalheItemTributos.cpp)
+    // "ICMS": code, rate, reduction, base, value, deferral, relief,
+    // highlighted ICMS, the rate difference group and the DIEF operation
+    ui::TDBEdit *DBEdit23, *DBEdit18, *DBEdit20, *DBEdit4, *DBEdit5, *edtIcmsDiferido, *DBEdit25, *DBEdit26,
+        *Edt_ValorIcmsDestacadoNfe, *Edt_AliquotaEstadoOrigem, *DBEdit37, *DBEdit45, *DBEditbasedif,
+        *Edt_ValorDiferencialAliquota;
+    ui::TSpeedButton *b_STributaria;
+    ui::TDBText *DBText6;
+    ui::TDBCheckBox *chkLiberadaBaseICMS, *chkLiberadoICMS, *chkLiberadaValorDesoneracao, *chkliberadifaliq;
+    ui::TDBLookupComboBox *lkpcb_Dief;
+    data::TQuery *qryDief, *Q_BaseCreditoCFOP, *Q_FormatoICMSSTRetido, *Q_TiposIcms;
+    data::TDataSource *dsDief, *DS_FormatoICMSSTRetido;
+    // "ICMS ST": with credit (base, rate, reduction, value, proportional
+    // annulment) and without (format, retained base, rate, reduction, value)
+    ui::TGroupBox *GBAproveitamentoCreditoICMSST, *GBSemAproveitamentoCreditoICMSST;
+    ui::TDBEdit *DBEdtBaseICMSST, *DBEdtAliquotaICMSST, *DBEdtReducaoICMSST, *DbEdtValorAproveitamentoICMSST,
+        *DBEdtANULACAO_PROPORCIONAL, *DBEdtBaseICMSSTRetido, *DBEdtAliquotaICMSSTRetido, *DBEdtReducaoICMSSTRetido,
+        *DbEdtValorSAproveitamentoICMSST;
+    ui::TDBLookupComboBox *DBLCBFormatoICMSST;
+    // "IPI"
+    ui::TDBEdit *DBEdit38, *DBEdit21, *DBEdit47, *DBEdit48;
+    ui::TSpeedButton *SpeedButton11;
+    ui::TDBText *DBText13;
+    ui::TDBCheckBox *chkLiberadoIPI;
+    // "PIS/COFINS"
+    ui::TDBEdit *DBEdit51, *DBEdit52, *Edt_BaseCalculoCofins, *DBEdit53, *DBEdit54, *DBEdit56, *DBEdit57, *DBEdit49,
+        *DBEdit50;
+    ui::TSpeedButton *b_sit_pis_cofins, *b_base_credito, *b_tipo_credito;
+    ui::TDBText *DBText16, *DBText14, *DBText15;
+    ui::TDBCheckBox *chkLiberadoPIS, *chkLiberadoCOFINS;
+    // "ISS"
+    ui::TDBEdit *DBEdit58, *DBEdit59, *DBEdit60;
+    ui::TDBCheckBox *chkLiberadoISS;
+    // "IVA"
+    ui::TDBEdit *DBEditRubro, *DBEditAliquotaIVA, *DBEditBaseIVA, *DBEditImpostoIVA, *DBEditInciso, *DBEditCasilla;
+    ui::TSpeedButton *B_Rubro;
+    ui::TDBText *DBText20;
+    // "DIFAL"
+    ui::TDBEdit *edtDifaBaseCalcUFTermino, *edtDifaAliquotaUFDestino, *edtAliquotaReducaoUfDest,
+        *edtDifaPercentualPartilha, *edtDifaAliquotaInterEstadual, *edtDifaValorICMSInicio, *edtDifaValorICMSDestino,
+        *edtDifaPercentualPobreza, *edtDifaValorCombatePobreza;
+    ui::TButton *btnCalculoDifal;
+    QString Cfop_Old;
+    int V_Diferimento = 0, V_CodigoTipoReducao = 0;
+
+    // The recalculation of the item's taxes with the routine's eleven flags
+    // (the item's three codes are read from the row).
+    void VerificaSituacao(const tributacaoitem::Flags &flags);
+    // The old value of an edit (0 until it was entered) and whether its
+    // field now differs from it.
+    void EntraTributo(ui::TDBEdit *e);
+    bool MudouTributo(ui::TDBEdit *e) const;
+    // Unticks a ticked release box (its click runs), or runs the click of an
+    // unticked one.
+    void ReiniciaLiberacao(ui::TDBCheckBox *c);
+    void chkLiberadoICMSClick(ui::TObject *Sender);
+    // exits of the tax fields
+    void DBEdit12Exit(ui::TObject *Sender);
+    void DBEdit19Exit(ui::TObject *Sender);
+    void DBEdit4Exit(ui::TObject *Sender);
+    void DBEdit18Exit(ui::TObject *Sender);
+    void DBEdit20Exit(ui::TObject *Sender);
+    void DBEdit21Exit(ui::TObject *Sender);
+    void DBEdit47Exit(ui::TObject *Sender);
+    void DBEdit52Exit(ui::TObject *Sender);
+    void DBEdit53Exit(ui::TObject *Sender);
+    void DBEdit54Exit(ui::TObject *Sender);
+    void DBEdit58Exit(ui::TObject *Sender);
+    void DBEdit59Exit(ui::TObject *Sender);
+    void DBEdit25Exit(ui::TObject *Sender);
+    void edtIcmsDiferidoExit(ui::TObject *Sender);
+    void Edt_AliquotaEstadoOrigemExit(ui::TObject *Sender);
+    void Edt_BaseCalculoCofinsExit(ui::TObject *Sender);
+    void Edt_ValorIcmsDestacadoNfeExit(ui::TObject *Sender);
+    void edtDifaValorCombatePobrezaExit(ui::TObject *Sender);
+    void DbEdtValorAproveitamentoICMSSTExit(ui::TObject *Sender);
+    // codes and CFOP
+    void DBEdit22Exit(ui::TObject *Sender);
+    void DBEdit23Exit(ui::TObject *Sender);
+    void DBEdit38Exit(ui::TObject *Sender);
+    void DBEdit51Exit(ui::TObject *Sender);
+    void DBEdit49Exit(ui::TObject *Sender);
+    void DBEdit50Exit(ui::TObject *Sender);
+    void configurarDief(const QString &p_operacao, const QString &p_localOperacao, data::Currency p_valorImposto);
+    // the average-cost boxes by the item's PIS/COFINS code
+    void CaixasCustoMedio();
+    // rate difference and DIFAL
+    void CalculaDiferencialAliquotaItem();
+    void RecalculaDiferencialAliquota();
+    void DBEdit37Exit(ui::TObject *Sender);
+    void DBEditbasedifExit(ui::TObject *Sender);
+    void chkliberadifaliqClick(ui::TObject *Sender);
+    void btnCalculoDifalClick(ui::TObject *Sender);
+    void CalculaDifalPartilha();
+    // the item's DIFAL calculation form by the fiscal rules
+    QString FormaCalculoDifal();
+    // relief
+    void CalculaValorDesoneracao();
+    void HabilitaDesoneracao();
+    // IVA
+    void DBEditRubroExit(ui::TObject *Sender);
+    void DBEditAliquotaIVAExit(ui::TObject *Sender);
+    void DBEditBaseIVAExit(ui::TObject *Sender);
 
     void FormShow(ui::TObject *Sender) override;
     void FormClose(ui::TObject *Sender, ui::TCloseAction &Action) override;
@@ -203,4 +313,13 @@ private:
     bool EmEdicao() const;
     // the valid storage remittances for this item, bound
     QString TextoRemessas() const;
+    void CriaTributos();
+    // The exit handler of a control (skipped while a refused exit moves the
+    // focus); F3 in an edit clicks its lookup button while it is enabled.
+    void Saida(ui::TWinControl *c, void (TF_NotasEntradaDetalheItem::*h)(ui::TObject *));
+    static void TeclaF3(ui::TWinControl *e, ui::TSpeedButton *b);
+    // the released edit as its box shows it, without recalculating
+    void ReiniciaLiberacaoVisual(ui::TDBCheckBox *c);
+    bool atualizandoDestacado_ = false;
+    std::map<const ui::TDBEdit *, data::Currency> antigos_;
 };

@@ -8,6 +8,10 @@
 #include "platform/data/Currency.h"
 #include "platform/ui/ScriptedDialogs.h"
 #include "platform/ui/Ui.h"
+#include "platform/ui/UiTesting.h"
+#include "incoming/U_NotasEntrada.h"
+#include "incoming/U_NotasEntradaDetalhe.h"
+#include "incoming/U_NotasEntradaDetalheItem.h"
 
 #include <memory>
 
@@ -96,6 +100,54 @@ protected:
         DataBaseFixture::TearDown();
     }
     std::unique_ptr<ui::ScriptedDialogs> dlg;
+};
+
+// The invoice list, its invoice editor and the item editor on a row of the
+// harness' database: `Abre` puts the editors on an item in edit, `Mostra`
+// shows the item editor on it.
+class EditorItem : public Entrada {
+protected:
+    // After the seeding of the derived fixture's SetUp.
+    void AbreEditor() {
+        lista = ui::CreateForm<TF_NotasEntrada>(nullptr);
+        lista->Q_Empresa->Open();
+        // November: the list tests of December see none of these invoices
+        lista->AdrockDateTimeEdit1->SetDate(QDate(2026, 11, 1));
+        lista->AdrockDateTimeEdit2->SetDate(QDate(2026, 11, 30));
+        nota = lista->F_NotasEntradaDetalhe;
+        editor = nota->F_NotasEntradaDetalheItem;
+    }
+    void TearDown() override {
+        if (nota->Q_Item_Entrada->Active()) nota->Q_Item_Entrada->CancelUpdates();
+        if (lista->Q_Nota_Entrada->Active()) lista->Q_Nota_Entrada->CancelUpdates();
+        lista->Free();
+        Entrada::TearDown();
+    }
+    // The list on the invoice and the invoice editor on its item, in edit.
+    void Abre(qint64 notaEntrada, qint64 item) {
+        data::TQuery *q = lista->Q_Nota_Entrada;
+        q->Close();
+        lista->Q_Empresa->Locate(QStringLiteral("CODIGO_EMPRESA"), 1);
+        q->ParamByName(QStringLiteral("CHAVE")).SetValue(notaEntrada);
+        q->Open();
+        ASSERT_FALSE(q->IsEmpty());
+        nota->MainTable = q;
+        data::TQuery *i = nota->Q_Item_Entrada;
+        i->Close();
+        i->ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).SetValue(notaEntrada);
+        i->Open();
+        ASSERT_TRUE(i->Locate(QStringLiteral("SEQUENCIAL_ITEM_ENTRADA"), item));
+        editor->MainTable = i;
+        i->Edit();
+    }
+    void Mostra(qint64 notaEntrada, qint64 item) {
+        Abre(notaEntrada, item);
+        editor->FormShow(nullptr);
+    }
+    data::TField &I(const char *c) { return nota->Q_Item_Entrada->FieldByName(QString::fromLatin1(c)); }
+    TF_NotasEntrada *lista = nullptr;
+    TF_NotasEntradaDetalhe *nota = nullptr;
+    TF_NotasEntradaDetalheItem *editor = nullptr;
 };
 
 } // namespace incomingtest

@@ -126,11 +126,16 @@ void SemeiaItens() {
         "  0, 0, 0, 0),"
         " (76151, 7615, 9601, 9601, 3, 'UN', 3, 'UN', 3, 10, 30, 0, 30, 0, 0, 1.101, 1, 2, '000', '49', '50', 0, 0, 0,"
         "  0, 0, 0, 0)",
+        // the PIS/COFINS bases the rates' values come from; the bags' code leaves PIS and COFINS out of the
+        // stock cost (a code of type 1 ticks both credit boxes)
+        "UPDATE vorna_mat.item_entrada SET base_calculo_pis = valor_mercadoria, base_calculo_cofins = valor_mercadoria"
+        " WHERE id_item_entrada IN (76011, 76012)",
+        "UPDATE vorna_mat.item_entrada SET situacao_tributaria_pis = '99' WHERE id_item_entrada = 76011",
     };
     for (const char *s : sql) Sql(s);
 }
 
-class Item : public incomingtest::Entrada {
+class Item : public incomingtest::EditorItem {
 protected:
     void SetUp() override {
         static bool semeado = false;
@@ -139,45 +144,8 @@ protected:
             SemeiaItens();
             semeado = true;
         }
-        lista = CreateForm<TF_NotasEntrada>(nullptr);
-        lista->Q_Empresa->Open();
-        // November: the list tests of December see none of these invoices
-        lista->AdrockDateTimeEdit1->SetDate(QDate(2026, 11, 1));
-        lista->AdrockDateTimeEdit2->SetDate(QDate(2026, 11, 30));
-        nota = lista->F_NotasEntradaDetalhe;
-        editor = nota->F_NotasEntradaDetalheItem;
+        AbreEditor();
     }
-    void TearDown() override {
-        if (nota->Q_Item_Entrada->Active()) nota->Q_Item_Entrada->CancelUpdates();
-        if (lista->Q_Nota_Entrada->Active()) lista->Q_Nota_Entrada->CancelUpdates();
-        lista->Free();
-        Entrada::TearDown();
-    }
-    // The list on the invoice and the invoice editor on its item, in edit.
-    void Abre(qint64 notaEntrada, qint64 item) {
-        data::TQuery *q = lista->Q_Nota_Entrada;
-        q->Close();
-        lista->Q_Empresa->Locate(QStringLiteral("CODIGO_EMPRESA"), 1);
-        q->ParamByName(QStringLiteral("CHAVE")).SetValue(notaEntrada);
-        q->Open();
-        ASSERT_FALSE(q->IsEmpty());
-        nota->MainTable = q;
-        data::TQuery *i = nota->Q_Item_Entrada;
-        i->Close();
-        i->ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).SetValue(notaEntrada);
-        i->Open();
-        ASSERT_TRUE(i->Locate(QStringLiteral("SEQUENCIAL_ITEM_ENTRADA"), item));
-        editor->MainTable = i;
-        i->Edit();
-    }
-    void Mostra(qint64 notaEntrada, qint64 item) {
-        Abre(notaEntrada, item);
-        editor->FormShow(nullptr);
-    }
-    data::TField &I(const char *c) { return nota->Q_Item_Entrada->FieldByName(QString::fromLatin1(c)); }
-    TF_NotasEntrada *lista = nullptr;
-    TF_NotasEntradaDetalhe *nota = nullptr;
-    TF_NotasEntradaDetalheItem *editor = nullptr;
 };
 
 TEST_F(Item, TheShowSetsTabsPanelsAndPlacesByInvoiceCategoryAndSettings) {

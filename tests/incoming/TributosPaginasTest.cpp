@@ -1,0 +1,338 @@
+// The item editor's tax pages on real rows: the release boxes against a
+// change of base, rate or code, the boxes that cannot be released, the CFOP
+// exit (geography, DIEF operation, credit codes), the "Calcular" button of
+// the DIFAL tab, the IVA tab and the save of the new columns. Header of the
+// invoices: products 4000,00, discount 100,00, expenses 40,00, freight 80,00;
+// an item of 1000,00 has D 25, A 30 and N 1005.
+#include "incoming/IncomingFixture.h"
+#include "platform/data/Data.h"
+
+#include <gtest/gtest.h>
+
+using namespace ui;
+using incomingtest::R;
+using incomingtest::Sql;
+
+namespace {
+
+void SemeiaTributos() {
+    const char *sql[] = {
+        "INSERT INTO vorna_fis.situacao_tributaria (codigo_situacao_tributaria, descricao, diferimento,"
+        " codigo_tipo_tributacao, operacao, substituicao_tributaria) VALUES ('010', 'Tributada com ST', 0, 1, 'E', 1)"
+        " ON CONFLICT DO NOTHING",
+        "UPDATE vorna_fis.situacao_tributaria SET codigo_tipo_reducao = 1 WHERE codigo_situacao_tributaria = '020'",
+        "UPDATE vorna_mat.natureza_operacao SET tipo_natureza = 'DE' WHERE codigo_natureza_operacao IN (1.101, 1.152,"
+        " 1.202, 1.353)",
+        "UPDATE vorna_mat.natureza_operacao SET tipo_natureza = 'FE' WHERE codigo_natureza_operacao = 2.556",
+        "UPDATE vorna_mat.natureza_operacao SET operacao_st_dief = 1, operacao_st_dief_sem = 3"
+        " WHERE codigo_natureza_operacao = 1.101",
+        "INSERT INTO vorna_mat.natureza_operacao (codigo_natureza_operacao, descricao, operacao, tipo_natureza) VALUES"
+        " (3.102, 'Compra para comercialização (importação)', 'E', 'EI'), (1.556, 'Compra de material de uso', 'E',"
+        " 'DE') ON CONFLICT DO NOTHING",
+        // a class whose form is single base
+        "INSERT INTO vorna_fis.classificacao_fiscal (id_classificacao_fiscal, codigo_ncm, descricao, forma_calculo_difal,"
+        " possui_excecao_regra_difal) VALUES (3, '23099091', 'Rações de base única', 'U', 1)",
+        "INSERT INTO vorna_mat.material (codigo_material, nome, unidade, id_classificacao_fiscal) VALUES"
+        " (9701, 'Ração de base única', 'KG', 3)",
+        "INSERT INTO vorna_fis.base_credito_cfop (codigo_natureza_operacao, codigo_base_credito) VALUES (2.556, 2)"
+        " ON CONFLICT DO NOTHING",
+        "INSERT INTO vorna_mat.observacao_imposto (id_observacao_imposto, sequencial_natureza_operacao,"
+        " codigo_tipo_imposto, codigo_empresa) VALUES (9701, 1.101, 3, NULL), (9702, 1.101, 4, 9)",
+        "INSERT INTO vorna_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, codigo_fornecedor, nota_entrada,"
+        " especie, serie, id_categoria_nota_entrada, origem, situacao, data_livro, data_entrada, codigo_indice,"
+        " total_produtos, descontos, despesas_acessorias, frete) VALUES"
+        " (7701, 1, 501, 77001, 'NFE', '1', 1, 'M', 'F', DATE '2026-11-20', DATE '2026-11-20', 1, 4000, 100, 40, 80),"
+        " (7702, 1, 504, 77002, 'NFE', '1', 1, 'M', 'F', DATE '2026-11-20', DATE '2026-11-20', 1, 4000, 100, 40, 80)",
+        "INSERT INTO vorna_mat.item_entrada (id_item_entrada, sequencial_nota_entrada, codigo_material,"
+        " quantidade_conversao, quantidade_und, valor_mercadoria, valor_total, codigo_natureza_operacao, ncm,"
+        " codigo_tipo_credito, codigo_base_credito, codigo_situacao_tributaria, situacao_tributaria_ipi,"
+        " situacao_tributaria_pis, icms, base_calculo_icms, valor_icms_nfe, ipi, base_calculo_ipi, valor_ipi_nfe,"
+        " aliquota_percentual_pis, base_calculo_pis, valor_pis_nfe, aliquota_percentual_cofins, base_calculo_cofins,"
+        " valor_cofins_nfe, aliquota_iss, base_calculo_iss, valor_iss, id_classificacao_fiscal) VALUES"
+        " (77011, 7701, 9001, 10, 10, 1000, 1000, 1.101, '23099090', 1, 2, '000', '00', '50', 12, 1005, 120.6, 5,"
+        "  1005, 50.25, 1.65, 1005, 16.5825, 7.6, 1005, 76.38, 5, 1005, 50.25, 1),"
+        " (77021, 7702, 9701, 10, 10, 1000, 1000, 2.556, '23099091', 3, 2, '000', '00', '50', 7, 1000, 70, 5, 1000, 50,"
+        "  1.65, 1000, 16.5, 7.6, 1000, 76, 0, 0, 0, 3),"
+        " (77022, 7702, 9002, 10, 10, 1000, 1000, 2.556, '39232190', 3, 2, '000', '00', '50', 7, 1000, 70, 5, 1000, 50,"
+        "  1.65, 1000, 16.5, 7.6, 1000, 76, 0, 0, 0, 2)",
+    };
+    for (const char *s : sql) Sql(s);
+}
+
+class Paginas : public incomingtest::EditorItem {
+protected:
+    void SetUp() override {
+        static bool semeado = false;
+        Entrada::SetUp();
+        if (!semeado) {
+            SemeiaTributos();
+            semeado = true;
+        }
+        AbreEditor();
+    }
+    // Entering an edit, typing a value and leaving it.
+    void Digita(TDBEdit *e, const char *valor) {
+        e->OnEnter(e);
+        e->Field()->SetAsCurrency(R(valor));
+        e->OnExit(e);
+    }
+    void Passa(TDBEdit *e) {
+        e->OnEnter(e);
+        e->OnExit(e);
+    }
+};
+
+TEST_F(Paginas, AReleasedValueSurvivesAnUnchangedExitAndIsRecomputedAfterAChange) {
+    struct Caso {
+        const char *nome;
+        TDBEdit *TF_NotasEntradaDetalheItem::*edit;
+        TDBCheckBox *TF_NotasEntradaDetalheItem::*caixa;
+        const char *valor;      // the released value's column
+        const char *novo;       // the rate or base typed
+        const char *esperado;   // the value recomputed
+    } casos[] = {
+        {"alíquota do ICMS", &TF_NotasEntradaDetalheItem::DBEdit18, &TF_NotasEntradaDetalheItem::chkLiberadoICMS,
+         "VALOR_ICMS_NFE", "18", "180.90"},
+        {"base do ICMS", &TF_NotasEntradaDetalheItem::DBEdit4, &TF_NotasEntradaDetalheItem::chkLiberadoICMS,
+         "VALOR_ICMS_NFE", "1000", "120"},
+        {"alíquota do IPI", &TF_NotasEntradaDetalheItem::DBEdit21, &TF_NotasEntradaDetalheItem::chkLiberadoIPI,
+         "VALOR_IPI_NFE", "10", "100.50"},
+        {"base do IPI", &TF_NotasEntradaDetalheItem::DBEdit47, &TF_NotasEntradaDetalheItem::chkLiberadoIPI,
+         "VALOR_IPI_NFE", "1000", "50"},
+        {"alíquota do PIS", &TF_NotasEntradaDetalheItem::DBEdit53, &TF_NotasEntradaDetalheItem::chkLiberadoPIS,
+         "VALOR_PIS_NFE", "2", "20.10"},
+        {"alíquota da COFINS", &TF_NotasEntradaDetalheItem::DBEdit54, &TF_NotasEntradaDetalheItem::chkLiberadoCOFINS,
+         "VALOR_COFINS_NFE", "3", "30.15"},
+        {"base do ISS", &TF_NotasEntradaDetalheItem::DBEdit58, &TF_NotasEntradaDetalheItem::chkLiberadoISS,
+         "VALOR_ISS", "2000", "100"},
+        {"alíquota do ISS", &TF_NotasEntradaDetalheItem::DBEdit59, &TF_NotasEntradaDetalheItem::chkLiberadoISS,
+         "VALOR_ISS", "2", "20.10"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        Mostra(7701, 77011);
+        TDBEdit *e = editor->*c.edit;
+        TDBCheckBox *caixa = editor->*c.caixa;
+        caixa->SetChecked(true);
+        ASSERT_TRUE(caixa->Checked());
+        I(c.valor).SetAsCurrency(R("999"));
+        // the same value again keeps the box and the typed value
+        Passa(e);
+        EXPECT_TRUE(caixa->Checked());
+        EXPECT_EQ(I(c.valor).AsCurrency(), R("999"));
+        // a change unticks the box and recomputes
+        Digita(e, c.novo);
+        EXPECT_FALSE(caixa->Checked());
+        EXPECT_EQ(I(c.valor).AsCurrency(), R(c.esperado));
+        nota->Q_Item_Entrada->CancelUpdates();
+    }
+}
+
+TEST_F(Paginas, AChangedGoodsValueResetsEveryReleaseAndRecomputesEveryBase) {
+    Mostra(7701, 77011);
+    for (TDBCheckBox *c : {editor->chkLiberadaBaseICMS, editor->chkLiberadoICMS, editor->chkLiberadoIPI,
+                           editor->chkLiberadoPIS, editor->chkLiberadoCOFINS, editor->chkLiberadoISS})
+        c->SetChecked(true);
+    // unchanged: nothing released is touched
+    I("VALOR_PIS_NFE").SetAsCurrency(R("1"));
+    Passa(editor->DBEdit14);
+    EXPECT_TRUE(editor->chkLiberadoPIS->Checked());
+    EXPECT_EQ(I("VALOR_PIS_NFE").AsCurrency(), R("1"));
+    // 2000: D 50, A 60, N 2010
+    Digita(editor->DBEdit14, "2000");
+    for (TDBCheckBox *c : {editor->chkLiberadaBaseICMS, editor->chkLiberadoICMS, editor->chkLiberadoIPI,
+                           editor->chkLiberadoPIS, editor->chkLiberadoCOFINS, editor->chkLiberadoISS})
+        EXPECT_FALSE(c->Checked()) << c->Name().toStdString();
+    EXPECT_EQ(I("BASE_CALCULO_ICMS").AsCurrency(), R("2010"));
+    EXPECT_EQ(I("VALOR_ICMS_NFE").AsCurrency(), R("241.20"));
+    EXPECT_EQ(I("BASE_CALCULO_IPI").AsCurrency(), R("2010"));
+    EXPECT_EQ(I("VALOR_IPI_NFE").AsCurrency(), R("100.50"));
+    EXPECT_EQ(I("VALOR_PIS_NFE").AsCurrency(), R("33.165"));
+    EXPECT_EQ(I("VALOR_COFINS_NFE").AsCurrency(), R("152.76"));
+    EXPECT_EQ(I("VALOR_ISS").AsCurrency(), R("100.50"));
+    // the highlighted ICMS follows the ICMS value of a taxed code
+    EXPECT_EQ(I("VALOR_ICMS_DESTACADO_NFE").AsCurrency(), R("241.20"));
+}
+
+TEST_F(Paginas, BoxesThatCannotReleaseStayUntickedAndTheirValuesReadOnly) {
+    struct Caso {
+        const char *nome, *campo;
+        TDBCheckBox *TF_NotasEntradaDetalheItem::*caixa;
+        std::vector<TDBEdit *TF_NotasEntradaDetalheItem::*> valores;
+        std::vector<TDBCheckBox *TF_NotasEntradaDetalheItem::*> desmarcadas;
+    } casos[] = {
+        {"ISS sem base", "BASE_CALCULO_ISS", &TF_NotasEntradaDetalheItem::chkLiberadoISS,
+         {&TF_NotasEntradaDetalheItem::DBEdit60}, {&TF_NotasEntradaDetalheItem::chkLiberadoISS}},
+        {"ISS sem alíquota", "ALIQUOTA_ISS", &TF_NotasEntradaDetalheItem::chkLiberadoISS,
+         {&TF_NotasEntradaDetalheItem::DBEdit60}, {&TF_NotasEntradaDetalheItem::chkLiberadoISS}},
+        {"PIS sem código", "SITUACAO_TRIBUTARIA_PIS", &TF_NotasEntradaDetalheItem::chkLiberadoPIS,
+         {&TF_NotasEntradaDetalheItem::DBEdit56, &TF_NotasEntradaDetalheItem::DBEdit57},
+         {&TF_NotasEntradaDetalheItem::chkLiberadoPIS, &TF_NotasEntradaDetalheItem::chkLiberadoCOFINS}},
+        {"COFINS sem código", "SITUACAO_TRIBUTARIA_PIS", &TF_NotasEntradaDetalheItem::chkLiberadoCOFINS,
+         {&TF_NotasEntradaDetalheItem::DBEdit56, &TF_NotasEntradaDetalheItem::DBEdit57},
+         {&TF_NotasEntradaDetalheItem::chkLiberadoPIS, &TF_NotasEntradaDetalheItem::chkLiberadoCOFINS}},
+        {"ICMS sem código", "CODIGO_SITUACAO_TRIBUTARIA", &TF_NotasEntradaDetalheItem::chkLiberadoICMS,
+         {&TF_NotasEntradaDetalheItem::DBEdit5}, {&TF_NotasEntradaDetalheItem::chkLiberadoICMS}},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        Mostra(7701, 77011);
+        I(c.campo).Clear();
+        (editor->*c.caixa)->SetChecked(true);
+        for (auto b : c.desmarcadas) EXPECT_FALSE((editor->*b)->Checked());
+        for (auto v : c.valores) {
+            EXPECT_TRUE((editor->*v)->ReadOnly());
+            EXPECT_EQ((editor->*v)->Color(), clBtnFace);
+        }
+        nota->Q_Item_Entrada->CancelUpdates();
+    }
+}
+
+TEST_F(Paginas, TheCfopExitChecksTheGeographyAndSetsTheDiefOperationAndTheCreditCodes) {
+    struct Caso {
+        const char *nome;
+        qint64 nota, item;
+        const char *cfop;
+        int frete;
+        const char *mensagem;   // "" accepted
+    } casos[] = {
+        {"dentro do estado", 7701, 77011, "1.101", 0, ""},
+        {"fora do estado numa nota de dentro", 7701, 77011, "2.556", 0,
+         "Não pode utilizar esta CFOP, pois não é de Dentro do Estado!"},
+        {"dentro do estado numa nota de fora", 7702, 77021, "1.101", 0,
+         "Não pode utilizar esta CFOP, pois não é Fora do Estado!"},
+        {"frete aceita fora do estado", 7701, 77011, "2.556", 1, ""},
+        {"sem base e tipo de crédito", 7701, 77011, "1.556", 0,
+         "É necessário parametrizar a Base de Crédito e o Tipo de Crédito no cadastro de Natureza de Operação, para "
+         "o CFOP 1.556! Por favor, verifique!"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        testdb::Exec(QStringLiteral("UPDATE vorna_mat.nota_entrada SET eh_frete = %1 WHERE sequencial_nota_entrada = %2")
+                         .arg(c.frete)
+                         .arg(c.nota));
+        Mostra(c.nota, c.item);
+        dlg->ClearMessages();
+        editor->DBEdit22->OnEnter(editor->DBEdit22);
+        I("CODIGO_NATUREZA_OPERACAO").SetAsCurrency(R(c.cfop));
+        if (*c.mensagem) {
+            EXPECT_THROW(editor->DBEdit22Exit(nullptr), data::EAbort);
+            EXPECT_EQ(dlg->Texts(), QStringList{QString::fromUtf8(c.mensagem)});
+        } else {
+            editor->DBEdit22Exit(nullptr);
+            EXPECT_TRUE(dlg->Texts().isEmpty());
+        }
+        nota->Q_Item_Entrada->CancelUpdates();
+    }
+    testdb::Exec(QStringLiteral("UPDATE vorna_mat.nota_entrada SET eh_frete = 0"));
+    // inside the state without ST: the operation without ST, codes 3 to 5 offered;
+    // the tax note ticks PIS(-) only (the COFINS note is another company's)
+    Mostra(7701, 77011);
+    editor->DBEdit22Exit(nullptr);
+    EXPECT_EQ(I("OPERACAO_ST_DIEF").AsInteger(), 3);
+    EXPECT_EQ(editor->qryDief->RecordCount(), 4);
+    EXPECT_TRUE(editor->cbPis->Checked());
+    EXPECT_FALSE(editor->cbCofins->Checked());
+    // a value of ST: the operation with ST, after the ST value's exit
+    I("VALOR_ICMS_ST").SetAsCurrency(R("144.60"));
+    editor->DbEdtValorAproveitamentoICMSSTExit(nullptr);
+    EXPECT_EQ(I("OPERACAO_ST_DIEF").AsInteger(), 1);
+    EXPECT_EQ(editor->qryDief->RecordCount(), 2);
+    // the same CFOP keeps the credit codes the user chose; another takes the CFOP's
+    I("CODIGO_TIPO_CREDITO").SetValue(3);
+    editor->DBEdit22->OnEnter(editor->DBEdit22);
+    editor->DBEdit22Exit(nullptr);
+    EXPECT_EQ(I("CODIGO_TIPO_CREDITO").AsInteger(), 3);
+    I("CODIGO_NATUREZA_OPERACAO").SetAsCurrency(R("1.353"));
+    editor->DBEdit22Exit(nullptr);
+    EXPECT_EQ(I("CODIGO_TIPO_CREDITO").AsInteger(), 1);
+    EXPECT_EQ(I("CODIGO_BASE_CREDITO").AsInteger(), 14);
+    // a foreign nature disables the DIEF list and clears the operation
+    editor->configurarDief(QStringLiteral("E"), QStringLiteral("EI"), data::Currency());
+    EXPECT_FALSE(editor->lkpcb_Dief->Enabled());
+    EXPECT_TRUE(I("OPERACAO_ST_DIEF").IsNull());
+}
+
+TEST_F(Paginas, TheDifalTabShowsForInterstateCfopsAndCalculatesItsSplit) {
+    struct Caso {
+        const char *nome;
+        qint64 item;
+        const char *partilha, *reducao, *pobreza;
+        const char *base, *inicio, *destino, *fundo, *forma;
+    } casos[] = {
+        {"U sem partilha", 77021, nullptr, "0", nullptr, "1000", "0", "100", "0", "U"},
+        {"U partilha 60", 77021, "60", "0", nullptr, "1000", "40", "60", "0", "U"},
+        {"U redução 20 e pobreza 2", 77021, nullptr, "20", "2", "1000", "0", "66", "20", "U"},
+        {"D pobreza 2 partilha 60", 77022, "60", "0", "2", "1148.15", "51.26", "76.89", "20", "D"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        Mostra(7702, c.item);
+        EXPECT_TRUE(editor->tbDifal->TabVisible());
+        I("DIFAL_ALIQUOTA_ICMS_DESTINO").SetAsCurrency(R("17"));
+        I("DIFAL_ALIQUOTA_INTERESTADUAL").SetAsCurrency(R("7"));
+        I("DIFAL_ALIQUOTA_REDUCAO_DESTINO").SetAsCurrency(R(c.reducao));
+        if (c.partilha) I("DIFAL_PERCENTUAL_PARTILHA").SetAsCurrency(R(c.partilha));
+        if (c.pobreza) I("DIFAL_PERCENTUAL_POBREZA").SetAsCurrency(R(c.pobreza));
+        dlg->ClearMessages();
+        editor->btnCalculoDifalClick(nullptr);
+        // nothing calculated yet: no question
+        EXPECT_TRUE(dlg->Texts().isEmpty());
+        EXPECT_EQ(I("DIFAL_BASE_ICMS_DESTINO").AsCurrency(), R(c.base));
+        EXPECT_EQ(I("DIFAL_VALOR_ICMS_INICIO").AsCurrency(), R(c.inicio));
+        EXPECT_EQ(I("DIFAL_VALOR_ICMS_DESTINO").AsCurrency(), R(c.destino));
+        EXPECT_EQ(I("DIFAL_VALOR_COMBATE_POBREZA").AsCurrency(), R(c.fundo));
+        EXPECT_EQ(I("FORMA_CALCULO_DIFAL").AsString(), QString::fromLatin1(c.forma));
+        // once calculated it asks; No keeps the values
+        I("DIFAL_PERCENTUAL_PARTILHA").SetAsCurrency(R("10"));
+        dlg->Answer(mrNo);
+        editor->btnCalculoDifalClick(nullptr);
+        EXPECT_EQ(dlg->Texts(),
+                  QStringList{QStringLiteral("Deseja recalcular o DIFAL? Os valores da aba DIFAL serão atualizados.")});
+        EXPECT_EQ(I("DIFAL_VALOR_ICMS_DESTINO").AsCurrency(), R(c.destino));
+        nota->Q_Item_Entrada->CancelUpdates();
+    }
+    // a CFOP inside the state hides the tab
+    Mostra(7701, 77011);
+    EXPECT_FALSE(editor->tbDifal->TabVisible());
+}
+
+TEST_F(Paginas, TheIvaTabRecomputesOnAChangedRateOrBaseOnly) {
+    Mostra(7701, 77011);
+    // the same rate: nothing recomputed
+    I("VALOR_ICMS_NFE").SetAsCurrency(R("1"));
+    Passa(editor->DBEditAliquotaIVA);
+    EXPECT_EQ(I("VALOR_ICMS_NFE").AsCurrency(), R("1"));
+    // 12 to 10: base and value
+    I("BASE_CALCULO_ICMS").SetAsCurrency(R("500"));
+    Digita(editor->DBEditAliquotaIVA, "10");
+    EXPECT_EQ(I("BASE_CALCULO_ICMS").AsCurrency(), R("1005"));
+    EXPECT_EQ(I("VALOR_ICMS_NFE").AsCurrency(), R("100.50"));
+    // a changed base: the value alone
+    Digita(editor->DBEditBaseIVA, "800");
+    EXPECT_EQ(I("BASE_CALCULO_ICMS").AsCurrency(), R("800"));
+    EXPECT_EQ(I("VALOR_ICMS_NFE").AsCurrency(), R("80"));
+    // a first Rubro does not force the base
+    editor->sit_trib_Old.clear();
+    editor->DBEditRubroExit(nullptr);
+    EXPECT_EQ(I("BASE_CALCULO_ICMS").AsCurrency(), R("800"));
+}
+
+TEST_F(Paginas, TheSaveWritesTheTaxPagesColumns) {
+    Mostra(7702, 77021);
+    I("DIFAL_ALIQUOTA_ICMS_DESTINO").SetAsCurrency(R("17"));
+    I("DIFAL_ALIQUOTA_INTERESTADUAL").SetAsCurrency(R("7"));
+    editor->btnCalculoDifalClick(nullptr);
+    I("ALIQUOTA_ISS").SetAsCurrency(R("2"));
+    I("IVA_INCISO").SetAsString(QStringLiteral("II"));
+    data::TQuery *q = nota->Q_Item_Entrada;
+    ASSERT_NO_THROW(q->Post()) << dlg->Texts().join(QLatin1Char('|')).toStdString();
+    q->ApplyUpdates();
+    q->CommitUpdates();
+    const QString linha = testdb::Scalar(QStringLiteral(
+        "SELECT difal_valor_icms_destino || '/' || difal_percentual_partilha || '/' || forma_calculo_difal || '/' ||"
+        " aliquota_iss || '/' || iva_inciso FROM vorna_mat.item_entrada WHERE id_item_entrada = 77021")).toString();
+    EXPECT_EQ(linha, QStringLiteral("100.0000/100.0000/U/2.0000/II"));
+}
+
+} // namespace
