@@ -1,9 +1,14 @@
 // Suprimentos → "Nota de Entrada…": one incoming invoice by company, book
 // date and key, opened as the payables approval desk opens it (read-only) or
-// for change; and the demonstration step that prints the list's rows.
+// for change; Suprimentos → "Notas de Entrada": the list screen with its
+// commands; and the demonstration step that prints the list's rows. The
+// list's "e&Doc" opens the e-document manager on the one NF-e through the
+// opener registered here.
 #include "erp-host/HostMenus.h"
 
+#include "edocs/manager/U_eDoc.h"
 #include "incoming/U_NotasEntrada.h"
+#include "incoming/U_NotasEntradaDocumentos.h"
 #include "platform/data/Data.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Forms.h"
@@ -33,6 +38,51 @@ const bool menu = RegisterMenuEntry("Suprimentos", "&Nota de Entrada…", [](Hos
                                         ui::mtConfirmation, ui::mbYesNoCancel);
     if (resposta == ui::mrCancel) return;
     notasentrada::AbreNotaEntrada(ui::Application, codigo, dia, sequencial, resposta != ui::mrYes);
+});
+
+// The manager with its NF-e tab only, listing the one document.
+void GerenciaNFe(ui::TComponent *owner, qint64 id, const QString &tela) {
+    auto *f = ui::CreateForm<TF_eDoc>(owner);
+    struct Libera {
+        TF_eDoc *f;
+        ~Libera() { f->Free(); }
+    } libera{f};
+    f->vIdentificador = tela;
+    for (ui::TTabSheet *t : {f->TabSheetRomaneio, f->TabSheetPedido, f->TabSheetCTe, f->TabSheetViagem,
+                             f->TabSheetNFSe, f->TabSheetMDFe, f->TabSheetDFe})
+        t->SetTabVisible(false);
+    f->PageControl1->SetActivePage(f->TabSheetNFe);
+    f->Q_NFe.SetSQLText(QStringLiteral(
+        "SELECT N.ID_NOTA_FISCAL, N.NUMERO_NOTA, N.SERIE, N.CHAVE_ACESSO, N.SITUACAO,\n"
+        "       vorna_nfe.descricao_situacao(N.SITUACAO) AS DESCRICAO_SITUACAO, N.DATA_EMISSAO,\n"
+        "       N.NUMERO_PROTOCOLO, N.CODIGO_EMPRESA\n"
+        "  FROM VORNA_NFE.NOTA_FISCAL N\n"
+        " WHERE N.ID_NOTA_FISCAL = CAST(:ID_NOTA_FISCAL AS NUMERIC) AND COALESCE(CAST(:EMPRESA AS NUMERIC), 0) >= 0"));
+    f->Q_NFe.BeforeOpen = [id](data::TDataSet *d) {
+        static_cast<data::TQuery *>(d)->ParamByName(QStringLiteral("ID_NOTA_FISCAL")).SetValue(id);
+    };
+    f->ShowModal();
+}
+
+const bool gerenciador = notasentrada::RegistraGerenciadorNFe(GerenciaNFe);
+
+const bool lista = RegisterMenuEntry("Suprimentos", "Notas de &Entrada", [](HostContext &, bool modal) {
+    if (!modal && F_NotasEntrada && F_NotasEntrada->Visible()) {
+        F_NotasEntrada->Show();
+        return;
+    }
+    auto *form = ui::CreateForm<TF_NotasEntrada>(ui::Application);
+    if (!modal) {
+        form->Show();
+        return;
+    }
+    try {
+        form->ShowModal();
+    } catch (...) {
+        form->Free();
+        throw;
+    }
+    form->Free();
 });
 
 int ListaNotas(HostContext &, const QStringList &) {

@@ -4,6 +4,7 @@
 #include "frame/U_Rotinas_Interface.h"
 #include "frame/forms/C_BaseComum.h"
 #include "incoming/U_NotasEntradaDetalhe.h"
+#include "incoming/U_NotasEntradaDocumentos.h"
 #include "payables/approval/U_AprovacaoTituloPagar.h"
 #include "payables/approval/U_Aprovacao_Consultas.h"
 
@@ -152,6 +153,37 @@ const Coluna kColunas[] = {
 
 } // namespace
 
+TColor CorPeloNome(const QString &nome, TColor padrao) {
+    static const std::pair<const char *, TColor> nomes[] = {
+        {"clBlack", clBlack}, {"clMaroon", clMaroon}, {"clGreen", clGreen}, {"clOlive", clOlive},
+        {"clNavy", clNavy}, {"clPurple", clPurple}, {"clTeal", clTeal}, {"clGray", clGray},
+        {"clSilver", clSilver}, {"clRed", clRed}, {"clLime", clLime}, {"clYellow", clYellow},
+        {"clBlue", clBlue}, {"clFuchsia", clFuchsia}, {"clAqua", clAqua}, {"clWhite", clWhite},
+        {"clMoneyGreen", clMoneyGreen}, {"clSkyBlue", clSkyBlue}, {"clCream", clCream}, {"clMedGray", clMedGray},
+        {"clWindowText", clWindowText}, {"clWindow", clWindow}, {"clMenu", clMenu}, {"clMenuText", clMenuText},
+        {"clBtnFace", clBtnFace}, {"clBtnText", clBtnText}, {"clGrayText", clGrayText},
+        {"clHighlight", clHighlight}, {"clHighlightText", clHighlightText}, {"clInfoText", clInfoText},
+        {"clInfoBk", clInfoBk}, {"clCaptionText", clCaptionText}};
+    const QString n = nome.trimmed();
+    for (const auto &[texto, cor] : nomes)
+        if (n.compare(QLatin1String(texto), Qt::CaseInsensitive) == 0) return cor;
+    // "$00BBGGRR"
+    if (n.startsWith(QLatin1Char('$')) && n.size() > 1 && n.size() <= 9) {
+        bool ok = false;
+        const uint v = n.mid(1).toUInt(&ok, 16);
+        if (ok && v <= 0xFFFFFF) return TColor(v);
+    }
+    return padrao;
+}
+
+TColor CorDaSituacao(const QString &situacao, bool divergenciaBaixada, TColor fechadas, TColor canceladas,
+                     TColor denegadas, TColor grade) {
+    if (situacao == QLatin1String("F") || divergenciaBaixada) return fechadas;
+    if (situacao == QLatin1String("C")) return canceladas;
+    if (situacao == QLatin1String("R")) return denegadas;
+    return grade;
+}
+
 QStringList TextoConsulta() {
     QStringList l;
     l << QStringLiteral("SELECT X.*,")
@@ -277,6 +309,63 @@ TF_NotasEntrada::TF_NotasEntrada(TComponent *AOwner) : TF_EntryGrid2(AOwner) {
     DBGrid1->SetDataSource(DS_Nota_Entrada);
     DBGrid1->SetReadOnly(true);
     Grid = DBGrid1;
+    const struct {
+        const char *campo, *titulo;
+        int largura;
+    } colunas[] = {{"CODIGO_MODELO_DOCUMENTO", "Mod.", 35},     {"ESPECIE", "Esp.", 40},
+                   {"SERIE", "Série", 40},                      {"NOTA_ENTRADA", "Documento", 75},
+                   {"DESC_SITUACAO", "Situação", 110},          {"DESC_FORMA_EMISSAO", "Modo", 90},
+                   {"SEQUENCIAL_CATEGORIA_ENTRADA", "Categoria", 60}, {"CODIGO_CLIENTE_FORNECEDOR", "Remetente", 70},
+                   {"NOME_CLIENTE_FORNECEDOR", "Razão Social", 220}, {"DATA_EMISSAO", "Emissão", 75},
+                   {"DATA_ENTRADA", "Entrada", 75},             {"VALOR_TOTAL", "Valor Total", 95},
+                   {"CCE", "CCe", 35},                          {"CRIACAO", "Criação", 130}};
+    for (const auto &c : colunas) {
+        TColumn *col = notasentrada::ColunaGrade(DBGrid1, QString::fromLatin1(c.campo), QString::fromUtf8(c.titulo), c.largura);
+        if (QLatin1String(c.campo) == QLatin1String("CCE")) col->Color = TColor(13434363);
+    }
+    DBGrid1->OnDrawColumnCell = [this](TObject *s, TGridDrawCell &c) { DBGrid1DrawColumnCell(s, c); };
+    DBGrid1->OnDblClick = [this](TObject *s) { B_AlteraClick(s); };
+    DBGrid1->OnTitleClick = [this](TColumn *c) { OrdenaPelaColuna(DBGrid1, c); };
+
+    // toolbar: no new nor delete; the listing, then the document's commands
+    B_Novo->SetVisible(false);
+    B_Exclui->SetVisible(false);
+    B_Print->SetCaption(QStringLiteral("&Imprimir"));
+    B_Print->SetEnabled(true);
+    b_eDoc = basecomum::BotaoBarra(this, Panel_ToolBar, QStringLiteral("b_eDoc"), QStringLiteral("e&Doc"),
+                                   QStringLiteral("Abrir gerenciador eDoc"), 312);
+    b_CartaCorrecao = basecomum::BotaoBarra(this, Panel_ToolBar, QStringLiteral("b_CartaCorrecao"),
+                                            QStringLiteral("&Carta Correção"),
+                                            QStringLiteral("Impressão da Carta de Correção"), 374);
+    b_Historico = basecomum::BotaoBarra(this, Panel_ToolBar, QStringLiteral("b_Historico"), QStringLiteral("&Histórico"),
+                                        QStringLiteral("Exibir Histórico de Alteração"), 436);
+    b_Eventos = basecomum::BotaoBarra(this, Panel_ToolBar, QStringLiteral("b_Eventos"), QStringLiteral("E&ventos"), {},
+                                      498);
+    B_Sair->SetLeft(560);
+    b_eDoc->OnClick = [this](TObject *s) { b_eDocClick(s); };
+    b_CartaCorrecao->OnClick = [this](TObject *s) { b_CartaCorrecaoClick(s); };
+    b_Historico->OnClick = [this](TObject *s) { b_HistoricoClick(s); };
+    b_Eventos->OnClick = [this](TObject *s) { b_EventosClick(s); };
+
+    // popup: the change with Ctrl+Enter, the listing and the four commands
+    Novo1->SetVisible(false);
+    Exclui1->SetVisible(false);
+    Permisses1->SetVisible(false);
+    Altera1->SetShortCut(TextToShortCut(QStringLiteral("Ctrl+Return")));
+    Imprime1->SetCaption(QStringLiteral("&Imprimir"));
+    eDoc1 = AddItem(this, PopupMenu1, QStringLiteral("eDoc1"), QStringLiteral("eDoc"), QStringLiteral("Ctrl+E"));
+    CartaCorrecao1 = AddItem(this, PopupMenu1, QStringLiteral("CartaCorrecao1"), QStringLiteral("Carta Correção"),
+                             QStringLiteral("Ctrl+R"));
+    Historico1 = AddItem(this, PopupMenu1, QStringLiteral("Historico1"), QStringLiteral("Histórico"),
+                         QStringLiteral("Ctrl+H"));
+    ExecutaConsulta1 = AddItem(this, PopupMenu1, QStringLiteral("ExecutaConsulta1"), QStringLiteral("Executa Consulta"),
+                               QStringLiteral("F9"));
+    const std::pair<TMenuItem *, TSpeedButton *> entradas[] = {
+        {eDoc1, b_eDoc}, {CartaCorrecao1, b_CartaCorrecao}, {Historico1, b_Historico}, {Imprime1, B_Print}};
+    for (const auto &[m, b] : entradas) m->OnClick = [b](TObject *) { b->Click(); };
+    ExecutaConsulta1->OnClick = [this](TObject *) {
+        if (b_executa->Enabled()) b_executa->Click();
+    };
 }
 
 TF_NotasEntrada::~TF_NotasEntrada() = default;
@@ -287,6 +376,33 @@ void TF_NotasEntrada::FormCreate(TObject *Sender) {
     MainTable = Q_Nota_Entrada;
     v_AprovacaoTituloPagar = false;
     F_NotasEntradaDetalhe = CreateForm<TF_NotasEntradaDetalhe>(Application, this);
+}
+
+void TF_NotasEntrada::FormShow(TObject *Sender) {
+    for (data::TQuery *q : {Q_ConfigVorna, Q_Empresa}) {
+        q->Close();
+        q->Open();
+    }
+    Combo_Empresa->SetKeyValue(EmpresaAtual());
+    Q_Empresa->Locate(QStringLiteral("CODIGO_EMPRESA"), EmpresaAtual());
+    AdrockDateTimeEdit1->SetDate(QDate::currentDate());
+    AdrockDateTimeEdit2->SetDate(QDate::currentDate());
+    v_AprovacaoTituloPagar = false;
+    Q_Nota_Entrada->ParamByName(QStringLiteral("CODIGO_EMPRESA"))
+        .SetValue(Q_Empresa->IsEmpty() ? QVariant(0) : Q_Empresa->FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value());
+    Q_Nota_Entrada->ParamByName(QStringLiteral("CHAVE")).SetValue(0);
+    TF_EntryGrid2::FormShow(Sender);
+    // the situations' captions and colours are the database's
+    const std::pair<const char *, TCheckBox *> situacoes[] = {{"C", CkbCanceladas}, {"R", CkbDenegadas}, {"F", CkbFechadas}};
+    for (const auto &[letra, caixa] : situacoes) {
+        data::TQuery p;
+        p.SQL() << QStringLiteral("SELECT SITUACAO, COR_LABEL FROM VORNA_NFE.DESCRICAO_SITUACAO_TELAS(CAST(:SITUACAO AS varchar))");
+        p.ParamByName(QStringLiteral("SITUACAO")).SetAsString(QString::fromLatin1(letra));
+        p.Open();
+        caixa->SetCaption(p.FieldByName(QStringLiteral("SITUACAO")).AsString());
+        caixa->Font()->SetColor(
+            notasentrada::CorPeloNome(p.FieldByName(QStringLiteral("COR_LABEL")).AsString(), DBGrid1->Font()->Color()));
+    }
 }
 
 void TF_NotasEntrada::FormDestroy(TObject *Sender) {
@@ -352,14 +468,19 @@ void TF_NotasEntrada::Q_Nota_EntradaAfterScroll(data::TDataSet *) {
     h.ParamByName(QStringLiteral("SEQUENCIAL")).SetValue(q->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).Value());
     h.Open();
     if (h.FieldByName(QStringLiteral("QTDE")).AsInteger() <= 0) return;
+    AtualizaDerivada(QStringLiteral("HISTORICO"), 1);
+}
+
+void TF_NotasEntrada::AtualizaDerivada(const QString &campo, const QVariant &valor) {
     // A derived column: set in the cache, neither checked nor written (a view
     // of the invoice writes nothing).
+    data::TQuery *q = Q_Nota_Entrada;
     const bool editando = basecomum::EmEdicao(q);
     const bool pendente = q->UpdatesPending();
     atualizandoDerivada_ = true;
     auto fim = qScopeGuard([this] { atualizandoDerivada_ = false; });
     if (!editando) q->Edit();
-    q->FieldByName(QStringLiteral("HISTORICO")).SetValue(1);
+    q->FieldByName(campo).SetValue(valor);
     if (editando) return;
     q->Post();
     if (!pendente) q->CommitUpdates();
@@ -394,6 +515,71 @@ void TF_NotasEntrada::B_AlteraClick(TObject *Sender) {
         F_NotasEntradaDetalhe->AlteraRegistro(Q_Nota_Entrada);
     Q_Nota_EntradaAfterScroll(Q_Nota_Entrada);
     if (!F_AprovacaoTituloPagar && Q_Nota_Entrada->BookmarkValid(marca)) Q_Nota_Entrada->GotoBookmark(marca);
+}
+
+void TF_NotasEntrada::DBGrid1DrawColumnCell(TObject *, TGridDrawCell &Cell) {
+    if (Cell.Selected && DBGrid1->Focused()) {
+        Cell.TextColor = clWhite;
+        return;
+    }
+    Cell.TextColor = notasentrada::CorDaSituacao(Cell.Value(QStringLiteral("SITUACAO")).toString().trimmed(),
+                                                 !Cell.Value(QStringLiteral("DATA_BAIXA_DIVERGENCIA")).isNull(),
+                                                 CkbFechadas->Font()->Color(), CkbCanceladas->Font()->Color(),
+                                                 CkbDenegadas->Font()->Color(), DBGrid1->Font()->Color());
+}
+
+void TF_NotasEntrada::B_PrintClick(TObject *Sender) {
+    Grid = DBGrid1;
+    TF_EntryGrid2::B_PrintClick(Sender);
+}
+
+void TF_NotasEntrada::b_eDocClick(TObject *) {
+    if (!Q_Nota_Entrada->Active() || Q_Nota_Entrada->IsEmpty() ||
+        Q_Nota_Entrada->FieldByName(QStringLiteral("ID_NOTA_FISCAL")).IsNull()) {
+        MessageDlg(QStringLiteral("Nenhum Documento Selecionado ou Documento Não Possui Uma NFe Correspondente!"),
+                   mtInformation, {mbOK});
+        data::Abort();
+    }
+    notasentrada::GerenciaNFe(this, Q_Nota_Entrada->FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsLargeInt(),
+                              QStringLiteral("Ex_F_Nota_Entrada_Novo"));
+    Q_Nota_Entrada->Close();
+    Q_Nota_Entrada->Open();
+}
+
+void TF_NotasEntrada::b_CartaCorrecaoClick(TObject *) {
+    if (!Q_Nota_Entrada->Active() || Q_Nota_Entrada->IsEmpty()) return;
+    auto *f = new TF_CartaCorrecaoEletronica(this);
+    auto libera = qScopeGuard([f] { f->Free(); });
+    qint16 quantidade = 0;
+    // a refused document ends the command with the screen's own message
+    f->gerenciarCCE(Q_Nota_Entrada->FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsLargeInt(), quantidade);
+    // the count, also when unchanged, without the save checks
+    try {
+        AtualizaDerivada(QStringLiteral("CCE"), quantidade);
+    } catch (const std::exception &e) {
+        Application->MessageBox(QStringLiteral("Problemas ao atualizar a quantidade de CCe´s!\n") + QString::fromUtf8(e.what()),
+                   QStringLiteral("Atenção"), MB_OK | MB_ICONWARNING);
+    }
+}
+
+void TF_NotasEntrada::b_HistoricoClick(TObject *) {
+    if (!Q_Nota_Entrada->Active() || Q_Nota_Entrada->IsEmpty()) return;
+    auto *f = new TF_HistoricoAlteracaoNFEntrada(this);
+    auto libera = qScopeGuard([f] { f->Free(); });
+    f->SequencialNota = Q_Nota_Entrada->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).AsFloat();
+    f->ShowModal();
+}
+
+void TF_NotasEntrada::b_EventosClick(TObject *) {
+    if (!Q_Nota_Entrada->Active() || Q_Nota_Entrada->IsEmpty()) return;
+    if (Q_Nota_Entrada->FieldByName(QStringLiteral("EMITENTE")).AsInteger() > 0) {
+        MessageDlg(QStringLiteral("Atenção! somente é possível visualizar eventos de NF-e com emissão própria."),
+                   mtWarning, {mbOK});
+        data::Abort();
+    }
+    auto *f = new TF_Consultar_Eventos_NFe(this);
+    auto libera = qScopeGuard([f] { f->Free(); });
+    f->ConsultaEventosNFe(Q_Nota_Entrada->FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsLargeInt());
 }
 
 // ---------------------------------------------------------------- openers

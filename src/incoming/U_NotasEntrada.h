@@ -28,6 +28,9 @@ public:
     ui::TCheckBox *CkbFechadas, *CkbCanceladas, *CkbDenegadas;
     ui::TSpeedButton *b_executa;
     ui::TDBGrid *DBGrid1;
+    // toolbar commands of the screen and their popup entries
+    ui::TSpeedButton *b_eDoc, *b_CartaCorrecao, *b_Historico, *b_Eventos;
+    ui::TMenuItem *eDoc1, *CartaCorrecao1, *Historico1, *ExecutaConsulta1;
 
     // created with the list, released with it
     TF_NotasEntradaDetalhe *F_NotasEntradaDetalhe = nullptr;
@@ -35,8 +38,15 @@ public:
     bool v_AprovacaoTituloPagar = false;
 
     void FormCreate(ui::TObject *Sender) override;
+    void FormShow(ui::TObject *Sender) override;
     void FormDestroy(ui::TObject *Sender) override;
     void B_AlteraClick(ui::TObject *Sender) override;
+    void B_PrintClick(ui::TObject *Sender) override;
+    void b_eDocClick(ui::TObject *Sender);
+    void b_CartaCorrecaoClick(ui::TObject *Sender);
+    void b_HistoricoClick(ui::TObject *Sender);
+    void b_EventosClick(ui::TObject *Sender);
+    void DBGrid1DrawColumnCell(ui::TObject *Sender, ui::TGridDrawCell &Cell);
 
     void Q_Nota_EntradaBeforeOpen(data::TDataSet *DataSet);
     void Q_Nota_EntradaAfterOpen(data::TDataSet *DataSet);
@@ -48,7 +58,9 @@ public:
     void AtualizaNotaEntrada();
 
 private:
-    // The derived HISTORICO flag is being refreshed: no checks, no procedure.
+    // Sets a derived column (HISTORICO, CCE) of the current row in the cache.
+    void AtualizaDerivada(const QString &campo, const QVariant &valor);
+    // A derived column is being refreshed: no checks, no procedure.
     bool atualizandoDerivada_ = false;
 };
 
@@ -59,6 +71,14 @@ namespace notasentrada {
 // The list's statement and the write-back of a changed header.
 QStringList TextoConsulta();
 QStringList TextoAtualizacao();
+
+// A colour name as the database procedures give it ("clRed", "clWindowText",
+// or "$00BBGGRR"); an unknown name gives `padrao`.
+ui::TColor CorPeloNome(const QString &nome, ui::TColor padrao);
+// The font colour of a list row: a closed or written-off invoice takes the
+// "closed" colour, a cancelled and a denied one theirs, any other `grade`.
+ui::TColor CorDaSituacao(const QString &situacao, bool divergenciaBaixada, ui::TColor fechadas, ui::TColor canceladas,
+                         ui::TColor denegadas, ui::TColor grade);
 
 // The approval desk's view of one invoice: the list on the invoice, the
 // editor read-only, nothing written. False when the invoice does not exist.

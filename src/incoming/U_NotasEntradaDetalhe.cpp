@@ -4,7 +4,11 @@
 #include "frame/forms/C_BaseComum.h"
 #include "incoming/TributacaoItemEntrada.h"
 #include "incoming/U_NotasEntrada.h"
+#include "incoming/U_Consulta_Divergencia_Baixar.h"
 #include "incoming/U_NotasEntradaDetalheItem.h"
+#include "incoming/U_NotasEntradaDetalheOutraTributacao.h"
+#include "incoming/U_NotasEntradaDetalheTributacao.h"
+#include "incoming/U_NotasEntradaDocumentos.h"
 #include "incoming/U_RegrasFiscaisEntrada.h"
 
 using namespace ui;
@@ -109,6 +113,27 @@ bool notasentrada::EmpenhoContaValida(const QVariant &empenho, const QVariant &e
     e.ParamByName(QStringLiteral("EMP")).SetValue(empresa);
     e.Open();
     return !e.IsEmpty();
+}
+
+bool notasentrada::TipoOutroImpostoValido(const QVariant &tipo, const QVariant &pais, const QVariant &categoria,
+                                          bool notaFrete) {
+    data::TQuery q;
+    q.SQL() << QStringLiteral("SELECT 1 FROM VORNA_FIS.TIPO_IMPOSTO T")
+            << QStringLiteral("  JOIN VORNA_FIS.PAIS_TIPO_IMPOSTO PT ON PT.CODIGO_TIPO_IMPOSTO = T.CODIGO_TIPO_IMPOSTO")
+            << QStringLiteral("  JOIN VORNA_FIS.PAIS P ON P.ID_PAIS = PT.ID_PAIS")
+            << QStringLiteral(" WHERE T.CODIGO_TIPO_IMPOSTO = CAST(:tipo AS numeric) AND P.CODIGO_PAIS = CAST(:pais AS numeric)")
+            << QStringLiteral("   AND T.ENTRADA = 1")
+            << QStringLiteral("   AND (P.CODIGO_PAIS <> 55 OR (T.CODIGO_TIPO_IMPOSTO NOT IN (1, 2, 3, 4)")
+            << QStringLiteral("        AND (T.CODIGO_TIPO_IMPOSTO <> 11 OR CAST(:frete AS numeric) = 1)))")
+            << QStringLiteral("   AND (COALESCE(T.PERMITIR_TODAS_CATEGORIAS, 1) = 1 OR EXISTS (SELECT 1 FROM")
+            << QStringLiteral("        VORNA_FIS.TIPO_IMPOSTO_CATEGORIA_ENTRADA C WHERE C.CODIGO_TIPO_IMPOSTO = T.CODIGO_TIPO_IMPOSTO")
+            << QStringLiteral("        AND C.SEQUENCIAL_CATEGORIA_ENTRADA = CAST(:categoria AS numeric)))");
+    q.ParamByName(QStringLiteral("tipo")).SetValue(tipo);
+    q.ParamByName(QStringLiteral("pais")).SetValue(pais);
+    q.ParamByName(QStringLiteral("categoria")).SetValue(categoria);
+    q.ParamByName(QStringLiteral("frete")).SetValue(notaFrete ? 1 : 0);
+    q.Open();
+    return !q.IsEmpty();
 }
 
 TF_NotasEntradaDetalhe::TF_NotasEntradaDetalhe(TComponent *AOwner, TF_NotasEntrada *Lista)
@@ -261,7 +286,9 @@ TF_NotasEntradaDetalhe::TF_NotasEntradaDetalhe(TComponent *AOwner, TF_NotasEntra
     lblBaseCredito->SetDataSource(DS_Item_Entrada);
     lblBaseCredito->SetDataField(QStringLiteral("DESCRICAO_BASE_CREDITO"));
     lblBaseCredito->SetBounds(420, 430, 400, 17);
+    MontaTributacao();
     PageControl1->SetActivePage(TabSheet1);
+    PageControl1->OnChange = [this](TObject *s) { PageControl1Change(s); };
 
     // the item editor: the warehouse may change, the material may not
     F_NotasEntradaDetalheItem = new TF_NotasEntradaDetalheItem(this, this);
@@ -281,6 +308,10 @@ TF_NotasEntradaDetalhe::TF_NotasEntradaDetalhe(TComponent *AOwner, TF_NotasEntra
         e->AlteraRegistro(item);
     };
 
+    // the two tax editors: the summary's owned by this editor, the other taxes' by the application
+    F_NotasEntradaDetalheTributacao = new TF_NotasEntradaDetalheTributacao(this, this);
+    F_NotasEntradaDetalheOutraTributacao = new TF_NotasEntradaDetalheOutraTributacao(Application, this);
+
     // the header's procedure runs after the header was written, in the save's transaction
     OnCommit = [this](bool exclusao) {
         if (!exclusao) this->Lista->AtualizaNotaEntrada();
@@ -294,6 +325,16 @@ TF_NotasEntradaDetalhe::TF_NotasEntradaDetalhe(TComponent *AOwner, TF_NotasEntra
 TF_NotasEntradaDetalhe::~TF_NotasEntradaDetalhe() {
     // the item editor's controls are bound to the item source released below
     delete F_NotasEntradaDetalheItem;
+    delete F_NotasEntradaDetalheTributacao;
+    delete F_NotasEntradaDetalheOutraTributacao;
+    for (TDBGrid *g : {DBGridTributacao, DBGridOutrosImpostos, DBGridDivergencia}) g->SetDataSource(nullptr);
+    for (data::TDataSource *d : {ds_grid_tributacao, DS_Outra_Tributacao, DS_Divergencia}) {
+        d->SetDataSet(nullptr);
+        delete d;
+    }
+    for (data::TQuery *q : {Q_Grid_Tributacao, Q_Outra_Tributacao, Q_Divergencia}) delete q;
+    delete Upd_Grid_Tributacao;
+    delete Upd_Outra_Tributacao;
     DS_Item_Entrada->SetDataSet(nullptr);
     DS_CategoriaLookup->SetDataSet(nullptr);
     DS_IndiceLookup->SetDataSet(nullptr);
@@ -348,6 +389,7 @@ void TF_NotasEntradaDetalhe::FormShow(TObject *Sender) {
         q->Open();
     }
     AbreItens();
+    AbreTributacao();
     PageControl1->SetActivePage(TabSheet1);
     TF_DetailGrid2::FormShow(Sender);
 }
@@ -403,6 +445,7 @@ void TF_NotasEntradaDetalhe::b_modifica_itemClick(TObject *Sender) {
         } limpa{v_RegeraTributacao};
         Grava();
         Lista->Q_Nota_Entrada->Edit();
+        AbreTributacao();
     }
 }
 
@@ -464,4 +507,255 @@ void TF_NotasEntradaDetalhe::Q_Item_EntradaBeforePost(data::TDataSet *d) {
 void TF_NotasEntradaDetalhe::Q_Item_DevolucaoBeforePost(data::TDataSet *d) {
     if (!RegrasFiscaisItem(false)) data::Abort();
     v_AlterouQuery = d->Modified();
+}
+
+// ---------------------------------------------------------------- taxes and divergences
+
+void TF_NotasEntradaDetalhe::MontaTributacao() {
+    auto consulta = [](const char *nome) {
+        auto *q = new data::TQuery();
+        q->Name = QString::fromLatin1(nome);
+        q->CachedUpdates = true;
+        return q;
+    };
+    auto fonte = [](data::TQuery *q) {
+        auto *d = new data::TDataSource();
+        d->SetDataSet(q);
+        return d;
+    };
+    Q_Grid_Tributacao = consulta("Q_Grid_Tributacao");
+    Q_Grid_Tributacao->SQL()
+        << QStringLiteral("SELECT T.*, TI.DESCRICAO AS TIPO_IMPOSTO FROM VORNA_MAT.V_TRIBUTACAO_ENTRADA T")
+        << QStringLiteral("  LEFT JOIN VORNA_FIS.TIPO_IMPOSTO TI ON TI.CODIGO_TIPO_IMPOSTO = T.CODIGO_TIPO_IMPOSTO")
+        << QStringLiteral(" WHERE T.SEQUENCIAL_NOTA_ENTRADA = CAST(:SEQUENCIAL_NOTA_ENTRADA AS numeric)")
+        << QStringLiteral("   AND T.CODIGO_TIPO_IMPOSTO IN (1, 2, 3, 4, 11) AND T.CODIGO_TIPO_TRIBUTACAO BETWEEN 1 AND 5")
+        << QStringLiteral("   AND (T.CODIGO_TIPO_IMPOSTO <> 11 OR CAST(:FRETE AS numeric) = 0)")
+        << QStringLiteral(" ORDER BY T.CODIGO_TIPO_IMPOSTO, T.CODIGO_TIPO_TRIBUTACAO, T.ALIQUOTA");
+    Upd_Grid_Tributacao = new data::TUpdateSQL();
+    Upd_Grid_Tributacao->ModifySQL
+        << QStringLiteral("UPDATE VORNA_FIS.TRIBUTACAO_ENTRADA SET CODIGO_TIPO_TRIBUTACAO = CAST(:CODIGO_TIPO_TRIBUTACAO AS numeric),")
+        << QStringLiteral("  CODIGO_TIPO_IMPOSTO = CAST(:CODIGO_TIPO_IMPOSTO AS numeric), BASE_CALCULO = CAST(:BASE_CALCULO AS numeric),")
+        << QStringLiteral("  ALIQUOTA = CAST(:ALIQUOTA AS numeric), IMPOSTO_CREDITADO = CAST(:IMPOSTO_CREDITADO AS numeric),")
+        << QStringLiteral("  ALIQUOTA_ICMS_CORRESP = CAST(:ALIQUOTA_ICMS_CORRESP AS numeric), OBSERVACOES = CAST(:OBSERVACOES AS varchar)")
+        << QStringLiteral(" WHERE SEQUENCIAL_TRIBUTACAO_ENTRADA = CAST(:OLD_SEQUENCIAL_TRIBUTACAO_ENTRADA AS numeric)");
+    Upd_Grid_Tributacao->InsertSQL
+        << QStringLiteral("INSERT INTO VORNA_FIS.TRIBUTACAO_ENTRADA (SEQUENCIAL_TRIBUTACAO_ENTRADA, SEQUENCIAL_NOTA_ENTRADA,")
+        << QStringLiteral("  CODIGO_TIPO_TRIBUTACAO, CODIGO_TIPO_IMPOSTO, BASE_CALCULO, ALIQUOTA, IMPOSTO_CREDITADO,")
+        << QStringLiteral("  ALIQUOTA_ICMS_CORRESP, OBSERVACOES) VALUES (NEXTVAL('vorna_fis.sq_tributacao_entrada'),")
+        << QStringLiteral("  CAST(:SEQUENCIAL_NOTA_ENTRADA AS numeric), CAST(:CODIGO_TIPO_TRIBUTACAO AS numeric),")
+        << QStringLiteral("  CAST(:CODIGO_TIPO_IMPOSTO AS numeric), COALESCE(CAST(:BASE_CALCULO AS numeric), 0),")
+        << QStringLiteral("  COALESCE(CAST(:ALIQUOTA AS numeric), 0), COALESCE(CAST(:IMPOSTO_CREDITADO AS numeric), 0),")
+        << QStringLiteral("  CAST(:ALIQUOTA_ICMS_CORRESP AS numeric), CAST(:OBSERVACOES AS varchar))");
+    Q_Grid_Tributacao->UpdateObject = Upd_Grid_Tributacao;
+    ds_grid_tributacao = fonte(Q_Grid_Tributacao);
+
+    Q_Outra_Tributacao = consulta("Q_Outra_Tributacao");
+    Q_Outra_Tributacao->SQL()
+        << QStringLiteral("SELECT T.*, TI.DESCRICAO AS NOME_IMPOSTO, TI.RETENCAO_FONTE, TI.TIPO_ALIQUOTA_IMP_RETENCAO,")
+        << QStringLiteral("  TI.INCLUIR_DIRF, NO.DESCRICAO AS DESCRICAO_NATUREZA_OPERACAO,")
+        << QStringLiteral("  R.DESCRICAO AS DESCRICAO_CODIGO_RETENCAO, CAST(:codigo_pais AS numeric) AS CODIGO_PAIS")
+        << QStringLiteral("  FROM VORNA_MAT.V_TRIBUTACAO_ENTRADA T")
+        << QStringLiteral("  JOIN VORNA_FIS.TIPO_IMPOSTO TI ON TI.CODIGO_TIPO_IMPOSTO = T.CODIGO_TIPO_IMPOSTO")
+        << QStringLiteral("  LEFT JOIN VORNA_MAT.NATUREZA_OPERACAO NO ON NO.CODIGO_NATUREZA_OPERACAO = T.CODIGO_NATUREZA_OPERACAO")
+        << QStringLiteral("  LEFT JOIN VORNA_FIS.TIPO_RETENCAO_IRRF R ON R.ID_TIPO_RETENCAO_IRRF = T.ID_TIPO_RETENCAO_IRRF")
+        << QStringLiteral(" WHERE T.SEQUENCIAL_NOTA_ENTRADA = CAST(:SEQUENCIAL_NOTA_ENTRADA AS numeric)")
+        << QStringLiteral("   AND T.CODIGO_TIPO_TRIBUTACAO = 1 AND T.CODIGO_TIPO_IMPOSTO NOT IN (1, 2, 3, 4)")
+        << QStringLiteral("   AND (T.CODIGO_TIPO_IMPOSTO <> 11 OR CAST(:FRETE AS numeric) = 1)")
+        << QStringLiteral(" ORDER BY T.SEQUENCIAL_TRIBUTACAO_ENTRADA");
+    const QString valores =
+        QStringLiteral("CAST(:CODIGO_NATUREZA_OPERACAO AS numeric), CAST(:CODIGO_TIPO_IMPOSTO AS numeric),"
+                       " CAST(:CODIGO_RETENCAO AS varchar), CAST(:ID_TIPO_RETENCAO_IRRF AS numeric),"
+                       " COALESCE(CAST(:BASE_CALCULO AS numeric), 0), COALESCE(CAST(:ALIQUOTA AS numeric), 0),"
+                       " COALESCE(CAST(:IMPOSTO_CREDITADO AS numeric), 0), COALESCE(CAST(:DESTACADO AS varchar), '0')");
+    Upd_Outra_Tributacao = new data::TUpdateSQL();
+    Upd_Outra_Tributacao->ModifySQL
+        << QStringLiteral("UPDATE VORNA_FIS.TRIBUTACAO_ENTRADA SET (CODIGO_NATUREZA_OPERACAO, CODIGO_TIPO_IMPOSTO,")
+        << QStringLiteral("  CODIGO_RETENCAO, ID_TIPO_RETENCAO_IRRF, BASE_CALCULO, ALIQUOTA, IMPOSTO_CREDITADO, DESTACADO) =")
+        << QStringLiteral("  (") + valores + QStringLiteral(")")
+        << QStringLiteral(" WHERE SEQUENCIAL_TRIBUTACAO_ENTRADA = CAST(:OLD_SEQUENCIAL_TRIBUTACAO_ENTRADA AS numeric)");
+    Upd_Outra_Tributacao->InsertSQL
+        << QStringLiteral("INSERT INTO VORNA_FIS.TRIBUTACAO_ENTRADA (SEQUENCIAL_TRIBUTACAO_ENTRADA, SEQUENCIAL_NOTA_ENTRADA,")
+        << QStringLiteral("  CODIGO_TIPO_TRIBUTACAO, CODIGO_NATUREZA_OPERACAO, CODIGO_TIPO_IMPOSTO, CODIGO_RETENCAO,")
+        << QStringLiteral("  ID_TIPO_RETENCAO_IRRF, BASE_CALCULO, ALIQUOTA, IMPOSTO_CREDITADO, DESTACADO)")
+        << QStringLiteral("  VALUES (NEXTVAL('vorna_fis.sq_tributacao_entrada'), CAST(:SEQUENCIAL_NOTA_ENTRADA AS numeric), 1,")
+        << QStringLiteral("  ") + valores + QStringLiteral(")");
+    Upd_Outra_Tributacao->DeleteSQL << QStringLiteral(
+        "DELETE FROM VORNA_FIS.TRIBUTACAO_ENTRADA WHERE SEQUENCIAL_TRIBUTACAO_ENTRADA = "
+        "CAST(:OLD_SEQUENCIAL_TRIBUTACAO_ENTRADA AS numeric)");
+    Q_Outra_Tributacao->UpdateObject = Upd_Outra_Tributacao;
+    DS_Outra_Tributacao = fonte(Q_Outra_Tributacao);
+    Q_Outra_Tributacao->BeforePost = [this](data::TDataSet *d) { Q_Outra_TributacaoBeforePost(d); };
+    // a new row belongs to the invoice
+    for (data::TQuery *q : {Q_Grid_Tributacao, Q_Outra_Tributacao})
+        q->OnNewRecord = [this](data::TDataSet *d) {
+            d->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"))
+                .SetValue(Lista->Q_Nota_Entrada->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).Value());
+            if (d == Q_Outra_Tributacao) {
+                d->FieldByName(QStringLiteral("CODIGO_TIPO_TRIBUTACAO")).SetValue(1);
+                d->FieldByName(QStringLiteral("DESTACADO")).SetAsString(QStringLiteral("0"));
+            }
+        };
+
+    Q_Divergencia = new data::TQuery();
+    Q_Divergencia->Name = QStringLiteral("Q_Divergencia");
+    Q_Divergencia->SQL() << QStringLiteral("SELECT DESCRICAO, VALOR_A, VALOR_B, TIPO FROM VORNA_MAT.NOTA_ENTRADA_DIVERGENCIA")
+                         << QStringLiteral(" WHERE SEQUENCIAL_NOTA_ENTRADA = CAST(:SEQUENCIAL_NOTA_ENTRADA AS numeric)")
+                         << QStringLiteral(" ORDER BY ID_NOTA_ENTRADA_DIVERGENCIA");
+    DS_Divergencia = fonte(Q_Divergencia);
+
+    TabSheetTributacao = Make<TTabSheet>(this, QStringLiteral("TabSheetTributacao"), PageControl1);
+    TabSheetTributacao->SetCaption(QStringLiteral("Tributação"));
+    DBGridTributacao = Make<TDBGrid>(this, QStringLiteral("DBGridTributacao"), TabSheetTributacao);
+    DBGridTributacao->SetBounds(0, 0, 990, 200);
+    DBGridTributacao->SetReadOnly(true);
+    DBGridTributacao->SetDataSource(ds_grid_tributacao);
+    const std::pair<const char *, const char *> resumo[] = {
+        {"TIPO_IMPOSTO", "Imposto"}, {"CODIGO_TIPO_TRIBUTACAO", "Tipo"}, {"BASE_CALCULO", "Base Cálculo"},
+        {"ALIQUOTA", "Alíquota"}, {"IMPOSTO_CREDITADO", "Valor Imposto"}, {"ALIQUOTA_ICMS_CORRESP", "Alíq. Corresp."},
+        {"OBSERVACOES", "Observações"}};
+    for (const auto &[campo, titulo] : resumo)
+        notasentrada::ColunaGrade(DBGridTributacao, QString::fromLatin1(campo), QString::fromUtf8(titulo), 110);
+    b_update_tributacao = Make<TSpeedButton>(this, QStringLiteral("b_update_tributacao"), TabSheetTributacao);
+    b_update_tributacao->SetCaption(QStringLiteral("M&odifica"));
+    b_update_tributacao->SetBounds(8, 206, 80, 25);
+    b_update_tributacao->OnClick = [this](TObject *s) { b_update_tributacaoClick(s); };
+    DBGridTributacao->OnDblClick = [this](TObject *s) { b_update_tributacaoClick(s); };
+
+    GroupBoxOutrosImpostos = Make<TGroupBox>(this, QStringLiteral("GroupBoxOutrosImpostos"), TabSheetTributacao);
+    GroupBoxOutrosImpostos->SetCaption(QStringLiteral("Outros Impostos"));
+    GroupBoxOutrosImpostos->SetBounds(0, 240, 990, 200);
+    DBGridOutrosImpostos = Make<TDBGrid>(this, QStringLiteral("DBGridOutrosImpostos"), GroupBoxOutrosImpostos);
+    DBGridOutrosImpostos->SetBounds(8, 18, 880, 170);
+    DBGridOutrosImpostos->SetReadOnly(true);
+    DBGridOutrosImpostos->SetDataSource(DS_Outra_Tributacao);
+    const std::pair<const char *, const char *> outros[] = {
+        {"CODIGO_TIPO_IMPOSTO", "Código"}, {"NOME_IMPOSTO", "Imposto"}, {"CODIGO_NATUREZA_OPERACAO", "Natureza"},
+        {"CODIGO_RETENCAO", "Retenção"}, {"BASE_CALCULO", "Base Cálculo"}, {"ALIQUOTA", "Alíquota"},
+        {"IMPOSTO_CREDITADO", "Valor"}, {"DESTACADO", "Destacado"}};
+    for (const auto &[campo, titulo] : outros)
+        notasentrada::ColunaGrade(DBGridOutrosImpostos, QString::fromLatin1(campo), QString::fromUtf8(titulo), 100);
+    auto botao = [this](const char *nome, const QString &texto, int y) {
+        auto *b = Make<TSpeedButton>(this, QString::fromLatin1(nome), GroupBoxOutrosImpostos);
+        b->SetCaption(texto);
+        b->SetBounds(896, y, 86, 25);
+        b->OnClick = [this](TObject *s) { b_adiciona_outros_impostosClick(s); };
+        return b;
+    };
+    b_adiciona_outros_impostos = botao("b_adiciona_outros_impostos", QStringLiteral("A&diciona"), 18);
+    b_modifica_outros_impostos = botao("b_modifica_outros_impostos", QStringLiteral("Modifica"), 48);
+    b_exclui_outros_impostos = botao("b_exclui_outros_impostos", QStringLiteral("Exclui"), 78);
+    DBGridOutrosImpostos->OnDblClick = [this](TObject *) {
+        if (b_modifica_outros_impostos->Enabled()) b_adiciona_outros_impostosClick(b_modifica_outros_impostos);
+    };
+
+    TabSheetDivergencia = Make<TTabSheet>(this, QStringLiteral("TabSheetDivergencia"), PageControl1);
+    TabSheetDivergencia->SetCaption(QStringLiteral("Divergências"));
+    DBGridDivergencia = Make<TDBGrid>(this, QStringLiteral("DBGridDivergencia"), TabSheetDivergencia);
+    DBGridDivergencia->SetBounds(0, 0, 990, 330);
+    DBGridDivergencia->SetReadOnly(true);
+    DBGridDivergencia->SetDataSource(DS_Divergencia);
+    const std::pair<const char *, const char *> divergencias[] = {
+        {"DESCRICAO", "Ocorrência"}, {"VALOR_A", "Valor A"}, {"VALOR_B", "Valor B"}, {"TIPO", "Tipo"}};
+    for (const auto &[campo, titulo] : divergencias)
+        notasentrada::ColunaGrade(DBGridDivergencia, QString::fromLatin1(campo), QString::fromUtf8(titulo), 160);
+    b_baixar = Make<TSpeedButton>(this, QStringLiteral("b_baixar"), TabSheetDivergencia);
+    b_baixar->SetCaption(QStringLiteral("&Baixar"));
+    b_baixar->SetBounds(8, 340, 80, 25);
+    b_baixar->OnClick = [this](TObject *s) { b_baixarClick(s); };
+}
+
+bool TF_NotasEntradaDetalhe::NotaFrete() const {
+    return Lista->Q_Nota_Entrada->FieldByName(QStringLiteral("ORIGEM")).AsString().trimmed() == QLatin1String("F");
+}
+
+void TF_NotasEntradaDetalhe::AbreTributacao() {
+    data::TQuery *n = Lista->Q_Nota_Entrada;
+    const QVariant chave = n->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).Value();
+    QVariant pais = LeConfiguracao(QStringLiteral("CODIGO_PAIS_EMPRESA"));
+    if (!pais.isValid() || pais.isNull() || pais.toString().trimmed().isEmpty()) pais = 55;
+    for (data::TQuery *q : {Q_Grid_Tributacao, Q_Outra_Tributacao, Q_Divergencia}) {
+        q->Close();
+        q->ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).SetValue(chave);
+        if (q != Q_Divergencia) q->ParamByName(QStringLiteral("FRETE")).SetValue(NotaFrete() ? 1 : 0);
+        if (q == Q_Outra_Tributacao) q->ParamByName(QStringLiteral("codigo_pais")).SetValue(pais.toString().trimmed());
+        q->Open();
+    }
+}
+
+void TF_NotasEntradaDetalhe::PageControl1Change(TObject *) {
+    if (PageControl1->ActivePage() == TabSheetTributacao && !Q_Grid_Tributacao->Active()) AbreTributacao();
+}
+
+void TF_NotasEntradaDetalhe::b_update_tributacaoClick(TObject *) {
+    TF_NotasEntradaDetalheTributacao *t = F_NotasEntradaDetalheTributacao;
+    t->nota_devolucao = TabSheet4->TabVisible() ? 1 : 0;
+    if (Q_Grid_Tributacao->Active() && !Q_Grid_Tributacao->IsEmpty()) {
+        t->cxDBRadioGroup1->SetEnabled(false);
+        t->PnlTributacao->SetVisible(true);
+        t->SetHeight(t->PnlTributacao->Height() + 80);
+        t->AlteraRegistro(Q_Grid_Tributacao);
+    }
+    PageControl1Change(PageControl1);
+}
+
+void TF_NotasEntradaDetalhe::b_adiciona_outros_impostosClick(TObject *Sender) {
+    if (!GroupBoxOutrosImpostos->Visible()) return;
+    TF_NotasEntradaDetalheOutraTributacao *o = F_NotasEntradaDetalheOutraTributacao;
+    if (Sender == b_adiciona_outros_impostos)
+        o->NovoRegistro(Q_Outra_Tributacao);
+    else if (Q_Outra_Tributacao->IsEmpty())
+        return;
+    else if (Sender == b_exclui_outros_impostos)
+        o->ExcluiRegistro(Q_Outra_Tributacao);
+    else
+        o->AlteraRegistro(Q_Outra_Tributacao);
+}
+
+void TF_NotasEntradaDetalhe::Q_Outra_TributacaoBeforePost(data::TDataSet *d) {
+    data::TQuery *n = Lista->Q_Nota_Entrada;
+    if (!notasentrada::TipoOutroImpostoValido(d->FieldByName(QStringLiteral("CODIGO_TIPO_IMPOSTO")).Value(),
+                                              Q_Outra_Tributacao->ParamByName(QStringLiteral("codigo_pais")).Value,
+                                              n->FieldByName(QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA")).Value(),
+                                              NotaFrete())) {
+        MessageDlg(QStringLiteral("Tipo imposto inválido !"), mtWarning, {mbOK});
+        data::Abort();
+    }
+    data::TField &codigo = d->FieldByName(QStringLiteral("CODIGO_RETENCAO"));
+    if (F_NotasEntradaDetalheOutraTributacao->PanelCodigoRetencao->Visible() && codigo.AsString().trimmed().isEmpty()) {
+        MessageDlg(QStringLiteral("Atenção! É obrigatório informar o Código de Retenção. Por favor verifique."),
+                   mtWarning, {mbOK});
+        data::Abort();
+    }
+    data::TField &id = d->FieldByName(QStringLiteral("ID_TIPO_RETENCAO_IRRF"));
+    if (codigo.AsString().trimmed().isEmpty()) {
+        id.Clear();
+        return;
+    }
+    data::TQuery r;
+    r.SQL() = notasentrada::TextoRetencoesPermitidas();
+    r.ParamByName(QStringLiteral("tipo")).SetValue(d->FieldByName(QStringLiteral("CODIGO_TIPO_IMPOSTO")).Value());
+    r.Open();
+    if (r.Locate(QStringLiteral("Código Retenção"), codigo.AsString().trimmed()))
+        id.SetValue(r.FieldByName(QStringLiteral("ID_TIPO_RETENCAO_IRRF")).Value());
+    else
+        id.Clear();
+}
+
+void TF_NotasEntradaDetalhe::b_baixarClick(TObject *) {
+    F_Consulta_Divergencia_Baixar = new TF_Consulta_Divergencia_Baixar(this);
+    struct Libera {
+        ~Libera() {
+            delete F_Consulta_Divergencia_Baixar;
+            F_Consulta_Divergencia_Baixar = nullptr;
+        }
+    } libera;
+    if (F_Consulta_Divergencia_Baixar->ShowModal() != mrOk) return;
+    // written to the database with the editor's save
+    data::TQuery *n = Lista->Q_Nota_Entrada;
+    if (!basecomum::EmEdicao(n)) n->Edit();
+    n->FieldByName(QStringLiteral("USUARIO_BAIXA_DIVERGENCIA")).SetAsString(UsuarioBanco());
+    n->FieldByName(QStringLiteral("DATA_BAIXA_DIVERGENCIA")).SetAsDateTime(DataServidor());
+    n->FieldByName(QStringLiteral("JUSTIFICATIVA_BAIXA_DIVERGEN")).SetAsString(F_Consulta_Divergencia_Baixar->Memo1->Text());
+    n->FieldByName(QStringLiteral("DESCRICAO_SITUACAO")).SetAsString(QStringLiteral("FECHADA"));
+    n->FieldByName(QStringLiteral("SITUACAO")).SetAsString(QStringLiteral("F"));
 }

@@ -12,6 +12,8 @@
 
 class TF_NotasEntrada;
 class TF_NotasEntradaDetalheItem;
+class TF_NotasEntradaDetalheTributacao;
+class TF_NotasEntradaDetalheOutraTributacao;
 
 namespace notasentrada {
 // The write-back of a changed item of VORNA_MAT.ITEM_ENTRADA.
@@ -24,6 +26,10 @@ QStringList TextoContaContabil();
 // the company or of its head office, active and financial; with
 // grupoDespesa, of an expense or non-operating group ("D", "I") too.
 bool EmpenhoContaValida(const QVariant &empenho, const QVariant &empresa, bool grupoDespesa);
+// Whether a tax kind may be an other tax of an invoice: usable on entries,
+// offered in the company's country (Brazil, 55: none of ICMS, IPI, PIS,
+// COFINS, nor ISS unless on a freight invoice) and permitted for its category.
+bool TipoOutroImpostoValido(const QVariant &tipo, const QVariant &pais, const QVariant &categoria, bool notaFrete);
 } // namespace notasentrada
 
 class TF_NotasEntradaDetalhe : public TF_DetailGrid2 {
@@ -45,6 +51,19 @@ public:
     data::TQuery *Q_Item_Entrada, *Q_ContaContabil, *Q_CategoriaLookup, *Q_IndiceLookup;
     data::TUpdateSQL *Upd_Item_Entrada;
     data::TDataSource *DS_Item_Entrada, *DS_CategoriaLookup, *DS_IndiceLookup;
+
+    // the tax summary (kinds 1 to 4 and 11, taxation types 1 to 5) and the
+    // other taxes (taxation type 1, with their kind's columns), both cached
+    data::TQuery *Q_Grid_Tributacao, *Q_Outra_Tributacao, *Q_Divergencia;
+    data::TUpdateSQL *Upd_Grid_Tributacao, *Upd_Outra_Tributacao;
+    data::TDataSource *ds_grid_tributacao, *DS_Outra_Tributacao, *DS_Divergencia;
+    ui::TTabSheet *TabSheetTributacao, *TabSheetDivergencia;
+    ui::TDBGrid *DBGridTributacao, *DBGridOutrosImpostos, *DBGridDivergencia;
+    ui::TGroupBox *GroupBoxOutrosImpostos;   // "Outros Impostos"
+    ui::TSpeedButton *b_update_tributacao, *b_adiciona_outros_impostos, *b_modifica_outros_impostos,
+        *b_exclui_outros_impostos, *b_baixar;
+    TF_NotasEntradaDetalheTributacao *F_NotasEntradaDetalheTributacao = nullptr;
+    TF_NotasEntradaDetalheOutraTributacao *F_NotasEntradaDetalheOutraTributacao = nullptr;
 
     // The item's tax edits and description labels the fiscal rules read
     // before an item is posted (the item editor's own, once it is created).
@@ -79,9 +98,26 @@ public:
     // sets, unlocks or clears the invoice's cost object by it.
     void verifica_conta_contabil(const QVariant &codigo_empenho);
 
+    // "M&odifica" of the taxes grid: the summary row in its editor.
+    void b_update_tributacaoClick(ui::TObject *Sender);
+    // "A&diciona", "Modifica" (and the grid's double click) and the delete
+    // button of "Outros Impostos".
+    void b_adiciona_outros_impostosClick(ui::TObject *Sender);
+    void Q_Outra_TributacaoBeforePost(data::TDataSet *DataSet);
+    // The divergence write-off: the justification asked, the header row set
+    // (written with the editor's save).
+    void b_baixarClick(ui::TObject *Sender);
+    void PageControl1Change(ui::TObject *Sender);
+    // Reopens the invoice's tax rows and divergences.
+    void AbreTributacao();
+    // The invoice is a freight invoice (origin "F").
+    bool NotaFrete() const;
+
 private:
     // The fiscal rules of an item in their order, validation on; false at
     // the first that fails.
     bool RegrasFiscaisItem(bool pessoaFisica);
     void AbreItens();
+    // The taxes page: the summary grid, "Outros Impostos" and the divergences.
+    void MontaTributacao();
 };

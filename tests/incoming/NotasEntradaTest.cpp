@@ -202,6 +202,8 @@ TEST_F(Notas, HistoryFlagIsSetWithoutAPost) {
     // 7002 has a history row; the list shows 1 already, and a stale 0 is refreshed in the cache only
     Chaves(1, 7002);
     EXPECT_EQ(F("HISTORICO").AsInteger(), 1);
+    // (the database records the changes other tests save to 7003)
+    Sql("DELETE FROM vorna_mat.historico_alteracao_nf_entrada WHERE sequencial_nota_entrada = 7003");
     Chaves(1, 7003);
     EXPECT_EQ(F("HISTORICO").AsInteger(), 0);
     Sql("INSERT INTO vorna_mat.historico_alteracao_nf_entrada (id_historico_alteracao, sequencial_nota_entrada) VALUES"
