@@ -38,6 +38,11 @@ QString L(const char *s) {
     return QLatin1String(s);
 }
 
+// Codes reach the statements as numbers, whatever the caller holds them as.
+QVariant N(const QVariant &v) {
+    return v.isNull() ? QVariant() : QVariant(v.toLongLong());
+}
+
 const char *PalavraClassificacao(const QString &tipo) {
     static const std::pair<const char *, const char *> palavras[] = {
         {"D", "Despesas"}, {"R", "Receitas"}, {"C", "Custo"}, {"A", "Ativo"}, {"P", "Passivo"}};
@@ -190,14 +195,14 @@ void PesquisaColunaEmpresa(const Tipo &t, data::TQuery *q, const QString &coluna
 bool UsaContaAnaliticaAutomatica(data::TDatabase &db, const Tipo &t, const QVariant &empresa) {
     return db.ExecuteScalar(QStringLiteral("SELECT 1 ") + ParametrosQueCriam(t, QStringLiteral("$1")) +
                                 QStringLiteral(" LIMIT 1"),
-                            {empresa})
+                            {N(empresa)})
         .isValid();
 }
 
 bool ContaJaCriada(data::TDatabase &db, const Tipo &t, const QVariant &empresa, const QVariant &codigo) {
     return db.ExecuteScalar(QStringLiteral("SELECT ") + L(t.pacote) + QLatin1Char('.') + L(t.existeCriada) +
                                 QStringLiteral("($1, $2)"),
-                            {empresa, codigo})
+                            {N(empresa), N(codigo)})
                .toString() == QLatin1String("S");
 }
 
@@ -224,7 +229,7 @@ std::optional<QString> ContaSintetica(data::TDatabase &db, const Tipo &t, const 
         db.ExecuteScalar(QStringLiteral("SELECT P.") + L(t.tipoConta) + QLatin1Char(' ') +
                              ParametrosQueCriam(t, QStringLiteral("$1")) +
                              QStringLiteral(" ORDER BY P.CODIGO_EMPRESA LIMIT 1"),
-                         {empresa});
+                         {N(empresa)});
     if (parametro.isValid() && parametro.toString() != tipo)
         return aviso(QStringLiteral("Atenção! O Tipo da Conta Sintética Informada \"") +
                      QString::fromUtf8(PalavraClassificacao(tipo)) +
@@ -244,7 +249,7 @@ QVariant PesquisaContaSintetica(const Tipo &t, const QVariant &empresa) {
                        "(SELECT P.") +
         L(t.tipoConta) + QLatin1Char(' ') + ParametrosQueCriam(t, QStringLiteral(":EMPRESA")) +
         QStringLiteral(") AND C.DESCRICAO LIKE :WordSearch ORDER BY 3, 2"));
-    F_PesquisaGlobal->Query->ParamByName(QStringLiteral("EMPRESA")).SetValue(empresa);
+    F_PesquisaGlobal->Query->ParamByName(QStringLiteral("EMPRESA")).SetValue(N(empresa));
     F_PesquisaGlobal->ResultField = 2;
     F_PesquisaGlobal->WordSearch = true;
     return F_PesquisaGlobal->Open();
@@ -260,7 +265,7 @@ bool CriaContaAnalitica(data::TDatabase &db, const Tipo &t, const QVariant &empr
         mrYes)
         return false;
     if (db.ExecuteScalar(QStringLiteral("SELECT ") + L(t.pacote) + QStringLiteral(".EXISTE_CONTA_VINCULADA($1, $2)"),
-                         {empresa, codigo})
+                         {N(empresa), N(codigo)})
                 .toString() == QLatin1String("S") &&
         MessageDlg(QStringLiteral("Já existe Conta Contábil vinculada a este ") + L(t.nome) +
                        QStringLiteral("! Deseja substituir?"),
@@ -272,7 +277,7 @@ bool CriaContaAnalitica(data::TDatabase &db, const Tipo &t, const QVariant &empr
             db.Execute(QStringLiteral("SELECT ") + L(t.pacote) + QLatin1Char('.') + L(t.insere) +
                            QStringLiteral("(codigo_empresa => $1, ") + L(t.argumento) +
                            QStringLiteral(" => $2, codigo_conta_sintetica => $3)"),
-                       {empresa, codigo, sintetica});
+                       {N(empresa), N(codigo), sintetica});
         });
         db.Commit();
     } catch (const data::EAbort &) {
@@ -292,7 +297,7 @@ std::optional<ContaLigada> ContaDoCadastro(data::TDatabase &db, const Tipo &t, c
                    QStringLiteral(" K JOIN VORNA_FIS.CONTA_CONTABIL C ON C.CODIGO_CONTA_CONTABIL = "
                                   "K.CODIGO_CONTA_CONTABIL WHERE K.") +
                    L(t.chave) + QStringLiteral(" = :C");
-    q.ParamByName(QStringLiteral("C")).SetValue(codigo);
+    q.ParamByName(QStringLiteral("C")).SetValue(N(codigo));
     q.Open();
     if (q.IsEmpty()) return std::nullopt;
     return ContaLigada{q.Fields(0)->Value(), q.Fields(1)->Value(), q.Fields(2)->Value()};
