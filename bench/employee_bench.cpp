@@ -2,8 +2,11 @@
 // entity (its rows, allowed companies, subordinates, dependants and dismissal
 // history) and saving a changed row with its checks (duplicate employment,
 // numeric reference of another entity, registration number of the company,
-// the login), each against the same statements run through bare libpq.
-// Prints both times and their ratio.
+// the login), each against the same statements run through bare libpq;
+// and its cost objects over 20,000 active ones in three levels: the grid
+// opened with its levels and "Selecionar Todos", against libpq running the
+// same select, one INSERT ... SELECT and the select again. Prints both
+// times and their ratio.
 #include "entities/core/U_Entidade2_Detalhe.h"
 #include "entities/kinds/employee/U_Entidade2_Funcionario.h"
 #include "BenchSupport.h"
@@ -24,6 +27,7 @@ namespace {
 
 constexpr int kFuncionarios = 100000;
 constexpr int kEntidade = 50001;
+constexpr int kObjetosCusto = 20000;
 
 PGconn *g_dono = nullptr;
 PGconn *g_sessao = nullptr;
@@ -44,6 +48,14 @@ void semeia() {
         "codigo_re, situacao, referencia_numerica, aprovacao_modo, liberacao_modo, aprovacao_orcamento) "
         "SELECT 100000 + g, 'PESSOA ' || g, 100000 + g, 'PR', 91 + g % 2, g, 'A', g % 900000, 'N', 'N', 'N' "
         "FROM generate_series(1, 100000) g");
+    // 20 roots, 50 branches under each, 19 leaves under each branch (the
+    // rest), every one active
+    bench::Exec(g_dono,
+                "INSERT INTO vorna_ger.objeto_custo (codigo_objeto_custo, descricao, ativo, classificacao) "
+                "SELECT 500000 + g, 'OBJETO ' || g, 1, CASE WHEN g <= 20 THEN g::text WHEN g <= 1020 THEN "
+                "((g - 21) / 50 + 1)::text || '.' || ((g - 21) % 50 + 1)::text ELSE ((g - 1021) / 950 + 1)::text "
+                "|| '.' || ((g - 1021) / 19 % 50 + 1)::text || '.' || ((g - 1021) % 19 + 1)::text END "
+                "FROM generate_series(1, 20000) g");
     bench::Exec(g_dono, "ANALYZE");
 }
 
@@ -122,8 +134,56 @@ void BM_GravaLibpq(benchmark::State &state) {
     }
 }
 
+// The cost-object grid's select with the employee's code in place of its
+// parameter, and "Selecionar Todos"'s statement, as libpq runs them.
+std::string g_sqlObjetos;
+const char *kSelecionaTodos =
+    "INSERT INTO VORNA_GER.OBJETO_CUSTO_FUNCIONARIO (SEQUENCIAL_OBJETO_FUNCIONARIO, CODIGO_OBJETO_CUSTO, "
+    "CODIGO_FUNCIONARIO) SELECT nextval('vorna_ger.sq_objeto_funcionario'), O.CODIGO_OBJETO_CUSTO, $1 FROM "
+    "VORNA_GER.OBJETO_CUSTO O WHERE O.ATIVO = 1 AND NOT EXISTS (SELECT 1 FROM VORNA_GER.OBJETO_CUSTO_FUNCIONARIO L "
+    "WHERE L.CODIGO_OBJETO_CUSTO = O.CODIGO_OBJETO_CUSTO AND L.CODIGO_FUNCIONARIO = $1)";
+
+void ApagaLigacoes(benchmark::State &state) {
+    state.PauseTiming();
+    bench::Exec(g_dono, "DELETE FROM vorna_ger.objeto_custo_funcionario");
+    bench::Exec(g_dono, "DELETE FROM vorna.parametro_log");
+    state.ResumeTiming();
+}
+
+void BM_ObjetosCusto(benchmark::State &state) {
+    ui::ScriptedDialogs dialogos;
+    F_Entidade2_Funcionario = ui::CreateForm<TF_Entidade2_Funcionario>(nullptr);
+    TF_Entidade2_Funcionario *f = F_Entidade2_Funcionario;
+    f->FormShow(f);
+    f->qryFuncionario->Cancel();
+    f->B_SelecionarTodos->SetEnabled(true);
+    for (auto _ : state) {
+        ApagaLigacoes(state);
+        f->AbreObjetosCusto();
+        f->MarcaTodosObjetosCusto(1);
+        if (f->qryFuncObjCusto->RecordCount() != kObjetosCusto ||
+            f->qryFuncObjCusto->FieldByName("PERMITIDO").AsInteger() != 1)
+            state.SkipWithError("cost objects not all linked");
+    }
+    f->Free();
+}
+
+void BM_ObjetosCustoLibpq(benchmark::State &state) {
+    const std::string codigo = std::to_string(100000 + kEntidade);
+    for (auto _ : state) {
+        ApagaLigacoes(state);
+        Roda(g_sqlObjetos.c_str(), {codigo});
+        Roda("BEGIN", {});
+        Roda(kSelecionaTodos, {codigo});
+        Roda("COMMIT", {});
+        Roda(g_sqlObjetos.c_str(), {codigo});
+    }
+}
+
 } // namespace
 
+BENCHMARK(BM_ObjetosCusto)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3);
+BENCHMARK(BM_ObjetosCustoLibpq)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3);
 BENCHMARK(BM_AbreTela)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3);
 BENCHMARK(BM_AbreLibpq)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3);
 BENCHMARK(BM_Grava)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3);
@@ -137,6 +197,12 @@ int main(int argc, char **argv) {
     g_sessao = biblioteca.sessao;
     g_entidade = ui::CreateForm<TF_Entidade2_Detalhe>(nullptr);
     g_entidade->PreparaDetalhe(100000 + kEntidade, false);
+    {
+        auto *f = ui::CreateForm<TF_Entidade2_Funcionario>(nullptr);
+        g_sqlObjetos = f->qryFuncObjCusto->SQLText().replace(QStringLiteral(":CODIGO_FUNCIONARIO"),
+                                                                QStringLiteral("$1")).toStdString();
+        f->Free();
+    }
 
     benchmark::Initialize(&argc, argv);
     bench::RatioReporter razao;
@@ -144,6 +210,9 @@ int main(int argc, char **argv) {
     std::printf("over %d staff rows:\n", kFuncionarios);
     razao.Ratio("employee screen opening vs its statements through libpq (aim 2x):", "BM_AbreTela",
                 "BM_AbreLibpq");
+    razao.Ratio("cost-object grid with levels and \"Selecionar Todos\" vs select, INSERT ... SELECT and "
+                "select through libpq (aim 2x):",
+                "BM_ObjetosCusto", "BM_ObjetosCustoLibpq");
     razao.Ratio("employee save with its checks vs the same statements through libpq (aim 2x):", "BM_Grava",
                 "BM_GravaLibpq");
 

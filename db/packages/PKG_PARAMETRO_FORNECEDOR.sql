@@ -37,38 +37,19 @@ CREATE OR REPLACE FUNCTION pkg_parametro_fornecedor.insere_conta_analitica_forne
 RETURNS numeric
 LANGUAGE plpgsql AS $$
 DECLARE
-  s     vorna_fis.conta_contabil%ROWTYPE;
-  nome  text;
-  filho integer;
-  novo  numeric;
+  nome text;
+  novo numeric;
 BEGIN
-  SELECT c.* INTO s FROM vorna_fis.conta_contabil c
-   WHERE c.conta = codigo_conta_sintetica
-   ORDER BY (c.codigo_empresa = insere_conta_analitica_fornec.codigo_empresa) DESC, c.codigo_conta_contabil
-   LIMIT 1;
-  IF NOT FOUND THEN
-    RAISE EXCEPTION 'Conta sintética % não cadastrada.', codigo_conta_sintetica;
-  END IF;
-  SELECT f.razao_social INTO nome FROM vorna_mat.fornecedor f
-   WHERE f.codigo_fornecedor = insere_conta_analitica_fornec.codigo_fornecedor;
+  SELECT k.razao_social INTO nome FROM vorna_mat.fornecedor k WHERE k.codigo_fornecedor = insere_conta_analitica_fornec.codigo_fornecedor;
   IF NOT FOUND THEN
     RAISE EXCEPTION 'Fornecedor % não cadastrado.', codigo_fornecedor;
   END IF;
-  SELECT count(*) + 1 INTO filho FROM vorna_fis.conta_contabil c WHERE c.codigo_conta_pai = s.codigo_conta_contabil;
-  SELECT coalesce(max(c.codigo_conta_contabil), 0) + 1 INTO novo FROM vorna_fis.conta_contabil c;
-  INSERT INTO vorna_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao, codigo_conta_pai,
-                                        ativa, tipo_classificacao)
-  VALUES (novo, insere_conta_analitica_fornec.codigo_empresa, s.conta || '.' || lpad(filho::text, 4, '0'),
-          left(nome, 100), s.codigo_conta_contabil, 1, s.tipo_classificacao);
+  novo := pkg_conta_contabil.cria_conta_analitica(insere_conta_analitica_fornec.codigo_empresa, codigo_conta_sintetica, nome);
   INSERT INTO vorna_fis.conta_contabil_fornecedor (codigo_conta_contabil) VALUES (novo);
   DELETE FROM vorna_fis.parametro_fornecedor p
-   WHERE p.codigo_fornecedor = insere_conta_analitica_fornec.codigo_fornecedor
-     AND p.codigo_empresa = insere_conta_analitica_fornec.codigo_empresa;
-  INSERT INTO vorna_fis.parametro_fornecedor (id_parametro_fornecedor, codigo_fornecedor, codigo_empresa,
-                                              codigo_conta_contabil)
-  VALUES (nextval('vorna_fis.sq_parametro_fornecedor'), insere_conta_analitica_fornec.codigo_fornecedor,
-          insere_conta_analitica_fornec.codigo_empresa, novo);
-  UPDATE vorna_mat.fornecedor f SET codigo_conta_contabil = novo
-   WHERE f.codigo_fornecedor = insere_conta_analitica_fornec.codigo_fornecedor;
+   WHERE p.codigo_fornecedor = insere_conta_analitica_fornec.codigo_fornecedor AND p.codigo_empresa = insere_conta_analitica_fornec.codigo_empresa;
+  INSERT INTO vorna_fis.parametro_fornecedor (id_parametro_fornecedor, codigo_fornecedor, codigo_empresa, codigo_conta_contabil)
+  VALUES (nextval('vorna_fis.sq_parametro_fornecedor'), insere_conta_analitica_fornec.codigo_fornecedor, insere_conta_analitica_fornec.codigo_empresa, novo);
+  UPDATE vorna_mat.fornecedor k SET codigo_conta_contabil = novo WHERE k.codigo_fornecedor = insere_conta_analitica_fornec.codigo_fornecedor;
   RETURN novo;
 END $$;

@@ -24,6 +24,9 @@ CREATE TABLE IF NOT EXISTS vorna_ven.parametros (
 -- Whether clients get an analytic account created for them (the client
 -- record's ledger tab).
 ALTER TABLE vorna_fis.parametros ADD COLUMN IF NOT EXISTS criar_conta_analit_cliente numeric(1) NOT NULL DEFAULT 0;
+-- The type ('D', 'R', 'C', 'A', 'P') of the synthetic account a client's
+-- analytic account is created under.
+ALTER TABLE vorna_fis.parametros ADD COLUMN IF NOT EXISTS tipo_classificacao_cliente varchar(1);
 -- 1: a driver's employee row needs address, CNH and PIS.
 ALTER TABLE vorna_ven.parametros ADD COLUMN IF NOT EXISTS obrigatorio_motorista_cte numeric(1) DEFAULT 0;
 -- The route planner the load manifests go to: 1 Roteirizador, 2 Visilog, 3 Pathfind.

@@ -24,7 +24,14 @@ QStringList TF_Historico_Entidade::Tabelas() {
             QStringLiteral("VORNA_FIN.CLIENTE_ETIQUETA"),
             QStringLiteral("VORNA_VEN.CATEGORIA_PEDIDO_CLIENTE"),
             QStringLiteral("VORNA_FIN.CLIENTE_TABELA_PRECO"),
-            QStringLiteral("VORNA_VEN.CNAE_CLIENTE")};
+            QStringLiteral("VORNA_VEN.CNAE_CLIENTE"),
+            // the staff row's own lists, logged under its entity
+            QStringLiteral("VORNA_RH.DEPENDENTE"),
+            QStringLiteral("VORNA_RH.FUNCIONARIO_EMPRESA"),
+            QStringLiteral("VORNA_RH.FUNCIONARIO_SUBORDINADO"),
+            QStringLiteral("VORNA_RH.FUNCIONARIO_REFERENCIA"),
+            QStringLiteral("VORNA_RH.FUNCIONARIO_ARQUIVO"),
+            QStringLiteral("VORNA_GER.OBJETO_CUSTO_FUNCIONARIO")};
 }
 
 TF_Historico_Entidade::TF_Historico_Entidade(TComponent *AOwner) : TF_EntryGrid5(AOwner) {

@@ -779,7 +779,21 @@ void TF_PropriedadeRuralDetalhe::AbreDocumentos() {
 }
 
 void TF_PropriedadeRuralDetalhe::IncluiArquivoClick() {
-    if (Editando()) {
+    // a document refers to a stored property: a new one is saved first, as
+    // "Grava" saves it (with its distance)
+    const QVariant id = IdPropriedade();
+    const bool gravada =
+        !id.isNull() && MainTable->Database()
+                            ->ExecuteScalar(QStringLiteral("SELECT 1 FROM VORNA_PEC.PROPRIEDADE_RURAL WHERE "
+                                                           "ID_PROPRIEDADE_RURAL = $1"),
+                                            {id})
+                            .isValid();
+    if (!gravada) {
+        if (!ConfereDistancias()) return;
+        if (!Editando()) MainTable->Edit();
+        Grava();
+        MainTable->Edit();
+    } else if (Editando()) {
         MainTable->Post();
         MainTable->Edit();
     }

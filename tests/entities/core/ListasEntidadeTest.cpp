@@ -187,6 +187,21 @@ TEST_F(Listas, HistoryByDateAndTable) {
     ASSERT_EQ(h->MainTable->RecordCount(), 1);
     EXPECT_EQ(h->MainTable->FieldByName("CODIGO_ENTIDADE").AsString(), "9001");
     EXPECT_EQ(h->MainTable->FieldByName("NOME_CAMPO").AsString(), "FONE");
+
+    // a staff row's list is offered and listed under the staff row's entity
+    testdb::Exec("UPDATE vorna_rh.funcionario SET id_entidade = 9001 WHERE codigo_funcionario = 101");
+    testdb::Exec("INSERT INTO vorna_rh.funcionario_referencia (id_funcionario_referencia, codigo_funcionario,"
+                 " referencia, nome) VALUES (1, 101, 'C', 'ARMAZEM CENTRAL')");
+    const int rh = h->cboTabela->Items()->IndexOf("VORNA_RH.FUNCIONARIO_REFERENCIA");
+    ASSERT_GT(rh, 0);
+    for (const char *t : {"VORNA_RH.DEPENDENTE", "VORNA_RH.FUNCIONARIO_EMPRESA", "VORNA_RH.FUNCIONARIO_SUBORDINADO",
+                          "VORNA_RH.FUNCIONARIO_ARQUIVO", "VORNA_GER.OBJETO_CUSTO_FUNCIONARIO"})
+        EXPECT_GT(h->cboTabela->Items()->IndexOf(QLatin1String(t)), 0) << t;
+    h->cboTabela->SetItemIndex(rh);
+    EXPECT_TRUE(Clica(h->b_executa));
+    ASSERT_EQ(h->MainTable->RecordCount(), 1);
+    EXPECT_EQ(h->MainTable->FieldByName("CODIGO_ENTIDADE").AsString(), "9001");
+    EXPECT_EQ(h->MainTable->FieldByName("NOME_CAMPO").AsString(), "INCLUSAO");
     h->Free();
 }
 

@@ -7,7 +7,10 @@
 #include "entities/core/U_CEP.h"
 #include "entities/core/U_CepCadastro.h"
 #include "frame/forms/C_PesquisaGlobal5.h"
+#include "integrations/ruralproperty/U_PropriedadeRuralDetalheDocumentos.h"
 #include "support/FakeSoapServer.h"
+
+#include <QTabWidget>
 
 using namespace propriedadeteste;
 
@@ -365,4 +368,143 @@ TEST_F(Propriedade, DistanceGridKeysCompanyLookupAndTotal) {
         f->MainTable->Cancel();
     });
     if (criou) FreeAndNil(F_PesquisaGlobal5);
+}
+
+namespace {
+// A user switching the page control's tab (the screen's OnChange runs).
+void TrocaAba(TPageControl *pc, TTabSheet *aba) {
+    static_cast<QTabWidget *>(pc->Widget())->setCurrentWidget(aba->Widget());
+}
+} // namespace
+
+// "Sair" runs the family's close: its question saves (Yes), drops the change
+// (No) or keeps the screen open (Cancel), and then what is still typed stays
+// in the caller's cache with the row in edit.
+TEST_F(Propriedade, ExitAsksAndKeepsWhatIsStillTypedInTheCallersCache) {
+    const struct {
+        const char *caso;
+        int resposta;
+        bool fechou, emEdicao;
+        const char *gravado, *mostrado;
+    } casos[] = {
+        {"yes saves", mrYes, true, false, "FAZENDA ALFA II", "FAZENDA ALFA II"},
+        {"no drops", mrNo, true, false, "FAZENDA ALFA", "FAZENDA ALFA"},
+        {"cancel stays", mrCancel, false, true, "FAZENDA ALFA", "FAZENDA ALFA II"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        testdb::Exec("UPDATE vorna_pec.propriedade_rural SET descricao = 'FAZENDA ALFA' WHERE id_propriedade_rural = 701");
+        Abre(701, [&](TF_PropriedadeRuralDetalhe *f) {
+            f->MainTable->FieldByName("Nome").SetAsString("FAZENDA ALFA II");
+            dlg.ClearMessages();
+            dlg.Answer(c.resposta);
+            Clica(f->B_Sair);
+            ASSERT_FALSE(dlg.Messages().empty());
+            EXPECT_EQ(dlg.Messages().front().text, "Dados alterados. Deseja gravar o registro?");
+            EXPECT_EQ(f->ModalResult() != mrNone, c.fechou);
+            EXPECT_EQ(f->MainTable->State() == data::TDataSetState::dsEdit, c.emEdicao);
+            EXPECT_EQ(f->MainTable->FieldByName("Nome").AsString(), QString::fromUtf8(c.mostrado));
+            if (c.emEdicao) EXPECT_TRUE(f->MainTable->UpdatesPending()); // posted into the cache
+            if (!c.fechou) dlg.Answer(mrNo); // the close that ends the test drops it
+        });
+        EXPECT_EQ(Valor("SELECT descricao FROM vorna_pec.propriedade_rural WHERE id_propriedade_rural = 701").toString(),
+                  QString::fromUtf8(c.gravado));
+    }
+}
+
+// "Novo" saves the property as "Grava" does, refused without a distance,
+// then starts a new row on the general tab.
+TEST_F(Propriedade, NewSavesTheShownPropertyFirst) {
+    Abre(701, [&](TF_PropriedadeRuralDetalhe *f) {
+        testdb::Exec("DELETE FROM vorna_pec.propriedade_rural_distancia");
+        f->MainTable->FieldByName("Nome").SetAsString("FAZENDA ALFA II");
+        f->PageControl1->SetActivePage(f->tsDistancia);
+        dlg.ClearMessages();
+        EXPECT_TRUE(Clica(f->B_Novo));
+        ASSERT_EQ(dlg.Messages().size(), 1u);
+        EXPECT_EQ(dlg.Last().text, "É necessário informar a distância da propriedade rural");
+        EXPECT_EQ(f->MainTable->FieldByName("ID_PROPRIEDADE_RURAL").AsLargeInt(), 701);
+        EXPECT_EQ(Valor("SELECT descricao FROM vorna_pec.propriedade_rural WHERE id_propriedade_rural = 701").toString(),
+                  "FAZENDA ALFA");
+
+        testdb::Exec("INSERT INTO vorna_pec.propriedade_rural_distancia VALUES (802, 701, 2, 5, 1)");
+        dlg.ClearMessages();
+        EXPECT_TRUE(Clica(f->B_Novo)) << dlg.Texts().join(" | ").toStdString();
+        EXPECT_EQ(Valor("SELECT descricao FROM vorna_pec.propriedade_rural WHERE id_propriedade_rural = 701").toString(),
+                  "FAZENDA ALFA II");
+        EXPECT_EQ(f->MainTable->State(), data::TDataSetState::dsInsert);
+        EXPECT_NE(f->MainTable->FieldByName("ID_PROPRIEDADE_RURAL").AsLargeInt(), 701);
+        EXPECT_TRUE(f->MainTable->FieldByName("Nome").AsString().isEmpty());
+        EXPECT_EQ(f->PageControl1->ActivePage(), f->tsDadosGerais);
+        f->MainTable->Cancel();
+    });
+}
+
+// Each tab the user picks focuses its first control; the characterisation
+// tab opens on its first inner tab.
+TEST_F(Propriedade, TabChangeFocusesItsFirstControl) {
+    Abre(701, [&](TF_PropriedadeRuralDetalhe *f) {
+        f->PageControl2->SetActivePage(f->PageControl2->Pages(f->PageControl2->PageCount() - 1));
+        const struct {
+            TTabSheet *aba;
+            TWinControl *foco;
+        } casos[] = {
+            {f->tsComplementares, f->dbeNirf},
+            {f->tsHistoricoBloqueio, f->grdHistoricoBloqueio},
+            {f->tsCaracterizacao, f->rgInfraEstrutura.front()},
+            {f->tsDadosGerais, f->dbeNome},
+        };
+        for (const auto &c : casos) {
+            SCOPED_TRACE(c.aba->Caption().toStdString());
+            TrocaAba(f->PageControl1, c.aba);
+            EXPECT_EQ(f->ActiveControl(), c.foco);
+        }
+        EXPECT_EQ(f->PageControl2->ActivePage(), f->tsInfraEstrutura);
+    });
+}
+
+// A document needs a stored property: on a new one "Incluir arquivo" saves
+// it first as "Grava" does, so without a distance it is refused with that
+// message and no dialog opens; once its distance saved it, the dialog opens.
+TEST_F(Propriedade, DocumentOfANewPropertyWaitsForItsSave) {
+    data::TQuery q;
+    data::TUpdateSQL u;
+    entidade::PreparaConsultaPropriedades(&q, &u, true);
+    q.ParamByName("ID_ENTIDADE").SetValue(9001);
+    q.Open();
+    auto *f = dynamic_cast<TF_PropriedadeRuralDetalhe *>(entidade::CriaTelaPropriedade(nullptr));
+    ASSERT_NE(f, nullptr);
+    int documentos = 0;
+    dlg.OnModal = [&](TCustomForm *form) {
+        if (form != f) {
+            if (dynamic_cast<TF_PropriedadeRuralDetalheDocumentos *>(form)) ++documentos;
+            form->SetModalResult(mrCancel);
+            return;
+        }
+        const QVariant id = f->MainTable->FieldByName("ID_PROPRIEDADE_RURAL").Value();
+        f->MainTable->FieldByName("Nome").SetAsString("FAZENDA NOVA");
+        dlg.ClearMessages();
+        EXPECT_TRUE(Clica(f->btnIncluiArquivo));
+        EXPECT_EQ(documentos, 0);
+        ASSERT_EQ(dlg.Messages().size(), 1u);
+        EXPECT_EQ(dlg.Last().text, "É necessário informar a distância da propriedade rural");
+        EXPECT_EQ(Conta("SELECT count(*) FROM vorna_pec.propriedade_rural WHERE descricao = 'FAZENDA NOVA'"), 0);
+
+        EXPECT_TRUE(Clica(f->btnIncluiDistancia));
+        f->Q_Distancia->FieldByName("CODIGO_EMPRESA").SetAsInteger(1);
+        f->Q_Distancia->FieldByName("DISTANCIA_ASFALTO").SetValue(10);
+        f->Q_Distancia->FieldByName("DISTANCIA_TERRA").SetValue(2);
+        EXPECT_TRUE(Executa(f, [&] { f->Q_Distancia->Post(); })) << dlg.Texts().join(" | ").toStdString();
+        dlg.ClearMessages();
+        EXPECT_TRUE(Clica(f->btnIncluiArquivo)) << dlg.Texts().join(" | ").toStdString();
+        EXPECT_EQ(documentos, 1);
+        EXPECT_EQ(Conta("SELECT count(*) FROM vorna_pec.propriedade_rural WHERE descricao = 'FAZENDA NOVA'"), 1);
+        EXPECT_EQ(Valor("SELECT id_propriedade_rural FROM vorna_pec.propriedade_rural WHERE descricao = 'FAZENDA NOVA'"),
+                  id);
+        f->MainTable->Cancel();
+        Fecha(f);
+    };
+    f->NovoRegistro(&q);
+    dlg.OnModal = nullptr;
+    f->Free();
 }

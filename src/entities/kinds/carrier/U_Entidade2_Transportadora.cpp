@@ -119,6 +119,22 @@ TDBGrid *Grade(TComponent *owner, TWinControl *pai, const QString &nome, data::T
     return g;
 }
 
+// A list's context menu: each item runs its button, only while the button
+// is enabled.
+TPopupMenu *MenuDaLista(TComponent *owner, TDBGrid *grade, const QString &nome,
+                        std::initializer_list<std::pair<const char *, TButton *>> itens) {
+    auto *pm = Make<TPopupMenu>(owner, nome);
+    int i = 0;
+    for (const auto &[caption, botao] : itens) {
+        TButton *b = botao;
+        AddItem(owner, pm, nome + QString::number(++i), QString::fromUtf8(caption))->OnClick = [b](TObject *) {
+            if (b->Enabled()) b->Click();
+        };
+    }
+    grade->PopupMenu = pm;
+    return pm;
+}
+
 } // namespace
 
 TF_Entidade2_Transportadora::TF_Entidade2_Transportadora(TComponent *AOwner)
@@ -288,7 +304,9 @@ TF_Entidade2_Transportadora::TF_Entidade2_Transportadora(TComponent *AOwner)
     tsFrete = Aba(this, pcFreteVenda, QStringLiteral("tsFrete"), QStringLiteral("Frete"));
     tsSubcontratacao =
         Aba(this, pcFreteVenda, QStringLiteral("tsSubcontratacao"), QStringLiteral("Subcontratação"));
-    grdFreteVenda = Grade(this, tsFrete, QStringLiteral("grdFreteVenda"), dsFreteVenda.get(), 8, 8, 660, 200);
+    grdFreteVenda = Grade(this, tsFrete, QStringLiteral("grdFreteVenda"), dsFreteVenda.get(), 8, 8, 660, 180);
+    sbFreteVenda = Make<TStatusBar>(this, QStringLiteral("sbFreteVenda"), tsFrete);
+    sbFreteVenda->SetBounds(8, 190, 660, 19);
     entidade::Coluna(grdFreteVenda, QStringLiteral("CODIGO_EMPRESA"), QStringLiteral("Empresa"), 60);
     entidade::Coluna(grdFreteVenda, QStringLiteral("NOME_EMPRESA"), QStringLiteral("Nome"), 150);
     entidade::Coluna(grdFreteVenda, QStringLiteral("ID_CALCULO_FRETE"), QStringLiteral("Método Cálculo"), 90);
@@ -359,11 +377,15 @@ TF_Entidade2_Transportadora::TF_Entidade2_Transportadora(TComponent *AOwner)
     gbCartao = Make<TGroupBox>(this, QStringLiteral("gbCartao"), tsSubcontratacao);
     gbCartao->SetCaption(QStringLiteral("Cartão"));
     gbCartao->SetBounds(8, 130, 770, 290);
-    dbeBanco = Edit(this, gbCartao, QStringLiteral("dbeBanco"), ds, QStringLiteral("CODIGO_BANCO"), 8, 36, 60,
+    pcCartao = Make<TPageControl>(this, QStringLiteral("pcCartao"), gbCartao);
+    pcCartao->SetBounds(8, 18, 754, 186);
+    tsDadosCartao = Aba(this, pcCartao, QStringLiteral("tsDadosCartao"), QStringLiteral("Dados do Cartão"));
+    tsPortador = Aba(this, pcCartao, QStringLiteral("tsPortador"), QStringLiteral("Portador"));
+    dbeBanco = Edit(this, tsDadosCartao, QStringLiteral("dbeBanco"), ds, QStringLiteral("CODIGO_BANCO"), 8, 36, 60,
                     QStringLiteral("Banco"));
-    Descricao(this, gbCartao, QStringLiteral("dbeDescricaoBanco"), ds, QStringLiteral("DESCRICAO_BANCO"), 72,
+    Descricao(this, tsDadosCartao, QStringLiteral("dbeDescricaoBanco"), ds, QStringLiteral("DESCRICAO_BANCO"), 72,
               36, 200);
-    dbeNumeroCartao = Edit(this, gbCartao, QStringLiteral("dbeNumeroCartao"), ds,
+    dbeNumeroCartao = Edit(this, tsDadosCartao, QStringLiteral("dbeNumeroCartao"), ds,
                            QStringLiteral("NUMERO_CARTAO"), 290, 36, 170, QStringLiteral("Número"));
     auto lookup = [this](TWinControl *pai, const QString &nome, data::TDataSource *fonte,
                          const QString &chave, const QString &rotulo, int x, int y) {
@@ -377,28 +399,28 @@ TF_Entidade2_Transportadora::TF_Entidade2_Transportadora(TComponent *AOwner)
         c->SetBounds(x, y, 180, 21);
         return c;
     };
-    cbTipoCartao = lookup(gbCartao, QStringLiteral("cbTipoCartao"), dsTipoCartao.get(),
+    cbTipoCartao = lookup(tsDadosCartao, QStringLiteral("cbTipoCartao"), dsTipoCartao.get(),
                           QStringLiteral("CODIGO"), QStringLiteral("Tipo"), 470, 36);
     dbeNumeroControle =
-        Edit(this, gbCartao, QStringLiteral("dbeNumeroControle"), ds, QStringLiteral("NUMERO_CONTROLE"), 8,
+        Edit(this, tsDadosCartao, QStringLiteral("dbeNumeroControle"), ds, QStringLiteral("NUMERO_CONTROLE"), 8,
              80, 170, QStringLiteral("Número Controle"));
     dbeStatus =
-        Descricao(this, gbCartao, QStringLiteral("dbeStatus"), ds, QStringLiteral("STATUS"), 190, 80, 400);
-    dbePortadorNome = Edit(this, gbCartao, QStringLiteral("dbePortadorNome"), ds,
-                           QStringLiteral("PORTADOR_NOME"), 8, 124, 260, QStringLiteral("Portador Nome"));
-    cbOperadora = lookup(gbCartao, QStringLiteral("cbOperadora"), dsOperadora.get(), QStringLiteral("ID"),
-                         QStringLiteral("Operadora Celular"), 280, 124);
-    cbTipoPropriedade = lookup(gbCartao, QStringLiteral("cbTipoPropriedade"), dsTipoPropriedade.get(),
-                               QStringLiteral("ID"), QStringLiteral("Tipo Propriedade"), 470, 124);
-    dbeResideDesde = Edit(this, gbCartao, QStringLiteral("dbeResideDesde"), ds,
-                          QStringLiteral("RESIDE_DESDE"), 8, 168, 90, QStringLiteral("Reside desde"));
-    dbePortadorRG = Edit(this, gbCartao, QStringLiteral("dbePortadorRG"), ds, QStringLiteral("PORTADOR_RG"),
-                         110, 168, 120, QStringLiteral("RG"));
-    dbePortadorCPF = Edit(this, gbCartao, QStringLiteral("dbePortadorCPF"), ds,
-                          QStringLiteral("PORTADOR_CPF"), 240, 168, 120, QStringLiteral("CPF"));
+        Descricao(this, tsDadosCartao, QStringLiteral("dbeStatus"), ds, QStringLiteral("STATUS"), 190, 80, 400);
+    dbePortadorNome = Edit(this, tsPortador, QStringLiteral("dbePortadorNome"), ds,
+                           QStringLiteral("PORTADOR_NOME"), 8, 36, 260, QStringLiteral("Portador Nome"));
+    cbOperadora = lookup(tsPortador, QStringLiteral("cbOperadora"), dsOperadora.get(), QStringLiteral("ID"),
+                         QStringLiteral("Operadora Celular"), 280, 36);
+    cbTipoPropriedade = lookup(tsPortador, QStringLiteral("cbTipoPropriedade"), dsTipoPropriedade.get(),
+                               QStringLiteral("ID"), QStringLiteral("Tipo Propriedade"), 470, 36);
+    dbeResideDesde = Edit(this, tsPortador, QStringLiteral("dbeResideDesde"), ds,
+                          QStringLiteral("RESIDE_DESDE"), 8, 80, 90, QStringLiteral("Reside desde"));
+    dbePortadorRG = Edit(this, tsPortador, QStringLiteral("dbePortadorRG"), ds, QStringLiteral("PORTADOR_RG"),
+                         110, 80, 120, QStringLiteral("RG"));
+    dbePortadorCPF = Edit(this, tsPortador, QStringLiteral("dbePortadorCPF"), ds,
+                          QStringLiteral("PORTADOR_CPF"), 240, 80, 120, QStringLiteral("CPF"));
     dbePortadorNascimento =
-        Edit(this, gbCartao, QStringLiteral("dbePortadorNascimento"), ds,
-             QStringLiteral("PORTADOR_DATA_NASCIMENTO"), 370, 168, 90, QStringLiteral("Data Nacimento"));
+        Edit(this, tsPortador, QStringLiteral("dbePortadorNascimento"), ds,
+             QStringLiteral("PORTADOR_DATA_NASCIMENTO"), 370, 80, 90, QStringLiteral("Data Nacimento"));
     B_Consultar = Botao(this, gbCartao, QStringLiteral("B_Consultar"), QStringLiteral("Consultar"),
                         QStringLiteral("Consulta o cartão"), 8, 210, 110);
     B_IncluirCartao =
@@ -529,6 +551,72 @@ TF_Entidade2_Transportadora::TF_Entidade2_Transportadora(TComponent *AOwner)
               QStringLiteral("UTILIZA_SISTEMA_MONITORAMENTO"),
               QStringLiteral("Realizar Integração Automática com Sistema de Monitoramento"), 8, 8, 460);
 
+    // ---------------------------------------------------------------- context menus
+    pmRateio = MenuDaLista(this, grdRateio, QStringLiteral("pmRateio"),
+                           {{"&Adiciona", B_AdicionaRateio}, {"&Exclui", B_ExcluiRateio}});
+    pmFreteVenda = MenuDaLista(
+        this, grdFreteVenda, QStringLiteral("pmFreteVenda"),
+        {{"&Adiciona", B_AdicionaFreteVenda}, {"&Modifica", B_ModificaFreteVenda}, {"&Exclui", B_ExcluiFreteVenda}});
+    pmSerie = MenuDaLista(this, grdSerie, QStringLiteral("pmSerie"),
+                          {{"&Adiciona", B_IncluiSerie}, {"&Modifica", B_AlteraSerie}, {"&Exclui", B_ExcluiSerie}});
+    pmSeguro = MenuDaLista(
+        this, grdSeguro, QStringLiteral("pmSeguro"),
+        {{"&Adiciona", B_IncluiSeguro}, {"&Modifica", B_AlteraSeguro}, {"&Exclui", B_ExcluiSeguro}});
+    pmCND = MenuDaLista(this, grdCND, QStringLiteral("pmCND"),
+                        {{"&Adiciona", B_IncluiCND}, {"&Modifica", B_AlteraCND}, {"&Exclui", B_ExcluiCND}});
+    pmSerieMdfe = MenuDaLista(this, grdSerieMdfe, QStringLiteral("pmSerieMdfe"),
+                              {{"&Adiciona", B_IncluiEmpresa}, {"&Exclui", B_ExcluiEmpresa}});
+    // a double click changes the selected row while its change button is enabled
+    for (auto [grade, botao] : {std::pair{grdSerie, B_AlteraSerie}, std::pair{grdSeguro, B_AlteraSeguro},
+                                std::pair{grdCND, B_AlteraCND}}) {
+        TButton *b = botao;
+        grade->OnDblClick = [b](TObject *) {
+            if (b->Enabled()) b->Click();
+        };
+    }
+
+    // ---------------------------------------------------------------- list grids
+    grdRateio->OnKeyDown = [this](TObject *, Word &Key, TShiftState Shift) { grdRateioKeyDown(Key, Shift); };
+    grdRateio->OnColEnter = [this](TObject *) { colunaRateio_ = grdRateio->SelectedIndex(); };
+    grdRateio->OnColExit = [this](TObject *) {
+        const int deixada = colunaRateio_;
+        colunaRateio_ = grdRateio->SelectedIndex();
+        if (!moveColuna_) grdRateioColExit(deixada);
+    };
+    grdFreteVenda->OnKeyDown = [this](TObject *, Word &Key, TShiftState Shift) {
+        grdFreteVendaKeyDown(Key, Shift);
+    };
+    grdFreteVenda->OnColEnter = [this](TObject *) { grdFreteVendaColEnter(); };
+    grdFreteVenda->OnColExit = [this](TObject *) {
+        const int deixada = colunaFreteVenda_;
+        colunaFreteVenda_ = grdFreteVenda->SelectedIndex();
+        if (!moveColuna_) grdFreteVendaColExit(deixada);
+    };
+    // leaving a series grid writes what it holds and reloads the other list
+    grdSerie->OnExit = [this](TObject *) {
+        if (basecomum::EmEdicao(qryTransportadora_Serie.get())) qryTransportadora_Serie->Post();
+        if (Q_SerieEmpresa->Active()) {
+            Q_SerieEmpresa->Close();
+            Q_SerieEmpresa->Open();
+        }
+    };
+    grdSerieMdfe->OnExit = [this](TObject *) {
+        if (basecomum::EmEdicao(Q_SerieEmpresa.get())) Q_SerieEmpresa->Post();
+        if (Q_SerieEmpresa->UpdatesPending())
+            fornecedor::GravaLinha(Q_SerieEmpresa.get(), QStringLiteral("grava_serie_mdfe"));
+        qryTransportadora_Serie->Close();
+        qryTransportadora_Serie->Open();
+    };
+    tsFreteVenda->OnShow = [this](TObject *) {
+        pcFreteVenda->SetActivePage(tsFrete);
+        SelecionaColuna(grdFreteVenda, 0);
+        try {
+            if (grdFreteVenda->CanFocus()) grdFreteVenda->SetFocus();
+        } catch (...) {
+        }
+    };
+    pcCartao->OnChange = [this](TObject *) { AplicaPortador(); };
+
     // ---------------------------------------------------------------- events
     OnCloseQuery = [this](TObject *s, bool &c) { FormCloseQuery(s, c); };
     QryTransportadora->BeforePost = [this](data::TDataSet *d) {
@@ -615,7 +703,7 @@ TF_Entidade2_Transportadora::TF_Entidade2_Transportadora(TComponent *AOwner)
     };
     Q_Rateio_Frete_Compra->BeforePost = [this](data::TDataSet *d) {
         if (auto r = transportadora::ValidaRateio(*d, *BaseDe(d))) {
-            MostraRecusa(*r);
+            MostraRecusaLista(*r, grdRateio);
             data::Abort();
         }
     };
@@ -630,7 +718,7 @@ TF_Entidade2_Transportadora::TF_Entidade2_Transportadora(TComponent *AOwner)
             if (r->mensagem.isEmpty())
                 d->Cancel(); // an incomplete row is dropped
             else
-                MostraRecusa(*r);
+                MostraRecusaLista(*r, grdFreteVenda);
             data::Abort();
         }
     };
@@ -753,17 +841,27 @@ TF_Entidade2_Transportadora::TF_Entidade2_Transportadora(TComponent *AOwner)
                                      "CODIGO_SITUACAO_PIS_COFINS = $1 AND OPERACAO = 'S'"),
                       texto(dbeSituacaoPisCofins)));
         });
+    const std::function<void()> saidaEmpresaLocal = [=, this] {
+        Descreve(dbeEmpresaLocal, "DESCRICAO_LOCAL_PAGAR",
+                 busca(QStringLiteral("SELECT RAZAO_SOCIAL FROM VORNA_FIS.EMPRESA WHERE CODIGO_EMPRESA::TEXT = $1"),
+                       texto(dbeEmpresaLocal)),
+                 QStringLiteral("ATENÇÃO! Empresa Local não localizada, por favor verifique!"));
+    };
     Codifica(dbeEmpresaLocal,
              QStringLiteral(
                  "SELECT CODIGO_EMPRESA AS \"Código\", RAZAO_SOCIAL AS \"Descrição\" FROM VORNA_FIS.EMPRESA"),
-             QStringLiteral("Descrição"), [=, this] {
-                 Descreve(
-                     dbeEmpresaLocal, "DESCRICAO_LOCAL_PAGAR",
-                     busca(QStringLiteral(
-                               "SELECT RAZAO_SOCIAL FROM VORNA_FIS.EMPRESA WHERE CODIGO_EMPRESA::TEXT = $1"),
-                           texto(dbeEmpresaLocal)),
-                     QStringLiteral("ATENÇÃO! Empresa Local não localizada, por favor verifique!"));
-             });
+             QStringLiteral("Descrição"), saidaEmpresaLocal);
+    // the card's edits share the local company's exit and F3
+    for (TDBEdit *e : {dbeNumeroCartao, dbeNumeroControle, dbePortadorNome, dbePortadorRG, dbePortadorCPF}) {
+        e->OnKeyDown = [this](TObject *, Word &Key, TShiftState) {
+            if (Key == VK_F3) pesquisas_[dbeEmpresaLocal]();
+        };
+        e->OnExit = [this, saidaEmpresaLocal](TObject *) {
+            if (!editavel_) return;
+            PoeEmEdicao();
+            saidaEmpresaLocal();
+        };
+    }
     Codifica(
         dbeEspecieTitulo,
         QStringLiteral(
@@ -937,12 +1035,9 @@ void TF_Entidade2_Transportadora::FormShow(TObject *) {
     lblEntidade->SetCaption(QStringLiteral("Transportadora: ") + CampoEntidade("CODIGO_ENTIDADE") +
                             QStringLiteral(" - ") + CampoEntidade("NOME"));
     dbePlaca->SetEditMask(transportadora::MascaraPlaca(CampoEntidade("CODIGO_PAIS").toLongLong()));
-    AplicaCtrc(QryTransportadora->FieldByName(QStringLiteral("GERA_CTRC")).AsInteger() == 1);
     AbreListas();
     PageControl1->SetActivePage(tsFreteCompra);
     pcConhecimento->SetActivePage(tsGeral);
-    AplicaTaxaMonitoramento();
-    chkSubcontratadoClick(chkSubcontratado);
     auto marcado = [this](const char *c) {
         return QryTransportadora->FieldByName(QLatin1String(c)).AsInteger() == 1;
     };
@@ -961,9 +1056,13 @@ void TF_Entidade2_Transportadora::FormShow(TObject *) {
     cbOperadora->SetKeyValue(QryTransportadora->FieldByName(QStringLiteral("OPERADORA_CELULAR")).Value());
     cbTipoPropriedade->SetKeyValue(
         QryTransportadora->FieldByName(QStringLiteral("TIPO_PROPRIEDADE")).Value());
-    AplicaEmail();
     editavel_ = CampoEntidade("ATIVA") != QLatin1String("0");
     HabilitaControles(this, editavel_);
+    // the rules of each group after the screen-wide switch
+    AplicaCtrc(editavel_ && QryTransportadora->FieldByName(QStringLiteral("GERA_CTRC")).AsInteger() == 1);
+    AplicaTaxaMonitoramento();
+    chkSubcontratadoClick(chkSubcontratado);
+    AplicaEmail();
     B_Sair->SetEnabled(true);
     B_Grava->SetEnabled(false);
     cbTipoTransportador->SetEnabled(
@@ -986,6 +1085,7 @@ void TF_Entidade2_Transportadora::AplicaCtrc(bool habilita) {
         c->SetEnabled(habilita);
         c->SetColor(habilita ? clWindow : clBtnFace);
     }
+    for (TDBEdit *e : {dbeCategoriaEntrada, dbeNaturezaDE, dbeNaturezaFE}) HabilitaBotao(e, habilita);
 }
 
 void TF_Entidade2_Transportadora::AplicaCte() {
@@ -996,6 +1096,7 @@ void TF_Entidade2_Transportadora::AplicaCte() {
         c->SetColor(on ? clWindow : clBtnFace);
     }
     chkSerieForaEstado->SetEnabled(on);
+    HabilitaBotao(dbeSituacaoPisCofins, on);
     for (TButton *b :
          {B_IncluiSerie, B_AlteraSerie, B_ExcluiSerie, B_IncluiSeguro, B_AlteraSeguro, B_ExcluiSeguro})
         b->SetEnabled(on);
@@ -1011,6 +1112,7 @@ void TF_Entidade2_Transportadora::AplicaMdfe() {
         c->SetEnabled(on);
         c->SetColor(on ? clWindow : clBtnFace);
     }
+    HabilitaBotao(dbeCategoria, on);
     B_ExcluiEmpresa->SetEnabled(on && Q_SerieEmpresa->Active() && !Q_SerieEmpresa->IsEmpty());
 }
 
@@ -1025,9 +1127,10 @@ void TF_Entidade2_Transportadora::AplicaTaxaMonitoramento() {
 void TF_Entidade2_Transportadora::AplicaEmail() {
     const bool on =
         QryTransportadora->FieldByName(QStringLiteral("ENVIAR_EMAIL_TRANSPORTADORA")).AsInteger() == 1;
-    dbeAutoTexto->SetReadOnly(!on);
+    dbeAutoTexto->SetReadOnly(!on || !editavel_);
     dbeAutoTexto->SetTabStop(on);
     dbeAutoTexto->SetColor(on ? clWindow : clBtnFace);
+    HabilitaBotao(dbeAutoTexto, on && editavel_);
     if (!on && Editando()) {
         QryTransportadora->FieldByName(QStringLiteral("ID_AUTO_TEXTO")).Clear();
         QryTransportadora->FieldByName(QStringLiteral("DESCRICAO_AUTO_TEXTO")).Clear();
@@ -1143,9 +1246,10 @@ void TF_Entidade2_Transportadora::rgTipoSubcontratacaoClick(TObject *) {
     }
     const bool contaCorrente = indice == transportadora::ContaCorrente;
     for (TDBEdit *e : {dbeEmpresaLocal, dbeEspecieTitulo, dbeEmpenho}) {
-        e->SetReadOnly(contaCorrente);
+        e->SetReadOnly(contaCorrente || !editavel_);
         e->SetTabStop(!contaCorrente);
         e->SetColor(contaCorrente ? clBtnFace : clWindow);
+        HabilitaBotao(e, !contaCorrente && editavel_);
     }
     if (contaCorrente) {
         if (Editando()) transportadora::LimpaDadosPagar(*QryTransportadora);
@@ -1232,15 +1336,161 @@ void TF_Entidade2_Transportadora::sbGerenteClick(TObject *) {
     dbeGerenteExit(dbeGerente);
 }
 
+void TF_Entidade2_Transportadora::SelecionaColuna(TDBGrid *grade, int coluna) {
+    moveColuna_ = true;
+    grade->SetSelectedIndex(coluna);
+    moveColuna_ = false;
+    if (grade == grdFreteVenda) grdFreteVendaColEnter();
+}
+
+void TF_Entidade2_Transportadora::MostraRecusaLista(const Recusa &r, TDBGrid *grade) {
+    if (!r.mensagem.isEmpty()) MessageDlg(r.mensagem, Tipo(r.tipo), {mbOK});
+    if (grade != grdRateio) return;
+    switch (r.foco) {
+    case Foco::Empresa:
+        return SelecionaColuna(grade, 0);
+    case Foco::EspecieRateio1:
+        return SelecionaColuna(grade, 2);
+    case Foco::EspecieRateio2:
+        return SelecionaColuna(grade, 4);
+    default:
+        return;
+    }
+}
+
+void TF_Entidade2_Transportadora::EditaLista(data::TQuery *q, int acaoNova) {
+    if (!editavel_ || !q->Active() || basecomum::EmEdicao(q)) return;
+    if (!q->IsEmpty()) return q->Edit();
+    if (q == Q_Rateio_Frete_Compra.get())
+        RateioClick(acaoNova);
+    else
+        FreteVendaClick(acaoNova);
+}
+
+void TF_Entidade2_Transportadora::grdRateioKeyDown(Word &Key, TShiftState) {
+    if (!editavel_) return;
+    data::TQuery *q = Q_Rateio_Frete_Compra.get();
+    EditaLista(q, 0);
+    if (Key != VK_F3 || !basecomum::EmEdicao(q) || !F_PesquisaGlobal5) return;
+    const int coluna = grdRateio->SelectedIndex();
+    if (coluna != 2 && coluna != 4) return;
+    const QVariant v = F_PesquisaGlobal5->Open(
+        QStringLiteral("SELECT SEQUENCIAL_ESPECIE_TITULO AS \"Código\", CODIGO_ESPECIE AS \"Sigla\", "
+                       "DESCRICAO AS \"Descrição\" FROM VORNA_FIN.ESPECIE_TITULO"),
+        1, 1, 0, pgSingle, QStringLiteral("Código"));
+    if (v.isNull()) return;
+    q->FieldByName(coluna == 2 ? QStringLiteral("ESPECIE1") : QStringLiteral("ESPECIE2")).SetValue(v);
+    grdRateioColExit(coluna);
+}
+
+void TF_Entidade2_Transportadora::grdRateioColExit(int coluna) {
+    data::TQuery *q = Q_Rateio_Frete_Compra.get();
+    if (!basecomum::EmEdicao(q) || (coluna != 2 && coluna != 4)) return;
+    const QString chave = coluna == 2 ? QStringLiteral("ESPECIE1") : QStringLiteral("ESPECIE2");
+    if (!q->FieldByName(chave).IsNull()) {
+        const QVariant sigla = q->Database()->ExecuteScalar(
+            QStringLiteral("SELECT CODIGO_ESPECIE FROM VORNA_FIN.ESPECIE_TITULO WHERE "
+                           "SEQUENCIAL_ESPECIE_TITULO::TEXT = $1"),
+            {q->FieldByName(chave).AsString()});
+        q->FieldByName(QStringLiteral("CODIGO_") + chave).SetAsString(sigla.toString());
+        SelecionaColuna(grdRateio, coluna == 2 ? 3 : 4);
+    }
+    if (coluna == 4) q->Post();
+}
+
+void TF_Entidade2_Transportadora::grdFreteVendaColEnter() {
+    colunaFreteVenda_ = grdFreteVenda->SelectedIndex();
+    switch (colunaFreteVenda_) {
+    case 0:
+        sbFreteVenda->SetSimpleText(QStringLiteral("F3 - Pesquisa Empresa "));
+        break;
+    case 2:
+    case 4:
+        sbFreteVenda->SetSimpleText(QStringLiteral("F3 - Pesquisa Método Cálculo "));
+        break;
+    default:
+        sbFreteVenda->SetSimpleText(QStringLiteral(" "));
+    }
+}
+
+void TF_Entidade2_Transportadora::grdFreteVendaKeyDown(Word &Key, TShiftState) {
+    if (Key == VK_F3) PesquisaFreteVenda();
+}
+
+namespace {
+// The sales list's columns that F3 looks up: the code, its description
+// column and where the description comes from.
+struct ColunaFreteVenda {
+    int coluna;
+    const char *codigo, *descricao, *sqlDescricao;
+};
+const ColunaFreteVenda kColunasFreteVenda[] = {
+    {0, "CODIGO_EMPRESA", "NOME_EMPRESA",
+     "SELECT RAZAO_SOCIAL FROM VORNA_FIS.EMPRESA WHERE CODIGO_EMPRESA::TEXT = $1"},
+    {2, "ID_CALCULO_FRETE", "DESCRICAO_CALCULO_FRETE",
+     "SELECT DESCRICAO FROM VORNA_VEN.CALCULO_FRETE WHERE ID_CALCULO_FRETE::TEXT = $1"},
+    {4, "ID_CALCULO_TRANSBORDO", "DESCRICAO_CALCULO_TRANSBORDO",
+     "SELECT DESCRICAO FROM VORNA_VEN.CALCULO_FRETE WHERE ID_CALCULO_FRETE::TEXT = $1"},
+};
+const ColunaFreteVenda *ColunaFreteVendaDe(int coluna) {
+    for (const ColunaFreteVenda &c : kColunasFreteVenda)
+        if (c.coluna == coluna) return &c;
+    return nullptr;
+}
+void DescreveFreteVenda(data::TQuery *q, const ColunaFreteVenda &c) {
+    const QString codigo = q->FieldByName(QLatin1String(c.codigo)).AsString().trimmed();
+    if (codigo.isEmpty()) return;
+    q->FieldByName(QLatin1String(c.descricao))
+        .SetAsString(q->Database()->ExecuteScalar(QLatin1String(c.sqlDescricao), {codigo}).toString());
+}
+} // namespace
+
+void TF_Entidade2_Transportadora::PesquisaFreteVenda() {
+    data::TQuery *q = Q_Transportadora_Frete_Venda.get();
+    EditaLista(q, 0);
+    const ColunaFreteVenda *c = ColunaFreteVendaDe(grdFreteVenda->SelectedIndex());
+    if (!c || !basecomum::EmEdicao(q) || !F_PesquisaGlobal5) return;
+    const QVariant v = F_PesquisaGlobal5->Open(
+        c->coluna == 0 ? QStringLiteral("SELECT CODIGO_EMPRESA AS \"Código\", RAZAO_SOCIAL AS \"Nome\" FROM "
+                                        "VORNA_FIS.EMPRESA")
+                       : QStringLiteral("SELECT ID_CALCULO_FRETE AS \"Código\", DESCRICAO AS \"Descrição\" "
+                                        "FROM VORNA_VEN.CALCULO_FRETE"),
+        1, 2, 0, pgWordSearch, QStringLiteral("Código"));
+    if (v.isNull()) return;
+    q->FieldByName(QLatin1String(c->codigo)).SetValue(v);
+    DescreveFreteVenda(q, *c);
+}
+
+void TF_Entidade2_Transportadora::grdFreteVendaColExit(int coluna) {
+    data::TQuery *q = Q_Transportadora_Frete_Venda.get();
+    EditaLista(q, 0);
+    if (!basecomum::EmEdicao(q)) return;
+    if (const ColunaFreteVenda *c = ColunaFreteVendaDe(coluna)) DescreveFreteVenda(q, *c);
+}
+
 void TF_Entidade2_Transportadora::Codifica(TDBEdit *e, const QString &sqlPesquisa, const QString &ordem,
                                            const std::function<void()> &saida) {
-    e->OnKeyDown = [this, e, sqlPesquisa, ordem, saida](TObject *, Word &Key, TShiftState) {
-        if (Key != VK_F3 || !editavel_ || e->ReadOnly() || !F_PesquisaGlobal5) return;
+    // the lookup button takes the edit's last 22 pixels
+    auto *b = Make<TSpeedButton>(this, QStringLiteral("sb") + e->Name().mid(3), e->Parent());
+    e->SetWidth(e->Width() - 22);
+    b->SetBounds(e->Left() + e->Width() + 1, e->Top(), 21, 21);
+    b->SetHint(QStringLiteral("Pesquisa"));
+    botoes_[e] = b;
+    pesquisas_[e] = [this, e, sqlPesquisa, ordem, saida] {
+        if (!editavel_ || e->ReadOnly() || !F_PesquisaGlobal5) return;
+        try {
+            if (e->CanFocus()) e->SetFocus();
+        } catch (...) {
+        }
         const QVariant v = F_PesquisaGlobal5->Open(sqlPesquisa, 1, 2, 0, pgWordSearch, ordem);
         if (v.isNull()) return;
         PoeEmEdicao();
         QryTransportadora->FieldByName(e->DataField()).SetValue(v);
         saida();
+    };
+    b->OnClick = [this, e](TObject *) { pesquisas_[e](); };
+    e->OnKeyDown = [this, e](TObject *, Word &Key, TShiftState) {
+        if (Key == VK_F3) pesquisas_[e]();
     };
     e->OnExit = [this, e, saida](TObject *) {
         if (!editavel_ || e->ReadOnly()) return;
@@ -1251,6 +1501,15 @@ void TF_Entidade2_Transportadora::Codifica(TDBEdit *e, const QString &sqlPesquis
         }
         saida();
     };
+}
+
+TSpeedButton *TF_Entidade2_Transportadora::BotaoPesquisa(TDBEdit *e) const {
+    const auto i = botoes_.find(e);
+    return i == botoes_.end() ? nullptr : i->second;
+}
+
+void TF_Entidade2_Transportadora::HabilitaBotao(TDBEdit *e, bool on) {
+    if (TSpeedButton *b = BotaoPesquisa(e)) b->SetEnabled(on);
 }
 
 void TF_Entidade2_Transportadora::Descreve(TDBEdit *e, const char *descricao,
@@ -1517,6 +1776,15 @@ TF_Entidade2_Transportadora_Serie::TF_Entidade2_Transportadora_Serie(TComponent 
                          108, 340);
     dbeCodigo->SetReadOnly(true);
     dbeCodigo->SetColor(clBtnFace);
+    sbEmpresa = Make<TSpeedButton>(this, QStringLiteral("sbEmpresa"), this);
+    sbEmpresa->SetBounds(dbeEmpresa->Left() + dbeEmpresa->Width() + 1, dbeEmpresa->Top(), 21, 21);
+    dbeRazao->SetLeft(dbeRazao->Left() + 22);
+    dbeRazao->SetWidth(dbeRazao->Width() - 22);
+    sbEmpresa->OnClick = [this](TObject *s) { sbEmpresaClick(s); };
+    dbeEmpresa->OnKeyDown = [this](TObject *, Word &Key, TShiftState) {
+        if (Key == VK_F3) sbEmpresa->Click();
+    };
+    dbeSerieMdfe->OnExit = [this](TObject *) { AlinhaSerieMdfe(); };
     dbeEmpresa->OnExit = [this](TObject *) {
         if (!MainTable || !basecomum::EmEdicao(MainTable)) return;
         MainTable->FieldByName(QStringLiteral("RAZAO_SOCIAL"))
@@ -1540,6 +1808,23 @@ void TF_Entidade2_Transportadora_Serie::FormShow(TObject *Sender) {
     dbeSerieForaEstado->SetColor(usa ? clWindow : clBtnFace);
     if (!usa && MainTable && MainTable->State() == data::TDataSetState::dsEdit)
         MainTable->FieldByName(QStringLiteral("SERIE_TRANSPORTE_FORA_ESTADO")).Clear();
+    AlinhaSerieMdfe();
+}
+
+void TF_Entidade2_Transportadora_Serie::AlinhaSerieMdfe() {
+    dbeSerieMdfe->SetAlignment(dbeSerieMdfe->Text().trimmed().isEmpty() ? taLeftJustify : taRightJustify);
+}
+
+void TF_Entidade2_Transportadora_Serie::sbEmpresaClick(TObject *) {
+    if (!MainTable || !basecomum::EmEdicao(MainTable) || !F_PesquisaGlobal5) return;
+    if (dbeEmpresa->CanFocus()) dbeEmpresa->SetFocus();
+    const QVariant v = F_PesquisaGlobal5->Open(
+        QStringLiteral("SELECT CODIGO_EMPRESA AS \"Código Empresa\", RAZAO_SOCIAL AS \"Razão Social\" FROM "
+                       "VORNA_FIS.EMPRESA"),
+        1, 2, 0, pgWordSearch, QStringLiteral("Razão Social"));
+    if (v.isNull()) return;
+    MainTable->FieldByName(QStringLiteral("CODIGO_EMPRESA")).SetValue(v);
+    dbeEmpresa->OnExit(dbeEmpresa);
 }
 
 void TF_Entidade2_Transportadora_Serie::B_GravaClick(TObject *) {

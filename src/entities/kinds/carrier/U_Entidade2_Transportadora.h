@@ -10,6 +10,9 @@
 #include "frame/forms/C_DetailGrid2.h"
 #include "frame/forms/C_DetailGrid5.h"
 
+#include <functional>
+#include <map>
+
 class TF_Entidade2_Transportadora : public TF_DetailGrid2 {
     UI_CLASS(TF_Entidade2_Transportadora, TF_DetailGrid2)
 public:
@@ -57,6 +60,12 @@ public:
     ui::TDBRadioGroup *rgFormaDesconto = nullptr;
     ui::TRadioGroup *rgTipoSubcontratacao = nullptr;
     ui::TGroupBox *gbCartao = nullptr;
+    ui::TPageControl *pcCartao = nullptr;
+    ui::TTabSheet *tsDadosCartao = nullptr, *tsPortador = nullptr;
+    // The sales list's status line: what F3 looks up in the current column.
+    ui::TStatusBar *sbFreteVenda = nullptr;
+    ui::TPopupMenu *pmRateio = nullptr, *pmFreteVenda = nullptr, *pmSerie = nullptr, *pmSeguro = nullptr,
+                   *pmCND = nullptr, *pmSerieMdfe = nullptr;
     ui::TDBEdit *dbeBanco = nullptr, *dbeNumeroCartao = nullptr, *dbeNumeroControle = nullptr,
                 *dbeStatus = nullptr, *dbePortadorNome = nullptr, *dbeResideDesde = nullptr,
                 *dbePortadorRG = nullptr, *dbePortadorCPF = nullptr, *dbePortadorNascimento = nullptr;
@@ -102,6 +111,16 @@ public:
     void B_ConsultarClick(ui::TObject *Sender);
     void B_IncluirCartaoClick(ui::TObject *Sender);
     void dbeGerenteExit(ui::TObject *Sender);
+    // The apportionment grid: a key puts the list into editing, F3 on a
+    // title-kind column looks the kind up, leaving it takes the kind's code.
+    void grdRateioKeyDown(ui::Word &Key, ui::TShiftState Shift);
+    void grdRateioColExit(int coluna);
+    // The sales grid: F3 (or the column's lookup) by column, the status
+    // line on entering a column, descriptions refreshed on leaving one.
+    void grdFreteVendaKeyDown(ui::Word &Key, ui::TShiftState Shift);
+    void grdFreteVendaColEnter();
+    void grdFreteVendaColExit(int coluna);
+    void PesquisaFreteVenda();
     void sbGerenteClick(ui::TObject *Sender);
     // Add (0), change (1) or delete (2) in a list.
     void SerieClick(int acao);
@@ -137,10 +156,21 @@ public:
     // emptied with the warning (when one is given) and the focus kept.
     void Descreve(ui::TDBEdit *e, const char *descricao, const std::optional<QString> &achada,
                   const QString &aviso = {});
+    // The lookup button beside a coded edit (nullptr for an edit without one).
+    ui::TSpeedButton *BotaoPesquisa(ui::TDBEdit *e) const;
 
 private:
     bool editavel_ = true;
     bool travaTipoTransportador_ = false;
+    int colunaRateio_ = 0, colunaFreteVenda_ = 0;
+    bool moveColuna_ = false; // a column selected by the screen itself runs no exit
+    void SelecionaColuna(ui::TDBGrid *grade, int coluna);
+    // Puts a list into editing; an empty one starts a row (the carrier saved first).
+    void EditaLista(data::TQuery *q, int acaoNova);
+    std::map<ui::TDBEdit *, ui::TSpeedButton *> botoes_;
+    std::map<ui::TDBEdit *, std::function<void()>> pesquisas_;
+    void MostraRecusaLista(const transportadora::Recusa &r, ui::TDBGrid *grade);
+    void HabilitaBotao(ui::TDBEdit *e, bool on);
     ui::TWinControl *Controle(transportadora::Foco f);
 };
 
@@ -154,8 +184,11 @@ public:
     TF_Entidade2_Transportadora_Serie(ui::TComponent *AOwner, data::TDataSource *ds);
     ui::TDBEdit *dbeCodigo = nullptr, *dbeEmpresa = nullptr, *dbeRazao = nullptr, *dbeSerie = nullptr,
                 *dbeSerieForaEstado = nullptr, *dbeSerieMdfe = nullptr;
+    ui::TSpeedButton *sbEmpresa = nullptr;
     void FormShow(ui::TObject *Sender) override;
     void B_GravaClick(ui::TObject *Sender) override;
+    void sbEmpresaClick(ui::TObject *Sender);
+    void AlinhaSerieMdfe();
 };
 
 class TF_Entidade2_Transportadora_Seguro : public TF_DetailGrid5 {

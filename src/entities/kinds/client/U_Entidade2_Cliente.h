@@ -61,9 +61,9 @@ public:
     std::unique_ptr<data::TQuery> Q_Ocorrencia, Q_Entidade2_Fornecedor, Q_Entidade2_Informacao;
     std::unique_ptr<data::TUpdateSQL> upd_Ocorrencia, upd_Entidade2_Informacao;
     std::unique_ptr<data::TDataSource> dsOcorrencia, dsEntidade2_Fornecedor, dsEntidade2_Informacao;
-    std::unique_ptr<data::TQuery> Q_CategoriaSaida;
-    std::unique_ptr<data::TUpdateSQL> upd_CategoriaSaida;
-    std::unique_ptr<data::TDataSource> dsCategoriaSaida;
+    std::unique_ptr<data::TQuery> Q_CategoriaSaida, Q_ParametroConta;
+    std::unique_ptr<data::TUpdateSQL> upd_CategoriaSaida, upd_ParametroConta;
+    std::unique_ptr<data::TDataSource> dsCategoriaSaida, dsParametroConta;
     std::unique_ptr<data::TQuery> Q_Dependentes;
     std::unique_ptr<data::TUpdateSQL> upd_Dependentes;
     std::unique_ptr<data::TDataSource> dsDependentes;
@@ -139,6 +139,17 @@ public:
     ui::TButton *B_AdicionaPropriedade = nullptr, *B_ModificaPropriedade = nullptr, *B_ExcluiPropriedade = nullptr;
     ui::TButton *btnIncluiCND = nullptr, *btnAlteraCND = nullptr, *btnExcluiCND = nullptr;
     ui::TButton *B_AdicionaDependente = nullptr, *B_ModificaDependente = nullptr, *B_ExcluiDependente = nullptr;
+    // the client's own ledger account, its account per company and the
+    // analytic account created for it
+    ui::TDBEdit *dbeContaContabil = nullptr, *dbeDescricaoConta = nullptr;
+    ui::TSpeedButton *sbContaContabil = nullptr;
+    ui::TDBGrid *grdParametroConta = nullptr;
+    ui::TButton *B_AdicionaEmpresa = nullptr, *B_ExcluiEmpresa = nullptr;
+    ui::TPanel *pnlContaAnalitica = nullptr;
+    ui::TEdit *Edt_ContaSintetica = nullptr;
+    ui::TSpeedButton *sbContaSintetica = nullptr;
+    ui::TButton *B_Confirma = nullptr;
+    ui::TLabel *Lbl_ContaAnalitica = nullptr;
     // ledger accounts per sales-order category
     ui::TDBGrid *grdCategoriaSaida = nullptr;
     ui::TButton *B_AdicionaCategoria = nullptr, *B_ModificaCategoria = nullptr, *B_ExcluiCategoria = nullptr;
@@ -240,7 +251,21 @@ public:
     // New (0), change (1) or delete (2) of a category's ledger account, the
     // client saved first for the first two.
     void CategoriaClick(int acao);
+    // The tab's two lists, for the client shown.
     void AbreCategorias();
+    void dbeContaContabilExit(ui::TObject *Sender);
+    void sbContaContabilClick(ui::TObject *Sender);
+    void B_AdicionaEmpresaClick(ui::TObject *Sender);
+    void B_ExcluiEmpresaClick(ui::TObject *Sender);
+    // Leaving column `coluna` of the per-company grid.
+    void grdParametroContaColExit(int coluna);
+    void grdParametroContaF3();
+    void ParametroContaAntesDeGravar(data::TDataSet *d);
+    // The automatic analytic account's panel, reset as it is shown.
+    void PreparaContaAnalitica();
+    void Edt_ContaSinteticaExit(ui::TObject *Sender);
+    void sbContaSinteticaClick(ui::TObject *Sender);
+    void B_ConfirmaClick(ui::TObject *Sender);
     // The map of a coordinate pair (the warning when one is missing or it is
     // not a coordinate).
     void MostraMapa(const QString &latitude, const QString &longitude);
@@ -249,6 +274,8 @@ public:
 
 private:
     bool editavel_ = true;
+    bool permiteInserirEmpresa_ = false; // only "Adiciona" starts a per-company row
+    int colunaEmpresa_ = 0;              // the per-company grid's current column
     QString matrizAberta_; // the CGC_MATRIZ the network queries were last run for
     bool matrizLida_ = false;
     bool lendoDiasSemana_ = false; // the week-day boxes are being set from the row

@@ -1628,7 +1628,8 @@ void TF_Entidade2_Funcionario::tsAdmissaoShow() {
     GaranteLinha();
     if (!qryFuncionario->FieldByName(QStringLiteral("DATA_ADMISSAO")).IsNull()) AplicaExperiencia();
     // a contractual salary once stored is no longer changed here
-    const bool livre = qryFuncionario->FieldByName(QStringLiteral("SALARIO_CONTRATUAL")).AsFloat() == 0;
+    const bool livre =
+        qryFuncionario->FieldByName(QStringLiteral("SALARIO_CONTRATUAL")).AsCurrency() == data::Currency();
     dbeSalarioContratual->SetEnabled(livre);
     dbeSalarioContratual->SetColor(livre ? clWindow : clMenu);
 }

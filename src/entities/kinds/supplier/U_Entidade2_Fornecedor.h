@@ -163,7 +163,6 @@ public:
     void B_ExcluiCategoriaClick(ui::TObject *Sender);
     bool UsaContaAnaliticaAutomatica();
     void PreparaContaAnalitica();
-    bool ValidaTipoClassificacao(const QString &tipo);
     void edtContaSinteticaExit(ui::TObject *Sender);
     void sbContaSinteticaClick(ui::TObject *Sender);
     void B_ConfirmaClick(ui::TObject *Sender);

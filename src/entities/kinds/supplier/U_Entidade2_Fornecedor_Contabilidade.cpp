@@ -2,6 +2,7 @@
 // code, its account per company (typed into the grid) and per company and
 // incoming-invoice category (through the category dialog), and the analytic
 // account the database creates for it where the accounting parameters ask.
+#include "entities/core/ContabilidadeEntidade.h"
 #include "entities/core/GradeEntidade.h"
 #include "entities/core/U_Entidade2_Detalhe.h"
 #include "entities/kinds/supplier/DialogoFornecimento.h"
@@ -21,36 +22,14 @@ using fornecedor::Foca;
 namespace fornecedor {
 
 QString ContaAceitavel(const QString &alias) {
-    return alias + QStringLiteral(".ATIVA = 1 AND PKG_CONTA_CONTABIL.POSSUI_FILHOS(") + alias +
-           QStringLiteral(
-               ".CODIGO_CONTA_CONTABIL) = 0 AND EXISTS (SELECT 1 FROM VORNA_FIS.CONTA_CONTABIL_FORNECEDOR "
-               "X WHERE X.CODIGO_CONTA_CONTABIL = ") +
-           alias + QStringLiteral(".CODIGO_CONTA_CONTABIL)");
+    return contabil::ContaAceitavel(contabil::Fornecedor, alias);
 }
 
 QString GrupoDeEmpresas(const QString &parametro) {
-    return QStringLiteral("(SELECT ") + parametro +
-           QStringLiteral(
-               "::numeric UNION SELECT CODIGO_EMPRESA FROM VORNA_FIS.FILIAL WHERE CODIGO_EMPRESA_FILIAL = ") +
-           parametro + QStringLiteral(" OR CODIGO_EMPRESA = ") + parametro +
-           QStringLiteral(
-               " UNION SELECT CODIGO_EMPRESA_FILIAL FROM VORNA_FIS.FILIAL WHERE CODIGO_EMPRESA_FILIAL = ") +
-           parametro + QStringLiteral(" OR CODIGO_EMPRESA = ") + parametro + QLatin1Char(')');
+    return contabil::GrupoDeEmpresas(parametro);
 }
 
 } // namespace fornecedor
-
-namespace {
-
-const char *PalavraClassificacao(const QString &tipo) {
-    static const std::pair<const char *, const char *> palavras[] = {
-        {"D", "Despesas"}, {"R", "Receitas"}, {"C", "Custo"}, {"A", "Ativo"}, {"P", "Passivo"}};
-    for (const auto &[k, p] : palavras)
-        if (tipo == QLatin1String(k)) return p;
-    return "";
-}
-
-} // namespace
 
 void TF_Entidade2_Fornecedor::MontaContabilidade() {
     auto rotulo = [this](const QString &t, int x, int y) {
@@ -271,42 +250,18 @@ void TF_Entidade2_Fornecedor::dbeContaContabilExit(TObject *) {
         descricao.Clear();
         return;
     }
-    const QVariant d = Banco()->ExecuteScalar(
-        QStringLiteral("SELECT C.DESCRICAO FROM VORNA_FIS.CONTA_CONTABIL C WHERE C.CONTA = $1 AND ") +
-            fornecedor::ContaAceitavel(QStringLiteral("C")) +
-            QStringLiteral(" ORDER BY C.CODIGO_CONTA_CONTABIL LIMIT 1"),
-        {conta.AsString().trimmed()});
-    if (!d.isValid()) {
-        MessageDlg(QStringLiteral("Conta não parametrizada, ou não existe no Quorvane"), mtWarning, {mbOK});
+    const auto d = contabil::DescricaoContaPropria(*Banco(), contabil::Fornecedor, conta.AsString().trimmed());
+    if (!d) {
         Foca(dbeContaContabil);
         data::Abort();
     }
-    descricao.SetValue(d);
+    descricao.SetValue(*d);
 }
 
 void TF_Entidade2_Fornecedor::sbContaContabilClick(TObject *) {
     Foca(dbeContaContabil);
     if (!editavel_) return;
-    const int n =
-        Banco()
-            ->ExecuteScalar(QStringLiteral("SELECT count(*) FROM VORNA_FIS.CONTA_CONTABIL C WHERE ") +
-                            fornecedor::ContaAceitavel(QStringLiteral("C")))
-            .toInt();
-    if (n == 0)
-        MessageDlg(
-            QStringLiteral("Atenção: Usuário sem permissão, Por Favor verifique nos parâmetros contábeis Aba "
-                           "\"Contas de Entidades\"."),
-            mtInformation, {mbOK});
-    if (!F_PesquisaGlobal) return;
-    F_PesquisaGlobal->Query->SetSQLText(
-        QStringLiteral(
-            "SELECT DISTINCT C.CONTA AS \"Conta\", C.DESCRICAO AS \"Descrição\", C.TIPO_CLASSIFICACAO AS "
-            "\"Classificação\" FROM VORNA_FIS.CONTA_CONTABIL C WHERE ") +
-        fornecedor::ContaAceitavel(QStringLiteral("C")) +
-        QStringLiteral(" AND C.DESCRICAO LIKE :WordSearch ORDER BY 3, 1"));
-    F_PesquisaGlobal->ResultField = 1;
-    F_PesquisaGlobal->WordSearch = true;
-    const QVariant v = F_PesquisaGlobal->Open();
+    const QVariant v = contabil::PesquisaContaPropria(*Banco(), contabil::Fornecedor);
     if (v.isNull()) return;
     if (qryFornecedor->IsEmpty() && !Editando()) qryFornecedor->Insert();
     if (!Editando()) qryFornecedor->Edit();
@@ -405,111 +360,15 @@ void TF_Entidade2_Fornecedor::grdParametroFornecedorColExit(TObject *) {
     if (!basecomum::EmEdicao(q)) return;
     TDBGridColumns *colunas = grdParametroFornecedor->Columns();
     if (colunaEmpresa_ < 0 || colunaEmpresa_ >= colunas->Count()) return;
-    const QString coluna = colunas->Items(colunaEmpresa_)->FieldName().toUpper();
-    data::TField *f = q->FindField(coluna);
-    if (!f) return;
-    auto recusa = [](const QString &t) {
-        MessageDlg(t, mtError, {mbOK});
-        data::Abort();
-    };
-    if (coluna == QLatin1String("CODIGO_EMPRESA")) {
-        if (f->AsString().trimmed().isEmpty()) {
-            q->Cancel();
-            return;
-        }
-        // a company the user may use, with a chart of accounts
-        const QVariant nome = Banco()->ExecuteScalar(
-            QStringLiteral("SELECT E.RAZAO_SOCIAL FROM VORNA_FIS.EMPRESA E WHERE E.CODIGO_EMPRESA = $1 AND "
-                           "VORNA.PERMISSAO_EMPRESA(E.CODIGO_EMPRESA) = 1 AND EXISTS (SELECT 1 FROM "
-                           "VORNA_FIS.CONTA_CONTABIL C WHERE C.CODIGO_EMPRESA = E.CODIGO_EMPRESA)"),
-            {f->AsString().trimmed()});
-        if (!nome.isValid())
-            recusa(QStringLiteral("Empresa inexistente ou não possui Plano de Contas cadastrado!"));
-        q->FieldByName(QStringLiteral("RAZAO_SOCIAL_EMPRESA")).SetValue(nome);
-        return;
-    }
-    if (coluna != QLatin1String("CONTA") && coluna != QLatin1String("DESCRICAO_CONTA")) return;
-    const QString conta = q->FieldByName(QStringLiteral("CONTA")).AsString().trimmed();
-    if (conta.isEmpty()) {
-        q->Cancel();
-        return;
-    }
-    data::TQuery c;
-    c.SQL() << QStringLiteral("SELECT C.CODIGO_CONTA_CONTABIL, C.DESCRICAO, C.ATIVA, "
-                              "PKG_CONTA_CONTABIL.POSSUI_FILHOS(C.CODIGO_CONTA_CONTABIL) AS FILHOS FROM "
-                              "VORNA_FIS.CONTA_CONTABIL C JOIN VORNA_FIS.CONTA_CONTABIL_FORNECEDOR X ON "
-                              "X.CODIGO_CONTA_CONTABIL = C.CODIGO_CONTA_CONTABIL WHERE C.CONTA = :CONTA AND "
-                              "C.CODIGO_EMPRESA = :EMPRESA");
-    c.ParamByName(QStringLiteral("CONTA")).SetAsString(conta);
-    c.ParamByName(QStringLiteral("EMPRESA"))
-        .SetValue(q->FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value());
-    c.Open();
-    if (c.IsEmpty()) recusa(QStringLiteral("Conta inexistente ou não cadastrada para esta empresa!"));
-    if (c.FieldByName(QStringLiteral("FILHOS")).AsInteger() != 0)
-        recusa(QStringLiteral("A conta não é do último nível !"));
-    if (c.FieldByName(QStringLiteral("ATIVA")).AsInteger() == 0)
-        recusa(QStringLiteral("Conta Contábil informada está desativada!"));
-    q->FieldByName(QStringLiteral("DESCRICAO_CONTA"))
-        .SetValue(c.FieldByName(QStringLiteral("DESCRICAO")).Value());
-    q->FieldByName(QStringLiteral("CODIGO_CONTA_CONTABIL"))
-        .SetValue(c.FieldByName(QStringLiteral("CODIGO_CONTA_CONTABIL")).Value());
-    q->Post();
+    contabil::SaidaColunaEmpresa(contabil::Fornecedor, q, colunas->Items(colunaEmpresa_)->FieldName().toUpper());
 }
 
 void TF_Entidade2_Fornecedor::grdParametroFornecedorF3() {
-    data::TQuery *q = qryParametroFornecedor.get();
-    if (!basecomum::EmEdicao(q) || !F_PesquisaGlobal2) return;
     TDBGridColumns *colunas = grdParametroFornecedor->Columns();
     const int i = grdParametroFornecedor->SelectedIndex();
     if (i < 0 || i >= colunas->Count()) return;
-    const QString coluna = colunas->Items(i)->FieldName().toUpper();
-    if (coluna == QLatin1String("CODIGO_EMPRESA")) {
-        const QVariant v = F_PesquisaGlobal2->Open(
-            QStringLiteral(
-                "SELECT E.CODIGO_EMPRESA AS \"Código\", E.RAZAO_SOCIAL AS \"Razão Social\" FROM "
-                "VORNA_FIS.EMPRESA E WHERE VORNA.PERMISSAO_EMPRESA(E.CODIGO_EMPRESA) = 1 AND EXISTS "
-                "(SELECT 1 FROM VORNA_FIS.CONTA_CONTABIL C WHERE C.CODIGO_EMPRESA = E.CODIGO_EMPRESA) "
-                "ORDER BY E.RAZAO_SOCIAL"),
-            1, 2, 0, pgWordSearch);
-        if (v.isNull()) return;
-        q->FieldByName(QStringLiteral("CODIGO_EMPRESA")).SetValue(v);
-        q->FieldByName(QStringLiteral("RAZAO_SOCIAL_EMPRESA"))
-            .SetValue(BuscaCampo(QStringLiteral("VORNA_FIS.EMPRESA"), QStringLiteral("RAZAO_SOCIAL"),
-                                 QStringLiteral("CODIGO_EMPRESA"), {}, v));
-        return;
-    }
-    if (coluna != QLatin1String("CONTA")) return;
-    // the row's company is a number read back from the row, never typed text
-    const QString empresa = QString::number(q->FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsLargeInt());
-    const QString aceitaveis = fornecedor::ContaAceitavel(QStringLiteral("C")) +
-                               QStringLiteral(" AND C.CODIGO_EMPRESA = ") + empresa;
-    if (Banco()
-            ->ExecuteScalar(QStringLiteral("SELECT count(*) FROM VORNA_FIS.CONTA_CONTABIL C WHERE ") +
-                            aceitaveis)
-            .toInt() == 0)
-        MessageDlg(
-            QStringLiteral("Atenção: Usuário sem permissão, Por Favor verifique nos parâmetros contábeis Aba "
-                           "\"Contas de Entidades\"."),
-            mtInformation, {mbOK});
-    const QVariant v = F_PesquisaGlobal2->Open(
-        QStringLiteral(
-            "SELECT C.CONTA AS \"Código\", C.TIPO_CLASSIFICACAO AS \"Classificação\", C.DESCRICAO AS "
-            "\"Descrição\" FROM VORNA_FIS.CONTA_CONTABIL C WHERE ") +
-            aceitaveis + QStringLiteral(" ORDER BY C.TIPO_CLASSIFICACAO"),
-        1, 3, 0, pgWordSearch);
-    if (v.isNull()) return;
-    data::TQuery c;
-    c.SQL() << QStringLiteral(
-                   "SELECT C.CODIGO_CONTA_CONTABIL, C.DESCRICAO FROM VORNA_FIS.CONTA_CONTABIL C WHERE ")
-            << aceitaveis + QStringLiteral(" AND C.CONTA = :CONTA");
-    c.ParamByName(QStringLiteral("CONTA")).SetValue(v);
-    c.Open();
-    q->FieldByName(QStringLiteral("CONTA")).SetValue(v);
-    if (!c.IsEmpty()) {
-        q->FieldByName(QStringLiteral("DESCRICAO_CONTA")).SetValue(c.Fields(1)->Value());
-        q->FieldByName(QStringLiteral("CODIGO_CONTA_CONTABIL")).SetValue(c.Fields(0)->Value());
-    }
-    q->Post();
+    contabil::PesquisaColunaEmpresa(contabil::Fornecedor, qryParametroFornecedor.get(),
+                                    colunas->Items(i)->FieldName().toUpper());
 }
 
 void TF_Entidade2_Fornecedor::ParametroFornecedorAntesDeGravar(data::TDataSet *d) {
@@ -596,95 +455,35 @@ void TF_Entidade2_Fornecedor::B_ExcluiCategoriaClick(TObject *) {
 // ---------------------------------------------------------------- automatic analytic account
 
 bool TF_Entidade2_Fornecedor::UsaContaAnaliticaAutomatica() {
-    return Banco()
-        ->ExecuteScalar(
-            QStringLiteral("SELECT 1 FROM VORNA_FIS.PARAMETROS P WHERE P.CRIAR_CONTA_ANALIT_FORNECEDOR = 1 "
-                           "AND P.UTILIZA_CONTAS_ANALITICAS = 1 AND P.CODIGO_EMPRESA IN ") +
-                fornecedor::GrupoDeEmpresas(QStringLiteral("$1")) + QStringLiteral(" LIMIT 1"),
-            {EmpresaAtual()})
-        .isValid();
+    return contabil::UsaContaAnaliticaAutomatica(*Banco(), contabil::Fornecedor, EmpresaAtual());
 }
 
 void TF_Entidade2_Fornecedor::PreparaContaAnalitica() {
     edtContaSintetica->Clear();
     lblContaAnalitica->SetCaption(QString());
-    const bool tem =
-        Banco()
-            ->ExecuteScalar(
-                QStringLiteral("SELECT PKG_PARAMETRO_FORNECEDOR.EXISTE_CONTA_CONTABIL_FORNEC($1, $2)"),
-                {EmpresaAtual(), CodigoFornecedor()})
-            .toString() == QLatin1String("S");
-    const bool pode = editavel_ && !tem;
+    const bool pode =
+        editavel_ && !contabil::ContaJaCriada(*Banco(), contabil::Fornecedor, EmpresaAtual(), CodigoFornecedor());
     edtContaSintetica->SetEnabled(pode);
     edtContaSintetica->SetColor(pode ? clWindow : clBtnFace);
     sbContaSintetica->SetEnabled(pode);
     B_Confirma->SetEnabled(pode);
 }
 
-bool TF_Entidade2_Fornecedor::ValidaTipoClassificacao(const QString &tipo) {
-    const QVariant parametro = Banco()->ExecuteScalar(
-        QStringLiteral("SELECT P.TIPO_CLASSIFICACAO_FORNEC FROM VORNA_FIS.PARAMETROS P WHERE "
-                       "P.CRIAR_CONTA_ANALIT_FORNECEDOR = 1 AND P.UTILIZA_CONTAS_ANALITICAS = 1 AND "
-                       "P.CODIGO_EMPRESA IN ") +
-            fornecedor::GrupoDeEmpresas(QStringLiteral("$1")) +
-            QStringLiteral(" ORDER BY P.CODIGO_EMPRESA LIMIT 1"),
-        {EmpresaAtual()});
-    if (!parametro.isValid() || parametro.toString() == tipo) return true;
-    MessageDlg(
-        QStringLiteral("Atenção! O Tipo da Conta Sintética Informada \"") +
-            QString::fromUtf8(PalavraClassificacao(tipo)) +
-            QStringLiteral("\" não é o mesmo tipo de conta parametrizado em Parâmetros Contábil, Aba Contas "
-                           "Contábeis/Conta Analítica Automática/Fornecedor \"") +
-            QString::fromUtf8(PalavraClassificacao(parametro.toString())) + QStringLiteral("\"."),
-        mtWarning, {mbOK});
-    return false;
-}
-
 void TF_Entidade2_Fornecedor::edtContaSinteticaExit(TObject *) {
     const QString conta = edtContaSintetica->Text().trimmed();
-    if (conta.isEmpty()) {
-        lblContaAnalitica->SetCaption(QString());
-        return;
-    }
-    auto recusa = [this](const QString &t, bool mensagem = true) {
-        if (mensagem) MessageDlg(t, mtWarning, {mbOK});
+    lblContaAnalitica->SetCaption(QString());
+    if (conta.isEmpty()) return;
+    const auto d = contabil::ContaSintetica(*Banco(), contabil::Fornecedor, conta, EmpresaAtual());
+    if (!d) {
         Foca(edtContaSintetica);
-        lblContaAnalitica->SetCaption(QString());
         data::Abort();
-    };
-    data::TQuery q;
-    q.SQL() << QStringLiteral(
-        "SELECT C.DESCRICAO, C.ATIVA, PKG_CONTA_CONTABIL.POSSUI_FILHOS(C.CODIGO_CONTA_CONTABIL) AS "
-        "FILHOS, C.TIPO_CLASSIFICACAO FROM VORNA_FIS.CONTA_CONTABIL C WHERE C.CONTA = :CONTA "
-        "ORDER BY C.ATIVA DESC, FILHOS DESC, C.CODIGO_CONTA_CONTABIL");
-    q.ParamByName(QStringLiteral("CONTA")).SetAsString(conta);
-    q.Open();
-    if (q.IsEmpty()) recusa(QStringLiteral("Atenção! Conta não cadastrada."));
-    if (q.FieldByName(QStringLiteral("ATIVA")).AsInteger() == 0)
-        recusa(QStringLiteral("Atenção! Conta cadastrada e não ativa."));
-    if (q.FieldByName(QStringLiteral("FILHOS")).AsInteger() == 0)
-        recusa(QStringLiteral("Atenção! A conta não é Sintética."));
-    if (!ValidaTipoClassificacao(q.FieldByName(QStringLiteral("TIPO_CLASSIFICACAO")).AsString()))
-        recusa({}, false);
-    lblContaAnalitica->SetCaption(q.FieldByName(QStringLiteral("DESCRICAO")).AsString());
+    }
+    lblContaAnalitica->SetCaption(*d);
 }
 
 void TF_Entidade2_Fornecedor::sbContaSinteticaClick(TObject *) {
-    if (!sbContaSintetica->Enabled() || !F_PesquisaGlobal) return;
-    F_PesquisaGlobal->Query->SetSQLText(
-        QStringLiteral(
-            "SELECT C.DESCRICAO AS \"Descrição\", C.CONTA AS \"Conta\", C.TIPO_CLASSIFICACAO AS "
-            "\"Classificação\" FROM VORNA_FIS.CONTA_CONTABIL C WHERE C.ATIVA = 1 AND "
-            "PKG_CONTA_CONTABIL.POSSUI_FILHOS(C.CODIGO_CONTA_CONTABIL) <> 0 AND C.TIPO_CLASSIFICACAO IN "
-            "(SELECT P.TIPO_CLASSIFICACAO_FORNEC FROM VORNA_FIS.PARAMETROS P WHERE "
-            "P.CRIAR_CONTA_ANALIT_FORNECEDOR = 1 AND P.UTILIZA_CONTAS_ANALITICAS = 1 AND P.CODIGO_EMPRESA "
-            "IN ") +
-        fornecedor::GrupoDeEmpresas(QStringLiteral(":EMPRESA")) +
-        QStringLiteral(") AND C.DESCRICAO LIKE :WordSearch ORDER BY 3, 2"));
-    F_PesquisaGlobal->Query->ParamByName(QStringLiteral("EMPRESA")).SetValue(EmpresaAtual());
-    F_PesquisaGlobal->ResultField = 2;
-    F_PesquisaGlobal->WordSearch = true;
-    const QVariant v = F_PesquisaGlobal->Open();
+    if (!sbContaSintetica->Enabled()) return;
+    const QVariant v = contabil::PesquisaContaSintetica(contabil::Fornecedor, EmpresaAtual());
     if (v.isNull()) return;
     edtContaSintetica->SetText(v.toString());
     edtContaSinteticaExit(edtContaSintetica);
@@ -696,52 +495,15 @@ void TF_Entidade2_Fornecedor::B_ConfirmaClick(TObject *) {
     if (!Editando()) qryFornecedor->Edit();
     ChecaChavePix();
     if (!GravaFornecedor()) return;
-    const QString sintetica = edtContaSintetica->Text().trimmed();
-    if (sintetica.isEmpty()) {
-        MessageDlg(QStringLiteral("Conta Sintética não foi informada. Por Favor Verifique."), mtError,
-                   {mbOK});
-        data::Abort();
-    }
-    if (MessageDlg(QStringLiteral("Deseja incluir Conta Contábil Automaticamente?"), mtConfirmation,
-                   mbYesNo) != mrYes)
+    if (!contabil::CriaContaAnalitica(*Banco(), contabil::Fornecedor, EmpresaAtual(), CodigoFornecedor(),
+                                      edtContaSintetica->Text().trimmed()))
         return;
-    data::TDatabase *db = Banco();
-    if (db->ExecuteScalar(QStringLiteral("SELECT PKG_PARAMETRO_FORNECEDOR.EXISTE_CONTA_VINCULADA($1, $2)"),
-                          {EmpresaAtual(), CodigoFornecedor()})
-                .toString() == QLatin1String("S") &&
-        MessageDlg(QStringLiteral("Já existe Conta Contábil vinculada a este Fornecedor! Deseja substituir?"),
-                   mtConfirmation, mbYesNo) != mrYes)
-        return;
-    try {
-        entidade::IniciaTransacao(db);
-        entidade::EmSavepoint(db, QStringLiteral("conta_analitica"), [&] {
-            db->Execute(
-                QStringLiteral("SELECT PKG_PARAMETRO_FORNECEDOR.INSERE_CONTA_ANALITICA_FORNEC(codigo_empresa "
-                               "=> $1, codigo_fornecedor => $2, codigo_conta_sintetica => $3)"),
-                {EmpresaAtual(), CodigoFornecedor(), sintetica});
-        });
-        db->Commit();
-    } catch (const data::EAbort &) {
-        throw;
-    } catch (const std::exception &e) {
-        const auto *de = dynamic_cast<const data::Exception *>(&e);
-        throw data::Exception(QStringLiteral("Ocorreu erro ao incluir Conta Contábil Automaticamente \r") +
-                              (de ? de->Message() : QString::fromUtf8(e.what())));
-    }
-    MessageDlg(QStringLiteral("Processo realizado com sucesso."), mtInformation, {mbOK});
     // the account the database gave the supplier, into its row
-    data::TQuery q;
-    q.SQL() << QStringLiteral(
-        "SELECT F.CODIGO_CONTA_CONTABIL, C.CONTA, C.DESCRICAO FROM VORNA_MAT.FORNECEDOR F JOIN "
-        "VORNA_FIS.CONTA_CONTABIL C ON C.CODIGO_CONTA_CONTABIL = F.CODIGO_CONTA_CONTABIL WHERE "
-        "F.CODIGO_FORNECEDOR = :C");
-    q.ParamByName(QStringLiteral("C")).SetValue(CodigoFornecedor());
-    q.Open();
-    if (!q.IsEmpty()) {
+    if (const auto c = contabil::ContaDoCadastro(*Banco(), contabil::Fornecedor, CodigoFornecedor())) {
         if (!Editando()) qryFornecedor->Edit();
-        qryFornecedor->FieldByName(QStringLiteral("CODIGO_CONTA_CONTABIL")).SetValue(q.Fields(0)->Value());
-        qryFornecedor->FieldByName(QStringLiteral("CONTA")).SetValue(q.Fields(1)->Value());
-        qryFornecedor->FieldByName(QStringLiteral("DESCRICAO_CONTA")).SetValue(q.Fields(2)->Value());
+        qryFornecedor->FieldByName(QStringLiteral("CODIGO_CONTA_CONTABIL")).SetValue(c->codigo);
+        qryFornecedor->FieldByName(QStringLiteral("CONTA")).SetValue(c->conta);
+        qryFornecedor->FieldByName(QStringLiteral("DESCRICAO_CONTA")).SetValue(c->descricao);
         qryFornecedor->Post();
         data::TDatabase *b = qryFornecedor->Database();
         entidade::IniciaTransacao(b);

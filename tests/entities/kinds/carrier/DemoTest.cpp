@@ -57,7 +57,7 @@ TEST_F(DemoTransportadora, EveryTabAndDialogOpensOnTheDemoCarrier) {
         EXPECT_EQ(f->rgTipoSubcontratacao->ItemIndex(), transportadora::CartaFrete);
         EXPECT_EQ(f->cbTipoEmitente->ItemIndex(), 1);
         EXPECT_TRUE(f->PermiteSeguro);
-        for (TPageControl *pc : {f->PageControl1, f->pcFreteVenda, f->pcConhecimento})
+        for (TPageControl *pc : {f->PageControl1, f->pcFreteVenda, f->pcConhecimento, f->pcCartao})
             for (int i = 0; i < pc->PageCount(); ++i) {
                 SCOPED_TRACE(pc->Pages(i)->Caption().toStdString());
                 pc->SetActivePage(pc->Pages(i));

@@ -150,4 +150,207 @@ TEST_F(ContabilidadeCliente, AChangedCategoryAccountAndItsDelete) {
     EXPECT_EQ(Conta("SELECT count(*) FROM vorna.parametro_log WHERE nome_tabela = 'VORNA_VEN.CONTA_CATEGORIA'"), 2);
 }
 
+
+// Leaves the per-company grid's column as the user's Tab does: a refusal
+// ends the move silently (its message was shown).
+void Deixa(TF_Entidade2_Cliente *f, int coluna) {
+    Dispatcher::Run(f, [&] { f->grdParametroContaColExit(coluna); });
+}
+
+// The client's own account and its accounts per company: the own account
+// must be an acceptable one and then forbids per-company rows; only
+// "Adiciona" starts a row, whose company and account are checked as their
+// columns are left, the row written at once and logged.
+TEST_F(ContabilidadeCliente, OwnAccountAndTheAccountsPerCompany) {
+    const qint64 e = EmpresaAtual().toLongLong();
+    Abre(9001, [&](TF_Entidade2_Cliente *f) {
+        Preenche(f);
+        data::TQuery *c = f->qryCliente.get();
+        if (!f->Editando()) c->Edit();
+        c->FieldByName("CONTA").SetAsString("1107"); // not released for clients
+        dlg.ClearMessages();
+        EXPECT_FALSE(Dispatcher::Run(f, [&] { f->dbeContaContabilExit(f->dbeContaContabil); }));
+        EXPECT_EQ(dlg.Last().text, QString::fromUtf8("Conta não parametrizada, ou não existe no Quorvane"));
+        c->FieldByName("CONTA").SetAsString("1101");
+        f->dbeContaContabilExit(f->dbeContaContabil);
+        EXPECT_EQ(c->FieldByName("DESCRICAO_CONTA").AsString(), "CLIENTES VAREJO");
+        dlg.ClearMessages();
+        EXPECT_TRUE(Clica(f->B_AdicionaEmpresa));
+        EXPECT_EQ(dlg.Last().text, QString::fromUtf8("Para adicionar as contas por Empresa o campo \"Conta "
+                                                     "Contábil\" não pode conter informação."));
+        data::TQuery *q = f->Q_ParametroConta.get();
+        EXPECT_TRUE(q->IsEmpty());
+        c->FieldByName("CONTA").Clear();
+        c->FieldByName("DESCRICAO_CONTA").Clear();
+
+        // no row but through "Adiciona" (the Insert key, moving past the last row)
+        EXPECT_THROW(q->Append(), data::EAbort);
+        EXPECT_TRUE(Clica(f->B_AdicionaEmpresa)) << dlg.Texts().join(" | ").toStdString();
+        ASSERT_EQ(q->State(), data::TDataSetState::dsInsert);
+        EXPECT_FALSE(f->Editando()) << "the client row was saved first";
+        struct Caso {
+            const char *caso;
+            const char *campo;
+            QVariant valor;
+            int coluna;
+            const char *mensagem; // nullptr: accepted
+        } const casos[] = {
+            {"company the user may not use", "CODIGO_EMPRESA", e + 70, 0,
+             "Empresa inexistente ou não possui Plano de Contas cadastrado!"},
+            {"the current company", "CODIGO_EMPRESA", e, 0, nullptr},
+            {"account of another company", "CONTA", "1103", 2, "Conta inexistente ou não cadastrada para esta empresa!"},
+            {"synthetic account", "CONTA", "1105", 2, "A conta não é do último nível !"},
+            {"inactive account", "CONTA", "1104", 2, "Conta Contábil informada está desativada!"},
+            {"analytic, active, released", "CONTA", "1101", 2, nullptr},
+        };
+        for (const Caso &k : casos) {
+            SCOPED_TRACE(k.caso);
+            q->FieldByName(QLatin1String(k.campo)).SetValue(k.valor);
+            dlg.ClearMessages();
+            Deixa(f, k.coluna);
+            if (k.mensagem) {
+                ASSERT_FALSE(dlg.Messages().empty());
+                EXPECT_EQ(dlg.Last().text, QString::fromUtf8(k.mensagem));
+                EXPECT_EQ(q->State(), data::TDataSetState::dsInsert);
+            } else {
+                EXPECT_TRUE(dlg.Messages().empty()) << dlg.Texts().join(" | ").toStdString();
+            }
+        }
+        EXPECT_EQ(q->FieldByName("RAZAO_SOCIAL_EMPRESA").AsString(), "MATRIZ");
+        EXPECT_EQ(q->State(), data::TDataSetState::dsBrowse); // the account posted the row
+        EXPECT_EQ(q->FieldByName("DESCRICAO_CONTA").AsString(), "CLIENTES VAREJO");
+        EXPECT_TRUE(f->B_ExcluiEmpresa->Enabled());
+
+        // a row left without its account is dropped
+        EXPECT_TRUE(Clica(f->B_AdicionaEmpresa));
+        q->FieldByName("CODIGO_EMPRESA").SetValue(e + 50);
+        Deixa(f, 2);
+        EXPECT_EQ(q->RecordCount(), 1);
+    });
+    Confirma();
+    EXPECT_EQ(Valor("SELECT codigo_empresa || '|' || codigo_conta_contabil FROM vorna_fis.parametro_cliente"
+                    " WHERE codigo_cliente = 9001")
+                  .toString(),
+              QStringLiteral("%1|501").arg(e));
+    EXPECT_EQ(Conta("SELECT count(*) FROM vorna.parametro_log WHERE nome_tabela = 'VORNA_FIS.PARAMETRO_CLIENTE'"),
+              1);
+    Abre(9001, [&](TF_Entidade2_Cliente *f) {
+        ASSERT_EQ(f->Q_ParametroConta->RecordCount(), 1);
+        dlg.Answer(mrYes);
+        EXPECT_TRUE(Clica(f->B_ExcluiEmpresa));
+        EXPECT_EQ(dlg.Messages().front().text, "Deseja excluir o registro?");
+        EXPECT_TRUE(f->Q_ParametroConta->IsEmpty());
+    });
+    Confirma();
+    EXPECT_EQ(Conta("SELECT count(*) FROM vorna_fis.parametro_cliente"), 0);
+}
+
+// The automatic analytic account: the panel only where the company's group
+// creates it; the synthetic account's checks (the type by the parameters);
+// "Confirma" saves the client, asks, replaces an existing link only when
+// told, and the created account becomes the client's; once created the
+// panel is disabled; a failure of the database is wrapped and keeps the
+// client saved.
+TEST_F(ContabilidadeCliente, AutomaticAnalyticAccount) {
+    const qint64 e = EmpresaAtual().toLongLong();
+    Abre(9001, [&](TF_Entidade2_Cliente *f) {
+        f->PageControl1->SetActivePage(f->tsContabilidade);
+        EXPECT_FALSE(f->pnlContaAnalitica->Visible()) << "no parameters row creates it";
+    });
+    testdb::Exec("INSERT INTO vorna_fis.parametros (codigo_empresa, criar_conta_analit_cliente,"
+                 " utiliza_contas_analiticas, tipo_classificacao_cliente) VALUES ($1 + 50, 1, 1, 'A') ON CONFLICT (codigo_empresa)"
+                 " DO UPDATE SET criar_conta_analit_cliente = 1, utiliza_contas_analiticas = 1, tipo_classificacao_cliente = 'A'",
+                 {e});
+    // the group's rows that create the account ask for assets
+    testdb::Exec("UPDATE vorna_fis.parametros SET tipo_classificacao_cliente = 'A' WHERE codigo_empresa IN ($1::int, $1::int + 50)",
+                 {e});
+    testdb::Exec("UPDATE vorna_fis.conta_contabil SET tipo_classificacao = 'R' WHERE codigo_conta_contabil = 505");
+    testdb::Exec("UPDATE vorna_fin.cliente SET codigo_conta_contabil = 501 WHERE codigo_cliente = 9001");
+    const int contas = Conta("SELECT count(*) FROM vorna_fis.conta_contabil");
+    Abre(9001, [&](TF_Entidade2_Cliente *f) {
+        Preenche(f);
+        f->PageControl1->SetActivePage(f->tsContabilidade);
+        ASSERT_TRUE(f->pnlContaAnalitica->Visible());
+        EXPECT_TRUE(f->B_Confirma->Enabled());
+        struct Caso {
+            const char *conta, *mensagem;
+        } const casos[] = {
+            {"9999", "Atenção! Conta não cadastrada."},
+            {"1104", "Atenção! Conta cadastrada e não ativa."},
+            {"1101", "Atenção! A conta não é Sintética."},
+            {"1105", "Atenção! O Tipo da Conta Sintética Informada \"Receitas\" não é o mesmo tipo de conta "
+                     "parametrizado em Parâmetros Contábil, Aba Contas Contábeis/Conta Analítica Automática/Cliente "
+                     "\"Ativo\"."},
+        };
+        for (const Caso &k : casos) {
+            SCOPED_TRACE(k.conta);
+            f->Edt_ContaSintetica->SetText(QLatin1String(k.conta));
+            dlg.ClearMessages();
+            EXPECT_FALSE(Dispatcher::Run(f, [&] { f->Edt_ContaSinteticaExit(f->Edt_ContaSintetica); }));
+            ASSERT_FALSE(dlg.Messages().empty());
+            EXPECT_EQ(dlg.Last().text, QString::fromUtf8(k.mensagem));
+            EXPECT_TRUE(f->Lbl_ContaAnalitica->Caption().isEmpty());
+        }
+        testdb::Exec("UPDATE vorna_fis.conta_contabil SET tipo_classificacao = 'A' WHERE codigo_conta_contabil = 505");
+        f->Edt_ContaSinteticaExit(f->Edt_ContaSintetica);
+        EXPECT_EQ(f->Lbl_ContaAnalitica->Caption(), "CLIENTES");
+
+        f->Edt_ContaSintetica->Clear();
+        dlg.ClearMessages();
+        EXPECT_FALSE(Clica(f->B_Confirma));
+        EXPECT_EQ(dlg.Last().text, QString::fromUtf8("Conta Sintética não foi informada. Por Favor Verifique."));
+        // the client holds a linked account: "No" to replacing it creates nothing
+        f->Edt_ContaSintetica->SetText("1105");
+        dlg.ClearMessages();
+        dlg.Answer(mrYes);
+        dlg.Answer(mrNo);
+        EXPECT_TRUE(Clica(f->B_Confirma));
+        EXPECT_EQ(dlg.Last().text,
+                  QString::fromUtf8("Já existe Conta Contábil vinculada a este Cliente! Deseja substituir?"));
+        EXPECT_EQ(Conta("SELECT count(*) FROM vorna_fis.conta_contabil"), contas);
+        dlg.ClearMessages();
+        dlg.Answer(mrYes);
+        dlg.Answer(mrYes);
+        EXPECT_TRUE(Clica(f->B_Confirma)) << dlg.Texts().join(" | ").toStdString();
+        EXPECT_TRUE(dlg.Texts().contains(QString::fromUtf8("Processo realizado com sucesso.")));
+        EXPECT_EQ(f->qryCliente->FieldByName("CONTA").AsString(), "1105.0002");
+        EXPECT_EQ(f->Q_ParametroConta->RecordCount(), 1);
+        EXPECT_FALSE(f->B_Confirma->Enabled()) << "created once";
+        EXPECT_FALSE(f->Edt_ContaSintetica->Enabled());
+    });
+    Confirma();
+    EXPECT_EQ(Conta("SELECT count(*) FROM vorna_fis.conta_contabil"), contas + 1);
+    EXPECT_EQ(Valor("SELECT c.conta FROM vorna_fin.cliente k JOIN vorna_fis.conta_contabil c ON"
+                    " c.codigo_conta_contabil = k.codigo_conta_contabil WHERE k.codigo_cliente = 9001")
+                  .toString(),
+              "1105.0002");
+
+    // a refusal of the database: wrapped, the client saved before it
+    testdb::Exec("DELETE FROM vorna_fis.parametro_cliente");
+    testdb::Exec("CREATE OR REPLACE FUNCTION vorna_fis.teste_plano_fechado() RETURNS trigger LANGUAGE plpgsql AS"
+                 " $$ BEGIN RAISE EXCEPTION 'plano de contas fechado'; END $$");
+    testdb::Exec("CREATE TRIGGER teste_plano_fechado BEFORE INSERT ON vorna_fis.conta_contabil FOR EACH ROW"
+                 " EXECUTE FUNCTION vorna_fis.teste_plano_fechado()");
+    Abre(9001, [&](TF_Entidade2_Cliente *f) {
+        Preenche(f);
+        f->PageControl1->SetActivePage(f->tsContabilidade);
+        ASSERT_TRUE(f->B_Confirma->Enabled());
+        if (!f->Editando()) f->qryCliente->Edit();
+        f->qryCliente->FieldByName("OBSERVACAO").SetAsString("CONTA PEDIDA");
+        f->Edt_ContaSintetica->SetText("1105");
+        dlg.ClearMessages();
+        dlg.Answer(mrYes);
+        dlg.Answer(mrYes);
+        EXPECT_FALSE(Clica(f->B_Confirma));
+        bool embrulhada = false;
+        for (const QString &t : dlg.Texts())
+            embrulhada = embrulhada || (t.startsWith(QString::fromUtf8(
+                                            "Ocorreu erro ao incluir Conta Contábil Automaticamente \r")) &&
+                                        t.contains("plano de contas fechado"));
+        EXPECT_TRUE(embrulhada) << dlg.Texts().join(" | ").toStdString();
+    });
+    testdb::Exec("DROP TRIGGER teste_plano_fechado ON vorna_fis.conta_contabil");
+    EXPECT_EQ(Valor("SELECT observacao FROM vorna_fin.cliente WHERE codigo_cliente = 9001").toString(), "CONTA PEDIDA");
+}
+
 } // namespace

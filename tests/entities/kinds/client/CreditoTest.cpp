@@ -417,6 +417,37 @@ TEST_F(Registro, TheClientPositionAddsDebtAndPendingOrdersExactly) {
     EXPECT_FALSE(rede);
 }
 
+// A branch shows its head office's order limit in the network column; the
+// head office is the client whose CNPJ is the branch's head-office CNPJ.
+TEST_F(Registro, ABranchShowsItsHeadOfficesOrderLimit) {
+    testdb::Exec("INSERT INTO vorna_fin.cliente (codigo_cliente, id_entidade, razao_social, cgc, limite_pedido) VALUES"
+                 " (9002, 9002, 'MATRIZ', '45.821.094/0001-06', 500.05)");
+    testdb::Exec("UPDATE vorna_fin.cliente SET limite_pedido = 250, cgc_matriz = '45.821.094/0001-06' WHERE"
+                 " codigo_cliente = 9001");
+    Solicitacao(1, "P", "2026-12-01 10:00:00");
+    auto *l = Lista();
+    l->edtDataInicio->SetDate(QDate(2026, 12, 1));
+    l->edtDataFinal->SetDate(QDate(2026, 12, 1));
+    l->FormShow(l);
+    l->AbreSolicitacoes();
+    bool rede = false;
+    data::Currency cliente, matriz;
+    dlg.OnModal = [&](TCustomForm *form) {
+        auto *d = dynamic_cast<TF_Solicita_Alteracao_Limite_Credito_Detalhe *>(form);
+        if (!d) return form->Close();
+        rede = !d->ValoresRede.empty() && d->ValoresRede.front()->Visible();
+        cliente = d->Q_Situacao_Cliente->FieldByName("VALOR_LIMITE_PEDIDO").AsCurrency();
+        matriz = d->Q_Situacao_Cliente->FieldByName("VALOR_LIMITE_PEDIDO_REDE").AsCurrency();
+        d->Cancela();
+        Fecha(d);
+    };
+    l->B_AlteraClick(l);
+    dlg.OnModal = nullptr;
+    EXPECT_TRUE(rede);
+    EXPECT_EQ(cliente, data::Currency::FromUnits(250));
+    EXPECT_EQ(matriz, data::Currency::FromCents(50005));
+}
+
 TEST(CreditoRegras, HectaresAndKilograms) {
     struct Caso {
         qint64 quantidade;
