@@ -229,14 +229,7 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto::Emite(bool visualizar) {
                 return;
             }
         }
-        data::TQuery remessa;
-        remessa.SQL() << QStringLiteral("SELECT C.TIPO_REMESSA FROM VORNA_FIN.TITULO_RECEBER T JOIN VORNA_FIN.CONTA_CORRENTE C"
-                                        " ON C.SEQUENCIAL_CONTA_CORRENTE = T.SEQUENCIAL_CONTA_CORRENTE"
-                                        " WHERE T.SEQUENCIAL_TITULO_RECEBER = CAST(:CHAVE AS numeric)");
-        remessa.ParamByName(QStringLiteral("CHAVE")).SetValue(SequencialTitulo);
-        remessa.Open();
-        const QString tipo = remessa.IsEmpty() ? QString() : remessa.Fields(0)->AsString().trimmed();
-        if (tipo == QLatin1String("PM") || tipo == QLatin1String("PA")) {
+        if (RegistroPeloServico(SequencialTitulo)) {
             // the registration service builds the slip: registered, fetched
             // (and stored with the title when previewed), then opened or printed
             RegistrarBoletosTitulos({qint64(SequencialTitulo)}, visualizar ? QStringLiteral("Open") : QStringLiteral("Print"),

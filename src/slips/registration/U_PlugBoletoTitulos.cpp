@@ -102,3 +102,14 @@ void RegistrarBoletosTitulos(const QList<qint64> &Titulos, const QString &Acao, 
     if (Consultar) ConsultarBoletoPlugBoleto(*c.Solicita, QStringLiteral("FINANCEIRO"), Chamador, Justificativa);
     ImprimirBoletosPlugBoleto(*c.Solicita, Acao, nullptr, QString());
 }
+
+bool RegistroPeloServico(qint64 Titulo) {
+    data::TQuery q;
+    q.SetSQLText(QStringLiteral("SELECT btrim(c.tipo_remessa) FROM vorna_fin.titulo_receber t"
+                                "  JOIN vorna_fin.conta_corrente c ON c.sequencial_conta_corrente = t.sequencial_conta_corrente"
+                                " WHERE t.sequencial_titulo_receber = CAST(:CHAVE AS numeric)"));
+    q.ParamByName(QStringLiteral("CHAVE")).SetValue(Titulo);
+    q.Open();
+    const QString tipo = q.IsEmpty() ? QString() : q.Fields(0)->AsString();
+    return tipo == QLatin1String("PM") || tipo == QLatin1String("PA");
+}

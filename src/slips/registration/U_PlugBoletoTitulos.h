@@ -31,3 +31,7 @@ TConsultasPlugBoleto ConsultasPlugBoletoTitulos(const QList<qint64> &Titulos);
 // ("Open") them in one batch. Failures are raised as the client raises them.
 void RegistrarBoletosTitulos(const QList<qint64> &Titulos, const QString &Acao, bool Consultar,
                              const QString &Chamador, const QString &Justificativa);
+
+// True when the title's account registers its slips at the service
+// (remittance kind "PM" or "PA").
+bool RegistroPeloServico(qint64 Titulo);
