@@ -11,6 +11,7 @@
 #include "erp-host/ConsoleDialogs.h"
 #include "erp-host/HostCommands.h"
 #include "erp-host/HostMenus.h"
+#include "erp-host/PedeTitulos.h"
 
 #include "frame/U_Rotinas_Banco.h"
 #include "platform/data/Data.h"
@@ -105,17 +106,23 @@ const bool registrado = RegisterDemoCommand(
                    "os boletos de títulos a receber"),
     boletoCmd);
 
-const bool menu = RegisterMenuEntry("Financeiro", "&Boletos de títulos a receber", [](HostContext &, bool) {
+} // namespace
+
+QList<qint64> PedeTitulos(const QString &titulo) {
     QString lista;
-    if (!ui::InputQuery(QStringLiteral("Boletos de títulos a receber"),
-                        QStringLiteral("Títulos (chaves separadas por vírgula):"), lista))
-        return;
+    if (!ui::InputQuery(titulo, QStringLiteral("Títulos (chaves separadas por vírgula):"), lista)) return {};
     const QList<qint64> titulos = ChavesDaLista(lista);
-    if (titulos.isEmpty()) {
+    if (titulos.isEmpty())
         ui::MessageDlg(QStringLiteral("Informe as chaves dos títulos, separadas por vírgula."), ui::mtWarning,
                        {ui::mbOK});
-        return;
-    }
+    return titulos;
+}
+
+namespace {
+
+const bool menu = RegisterMenuEntry("Financeiro", "&Boletos de títulos a receber", [](HostContext &, bool) {
+    const QList<qint64> titulos = PedeTitulos(QStringLiteral("Boletos de títulos a receber"));
+    if (titulos.isEmpty()) return;
     try {
         Gera(titulos, false, QStringLiteral("V"), false, true, false);
     } catch (const data::EAbort &) {

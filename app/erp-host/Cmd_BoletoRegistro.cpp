@@ -6,75 +6,28 @@
 // e-document manager does (its log on the console, origin "GESTAO_VENDAS",
 // caller "E-DOC"). The service's address and credentials are the
 // ERP_PLUGBOLETO_* settings; without them the command says so and sends
-// nothing.
+// nothing. Financeiro → "Registro de boletos" asks for the keys and opens the
+// slips; in "erp-host demo" it registers the demo titles 9211-9213 and stores
+// their PDFs without opening them.
 #include "erp-host/ConsoleDialogs.h"
 #include "erp-host/HostCommands.h"
+#include "erp-host/HostMenus.h"
+#include "erp-host/PedeTitulos.h"
 
-#include "frame/U_Rotinas_Banco.h"
 #include "platform/data/Data.h"
 #include "platform/ui/Dialogs.h"
 #include "slips/registration/U_PlugBoleto.h"
+#include "slips/registration/U_PlugBoletoTitulos.h"
 
 #include <QThread>
 
-#include <memory>
 
 namespace host {
 namespace {
 
 const char *const kUso = "uso: erp-host boleto-registro --titulos K,... --acao Open|Print [--consultar] [--edoc]";
-
-// The titles' slips as the service takes them, one row per title of key 10.
-const char *const kParametros = R"sql(
-SELECT t.sequencial_titulo_receber, t.numero_titulo_banco, cc.sequencial_conta_corrente AS seq_conta_corrente_default,
-       coalesce(bc.local_pagamento, b.local_pagamento) AS local_pagamento,
-       cc.numero_conta AS conta_corrente_default, cc.digito_conta AS digito_conta_corrente_default,
-       t.id_especie_cobranca, t.codigo_banco, translate(cli.cgc, './-', '') AS cnpj_cliente,
-       CAST(NULL AS varchar) AS email_financeiro, cli.bairro, vorna.so_numero(cli.cep) AS cep, cli.cidade,
-       CAST(NULL AS varchar) AS complemento_cedente,
-       cli.endereco || CASE WHEN cli.numero IS NULL THEN '' ELSE ', ' || cli.numero END AS endereco,
-       'Brasil' AS sacadoenderecopais, cli.uf, cli.razao_social AS nome_cliente, t.data_emissao, t.data_vencimento,
-       t.numero_titulo, t.valor, cc.aceite_cobranca, t.data_desconto, t.desconto, ec.multa,
-       0 AS desconto_abatimento, round(t.valor * coalesce(ec.multa, 0) / 100, 2) AS valor_multa,
-       CAST(NULL AS numeric) AS dias_protesto
-  FROM vorna_fin.titulo_receber t
-  LEFT JOIN vorna_fin.especie_cobranca ec ON ec.id_especie_cobranca = t.id_especie_cobranca
-  LEFT JOIN vorna_fin.cliente cli ON cli.codigo_cliente = t.codigo_cliente
-  LEFT JOIN vorna_fin.banco b ON b.codigo_banco = t.codigo_banco
-  LEFT JOIN vorna_fin.conta_corrente cc
-         ON cc.sequencial_conta_corrente = coalesce(t.sequencial_conta_corrente, b.sequencial_conta_corrente)
-  LEFT JOIN vorna_fin.conta_corrente ccr ON ccr.sequencial_conta_corrente = t.seq_conta_correspondente
-  LEFT JOIN vorna_fin.agencia acr ON acr.sequencial_agencia = ccr.sequencial_agencia
-  LEFT JOIN vorna_fin.banco bc ON bc.codigo_banco = acr.codigo_banco
- WHERE t.sequencial_titulo_receber IN (SELECT k.numero FROM vorna.clausula_in k WHERE k.chave = 10)
- ORDER BY t.sequencial_titulo_receber
-)sql";
-
-// The remark of the title's bank, or of its account when it uses its own.
-const char *const kObservacao = R"sql(
-SELECT CASE WHEN cc.utiliza_observacao_boleto = 1 THEN cc.observacao_boleto ELSE b.observacao_boleto END
-         AS observacao_boleto
-  FROM vorna_fin.banco b
-  LEFT JOIN vorna_fin.conta_corrente cc ON cc.sequencial_conta_corrente = :SEQUENCIAL_CONTA_CORRENTE
- WHERE b.codigo_banco = :BANCO
-)sql";
-
-// The titles' ids and print kinds, of key 10 (the screen) or 12 (the manager).
-const char *const kSolicita = R"sql(
-SELECT t.sequencial_titulo_receber, t.valor, t.id_integracao_plugboleto,
-       coalesce(cc.tipo_impressao_plugboleto, 0) AS tipo_impressao_plugboleto
-  FROM vorna_fin.titulo_receber t
-  LEFT JOIN vorna_fin.banco b ON b.codigo_banco = t.codigo_banco
-  LEFT JOIN vorna_fin.conta_corrente cc ON cc.sequencial_conta_corrente = b.sequencial_conta_corrente
- WHERE t.sequencial_titulo_receber IN (SELECT k.numero FROM vorna.clausula_in k WHERE k.chave = :CHAVE)
- ORDER BY t.sequencial_titulo_receber
-)sql";
-
-std::unique_ptr<data::TQuery> Consulta(const char *sql) {
-    auto q = std::make_unique<data::TQuery>();
-    q->SetSQLText(QString::fromUtf8(sql));
-    return q;
-}
+// The demo titles of the registration service's account.
+const QList<qint64> kTitulosDemo = {9211, 9212, 9213};
 
 // The manager's log on the console.
 struct LogConsole : ILogPlugBoleto {
@@ -85,34 +38,56 @@ struct LogConsole : ILogPlugBoleto {
 };
 
 void Executa(const QList<qint64> &titulos, const QString &acao, bool consultar, bool edoc) {
-    for (int chave : {10, 12}) {
-        LimpaClausulaIn(chave);
-        for (qint64 k : titulos) InsereClausulaIn(chave, k);
-    }
-    auto parametros = Consulta(kParametros);
-    parametros->Open();
-    auto observacao = Consulta(kObservacao);
-    auto solicita = Consulta(kSolicita);
-    solicita->ParamByName(QStringLiteral("CHAVE")).SetValue(edoc ? 12 : 10);
-    LogConsole log;
-    if (edoc) {
-        log.Adiciona(QStringLiteral("Incluindo Boletos no PlugBoleto. Por Favor, Aguarde..."), Qt::black, false);
-        IncluirBoletosPlugBoleto(*parametros, observacao.get(), &log);
-        QThread::msleep(150);
-        solicita->Open();
-        if (solicita->IsEmpty()) return;
-        ConsultarBoletoPlugBoleto(*solicita, QStringLiteral("GESTAO_VENDAS"), QStringLiteral("E-DOC"), QString());
-        ImprimirBoletosPlugBoleto(*solicita, QStringLiteral("Print"), nullptr, QString());
+    if (!edoc) {
+        RegistrarBoletosTitulos(titulos, acao, consultar, QStringLiteral("TITULOS_RECEBER"), QString());
         return;
     }
-    IncluirBoletosPlugBoleto(*parametros, observacao.get(), nullptr);
-    solicita->Open();
-    if (consultar) ConsultarBoletoPlugBoleto(*solicita, QStringLiteral("FINANCEIRO"), QStringLiteral("TITULOS_RECEBER"),
-                                             QString());
-    ImprimirBoletosPlugBoleto(*solicita, acao, nullptr, QString());
+    TConsultasPlugBoleto c = ConsultasPlugBoletoTitulos(titulos);
+    c.Parametros->Open();
+    LogConsole log;
+    log.Adiciona(QStringLiteral("Incluindo Boletos no PlugBoleto. Por Favor, Aguarde..."), Qt::black, false);
+    IncluirBoletosPlugBoleto(*c.Parametros, c.Observacao.get(), &log);
+    QThread::msleep(150);
+    c.Solicita->Open();
+    if (c.Solicita->IsEmpty()) return;
+    ConsultarBoletoPlugBoleto(*c.Solicita, QStringLiteral("GESTAO_VENDAS"), QStringLiteral("E-DOC"), QString());
+    ImprimirBoletosPlugBoleto(*c.Solicita, QStringLiteral("Print"), nullptr, QString());
 }
 
-int boletoRegistroCmd(HostContext &, const QStringList &args) {
+// The demonstration's step: the demo titles registered and their PDFs
+// fetched and stored, nothing opened or printed; without the service's
+// settings it says so and is left out.
+int Demonstracao() {
+    TConfiguracaoPlugBoleto c;
+    QString erro;
+    if (!TConfiguracaoPlugBoleto::Le(c, erro)) {
+        Say(QStringLiteral("  ") + erro + QStringLiteral(" Passo não executado."));
+        return 0;
+    }
+    ConsoleDialogs dialogos;
+    ui::IDialogs *anterior = ui::SetDialogs(&dialogos);
+    int rc = 0;
+    try {
+        TConsultasPlugBoleto q = ConsultasPlugBoletoTitulos(kTitulosDemo);
+        q.Parametros->Open();
+        IncluirBoletosPlugBoleto(*q.Parametros, q.Observacao.get(), nullptr);
+        q.Solicita->Open();
+        ConsultarBoletoPlugBoleto(*q.Solicita, QStringLiteral("FINANCEIRO"), QStringLiteral("TITULOS_RECEBER"), QString());
+        for (q.Solicita->Open(); !q.Solicita->Eof(); q.Solicita->Next())
+            Say(QStringLiteral("  Título %1: %2")
+                    .arg(q.Solicita->Fields(0)->AsString(), q.Solicita->FieldByName(QStringLiteral("ID_INTEGRACAO_PLUGBOLETO")).AsString()));
+    } catch (const data::EAbort &) {
+        rc = 1;
+    } catch (const std::exception &e) {
+        Say(QStringLiteral("  ") + QString::fromUtf8(e.what()));
+        rc = 1;
+    }
+    ui::SetDialogs(anterior);
+    return rc;
+}
+
+int boletoRegistroCmd(HostContext &ctx, const QStringList &args) {
+    if (ctx.inDemo) return Demonstracao();
     QList<qint64> titulos;
     QString acao;
     bool consultar = false, edoc = false;
@@ -146,11 +121,25 @@ int boletoRegistroCmd(HostContext &, const QStringList &args) {
     return rc;
 }
 
-const bool registrado = RegisterCommand(
+const bool registrado = RegisterDemoCommand(
     QStringLiteral("boleto-registro"),
     QStringLiteral("boleto-registro --titulos K,... --acao Open|Print [--consultar] [--edoc]: registra os boletos "
                    "no serviço de registro e os imprime ou abre"),
     boletoRegistroCmd);
+
+// Financeiro → "Registro de boletos": the titles' slips registered, fetched
+// and stored, then opened, as the receivable slip screen does.
+const bool menu = RegisterMenuEntry("Financeiro", "&Registro de boletos", [](HostContext &, bool) {
+    const QList<qint64> titulos = PedeTitulos(QStringLiteral("Registro de boletos"));
+    if (titulos.isEmpty()) return;
+    try {
+        RegistrarBoletosTitulos(titulos, QStringLiteral("Open"), true, QStringLiteral("TITULOS_RECEBER"), QString());
+    } catch (const data::EAbort &) {
+        // the client showed its message
+    } catch (const data::Exception &e) {
+        ui::MessageDlg(e.Message(), ui::mtError, {ui::mbOK});
+    }
+});
 
 } // namespace
 } // namespace host

@@ -8,7 +8,7 @@
 #include "payments/U_Pagamento_Titulo_Novo.h"
 #include "payments/U_Pagamento_Titulo_Novo_Baixa.h"
 #include "platform/serial/ComPort.h"
-#include "platform/serial/ParametrosLeitor.h"
+#include "platform/serial/LeitorCMC7.h"
 #include "platform/ui/Dialogs.h"
 
 using namespace ui;
@@ -42,78 +42,13 @@ QList<ContaDaLeitura> ContasDaLeitura(const LeituraCMC7 &l) {
     return r;
 }
 
-void PreparaLeitorCMC7(serial::TComPort &porta, serial::TComDataPacket &pacote, serial::TComLed &lampada) {
-    porta.Port = QStringLiteral("COM2");
-    porta.BaudRate = serial::br2400;
-    porta.DataBits = serial::dbSeven;
-    porta.StopBits = serial::sbOneStopBit;
-    porta.Parity = serial::prNone;
-    porta.FlowControl = serial::fcNone;
-    pacote.SetComPort(&porta);
-    serial::AplicaEnquadramento(pacote, serial::TipoLeitor::CMC7);
-    lampada.SetComPort(&porta);
-    serial::TComLed *l = &lampada;
-    porta.AfterOpen = [l](TObject *) { l->SetHint(QStringLiteral("Leitor Ativado")); };
-    porta.AfterClose = [l](TObject *) { l->SetHint(QStringLiteral("Leitor Desativado")); };
-}
-
-namespace {
-
-QVariantMap ParametrosLeitorCMC7(const QVariant &empresa) {
-    data::TQuery q;
-    q.SetSQLText(QStringLiteral("SELECT * FROM VORNA_PCP.PARAMETRO_BALANCA\n"
-                                " WHERE CODIGO_EMPRESA = CAST(:codigo_empresa AS NUMERIC) AND UPPER(ESTACAO) = :estacao"));
-    q.ParamByName(QStringLiteral("codigo_empresa")).SetValue(empresa);
-    q.ParamByName(QStringLiteral("estacao")).SetAsString(NomeEstacao().toUpper());
-    q.Open();
-    QVariantMap linha;
-    if (q.IsEmpty() || q.FieldByName(QStringLiteral("TIPO_LEITOR")).AsString().trimmed() != QLatin1String("S"))
-        return linha;
-    for (int i = 0; i < q.FieldCount(); ++i) linha.insert(q.Fields(i)->FieldName(), q.Fields(i)->Value());
-    return linha;
-}
-
-void AbreLeitorCMC7(serial::TComPort &porta, serial::TComDataPacket &pacote, const QVariantMap &linha) {
-    if (porta.Connected()) porta.Close();
-    serial::AplicaParametrosLeitor(porta, linha);
-    serial::AplicaEnquadramento(pacote, serial::TipoLeitor::CMC7);
-    porta.Open();
-}
-
-} // namespace
-
-void ConfiguraLeitorCMC7(serial::TComPort &porta, serial::TComDataPacket &pacote, const QVariant &empresa,
-                         bool fechaAntes, const QString &falha, bool motivoDaPorta) {
-    try {
-        if (fechaAntes && porta.Connected()) porta.Close();
-        const QVariantMap linha = ParametrosLeitorCMC7(empresa);
-        if (linha.isEmpty()) return;
-        AbreLeitorCMC7(porta, pacote, linha);
-    } catch (const data::EAbort &) {
-        throw;
-    } catch (const serial::ESerialError &e) {
-        MessageDlg(motivoDaPorta ? falha + QStringLiteral("\n") + e.Message() : falha, mtError, {mbOK});
-    } catch (...) {
-        MessageDlg(falha, mtError, {mbOK});
-    }
-}
-
-void AjustaPortaLeitor(serial::TComPort &porta) {
-    try {
-        if (porta.Connected()) porta.Close();
-        porta.ShowSetupDialog();
-        if (!porta.Connected()) porta.Open();
-    } catch (...) {
-    }
-}
-
 TLeitorChequeBaixa::TLeitorChequeBaixa(TF_Pagamento_Titulo_Novo_Baixa *dialogo, TWinControl *pai, int x, int y)
     : TComponent(dialogo), dialogo_(dialogo) {
     ComPort = new serial::TComPort(this);
     ComDataPacket1 = new serial::TComDataPacket(this);
     ComLed1 = Make<serial::TComLed>(dialogo, QStringLiteral("ComLed1"), pai);
     ComLed1->SetBounds(x, y + 4, 16, 16);
-    PreparaLeitorCMC7(*ComPort, *ComDataPacket1, *ComLed1);
+    serial::PreparaLeitorCMC7(*ComPort, *ComDataPacket1, *ComLed1);
     ComDataPacket1->OnPacket = [this](TObject *, const QString &s) { ComDataPacket1Packet(s); };
     B_Porta = Make<TSpeedButton>(dialogo, QStringLiteral("B_Porta"), pai);
     B_Porta->SetCaption(QStringLiteral("&Leitor"));
@@ -147,13 +82,13 @@ void TLeitorChequeBaixa::Prepara(const QString &tipoBaixa) {
 }
 
 void TLeitorChequeBaixa::ConfiguraLeitor() {
-    ConfiguraLeitorCMC7(*ComPort, *ComDataPacket1, EmpresaAtual(), false,
+    serial::ConfiguraLeitorCMC7(*ComPort, *ComDataPacket1, EmpresaAtual(), NomeEstacao(), false,
                         QStringLiteral("Problemas ao abrir conexão com o leitor de CodBar!\rVerifique as suas "
                                        "configurações no cadastro de parâmetros ou no botão \"Leitor\" desta Tela!"));
 }
 
 void TLeitorChequeBaixa::B_PortaClick(TObject *) {
-    AjustaPortaLeitor(*ComPort);
+    serial::AjustaPortaLeitor(*ComPort);
 }
 
 void TLeitorChequeBaixa::b_CodBarManualClick(TObject *) {

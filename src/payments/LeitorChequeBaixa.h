@@ -23,24 +23,6 @@ struct LeituraCMC7 {
 };
 LeituraCMC7 PartesCMC7(const QString &leitura);
 
-// A CMC-7 reader's port at the reader's defaults (COM2, 2400 bits per
-// second, seven data bits, one stop bit, no parity, no flow control), the
-// packets framed for CMC-7 lines, and the lamp with its hints.
-void PreparaLeitorCMC7(serial::TComPort &porta, serial::TComDataPacket &pacote, serial::TComLed &lampada);
-// The port by the workstation's reader settings for `empresa` (the row of
-// VORNA_PCP.PARAMETRO_BALANCA of the company and the upper-cased station
-// name): without a row, or with a reader that is not a serial one ('S'),
-// nothing more; else the port (closed first when open) set by the row,
-// framed for CMC-7 lines and opened. `fechaAntes`: the port is closed before
-// the settings are read, so it stays closed without them. Any failure shows
-// `falha` (error); with `motivoDaPorta`, followed by what the port refused (a
-// setting the system cannot take, a port that does not open).
-void ConfiguraLeitorCMC7(serial::TComPort &porta, serial::TComDataPacket &pacote, const QVariant &empresa,
-                         bool fechaAntes, const QString &falha, bool motivoDaPorta = false);
-// The port's set-up dialog ("&Leitor"): the port closed while it shows, then
-// opened; failures are left unsaid.
-void AjustaPortaLeitor(serial::TComPort &porta);
-
 // The accounts of the companies the user may see whose bank and agency are
 // the reading's and whose number (with or without its check digit) ends in
 // the reading's six account digits: their keys and numbers, by key.

@@ -5,6 +5,7 @@
 #include "frame/forms/C_PesquisaGlobal2.h"
 #include "payments/CalculoLinhaPagamento.h"
 #include "payments/LeitorChequeBaixa.h"
+#include "platform/serial/LeitorCMC7.h"
 #include "payments/RotinasPagamento.h"
 #include "platform/data/Currency.h"
 #include "platform/ui/Dialogs.h"
@@ -119,7 +120,7 @@ TF_Pagamento_Titulo_Novo_Baixa_ChequePagamentoTerceiro::TF_Pagamento_Titulo_Novo
     SB_Leitor->OnClick = [this](TObject *s) { SB_LeitorClick(s); };
     ComPort = new serial::TComPort(this);
     ComDataPacket1 = new serial::TComDataPacket(this);
-    PreparaLeitorCMC7(*ComPort, *ComDataPacket1, *ComLed1);
+    serial::PreparaLeitorCMC7(*ComPort, *ComDataPacket1, *ComLed1);
     ComDataPacket1->OnPacket = [this](TObject *s, const QString &t) { ComDataPacket1Packet(s, t); };
     Edit1->OnExit = [this](TObject *s) { Edit1Exit(s); };
     Edt_Cheque->OnExit = [this](TObject *s) { Edt_ChequeExit(s); };
@@ -402,13 +403,13 @@ void TF_Pagamento_Titulo_Novo_Baixa_ChequePagamentoTerceiro::B_OKClick(TObject *
 }
 
 void TF_Pagamento_Titulo_Novo_Baixa_ChequePagamentoTerceiro::configuraLeitor() {
-    ConfiguraLeitorCMC7(*ComPort, *ComDataPacket1, qint64(codigo_empresa), true,
+    serial::ConfiguraLeitorCMC7(*ComPort, *ComDataPacket1, qint64(codigo_empresa), NomeEstacao(), true,
                         QStringLiteral("Problemas ao abrir conexão com o leitor de CodBar!\rVerifique as suas "
                                        "configurações no cadastro de parâmetros ou no botão \"Leitor\" desta Tela.!"));
 }
 
 void TF_Pagamento_Titulo_Novo_Baixa_ChequePagamentoTerceiro::SB_LeitorClick(TObject *) {
-    AjustaPortaLeitor(*ComPort);
+    serial::AjustaPortaLeitor(*ComPort);
 }
 
 void TF_Pagamento_Titulo_Novo_Baixa_ChequePagamentoTerceiro::ComDataPacket1Packet(TObject *, const QString &Str) {

@@ -1,15 +1,21 @@
 #include "platform/ui/Grids.h"
 
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/GridHeader.h"
 #include "platform/ui/UiPrivate.h"
 
 #include <QAbstractTableModel>
+#include <QHash>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QScrollBar>
 #include <QSet>
+#include <QStyle>
+#include <QStyleOptionHeader>
 #include <QTableView>
 #include <QTimer>
 
@@ -24,10 +30,98 @@ using data::TDataEvent;
 class DataSetModel;
 
 namespace {
+// The grids' header: the columns' titles, with a row of band captions above
+// them when the grid has bands and a row of filter texts under them while the
+// grid filters in memory.
+class GridHeader : public QHeaderView {
+public:
+    explicit GridHeader(QWidget *parent) : QHeaderView(Qt::Horizontal, parent) {}
+
+    GridEngine *engine = nullptr;
+    QList<TGridBand> bands;
+    bool filtering = false;
+    QHash<QString, QString> filters;   // field → text, upper-cased field
+
+    int rows() const { return 1 + (bands.isEmpty() ? 0 : 1) + (filtering ? 1 : 0); }
+    int rowHeight() const { return std::max(1, height() / rows()); }
+    // The band of a section (the model's column), -1 when none.
+    int bandOf(int logical) const;
+    QString fieldOf(int logical) const;
+    QList<QPair<int, int>> runs() const;   // (band, sections) left to right
+    // Shows the rows the filters let through.
+    void applyFilter();
+    void relayout() {
+        updateGeometry();
+        Q_EMIT geometriesChanged();
+        viewport()->update();
+    }
+
+    QSize sizeHint() const override {
+        QSize s = QHeaderView::sizeHint();
+        s.setHeight(s.height() * rows());
+        return s;
+    }
+
+protected:
+    void paintSection(QPainter *p, const QRect &rect, int logical) const override {
+        const int h = rowHeight();
+        const int top = bands.isEmpty() ? 0 : h;
+        QHeaderView::paintSection(p, QRect(rect.left(), rect.top() + top, rect.width(), filtering ? h : rect.height() - top),
+                                  logical);
+        if (!filtering) return;
+        QStyleOptionHeader o;
+        initStyleOption(&o);
+        o.rect = QRect(rect.left(), rect.top() + top + h, rect.width(), rect.height() - top - h);
+        o.section = logical;
+        o.text = filters.value(fieldOf(logical));
+        o.textAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+        style()->drawControl(QStyle::CE_Header, &o, p, this);
+    }
+    void paintEvent(QPaintEvent *e) override {
+        QHeaderView::paintEvent(e);
+        if (bands.isEmpty()) return;
+        QPainter p(viewport());
+        int visual = 0;
+        for (const auto &[band, count] : runs()) {
+            int left = -1, right = -1, seen = 0;
+            for (; visual < this->count() && seen < count; ++visual) {
+                const int logical = logicalIndex(visual);
+                if (isSectionHidden(logical)) continue;
+                const int x = sectionViewportPosition(logical);
+                if (left < 0) left = x;
+                right = x + sectionSize(logical);
+                ++seen;
+            }
+            QStyleOptionHeader o;
+            initStyleOption(&o);
+            o.rect = QRect(left, 0, right - left, rowHeight());
+            o.text = band >= 0 ? bands[band].Caption : QString();
+            o.textAlignment = Qt::AlignCenter;
+            o.position = QStyleOptionHeader::Middle;
+            style()->drawControl(QStyle::CE_Header, &o, &p, this);
+        }
+    }
+    // A click on the filter row asks the column's text; it sorts nothing.
+    bool inFilterRow(const QPoint &at) const { return filtering && at.y() >= height() - rowHeight(); }
+    void mousePressEvent(QMouseEvent *e) override {
+        if (!inFilterRow(e->position().toPoint())) QHeaderView::mousePressEvent(e);
+    }
+    void mouseReleaseEvent(QMouseEvent *e) override {
+        const QPoint at = e->position().toPoint();
+        if (!inFilterRow(at)) return QHeaderView::mouseReleaseEvent(e);
+        const int logical = logicalIndexAt(at);
+        if (logical >= 0) askFilter(logical);
+    }
+
+public:
+    void askFilter(int logical);
+};
+
 // The grids' table: selecting all and going to the end (Ctrl+End) take in
 // the rows not fetched yet.
 class GridTable : public QTableView {
 public:
+    GridTable() { setHorizontalHeader(new GridHeader(this)); }
     std::function<void()> fetchAll;
     void selectAll() override {
         if (fetchAll) fetchAll();
@@ -243,6 +337,11 @@ private:
 
 GridEngine::GridEngine(TControl *o, QTableView *v) : owner(o), view(v), model(new DataSetModel(this)) {
     view->setModel(model);
+    if (auto *h = dynamic_cast<GridHeader *>(view->horizontalHeader())) {
+        h->engine = this;
+        QObject::connect(model, &QAbstractItemModel::modelReset, h, [h] { h->applyFilter(); });
+        QObject::connect(model, &QAbstractItemModel::rowsInserted, h, [h] { h->applyFilter(); });
+    }
     if (auto *t = dynamic_cast<GridTable *>(view))
         t->fetchAll = [this] {
             if (active()) Dispatcher::Run(owner, [this] { dataSet()->FetchAll(); });
@@ -991,6 +1090,132 @@ void TcxGrid::KeyDown(Word &Key, TShiftState Shift) {
 void TcxGrid::KeyPress(char &Key) {
     if (view_ && view_->OnKeyPress) view_->OnKeyPress(view_, Key);
     if (Key) TCustomControl::KeyPress(Key);
+}
+
+// ---------------------------------------------------------------- header
+
+namespace {
+
+int GridHeader::bandOf(int logical) const {
+    const QString f = fieldOf(logical);
+    for (int b = 0; b < bands.size(); ++b)
+        for (const QString &c : bands[b].Fields)
+            if (c.toUpper() == f) return b;
+    return -1;
+}
+
+QString GridHeader::fieldOf(int logical) const {
+    if (!engine) return {};
+    const auto vis = engine->visible();
+    if (logical < 0 || logical >= int(vis.size())) return {};
+    return engine->columns()[size_t(vis[size_t(logical)])]->FieldName().toUpper();
+}
+
+QList<QPair<int, int>> GridHeader::runs() const {
+    QList<QPair<int, int>> r;
+    for (int visual = 0; visual < count(); ++visual) {
+        const int logical = logicalIndex(visual);
+        if (isSectionHidden(logical)) continue;
+        const int b = bandOf(logical);
+        if (!r.isEmpty() && r.last().first == b) ++r.last().second;
+        else r.append({b, 1});
+    }
+    return r;
+}
+
+void GridHeader::applyFilter() {
+    auto *table = qobject_cast<QTableView *>(parentWidget());
+    if (!table || !engine) return;
+    QList<QPair<int, QString>> tests;
+    for (int logical = 0; logical < count(); ++logical) {
+        const QString t = filtering ? filters.value(fieldOf(logical)) : QString();
+        if (!t.isEmpty()) tests.append({logical, t});
+    }
+    QAbstractItemModel *m = table->model();
+    for (int row = 0; row < m->rowCount(); ++row) {
+        bool shown = true;
+        for (const auto &[column, text] : tests)
+            if (!m->index(row, column).data().toString().contains(text, Qt::CaseInsensitive)) {
+                shown = false;
+                break;
+            }
+        if (table->isRowHidden(row) == shown) table->setRowHidden(row, !shown);
+    }
+}
+
+void GridHeader::askFilter(int logical) {
+    const QString field = fieldOf(logical);
+    if (field.isEmpty()) return;
+    QString text = filters.value(field);
+    const QString title = model() ? model()->headerData(logical, Qt::Horizontal).toString() : field;
+    if (!Dialogs().Input(QStringLiteral("Filtro"), title, text)) return;
+    text = text.trimmed();
+    if (text.isEmpty()) filters.remove(field);
+    else filters.insert(field, text);
+    viewport()->update();
+    applyFilter();
+}
+
+GridHeader *HeaderOf(TCustomDBGrid *grid) {
+    return grid ? dynamic_cast<GridHeader *>(grid->View()->horizontalHeader()) : nullptr;
+}
+
+} // namespace
+
+void SetGridBands(TCustomDBGrid *grid, const QList<TGridBand> &bands) {
+    GridHeader *h = HeaderOf(grid);
+    if (!h) return;
+    h->bands = bands;
+    h->relayout();
+}
+
+QList<QPair<QString, int>> GridBandRuns(TCustomDBGrid *grid) {
+    QList<QPair<QString, int>> r;
+    GridHeader *h = HeaderOf(grid);
+    if (!h || h->bands.isEmpty()) return r;
+    for (const auto &[band, count] : h->runs()) r.append({band >= 0 ? h->bands[band].Caption : QString(), count});
+    return r;
+}
+
+void SetGridFiltering(TCustomDBGrid *grid, bool on) {
+    GridHeader *h = HeaderOf(grid);
+    if (!h || h->filtering == on) return;
+    h->filtering = on;
+    if (!on) h->filters.clear();
+    h->relayout();
+    h->applyFilter();
+}
+
+bool GridFiltering(TCustomDBGrid *grid) {
+    GridHeader *h = HeaderOf(grid);
+    return h && h->filtering;
+}
+
+void SetGridColumnFilter(TCustomDBGrid *grid, const QString &fieldName, const QString &text) {
+    GridHeader *h = HeaderOf(grid);
+    if (!h || !h->filtering) return;
+    if (text.trimmed().isEmpty()) h->filters.remove(fieldName.toUpper());
+    else h->filters.insert(fieldName.toUpper(), text.trimmed());
+    h->viewport()->update();
+    h->applyFilter();
+}
+
+QString GridColumnFilter(TCustomDBGrid *grid, const QString &fieldName) {
+    GridHeader *h = HeaderOf(grid);
+    return h ? h->filters.value(fieldName.toUpper()) : QString();
+}
+
+QList<int> GridShownRows(TCustomDBGrid *grid) {
+    QList<int> r;
+    QTableView *v = grid->View();
+    for (int row = 0; row < v->model()->rowCount(); ++row)
+        if (!v->isRowHidden(row)) r.append(row);
+    return r;
+}
+
+void ClickGridFilterCell(TCustomDBGrid *grid, int visibleIndex) {
+    GridHeader *h = HeaderOf(grid);
+    if (h && h->filtering) h->askFilter(visibleIndex);
 }
 
 } // namespace ui

@@ -36,7 +36,7 @@ const char *const kTituloAberto =
     " WHERE V.CODIGO_EMPRESA = CASE WHEN CAST(:EMPRESA AS NUMERIC) = 0 THEN V.CODIGO_EMPRESA\n"
     "                               ELSE CAST(:EMPRESA AS NUMERIC) END\n"
     "   AND /*LOCAL*/V.CODIGO_EMPRESA_LOCAL = CAST(:LOCAL AS NUMERIC)\n"
-    "   AND VORNA.PERMISSAO_EMPRESA(V.CODIGO_EMPRESA) = 1\n";
+    "   AND V.CODIGO_EMPRESA IN (SELECT P.CODIGO_EMPRESA FROM VORNA.EMPRESAS_PERMITIDAS P)\n";
 // The amounts at the base date around the ordered search: the database
 // computes them only for the rows the list reads.
 const char *const kValoresAberto =

@@ -3,7 +3,7 @@
 #include "frame/U_Rotinas_Banco.h"
 #include "frame/U_Rotinas_Interface.h"
 #include "frame/forms/C_PesquisaGlobal.h"
-#include "payments/LeitorChequeBaixa.h"
+#include "platform/serial/LeitorCMC7.h"
 #include "payments/RotinasPagamento.h"
 #include "platform/serial/ComPort.h"
 #include "receivables/settlement/RotinasRecebimento.h"
@@ -99,7 +99,7 @@ TF_Recebimento_Titulo_Cheque_Detalhe::TF_Recebimento_Titulo_Cheque_Detalhe(TComp
     ComDataPacket1 = new serial::TComDataPacket(this);
     ComLed1 = Make<serial::TComLed>(this, QStringLiteral("ComLed1"), corpo);
     ComLed1->SetBounds(416, 114, 16, 16);
-    PreparaLeitorCMC7(*ComPort, *ComDataPacket1, *ComLed1);
+    serial::PreparaLeitorCMC7(*ComPort, *ComDataPacket1, *ComLed1);
     ComLed1->SetHint(QStringLiteral("Leitor Desativado"));
     ComDataPacket1->OnPacket = [this](TObject *, const QString &s) { ComDataPacket1Packet(s); };
     B_Porta = NewToolButton(this, Panel_ToolBar, QStringLiteral("B_Porta"), QStringLiteral("Configurar"));
@@ -223,7 +223,7 @@ void TF_Recebimento_Titulo_Cheque_Detalhe::ConfiguraLeitor() {
                       .trimmed();
     // only a serial reader ('S') has a port to open; a setting the port
     // refuses is told with its reason, and the cheque can still be typed
-    ConfiguraLeitorCMC7(*ComPort, *ComDataPacket1, EmpresaAtual(), true, kFalhaLeitor, true);
+    serial::ConfiguraLeitorCMC7(*ComPort, *ComDataPacket1, EmpresaAtual(), NomeEstacao(), true, kFalhaLeitor, true);
 }
 
 void TF_Recebimento_Titulo_Cheque_Detalhe::ComDataPacket1Packet(const QString &leitura, bool digitada) {
@@ -269,7 +269,7 @@ void TF_Recebimento_Titulo_Cheque_Detalhe::B_CodigoBarraClick(TObject *) {
 }
 
 void TF_Recebimento_Titulo_Cheque_Detalhe::B_PortaClick(TObject *) {
-    AjustaPortaLeitor(*ComPort);
+    serial::AjustaPortaLeitor(*ComPort);
 }
 
 void TF_Recebimento_Titulo_Cheque_Detalhe::DBEdit1Exit(TObject *) {

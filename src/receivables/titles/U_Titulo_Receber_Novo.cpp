@@ -4,9 +4,11 @@
 #include "frame/forms/C_BaseComum.h"
 #include "payables/titles/U_Relatorio_Solicitacao_Cheque.h"
 #include "payables/titles/U_Titulo_Pagar.h"
+#include "platform/ui/GridHeader.h"
 #include "receivables/titles/BoletosTituloReceber.h"
 #include "receivables/titles/AprovacaoTituloReceber.h"
 #include "receivables/titles/RegrasTituloReceber.h"
+#include "receivables/titles/U_Titulo_Receber_Inconsistencias.h"
 #include "receivables/titles/U_Titulo_Receber_Novo_Detalhe.h"
 
 #include <QFile>
@@ -438,6 +440,16 @@ TF_Titulo_Receber_Novo::TF_Titulo_Receber_Novo(TComponent *AOwner) : TF_EntryGri
         col->SetFieldName(QString::fromLatin1(c.campo));
         col->Title()->SetCaption(QString::fromUtf8(c.titulo));
     }
+    SetGridBands(grd_TituloReceber,
+                 {{QString(),
+                   {"CODIGO_EMPRESA", "CHAVE", "CODIGO_ESPECIE", "NUMERO_TITULO", "CODIGO_CLIENTE", "FAVORECIDO",
+                    "CIDADE_CLIENTE", "DATA_VENCIMENTO", "CIFRA", "VALOR"}},
+                  {QStringLiteral("Boleto"), {"check", "GERADO", "DESCRICAO_ESPECIE_COBRANCA"}},
+                  {QString(),
+                   {"VALOR_CANCELADO", "VALOR_RECEBIDO_GRID", "VALOR_ATUALIZADO", "DATA_EMISSAO", "CODIGO_TIPO_BAIXA",
+                    "DESCRICAO_EMPENHO", "DATA_BAIXA", "SEQUENCIAL_BORDERO"}},
+                  {QStringLiteral("Ordem Venda"),
+                   {"NUMERO_ORDEM_VENDA", "NUMERO_REFERENCIA_FRIGORIFICO", "NUMERO_REFERENCIA_CLIENTE"}}});
     Grid = grd_TituloReceber;
     MainTable = Q_Titulo_Receber;
 
@@ -557,6 +569,7 @@ void TF_Titulo_Receber_Novo::B_PesquisaClick(TObject *) {
 
 void TF_Titulo_Receber_Novo::ToggleSwitchFiltrosClick(TObject *) {
     // the grid filters what it holds: with the option on it holds every row
+    SetGridFiltering(grd_TituloReceber, ToggleSwitchFiltros->Checked());
     if (ToggleSwitchFiltros->Checked() && Q_Titulo_Receber->Active()) Q_Titulo_Receber->FetchAll();
 }
 
@@ -762,28 +775,10 @@ void TF_Titulo_Receber_Novo::grd_TituloReceberCellClick(TColumn *Column) {
 }
 
 void TF_Titulo_Receber_Novo::MostraInconsistencias(qint64 chave) {
-    auto *f = new TForm(this);
+    auto *f = CreateForm<TF_Titulo_Receber_Inconsistencias>(this);
     auto libera = qScopeGuard([&] { FreeAndNil(f); });
-    f->SetName(QStringLiteral("F_Titulo_Receber_Inconsistencias"));
-    f->SetCaption(QStringLiteral("Inconsistências do Título ") + QString::number(chave));
-    f->SetBounds(0, 0, 640, 320);
-    auto q = std::make_unique<data::TQuery>();
-    q->SQL() << QStringLiteral("SELECT MENSAGEM FROM VORNA_FIN.TITULO_RECEB_INCONSISTENCIA")
-             << QStringLiteral(" WHERE SEQUENCIAL_TITULO_RECEBER = CAST(:CHAVE AS numeric)")
-             << QStringLiteral(" ORDER BY ID_TITULO_RECEB_INCONSISTENCIA");
-    q->ParamByName(QStringLiteral("CHAVE")).SetValue(chave);
-    q->Open();
-    data::TDataSource ds;
-    ds.SetDataSet(q.get());
-    auto *g = Make<TDBGrid>(f, QStringLiteral("DBGrid1"), f);
-    g->SetAlign(alClient);
-    g->SetReadOnly(true);
-    g->SetDataSource(&ds);
-    TColumn *c = g->Columns()->Add();
-    c->SetFieldName(QStringLiteral("MENSAGEM"));
-    c->Title()->SetCaption(QStringLiteral("Inconsistência"));
+    f->SequencialTituloReceber = chave;
     f->ShowModal();
-    g->SetDataSource(nullptr);
 }
 
 void TF_Titulo_Receber_Novo::b_BoletoClick(TObject *) {

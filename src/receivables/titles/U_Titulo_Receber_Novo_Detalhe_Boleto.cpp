@@ -5,6 +5,7 @@
 #include "receivables/titles/U_Titulo_Receber_Novo_Detalhe.h"
 #include "receivables/titles/U_Rel_DivergenciaHomologacao.h"
 #include "slips/runs/U_EdocImpressaoBoleto.h"
+#include "slips/registration/U_PlugBoletoTitulos.h"
 #include "slips/runs/U_HomologacaoBoleto.h"
 
 #include <QScopeGuard>
@@ -228,17 +229,17 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto::Emite(bool visualizar) {
                 return;
             }
         }
-        data::TQuery remessa;
-        remessa.SQL() << QStringLiteral("SELECT C.TIPO_REMESSA FROM VORNA_FIN.TITULO_RECEBER T JOIN VORNA_FIN.CONTA_CORRENTE C"
-                                        " ON C.SEQUENCIAL_CONTA_CORRENTE = T.SEQUENCIAL_CONTA_CORRENTE"
-                                        " WHERE T.SEQUENCIAL_TITULO_RECEBER = CAST(:CHAVE AS numeric)");
-        remessa.ParamByName(QStringLiteral("CHAVE")).SetValue(SequencialTitulo);
-        remessa.Open();
-        const QString tipo = remessa.IsEmpty() ? QString() : remessa.Fields(0)->AsString().trimmed();
-        if (tipo == QLatin1String("PM") || tipo == QLatin1String("PA"))
-            throw data::Exception(QStringLiteral("A emissão de boletos pelo serviço de registro ainda não está "
-                                                 "disponível nesta tela."));
-        if (NovoBoletoGerado)
+        if (RegistroPeloServico(SequencialTitulo)) {
+            // the registration service builds the slip: registered, fetched
+            // (and stored with the title when previewed), then opened or printed
+            RegistrarBoletosTitulos({qint64(SequencialTitulo)}, visualizar ? QStringLiteral("Open") : QStringLiteral("Print"),
+                                    true, visualizar ? QStringLiteral("TITULOS_RECEBER") : QString(),
+                                    mmJustificativa->Text());
+            if (registro && registro->qryTituloReceberBoleto && registro->qryTituloReceberBoleto->Active()) {
+                registro->qryTituloReceberBoleto->Close();
+                registro->qryTituloReceberBoleto->Open();
+            }
+        } else if (NovoBoletoGerado)
             Emissor->ImprimeBoletoGerado(SequencialTitulo, visualizar, lote);
         else
             NovoBoletoGerado = Emissor->GerarBoleto(QStringLiteral("M"), visualizar ? QStringLiteral("V") : QStringLiteral("I"),

@@ -5,6 +5,7 @@
 #include "receivables/titles/U_Titulo_Receber_Novo_Detalhe.h"
 #include "receivables/titles/U_Titulo_Receber_Novo_Detalhe_Boleto.h"
 #include "payables/titles/RegrasTituloPagar.h"
+#include "slips/registration/U_PlugBoletoTitulos.h"
 
 using namespace ui;
 
@@ -180,7 +181,18 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::b_imprimeClick(TObject 
     if (db->ExecuteScalar(QStringLiteral("SELECT 1 FROM vorna_fin.titulo_receber_boleto WHERE sequencial_titulo_receber = $1"),
                           {gerado})
             .isValid()) {
-        receber::NovoEmissorBoleto()->ImprimeBoletoGerado(gerado, true, false);
+        // a slip of the registration service is registered again and the
+        // service prints it; another is shown as stored
+        if (!RegistroPeloServico(gerado)) {
+            receber::NovoEmissorBoleto()->ImprimeBoletoGerado(gerado, true, false);
+            return;
+        }
+        try {
+            RegistrarBoletosTitulos({gerado}, QStringLiteral("Print"), false, QString(), QString());
+        } catch (const data::EAbort &) {
+        } catch (const data::Exception &e) {
+            MessageDlg(e.Message(), mtError, {mbOK});
+        }
         return;
     }
     data::TQuery c;

@@ -97,11 +97,22 @@ bool TF_eDocImpressaoBoleto::GravarBoletoGerado(const QString &Caminho, const QS
                                                 const data::Currency &Valor, const QString &Justificativa,
                                                 const QString &LinhaDigitavel, const QStringList &LinhasInstrucao,
                                                 const QString &LocalPagamento, const QStringList &Mensagem) {
-    Q_UNUSED(LocalPagamento); // kept on the credit-bureau item's slip only
     QFile f(Caminho);
     if (!f.open(QIODevice::ReadOnly))
         throw data::Exception(QStringLiteral("Não foi possível ler o boleto \"%1\".").arg(Caminho));
     const QByteArray pdf = f.readAll();
+    if (ID_SERASA_PEFIN_ITEM != 0) {
+        QVariantList item{ID_SERASA_PEFIN_ITEM, pdf, QFileInfo(Caminho).fileName(), LinhaDigitavel};
+        for (int i = 0; i < 8; ++i) item << LinhasInstrucao.value(i).left(70);
+        item << LocalPagamento;
+        Base()->Execute(QStringLiteral("UPDATE vorna_fin.serasa_pefin_item SET boleto_impresso = $2, nome_arquivo = $3, "
+                                       "linha_digitavel = $4, linha_instrucao_1 = $5, linha_instrucao_2 = $6, "
+                                       "linha_instrucao_3 = $7, linha_instrucao_4 = $8, linha_instrucao_5 = $9, "
+                                       "linha_instrucao_6 = $10, linha_instrucao_7 = $11, linha_instrucao_8 = $12, "
+                                       "local_pagamento = $13 WHERE id_serasa_pefin_item = $1"),
+                        item);
+        return true;
+    }
     QVariantList v{SequencialTitulo, QFileInfo(Caminho).fileName(), pdf, Origem, Valor.ToText()};
     for (int i = 0; i < 8; ++i) v << LinhasInstrucao.value(i).left(70);
     v << Mensagem.join(QStringLiteral("\r\n")) << Justificativa;
@@ -157,8 +168,12 @@ bool TF_eDocImpressaoBoleto::ImprimeBoletoGerado(qint64 SequencialTitulo, bool V
     try {
         const QString caminho = carregarBoleto(SequencialTitulo);
         if (caminho.isEmpty()) return false;
-        if (Visualizar) AbreArquivo(caminho);
-        else ImprimeArquivo(caminho);
+        if (Visualizar) {
+            AbreArquivo(caminho);
+        } else {
+            ImprimeArquivo(caminho);
+            arquivosDaExecucao_ << caminho;
+        }
         return true;
     } catch (const std::exception &) {
         return false;
@@ -173,8 +188,12 @@ bool TF_eDocImpressaoBoleto::ImprimeBoletosGerados(const QStringList &Boletos) {
         const bool soVisualiza = modo.isValid() && modo.toString() == QLatin1String("V");
         QString juntado;
         JuntaPDF(Boletos, QStringLiteral("Merge.pdf"), juntado);
-        if (soVisualiza || Imprimir == 0) AbreArquivo(juntado);
-        else ImprimeArquivo(juntado);
+        if (soVisualiza || Imprimir == 0) {
+            AbreArquivo(juntado);
+        } else {
+            ImprimeArquivo(juntado);
+            arquivosDaExecucao_ << juntado;
+        }
         return true;
     } catch (const std::exception &) {
         return false;
@@ -450,10 +469,7 @@ namespace {
 // collection kind. The amount by OPCAO_VALOR; the due date the base date for
 // option 2.
 const char *const kListaTitulos = R"sql(
-SELECT t.sequencial_titulo_receber, t.data_emissao, t.numero_titulo, t.numero_titulo_banco,
-       CASE WHEN :OPCAO_VALOR = 2 THEN CAST(:DATA_BASE AS date)
-            WHEN ec.impressao_vencimento_fat = 'O' THEN coalesce(t.data_vencimento_original, t.data_vencimento)
-            ELSE t.data_vencimento END AS data_vencimento,
+SELECT t.sequencial_titulo_receber, t.data_emissao, t.numero_titulo, t.numero_titulo_banco, v.data_vencimento,
        coalesce(CASE WHEN :OPCAO_VALOR = 0 THEN t.valor
                      WHEN :OPCAO_VALOR = 1 THEN pkg_titulo_receber.valor_aberto(t.sequencial_titulo_receber,
                           CASE WHEN coalesce(t.codigo_indice, 1) = 1 THEN localtimestamp(0)
@@ -479,11 +495,12 @@ SELECT t.sequencial_titulo_receber, t.data_emissao, t.numero_titulo, t.numero_ti
        cc.codigo_cedente, cc.digito_cedente, cc.codigo_empresa_banco, cc.identificacao_empresa_cobranca,
        cc.sequencial_conta_corrente AS seq_conta_corrente_default, cc.numero_conta AS conta_corrente_default,
        cc.digito_conta AS digito_conta_corrente_default, cc.tipo_conta, ec.multa,
-       t.seq_conta_correspondente, t.banco_correspondente, 0 AS desconto_abatimento,
+       t.seq_conta_correspondente, t.banco_correspondente,
+       pkg_titulo_receber.desconto_abatimento(t.sequencial_titulo_receber, t.codigo_banco) AS desconto_abatimento,
        coalesce(ec.tipo_identificador_boleto, 4) AS tipo_identificador_boleto,
        coalesce(ec.cobranca_registrada, 1) AS cobranca_registrada,
        CASE WHEN t.codigo_banco = 756 THEN '001' ELSE pkg_titulo_receber.parcela(t.numero_titulo)::text END AS parcela,
-       0 AS tipo_cobranca_carteira, coalesce(cc.utiliza_cobrebemx, 0) AS utiliza_cobrebemx,
+       coalesce(ct.tipo_cobranca_carteira, 0) AS tipo_cobranca_carteira, coalesce(cc.utiliza_cobrebemx, 0) AS utiliza_cobrebemx,
        coalesce(cc.cip, '000') AS cip, round(t.valor * coalesce(ec.multa, 0) / 100, 2) AS valor_multa,
        coalesce(ccr.boleto_responsabilidade, cc.boleto_responsabilidade, 'B') AS boleto_responsabilidade,
        cc.codigo_convenio_pagamento, cc.linha_digitavel_recib_pagador, t.supplier_codigo_autorizacao,
@@ -495,10 +512,17 @@ SELECT t.sequencial_titulo_receber, t.data_emissao, t.numero_titulo, t.numero_ti
        e.razao_social AS nome_empresa, CAST(NULL AS text) AS email_financeiro, t.id_especie_cobranca,
        b.numero_documento_boleto, ec.impressao_vencimento_fat, cc.nosso_numero_ini, cc.nosso_numero_fim,
        cc.prefixo_boleto, cc.quantidade_resta_msg, cc.flag_mensagem,
-       btrim(coalesce(cc.codigo_cedente, '') || coalesce(cc.digito_cedente, '')) AS codigo_cedente_formatado, CAST(NULL AS numeric) AS dias_protesto,
-       CAST(NULL AS text) AS data_protesto
+       pkg_remessa.formata_codigo_cedente(t.codigo_banco, coalesce(cc.codigo_cedente, '') || coalesce(cc.digito_cedente, ''))
+         AS codigo_cedente_formatado,
+       ct.dias_protesto,
+       CASE WHEN ct.dias_protesto > 0 THEN to_char(v.data_vencimento + ct.dias_protesto::integer, 'DD/MM/YYYY') END
+         AS data_protesto
   FROM vorna_fin.titulo_receber t
   JOIN vorna_fin.especie_cobranca ec ON ec.id_especie_cobranca = t.id_especie_cobranca AND ec.tipo = 'CO'
+  CROSS JOIN LATERAL (SELECT CASE WHEN :OPCAO_VALOR = 2 THEN CAST(:DATA_BASE AS date)
+                                  WHEN ec.impressao_vencimento_fat = 'O'
+                                  THEN coalesce(t.data_vencimento_original, t.data_vencimento)
+                                  ELSE t.data_vencimento END AS data_vencimento) v
   LEFT JOIN vorna_fin.cliente cli ON cli.codigo_cliente = t.codigo_cliente
   LEFT JOIN vorna_fis.empresa e ON e.codigo_empresa = t.codigo_empresa
   LEFT JOIN vorna_fin.banco b ON b.codigo_banco = t.codigo_banco
@@ -509,6 +533,7 @@ SELECT t.sequencial_titulo_receber, t.data_emissao, t.numero_titulo, t.numero_ti
   LEFT JOIN vorna_fin.agencia acr ON acr.sequencial_agencia = ccr.sequencial_agencia
   LEFT JOIN vorna_fin.banco bc ON bc.codigo_banco = acr.codigo_banco
   LEFT JOIN vorna_mat.nota_saida ns ON ns.sequencial_nota_saida = t.sequencial_nota_saida
+  LEFT JOIN vorna_fin.carteira ct ON ct.codigo_banco = t.codigo_banco AND ct.carteira = btrim(cc.carteira)
  WHERE t.data_baixa IS NULL
 /*CRITERIO-00(I)*/   AND t.sequencial_titulo_receber IN (SELECT k.numero FROM vorna.clausula_in k WHERE k.chave = 10) /*CRITERIO-00(F)*/
 /*CRITERIO-01(I)*/   AND t.sequencial_nota_saida IN (SELECT k.numero FROM vorna.clausula_in k WHERE k.chave = 9) /*CRITERIO-01(F)*/
@@ -589,6 +614,13 @@ TF_eDocImpressaoBoleto::TF_eDocImpressaoBoleto() {
     Metodo_Faturamento = metodo.isNull() ? QString() : metodo.toString();
     Calculo_Mora = LeConfiguracao(QStringLiteral("calculo_mora")).toString();
     Calculo_Multa = LeConfiguracao(QStringLiteral("calculo_multa")).toString();
+}
+
+TF_eDocImpressaoBoleto::~TF_eDocImpressaoBoleto() { ApagaArquivosDaExecucao(); }
+
+void TF_eDocImpressaoBoleto::ApagaArquivosDaExecucao() {
+    for (const QString &a : std::as_const(arquivosDaExecucao_)) QFile::remove(a);
+    arquivosDaExecucao_.clear();
 }
 
 void TF_eDocImpressaoBoleto::Erro(const QString &Mensagem) const {
@@ -697,6 +729,7 @@ QString TF_eDocImpressaoBoleto::GeraBoletoDoTitulo(const QVariantMap &Linha, con
 bool TF_eDocImpressaoBoleto::GerarBoleto(const QString &Origem, const QString &Operacao, qint64 OpcaoValor,
                                          const QDate &DataBase, const QString &Justificativa, bool regerar,
                                          bool Enviar, bool SomenteLinhaDigitavel) {
+    ApagaArquivosDaExecucao();
     boletos_.clear();
     const bool faturamento = Origem == QLatin1String("A");
     QString texto = QString::fromUtf8(kListaTitulos);
@@ -745,6 +778,7 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const QString &Origem, const QString &O
         QString arquivo;
         if (!regerar) {
             arquivo = carregarBoleto(titulo);
+            if (!arquivo.isEmpty()) arquivosDaExecucao_ << arquivo;
             if (!arquivo.isEmpty() && Operacao == QLatin1String("N")) notificado = GerarNotificacaoEnvioBoleto(titulo, arquivo, envia);
         }
         if (regerar || arquivo.isEmpty()) {
@@ -758,6 +792,7 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const QString &Origem, const QString &O
             }
             try {
                 arquivo = GeraBoletoDoTitulo(linha, Origem, OpcaoValor, Justificativa);
+                arquivosDaExecucao_ << arquivo;
                 notificado = faturamento ? GerarNotificacaoEnvioBoleto(titulo, envia)
                                          : GerarNotificacaoEnvioBoleto(titulo, arquivo, envia);
             } catch (const data::EAbort &) {

@@ -119,6 +119,10 @@ class TF_eDocImpressaoBoleto {
 public:
     // Reads the installation's billing, interest and fine methods.
     TF_eDocImpressaoBoleto();
+    // Removes the slip files its runs left (see ApagaArquivosDaExecucao).
+    ~TF_eDocImpressaoBoleto();
+    TF_eDocImpressaoBoleto(const TF_eDocImpressaoBoleto &) = delete;
+    TF_eDocImpressaoBoleto &operator=(const TF_eDocImpressaoBoleto &) = delete;
 
     // True: errors are raised as exceptions with the message (the receivable
     // title screens collect them); False: an error dialog, then a silent abort.
@@ -131,6 +135,10 @@ public:
     // run prints nothing at the end; 0: every title is printed.
     qint64 EnviaBoletoApenasSeNaoExistir = 0;
     bool VDivergenciaHomologacao = false;
+    // Not 0: the slips built belong to this credit-bureau item and are stored
+    // on it (PDF, name, typeable line, instruction lines, payment place)
+    // instead of on the title.
+    qint64 ID_SERASA_PEFIN_ITEM = 0;
     QString Metodo_Faturamento, Calculo_Mora, Calculo_Multa;
     // The slip last built: its number, bank, title, branch data and remark.
     QString NumeroBoletoTitulo;
@@ -168,6 +176,10 @@ public:
     QList<qint64> TitulosComFalha;
     // The slip files of the last run, in order.
     const QStringList &BoletosDaExecucao() const { return boletos_; }
+    // Removes the files the last run wrote to the private folder: each
+    // title's slip and a merged file that was printed (a merged file opened
+    // for viewing stays for the viewer). A new run and the form's end do it.
+    void ApagaArquivosDaExecucao();
 
     // The title's slip number. The database numbers the title (a title that
     // has a number keeps it) in a transaction of its own when none is open,
@@ -203,6 +215,7 @@ public:
 
 private:
     QStringList boletos_;
+    QStringList arquivosDaExecucao_;   // what ApagaArquivosDaExecucao removes
     // Prints the title of an account of the outside slip component through it
     // (numbered, not stored); refused before numbering when there is none.
     void ImprimirBoletoCobreBemX(const QVariantMap &Mapa);

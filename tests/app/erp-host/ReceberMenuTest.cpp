@@ -7,6 +7,7 @@
 #include "erp-host/HostCommands.h"
 #include "erp-host/HostMenus.h"
 #include "payables/approval/U_Aprovacao_Consultas.h"
+#include "receivables/titles/U_GerarParcelasContasReceber.h"
 #include "receivables/titles/U_Titulo_Receber_Novo.h"
 #include "receivables/titles/U_Titulo_Receber_Novo_Detalhe.h"
 
@@ -107,6 +108,61 @@ TEST(ReceberMenu, TheApprovalDeskOpensADemoTitleInItsRecord) {
     EXPECT_EQ(numero, "M-202");
     EXPECT_FALSE(gravavel);
     hd->Shutdown();
+}
+
+// From the list on the demo rows, a new title of demo client 9101 is saved
+// by the instalment button of its record, which makes two instalments 30
+// days apart, numbered after it and born open.
+TEST(ReceberMenu, ANewTitleOfTheListsRecordMakesInstalments) {
+    auto hd = HostNaDemo();
+    ASSERT_NE(hd, nullptr);
+    host::Host &h = *hd;
+    const host::MenuEntry *it = teste::EntradaMenu("Financeiro", "Títulos a &receber");
+    ASSERT_NE(it, nullptr);
+    ui::ScriptedDialogs dlg;
+    QStringList vistas;
+    const QDate vencimento = QDate::currentDate().addDays(30);
+    dlg.OnModal = [&](ui::TCustomForm *f) {
+        vistas << f->Name();
+        if (auto *l = dynamic_cast<TF_Titulo_Receber_Novo *>(f)) {
+            l->B_Pesquisa->Click();
+            l->B_Novo->Click();
+        } else if (auto *d = dynamic_cast<TF_Titulo_Receber_Novo_Detalhe *>(f)) {
+            data::TDataSet &q = *d->Lista->Q_Titulo_Receber;
+            q.FieldByName("NUMERO_TITULO").SetAsString("777/1");
+            q.FieldByName("CODIGO_CLIENTE").SetValue(9101);
+            q.FieldByName("CODIGO_ESPECIE").SetAsString("DUP");
+            q.FieldByName("CODIGO_EMPENHO").SetValue(5101);
+            q.FieldByName("ID_ESPECIE_COBRANCA").SetValue(1);
+            q.FieldByName("DATA_VENCIMENTO_ORIGINAL").SetValue(vencimento);
+            q.FieldByName("DATA_VENCIMENTO").SetValue(vencimento);
+            q.FieldByName("VALOR").SetAsString("300.00");
+            if (d->b_parcela->Enabled()) d->b_parcela->Click();
+        } else if (auto *p = dynamic_cast<TF_GerarParcelasContasReceber *>(f)) {
+            p->Edit1->SetText("2");
+            p->Edit2->SetText("30");
+            dlg.Answer(ui::mrYes);
+            p->B_OKClick(p->B_OK);
+        }
+        f->Close();
+    };
+    it->open(h.Context(), true);
+    EXPECT_EQ(vistas, (QStringList{"F_Titulo_Receber_Novo", "F_Titulo_Receber_Novo_Detalhe",
+                                   "F_GerarParcelasContasReceber"}));
+    EXPECT_TRUE(dlg.Texts().contains("Parcelas geradas com sucesso !")) << dlg.Texts().join(" | ").toStdString();
+    const auto titulos = testdb::Rows(
+        "SELECT numero_titulo, data_vencimento - $1::date, valor::text, data_baixa IS NULL FROM vorna_fin.titulo_receber"
+        " WHERE codigo_cliente = 9101 AND numero_titulo LIKE '777%' ORDER BY data_vencimento",
+        {vencimento});
+    ASSERT_EQ(titulos.size(), 3) << dlg.Texts().join(" | ").toStdString();
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(titulos[i][1].toInt(), 30 * i);
+        EXPECT_EQ(titulos[i][2].toString(), "300.00");
+        EXPECT_TRUE(titulos[i][3].toBool());
+    }
+    EXPECT_EQ(titulos[0][0].toString(), "777/1");
+    EXPECT_NE(titulos[1][0].toString(), titulos[2][0].toString());
+    h.Shutdown();
 }
 
 } // namespace

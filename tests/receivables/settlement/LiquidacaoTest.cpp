@@ -370,3 +370,38 @@ TEST_F(Liquidacao, WorkRowsArePrivateToEachSession) {
 }
 
 } // namespace
+
+namespace {
+
+// The open list sums every title's receipts at once: its amounts are what
+// the open-amount rule gives each title, receipts of all three kinds
+// counted; a title received in full (or beyond) is not listed.
+TEST_F(Liquidacao, TheOpenListsAmountsAreTheOpenAmountRules) {
+    testdb::Exec("INSERT INTO vorna_fin.recebimento_fatura (sequencial_titulo_receber, data, valor_bruto, valor_liquido)"
+                 " VALUES (8001, DATE '2026-12-01', 100, 100)");
+    testdb::Exec("INSERT INTO vorna_fin.recebimento_titulo (sequencial_movimento_bancario, sequencial_titulo_receber, data,"
+                 " valor_bruto) VALUES (1, 8001, DATE '2026-12-02', 50.50), (1, 8002, DATE '2026-12-02', 500)");
+    testdb::Exec("INSERT INTO vorna_fin.recebimento_titulo_cheque (id_recebimento_titulo_cheque, sequencial_titulo_receber,"
+                 " data, valor_bruto) VALUES (1, 8001, DATE '2026-12-03', 49.50), (2, 8003, DATE '2026-12-03', 400)");
+    const auto linhas = testdb::Rows(
+        "SELECT t.sequencial_titulo_receber, round(pkg_titulo_receber.valor_aberto(t.sequencial_titulo_receber), 2)::text,"
+        "       round(v.valor_aberto, 2)::text"
+        "  FROM vorna_fin.titulo_receber t"
+        "  LEFT JOIN vorna_fin.v_titulo_receber_aberto v USING (sequencial_titulo_receber)"
+        " WHERE t.sequencial_titulo_receber BETWEEN 8001 AND 8006 ORDER BY 1");
+    const struct {
+        qint64 titulo;
+        const char *regra, *lista;   // the list's empty: not listed
+    } esperado[] = {{8001, "800.00", "800.00"}, {8002, "0.00", ""}, {8003, "0.00", ""},
+                    {8004, "200.00", "200.00"}, {8005, "150.00", "150.00"}, {8006, "0.00", ""}};
+    ASSERT_EQ(size_t(linhas.size()), std::size(esperado));
+    for (size_t i = 0; i < std::size(esperado); ++i) {
+        SCOPED_TRACE(esperado[i].titulo);
+        const QVariantList &l = linhas[qsizetype(i)];
+        EXPECT_EQ(l[0].toLongLong(), esperado[i].titulo);
+        EXPECT_EQ(l[1].toString(), esperado[i].regra);
+        EXPECT_EQ(l[2].toString(), esperado[i].lista);
+    }
+}
+
+} // namespace

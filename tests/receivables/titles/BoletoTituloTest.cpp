@@ -367,14 +367,16 @@ TEST_F(Dialogo, ErrorsAreShownAloneAndBecomeInconsistenciesInTheBatch) {
     EXPECT_TRUE(dlg->Messages().empty());
     EXPECT_EQ(Inconsistencias(9706), QStringList{"Conta sem convênio"});
     EXPECT_TRUE(lista->F_Titulo_Receber_Novo_Detalhe->vErroHomologacao);
-    // an account of the registration service is refused before any slip
+    // an account of the registration service goes to the service, not to
+    // the slip run: without the service's settings it says so, sending nothing
     gravacao.erro.clear();
     auto r = Abre(9707);
     r->mmJustificativa->SetText("Segunda via do boleto");
     r->B_Visualiza->Click();
     EXPECT_TRUE(gravacao.chamadas.isEmpty());
-    EXPECT_EQ(dlg->Last().text,
-              QStringLiteral("A emissão de boletos pelo serviço de registro ainda não está disponível nesta tela."));
+    EXPECT_TRUE(dlg->Last().text.startsWith(QStringLiteral("O registro de boletos não está configurado: falta "
+                                                           "ERP_PLUGBOLETO_URL")))
+        << dlg->Last().text.toStdString();
 }
 
 TEST_F(Dialogo, BatchIssuesThroughTheShownDialogThenWithTheSameChoices) {

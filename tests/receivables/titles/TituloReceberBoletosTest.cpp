@@ -3,8 +3,10 @@
 // others shown again, each title's problem kept as its inconsistency), the
 // inconsistency dialog and the printed list.
 #include "ReceberFixture.h"
+
 #include "frame/forms/U_Preview.h"
 #include "receivables/titles/BoletosTituloReceber.h"
+#include "receivables/titles/U_Titulo_Receber_Inconsistencias.h"
 #include "receivables/titles/U_Titulo_Receber_Novo_Detalhe.h"
 
 #include <QTemporaryDir>
@@ -160,18 +162,24 @@ TEST_F(Boletos, TitlesWithSlipsArePrintedAgainOrGetTheirInconsistency) {
     EXPECT_TRUE(lista->grd_TituloReceber->Enabled());
     // and its button opens the inconsistencies
     QStringList vistas;
+    QString titulo;
+    bool soSair = false;
     dlg->OnModal = [&](TCustomForm *f) {
-        auto *g = dynamic_cast<TDBGrid *>(f->FindComponent("DBGrid1"));
-        ASSERT_NE(g, nullptr);
-        data::TDataSet *d = g->DataSource()->DataSet();
-        for (d->First(); !d->Eof(); d->Next())
-            vistas << d->FieldByName("MENSAGEM").AsString();
+        auto *d = dynamic_cast<TF_Titulo_Receber_Inconsistencias *>(f);
+        ASSERT_NE(d, nullptr);
+        titulo = d->Caption();
+        soSair = d->B_Sair->Visible() && !d->B_Novo->Visible() && !d->B_Grava->Visible();
+        data::TDataSet *q = d->view_Inconsistencias->DataSource()->DataSet();
+        for (q->First(); !q->Eof(); q->Next())
+            vistas << q->FieldByName("MENSAGEM").AsString();
         f->Close();
     };
     lista->grd_TituloReceberCellClick(Coluna("GERADO"));
     ASSERT_EQ(dlg->ModalFormNames.size(), 1u);
     EXPECT_EQ(dlg->ModalFormNames[0], "F_Titulo_Receber_Inconsistencias");
     EXPECT_EQ(vistas, Inconsistencias(53));
+    EXPECT_EQ(titulo, "Detalhes Inconsistência");
+    EXPECT_TRUE(soSair);
     // a title without inconsistencies opens nothing
     ASSERT_TRUE(q.Locate("CHAVE", 52));
     lista->grd_TituloReceberCellClick(Coluna("GERADO"));

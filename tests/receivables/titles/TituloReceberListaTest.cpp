@@ -3,6 +3,8 @@
 // rules its query runs when a title is created and saved.
 #include "ReceberFixture.h"
 
+#include "platform/ui/GridHeader.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -179,6 +181,41 @@ TEST_F(Lista, DollarTitleAmounts) {
     EXPECT_EQ(q.FieldByName("VALOR_RECEBIDO_GRID").AsCurrency(), R("200"));
     EXPECT_EQ(q.FieldByName("COTACAO_HOJE").AsCurrency(), R("5"));
     EXPECT_EQ(q.FieldByName("CIFRA_MOEDA_NACIONAL").AsString(), "R$");
+}
+
+} // namespace
+
+namespace {
+
+// The grid's bands, and the filtering toggle: every row read and the filter
+// row filtering them in memory.
+TEST_F(Lista, BandedGridAndTheFilteringToggle) {
+    EXPECT_EQ(GridBandRuns(lista->grd_TituloReceber),
+              (QList<QPair<QString, int>>{{"", 10}, {"Boleto", 3}, {"", 8}, {"Ordem Venda", 3}}));
+
+    Pesquisa(true, true, true);
+    TDBGrid *g = lista->grd_TituloReceber;
+    auto mostradas = [&] {
+        QList<qlonglong> r;
+        for (int linha : GridShownRows(g)) {
+            lista->Q_Titulo_Receber->SetRecNo(linha + 1);
+            r << lista->Q_Titulo_Receber->FieldByName("CHAVE").AsLargeInt();
+        }
+        std::sort(r.begin(), r.end());
+        return r;
+    };
+    lista->ToggleSwitchFiltros->SetChecked(true);
+    EXPECT_TRUE(GridFiltering(g));
+    EXPECT_FALSE(lista->Q_Titulo_Receber->CanFetchMore());
+    SetGridColumnFilter(g, "NUMERO_TITULO", "a-");
+    EXPECT_EQ(mostradas(), (QList<qlonglong>{1, 2, 3}));
+    // a new search keeps the texts while the toggle is on
+    lista->B_Pesquisa->Click();
+    EXPECT_EQ(mostradas(), (QList<qlonglong>{1, 2, 3}));
+
+    lista->ToggleSwitchFiltros->SetChecked(false);
+    EXPECT_FALSE(GridFiltering(g));
+    EXPECT_EQ(mostradas(), (QList<qlonglong>{1, 2, 3, 4, 6}));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // sent and the settings.
 #include "frame/FrameFixture.h"
 #include "slips/registration/U_PlugBoleto.h"
+#include "slips/registration/U_PlugBoletoTitulos.h"
 
 #include "PlugBoletoFixture.h"
 #include "platform/data/Data.h"
@@ -453,4 +454,50 @@ TEST_F(PlugBoleto, BatchPrintPollsTheProtocolThenPrintsOrOpens) {
     auto v = Solicitacao("8302");
     ImprimirBoletosPlugBoleto(*v, "Print", &log, "");
     EXPECT_EQ(log.linhas, QStringList{QString::fromUtf8("vermelho*:Não foi possível solicitar os Boletos")});
+}
+
+// The screens' registration of titles: a title without a slip number is
+// numbered before its slip goes, a numbered one keeps its number; each slip
+// is fetched, stored and the batch printed. A number that cannot be drawn
+// sends nothing.
+TEST_F(PlugBoleto, RegistrationOfTheScreensNumbersFirst) {
+    testdb::Exec("UPDATE vorna_fin.banco SET numero_boleto = 900 WHERE codigo_banco = 8341");
+    testdb::Exec("UPDATE vorna_fin.titulo_receber SET numero_titulo_banco = '.' WHERE sequencial_titulo_receber = 8302");
+    auto servico = std::make_shared<Servico>();
+    servico->espera = 0;
+    servidor.Respond([servico](const fake::SeenRequest &r) {
+        if (r.method == "POST" && r.path == "/api/v1/boletos/lote") {
+            const QString nosso =
+                QJsonDocument::fromJson(r.body).array().at(0).toObject().value("TituloNossoNumero").toString();
+            servico->situacoes.insert("id-" + nosso, "REGISTRADO");
+            return JsonAnswer(QJsonDocument(QJsonObject{
+                                  {"_status", "sucesso"},
+                                  {"_dados", QJsonObject{{"_sucesso", QJsonArray{QJsonObject{{"idintegracao", "id-" + nosso},
+                                                                                             {"situacao", "SALVO"}}}},
+                                                         {"_falha", QJsonArray{}}}}})
+                                  .toJson());
+        }
+        return (*servico)(r);
+    });
+    QStringList feito;
+    os::DefineAcoesShell({[&](const QString &) { return feito << "abrir", true; },
+                          [&](const QString &) { return feito << "imprimir", true; }});
+    EXPECT_EQ(Mensagem([] { RegistrarBoletosTitulos({8301, 8302}, "Open", true, "TITULOS_RECEBER", "2ª via"); }),
+              "(sem erro)");
+    EXPECT_EQ(testdb::Scalar("SELECT string_agg(sequencial_titulo_receber || '=' || numero_titulo_banco || '/' || "
+                             "id_integracao_plugboleto, ' ' ORDER BY 1) FROM vorna_fin.titulo_receber "
+                             "WHERE sequencial_titulo_receber IN (8301, 8302)")
+                  .toString(),
+              "8301=555/id-555 8302=901/id-901");
+    EXPECT_EQ(Guardados(8301), 1);
+    EXPECT_EQ(Guardados(8302), 1);
+    EXPECT_EQ(feito, QStringList{"abrir"});
+
+    // no bank to number by: the routine's message, nothing sent
+    testdb::Exec("UPDATE vorna_fin.titulo_receber SET numero_titulo_banco = '.', codigo_banco = NULL "
+                 "WHERE sequencial_titulo_receber = 8303");
+    const int antes = servidor.Requests().size();
+    const QString m = Mensagem([] { RegistrarBoletosTitulos({8303}, "Print", true, QString(), QString()); });
+    EXPECT_TRUE(m.contains(QString::fromUtf8("não está relacionado a nenhum banco"))) << m.toStdString();
+    EXPECT_EQ(servidor.Requests().size(), antes);
 }

@@ -7,11 +7,13 @@
 #include "slips/runs/CobreBemX.h"
 
 #include "frame/U_Rotinas_Banco.h"
+#include "frame/forms/Extenso.h"
 #include "platform/os/Shell.h"
 #include "platform/ui/ScriptedDialogs.h"
 
 #include <QFileInfo>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -465,4 +467,129 @@ TEST_F(RodadaBoletos, ComponenteCobreBemX) {
     EXPECT_EQ(Guardados(8301), 0);  // the component's slip is not stored
     EXPECT_EQ(Guardados(8302), 1);  // the next title is built all the same
     EXPECT_EQ(tela->BoletosDaExecucao().size(), 1);
+}
+
+// The slip files a run writes to the private folder go once used: at the next
+// run and when the form goes; the stored slips stay, and a merged file opened
+// for viewing is left to the viewer.
+TEST_F(RodadaBoletos, ArquivosDaRodadaApagadosDepoisDeUsados) {
+    Titulos({8301, 8302});
+    ASSERT_TRUE(Gera(true));
+    const QStringList primeira = tela->BoletosDaExecucao();
+    ASSERT_EQ(primeira.size(), 2);
+    for (const QString &a : primeira) EXPECT_TRUE(QFileInfo::exists(a)) << a.toStdString();
+    QString juntado = os::CaminhoTemporarioPrivado("Merge.pdf");
+    EXPECT_TRUE(QFileInfo::exists(juntado));
+
+    // one stored slip reused and printed: the first run's files went first
+    tela->Imprimir = 1;
+    Titulos({8301});
+    ASSERT_TRUE(Gera(false));
+    const QStringList segunda = tela->BoletosDaExecucao();
+    ASSERT_EQ(segunda.size(), 1);
+    EXPECT_TRUE(QFileInfo::exists(segunda[0]));
+    for (const QString &a : primeira)
+        if (a != segunda[0]) EXPECT_FALSE(QFileInfo::exists(a)) << a.toStdString();
+    tela.reset();
+    for (const QString &a : segunda) EXPECT_FALSE(QFileInfo::exists(a)) << a.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(juntado));   // printed
+    EXPECT_EQ(Guardados(8301), 1);
+    EXPECT_EQ(Guardados(8302), 1);
+}
+
+// The rebate of a slip is its title's rebate instructions (those taking it
+// off negative, complements read with "." or ",", a text that is no number
+// as 0, instructions the bank is not sent left out); the portfolio gives the
+// protest days and the protest date after the due date.
+TEST_F(RodadaBoletos, AbatimentoDasInstrucoesEProtestoDaCarteira) {
+    auto limpa = [] {
+        testdb::Exec("DELETE FROM vorna_fin.instrucao_titulo WHERE sequencial_titulo_receber = 8301");
+        testdb::Exec("DELETE FROM vorna_fin.instrucao_banco WHERE codigo_banco = 341");
+        testdb::Exec("DELETE FROM vorna_fin.instrucao_cobranca WHERE codigo_instrucao_cobranca BETWEEN 8301 AND 8304");
+        testdb::Exec("DELETE FROM vorna_fin.carteira WHERE codigo_carteira = 8301");
+    };
+    limpa();
+    auto fim = qScopeGuard(limpa);
+    testdb::Exec("INSERT INTO vorna_fin.carteira (codigo_carteira, descricao, codigo_banco, carteira, dias_protesto) "
+                 "VALUES (8301, 'Simples', 341, '109', 5)");
+    testdb::Exec("INSERT INTO vorna_fin.instrucao_cobranca (codigo_instrucao_cobranca, descricao, campo_modificacao, "
+                 "tipo_complemento, tipo_modificacao) VALUES (8301, 'Abatimento', 'A', 'N', 'A'), "
+                 "(8302, 'Cancela abatimento', 'A', 'N', 'S'), (8303, 'Abatimento não enviado', 'A', 'N', 'A'), "
+                 "(8304, 'Prorrogação', 'V', 'N', 'A')");
+    testdb::Exec("INSERT INTO vorna_fin.instrucao_banco (codigo_banco, codigo_instrucao_cobranca, nao_enviar) "
+                 "VALUES (341, 8303, 1)");
+    const struct {
+        const char *instrucoes;   // (instruction, complement) pairs of title 8301
+        const char *abatimento;
+    } casos[] = {
+        {"", "0"},
+        {"(8301, '10,50')", "10.50"},
+        {"(8301, ' 10.50 '), (8302, '0,5')", "10.00"},
+        {"(8301, 'dez'), (8301, ''), (8301, '3')", "3"},
+        {"(8301, '2'), (8303, '99'), (8304, '7')", "2"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.instrucoes);
+        testdb::Exec("DELETE FROM vorna_fin.instrucao_titulo WHERE sequencial_titulo_receber = 8301");
+        if (*c.instrucoes)
+            testdb::Exec(QString("INSERT INTO vorna_fin.instrucao_titulo (sequencial_instrucao_receber, "
+                                 "sequencial_titulo_receber, codigo_instrucao_cobranca, complemento) "
+                                 "SELECT 83000 + row_number() OVER (), 8301, i, c FROM (VALUES %1) v(i, c)")
+                             .arg(c.instrucoes));
+        EXPECT_EQ(testdb::Scalar("SELECT pkg_titulo_receber.desconto_abatimento(8301, 341) = $1::numeric",
+                                 {QString(c.abatimento)})
+                      .toBool(),
+                  true);
+    }
+    testdb::Exec("UPDATE vorna_fin.conta_corrente SET utiliza_observacao_boleto = 1, observacao_boleto = "
+                 "'Abater R$ <valor abatimento>. Protestar em <dias protesto> dias, em <data protesto>.' "
+                 "WHERE sequencial_conta_corrente = 8301");
+    Titulos({8301});
+    ASSERT_TRUE(Gera(true));
+    const auto linhas = testdb::Rows("SELECT linha_instrucao_1, linha_instrucao_2 FROM vorna_fin.titulo_receber_boleto "
+                                     "WHERE sequencial_titulo_receber = 8301");
+    ASSERT_EQ(linhas.size(), 1);
+    EXPECT_EQ(linhas[0][0].toString(), "Abater R$ 2,00.");
+    EXPECT_EQ(linhas[0][1].toString(), "Protestar em 5 dias, em 02/01/2027.");
+}
+
+// The database's amount in words says what the form's TExtenso says, cent
+// for cent; the amount rounds to the cent half away from zero.
+TEST_F(RodadaBoletos, ExtensoDoBancoIgualAoDoFormulario) {
+    const qint64 centavos[] = {0,         1,         45,        100,        150,         10000,      10100,
+                               21537,     100000,    101500,    150000,     123400,      200000000,  100000000,
+                               100000001, 150000000, 123456789, 1100000000, 100000000000, 100100000, 1000000000000,
+                               -250};
+    for (qint64 c : centavos) {
+        SCOPED_TRACE(c);
+        EXPECT_EQ(testdb::Scalar("SELECT vorna.extenso($1::numeric / 100)", {c}).toString(), ValorPorExtenso(c));
+    }
+    EXPECT_EQ(testdb::Scalar("SELECT vorna.extenso(10.005)").toString(), ValorPorExtenso(1001));
+    EXPECT_EQ(testdb::Scalar("SELECT vorna.extenso(NULL)").toString(), "zero reais");
+}
+
+// A slip built for a credit-bureau item is kept on the item, and nothing is
+// written of it on the title.
+TEST_F(RodadaBoletos, BoletoDoItemSerasaGuardadoNoItem) {
+    testdb::Exec("DELETE FROM vorna_fin.serasa_pefin_item WHERE id_serasa_pefin_item = 8301");
+    testdb::Exec("DELETE FROM vorna_fin.serasa_pefin WHERE id_serasa_pefin = 8301");
+    testdb::Exec("INSERT INTO vorna_fin.serasa_pefin (id_serasa_pefin, codigo_empresa) VALUES (8301, 1)");
+    testdb::Exec("INSERT INTO vorna_fin.serasa_pefin_item (id_serasa_pefin_item, id_serasa_pefin, codigo_empresa, "
+                 "indicador_tipo_comunicado) VALUES (8301, 8301, 1, 'B')");
+    testdb::Exec("UPDATE vorna_fin.banco SET observacao_boleto = 'Pagável até o vencimento.' WHERE codigo_banco = 341");
+    tela->ID_SERASA_PEFIN_ITEM = 8301;
+    Titulos({8301});
+    ASSERT_TRUE(Gera(true));
+    EXPECT_EQ(Guardados(8301), 0);
+    EXPECT_TRUE(testdb::Scalar("SELECT linha_digitavel_boleto FROM vorna_fin.titulo_receber "
+                               "WHERE sequencial_titulo_receber = 8301").isNull());
+    const auto item = testdb::Rows("SELECT length(boleto_impresso) > 0, nome_arquivo, length(linha_digitavel), "
+                                   "linha_instrucao_1, local_pagamento IS NOT NULL "
+                                   "FROM vorna_fin.serasa_pefin_item WHERE id_serasa_pefin_item = 8301");
+    ASSERT_EQ(item.size(), 1);
+    EXPECT_TRUE(item[0][0].toBool());
+    EXPECT_EQ(item[0][1].toString(), QFileInfo(tela->BoletosDaExecucao().value(0)).fileName());
+    EXPECT_EQ(item[0][2].toInt(), 54);
+    EXPECT_EQ(item[0][3].toString(), "Pagável até o vencimento.");
+    EXPECT_TRUE(item[0][4].toBool());
 }
