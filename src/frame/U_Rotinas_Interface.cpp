@@ -229,7 +229,11 @@ QString EscolheArquivoExportacao() {
     return dialogo.FileName;
 }
 
-void ExportaGrid(TcxGrid *Grid) {
+namespace {
+
+// Writes the visible columns of a grid, over every row of its dataset, to the
+// file the user chooses.
+void ExportaColunas(const std::vector<TGridColumnBase *> &todas, data::TDataSet *ds) {
     const QString arquivo = EscolheArquivoExportacao();
     if (arquivo.isEmpty()) return;
     const QString extensao = QFileInfo(arquivo).suffix().toLower();
@@ -241,20 +245,15 @@ void ExportaGrid(TcxGrid *Grid) {
         throw data::Exception(QStringLiteral("Extensão de arquivo não suportada!"));
 
     std::vector<os::ColunaPlanilha> colunas;
-    std::vector<TcxGridDBColumn *> visiveis;
+    std::vector<TGridColumnBase *> visiveis;
     std::vector<QVariantList> linhas;
-    TcxGridDBTableView *view = Grid ? Grid->ActiveView() : nullptr;
-    data::TDataSet *ds = (view && view->DataSource()) ? view->DataSource()->DataSet() : nullptr;
-    if (view) {
-        for (int i = 0; i < view->ColumnCount(); ++i) {
-            TcxGridDBColumn *col = view->Columns(i);
-            if (!col->Visible()) continue;
-            visiveis.push_back(col);
-            data::TField *f = col->Field();
-            QString titulo = col->Caption();
-            if (titulo.isEmpty() && f) titulo = f->DisplayLabel.isEmpty() ? f->FieldName() : f->DisplayLabel;
-            colunas.push_back({titulo, f ? f->DisplayFormat : QString()});
-        }
+    for (TGridColumnBase *col : todas) {
+        if (!col->Visible()) continue;
+        visiveis.push_back(col);
+        data::TField *f = col->Field();
+        QString titulo = col->Caption();
+        if (titulo.isEmpty() && f) titulo = f->DisplayLabel.isEmpty() ? f->FieldName() : f->DisplayLabel;
+        colunas.push_back({titulo, f ? f->DisplayFormat : QString()});
     }
     if (ds && ds->Active()) {
         const data::TBookmark marca = ds->GetBookmark();
@@ -263,7 +262,7 @@ void ExportaGrid(TcxGrid *Grid) {
             ds->First();
             while (!ds->Eof()) {
                 QVariantList linha;
-                for (TcxGridDBColumn *col : visiveis)
+                for (TGridColumnBase *col : visiveis)
                     linha << ValorParaPlanilha(col->Field());
                 linhas.push_back(linha);
                 ds->Next();
@@ -290,6 +289,23 @@ void ExportaGrid(TcxGrid *Grid) {
         throw data::Exception(e.Mensagem());
     }
     MessageDlg(QStringLiteral("Exportação do grid concluída."), mtInformation, {mbOK});
+}
+
+} // namespace
+
+void ExportaGrid(TcxGrid *Grid) {
+    std::vector<TGridColumnBase *> colunas;
+    TcxGridDBTableView *view = Grid ? Grid->ActiveView() : nullptr;
+    if (view)
+        for (int i = 0; i < view->ColumnCount(); ++i) colunas.push_back(view->Columns(i));
+    ExportaColunas(colunas, (view && view->DataSource()) ? view->DataSource()->DataSet() : nullptr);
+}
+
+void ExportaGrid(TDBGrid *Grid) {
+    std::vector<TGridColumnBase *> colunas;
+    if (Grid)
+        for (int i = 0; i < Grid->Columns()->Count(); ++i) colunas.push_back(Grid->Columns()->Items(i));
+    ExportaColunas(colunas, (Grid && Grid->DataSource()) ? Grid->DataSource()->DataSet() : nullptr);
 }
 
 // ---------------------------------------------------------------- files, folders, outside programs

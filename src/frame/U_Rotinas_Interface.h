@@ -37,6 +37,7 @@ void OrganizaBotoesBarra(ui::TWinControl *Barra);
 // Asks for a file and writes every row of the grid's view to it (.xlsx, or
 // .xls through the office suite's converter). Throws data::Exception.
 void ExportaGrid(ui::TcxGrid *Grid);
+void ExportaGrid(ui::TDBGrid *Grid);
 // The save dialog of the grid export; empty when cancelled or not replacing.
 QString EscolheArquivoExportacao();
 

@@ -496,7 +496,7 @@ public:
         Q_RomaneioEnvioMonitoramentoViagem, Q_MDFeRomaneioViagem, Q_VerificaFatVia_MDFe, Q_MDFeDocumentos,
         Q_CartaFrete, Q_CartaFreteImpressa, qryImpressaocartaFrete;
     data::TUpdateSQL updImpressaoCartaFrete;
-    data::TDataSource DS_Romaneio, dsCartaFrete, dsCartaFreteImpressa;
+    data::TDataSource dsCartaFrete, dsCartaFreteImpressa;
     // The load-manifest tab's invoice grid and the selection bar's hidden
     // "Exportar para Excel" (built on first use: montarRomaneio).
     ui::TcxGrid *cxGridRomaneio = nullptr;
