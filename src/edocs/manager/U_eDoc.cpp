@@ -178,6 +178,7 @@ TF_eDoc::TF_eDoc(TComponent *AOwner) : TF_Single_Form5(AOwner) {
         " ORDER BY N.NUMERO_NOTA"));
     criarGradeMDFe();
     criarGradesListas();
+    montarRomaneio();
     criarRelatorios();
     Q_ParametrosPlugBoleto.SetSQLText(QStringLiteral(
         "SELECT * FROM VORNA_FIN.CONFIG_BOLETO WHERE CODIGO_EMPRESA = CAST(:EMPRESA AS NUMERIC)"));

@@ -340,6 +340,9 @@ public:
     ui::TGroupBox *GroupBoxCancelamento;
     // The lists of the company's documents (the current company when 0).
     void abrirListas(qint64 empresa);
+    // The load-manifest list's statement: the company's manifests, or the
+    // manifests under key 14.
+    static QString SqlRomaneio(bool manifestosDaChave14);
     // Add to key list 1 (not cleared) the ticked rows' keys.
     void selecionarNotasRomaneio();
     void selecionarCTeViagem();
@@ -497,10 +500,8 @@ public:
         Q_CartaFrete, Q_CartaFreteImpressa, qryImpressaocartaFrete;
     data::TUpdateSQL updImpressaoCartaFrete;
     data::TDataSource dsCartaFrete, dsCartaFreteImpressa;
-    // The load-manifest tab's invoice grid and the selection bar's hidden
-    // "Exportar para Excel" (built on first use: montarRomaneio).
-    ui::TcxGrid *cxGridRomaneio = nullptr;
-    ui::TcxGridDBTableView *cxGridRomaneioView = nullptr;
+    // The selection bar's hidden "Exportar para Excel" of the load-manifest
+    // tab's grid, and the trip list's scroll handler (montarRomaneio).
     ui::TButton *btnExportaRomaneioExcel = nullptr;
     void montarRomaneio();
     // The invoices of the manifests under key 14 into the tab's list.

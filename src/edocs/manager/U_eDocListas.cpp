@@ -161,7 +161,8 @@ void TF_eDoc::criarGradesListas() {
     static const TColunaGrade romaneio[] = {
         {"SEL", "", 24},           {"SEQUENCIAL_ROMANEIO", "Romaneio", 70}, {"SERIE", "Série", 40},
         {"NUMERO_NOTA", "Nota", 70}, {"DESCRICAO_SITUACAO", "Situação", 90}, {"REENTREGA", "Reentrega", 70},
-        {"DATA_EMISSAO", "Emissão", 130}, {"CHAVE_ACESSO", "Chave Acesso", 300},
+        {"DATA_EMISSAO", "Emissão", 130}, {"PESO_BRUTO", "Peso Bruto", 80}, {"VALOR_TOTAL", "Valor Total", 90},
+        {"CHAVE_ACESSO", "Chave Acesso", 300},
     };
     static const TColunaGrade cte[] = {
         {"SEL", "", 24},          {"ESPECIE", "Esp", 40},
@@ -169,15 +170,7 @@ void TF_eDoc::criarGradesListas() {
         {"DESCRICAO_SITUACAO", "Situação", 90}, {"DATA_EMISSAO", "Emissão", 130},
         {"VALOR_TOTAL_CARGA", "Valor Carga", 90}, {"CHAVE_ACESSO", "Chave Acesso", 300},
     };
-    Q_Romaneio.SetSQLText(QStringLiteral(
-        "SELECT 0 AS SEL, N.ID_NOTA_FISCAL, S.SEQUENCIAL_ROMANEIO, N.SERIE, N.NUMERO_NOTA, N.SITUACAO,\n"
-        "       vorna_nfe.descricao_situacao(N.SITUACAO) AS DESCRICAO_SITUACAO,\n"
-        "       CASE WHEN COALESCE(S.REENTREGA, 0) = 1 THEN 'Sim' ELSE 'Não' END AS REENTREGA,\n"
-        "       N.DATA_EMISSAO, N.CHAVE_ACESSO, N.CODIGO_EMPRESA\n"
-        "  FROM VORNA_NFE.NOTA_FISCAL N\n"
-        "  JOIN VORNA_MAT.NOTA_SAIDA S ON S.ID_NOTA_FISCAL = N.ID_NOTA_FISCAL\n"
-        " WHERE N.CODIGO_EMPRESA = CAST(:EMPRESA AS NUMERIC) AND S.SEQUENCIAL_ROMANEIO IS NOT NULL\n"
-        " ORDER BY S.SEQUENCIAL_ROMANEIO, N.NUMERO_NOTA"));
+    Q_Romaneio.SetSQLText(SqlRomaneio(false));
     Q_CTe.SetSQLText(SqlCTe(false));
     Q_Viagem.SetSQLText(SqlCTe(true));
     DBTVRomaneio = criarGradeMarcada(QStringLiteral("DBTVRomaneio"), TabSheetRomaneio, DS_Romaneio, Q_Romaneio,
@@ -213,8 +206,27 @@ void TF_eDoc::criarGradesListas() {
     DBText18->OnClick = [this](TObject *s) { DBText4Click(s); };
 }
 
+QString TF_eDoc::SqlRomaneio(bool manifestosDaChave14) {
+    // the invoices of the company's load manifests, or of the manifests
+    // listed under key 14 (of any company)
+    return QStringLiteral(
+               "SELECT 0 AS SEL, N.ID_NOTA_FISCAL, S.SEQUENCIAL_ROMANEIO, N.SERIE, N.NUMERO_NOTA, N.SITUACAO,\n"
+               "       vorna_nfe.descricao_situacao(N.SITUACAO) AS DESCRICAO_SITUACAO,\n"
+               "       CASE WHEN COALESCE(S.REENTREGA, 0) = 1 THEN 'Sim' ELSE 'Não' END AS REENTREGA,\n"
+               "       N.DATA_EMISSAO, S.PESO_BRUTO, S.VALOR_TOTAL, N.CHAVE_ACESSO, N.CODIGO_EMPRESA\n"
+               "  FROM VORNA_NFE.NOTA_FISCAL N\n"
+               "  JOIN VORNA_MAT.NOTA_SAIDA S\n"
+               "    ON S.ID_NOTA_FISCAL = N.ID_NOTA_FISCAL OR N.SEQUENCIAL_NOTA_SAIDA = S.SEQUENCIAL_NOTA_SAIDA\n") +
+           (manifestosDaChave14
+                ? QStringLiteral(" WHERE S.SEQUENCIAL_ROMANEIO IN (SELECT NUMERO FROM VORNA.CLAUSULA_IN WHERE CHAVE = 14)\n")
+                : QStringLiteral(" WHERE N.CODIGO_EMPRESA = CAST(:EMPRESA AS NUMERIC) AND S.SEQUENCIAL_ROMANEIO IS NOT NULL\n")) +
+           QStringLiteral(" ORDER BY S.SEQUENCIAL_ROMANEIO, N.NUMERO_NOTA");
+}
+
 void TF_eDoc::abrirListas(qint64 empresa) {
     if (empresa == 0) empresa = EmpresaAtual().toLongLong();
+    Q_Romaneio.Close();
+    Q_Romaneio.SetSQLText(SqlRomaneio(false));
     for (data::TQuery *q : {&Q_NFe, &Q_Romaneio, &Q_CTe, &Q_Viagem}) {
         q->Close();
         q->ParamByName(QStringLiteral("EMPRESA")).SetValue(empresa);

@@ -127,13 +127,6 @@ void PreparaConsultas(TF_eDoc &f) {
         " WHERE (CAST(:ID_CTE AS NUMERIC) = 0 AND D.ID_NOTA_FISCAL = CAST(:ID_NOTA_FISCAL AS NUMERIC))\n"
         "    OR (CAST(:ID_NOTA_FISCAL AS NUMERIC) = 0 AND D.ID_CTE = CAST(:ID_CTE AS NUMERIC))\n"
         " ORDER BY M.ID_MDFE DESC"));
-    f.Q_Romaneio.SetSQLText(QStringLiteral(
-        "SELECT NS.SEQUENCIAL_ROMANEIO, N.ID_NOTA_FISCAL, N.NUMERO_NOTA, N.SERIE, N.CHAVE_ACESSO, N.SITUACAO,\n"
-        "       N.DATA_EMISSAO, N.CODIGO_EMPRESA, NS.PESO_BRUTO, NS.VALOR_TOTAL\n"
-        "  FROM VORNA_MAT.NOTA_SAIDA NS\n"
-        "  JOIN VORNA_NFE.NOTA_FISCAL N ON N.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA\n"
-        " WHERE NS.SEQUENCIAL_ROMANEIO IN (SELECT NUMERO FROM VORNA.CLAUSULA_IN WHERE CHAVE = 14)\n"
-        " ORDER BY NS.SEQUENCIAL_ROMANEIO, N.NUMERO_NOTA"));
 }
 
 } // namespace
@@ -142,25 +135,7 @@ void PreparaConsultas(TF_eDoc &f) {
 
 void TF_eDoc::montarRomaneio() {
     PreparaConsultas(*this);
-    if (cxGridRomaneio) return;
-    DS_Romaneio.SetDataSet(&Q_Romaneio);
-    cxGridRomaneio = Make<TcxGrid>(this, QStringLiteral("cxGridRomaneio"), TabSheetRomaneio);
-    cxGridRomaneio->SetAlign(alClient);
-    cxGridRomaneioView = Make<TcxGridDBTableView>(this, QStringLiteral("cxGridRomaneioDBTableView1"));
-    cxGridRomaneio->SetActiveView(cxGridRomaneioView);
-    cxGridRomaneioView->SetDataSource(&DS_Romaneio);
-    cxGridRomaneioView->SetEditing(false);
-    const struct {
-        const char *campo, *titulo;
-    } colunas[] = {{"SEQUENCIAL_ROMANEIO", "Romaneio"}, {"NUMERO_NOTA", "Nota"},
-                   {"SERIE", "Série"},                 {"CHAVE_ACESSO", "Chave de Acesso"},
-                   {"SITUACAO", "Situação"},           {"DATA_EMISSAO", "Emissão"},
-                   {"PESO_BRUTO", "Peso Bruto"},       {"VALOR_TOTAL", "Valor Total"}};
-    for (const auto &c : colunas) {
-        TcxGridDBColumn *col = cxGridRomaneioView->CreateColumn();
-        col->DataBinding()->SetFieldName(QString::fromLatin1(c.campo));
-        col->SetCaption(QString::fromUtf8(c.titulo));
-    }
+    if (btnExportaRomaneioExcel) return;
     btnExportaRomaneioExcel = Make<TButton>(this, QStringLiteral("btnExportaRomaneioExcel"), btnMarcarTodos->Parent());
     btnExportaRomaneioExcel->SetCaption(QStringLiteral("Exportar para Excel"));
     btnExportaRomaneioExcel->SetBounds(316, 3, 110, 24);
@@ -172,6 +147,7 @@ void TF_eDoc::montarRomaneio() {
 void TF_eDoc::abrirRomaneio() {
     montarRomaneio();
     Q_Romaneio.Close();
+    Q_Romaneio.SetSQLText(SqlRomaneio(true));
     Q_Romaneio.Open();
     Q_Romaneio.FieldByName(QStringLiteral("VALOR_TOTAL")).DisplayFormat = QStringLiteral("#,##0.00");
     btnExportaRomaneioExcel->SetVisible(true);
@@ -179,7 +155,7 @@ void TF_eDoc::abrirRomaneio() {
 
 void TF_eDoc::btnExportaRomaneioExcelClick(TObject *) {
     if (!Q_Romaneio.Active() || Q_Romaneio.IsEmpty()) return;
-    ExportaGrid(cxGridRomaneio);
+    ExportaGrid(DBTVRomaneio);
 }
 
 // ---------------------------------------------------------------- carrier notices

@@ -54,7 +54,8 @@ protected:
         frametest::Sql(dono, kLimpa);
         frametest::Sql(dono, Arquivo(QStringLiteral(ERP_SOURCE_DIR "/db/demo/88_nfse.sql")));
         PQfinish(dono);
-        testdb::Exec("UPDATE vorna_fis.empresa SET cidade = 'Cuiabá', uf = 'MT' WHERE codigo_empresa = 1");
+        testdb::Exec("UPDATE vorna_fis.empresa SET razao_social = 'EMPRESA', cidade = 'Cuiabá', uf = 'MT'"
+                     " WHERE codigo_empresa = 1");
         testdb::Exec("DELETE FROM vorna.usuario_preferencias");
         edoc::LimpaChavesNFSeGravadas();
         middleware.RespondeCom([this](const fake::EdocRequest &p) -> std::optional<fake::HttpAnswer> {

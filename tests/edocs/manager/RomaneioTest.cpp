@@ -44,7 +44,7 @@ protected:
                      " (500, 500, 'TRANSPORTES ALFA', '11222333000181'), (501, 501, 'TRANSPORTES BETA',"
                      " '11444777000161'), (502, 502, 'TRANSPORTES GAMA', '45723174000110')");
         testdb::Exec("INSERT INTO vorna_ven.entidade_email (id_entidade_email, id_entidade, email) VALUES"
-                     " (1, 500, 'logistica@alfa.com.br'), (2, 500, 'frota@alfa.com.br'), (3, 502, 'x@gama.com.br')");
+                     " (93511, 500, 'logistica@alfa.com.br'), (93512, 500, 'frota@alfa.com.br'), (93513, 502, 'x@gama.com.br')");
         testdb::Exec("INSERT INTO vorna_ven.transportadora (sequencial_transportadora, id_entidade, razao_social,"
                      " enviar_email_transportadora, id_auto_texto) VALUES (50, 500, 'TRANSPORTES ALFA LTDA', 1, 900),"
                      " (51, 501, 'TRANSPORTES BETA LTDA', 1, 900), (52, 502, 'TRANSPORTES GAMA LTDA', 1, 999)");
@@ -304,17 +304,19 @@ TEST_F(RomaneioFixture, TheManifestsInvoicesAreExportedToAWorkbook) {
     ASSERT_TRUE(QFile::exists(arquivo));
     const QJsonArray linhas = testsupport::LinhasPlanilha(arquivo);
     ASSERT_EQ(linhas.size(), 4);
-    EXPECT_EQ(linhas[0].toArray()[0].toString(), "Romaneio");
-    EXPECT_EQ(linhas[0].toArray()[3].toString(), "Chave de Acesso");
+    // the tab's own grid: tick, manifest, series, invoice, situation,
+    // redelivery, emission, weight, value, key
+    EXPECT_EQ(linhas[0].toArray()[1].toString(), "Romaneio");
+    EXPECT_EQ(linhas[0].toArray()[9].toString(), "Chave Acesso");
     const QJsonArray l1 = linhas[1].toArray();
-    EXPECT_DOUBLE_EQ(l1[0].toDouble(), 1002);
-    EXPECT_DOUBLE_EQ(l1[1].toDouble(), 201);
-    EXPECT_EQ(l1[3].toString(), "51261212457836000107550010000000000000000201");
-    EXPECT_EQ(l1[4].toString(), "A");
-    EXPECT_EQ(l1[5].toString(), "2026-12-05T14:30:00");
-    EXPECT_DOUBLE_EQ(l1[6].toDouble(), 1451.5);
-    EXPECT_DOUBLE_EQ(l1[7].toDouble(), 3400.25);
-    EXPECT_EQ(linhas[3].toArray()[4].toString(), "D");
+    EXPECT_DOUBLE_EQ(l1[1].toDouble(), 1002);
+    EXPECT_DOUBLE_EQ(l1[3].toDouble(), 201);
+    EXPECT_EQ(l1[4].toString(), "Autorizada");
+    EXPECT_EQ(l1[6].toString(), "2026-12-05T14:30:00");
+    EXPECT_DOUBLE_EQ(l1[7].toDouble(), 1451.5);
+    EXPECT_DOUBLE_EQ(l1[8].toDouble(), 3400.25);
+    EXPECT_EQ(l1[9].toString(), "51261212457836000107550010000000000000000201");
+    EXPECT_EQ(linhas[3].toArray()[4].toString(), "Em Digitação");
     // with no rows nothing is asked
     LimpaClausulaIn(14);
     f->abrirRomaneio();
