@@ -187,9 +187,20 @@ void TF_eDoc::btnExportaRomaneioExcelClick(TObject *) {
 void TF_eDoc::EnviarEmailTransportadora(data::TQuery &query) {
     PreparaConsultas(*this);
     LimpaClausulaIn(15);
+    // the authorised invoices of the selection under key 15, in one statement
+    QStringList autorizadas;
     for (query.First(); !query.Eof(); query.Next())
         if (query.FieldByName(QStringLiteral("situacao")).AsString() == QLatin1String("A"))
-            InsereClausulaIn(15, query.FieldByName(QStringLiteral("id_nota_fiscal")).AsLargeInt());
+            autorizadas << QString::number(query.FieldByName(QStringLiteral("id_nota_fiscal")).AsLargeInt());
+    if (autorizadas.isEmpty()) return;
+    {
+        data::TQuery chaves;
+        chaves.SetSQLText(QStringLiteral("INSERT INTO VORNA.CLAUSULA_IN (CHAVE, NUMERO)\n"
+                                         "SELECT 15, UNNEST(CAST(:IDS AS NUMERIC[]))"));
+        chaves.ParamByName(QStringLiteral("IDS")).SetAsString(QLatin1Char('{') + autorizadas.join(QLatin1Char(',')) +
+                                                              QLatin1Char('}'));
+        chaves.ExecSQL();
+    }
     data::TQuery &t = Q_Transportadora;
     t.Close();
     t.Open();
@@ -198,6 +209,10 @@ void TF_eDoc::EnviarEmailTransportadora(data::TQuery &query) {
     data::TDatabase *db = Banco();
     const QString usuario = UsuarioBanco().trimmed();
     const auto campo = [&t](const char *n) { return t.FieldByName(QString::fromLatin1(n)); };
+    QString textoAberto;
+    qint64 transportadoraAberta = 0, empresaAberta = 0;
+    qryAutoTexto.Close();
+    Q_DadosEmailTransp.Close();
     t.First();
     while (!t.Eof()) {
         // one group: up to 10 invoices of one manifest
@@ -208,13 +223,22 @@ void TF_eDoc::EnviarEmailTransportadora(data::TQuery &query) {
         // the notice is about an invoice of this manifest
         const QString chave = campo("ID_NOTA_FISCAL").AsString();
         const qint64 empresa = campo("CODIGO_EMPRESA").AsLargeInt();
-        qryAutoTexto.Close();
-        qryAutoTexto.ParamByName(QStringLiteral("id_auto_texto")).SetValue(campo("ID_AUTO_TEXTO").Value());
-        qryAutoTexto.Open();
-        Q_DadosEmailTransp.Close();
-        Q_DadosEmailTransp.ParamByName(QStringLiteral("codigo_empresa")).SetValue(empresa);
-        Q_DadosEmailTransp.ParamByName(QStringLiteral("sequencial_transportadora")).SetValue(transportadora);
-        Q_DadosEmailTransp.Open();
+        // the template and the addresses, read again when they are another's
+        const QString texto = campo("ID_AUTO_TEXTO").AsString();
+        if (!qryAutoTexto.Active() || texto != textoAberto) {
+            qryAutoTexto.Close();
+            qryAutoTexto.ParamByName(QStringLiteral("id_auto_texto")).SetValue(campo("ID_AUTO_TEXTO").Value());
+            qryAutoTexto.Open();
+            textoAberto = texto;
+        }
+        if (!Q_DadosEmailTransp.Active() || transportadora != transportadoraAberta || empresa != empresaAberta) {
+            Q_DadosEmailTransp.Close();
+            Q_DadosEmailTransp.ParamByName(QStringLiteral("codigo_empresa")).SetValue(empresa);
+            Q_DadosEmailTransp.ParamByName(QStringLiteral("sequencial_transportadora")).SetValue(transportadora);
+            Q_DadosEmailTransp.Open();
+            transportadoraAberta = transportadora;
+            empresaAberta = empresa;
+        }
         QString lista;
         int contador = 0;
         while (!t.Eof() && campo("SEQUENCIAL_ROMANEIO").AsLargeInt() == romaneio && contador < 10) {

@@ -9,6 +9,8 @@
 #include "frame/forms/U_Preview.h"
 #include "platform/ui/ScriptedDialogs.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -95,6 +97,14 @@ protected:
 };
 
 TEST_F(CartaFreteFixture, NewLettersCarryTheirWarningsOnAllThreeCopiesAndAreRecorded) {
+    // the company's logo on every copy
+    QImage logo(40, 20, QImage::Format_RGB32);
+    logo.fill(Qt::darkBlue);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    logo.save(&buffer, "PNG");
+    testdb::Exec("UPDATE vorna_fis.empresa SET logotipo = decode($1, 'hex')", {QString::fromLatin1(png.toHex())});
     f->imprimeCartaFrete({801, 802, 803}, false);
     ASSERT_EQ(pdfs.size(), 1);
     const QStringList p = Paginas();
@@ -128,6 +138,12 @@ TEST_F(CartaFreteFixture, NewLettersCarryTheirWarningsOnAllThreeCopiesAndAreReco
     EXPECT_EQ(p[0].count("MOTORISTA"), 1);
     EXPECT_EQ(p[1].count("MOTORISTA"), 2);
     EXPECT_EQ(p[1].count("ATENÇÃO"), 3);
+    QProcess imagens;
+    imagens.start("pdfimages", {"-list", pdfs.last()});
+    imagens.waitForFinished(60000);
+    // two heading lines, then one line an image
+    EXPECT_EQ(QString::fromUtf8(imagens.readAllStandardOutput()).trimmed().split('\n').size() - 2, 6);
+    testdb::Exec("UPDATE vorna_fis.empresa SET logotipo = NULL");
     // the balance: 2500 - 100 INSS - 500 advance
     EXPECT_EQ(p[0].count("1.900,00"), 3);
     // the own fleet's letter is not printed; the two others are recorded
