@@ -1,6 +1,7 @@
 -- The manager's load-manifest and freight-letter services: carrier 93500
--- (two addresses, notice template 93900) with manifests 93001 (12 authorised
--- invoices, plate QBA4F21) and 93002 (3 authorised invoices); the subcontracted
+-- (two addresses, notice template 93900) with the branch's (company 2)
+-- manifests 93001 (12 authorised invoices, plate QBA4F21) and 93002 (3
+-- authorised invoices); company 1's subcontracted
 -- CT-e 93801 (letter with a CIOT registration), 93802 (letter printed before)
 -- and 93803 (a new letter without CIOT); OPERADOR may print clean second
 -- copies, AUXILIAR may not.
@@ -9,6 +10,8 @@ UPDATE vorna_fis.empresa SET mail_faturamento_saida = 'faturamento@serraazul.com
        bairro = COALESCE(bairro, 'Distrito Industrial'), cidade = COALESCE(cidade, 'Cuiabá'),
        uf = COALESCE(uf, 'MT'), cep = COALESCE(cep, '78098-000')
  WHERE codigo_empresa = 1;
+UPDATE vorna_fis.empresa SET mail_faturamento_saida = 'faturamento.filial@serraazul.com.br'
+ WHERE codigo_empresa = 2;
 
 INSERT INTO vorna_ven.entidade (id_entidade, codigo_entidade, nome, cpf_cnpj) VALUES
   (93500, 93500, 'Transportes Rio Verde Ltda', '11222333000181');
@@ -26,16 +29,16 @@ INSERT INTO vorna_ven.transportadora (sequencial_transportadora, id_entidade, ra
   (93500, 93500, 'Transportes Rio Verde Ltda', '11222333000181', 1, 93900, 1, 0);
 
 INSERT INTO vorna_ven.romaneio (sequencial_romaneio, codigo_empresa, sequencial_transportadora, placa_veiculo) VALUES
-  (93001, 1, 93500, 'QBA4F21'), (93002, 1, 93500, 'RTX2B10');
+  (93001, 2, 93500, 'QBA4F21'), (93002, 2, 93500, 'RTX2B10');
 INSERT INTO vorna_mat.nota_saida (sequencial_nota_saida, codigo_empresa, numero_nota, serie, data_emissao,
   sequencial_romaneio, sequencial_pedido, peso_bruto, valor_total)
-SELECT 93100 + n, 1, 93100 + n, '1', DATE '2026-12-22', CASE WHEN n <= 12 THEN 93001 ELSE 93002 END,
+SELECT 93100 + n, 2, 93100 + n, '1', DATE '2026-12-22', CASE WHEN n <= 12 THEN 93001 ELSE 93002 END,
        93600 + n, 1200 + 15.5 * n, 4250.75 + 100 * n
   FROM generate_series(1, 23) n WHERE n <= 12 OR n BETWEEN 21 AND 23;
 INSERT INTO vorna_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, serie, numero_nota, tipo_documento, situacao,
   chave_acesso, data_emissao, data_autorizacao, sequencial_nota_saida)
-SELECT s.sequencial_nota_saida, 1, '1', s.numero_nota, 1, 'A',
-       '51261212457836000107550010000' || lpad(s.numero_nota::text, 6, '0') || '100000000',
+SELECT s.sequencial_nota_saida, 2, '1', s.numero_nota, 1, 'A',
+       '51261212457836000280550010000' || lpad(s.numero_nota::text, 6, '0') || '100000000',
        TIMESTAMP '2026-12-22 08:00:00', TIMESTAMP '2026-12-22 08:05:00', s.sequencial_nota_saida
   FROM vorna_mat.nota_saida s WHERE s.sequencial_romaneio IN (93001, 93002);
 

@@ -36,7 +36,8 @@ TEST_F(CartaFreteDemo, TheDemoManifestsNoticesAreQueuedForBothAddresses) {
                                             "Envio de email para Transportadora finalizado."}));
     EXPECT_EQ(saida.size(), 11);
     EXPECT_EQ(testdb::Scalar("SELECT count(*) FROM vorna.notificacao WHERE tabela = 'VORNA_NFE.NOTA_FISCAL'"
-                             " AND destinatario IN ('logistica@rioverde.com.br', 'frota@rioverde.com.br')")
+                             " AND destinatario IN ('logistica@rioverde.com.br', 'frota@rioverde.com.br') AND codigo_empresa = 2"
+                             " AND remetente = 'faturamento.filial@serraazul.com.br'")
                   .toInt(),
               6);
     EXPECT_EQ(Executa("romaneio", {"enviar"}), 2);
