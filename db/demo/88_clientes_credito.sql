@@ -136,11 +136,12 @@ INSERT INTO vorna_fis.conta_contabil_cliente (codigo_conta_contabil) VALUES (920
 INSERT INTO vorna_ven.conta_categoria (sequencial_conta_categoria, sequencial_categoria_pedido, codigo_cliente,
   codigo_conta_contabil, id_historico, codigo_empresa) VALUES
   (1, 1, 1001, 9201, 9101, NULL), (2, 2, 1001, 9211, NULL, 2);
--- The client 1002's own account in each company (the per-company grid), and
--- the analytic account created for clients in the current company's group
--- (under an asset account), not in company 2's.
+-- The client 1001's account in each company (the per-company grid), and the
+-- analytic account created for clients in the current company's group
+-- (under an asset account), not in company 2's: 1001 has its account of
+-- company 1, so its panel shows disabled.
 INSERT INTO vorna_fis.parametro_cliente (id_parametro_cliente, codigo_cliente, codigo_empresa, codigo_conta_contabil)
-VALUES (nextval('vorna_fis.sq_parametro_cliente'), 1002, 1, 9201),
-       (nextval('vorna_fis.sq_parametro_cliente'), 1002, 2, 9210);
+VALUES (nextval('vorna_fis.sq_parametro_cliente'), 1001, 1, 9201),
+       (nextval('vorna_fis.sq_parametro_cliente'), 1001, 2, 9210);
 UPDATE vorna_fis.parametros SET criar_conta_analit_cliente = 1, tipo_classificacao_cliente = 'A'
  WHERE codigo_empresa = 1;

@@ -40,7 +40,8 @@ TEST(ClienteMenu, TheEntityRecordOpensTheClientRecordWithItsTabsAndDialogs) {
     ui::ScriptedDialogs dlg;
     QStringList abas;
     int proprietarios = 0, locais = 0, anexos = 0, agentes = 0, contatos = 0, secoes = 0, certidoes = 0,
-        ocorrencias = 0, fornecedores = 0, informacoes = 0, categorias = 0;
+        ocorrencias = 0, fornecedores = 0, informacoes = 0, categorias = 0, contasEmpresa = 0;
+    bool painelContaAnalitica = false, confirmaHabilitado = true;
     QString diasFixos;
     bool agenteGravavel = true;
     dlg.OnModal = [&](ui::TCustomForm *f) {
@@ -72,6 +73,10 @@ TEST(ClienteMenu, TheEntityRecordOpensTheClientRecordWithItsTabsAndDialogs) {
             certidoes = c->qryCND->RecordCount();
             c->btnAlteraCND->Click();
             categorias = c->Q_CategoriaSaida->RecordCount();
+            contasEmpresa = c->Q_ParametroConta->RecordCount();
+            c->PageControl1->SetActivePage(c->tsContabilidade);
+            painelContaAnalitica = c->pnlContaAnalitica->Visible();
+            confirmaHabilitado = c->B_Confirma->Enabled();
             c->B_ModificaCategoria->Click();
             ocorrencias = c->Q_Ocorrencia->RecordCount();
             c->B_ModificaOcorrencia->Click();
@@ -110,6 +115,10 @@ TEST(ClienteMenu, TheEntityRecordOpensTheClientRecordWithItsTabsAndDialogs) {
     EXPECT_EQ(secoes, 2);
     EXPECT_EQ(certidoes, 2);
     EXPECT_EQ(categorias, 2);
+    EXPECT_EQ(contasEmpresa, 2);
+    // the current company creates client accounts; 1001 has its own there
+    EXPECT_TRUE(painelContaAnalitica);
+    EXPECT_FALSE(confirmaHabilitado);
     EXPECT_EQ(ocorrencias, 6); // every source
     EXPECT_EQ(fornecedores, 2);
     EXPECT_EQ(informacoes, 2); // of the first supplier
