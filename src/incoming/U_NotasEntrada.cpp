@@ -480,9 +480,15 @@ void TF_NotasEntrada::AtualizaDerivada(const QString &campo, const QVariant &val
     atualizandoDerivada_ = true;
     auto fim = qScopeGuard([this] { atualizandoDerivada_ = false; });
     if (!editando) q->Edit();
-    q->FieldByName(campo).SetValue(valor);
-    if (editando) return;
-    q->Post();
+    try {
+        q->FieldByName(campo).SetValue(valor);
+        if (editando) return;
+        q->Post();
+    } catch (...) {
+        // a failed refresh leaves the row as it was
+        if (!editando && basecomum::EmEdicao(q)) q->Cancel();
+        throw;
+    }
     if (!pendente) q->CommitUpdates();
 }
 
