@@ -148,6 +148,11 @@ TEST_F(Tela, ShowTakesCaptionsAndColoursFromTheDatabaseTodayAndTheCurrentCompany
     EXPECT_EQ(lista->Q_Nota_Entrada->ParamByName(QStringLiteral("CHAVE")).Value.toInt(), 0);
     EXPECT_TRUE(lista->Q_Nota_Entrada->Active());
     EXPECT_FALSE(lista->v_AprovacaoTituloPagar);
+    // choosing "<Todas>" in the company box filters by it at the next run
+    lista->Combo_Empresa->SetKeyValue(0);
+    lista->Combo_Empresa->OnCloseUp(lista->Combo_Empresa);
+    lista->b_executa->Click();
+    EXPECT_EQ(lista->Q_Nota_Entrada->ParamByName(QStringLiteral("CODIGO_EMPRESA")).Value.toInt(), 0);
 
     // the procedure's own texts; an unknown colour name keeps the grid's font colour
     Sql("ALTER FUNCTION vorna_nfe.descricao_situacao_telas(varchar) RENAME TO descricao_situacao_telas_real");
