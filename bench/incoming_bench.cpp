@@ -84,12 +84,13 @@ void seed() {
 struct Lista {
     TF_NotasEntrada *f = ui::CreateForm<TF_NotasEntrada>(nullptr);
     Lista() {
-        f->Q_Empresa->Open();
+        // shown first: the show sets today's period and the current company
+        f->Show();
+        f->Q_Nota_Entrada->Close();
         f->Q_Empresa->Locate("CODIGO_EMPRESA", 1);
         f->AdrockDateTimeEdit1->SetDate(QDate(2026, 1, 1));
         f->AdrockDateTimeEdit2->SetDate(QDate(2026, 12, 31));
         f->Q_Nota_Entrada->ParamByName("CHAVE").SetValue(0);
-        f->Show();
     }
     ~Lista() { f->Free(); }
 };

@@ -281,6 +281,11 @@ TF_NotasEntrada::TF_NotasEntrada(TComponent *AOwner) : TF_EntryGrid2(AOwner) {
     Combo_Empresa->KeyField = QStringLiteral("CODIGO_EMPRESA");
     Combo_Empresa->ListField = QStringLiteral("RAZAO_SOCIAL");
     Combo_Empresa->SetBounds(8, 20, 300, 21);
+    // the company chosen is the filter's row of the company list
+    Combo_Empresa->OnCloseUp = [this](TObject *) {
+        if (Q_Empresa->Active() && Combo_Empresa->KeyValue().isValid())
+            Q_Empresa->Locate(QStringLiteral("CODIGO_EMPRESA"), Combo_Empresa->KeyValue());
+    };
     AdrockDateTimeEdit1 = Make<TDateTimePicker>(this, QStringLiteral("AdrockDateTimeEdit1"), Panel1);
     AdrockDateTimeEdit1->SetBounds(320, 20, 100, 21);
     AdrockDateTimeEdit2 = Make<TDateTimePicker>(this, QStringLiteral("AdrockDateTimeEdit2"), Panel1);
@@ -337,11 +342,12 @@ TF_NotasEntrada::TF_NotasEntrada(TComponent *AOwner) : TF_EntryGrid2(AOwner) {
     b_CartaCorrecao = basecomum::BotaoBarra(this, Panel_ToolBar, QStringLiteral("b_CartaCorrecao"),
                                             QStringLiteral("&Carta Correção"),
                                             QStringLiteral("Impressão da Carta de Correção"), 374);
+    b_CartaCorrecao->SetWidth(84);   // its caption is the longest
     b_Historico = basecomum::BotaoBarra(this, Panel_ToolBar, QStringLiteral("b_Historico"), QStringLiteral("&Histórico"),
-                                        QStringLiteral("Exibir Histórico de Alteração"), 436);
+                                        QStringLiteral("Exibir Histórico de Alteração"), 460);
     b_Eventos = basecomum::BotaoBarra(this, Panel_ToolBar, QStringLiteral("b_Eventos"), QStringLiteral("E&ventos"), {},
-                                      498);
-    B_Sair->SetLeft(560);
+                                      522);
+    B_Sair->SetLeft(584);
     b_eDoc->OnClick = [this](TObject *s) { b_eDocClick(s); };
     b_CartaCorrecao->OnClick = [this](TObject *s) { b_CartaCorrecaoClick(s); };
     b_Historico->OnClick = [this](TObject *s) { b_HistoricoClick(s); };
@@ -480,9 +486,15 @@ void TF_NotasEntrada::AtualizaDerivada(const QString &campo, const QVariant &val
     atualizandoDerivada_ = true;
     auto fim = qScopeGuard([this] { atualizandoDerivada_ = false; });
     if (!editando) q->Edit();
-    q->FieldByName(campo).SetValue(valor);
-    if (editando) return;
-    q->Post();
+    try {
+        q->FieldByName(campo).SetValue(valor);
+        if (editando) return;
+        q->Post();
+    } catch (...) {
+        // a failed refresh leaves the row as it was
+        if (!editando && basecomum::EmEdicao(q)) q->Cancel();
+        throw;
+    }
     if (!pendente) q->CommitUpdates();
 }
 

@@ -148,6 +148,11 @@ TEST_F(Tela, ShowTakesCaptionsAndColoursFromTheDatabaseTodayAndTheCurrentCompany
     EXPECT_EQ(lista->Q_Nota_Entrada->ParamByName(QStringLiteral("CHAVE")).Value.toInt(), 0);
     EXPECT_TRUE(lista->Q_Nota_Entrada->Active());
     EXPECT_FALSE(lista->v_AprovacaoTituloPagar);
+    // choosing "<Todas>" in the company box filters by it at the next run
+    lista->Combo_Empresa->SetKeyValue(0);
+    lista->Combo_Empresa->OnCloseUp(lista->Combo_Empresa);
+    lista->b_executa->Click();
+    EXPECT_EQ(lista->Q_Nota_Entrada->ParamByName(QStringLiteral("CODIGO_EMPRESA")).Value.toInt(), 0);
 
     // the procedure's own texts; an unknown colour name keeps the grid's font colour
     Sql("ALTER FUNCTION vorna_nfe.descricao_situacao_telas(varchar) RENAME TO descricao_situacao_telas_real");
@@ -253,6 +258,17 @@ TEST_F(Tela, CorrectionLetterCountIsShownAndARefusalLeavesTheRow) {
     // unchanged, the count is set all the same
     lista->b_CartaCorrecaoClick(lista->b_CartaCorrecao);
     EXPECT_EQ(F("CCE").AsInteger(), 2);
+    // a refresh that fails is told, the letters' screen is released all the same
+    F("CCE").ReadOnly = true;
+    dlg->ClearMessages();
+    lista->b_CartaCorrecaoClick(lista->b_CartaCorrecao);
+    F("CCE").ReadOnly = false;
+    ASSERT_EQ(dlg->Messages().size(), 1u);
+    EXPECT_TRUE(dlg->Last().text.startsWith(QStringLiteral("Problemas ao atualizar a quantidade de CCe´s!\n")))
+        << dlg->Last().text.toStdString();
+    EXPECT_EQ(dlg->Last().caption, QStringLiteral("Atenção"));
+    EXPECT_EQ(dlg->Last().type, mtWarning);
+    EXPECT_EQ(lista->Q_Nota_Entrada->State(), data::TDataSetState::dsBrowse);
 
     // a cancelled document and an invoice without one are refused; the row stays
     for (qint64 chave : {4813, 4816}) {
@@ -408,7 +424,9 @@ TEST_F(Tela, WriteOffJustificationDialog) {
         SCOPED_TRACE(texto);
         dlg->ClearMessages();
         d.Memo1->SetText(QString::fromLatin1(texto));
+        d.SetActiveControl(nullptr);
         EXPECT_THROW(d.B_OKClick(d.B_OK), data::EAbort);
+        EXPECT_EQ(d.ActiveControl(), d.Memo1);   // back in the memo
         EXPECT_EQ(dlg->Texts(), QStringList{QStringLiteral("Justificativa inválida !")});
         EXPECT_EQ(dlg->Last().type, mtError);
         EXPECT_EQ(d.ModalResult(), mrNone);
