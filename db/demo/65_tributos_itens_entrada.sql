@@ -34,11 +34,42 @@ UPDATE vorna_mat.item_entrada
  WHERE codigo_natureza_operacao = 2.556 AND sequencial_nota_entrada BETWEEN 6801 AND 6815;
 UPDATE vorna_mat.item_entrada SET valor_icms_destacado_nfe = valor_icms_nfe
  WHERE sequencial_nota_entrada BETWEEN 6801 AND 6815 AND codigo_situacao_tributaria IN ('000', '020', '010');
+-- the values the item editor's recalculation keeps: the ICMS base of an
+-- item that had none (the goods value with its header shares), PIS and
+-- COFINS at their rates on their bases, exact at four places, and the
+-- stock-cost boxes of PIS and COFINS ticked for a code taxed with credit
+UPDATE vorna_mat.item_entrada i
+   SET base_calculo_icms = i.valor_mercadoria
+       + CASE WHEN n.despesas_acessorias > 0 AND n.total_produtos + coalesce(n.valor_servico, 0) <> 0
+              THEN round(n.despesas_acessorias * i.valor_mercadoria / (n.total_produtos + coalesce(n.valor_servico, 0)), 4)
+              ELSE 0 END
+       + CASE WHEN n.frete > 0 AND n.total_produtos <> 0 THEN round(n.frete * i.valor_mercadoria / n.total_produtos, 4)
+              ELSE 0 END
+       - CASE WHEN n.descontos > 0 AND n.total_produtos + coalesce(n.valor_servico, 0) <> 0
+              THEN round(n.descontos * i.valor_mercadoria / (n.total_produtos + coalesce(n.valor_servico, 0)), 4)
+              ELSE 0 END
+  FROM vorna_mat.nota_entrada n
+ WHERE n.sequencial_nota_entrada = i.sequencial_nota_entrada AND i.sequencial_nota_entrada BETWEEN 6801 AND 6830
+   AND coalesce(i.base_calculo_icms, 0) = 0;
+UPDATE vorna_mat.item_entrada SET base_calculo_pis = valor_mercadoria, base_calculo_cofins = valor_mercadoria
+ WHERE sequencial_nota_entrada BETWEEN 6801 AND 6830 AND coalesce(aliquota_percentual_pis, 0) > 0
+   AND coalesce(base_calculo_pis, 0) = 0;
+UPDATE vorna_mat.item_entrada i
+   SET valor_pis_nfe = i.base_calculo_pis * i.aliquota_percentual_pis / 100,
+       valor_cofins_nfe = i.base_calculo_cofins * i.aliquota_percentual_cofins / 100
+  FROM vorna_fis.situacao_tributaria_pis_cofins s
+ WHERE s.codigo_situacao_pis_cofins = i.situacao_tributaria_pis AND s.codigo_tipo_tributacao IN (1, 3)
+   AND i.sequencial_nota_entrada BETWEEN 6801 AND 6830;
+UPDATE vorna_mat.item_entrada i
+   SET credita_pis = CASE WHEN s.codigo_tipo_tributacao = 1 THEN 1 ELSE 0 END,
+       credita_cofins = CASE WHEN s.codigo_tipo_tributacao = 1 THEN 1 ELSE 0 END
+  FROM vorna_fis.situacao_tributaria_pis_cofins s
+ WHERE s.codigo_situacao_pis_cofins = i.situacao_tributaria_pis AND i.sequencial_nota_entrada BETWEEN 6801 AND 6830;
 DO $$
 DECLARE n numeric;
 BEGIN
   FOR n IN SELECT sequencial_nota_entrada FROM vorna_mat.nota_entrada
-            WHERE sequencial_nota_entrada BETWEEN 6801 AND 6815 ORDER BY 1 LOOP
+            WHERE sequencial_nota_entrada BETWEEN 6801 AND 6830 ORDER BY 1 LOOP
     PERFORM pkg_tributacao_entrada.gera_tributacao_item(n);
   END LOOP;
 END $$;

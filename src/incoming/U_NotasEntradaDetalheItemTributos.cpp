@@ -47,6 +47,23 @@ QString Texto(data::TDataSet *d, const char *campo) {
     return f && !f->IsNull() ? f->AsString() : QString();
 }
 
+// Writes a column only when its value changes, so that a recalculation that
+// finds the stored values leaves the row unmodified.
+void Poe(data::TDataSet *d, const char *campo, Currency v) {
+    data::TField &f = F(d, campo);
+    if (f.IsNull() || f.AsCurrency() != v) f.SetAsCurrency(v);
+}
+
+void PoeTexto(data::TDataSet *d, const char *campo, const QString &v) {
+    data::TField &f = F(d, campo);
+    if (f.IsNull() || f.AsString() != v) f.SetAsString(v);
+}
+
+void Limpa(data::TDataSet *d, const char *campo) {
+    data::TField &f = F(d, campo);
+    if (!f.IsNull()) f.Clear();
+}
+
 TDBEdit *Edita(TComponent *dono, TWinControl *pai, const char *nome, data::TDataSource *ds, const char *campo,
                const QString &rotulo, int x, int y, int w = 90) {
     auto *e = Make<TDBEdit>(dono, QString::fromLatin1(nome), pai);
@@ -464,7 +481,7 @@ void TF_NotasEntradaDetalheItem::CriaTributos() {
         if (!EmEdicao() || V_CodigoTipoTributacao != 1 || atualizandoDestacado_) return;
         atualizandoDestacado_ = true;
         try {
-            F(Item(), "VALOR_ICMS_DESTACADO_NFE").SetAsCurrency(Valor(Item(), "VALOR_ICMS_NFE"));
+            Poe(Item(), "VALOR_ICMS_DESTACADO_NFE", Valor(Item(), "VALOR_ICMS_NFE"));
             tributacaoitem::Flags f;
             f.atualizaBasePisCofins = Inteiro(Cabecalho(), "LIMINAR_EXCLUIR_ICMS_BASE_PIS") == 1;
             f.atualizaValorPis = !chkLiberadoPIS->Checked();
@@ -517,14 +534,14 @@ void TF_NotasEntradaDetalheItem::CriaTributos() {
         data::TQuery *i = Item();
         const QString forma = FormaCalculoDifal();
         if (!EmEdicao()) i->Edit();
-        F(i, "FORMA_CALCULO_DIFAL").SetAsString(forma);
+        PoeTexto(i, "FORMA_CALCULO_DIFAL", forma);
         if (Valor(i, "VALOR_MERCADORIA") <= Currency()) return;
         Currency valor, base;
         regrasfiscais::CalculaDifal(forma, valor, base, Valor(i, "BASE_CALCULO_ICMS"), Valor(i, "DIFERENCIAL_ALIQUOTA"),
                                     Valor(i, "ALIQUOTA_ESTADO_ORIGEM"), Valor(i, "ALIQUOTA_ICMS_INTERNO"),
                                     chkliberadifaliq->Checked() ? 1 : 0, Valor(i, "BASE_DIFERENCIAL_ALIQUOTA"));
-        F(i, "VALOR_DIFERENCIAL_ALIQUOTA").SetAsCurrency(valor);
-        F(i, "BASE_DIFERENCIAL_ALIQUOTA").SetAsCurrency(base);
+        Poe(i, "VALOR_DIFERENCIAL_ALIQUOTA", valor);
+        Poe(i, "BASE_DIFERENCIAL_ALIQUOTA", base);
     };
 }
 
@@ -682,9 +699,7 @@ void TF_NotasEntradaDetalheItem::VerificaSituacao(const tributacaoitem::Flags &f
     Habilita(DbEdtValorSAproveitamentoICMSST, a.stSemCredito && a.stRetidoCampos);
     // the row, only while it is edited
     if (ctx.emEdicao) {
-        auto poe = [&](const char *campo, Currency v) {
-            if (Valor(i, campo) != v || F(i, campo).IsNull()) F(i, campo).SetAsCurrency(v);
-        };
+        auto poe = [&](const char *campo, Currency v) { Poe(i, campo, v); };
         poe("ICMS", it.icms);
         poe("REDUCAO_ICMS", it.reducaoIcms);
         if (it.baseIcms) poe("BASE_CALCULO_ICMS", *it.baseIcms);
@@ -695,10 +710,10 @@ void TF_NotasEntradaDetalheItem::VerificaSituacao(const tributacaoitem::Flags &f
         poe("ALIQUOTA_ICMS_ST", it.aliquotaIcmsSt);
         poe("ALIQUOTA_REDUCAO_ICMS_ST", it.aliquotaReducaoIcmsSt);
         poe("ANULACAO_PROPORCIONAL", it.anulacaoProporcional);
-        if (it.formatoIcmsStRetido)
+        if (!it.formatoIcmsStRetido)
+            Limpa(i, "FORMATO_ICMS_ST_RETIDO");
+        else if (F(i, "FORMATO_ICMS_ST_RETIDO").IsNull() || Inteiro(i, "FORMATO_ICMS_ST_RETIDO") != *it.formatoIcmsStRetido)
             F(i, "FORMATO_ICMS_ST_RETIDO").SetValue(*it.formatoIcmsStRetido);
-        else
-            F(i, "FORMATO_ICMS_ST_RETIDO").Clear();
         poe("BASE_CALCULO_ICMS_ST_RETIDO", it.baseIcmsStRetido);
         poe("ALIQUOTA_ICMS_ST_RETIDO", it.aliquotaIcmsStRetido);
         poe("ALIQUOTA_RED_ICMS_ST_RETIDO", it.aliquotaRedIcmsStRetido);
@@ -1066,7 +1081,7 @@ void TF_NotasEntradaDetalheItem::configurarDief(const QString &p_operacao, const
                                                 Currency p_valorImposto) {
     const bool ei = p_localOperacao == QLatin1String("EI");
     lkpcb_Dief->SetEnabled(!ei);
-    if (ei && EmEdicao()) F(Item(), "OPERACAO_ST_DIEF").Clear();
+    if (ei && EmEdicao()) Limpa(Item(), "OPERACAO_ST_DIEF");
     qryDief->Close();
     qryDief->ParamByName(QStringLiteral("P_OPERACAO")).SetAsString(p_operacao);
     qryDief->ParamByName(QStringLiteral("P_TIPO")).SetAsString(p_localOperacao);
@@ -1460,8 +1475,8 @@ void TF_NotasEntradaDetalheItem::HabilitaDesoneracao() {
     DBEdit25->SetColor(aliquota ? clWindow : clMenu);
     DBEdit26->SetColor(valor ? clWindow : clMenu);
     if (!boletim && !motivo && !regime && EmEdicao()) {
-        F(i, "ALIQUOTA_DESONERACAO").SetAsCurrency(Currency());
-        F(i, "VALOR_DESONERACAO").SetAsCurrency(Currency());
+        Poe(i, "ALIQUOTA_DESONERACAO", Currency());
+        Poe(i, "VALOR_DESONERACAO", Currency());
     }
 }
 

@@ -29,6 +29,9 @@ void SemeiaTributos() {
         "INSERT INTO vorna_mat.natureza_operacao (codigo_natureza_operacao, descricao, operacao, tipo_natureza) VALUES"
         " (3.102, 'Compra para comercialização (importação)', 'E', 'EI'), (1.556, 'Compra de material de uso', 'E',"
         " 'DE') ON CONFLICT DO NOTHING",
+        "INSERT INTO vorna_fis.situacao_tributaria_pis_cofins (codigo_situacao_pis_cofins, descricao, operacao,"
+        " codigo_tipo_tributacao, incide_custo_medio, aliq_pis_nao_cumulativo, aliq_cofins_nao_cumulativo) VALUES"
+        " ('74', 'Crédito presumido', 'E', 1, 1, 1.1, 5.5)",
         // a class whose form is single base
         "INSERT INTO vorna_fis.classificacao_fiscal (id_classificacao_fiscal, codigo_ncm, descricao, forma_calculo_difal,"
         " possui_excecao_regra_difal) VALUES (3, '23099091', 'Rações de base única', 'U', 1)",
@@ -312,10 +315,59 @@ TEST_F(Paginas, TheIvaTabRecomputesOnAChangedRateOrBaseOnly) {
     Digita(editor->DBEditBaseIVA, "800");
     EXPECT_EQ(I("BASE_CALCULO_ICMS").AsCurrency(), R("800"));
     EXPECT_EQ(I("VALOR_ICMS_NFE").AsCurrency(), R("80"));
-    // a first Rubro does not force the base
+    // a first Rubro does not force the base; another one does
     editor->sit_trib_Old.clear();
     editor->DBEditRubroExit(nullptr);
     EXPECT_EQ(I("BASE_CALCULO_ICMS").AsCurrency(), R("800"));
+    editor->sit_trib_Old = QStringLiteral("000");
+    I("CODIGO_SITUACAO_TRIBUTARIA").SetAsString(QStringLiteral("020"));
+    editor->DBEditRubroExit(nullptr);
+    EXPECT_EQ(I("BASE_CALCULO_ICMS").AsCurrency(), R("1005"));
+    EXPECT_EQ(I("VALOR_ICMS_NFE").AsCurrency(), R("100.50"));
+}
+
+TEST_F(Paginas, TheCodeExitsRecalculateByTheNewCode) {
+    Mostra(7701, 77011);
+    // ICMS 000 to the exempt 040: rate and value 0, the base N, the highlighted ICMS cleared and open
+    editor->DBEdit23->OnEnter(editor->DBEdit23);
+    I("CODIGO_SITUACAO_TRIBUTARIA").SetAsString(QStringLiteral("040"));
+    editor->DBEdit23Exit(nullptr);
+    EXPECT_EQ(I("ICMS").AsCurrency(), R("0"));
+    EXPECT_EQ(I("VALOR_ICMS_NFE").AsCurrency(), R("0"));
+    EXPECT_EQ(I("BASE_CALCULO_ICMS").AsCurrency(), R("1005"));
+    EXPECT_EQ(I("VALOR_ICMS_DESTACADO_NFE").AsCurrency(), R("0"));
+    EXPECT_EQ(I("DESCRICAO_SITUACAO_TRIBUTARIA").AsString(), QStringLiteral("Isenta"));
+    EXPECT_EQ(editor->V_CodigoTipoTributacao, 2);
+    EXPECT_FALSE(editor->Edt_ValorIcmsDestacadoNfe->ReadOnly());
+    // IPI: an empty code clears its description and keeps the focus; the exempt 02 zeroes the rate
+    // and takes the IPI value into the base
+    I("SITUACAO_TRIBUTARIA_IPI").Clear();
+    EXPECT_THROW(editor->DBEdit38Exit(nullptr), data::EAbort);
+    EXPECT_TRUE(I("DESCRICAO_SITUACAO_IPI").IsNull());
+    editor->sitTribIPIOld = QStringLiteral("00");
+    I("SITUACAO_TRIBUTARIA_IPI").SetAsString(QStringLiteral("02"));
+    I("VALOR_IPI").SetAsCurrency(R("50"));
+    editor->DBEdit38Exit(nullptr);
+    EXPECT_EQ(I("IPI").AsCurrency(), R("0"));
+    EXPECT_EQ(I("BASE_CALCULO_IPI").AsCurrency(), R("1055"));
+    EXPECT_EQ(I("VALOR_IPI_NFE").AsCurrency(), R("0"));
+    EXPECT_EQ(I("DESCRICAO_SITUACAO_IPI").AsString(), QStringLiteral("Entrada isenta"));
+    // PIS/COFINS 50 to 74: the code's rates, the bases N, both stock-cost boxes ticked and closed
+    editor->DBEdit51->OnEnter(editor->DBEdit51);
+    I("SITUACAO_TRIBUTARIA_PIS").SetAsString(QStringLiteral("74"));
+    editor->DBEdit51Exit(nullptr);
+    EXPECT_EQ(I("ALIQUOTA_PERCENTUAL_PIS").AsCurrency(), R("1.1"));
+    EXPECT_EQ(I("ALIQUOTA_PERCENTUAL_COFINS").AsCurrency(), R("5.5"));
+    EXPECT_EQ(I("VALOR_PIS_NFE").AsCurrency(), R("11.055"));
+    EXPECT_EQ(I("VALOR_COFINS_NFE").AsCurrency(), R("55.275"));
+    EXPECT_TRUE(editor->cbPis->Checked());
+    EXPECT_TRUE(editor->cbCofins->Checked());
+    EXPECT_FALSE(editor->cbPis->Enabled());
+    // the same code again keeps the rates typed
+    I("ALIQUOTA_PERCENTUAL_PIS").SetAsCurrency(R("2"));
+    editor->DBEdit51->OnEnter(editor->DBEdit51);
+    editor->DBEdit51Exit(nullptr);
+    EXPECT_EQ(I("ALIQUOTA_PERCENTUAL_PIS").AsCurrency(), R("2"));
 }
 
 TEST_F(Paginas, TheSaveWritesTheTaxPagesColumns) {
@@ -333,6 +385,45 @@ TEST_F(Paginas, TheSaveWritesTheTaxPagesColumns) {
         "SELECT difal_valor_icms_destino || '/' || difal_percentual_partilha || '/' || forma_calculo_difal || '/' ||"
         " aliquota_iss || '/' || iva_inciso FROM vorna_mat.item_entrada WHERE id_item_entrada = 77021")).toString();
     EXPECT_EQ(linha, QStringLiteral("100.0000/100.0000/U/2.0000/II"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Paginas, TheStGroupsFollowTheCodeAndTheRetainedValueEditEachItemsFormat) {
+    struct Caso {
+        const char *nome, *codigo;
+        int formato;   // 0: none
+        bool comCredito, retidos;
+        const char *campoValor;
+    } casos[] = {
+        {"ST com crédito", "010", 0, true, false, "VALOR_ICMS_ST"},
+        {"sem crédito, formato 1", "000", 1, false, true, "VALOR_ICMS_ST_RETIDO"},
+        {"sem crédito, formato 2", "000", 2, false, true, "VALOR_ICMS_ST_RETIDO"},
+        // the next item without a format shows its own ST value again
+        {"sem crédito, sem formato", "000", 0, false, false, "VALOR_ICMS_ST"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        Mostra(7701, 77011);
+        I("CODIGO_SITUACAO_TRIBUTARIA").SetAsString(QString::fromLatin1(c.codigo));
+        if (c.formato)
+            I("FORMATO_ICMS_ST_RETIDO").SetValue(c.formato);
+        else
+            I("FORMATO_ICMS_ST_RETIDO").Clear();
+        I("BASE_CALCULO_ICMS_ST_RETIDO").SetAsCurrency(R("100"));
+        I("BASE_CALCULO_ICMS_ST").SetAsCurrency(R("1470"));
+        editor->VerificaSituacao({});
+        EXPECT_EQ(editor->GBAproveitamentoCreditoICMSST->Enabled(), c.comCredito);
+        EXPECT_EQ(editor->DBEdtBaseICMSST->Enabled(), c.comCredito);
+        EXPECT_EQ(editor->DBLCBFormatoICMSST->Enabled(), !c.comCredito);
+        EXPECT_EQ(editor->DBEdtBaseICMSSTRetido->Enabled(), c.retidos);
+        EXPECT_EQ(editor->DbEdtValorSAproveitamentoICMSST->DataField(), QString::fromLatin1(c.campoValor));
+        // the other group's amounts are cleared
+        EXPECT_EQ(I(c.comCredito ? "BASE_CALCULO_ICMS_ST_RETIDO" : "BASE_CALCULO_ICMS_ST").AsCurrency(), R("0"));
+        nota->Q_Item_Entrada->CancelUpdates();
+    }
 }
 
 } // namespace
