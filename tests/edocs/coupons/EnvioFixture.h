@@ -104,6 +104,12 @@ protected:
     QStringList abertos, impressos;
 };
 
+// A short middleware deadline while it lives (a late reply is a time-out).
+struct PrazoCurto {
+    PrazoCurto() { qputenv("ERP_EDOC_PRAZO", "400"); }
+    ~PrazoCurto() { qunsetenv("ERP_EDOC_PRAZO"); }
+};
+
 // A document of the middleware in a situation, with its code and reason.
 inline fake::DocumentoEdoc Doc(const char *situacao, const char *cstat, const char *motivo) {
     fake::DocumentoEdoc d;

@@ -16,7 +16,7 @@ const QStringList kAutorizado = {"GET nfce/modo", "GET nfce/status", "POST nfce/
 } // namespace
 
 TEST_F(Envio, ScenariosThroughTheMiddleware) {
-    qputenv("ERP_EDOC_PRAZO", "400");
+    const PrazoCurto prazo;
     const TFormaEmissao normal = Forma(1, "Normal");
     fake::HttpAnswer lenta = fake::HttpAnswer::Body("x");
     lenta.delayMs = 1500;
@@ -87,7 +87,6 @@ TEST_F(Envio, ScenariosThroughTheMiddleware) {
         if (k.trocas.size() == 1)
             EXPECT_EQ(Texto("SELECT last_value || '/' || is_called FROM vorna_pdv.sq_numero_lote_nfce"), lote);
     }
-    qunsetenv("ERP_EDOC_PRAZO");
     // the warnings' texts
     testdb::Exec("UPDATE vorna_pdv.cupom SET situacao = 'P' WHERE id_cupom = 101");
     dlg.ClearMessages();

@@ -55,7 +55,7 @@ TEST_F(PosEnvio, Resolve) {
         {"no reply: nothing proven, nothing discarded", [&] { cupons->Responde("nfce/resolve", lenta); },
          {"GET nfce/consulta", "POST nfce/resolve"}, "P", false, "   Tempo esgotado"},
     };
-    qputenv("ERP_EDOC_PRAZO", "400");
+    const PrazoCurto prazo;
     for (const Caso &k : casos) {
         SCOPED_TRACE(k.nome);
         cupons->Limpa();
@@ -70,7 +70,6 @@ TEST_F(PosEnvio, Resolve) {
         EXPECT_GE(LinhaFita(k.linha), 0) << fita->PlainText().toStdString();
         if (k.fim == "A") EXPECT_EQ(r, "OK|Documento resolvido");
     }
-    qunsetenv("ERP_EDOC_PRAZO");
     EXPECT_EQ(Pedido("nfce/resolve").form.value("chaveNota"), Chave(102));
 }
 
