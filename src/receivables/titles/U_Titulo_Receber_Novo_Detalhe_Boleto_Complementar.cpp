@@ -4,6 +4,7 @@
 #include "receivables/titles/U_Titulo_Receber_Novo.h"
 #include "receivables/titles/U_Titulo_Receber_Novo_Detalhe.h"
 #include "receivables/titles/U_Titulo_Receber_Novo_Detalhe_Boleto.h"
+#include "receivables/titles/U_Titulo_Receber_Novo_Detalhe_Boleto_Visualiza.h"
 #include "payables/titles/RegrasTituloPagar.h"
 #include "receivables/titles/CamposCobranca.h"
 #include "slips/registration/U_PlugBoletoTitulos.h"
@@ -34,6 +35,7 @@ TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::TF_Titulo_Receber_Novo_Detal
                              QStringLiteral("Gravar boleto complementar"), true);
     B_Gravar->OnClick = [this](TObject *s) { B_GravarClick(s); };
     b_imprime->OnClick = [this](TObject *s) { b_imprimeClick(s); };
+    b_detalhe->OnClick = [this](TObject *s) { b_detalheClick(s); };
     auto rotulo = [this](const char *nome, const char *texto, int y) {
         auto *l = Make<TLabel>(this, QString::fromLatin1(nome), this);
         l->SetCaption(QString::fromUtf8(texto));
@@ -103,6 +105,64 @@ TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::TF_Titulo_Receber_Novo_Detal
         escolhe(edtBanco, Registro()->PesquisaBanco(), [this] { edtBancoExit(edtBanco); });
     };
     btnContaCorrente->OnClick = [this](TObject *s) { btnContaCorrenteClick(s); };
+}
+
+namespace {
+// The titles generated from a title: the destinations of the conversions in
+// which it is an origin, each coded field with its name.
+const char *const kTituloGerado = R"sql(
+SELECT T.SEQUENCIAL_TITULO_RECEBER, T.NUMERO_TITULO, T.DATA_EMISSAO, T.DATA_VENCIMENTO_ORIGINAL, T.DATA_VENCIMENTO,
+       T.VALOR, T.MULTA, T.MORA_DIARIA, T.DESCONTO, T.ABATIMENTO, T.NUMERO_TITULO_BANCO, CC.NUMERO_CONTA,
+       T.CODIGO_EMPRESA_LOCAL || ' - ' || EL.RAZAO_SOCIAL AS DESC_EMPRESA_LOCAL,
+       T.CODIGO_EMPRESA || ' - ' || E.RAZAO_SOCIAL AS DESC_EMPRESA,
+       ET.CODIGO_ESPECIE || ' - ' || ET.DESCRICAO AS DESC_ESPECIE,
+       T.CODIGO_CLIENTE || ' - ' || C.RAZAO_SOCIAL AS DESC_CLIENTE,
+       T.CODIGO_CLIENTE_EMITENTE || ' - ' || CE.RAZAO_SOCIAL AS DESC_EMITENTE,
+       T.CODIGO_REPRESENTANTE || ' - ' || R.RAZAO_SOCIAL AS DESC_REPRESENTANTE,
+       T.CODIGO_EMPENHO || ' - ' || EM.DESCRICAO AS DESC_EMPENHO,
+       T.ID_ESPECIE_COBRANCA || ' - ' || EC.DESCRICAO AS DESC_ESPECIE_COBRANCA,
+       T.CODIGO_BANCO || ' - ' || B.NOME AS DESC_BANCO,
+       T.CODIGO_OBJETO_CUSTO || ' - ' || OC.DESCRICAO AS DESC_OBJETO_CUSTO,
+       CC.NUMERO_CONTA || ' - ' || CC.NOME AS DESC_CONTA_CORRENTE,
+       T.CODIGO_INDICE || ' - ' || I.DESCRICAO AS DESC_INDICE,
+       PKG_TITULO_RECEBER.VALOR_ATUALIZADO(T.SEQUENCIAL_TITULO_RECEBER, CAST(VORNA.DATA_SERVIDOR() AS date))
+         AS VALOR_ATUALIZADO,
+       SUBSTR(T.OBSERVACAO, 1, 250) AS DESC_OBSERVACAO
+  FROM VORNA_FIN.ITEM_CONVERSAO_RECEBER G
+  JOIN VORNA_FIN.TITULO_RECEBER T ON T.SEQUENCIAL_TITULO_RECEBER = G.SEQUENCIAL_TITULO_DESTINO
+  LEFT JOIN VORNA_FIS.EMPRESA EL ON EL.CODIGO_EMPRESA = T.CODIGO_EMPRESA_LOCAL
+  LEFT JOIN VORNA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = T.CODIGO_EMPRESA
+  LEFT JOIN VORNA_FIN.ESPECIE_TITULO ET ON ET.SEQUENCIAL_ESPECIE_TITULO = T.SEQUENCIAL_ESPECIE_TITULO
+  LEFT JOIN VORNA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = T.CODIGO_CLIENTE
+  LEFT JOIN VORNA_FIN.CLIENTE CE ON CE.CODIGO_CLIENTE = T.CODIGO_CLIENTE_EMITENTE
+  LEFT JOIN VORNA_FIN.REPRESENTANTE R ON R.CODIGO_REPRESENTANTE = T.CODIGO_REPRESENTANTE
+  LEFT JOIN VORNA_GER.EMPENHO EM ON EM.CODIGO_EMPENHO = T.CODIGO_EMPENHO
+  LEFT JOIN VORNA_FIN.ESPECIE_COBRANCA EC ON EC.ID_ESPECIE_COBRANCA = T.ID_ESPECIE_COBRANCA
+  LEFT JOIN VORNA_FIN.BANCO B ON B.CODIGO_BANCO = T.CODIGO_BANCO
+  LEFT JOIN VORNA_GER.OBJETO_CUSTO OC ON OC.CODIGO_OBJETO_CUSTO = T.CODIGO_OBJETO_CUSTO
+  LEFT JOIN VORNA_FIN.CONTA_CORRENTE CC ON CC.SEQUENCIAL_CONTA_CORRENTE = T.SEQUENCIAL_CONTA_CORRENTE
+  LEFT JOIN VORNA_FIN.INDICE I ON I.CODIGO_INDICE = T.CODIGO_INDICE
+ WHERE G.SEQUENCIAL_CONVERSAO IN (SELECT X.SEQUENCIAL_CONVERSAO FROM VORNA_FIN.ITEM_CONVERSAO_RECEBER X
+                                   WHERE X.SEQUENCIAL_TITULO_ORIGEM = CAST(:SEQUENCIAL_TITULO_RECEBER AS numeric))
+ ORDER BY T.SEQUENCIAL_TITULO_RECEBER
+)sql";
+} // namespace
+
+void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::b_detalheClick(TObject *) {
+    const qint64 gerado = TituloGerado();
+    if (!gerado) return;
+    data::TQuery q;
+    q.SetSQLText(QString::fromUtf8(kTituloGerado));
+    q.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).SetValue(Chave());
+    q.Open();
+    for (const char *c : {"VALOR", "MULTA", "DESCONTO", "ABATIMENTO", "VALOR_ATUALIZADO"})
+        q.FieldByName(QString::fromLatin1(c)).DisplayFormat = QStringLiteral(",0.00");
+    q.FieldByName(QStringLiteral("MORA_DIARIA")).DisplayFormat = QStringLiteral(",0.0000");
+    if (!q.Locate(QStringLiteral("SEQUENCIAL_TITULO_RECEBER"), gerado)) return;
+    std::unique_ptr<TF_Titulo_Receber_Novo_Detalhe_Boleto_Visualiza> v(
+        CreateForm<TF_Titulo_Receber_Novo_Detalhe_Boleto_Visualiza>(nullptr));
+    v->Mostra(q);
+    v->ShowModal();
 }
 
 TF_Titulo_Receber_Novo_Detalhe *TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::Registro() const {

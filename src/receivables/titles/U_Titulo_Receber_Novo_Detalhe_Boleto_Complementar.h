@@ -49,6 +49,8 @@ public:
     void FormShow(ui::TObject *Sender) override;
     void B_GravarClick(ui::TObject *Sender);
     void b_imprimeClick(ui::TObject *Sender);
+    // The generated title's details, read-only.
+    void b_detalheClick(ui::TObject *Sender);
     void cxRadioGroupValorClick(ui::TObject *Sender);
     void edtContaContabilExit(ui::TObject *Sender);
     void edtEspecieCobrancaExit(ui::TObject *Sender);

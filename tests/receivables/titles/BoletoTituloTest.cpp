@@ -9,6 +9,7 @@
 #include "receivables/titles/U_Titulo_Receber_Novo_Detalhe.h"
 #include "receivables/titles/U_Titulo_Receber_Novo_Detalhe_Boleto.h"
 #include "receivables/titles/U_Titulo_Receber_Novo_Detalhe_Boleto_Complementar.h"
+#include "receivables/titles/U_Titulo_Receber_Novo_Detalhe_Boleto_Visualiza.h"
 
 #include <QTemporaryDir>
 
@@ -546,7 +547,14 @@ TEST_F(Dialogo, ComplementaryTitleIsProposedGeneratedIssuedAndUndone) {
     detalhe->FormShow(detalhe);
     qint64 gerado = 0;
     int emissoes = 0;
+    QMap<QString, QString> detalhes;   // what the details window showed
     dlg->OnModal = [&](TCustomForm *f) {
+        if (auto *v = dynamic_cast<TF_Titulo_Receber_Novo_Detalhe_Boleto_Visualiza *>(f)) {
+            for (const char *r : {"Chave", "Número", "Banco", "Espécie Cobrança", "Observação"})
+                detalhes.insert(QString::fromUtf8(r), v->Valor(QString::fromUtf8(r)));
+            f->Close();
+            return;
+        }
         if (auto *s = dynamic_cast<TF_Titulo_Receber_Novo_Detalhe_Boleto *>(f)) {
             ++emissoes;
             EXPECT_EQ(s->SequencialTitulo, gerado);
@@ -614,6 +622,12 @@ TEST_F(Dialogo, ComplementaryTitleIsProposedGeneratedIssuedAndUndone) {
                   1);
         c->b_imprime->Click();   // no slip yet: the slip-issue dialog
         EXPECT_EQ(emissoes, 1);
+        c->b_detalheClick(c->b_detalhe);   // the generated title's details
+        EXPECT_EQ(detalhes.value("Chave"), QString::number(gerado));
+        EXPECT_EQ(detalhes.value("Número"), QStringLiteral("C-77/03"));
+        EXPECT_EQ(detalhes.value("Banco"), QStringLiteral("971 - Banco dos Boletos"));
+        EXPECT_EQ(detalhes.value("Espécie Cobrança"), QStringLiteral("1 - Cobrança"));
+        EXPECT_EQ(detalhes.value("Observação"), QStringLiteral("Boleto substituto do título C-77/01"));
         // undone while it has no slip
         dlg->Answer(mrYes);
         c->B_Gravar->Click();
