@@ -400,6 +400,8 @@ GridEngine::GridEngine(TControl *o, QTableView *v) : owner(o), view(v), model(ne
 
 GridEngine::~GridEngine() {
     if (source && linkId) source->RemoveDataLink(linkId);
+    // the header may outlive the grid's columns: it asks them no more
+    if (auto *h = dynamic_cast<GridHeader *>(view->horizontalHeader())) h->engine = nullptr;
     view->setModel(nullptr);
     delete model;
 }
