@@ -48,8 +48,9 @@ public:
     int bandOf(int logical) const;
     QString fieldOf(int logical) const;
     QList<QPair<int, int>> runs() const;   // (band, sections) left to right
-    // Shows the rows the filters let through.
-    void applyFilter();
+    // Shows the rows from `first` on that the filters let through.
+    void applyFilter(int first = 0);
+    bool anyHidden = false;   // rows hidden since the filters last let all through
     void relayout() {
         updateGeometry();
         Q_EMIT geometriesChanged();
@@ -339,8 +340,12 @@ GridEngine::GridEngine(TControl *o, QTableView *v) : owner(o), view(v), model(ne
     view->setModel(model);
     if (auto *h = dynamic_cast<GridHeader *>(view->horizontalHeader())) {
         h->engine = this;
-        QObject::connect(model, &QAbstractItemModel::modelReset, h, [h] { h->applyFilter(); });
-        QObject::connect(model, &QAbstractItemModel::rowsInserted, h, [h] { h->applyFilter(); });
+        QObject::connect(model, &QAbstractItemModel::modelReset, h, [h] {
+            h->anyHidden = false;   // the view shows every row again
+            h->applyFilter();
+        });
+        QObject::connect(model, &QAbstractItemModel::rowsInserted, h,
+                         [h](const QModelIndex &, int first, int) { h->applyFilter(first); });
     }
     if (auto *t = dynamic_cast<GridTable *>(view))
         t->fetchAll = [this] {
@@ -395,6 +400,8 @@ GridEngine::GridEngine(TControl *o, QTableView *v) : owner(o), view(v), model(ne
 
 GridEngine::~GridEngine() {
     if (source && linkId) source->RemoveDataLink(linkId);
+    // the header may outlive the grid's columns: it asks them no more
+    if (auto *h = dynamic_cast<GridHeader *>(view->horizontalHeader())) h->engine = nullptr;
     view->setModel(nullptr);
     delete model;
 }
@@ -1123,7 +1130,7 @@ QList<QPair<int, int>> GridHeader::runs() const {
     return r;
 }
 
-void GridHeader::applyFilter() {
+void GridHeader::applyFilter(int first) {
     auto *table = qobject_cast<QTableView *>(parentWidget());
     if (!table || !engine) return;
     QList<QPair<int, QString>> tests;
@@ -1131,8 +1138,12 @@ void GridHeader::applyFilter() {
         const QString t = filtering ? filters.value(fieldOf(logical)) : QString();
         if (!t.isEmpty()) tests.append({logical, t});
     }
+    // nothing to filter and nothing hidden: the rows read stay as they are
+    if (tests.isEmpty() && !anyHidden) return;
+    if (tests.isEmpty()) first = 0;
+    anyHidden = !tests.isEmpty();
     QAbstractItemModel *m = table->model();
-    for (int row = 0; row < m->rowCount(); ++row) {
+    for (int row = first; row < m->rowCount(); ++row) {
         bool shown = true;
         for (const auto &[column, text] : tests)
             if (!m->index(row, column).data().toString().contains(text, Qt::CaseInsensitive)) {

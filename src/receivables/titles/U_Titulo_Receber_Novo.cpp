@@ -619,7 +619,11 @@ void TF_Titulo_Receber_Novo::Q_Titulo_ReceberBeforeOpen(data::TDataSet *) {
         l.replace(QStringLiteral(" == "), QLatin1Char(' ') + (ligado ? c.operadorSql : QStringLiteral("=")) +
                                               QLatin1Char(' '));
     }
-    texto = receber::AplicaOrdenacao(linhas.join(QLatin1Char('\n')), OrdenacaoCxGrid);
+    // the key closes every order: rows of equal values come back in the same
+    // order each time the list reads on
+    texto = receber::AplicaOrdenacao(linhas.join(QLatin1Char('\n')),
+                                     OrdenacaoCxGrid.isEmpty() ? QStringLiteral("CHAVE")
+                                                               : OrdenacaoCxGrid + QStringLiteral(", CHAVE"));
     q->SetSQLText(texto);
 
     data::TParams &ps = q->Params();

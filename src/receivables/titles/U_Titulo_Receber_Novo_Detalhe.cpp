@@ -5,6 +5,7 @@
 #include "frame/forms/C_BaseComum.h"
 #include "payables/approval/U_Aprovacao_Consultas.h"
 #include "receivables/titles/AprovacaoTituloReceber.h"
+#include "receivables/titles/CamposCobranca.h"
 #include "receivables/titles/RegrasTituloReceber.h"
 #include "receivables/titles/U_GerarParcelasContasReceber.h"
 #include "receivables/titles/U_Titulo_Receber_Novo.h"
@@ -665,19 +666,49 @@ void TF_Titulo_Receber_Novo_Detalhe::Escolhe(TDBEdit *edit, const char *campo, c
     if (sai) (this->*sai)(edit);
 }
 
+// The title's company, bank, local company and client, for the lookups' texts.
+void TF_Titulo_Receber_Novo_Detalhe::ListasDasPesquisas() {
+    data::TQuery *t = Lista->Q_Titulo_Receber;
+    for (const auto &[lista, campo] : std::initializer_list<std::pair<int, const char *>>{
+             {kListaEmpresa, "CODIGO_EMPRESA"},
+             {kListaBanco, "CODIGO_BANCO"},
+             {kListaLocal, "CODIGO_EMPRESA_LOCAL"},
+             {kListaCliente, "CODIGO_CLIENTE"}}) {
+        LimpaClausulaIn(lista);
+        if (const auto v = Codigo(t->FieldByName(QString::fromLatin1(campo)))) InsereClausulaIn(lista, *v);
+    }
+}
+
+QVariant TF_Titulo_Receber_Novo_Detalhe::PesquisaEmpenho() {
+    ListasDasPesquisas();
+    QString sql = QStringLiteral(
+        "SELECT E.DESCRICAO \"Descrição\", E.CODIGO_EMPENHO \"Código\" FROM VORNA_GER.EMPENHO E"
+        " JOIN VORNA_GER.GRUPO_EMPENHO G ON G.ID_GRUPO_EMPENHO = E.ID_GRUPO_EMPENHO"
+        " WHERE G.TIPO IN ('R', 'I') AND E.ATIVO = 1 AND E.TIPO_EMPENHO_FINANCEIRO = 1");
+    if (LeConfiguracao(QStringLiteral("PLANO_CONTAS_UNIFICADO")).toInt() == 1)
+        sql += QStringLiteral(" AND EXISTS (SELECT 1 FROM VORNA_FIS.CONTA_CONTABIL C WHERE C.CONTA = "
+                              "CAST(E.CODIGO_EMPENHO AS varchar) AND (C.CODIGO_EMPRESA = ") +
+               DaLista(kListaEmpresa) +
+               QStringLiteral(" OR C.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA FROM VORNA_FIS.FILIAL F WHERE "
+                              "F.CODIGO_EMPRESA_FILIAL = ") +
+               DaLista(kListaEmpresa) +
+               QStringLiteral(")) AND PKG_CONTA_CONTABIL.POSSUI_FILHOS(C.CODIGO_CONTA_CONTABIL) = 0)");
+    sql += QStringLiteral(" ORDER BY E.CODIGO_EMPENHO");
+    return Pesquisa5(sql, 2);
+}
+
+QVariant TF_Titulo_Receber_Novo_Detalhe::PesquisaBanco() {
+    return Pesquisa5(QStringLiteral("SELECT NOME \"Nome\", CODIGO_BANCO \"Código\" FROM VORNA_FIN.BANCO"), 2);
+}
+
+QVariant TF_Titulo_Receber_Novo_Detalhe::PesquisaEspecieCobranca() {
+    return Pesquisa5(QStringLiteral("SELECT ID_ESPECIE_COBRANCA \"Código\", DESCRICAO \"Descrição\" FROM "
+                                    "VORNA_FIN.ESPECIE_COBRANCA"),
+                     1, 2);
+}
+
 void TF_Titulo_Receber_Novo_Detalhe::LigaPesquisas() {
-    // the title's company, bank, local company and client, for the texts below
-    auto contexto = [this] {
-        data::TQuery *t = Lista->Q_Titulo_Receber;
-        for (const auto &[lista, campo] : std::initializer_list<std::pair<int, const char *>>{
-                 {kListaEmpresa, "CODIGO_EMPRESA"},
-                 {kListaBanco, "CODIGO_BANCO"},
-                 {kListaLocal, "CODIGO_EMPRESA_LOCAL"},
-                 {kListaCliente, "CODIGO_CLIENTE"}}) {
-            LimpaClausulaIn(lista);
-            if (const auto v = Codigo(t->FieldByName(QString::fromLatin1(campo)))) InsereClausulaIn(lista, *v);
-        }
-    };
+    auto contexto = [this] { ListasDasPesquisas(); };
     const QString cliente = QStringLiteral(
         "SELECT C.RAZAO_SOCIAL \"Razão Social\", C.CODIGO_CLIENTE \"Código\", C.CGC \"CGC\" FROM VORNA_FIN.CLIENTE C"
         " JOIN VORNA_VEN.ENTIDADE E ON E.ID_ENTIDADE = C.ID_ENTIDADE");
@@ -711,22 +742,8 @@ void TF_Titulo_Receber_Novo_Detalhe::LigaPesquisas() {
                           2),
                 &TF_Titulo_Receber_Novo_Detalhe::DBEdit16Exit);
     };
-    b_empenho->OnClick = [=, this](TObject *) {
-        contexto();
-        QString sql = QStringLiteral(
-            "SELECT E.DESCRICAO \"Descrição\", E.CODIGO_EMPENHO \"Código\" FROM VORNA_GER.EMPENHO E"
-            " JOIN VORNA_GER.GRUPO_EMPENHO G ON G.ID_GRUPO_EMPENHO = E.ID_GRUPO_EMPENHO"
-            " WHERE G.TIPO IN ('R', 'I') AND E.ATIVO = 1 AND E.TIPO_EMPENHO_FINANCEIRO = 1");
-        if (LeConfiguracao(QStringLiteral("PLANO_CONTAS_UNIFICADO")).toInt() == 1)
-            sql += QStringLiteral(" AND EXISTS (SELECT 1 FROM VORNA_FIS.CONTA_CONTABIL C WHERE C.CONTA = "
-                                  "CAST(E.CODIGO_EMPENHO AS varchar) AND (C.CODIGO_EMPRESA = ") +
-                   DaLista(kListaEmpresa) +
-                   QStringLiteral(" OR C.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA FROM VORNA_FIS.FILIAL F WHERE "
-                                  "F.CODIGO_EMPRESA_FILIAL = ") +
-                   DaLista(kListaEmpresa) +
-                   QStringLiteral(")) AND PKG_CONTA_CONTABIL.POSSUI_FILHOS(C.CODIGO_CONTA_CONTABIL) = 0)");
-        sql += QStringLiteral(" ORDER BY E.CODIGO_EMPENHO");
-        Escolhe(DBEdit3, "CODIGO_EMPENHO", Pesquisa5(sql, 2), &TF_Titulo_Receber_Novo_Detalhe::DBEdit3Exit);
+    b_empenho->OnClick = [this](TObject *) {
+        Escolhe(DBEdit3, "CODIGO_EMPENHO", PesquisaEmpenho(), &TF_Titulo_Receber_Novo_Detalhe::DBEdit3Exit);
     };
     b_objeto_custo->OnClick = [this](TObject *) {
         // with the unified chart and several objects set for the ledger
@@ -749,9 +766,7 @@ void TF_Titulo_Receber_Novo_Detalhe::LigaPesquisas() {
     };
     b_banco->OnClick = [this](TObject *) {
         DBEdit27Enter(DBEdit27);
-        Escolhe(DBEdit27, "CODIGO_BANCO",
-                Pesquisa5(QStringLiteral("SELECT NOME \"Nome\", CODIGO_BANCO \"Código\" FROM VORNA_FIN.BANCO"), 2),
-                &TF_Titulo_Receber_Novo_Detalhe::DBEdit27Exit);
+        Escolhe(DBEdit27, "CODIGO_BANCO", PesquisaBanco(), &TF_Titulo_Receber_Novo_Detalhe::DBEdit27Exit);
     };
     b_empresa->OnClick = [=, this](TObject *) {
         Escolhe(DBEdit30, "CODIGO_EMPRESA", Pesquisa5(empresa, 2), &TF_Titulo_Receber_Novo_Detalhe::DBEdit30Exit);
@@ -767,11 +782,7 @@ void TF_Titulo_Receber_Novo_Detalhe::LigaPesquisas() {
                 &TF_Titulo_Receber_Novo_Detalhe::DBEdit12Exit);
     };
     b_Especie_Cobranca->OnClick = [this](TObject *) {
-        Escolhe(DBEdit8, "ID_ESPECIE_COBRANCA",
-                Pesquisa5(QStringLiteral("SELECT ID_ESPECIE_COBRANCA \"Código\", DESCRICAO \"Descrição\" FROM "
-                                         "VORNA_FIN.ESPECIE_COBRANCA"),
-                          1, 2),
-                &TF_Titulo_Receber_Novo_Detalhe::DBEdit8Exit);
+        Escolhe(DBEdit8, "ID_ESPECIE_COBRANCA", PesquisaEspecieCobranca(), &TF_Titulo_Receber_Novo_Detalhe::DBEdit8Exit);
     };
     b_indice->OnClick = [this](TObject *) {
         Escolhe(DBEdit13, "CODIGO_INDICE",
@@ -836,31 +847,39 @@ void TF_Titulo_Receber_Novo_Detalhe::DBEdit16Exit(TObject *) {
 void TF_Titulo_Receber_Novo_Detalhe::DBEdit3Exit(TObject *) {
     data::TQuery *t = Lista->Q_Titulo_Receber;
     if (!basecomum::EmEdicao(t) || !TemValor(t->FieldByName(QStringLiteral("CODIGO_EMPENHO")))) return;
-    const QString codigo = t->FieldByName(QStringLiteral("CODIGO_EMPENHO")).AsString().trimmed();
-    const auto numero = Codigo(t->FieldByName(QStringLiteral("CODIGO_EMPENHO")));
+    QVariant descricao;
+    const QString recusa = ConfereEmpenho(t->FieldByName(QStringLiteral("CODIGO_EMPENHO")).AsString(),
+                                          Codigo(t->FieldByName(QStringLiteral("CODIGO_EMPRESA"))).value_or(0), descricao);
+    t->FieldByName(QStringLiteral("DESCRICAO_EMPENHO")).SetValue(descricao);
+    if (!recusa.isEmpty()) RecusaCampo(DBEdit3, recusa);
+}
+
+QString TF_Titulo_Receber_Novo_Detalhe::ConfereEmpenho(const QString &texto, qint64 empresa, QVariant &descricao) {
+    const QString codigo = texto.trimmed();
+    bool ok = false;
+    const qint64 numero = codigo.toLongLong(&ok);
     auto e = Consulta({QStringLiteral("SELECT DESCRICAO, ATIVO, TIPO_EMPENHO_FINANCEIRO FROM VORNA_GER.EMPENHO"),
                        QStringLiteral(" WHERE CODIGO_EMPENHO = CAST(:CODIGO AS numeric)")},
-                      {{QStringLiteral("CODIGO"), numero.value_or(-1)}});
-    t->FieldByName(QStringLiteral("DESCRICAO_EMPENHO"))
-        .SetValue(e->IsEmpty() ? QVariant() : e->FieldByName(QStringLiteral("DESCRICAO")).Value());
+                      {{QStringLiteral("CODIGO"), ok ? numero : -1}});
+    descricao = e->IsEmpty() ? QVariant() : e->FieldByName(QStringLiteral("DESCRICAO")).Value();
     if (LeConfiguracao(QStringLiteral("PLANO_CONTAS_UNIFICADO")).toInt() == 1) {
-        verifica_conta_contabil(double(numero.value_or(0)));
-        auto c = Consulta(receber::ConsultaContaContabil(), {{QStringLiteral("EMPENHO"), codigo},
-                                           {QStringLiteral("EMPRESA"), Codigo(t->FieldByName(QStringLiteral("CODIGO_EMPRESA"))).value_or(0)}});
-        if (c->IsEmpty()) return;
+        verifica_conta_contabil(double(ok ? numero : 0));
+        auto c = Consulta(receber::ConsultaContaContabil(),
+                          {{QStringLiteral("EMPENHO"), codigo}, {QStringLiteral("EMPRESA"), empresa}});
+        if (c->IsEmpty()) return {};
         if (c->FieldByName(QStringLiteral("FILHOS")).AsInteger() > 0)
-            RecusaCampo(DBEdit3, QStringLiteral("Não pode haver lançamentos para conta ") + codigo +
-                                     QStringLiteral(" porque ela não é do Ultimo Nível"));
-        if (c->FieldByName(QStringLiteral("ATIVA")).AsInteger() == 0)
-            RecusaCampo(DBEdit3, QStringLiteral("Conta Contábil Desativada!!"));
+            return QStringLiteral("Não pode haver lançamentos para conta ") + codigo +
+                   QStringLiteral(" porque ela não é do Ultimo Nível");
+        if (c->FieldByName(QStringLiteral("ATIVA")).AsInteger() == 0) return QStringLiteral("Conta Contábil Desativada!!");
         if (c->FieldByName(QStringLiteral("TIPO_EMPENHO_FINANCEIRO")).AsInteger() == 0)
-            RecusaCampo(DBEdit3, QStringLiteral("Conta Contábil não ativada para Financeiro!!"));
-        return;
+            return QStringLiteral("Conta Contábil não ativada para Financeiro!!");
+        return {};
     }
-    if (e->IsEmpty()) return;
-    if (e->FieldByName(QStringLiteral("ATIVO")).AsInteger() == 0) RecusaCampo(DBEdit3, QStringLiteral("Empenho Desativado!!"));
+    if (e->IsEmpty()) return {};
+    if (e->FieldByName(QStringLiteral("ATIVO")).AsInteger() == 0) return QStringLiteral("Empenho Desativado!!");
     if (e->FieldByName(QStringLiteral("TIPO_EMPENHO_FINANCEIRO")).AsInteger() == 0)
-        RecusaCampo(DBEdit3, QStringLiteral("Empenho não ativado para Financeiro!!"));
+        return QStringLiteral("Empenho não ativado para Financeiro!!");
+    return {};
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::DBEdit15Exit(TObject *) {
@@ -934,27 +953,17 @@ void TF_Titulo_Receber_Novo_Detalhe::DBEdit27Exit(TObject *) {
     const auto banco = Codigo(t->FieldByName(QStringLiteral("CODIGO_BANCO")));
     NewCodBanco = banco.value_or(0);
     if (!basecomum::EmEdicao(t) || !banco) return;
-    auto b = Consulta({QStringLiteral("SELECT NOME, SEQUENCIAL_CONTA_CORRENTE FROM VORNA_FIN.BANCO"),
-                       QStringLiteral(" WHERE CODIGO_BANCO = CAST(:BANCO AS numeric)")},
-                      {{QStringLiteral("BANCO"), *banco}});
-    t->FieldByName(QStringLiteral("NOME_BANCO")).SetValue(b->IsEmpty() ? QVariant() : b->FieldByName(QStringLiteral("NOME")).Value());
-    if (b->IsEmpty() || LeConfiguracao(QStringLiteral("CONTA_CORRENTE_TITULO_RECEBER")).toInt() != 1 ||
+    const QString nome = receber::NomeBanco(*banco);
+    t->FieldByName(QStringLiteral("NOME_BANCO")).SetValue(nome.isEmpty() ? QVariant() : QVariant(nome));
+    if (nome.isEmpty() || LeConfiguracao(QStringLiteral("CONTA_CORRENTE_TITULO_RECEBER")).toInt() != 1 ||
         NewCodBanco == OldCodBanco)
         return;
-    // a new bank brings its own account, of the title's company (or the one
-    // it is a branch of) when accounts follow the local company
-    auto c = Consulta({QStringLiteral("SELECT C.SEQUENCIAL_CONTA_CORRENTE, C.NUMERO_CONTA, C.NOME FROM VORNA_FIN.CONTA_CORRENTE C"),
-                       QStringLiteral(" WHERE C.SEQUENCIAL_CONTA_CORRENTE = CAST(:CONTA AS numeric)"),
-                       QStringLiteral("   AND (CAST(:LOCAL AS integer) <> 1 OR C.CODIGO_EMPRESA = CAST(:EMPRESA AS numeric)"),
-                       QStringLiteral("        OR C.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA FROM VORNA_FIS.FILIAL F"),
-                       QStringLiteral("          WHERE F.CODIGO_EMPRESA_FILIAL = CAST(:EMPRESA AS numeric)))")},
-                      {{QStringLiteral("CONTA"), b->FieldByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).Value()},
-                       {QStringLiteral("LOCAL"), LeConfiguracao(QStringLiteral("UTILIZA_EMPRESA_LOCAL")).toInt()},
-                       {QStringLiteral("EMPRESA"), Codigo(t->FieldByName(QStringLiteral("CODIGO_EMPRESA"))).value_or(0)}});
-    if (c->IsEmpty() || !TemValor(c->FieldByName(QStringLiteral("NUMERO_CONTA")))) return;
-    t->FieldByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).SetValue(c->FieldByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).Value());
-    t->FieldByName(QStringLiteral("NUMERO_CONTA")).SetValue(c->FieldByName(QStringLiteral("NUMERO_CONTA")).Value());
-    t->FieldByName(QStringLiteral("NOME_CONTA_CORRENTE")).SetValue(c->FieldByName(QStringLiteral("NOME")).Value());
+    // a new bank brings its own account
+    const auto c = receber::ContaPadraoDoBanco(*banco, Codigo(t->FieldByName(QStringLiteral("CODIGO_EMPRESA"))).value_or(0));
+    if (!c || c->numero.trimmed().isEmpty()) return;
+    t->FieldByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).SetValue(c->chave);
+    t->FieldByName(QStringLiteral("NUMERO_CONTA")).SetValue(c->numero);
+    t->FieldByName(QStringLiteral("NOME_CONTA_CORRENTE")).SetValue(c->nome);
     PesquisarConta = false;
 }
 
@@ -962,12 +971,9 @@ void TF_Titulo_Receber_Novo_Detalhe::DBEdit8Exit(TObject *) {
     data::TQuery *t = Lista->Q_Titulo_Receber;
     if (!basecomum::EmEdicao(t)) return;
     const auto id = Codigo(t->FieldByName(QStringLiteral("ID_ESPECIE_COBRANCA")));
-    auto k = Consulta({QStringLiteral("SELECT DESCRICAO, TIPO, CODIGO_BANCO, PERCENTUAL_MORA_DIARIA, MULTA FROM"),
-                       QStringLiteral(" VORNA_FIN.ESPECIE_COBRANCA WHERE ID_ESPECIE_COBRANCA = CAST(:ID AS numeric)")},
-                      {{QStringLiteral("ID"), id.value_or(-1)}});
+    const auto k = receber::LeEspecieCobranca(id.value_or(-1));
     t->FieldByName(QStringLiteral("DESCRICAO_ESPECIE_COBRANCA"))
-        .SetValue(!id ? QVariant(QStringLiteral("< Todos >"))
-                      : k->IsEmpty() ? QVariant() : k->FieldByName(QStringLiteral("DESCRICAO")).Value());
+        .SetValue(!id ? QVariant(QStringLiteral("< Todos >")) : !k ? QVariant() : QVariant(k->descricao));
     if (AdrockDBRadioGroup1->Value() != QLatin1String("D")) {
         for (TWinControl *c : std::initializer_list<TWinControl *>{DBEdit27, DBEdit6, DBEdit5})
             c->SetEnabled(true);
@@ -975,7 +981,7 @@ void TF_Titulo_Receber_Novo_Detalhe::DBEdit8Exit(TObject *) {
     }
     for (const char *c : {"SEQUENCIAL_CONTA_CORRENTE", "NUMERO_CONTA", "NOME_CONTA_CORRENTE"})
         t->FieldByName(QString::fromLatin1(c)).Clear();
-    const bool cobranca = !k->IsEmpty() && k->FieldByName(QStringLiteral("TIPO")).AsString() == QLatin1String("CO");
+    const bool cobranca = k && k->tipo == QLatin1String("CO");
     if (!cobranca) {
         DBEdit27->SetEnabled(true);
         b_banco->SetEnabled(true);
@@ -986,13 +992,13 @@ void TF_Titulo_Receber_Novo_Detalhe::DBEdit8Exit(TObject *) {
     }
     // a bank collection: the kind's bank and charges
     DBEdit27Enter(DBEdit27);
-    t->FieldByName(QStringLiteral("CODIGO_BANCO")).SetValue(k->FieldByName(QStringLiteral("CODIGO_BANCO")).Value());
+    t->FieldByName(QStringLiteral("CODIGO_BANCO")).SetValue(k->banco);
     DBEdit27Exit(DBEdit27);
     DBEdit27Enter(DBEdit27);
     DBEdit27->SetEnabled(false);
     b_banco->SetEnabled(false);
-    mora = k->FieldByName(QStringLiteral("PERCENTUAL_MORA_DIARIA")).AsCurrency();
-    multa = k->FieldByName(QStringLiteral("MULTA")).AsCurrency();
+    mora = k->mora;
+    multa = k->multa;
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::DBEdit13Exit(TObject *) {
@@ -1041,22 +1047,12 @@ void TF_Titulo_Receber_Novo_Detalhe::DBEdit17Exit(TObject *) {
     try {
         // the accounts of the title's bank with that number (of the local
         // company, or the one it is a branch of, when accounts follow it)
-        auto q = Consulta(
-            {QStringLiteral("SELECT C.SEQUENCIAL_CONTA_CORRENTE, C.NOME, COUNT(*) OVER () AS QTDE"),
-             QStringLiteral("  FROM VORNA_FIN.CONTA_CORRENTE C JOIN VORNA_FIN.AGENCIA A ON A.SEQUENCIAL_AGENCIA = "
-                            "C.SEQUENCIAL_AGENCIA"),
-             QStringLiteral(" WHERE A.CODIGO_BANCO = CAST(:BANCO AS numeric) AND C.NUMERO_CONTA = :NUMERO"),
-             QStringLiteral("   AND (CAST(:LOCAL AS integer) <> 1 OR C.CODIGO_EMPRESA = CAST(:EMPRESA AS numeric)"),
-             QStringLiteral("        OR C.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA FROM VORNA_FIS.FILIAL F"),
-             QStringLiteral("          WHERE F.CODIGO_EMPRESA_FILIAL = CAST(:EMPRESA AS numeric)))"),
-             QStringLiteral(" ORDER BY C.SEQUENCIAL_CONTA_CORRENTE")},
-            {{QStringLiteral("BANCO"), Codigo(f("CODIGO_BANCO")).value_or(-1)},
-             {QStringLiteral("NUMERO"), f("NUMERO_CONTA").AsString().trimmed()},
-             {QStringLiteral("LOCAL"), LeConfiguracao(QStringLiteral("UTILIZA_EMPRESA_LOCAL")).toInt()},
-             {QStringLiteral("EMPRESA"), Codigo(f("CODIGO_EMPRESA_LOCAL")).value_or(0)}});
-        if (q->IsEmpty() || q->FieldByName(QStringLiteral("QTDE")).AsInteger() < 2) {
-            f("SEQUENCIAL_CONTA_CORRENTE").SetValue(q->IsEmpty() ? QVariant() : q->FieldByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).Value());
-            f("NOME_CONTA_CORRENTE").SetValue(q->IsEmpty() ? QVariant() : q->FieldByName(QStringLiteral("NOME")).Value());
+        const QList<receber::ContaTitulo> contas =
+            receber::ContasDoBanco(Codigo(f("CODIGO_BANCO")).value_or(-1), f("NUMERO_CONTA").AsString(),
+                                   Codigo(f("CODIGO_EMPRESA_LOCAL")).value_or(0));
+        if (contas.size() < 2) {
+            f("SEQUENCIAL_CONTA_CORRENTE").SetValue(contas.isEmpty() ? QVariant() : QVariant(contas.first().chave));
+            f("NOME_CONTA_CORRENTE").SetValue(contas.isEmpty() ? QVariant() : QVariant(contas.first().nome));
             return;
         }
         MessageDlg(QStringLiteral("Existem várias contas correntes com o número informado..\r Informe a conta "
@@ -1109,22 +1105,8 @@ void TF_Titulo_Receber_Novo_Detalhe::AdrockDBRadioGroup1Click(TObject *) {
 
 QVariant TF_Titulo_Receber_Novo_Detalhe::pesquisaContaCorrente(int colunaRetorno) {
     data::TQuery *t = Lista->Q_Titulo_Receber;
-    LimpaClausulaIn(kListaBanco);
-    LimpaClausulaIn(kListaLocal);
-    if (const auto b = Codigo(t->FieldByName(QStringLiteral("CODIGO_BANCO")))) InsereClausulaIn(kListaBanco, *b);
-    if (const auto l = Codigo(t->FieldByName(QStringLiteral("CODIGO_EMPRESA_LOCAL")))) InsereClausulaIn(kListaLocal, *l);
-    const QString sql =
-        QStringLiteral("SELECT C.NUMERO_CONTA \"Conta\", C.NOME \"Nome\", A.CODIGO_BANCO \"Banco\", A.CODIGO_AGENCIA "
-                       "\"Agência\", C.SEQUENCIAL_CONTA_CORRENTE \"ID\" FROM VORNA_FIN.CONTA_CORRENTE C JOIN "
-                       "VORNA_FIN.AGENCIA A ON A.SEQUENCIAL_AGENCIA = C.SEQUENCIAL_AGENCIA WHERE A.CODIGO_BANCO = ") +
-        DaLista(kListaBanco) +
-        QStringLiteral(" AND (COALESCE((SELECT MAX(UTILIZA_EMPRESA_LOCAL) FROM VORNA.CONFIG_VORNA), 0) <> 1 OR "
-                       "C.CODIGO_EMPRESA = ") +
-        DaLista(kListaLocal) +
-        QStringLiteral(" OR C.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA FROM VORNA_FIS.FILIAL F WHERE "
-                       "F.CODIGO_EMPRESA_FILIAL = ") +
-        DaLista(kListaLocal) + QStringLiteral("))");
-    const QVariant id = Pesquisa5(sql, 5, 2);
+    const QVariant id = PesquisaContaDoBanco(Codigo(t->FieldByName(QStringLiteral("CODIGO_BANCO"))),
+                                             Codigo(t->FieldByName(QStringLiteral("CODIGO_EMPRESA_LOCAL"))));
     if (!id.isValid() || id.isNull()) return {};
     auto q = Consulta({QStringLiteral("SELECT C.NUMERO_CONTA, C.NOME, A.CODIGO_BANCO, A.CODIGO_AGENCIA, "
                                       "C.SEQUENCIAL_CONTA_CORRENTE FROM VORNA_FIN.CONTA_CORRENTE C"),
@@ -1139,6 +1121,25 @@ QVariant TF_Titulo_Receber_Novo_Detalhe::pesquisaContaCorrente(int colunaRetorno
     }
     PesquisarConta = false;
     return colunaRetorno >= 1 && colunaRetorno <= 5 ? q->Fields(colunaRetorno - 1)->Value() : QVariant();
+}
+
+QVariant TF_Titulo_Receber_Novo_Detalhe::PesquisaContaDoBanco(std::optional<qint64> banco, std::optional<qint64> local) {
+    LimpaClausulaIn(kListaBanco);
+    LimpaClausulaIn(kListaLocal);
+    if (banco) InsereClausulaIn(kListaBanco, *banco);
+    if (local) InsereClausulaIn(kListaLocal, *local);
+    const QString sql =
+        QStringLiteral("SELECT C.NUMERO_CONTA \"Conta\", C.NOME \"Nome\", A.CODIGO_BANCO \"Banco\", A.CODIGO_AGENCIA "
+                       "\"Agência\", C.SEQUENCIAL_CONTA_CORRENTE \"ID\" FROM VORNA_FIN.CONTA_CORRENTE C JOIN "
+                       "VORNA_FIN.AGENCIA A ON A.SEQUENCIAL_AGENCIA = C.SEQUENCIAL_AGENCIA WHERE A.CODIGO_BANCO = ") +
+        DaLista(kListaBanco) +
+        QStringLiteral(" AND (COALESCE((SELECT MAX(UTILIZA_EMPRESA_LOCAL) FROM VORNA.CONFIG_VORNA), 0) <> 1 OR "
+                       "C.CODIGO_EMPRESA = ") +
+        DaLista(kListaLocal) +
+        QStringLiteral(" OR C.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA FROM VORNA_FIS.FILIAL F WHERE "
+                       "F.CODIGO_EMPRESA_FILIAL = ") +
+        DaLista(kListaLocal) + QStringLiteral("))");
+    return Pesquisa5(sql, 5, 2);
 }
 
 bool TF_Titulo_Receber_Novo_Detalhe::BuscarDadosConta(double SEQUENCIAL_CONTA_CORRENTE) {

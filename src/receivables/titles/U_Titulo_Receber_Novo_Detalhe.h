@@ -8,6 +8,8 @@
 
 #include "frame/forms/C_DetailGrid2.h"
 
+#include <optional>
+
 class TF_Titulo_Receber_Novo;
 class TF_GerarParcelasContasReceber;
 class TF_Titulo_Receber_Novo_Detalhe_Instrucao;
@@ -195,6 +197,18 @@ public:
     // The cost-object rule of ledger account `codigo_empenho` applied to the
     // list's current row and to the cost-object controls.
     void verifica_conta_contabil(double codigo_empenho);
+    // The checks of a cost account typed for a title of `empresa`: the
+    // refusal's text (empty when it may be used) and its description.
+    QString ConfereEmpenho(const QString &codigo, qint64 empresa, QVariant &descricao);
+    // The lookups of a cost account (those a title of its company may take),
+    // a bank and a collection kind: the code chosen, invalid when cancelled.
+    QVariant PesquisaEmpenho();
+    QVariant PesquisaBanco();
+    QVariant PesquisaEspecieCobranca();
+    void ListasDasPesquisas();
+    // The lookup of the accounts of a bank that a title of the local company
+    // may use: the key chosen, invalid when cancelled.
+    QVariant PesquisaContaDoBanco(std::optional<qint64> banco, std::optional<qint64> local);
     // The name of company account `SEQUENCIAL_CONTA_CORRENTE` into the row's
     // NOME_CONTA_CORRENTE; false when there is no such account.
     bool BuscarDadosConta(double SEQUENCIAL_CONTA_CORRENTE);

@@ -4,7 +4,9 @@
 #include "receivables/titles/U_Titulo_Receber_Novo.h"
 #include "receivables/titles/U_Titulo_Receber_Novo_Detalhe.h"
 #include "receivables/titles/U_Titulo_Receber_Novo_Detalhe_Boleto.h"
+#include "receivables/titles/U_Titulo_Receber_Novo_Detalhe_Boleto_Visualiza.h"
 #include "payables/titles/RegrasTituloPagar.h"
+#include "receivables/titles/CamposCobranca.h"
 #include "slips/registration/U_PlugBoletoTitulos.h"
 
 using namespace ui;
@@ -33,6 +35,7 @@ TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::TF_Titulo_Receber_Novo_Detal
                              QStringLiteral("Gravar boleto complementar"), true);
     B_Gravar->OnClick = [this](TObject *s) { B_GravarClick(s); };
     b_imprime->OnClick = [this](TObject *s) { b_imprimeClick(s); };
+    b_detalhe->OnClick = [this](TObject *s) { b_detalheClick(s); };
     auto rotulo = [this](const char *nome, const char *texto, int y) {
         auto *l = Make<TLabel>(this, QString::fromLatin1(nome), this);
         l->SetCaption(QString::fromUtf8(texto));
@@ -56,6 +59,242 @@ TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::TF_Titulo_Receber_Novo_Detal
     cxRadioGroupValor->OnClick = [this](TObject *s) { cxRadioGroupValorClick(s); };
     txtValor = rotulo("txtValor", "", 140);
     txtValor->SetBounds(220, 140, 200, 13);
+    SetBounds(0, 0, 560, 340);
+    // the collection fields: code, lookup button (F3 too), description
+    auto campo = [&](const char *nome, const char *botao, const char *desc, const char *texto, int y, TEdit *&edit,
+                     TSpeedButton *&b, TLabel *&d) {
+        rotulo((QByteArray("lbl") + nome).constData(), texto, y + 4);
+        edit = Make<TEdit>(this, QString::fromLatin1(nome), this);
+        edit->SetBounds(130, y, 90, 21);
+        b = Make<TSpeedButton>(this, QString::fromLatin1(botao), this);
+        b->SetCaption(QStringLiteral("..."));
+        b->SetBounds(222, y, 22, 21);
+        d = rotulo(desc, "", y + 4);
+        d->SetBounds(250, y + 4, 290, 13);
+        TSpeedButton *bb = b;
+        edit->OnKeyDown = [bb](TObject *, Word &Key, TShiftState) {
+            if (Key == VK_F3 && bb->Enabled()) bb->Click();
+        };
+    };
+    campo("edtContaContabil", "btnContaContabil", "lblContaContabilDesc", "Conta Contábil", 190, edtContaContabil,
+          btnContaContabil, lblContaContabilDesc);
+    campo("edtEspecieCobranca", "btnEspecieCobranca", "lblEspecieCobrancaDesc", "Espécie Cobrança", 216,
+          edtEspecieCobranca, btnEspecieCobranca, lblEspecieCobrancaDesc);
+    campo("edtBanco", "btnBanco", "lblBancoDesc", "Banco", 242, edtBanco, btnBanco, lblBancoDesc);
+    campo("edtContaCorrente", "btnContaCorrente", "lblContaCorrenteDesc", "Conta Corrente", 268, edtContaCorrente,
+          btnContaCorrente, lblContaCorrenteDesc);
+    edtContaContabil->OnExit = [this](TObject *s) { edtContaContabilExit(s); };
+    edtEspecieCobranca->OnExit = [this](TObject *s) { edtEspecieCobrancaExit(s); };
+    edtBanco->OnEnter = [this](TObject *s) { edtBancoEnter(s); };
+    edtBanco->OnExit = [this](TObject *s) { edtBancoExit(s); };
+    edtContaCorrente->OnExit = [this](TObject *s) { edtContaCorrenteExit(s); };
+    auto escolhe = [](TEdit *edit, const QVariant &v, std::function<void()> sai) {
+        if (!v.isValid() || v.isNull()) return;
+        edit->SetText(v.toString());
+        sai();
+    };
+    btnContaContabil->OnClick = [=, this](TObject *) {
+        escolhe(edtContaContabil, Registro()->PesquisaEmpenho(), [this] { edtContaContabilExit(edtContaContabil); });
+    };
+    btnEspecieCobranca->OnClick = [=, this](TObject *) {
+        escolhe(edtEspecieCobranca, Registro()->PesquisaEspecieCobranca(),
+                [this] { edtEspecieCobrancaExit(edtEspecieCobranca); });
+    };
+    btnBanco->OnClick = [=, this](TObject *) {
+        edtBancoEnter(edtBanco);
+        escolhe(edtBanco, Registro()->PesquisaBanco(), [this] { edtBancoExit(edtBanco); });
+    };
+    btnContaCorrente->OnClick = [this](TObject *s) { btnContaCorrenteClick(s); };
+}
+
+namespace {
+// The titles generated from a title: the destinations of the conversions in
+// which it is an origin, each coded field with its name.
+const char *const kTituloGerado = R"sql(
+SELECT T.SEQUENCIAL_TITULO_RECEBER, T.NUMERO_TITULO, T.DATA_EMISSAO, T.DATA_VENCIMENTO_ORIGINAL, T.DATA_VENCIMENTO,
+       T.VALOR, T.MULTA, T.MORA_DIARIA, T.DESCONTO, T.ABATIMENTO, T.NUMERO_TITULO_BANCO, CC.NUMERO_CONTA,
+       T.CODIGO_EMPRESA_LOCAL || ' - ' || EL.RAZAO_SOCIAL AS DESC_EMPRESA_LOCAL,
+       T.CODIGO_EMPRESA || ' - ' || E.RAZAO_SOCIAL AS DESC_EMPRESA,
+       ET.CODIGO_ESPECIE || ' - ' || ET.DESCRICAO AS DESC_ESPECIE,
+       T.CODIGO_CLIENTE || ' - ' || C.RAZAO_SOCIAL AS DESC_CLIENTE,
+       T.CODIGO_CLIENTE_EMITENTE || ' - ' || CE.RAZAO_SOCIAL AS DESC_EMITENTE,
+       T.CODIGO_REPRESENTANTE || ' - ' || R.RAZAO_SOCIAL AS DESC_REPRESENTANTE,
+       T.CODIGO_EMPENHO || ' - ' || EM.DESCRICAO AS DESC_EMPENHO,
+       T.ID_ESPECIE_COBRANCA || ' - ' || EC.DESCRICAO AS DESC_ESPECIE_COBRANCA,
+       T.CODIGO_BANCO || ' - ' || B.NOME AS DESC_BANCO,
+       T.CODIGO_OBJETO_CUSTO || ' - ' || OC.DESCRICAO AS DESC_OBJETO_CUSTO,
+       CC.NUMERO_CONTA || ' - ' || CC.NOME AS DESC_CONTA_CORRENTE,
+       T.CODIGO_INDICE || ' - ' || I.DESCRICAO AS DESC_INDICE,
+       PKG_TITULO_RECEBER.VALOR_ATUALIZADO(T.SEQUENCIAL_TITULO_RECEBER, CAST(VORNA.DATA_SERVIDOR() AS date))
+         AS VALOR_ATUALIZADO,
+       SUBSTR(T.OBSERVACAO, 1, 250) AS DESC_OBSERVACAO
+  FROM VORNA_FIN.ITEM_CONVERSAO_RECEBER G
+  JOIN VORNA_FIN.TITULO_RECEBER T ON T.SEQUENCIAL_TITULO_RECEBER = G.SEQUENCIAL_TITULO_DESTINO
+  LEFT JOIN VORNA_FIS.EMPRESA EL ON EL.CODIGO_EMPRESA = T.CODIGO_EMPRESA_LOCAL
+  LEFT JOIN VORNA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = T.CODIGO_EMPRESA
+  LEFT JOIN VORNA_FIN.ESPECIE_TITULO ET ON ET.SEQUENCIAL_ESPECIE_TITULO = T.SEQUENCIAL_ESPECIE_TITULO
+  LEFT JOIN VORNA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = T.CODIGO_CLIENTE
+  LEFT JOIN VORNA_FIN.CLIENTE CE ON CE.CODIGO_CLIENTE = T.CODIGO_CLIENTE_EMITENTE
+  LEFT JOIN VORNA_FIN.REPRESENTANTE R ON R.CODIGO_REPRESENTANTE = T.CODIGO_REPRESENTANTE
+  LEFT JOIN VORNA_GER.EMPENHO EM ON EM.CODIGO_EMPENHO = T.CODIGO_EMPENHO
+  LEFT JOIN VORNA_FIN.ESPECIE_COBRANCA EC ON EC.ID_ESPECIE_COBRANCA = T.ID_ESPECIE_COBRANCA
+  LEFT JOIN VORNA_FIN.BANCO B ON B.CODIGO_BANCO = T.CODIGO_BANCO
+  LEFT JOIN VORNA_GER.OBJETO_CUSTO OC ON OC.CODIGO_OBJETO_CUSTO = T.CODIGO_OBJETO_CUSTO
+  LEFT JOIN VORNA_FIN.CONTA_CORRENTE CC ON CC.SEQUENCIAL_CONTA_CORRENTE = T.SEQUENCIAL_CONTA_CORRENTE
+  LEFT JOIN VORNA_FIN.INDICE I ON I.CODIGO_INDICE = T.CODIGO_INDICE
+ WHERE G.SEQUENCIAL_CONVERSAO IN (SELECT X.SEQUENCIAL_CONVERSAO FROM VORNA_FIN.ITEM_CONVERSAO_RECEBER X
+                                   WHERE X.SEQUENCIAL_TITULO_ORIGEM = CAST(:SEQUENCIAL_TITULO_RECEBER AS numeric))
+ ORDER BY T.SEQUENCIAL_TITULO_RECEBER
+)sql";
+} // namespace
+
+void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::b_detalheClick(TObject *) {
+    const qint64 gerado = TituloGerado();
+    if (!gerado) return;
+    data::TQuery q;
+    q.SetSQLText(QString::fromUtf8(kTituloGerado));
+    q.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).SetValue(Chave());
+    q.Open();
+    for (const char *c : {"VALOR", "MULTA", "DESCONTO", "ABATIMENTO", "VALOR_ATUALIZADO"})
+        q.FieldByName(QString::fromLatin1(c)).DisplayFormat = QStringLiteral(",0.00");
+    q.FieldByName(QStringLiteral("MORA_DIARIA")).DisplayFormat = QStringLiteral(",0.0000");
+    if (!q.Locate(QStringLiteral("SEQUENCIAL_TITULO_RECEBER"), gerado)) return;
+    std::unique_ptr<TF_Titulo_Receber_Novo_Detalhe_Boleto_Visualiza> v(
+        CreateForm<TF_Titulo_Receber_Novo_Detalhe_Boleto_Visualiza>(nullptr));
+    v->Mostra(q);
+    v->ShowModal();
+}
+
+TF_Titulo_Receber_Novo_Detalhe *TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::Registro() const {
+    return Lista->F_Titulo_Receber_Novo_Detalhe;
+}
+
+qint64 TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::Empresa() const {
+    return Lista->Q_Titulo_Receber->FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsLargeInt();
+}
+
+qint64 TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::EmpresaLocal() const {
+    return Lista->Q_Titulo_Receber->FieldByName(QStringLiteral("CODIGO_EMPRESA_LOCAL")).AsLargeInt();
+}
+
+namespace {
+std::optional<qint64> Numero(const TEdit *e) {
+    bool ok = false;
+    const qint64 v = e->Text().trimmed().toLongLong(&ok);
+    if (!ok) return std::nullopt;
+    return v;
+}
+QVariant NumeroOuNulo(const TEdit *e) {
+    const auto v = Numero(e);
+    return v ? QVariant(*v) : QVariant();
+}
+[[noreturn]] void Recusa(TWinControl *campo, const QString &texto) {
+    MessageDlg(texto, mtWarning, {mbOK});
+    if (campo->CanFocus()) campo->SetFocus();
+    data::Abort();
+}
+} // namespace
+
+void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::edtContaContabilExit(TObject *) {
+    if (edtContaContabil->Text().trimmed().isEmpty()) {
+        lblContaContabilDesc->SetCaption(QString());
+        return;
+    }
+    QVariant descricao;
+    const QString recusa = Registro()->ConfereEmpenho(edtContaContabil->Text(), Empresa(), descricao);
+    lblContaContabilDesc->SetCaption(descricao.toString());
+    if (!recusa.isEmpty()) Recusa(edtContaContabil, recusa);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::edtEspecieCobrancaExit(TObject *) {
+    const auto id = Numero(edtEspecieCobranca);
+    const auto k = receber::LeEspecieCobranca(id.value_or(-1));
+    lblEspecieCobrancaDesc->SetCaption(!id ? QStringLiteral("< Todos >") : k ? k->descricao : QString());
+    edtContaCorrente->Clear();
+    lblContaCorrenteDesc->SetCaption(QString());
+    v_sequencial_conta_corrente = 0;
+    const bool correspondente = !Lista->Q_Titulo_Receber->FieldByName(QStringLiteral("BANCO_CORRESPONDENTE")).IsNull();
+    if (k && k->tipo == QLatin1String("CO") && !correspondente) {
+        // a bank collection: the kind's bank and charges
+        edtBancoEnter(edtBanco);
+        edtBanco->SetText(k->banco.isNull() ? QString() : k->banco.toString());
+        edtBancoExit(edtBanco);
+        edtBanco->SetEnabled(false);
+        btnBanco->SetEnabled(false);
+        mora = k->mora;
+        multa = k->multa;
+        return;
+    }
+    edtBanco->SetEnabled(true);
+    btnBanco->SetEnabled(true);
+    mora = multa = data::Currency();
+}
+
+void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::edtBancoEnter(TObject *) {
+    OldCodBanco = Numero(edtBanco).value_or(0);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::edtBancoExit(TObject *) {
+    const auto banco = Numero(edtBanco);
+    NewCodBanco = banco.value_or(0);
+    if (!banco || *banco == 0) {
+        edtBanco->Clear();
+        lblBancoDesc->SetCaption(QString());
+        return;
+    }
+    const QString nome = receber::NomeBanco(*banco);
+    if (nome.isEmpty()) Recusa(edtBanco, QStringLiteral("Banco inválido! Verifique!"));
+    lblBancoDesc->SetCaption(nome);
+    if (LeConfiguracao(QStringLiteral("CONTA_CORRENTE_TITULO_RECEBER")).toInt() != 1 || NewCodBanco == OldCodBanco) return;
+    // a new bank brings its own account
+    if (const auto c = receber::ContaPadraoDoBanco(*banco, Empresa())) {
+        v_sequencial_conta_corrente = c->chave;
+        edtContaCorrente->SetText(c->numero.trimmed());
+        lblContaCorrenteDesc->SetCaption(c->nome);
+    }
+}
+
+void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::edtContaCorrenteExit(TObject *) {
+    try {
+        const QList<receber::ContaTitulo> contas =
+            receber::ContasDoBanco(Numero(edtBanco).value_or(-1), edtContaCorrente->Text(), EmpresaLocal());
+        if (contas.size() > 1) {
+            MessageDlg(QStringLiteral("Existem várias contas correntes com o número informado..\r Informe a conta "
+                                      "corrente desejada na pesquisa a seguir!"),
+                       mtWarning, {mbOK});
+            btnContaCorrenteClick(btnContaCorrente);
+            return;
+        }
+        v_sequencial_conta_corrente = contas.isEmpty() ? 0 : contas.first().chave;
+        lblContaCorrenteDesc->SetCaption(contas.isEmpty() ? QString() : contas.first().nome);
+    } catch (const data::EAbort &) {
+        throw;
+    } catch (const std::exception &) {
+        edtContaCorrente->Clear();
+        lblContaCorrenteDesc->SetCaption(QString());
+        v_sequencial_conta_corrente = 0;
+    }
+}
+
+void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::btnContaCorrenteClick(TObject *) {
+    const QVariant id = Registro()->PesquisaContaDoBanco(Numero(edtBanco), EmpresaLocal());
+    MostraConta(id.isValid() && !id.isNull() ? id.toLongLong() : 0);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::MostraConta(qint64 chave) {
+    v_sequencial_conta_corrente = 0;
+    edtContaCorrente->Clear();
+    lblContaCorrenteDesc->SetCaption(QString());
+    if (!chave) return;
+    data::TQuery q;
+    q.SetSQLText(QStringLiteral("SELECT NUMERO_CONTA, NOME FROM VORNA_FIN.CONTA_CORRENTE"
+                                " WHERE SEQUENCIAL_CONTA_CORRENTE = CAST(:ID AS numeric)"));
+    q.ParamByName(QStringLiteral("ID")).SetValue(chave);
+    q.Open();
+    if (q.IsEmpty()) return;
+    v_sequencial_conta_corrente = chave;
+    edtContaCorrente->SetText(q.Fields(0)->AsString().trimmed());
+    lblContaCorrenteDesc->SetCaption(q.Fields(1)->AsString());
 }
 
 qint64 TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::Chave() const {
@@ -115,6 +354,19 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::FormShow(TObject *Sende
     const QDate hoje = DataServidor().date(), vence = t->FieldByName(QStringLiteral("DATA_VENCIMENTO")).AsDateTime().date();
     edtDataVencimento->SetText((vence.isValid() && vence >= hoje ? vence : hoje).toString(QStringLiteral("dd/MM/yyyy")));
     cxRadioGroupValorClick(cxRadioGroupValor);
+    // the title's collection fields; bank and account its correspondent's
+    // when it collects through one
+    auto texto = [t](const char *c) { return t->FieldByName(QString::fromLatin1(c)).AsString().trimmed(); };
+    edtContaContabil->SetText(texto("CODIGO_EMPENHO"));
+    lblContaContabilDesc->SetCaption(texto("DESCRICAO_EMPENHO"));
+    edtEspecieCobranca->SetText(texto("ID_ESPECIE_COBRANCA"));
+    const auto especie = receber::LeEspecieCobranca(Numero(edtEspecieCobranca).value_or(-1));
+    lblEspecieCobrancaDesc->SetCaption(especie ? especie->descricao : QString());
+    const bool correspondente = !t->FieldByName(QStringLiteral("BANCO_CORRESPONDENTE")).IsNull();
+    edtBanco->SetText(texto(correspondente ? "BANCO_CORRESPONDENTE" : "CODIGO_BANCO"));
+    lblBancoDesc->SetCaption(Numero(edtBanco) ? receber::NomeBanco(*Numero(edtBanco)) : QString());
+    MostraConta(t->FieldByName(QString::fromLatin1(correspondente ? "SEQ_CONTA_CORRESPONDENTE" : "SEQUENCIAL_CONTA_CORRENTE"))
+                    .AsLargeInt());
     v_numero_titulo = NumeroProposto();
     edtTitulo->SetText(v_numero_titulo);
     Botoes();
@@ -136,13 +388,19 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::B_GravarClick(TObject *
             MessageDlg(QStringLiteral("Informe a data de vencimento."), mtWarning, {mbOK});
             return;
         }
-        auto v = [t](const char *c) { return t->FieldByName(QString::fromLatin1(c)).Value(); };
+        Q_UNUSED(t);
+        const auto banco = Numero(edtBanco);
+        if (!banco || receber::NomeBanco(*banco).isEmpty()) Recusa(edtBanco, QStringLiteral("Banco inválido! Verifique!"));
+        bool daConta = false;
+        for (const receber::ContaTitulo &c : receber::ContasDoBanco(*banco, edtContaCorrente->Text(), EmpresaLocal()))
+            if (c.chave == v_sequencial_conta_corrente) daConta = true;
+        if (!daConta) Recusa(edtContaCorrente, QStringLiteral("Número da conta inválido ou não pertence ao Banco! Verifique!"));
         db->StartTransaction();
         try {
             db->Execute(QStringLiteral("SELECT pkg_titulo_receber.gera_titulo_complementar($1, $2, $3, $4, $5, $6, $7, $8, $9)"),
-                        {Chave(), edtTitulo->Text().trimmed(), v("CODIGO_EMPENHO"), v("ID_ESPECIE_COBRANCA"),
-                         v("CODIGO_BANCO"), v("SEQUENCIAL_CONTA_CORRENTE"), vence, v_origem_processo,
-                         cxRadioGroupValor->ItemIndex() == 1 ? QStringLiteral("VT") : QStringLiteral("VA")});
+                        {Chave(), edtTitulo->Text().trimmed(), NumeroOuNulo(edtContaContabil),
+                         NumeroOuNulo(edtEspecieCobranca), *banco, v_sequencial_conta_corrente, vence,
+                         v_origem_processo, cxRadioGroupValor->ItemIndex() == 1 ? QStringLiteral("VT") : QStringLiteral("VA")});
             db->Commit();
         } catch (...) {
             if (db->InTransaction()) db->Rollback();

@@ -9,6 +9,7 @@
 #include "receivables/titles/U_Titulo_Receber_Novo_Detalhe.h"
 #include "receivables/titles/U_Titulo_Receber_Novo_Detalhe_Boleto.h"
 #include "receivables/titles/U_Titulo_Receber_Novo_Detalhe_Boleto_Complementar.h"
+#include "receivables/titles/U_Titulo_Receber_Novo_Detalhe_Boleto_Visualiza.h"
 
 #include <QTemporaryDir>
 
@@ -532,7 +533,10 @@ TEST_F(Dialogo, ComplementaryTitleIsProposedGeneratedIssuedAndUndone) {
                  " ON CONFLICT DO NOTHING");
     testdb::Exec("INSERT INTO vorna_ven.parametros (codigo_empresa) VALUES (1) ON CONFLICT DO NOTHING");
     testdb::Exec("UPDATE vorna_ven.parametros SET codigo_instrucao_cancelamento = 9791 WHERE codigo_empresa = 1");
-    Titulo(9751, "C-77/01", "100.00", -5, "id_especie_cobranca = 1, sequencial_conta_corrente = 9711");   // overdue
+    testdb::Exec("INSERT INTO vorna_ger.empenho (codigo_empenho, descricao, id_grupo_empenho, ativo, "
+                 "tipo_empenho_financeiro) VALUES (9791, 'Desativada', 3, 0, 1) ON CONFLICT DO NOTHING");
+    Titulo(9751, "C-77/01", "100.00", -5,
+           "id_especie_cobranca = 1, sequencial_conta_corrente = 9711, codigo_banco = 971");   // overdue
     Titulo(9752, "C-77/02", "10.00", 30, "id_especie_cobranca = 1");   // the next instalment is taken
     Boleto(9751);
     testdb::Exec("INSERT INTO vorna_fin.instrucao_titulo (sequencial_instrucao_receber, sequencial_titulo_receber,"
@@ -543,7 +547,14 @@ TEST_F(Dialogo, ComplementaryTitleIsProposedGeneratedIssuedAndUndone) {
     detalhe->FormShow(detalhe);
     qint64 gerado = 0;
     int emissoes = 0;
+    QMap<QString, QString> detalhes;   // what the details window showed
     dlg->OnModal = [&](TCustomForm *f) {
+        if (auto *v = dynamic_cast<TF_Titulo_Receber_Novo_Detalhe_Boleto_Visualiza *>(f)) {
+            for (const char *r : {"Chave", "Número", "Banco", "Espécie Cobrança", "Observação"})
+                detalhes.insert(QString::fromUtf8(r), v->Valor(QString::fromUtf8(r)));
+            f->Close();
+            return;
+        }
         if (auto *s = dynamic_cast<TF_Titulo_Receber_Novo_Detalhe_Boleto *>(f)) {
             ++emissoes;
             EXPECT_EQ(s->SequencialTitulo, gerado);
@@ -557,17 +568,66 @@ TEST_F(Dialogo, ComplementaryTitleIsProposedGeneratedIssuedAndUndone) {
         EXPECT_EQ(c->edtTitulo->Text(), QStringLiteral("C-77/03"));
         EXPECT_EQ(c->edtDataVencimento->Text(), hoje.toString(QStringLiteral("dd/MM/yyyy")));
         EXPECT_FALSE(c->b_imprime->Enabled());
+        // the title's collection fields, each checked as it is left
+        EXPECT_EQ(c->edtContaContabil->Text(), QStringLiteral("5101"));
+        EXPECT_EQ(c->lblEspecieCobrancaDesc->Caption(), QStringLiteral("Cobrança"));
+        EXPECT_EQ(c->edtBanco->Text(), QStringLiteral("971"));
+        EXPECT_EQ(c->lblBancoDesc->Caption(), QStringLiteral("Banco dos Boletos"));
+        EXPECT_EQ(c->edtContaCorrente->Text(), QStringLiteral("9711-0"));
+        EXPECT_EQ(c->v_sequencial_conta_corrente, 9711);
+        const struct {
+            TEdit *campo;
+            const char *texto, *mensagem;
+            std::function<void()> sai;
+        } recusas[] = {
+            {c->edtContaContabil, "9791", "Empenho Desativado!!", [c] { c->edtContaContabilExit(c->edtContaContabil); }},
+            {c->edtBanco, "999", "Banco inválido! Verifique!", [c] { c->edtBancoExit(c->edtBanco); }},
+        };
+        for (const auto &r : recusas) {
+            SCOPED_TRACE(r.texto);
+            const QString antes = r.campo->Text();
+            r.campo->SetText(QString::fromUtf8(r.texto));
+            EXPECT_THROW(r.sai(), data::EAbort);
+            EXPECT_EQ(dlg->Last().text, QString::fromUtf8(r.mensagem));
+            r.campo->SetText(antes);
+            r.sai();
+        }
+        // a kind that is no bank collection leaves the bank open and empties the account
+        c->edtEspecieCobranca->SetText("2");
+        c->edtEspecieCobrancaExit(c->edtEspecieCobranca);
+        EXPECT_EQ(c->lblEspecieCobrancaDesc->Caption(), QStringLiteral("Carteira"));
+        EXPECT_TRUE(c->edtBanco->Enabled());
+        EXPECT_TRUE(c->edtContaCorrente->Text().isEmpty());
+        c->edtEspecieCobranca->SetText("1");
+        // an account the bank does not have is refused when generating
+        c->edtContaCorrente->SetText("0000");
+        c->edtContaCorrenteExit(c->edtContaCorrente);
+        EXPECT_EQ(c->v_sequencial_conta_corrente, 0);
+        EXPECT_THROW(c->B_GravarClick(c->B_Gravar), data::EAbort);
+        EXPECT_EQ(dlg->Last().text, QStringLiteral("Número da conta inválido ou não pertence ao Banco! Verifique!"));
+        EXPECT_EQ(c->TituloGerado(), 0);
+        c->edtContaCorrente->SetText("9711-0");
+        c->edtContaCorrenteExit(c->edtContaCorrente);
+        EXPECT_EQ(c->v_sequencial_conta_corrente, 9711);
         c->B_Gravar->Click();
         gerado = c->TituloGerado();
         ASSERT_GT(gerado, 0);
         EXPECT_EQ(dlg->Last().text, QStringLiteral("Conversão realizada com sucesso! Gerado a Chave %1").arg(gerado));
         EXPECT_EQ(c->B_Gravar->Caption(), QStringLiteral("&Desfazer"));
         EXPECT_EQ(Conta("SELECT count(*) FROM vorna_fin.titulo_receber WHERE sequencial_titulo_receber = $1"
-                        " AND numero_titulo = 'C-77/03' AND data_vencimento = current_date AND valor > 0",
+                        " AND numero_titulo = 'C-77/03' AND data_vencimento = current_date AND valor > 0"
+                        " AND codigo_banco = 971 AND sequencial_conta_corrente = 9711 AND id_especie_cobranca = 1"
+                        " AND codigo_empenho = 5101",
                         {gerado}),
                   1);
         c->b_imprime->Click();   // no slip yet: the slip-issue dialog
         EXPECT_EQ(emissoes, 1);
+        c->b_detalheClick(c->b_detalhe);   // the generated title's details
+        EXPECT_EQ(detalhes.value("Chave"), QString::number(gerado));
+        EXPECT_EQ(detalhes.value("Número"), QStringLiteral("C-77/03"));
+        EXPECT_EQ(detalhes.value("Banco"), QStringLiteral("971 - Banco dos Boletos"));
+        EXPECT_EQ(detalhes.value("Espécie Cobrança"), QStringLiteral("1 - Cobrança"));
+        EXPECT_EQ(detalhes.value("Observação"), QStringLiteral("Boleto substituto do título C-77/01"));
         // undone while it has no slip
         dlg->Answer(mrYes);
         c->B_Gravar->Click();
