@@ -573,6 +573,33 @@ public:
     // an EFD item type.
     bool RomaneioPossuiItemEFD(qint64 SequencialRomaneio);
 
+    // ---- paper-form invoices printed from their order category's template
+    // The printing panel's buttons.
+    ui::TButton *btnImprimeNota = nullptr, *BtnCancelaIntegral = nullptr, *BtnCancelaFormulario = nullptr,
+                *btnComprovante = nullptr;
+    // The invoice and its items as the templates read them (RBpp_NotaFiscal,
+    // RBpp_ItemNota), the template row, the user's printer.
+    data::TQuery Q_NotaFiscal, Q_ItemNota, ppQ_Reports, Q_UsuarioPreferencias;
+    // The report of the invoice being printed (replaced for every invoice).
+    std::unique_ptr<report::TReport> CurrentReport;
+    // The printer CurrentReport prints on (empty: the default one).
+    QString ImpressoraNotaLayout;
+    // Prints CurrentReport; by default on the current printer, without a
+    // dialog (the tests write each report to a file).
+    std::function<void(report::TReport &)> ImprimeRelatorioNota;
+    void btnImprimeNotaClick(ui::TObject *Sender);
+    // Prints the selection's invoices, each by its category's template, once
+    // the first form's number is confirmed; each printed one becomes 'A'.
+    void imprimirNotaLayout(data::TQuery &Selecao);
+    // One to 50 invoices, all in keying.
+    bool validarSelecaoImpressao();
+    void AtribuiPropriedadesImpressora();
+    void CriaNovoReport();
+    void prepararDadosRelatorioNota(qint64 IdNotaFiscal);
+    void removerDadosRelatorioNota();
+    void setarSituacaoNotaImpressa(qint64 IdNotaFiscal);
+    void habilitaControlesImpressao(bool habilitar, bool habilitarCasoException);
+
     // ---- buttons: what each tab's flow does (filled by the document flows)
     using Acao = std::function<void()>;
     std::map<QString, std::map<ui::TTabSheet *, Acao>> Acoes;

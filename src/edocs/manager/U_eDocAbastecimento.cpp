@@ -32,6 +32,18 @@ void TF_eDoc::criarOpcoesImpressora() {
     chkUtilizarGerenciadorEDoc = Make<TCheckBox>(this, QStringLiteral("chkUtilizarGerenciadorEDoc"), Pnl_Impressao);
     chkUtilizarGerenciadorEDoc->SetCaption(QStringLiteral("Utilizar Gerenciador eDoc"));
     chkUtilizarGerenciadorEDoc->SetBounds(4, 32, 190, 17);
+    // the paper-form invoices' buttons
+    const auto botao = [this](const QString &nome, const QString &texto, int coluna) {
+        auto *b = Make<TButton>(this, nome, Pnl_Impressao);
+        b->SetCaption(texto);
+        b->SetBounds(4 + coluna * 64, 52, 62, 24);
+        return b;
+    };
+    btnImprimeNota = botao(QStringLiteral("btnImprimeNota"), QStringLiteral("Imprime"), 0);
+    BtnCancelaIntegral = botao(QStringLiteral("BtnCancelaIntegral"), QStringLiteral("Integral"), 1);
+    BtnCancelaFormulario = botao(QStringLiteral("BtnCancelaFormulario"), QStringLiteral("Formulário"), 2);
+    btnComprovante = botao(QStringLiteral("btnComprovante"), QStringLiteral("Comprovante"), 3);
+    btnImprimeNota->OnClick = [this](TObject *s) { btnImprimeNotaClick(s); };
 }
 
 QString TF_eDoc::ImpressoraSelecionada() {
