@@ -599,6 +599,15 @@ public:
     void removerDadosRelatorioNota();
     void setarSituacaoNotaImpressa(qint64 IdNotaFiscal);
     void habilitaControlesImpressao(bool habilitar, bool habilitarCasoException);
+    // "Integral" cancels the printed invoice itself, "Formulário" its paper
+    // form only; both through the cancellation dialog, per selected invoice.
+    void BtnCancelaIntegralClick(ui::TObject *Sender);
+    void BtnCancelaFormularioClick(ui::TObject *Sender);
+    void cancelarImpressao(int pImprime);
+    // One printed invoice cancelled in the database (when the dialog asked
+    // for it); another state only warns.
+    void cancelarNotaImpressa(qint64 IdNotaFiscal);
+    data::TQuery Q_cancelamento;
 
     // ---- buttons: what each tab's flow does (filled by the document flows)
     using Acao = std::function<void()>;

@@ -44,6 +44,8 @@ void TF_eDoc::criarOpcoesImpressora() {
     BtnCancelaFormulario = botao(QStringLiteral("BtnCancelaFormulario"), QStringLiteral("Formulário"), 2);
     btnComprovante = botao(QStringLiteral("btnComprovante"), QStringLiteral("Comprovante"), 3);
     btnImprimeNota->OnClick = [this](TObject *s) { btnImprimeNotaClick(s); };
+    BtnCancelaIntegral->OnClick = [this](TObject *s) { BtnCancelaIntegralClick(s); };
+    BtnCancelaFormulario->OnClick = [this](TObject *s) { BtnCancelaFormularioClick(s); };
 }
 
 QString TF_eDoc::ImpressoraSelecionada() {

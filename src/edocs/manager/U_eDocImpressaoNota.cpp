@@ -196,3 +196,70 @@ void TF_eDoc::habilitaControlesImpressao(bool habilitar, bool habilitarCasoExcep
     btnDocumentos->SetEnabled(habilitar || habilitarCasoException);
     btnComprovante->SetEnabled(habilitar || habilitarCasoException);
 }
+
+// ---------------------------------------------------------------- cancellations
+
+void TF_eDoc::BtnCancelaIntegralClick(TObject *) { cancelarImpressao(0); }
+
+void TF_eDoc::BtnCancelaFormularioClick(TObject *) { cancelarImpressao(1); }
+
+void TF_eDoc::cancelarImpressao(int pImprime) {
+    data::TQuery &selecao = selecionarNFe();
+    try {
+        if (selecao.IsEmpty()) {
+            MessageDlg(QStringLiteral("Atenção! Selecione uma nota para prosseguir! "), mtWarning, {mbOK});
+        } else if (MessageDlg(QStringLiteral("Deseja realmente Cancelar esta(s) Nota(s)?"), mtConfirmation,
+                              {mbYes, mbNo}) == mrYes) {
+            auto *dialogo = new TF_eDocCancelamento(this, this);
+            const auto libera = qScopeGuard([dialogo] { dialogo->Free(); });
+            dialogo->imprime = pImprime;
+            Cancelamento.justificativa.clear();
+            Cancelamento.cancelamento_nota = false;
+            habilitaControlesImpressao(false, false);
+            dialogo->ShowModal();
+            if (Cancelamento.cancelamento_nota)
+                for (selecao.First(); !selecao.Eof(); selecao.Next())
+                    cancelarNotaImpressa(selecao.FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsLargeInt());
+            if (Cancelamento.cancelamento_nota && TabSheetNFe->TabVisible()) {
+                GroupBoxCancelamento->SetVisible(true);
+                GroupBoxCancelamento->SetHeight(50);
+                PnlProtocolo->SetVisible(false);
+            }
+        }
+    } catch (const data::Exception &e) {
+        atualizarListaMantendoSelecao(selecao);
+        exibirLog(QString());
+        exibirLog(e.Message(), clRed);
+    }
+    habilitaControlesImpressao(true, false);
+}
+
+void TF_eDoc::cancelarNotaImpressa(qint64 IdNotaFiscal) {
+    Q_cancelamento.Close();
+    Q_cancelamento.SetSQLText(QStringLiteral(
+        "SELECT N.ID_NOTA_FISCAL, N.NUMERO_NOTA, N.SERIE, N.SITUACAO, N.JUSTIFICATIVA_CANCELAMENTO, N.DATA_EMISSAO,\n"
+        "       COALESCE(N.DATA_CANCELAMENTO, vorna.data_servidor()) AS DATA_CANCELAMENTO_NFE\n"
+        "  FROM VORNA_NFE.NOTA_FISCAL N WHERE N.ID_NOTA_FISCAL = CAST(:ID AS NUMERIC)"));
+    Q_cancelamento.ParamByName(QStringLiteral("ID")).SetValue(IdNotaFiscal);
+    Q_cancelamento.Open();
+    if (Q_cancelamento.IsEmpty() || Q_cancelamento.FieldByName(QStringLiteral("SITUACAO")).AsString() != QLatin1String("A")) {
+        MessageDlg(QStringLiteral("Atenção! Somente é permitido cancelar uma nota fiscal eletrônica na situação "
+                                  "\"Impressa\"!"),
+                   mtWarning, {mbOK});
+        return;
+    }
+    data::TDatabase *db = Banco();
+    try {
+        if (!Cancelamento.cancelamento_nota) return;
+        if (!db->InTransaction()) db->StartTransaction();
+        cancelarNFeBanco(IdNotaFiscal, Q_cancelamento.FieldByName(QStringLiteral("DATA_CANCELAMENTO_NFE")).AsDateTime().date());
+        db->Commit();
+    } catch (const data::Exception &e) {
+        if (LeConfiguracao(QStringLiteral("CODIGO_PAIS_EMPRESA")).toInt() == 5860)
+            MessageDlg(QStringLiteral("Ocorreu um erro durante o cancelamento da Nota.\rVerifique a mensagem destacada "
+                                      "em vermelho no campo \"\"Progresso\"\" !"),
+                       mtError, {mbOK});
+        if (db->InTransaction()) db->Rollback();
+        throw data::Exception(e.Message());
+    }
+}

@@ -48,6 +48,12 @@ protected:
         testdb::Exec("INSERT INTO vorna_nfe.item_nota (id_item_nota, id_nota_fiscal, descricao_produto, quantidade,"
                      " valor_total) VALUES (1, 5001, 'PICANHA', 10.5, 1050), (2, 5001, 'ALCATRA', 3, 120.4)");
         dlg.OnModal = [this](TCustomForm *form) {
+            if (auto *c = dynamic_cast<TF_eDocCancelamento *>(form)) {
+                imprimeDialogo << c->imprime;
+                c->MemoJustificativaCancelamento->SetText(QStringLiteral("Formulário danificado na impressora"));
+                (confirmaCancelamento ? c->btnOK : c->btnSair)->Click();
+                return;
+            }
             auto *n = dynamic_cast<TF_eDocValidaNumeroNota *>(form);
             if (!n) return;
             numeroPedido = n->v_numero_nota;
@@ -101,6 +107,8 @@ protected:
     QStringList pdfs, digitados{QStringLiteral("5001")};
     QList<bool> fechouComOk;
     qint64 numeroPedido = 0;
+    QList<int> imprimeDialogo;
+    bool confirmaCancelamento = true;
 };
 
 TEST_F(ImpressaoNotaFixture, EachInvoicePrintsWithItsCategorysTemplateAfterTheFirstNumberIsConfirmed) {
@@ -211,6 +219,53 @@ TEST_F(ImpressaoNotaFixture, TheFormCancellationIsOnlyOfferedOnTheLoadManifestPa
         EXPECT_EQ(f->btnDocumentos->Enabled(), c.documentos);
         EXPECT_EQ(f->btnComprovante->Enabled(), c.documentos);
     }
+}
+
+TEST_F(ImpressaoNotaFixture, PrintedInvoicesAreCancelledWholeOrByTheirFormThroughTheDialog) {
+    testdb::Exec("UPDATE vorna_nfe.nota_fiscal SET situacao = 'A' WHERE id_nota_fiscal IN (5001, 5003)");
+    const QString soImpressa =
+        QStringLiteral("Atenção! Somente é permitido cancelar uma nota fiscal eletrônica na situação \"Impressa\"!");
+    const struct {
+        const char *nome;
+        bool formulario;
+        int resposta;
+        bool confirma;
+        QList<qint64> notas;
+        QList<int> imprime;
+        QStringList mensagens;
+        const char *situacoes;
+    } casos[] = {
+        {"not confirmed", false, mrNo, true, {5001}, {}, {"Deseja realmente Cancelar esta(s) Nota(s)?"},
+         "5001A 5002D 5003A"},
+        {"the dialog left", true, mrYes, false, {5001}, {1}, {"Deseja realmente Cancelar esta(s) Nota(s)?"},
+         "5001A 5002D 5003A"},
+        // the one in keying only warns; the printed one is cancelled
+        {"whole invoices", false, mrYes, true, {5001, 5002}, {0},
+         {"Deseja realmente Cancelar esta(s) Nota(s)?", soImpressa}, "5001C 5002D 5003A"},
+        {"the paper form", true, mrYes, true, {5003}, {1}, {"Deseja realmente Cancelar esta(s) Nota(s)?"},
+         "5001C 5002D 5003C"},
+        {"nothing selected", false, mrYes, true, {}, {}, {"Atenção! Selecione uma nota para prosseguir! "},
+         "5001C 5002D 5003C"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        dlg.ClearMessages();
+        dlg.Answer(c.resposta);
+        imprimeDialogo.clear();
+        confirmaCancelamento = c.confirma;
+        f->NFeMarcadas = QSet<qint64>(c.notas.cbegin(), c.notas.cend());
+        if (c.formulario)
+            f->BtnCancelaFormularioClick(nullptr);
+        else
+            f->BtnCancelaIntegralClick(nullptr);
+        EXPECT_EQ(imprimeDialogo, c.imprime);
+        EXPECT_EQ(dlg.Texts(), c.mensagens);
+        EXPECT_EQ(Situacoes(), QString::fromLatin1(c.situacoes));
+        EXPECT_TRUE(f->BtnCancelaIntegral->Enabled());
+    }
+    EXPECT_EQ(testdb::Scalar("SELECT justificativa_cancelamento FROM vorna_nfe.nota_fiscal WHERE id_nota_fiscal = 5001")
+                  .toString(),
+              "Formulário danificado na impressora");
 }
 
 } // namespace
