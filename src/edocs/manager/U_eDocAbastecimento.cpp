@@ -26,23 +26,25 @@ bool Existe(const QString &sql, const QVariantList &valores = {}) {
 // ---------------------------------------------------------------- printer options
 
 void TF_eDoc::criarOpcoesImpressora() {
+    // the printer list, its switch and the paper-form buttons two by two
+    Pnl_Impressao->SetBounds(780, 4, 200, 90);
+    ComboBoxImpressoras->SetBounds(4, 4, 190, 21);
     ComboBoxImpressoras->Items()->Add(QStringLiteral("Impressora Padrão eDoc"));
     ComboBoxImpressoras->Items()->AddStrings(QPrinterInfo::availablePrinterNames());
     ComboBoxImpressoras->SetItemIndex(0);
     chkUtilizarGerenciadorEDoc = Make<TCheckBox>(this, QStringLiteral("chkUtilizarGerenciadorEDoc"), Pnl_Impressao);
     chkUtilizarGerenciadorEDoc->SetCaption(QStringLiteral("Utilizar Gerenciador eDoc"));
-    chkUtilizarGerenciadorEDoc->SetBounds(4, 32, 190, 17);
-    // the paper-form invoices' buttons
-    const auto botao = [this](const QString &nome, const QString &texto, int coluna) {
+    chkUtilizarGerenciadorEDoc->SetBounds(4, 27, 190, 17);
+    const auto botao = [this](const QString &nome, const QString &texto, int posicao) {
         auto *b = Make<TButton>(this, nome, Pnl_Impressao);
         b->SetCaption(texto);
-        b->SetBounds(4 + coluna * 64, 52, 62, 24);
+        b->SetBounds(4 + (posicao % 2) * 96, 46 + (posicao / 2) * 21, 94, 20);
         return b;
     };
     btnImprimeNota = botao(QStringLiteral("btnImprimeNota"), QStringLiteral("Imprime"), 0);
-    BtnCancelaIntegral = botao(QStringLiteral("BtnCancelaIntegral"), QStringLiteral("Integral"), 1);
-    BtnCancelaFormulario = botao(QStringLiteral("BtnCancelaFormulario"), QStringLiteral("Formulário"), 2);
-    btnComprovante = botao(QStringLiteral("btnComprovante"), QStringLiteral("Comprovante"), 3);
+    btnComprovante = botao(QStringLiteral("btnComprovante"), QStringLiteral("Comprovante"), 1);
+    BtnCancelaIntegral = botao(QStringLiteral("BtnCancelaIntegral"), QStringLiteral("Integral"), 2);
+    BtnCancelaFormulario = botao(QStringLiteral("BtnCancelaFormulario"), QStringLiteral("Formulário"), 3);
     btnImprimeNota->OnClick = [this](TObject *s) { btnImprimeNotaClick(s); };
     BtnCancelaIntegral->OnClick = [this](TObject *s) { BtnCancelaIntegralClick(s); };
     BtnCancelaFormulario->OnClick = [this](TObject *s) { BtnCancelaFormularioClick(s); };

@@ -44,7 +44,7 @@ protected:
                      " (500, 500, 'TRANSPORTES ALFA', '11222333000181'), (501, 501, 'TRANSPORTES BETA',"
                      " '11444777000161'), (502, 502, 'TRANSPORTES GAMA', '45723174000110')");
         testdb::Exec("INSERT INTO vorna_ven.entidade_email (id_entidade_email, id_entidade, email) VALUES"
-                     " (1, 500, 'logistica@alfa.com.br'), (2, 500, 'frota@alfa.com.br'), (3, 502, 'x@gama.com.br')");
+                     " (9501, 500, 'logistica@alfa.com.br'), (9502, 500, 'frota@alfa.com.br'), (9503, 502, 'x@gama.com.br')");
         testdb::Exec("INSERT INTO vorna_ven.transportadora (sequencial_transportadora, id_entidade, razao_social,"
                      " enviar_email_transportadora, id_auto_texto) VALUES (50, 500, 'TRANSPORTES ALFA LTDA', 1, 900),"
                      " (51, 501, 'TRANSPORTES BETA LTDA', 1, 900), (52, 502, 'TRANSPORTES GAMA LTDA', 1, 999)");
