@@ -14,7 +14,7 @@
 #include "payments/U_Pagamento_Titulo_Novo_Baixa_Detalhe.h"
 #include "payments/U_Pagamento_Titulo_Novo_Baixa_Titulos_Compensacao.h"
 #include "payments/SqlPagamento.h"
-#include "payments/ModeloRelatorio.h"
+#include "platform/report/ModeloRelatorio.h"
 #include "payments/U_LayoutNotaFiscal.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Grids.h"

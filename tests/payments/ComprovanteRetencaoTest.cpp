@@ -4,7 +4,7 @@
 // template to an 18 x 18 cm page.
 #include "PagamentoTeste.h"
 
-#include "payments/ModeloRelatorio.h"
+#include "platform/report/ModeloRelatorio.h"
 #include "payments/U_LayoutNotaFiscal.h"
 
 #include <QFile>

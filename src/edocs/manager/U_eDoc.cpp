@@ -101,6 +101,7 @@ TF_eDoc::TF_eDoc(TComponent *AOwner) : TF_Single_Form5(AOwner) {
     ComboBoxImpressoras = Make<TComboBox>(this, QStringLiteral("ComboBoxImpressoras"), Pnl_Impressao);
     ComboBoxImpressoras->SetStyle(csDropDownList);
     ComboBoxImpressoras->SetBounds(4, 10, 190, 21);
+    criarOpcoesImpressora();
 
     auto *barra = Make<TPanel>(this, QStringLiteral("PanelBotoes"), this);
     barra->SetAlign(alTop);

@@ -24,6 +24,7 @@ namespace report {
 class TReport;
 class TRBand;
 class TRImage;
+class TRItem;
 } // namespace report
 
 class TF_eDoc : public TF_Single_Form5 {
@@ -542,6 +543,72 @@ public:
     // The report (its items by their names), built on first use.
     std::shared_ptr<struct TCartaFreteRelatorio> ppCartaFrete;
     TCartaFreteRelatorio &relatorioCartaFrete();
+
+    // ---- the trips' fuel supply orders and the manager's guard checks
+    // The supply orders of the trips of the selected CT-e (key list 5), not
+    // cancelled nor spent, one per band; printed without a dialog or shown
+    // in the preview.
+    data::TQuery Q_CTE_Viagem_Abastecimento;
+    std::unique_ptr<report::TReport> ppRViagemAbastecimento;
+    report::TRImage *ppImageAbastecimento = nullptr;
+    report::TRItem *ppLinhaDivisoria = nullptr;
+    // "Utilizar Gerenciador eDoc": the printer list names the printer.
+    ui::TCheckBox *chkUtilizarGerenciadorEDoc = nullptr;
+    void criarOpcoesImpressora();
+    void criarRelatorioAbastecimento();
+    void previewAbastecimentoViagem(bool p_imprimir);
+    void ppRViagemAbastecimentoBeforePrint(report::TReport *Sender);
+    void ppDetailBand12BeforePrint(report::TRBand *Sender);
+    // The invoice's order has an item in a return occurrence report.
+    bool VerificaBO(qint64 AID_NFe);
+    // Something was received of a receivable title of the CT-e.
+    bool CTePossuiRecebimento(qint64 IdCte);
+    // No open receivable title of the orders of the invoices under key 9.
+    bool NotasSemTitulosAbertos();
+    // The printer chosen in the manager's list; empty for its default.
+    QString ImpressoraSelecionada();
+    // Every normal-emission invoice of the load-manifest list belongs to the
+    // manager's billing day (when that check is on).
+    void VerificarDataFaturamentoRomaneio();
+    // An order of the manifest carries a batch of a product whose material has
+    // an EFD item type.
+    bool RomaneioPossuiItemEFD(qint64 SequencialRomaneio);
+
+    // ---- paper-form invoices printed from their order category's template
+    // The printing panel's buttons.
+    ui::TButton *btnImprimeNota = nullptr, *BtnCancelaIntegral = nullptr, *BtnCancelaFormulario = nullptr,
+                *btnComprovante = nullptr;
+    // The invoice and its items as the templates read them (RBpp_NotaFiscal,
+    // RBpp_ItemNota), the template row, the user's printer.
+    data::TQuery Q_NotaFiscal, Q_ItemNota, ppQ_Reports, Q_UsuarioPreferencias;
+    // The report of the invoice being printed (replaced for every invoice).
+    std::unique_ptr<report::TReport> CurrentReport;
+    // The printer CurrentReport prints on (empty: the default one).
+    QString ImpressoraNotaLayout;
+    // Prints CurrentReport; by default on the current printer, without a
+    // dialog (the tests write each report to a file).
+    std::function<void(report::TReport &)> ImprimeRelatorioNota;
+    void btnImprimeNotaClick(ui::TObject *Sender);
+    // Prints the selection's invoices, each by its category's template, once
+    // the first form's number is confirmed; each printed one becomes 'A'.
+    void imprimirNotaLayout(data::TQuery &Selecao);
+    // One to 50 invoices, all in keying.
+    bool validarSelecaoImpressao();
+    void AtribuiPropriedadesImpressora();
+    void CriaNovoReport();
+    void prepararDadosRelatorioNota(qint64 IdNotaFiscal);
+    void removerDadosRelatorioNota();
+    void setarSituacaoNotaImpressa(qint64 IdNotaFiscal);
+    void habilitaControlesImpressao(bool habilitar, bool habilitarCasoException);
+    // "Integral" cancels the printed invoice itself, "Formulário" its paper
+    // form only; both through the cancellation dialog, per selected invoice.
+    void BtnCancelaIntegralClick(ui::TObject *Sender);
+    void BtnCancelaFormularioClick(ui::TObject *Sender);
+    void cancelarImpressao(int pImprime);
+    // One printed invoice cancelled in the database (when the dialog asked
+    // for it); another state only warns.
+    void cancelarNotaImpressa(qint64 IdNotaFiscal);
+    data::TQuery Q_cancelamento;
 
     // ---- buttons: what each tab's flow does (filled by the document flows)
     using Acao = std::function<void()>;

@@ -32,7 +32,8 @@ protected:
                                 "DELETE FROM vorna_pdv.vigencia_nota_tecnica", "DELETE FROM vorna.clausula_in_row"})
             testdb::Exec(QString::fromLatin1(sql));
         testdb::Exec("INSERT INTO vorna_fis.empresa (codigo_empresa, razao_social, cnpj) VALUES (1, 'EMPRESA', "
-                     "'12457836000107') ON CONFLICT (codigo_empresa) DO UPDATE SET cnpj = EXCLUDED.cnpj");
+                     "'12457836000107') ON CONFLICT (codigo_empresa) DO UPDATE SET cnpj = EXCLUDED.cnpj,"
+                     " razao_social = EXCLUDED.razao_social");
         testdb::Exec("INSERT INTO vorna_nfe.parametros (codigo_empresa, edoc_host, edoc_porta, edoc_grupo, edoc_usuario,"
                      " edoc_senha, edoc_delimitador, edoc_motivos_contingencia, cidade) VALUES (1, '127.0.0.1', $1,"
                      " 'GRUPO 1', 'edoc', $2, '|', 'Falta de energia; SEFAZ fora do ar;;  Internet  ', 'Cuiabá')",
