@@ -16,6 +16,7 @@ namespace ui {
 class TControl;
 class TWinControl;
 class TcxGrid;
+class TDBGrid;
 } // namespace ui
 
 // ---------------------------------------------------------------- controls and screens
