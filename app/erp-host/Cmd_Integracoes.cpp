@@ -9,8 +9,10 @@
 // stand-in of both services, started for the step where the registry points
 // at the loopback address.
 #include "erp-host/HostCommands.h"
+#include "erp-host/ListaChaves.h"
 #include "erp-host/ServicosDemo.h"
 
+#include "host/U_IntegracaoPedidosRoteirizacao.h"
 #include "integrations/registry/Cielo_API_Checkout.h"
 #include "integrations/registry/Webhooks_API_Reclassificacao.h"
 #include "integrations/tripmonitor/U_IntegracaoMonitoramentoViagens.h"
@@ -181,14 +183,8 @@ int Monitora(qint64 romaneio, const QString &acao) {
 // the hidden "Envia Pedidos" button of the screen of their company, then
 // its lines. Success: no line in red.
 int EnviaPedidos(const QList<qint64> &pedidos) {
+    PreencheListaChaves1(pedidos);
     data::TQuery q;
-    q.SetSQLText(QStringLiteral("DELETE FROM VORNA.CLAUSULA_IN_ROW WHERE CHAVE = 1 AND SESSAO = VORNA.SESSAO_ATUAL()"));
-    q.ExecSQL();
-    q.SetSQLText(QStringLiteral("INSERT INTO VORNA.CLAUSULA_IN_ROW (CHAVE, NUMERO) VALUES (1, :N)"));
-    for (const qint64 p : pedidos) {
-        q.ParamByName("N").SetValue(p);
-        q.ExecSQL();
-    }
     q.SetSQLText(QStringLiteral("SELECT MIN(CODIGO_EMPRESA) FROM VORNA_VEN.PEDIDO"
                                 " WHERE SEQUENCIAL_PEDIDO IN (SELECT NUMERO FROM VORNA.CLAUSULA_IN WHERE CHAVE = 1)"));
     q.Open();
@@ -196,6 +192,9 @@ int EnviaPedidos(const QList<qint64> &pedidos) {
         Say(QStringLiteral("FALHOU: nenhum dos pedidos foi encontrado"));
         return 1;
     }
+    // the routing screen lists the chosen orders while they go
+    TF_IntegracaoPedidosRoteirizacao rotas(nullptr);
+    rotas.AbreListas(q.Fields(0)->AsLargeInt());
     TF_IntegracaoMonitoramentoViagens tela(nullptr);
     tela.vCodigoEmpresa = q.Fields(0)->AsLargeInt();
     tela.FormShow(&tela);
@@ -211,10 +210,16 @@ int EnviaPedidos(const QList<qint64> &pedidos) {
 // screen's list registered at Ravex by the hidden "Envia Carga" button of
 // the screen of the company (--empresa, else 1).
 int EnviaCarga(qint64 veiculo, qint64 empresa) {
+    // the vehicle chosen as the current row of the routing screen's list
+    TF_IntegracaoPedidosRoteirizacao rotas(nullptr);
+    rotas.AbreListas(empresa);
+    if (!rotas.Q_Veiculos.Locate(QStringLiteral("CODIGO"), QVariant(veiculo))) {
+        Say(QStringLiteral("FALHOU: veículo %1 não encontrado").arg(veiculo));
+        return 1;
+    }
     TF_IntegracaoMonitoramentoViagens tela(nullptr);
     tela.vCodigoEmpresa = empresa;
     tela.FormShow(&tela);
-    tela.vCodigoEquipamentoRoteirizacao = veiculo;
     tela.btnEnviaCargaClick(nullptr);
     Say(QStringLiteral("Roteirização, envio da carga do veículo %1:").arg(veiculo));
     return MostraLinhas(tela) ? 1 : 0;

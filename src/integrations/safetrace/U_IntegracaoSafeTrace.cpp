@@ -5,6 +5,7 @@
 #include "frame/U_Rotinas_Banco.h"
 #include "frame/forms/U_Notify.h"
 #include "integrations/registry/Registro.h"
+#include "integrations/safetrace/DadosSafeTrace.h"
 #include "integrations/safetrace/EnvioSafeTrace.h"
 #include "platform/data/Data.h"
 
@@ -73,7 +74,7 @@ qint64 GravaXMLSafeTrace(qint64 sequencialRomaneio, const romaneio &r) {
     }
 }
 
-QString EnviaXMLPedidoSafeTrace(const ParametrosSafeTrace &p, qint64 pedido) {
+QString EnviaXMLPedidoSafeTrace(const ParametrosSafeTrace &p, qint64 pedido, int *enviados) {
     integracoes::ConexaoIntegracao sessao(QStringLiteral("SafeTrace_Envio"));
     data::TDatabase &db = sessao.Conecta();
     bool ok = false;
@@ -86,14 +87,15 @@ QString EnviaXMLPedidoSafeTrace(const ParametrosSafeTrace &p, qint64 pedido) {
     q.SQL() = QStringList{"SELECT S.XML_REMESSA FROM VORNA_VEN.SAFETRACE_PEDIDO S",
                           "  JOIN VORNA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = S.SEQUENCIAL_PEDIDO",
                           "  JOIN VORNA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = P.CODIGO_CLIENTE",
-                          " WHERE S.SEQUENCIAL_PEDIDO = :PEDIDO AND C.ATIVO_SAFE_TRACE = 1",
-                          "   AND S.XML_REMESSA IS NOT NULL",
+                          " WHERE S.SEQUENCIAL_PEDIDO = :PEDIDO AND S.XML_REMESSA IS NOT NULL",
+                          QStringLiteral("   AND ") + QString::fromLatin1(kGrupoAtivo),
                           " ORDER BY S.ID_SAFETRACE_PEDIDO"};
     q.ParamByName("PEDIDO").SetValue(pedido);
     q.Open();
     QStringList respostas;
     for (q.First(); !q.Eof(); q.Next())
         respostas << ChamaEnvioXML(p.url, q.FieldByName("XML_REMESSA").AsString(), p.usuario, p.senha);
+    if (enviados) *enviados = int(respostas.size());
     return respostas.join(QStringLiteral(", "));
 }
 
@@ -132,6 +134,73 @@ bool NotificaFalhaSafeTrace(const ParametrosSafeTrace &p, qint64 romaneio, qint6
     const bool gravou = tela->notificar(lista);
     ui::FreeAndNil(tela);
     return gravou;
+}
+
+namespace {
+
+// One statement on the manifest's traceability row; its first value.
+QVariant EstadoRomaneio(const char *sql, const QVariantList &valores) {
+    data::TDatabase *db = data::TDatabase::FindDatabase(QStringLiteral("Data_Base"));
+    if (!db) throw data::Exception(QStringLiteral("Não foi possível conectar ao banco de dados."));
+    return db->ExecuteScalar(QString::fromLatin1(sql), valores);
+}
+
+} // namespace
+
+void EnviarRomaneioSafeTrace(QString &xml, bool grava, qint64 empresa, qint64 romaneio) {
+    {
+        data::TQuery q;
+        q.SQL() = QStringList{"SELECT INTEGRA_SAFE_TRACE FROM VORNA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :EMPRESA"};
+        q.ParamByName("EMPRESA").SetValue(empresa);
+        q.Open();
+        if (q.IsEmpty() || q.FieldByName("INTEGRA_SAFE_TRACE").AsInteger() != 1) return;
+    }
+    const ParametrosSafeTrace p = LeParametrosSafeTrace(empresa);
+    std::vector<qint64> pedidos;
+    {
+        data::TQuery q;
+        q.SQL() = QStringList{"SELECT P.SEQUENCIAL_PEDIDO FROM VORNA_VEN.PEDIDO P",
+                              "  JOIN VORNA_VEN.PARAMETROS PA ON PA.CODIGO_EMPRESA = P.CODIGO_EMPRESA",
+                              "  JOIN VORNA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = P.CODIGO_CLIENTE",
+                              " WHERE P.SEQUENCIAL_ROMANEIO = :ROMANEIO AND PA.INTEGRA_SAFE_TRACE = 1",
+                              QStringLiteral("   AND ") + QString::fromLatin1(kGrupoAtivo),
+                              " ORDER BY P.SEQUENCIAL_PEDIDO"};
+        q.ParamByName("ROMANEIO").SetValue(romaneio);
+        q.Open();
+        for (q.First(); !q.Eof(); q.Next()) pedidos.push_back(q.FieldByName("SEQUENCIAL_PEDIDO").AsLargeInt());
+    }
+    QString ultimaResposta;
+    try {
+        for (qint64 chave : pedidos) {
+            safetrace::romaneio r;
+            try {
+                r.pedidos.push_back(MontaPedidoSafeTrace(p, chave));
+            } catch (const data::Exception &e) {
+                throw data::Exception(QStringLiteral("Erro na geração dos dados de Integração Safe Trace: ") +
+                                      e.Message());
+            }
+            xml = GeraXMLSafeTrace(r);
+            if (grava) GravaXMLSafeTrace(romaneio, r);
+            int enviados = 0;
+            const QString resposta = EnviaXMLPedidoSafeTrace(p, chave, &enviados);
+            ultimaResposta = resposta;
+            if (RespostaDeFalha(resposta))
+                throw data::Exception(resposta + QStringLiteral(" Pedido: ") + QString::number(chave));
+            // sent only when a document was found for the order
+            if (enviados > 0)
+                EstadoRomaneio("UPDATE VORNA_VEN.SAFETRACE SET SITUACAO = 'E', DATA_ENVIO = VORNA.DATA_SERVIDOR(),"
+                               "       USUARIO_ENVIO = $2 WHERE SEQUENCIAL_ROMANEIO = $1",
+                               {romaneio, UsuarioBanco().trimmed()});
+        }
+    } catch (const data::Exception &e) {
+        const qint64 id = EstadoRomaneio("WITH u AS (UPDATE VORNA_VEN.SAFETRACE SET SITUACAO = 'P'"
+                                         "            WHERE SEQUENCIAL_ROMANEIO = $1 RETURNING ID_SAFETRACE)"
+                                         " SELECT MIN(ID_SAFETRACE) FROM u",
+                                         {romaneio})
+                              .toLongLong();
+        NotificaFalhaSafeTrace(p, romaneio, id, ultimaResposta);
+        throw data::Exception(QStringLiteral("Falha no envio do XML. Erro: ") + e.Message());
+    }
 }
 
 void ExibirLogSafeTrace(ui::TRichEdit &log, const QString &texto, ui::TColor cor) {

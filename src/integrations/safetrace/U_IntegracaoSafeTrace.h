@@ -34,8 +34,20 @@ qint64 GravaXMLSafeTrace(qint64 sequencialRomaneio, const romaneio &r);
 // shared connection's parameters, the application's role, the national
 // settings and the session's company, 1 when it has none), one call of the
 // sending plug-in per document with the settings' address and credentials.
-// The answers joined with ", ", empty when there was none.
-QString EnviaXMLPedidoSafeTrace(const ParametrosSafeTrace &p, qint64 pedido);
+// The answers joined with ", ", empty when there was none; the number of
+// documents sent in enviados when given.
+QString EnviaXMLPedidoSafeTrace(const ParametrosSafeTrace &p, qint64 pedido, int *enviados = nullptr);
+
+// Sends a load manifest's orders to the service when the company sends
+// (INTEGRA_SAFE_TRACE 1; else returns at once): the settings read first (a
+// missing one raises before anything is stored); then each order of the
+// manifest whose client takes part, through its client group, is built as a
+// manifest of its own (its document left in xml), stored when grava is set
+// and its stored document sent; the manifest's row becomes 'E' with the send
+// date and user after each order whose document went. The first failure
+// stops the manifest: the row becomes 'P', the failure notice is written and
+// "Falha no envio do XML. Erro: " and the cause raised.
+void EnviarRomaneioSafeTrace(QString &xml, bool grava, qint64 empresa, qint64 romaneio);
 
 // Writes the notice of a manifest whose sending failed: the automatic text
 // and its process (sender, subject, body), else the built-in subject and body,

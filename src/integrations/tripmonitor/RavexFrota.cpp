@@ -4,6 +4,7 @@
 // capacity goes out in kilograms and the volume in cubic metres.
 #include "integrations/tripmonitor/U_IntegracaoMonitoramentoViagens.h"
 
+#include "host/U_IntegracaoPedidosRoteirizacao.h"
 #include "integrations/registry/CamposJson.h"
 #include "integrations/registry/JsonOrdenado.h"
 #include "integrations/tripmonitor/RavexCampos.h"
@@ -161,6 +162,10 @@ bool TF_IntegracaoMonitoramentoViagens::alterarVeiculoRavex(qint64 AIdAPI, const
 }
 
 void TF_IntegracaoMonitoramentoViagens::EnviaCargaRavex(qint64 AIdAPI) {
+    // the vehicle chosen in the host's routing screen while it is open
+    const TF_IntegracaoPedidosRoteirizacao *rot = F_IntegracaoPedidosRoteirizacao;
+    if (rot && rot->Q_Veiculos.Active() && !rot->Q_Veiculos.IsEmpty())
+        vCodigoEquipamentoRoteirizacao = rot->Q_Veiculos.FieldByName(QStringLiteral("CODIGO")).AsLargeInt();
     AbreFrotaRavex(Q_TipoVeiculo);
     if (Campo(Q_TipoVeiculo, "id_integracao_ravex").isEmpty() &&
         !enviarTipoVeiculo(AIdAPI, QStringLiteral("enviarTipoVeiculo")))

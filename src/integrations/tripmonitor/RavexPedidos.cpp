@@ -6,6 +6,7 @@
 // kept on its row, so a repeated send resumes where a failure stopped it.
 #include "integrations/tripmonitor/U_IntegracaoMonitoramentoViagens.h"
 
+#include "host/U_IntegracaoPedidosRoteirizacao.h"
 #include "integrations/tripmonitor/RavexCampos.h"
 
 #include "integrations/registry/CamposJson.h"
@@ -126,9 +127,16 @@ void TF_IntegracaoMonitoramentoViagens::AbreItensPedidoRavex(data::TQuery &q) {
 
 bool TF_IntegracaoMonitoramentoViagens::enviarGrupoReferencia(qint64 AIdAPI, const QString &ARecurso) {
     exibirLog(QStringLiteral("Enviando Tipo de Cliente..."), clBlack);
-    // the client type's own name (the routing screen shows the same one)
-    const QString corpo =
-        JsonOrdenado::Objeto().Add(QStringLiteral("nome"), Campo(Q_ValidaClienteRavex, "descricao_tipo_cliente")).ToString();
+    // the client type's name on the order's row of the host's routing screen
+    // while it is open (the row made current), else the client's own type's;
+    // each order's own row, so that no type is sent under another's name
+    TF_IntegracaoPedidosRoteirizacao *rot = F_IntegracaoPedidosRoteirizacao;
+    const QString nome =
+        rot && rot->Q_Pedidos.Active() &&
+                rot->Q_Pedidos.Locate(QStringLiteral("SEQUENCIAL_PEDIDO"), QVariant(vSequencialPedido))
+            ? rot->Q_Pedidos.FieldByName(QStringLiteral("DESCRICAO_TIPO_CLIENTE")).AsString()
+            : Campo(Q_ValidaClienteRavex, "descricao_tipo_cliente");
+    const QString corpo = JsonOrdenado::Objeto().Add(QStringLiteral("nome"), nome).ToString();
     VerificaRecurso(AIdAPI, ARecurso, QStringLiteral("enviarGrupoReferencia"));
     EnvioRavex envio = EnvioRavex::De(ARecurso, QStringLiteral("enviarGrupoReferencia"),
                                       Campo(Q_ParametrosIntegracao, "recurso"), corpo,

@@ -4,6 +4,7 @@
 // items; what is known is not sent again; a failing order stops the send
 // and leaves the orders after it untouched.
 #include "integrations/tripmonitor/MonitoramentoFixture.h"
+#include "host/U_IntegracaoPedidosRoteirizacao.h"
 
 #include <QTimeZone>
 
@@ -107,6 +108,30 @@ protected:
 };
 
 } // namespace
+
+// While the host's routing screen is open each order's client type goes
+// under the name on that order's row of its order list, wherever the list
+// stood.
+TEST_F(RavexPedidos, WhileTheRoutingScreenIsOpenEachTypeGoesUnderItsOrdersRowName) {
+    testdb::Exec("DELETE FROM vorna_fin.tipo_cliente WHERE sequencial_tipo_cliente = 82");
+    testdb::Exec("INSERT INTO vorna_fin.tipo_cliente (sequencial_tipo_cliente, codigo_tipo_cliente, descricao)"
+                 " VALUES (82, 82, 'AÇOUGUE')");
+    testdb::Exec("UPDATE vorna_fin.cliente SET sequencial_tipo_cliente = 82 WHERE codigo_cliente = 802");
+    Escolhe({701, 702});
+    QStringList nomes;
+    {
+        TF_IntegracaoPedidosRoteirizacao rotas(nullptr);
+        rotas.AbreListas(form->vCodigoEmpresa);
+        ASSERT_EQ(rotas.Q_Pedidos.RecordCount(), 2);
+        ASSERT_TRUE(rotas.Q_Pedidos.Locate("SEQUENCIAL_PEDIDO", QVariant(702)));
+        form->btnEnviaPedidosClick(nullptr);
+    }
+    EXPECT_TRUE(Vermelhas().isEmpty()) << Vermelhas().join('\n').toStdString();
+    const QStringList pedidos = Pedidos();
+    for (int i = 0; i < pedidos.size(); ++i)
+        if (pedidos[i] == "POST /grupos-referencia") nomes << QString::fromUtf8(Corpo(i));
+    EXPECT_EQ(nomes, (QStringList{R"({"nome":"SUPERMERCADO"})", QString::fromUtf8(R"({"nome":"AÇOUGUE"})")}));
+}
 
 TEST_F(RavexPedidos, TheChosenOrdersGoWithTheirMasterData) {
     Escolhe({701, 702});

@@ -6,6 +6,7 @@
 // the log rows; the repeated send; the refusals and failures; a manifest
 // that may not be sent; the cancellation.
 #include "integrations/tripmonitor/MonitoramentoFixture.h"
+#include "host/U_IntegracaoPedidosRoteirizacao.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -493,6 +494,34 @@ TEST_F(Ravex, TheLoadSendRegistersTheFleetTypeTheCarrierAndTheVehicle) {
             EXPECT_EQ(Corpo(0), R"({"nome":"TRANSPORTES RIO","peso":"25000","cubagem":"12.5","tara":"1250.5",)"
                                 R"("descricao":"","ehCavalo":false})");
     }
+}
+
+// While the host's routing screen is open, the vehicle sent is the current
+// row of its vehicle list, whatever the screen's own field holds.
+TEST_F(Ravex, WhileTheRoutingScreenIsOpenItsCurrentVehicleGoes) {
+    testdb::Exec("INSERT INTO vorna_mat.integracao_recurso (id_integracao_recurso, id_integracao_api, nome_recurso,"
+                 " stored_procedure) VALUES (71, 60, 'enviarTipoVeiculo', '/tipos-veiculo'),"
+                 " (72, 60, 'localizarTransportadora', '/transportadoras/'), (73, 60, 'enviarVeiculo', '/veiculos')");
+    testdb::Exec("INSERT INTO vorna_fro.tipo_frota (codigo_tipo, descricao, capacidade_m3, capacidade_kg,"
+                 " id_integracao_ravex) VALUES (31, 'TRUCK', 12.5, 25000, 'TV-31')");
+    testdb::Exec("UPDATE vorna_fro.equipamento SET codigo_tipo_frota = 31, numero_patrimonio = 'F-70',"
+                 " tara_kg = 1250.5, tipo_rodado = '05', id_integracao_ravex = NULL WHERE codigo = 70");
+    testdb::Exec("UPDATE vorna_fro.proprietario SET id_integracao_ravex = NULL, cnpj_cpf = '11222333000181'"
+                 " WHERE id_proprietario = 71");
+    ravex.Transportadora("11222333000181", 9100);
+    Esquece();
+    NovaTela();
+    {
+        TF_IntegracaoPedidosRoteirizacao rotas(nullptr);
+        EXPECT_EQ(F_IntegracaoPedidosRoteirizacao, &rotas);
+        rotas.AbreListas(1);
+        ASSERT_TRUE(rotas.Q_Veiculos.Locate("CODIGO", QVariant(70)));
+        form->vCodigoEquipamentoRoteirizacao = 0;
+        form->btnEnviaCargaClick(nullptr);
+    }
+    EXPECT_EQ(F_IntegracaoPedidosRoteirizacao, nullptr);
+    EXPECT_EQ(Pedidos(), (QStringList{"GET /transportadoras/11222333000181", "POST /veiculos"}));
+    EXPECT_FALSE(testdb::Scalar("SELECT id_integracao_ravex FROM vorna_fro.equipamento WHERE codigo = 70").isNull());
 }
 
 // The update of a vehicle no button sends: PUT under the equipment's Ravex
