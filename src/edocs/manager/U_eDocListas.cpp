@@ -25,7 +25,10 @@ QString SqlCTe(bool viagem) {
                "SELECT 0 AS SEL, C.ID_CTE, COALESCE(C.ESPECIE, 'CTe') AS ESPECIE, C.SERIE, C.NUMERO_CTE,\n"
                "       C.CHAVE_ACESSO, C.SITUACAO, vorna_nfe.descricao_situacao(C.SITUACAO) AS "
                "DESCRICAO_SITUACAO,\n"
-               "       C.DATA_EMISSAO, C.VALOR_TOTAL_CARGA, C.CODIGO_EMPRESA\n"
+               "       C.DATA_EMISSAO, C.VALOR_TOTAL_CARGA, C.CODIGO_EMPRESA,\n"
+               // the trip the CT-e travels on (the trip list follows it)
+               "       COALESCE((SELECT MIN(V.ID_CTE_VIAGEM) FROM VORNA_FIS.CTE_VIAGEM V WHERE V.ID_CTE = C.ID_CTE), 0)\n"
+               "         AS ID_CTE_VIAGEM\n"
                "  FROM VORNA_FIS.CTE C\n"
                " WHERE C.CODIGO_EMPRESA = CAST(:EMPRESA AS NUMERIC)\n   AND ") +
            (viagem ? QStringLiteral("") : QStringLiteral("NOT ")) +
