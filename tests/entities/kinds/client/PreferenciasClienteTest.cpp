@@ -8,6 +8,7 @@
 #include "entities/kinds/client/PreferenciasCliente.h"
 #include "entities/kinds/client/U_Entidade2_Cliente_Detalhe_Especie_Cobranca.h"
 #include "entities/kinds/client/U_Entidade2_Cliente_Itens_Instrucao_Cobranca.h"
+#include "frame/forms/C_PesquisaGlobal.h"
 
 using namespace ui;
 using clienteteste::Cliente;
@@ -299,6 +300,71 @@ TEST_F(Preferencias, NoDialogWithoutTheClientSavedNorOnALockedClient) {
     EXPECT_EQ(Conta("SELECT count(*) FROM vorna_fin.especie_cobranca_cliente"), 1);
     EXPECT_EQ(Conta("SELECT count(*) FROM vorna_fin.instrucao_cliente"), 0);
     EXPECT_EQ(Conta("SELECT count(*) FROM vorna.parametro_log"), 0);
+}
+
+// F3 in a dialog's code edit lists every row of its register without word
+// search, writes the chosen code and runs the exit; closing with a pending
+// row asks whether to save it, and "No" writes nothing.
+TEST_F(Preferencias, DialogLookupAndCloseQuestion) {
+    const bool criou = F_PesquisaGlobal == nullptr;
+    if (criou) F_PesquisaGlobal = CreateForm<TF_PesquisaGlobal>(nullptr);
+    Abre(9001, [&](TF_Entidade2_Cliente *f) {
+        Situacao(f);
+        struct Caso {
+            TButton *botao;
+            data::TQuery *q;
+            const char *campo, *escolha, *descricao, *campoDescricao, *todos;
+        };
+        const Caso casos[] = {
+            {f->B_AdicionaEspecie, f->Q_Especie_Cobranca.get(), "ID_ESPECIE_COBRANCA", "63", "CHEQUE",
+             "DESCRICAO_ESPECIE_COBRANCA", "SELECT id_especie_cobranca::text FROM vorna_fin.especie_cobranca"},
+            {f->B_AdicionaInstrucao, f->Q_Instrucao_Cliente.get(), "CODIGO_INSTRUCAO_COBRANCA", "92",
+             "NÃO PROTESTAR", "DESCRICAO",
+             "SELECT codigo_instrucao_cobranca::text FROM vorna_fin.instrucao_cobranca"},
+        };
+        for (const Caso &c : casos) {
+            SCOPED_TRACE(c.campo);
+            QStringList listados;
+            bool palavra = true;
+            dialogo = [&](TCustomForm *form) {
+                if (form == F_PesquisaGlobal) {
+                    palavra = F_PesquisaGlobal->WordSearch;
+                    data::TQuery *l = F_PesquisaGlobal->Query.get();
+                    for (l->First(); !l->Eof(); l->Next())
+                        listados << l->Fields(1)->AsString();
+                    ASSERT_TRUE(l->Locate(l->Fields(1)->FieldName(), c.escolha));
+                    form->SetModalResult(mrOk);
+                    return;
+                }
+                auto *d = dynamic_cast<TF_DialogoFornecedor *>(form);
+                if (!d) return;
+                auto *edit = dynamic_cast<TDBEdit *>(d->FirstTabField);
+                ASSERT_TRUE(edit);
+                Word f3 = VK_F3;
+                edit->OnKeyDown(edit, f3, {});
+                EXPECT_EQ(c.q->FieldByName(c.campo).AsString(), c.escolha);
+                EXPECT_EQ(c.q->FieldByName(c.campoDescricao).AsString(), QString::fromUtf8(c.descricao));
+                dlg.ClearMessages();
+                dlg.Answer(mrNo);
+                EXPECT_TRUE(Fecha(d));
+                ASSERT_FALSE(dlg.Messages().empty());
+                EXPECT_EQ(dlg.Messages().front().text, "Deseja gravar os dados?");
+            };
+            EXPECT_TRUE(Clica(c.botao));
+            EXPECT_FALSE(palavra);
+            // every row of the register, whatever was typed
+            QStringList todos;
+            for (const auto &r : testdb::Rows(QString::fromUtf8(c.todos)))
+                todos << r[0].toString();
+            listados.sort();
+            todos.sort();
+            EXPECT_EQ(listados, todos);
+        }
+        dialogo = nullptr;
+    });
+    if (criou) FreeAndNil(F_PesquisaGlobal);
+    EXPECT_EQ(Conta("SELECT count(*) FROM vorna_fin.especie_cobranca_cliente"), 1);
+    EXPECT_EQ(Conta("SELECT count(*) FROM vorna_fin.instrucao_cliente"), 0);
 }
 
 // The list's type column is spelled by the database as the dialog spells it.
