@@ -224,3 +224,52 @@ TEST(ClienteMenu, TheRuralPropertiesTabOfAnAgriculturalCompanyOpensThePropertySc
 }
 
 } // namespace
+
+namespace {
+
+// The demo client's collection kinds and instructions, each opened in its
+// dialog from "Preferências".
+TEST(ClienteMenu, CollectionKindsAndInstructionsOpenOnTheDemoClient) {
+    std::unique_ptr<host::Host> h;
+    ASSERT_NO_FATAL_FAILURE(IniciaHost(h));
+    const host::MenuEntry *it = teste::EntradaMenu("Cadastros", "&Entidade");
+    ASSERT_NE(it, nullptr);
+    ui::ScriptedDialogs dlg;
+    QStringList especies;
+    int instrucoes = 0;
+    dlg.OnModal = [&](ui::TCustomForm *f) {
+        if (auto *l = dynamic_cast<TF_Entidade2 *>(f)) {
+            l->B_Pesquisa->Click();
+            if (l->qryEntidades->Locate("CODIGO_ENTIDADE", 1001)) l->B_AlteraClick(l);
+        } else if (auto *e = dynamic_cast<TF_Entidade2_Detalhe *>(f)) {
+            e->rbCliente->SetChecked(true);
+            e->bbEditTipoEntidade->Click();
+        } else if (auto *c = dynamic_cast<TF_Entidade2_Cliente *>(f)) {
+            c->PageControl1->SetActivePage(c->tsPreferencias);
+            data::TQuery *q = c->Q_Especie_Cobranca.get();
+            for (q->First(); !q->Eof(); q->Next())
+                especies << q->FieldByName("ID_ESPECIE_COBRANCA").AsString() + "/" +
+                                q->FieldByName("DESCRICAO_PADRAO").AsString();
+            instrucoes = c->Q_Instrucao_Cliente->RecordCount();
+            c->pcPreferencias->SetActivePage(c->pcPreferencias->Pages(0));
+            c->B_ModificaEspecie->Click();
+            c->pcPreferencias->SetActivePage(c->pcPreferencias->Pages(1));
+            c->B_ModificaInstrucao->Click();
+            c->qryCliente->Cancel();
+        } else if (auto *d = dynamic_cast<TDetailGridBase *>(f)) {
+            d->Cancela();
+        }
+        f->Close();
+    };
+    it->open(h->Context(), true);
+    EXPECT_EQ(dlg.ModalFormNames,
+              (std::vector<QString>{"F_Entidade2", "F_Entidade2_Detalhe", "F_Entidade2_Cliente",
+                                    "F_Entidade2_Cliente_Detalhe_Especie_Cobranca",
+                                    "F_Entidade2_Cliente_Itens_Instrucao_Cobranca"}));
+    EXPECT_EQ(especies.size(), 3);
+    EXPECT_EQ(especies.filter("/Sim").size(), 1);
+    EXPECT_EQ(instrucoes, 2);
+    h->Shutdown();
+}
+
+} // namespace

@@ -695,6 +695,7 @@ TF_Entidade2_Cliente::TF_Entidade2_Cliente(TComponent *AOwner)
     MontaListas();
     MontaOcorrencias();
     MontaContabilidade();
+    MontaPreferencias();
 
     // ---- handlers
     OnCloseQuery = [this](TObject *s, bool &c) { FormCloseQuery(s, c); };
@@ -964,10 +965,10 @@ void TF_Entidade2_Cliente::AplicaAparencia() {
     }
     tsECF->SetTabVisible(v.abaECF);
     // the tabs of the commercial preferences, credit and the other registers
-    // are kept by their own screens; of the preferences, the fixed due days
-    // are open
+    // are kept by their own screens; of the preferences, the collection
+    // kinds, the instructions and the fixed due days are open
     for (int i = 0; i < pcPreferencias->PageCount(); ++i)
-        pcPreferencias->Pages(i)->SetEnabled(pcPreferencias->Pages(i) == tsDiasFixos);
+        pcPreferencias->Pages(i)->SetEnabled(pcPreferencias->Pages(i) == tsDiasFixos || i < 2);
     for (TTabSheet *t :
          {tsInformacoesComerciais, tsECF})
         t->SetEnabled(false);
@@ -1003,6 +1004,7 @@ void TF_Entidade2_Cliente::AbreDetalhes() {
         q->Open();
     }
     AbreListas();
+    AbrePreferencias();
     if (!Q_CategoriaSaida->Active() ||
         Q_CategoriaSaida->ParamByName(QStringLiteral("CODIGO_CLIENTE")).Value.toString() != codigo.toString())
         AbreCategorias();

@@ -272,6 +272,24 @@ public:
     // The owner check before an owner row is posted.
     void ProprietarioBeforePost(data::TDataSet *DataSet);
 
+    // ---- billing preferences: the client's collection kinds and
+    // collection instructions, each row kept through its dialog
+    std::unique_ptr<data::TQuery> Q_Especie_Cobranca, Q_Instrucao_Cliente;
+    std::unique_ptr<data::TUpdateSQL> upd_Especie_Cobranca, upd_Instrucao_Cliente;
+    std::unique_ptr<data::TDataSource> dsEspecie_Cobranca, dsInstrucao_Cliente;
+    ui::TDBGrid *grdEspecieCobranca = nullptr, *grdInstrucaoCliente = nullptr;
+    ui::TButton *B_AdicionaEspecie = nullptr, *B_ModificaEspecie = nullptr, *B_ExcluiEspecie = nullptr,
+                *B_AdicionaInstrucao = nullptr, *B_ModificaInstrucao = nullptr, *B_ExcluiInstrucao = nullptr;
+    // New (0), change (1) or delete (2) of a collection kind or an
+    // instruction, the client saved first.
+    void EspecieCobrancaClick(int acao);
+    void InstrucaoCobrancaClick(int acao);
+    // Both lists, for the client shown.
+    void AbrePreferencias();
+    // Before a collection kind is posted: the default flag and its text, a
+    // kind that may be nobody's default, a second default of the client.
+    void EspecieCobrancaAntesDeGravar(data::TDataSet *d);
+
 private:
     bool editavel_ = true;
     bool permiteInserirEmpresa_ = false; // only "Adiciona" starts a per-company row
@@ -288,6 +306,10 @@ private:
     void MontaListas();
     void MontaOcorrencias();
     void MontaContabilidade();
+    void MontaPreferencias();
+    // The client saved as the collection-kind buttons ask: billing postal
+    // code and head-office CNPJ first; in editing again afterwards.
+    bool GravaClienteParaEspecie();
     // A button of a list tab, right of its grid, that runs `clique`.
     ui::TButton *BotaoAba(ui::TWinControl *aba, const QString &nome, const QString &caption, int y,
                           std::function<void()> clique);

@@ -17,7 +17,8 @@ using entidadeteste::Fecha;
 
 inline void SemeiaCliente() {
     for (const char *sql :
-         {"DELETE FROM vorna_fin.anexo_cliente", "DELETE FROM vorna_fin.local_entrega",
+         {"DELETE FROM vorna_fin.especie_cobranca_cliente", "DELETE FROM vorna_fin.instrucao_cliente",
+          "DELETE FROM vorna_fin.anexo_cliente", "DELETE FROM vorna_fin.local_entrega",
           "DELETE FROM vorna_fin.dependentes", "DELETE FROM vorna_fin.cliente_cnd",
           "DELETE FROM vorna_fin.cliente_fornecedor", "DELETE FROM vorna_fin.tipo_informacao_valor",
           "DELETE FROM vorna_fin.tipo_informacao", "DELETE FROM vorna_fin.motivo_ocorrencia_scpc_bv",
