@@ -39,6 +39,7 @@ void Semeia(PGconn *c) {
                    " '21/12/2026 09:15:00'::varchar AS \"Hora de Emissão\", NULL::varchar AS \"Texto Fixo 2\","
                    " 'KG'::varchar AS \"Unidade\", NULL::varchar AS \"Zeros\", '1'::varchar AS \"Série\""
                    " FROM generate_series(1, 100000) i");
+    bench::Exec(c, "GRANT SELECT ON vorna_ven.bench_expedicao TO vorna_user");
 }
 
 void Abre() {

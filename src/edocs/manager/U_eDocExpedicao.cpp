@@ -36,6 +36,8 @@ bool ColunaNumerica(const data::TField &f) {
 // A text that reads as a whole date in the program's short date format
 // (day, month and a four-digit year in its order).
 bool LeData(const QString &texto, QDate &data) {
+    // most values are no date: told apart before any parsing
+    if (texto.size() < 8 || !texto.contains(QLatin1Char('/'))) return false;
     static const QRegularExpression forma(QStringLiteral("^(\\d{1,2})/(\\d{1,2})/(\\d{4})$"));
     const QString formato = ui::FormatSettings().ShortDateFormat.toLower();
     if (formato != QLatin1String("dd/mm/yyyy")) {
@@ -147,15 +149,22 @@ void TF_eDoc::gerarArquivoExpedicaoTexto(data::TDataSet &Consulta, const QString
     };
 
     const int colunas = Consulta.FieldCount();
+    // what each column is, read once
+    QStringList nomes;
+    std::vector<Familia> familias;
+    for (int i = 0; i < colunas; ++i) {
+        nomes << QString::number(i + 1) + QStringLiteral(" - ") + Consulta.Fields(i)->FieldName();
+        familias.push_back(FamiliaDaColuna(Consulta.Fields(i)->FieldName()));
+    }
+    while (formatos.size() < colunas) formatos << QString();
     QByteArray bytes;
     for (; !Consulta.Eof(); Consulta.Next()) {
         QString linha;
         for (int i = 0; i < colunas; ++i) {
             const data::TField &campo = *Consulta.Fields(i);
-            const int posicao = i + 1;
-            campoAtualExpedicao = QString::number(posicao) + QStringLiteral(" - ") + campo.FieldName();
-            const QString formato = i < formatos.size() ? formatos[i] : QString();
-            const Familia familia = FamiliaDaColuna(campo.FieldName());
+            campoAtualExpedicao = nomes[i];
+            const QString &formato = formatos[i];
+            const Familia familia = familias[size_t(i)];
             QString item;
             if (ColunaNumerica(campo)) {
                 if (campo.IsNull() && formato.startsWith(QLatin1Char('9')))
@@ -196,7 +205,14 @@ void TF_eDoc::gerarArquivoExpedicaoTexto(data::TDataSet &Consulta, const QString
                 linha += item.trimmed();
             }
         }
-        bytes += print::Windows1252(linha);
+        // Windows-1252 is ISO-8859-1 outside 0x80-0x9F: such lines go byte for byte
+        bool latin1 = true;
+        for (const QChar c : std::as_const(linha))
+            if (c.unicode() > 0xFF || (c.unicode() >= 0x80 && c.unicode() < 0xA0)) {
+                latin1 = false;
+                break;
+            }
+        bytes += latin1 ? linha.toLatin1() : print::Windows1252(linha);
         bytes += "\r\n";
         if (bytes.size() >= (1 << 16)) {
             arquivo.write(bytes);
