@@ -609,6 +609,23 @@ public:
     // for it); another state only warns.
     void cancelarNotaImpressa(qint64 IdNotaFiscal);
     data::TQuery Q_cancelamento;
+    // ---- shipping files: an invoice's shipping data in the client's text
+    // layout ("F" fixed width, "P" ";", "I" "|", "T" ","); other kinds give an
+    // empty file. The field being written ("3 - Peso Bruto"), quoted by the
+    // caller when writing fails.
+    QString campoAtualExpedicao;
+    // Layout reads of the last file written (one per run).
+    qint64 leiturasLayoutExpedicao = 0;
+    void gerarArquivoExpedicaoTexto(data::TDataSet &Consulta, const QString &Tipo, qint64 IdLayout,
+                                    const QString &Arquivo);
+    void formatoLayoutExpedicao(QString &Formato, qint64 IdLayout);
+    static void completarComEspacos(const QString &Mascara, const QVariant &Valor, QString &Resultado);
+    // The shipping data of the invoice with the layout's fields in layout
+    // order, each named after its description.
+    void abrirConsultaExpedicao(data::TQuery &Consulta, qint64 IdNotaFiscal, qint64 IdLayout);
+    // The invoice's file in the layout written into the temporary folder
+    // ("EXPEDICAO_NF<number>.txt"); its path.
+    QString gerarArquivoExpedicaoNota(qint64 IdNotaFiscal, qint64 IdLayout);
 
     // ---- buttons: what each tab's flow does (filled by the document flows)
     using Acao = std::function<void()>;

@@ -29,6 +29,9 @@ protected:
         frametest::Sql(dono, QStringLiteral(
                                  "DELETE FROM vorna_fin.cidade WHERE id_cidade BETWEEN 9101 AND 9104;"
                                  "DELETE FROM vorna_ven.entidade_email WHERE id_entidade BETWEEN 9853 AND 9854;"
+                                 // addresses other tests of this database left take no key the demo draws
+                                 "SELECT setval('vorna_ven.sq_entidade_email', (SELECT coalesce(max("
+                                 "id_entidade_email), 0) + 1 FROM vorna_ven.entidade_email)::bigint, false);"
                                  "DELETE FROM vorna_ven.entidade WHERE id_entidade IN (9851, 9853, 9854);"
                                  "DELETE FROM vorna_fis.cte WHERE id_cte BETWEEN 9101 AND 9104;"
                                  "DELETE FROM vorna_fis.classificacao_fiscal WHERE id_classificacao_fiscal = 9101;"

@@ -269,6 +269,30 @@ private:
     int nextPrefix_ = 0;
 };
 
+// The encoding a port's requests are written in: ISO-8859-1 where the port
+// asks for it, UTF-8 otherwise.
+bool IsLatin1(const char *encoding) {
+    return encoding && QByteArray(encoding).compare("iso-8859-1", Qt::CaseInsensitive) == 0;
+}
+
+// A UTF-8 document in ISO-8859-1, the declaration saying so; a character
+// beyond it (only in text or attribute values) as a character reference.
+QByteArray Recoded(const QByteArray &utf8, const char *encoding) {
+    if (!IsLatin1(encoding)) return utf8;
+    QString text = QString::fromUtf8(utf8);
+    const QString utf8Decl = QStringLiteral("encoding=\"UTF-8\"");
+    if (text.startsWith(QStringLiteral("<?xml")) && text.indexOf(utf8Decl) >= 0 &&
+        text.indexOf(utf8Decl) < text.indexOf(QStringLiteral("?>")))
+        text.replace(text.indexOf(utf8Decl), utf8Decl.size(), QStringLiteral("encoding=\"ISO-8859-1\""));
+    QByteArray out;
+    out.reserve(utf8.size());
+    for (const char32_t c : text.toUcs4()) {
+        if (c < 0x100) out += char(c);
+        else out += "&#" + QByteArray::number(quint32(c)) + ';';
+    }
+    return out;
+}
+
 void StartEnvelope(Writer &w) {
     w.xml().writeStartDocument();
     w.Start(kSoap11Envelope, "Envelope");
@@ -662,7 +686,7 @@ QByteArray Client::Envelope(const OperationDesc &op, const std::vector<Value> &p
     w.End();
     w.End();
     w.xml().writeEndDocument();
-    return out;
+    return Recoded(out, port_.encoding);
 }
 
 CallResult Client::ReadResponse(const OperationDesc &op, const QByteArray &body, int httpStatus,
@@ -740,7 +764,8 @@ CallResult Client::Call(const OperationDesc &op, const std::vector<Value> &param
     const QString host = net::HostLabel(endpoint_);
     QStringList secrets;
     const QByteArray request = WriteRequest(op, params, &secrets);
-    const net::HttpHeaders headers = {{"Content-Type", "text/xml; charset=utf-8"},
+    const net::HttpHeaders headers = {{"Content-Type", IsLatin1(port_.encoding) ? "text/xml; charset=ISO-8859-1"
+                                                                                : "text/xml; charset=utf-8"},
                                       {"SOAPAction", '"' + SoapAction(port_, op).toUtf8() + '"'}};
     QByteArray body;
     int status = 200;

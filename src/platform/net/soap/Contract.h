@@ -338,6 +338,8 @@ struct PortDesc {
     int count;
     Style style = Style::DocumentLiteral;
     const char *streamNs = nullptr; // namespace of the StreamBody type, where an operation uses it
+    // The request's character encoding ("ISO-8859-1"); nullptr: UTF-8.
+    const char *encoding = nullptr;
 };
 
 QString SoapAction(const PortDesc &port, const OperationDesc &op);

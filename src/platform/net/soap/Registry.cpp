@@ -117,7 +117,8 @@ void Registry::RegisterPort(const PortDesc &port) {
     e.desc = &port;
     Walker w{e, {}, false};
     const QString ns = QString::fromUtf8(port.ns);
-    w.Add(Registration::What::Interface, ns, name);
+    // the interface's entry names its request encoding where it has one
+    w.Add(Registration::What::Interface, ns, name, port.encoding ? QString::fromUtf8(port.encoding) : QString());
     w.Add(Registration::What::DefaultAction, ns, name, QString::fromUtf8(port.actionPattern));
     w.Add(Registration::What::InvokeOptions, ns, name,
           port.style == Style::DocumentLiteral ? QStringLiteral("document") : QStringLiteral("rpc"));

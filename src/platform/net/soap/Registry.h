@@ -16,7 +16,7 @@ namespace soap {
 
 struct Registration {
     enum class What {
-        Interface,     // the port type under its namespace
+        Interface,     // the port type under its namespace (extra: its request encoding, if any)
         DefaultAction, // the action pattern
         InvokeOptions, // the call style
         Method,        // an operation (extra: its return element's name)
