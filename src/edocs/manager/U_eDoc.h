@@ -301,6 +301,10 @@ public:
     static bool NFSeLocalizada(const QString &retorno);
     QString cnpjNFSe();
     void gerenciaReenvioemailsNFSe(data::TQuery &query);
+    // The e-mail of each NFS-e of the selection (ID_NOTA_FISCAL, NOME_DEST,
+    // NUMERO_DOCUMENTO, ID_ENTIDADE_DEST) with the document controls off,
+    // back on afterwards also after an error.
+    void gerenciaEnvioemailsNFSe(data::TDataSet &Selecao);
     bool verificaSelecaoReenviarEmailNFSe(data::TQuery &query);
     void EnviarEmailNFSe(qint64 id, const QString &destinatario, const QString &numero, qint64 entidade);
     void ReiniciarStatusNFSe();

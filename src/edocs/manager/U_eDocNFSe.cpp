@@ -298,7 +298,8 @@ data::TQuery &TF_eDoc::SelecionarNFSe() {
     Q_NFeSelecionada.Close();
     Q_NFeSelecionada.SetSQLText(QStringLiteral(
         "SELECT NF.ID_NOTA_FISCAL, NF.SITUACAO, NF.CODIGO_EMPRESA, NF.NUMERO_DOCUMENTO AS NUMERO_NOTA,\n"
-        "       NF.SERIE, NF.CHAVE_ACESSO, NF.ID_ENTIDADE_DESTINO, E.NOME AS NOME_DEST\n"
+        "       NF.NUMERO_DOCUMENTO, NF.SERIE, NF.CHAVE_ACESSO, NF.ID_ENTIDADE_DESTINO AS ID_ENTIDADE_DEST,\n"
+        "       E.NOME AS NOME_DEST\n"
         "  FROM VORNA_NFE.NOTA_FISCAL NF\n"
         "  LEFT JOIN VORNA_VEN.ENTIDADE E ON E.ID_ENTIDADE = NF.ID_ENTIDADE_DESTINO\n"
         " WHERE NF.ID_NOTA_FISCAL IN (SELECT NUMERO FROM VORNA.CLAUSULA_IN WHERE CHAVE = 1)\n"
@@ -837,14 +838,18 @@ bool TF_eDoc::verificaSelecaoReenviarEmailNFSe(data::TQuery &query) {
 void TF_eDoc::gerenciaReenvioemailsNFSe(data::TQuery &query) {
     if (!verificaSelecaoReenviarEmailNFSe(query)) return;
     if (MessageDlg(QStringLiteral("Deseja reenviar o email da NFS-e?"), mtConfirmation, {mbYes, mbNo}) != mrYes) return;
-    habilitarBotoesEdoc(false, false);
     RichProgresso->Clear();
+    gerenciaEnvioemailsNFSe(query);
+}
+
+void TF_eDoc::gerenciaEnvioemailsNFSe(data::TDataSet &Selecao) {
+    habilitarBotoesEdoc(false, false);
     try {
-        for (query.First(); !query.Eof(); query.Next())
-            EnviarEmailNFSe(query.FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsLargeInt(),
-                            query.FieldByName(QStringLiteral("NOME_DEST")).AsString(),
-                            query.FieldByName(QStringLiteral("NUMERO_NOTA")).AsString(),
-                            query.FieldByName(QStringLiteral("ID_ENTIDADE_DESTINO")).AsLargeInt());
+        for (Selecao.First(); !Selecao.Eof(); Selecao.Next())
+            EnviarEmailNFSe(Selecao.FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsLargeInt(),
+                            Selecao.FieldByName(QStringLiteral("NOME_DEST")).AsString(),
+                            Selecao.FieldByName(QStringLiteral("NUMERO_DOCUMENTO")).AsString(),
+                            Selecao.FieldByName(QStringLiteral("ID_ENTIDADE_DEST")).AsLargeInt());
     } catch (...) {
         habilitarBotoesEdoc(true, true);
         throw;

@@ -353,6 +353,17 @@ TEST_F(NFSe, EmailGoesToEachBillingAddressOfAuthorisedOrCancelledInvoices) {
                                  "diretoria@coopervale.coop.br"}));
     EXPECT_EQ(CorDe("Email enviado! Nota: 304 ! Destinatário :Cooperativa Pecuária Vale do Cuiabá"), clGreen);
 
+    // the list itself as the selection: no question, the controls back on
+    middleware.Limpa();
+    f->btnEnvia->SetEnabled(true);
+    f->gerenciaEnvioemailsNFSe(f->Q_NFSe);
+    int enviados = 0;
+    for (const fake::EdocRequest &p : middleware.Pedidos()) enviados += p.path.endsWith("/email");
+    // 9624 reaches its three addresses; 9625 and 9626 have no handle in the middleware
+    EXPECT_EQ(enviados, 3);
+    EXPECT_EQ(CorDe("NFSe não encontrada no Manager e-Doc! CNPJ " + kCnpj + "Código Integração: 9625"), clRed);
+    EXPECT_TRUE(f->btnEnvia->Enabled());
+
     // nothing ticked
     dlg.ClearMessages();
     f->gerenciaReenvioemailsNFSe(Seleciona({}));
