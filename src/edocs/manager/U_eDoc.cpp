@@ -168,6 +168,20 @@ TF_eDoc::TF_eDoc(TComponent *AOwner) : TF_Single_Form5(AOwner) {
     DBGridNFe->SetAlign(alClient);
     DS_NFe.SetDataSet(&Q_NFe);
     DBGridNFe->SetDataSource(&DS_NFe);
+    static const struct {
+        const char *campo, *titulo;
+        int largura;
+    } colunasNFe[] = {
+        {"NUMERO_NOTA", "Nota", 70},        {"SERIE", "Série", 40},
+        {"DESCRICAO_SITUACAO", "Situação", 100}, {"DATA_EMISSAO", "Emissão", 130},
+        {"NUMERO_PROTOCOLO", "Protocolo", 120}, {"CHAVE_ACESSO", "Chave Acesso", 300},
+    };
+    for (const auto &c : colunasNFe) {
+        TColumn *col = DBGridNFe->Columns()->Add();
+        col->SetFieldName(QString::fromLatin1(c.campo));
+        col->Title()->SetCaption(QString::fromUtf8(c.titulo));
+        col->SetWidth(c.largura);
+    }
     Q_NFe.SetSQLText(QStringLiteral(
         "SELECT N.ID_NOTA_FISCAL, N.NUMERO_NOTA, N.SERIE, N.CHAVE_ACESSO, N.SITUACAO,\n"
         "       vorna_nfe.descricao_situacao(N.SITUACAO) AS DESCRICAO_SITUACAO, N.DATA_EMISSAO,\n"

@@ -244,6 +244,7 @@ bool TF_eDoc::prepararNFSe() {
     configurarManagerOuFalha(QVariant(), empresa);
     VerificaVencimentoCertificado(QStringLiteral("nfse"));
     carregarMotivosContingencia(Q_Parametros.FieldByName(QStringLiteral("EDOC_MOTIVOS_CONTINGENCIA")).AsString());
+    CarregarModosNFSe();
     const int utilizaNFe =
         Banco()
             ->ExecuteScalar(QStringLiteral("SELECT UTILIZA_NFE FROM VORNA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = $1"),
