@@ -478,21 +478,8 @@ void TF_eDoc::baixarPdfMDFe(const QString &chave, const QString &arquivo) {
             .Get(QStringLiteral("/ManagerAPIWeb/mdfe/imprime?ChaveNota=") + chave + QStringLiteral("&Url=1"))
             .trimmed();
     validaException(endereco);
-    const QUrl url(endereco);
-    const QUrl servidor(ServerURL());
-    if (!url.isValid() || url.host().compare(servidor.host(), Qt::CaseInsensitive) != 0 ||
-        (url.scheme() != QStringLiteral("http") && url.scheme() != QStringLiteral("https")))
-        throw edoc::EeDoc(QStringLiteral("Endereço do PDF fora do Manager eDoc: ") + endereco);
-    net::HttpClient cliente(net::OpcoesMiddleware());
-    QByteArray pdf;
-    try {
-        pdf = cliente.Get(url).body;
-    } catch (const std::exception &e) {
-        throw edoc::EeDoc(QStringLiteral("Não foi possível obter o PDF do MDFe: ") +
-                          QString::fromUtf8(e.what()));
-    }
-    if (!pdf.startsWith("%PDF-"))
-        throw edoc::EeDoc(QStringLiteral("O Manager eDoc não retornou um PDF para a chave ") + chave);
+    // only an address on the middleware's own host, and only a PDF
+    const QByteArray pdf = IdHTTP1.BaixaPdf(endereco);
     QSaveFile f(arquivo);
     if (!f.open(QIODevice::WriteOnly) || f.write(pdf) < 0 || !f.commit())
         throw edoc::EeDoc(QStringLiteral("Não foi possível gravar o arquivo ") + arquivo);

@@ -148,14 +148,7 @@ void TF_eDoc::CarregarModosNFSe() {
 
 void TF_eDoc::criarGradeNFSe() {
     if (DBGridNFSe) return;
-    DBGridNFSe = Make<TDBGrid>(this, QStringLiteral("DBGridNFSe"), TabSheetNFSe);
-    DBGridNFSe->SetAlign(alClient);
-    DS_NFSe.SetDataSet(&Q_NFSe);
-    DBGridNFSe->SetDataSource(&DS_NFSe);
-    static const struct {
-        const char *campo, *titulo;
-        int largura;
-    } colunas[] = {
+    static const TColunaGrade colunas[] = {
         {"SEL", "", 24},
         {"MODELO", "Modelo", 44},
         {"ESPECIE", "Esp", 36},
@@ -171,23 +164,10 @@ void TF_eDoc::criarGradeNFSe() {
         {"VALOR_TOTAL", "Valor Total", 90},
         {"CRIACAO", "Criação", 150},
     };
-    for (const auto &c : colunas) {
-        TColumn *col = DBGridNFSe->Columns()->Add();
-        col->SetFieldName(QString::fromLatin1(c.campo));
-        col->Title()->SetCaption(QString::fromUtf8(c.titulo));
-        col->SetWidth(c.largura);
-        col->SetReadOnly(col->FieldName() != QLatin1String("SEL"));
-    }
-    // the ticks live in the list's cache, never in the table
-    Q_NFSe.CachedUpdates = true;
+    // the ticks live in the list's cache and in NFSeMarcadas
+    DBGridNFSe = criarGradeMarcada(QStringLiteral("DBGridNFSe"), TabSheetNFSe, DS_NFSe, Q_NFSe, NFSeMarcadas,
+                                   QStringLiteral("ID_NOTA_FISCAL"), colunas, {});
     Q_NFSe.AfterOpen = [this](data::TDataSet *d) { Q_NFSeAfterOpen(d); };
-    Q_NFSe.AfterPost = [this](data::TDataSet *d) {
-        const qint64 id = d->FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsLargeInt();
-        if (d->FieldByName(QStringLiteral("SEL")).AsInteger() == 1)
-            NFSeMarcadas.insert(id);
-        else
-            NFSeMarcadas.remove(id);
-    };
     Q_NFSe.SetSQLText(QStringLiteral(
         "SELECT CASE WHEN NF.SITUACAO IN ('P', 'D') THEN 1 ELSE 0 END AS SEL,\n"
         "       NF.MODELO_DOCUMENTO AS MODELO, NF.ESPECIE, NF.SERIE, NF.NUMERO_DOCUMENTO,\n"

@@ -7,7 +7,7 @@
 #include "entities/core/GradeEntidade.h"
 #include "entities/kinds/client/PreferenciasCliente.h"
 #include "entities/kinds/client/U_Entidade2_Cliente.h"
-#include "entities/kinds/client/U_Entidade2_Cliente_Detalhe_Especie_Cobranca.h"
+#include "entities/kinds/client/U_Entidade2_Cliente_Detalhe_Cobranca.h"
 #include "entities/kinds/client/U_Entidade2_Cliente_Itens_Instrucao_Cobranca.h"
 #include "frame/U_Rotinas_Banco.h"
 #include "frame/forms/C_BaseComum.h"

@@ -6,7 +6,7 @@
 #include "entities/kinds/client/ClienteFixture.h"
 
 #include "entities/kinds/client/PreferenciasCliente.h"
-#include "entities/kinds/client/U_Entidade2_Cliente_Detalhe_Especie_Cobranca.h"
+#include "entities/kinds/client/U_Entidade2_Cliente_Detalhe_Cobranca.h"
 #include "entities/kinds/client/U_Entidade2_Cliente_Itens_Instrucao_Cobranca.h"
 #include "frame/forms/C_PesquisaGlobal.h"
 

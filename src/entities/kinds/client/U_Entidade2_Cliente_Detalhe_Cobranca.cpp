@@ -1,4 +1,4 @@
-#include "entities/kinds/client/U_Entidade2_Cliente_Detalhe_Especie_Cobranca.h"
+#include "entities/kinds/client/U_Entidade2_Cliente_Detalhe_Cobranca.h"
 
 #include "entities/core/ConstrutorTela.h"
 #include "entities/kinds/client/PreferenciasCliente.h"
