@@ -127,6 +127,8 @@ TF_eDoc::TF_eDoc(TComponent *AOwner) : TF_Single_Form5(AOwner) {
     btnInserirCondutor =
         Botao(this, QStringLiteral("btnInserirCondutor"), QStringLiteral("Inserir Condutor"), barra, proximo());
     btnInserirCondutor->SetVisible(false);
+    BtnMonitoramento = Botao(this, QStringLiteral("BtnMonitoramento"), QStringLiteral("Monitoramento"), barra, proximo());
+    BtnMonitoramento->SetEnabled(false);
 
     auto *selecao = Make<TPanel>(this, QStringLiteral("PanelSelecao"), this);
     selecao->SetAlign(alTop);
@@ -221,6 +223,7 @@ TF_eDoc::TF_eDoc(TComponent *AOwner) : TF_Single_Form5(AOwner) {
     btnObservacao->OnClick = [this](TObject *) { Despacha(QStringLiteral("Observação")); };
     btnInserirCondutor->OnClick = [this](TObject *s) { btnInserirCondutorClick(s); };
     btnTermoCompromisso->OnClick = [this](TObject *s) { btnTermoCompromissoClick(s); };
+    BtnMonitoramento->OnClick = [this](TObject *s) { BtnMonitoramentoClick(s); };
     btnMarcarTodos->OnClick = [this](TObject *) {
         if (abaMDFeAtiva()) {
             marcarTodosMDFe(1);
@@ -272,6 +275,7 @@ void TF_eDoc::FormShow(TObject *Sender) {
     carregarModosNFe();
     if (!configurarManager(QVariant())) return;
     vPermiteContigenciaFSDA = permiteContingenciaFSDA(double(EmpresaListaAtiva()));
+    lerIntegracoesEmpresa(EmpresaListaAtiva());
     desabilitarItemModo(comboModo, 1, !vPermiteContigenciaFSDA);
     carregarMotivosContingencia(Q_Parametros.FieldByName(QStringLiteral("EDOC_MOTIVOS_CONTINGENCIA")).AsString());
     HabilitarControleContingenciaEPEC(true);

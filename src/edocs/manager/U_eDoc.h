@@ -578,6 +578,56 @@ public:
     // an EFD item type.
     bool RomaneioPossuiItemEFD(qint64 SequencialRomaneio);
 
+    // ---- the outside steps of the send, cancel, resolve and undo-billing
+    // flows: trip monitoring and traceability of the selection's load
+    // manifests (key list 1), the receivables-financing service (Supplier
+    // Pay) of its invoices, the reclassification webhook and the release of
+    // the retained ICMS-ST stock an invoice consumed
+    data::TQuery Q_RomaneioEnvioXMLMonitoramento, Q_RomaneioXMLSafeTrace, Q_SupplierPayClientes,
+        Q_SupplierNotaCancelamento;
+    // "Monitoramento": asks, then sends the selection's manifests; enabled
+    // while the company sends its trips to monitoring.
+    ui::TButton *BtnMonitoramento = nullptr;
+    void BtnMonitoramentoClick(ui::TObject *Sender);
+    // The company's switches of the send flow (utilizaSistemaMonitoramento,
+    // utilizaIntegracaoSafeTrace) and the button with them.
+    void lerIntegracoesEmpresa(qint64 empresa);
+    // Each manifest ready for monitoring (carrier on, no invoice pending, not
+    // sent yet) sent as a trip; a manifest's failure is logged, the next goes.
+    void enviarXMLViagemRomaneios();
+    // Each sent manifest none of whose invoices is issued withdrawn.
+    void cancelarIntegracaoViagemRomaneios();
+    // The issued invoices' manifests of traceability clients sent; a
+    // manifest's failure is absorbed.
+    void enviarXMLSafeTraceRomaneios();
+    // Supplier Pay: the pre-authorisations checked before the send (an
+    // error ends it), the billing (an error puts the invoice back in
+    // processing) and the slips after it, the cancellation of a cancelled
+    // invoice (an error puts it back in processing and is raised).
+    void supplierPayValidarPreAutorizacoes();
+    void supplierPayEnviarFaturamento();
+    void supplierPaySolicitarBoletos();
+    void supplierPayCancelarNota(qint64 IdNotaFiscal);
+    // The manifest's reclassification posted to the webhook when the
+    // manifest carries EFD items and the resource is configured; a failure
+    // raises "Erro ao comunicar com o WebHooks".
+    void enviarReclassificacaoWebhook(const QString &IdReclassificacao, const QString &Operacao);
+    // The units an outgoing invoice held released to the incoming item's
+    // first other control row (when positive); its rows deleted.
+    void atualizarSaldoIcmsStRetido(const QString &SequencialNotaSaida);
+    void excluirControleIcmsStRetido(qint64 SequencialNotaSaida);
+    // What the flows call, in their order: before and after the NF-e send,
+    // after each invoice's cancellation and after the cancellation, after a
+    // resolve (the invoices resolved), before undoing a manifest's billing
+    // and inside the transaction that undoes an invoice's.
+    void integracoesAntesEnvioNFe();
+    void integracoesAposEnvioNFe();
+    void integracoesCancelamentoNota(qint64 IdNotaFiscal);
+    void integracoesAposCancelamento();
+    void integracoesAposResolucao(const QList<qint64> &NotasResolvidas);
+    void integracoesDesfazerRomaneio(qint64 SequencialRomaneio);
+    void integracoesDesfazerNota(qint64 SequencialNotaSaida);
+
     // ---- paper-form invoices printed from their order category's template
     // The printing panel's buttons.
     ui::TButton *btnImprimeNota = nullptr, *BtnCancelaIntegral = nullptr, *BtnCancelaFormulario = nullptr,
