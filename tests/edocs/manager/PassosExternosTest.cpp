@@ -386,6 +386,63 @@ TEST_F(SupplierPay, ACancellationErrorPutsTheInvoiceBackInProcessingAndIsRaised)
     EXPECT_FALSE(data::TDatabase::FindDatabase("Data_Base")->InTransaction());
 }
 
+// The flows' steps in their order: on the load-manifest tab the validation
+// before the send, then billing, slips, monitoring and traceability after it;
+// on the NF-e tab no Supplier Pay step; a resolve cancels at the service what
+// was cancelled here, then bills and asks the slips of the rest.
+TEST_F(SupplierPay, TheFlowsRunTheirStepsInTheirOrder) {
+    testdb::Exec("UPDATE vorna_fin.cliente SET ativo_safe_trace = 1 WHERE codigo_cliente = 78001");
+    Romaneio(78101, 78001, {}, {});
+    NotaCliente(78201, 78001, "A");
+    testdb::Exec(
+        "UPDATE vorna_mat.nota_saida SET sequencial_romaneio = 78101 WHERE sequencial_nota_saida = 78201");
+    f->utilizaSistemaMonitoramento = true;
+    f->utilizaIntegracaoSafeTrace = true;
+    const QStringList marcos = {
+        QString::fromUtf8("Supplier Pay - Validando Pré-Autorizações...NF-e 78201"),
+        "Supplier Pay - Enviando Faturamento ...NF-e 78201",
+        "Supplier Pay - Solicitando Boletos ...NF-e 78201",
+        "Iniciando o envio do XML da Viagem... Romaneio: 78101",
+        "Iniciando o envio do XML da Safe Trace... Romaneio: 78101",
+        "Supplier Pay - Solicitando Cancelamento ...",
+    };
+    const auto passos = [&] {
+        QStringList r;
+        for (const QString &l : Log())
+            if (marcos.contains(l)) r << QString::number(marcos.indexOf(l));
+        f->RichProgresso->Clear();
+        return r.join(' ');
+    };
+    f->PageControl1->SetActivePage(f->TabSheetRomaneio);
+    f->integracoesAntesEnvioNFe();
+    f->integracoesAposEnvioNFe();
+    EXPECT_EQ(passos(), "0 1 2 3 4");
+    EXPECT_EQ(Manifesto(78101).value(0), "A");
+
+    f->PageControl1->SetActivePage(f->TabSheetNFe);
+    f->integracoesAntesEnvioNFe();
+    f->utilizaSistemaMonitoramento = false;
+    f->integracoesAposEnvioNFe();
+    EXPECT_EQ(passos(), "4");
+
+    // resolved: 78202 was cancelled here, 78201 is authorised
+    NotaCliente(78202, 78001, "C");
+    testdb::Exec(
+        "UPDATE vorna_ven.pedido SET supplier_pay_codigo_transacao = 'TX-2' WHERE sequencial_pedido = 78202");
+    testdb::Exec("UPDATE vorna_nfe.nota_fiscal SET data_cancelamento = now() WHERE id_nota_fiscal = 78202");
+    f->integracoesAposResolucao({78201, 78202});
+    EXPECT_EQ(passos(), "5 1 2");
+    EXPECT_EQ(Chamadas("cancelarfaturamento"), QList<qint64>({78202}));
+    EXPECT_EQ(Chamadas("enviarfaturamento"), QList<qint64>({78201, 78201}));
+
+    // the cancellation flow: the invoice at the service, then the trips
+    testdb::Exec("UPDATE vorna_mat.nota_saida SET situacao = 'C' WHERE sequencial_nota_saida = 78201");
+    f->integracoesCancelamentoNota(78201);
+    f->integracoesAposCancelamento();
+    EXPECT_EQ(Pedidos("CancelarViagem", "IdViagem"), QList<qint64>({880001}));
+    EXPECT_EQ(Manifesto(78101).value(0), "C");
+}
+
 // The retained ICMS-ST stock of incoming invoice 78501: material 78601, 100
 // units in two items; material 78602, 10 units.
 class IcmsStRetido : public PassosExternos {
