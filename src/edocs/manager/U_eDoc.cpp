@@ -127,7 +127,8 @@ TF_eDoc::TF_eDoc(TComponent *AOwner) : TF_Single_Form5(AOwner) {
     btnInserirCondutor =
         Botao(this, QStringLiteral("btnInserirCondutor"), QStringLiteral("Inserir Condutor"), barra, proximo());
     btnInserirCondutor->SetVisible(false);
-    BtnMonitoramento = Botao(this, QStringLiteral("BtnMonitoramento"), QStringLiteral("Monitoramento"), barra, proximo());
+    // in the hidden certificates button's place: the bar shows two rows
+    BtnMonitoramento = Botao(this, QStringLiteral("BtnMonitoramento"), QStringLiteral("Monitoramento"), barra, 13);
     BtnMonitoramento->SetEnabled(false);
 
     auto *selecao = Make<TPanel>(this, QStringLiteral("PanelSelecao"), this);

@@ -641,6 +641,9 @@ TEST_F(Webhook, AnyOtherReplyIsRaisedWithThePrefix) {
 TEST_F(PassosExternos, TheMonitoringButtonAsksBeforeSendingAndDoesNothingWhileDisabled) {
     Romaneio(78101, 78001, {}, {{78101, "I"}});
     f->NFeMarcadas = {78101};
+    // the button lies within the bar's two rows
+    EXPECT_LE(f->BtnMonitoramento->Top() + f->BtnMonitoramento->Height(),
+              f->BtnMonitoramento->Parent()->Height());
     // disabled: no question, nothing sent
     f->BtnMonitoramento->SetEnabled(false);
     f->BtnMonitoramentoClick(f->BtnMonitoramento);
