@@ -2,7 +2,8 @@
 // of 2,000 label layouts (and 500 of other kinds): "Adiciona" of the label
 // models, from the click to the lookup's first screenful held, against
 // libpq running the same statement with the same values through a cursor
-// and fetching a screenful. Prints both times and their ratio.
+// and fetching a screenful, and through the library's query alone. Prints
+// the times and their ratios.
 #include "entities/core/U_Entidade2_Detalhe.h"
 #include "entities/kinds/client/U_Entidade2_Cliente.h"
 #include "BenchSupport.h"
@@ -27,6 +28,8 @@ PGconn *g_dono = nullptr;
 PGconn *g_sessao = nullptr;
 TF_Entidade2_Cliente *g_tela = nullptr;
 bench::Consulta g_consulta;
+QString g_texto;             // the lookup's statement as the library sends it
+std::vector<std::pair<QString, QVariant>> g_valores;
 int g_linhasTela = 0, g_linhasCursor = 0;
 
 void semeia() {
@@ -63,12 +66,32 @@ void BM_PesquisaModelo(benchmark::State &state) {
             q->First();
             for (int i = 1; i < kTela && !q->Eof(); ++i) q->Next();
             g_linhasTela = q->RecNo();
-            if (g_consulta.texto.isEmpty()) g_consulta = bench::DaConsulta(q);
+            if (g_consulta.texto.isEmpty()) {
+                g_consulta = bench::DaConsulta(q);
+                g_texto = q->SQLText();
+                for (const QString &n : data::ParseSql(g_texto).names)
+                    g_valores.emplace_back(n, q->ParamByName(n).Value);
+            }
         }
         f->SetModalResult(ui::mrCancel);
     };
     for (auto _ : state)
         g_tela->B_AdicionaEtiqueta->Click();
+}
+
+// The same statement with the same values through the library's query alone
+// (no dialog), to its first screenful: what the data layer takes of the click.
+void BM_ConsultaBiblioteca(benchmark::State &state) {
+    data::TQuery q;
+    q.SetSQLText(g_texto);
+    for (const auto &[nome, valor] : g_valores)
+        q.ParamByName(nome).SetValue(valor);
+    for (auto _ : state) {
+        q.Open();
+        for (int i = 1; i < kTela && !q.Eof(); ++i) q.Next();
+        benchmark::DoNotOptimize(q.RecNo());
+        q.Close();
+    }
 }
 
 void BM_CursorLibpq(benchmark::State &state) {
@@ -78,6 +101,7 @@ void BM_CursorLibpq(benchmark::State &state) {
 } // namespace
 
 BENCHMARK(BM_PesquisaModelo)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
+BENCHMARK(BM_ConsultaBiblioteca)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
 BENCHMARK(BM_CursorLibpq)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
 
 int main(int argc, char **argv) {
@@ -101,6 +125,8 @@ int main(int argc, char **argv) {
                 kClientes, kLayouts, g_linhasTela, g_linhasCursor);
     razao.Ratio("label-model lookup, click to first screenful vs a bare cursor's first screenful (aim 2x):",
                 "BM_PesquisaModelo", "BM_CursorLibpq");
+    razao.Ratio("the same statement through the library's query alone vs the bare cursor:", "BM_ConsultaBiblioteca",
+                "BM_CursorLibpq");
     g_tela->qryCliente->Cancel();
     g_tela->Free();
     entidade->Free();

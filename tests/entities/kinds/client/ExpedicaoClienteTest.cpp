@@ -380,6 +380,34 @@ TEST_F(Expedicao, LabelModelLookupAddAndDelete) {
     EXPECT_EQ(Historico("VORNA_FIN.CLIENTE_ETIQUETA", "EXCLUSAO"), 1);
 }
 
+// A new client is stored before its first label model, which then names it;
+// the client's row is back in editing.
+TEST_F(Expedicao, ANewClientIsStoredBeforeItsFirstLabelModel) {
+    const bool criou = F_PesquisaGlobal == nullptr;
+    if (criou) F_PesquisaGlobal = CreateForm<TF_PesquisaGlobal>(nullptr);
+    Abre(9003, [&](TF_Entidade2_Cliente *f) {
+        ASSERT_EQ(f->qryCliente->State(), data::TDataSetState::dsInsert);
+        Preenche(f);
+        dialogo = [&](TCustomForm *form) {
+            if (form != F_PesquisaGlobal) return;
+            data::TQuery *q = F_PesquisaGlobal->Query.get();
+            ASSERT_TRUE(q->Locate(q->Fields(0)->FieldName(), "83"));
+            form->SetModalResult(mrOk);
+        };
+        EXPECT_TRUE(Clica(f->B_AdicionaEtiqueta)) << dlg.Texts().join(" | ").toStdString();
+        dialogo = nullptr;
+        EXPECT_EQ(f->qryCliente->State(), data::TDataSetState::dsEdit);
+        ASSERT_EQ(f->Q_Modelo_Etiqueta->RecordCount(), 1);
+        EXPECT_EQ(f->Q_Modelo_Etiqueta->FieldByName("CODIGO_CLIENTE").AsString(), "9003");
+        f->qryCliente->Cancel();
+        Confirma();
+    });
+    if (criou) FreeAndNil(F_PesquisaGlobal);
+    EXPECT_EQ(Conta("SELECT count(*) FROM vorna_fin.cliente_etiqueta e JOIN vorna_fin.cliente c ON"
+                    " c.codigo_cliente = e.codigo_cliente WHERE c.id_entidade = 9003 AND e.id_layout_exp = 83"),
+              1);
+}
+
 // The label layout's and the file layout's exits, from a minimal set of
 // layouts: what is shown, what the row keeps and where the focus goes.
 TEST_F(Expedicao, LayoutExits) {
