@@ -155,6 +155,7 @@ TF_Entidade2_Cliente::TF_Entidade2_Cliente(TComponent *AOwner)
                           "DESCRICAO_TABELA_PRECO,")
         << QStringLiteral(
                "       AC.DESCRICAO AS DESC_FORMA_ANALISE_CREDITO, LS.VALOR_SOLICITADO, LS.SITUACAO,")
+        << QStringLiteral("       LE.DESCRICAO AS LAYOUT_ETQ_CLIENTE_DESCRICAO, LA.DESCRICAO AS DESCRICAO_LAYOUT,")
         << QStringLiteral(
                "       CASE LS.SITUACAO WHEN 'A' THEN 'Aprovado' WHEN 'P' THEN 'Pendente' WHEN 'E' THEN "
                "'Em Avaliação' WHEN 'C' THEN 'Recusada' END AS INFO_SITUACAO,")
@@ -170,6 +171,9 @@ TF_Entidade2_Cliente::TF_Entidade2_Cliente(TComponent *AOwner)
                           "C.SEQUENCIAL_TABELA_PRECO")
         << QStringLiteral("  LEFT JOIN VORNA_FIN.TIPO_ANALISE_CREDITO AC ON AC.ID_TIPO_ANALISE_CREDITO = "
                           "C.FORMA_ANALISE_CREDITO")
+        << QStringLiteral("  LEFT JOIN VORNA_VEN.LAYOUT_EXP LE ON LE.ID_LAYOUT_EXP = C.LAYOUT_ETQ_CLIENTE_EXPEDICAO")
+        << QStringLiteral("  LEFT JOIN VORNA_VEN.LAYOUT_ARQUIVO_EXP_REC LA ON LA.ID_LAYOUT_ARQUIVO_EXP_REC = "
+                          "C.ID_LAYOUT_ARQUIVO_EXP_REC")
         << QStringLiteral(
                "  LEFT JOIN VORNA_FIN.LIMITE_SOLICITACAO LS ON LS.CODIGO_CLIENTE = C.CODIGO_CLIENTE AND "
                "LS.ID_LIMITE_SOLICITACAO = C.ID_LIMITE_SOLICITACAO")
@@ -696,6 +700,7 @@ TF_Entidade2_Cliente::TF_Entidade2_Cliente(TComponent *AOwner)
     MontaOcorrencias();
     MontaContabilidade();
     MontaPreferencias();
+    MontaExpedicao();
 
     // ---- handlers
     OnCloseQuery = [this](TObject *s, bool &c) { FormCloseQuery(s, c); };
@@ -829,6 +834,8 @@ TF_Entidade2_Cliente::~TF_Entidade2_Cliente() {
                                  dsDependentes.get(), dsCND.get(), dsPropriedade.get(), dsDocumentacao.get(),
                                  dsOcorrencia.get(), dsEntidade2_Fornecedor.get(), dsEntidade2_Informacao.get(),
                                  dsCategoriaSaida.get()})
+        d->SetDataSet(nullptr);
+    for (data::TDataSource *d : {dsCliente_Linha.get(), dsRestricaoSIFCliente.get(), dsModelo_Etiqueta.get()})
         d->SetDataSet(nullptr);
 }
 
@@ -1005,6 +1012,7 @@ void TF_Entidade2_Cliente::AbreDetalhes() {
     }
     AbreListas();
     AbrePreferencias();
+    AbreExpedicao();
     if (!Q_CategoriaSaida->Active() ||
         Q_CategoriaSaida->ParamByName(QStringLiteral("CODIGO_CLIENTE")).Value.toString() != codigo.toString())
         AbreCategorias();
@@ -1048,6 +1056,7 @@ void TF_Entidade2_Cliente::FormShow(TObject *Sender) {
     }
     TF_DetailGrid2::FormShow(Sender);
     AplicaAparencia();
+    AplicaExpedicao();
     BotoesLimite();
     if (editavel_) {
         if (qryCliente->State() == data::TDataSetState::dsInsert) {
@@ -1543,10 +1552,6 @@ bool TF_Entidade2_Cliente::ContaAnaliticaAutomatica(qint64 CodigoEmpresa) {
                            "$1) LIMIT 1"),
             {CodigoEmpresa})
         .isValid();
-}
-
-void TF_Entidade2_Cliente::HabilitaLayoutExpedicao(bool) {
-    // the shipping layout lives on the preferences tab, kept by its own screen
 }
 
 void TF_Entidade2_Cliente::P_HorarioRecebimento() {

@@ -290,6 +290,36 @@ public:
     // kind that may be nobody's default, a second default of the client.
     void EspecieCobrancaAntesDeGravar(data::TDataSet *d);
 
+    // ---- expedition preferences: the product lines with the SIF codes
+    // refused for each, the label models, the label layout and the layout
+    // of the file sent by e-mail at invoicing
+    std::unique_ptr<data::TQuery> Q_Cliente_Linha, Q_RestricaoSIFCliente, Q_Modelo_Etiqueta;
+    std::unique_ptr<data::TUpdateSQL> upd_Cliente_Linha, upd_RestricaoSIFCliente, upd_Modelo_Etiqueta;
+    std::unique_ptr<data::TDataSource> dsCliente_Linha, dsRestricaoSIFCliente, dsModelo_Etiqueta;
+    ui::TDBGrid *grdClienteLinha = nullptr, *grdModeloEtiqueta = nullptr;
+    ui::TButton *B_AdicionaLinha = nullptr, *B_ModificaLinha = nullptr, *B_ExcluiLinha = nullptr,
+                *B_AdicionaEtiqueta = nullptr, *B_ExcluiEtiqueta = nullptr;
+    ui::TDBEdit *DBEdit_LayoutEtiqueta = nullptr, *dbeDescricaoLayoutEtiqueta = nullptr,
+                *DBEdit_LayoutExpedicao = nullptr, *dbeDescricaoLayoutExpedicao = nullptr;
+    ui::TSpeedButton *sbLayoutEtiqueta = nullptr, *sbLayoutExpedicao = nullptr;
+    ui::TDBCheckBox *chkEnviarArquivoExpedicao = nullptr;
+    void MontaExpedicao();
+    // Both lists, for the client shown.
+    void AbreExpedicao();
+    // The sub-tabs open, their buttons by the lock, the file layout by its box.
+    void AplicaExpedicao();
+    // New (0), change (1) or delete (2) of a line, the client saved first
+    // for the dialog.
+    void LinhaClick(int acao);
+    // New (0) or delete (2) of a label model, a new client saved first.
+    void EtiquetaClick(int acao);
+    // Before a line is posted: the key of the line of the code typed.
+    void LinhaAntesDeGravar(data::TDataSet *d);
+    void dbeLayoutEtiquetaExit(ui::TObject *Sender);
+    void sbLayoutEtiquetaClick(ui::TObject *Sender);
+    void dbeLayoutExpedicaoExit(ui::TObject *Sender);
+    void sbLayoutExpedicaoClick(ui::TObject *Sender);
+
 private:
     bool editavel_ = true;
     bool permiteInserirEmpresa_ = false; // only "Adiciona" starts a per-company row

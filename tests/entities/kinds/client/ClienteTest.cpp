@@ -520,11 +520,11 @@ TEST_F(Cliente, TabsOfOtherScreensArePresentAndDisabled) {
                              f->tsObservacoes, f->tsPreferencias, f->tsAgentes, f->tsContatos, f->tsSecoes, f->tsCND,
                              f->tsContabilidade, f->tsOcorrencias})
             EXPECT_TRUE(t->Enabled()) << t->Caption().toStdString();
-        // of the preferences, the collection kinds, the instructions and the
-        // fixed due days are open
+        // of the preferences, the collection kinds, the instructions, the
+        // product lines, the fixed due days and the label models are open
         for (int i = 0; i < f->pcPreferencias->PageCount(); ++i) {
             TTabSheet *t = f->pcPreferencias->Pages(i);
-            EXPECT_EQ(t->Enabled(), t == f->tsDiasFixos || i < 2) << t->Caption().toStdString();
+            EXPECT_EQ(t->Enabled(), t == f->tsDiasFixos || i < 3 || i == 4) << t->Caption().toStdString();
         }
         EXPECT_EQ(f->tsDiasFixos->Caption(), "Dias Fixos de Vencimento");
         EXPECT_FALSE(f->tsCredito->TabVisible());

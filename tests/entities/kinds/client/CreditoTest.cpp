@@ -45,6 +45,10 @@ protected:
                                     "codigo_cliente, data, usuario, valor_solicitado, situacao, origem) VALUES "
                                     "($1, $2, $3::timestamp, 'OPERADOR', 100, $4, 'MA')"),
                      {id, cliente, QString::fromLatin1(data), QString::fromLatin1(situacao)});
+        // a request the screen adds takes its key from the sequence, past this one
+        testdb::Exec("SELECT setval('vorna_fin.sq_limite_solicitacao', greatest($1, (SELECT last_value FROM"
+                     " vorna_fin.sq_limite_solicitacao)))",
+                     {id});
     }
     // Runs `preenche` on the request dialog, then "&Grava"; a refused save
     // is cancelled.

@@ -1,0 +1,1 @@
+CREATE SEQUENCE vorna_ven.sq_restricao_sif_cliente;
