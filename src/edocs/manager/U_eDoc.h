@@ -26,6 +26,7 @@ class TRBand;
 class TRImage;
 class TRItem;
 } // namespace report
+class TF_eDocCancelamento;
 
 class TF_eDoc : public TF_Single_Form5 {
     UI_CLASS(TF_eDoc, TF_Single_Form5)
@@ -609,6 +610,11 @@ public:
     void BtnCancelaIntegralClick(ui::TObject *Sender);
     void BtnCancelaFormularioClick(ui::TObject *Sender);
     void cancelarImpressao(int pImprime);
+    // An empty selection warns and aborts.
+    void verificaSelecaoCancelamento(data::TQuery &Selecao);
+    // Shows the dialog; once confirmed, cancels each invoice of the
+    // selection (cancelarNotaImpressa); an error ends it and is raised.
+    void gerenciaCancelamento(data::TQuery &Selecao, TF_eDocCancelamento &Dialogo);
     // One printed invoice cancelled in the database (when the dialog asked
     // for it); another state only warns.
     void cancelarNotaImpressa(qint64 IdNotaFiscal);
