@@ -305,11 +305,12 @@ void TF_eDoc::cancelarNotaImpressa(qint64 IdNotaFiscal) {
         cancelarNFeBanco(IdNotaFiscal, Q_cancelamento.FieldByName(QStringLiteral("DATA_CANCELAMENTO_NFE")).AsDateTime().date());
         db->Commit();
     } catch (const data::Exception &e) {
+        // rolled back first: the failed transaction would refuse the setting's read
+        if (db->InTransaction()) db->Rollback();
         if (LeConfiguracao(QStringLiteral("CODIGO_PAIS_EMPRESA")).toInt() == 5860)
             MessageDlg(QStringLiteral("Ocorreu um erro durante o cancelamento da Nota.\rVerifique a mensagem destacada "
                                       "em vermelho no campo \"\"Progresso\"\" !"),
                        mtError, {mbOK});
-        if (db->InTransaction()) db->Rollback();
         throw data::Exception(e.Message());
     }
 }

@@ -10,6 +10,7 @@
 #include "platform/ui/ScriptedDialogs.h"
 
 #include <QProcess>
+#include <QScopeGuard>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -276,6 +277,52 @@ TEST_F(ImpressaoNotaFixture, PrintedInvoicesAreCancelledWholeOrByTheirFormThroug
               "Formulário danificado na impressora");
     EXPECT_FALSE(testdb::Scalar("SELECT data_cancelamento FROM vorna_nfe.nota_fiscal WHERE id_nota_fiscal = 5001").isNull());
     EXPECT_TRUE(testdb::Scalar("SELECT data_cancelamento FROM vorna_nfe.nota_fiscal WHERE id_nota_fiscal = 5003").isNull());
+}
+
+// The database refuses the second invoice's cancellation: the first stays
+// cancelled, the second is rolled back, the error goes to the progress log in
+// red (and, where the company's country is 5860, to an error box too).
+TEST_F(ImpressaoNotaFixture, ACancellationRefusedByTheDatabaseIsRolledBackAndLoggedInRed) {
+    testdb::Exec("UPDATE vorna_nfe.nota_fiscal SET situacao = 'A' WHERE id_nota_fiscal IN (5001, 5003)");
+    testdb::Exec("CREATE OR REPLACE FUNCTION vorna.recusa_5003() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN"
+                 " RAISE EXCEPTION 'Período fiscal fechado'; END $$");
+    testdb::Exec("CREATE TRIGGER recusa_5003 BEFORE UPDATE ON vorna_nfe.nota_fiscal FOR EACH ROW"
+                 " WHEN (OLD.id_nota_fiscal = 5003) EXECUTE FUNCTION vorna.recusa_5003()");
+    const QVariant pais = testdb::Scalar("SELECT codigo_pais_empresa FROM vorna.config_vorna LIMIT 1");
+    const auto limpa = qScopeGuard([&pais] {
+        testdb::Exec("DROP TRIGGER recusa_5003 ON vorna_nfe.nota_fiscal");
+        testdb::Exec("DROP FUNCTION vorna.recusa_5003()");
+        testdb::Exec("UPDATE vorna.config_vorna SET codigo_pais_empresa = $1", {pais});
+    });
+    for (const char *codigoPais : {"55", "5860"}) {
+        SCOPED_TRACE(codigoPais);
+        testdb::Exec("UPDATE vorna_nfe.nota_fiscal SET situacao = 'A' WHERE id_nota_fiscal = 5001");
+        testdb::Exec("UPDATE vorna.config_vorna SET codigo_pais_empresa = $1", {QString::fromLatin1(codigoPais)});
+        dlg.ClearMessages();
+        dlg.Answer(mrYes);
+        f->RichProgresso->Clear();
+        f->NFeMarcadas = {5001, 5003};
+        f->BtnCancelaIntegralClick(nullptr);
+        EXPECT_EQ(Situacoes(), "5001C 5002D 5003A");
+        const QStringList log = f->RichProgresso->PlainText().split('\n');
+        ASSERT_GE(log.size(), 2);
+        EXPECT_TRUE(log[1].contains("Período fiscal fechado")) << log[1].toStdString();
+        EXPECT_EQ(f->RichProgresso->LineColor(1), clRed);
+        QStringList esperadas{QStringLiteral("Deseja realmente Cancelar esta(s) Nota(s)?")};
+        if (QLatin1String(codigoPais) == QLatin1String("5860"))
+            esperadas << QStringLiteral("Ocorreu um erro durante o cancelamento da Nota.\rVerifique a mensagem destacada"
+                                        " em vermelho no campo \"\"Progresso\"\" !")
+                      << QStringLiteral("Ocorreu um erro ao tentar executar o processo solicitado. Segue abaixo o erro"
+                                        " retornado.\n");
+        // the log's own warning box ends with the database's whole message
+        QStringList textos = dlg.Texts();
+        if (textos.size() == 3) {
+            EXPECT_TRUE(textos[2].contains("Período fiscal fechado")) << textos[2].toStdString();
+            textos[2] = textos[2].left(esperadas[2].size());
+        }
+        EXPECT_EQ(textos, esperadas);
+        EXPECT_TRUE(f->BtnCancelaIntegral->Enabled());
+    }
 }
 
 TEST_F(ImpressaoNotaFixture, TheCancellationRoutineCancelsTheInvoiceOrOnlyItsPrintedForm) {
