@@ -504,9 +504,11 @@ void TF_eDoc::cancelarNFeBanco(qint64 IdNotaFiscal, const QDate &DataCancelament
                                                    QStringLiteral("ID_NOTA_FISCAL"), QString(), IdNotaFiscal)
                                             .toString()
                                       : Cancelamento.justificativa;
-    Banco()->Execute(QStringLiteral("SELECT pkg_nota_fiscal.cancelar_nfe($1, $2, $3, NULL)"),
+    // the dialog's reprint answer: 1 cancels only the paper form
+    Banco()->Execute(QStringLiteral("SELECT pkg_nota_fiscal.cancelar_nfe($1, $2, $3, NULL, CAST($4 AS INTEGER))"),
                      {IdNotaFiscal, QDateTime(DataCancelamento, QTime()),
-                      justificativa.trimmed().isEmpty() ? QStringLiteral("Erro na Digitação da Nota Fiscal") : justificativa});
+                      justificativa.trimmed().isEmpty() ? QStringLiteral("Erro na Digitação da Nota Fiscal") : justificativa,
+                      Cancelamento.reimprime});
 }
 
 void TF_eDoc::setarSituacaoNFeCancelada(const QString &chave, const QString &protocolo,

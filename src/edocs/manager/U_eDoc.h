@@ -26,6 +26,7 @@ class TRBand;
 class TRImage;
 class TRItem;
 } // namespace report
+class TF_eDocCancelamento;
 
 class TF_eDoc : public TF_Single_Form5 {
     UI_CLASS(TF_eDoc, TF_Single_Form5)
@@ -650,6 +651,20 @@ public:
     bool validarSelecaoImpressao();
     void AtribuiPropriedadesImpressora();
     void CriaNovoReport();
+    // The fields a template reads. RBpp_NotaFiscal: ID_NOTA_FISCAL,
+    // CODIGO_EMPRESA, SERIE, NUMERO_NOTA, NUMERO_DOCUMENTO, SITUACAO,
+    // DATA_EMISSAO, DATA_SAIDA_ENTRADA, OBSERVACOES, CATEGORIA, VALOR_TOTAL,
+    // NOME_, DOCUMENTO_, ENDERECO_, NUMERO_, BAIRRO_, CIDADE_, UF_DESTINATARIO,
+    // VALOR_EXTENSO (Portuguese), VALOR_EXTENSO_ESPANHOL, VALOR_EXTENSO_INGLES,
+    // ID_LAYOUT_NOTA_FISCAL, DESC_CATEGORIA, CONDICAO_PAGAMENTO,
+    // PRAZO_PAGAMENTO, TOTAL_EXENTA, TOTAL_GRAVADA_5, TOTAL_GRAVADA_10,
+    // VALOR_IVA_5, VALOR_IVA_10, VALOR_IVA_TOTAL, SEQUENCIAL_ROMANEIO,
+    // PLACA_VEICULO, DESCRICAO_VEICULO, NOME_MOTORISTA, NOME_TRANSPORTADORA,
+    // DOCUMENTO_TRANSPORTADORA, INCOTERM, NAVIO, NUMERO_INVOICE, CONTAINER,
+    // TEXTO_RODAPE. RBpp_ItemNota: ID_ITEM_NOTA, CODIGO_PRODUTO,
+    // DESCRICAO_PRODUTO, DESCRICAO_ITEM, UNIDADE_MEDIDA, QUANTIDADE, PESO,
+    // VALOR_UNITARIO, VALOR_TOTAL, NCM, CST, PERCENTUAL_IVA, VALOR_EXENTA,
+    // VALOR_GRAVADA_5, VALOR_GRAVADA_10.
     void prepararDadosRelatorioNota(qint64 IdNotaFiscal);
     void removerDadosRelatorioNota();
     void setarSituacaoNotaImpressa(qint64 IdNotaFiscal);
@@ -659,6 +674,11 @@ public:
     void BtnCancelaIntegralClick(ui::TObject *Sender);
     void BtnCancelaFormularioClick(ui::TObject *Sender);
     void cancelarImpressao(int pImprime);
+    // An empty selection warns and aborts.
+    void verificaSelecaoCancelamento(data::TQuery &Selecao);
+    // Shows the dialog; once confirmed, cancels each invoice of the
+    // selection (cancelarNotaImpressa); an error ends it and is raised.
+    void gerenciaCancelamento(data::TQuery &Selecao, TF_eDocCancelamento &Dialogo);
     // One printed invoice cancelled in the database (when the dialog asked
     // for it); another state only warns.
     void cancelarNotaImpressa(qint64 IdNotaFiscal);

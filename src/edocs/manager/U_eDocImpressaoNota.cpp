@@ -78,6 +78,12 @@ void TF_eDoc::removerDadosRelatorioNota() {
     Q_NotaFiscal.Close();
 }
 
+// The header: the invoice with its recipient, category, payment condition and
+// term ("30/60"), the amount in words, the value-added tax of its items by
+// rate (the amounts include the tax: 5 % is 1/21 of its base, 10 % 1/11,
+// each rounded to cents), the load manifest's carrier, vehicle and driver, the
+// export order's fields with its containers, and the company's footer. The
+// items: their base under their rate (exempt, 5, 10) and a description line.
 void TF_eDoc::prepararDadosRelatorioNota(qint64 IdNotaFiscal) {
     Q_NotaFiscal.SetSQLText(QStringLiteral(
         "SELECT N.ID_NOTA_FISCAL::bigint AS ID_NOTA_FISCAL, N.CODIGO_EMPRESA::int AS CODIGO_EMPRESA, N.SERIE,\n"
@@ -89,16 +95,48 @@ void TF_eDoc::prepararDadosRelatorioNota(qint64 IdNotaFiscal) {
         "       E.UF AS UF_DESTINATARIO,\n"
         "       vorna.extenso(COALESCE(N.VALOR_TOTAL, 0)) AS VALOR_EXTENSO,\n"
         "       vorna.extenso_espanhol(COALESCE(N.VALOR_TOTAL, 0)) AS VALOR_EXTENSO_ESPANHOL,\n"
-        "       COALESCE(C.ID_LAYOUT_NOTA_FISCAL, 0) AS ID_LAYOUT_NOTA_FISCAL, C.DESCRICAO AS DESC_CATEGORIA\n"
+        "       vorna.extenso_ingles(COALESCE(N.VALOR_TOTAL, 0)) AS VALOR_EXTENSO_INGLES,\n"
+        "       COALESCE(C.ID_LAYOUT_NOTA_FISCAL, 0) AS ID_LAYOUT_NOTA_FISCAL, C.DESCRICAO AS DESC_CATEGORIA,\n"
+        "       CP.DESCRICAO AS CONDICAO_PAGAMENTO,\n"
+        "       (SELECT string_agg(PC.DIAS::text, '/' ORDER BY PC.DIAS) FROM VORNA_VEN.PARCELA_CONDICAO PC\n"
+        "         WHERE PC.SEQUENCIAL_CONDICAO_PAGAMENTO = CP.SEQUENCIAL_CONDICAO_PAGAMENTO) AS PRAZO_PAGAMENTO,\n"
+        "       IVA.TOTAL_EXENTA, IVA.TOTAL_GRAVADA_5, IVA.TOTAL_GRAVADA_10,\n"
+        "       ROUND(IVA.TOTAL_GRAVADA_5 / 21, 2) AS VALOR_IVA_5, ROUND(IVA.TOTAL_GRAVADA_10 / 11, 2) AS VALOR_IVA_10,\n"
+        "       ROUND(IVA.TOTAL_GRAVADA_5 / 21, 2) + ROUND(IVA.TOTAL_GRAVADA_10 / 11, 2) AS VALOR_IVA_TOTAL,\n"
+        "       R.SEQUENCIAL_ROMANEIO::bigint AS SEQUENCIAL_ROMANEIO, V.PLACA AS PLACA_VEICULO,\n"
+        "       V.DESCRICAO AS DESCRICAO_VEICULO, M.NOME AS NOME_MOTORISTA, T.RAZAO_SOCIAL AS NOME_TRANSPORTADORA,\n"
+        "       T.CGC AS DOCUMENTO_TRANSPORTADORA,\n"
+        "       P.INCOTERM, P.NAVIO, P.NUMERO_INVOICE,\n"
+        "       (SELECT string_agg(K.NUMERO_CONTAINER, ', ' ORDER BY K.ID_CONTAINER) FROM VORNA_VEN.CONTAINER K\n"
+        "         WHERE K.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO) AS CONTAINER,\n"
+        "       PN.TEXTO_RODAPE_FORMULARIO AS TEXTO_RODAPE\n"
         "  FROM VORNA_NFE.NOTA_FISCAL N\n"
         "  LEFT JOIN VORNA_VEN.CATEGORIA_PEDIDO C ON C.SEQUENCIAL_CATEGORIA_PEDIDO = N.CATEGORIA\n"
         "  LEFT JOIN VORNA_VEN.ENTIDADE E ON E.ID_ENTIDADE = N.ID_ENTIDADE_DESTINO\n"
+        "  LEFT JOIN VORNA_MAT.NOTA_SAIDA NS ON NS.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA\n"
+        "  LEFT JOIN VORNA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO\n"
+        "  LEFT JOIN VORNA_VEN.CONDICAO_PAGAMENTO CP ON CP.SEQUENCIAL_CONDICAO_PAGAMENTO = P.SEQUENCIAL_CONDICAO_PAGAMENTO\n"
+        "  LEFT JOIN VORNA_VEN.ROMANEIO R ON R.SEQUENCIAL_ROMANEIO = NS.SEQUENCIAL_ROMANEIO\n"
+        "  LEFT JOIN VORNA_FRO.EQUIPAMENTO V ON V.CODIGO = R.CODIGO_VEICULO\n"
+        "  LEFT JOIN VORNA_RH.FUNCIONARIO M ON M.CODIGO_FUNCIONARIO = R.CODIGO_MOTORISTA\n"
+        "  LEFT JOIN VORNA_VEN.TRANSPORTADORA T ON T.SEQUENCIAL_TRANSPORTADORA = R.SEQUENCIAL_TRANSPORTADORA\n"
+        "  LEFT JOIN VORNA_NFE.PARAMETROS PN ON PN.CODIGO_EMPRESA = N.CODIGO_EMPRESA\n"
+        "  CROSS JOIN LATERAL (\n"
+        "    SELECT COALESCE(SUM(I.VALOR_TOTAL) FILTER (WHERE COALESCE(I.PERCENTUAL_IVA, 0) = 0), 0)::numeric(15,2)\n"
+        "             AS TOTAL_EXENTA,\n"
+        "           COALESCE(SUM(I.VALOR_TOTAL) FILTER (WHERE I.PERCENTUAL_IVA = 5), 0)::numeric(15,2) AS TOTAL_GRAVADA_5,\n"
+        "           COALESCE(SUM(I.VALOR_TOTAL) FILTER (WHERE I.PERCENTUAL_IVA = 10), 0)::numeric(15,2) AS TOTAL_GRAVADA_10\n"
+        "      FROM VORNA_NFE.ITEM_NOTA I WHERE I.ID_NOTA_FISCAL = N.ID_NOTA_FISCAL) IVA\n"
         " WHERE N.ID_NOTA_FISCAL = CAST(:ID_NOTA_FISCAL AS NUMERIC) AND N.TIPO_DOCUMENTO = 1"));
     Q_NotaFiscal.ParamByName(QStringLiteral("ID_NOTA_FISCAL")).SetValue(IdNotaFiscal);
     Q_NotaFiscal.Open();
     Q_ItemNota.SetSQLText(QStringLiteral(
         "SELECT I.ID_ITEM_NOTA, I.CODIGO_PRODUTO, I.DESCRICAO_PRODUTO, I.UNIDADE_MEDIDA, I.QUANTIDADE, I.PESO,\n"
-        "       I.VALOR_UNITARIO, I.VALOR_TOTAL, I.NCM, I.CST\n"
+        "       I.VALOR_UNITARIO, I.VALOR_TOTAL, I.NCM, I.CST, COALESCE(I.PERCENTUAL_IVA, 0) AS PERCENTUAL_IVA,\n"
+        "       CASE WHEN COALESCE(I.PERCENTUAL_IVA, 0) = 0 THEN I.VALOR_TOTAL END AS VALOR_EXENTA,\n"
+        "       CASE WHEN I.PERCENTUAL_IVA = 5 THEN I.VALOR_TOTAL END AS VALOR_GRAVADA_5,\n"
+        "       CASE WHEN I.PERCENTUAL_IVA = 10 THEN I.VALOR_TOTAL END AS VALOR_GRAVADA_10,\n"
+        "       concat_ws(' - ', I.CODIGO_PRODUTO::text, I.DESCRICAO_PRODUTO) AS DESCRICAO_ITEM\n"
         "  FROM VORNA_NFE.ITEM_NOTA I\n"
         " WHERE I.ID_NOTA_FISCAL = CAST(:ID_NOTA_FISCAL AS NUMERIC)\n"
         " ORDER BY I.ID_ITEM_NOTA"));
@@ -203,29 +241,41 @@ void TF_eDoc::BtnCancelaIntegralClick(TObject *) { cancelarImpressao(0); }
 
 void TF_eDoc::BtnCancelaFormularioClick(TObject *) { cancelarImpressao(1); }
 
+void TF_eDoc::verificaSelecaoCancelamento(data::TQuery &Selecao) {
+    if (!Selecao.IsEmpty()) return;
+    MessageDlg(QStringLiteral("Atenção! Selecione uma nota para prosseguir! "), mtWarning, {mbOK});
+    throw data::EAbort();
+}
+
+void TF_eDoc::gerenciaCancelamento(data::TQuery &Selecao, TF_eDocCancelamento &Dialogo) {
+    Dialogo.ShowModal();
+    if (!Cancelamento.cancelamento_nota) return;
+    // each invoice on its own: one in another state only warns
+    for (Selecao.First(); !Selecao.Eof(); Selecao.Next())
+        cancelarNotaImpressa(Selecao.FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsLargeInt());
+}
+
 void TF_eDoc::cancelarImpressao(int pImprime) {
     data::TQuery &selecao = selecionarNFe();
     try {
-        if (selecao.IsEmpty()) {
-            MessageDlg(QStringLiteral("Atenção! Selecione uma nota para prosseguir! "), mtWarning, {mbOK});
-        } else if (MessageDlg(QStringLiteral("Deseja realmente Cancelar esta(s) Nota(s)?"), mtConfirmation,
-                              {mbYes, mbNo}) == mrYes) {
+        verificaSelecaoCancelamento(selecao);
+        if (MessageDlg(QStringLiteral("Deseja realmente Cancelar esta(s) Nota(s)?"), mtConfirmation, {mbYes, mbNo}) ==
+            mrYes) {
             auto *dialogo = new TF_eDocCancelamento(this, this);
             const auto libera = qScopeGuard([dialogo] { dialogo->Free(); });
             dialogo->imprime = pImprime;
             Cancelamento.justificativa.clear();
             Cancelamento.cancelamento_nota = false;
             habilitaControlesImpressao(false, false);
-            dialogo->ShowModal();
-            if (Cancelamento.cancelamento_nota)
-                for (selecao.First(); !selecao.Eof(); selecao.Next())
-                    cancelarNotaImpressa(selecao.FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsLargeInt());
+            gerenciaCancelamento(selecao, *dialogo);
             if (Cancelamento.cancelamento_nota && TabSheetNFe->TabVisible()) {
                 GroupBoxCancelamento->SetVisible(true);
                 GroupBoxCancelamento->SetHeight(50);
                 PnlProtocolo->SetVisible(false);
             }
         }
+    } catch (const data::EAbort &) {
+        // the check showed its message
     } catch (const data::Exception &e) {
         atualizarListaMantendoSelecao(selecao);
         exibirLog(QString());
@@ -255,11 +305,12 @@ void TF_eDoc::cancelarNotaImpressa(qint64 IdNotaFiscal) {
         cancelarNFeBanco(IdNotaFiscal, Q_cancelamento.FieldByName(QStringLiteral("DATA_CANCELAMENTO_NFE")).AsDateTime().date());
         db->Commit();
     } catch (const data::Exception &e) {
+        // rolled back first: the failed transaction would refuse the setting's read
+        if (db->InTransaction()) db->Rollback();
         if (LeConfiguracao(QStringLiteral("CODIGO_PAIS_EMPRESA")).toInt() == 5860)
             MessageDlg(QStringLiteral("Ocorreu um erro durante o cancelamento da Nota.\rVerifique a mensagem destacada "
                                       "em vermelho no campo \"\"Progresso\"\" !"),
                        mtError, {mbOK});
-        if (db->InTransaction()) db->Rollback();
         throw data::Exception(e.Message());
     }
 }

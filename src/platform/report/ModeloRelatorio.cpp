@@ -116,47 +116,88 @@ private:
     int item_ = 0;
 };
 
+// The template read into its lines: those of the header, in order, with the
+// item band in its place (`banda` < 0 when there is none).
+struct TModelo {
+    QList<QPair<int, QString>> cabecalho;
+    int banda = -1; // index in `cabecalho` the item band is laid out before
+    double topo = 0, altura = 0, limite = 0;
+    QList<QPair<int, QString>> itens;
+    QSizeF pagina; // invalid when the template gives none
+};
+
+TModelo Le(const QString &modelo) {
+    TModelo t;
+    const QStringList linhas = modelo.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
+    for (int i = 0; i < linhas.size(); ++i) {
+        const QString linha = linhas[i].trimmed();
+        if (linha.isEmpty() || linha.startsWith(QLatin1Char('#'))) continue;
+        const QStringList p = linha.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+        if (p.value(0).toUpper() == QLatin1String("PAGINA")) {
+            bool ok1 = false, ok2 = false;
+            t.pagina = QSizeF(p.value(1).toDouble(&ok1), p.value(2).toDouble(&ok2));
+            if (!ok1 || !ok2) throw data::Exception(LinhaInvalida(i, linha));
+        }
+        if (p.value(0).toUpper() != QLatin1String("ITENS")) {
+            t.cabecalho << qMakePair(i, linha);
+            continue;
+        }
+        // the item band: its lines up to FIM; the copies end above `limite`
+        bool ok1 = false, ok2 = false, ok3 = true;
+        t.topo = p.value(1).toDouble(&ok1);
+        t.altura = p.value(2).toDouble(&ok2);
+        t.limite = p.size() == 4 ? p.value(3).toDouble(&ok3) : 0;
+        if (!ok1 || !ok2 || !ok3 || (p.size() != 3 && p.size() != 4) || t.altura <= 0 || t.banda >= 0 ||
+            (p.size() == 4 && t.limite < t.topo + t.altura))
+            throw data::Exception(LinhaInvalida(i, linha));
+        t.banda = int(t.cabecalho.size());
+        int fim = i + 1;
+        for (; fim < linhas.size(); ++fim) {
+            const QString l = linhas[fim].trimmed();
+            if (l.compare(QLatin1String("FIM"), Qt::CaseInsensitive) == 0) break;
+            if (!l.isEmpty() && !l.startsWith(QLatin1Char('#'))) t.itens << qMakePair(fim, l);
+        }
+        if (fim >= linhas.size())
+            throw data::Exception(QStringLiteral("Modelo de relatório: a banda de itens da linha %1 não termina em FIM.")
+                                      .arg(i + 1));
+        i = fim;
+    }
+    return t;
+}
+
+// One sheet per band, each as tall as the page, so that every band after the
+// first starts a sheet of its own. Item rows past the form's item space go on
+// to a continuation sheet that repeats the header.
 std::unique_ptr<report::TReport> Monta(const QString &modelo, const TContexto &cabecalho, data::TDataSet *itens,
                                        const TContexto &contextoItens) {
+    const TModelo t = Le(modelo);
     auto rel = std::make_unique<report::TReport>();
     rel->Page.PaperSize = report::TPaperSize::Custom;
     rel->Page.LeftMargin = rel->Page.RightMargin = rel->Page.TopMargin = rel->Page.BottomMargin = 0;
     rel->Page.CustomSize = QSizeF(180, 180);
     rel->PrintIfEmpty = true;
     rel->ShowProgress = false;
-    report::TRBand *pagina = rel->AddBand(report::TBandType::rbTitle, QStringLiteral("Pagina"));
-    TMontagem m(*rel, *pagina);
-    const QStringList linhas = modelo.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
-    for (int i = 0; i < linhas.size(); ++i) {
-        const QString linha = linhas[i].trimmed();
-        if (linha.isEmpty() || linha.startsWith(QLatin1Char('#'))) continue;
-        const QStringList p = linha.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
-        if (p.value(0).toUpper() != QLatin1String("ITENS")) {
-            m.Linha(i, linha, 0, cabecalho);
-            continue;
+    if (t.pagina.isValid()) rel->Page.CustomSize = t.pagina;
+    const double limite = t.limite > 0 ? t.limite : rel->Page.CustomSize.height();
+    const qint64 porFolha = t.banda < 0 ? 0 : std::max<qint64>(1, qint64((limite - t.topo) / t.altura + 1e-6));
+    if (itens) itens->First();
+    QList<report::TRBand *> folhas;
+    do {
+        report::TRBand *folha = folhas.isEmpty()
+                                    ? rel->AddBand(report::TBandType::rbDetail, QStringLiteral("Pagina"))
+                                    : folhas.last()->CreateChildBand(QStringLiteral("Pagina%1").arg(folhas.size() + 1));
+        folhas << folha;
+        TMontagem m(*rel, *folha);
+        for (int k = 0; k <= t.cabecalho.size(); ++k) {
+            if (k == t.banda && itens) {
+                double deslocamento = t.topo;
+                for (qint64 n = 0; n < porFolha && !itens->Eof(); ++n, itens->Next(), deslocamento += t.altura)
+                    for (const auto &l : t.itens) m.Linha(l.first, l.second, deslocamento, contextoItens);
+            }
+            if (k < t.cabecalho.size()) m.Linha(t.cabecalho[k].first, t.cabecalho[k].second, 0, cabecalho);
         }
-        // the item band: its lines up to FIM, laid out once per item row
-        bool ok1 = false, ok2 = false;
-        const double topo = p.value(1).toDouble(&ok1), altura = p.value(2).toDouble(&ok2);
-        if (!ok1 || !ok2 || p.size() != 3) throw data::Exception(LinhaInvalida(i, linha));
-        QList<QPair<int, QString>> banda;
-        int fim = i + 1;
-        for (; fim < linhas.size(); ++fim) {
-            const QString l = linhas[fim].trimmed();
-            if (l.compare(QLatin1String("FIM"), Qt::CaseInsensitive) == 0) break;
-            if (!l.isEmpty() && !l.startsWith(QLatin1Char('#'))) banda << qMakePair(fim, l);
-        }
-        if (fim >= linhas.size())
-            throw data::Exception(QStringLiteral("Modelo de relatório: a banda de itens da linha %1 não termina em FIM.")
-                                      .arg(i + 1));
-        if (itens) {
-            double deslocamento = topo;
-            for (itens->First(); !itens->Eof(); itens->Next(), deslocamento += altura)
-                for (const auto &l : banda) m.Linha(l.first, l.second, deslocamento, contextoItens);
-        }
-        i = fim;
-    }
-    pagina->Height = rel->Page.CustomSize.height();
+    } while (t.banda >= 0 && itens && !itens->Eof());
+    for (report::TRBand *f : folhas) f->Height = rel->Page.CustomSize.height();
     return rel;
 }
 

@@ -6,9 +6,14 @@
 //   TEXTO <left> <top> <width> <height> <points> [N] [E|C|D] | <text>
 //   LINHA <left> <top> <width>                   horizontal line
 //   CAIXA <left> <top> <width> <height>          rectangle
-//   ITENS <top> <height>                         the item band, repeated once
+//   ITENS <top> <height> [<end>]                 the item band, repeated once
 //   ...                                          per item row, each copy
 //   FIM                                          <height> below the last
+//
+// The item copies fill the form down to <end> (the page's foot when not
+// given); the rows past it go on to continuation sheets that repeat every
+// line but the band's, their copies starting at <top> again. One item band
+// per template.
 //
 // Positions and sizes are millimetres from the page's top-left corner (in the
 // item band, from the top of its copy); N prints bold; E, C, D align left,
