@@ -109,7 +109,7 @@ TEST(ClienteMenu, TheEntityRecordOpensTheClientRecordWithItsTabsAndDialogs) {
     EXPECT_EQ(abas,
               (QStringList{"Dados pessoais", "Endereços", "Preferências", "CND", "Suframa", "Contabilidade", "Rede",
                            "Agentes de Vendas",
-                           "Bloqueios", "Ocorrências", "Informações", "Contatos", "Seções", "Observações"}));
+                           "Bloqueios", "Ocorrências", "Informações", "Contatos", "Seções", "ECF", "Observações"}));
     EXPECT_EQ(agentes, 2); // the removed link is not listed
     EXPECT_EQ(contatos, 2);
     EXPECT_EQ(secoes, 2);

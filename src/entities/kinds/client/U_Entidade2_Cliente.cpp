@@ -6,6 +6,7 @@
 #include "entities/core/U_Entidade2_Tipos.h"
 #include "entities/kinds/client/EnderecoCEP.h"
 #include "entities/kinds/client/U_Entidade2_Cliente_Anexo.h"
+#include "entities/kinds/client/U_Entidade2_Cliente_ECF.h"
 #include "entities/kinds/client/U_Entidade2_Cliente_Local_Entrega.h"
 #include "entities/kinds/client/U_Entidade2_Cliente_Proprietario.h"
 #include "entities/kinds/supplier/GravacaoDialogo.h"
@@ -13,6 +14,7 @@
 #include "frame/U_Rotinas_Interface.h"
 #include "frame/forms/C_BaseComum.h"
 #include "frame/forms/C_PesquisaGlobal.h"
+#include "frame/forms/C_PesquisaGlobal5.h"
 #include "platform/os/Shell.h"
 
 #include <QDesktopServices>
@@ -701,6 +703,8 @@ TF_Entidade2_Cliente::TF_Entidade2_Cliente(TComponent *AOwner)
     MontaContabilidade();
     MontaPreferencias();
     MontaExpedicao();
+    MontaECF();
+    MontaHorarioRecebimento();
 
     // ---- handlers
     OnCloseQuery = [this](TObject *s, bool &c) { FormCloseQuery(s, c); };
@@ -729,32 +733,30 @@ TF_Entidade2_Cliente::TF_Entidade2_Cliente(TComponent *AOwner)
                            "VORNA_FIN.SITUACAO_CLIENTE WHERE DESCRICAO LIKE :WordSearch ORDER BY DESCRICAO"),
             2, [this] { DBESITUACAOExit(DBESITUACAO); });
     };
+    // sector and registration type searched from the start of the first
+    // column, the route inside the city's name; sorted as they read
     b_Setor->OnClick = [this](TObject *) {
-        PesquisaCodigo(
-            DBEdit19,
-            QStringLiteral("SELECT DESCRICAO AS \"Descrição\", CODIGO_SETOR_ENTREGA AS \"Código\" FROM "
-                           "VORNA_VEN.SETOR_ENTREGA WHERE DESCRICAO LIKE :WordSearch ORDER BY DESCRICAO"),
-            2, [this] { DBEdit19Exit(DBEdit19); });
+        PesquisaCodigo5(DBEdit19,
+                        QStringLiteral("SELECT DESCRICAO AS \"Descrição\", CODIGO_SETOR_ENTREGA AS \"Código\" "
+                                       "FROM VORNA_VEN.SETOR_ENTREGA"),
+                        2, 1, 1, QStringLiteral("Descrição"), [this] { DBEdit19Exit(DBEdit19); });
     };
     // only the types the user may give
     b_tipo_cadastro->OnClick = [this](TObject *) {
-        PesquisaCodigo(
-            DBEdit20,
-            QStringLiteral("SELECT DISTINCT T.DESCRICAO AS \"Descrição\", T.CODIGO AS \"Código\" FROM "
-                           "VORNA_FIN.TIPO_CADASTRO T JOIN VORNA_FIN.TIPO_CADASTRO_USUARIO U ON "
-                           "U.ID_TIPO_CADASTRO = T.ID_TIPO_CADASTRO WHERE U.USUARIO = "
-                           "upper(session_user::text) AND T.DESCRICAO LIKE :WordSearch ORDER BY 2"),
-            2, [this] { DBEdit20Exit(DBEdit20); });
+        PesquisaCodigo5(DBEdit20,
+                        QStringLiteral("SELECT DISTINCT T.DESCRICAO AS \"Descrição\", T.CODIGO AS \"Código\" FROM "
+                                       "VORNA_FIN.TIPO_CADASTRO T JOIN VORNA_FIN.TIPO_CADASTRO_USUARIO U ON "
+                                       "U.ID_TIPO_CADASTRO = T.ID_TIPO_CADASTRO WHERE U.USUARIO = "
+                                       "upper(session_user::text)"),
+                        2, 1, 1, QStringLiteral("Código"), [this] { DBEdit20Exit(DBEdit20); });
     };
     btnRota->OnClick = [this](TObject *) {
         if (!btnRota->Enabled()) return;
-        PesquisaCodigo(
-            edtRota,
-            QStringLiteral("SELECT R.ID_CIDADE_REGIAO AS \"Código\", C.DESCRICAO AS \"Cidade\", C.UF AS "
-                           "\"UF\", R.KM_ROTA AS \"Km Rota\" FROM VORNA_FIN.CIDADE_REGIAO R JOIN "
-                           "VORNA_FIN.CIDADE C ON C.ID_CIDADE = R.ID_CIDADE WHERE C.DESCRICAO LIKE "
-                           ":WordSearch ORDER BY C.DESCRICAO"),
-            1, [this] { edtRotaExit(edtRota); });
+        PesquisaCodigo5(edtRota,
+                        QStringLiteral("SELECT R.ID_CIDADE_REGIAO AS \"Código\", C.DESCRICAO AS \"Cidade\", C.UF "
+                                       "AS \"UF\", R.KM_ROTA AS \"Km Rota\" FROM VORNA_FIN.CIDADE_REGIAO R JOIN "
+                                       "VORNA_FIN.CIDADE C ON C.ID_CIDADE = R.ID_CIDADE"),
+                        1, 2, 3, QStringLiteral("Cidade"), [this] { edtRotaExit(edtRota); });
     };
     B_AdicionaProprietario->OnClick = [this](TObject *) { ProprietarioClick(0); };
     B_ModificaProprietario->OnClick = [this](TObject *) { ProprietarioClick(1); };
@@ -1080,6 +1082,9 @@ void TF_Entidade2_Cliente::FormShow(TObject *Sender) {
         B_Grava->SetEnabled(false);
         Grava1->SetEnabled(false);
     }
+    MostraECF();
+    P_HorarioRecebimento();
+    cbHorarioRecebimento->SetEnabled(editavel_);
     PageControl1->SetActivePage(tsDadosPessoais);
 }
 
@@ -1234,6 +1239,8 @@ void TF_Entidade2_Cliente::qryClienteBeforePost(data::TDataSet *d) {
                             QStringLiteral("SELECT SEQUENCIAL_TABELA_PRECO FROM VORNA_VEN.TABELA_PRECO "
                                            "WHERE NUMERO_TABELA::text = $1 LIMIT 1"),
                             {texto("NUMERO_TABELA")}));
+    // 13. the point-of-sale export switched off, unless the point of sale took the client
+    ConfereDesligaPDV(d);
     // 14. commercial information as the service type admits it
     const auto parametro = [db, &empresa](const char *coluna) {
         return db->ExecuteScalar(
@@ -1275,7 +1282,7 @@ void TF_Entidade2_Cliente::qryClienteBeforePost(data::TDataSet *d) {
     // 16. receiving time
     if (parametro("OBRIGA_INF_HORARIO_RECEBIMENTO") && texto("HORARIO_RECEBIMENTO").isEmpty())
         Recusa(QStringLiteral("Atenção! Informe o campo Horário Recebimento na aba Preferências."), mtError,
-               tsPreferencias, nullptr);
+               tsPreferencias, cbHorarioRecebimento);
     // 17. shipping file by e-mail needs its layout
     if (c("ENVIAR_ARQUIVO_EXPEDICAO_EMAIL").AsInteger() == 1 && Vazio(c("ID_LAYOUT_ARQUIVO_EXP_REC").Value()))
         Recusa(QStringLiteral(
@@ -1338,9 +1345,13 @@ bool TF_Entidade2_Cliente::GravaCliente() {
     entidade::IniciaTransacao(db);
     q->Post();
     try {
-        // no client row without its kind link
-        fornecedor::AplicaComVinculo(q, QStringLiteral("grava_cliente"), ent.ID,
-                                     F_Entidade2_Detalhe->IdTipo(entidade::TipoCliente));
+        // no client row without its kind link; the point of sale's pending
+        // exports are cancelled with the row or not at all
+        entidade::EmSavepoint(db, QStringLiteral("grava_cliente_pdv"), [&] {
+            fornecedor::AplicaComVinculo(q, QStringLiteral("grava_cliente"), ent.ID,
+                                         F_Entidade2_Detalhe->IdTipo(entidade::TipoCliente));
+            CancelaPDVPendente();
+        });
     } catch (const std::exception &x) {
         q->Edit();
         if (entidade::ErroDeBloqueio(x)) {
@@ -1470,6 +1481,7 @@ void TF_Entidade2_Cliente::dsClienteDataChange() {
     if (matrizLida_ && matriz == matrizAberta_) return;
     matrizLida_ = true;
     matrizAberta_ = matriz;
+    const basecomum::Ampulheta ampulheta;
     for (data::TQuery *q : {qryMatriz.get(), qryFilial.get()}) {
         q->Close();
         q->ParamByName(QStringLiteral("CGC_MATRIZ")).SetAsString(matriz);
@@ -1564,6 +1576,7 @@ void TF_Entidade2_Cliente::P_HorarioRecebimento() {
     for (q.First(); !q.Eof(); q.Next())
         HorariosRecebimento << q.Fields(0)->AsString();
     if (HorariosRecebimento.isEmpty()) HorariosRecebimento << QString();
+    if (cbHorarioRecebimento) cbHorarioRecebimento->Items()->Assign(HorariosRecebimento);
 }
 
 bool TF_Entidade2_Cliente::GaranteCliente() {
@@ -1578,13 +1591,29 @@ bool TF_Entidade2_Cliente::GaranteCliente() {
 
 void TF_Entidade2_Cliente::PesquisaCodigo(TDBEdit *edit, const QString &sql, int coluna,
                                           const std::function<void()> &saida) {
+    EscolheCodigo(edit, F_PesquisaGlobal != nullptr, [&] {
+        F_PesquisaGlobal->Query->SetSQLText(sql);
+        F_PesquisaGlobal->ResultField = coluna;
+        F_PesquisaGlobal->WordSearch = true;
+        return F_PesquisaGlobal->Open();
+    }, saida);
+}
+
+void TF_Entidade2_Cliente::PesquisaCodigo5(TDBEdit *edit, const QString &sql, int coluna, int campoPadrao,
+                                           int operadorPadrao, const QString &ordem,
+                                           const std::function<void()> &saida) {
+    EscolheCodigo(edit, F_PesquisaGlobal5 != nullptr, [&] {
+        return F_PesquisaGlobal5->Open(sql, coluna, campoPadrao, operadorPadrao, pgWordSearch, ordem);
+    }, saida);
+}
+
+void TF_Entidade2_Cliente::EscolheCodigo(TDBEdit *edit, bool haPesquisa, const std::function<QVariant()> &abre,
+                                         const std::function<void()> &saida) {
     Foca(edit);
-    if (!editavel_ || !F_PesquisaGlobal) return;
-    F_PesquisaGlobal->Query->SetSQLText(sql);
-    F_PesquisaGlobal->ResultField = coluna;
-    F_PesquisaGlobal->WordSearch = true;
-    const QVariant v = F_PesquisaGlobal->Open();
-    if (v.isNull()) return;
+    if (!editavel_ || !haPesquisa) return;
+    const QVariant v = abre();
+    // a cancelled lookup changes nothing
+    if (!v.isValid() || v.isNull()) return;
     if (!Editando()) qryCliente->Edit();
     Campo(edit->DataField()).SetValue(v);
     saida();

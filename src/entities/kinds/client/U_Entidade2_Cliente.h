@@ -14,6 +14,7 @@
 #include <tuple>
 
 class TF_Entidade2_Cliente_Proprietario;
+class TDBCheckBoxECF;
 
 class TF_Entidade2_Cliente : public TF_DetailGrid2 {
     UI_CLASS(TF_Entidade2_Cliente, TF_DetailGrid2)
@@ -319,6 +320,21 @@ public:
     void sbLayoutEtiquetaClick(ui::TObject *Sender);
     void dbeLayoutExpedicaoExit(ui::TObject *Sender);
     void sbLayoutExpedicaoClick(ui::TObject *Sender);
+    // ---- point of sale: the export flag and the discount the point of sale
+    // grants the client
+    TDBCheckBoxECF *chkExportarModuloPDV = nullptr;
+    ui::TcxDBCurrencyEdit *dbeDescontoVendaECF = nullptr;
+    // The discount writable (white) or read only (grey); switched off on a
+    // stored client, the discount goes to 0.
+    void habilitaDesabilitaECF(bool habilitar);
+    // Whether the export flag may be switched off: always, unless the flag
+    // (as edited or as stored) is on and the point of sale took the client,
+    // which is refused with the warning. Writes nothing.
+    bool permiteDesabilitarECF();
+    // The tab as the screen is shown: the discount by the stored flag.
+    void MostraECF();
+    // ---- the receiving time, offered from the times other clients use
+    ui::TDBComboBox *cbHorarioRecebimento = nullptr;
 
 private:
     bool editavel_ = true;
@@ -327,6 +343,15 @@ private:
     QString matrizAberta_; // the CGC_MATRIZ the network queries were last run for
     bool matrizLida_ = false;
     bool lendoDiasSemana_ = false; // the week-day boxes are being set from the row
+    bool desligaPDV_ = false; // the row being posted switches the export flag off
+    void MontaECF();
+    void MostraDescontoECF(bool habilitar);
+    // Before the row is posted: a stored client whose export flag goes off
+    // needs `permiteDesabilitarECF`.
+    void ConfereDesligaPDV(data::TDataSet *d);
+    // After the row is applied: the pending exports of a flag switched off.
+    void CancelaPDVPendente();
+    void MontaHorarioRecebimento();
     void Recusa(const QString &texto, ui::TMsgDlgType tipo, ui::TTabSheet *aba, ui::TWinControl *foco);
     void AplicaDocumento(cliente::Onde onde);
     void AplicaAparencia();
@@ -352,6 +377,13 @@ private:
     void CEPCobrancaServico();
     void PesquisaCodigo(ui::TDBEdit *edit, const QString &sql, int coluna,
                         const std::function<void()> &saida);
+    // The same through the newer lookup dialog: its first search column and
+    // operator, and the sort column when given.
+    void PesquisaCodigo5(ui::TDBEdit *edit, const QString &sql, int coluna, int campoPadrao, int operadorPadrao,
+                         const QString &ordem, const std::function<void()> &saida);
+    // The code chosen by `abre` into the edit's field, then `saida`.
+    void EscolheCodigo(ui::TDBEdit *edit, bool haPesquisa, const std::function<QVariant()> &abre,
+                       const std::function<void()> &saida);
     data::TField &Campo(const QString &nome) const;
     QString Texto(const char *nome) const;
 };

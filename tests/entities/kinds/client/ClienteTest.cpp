@@ -514,11 +514,11 @@ TEST_F(Cliente, HeadOfficeCNPJIsCheckedAsStored) {
 TEST_F(Cliente, TabsOfOtherScreensArePresentAndDisabled) {
     Abre(9001, [&](TF_Entidade2_Cliente *f) {
         EXPECT_EQ(f->PageControl1->PageCount(), 19);
-        for (TTabSheet *t : {f->tsInformacoesComerciais, f->tsECF})
+        for (TTabSheet *t : {f->tsInformacoesComerciais})
             EXPECT_FALSE(t->Enabled()) << t->Caption().toStdString();
         for (TTabSheet *t : {f->tsDadosPessoais, f->tsEnderecos, f->tsRede, f->tsSuframa, f->tsBloqueios,
                              f->tsObservacoes, f->tsPreferencias, f->tsAgentes, f->tsContatos, f->tsSecoes, f->tsCND,
-                             f->tsContabilidade, f->tsOcorrencias})
+                             f->tsContabilidade, f->tsOcorrencias, f->tsECF})
             EXPECT_TRUE(t->Enabled()) << t->Caption().toStdString();
         // of the preferences, the collection kinds, the instructions, the
         // product lines, the fixed due days and the label models are open
@@ -613,33 +613,22 @@ TEST_F(Cliente, AutomaticAnalyticAccountsOfTheHeadCompany) {
 namespace {
 
 // F3 in a code edit opens its lookup when the lookup may be used; the chosen
-// code and its description go into the row. The registration types listed
-// are only the user's, each once.
+// code and its description go into the row. (The registration type's newer
+// lookup: SectorTypeAndRouteLookups.)
 TEST_F(Cliente, LookupsByF3) {
     const bool criou = F_PesquisaGlobal == nullptr;
     if (criou) F_PesquisaGlobal = CreateForm<TF_PesquisaGlobal>(nullptr);
-    testdb::Exec("DELETE FROM vorna_fin.tipo_cadastro_usuario WHERE id_tipo_cadastro = 3");
-    testdb::Exec("INSERT INTO vorna_fin.tipo_cadastro_usuario VALUES (1, 'OUTRO')");
     Abre(9001, [&](TF_Entidade2_Cliente *f) {
-        QStringList listados;
         dialogo = [&](TCustomForm *form) {
             data::TQuery *q = F_PesquisaGlobal->Query.get();
-            for (q->First(); !q->Eof(); q->Next())
-                listados << q->Fields(1)->AsString();
             ASSERT_TRUE(q->Locate(q->Fields(1)->FieldName(), "2"));
             form->SetModalResult(mrOk);
         };
-        for (TDBEdit *e : {f->DBESITUACAO, f->DBEdit20}) {
-            listados.clear();
-            Word f3 = VK_F3;
-            e->OnKeyDown(e, f3, {});
-            if (e == f->DBEdit20) EXPECT_EQ(listados, (QStringList{"1", "2"}));
-        }
+        Word f3 = VK_F3;
+        f->DBESITUACAO->OnKeyDown(f->DBESITUACAO, f3, {});
         // an entity that is a client already keeps its situation: its lookup is off
         EXPECT_FALSE(f->sbPesquisaSituacao->Enabled());
         EXPECT_EQ(f->qryCliente->FieldByName("CODIGO_SITUACAO").AsString(), "1");
-        EXPECT_EQ(f->qryCliente->FieldByName("CODIGO_TIPO_CADASTRO").AsString(), "2");
-        EXPECT_EQ(f->qryCliente->FieldByName("DESCRICAO_TIPO_CADASTRO").AsString(), "COM SÓCIOS");
         dialogo = nullptr;
     });
     if (criou) FreeAndNil(F_PesquisaGlobal);
