@@ -7,7 +7,9 @@
 // asks for them (key 9, viewed). Prints each title's slip number and typeable
 // line. Financeiro → "Boletos de títulos a receber" asks for the keys and views
 // the slips. In "erp-host demo" it builds the slips of the demo titles
-// 9201-9204 and of invoice 9205 without opening them.
+// 9201-9204 and of invoice 9205 without opening them, then shows the
+// certification of account 74111 (its key stored, the account certified, the
+// next slip checked against the key).
 #include "erp-host/ConsoleDialogs.h"
 #include "erp-host/HostCommands.h"
 #include "erp-host/HostMenus.h"
@@ -56,6 +58,30 @@ bool Gera(const QList<qint64> &chaves, bool notas, const QString &operacao, bool
     return ok;
 }
 
+// The certification of account 74111 shown from its two demo titles: the
+// first slip stores the account's key (enciphered with the installation's
+// ERP_CHAVE_CRIPTOGRAFIA) while it is in certification, the account is then
+// certified and the second slip is checked against that key.
+bool DemonstraHomologacao() {
+    if (qEnvironmentVariableIsEmpty("ERP_CHAVE_CRIPTOGRAFIA")) {
+        Say(QStringLiteral("Homologação da conta 74111: ERP_CHAVE_CRIPTOGRAFIA não definida. Passo não executado."));
+        return true;
+    }
+    Say(QStringLiteral("Homologação da conta 74111:"));
+    if (!Gera({74111}, false, QStringLiteral("V"), true, false, true)) return false;
+    data::TDatabase *db = data::TDatabase::FindDatabase(QStringLiteral("Data_Base"));
+    db->Execute(QStringLiteral("UPDATE vorna_fin.homologacao_boleto SET homologado = '1' "
+                               "WHERE id_homologacao_boleto = 74111 AND chave_boleto IS NOT NULL"));
+    Say(QStringLiteral("  Conta 74111 homologada com a chave do primeiro boleto."));
+    if (!Gera({74112}, false, QStringLiteral("V"), true, false, true)) return false;
+    const qint64 divergencias =
+        db->ExecuteScalar(QStringLiteral("SELECT count(*) FROM vorna_fin.divergencia_homologacao_boleto "
+                                         "WHERE sequencial_conta_corrente = 74111 AND sessao = vorna.sessao_atual()"))
+            .toLongLong();
+    Say(QStringLiteral("  Segundo boleto conferido com a chave: %1 divergência(s).").arg(divergencias));
+    return divergencias == 0;
+}
+
 int boletoCmd(HostContext &ctx, const QStringList &args) {
     QList<qint64> titulos, notas;
     QString operacao = QStringLiteral("V");
@@ -91,6 +117,14 @@ int boletoCmd(HostContext &ctx, const QStringList &args) {
         Say(porNotas ? QStringLiteral("Boletos das notas fiscais:") : QStringLiteral("Boletos dos títulos a receber:"));
         try {
             ok = Gera(chaves, porNotas, operacao, regerar, !ctx.inDemo, true) && ok;
+        } catch (const std::exception &e) {
+            Say(QStringLiteral("  ") + QString::fromUtf8(e.what()));
+            ok = false;
+        }
+    }
+    if (ctx.inDemo) {
+        try {
+            ok = DemonstraHomologacao() && ok;
         } catch (const std::exception &e) {
             Say(QStringLiteral("  ") + QString::fromUtf8(e.what()));
             ok = false;

@@ -18,6 +18,13 @@
 
 class TgbTitulo;
 
+// The title list of a run as designed: one row per open title of a collection
+// kind of type "CO" with its client, bank, account, portfolio and invoice,
+// parameters OPCAO_VALOR and DATA_BASE, and the optional regions
+// "CRITERIO-00" (titles in key list 10) and "CRITERIO-01" (outgoing invoices
+// in key list 9); no ORDER BY.
+QString TextoListaTitulosBoleto();
+
 // What building one slip reads besides the title's row: the run's settings,
 // the beneficiary company, the branch row of the account and the remark.
 struct TContextoBoleto {
@@ -185,7 +192,7 @@ public:
     // has a number keeps it) in a transaction of its own when none is open,
     // inside the caller's transaction under a savepoint otherwise; a failure
     // is undone as far as it went and raised again.
-    QString GerarNossoNumero(qint64 SequencialTitulo);
+    static QString GerarNossoNumero(qint64 SequencialTitulo);
     // True when the title has a stored slip.
     bool ExisteBoletoGerado(qint64 SequencialTitulo);
     // Stores the PDF at Caminho as the title's newest slip (user, server time,
