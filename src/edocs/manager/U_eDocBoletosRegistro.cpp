@@ -208,6 +208,10 @@ bool TF_eDoc::gerarNossoNumeroTitulo(qint64 SequencialTituloReceber) {
 }
 
 void TF_eDoc::incluirBoletosPlugBoletoNotas() {
+    // nothing is numbered for a service that cannot be reached
+    TConfiguracaoPlugBoleto configuracao;
+    QString erro;
+    if (!TConfiguracaoPlugBoleto::Le(configuracao, erro)) throw data::Exception(erro);
     TitulosSemNossoNumero.clear();
     reabrirNotasPlugBoleto();
     restaurarSQLPlugBoleto();

@@ -339,3 +339,16 @@ TEST_F(BoletosRegistro, AServiceFailureReachesTheCallerAndKeepsTheKeyLists) {
     EXPECT_ANY_THROW(f->incluirBoletosPlugBoletoNotas());
     EXPECT_GT(Chaves(), 0);
 }
+
+TEST_F(BoletosRegistro, WithoutTheServicesSettingsNothingIsNumberedOrSent) {
+    LimpaConfiguracaoPlugBoleto();
+    AbaRomaneio({7401});
+    try {
+        f->incluirBoletosPlugBoletoNotas();
+        ADD_FAILURE() << "no error";
+    } catch (const data::Exception &e) {
+        EXPECT_TRUE(e.Message().contains(QString::fromUtf8("não está configurado"))) << e.Message().toStdString();
+    }
+    EXPECT_EQ(Titulos(), "7401=555/- 7402=./- 7403=-/- 7404=./- 7405=./-");
+    EXPECT_TRUE(Pedidos().isEmpty());
+}
