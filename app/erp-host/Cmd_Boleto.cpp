@@ -5,9 +5,12 @@
 // and merges the slips to view (the default) or print. "erp-host boleto
 // --notas N,...": the slips of the invoices' titles, as the e-document manager
 // asks for them (key 9, viewed). Prints each title's slip number and typeable
-// line. Financeiro → "Boletos de títulos a receber" asks for the keys and views
+// line. "erp-host boleto --duplicatas N,...": the trade bills of the outgoing
+// invoices (key 8) written to a PDF, its path printed. Financeiro → "Boletos de títulos a receber" asks for the keys and views
 // the slips. In "erp-host demo" it builds the slips of the demo titles
-// 9201-9204 and of invoice 9205 without opening them.
+// 9201-9204 and of invoice 9205 without opening them, then shows the
+// certification of account 74111 (its key stored, the account certified, the
+// next slip checked against the key).
 #include "erp-host/ConsoleDialogs.h"
 #include "erp-host/HostCommands.h"
 #include "erp-host/HostMenus.h"
@@ -15,6 +18,8 @@
 
 #include "frame/U_Rotinas_Banco.h"
 #include "platform/data/Data.h"
+#include "platform/os/Shell.h"
+#include "platform/report/Report.h"
 #include "platform/ui/Dialogs.h"
 #include "slips/runs/U_EdocImpressaoBoleto.h"
 
@@ -24,7 +29,8 @@ namespace host {
 namespace {
 
 const char *const kUso = "uso: erp-host boleto --titulos K,... [--visualizar | --imprimir | --enviar] [--regerar]\n"
-                         "       erp-host boleto --notas N,...";
+                         "       erp-host boleto --notas N,...\n"
+                         "       erp-host boleto --duplicatas N,...";
 
 // The run over the titles (or the invoices' titles); each title's number
 // and typeable line reported.
@@ -56,18 +62,63 @@ bool Gera(const QList<qint64> &chaves, bool notas, const QString &operacao, bool
     return ok;
 }
 
+// The trade bills of the invoices (key 8) written to a PDF of the private
+// temporary folder; its path said. False when there is no bill to print.
+bool Duplicatas(const QList<qint64> &notas) {
+    LimpaClausulaIn(8);
+    for (qint64 n : notas) InsereClausulaIn(8, n);
+    TF_eDocImpressaoBoleto tela;
+    report::TReport &r = tela.RelatorioDuplicata();
+    const bool ha = !tela.Q_Duplicata.IsEmpty();
+    if (ha) {
+        const QString arquivo = os::CaminhoTemporarioPrivado(QStringLiteral("Duplicatas.pdf"));
+        r.ExportToPdf(arquivo);
+        Say(QStringLiteral("  Duplicatas (%1): %2").arg(tela.Q_Duplicata.RecordCount()).arg(arquivo));
+    } else {
+        Say(QStringLiteral("  Não há duplicatas das notas informadas."));
+    }
+    LimpaClausulaIn(8);
+    return ha;
+}
+
+// The certification of account 74111 shown from its two demo titles: the
+// first slip stores the account's key (enciphered with the installation's
+// ERP_CHAVE_CRIPTOGRAFIA) while it is in certification, the account is then
+// certified and the second slip is checked against that key.
+bool DemonstraHomologacao() {
+    if (qEnvironmentVariableIsEmpty("ERP_CHAVE_CRIPTOGRAFIA")) {
+        Say(QStringLiteral("Homologação da conta 74111: ERP_CHAVE_CRIPTOGRAFIA não definida. Passo não executado."));
+        return true;
+    }
+    Say(QStringLiteral("Homologação da conta 74111:"));
+    if (!Gera({74111}, false, QStringLiteral("V"), true, false, true)) return false;
+    data::TDatabase *db = data::TDatabase::FindDatabase(QStringLiteral("Data_Base"));
+    db->Execute(QStringLiteral("UPDATE vorna_fin.homologacao_boleto SET homologado = '1' "
+                               "WHERE id_homologacao_boleto = 74111 AND chave_boleto IS NOT NULL"));
+    Say(QStringLiteral("  Conta 74111 homologada com a chave do primeiro boleto."));
+    if (!Gera({74112}, false, QStringLiteral("V"), true, false, true)) return false;
+    const qint64 divergencias =
+        db->ExecuteScalar(QStringLiteral("SELECT count(*) FROM vorna_fin.divergencia_homologacao_boleto "
+                                         "WHERE sequencial_conta_corrente = 74111 AND sessao = vorna.sessao_atual()"))
+            .toLongLong();
+    Say(QStringLiteral("  Segundo boleto conferido com a chave: %1 divergência(s).").arg(divergencias));
+    return divergencias == 0;
+}
+
 int boletoCmd(HostContext &ctx, const QStringList &args) {
-    QList<qint64> titulos, notas;
+    QList<qint64> titulos, notas, duplicatas;
     QString operacao = QStringLiteral("V");
     bool regerar = false;
     if (ctx.inDemo) {
         titulos = {9201, 9202, 9203, 9204, 9206, 9207, 9208, 9209};
         notas = {9205};
+        duplicatas = {9205};
         regerar = true;
     }
     for (int i = 0; i < args.size(); ++i) {
         if (args[i] == QLatin1String("--titulos") && i + 1 < args.size()) titulos = ChavesDaLista(args[++i]);
         else if (args[i] == QLatin1String("--notas") && i + 1 < args.size()) notas = ChavesDaLista(args[++i]);
+        else if (args[i] == QLatin1String("--duplicatas") && i + 1 < args.size()) duplicatas = ChavesDaLista(args[++i]);
         else if (args[i] == QLatin1String("--visualizar")) operacao = QStringLiteral("V");
         else if (args[i] == QLatin1String("--imprimir")) operacao = QStringLiteral("I");
         else if (args[i] == QLatin1String("--enviar")) operacao = QStringLiteral("N");
@@ -77,7 +128,7 @@ int boletoCmd(HostContext &ctx, const QStringList &args) {
             return 2;
         }
     }
-    if (titulos.isEmpty() && notas.isEmpty()) {
+    if (titulos.isEmpty() && notas.isEmpty() && duplicatas.isEmpty()) {
         Say(QString::fromUtf8(kUso));
         return 2;
     }
@@ -96,14 +147,31 @@ int boletoCmd(HostContext &ctx, const QStringList &args) {
             ok = false;
         }
     }
+    if (!duplicatas.isEmpty()) {
+        Say(QStringLiteral("Duplicatas das notas fiscais:"));
+        try {
+            ok = Duplicatas(duplicatas) && ok;
+        } catch (const std::exception &e) {
+            Say(QStringLiteral("  ") + QString::fromUtf8(e.what()));
+            ok = false;
+        }
+    }
+    if (ctx.inDemo) {
+        try {
+            ok = DemonstraHomologacao() && ok;
+        } catch (const std::exception &e) {
+            Say(QStringLiteral("  ") + QString::fromUtf8(e.what()));
+            ok = false;
+        }
+    }
     ui::SetDialogs(anterior);
     return ok ? 0 : 1;
 }
 
 const bool registrado = RegisterDemoCommand(
     QStringLiteral("boleto"),
-    QStringLiteral("boleto --titulos K,... [--visualizar | --imprimir | --enviar] [--regerar] | --notas N,...: "
-                   "os boletos de títulos a receber"),
+    QStringLiteral("boleto --titulos K,... [--visualizar | --imprimir | --enviar] [--regerar] | --notas N,... | "
+                   "--duplicatas N,...: os boletos de títulos a receber, as duplicatas das notas"),
     boletoCmd);
 
 } // namespace

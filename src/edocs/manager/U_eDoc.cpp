@@ -198,8 +198,7 @@ TF_eDoc::TF_eDoc(TComponent *AOwner) : TF_Single_Form5(AOwner) {
     criarGradesListas();
     montarRomaneio();
     criarRelatorios();
-    Q_ParametrosPlugBoleto.SetSQLText(QStringLiteral(
-        "SELECT * FROM VORNA_FIN.CONFIG_BOLETO WHERE CODIGO_EMPRESA = CAST(:EMPRESA AS NUMERIC)"));
+    criarConsultasPlugBoleto();
 
     TimerAtualizaStatus = Make<TTimer>(this, QStringLiteral("TimerAtualizaStatus"));
     TimerAtualizaStatus->SetInterval(180000);

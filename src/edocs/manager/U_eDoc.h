@@ -68,6 +68,31 @@ public:
     QString vDataFaturamento;
     bool V_ValidaSigSifApuracaoFechamentoAbate = false, V_ExistGuiaRecolhimento = false;
     QString FSQLPlugBoleto;
+    // ---- slips of the invoices' titles registered at the slip-registration
+    // service: the titles of the NF-e under the cursor (NF-e tab) or of every
+    // invoice of the listed load manifests and their master manifests
+    // (load-manifest tab); key lists 9, 10, 12 and 13 live for one run.
+    data::TQuery Q_NotasPlugBoleto, Q_NotaSaidaPlugBoleto, Q_SolicitaPlugBoleto, Q_Obs_Bancos;
+    // The titles left out of this run because their slip number failed.
+    QList<qint64> TitulosSemNossoNumero;
+    void criarConsultasPlugBoleto();
+    void incluirBoletosPlugBoletoNotas();
+    void tipoRemessaContaPlugBoleto(QString &TipoRemessa);
+    void reabrirNotasPlugBoleto();
+    void restaurarSQLPlugBoleto();
+    void Visi(data::TDataSet *DataSet);
+    void Q_NotasPlugBoletoBeforeOpen(data::TDataSet *DataSet);
+    void Q_NotaSaidaPlugBoletoBeforeOpen(data::TDataSet *DataSet);
+    void Q_Obs_BancosBeforeOpen(data::TDataSet *DataSet);
+    void Q_SolicitaPlugBoletoBeforeOpen(data::TDataSet *DataSet);
+    // True when the title has its slip number afterwards.
+    bool gerarNossoNumeroTitulo(qint64 SequencialTituloReceber);
+    void consultarImprimirBoletosPlugBoleto();
+    void fecharConsultasPlugBoleto();
+    // The slip step of the invoices on screen by the account's remittance
+    // type: "PM"/"PA" registered at the service, "SM" the screen's own slip
+    // printing, any other none.
+    void imprimirBoletosNotas();
     QString vIdentificador; // the caller's identifier
     qint64 V_QtdeReentradaSelecionado = 0;
 

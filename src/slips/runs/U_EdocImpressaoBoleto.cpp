@@ -467,9 +467,16 @@ namespace {
 // The titles of a run, one row per title: the client, the bank, the account
 // (the title's own, else the bank's default one) and its branch, the
 // collection kind. The amount by OPCAO_VALOR; the due date the base date for
-// option 2.
+// option 2, and in the banks' Julian form (day of the year and the year's last
+// digit); the document number by the bank's NUMERO_DOCUMENTO_BOLETO ("P" the
+// invoice's order, "N" the invoice, else the title's own).
 const char *const kListaTitulos = R"sql(
-SELECT t.sequencial_titulo_receber, t.data_emissao, t.numero_titulo, t.numero_titulo_banco, v.data_vencimento,
+SELECT t.sequencial_titulo_receber, t.data_emissao,
+       CASE b.numero_documento_boleto WHEN 'P' THEN coalesce(ns.sequencial_pedido::text, t.numero_titulo)
+                                      WHEN 'N' THEN coalesce(ns.numero_nota::text, t.numero_titulo)
+                                      ELSE t.numero_titulo END AS numero_titulo,
+       t.numero_titulo_banco, v.data_vencimento,
+       to_char(v.data_vencimento, 'DDD') || right(to_char(v.data_vencimento, 'YYYY'), 1) AS vencimento_juliano,
        coalesce(CASE WHEN :OPCAO_VALOR = 0 THEN t.valor
                      WHEN :OPCAO_VALOR = 1 THEN pkg_titulo_receber.valor_aberto(t.sequencial_titulo_receber,
                           CASE WHEN coalesce(t.codigo_indice, 1) = 1 THEN localtimestamp(0)
@@ -538,6 +545,12 @@ SELECT t.sequencial_titulo_receber, t.data_emissao, t.numero_titulo, t.numero_ti
 /*CRITERIO-00(I)*/   AND t.sequencial_titulo_receber IN (SELECT k.numero FROM vorna.clausula_in k WHERE k.chave = 10) /*CRITERIO-00(F)*/
 /*CRITERIO-01(I)*/   AND t.sequencial_nota_saida IN (SELECT k.numero FROM vorna.clausula_in k WHERE k.chave = 9) /*CRITERIO-01(F)*/
 )sql";
+
+} // namespace
+
+QString TextoListaTitulosBoleto() { return QString::fromUtf8(kListaTitulos); }
+
+namespace {
 
 // The branch data of the account and of its correspondent.
 const char *const kAgenciaBoleto = R"sql(
@@ -732,7 +745,7 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const QString &Origem, const QString &O
     ApagaArquivosDaExecucao();
     boletos_.clear();
     const bool faturamento = Origem == QLatin1String("A");
-    QString texto = QString::fromUtf8(kListaTitulos);
+    QString texto = TextoListaTitulosBoleto();
     texto = AtivaTrechoTexto(texto, {QStringLiteral("CRITERIO-00"), QStringLiteral("CRITERIO-01")}, false);
     texto = AtivaTrechoTexto(texto, {faturamento ? QStringLiteral("CRITERIO-01") : QStringLiteral("CRITERIO-00")}, true);
     texto += faturamento ? QStringLiteral(" ORDER BY t.sequencial_nota_saida, t.sequencial_titulo_receber ")

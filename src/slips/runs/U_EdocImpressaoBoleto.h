@@ -16,7 +16,19 @@
 #include <QStringList>
 #include <QVariantMap>
 
+#include <memory>
+
 class TgbTitulo;
+namespace report {
+class TReport;
+}
+
+// The title list of a run as designed: one row per open title of a collection
+// kind of type "CO" with its client, bank, account, portfolio and invoice,
+// parameters OPCAO_VALOR and DATA_BASE, and the optional regions
+// "CRITERIO-00" (titles in key list 10) and "CRITERIO-01" (outgoing invoices
+// in key list 9); no ORDER BY.
+QString TextoListaTitulosBoleto();
 
 // What building one slip reads besides the title's row: the run's settings,
 // the beneficiary company, the branch row of the account and the remark.
@@ -127,6 +139,15 @@ public:
     // True: errors are raised as exceptions with the message (the receivable
     // title screens collect them); False: an error dialog, then a silent abort.
     bool ImpressaoBoletoPelaTelaTituloReceber = false;
+
+    // The trade bills of the outgoing invoices in key list 8 of the companies
+    // the user may see: a title of the invoice itself for its own amount, a
+    // title of the invoice's order that no invoice names for the invoice's
+    // total; by payer, invoice number and due date.
+    data::TQuery Q_Duplicata;
+    // The trade-bill report over Q_Duplicata (A4, one bill twice to a page,
+    // "1ª Via" and "2ª Via"), built on first use and its data read again.
+    report::TReport &RelatorioDuplicata();
     // 1: the merged slips of a run are printed; 0: opened for viewing.
     qint64 Imprimir = 1;
     // 0: a run ends merging and printing its slips; any other value skips it.
@@ -185,7 +206,7 @@ public:
     // has a number keeps it) in a transaction of its own when none is open,
     // inside the caller's transaction under a savepoint otherwise; a failure
     // is undone as far as it went and raised again.
-    QString GerarNossoNumero(qint64 SequencialTitulo);
+    static QString GerarNossoNumero(qint64 SequencialTitulo);
     // True when the title has a stored slip.
     bool ExisteBoletoGerado(qint64 SequencialTitulo);
     // Stores the PDF at Caminho as the title's newest slip (user, server time,
@@ -214,6 +235,7 @@ public:
     static QString FormataDocumentoAvalista(const QString &Texto);
 
 private:
+    std::shared_ptr<report::TReport> ppRpDuplicata;
     QStringList boletos_;
     QStringList arquivosDaExecucao_;   // what ApagaArquivosDaExecucao removes
     // Prints the title of an account of the outside slip component through it

@@ -25,12 +25,10 @@
 #include <memory>
 
 using fake::HttpAnswer;
-using plugboletotest::Consulta;
+using namespace plugboletotest;
 
 namespace {
 
-const QByteArray kToken = "0123456789abcdef0123456789abcdef";
-const QByteArray kPdf = "%PDF-1.4\nslip\n%%EOF\n";
 
 struct LogGravado : ILogPlugBoleto {
     QStringList linhas;
@@ -39,12 +37,6 @@ struct LogGravado : ILogPlugBoleto {
     }
 };
 
-HttpAnswer JsonAnswer(const QByteArray &body, int status = 200) {
-    HttpAnswer a = HttpAnswer::Body(body, "application/json");
-    a.status = status;
-    a.reason = status == 200 ? "OK" : "Erro";
-    return a;
-}
 
 QString Mensagem(const std::function<void()> &f) {
     try {
@@ -63,23 +55,8 @@ class PlugBoleto : public frametest::DataBaseFixture {
 protected:
     void SetUp() override {
         DataBaseFixture::SetUp();
-        ASSERT_TRUE(ca.ok()) << ca.error().toStdString();
-        ASSERT_TRUE(ca.Issue("servico", {"IP:127.0.0.1"}, &cert, &key));
-        servidor.Start(cert, key);
-        QFile t(dir.filePath("token"));
-        ASSERT_TRUE(t.open(QIODevice::WriteOnly));
-        t.write(kToken + "\n");
-        t.close();
-        t.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        const QString base = servidor.Url("/").toString().chopped(1);
-        qputenv("ERP_PLUGBOLETO_URL", base.toUtf8());
-        qputenv("ERP_PLUGBOLETO_URL_PDF", base.toUtf8());
-        qputenv("ERP_PLUGBOLETO_CNPJ_SH", "99888777000166");
-        qputenv("ERP_PLUGBOLETO_TOKEN_ARQUIVO", dir.filePath("token").toUtf8());
-        qputenv("ERP_PLUGBOLETO_CA", ca.caFile().toUtf8());
-        qputenv("ERP_PLUGBOLETO_ESPERA_MS", "10");
-        qputenv("ERP_PLUGBOLETO_TENTATIVAS", "5");
-        qputenv("ERP_PLUGBOLETO_TEMPO_MS", "5000");
+        QString erro;
+        ASSERT_TRUE(ConfiguraServicoPlugBoleto(servidor, ca, dir, erro)) << erro.toStdString();
         testdb::Exec("DELETE FROM vorna_fin.titulo_receber_boleto WHERE sequencial_titulo_receber BETWEEN 8301 AND 8399");
         testdb::Exec("DELETE FROM vorna_fin.titulo_receber WHERE sequencial_titulo_receber BETWEEN 8301 AND 8399");
         testdb::Exec("DELETE FROM vorna_fin.conta_corrente WHERE sequencial_conta_corrente = 8301");
@@ -101,10 +78,7 @@ protected:
     }
     void TearDown() override {
         os::DefineAcoesShell({});
-        for (const char *v : {"ERP_PLUGBOLETO_URL", "ERP_PLUGBOLETO_URL_PDF", "ERP_PLUGBOLETO_CNPJ_SH",
-                              "ERP_PLUGBOLETO_TOKEN_ARQUIVO", "ERP_PLUGBOLETO_CA", "ERP_PLUGBOLETO_ESPERA_MS",
-                              "ERP_PLUGBOLETO_TENTATIVAS", "ERP_PLUGBOLETO_TEMPO_MS"})
-            qunsetenv(v);
+        LimpaConfiguracaoPlugBoleto();
         DataBaseFixture::TearDown();
     }
     // The include's dataset for the titles ("8301,8302").
@@ -134,7 +108,6 @@ protected:
             .toLongLong();
     }
     testca::TestCa ca;
-    QString cert, key;
     fake::FakeHttpServer servidor;
     QTemporaryDir dir;
     ui::ScriptedDialogs dlg;
@@ -295,31 +268,6 @@ namespace {
 
 // The service's answers by request: each id's status, the print protocol
 // "PROT-1", and the PDF after `espera` "not ready" answers.
-struct Servico {
-    QMap<QString, QString> situacoes; // id -> status ("" = no slip)
-    int espera = 2;
-    int prontos = 0;
-    HttpAnswer operator()(const fake::SeenRequest &r) {
-        const QString caminho = QString::fromUtf8(r.path);
-        if (r.method == "GET" && caminho.startsWith("/api/v1/boletos?")) {
-            QJsonArray dados;
-            const QString ids = caminho.section('=', 1);
-            for (const QString &id : ids.split(',')) {
-                const QString s = situacoes.value(id);
-                if (s.isEmpty()) continue;
-                dados.append(QJsonObject{{"idintegracao", id}, {"situacao", s}, {"motivo", "Conta inexistente"}});
-            }
-            return JsonAnswer(QJsonDocument(QJsonObject{{"_dados", dados}}).toJson());
-        }
-        if (r.method == "POST" && caminho == "/api/v1/boletos/impressao/lote")
-            return JsonAnswer(R"({"_status":"sucesso","_dados":{"protocolo":"PROT-1"}})");
-        if (r.method == "GET" && caminho == "/api/v1/boletos/impressao/lote/PROT-1") {
-            if (prontos++ < espera) return JsonAnswer(R"({"_status":"processando"})");
-            return HttpAnswer::Body(kPdf, "application/pdf");
-        }
-        return JsonAnswer("{}", 404);
-    }
-};
 
 } // namespace
 

@@ -124,6 +124,39 @@ TEST_F(RodadaBoletos, UmTituloNumeradoGuardadoEAberto) {
 
 // Without regerar a stored slip is handed out again: no number is drawn, no
 // row is added.
+// The title list's Julian due date (day of the year and the year's last
+// digit, as the CNR slips read it) and its document number by the bank's rule.
+TEST_F(RodadaBoletos, VencimentoJulianoENumeroDoDocumentoPelaRegraDoBanco) {
+    testdb::Exec("DELETE FROM vorna_mat.nota_saida WHERE sequencial_nota_saida = 8301");
+    testdb::Exec("INSERT INTO vorna_mat.nota_saida (sequencial_nota_saida, codigo_empresa, numero_nota, sequencial_pedido) "
+                 "VALUES (8301, 1, 4711, 90210)");
+    testdb::Exec("UPDATE vorna_fin.titulo_receber SET sequencial_nota_saida = 8301 WHERE sequencial_titulo_receber = 8301");
+    testdb::Exec("UPDATE vorna_fin.titulo_receber SET data_vencimento = '2027-01-05' WHERE sequencial_titulo_receber = 8302");
+    const struct {
+        const char *regra, *documentos;
+    } casos[] = {{nullptr, "123/1 123/2"}, {"P", "90210 123/2"}, {"N", "4711 123/2"}, {"T", "123/1 123/2"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.regra ? c.regra : "null");
+        testdb::Exec("UPDATE vorna_fin.banco SET numero_documento_boleto = $1 WHERE codigo_banco = 341",
+                     {c.regra ? QVariant(QString::fromLatin1(c.regra)) : QVariant()});
+        Titulos({8301, 8302});
+        data::TQuery q;
+        q.DatabaseName = "Data_Base";
+        q.SetSQLText(AtivaTrechoTexto(TextoListaTitulosBoleto(), {"CRITERIO-01"}, false) +
+                     " ORDER BY t.sequencial_titulo_receber");
+        q.ParamByName("OPCAO_VALOR").SetValue(0);
+        q.ParamByName("DATA_BASE").SetValue(QDate(2026, 12, 28));
+        q.Open();
+        QStringList documentos, julianos;
+        for (; !q.Eof(); q.Next()) {
+            documentos << q.FieldByName("NUMERO_TITULO").AsString();
+            julianos << q.FieldByName("VENCIMENTO_JULIANO").AsString();
+        }
+        EXPECT_EQ(documentos.join(' '), c.documentos);
+        EXPECT_EQ(julianos.join(' '), "3626 0057");
+    }
+}
+
 TEST_F(RodadaBoletos, GuardadoReaproveitadoSemNumerar) {
     Titulos({8301});
     ASSERT_TRUE(Gera(true));
