@@ -18,14 +18,7 @@ TEST_F(AverbacaoDemo, TheDemoCTeAreDeclaredAndWithdrawnAtTheInsurersStandIn) {
     qputenv("ERP_FAKE_SERVICES", ERP_BINARY_DIR "/fake-services");
     qputenv("ERP_AVERBACAO_URL", QStringLiteral("https://127.0.0.1:%1/averbacao/webserver.php").arg(porta).toUtf8());
     qunsetenv("ERP_AVERBACAO_CA");
-    const host::HostCommand *cmd = host::FindCommand("averbar");
-    ASSERT_TRUE(cmd && cmd->inDemo);
-    host::HostContext ctx;
-    ctx.conn = conexao;
-    ctx.inDemo = true;
-    const host::SayHook antes = host::SetSayHook([this](const QString &l) { saida << l; });
-    const int rc = cmd->run(ctx, {});
-    host::SetSayHook(antes);
+    const int rc = Executa("averbar", {}, true);
     qunsetenv("ERP_FAKE_SERVICES");
     qunsetenv("ERP_AVERBACAO_URL");
     const std::string texto = saida.join("\n").toStdString();
