@@ -160,9 +160,13 @@ void TF_eDoc::criarBotoesAverbacao(TWinControl *barra, int ordem) {
     btnAverbarSeguro = Make<TButton>(this, QStringLiteral("btnAverbarSeguro"), barra);
     btnAverbarSeguro->SetCaption(QStringLiteral("Averbar Seguro"));
     btnAverbarSeguro->SetBounds(4 + (ordem % 7) * 114, 4 + (ordem / 7) * 29, 110, 25);
-    btnAverbarSeguroManual = Make<TButton>(this, QStringLiteral("btnAverbarSeguroManual"), TabSheetCTe);
+    // the CT-e tab's own button, under its list
+    auto *painel = Make<TPanel>(this, QStringLiteral("PanelAverbacaoCTe"), TabSheetCTe);
+    painel->SetAlign(alBottom);
+    painel->SetHeight(31);
+    btnAverbarSeguroManual = Make<TButton>(this, QStringLiteral("btnAverbarSeguroManual"), painel);
     btnAverbarSeguroManual->SetCaption(QStringLiteral("Averbar Seguro"));
-    btnAverbarSeguroManual->SetBounds(4, 4, 110, 25);
+    btnAverbarSeguroManual->SetBounds(4, 3, 110, 25);
     for (TButton *b : {btnAverbarSeguro, btnAverbarSeguroManual})
         b->OnClick = [this](TObject *s) { btnAverbarSeguroClick(s); };
 }
@@ -184,13 +188,27 @@ void TF_eDoc::btnAverbarSeguroClick(TObject *) {
 }
 
 void TF_eDoc::averbarSeguroCTe(data::TDataSet &Selecao) {
+    // The pending walk takes key list 1 and the selection query: the given
+    // selection is put back before the lists tick it again.
+    QList<qint64> selecionados;
+    for (Selecao.First(); !Selecao.Eof(); Selecao.Next())
+        selecionados << Selecao.FieldByName(QStringLiteral("ID_CTE")).AsLargeInt();
+    const auto reabre = [this, &selecionados] {
+        LimpaClausulaIn(1);
+        for (const qint64 id : selecionados) InsereClausulaIn(1, id);
+        atualizarListaCTeMantendoSelecao(selecionarCTe());
+    };
     try {
-        if (!Selecao.IsEmpty()) consultarStatusServicoCTe();
+        if (!selecionados.isEmpty()) consultarStatusServicoCTe();
         processarAverbacao(Selecao);
         processarAverbacao(selecionarCTeAverbacaoPendente());
-        atualizarListaCTeMantendoSelecao(Selecao);
+        reabre();
     } catch (const data::Exception &e) {
-        atualizarListaCTeMantendoSelecao(Selecao);
+        try {
+            reabre();
+        } catch (const data::Exception &) {
+            // the database is out of reach: the error below says why
+        }
         exibirLog(e.Message(), clRed);
     }
 }

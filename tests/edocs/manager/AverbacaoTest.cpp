@@ -247,6 +247,21 @@ TEST_F(Averbacao, APendingWithdrawalIsRetriedWithinTheInsurersDaysAndNotAfter) {
     }
 }
 
+TEST_F(Averbacao, TheSelectionIsKeptAfterThePendingWithdrawalsAreSent) {
+    CTe(9801, 801, QStringLiteral("A"), 77001);
+    CTe(9802, 802, QStringLiteral("C"), 77001, QStringLiteral("P"), 1, QStringLiteral("06513000000000802001"));
+    seguradora.AnswerFixture("averbacao/averbado.xml");
+    Clica({9801});
+    EXPECT_EQ(seguradora.Requests().size(), 2); // the selection and the pending withdrawal
+    // key list 1 belongs to the library's session
+    EXPECT_EQ(data::TDatabase::FindDatabase("Data_Base")
+                  ->ExecuteScalar("SELECT string_agg(numero::text, ',') FROM vorna.clausula_in WHERE chave = 1")
+                  .toString(),
+              "9801");
+    ASSERT_EQ(f->Q_CTeSelecionado.RecordCount(), 1);
+    EXPECT_EQ(f->Q_CTeSelecionado.FieldByName("ID_CTE").AsLargeInt(), 9801);
+}
+
 TEST_F(Averbacao, ADatabaseFailureInsideOneReplyLeavesNoneOfItsWritesAndEndsTheWalk) {
     CTe(9801, 801, QStringLiteral("A"), 77001);
     CTe(9803, 803, QStringLiteral("A"), 77001);
