@@ -22,14 +22,15 @@ TEST_F(Mascaras, NumbersAsTheServerWritesThemInFillMode) {
         {"9999", true},       {"0000", true},         {"9", true},         {"0", true},        {"99.99", true},
         {"00.00", true},      {"90.09", true},        {"9090", true},      {"999.90", true},   {"0.9", true},
         {"9.0", true},        {"9.9", true},          {".99", true},       {".00", true},      {"099.9", true},
-        {"999999999999", true}, {"9999990.000", true},
+        {"999999999999", true}, {"9999990.000", true}, {"99990.99", true}, {"000000", true},
         // outside the client's rules: the server's answer (or its error) stands
         {"999.", false},      {"9G999D99", false},    {"S9999", false},    {"9.999.99", false},
     };
     const char *const valores[] = {"0",       "0.5",     "-0.5",     "0.004",      "-0.004", "0.005",    "12",
                                    "-12",     "12.5",    "1234.5",   "-7.125",     "99.995", "999.999",  "123456789",
                                    "-123456789.987",     "0.0001",   "100",        "42",     "7.05",     "-0.05",
-                                   "1e3",     "abc",     "9.5",      "-9.5",       "10",     "0.95"};
+                                   "1e3",     "abc",     "9.5",      "-9.5",       "10",     "0.95",
+                                   "123",     "1500.5",  "45"};
     for (const Mascara &m : mascaras) {
         for (const char *v : valores) {
             SCOPED_TRACE(QStringLiteral("%1 / %2").arg(QString::fromLatin1(m.mascara), QString::fromLatin1(v)).toStdString());
@@ -74,13 +75,14 @@ TEST_F(Mascaras, DatesAndTimesAsTheServerWritesThem) {
     const Mascara mascaras[] = {
         {"HH24MISS", true},   {"DD.MM.YYYY", true}, {"YYYYMMDD", true},    {"yyyy-mm-dd", true},
         {"dd/mm/yy", true},   {"HH:MI:SS", true},   {"hh12:mi", true},     {"HH", true},
-        {"yyyymmddhh24miss", true}, {"DD MM YYYY - HH24", true},
+        {"yyyymmddhh24miss", true}, {"DD MM YYYY - HH24", true}, {"HH24:MI", true},
         // other patterns, mixed letter case, quoted text: the server's
         {"DDD", false},       {"Mon YYYY", false},  {"Dd/Mm", false},      {"HH24\"h\"MI", false},
         {"YYY", false},       {"MS", false},        {"FMDD", false},       {"DY", false},
     };
     const char *const valores[] = {"05/03/2024 14:07:09", "5/3/2024",          "31/12/1999 00:00:00",
-                                   "01/01/2026 12:30:05", "29/02/2024 23:59:59", "21/12/2026 09:15"};
+                                   "01/01/2026 12:30:05", "29/02/2024 23:59:59", "21/12/2026 09:15",
+                                   "25/12/2023 14:30:00"};
     for (const Mascara &m : mascaras)
         for (const char *v : valores) {
             SCOPED_TRACE(QStringLiteral("%1 / %2").arg(QString::fromLatin1(m.mascara), QString::fromLatin1(v)).toStdString());
