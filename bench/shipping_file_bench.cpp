@@ -1,7 +1,8 @@
 // The manager's shipping file of 100,000 lines (kind "P", ten fields: fixed
 // texts, numbers through masks, a date, a date-time, texts) from a fixture
-// view, beside the same bytes written bare; lines per second and the layout
-// reads and statements of one file are printed. The view's amounts repeat
+// view, beside the same bytes written bare and beside reading the view's
+// fields alone; lines per second and the layout reads and statements of one
+// file are printed. The view's amounts repeat
 // over 1,000 values, as an invoice's items do.
 #include "edocs/manager/U_eDoc.h"
 #include "BenchSupport.h"
@@ -57,6 +58,20 @@ void BM_Arquivo(benchmark::State &state) {
     state.counters["linhas/s"] = benchmark::Counter(kLinhas, benchmark::Counter::kIsIterationInvariantRate);
 }
 
+// Only reading every field of every line as text: the part of the file's
+// time that is the dataset's.
+void BM_Leitura(benchmark::State &state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        Abre();
+        state.ResumeTiming();
+        qsizetype n = 0;
+        for (; !g_dados->Eof(); g_dados->Next())
+            for (int i = 0; i < g_dados->FieldCount(); ++i) n += g_dados->Fields(i)->AsString().size();
+        benchmark::DoNotOptimize(n);
+    }
+}
+BENCHMARK(BM_Leitura)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->UseRealTime();
 // The same bytes, a line at a time, to the same file.
 void BM_EscritaBare(benchmark::State &state) {
     const QList<QByteArray> linhas = g_bytes.split('\n');
@@ -103,6 +118,7 @@ int main(int argc, char **argv) {
     bench::RatioReporter razao;
     benchmark::RunSpecifiedBenchmarks(&razao);
     razao.Ratio("shipping file / the same bytes written bare (aim: within 3x)", "BM_Arquivo", "BM_EscritaBare");
+    razao.Ratio("reading the fields alone / the same bytes written bare", "BM_Leitura", "BM_EscritaBare");
     std::printf("shipping file of %d lines: %lld layout read(s), %d statements\n", kLinhas,
                 static_cast<long long>(tela->leiturasLayoutExpedicao), comandos);
     tela->Free();

@@ -5,6 +5,7 @@
 // authority made when it starts. It never reaches a real service.
 // The freight-payment card service and the delivery-monitoring service's
 // SOAP port answer there too.
+// So does the cargo insurer's endorsement port.
 //
 //   fake-services [--porta N] [--ca FILE] [--enquanto-entrada-aberta]
 //
@@ -19,6 +20,7 @@
 #include "support/FakePamCard.h"
 #include "support/FakePathfind.h"
 #include "support/FakeRavex.h"
+#include "support/FakeSeguradora.h"
 #include "support/FakeServicos.h"
 #include "support/FakeSmgeo.h"
 #include "support/FakeTrafegus.h"
@@ -90,8 +92,10 @@ int main(int argc, char **argv) {
     ravex.RotasDemonstracao();
     fake::FakePamCard pamcard;
     fake::FakeMonitoramentoSoap viagensSoap;
+    fake::FakeSeguradora seguradora;
     const auto outros = servicos.Responder();
-    servidor.Respond([&smgeo, &pathfind, &trafegus, &ravex, &pamcard, &viagensSoap, outros](const fake::SeenRequest &r) {
+    servidor.Respond([&smgeo, &pathfind, &trafegus, &ravex, &pamcard, &viagensSoap, &seguradora, outros](const fake::SeenRequest &r) {
+        if (fake::FakeSeguradora::Atende(r)) return seguradora.Responde(r);
         if (fake::FakePamCard::Atende(r)) return pamcard.Responde(r);
         if (fake::FakeMonitoramentoSoap::Atende(r)) return viagensSoap.Responde(r);
         if (fake::FakeTrafegus::Atende(r)) return trafegus.Responde(r);

@@ -243,6 +243,7 @@ TF_eDoc::TF_eDoc(TComponent *AOwner) : TF_Single_Form5(AOwner) {
     btnInverterSelecao->OnClick = [this](TObject *) {
         if (abaMDFeAtiva()) inverterSelecaoMDFe();
     };
+    criarBotoesAverbacao(barra, proximo());
 }
 
 TF_eDoc::~TF_eDoc() {

@@ -28,6 +28,8 @@ class TRItem;
 } // namespace report
 class TF_eDocCancelamento;
 
+struct TXMLAverbacao;
+
 class TF_eDoc : public TF_Single_Form5 {
     UI_CLASS(TF_eDoc, TF_Single_Form5)
 public:
@@ -725,6 +727,20 @@ public:
     // The invoice's file in the layout written into the temporary folder
     // ("EXPEDICAO_NF<number>.txt"); its path.
     QString gerarArquivoExpedicaoNota(qint64 IdNotaFiscal, qint64 IdLayout);
+
+    // ---- cargo-insurance endorsement of the CT-e (U_eDocAverbacao)
+    ui::TButton *btnAverbarSeguro = nullptr, *btnAverbarSeguroManual = nullptr;
+    void criarBotoesAverbacao(ui::TWinControl *barra, int ordem);
+    void btnAverbarSeguroClick(ui::TObject *Sender);
+    // Declares the selection's CT-e (withdraws the cancelled ones), then
+    // the cancelled CT-e whose withdrawal is pending; database errors end
+    // the walk and are logged.
+    void averbarSeguroCTe(data::TDataSet &Selecao);
+    void processarAverbacao(data::TDataSet &Selecao);
+    // One reply's writes (the CT-e's insurance, its trip order's insurance,
+    // the manifests' endorsement numbers), all or none.
+    void gravarRetornoAverbacao(const TXMLAverbacao &Retorno, bool Cancelamento, qint64 IdCte);
+    data::TQuery &selecionarCTeAverbacaoPendente();
 
     // ---- buttons: what each tab's flow does (filled by the document flows)
     using Acao = std::function<void()>;

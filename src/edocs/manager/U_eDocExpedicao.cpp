@@ -1,8 +1,10 @@
 // Shipping files of the manager: an invoice's shipping data written in the
 // text layout its client chose. Fixed width ("F") or separated by ";" ("P"),
 // "|" ("I") or "," ("T"), Windows-1252, every line ended by CR LF. Numbers
-// and date-times go through the database's to_char as the layout's format
-// says; everything else is formatted here.
+// and date-times are written as the database's to_char writes them with the
+// layout's format (the server is asked only for masks beyond the manager's
+// own rules); everything else is formatted here. Each column's text is
+// worked out once per distinct value.
 #include "edocs/manager/U_eDoc.h"
 #include "frame/U_Rotinas_Banco.h"
 #include "platform/data/Data.h"
@@ -157,66 +159,104 @@ void TF_eDoc::gerarArquivoExpedicaoTexto(data::TDataSet &Consulta, const QString
         familias.push_back(FamiliaDaColuna(Consulta.Fields(i)->FieldName()));
     }
     while (formatos.size() < colunas) formatos << QString();
-    QByteArray bytes;
-    for (; !Consulta.Eof(); Consulta.Next()) {
-        QString linha;
-        for (int i = 0; i < colunas; ++i) {
-            const data::TField &campo = *Consulta.Fields(i);
-            campoAtualExpedicao = nomes[i];
-            const QString &formato = formatos[i];
-            const Familia familia = familias[size_t(i)];
-            QString item;
-            if (ColunaNumerica(campo)) {
-                if (campo.IsNull() && formato.startsWith(QLatin1Char('9')))
-                    item = QStringLiteral(" ");
-                else
-                    item = numero(formato, campo.Value());
-                if (Tipo == QLatin1String("T") && i > 0) item.replace(QLatin1Char(','), QLatin1Char('.'));
-            } else if (Tipo == QLatin1String("T")) {
-                QString base;
-                if (familia == Familia::TextoFixo || familia == Familia::Zeros) base = formato;
-                else if (familia == Familia::Hora) base = dataHora(campo.AsString(), formato);
-                else base = QString(campo.AsString()).replace(QLatin1Char(','), QLatin1Char('.'));
-                item = valorFinal(base, formato, familia == Familia::TextoFixo, false);
-                if (i > 0) item.replace(QLatin1Char(','), QLatin1Char('.'));
-            } else if (fixo || i == 0) {
-                QString base;
-                if (familia == Familia::TextoFixo) base = formato;
-                else if (familia == Familia::Data) base = campo.AsString();
-                else if (familia == Familia::Hora) base = dataHora(campo.AsString(), formato);
-                else if (formato.isEmpty() || (formato[0] != QLatin1Char('0') && formato[0] != QLatin1Char('9')))
-                    completarComEspacos(formato, campo.Value(), base);
-                else
-                    base = numero(formato, campo.IsNull() ? QVariant(0) : campo.Value());
-                item = valorFinal(base, formato, familia == Familia::TextoFixo, true);
-                if (!fixo) item = item.trimmed();
-            } else {
-                QString base;
-                if (familia == Familia::TextoFixo) base = QString(formato).replace(separador, QLatin1Char(' '));
-                else if (familia == Familia::Hora) base = dataHora(campo.AsString(), formato);
-                else if (familia == Familia::Zeros) base = formato;
-                else base = QString(campo.AsString()).replace(QLatin1Char(','), QLatin1Char('.'));
-                item = valorFinal(base, formato, familia == Familia::TextoFixo, true).trimmed();
-            }
-            if (fixo) {
-                linha += item;
-            } else {
-                if (i > 0) item.prepend(separador);
-                linha += item.trimmed();
-            }
+    // What column i of the line gets from the field's value.
+    auto peca = [&](int i, const data::TField &campo) {
+        campoAtualExpedicao = nomes[i];
+        const QString &formato = formatos[i];
+        const Familia familia = familias[size_t(i)];
+        QString item;
+        if (ColunaNumerica(campo)) {
+            if (campo.IsNull() && formato.startsWith(QLatin1Char('9')))
+                item = QStringLiteral(" ");
+            else
+                item = numero(formato, campo.Value());
+            if (Tipo == QLatin1String("T") && i > 0) item.replace(QLatin1Char(','), QLatin1Char('.'));
+        } else if (Tipo == QLatin1String("T")) {
+            QString base;
+            if (familia == Familia::TextoFixo || familia == Familia::Zeros) base = formato;
+            else if (familia == Familia::Hora) base = dataHora(campo.AsString(), formato);
+            else base = QString(campo.AsString()).replace(QLatin1Char(','), QLatin1Char('.'));
+            item = valorFinal(base, formato, familia == Familia::TextoFixo, false);
+            if (i > 0) item.replace(QLatin1Char(','), QLatin1Char('.'));
+        } else if (fixo || i == 0) {
+            QString base;
+            if (familia == Familia::TextoFixo) base = formato;
+            else if (familia == Familia::Data) base = campo.AsString();
+            else if (familia == Familia::Hora) base = dataHora(campo.AsString(), formato);
+            else if (formato.isEmpty() || (formato[0] != QLatin1Char('0') && formato[0] != QLatin1Char('9')))
+                completarComEspacos(formato, campo.Value(), base);
+            else
+                base = numero(formato, campo.IsNull() ? QVariant(0) : campo.Value());
+            item = valorFinal(base, formato, familia == Familia::TextoFixo, true);
+            if (!fixo) item = item.trimmed();
+        } else {
+            QString base;
+            if (familia == Familia::TextoFixo) base = QString(formato).replace(separador, QLatin1Char(' '));
+            else if (familia == Familia::Hora) base = dataHora(campo.AsString(), formato);
+            else if (familia == Familia::Zeros) base = formato;
+            else base = QString(campo.AsString()).replace(QLatin1Char(','), QLatin1Char('.'));
+            item = valorFinal(base, formato, familia == Familia::TextoFixo, true).trimmed();
         }
-        // Windows-1252 is ISO-8859-1 outside 0x80-0x9F: such lines go byte for byte
-        bool latin1 = true;
-        for (const QChar c : std::as_const(linha))
-            if (c.unicode() > 0xFF || (c.unicode() >= 0x80 && c.unicode() < 0xA0)) {
-                latin1 = false;
-                break;
+        if (fixo) return item;
+        if (i > 0) item.prepend(separador);
+        return item.trimmed();
+    };
+    // Windows-1252 is ISO-8859-1 outside 0x80-0x9F: such texts go byte for
+    // byte (one character is one byte: a line is its pieces' bytes)
+    auto emBytes = [](const QString &texto) {
+        for (const QChar c : texto)
+            if (c.unicode() > 0xFF || (c.unicode() >= 0x80 && c.unicode() < 0xA0)) return print::Windows1252(texto);
+        return texto.toLatin1();
+    };
+    // A column's piece is a function of the field's text alone: each text
+    // met is worked out once per column (the memory starts again past a
+    // bound, for columns whose values never repeat).
+    std::vector<QHash<QString, QByteArray>> pecas(static_cast<size_t>(colunas));
+    std::vector<const data::TField *> campos;
+    for (int i = 0; i < colunas; ++i) campos.push_back(Consulta.Fields(i));
+    // A fixed text (and the zeros of a separated file) is the format itself:
+    // its field is never read.
+    std::vector<bool> constante(static_cast<size_t>(colunas), false);
+    for (int i = 0; i < colunas; ++i)
+        constante[size_t(i)] =
+            !ColunaNumerica(*campos[size_t(i)]) &&
+            (familias[size_t(i)] == Familia::TextoFixo ||
+             (familias[size_t(i)] == Familia::Zeros && (Tipo == QLatin1String("T") || (!fixo && i > 0))));
+    // the value of the row before, most often the same
+    QStringList anteriores(colunas);
+    std::vector<QByteArray> pecasAnteriores(static_cast<size_t>(colunas));
+    std::vector<bool> temAnterior(static_cast<size_t>(colunas), false), repete(static_cast<size_t>(colunas), false);
+    constexpr qsizetype kBloco = 1 << 16;
+    QByteArray bytes;
+    bytes.reserve(kBloco + 4096);
+    for (; !Consulta.Eof(); Consulta.Next()) {
+        for (int i = 0; i < colunas; ++i) {
+            const size_t c = size_t(i);
+            const data::TField &campo = *campos[c];
+            if (constante[c] && temAnterior[c]) {
+                bytes += pecasAnteriores[c];
+                continue;
             }
-        bytes += latin1 ? linha.toLatin1() : print::Windows1252(linha);
+            QString texto = constante[c] ? QString() : campo.AsString();
+            // compared with the row before only while the column repeats
+            if (!repete[c] || texto != anteriores[i]) {
+                QHash<QString, QByteArray> &memoria = pecas[c];
+                auto it = memoria.constFind(texto);
+                if (it == memoria.constEnd()) {
+                    if (memoria.size() >= 4096) memoria.clear();
+                    it = memoria.insert(texto, emBytes(peca(i, campo)));
+                }
+                repete[c] = temAnterior[c] && it->constData() == pecasAnteriores[c].constData();
+                if (!repete[c]) pecasAnteriores[c] = *it;
+                anteriores[i] = std::move(texto);
+                temAnterior[c] = true;
+            }
+            bytes += pecasAnteriores[c];
+        }
         bytes += "\r\n";
-        if (bytes.size() >= (1 << 16)) {
+        if (bytes.size() >= kBloco) {
             arquivo.write(bytes);
-            bytes.clear();
+            bytes.resize(0);
         }
     }
     arquivo.write(bytes);

@@ -16,8 +16,6 @@ using namespace ui;
 
 namespace {
 
-data::TDatabase *Banco() { return data::TDatabase::FindDatabase(QStringLiteral("Data_Base")); }
-
 // The CT-e of the company with their tick (none ticked on opening); the trip
 // list holds those travelling on a trip, the stand-alone list the others.
 QString SqlCTe(bool viagem) {
@@ -323,24 +321,6 @@ TF_eDoc::TDadosNotaFiscal TF_eDoc::DadosNotaFiscal(data::TDataSet &query) {
         d.chave = nota.FieldByName(QStringLiteral("CHAVE_ACESSO")).AsString();
     }
     return d;
-}
-
-void TF_eDoc::formatarDataMascara(const QString &Valor, const QString &Mascara, QString &Resultado) {
-    // a timestamp, so that a mask with hours reads the value's time
-    Resultado = Banco()
-                    ->ExecuteScalar(QStringLiteral("SELECT to_char(to_timestamp($1, 'DD/MM/YYYY HH24:MI:SS'), $2)"),
-                                    {Valor, QString(Mascara).replace(QLatin1Char(','), QLatin1Char('.'))})
-                    .toString();
-}
-
-void TF_eDoc::formatarNumeroMascara(const QString &Mascara, QString &Resultado, const QVariant &Valor) {
-    const QString mascara = QString(Mascara).replace(QLatin1Char(','), QLatin1Char('.')).remove(QStringLiteral("FM"));
-    Resultado = Banco()
-                    ->ExecuteScalar(QStringLiteral("SELECT trim(lpad(to_char(CAST($1 AS numeric), 'FM' || $2), "
-                                                   "length($2)))"),
-                                    {Valor, mascara})
-                    .toString();
-    if (Mascara.contains(QLatin1Char(','))) Resultado.replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
 // ---------------------------------------------------------------- CT-e selection

@@ -27,13 +27,14 @@ protected:
         db.reset();
         PQfinish(conexao);
     }
-    int Executa(const char *comando, const QStringList &args, bool naDemonstracao = false) {
+    // naDemo: as a step of "erp-host demo" (no arguments).
+    int Executa(const char *comando, const QStringList &args, bool naDemo = false) {
         const host::HostCommand *cmd = host::FindCommand(comando);
-        if (!cmd) return -1;
+        if (!cmd || (naDemo && !cmd->inDemo)) return -1;
         host::HostContext ctx;
         ctx.conn = conexao;
+        ctx.inDemo = naDemo;
         ctx.library = dlopen(nullptr, RTLD_NOW);
-        ctx.inDemo = naDemonstracao; // as "erp-host demo" runs its steps
         const host::SayHook antes = host::SetSayHook([this](const QString &l) { saida << l; });
         const int rc = cmd->run(ctx, args);
         host::SetSayHook(antes);

@@ -1,0 +1,1 @@
+CREATE SEQUENCE vorna_fis.sq_mdfe_seguro_averbacao;
