@@ -696,6 +696,8 @@ TF_Entidade2_Cliente::TF_Entidade2_Cliente(TComponent *AOwner)
     MontaOcorrencias();
     MontaContabilidade();
     MontaPreferencias();
+    MontaComercial();
+    MontaPreferenciasComerciais();
 
     // ---- handlers
     OnCloseQuery = [this](TObject *s, bool &c) { FormCloseQuery(s, c); };
@@ -990,6 +992,7 @@ void TF_Entidade2_Cliente::AplicaAparencia() {
         e->SetEnabled(false);
         e->SetColor(clMenu);
     }
+    AplicaAparenciaComercial();
 }
 
 void TF_Entidade2_Cliente::AbreDetalhes() {
@@ -1005,6 +1008,7 @@ void TF_Entidade2_Cliente::AbreDetalhes() {
     }
     AbreListas();
     AbrePreferencias();
+    AbreComercial();
     if (!Q_CategoriaSaida->Active() ||
         Q_CategoriaSaida->ParamByName(QStringLiteral("CODIGO_CLIENTE")).Value.toString() != codigo.toString())
         AbreCategorias();
@@ -1528,10 +1532,6 @@ bool TF_Entidade2_Cliente::PermiteAlterarRegiao() {
     for (TControl *c : std::initializer_list<TControl *>{dbeRegiaoVenda, sbPesquisaRegiao})
         c->SetEnabled(pode);
     return direito || inserindo;
-}
-
-void TF_Entidade2_Cliente::HabilitaMotivoICMSST(bool) {
-    // the advance reason lives on the preferences tab, kept by its own screen
 }
 
 bool TF_Entidade2_Cliente::ContaAnaliticaAutomatica(qint64 CodigoEmpresa) {

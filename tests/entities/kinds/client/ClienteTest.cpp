@@ -514,17 +514,17 @@ TEST_F(Cliente, HeadOfficeCNPJIsCheckedAsStored) {
 TEST_F(Cliente, TabsOfOtherScreensArePresentAndDisabled) {
     Abre(9001, [&](TF_Entidade2_Cliente *f) {
         EXPECT_EQ(f->PageControl1->PageCount(), 19);
-        for (TTabSheet *t : {f->tsInformacoesComerciais, f->tsECF})
+        for (TTabSheet *t : {f->tsECF})
             EXPECT_FALSE(t->Enabled()) << t->Caption().toStdString();
-        for (TTabSheet *t : {f->tsDadosPessoais, f->tsEnderecos, f->tsRede, f->tsSuframa, f->tsBloqueios,
+        for (TTabSheet *t : {f->tsInformacoesComerciais, f->tsDadosPessoais, f->tsEnderecos, f->tsRede, f->tsSuframa, f->tsBloqueios,
                              f->tsObservacoes, f->tsPreferencias, f->tsAgentes, f->tsContatos, f->tsSecoes, f->tsCND,
                              f->tsContabilidade, f->tsOcorrencias})
             EXPECT_TRUE(t->Enabled()) << t->Caption().toStdString();
-        // of the preferences, the collection kinds, the instructions and the
-        // fixed due days are open
+        // of the preferences, the collection kinds, the instructions, the
+        // fixed due days, the categories, price tables, freight and CNAE are open
         for (int i = 0; i < f->pcPreferencias->PageCount(); ++i) {
             TTabSheet *t = f->pcPreferencias->Pages(i);
-            EXPECT_EQ(t->Enabled(), t == f->tsDiasFixos || i < 2) << t->Caption().toStdString();
+            EXPECT_EQ(t->Enabled(), t == f->tsDiasFixos || i < 2 || i >= 5) << t->Caption().toStdString();
         }
         EXPECT_EQ(f->tsDiasFixos->Caption(), "Dias Fixos de Vencimento");
         EXPECT_FALSE(f->tsCredito->TabVisible());
