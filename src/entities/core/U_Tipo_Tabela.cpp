@@ -90,6 +90,9 @@ TF_Tipo_Tabela::TF_Tipo_Tabela(TComponent *AOwner)
     }
     Grid->OnTitleClick = [this](TColumn *c) { OnCliqueTitulo(c); };
     Grid->OnDblClick = [this](TObject *) { Detalhe(1); };
+    // the list prints through the base's listing
+    B_Print->SetEnabled(true);
+    Imprime1->SetEnabled(true);
 }
 
 TF_Tipo_Tabela::~TF_Tipo_Tabela() {
