@@ -4,8 +4,7 @@
 // price-table kinds register with its dialog open on the demo rows.
 #include "EntradaMenu.h"
 #include "HostNaDemo.h"
-#include "entities/core/U_Entidade2.h"
-#include "entities/core/U_Entidade2_Detalhe.h"
+#include "PassoAteCliente.h"
 #include "entities/core/U_Tipo_Tabela.h"
 #include "entities/kinds/client/U_Entidade2_Cliente.h"
 #include "erp-host/HostMenus.h"
@@ -27,12 +26,7 @@ TEST(ClienteComercialMenu, CommercialTabsAndDialogsOpenOnTheDemoClient) {
     QStringList comercial, categorias, listados;
     int tabelas = 0, atividades = 0, tipos = 0;
     dlg.OnModal = [&](ui::TCustomForm *f) {
-        if (auto *l = dynamic_cast<TF_Entidade2 *>(f)) {
-            l->B_Pesquisa->Click();
-            if (l->qryEntidades->Locate("CODIGO_ENTIDADE", 1001)) l->B_AlteraClick(l);
-        } else if (auto *e = dynamic_cast<TF_Entidade2_Detalhe *>(f)) {
-            e->rbCliente->SetChecked(true);
-            e->bbEditTipoEntidade->Click();
+        if (teste::PassoAteCliente(f, 1001)) {
         } else if (auto *c = dynamic_cast<TF_Entidade2_Cliente *>(f)) {
             c->PageControl1->SetActivePage(c->tsInformacoesComerciais);
             for (const char *campo : {"DESCRICAO_TIPO_CLIENTE", "DESCRICAO_TIPO_ATENDIMENTO", "DESCRICAO_CANAL_VENDAS",

@@ -340,6 +340,7 @@ public:
     ui::TDBRadioGroup *rgMotivoICMSST = nullptr, *rgUtilizaParametroExportacao = nullptr;
     ui::TDBLookupComboBox *cbModalidadeFrete = nullptr;
     ui::TDBComboBox *cbHorarioRecebimento = nullptr;
+    bool V_TabelaPrecoDescentralizada = false; // the company's price tables are its own (read when shown)
     // New (0), change (1) or delete (2) of an order category, the client saved
     // first for the first two.
     void CategoriaPedidoClick(int acao);

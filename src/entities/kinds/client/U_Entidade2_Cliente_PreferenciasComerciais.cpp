@@ -281,6 +281,12 @@ void TF_Entidade2_Cliente::AbreComercial() {
     for (data::TQuery *q : {Q_Categoria_Pedido_Cliente.get(), Q_TabelaPreco.get(), Q_CNAECliente.get()})
         Reabre(q, codigo);
     if (!Q_ModalidadeFrete->Active()) Q_ModalidadeFrete->Open();
+    V_TabelaPrecoDescentralizada =
+        qryCliente->Database()
+            ->ExecuteScalar(QStringLiteral("SELECT COALESCE(TABELA_PRECO_DESCENTRALIZADA, 0) FROM VORNA_VEN.PARAMETROS "
+                                           "WHERE CODIGO_EMPRESA = $1"),
+                            {EmpresaAtual()})
+            .toInt() == 1;
     // the receiving hours already stored for any client
     P_HorarioRecebimento();
     cbHorarioRecebimento->Items()->Clear();
@@ -455,26 +461,23 @@ void TF_Entidade2_Cliente::TabelaPrecoClick(bool adiciona) {
     const bool gravou = GaranteCliente();
     if (!Editando()) qryCliente->Edit();
     if (!gravou || !F_PesquisaGlobal5) return;
-    Reabre(q, CodigoCliente());
-    const bool descentralizada =
-        qryCliente->Database()
-            ->ExecuteScalar(QStringLiteral("SELECT COALESCE(TABELA_PRECO_DESCENTRALIZADA, 0) FROM VORNA_VEN.PARAMETROS "
-                                           "WHERE CODIGO_EMPRESA = $1"),
-                            {EmpresaAtual()})
-            .toInt() == 1;
+    if (!q->Active() || q->ParamByName(QStringLiteral("CODIGO_CLIENTE")).Value.toString() != CodigoCliente().toString())
+        Reabre(q, CodigoCliente());
+    const bool descentralizada = V_TabelaPrecoDescentralizada;
     LimpaClausulaIn(kListaClienteTabela);
     InsereClausulaIn(kListaClienteTabela, CodigoCliente().toLongLong());
-    LimpaClausulaIn(kListaEmpresaTabela);
-    InsereClausulaIn(kListaEmpresaTabela, EmpresaAtual().toLongLong());
     QString sql = QStringLiteral(
         "SELECT T.NUMERO_TABELA AS \"Código\", T.DESCRICAO AS \"Descrição\", T.SEQUENCIAL_TABELA_PRECO AS "
         "\"Sequencial Tabela\" FROM VORNA_VEN.TABELA_PRECO T WHERE COALESCE(T.CANCELADO, 0) <> 1 AND NOT EXISTS "
         "(SELECT 1 FROM VORNA_FIN.CLIENTE_TABELA_PRECO X WHERE X.SEQUENCIAL_TABELA_PRECO = T.SEQUENCIAL_TABELA_PRECO "
         "AND X.CODIGO_CLIENTE = (SELECT K.NUMERO FROM VORNA.CLAUSULA_IN K WHERE K.CHAVE = %1))")
                       .arg(kListaClienteTabela);
-    if (descentralizada)
+    if (descentralizada) {
+        LimpaClausulaIn(kListaEmpresaTabela);
+        InsereClausulaIn(kListaEmpresaTabela, EmpresaAtual().toLongLong());
         sql += QStringLiteral(" AND T.CODIGO_EMPRESA = (SELECT K.NUMERO FROM VORNA.CLAUSULA_IN K WHERE K.CHAVE = %1)")
                    .arg(kListaEmpresaTabela);
+    }
     // the chosen row's own key: two companies' tables may share a number
     const QVariant v = F_PesquisaGlobal5->Open(sql + QStringLiteral(" ORDER BY 1"), 3, 2, kIniciado, pgWordSearch,
                                                QString());

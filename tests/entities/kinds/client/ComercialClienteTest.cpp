@@ -467,7 +467,9 @@ TEST_F(Comercial, PriceTables) {
         EXPECT_TRUE(Clica(f->B_AdicionaTabelaPreco)) << dlg.Texts().join(" | ").toStdString();
         listados.sort();
         EXPECT_EQ(listados, (QStringList{"101", "102", "103"}));
+        // the setting is read as the tabs are opened
         ParametroVenda("tabela_preco_descentralizada");
+        f->AbreComercial();
         listados.clear();
         Escolhe(102, &listados);
         EXPECT_TRUE(Clica(f->B_AdicionaTabelaPreco)) << dlg.Texts().join(" | ").toStdString();
