@@ -1239,17 +1239,7 @@ void TF_Entidade2_Cliente::qryClienteBeforePost(data::TDataSet *d) {
                    .toInt() == 1;
     };
     if (parametro("OBRIG_INF_ADIC_PRE_CADASTRO")) {
-        auto n = [&c](const char *x) { return c(x).IsNull() ? 0 : c(x).AsLargeInt(); };
-        const bool confere =
-            db->ExecuteScalar(
-                  QStringLiteral("SELECT 1 FROM VORNA_VEN.TIPO_ATENDIMENTO_ITEM WHERE ID_TIPO_ATENDIMENTO = "
-                                 "$1 AND COALESCE(BANDEJADO, 0) = $2 AND COALESCE(ID_CLIENTE_METRAGEM, 0) = "
-                                 "$3 AND COALESCE(ID_CLIENTE_FUNCIONARIOS, 0) = $4 AND "
-                                 "COALESCE(ID_CLIENTE_NIVEIS, 0) = $5"),
-                  {n("ID_TIPO_ATENDIMENTO"), n("BANDEJADO"), n("ID_CLIENTE_METRAGEM"),
-                   n("ID_CLIENTE_FUNCIONARIOS"), n("ID_CLIENTE_NIVEIS")})
-                .isValid();
-        if (!confere)
+        if (!ConfereTipoAtendimento(d))
             Recusa(QStringLiteral(
                        "Dados da Aba \"Informações Comerciais\" não Conferem!\nVerifique o Cadastro de Tipo "
                        "de Atendimento."),

@@ -319,6 +319,9 @@ public:
     // The type's price tables in place of the client's, when the type keeps
     // default ones; the client stored first. False when that save failed.
     bool SubstituiTabelasPreco();
+    // An item of the record's service type has its tray flag, floor area,
+    // staff and level (an empty value as 0).
+    bool ConfereTipoAtendimento(data::TDataSet *d);
 
     // ---- commercial preferences: the settings of the "Preferências" tab,
     // the order categories, price tables, freight and CNAE of the client

@@ -126,6 +126,18 @@ void TF_Entidade2_Cliente::MontaComercial() {
         ":ID_CLIENTE_NIVEIS");
 }
 
+bool TF_Entidade2_Cliente::ConfereTipoAtendimento(data::TDataSet *d) {
+    data::TQuery *q = Q_ValidaTipoAtendimento.get();
+    q->Close();
+    for (const char *c :
+         {"ID_TIPO_ATENDIMENTO", "BANDEJADO", "ID_CLIENTE_METRAGEM", "ID_CLIENTE_FUNCIONARIOS", "ID_CLIENTE_NIVEIS"})
+        q->ParamByName(QLatin1String(c)).SetValue(Numero(d->FieldByName(QLatin1String(c))));
+    q->Open();
+    const bool confere = !q->IsEmpty();
+    q->Close();
+    return confere;
+}
+
 void TF_Entidade2_Cliente::BuscaCanalVendas(qint64 idTipoAtendimento) {
     data::TQuery *q = Q_BuscaCanalVendas.get();
     q->Close();

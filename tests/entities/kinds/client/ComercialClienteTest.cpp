@@ -476,6 +476,9 @@ TEST_F(Comercial, PriceTables) {
         EXPECT_EQ(listados, QStringList{"102"});
         dialogo = nullptr;
         ASSERT_EQ(q->RecordCount(), 2);
+        // the first added is the default, the second not
+        ASSERT_TRUE(q->Locate("NUMERO_TABELA", 101));
+        EXPECT_EQ(q->FieldByName("PADRAO").AsInteger(), 1);
         ASSERT_TRUE(q->Locate("NUMERO_TABELA", 102));
         EXPECT_EQ(q->FieldByName("PADRAO").AsInteger(), 0);
         dlg.ClearMessages();
@@ -485,12 +488,19 @@ TEST_F(Comercial, PriceTables) {
         EXPECT_EQ(dlg.Texts(), QStringList{"Atenção! Marque somente uma tabela de preço como padrão!"});
         EXPECT_EQ(dlg.Last().type, mtWarning);
         q->Cancel();
-        // written at once into the record's transaction
+        // the default moves once the first is unticked, each tick written at
+        // once into the record's transaction
+        for (const int numero : {101, 102}) {
+            ASSERT_TRUE(q->Locate("NUMERO_TABELA", numero));
+            q->Edit();
+            q->FieldByName("PADRAO").SetAsInteger(numero == 101 ? 0 : 1);
+            EXPECT_TRUE(ui::Dispatcher::Run(f, [q] { q->Post(); })) << dlg.Texts().join(" | ").toStdString();
+        }
         EXPECT_EQ(q->Database()
                       ->ExecuteScalar("SELECT string_agg(sequencial_tabela_preco || '/' || padrao, ',' ORDER BY 1) FROM"
                                       " vorna_fin.cliente_tabela_preco WHERE codigo_cliente = 9001")
                       .toString(),
-                  "901/1,902/0");
+                  "901/0,902/1");
         ASSERT_TRUE(q->Locate("NUMERO_TABELA", 101));
         dlg.Answer(mrYes);
         EXPECT_TRUE(Clica(f->B_ExcluiTabelaPreco));
@@ -498,11 +508,12 @@ TEST_F(Comercial, PriceTables) {
         Confirma();
     });
     EXPECT_EQ(Conta("SELECT count(*) FROM vorna_fin.cliente_tabela_preco WHERE codigo_cliente = 9001 AND"
-                    " sequencial_tabela_preco = 902 AND padrao = 0"),
+                    " sequencial_tabela_preco = 902 AND padrao = 1"),
               1);
+    // the refused tick left none
     EXPECT_EQ(Historico("VORNA_FIN.CLIENTE_TABELA_PRECO", "INCLUSAO"), 2);
+    EXPECT_EQ(Historico("VORNA_FIN.CLIENTE_TABELA_PRECO", "PADRAO"), 2);
     EXPECT_EQ(Historico("VORNA_FIN.CLIENTE_TABELA_PRECO", "EXCLUSAO"), 1);
-    EXPECT_EQ(Historico("VORNA_FIN.CLIENTE_TABELA_PRECO", "PADRAO"), 0);
 
     testdb::Exec("UPDATE vorna_fin.cliente SET sequencial_tipo_cliente = 21, utiliza_tabela_preco_padrao = 1"
                  " WHERE codigo_cliente = 9001");
