@@ -297,7 +297,15 @@ void TF_Entidade2_Cliente::AbreComercial() {
     vCodigoTipoClienteOld = tem ? Campo(QStringLiteral("CODIGO_TIPO_CLIENTE")).AsString().toLongLong() : 0;
     vIdTipoAtendimentoOld = tem ? Campo(QStringLiteral("ID_TIPO_ATENDIMENTO")).AsString().toLongLong() : 0;
     V_SequencialTipoCliente_OLD = tem ? Campo(QStringLiteral("SEQUENCIAL_TIPO_CLIENTE")).Value() : QVariant();
-    V_UtilizaTabelaPrecoPadrao = tem && Campo(QStringLiteral("UTILIZA_TABELA_PRECO_PADRAO")).AsInteger() == 1;
+    // whether the client's type keeps default price tables, as the type says
+    // now (the client row's copy of the flag may be older)
+    V_UtilizaTabelaPrecoPadrao =
+        tem && !V_SequencialTipoCliente_OLD.isNull() &&
+        qryCliente->Database()
+                ->ExecuteScalar(QStringLiteral("SELECT COALESCE(UTILIZA_TABELA_PRECO_PADRAO, 0) FROM "
+                                               "VORNA_FIN.TIPO_CLIENTE WHERE SEQUENCIAL_TIPO_CLIENTE = $1"),
+                                {V_SequencialTipoCliente_OLD})
+                .toInt() == 1;
 }
 
 void TF_Entidade2_Cliente::AplicaAparenciaComercial() {
@@ -553,13 +561,14 @@ void TF_Entidade2_Cliente::CNAEClick(bool adiciona) {
     }
     Reabre(q, CodigoCliente());
     AtualizaConsumidorFinal();
-    // the record shows the flag as stored
+    // the record read again by the entity's key shows the flag as stored
+    // (what the user had typed was saved above)
+    const QVariant entidade = F_Entidade2_Detalhe && F_Entidade2_Detalhe->qryEntidade
+                                  ? F_Entidade2_Detalhe->qryEntidade->FieldByName(QStringLiteral("ID_ENTIDADE")).Value()
+                                  : Campo(QStringLiteral("ID_ENTIDADE")).Value();
     if (Editando()) qryCliente->Cancel();
     qryCliente->Close();
-    qryCliente->ParamByName(QStringLiteral("ID_ENTIDADE")).SetValue(Campo(QStringLiteral("ID_ENTIDADE")).Value());
-    if (F_Entidade2_Detalhe && F_Entidade2_Detalhe->qryEntidade)
-        qryCliente->ParamByName(QStringLiteral("ID_ENTIDADE"))
-            .SetValue(F_Entidade2_Detalhe->qryEntidade->FieldByName(QStringLiteral("ID_ENTIDADE")).Value());
+    qryCliente->ParamByName(QStringLiteral("ID_ENTIDADE")).SetValue(entidade);
     qryCliente->Open();
     AbreComercial();
     qryCliente->Edit();

@@ -515,7 +515,8 @@ TEST_F(Comercial, PriceTables) {
     EXPECT_EQ(Historico("VORNA_FIN.CLIENTE_TABELA_PRECO", "PADRAO"), 2);
     EXPECT_EQ(Historico("VORNA_FIN.CLIENTE_TABELA_PRECO", "EXCLUSAO"), 1);
 
-    testdb::Exec("UPDATE vorna_fin.cliente SET sequencial_tipo_cliente = 21, utiliza_tabela_preco_padrao = 1"
+    // the type's flag decides, whatever the client row's copy says
+    testdb::Exec("UPDATE vorna_fin.cliente SET sequencial_tipo_cliente = 21, utiliza_tabela_preco_padrao = 0"
                  " WHERE codigo_cliente = 9001");
     testdb::Exec("DELETE FROM vorna.parametro_log");
     Abre(9001, [&](TF_Entidade2_Cliente *f) {
@@ -660,6 +661,26 @@ TEST_F(Comercial, PriceTableKindsOpenFromTheButton) {
         dialogo = nullptr;
         EXPECT_TRUE(abriu);
         EXPECT_EQ(F_Tipo_Tabela, nullptr);
+    });
+}
+
+} // namespace
+
+namespace {
+
+// The freight modalities are listed by their code as a number, each shown as
+// "code - description" with its transport kind spelled.
+TEST_F(Comercial, FreightModalitiesInNumericOrder) {
+    testdb::Exec("DELETE FROM vorna_fis.modalidade_frete_nfe");
+    testdb::Exec("INSERT INTO vorna_fis.modalidade_frete_nfe VALUES ('9', 'SEM FRETE', 'X'), ('10', 'OUTRA', NULL),"
+                 " ('0', 'REMETENTE', 'T'), ('3', 'PRÓPRIO', 'P')");
+    Abre(9001, [&](TF_Entidade2_Cliente *f) {
+        data::TQuery *q = f->Q_ModalidadeFrete.get();
+        QStringList linhas;
+        for (q->First(); !q->Eof(); q->Next())
+            linhas << q->FieldByName("DESCRICAO").AsString() + "/" + q->FieldByName("TIPO_TRANSPORTE").AsString();
+        EXPECT_EQ(linhas, (QStringList{"0 - REMETENTE/Terceiro", "3 - PRÓPRIO/Próprio", "9 - SEM FRETE/-",
+                                       "10 - OUTRA/"}));
     });
 }
 
