@@ -167,7 +167,11 @@ void TF_Entidade2_Cliente::dbeTipoClienteExit(TObject *) {
                                       "CODIGO_TIPO_CLIENTE = :CODIGO");
             t.ParamByName(QStringLiteral("CODIGO")).SetValue(codigo);
             t.Open();
-            if (t.IsEmpty()) CancelaSaida(QStringLiteral("Tipo Cliente não Cadastrado!"), dbeTipoCliente);
+            if (t.IsEmpty()) {
+                // left again with the same code, it is checked again
+                vCodigoTipoClienteOld = 0;
+                CancelaSaida(QStringLiteral("Tipo Cliente não Cadastrado!"), dbeTipoCliente);
+            }
             const std::pair<const char *, const char *> copia[] = {
                 {"DESCRICAO_TIPO_CLIENTE", "DESCRICAO"},
                 {"DETALHE_TIPO_CLIENTE", "DETALHES"},

@@ -164,13 +164,18 @@ TEST_F(Comercial, ClientTypeExitSetsTheTypeFieldsAndTheChannel) {
         C(f, "DESCRICAO_TIPO_CLIENTE").SetAsString("ALTERADA");
         ASSERT_TRUE(Sai(f, [f] { f->dbeTipoClienteExit(f->dbeTipoCliente); }));
         EXPECT_EQ(C(f, "DESCRICAO_TIPO_CLIENTE").AsString(), "ALTERADA");
-        dlg.ClearMessages();
         C(f, "CODIGO_TIPO_CLIENTE").SetAsInteger(99);
-        EXPECT_FALSE(Sai(f, [f] { f->dbeTipoClienteExit(f->dbeTipoCliente); }));
-        ASSERT_EQ(dlg.Messages().size(), 1u);
-        EXPECT_EQ(dlg.Last().text, "Tipo Cliente não Cadastrado!");
-        EXPECT_EQ(dlg.Last().type, mtWarning);
-        EXPECT_TRUE(basecomum::EmEdicao(f->qryCliente.get()));
+        // an unknown type cannot be left, the second time either
+        for (int vez = 0; vez < 2; ++vez) {
+            SCOPED_TRACE(vez);
+            dlg.ClearMessages();
+            EXPECT_FALSE(Sai(f, [f] { f->dbeTipoClienteExit(f->dbeTipoCliente); }));
+            ASSERT_EQ(dlg.Messages().size(), 1u);
+            EXPECT_EQ(dlg.Last().text, "Tipo Cliente não Cadastrado!");
+            EXPECT_EQ(dlg.Last().type, mtWarning);
+            EXPECT_EQ(f->ActiveControl(), f->dbeTipoCliente);
+            EXPECT_TRUE(basecomum::EmEdicao(f->qryCliente.get()));
+        }
     });
 }
 
