@@ -107,7 +107,8 @@ TEST(ClienteMenu, TheEntityRecordOpensTheClientRecordWithItsTabsAndDialogs) {
                                     "F_Entidade2_Cliente_Informacao", "F_Entidade2_Cliente_Anexo",
                                     "F_Entidade2_Cliente_Anexo_Detalhe"}));
     EXPECT_EQ(abas,
-              (QStringList{"Dados pessoais", "Endereços", "Preferências", "CND", "Suframa", "Contabilidade", "Rede",
+              (QStringList{"Dados pessoais", "Endereços", "Preferências", "CND", "Suframa", "Informações Comerciais",
+                           "Contabilidade", "Rede",
                            "Agentes de Vendas",
                            "Bloqueios", "Ocorrências", "Informações", "Contatos", "Seções", "ECF", "Observações"}));
     EXPECT_EQ(agentes, 2); // the removed link is not listed

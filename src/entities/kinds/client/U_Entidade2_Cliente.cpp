@@ -704,7 +704,8 @@ TF_Entidade2_Cliente::TF_Entidade2_Cliente(TComponent *AOwner)
     MontaPreferencias();
     MontaExpedicao();
     MontaECF();
-    MontaHorarioRecebimento();
+    MontaComercial();
+    MontaPreferenciasComerciais();
 
     // ---- handlers
     OnCloseQuery = [this](TObject *s, bool &c) { FormCloseQuery(s, c); };
@@ -999,6 +1000,7 @@ void TF_Entidade2_Cliente::AplicaAparencia() {
         e->SetEnabled(false);
         e->SetColor(clMenu);
     }
+    AplicaAparenciaComercial();
 }
 
 void TF_Entidade2_Cliente::AbreDetalhes() {
@@ -1015,6 +1017,7 @@ void TF_Entidade2_Cliente::AbreDetalhes() {
     AbreListas();
     AbrePreferencias();
     AbreExpedicao();
+    AbreComercial();
     if (!Q_CategoriaSaida->Active() ||
         Q_CategoriaSaida->ParamByName(QStringLiteral("CODIGO_CLIENTE")).Value.toString() != codigo.toString())
         AbreCategorias();
@@ -1251,17 +1254,7 @@ void TF_Entidade2_Cliente::qryClienteBeforePost(data::TDataSet *d) {
                    .toInt() == 1;
     };
     if (parametro("OBRIG_INF_ADIC_PRE_CADASTRO")) {
-        auto n = [&c](const char *x) { return c(x).IsNull() ? 0 : c(x).AsLargeInt(); };
-        const bool confere =
-            db->ExecuteScalar(
-                  QStringLiteral("SELECT 1 FROM VORNA_VEN.TIPO_ATENDIMENTO_ITEM WHERE ID_TIPO_ATENDIMENTO = "
-                                 "$1 AND COALESCE(BANDEJADO, 0) = $2 AND COALESCE(ID_CLIENTE_METRAGEM, 0) = "
-                                 "$3 AND COALESCE(ID_CLIENTE_FUNCIONARIOS, 0) = $4 AND "
-                                 "COALESCE(ID_CLIENTE_NIVEIS, 0) = $5"),
-                  {n("ID_TIPO_ATENDIMENTO"), n("BANDEJADO"), n("ID_CLIENTE_METRAGEM"),
-                   n("ID_CLIENTE_FUNCIONARIOS"), n("ID_CLIENTE_NIVEIS")})
-                .isValid();
-        if (!confere)
+        if (!ConfereTipoAtendimento(d))
             Recusa(QStringLiteral(
                        "Dados da Aba \"Informações Comerciais\" não Conferem!\nVerifique o Cadastro de Tipo "
                        "de Atendimento."),
@@ -1549,10 +1542,6 @@ bool TF_Entidade2_Cliente::PermiteAlterarRegiao() {
     for (TControl *c : std::initializer_list<TControl *>{dbeRegiaoVenda, sbPesquisaRegiao})
         c->SetEnabled(pode);
     return direito || inserindo;
-}
-
-void TF_Entidade2_Cliente::HabilitaMotivoICMSST(bool) {
-    // the advance reason lives on the preferences tab, kept by its own screen
 }
 
 bool TF_Entidade2_Cliente::ContaAnaliticaAutomatica(qint64 CodigoEmpresa) {

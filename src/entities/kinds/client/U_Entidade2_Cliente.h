@@ -333,8 +333,75 @@ public:
     bool permiteDesabilitarECF();
     // The tab as the screen is shown: the discount by the stored flag.
     void MostraECF();
-    // ---- the receiving time, offered from the times other clients use
+    // ---- commercial information: the client's sales classification, each
+    // code checked as it is left; the service type fixes the rest and, with
+    // the client type, the sales channel
+    std::unique_ptr<data::TQuery> Q_BuscaCanalVendas, Q_ValidaTipoAtendimento;
+    qint64 vCodigoTipoClienteOld = 0, vIdTipoAtendimentoOld = 0;
+    QVariant V_SequencialTipoCliente_OLD;
+    bool V_UtilizaTabelaPrecoPadrao = false;
+    ui::TDBEdit *dbeTipoCliente = nullptr, *dbeDescricaoTipoCliente = nullptr, *dbeDetalheTipoCliente = nullptr,
+                *dbeTamanho = nullptr, *dbeDescricaoTamanho = nullptr, *dbeTipoAtendimento = nullptr,
+                *dbeDescricaoTipoAtendimento = nullptr, *dbeMetragem = nullptr, *dbeDescricaoMetragem = nullptr,
+                *dbeFuncionarios = nullptr, *dbeDescricaoFuncionarios = nullptr, *dbePublicoVendas = nullptr,
+                *dbeDescricaoPublicoVendas = nullptr, *dbeCanalVendas = nullptr, *dbeDescricaoCanalVendas = nullptr,
+                *dbeNivel = nullptr, *dbeDescricaoNivel = nullptr;
+    ui::TSpeedButton *sbTipoCliente = nullptr, *sbTamanho = nullptr, *sbTipoAtendimento = nullptr,
+                     *sbMetragem = nullptr, *sbFuncionarios = nullptr, *sbPublicoVendas = nullptr,
+                     *sbNivel = nullptr;
+    ui::TDBRadioGroup *rgBandejado = nullptr;
+    void dbeTipoClienteExit(ui::TObject *Sender);
+    void dbeTipoAtendimentoExit(ui::TObject *Sender);
+    // The exits of size, floor area, staff, audience and level.
+    void CodigoComercialExit(ui::TDBEdit *edit);
+    // The lookup of a commercial-information code edit.
+    void PesquisaComercial(ui::TDBEdit *edit);
+    // Sets the sales channel from the client type and the service type (0:
+    // the type's own channel); no channel clears it.
+    void BuscaCanalVendas(qint64 idTipoAtendimento);
+    // The type's price tables in place of the client's, when the type keeps
+    // default ones; the client stored first. False when that save failed.
+    bool SubstituiTabelasPreco();
+    // An item of the record's service type has its tray flag, floor area,
+    // staff and level (an empty value as 0).
+    bool ConfereTipoAtendimento(data::TDataSet *d);
+
+    // ---- commercial preferences: the settings of the "Preferências" tab,
+    // the order categories, price tables, freight and CNAE of the client
+    std::unique_ptr<data::TQuery> Q_Categoria_Pedido_Cliente, Q_TabelaPreco, Q_CNAECliente, Q_ModalidadeFrete;
+    std::unique_ptr<data::TUpdateSQL> upd_Categoria_Pedido_Cliente, upd_TabelaPreco, upd_CNAECliente;
+    std::unique_ptr<data::TDataSource> dsCategoria_Pedido_Cliente, dsTabelaPreco, dsCNAECliente, dsModalidadeFrete;
+    ui::TDBGrid *grdCategoriaPedido = nullptr, *grdTabelaPreco = nullptr, *grdCNAE = nullptr;
+    ui::TButton *B_AdicionaCategoriaPedido = nullptr, *B_ModificaCategoriaPedido = nullptr,
+                *B_ExcluiCategoriaPedido = nullptr, *B_AdicionaTabelaPreco = nullptr, *B_ExcluiTabelaPreco = nullptr,
+                *B_AdicionaCNAE = nullptr, *B_ExcluiCNAE = nullptr;
+    ui::TDBEdit *dbeTipoTabela = nullptr, *dbeDescricaoTipoTabela = nullptr, *dbeTipoFaturamento = nullptr,
+                *dbeDescricaoTipoFaturamento = nullptr, *dbeArquivoFaturamento = nullptr,
+                *dbeDescricaoArquivoFaturamento = nullptr, *dbeFormaAnaliseCredito = nullptr,
+                *dbeDescricaoFormaAnalise = nullptr;
+    ui::TSpeedButton *sbTipoTabela = nullptr, *sbCadastraTipoTabela = nullptr, *sbTipoFaturamento = nullptr,
+                     *sbArquivoFaturamento = nullptr, *sbFormaAnaliseCredito = nullptr;
+    ui::TDBCheckBox *chkConsumidorFinal = nullptr, *chkCalculaICMSSTAntecipado = nullptr,
+                    *chkCobrarFreteVenda = nullptr;
+    ui::TDBRadioGroup *rgMotivoICMSST = nullptr, *rgUtilizaParametroExportacao = nullptr;
+    ui::TDBLookupComboBox *cbModalidadeFrete = nullptr;
     ui::TDBComboBox *cbHorarioRecebimento = nullptr;
+    bool V_TabelaPrecoDescentralizada = false; // the company's price tables are its own (read when shown)
+    // New (0), change (1) or delete (2) of an order category, the client saved
+    // first for the first two.
+    void CategoriaPedidoClick(int acao);
+    void CategoriaPedidoAntesDeGravar(data::TDataSet *d);
+    void TabelaPrecoClick(bool adiciona);
+    void TabelaPrecoAntesDeGravar(data::TDataSet *d);
+    void CNAEClick(bool adiciona);
+    // The stored final-consumer flag from the client's activities, committed.
+    void AtualizaConsumidorFinal();
+    void AbreComercial();
+    // The exit of "Tipo Tabela", "Tipo Faturamento", "Arquivo Exportar
+    // Faturamento" and "Forma de Análise Crédito".
+    void PreferenciaComercialExit(ui::TDBEdit *edit);
+    void PesquisaPreferenciaComercial(ui::TDBEdit *edit);
+    void sbCadastraTipoTabelaClick(ui::TObject *Sender);
 
 private:
     bool editavel_ = true;
@@ -351,7 +418,6 @@ private:
     void ConfereDesligaPDV(data::TDataSet *d);
     // After the row is applied: the pending exports of a flag switched off.
     void CancelaPDVPendente();
-    void MontaHorarioRecebimento();
     void Recusa(const QString &texto, ui::TMsgDlgType tipo, ui::TTabSheet *aba, ui::TWinControl *foco);
     void AplicaDocumento(cliente::Onde onde);
     void AplicaAparencia();
@@ -362,6 +428,19 @@ private:
     void MontaOcorrencias();
     void MontaContabilidade();
     void MontaPreferencias();
+    void MontaComercial();
+    void MontaPreferenciasComerciais();
+    void AplicaAparenciaComercial();
+    // One row per code of a commercial tab: its label, the code edit, the
+    // lookup button (`pesquisa` of the edit; a row without a button keeps a
+    // code only the exits set) and the read-only description beside it.
+    struct LinhaCodigo {
+        const char *caption, *campo, *descricao;
+        ui::TDBEdit **edit, **desc;
+        ui::TSpeedButton **botao;
+    };
+    void MontaCodigos(ui::TWinControl *pai, std::initializer_list<LinhaCodigo> linhas, int y, int passo, int largura,
+                      const std::function<void(ui::TDBEdit *)> &pesquisa);
     // The client saved as the collection-kind buttons ask: billing postal
     // code and head-office CNPJ first; in editing again afterwards.
     bool GravaClienteParaEspecie();

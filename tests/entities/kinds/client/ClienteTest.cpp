@@ -511,20 +511,17 @@ TEST_F(Cliente, HeadOfficeCNPJIsCheckedAsStored) {
     }
 }
 
-TEST_F(Cliente, TabsOfOtherScreensArePresentAndDisabled) {
+TEST_F(Cliente, EveryTabIsPresentAndOpen) {
     Abre(9001, [&](TF_Entidade2_Cliente *f) {
         EXPECT_EQ(f->PageControl1->PageCount(), 19);
-        for (TTabSheet *t : {f->tsInformacoesComerciais})
-            EXPECT_FALSE(t->Enabled()) << t->Caption().toStdString();
-        for (TTabSheet *t : {f->tsDadosPessoais, f->tsEnderecos, f->tsRede, f->tsSuframa, f->tsBloqueios,
-                             f->tsObservacoes, f->tsPreferencias, f->tsAgentes, f->tsContatos, f->tsSecoes, f->tsCND,
-                             f->tsContabilidade, f->tsOcorrencias, f->tsECF})
+        for (TTabSheet *t : {f->tsInformacoesComerciais, f->tsDadosPessoais, f->tsEnderecos, f->tsRede, f->tsSuframa,
+                             f->tsBloqueios, f->tsObservacoes, f->tsPreferencias, f->tsAgentes, f->tsContatos,
+                             f->tsSecoes, f->tsCND, f->tsContabilidade, f->tsOcorrencias, f->tsECF})
             EXPECT_TRUE(t->Enabled()) << t->Caption().toStdString();
-        // of the preferences, the collection kinds, the instructions, the
-        // product lines, the fixed due days and the label models are open
+        // every sub-tab of the preferences is open
         for (int i = 0; i < f->pcPreferencias->PageCount(); ++i) {
             TTabSheet *t = f->pcPreferencias->Pages(i);
-            EXPECT_EQ(t->Enabled(), t == f->tsDiasFixos || i < 3 || i == 4) << t->Caption().toStdString();
+            EXPECT_TRUE(t->Enabled()) << t->Caption().toStdString();
         }
         EXPECT_EQ(f->tsDiasFixos->Caption(), "Dias Fixos de Vencimento");
         EXPECT_FALSE(f->tsCredito->TabVisible());

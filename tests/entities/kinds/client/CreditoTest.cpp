@@ -45,10 +45,9 @@ protected:
                                     "codigo_cliente, data, usuario, valor_solicitado, situacao, origem) VALUES "
                                     "($1, $2, $3::timestamp, 'OPERADOR', 100, $4, 'MA')"),
                      {id, cliente, QString::fromLatin1(data), QString::fromLatin1(situacao)});
-        // a request the screen adds takes its key from the sequence, past this one
-        testdb::Exec("SELECT setval('vorna_fin.sq_limite_solicitacao', greatest($1, (SELECT last_value FROM"
-                     " vorna_fin.sq_limite_solicitacao)))",
-                     {id});
+        // the requests the screen adds draw their keys past the fixture's
+        testdb::Exec("SELECT setval('vorna_fin.sq_limite_solicitacao', greatest((SELECT max(id_limite_solicitacao)"
+                     " FROM vorna_fin.limite_solicitacao)::bigint, (SELECT last_value FROM vorna_fin.sq_limite_solicitacao)))");
     }
     // Runs `preenche` on the request dialog, then "&Grava"; a refused save
     // is cancelled.

@@ -1,0 +1,1 @@
+CREATE SEQUENCE vorna_fin.sq_tipo_cliente_tabela_preco;

@@ -1,0 +1,1 @@
+CREATE SEQUENCE vorna_ven.sq_categoria_pedido_cliente;

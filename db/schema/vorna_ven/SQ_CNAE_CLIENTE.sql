@@ -1,0 +1,1 @@
+CREATE SEQUENCE vorna_ven.sq_cnae_cliente;

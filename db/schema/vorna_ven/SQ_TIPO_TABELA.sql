@@ -1,0 +1,1 @@
+CREATE SEQUENCE vorna_ven.sq_tipo_tabela;
