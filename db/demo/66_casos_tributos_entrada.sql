@@ -9,8 +9,16 @@
 --   75003  cleaning goods from SP, 010 with ST from the document (an MVA of
 --          40 %: base 3486,00 at 17 % less the own 174,30);
 --   75004  diesel 060 whose ST was retained earlier, format 1: the retained
---          value is the item's ST value; PIS/COFINS 70 without credit.
+--          value is the item's ST value; PIS/COFINS 70 without credit;
+--   75005  knives and boots from SP for use and consumption (CFOP 2.556, 7 %
+--          there, 17 % in MT, a 2 % poverty fund): the knives split by form
+--          "U" (100,00 to MT, fund 20,00), the boots by form "D" (930,00
+--          grossed up to 1148,15, 148,15 less the fund: 128,15 to MT);
+--   75006  feed 051 with 33,33 % deferred (80,0040) and firewood 051 deferred
+--          in full.
 -- Each invoice's tax rows are rebuilt from its items.
+INSERT INTO vorna_mat.material (codigo_material, nome, unidade, familia, id_classificacao_fiscal) VALUES
+  (75001, 'Faca de desossa 6"', 'UN', 'EPI', NULL), (75002, 'Bota de borracha cano longo', 'PAR', 'EPI', 3);
 INSERT INTO vorna_mat.fornecedor (codigo_fornecedor, razao_social, nome_fantasia, tipo_pessoa, cgc, cidade, uf, situacao,
        liminar_excluir_icms_base_pis) VALUES
   (75001, 'Nutrição Animal Cerrado Ltda', 'Nutri Cerrado', 'J', '75.001.234/0001-52', 'Rondonópolis', 'MT', 'A', 1);
@@ -34,7 +42,11 @@ INSERT INTO vorna_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, cod
   (75003, 1, 6812, 5551, 'NFE', '2', 1, 'M', 'F', DATE '2026-12-20', DATE '2026-12-23', DATE '2026-12-23', 1, 55, 1, 'SP',
    'S', 'Detergente com ICMS ST'),
   (75004, 1, 604, 662098, 'NFE', '1', 1, 'M', 'F', DATE '2026-12-23', DATE '2026-12-23', DATE '2026-12-23', 1, 55, 3, 'MT',
-   'S', 'Diesel com ICMS retido anteriormente');
+   'S', 'Diesel com ICMS retido anteriormente'),
+  (75005, 1, 6812, 5562, 'NFE', '2', 11, 'M', 'F', DATE '2026-12-21', DATE '2026-12-23', DATE '2026-12-23', 1, 55, 1, 'SP',
+   'S', 'Facas e botas: DIFAL com fundo de combate à pobreza'),
+  (75006, 1, 501, 31922, 'NFE', '1', 1, 'M', 'F', DATE '2026-12-23', DATE '2026-12-23', DATE '2026-12-23', 1, 55, 1, 'MT',
+   'S', 'Ração e lenha com ICMS diferido');
 
 INSERT INTO vorna_mat.item_entrada (id_item_entrada, sequencial_nota_entrada, codigo_material, quantidade, quantidade_und,
        valor_unitario, valor_unitario_item, valor_mercadoria, valor_total, codigo_natureza_operacao, codigo_situacao_tributaria,
@@ -55,19 +67,49 @@ INSERT INTO vorna_mat.item_entrada (id_item_entrada, sequencial_nota_entrada, co
    174.3000, 174.3000, 3486, 17, 418.3200, NULL, 0, 0, 0, 1.65, 7.6, 2490, 2490, 41.0850, 189.2400, 0, 0, 0, 0, 0, NULL, NULL,
    0, 1, 2, 6701),
   (750041, 75004, 6808, 2000, 2000, 5.8900, 5.8900000000, 11780.0000, 13782.6000, 1.653, '060', '03', '70', 0, 0, 11780,
-   0, 0, 0, 0, 2002.6000, 1, 11780, 17, 2002.6000, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, NULL, NULL, 0, 1, 2, 6701);
+   0, 0, 0, 0, 2002.6000, 1, 11780, 17, 2002.6000, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, NULL, NULL, 0, 1, 2, 6701),
+  (750051, 75005, 75001, 40, 40, 25.0000, 25.0000000000, 1000.0000, 1000.0000, 2.556, '000', '49', '56', 7, 0, 1000,
+   70.0000, 70.0000, 0, 0, 0, NULL, 0, 0, 0, 1.65, 7.6, 1000, 1000, 16.5000, 76.0000, 0, 0, 0, 0, 0, NULL, NULL, 0, 2, 13,
+   6701),
+  (750052, 75005, 75002, 20, 20, 50.0000, 50.0000000000, 1000.0000, 1000.0000, 2.556, '000', '49', '56', 7, 0, 1000,
+   70.0000, 70.0000, 0, 0, 0, NULL, 0, 0, 0, 1.65, 7.6, 1000, 1000, 16.5000, 76.0000, 0, 0, 0, 0, 0, NULL, NULL, 0, 2, 13,
+   6701),
+  (750061, 75006, 6806, 1000, 1000, 1.0000, 1.0000000000, 1000.0000, 1000.0000, 1.101, '051', '03', '50', 12, 0, 1000,
+   80.0040, 80.0040, 0, 0, 0, NULL, 0, 0, 0, 1.65, 7.6, 1000, 1000, 16.5000, 76.0000, 0, 0, 0, 0, 0, NULL, NULL, 0, 1, 2,
+   6701),
+  (750062, 75006, 6807, 20, 20, 100.0000, 100.0000000000, 2000.0000, 2000.0000, 1.101, '051', '03', '70', 12, 0, 2000,
+   0, 0, 0, 0, 0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, NULL, NULL, 0, 1, 2, 6701);
+UPDATE vorna_mat.item_entrada SET icms_diferido = 33.33 WHERE id_item_entrada = 750061;
+UPDATE vorna_mat.item_entrada SET icms_diferido = 100 WHERE id_item_entrada = 750062;
+-- the DIFAL tab of the knives ("U") and the boots ("D"), and their rate
+-- difference as the item editor's package computes it
+UPDATE vorna_mat.item_entrada
+   SET forma_calculo_difal = f.forma, aliquota_estado_origem = 7, aliquota_icms_interno = 17, diferencial_aliquota = 10,
+       difal_aliquota_icms_destino = 17, difal_aliquota_interestadual = 7, difal_aliquota_reducao_destino = 0,
+       difal_percentual_partilha = 100, difal_percentual_pobreza = 2, difal_base_icms_destino = f.base,
+       difal_valor_icms_inicio = 0, difal_valor_icms_destino = f.destino, difal_valor_combate_pobreza = 20
+  FROM (VALUES (750051, 'U', 1000, 100), (750052, 'D', 1148.15, 128.15)) AS f (item, forma, base, destino)
+ WHERE id_item_entrada = f.item;
+UPDATE vorna_mat.item_entrada
+   SET base_diferencial_aliquota = pkg_item_entrada.calcula_base_dif_aliquota(forma_calculo_difal, valor_mercadoria, 10, 7,
+                                                                               17, 0, 0)
+ WHERE id_item_entrada IN (750051, 750052);
+UPDATE vorna_mat.item_entrada
+   SET valor_diferencial_aliquota = pkg_item_entrada.calcula_valor_dif_aliquota(forma_calculo_difal, valor_mercadoria,
+                                                                                base_diferencial_aliquota, 10, 17, 7)
+ WHERE id_item_entrada IN (750051, 750052);
 -- the DIEF operation by the CFOP and the ST value
 UPDATE vorna_mat.item_entrada i
    SET operacao_st_dief = CASE WHEN coalesce(i.valor_icms_st, 0) > 0 THEN n.operacao_st_dief ELSE n.operacao_st_dief_sem END
   FROM vorna_mat.natureza_operacao n
- WHERE n.codigo_natureza_operacao = i.codigo_natureza_operacao AND i.sequencial_nota_entrada BETWEEN 75001 AND 75004;
+ WHERE n.codigo_natureza_operacao = i.codigo_natureza_operacao AND i.sequencial_nota_entrada BETWEEN 75001 AND 75006;
 
 UPDATE vorna_mat.nota_entrada n
    SET total_produtos = s.produtos, valor_ipi = s.ipi, substituicao_icms = s.st, valor_total = s.produtos + s.ipi + s.st
   FROM (SELECT sequencial_nota_entrada, sum(valor_mercadoria) AS produtos, sum(coalesce(valor_ipi_nfe, 0)) AS ipi,
                sum(valor_icms_st) AS st
           FROM vorna_mat.item_entrada GROUP BY sequencial_nota_entrada) s
- WHERE s.sequencial_nota_entrada = n.sequencial_nota_entrada AND n.sequencial_nota_entrada BETWEEN 75001 AND 75004;
+ WHERE s.sequencial_nota_entrada = n.sequencial_nota_entrada AND n.sequencial_nota_entrada BETWEEN 75001 AND 75006;
 SELECT count(pkg_tributacao_entrada.gera_tributacao_item(sequencial_nota_entrada))
   FROM (SELECT sequencial_nota_entrada FROM vorna_mat.nota_entrada
-         WHERE sequencial_nota_entrada BETWEEN 75001 AND 75004 ORDER BY 1) n;
+         WHERE sequencial_nota_entrada BETWEEN 75001 AND 75006 ORDER BY 1) n;
