@@ -687,3 +687,44 @@ TEST_F(Paginas, TheCodeLookupsOfferTheirRowsAndTheChoiceRunsTheExit) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Paginas, AReleasedValueSurvivesTheSameCodeAndIsRecomputedUnderAnother) {
+    struct Caso {
+        const char *nome;
+        TDBEdit *TF_NotasEntradaDetalheItem::*edit;
+        TDBCheckBox *TF_NotasEntradaDetalheItem::*caixa;
+        const char *campoCodigo, *valor, *novoCodigo, *esperado;
+    } casos[] = {
+        // 020 without a reduction typed: 12 % of 1005
+        {"ICMS", &TF_NotasEntradaDetalheItem::DBEdit23, &TF_NotasEntradaDetalheItem::chkLiberadoICMS,
+         "CODIGO_SITUACAO_TRIBUTARIA", "VALOR_ICMS_NFE", "020", "120.60"},
+        // the zero-rate 01
+        {"IPI", &TF_NotasEntradaDetalheItem::DBEdit38, &TF_NotasEntradaDetalheItem::chkLiberadoIPI,
+         "SITUACAO_TRIBUTARIA_IPI", "VALOR_IPI_NFE", "01", "0"},
+        // 74 at its own 1,1 % on 1005
+        {"PIS/COFINS", &TF_NotasEntradaDetalheItem::DBEdit51, &TF_NotasEntradaDetalheItem::chkLiberadoPIS,
+         "SITUACAO_TRIBUTARIA_PIS", "VALOR_PIS_NFE", "74", "11.055"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        Mostra(7701, 77011);
+        TDBEdit *e = editor->*c.edit;
+        TDBCheckBox *caixa = editor->*c.caixa;
+        caixa->SetChecked(true);
+        ASSERT_TRUE(caixa->Checked());
+        I(c.valor).SetAsCurrency(R("999"));
+        Passa(e);
+        EXPECT_TRUE(caixa->Checked());
+        EXPECT_EQ(I(c.valor).AsCurrency(), R("999"));
+        e->OnEnter(e);
+        I(c.campoCodigo).SetAsString(QString::fromLatin1(c.novoCodigo));
+        e->OnExit(e);
+        EXPECT_FALSE(caixa->Checked());
+        EXPECT_EQ(I(c.valor).AsCurrency(), R(c.esperado));
+        nota->Q_Item_Entrada->CancelUpdates();
+    }
+}
+
+} // namespace
