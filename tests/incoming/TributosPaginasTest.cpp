@@ -92,8 +92,9 @@ TEST_F(Paginas, AReleasedValueSurvivesAnUnchangedExitAndIsRecomputedAfterAChange
         TDBEdit *TF_NotasEntradaDetalheItem::*edit;
         TDBCheckBox *TF_NotasEntradaDetalheItem::*caixa;
         const char *valor;      // the released value's column
-        const char *novo;       // the rate or base typed
+        const char *novo;       // the rate or base typed, or the other code
         const char *esperado;   // the value recomputed
+        const char *campoCodigo = nullptr;   // the code's column when the edit is a code
     } casos[] = {
         {"alíquota do ICMS", &TF_NotasEntradaDetalheItem::DBEdit18, &TF_NotasEntradaDetalheItem::chkLiberadoICMS,
          "VALOR_ICMS_NFE", "18", "180.90"},
@@ -111,6 +112,15 @@ TEST_F(Paginas, AReleasedValueSurvivesAnUnchangedExitAndIsRecomputedAfterAChange
          "VALOR_ISS", "2000", "100"},
         {"alíquota do ISS", &TF_NotasEntradaDetalheItem::DBEdit59, &TF_NotasEntradaDetalheItem::chkLiberadoISS,
          "VALOR_ISS", "2", "20.10"},
+        // 020 without a reduction typed: 12 % of 1005
+        {"código do ICMS", &TF_NotasEntradaDetalheItem::DBEdit23, &TF_NotasEntradaDetalheItem::chkLiberadoICMS,
+         "VALOR_ICMS_NFE", "020", "120.60", "CODIGO_SITUACAO_TRIBUTARIA"},
+        // the zero-rate 01
+        {"código do IPI", &TF_NotasEntradaDetalheItem::DBEdit38, &TF_NotasEntradaDetalheItem::chkLiberadoIPI,
+         "VALOR_IPI_NFE", "01", "0", "SITUACAO_TRIBUTARIA_IPI"},
+        // 74 at its own 1,1 % on 1005
+        {"código do PIS/COFINS", &TF_NotasEntradaDetalheItem::DBEdit51, &TF_NotasEntradaDetalheItem::chkLiberadoPIS,
+         "VALOR_PIS_NFE", "74", "11.055", "SITUACAO_TRIBUTARIA_PIS"},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
@@ -125,7 +135,13 @@ TEST_F(Paginas, AReleasedValueSurvivesAnUnchangedExitAndIsRecomputedAfterAChange
         EXPECT_TRUE(caixa->Checked());
         EXPECT_EQ(I(c.valor).AsCurrency(), R("999"));
         // a change unticks the box and recomputes
-        Digita(e, c.novo);
+        if (c.campoCodigo) {
+            e->OnEnter(e);
+            I(c.campoCodigo).SetAsString(QString::fromLatin1(c.novo));
+            e->OnExit(e);
+        } else {
+            Digita(e, c.novo);
+        }
         EXPECT_FALSE(caixa->Checked());
         EXPECT_EQ(I(c.valor).AsCurrency(), R(c.esperado));
         nota->Q_Item_Entrada->CancelUpdates();
@@ -684,47 +700,6 @@ TEST_F(Paginas, TheCodeLookupsOfferTheirRowsAndTheChoiceRunsTheExit) {
     editor->b_STributaria->Click();
     EXPECT_EQ(I("CODIGO_SITUACAO_TRIBUTARIA").AsString(), QStringLiteral("040"));
     dlg->OnModal = nullptr;
-}
-
-} // namespace
-
-namespace {
-
-TEST_F(Paginas, AReleasedValueSurvivesTheSameCodeAndIsRecomputedUnderAnother) {
-    struct Caso {
-        const char *nome;
-        TDBEdit *TF_NotasEntradaDetalheItem::*edit;
-        TDBCheckBox *TF_NotasEntradaDetalheItem::*caixa;
-        const char *campoCodigo, *valor, *novoCodigo, *esperado;
-    } casos[] = {
-        // 020 without a reduction typed: 12 % of 1005
-        {"ICMS", &TF_NotasEntradaDetalheItem::DBEdit23, &TF_NotasEntradaDetalheItem::chkLiberadoICMS,
-         "CODIGO_SITUACAO_TRIBUTARIA", "VALOR_ICMS_NFE", "020", "120.60"},
-        // the zero-rate 01
-        {"IPI", &TF_NotasEntradaDetalheItem::DBEdit38, &TF_NotasEntradaDetalheItem::chkLiberadoIPI,
-         "SITUACAO_TRIBUTARIA_IPI", "VALOR_IPI_NFE", "01", "0"},
-        // 74 at its own 1,1 % on 1005
-        {"PIS/COFINS", &TF_NotasEntradaDetalheItem::DBEdit51, &TF_NotasEntradaDetalheItem::chkLiberadoPIS,
-         "SITUACAO_TRIBUTARIA_PIS", "VALOR_PIS_NFE", "74", "11.055"},
-    };
-    for (const Caso &c : casos) {
-        SCOPED_TRACE(c.nome);
-        Mostra(7701, 77011);
-        TDBEdit *e = editor->*c.edit;
-        TDBCheckBox *caixa = editor->*c.caixa;
-        caixa->SetChecked(true);
-        ASSERT_TRUE(caixa->Checked());
-        I(c.valor).SetAsCurrency(R("999"));
-        Passa(e);
-        EXPECT_TRUE(caixa->Checked());
-        EXPECT_EQ(I(c.valor).AsCurrency(), R("999"));
-        e->OnEnter(e);
-        I(c.campoCodigo).SetAsString(QString::fromLatin1(c.novoCodigo));
-        e->OnExit(e);
-        EXPECT_FALSE(caixa->Checked());
-        EXPECT_EQ(I(c.valor).AsCurrency(), R(c.esperado));
-        nota->Q_Item_Entrada->CancelUpdates();
-    }
 }
 
 } // namespace
