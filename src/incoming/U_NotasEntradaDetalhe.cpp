@@ -292,6 +292,12 @@ TF_NotasEntradaDetalhe::TF_NotasEntradaDetalhe(TComponent *AOwner, TF_NotasEntra
 
     // the item editor: the warehouse may change, the material may not
     F_NotasEntradaDetalheItem = new TF_NotasEntradaDetalheItem(this, this);
+    // a changed ST value of the current item offers its DIEF operations again
+    DS_Item_Entrada->fieldListeners.push_back([this](data::TField *f) {
+        if (f && F_NotasEntradaDetalheItem &&
+            f->FieldName().compare(QLatin1String("VALOR_ICMS_ST"), Qt::CaseInsensitive) == 0)
+            F_NotasEntradaDetalheItem->ConfiguraDiefItem(Q_Item_Entrada);
+    });
     // an item's direct application is the item editor's box, set from the item it shows
     CheckBox1 = F_NotasEntradaDetalheItem->CheckBox1;
     AbreItem = [this](data::TQuery *item) {

@@ -604,12 +604,16 @@ void TF_NotasEntradaDetalheItem::FormClose(TObject *Sender, TCloseAction &Action
 }
 
 void TF_NotasEntradaDetalheItem::B_GravaClick(TObject *Sender) {
-    Valor_Total(Sender);
-    Valor_Unitario(Sender);
+    GravaVirtual();
+    Close();
+}
+
+void TF_NotasEntradaDetalheItem::GravaVirtual() {
+    Valor_Total(nullptr);
+    Valor_Unitario(nullptr);
     Grava();
     // the invoice editor saves the invoice and rebuilds its tax rows
     Nota->v_ConfirmaAlteracao = true;
-    Close();
 }
 
 // ---------------------------------------------------------------- values

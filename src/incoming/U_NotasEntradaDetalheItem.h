@@ -191,6 +191,8 @@ public:
     void DBEdit49Exit(ui::TObject *Sender);
     void DBEdit50Exit(ui::TObject *Sender);
     void configurarDief(const QString &p_operacao, const QString &p_localOperacao, data::Currency p_valorImposto);
+    // The DIEF list of an item row: its CFOP's operation and nature type, its ST value.
+    void ConfiguraDiefItem(data::TDataSet *item);
     // the average-cost boxes by the item's PIS/COFINS code
     void CaixasCustoMedio();
     // rate difference and DIFAL
@@ -292,6 +294,11 @@ public:
 
     // the invoice list's current header
     data::TQuery *Cabecalho() const;
+
+protected:
+    // The save of the button and of the closing question's Yes: the values,
+    // the row, and the invoice editor told that an item changed.
+    void GravaVirtual() override;
 
 private:
     data::TQuery *Item() const { return MainTable; }

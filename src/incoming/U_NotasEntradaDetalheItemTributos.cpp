@@ -513,15 +513,7 @@ void TF_NotasEntradaDetalheItem::CriaTributos() {
             ReiniciaLiberacaoVisual(c);
         HabilitaDesoneracao();
         if (!Q_FormatoICMSSTRetido->Active()) Q_FormatoICMSSTRetido->Open();
-        const QString tipo = BuscaCampo(QStringLiteral("VORNA_MAT.NATUREZA_OPERACAO"), QStringLiteral("TIPO_NATUREZA"),
-                                        QStringLiteral("CODIGO_NATUREZA_OPERACAO"), {},
-                                        F(i, "CODIGO_NATUREZA_OPERACAO").Value())
-                                 .toString();
-        const QString operacao = BuscaCampo(QStringLiteral("VORNA_MAT.NATUREZA_OPERACAO"), QStringLiteral("OPERACAO"),
-                                            QStringLiteral("CODIGO_NATUREZA_OPERACAO"), {},
-                                            F(i, "CODIGO_NATUREZA_OPERACAO").Value())
-                                     .toString();
-        configurarDief(operacao, tipo, Valor(i, "VALOR_ICMS_ST"));
+        ConfiguraDiefItem(i);
     };
     HabilitaAbaDifal = [this] {
         const QString cfop = regrasfiscais::TextoNatureza(Valor(Item(), "CODIGO_NATUREZA_OPERACAO"));
@@ -1087,6 +1079,15 @@ void TF_NotasEntradaDetalheItem::configurarDief(const QString &p_operacao, const
     qryDief->ParamByName(QStringLiteral("P_TIPO")).SetAsString(p_localOperacao);
     qryDief->ParamByName(QStringLiteral("P_VALOR")).SetAsCurrency(p_valorImposto);
     qryDief->Open();
+}
+
+void TF_NotasEntradaDetalheItem::ConfiguraDiefItem(data::TDataSet *item) {
+    if (!item || !item->Active() || item->IsEmpty()) return;
+    auto natureza = BuscaRegistro(QStringLiteral("VORNA_MAT.NATUREZA_OPERACAO"), QStringLiteral("TIPO_NATUREZA, OPERACAO"),
+                                  QStringLiteral("CODIGO_NATUREZA_OPERACAO"), {},
+                                  F(item, "CODIGO_NATUREZA_OPERACAO").Value());
+    auto campo = [&](const char *c) { return natureza ? natureza->ParamByName(QString::fromLatin1(c)).AsString() : QString(); };
+    configurarDief(campo("OPERACAO"), campo("TIPO_NATUREZA"), Valor(item, "VALOR_ICMS_ST"));
 }
 
 void TF_NotasEntradaDetalheItem::DBEdit22Exit(TObject *) {

@@ -555,6 +555,54 @@ TEST_F(Item, ModificaOpensTheEditorAndItsSaveWritesTheItemAndRebuildsTheTaxes) {
     Sql("DELETE FROM vorna_fis.tributacao_entrada WHERE sequencial_nota_entrada = 7601");
 }
 
+// Leaving the item editor with a change asks whether to save it: No writes
+// nothing and leaves the tax rows; Yes saves as the save button does, the
+// tax rows rebuilt.
+TEST_F(Item, ModificaLeftWithAChangeSavesOnlyOnYesAndThenRebuildsTheTaxes) {
+    auto linha = [] {
+        return testdb::Scalar("SELECT row_to_json(i)::text FROM vorna_mat.item_entrada i WHERE id_item_entrada = 76011")
+            .toString();
+    };
+    auto tributos = [] {
+        return testdb::Scalar("SELECT count(*) FROM vorna_fis.tributacao_entrada WHERE sequencial_nota_entrada = 7601")
+            .toInt();
+    };
+    for (int resposta : {mrNo, mrYes}) {
+        SCOPED_TRACE(resposta);
+        Abre(7601, 76011);
+        nota->Q_Item_Entrada->Cancel();
+        const QString antes = linha();
+        dlg->OnModal = [&](TCustomForm *f) {
+            auto *e = dynamic_cast<TF_NotasEntradaDetalheItem *>(f);
+            if (!e) return;
+            e->MainTable->FieldByName(QStringLiteral("PERCENTUAL_DESCONTO")).SetValue(10);
+            dlg->ClearMessages();
+            dlg->Answer(resposta);
+            e->B_Sair->Click();
+        };
+        lista->Q_Nota_Entrada->Edit();
+        EXPECT_NO_THROW(nota->b_modifica_itemClick(nullptr)) << dlg->Texts().join(QLatin1Char('|')).toStdString();
+        dlg->OnModal = nullptr;
+        // the closing question alone
+        EXPECT_EQ(dlg->Texts().size(), 1) << dlg->Texts().join(QLatin1Char('|')).toStdString();
+        EXPECT_FALSE(nota->v_ConfirmaAlteracao);
+        if (resposta == mrNo) {
+            EXPECT_EQ(linha(), antes);
+            EXPECT_EQ(tributos(), 0);
+        } else {
+            // 1,000 less 10% stock discount less 25 of the header's discount, plus 10 + 20 + 50 IPI
+            EXPECT_EQ(testdb::Scalar("SELECT valor_unitario::text FROM vorna_mat.item_entrada WHERE"
+                                     " id_item_entrada = 76011")
+                          .toString(),
+                      QStringLiteral("95.5000000000"));
+            EXPECT_GT(tributos(), 0);
+        }
+        lista->Q_Nota_Entrada->Cancel();
+    }
+    Sql("UPDATE vorna_mat.item_entrada SET valor_unitario = NULL, percentual_desconto = 0 WHERE id_item_entrada = 76011");
+    Sql("DELETE FROM vorna_fis.tributacao_entrada WHERE sequencial_nota_entrada = 7601");
+}
+
 QString Lotes(qint64 item) {
     return testdb::Scalar("SELECT string_agg(sequencial_produto || ':' || quantidade::float8 || ':' ||"
                           " coalesce(to_char(data_validade, 'YYYY-MM-DD'), '-'), ' ' ORDER BY id_lote_validade)"

@@ -105,4 +105,43 @@ TEST_F(TributacaoNota, ServerRowsMatchTheClientGroupingOfTheSameItems) {
     EXPECT_EQ(Linhas(nota), AgrupaTributacao(parcelas));
 }
 
+// 2,000 items whose amounts sit at or below half a cent: each row is the sum
+// of its items each taken at the cent with halves away from zero (a sum
+// rounded once, or halves to even, gives other figures).
+TEST_F(TributacaoNota, TwoThousandItemsEachTakenAtTheCent) {
+    const qint64 nota = 47003;
+    testdb::Exec(QStringLiteral(
+        "INSERT INTO vorna_mat.item_entrada (id_item_entrada, sequencial_nota_entrada, codigo_material,"
+        " codigo_situacao_tributaria, icms, base_calculo_icms, valor_icms_nfe, aliquota_icms_st, base_calculo_icms_st,"
+        " valor_icms_st, diferencial_aliquota, base_diferencial_aliquota, valor_diferencial_aliquota,"
+        " situacao_tributaria_ipi, ipi, base_calculo_ipi, valor_ipi_nfe, situacao_tributaria_pis,"
+        " aliquota_percentual_pis, base_calculo_pis, valor_pis_nfe, aliquota_percentual_cofins, base_calculo_cofins,"
+        " valor_cofins_nfe, aliquota_iss, base_calculo_iss, valor_iss)"
+        " SELECT 4700000 + g, $1, 9001, '000', CASE WHEN g % 2 = 1 THEN 12 ELSE 7 END, 1000.005, 0.335,"
+        "        CASE WHEN g % 4 = 0 THEN 18 END, CASE WHEN g % 4 = 0 THEN 1470 END,"
+        "        CASE WHEN g % 4 = 0 THEN 144.605 END, CASE WHEN g % 5 = 0 THEN 10 END,"
+        "        CASE WHEN g % 5 = 0 THEN 1000 END, CASE WHEN g % 5 = 0 THEN 100.005 END,"
+        "        '00', 5, 100.0049, 5.0024, '50', 1.65, 1005, 16.5825, 7.6, 1005, 76.38, 5, 0.125, 0.005"
+        "   FROM generate_series(1, 2000) g"),
+                 {nota});
+    GeraTributacaoItem(nota);
+    const std::vector<Parcela> esperado = {
+        // 1000 items each: 1000,01 and 0,34
+        {ImpostoICMS, 1, R("7"), R("1000010"), R("340")},
+        {ImpostoICMS, 1, R("12"), R("1000010"), R("340")},
+        // 400 items of 100,01
+        {ImpostoICMS, TributacaoDiferencial, R("10"), R("400000"), R("40004")},
+        // 500 items of 144,61
+        {ImpostoICMS, TributacaoST, R("18"), R("735000"), R("72305")},
+        {ImpostoIPI, 1, R("5"), R("200000"), R("10000")},
+        {ImpostoPIS, 1, R("1.65"), R("2010000"), R("33160")},
+        {ImpostoCOFINS, 1, R("7.6"), R("2010000"), R("152760")},
+        // 0,13 and 0,01 each
+        {ImpostoISS, 1, R("5"), R("260"), R("20")},
+    };
+    EXPECT_EQ(Linhas(nota), esperado);
+    testdb::Exec(QStringLiteral("DELETE FROM vorna_mat.item_entrada WHERE sequencial_nota_entrada = $1"), {nota});
+    testdb::Exec(QStringLiteral("DELETE FROM vorna_fis.tributacao_entrada WHERE sequencial_nota_entrada = $1"), {nota});
+}
+
 } // namespace

@@ -4,6 +4,7 @@
 // the DIFAL tab, the IVA tab and the save of the new columns. Header of the
 // invoices: products 4000,00, discount 100,00, expenses 40,00, freight 80,00;
 // an item of 1000,00 has D 25, A 30 and N 1005.
+#include "frame/forms/C_PesquisaGlobal.h"
 #include "incoming/IncomingFixture.h"
 #include "platform/data/Data.h"
 
@@ -91,8 +92,9 @@ TEST_F(Paginas, AReleasedValueSurvivesAnUnchangedExitAndIsRecomputedAfterAChange
         TDBEdit *TF_NotasEntradaDetalheItem::*edit;
         TDBCheckBox *TF_NotasEntradaDetalheItem::*caixa;
         const char *valor;      // the released value's column
-        const char *novo;       // the rate or base typed
+        const char *novo;       // the rate or base typed, or the other code
         const char *esperado;   // the value recomputed
+        const char *campoCodigo = nullptr;   // the code's column when the edit is a code
     } casos[] = {
         {"alíquota do ICMS", &TF_NotasEntradaDetalheItem::DBEdit18, &TF_NotasEntradaDetalheItem::chkLiberadoICMS,
          "VALOR_ICMS_NFE", "18", "180.90"},
@@ -110,6 +112,15 @@ TEST_F(Paginas, AReleasedValueSurvivesAnUnchangedExitAndIsRecomputedAfterAChange
          "VALOR_ISS", "2000", "100"},
         {"alíquota do ISS", &TF_NotasEntradaDetalheItem::DBEdit59, &TF_NotasEntradaDetalheItem::chkLiberadoISS,
          "VALOR_ISS", "2", "20.10"},
+        // 020 without a reduction typed: 12 % of 1005
+        {"código do ICMS", &TF_NotasEntradaDetalheItem::DBEdit23, &TF_NotasEntradaDetalheItem::chkLiberadoICMS,
+         "VALOR_ICMS_NFE", "020", "120.60", "CODIGO_SITUACAO_TRIBUTARIA"},
+        // the zero-rate 01
+        {"código do IPI", &TF_NotasEntradaDetalheItem::DBEdit38, &TF_NotasEntradaDetalheItem::chkLiberadoIPI,
+         "VALOR_IPI_NFE", "01", "0", "SITUACAO_TRIBUTARIA_IPI"},
+        // 74 at its own 1,1 % on 1005
+        {"código do PIS/COFINS", &TF_NotasEntradaDetalheItem::DBEdit51, &TF_NotasEntradaDetalheItem::chkLiberadoPIS,
+         "VALOR_PIS_NFE", "74", "11.055", "SITUACAO_TRIBUTARIA_PIS"},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
@@ -124,7 +135,13 @@ TEST_F(Paginas, AReleasedValueSurvivesAnUnchangedExitAndIsRecomputedAfterAChange
         EXPECT_TRUE(caixa->Checked());
         EXPECT_EQ(I(c.valor).AsCurrency(), R("999"));
         // a change unticks the box and recomputes
-        Digita(e, c.novo);
+        if (c.campoCodigo) {
+            e->OnEnter(e);
+            I(c.campoCodigo).SetAsString(QString::fromLatin1(c.novo));
+            e->OnExit(e);
+        } else {
+            Digita(e, c.novo);
+        }
         EXPECT_FALSE(caixa->Checked());
         EXPECT_EQ(I(c.valor).AsCurrency(), R(c.esperado));
         nota->Q_Item_Entrada->CancelUpdates();
@@ -424,6 +441,265 @@ TEST_F(Paginas, TheStGroupsFollowTheCodeAndTheRetainedValueEditEachItemsFormat) 
         EXPECT_EQ(I(c.comCredito ? "BASE_CALCULO_ICMS_ST_RETIDO" : "BASE_CALCULO_ICMS_ST").AsCurrency(), R("0"));
         nota->Q_Item_Entrada->CancelUpdates();
     }
+}
+
+} // namespace
+
+namespace {
+
+// A public body buying through invoice 7703 (an item as 77011), the company's
+// benefit for the codes 040 and 020 and the category's adjustment code for
+// the relieved ICMS in MT.
+void SemeiaDesoneracao() {
+    static bool feito = false;
+    if (feito) return;
+    feito = true;
+    const char *sql[] = {
+        "INSERT INTO vorna_ven.entidade (id_entidade, codigo_entidade, tipo_entidade, nome, cpf_cnpj) VALUES"
+        " (603, 603, 'J', 'Prefeitura de Várzea Grande', '03507548000110')",
+        "INSERT INTO vorna_fin.cliente (codigo_cliente, id_entidade, razao_social, cgc, uf, orgao_publico) VALUES"
+        " (603, 603, 'Prefeitura de Várzea Grande', '03507548000110', 'MT', 1)",
+        "INSERT INTO vorna_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, codigo_fornecedor, codigo_cliente,"
+        " nota_entrada, especie, serie, id_categoria_nota_entrada, origem, situacao, data_livro, data_entrada,"
+        " codigo_indice, total_produtos, descontos, despesas_acessorias, frete) VALUES"
+        " (7703, 1, 501, 603, 77003, 'NFE', '1', 1, 'M', 'F', DATE '2026-11-20', DATE '2026-11-20', 1, 4000, 100, 40,"
+        " 80)",
+        "INSERT INTO vorna_mat.item_entrada (id_item_entrada, sequencial_nota_entrada, codigo_material,"
+        " quantidade_conversao, quantidade_und, valor_mercadoria, valor_total, codigo_natureza_operacao, ncm,"
+        " codigo_tipo_credito, codigo_base_credito, codigo_situacao_tributaria, situacao_tributaria_ipi,"
+        " situacao_tributaria_pis, icms, base_calculo_icms, valor_icms_nfe, id_classificacao_fiscal)"
+        " SELECT 77031, 7703, codigo_material, quantidade_conversao, quantidade_und, valor_mercadoria, valor_total,"
+        " codigo_natureza_operacao, ncm, codigo_tipo_credito, codigo_base_credito, codigo_situacao_tributaria,"
+        " situacao_tributaria_ipi, situacao_tributaria_pis, icms, base_calculo_icms, valor_icms_nfe,"
+        " id_classificacao_fiscal FROM vorna_mat.item_entrada WHERE id_item_entrada = 77011",
+        "INSERT INTO vorna_fis.empresa_beneficio_icms VALUES (1, '040', 'MT000040'), (1, '020', 'MT000020')",
+        "INSERT INTO vorna_mat.categoria_ajustes_efd (id_categoria_ajustes_efd, uf, sequencial_categoria_entrada,"
+        " finalidade, codigo_ajuste) VALUES (7701, 'MT', 1, 'ID', 'MT10000001'), (7702, 'MT', 1, 'OD', 'MT90000009'),"
+        " (7703, 'SP', 1, 'ID', 'SP10000001')",
+    };
+    for (const char *s : sql) Sql(s);
+}
+
+TEST_F(Paginas, TheReliefRateExitRelievesByTheMethodTheBenefitAndTheCategorysAdjustment) {
+    SemeiaDesoneracao();
+    Sql("UPDATE vorna_fis.empresa SET exige_beneficio_fiscal_icms = 1 WHERE codigo_empresa = 1");
+    struct Caso {
+        const char *nome, *metodo;
+        qint64 nota, item;
+        const char *codigo, *reducao;
+        int resolucao;
+        const char *valor;
+        int motivo;          // 0: none
+        const char *ajuste;  // "" none
+    } casos[] = {
+        // 1000 x 10 / 90
+        {"isenta, por dentro", "METODO_E", 7701, 77011, "040", "0", 1, "111.1111", 9, "MT10000001"},
+        // (1 - 0,10 x 0,80) x 1000 / 0,90 - 1000
+        {"redução de base", "METODO_E", 7701, 77011, "020", "20", 1, "22.2222", 9, "MT10000001"},
+        {"código sem benefício da empresa limpa", "METODO_E", 7701, 77011, "000", "0", 1, "0", 0, ""},
+        // 10 % of the ICMS base 1005, no adjustment code
+        {"órgão público", "METODO_M", 7703, 77031, "000", "0", 0, "100.50", 8, ""},
+    };
+    nota->V_PossuiRegimeEspecial = 1;
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        testdb::Exec(QStringLiteral("UPDATE vorna.config_vorna SET calculo_faturamento = $1"),
+                     {QString::fromLatin1(c.metodo)});
+        Mostra(c.nota, c.item);
+        dlg->ClearMessages();
+        // the special regime opens the relief rate
+        EXPECT_TRUE(editor->DBEdit25->Enabled());
+        editor->DBEdit23->OnEnter(editor->DBEdit23);
+        I("CODIGO_SITUACAO_TRIBUTARIA").SetAsString(QString::fromLatin1(c.codigo));
+        editor->DBEdit23Exit(nullptr);
+        I("REDUCAO_ICMS").SetAsCurrency(R(c.reducao));
+        I("POSSUI_RESOLUCAO_ICMS_SEFAZ").SetValue(c.resolucao);
+        // an earlier relief of another reason
+        I("VALOR_DESONERACAO").SetAsCurrency(R("5"));
+        I("MOTIVO_DESONERACAO_ICMS").SetValue(3);
+        Digita(editor->DBEdit25, "10");
+        EXPECT_EQ(I("VALOR_DESONERACAO").AsCurrency(), R(c.valor));
+        EXPECT_EQ(I("MOTIVO_DESONERACAO_ICMS").IsNull() ? 0 : I("MOTIVO_DESONERACAO_ICMS").AsInteger(), c.motivo);
+        EXPECT_EQ(I("COD_AJUSTE_ICMS_DESONERADO").AsString(), QString::fromLatin1(c.ajuste));
+        EXPECT_TRUE(dlg->Texts().isEmpty()) << dlg->Texts().join(QLatin1Char('|')).toStdString();
+        nota->Q_Item_Entrada->CancelUpdates();
+    }
+    // without the special regime the relief edits stay closed and the relief is cleared
+    nota->V_PossuiRegimeEspecial = 0;
+    Abre(7701, 77011);
+    I("ALIQUOTA_DESONERACAO").SetAsCurrency(R("10"));
+    editor->FormShow(nullptr);
+    EXPECT_FALSE(editor->DBEdit25->Enabled());
+    EXPECT_EQ(I("ALIQUOTA_DESONERACAO").AsCurrency(), R("0"));
+    Sql("UPDATE vorna_fis.empresa SET exige_beneficio_fiscal_icms = 0 WHERE codigo_empresa = 1");
+    Sql("UPDATE vorna.config_vorna SET calculo_faturamento = NULL");
+}
+
+// The goods value, the discount and the box count reset a released ICMS base
+// before the recalculation, so the base follows the change and the
+// confirmation is never needed; an unchanged exit leaves the released base.
+TEST_F(Paginas, AChangedGoodsValueDiscountOrBoxCountRecomputesAReleasedIcmsBaseWithoutAsking) {
+    struct Caso {
+        const char *nome;
+        TDBEdit *TF_NotasEntradaDetalheItem::*edit;
+        const char *campo, *novo;
+        const char *base;   // the base recomputed
+    } casos[] = {
+        // 2000: D 50, A 60
+        {"valor da mercadoria", &TF_NotasEntradaDetalheItem::DBEdit14, "VALOR_MERCADORIA", "2000", "2010"},
+        // 10 x 100,00 less 10 %: 900, D 22,50, A 27,00
+        {"desconto do item", &TF_NotasEntradaDetalheItem::DBEdit12, "PERCENTUAL_DESCONTO_ITEM", "10", "904.50"},
+        // the goods value stays 1000
+        {"quantidade de caixas", &TF_NotasEntradaDetalheItem::DBEdit19, "QUANTIDADE_CAIXA", "6", "1005"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        Abre(7701, 77011);
+        I("VALOR_UNITARIO_ITEM").SetAsString(QStringLiteral("100"));
+        I("QUANTIDADE_CAIXA").SetAsCurrency(R("5"));
+        editor->FormShow(nullptr);
+        editor->chkLiberadaBaseICMS->SetChecked(true);
+        I("BASE_CALCULO_ICMS").SetAsCurrency(R("700"));
+        dlg->ClearMessages();
+        Passa(editor->*c.edit);
+        EXPECT_TRUE(editor->chkLiberadaBaseICMS->Checked());
+        EXPECT_EQ(I("BASE_CALCULO_ICMS").AsCurrency(), R("700"));
+        Digita(editor->*c.edit, c.novo);
+        EXPECT_FALSE(editor->chkLiberadaBaseICMS->Checked());
+        EXPECT_EQ(I("BASE_CALCULO_ICMS").AsCurrency(), R(c.base));
+        EXPECT_EQ(I("VALOR_ICMS_NFE").AsCurrency(), R(c.base).Multiplica(R("12")).Divide(100));
+        EXPECT_TRUE(dlg->Texts().isEmpty()) << dlg->Texts().join(QLatin1Char('|')).toStdString();
+        nota->Q_Item_Entrada->CancelUpdates();
+    }
+}
+
+// The recalculation's confirmation of a filled ICMS base, answered on the form.
+TEST_F(Paginas, TheFilledBaseConfirmationReprocessesOnYesAndKeepsTheBaseOnNo) {
+    struct Caso {
+        int resposta;
+        const char *base, *valor;
+    } casos[] = {{mrYes, "1005", "120.60"}, {mrNo, "700", "84"}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.resposta);
+        Mostra(7701, 77011);
+        I("BASE_CALCULO_ICMS").SetAsCurrency(R("700"));
+        dlg->ClearMessages();
+        dlg->Answer(c.resposta);
+        tributacaoitem::Flags f;
+        f.pergunta = f.atualizaValorImposto = true;
+        editor->VerificaSituacao(f);
+        EXPECT_EQ(dlg->Texts(), QStringList{QStringLiteral("Este item sofreu alterações que poderão refletir nos campos"
+                                                           " Base de Cálculo de ICMS e Valor Imposto! Deseja reprocessar"
+                                                           " o valor destes campos? ")});
+        EXPECT_EQ(I("BASE_CALCULO_ICMS").AsCurrency(), R(c.base));
+        EXPECT_EQ(I("VALOR_ICMS_NFE").AsCurrency(), R(c.valor));
+        nota->Q_Item_Entrada->CancelUpdates();
+    }
+}
+
+// The invoice editor offers the DIEF operations again when the current
+// item's ST value changes, wherever it was changed.
+TEST_F(Paginas, AChangedStValueOfTheCurrentItemOffersItsDiefOperationsAgain) {
+    Mostra(7701, 77011);
+    ASSERT_EQ(editor->qryDief->RecordCount(), 4);   // without ST
+    I("VALOR_ICMS_ST").SetAsCurrency(R("144.60"));
+    EXPECT_EQ(editor->qryDief->RecordCount(), 2);
+    I("VALOR_ICMS_ST").SetAsCurrency(R("0"));
+    EXPECT_EQ(editor->qryDief->RecordCount(), 4);
+    // another column leaves the list alone
+    editor->qryDief->Close();
+    I("VALOR_ICMS_NFE").SetAsCurrency(R("1"));
+    EXPECT_FALSE(editor->qryDief->Active());
+}
+
+// 010: base, rate and value of the ST from the document (an MVA of 40 % on
+// 1050,00); the item total and the stock cost carry it.
+TEST_F(Paginas, StWithCreditFromTheDocumentEntersTheItemTotalAndTheStockCost) {
+    Mostra(7701, 77011);
+    editor->DBEdit23->OnEnter(editor->DBEdit23);
+    I("CODIGO_SITUACAO_TRIBUTARIA").SetAsString(QStringLiteral("010"));
+    editor->DBEdit23Exit(nullptr);
+    I("VALOR_IPI").SetAsCurrency(R("50"));
+    Passa(editor->DBEdit14);
+    const data::Currency custoSemSt = I("VALOR_UNITARIO").AsCurrency();
+    I("BASE_CALCULO_ICMS_ST").SetAsCurrency(R("1470"));
+    I("ALIQUOTA_ICMS_ST").SetAsCurrency(R("18"));
+    I("VALOR_ICMS_ST").SetAsCurrency(R("144.60"));
+    editor->DbEdtValorAproveitamentoICMSSTExit(nullptr);
+    Passa(editor->DBEdit14);
+    EXPECT_EQ(I("VALOR_TOTAL").AsCurrency(), R("1194.60"));
+    EXPECT_EQ(I("BASE_CALCULO_ICMS_ST").AsCurrency(), R("1470"));
+    EXPECT_EQ(I("VALOR_ICMS_ST").AsCurrency(), R("144.60"));
+    EXPECT_TRUE(editor->GBAproveitamentoCreditoICMSST->Enabled());
+    // 144,60 over 10 in stock
+    EXPECT_EQ(I("VALOR_UNITARIO").AsCurrency() - custoSemSt, R("14.46"));
+}
+
+TEST_F(Paginas, PisCofinsCodesWithoutCreditOrAtZeroRateZeroTheirRatesAndValues) {
+    // the codes propose no rates of their own here
+    const QString propostas = testdb::Scalar(
+        "SELECT string_agg(codigo_situacao_pis_cofins || '=' || coalesce(aliq_pis_nao_cumulativo::text, 'null') || '/' ||"
+        " coalesce(aliq_cofins_nao_cumulativo::text, 'null'), ',' ORDER BY 1) FROM vorna_fis.situacao_tributaria_pis_cofins"
+        " WHERE codigo_situacao_pis_cofins IN ('70', '73')").toString();
+    Sql("UPDATE vorna_fis.situacao_tributaria_pis_cofins SET aliq_pis_nao_cumulativo = NULL,"
+        " aliq_cofins_nao_cumulativo = NULL WHERE codigo_situacao_pis_cofins IN ('70', '73')");
+    for (const char *codigo : {"70", "73"}) {
+        SCOPED_TRACE(codigo);
+        Mostra(7701, 77011);
+        editor->DBEdit51->OnEnter(editor->DBEdit51);
+        I("SITUACAO_TRIBUTARIA_PIS").SetAsString(QString::fromLatin1(codigo));
+        editor->DBEdit51Exit(nullptr);
+        for (const char *campo : {"ALIQUOTA_PERCENTUAL_PIS", "VALOR_PIS_NFE", "ALIQUOTA_PERCENTUAL_COFINS",
+                                  "VALOR_COFINS_NFE"})
+            EXPECT_EQ(I(campo).AsCurrency(), R("0")) << campo;
+        nota->Q_Item_Entrada->CancelUpdates();
+    }
+    for (const QString &p : propostas.split(QLatin1Char(','))) {
+        const QStringList c = p.split(QLatin1Char('='));
+        const QStringList a = c.at(1).split(QLatin1Char('/'));
+        testdb::Exec(QStringLiteral("UPDATE vorna_fis.situacao_tributaria_pis_cofins SET aliq_pis_nao_cumulativo ="
+                                    " CAST(NULLIF($2, 'null') AS numeric), aliq_cofins_nao_cumulativo ="
+                                    " CAST(NULLIF($3, 'null') AS numeric) WHERE codigo_situacao_pis_cofins = $1"),
+                     {c.at(0), a.at(0), a.at(1)});
+    }
+}
+
+// Two lookups driven through their dialog: the ICMS code's list of every
+// code, the credit type's list of the CFOP's types only; the choice runs the
+// edit's exit.
+TEST_F(Paginas, TheCodeLookupsOfferTheirRowsAndTheChoiceRunsTheExit) {
+    Mostra(7701, 77011);
+    QStringList vistos;
+    QString escolha;
+    dlg->OnModal = [&](TCustomForm *f) {
+        auto *p = dynamic_cast<TF_PesquisaGlobal *>(f);
+        ASSERT_NE(p, nullptr);
+        data::TQuery *q = p->Query.get();
+        vistos.clear();
+        const int coluna = q->FieldByName(QStringLiteral("Código")).Index();
+        for (q->First(); !q->Eof(); q->Next()) vistos << q->Fields(coluna)->AsString();
+        if (q->Locate(QStringLiteral("Código"), escolha)) p->SetModalResult(mrOk);
+    };
+    escolha = QStringLiteral("040");
+    editor->b_STributaria->Click();
+    EXPECT_TRUE(vistos.contains(QStringLiteral("000")));
+    EXPECT_TRUE(vistos.contains(QStringLiteral("010")));
+    EXPECT_EQ(I("CODIGO_SITUACAO_TRIBUTARIA").AsString(), QStringLiteral("040"));
+    // the exempt code's exit ran: rate and value 0
+    EXPECT_EQ(I("ICMS").AsCurrency(), R("0"));
+    EXPECT_EQ(I("VALOR_ICMS_NFE").AsCurrency(), R("0"));
+    EXPECT_EQ(I("DESCRICAO_SITUACAO_TRIBUTARIA").AsString(), QStringLiteral("Isenta"));
+    // 1.101 allows the basic rate only
+    escolha = QStringLiteral("1");
+    I("CODIGO_TIPO_CREDITO").Clear();
+    editor->b_tipo_credito->Click();
+    EXPECT_EQ(vistos, QStringList{QStringLiteral("1")});
+    EXPECT_EQ(I("CODIGO_TIPO_CREDITO").AsInteger(), 1);
+    // a cancelled lookup changes nothing
+    escolha = QStringLiteral("nenhum");
+    editor->b_STributaria->Click();
+    EXPECT_EQ(I("CODIGO_SITUACAO_TRIBUTARIA").AsString(), QStringLiteral("040"));
+    dlg->OnModal = nullptr;
 }
 
 } // namespace
