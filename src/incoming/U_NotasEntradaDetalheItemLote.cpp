@@ -8,6 +8,7 @@
 #include "frame/forms/C_BaseComum.h"
 #include "incoming/U_NotasEntrada.h"
 #include "incoming/U_NotasEntradaDetalhe.h"
+#include "platform/data/Transacao.h"
 
 using namespace ui;
 using data::Currency;
@@ -181,26 +182,7 @@ Currency TF_NotasEntradaDetalheItem::TotalLote() const {
 }
 
 void TF_NotasEntradaDetalheItem::GravaJa(const QString &nome, const std::function<void()> &f) {
-    data::TDatabase *db = data::TDatabase::FindDatabase(QStringLiteral("Data_Base"));
-    if (db->InTransaction()) {
-        db->Execute(QStringLiteral("SAVEPOINT ") + nome);
-        try {
-            f();
-        } catch (...) {
-            db->Execute(QStringLiteral("ROLLBACK TO SAVEPOINT ") + nome);
-            throw;
-        }
-        db->Execute(QStringLiteral("RELEASE SAVEPOINT ") + nome);
-        return;
-    }
-    db->StartTransaction();
-    try {
-        f();
-        db->Commit();
-    } catch (...) {
-        if (db->InTransaction()) db->Rollback();
-        throw;
-    }
+    data::EmTransacaoOuSavepoint(data::TDatabase::FindDatabase(QStringLiteral("Data_Base")), nome, f);
 }
 
 void TF_NotasEntradaDetalheItem::PageControl1Change(TObject *) {

@@ -8,6 +8,7 @@
 #include "edocs/manager/U_eDocSOAP.h"
 #include "frame/U_Rotinas_Banco.h"
 #include "platform/data/Data.h"
+#include "platform/data/Transacao.h"
 #include "platform/net/soap/Client.h"
 #include "platform/ui/Dialogs.h"
 
@@ -270,10 +271,7 @@ void TF_eDoc::gravarRetornoAverbacao(const TXMLAverbacao &Retorno, bool Cancelam
     data::TDatabase *db = BancoAverbacao();
     // One reply's writes land together or not at all: a transaction of their
     // own, or a savepoint inside the caller's.
-    const bool propria = !db->InTransaction();
-    if (propria) db->StartTransaction();
-    else db->Execute(QStringLiteral("SAVEPOINT gravar_retorno_averbacao"));
-    try {
+    data::EmTransacaoOuSavepoint(db, QStringLiteral("gravar_retorno_averbacao"), [&] {
         if (situacao == u"P") {
             db->Execute(QStringLiteral("UPDATE VORNA_FIS.CTE_SEGURO SET SITUACAO_AVERBACAO = 'P'\n"
                                        " WHERE ID_CTE = CAST($1 AS NUMERIC)"),
@@ -333,16 +331,7 @@ void TF_eDoc::gravarRetornoAverbacao(const TXMLAverbacao &Retorno, bool Cancelam
                                            " WHERE ID_MDFE_SEGURO_AVERBACAO = CAST($1 AS NUMERIC)"),
                             {averbacao});
         }
-    } catch (...) {
-        if (propria) {
-            if (db->InTransaction()) db->Rollback();
-        } else {
-            db->TryExecute(QStringLiteral("ROLLBACK TO SAVEPOINT gravar_retorno_averbacao"));
-        }
-        throw;
-    }
-    if (propria) db->Commit();
-    else db->Execute(QStringLiteral("RELEASE SAVEPOINT gravar_retorno_averbacao"));
+    });
 }
 
 data::TQuery &TF_eDoc::selecionarCTeAverbacaoPendente() {

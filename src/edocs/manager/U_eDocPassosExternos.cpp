@@ -6,7 +6,7 @@
 // these and the receivables-financing steps.
 #include "edocs/manager/U_eDoc.h"
 
-#include "edocs/manager/U_eDocTransacao.h"
+#include "platform/data/Transacao.h"
 #include "frame/U_Rotinas_Banco.h"
 #include "integrations/registry/Webhooks_API_Reclassificacao.h"
 #include "integrations/safetrace/U_IntegracaoSafeTrace.h"
@@ -312,7 +312,7 @@ void TF_eDoc::integracoesDesfazerNota(qint64 SequencialNotaSaida) {
             .isNull())
         return;
     // the release and the deletion stand or fall with the undo
-    edoc::EmTransacaoOuSavepoint(Banco(), QStringLiteral("icmsst_retido"), [&] {
+    data::EmTransacaoOuSavepoint(Banco(), QStringLiteral("icmsst_retido"), [&] {
         atualizarSaldoIcmsStRetido(QString::number(SequencialNotaSaida));
         excluirControleIcmsStRetido(SequencialNotaSaida);
     });

@@ -4,7 +4,7 @@
 // The service's routines are the database's (VORNA_VEN.PKG_SUPPLIER_PAY).
 #include "edocs/manager/U_eDoc.h"
 
-#include "edocs/manager/U_eDocTransacao.h"
+#include "platform/data/Transacao.h"
 #include "frame/U_Rotinas_Banco.h"
 
 using namespace ui;
@@ -55,7 +55,7 @@ QString MensagemBanco(const std::exception &e) {
 
 // One routine of the service for the invoice, standing or falling alone.
 void ExecutaRotina(const char *rotina, qint64 idNota) {
-    edoc::EmTransacaoOuSavepoint(Banco(), QStringLiteral("supplier_pay"), [&] {
+    data::EmTransacaoOuSavepoint(Banco(), QStringLiteral("supplier_pay"), [&] {
         Banco()->Execute(QStringLiteral("CALL pkg_supplier_pay.%1($1)").arg(QString::fromLatin1(rotina)),
                          {idNota});
     });

@@ -9,6 +9,7 @@
 #include "frame/U_Rotinas_Formatacao.h"
 #include "frame/U_Rotinas_Interface.h"
 #include "frame/forms/C_BaseComum.h"
+#include "platform/data/Transacao.h"
 #include "frame/forms/C_PesquisaGlobal2.h"
 #include "frame/forms/U_Login_Confirmacao.h"
 #include "entities/core/U_CepCadastro.h"
@@ -32,17 +33,7 @@ bool ErroDeBloqueio(const std::exception &e) {
 }
 
 void EmSavepoint(data::TDatabase *db, const QString &nome, const std::function<void()> &f) {
-    db->Execute(QStringLiteral("SAVEPOINT ") + nome);
-    try {
-        f();
-    } catch (...) {
-        try {
-            db->Execute(QStringLiteral("ROLLBACK TO SAVEPOINT ") + nome);
-        } catch (...) {
-        }
-        throw;
-    }
-    db->Execute(QStringLiteral("RELEASE SAVEPOINT ") + nome);
+    data::EmSavepoint(db, nome, f);
 }
 
 void IniciaTransacao(data::TDatabase *db) {
