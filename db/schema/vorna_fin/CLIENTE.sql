@@ -108,7 +108,7 @@ CREATE TABLE IF NOT EXISTS vorna_fin.cliente (
   tipo_dias_permitidos           varchar(1),
   dias_vencimento_permitidos     varchar(100),
   dias_semana_permitidos         varchar(20),
-  horario_recebimento            varchar(30),
+  horario_recebimento            varchar(50),
   forma_analise_credito          numeric(10),
   desconto_venda_ecf             numeric(7,2),
   exportar_modulo_pdv            numeric(1),

@@ -544,6 +544,13 @@ void TCustomComboBox::SetStyle(TComboBoxStyle s) {
         QObject::connect(cb->lineEdit(), &QLineEdit::textEdited, cb, [this] {
             Dispatcher::Run(this, [this] { UserTyped(); });
         }, Qt::UniqueConnection);
+    if (cb->lineEdit()) cb->lineEdit()->setMaxLength(maxLength_ > 0 ? maxLength_ : 32767);
+}
+
+void TCustomComboBox::SetMaxLength(int m) {
+    maxLength_ = m;
+    auto *cb = static_cast<QComboBox *>(widget_.data());
+    if (cb->lineEdit()) cb->lineEdit()->setMaxLength(m > 0 ? m : 32767);
 }
 
 void TCustomComboBox::SetReadOnly(bool r) {

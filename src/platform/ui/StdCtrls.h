@@ -285,6 +285,9 @@ public:
     bool ReadOnly() const { return readOnly_; }
     void SetReadOnly(bool r);
     TEditCharCase CharCase = ecNormal;
+    // The most characters the user may type into the edit part (0: no limit).
+    int MaxLength() const { return maxLength_; }
+    void SetMaxLength(int m);
     bool DroppedDown() const;
     void SetDroppedDown(bool d);
     void Clear();
@@ -312,6 +315,7 @@ protected:
     void syncItems();
     TStringList items_;
     TComboBoxStyle style_ = csDropDown;
+    int maxLength_ = 0;
     bool readOnly_ = false;
     bool syncing_ = false;
 };

@@ -44,6 +44,20 @@ TEST_F(UiTest, ChangingAChoiceFromCodeRunsOnClickAsTheUsersClickDoes) {
     EXPECT_EQ(combo->ItemIndex(), 0);
 }
 
+TEST_F(UiTest, AComboTakesNoMoreTypedCharactersThanItsLimit) {
+    auto *combo = Add<TComboBox>("ComboBox1");
+    combo->SetMaxLength(5);
+    user::Type(combo, "ABCDEFG");
+    EXPECT_EQ(combo->Text(), "ABCDE");
+    // the limit holds when the style is set after it
+    auto *outro = Add<TComboBox>("ComboBox2");
+    outro->SetStyle(csDropDownList);
+    outro->SetMaxLength(3);
+    outro->SetStyle(csDropDown);
+    user::Type(outro, "ABCDEFG");
+    EXPECT_EQ(outro->Text(), "ABC");
+}
+
 TEST_F(UiTest, RadioButtonsOfOneParentExcludeEachOther) {
     auto *a = Add<TRadioButton>("AdrockRadioButton1");
     auto *b = Add<TRadioButton>("AdrockRadioButton2");

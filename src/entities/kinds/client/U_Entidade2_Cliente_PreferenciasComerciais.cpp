@@ -93,6 +93,7 @@ void TF_Entidade2_Cliente::MontaPreferenciasComerciais() {
     cbHorarioRecebimento->SetDataSource(dsCliente.get());
     cbHorarioRecebimento->SetDataField(QStringLiteral("HORARIO_RECEBIMENTO"));
     cbHorarioRecebimento->CharCase = ecUpperCase;
+    cbHorarioRecebimento->SetMaxLength(50);
     cbHorarioRecebimento->SetBounds(8, 188, 300, 21);
     int y = 4;
     const std::pair<const char *, const char *> caixas[] = {
