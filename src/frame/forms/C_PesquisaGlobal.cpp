@@ -7,6 +7,7 @@
 #include "frame/forms/C_OrdenacaoTitulo.h"
 #include "frame/forms/C_PesquisaSql.h"
 
+#include <QHeaderView>
 #include <QTableView>
 
 #include <algorithm>
@@ -168,11 +169,15 @@ TF_PesquisaGlobal::~TF_PesquisaGlobal() {
     DataSource1->SetDataSet(nullptr);
 }
 
-// Each column as wide as the longest text it shows (within bounds), so that
-// names are read whole and not cut to their first word.
+// Each column as wide as the longest text of the first screenful (within
+// bounds), so that names are read whole and not cut to their first word.
+// The rows the grid's height holds are measured, not every row read: the
+// dialog shows as soon as its first screen is ready.
 static void LarguraPeloConteudo(TDBGrid *g) {
     QTableView *v = g->View();
     if (!v || !v->model()) return;
+    const int altura = std::max(1, v->verticalHeader()->defaultSectionSize());
+    v->horizontalHeader()->setResizeContentsPrecision(std::max(1, v->height() / altura + 1));
     v->resizeColumnsToContents();
     for (int c = 0; c < v->model()->columnCount(); ++c)
         v->setColumnWidth(c, std::clamp(v->columnWidth(c), 60, 420));

@@ -20,6 +20,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <optional>
 
 namespace ui {
 
@@ -118,11 +119,44 @@ public:
     void askFilter(int logical);
 };
 
+// The grids' row header: the rows' numbers. Each reset or block of rows read
+// measures the numbers of up to 200 rows again for the header's width; the
+// size of a number is kept instead (its text is all that varies from row to
+// row), until the font or the style changes.
+class RowHeader : public QHeaderView {
+public:
+    explicit RowHeader(QWidget *parent) : QHeaderView(Qt::Vertical, parent) {
+        setSectionsClickable(true);
+        setHighlightSections(true);
+    }
+
+protected:
+    QSize sectionSizeFromContents(int logical) const override {
+        if (!model()) return QHeaderView::sectionSizeFromContents(logical);
+        const QString text = model()->headerData(logical, orientation(), Qt::DisplayRole).toString();
+        const auto it = sizes_.constFind(text);
+        if (it != sizes_.cend()) return *it;
+        const QSize size = QHeaderView::sectionSizeFromContents(logical);
+        sizes_.insert(text, size);
+        return size;
+    }
+    void changeEvent(QEvent *e) override {
+        if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange) sizes_.clear();
+        QHeaderView::changeEvent(e);
+    }
+
+private:
+    mutable QHash<QString, QSize> sizes_;
+};
+
 // The grids' table: selecting all and going to the end (Ctrl+End) take in
 // the rows not fetched yet.
 class GridTable : public QTableView {
 public:
-    GridTable() { setHorizontalHeader(new GridHeader(this)); }
+    GridTable() {
+        setHorizontalHeader(new GridHeader(this));
+        setVerticalHeader(new RowHeader(this));
+    }
     std::function<void()> fetchAll;
     void selectAll() override {
         if (fetchAll) fetchAll();
@@ -221,10 +255,12 @@ public:
     int columnCount(const QModelIndex &p = {}) const override {
         return p.isValid() ? 0 : int(e_->visible().size());
     }
+    // The c-th visible column (0-based), nullptr past the last.
     TGridColumnBase *col(int c) const {
-        auto v = e_->visible();
-        if (c < 0 || c >= int(v.size())) return nullptr;
-        return e_->columns()[size_t(v[size_t(c)])];
+        if (c < 0) return nullptr;
+        for (TGridColumnBase *k : e_->columns())
+            if (k->Visible() && c-- == 0) return k;
+        return nullptr;
     }
     QVariant headerData(int section, Qt::Orientation o, int role) const override {
         if (o != Qt::Horizontal || role != Qt::DisplayRole) return QAbstractTableModel::headerData(section, o, role);
@@ -250,10 +286,46 @@ public:
             }
         }
     }
+    // A view asks for several roles of a cell at once (painting, sizing to
+    // the contents): the column, its field and the drawing handler's colours
+    // and font are made once for them all. A failure gives each role what
+    // data() gives it.
+    void multiData(const QModelIndex &i, QModelRoleDataSpan roles) const override {
+        try {
+            if (!i.isValid() || !e_->active()) {
+                for (QModelRoleData &r : roles) r.clearData();
+                return;
+            }
+            TGridColumnBase *c = col(i.column());
+            data::TField *f = c ? c->Field() : nullptr;
+            std::optional<TGridDrawCell> cell;
+            for (QModelRoleData &r : roles) {
+                const int role = r.role();
+                if (f && (role == Qt::ForegroundRole || role == Qt::BackgroundRole || role == Qt::FontRole)) {
+                    if (!cell) cell = drawCell(i, c, f);
+                    r.setData(drawnRole(*cell, role));
+                } else {
+                    r.setData(cellData(i, role, c, f));
+                }
+            }
+        } catch (...) {
+            for (QModelRoleData &r : roles) r.setData(data(i, r.role()));
+        }
+    }
+    QVariant drawnRole(const TGridDrawCell &cell, int role) const {
+        if (role == Qt::ForegroundRole) return ColorToQColor(cell.TextColor);
+        if (role == Qt::BackgroundRole) return ColorToQColor(cell.BrushColor);
+        QFont font = e_->view->font();
+        font.setBold(cell.FontStyle & fsBold);
+        font.setItalic(cell.FontStyle & fsItalic);
+        return font;
+    }
     QVariant cellData(const QModelIndex &i, int role) const {
         if (!i.isValid() || !e_->active()) return {};
         TGridColumnBase *c = col(i.column());
-        data::TField *f = c ? c->Field() : nullptr;
+        return cellData(i, role, c, c ? c->Field() : nullptr);
+    }
+    QVariant cellData(const QModelIndex &i, int role, TGridColumnBase *c, data::TField *f) const {
         if (!f) return {};
         switch (role) {
         case Qt::DisplayRole:
@@ -273,15 +345,7 @@ public:
         }
         case Qt::ForegroundRole:
         case Qt::BackgroundRole:
-        case Qt::FontRole: {
-            TGridDrawCell cell = drawCell(i, c, f);
-            if (role == Qt::ForegroundRole) return ColorToQColor(cell.TextColor);
-            if (role == Qt::BackgroundRole) return ColorToQColor(cell.BrushColor);
-            QFont font = e_->view->font();
-            font.setBold(cell.FontStyle & fsBold);
-            font.setItalic(cell.FontStyle & fsItalic);
-            return font;
-        }
+        case Qt::FontRole: return drawnRole(drawCell(i, c, f), role);
         default: return {};
         }
     }
