@@ -478,7 +478,10 @@ void TQuery::InternalOpen() {
             });
         }
     }
-    PGresult *r = runQuery(*this, *q, params, DataSource, FetchOnDemand ? std::max(FetchBlock, 1) : 0);
+    // A block of 0 rows is a list known to hold few (the rows of one record):
+    // it reads them all as it opens, in one statement, even on demand; a held
+    // cursor would cost more round trips than its rows.
+    PGresult *r = runQuery(*this, *q, params, DataSource, FetchOnDemand && FetchBlock > 0 ? FetchBlock : 0);
     q->openedWith = q->sql;
     q->open = true;
     SetResult(r, Database()->Handle());
