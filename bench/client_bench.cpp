@@ -9,6 +9,7 @@
 #include "entities/kinds/client/U_Entidade2_Cliente.h"
 #include "BenchSupport.h"
 #include "SessaoBench.h"
+#include "Viagens.h"
 #include "frame/U_Datamodule_Library.h"
 #include "platform/data/Data.h"
 #include "platform/ui/ScriptedDialogs.h"
@@ -21,7 +22,9 @@
 #include <benchmark/benchmark.h>
 #include <libpq-fe.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -79,13 +82,23 @@ void BM_MostraCliente(benchmark::State &state) {
     for (auto _ : state) {
         TF_Entidade2_Cliente *f = Mostra();
         g_filiais = f->qryFilial->RecordCount();
+        // every list the shown screen holds open, on any of its tabs
         if (g_consultas.empty())
             for (data::TQuery *q :
                  {f->qryCliente.get(), f->qryLocalEntrega.get(), f->Q_Bloqueio.get(),
-                  f->Q_Entidade2_Proprietario.get(), f->qryMatriz.get(), f->qryFilial.get()})
-                g_consultas.push_back(DaConsulta(q));
+                  f->Q_Entidade2_Proprietario.get(), f->qryMatriz.get(), f->qryFilial.get(),
+                  f->Q_Documentacao.get(), f->Q_Limite.get(), f->Q_ClienteRepresentante.get(),
+                  f->qryContatoCliente.get(), f->Q_Secao.get(), f->Q_Propriedade.get(), f->qryCND.get(),
+                  f->Q_Ocorrencia.get(), f->Q_Entidade2_Fornecedor.get(), f->Q_Entidade2_Informacao.get(),
+                  f->Q_CategoriaSaida.get(), f->Q_ParametroConta.get(), f->Q_Dependentes.get(),
+                  f->Q_Especie_Cobranca.get(), f->Q_Instrucao_Cliente.get(), f->Q_Cliente_Linha.get(),
+                  f->Q_RestricaoSIFCliente.get(), f->Q_Modelo_Etiqueta.get()})
+                if (q->Active()) g_consultas.push_back(DaConsulta(q));
+        // the screen's closing is no part of its opening
+        state.PauseTiming();
         f->qryCliente->Cancel();
         f->Free();
+        state.ResumeTiming();
     }
 }
 
@@ -94,7 +107,7 @@ void BM_LibpqMesmasConsultas(benchmark::State &state) {
         for (const Consulta &c : g_consultas) {
             std::vector<const char *> v;
             for (const QByteArray &b : c.valores)
-                v.push_back(b.constData());
+                v.push_back(b.isNull() ? nullptr : b.constData());   // a null value goes as NULL
             PGresult *r = PQexecParams(g_sessao, c.texto.constData(), int(v.size()), nullptr, v.data(),
                                        nullptr, nullptr, 0);
             if (PQresultStatus(r) != PGRES_TUPLES_OK) {
@@ -132,9 +145,26 @@ int main(int argc, char **argv) {
     {
         ui::ScriptedDialogs dialogos;
         TF_Entidade2_Cliente *f = nullptr;
-        const int mostra = bench::Comandos(g_sessao, [&f] { f = Mostra(); });
-        std::printf("statements sent from creation to shown: %d (the data statements above: %zu)\n", mostra,
-                    g_consultas.size());
+        long viagens = 0;
+        std::map<std::string, long> porComando;
+        TF_Entidade2_Cliente *primeira = nullptr;
+        const int mostra = bench::Comandos(g_sessao, [&primeira] { primeira = Mostra(); });
+        primeira->qryCliente->Cancel();
+        primeira->Free();
+        {
+            bench::ContadorViagens contador(g_sessao, &viagens, &porComando);
+            f = Mostra();
+        }
+        std::printf("statements sent from creation to shown: %d, round trips %ld (the data statements above: "
+                    "%zu)\n",
+                    mostra, viagens, g_consultas.size());
+        // where the round trips go: the statements that took more than one
+        std::vector<std::pair<long, std::string>> maiores;
+        for (const auto &[texto, n] : porComando)
+            if (n > 1) maiores.emplace_back(n, texto);
+        std::sort(maiores.rbegin(), maiores.rend());
+        for (const auto &[n, texto] : maiores)
+            std::printf("  %3ld  %s\n", n, texto.c_str());
         const int observacao = bench::Comandos(g_sessao, [f] {
             f->qryCliente->FieldByName("OBSERVACAO").SetAsString("ENTREGA PELA DOCA 2");
             f->qryCliente->FieldByName("CONTATO").SetAsString("MARTA");

@@ -276,6 +276,18 @@ public:
         PQclear(ExecText(c_, "RELEASE SAVEPOINT erp_cursor"));
     }
     ~CursorStep() { End(false); }
+    // Runs one of the layer's statements (no values bound); inside the
+    // caller's transaction the step's release goes with it in the same round
+    // trip, and takes effect only when the statement succeeds (the server
+    // skips the rest of the text after a failure, and End undoes the step).
+    PGresult *RunThenEnd(const QByteArray &sql) {
+        if (!inTx_ || ended_) return ExecText(c_, sql.constData());
+        if (!PQsendQuery(c_, (sql + ";\nRELEASE SAVEPOINT erp_cursor").constData())) return nullptr;
+        PGresult *first = PQgetResult(c_);
+        while (PGresult *more = PQgetResult(c_)) PQclear(more);
+        if (first && ResultOk(first)) ended_ = true;
+        return first;
+    }
 
 private:
     PGconn *c_;
@@ -304,7 +316,7 @@ PGresult *openCursor(TQuery::QImpl &q, TDatabase *db, PGconn *c, const QByteArra
     if (declared) {
         PQclear(r);
         CursorDeclared(c, name);
-        r = ExecText(c, fetchText(name, block).constData());
+        r = step.RunThenEnd(fetchText(name, block));
     }
     if (!r || !ResultOk(r)) {
         const QByteArray state = sqlState(r);
@@ -478,7 +490,10 @@ void TQuery::InternalOpen() {
             });
         }
     }
-    PGresult *r = runQuery(*this, *q, params, DataSource, FetchOnDemand ? std::max(FetchBlock, 1) : 0);
+    // A block of 0 rows is a list known to hold few (the rows of one record):
+    // it reads them all as it opens, in one statement, even on demand; a held
+    // cursor would cost more round trips than its rows.
+    PGresult *r = runQuery(*this, *q, params, DataSource, FetchOnDemand && FetchBlock > 0 ? FetchBlock : 0);
     q->openedWith = q->sql;
     q->open = true;
     SetResult(r, Database()->Handle());
@@ -569,7 +584,7 @@ PGresult *TQuery::InternalFetch(int rows, int &skip) {
     }
     FlushReleases(c);
     CursorStep step(c);
-    PGresult *r = ExecText(c, fetchText(q->cursor, rows).constData());
+    PGresult *r = step.RunThenEnd(fetchText(q->cursor, rows));
     if (!r || !ResultOk(r)) {
         const QByteArray state = sqlState(r);
         step.End(false);

@@ -7,6 +7,8 @@
 
 #include <libpq-fe.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 
 using namespace data;
@@ -386,4 +388,47 @@ TEST_F(FetchOnDemand, AStatementWithAWindowIsReadOnceThroughAHeldCursor) {
     OpenTitles(plain, "SELECT id, 'over (1)' AS \"over (\" /* over () */ FROM t_data.titulo -- over ()\n ORDER BY id");
     EXPECT_EQ(Cursors(), 0);
     EXPECT_TRUE(plain.CanFetchMore());
+}
+
+// A list of the rows of one record asks for blocks of 0 rows: it reads its
+// whole result as it opens, one statement sent, inside the caller's
+// transaction as outside it, and keeps nothing on the server.
+TEST_F(FetchOnDemand, ABlockOfNoRowsReadsTheWholeListInOneStatement) {
+    // statements the client sent (a simple query or an extended one's Sync),
+    // read from the connection's protocol trace
+    auto sent = [this](const std::function<void()> &f) {
+        char *buf = nullptr;
+        size_t len = 0;
+        FILE *trace = open_memstream(&buf, &len);
+        PQtrace(db.Handle(), trace);
+        f();
+        PQuntrace(db.Handle());
+        std::fclose(trace);
+        int n = 0;
+        for (const QByteArray &line : QByteArray(buf, qsizetype(len)).split('\n'))
+            if (line.contains("\tF\t") && (line.contains("\tQuery\t") || line.contains("\tSync"))) ++n;
+        std::free(buf);
+        return n;
+    };
+    for (const bool inTransaction : {false, true}) {
+        SCOPED_TRACE(inTransaction ? "inside a transaction" : "outside a transaction");
+        ASSERT_EQ(Cursors(), 0);   // the session is connected before it is traced
+        if (inTransaction) db.StartTransaction();
+        TQuery q;
+        Set(q, "SELECT id, nome, valor FROM t_data.titulo ORDER BY id");
+        q.FetchOnDemand = true;   // as a grid bound to it sets
+        q.FetchBlock = 0;
+        EXPECT_EQ(sent([&q] { q.Open(); }), 1);
+        EXPECT_EQ(q.LoadedCount(), kRows);
+        EXPECT_FALSE(q.CanFetchMore());
+        EXPECT_EQ(Cursors(), 0);
+        EXPECT_EQ(sent([&q] { EXPECT_EQ(q.RecordCount(), kRows); }), 0);
+        // reopened (a master's move), it reads whole again
+        EXPECT_EQ(sent([&q] { q.Close(); q.Open(); }), 1);
+        EXPECT_EQ(q.LoadedCount(), kRows);
+        if (inTransaction) {
+            EXPECT_EQ(Session(), PQTRANS_INTRANS);
+            db.Commit();
+        }
+    }
 }

@@ -706,6 +706,18 @@ TF_Entidade2_Cliente::TF_Entidade2_Cliente(TComponent *AOwner)
     MontaECF();
     MontaComercial();
     MontaPreferenciasComerciais();
+    // The lists of this client's own rows are short: each reads whole as it
+    // opens, one statement, rather than through a held cursor in the entity
+    // record's transaction; the network's branches are read on demand.
+    for (data::TQuery *q : {Q_Bloqueio.get(), Q_Entidade2_Proprietario.get(), qryLocalEntrega.get(), qryMatriz.get(),
+                            Q_Documentacao.get(), Q_Limite.get(), Q_ClienteRepresentante.get(),
+                            qryContatoCliente.get(), Q_Secao.get(), Q_Propriedade.get(), qryCND.get(),
+                            Q_Ocorrencia.get(), Q_Entidade2_Fornecedor.get(), Q_Entidade2_Informacao.get(),
+                            Q_CategoriaSaida.get(), Q_ParametroConta.get(), Q_Dependentes.get(),
+                            Q_Especie_Cobranca.get(), Q_Instrucao_Cliente.get(), Q_Cliente_Linha.get(),
+                            Q_RestricaoSIFCliente.get(), Q_Modelo_Etiqueta.get(), Q_Categoria_Pedido_Cliente.get(),
+                            Q_TabelaPreco.get(), Q_CNAECliente.get()})
+        q->FetchBlock = 0;
 
     // ---- handlers
     OnCloseQuery = [this](TObject *s, bool &c) { FormCloseQuery(s, c); };
