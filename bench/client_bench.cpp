@@ -92,7 +92,8 @@ void BM_MostraCliente(benchmark::State &state) {
                   f->Q_Ocorrencia.get(), f->Q_Entidade2_Fornecedor.get(), f->Q_Entidade2_Informacao.get(),
                   f->Q_CategoriaSaida.get(), f->Q_ParametroConta.get(), f->Q_Dependentes.get(),
                   f->Q_Especie_Cobranca.get(), f->Q_Instrucao_Cliente.get(), f->Q_Cliente_Linha.get(),
-                  f->Q_RestricaoSIFCliente.get(), f->Q_Modelo_Etiqueta.get()})
+                  f->Q_RestricaoSIFCliente.get(), f->Q_Modelo_Etiqueta.get(), f->Q_Categoria_Pedido_Cliente.get(),
+                  f->Q_TabelaPreco.get(), f->Q_CNAECliente.get(), f->Q_ModalidadeFrete.get()})
                 if (q->Active()) g_consultas.push_back(DaConsulta(q));
         // the screen's closing is no part of its opening
         state.PauseTiming();

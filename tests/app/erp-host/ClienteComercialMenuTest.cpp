@@ -68,7 +68,9 @@ TEST(ClienteComercialMenu, CommercialTabsAndDialogsOpenOnTheDemoClient) {
                                     "F_Tipo_Tabela", "F_Tipo_Tabela_Detalhe"}))
         << dlg.Texts().join(" | ").toStdString();
     EXPECT_EQ(comercial, (QStringList{"SUPERMERCADO", "AUTOSSERVIÇO", "AUTOSSERVIÇO", "OURO", "VENDA NORMAL"}));
-    EXPECT_EQ(categorias, (QStringList{"Mercado interno/Sim", "Exportação/"}));
+    // the categories' list has no order of its own
+    categorias.sort();
+    EXPECT_EQ(categorias, (QStringList{"Exportação/", "Mercado interno/Sim"}));
     EXPECT_EQ(tabelas, 1);
     EXPECT_EQ(atividades, 1);
     EXPECT_EQ(tipos, 3);

@@ -288,8 +288,6 @@ void TF_Entidade2_Cliente::AbreComercial() {
                                            "WHERE CODIGO_EMPRESA = $1"),
                             {EmpresaAtual()})
             .toInt() == 1;
-    // the receiving hours already stored for any client
-    P_HorarioRecebimento();
     // the state the exits compare with, from the record as loaded
     const bool tem = qryCliente->Active() && !qryCliente->IsEmpty();
     vCodigoTipoClienteOld = tem ? Campo(QStringLiteral("CODIGO_TIPO_CLIENTE")).AsString().toLongLong() : 0;
