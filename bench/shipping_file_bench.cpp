@@ -1,9 +1,9 @@
 // The manager's shipping file of 100,000 lines (kind "P", ten fields: fixed
 // texts, numbers through masks, a date, a date-time, texts) from a fixture
 // view, beside the same bytes written bare and beside reading the view's
-// fields alone; lines per second and the layout reads and statements of one
-// file are printed. The view's amounts repeat
-// over 1,000 values, as an invoice's items do.
+// fields alone (as text, and as the server's text in place); lines per
+// second and the layout reads and statements of one file are printed. The
+// view's amounts repeat over 1,000 values, as an invoice's items do.
 #include "edocs/manager/U_eDoc.h"
 #include "BenchSupport.h"
 #include "SessaoBench.h"
@@ -58,20 +58,33 @@ void BM_Arquivo(benchmark::State &state) {
     state.counters["linhas/s"] = benchmark::Counter(kLinhas, benchmark::Counter::kIsIterationInvariantRate);
 }
 
-// Only reading every field of every line as text: the part of the file's
-// time that is the dataset's.
-void BM_Leitura(benchmark::State &state) {
+// Every field of every line read by `mede` (its size summed), timed alone.
+template <typename Mede> void LeCampos(benchmark::State &state, Mede mede) {
     for (auto _ : state) {
         state.PauseTiming();
         Abre();
         state.ResumeTiming();
         qsizetype n = 0;
         for (; !g_dados->Eof(); g_dados->Next())
-            for (int i = 0; i < g_dados->FieldCount(); ++i) n += g_dados->Fields(i)->AsString().size();
+            for (int i = 0; i < g_dados->FieldCount(); ++i) n += mede(*g_dados->Fields(i));
         benchmark::DoNotOptimize(n);
     }
 }
+// Only reading every field of every line as text: the part of the file's
+// time that is the dataset's when each value becomes a text.
+void BM_Leitura(benchmark::State &state) {
+    LeCampos(state, [](const data::TField &f) { return f.AsString().size(); });
+}
 BENCHMARK(BM_Leitura)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->UseRealTime();
+// The same fields read as the server's text in place, as the writer reads
+// them: the dataset's own share of the file's time.
+void BM_LeituraCrua(benchmark::State &state) {
+    LeCampos(state, [](const data::TField &f) {
+        QByteArrayView v;
+        return f.RawText(v) ? v.size() : qsizetype(0);
+    });
+}
+BENCHMARK(BM_LeituraCrua)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->UseRealTime();
 // The same bytes, a line at a time, to the same file.
 void BM_EscritaBare(benchmark::State &state) {
     const QList<QByteArray> linhas = g_bytes.split('\n');
@@ -119,6 +132,8 @@ int main(int argc, char **argv) {
     benchmark::RunSpecifiedBenchmarks(&razao);
     razao.Ratio("shipping file / the same bytes written bare (aim: within 3x)", "BM_Arquivo", "BM_EscritaBare");
     razao.Ratio("reading the fields alone / the same bytes written bare", "BM_Leitura", "BM_EscritaBare");
+    razao.Ratio("reading the fields' text in place / the same bytes written bare", "BM_LeituraCrua",
+                "BM_EscritaBare");
     std::printf("shipping file of %d lines: %lld layout read(s), %d statements\n", kLinhas,
                 static_cast<long long>(tela->leiturasLayoutExpedicao), comandos);
     tela->Free();

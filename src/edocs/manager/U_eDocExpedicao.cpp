@@ -208,10 +208,19 @@ void TF_eDoc::gerarArquivoExpedicaoTexto(data::TDataSet &Consulta, const QString
             if (c.unicode() > 0xFF || (c.unicode() >= 0x80 && c.unicode() < 0xA0)) return print::Windows1252(texto);
         return texto.toLatin1();
     };
-    // A column's piece is a function of the field's text alone: each text
+    // A column's piece is a function of the field's value alone: each value
     // met is worked out once per column (the memory starts again past a
-    // bound, for columns whose values never repeat).
-    std::vector<QHash<QString, QByteArray>> pecas(static_cast<size_t>(colunas));
+    // bound, for columns whose values never repeat). Values are told apart
+    // by the server's text, read in place; a value held in memory instead
+    // (a record being edited) goes by its text as the dataset shows it, in
+    // a memory of its own, since the two forms of one value differ.
+    struct Memoria {
+        QHash<QByteArray, QByteArray> pecas;
+        void Limita() {
+            if (pecas.size() >= 4096) pecas.clear();
+        }
+    };
+    std::vector<Memoria> doServidor(static_cast<size_t>(colunas)), emMemoria(static_cast<size_t>(colunas));
     std::vector<const data::TField *> campos;
     for (int i = 0; i < colunas; ++i) campos.push_back(Consulta.Fields(i));
     // A fixed text (and the zeros of a separated file) is the format itself:
@@ -222,10 +231,12 @@ void TF_eDoc::gerarArquivoExpedicaoTexto(data::TDataSet &Consulta, const QString
             !ColunaNumerica(*campos[size_t(i)]) &&
             (familias[size_t(i)] == Familia::TextoFixo ||
              (familias[size_t(i)] == Familia::Zeros && (Tipo == QLatin1String("T") || (!fixo && i > 0))));
-    // the value of the row before, most often the same
-    QStringList anteriores(colunas);
+    // the value of the row before (and which memory it came from), most often the same
+    std::vector<QByteArray> anteriores(static_cast<size_t>(colunas));
+    std::vector<const Memoria *> origemAnterior(static_cast<size_t>(colunas), nullptr);
     std::vector<QByteArray> pecasAnteriores(static_cast<size_t>(colunas));
     std::vector<bool> temAnterior(static_cast<size_t>(colunas), false), repete(static_cast<size_t>(colunas), false);
+    QByteArray textoProprio;
     constexpr qsizetype kBloco = 1 << 16;
     QByteArray bytes;
     bytes.reserve(kBloco + 4096);
@@ -237,18 +248,24 @@ void TF_eDoc::gerarArquivoExpedicaoTexto(data::TDataSet &Consulta, const QString
                 bytes += pecasAnteriores[c];
                 continue;
             }
-            QString texto = constante[c] ? QString() : campo.AsString();
+            QByteArrayView texto;
+            Memoria *memoria = &doServidor[c];
+            if (!constante[c] && !campo.RawText(texto)) {
+                textoProprio = campo.AsString().toUtf8();
+                texto = textoProprio;
+                memoria = &emMemoria[c];
+            }
             // compared with the row before only while the column repeats
-            if (!repete[c] || texto != anteriores[i]) {
-                QHash<QString, QByteArray> &memoria = pecas[c];
-                auto it = memoria.constFind(texto);
-                if (it == memoria.constEnd()) {
-                    if (memoria.size() >= 4096) memoria.clear();
-                    it = memoria.insert(texto, emBytes(peca(i, campo)));
+            if (!repete[c] || memoria != origemAnterior[c] || texto != QByteArrayView(anteriores[c])) {
+                auto it = memoria->pecas.constFind(QByteArray::fromRawData(texto.data(), texto.size()));
+                if (it == memoria->pecas.constEnd()) {
+                    memoria->Limita();
+                    it = memoria->pecas.insert(texto.toByteArray(), emBytes(peca(i, campo)));
                 }
                 repete[c] = temAnterior[c] && it->constData() == pecasAnteriores[c].constData();
                 if (!repete[c]) pecasAnteriores[c] = *it;
-                anteriores[i] = std::move(texto);
+                anteriores[c] = it.key();
+                origemAnterior[c] = memoria;
                 temAnterior[c] = true;
             }
             bytes += pecasAnteriores[c];

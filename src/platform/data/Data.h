@@ -186,6 +186,12 @@ public:
     void SetAsDateTime(const QDateTime &v);
     bool AsBoolean() const;
     QByteArray AsBytes() const;         // BLOB contents
+    // The current record's value as the server wrote it (UTF-8; numbers
+    // with '.', dates year first), without a copy: valid until the dataset
+    // moves, fetches, edits or closes. NULL gives a null view, '' an empty
+    // one. False when the value is not the server's text (a record being
+    // edited or changed, a calculated field, a BLOB): read it as AsString.
+    bool RawText(QByteArrayView &text) const;
     void SetAsBytes(const QByteArray &v);
     bool Modified() const;              // changed in the current edit
 

@@ -280,6 +280,14 @@ QString TField::AsString() const {
 }
 void TField::SetAsString(const QString &v) { SetValue(v); }
 
+bool TField::RawText(QByteArrayView &text) const {
+    const char *v = nullptr;
+    int len = 0;
+    if (!dataSet_ || Calculated || type_ == TFieldType::ftBlob || !dataSet_->RawCurrent(this, v, len)) return false;
+    text = v ? QByteArrayView(v, len) : QByteArrayView();
+    return true;
+}
+
 double TField::AsFloat() const {
     // A number straight from the server's text when all of it reads as one.
     const char *raw = nullptr;

@@ -79,6 +79,29 @@ TEST_F(ExpedicaoFixture, EachTextKindMatchesItsHandWrittenFile) {
     }
 }
 
+// A record changed in memory (its values no longer the server's text) is
+// written as it would be from the server, beside records that are not.
+TEST_F(ExpedicaoFixture, ARecordChangedInMemoryIsWrittenAsTheServersRecords) {
+    for (const char *tipo : {"F", "T"}) {
+        SCOPED_TRACE(tipo);
+        data::TQuery q;
+        q.CachedUpdates = true;
+        AbreDados(q);
+        q.Edit();
+        for (const char *campo : {"Número da Nota", "Peso Bruto", "Razão Social", "Data de Emissão", "Valor Total"}) {
+            data::TField &c = q.FieldByName(QString::fromUtf8(campo));
+            c.SetValue(c.Value());
+        }
+        q.Post();
+        q.First();
+        const QString arquivo = pasta.filePath(QStringLiteral("EXPEDICAO_NF123.txt"));
+        f->gerarArquivoExpedicaoTexto(q, QString::fromLatin1(tipo), 71, arquivo);
+        EXPECT_EQ(Bytes(arquivo),
+                  Bytes(QStringLiteral(ERP_FIXTURES_DIR "/expedicao/") + QString::fromLatin1(tipo) +
+                        QStringLiteral(".txt")));
+    }
+}
+
 TEST_F(ExpedicaoFixture, OtherKindsLeaveAnEmptyFileInPlaceOfAnOldOne) {
     for (const char *tipo : {"J", "E", ""}) {
         SCOPED_TRACE(tipo);
