@@ -422,9 +422,9 @@ bool TDataSet::RawCurrent(const TField *f, const char *&v, int &len) const {
     const Row *r = rows_.data() + cur;
     if (r->src < 0 || !r->values.isEmpty() || size_t(r->block) >= d->blocks.size()) return false;
     PGresult *res = d->blocks[size_t(r->block)];
-    // Text results end in a NUL and hold none inside (bytea comes as hex).
+    // Text results (bytea comes as hex); the length is the server's own.
     v = PQgetvalue(res, r->src, f->col_);
-    len = int(std::strlen(v));
+    len = PQgetlength(res, r->src, f->col_);
     if (len == 0 && PQgetisnull(res, r->src, f->col_)) v = nullptr;
     return true;
 }
