@@ -188,7 +188,7 @@ void TF_Entidade2_Cliente::MontaExpedicao() {
     };
     GravaNaHora(e, QStringLiteral("cliente_etiqueta"));
     grdModeloEtiqueta = Make<TDBGrid>(this, QStringLiteral("grdModeloEtiqueta"), abaEtiqueta);
-    grdModeloEtiqueta->SetBounds(0, 0, 670, 330);
+    grdModeloEtiqueta->SetBounds(0, 0, 670, 172);
     grdModeloEtiqueta->SetReadOnly(true);
     grdModeloEtiqueta->SetDataSource(dsModelo_Etiqueta.get());
     entidade::Coluna(grdModeloEtiqueta, QStringLiteral("ID_LAYOUT_EXP"), QStringLiteral("Modelo"), 90);
@@ -202,7 +202,7 @@ void TF_Entidade2_Cliente::MontaExpedicao() {
 
     // ---- the client's label layout and expedition file
     const entidade::Construtor k{this, dsCliente.get()};
-    TGroupBox *g = k.Grupo(abaEtiqueta, QStringLiteral("gbExpedicao"), QStringLiteral("Expedição"), 0, 340, 670, 150);
+    TGroupBox *g = k.Grupo(abaEtiqueta, QStringLiteral("gbExpedicao"), QStringLiteral("Expedição"), 0, 178, 670, 146);
     k.Rotulo(g, QStringLiteral("Layout Etiqueta"), 8, 20);
     DBEdit_LayoutEtiqueta =
         k.Edit(g, QStringLiteral("DBEdit_LayoutEtiqueta"), QStringLiteral("LAYOUT_ETQ_CLIENTE_EXPEDICAO"), 8, 36, 80);
