@@ -180,15 +180,23 @@ inline int CursorPrimeiraTela(benchmark::State &state, PGconn *c, const Consulta
     for (const QByteArray &b : q.valores)
         v.push_back(b.constData());
     const QByteArray declara = "DECLARE bench_tela NO SCROLL CURSOR FOR " + q.texto;
+    // Inside the session's own transaction (a screen that edits under one)
+    // the cursor runs in a savepoint: a BEGIN there would only warn, and its
+    // COMMIT would end the screen's transaction.
+    const bool dentro = PQtransactionStatus(c) == PQTRANS_INTRANS;
+    const char *inicio = dentro ? "SAVEPOINT bench_tela" : "BEGIN";
+    const char *desfaz = dentro ? "ROLLBACK TO SAVEPOINT bench_tela" : "ROLLBACK";
+    const char *fim = dentro ? "RELEASE SAVEPOINT bench_tela" : "COMMIT";
     int lidas = 0;
     for (auto _ : state) {
-        Exec(c, "BEGIN");
+        Exec(c, inicio);
         PGresult *r =
             PQexecParams(c, declara.constData(), int(v.size()), nullptr, v.data(), nullptr, nullptr, 0);
         if (PQresultStatus(r) != PGRES_COMMAND_OK) {
             state.SkipWithError(PQresultErrorMessage(r));
             PQclear(r);
-            Exec(c, "ROLLBACK");
+            Exec(c, desfaz);
+            if (dentro) Exec(c, fim);
             return lidas;
         }
         PQclear(r);
@@ -196,7 +204,7 @@ inline int CursorPrimeiraTela(benchmark::State &state, PGconn *c, const Consulta
         lidas = PQntuples(r);
         PQclear(r);
         Exec(c, "CLOSE bench_tela");
-        Exec(c, "COMMIT");
+        Exec(c, fim);
     }
     return lidas;
 }

@@ -2,7 +2,8 @@
 // tenth cancelled) and 100,000 clients holding five each: a click on
 // "Adiciona" until the lookup shows its first screenful of the tables the
 // client may still add, against libpq running the same statement with the
-// same values through a cursor that fetches that screenful. Prints both
+// same values through a cursor that fetches the same first block the lookup
+// reads (its grid fills the screen from it). Prints both
 // times, their ratio, the rows each read and the server's own time.
 #include "entities/core/U_Entidade2_Detalhe.h"
 #include "entities/kinds/client/U_Entidade2_Cliente.h"
@@ -29,7 +30,6 @@ namespace {
 constexpr int kClientes = 100000;
 constexpr int kTabelas = 20000;
 constexpr int kPorCliente = 5;
-constexpr int kTela = 40; // rows of the lookup's first screenful
 constexpr int kCliente = 1;
 
 PGconn *g_dono = nullptr;
@@ -57,7 +57,8 @@ void semeia() {
                 "INSERT INTO vorna_fin.cliente_tabela_preco (id_cliente_tabela_preco, codigo_cliente,"
                 " sequencial_tabela_preco, padrao) SELECT (c - 1) * 5 + k, c, 1 + (c * 7 + k * 3989) % 20000,"
                 " CASE WHEN k = 1 THEN 1 ELSE 0 END FROM generate_series(1, 100000) c, generate_series(1, 5) k");
-    bench::Exec(g_dono, "ANALYZE");
+    bench::Exec(g_dono, "ANALYZE vorna_ven.entidade, vorna_fin.cliente, vorna_ven.tabela_preco,"
+                        " vorna_fin.cliente_tabela_preco");
 }
 
 void BM_AdicionaTabelaPreco(benchmark::State &state) {
@@ -86,7 +87,7 @@ void BM_AdicionaTabelaPreco(benchmark::State &state) {
 }
 
 void BM_CursorTabelaPreco(benchmark::State &state) {
-    g_linhas["cursor"] = bench::CursorPrimeiraTela(state, g_sessao, g_pesquisa, kTela);
+    g_linhas["cursor"] = bench::CursorPrimeiraTela(state, g_sessao, g_pesquisa, g_linhas["lookup"]);
 }
 
 } // namespace
