@@ -9,7 +9,6 @@
 #include "frame/U_Rotinas_Formatacao.h"
 #include "frame/U_Rotinas_Interface.h"
 #include "frame/forms/C_BaseComum.h"
-#include "platform/data/Transacao.h"
 #include "frame/forms/C_PesquisaGlobal2.h"
 #include "frame/forms/U_Login_Confirmacao.h"
 #include "entities/core/U_CepCadastro.h"
@@ -30,10 +29,6 @@ QString MensagemRegistroEmUso() {
 bool ErroDeBloqueio(const std::exception &e) {
     auto *d = dynamic_cast<const data::EDatabaseError *>(&e);
     return d && d->SqlState() == QLatin1String("55P03");
-}
-
-void EmSavepoint(data::TDatabase *db, const QString &nome, const std::function<void()> &f) {
-    data::EmSavepoint(db, nome, f);
 }
 
 void IniciaTransacao(data::TDatabase *db) {

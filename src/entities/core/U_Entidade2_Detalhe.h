@@ -10,6 +10,7 @@
 
 #include "entities/core/RegrasEntidade.h"
 #include "frame/forms/C_DetailGrid2.h"
+#include "platform/data/Transacao.h"
 
 #include <QDateTime>
 
@@ -43,9 +44,8 @@ enum class TTipoConsulta { Cadastro, Consulta, Pesquisa, ConsultaParcial };
 QString MensagemRegistroEmUso();
 // True for the server's answer to a lock wait that ran out.
 bool ErroDeBloqueio(const std::exception &e);
-// Runs `f` under a savepoint of the open transaction: a failure rolls back
-// only what `f` wrote and goes on to the caller.
-void EmSavepoint(data::TDatabase *db, const QString &nome, const std::function<void()> &f);
+// `f` under a savepoint of the open transaction (the data layer's).
+using data::EmSavepoint;
 // Starts a transaction when none runs, with the screen's bounded lock wait.
 void IniciaTransacao(data::TDatabase *db);
 // Writes the query's pending rows at once, under a savepoint of the open

@@ -8,6 +8,7 @@
 #include "receivables/titles/U_Titulo_Receber_Novo.h"
 #include "receivables/titles/U_Titulo_Receber_Novo_Detalhe.h"
 #include "receivables/titles/U_Titulo_Receber_Novo_Detalhe_Boleto.h"
+#include "platform/data/Transacao.h"
 
 using namespace ui;
 
@@ -94,46 +95,38 @@ void TF_Titulo_Receber_Novo_Detalhe::btnVisualizaBoletoSerasaClick(TObject *) {
     const qint64 item = f("ID_SERASA_PEFIN_ITEM").AsLargeInt();
     const QDate base = f("DATA_BASE").AsDateTime().date();
     data::TDatabase *db = Q_BoletoSerasa->Database();
-    const bool propria = !db->InTransaction();
-    if (propria)
-        db->StartTransaction();
-    else
-        db->Execute(QStringLiteral("SAVEPOINT boleto_serasa"));
     try {
-        const qint64 gerado =
-            db->ExecuteScalar(QStringLiteral("SELECT pkg_serasa_pefin_item.gera_boleto_pefin($1)"), {item}).toLongLong();
-        LimpaClausulaIn(10);
-        InsereClausulaIn(10, gerado);
-        std::unique_ptr<receber::EmissorBoleto> emissor = receber::NovoEmissorBoleto();
-        emissor->GerarBoleto(QStringLiteral("M"), QStringLiteral("N"), 0, base, QString(), false,
-                             ImpressaoBoletoPelaTelaTituloReceber);
-        // the slip goes to the item; the temporary title and its slips go
-        db->Execute(QStringLiteral(
-                        "UPDATE vorna_fin.serasa_pefin_item i SET sequencial_titulo_gerado = NULL,"
-                        " boleto_impresso = b.boleto_impresso, nome_arquivo = b.nome_arquivo"
-                        " FROM (SELECT boleto_impresso, nome_arquivo FROM vorna_fin.titulo_receber_boleto"
-                        "        WHERE sequencial_titulo_receber = $2"
-                        "        ORDER BY data_criacao DESC NULLS LAST, id_titulo_receber_boleto DESC LIMIT 1) b"
-                        " WHERE i.id_serasa_pefin_item = $1"),
-                    {item, gerado});
-        db->Execute(QStringLiteral("UPDATE vorna_fin.serasa_pefin_item SET sequencial_titulo_gerado = NULL"
-                                   " WHERE id_serasa_pefin_item = $1"),
-                    {item});
-        for (const char *t : {"vorna_fin.titulo_receber_boleto", "vorna_fin.titulo_receb_inconsistencia",
-                              "vorna_fin.titulo_receber"})
-            db->Execute(QStringLiteral("DELETE FROM ") + QString::fromLatin1(t) +
-                            QStringLiteral(" WHERE sequencial_titulo_receber = $1"),
-                        {gerado});
-        if (propria)
-            db->Commit();
-        else
-            db->Execute(QStringLiteral("RELEASE SAVEPOINT boleto_serasa"));
+        data::EmTransacaoOuSavepoint(db, QStringLiteral("boleto_serasa"), [&] {
+            const qint64 gerado =
+                db->ExecuteScalar(QStringLiteral("SELECT pkg_serasa_pefin_item.gera_boleto_pefin($1)"),
+                                  {item})
+                    .toLongLong();
+            LimpaClausulaIn(10);
+            InsereClausulaIn(10, gerado);
+            std::unique_ptr<receber::EmissorBoleto> emissor = receber::NovoEmissorBoleto();
+            emissor->GerarBoleto(QStringLiteral("M"), QStringLiteral("N"), 0, base, QString(), false,
+                                 ImpressaoBoletoPelaTelaTituloReceber);
+            // the slip goes to the item; the temporary title and its slips go
+            db->Execute(
+                QStringLiteral(
+                    "UPDATE vorna_fin.serasa_pefin_item i SET sequencial_titulo_gerado = NULL,"
+                    " boleto_impresso = b.boleto_impresso, nome_arquivo = b.nome_arquivo"
+                    " FROM (SELECT boleto_impresso, nome_arquivo FROM vorna_fin.titulo_receber_boleto"
+                    "        WHERE sequencial_titulo_receber = $2"
+                    "        ORDER BY data_criacao DESC NULLS LAST, id_titulo_receber_boleto DESC LIMIT 1) b"
+                    " WHERE i.id_serasa_pefin_item = $1"),
+                {item, gerado});
+            db->Execute(
+                QStringLiteral("UPDATE vorna_fin.serasa_pefin_item SET sequencial_titulo_gerado = NULL"
+                               " WHERE id_serasa_pefin_item = $1"),
+                {item});
+            for (const char *t : {"vorna_fin.titulo_receber_boleto", "vorna_fin.titulo_receb_inconsistencia",
+                                  "vorna_fin.titulo_receber"})
+                db->Execute(QStringLiteral("DELETE FROM ") + QString::fromLatin1(t) +
+                                QStringLiteral(" WHERE sequencial_titulo_receber = $1"),
+                            {gerado});
+        });
     } catch (...) {
-        if (propria) {
-            if (db->InTransaction()) db->Rollback();
-        } else {
-            db->TryExecute(QStringLiteral("ROLLBACK TO SAVEPOINT boleto_serasa"));
-        }
         AbreSerasa();
         throw;
     }

@@ -2,6 +2,7 @@
 
 #include "frame/K40213_QV52704.h"
 #include "frame/U_Rotinas_Banco.h"
+#include "platform/data/Transacao.h"
 #include "slips/gbBoleto.h"
 
 #include <functional>
@@ -269,22 +270,7 @@ void ImprimeBoletos(const Variante &v, data::TDataSet &Titulos, TRDprint &Impres
 void GravaTudoOuNada(const QString &Savepoint, const std::function<void(data::TDatabase &)> &Corpo) {
     data::TDatabase *db = data::TDatabase::FindDatabase(QStringLiteral("Data_Base"));
     if (!db) throw data::EDatabaseError(QStringLiteral("Banco de dados \"Data_Base\" não encontrado"));
-    const bool propria = !db->InTransaction();
-    if (propria) db->StartTransaction();
-    else db->Execute(QStringLiteral("SAVEPOINT ") + Savepoint);
-    try {
-        Corpo(*db);
-        if (propria) db->Commit();
-        else db->Execute(QStringLiteral("RELEASE SAVEPOINT ") + Savepoint);
-    } catch (...) {
-        if (propria) {
-            if (db->InTransaction()) db->Rollback();
-        } else {
-            db->Execute(QStringLiteral("ROLLBACK TO SAVEPOINT ") + Savepoint);
-            db->Execute(QStringLiteral("RELEASE SAVEPOINT ") + Savepoint);
-        }
-        throw;
-    }
+    data::EmTransacaoOuSavepoint(db, Savepoint, [&] { Corpo(*db); });
 }
 
 void ImpressaoBoletoMerando(data::TDataSet &Titulos, TRDprint &Impressora) {
