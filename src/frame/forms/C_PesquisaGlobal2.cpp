@@ -115,9 +115,12 @@ TSpeedButton *TPesquisaBase::PreparaLocaliza() {
 }
 
 QVariant TPesquisaBase::AbreEEscolhe(const QStringList &sql, int ResultField,
-                                     const std::function<void()> &prepara) {
+                                     const std::function<void()> &prepara,
+                                     const QList<QPair<QString, QVariant>> &valores) {
     Query->Close();
     Query->SQL() = sql;
+    for (const auto &[nome, valor] : valores)
+        Query->ParamByName(nome).SetValue(valor);
     return basecomum::FechaDepois(Query.get(), [&] {
         QVariant r;
         Query->Open();

@@ -52,8 +52,11 @@ protected:
     ui::TSpeedButton *PreparaLocaliza();
     // Opens the query with `sql`, lets `prepara` set the dialog up and shows
     // it; on OK the value of column ResultField (1-based) of the chosen row,
-    // else null. The query is closed afterwards, also on error.
-    QVariant AbreEEscolhe(const QStringList &sql, int ResultField, const std::function<void()> &prepara);
+    // else null. The query is closed afterwards, also on error. `valores`
+    // are bound to the statement's parameters of those names (and stay bound
+    // while the user searches).
+    QVariant AbreEEscolhe(const QStringList &sql, int ResultField, const std::function<void()> &prepara,
+                          const QList<QPair<QString, QVariant>> &valores = {});
     // Column names in ComboBox1's order: the search field is taken from here
     // by the combo's index, never from the combo's text.
     QStringList campos_;

@@ -4,7 +4,6 @@
 
 #include "frame/forms/C_BaseComum.h"
 
-#include <QRegularExpression>
 
 using namespace ui;
 
@@ -51,6 +50,12 @@ void TF_PesquisaGlobal5::B_LocalizaClick(TObject *) {
 
 QVariant TF_PesquisaGlobal5::Open(const QString &SQL, int ResultField, int DefaultField, int DefaultOperator,
                                   pgStyle Style, const QString &OrderField) {
+    return Open(SQL, {}, ResultField, DefaultField, DefaultOperator, Style, OrderField);
+}
+
+QVariant TF_PesquisaGlobal5::Open(const QString &SQL, const QList<QPair<QString, QVariant>> &Valores,
+                                  int ResultField, int DefaultField, int DefaultOperator, pgStyle Style,
+                                  const QString &OrderField) {
     Pesquisando = false;
     return AbreEEscolhe(pesquisa::EnvolveConsulta5(SQL, OrderField), ResultField, [&] {
         for (int i = 0; i < DBGrid1->Columns()->Count(); ++i) {
@@ -64,8 +69,9 @@ QVariant TF_PesquisaGlobal5::Open(const QString &SQL, int ResultField, int Defau
             // the default field counts the ROWID column
             ComboBox1->SetItemIndex(DefaultField - 1);
             ComboBox2->SetItemIndex(DefaultOperator - 1);
-            const int rowid = campos_.indexOf(
-                QRegularExpression(QStringLiteral("^rowid$"), QRegularExpression::CaseInsensitiveOption));
+            int rowid = -1;
+            for (int i = 0; i < campos_.size() && rowid < 0; ++i)
+                if (campos_.at(i).compare(QLatin1String("ROWID"), Qt::CaseInsensitive) == 0) rowid = i;
             if (rowid >= 0) {
                 const int atual = ComboBox1->ItemIndex();
                 campos_.removeAt(rowid);
@@ -75,5 +81,5 @@ QVariant TF_PesquisaGlobal5::Open(const QString &SQL, int ResultField, int Defau
             Pesquisando = true;
         }
         B_Localiza->SetEnabled(!Word_Search->Text().isEmpty());
-    });
+    }, Valores);
 }

@@ -15,6 +15,9 @@ public:
 
     QVariant Open(const QString &SQL, int ResultField, int DefaultField, int DefaultOperator, pgStyle Style,
                   const QString &OrderField);
+    // The same over a statement with :parameters, bound to `Valores` by name.
+    QVariant Open(const QString &SQL, const QList<QPair<QString, QVariant>> &Valores, int ResultField,
+                  int DefaultField, int DefaultOperator, pgStyle Style, const QString &OrderField);
 
     virtual void FormShow(ui::TObject *Sender);
     virtual void B_LocalizaClick(ui::TObject *Sender);

@@ -519,6 +519,13 @@ public:
     void Prepare();
     void UnPrepare();
     bool Prepared() const;
+    // Sends the statement now, with the values its parameters hold, and goes
+    // on: the server works while the caller does something else, and Open
+    // takes its answer (waiting for it when needed) as long as the text and
+    // the values are still the same. Any other statement on the session
+    // first collects the answer. A list read on demand, a prepared query or
+    // one that follows a master opens as usual.
+    void SendAhead();
     void ExecSQL();
     int RowsAffected() const;
 

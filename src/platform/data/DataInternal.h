@@ -71,6 +71,10 @@ void ReleaseStatement(PGconn *conn, const QByteArray &name);
 void CursorDeclared(PGconn *conn, const QByteArray &name);
 void ReleaseCursor(PGconn *conn, const QByteArray &name);
 void FlushReleases(PGconn *conn);
+// Reads the answer of a statement a query sent ahead on the session, if one
+// is on its way, and keeps it for that query's open: the session is free
+// for the next statement after it.
+void CollectAhead(PGconn *conn);
 void ReleaseAll(PGconn *conn);
 void ForgetSession(PGconn *conn);   // the connection is finished
 // Runs one statement through the extended protocol (one statement per text,

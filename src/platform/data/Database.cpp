@@ -87,12 +87,16 @@ bool release(PGconn *c, const QByteArray &sql) {
         PQclear(ExecText(c, sql.constData()));
         return true;
     case PQTRANS_INTRANS: {
-        PQclear(ExecText(c, "SAVEPOINT erp_libera"));
-        PGresult *r = ExecText(c, sql.constData());
+        // The savepoint, the release and the savepoint's end go in one round
+        // trip; a failure stops the rest and leaves the savepoint to undo.
+        const QByteArray tudo = "SAVEPOINT erp_libera;\n" + sql + ";\nRELEASE SAVEPOINT erp_libera";
+        PGresult *r = PQexec(c, tudo.constData());
         const bool ok = r && ResultOk(r);
         PQclear(r);
-        if (!ok) PQclear(ExecText(c, "ROLLBACK TO SAVEPOINT erp_libera"));
-        PQclear(ExecText(c, "RELEASE SAVEPOINT erp_libera"));
+        if (!ok) {
+            PQclear(ExecText(c, "ROLLBACK TO SAVEPOINT erp_libera"));
+            PQclear(ExecText(c, "RELEASE SAVEPOINT erp_libera"));
+        }
         return true;
     }
     default:
@@ -118,6 +122,7 @@ void CursorDeclared(PGconn *conn, const QByteArray &name) { track(conn, "CLOSE "
 void ReleaseCursor(PGconn *conn, const QByteArray &name) { untrack(conn, "CLOSE " + name); }
 
 void FlushReleases(PGconn *conn) {
+    CollectAhead(conn);
     auto it = sessions().find(conn);
     if (it == sessions().end() || it->pending.isEmpty()) return;
     const PGTransactionStatusType st = PQtransactionStatus(conn);
@@ -214,6 +219,7 @@ void TDatabase::SetHandle(PGconn *handle) {
 // one: its Commit must fail, not pass as done.
 bool TDatabase::InTransaction() const {
     if (!conn_) return false;
+    CollectAhead(conn_);
     switch (PQtransactionStatus(conn_)) {
     case PQTRANS_INTRANS: case PQTRANS_INERROR: return true;
     case PQTRANS_UNKNOWN: return begun_;
@@ -222,6 +228,7 @@ bool TDatabase::InTransaction() const {
 }
 
 void TDatabase::Close() {
+    if (conn_) CollectAhead(conn_);
     if (conn_ && shared_) ReleaseAll(conn_);
     if (conn_ && !shared_) {
         ForgetSession(conn_);
@@ -273,6 +280,7 @@ void TDatabase::Open() {
 
 PGconn *TDatabase::EnsureConnected() {
     if (!conn_) Open();
+    CollectAhead(conn_);
     return conn_;
 }
 

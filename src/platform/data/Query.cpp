@@ -27,10 +27,25 @@ PGconn *sessionOf(const QString &alias, quint64 connId) {
     if (!connId) return nullptr;
     try {
         TDatabase *db = TDatabase::FindDatabase(alias);
-        return db && db->Handle() && db->ConnectionId() == connId ? db->Handle() : nullptr;
+        PGconn *c = db && db->Handle() && db->ConnectionId() == connId ? db->Handle() : nullptr;
+        if (c) CollectAhead(c);
+        return c;
     } catch (const EDatabaseError &) {
         return nullptr;
     }
+}
+} // namespace
+
+namespace {
+// The statement sent ahead on each session whose answer is still to be read,
+// and the query that waits for it (none once that query is gone).
+struct OnItsWay {
+    TQuery::QImpl *query = nullptr;
+    bool savepoint = false;   // sent inside the caller's transaction, in a savepoint of its own
+};
+QHash<PGconn *, OnItsWay> &onItsWay() {
+    static QHash<PGconn *, OnItsWay> all;
+    return all;
 }
 } // namespace
 
@@ -59,6 +74,13 @@ struct TQuery::QImpl {
     BindBuf readArgs;
     std::vector<size_t> served;  // a fingerprint of each row handed over
     bool wholeNext = false;      // the list changed under it: the next open reads it whole
+    // A statement sent ahead (SendAhead): what went, on which connection, and
+    // its answer once collected.
+    QByteArray aheadText;
+    std::vector<QByteArray> aheadValues;   // null for a NULL
+    std::vector<Oid> aheadTypes;
+    quint64 aheadOn = 0;
+    PGresult *ahead = nullptr;
 };
 
 namespace {
@@ -77,6 +99,46 @@ static void releaseStatement(TQuery &query, TQuery::QImpl &q) {
 }
 
 TQuery::TQuery() : q(std::make_unique<QImpl>()) { liveQueries().push_back(this); }
+
+namespace internal {
+void CollectAhead(PGconn *c) {
+    auto &all = onItsWay();
+    const auto it = all.find(c);
+    if (it == all.end()) return;
+    const OnItsWay sent = *it;
+    all.erase(it);
+    PGresult *answer = nullptr;
+    while (PGresult *r = PQgetResult(c)) {
+        if (!answer) answer = r;
+        else PQclear(r);
+    }
+    const bool ok = answer && ResultOk(answer);
+    if (sent.savepoint) {
+        if (ok) {
+            PQclear(ExecText(c, "RELEASE SAVEPOINT erp_adiante"));
+        } else if (PQtransactionStatus(c) == PQTRANS_INERROR) {
+            PQclear(ExecText(c, "ROLLBACK TO SAVEPOINT erp_adiante"));
+            PQclear(ExecText(c, "RELEASE SAVEPOINT erp_adiante"));
+        }
+    }
+    if (sent.query) {
+        PQclear(sent.query->ahead);
+        sent.query->ahead = answer;
+    } else {
+        PQclear(answer);
+    }
+}
+} // namespace internal
+
+// Forgets what the query sent ahead: an answer kept, or one on its way.
+static void dropAhead(TQuery::QImpl &q) {
+    for (OnItsWay &w : onItsWay())
+        if (w.query == &q) w.query = nullptr;
+    PQclear(q.ahead);
+    q.ahead = nullptr;
+    q.aheadText.clear();
+    q.aheadOn = 0;
+}
 
 void TDatabase::CloseDataSets() {
     const std::vector<TQuery *> all = liveQueries();  // closing may create or free others
@@ -106,6 +168,7 @@ TQuery::~TQuery() {
         ReportError(std::current_exception());
     }
     if (q->linked) q->linked->RemoveDataLink(q->linkId);
+    dropAhead(*q);
 }
 
 QStringList &TQuery::SQL() { return q->sql; }
@@ -304,31 +367,99 @@ QByteArray sqlState(PGresult *r) {
     return st ? QByteArray(st) : QByteArray();
 }
 
+// Inside the caller's transaction: the savepoint, the declaration, the first
+// block and the savepoint's release sent together and answered in one round
+// trip. False when the session cannot take them together (the caller goes
+// step by step); otherwise `declare` and `fetch` hold their answers (either
+// may be missing after a failure) and a failure has undone the savepoint.
+bool declareAndFetchTogether(PGconn *c, const QByteArray &declareSql, BindBuf &b, const QByteArray &fetchSql,
+                             PGresult *&declare, PGresult *&fetch) {
+    declare = fetch = nullptr;
+    if (!PQenterPipelineMode(c)) return false;
+    const bool sent =
+        PQsendQueryParams(c, "SAVEPOINT erp_cursor", 0, nullptr, nullptr, nullptr, nullptr, 0) &&
+        PQsendQueryParams(c, declareSql.constData(), b.count(), b.types.data(), b.ptrs.data(), nullptr, nullptr,
+                          0) &&
+        PQsendQueryParams(c, fetchSql.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0) &&
+        PQsendQueryParams(c, "RELEASE SAVEPOINT erp_cursor", 0, nullptr, nullptr, nullptr, nullptr, 0) &&
+        PQpipelineSync(c);
+    // Each statement's answer ends with a null; the batch ends with its sync.
+    PGresult *answers[4] = {nullptr, nullptr, nullptr, nullptr};
+    int i = 0, nulls = 0;
+    while (sent) {
+        PGresult *r = PQgetResult(c);
+        if (!r) {
+            if (++nulls > 1 || PQstatus(c) != CONNECTION_OK) break;   // nothing more will come
+            if (i < 4 && answers[i]) ++i;
+            continue;
+        }
+        nulls = 0;
+        const bool sync = PQresultStatus(r) == PGRES_PIPELINE_SYNC;
+        if (!sync && i < 4 && !answers[i])
+            answers[i] = r;
+        else
+            PQclear(r);
+        if (sync) break;
+    }
+    PQexitPipelineMode(c);
+    PQclear(answers[0]);
+    PQclear(answers[3]);
+    declare = answers[1];
+    fetch = answers[2];
+    const bool ok = declare && ResultOk(declare) && fetch && ResultOk(fetch);
+    if (!ok && PQtransactionStatus(c) == PQTRANS_INERROR) {
+        PQclear(ExecText(c, "ROLLBACK TO SAVEPOINT erp_cursor"));
+        PQclear(ExecText(c, "RELEASE SAVEPOINT erp_cursor"));
+    }
+    return true;
+}
+
+// A cursor that could not be declared or read: nullptr when the server
+// cannot read the statement through a cursor (the caller runs it as it is),
+// else the error.
+PGresult *cursorFailed(PGconn *c, const QByteArray &name, bool declared, PGresult *r) {
+    const QByteArray state = sqlState(r);
+    if (declared) ReleaseCursor(c, name);
+    if (state == "0A000" || state == "42P11") {
+        PQclear(r);
+        return nullptr;
+    }
+    ThrowError(c, r);
+}
+
 // Declares the statement as a cursor of the session and reads its first
 // block. nullptr when the server cannot read it through a cursor (rows
 // locked FOR UPDATE, a WITH that writes): the caller runs it as it is.
 PGresult *openCursor(TQuery::QImpl &q, TDatabase *db, PGconn *c, const QByteArray &text, BindBuf &b, int block) {
     const QByteArray name = newStatementName("c");
-    CursorStep step(c);
     const QByteArray declare = "DECLARE " + name + " NO SCROLL CURSOR WITH HOLD FOR " + text;
-    PGresult *r = PQexecParams(c, declare.constData(), b.count(), b.types.data(), b.ptrs.data(), nullptr, nullptr, 0);
-    const bool declared = r && ResultOk(r);
-    if (declared) {
-        PQclear(r);
-        CursorDeclared(c, name);
-        r = step.RunThenEnd(fetchText(name, block));
-    }
-    if (!r || !ResultOk(r)) {
-        const QByteArray state = sqlState(r);
-        step.End(false);
-        if (declared) ReleaseCursor(c, name);
-        if (state == "0A000" || state == "42P11") {
-            PQclear(r);
-            return nullptr;
+    PGresult *declared = nullptr, *r = nullptr;
+    if (PQtransactionStatus(c) == PQTRANS_INTRANS &&
+        declareAndFetchTogether(c, declare, b, fetchText(name, block), declared, r)) {
+        const bool wasDeclared = declared && ResultOk(declared);
+        if (wasDeclared) CursorDeclared(c, name);
+        if (!wasDeclared || !r || !ResultOk(r)) {
+            // the declaration's error, else the first block's
+            PGresult *error = wasDeclared ? r : declared;
+            PQclear(wasDeclared ? declared : r);
+            return cursorFailed(c, name, wasDeclared, error);
         }
-        ThrowError(c, r);
+        PQclear(declared);
+    } else {
+        CursorStep step(c);
+        r = PQexecParams(c, declare.constData(), b.count(), b.types.data(), b.ptrs.data(), nullptr, nullptr, 0);
+        const bool wasDeclared = r && ResultOk(r);
+        if (wasDeclared) {
+            PQclear(r);
+            CursorDeclared(c, name);
+            r = step.RunThenEnd(fetchText(name, block));
+        }
+        if (!r || !ResultOk(r)) {
+            step.End(false);
+            return cursorFailed(c, name, wasDeclared, r);
+        }
+        step.End(true);
     }
-    step.End(true);
     if (block <= 0 || PQntuples(r) < block) {
         ReleaseCursor(c, name);   // all there: nothing to keep on the server
     } else {
@@ -401,6 +532,18 @@ PGresult *openBounded(TQuery::QImpl &q, TDatabase *db, PGconn *c, const QByteArr
 
 } // namespace
 
+// The values of the statement's parameters, in their order.
+static BindBuf bindValues(const TQuery::QImpl &q, const TParams &params) {
+    BindBuf b;
+    b.reserve(q.parsed.names.size());
+    for (const QString &name : q.parsed.names) {
+        const TParam *p = params.FindParam(name);
+        b.add(p ? p->Value : QVariant(), p ? p->DataType : TFieldType::ftUnknown);
+    }
+    b.finish();
+    return b;
+}
+
 // With fetchBlock > 0 a query reads its first block only: bounded outside a
 // transaction, through a cursor inside one (or when bounded reading cannot serve).
 static PGresult *runQuery(TQuery &query, TQuery::QImpl &q, TParams &params, TDataSource *master,
@@ -409,16 +552,24 @@ static PGresult *runQuery(TQuery &query, TQuery::QImpl &q, TParams &params, TDat
     PGconn *c = db->EnsureConnected();
     if (!c) throw EDatabaseError(QString("Banco de dados '%1' não conectado").arg(query.DatabaseName));
     MasterLink::fill(query, params, master, q.fromMaster);
-    BindBuf b;
-    b.reserve(q.parsed.names.size());
-    for (const QString &name : q.parsed.names) {
-        const TParam *p = params.FindParam(name);
-        b.add(p ? p->Value : QVariant(), p ? p->DataType : TFieldType::ftUnknown);
-    }
-    b.finish();
+    BindBuf b = bindValues(q, params);
     const QByteArray text = q.parsed.text.toUtf8();
     if (text.trimmed().isEmpty())
         throw EDatabaseError(QString("%1A consulta não tem texto SQL").arg(query.Name.isEmpty() ? "" : query.Name + ": "));
+    // The answer of the statement sent ahead, when it is this very one.
+    if (PGresult *ahead = std::exchange(q.ahead, nullptr)) {
+        bool same = fetchBlock == 0 && !q.prepared && q.aheadOn == db->ConnectionId() && q.aheadText == text &&
+                    q.aheadTypes == b.types && q.aheadValues.size() == b.ptrs.size();
+        for (size_t i = 0; same && i < b.ptrs.size(); ++i)
+            same = b.ptrs[i] ? !q.aheadValues[i].isNull() && q.aheadValues[i] == b.ptrs[i] : q.aheadValues[i].isNull();
+        q.aheadText.clear();
+        if (same) {
+            if (!ResultOk(ahead)) ThrowError(c, ahead);
+            q.rowsAffected = QByteArray(PQcmdTuples(ahead)).toInt();
+            return ahead;
+        }
+        PQclear(ahead);
+    }
     PGresult *r = nullptr;
     FlushReleases(c);
     if (fetchBlock > 0 && readsRows(text)) {
@@ -461,6 +612,40 @@ static PGresult *runQuery(TQuery &query, TQuery::QImpl &q, TParams &params, TDat
     if (!r || !ResultOk(r)) ThrowError(c, r);
     q.rowsAffected = QByteArray(PQcmdTuples(r)).toInt();
     return r;
+}
+
+void TQuery::SendAhead() {
+    if (Active() || q->prepared || (FetchOnDemand && FetchBlock > 0) || DataSource) return;
+    TParams &params = Params();
+    TDatabase *db = Database();
+    PGconn *c = db->EnsureConnected();   // what another query sent is collected first
+    if (!c) return;
+    dropAhead(*q);
+    BindBuf b = bindValues(*q, params);
+    const QByteArray text = q->parsed.text.toUtf8();
+    if (!readsRows(text)) return;
+    FlushReleases(c);
+    const PGTransactionStatusType st = PQtransactionStatus(c);
+    if (st != PQTRANS_IDLE && st != PQTRANS_INTRANS) return;
+    // Inside the caller's transaction a failure must not abort it before
+    // the open reports it: the statement goes in a savepoint of its own.
+    const bool savepoint = st == PQTRANS_INTRANS;
+    if (savepoint) {
+        PGresult *r = ExecText(c, "SAVEPOINT erp_adiante");
+        const bool ok = r && ResultOk(r);
+        PQclear(r);
+        if (!ok) return;
+    }
+    if (!PQsendQueryParams(c, text.constData(), b.count(), b.types.data(), b.ptrs.data(), nullptr, nullptr, 0)) {
+        if (savepoint) PQclear(ExecText(c, "RELEASE SAVEPOINT erp_adiante"));
+        return;
+    }
+    q->aheadText = text;
+    q->aheadTypes = b.types;
+    q->aheadValues.clear();
+    for (const char *v : b.ptrs) q->aheadValues.push_back(v ? QByteArray(v) : QByteArray());
+    q->aheadOn = db->ConnectionId();
+    onItsWay()[c] = OnItsWay{q.get(), savepoint};
 }
 
 void TQuery::InternalOpen() {

@@ -102,7 +102,7 @@ void TControl::SetParent(TWinControl *parent) {
 TCustomForm *TControl::ParentForm() const {
     const TControl *c = this;
     while (c) {
-        if (auto *f = dynamic_cast<const TCustomForm *>(c)) return const_cast<TCustomForm *>(f);
+        if (const TCustomForm *f = c->AsForm()) return const_cast<TCustomForm *>(f);
         c = c->parent_;
     }
     return nullptr;

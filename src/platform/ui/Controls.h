@@ -136,6 +136,9 @@ protected:
     // An edit the user cannot change: a white one shows the button face, so
     // a read-only field does not look like one to type in.
     virtual bool ShowsReadOnly() const { return false; }
+    // The control itself when it is a form (ParentForm walks the parents
+    // asking this, without a cast at each step).
+    virtual const TCustomForm *AsForm() const { return nullptr; }
 
     friend class TFont;
     friend class TWinControl;

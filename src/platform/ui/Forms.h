@@ -70,6 +70,8 @@ public:
     explicit TCustomForm(TComponent *AOwner);
     ~TCustomForm() override;
 
+    const TCustomForm *AsForm() const override { return this; }
+
     QString Caption() const override;
     void SetCaption(const QString &c) override;
 

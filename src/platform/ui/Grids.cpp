@@ -31,12 +31,40 @@ using data::TDataEvent;
 class DataSetModel;
 
 namespace {
+// A header measures its sections' texts again on every reset and every block
+// of rows read; the size of a text is kept instead (the text, and the sort
+// arrow on the section, are all that varies between sections), until the
+// font or the style changes.
+class MeasuredHeader : public QHeaderView {
+public:
+    using QHeaderView::QHeaderView;
+
+protected:
+    QSize sectionSizeFromContents(int logical) const override {
+        if (!model()) return QHeaderView::sectionSizeFromContents(logical);
+        QString key = model()->headerData(logical, orientation(), Qt::DisplayRole).toString();
+        if (isSortIndicatorShown() && sortIndicatorSection() == logical) key.prepend(QChar(1));
+        const auto it = sizes_.constFind(key);
+        if (it != sizes_.cend()) return *it;
+        const QSize size = QHeaderView::sectionSizeFromContents(logical);
+        sizes_.insert(key, size);
+        return size;
+    }
+    void changeEvent(QEvent *e) override {
+        if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange) sizes_.clear();
+        QHeaderView::changeEvent(e);
+    }
+
+private:
+    mutable QHash<QString, QSize> sizes_;
+};
+
 // The grids' header: the columns' titles, with a row of band captions above
 // them when the grid has bands and a row of filter texts under them while the
 // grid filters in memory.
-class GridHeader : public QHeaderView {
+class GridHeader : public MeasuredHeader {
 public:
-    explicit GridHeader(QWidget *parent) : QHeaderView(Qt::Horizontal, parent) {}
+    explicit GridHeader(QWidget *parent) : MeasuredHeader(Qt::Horizontal, parent) {}
 
     GridEngine *engine = nullptr;
     QList<TGridBand> bands;
@@ -119,34 +147,21 @@ public:
     void askFilter(int logical);
 };
 
-// The grids' row header: the rows' numbers. Each reset or block of rows read
-// measures the numbers of up to 200 rows again for the header's width; the
-// size of a number is kept instead (its text is all that varies from row to
-// row), until the font or the style changes.
-class RowHeader : public QHeaderView {
+// The grids' row header: the rows' numbers. Numbers differ only in their
+// digits, so the first row and the last give the header's size (the
+// header's own measure walks up to 200 rows on every reset).
+class RowHeader : public MeasuredHeader {
 public:
-    explicit RowHeader(QWidget *parent) : QHeaderView(Qt::Vertical, parent) {
+    explicit RowHeader(QWidget *parent) : MeasuredHeader(Qt::Vertical, parent) {
         setSectionsClickable(true);
         setHighlightSections(true);
     }
 
-protected:
-    QSize sectionSizeFromContents(int logical) const override {
-        if (!model()) return QHeaderView::sectionSizeFromContents(logical);
-        const QString text = model()->headerData(logical, orientation(), Qt::DisplayRole).toString();
-        const auto it = sizes_.constFind(text);
-        if (it != sizes_.cend()) return *it;
-        const QSize size = QHeaderView::sectionSizeFromContents(logical);
-        sizes_.insert(text, size);
-        return size;
+    QSize sizeHint() const override {
+        const int n = count();
+        if (n == 0) return QHeaderView::sizeHint();
+        return sectionSizeFromContents(0).expandedTo(sectionSizeFromContents(n - 1));
     }
-    void changeEvent(QEvent *e) override {
-        if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange) sizes_.clear();
-        QHeaderView::changeEvent(e);
-    }
-
-private:
-    mutable QHash<QString, QSize> sizes_;
 };
 
 // The grids' table: selecting all and going to the end (Ctrl+End) take in

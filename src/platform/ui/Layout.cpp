@@ -11,6 +11,7 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QHash>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
@@ -65,6 +66,20 @@ bool isBackdrop(const TControl *c) { return c->InheritsFrom(QStringLiteral("TBev
 
 } // namespace
 
+namespace {
+// A caption's width in its widget's font, measured once: forms fit their
+// captions on every show, and a text is laid out anew on each measure.
+int textWidth(const QWidget *w, const QString &text) {
+    static QHash<QString, QHash<QString, int>> porFonte;
+    QHash<QString, int> &larguras = porFonte[w->font().key()];
+    const auto it = larguras.constFind(text);
+    if (it != larguras.cend()) return *it;
+    const int width = w->fontMetrics().horizontalAdvance(text);
+    larguras.insert(text, width);
+    return width;
+}
+} // namespace
+
 int CaptionWidth(const TControl *c) {
     QWidget *w = c ? c->Widget() : nullptr;
     if (!w) return 0;
@@ -72,13 +87,13 @@ int CaptionWidth(const TControl *c) {
     if (auto *b = qobject_cast<QRadioButton *>(w); b && !b->text().isEmpty()) return b->sizeHint().width();
     if (auto *b = qobject_cast<QToolButton *>(w); b && !b->text().isEmpty()) {
         // A flat button: its text and a little air, beside or over its glyph.
-        const int text = b->fontMetrics().horizontalAdvance(b->text().remove(QLatin1Char('&'))) + 6;
+        const int text = textWidth(b, b->text().remove(QLatin1Char('&'))) + 6;
         if (b->icon().isNull() || b->toolButtonStyle() == Qt::ToolButtonTextOnly) return text;
         if (b->toolButtonStyle() == Qt::ToolButtonTextUnderIcon) return std::max(text, b->iconSize().width() + 6);
         return text + b->iconSize().width() + 4;
     }
     if (auto *b = qobject_cast<QPushButton *>(w); b && !b->text().isEmpty()) {
-        int need = b->fontMetrics().horizontalAdvance(b->text().remove(QLatin1Char('&'))) + 12;
+        int need = textWidth(b, b->text().remove(QLatin1Char('&'))) + 12;
         if (!b->icon().isNull()) need += b->iconSize().width() + 4;
         return need;
     }

@@ -79,6 +79,30 @@ TEST_F(PesquisaBases, Pesquisa5EscolheALinhaUnica) {
     f->Free();
 }
 
+// A statement with its own values: bound by name, kept while the user
+// searches, never mixed into the text.
+TEST_F(PesquisaBases, Pesquisa5ComValoresLigados) {
+    ScriptedDialogs dlg;
+    auto *f = CreateForm<TF_PesquisaGlobal5>(nullptr);
+    const QString ativos = sql + " WHERE ATIVO = :ATIVO AND CODIGO <> :FORA";
+    dlg.OnModal = [&](TCustomForm *) {
+        EXPECT_EQ(f->Query->RecordCount(), 2);   // 1 and 5: 2 is left out
+        EXPECT_FALSE(f->Query->SQLText().contains("2"));
+        Busca(f, "nome", "Contendo", "a");
+        EXPECT_EQ(f->Query->RecordCount(), 1);   // the search keeps both values
+        EXPECT_EQ(f->ModalResult(), mrOk);
+    };
+    EXPECT_EQ(f->Open(ativos, {{"ATIVO", 1}, {"FORA", qint64(2)}}, 1, 2, 3, pgWordSearch, "codigo"), 1);
+    // a value that is text stays a value
+    dlg.OnModal = [&](TCustomForm *) {
+        EXPECT_EQ(f->Query->RecordCount(), 0);
+        f->Cancela1->Click();
+    };
+    EXPECT_TRUE(f->Open(sql + " WHERE NOME = :NOME", {{"NOME", "x' or '1'='1' --"}}, 1, 2, 1, pgWordSearch, "")
+                    .isNull());
+    f->Free();
+}
+
 // A number column searched like a text one: by the case buttons and LIKE.
 TEST_F(PesquisaBases, PesquisaPorColunaNumerica) {
     ScriptedDialogs dlg;

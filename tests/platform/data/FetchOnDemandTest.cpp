@@ -217,6 +217,24 @@ TEST_F(FetchOnDemand, ARollbackBetweenTwoBlocksIsToldAndTheSessionGoesOn) {
     EXPECT_EQ(testdb::Rows("SELECT count(*) FROM t_data.titulo WHERE id = 2001")[0][0].toInt(), 1);
 }
 
+TEST_F(FetchOnDemand, ClosingInsideTheTransactionLeavesItSoundAlsoWhenTheCursorWasLost) {
+    db.StartTransaction();
+    db.Execute("INSERT INTO t_data.titulo VALUES (3001, 'antes', 1)");
+    TQuery kept, lost;
+    OpenTitles(kept);
+    OpenTitles(lost);
+    EXPECT_EQ(Cursors(), 2);
+    kept.Close();   // released at once, the transaction untouched
+    EXPECT_EQ(Cursors(), 1);
+    EXPECT_EQ(Session(), PQTRANS_INTRANS);
+    PQclear(PQexec(db.Handle(), "CLOSE ALL"));   // gone behind the layer's back
+    lost.Close();                                 // its release fails on the server
+    EXPECT_EQ(Session(), PQTRANS_INTRANS);
+    db.Execute("INSERT INTO t_data.titulo VALUES (3002, 'depois', 1)");
+    db.Commit();
+    EXPECT_EQ(testdb::Rows("SELECT count(*) FROM t_data.titulo WHERE id > 3000")[0][0].toInt(), 2);
+}
+
 TEST_F(FetchOnDemand, StatementsNoCursorCanReadRunAsTheyAre) {
     db.StartTransaction();
     TQuery q;

@@ -180,6 +180,12 @@ TF_Entidade2_Cliente::TF_Entidade2_Cliente(TComponent *AOwner)
                "  LEFT JOIN VORNA_FIN.LIMITE_SOLICITACAO LS ON LS.CODIGO_CLIENTE = C.CODIGO_CLIENTE AND "
                "LS.ID_LIMITE_SOLICITACAO = C.ID_LIMITE_SOLICITACAO")
         << QStringLiteral(" WHERE C.ID_ENTIDADE = :ID_ENTIDADE ORDER BY C.RAZAO_SOCIAL");
+    // The client of the entity the entity record holds open: its row is read
+    // on the server while the tabs are built (opened at the end).
+    qryCliente->ParamByName(QStringLiteral("ID_ENTIDADE")).SetValue(CampoEntidade("ID_ENTIDADE"));
+    if (qryCliente->ParamByName(QStringLiteral("ID_ENTIDADE")).Value.isNull())
+        qryCliente->ParamByName(QStringLiteral("ID_ENTIDADE")).SetAsInteger(0);
+    qryCliente->SendAhead();
     {
         QStringList sets, nomes, valores;
         for (const QString &c : Colunas()) {
@@ -832,9 +838,6 @@ TF_Entidade2_Cliente::TF_Entidade2_Cliente(TComponent *AOwner)
     MASK_CNPJ = LeConfiguracao(QStringLiteral("mascara_cnpj")).toString();
     MASK_CPF = LeConfiguracao(QStringLiteral("mascara_cpf")).toString();
     F_Entidade2_Cliente = this;
-    qryCliente->ParamByName(QStringLiteral("ID_ENTIDADE")).SetValue(CampoEntidade("ID_ENTIDADE"));
-    if (qryCliente->ParamByName(QStringLiteral("ID_ENTIDADE")).Value.isNull())
-        qryCliente->ParamByName(QStringLiteral("ID_ENTIDADE")).SetAsInteger(0);
     qryCliente->Open();
     qryLocalEntrega->ParamByName(QStringLiteral("CODIGO_CLIENTE")).SetValue(CodigoCliente());
     qryLocalEntrega->Open();
@@ -1012,7 +1015,7 @@ void TF_Entidade2_Cliente::AplicaAparencia() {
         e->SetEnabled(false);
         e->SetColor(clMenu);
     }
-    AplicaAparenciaComercial();
+    AplicaAparenciaComercial(v);
 }
 
 void TF_Entidade2_Cliente::AbreDetalhes() {

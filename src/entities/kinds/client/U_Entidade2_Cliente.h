@@ -430,7 +430,7 @@ private:
     void MontaPreferencias();
     void MontaComercial();
     void MontaPreferenciasComerciais();
-    void AplicaAparenciaComercial();
+    void AplicaAparenciaComercial(const cliente::Aparencia &v);
     // One row per code of a commercial tab: its label, the code edit, the
     // lookup button (`pesquisa` of the edit; a row without a button keeps a
     // code only the exits set) and the read-only description beside it.

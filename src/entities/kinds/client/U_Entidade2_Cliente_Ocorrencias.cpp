@@ -157,8 +157,8 @@ void TF_Entidade2_Cliente::MontaOcorrencias() {
                                      d->FieldByName(QStringLiteral("VALOR")).AsString()))
             throw data::Exception(cliente::MensagemValorInvalido());
     };
+    // an open is also a scroll to the first row: the information is read once
     f->AfterScroll = [this](data::TDataSet *) { AbreInformacoes(); };
-    f->AfterOpen = [this](data::TDataSet *) { AbreInformacoes(); };
     auto *rotulo = Make<TLabel>(this, QStringLiteral("lblFornecedores"), tsInformacoes);
     rotulo->SetCaption(QStringLiteral("Fornecedores"));
     rotulo->SetBounds(0, 0, 200, 15);

@@ -24,8 +24,6 @@ using namespace ui;
 
 namespace {
 
-// The session lists that hand the client and the company to the lookups.
-constexpr int kListaClienteTabela = 65, kListaEmpresaTabela = 67;
 constexpr int kIniciado = 1, kFinalizado = 2;
 
 // The description lookups of the preference codes: table, key column,
@@ -304,8 +302,7 @@ void TF_Entidade2_Cliente::AbreComercial() {
                 .toInt() == 1;
 }
 
-void TF_Entidade2_Cliente::AplicaAparenciaComercial() {
-    const cliente::Aparencia v = cliente::AparenciaTela(LeAjustes());
+void TF_Entidade2_Cliente::AplicaAparenciaComercial(const cliente::Aparencia &v) {
     tsInformacoesComerciais->SetEnabled(true);
     for (int i = 5; i <= 8 && i < pcPreferencias->PageCount(); ++i)
         pcPreferencias->Pages(i)->SetEnabled(true);
@@ -468,23 +465,19 @@ void TF_Entidade2_Cliente::TabelaPrecoClick(bool adiciona) {
     if (!q->Active() || q->ParamByName(QStringLiteral("CODIGO_CLIENTE")).Value.toString() != CodigoCliente().toString())
         Reabre(q, CodigoCliente());
     const bool descentralizada = V_TabelaPrecoDescentralizada;
-    LimpaClausulaIn(kListaClienteTabela);
-    InsereClausulaIn(kListaClienteTabela, CodigoCliente().toLongLong());
+    QList<QPair<QString, QVariant>> valores{{QStringLiteral("CODIGO_CLIENTE"), CodigoCliente().toLongLong()}};
     QString sql = QStringLiteral(
         "SELECT T.NUMERO_TABELA AS \"Código\", T.DESCRICAO AS \"Descrição\", T.SEQUENCIAL_TABELA_PRECO AS "
         "\"Sequencial Tabela\" FROM VORNA_VEN.TABELA_PRECO T WHERE COALESCE(T.CANCELADO, 0) <> 1 AND NOT EXISTS "
         "(SELECT 1 FROM VORNA_FIN.CLIENTE_TABELA_PRECO X WHERE X.SEQUENCIAL_TABELA_PRECO = T.SEQUENCIAL_TABELA_PRECO "
-        "AND X.CODIGO_CLIENTE = (SELECT K.NUMERO FROM VORNA.CLAUSULA_IN K WHERE K.CHAVE = %1))")
-                      .arg(kListaClienteTabela);
+        "AND X.CODIGO_CLIENTE = :CODIGO_CLIENTE)");
     if (descentralizada) {
-        LimpaClausulaIn(kListaEmpresaTabela);
-        InsereClausulaIn(kListaEmpresaTabela, EmpresaAtual().toLongLong());
-        sql += QStringLiteral(" AND T.CODIGO_EMPRESA = (SELECT K.NUMERO FROM VORNA.CLAUSULA_IN K WHERE K.CHAVE = %1)")
-                   .arg(kListaEmpresaTabela);
+        valores.append({QStringLiteral("CODIGO_EMPRESA"), EmpresaAtual().toLongLong()});
+        sql += QStringLiteral(" AND T.CODIGO_EMPRESA = :CODIGO_EMPRESA");
     }
     // the chosen row's own key: two companies' tables may share a number
-    const QVariant v = F_PesquisaGlobal5->Open(sql + QStringLiteral(" ORDER BY 1"), 3, 2, kIniciado, pgWordSearch,
-                                               QString());
+    const QVariant v = F_PesquisaGlobal5->Open(sql + QStringLiteral(" ORDER BY 1"), valores, 3, 2, kIniciado,
+                                               pgWordSearch, QString());
     if (!v.isValid() || v.isNull()) return;
     data::TQuery tabela;
     tabela.SQL() << QStringLiteral("SELECT NUMERO_TABELA, DESCRICAO FROM VORNA_VEN.TABELA_PRECO WHERE "
@@ -520,16 +513,13 @@ void TF_Entidade2_Cliente::CNAEClick(bool adiciona) {
         Reabre(q, CodigoCliente());
     if (adiciona) {
         if (!F_PesquisaGlobal5) return;
-        LimpaClausulaIn(kListaClienteTabela);
-        InsereClausulaIn(kListaClienteTabela, CodigoCliente().toLongLong());
         const QVariant v = F_PesquisaGlobal5->Open(
             QStringLiteral("SELECT C.CODIGO_CNAE AS \"Código\", left(C.DESCRICAO, 250) AS \"Descrição\", CASE "
                            "C.REVENDA WHEN 1 THEN 'Sim' ELSE 'Não' END AS \"Revenda\" FROM VORNA_VEN.CNAE C WHERE NOT "
                            "EXISTS (SELECT 1 FROM VORNA_VEN.CNAE_CLIENTE X WHERE X.ID_CNAE = C.ID_CNAE AND "
-                           "X.CODIGO_CLIENTE = (SELECT K.NUMERO FROM VORNA.CLAUSULA_IN K WHERE K.CHAVE = %1)) ORDER "
-                           "BY C.ID_CNAE")
-                .arg(kListaClienteTabela),
-            1, 2, kIniciado, pgWordSearch, QString());
+                           "X.CODIGO_CLIENTE = :CODIGO_CLIENTE) ORDER BY C.ID_CNAE"),
+            {{QStringLiteral("CODIGO_CLIENTE"), CodigoCliente().toLongLong()}}, 1, 2, kIniciado, pgWordSearch,
+            QString());
         if (!v.isValid() || v.isNull()) return;
         const QVariant id = q->Database()->ExecuteScalar(
             QStringLiteral("SELECT ID_CNAE FROM VORNA_VEN.CNAE WHERE CODIGO_CNAE = $1 ORDER BY ID_CNAE LIMIT 1"),
