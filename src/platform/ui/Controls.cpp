@@ -198,7 +198,10 @@ void TControl::ApplyStyle() {
     const QColor grey = ColorToQColor(clGrayText);
     for (QPalette::ColorRole r : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
         p.setColor(QPalette::Disabled, r, grey);
-    widget_->setPalette(p);
+    // Setting the same palette again would still tell every child.
+    if (!widget_->testAttribute(Qt::WA_SetPalette) || p != widget_->palette() ||
+        p.resolveMask() != widget_->palette().resolveMask())
+        widget_->setPalette(p);
     // Only what the control's Font sets is the widget's own: family, size and
     // weight otherwise come from its container, as a parent font does.
     QFont f = widget_->isWindow() ? ScreenFont() : QFont();
@@ -208,7 +211,9 @@ void TControl::ApplyStyle() {
     if (font_.Style() & fsStrikeOut) f.setStrikeOut(true);
     if (font_.Size() > 0) f.setPixelSize(DesignPixels(font_.Size()));
     if (!font_.Name().isEmpty()) f.setFamily(font_.Name());
-    widget_->setFont(f);
+    if (!widget_->testAttribute(Qt::WA_SetFont) || f != widget_->font() ||
+        f.resolveMask() != widget_->font().resolveMask())
+        widget_->setFont(f);
 }
 
 // ---------------------------------------------------------------- windowed control

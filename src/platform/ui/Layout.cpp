@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QFile>
+#include <QFont>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -70,8 +71,8 @@ namespace {
 // A caption's width in its widget's font, measured once: forms fit their
 // captions on every show, and a text is laid out anew on each measure.
 int textWidth(const QWidget *w, const QString &text) {
-    static QHash<QString, QHash<QString, int>> porFonte;
-    QHash<QString, int> &larguras = porFonte[w->font().key()];
+    static QHash<QFont, QHash<QString, int>> porFonte;
+    QHash<QString, int> &larguras = porFonte[w->font()];
     const auto it = larguras.constFind(text);
     if (it != larguras.cend()) return *it;
     const int width = w->fontMetrics().horizontalAdvance(text);

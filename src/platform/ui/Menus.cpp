@@ -5,6 +5,8 @@
 
 #include <QAction>
 #include <QCursor>
+#include <QHash>
+#include <QKeySequence>
 #include <QMenu>
 
 #include <algorithm>
@@ -54,9 +56,16 @@ void TMenuItem::SetChecked(bool c) {
 void TMenuItem::SetShortCut(TShortCut s) {
     shortCut_ = s;
     // Shown in the menu only; the form runs the shortcut itself.
-    action_->setShortcut(QKeySequence(ShortCutToText(s).replace(QLatin1String("Esc"), QLatin1String("Escape"))
-                                          .replace(QLatin1String("Ins"), QLatin1String("Insert"))
-                                          .replace(QLatin1String("Del"), QLatin1String("Delete"))));
+    // A key sequence is read from its text; the few shortcuts of a program
+    // are read once each.
+    static QHash<TShortCut, QKeySequence> lidas;
+    auto it = lidas.constFind(s);
+    if (it == lidas.cend())
+        it = lidas.insert(s, QKeySequence(ShortCutToText(s)
+                                              .replace(QLatin1String("Esc"), QLatin1String("Escape"))
+                                              .replace(QLatin1String("Ins"), QLatin1String("Insert"))
+                                              .replace(QLatin1String("Del"), QLatin1String("Delete"))));
+    action_->setShortcut(*it);
     action_->setShortcutContext(Qt::WidgetShortcut);
 }
 
