@@ -460,7 +460,7 @@ TF_Entidade2_Cliente::TF_Entidade2_Cliente(TComponent *AOwner)
         btnSolicitarCredito->SetHint(QStringLiteral("Criar Solicitação de Crédito"));
 
         PNL_LimiteCredHidden = Make<TPanel>(this, QStringLiteral("PNL_LimiteCredHidden"), p);
-        PNL_LimiteCredHidden->SetBounds(8, 216, 770, 96);
+        PNL_LimiteCredHidden->SetBounds(8, 216, 770, 82);
         rotulo(PNL_LimiteCredHidden, QStringLiteral("lblCodigoEAN"), QStringLiteral("Código EAN"), 0, 0);
         dbeCodigoEAN = edit(PNL_LimiteCredHidden, QStringLiteral("dbeCodigoEAN"),
                             QStringLiteral("CODIGO_EAN"), 0, 16, 130);
@@ -479,17 +479,17 @@ TF_Entidade2_Cliente::TF_Entidade2_Cliente(TComponent *AOwner)
         dbeDescricaoTipoCadastro = fixo(edit(PNL_LimiteCredHidden, QStringLiteral("dbeDescricaoTipoCadastro"),
                                              QStringLiteral("DESCRICAO_TIPO_CADASTRO"), 98, 60, 250));
 
-        rotulo(p, QStringLiteral("lblProprietarios"), QStringLiteral("Proprietários"), 8, 318);
-        DBGrid10 = grade(p, QStringLiteral("DBGrid10"), dsProprietario.get(), 8, 334, 660, 200);
+        rotulo(p, QStringLiteral("lblProprietarios"), QStringLiteral("Proprietários"), 8, 322);
+        DBGrid10 = grade(p, QStringLiteral("DBGrid10"), dsProprietario.get(), 8, 338, 660, 196);
         entidade::Coluna(DBGrid10, QStringLiteral("NOME"), QStringLiteral("Nome"), 300);
         entidade::Coluna(DBGrid10, QStringLiteral("CPF"), QStringLiteral("CPF/CNPJ"), 150);
         entidade::Coluna(DBGrid10, QStringLiteral("PERCENTUAL"), QStringLiteral("Percentual"), 90);
         B_AdicionaProprietario =
-            botao(p, QStringLiteral("B_AdicionaProprietario"), QStringLiteral("Adiciona"), 680, 334);
+            botao(p, QStringLiteral("B_AdicionaProprietario"), QStringLiteral("Adiciona"), 680, 338);
         B_ModificaProprietario =
-            botao(p, QStringLiteral("B_ModificaProprietario"), QStringLiteral("Modifica"), 680, 364);
+            botao(p, QStringLiteral("B_ModificaProprietario"), QStringLiteral("Modifica"), 680, 368);
         B_ExcluiProprietario =
-            botao(p, QStringLiteral("B_ExcluiProprietario"), QStringLiteral("Exclui"), 680, 394);
+            botao(p, QStringLiteral("B_ExcluiProprietario"), QStringLiteral("Exclui"), 680, 398);
         btnAnexarArquivo =
             botao(p, QStringLiteral("btnAnexarArquivo"), QStringLiteral("&Anexar Arquivo"), 680, 508, 110);
     }
