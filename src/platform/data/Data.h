@@ -523,9 +523,14 @@ public:
     // on: the server works while the caller does something else, and Open
     // takes its answer (waiting for it when needed) as long as the text and
     // the values are still the same. Any other statement on the session
-    // first collects the answer. A list read on demand, a prepared query or
-    // one that follows a master opens as usual.
+    // first collects the answer. A list read on demand that was sent ahead
+    // opens with every row. A prepared query or one that follows a master
+    // opens as usual.
     void SendAhead();
+    // A field of the first row of what SendAhead sent, in its text form (the
+    // answer is collected first when it is still on its way); null when
+    // nothing was sent, it failed or it found no row.
+    QVariant AheadValue(const QString &field);
     void ExecSQL();
     int RowsAffected() const;
 

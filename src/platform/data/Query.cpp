@@ -558,7 +558,7 @@ static PGresult *runQuery(TQuery &query, TQuery::QImpl &q, TParams &params, TDat
         throw EDatabaseError(QString("%1A consulta não tem texto SQL").arg(query.Name.isEmpty() ? "" : query.Name + ": "));
     // The answer of the statement sent ahead, when it is this very one.
     if (PGresult *ahead = std::exchange(q.ahead, nullptr)) {
-        bool same = fetchBlock == 0 && !q.prepared && q.aheadOn == db->ConnectionId() && q.aheadText == text &&
+        bool same = !q.prepared && q.aheadOn == db->ConnectionId() && q.aheadText == text &&
                     q.aheadTypes == b.types && q.aheadValues.size() == b.ptrs.size();
         for (size_t i = 0; same && i < b.ptrs.size(); ++i)
             same = b.ptrs[i] ? !q.aheadValues[i].isNull() && q.aheadValues[i] == b.ptrs[i] : q.aheadValues[i].isNull();
@@ -615,7 +615,7 @@ static PGresult *runQuery(TQuery &query, TQuery::QImpl &q, TParams &params, TDat
 }
 
 void TQuery::SendAhead() {
-    if (Active() || q->prepared || (FetchOnDemand && FetchBlock > 0) || DataSource) return;
+    if (Active() || q->prepared || DataSource) return;
     TParams &params = Params();
     TDatabase *db = Database();
     PGconn *c = db->EnsureConnected();   // what another query sent is collected first
@@ -646,6 +646,15 @@ void TQuery::SendAhead() {
     for (const char *v : b.ptrs) q->aheadValues.push_back(v ? QByteArray(v) : QByteArray());
     q->aheadOn = db->ConnectionId();
     onItsWay()[c] = OnItsWay{q.get(), savepoint};
+}
+
+QVariant TQuery::AheadValue(const QString &field) {
+    if (!q->ahead && q->aheadOn) sessionOf(DatabaseName, q->aheadOn);   // collects it
+    PGresult *r = q->ahead;
+    if (!r || PQresultStatus(r) != PGRES_TUPLES_OK || PQntuples(r) == 0) return {};
+    const int col = PQfnumber(r, field.toUtf8().constData());
+    if (col < 0 || PQgetisnull(r, 0, col)) return {};
+    return QString::fromUtf8(PQgetvalue(r, 0, col), PQgetlength(r, 0, col));
 }
 
 void TQuery::InternalOpen() {

@@ -118,4 +118,40 @@ TEST_F(SendAhead, AQueryGoneOrSentTwiceLeavesTheSessionFree) {
     EXPECT_EQ(testdb::Scalar("SELECT nome FROM t_data.cliente WHERE id = 1").toString(), "Frigorífico Boi Gordo");
 }
 
+// What a second statement needs from the first one's row is read from its
+// answer before the open; a list read on demand that was sent ahead comes
+// whole.
+TEST_F(SendAhead, AFieldOfTheAnswerAndAListReadOnDemand) {
+    testdb::Exec("INSERT INTO t_data.cliente SELECT g, 'Filial ' || g FROM generate_series(10, 259) g");
+    db.StartTransaction();
+    TQuery cliente, filiais;
+    Set(cliente, "SELECT id, nome FROM t_data.cliente WHERE id = :ID");
+    cliente.ParamByName("ID").SetAsInteger(2);
+    EXPECT_TRUE(cliente.AheadValue("NOME").isNull());   // nothing sent
+    cliente.SendAhead();
+    EXPECT_EQ(cliente.AheadValue("NOME").toString(), "Açougue Central");
+    EXPECT_TRUE(cliente.AheadValue("NADA").isNull());
+    Set(filiais, "SELECT id, nome FROM t_data.cliente WHERE id >= :DESDE ORDER BY id");
+    filiais.FetchOnDemand = true;
+    filiais.FetchBlock = 100;
+    filiais.ParamByName("DESDE").SetAsString(QString::number(cliente.AheadValue("ID").toInt() * 5));
+    filiais.SendAhead();   // collects the client's answer first
+    cliente.Open();
+    EXPECT_EQ(cliente.FieldByName("NOME").AsString(), "Açougue Central");
+    filiais.Open();
+    EXPECT_EQ(filiais.LoadedCount(), 250);
+    EXPECT_FALSE(filiais.CanFetchMore());
+    db.Commit();
+    // no row, or a failure: null
+    TQuery nenhum;
+    Set(nenhum, "SELECT nome FROM t_data.cliente WHERE id = 0");
+    nenhum.SendAhead();
+    EXPECT_TRUE(nenhum.AheadValue("NOME").isNull());
+    Set(nenhum, "SELECT 1 / :ZERO AS nome");
+    nenhum.ParamByName("ZERO").SetAsInteger(0);
+    nenhum.SendAhead();
+    EXPECT_TRUE(nenhum.AheadValue("NOME").isNull());
+    EXPECT_THROW(nenhum.Open(), EDatabaseError);
+}
+
 } // namespace

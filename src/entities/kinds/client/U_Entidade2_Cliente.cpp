@@ -702,6 +702,11 @@ TF_Entidade2_Cliente::TF_Entidade2_Cliente(TComponent *AOwner)
         chkIncluirTaxaAdicional->SetVisible(false);
     }
 
+    // The branches follow the client row's head-office CNPJ: sent as soon as
+    // the row is here, read on the server while the other tabs are built.
+    qryFilial->ParamByName(QStringLiteral("CGC_MATRIZ"))
+        .SetAsString(qryCliente->AheadValue(QStringLiteral("CGC_MATRIZ")).toString());
+    qryFilial->SendAhead();
     MontaCredito();
     MontaAgentes();
     MontaListas();
@@ -714,7 +719,9 @@ TF_Entidade2_Cliente::TF_Entidade2_Cliente(TComponent *AOwner)
     MontaPreferenciasComerciais();
     // The lists of this client's own rows are short: each reads whole as it
     // opens, one statement, rather than through a held cursor in the entity
-    // record's transaction; the network's branches are read on demand.
+    // record's transaction; the network's branches are read on demand (as
+    // the screen opens they come whole, sent ahead with the client row's
+    // head office).
     for (data::TQuery *q : {Q_Bloqueio.get(), Q_Entidade2_Proprietario.get(), qryLocalEntrega.get(), qryMatriz.get(),
                             Q_Documentacao.get(), Q_Limite.get(), Q_ClienteRepresentante.get(),
                             qryContatoCliente.get(), Q_Secao.get(), Q_Propriedade.get(), qryCND.get(),
