@@ -5,8 +5,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcessEnvironment>
+#include <QStringList>
 
 #include <libpq-fe.h>
+#include <cerrno>
+#include <signal.h>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -62,6 +65,22 @@ PGresult *run(const QString &sql, const QVariantList &values) {
         throw std::runtime_error("test database: " + msg + " in: " + sql.toStdString());
     }
     return r;
+}
+
+// A run that was killed leaves its database behind (a quarter of a gigabyte
+// for the larger benchmarks): the ones whose process is gone are dropped.
+void dropOrphans(PGconn *c) {
+    PGresult *r = PQexec(c, "SELECT datname FROM pg_database WHERE datname ~ '^erp_t_.*_[0-9]+$'");
+    QStringList orfas;
+    for (int i = 0; i < PQntuples(r); ++i) {
+        const QString nome = QString::fromUtf8(PQgetvalue(r, i, 0));
+        const qint64 pid = nome.section('_', -1).toLongLong();
+        if (pid > 0 && pid != QCoreApplication::applicationPid() && ::kill(pid_t(pid), 0) != 0 && errno == ESRCH)
+            orfas << nome;
+    }
+    PQclear(r);
+    for (const QString &nome : orfas)
+        PQclear(PQexec(c, QString("DROP DATABASE IF EXISTS \"%1\" WITH (FORCE)").arg(nome).toUtf8().constData()));
 }
 
 } // namespace
@@ -122,6 +141,7 @@ void Reset() {
         }
     };
     exec(QString("DROP DATABASE IF EXISTS \"%1\" WITH (FORCE)").arg(Name()));
+    dropOrphans(c);
     exec(QString("CREATE DATABASE \"%1\" TEMPLATE \"%2\" OWNER vorna").arg(Name(), tmpl));
     PQfinish(c);
 }

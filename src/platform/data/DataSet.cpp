@@ -118,8 +118,14 @@ void TDataSet::Open() {
     d->insertPending = false;
     d->deleted.clear();
     SetState(TDataSetState::dsBrowse);
-    if (AfterOpen) AfterOpen(this);
-    if (AfterScroll) AfterScroll(this);
+    try {
+        if (AfterOpen) AfterOpen(this);
+        if (AfterScroll) AfterScroll(this);
+    } catch (...) {
+        // the dataset stays open: what shows it learns of its rows anyway
+        DataEvent(TDataEvent::deDataSetChange);
+        throw;
+    }
     DataEvent(TDataEvent::deDataSetChange);
 }
 

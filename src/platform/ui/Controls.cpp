@@ -114,9 +114,10 @@ void TControl::SetEnabled(bool e) {
 }
 
 void TControl::SetVisible(bool v) {
+    const bool mudou = visible_ != v;
     visible_ = v;
     if (widget_ && parent_) widget_->setVisible(v);
-    if (parent_ && align_ != alNone) parent_->AlignControls();
+    if (mudou && parent_ && align_ != alNone) parent_->AlignControls();
 }
 
 bool TControl::Showing() const {

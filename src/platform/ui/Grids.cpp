@@ -51,12 +51,24 @@ protected:
         return size;
     }
     void changeEvent(QEvent *e) override {
-        if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange) sizes_.clear();
+        if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange) {
+            sizes_.clear();
+            full_ = {};
+        }
         QHeaderView::changeEvent(e);
+    }
+    // A grid emptied (its dataset closed, its rows gone) keeps its titles'
+    // height and its row numbers' width: the view does not move its parts
+    // each time the list closes and opens again.
+    QSize keptWhenEmpty(const QSize &measured) const {
+        if (count() > 0) full_ = measured;
+        else if (full_.isValid()) return full_;
+        return measured;
     }
 
 private:
     mutable QHash<QString, QSize> sizes_;
+    mutable QSize full_;
 };
 
 // The grids' header: the columns' titles, with a row of band captions above
@@ -87,7 +99,7 @@ public:
     }
 
     QSize sizeHint() const override {
-        QSize s = QHeaderView::sizeHint();
+        QSize s = keptWhenEmpty(QHeaderView::sizeHint());
         s.setHeight(s.height() * rows());
         return s;
     }
@@ -159,8 +171,8 @@ public:
 
     QSize sizeHint() const override {
         const int n = count();
-        if (n == 0) return QHeaderView::sizeHint();
-        return sectionSizeFromContents(0).expandedTo(sectionSizeFromContents(n - 1));
+        if (n == 0) return keptWhenEmpty(QHeaderView::sizeHint());
+        return keptWhenEmpty(sectionSizeFromContents(0).expandedTo(sectionSizeFromContents(n - 1)));
     }
 };
 
@@ -173,6 +185,7 @@ public:
         setVerticalHeader(new RowHeader(this));
     }
     std::function<void()> fetchAll;
+    std::function<void()> beforeShow;
     void selectAll() override {
         if (fetchAll) fetchAll();
         QTableView::selectAll();
@@ -182,6 +195,10 @@ protected:
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override {
         if (action == MoveEnd && fetchAll) fetchAll();
         return QTableView::moveCursor(action, modifiers);
+    }
+    void showEvent(QShowEvent *e) override {
+        if (beforeShow) beforeShow();
+        QTableView::showEvent(e);
     }
 };
 } // namespace
@@ -200,6 +217,15 @@ public:
     int linkId = 0;
     int selCol = 0;
     bool readOnly = false, multiSelect = false, rowSelect = false, syncing = false;
+    // The model was last reset over an open dataset (else it shows none).
+    bool shownActive = false;
+    // A hidden grid whose dataset closed empties when it shows again or
+    // when the dataset opens, whichever comes first: a dialog's list that
+    // closes as the dialog hides and opens as it shows is laid out once.
+    bool emptyPending = false;
+    void flushPending() {
+        if (emptyPending) reset();
+    }
     std::function<std::vector<TGridColumnBase *>()> columnsOf;
     std::function<void(int col)> onTitleClick, onCellClick, onDblClick;
     std::function<void()> onFocusedRecordChanged, onSelectionChanged, onDataSetChange;
@@ -227,6 +253,9 @@ public:
     void setSource(data::TDataSource *ds);
     void reset();
     void columnsChanged() { reset(); }
+    // A state change with nothing new to show: the dataset stays closed, or
+    // it is opening (the open tells its rows as it ends).
+    bool nothingToShow(TDataEvent e) const;
     void syncCurrent();
     void setSelectedIndex(int i);
     void applyOptions();
@@ -426,10 +455,12 @@ GridEngine::GridEngine(TControl *o, QTableView *v) : owner(o), view(v), model(ne
         QObject::connect(model, &QAbstractItemModel::rowsInserted, h,
                          [h](const QModelIndex &, int first, int) { h->applyFilter(first); });
     }
-    if (auto *t = dynamic_cast<GridTable *>(view))
+    if (auto *t = dynamic_cast<GridTable *>(view)) {
         t->fetchAll = [this] {
             if (active()) Dispatcher::Run(owner, [this] { dataSet()->FetchAll(); });
         };
+        t->beforeShow = [this] { flushPending(); };
+    }
     view->verticalHeader()->setDefaultSectionSize(20);
     view->horizontalHeader()->setSectionsClickable(true);
     view->horizontalHeader()->setHighlightSections(false);
@@ -520,7 +551,14 @@ QString GridEngine::paintFailed(std::exception_ptr e) {
 
 void GridEngine::reset() {
     reported.clear();
+    if (!active() && shownActive && !syncing && !view->isVisible()) {
+        shownActive = false;
+        emptyPending = true;
+        return;
+    }
+    emptyPending = false;
     syncing = true;
+    shownActive = active();
     model->resetAll();
     syncing = false;
     syncCurrent();
@@ -565,6 +603,7 @@ void GridEngine::applyOptions() {
 
 std::vector<int> GridEngine::selectedRows() const {
     std::vector<int> rows;
+    if (emptyPending) return rows;   // the dataset closed: nothing is marked
     QItemSelectionModel *sm = view->selectionModel();
     if (!sm) return rows;
     // A range as wide as the model holds whole rows; only the rows of narrower
@@ -597,6 +636,15 @@ data::TBookmark GridEngine::bookmarkOf(int row) {
     ds->SetRecNo(save);
     syncing = false;
     return b;
+}
+
+bool GridEngine::nothingToShow(TDataEvent e) const {
+    if (e != TDataEvent::deStateChange && e != TDataEvent::deClose) return false;
+    if (shownActive) return false;
+    data::TDataSet *ds = dataSet();
+    // Only an open goes from closed to browsing, and it ends telling the
+    // dataset changed.
+    return !ds || !ds->Active() || (e == TDataEvent::deStateChange && ds->State() == data::TDataSetState::dsBrowse);
 }
 
 void GridEngine::event(TDataEvent e, data::TField *f) {
@@ -633,6 +681,10 @@ void GridEngine::event(TDataEvent e, data::TField *f) {
     case TDataEvent::deClose:
         if (syncing) return;
         if (e == TDataEvent::deClose && onDataSetChange) onDataSetChange();
+        if (nothingToShow(e)) {
+            reported.clear();
+            break;
+        }
         reset();
         break;
     }

@@ -495,8 +495,15 @@ void TCustomComboBox::syncItems() {
     QString text = cb->currentText();
     int idx = cb->currentIndex();
     QSignalBlocker block(cb);
-    cb->clear();
-    cb->addItems(items_.List());
+    // The same items again (a list filled on every open) stay as they are.
+    const QStringList &lista = items_.List();
+    bool iguais = !ItemGrey && cb->count() == lista.size();
+    for (int i = 0; iguais && i < lista.size(); ++i)
+        iguais = cb->itemText(i) == lista.at(i);
+    if (!iguais) {
+        cb->clear();
+        cb->addItems(lista);
+    }
     // an owner-drawn list paints the items its screen names in grey
     if (ItemGrey)
         for (int i = 0; i < items_.Count(); ++i)

@@ -367,3 +367,23 @@ TEST_F(EditTest, LeavingARecordPostsChangesAndDropsAnUntouchedAppend) {
     q.CommitUpdates();
     EXPECT_EQ(testdb::Scalar("SELECT obs FROM t_data.conta WHERE id = 1").toString(), "digitado");
 }
+
+// A handler of the open that fails leaves the dataset open: what shows it
+// still learns of its rows, and the failure reaches the caller.
+TEST_F(EditTest, AFailingHandlerOfTheOpenStillTellsTheSourcesOfTheRows) {
+    for (const bool scroll : {false, true}) {
+        TDataSource src;
+        src.SetDataSet(&q);
+        QList<TDataEvent> vistos;
+        src.AddDataLink([&](TDataSource *, TDataEvent e, TField *) { vistos << e; });
+        auto falha = [](TDataSet *) { throw EDatabaseError("Falhou ao abrir"); };
+        q.AfterOpen = scroll ? DataSetEvent() : DataSetEvent(falha);
+        q.AfterScroll = scroll ? DataSetEvent(falha) : DataSetEvent();
+        EXPECT_THROW(q.Open(), EDatabaseError) << scroll;
+        EXPECT_TRUE(q.Active()) << scroll;
+        EXPECT_TRUE(vistos.contains(TDataEvent::deDataSetChange)) << scroll;
+        q.AfterOpen = nullptr;
+        q.AfterScroll = nullptr;
+        q.Close();
+    }
+}
