@@ -62,10 +62,15 @@ void BM_PesquisaModelo(benchmark::State &state) {
     ui::ScriptedDialogs dialogos;
     dialogos.OnModal = [](ui::TCustomForm *f) {
         if (f == F_PesquisaGlobal) {
+            // the rows of the first screenful read as the grid reads them,
+            // without moving its current row down the list one by one
             data::TQuery *q = F_PesquisaGlobal->Query.get();
+            q->DisableControls();
             q->First();
             for (int i = 1; i < kTela && !q->Eof(); ++i) q->Next();
             g_linhasTela = q->RecNo();
+            q->First();
+            q->EnableControls();
             if (g_consulta.texto.isEmpty()) {
                 g_consulta = bench::DaConsulta(q);
                 g_texto = q->SQLText();

@@ -25,6 +25,9 @@ bool isNumeric(TFieldType t) {
 // Up to 15 significant digits, ',' for decimals, never an exponent.
 QString floatText(double v) {
     if (!std::isfinite(v)) return QString::number(v);
+    // A whole number (codes, quantities) reads as its digits.
+    if (std::fabs(v) < 1e15 && v == std::trunc(v) && !(v == 0 && std::signbit(v)))
+        return QString::number(qint64(v));
     QString s = QString::number(v, 'g', 15);
     if (s.contains('e') || s.contains('E')) {
         s = QString::number(v, 'f', 15);

@@ -87,3 +87,16 @@ TEST_F(DataTest, NumberFieldsTakeTypedTextAndKeepTheirValueOnBadText) {
     EXPECT_EQ(valor.AsString(), "12345678901234567,5");
     EXPECT_TRUE(q.Locate("valor", QString("12.345.678.901.234.567,5")));
 }
+
+// A floating-point column shows whole numbers as their digits, fractions with
+// ',' and no exponent, whatever the size.
+TEST_F(DataTest, FloatingPointValuesShowWithoutExponentAndWholeNumbersAsDigits) {
+    TQuery q;
+    Set(q, "SELECT v::float8 AS v, n FROM (VALUES ('0', 1), ('-0', 2), ('42', 3), ('-7', 4), ('123456789012345', 5),"
+           " ('1e15', 6), ('2.5', 7), ('1e-5', 8), ('-1234.125', 9)) AS t(v, n) ORDER BY n");
+    q.Open();
+    QStringList vistos;
+    for (; !q.Eof(); q.Next()) vistos << q.FieldByName("v").DisplayText();
+    EXPECT_EQ(vistos, (QStringList{"0", "0", "42", "-7", "123456789012345", "1000000000000000", "2,5", "0,00001",
+                                   "-1234,125"}));
+}
