@@ -44,10 +44,11 @@ struct TDataSet::Impl {
         QString spelling;
         int index = -1;
     };
-    static constexpr size_t kRecent = 128, kProbes = 4;
+    // As many places as a large record's screen has field controls.
+    static constexpr size_t kRecent = 512, kProbes = 4;
     Recent recent[kRecent];
     static size_t recentSlot(const QChar *at) {
-        return size_t((quint64(quintptr(at)) * 0x9E3779B97F4A7C15ULL) >> 57);   // top 7 bits: 0..127
+        return size_t((quint64(quintptr(at)) * 0x9E3779B97F4A7C15ULL) >> 55);   // top 9 bits: 0..511
     }
     internal::SessionStyle style;   // how the result's session writes dates
 

@@ -132,7 +132,9 @@ TDBEdit::TDBEdit(TComponent *AOwner) : TCustomMaskEdit(AOwner, new QLineEdit) {
 
 void TDBEdit::dataChange() {
     data::TField *f = link_.Field();
-    if (f && f->Size() > 0 && MaxLength() == 0 && LineEdit()) LineEdit()->setMaxLength(f->Size());
+    // Setting the limit sets the text again (a layout of it): only when it changes.
+    if (f && f->Size() > 0 && MaxLength() == 0 && LineEdit() && LineEdit()->maxLength() != f->Size())
+        LineEdit()->setMaxLength(f->Size());
     setLineText(LineEdit(), fieldText(f, Focused() || link_.Editing()));
 }
 
