@@ -372,9 +372,9 @@ TEST_F(EditTest, LeavingARecordPostsChangesAndDropsAnUntouchedAppend) {
 // still learns of its rows, and the failure reaches the caller.
 TEST_F(EditTest, AFailingHandlerOfTheOpenStillTellsTheSourcesOfTheRows) {
     for (const bool scroll : {false, true}) {
+        QList<TDataEvent> vistos;   // outlives the source, which tells its links as it goes
         TDataSource src;
         src.SetDataSet(&q);
-        QList<TDataEvent> vistos;
         src.AddDataLink([&](TDataSource *, TDataEvent e, TField *) { vistos << e; });
         auto falha = [](TDataSet *) { throw EDatabaseError("Falhou ao abrir"); };
         q.AfterOpen = scroll ? DataSetEvent() : DataSetEvent(falha);
