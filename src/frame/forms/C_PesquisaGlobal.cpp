@@ -7,7 +7,6 @@
 #include "frame/forms/C_OrdenacaoTitulo.h"
 #include "frame/forms/C_PesquisaSql.h"
 
-#include <QFontMetrics>
 #include <QHeaderView>
 #include <QStyleOptionViewItem>
 #include <QTableView>
@@ -171,40 +170,24 @@ TF_PesquisaGlobal::~TF_PesquisaGlobal() {
     DataSource1->SetDataSet(nullptr);
 }
 
-// Each column as wide as the longest text of the first screenful (within
-// bounds), so that names are read whole and not cut to their first word.
-// The rows the grid's height holds are measured, not every row read: the
-// dialog shows as soon as its first screen is ready. Each text is measured
-// once per font (the same first screen comes back on every open), and the
-// cell of a column's longest text is the one the view lays out.
-using Medidas = QHash<QFont, QHash<QString, int>>;
-template <class Mede> static int medida(Medidas &porFonte, const QFont &fonte, const QString &texto, Mede mede) {
-    QHash<QString, int> &larguras = porFonte[fonte];
-    if (larguras.size() > 20000) larguras.clear();   // texts of a day's lists, not of every list
-    const auto it = larguras.constFind(texto);
-    if (it != larguras.cend()) return *it;
-    const int largura = mede();
-    larguras.insert(texto, largura);
-    return largura;
-}
-
-static int larguraDoTexto(const QFont &fonte, const QString &texto) {
-    static Medidas porFonte;
-    return medida(porFonte, fonte, texto, [&] { return QFontMetrics(fonte).horizontalAdvance(texto); });
-}
-
 // What the view's delegate asks for a cell of text alone, laid out once per
 // font and text; a cell with a picture or a mark is laid out each time.
 static int larguraDaCelula(QTableView *v, const QStyleOptionViewItem &opcao, const QModelIndex &i) {
     QAbstractItemDelegate *d = v->itemDelegateForIndex(i);
     if (i.data(Qt::DecorationRole).isValid() || i.data(Qt::CheckStateRole).isValid())
         return d->sizeHint(opcao, i).width();
-    static Medidas porFonte;
+    static WidthTable porFonte;
     const QVariant f = i.data(Qt::FontRole);
-    return medida(porFonte, f.isValid() ? f.value<QFont>() : opcao.font, i.data(Qt::DisplayRole).toString(),
-                  [&] { return d->sizeHint(opcao, i).width(); });
+    return RememberedWidth(porFonte, f.isValid() ? f.value<QFont>() : opcao.font, i.data(Qt::DisplayRole).toString(),
+                           [&] { return d->sizeHint(opcao, i).width(); });
 }
 
+// Each column as wide as the longest text of the first screenful (within
+// bounds), so that names are read whole and not cut to their first word.
+// The rows the grid's height holds are measured, not every row read: the
+// dialog shows as soon as its first screen is ready. Each text is measured
+// once per font (the same first screen comes back on every open), and the
+// cell of a column's longest text is the one the view lays out.
 static void LarguraPeloConteudo(TDBGrid *g) {
     QTableView *v = g->View();
     QAbstractItemModel *m = v ? v->model() : nullptr;
@@ -224,7 +207,7 @@ static void LarguraPeloConteudo(TDBGrid *g) {
             const QModelIndex i = m->index(r, c);
             QFont fonte = v->font();
             if (const QVariant f = i.data(Qt::FontRole); f.isValid()) fonte = f.value<QFont>();
-            const int w = larguraDoTexto(fonte, i.data(Qt::DisplayRole).toString());
+            const int w = TextWidth(fonte, i.data(Qt::DisplayRole).toString());
             if (w > largura || maior < 0) {
                 largura = w;
                 maior = r;

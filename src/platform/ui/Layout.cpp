@@ -67,18 +67,14 @@ bool isBackdrop(const TControl *c) { return c->InheritsFrom(QStringLiteral("TBev
 
 } // namespace
 
-namespace {
-// A caption's width in its widget's font, measured once: forms fit their
-// captions on every show, and a text is laid out anew on each measure.
-int textWidth(const QWidget *w, const QString &text) {
-    static QHash<QFont, QHash<QString, int>> porFonte;
-    QHash<QString, int> &larguras = porFonte[w->font()];
-    const auto it = larguras.constFind(text);
-    if (it != larguras.cend()) return *it;
-    const int width = w->fontMetrics().horizontalAdvance(text);
-    larguras.insert(text, width);
-    return width;
+int TextWidth(const QFont &font, const QString &text) {
+    static WidthTable table;
+    return RememberedWidth(table, font, text, [&] { return QFontMetrics(font).horizontalAdvance(text); });
 }
+
+namespace {
+// A caption's width in its widget's font (forms fit their captions on every show).
+int textWidth(const QWidget *w, const QString &text) { return TextWidth(w->font(), text); }
 } // namespace
 
 int CaptionWidth(const TControl *c) {

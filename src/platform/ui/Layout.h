@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QFont>
+#include <QHash>
+#include <QString>
 
 namespace ui {
 
@@ -18,6 +20,22 @@ QFont ScreenFont();
 int DesignPixels(int points);
 
 class TControl;
+
+// Widths measured once per font and text: a text is laid out anew on each
+// measure, and screens measure the same captions and cells on every show.
+// A font's table is emptied past some thousands of texts.
+using WidthTable = QHash<QFont, QHash<QString, int>>;
+template <class Measure> int RememberedWidth(WidthTable &table, const QFont &font, const QString &text, Measure measure) {
+    QHash<QString, int> &widths = table[font];
+    if (widths.size() > 20000) widths.clear();
+    const auto it = widths.constFind(text);
+    if (it != widths.cend()) return *it;
+    const int width = measure();
+    widths.insert(text, width);
+    return width;
+}
+// The advance of a text in a font, measured once.
+int TextWidth(const QFont &font, const QString &text);
 
 // The width the caption of a button, check box or radio button needs on it
 // (0 for other controls and empty captions).
