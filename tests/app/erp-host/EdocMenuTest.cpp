@@ -35,7 +35,7 @@ TEST(EdocMenu, TheManagerOpensOnTheDemoWithTheMiddlewaresStatus) {
                   ->ExecuteScalar("SELECT string_agg(DISTINCT situacao, '' ORDER BY situacao) || '/' ||"
                                   " count(DISTINCT sequencial_pdv) FROM vorna_pdv.cupom")
                   .toString(),
-              "ABCDGIP/2");
+              "ABCDGIP/3");   // the CF-e SAT coupon is on the third
     EXPECT_EQ(ConexaoPDV()
                   ->ExecuteScalar("SELECT count(*) FILTER (WHERE codigo_forma_pgto_sefaz = '05' AND ativo = 1) || '/' ||"
                                   " count(*) FILTER (WHERE codigo_forma_pgto_sefaz <> '05') FROM vorna_pdv.forma_pagamento")
