@@ -324,7 +324,10 @@ void TF_eDoc::EnviarNFSeSelecionadas(data::TQuery &query) {
         RichProgresso->Clear();
         EnviarLoteNFSe(query);
         exibirLog(QString(), clBlack);
-        if (SeguimentoBoletosNFSe) SeguimentoBoletosNFSe(query);
+        if (SeguimentoBoletosNFSe)
+            SeguimentoBoletosNFSe(query);
+        else
+            ProcessarBoletosEnviados(query);
         atualizarListaNFSe();
     } catch (const data::Exception &e) {
         exibirLog(e.Message(), clRed);
