@@ -24,7 +24,8 @@ const QString kLimpa = QStringLiteral(
     "DELETE FROM vorna_mat.nota_saida WHERE sequencial_nota_saida BETWEEN 9621 AND 9626;"
     "DELETE FROM vorna_ven.entidade_email WHERE id_entidade_email BETWEEN 9621 AND 9624;"
     "DELETE FROM vorna_ven.entidade WHERE id_entidade = 9621;"
-    "DELETE FROM vorna_fin.cidade WHERE id_cidade BETWEEN 9621 AND 9623;");
+    "DELETE FROM vorna_fin.cidade WHERE id_cidade BETWEEN 9621 AND 9623;"
+    "DELETE FROM vorna_nfe.manager_nfse_chave;");
 
 QString Arquivo(const QString &caminho) {
     QFile f(caminho);
@@ -220,6 +221,29 @@ TEST_F(NFSe, ABatchKeysANewRpsTakesAKnownOneAndAppliesBoth) {
     }
     EXPECT_EQ(CorDe("NFS-e 301 - Autorizada - Autorizada"), clGreen);
     EXPECT_TRUE(Log().contains("NFSe 302 adicionada ao lote."));
+}
+
+// A key typed for an RPS is kept in the middleware's data through a
+// connection of its own: a later send of the same invoice asks nothing and
+// hands the known key over for the new handle.
+TEST_F(NFSe, AKeyTypedOnceIsKeptAndNotAskedAgain) {
+    for (const char *handle : {"H301", "H311"}) {
+        SCOPED_TRACE(handle);
+        testdb::Exec("UPDATE vorna_nfe.nota_fiscal SET situacao = 'D' WHERE id_nota_fiscal = 9621");
+        Abre({9621});
+        dialogos.clear();
+        envia = Texto(QString::fromLatin1(handle) + "|Registrada\n");
+        consultas["handle=" + QString::fromLatin1(handle)] =
+            Linha(9621, "Autorizada", "AUTORIZADA", "301", "28/12/2026 10:00:00");
+        f->EnviarNFSeSelecionadas(Seleciona({9621}));
+        EXPECT_EQ(Coluna(9621, "situacao"), "A");
+        EXPECT_EQ(dialogos, QString::fromLatin1(handle) == "H301" ? QStringList{"301"} : QStringList{});
+        // written at once, whatever the screen's connection does later
+        EXPECT_EQ(testdb::Scalar("SELECT handle || '/' || chave FROM vorna_nfe.manager_nfse_chave"
+                                 " WHERE id_nota_fiscal = 9621")
+                      .toString(),
+                  QString::fromLatin1(handle) + "/CHAVE-301");
+    }
 }
 
 // After a batch send, the slips of the invoices it authorised whose titles
