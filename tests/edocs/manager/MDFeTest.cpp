@@ -4,6 +4,7 @@
 // is posted, the situation setters and the XML store, and the resolve.
 // The manifests are the demo's (db/demo/88_mdfe.sql).
 #include "EdocFixture.h"
+#include "support/FakeEdocCupons.h"
 
 #include "frame/U_Rotinas_Banco.h"
 #include "frame/forms/C_PesquisaGlobal5.h"
@@ -256,6 +257,29 @@ TEST_F(MDFe, ASendWithoutItsOwnAnswerStaysInProcessingAndSaysWhatCameBack) {
         EXPECT_TRUE(log.contains("MDFe 1501: o Manager eDoc não retornou a situação deste documento")) << log.toStdString();
         EXPECT_TRUE(log.contains(c.linha)) << log.toStdString();
     }
+}
+
+TEST_F(MDFe, TheDemoMiddlewareAuthorisesASoundManifestAndRejectsABrokenKey) {
+    // the demo's stand-in, checking as the authority does
+    fake::CuponsEdoc demo(middleware);
+    demo.ConfereComoAutoridade(true);
+    f->enviarMDFe(Seleciona({9001}));
+    EXPECT_EQ(Situacao(9001), "A") << f->RichProgresso->PlainText().toStdString();
+    // a key whose check digit is wrong: rejected, kept in processing; the resolve discards it
+    QString errada = k2;
+    errada[43] = QChar('0' + (k2.at(43).digitValue() + 1) % 10);
+    testdb::Exec("UPDATE vorna_fis.mdfe SET chave_acesso = $1 WHERE id_mdfe = 9002", {errada});
+    f->RichProgresso->Clear();
+    f->enviarMDFe(Seleciona({9002}));
+    EXPECT_EQ(Situacao(9002), "P");
+    EXPECT_TRUE(f->RichProgresso->PlainText().contains("253  Rejeição: Digito Verificador da chave de acesso"))
+        << f->RichProgresso->PlainText().toStdString();
+    middleware.Limpa();
+    f->resolverMDFe(Seleciona({9002}));
+    EXPECT_EQ(Situacao(9002), "D");
+    EXPECT_EQ(PedidosEm("/ManagerAPIWeb/mdfe/descarta"), 1);
+    EXPECT_FALSE(demo.Conhece(errada));
+    middleware.RespondeCom({});
 }
 
 TEST_F(MDFe, AFailedDiscardLeavesTheManifestAsItWas) {
