@@ -7,8 +7,11 @@
 #include "frame/forms/C_PesquisaGlobal.h"
 #include "incoming/IncomingFixture.h"
 #include "platform/data/Data.h"
+#include "platform/ui/UiTesting.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace ui;
 using incomingtest::R;
@@ -700,6 +703,79 @@ TEST_F(Paginas, TheCodeLookupsOfferTheirRowsAndTheChoiceRunsTheExit) {
     editor->b_STributaria->Click();
     EXPECT_EQ(I("CODIGO_SITUACAO_TRIBUTARIA").AsString(), QStringLiteral("040"));
     dlg->OnModal = nullptr;
+}
+
+// An item whose stored CFOP does not suit its invoice (a CFOP inside the
+// state on an invoice from another state), opened through "Modifica":
+// moving about the editor and leaving it shows nothing, asks nothing and
+// writes nothing. A CFOP changed to another that does not suit is refused
+// once as its edit is left; other moves check nothing again; the save
+// refuses it with the same message until it is mended, and then writes it.
+TEST_F(Paginas, TheCfopIsCheckedAsItsEditIsLeftChangedAndOnSaveNeverOnOtherMoves) {
+    const QString fora = QString::fromUtf8("Não pode utilizar esta CFOP, pois não é Fora do Estado!");
+    auto linha = [] {
+        return testdb::Scalar("SELECT row_to_json(i)::text FROM vorna_mat.item_entrada i WHERE id_item_entrada = 77022")
+            .toString();
+    };
+    Sql("UPDATE vorna_mat.item_entrada SET codigo_natureza_operacao = 1.101 WHERE id_item_entrada = 77022");
+    const QString antes = linha();
+    auto abre = [this](const std::function<void(TF_NotasEntradaDetalheItem *)> &usuario) {
+        Abre(7702, 77022);
+        nota->Q_Item_Entrada->Cancel();
+        lista->Q_Nota_Entrada->Edit();
+        dlg->OnModal = [&](TCustomForm *f) {
+            if (auto *e = dynamic_cast<TF_NotasEntradaDetalheItem *>(f)) {
+                dlg->ClearMessages();
+                usuario(e);
+            }
+        };
+        nota->b_modifica_itemClick(nullptr);
+        dlg->OnModal = nullptr;
+        lista->Q_Nota_Entrada->Cancel();
+    };
+
+    abre([this](TF_NotasEntradaDetalheItem *e) {
+        for (TWinControl *c : {static_cast<TWinControl *>(e->DBEdit22), static_cast<TWinControl *>(e->DBEdit24),
+                               static_cast<TWinControl *>(e->DBEdit23), static_cast<TWinControl *>(e->DBEdit18),
+                               static_cast<TWinControl *>(e->DBEdit22), static_cast<TWinControl *>(e->DBEdit6)})
+            ui::user::Focus(c);
+        for (int k = 0; k < 40; ++k) ui::user::Key(e->ActiveControl(), Qt::Key_Tab);
+        EXPECT_TRUE(dlg->Texts().isEmpty()) << dlg->Texts().join(QLatin1Char('|')).toStdString();
+        e->B_Sair->Click();
+    });
+    EXPECT_TRUE(dlg->Texts().isEmpty()) << dlg->Texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(nota->v_ConfirmaAlteracao);
+    EXPECT_EQ(linha(), antes);
+
+    abre([&](TF_NotasEntradaDetalheItem *e) {
+        ui::user::Focus(e->DBEdit22);
+        I("CODIGO_NATUREZA_OPERACAO").SetAsCurrency(R("1.152"));
+        ui::user::Focus(e->DBEdit18);
+        EXPECT_EQ(dlg->Texts(), QStringList{fora});
+        ASSERT_NE(e->ActiveControl(), nullptr);
+        EXPECT_EQ(e->ActiveControl()->Name(), QStringLiteral("DBEdit22"));
+        for (TWinControl *c : {static_cast<TWinControl *>(e->DBEdit18), static_cast<TWinControl *>(e->DBEdit24),
+                               static_cast<TWinControl *>(e->DBEdit4), static_cast<TWinControl *>(e->DBEdit22),
+                               static_cast<TWinControl *>(e->DBEdit18)})
+            ui::user::Focus(c);
+        EXPECT_EQ(dlg->Texts().size(), 1) << dlg->Texts().join(QLatin1Char('|')).toStdString();
+        // the save refuses it and the editor stays on the CFOP
+        ui::user::Click(e->B_Grava);
+        EXPECT_EQ(dlg->Texts(), (QStringList{fora, fora}));
+        EXPECT_TRUE(e->Visible());
+        EXPECT_EQ(e->ActiveControl()->Name(), QStringLiteral("DBEdit22"));
+        // mended: the state's other CFOP, saved
+        I("CODIGO_NATUREZA_OPERACAO").SetAsCurrency(R("2.556"));
+        ui::user::Focus(e->DBEdit18);
+        EXPECT_EQ(dlg->Texts().size(), 2) << dlg->Texts().join(QLatin1Char('|')).toStdString();
+        ui::user::Click(e->B_Grava);
+    });
+    EXPECT_EQ(testdb::Scalar("SELECT codigo_natureza_operacao::text FROM vorna_mat.item_entrada WHERE"
+                             " id_item_entrada = 77022")
+                  .toString(),
+              QStringLiteral("2.556"));
+    Sql("UPDATE vorna_mat.item_entrada SET codigo_natureza_operacao = 2.556 WHERE id_item_entrada = 77022");
+    Sql("DELETE FROM vorna_fis.tributacao_entrada WHERE sequencial_nota_entrada = 7702");
 }
 
 } // namespace
