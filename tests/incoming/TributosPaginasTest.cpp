@@ -9,6 +9,7 @@
 #include "platform/data/Data.h"
 #include "platform/ui/UiTesting.h"
 
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -776,6 +777,53 @@ TEST_F(Paginas, TheCfopIsCheckedAsItsEditIsLeftChangedAndOnSaveNeverOnOtherMoves
               QStringLiteral("2.556"));
     Sql("UPDATE vorna_mat.item_entrada SET codigo_natureza_operacao = 2.556 WHERE id_item_entrada = 77022");
     Sql("DELETE FROM vorna_fis.tributacao_entrada WHERE sequencial_nota_entrada = 7702");
+}
+
+// The invoice editor and the item editor read as a clerk reads them: every
+// caption is words, not a column's name; no caption runs into another or
+// into a control beside it; the item grid's titles are words and its
+// amounts, quantities and CFOP read as "1.000,00", "10,0000" and "1101".
+TEST_F(Paginas, TheEditorsShowCaptionsNotColumnNamesNoneOverAnotherAndAmountsInTheirFormat) {
+    Abre(7701, 77011);
+    nota->Q_Item_Entrada->Cancel();
+    const QRegularExpression coluna(QStringLiteral("^[A-Z0-9]+(_[A-Z0-9]+)+$"));
+    auto retangulo = [](const TControl *c) { return QRect(c->Left(), c->Top(), c->Width(), c->Height()); };
+    std::function<void(TWinControl *, const QString &)> confere = [&](TWinControl *pai, const QString &onde) {
+        std::vector<TControl *> visiveis;
+        for (int k = 0; k < pai->ControlCount(); ++k)
+            if (pai->Controls(k)->Visible()) visiveis.push_back(pai->Controls(k));
+        for (TControl *c : visiveis) {
+            if (auto *w = dynamic_cast<TWinControl *>(c); w && w->ControlCount() > 0) confere(w, onde + QLatin1Char('.') + c->Name());
+            auto *l = dynamic_cast<TLabel *>(c);
+            if (!l || dynamic_cast<TDBText *>(c)) continue;
+            EXPECT_FALSE(coluna.match(l->Caption()).hasMatch()) << (onde + QLatin1Char('.') + l->Name()).toStdString() << " "
+                                                                 << l->Caption().toStdString();
+            for (TControl *o : visiveis) {
+                if (o == c || dynamic_cast<TDBText *>(o) || o->InheritsFrom("TTabSheet")) continue;
+                EXPECT_FALSE(retangulo(l).intersects(retangulo(o)))
+                    << onde.toStdString() << ": " << l->Name().toStdString() << " \"" << l->Caption().toStdString()
+                    << "\" over " << o->Name().toStdString();
+            }
+        }
+    };
+    confere(nota, nota->Name());
+    confere(editor, editor->Name());
+    TDBGrid *g = nota->DBGridItens;
+    for (int k = 0; k < g->Columns()->Count(); ++k)
+        EXPECT_FALSE(coluna.match(g->Columns()->Items(k)->Title()->Caption()).hasMatch())
+            << g->Columns()->Items(k)->Title()->Caption().toStdString();
+    const struct {
+        const char *campo, *texto;
+    } textos[] = {{"VALOR_MERCADORIA", "1.000,00"}, {"VALOR_TOTAL", "1.000,00"}, {"QUANTIDADE_CONVERSAO", "10,0000"},
+                  {"ICMS", "12,00"}, {"CFOP", "1101"}};
+    for (const auto &t : textos) EXPECT_EQ(I(t.campo).DisplayText(), QString::fromUtf8(t.texto)) << t.campo;
+    // typing the CFOP's digits keeps the number the rules read
+    nota->Q_Item_Entrada->Edit();
+    I("CFOP").SetAsString(QStringLiteral("2556"));
+    EXPECT_EQ(I("CODIGO_NATUREZA_OPERACAO").AsCurrency(), R("2.556"));
+    I("CODIGO_NATUREZA_OPERACAO").SetAsCurrency(R("1.353"));
+    EXPECT_EQ(I("CFOP").DisplayText(), QStringLiteral("1353"));
+    nota->Q_Item_Entrada->Cancel();
 }
 
 } // namespace
