@@ -98,18 +98,29 @@ RETURNS numeric LANGUAGE sql STABLE AS $$
 $$;
 
 -- The amount due on a date: what is open, with fine and late charge after the
--- due date, less the discount until its date.
+-- due date, less the discount until its date. Lists call it once per row: in
+-- plpgsql the routines it sums keep their plans for the whole statement,
+-- where a SQL body would plan them again on every call.
 CREATE OR REPLACE FUNCTION pkg_titulo_receber.valor_atualizado(p_sequencial numeric, p_data date DEFAULT NULL)
-RETURNS numeric LANGUAGE sql STABLE AS $$
-  SELECT CASE WHEN r.data_baixa IS NOT NULL THEN 0 ELSE
-         greatest(pkg_titulo_receber.valor_aberto(p_sequencial, coalesce(p_data, vorna.data_servidor()::date))
+RETURNS numeric LANGUAGE plpgsql STABLE AS $$
+DECLARE
+  r record;
+  v_data date := coalesce(p_data, vorna.data_servidor()::date);
+BEGIN
+  SELECT t.data_baixa, t.data_desconto, t.desconto INTO r
+    FROM vorna_fin.titulo_receber t WHERE t.sequencial_titulo_receber = p_sequencial;
+  IF NOT FOUND THEN
+    RETURN NULL;
+  END IF;
+  IF r.data_baixa IS NOT NULL THEN
+    RETURN 0;
+  END IF;
+  RETURN greatest(pkg_titulo_receber.valor_aberto(p_sequencial, v_data)
                   + pkg_titulo_receber.valor_multa(p_sequencial, p_data)
                   + pkg_titulo_receber.valor_mora(p_sequencial, p_data)
-                  - CASE WHEN r.data_desconto IS NOT NULL
-                          AND coalesce(p_data, vorna.data_servidor()::date) <= r.data_desconto
-                         THEN coalesce(r.desconto, 0) ELSE 0 END, 0) END
-    FROM vorna_fin.titulo_receber r WHERE r.sequencial_titulo_receber = p_sequencial
-$$;
+                  - CASE WHEN r.data_desconto IS NOT NULL AND v_data <= r.data_desconto
+                         THEN coalesce(r.desconto, 0) ELSE 0 END, 0);
+END $$;
 
 -- The instalment part of a title number (the text after its first "/" or
 -- "-", up to the next one) as a number; null when it is not a whole number.
