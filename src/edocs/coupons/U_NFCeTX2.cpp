@@ -310,8 +310,10 @@ bool TNFCeTX2::GerarTX2NFCe(TNFCe &cupom) {
     const QString idA03 = tags.IsEmpty() ? QString() : tags.FieldByName(QStringLiteral("ID_A03")).AsString();
     cupom.chave_acesso = idA03.mid(Tipo().size());
 
-    // a key the authority refuses is not sent
-    const QStringList problemas = ProblemasChaveAcesso(cupom.chave_acesso);
+    // a key the authority refuses is not sent; a CF-e has none before the SAT
+    // emits it (the key is the SAT's own)
+    const bool cfeSat = !tags.IsEmpty() && tags.FieldByName(QStringLiteral("MOD_B06")).AsString() == QLatin1String("59");
+    const QStringList problemas = cfeSat ? QStringList() : ProblemasChaveAcesso(cupom.chave_acesso);
     if (!problemas.isEmpty()) {
         Log_(QStringLiteral("O cupom ") + QString::number(id) + QStringLiteral(" não pode ser enviado: ") +
                  problemas.join(QStringLiteral("; ")) + QLatin1Char('.'),
