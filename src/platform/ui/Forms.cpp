@@ -24,8 +24,23 @@
 #include <algorithm>
 #include <dlfcn.h>
 #include <memory>
+#include <unordered_map>
 
 namespace ui {
+
+namespace {
+// A focus move under way on a form: the control it recorded as active and has
+// not entered yet, and the move's number, so that a handler that moves the
+// focus again can be told from the move it interrupts.
+struct FocusMoves {
+    TWinControl *heading = nullptr;
+    unsigned long last = 0;
+};
+std::unordered_map<const TCustomForm *, FocusMoves> &focusMoves() {
+    static std::unordered_map<const TCustomForm *, FocusMoves> m;
+    return m;
+}
+} // namespace
 
 // ---------------------------------------------------------------- dispatcher
 
@@ -191,6 +206,7 @@ TCustomForm::~TCustomForm() {
         widget_->hide();
     }
     activeControl_ = nullptr;
+    focusMoves().erase(this);
 }
 
 QWidget *TCustomForm::ClientWidget() const { return client_; }
@@ -426,6 +442,50 @@ void TCustomForm::Release() {
 
 void TCustomForm::SetActiveControl(TWinControl *c) { FocusControl(c); }
 
+namespace {
+// The new control is recorded before the old one's exit handler runs, so a
+// handler that moves the focus itself starts from there: the left control's
+// exit runs once, the move made inside it stands, and the control this move
+// was heading for is not entered. An exception of a handler that moved
+// nothing keeps the focus where it was.
+void moveFocus(TCustomForm *form, TWinControl *&active, TWinControl *c, bool qtMoved) {
+    static unsigned long counter = 0;
+    FocusMoves &m = focusMoves()[form];
+    TWinControl *old = active;
+    const bool exitPending = old && m.heading != old;
+    active = c;
+    m.heading = c;
+    const unsigned long move = m.last = ++counter;
+    auto current = [&] {
+        auto it = focusMoves().find(form);
+        return it != focusMoves().end() && it->second.last == move;
+    };
+    if (exitPending) {
+        try {
+            old->DoExit();
+        } catch (...) {
+            if (current()) {
+                active = old;
+                focusMoves().erase(form);
+                if (qtMoved && old->Widget()) detail::SetQtFocus(old->Widget());
+            }
+            throw;
+        }
+        if (!current()) return;
+    }
+    focusMoves().erase(form);
+    if (c) {
+        if (!qtMoved && c->Widget()) detail::SetQtFocus(c->Widget());
+        c->DoEnter();
+    } else if (old && old->Widget()) {
+        ++detail::focusGuard;
+        old->Widget()->clearFocus();
+        if (QWidget *w = form->Widget()) w->setFocus();
+        --detail::focusGuard;
+    }
+}
+} // namespace
+
 void TCustomForm::FocusControl(TWinControl *c) {
     if (c == this) c = nullptr;
     if (c && c->ParentForm() != this) return;
@@ -435,41 +495,20 @@ void TCustomForm::FocusControl(TWinControl *c) {
     }
     if (c && !c->CanFocus())
         throw data::Exception(QStringLiteral("Não é possível focar uma janela desabilitada ou invisível"));
-    TWinControl *old = activeControl_;
-    if (old) old->DoExit();   // an exit check may stop the move here
-    activeControl_ = c;
-    if (c) {
-        if (c->Widget()) detail::SetQtFocus(c->Widget());
-        c->DoEnter();
-    } else if (old && old->Widget()) {
-        ++detail::focusGuard;
-        old->Widget()->clearFocus();
-        if (widget_) widget_->setFocus();
-        --detail::focusGuard;
-    }
+    moveFocus(this, activeControl_, c, false);
 }
 
 void TCustomForm::FocusMovedBySystem(TWinControl *now) {
     if (now == this) now = nullptr;
     if (!now || now == activeControl_) return;
-    TWinControl *old = activeControl_;
-    activeControl_ = now;
-    if (old) {
-        try {
-            old->DoExit();
-        } catch (...) {
-            // The check refused: the focus goes back.
-            activeControl_ = old;
-            if (old->Widget()) detail::SetQtFocus(old->Widget());
-            throw;
-        }
-    }
-    now->DoEnter();
+    moveFocus(this, activeControl_, now, true);
 }
 
 void detail::ForgetControl(TWinControl *c) {
     for (TCustomForm *f : forms())
         if (f->activeControl_ == c) f->activeControl_ = nullptr;
+    for (auto &[f, m] : focusMoves())
+        if (m.heading == c) m.heading = nullptr;
 }
 
 TWinControl *TCustomForm::FindNextControl(TWinControl *CurControl, bool GoForward,

@@ -37,8 +37,11 @@
 #include <gtest/gtest.h>
 #include <libpq-fe.h>
 
+#include <QScopeGuard>
+
 #include <algorithm>
 #include <functional>
+#include <map>
 
 using namespace ui;
 
@@ -227,10 +230,12 @@ protected:
     ScriptedDialogs dlg;
 };
 
-TEST_F(FormLayout, EveryFormShowsItsCaptionsWholeAndItsControlsApart) {
-    const QString shots = qEnvironmentVariable("ERP_LAYOUT_SHOTS");
-    if (!shots.isEmpty()) QDir().mkpath(shots);
+// Every form class made as its callers make it and shown as the user sees it;
+// `cada` looks at it before it is freed. What could not be made is a finding.
+struct Percurso {
     QStringList achados, semFabrica, naoAbriu;
+};
+void percorre(Percurso &p, const std::function<void(TCustomForm *, const char *)> &cada) {
     data::TQuery vazia;
     vazia.SQL() << "SELECT 1 AS codigo FROM dual WHERE 1 = 0";
     vazia.Open();
@@ -241,7 +246,7 @@ TEST_F(FormLayout, EveryFormShowsItsCaptionsWholeAndItsControlsApart) {
         const auto fab = std::find_if(fabricas().begin(), fabricas().end(),
                                       [&](const Fabrica &x) { return QLatin1String(x.nome) == QLatin1String(k.name); });
         if (!k.make && fab == fabricas().end()) {
-            semFabrica << k.name;
+            p.semFabrica << k.name;
             continue;
         }
         TCustomForm *f = nullptr;
@@ -249,8 +254,8 @@ TEST_F(FormLayout, EveryFormShowsItsCaptionsWholeAndItsControlsApart) {
         try {
             f = k.make ? k.make(nullptr) : fab->cria(&fonte, pais);
         } catch (const std::exception &e) {
-            achados << QString("%1: não foi criada (%2)").arg(k.name, e.what());
-            for (TCustomForm *p : pais) p->Free();
+            p.achados << QString("%1: não foi criada (%2)").arg(k.name, e.what());
+            for (TCustomForm *x : pais) x->Free();
             continue;
         }
         // Shown as the user sees it; a screen that only another one opens,
@@ -263,7 +268,7 @@ TEST_F(FormLayout, EveryFormShowsItsCaptionsWholeAndItsControlsApart) {
         try {
             f->Show();
         } catch (const std::exception &e) {
-            naoAbriu << QString("%1 (%2)").arg(k.name, e.what());
+            p.naoAbriu << QString("%1 (%2)").arg(k.name, e.what());
             w->show();
             const QSize tamanho = w->size();   // the client area follows the window
             w->resize(tamanho + QSize(1, 1));
@@ -276,17 +281,41 @@ TEST_F(FormLayout, EveryFormShowsItsCaptionsWholeAndItsControlsApart) {
         // resize handlers).
         for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
         FitCaptions(f);
-        Achados a{k.name, {}};
-        confere(f, a);
-        achados << a.lista;
-        if (!shots.isEmpty()) w->grab().save(QDir(shots).filePath(QString(k.name) + ".png"));
+        cada(f, k.name);
         w->hide();
         try {
             if (pais.empty()) f->Free();
-            for (TCustomForm *p : pais) p->Free();   // with what it owns
+            for (TCustomForm *x : pais) x->Free();   // with what it owns
         } catch (...) {
         }
     }
+}
+
+void controles(TWinControl *pai, std::vector<TWinControl *> &l) {
+    for (int i = 0; i < pai->ControlCount(); ++i)
+        if (auto *wc = dynamic_cast<TWinControl *>(pai->Controls(i))) {
+            l.push_back(wc);
+            controles(wc, l);
+        }
+}
+
+// Brings a tab page to the front, with the pages it lies on.
+void mostraPagina(TTabSheet *t) {
+    for (TControl *c = t; c; c = c->Parent())
+        if (auto *s = dynamic_cast<TTabSheet *>(c); s && s->PageControl()) s->PageControl()->SetActivePage(s);
+}
+
+TEST_F(FormLayout, EveryFormShowsItsCaptionsWholeAndItsControlsApart) {
+    const QString shots = qEnvironmentVariable("ERP_LAYOUT_SHOTS");
+    if (!shots.isEmpty()) QDir().mkpath(shots);
+    Percurso p;
+    QStringList &achados = p.achados;
+    percorre(p, [&](TCustomForm *f, const char *nomeForm) {
+        Achados a{nomeForm, {}};
+        confere(f, a);
+        achados << a.lista;
+        if (!shots.isEmpty()) f->Widget()->grab().save(QDir(shots).filePath(QString(nomeForm) + ".png"));
+    });
     // The library's forms are listed, from every part of it.
     QStringList listados;
     for (const detail::FormClass &k : FormClasses()) listados << k.name;
@@ -294,8 +323,72 @@ TEST_F(FormLayout, EveryFormShowsItsCaptionsWholeAndItsControlsApart) {
                                  "TF_Enviar_Pagamento_Banco", "TF_Unidade_Medida", "TF_Erro"})
         EXPECT_TRUE(listados.contains(esperado)) << esperado;
     EXPECT_TRUE(achados.isEmpty()) << achados.join("\n").toStdString();
-    RecordProperty("sem_fabrica", semFabrica.join(", ").toStdString());
-    RecordProperty("nao_abriu", naoAbriu.join("; ").toStdString());
+    RecordProperty("sem_fabrica", p.semFabrica.join(", ").toStdString());
+    RecordProperty("nao_abriu", p.naoAbriu.join("; ").toStdString());
+}
+
+// Leaving any field of any form, on any of its pages: its exit handler runs
+// once, never inside itself, and a focus move made by the handler stands
+// (a date that fills the next field and jumps there, a code that sends the
+// user back). The handlers that moved the focus are listed.
+TEST_F(FormLayout, EveryExitHandlerRunsOnceAndAFocusMoveInsideItStands) {
+    Percurso p;
+    QStringList reentrantes, moveram, semEfeito;
+    const TExceptionEvent antes = Application->OnException;
+    auto volta = qScopeGuard([&] { Application->OnException = antes; });
+    Application->OnException = [](TObject *, const std::exception &) {};
+    percorre(p, [&](TCustomForm *f, const char *nomeForm) {
+        std::vector<TWinControl *> todos;
+        controles(f, todos);
+        std::map<TWinControl *, int> dentro, saidas;
+        for (TWinControl *c : todos) {
+            if (!c->OnExit) continue;
+            const TNotifyEvent original = c->OnExit;
+            const QString nome = QString("%1.%2").arg(nomeForm, c->Name());
+            c->OnExit = [&, c, original, nome](TObject *s) {
+                ++saidas[c];
+                if (dentro[c]) {
+                    reentrantes << nome;
+                    throw data::Exception("saída dentro de si mesma");
+                }
+                ++dentro[c];
+                auto fim = qScopeGuard([&] { --dentro[c]; });
+                original(s);
+            };
+        }
+        std::vector<TTabSheet *> paginas{nullptr};
+        for (TWinControl *c : todos)
+            if (auto *t = dynamic_cast<TTabSheet *>(c)) paginas.push_back(t);
+        for (TTabSheet *pagina : paginas) {
+            try {
+                if (pagina) mostraPagina(pagina);
+            } catch (...) {
+            }
+            for (TWinControl *c : todos) {
+                if (!saidas.count(c) || !c->CanFocus() || !c->AcceptsFocus()) continue;
+                try {
+                    c->SetFocus();
+                } catch (...) {
+                }
+                if (f->ActiveControl() != c) continue;
+                TWinControl *alvo = f->FindNextControl(c, true, true);
+                if (!alvo || alvo == c) continue;
+                const int antes = saidas[c];
+                try {
+                    alvo->SetFocus();
+                } catch (...) {
+                }
+                const QString nome = QString("%1.%2").arg(nomeForm, c->Name());
+                if (saidas[c] - antes != 1) semEfeito << QString("%1 (%2 vezes)").arg(nome).arg(saidas[c] - antes);
+                if (f->ActiveControl() != alvo && !moveram.contains(nome)) moveram << nome;
+            }
+        }
+        for (TWinControl *c : todos) c->OnExit = nullptr;   // the wrappers end with this form
+    });
+    EXPECT_TRUE(reentrantes.isEmpty()) << reentrantes.join("\n").toStdString();
+    EXPECT_TRUE(semEfeito.isEmpty()) << semEfeito.join("\n").toStdString();
+    EXPECT_TRUE(p.achados.isEmpty()) << p.achados.join("\n").toStdString();
+    RecordProperty("moveram_o_foco", moveram.join(", ").toStdString());
 }
 
 } // namespace

@@ -5,6 +5,9 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+#include <functional>
+
 #include <dlfcn.h>
 
 using namespace ui;
@@ -56,6 +59,79 @@ TEST_F(UiTest, AnExitCheckThatAbortsKeepsTheFocus) {
     a->SetText("10");
     user::Focus(b);
     EXPECT_EQ(form->ActiveControl(), b);
+}
+
+// An exit handler that sends the focus elsewhere (a date that fills the next
+// field and jumps to it): the handler runs once, its move stands, the control
+// the user was heading for is not entered, and the control it moved to is left
+// normally afterwards. However the user leaves the field.
+TEST_F(UiTest, AnExitHandlerThatMovesTheFocusRunsOnceAndItsMoveStands) {
+    struct Caso {
+        const char *como;
+        std::function<void(TEdit *from, TEdit *to)> sai;
+    };
+    const Caso casos[] = {
+        {"código", [](TEdit *, TEdit *to) { to->SetFocus(); }},
+        {"clique", [](TEdit *, TEdit *to) { user::Focus(to); }},
+        {"Tab", [](TEdit *from, TEdit *) { user::Key(from, Qt::Key_Tab); }},
+        {"Perform", [](TEdit *from, TEdit *) { from->ParentForm()->Perform(WM_NEXTDLGCTL, 0, 0); }},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.como);
+        form->Free();
+        form = new TForm(nullptr);
+        form->SetName("F_Teste");
+        Log log;
+        auto *data = Add<TEdit>("E_Data");
+        auto *seguinte = Add<TEdit>("E_Seguinte");
+        auto *indice = Add<TEdit>("E_Indice");
+        int profundidade = 0, maior = 0;
+        data->OnEnter = log.enter("Data");
+        data->OnExit = [&](TObject *) {
+            maior = std::max(maior, ++profundidade);
+            log.items.push_back("exit Data");
+            if (profundidade < 3) indice->SetFocus();   // recursion stops here if it comes back
+            --profundidade;
+        };
+        seguinte->OnEnter = log.enter("Seguinte");
+        indice->OnEnter = log.enter("Indice");
+        indice->OnExit = log.exit("Indice");
+        data->SetFocus();
+        c.sai(data, seguinte);
+        EXPECT_EQ(maior, 1);
+        EXPECT_EQ(log.items, (std::vector<QString>{"enter Data", "exit Data", "enter Indice"}));
+        EXPECT_EQ(form->ActiveControl(), indice);
+        seguinte->SetFocus();
+        EXPECT_EQ(log.items.back(), "enter Seguinte");
+        EXPECT_EQ(log.items.at(log.items.size() - 2), "exit Indice");
+        EXPECT_EQ(form->ActiveControl(), seguinte);
+    }
+}
+
+// Two handlers that send the focus to each other's field end with the last
+// move; each runs once per leaving.
+TEST_F(UiTest, ExitHandlersMovingTheFocusToEachOtherDoNotLoop) {
+    auto *a = Add<TEdit>("E_A");
+    auto *b = Add<TEdit>("E_B");
+    auto *c = Add<TEdit>("E_C");
+    int saidasA = 0, saidasB = 0;
+    a->OnExit = [&](TObject *) {
+        ++saidasA;
+        b->SetFocus();
+    };
+    b->OnExit = [&](TObject *) {
+        ++saidasB;
+        a->SetFocus();
+    };
+    a->SetFocus();
+    c->SetFocus();
+    EXPECT_EQ(form->ActiveControl(), b);
+    EXPECT_EQ(saidasA, 1);
+    EXPECT_EQ(saidasB, 0);
+    c->SetFocus();
+    EXPECT_EQ(form->ActiveControl(), a);
+    EXPECT_EQ(saidasA, 1);
+    EXPECT_EQ(saidasB, 1);
 }
 
 TEST_F(UiTest, SettingNoActiveControlRunsThePendingExit) {

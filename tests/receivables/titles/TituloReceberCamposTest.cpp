@@ -8,6 +8,7 @@
 #include "frame/forms/C_PesquisaGlobal5.h"
 #include "receivables/titles/U_DevolucaoMercadoriaAssistente.h"
 #include "receivables/titles/U_Titulo_Receber_Novo_Detalhe.h"
+#include "platform/ui/UiTesting.h"
 
 using namespace recebertest;
 using namespace ui;
@@ -442,3 +443,34 @@ TEST_F(Campos, TitleOfTheReturnsWizardIsCommittedOrRolledBackByIt) {
 }
 
 } // namespace
+
+// A new title through the list's Novo: leaving the original due date by Tab
+// copies it to the due date, locks that field and goes on to the index, once.
+TEST_F(Campos, TabOutOfTheOriginalDueDateGoesOnToTheIndex) {
+    Pesquisa(true, true, true);
+    int saidas = 0;
+    bool viu = false;
+    dlg->OnModal = [&](TCustomForm *f) {
+        if (f != detalhe) return;
+        viu = true;
+        auto &q = *lista->Q_Titulo_Receber;
+        const TNotifyEvent saida = detalhe->AdrockDBDateTimeEdit2->OnExit;
+        detalhe->AdrockDBDateTimeEdit2->OnExit = [&, saida](TObject *s) {
+            ++saidas;
+            saida(s);
+        };
+        user::Focus(detalhe->AdrockDBDateTimeEdit2);
+        q.FieldByName("DATA_VENCIMENTO_ORIGINAL").SetAsDateTime(QDateTime(QDate(2027, 3, 15), QTime()));
+        user::Key(detalhe->AdrockDBDateTimeEdit2, Qt::Key_Tab);
+        EXPECT_EQ(saidas, 1);
+        EXPECT_EQ(f->ActiveControl(), detalhe->DBEdit13);
+        EXPECT_EQ(q.FieldByName("DATA_VENCIMENTO").AsDateTime().date(), QDate(2027, 3, 15));
+        EXPECT_FALSE(detalhe->AdrockDBDateTimeEdit3->Enabled());
+        detalhe->AdrockDBDateTimeEdit2->OnExit = saida;
+        dlg->Answer(mrNo);   // leaves without saving
+        user::Click(detalhe->B_Sair);
+    };
+    lista->B_Novo->Click();
+    EXPECT_TRUE(viu);
+    EXPECT_FALSE(detalhe->Visible());
+}
