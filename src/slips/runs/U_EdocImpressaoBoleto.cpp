@@ -343,7 +343,7 @@ void MontarBoleto(const QVariantMap &Mapa, const TContextoBoleto &ctx, const QSt
 
     b.DataDocumento = r.D("DATA_EMISSAO");
     b.NumeroDocumento = NomeArquivoValido(r.S("NUMERO_TITULO"));
-    b.DataProcessamento = QDate::currentDate();
+    b.DataProcessamento = ctx.DataProcessamento;
     b.NossoNumero = NossoNumero;
 
     const bool registrada = r.I("COBRANCA_REGISTRADA") == 1;
@@ -667,6 +667,7 @@ QString TF_eDocImpressaoBoleto::GeraBoletoDoTitulo(const QVariantMap &Linha, con
     const qint64 empresa = Linha.value(QStringLiteral("CODIGO_EMPRESA")).toLongLong();
     TContextoBoleto ctx;
     ctx.OpcaoValor = OpcaoValor;
+    ctx.DataProcessamento = gbDataServidor();
     ctx.MetodoFaturamento = Metodo_Faturamento;
     ctx.CalculoMora = Calculo_Mora;
     ctx.Agencia = Registro(*agencia);
@@ -999,7 +1000,7 @@ IGerenciadorEDoc *GerenciadorEDoc() { return gerenciador; }
 
 bool TF_eDocImpressaoBoleto::GerenciarGeracaoBoleto(TOperacaoBoleto Operacao, bool Enviar,
                                                     bool SomenteLinhaDigitavel) {
-    const QDate hoje = QDate::currentDate();
+    const QDate hoje = gbDataServidor();
     if (Operacao == opVisualizar) {
         const bool nfse = gerenciador && gerenciador->Exibindo() && gerenciador->AbaNFSeVisivel();
         return GerarBoleto(nfse ? QStringLiteral("M") : QStringLiteral("A"), QStringLiteral("I"), 0, hoje, QString(),
@@ -1186,7 +1187,7 @@ void TF_eDocImpressaoBoleto::ImprimirBoletoCobreBemX(const QVariantMap &Mapa) {
     d.CidadeSacado = r.S("CIDADE");
     d.EstadoSacado = r.S("UF");
     d.CepSacado = r.S("CEP");
-    const QString hoje = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+    const QString hoje = gbDataServidor().toString(QStringLiteral("dd/MM/yyyy"));
     d.DataDocumento = hoje;
     if (!r.Nulo("DATA_VENCIMENTO")) d.DataVencimento = r.D("DATA_VENCIMENTO").toString(QStringLiteral("dd/MM/yyyy"));
     d.DataProcessamento = hoje;

@@ -50,6 +50,15 @@ protected:
     std::unique_ptr<TF_Duplicata> form;
 };
 
+// The day the demo gave its titles: the server's date, which the bills print
+// from the rows (the workstation's date may be another).
+QDate DiaDoServidor() {
+    return QDate::fromString(testdb::Scalar("SELECT data_emissao FROM vorna_fin.titulo_receber "
+                                            "WHERE sequencial_titulo_receber = 9251")
+                                 .toString(),
+                             Qt::ISODate);
+}
+
 QString B(int n) { return QString(n, ' '); }
 
 TEST_F(Duplicatas, OvalstrandByteAByte) {
@@ -61,12 +70,12 @@ TEST_F(Duplicatas, OvalstrandByteAByte) {
     ASSERT_EQ(linhas.size(), 2 * 36 + 2); // two blocks, the closing line, the last line end
     EXPECT_EQ(linhas.last(), "");
     EXPECT_EQ(linhas[72], "\x1b\x12");
-    const QString hoje = QDate::currentDate().toString("dd/MM/yyyy");
+    const QString hoje = DiaDoServidor().toString("dd/MM/yyyy");
     const struct {
         int bloco;
         QString titulo, valor, vencimento;
-    } blocos[] = {{0, "7851/1", "987.654,32", QDate::currentDate().addDays(30).toString("dd/MM/yyyy")},
-                  {1, "7851/2", "1.250,00", QDate::currentDate().addDays(60).toString("dd/MM/yyyy")}};
+    } blocos[] = {{0, "7851/1", "987.654,32", DiaDoServidor().addDays(30).toString("dd/MM/yyyy")},
+                  {1, "7851/2", "1.250,00", DiaDoServidor().addDays(60).toString("dd/MM/yyyy")}};
     for (const auto &b : blocos) {
         SCOPED_TRACE(b.bloco);
         const QStringList l = linhas.mid(36 * b.bloco, 36);
@@ -151,7 +160,7 @@ TEST_F(Duplicatas, LurivaldaCampoACampo) {
     Chaves(2, {9253});
     ImpressaoDuplicataLurivalda(*form);
     EXPECT_EQ(Situacoes(), "9251=G 9252=G 9253=I 9254=G 9255=G");
-    const QDate hoje = QDate::currentDate();
+    const QDate hoje = DiaDoServidor();
     QString mes = MesPorExtenso(hoje.month());
     for (QChar &ch : mes)
         if (ch >= 'a' && ch <= 'z') ch = ch.toUpper(); // capitals of a to z only
