@@ -1,7 +1,8 @@
 // The settlement of receivable titles. A bank receipt of 100 and of 1,000
 // titles of one client on the settlement screen (list, marks, work rows, the
-// bank dialog's OK): titles per second and round trips per title, against
-// bare SQL writing the same rows (the work rows, the movement, the receipts).
+// bank dialog's OK): titles per second, round trips per title and per run
+// (the same for 100 and 1,000 titles), against bare SQL writing the same rows
+// (the work rows, the movement, the receipts) in one round trip.
 // And the open-titles list over 100,000 titles: a search until the grid's
 // first screenful is in, against the same statement through a libpq cursor
 // fetching that screenful.

@@ -69,63 +69,69 @@ RETURNS numeric LANGUAGE sql STABLE AS $$
                     WHERE r.sequencial_titulo_receber = p_sequencial AND r.data_baixa IS NOT NULL AND t.tipo = 'N'), 0)
 $$;
 
--- The late charge of an open title on a date: the days after its due date
--- times the daily charge, an amount, or under the late-charge method
--- "METODO_C" a percentage of the amount; rounded at the cent half away from
--- zero. 0 until the due date and for settled titles.
-CREATE OR REPLACE FUNCTION pkg_titulo_receber.valor_mora(p_sequencial numeric, p_data date DEFAULT NULL)
-RETURNS numeric LANGUAGE sql STABLE AS $$
-  SELECT coalesce((
-    SELECT round(CASE WHEN upper(coalesce(c.calculo_mora, '')) = 'METODO_C'
-                      THEN r.valor * coalesce(r.mora_diaria, 0) / 100 ELSE coalesce(r.mora_diaria, 0) END
-                 * (coalesce(p_data, vorna.data_servidor()::date) - r.data_vencimento), 2)
-      FROM vorna_fin.titulo_receber r LEFT JOIN (SELECT calculo_mora FROM vorna.config_vorna LIMIT 1) c ON true
-     WHERE r.sequencial_titulo_receber = p_sequencial AND r.data_baixa IS NULL
-       AND coalesce(p_data, vorna.data_servidor()::date) > r.data_vencimento), 0)
-$$;
-
--- The fine of an open title after its due date: a percentage of the amount,
--- or under the fine method "METODO_C" the amount stored; rounded at the cent
--- half away from zero.
-CREATE OR REPLACE FUNCTION pkg_titulo_receber.valor_multa(p_sequencial numeric, p_data date DEFAULT NULL)
-RETURNS numeric LANGUAGE sql STABLE AS $$
-  SELECT coalesce((
-    SELECT round(CASE WHEN upper(coalesce(c.calculo_multa, '')) = 'METODO_C' THEN coalesce(r.multa, 0)
-                      ELSE r.valor * coalesce(r.multa, 0) / 100 END, 2)
-      FROM vorna_fin.titulo_receber r LEFT JOIN (SELECT calculo_multa FROM vorna.config_vorna LIMIT 1) c ON true
-     WHERE r.sequencial_titulo_receber = p_sequencial AND r.data_baixa IS NULL
-       AND coalesce(p_data, vorna.data_servidor()::date) > r.data_vencimento), 0)
-$$;
-
--- The fine, the late charge and the amount due of a title on a date, each
--- worked out once (a list reads the three of every row it shows). The amount
--- due is what is open, with fine and late charge after the due date, less the
--- discount until its date and less the rebate. DESCONTO is a percentage of
--- what is open (rounded at the cent half away from zero), as the settlement
--- reads it; ABATIMENTO an amount taken off whatever the date. 0 for a
--- settled title. Not inlined: a list joins it row by row, in its own order,
--- computing it only for the rows it reads.
+-- The fine, the late charge and the amount due of a title on a date (today
+-- without one), worked out together from one reading of the title (a list
+-- reads the three of every row it shows); valor_multa, valor_mora and
+-- valor_atualizado give each of them. All are 0 for a settled title.
+-- - The fine, after the due date: a percentage of the amount, or under the
+--   fine method "METODO_C" the amount stored.
+-- - The late charge, after the due date: the days after it times the daily
+--   charge, an amount, or under the late-charge method "METODO_C" a
+--   percentage of the amount.
+-- - The amount due: what is open on the date, with fine and late charge,
+--   less the discount until its date and less the rebate. DESCONTO is a
+--   percentage of what is open, as the settlement reads it; ABATIMENTO an
+--   amount taken off whatever the date.
+-- Each amount is rounded at the cent half away from zero.
 CREATE OR REPLACE FUNCTION pkg_titulo_receber.valores(p_sequencial numeric, p_data date DEFAULT NULL)
 RETURNS TABLE (valor_multa numeric, valor_mora numeric, valor_atualizado numeric)
 LANGUAGE plpgsql STABLE ROWS 1 AS $$
+DECLARE
+  r record;
+  v_dia date := coalesce(p_data, vorna.data_servidor()::date);
+  v_metodo_multa text;
+  v_metodo_mora text;
+  v_aberto numeric;
 BEGIN
-  RETURN QUERY
-  SELECT m.multa, m.mora,
-         CASE WHEN r.data_baixa IS NOT NULL THEN 0 ELSE
-         greatest(a.aberto + m.multa + m.mora
-                  - CASE WHEN r.data_desconto IS NOT NULL AND d.dia <= r.data_desconto
-                         THEN round(a.aberto * coalesce(r.desconto, 0) / 100, 2) ELSE 0 END
-                  - coalesce(r.abatimento, 0), 0) END
-    FROM vorna_fin.titulo_receber r
-    CROSS JOIN LATERAL (SELECT coalesce(p_data, vorna.data_servidor()::date) AS dia) d
-    CROSS JOIN LATERAL (SELECT pkg_titulo_receber.valor_aberto(p_sequencial, d.dia) AS aberto) a
-    CROSS JOIN LATERAL (SELECT pkg_titulo_receber.valor_multa(p_sequencial, d.dia) AS multa,
-                               pkg_titulo_receber.valor_mora(p_sequencial, d.dia) AS mora) m
-   WHERE r.sequencial_titulo_receber = p_sequencial;
+  SELECT t.valor, t.data_baixa, t.data_vencimento, coalesce(t.multa, 0) AS multa,
+         coalesce(t.mora_diaria, 0) AS mora_diaria, coalesce(t.desconto, 0) AS desconto, t.data_desconto,
+         coalesce(t.abatimento, 0) AS abatimento
+    INTO r FROM vorna_fin.titulo_receber t WHERE t.sequencial_titulo_receber = p_sequencial;
+  IF NOT FOUND THEN
+    RETURN;
+  END IF;
+  valor_multa := 0;
+  valor_mora := 0;
+  valor_atualizado := 0;
+  IF r.data_baixa IS NULL THEN
+    IF v_dia > r.data_vencimento THEN
+      SELECT upper(coalesce(c.calculo_multa, '')), upper(coalesce(c.calculo_mora, ''))
+        INTO v_metodo_multa, v_metodo_mora FROM vorna.config_vorna c LIMIT 1;
+      valor_multa := coalesce(round(CASE WHEN v_metodo_multa = 'METODO_C' THEN r.multa
+                                         ELSE r.valor * r.multa / 100 END, 2), 0);
+      valor_mora := coalesce(round(CASE WHEN v_metodo_mora = 'METODO_C' THEN r.valor * r.mora_diaria / 100
+                                        ELSE r.mora_diaria END * (v_dia - r.data_vencimento), 2), 0);
+    END IF;
+    v_aberto := pkg_titulo_receber.valor_aberto(p_sequencial, v_dia);
+    valor_atualizado := greatest(v_aberto + valor_multa + valor_mora
+                                 - CASE WHEN r.data_desconto IS NOT NULL AND v_dia <= r.data_desconto
+                                        THEN round(v_aberto * r.desconto / 100, 2) ELSE 0 END
+                                 - r.abatimento, 0);
+  END IF;
+  RETURN NEXT;
 END;
 $$;
 
--- The amount due on a date (see valores).
+CREATE OR REPLACE FUNCTION pkg_titulo_receber.valor_mora(p_sequencial numeric, p_data date DEFAULT NULL)
+RETURNS numeric LANGUAGE sql STABLE AS $$
+  SELECT coalesce((SELECT v.valor_mora FROM pkg_titulo_receber.valores(p_sequencial, p_data) v), 0)
+$$;
+
+CREATE OR REPLACE FUNCTION pkg_titulo_receber.valor_multa(p_sequencial numeric, p_data date DEFAULT NULL)
+RETURNS numeric LANGUAGE sql STABLE AS $$
+  SELECT coalesce((SELECT v.valor_multa FROM pkg_titulo_receber.valores(p_sequencial, p_data) v), 0)
+$$;
+
 CREATE OR REPLACE FUNCTION pkg_titulo_receber.valor_atualizado(p_sequencial numeric, p_data date DEFAULT NULL)
 RETURNS numeric LANGUAGE sql STABLE AS $$
   SELECT v.valor_atualizado FROM pkg_titulo_receber.valores(p_sequencial, p_data) v

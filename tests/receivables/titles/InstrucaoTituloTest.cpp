@@ -6,6 +6,7 @@
 #include "ReceberFixture.h"
 #include "frame/forms/C_PesquisaGlobal5.h"
 #include "receivables/titles/U_Instrucao_Titulo.h"
+#include "support/Corrida.h"
 
 using namespace recebertest;
 using namespace ui;
@@ -70,6 +71,16 @@ protected:
     void Instrucao_(const char *codigo) {
         tela->Edit_Instrucao->SetText(QString::fromLatin1(codigo));
         tela->Edit_InstrucaoExit(tela->Edit_Instrucao);
+    }
+    // Instruction 3 changing the kind to 951 (with its account 100 of local 1).
+    bool TrocaEspecie() {
+        tela->FormShow(tela);
+        Instrucao_("3");
+        tela->Edit_Especie->SetText(QStringLiteral("951"));
+        tela->Edit_EspecieExit(tela->Edit_Especie);
+        tela->EdtEmpresaLocal->SetText(QStringLiteral("1"));
+        tela->EdtContaCorrente->SetText(QStringLiteral("100"));
+        return tela->ValidaContaCorrente(false);
     }
     // The dialog answers OK with this complement and observation.
     void Dialogo(const QString &complemento, const QString &observacao = QStringLiteral("obs")) {
@@ -344,13 +355,7 @@ TEST_F(Instrucao, ConfirmWritesEveryEntryAndTheChangedKindsCharges) {
         testdb::Exec("UPDATE vorna_fin.titulo_receber SET multa = 1, mora_diaria = 1");
         testdb::Exec("UPDATE vorna.config_vorna SET calculo_mora = $1, calculo_multa = $1",
                      {QString::fromLatin1(m.metodo)});
-        tela->FormShow(tela);
-        Instrucao_("3");
-        tela->Edit_Especie->SetText(QStringLiteral("951"));
-        tela->Edit_EspecieExit(tela->Edit_Especie);
-        tela->EdtEmpresaLocal->SetText(QStringLiteral("1"));
-        tela->EdtContaCorrente->SetText(QStringLiteral("100"));
-        ASSERT_TRUE(tela->ValidaContaCorrente(false));
+        ASSERT_TRUE(TrocaEspecie());
         for (qlonglong k : {9101, 9102, 9103}) {
             ASSERT_TRUE(Vai(k));
             tela->DBGrid1->SelectedRows()->SetCurrentRowSelected(true);
@@ -385,6 +390,30 @@ TEST_F(Instrucao, ConfirmWritesEveryEntryAndTheChangedKindsCharges) {
     Dialogo(QStringLiteral("."));
     tela->b_adiciona->Click();
     EXPECT_EQ(tela->Label6->Caption(), QStringLiteral("250.50"));
+}
+
+// Another station receives a title while its instruction is confirmed with a
+// kind that changes its charges: the confirmation waits for the receipt, then
+// leaves the received title's charges as they were received.
+TEST_F(Instrucao, AReceiptAtTheSameTimeKeepsTheReceivedTitlesCharges) {
+    testdb::Exec("UPDATE vorna_fin.titulo_receber SET codigo_banco = 952, multa = 1, mora_diaria = 1"
+                 " WHERE sequencial_titulo_receber = 9101");
+    testdb::Exec("UPDATE vorna.config_vorna SET calculo_mora = 'METODO_C', calculo_multa = 'METODO_C'");
+    ASSERT_TRUE(TrocaEspecie());
+    ASSERT_TRUE(Vai(9101));
+    tela->b_adiciona->Click();
+    ASSERT_EQ(Pendentes().size(), 1);
+    testdb::Corrida b("operador");
+    b.Roda("INSERT INTO vorna_fin.recebimento_fatura (sequencial_titulo_receber, data, valor_bruto, valor_liquido)"
+           " SELECT sequencial_titulo_receber, current_date, valor, valor FROM vorna_fin.titulo_receber"
+           " WHERE sequencial_titulo_receber = 9101");
+    const bool esperou = b.ConfirmaQuandoEsperar(0, [&] { tela->b_confirmar->Click(); });
+    EXPECT_TRUE(esperou);
+    EXPECT_EQ(b.Erro(), "");
+    EXPECT_EQ(dlg->Last().text, QStringLiteral("Operação confirmada !"));
+    EXPECT_EQ(Conta("SELECT count(*) FROM vorna_fin.titulo_receber WHERE sequencial_titulo_receber = 9101"
+                    " AND data_baixa IS NOT NULL AND multa = 1 AND mora_diaria = 1"),
+              1);
 }
 
 TEST_F(Instrucao, AFailedInsertLeavesNothingAndKeepsTheList) {
