@@ -16,6 +16,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QLocale>
 
 #include <utility>
@@ -805,10 +806,35 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const QString &Origem, const QString &O
                 continue;
             }
             try {
-                arquivo = GeraBoletoDoTitulo(linha, Origem, OpcaoValor, Justificativa);
+                // Under the title's slip lock, kept until the slip is stored:
+                // a run over the same title at the same time waits, then finds
+                // the slip this one stored and uses it (one stored slip per
+                // title).
+                bool gerado = false;
+                data::TDatabase *db = Base();
+                const bool naTransacao = db->InTransaction();
+                db->Execute(QStringLiteral("SELECT pkg_titulo_receber.boleto_trava($1, $2)"), {titulo, naTransacao});
+                {
+                    auto solta = qScopeGuard([db, titulo, naTransacao] {
+                        if (naTransacao) return;
+                        try {
+                            db->Execute(QStringLiteral("SELECT pkg_titulo_receber.boleto_solta($1)"), {titulo});
+                        } catch (const std::exception &) {
+                            // the session's end lets it go
+                        }
+                    });
+                    if (!regerar) arquivo = carregarBoleto(titulo);
+                    if (arquivo.isEmpty()) {
+                        arquivo = GeraBoletoDoTitulo(linha, Origem, OpcaoValor, Justificativa);
+                        gerado = true;
+                    }
+                }
                 arquivosDaExecucao_ << arquivo;
-                notificado = faturamento ? GerarNotificacaoEnvioBoleto(titulo, envia)
-                                         : GerarNotificacaoEnvioBoleto(titulo, arquivo, envia);
+                if (gerado)
+                    notificado = faturamento ? GerarNotificacaoEnvioBoleto(titulo, envia)
+                                             : GerarNotificacaoEnvioBoleto(titulo, arquivo, envia);
+                else if (Operacao == QLatin1String("N"))
+                    notificado = GerarNotificacaoEnvioBoleto(titulo, arquivo, envia);
             } catch (const data::EAbort &) {
                 throw;
             } catch (const data::Exception &e) {
