@@ -56,3 +56,33 @@ TEST(BoletoExemplo, ADemonstracaoDesenhaCadaBanco) {
         QFile::remove(m.captured(1));
     }
 }
+
+// The example data are valid for their bank: the printed boxes are what the
+// bank would print (its own digits of agency, beneficiary code and number).
+TEST(BoletoExemplo, DadosValidosDoBanco) {
+    const struct {
+        const char *banco;
+        QStringList textos;
+    } casos[] = {
+        // Banco do Brasil's published example (the line's three fields of the
+        // free field; another due date and amount), with the bank's digits of
+        // the agency (1606-3), the account (06809350-0) and the number (-1).
+        {"001", {"00190.50095 40144.816069 06809.350314 ", "1606-3/06809350-0", "05009401448-1"}},
+        // Caixa's beneficiary 123456 takes the digit 0.
+        {"104", {"0057/123456-0", "14000000000000001-4"}},
+        // Sicredi: year 26, generation byte 2, sequence 00034.
+        {"748", {"26/200034-2"}},
+    };
+    QTemporaryDir dir;
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.banco);
+        const QString pdf = dir.filePath(QString(c.banco) + ".pdf");
+        QStringList saida;
+        ASSERT_EQ(Executa(false, {"--banco", c.banco, "--pdf", pdf}, saida), 0) << saida.join("\n").toStdString();
+        QProcess texto;
+        texto.start("pdftotext", {pdf, "-"});
+        ASSERT_TRUE(texto.waitForFinished(60000));
+        const QString t = QString::fromUtf8(texto.readAllStandardOutput());
+        for (const QString &esperado : c.textos) EXPECT_TRUE(t.contains(esperado)) << esperado.toStdString();
+    }
+}
