@@ -5,6 +5,7 @@
 #include "platform/data/Data.h"
 #include "platform/os/Shell.h"
 #include "support/FakeHttpServer.h"
+#include "support/FakePlugBoleto.h"
 #include "support/TestCa.h"
 #include "support/TestDb.h"
 
@@ -25,30 +26,8 @@ namespace {
 const char *const kVariaveis[] = {"ERP_PLUGBOLETO_URL", "ERP_PLUGBOLETO_URL_PDF", "ERP_PLUGBOLETO_CNPJ_SH",
                                   "ERP_PLUGBOLETO_TOKEN_ARQUIVO", "ERP_PLUGBOLETO_CA", "ERP_PLUGBOLETO_ESPERA_MS"};
 
-fake::HttpAnswer Json(const QJsonObject &o) {
-    return fake::HttpAnswer::Body(QJsonDocument(o).toJson(QJsonDocument::Compact), "application/json");
-}
-
-// Includes every slip as "ID-" + its slip number; every slip is registered;
-// the print protocol's PDF is ready at once.
 fake::HttpAnswer Servico(const fake::SeenRequest &r) {
-    const QString caminho = QString::fromUtf8(r.path);
-    if (r.method == "POST" && caminho == "/api/v1/boletos/lote") {
-        const QString nosso = QJsonDocument::fromJson(r.body).array().at(0).toObject().value("TituloNossoNumero").toString();
-        return Json({{"_dados", QJsonObject{{"_sucesso", QJsonArray{QJsonObject{{"idintegracao", "ID-" + nosso}}}},
-                                            {"_falha", QJsonArray{}}}}});
-    }
-    if (r.method == "GET" && caminho.startsWith("/api/v1/boletos?IdIntegracao=")) {
-        QJsonArray dados;
-        for (const QString &id : caminho.section('=', 1).split(','))
-            dados.append(QJsonObject{{"idintegracao", id}, {"situacao", "REGISTRADO"}});
-        return Json({{"_dados", dados}});
-    }
-    if (r.method == "POST" && caminho == "/api/v1/boletos/impressao/lote")
-        return Json({{"_dados", QJsonObject{{"protocolo", "P-77"}}}});
-    if (r.method == "GET" && caminho == "/api/v1/boletos/impressao/lote/P-77")
-        return fake::HttpAnswer::Body("%PDF-1.4 lote\n", "application/pdf");
-    return fake::HttpAnswer::Status(404);
+    return fake::FakePlugBoleto::Responde(r);
 }
 
 class BoletoRegistro : public ::testing::Test {
