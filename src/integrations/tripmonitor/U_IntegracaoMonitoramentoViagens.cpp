@@ -810,6 +810,7 @@ void TF_IntegracaoMonitoramentoViagens::ExecutaBotao(const QString &acao, Despac
     // an earlier action's failure does not stop this one
     vErro = false;
     respostaServidor_.clear();
+    causaFalha_.clear();
     try {
         QString result;
         (this->*despacho)(Layout(), result, vIdApi);
@@ -832,9 +833,14 @@ void TF_IntegracaoMonitoramentoViagens::ExecutaBotao(const QString &acao, Despac
             recurso = Q_ParametrosIntegracao.Active() && !Q_ParametrosIntegracao.IsEmpty()
                           ? Q_ParametrosIntegracao.FieldByName(QStringLiteral("nome_recurso")).AsString()
                           : QString();
-        // a server's failure keeps its reply for the pending row
+        // a server's failure keeps its reply for the pending row; any other
+        // failure of a request, its cause and the reply
+        const QString retorno = !vJsonRetorno.isEmpty()      ? vJsonRetorno
+                                : !respostaServidor_.isEmpty() ? respostaServidor_
+                                : causaFalha_.isEmpty()      ? QString()
+                                                             : Motivo();
         RegistrarLogIntegracao(recurso, 0, vIdApi, vStatusCode, QString::number(vSequencialRomaneio), vJsonEnvio,
-                               vJsonRetorno.isEmpty() ? respostaServidor_ : vJsonRetorno, vIdentificador);
+                               retorno, vIdentificador);
     }
 }
 

@@ -433,10 +433,17 @@ TEST_F(Pathfind, AHostileAnswerToTheConfirmationIsNeverRecordedAsDone) {
         EXPECT_TRUE(fake::SemSegredo(fake::Textos(linhas, Log()), segredos));
         if (caso.eco && caso.causa.isEmpty()) continue;
         EXPECT_TRUE(Estado().isNull()) << Estado().toString().toStdString();
+        bool rowNamesIt = caso.autoassinado;
         for (const auto &l : Log()) {
             EXPECT_NE(l[1].toString(), QString::fromUtf8("Confirmação de Careregamento Concluído INCLUSÃO"));
-            if (l[0].toInt() == 52) EXPECT_EQ(l[4].toInt(), 1);
+            if (l[0].toInt() != 52) continue;
+            EXPECT_EQ(l[4].toInt(), 1);
+            // the pending row keeps the cause with the reply (a server's failure: its situation and reply)
+            rowNamesIt = rowNamesIt || l[6].toString().contains(caso.causa, Qt::CaseInsensitive) ||
+                         (caso.causa.startsWith("HTTP 5") &&
+                          l[3].toString() == QString::fromUtf8("Integração Pendente (Servidor)"));
         }
+        EXPECT_TRUE(rowNamesIt);
         const bool naLinha = fake::NomeiaCausa(
             linhas, QString::fromUtf8("Atenção! Falha na Confirmação do Carregamento de Pedidos - "), caso.causa);
         // a certificate refused at the login stops the action there, naming it
