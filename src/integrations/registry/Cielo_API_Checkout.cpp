@@ -182,7 +182,7 @@ void Inteiro(const QJsonObject &o, const QString &nome, bool obrigatorio) {
 
 // The message of the error object a failed exchange returns.
 QString MensagemDoErro(const QString &objeto) {
-    const QString m = integracoes::getCamposJsonString(objeto, "message");
+    const QString m = QJsonDocument::fromJson(objeto.toUtf8()).object().value("message").toString();
     return m.isEmpty() ? objeto : m;
 }
 

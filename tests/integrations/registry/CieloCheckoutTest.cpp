@@ -52,12 +52,7 @@ protected:
             " (0, 5001, 'A', '2026-12-20 10:00', '2027-01-05 10:00', 1234.56, 1, 'https://c.io/lk-1')",
         };
         for (const char *s : seeds) testdb::Exec(s);
-        server->Respond([this](const fake::SeenRequest &r) {
-            if (r.path == "/api/oauth2/token")
-                return HttpAnswer::Body(R"({"access_token":"tk-novo","token_type":"bearer","expires_in":3600})",
-                                        "application/json");
-            return resposta;
-        });
+        server->Respond([this](const fake::SeenRequest &r) { return r.path == "/api/oauth2/token" ? token : resposta; });
     }
     // Titles of the order's invoice.
     void Nota(const char *valor) {
@@ -83,6 +78,8 @@ protected:
             .value(0);
     }
     HttpAnswer resposta = HttpAnswer::Body("{}");
+    HttpAnswer token = HttpAnswer::Body(R"({"access_token":"tk-novo","token_type":"bearer","expires_in":3600})",
+                                        "application/json");
     TCieloCheckout cielo;
     QString retorno;
 };
@@ -493,5 +490,34 @@ TEST_F(CieloCheckout, AnUnreadableCaptureReplyCapturesNothing) {
         ASSERT_EQ(log.size(), 1);
         EXPECT_EQ(log[0][0].toString(), QString::fromUtf8("Integração Pendente (Resposta inválida)"));
         EXPECT_EQ(log[0][1].toInt(), 1);
+    }
+}
+
+// A token request that fails keeps its fixed text and names the cause; the
+// order is not touched.
+TEST_F(CieloCheckout, AFailedTokenRequestNamesItsCause) {
+    const struct {
+        HttpAnswer resposta;
+        const char *mensagem;
+    } casos[] = {
+        {HttpAnswer::Status(500, "<html>fora</html>", "text/html"),
+         "Falha ao gerar o Token de Autenticação. Erro ao executar (HTTP 500 Internal Server Error) <html>fora</html>"},
+        {HttpAnswer::Body(R"({"access_token":"tk-)", "application/json"),
+         "Falha ao gerar o Token de Autenticação. Erro ao executar (resposta ilegível: JSON inválido"},
+        {HttpAnswer::Body(R"({"token_type":"bearer","expires_in":3600})", "application/json"),
+         "Falha ao gerar o Token de Autenticação. Erro ao executar (resposta ilegível: campo \"access_token\" ausente)"},
+        {HttpAnswer::Body(R"({"access_token":"tk-x","expires_in":"logo"})", "application/json"),
+         "Falha ao gerar o Token de Autenticação. Erro ao executar (resposta ilegível: campo \"expires_in\" não é um "
+         "número inteiro)"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.mensagem);
+        testdb::Exec("UPDATE vorna_mat.integracao_api SET token = NULL, validade_token = NULL");
+        token = c.resposta;
+        const QString r = cielo.CriarLinkPagamento("5003", retorno);
+        EXPECT_TRUE(r.startsWith(QString::fromUtf8(c.mensagem))) << r.toStdString();
+        EXPECT_TRUE(Pedido(5003)[0].isNull());
+        EXPECT_TRUE(Servico().isEmpty());
+        EXPECT_TRUE(testdb::Scalar("SELECT token FROM vorna_mat.integracao_api WHERE id_integracao_api = 30").isNull());
     }
 }
