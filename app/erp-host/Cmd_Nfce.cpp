@@ -7,10 +7,13 @@
 //   cancelar --cupom N --motivo TEXTO [--nfe]
 //   email --cupom N [--para ENDEREÇOS] [--nfe]
 //   inutilizar --serie S --de N --ate M --motivo TEXTO [--empresa N] [--nfe]
-// Each prints the coupon's end state and the tape. "erp-host sat ..." says
-// the SAT client is not part of this build. As a demonstration step: the
-// status of point of sale 1 and the send of the demo coupon 5006 (skipped,
-// saying so, when the demo's middleware is not running).
+//   enviar | reenviar --cupom N --sat, cancelar --cupom N --motivo TEXTO --sat
+//                                            a CF-e SAT coupon through the
+//                                            point of sale's SAT service
+// Each prints the coupon's end state and the tape. As a demonstration step:
+// the status of point of sale 1 and the send of the demo coupons 5006 (NFC-e)
+// and 5020 (CF-e SAT; skipped, saying so, when the demo's middleware or SAT
+// is not running).
 #include "erp-host/HostCommands.h"
 
 #include "erp-host/ConsoleDialogs.h"
@@ -35,7 +38,9 @@ const char *const kUso =
     "     erp-host nfce reenviar|resolver|consultar|imprimir|xml --cupom N [--nfe]\n"
     "     erp-host nfce cancelar --cupom N --motivo TEXTO [--nfe]\n"
     "     erp-host nfce email --cupom N [--para ENDEREÇOS] [--nfe]\n"
-    "     erp-host nfce inutilizar --serie S --de N --ate M --motivo TEXTO [--empresa N] [--nfe]";
+    "     erp-host nfce inutilizar --serie S --de N --ate M --motivo TEXTO [--empresa N] [--nfe]\n"
+    "     erp-host nfce enviar|reenviar --cupom N --sat\n"
+    "     erp-host nfce cancelar --cupom N --motivo TEXTO --sat";
 
 int status(HostContext &ctx, const QStringList &a) {
     bool okPdv = false, okEmpresa = false;
@@ -98,7 +103,12 @@ Cupom LeCupom(qint64 id) {
 }
 
 int operacao(HostContext &ctx, const QString &op, const QStringList &a) {
-    const TTipoEnvioNFCe tipo = a.contains("--nfe") ? TeNFE : teNFCE;
+    const bool sat = a.contains("--sat");
+    const TTipoEnvioNFCe tipo = sat ? TeCFE : a.contains("--nfe") ? TeNFE : teNFCE;
+    if (sat && op != QStringLiteral("enviar") && op != QStringLiteral("reenviar") && op != QStringLiteral("cancelar")) {
+        Say(QString::fromUtf8(kUso));
+        return 2;
+    }
     bool okId = op == QStringLiteral("inutilizar");
     const qint64 id = okId ? 0 : Argumento(a, "--cupom").toLongLong(&okId);
     const Cupom cupom = id > 0 ? LeCupom(id) : Cupom();
@@ -130,7 +140,18 @@ int operacao(HostContext &ctx, const QString &op, const QStringList &a) {
         forma.codigo = contingencia.isEmpty() ? 1 : 9;
         forma.descricao = contingencia.isEmpty() ? QStringLiteral("Normal") : QStringLiteral("OFFLINE");
         forma.MotivoContingencia = contingencia;
-        if (op == QStringLiteral("enviar")) {
+        if (sat && op == QStringLiteral("enviar")) {
+            TRetornoManager r;
+            s.EnviarCFeSAT(fita, forma, r, TeCFE, double(id));
+            Say(r.situacao == QStringLiteral("A") ? QStringLiteral("Envio concluído.")
+                                                  : QStringLiteral("Envio não concluído."));
+            semMiddleware = r.situacao != QStringLiteral("A") && r.descricaoRetorno.contains(QStringLiteral("127.0.0.1"));
+        } else if (sat && op == QStringLiteral("reenviar")) {
+            Say(s.ReenviarCFe(fita, forma, 0, QStringLiteral("OPERADOR"), double(id)) ? QStringLiteral("Reenvio concluído.")
+                                                                                     : QStringLiteral("Reenvio não concluído."));
+        } else if (sat && op == QStringLiteral("cancelar")) {
+            s.CancelarCFe(cupom.chave, motivo, 0, QStringLiteral("OPERADOR"), fita, double(id));
+        } else if (op == QStringLiteral("enviar")) {
             Say(s.EnviarNFCe(double(id), fita, forma, tipo) ? QStringLiteral("Envio concluído.")
                                                             : QStringLiteral("Envio não concluído."));
         } else if (op == QStringLiteral("reenviar")) {
@@ -172,7 +193,8 @@ int operacao(HostContext &ctx, const QString &op, const QStringList &a) {
     tela->Free();
     ui::SetDialogs(anterior);
     if (ctx.inDemo && semMiddleware) {
-        Say(QStringLiteral("Etapa ignorada: o Manager eDoc de demonstração (fake-edoc) não respondeu."));
+        Say(sat ? QStringLiteral("Etapa ignorada: o SAT de demonstração (fake-sat) não respondeu.")
+                : QStringLiteral("Etapa ignorada: o Manager eDoc de demonstração (fake-edoc) não respondeu."));
         rc = 0;
     }
     return rc;
@@ -188,7 +210,15 @@ int nfceCmd(HostContext &ctx, const QStringList &args) {
             Say(QStringLiteral("Cupom 5006 já enviado: %1").arg(demo.situacao));
             return rc;
         }
-        return rc | operacao(ctx, QStringLiteral("enviar"), {"--cupom", "5006"});
+        int r = rc | operacao(ctx, QStringLiteral("enviar"), {"--cupom", "5006"});
+        // the CF-e SAT coupon through point of sale 3's SAT
+        const Cupom sat = LeCupom(5020);
+        if (sat.empresa == 0) return r;
+        if (!sat.situacao.startsWith(QLatin1Char('D'))) {
+            Say(QStringLiteral("Cupom 5020 já enviado: %1").arg(sat.situacao));
+            return r;
+        }
+        return r | operacao(ctx, QStringLiteral("enviar"), {"--cupom", "5020", "--sat"});
     }
     const QString op = args.value(0);
     static const QStringList operacoes = {"enviar", "reenviar", "resolver", "consultar", "cancelar",
@@ -199,18 +229,9 @@ int nfceCmd(HostContext &ctx, const QStringList &args) {
     return 2;
 }
 
-int satCmd(HostContext &, const QStringList &) {
-    Say(QStringLiteral("O cliente SAT não está disponível nesta versão: os cupons CF-e SAT não são enviados, "
-                       "reenviados nem cancelados por este programa."));
-    return 1;
-}
-
 const bool registrado = RegisterDemoCommand(
     "nfce", "nfce status|enviar|reenviar|resolver|consultar|cancelar|imprimir|email|xml|inutilizar: cupons do ponto "
-            "de venda (NFC-e e NF-e) pelo Manager eDoc",
+            "de venda (NFC-e e NF-e pelo Manager eDoc, CF-e pelo SAT do ponto de venda)",
     nfceCmd);
-const bool registradoSat =
-    RegisterCommand("sat", "sat ...: cupons CF-e SAT (o cliente SAT não faz parte desta versão)", satCmd);
-
 } // namespace
 } // namespace host

@@ -7,6 +7,7 @@
 #include "entities/core/U_Entidade2.h"
 #include "entities/core/U_Unidade_Medida.h"
 #include "entities/kinds/client/U_Solicita_Alteracao_Limite_Credito.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/Forms.h"
 
 namespace host {
@@ -29,6 +30,33 @@ const bool entidade =
 const bool unidade =
     RegisterMenuEntry("Cadastros", "&Unidade de Medida", [](HostContext &, bool) { Abre(F_Unidade_Medida); });
 const bool cep = RegisterMenuEntry("Cadastros", "&Cep", [](HostContext &, bool) { Abre(F_CepCadastro); });
+// The vehicle register's stand-in: the driver's employee code of a vehicle
+// (blank for a new driver), the third party made or edited through the entity
+// list as the register calls it, and the code the vehicle keeps.
+const bool veiculo = RegisterMenuEntry("Cadastros", "Veículo: motorista terceiro", [](HostContext &, bool) {
+    QString codigo;
+    if (!ui::InputQuery(QStringLiteral("Veículo"),
+                        QStringLiteral("Código de funcionário do motorista (vazio: novo motorista)"), codigo))
+        return;
+    data::TQuery veiculo;
+    veiculo.CachedUpdates = true;
+    veiculo.SetSQLText(QStringLiteral("SELECT CAST(NULLIF(:MOTORISTA, '') AS numeric) AS CODIGO_FUNCIONARIO FROM DUAL"));
+    veiculo.ParamByName(QStringLiteral("MOTORISTA")).SetAsString(codigo.trimmed());
+    veiculo.Open();
+    auto *lista = ui::CreateForm<TF_Entidade2>(nullptr);
+    try {
+        lista->FormShow(lista);
+        lista->entidadeTerceiroPeloCadastroVeiculo(
+            codigo.trimmed().isEmpty() ? QStringLiteral("INSERT") : QStringLiteral("UPDATE"), &veiculo);
+    } catch (...) {
+        lista->Free();
+        throw;
+    }
+    lista->Free();
+    const QString motorista = veiculo.FieldByName(QStringLiteral("CODIGO_FUNCIONARIO")).AsString();
+    ui::ShowMessage(motorista.isEmpty() ? QStringLiteral("O veículo ficou sem motorista.")
+                                        : QStringLiteral("Motorista do veículo: ") + motorista);
+});
 const bool limite = RegisterMenuEntry("Cadastros", "Solicitação de Limite de Crédito",
                                       [](HostContext &, bool) { Abre(F_Solicita_Alteracao_Limite_Credito); });
 

@@ -79,13 +79,30 @@ INSERT INTO vorna_fin.cliente_documentos (id_cliente_documento, codigo_cliente, 
   (2, 1001, 2, TIMESTAMP '2027-01-15 10:00:00', NULL, NULL),
   (3, 1002, 4, TIMESTAMP '2026-12-20 10:00:00', NULL, NULL);
 
--- Rural properties of the client 1001, shown on its record in the feedlot
--- company (line of business "AGRI").
-INSERT INTO vorna_pec.propriedade_rural (id_propriedade_rural, descricao, id_entidade, cep, endereco, numero, bairro,
-  cidade, uf, inscricao_estadual, aliquota_funrural, habilitado_ue) VALUES
-  (9103, 'FAZENDA SANTA LÚCIA', 1001, '78005-100', 'Rodovia MT-251', 'km 18', 'Zona Rural', 'Cuiabá', 'MT',
-   '13.456.789-0', 0, '0'),
-  (9104, 'SÍTIO ÁGUA LIMPA', 1001, '78005-100', 'Estrada do Lago', 's/n', 'Zona Rural', 'Cuiabá', 'MT', NULL, 0, '0');
+-- Rural properties of the client 1001 in the agricultural register, shown on
+-- its record in the feedlot company (line of business "AGRI"): an own farm
+-- with precision agriculture delivering to collection post 10, and a leased
+-- smallholding.
+INSERT INTO vorna_mat.unidade_medida (codigo_unidade_medida, descricao, fator) VALUES
+  ('HA', 'HECTARE', 'D'), ('SC', 'SACA 60 KG', 'D') ON CONFLICT DO NOTHING;
+INSERT INTO vorna_agr.posto_coleta (id_posto_coleta, codigo_posto_coleta, nome) VALUES
+  (9101, 10, 'Posto Serra Azul'), (9102, 20, 'Posto Rio Manso');
+INSERT INTO vorna_agr.propriedade_rural (id_propriedade_rural, codigo_propriedade_rural, id_entidade, nome, cidade,
+  fone, endereco, uf, cep, complemento, celular, inscricao_estadual, cartorio, cidade_cartorio, uf_cartorio,
+  fone_cartorio, area_total, unidade_area, area_propria, area_arrendada, produtos_usados,
+  coordenada_geo_referenciada, produtividade, unidade_produtividade, agronomo, fone_agronomo, celular_agronomo,
+  contato_agronomo, plantio_direto, nivel_tecnologico, agricultura_precisao, possui_agricultura_precisao,
+  responsavel_tecnico, fone_responsavel_tecnico, administrador, fone_administrador, comprador, fone_comprador,
+  nome_grupo, tipo_posse, id_posto_coleta) VALUES
+  (9103, 9103, 1001, 'FAZENDA SANTA LÚCIA', 'Cuiabá', '(65) 3321-1001', 'Rodovia MT-251, km 18', 'MT', '78005-100',
+   'Zona Rural', '(65) 99901-1001', '13.456.789-0', '1º Ofício de Registro de Imóveis', 'Cuiabá', 'MT',
+   '(65) 3322-4400', 1200.0000, 'HA', 950.0000, 250.0000, 'Soja, milho safrinha', '-15.4012, -55.7431',
+   62.5000, 'SC', 'Carlos Peixoto', '(65) 3321-2002', '(65) 99902-2002', 'Escritório da cooperativa', 1,
+   'Alto', 'Taxa variável e piloto automático', 1, 'Ana Ribeiro', '(65) 99903-3003', 'João Pires',
+   '(65) 99904-4004', 'Marcos Lima', '(65) 99905-5005', 'Grupo Santa Lúcia', 'P', 9101),
+  (9104, 9104, 1001, 'SÍTIO ÁGUA LIMPA', 'Cuiabá', NULL, 'Estrada do Lago, s/n', 'MT', '78005-100', NULL, NULL,
+   NULL, 'Cartório do 2º Ofício', 'Cuiabá', 'MT', NULL, 80.0000, 'HA', 0, 80.0000, 'Milho', NULL, 110.0000, 'SC',
+   NULL, NULL, NULL, NULL, 0, 'Médio', NULL, 0, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 'A', NULL);
 
 -- Occurrences of 1001 from every source: a Boa Vista one with its reason,
 -- the taxpayer registry's answer (kept as text) and a Serasa consultation

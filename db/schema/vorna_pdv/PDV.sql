@@ -14,3 +14,8 @@ CREATE TABLE vorna_pdv.pdv (
   contingencia_forma  varchar(20),
   tipo_emissao_contingencia numeric(2)
 );
+-- the local SAT service of a point of sale that emits CF-e SAT coupons: its
+-- host (or address with its scheme) and port
+ALTER TABLE vorna_pdv.pdv
+  ADD COLUMN IF NOT EXISTS sat_endereco varchar(100),
+  ADD COLUMN IF NOT EXISTS sat_porta    numeric(5) CHECK (sat_porta BETWEEN 1 AND 65535);

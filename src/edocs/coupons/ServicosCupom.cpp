@@ -66,8 +66,13 @@ TServicosCupom::TServicosCupom() {
         return construtor(mmFita, cupom.id_NFCe).GerarTX2NFCe(cupom);
     };
     GravarTX2NFCe = [construtor](const TNFCe &cupom) { construtor(nullptr, cupom.id_NFCe).GravarTX2NFCe(cupom); };
-    CriarSAT = [](TTipoConexao, double) -> std::unique_ptr<TSAT> {
-        throw edoc::EeDoc(QStringLiteral("O cliente SAT não está disponível nesta versão."));
+    // the SAT of the coupon's point of sale, sent the coupon's document as the
+    // builder writes it for a CF-e
+    CriarSAT = [this](TTipoConexao tipo, double idCupom) -> std::unique_ptr<TSAT> {
+        return std::make_unique<TSATServico>(tipo, idCupom, [this](TNFCe &cupom, TRichEdit *mmFita) {
+            if (!GerarTX2NFCe(cupom, mmFita)) return QByteArray();
+            return cupom.NFCe.join(QStringLiteral("\r\n")).toUtf8();
+        });
     };
 }
 
@@ -210,6 +215,8 @@ void TServicosCupom::ConsultarNFCePorChave(const QString &chave, TTipoEnvioNFCe 
         QStringLiteral("?limite=1&Campos=nprotenvio,chave,cstat,xmotivo,situacao,envemail,email,dtCancelamento,"
                        "dtAutorizacao,nnf,serie,nprotcanc,xmldestinatario&Visao=") +
         (nfe ? QStringLiteral("TspdNFe") : QStringLiteral("TspdNFCe")) + QStringLiteral("&Filtro=chave=") + chave);
+    // only a row of this key counts; an empty reply: the key is not known
+    edoc::ConfereLinhaConsulta(retorno, chave, IdHTTP1.delimitador);
     InterpretarRetornoConsulta(retorno, r, idCupom);
     if (r.descricaoRetorno == QStringLiteral("100") || r.codigoRetorno == QStringLiteral("100") ||
         r.codigoRetorno == QStringLiteral("150")) {

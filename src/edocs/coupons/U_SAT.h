@@ -1,8 +1,13 @@
 // The client of the local SAT service that authorises CF-e SAT coupons: the
 // calls the coupon operations make and the reading of the service's statuses
-// (06000 authorised, 07000 cancelled). The service's own requests belong to a
-// concrete client; this build has none (TServicosCupom::CriarSAT says so).
+// (06000 authorised, 07000 cancelled). TSATServico speaks the service's HTTP
+// protocol (README): the point of sale's SAT address and port, one session
+// number per call, one reply line per call read strictly.
 #pragma once
+
+#include <QUrl>
+
+#include <functional>
 
 #include "edocs/core/U_eDoc_Tipos.h"
 #include "platform/data/Data.h"
@@ -48,4 +53,28 @@ protected:
     void LerCancelamento(const TRespostaSAT &resposta, TRetornoManager &resultado);
     TTipoConexao tipoConexao_;
     double idCupom_;
+};
+
+// The SAT service of the coupon's point of sale (VORNA_PDV.PDV.SAT_ENDERECO
+// and SAT_PORTA) over HTTP. `documento` builds the coupon's CF-e document (an
+// empty one is a failure).
+class TSATServico : public TSAT {
+public:
+    using Documento = std::function<QByteArray(TNFCe &cupom, ui::TRichEdit *mmFita)>;
+    TSATServico(TTipoConexao tipoConexao, double idCupom, Documento documento);
+
+    void enviarCFESat(bool existeCST900, TNFCe &cupom, TRetornoManager &resultado, ui::TRichEdit *mmFita,
+                      data::TQuery &parametros) override;
+    void ConsultarCFeSAT(TRetornoManager &resultado) override;
+    void CancelarCFESAT(const QString &Chave_Acesso, const QString &justificativa,
+                        TRetornoManager &resultado) override;
+
+    const QUrl &Endereco() const { return base_; }
+    // Reads one reply line of session `sessao` strictly; raises when it is not one.
+    static TRespostaSAT LeResposta(const QByteArray &corpo, const QString &sessao);
+
+private:
+    TRespostaSAT Chama(const QByteArray &metodo, const QString &operacao, const QByteArray &corpo);
+    QUrl base_;
+    Documento documento_;
 };

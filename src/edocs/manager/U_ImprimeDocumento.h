@@ -1,8 +1,10 @@
-// TF_ImprimeDocumento: the screen that prints the company's document
-// templates (the template designer's subsystem, which this library does not
-// hold). The manager prints a template through this interface without
-// showing a screen; until that subsystem registers its printer, a stand-in
-// keeps each request (template and parameters) and logs nothing else.
+// TF_ImprimeDocumento: the printing of the company's document templates
+// (VORNA_GER.DOCUMENTO). The manager prints a template through this
+// interface without showing a screen: the template's text laid out by the
+// report engine over one record of the parameters, sent to the
+// workstation's default printer, or to the PDF file ERP_IMPRESSORA_PDF names.
+// A template designer may register another printer; a stand-in keeps each
+// request for the callers' tests.
 #pragma once
 
 #include "platform/ui/Ui.h"
@@ -22,6 +24,14 @@ public:
                                          qint64 IdDocumento) = 0;
 };
 
+// The report engine's printing. No template of that key, or no printer: a
+// warning says so and nothing prints.
+class TImprimeDocumentoRelatorio : public IImprimeDocumento {
+public:
+    void ImprimeDocumentoSemTela(const QList<TParametro> &Parametros, ui::TObject *Sender,
+                                 qint64 IdDocumento) override;
+};
+
 // The stand-in: each request kept, in order.
 class TImprimeDocumentoStandIn : public IImprimeDocumento {
 public:
@@ -34,7 +44,7 @@ public:
                                  qint64 IdDocumento) override;
 };
 
-// The printer in use: the registered one, else the stand-in.
+// The printer in use: the registered one, else the report engine's.
 IImprimeDocumento &ImprimeDocumento();
 TImprimeDocumentoStandIn &ImprimeDocumentoStandIn();
 // Registers the template printer (nullptr: the stand-in again); the former.

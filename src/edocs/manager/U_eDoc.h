@@ -294,8 +294,14 @@ public:
     data::TQuery Q_DadosImpressaoNFSe, Q_TagsNFSe, Q_TagsNFSeBirigui, Q_FaturaNFSe, Q_ItensNFSeBirigui;
     // Rows of the NFS-e list ticked for an action (SEL of the list's cache).
     QSet<qint64> NFSeMarcadas;
-    // The slip follow-up of a sent batch (the slip subsystem installs it).
+    // The slip follow-up of a sent batch: ProcessarBoletosEnviados unless a
+    // caller installs another.
     std::function<void(data::TQuery &)> SeguimentoBoletosNFSe;
+    // The sent invoices read again; those authorised whose receivable titles
+    // are collected by slip (collection kind "CO") and have no typeable line
+    // yet get their slips built and sent (the titles' outgoing invoices in key
+    // list 9); the log says how the run went.
+    void ProcessarBoletosEnviados(data::TQuery &query);
     // Shows the screen on the NFS-e tab alone, with the invoices under the key.
     void gerenciarNFSe(qint64 id_nota_fiscal);
     // The tab without showing the screen (the headless callers): the list

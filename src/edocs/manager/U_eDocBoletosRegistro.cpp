@@ -287,3 +287,52 @@ void TF_eDoc::imprimirBoletosNotas() {
     tela.GerenciarGeracaoBoleto(opVisualizar, false, false);
     LimpaClausulaIn(9);
 }
+
+// ---------------------------------------------------------------- slips of the sent invoices
+
+void TF_eDoc::ProcessarBoletosEnviados(data::TQuery &query) {
+    query.Close();
+    query.Open();
+    QList<qint64> ids;
+    for (query.First(); !query.Eof(); query.Next())
+        if (query.FieldByName(QStringLiteral("SITUACAO")).AsString() == QLatin1String("A"))
+            ids << query.FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsLargeInt();
+    query.First();
+    if (ids.isEmpty()) return;
+    // the outgoing invoices whose titles are collected by slip and still have none
+    data::TQuery notas;
+    notas.SetSQLText(QStringLiteral(
+        "SELECT DISTINCT NF.SEQUENCIAL_NOTA_SAIDA FROM VORNA_NFE.NOTA_FISCAL NF\n"
+        "  JOIN VORNA_FIN.TITULO_RECEBER T ON T.SEQUENCIAL_NOTA_SAIDA = NF.SEQUENCIAL_NOTA_SAIDA\n"
+        "  JOIN VORNA_FIN.ESPECIE_COBRANCA EC ON EC.ID_ESPECIE_COBRANCA = T.ID_ESPECIE_COBRANCA\n"
+        " WHERE NF.ID_NOTA_FISCAL = ANY (CAST(:IDS AS numeric[]))\n"
+        "   AND EC.TIPO = 'CO' AND T.DATA_BAIXA IS NULL\n"
+        "   AND COALESCE(TRIM(T.LINHA_DIGITAVEL_BOLETO), '') = ''\n"
+        " ORDER BY NF.SEQUENCIAL_NOTA_SAIDA"));
+    notas.ParamByName(QStringLiteral("IDS")).SetAsString(ListaChaves(ids));
+    notas.Open();
+    if (notas.IsEmpty()) return;
+    LimpaClausulaIn(9);
+    for (notas.First(); !notas.Eof(); notas.Next()) InsereClausulaIn(9, notas.Fields(0)->AsLargeInt());
+    exibirLog(QStringLiteral("Gerando os boletos das notas enviadas..."), clBlack);
+    bool ok = false;
+    {
+        CursorEspera espera;
+        GerenciadorManager gerenciador(*this);
+        TF_eDocImpressaoBoleto tela;
+        tela.EnviaBoletoApenasSeNaoExistir = 1;
+        try {
+            ok = tela.GerenciarGeracaoBoleto(opEnviar, true, false);
+        } catch (const data::EAbort &) {
+            ok = false;
+        } catch (const data::Exception &e) {
+            exibirLog(e.Message(), clRed);
+            ok = false;
+        }
+    }
+    LimpaClausulaIn(9);
+    if (ok)
+        exibirLog(QStringLiteral("Geração dos Boletos Concluída..."), clBlack);
+    else
+        exibirLog(QStringLiteral("Falha no Envio dos Boletos!"), clRed);
+}

@@ -10,6 +10,9 @@
 #include "frame/forms/Extenso.h"
 
 #include <QMutex>
+#include <libpq-fe.h>
+
+#include <memory>
 #include <QRegularExpression>
 
 using namespace ui;
@@ -29,17 +32,62 @@ void DefineGravacaoChaveNFSe(GravacaoChaveNFSe g) {
     gravacao = std::move(g);
 }
 
-void GravaChaveNFSe(const QString &handle, const QString &chave) {
+namespace {
+// The middleware's data through a connection of its own (the session's
+// server, database and login), so that a key stays whatever the screen's
+// transaction does.
+data::TDatabase *ConexaoMiddleware() {
+    static std::unique_ptr<data::TDatabase> db;
+    if (db && db->Connected()) return db.get();
+    data::TDatabase *base = data::TDatabase::FindDatabase(QStringLiteral("Data_Base"));
+    PGconn *origem = base ? base->Handle() : nullptr;
+    if (!origem) throw data::Exception(QStringLiteral("Conexão com os dados do Manager eDoc não disponível."));
+    QStringList partes;
+    if (PQconninfoOption *opcoes = PQconninfo(origem)) {
+        for (PQconninfoOption *o = opcoes; o->keyword; ++o) {
+            const QByteArray chave(o->keyword);
+            if (!o->val || !*o->val || chave == "replication") continue;
+            QString valor = QString::fromUtf8(o->val);
+            valor.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('\''), QStringLiteral("\\'"));
+            partes << QString::fromLatin1(chave) + QStringLiteral("='") + valor + QLatin1Char('\'');
+        }
+        PQconninfoFree(opcoes);
+    }
+    db = std::make_unique<data::TDatabase>();
+    db->DatabaseName = QStringLiteral("Manager_eDoc_NFSe");
+    db->ConnectionString = partes.join(QLatin1Char(' '));
+    db->Open();
+    return db.get();
+}
+} // namespace
+
+void GravaChaveNFSe(const QString &handle, const QString &chave, qint64 idNotaFiscal) {
     GravacaoChaveNFSe g;
     {
         QMutexLocker l(&mutexChaves);
         g = gravacao;
-        if (!g) {
-            gravadas << qMakePair(handle, chave);
-            return;
-        }
+        if (!g) gravadas << qMakePair(handle, chave);
     }
-    g(handle, chave);
+    if (g) {
+        g(handle, chave);
+        return;
+    }
+    if (idNotaFiscal <= 0) return;
+    data::TDatabase *db = ConexaoMiddleware();
+    db->Execute(QStringLiteral("INSERT INTO VORNA_NFE.MANAGER_NFSE_CHAVE (ID_NOTA_FISCAL, HANDLE, CHAVE) VALUES ($1, $2, $3)\n"
+                               "ON CONFLICT (ID_NOTA_FISCAL) DO UPDATE SET HANDLE = EXCLUDED.HANDLE, CHAVE = EXCLUDED.CHAVE,\n"
+                               "  DATA = localtimestamp"),
+                {idNotaFiscal, handle, chave});
+    if (db->InTransaction()) db->Commit();
+}
+
+QString ChaveNFSeConhecida(qint64 idNotaFiscal) {
+    if (idNotaFiscal <= 0) return {};
+    data::TDatabase *db = ConexaoMiddleware();
+    const QVariant v = db->ExecuteScalar(
+        QStringLiteral("SELECT CHAVE FROM VORNA_NFE.MANAGER_NFSE_CHAVE WHERE ID_NOTA_FISCAL = $1"), {idNotaFiscal});
+    if (db->InTransaction()) db->Commit();
+    return v.isValid() && !v.isNull() ? v.toString() : QString();
 }
 
 QList<QPair<QString, QString>> ChavesNFSeGravadas() {
@@ -73,8 +121,9 @@ TF_eDocSetaChaveNFSe::TF_eDocSetaChaveNFSe(TComponent *AOwner) : TForm(AOwner) {
     btnCancelar->OnClick = [this](TObject *) { SetModalResult(mrCancel); };
 }
 
-void TF_eDocSetaChaveNFSe::Prepara(const QString &h, const QString &n) {
+void TF_eDocSetaChaveNFSe::Prepara(const QString &h, const QString &n, qint64 id) {
     handle = h;
+    idNotaFiscal = id;
     numero = n;
     lblNumero->SetCaption(QStringLiteral("NFSe: ") + n);
     edNFSe->SetText(QString());
@@ -87,7 +136,7 @@ void TF_eDocSetaChaveNFSe::btnOKClick(TObject *) {
         edNFSe->SetFocus();
         return;
     }
-    edoc::GravaChaveNFSe(handle, chave);
+    edoc::GravaChaveNFSe(handle, chave, idNotaFiscal);
     SetModalResult(mrOk);
 }
 
@@ -324,7 +373,10 @@ void TF_eDoc::EnviarNFSeSelecionadas(data::TQuery &query) {
         RichProgresso->Clear();
         EnviarLoteNFSe(query);
         exibirLog(QString(), clBlack);
-        if (SeguimentoBoletosNFSe) SeguimentoBoletosNFSe(query);
+        if (SeguimentoBoletosNFSe)
+            SeguimentoBoletosNFSe(query);
+        else
+            ProcessarBoletosEnviados(query);
         atualizarListaNFSe();
     } catch (const data::Exception &e) {
         exibirLog(e.Message(), clRed);
@@ -737,10 +789,17 @@ void TF_eDoc::EnviarLoteNFSe(data::TQuery &query) {
                 TRetornoManager previa;
                 InterpretarRetornoNFSe(consulta, previa);
                 const QString numero = numeros.value(qint64(previa.id_documento), previa.numero_documento);
-                auto *dlgChave = ui::CreateForm<TF_eDocSetaChaveNFSe>(this);
-                dlgChave->Prepara(handle, numero);
-                dlgChave->ShowModal();
-                dlgChave->Free();
+                // the key is asked once: a known one goes to the middleware for the new handle
+                const qint64 idNota = qint64(previa.id_documento);
+                const QString conhecida = edoc::ChaveNFSeConhecida(idNota);
+                if (conhecida.isEmpty()) {
+                    auto *dlgChave = ui::CreateForm<TF_eDocSetaChaveNFSe>(this);
+                    dlgChave->Prepara(handle, numero, idNota);
+                    dlgChave->ShowModal();
+                    dlgChave->Free();
+                } else {
+                    edoc::GravaChaveNFSe(handle, conhecida, idNota);
+                }
                 IdHTTP1.Post(QStringLiteral("/ManagerAPIWeb/nfse/resolve"),
                              {{QStringLiteral("NomeCidade"), EhBirigui(cidade) ? QStringLiteral("BiriguiSP") : cidade},
                               {QStringLiteral("Handle"), handle}});

@@ -71,6 +71,24 @@ const std::pair<const char *, const char *> kColunas[] = {
 };
 } // namespace
 
+namespace {
+ColunasRotuladas Acrescenta(ColunasRotuladas m, const char *coluna, const char *rotulo) {
+    const QString c = QLatin1String(coluna);
+    const QString r = rotulo ? QString::fromUtf8(rotulo) : c;
+    m.lidas << QStringLiteral("P.") + c + (rotulo ? QStringLiteral(" AS ") + r : QString());
+    m.sets << c + QStringLiteral(" = :") + r;
+    m.colunas << c;
+    m.valores << QLatin1Char(':') + r;
+    return m;
+}
+} // namespace
+
+ColunasRotuladas MontaColunasRotuladas(std::initializer_list<std::pair<const char *, const char *>> colunas) {
+    ColunasRotuladas m;
+    for (const auto &[coluna, rotulo] : colunas) m = Acrescenta(std::move(m), coluna, rotulo);
+    return m;
+}
+
 bool RegistraTelaPropriedadeRural(CriaTelaPropriedadeRural cria) {
     Criador() = std::move(cria);
     return true;
@@ -81,15 +99,9 @@ TF_DetailGrid5 *CriaTelaPropriedade(ui::TComponent *dono) {
 }
 
 void PreparaConsultaPropriedades(data::TQuery *q, data::TUpdateSQL *u, bool porEntidade) {
-    QStringList lidas, sets, colunas, valores;
-    for (const auto &[coluna, rotulo] : kColunas) {
-        const QString c = QLatin1String(coluna);
-        const QString r = rotulo ? QString::fromUtf8(rotulo) : c;
-        lidas << QStringLiteral("P.") + c + (rotulo ? QStringLiteral(" AS ") + r : QString());
-        sets << c + QStringLiteral(" = :") + r;
-        colunas << c;
-        valores << QLatin1Char(':') + r;
-    }
+    ColunasRotuladas m;
+    for (const auto &[coluna, rotulo] : kColunas) m = Acrescenta(std::move(m), coluna, rotulo);
+    const QStringList &lidas = m.lidas, &sets = m.sets, &colunas = m.colunas, &valores = m.valores;
     q->Name = QStringLiteral("Q_Propriedade");
     q->CachedUpdates = true;
     q->SQL().clear();

@@ -27,4 +27,13 @@ TF_DetailGrid5 *CriaTelaPropriedade(ui::TComponent *dono);
 // next key of VORNA_PEC.SQ_PROPRIEDADE_RURAL and the entity's key.
 void PreparaConsultaPropriedades(data::TQuery *q, data::TUpdateSQL *u, bool porEntidade);
 
+// The pieces of a property query whose fields may carry display names: for
+// each table column and its label (a quoted name, or null for the column's
+// own), the select item "P.COLUMN [AS label]", the update's "COLUMN =
+// :label", the insert's column and its value ":label".
+struct ColunasRotuladas {
+    QStringList lidas, sets, colunas, valores;
+};
+ColunasRotuladas MontaColunasRotuladas(std::initializer_list<std::pair<const char *, const char *>> colunas);
+
 } // namespace entidade

@@ -10,6 +10,8 @@
 #include "frame/forms/C_OrdenacaoTitulo.h"
 #include "frame/forms/C_PesquisaSql.h"
 
+#include <optional>
+
 using namespace ui;
 
 TF_Entidade2 *F_Entidade2 = nullptr;
@@ -378,6 +380,66 @@ void TF_Entidade2::B_AlteraClick(TObject *) {
         throw;
     }
     volta();
+}
+
+void TF_Entidade2::entidadeTerceiroPeloCadastroVeiculo(const QString &operacao, data::TQuery *table) {
+    auto *f = CreateForm<TF_Entidade2_Detalhe>(this);
+    const bool novo = operacao == QLatin1String("INSERT");
+    std::optional<data::TBookmark> marca;
+    auto volta = [&] {
+        if (marca && qryEntidades->Active() && qryEntidades->BookmarkValid(*marca)) qryEntidades->GotoBookmark(*marca);
+        f->Free();
+    };
+    try {
+        f->ativandoDaTelaVeiculos = true;
+        f->codigoFuncionarioVeiculo = 0;
+        // only the third party's kind identifier resolves
+        f->Q_Parametro_Setup->Close();
+        for (const char *p : {"CLIENTE", "REPRESENTANTE", "FORNECEDOR", "ASSESSOR", "TRANSPORTADORA", "PECUARISTA",
+                              "FUNCIONARIO", "COOPERADO"})
+            f->Q_Parametro_Setup->ParamByName(QLatin1String(p)).SetAsInteger(0);
+        f->Q_Parametro_Setup->ParamByName(QStringLiteral("TERCEIRO")).SetAsInteger(entidade::TipoTerceiro);
+        f->Q_Parametro_Setup->Open();
+        if (!novo) {
+            if (qryEntidades->Active() && !qryEntidades->IsEmpty()) marca = qryEntidades->GetBookmark();
+            atualizando_ = true;
+            cbxTerceiro->SetChecked(true);
+            atualizando_ = false;
+            Atualiza_Grid();
+            const QVariant motorista = table->FieldByName(QStringLiteral("CODIGO_FUNCIONARIO")).Value();
+            if (motorista.isNull() || !motorista.isValid() ||
+                !qryEntidades->Locate(QStringLiteral("CODIGO_FUNCIONARIO"), motorista)) {
+                MessageDlg(QStringLiteral("Motorista não Encontrado no Cadastro de Entidades!"), mtWarning, {mbOK});
+                volta();
+                return;
+            }
+            f->PreparaDetalhe(qryEntidades->FieldByName(QStringLiteral("ID_ENTIDADE")).AsLargeInt(), false);
+            f->situacao = QStringLiteral("A");
+            f->codigoFuncionarioVeiculo = qryEntidades->FieldByName(QStringLiteral("CODIGO_FUNCIONARIO")).AsFloat();
+        } else {
+            f->PreparaDetalhe(0, true);
+            f->situacao = QStringLiteral("N");
+        }
+        for (TRadioButton *rb : {f->rbCliente, f->rbRepresentante, f->rbFornecedor, f->rbTransportadora,
+                                 f->rbPecuarista, f->rbAssessorPecuario, f->rbFuncionario, f->rbCooperado})
+            rb->SetEnabled(false);
+        f->rbTerceiro->SetEnabled(true);
+        f->rbTerceiro->SetChecked(true);
+        // one third party per call: no "Novo" in the record
+        f->B_Novo->SetEnabled(false);
+        f->Novo1->SetEnabled(false);
+        f->ShowModal();
+    } catch (...) {
+        volta();
+        throw;
+    }
+    const double codigo = f->codigoFuncionarioVeiculo;
+    volta();
+    if (!basecomum::EmEdicao(table)) table->Edit();
+    if (codigo != 0)
+        table->FieldByName(QStringLiteral("CODIGO_FUNCIONARIO")).SetValue(qint64(codigo));
+    else
+        table->FieldByName(QStringLiteral("CODIGO_FUNCIONARIO")).Clear();
 }
 
 void TF_Entidade2::B_ExcluiClick(TObject *) {

@@ -35,6 +35,12 @@ public:
     // its text and the value to bind as :PESQUISA.
     QString Predicado(int operador, const QString &valor, QString *valorLigado = nullptr) const;
     void Atualiza_Grid();
+    // A vehicle register's third party: "INSERT" makes a new one, any other
+    // operation edits the one whose employee code is `table`'s current
+    // CODIGO_FUNCIONARIO; the record opens as a third party only. Afterwards
+    // the driver's employee code goes into `table` (cleared when there is
+    // none); a driver not found leaves `table` as it was.
+    void entidadeTerceiroPeloCadastroVeiculo(const QString &operacao, data::TQuery *table);
 
     void FormShow(ui::TObject *Sender) override;
     void FormDestroy(ui::TObject *Sender) override;

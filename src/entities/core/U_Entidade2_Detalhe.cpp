@@ -1020,6 +1020,10 @@ void TF_Entidade2_Detalhe::FormShow(TObject *) {
     MostraAtivacao();
     B_Grava->SetEnabled(Editando());
     Grava1->SetEnabled(Editando());
+    if (ativandoDaTelaVeiculos) {
+        B_Novo->SetEnabled(false);
+        Novo1->SetEnabled(false);
+    }
     if (FlagAnaliseCreditoDetalhes) DetalhesAnaliseCredito();
 }
 

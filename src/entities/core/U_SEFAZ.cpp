@@ -26,46 +26,125 @@ TF_SEFAZ::TF_SEFAZ(TComponent *AOwner) : TForm(AOwner) {
     SetName(QStringLiteral("F_SEFAZ"));
     SetCaption(QStringLiteral("Consulta Cadastro"));
     Position = poScreenCenter;
-    SetBounds(0, 0, 420, 160);
-    lblCNPJ = Make<TLabel>(this, QStringLiteral("lblCNPJ"), this);
-    lblCNPJ->SetBounds(8, 8, 400, 17);
-    auto *l = Make<TLabel>(this, QStringLiteral("lblUF"), this);
-    l->SetCaption(QStringLiteral("UF"));
-    l->SetBounds(8, 36, 40, 15);
+    SetBounds(0, 0, 560, 300);
+    alturaCheia_ = 300;
+    auto rotulo = [this](TWinControl *pai, const char *nome, const QString &texto, int x, int y, int w) {
+        auto *l = Make<TLabel>(this, QString::fromLatin1(nome), pai);
+        l->SetCaption(texto);
+        l->SetBounds(x, y, w, 15);
+        return l;
+    };
+    rotulo(this, "lblUF", QStringLiteral("UF"), 8, 8, 40);
     cbUF = Make<TComboBox>(this, QStringLiteral("cbUF"), this);
     cbUF->SetStyle(csDropDownList);
     for (const QString &uf : Estados())
         cbUF->Items()->Add(uf);
-    cbUF->SetBounds(8, 52, 60, 21);
-    lblSituacao = Make<TLabel>(this, QStringLiteral("lblSituacao"), this);
-    lblSituacao->SetBounds(8, 84, 400, 17);
+    cbUF->SetBounds(8, 24, 60, 21);
+    lblDocumento = rotulo(this, "lblDocumento", QStringLiteral("CNPJ"), 80, 8, 60);
+    edtDocumento = Make<TEdit>(this, QStringLiteral("edtDocumento"), this);
+    edtDocumento->SetReadOnly(true);
+    edtDocumento->SetColor(clBtnFace);
+    edtDocumento->SetBounds(80, 24, 160, 21);
     btnConsultar = Make<TButton>(this, QStringLiteral("btnConsultar"), this);
     btnConsultar->SetCaption(QStringLiteral("&Prosseguir"));
-    btnConsultar->SetBounds(220, 116, 90, 28);
+    btnConsultar->SetBounds(356, 20, 90, 28);
     btnSair = Make<TButton>(this, QStringLiteral("btnSair"), this);
     btnSair->SetCaption(QStringLiteral("&Sair"));
-    btnSair->SetBounds(316, 116, 90, 28);
-    btnConsultar->OnClick = [this](TObject *) {
-        if (cbUF->ItemIndex() < 0) {
-            MessageDlg(QStringLiteral("Informe a UF!"), mtWarning, {mbOK});
-            return;
-        }
-        ultimo_ = ConsultaCNPJ(empresa_, cnpj_, cbUF->Text());
-        consultou_ = true;
-        lblSituacao->SetCaption(QStringLiteral("Retorno: ") + XMLCadastro.SituacaoRetorno +
-                                QStringLiteral(" - ") + XMLCadastro.MotivoRetorno);
-        // the registry's address is checked against the postal-code service
-        if ((ultimo_ == 0 || ultimo_ == 1) && !XMLCadastro.CEP.isEmpty() && F_CEP) {
-            const int cep = F_CEP->Consulta(XMLCadastro.CEP);
-            ultimo_ = cep == -1 ? 3 : cep == 0 ? 0 : 9;
-        }
-        if (ultimo_ == 0 || ultimo_ == 1 || ultimo_ == 3)
-            SetModalResult(mrOk);
-        else if (MessageDlg(QStringLiteral("Deseja efetuar nova consulta?"), mtConfirmation, mbYesNo) !=
-                 mrYes)
-            SetModalResult(mrCancel);
-    };
+    btnSair->SetBounds(452, 20, 90, 28);
+    btnSair->Cancel = true;
+    rotulo(this, "lblProgressoTitulo", QStringLiteral("Progresso da Consulta:"), 8, 56, 200);
+    lblProgresso = rotulo(this, "lblProgresso", QString(), 8, 74, 540);
+    lblProgresso->WordWrap = true;
+    lblProgresso->SetHeight(32);
+    pnlResultado = Make<TPanel>(this, QStringLiteral("pnlResultado"), this);
+    pnlResultado->SetBounds(0, 112, 560, 150);
+    rotulo(pnlResultado, "lblNomeTitulo", QStringLiteral("Nome:"), 8, 8, 60);
+    lblNome = rotulo(pnlResultado, "lblNome", QString(), 72, 8, 470);
+    rbEnderecoSefaz = Make<TRadioButton>(this, QStringLiteral("rbEnderecoSefaz"), pnlResultado);
+    rbEnderecoSefaz->SetCaption(QStringLiteral("Endereço:"));
+    rbEnderecoSefaz->SetBounds(8, 32, 200, 19);
+    lblEnderecoSefaz = rotulo(pnlResultado, "lblEnderecoSefaz", QString(), 26, 52, 520);
+    rbEnderecoCEP = Make<TRadioButton>(this, QStringLiteral("rbEnderecoCEP"), pnlResultado);
+    rbEnderecoCEP->SetCaption(QStringLiteral("Endereço referente ao CEP:"));
+    rbEnderecoCEP->SetBounds(8, 74, 220, 19);
+    lblCEP = rotulo(pnlResultado, "lblCEP", QString(), 236, 76, 100);
+    lblEnderecoCEP = rotulo(pnlResultado, "lblEnderecoCEP", QString(), 26, 94, 520);
+    btnConfirmar = Make<TButton>(this, QStringLiteral("btnConfirmar"), pnlResultado);
+    btnConfirmar->SetCaption(QStringLiteral("C&onfirmar"));
+    btnConfirmar->SetBounds(452, 116, 90, 28);
+    btnConfirmar->Default = true;
+    CEPTela = new TF_CEP(this);
+    btnConsultar->OnClick = [this](TObject *s) { btnConsultarClick(s); };
+    btnConfirmar->OnClick = [this](TObject *s) { btnConfirmarClick(s); };
     btnSair->OnClick = [this](TObject *) { SetModalResult(mrCancel); };
+}
+
+void TF_SEFAZ::Progresso(const QString &texto) {
+    lblProgresso->SetCaption(texto);
+    // painted at once: the request that follows blocks the window
+    Application->ProcessMessages();
+}
+
+void TF_SEFAZ::btnConsultarClick(TObject *) {
+    if (cbUF->ItemIndex() < 0) {
+        MessageDlg(QStringLiteral("Informe a UF!"), mtWarning, {mbOK});
+        return;
+    }
+    pnlResultado->SetVisible(false);
+    btnConfirmar->SetEnabled(false);
+    Resultado = ConsultaCNPJ(empresa_, cnpj_, cbUF->Text());
+    rbEnderecoSefaz->SetChecked(true);
+    rbEnderecoCEP->SetEnabled(false);
+    lblEnderecoCEP->SetCaption(QString());
+    if ((Resultado == 0 || Resultado == 1) && !XMLCadastro.CEP.isEmpty()) {
+        Progresso(QStringLiteral("Validando CEP..."));
+        switch (CEPTela->Consulta(XMLCadastro.CEP)) {
+        case -1:
+            Progresso(QStringLiteral("CEP não encontrado!"));
+            lblEnderecoCEP->SetCaption(QStringLiteral("CEP não encontrado!"));
+            Resultado = 3;
+            break;
+        case 0: {
+            const TDadosCEP &d = CEPTela->Dados;
+            Progresso(QStringLiteral("Escolha o endereço e clique em \"Confirmar\"."));
+            lblEnderecoCEP->SetCaption(d.Endereco + QLatin1Char(' ') + d.Bairro + QLatin1Char(' ') + d.Municipio +
+                                       QLatin1Char('-') + d.UF);
+            rbEnderecoCEP->SetEnabled(true);
+            Resultado = 0;
+            break;
+        }
+        default:
+            Progresso(QStringLiteral("Problema de comunicação com WebService CEP. Verifique sua conexão com a "
+                                     "Internet e tente consultar novamente."));
+            Resultado = 9;
+        }
+    }
+    if (Resultado == 0 || Resultado == 1 || Resultado == 3) {
+        SetHeight(alturaCheia_);
+        pnlResultado->SetVisible(true);
+        btnConfirmar->SetEnabled(true);
+        return;
+    }
+    if (MessageDlg(QStringLiteral("Deseja efetuar nova consulta?"), mtConfirmation, mbYesNo) == mrYes) {
+        if (cbUF->CanFocus()) cbUF->SetFocus();
+        return;
+    }
+    SetModalResult(mrCancel);
+}
+
+void TF_SEFAZ::btnConfirmarClick(TObject *) {
+    // the postal service's address replaces the registry's; its number
+    // belongs to the other street
+    if (rbEnderecoCEP->Checked() && rbEnderecoCEP->Enabled()) {
+        const TDadosCEP &d = CEPTela->Dados;
+        XMLCadastro.Endereco = d.Endereco;
+        XMLCadastro.Bairro = d.Bairro;
+        XMLCadastro.Cidade = d.Municipio;
+        XMLCadastro.UF = d.UF;
+        XMLCadastro.Numero.clear();
+    }
+    confirmou_ = true;
+    SetModalResult(mrOk);
 }
 
 int TF_SEFAZ::LeResposta(const QByteArray &xml, const QString &CNPJ) {
@@ -192,43 +271,69 @@ int TF_SEFAZ::LeResposta(const QByteArray &xml, const QString &CNPJ) {
 }
 
 int TF_SEFAZ::ConsultaCNPJ(double codigoEmpresa, const QString &CNPJ, const QString &UF) {
+    Q_UNUSED(codigoEmpresa);
+    Progresso(QStringLiteral("Incializando variáveis de ambiente"));
     XMLCadastro = TXMLCadastro();
+    Progresso(QStringLiteral("Manager eDoc Consultando Sefaz"));
+    int r = -1;
     try {
-        const QByteArray xml = servicocadastro::Consulta(CNPJ, UF);
-        const int r = LeResposta(xml, CNPJ);
-        if (r != 0 && r != 1) {
-            // the reply and its reason stay; nothing of a registration does
-            TXMLCadastro x;
-            x.XML = XMLCadastro.XML;
-            x.SituacaoRetorno = XMLCadastro.SituacaoRetorno;
-            x.MotivoRetorno = XMLCadastro.MotivoRetorno;
-            XMLCadastro = x;
+        QByteArray xml;
+        try {
+            xml = servicocadastro::Consulta(CNPJ, UF);
+        } catch (const servicocadastro::EServicoCadastro &e) {
+            // the service's own failure (settings, request, time-out): its reason
+            XMLCadastro.MotivoRetorno = e.Message();
+            Progresso(QStringLiteral("Retorno:  - ") + XMLCadastro.MotivoRetorno);
             return -1;
         }
-        return r;
+        Progresso(QStringLiteral("Analisando retorno"));
+        r = LeResposta(xml, CNPJ);
     } catch (const std::exception &e) {
         XMLCadastro = TXMLCadastro();
         XMLCadastro.MotivoRetorno = dynamic_cast<const data::Exception *>(&e)
                                         ? static_cast<const data::Exception &>(e).Message()
                                         : QString::fromUtf8(e.what());
+        Progresso(QStringLiteral("Conexão com eDoc falhou: ") + XMLCadastro.MotivoRetorno);
         return -1;
     }
+    Progresso(QStringLiteral("Retorno: ") + XMLCadastro.SituacaoRetorno + QStringLiteral(" - ") +
+              XMLCadastro.MotivoRetorno);
+    if (r != 0 && r != 1) {
+        // the reply and its reason stay; nothing of a registration does
+        TXMLCadastro x;
+        x.XML = XMLCadastro.XML;
+        x.SituacaoRetorno = XMLCadastro.SituacaoRetorno;
+        x.MotivoRetorno = XMLCadastro.MotivoRetorno;
+        XMLCadastro = x;
+        return -1;
+    }
+    lblNome->SetCaption(XMLCadastro.Nome);
+    lblEnderecoSefaz->SetCaption(XMLCadastro.Endereco + QLatin1Char(' ') + XMLCadastro.Numero + QLatin1Char(' ') +
+                                 XMLCadastro.Bairro + QLatin1Char(' ') + XMLCadastro.Cidade + QLatin1Char('-') +
+                                 XMLCadastro.UF);
+    lblCEP->SetCaption(XMLCadastro.CEP);
+    return r;
 }
 
 int TF_SEFAZ::ConsultaNovoCNPJ(double codigoEmpresa, const QString &CNPJ) {
     empresa_ = codigoEmpresa;
     cnpj_ = CNPJ;
-    ultimo_ = -1;
-    consultou_ = false;
+    confirmou_ = false;
+    Resultado = -1;
     XMLCadastro = TXMLCadastro();
-    lblCNPJ->SetCaption(QStringLiteral("CNPJ: ") + CNPJ);
-    lblSituacao->SetCaption(
+    lblDocumento->SetCaption(QStringLiteral("CNPJ"));
+    edtDocumento->SetText(CNPJ);
+    lblProgresso->SetCaption(
         QStringLiteral("Selecione a UF do cadastro que deseja consultar e clique em \"Prosseguir\"."));
+    // the result shows once a registration is found
+    pnlResultado->SetVisible(false);
+    btnConfirmar->SetEnabled(false);
+    SetHeight(alturaCheia_ - pnlResultado->Height());
     ShowModal();
-    // a close without a lookup answers nothing, whatever an earlier one found
-    if (!consultou_ || ModalResult() != mrOk) {
+    // a close without confirming answers nothing, whatever a lookup found
+    if (!confirmou_ || ModalResult() != mrOk) {
         XMLCadastro = TXMLCadastro();
         return -1;
     }
-    return ultimo_;
+    return Resultado;
 }

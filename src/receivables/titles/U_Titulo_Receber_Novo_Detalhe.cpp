@@ -123,10 +123,12 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TComponent *AOwne
     : TF_DetailGrid2(AOwner), Lista(Lista) {
     SetName(QStringLiteral("F_Titulo_Receber_Novo_Detalhe"));
     SetCaption(QStringLiteral("Detalhes do Título a Receber"));
-    SetBounds(0, 0, 900, 560);
+    SetBounds(0, 0, 900, 610);
     data::TDataSource *ds = Lista->DS_Titulo_Receber;
     auto *cab = Make<TPanel>(this, QStringLiteral("Panel1"), this);
-    cab->SetBounds(0, 37, 900, 200);
+    cab->SetBounds(0, 37, 900, 236);
+    // four rows of code fields (each with its lookup button), the origin on
+    // the right, the users who made and decided the title below
     const int l1 = 20, l2 = 64, l3 = 108, l4 = 152;
     Rotulo(this, cab, QStringLiteral("Local"), 8, l1);
     DBEdit11 = Campo(this, cab, "DBEdit11", ds, "CODIGO_EMPRESA_LOCAL", 8, l1, 60);
@@ -144,17 +146,13 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TComponent *AOwne
     Rotulo(this, cab, QStringLiteral("Cliente"), 8, l2);
     DBEdit2 = Campo(this, cab, "DBEdit2", ds, "CODIGO_CLIENTE", 8, l2, 80);
     Label32 = Make<TLabel>(this, QStringLiteral("Label32"), cab);
-    Label32->SetBounds(96, l2 + 4, 160, 13);
-    Rotulo(this, cab, QStringLiteral("Cedente"), 660, l4);
-    edtCedente = Campo(this, cab, "edtCedente", ds, "CODIGO_CEDENTE", 660, l4, 80);
+    Label32->SetBounds(116, l2 + 4, 140, 13);
     Rotulo(this, cab, QStringLiteral("Emitente"), 264, l2);
     DBEdit14 = Campo(this, cab, "DBEdit14", ds, "CODIGO_CLIENTE_EMITENTE", 264, l2, 80);
-    Rotulo(this, cab, QStringLiteral("Agente"), 360, l2);
-    DBEdit16 = Campo(this, cab, "DBEdit16", ds, "CODIGO_REPRESENTANTE", 360, l2, 80);
-    Label4 = Rotulo(this, cab, QStringLiteral("Empenho"), 456, l2);
-    DBEdit3 = Campo(this, cab, "DBEdit3", ds, "CODIGO_EMPENHO", 456, l2, 80);
-    lblObjetoCusto = Rotulo(this, cab, QStringLiteral("Objeto Custo"), 552, l2);
-    DBEdit15 = Campo(this, cab, "DBEdit15", ds, "CODIGO_OBJETO_CUSTO", 552, l2, 80);
+    Rotulo(this, cab, QStringLiteral("Agente"), 380, l2);
+    DBEdit16 = Campo(this, cab, "DBEdit16", ds, "CODIGO_REPRESENTANTE", 380, l2, 80);
+    Label4 = Rotulo(this, cab, QStringLiteral("Empenho"), 496, l2);
+    DBEdit3 = Campo(this, cab, "DBEdit3", ds, "CODIGO_EMPENHO", 496, l2, 80);
     Rotulo(this, cab, QStringLiteral("Espécie Cobrança"), 8, l3);
     DBEdit8 = Campo(this, cab, "DBEdit8", ds, "ID_ESPECIE_COBRANCA", 8, l3, 80);
     Rotulo(this, cab, QStringLiteral("Banco"), 120, l3);
@@ -162,10 +160,16 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TComponent *AOwne
     Rotulo(this, cab, QStringLiteral("Conta Corrente"), 232, l3);
     DBEdit17 = Campo(this, cab, "DBEdit17", ds, "NUMERO_CONTA", 232, l3, 100);
     Panel8 = Make<TPanel>(this, QStringLiteral("Panel8"), cab);
-    Panel8->SetBounds(344, l3 - 16, 300, 40);
+    Panel8->SetBounds(364, l3 - 18, 290, 42);
     Panel8->SetVisible(false);
-    Campo(this, Panel8, "DBEdit18", ds, "BANCO_CORRESPONDENTE", 4, 16, 60)->SetReadOnly(true);
-    Campo(this, Panel8, "DBEdit19", ds, "NUMERO_CONTA_CORRES", 80, 16, 100)->SetReadOnly(true);
+    Rotulo(this, Panel8, QStringLiteral("Banco Correspondente"), 4, 18);
+    Campo(this, Panel8, "DBEdit18", ds, "BANCO_CORRESPONDENTE", 4, 18, 60)->SetReadOnly(true);
+    Rotulo(this, Panel8, QStringLiteral("Conta Correspondente"), 144, 18);
+    Campo(this, Panel8, "DBEdit19", ds, "NUMERO_CONTA_CORRES", 144, 18, 120)->SetReadOnly(true);
+    Rotulo(this, cab, QStringLiteral("Cedente"), 8, l4);
+    edtCedente = Campo(this, cab, "edtCedente", ds, "CODIGO_CEDENTE", 8, l4, 80);
+    lblObjetoCusto = Rotulo(this, cab, QStringLiteral("Objeto Custo"), 120, l4);
+    DBEdit15 = Campo(this, cab, "DBEdit15", ds, "CODIGO_OBJETO_CUSTO", 120, l4, 80);
     AdrockDBRadioGroup1 = Make<TDBRadioGroup>(this, QStringLiteral("AdrockDBRadioGroup1"), cab);
     AdrockDBRadioGroup1->SetCaption(QStringLiteral("Origem"));
     AdrockDBRadioGroup1->SetDataSource(ds);
@@ -184,13 +188,34 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TComponent *AOwne
     AdrockDBRadioGroup1->Values()->Assign(valores);
     AdrockDBRadioGroup1->SetBounds(660, 4, 230, 150);
     pnlSituacaoAprovacao = Make<TLabel>(this, QStringLiteral("pnlSituacaoAprovacao"), cab);
-    pnlSituacaoAprovacao->SetBounds(8, l4, 200, 17);
+    pnlSituacaoAprovacao->SetBounds(232, l4 + 2, 180, 17);
     B_EnviarAprovacao = Make<TSpeedButton>(this, QStringLiteral("B_EnviarAprovacao"), cab);
     B_EnviarAprovacao->SetCaption(QStringLiteral("Enviar Aprovação"));
-    B_EnviarAprovacao->SetBounds(220, l4 - 4, 140, 26);
+    B_EnviarAprovacao->SetBounds(420, l4 - 2, 140, 26);
+    // who made the title and who approved (or refused) it, and when
+    cxRadioGroup1 = Make<TGroupBox>(this, QStringLiteral("cxRadioGroup1"), cab);
+    cxRadioGroup1->SetCaption(QStringLiteral("Usuários"));
+    cxRadioGroup1->SetBounds(8, 184, 646, 46);
+    auto usuario = [&](const char *rotulo, const char *nome, const char *usuarioCampo, const char *nomeData,
+                       const char *dataCampo, int x) {
+        auto *l = Make<TLabel>(this, QString::fromLatin1(nome) + QStringLiteral("_Rotulo"), cxRadioGroup1);
+        l->SetCaption(QString::fromUtf8(rotulo));
+        l->SetBounds(x, 20, 70, 13);
+        auto *u = Make<TDBText>(this, QString::fromLatin1(nome), cxRadioGroup1);
+        u->SetDataSource(ds);
+        u->SetDataField(QString::fromLatin1(usuarioCampo));
+        u->SetBounds(x + 76, 20, 100, 17);
+        auto *d = Make<TDBText>(this, QString::fromLatin1(nomeData), cxRadioGroup1);
+        d->SetDataSource(ds);
+        d->SetDataField(QString::fromLatin1(dataCampo));
+        d->SetBounds(x + 180, 20, 120, 17);
+        return l;
+    };
+    usuario("Criação:", "txtUsuarioCriacao", "USUARIO_CRIACAO", "txtDataCriacao", "DATA_CRIACAO", 8);
+    lblAprovacao = usuario("Aprovação:", "txtUsuarioAprovacao", "USUARIO_APROVA", "txtDataAprovacao", "DATA_APROVA", 322);
 
     PageControl1 = Make<TPageControl>(this, QStringLiteral("PageControl1"), this);
-    PageControl1->SetBounds(0, 240, 900, 300);
+    PageControl1->SetBounds(0, 276, 900, 300);
     TabSheet1 = Make<TTabSheet>(this, QStringLiteral("TabSheet1"), PageControl1);
     TabSheet1->SetCaption(QStringLiteral("Documento"));
     // what hangs off the title: present, usable once their screens land
@@ -204,37 +229,79 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TComponent *AOwne
     }
     PageControl1->SetActivePage(TabSheet1);
     TWinControl *doc = TabSheet1;
+    auto texto = [&](const char *nome, const char *campo, int x, int y, int w) {
+        auto *t = Make<TDBText>(this, QString::fromLatin1(nome), doc);
+        t->SetDataSource(ds);
+        t->SetDataField(QString::fromLatin1(campo));
+        t->SetBounds(x, y + 2, w, 17);
+        return t;
+    };
+    // dates, value and index
     lblEmissao = Rotulo(this, doc, QStringLiteral("Emissão"), 8, 20);
     AdrockDBDateTimeEdit1 = Data(this, doc, "AdrockDBDateTimeEdit1", ds, "DATA_EMISSAO", 8, 20);
     AdrockDBDateTimeEdit1->SetEnabled(false);
-    Rotulo(this, doc, QStringLiteral("Vencimento Original"), 120, 20);
-    AdrockDBDateTimeEdit2 = Data(this, doc, "AdrockDBDateTimeEdit2", ds, "DATA_VENCIMENTO_ORIGINAL", 120, 20);
-    Rotulo(this, doc, QStringLiteral("Vencimento"), 232, 20);
-    AdrockDBDateTimeEdit3 = Data(this, doc, "AdrockDBDateTimeEdit3", ds, "DATA_VENCIMENTO", 232, 20);
-    Rotulo(this, doc, QStringLiteral("Valor"), 344, 20);
-    DBEdit4 = Campo(this, doc, "DBEdit4", ds, "VALOR", 344, 20, 110);
-    Rotulo(this, doc, QStringLiteral("Moeda"), 470, 20);
-    DBEdit13 = Campo(this, doc, "DBEdit13", ds, "CODIGO_INDICE", 470, 20, 50);
+    Rotulo(this, doc, QStringLiteral("Vencimento Original"), 136, 20);
+    AdrockDBDateTimeEdit2 = Data(this, doc, "AdrockDBDateTimeEdit2", ds, "DATA_VENCIMENTO_ORIGINAL", 136, 20);
+    Rotulo(this, doc, QStringLiteral("Vencimento"), 264, 20);
+    AdrockDBDateTimeEdit3 = Data(this, doc, "AdrockDBDateTimeEdit3", ds, "DATA_VENCIMENTO", 264, 20);
+    Rotulo(this, doc, QStringLiteral("Valor"), 392, 20);
+    DBEdit4 = Campo(this, doc, "DBEdit4", ds, "VALOR", 392, 20, 110);
+    Rotulo(this, doc, QStringLiteral("Moeda"), 548, 20);
+    DBEdit13 = Campo(this, doc, "DBEdit13", ds, "CODIGO_INDICE", 548, 20, 50);
+    Label45 = Rotulo(this, doc, QStringLiteral("Cotação Dia"), 640, 20);
+    DBText28 = texto("DBText28", "COTACAO_DIA", 640, 20, 200);
+    // charges, discount, expenses and the bank's numbers
     Rotulo(this, doc, QStringLiteral("Multa"), 8, 64);
     DBEdit5 = Campo(this, doc, "DBEdit5", ds, "MULTA", 8, 64, 80);
-    Rotulo(this, doc, QStringLiteral("Mora Diária"), 120, 64);
-    DBEdit6 = Campo(this, doc, "DBEdit6", ds, "MORA_DIARIA", 120, 64, 80);
-    Rotulo(this, doc, QStringLiteral("Desconto"), 232, 64);
-    DBEdit7 = Campo(this, doc, "DBEdit7", ds, "DESCONTO", 232, 64, 80);
-    DBDateEdit4 = Data(this, doc, "DBDateEdit4", ds, "DATA_DESCONTO", 320, 64);
-    Rotulo(this, doc, QStringLiteral("Despesas"), 420, 64);
-    DBEdit9 = Campo(this, doc, "DBEdit9", ds, "DESPESAS", 420, 64, 80);
-    Rotulo(this, doc, QStringLiteral("Nº Título Banco"), 520, 64);
-    DBEdit10 = Campo(this, doc, "DBEdit10", ds, "NUMERO_TITULO_BANCO", 520, 64, 110);
+    Rotulo(this, doc, QStringLiteral("Mora Diária"), 136, 64);
+    DBEdit6 = Campo(this, doc, "DBEdit6", ds, "MORA_DIARIA", 136, 64, 80);
+    Rotulo(this, doc, QStringLiteral("Desconto"), 264, 64);
+    DBEdit7 = Campo(this, doc, "DBEdit7", ds, "DESCONTO", 264, 64, 80);
+    DBDateEdit4 = Data(this, doc, "DBDateEdit4", ds, "DATA_DESCONTO", 348, 64);
+    Rotulo(this, doc, QStringLiteral("Despesas"), 452, 64);
+    DBEdit9 = Campo(this, doc, "DBEdit9", ds, "DESPESAS", 452, 64, 80);
+    Rotulo(this, doc, QStringLiteral("Nº Título Banco"), 548, 64);
+    DBEdit10 = Campo(this, doc, "DBEdit10", ds, "NUMERO_TITULO_BANCO", 548, 64, 110);
     DBEdit10->SetEnabled(false);
-    Rotulo(this, doc, QStringLiteral("Observação"), 8, 108);
+    Rotulo(this, doc, QStringLiteral("Nº Título Banco Correspondente"), 672, 64);
+    DBEdit24 = Campo(this, doc, "DBEdit24", ds, "NOSSO_NUMERO_BCOCORRESPONDENTE", 672, 64, 150);
+    DBEdit24->SetReadOnly(true);
+    DBEdit24->SetColor(clBtnFace);
+    // what the title is worth now, its rates and its loss write-off
+    Rotulo(this, doc, QStringLiteral("Abatimento"), 8, 108);
+    DBText13 = texto("DBText13", "ABATIMENTO", 8, 108, 110);
+    Rotulo(this, doc, QStringLiteral("Valor Atualizado"), 136, 108);
+    DBText12 = texto("DBText12", "VALOR_ATUALIZADO", 136, 108, 110);
+    Rotulo(this, doc, QStringLiteral("Cotação Dia Emissão"), 284, 108);
+    txtCotacao = texto("txtCotacao", "COTACAO_EMISSAO", 284, 108, 150);
+    Rotulo(this, doc, QStringLiteral("Data Baixa Perda"), 452, 108);
+    txtDataBaixaPerda = texto("txtDataBaixaPerda", "DATA_BAIXA_PERDA", 452, 108, 90);
+    pnlFechamentoCambio = Make<TPanel>(this, QStringLiteral("pnlFechamentoCambio"), doc);
+    pnlFechamentoCambio->SetBounds(560, 88, 280, 44);
+    Rotulo(this, pnlFechamentoCambio, QStringLiteral("Fechamento Câmbio"), 4, 20);
+    cxDBDateEdit1 = Data(this, pnlFechamentoCambio, "cxDBDateEdit1", ds, "DATA_FECHAMENTO_CAMBIO", 4, 20);
+    Rotulo(this, pnlFechamentoCambio, QStringLiteral("Taxa"), 112, 20);
+    DBEdit20 = Campo(this, pnlFechamentoCambio, "DBEdit20", ds, "VALOR_FECHAMENTO_CAMBIO", 112, 20, 100);
+    // the outgoing invoice the title came from
+    Rotulo(this, doc, QStringLiteral("Nota Saída"), 8, 152);
+    DBEdit21 = Campo(this, doc, "DBEdit21", ds, "NOTA_SAIDA", 8, 152, 80);
+    Rotulo(this, doc, QStringLiteral("Espécie"), 100, 152);
+    DBEdit22 = Campo(this, doc, "DBEdit22", ds, "ESPECIE_NOTA", 100, 152, 50);
+    Rotulo(this, doc, QStringLiteral("Série"), 164, 152);
+    DBEdit23 = Campo(this, doc, "DBEdit23", ds, "SERIE_NOTA", 164, 152, 40);
+    for (TDBEdit *e : {DBEdit21, DBEdit22, DBEdit23}) {
+        e->SetReadOnly(true);
+        e->SetColor(clBtnFace);
+    }
+    Label40 = Rotulo(this, doc, QStringLiteral("Documento Origem"), 264, 152);
+    DBText26 = Make<TLabel>(this, QStringLiteral("DBText26"), doc);
+    DBText26->SetBounds(264, 154, 160, 17);
+    Rotulo(this, doc, QStringLiteral("Observação"), 8, 196);
     DBMemo1 = Make<TDBMemo>(this, QStringLiteral("DBMemo1"), doc);
     DBMemo1->SetDataSource(ds);
     DBMemo1->SetDataField(QStringLiteral("OBSERVACAO"));
-    DBMemo1->SetBounds(8, 108, 600, 80);
-    Label40 = Rotulo(this, doc, QStringLiteral("Documento Origem"), 620, 108);
-    DBText26 = Make<TLabel>(this, QStringLiteral("DBText26"), doc);
-    DBText26->SetBounds(620, 108, 160, 17);
+    DBMemo1->SetMaxLength(1024);
+    DBMemo1->SetBounds(8, 196, 870, 64);
     b_parcela = basecomum::BotaoBarra(this, Panel_ToolBar, QStringLiteral("b_parcela"),
                                       QStringLiteral("G&erar Parcelas"),
                                       QStringLiteral("Gera as parcelas do Título"), 250);
@@ -297,6 +364,7 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow(TObject *Sender) {
     plano_contas_unificado = LeConfiguracao(QStringLiteral("PLANO_CONTAS_UNIFICADO")).toInt();
     nUtilizaEmpresaLocal = LeConfiguracao(QStringLiteral("UTILIZA_EMPRESA_LOCAL")).toInt();
     Label4->SetCaption(plano_contas_unificado == 1 ? QStringLiteral("Conta Contábil") : QStringLiteral("Empenho"));
+    FormatosDocumento();
     const QVariant especieCobranca = t->Database()->ExecuteScalar(
         QStringLiteral("SELECT codigo_especie_cobranca FROM vorna_fin.parametros WHERE codigo_empresa = $1"),
         {QVariant(Codigo(f("CODIGO_EMPRESA")).value_or(0))});
@@ -336,6 +404,18 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow(TObject *Sender) {
     RegraBotaoAprovacao();
     AbreInstrucoes();
     AbreBoletos();
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::FormatosDocumento() {
+    data::TQuery *t = Lista->Q_Titulo_Receber;
+    if (!t->Active()) return;
+    const QString valor = t->FieldByName(QStringLiteral("VALOR")).DisplayFormat;
+    for (const char *c : {"ABATIMENTO", "VALOR_ATUALIZADO"})
+        t->FieldByName(QString::fromLatin1(c)).DisplayFormat = valor.isEmpty() ? QStringLiteral(",0.00") : valor;
+    t->FieldByName(QStringLiteral("VALOR_FECHAMENTO_CAMBIO")).DisplayFormat = QStringLiteral(",0.000000");
+    for (const char *c : {"DATA_CRIACAO", "DATA_APROVA"})
+        t->FieldByName(QString::fromLatin1(c)).DisplayFormat = QStringLiteral("dd/mm/yyyy hh:nn");
+    t->FieldByName(QStringLiteral("DATA_BAIXA_PERDA")).DisplayFormat = QStringLiteral("dd/mm/yyyy");
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::B_NovoClick(TObject *Sender) {
@@ -469,6 +549,9 @@ void TF_Titulo_Receber_Novo_Detalhe::RegraBotaoAprovacao() {
                         t->FieldByName(QStringLiteral("ORIGEM")).AsString() == QLatin1String("D");
     B_EnviarAprovacao->SetVisible(mostra);
     pnlSituacaoAprovacao->SetVisible(mostra);
+    lblAprovacao->SetCaption(t->FieldByName(QStringLiteral("SITUACAO_APROVACAO")).AsString() == QLatin1String("R")
+                                 ? QStringLiteral("Reprovação:")
+                                 : QStringLiteral("Aprovação:"));
     if (!mostra) return;
     QString sit = t->FieldByName(QStringLiteral("SITUACAO_APROVACAO")).AsString().trimmed();
     if (sit.isEmpty()) sit = QStringLiteral("P");

@@ -33,6 +33,19 @@ public:
     ui::TSpeedButton *B_EnviarAprovacao, *b_parcela;
     ui::TDBEdit *edtCedente;
     ui::TLabel *Label4, *lblEmissao, *lblObjetoCusto, *Label40, *DBText26;
+    // "Usuários": creation and approval (or refusal) user and date
+    ui::TGroupBox *cxRadioGroup1;
+    ui::TLabel *lblAprovacao;
+    // "Documento": the bank's number at the correspondent, what the title is
+    // worth now, its rates, its loss write-off, the exchange closing and the
+    // outgoing invoice it came from
+    ui::TDBEdit *DBEdit24, *DBEdit20, *DBEdit21, *DBEdit22, *DBEdit23;
+    ui::TDBDateEdit *cxDBDateEdit1;
+    ui::TPanel *pnlFechamentoCambio;
+    ui::TLabel *Label45;
+    ui::TDBText *DBText28, *DBText13, *DBText12, *txtCotacao, *txtDataBaixaPerda;
+    // The display formats of the amounts, rate and dates shown as text.
+    void FormatosDocumento();
     // the lookups of the code fields (F3 in a field presses its button)
     ui::TSpeedButton *b_Local, *b_empresa, *B_Especie, *b_cliente, *btnCedente, *b_emitente, *b_representante,
         *b_empenho, *b_objeto_custo, *b_Especie_Cobranca, *b_banco, *b_conta_corrente, *b_indice;

@@ -131,8 +131,8 @@ void TF_Titulo_Receber_Novo_Detalhe::CriaAbas() {
     Q_Instrucao->AfterScroll = [this](data::TDataSet *d) { Q_InstrucaoAfterScroll(d); };
     Q_Instrucao->AfterPost = [this](data::TDataSet *d) { Q_InstrucaoAfterPost(d); };
     // beside the value and beside the discount
-    for (const auto &[t, nome, x, y] : {std::tuple{&DBTextMoeda1, "DBTextMoeda1", 456, 24},
-                                        std::tuple{&DBTextMoeda2, "DBTextMoeda2", 314, 68}}) {
+    for (const auto &[t, nome, x, y] : {std::tuple{&DBTextMoeda1, "DBTextMoeda1", 506, 24},
+                                        std::tuple{&DBTextMoeda2, "DBTextMoeda2", 250, 110}}) {
         *t = Make<TDBText>(this, QString::fromLatin1(nome), TabSheet1);
         (*t)->SetDataSource(Lista->DS_Titulo_Receber);
         (*t)->SetDataField(QStringLiteral("CIFRA_MOEDA_NACIONAL"));
@@ -400,6 +400,10 @@ void TF_Titulo_Receber_Novo_Detalhe::MostraMoedaNacional() {
                        indice.AsLargeInt() != LeConfiguracao(QStringLiteral("MOEDA_NACIONAL")).toLongLong();
     DBTextMoeda1->SetVisible(outra);
     DBTextMoeda2->SetVisible(outra);
+    // today's rate and the exchange closing belong to a title in another currency
+    Label45->SetVisible(outra);
+    DBText28->SetVisible(outra);
+    pnlFechamentoCambio->SetVisible(outra);
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::DBGrid2DblClick(TObject *) {

@@ -1,7 +1,7 @@
 // "erp-host nfce ..." on the demo coupons against the fake middleware's
 // coupon documents: each operation prints the coupon's end state and its
-// tape; the demonstration step sends the demo coupon; "erp-host sat" says the
-// SAT client is not in this build.
+// tape; the demonstration step sends the demo coupons; a CF-e SAT coupon is
+// sent, resent and cancelled through the point of sale's SAT stand-in.
 #include "erp-host/HostCommands.h"
 #include "erp-host/Host.h"
 
@@ -9,6 +9,7 @@
 #include "platform/os/Shell.h"
 #include "platform/ui/ScriptedDialogs.h"
 #include "support/FakeEdocCupons.h"
+#include "support/FakeSat.h"
 #include "support/TestDb.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +27,8 @@ protected:
         middleware.LoadFixtures(fake::EdocFixtures());
         middleware.Start();
         cupons = std::make_unique<fake::CuponsEdoc>(middleware);
+        // as the demo's middleware: the demo rows must pass the authority's checks
+        cupons->ConfereComoAutoridade(true);
         conexao = testdb::Connect("operador");
         db = std::make_unique<data::TDatabase>();
         db->DatabaseName = "Data_Base";
@@ -79,7 +82,9 @@ TEST_F(NfceDemo, OperationsPrintTheEndStateAndTheTape) {
          {"Reenvio não concluído.", "  | Documento Não encontrado. Cupom foi ANULADA", "Cupom 5008: B (Não Transmitido)"}},
         {{"inutilizar", "--serie", "1", "--de", "2001", "--ate", "2005", "--motivo", "Quebra de sequência"}, 0,
          {"Inutilização: 151260000077777 102 Inutilização de número homologado"}},
-        {{"enviar", "--cupom", "5010", "--nfe"}, 0, {"Envio não concluído.", "Cupom 5010: D (Em Digitação)"}},
+        // the point-of-sale NF-e: the module numbers it (the middleware's numbering is off)
+        {{"enviar", "--cupom", "5010", "--nfe"}, 0,
+         {"Envio concluído.", "  | Autorizado o uso da NFe", "Cupom 5010: A (Autorizada)"}},
         {{"cancelar", "--cupom", "5006"}, 2, {}},
         {{"enviar", "--cupom", "999999"}, 2, {"Cupom 999999 não encontrado."}},
         {{"desconhecido"}, 2, {}},
@@ -89,14 +94,71 @@ TEST_F(NfceDemo, OperationsPrintTheEndStateAndTheTape) {
         EXPECT_EQ(Executa("nfce", k.args), k.rc) << Saida().toStdString();
         for (const QString &l : k.linhas) EXPECT_TRUE(saida.contains(l)) << Saida().toStdString();
     }
-    EXPECT_EQ(Executa("sat", {"enviar"}), 1);
-    EXPECT_TRUE(Saida().startsWith("O cliente SAT não está disponível nesta versão")) << Saida().toStdString();
+}
+
+// The CF-e SAT coupon end to end: sent (the SAT gets the coupon's document and
+// the coupon takes the SAT's key and number), resent (the SAT's consult finds
+// it authorised: nothing is sent again), cancelled; a refusal and an
+// unreadable answer leave nothing recorded as done.
+TEST_F(NfceDemo, SatCouponIsSentResentAndCancelled) {
+    fake::FakeSat sat;
+    sat.Start();
+    testdb::Exec("UPDATE vorna_pdv.pdv SET sat_porta = $1 WHERE sequencial_pdv = 3", {sat.port()});
+    struct Caso {
+        QStringList args;
+        std::function<void()> prepara;
+        QStringList linhas;
+    };
+    const Caso casos[] = {
+        {{"enviar", "--cupom", "5020", "--sat"}, [&] { sat.Recusa("06010", "Erro de validação do conteúdo"); },
+         {"Envio não concluído.", "Cupom 5020: P (Em Processamento)"}},
+        {{"reenviar", "--cupom", "5020", "--sat"}, [&] { sat.Ilegivel("ERRO INTERNO DO SAT"); },
+         {"Erro: Resposta do SAT ilegível: 1 campos em vez de 7", "Cupom 5020: P (Em Processamento)"}},
+        {{"reenviar", "--cupom", "5020", "--sat"}, [] {},
+         {"Reenvio concluído.", "  | Autorizado o uso da CFe", "Cupom 5020: A (Autorizada)"}},
+        {{"reenviar", "--cupom", "5020", "--sat"}, [] {},
+         {"Reenvio concluído.", "  | Atualização realizada!", "Cupom 5020: A (Autorizada)"}},
+        {{"cancelar", "--cupom", "5020", "--motivo", "Cliente desistiu", "--sat"},
+         [&] { sat.Recusa("07007", "Cupom não é a última venda emitida"); },
+         {"Cupom 5020: A (Autorizada)"}},
+        {{"cancelar", "--cupom", "5020", "--motivo", "Cliente desistiu", "--sat"}, [] {},
+         {"  | Evento Registrado e Vinculado a CFe!", "Cupom 5020: C (Cancelada)"}},
+        {{"cancelar", "--cupom", "5020", "--motivo", "Outra vez", "--sat"}, [] {}, {"Cupom 5020: C (Cancelada)"}},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.args.join(' ').toStdString());
+        k.prepara();
+        Executa("nfce", k.args);
+        for (const QString &l : k.linhas) EXPECT_TRUE(saida.contains(l)) << Saida().toStdString();
+    }
+    // one coupon emitted, with the coupon's document, and the row took its key and number
+    const auto cupons = sat.Cupons();
+    ASSERT_EQ(cupons.size(), 1);
+    const fake::FakeSat::Cupom c = cupons.value("5020");
+    EXPECT_TRUE(c.cancelado);
+    // the coupon's document as the builder writes it, of model 59
+    EXPECT_TRUE(c.documento.contains("MOD_B06=59")) << c.documento.toStdString();
+    EXPECT_TRUE(c.documento.contains("CPROD_I02=1006")) << c.documento.toStdString();
+    EXPECT_TRUE(c.documento.contains("VNF_W16=86.40")) << c.documento.toStdString();
+    EXPECT_EQ(testdb::Scalar("SELECT chave_acesso || '/' || numero_cupom FROM vorna_pdv.cupom WHERE id_cupom = 5020")
+                  .toString(),
+              QString::fromLatin1(c.chave + "/" + c.numero));
+    EXPECT_EQ(testdb::Scalar("SELECT cancelamento_motivo FROM vorna_pdv.cupom WHERE id_cupom = 5020").toString(),
+              "Cliente desistiu");
+    // every call carried a session number of its own
+    QSet<QByteArray> sessoes;
+    for (const fake::SeenRequest &r : sat.Requests()) sessoes.insert(r.path.mid(r.path.indexOf("numeroSessao=")).left(19));
+    EXPECT_EQ(sessoes.size(), sat.Requests().size());
 }
 
 TEST_F(NfceDemo, TheDemoStepSendsTheDemoCoupon) {
     ASSERT_TRUE(host::FindCommand("nfce")->inDemo);
+    testdb::Exec("UPDATE vorna_pdv.pdv SET sat_porta = 1 WHERE sequencial_pdv = 3");
     EXPECT_EQ(Executa("nfce", {}, true), 0) << Saida().toStdString();
     EXPECT_TRUE(saida.contains("Cupom 5006: A (Autorizada)")) << Saida().toStdString();
+    // the SAT coupon: no SAT service listening, the step says it is skipped
+    EXPECT_TRUE(saida.contains("Etapa ignorada: o SAT de demonstração (fake-sat) não respondeu."))
+        << Saida().toStdString();
     EXPECT_EQ(Executa("nfce", {}, true), 0);
     EXPECT_TRUE(saida.contains("Cupom 5006 já enviado: A (Autorizada)")) << Saida().toStdString();
     // without the demo's middleware the step is skipped, not failed

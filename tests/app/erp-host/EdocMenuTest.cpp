@@ -35,7 +35,7 @@ TEST(EdocMenu, TheManagerOpensOnTheDemoWithTheMiddlewaresStatus) {
                   ->ExecuteScalar("SELECT string_agg(DISTINCT situacao, '' ORDER BY situacao) || '/' ||"
                                   " count(DISTINCT sequencial_pdv) FROM vorna_pdv.cupom")
                   .toString(),
-              "ABCDGIP/2");
+              "ABCDGIP/3");   // the CF-e SAT coupon is on the third
     EXPECT_EQ(ConexaoPDV()
                   ->ExecuteScalar("SELECT count(*) FILTER (WHERE codigo_forma_pgto_sefaz = '05' AND ativo = 1) || '/' ||"
                                   " count(*) FILTER (WHERE codigo_forma_pgto_sefaz <> '05') FROM vorna_pdv.forma_pagamento")
@@ -65,9 +65,9 @@ TEST(EdocMenu, TheManagerOpensOnTheDemoWithTheMiddlewaresStatus) {
     EXPECT_EQ(sefaz, "Serviço em Operação");
     EXPECT_EQ(modo, "Normal");
     EXPECT_EQ(certificado, "31/12/2027 23:59:59");
-    // the demo's NF-e of company 1: the three of the manager, the two the incoming invoices name, the two
-    // the demo manifest carries and the one of the shipping files
-    EXPECT_EQ(notas, 8);
+    // the demo's NF-e of company 1: the three of the manager, the two the incoming invoices name, the four
+    // the demo manifests carry and the one of the shipping files
+    EXPECT_EQ(notas, 10);
     EXPECT_EQ(motivos, 3);
     ui::FreeAndNil(F_eDoc);
 

@@ -241,12 +241,39 @@ TEST_F(Sat, Cancellation) {
     EXPECT_TRUE(roteiro.chamadas.isEmpty());
 }
 
-TEST(SatSemCliente, TheDefaultClientIsNotAvailable) {
-    TServicosCupom c;
-    try {
-        c.CriarSAT(tcDBE, 1);
-        ADD_FAILURE();
-    } catch (const data::Exception &e) {
-        EXPECT_EQ(e.Message(), "O cliente SAT não está disponível nesta versão.");
+// The SAT service's reply line read strictly: what the coupon operations
+// may rely on, or a failure that names what is wrong.
+TEST(SatResposta, TheReplyLineIsReadStrictly) {
+    const QString chave(44, QLatin1Char('3'));
+    struct Caso {
+        QByteArray corpo;
+        const char *status, *erro;   // status read, or the failure's text
+    };
+    const Caso casos[] = {
+        {"123456|06000|Emitido|" + chave.toLatin1() + "|101|1|28/12/2026 09:15:00", "06000", nullptr},
+        {"123456|07000|Cancelado|" + chave.toLatin1() + "|101|1|", "07000", nullptr},
+        {"123456|08000|Cupom não encontrado||||", "08000", nullptr},
+        {"123456|06010|Erro de validação||||", "06010", nullptr},
+        {"", "", nullptr},
+        {"123456|06000|Emitido|" + chave.toLatin1() + "|101|1", nullptr, "6 campos em vez de 7"},
+        {"654321|06000|Emitido|" + chave.toLatin1() + "|101|1|28/12/2026 09:15:00", nullptr,
+         "a sessão respondida não é a enviada"},
+        {"123456|6000|Emitido||||", nullptr, "código de retorno \"6000\""},
+        {"123456|06000|Emitido|CFe123|101|1|28/12/2026 09:15:00", nullptr, "chave de acesso inválida"},
+        {"123456|06000|Emitido|" + chave.toLatin1() + "|abc|1|28/12/2026 09:15:00", nullptr,
+         "número ou série do cupom inválidos"},
+        {"123456|06000|Emitido|" + chave.toLatin1() + "|101|1|2026-12-28", nullptr, "data de emissão inválida"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.corpo.toStdString());
+        try {
+            const TRespostaSAT r = TSATServico::LeResposta(c.corpo, "123456");
+            ASSERT_EQ(c.erro, nullptr);
+            EXPECT_EQ(r.status, QString::fromLatin1(c.status));
+            EXPECT_EQ(r.encontrado, r.status != "08000");
+        } catch (const data::Exception &e) {
+            ASSERT_NE(c.erro, nullptr) << e.Message().toStdString();
+            EXPECT_EQ(e.Message(), QStringLiteral("Resposta do SAT ilegível: ") + QString::fromUtf8(c.erro));
+        }
     }
 }

@@ -8,6 +8,10 @@
 #include "platform/report/Report.h"
 
 #include <QAbstractItemModel>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
 #include <QBuffer>
 #include <QImage>
 #include <QTableView>
@@ -260,6 +264,7 @@ TEST_F(Listas, DatabaseMasksOfNumbersAndDates) {
 TEST_F(Listas, TheCommitmentTermPrintsTheTemplateForTheTickedLoadManifests) {
     TImprimeDocumentoStandIn &impressora = ImprimeDocumentoStandIn();
     impressora.Pedidos.clear();
+    IImprimeDocumento *anterior = RegistraImprimeDocumento(&impressora);
     Marca(f->DBTVRomaneio, 0, true);
     Marca(f->DBTVRomaneio, 1, true);
     Marca(f->DBTVRomaneio, 2, true);
@@ -285,6 +290,39 @@ TEST_F(Listas, TheCommitmentTermPrintsTheTemplateForTheTickedLoadManifests) {
     EXPECT_EQ(impressora.Pedidos.size(), 1);
     EXPECT_TRUE(dlg.Messages().empty());
     impressora.Pedidos.clear();
+    RegistraImprimeDocumento(anterior);
+}
+
+// The term printed as the company's template lays it out, without a window,
+// into the PDF that stands for the printer; a template key with no template
+// says so and prints nothing.
+TEST_F(Listas, TheCommitmentTermTemplatePrintsToThePrinter) {
+    const QString pdf = QDir::temp().filePath(QStringLiteral("termo_%1.pdf").arg(QCoreApplication::applicationPid()));
+    QFile::remove(pdf);
+    qputenv("ERP_IMPRESSORA_PDF", pdf.toLocal8Bit());
+    testdb::Exec("INSERT INTO vorna_ger.documento (id_documento, descricao, modelo) VALUES (31, 'Termo de Compromisso',"
+                 " E'PAGINA 210 297\\nTEXTO 10 10 190 8 12 N C | TERMO DE COMPROMISSO\\n"
+                 "TEXTO 10 30 190 8 10 | Romaneios: {SEQUENCIAL_ROMANEIO}')");
+    testdb::Exec("INSERT INTO vorna_ven.parametros (codigo_empresa, id_documento_termo_compromisso) VALUES (1, 32)"
+                 " ON CONFLICT (codigo_empresa) DO UPDATE SET id_documento_termo_compromisso = 32");
+    Marca(f->DBTVRomaneio, 0, true);
+    f->btnTermoCompromisso->OnClick(f->btnTermoCompromisso);
+    EXPECT_EQ(dlg.Last().text, "O documento 32 não tem modelo cadastrado: nada foi impresso.");
+    EXPECT_FALSE(QFile::exists(pdf));
+    testdb::Exec("UPDATE vorna_ven.parametros SET id_documento_termo_compromisso = 31 WHERE codigo_empresa = 1");
+    f->Q_ParametrosVendas.Close();
+    dlg.ClearMessages();
+    f->btnTermoCompromisso->OnClick(f->btnTermoCompromisso);
+    EXPECT_TRUE(dlg.Messages().empty()) << dlg.Texts().join(" | ").toStdString();
+    ASSERT_TRUE(QFile::exists(pdf));
+    QProcess texto;
+    texto.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    texto.waitForFinished();
+    const QString lido = QString::fromUtf8(texto.readAllStandardOutput());
+    EXPECT_TRUE(lido.contains(QStringLiteral("TERMO DE COMPROMISSO"))) << lido.toStdString();
+    EXPECT_TRUE(lido.contains(QStringLiteral("Romaneios: 5"))) << lido.toStdString();
+    QFile::remove(pdf);
+    qunsetenv("ERP_IMPRESSORA_PDF");
 }
 
 namespace {

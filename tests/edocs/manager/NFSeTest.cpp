@@ -24,7 +24,8 @@ const QString kLimpa = QStringLiteral(
     "DELETE FROM vorna_mat.nota_saida WHERE sequencial_nota_saida BETWEEN 9621 AND 9626;"
     "DELETE FROM vorna_ven.entidade_email WHERE id_entidade_email BETWEEN 9621 AND 9624;"
     "DELETE FROM vorna_ven.entidade WHERE id_entidade = 9621;"
-    "DELETE FROM vorna_fin.cidade WHERE id_cidade BETWEEN 9621 AND 9623;");
+    "DELETE FROM vorna_fin.cidade WHERE id_cidade BETWEEN 9621 AND 9623;"
+    "DELETE FROM vorna_nfe.manager_nfse_chave;");
 
 QString Arquivo(const QString &caminho) {
     QFile f(caminho);
@@ -220,6 +221,65 @@ TEST_F(NFSe, ABatchKeysANewRpsTakesAKnownOneAndAppliesBoth) {
     }
     EXPECT_EQ(CorDe("NFS-e 301 - Autorizada - Autorizada"), clGreen);
     EXPECT_TRUE(Log().contains("NFSe 302 adicionada ao lote."));
+}
+
+// A key typed for an RPS is kept in the middleware's data through a
+// connection of its own: a later send of the same invoice asks nothing and
+// hands the known key over for the new handle.
+TEST_F(NFSe, AKeyTypedOnceIsKeptAndNotAskedAgain) {
+    for (const char *handle : {"H301", "H311"}) {
+        SCOPED_TRACE(handle);
+        testdb::Exec("UPDATE vorna_nfe.nota_fiscal SET situacao = 'D' WHERE id_nota_fiscal = 9621");
+        Abre({9621});
+        dialogos.clear();
+        envia = Texto(QString::fromLatin1(handle) + "|Registrada\n");
+        consultas["handle=" + QString::fromLatin1(handle)] =
+            Linha(9621, "Autorizada", "AUTORIZADA", "301", "28/12/2026 10:00:00");
+        f->EnviarNFSeSelecionadas(Seleciona({9621}));
+        EXPECT_EQ(Coluna(9621, "situacao"), "A");
+        EXPECT_EQ(dialogos, QString::fromLatin1(handle) == "H301" ? QStringList{"301"} : QStringList{});
+        // written at once, whatever the screen's connection does later
+        EXPECT_EQ(testdb::Scalar("SELECT handle || '/' || chave FROM vorna_nfe.manager_nfse_chave"
+                                 " WHERE id_nota_fiscal = 9621")
+                      .toString(),
+                  QString::fromLatin1(handle) + "/CHAVE-301");
+    }
+}
+
+// After a batch send, the slips of the invoices it authorised whose titles
+// are collected by slip and have no typeable line yet are built and sent;
+// with none left to make, the follow-up says nothing.
+TEST_F(NFSe, TheSentInvoicesWithoutASlipGetTheirSlips) {
+    testdb::Exec("INSERT INTO vorna_fin.especie_cobranca (id_especie_cobranca, descricao, tipo) VALUES"
+                 " (9690, 'Cobrança bancária', 'CO') ON CONFLICT (id_especie_cobranca) DO NOTHING");
+    testdb::Exec("UPDATE vorna_fin.titulo_receber SET id_especie_cobranca = 9690, linha_digitavel_boleto = NULL"
+                 " WHERE sequencial_titulo_receber BETWEEN 9621 AND 9623");
+    testdb::Exec("UPDATE vorna_fin.titulo_receber SET linha_digitavel_boleto = '23790.00000 00000.000000'"
+                 " WHERE sequencial_titulo_receber IN (9622, 9623)");
+    struct Caso {
+        const char *nome;
+        const char *linha9621;   // the typeable line of 9621's title before the send
+        bool gera;
+    };
+    for (const Caso c : {Caso{"one invoice without a slip", nullptr, true},
+                         Caso{"every slip made", "23790.11111 11111.111111", false}}) {
+        SCOPED_TRACE(c.nome);
+        testdb::Exec("UPDATE vorna_nfe.nota_fiscal SET situacao = 'D' WHERE id_nota_fiscal IN (9621, 9622)");
+        testdb::Exec("UPDATE vorna_fin.titulo_receber SET linha_digitavel_boleto = $1 WHERE sequencial_titulo_receber"
+                     " = 9621",
+                     {c.linha9621 ? QVariant(QString::fromLatin1(c.linha9621)) : QVariant()});
+        Abre({9621, 9622});
+        envia = Texto("H301|Registrada\nH302|Registrada\n");
+        consultas["handle=H301"] = Linha(9621, "Autorizada", "AUTORIZADA", "301", "28/12/2026 10:00:00");
+        consultas["handle=H302"] = Linha(9622, "Autorizada", "AUTORIZADA", "302", "28/12/2026 10:01:00");
+        f->EnviarNFSeSelecionadas(Seleciona({9621, 9622}));
+        for (qint64 id : {9621, 9622}) EXPECT_EQ(Coluna(id, "situacao"), "A") << id;
+        const QStringList log = Log();
+        EXPECT_EQ(log.contains("Gerando os boletos das notas enviadas..."), c.gera) << log.join("\n").toStdString();
+        EXPECT_EQ(log.contains("Geração dos Boletos Concluída...") || log.contains("Falha no Envio dos Boletos!"),
+                  c.gera)
+            << log.join("\n").toStdString();
+    }
 }
 
 TEST_F(NFSe, EachResultChangesTheInvoiceAsItSays) {

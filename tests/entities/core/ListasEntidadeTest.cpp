@@ -393,3 +393,77 @@ TEST_F(Listas, PostalCodeRegisterTakesDigitsOnlyAndNamesTheFieldOfABadCode) {
 }
 
 } // namespace
+
+namespace {
+
+// A vehicle register's driver as a third party: a new one opens the record
+// for a new entity of that kind only and hands back the employee code the
+// record leaves; an edit opens the driver found by the vehicle's employee
+// code, and a code nobody has is refused with the vehicle left as it was.
+TEST_F(Listas, VehicleRegisterThirdParty) {
+    testdb::Exec("INSERT INTO vorna_ven.relacionamento_entidade SELECT "
+                 "nextval('vorna_ven.sq_relacionamento_entidade'), 9004, id_tipo_entidade"
+                 " FROM vorna_ven.tipo_entidade WHERE codigo_tipo_entidade = 10");
+    testdb::Exec("INSERT INTO vorna_rh.funcionario (codigo_funcionario, nome, id_entidade, tipo) VALUES"
+                 " (5301, 'SEM TIPO LTDA', 9004, 'TR')");
+    data::TQuery veiculo;
+    veiculo.CachedUpdates = true;
+    veiculo.SQL() << "SELECT CAST(:MOTORISTA AS numeric) AS CODIGO_FUNCIONARIO FROM DUAL";
+    struct Caso {
+        const char *nome, *operacao;
+        QVariant motorista;   // the vehicle's driver before
+        double deixa;         // the employee code the record leaves
+        bool abre;
+        QVariant depois;      // the vehicle's driver after
+        const char *aviso;
+    };
+    const Caso casos[] = {
+        {"new third party", "INSERT", QVariant(), 6100, true, 6100, nullptr},
+        {"new closed without one", "INSERT", 5301, 0, true, QVariant(), nullptr},
+        {"the driver edited", "UPDATE", 5301, 5301, true, 5301, nullptr},
+        {"driver unknown", "UPDATE", 7777, 0, false, 7777, "Motorista não Encontrado no Cadastro de Entidades!"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        veiculo.Close();
+        veiculo.ParamByName("MOTORISTA").SetValue(c.motorista);
+        veiculo.Open();
+        dlg.ClearMessages();
+        bool abriu = false;
+        dlg.OnModal = [&](TCustomForm *f) {
+            auto *d = dynamic_cast<TF_Entidade2_Detalhe *>(f);
+            ASSERT_NE(d, nullptr);
+            abriu = true;
+            EXPECT_TRUE(d->ativandoDaTelaVeiculos);
+            EXPECT_FALSE(d->B_Novo->Enabled());
+            EXPECT_EQ(d->situacao, QString::fromLatin1(c.operacao) == "INSERT" ? "N" : "A");
+            EXPECT_TRUE(d->rbTerceiro->Enabled());
+            EXPECT_TRUE(d->rbTerceiro->Checked());
+            for (TRadioButton *rb : {d->rbCliente, d->rbFornecedor, d->rbFuncionario, d->rbTransportadora})
+                EXPECT_FALSE(rb->Enabled());
+            // only the third party's kind resolves
+            EXPECT_NE(d->IdTipo(10), 0.0);
+            EXPECT_EQ(d->IdTipo(1), 0.0);
+            if (QString::fromLatin1(c.operacao) != "INSERT") {
+                EXPECT_EQ(d->qryEntidade->FieldByName("ID_ENTIDADE").AsLargeInt(), 9004);
+                EXPECT_EQ(d->codigoFuncionarioVeiculo, 5301.0);
+            }
+            d->codigoFuncionarioVeiculo = c.deixa;
+            d->qryEntidade->Cancel();
+            d->SetModalResult(mrCancel);
+        };
+        lista->entidadeTerceiroPeloCadastroVeiculo(QString::fromLatin1(c.operacao), &veiculo);
+        dlg.OnModal = nullptr;
+        EXPECT_EQ(abriu, c.abre);
+        const QVariant depois = veiculo.FieldByName("CODIGO_FUNCIONARIO").Value();
+        EXPECT_EQ(depois.isNull(), c.depois.isNull());
+        if (!c.depois.isNull()) EXPECT_EQ(depois.toLongLong(), c.depois.toLongLong());
+        if (c.aviso) {
+            ASSERT_FALSE(dlg.Messages().empty());
+            EXPECT_EQ(dlg.Messages().back().text, QString::fromUtf8(c.aviso));
+        }
+        if (veiculo.State() != data::TDataSetState::dsBrowse) veiculo.Cancel();
+    }
+}
+
+} // namespace

@@ -2,9 +2,12 @@
 // request, the reading of retConsCad (one or several registrations, other
 // answers, the middleware's errors), the day's cache and the failures.
 #include "EntidadeFixture.h"
+#include "RespostaCEP.h"
 
 #include "entities/core/U_SEFAZ.h"
+#include "entities/core/U_CEP.h"
 #include "support/FakeHttpServer.h"
+#include "support/FakeSoapServer.h"
 
 using namespace ui;
 
@@ -185,6 +188,130 @@ TEST_F(Sefaz, DialogClosedWithoutALookup) {
     dlg.OnModal = [&](TCustomForm *) { sefaz->SetModalResult(mrCancel); };
     EXPECT_EQ(sefaz->ConsultaNovoCNPJ(1, "11444777000161"), -1);
     EXPECT_TRUE(sefaz->XMLCadastro.Nome.isEmpty());
+}
+
+// The dialog as the clerk walks it: the state chosen, "Prosseguir", the
+// registration's name and its two addresses, then "Confirmar" with the one
+// chosen; what the postal-code service answers for the registry's CEP
+// decides the result and the choices.
+TEST_F(Sefaz, DialogShowsBothAddressesAndTakesTheChosenOne) {
+    fake::FakeSoapServer correios;
+    correios.Start();
+    entidadeteste::ApontaServicoCEP(correios.Url("/WS/ConsultaCepWS.dll/soap/IKTWCep"));
+    const QStringList cuiaba = {"5103403", "78005100", "AV. GETULIO VARGAS", "MT", "Cuiabá", "GOIABEIRAS"};
+    struct Caso {
+        const char *nome;
+        std::function<void()> cep;
+        bool escolheCEP;
+        int resultado;
+        const char *progresso, *enderecoCEP, *endereco, *numero, *bairro, *cidade;
+        bool cepHabilitado;
+    };
+    const Caso casos[] = {
+        {"postal address chosen", [&] { correios.AnswerEnvelope(entidadeteste::Resposta({cuiaba})); }, true, 0,
+         "Escolha o endereço e clique em \"Confirmar\".", "AV. GETULIO VARGAS GOIABEIRAS Cuiabá-MT",
+         "AV. GETULIO VARGAS", "", "GOIABEIRAS", "Cuiabá", true},
+        {"registry address kept", [&] { correios.AnswerEnvelope(entidadeteste::Resposta({cuiaba})); }, false, 0,
+         "Escolha o endereço e clique em \"Confirmar\".", "AV. GETULIO VARGAS GOIABEIRAS Cuiabá-MT",
+         "RUA DAS FLORES, SALA 2", "100", "CENTRO", "CUIABA", true},
+        {"CEP unknown to the postal service", [&] { correios.AnswerEnvelope(entidadeteste::Resposta({})); }, true,
+         3, "CEP não encontrado!", "CEP não encontrado!", "RUA DAS FLORES, SALA 2", "100", "CENTRO", "CUIABA",
+         false},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        testdb::Exec("DELETE FROM vorna_fin.cep WHERE cep = '78005-100'");
+        servidor.ClearAnswers();
+        correios.ClearAnswers();
+        servidor.Answer(fake::HttpAnswer::Body(Resposta("111", Cadastro("11444777000161", "1", "131234567"))));
+        c.cep();
+        ScriptedDialogs dlg;
+        dlg.OnModal = [&](TCustomForm *) {
+            EXPECT_FALSE(sefaz->pnlResultado->Visible());
+            EXPECT_EQ(sefaz->edtDocumento->Text(), "11444777000161");
+            EXPECT_EQ(sefaz->lblDocumento->Caption(), "CNPJ");
+            sefaz->cbUF->SetItemIndex(sefaz->cbUF->Items()->IndexOf("MT"));
+            ASSERT_TRUE(entidadeteste::Clica(sefaz->btnConsultar));
+            // found: the dialog stays open with the result panel for the choice
+            EXPECT_EQ(sefaz->ModalResult(), mrNone);
+            EXPECT_TRUE(sefaz->pnlResultado->Visible());
+            EXPECT_TRUE(sefaz->btnConfirmar->Enabled());
+            EXPECT_EQ(sefaz->lblProgresso->Caption(), QString::fromUtf8(c.progresso));
+            EXPECT_EQ(sefaz->lblNome->Caption(), "FRIGORIFICO GAMA LTDA");
+            EXPECT_EQ(sefaz->lblEnderecoSefaz->Caption(), "RUA DAS FLORES, SALA 2 100 CENTRO CUIABA-MT");
+            EXPECT_EQ(sefaz->lblCEP->Caption(), "78005-100");
+            EXPECT_EQ(sefaz->lblEnderecoCEP->Caption(), QString::fromUtf8(c.enderecoCEP));
+            EXPECT_EQ(sefaz->rbEnderecoCEP->Enabled(), c.cepHabilitado);
+            EXPECT_TRUE(sefaz->rbEnderecoSefaz->Checked());
+            if (c.escolheCEP && sefaz->rbEnderecoCEP->Enabled()) sefaz->rbEnderecoCEP->SetChecked(true);
+            ASSERT_TRUE(entidadeteste::Clica(sefaz->btnConfirmar));
+        };
+        EXPECT_EQ(sefaz->ConsultaNovoCNPJ(1, "11444777000161"), c.resultado);
+        const TXMLCadastro &x = sefaz->XMLCadastro;
+        EXPECT_EQ(x.Endereco, QString::fromUtf8(c.endereco));
+        EXPECT_EQ(x.Numero, QString::fromUtf8(c.numero));
+        EXPECT_EQ(x.Bairro, QString::fromUtf8(c.bairro));
+        EXPECT_EQ(x.Cidade, QString::fromUtf8(c.cidade));
+        EXPECT_EQ(x.UF, "MT");
+        EXPECT_EQ(x.CEP, "78005-100");
+        EXPECT_EQ(x.Nome, "FRIGORIFICO GAMA LTDA");
+        testdb::Exec("DELETE FROM vorna.cache_cadastro");
+    }
+    entidadeteste::DesapontaServicoCEP();
+}
+
+// Nothing to choose: the progress says why and the clerk may ask again or
+// leave; leaving answers -1.
+TEST_F(Sefaz, DialogFailuresAskForANewLookup) {
+    fake::FakeSoapServer correios;
+    correios.Start();
+    entidadeteste::ApontaServicoCEP(correios.Url("/WS/ConsultaCepWS.dll/soap/IKTWCep"));
+    struct Caso {
+        const char *nome;
+        std::function<void()> prepara;
+        const char *progresso;
+    };
+    const Caso casos[] = {
+        {"postal service failing",
+         [&] {
+             servidor.Answer(fake::HttpAnswer::Body(Resposta("111", Cadastro("11444777000161", "1", "1"))));
+             correios.AnswerFault("SOAP-ENV:Server", "indisponivel");
+         },
+         "Problema de comunicação com WebService CEP. Verifique sua conexão com a Internet e tente consultar "
+         "novamente."},
+        {"not registered",
+         [&] { servidor.Answer(fake::HttpAnswer::Body(Resposta("259", {}, "Rejeicao: CNPJ nao cadastrado"))); },
+         "Retorno: 259 - Rejeicao: CNPJ nao cadastrado"},
+        {"middleware unreachable",
+         [&] { testdb::Exec("UPDATE vorna_nfe.parametros SET edoc_porta = 1"); },
+         "Retorno:  - "},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        servidor.ClearAnswers();
+        correios.ClearAnswers();
+        c.prepara();
+        ScriptedDialogs dlg;
+        dlg.OnModal = [&](TCustomForm *) {
+            sefaz->cbUF->SetItemIndex(sefaz->cbUF->Items()->IndexOf("MT"));
+            dlg.Answer(mrYes);   // a new lookup: the dialog stays
+            ASSERT_TRUE(entidadeteste::Clica(sefaz->btnConsultar));
+            EXPECT_EQ(sefaz->ModalResult(), mrNone);
+            EXPECT_TRUE(sefaz->lblProgresso->Caption().startsWith(QString::fromUtf8(c.progresso)))
+                << sefaz->lblProgresso->Caption().toStdString();
+            EXPECT_FALSE(sefaz->pnlResultado->Visible());
+            ASSERT_FALSE(dlg.Messages().empty());
+            EXPECT_EQ(dlg.Messages().back().text, "Deseja efetuar nova consulta?");
+            c.prepara();
+            dlg.Answer(mrNo);   // and then leave
+            ASSERT_TRUE(entidadeteste::Clica(sefaz->btnConsultar));
+            EXPECT_EQ(sefaz->ModalResult(), mrCancel);
+        };
+        EXPECT_EQ(sefaz->ConsultaNovoCNPJ(1, "11444777000161"), -1);
+        EXPECT_TRUE(sefaz->XMLCadastro.Nome.isEmpty());
+        testdb::Exec("DELETE FROM vorna.cache_cadastro");
+    }
+    entidadeteste::DesapontaServicoCEP();
 }
 
 } // namespace

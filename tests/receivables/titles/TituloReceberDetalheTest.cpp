@@ -168,3 +168,82 @@ TEST_F(Detalhe, TheApprovalDeskOpensTheRecordReadOnly) {
 }
 
 } // namespace
+
+namespace {
+
+// The record as the clerk opens it from the list: the users who made and
+// decided the title, the rebate, the updated value, the correspondent's slip
+// number, today's and the rates, the loss write-off, the exchange
+// closing and the outgoing invoice, with their formats; a title in dollars
+// shows the national symbols and the exchange panel, one in reais not; no
+// two controls shown over each other.
+TEST_F(Detalhe, TheRecordShowsEveryColumnOfTheTitleInItsPlace) {
+    Titulo(97, "US-97", "1000.00", 20,
+           "codigo_indice = 2, abatimento = 1150.5, nosso_numero_bcocorrespondente = '00012345',"
+           " data_baixa_perda = DATE '2026-12-01', data_fechamento_cambio = DATE '2026-12-02',"
+           " valor_fechamento_cambio = 5.1234, usuario_criacao = 'JFERRAZ',"
+           " data_criacao = TIMESTAMP '2026-12-01 10:30:00', situacao_aprovacao = 'R', usuario_aprovacao = 'RLINS',"
+           " data_aprovacao = TIMESTAMP '2026-12-03 08:00:00'");
+    Titulo(98, "BR-98", "700.00", 20);
+    struct Caso {
+        qint64 chave;
+        bool estrangeira;
+    };
+    for (const Caso c : {Caso{97, true}, Caso{98, false}}) {
+        SCOPED_TRACE(c.chave);
+        Pesquisa(true, true, true);
+        ASSERT_TRUE(lista->Q_Titulo_Receber->Locate("CHAVE", c.chave));
+        QStringList sobrepostos;
+        dlg->OnModal = [&](ui::TCustomForm *f) {
+            auto *d = dynamic_cast<TF_Titulo_Receber_Novo_Detalhe *>(f);
+            if (!d) return;
+            auto texto = [d](const char *nome) {
+                auto *t = dynamic_cast<TCustomLabel *>(d->FindComponent(QString::fromLatin1(nome)));
+                return t ? t->Caption() : QStringLiteral("?");
+            };
+            EXPECT_EQ(d->DBEdit24->DataField(), "NOSSO_NUMERO_BCOCORRESPONDENTE");
+            EXPECT_EQ(d->txtDataBaixaPerda->DataField(), "DATA_BAIXA_PERDA");
+            EXPECT_EQ(d->cxDBDateEdit1->DataField(), "DATA_FECHAMENTO_CAMBIO");
+            EXPECT_EQ(d->DBEdit20->DataField(), "VALOR_FECHAMENTO_CAMBIO");
+            EXPECT_EQ(d->DBEdit21->DataField(), "NOTA_SAIDA");
+            EXPECT_TRUE(d->DBEdit21->ReadOnly() && d->DBEdit22->ReadOnly() && d->DBEdit23->ReadOnly());
+            if (c.estrangeira) {
+                EXPECT_EQ(d->DBText13->Caption(), "1.150,50");
+                EXPECT_EQ(d->DBEdit24->Text(), "00012345");
+                EXPECT_EQ(d->txtDataBaixaPerda->Caption(), "01/12/2026");
+                EXPECT_EQ(texto("txtUsuarioCriacao"), "JFERRAZ");
+                EXPECT_EQ(texto("txtDataCriacao"), "01/12/2026 10:30:00");
+                EXPECT_EQ(texto("txtUsuarioAprovacao"), "RLINS");
+                EXPECT_EQ(d->lblAprovacao->Caption(), "Reprovação:");
+                EXPECT_TRUE(d->txtCotacao->Caption().endsWith(" - 5,00000")) << d->txtCotacao->Caption().toStdString();
+                EXPECT_EQ(d->DBTextMoeda1->Caption(), "R$");
+            } else {
+                EXPECT_EQ(d->lblAprovacao->Caption(), "Aprovação:");
+            }
+            EXPECT_FALSE(d->DBText12->Caption().isEmpty());
+            for (TControl *x : std::initializer_list<TControl *>{d->pnlFechamentoCambio, d->DBTextMoeda1,
+                                                                  d->DBTextMoeda2, d->Label45, d->DBText28})
+                EXPECT_EQ(x->Visible(), c.estrangeira) << x->Name().toStdString();
+            // the header and the document tab: every control shown apart from the others
+            for (TWinControl *pai : {static_cast<TWinControl *>(d->FindComponent("Panel1")),
+                                     static_cast<TWinControl *>(d->TabSheet1)}) {
+                std::vector<TControl *> vistos;
+                for (int i = 0; i < pai->ControlCount(); ++i) {
+                    TControl *x = pai->Controls(i);
+                    if (!x->Visible() || !x->Widget()) continue;
+                    for (TControl *o : vistos)
+                        if (x->Widget()->geometry().intersects(o->Widget()->geometry()))
+                            sobrepostos << o->Name() + "|" + x->Name();
+                    vistos.push_back(x);
+                }
+            }
+            d->Lista->Q_Titulo_Receber->Cancel();
+            d->Close();
+        };
+        lista->B_Altera->Click();
+        dlg->OnModal = nullptr;
+        EXPECT_TRUE(sobrepostos.isEmpty()) << sobrepostos.join(", ").toStdString();
+    }
+}
+
+} // namespace

@@ -3,7 +3,7 @@
 // transaction. A row short of what it needs is refused silently; a section
 // whose price table the current company lacks is refused with a message.
 #include "entities/core/GradeEntidade.h"
-#include "entities/core/TelaPropriedadeRural.h"
+#include "entities/kinds/client/U_PropriedadeRuralAgricola.h"
 #include "entities/core/U_Entidade2_Detalhe.h"
 #include "entities/core/ComandosTabela.h"
 #include "entities/kinds/client/U_Entidade2_Cliente.h"
@@ -245,12 +245,12 @@ void TF_Entidade2_Cliente::MontaListas() {
     Q_Propriedade = std::make_unique<data::TQuery>();
     upd_Propriedade = std::make_unique<data::TUpdateSQL>();
     dsPropriedade = std::make_unique<data::TDataSource>();
-    entidade::PreparaConsultaPropriedades(Q_Propriedade.get(), upd_Propriedade.get(), true);
+    entidade::PreparaConsultaPropriedadesAgricolas(Q_Propriedade.get(), upd_Propriedade.get());
     dsPropriedade->SetDataSet(Q_Propriedade.get());
     grdPropriedades = grade(tsPropriedades, QStringLiteral("grdPropriedades"), dsPropriedade.get());
     grdPropriedades->SetReadOnly(true);
     const std::pair<const char *, const char *> propriedades[] = {
-        {"ID_PROPRIEDADE_RURAL", "Código"}, {"Nome", "Nome"}, {"Cidade", "Cidade"},
+        {"Propriedade Rural", "Código"}, {"Nome", "Nome"}, {"Cidade", "Cidade"},
         {"UF", "UF"}, {"Endereço", "Endereço"}, {"CEP", "CEP"}};
     for (const auto &[campo, titulo] : propriedades)
         entidade::Coluna(grdPropriedades, QString::fromUtf8(campo), QString::fromUtf8(titulo), 100);
@@ -276,8 +276,7 @@ void TF_Entidade2_Cliente::PropriedadeClick(int acao) {
         q->Open();
     }
     if (acao != 0 && q->IsEmpty()) return;
-    TF_DetailGrid5 *tela = entidade::CriaTelaPropriedade(this);
-    if (!tela) return;
+    auto *tela = CreateForm<TF_PropriedadeRuralAgricola>(this, dsPropriedade.get());
     auto libera = qScopeGuard([tela] { tela->Free(); });
     if (acao == 0)
         tela->NovoRegistro(q);

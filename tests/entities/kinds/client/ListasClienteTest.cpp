@@ -5,7 +5,7 @@
 // the history rows of both.
 #include "entities/kinds/client/ClienteFixture.h"
 
-#include "entities/core/TelaPropriedadeRural.h"
+#include "entities/kinds/client/U_PropriedadeRuralAgricola.h"
 
 #include "entities/kinds/client/U_Entidade2_Cliente_CND.h"
 #include "entities/kinds/client/U_Entidade2_Cliente_Dependente.h"
@@ -224,40 +224,85 @@ TEST_F(Listas, ACertificateNeedsNumberProtocolAndDateInThatOrder) {
 
 namespace {
 
-TEST_F(Listas, RuralPropertiesOpenThroughTheRegisteredScreen) {
-    testdb::Exec("DELETE FROM vorna_pec.propriedade_rural WHERE id_propriedade_rural IN (71, 72, 73)");
-    testdb::Exec("INSERT INTO vorna_pec.propriedade_rural (id_propriedade_rural, id_entidade, descricao, cidade, uf)"
-                 " VALUES (71, 9001, 'FAZENDA BOA VISTA', 'Cuiabá', 'MT'), (72, 9001, 'SÍTIO ALEGRE', 'Cuiabá', 'MT'),"
-                 " (73, 9002, 'DE OUTRO', 'Cuiabá', 'MT')");
+// The tab lists the client's properties of the agricultural register (not
+// the livestock one's) and its screen changes, adds and deletes them: a new
+// property takes its defaults, the collection post is resolved from its
+// code before the row is written.
+TEST_F(Listas, RuralPropertiesAreTheAgriculturalRegisters) {
+    for (const char *sql : {
+             "DELETE FROM vorna_agr.propriedade_rural WHERE id_entidade IN (9001, 9002)",
+             "DELETE FROM vorna_agr.posto_coleta WHERE id_posto_coleta IN (81, 82)",
+             "DELETE FROM vorna_pec.propriedade_rural WHERE id_propriedade_rural = 74",
+             "INSERT INTO vorna_agr.posto_coleta VALUES (81, 10, 'POSTO NORTE'), (82, 20, 'POSTO SUL')",
+             "INSERT INTO vorna_agr.propriedade_rural (id_propriedade_rural, codigo_propriedade_rural, id_entidade,"
+             " nome, cidade, uf, area_total, unidade_area, tipo_posse, id_posto_coleta) VALUES"
+             " (71, 71, 9001, 'FAZENDA BOA VISTA', 'Cuiabá', 'MT', 500, 'HA', 'A', 82),"
+             " (72, 72, 9001, 'SÍTIO ALEGRE', 'Cuiabá', NULL, NULL, NULL, 'P', NULL),"
+             " (73, 73, 9002, 'DE OUTRO', 'Cuiabá', 'MT', NULL, NULL, 'P', NULL)",
+             "INSERT INTO vorna_pec.propriedade_rural (id_propriedade_rural, id_entidade, descricao) VALUES"
+             " (74, 9001, 'CURRAL DO GADO')",
+             "INSERT INTO vorna_mat.unidade_medida (codigo_unidade_medida, descricao) VALUES ('HA', 'HECTARE')"
+             " ON CONFLICT DO NOTHING",
+         })
+        testdb::Exec(QString::fromUtf8(sql));
     Abre(9001, [&](TF_Entidade2_Cliente *f) { EXPECT_FALSE(f->tsPropriedades->TabVisible()); });
     testdb::Exec("INSERT INTO vorna_fis.empresa (codigo_empresa, razao_social, ramo_atividade) VALUES ($1, 'MATRIZ',"
                  " 'AGRI') ON CONFLICT (codigo_empresa) DO UPDATE SET ramo_atividade = 'AGRI'",
                  {EmpresaAtual()});
-    std::vector<QString> abertas;
-    entidade::RegistraTelaPropriedadeRural([](TComponent *dono) -> TF_DetailGrid5 * {
-        auto *t = CreateForm<TF_DetailGrid5>(dono);
-        t->SetName(QStringLiteral("F_PropriedadeTeste"));
-        return t;
-    });
+    QStringList listadas, abertas;
+    qint64 nova = 0;
     Abre(9001, [&](TF_Entidade2_Cliente *f) {
         EXPECT_TRUE(f->tsPropriedades->TabVisible());
-        EXPECT_TRUE(f->tsPropriedades->Enabled());
-        ASSERT_EQ(f->Q_Propriedade->RecordCount(), 2);
+        data::TQuery *q = f->Q_Propriedade.get();
+        for (q->First(); !q->Eof(); q->Next())
+            listadas << q->FieldByName("Nome").AsString() + "/" + q->FieldByName("Desc Unidade Area").AsString() +
+                            "/" + q->FieldByName("Nome Posto").AsString();
+        q->First();
+        // a change: the area and another collection post by its code
         dialogo = [&](TCustomForm *form) {
-            auto *d = dynamic_cast<TF_DetailGrid5 *>(form);
-            if (!d || d->Name() != "F_PropriedadeTeste") return;
-            abertas.push_back(d->MainTable->FieldByName("Nome").AsString());
-            d->Cancela();
-            entidadeteste::Fecha(d);
+            auto *d = dynamic_cast<TF_PropriedadeRuralAgricola *>(form);
+            if (!d) return;
+            EXPECT_EQ(d->Name(), "F_PropriedadeRuralDetalhe");
+            abertas << d->MainTable->FieldByName("Nome").AsString();
+            EXPECT_EQ(d->rgTipoPosse->ItemIndex(), 1);   // "Arrendada"
+            d->MainTable->FieldByName("Área Total").SetAsString("650");
+            d->MainTable->FieldByName("Código Posto Coleta").SetAsString("10");
+            EXPECT_TRUE(Clica(d->B_Grava)) << dlg.Texts().join(" | ").toStdString();
         };
         Clica(f->B_ModificaPropriedade);
+        // a new one: its defaults, an unknown post code leaves no post
         Preenche(f);
+        dialogo = [&](TCustomForm *form) {
+            auto *d = dynamic_cast<TF_PropriedadeRuralAgricola *>(form);
+            if (!d) return;
+            data::TDataSet *m = d->MainTable;
+            nova = m->FieldByName("ID_PROPRIEDADE_RURAL").AsLargeInt();
+            EXPECT_GT(nova, 0);
+            EXPECT_EQ(m->FieldByName("Propriedade Rural").AsLargeInt(), nova);
+            EXPECT_EQ(m->FieldByName("ID_ENTIDADE").AsLargeInt(), 9001);
+            EXPECT_EQ(m->FieldByName("Tipo Posse").AsString(), "P");
+            EXPECT_FALSE(d->chkPlantioDireto->Checked());
+            EXPECT_FALSE(d->chkAgriculturaPrecisao->Checked());
+            m->FieldByName("Nome").SetAsString("CHÁCARA NOVA");
+            m->FieldByName("Código Posto Coleta").SetAsString("99");
+            EXPECT_TRUE(Clica(d->B_Grava)) << dlg.Texts().join(" | ").toStdString();
+        };
         Clica(f->B_AdicionaPropriedade);
         dialogo = nullptr;
     });
-    entidade::RegistraTelaPropriedadeRural({});
     testdb::Exec("UPDATE vorna_fis.empresa SET ramo_atividade = NULL WHERE codigo_empresa = $1", {EmpresaAtual()});
-    EXPECT_EQ(abertas, (std::vector<QString>{"FAZENDA BOA VISTA", ""}));
+    // listed with their descriptions, whether or not they have one
+    EXPECT_EQ(listadas, (QStringList{"FAZENDA BOA VISTA/HECTARE/POSTO SUL", "SÍTIO ALEGRE//"}));
+    EXPECT_EQ(abertas, QStringList{"FAZENDA BOA VISTA"});
+    EXPECT_EQ(Valor("SELECT area_total::int || '/' || id_posto_coleta FROM vorna_agr.propriedade_rural"
+                    " WHERE id_propriedade_rural = 71").toString(), "650/81");
+    EXPECT_EQ(Valor("SELECT concat_ws('/', codigo_propriedade_rural = id_propriedade_rural, id_entidade, nome,"
+                    " plantio_direto, possui_agricultura_precisao, tipo_posse, area_arrendada::int,"
+                    " coalesce(id_posto_coleta::text, '-'))"
+                    " FROM vorna_agr.propriedade_rural WHERE id_propriedade_rural = $1",
+                    {nova}).toString(),
+              "t/9001/CHÁCARA NOVA/0/0/P/0/-");
+    EXPECT_EQ(Conta("SELECT count(*) FROM vorna_pec.propriedade_rural WHERE id_propriedade_rural = 74"), 1);
 }
 
 } // namespace

@@ -1,0 +1,2 @@
+CREATE SEQUENCE vorna_agr.sq_propriedade_rural;
+CREATE SEQUENCE vorna_agr.sq_posto_coleta;
