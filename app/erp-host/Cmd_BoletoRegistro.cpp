@@ -37,21 +37,26 @@ struct LogConsole : ILogPlugBoleto {
     }
 };
 
-void Executa(const QList<qint64> &titulos, const QString &acao, bool consultar, bool edoc) {
-    if (!edoc) {
-        RegistrarBoletosTitulos(titulos, acao, consultar, QStringLiteral("TITULOS_RECEBER"), QString());
-        return;
-    }
+// The count of slips the service did not register.
+int Executa(const QList<qint64> &titulos, const QString &acao, bool consultar, bool edoc) {
+    if (!edoc) return RegistrarBoletosTitulos(titulos, acao, consultar, QStringLiteral("TITULOS_RECEBER"), QString());
     TConsultasPlugBoleto c = ConsultasPlugBoletoTitulos(titulos);
     c.Parametros->Open();
     LogConsole log;
     log.Adiciona(QStringLiteral("Incluindo Boletos no PlugBoleto. Por Favor, Aguarde..."), Qt::black, false);
-    IncluirBoletosPlugBoleto(*c.Parametros, c.Observacao.get(), &log);
+    const int falhas = IncluirBoletosPlugBoleto(*c.Parametros, c.Observacao.get(), &log);
     QThread::msleep(150);
     c.Solicita->Open();
-    if (c.Solicita->IsEmpty()) return;
+    if (c.Solicita->IsEmpty()) return falhas;
     ConsultarBoletoPlugBoleto(*c.Solicita, QStringLiteral("GESTAO_VENDAS"), QStringLiteral("E-DOC"), QString());
     ImprimirBoletosPlugBoleto(*c.Solicita, QStringLiteral("Print"), nullptr, QString());
+    return falhas;
+}
+
+// The end of a run that left slips unregistered.
+int NaoConcluido(int falhas) {
+    Say(QStringLiteral("Registro de boletos não concluído: %1 boleto(s) não registrado(s).").arg(falhas));
+    return 1;
 }
 
 // The demonstration's step: the demo titles registered and their PDFs
@@ -70,7 +75,8 @@ int Demonstracao() {
     try {
         TConsultasPlugBoleto q = ConsultasPlugBoletoTitulos(kTitulosDemo);
         q.Parametros->Open();
-        IncluirBoletosPlugBoleto(*q.Parametros, q.Observacao.get(), nullptr);
+        const int falhas = IncluirBoletosPlugBoleto(*q.Parametros, q.Observacao.get(), nullptr);
+        if (falhas > 0) rc = NaoConcluido(falhas);
         q.Solicita->Open();
         ConsultarBoletoPlugBoleto(*q.Solicita, QStringLiteral("FINANCEIRO"), QStringLiteral("TITULOS_RECEBER"), QString());
         for (q.Solicita->Open(); !q.Solicita->Eof(); q.Solicita->Next())
@@ -109,7 +115,7 @@ int boletoRegistroCmd(HostContext &ctx, const QStringList &args) {
     ui::IDialogs *anterior = ui::SetDialogs(&dialogos);
     int rc = 0;
     try {
-        Executa(titulos, acao, consultar, edoc);
+        if (const int falhas = Executa(titulos, acao, consultar, edoc); falhas > 0) rc = NaoConcluido(falhas);
     } catch (const data::EAbort &) {
         rc = 1; // the dialogs told why
     } catch (const std::exception &e) {
@@ -133,7 +139,10 @@ const bool menu = RegisterMenuEntry("Financeiro", "&Registro de boletos", [](Hos
     const QList<qint64> titulos = PedeTitulos(QStringLiteral("Registro de boletos"));
     if (titulos.isEmpty()) return;
     try {
-        RegistrarBoletosTitulos(titulos, QStringLiteral("Open"), true, QStringLiteral("TITULOS_RECEBER"), QString());
+        if (const int falhas =
+                RegistrarBoletosTitulos(titulos, QStringLiteral("Open"), true, QStringLiteral("TITULOS_RECEBER"), QString());
+            falhas > 0)
+            ui::MessageDlg(QStringLiteral("%1 boleto(s) não registrado(s).").arg(falhas), ui::mtWarning, {ui::mbOK});
     } catch (const data::EAbort &) {
         // the client showed its message
     } catch (const data::Exception &e) {

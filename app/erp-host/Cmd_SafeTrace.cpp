@@ -65,8 +65,12 @@ int safetraceCmd(HostContext &ctx, const QStringList &args) {
 #ifdef ERP_SAFETRACE_DEMO
         if (qEnvironmentVariableIsEmpty("ERP_SAFETRACE_PLUGIN")) {
             qputenv("ERP_SAFETRACE_PLUGIN", ERP_SAFETRACE_DEMO);
+            // the stand-in's answer of a document received
+            const bool resposta = qEnvironmentVariableIsSet("SAFETRACE_TESTE_RESPOSTA");
+            if (!resposta) qputenv("SAFETRACE_TESTE_RESPOSTA", "Recebido");
             const int rc = Executa(9740);
             qunsetenv("ERP_SAFETRACE_PLUGIN");
+            if (!resposta) qunsetenv("SAFETRACE_TESTE_RESPOSTA");
             return rc;
         }
 #endif

@@ -32,6 +32,8 @@ bool ServicosDemo::Inicia(qint64 api, QString &erro) {
 
 bool ServicosDemo::Inicia(const QUrl &url, QString &erro) {
     if (!QHostAddress(url.host()).isLoopback()) return true;
+    // ./dev run started the stand-ins already (and set the authority to trust)
+    if (qEnvironmentVariable("ERP_SERVICOS_DEMO_ATIVOS") == QLatin1String("1")) return true;
     QString programa = qEnvironmentVariable("ERP_FAKE_SERVICES");
     if (programa.isEmpty()) programa = QCoreApplication::applicationDirPath() + "/fake-services";
     p_.setProcessChannelMode(QProcess::ForwardedErrorChannel);

@@ -1,7 +1,8 @@
 // The demonstration's stand-in of the outside services: fake-services
 // (ERP_FAKE_SERVICES, else beside erp-host) on the port of a service's
 // address, trusted through its throwaway authority while the step runs. An
-// address that is not the loopback one gets no stand-in.
+// address that is not the loopback one gets no stand-in, nor one that
+// ./dev run serves already (ERP_SERVICOS_DEMO_ATIVOS=1).
 #pragma once
 
 #include <QByteArray>

@@ -5,7 +5,8 @@
 // authority made when it starts. It never reaches a real service.
 // The freight-payment card service and the delivery-monitoring service's
 // SOAP port answer there too.
-// So does the cargo insurer's endorsement port.
+// So does the cargo insurer's endorsement port, the postal-code service and
+// the slip-registration service.
 //
 //   fake-services [--porta N] [--ca FILE] [--enquanto-entrada-aberta]
 //
@@ -15,10 +16,12 @@
 // Once listening it prints one line, "fake-services: https://127.0.0.1:PORT
 // ca=FILE", and serves until SIGINT or SIGTERM. Clients trust it through
 // ERP_INTEGRACAO_CA=FILE.
+#include "support/FakeCep.h"
 #include "support/FakeHttpServer.h"
 #include "support/FakeMonitoramentoSoap.h"
 #include "support/FakePamCard.h"
 #include "support/FakePathfind.h"
+#include "support/FakePlugBoleto.h"
 #include "support/FakeRavex.h"
 #include "support/FakeSeguradora.h"
 #include "support/FakeServicos.h"
@@ -96,6 +99,8 @@ int main(int argc, char **argv) {
     const auto outros = servicos.Responder();
     servidor.Respond([&smgeo, &pathfind, &trafegus, &ravex, &pamcard, &viagensSoap, &seguradora, outros](const fake::SeenRequest &r) {
         if (fake::FakeSeguradora::Atende(r)) return seguradora.Responde(r);
+        if (fake::FakeCep::Atende(r)) return fake::FakeCep::Responde(r);
+        if (fake::FakePlugBoleto::Atende(r)) return fake::FakePlugBoleto::Responde(r);
         if (fake::FakePamCard::Atende(r)) return pamcard.Responde(r);
         if (fake::FakeMonitoramentoSoap::Atende(r)) return viagensSoap.Responde(r);
         if (fake::FakeTrafegus::Atende(r)) return trafegus.Responde(r);

@@ -92,6 +92,8 @@ QList<Endereco> Chama(const char *operacao, std::vector<soap::Value> parametros)
     const int tempo = qEnvironmentVariableIntValue("ERP_CEP_TEMPO_MS", &ok);
     opcoes.http.deadlineMs = ok && tempo > 0 ? tempo : 15000;
     opcoes.http.maxResponseBytes = 4 * 1024 * 1024;
+    // further trusted authorities of the installation (the system store always counts)
+    opcoes.http.caFile = qEnvironmentVariable("ERP_CEP_CA").trimmed();
     soap::Client cliente(IKTWCep, QUrl(url), opcoes);
     parametros.insert(parametros.begin(), soap::Value::Of(qEnvironmentVariable("ERP_CEP_CHAVE")));
     parametros.push_back(soap::Value::Of(InfoSessao()));

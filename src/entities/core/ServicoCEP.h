@@ -1,7 +1,8 @@
 // The postal-code service's calls (ConsultaCep, ConsultaEndereco of the
 // IKTWCep interface). Address, access key and time limit come from the
-// installation's settings ERP_CEP_URL, ERP_CEP_CHAVE and ERP_CEP_TEMPO_MS; a
-// call without an address fails before any request.
+// installation's settings ERP_CEP_URL, ERP_CEP_CHAVE and ERP_CEP_TEMPO_MS
+// (ERP_CEP_CA: further trusted authorities); a call without an address fails
+// before any request.
 #pragma once
 
 #include "platform/data/Data.h"

@@ -3,6 +3,7 @@
 #include "integrations/registry/JsonOrdenado.h"
 #include "integrations/registry/Registro.h"
 #include "platform/net/Http.h"
+#include "platform/net/Resposta.h"
 #include "platform/ui/Dialogs.h"
 
 #include <QDir>
@@ -42,13 +43,14 @@ QStringList Segredos(const QStringList &valores) {
     return s;
 }
 
-// The reply's text, or the local error reply of a failed exchange.
+// The reply's text with the call's secrets masked (whatever reads it, shows
+// or logs it sees no secret), or the local error reply of a failed exchange.
 QString Envia(const net::HttpRequest &pedido) {
     try {
         net::HttpClient cliente(integracoes::OpcoesHttp());
-        return QString::fromUtf8(cliente.Send(pedido).body);
+        return net::Mascara(QString::fromUtf8(cliente.Send(pedido).body), pedido.secrets);
     } catch (const data::Exception &e) {
-        return ErroLocal(e.Message());
+        return ErroLocal(net::Mascara(e.Message(), pedido.secrets));
     }
 }
 
@@ -65,32 +67,45 @@ QString Texto(const QJsonValue &v) {
     }
 }
 
+// A reply that does not parse stops the operation naming its fault.
 QJsonDocument LeJson(const QString &texto) {
     QJsonParseError erro;
     const QJsonDocument d = QJsonDocument::fromJson(texto.toUtf8(), &erro);
-    if (erro.error != QJsonParseError::NoError) return {};
+    if (erro.error != QJsonParseError::NoError)
+        Falha(QStringLiteral("Resposta do serviço SMGEO ilegível: %1")
+                  .arg(texto.trimmed().isEmpty()
+                           ? QStringLiteral("resposta vazia")
+                           : QStringLiteral("JSON inválido (%1 na posição %2)").arg(erro.errorString()).arg(erro.offset)));
     return d;
+}
+
+// An error reply's "message" when it is a text; otherwise the reply names no
+// cause of its own.
+QString MensagemDeErro(const QJsonObject &o) {
+    const QJsonValue m = o.value("message");
+    if (m.isString() && !m.toString().trimmed().isEmpty()) return m.toString().trimmed();
+    return QStringLiteral("O serviço SMGEO respondeu com erro sem mensagem legível.");
 }
 
 // The local error reply (and the service's error object) stops the operation
 // with its "message".
 void VerificaErroLocal(const QJsonDocument &d) {
     if (d.isObject() && d.object().value("status").toString() == QLatin1String("error"))
-        Falha(Texto(d.object().value("message")));
+        Falha(MensagemDeErro(d.object()));
 }
 
 QJsonObject Objeto(const QString &retorno) {
     const QJsonDocument d = LeJson(retorno);
     VerificaErroLocal(d);
-    if (!d.isObject()) Falha(QStringLiteral("Resposta do serviço SMGEO não é um objeto JSON."));
+    if (!d.isObject()) Falha(QStringLiteral("Resposta do serviço SMGEO ilegível: não é um objeto JSON."));
     return d.object();
 }
 
 QJsonArray Lista(const QString &retorno) {
     const QJsonDocument d = LeJson(retorno);
     VerificaErroLocal(d);
-    if (d.isObject() && d.object().contains("message")) Falha(Texto(d.object().value("message")));
-    if (!d.isArray()) Falha(QStringLiteral("Resposta do serviço SMGEO não é uma lista JSON."));
+    if (d.isObject() && d.object().contains("message")) Falha(MensagemDeErro(d.object()));
+    if (!d.isArray()) Falha(QStringLiteral("Resposta do serviço SMGEO ilegível: não é uma lista JSON."));
     return d.array();
 }
 
@@ -355,7 +370,7 @@ TAutenticacao tNicePlanetAPI::autenticacao(const QString &chave, const QString &
         QString retorno;
         executarRequisicao(FServicoHost_, corpo, retorno, tMetodo::POST, QString());
         const QJsonDocument d = LeJson(retorno);
-        if (!d.isObject()) Falha(QStringLiteral("Resposta do serviço SMGEO não é um objeto JSON."));
+        if (!d.isObject()) Falha(QStringLiteral("Resposta do serviço SMGEO ilegível: não é um objeto JSON."));
         const QJsonObject o = d.object();
         a.token = Texto(o.value("X-Token"));
         TResultado r;
@@ -445,7 +460,7 @@ tNicePlanetAPI::ResultadoCadastro tNicePlanetAPI::Cadastra(const OperacaoCadastr
             const bool erro = o.value("error").toBool();
             const QJsonArray dados = o.value("dados").toArray();
             const bool temDados = op.leDados && o.contains("dados");
-            if (erro && !temDados) Falha(Texto(o.value("message")));
+            if (erro && !temDados) Falha(MensagemDeErro(o));
             if (!op.alteracao) {
                 if (temDados) {
                     res.id = Texto(dados.at(0).toObject().value("id"));
@@ -623,8 +638,8 @@ TPropriedade tNicePlanetAPI::listarPropriedade(const QString &car, const QString
         executarRequisicao(FServicoHost_, {}, vinculos, tMetodo::GET, token);
         TResultado r{"/" + p.idPropriedade, vinculos, {}, kFalhaExecucao, chave};
         if (!vinculos.isEmpty()) {
-            r.situacaoIntegracao = kExecutada;
             const QJsonDocument d = LeJson(vinculos);
+            r.situacaoIntegracao = d.isArray() ? kExecutada : kFalhaExecucao;
             for (const QJsonValue &v : d.array())
                 if (Texto(v.toObject().value("propriedade")) == p.idPropriedade) {
                     p.pecuarista.idPecuarista = Texto(v.toObject().value("pecuarista"));
@@ -711,11 +726,14 @@ TMonitoramento tNicePlanetAPI::obterMonitoramento(const QString &car, const QStr
                               .ToString();
             executarRequisicao(FServicoHost_, r.jsonEnvio, r.jsonRetorno, tMetodo::POST, a.token);
             const QJsonObject o = Objeto(r.jsonRetorno);
-            if (o.value("error").toBool()) Falha(Texto(o.value("message")));
+            if (o.value("error").toBool()) Falha(MensagemDeErro(o));
             m.status_solicitacao = Texto(o.value("status_solicitacao"));
             const QJsonValue id = o.value("insert_id");
             if (id.isDouble()) m.idSolicitacao = QString::number(qint64(id.toDouble()));
             else if (id.isString()) m.idSolicitacao = QString::number(Chave(id.toString()));
+            // a request the service did not number was not filed
+            if (m.idSolicitacao.isEmpty())
+                Falha(QStringLiteral("Resposta do serviço SMGEO ilegível: campo \"insert_id\" ausente."));
             m.data_solicitacao = DataDoServico(Texto(o.value("data_solicitacao")));
             m.data_conclusao = DataDoServico(Texto(o.value("data_conclusao")));
             m.status_servico = Texto(o.value("status"));

@@ -1,4 +1,5 @@
 #include "integrations/pamcard/U_ComunicacaoPamCard.h"
+#include "platform/net/Resposta.h"
 
 #include "integrations/pamcard/WS_PamCard.h"
 #include "integrations/registry/Registro.h"
@@ -366,7 +367,32 @@ soap::Value TTComunicacaoPamCard::MontaRequisicao(TContext context, const ARFiel
 
 TReturnPamCard TTComunicacaoPamCard::getPamCard(TContext context, const ARFields &keys) {
     const std::unique_ptr<soap::Client> client = GetWSTransacional(endpoint_, options_);
-    const soap::CallResult r = client->Call(WSTransacional.operations[0], {MontaRequisicao(context, keys)});
+    // the card's numbers are secrets of the call: no fault, status or
+    // reader's text that echoes them leaves the client
+    QStringList segredos;
+    for (const RFields &p : keys)
+        if (fieldsTitle(p.field).startsWith(QLatin1String("viagem.cartao.numero")) && !p.value.trimmed().isEmpty())
+            segredos << p.value << p.value.trimmed();
+    soap::CallResult r;
+    try {
+        r = client->Call(WSTransacional.operations[0], {MontaRequisicao(context, keys)});
+    } catch (const soap::ESoapError &e) {
+        if (segredos.isEmpty()) throw;
+        soap::ESoapError m(e.kind(), net::Mascara(e.Message(), segredos));
+        m.faultCode = net::Mascara(e.faultCode, segredos);
+        m.faultString = net::Mascara(e.faultString, segredos);
+        m.faultDetail = net::Mascara(e.faultDetail, segredos);
+        m.httpStatus = e.httpStatus;
+        m.line = e.line;
+        m.column = e.column;
+        m.path = e.path;
+        throw m;
+    }
+    if (!segredos.isEmpty())
+        if (soap::Array *a = r.result.array())
+            for (soap::Value &v : a->items)
+                if (soap::Record *f = v.record())
+                    if (QString *t = std::get_if<QString>(&f->at(kValue).data)) *t = net::Mascara(*t, segredos);
     TReturnPamCard ret;
     if (const soap::Array *a = r.result.array()) {
         for (const soap::Value &v : a->items) {

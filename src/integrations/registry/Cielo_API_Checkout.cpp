@@ -2,6 +2,7 @@
 
 #include "integrations/registry/CamposJson.h"
 #include "integrations/registry/QuorvaneCheckout_API_Conn.h"
+#include "platform/net/Resposta.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -167,7 +168,22 @@ template <typename F> void Bloco(data::TDatabase &db, F &&f) {
 
 QJsonObject Objeto(const QString &json) {
     if (json.trimmed().isEmpty()) throw data::Exception(QStringLiteral("Retorno da API vazio. Por favor verifique."));
-    return QJsonDocument::fromJson(json.toUtf8()).object();
+    return net::LeObjetoJson(json.toUtf8());
+}
+
+// A whole number as the service writes one (a number or its digits).
+void Inteiro(const QJsonObject &o, const QString &nome, bool obrigatorio) {
+    const QJsonValue v = o.value(nome);
+    if (!obrigatorio && (v.isUndefined() || v.isNull() || (v.isString() && v.toString().trimmed().isEmpty()))) return;
+    bool ok = v.isDouble() && v.toDouble() == qint64(v.toDouble());
+    if (v.isString()) v.toString().trimmed().toLongLong(&ok);
+    if (!ok) throw net::RespostaIlegivel(QStringLiteral("campo \"%1\" não é um número inteiro").arg(nome));
+}
+
+// The message of the error object a failed exchange returns.
+QString MensagemDoErro(const QString &objeto) {
+    const QString m = QJsonDocument::fromJson(objeto.toUtf8()).object().value("message").toString();
+    return m.isEmpty() ? objeto : m;
 }
 
 QString TextoDe(const QJsonValue &v) {
@@ -216,18 +232,22 @@ void ValidaToken(TQuorvaneCheckoutConn &conn, const QString &idApi, const QDateT
     // no resource name: the token's exchange leaves no log row
     const QString r = conn.RequestJson(idApi, "I", conn.RetornaNomeServico(idApi, "Token"), {}, {},
                                        JsonOrdenado::Objeto(), {}, status, retorno, "I", TAutenticacao::BASIC,
-                                       false, true);
-    if (r != "OK" || status < 200 || status > 299) throw data::Exception(falhaToken);
+                                       false, true, [](const QJsonObject &o) {
+                                           net::TextoObrigatorio(o, "access_token");
+                                           Inteiro(o, "expires_in", true);
+                                       });
+    if (r != "OK") throw data::Exception(falhaToken + " " + MensagemDoErro(r));
+    if (status < 200 || status > 299) throw data::Exception(falhaToken + QStringLiteral(" (HTTP %1)").arg(status));
     try {
         const QString token = TCieloCheckout::getCamposJsonString(retorno, "access_token");
         bool ok = false;
         const qint64 segundos = TCieloCheckout::getCamposJsonString(retorno, "expires_in").toLongLong(&ok);
-        if (token.isEmpty() || !ok) throw data::Exception("token");
+        if (token.isEmpty() || !ok) throw net::RespostaIlegivel(QStringLiteral("token ou validade ausente"));
         db.Execute(QStringLiteral("UPDATE vorna_mat.integracao_api SET token = $1, validade_token = $2"
                                   " WHERE id_integracao_api = $3"),
                    {token, agora.addSecs(segundos), ChaveInteira(idApi)});
-    } catch (const std::exception &) {
-        throw data::Exception(QStringLiteral("Falha ao gerar novo token."));
+    } catch (const std::exception &e) {
+        throw data::Exception(net::ComCausa(QStringLiteral("Falha ao gerar novo token."), e));
     }
 }
 
@@ -309,10 +329,43 @@ QString TCieloCheckout::Executa(Operacao op, const QString &AIdPedido, QString &
         const QString servico = conn.RetornaNomeServico(p.idApi, recurso);
         const bool verifica = op == Operacao::PagamentoLink;
         const bool vigente = verifica ? LinkVigente(db, chave) : true;
+        // what each operation reads of the reply: without it nothing is recorded
+        LeituraResposta leitura;
+        switch (op) {
+        case Operacao::Criar:
+        case Operacao::Atualizar:
+        case Operacao::ConsultarLink:
+            leitura = [](const QJsonObject &o) {
+                net::TextoObrigatorio(o, "id");
+                net::TextoObrigatorio(o, "shortUrl");
+                Inteiro(o, "price", false);
+            };
+            break;
+        case Operacao::Capturar:
+        case Operacao::Cancelar: leitura = [](const QJsonObject &o) { Inteiro(o, "status", true); }; break;
+        case Operacao::PagamentoPedido:
+            leitura = [](const QJsonObject &o) {
+                const QJsonArray itens = net::ListaObrigatoria(net::ObjetoObrigatorio(o, "cart"), "items");
+                if (itens.isEmpty() || !itens.first().isObject())
+                    throw net::RespostaIlegivel(QStringLiteral("pedido sem itens"));
+                Inteiro(itens.first().toObject(), "unitPrice", true);
+                net::ObjetoObrigatorio(o, "payment");
+            };
+            break;
+        case Operacao::PagamentoLink:
+            leitura = [](const QJsonObject &o) {
+                const QJsonArray pedidos = net::ListaObrigatoria(o, "orders");
+                if (pedidos.isEmpty() || !pedidos.first().isObject())
+                    throw net::RespostaIlegivel(QStringLiteral("link sem pedidos"));
+                Inteiro(net::ObjetoObrigatorio(pedidos.first().toObject(), "payment"), "price", false);
+            };
+            break;
+        case Operacao::Excluir: break;
+        }
         int status = 0;
         const QString resultado = conn.RequestJson(p.idApi, letra, servico, recurso, chaveTexto, corpo, parametro,
                                                    status, AJsonRetorno, letra, TAutenticacao::OAUTH2, verifica,
-                                                   vigente);
+                                                   vigente, leitura);
         if (resultado != "OK") return resultado;
 
         const QDateTime agora = Agora();

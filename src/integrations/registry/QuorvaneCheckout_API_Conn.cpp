@@ -82,7 +82,8 @@ QString TQuorvaneCheckoutConn::RequestJson(const QString &AIdAPI, const QString 
                                            const QString &ARecurso, const QString &Aid_integracao,
                                            const JsonOrdenado &AJson, const QString &AParametro, int &AStatusCode,
                                            QString &AJsonRetorno, const QString &AMetodoLog,
-                                           TAutenticacao AAutenticacao, bool AVerificaVigencia, bool ADataVigente) {
+                                           TAutenticacao AAutenticacao, bool AVerificaVigencia, bool ADataVigente,
+                                           const LeituraResposta &ALeitura) {
     AJsonRetorno.clear();
     const QByteArray corpo = AJson.ToJson();
     QStringList segredos;
@@ -103,12 +104,13 @@ QString TQuorvaneCheckoutConn::RequestJson(const QString &AIdAPI, const QString 
         const QString token = api.FieldByName("TOKEN").AsString();
         api.Close();
         const QByteArray basico = (usuario + ":" + senha).toUtf8().toBase64();
-        segredos = QStringList{senha, token, QString::fromLatin1(basico)};
+        segredos = net::SegredosBasic(usuario, senha) << token;
 
         CapturaTroca captura;
         const auto enviado = [&] {
             return captura.troca() ? paraLog(captura.troca()->requestBody) : paraLog(corpo);
         };
+        const QString erroAoExecutar = QStringLiteral("Erro ao executar ");
         try {
             if (semUrl) {
                 AStatusCode = 500;
@@ -123,15 +125,40 @@ QString TQuorvaneCheckoutConn::RequestJson(const QString &AIdAPI, const QString 
             QByteArray retornoLog;
             try {
                 const net::HttpResponse resposta = http_.Send(pedido);
-                AJsonRetorno = QString::fromUtf8(resposta.body);
+                // what the caller reads of the reply holds no secret of the call
+                AJsonRetorno = net::Mascara(QString::fromUtf8(resposta.body), segredos);
                 AStatusCode = resposta.status;
                 retornoLog = captura.troca() ? captura.troca()->responseBody : resposta.body;
+                if (ALeitura) {
+                    // the reply of success says what was done, or nothing was
+                    const QJsonObject o = net::LeObjetoJson(AJsonRetorno.toUtf8());
+                    const QString erro = net::ErroDaResposta(o);
+                    if (!erro.isEmpty())
+                        throw net::RespostaIlegivel(QStringLiteral("o serviço respondeu com erro: %1").arg(erro),
+                                                    resposta.status, resposta.body);
+                    ALeitura(o);
+                }
             } catch (const net::EHttpError &e) {
-                AJsonRetorno = QString::fromUtf8(e.body());
                 if (e.kind() == net::EHttpError::Kind::Status) AStatusCode = e.status();
                 const bool vencido = e.kind() == net::EHttpError::Kind::Status && AVerificaVigencia &&
                                      e.body().isEmpty() && e.status() == 404 && !ADataVigente;
-                if (!vencido) throw data::Exception(QStringLiteral("Erro ao executar ") + AJsonRetorno);
+                if (!vencido) {
+                    if (e.kind() != net::EHttpError::Kind::Status && !net::Ilegivel(e))
+                        AStatusCode = StatusDaFalha(e);
+                    const int statusLog = StatusDaFalha(e);
+                    const QString causa = net::Causa(e, segredos);
+                    // the service's own words, when it gave a readable reply
+                    QString corpoErro = paraLog(e.body()).simplified();
+                    if (corpoErro.size() > 300) corpoErro = corpoErro.left(300) + "...";
+                    const QString mensagem = erroAoExecutar + "(" + causa + ")" +
+                                             (corpoErro.isEmpty() ? QString() : " " + corpoErro);
+                    AJsonRetorno = net::Ilegivel(e)
+                                       ? AJsonRetorno
+                                       : net::Mascara(QString::fromUtf8(e.body()), segredos);
+                    const QString objeto = RetornaJsonErro(mensagem);
+                    GravaLogIntegracao(AIdAPI, ARecurso, AMetodoLog, statusLog, Aid_integracao, enviado(), objeto);
+                    return objeto;
+                }
                 AJsonRetorno = RetornaJsonExpirado();
             }
             GravaLogIntegracao(AIdAPI, ARecurso, AMetodoLog, AStatusCode, Aid_integracao, enviado(),

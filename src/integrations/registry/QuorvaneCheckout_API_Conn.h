@@ -7,6 +7,7 @@
 #include "integrations/registry/Registro.h"
 
 #include <QDateTime>
+#include <QJsonObject>
 #include <QString>
 
 #include <functional>
@@ -14,6 +15,10 @@
 namespace integracoes {
 
 enum class TAutenticacao { BASIC = 0, OAUTH2 = 1 };
+
+// What a caller reads of a reply of success: raises (net::RespostaIlegivel)
+// when the reply lacks it.
+using LeituraResposta = std::function<void(const QJsonObject &)>;
 
 class TQuorvaneCheckoutConn {
 public:
@@ -33,14 +38,17 @@ public:
 
     // Sends AJson (also with GET and DELETE) to URL + "/" + AServico [+ "/" +
     // AParametro] of the API AIdAPI. "OK" when the exchange succeeded, else
-    // the error object; the reply body in AJsonRetorno, the status in
-    // AStatusCode. Logged under ARecurso when it is registered for the API.
-    // Never raises.
+    // the error object, whose message is "Erro ao executar " and the cause;
+    // the reply body in AJsonRetorno, the status in AStatusCode. Logged under
+    // ARecurso when it is registered for the API. With ALeitura, the reply of
+    // success must be one JSON object that carries no error member and that
+    // ALeitura reads without raising (it checks what the caller reads):
+    // otherwise the exchange failed (pending log row). Never raises.
     QString RequestJson(const QString &AIdAPI, const QString &AOperacao, const QString &AServico,
                         const QString &ARecurso, const QString &Aid_integracao, const JsonOrdenado &AJson,
                         const QString &AParametro, int &AStatusCode, QString &AJsonRetorno,
                         const QString &AMetodoLog, TAutenticacao AAutenticacao, bool AVerificaVigencia,
-                        bool ADataVigente);
+                        bool ADataVigente, const LeituraResposta &ALeitura = {});
 
     // The clock of the substitute reply (the real UTC instant).
     std::function<QDateTime()> Agora = [] { return QDateTime::currentDateTimeUtc(); };

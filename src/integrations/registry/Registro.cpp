@@ -23,9 +23,21 @@ SituacaoIntegracao SituacaoDoStatus(int status) {
     if (status >= 200 && status <= 299) return {QStringLiteral("Integração Concluida"), QStringLiteral("Integração OK"), 0};
     if (status >= 300 && status <= 414) return {QStringLiteral("Integração Pendente (Cliente)"), pendencias, 1};
     if (status >= 500 && status <= 511) return {QStringLiteral("Integração Pendente (Servidor)"), pendencias, 1};
-    if (status == 10061)
+    if (status == kStatusConexaoRecusada)
         return {QStringLiteral("Conexão Recusada (Servidor não está online)"), QStringLiteral("Não Houve Integração"), 1};
+    if (status == kStatusRespostaInvalida) return {QStringLiteral("Integração Pendente (Resposta inválida)"), pendencias, 1};
     return {QStringLiteral("ERRO DESCONHECIDO"), pendencias, 1};
+}
+
+int StatusDaFalha(const std::exception &e) {
+    if (net::Ilegivel(e)) return kStatusRespostaInvalida;
+    const auto *h = dynamic_cast<const net::EHttpError *>(&e);
+    if (!h) return 0;
+    switch (h->kind()) {
+    case net::EHttpError::Kind::Status: return h->status();
+    case net::EHttpError::Kind::Refused: return kStatusConexaoRecusada;
+    default: return 0;
+    }
 }
 
 MetodoIntegracao RetornaMetodo(const QString &letra) {

@@ -7,6 +7,7 @@
 #include "integrations/registry/JsonOrdenado.h"
 #include "platform/data/Data.h"
 #include "platform/net/Http.h"
+#include "platform/net/Resposta.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -22,14 +23,21 @@ namespace integracoes {
 // the error was.
 QString RetornaJsonErro(const QString &mensagem);
 
-// What a logged request leaves, from its HTTP status (or a substitute code:
-// 10061 a refused connection).
+// The substitute codes of a logged request that got no usable status: a
+// refused connection, an answer that does not say what is read of it.
+constexpr int kStatusConexaoRecusada = 10061;
+constexpr int kStatusRespostaInvalida = 10090;
+
+// What a logged request leaves, from its HTTP status (or a substitute code).
 struct SituacaoIntegracao {
     QString situacao;       // the log row's SITUACAO
     QString ultimaMensagem; // the resource's ULTIMA_MENSAGEM
     int pendente = 1;       // the log row's RESOLVE_INTEGRACAO
 };
 SituacaoIntegracao SituacaoDoStatus(int status);
+// The code a failed call leaves on its log row: the HTTP status of a refusal,
+// else the substitute code of its kind (0 when it has none).
+int StatusDaFalha(const std::exception &e);
 
 // The first letter of an operation: 'I' POST "INCLUSÃO", 'U' PUT "ALTERAÇÃO",
 // 'G' GET "CONSULTA", 'D' DELETE "EXCLUSÃO", any other PATCH "PATCH".

@@ -2,6 +2,7 @@
 
 #include "frame/U_Rotinas_Banco.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
@@ -122,52 +123,83 @@ QString TConexao::RequestJson(const QString &ANomeApi, const QString &AOperacao,
     };
     const auto normaliza = [](QByteArray texto) { return texto.replace("\"mensagem\"", "\"message\""); };
 
+    // the service's words of a failure, masked, in at most a few lines
+    const auto trecho = [&](const QByteArray &texto) {
+        QString t = paraLog(texto).simplified();
+        return t.size() > 300 ? t.left(300) + "..." : t;
+    };
     std::optional<QString> foraDoPadrao;
     try {
         const net::HttpResponse resposta = idHTTP_.Send(pedido);
         AStatusCode = resposta.status;
         const QByteArray retorno = normaliza(resposta.body);
         const QString texto = QString::fromUtf8(retorno);
-        if (!texto.contains("status") || !texto.contains("message")) {
+        const QString padrao = QStringLiteral(
+            "Atenção Json fora do padrão esperado pelo Quorvane ERP! Campos esperados: status e message, "
+            "por favor verifique!");
+        QJsonObject objeto;
+        try {
+            objeto = net::LeObjetoJson(retorno);
+        } catch (const net::EHttpError &e) {
             foraDoPadrao = texto;
-            throw EFalhaRequisicao(QStringLiteral(
-                "Atenção Json fora do padrão esperado pelo Quorvane ERP! Campos esperados: status e message, "
-                "por favor verifique!"));
+            throw EFalhaRequisicao(padrao + " (" + net::Causa(e) + ")");
+        }
+        if (!objeto.contains("status") || !objeto.contains("message")) {
+            foraDoPadrao = texto;
+            throw EFalhaRequisicao(padrao);
+        }
+        const QString situacao = objeto.value("status").toVariant().toString();
+        if (situacao != "OK") {
+            // the service says it did not do it: a pending row, and its words as the failure
+            const QJsonValue m = objeto.value("message");
+            // the service's words; without them, what it answered
+            QString mensagem = m.isString() ? m.toString().trimmed() : QString();
+            if (mensagem.isEmpty())
+                mensagem = QStringLiteral("O serviço respondeu com status \"%1\" sem mensagem (HTTP %2%3).")
+                               .arg(situacao)
+                               .arg(resposta.status)
+                               .arg(m.isString() || m.isUndefined() || m.isNull()
+                                        ? QString()
+                                        : QStringLiteral(", message: ") +
+                                              QString::fromUtf8(QJsonDocument(QJsonArray{m}).toJson(QJsonDocument::Compact))
+                                                  .mid(1)
+                                                  .chopped(1));
+            if (AJsonRetorno != "N") {
+                // the caller reads the reply itself; the row stays pending
+                GravaLogIntegracao(AServico, AMetodoLog, kStatusRespostaInvalida, Aid_integracao, enviado(),
+                                   paraLog(retorno), ANomeApi, paraLog(mensagem.toUtf8()));
+                return paraLog(retorno);
+            }
+            foraDoPadrao = texto;
+            throw EFalhaRequisicao(mensagem);
         }
         GravaLogIntegracao(AServico, AMetodoLog, resposta.status, Aid_integracao, enviado(),
                            paraLog(captura.troca() ? normaliza(captura.troca()->responseBody) : retorno),
                            ANomeApi, {});
-        if (AJsonRetorno != "N") return texto;
-        QJsonParseError erro{};
-        const QJsonDocument doc = QJsonDocument::fromJson(retorno, &erro);
-        if (!doc.isObject())
-            throw EFalhaRequisicao(QStringLiteral("Resposta JSON inválida: %1").arg(erro.errorString()));
-        const QJsonObject objeto = doc.object();
-        if (!objeto.contains("status")) return texto;
-        if (objeto.value("status").toString() == "OK") return QStringLiteral("OK");
-        throw EFalhaRequisicao(objeto.value("message").toVariant().toString());
+        if (AJsonRetorno != "N") return paraLog(retorno);
+        return QStringLiteral("OK");
     } catch (const net::EHttpError &e) {
-        if (e.kind() == net::EHttpError::Kind::Status) {
-            AStatusCode = e.status();
-            const QString resultado = e.status() == 403 && e.body().trimmed().isEmpty()
-                                          ? RetornaJsonErro(QStringLiteral("403 : Permissão negada"))
-                                          : QString::fromUtf8(e.body());
-            // The body reached the caller: the log keeps it too.
-            const QString registro = e.body().trimmed().isEmpty()
-                                         ? resultado
-                                         : paraLog(captura.troca() ? captura.troca()->responseBody : e.body());
-            GravaLogIntegracao(AServico, AMetodoLog, e.status(), Aid_integracao, enviado(), registro, ANomeApi, {});
-            return resultado;
-        }
-        const int substituto = e.kind() == net::EHttpError::Kind::Refused ? 10061 : 404;
-        const QString objeto = RetornaJsonErro(e.Message());
-        GravaLogIntegracao(AServico, AMetodoLog, substituto, Aid_integracao, enviado(), objeto, ANomeApi, objeto);
-        throw data::Exception(e.Message());
+        const int status = StatusDaFalha(e);
+        if (e.kind() == net::EHttpError::Kind::Status) AStatusCode = e.status();
+        // the cause, then the service's own words when it gave any
+        const QString corpo = e.kind() == net::EHttpError::Kind::Status ? trecho(e.body()) : QString();
+        const bool recusa = e.kind() == net::EHttpError::Kind::Status;
+        const QString mensagem = recusa && e.status() == 403 && corpo.isEmpty()
+                                     ? QStringLiteral("403 : Permissão negada")
+                                 : recusa ? net::Causa(e, segredos) + (corpo.isEmpty() ? QString() : " - " + corpo)
+                                          : net::Mascara(e.Message(), segredos);
+        const QString objeto = RetornaJsonErro(mensagem);
+        const QString registro = corpo.isEmpty() ? objeto : paraLog(e.body());
+        GravaLogIntegracao(AServico, AMetodoLog, status == 0 ? 404 : status, Aid_integracao, enviado(), registro,
+                           ANomeApi, objeto);
+        // an answer with an error status is the result; a failed call raises
+        if (e.kind() == net::EHttpError::Kind::Status) return objeto;
+        throw data::Exception(net::Mascara(e.Message(), segredos));
     } catch (const data::Exception &e) {
-        const QString mensagem = QString::fromUtf8(net::MaskSecrets(e.Message().toUtf8(), segredos));
+        const QString mensagem = net::Mascara(e.Message(), segredos);
         const QString objeto = RetornaJsonErro(mensagem);
         if (foraDoPadrao)
-            GravaLogIntegracao(AServico, AMetodoLog, 404, Aid_integracao, enviado(),
+            GravaLogIntegracao(AServico, AMetodoLog, kStatusRespostaInvalida, Aid_integracao, enviado(),
                                paraLog(foraDoPadrao->toUtf8()), ANomeApi, mensagem);
         else
             GravaLogIntegracao(AServico, AMetodoLog, 404, Aid_integracao, enviado(), objeto, ANomeApi, objeto);

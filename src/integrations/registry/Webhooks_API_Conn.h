@@ -34,8 +34,10 @@ public:
     // the first letter of AOperacao), logs the exchange under the operation
     // word of AMetodoLog and the key Aid_integracao, and returns the reply;
     // with AJsonRetorno "N" only "OK" for a reply whose "status" is "OK".
-    // Raises the failure's message after logging it (an HTTP error status
-    // returns its body instead).
+    // Only such a reply logs the exchange as done. Raises the failure's
+    // message (its cause named, every secret masked) after logging it; an
+    // HTTP error status returns the error object naming the status and the
+    // service's words instead.
     QString RequestJson(const QString &ANomeApi, const QString &AOperacao, const QString &AServico,
                         const QString &Aid_integracao, const JsonOrdenado &AJson, int &AStatusCode,
                         const QString &AMetodoLog, const QString &AJsonRetorno);

@@ -9,7 +9,10 @@
 // with UTF-8 texts; the answer is the object's own, read before it is
 // unloaded, and a null answer is a failed call. The object is loaded for each
 // call and unloaded after it. An answer containing "FALHA" (any case) means
-// the service refused the document.
+// the service refused the document; an empty one, one beyond 1 MiB or one
+// that is not UTF-8 text is a failed call. Every folder from the file's up to
+// the root must be the administrator's or the user's, writable by no one
+// else unless sticky.
 #pragma once
 
 #include <QString>
@@ -24,7 +27,7 @@ using FuncaoEnvioXML = const char *(*)(const char *url, const char *xml, const c
 // missing or names no file; with the reason when the file may not be loaded
 // (not an absolute path, not a regular file, owned or writable by others) or
 // the loader refuses it; "Falha na comunicação com o WebService Safe Trace "
-// and the cause when the call fails.
+// and the cause when the call fails. The password is masked in the answer.
 QString ChamaEnvioXML(const QString &url, const QString &xml, const QString &usuario, const QString &senha);
 
 // Whether an answer says the sending failed.

@@ -1,6 +1,7 @@
 #include "integrations/tripmonitor/ClienteRest.h"
 
 #include "integrations/registry/Registro.h"
+#include "platform/net/Resposta.h"
 
 #include <QUrl>
 #include <QUrlQuery>
@@ -68,6 +69,7 @@ void TRestRequest::CorpoFormulario(const QList<QPair<QString, QString>> &campos)
 void TRestResponse::ResetToDefaults() {
     StatusCode = 0;
     Content.clear();
+    Causa.clear();
 }
 
 void Executa(TRestClient &cliente, TRestRequest &pedido, TRestResponse &resposta) {
@@ -91,6 +93,7 @@ void Executa(TRestClient &cliente, TRestRequest &pedido, TRestResponse &resposta
         if (e.kind() != net::EHttpError::Kind::Status) throw;
         resposta.StatusCode = e.status();
         resposta.Content = QString::fromUtf8(e.body());
+        resposta.Causa = net::Causa(e, r.secrets);
         if (e.status() >= 500) throw EFalhaServidor(e.Message(), e.status(), resposta.Content);
     }
 }

@@ -66,6 +66,9 @@ class TRestResponse {
 public:
     int StatusCode = 0;
     QString Content;
+    // A status outside 2xx in a few words ("HTTP 404 Not Found", a redirect
+    // and where it pointed), the call's secrets masked; empty otherwise.
+    QString Causa;
     void ResetToDefaults();
 };
 

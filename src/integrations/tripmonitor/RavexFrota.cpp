@@ -80,11 +80,11 @@ bool TF_IntegracaoMonitoramentoViagens::localizarTransportadora(qint64 AIdAPI, c
     const QString endereco = Campo(Q_ParametrosIntegracao, "recurso") +
                              QString::fromLatin1(QUrl::toPercentEncoding(Campo(Q_TipoVeiculo, "cnpj_cpf")));
     const QString envio = QStringLiteral("{}");
-    switch (PedidoRavex(endereco, "GET", envio)) {
+    switch (PedidoRavex(endereco, "GET", envio, QStringLiteral("id"))) {
     case RespostaRavex::Falha:
         FalhaRavex(recurso, envio, QStringLiteral("Consulta de Transportadora Pendente"),
                    QStringLiteral("Atenção! Falha na Consulta da Transportadora - %1, verifique no console de integração")
-                       .arg(restResponse.Content),
+                       .arg(Motivo()),
                    false);
         monitoramento::Interrompe();
     case RespostaRavex::Recusada: vExisteTransportadora = false; return true;

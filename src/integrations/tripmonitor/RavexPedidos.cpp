@@ -313,10 +313,10 @@ bool TF_IntegracaoMonitoramentoViagens::ObtemLocalRavex(qint64 AIdAPI, const QSt
         endereco.replace(QStringLiteral(":estadoId"), Segmento(Campo(Q_Pedido, "id_uf_ravex")))
             .replace(QStringLiteral(":nome"), Segmento(Campo(Q_Pedido, "cidade")));
     const QString envio = QStringLiteral("{}");
-    switch (PedidoRavex(endereco, "GET", envio)) {
+    switch (PedidoRavex(endereco, "GET", envio, QStringLiteral("id"))) {
     case RespostaRavex::Falha:
         return FalhaRavex(nome, envio, QStringLiteral("Localiza %1 Pendente").arg(nome),
-                          QStringLiteral("Atenção! Falha no %1 - ").arg(nome) + restResponse.Content +
+                          QStringLiteral("Atenção! Falha no %1 - ").arg(nome) + Motivo() +
                               QStringLiteral(", verifique no console de integração"),
                           true);
     case RespostaRavex::Recusada:

@@ -99,7 +99,7 @@ bool TF_IntegracaoMonitoramentoViagens::obterRotas(qint64 AIdAPI, const QString 
         const QDateTime fim = inicio.addDays(1);
         const QString endereco = Campo(Q_ParametrosIntegracao, "recurso") + QStringLiteral("pDataInicial=") +
                                  Codifica(Iso(inicio)) + QStringLiteral("&pDataFinal=") + Codifica(Iso(fim));
-        if (PedidoRavex(endereco, "GET", kEnvio) != RespostaRavex::Sucesso) throw data::Exception(restResponse.Content);
+        if (PedidoRavex(endereco, "GET", kEnvio) != RespostaRavex::Sucesso) throw data::Exception(Motivo());
         vStatusCode = 200;
         const QString resposta = restResponse.Content;
         const QJsonArray rotas = Dados(resposta);
@@ -180,7 +180,7 @@ bool TF_IntegracaoMonitoramentoViagens::obterItensRota(qint64 AIdAPI, const QStr
         if (db.InTransaction()) db.Rollback();
         FalhaRavex(recurso, kEnvio, pendente,
                    QStringLiteral("Atenção! Falha na Atualização de Ítens Rotas - %1, verifique no console de integração")
-                       .arg(restResponse.Content),
+                       .arg(Motivo()),
                    false);
         monitoramento::Interrompe();
     }

@@ -33,7 +33,7 @@ bool TF_IntegracaoMonitoramentoViagens::cancelarPedido(qint64 AIdAPI, const QStr
     exibirLog(QStringLiteral("Cancelando Pedidos..."), clBlack);
     const QString recurso = QStringLiteral("cancelarPedido");
     if (!CancelaRoteiroRavex(AIdAPI, ARecurso, recurso)) {
-        FalhaRavex(recurso, QStringLiteral("{}"), kPendente, Falha(restResponse.Content), false);
+        FalhaRavex(recurso, QStringLiteral("{}"), kPendente, Falha(Motivo()), false);
         monitoramento::Interrompe();
     }
     vStatusCode = 200;

@@ -6,6 +6,7 @@
 // Numbers go out as PostgreSQL writes them (decimal point, trailing zeros
 // dropped), never through the workstation's locale; dates as the UTC instant.
 #include "integrations/tripmonitor/U_IntegracaoMonitoramentoViagens.h"
+#include "platform/net/Resposta.h"
 
 #include "integrations/tripmonitor/RavexCampos.h"
 
@@ -178,24 +179,69 @@ void TF_IntegracaoMonitoramentoViagens::AbreItensNotaRavex(qint64 idNotaFiscal) 
 // ---------------------------------------------------------------- requests
 
 TF_IntegracaoMonitoramentoViagens::RespostaRavex
-TF_IntegracaoMonitoramentoViagens::PedidoRavex(const QString &endereco, const QByteArray &metodo, const QString &corpo) {
+TF_IntegracaoMonitoramentoViagens::PedidoRavex(const QString &endereco, const QByteArray &metodo, const QString &corpo,
+                                               const QString &lido) {
+    for (int tentativa = 0;; ++tentativa) {
+        try {
+            EnviaPedido(endereco, metodo, corpo);
+        } catch (const data::Exception &e) {
+            NotaFalha(e);
+            return RespostaRavex::Falha;
+        }
+        // a stored token the service no longer takes: one new token, one retry
+        if (restResponse.StatusCode != 401 || tentativa > 0 || vErro || Layout() != "X") break;
+        causaFalha_.clear();
+        if (!RenovaTokenRavex()) {
+            const QString porque = causaFalha_.isEmpty() ? QStringLiteral("não obtido") : causaFalha_;
+            causaFalha_ = QStringLiteral("HTTP 401, acesso recusado (novo token: %1)").arg(porque);
+            return RespostaRavex::Falha;
+        }
+    }
+    // only one JSON object is an answer; anything else says nothing of what was done
+    QJsonObject objeto;
     try {
-        EnviaPedido(endereco, metodo, corpo);
-    } catch (const data::Exception &) {
+        objeto = net::LeObjetoJson(restResponse.Content.toUtf8());
+    } catch (const std::exception &e) {
+        NotaFalha(e);
         return RespostaRavex::Falha;
     }
-    // JSON that is not an object fails; a text that is not JSON is only not a success
-    QJsonParseError erro;
-    const QJsonDocument doc = QJsonDocument::fromJson(restResponse.Content.toUtf8(), &erro);
-    if (erro.error == QJsonParseError::NoError && !doc.isObject()) return RespostaRavex::Falha;
+    if (restResponse.StatusCode == 401) {
+        causaFalha_ = QStringLiteral("HTTP 401, acesso recusado também com um novo token");
+        return RespostaRavex::Falha;
+    }
     const bool sucesso = restResponse.StatusCode == 200 &&
                          integracoes::getCamposJsonString(restResponse.Content, QStringLiteral("success")) == "true";
-    return sucesso ? RespostaRavex::Sucesso : RespostaRavex::Recusada;
+    if (!sucesso) return RespostaRavex::Recusada;
+    if (!lido.isEmpty() && integracoes::getCamposJsonString(restResponse.Content, lido).trimmed().isEmpty()) {
+        causaFalha_ = QStringLiteral("resposta ilegível: campo \"%1\" ausente").arg(lido);
+        return RespostaRavex::Falha;
+    }
+    return RespostaRavex::Sucesso;
+}
+
+bool TF_IntegracaoMonitoramentoViagens::RenovaTokenRavex() {
+    if (Layout() != "X" || vIdApi == 0) return false;
+    // the resource row the caller works on comes back after the token's request
+    const QString recurso = Q_ParametrosIntegracao.Active() && !Q_ParametrosIntegracao.IsEmpty()
+                                ? Q_ParametrosIntegracao.FieldByName(QStringLiteral("nome_recurso")).AsString()
+                                : QString();
+    Banco().Execute(QStringLiteral("UPDATE vorna_mat.integracao_api SET validade_token = NULL"
+                                  " WHERE id_integracao_api = $1"),
+                   {vIdApi});
+    const QString anterior = accessToken;
+    bool renovado = false;
+    try {
+        renovado = Autenticacao(vIdApi, QStringLiteral("Authenticate")) && !vErro && accessToken != anterior;
+    } catch (const monitoramento::EInterrompida &) {
+        renovado = false;
+    }
+    if (!recurso.isEmpty()) AbreRecurso(vIdApi, recurso);
+    return renovado;
 }
 
 bool TF_IntegracaoMonitoramentoViagens::FalhaRavex(const QString &recursoFalha, const QString &envio,
                                                    const QString &identificador, const QString &mensagem, bool erro) {
-    vStatusCode = restResponse.StatusCode;
+    vStatusCode = StatusDaFalha();
     vRecurso = recursoFalha;
     vJsonEnvio = envio;
     vIdentificador = identificador;
@@ -222,7 +268,7 @@ bool TF_IntegracaoMonitoramentoViagens::LocalizaRavex(qint64 AIdAPI, const Consu
     case RespostaRavex::Falha:
         return FalhaRavex(c.recursoFalha, envio, c.nome + QStringLiteral(" Pendente"),
                           QStringLiteral("Atenção! Falha no %1 - %2, verifique no console de integração")
-                              .arg(c.nome, restResponse.Content),
+                              .arg(c.nome, Motivo()),
                           true);
     case RespostaRavex::Sucesso:
         vStatusCode = 200;
@@ -238,7 +284,8 @@ bool TF_IntegracaoMonitoramentoViagens::LocalizaRavex(qint64 AIdAPI, const Consu
 }
 
 bool TF_IntegracaoMonitoramentoViagens::EnviaRegistroRavex(qint64 AIdAPI, const EnvioRavex &e) {
-    const RespostaRavex r = PedidoRavex(e.endereco, e.metodo, e.corpo);
+    const RespostaRavex r =
+        PedidoRavex(e.endereco, e.metodo, e.corpo, e.idDoCampoId ? QStringLiteral("id") : QStringLiteral("data"));
     if (r == RespostaRavex::Recusada && e.recusa != EnvioRavex::Recusa::Falha) {
         if (e.recusa == EnvioRavex::Recusa::Calada) return false;
         exibirLog(restResponse.Content, clRed);
@@ -246,7 +293,7 @@ bool TF_IntegracaoMonitoramentoViagens::EnviaRegistroRavex(qint64 AIdAPI, const 
         return true;
     }
     if (r != RespostaRavex::Sucesso) {
-        FalhaRavex(e.recursoFalha, e.corpo, e.pendente, e.falha.arg(restResponse.Content), e.erroNaFalha);
+        FalhaRavex(e.recursoFalha, e.corpo, e.pendente, e.falha.arg(Motivo()), e.erroNaFalha);
         if (e.interrompe) monitoramento::Interrompe();
         return false;
     }
@@ -557,7 +604,7 @@ bool TF_IntegracaoMonitoramentoViagens::cancelarViagemFaturada(qint64 AIdAPI, co
     const QString corpo = JsonOrdenado::Objeto().Add(QStringLiteral("motivoId"), JsonOrdenado::Numero(20020)).ToString();
     switch (PedidoRavex(endereco, "PUT", corpo)) {
     case RespostaRavex::Falha:
-        exibirLog(QStringLiteral("Atenção! Falha no Cancelamento da Viagem Faturada - ") + restResponse.Content + kVerique,
+        exibirLog(QStringLiteral("Atenção! Falha no Cancelamento da Viagem Faturada - ") + Motivo() + kVerique,
                   clRed);
         return false;
     case RespostaRavex::Recusada: exibirLog(restResponse.Content, clRed); return true;

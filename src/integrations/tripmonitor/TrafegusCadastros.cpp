@@ -108,7 +108,8 @@ bool TF_IntegracaoMonitoramentoViagens::BuscarVeiculoTrafegus(qint64 AIdAPI, con
                                restResponse.Content, identificador);
         CodigoDoVeiculo(codigo, Texto(Q_Romaneio, QStringLiteral("codigo_veiculo")));
         return true;
-    } catch (const data::Exception &) {
+    } catch (const data::Exception &falha) {
+        NotaFalha(falha);
         FalhaBuscaTrafegus(QStringLiteral("BuscarVeiculo"), QString(), identificador,
                            QStringLiteral("Atenção! Falha na Busca de Veículo - "), true);
     }
@@ -158,7 +159,8 @@ bool TF_IntegracaoMonitoramentoViagens::BuscarMotorista(qint64 AIdAPI, const QSt
                                restResponse.Content, identificador);
         CodigoDoFuncionario(codigo, entidade);
         return true;
-    } catch (const data::Exception &) {
+    } catch (const data::Exception &falha) {
+        NotaFalha(falha);
         FalhaBuscaTrafegus(QStringLiteral("BuscarMotorista"), QString(), identificador,
                            QStringLiteral("Atenção! Falha na Busca de Motorista - "), true);
     }
@@ -190,7 +192,8 @@ bool TF_IntegracaoMonitoramentoViagens::BuscarAjudante(qint64 AIdAPI, const QStr
         exibirLog(QStringLiteral("Ajudante encontrado, iniciando atualização do ajudante"), clBlack);
         CodigoDoFuncionario(codigo, entidade);
         return true;
-    } catch (const data::Exception &) {
+    } catch (const data::Exception &falha) {
+        NotaFalha(falha);
         FalhaBuscaTrafegus(QStringLiteral("BuscarAjudante"), QStringLiteral("{}"), identificador,
                            QStringLiteral("Atenção! Falha na Busca do Ajudante - "), false);
     }
@@ -224,7 +227,8 @@ bool TF_IntegracaoMonitoramentoViagens::BuscarTransportador(qint64 AIdAPI, const
         RegistrarLogIntegracao(ARecurso, 2, AIdAPI, restResponse.StatusCode, documento, endereco,
                                restResponse.Content, identificador);
         return true;
-    } catch (const data::Exception &) {
+    } catch (const data::Exception &falha) {
+        NotaFalha(falha);
         // also a failed registration: its fields give way to the lookup's
         FalhaBuscaTrafegus(QStringLiteral("BuscarTransportador"), QStringLiteral("{}"), identificador,
                            QStringLiteral("Atenção! Falha na Busca do Transportador - "), true);
@@ -235,12 +239,12 @@ bool TF_IntegracaoMonitoramentoViagens::BuscarTransportador(qint64 AIdAPI, const
 void TF_IntegracaoMonitoramentoViagens::FalhaBuscaTrafegus(const QString &recurso, const QString &envio,
                                                            const QString &identificador,
                                                            const QString &mensagem, bool marcaFalha) {
-    vStatusCode = restResponse.StatusCode;
+    vStatusCode = StatusDaFalha();
     vRecurso = recurso;
     vJsonEnvio = envio;
     vIdentificador = identificador;
     if (marcaFalha) vMsgRetorno = QStringLiteral("Falha");
-    exibirLog(mensagem + restResponse.Content, clRed);
+    exibirLog(mensagem + Motivo(), clRed);
     throw;
 }
 
@@ -277,9 +281,11 @@ bool TF_IntegracaoMonitoramentoViagens::EnviarVeiculoTrafegus(qint64 AIdAPI, con
         RegistrarLogIntegracao(ARecurso, 0, AIdAPI, 999, QStringLiteral("Romaneio: ") + romaneio, corpo,
                                restResponse.Content, identificador);
         return true;
-    } catch (const data::Exception &) {
+    } catch (const data::Exception &falha) {
+        NotaFalha(falha);
         FalhaCadastroTrafegus(QStringLiteral("EnviarVeiculo"), corpo, identificador,
-                              QStringLiteral("Atenção! Falha no Envio de Veículo - ") + erros, true);
+                              QStringLiteral("Atenção! Falha no Envio de Veículo - ") + (erros.isEmpty() ? Motivo() : erros),
+                              true);
     }
 }
 
@@ -362,15 +368,17 @@ bool TF_IntegracaoMonitoramentoViagens::CadastroTrafegus(qint64 AIdAPI, const QS
         if (!ajudante) vMsgRetorno = QStringLiteral("Falha");
         RegistrarLogIntegracao(ARecurso, 0, AIdAPI, 999, c.chave, corpo, restResponse.Content, identificador);
         return true;
-    } catch (const data::Exception &) {
-        FalhaCadastroTrafegus(c.recurso, corpo, identificador, c.falha + erros, !ajudante);
+    } catch (const data::Exception &falha) {
+        NotaFalha(falha);
+        FalhaCadastroTrafegus(c.recurso, corpo, identificador, c.falha + (erros.isEmpty() ? Motivo() : erros),
+                              !ajudante);
     }
 }
 
 void TF_IntegracaoMonitoramentoViagens::FalhaCadastroTrafegus(const QString &recurso, const QString &corpo,
                                                               const QString &identificador,
                                                               const QString &mensagem, bool marcaFalha) {
-    vStatusCode = restResponse.StatusCode;
+    vStatusCode = StatusDaFalha();
     vRecurso = recurso;
     vJsonEnvio = corpo;
     vIdentificador = identificador;
@@ -455,8 +463,9 @@ bool TF_IntegracaoMonitoramentoViagens::AtualizacaoTrafegus(qint64 AIdAPI, const
         RegistrarLogIntegracao(ARecurso, 1, AIdAPI, restResponse.StatusCode, veiculo ? romaneio : a.chave,
                                corpo, restResponse.Content, veiculo ? a.chaveEndereco : romaneio);
         return true;
-    } catch (const data::Exception &) {
-        vStatusCode = restResponse.StatusCode;
+    } catch (const data::Exception &falha) {
+        NotaFalha(falha);
+        vStatusCode = StatusDaFalha();
         vRecurso = a.recurso;
         vJsonEnvio = corpo;
         vIdentificador = romaneio;
@@ -489,16 +498,18 @@ bool TF_IntegracaoMonitoramentoViagens::AtualizarViagem(qint64 AIdAPI, const QSt
             exibirLog(restResponse.Content, clRed);
             vMsgRetorno = QStringLiteral("Falha");
         }
-        RegistrarLogIntegracao(ARecurso, 0, AIdAPI, restResponse.StatusCode, romaneio, QStringLiteral("{}"),
-                               restResponse.Content, identificador);
+        // a refusal answered with 2xx is no success: its row stays pending
+        RegistrarLogIntegracao(ARecurso, 0, AIdAPI, restResponse.StatusCode == 201 ? 201 : StatusDaFalha(), romaneio,
+                               QStringLiteral("{}"), restResponse.Content, identificador);
         return true;
-    } catch (const data::Exception &) {
-        vStatusCode = restResponse.StatusCode;
+    } catch (const data::Exception &falha) {
+        NotaFalha(falha);
+        vStatusCode = StatusDaFalha();
         vRecurso = QStringLiteral("efetivarviagem");
         vJsonEnvio = QStringLiteral("{}");
         vIdentificador = QStringLiteral("Efetivando viagem Pendente");
         vMsgRetorno = QStringLiteral("Falha");
-        exibirLog(QStringLiteral("Atenção! Falha na efetivação da viagem - ") + restResponse.Content, clRed);
+        exibirLog(QStringLiteral("Atenção! Falha na efetivação da viagem - ") + Motivo(), clRed);
         monitoramento::Interrompe();
     }
 }
@@ -522,8 +533,9 @@ bool TF_IntegracaoMonitoramentoViagens::CancelarViagem(qint64 AIdAPI, const QStr
                                monitoramento::trafegus::Romaneio(vSequencialRomaneio), corpo,
                                restResponse.Content, QStringLiteral("Cancelamento viagem"));
         return true;
-    } catch (const data::Exception &) {
-        exibirLog(QStringLiteral("Atenção! Falha no cancelamento da viagem - ") + restResponse.Content +
+    } catch (const data::Exception &falha) {
+        NotaFalha(falha);
+        exibirLog(QStringLiteral("Atenção! Falha no cancelamento da viagem - ") + Motivo() +
                       QStringLiteral(", verique no console de integração"),
                   clRed);
         return false;

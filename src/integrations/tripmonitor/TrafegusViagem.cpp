@@ -9,6 +9,7 @@
 
 #include "integrations/registry/CamposJson.h"
 #include "integrations/registry/JsonOrdenado.h"
+#include "platform/net/Resposta.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -34,11 +35,12 @@ QString Texto(const data::TQuery &q, const QString &campo) {
 QJsonObject Objeto(const QString &resposta, bool estrito) {
     QJsonParseError erro;
     const QJsonDocument doc = QJsonDocument::fromJson(resposta.toUtf8(), &erro);
-    if (erro.error != QJsonParseError::NoError) {
-        if (estrito) throw data::Exception(QStringLiteral("Resposta inválida: ") + erro.errorString());
-        return {};
-    }
-    if (!doc.isObject()) throw data::Exception(QStringLiteral("Resposta inválida: não é um objeto JSON"));
+    // a reply that does not parse says nothing of what was done
+    (void)estrito;
+    if (erro.error != QJsonParseError::NoError)
+        throw net::RespostaIlegivel(
+            QStringLiteral("JSON inválido (%1 na posição %2)").arg(erro.errorString()).arg(erro.offset));
+    if (!doc.isObject()) throw net::RespostaIlegivel(QStringLiteral("esperado um objeto JSON"));
     return doc.object();
 }
 
@@ -385,19 +387,29 @@ bool TF_IntegracaoMonitoramentoViagens::InserirViagem(qint64 AIdAPI, const QStri
                                    restResponse.Content, identificador);
             return true;
         }
-        exibirLog(mensagens, ui::clRed);
+        // the service's own messages; without them, why the reply is no trip
+        if (mensagens.isEmpty()) {
+            const QString erro = net::ErroDaResposta(resposta);
+            causaFalha_ = erro.isEmpty() ? QStringLiteral("resposta ilegível: campo \"cod_viagem\" ausente")
+                                         : QStringLiteral("o serviço respondeu com erro: ") + erro;
+            exibirLog(QStringLiteral("Atenção! Falha no Envio de Viagem - ") + Motivo(), ui::clRed);
+        } else {
+            exibirLog(mensagens, ui::clRed);
+        }
         vErro = true;
         vMsgRetorno = QStringLiteral("Falha");
         RegistrarLogIntegracao(ARecurso, 0, AIdAPI, 999, romaneio, documento, restResponse.Content,
                                identificador);
         return true;
-    } catch (const data::Exception &) {
-        vStatusCode = restResponse.StatusCode;
+    } catch (const data::Exception &falha) {
+        NotaFalha(falha);
+        vStatusCode = StatusDaFalha();
         vRecurso = QStringLiteral("InserirViagem");
         vJsonEnvio = documento;
         vIdentificador = identificador;
         vMsgRetorno = QStringLiteral("Falha");
-        exibirLog(QStringLiteral("Atenção! Falha no Envio de Viagem - ") + mensagens, ui::clRed);
+        exibirLog(QStringLiteral("Atenção! Falha no Envio de Viagem - ") + (mensagens.isEmpty() ? Motivo() : mensagens),
+                  ui::clRed);
         throw;
     }
 }

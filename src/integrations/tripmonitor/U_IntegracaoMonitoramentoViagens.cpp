@@ -3,6 +3,7 @@
 #include "integrations/registry/CamposJson.h"
 #include "integrations/registry/JsonOrdenado.h"
 #include "integrations/registry/Registro.h"
+#include "platform/net/Resposta.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -67,18 +68,6 @@ QString SemSegredos(const QString &texto, const QStringList &segredos) {
     QString s = QString::fromUtf8(net::MaskSecrets(texto.toUtf8(), segredos));
     s.replace(pares, QStringLiteral("\\1\"\""));
     return s;
-}
-
-// The reply as the operations read it: false when it is JSON but not an
-// object; a text that is not JSON reads as an object without pairs.
-bool LeObjeto(const QString &texto, QJsonObject &objeto) {
-    QJsonParseError erro;
-    const QJsonDocument doc = QJsonDocument::fromJson(texto.toUtf8(), &erro);
-    objeto = {};
-    if (erro.error != QJsonParseError::NoError) return true;
-    if (!doc.isObject()) return false;
-    objeto = doc.object();
-    return true;
 }
 
 QString TextoDoPar(const QJsonValue &v) {
@@ -402,6 +391,7 @@ bool TF_IntegracaoMonitoramentoViagens::Autenticacao(qint64 AIdAPI, const QStrin
     const QString layout = Layout();
     const QString usuario = r.FieldByName(QStringLiteral("usuario")).AsString();
     const QString senha = r.FieldByName(QStringLiteral("senha")).AsString();
+    segredos_ << net::SegredosBasic(usuario, senha);
     if (layout != "P" && layout != "X") {
         restClient.AutenticacaoBasica(usuario, senha);
         return result;
@@ -444,12 +434,18 @@ bool TF_IntegracaoMonitoramentoViagens::Autenticacao(qint64 AIdAPI, const QStrin
         const QString chave = QString::number(vSequencialRomaneio);
         QString token;
         bool ok = false;
+        causaFalha_.clear();
         try {
             monitoramento::Executa(restClient, restRequest, restResponse);
-            QJsonObject objeto;
-            if (LeObjeto(restResponse.Content, objeto))
-                token = TextoDoPar(objeto.value(layout == "X" ? QStringLiteral("access_token") : QStringLiteral("token")));
-            if (!token.isEmpty()) {
+            const QJsonObject objeto = LeResposta();
+            const QString nome = layout == "X" ? QStringLiteral("access_token") : QStringLiteral("token");
+            token = TextoDoPar(objeto.value(nome));
+            if (token.isEmpty()) {
+                causaFalha_ = CausaDoStatus().isEmpty()
+                                  ? QStringLiteral("resposta ilegível: campo \"%1\" ausente").arg(nome)
+                                  : CausaDoStatus();
+            } else {
+                segredos_ << token;
                 Base().Execute(QStringLiteral("UPDATE vorna_mat.integracao_api SET token = $1, validade_token = $2"
                                               " WHERE id_integracao_api = $3"),
                                {token, Agora().addSecs(120 * 60), api});
@@ -459,16 +455,21 @@ bool TF_IntegracaoMonitoramentoViagens::Autenticacao(qint64 AIdAPI, const QStrin
                 accessToken = token;
                 ok = true;
             }
-        } catch (const data::Exception &) {
+        } catch (const monitoramento::EFalhaServidor &e) {
+            causaFalha_ = QStringLiteral("HTTP %1").arg(e.status());
+        } catch (const net::EHttpError &e) {
+            if (causaFalha_.isEmpty()) causaFalha_ = net::Causa(e, Segredos());
+        } catch (const data::Exception &e) {
+            causaFalha_ = net::Causa(e, Segredos());
         }
         if (!ok) {
             if (!token.isEmpty()) segredos << token;
             const QString retorno = SemSegredos(restResponse.Content, segredos);
-            vStatusCode = restResponse.StatusCode;
+            vStatusCode = StatusDaFalha();
             vRecurso = QStringLiteral("Authenticate");
             vJsonEnvio = SemSegredos(envio, segredos);
             vIdentificador = QStringLiteral("Validação Token Pendente");
-            exibirLog(QStringLiteral("Erro ao executar ") + retorno, clRed);
+            exibirLog(QStringLiteral("Erro ao executar ") + Motivo(), clRed);
             result = false;
             vErro = true;
             RegistrarLogIntegracao(ARecurso, 0, AIdAPI, 999, chave, vJsonEnvio, retorno,
@@ -494,7 +495,9 @@ qint64 TF_IntegracaoMonitoramentoViagens::Sequence(const QString &ANome_Sequence
     return integracoes::ProximoSequencialLog(Base(), ANome_Sequence);
 }
 
-void TF_IntegracaoMonitoramentoViagens::exibirLog(const QString &texto, TColor cor) {
+void TF_IntegracaoMonitoramentoViagens::exibirLog(const QString &textoOriginal, TColor cor) {
+    // no secret of the action reaches the screen or a destination
+    const QString texto = net::Mascara(textoOriginal, Segredos());
     for (const auto &destino : monitoramento::Destinos())
         if (destino && destino(texto, cor)) return;
     memoRetorno->AddLine(texto, cor, cor != clBlack);
@@ -529,11 +532,13 @@ void TF_IntegracaoMonitoramentoViagens::RegistrarLogIntegracao(const QString &Re
     data::TDatabase &db = Base();
     const qint64 id = Sequence(QStringLiteral("vorna_mat.sq_integracao_log"));
     const QDateTime agora = Agora();
+    const QStringList segredos = Segredos();
+    const auto m = [&segredos](const QString &t) { return net::Mascara(t, segredos); };
     db.Execute(QStringLiteral("INSERT INTO vorna_mat.integracao_log (id_integracao_log, id_integracao_recurso,"
                               " timestamp_log, identificador, chave, situacao, json_envio, json_retorno,"
                               " mensagem_retorno, resolve_integracao) VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9, $10)"),
-               {id, recurso, agora, identificador, Chave, situacao, JsonEnvio, JsonRetorno,
-                Layout() == "T" ? vMsgRetorno : JsonRetorno.left(2000), pendente});
+               {id, recurso, agora, identificador, Chave, situacao, m(JsonEnvio), m(JsonRetorno),
+                m(Layout() == "T" ? vMsgRetorno : JsonRetorno.left(2000)), pendente});
     // the route import moves its own pointer
     if (Recurso.compare(QStringLiteral("obterRotas"), Qt::CaseInsensitive) != 0)
         db.Execute(QStringLiteral("UPDATE vorna_mat.integracao_recurso SET ponteiro_integracao = $1"
@@ -565,8 +570,54 @@ void TF_IntegracaoMonitoramentoViagens::VerificaRecurso(qint64 AIdAPI, const QSt
     Interrompe();
 }
 
+QStringList TF_IntegracaoMonitoramentoViagens::Segredos() const {
+    QStringList s = segredos_ + restClient.Segredos();
+    if (!accessToken.isEmpty()) s << accessToken;
+    return s;
+}
+
+QString TF_IntegracaoMonitoramentoViagens::CausaDoStatus() const {
+    const int s = restResponse.StatusCode;
+    if (s == 0 || (s >= 200 && s <= 299)) return {};
+    return restResponse.Causa.isEmpty() ? QStringLiteral("HTTP %1").arg(s) : restResponse.Causa;
+}
+
+int TF_IntegracaoMonitoramentoViagens::StatusDaFalha() const {
+    const int s = restResponse.StatusCode;
+    return s >= 200 && s <= 299 ? 999 : s;
+}
+
+QString TF_IntegracaoMonitoramentoViagens::Motivo() const {
+    QString causa = causaFalha_;
+    if (causa.isEmpty()) causa = CausaDoStatus();
+    QString corpo = net::Mascara(restResponse.Content, Segredos()).simplified();
+    if (corpo.size() > 500) corpo = corpo.left(500) + "...";
+    if (causa.isEmpty()) return corpo;
+    return corpo.isEmpty() ? causa : causa + ": " + corpo;
+}
+
+QJsonObject TF_IntegracaoMonitoramentoViagens::LeResposta() {
+    try {
+        const QJsonObject o = net::LeObjetoJson(restResponse.Content.toUtf8());
+        const QString erro = net::ErroDaResposta(o);
+        if (!erro.isEmpty())
+            throw net::RespostaIlegivel(QStringLiteral("o serviço respondeu com erro: %1").arg(erro));
+        return o;
+    } catch (const net::EHttpError &e) {
+        // a refusal's status says more than its unreadable body
+        causaFalha_ = CausaDoStatus().isEmpty() ? net::Causa(e, Segredos()) : CausaDoStatus();
+        throw;
+    }
+}
+
+void TF_IntegracaoMonitoramentoViagens::NotaFalha(const std::exception &e) {
+    if (!causaFalha_.isEmpty() || dynamic_cast<const data::EAbort *>(&e)) return;
+    causaFalha_ = CausaDoStatus().isEmpty() ? net::Causa(e, Segredos()) : CausaDoStatus();
+}
+
 void TF_IntegracaoMonitoramentoViagens::EnviaPedido(const QString &endereco, const QByteArray &metodo,
                                                     const QString &corpo) {
+    causaFalha_.clear();
     restClient.ResetToDefaults();
     restClient.BaseURL = endereco;
     restRequest.ResetToDefaults();
@@ -580,14 +631,18 @@ void TF_IntegracaoMonitoramentoViagens::EnviaPedido(const QString &endereco, con
     try {
         monitoramento::Executa(restClient, restRequest, restResponse);
     } catch (const monitoramento::EFalhaServidor &e) {
-        respostaServidor_ = e.corpo();
+        respostaServidor_ = net::Mascara(e.corpo(), Segredos());
+        causaFalha_ = QStringLiteral("HTTP %1").arg(e.status());
+        throw;
+    } catch (const std::exception &e) {
+        causaFalha_ = net::Causa(e, Segredos());
         throw;
     }
 }
 
 void TF_IntegracaoMonitoramentoViagens::FalhaOperacao(const QString &recursoFalha, const QString &envio,
                                                       const QString &identificador, const QString &mensagem) {
-    vStatusCode = restResponse.StatusCode;
+    vStatusCode = StatusDaFalha();
     vRecurso = recursoFalha;
     vJsonEnvio = envio;
     vIdentificador = identificador;
@@ -632,8 +687,8 @@ bool TF_IntegracaoMonitoramentoViagens::ConfirmarCarregamento(qint64 AIdAPI, con
     bool ok = false;
     try {
         EnviaPedido(recurso, "POST", corpo);
-        QJsonObject objeto;
-        if (LeObjeto(restResponse.Content, objeto) && restResponse.StatusCode == 200) {
+        LeResposta();
+        if (restResponse.StatusCode == 200) {
             vStatusCode = restResponse.StatusCode;
             GravaStatusMonitoramento(1);
             RegistrarLogIntegracao(ARecurso, 0, AIdAPI, restResponse.StatusCode, QString::number(vSequencialRomaneio),
@@ -644,7 +699,7 @@ bool TF_IntegracaoMonitoramentoViagens::ConfirmarCarregamento(qint64 AIdAPI, con
     }
     if (!ok)
         FalhaOperacao(recursoFalha, corpo, QStringLiteral("Confirmação de Careregamento Pendente"),
-                      QStringLiteral("Atenção! Falha na Confirmação do Carregamento de Pedidos - ") + restResponse.Content +
+                      QStringLiteral("Atenção! Falha na Confirmação do Carregamento de Pedidos - ") + Motivo() +
                           QStringLiteral(", verique no console de integração"));
     exibirLog(QStringLiteral("Carregamento de Pedidos confirmado"), clGreen);
     return true;
@@ -658,8 +713,8 @@ bool TF_IntegracaoMonitoramentoViagens::LiberarViagem(qint64 AIdAPI, const QStri
     bool ok = false;
     try {
         EnviaPedido(endereco, "POST", QStringLiteral("{}"));
-        QJsonObject objeto;
-        if (LeObjeto(restResponse.Content, objeto) && restResponse.StatusCode == 202) {
+        LeResposta();
+        if (restResponse.StatusCode == 202) {
             vStatusCode = restResponse.StatusCode;
             GravaStatusMonitoramento(2);
             RegistrarLogIntegracao(ARecurso, 0, AIdAPI, restResponse.StatusCode, QString::number(vSequencialRomaneio),
@@ -671,7 +726,7 @@ bool TF_IntegracaoMonitoramentoViagens::LiberarViagem(qint64 AIdAPI, const QStri
     if (!ok)
         FalhaOperacao(recursoFalha, QStringLiteral("Apenas url: ") + endereco,
                       QStringLiteral("Liberação de Viagem Pendente"),
-                      QStringLiteral("Atenção! Falha na Liberação da Viagem - ") + restResponse.Content);
+                      QStringLiteral("Atenção! Falha na Liberação da Viagem - ") + Motivo());
     exibirLog(QStringLiteral("Liberação de Viagem enviada, utilize o botão Resolve para verificar se a Viagem foi "
                              "Liberada pelo sistema de monitoramento"),
               clHighlight);
@@ -686,11 +741,10 @@ bool TF_IntegracaoMonitoramentoViagens::ConsultarLiberacaoViagem(qint64 AIdAPI, 
     bool ok = false, concluida = false;
     try {
         EnviaPedido(endereco, "GET", QStringLiteral("{}"));
-        QJsonObject objeto;
-        QJsonParseError erro;
-        QJsonDocument::fromJson(restResponse.Content.toUtf8(), &erro);
-        if (erro.error == QJsonParseError::NoError && LeObjeto(restResponse.Content, objeto) &&
-            objeto.contains(QStringLiteral("status"))) {
+        const QJsonObject objeto = LeResposta();
+        if (!objeto.contains(QStringLiteral("status")))
+            causaFalha_ = QStringLiteral("resposta ilegível: campo \"status\" ausente");
+        else {
             ok = true;
             if (TextoDoPar(objeto.value(QStringLiteral("status"))) == "DONE") {
                 vStatusCode = restResponse.StatusCode;
@@ -707,7 +761,7 @@ bool TF_IntegracaoMonitoramentoViagens::ConsultarLiberacaoViagem(qint64 AIdAPI, 
     if (!ok)
         FalhaOperacao(recursoFalha, QStringLiteral("Apenas url: ") + endereco,
                       QStringLiteral("Processo de Liberação de Viagem Pendente"),
-                      QStringLiteral("Atenção! Falha na Liberação da Viagem - ") + restResponse.Content);
+                      QStringLiteral("Atenção! Falha na Liberação da Viagem - ") + Motivo());
     if (concluida) exibirLog(QStringLiteral("Processo de Liberação de Viagem Concluído"), clGreen);
     else exibirLog(QStringLiteral("Processo de Liberação Viagem pendente no Pathfind"), clHighlight);
     return true;
@@ -720,12 +774,11 @@ bool TF_IntegracaoMonitoramentoViagens::ReverterLiberacaoViagem(qint64 AIdAPI, c
     QString status;
     try {
         EnviaPedido(endereco, "POST", QStringLiteral("{}"));
-        QJsonObject objeto;
-        QJsonParseError erro;
-        QJsonDocument::fromJson(restResponse.Content.toUtf8(), &erro);
-        if (erro.error != QJsonParseError::NoError || !LeObjeto(restResponse.Content, objeto) ||
-            !objeto.contains(QStringLiteral("status")))
-            throw data::Exception(QStringLiteral("status"));
+        const QJsonObject objeto = LeResposta();
+        if (!objeto.contains(QStringLiteral("status"))) {
+            causaFalha_ = QStringLiteral("resposta ilegível: campo \"status\" ausente");
+            throw data::Exception(causaFalha_);
+        }
         status = TextoDoPar(objeto.value(QStringLiteral("status")));
         if (status == "REVERTED") {
             vStatusCode = restResponse.StatusCode;
@@ -735,8 +788,7 @@ bool TF_IntegracaoMonitoramentoViagens::ReverterLiberacaoViagem(qint64 AIdAPI, c
                                    QStringLiteral("Processo de Cancelamento da Liberação de Viagem Concluído"));
         }
     } catch (const data::Exception &) {
-        exibirLog(QStringLiteral("Atenção! Falha no Cancelamento da Liberação da Viagem - ") + restResponse.Content,
-                  clRed);
+        exibirLog(QStringLiteral("Atenção! Falha no Cancelamento da Liberação da Viagem - ") + Motivo(), clRed);
         return false;
     }
     if (status == "REVERTED") exibirLog(QStringLiteral("Liberação de Viagem Cancelada"), clGreen);
@@ -758,6 +810,7 @@ void TF_IntegracaoMonitoramentoViagens::ExecutaBotao(const QString &acao, Despac
     // an earlier action's failure does not stop this one
     vErro = false;
     respostaServidor_.clear();
+    causaFalha_.clear();
     try {
         QString result;
         (this->*despacho)(Layout(), result, vIdApi);
@@ -780,9 +833,14 @@ void TF_IntegracaoMonitoramentoViagens::ExecutaBotao(const QString &acao, Despac
             recurso = Q_ParametrosIntegracao.Active() && !Q_ParametrosIntegracao.IsEmpty()
                           ? Q_ParametrosIntegracao.FieldByName(QStringLiteral("nome_recurso")).AsString()
                           : QString();
-        // a server's failure keeps its reply for the pending row
+        // a server's failure keeps its reply for the pending row; any other
+        // failure of a request, its cause and the reply
+        const QString retorno = !vJsonRetorno.isEmpty()      ? vJsonRetorno
+                                : !respostaServidor_.isEmpty() ? respostaServidor_
+                                : causaFalha_.isEmpty()      ? QString()
+                                                             : Motivo();
         RegistrarLogIntegracao(recurso, 0, vIdApi, vStatusCode, QString::number(vSequencialRomaneio), vJsonEnvio,
-                               vJsonRetorno.isEmpty() ? respostaServidor_ : vJsonRetorno, vIdentificador);
+                               retorno, vIdentificador);
     }
 }
 

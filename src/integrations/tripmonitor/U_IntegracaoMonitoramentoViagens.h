@@ -274,7 +274,12 @@ private:
     // when asked; false).
     enum class RespostaRavex { Falha, Recusada, Sucesso };
     void AbreItensNotaRavex(qint64 idNotaFiscal);
-    RespostaRavex PedidoRavex(const QString &endereco, const QByteArray &metodo, const QString &corpo);
+    // A success whose reply lacks `lido` (a member the caller reads) is a failure.
+    RespostaRavex PedidoRavex(const QString &endereco, const QByteArray &metodo, const QString &corpo,
+                              const QString &lido = {});
+    // A new token for the Ravex API in place of one the service refused (the
+    // caller's resource row opened again); false when none came.
+    bool RenovaTokenRavex();
     bool FalhaRavex(const QString &recursoFalha, const QString &envio, const QString &identificador,
                     const QString &mensagem, bool erro);
     // A Ravex lookup: its lines by the answer, a log row whatever it found;
@@ -331,6 +336,27 @@ private:
     int StatusRomaneio() const;
     // The body of a reply of status 500 or more, kept for the pending row.
     QString respostaServidor_;
+    // The cause of the last request's failure (the transport's, the status,
+    // an unreadable reply), empty while none; and every secret the action
+    // handled (passwords, the Basic value, tokens), masked in each line shown
+    // and each log row written.
+    QString causaFalha_;
+    QStringList segredos_;
+    QStringList Segredos() const;
+    // The last reply as a failure message shows it: its cause, then the reply
+    // masked (what the fixed texts put after " - ").
+    QString Motivo() const;
+    // The last reply's status outside 2xx in a few words (empty otherwise);
+    // the status a failure row carries (a failed 2xx reply is no success:
+    // 999, pending).
+    QString CausaDoStatus() const;
+    int StatusDaFalha() const;
+    // The last reply read strictly as one JSON object carrying no error
+    // member; the failure's cause kept and net::EHttpError raised otherwise.
+    QJsonObject LeResposta();
+    // Keeps the cause of a failure caught after a request (the status of a
+    // refusal first), unless one is kept already.
+    void NotaFalha(const std::exception &e);
 };
 
 extern TF_IntegracaoMonitoramentoViagens *F_IntegracaoMonitoramentoViagens;

@@ -2,6 +2,8 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QMutex>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -174,7 +176,13 @@ void SetHttpHook(HttpHook hook) {
 QByteArray MaskSecrets(QByteArray text, const QStringList &secrets) {
     for (const QString &s : secrets) {
         if (s.isEmpty()) continue;
-        const QByteArray forms[] = {s.toUtf8(), QUrl::toPercentEncoding(s), s.toHtmlEscaped().toUtf8()};
+        // the JSON-escaped form: the string's JSON text without its quotes
+        QByteArray json = QJsonDocument(QJsonArray{s}).toJson(QJsonDocument::Compact);
+        json = json.mid(2, json.size() - 4);
+        QByteArray jsonBarras = json;
+        jsonBarras.replace("/", "\\/");
+        const QByteArray forms[] = {s.toUtf8(), QUrl::toPercentEncoding(s), s.toHtmlEscaped().toUtf8(), json,
+                                    jsonBarras};
         for (const QByteArray &f : forms)
             text.replace(f, "****");
     }
@@ -327,12 +335,23 @@ HttpResponse HttpClient::Send(const HttpRequest &request) {
             const QString reason =
                 QString::fromUtf8(MaskSecrets(call->reason, request.secrets)).left(80).trimmed();
             const bool redirect = call->status >= 300 && call->status < 400;
+            QString destino;
+            if (redirect) {
+                // only the host the peer points at: its path or query may carry a secret
+                QByteArray location;
+                for (const auto &h : call->headers)
+                    if (h.first.compare("location", Qt::CaseInsensitive) == 0) location = h.second;
+                const QUrl para = request.url.resolved(QUrl(QString::fromUtf8(location)));
+                if (!location.isEmpty() && !para.host().isEmpty())
+                    destino = QStringLiteral(" para %1").arg(HostLabel(para));
+            }
             failure.emplace(EHttpError::Kind::Status,
                             redirect
-                                ? QStringLiteral("O servidor %1 respondeu com redirecionamento (HTTP %2), "
+                                ? QStringLiteral("O servidor %1 respondeu com redirecionamento (HTTP %2)%3, "
                                                  "que não é seguido.")
                                       .arg(host)
                                       .arg(call->status)
+                                      .arg(destino)
                                 : QStringLiteral("O servidor %1 respondeu com o status HTTP %2%3.")
                                       .arg(host)
                                       .arg(call->status)

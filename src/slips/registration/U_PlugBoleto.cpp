@@ -1,6 +1,7 @@
 #include "slips/registration/U_PlugBoleto.h"
 
 #include "platform/data/Data.h"
+#include "platform/net/Resposta.h"
 #include "platform/os/Shell.h"
 #include "platform/ui/Dialogs.h"
 #include "slips/registration/U_PlugBoletoJson.h"
@@ -34,15 +35,20 @@ qint64 Chave(data::TDataSet &d, const char *coluna) {
     return f && !f->IsNull() ? f->AsLargeInt() : 0;
 }
 
-// The reply as a JSON object or array; a text that is not JSON is a failure
-// of the service.
-QJsonDocument Json(const net::HttpResponse &r, const QUrl &url) {
-    QJsonParseError erro{};
-    const QJsonDocument d = QJsonDocument::fromJson(r.body, &erro);
-    if (erro.error != QJsonParseError::NoError || d.isNull())
-        throw data::Exception(QStringLiteral("O serviço de registro de boletos (%1) respondeu um texto que não é JSON.")
-                                  .arg(net::HostLabel(url)));
-    return d;
+// The reply as one JSON object; any other text is a failure of the service,
+// its cause named.
+QJsonObject Json(const net::HttpResponse &r, const QUrl &url) {
+    try {
+        return net::LeObjetoJson(r.body);
+    } catch (const net::EHttpError &e) {
+        throw data::Exception(QStringLiteral("O serviço de registro de boletos (%1) deu uma %2.")
+                                  .arg(net::HostLabel(url), net::Causa(e)));
+    }
+}
+
+// "_dados" as the list the query reads; a reply without it says nothing.
+QJsonArray Dados(const QJsonObject &o) {
+    return net::ListaObrigatoria(o, QStringLiteral("_dados"));
 }
 
 // One call of an operation: the settings read (or the call refused), a
@@ -88,8 +94,6 @@ struct Chamada {
                 .arg(protocolo));
     }
 };
-
-QJsonArray Dados(const QJsonDocument &d) { return d.object().value(QStringLiteral("_dados")).toArray(); }
 
 } // namespace
 
@@ -247,18 +251,29 @@ void AdicionarLogPlugBoleto(ILogPlugBoleto *Log, const QStringList &Linhas, cons
     Log->Foca();
 }
 
-void IncluirBoletosPlugBoleto(data::TDataSet &Titulos, data::TDataSet *Observacao, ILogPlugBoleto *Log) {
+int IncluirBoletosPlugBoleto(data::TDataSet &Titulos, data::TDataSet *Observacao, ILogPlugBoleto *Log) {
     const QJsonArray boletos = MontarBoletos(Titulos, MapeamentoBoleto(), Observacao);
     QStringList erros, sucessos;
+    int falhas = 0;
     Titulos.First();
     for (const QJsonValue &boleto : boletos) {
         const qint64 titulo = Chave(Titulos, "SEQUENCIAL_TITULO_RECEBER");
         const QString nosso = Texto(Titulos, "NUMERO_TITULO_BANCO");
         Chamada ch(titulo);
         const QUrl url = UrlLotePlugBoleto(ch.c);
+        const QStringList segredos{ch.c.Token};
+        const int antes = sucessos.size();
         try {
             const net::HttpResponse r = ch.Post(url, QJsonDocument(QJsonArray{boleto}).toJson(QJsonDocument::Compact));
-            const QJsonObject resposta = Json(r, url).object();
+            const QJsonObject resposta = Json(r, url);
+            if (r.status == 200 && !resposta.value(QStringLiteral("_dados")).isObject()) {
+                // an error reply of its own form, or nothing the include reads
+                const QString erro = net::ErroDaResposta(resposta);
+                if (!erro.isEmpty())
+                    throw net::RespostaIlegivel(
+                        QStringLiteral("o serviço respondeu com erro: %1").arg(net::Mascara(erro, segredos)), r.status);
+                net::ObjetoObrigatorio(resposta, QStringLiteral("_dados"));
+            }
             if (r.status != 200) {
                 erros << QStringLiteral("Boleto com título nosso número %1 não foi incluído (HTTP %2).")
                              .arg(nosso)
@@ -275,7 +290,12 @@ void IncluirBoletosPlugBoleto(data::TDataSet &Titulos, data::TDataSet *Observaca
                                                  BuscarTipoRemessaConta(Chave(Titulos, "SEQ_CONTA_CORRENTE_DEFAULT")));
                 }
             } else {
-                erros << QStringLiteral("Ocorreu um erro:") + LerErrosInclusaoPlugBoleto(resposta);
+                QString motivo = LerErrosInclusaoPlugBoleto(resposta);
+                if (motivo.isEmpty() || motivo == QLatin1String("\"\""))
+                    motivo = QStringLiteral(" o serviço não incluiu o boleto do título nosso número %1 e não disse "
+                                            "por quê.")
+                                 .arg(nosso);
+                erros << QStringLiteral("Ocorreu um erro:") + net::Mascara(motivo, segredos);
             }
         } catch (const net::EHttpError &e) {
             if (e.kind() != net::EHttpError::Kind::Status) throw;
@@ -285,7 +305,7 @@ void IncluirBoletosPlugBoleto(data::TDataSet &Titulos, data::TDataSet *Observaca
                           << QStringLiteral("Verifique os campos Cedente Conta Número, Cedente Código Banco e/ou Cedente "
                                             "Convenio Número. Campos Obrigatórios. ");
                 else
-                    ui::ShowMessage(QString::fromUtf8(e.body()));
+                    ui::ShowMessage(net::Mascara(QString::fromUtf8(e.body()), segredos));
                 ui::MessageDlg(QStringLiteral(" Boleto ") + nosso +
                                    QStringLiteral(" não Gerado, Verifique os campos Cedente Conta Número, ") +
                                    QStringLiteral("Cedente Código Banco e/ou Cedente Convenio Número. Campos Obrigatórios."),
@@ -300,17 +320,23 @@ void IncluirBoletosPlugBoleto(data::TDataSet &Titulos, data::TDataSet *Observaca
                                    ui::mtWarning, {ui::mbOK});
             } else {
                 const QString m = QStringLiteral("Boleto com título nosso número %1 não foi incluído: o serviço "
-                                                 "respondeu HTTP %2.")
-                                      .arg(nosso)
-                                      .arg(e.status());
+                                                 "respondeu %2.")
+                                      .arg(nosso, net::Causa(e, segredos));
                 if (Log) erros << m;
                 else ui::MessageDlg(m, ui::mtWarning, {ui::mbOK});
             }
+        }
+        if (sucessos.size() == antes) {
+            ++falhas;
+            // without a log the screen still names the slip that was not registered
+            if (!Log && !erros.isEmpty() && erros.last().startsWith(QStringLiteral("Ocorreu um erro:")))
+                ui::MessageDlg(erros.last(), ui::mtWarning, {ui::mbOK});
         }
         Titulos.Next();
     }
     AdicionarLogPlugBoleto(Log, erros, Qt::red);
     AdicionarLogPlugBoleto(Log, sucessos, QColor(0, 128, 0));
+    return falhas;
 }
 
 void ConsultarBoletoPlugBoleto(data::TDataSet &Titulos, const QString &Origem, const QString &Chamador,
@@ -336,7 +362,7 @@ void ConsultarBoletoPlugBoleto(data::TDataSet &Titulos, const QString &Origem, c
         const QUrl impressao = UrlImpressaoLotePlugBoleto(ch.c);
         const QJsonObject pedido = MontarImpressao(Titulos, MapeamentoImpressao(), {id});
         const QJsonObject resposta =
-            Json(ch.Post(impressao, QJsonDocument(pedido).toJson(QJsonDocument::Compact)), impressao).object();
+            Json(ch.Post(impressao, QJsonDocument(pedido).toJson(QJsonDocument::Compact)), impressao);
         const QString protocolo = LerProtocoloPlugBoleto(resposta);
         if (!IdentificadorValidoPlugBoleto(protocolo))
             throw data::Exception(QStringLiteral("O serviço de registro de boletos não devolveu um protocolo válido."));
@@ -391,8 +417,7 @@ void ImprimirBoletosPlugBoleto(data::TDataSet &Titulos, const QString &Acao, ILo
         const QJsonObject resposta =
             Json(ch.Post(impressao, QJsonDocument(MontarImpressao(Titulos, MapeamentoImpressao(), imprimir))
                                         .toJson(QJsonDocument::Compact)),
-                 impressao)
-                .object();
+                 impressao);
         const QString protocolo = LerProtocoloPlugBoleto(resposta);
         if (!IdentificadorValidoPlugBoleto(protocolo))
             throw data::Exception(QStringLiteral("O serviço de registro de boletos não devolveu um protocolo válido."));
@@ -418,7 +443,7 @@ void ImprimirBoletosPlugBoleto(data::TDataSet &Titulos, const QString &Acao, ILo
                            ui::mtWarning, {ui::mbOK});
             data::Abort();
         }
-        throw data::Exception(QStringLiteral("O serviço de registro de boletos respondeu HTTP %1 ao pedido dos boletos.")
-                                  .arg(e.status()));
+        throw data::Exception(QStringLiteral("O serviço de registro de boletos respondeu %1 ao pedido dos boletos.")
+                                  .arg(net::Causa(e, {ch.c.Token})));
     }
 }

@@ -63,8 +63,11 @@ struct TConfiguracaoPlugBoleto {
 bool IdentificadorValidoPlugBoleto(const QString &Id);
 
 // Request failures are raised (net::EHttpError or data::Exception);
-// the walks' silent ends are data::EAbort.
-void IncluirBoletosPlugBoleto(data::TDataSet &Titulos, data::TDataSet *Observacao, ILogPlugBoleto *Log);
+// the walks' silent ends are data::EAbort. The include gives the count of
+// slips the service did not register (a refusal, an error reply, a reply
+// without its integration id); without a log each error reply is also shown
+// in a warning.
+int IncluirBoletosPlugBoleto(data::TDataSet &Titulos, data::TDataSet *Observacao, ILogPlugBoleto *Log);
 void ConsultarBoletoPlugBoleto(data::TDataSet &Titulos, const QString &Origem, const QString &Chamador,
                                const QString &Justificativa);
 void ImprimirBoletosPlugBoleto(data::TDataSet &Titulos, const QString &Acao, ILogPlugBoleto *Log,

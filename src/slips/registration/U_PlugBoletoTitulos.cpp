@@ -75,8 +75,8 @@ TConsultasPlugBoleto ConsultasPlugBoletoTitulos(const QList<qint64> &Titulos) {
     return c;
 }
 
-void RegistrarBoletosTitulos(const QList<qint64> &Titulos, const QString &Acao, bool Consultar,
-                             const QString &Chamador, const QString &Justificativa) {
+int RegistrarBoletosTitulos(const QList<qint64> &Titulos, const QString &Acao, bool Consultar,
+                            const QString &Chamador, const QString &Justificativa) {
     TConfiguracaoPlugBoleto configuracao;
     QString erro;
     // nothing is numbered for a service that cannot be reached
@@ -97,10 +97,11 @@ void RegistrarBoletosTitulos(const QList<qint64> &Titulos, const QString &Acao, 
         c.Parametros->Close();
         c.Parametros->Open();
     }
-    IncluirBoletosPlugBoleto(*c.Parametros, c.Observacao.get(), nullptr);
+    const int falhas = IncluirBoletosPlugBoleto(*c.Parametros, c.Observacao.get(), nullptr);
     c.Solicita->Open();
     if (Consultar) ConsultarBoletoPlugBoleto(*c.Solicita, QStringLiteral("FINANCEIRO"), Chamador, Justificativa);
     ImprimirBoletosPlugBoleto(*c.Solicita, Acao, nullptr, QString());
+    return falhas;
 }
 
 bool RegistroPeloServico(qint64 Titulo) {

@@ -29,8 +29,9 @@ TConsultasPlugBoleto ConsultasPlugBoletoTitulos(const QList<qint64> &Titulos);
 // PDF (origin "FINANCEIRO", caller `Chamador`: "TITULOS_RECEBER" also stores
 // it with the title; empty stores nothing), then prints ("Print") or opens
 // ("Open") them in one batch. Failures are raised as the client raises them.
-void RegistrarBoletosTitulos(const QList<qint64> &Titulos, const QString &Acao, bool Consultar,
-                             const QString &Chamador, const QString &Justificativa);
+// Gives the count of slips the service did not register.
+int RegistrarBoletosTitulos(const QList<qint64> &Titulos, const QString &Acao, bool Consultar,
+                            const QString &Chamador, const QString &Justificativa);
 
 // True when the title's account registers its slips at the service
 // (remittance kind "PM" or "PA").

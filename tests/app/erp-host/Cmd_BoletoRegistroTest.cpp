@@ -5,6 +5,7 @@
 #include "platform/data/Data.h"
 #include "platform/os/Shell.h"
 #include "support/FakeHttpServer.h"
+#include "support/FakePlugBoleto.h"
 #include "support/TestCa.h"
 #include "support/TestDb.h"
 
@@ -25,30 +26,8 @@ namespace {
 const char *const kVariaveis[] = {"ERP_PLUGBOLETO_URL", "ERP_PLUGBOLETO_URL_PDF", "ERP_PLUGBOLETO_CNPJ_SH",
                                   "ERP_PLUGBOLETO_TOKEN_ARQUIVO", "ERP_PLUGBOLETO_CA", "ERP_PLUGBOLETO_ESPERA_MS"};
 
-fake::HttpAnswer Json(const QJsonObject &o) {
-    return fake::HttpAnswer::Body(QJsonDocument(o).toJson(QJsonDocument::Compact), "application/json");
-}
-
-// Includes every slip as "ID-" + its slip number; every slip is registered;
-// the print protocol's PDF is ready at once.
 fake::HttpAnswer Servico(const fake::SeenRequest &r) {
-    const QString caminho = QString::fromUtf8(r.path);
-    if (r.method == "POST" && caminho == "/api/v1/boletos/lote") {
-        const QString nosso = QJsonDocument::fromJson(r.body).array().at(0).toObject().value("TituloNossoNumero").toString();
-        return Json({{"_dados", QJsonObject{{"_sucesso", QJsonArray{QJsonObject{{"idintegracao", "ID-" + nosso}}}},
-                                            {"_falha", QJsonArray{}}}}});
-    }
-    if (r.method == "GET" && caminho.startsWith("/api/v1/boletos?IdIntegracao=")) {
-        QJsonArray dados;
-        for (const QString &id : caminho.section('=', 1).split(','))
-            dados.append(QJsonObject{{"idintegracao", id}, {"situacao", "REGISTRADO"}});
-        return Json({{"_dados", dados}});
-    }
-    if (r.method == "POST" && caminho == "/api/v1/boletos/impressao/lote")
-        return Json({{"_dados", QJsonObject{{"protocolo", "P-77"}}}});
-    if (r.method == "GET" && caminho == "/api/v1/boletos/impressao/lote/P-77")
-        return fake::HttpAnswer::Body("%PDF-1.4 lote\n", "application/pdf");
-    return fake::HttpAnswer::Status(404);
+    return fake::FakePlugBoleto::Responde(r);
 }
 
 class BoletoRegistro : public ::testing::Test {
@@ -80,6 +59,23 @@ protected:
         host::SetSayHook(antes);
         return rc;
     }
+    // The service's settings pointing at `base`, under the authority `ca`,
+    // with the token written into the test's folder.
+    void Aponta(const QByteArray &base, const QString &ca) {
+        QFile token(dir.filePath("token"));
+        ASSERT_TRUE(token.open(QIODevice::WriteOnly));
+        token.write(kToken);
+        token.close();
+        token.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        qputenv("ERP_PLUGBOLETO_URL", base);
+        qputenv("ERP_PLUGBOLETO_URL_PDF", base);
+        qputenv("ERP_PLUGBOLETO_CNPJ_SH", "99888777000166");
+        qputenv("ERP_PLUGBOLETO_TOKEN_ARQUIVO", dir.filePath("token").toUtf8());
+        qputenv("ERP_PLUGBOLETO_CA", ca.toUtf8());
+        qputenv("ERP_PLUGBOLETO_ESPERA_MS", "0");
+    }
+    static inline const QByteArray kToken = "00112233445566778899aabbccddeeff";
+    QTemporaryDir dir;
     PGconn *conexao = nullptr;
     std::unique_ptr<data::TDatabase> db;
     QStringList saida, feito;
@@ -97,19 +93,7 @@ TEST_F(BoletoRegistro, IncludesQueriesStoresAndPrintsOnTheDemoRowsOrSaysItIsNotS
     fake::FakeHttpServer servidor;
     servidor.Respond(Servico);
     servidor.Start(cert, key);
-    QTemporaryDir dir;
-    QFile token(dir.filePath("token"));
-    ASSERT_TRUE(token.open(QIODevice::WriteOnly));
-    token.write("00112233445566778899aabbccddeeff");
-    token.close();
-    token.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    const QByteArray base = servidor.Url("/").toString().chopped(1).toUtf8();
-    qputenv("ERP_PLUGBOLETO_URL", base);
-    qputenv("ERP_PLUGBOLETO_URL_PDF", base);
-    qputenv("ERP_PLUGBOLETO_CNPJ_SH", "99888777000166");
-    qputenv("ERP_PLUGBOLETO_TOKEN_ARQUIVO", dir.filePath("token").toUtf8());
-    qputenv("ERP_PLUGBOLETO_CA", ca.caFile().toUtf8());
-    qputenv("ERP_PLUGBOLETO_ESPERA_MS", "0");
+    Aponta(servidor.Url("/").toString().chopped(1).toUtf8(), ca.caFile());
 
     saida.clear();
     EXPECT_EQ(Executa({"--titulos", "9211,9212,9213", "--acao", "Print", "--consultar"}), 0)
@@ -148,6 +132,52 @@ TEST_F(BoletoRegistro, IncludesQueriesStoresAndPrintsOnTheDemoRowsOrSaysItIsNotS
                              "WHERE sequencial_titulo_receber BETWEEN 9211 AND 9213")
                   .toInt(),
               3);
+}
+
+// A registration the service did not do ends with 1, says so and why, and
+// writes no integration id; "concluído" only follows slips registered.
+TEST_F(BoletoRegistro, ASlipTheServiceDidNotRegisterEndsTheCommandWithOne) {
+    testca::TestCa ca;
+    ASSERT_TRUE(ca.ok());
+    QString cert, key;
+    ASSERT_TRUE(ca.Issue("servico", {"IP:127.0.0.1"}, &cert, &key));
+    const QByteArray segredo = kToken;
+    fake::HttpAnswer redireciona = fake::HttpAnswer::Status(307);
+    redireciona.headers.emplaceBack("Location", "https://outro.exemplo/lote");
+    const struct {
+        const char *nome;
+        fake::HttpAnswer resposta;
+        const char *causa;
+    } casos[] = {
+        {"500 with HTML", fake::HttpAnswer::Status(500, "<html>erro " + segredo + "</html>", "text/html"), "HTTP 500"},
+        {"401", fake::HttpAnswer::Status(401, "{}", "application/json"), "HTTP 401"},
+        {"redirect", redireciona, "outro.exemplo"},
+        {"200 of the wrong type", fake::HttpAnswer::Body("[1]", "application/json"), "ilegível"},
+        {"200 error object", fake::HttpAnswer::Body(R"({"_status":"erro","_mensagem":"token )" + segredo + R"( inválido",)"
+                                                    R"("erro":"token inválido"})", "application/json"),
+         "token inválido"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        testdb::Exec("UPDATE vorna_fin.titulo_receber SET id_integracao_plugboleto = NULL"
+                     " WHERE sequencial_titulo_receber BETWEEN 9211 AND 9213");
+        fake::FakeHttpServer servidor;
+        const fake::HttpAnswer hostil = c.resposta;
+        servidor.Respond([hostil](const fake::SeenRequest &r) {
+            return r.path == "/api/v1/boletos/lote" ? hostil : Servico(r);
+        });
+        servidor.Start(cert, key);
+        Aponta(servidor.Url("/").toString().chopped(1).toUtf8(), ca.caFile());
+        saida.clear();
+        EXPECT_EQ(Executa({"--titulos", "9211", "--acao", "Print"}), 1) << saida.join("\n").toStdString();
+        const QString texto = saida.join("\n");
+        EXPECT_FALSE(texto.contains(QString::fromUtf8("Registro de boletos concluído."))) << texto.toStdString();
+        EXPECT_TRUE(texto.contains(QString::fromUtf8(c.causa))) << texto.toStdString();
+        EXPECT_FALSE(texto.contains(QString::fromLatin1(segredo))) << texto.toStdString();
+        EXPECT_TRUE(testdb::Scalar("SELECT id_integracao_plugboleto FROM vorna_fin.titulo_receber"
+                                   " WHERE sequencial_titulo_receber = 9211")
+                        .isNull());
+    }
 }
 
 } // namespace

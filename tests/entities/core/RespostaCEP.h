@@ -3,6 +3,8 @@
 // eight digits, street, state, municipality, district).
 #pragma once
 
+#include "support/FakeCep.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QStringList>
@@ -12,27 +14,7 @@
 namespace entidadeteste {
 
 inline QByteArray Resposta(const QList<QStringList> &enderecos, const char *operacao = "ConsultaCep") {
-    QByteArray itens;
-    for (const QStringList &e : enderecos) {
-        itens += "<item xsi:type=\"ns2:CepStruct\">";
-        const char *nomes[] = {"cod_munic", "cep", "endereco", "uf", "nome_munic", "bairro"};
-        for (int i = 0; i < 6; ++i)
-            itens += QByteArray("<") + nomes[i] + " xsi:type=\"xsd:string\">" + e.at(i).toUtf8() + "</" +
-                     nomes[i] + ">";
-        itens += "</item>";
-    }
-    return QByteArray(
-               "<?xml version=\"1.0\"?><SOAP-ENV:Envelope xmlns:SOAP-ENV=\"http://schemas.xmlsoap.org/soap/"
-               "envelope/\" xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\" "
-               "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
-               "xmlns:SOAP-ENC=\"http://schemas.xmlsoap.org/soap/encoding/\">"
-               "<SOAP-ENV:Body SOAP-ENV:encodingStyle=\"http://schemas.xmlsoap.org/soap/encoding/\">"
-               "<NS1:") +
-           operacao +
-           "Response xmlns:NS1=\"urn:U_KTW-IKTWCep\" xmlns:ns2=\"urn:ActionWebService\">"
-           "<return xsi:type=\"SOAP-ENC:Array\" SOAP-ENC:arrayType=\"ns2:CepStruct[" +
-           QByteArray::number(enderecos.size()) + "]\">" + itens + "</return></NS1:" + operacao +
-           "Response></SOAP-ENV:Body></SOAP-ENV:Envelope>";
+    return fake::RespostaCep(enderecos, operacao);
 }
 
 // Points the postal-code lookup at the fake service (its settings), and back.

@@ -5,6 +5,7 @@
 #include "integrations/livestock/U_NicePlanetAPI.h"
 
 #include "integrations/registry/RegistroFixture.h"
+#include "support/FakeHostil.h"
 #include "support/FakeSmgeo.h"
 
 #include <QDir>
@@ -730,7 +731,7 @@ TEST_F(NicePlanet, RegisterMembersReadTheirIdsAndLogOneRow) {
         {"NF-e reply cut", nfe, "15", R"({"n":1})", "/smgeo/nfe_nova", "{\"insert_id\":\"31\"}\n<!-- 0.02s -->", "31",
          "", "Executada", "NFe 15", "NFe - 15", "POST", R"({"insert_id":"31"})"},
         {"GTA reply without a brace", gta, "16", R"({"n":1})", "/smgeo/gta_nova", "Erro interno", "",
-         "Resposta do serviço SMGEO não é um objeto JSON.", "Falha", "GTA 16", "GTA - 16", "POST", ""},
+         "Resposta do serviço SMGEO ilegível: resposta vazia", "Falha", "GTA 16", "GTA - 16", "POST", ""},
         {"file url unescaped", arquivoPropriedade, "17", jsonArquivo, "/smgeo/propriedade_files_novo",
          R"({"insert_id":5,"url":"https:\\/\\/127.0.0.1\\/docs\\/5.pdf"})", "5 https://127.0.0.1/docs/5.pdf", "",
          "Executada", "APR 17", "Arquivo Propriedade - 17", "POST", nullptr},
@@ -784,5 +785,44 @@ TEST_F(NicePlanet, RegisterMembersReadTheirIdsAndLogOneRow) {
         if (QByteArray(x.situacao) == "Executada") EXPECT_EQ(l[1][6], "Operação realizada com sucesso!");
         else EXPECT_EQ(l[1][6].toString(), status);
         SemSegredos(l);
+    }
+}
+
+// Every hostile answer to a monitoring request: no request id, the request
+// refused (state 3), its log row a failure naming the cause, and neither the
+// password nor the token in the result or the log.
+TEST_F(NicePlanet, AHostileAnswerToARequestIsNeverTakenAsFiled) {
+    fake::ServidorHostil &hostil = fake::Hostil();
+    ASSERT_TRUE(hostil.ok()) << hostil.erro().toStdString();
+    RegistraServico();
+    RegistraCadastros();
+    testdb::Exec("UPDATE vorna_mat.integracao_api SET url = $1 WHERE id_integracao_api = 30",
+                 {hostil.Url("/smgeo").toString()});
+    const QStringList segredos{QString::fromLatin1(kSenha), QString::fromLatin1(kToken)};
+    const QByteArray corpoEco = R"({"error":false,"insert_id":345,"status":")" + segredos.join(' ').toUtf8() + R"("})";
+    for (const fake::CasoHostil &caso : fake::CasosHostis(segredos, fake::Formato::Json, corpoEco)) {
+        SCOPED_TRACE(caso.nome.toStdString());
+        testdb::Exec("DELETE FROM vorna_mat.integracao_log");
+        hostil.Serve(
+            [](const fake::SeenRequest &r) {
+                if (r.path.startsWith("/smgeo/login"))
+                    return fake::HttpAnswer::Body(QStringLiteral(R"({"X-Token":"%1"})").arg(kToken).toUtf8(),
+                                                  "application/json");
+                return fake::HttpAnswer::Status(404, "{}", "application/json");
+            },
+            &caso, [](const fake::SeenRequest &r) { return r.path.startsWith("/smgeo/solicitacao"); });
+        tNicePlanetAPI c = Cliente();
+        const TMonitoramento m = c.obterMonitoramento("PA-1500107-ABCD", "UN-01", "0", "", false, "1", "", "601");
+        const auto l = Linhas();
+        EXPECT_TRUE(fake::SemSegredo(fake::Textos({m.smessage, m.status_servico, m.idSolicitacao, m.parecer}, l), segredos));
+        if (caso.eco && caso.causa.isEmpty()) {
+            EXPECT_EQ(m.idSolicitacao, "345");
+            continue;
+        }
+        EXPECT_TRUE(m.idSolicitacao.isEmpty());
+        EXPECT_EQ(m.status_solicitacao, "3");
+        EXPECT_TRUE(m.smessage.contains(caso.causa, Qt::CaseInsensitive)) << m.smessage.toStdString();
+        ASSERT_FALSE(l.isEmpty());
+        EXPECT_EQ(l.last()[3].toString(), "Falha");
     }
 }

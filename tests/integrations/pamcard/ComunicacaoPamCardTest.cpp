@@ -3,6 +3,7 @@
 #include "integrations/pamcard/U_ComunicacaoPamCard.h"
 #include "integrations/pamcard/WS_PamCard.h"
 
+#include "support/FakeHostil.h"
 #include "support/FakePamCard.h"
 #include "support/FakeSoapServer.h"
 
@@ -261,4 +262,49 @@ TEST_F(PamCard, NoNamespaceOrNoAddressRefusesBeforeSending) {
         EXPECT_EQ(e.kind(), soap::ESoapError::Kind::RefusedRequest);
     }
     EXPECT_TRUE(server.Requests().isEmpty());
+}
+
+// The card number is a secret of the call: a fault, a status or a reply of
+// success that repeats it shows it masked.
+TEST_F(PamCard, TheCardNumberNeverComesBackOut) {
+    const QString cartao = "6036000011112222";
+    server.AnswerFault("soap:Server", "Cartão 6036000011112222 bloqueado");
+    try {
+        Chama(TContext::cFinCard, {{fCartaoNum, cartao}});
+        ADD_FAILURE() << "no failure";
+    } catch (const soap::ESoapError &e) {
+        EXPECT_EQ(e.kind(), soap::ESoapError::Kind::Fault);
+        EXPECT_TRUE(e.Message().contains(QString::fromUtf8("Cartão **** bloqueado"))) << e.Message().toStdString();
+        EXPECT_FALSE(e.Message().contains(cartao));
+        EXPECT_FALSE(e.faultString.contains(cartao));
+    }
+}
+
+// Every hostile answer fails the call with a message, naming the cause where
+// the transport or the status tells it, and never with the card number.
+TEST_F(PamCard, AHostileAnswerIsAFailureWithoutTheCardNumber) {
+    fake::ServidorHostil &hostil = fake::Hostil();
+    ASSERT_TRUE(hostil.ok()) << hostil.erro().toStdString();
+    qputenv("ERP_INTEGRACAO_TEMPO_MS", "1500");
+    const QString cartao = "6036000011112222";
+    soap::ClientOptions o = Curto();
+    o.http.caFile = hostil.caFile();
+    for (const fake::CasoHostil &caso : fake::CasosHostis({cartao}, fake::Formato::Xml)) {
+        SCOPED_TRACE(caso.nome.toStdString());
+        hostil.Serve([](const fake::SeenRequest &) { return fake::HttpAnswer::Status(404); }, &caso);
+        TTComunicacaoPamCard cliente(hostil.Url("/sistemapamcard/services/WSTransacional"), o);
+        try {
+            const TReturnPamCard r = cliente.getPamCard(TContext::cFinCard, {{fCartaoNum, cartao}});
+            for (const auto &linha : r.FArrayReturn) EXPECT_FALSE(linha.valor.contains(cartao));
+            EXPECT_TRUE(caso.eco && caso.causa.isEmpty()) << "no failure";
+        } catch (const soap::ESoapError &e) {
+            EXPECT_FALSE(e.Message().isEmpty());
+            EXPECT_FALSE(e.Message().contains(cartao)) << e.Message().toStdString();
+            EXPECT_FALSE(e.faultString.contains(cartao) || e.faultDetail.contains(cartao));
+            // the envelope reader names its own faults of a cut or foreign document
+            const bool documento = caso.nome.startsWith("200 c");
+            if (!documento) EXPECT_TRUE(e.Message().contains(caso.causa, Qt::CaseInsensitive)) << e.Message().toStdString();
+        }
+    }
+    qunsetenv("ERP_INTEGRACAO_TEMPO_MS");
 }

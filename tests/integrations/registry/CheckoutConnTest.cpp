@@ -100,14 +100,15 @@ TEST_F(CheckoutConn, AVanishedLinkStandsInWhenItsAuthorisationLapsed) {
 
     // still valid: the 404 is a failure
     r = Envia("G", "ConsultarLinkPagamento", "lk-1/payments", TAutenticacao::OAUTH2, true, true);
-    EXPECT_EQ(r.resultado, Erro("Erro ao executar "));
+    // the fixed text names the cause
+    EXPECT_EQ(r.resultado, Erro("Erro ao executar (HTTP 404 Not Found)"));
     EXPECT_EQ(r.status, 404);
 }
 
 TEST_F(CheckoutConn, FailuresBecomeTheErrorObject) {
     server->Answer(HttpAnswer::Status(400, R"({"message":"price invalido"})", "application/json"));
     Resposta r = Envia("I");
-    EXPECT_EQ(r.resultado, Erro(R"(Erro ao executar {\"message\":\"price invalido\"})"));
+    EXPECT_EQ(r.resultado, Erro(R"(Erro ao executar (HTTP 400 Status) {\"message\":\"price invalido\"})"));
     EXPECT_EQ(r.retorno, R"({"message":"price invalido"})");
     EXPECT_EQ(r.status, 400);
     auto log = Log();

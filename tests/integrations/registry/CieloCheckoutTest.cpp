@@ -3,6 +3,7 @@
 #include "integrations/registry/Cielo_API_Checkout.h"
 #include "platform/data/Currency.h"
 #include "RegistroFixture.h"
+#include "support/FakeHostil.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -51,12 +52,7 @@ protected:
             " (0, 5001, 'A', '2026-12-20 10:00', '2027-01-05 10:00', 1234.56, 1, 'https://c.io/lk-1')",
         };
         for (const char *s : seeds) testdb::Exec(s);
-        server->Respond([this](const fake::SeenRequest &r) {
-            if (r.path == "/api/oauth2/token")
-                return HttpAnswer::Body(R"({"access_token":"tk-novo","token_type":"bearer","expires_in":3600})",
-                                        "application/json");
-            return resposta;
-        });
+        server->Respond([this](const fake::SeenRequest &r) { return r.path == "/api/oauth2/token" ? token : resposta; });
     }
     // Titles of the order's invoice.
     void Nota(const char *valor) {
@@ -82,6 +78,8 @@ protected:
             .value(0);
     }
     HttpAnswer resposta = HttpAnswer::Body("{}");
+    HttpAnswer token = HttpAnswer::Body(R"({"access_token":"tk-novo","token_type":"bearer","expires_in":3600})",
+                                        "application/json");
     TCieloCheckout cielo;
     QString retorno;
 };
@@ -428,4 +426,98 @@ TEST_F(CieloCheckout, WeightAndItemValuesByTheItemsKind) {
         EXPECT_EQ(enviadas[i] + "|", entradas[i]);
     }
     EXPECT_EQ(doc.value("weight").toString(), QString::number(total));
+}
+
+// Every hostile answer to a link's creation: the operation fails naming the
+// cause, the order keeps no link, no history row, the log row stays pending,
+// and no secret of the call (password, bearer token, Basic value) appears in
+// the result, the order or the log.
+TEST_F(CieloCheckout, AHostileAnswerToALinkIsNeverRecordedAsDone) {
+    fake::ServidorHostil &hostil = fake::Hostil();
+    ASSERT_TRUE(hostil.ok()) << hostil.erro().toStdString();
+    const QString token = "tk-hostil-4f9a";
+    testdb::Exec("UPDATE vorna_mat.integracao_api SET url = $1, token = $2, validade_token = now() + interval '1 day'"
+                 " WHERE id_integracao_api = 30",
+                 {hostil.Url("/api/").toString(), token});
+    const QString basico = QString::fromLatin1(("loja:" + QByteArray(registrotest::kSenha)).toBase64());
+    const QStringList segredos{QString::fromUtf8(registrotest::kSenha), token, basico};
+    const QByteArray eco = segredos.join(' ').toUtf8();
+    const QByteArray corpoEco =
+        R"({"id":"lk-9","shortUrl":"https://c.io/lk-9","price":"100","description":")" + eco + R"("})";
+    for (const fake::CasoHostil &caso : fake::CasosHostis(segredos, fake::Formato::Json, corpoEco)) {
+        SCOPED_TRACE(caso.nome.toStdString());
+        testdb::Exec("DELETE FROM vorna_mat.integracao_log");
+        testdb::Exec("UPDATE vorna_ven.pedido SET id_link = NULL, url_link = NULL, situacao = NULL,"
+                     " cartao_situacao = NULL WHERE sequencial_pedido = 5003");
+        testdb::Exec("DELETE FROM vorna_ven.historico_transacao_cartao WHERE id_historico_transacao_cartao > 0");
+        hostil.Serve([](const fake::SeenRequest &) { return HttpAnswer::Status(404); }, &caso,
+                     [](const fake::SeenRequest &r) { return r.path.startsWith("/api/products"); });
+        const QString r = cielo.CriarLinkPagamento("5003", retorno);
+        const auto log = Log();
+        const QVariantList pedido = Pedido(5003);
+        EXPECT_TRUE(fake::SemSegredo(fake::Textos({r, retorno}, log + QList<QVariantList>{pedido}), segredos));
+        if (caso.eco && caso.causa.isEmpty()) {
+            // a reply of success that echoes the secrets records the link, masked
+            EXPECT_EQ(r, "OK");
+            EXPECT_EQ(pedido[0].toString(), "lk-9");
+            continue;
+        }
+        EXPECT_NE(r, "OK");
+        EXPECT_TRUE(r.contains("Erro ao executar")) << r.toStdString();
+        EXPECT_TRUE(r.contains(caso.causa, Qt::CaseInsensitive)) << r.toStdString();
+        EXPECT_TRUE(pedido[0].isNull() && pedido[3].isNull() && pedido[4].isNull()) << caso.nome.toStdString();
+        EXPECT_TRUE(Historico().isEmpty());
+        ASSERT_EQ(log.size(), 1);
+        EXPECT_NE(log[0][0].toString(), QString::fromUtf8("Integração Concluida"));
+        EXPECT_EQ(log[0][1].toInt(), 1);
+    }
+}
+
+// A capture's reply of 200 that does not say the transaction's status
+// captures nothing and leaves its log row pending.
+TEST_F(CieloCheckout, AnUnreadableCaptureReplyCapturesNothing) {
+    const char *respostas[] = {R"({"status":2)", "[2]", R"({"status":"dois"})", R"({"error":"pedido bloqueado"})", ""};
+    for (const char *corpo : respostas) {
+        SCOPED_TRACE(corpo);
+        testdb::Exec("DELETE FROM vorna_mat.integracao_log");
+        testdb::Exec("UPDATE vorna_ven.pedido SET cartao_situacao = 'P' WHERE sequencial_pedido = 5001");
+        resposta = HttpAnswer::Body(corpo, "application/json");
+        const QString r = cielo.CapturarTransacao("5001", retorno);
+        EXPECT_TRUE(r.contains("Erro ao executar (resposta ilegível: ")) << r.toStdString();
+        EXPECT_EQ(Pedido()[4].toString(), "P");
+        EXPECT_TRUE(Historico().isEmpty());
+        const auto log = Log();
+        ASSERT_EQ(log.size(), 1);
+        EXPECT_EQ(log[0][0].toString(), QString::fromUtf8("Integração Pendente (Resposta inválida)"));
+        EXPECT_EQ(log[0][1].toInt(), 1);
+    }
+}
+
+// A token request that fails keeps its fixed text and names the cause; the
+// order is not touched.
+TEST_F(CieloCheckout, AFailedTokenRequestNamesItsCause) {
+    const struct {
+        HttpAnswer resposta;
+        const char *mensagem;
+    } casos[] = {
+        {HttpAnswer::Status(500, "<html>fora</html>", "text/html"),
+         "Falha ao gerar o Token de Autenticação. Erro ao executar (HTTP 500 Internal Server Error) <html>fora</html>"},
+        {HttpAnswer::Body(R"({"access_token":"tk-)", "application/json"),
+         "Falha ao gerar o Token de Autenticação. Erro ao executar (resposta ilegível: JSON inválido"},
+        {HttpAnswer::Body(R"({"token_type":"bearer","expires_in":3600})", "application/json"),
+         "Falha ao gerar o Token de Autenticação. Erro ao executar (resposta ilegível: campo \"access_token\" ausente)"},
+        {HttpAnswer::Body(R"({"access_token":"tk-x","expires_in":"logo"})", "application/json"),
+         "Falha ao gerar o Token de Autenticação. Erro ao executar (resposta ilegível: campo \"expires_in\" não é um "
+         "número inteiro)"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.mensagem);
+        testdb::Exec("UPDATE vorna_mat.integracao_api SET token = NULL, validade_token = NULL");
+        token = c.resposta;
+        const QString r = cielo.CriarLinkPagamento("5003", retorno);
+        EXPECT_TRUE(r.startsWith(QString::fromUtf8(c.mensagem))) << r.toStdString();
+        EXPECT_TRUE(Pedido(5003)[0].isNull());
+        EXPECT_TRUE(Servico().isEmpty());
+        EXPECT_TRUE(testdb::Scalar("SELECT token FROM vorna_mat.integracao_api WHERE id_integracao_api = 30").isNull());
+    }
 }

@@ -2,6 +2,7 @@
 // comes back to the caller and what the integration log keeps of it.
 #include "integrations/registry/Webhooks_API_Conn.h"
 #include "RegistroFixture.h"
+#include "support/FakeHostil.h"
 
 #include <QRegularExpression>
 
@@ -58,6 +59,10 @@ TEST_F(RegistroFixture, RepliesBecomeResultsAndLogRows) {
     const QString concluida = QString::fromUtf8("Integração Concluida");
     const QString cliente = QString::fromUtf8("Integração Pendente (Cliente)");
     const QString servidor = QString::fromUtf8("Integração Pendente (Servidor)");
+    const QString invalida = QString::fromUtf8("Integração Pendente (Resposta inválida)");
+    const QString corpo500 = R"({"status":"ERRO","message":"banco fora"})";
+    const QString erro500 = integracoes::RetornaJsonErro("HTTP 500 Internal Server Error - " + corpo500);
+    const QString semEfd = "Produto sem EFD";
     struct Linha {
         QString situacao;
         int pendente;
@@ -84,34 +89,34 @@ TEST_F(RegistroFixture, RepliesBecomeResultsAndLogRows) {
          {"OK", false, 200},
          {{concluida, 0, R"({"status":"OK","message":"ok"})", R"({"status":"OK","message":"ok"})"}},
          "Integração OK"},
-        {"no status pair: the whole reply", HttpAnswer::Body(R"({"situacao":"status","message":"x"})"), "N",
-         {R"({"situacao":"status","message":"x"})", false, 200},
-         {{concluida, 0, R"({"situacao":"status","message":"x"})", R"({"situacao":"status","message":"x"})"}},
-         "Integração OK"},
-        {"no message: logged as 404 and raised", HttpAnswer::Body(R"({"status":"OK"})"), "N",
-         {kForaDoPadrao, true, 200},
-         {{cliente, 1, R"({"status":"OK"})", kForaDoPadrao}},
+        {"no status pair: out of the form, pending", HttpAnswer::Body(R"({"situacao":"status","message":"x"})"),
+         "N", {kForaDoPadrao, true, 200},
+         {{invalida, 1, R"({"situacao":"status","message":"x"})", kForaDoPadrao}},
          "Integração com pendências"},
-        {"status ERRO: two rows, raised with the message",
+        {"no message: pending and raised", HttpAnswer::Body(R"({"status":"OK"})"), "N",
+         {kForaDoPadrao, true, 200},
+         {{invalida, 1, R"({"status":"OK"})", kForaDoPadrao}},
+         "Integração com pendências"},
+        {"status ERRO: one pending row, raised with the message",
          HttpAnswer::Body(R"({"status":"ERRO","message":"Produto sem EFD"})"), "N",
-         {"Produto sem EFD", true, 200},
-         {{concluida, 0, R"({"status":"ERRO","message":"Produto sem EFD"})",
-           R"({"status":"ERRO","message":"Produto sem EFD"})"},
-          {cliente, 1, Erro("Produto sem EFD"), Erro("Produto sem EFD")}},
+         {semEfd, true, 200},
+         {{invalida, 1, R"({"status":"ERRO","message":"Produto sem EFD"})", semEfd}},
+         "Integração com pendências"},
+        {"status ERRO with the whole reply asked: returned, the row pending",
+         HttpAnswer::Body(R"({"status":"ERRO","message":"Produto sem EFD"})"), "S",
+         {R"({"status":"ERRO","message":"Produto sem EFD"})", false, 200},
+         {{invalida, 1, R"({"status":"ERRO","message":"Produto sem EFD"})", "Produto sem EFD"}},
          "Integração com pendências"},
         {"403 without a body", HttpAnswer::Status(403, "  "), "N",
          {Erro("403 : Permissão negada"), false, 403},
          {{cliente, 1, Erro("403 : Permissão negada"), Erro("403 : Permissão negada")}},
          "Integração com pendências"},
-        {"500 with a body: returned and logged",
-         HttpAnswer::Status(500, R"({"status":"ERRO","message":"banco fora"})", "application/json"), "N",
-         {R"({"status":"ERRO","message":"banco fora"})", false, 500},
-         {{servidor, 1, R"({"status":"ERRO","message":"banco fora"})",
-           R"({"status":"ERRO","message":"banco fora"})"}},
-         "Integração com pendências"},
+        {"500 with a body: its status and words returned, the body logged",
+         HttpAnswer::Status(500, corpo500.toUtf8(), "application/json"), "N", {erro500, false, 500},
+         {{servidor, 1, corpo500, erro500}}, "Integração com pendências"},
         {"a reply that does not parse", HttpAnswer::Body(R"(status message {)"), "N",
          {"", true, 200},
-         {{concluida, 0, "status message {", "status message {"}, {cliente, 1, "", ""}},
+         {{invalida, 1, "status message {", ""}},
          "Integração com pendências"},
     };
     for (const auto &c : casos) {
@@ -125,7 +130,8 @@ TEST_F(RegistroFixture, RepliesBecomeResultsAndLogRows) {
         const Resultado r = Envia(c.retorno);
         if (QString(c.nome) == "a reply that does not parse") {
             EXPECT_TRUE(r.levantou);
-            EXPECT_TRUE(r.texto.startsWith(QString::fromUtf8("Resposta JSON inválida"))) << r.texto.toStdString();
+            EXPECT_TRUE(r.texto.startsWith(kForaDoPadrao + QString::fromUtf8(" (resposta ilegível: JSON inválido")))
+                << r.texto.toStdString();
         } else {
             EXPECT_EQ(r.texto, c.esperado.texto);
             EXPECT_EQ(r.levantou, c.esperado.levantou);
@@ -139,7 +145,7 @@ TEST_F(RegistroFixture, RepliesBecomeResultsAndLogRows) {
             EXPECT_EQ(log[i][1].toInt(), c.linhas[i].pendente);
             if (!c.linhas[i].retorno.isEmpty()) {
                 EXPECT_EQ(log[i][2].toString(), c.linhas[i].retorno);
-                EXPECT_EQ(log[i][3].toString(), c.linhas[i].mensagem);
+                if (!c.linhas[i].mensagem.isEmpty()) EXPECT_EQ(log[i][3].toString(), c.linhas[i].mensagem);
             }
             EXPECT_EQ(log[i][4].toString(), QString::fromUtf8("INCLUSÃO"));
             EXPECT_EQ(log[i][5].toString(), "77");
@@ -353,4 +359,34 @@ TEST(Registro, LettersOperationsAndTheErrorObject) {
               QString(R"({"errorCode":"404","status":"Erro","message":"a \"b\"\n"})"));
     EXPECT_EQ(integracoes::RetornaHeadJson("Reclassificacao", "insert", "x12").ToString(),
               QString(R"({"documento":"Reclassificacao","operacao":"insert","id_integracao":0})"));
+}
+
+// Every hostile answer: the call fails or returns an error object naming the
+// cause, its only log row stays pending, and neither the password nor the
+// Basic value reaches the result, the raised message or the log.
+TEST_F(RegistroFixture, AHostileAnswerIsNeverLoggedAsDone) {
+    fake::ServidorHostil &hostil = fake::Hostil();
+    ASSERT_TRUE(hostil.ok()) << hostil.erro().toStdString();
+    RegistraWebhook(hostil.Url("/").toString());
+    const QStringList segredos{QString::fromUtf8(registrotest::kSenha),
+                               QString::fromLatin1((QByteArray("erp:") + registrotest::kSenha).toBase64())};
+    const QByteArray corpoEco = R"({"status":"OK","message":"gravado )" + segredos.join(' ').toUtf8() + R"("})";
+    for (const fake::CasoHostil &caso : fake::CasosHostis(segredos, fake::Formato::Json, corpoEco)) {
+        SCOPED_TRACE(caso.nome.toStdString());
+        testdb::Exec("DELETE FROM vorna_mat.integracao_log");
+        hostil.Serve([](const fake::SeenRequest &) { return HttpAnswer::Status(404); }, &caso);
+        const Resultado r = Envia("N");
+        const auto log = Log();
+        EXPECT_TRUE(fake::SemSegredo(fake::Textos({r.texto}, log), segredos));
+        ASSERT_EQ(log.size(), 1);
+        if (caso.eco && caso.causa.isEmpty()) {
+            EXPECT_EQ(r.texto, "OK");
+            continue;
+        }
+        EXPECT_NE(r.texto, "OK");
+        EXPECT_FALSE(r.texto.trimmed().isEmpty());
+        EXPECT_TRUE(r.texto.contains(caso.causa, Qt::CaseInsensitive)) << r.texto.toStdString();
+        EXPECT_NE(log[0][0].toString(), QString::fromUtf8("Integração Concluida"));
+        EXPECT_EQ(log[0][1].toInt(), 1);
+    }
 }

@@ -5,6 +5,7 @@
 #include "platform/data/Data.h"
 #include "support/TestDb.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -27,7 +28,8 @@ protected:
         qputenv("ERP_SAFETRACE_PLUGIN", QFile::encodeName(plugin));
     }
     void TearDown() override {
-        for (const char *v : {"SAFETRACE_TESTE_REGISTRO", "SAFETRACE_TESTE_RESPOSTA", "ERP_SAFETRACE_PLUGIN"})
+        for (const char *v : {"SAFETRACE_TESTE_REGISTRO", "SAFETRACE_TESTE_RESPOSTA", "ERP_SAFETRACE_PLUGIN",
+                              "SAFETRACE_TESTE_RESPOSTA_BYTES"})
             qunsetenv(v);
     }
     // A private copy of a built object, writable by its owner only.
@@ -131,6 +133,56 @@ TEST(RespostaSafeTrace, FailureIsTheWordInAnyCase) {
     } casos[] = {{"FALHA", true}, {"Falha no envio", true}, {"erro: falha de estrutura", true},
                  {"Sucesso", false}, {"", false}, {"FALH A", false}};
     for (const auto &c : casos) EXPECT_EQ(safetrace::RespostaDeFalha(c.resposta), c.falha) << c.resposta;
+}
+
+} // namespace
+
+namespace {
+
+// Every folder on the way to the plug-in counts: one that others may write
+// into (without the sticky bit) refuses it, however safe the file's own is.
+TEST_F(EnvioSafeTrace, AFolderAboveWritableByOthersRefusesThePlugin) {
+    const QString acima = pasta.filePath("acima");
+    const QString dentro = acima + "/dentro";
+    ASSERT_TRUE(QDir().mkpath(dentro));
+    ASSERT_EQ(chmod(QFile::encodeName(dentro).constData(), 0700), 0);
+    ASSERT_TRUE(QFile::copy(plugin, dentro + "/envio.so"));
+    ASSERT_EQ(chmod(QFile::encodeName(dentro + "/envio.so").constData(), 0755), 0);
+    qputenv("ERP_SAFETRACE_PLUGIN", QFile::encodeName(dentro + "/envio.so"));
+    const struct {
+        int modo;
+        bool carrega;
+    } casos[] = {{0755, true}, {0777, false}, {0775, false}, {01777, true}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.modo);
+        ASSERT_EQ(chmod(QFile::encodeName(acima).constData(), mode_t(c.modo)), 0);
+        const QString erro = Erro();
+        if (c.carrega) EXPECT_EQ(erro, "(no failure)");
+        else
+            EXPECT_EQ(erro, dentro + QString::fromUtf8("/envio.so não será carregada: uma pasta do seu caminho "
+                                                       "pertence a outro usuário ou pode ser alterada por outros "
+                                                       "usuários."));
+    }
+    ASSERT_EQ(chmod(QFile::encodeName(acima).constData(), 0700), 0);
+}
+
+// An answer that cannot say the document arrived is a failed call, and the
+// password an answer repeats never leaves the sender.
+TEST_F(EnvioSafeTrace, OnlyAReadableAnswerOfASaneSizeCounts) {
+    const QString falha = QString::fromUtf8("Falha na comunicação com o WebService Safe Trace ");
+    qputenv("SAFETRACE_TESTE_RESPOSTA_BYTES", QByteArray::number(50 * 1024 * 1024));
+    EXPECT_EQ(Erro(), falha + QString::fromUtf8("(resposta acima do tamanho máximo de 1048576 bytes)"));
+    qputenv("SAFETRACE_TESTE_RESPOSTA_BYTES", QByteArray::number(1024 * 1024));
+    EXPECT_EQ(Erro(), "(no failure)");
+    qunsetenv("SAFETRACE_TESTE_RESPOSTA_BYTES");
+    qputenv("SAFETRACE_TESTE_RESPOSTA", "");
+    EXPECT_EQ(Erro(), falha + "(resposta vazia)");
+    qputenv("SAFETRACE_TESTE_RESPOSTA", "\xff\xfe recebido");
+    EXPECT_EQ(Erro(), falha + QString::fromUtf8("(resposta ilegível: texto que não é UTF-8)"));
+    qputenv("SAFETRACE_TESTE_RESPOSTA", "<eco>");
+    const QString r = safetrace::ChamaEnvioXML("https://127.0.0.1:9/leitor", "<romaneio/>", "frigorifico", kSenha);
+    EXPECT_EQ(r, "FALHA: credencial frigorifico/**** recusada");
+    EXPECT_TRUE(safetrace::RespostaDeFalha(r));
 }
 
 } // namespace

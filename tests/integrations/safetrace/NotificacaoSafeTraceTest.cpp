@@ -403,6 +403,13 @@ TEST_F(SafeTraceRomaneio, AFailureStopsTheManifestMarksItPendingAndNotifies) {
     } casos[] = {
         {"the service's answer", [] { qputenv("SAFETRACE_TESTE_RESPOSTA", "Falha: caixa sem lote"); },
          "Falha no envio do XML. Erro: Falha: caixa sem lote Pedido: 501", 1},
+        // the password the answer repeats reaches neither the message nor the e-mail
+        {"an answer that echoes the password", [] { qputenv("SAFETRACE_TESTE_RESPOSTA", "<eco>"); },
+         "Falha no envio do XML. Erro: FALHA: credencial frigorifico/**** recusada Pedido: 501", 1},
+        {"an answer too large", [] { qputenv("SAFETRACE_TESTE_RESPOSTA_BYTES", QByteArray::number(50 << 20)); },
+         QString::fromUtf8("Falha no envio do XML. Erro: Falha na comunicação com o WebService Safe Trace (resposta "
+                           "acima do tamanho máximo de 1048576 bytes)"),
+         1},
         {"no plug-in", [] { qunsetenv("ERP_SAFETRACE_PLUGIN"); },
          QString::fromUtf8("Falha no envio do XML. Erro: DLLSafeTrace não localizada na raiz da aplicação! Por "
                            "favor verifique."),
@@ -430,11 +437,16 @@ TEST_F(SafeTraceRomaneio, AFailureStopsTheManifestMarksItPendingAndNotifies) {
         ui::ScriptedDialogs dlg;
         c.prepara();
         QString xml;
-        EXPECT_EQ(Envia(xml), c.erro);
+        const QString erro = Envia(xml);
+        qunsetenv("SAFETRACE_TESTE_RESPOSTA_BYTES");
+        EXPECT_EQ(erro, c.erro);
         EXPECT_EQ(Chamadas().count("--\n"), c.chamadas);
         EXPECT_EQ(Situacao().value(0).toString(), "P");
         EXPECT_EQ(testdb::Rows("SELECT tabela, chave FROM vorna.notificacao"),
                   (QList<QVariantList>{{"VORNA_VEN.SAFETRACE", "41"}}));
+        const QString senha = "s3nh4";
+        EXPECT_FALSE(erro.contains(senha));
+        EXPECT_FALSE(testdb::Scalar("SELECT mensagem FROM vorna.notificacao").toString().contains(senha));
         EXPECT_TRUE(dlg.Messages().empty());
     }
 }

@@ -3,6 +3,9 @@
 // and log rows; the refusals and failures; the buttons' failure path; the
 // progress lines' destination.
 #include "integrations/tripmonitor/MonitoramentoFixture.h"
+#include "support/FakeHostil.h"
+
+#include <algorithm>
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -102,8 +105,11 @@ TEST_F(Pathfind, AReversalNotDoneChangesNothing) {
     } casos[] = {
         {200, R"({"status":"DONE"})", "statuscode: 200 error: {\"status\":\"DONE\"}"},
         {409, R"({"status":"LOCKED"})", "statuscode: 409 error: {\"status\":\"LOCKED\"}"},
-        {200, R"({"message":"x"})", "Atenção! Falha no Cancelamento da Liberação da Viagem - {\"message\":\"x\"}"},
-        {502, "gateway", "Atenção! Falha no Cancelamento da Liberação da Viagem - gateway"},
+        // the cause comes before the reply
+        {200, R"({"message":"x"})",
+         "Atenção! Falha no Cancelamento da Liberação da Viagem - resposta ilegível: campo \"status\" ausente: "
+         "{\"message\":\"x\"}"},
+        {502, "gateway", "Atenção! Falha no Cancelamento da Liberação da Viagem - HTTP 502: gateway"},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.corpo);
@@ -126,13 +132,15 @@ TEST_F(Pathfind, AFailedReleaseLeavesStateOneAndTheNextResolveRetries) {
     form->btn_EnviaClick(nullptr);
     EXPECT_EQ(Estado().toString(), "1");
     EXPECT_EQ(Linhas().value(4), QStringLiteral("Atenção! Falha na Liberação da Viagem - {\"message\":\"ok but not accepted\"}"));
-    EXPECT_EQ(form->vStatusCode, 200);
+    // a 200 that is not the release's 202 is no success: the row stays pending
+    EXPECT_EQ(form->vStatusCode, 999);
     EXPECT_EQ(form->vRecurso, "liberarViagem");
     EXPECT_EQ(form->vIdentificador, QStringLiteral("Liberação de Viagem Pendente"));
     EXPECT_EQ(form->vJsonEnvio, "Apenas url: " + Base() + "/rotas/R-10/liberacao");
     // the pending row of the send goes to the failure's resource
     EXPECT_EQ(Resumo().last(), QStringLiteral("54 Liberação de Viagem Pendente INCLUSÃO"));
-    EXPECT_EQ(Log().last()[3].toString(), QStringLiteral("Integração Concluida"));
+    EXPECT_EQ(Log().last()[3].toString(), QStringLiteral("Integração Pendente (Falha)"));
+    EXPECT_EQ(Log().last()[4].toInt(), 1);
 
     {
         QMutexLocker l(&mutex);
@@ -155,9 +163,17 @@ TEST_F(Pathfind, TheQueryReadsTheStatusPairWhateverTheHttpStatus) {
     } casos[] = {
         {404, R"({"status":"DONE"})", "3", "Processo de Liberação de Viagem Concluído", 1},
         {200, R"({"status":"PENDING"})", "2", "Processo de Liberação Viagem pendente no Pathfind", 0},
-        {200, R"({"message":"sem status"})", "2", "Atenção! Falha na Liberação da Viagem - {\"message\":\"sem status\"}", 1},
-        {200, "texto solto", "2", "Atenção! Falha na Liberação da Viagem - texto solto", 1},
-        {200, R"([{"status":"DONE"}])", "2", "Atenção! Falha na Liberação da Viagem - [{\"status\":\"DONE\"}]", 1},
+        {200, R"({"message":"sem status"})", "2",
+         "Atenção! Falha na Liberação da Viagem - resposta ilegível: campo \"status\" ausente: {\"message\":\"sem status\"}",
+         1},
+        {200, "texto solto", "2",
+         "Atenção! Falha na Liberação da Viagem - resposta ilegível: JSON inválido (illegal value na posição 1): "
+         "texto solto",
+         1},
+        {200, R"([{"status":"DONE"}])", "2",
+         "Atenção! Falha na Liberação da Viagem - resposta ilegível: esperado um objeto JSON, veio uma lista: "
+         "[{\"status\":\"DONE\"}]",
+         1},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.corpo);
@@ -183,7 +199,7 @@ TEST_F(Pathfind, AServerFailureKeepsItsStatusAndReplyForThePendingRow) {
     EXPECT_TRUE(Estado().isNull());
     EXPECT_EQ(form->vStatusCode, 503);
     EXPECT_EQ(Linhas().value(2), QStringLiteral("Atenção! Falha na Confirmação do Carregamento de Pedidos - "
-                                                "{\"error\":\"manutenção\"}, verique no console de integração"));
+                                                "HTTP 503: {\"error\":\"manutenção\"}, verique no console de integração"));
     EXPECT_EQ(Linhas().value(3), "");
     const auto log = Log();
     ASSERT_EQ(log.size(), 2);
@@ -391,4 +407,47 @@ TEST_F(Pathfind, TheHiddenButtonsLineByTheLastReplysStatus) {
         EXPECT_EQ(form->vRecurso, QString::fromLatin1(c.recurso));
     }
     EXPECT_TRUE(server->Requests().isEmpty());
+}
+
+// Every hostile answer to the loading confirmation: the manifest keeps its
+// state, no row says the confirmation concluded, the red line keeps its fixed
+// text and names the cause, and neither the password nor the bearer token
+// reaches a line or a log row.
+TEST_F(Pathfind, AHostileAnswerToTheConfirmationIsNeverRecordedAsDone) {
+    fake::ServidorHostil &hostil = fake::Hostil();
+    ASSERT_TRUE(hostil.ok()) << hostil.erro().toStdString();
+    testdb::Exec("UPDATE vorna_mat.integracao_api SET url = $1 WHERE id_integracao_api = 50",
+                 {hostil.Url("/pathfind").toString()});
+    // the stored token the screen sends (the fake takes it once it has logged in)
+    const QString token = "pf-1-a1b2c3";
+    const QStringList segredos{QString::fromLatin1(monitoramentotest::kSenha), token};
+    for (const fake::CasoHostil &caso : fake::CasosHostis(segredos)) {
+        SCOPED_TRACE(caso.nome.toStdString());
+        testdb::Exec("DELETE FROM vorna_mat.integracao_log");
+        Estado(QVariant());
+        hostil.Serve([this](const fake::SeenRequest &r) { return pathfind.Responde(r); }, &caso,
+                     [](const fake::SeenRequest &r) { return r.path.endsWith("/carregamento/confirmar"); });
+        NovaTela();
+        form->btn_EnviaClick(nullptr);
+        const QStringList linhas = Linhas();
+        EXPECT_TRUE(fake::SemSegredo(fake::Textos(linhas, Log()), segredos));
+        if (caso.eco && caso.causa.isEmpty()) continue;
+        EXPECT_TRUE(Estado().isNull()) << Estado().toString().toStdString();
+        bool rowNamesIt = caso.autoassinado;
+        for (const auto &l : Log()) {
+            EXPECT_NE(l[1].toString(), QString::fromUtf8("Confirmação de Careregamento Concluído INCLUSÃO"));
+            if (l[0].toInt() != 52) continue;
+            EXPECT_EQ(l[4].toInt(), 1);
+            // the pending row keeps the cause with the reply (a server's failure: its situation and reply)
+            rowNamesIt = rowNamesIt || l[6].toString().contains(caso.causa, Qt::CaseInsensitive) ||
+                         (caso.causa.startsWith("HTTP 5") &&
+                          l[3].toString() == QString::fromUtf8("Integração Pendente (Servidor)"));
+        }
+        EXPECT_TRUE(rowNamesIt);
+        const bool naLinha = fake::NomeiaCausa(
+            linhas, QString::fromUtf8("Atenção! Falha na Confirmação do Carregamento de Pedidos - "), caso.causa);
+        // a certificate refused at the login stops the action there, naming it
+        const bool noLogin = caso.autoassinado && fake::NomeiaCausa(linhas, "Erro ao executar ", caso.causa);
+        EXPECT_TRUE(naLinha || noLogin) << linhas.join('\n').toStdString();
+    }
 }

@@ -245,8 +245,8 @@ TEST_F(RavexPedidos, AFailingOrderStopsTheSendAndLeavesTheRestUntouched) {
     Escolhe({701, 702, 703});
     Roteiro("/cidades/SARANDI", 500, R"({"message":"indisponivel"})", "GET");
     form->btnEnviaPedidosClick(nullptr);
-    EXPECT_EQ(Vermelhas(), QStringList{R"(Atenção! Falha no ObterCidade - {"message":"indisponivel"}, verifique no )"
-                                       "console de integração"});
+    EXPECT_EQ(Vermelhas(), QStringList{R"(Atenção! Falha no ObterCidade - HTTP 500: {"message":"indisponivel"}, )"
+                                       "verifique no console de integração"});
     EXPECT_TRUE(form->vErro);
     EXPECT_EQ(form->vIdentificador, "Localiza ObterCidade Pendente");
     EXPECT_EQ(Integracao(), "701EPEDIDOS.TXT");

@@ -7,11 +7,14 @@
 // that may not be sent; the cancellation.
 #include "integrations/tripmonitor/MonitoramentoFixture.h"
 #include "host/U_IntegracaoPedidosRoteirizacao.h"
+#include "support/FakeHostil.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QTimeZone>
+
+#include <algorithm>
 
 namespace {
 
@@ -286,10 +289,12 @@ TEST_F(Ravex, RefusalsAndFailuresStopWhereTheyShould) {
     const QList<Caso> casos{
         {"trip refused", "/viagens-faturadas", "POST", 200, recusa, 2, {QString::fromLatin1(recusa)}, true, "", nenhum},
         {"trip server failure", "/viagens-faturadas", "POST", 503, R"({"message":"down"})", 2,
-         {QStringLiteral(R"(Atenção! Falha no Envio de Viagem Faturada - {"message":"down"}, verique no console de integração)")},
+         {QStringLiteral(R"(Atenção! Falha no Envio de Viagem Faturada - HTTP 503: {"message":"down"}, verique no console de integração)")},
          true, "enviarViagemFaturada", nenhum},
         {"trip lookup answered with a list", "/identificador/700", "GET", 200, "[]", 1,
-         {QStringLiteral("Atenção! Falha no Localiza Viagem Faturada - [], verifique no console de integração")}, true,
+         {QStringLiteral("Atenção! Falha no Localiza Viagem Faturada - resposta ilegível: esperado um objeto JSON, "
+                         "veio uma lista: [], verifique no console de integração")},
+         true,
          "localizarViagemFaturadaIdentificador", nenhum},
         {"delivery refused", "/5001/entregas", "POST", 200, recusa, 4, {QString::fromLatin1(recusa)}, true, "",
          {"5001", "-", "-", "-", "-", "-", "-", "-", "-", "-", "-", "-"}},
@@ -322,7 +327,8 @@ TEST_F(Ravex, RefusalsAndFailuresStopWhereTheyShould) {
         EXPECT_EQ(Linhas(ui::clRed), c.vermelhas);
         EXPECT_EQ(form->vErro, c.erro);
         EXPECT_EQ(form->vRecurso, c.recurso);
-        if (!c.recurso.isEmpty()) EXPECT_EQ(form->vStatusCode, c.status);
+        // a 2xx that did not succeed leaves a pending row (999)
+        if (!c.recurso.isEmpty()) EXPECT_EQ(form->vStatusCode, c.status / 100 == 2 ? 999 : c.status);
         EXPECT_EQ(Ids(), c.ids);
     }
 }
@@ -334,7 +340,8 @@ TEST_F(Ravex, AMissingDeliveryResourceReportsBothChecksThenTheFailure) {
               (QStringList{"Atenção, recurso login não parametrizado no Console de Integração",
                            "Atenção, recurso enviarEntregas não parametrizado na API 60, verifique no console de "
                            "Integração.",
-                           "Atenção! Falha no Envio de Entrega - , verique no console de integração"}));
+                           "Atenção! Falha no Envio de Entrega - endereço de serviço inválido: \"\", verique no "
+                           "console de integração"}));
     EXPECT_TRUE(form->vErro);
     EXPECT_EQ(form->vRecurso, "enviarEntrega");
     EXPECT_EQ(form->vIdentificador, "Envio de Entrega Pendente");
@@ -405,8 +412,8 @@ TEST_F(Ravex, TheCancellationClearsEveryIdOfTheManifest) {
     dialogos.Answer(ui::mrYes);
     form->btnCancelaClick(nullptr);
     EXPECT_EQ(Linhas(ui::clRed),
-              QStringList{"Atenção! Falha no Cancelamento da Viagem Faturada - falha interna, verique no console de "
-                          "integração"});
+              QStringList{"Atenção! Falha no Cancelamento da Viagem Faturada - HTTP 500: falha interna, verique no "
+                          "console de integração"});
     EXPECT_EQ(Log().size(), linhasLog + 1);
 }
 
@@ -563,4 +570,72 @@ TEST_F(Ravex, AVehicleIsUpdatedUnderItsOwnRavexIdWithItsFleetType) {
     EXPECT_TRUE(Linhas(ui::clRed).last().startsWith(QString::fromUtf8("Atenção! Falha na Atualização do Veículo - ")));
     EXPECT_EQ(form->vRecurso, "alterarVeiculo");
     EXPECT_EQ(form->vIdentificador, QString::fromUtf8("Atualização de Veículo Pendente"));
+}
+
+// A stored token the service no longer accepts: one new token is asked for
+// and the refused request sent again; when no new token comes, the request
+// fails naming the refusal and the token's own failure.
+TEST_F(Ravex, ARefusedStoredTokenIsRenewedOnceThenTheCallFailsNamingTheCause) {
+    const auto guarda = [] {
+        testdb::Exec("UPDATE vorna_mat.integracao_api SET token = 'tok-recusado', validade_token = $1"
+                     " WHERE id_integracao_api = 60",
+                     {monitoramentotest::kAgora.addSecs(110 * 60)});
+    };
+    guarda();
+    NovaTela();
+    form->btn_EnviaClick(nullptr);
+    EXPECT_TRUE(Linhas(ui::clRed).isEmpty()) << Linhas(ui::clRed).join('\n').toStdString();
+    EXPECT_EQ(Pedidos().first(), "GET /viagens-faturadas/identificador/700");
+    EXPECT_EQ(Pedidos().count("GET /viagens-faturadas/identificador/700"), 2);
+    EXPECT_EQ(PedidosA("/token"), 1);
+    EXPECT_EQ(Ids().first(), "5001");
+    EXPECT_EQ(testdb::Scalar("SELECT token FROM vorna_mat.integracao_api WHERE id_integracao_api = 60").toString(),
+              "rvx-1-9f8e7d");
+
+    // the token's request is refused too: one try, then the failure with both causes
+    testdb::Exec("UPDATE vorna_ven.romaneio SET id_viagem_monitoramento = NULL");
+    guarda();
+    Roteiro("/token", 400, R"({"error":"invalid_grant"})", "POST");
+    Esquece();
+    NovaTela();
+    form->btn_EnviaClick(nullptr);
+    EXPECT_EQ(Pedidos().count("GET /viagens-faturadas/identificador/700"), 1);
+    const QStringList vermelhas = Linhas(ui::clRed);
+    ASSERT_FALSE(vermelhas.isEmpty());
+    EXPECT_TRUE(std::any_of(vermelhas.begin(), vermelhas.end(), [](const QString &l) {
+        return l.startsWith(QString::fromUtf8("Atenção! Falha no Localiza Viagem Faturada - HTTP 401, acesso recusado "
+                                              "(novo token: HTTP 400"));
+    })) << vermelhas.join('\n').toStdString();
+    EXPECT_TRUE(form->vErro);
+    EXPECT_EQ(Ids().first(), "-");
+    SemSegredos("tok-recusado");
+}
+
+// Every hostile answer to the billed trip's send: no trip id on the manifest,
+// no row of the send that says it concluded, a red line that names the cause,
+// and the password in no line nor log row.
+TEST_F(Ravex, AHostileAnswerToTheTripSendIsNeverRecordedAsDone) {
+    fake::ServidorHostil &hostil = fake::Hostil();
+    ASSERT_TRUE(hostil.ok()) << hostil.erro().toStdString();
+    testdb::Exec("UPDATE vorna_mat.integracao_api SET url = $1 WHERE id_integracao_api = 60",
+                 {hostil.Url("/ravex").toString()});
+    const QStringList segredos{QString::fromLatin1(monitoramentotest::kSenha)};
+    for (const fake::CasoHostil &caso : fake::CasosHostis(segredos)) {
+        SCOPED_TRACE(caso.nome.toStdString());
+        testdb::Exec("DELETE FROM vorna_mat.integracao_log");
+        testdb::Exec("UPDATE vorna_ven.romaneio SET id_viagem_monitoramento = NULL");
+        hostil.Serve([this](const fake::SeenRequest &r) { return ravex.Responde(r); }, &caso,
+                     [](const fake::SeenRequest &r) {
+                         return r.method == "POST" && r.path.endsWith("/viagens-faturadas");
+                     });
+        NovaTela();
+        form->btn_EnviaClick(nullptr);
+        const QStringList vermelhas = Linhas(ui::clRed);
+        EXPECT_TRUE(fake::SemSegredo(fake::Textos(MonitoramentoFixture::Linhas(), Log()), segredos));
+        if (caso.eco && caso.causa.isEmpty()) continue;
+        EXPECT_EQ(Ids().first(), "-");
+        for (const auto &l : Log())
+            if (l[0].toInt() == 63) EXPECT_EQ(l[4].toInt(), 1) << l[3].toString().toStdString();
+        EXPECT_TRUE(fake::NomeiaCausa(vermelhas, QString(), caso.causa)) << vermelhas.join('\n').toStdString();
+    }
 }

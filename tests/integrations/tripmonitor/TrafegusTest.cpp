@@ -3,8 +3,11 @@
 // requests, bodies, stored codes, states and log rows; the outcomes of each
 // step; the cancellation.
 #include "integrations/tripmonitor/TrafegusFixture.h"
+#include "support/FakeHostil.h"
 
 #include <QFile>
+
+#include <algorithm>
 
 namespace {
 
@@ -202,7 +205,7 @@ TEST_F(Trafegus, TheStepsOutcomes) {
          ""},
         {"a vehicle lookup answered 500",
          {{"GET", "/veiculo/ABC1D23", 503, R"({"mensagem":"fora do ar"})"}},
-         R"(Atenção! Falha na Busca de Veículo - {"mensagem":"fora do ar"})",
+         R"(Atenção! Falha na Busca de Veículo - HTTP 503: {"mensagem":"fora do ar"})",
          ui::clRed,
          "/",
          "62 BuscarVeiculo Placa: ABC1D23 INCLUSÃO: Falha (Integração Pendente (Servidor))",
@@ -229,12 +232,12 @@ TEST_F(Trafegus, TheStepsOutcomes) {
          R"({"mensagem":["Aguardando"]})",
          ui::clRed,
          "1/777",
-         "71 Efetivando viagem INCLUSÃO: Falha (Integração Concluida)",
+         "71 Efetivando viagem INCLUSÃO: Falha (Integração Pendente (Falha))",
          false,
          ""},
         {"the effectuation answered 500: no row of its own",
          {{"PUT", "/status", 500, R"({"erro":"interno"})"}},
-         R"(Atenção! Falha na efetivação da viagem - {"erro":"interno"})",
+         R"(Atenção! Falha na efetivação da viagem - HTTP 500: {"erro":"interno"})",
          ui::clRed,
          "1/777",
          "70 InserirViagem Romaneio: 700 INCLUSÃO: Sucesso (Integração Concluida)",
@@ -380,7 +383,7 @@ TEST_F(Trafegus, CancellingTheTrip) {
         {"1", QVariant(), 201, "3/", "Viagem Cancelada com sucesso!", "/trafegus/viagem/0/status"},
         // a server's failure is shown and swallowed: no pending row
         {"2", 880001, 503, "2/880001",
-         R"(Atenção! Falha no cancelamento da viagem - {"ok":1}, verique no console de integração)",
+         R"(Atenção! Falha no cancelamento da viagem - HTTP 503: {"ok":1}, verique no console de integração)",
          "/trafegus/viagem/880001/status"},
     };
     for (const Caso &c : casos) {
@@ -481,5 +484,39 @@ TEST_F(Trafegus, TheUpdatesPutTheRecordAndStoreTheCode) {
         EXPECT_TRUE((form.get()->*c.operacao)(60, QString::fromLatin1(c.recurso)));
         EXPECT_EQ(testdb::Scalar(QString::fromLatin1(c.sql)).toString(), c.codigo);
         EXPECT_EQ(Log().size(), linhas);
+    }
+}
+
+// Every hostile answer to the trip insert: no trip id and no state on the
+// manifest, no row of the insert that says it concluded, the red line keeps
+// its fixed text and names the cause, and neither the password nor the Basic
+// value reaches a line or a log row.
+TEST_F(Trafegus, AHostileAnswerToTheTripInsertIsNeverRecordedAsDone) {
+    fake::ServidorHostil &hostil = fake::Hostil();
+    ASSERT_TRUE(hostil.ok()) << hostil.erro().toStdString();
+    testdb::Exec("UPDATE vorna_mat.integracao_api SET url = $1 WHERE id_integracao_api = 60",
+                 {hostil.Url("/trafegus").toString()});
+    const QStringList segredos{QString::fromLatin1(trafegustest::kSenha),
+                               QString::fromLatin1(("tf-user:" + QByteArray(trafegustest::kSenha)).toBase64())};
+    for (const fake::CasoHostil &caso : fake::CasosHostis(segredos)) {
+        SCOPED_TRACE(caso.nome.toStdString());
+        testdb::Exec("DELETE FROM vorna_mat.integracao_log");
+        Estado(QVariant());
+        TudoConhecido();
+        hostil.Serve([this](const fake::SeenRequest &r) { return trafegus->Responde(r); }, &caso,
+                     [](const fake::SeenRequest &r) { return r.method == "POST" && r.path.endsWith("/viagem"); });
+        NovaTela();
+        form->btn_EnviaClick(nullptr);
+        const QStringList linhas = Linhas();
+        EXPECT_TRUE(fake::SemSegredo(fake::Textos(linhas, Log()), segredos));
+        if (caso.eco && caso.causa.isEmpty()) continue;
+        EXPECT_EQ(Estado(), "/");
+        for (const auto &l : Log())
+            if (l[0].toInt() == 70) EXPECT_EQ(l[4].toInt(), 1) << l[3].toString().toStdString();
+        const bool naLinha =
+            fake::NomeiaCausa(linhas, QString::fromUtf8("Atenção! Falha no Envio de Viagem - "), caso.causa);
+        // a certificate refused stops the action at its first request, naming it
+        const bool antes = caso.autoassinado && fake::NomeiaCausa(linhas, QString(), caso.causa);
+        EXPECT_TRUE(naLinha || antes) << linhas.join('\n').toStdString();
     }
 }

@@ -250,13 +250,14 @@ TEST_F(Autenticacao, AFailedGrantKeepsTheOldTokenAndStopsTheAction) {
     const struct {
         int status;
         const char *corpo;
-        int statusFalha; // the failure fields' status
+        int statusFalha; // the failure fields' status (a 2xx that brought no token: 999)
+        const char *causa; // what the red line names before the reply
     } casos[] = {
-        {200, R"({"message":"no token here"})", 200},
-        {401, R"({"message":"invalid login"})", 401},
-        {200, R"(["token","tok-em-lista"])", 200},
-        {200, "não é json", 200},
-        {503, R"({"message":"down"})", 503},
+        {200, R"({"message":"no token here"})", 999, "resposta ilegível: campo \"token\" ausente: "},
+        {401, R"({"message":"invalid login"})", 401, "HTTP 401 Status: "},
+        {200, R"(["token","tok-em-lista"])", 999, "resposta ilegível: esperado um objeto JSON, veio uma lista: "},
+        {200, "não é json", 999, "resposta ilegível: JSON inválido (illegal value na posição 1): "},
+        {503, R"({"message":"down"})", 503, "HTTP 503: "},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.corpo);
@@ -272,7 +273,8 @@ TEST_F(Autenticacao, AFailedGrantKeepsTheOldTokenAndStopsTheAction) {
         EXPECT_EQ(form->vRecurso, "Authenticate");
         EXPECT_EQ(form->vIdentificador, QStringLiteral("Validação Token Pendente"));
         EXPECT_EQ(form->vJsonEnvio, R"({"operationCode":"OP01","userCode":"pf-user","uuid":""})");
-        EXPECT_EQ(Linhas(), QStringList{QStringLiteral("Erro ao executar ") + QString::fromUtf8(c.corpo)});
+        EXPECT_EQ(Linhas(), QStringList{QStringLiteral("Erro ao executar ") + QString::fromUtf8(c.causa) +
+                                        QString::fromUtf8(c.corpo)});
         const auto log = Log();
         ASSERT_EQ(log.size(), 1);
         EXPECT_EQ(log[0][1].toString(), QStringLiteral("Atualização Token Falha INCLUSÃO"));

@@ -9,6 +9,7 @@
 #include "platform/data/Data.h"
 #include "platform/os/Shell.h"
 #include "platform/ui/ScriptedDialogs.h"
+#include "support/FakeHostil.h"
 #include "support/FakeHttpServer.h"
 #include "support/TestCa.h"
 
@@ -21,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -144,7 +146,9 @@ TEST_F(PlugBoleto, IncludeRepliesByStatusWithAndWithoutALog) {
         {"200 success, no log", JsonAnswer(kSucesso), false, "Kq3-x_9/PM", {}, {}, "(sem erro)"},
         {"200 failure", JsonAnswer(kFalha), true, "-/-",
          {QString::fromUtf8("vermelho*:Ocorreu um erro:\"CedenteContaNumero\":\"Campo obrigatório\"")}, {}, "(sem erro)"},
-        {"200 failure, no log: nothing shown", JsonAnswer(kFalha), false, "-/-", {}, {}, "(sem erro)"},
+        // without a log the service's error still reaches the user
+        {"200 failure, no log: a warning names it", JsonAnswer(kFalha), false, "-/-", {},
+         {QString::fromUtf8(R"(Ocorreu um erro:"CedenteContaNumero":"Campo obrigatório")")}, "(sem erro)"},
         {"400 with a log", JsonAnswer(R"({"_mensagem":"campos"})", 400), true, "-/-",
          {QString::fromUtf8("vermelho*:Boleto com o título nosso número 555 não foi incluído. "),
           QString::fromUtf8("vermelho*:Verifique os campos Cedente Conta Número, Cedente Código Banco e/ou Cedente "
@@ -158,10 +162,12 @@ TEST_F(PlugBoleto, IncludeRepliesByStatusWithAndWithoutALog) {
          {}, "(sem erro)"},
         {"403 without a log", JsonAnswer("{}", 403), false, "-/-", {}, {aviso403}, "(sem erro)"},
         {"500 is reported", JsonAnswer("{}", 500), true, "-/-",
-         {QString::fromUtf8("vermelho*:Boleto com título nosso número 555 não foi incluído: o serviço respondeu HTTP 500.")},
+         {QString::fromUtf8("vermelho*:Boleto com título nosso número 555 não foi incluído: o serviço respondeu HTTP 500 "
+                            "Erro.")},
          {}, "(sem erro)"},
         {"a reply that is not JSON", HttpAnswer::Body("<html>manutenção</html>", "text/html"), true, "-/-", {}, {},
-         QString::fromUtf8("O serviço de registro de boletos (127.0.0.1:%1) respondeu um texto que não é JSON.")
+         QString::fromUtf8("O serviço de registro de boletos (127.0.0.1:%1) deu uma resposta ilegível: JSON inválido "
+                           "(illegal value na posição 1).")
              .arg(servidor.port())},
     };
     for (const auto &c : casos) {
@@ -448,4 +454,44 @@ TEST_F(PlugBoleto, RegistrationOfTheScreensNumbersFirst) {
     const QString m = Mensagem([] { RegistrarBoletosTitulos({8303}, "Print", true, QString(), QString()); });
     EXPECT_TRUE(m.contains(QString::fromUtf8("não está relacionado a nenhum banco"))) << m.toStdString();
     EXPECT_EQ(servidor.Requests().size(), antes);
+}
+
+// Every hostile answer to an include: the title keeps no integration id, the
+// failure (raised, or a red line of the log) names the cause, the slip counts
+// as not registered, and the token never reaches a message, a line or a dialog.
+TEST_F(PlugBoleto, AHostileAnswerRegistersNothing) {
+    fake::ServidorHostil &hostil = fake::Hostil();
+    ASSERT_TRUE(hostil.ok()) << hostil.erro().toStdString();
+    const QString base = hostil.Url("").toString();
+    qputenv("ERP_PLUGBOLETO_URL", base.toUtf8());
+    qputenv("ERP_PLUGBOLETO_URL_PDF", base.toUtf8());
+    qputenv("ERP_PLUGBOLETO_CA", hostil.caFile().toUtf8());
+    qputenv("ERP_PLUGBOLETO_TEMPO_MS", "3000");
+    const QStringList segredos{QString::fromLatin1(kToken)};
+    const QByteArray corpoEco =
+        R"({"_status":"sucesso","_dados":{"_sucesso":[{"idintegracao":"Kq3-x_9","eco":")" + kToken + R"("}]}})";
+    for (const fake::CasoHostil &caso : fake::CasosHostis(segredos, fake::Formato::Json, corpoEco)) {
+        SCOPED_TRACE(caso.nome.toStdString());
+        testdb::Exec("UPDATE vorna_fin.titulo_receber SET id_integracao_plugboleto = NULL, tipo_remessa = NULL "
+                     "WHERE sequencial_titulo_receber = 8301");
+        hostil.Serve([](const fake::SeenRequest &) { return JsonAnswer("{}", 404); }, &caso);
+        dlg.ClearMessages();
+        LogGravado log;
+        auto t = Inclusao("8301");
+        int falhas = -1;
+        const QString m = Mensagem([&] { falhas = IncluirBoletosPlugBoleto(*t, nullptr, &log); });
+        QStringList textos = log.linhas + dlg.Texts();
+        textos << m;
+        EXPECT_TRUE(fake::SemSegredo(textos, segredos));
+        if (caso.eco && caso.causa.isEmpty()) {
+            EXPECT_EQ(falhas, 0);
+            EXPECT_EQ(Id(8301), "Kq3-x_9/PM");
+            continue;
+        }
+        EXPECT_EQ(Id(8301), "-/-");
+        EXPECT_NE(falhas, 0);
+        const bool nomeia = std::any_of(textos.begin(), textos.end(),
+                                        [&](const QString &t) { return t.contains(caso.causa, Qt::CaseInsensitive); });
+        EXPECT_TRUE(nomeia) << textos.join('\n').toStdString();
+    }
 }
