@@ -140,7 +140,8 @@ private:
 
 // The server's own time for a statement with its values: EXPLAIN ANALYZE
 // three times, the planning and execution time of each printed (the rows
-// are not sent). With ERP_BENCH_PLANS set the last plan is printed too.
+// are not sent). With ERP_BENCH_PLANS set the last plan is printed too, with
+// ERP_BENCH_SQL the statement and its values.
 inline void ServerTime(PGconn *c, const char *what, const std::string &text,
                        const std::vector<std::string> &values) {
     std::vector<const char *> v;
@@ -171,6 +172,11 @@ inline void ServerTime(PGconn *c, const char *what, const std::string &text,
         std::printf(" %s%.1f+%.1f", i ? "/ " : "", i < plan.size() ? plan[i] : 0.0, exec[i]);
     std::printf(" ms (planning+execution, 3 runs)\n");
     if (std::getenv("ERP_BENCH_PLANS")) std::printf("%s\n", lastPlan.c_str());
+    // ERP_BENCH_SQL set: the statement and its values too, to try it by hand
+    if (std::getenv("ERP_BENCH_SQL")) {
+        std::printf("%s\n", text.c_str());
+        for (size_t i = 0; i < values.size(); ++i) std::printf("$%zu = %s\n", i + 1, values[i].c_str());
+    }
 }
 
 // Each iteration declares a cursor for the statement with its values, fetches

@@ -30,6 +30,7 @@ constexpr int kTela = 40;
 PGconn *g_dono = nullptr;
 PGconn *g_sessao = nullptr;
 std::map<int, double> g_porSegundo, g_viagensPorTitulo, g_sqlPorSegundo;
+std::map<int, long> g_viagensPorExecucao, g_viagensSql;
 int g_linhasTela = 0, g_linhasCursor = 0;
 bench::Consulta g_lista;   // the open list's statement, as the screen sent it
 
@@ -124,6 +125,7 @@ void BM_RecebimentoBanco(benchmark::State &state) {
     }
     g_porSegundo[n] = n / (segundos / execucoes);
     g_viagensPorTitulo[n] = double(viagens) / n;
+    g_viagensPorExecucao[n] = viagens;
 }
 
 // The same rows written by bare SQL: the work rows, the movement, the receipts.
@@ -138,6 +140,7 @@ void BM_SqlNua(benchmark::State &state) {
         state.ResumeTiming();
         QElapsedTimer relogio;
         relogio.start();
+        bench::ContadorViagens contador(g_sessao, &g_viagensSql[n]);
         bench::Exec(g_sessao, ("BEGIN;"
                                "INSERT INTO vorna_fin.work_recebimento (sequencial_titulo_receber, codigo_tipo_baixa,"
                                " valor_bruto, valor_liquido, data)"
@@ -205,6 +208,10 @@ int main(int argc, char **argv) {
                         " %.2f round trips per title\n",
                         n, g_porSegundo[n], g_sqlPorSegundo[n], g_sqlPorSegundo[n] / g_porSegundo[n],
                         g_viagensPorTitulo[n]);
+    if (g_viagensPorExecucao.count(100) && g_viagensPorExecucao.count(1000))
+        std::printf("round trips per bank receipt run (list, marks, work rows, receipt): %ld for 100 titles, %ld for"
+                    " 1000; bare SQL: %ld and %ld\n",
+                    g_viagensPorExecucao[100], g_viagensPorExecucao[1000], g_viagensSql[100], g_viagensSql[1000]);
     std::printf("over %d open titles: the list read %d rows, the libpq cursor fetched %d\n", kTitulos, g_linhasTela,
                 g_linhasCursor);
     razao.Ratio("open titles, first screenful vs bare cursor's first block (aim 2x):", "BM_ListaAbertos",

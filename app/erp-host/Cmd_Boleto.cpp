@@ -43,7 +43,7 @@ bool Gera(const QList<qint64> &chaves, bool notas, const QString &operacao, bool
     tela.Imprimir = operacao == QLatin1String("I") ? 1 : 0;
     tela.Faturamento = abre ? 0 : 1;
     const bool ok = notas ? tela.GerenciarGeracaoBoleto(opVisualizar, true, false)
-                          : tela.GerarBoleto(QStringLiteral("M"), operacao, 0, QDate::currentDate(), QString(),
+                          : tela.GerarBoleto(QStringLiteral("M"), operacao, 0, DataServidor().date(), QString(),
                                              regerar, operacao == QLatin1String("N"), false);
     data::TQuery q;
     q.SetSQLText(QStringLiteral("SELECT sequencial_titulo_receber, numero_titulo_banco, linha_digitavel_boleto\n"

@@ -59,20 +59,29 @@ void Exemplo(TgbTitulo &t, const QString &banco) {
         t.Carteira = "109";
         t.NossoNumero = "12345678";
     } else if (banco == QLatin1String("104")) {
+        // The beneficiary code's digit by the bank's rule (modulo 11, weights
+        // 2 to 9): 123456 gives 0.
         t.Cedente.CodigoCedente = "123456";
-        t.Cedente.DigitoCodigoCedente = "7";
+        t.Cedente.DigitoCodigoCedente = "0";
         t.NossoNumero = "14000000000000001";
     } else if (banco == QLatin1String("001")) {
         t.Cedente.CodigoConvenio = "050094";
         t.NossoNumero = "05009401448";
+        // Banco do Brasil's digits (weights 9 down to 2, remainder 10 as X):
+        // agency 1606 gives 3, account 06809350 gives 0.
         conta.CodigoAgencia = "1606";
+        conta.DigitoAgencia = "3";
         t.Cedente.CodigoCedente = "06809350";
+        t.Cedente.DigitoCodigoCedente = "0";
         t.Carteira = "31";
     } else if (banco == QLatin1String("237")) {
         conta.CodigoAgencia = "3381";
         t.Carteira = "26";
         t.NossoNumero = "00078271395";
         conta.NumeroConta = "0000633";
+    } else if (banco == QLatin1String("748")) {
+        // Year 26, generation byte 2 (the beneficiary's own), sequence 00034.
+        t.NossoNumero = "26200034";
     }
 }
 

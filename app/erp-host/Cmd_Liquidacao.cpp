@@ -1,9 +1,11 @@
 // "erp-host liquidacao [--titulo N] [--tipo N]": settles an open receivable
 // title by bank receipt on the settlement screen, as an operator who only
 // confirms would (the write-off type's account and history, today's date),
-// and prints the movement and the receipt rows. Without a title (and in
-// "erp-host demo") the first open one of the demo's settlement titles
-// ("LQ-..."), with the demo's bank type 60.
+// and prints the movement and the receipt rows it stored. Without a title
+// (and in "erp-host demo") the first open one of the demo's settlement
+// titles ("LQ-..."), with the demo's bank type 60. A key that is not a plain
+// positive number is refused (exit 2); a run that received nothing (the
+// title settled, or refused) exits 1.
 #include "erp-host/ConsoleDialogs.h"
 #include "erp-host/HostCommands.h"
 
@@ -13,12 +15,15 @@
 #include "receivables/settlement/U_Recebimento_Titulo.h"
 #include "receivables/settlement/U_Recebimento_Titulo_Banco.h"
 
+#include <QRegularExpression>
+
 namespace host {
 namespace {
 
-// The console's answers, and OK on the bank receipt.
+// The console's answers, and OK on the bank receipt; the movement it stored.
 class DialogosLiquidacao : public ConsoleDialogs {
 public:
+    qint64 movimento = 0;
     void RunModal(ui::TCustomForm *form) override {
         if (auto *b = dynamic_cast<TF_Recebimento_Titulo_Banco *>(form)) {
             form->Show();
@@ -27,24 +32,55 @@ public:
             } catch (const data::EAbort &) {
             }
             if (b->ModalResult() == ui::mrNone) b->SetModalResult(ui::mrCancel);
+            movimento = b->movimento_gravado;
             return;
         }
         ConsoleDialogs::RunModal(form);
     }
 };
 
+// A key given on the command line: a plain positive whole number (digits
+// only, at most 18 of them); anything else is refused, never read in part.
+bool Chave(const QString &texto, qint64 &chave) {
+    static const QRegularExpression digitos(QStringLiteral("^[0-9]{1,18}$"));
+    if (!digitos.match(texto).hasMatch()) return false;
+    chave = texto.toLongLong();
+    return chave > 0;
+}
+
 int liquidacaoCmd(HostContext &, const QStringList &args) {
     qint64 titulo = 0, tipo = 60;
-    for (int i = 0; i + 1 < args.size(); i += 2) {
-        if (args[i] == "--titulo") titulo = args[i + 1].toLongLong();
-        else if (args[i] == "--tipo") tipo = args[i + 1].toLongLong();
+    bool comTitulo = false;
+    for (int i = 0; i < args.size(); i += 2) {
+        const QString &opcao = args[i];
+        if (opcao != QLatin1String("--titulo") && opcao != QLatin1String("--tipo")) {
+            Say(QStringLiteral("Opção desconhecida: %1. Uso: liquidacao [--titulo N] [--tipo N]").arg(opcao));
+            return 2;
+        }
+        qint64 valor = 0;
+        if (i + 1 >= args.size() || !Chave(args[i + 1], valor)) {
+            Say(QStringLiteral("%1 inválido: \"%2\". Informe a chave (um número inteiro positivo).")
+                    .arg(opcao == QLatin1String("--titulo") ? QStringLiteral("Título") : QStringLiteral("Tipo de baixa"),
+                         i + 1 < args.size() ? args[i + 1].left(40) : QString()));
+            return 2;
+        }
+        if (opcao == QLatin1String("--titulo")) {
+            titulo = valor;
+            comTitulo = true;
+        } else {
+            tipo = valor;
+        }
     }
-    if (titulo == 0) {
+    if (!comTitulo) {
         data::TQuery d;
         d.SetSQLText(QStringLiteral("SELECT min(sequencial_titulo_receber) FROM vorna_fin.v_titulo_receber_aberto"
                                     " WHERE numero_titulo LIKE 'LQ-%'"));
         d.Open();
         titulo = d.Fields(0)->AsLargeInt();
+        if (titulo == 0) {
+            Say(QStringLiteral("Nenhum título de liquidação em aberto na demonstração."));
+            return 1;
+        }
     }
     DialogosLiquidacao dialogos;
     ui::IDialogs *anterior = ui::SetDialogs(&dialogos);
@@ -67,6 +103,7 @@ int liquidacaoCmd(HostContext &, const QStringList &args) {
             tela->Edit3->SetText(QString::number(tipo));
             tela->Edit3Exit(tela->Edit3);
             tela->b_baixar->Click();
+            // only what this run stored: the movement its receipt wrote
             data::TQuery r;
             r.SetSQLText(QStringLiteral(
                 "SELECT r.sequencial_movimento_bancario, m.documento, m.valor, r.valor_bruto, r.valor_liquido,"
@@ -74,10 +111,12 @@ int liquidacaoCmd(HostContext &, const QStringList &args) {
                 "  FROM vorna_fin.recebimento_titulo r\n"
                 "  JOIN vorna_fin.movimento_bancario m ON m.sequencial_movimento_bancario = r.sequencial_movimento_bancario\n"
                 "  JOIN vorna_fin.titulo_receber t ON t.sequencial_titulo_receber = r.sequencial_titulo_receber\n"
-                " WHERE r.sequencial_titulo_receber = CAST(:t AS NUMERIC)"));
+                " WHERE r.sequencial_titulo_receber = CAST(:t AS NUMERIC)\n"
+                "   AND r.sequencial_movimento_bancario = CAST(:m AS NUMERIC)"));
             r.ParamByName(QStringLiteral("t")).SetValue(titulo);
+            r.ParamByName(QStringLiteral("m")).SetValue(dialogos.movimento);
             r.Open();
-            for (; !r.Eof(); r.Next()) {
+            for (; dialogos.movimento != 0 && !r.Eof(); r.Next()) {
                 Say(QStringLiteral("Título %1 (%2) recebido pelo movimento %3, documento %4, valor %5: bruto %6,"
                                    " líquido %7, acréscimo %8, desconto %9, baixa em %10")
                         .arg(titulo)

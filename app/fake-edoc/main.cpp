@@ -1,5 +1,6 @@
 // fake-edoc: the demo's stand-in of the e-document middleware, on 127.0.0.1
-// only: the replies of tests/fixtures/edoc and the coupon documents it holds
+// only: the replies of tests/fixtures/edoc and the coupon and manifest
+// documents it holds, checked as the authority checks them,
 // on the port of ERP_FAKE_EDOC_PORTA (8099 by default, the demo company's
 // setting). Runs until it is stopped (a signal ends it).
 #include "support/FakeEdocCupons.h"
@@ -19,6 +20,17 @@ int main(int argc, char **argv) {
     middleware.LoadFixtures(fake::EdocFixtures());
     // the coupons sent, resolved, cancelled and printed by the demo
     fake::CuponsEdoc cupons(middleware);
+    // the demo authorises only what the authority would
+    cupons.ConfereComoAutoridade(true);
+    // the demo coupon sent and still in processing (5002): the middleware
+    // holds it, received, for the resolve
+    fake::DocumentoEdoc recebido;
+    recebido.situacao = QStringLiteral("RECEBIDA");
+    recebido.cstat = QStringLiteral("105");
+    recebido.motivo = QStringLiteral("Lote em processamento");
+    recebido.protocolo.clear();
+    recebido.dataAutorizacao.clear();
+    cupons.Define(QStringLiteral("51261212457836000107650010000010021700370742"), recebido);
     QTextStream err(stderr);
     try {
         middleware.Start({}, {}, quint16(porta));

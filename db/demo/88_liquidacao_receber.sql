@@ -37,7 +37,7 @@ INSERT INTO vorna_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa,
   -- three days late: 2 % fine and 0,50 a day
   (9020, 1, 1, 9101, 1, 'LQ-1', current_date - 33, current_date - 3, current_date - 3, 1200.00, 1, 5101, 'D', 1, 2,
    2, 0.50, 0, NULL, 0, 'OPERADOR', current_date - 33, '0009020'),
-  -- 10,00 off until five days from today
+  -- 10 % off (80,00) until five days from today
   (9021, 1, 1, 9101, 1, 'LQ-2', current_date - 10, current_date + 10, current_date + 10, 800.00, 1, 5101, 'D', 1, 2,
    0, 0, 10.00, current_date + 5, 0, 'OPERADOR', current_date - 10, '0009021'),
   -- a rebate of 15,00; in bank collection

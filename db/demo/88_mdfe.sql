@@ -1,10 +1,14 @@
 -- Cargo manifests of the matrix for the MDF-e TX2 document ("erp-host tx2
--- --mdfe N"): 9001 with every group (two loading and two unloading cities,
--- two CT-e and an NF-e in each, one of them in FS-DA contingency, seals, two
--- drivers, three trailers, toll vouchers, a CIOT, insurance with two
--- endorsements, a PIX freight payment in three instalments with its
--- components; its contracting party is left out, as it has a CIOT), 9002
--- with a contracting party and paper documents, 9003 with no optional group.
+-- --mdfe N"): 9001 with every group (two loading cities in Mato Grosso, a
+-- route through Mato Grosso do Sul, four CT-e and two NF-e unloaded in
+-- Goiás, the final state, one NF-e in FS-DA contingency, seals, two drivers,
+-- three trailers, toll vouchers, a CIOT, insurance with two endorsements, a
+-- PIX freight payment of an advance and three instalments adding up to the
+-- contract, with its components; its contracting party is left out, as it
+-- has a CIOT), 9002 with a contracting party, a CT-e and an NF-e, 9003 with
+-- no optional group (a manifest without loading city, traction vehicle or
+-- driver is refused before it is sent, saying what is missing). The notes in force for the manifests
+-- and their validity dates are rows of this file.
 -- The cities, the payer, the invoices and the CT-e are rows of this file.
 INSERT INTO vorna_fin.cidade (id_cidade, codigo, descricao, uf, codigo_municipio_ibge) VALUES
   (9101, 9101, 'Várzea Grande', 'MT', 5108402), (9102, 9102, 'Sinop', 'MT', 5107909),
@@ -27,13 +31,16 @@ ON CONFLICT (codigo_empresa) DO UPDATE
 INSERT INTO vorna_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, numero_nota, serie, chave_acesso, situacao,
                                    forma_emissao, data_emissao) VALUES
   (9101, 1, 4101, '1', '51261212457836000107550010000041011000080015', 'A', 1, '2026-12-27 08:00:00'),
-  (9102, 1, 4102, '1', '51261212457836000107550010000041025000080023', 'A', 5, '2026-12-27 08:10:00');
+  (9102, 1, 4102, '1', '51261212457836000107550010000041025000080023', 'A', 5, '2026-12-27 08:10:00'),
+  (9103, 1, 4103, '1', '51261212457836000107550010000041031800000312', 'A', 1, '2026-12-27 08:20:00'),
+  (9104, 1, 4104, '1', '51261212457836000107550010000041041800000476', 'A', 1, '2026-12-28 07:30:00');
 
 INSERT INTO vorna_fis.cte (id_cte, codigo_empresa, numero_cte, serie, chave_acesso, situacao) VALUES
   (9101, 1, 301, '1', '51261212457836000107570010000003011000070010', 'A'),
   (9102, 1, 302, '1', '51261212457836000107570010000003021000070025', 'A'),
   (9103, 1, 303, '1', '51261212457836000107570010000003031000070030', 'A'),
-  (9104, 1, 304, '1', '51261212457836000107570010000003041000070046', 'A');
+  (9104, 1, 304, '1', '51261212457836000107570010000003041000070046', 'A'),
+  (9105, 1, 305, '1', '51261212457836000107570010000003051700000510', 'A');
 
 INSERT INTO vorna_fis.classificacao_fiscal (id_classificacao_fiscal, codigo_ncm, descricao) VALUES
   (9101, '0201.30.00', 'Carnes desossadas de bovino, frescas ou refrigeradas');
@@ -95,11 +102,19 @@ INSERT INTO vorna_fis.mdfe (id_mdfe, codigo_empresa, modelo_documento, numero_md
    NULL, NULL, NULL, NULL, NULL, NULL, NULL, 0, NULL, NULL, NULL, NULL, NULL, NULL,
    NULL, NULL, NULL, NULL, NULL, NULL, NULL);
 
-INSERT INTO vorna_fis.mdfe_local_carregamento (id_mdfe_local_carregamento, id_mdfe, id_cidade) VALUES
-  (9001, 9001, 9101), (9002, 9001, 9102), (9003, 9001, 9101), (9004, 9002, 9101);
+-- 9003's traction vehicle (its groups are the ones the layout requires)
+UPDATE vorna_fis.mdfe SET veiculo1_codigo = 'CV03', veiculo1_placa = 'QAC3C33', veiculo1_tara = 5200,
+       veiculo1_capacidade_kg = 9000, veiculo1_capacidade_m3 = 32, veiculo1_tipo_rodado = '01',
+       veiculo1_tipo_carroceria = '02', veiculo1_uf = 'MT'
+ WHERE id_mdfe = 9003;
 
+INSERT INTO vorna_fis.mdfe_local_carregamento (id_mdfe_local_carregamento, id_mdfe, id_cidade) VALUES
+  (9001, 9001, 9101), (9002, 9001, 9102), (9003, 9001, 9101), (9004, 9002, 9101), (9005, 9003, 9101);
+
+-- from Mato Grosso through Mato Grosso do Sul to Goiás: the route lists the
+-- states crossed, neither the first nor the final one
 INSERT INTO vorna_fis.mdfe_uf_percurso (id_mdfe_uf_percurso, id_mdfe, uf) VALUES
-  (9001, 9001, 'MS'), (9002, 9001, 'GO');
+  (9001, 9001, 'MS');
 
 INSERT INTO vorna_fis.mdfe_documento (id_mdfe_documento, id_mdfe, modelo_tipo, municipio_descarregamento_id,
   id_cte, id_nota_fiscal, chave_acesso, numero, serie, data_emissao, valor_total_carga, emitente_cnpj,
@@ -107,19 +122,19 @@ INSERT INTO vorna_fis.mdfe_documento (id_mdfe_documento, id_mdfe, modelo_tipo, m
   (9001, 9001, 1, 9104, 9101, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
   (9002, 9001, 3, 9104, NULL, 9101, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
   (9003, 9001, 1, 9104, 9102, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
-  (9004, 9001, 1, 9103, 9103, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
-  (9005, 9001, 1, 9103, NULL, NULL, '51261212457836000107570010000003041000070046', NULL, NULL, NULL, NULL, NULL, NULL),
-  (9006, 9001, 3, 9103, NULL, 9102, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
-  (9007, 9002, 2, 9102, NULL, NULL, NULL, 77, '2', '2026-12-20', 1500, NULL, NULL),
-  (9008, 9002, 4, 9102, NULL, NULL, NULL, 5521, '1', '2026-12-21', 1000.4, '33444555000181', '123456789'),
-  (9009, 9003, 3, 9101, NULL, 9101, NULL, NULL, NULL, NULL, NULL, NULL, NULL);
+  (9004, 9001, 1, 9104, 9103, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
+  (9005, 9001, 1, 9104, NULL, NULL, '51261212457836000107570010000003041000070046', NULL, NULL, NULL, NULL, NULL, NULL),
+  (9006, 9001, 3, 9104, NULL, 9102, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
+  (9007, 9002, 1, 9102, 9105, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
+  (9008, 9002, 3, 9102, NULL, 9103, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
+  (9009, 9003, 3, 9101, NULL, 9104, NULL, NULL, NULL, NULL, NULL, NULL, NULL);
 
 INSERT INTO vorna_fis.mdfe_lacre (id_mdfe_lacre, id_mdfe, numero_lacre) VALUES
   (9001, 9001, 'LC-0001'), (9002, 9001, 'LC-0002');
 
 INSERT INTO vorna_fis.mdfe_motorista (id_mdfe_motorista, id_mdfe, id_entidade, nome, cpf) VALUES
   (9001, 9001, NULL, 'Carlos Eduardo Lima', '11144477735'), (9002, 9001, NULL, 'Márcio Teles', '39053344705'),
-  (9003, 9002, NULL, 'Rui Fontes', '11144477735');
+  (9003, 9002, NULL, 'Rui Fontes', '11144477735'), (9004, 9003, NULL, 'Rui Fontes', '11144477735');
 
 INSERT INTO vorna_fis.mdfe_vale_pedagio (id_mdfe_vale_pedagio, id_mdfe, cnpj_fornecedor, cnpj_pagador,
                                          numero_compra, valor, tipo, combinacao_veicular) VALUES
@@ -155,3 +170,12 @@ INSERT INTO vorna_fis.mdfe_componentes_pag_frete (id_mdfe_componentes_pag_frete,
 INSERT INTO vorna_fis.mdfe_pagamento_prazo (id_mdfe_pagamento_prazo, id_mdfe_pagamento_frete, data_vencimento,
                                             valor_contrato) VALUES
   (9001, 9001, '2027-02-10', 3333.5), (9002, 9001, '2027-01-10', 3333.5), (9003, 9001, '2027-03-10', 3333.5);
+
+-- the MDF-e technical notes the document follows, in force since these dates
+INSERT INTO vorna_pdv.vigencia_nota_tecnica (codigo_tecnico, codigo_empresa, modelo_documento, versao, ambiente,
+                                             data_vigencia)
+SELECT n.codigo, 1, '58', n.versao, a.ambiente, n.data
+  FROM (VALUES ('2021.001', 1.01, DATE '2021-03-01'), ('2021.002', 1.02, DATE '2021-05-01'),
+               ('2022.001', 1.00, DATE '2022-06-01')) AS n (codigo, versao, data),
+       (VALUES ('H'), ('P')) AS a (ambiente)
+ON CONFLICT DO NOTHING;

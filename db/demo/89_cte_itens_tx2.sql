@@ -29,11 +29,11 @@ UPDATE vorna_nfe.item_nota SET numero_drawnback = '20260000011' WHERE id_item_no
 UPDATE vorna_nfe.item_nota SET numero_drawnback = '20260000029' WHERE id_item_nota = 2;
 INSERT INTO vorna_nfe.item_nota_exportacao (id_item_nota, numero_drawnback, numero_re, chave_nfe,
                                             quantidade_exportada) VALUES
-  (1, '20260000011', '261234567001', '51261212457836000107550010000001231000001238', 1250.5);
+  (1, '20260000011', '261234567001', '51261212457836000107550010000001231812304170', 1250.5);
 INSERT INTO vorna_nfe.item_nota_exportacao_indireta (id_item_nota_exportacao_indireta, id_item_nota, numero_re,
                                                      chave_nfe, quantidade_exportada) VALUES
-  (1, 3, '261234567002', '51261212457836000107550010000001231000001238', 600),
-  (2, 3, NULL, '51261212457836000107550010000001231000001238', 18.125);
+  (1, 3, '261234567002', '51261212457836000107550010000001231812304170', 600),
+  (2, 3, NULL, '51261212457836000107550010000001231812304170', 18.125);
 INSERT INTO vorna_nfe.item_nota_origem_combustivel (id_item_nota_origem_combustivel, id_item_nota,
                                                     indicador_importacao, codigo_uf, percentual) VALUES
   (1, 3, 0, 51, 62.5), (2, 3, 1, 35, 37.5);

@@ -12,18 +12,18 @@ INSERT INTO vorna_pdv.cupom (id_cupom, codigo_empresa, sequencial_pdv, numero_cu
                              tipo_emissao_nfce, data_emissao, criacao_data, sequencial_categoria_pedido, criacao_user,
                              valor_total, id_modelo_documento_efd, cpf, email, serie_nfe, numero_documento,
                              situacao_cupom_ignorado, resolver_contingencia_offline, log_operacao_venda) VALUES
-  (5006, 1, 1, 1006, '1', 'D', '51261212457836000107650010000010061000010068', 1, '2026-12-28 08:05:00',
+  (5006, 1, 1, 1006, '1', 'D', '51261212457836000107650010000010061700372221', 1, '2026-12-28 08:05:00',
    '2026-12-28 08:05:00', 1, 'OPERADOR', 120.00, 1, '52998224725', 'cliente@exemplo.com.br', NULL, NULL, NULL, 0,
    NULL),
-  (5007, 1, 1, 1007, '1', 'P', '51261212457836000107650010000010079000010074', 9, '2026-12-27 16:10:00',
+  (5007, 1, 1, 1007, '1', 'P', '51261212457836000107650010000010079700372593', 9, '2026-12-27 16:10:00',
    '2026-12-27 16:10:00', 1, 'OPERADOR', 58.30, 1, NULL, NULL, NULL, NULL, NULL, 1,
    '   NFCe emitida em Contingência OFFLINE'),
-  (5008, 1, 2, 1008, '1', 'I', '51261212457836000107650010000010081000010080', 1, '2026-12-27 17:20:00',
+  (5008, 1, 2, 1008, '1', 'I', '51261212457836000107650010000010081700372960', 1, '2026-12-27 17:20:00',
    '2026-12-27 17:20:00', 1, 'OPERADOR', 19.90, 1, NULL, NULL, NULL, NULL, 'N', 0, NULL),
-  (5009, 1, 2, 1009, '1', 'B', '51261212457836000107650010000010091000010096', 1, '2026-12-26 15:00:00',
+  (5009, 1, 2, 1009, '1', 'B', '51261212457836000107650010000010091700373335', 1, '2026-12-26 15:00:00',
    '2026-12-26 15:00:00', 1, 'OPERADOR', 33.00, 1, NULL, NULL, NULL, NULL, 'N', 0,
    'Documento Não encontrado. Cupom foi ANULADA'),
-  (5010, 1, 1, 1010, '1', 'D', '51261212457836000107550020000010101000010103', 1, '2026-12-28 08:30:00',
+  (5010, 1, 1, 1010, '1', 'D', '51261212457836000107550020000010101700373704', 1, '2026-12-28 08:30:00',
    '2026-12-28 08:30:00', 2, 'OPERADOR', 240.00, 2, '33444555000181', NULL, '2', 1010, NULL, 0, NULL);
 
 INSERT INTO vorna_pdv.cupom_item (id_cupom_item, id_cupom, numero_item, descricao, codigo_produto, unidade_medida,
@@ -47,3 +47,7 @@ UPDATE vorna_pdv.cupom SET criacao_data = data_emissao WHERE id_cupom BETWEEN 50
 
 INSERT INTO vorna_pdv.fechamento (id_fechamento, sequencial_pdv, data_fechamento, usuario) VALUES
   (1, 2, '2026-12-26 18:00:00', 'OPERADOR');
+
+-- the items' classification and contributions as the documents carry them
+UPDATE vorna_pdv.cupom_item SET codigo_ncm = '0201.30.00', pis_cst = '07', cofins_cst = '07', icms_cst = '040'
+ WHERE id_cupom BETWEEN 5006 AND 5010;

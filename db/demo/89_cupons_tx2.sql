@@ -54,14 +54,14 @@ INSERT INTO vorna_pdv.cupom (id_cupom, codigo_empresa, sequencial_pdv, numero_cu
   senha_chave_acesso, tipo_emissao_nfce, data_emissao, sequencial_categoria_pedido, criacao_user, valor_total,
   id_modelo_documento_efd, cpf, email, observacoes, id_cliente, serie_nfe, numero_documento, inscricao_estadual,
   valor_troco) VALUES
-  (6001, 2, NULL, 6001, '1', 'D', '51261212457836000280650010000060011000060010', '00006001', 1,
+  (6001, 2, NULL, 6001, '1', 'D', '51261212457836000280650010000060011603180530', '60318053', 1,
    '2026-12-27 18:40:00', 11, 'OPERADOR', 116.04, 11, '52998224725', 'ana.ribeiro@exemplo.com.br',
    E'Pedido 884 do aplicativo.\r\n   Entregar na portaria. ', 9101, NULL, NULL, NULL, 4.50),
-  (6002, 2, NULL, 6002, '1', 'D', '51261212457836000280550010000060021000060023', NULL, 1,
+  (6002, 2, NULL, 6002, '1', 'D', '51261212457836000280550010000060021603181060', NULL, 1,
    '2026-12-27 19:05:00', 12, 'OPERADOR', 220.00, 12, '33444555000181', NULL, NULL, 9102, '1', 6002, NULL, NULL),
-  (6003, 2, NULL, 6003, '1', 'D', '51261212457836000280650010000060031000060031', NULL, 1,
+  (6003, 2, NULL, 6003, '1', 'D', '51261212457836000280650010000060031603181590', NULL, 1,
    '2026-12-28 08:15:00', 12, 'OPERADOR', 30.00, 11, '00000000000', NULL, NULL, NULL, NULL, NULL, NULL, NULL),
-  (6004, 2, NULL, 6004, '1', 'D', '51261212457836000280650010000060041000060047', NULL, 1,
+  (6004, 2, NULL, 6004, '1', 'D', '51261212457836000280650010000060041603182128', NULL, 1,
    '2026-12-28 08:30:00', 12, 'OPERADOR', 30.00, 11, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL);
 
 INSERT INTO vorna_pdv.cupom_item (id_cupom_item, id_cupom, numero_item, descricao, codigo_produto, codigo_barra,
@@ -97,3 +97,6 @@ INSERT INTO vorna_pdv.cupom_recebimento (id_cupom_recebimento, id_cupom, id_form
 -- the first card sale went through; the second was cancelled at the TEF
 INSERT INTO vorna_pdv.cupom_recebimento_tef (id_cupom_recebimento_tef, id_cupom_recebimento, operacao) VALUES
   (6101, 6101, 'CRT'), (6102, 6103, 'CRT'), (6103, 6103, 'CNC');
+
+-- the factory shop's sale issued as NF-e goes to this client's address
+UPDATE vorna_pdv.cupom SET id_cliente = 9102 WHERE id_cupom = 5010;

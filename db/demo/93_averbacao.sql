@@ -16,10 +16,20 @@ INSERT INTO vorna_fis.cte (id_cte, codigo_empresa, numero_cte, serie, chave_aces
   (77002, 1, 77002, '1', '51261212457836000107570010000770021007700126', 'C', 'CTe', now() - interval '2 days', 0,
    '<cteProc><CTe><infCte><ide><serie>1</serie><nCT>77002</nCT></ide><emit><CNPJ>12457836000107</CNPJ></emit></infCte></CTe><protCTe><infProt><chCTe>51261212457836000107570010000770021007700126</chCTe></infProt></protCTe></cteProc>',
    '<procEventoCTe><eventoCTe><infEvento><chCTe>51261212457836000107570010000770021007700126</chCTe><tpEvento>110111</tpEvento></infEvento></eventoCTe></procEventoCTe>');
+-- the keys of their issue dates (the XML carries the same key)
+UPDATE vorna_fis.cte c SET chave_acesso = k.chave,
+       xml_autorizado = replace(xml_autorizado, c.chave_acesso, k.chave),
+       xml_cancelamento = replace(xml_cancelamento, c.chave_acesso, k.chave)
+  FROM (SELECT id_cte, pg_temp.chave_demo(51, data_emissao, '12457836000107', 57, 1, numero_cte, 1,
+                                          77000000 + id_cte - 76000) AS chave
+          FROM vorna_fis.cte WHERE id_cte IN (77001, 77002)) k
+ WHERE k.id_cte = c.id_cte;
 INSERT INTO vorna_fis.cte_seguro (id_cte, id_seguradora, responsavel_seguro, numero_apolice, situacao_averbacao,
   origem_averbacao, numero_averbacao, xml_retorno_averbacao, usuario_averbacao, data_averbacao) VALUES
   (77001, 77001, 4, 'AP-77001', NULL, NULL, NULL, NULL, NULL, NULL),
-  (77002, 77001, 4, 'AP-77001', 'A', 'A', 'ATM00770021007700126', '<Retorno><Averbado><Protocolo>ATM00770021007700126</Protocolo></Averbado></Retorno>',
+  (77002, 77001, 4, 'AP-77001', 'A', 'A', (SELECT 'ATM' || right(chave_acesso, 17) FROM vorna_fis.cte WHERE id_cte = 77002),
+   (SELECT '<Retorno><Averbado><Protocolo>ATM' || right(chave_acesso, 17) || '</Protocolo></Averbado></Retorno>'
+      FROM vorna_fis.cte WHERE id_cte = 77002),
    'operador', now() - interval '2 days');
 
 INSERT INTO vorna_fis.cte_viagem (id_cte_viagem, id_cte) VALUES (77001, 77001);
@@ -36,4 +46,4 @@ INSERT INTO vorna_fis.mdfe_documento (id_mdfe_documento, id_mdfe, modelo_tipo, m
 INSERT INTO vorna_fis.mdfe_seguro (id_mdfe_seguro, id_mdfe, responsavel, nome_seguradora, numero_apolice) VALUES
   (77001, 77001, 1, 'Seguradora Própria Cerrado', 'AP-77001');
 INSERT INTO vorna_fis.mdfe_seguro_averbacao (id_mdfe_seguro_averbacao, id_mdfe_seguro, numero_averbacao) VALUES
-  (77001, 77001, 'ATM00770021007700126');
+  (77001, 77001, (SELECT 'ATM' || right(chave_acesso, 17) FROM vorna_fis.cte WHERE id_cte = 77002));

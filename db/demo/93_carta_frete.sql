@@ -38,7 +38,8 @@ SELECT 93100 + n, 2, 93100 + n, '1', DATE '2026-12-22', CASE WHEN n <= 12 THEN 9
 INSERT INTO vorna_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, serie, numero_nota, tipo_documento, situacao,
   chave_acesso, data_emissao, data_autorizacao, sequencial_nota_saida)
 SELECT s.sequencial_nota_saida, 2, '1', s.numero_nota, 1, 'A',
-       '51261212457836000280550010000' || lpad(s.numero_nota::text, 6, '0') || '100000000',
+       pg_temp.chave_demo(51, TIMESTAMP '2026-12-22 08:00:00', '12457836000280', 55, 1, s.numero_nota, 1,
+                          40000000 + s.numero_nota),
        TIMESTAMP '2026-12-22 08:00:00', TIMESTAMP '2026-12-22 08:05:00', s.sequencial_nota_saida
   FROM vorna_mat.nota_saida s WHERE s.sequencial_romaneio IN (93001, 93002);
 

@@ -3,7 +3,7 @@
 -- 93301 --layout 93301..93304"): fixed width, ";", "|" and ",".
 INSERT INTO vorna_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, serie, numero_nota, tipo_documento, situacao,
   chave_acesso, data_emissao, data_autorizacao, id_entidade_destino) VALUES
-  (93301, 1, '1', 93301, 1, 'A', '51261212457836000107550010000933011000093301', '2026-12-21 09:15:00',
+  (93301, 1, '1', 93301, 1, 'A', '51261212457836000107550010000933011933017776', '2026-12-21 09:15:00',
    '2026-12-21 09:16:00', 2);
 INSERT INTO vorna_nfe.item_nota (id_item_nota, id_nota_fiscal, unidade_medida) VALUES
   (9330101, 93301, 'KG'), (9330102, 93301, 'CX');

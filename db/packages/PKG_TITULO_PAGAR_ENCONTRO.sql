@@ -18,6 +18,10 @@ BEGIN
   IF TG_OP = 'INSERT' OR (TG_OP = 'UPDATE' AND NEW.sequencial_titulo_receber IS DISTINCT FROM OLD.sequencial_titulo_receber) THEN
     PERFORM pkg_titulo_receber.atualiza_baixa(NEW.sequencial_titulo_receber);
   END IF;
+  IF TG_OP = 'INSERT' OR (TG_OP = 'UPDATE' AND (NEW.sequencial_titulo_receber IS DISTINCT FROM OLD.sequencial_titulo_receber
+                                                OR NEW.valor_bruto > OLD.valor_bruto)) THEN
+    PERFORM pkg_titulo_receber.confere_valor_recebido(NEW.sequencial_titulo_receber, NEW.valor_bruto);
+  END IF;
   RETURN NULL;
 END;
 $$;

@@ -97,18 +97,38 @@ RETURNS numeric LANGUAGE sql STABLE AS $$
        AND coalesce(p_data, vorna.data_servidor()::date) > r.data_vencimento), 0)
 $$;
 
--- The amount due on a date: what is open, with fine and late charge after the
--- due date, less the discount until its date.
+-- The fine, the late charge and the amount due of a title on a date, each
+-- worked out once (a list reads the three of every row it shows). The amount
+-- due is what is open, with fine and late charge after the due date, less the
+-- discount until its date and less the rebate. DESCONTO is a percentage of
+-- what is open (rounded at the cent half away from zero), as the settlement
+-- reads it; ABATIMENTO an amount taken off whatever the date. 0 for a
+-- settled title. Not inlined: a list joins it row by row, in its own order,
+-- computing it only for the rows it reads.
+CREATE OR REPLACE FUNCTION pkg_titulo_receber.valores(p_sequencial numeric, p_data date DEFAULT NULL)
+RETURNS TABLE (valor_multa numeric, valor_mora numeric, valor_atualizado numeric)
+LANGUAGE plpgsql STABLE ROWS 1 AS $$
+BEGIN
+  RETURN QUERY
+  SELECT m.multa, m.mora,
+         CASE WHEN r.data_baixa IS NOT NULL THEN 0 ELSE
+         greatest(a.aberto + m.multa + m.mora
+                  - CASE WHEN r.data_desconto IS NOT NULL AND d.dia <= r.data_desconto
+                         THEN round(a.aberto * coalesce(r.desconto, 0) / 100, 2) ELSE 0 END
+                  - coalesce(r.abatimento, 0), 0) END
+    FROM vorna_fin.titulo_receber r
+    CROSS JOIN LATERAL (SELECT coalesce(p_data, vorna.data_servidor()::date) AS dia) d
+    CROSS JOIN LATERAL (SELECT pkg_titulo_receber.valor_aberto(p_sequencial, d.dia) AS aberto) a
+    CROSS JOIN LATERAL (SELECT pkg_titulo_receber.valor_multa(p_sequencial, d.dia) AS multa,
+                               pkg_titulo_receber.valor_mora(p_sequencial, d.dia) AS mora) m
+   WHERE r.sequencial_titulo_receber = p_sequencial;
+END;
+$$;
+
+-- The amount due on a date (see valores).
 CREATE OR REPLACE FUNCTION pkg_titulo_receber.valor_atualizado(p_sequencial numeric, p_data date DEFAULT NULL)
 RETURNS numeric LANGUAGE sql STABLE AS $$
-  SELECT CASE WHEN r.data_baixa IS NOT NULL THEN 0 ELSE
-         greatest(pkg_titulo_receber.valor_aberto(p_sequencial, coalesce(p_data, vorna.data_servidor()::date))
-                  + pkg_titulo_receber.valor_multa(p_sequencial, p_data)
-                  + pkg_titulo_receber.valor_mora(p_sequencial, p_data)
-                  - CASE WHEN r.data_desconto IS NOT NULL
-                          AND coalesce(p_data, vorna.data_servidor()::date) <= r.data_desconto
-                         THEN coalesce(r.desconto, 0) ELSE 0 END, 0) END
-    FROM vorna_fin.titulo_receber r WHERE r.sequencial_titulo_receber = p_sequencial
+  SELECT v.valor_atualizado FROM pkg_titulo_receber.valores(p_sequencial, p_data) v
 $$;
 
 -- The instalment part of a title number (the text after its first "/" or

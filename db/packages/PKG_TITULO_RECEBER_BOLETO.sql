@@ -40,3 +40,29 @@ BEGIN
   UPDATE vorna_fin.titulo_receber SET numero_titulo_banco = proximo::text
    WHERE sequencial_titulo_receber = p_sequencial_titulo_receber;
 END $$;
+
+-- One slip run at a time over a title, from the moment it looks for the
+-- title's stored slip until it stored its own: a run over the same title at
+-- the same time waits, then finds that slip. A lock of the session (held
+-- across the run's own commits, let go by boleto_solta) or, inside a
+-- caller's transaction, of that transaction.
+CREATE OR REPLACE FUNCTION pkg_titulo_receber.boleto_chave_trava(p_sequencial numeric)
+RETURNS bigint LANGUAGE sql IMMUTABLE AS $$
+  SELECT (hashtext('vorna_fin.titulo_receber_boleto')::bigint << 40) # p_sequencial::bigint
+$$;
+CREATE OR REPLACE FUNCTION pkg_titulo_receber.boleto_trava(p_sequencial numeric, p_na_transacao boolean)
+RETURNS void LANGUAGE plpgsql AS $$
+BEGIN
+  IF p_na_transacao THEN
+    PERFORM pg_advisory_xact_lock(pkg_titulo_receber.boleto_chave_trava(p_sequencial));
+  ELSE
+    PERFORM pg_advisory_lock(pkg_titulo_receber.boleto_chave_trava(p_sequencial));
+  END IF;
+END;
+$$;
+CREATE OR REPLACE FUNCTION pkg_titulo_receber.boleto_solta(p_sequencial numeric)
+RETURNS void LANGUAGE plpgsql AS $$
+BEGIN
+  PERFORM pg_advisory_unlock(pkg_titulo_receber.boleto_chave_trava(p_sequencial));
+END;
+$$;

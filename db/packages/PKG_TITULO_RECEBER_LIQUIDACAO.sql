@@ -64,6 +64,32 @@ LANGUAGE sql AS $$
   VALUES ('R', p_sequencial, p_data, upper(session_user), p_valor, vorna.data_servidor());
 $$;
 
+-- A receipt added or changed may not take its title past its value: the
+-- gross amounts of all its receipts, summed under the title's lock (taken
+-- by atualiza_baixa), are at most the title's value. A receipt of nothing
+-- (a total return) is let through.
+CREATE OR REPLACE FUNCTION pkg_titulo_receber.confere_valor_recebido(p_sequencial numeric, p_bruto numeric)
+RETURNS void LANGUAGE plpgsql AS $$
+DECLARE
+  v_bruto numeric;
+  v_valor numeric;
+  v_numero text;
+BEGIN
+  IF coalesce(p_bruto, 0) <= 0 THEN
+    RETURN;
+  END IF;
+  SELECT coalesce(t.valor, 0), btrim(t.numero_titulo) INTO v_valor, v_numero
+    FROM vorna_fin.titulo_receber t WHERE t.sequencial_titulo_receber = p_sequencial FOR UPDATE;
+  SELECT coalesce(sum(r.valor_bruto), 0) INTO v_bruto FROM pkg_titulo_receber.recebimentos(p_sequencial) r;
+  IF v_bruto > v_valor THEN
+    RAISE EXCEPTION 'O título % não pode ser recebido além do seu valor: recebido % de %.',
+      v_numero, translate(to_char(v_bruto, 'FM999,999,999,990.00'), ',.', '.,'),
+      translate(to_char(v_valor, 'FM999,999,999,990.00'), ',.', '.,')
+      USING ERRCODE = 'P0001';
+  END IF;
+END;
+$$;
+
 CREATE OR REPLACE FUNCTION pkg_titulo_receber.trg_recebimento_titulo() RETURNS trigger
 LANGUAGE plpgsql AS $$
 BEGIN
@@ -76,6 +102,10 @@ BEGIN
   IF TG_OP IN ('UPDATE', 'INSERT')
      AND (TG_OP = 'INSERT' OR NEW.sequencial_titulo_receber IS DISTINCT FROM OLD.sequencial_titulo_receber) THEN
     PERFORM pkg_titulo_receber.atualiza_baixa(NEW.sequencial_titulo_receber);
+  END IF;
+  IF TG_OP = 'INSERT' OR (TG_OP = 'UPDATE' AND (NEW.sequencial_titulo_receber IS DISTINCT FROM OLD.sequencial_titulo_receber
+                                                OR NEW.valor_bruto > OLD.valor_bruto)) THEN
+    PERFORM pkg_titulo_receber.confere_valor_recebido(NEW.sequencial_titulo_receber, NEW.valor_bruto);
   END IF;
   RETURN NULL;
 END;

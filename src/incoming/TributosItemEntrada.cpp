@@ -24,6 +24,25 @@ Currency Exato(__int128 num, __int128 den) {
 
 Currency T2(Currency v) { return v.Redonda(2); }
 
+// num / den in cents (num in ten-thousandths times den's scale), rounded once
+Currency Centavos(__int128 num, __int128 den, Arredondamento a = Arredondamento::MeioPar) {
+    if (den < 0) {
+        num = -num;
+        den = -den;
+    }
+    return Currency::FromCents(qint64(data::exato::Divide(num, den * 100, a)));
+}
+
+// percentual % of valor, to the cent, rounded once
+Currency PercentualCentavos(Currency valor, Currency percentual, Arredondamento a = Arredondamento::MeioPar) {
+    return Centavos(__int128(valor.Raw()) * percentual.Raw(), kCem, a);
+}
+
+// valor less percentual % of it, to the cent, rounded once
+Currency MenosPercentual(Currency valor, Currency percentual, Arredondamento a = Arredondamento::MeioPar) {
+    return Centavos(__int128(valor.Raw()) * (kCem - percentual.Raw()), kCem, a);
+}
+
 } // namespace
 
 Currency DivideComplemento(Currency valor, Currency percentual) {
@@ -69,18 +88,20 @@ void CalculaDifalPartilha(Difal &d, const PacoteDifal &pacote) {
     const Currency b = d.baseIcms;
     const Currency dif = (rd - ri).Abs();
     const auto [bp, vp] = pacote(d.forma, b, dif, ri, rd);
-    const Currency io = T2(Percentual(b, ri));
+    // every amount is worked out exactly from its inputs and rounded once,
+    // at the cent
+    const Currency io = PercentualCentavos(b, ri);
     if (d.forma == QLatin1String("U")) {
         d.baseDestino = bp;
         Currency v = vp;
         if (red > zero) {
-            const Currency bd = (bp - Percentual(bp, red)).ArredondaMeioAcima(2);
-            v = T2(Percentual(bd, rd)) - io;
+            const Currency bd = MenosPercentual(bp, red, Arredondamento::MeioAcima);
+            v = PercentualCentavos(bd, rd) - io;
         }
-        d.valorDestino = T2(Percentual(v, sh));
+        d.valorDestino = PercentualCentavos(v, sh);
         // the origin gets the rest, so the two parts make the whole to the cent
         d.valorInicio = T2(v - d.valorDestino);
-        d.valorPobreza = pf > zero ? T2(Percentual(d.baseDestino, pf)) : zero;
+        d.valorPobreza = pf > zero ? PercentualCentavos(d.baseDestino, pf) : zero;
         return;
     }
     Currency v;
@@ -89,17 +110,17 @@ void CalculaDifalPartilha(Difal &d, const PacoteDifal &pacote) {
         v = vp;
     } else {
         Currency bd = T2(b - io);
-        if (red > zero) bd = T2(bd - Percentual(bd, red));
+        if (red > zero) bd = MenosPercentual(bd, red);
         Currency rt = rd + pf;
         if (rt.Raw() >= kCem && rd.Raw() < kCem) rt = rd;
         // a gross-up rate of 100 % or more leaves nothing to divide by
         if (rt.Raw() >= kCem) return zera();
-        d.baseDestino = T2(DivideComplemento(bd, rt));
-        v = T2(Percentual(d.baseDestino, rt)) - io;
+        d.baseDestino = Centavos(__int128(bd.Raw()) * kCem, kCem - rt.Raw());
+        v = PercentualCentavos(d.baseDestino, rt) - io;
     }
-    d.valorPobreza = pf > zero ? T2(Percentual(b, pf)) : zero;
+    d.valorPobreza = pf > zero ? PercentualCentavos(b, pf) : zero;
     const Currency w = v - d.valorPobreza;
-    d.valorDestino = T2(Percentual(w, sh));
+    d.valorDestino = PercentualCentavos(w, sh);
     d.valorInicio = T2(w - d.valorDestino);
 }
 

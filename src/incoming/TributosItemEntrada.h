@@ -70,7 +70,8 @@ using PacoteDifal = std::function<std::pair<Currency, Currency>(const QString &f
 // the cent. Other forms gross the base without the origin ICMS up by the
 // destination rate plus the fund (the destination rate alone when both pass
 // 100 %; no DIFAL when that rate is 100 % or more) and split what the fund
-// leaves. Amounts to the cent, halves to even.
+// leaves. Each amount is worked out exactly and rounded once to the cent,
+// halves to even.
 void CalculaDifalPartilha(Difal &d, const PacoteDifal &pacote);
 
 // ---------------------------------------------------------------- relief

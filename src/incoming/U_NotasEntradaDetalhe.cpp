@@ -11,22 +11,36 @@
 #include "incoming/U_NotasEntradaDocumentos.h"
 #include "incoming/U_RegrasFiscaisEntrada.h"
 
+#include <memory>
+
 using namespace ui;
 using data::Currency;
 
 namespace {
 
 // Header columns the list writes back, shown as plain edits on "Dados"
-// beside the named ones.
-const char *const kOutrasColunas[] = {
-    "CODIGO_FORNECEDOR", "CGC_FORNECEDOR", "CODIGO_CLIENTE", "CGC_CLIENTE", "ESPECIE", "DATA_EMISSAO",
-    "DATA_ENTRADA", "ORIGEM", "SITUACAO", "TOTAL_PRODUTOS", "DESCONTOS", "FRETE", "DESPESAS_ACESSORIAS",
-    "VALOR_IPI", "SUBSTITUICAO_ICMS", "VALOR_SERVICO", "VALOR_TOTAL", "NOTA_SAIDA", "CONFERIDA", "CODIGO_EMPENHO",
-    "DOCUMENTO", "SEQUENCIAL_TRANSPORTADORA", "NUMERO_COMPLEMENTO", "ID_PROPRIEDADE_RURAL", "ID_ORDEM_COMPRA_GADO",
-    "ESPECIE_VOLUMES", "PLACA_VEICULO", "UF_PLACA", "PESO_BRUTO", "PESO_LIQUIDO", "UF", "UF_DESTINO", "TIPO_FRETE",
-    "ID_MODALIDADE_TRANSPORTE", "ID_MODELO_DOCUMENTO_EFD", "ID_CONTROLE_TIMBRADO", "FORMA_PAGAMENTO",
-    "CODIGO_TIPO_LIGACAO", "CODIGO_GRUPO_TENSAO", "ORIGEM_FRETE", "DESTINO_FRETE", "OBSERVACOES",
-    "OBSERVACAO_MANUAL_LIVRO"};
+// beside the named ones, each under its caption.
+struct ColunaDados {
+    const char *campo, *rotulo;
+};
+const ColunaDados kOutrasColunas[] = {
+    {"CODIGO_FORNECEDOR", "Fornecedor"}, {"CGC_FORNECEDOR", "CNPJ/CPF Fornecedor"},
+    {"CODIGO_CLIENTE", "Cliente"}, {"CGC_CLIENTE", "CNPJ/CPF Cliente"}, {"ESPECIE", "Espécie"},
+    {"DATA_EMISSAO", "Data Emissão"}, {"DATA_ENTRADA", "Data Entrada"}, {"ORIGEM", "Origem"},
+    {"SITUACAO", "Situação"}, {"TOTAL_PRODUTOS", "Total Produtos"}, {"DESCONTOS", "Descontos"},
+    {"FRETE", "Frete"}, {"DESPESAS_ACESSORIAS", "Despesas Acessórias"}, {"VALOR_IPI", "Valor IPI"},
+    {"SUBSTITUICAO_ICMS", "ICMS Substituição"}, {"VALOR_SERVICO", "Valor Serviço"}, {"VALOR_TOTAL", "Valor Total"},
+    {"NOTA_SAIDA", "Nota Saída"}, {"CONFERIDA", "Conferida"}, {"CODIGO_EMPENHO", "Empenho"},
+    {"DOCUMENTO", "Documento"}, {"SEQUENCIAL_TRANSPORTADORA", "Transportadora"},
+    {"NUMERO_COMPLEMENTO", "Nota Complemento"}, {"ID_PROPRIEDADE_RURAL", "Propriedade Rural"},
+    {"ID_ORDEM_COMPRA_GADO", "Ordem Compra Gado"}, {"ESPECIE_VOLUMES", "Espécie Volumes"},
+    {"PLACA_VEICULO", "Placa Veículo"}, {"UF_PLACA", "UF Placa"}, {"PESO_BRUTO", "Peso Bruto"},
+    {"PESO_LIQUIDO", "Peso Líquido"}, {"UF", "UF"}, {"UF_DESTINO", "UF Destino"}, {"TIPO_FRETE", "Tipo Frete"},
+    {"ID_MODALIDADE_TRANSPORTE", "Modalidade Transporte"}, {"ID_MODELO_DOCUMENTO_EFD", "Modelo Documento"},
+    {"ID_CONTROLE_TIMBRADO", "Controle Timbrado"}, {"FORMA_PAGAMENTO", "Forma Pagamento"},
+    {"CODIGO_TIPO_LIGACAO", "Tipo Ligação"}, {"CODIGO_GRUPO_TENSAO", "Grupo Tensão"},
+    {"ORIGEM_FRETE", "Cidade Origem Frete"}, {"DESTINO_FRETE", "Cidade Destino Frete"},
+    {"OBSERVACOES", "Observações"}, {"OBSERVACAO_MANUAL_LIVRO", "Observação Livro"}};
 
 // The item columns the editor writes back.
 const char *const kColunasItem[] = {
@@ -48,16 +62,24 @@ const char *const kColunasItem[] = {
     "CREDITA_DIFERENCIAL_ALIQUOTA", "ALIQUOTA_PIS", "ALIQUOTA_COFINS", "UTILIZACAO", "NOTA_REMESSA",
     "SEQUENCIAL_NOTA_SAIDA"};
 
+// A bound edit with its caption above it, as wide as the edit.
 TDBEdit *Campo(TComponent *dono, TWinControl *pai, const QString &nome, data::TDataSource *ds, const QString &campo,
-               int x, int y, int w = 110) {
+               const QString &rotulo, int x, int y, int w = 110) {
     auto *e = Make<TDBEdit>(dono, nome, pai);
     e->SetDataSource(ds);
     e->SetDataField(campo);
     e->SetBounds(x, y, w, 21);
     auto *l = Make<TLabel>(dono, QStringLiteral("Lbl_") + nome, pai);
-    l->SetCaption(campo);
-    l->SetBounds(x, y - 14, w, 13);
+    l->SetCaption(rotulo);
+    l->SetBounds(x, y - 15, w, 13);
     return e;
+}
+
+// A caption over a control.
+void Rotulo(TComponent *dono, TWinControl *pai, const QString &nome, const QString &rotulo, int x, int y, int w) {
+    auto *l = Make<TLabel>(dono, nome, pai);
+    l->SetCaption(rotulo);
+    l->SetBounds(x, y - 15, w, 13);
 }
 
 } // namespace
@@ -75,6 +97,71 @@ QStringList notasentrada::TextoAtualizacaoItem() {
     sets << notasentrada::AtribuicoesTributosItem();   // the item editor's tax pages
     return {QStringLiteral("UPDATE VORNA_MAT.ITEM_ENTRADA SET ") + sets.join(QStringLiteral(", ")),
             QStringLiteral(" WHERE SEQUENCIAL_ITEM_ENTRADA = CAST(:OLD_SEQUENCIAL_ITEM_ENTRADA AS numeric)")};
+}
+
+void notasentrada::FormataItem(data::TDataSet *item) {
+    auto comeca = [](const QString &n, std::initializer_list<const char *> prefixos) {
+        for (const char *p : prefixos)
+            if (n.startsWith(QLatin1String(p))) return true;
+        return false;
+    };
+    for (int k = 0; k < item->FieldCount(); ++k) {
+        data::TField *f = item->Fields(k);
+        const auto tipo = f->DataType();
+        if (tipo != data::TFieldType::ftBCD && tipo != data::TFieldType::ftFloat && tipo != data::TFieldType::ftCurrency)
+            continue;
+        const QString n = f->FieldName().toUpper();
+        if (n.startsWith(QLatin1String("VALOR_UNITARIO")) || n == QLatin1String("CUSTO_MEDIO_1"))
+            f->DisplayFormat = QStringLiteral("###,###,##0.00########");
+        else if (n.startsWith(QLatin1String("QUANTIDADE")))
+            f->DisplayFormat = QStringLiteral("###,###,##0.0000");
+        else if (n == QLatin1String("ICMS") || n == QLatin1String("IPI") || n == QLatin1String("DIFERENCIAL_ALIQUOTA") ||
+                 n == QLatin1String("ICMS_DIFERIDO") || n == QLatin1String("ALIQUOTAESTADOORIGEM") ||
+                 n.contains(QLatin1String("ALIQUOTA")) || n.contains(QLatin1String("PERCENTUAL")) ||
+                 n.contains(QLatin1String("REDUCAO")) || n == QLatin1String("ANULACAO_PROPORCIONAL"))
+            f->DisplayFormat = QStringLiteral("##0.00##");
+        else if (comeca(n, {"VALOR_", "BASE_", "DESPESAS_", "DESCONTO", "FRETE", "TOTAL_", "DIFAL_VALOR",
+                            "DIFAL_BASE"}))
+            f->DisplayFormat = QStringLiteral("###,###,##0.00");
+    }
+    // The CFOP is shown and typed as its four digits (1101); the row keeps
+    // its number (1.101), which the rules read and the update writes.
+    data::TField *digitos = item->FindField(QStringLiteral("CFOP"));
+    data::TField *natureza = item->FindField(QStringLiteral("CODIGO_NATUREZA_OPERACAO"));
+    if (!digitos || !natureza || digitos->OnChange) return;
+    auto sincronizando = std::make_shared<bool>(false);
+    digitos->OnChange = [natureza, sincronizando](data::TField *f) {
+        if (*sincronizando) return;
+        *sincronizando = true;
+        try {
+            QString t = f->AsString().trimmed();
+            t.remove(QLatin1Char('.'));
+            bool ok = false;
+            const qint64 d = t.toLongLong(&ok);
+            if (t.isEmpty() || !ok)
+                natureza->Clear();
+            else
+                natureza->SetAsCurrency(data::Currency::FromRaw(d * 10));
+        } catch (...) {
+            *sincronizando = false;
+            throw;
+        }
+        *sincronizando = false;
+    };
+    natureza->OnChange = [digitos, sincronizando](data::TField *f) {
+        if (*sincronizando) return;
+        *sincronizando = true;
+        try {
+            if (f->IsNull())
+                digitos->Clear();
+            else
+                digitos->SetValue(QVariant::fromValue(f->AsCurrency().Raw() / 10));
+        } catch (...) {
+            *sincronizando = false;
+            throw;
+        }
+        *sincronizando = false;
+    };
 }
 
 QStringList notasentrada::TextoContaContabil() {
@@ -152,6 +239,7 @@ TF_NotasEntradaDetalhe::TF_NotasEntradaDetalhe(TComponent *AOwner, TF_NotasEntra
     Q_Item_Entrada->SQL()
         << QStringLiteral("SELECT I.*, CM.CUSTO_MEDIO AS custo_medio_1, I.NOME_MATERIAL AS MATERIAL,")
         << QStringLiteral("  A.DESCRICAO AS ALMOXARIFADO, I.NCM AS NCM_ITEM,")
+        << QStringLiteral("  CAST(ROUND(I.CODIGO_NATUREZA_OPERACAO * 1000) AS integer) AS CFOP,")
         << QStringLiteral("  CASE WHEN COALESCE(I.DIFERENCIAL_ALIQUOTA, 0) > 0 AND COALESCE(I.ALIQUOTA_ESTADO_ORIGEM, 0) = 0")
         << QStringLiteral("        AND COALESCE(I.ALIQUOTA_ICMS_INTERNO, 0) > 0")
         << QStringLiteral("       THEN I.ALIQUOTA_ICMS_INTERNO - I.DIFERENCIAL_ALIQUOTA END AS ALIQUOTAESTADOORIGEM")
@@ -171,6 +259,7 @@ TF_NotasEntradaDetalhe::TF_NotasEntradaDetalhe(TComponent *AOwner, TF_NotasEntra
     DS_Item_Entrada->Name = QStringLiteral("DS_Item_Entrada");
     DS_Item_Entrada->SetDataSet(Q_Item_Entrada);
     Q_Item_Entrada->AfterScroll = [this](data::TDataSet *d) { Q_Item_EntradaAfterScroll(d); };
+    Q_Item_Entrada->AfterOpen = [](data::TDataSet *d) { notasentrada::FormataItem(d); };
     Q_Item_Entrada->BeforePost = [this](data::TDataSet *d) {
         if (TabSheet4->TabVisible())
             Q_Item_DevolucaoBeforePost(d);
@@ -193,8 +282,11 @@ TF_NotasEntradaDetalhe::TF_NotasEntradaDetalhe(TComponent *AOwner, TF_NotasEntra
     Panel1 = Make<TPanel>(this, QStringLiteral("Panel1"), this);
     Panel1->SetBounds(0, 37, 1000, 64);
     Panel1->SetAlign(alTop);
-    DBEdit5 = Campo(this, Panel1, QStringLiteral("DBEdit5"), ds, QStringLiteral("CODIGO_EMPRESA"), 8, 24, 60);
+    DBEdit5 = Campo(this, Panel1, QStringLiteral("DBEdit5"), ds, QStringLiteral("CODIGO_EMPRESA"),
+                    QStringLiteral("Empresa"), 8, 24, 60);
+    Rotulo(this, Panel1, QStringLiteral("Lbl_DBText1"), QStringLiteral("Sequencial"), 110, 24, 90);
     b_empresa = Make<TSpeedButton>(this, QStringLiteral("b_empresa"), Panel1);
+    b_empresa->SetCaption(QStringLiteral("..."));
     b_empresa->SetBounds(70, 24, 21, 21);
     auto *chave = Make<TDBText>(this, QStringLiteral("DBText1"), Panel1);
     chave->SetDataSource(ds);
@@ -207,6 +299,7 @@ TF_NotasEntradaDetalhe::TF_NotasEntradaDetalhe(TComponent *AOwner, TF_NotasEntra
     DBLookupComboBox1->KeyField = QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA");
     DBLookupComboBox1->ListField = QStringLiteral("DESCRICAO");
     DBLookupComboBox1->SetBounds(220, 24, 260, 21);
+    Rotulo(this, Panel1, QStringLiteral("Lbl_DBLookupComboBox1"), QStringLiteral("Categoria"), 220, 24, 260);
     DBLookupComboBox2 = Make<TDBLookupComboBox>(this, QStringLiteral("DBLookupComboBox2"), Panel1);
     DBLookupComboBox2->SetDataSource(ds);
     DBLookupComboBox2->SetDataField(QStringLiteral("CODIGO_INDICE"));
@@ -214,27 +307,31 @@ TF_NotasEntradaDetalhe::TF_NotasEntradaDetalhe(TComponent *AOwner, TF_NotasEntra
     DBLookupComboBox2->KeyField = QStringLiteral("CODIGO_INDICE");
     DBLookupComboBox2->ListField = QStringLiteral("DESCRICAO");
     DBLookupComboBox2->SetBounds(490, 24, 160, 21);
+    Rotulo(this, Panel1, QStringLiteral("Lbl_DBLookupComboBox2"), QStringLiteral("Índice"), 490, 24, 160);
 
     PageControl1 = Make<TPageControl>(this, QStringLiteral("PageControl1"), this);
     PageControl1->SetAlign(alClient);
     TabSheet1 = Make<TTabSheet>(this, QStringLiteral("TabSheet1"), PageControl1);
     TabSheet1->SetCaption(QStringLiteral("Dados"));
     DBEdtModeloDocumento = Campo(this, TabSheet1, QStringLiteral("DBEdtModeloDocumento"), ds,
-                                 QStringLiteral("CODIGO_MODELO_DOCUMENTO"), 8, 20, 50);
-    DBEdit4 = Campo(this, TabSheet1, QStringLiteral("DBEdit4"), ds, QStringLiteral("NOTA_ENTRADA"), 70, 20, 100);
-    DBEdit44 = Campo(this, TabSheet1, QStringLiteral("DBEdit44"), ds, QStringLiteral("SERIE"), 180, 20, 50);
+                                 QStringLiteral("CODIGO_MODELO_DOCUMENTO"), QStringLiteral("Modelo"), 8, 20, 50);
+    DBEdit4 = Campo(this, TabSheet1, QStringLiteral("DBEdit4"), ds, QStringLiteral("NOTA_ENTRADA"),
+                    QStringLiteral("Nota"), 70, 20, 100);
+    DBEdit44 = Campo(this, TabSheet1, QStringLiteral("DBEdit44"), ds, QStringLiteral("SERIE"),
+                     QStringLiteral("Série"), 180, 20, 50);
     DBEdit_ChaveAcessoNFe = Campo(this, TabSheet1, QStringLiteral("DBEdit_ChaveAcessoNFe"), ds,
-                                  QStringLiteral("CHAVE_ACESSO_NFE"), 240, 20, 380);
+                                  QStringLiteral("CHAVE_ACESSO_NFE"), QStringLiteral("Chave de Acesso"), 240, 20, 380);
     DBEdit_ChaveAcessoNFe->SetEnabled(false);   // enabled on showing, for the models that carry a key
     DBEdtObjetoCusto = Campo(this, TabSheet1, QStringLiteral("DBEdtObjetoCusto"), ds,
-                             QStringLiteral("CODIGO_OBJETO_CUSTO"), 630, 20, 80);
+                             QStringLiteral("CODIGO_OBJETO_CUSTO"), QStringLiteral("Objeto Custo"), 630, 20, 80);
     b_objeto_custo = Make<TSpeedButton>(this, QStringLiteral("b_objeto_custo"), TabSheet1);
+    b_objeto_custo->SetCaption(QStringLiteral("..."));
     b_objeto_custo->SetBounds(712, 20, 21, 21);
     int i = 0;
-    for (const char *c : kOutrasColunas) {
+    for (const ColunaDados &c : kOutrasColunas) {
         const int linha = 1 + i / 6, coluna = i % 6;
-        Campo(this, TabSheet1, QStringLiteral("DBEdt_") + QString::fromLatin1(c), ds, QString::fromLatin1(c),
-              8 + coluna * 160, 20 + linha * 40, 150);
+        Campo(this, TabSheet1, QStringLiteral("DBEdt_") + QString::fromLatin1(c.campo), ds, QString::fromLatin1(c.campo),
+              QString::fromUtf8(c.rotulo), 8 + coluna * 160, 20 + linha * 40, 150);
         ++i;
     }
 
@@ -254,6 +351,20 @@ TF_NotasEntradaDetalhe::TF_NotasEntradaDetalhe(TComponent *AOwner, TF_NotasEntra
     DBGridItens->SetBounds(0, 0, 990, 330);
     DBGridItens->SetDataSource(DS_Item_Entrada);
     DBGridItens->SetReadOnly(true);
+    for (TDBGrid *g : {DBGridItens, DBGridDevolucao}) {
+        const struct {
+            const char *campo, *titulo;
+            int largura;
+        } colunas[] = {{"CODIGO_MATERIAL", "Material", 60},           {"NOME_MATERIAL", "Descrição", 220},
+                       {"CODIGO_ALMOXARIFADO", "Almox.", 45},         {"QUANTIDADE_CONVERSAO", "Qtde Compra", 80},
+                       {"CODIGO_UNIDADE_MEDIDA", "Und.", 35},         {"QUANTIDADE_UND", "Qtde Estoque", 80},
+                       {"VALOR_UNITARIO_ITEM", "Valor Unitário", 90}, {"VALOR_MERCADORIA", "Valor Mercadoria", 100},
+                       {"VALOR_IPI", "Valor IPI", 75},                {"VALOR_TOTAL", "Valor Total", 95},
+                       {"CFOP", "CFOP", 40},                          {"CODIGO_SITUACAO_TRIBUTARIA", "CST", 35},
+                       {"NCM_ITEM", "NCM", 70}};
+        for (const auto &c : colunas)
+            notasentrada::ColunaGrade(g, QString::fromLatin1(c.campo), QString::fromUtf8(c.titulo), c.largura);
+    }
     b_modifica_item = Make<TSpeedButton>(this, QStringLiteral("b_modifica_item"), itens);
     b_modifica_item->SetCaption(QStringLiteral("Modifica"));
     b_modifica_item->SetBounds(8, 340, 80, 25);
@@ -263,19 +374,21 @@ TF_NotasEntradaDetalhe::TF_NotasEntradaDetalhe(TComponent *AOwner, TF_NotasEntra
     DBGridDevolucao->OnDblClick = [this](TObject *s) { b_modifica_itemClick(s); };
     const struct {
         TDBEdit **edit;
-        const char *nome, *campo;
-    } taxas[] = {{&edtIcms, "edtIcms", "ICMS"},
-                 {&edtValorIcms, "edtValorIcms", "VALOR_ICMS_NFE"},
-                 {&edtIpi, "edtIpi", "IPI"},
-                 {&edtValorIpi, "edtValorIpi", "VALOR_IPI_NFE"},
-                 {&edtAliquotaPis, "edtAliquotaPis", "ALIQUOTA_PERCENTUAL_PIS"},
-                 {&edtValorPis, "edtValorPis", "VALOR_PIS_NFE"},
-                 {&edtAliquotaCofins, "edtAliquotaCofins", "ALIQUOTA_PERCENTUAL_COFINS"},
-                 {&edtValorCofins, "edtValorCofins", "VALOR_COFINS_NFE"}};
+        const char *nome, *campo, *rotulo;
+    } taxas[] = {{&edtIcms, "edtIcms", "ICMS", "% ICMS"},
+                 {&edtValorIcms, "edtValorIcms", "VALOR_ICMS_NFE", "Valor ICMS"},
+                 {&edtIpi, "edtIpi", "IPI", "% IPI"},
+                 {&edtValorIpi, "edtValorIpi", "VALOR_IPI_NFE", "Valor IPI"},
+                 {&edtAliquotaPis, "edtAliquotaPis", "ALIQUOTA_PERCENTUAL_PIS", "% PIS"},
+                 {&edtValorPis, "edtValorPis", "VALOR_PIS_NFE", "Valor PIS"},
+                 {&edtAliquotaCofins, "edtAliquotaCofins", "ALIQUOTA_PERCENTUAL_COFINS", "% COFINS"},
+                 {&edtValorCofins, "edtValorCofins", "VALOR_COFINS_NFE", "Valor COFINS"}};
     i = 0;
     for (const auto &t : taxas) {
         *t.edit = Campo(this, itens, QString::fromLatin1(t.nome), DS_Item_Entrada, QString::fromLatin1(t.campo),
-                        8 + i * 120, 400, 110);
+                        QString::fromLatin1(t.rotulo), 8 + i * 120, 400, 110);
+        (*t.edit)->SetReadOnly(true);
+        (*t.edit)->SetColor(clBtnFace);
         ++i;
     }
     lblTipoCredito = Make<TDBText>(this, QStringLiteral("lblTipoCredito"), itens);
@@ -287,6 +400,8 @@ TF_NotasEntradaDetalhe::TF_NotasEntradaDetalhe(TComponent *AOwner, TF_NotasEntra
     lblBaseCredito->SetDataField(QStringLiteral("DESCRICAO_BASE_CREDITO"));
     lblBaseCredito->SetBounds(420, 430, 400, 17);
     MontaTributacao();
+    notasentrada::EspacaColunas(Panel1);
+    notasentrada::EspacaColunas(TabSheet1);
     PageControl1->SetActivePage(TabSheet1);
     PageControl1->OnChange = [this](TObject *s) { PageControl1Change(s); };
 
@@ -396,6 +511,8 @@ void TF_NotasEntradaDetalhe::FormShow(TObject *Sender) {
     }
     AbreItens();
     AbreTributacao();
+    // the item editor reads its invoice's tables afresh
+    if (F_NotasEntradaDetalheItem) F_NotasEntradaDetalheItem->EsqueceNota();
     PageControl1->SetActivePage(TabSheet1);
     TF_DetailGrid2::FormShow(Sender);
 }

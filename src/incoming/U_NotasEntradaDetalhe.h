@@ -18,6 +18,10 @@ class TF_NotasEntradaDetalheOutraTributacao;
 namespace notasentrada {
 // The write-back of a changed item of VORNA_MAT.ITEM_ENTRADA.
 QStringList TextoAtualizacaoItem();
+// The item rows' display formats (amounts with cents and thousands,
+// quantities to four places, rates with their decimals) and the CFOP shown
+// and typed as its digits in its column CFOP, kept in step with the number.
+void FormataItem(data::TDataSet *item);
 // The ledger account a commitment names under the unified chart, for a
 // company or its head office (:codigo_empenho, :codigo_empresa): whether it
 // takes a cost object, how many are linked to it and the single one.

@@ -9,6 +9,8 @@
 #include "incoming/U_NotasEntradaDetalhe.h"
 #include "incoming/U_NotasEntradaDetalheItemObjetoCustoDetalhe.h"
 
+#include <algorithm>
+
 using namespace ui;
 using data::Currency;
 using data::Decimal10;
@@ -125,6 +127,65 @@ QVariant notasentrada::Pesquisa(TComponent *dono, const QStringList &sql,
     return r;
 }
 
+void notasentrada::EspacaColunas(TWinControl *pai) {
+    constexpr int kFolga = 6;
+    std::vector<TControl *> filhos;
+    for (int k = 0; k < pai->ControlCount(); ++k) filhos.push_back(pai->Controls(k));
+    for (TControl *c : filhos)
+        if (auto *w = dynamic_cast<TWinControl *>(c); w && w->ControlCount() > 0) EspacaColunas(w);
+    // a column: a control and the caption over it (named after it, or a free
+    // caption just above its left edge)
+    struct Coluna {
+        TControl *c;
+        TLabel *l = nullptr;
+        int esquerda() const { return l ? std::min(c->Left(), l->Left()) : c->Left(); }
+        int direita() const { return l ? std::max(c->Left() + c->Width(), l->Left() + l->Width()) : c->Left() + c->Width(); }
+    };
+    std::vector<Coluna> colunas;
+    std::vector<TLabel *> rotulos;
+    for (TControl *c : filhos)
+        if (auto *l = dynamic_cast<TLabel *>(c); l && !dynamic_cast<TDBText *>(c)) rotulos.push_back(l);
+    for (TControl *c : filhos) {
+        if (std::find(rotulos.begin(), rotulos.end(), c) != rotulos.end() || !c->Visible()) continue;
+        Coluna col{c};
+        for (TLabel *l : rotulos) {
+            const bool nomeado = l->Name() == QStringLiteral("Lbl_") + c->Name();
+            const bool acima = std::abs(l->Left() - c->Left()) <= 2 && l->Top() + l->Height() <= c->Top() + 1 &&
+                               c->Top() - l->Top() <= 20;
+            if (nomeado || (!col.l && acima)) col.l = l;
+        }
+        colunas.push_back(col);
+    }
+    std::sort(colunas.begin(), colunas.end(), [](const Coluna &a, const Coluna &b) { return a.esquerda() < b.esquerda(); });
+    // controls keep the design's gap (2 pixels at least), captions a wider one
+    auto linha = [](const Coluna &a, const Coluna &b) {
+        const int aTopo = a.l ? a.l->Top() : a.c->Top(), aBase = a.c->Top() + a.c->Height();
+        const int bTopo = b.l ? b.l->Top() : b.c->Top(), bBase = b.c->Top() + b.c->Height();
+        return aTopo < bBase && bTopo < aBase;
+    };
+    for (size_t k = 1; k < colunas.size(); ++k) {
+        const Coluna &col = colunas[k];
+        int delta = 0;
+        for (size_t j = 0; j < k; ++j) {
+            const Coluna &o = colunas[j];
+            if (!linha(o, col) || o.esquerda() >= col.esquerda()) continue;
+            const bool controles = o.c->Top() < col.c->Top() + col.c->Height() && col.c->Top() < o.c->Top() + o.c->Height();
+            if (controles) delta = std::max(delta, o.c->Left() + o.c->Width() + 2 - col.c->Left());
+            if (o.l && col.l) delta = std::max(delta, o.l->Left() + o.l->Width() + kFolga - col.l->Left());
+            if (o.l && !col.l && o.l->Top() < col.c->Top() + col.c->Height() && col.c->Top() < o.l->Top() + o.l->Height())
+                delta = std::max(delta, o.l->Left() + o.l->Width() + kFolga - col.c->Left());
+        }
+        if (delta <= 0) continue;
+        const int desde = col.esquerda();
+        for (size_t j = k; j < colunas.size(); ++j) {
+            const Coluna &o = colunas[j];
+            if (!linha(o, col) || o.esquerda() < desde) continue;
+            o.c->SetLeft(o.c->Left() + delta);
+            if (o.l) o.l->SetLeft(o.l->Left() + delta);
+        }
+    }
+}
+
 TF_NotasEntradaDetalheItem::TF_NotasEntradaDetalheItem(TComponent *AOwner, TF_NotasEntradaDetalhe *Nota)
     : TF_DetailGrid2(AOwner), Nota(Nota) {
     SetName(QStringLiteral("F_NotasEntradaDetalheItem"));
@@ -203,6 +264,7 @@ TF_NotasEntradaDetalheItem::TF_NotasEntradaDetalheItem(TComponent *AOwner, TF_No
     Panel1->SetBounds(0, 40, 900, 110);
     DBEdit11 = Campo(this, Panel1, "DBEdit11", ds, "CODIGO_ALMOXARIFADO", QStringLiteral("Almoxarifado"), 8, 20, 60);
     b_almoxarifado = Make<TSpeedButton>(this, QStringLiteral("b_almoxarifado"), Panel1);
+    b_almoxarifado->SetCaption(QStringLiteral("..."));
     b_almoxarifado->SetBounds(70, 20, 21, 21);
     DBText3 = Make<TDBText>(this, QStringLiteral("DBText3"), Panel1);
     DBText3->SetDataSource(ds);
@@ -215,12 +277,14 @@ TF_NotasEntradaDetalheItem::TF_NotasEntradaDetalheItem(TComponent *AOwner, TF_No
     pnlCodigoMaterial->SetBounds(4, 14, 110, 40);
     DBEdit1 = Campo(this, pnlCodigoMaterial, "DBEdit1", ds, "CODIGO_MATERIAL", {}, 2, 10, 80);
     b_fornecedor = Make<TSpeedButton>(this, QStringLiteral("b_fornecedor"), pnlCodigoMaterial);
+    b_fornecedor->SetCaption(QStringLiteral("..."));
     b_fornecedor->SetBounds(84, 10, 21, 21);
     pnlNotaSaida = Make<TPanel>(this, QStringLiteral("pnlNotaSaida"), GroupBox3);
     pnlNotaSaida->SetBounds(116, 14, 120, 40);
     edtNotaRemessa = Make<TEdit>(this, QStringLiteral("edtNotaRemessa"), pnlNotaSaida);
     edtNotaRemessa->SetBounds(2, 10, 90, 21);
     btnNotaRemessa = Make<TSpeedButton>(this, QStringLiteral("btnNotaRemessa"), pnlNotaSaida);
+    btnNotaRemessa->SetCaption(QStringLiteral("..."));
     btnNotaRemessa->SetBounds(94, 10, 21, 21);
     pnlFabricante = Make<TPanel>(this, QStringLiteral("pnlFabricante"), GroupBox3);
     pnlFabricante->SetBounds(238, 14, 120, 40);
@@ -305,8 +369,9 @@ TF_NotasEntradaDetalheItem::TF_NotasEntradaDetalheItem(TComponent *AOwner, TF_No
     GroupBox4 = Make<TGroupBox>(this, QStringLiteral("GroupBox4"), TabSheet1);
     GroupBox4->SetCaption(QStringLiteral("Tributação"));
     GroupBox4->SetBounds(304, 112, 586, 330);
-    DBEdit22 = Campo(this, GroupBox4, "DBEdit22", ds, "CODIGO_NATUREZA_OPERACAO", QStringLiteral("CFOP"), 8, 30, 60);
+    DBEdit22 = Campo(this, GroupBox4, "DBEdit22", ds, "CFOP", QStringLiteral("CFOP"), 8, 30, 60);
     b_cfop = Make<TSpeedButton>(this, QStringLiteral("b_cfop"), GroupBox4);
+    b_cfop->SetCaption(QStringLiteral("..."));
     b_cfop->SetBounds(70, 30, 21, 21);
     DBText5 = Make<TDBText>(this, QStringLiteral("DBText5"), GroupBox4);
     DBText5->SetDataSource(ds);
@@ -365,12 +430,65 @@ TF_NotasEntradaDetalheItem::TF_NotasEntradaDetalheItem(TComponent *AOwner, TF_No
     for (TDBCheckBox *c : {cbIcms, cbIpi, cbPis, cbCofins, CBICMSST})
         c->OnClick = [this](TObject *s) { CreditoClick(s); };
     CriaTributos();
+    notasentrada::EspacaColunas(this);
+    // what the user types or chooses in the editor (the grids' rows count apart)
+    for (int k = 0; k < ComponentCount(); ++k) {
+        if (auto *e = dynamic_cast<TCustomEdit *>(Components(k)); e && !e->OnChange) {
+            e->OnChange = [this](TObject *) { digitou_ = true; };
+        } else if (auto *l = dynamic_cast<TDBLookupComboBox *>(Components(k))) {
+            l->OnCloseUp = [this, antes = l->OnCloseUp](TObject *s) {
+                digitou_ = true;
+                if (antes) antes(s);
+            };
+        }
+    }
 }
 
 void TF_NotasEntradaDetalheItem::Saida(TWinControl *c, void (TF_NotasEntradaDetalheItem::*h)(TObject *)) {
-    c->OnExit = [this, h](TObject *s) {
-        if (!focando_) (this->*h)(s);
+    // the exits that refuse a value (a message and the focus held)
+    using Saida = void (TF_NotasEntradaDetalheItem::*)(TObject *);
+    const Saida verificacoes[] = {
+        &TF_NotasEntradaDetalheItem::DBEdit22Exit, &TF_NotasEntradaDetalheItem::DBEdit23Exit,
+        &TF_NotasEntradaDetalheItem::DBEdit38Exit, &TF_NotasEntradaDetalheItem::DBEdit51Exit,
+        &TF_NotasEntradaDetalheItem::DBEdit49Exit, &TF_NotasEntradaDetalheItem::DBEdit50Exit,
+        &TF_NotasEntradaDetalheItem::DBEditRubroExit, &TF_NotasEntradaDetalheItem::Edit1Exit,
+        &TF_NotasEntradaDetalheItem::DBEdit11Exit, &TF_NotasEntradaDetalheItem::DBEdit2Exit,
+        &TF_NotasEntradaDetalheItem::edtNotaRemessaExit};
+    const bool verifica = std::find(std::begin(verificacoes), std::end(verificacoes), h) != std::end(verificacoes);
+    if (verifica) saidas_.push_back(c);
+    c->OnExit = [this, c, h, verifica](TObject *s) {
+        if (focando_) return;
+        // a value is checked once: leaving the control again with the value
+        // it was checked (or shown) with checks nothing; the save checks
+        // what it must
+        const std::optional<QString> v = verifica ? ValorControle(c) : std::nullopt;
+        if (v) {
+            const auto it = verificados_.find(c);
+            if (it != verificados_.end() && it->second == *v) return;
+            verificados_[c] = *v;
+        }
+        (this->*h)(s);
     };
+}
+
+std::optional<QString> TF_NotasEntradaDetalheItem::ValorControle(TWinControl *c) const {
+    data::TField *f = nullptr;
+    if (auto *e = dynamic_cast<TDBEdit *>(c))
+        f = e->Field();
+    else if (auto *l = dynamic_cast<TDBLookupComboBox *>(c))
+        f = l->Field();
+    else if (auto *t = dynamic_cast<TEdit *>(c))
+        return t->Text();
+    else
+        return std::nullopt;
+    if (!f) return std::nullopt;
+    return f->IsNull() ? QString() : f->AsString();
+}
+
+void TF_NotasEntradaDetalheItem::MarcaVerificados() {
+    verificados_.clear();
+    for (TWinControl *c : saidas_)
+        if (const std::optional<QString> v = ValorControle(c)) verificados_[c] = *v;
 }
 
 void TF_NotasEntradaDetalheItem::TeclaF3(TWinControl *e, TSpeedButton *b) {
@@ -411,6 +529,32 @@ data::TQuery *TF_NotasEntradaDetalheItem::Cabecalho() const {
     return Nota->Lista->Q_Nota_Entrada;
 }
 
+QVariant TF_NotasEntradaDetalheItem::Tabela(const QString &tabela, const QString &coluna, const QString &chave,
+                                            const QVariant &valor) {
+    const QString k = tabela + QLatin1Char('|') + coluna + QLatin1Char('|') + chave + QLatin1Char('|') +
+                      (valor.isNull() ? QStringLiteral("<null>") : valor.toString());
+    const auto it = daNota_.constFind(k);
+    if (it != daNota_.cend()) return *it;
+    const QVariant v = BuscaCampo(tabela, coluna, chave, {}, valor);
+    daNota_.insert(k, v);
+    return v;
+}
+
+QVariant TF_NotasEntradaDetalheItem::Configuracao(const QString &coluna) {
+    const QString k = QStringLiteral("<config>|") + coluna;
+    const auto it = daNota_.constFind(k);
+    if (it != daNota_.cend()) return *it;
+    const QVariant v = LeConfiguracao(coluna);
+    daNota_.insert(k, v);
+    return v;
+}
+
+void TF_NotasEntradaDetalheItem::EsqueceNota() {
+    daNota_.clear();
+    notaLida_ = QVariant();
+    somaDescontos_.reset();
+}
+
 bool TF_NotasEntradaDetalheItem::EmEdicao() const {
     return MainTable && MainTable->Active() && basecomum::EmEdicao(MainTable);
 }
@@ -448,6 +592,10 @@ void TF_NotasEntradaDetalheItem::FormShow(TObject *Sender) {
     data::TQuery *i = Item();
     data::TQuery *n = Cabecalho();
     const bool inserindo = i->State() == data::TDataSetState::dsInsert;
+    if (F(n, "SEQUENCIAL_NOTA_ENTRADA").Value() != notaLida_) {
+        EsqueceNota();
+        notaLida_ = F(n, "SEQUENCIAL_NOTA_ENTRADA").Value();
+    }
     // 1-4: the "Entrada" page, the material and warehouse by the purchase-grid setting
     TabSheet1->SetEnabled(true);
     PageControl1->SetActivePage(TabSheet1);
@@ -458,16 +606,15 @@ void TF_NotasEntradaDetalheItem::FormShow(TObject *Sender) {
         DBEdit11->SetColor(clMenu);
     }
     const bool caixas = [&] {
-        const QVariant v = BuscaCampo(QStringLiteral("VORNA_MAT.CATEGORIA_NOTA_ENTRADA"),
-                                      QStringLiteral("UTILIZA_QUANTIDADE_CAIXA"),
-                                      QStringLiteral("ID_CATEGORIA_NOTA_ENTRADA"), {},
-                                      F(n, "SEQUENCIAL_CATEGORIA_ENTRADA").Value());
+        const QVariant v = Tabela(QStringLiteral("VORNA_MAT.CATEGORIA_NOTA_ENTRADA"),
+                                  QStringLiteral("UTILIZA_QUANTIDADE_CAIXA"), QStringLiteral("ID_CATEGORIA_NOTA_ENTRADA"),
+                                  F(n, "SEQUENCIAL_CATEGORIA_ENTRADA").Value());
         return v.isValid() && !v.isNull() && v.toInt() == 1;
     }();
     // 16 comes first here: the first field depends on the boxes edit showing
     Label19->SetVisible(caixas);
     DBEdit19->SetVisible(caixas);
-    if (LeConfiguracao(QStringLiteral("COMPRA_GRADE")).toInt() != 1) {
+    if (Configuracao(QStringLiteral("COMPRA_GRADE")).toInt() != 1) {
         DBEdit1->SetEnabled(true);
         b_fornecedor->SetEnabled(true);
         DBEdit1->SetColor(clWindow);
@@ -499,9 +646,8 @@ void TF_NotasEntradaDetalheItem::FormShow(TObject *Sender) {
     // 7, 8: the ICMS tax type and the recalculation of the tax pages
     V_CodigoTipoTributacao = -1;
     if (!sit_trib_Old.trimmed().isEmpty()) {
-        const QVariant t = BuscaCampo(QStringLiteral("VORNA_FIS.SITUACAO_TRIBUTARIA"),
-                                      QStringLiteral("CODIGO_TIPO_TRIBUTACAO"),
-                                      QStringLiteral("CODIGO_SITUACAO_TRIBUTARIA"), {}, sit_trib_Old);
+        const QVariant t = Tabela(QStringLiteral("VORNA_FIS.SITUACAO_TRIBUTARIA"), QStringLiteral("CODIGO_TIPO_TRIBUTACAO"),
+                                  QStringLiteral("CODIGO_SITUACAO_TRIBUTARIA"), sit_trib_Old);
         V_CodigoTipoTributacao = t.isValid() && !t.isNull() ? t.toInt() : -1;
     }
     if (HabilitaIcmsDestacado) HabilitaIcmsDestacado();
@@ -521,10 +667,9 @@ void TF_NotasEntradaDetalheItem::FormShow(TObject *Sender) {
     ValorAntigo = Currency();
     LoteValidadeCompra = 0;
     // 13: the split tab by the category or direct application
-    const QVariant objeto = BuscaCampo(QStringLiteral("VORNA_MAT.CATEGORIA_NOTA_ENTRADA"),
-                                       QStringLiteral("OBJETO_CUSTO_ITEM_NOTA_ENTRADA"),
-                                       QStringLiteral("ID_CATEGORIA_NOTA_ENTRADA"), {},
-                                       F(n, "SEQUENCIAL_CATEGORIA_ENTRADA").Value());
+    const QVariant objeto = Tabela(QStringLiteral("VORNA_MAT.CATEGORIA_NOTA_ENTRADA"),
+                                   QStringLiteral("OBJETO_CUSTO_ITEM_NOTA_ENTRADA"),
+                                   QStringLiteral("ID_CATEGORIA_NOTA_ENTRADA"), F(n, "SEQUENCIAL_CATEGORIA_ENTRADA").Value());
     const bool direta = Valor(i, "APLICACAO_DIRETA") == Currency::FromUnits(1);
     // 17 first: the box's click shows the tab by the box alone
     CheckBox1->SetChecked(direta);
@@ -547,7 +692,7 @@ void TF_NotasEntradaDetalheItem::FormShow(TObject *Sender) {
     // 20: the batch update statement by origin
     MontaAtualizacaoLote(origemR);
     // 19: the unified chart
-    plano_contas_unificado = LeConfiguracao(QStringLiteral("PLANO_CONTAS_UNIFICADO")).toInt();
+    plano_contas_unificado = Configuracao(QStringLiteral("PLANO_CONTAS_UNIFICADO")).toInt();
     DBGrid1->Columns()->Items(2)->Title()->SetCaption(plano_contas_unificado == 1 ? QStringLiteral("Conta Contábil")
                                                                                    : QStringLiteral("Empenho"));
     // 21, 25: the tax pages by the company's country
@@ -584,13 +729,25 @@ void TF_NotasEntradaDetalheItem::FormShow(TObject *Sender) {
                          Currency::FromUnits(1);
     chkBaseIcmsPauta->SetVisible(boletim);
     chkBaseIcmsStPauta->SetVisible(boletim);
+    mostrado_ = Retrato();
+    MarcaVerificados();
+    digitou_ = false;
+}
+
+QStringList TF_NotasEntradaDetalheItem::Retrato() const {
+    // the item's check boxes as they stand (a click of the user, or of the
+    // rules that his typing ran)
+    QStringList r;
+    for (int k = 0; k < ComponentCount(); ++k)
+        if (auto *c = dynamic_cast<TDBCheckBox *>(Components(k))) r << (c->Checked() ? QStringLiteral("1") : QStringLiteral("0"));
+    return r;
 }
 
 void TF_NotasEntradaDetalheItem::FormClose(TObject *Sender, TCloseAction &Action) {
-    const QVariant objeto = BuscaCampo(QStringLiteral("VORNA_MAT.CATEGORIA_NOTA_ENTRADA"),
-                                       QStringLiteral("OBJETO_CUSTO_ITEM_NOTA_ENTRADA"),
-                                       QStringLiteral("ID_CATEGORIA_NOTA_ENTRADA"), {},
-                                       F(Cabecalho(), "SEQUENCIAL_CATEGORIA_ENTRADA").Value());
+    const QVariant objeto = Tabela(QStringLiteral("VORNA_MAT.CATEGORIA_NOTA_ENTRADA"),
+                                   QStringLiteral("OBJETO_CUSTO_ITEM_NOTA_ENTRADA"),
+                                   QStringLiteral("ID_CATEGORIA_NOTA_ENTRADA"),
+                                   F(Cabecalho(), "SEQUENCIAL_CATEGORIA_ENTRADA").Value());
     const bool rateio = (objeto.isValid() && !objeto.isNull() && objeto.toInt() == 1) || CheckBox1->Checked();
     if (rateio && !Verifica_Rateio()) {
         Action = caNone;
@@ -600,6 +757,10 @@ void TF_NotasEntradaDetalheItem::FormClose(TObject *Sender, TCloseAction &Action
         Action = caNone;
         return;
     }
+    // nothing typed, chosen nor ticked since the show: nothing to save and
+    // nothing to ask; what the show and the exits worked out goes too
+    if (MainTable && basecomum::EmEdicao(MainTable) && !digitou_ && Retrato() == mostrado_)
+        basecomum::CancelaEdicao(MainTable);
     TF_DetailGrid2::FormClose(Sender, Action);
 }
 
@@ -609,9 +770,18 @@ void TF_NotasEntradaDetalheItem::B_GravaClick(TObject *Sender) {
 }
 
 void TF_NotasEntradaDetalheItem::GravaVirtual() {
+    // the CFOP is checked on saving as on leaving its edit
+    const QString recusa = RecusaCfop();
+    if (!recusa.isEmpty()) {
+        MessageDlg(recusa, mtError, {mbOK});
+        PageControl1->SetActivePage(TabSheet1);
+        Foca(DBEdit22);
+        data::Abort();
+    }
     Valor_Total(nullptr);
     Valor_Unitario(nullptr);
     Grava();
+    somaDescontos_.reset();
     // the invoice editor saves the invoice and rebuilds its tax rows
     Nota->v_ConfirmaAlteracao = true;
 }
@@ -681,9 +851,8 @@ void TF_NotasEntradaDetalheItem::Valor_Unitario(TObject *) {
     valoresitem::NotaCadeia propria;
     propria.chave = F(n, "SEQUENCIAL_NOTA_ENTRADA").AsLargeInt();
     propria.empresa = F(n, "CODIGO_EMPRESA").AsLargeInt();
-    const QVariant dev = BuscaCampo(QStringLiteral("VORNA_MAT.CATEGORIA_NOTA_ENTRADA"),
-                                    QStringLiteral("DEVOLUCAO"), QStringLiteral("ID_CATEGORIA_NOTA_ENTRADA"),
-                                    {}, F(n, "SEQUENCIAL_CATEGORIA_ENTRADA").Value());
+    const QVariant dev = Tabela(QStringLiteral("VORNA_MAT.CATEGORIA_NOTA_ENTRADA"), QStringLiteral("DEVOLUCAO"),
+                                QStringLiteral("ID_CATEGORIA_NOTA_ENTRADA"), F(n, "SEQUENCIAL_CATEGORIA_ENTRADA").Value());
     propria.devolucao = dev.isValid() && !dev.isNull() ? dev.toInt() : 0;
     propria.parte = propria.devolucao != 0 ? F(n, "CODIGO_CLIENTE").AsLargeInt() : F(n, "CODIGO_FORNECEDOR").AsLargeInt();
     // the edited row takes the header's company and totals first

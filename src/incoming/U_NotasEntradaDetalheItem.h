@@ -13,7 +13,10 @@
 #include "incoming/RegrasValoresItem.h"
 #include "incoming/TributacaoItemEntrada.h"
 
+#include <QHash>
+
 #include <map>
+#include <optional>
 
 #include <functional>
 #include <utility>
@@ -30,6 +33,11 @@ QStringList AtribuicoesTributosItem();
 // with a word search); the chosen row's column (1-based), or null.
 QVariant Pesquisa(ui::TComponent *dono, const QStringList &sql,
                   const std::vector<std::pair<QString, QVariant>> &valores, int coluna, bool porPalavra);
+// Spreads the controls of each row of a container, and of the containers in
+// it, so that no caption runs into the caption or control beside it: a
+// caption wider than the control under it widens that column, and what
+// stands right of it in the row moves along.
+void EspacaColunas(ui::TWinControl *pai);
 } // namespace notasentrada
 
 class TF_NotasEntradaDetalheItem : public TF_DetailGrid2 {
@@ -185,6 +193,11 @@ public:
     void DbEdtValorAproveitamentoICMSSTExit(ui::TObject *Sender);
     // codes and CFOP
     void DBEdit22Exit(ui::TObject *Sender);
+    // Why the item's CFOP cannot be saved on this invoice ("CFOP inexistente
+    // !" or its geography's message), empty when it can.
+    QString RecusaCfop();
+    // OPERACAO_ST_DIEF by the CFOP and the item's ST values.
+    void AtualizaOperacaoDief();
     void DBEdit23Exit(ui::TObject *Sender);
     void DBEdit38Exit(ui::TObject *Sender);
     void DBEdit51Exit(ui::TObject *Sender);
@@ -295,6 +308,15 @@ public:
     // the invoice list's current header
     data::TQuery *Cabecalho() const;
 
+    // Reads of what does not change while an invoice is edited (its
+    // category, its company, the settings, the code tables) are made once per
+    // invoice and value: a column of the table's row whose key column holds
+    // the value, and a setting. EsqueceNota forgets them (another invoice, or
+    // the same shown again).
+    QVariant Tabela(const QString &tabela, const QString &coluna, const QString &chave, const QVariant &valor);
+    QVariant Configuracao(const QString &coluna);
+    void EsqueceNota();
+
 protected:
     // The save of the button and of the closing question's Yes: the values,
     // the row, and the invoice editor told that an item changed.
@@ -328,5 +350,21 @@ private:
     // the released edit as its box shows it, without recalculating
     void ReiniciaLiberacaoVisual(ui::TDBCheckBox *c);
     bool atualizandoDestacado_ = false;
+    // Whether the user typed or chose something since the show, and the
+    // check boxes as the show left them: closing with neither asks nothing
+    // and keeps nothing of what the show computed.
+    bool digitou_ = false;
+    QStringList mostrado_;
+    // The controls whose exit checks their value, and the value each was
+    // last checked with (the shown value after the show).
+    std::vector<ui::TWinControl *> saidas_;
+    std::map<ui::TWinControl *, QString> verificados_;
+    std::optional<QString> ValorControle(ui::TWinControl *c) const;
+    void MarcaVerificados();
+    QHash<QString, QVariant> daNota_;
+    QVariant notaLida_;   // the invoice daNota_ holds reads of
+    // the invoice's item discounts summed once per invoice (the split's totals)
+    std::optional<data::Currency> somaDescontos_;
+    QStringList Retrato() const;
     std::map<const ui::TDBEdit *, data::Currency> antigos_;
 };

@@ -68,11 +68,10 @@ void TF_NotasEntradaDetalheItem::CriaRateio() {
     Q_Total_Custo = new data::TQuery();
     Q_Total_Custo->Name = QStringLiteral("Q_Total_Custo");
     Q_Total_Custo->DatabaseName = QStringLiteral("Data_Base");
-    // the invoice's item discounts and the material's split, summed once
+    // the invoice's item discounts (summed once per invoice, bound) and the
+    // material's split, summed once
     Q_Total_Custo->SQL()
-        << QStringLiteral("WITH D AS (SELECT COALESCE(SUM(COALESCE(VALOR_DESCONTO_ITEM, 0)), 0) AS SOMA FROM "
-                          "VORNA_MAT.ITEM_ENTRADA")
-        << QStringLiteral("            WHERE SEQUENCIAL_NOTA_ENTRADA = CAST(:nota_entrada AS numeric)),")
+        << QStringLiteral("WITH D AS (SELECT CAST(:soma_descontos AS numeric) AS SOMA),")
         << QStringLiteral("     R AS (SELECT COALESCE(SUM(VALOR), 0) AS SOMA FROM VORNA_MAT.OBJETO_CUSTO_ITEM_ENTRADA")
         << QStringLiteral("            WHERE SEQUENCIAL_NOTA_ENTRADA = CAST(:nota_entrada AS numeric)")
         << QStringLiteral("              AND CODIGO_MATERIAL = CAST(:material AS numeric))")
@@ -154,7 +153,16 @@ void TF_NotasEntradaDetalheItem::AbreRateio() {
 
 void TF_NotasEntradaDetalheItem::AbreTotalCusto() {
     data::TQuery *i = Item();
+    if (!somaDescontos_) {
+        const QVariant soma = data::TDatabase::FindDatabase(QStringLiteral("Data_Base"))
+                                  ->ExecuteScalar(QStringLiteral("SELECT CAST(COALESCE(SUM(COALESCE(VALOR_DESCONTO_ITEM, 0)), 0) AS varchar)"
+                                                                 " FROM VORNA_MAT.ITEM_ENTRADA WHERE"
+                                                                 " SEQUENCIAL_NOTA_ENTRADA = CAST($1 AS numeric)"),
+                                                  {F(Cabecalho(), "SEQUENCIAL_NOTA_ENTRADA").AsString()});
+        somaDescontos_ = data::Currency::Parse(soma.toString());
+    }
     Q_Total_Custo->Close();
+    Q_Total_Custo->ParamByName(QStringLiteral("soma_descontos")).SetValue(somaDescontos_->ToText());
     Q_Total_Custo->ParamByName(QStringLiteral("valor_desconto")).SetValue(Valor(i, "VALOR_DESCONTO_ITEM").ToText());
     Q_Total_Custo->ParamByName(QStringLiteral("material")).SetValue(F(i, "CODIGO_MATERIAL").Value());
     Q_Total_Custo->ParamByName(QStringLiteral("nota_entrada")).SetValue(F(Cabecalho(), "SEQUENCIAL_NOTA_ENTRADA").Value());

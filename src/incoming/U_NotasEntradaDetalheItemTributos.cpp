@@ -98,6 +98,7 @@ TDBText *Descricao(TComponent *dono, TWinControl *pai, const char *nome, data::T
 
 TSpeedButton *Botao(TComponent *dono, TWinControl *pai, const char *nome, int x, int y) {
     auto *b = Make<TSpeedButton>(dono, QString::fromLatin1(nome), pai);
+    b->SetCaption(QStringLiteral("..."));
     b->SetBounds(x, y, 21, 21);
     return b;
 }
@@ -210,6 +211,11 @@ void TF_NotasEntradaDetalheItem::CriaTributos() {
     lkpcb_Dief->KeyField = QStringLiteral("CODIGO");
     lkpcb_Dief->ListField = QStringLiteral("DESCRITIVO");
     lkpcb_Dief->SetBounds(180, 144, 200, 21);
+    {
+        auto *l = Make<TLabel>(this, QStringLiteral("Lbl_lkpcb_Dief"), p);
+        l->SetCaption(QStringLiteral("Operação DIEF"));
+        l->SetBounds(180, 129, 200, 13);
+    }
     // "Diferencial de Alíquota"
     Edt_AliquotaEstadoOrigem = Edita(this, p, "Edt_AliquotaEstadoOrigem", ds, "ALIQUOTA_ESTADO_ORIGEM",
                                      QStringLiteral("Alíquota Origem"), 8, 204, 60);
@@ -253,6 +259,11 @@ void TF_NotasEntradaDetalheItem::CriaTributos() {
     DBLCBFormatoICMSST->KeyField = QStringLiteral("CODIGO");
     DBLCBFormatoICMSST->ListField = QStringLiteral("DESCRICAO");
     DBLCBFormatoICMSST->SetBounds(8, 36, 150, 21);
+    {
+        auto *l = Make<TLabel>(this, QStringLiteral("Lbl_DBLCBFormatoICMSST"), p);
+        l->SetCaption(QStringLiteral("Formato"));
+        l->SetBounds(8, 21, 150, 13);
+    }
     DBEdtBaseICMSSTRetido = Edita(this, p, "DBEdtBaseICMSSTRetido", ds, "BASE_CALCULO_ICMS_ST_RETIDO",
                                   QStringLiteral("Base Cálculo"), 164, 36);
     DBEdtAliquotaICMSSTRetido = Edita(this, p, "DBEdtAliquotaICMSSTRetido", ds, "ALIQUOTA_ICMS_ST_RETIDO",
@@ -1048,8 +1059,40 @@ void TF_NotasEntradaDetalheItem::DbEdtValorAproveitamentoICMSSTExit(TObject *Sen
     if ((formato == 1 || formato == 2) && EmEdicao())
         F(i, "VALOR_ICMS_ST").SetAsCurrency(Valor(i, "VALOR_ICMS_ST_RETIDO"));
     Valor_Unitario(Sender);
-    // the CFOP rule: the DIEF operation follows the ST value
-    DBEdit22Exit(Sender);
+    // the DIEF operation follows the ST value
+    AtualizaOperacaoDief();
+}
+
+QString TF_NotasEntradaDetalheItem::RecusaCfop() {
+    const QString cfop = Texto(Item(), "CODIGO_NATUREZA_OPERACAO");
+    if (cfop.trimmed().isEmpty()) return {};
+    const QVariant tipo = BuscaCampo(QStringLiteral("VORNA_MAT.NATUREZA_OPERACAO"), QStringLiteral("TIPO_NATUREZA"),
+                                     QStringLiteral("CODIGO_NATUREZA_OPERACAO"), {}, F(Item(), "CODIGO_NATUREZA_OPERACAO").Value());
+    if (!tipo.isValid()) return QStringLiteral("CFOP inexistente !");
+    data::TQuery *n = Cabecalho();
+    return tributositem::RecusaGeografiaCFOP(NotaFrete(n), UfEmpresa(n), Texto(n, "UF_CLIENTE_FORNECEDOR"),
+                                             tipo.toString());
+}
+
+void TF_NotasEntradaDetalheItem::AtualizaOperacaoDief() {
+    data::TQuery *i = Item();
+    if (Texto(i, "CODIGO_NATUREZA_OPERACAO").trimmed().isEmpty()) return;
+    auto natureza = BuscaRegistro(QStringLiteral("VORNA_MAT.NATUREZA_OPERACAO"),
+                                  QStringLiteral("TIPO_NATUREZA, OPERACAO_ST_DIEF, OPERACAO_ST_DIEF_SEM"),
+                                  QStringLiteral("CODIGO_NATUREZA_OPERACAO"), {}, F(i, "CODIGO_NATUREZA_OPERACAO").Value());
+    if (!natureza) return;
+    auto campo = [&](const char *c) { return natureza->ParamByName(QString::fromLatin1(c)).AsString(); };
+    if (campo("TIPO_NATUREZA") == QLatin1String("EI")) return;
+    const QVariant comSt = campo("OPERACAO_ST_DIEF").isEmpty() ? QVariant() : QVariant(campo("OPERACAO_ST_DIEF").toInt());
+    const QVariant semSt =
+        campo("OPERACAO_ST_DIEF_SEM").isEmpty() ? QVariant() : QVariant(campo("OPERACAO_ST_DIEF_SEM").toInt());
+    const QVariant dief =
+        tributositem::OperacaoDief(comSt, semSt, Valor(i, "VALOR_ICMS_ST"), Valor(i, "VALOR_ICMS_ST_RETIDO"));
+    if (!EmEdicao()) i->Edit();
+    if (dief.isValid())
+        F(i, "OPERACAO_ST_DIEF").SetValue(dief);
+    else
+        F(i, "OPERACAO_ST_DIEF").Clear();
 }
 
 void TF_NotasEntradaDetalheItem::CaixasCustoMedio() {

@@ -110,8 +110,14 @@ void TF_Pagamento_Titulo_Novo::CriaConsultas() {
                 f->DisplayFormat = QStringLiteral("##,###,##0.00");
     };
     Q_Pagamento_Titulo.AfterInsert = [this](data::TDataSet *) {
-        Q_Pagamento_Titulo.FieldByName(QStringLiteral("ID_TRANSACAO_TITULO_PAGAR"))
-            .SetValue(qint64(ProximoSequencial(QStringLiteral("vorna_fin.sq_transacao_titulo_pagar"))));
+        qint64 chave = 0;
+        if (chavesLinhas_.empty()) {
+            chave = qint64(ProximoSequencial(QStringLiteral("vorna_fin.sq_transacao_titulo_pagar")));
+        } else {
+            chave = chavesLinhas_.front();
+            chavesLinhas_.pop_front();
+        }
+        Q_Pagamento_Titulo.FieldByName(QStringLiteral("ID_TRANSACAO_TITULO_PAGAR")).SetValue(chave);
         Q_Pagamento_Titulo.FieldByName(QStringLiteral("ID_TRANSACAO_PAGAMENTO")).SetValue(qint64(seqTransacaoPag));
     };
     Q_Pagamento_Titulo.BeforePost = [this](data::TDataSet *) {
@@ -557,14 +563,17 @@ void TF_Pagamento_Titulo_Novo::GravaMoedasDaLista() {
         moedas << Q_Titulo_Aberto.FieldByName(QStringLiteral("CODIGO_INDICE")).AsString();
     }
     Q_Titulo_Aberto.First();
-    data::TDatabase *db = Banco();
-    db->Execute(QStringLiteral("DELETE FROM vorna_fin.temp_moeda_liquidacao"));
+    Banco()->Execute(QStringLiteral("DELETE FROM vorna_fin.temp_moeda_liquidacao"));
+    AtualizaMoedas(chaves, moedas);
+}
+
+void TF_Pagamento_Titulo_Novo::AtualizaMoedas(const QStringList &chaves, const QStringList &moedas) {
     if (chaves.isEmpty()) return;
-    db->Execute(QStringLiteral("INSERT INTO vorna_fin.temp_moeda_liquidacao_row (chave, moeda) "
-                               "SELECT c, m FROM unnest(CAST($1 AS numeric[]), CAST($2 AS numeric[])) AS x(c, m) "
-                               "ON CONFLICT (sessao, chave) DO UPDATE SET moeda = EXCLUDED.moeda"),
-                {QStringLiteral("{%1}").arg(chaves.join(QLatin1Char(','))),
-                 QStringLiteral("{%1}").arg(moedas.join(QLatin1Char(',')))});
+    Banco()->Execute(QStringLiteral("INSERT INTO vorna_fin.temp_moeda_liquidacao_row (chave, moeda) "
+                                    "SELECT c, m FROM unnest(CAST($1 AS numeric[]), CAST($2 AS numeric[])) AS x(c, m) "
+                                    "ON CONFLICT (sessao, chave) DO UPDATE SET moeda = EXCLUDED.moeda"),
+                     {QStringLiteral("{%1}").arg(chaves.join(QLatin1Char(','))),
+                      QStringLiteral("{%1}").arg(moedas.join(QLatin1Char(',')))});
 }
 
 void TF_Pagamento_Titulo_Novo::preencheFiltroCriterio() {
@@ -1263,6 +1272,17 @@ void TF_Pagamento_Titulo_Novo::SpeedButton3Click(TObject *) {
         QHash<QString, ContaLida> contas;
         contasDaBaixa_ = &contas;
         const auto esqueceContas = qScopeGuard([this] { contasDaBaixa_ = nullptr; });
+        // the lines' keys in one statement
+        chavesLinhas_.clear();
+        const auto esqueceChaves = qScopeGuard([this] { chavesLinhas_.clear(); });
+        {
+            data::TQuery k;
+            k.SetSQLText(QStringLiteral("SELECT nextval('vorna_fin.sq_transacao_titulo_pagar') AS CHAVE "
+                                        "FROM generate_series(1, CAST(:N AS integer))"));
+            k.ParamByName(QStringLiteral("N")).SetValue(qint64(titulos.size()));
+            k.Open();
+            for (k.First(); !k.Eof(); k.Next()) chavesLinhas_.push_back(k.FieldByName(QStringLiteral("CHAVE")).AsLargeInt());
+        }
         for (size_t i = 0; i < titulos.size(); ++i) {
             Q_Titulo_Aberto.GotoBookmark(titulos[i]);
             const QString cnpj = Q_Titulo_Aberto.FieldByName(QStringLiteral("CGC_FORNECEDOR")).AsString();

@@ -4,6 +4,8 @@
 // write-off dialogs reach through F_Pagamento_Titulo_Novo.
 #pragma once
 
+#include <deque>
+
 #include "frame/forms/C_Form.h"
 #include "payments/CalculoLinhaPagamento.h"
 #include "payments/ImpressoraCheque.h"
@@ -104,6 +106,8 @@ public:
     QString ConversaoMoedas(int indice_titulo, int indice_conta, const QDate &data_base);
     // Payment currency of a title for the dialogs (update, else insert).
     void AtualizaMoeda(double sequencial_titulo_pagar, double moeda);
+    // The same for many titles in one statement.
+    void AtualizaMoedas(const QStringList &chaves, const QStringList &moedas);
     // The same for every title of the open-title list.
     void GravaMoedasDaLista();
     // Reloads the open-title list with the parameters it last had.
@@ -189,6 +193,9 @@ private:
     QHash<QString, ContaLida> *contasDaBaixa_ = nullptr;
     ContaLida LeConta(const QString &numero);
     data::TQuery Q_AtualizaMoeda;   // prepared on first use
+    // Keys of the write-off's lines read ahead in one statement; a line
+    // appended without one takes the sequence's next value.
+    std::deque<qint64> chavesLinhas_;
 };
 
 extern TF_Pagamento_Titulo_Novo *F_Pagamento_Titulo_Novo;

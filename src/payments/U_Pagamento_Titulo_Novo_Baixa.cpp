@@ -1301,26 +1301,36 @@ void TF_Pagamento_Titulo_Novo_Baixa::B_OKClick(TObject *Sender) {
                      .arg(totalTitulos, totalCheques),
                  mtError);
     }
-    // 5. No line may pay more than its title still owes (one statement,
-    // prepared once, asked for each line).
-    data::TQuery q;
-    q.SetSQLText(QStringLiteral(
-        "SELECT PKG_TITULO_PAGAR.VALOR_ABERTO(T.SEQUENCIAL_TITULO_PAGAR, CAST(:DATA_BASE AS DATE),\n"
-        "         CASE WHEN C.MOEDA_ESTRANGEIRA1 IS NULL THEN 1 ELSE 0 END) AS VALOR_ABERTO\n"
-        "  FROM VORNA_FIN.TITULO_PAGAR T CROSS JOIN (SELECT * FROM VORNA.CONFIG_VORNA LIMIT 1) C\n"
-        " WHERE T.SEQUENCIAL_TITULO_PAGAR = CAST(:SEQUENCIAL_TITULO_PAGAR AS NUMERIC)\n"
-        "   AND (EXISTS (SELECT 1 FROM VORNA_FIN.PAGAMENTO_TITULO P WHERE P.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR)\n"
-        "        OR EXISTS (SELECT 1 FROM VORNA_FIN.PAGAMENTO_FATURA F WHERE F.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR))"));
-    q.ParamByName(QStringLiteral("DATA_BASE")).SetAsDate(t->DataBase());
-    q.Prepare();
+    // 5. No line may pay more than its title still owes: the lines'
+    // currencies and their titles' open values, one statement each for all
+    // the lines.
+    QStringList chaves, moedas;
     for (linhas.First(); !linhas.Eof(); linhas.Next()) {
-        const double titulo = linhas.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).AsFloat();
-        t->AtualizaMoeda(titulo, t->indice_conta_default);
-        q.Close();
-        q.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).SetValue(qint64(titulo));
+        chaves << QString::number(qint64(linhas.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).AsFloat()));
+        moedas << QString::number(qint64(t->indice_conta_default));
+    }
+    t->AtualizaMoedas(chaves, moedas);
+    QHash<qint64, Currency> abertos;
+    if (!chaves.isEmpty()) {
+        data::TQuery q;
+        q.SetSQLText(QStringLiteral(
+            "SELECT T.SEQUENCIAL_TITULO_PAGAR AS CHAVE,\n"
+            "       PKG_TITULO_PAGAR.VALOR_ABERTO(T.SEQUENCIAL_TITULO_PAGAR, CAST(:DATA_BASE AS DATE),\n"
+            "         CASE WHEN C.MOEDA_ESTRANGEIRA1 IS NULL THEN 1 ELSE 0 END) AS VALOR_ABERTO\n"
+            "  FROM VORNA_FIN.TITULO_PAGAR T CROSS JOIN (SELECT * FROM VORNA.CONFIG_VORNA LIMIT 1) C\n"
+            " WHERE T.SEQUENCIAL_TITULO_PAGAR = ANY(CAST(:CHAVES AS NUMERIC[]))\n"
+            "   AND (EXISTS (SELECT 1 FROM VORNA_FIN.PAGAMENTO_TITULO P WHERE P.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR)\n"
+            "        OR EXISTS (SELECT 1 FROM VORNA_FIN.PAGAMENTO_FATURA F WHERE F.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR))"));
+        q.ParamByName(QStringLiteral("DATA_BASE")).SetAsDate(t->DataBase());
+        q.ParamByName(QStringLiteral("CHAVES")).SetAsString(QStringLiteral("{%1}").arg(chaves.join(QLatin1Char(','))));
         q.Open();
-        if (q.IsEmpty()) continue;
-        const Currency aberto = Valor(q, "VALOR_ABERTO");
+        for (q.First(); !q.Eof(); q.Next())
+            abertos.insert(q.FieldByName(QStringLiteral("CHAVE")).AsLargeInt(), Valor(q, "VALOR_ABERTO"));
+    }
+    for (linhas.First(); !linhas.Eof(); linhas.Next()) {
+        const auto achado = abertos.constFind(qint64(linhas.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).AsFloat()));
+        if (achado == abertos.constEnd()) continue;
+        const Currency aberto = *achado;
         const int x = linhas.FieldByName(QStringLiteral("CODIGO_INDICE")).AsInteger();
         Currency abertoPagamento = aberto;
         if (x != t->indice_conta_default)

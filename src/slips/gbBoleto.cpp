@@ -1,5 +1,6 @@
 #include "slips/gbBoleto.h"
 
+#include "frame/U_Rotinas_Banco.h"
 #include "platform/os/Shell.h"
 
 #include <QDateTime>
@@ -272,7 +273,6 @@ QString CodigoImpresso(const TgbTitulo &t) {
     const QString banco = Banco(t);
     const QString bc = t.Cedente.ContaBancaria.BancoCorrespondente;
     if (banco == QLatin1String("237") && bc == QLatin1String("229")) return QStringLiteral("237-2");
-    if (banco == QLatin1String("094")) return QStringLiteral("094-1");
     if (banco == QLatin1String("748")) return QStringLiteral("748-X");
     if (banco == QLatin1String("237") && bc == QLatin1String("707")) return QStringLiteral("237-4");
     if (banco == QLatin1String("329")) return QStringLiteral("329-8");
@@ -331,14 +331,7 @@ QString LegendaLocal(const TgbTitulo &t, const QString &nomeBanco) {
            QLatin1Char(')');
 }
 
-QString Inscricao(const TgbPessoa &p) {
-    switch (p.TipoInscricao) {
-    case tiPessoaFisica: return QStringLiteral("CPF: ") + gbFormatarMascara(QStringLiteral("!000\\.000\\.000\\-00;0; "), p.NumeroCPFCGC);
-    case tiPessoaJuridica:
-        return QStringLiteral("CNPJ: ") + gbFormatarMascara(QStringLiteral("!00\\.000\\.000\\/0000\\-00;0; "), p.NumeroCPFCGC);
-    default: return p.NumeroCPFCGC;
-    }
-}
+QString Inscricao(const TgbPessoa &p) { return gbFormatarInscricao(p.TipoInscricao, p.NumeroCPFCGC); }
 
 void ExigeNossoNumero(const TgbTitulo &t) {
     const QString nn = t.NossoNumero.trimmed();
@@ -375,13 +368,15 @@ Textos PreencheGenerico(TgbTitulo &t) {
     if (bc == QLatin1String("707"))
         x.beneficiario += QStringLiteral(" / BANCO DAYCOVAL S.A");
     else if (bc == QLatin1String("637") && !t.Cedente.NumeroCPFCGC.isEmpty())
-        x.beneficiario += QStringLiteral("      CNPJ: ") + t.Cedente.NumeroCPFCGC;
+        x.beneficiario += QStringLiteral("      ") + gbFormatarInscricao(tiPessoaJuridica, t.Cedente.NumeroCPFCGC);
     x.enderecoBeneficiario = t.Cedente.EnderecoCedente;
     x.dataDocumento = Data(t.DataDocumento);
     x.numeroDocumento = t.NumeroDocumento;
     x.especieDoc = banco == QLatin1String("399") ? QStringLiteral("PD") : especieDoc;
     x.aceite = t.AceiteDocumento == adSim ? QStringLiteral("S") : QStringLiteral("N");
-    x.dataProcessamento = Data(QDate::currentDate());
+    // The day the slip was built, by the server's clock; a slip built without
+    // one takes the server's date now.
+    x.dataProcessamento = Data(t.DataProcessamento.isValid() ? t.DataProcessamento : gbDataServidor());
     x.usoBanco = uso;
     x.cip = conta.CIP;
     if (banco == QLatin1String("033") && x.carteira == QLatin1String("101")) x.carteira = QStringLiteral("RCR");
@@ -401,7 +396,7 @@ Textos PreencheGenerico(TgbTitulo &t) {
         x.valorCobrado = SeMaiorQueZero(t.ValorCobrado);
     }
     const TgbEndereco &e = t.Sacado.Endereco;
-    x.pagador = QStringList{t.Sacado.Nome.toUpper(), (e.Rua + ", " + e.Numero + "   " + e.Complemento).toUpper(),
+    x.pagador = QStringList{t.Sacado.Nome.toUpper(), gbLinhaEndereco(e).toUpper(),
                             (gbFormatarMascara(QStringLiteral("00000-000;0; "), e.CEP) + "    " + e.Bairro + "    " +
                              e.Cidade + "    " + e.Estado)
                                 .toUpper()};
@@ -409,8 +404,8 @@ Textos PreencheGenerico(TgbTitulo &t) {
     x.codigoBaixa = x.nossoNumero;
     if (!t.SacadoAvalista.Nome.isEmpty()) {
         x.legendaSacador = QStringLiteral("Sacador / Avalista ");
-        x.sacador = t.SacadoAvalista.Nome.toUpper() + QStringLiteral("   CNPJ: ") +
-                    gbFormatarMascara(QStringLiteral("!00\\.000\\.000\\/0000\\-00;0; "), t.SacadoAvalista.NumeroCPFCGC);
+        x.sacador = t.SacadoAvalista.Nome.toUpper() + QStringLiteral("   ") +
+                    gbFormatarInscricao(tiPessoaJuridica, t.SacadoAvalista.NumeroCPFCGC);
     }
     x.linhaNoRecibo = t.Cedente.LinhaDigitavelRecibPagador == QLatin1String("1");
     x.legendaLocalComprovante = LegendaLocal(t, x.nomeComprovante);
@@ -419,6 +414,28 @@ Textos PreencheGenerico(TgbTitulo &t) {
 }
 
 } // namespace
+
+QString gbFormatarInscricao(TTipoInscricao Tipo, const QString &Numero) {
+    if (Tipo == tiOutro) return Numero;
+    const bool cpf = Tipo == tiPessoaFisica;
+    const int largura = cpf ? 11 : 14;
+    QString n;
+    for (QChar c : Numero)
+        if (c.isLetterOrNumber()) n += c.toUpper();
+    while (n.size() > largura && n.startsWith(QLatin1Char('0'))) n.remove(0, 1);
+    if (!n.isEmpty()) n = n.rightJustified(largura, QLatin1Char('0'));
+    return cpf ? QStringLiteral("CPF: ") + gbFormatarMascara(QStringLiteral("!000\\.000\\.000\\-00;0; "), n)
+               : QStringLiteral("CNPJ: ") + gbFormatarMascara(QStringLiteral("!00\\.000\\.000\\/0000\\-00;0; "), n);
+}
+
+QString gbLinhaEndereco(const TgbEndereco &e) {
+    QString linha = e.Rua.trimmed();
+    if (!e.Numero.trimmed().isEmpty()) linha += (linha.isEmpty() ? QString() : QStringLiteral(", ")) + e.Numero.trimmed();
+    if (!e.Complemento.trimmed().isEmpty()) linha += QStringLiteral("   ") + e.Complemento.trimmed();
+    return linha;
+}
+
+QDate gbDataServidor() { return DataServidor().date(); }
 
 QString gbFormatarValor(const data::Currency &Valor) {
     const qint64 centavos = Valor.ArredondaMeioAcima(2).Cents();
@@ -464,9 +481,9 @@ QStringList LinhasInstrucao(const TgbTitulo &t, Fiduciarias fiduciarias) {
         const TgbEndereco &e = t.Cedente.Endereco;
         if (fiduciarias == Fiduciarias::Completas) {
             linhas << QStringLiteral("Titulo cedido fiduciariamente, não pagar diretamente a ") + t.Cedente.RazaoSocial
-                   << t.Cedente.RazaoSocial + QStringLiteral(" CNPJ: ") + t.Cedente.NumeroCPFCGC;
+                   << t.Cedente.RazaoSocial + QStringLiteral(" ") + gbFormatarInscricao(tiPessoaJuridica, t.Cedente.NumeroCPFCGC);
         } else {
-            linhas << t.Cedente.RazaoSocial + QStringLiteral("CNPJ: ") + t.Cedente.NumeroCPFCGC;
+            linhas << t.Cedente.RazaoSocial + gbFormatarInscricao(tiPessoaJuridica, t.Cedente.NumeroCPFCGC);
         }
         linhas << e.Rua + ", " + e.Numero + " - " + e.CEP + " " + e.Bairro + " " + e.Cidade + " " + e.Estado;
     }

@@ -19,6 +19,19 @@
 // after them; the fiduciary-assignment lines of correspondent 320.
 QStringList gbLinhasInstrucao(const TgbTitulo &Titulo);
 
+// A taxpayer number as a slip prints it, through its own mask: "CPF: " and
+// the CPF's eleven characters, "CNPJ: " and the CNPJ's fourteen (the mask's
+// punctuation and blanks of the stored number dropped; a number padded with
+// zeros beyond its width keeps its last characters, a short one is filled
+// with zeros on the left); tiOutro: the number as stored.
+QString gbFormatarInscricao(TTipoInscricao Tipo, const QString &Numero);
+// The street line of an address: street, ", " and number, blanks and the
+// complement, each part only when it is filled.
+QString gbLinhaEndereco(const TgbEndereco &Endereco);
+// Today by the database server's clock: the processing date of the slips a
+// run builds, and the one a slip built without one prints.
+QDate gbDataServidor();
+
 // "#,##0.00" of an amount, its cents rounded half away from zero.
 QString gbFormatarValor(const data::Currency &Valor);
 

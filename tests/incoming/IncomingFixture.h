@@ -65,10 +65,11 @@ inline void SemeiaCadastro() {
         " ('50', 'Crédito vinculado a receita tributada', 'E', 1, 0, 0), ('70', 'Aquisição sem crédito', 'E', 2, 0, 1),"
         " ('73', 'Aquisição a alíquota zero', 'E', 1, 1, 1), ('98', 'Outras entradas', 'E', 4, 0, 1),"
         " ('01', 'Saída tributável', 'S', 1, 0, 0), ('99', 'Outras operações', 'E', 3, 0, 1)",
-        "INSERT INTO vorna_mat.natureza_operacao (codigo_natureza_operacao, descricao, operacao) VALUES"
-        " (1.101, 'Compra para industrialização', 'E'), (2.556, 'Compra de material para uso e consumo', 'E'),"
-        " (1.152, 'Transferência para comercialização', 'E'), (1.202, 'Devolução de venda', 'E'),"
-        " (1.353, 'Aquisição de serviço de transporte', 'E'), (5.101, 'Venda de produção', 'S')",
+        // natures inside the state ("DE", 1 and 5) and outside it ("FE", 2)
+        "INSERT INTO vorna_mat.natureza_operacao (codigo_natureza_operacao, descricao, operacao, tipo_natureza) VALUES"
+        " (1.101, 'Compra para industrialização', 'E', 'DE'), (2.556, 'Compra de material para uso e consumo', 'E',"
+        " 'FE'), (1.152, 'Transferência para comercialização', 'E', 'DE'), (1.202, 'Devolução de venda', 'E', 'DE'),"
+        " (1.353, 'Aquisição de serviço de transporte', 'E', 'DE'), (5.101, 'Venda de produção', 'S', 'DE')",
         "INSERT INTO vorna_fis.tipo_credito_pis_cofins (codigo_credito, descricao) VALUES (1, 'Alíquota básica'),"
         " (3, 'Alíquotas diferenciadas')",
         "INSERT INTO vorna_fis.tipo_credito_cfop (codigo_natureza_operacao, codigo_tipo_credito) VALUES (1.101, 1),"

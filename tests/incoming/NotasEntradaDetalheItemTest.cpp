@@ -190,6 +190,8 @@ TEST_F(Item, TheShowSetsTabsPanelsAndPlacesByInvoiceCategoryAndSettings) {
         nota->vRealizaApontamentoRetornoNotaRemessa = c.remessa;
         Abre(c.nota, c.item);
         I("APLICACAO_DIRETA").SetValue(c.direta);
+        // each case is an opening of the invoice, which reads its category and the settings afresh
+        editor->EsqueceNota();
         editor->FormShow(nullptr);
         EXPECT_EQ(editor->TabSheet2->TabVisible(), c.abaRateio);
         EXPECT_EQ(editor->TabLoteValidade->TabVisible(), c.abaLote);
@@ -575,7 +577,12 @@ TEST_F(Item, ModificaLeftWithAChangeSavesOnlyOnYesAndThenRebuildsTheTaxes) {
         dlg->OnModal = [&](TCustomForm *f) {
             auto *e = dynamic_cast<TF_NotasEntradaDetalheItem *>(f);
             if (!e) return;
-            e->MainTable->FieldByName(QStringLiteral("PERCENTUAL_DESCONTO")).SetValue(10);
+            // the stock discount typed and left
+            ui::user::Focus(e->DBEdit6);
+            e->DBEdit6->LineEdit()->selectAll();
+            ui::user::Type(e->DBEdit6, QStringLiteral("10"));
+            ui::user::Focus(e->DBEdit7);
+            EXPECT_EQ(e->MainTable->FieldByName(QStringLiteral("PERCENTUAL_DESCONTO")).AsCurrency(), R("10"));
             dlg->ClearMessages();
             dlg->Answer(resposta);
             e->B_Sair->Click();

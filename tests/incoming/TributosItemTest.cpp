@@ -72,6 +72,77 @@ TEST(Difal, TheTabSplitsTheDifferenceByFormShareReductionAndFund) {
     }
 }
 
+// The gross-up of the other forms, amount by amount at several rates, against
+// the formula worked in whole cents here: each amount rounded once to the
+// cent, halves to even (212,00 at 12 % to 20,5 % reduced by 10 %: base 211,19
+// and value 17,85, not 211,20 and 17,86 of a base first rounded to four places).
+namespace {
+// n / d rounded half to even (d > 0)
+qint64 MeioPar(__int128 n, __int128 d) {
+    __int128 q = n / d, r = n % d;
+    if (r < 0) {
+        r += d;
+        --q;
+    }
+    if (2 * r > d || (2 * r == d && (q % 2 != 0))) ++q;
+    return qint64(q);
+}
+} // namespace
+
+TEST(Difal, TheGrossUpRoundsEachAmountOnceAtTheCent) {
+    {
+        Difal d;
+        d.forma = QStringLiteral("D");
+        d.baseIcms = d.valorMercadoria = R("212.00");
+        d.aliquotaDestino = R("20.5");
+        d.aliquotaInterestadual = R("12");
+        d.reducaoDestino = R("10");
+        CalculaDifalPartilha(d, Pacote);
+        EXPECT_EQ(d.baseDestino, R("211.19"));
+        EXPECT_EQ(d.valorDestino, R("17.85"));
+    }
+    // rates in hundredths of a percent
+    struct Taxas {
+        int destino, origem, reducao, pobreza;
+    } taxas[] = {{2050, 1200, 1000, 0}, {2050, 700, 0, 200}, {1700, 700, 2000, 0}, {1800, 1200, 1000, 100},
+                 {2200, 400, 0, 200}, {1950, 1200, 1000, 0}};
+    for (const Taxas &t : taxas) {
+        SCOPED_TRACE(testing::Message() << t.destino << "/" << t.origem << "/" << t.reducao << "/" << t.pobreza);
+        int erradas = 0;
+        QString primeira;
+        auto confere = [&](qint64 centavos) {
+            // the same steps in cents and hundredths of a percent
+            const qint64 io = MeioPar(__int128(centavos) * t.origem, 10000);
+            qint64 bd = centavos - io;
+            if (t.reducao > 0) bd = MeioPar(__int128(bd) * (10000 - t.reducao), 10000);
+            const int rt = t.destino + t.pobreza;
+            const qint64 base = MeioPar(__int128(bd) * 10000, 10000 - rt);
+            const qint64 valor = MeioPar(__int128(base) * rt, 10000) - io;
+            const qint64 pobreza = MeioPar(__int128(centavos) * t.pobreza, 10000);
+            Difal d;
+            d.forma = QStringLiteral("D");
+            d.baseIcms = d.valorMercadoria = Currency::FromCents(centavos);
+            d.aliquotaDestino = Currency::FromRaw(qint64(t.destino) * 100);
+            d.aliquotaInterestadual = Currency::FromRaw(qint64(t.origem) * 100);
+            d.reducaoDestino = Currency::FromRaw(qint64(t.reducao) * 100);
+            d.pobreza = Currency::FromRaw(qint64(t.pobreza) * 100);
+            CalculaDifalPartilha(d, Pacote);
+            if (d.baseDestino != Currency::FromCents(base) ||
+                d.valorDestino != Currency::FromCents(valor - pobreza) || d.valorPobreza != Currency::FromCents(pobreza)) {
+                if (erradas++ == 0)
+                    primeira = QStringLiteral("%1: base %2 destino %3, esperado %4 %5")
+                                   .arg(centavos)
+                                   .arg(d.baseDestino.ToText(), d.valorDestino.ToText())
+                                   .arg(base)
+                                   .arg(valor - pobreza);
+            }
+        };
+        for (qint64 c = 1; c <= 300000; ++c) confere(c);
+        for (qint64 c = 1999999; c >= 1900000; c -= 7) confere(c);
+        EXPECT_EQ(erradas, 0) << primeira.toStdString();
+    }
+}
+
 TEST(Difal, MissingRatesZeroTheValuesAndNoGoodsKeepThem) {
     struct Caso {
         const char *nome, *forma, *destino, *inter, *partilha, *pobreza, *mercadoria;

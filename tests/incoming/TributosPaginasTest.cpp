@@ -7,8 +7,12 @@
 #include "frame/forms/C_PesquisaGlobal.h"
 #include "incoming/IncomingFixture.h"
 #include "platform/data/Data.h"
+#include "platform/ui/UiTesting.h"
 
+#include <QRegularExpression>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace ui;
 using incomingtest::R;
@@ -700,6 +704,126 @@ TEST_F(Paginas, TheCodeLookupsOfferTheirRowsAndTheChoiceRunsTheExit) {
     editor->b_STributaria->Click();
     EXPECT_EQ(I("CODIGO_SITUACAO_TRIBUTARIA").AsString(), QStringLiteral("040"));
     dlg->OnModal = nullptr;
+}
+
+// An item whose stored CFOP does not suit its invoice (a CFOP inside the
+// state on an invoice from another state), opened through "Modifica":
+// moving about the editor and leaving it shows nothing, asks nothing and
+// writes nothing. A CFOP changed to another that does not suit is refused
+// once as its edit is left; other moves check nothing again; the save
+// refuses it with the same message until it is mended, and then writes it.
+TEST_F(Paginas, TheCfopIsCheckedAsItsEditIsLeftChangedAndOnSaveNeverOnOtherMoves) {
+    const QString fora = QString::fromUtf8("Não pode utilizar esta CFOP, pois não é Fora do Estado!");
+    auto linha = [] {
+        return testdb::Scalar("SELECT row_to_json(i)::text FROM vorna_mat.item_entrada i WHERE id_item_entrada = 77022")
+            .toString();
+    };
+    Sql("UPDATE vorna_mat.item_entrada SET codigo_natureza_operacao = 1.101 WHERE id_item_entrada = 77022");
+    const QString antes = linha();
+    auto abre = [this](const std::function<void(TF_NotasEntradaDetalheItem *)> &usuario) {
+        Abre(7702, 77022);
+        nota->Q_Item_Entrada->Cancel();
+        lista->Q_Nota_Entrada->Edit();
+        dlg->OnModal = [&](TCustomForm *f) {
+            if (auto *e = dynamic_cast<TF_NotasEntradaDetalheItem *>(f)) {
+                dlg->ClearMessages();
+                usuario(e);
+            }
+        };
+        nota->b_modifica_itemClick(nullptr);
+        dlg->OnModal = nullptr;
+        lista->Q_Nota_Entrada->Cancel();
+    };
+
+    abre([this](TF_NotasEntradaDetalheItem *e) {
+        for (TWinControl *c : {static_cast<TWinControl *>(e->DBEdit22), static_cast<TWinControl *>(e->DBEdit24),
+                               static_cast<TWinControl *>(e->DBEdit23), static_cast<TWinControl *>(e->DBEdit18),
+                               static_cast<TWinControl *>(e->DBEdit22), static_cast<TWinControl *>(e->DBEdit6)})
+            ui::user::Focus(c);
+        for (int k = 0; k < 40; ++k) ui::user::Key(e->ActiveControl(), Qt::Key_Tab);
+        EXPECT_TRUE(dlg->Texts().isEmpty()) << dlg->Texts().join(QLatin1Char('|')).toStdString();
+        e->B_Sair->Click();
+    });
+    EXPECT_TRUE(dlg->Texts().isEmpty()) << dlg->Texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(nota->v_ConfirmaAlteracao);
+    EXPECT_EQ(linha(), antes);
+
+    abre([&](TF_NotasEntradaDetalheItem *e) {
+        ui::user::Focus(e->DBEdit22);
+        I("CODIGO_NATUREZA_OPERACAO").SetAsCurrency(R("1.152"));
+        ui::user::Focus(e->DBEdit18);
+        EXPECT_EQ(dlg->Texts(), QStringList{fora});
+        ASSERT_NE(e->ActiveControl(), nullptr);
+        EXPECT_EQ(e->ActiveControl()->Name(), QStringLiteral("DBEdit22"));
+        for (TWinControl *c : {static_cast<TWinControl *>(e->DBEdit18), static_cast<TWinControl *>(e->DBEdit24),
+                               static_cast<TWinControl *>(e->DBEdit4), static_cast<TWinControl *>(e->DBEdit22),
+                               static_cast<TWinControl *>(e->DBEdit18)})
+            ui::user::Focus(c);
+        EXPECT_EQ(dlg->Texts().size(), 1) << dlg->Texts().join(QLatin1Char('|')).toStdString();
+        // the save refuses it and the editor stays on the CFOP
+        ui::user::Click(e->B_Grava);
+        EXPECT_EQ(dlg->Texts(), (QStringList{fora, fora}));
+        EXPECT_TRUE(e->Visible());
+        EXPECT_EQ(e->ActiveControl()->Name(), QStringLiteral("DBEdit22"));
+        // mended: the state's other CFOP, saved
+        I("CODIGO_NATUREZA_OPERACAO").SetAsCurrency(R("2.556"));
+        ui::user::Focus(e->DBEdit18);
+        EXPECT_EQ(dlg->Texts().size(), 2) << dlg->Texts().join(QLatin1Char('|')).toStdString();
+        ui::user::Click(e->B_Grava);
+    });
+    EXPECT_EQ(testdb::Scalar("SELECT codigo_natureza_operacao::text FROM vorna_mat.item_entrada WHERE"
+                             " id_item_entrada = 77022")
+                  .toString(),
+              QStringLiteral("2.556"));
+    Sql("UPDATE vorna_mat.item_entrada SET codigo_natureza_operacao = 2.556 WHERE id_item_entrada = 77022");
+    Sql("DELETE FROM vorna_fis.tributacao_entrada WHERE sequencial_nota_entrada = 7702");
+}
+
+// The invoice editor and the item editor read as a clerk reads them: every
+// caption is words, not a column's name; no caption runs into another or
+// into a control beside it; the item grid's titles are words and its
+// amounts, quantities and CFOP read as "1.000,00", "10,0000" and "1101".
+TEST_F(Paginas, TheEditorsShowCaptionsNotColumnNamesNoneOverAnotherAndAmountsInTheirFormat) {
+    Abre(7701, 77011);
+    nota->Q_Item_Entrada->Cancel();
+    const QRegularExpression coluna(QStringLiteral("^[A-Z0-9]+(_[A-Z0-9]+)+$"));
+    auto retangulo = [](const TControl *c) { return QRect(c->Left(), c->Top(), c->Width(), c->Height()); };
+    std::function<void(TWinControl *, const QString &)> confere = [&](TWinControl *pai, const QString &onde) {
+        std::vector<TControl *> visiveis;
+        for (int k = 0; k < pai->ControlCount(); ++k)
+            if (pai->Controls(k)->Visible()) visiveis.push_back(pai->Controls(k));
+        for (TControl *c : visiveis) {
+            if (auto *w = dynamic_cast<TWinControl *>(c); w && w->ControlCount() > 0) confere(w, onde + QLatin1Char('.') + c->Name());
+            auto *l = dynamic_cast<TLabel *>(c);
+            if (!l || dynamic_cast<TDBText *>(c)) continue;
+            EXPECT_FALSE(coluna.match(l->Caption()).hasMatch()) << (onde + QLatin1Char('.') + l->Name()).toStdString() << " "
+                                                                 << l->Caption().toStdString();
+            for (TControl *o : visiveis) {
+                if (o == c || dynamic_cast<TDBText *>(o) || o->InheritsFrom("TTabSheet")) continue;
+                EXPECT_FALSE(retangulo(l).intersects(retangulo(o)))
+                    << onde.toStdString() << ": " << l->Name().toStdString() << " \"" << l->Caption().toStdString()
+                    << "\" over " << o->Name().toStdString();
+            }
+        }
+    };
+    confere(nota, nota->Name());
+    confere(editor, editor->Name());
+    TDBGrid *g = nota->DBGridItens;
+    for (int k = 0; k < g->Columns()->Count(); ++k)
+        EXPECT_FALSE(coluna.match(g->Columns()->Items(k)->Title()->Caption()).hasMatch())
+            << g->Columns()->Items(k)->Title()->Caption().toStdString();
+    const struct {
+        const char *campo, *texto;
+    } textos[] = {{"VALOR_MERCADORIA", "1.000,00"}, {"VALOR_TOTAL", "1.000,00"}, {"QUANTIDADE_CONVERSAO", "10,0000"},
+                  {"ICMS", "12,00"}, {"CFOP", "1101"}};
+    for (const auto &t : textos) EXPECT_EQ(I(t.campo).DisplayText(), QString::fromUtf8(t.texto)) << t.campo;
+    // typing the CFOP's digits keeps the number the rules read
+    nota->Q_Item_Entrada->Edit();
+    I("CFOP").SetAsString(QStringLiteral("2556"));
+    EXPECT_EQ(I("CODIGO_NATUREZA_OPERACAO").AsCurrency(), R("2.556"));
+    I("CODIGO_NATUREZA_OPERACAO").SetAsCurrency(R("1.353"));
+    EXPECT_EQ(I("CFOP").DisplayText(), QStringLiteral("1353"));
+    nota->Q_Item_Entrada->Cancel();
 }
 
 } // namespace

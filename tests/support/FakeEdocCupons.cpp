@@ -1,5 +1,7 @@
 #include "support/FakeEdocCupons.h"
 
+#include "edocs/core/ChaveAcesso.h"
+
 #include <QMutexLocker>
 #include <QRegularExpression>
 
@@ -24,7 +26,90 @@ QString ChaveDe(const EdocRequest &p) {
     return d.hasMatch() ? d.captured(0) : QString();
 }
 
+// The value of a "NAME=value" line of a document (the first one; the
+// name's letter case ignored).
+QString Campo(const QStringList &linhas, const QString &nome) {
+    const QString prefixo = nome + QLatin1Char('=');
+    for (const QString &l : linhas)
+        if (l.startsWith(prefixo, Qt::CaseInsensitive)) return l.mid(prefixo.size()).trimmed();
+    return {};
+}
+
+// The documents of a batch text: each from its opening keyword to the next.
+QList<QStringList> Documentos(const QString &arquivo) {
+    QList<QStringList> docs;
+    for (const QString &l : arquivo.split(QRegularExpression(QStringLiteral("\\r?\\n")))) {
+        const QString t = l.trimmed();
+        if (t.compare(QStringLiteral("INCLUIR"), Qt::CaseInsensitive) == 0 ||
+            t.compare(QStringLiteral("incluirenviMDFe"), Qt::CaseInsensitive) == 0)
+            docs.append(QStringList());
+        if (!docs.isEmpty()) docs.last() << t;
+    }
+    return docs;
+}
+
+// The key of a document: its Id without the kind.
+QString ChaveDoDocumento(const QStringList &doc) {
+    const QString id = Campo(doc, QStringLiteral("ID_A03")) + Campo(doc, QStringLiteral("id_3"));
+    static const QRegularExpression digitos(QStringLiteral("[0-9]{44}$"));
+    const auto m = digitos.match(id);
+    return m.hasMatch() ? m.captured(0) : QString();
+}
+
+DocumentoEdoc Rejeitado(const RecusaAutoridade &r) {
+    DocumentoEdoc d;
+    d.situacao = QStringLiteral("REJEITADA");
+    d.cstat = r.cstat;
+    d.motivo = r.motivo;
+    d.protocolo.clear();
+    d.dataAutorizacao.clear();
+    return d;
+}
+
 } // namespace
+
+RecusaAutoridade ConfereDocumentoTX2(const QStringList &doc) {
+    const bool mdfe = !Campo(doc, QStringLiteral("id_3")).isEmpty() || doc.value(0).startsWith(QStringLiteral("incluirenvi"));
+    const QString chave = ChaveDoDocumento(doc);
+    if (chave.isEmpty())
+        return {QStringLiteral("502"), QStringLiteral("Rejeição: Erro na Chave de Acesso - Campo Id não corresponde à "
+                                                      "concatenação dos campos correspondentes")};
+    const auto f = [&](const char *nfe, const char *mdf) {
+        return Campo(doc, QString::fromLatin1(mdfe ? mdf : nfe));
+    };
+    edoc::PartesChave p;
+    p.uf = f("CUF_B02", "cUF_5");
+    const QString emissao = f("DHEMI_B09", "dhEmi_14");
+    if (emissao.size() >= 7) p.anoMes = emissao.mid(2, 2) + emissao.mid(5, 2);
+    p.cnpj = f("CNPJ_C02", "CNPJ_26");
+    p.modelo = f("MOD_B06", "mod_8");
+    p.serie = f("SERIE_B07", "serie_9");
+    p.numero = f("NNF_B08", "nMDF_10");
+    p.codigo = f("CNF_B03", "cMDF_11");
+    // a key made offline may go in another mode (ignorarmodo)
+    if (!doc.contains(QStringLiteral("ignorarmodo=true"))) p.tipoEmissao = f("TPEMIS_B22", "tpEmis_15");
+    const edoc::PartesChave k = edoc::PartesDaChave(chave);
+    if (edoc::DigitoChaveAcesso(chave.left(43)) != chave.right(1).toInt())
+        return {QStringLiteral("253"), QStringLiteral("Rejeição: Digito Verificador da chave de acesso composta inválida")};
+    if (p.codigo.size() != 8 || k.codigo.toLongLong() == k.numero.toLongLong())
+        return {QStringLiteral("897"), QStringLiteral("Rejeição: Código numérico em formato inválido")};
+    const QStringList erros = edoc::ProblemasChaveAcesso(chave, p);
+    if (!erros.isEmpty())
+        return {QStringLiteral("502"), QStringLiteral("Rejeição: Erro na Chave de Acesso - Campo Id não corresponde à "
+                                                      "concatenação dos campos correspondentes (") +
+                                           erros.join(QStringLiteral("; ")) + QLatin1Char(')')};
+    const QList<const char *> endereco =
+        mdfe ? QList<const char *>{"xLgr_31", "nro_32", "xBairro_34", "cMun_35", "xMun_36", "UF_38", "IE_27"}
+             : QList<const char *>{"XLGR_C06", "NRO_C07", "XBAIRRO_C09", "CMUN_C10", "XMUN_C11", "UF_C12", "CEP_C13",
+                                   "IE_C17"};
+    QStringList faltam;
+    for (const char *c : endereco)
+        if (Campo(doc, QString::fromLatin1(c)).isEmpty()) faltam << QString::fromLatin1(c);
+    if (!faltam.isEmpty())
+        return {QStringLiteral("225"), QStringLiteral("Rejeição: Falha no Schema XML (emitente sem ") +
+                                           faltam.join(QStringLiteral(", ")) + QLatin1Char(')')};
+    return {};
+}
 
 CuponsEdoc::CuponsEdoc(FakeEdocMiddleware &middleware) : m_(middleware) {
     m_.RespondeCom([this](const EdocRequest &p) { return Atende(p); });
@@ -55,6 +140,11 @@ void CuponsEdoc::AoEnviar(const DocumentoEdoc &d) {
     aoEnviar_ = d;
 }
 
+void CuponsEdoc::ConfereComoAutoridade(bool sim) {
+    QMutexLocker l(&mutex_);
+    autoridade_ = sim;
+}
+
 void CuponsEdoc::Responde(const QString &operacao, const HttpAnswer &resposta) {
     QMutexLocker l(&mutex_);
     roteiro_[operacao.toLower()] = resposta;
@@ -68,11 +158,50 @@ void CuponsEdoc::Limpa() {
     QMutexLocker l(&mutex_);
     docs_.clear();
     roteiro_.clear();
+    rpsNFSe_.clear();
     aoEnviar_ = DocumentoEdoc();
 }
 
+// A batch of RPS: each one received under a handle of its integration id and
+// authorised; a consult by that handle, or by any integration id, answers
+// that invoice's row (the other requests keep the fixtures' replies).
+std::optional<HttpAnswer> CuponsEdoc::AtendeNFSe(const QString &op, const EdocRequest &p) {
+    if (op == QStringLiteral("envia")) {
+        QStringList linhas;
+        QString rps;
+        for (const QString &l : p.form.value(QStringLiteral("arquivo")).split(QRegularExpression(QStringLiteral("\\r?\\n")))) {
+            const QString t = l.trimmed();
+            if (t.startsWith(QStringLiteral("NumeroRps="), Qt::CaseInsensitive) ||
+                t.startsWith(QStringLiteral("Numerort="), Qt::CaseInsensitive))
+                rps = t.section(QLatin1Char('='), 1).trimmed();
+            if (t.startsWith(QStringLiteral("idIntegracao="), Qt::CaseInsensitive)) {
+                const QString id = t.section(QLatin1Char('='), 1).trimmed();
+                rpsNFSe_[id] = rps;
+                linhas << QStringLiteral("H") + id + QStringLiteral("|RPS ") + rps + QStringLiteral(" recebido");
+            }
+        }
+        if (linhas.isEmpty()) return std::nullopt;
+        return Texto(linhas.join(QStringLiteral("\r\n")));
+    }
+    if (op != QStringLiteral("consulta")) return std::nullopt;
+    static const QRegularExpression filtro(QStringLiteral("^(handle=H|idintegracao=)([0-9]+)$"));
+    const auto m = filtro.match(p.campos.value(QStringLiteral("Filtro")));
+    // an invoice of its own: by handle only one sent here, by id any
+    if (!m.hasMatch() || (m.captured(1).startsWith(QStringLiteral("handle")) && !rpsNFSe_.contains(m.captured(2))))
+        return std::nullopt;
+    const QString id = m.captured(2);
+    // the columns of the consult: protocol, integration id, reason, situation,
+    // e-mail flag and recipients, cancellation and authorisation dates, RPS,
+    // series and cancellation protocol
+    return Texto(QStringList{QStringLiteral("2026") + id.rightJustified(8, QLatin1Char('0')), id,
+                             QStringLiteral("Autorizada"), QStringLiteral("AUTORIZADA"), QStringLiteral("0"), QString(),
+                             QString(), QStringLiteral("28/12/2026 10:00:00"), rpsNFSe_.value(id), QStringLiteral("1"),
+                             QString()}
+                     .join(QLatin1Char('|')));
+}
+
 std::optional<HttpAnswer> CuponsEdoc::Atende(const EdocRequest &p) {
-    static const QRegularExpression caminho(QStringLiteral("^/ManagerAPIWeb/(nfce|nfe)?/?([a-z]+)$"),
+    static const QRegularExpression caminho(QStringLiteral("^/ManagerAPIWeb/(nfce|nfe|mdfe|nfse)?/?([a-z]+)$"),
                                             QRegularExpression::CaseInsensitiveOption);
     const auto m = caminho.match(p.path);
     if (!m.hasMatch()) return std::nullopt;
@@ -82,15 +211,53 @@ std::optional<HttpAnswer> CuponsEdoc::Atende(const EdocRequest &p) {
         const auto it = roteiro_.constFind(k);
         if (it != roteiro_.constEnd()) return *it;
     }
+    if (tipo == QStringLiteral("nfse")) return AtendeNFSe(op, p);
+    const bool mdfe = tipo == QStringLiteral("mdfe");
     const QString chave = ChaveDe(p);
     if (op == QStringLiteral("envia")) {
+        if (mdfe) {
+            // one reply line per manifest: batch, key, code and reason
+            QStringList linhas;
+            for (const QStringList &doc : Documentos(p.form.value(QStringLiteral("arquivo")))) {
+                const QString k = ChaveDoDocumento(doc);
+                if (k.isEmpty()) continue;
+                const RecusaAutoridade r = autoridade_ ? ConfereDocumentoTX2(doc) : RecusaAutoridade();
+                DocumentoEdoc d = r.cstat.isEmpty() ? aoEnviar_ : Rejeitado(r);
+                if (r.cstat.isEmpty() && d.motivo == DocumentoEdoc().motivo)
+                    d.motivo = QStringLiteral("Autorizado o uso do MDF-e");
+                docs_[k] = d;
+                linhas << Campo(doc, QStringLiteral("idLote")) + QLatin1Char('|') + k + QLatin1Char('|') + d.cstat +
+                              QLatin1Char('|') + d.motivo;
+            }
+            if (linhas.isEmpty()) return Texto(QStringLiteral("EXCEPTION|EspdManMDFeException|documento sem chave"));
+            return Texto(linhas.join(QStringLiteral("\r\n")));
+        }
         if (chave.isEmpty()) return Texto(QStringLiteral("EXCEPTION|EspdManNFCeException|documento sem chave"));
-        docs_[chave] = aoEnviar_;
-        return Texto(chave + QStringLiteral("|") + aoEnviar_.cstat + QStringLiteral("|") + aoEnviar_.motivo);
+        DocumentoEdoc d = aoEnviar_;
+        if (autoridade_) {
+            const QList<QStringList> docs = Documentos(p.form.value(QStringLiteral("arquivo")));
+            const RecusaAutoridade r = docs.isEmpty() ? RecusaAutoridade{QStringLiteral("225"),
+                                                                         QStringLiteral("Rejeição: Falha no Schema XML")}
+                                                      : ConfereDocumentoTX2(docs.first());
+            if (!r.cstat.isEmpty()) d = Rejeitado(r);
+        }
+        docs_[chave] = d;
+        return Texto(chave + QStringLiteral("|") + d.cstat + QStringLiteral("|") + d.motivo);
     }
     if (op == QStringLiteral("consulta")) {
         if (!docs_.contains(chave)) return Texto(QString());
         const DocumentoEdoc d = docs_.value(chave);
+        if (mdfe) {
+            const QString campos = p.campos.value(QStringLiteral("Campos"));
+            if (campos == QStringLiteral("xml"))
+                return Texto(QStringLiteral("<mdfeProc versao=\"3.00\"><chMDFe>") + chave +
+                             QStringLiteral("</chMDFe></mdfeProc>"));
+            if (campos == QStringLiteral("xmlcancdestinatario")) return Texto(QString());
+            return Texto(QStringList{d.protocolo, chave, d.cstat, d.motivo, d.situacao, QStringLiteral("0"), QString(),
+                                     d.dataCancelamento, d.dataAutorizacao, chave.mid(25, 9), chave.mid(22, 3),
+                                     d.protocoloCancelamento, QString(), QString()}
+                             .join(QLatin1Char('|')));
+        }
         const QString xml = QStringLiteral("<![CDATA[<nfeProc versao=\"4.00\"><chNFe>") + chave +
                             QStringLiteral("</chNFe></nfeProc>]]>");
         if (p.campos.value(QStringLiteral("Campos")) == QStringLiteral("xmldestinatario"))
@@ -103,9 +270,12 @@ std::optional<HttpAnswer> CuponsEdoc::Atende(const EdocRequest &p) {
     if (op == QStringLiteral("resolve")) {
         if (!docs_.contains(chave)) return Texto(QStringLiteral("EXCEPTION|EspdManNFCeHandleNotFoundException|") + chave);
         DocumentoEdoc &d = docs_[chave];
-        d.situacao = QStringLiteral("AUTORIZADA");
-        d.cstat = QStringLiteral("100");
-        d.motivo = QStringLiteral("Autorizado o uso da NFC-e");
+        // a rejected document stays rejected
+        if (d.situacao != QStringLiteral("REJEITADA")) {
+            d.situacao = QStringLiteral("AUTORIZADA");
+            d.cstat = QStringLiteral("100");
+            d.motivo = mdfe ? QStringLiteral("Autorizado o uso do MDF-e") : QStringLiteral("Autorizado o uso da NFC-e");
+        }
         return Texto(QStringLiteral("OK|Documento resolvido"));
     }
     if (op == QStringLiteral("descarta")) {

@@ -1,5 +1,5 @@
-// The coupon side of the fake e-document middleware: the NFC-e and NF-e
-// documents it holds by access key, what a send, resolve, discard and
+// The coupon side of the fake e-document middleware: the NFC-e, NF-e and
+// MDF-e documents it holds by access key, what a send, resolve, discard and
 // cancellation do to them, and the replies of the consult, e-mail, voiding
 // and printing (a PDF address it serves). A reply scripted for an operation
 // ("nfce/envia", "nfe/consulta", ...) wins over the documents' own.
@@ -29,6 +29,11 @@ public:
     DocumentoEdoc Documento(const QString &chave) const;
     // What a document sent becomes (by default authorised).
     void AoEnviar(const DocumentoEdoc &documento);
+    // From now on a document sent is checked as the authority would (its
+    // key's check digit and agreement with the document, the numeric code
+    // other than the number, the issuer's address and state registration):
+    // one that fails is held rejected with the authority's code and reason.
+    void ConfereComoAutoridade(bool sim);
     // A reply of its own for one operation, e.g. ("nfce/envia", ...); an
     // empty kind ("/envia") serves both kinds.
     void Responde(const QString &operacao, const HttpAnswer &resposta);
@@ -37,11 +42,22 @@ public:
 
 private:
     std::optional<HttpAnswer> Atende(const EdocRequest &p);
+    std::optional<HttpAnswer> AtendeNFSe(const QString &op, const EdocRequest &p);
     FakeEdocMiddleware &m_;
     mutable QMutex mutex_;
     QMap<QString, DocumentoEdoc> docs_;
     QMap<QString, HttpAnswer> roteiro_;
     DocumentoEdoc aoEnviar_;
+    bool autoridade_ = false;
+    QMap<QString, QString> rpsNFSe_; // the RPS number of each integration id sent
 };
+
+// What the authority refuses in one TX2 document (NF-e, NFC-e or MDF-e, its
+// lines from the opening keyword on): the rejection's code and reason, both
+// empty when it would be accepted.
+struct RecusaAutoridade {
+    QString cstat, motivo;
+};
+RecusaAutoridade ConfereDocumentoTX2(const QStringList &linhas);
 
 } // namespace fake

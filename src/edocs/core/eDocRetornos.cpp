@@ -1,5 +1,6 @@
 #include "edocs/core/eDocRetornos.h"
 
+#include <QRegularExpression>
 #include <QStringDecoder>
 
 namespace edoc {
@@ -64,6 +65,41 @@ void validaException(const QString &retorno, const QString &delimitador) {
     const int j = retorno.indexOf(delimitador, inicio);
     if (j < 0) throw EeDoc(retorno.mid(inicio).trimmed());
     throw EeDoc(retorno.mid(inicio, j - inicio) + QLatin1Char(' ') + retorno.mid(j + delimitador.size()).trimmed());
+}
+
+namespace {
+
+// The start of a reply for a message: one line, at most 120 characters.
+QString Trecho(const QString &retorno) {
+    QString t = retorno.trimmed().left(120);
+    t.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return t;
+}
+
+} // namespace
+
+bool ConfereLinhaConsulta(const QString &retorno, const QString &chave, const QString &delimitador) {
+    const QString texto = retorno.trimmed();
+    if (texto.isEmpty()) return false;
+    validaException(texto, delimitador);
+    const QString erro = QStringLiteral("O Manager eDoc respondeu à consulta com um texto que não é a linha do "
+                                        "documento (nada foi alterado): ");
+    if (texto.startsWith(QLatin1Char('<')) || texto.contains(QStringLiteral("<html"), Qt::CaseInsensitive))
+        throw EeDoc(erro + Trecho(texto));
+    const QString linha = texto.section(QLatin1Char('\n'), 0, 0).trimmed();
+    const QStringList colunas = delimitador.isEmpty() ? QStringList{linha} : linha.split(delimitador);
+    static const QRegularExpression chaveValida(QStringLiteral("^[0-9]{44}$"));
+    static const QRegularExpression codigo(QStringLiteral("^[0-9]{0,4}$"));
+    static const QRegularExpression palavra(QStringLiteral("^[A-Za-zÀ-ÿ _]*$"));
+    const QString chaveLida = colunas.value(1).trimmed();
+    if (colunas.size() < 5 || !chaveValida.match(chaveLida).hasMatch() ||
+        !codigo.match(colunas.value(2).trimmed()).hasMatch() || !palavra.match(colunas.value(4).trimmed()).hasMatch())
+        throw EeDoc(erro + Trecho(texto));
+    if (!chave.trimmed().isEmpty() && chaveLida != chave.trimmed())
+        throw EeDocOutroDocumento(QStringLiteral("O Manager eDoc respondeu à consulta com a chave ") + chaveLida +
+                                  QStringLiteral(", e não com a chave ") + chave.trimmed() +
+                                  QStringLiteral(" deste documento: a resposta foi ignorada e nada foi alterado."));
+    return true;
 }
 
 void ConfereSessao(const QString &host, const QString &porta, const QString &grupo, const QString &usuario,

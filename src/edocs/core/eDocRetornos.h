@@ -22,6 +22,22 @@ public:
     using EeDoc::EeDoc;
 };
 
+// A consult row for another document than the one asked: it proves nothing
+// about the document asked and changes nothing.
+class EeDocOutroDocumento : public EeDoc {
+public:
+    using EeDoc::EeDoc;
+};
+
+// The consult reply of one document checked before it is read: false for an
+// empty reply (the middleware holds no document of that key); the
+// middleware's exception raises its text; a reply that is not a consult row
+// (a page, a row without the key in its second column, a code that is not a
+// number, a situation that is not a word) raises EeDoc, and a row of another
+// key than `chave` (when one is given) raises EeDocOutroDocumento; each
+// message says what came back.
+bool ConfereLinhaConsulta(const QString &retorno, const QString &chave, const QString &delimitador);
+
 // URL form encoding: letters and digits of ASCII and ! $ ' ( ) * - . @ _ stay,
 // a blank becomes "+", every other character becomes %XX of its UTF-8 bytes.
 QString CodificaURL(const QString &Texto);

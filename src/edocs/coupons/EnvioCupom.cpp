@@ -144,11 +144,17 @@ QString TServicosCupom::EnviaEConsulta(TTipoEnvioNFCe TipoEnvio, const QStringLi
                     QString::fromLatin1(kCamposConsulta) + QStringLiteral("&Visao=") +
                     (nfe ? QStringLiteral("TspdNFe") : QStringLiteral("TspdNFCe")) + QStringLiteral("&Filtro=chave=") +
                     edoc::CodificaURL(chave) + QStringLiteral("&Ordem=handle%20desc"));
-    const QString chaveRetorno = SegundaColuna(consulta, IdHTTP1.delimitador);
     RegistrarLogNFCe(QStringLiteral("   Processando retorno da SEFAZ..."), mmFita, idCupom);
+    // a row of another key or an unreadable reply raises: the coupon stays in
+    // processing and keeps its key
+    const bool conhecido = edoc::ConfereLinhaConsulta(consulta, chave, IdHTTP1.delimitador);
+    const QString chaveRetorno = conhecido ? SegundaColuna(consulta, IdHTTP1.delimitador) : chave;
     ProcessarRetornoNFCe(chaveRetorno, consulta, resultado, FormaEmissao.descricao, TipoEnvio, idCupom);
     GravarXMLRetornoSefaz(resultado.xmlDestinatario, consulta, idCupom);
     AtualizarSituacaoNFCe(resultado, mmFita, TipoEnvio);
+    // the middleware refused the post and holds nothing of the key: the
+    // coupon goes back to keying
+    if (!conhecido && edoc::validaExceptionSemRetornarExcecao(envio)) SetarNFCeDigitacao(idCupom);
     return chaveRetorno;
 }
 

@@ -134,7 +134,12 @@ QString TServicosCupom::ResolverNFCe(double id_cupom, const QString &chave_Acess
         static const QStringList resolviveis = {QStringLiteral("P"), QStringLiteral("REGISTRADA"),
                                                 QStringLiteral("ENVIADA"), QStringLiteral("RECEBIDA"),
                                                 QStringLiteral("REJEITADA")};
-        if (!resolviveis.contains(r.situacao)) {
+        if (r.situacao == QStringLiteral("D")) {
+            // a definite rejection: the middleware's document is discarded
+            // and the coupon keyed again
+            RegistrarLogNFCe(r.descricaoRetorno, mmFita, 0);
+            AtualizarSituacaoNFCe(r, mmFita, TipoEnvio);
+        } else if (!resolviveis.contains(r.situacao)) {
             RegistrarLogNFCe(QStringLiteral("Somente os Cupons com a situação em: Processamento, Registrado, Enviado "
                                             "ou Recebido podem ser resolvidos!"),
                              mmFita, 0);
@@ -150,22 +155,16 @@ QString TServicosCupom::ResolverNFCe(double id_cupom, const QString &chave_Acess
         }
     } catch (const edoc::EeDocSemResposta &e) {
         // no reply proves nothing about the document: it stays as it is
-        RegistrarLogNFCe(QStringLiteral("   ") + e.Message(), mmFita, 0);
+        RegistrarLogNFCe(QStringLiteral("   ") + e.Message(), mmFita, 0, clRed);
         exceptionStandBy = false;
     } catch (const data::Exception &e) {
+        // an error of the transport or of the middleware proves no rejection:
+        // nothing is discarded and the coupon stays in processing, unless
+        // the middleware says it holds no document of the key
         const QString m = e.Message();
-        RegistrarLogNFCe(QStringLiteral("   ") + m, mmFita, 0);
+        RegistrarLogNFCe(QStringLiteral("   ") + m, mmFita, 0, clRed);
         exceptionStandBy = m.contains(QStringLiteral("EspdManNFCeStandByException"), Qt::CaseInsensitive);
-        if (!m.contains(QStringLiteral("EspdManNFCeHandleNotFoundException")) &&
-            !m.contains(QStringLiteral("O ManagerEdoc está em modo de contingência")) &&
-            !m.contains(QStringLiteral("EspdManNFCeStandByException"))) {
-            try {
-                DescartarNFCe(id_cupom, chave_Acesso, mmFita, TipoEnvio);
-            } catch (const data::Exception &d) {
-                RegistrarLogNFCe(QStringLiteral("   ") + d.Message(), mmFita, 0, clRed);
-            }
-        }
-        SetarNFCeDigitacao(id_cupom);
+        if (m.contains(QStringLiteral("EspdManNFCeHandleNotFoundException"))) SetarNFCeDigitacao(id_cupom);
     }
     RegistrarLogNFCe(kTracos, mmFita, 0);
     return resposta;
@@ -403,11 +402,10 @@ void TServicosCupom::AtualizarSituacaoNFCe(const TRetornoManager &r, TRichEdit *
     } else if (s == QStringLiteral("P")) {
         SetarNFCeProcessamento(id);
     } else if (s == QStringLiteral("D")) {
+        // a failed discard raises before the coupon changes
         DescartarNFCe(id, r.chaveAcesso, mmFita, TipoEnvio);
         SetarNFCeDigitacao(id);
-    } else if (s.isEmpty() || QStringList{QStringLiteral("R"), QStringLiteral("ENVIADA"), QStringLiteral("RECEBIDA"),
-                                          QStringLiteral("REGISTRADA")}
-                                  .contains(s)) {
-        SetarNFCeDigitacao(id);
     }
+    // registered, sent, received or not (yet) known: the middleware may hold
+    // the document, so the coupon keeps its situation until a definite answer
 }

@@ -215,6 +215,8 @@ void TServicosCupom::ConsultarNFCePorChave(const QString &chave, TTipoEnvioNFCe 
         QStringLiteral("?limite=1&Campos=nprotenvio,chave,cstat,xmotivo,situacao,envemail,email,dtCancelamento,"
                        "dtAutorizacao,nnf,serie,nprotcanc,xmldestinatario&Visao=") +
         (nfe ? QStringLiteral("TspdNFe") : QStringLiteral("TspdNFCe")) + QStringLiteral("&Filtro=chave=") + chave);
+    // only a row of this key counts; an empty reply: the key is not known
+    edoc::ConfereLinhaConsulta(retorno, chave, IdHTTP1.delimitador);
     InterpretarRetornoConsulta(retorno, r, idCupom);
     if (r.descricaoRetorno == QStringLiteral("100") || r.codigoRetorno == QStringLiteral("100") ||
         r.codigoRetorno == QStringLiteral("150")) {

@@ -1,5 +1,7 @@
 #include "edocs/coupons/U_NFCeTX2.h"
 
+#include "edocs/core/ChaveAcesso.h"
+
 #include "frame/U_Global_Library.h"
 #include "frame/U_Rotinas_Banco.h"
 
@@ -62,7 +64,11 @@ QString TNFCeTX2::Q_TagsNFCe() {
                "SELECT K.TIPO || C.CHAVE_ACESSO AS \"ID_A03\",\n"
                "       K.VERS AS \"VERSAO_A02\",\n"
                "       LEFT(ECI.CODIGO_MUNICIPIO_IBGE::text, 2) AS \"CUF_B02\",\n"
-               "       COALESCE(C.SENHA_CHAVE_ACESSO, C.ID_CUPOM::text) AS \"CNF_B03\",\n"
+               // the key's numeric code; without a key eight digits of the
+               // coupon's password (else its id), never the document's number
+               "       CASE WHEN C.CHAVE_ACESSO ~ '^[0-9]{44}$' THEN SUBSTR(C.CHAVE_ACESSO, 36, 8)\n"
+               "            WHEN CN.CODIGO::bigint = CN.NUMERO THEN LPAD(((CN.CODIGO::bigint + 1) % 100000000)::text, 8, '0')\n"
+               "            ELSE CN.CODIGO END AS \"CNF_B03\",\n"
                "       (SELECT SUBSTR(I.CODIGO_NATUREZA || ' ' || I.DESCRICAO_NATUREZA, 1, 60)\n"
                "          FROM VORNA_PDV.CUPOM_ITEM I WHERE I.ID_CUPOM = C.ID_CUPOM\n"
                "         GROUP BY I.CODIGO_NATUREZA, I.DESCRICAO_NATUREZA\n"
@@ -144,10 +150,8 @@ QString TNFCeTX2::Q_TagsNFCe() {
                "            ELSE '1' END AS \"INDIEDEST_E16A\",\n"
                "       CASE WHEN NOT K.NAO_IDENTIFICADO THEN NULLIF(TRIM(CL.SUFRAMA), '') END AS \"ISUF_E18\",\n"
                "       C.OBSERVACOES AS \"INFCPL_Z03\",\n"
-               "       CASE WHEN K.TIPO = 'NFCE' AND K.VERS <> '3.10' THEN VORNA_PDV.FORMAT_VALOR_NFCE(\n"
-               "         (SELECT COALESCE(SUM(I.VALOR_DESONERACAO_BENEFICIO), 0) FROM VORNA_PDV.CUPOM_ITEM I\n"
-               "           WHERE I.ID_CUPOM = C.ID_CUPOM), 2) END AS \"VICMSDESON_W04A\",\n"
-               "       CASE WHEN K.VERS <> '3.10' THEN '0.00' END AS \"VFCP_W04H\",\n"
+               // the relief and FCP totals are the totals' (written once)
+
                "       P.CNPJ_RESP_TECNICO AS \"CNPJ_ZD02\",\n"
                "       P.NOME_RESP_TECNICO AS \"XCONTATO_ZD04\",\n"
                "       P.EMAIL_RESP_TECNICO AS \"EMAIL_ZD05\",\n"
@@ -181,7 +185,11 @@ QString TNFCeTX2::Q_TagsNFCe() {
                "     '1'::text AS PRESENCA,\n"
                "     COALESCE(C.CPF = '00000000000', FALSE) AS NAO_IDENTIFICADO,\n"
                "     COALESCE(C.CPF <> '00000000000', FALSE)\n"
-               "       AND (CL.ID_CLIENTE IS NOT NULL OR PR.ID_PROPRIEDADE_RURAL IS NOT NULL) AS ENDERECO) K\n") +
+               "       AND (CL.ID_CLIENTE IS NOT NULL OR PR.ID_PROPRIEDADE_RURAL IS NOT NULL) AS ENDERECO) K\n"
+               "  CROSS JOIN LATERAL (SELECT RIGHT(LPAD(COALESCE(NULLIF(VORNA.SO_NUMERO(C.SENHA_CHAVE_ACESSO), ''),\n"
+               "                                                 C.ID_CUPOM::text), 8, '0'), 8) AS CODIGO,\n"
+               "     COALESCE(CASE WHEN K.TIPO = 'NFE' THEN C.NUMERO_DOCUMENTO ELSE C.NUMERO_CUPOM END, -1)::bigint"
+               " AS NUMERO) CN\n") +
            QString::fromLatin1(kNotas) + QStringLiteral(" WHERE C.ID_CUPOM = CAST(:P_ID_CUPOM AS NUMERIC)");
 }
 
@@ -302,6 +310,16 @@ bool TNFCeTX2::GerarTX2NFCe(TNFCe &cupom) {
     const QString idA03 = tags.IsEmpty() ? QString() : tags.FieldByName(QStringLiteral("ID_A03")).AsString();
     cupom.chave_acesso = idA03.mid(Tipo().size());
 
+    // a key the authority refuses is not sent
+    const QStringList problemas = ProblemasChaveAcesso(cupom.chave_acesso);
+    if (!problemas.isEmpty()) {
+        Log_(QStringLiteral("O cupom ") + QString::number(id) + QStringLiteral(" não pode ser enviado: ") +
+                 problemas.join(QStringLiteral("; ")) + QLatin1Char('.'),
+             true);
+        cupom.NFCe.clear();
+        return false;
+    }
+
     EscrevePDV_(cupom.NFCe, tags);
     EscrevePDV_(cupom.NFCe, totais);
     tags.Close();
@@ -322,8 +340,10 @@ bool TNFCeTX2::GerarTX2NFCe(TNFCe &cupom) {
 QString TNFCeTX2::Q_TagsNFCeItem() {
     return Sql(
         "SELECT I.N::text AS \"NITEM_H02\",\n"
-        "       CASE WHEN K.L3 THEN ' ' ELSE I.CODIGO_BARRA END AS \"CEAN_I03\",\n"
-        "       CASE WHEN K.L3 THEN NULL ELSE I.CODIGO_BARRA END AS \"cEANTrib_I12\",\n"
+        // layout 4 requires both codes: "SEM GTIN" for a product without one
+        "       CASE WHEN K.L3 THEN ' ' ELSE COALESCE(NULLIF(TRIM(I.CODIGO_BARRA), ''), 'SEM GTIN') END AS \"CEAN_I03\",\n"
+        "       CASE WHEN K.L3 THEN NULL ELSE COALESCE(NULLIF(TRIM(I.CODIGO_BARRA), ''), 'SEM GTIN') END"
+        " AS \"cEANTrib_I12\",\n"
         "       I.CODIGO_PRODUTO AS \"CPROD_I02\",\n"
         "       I.UNIDADE_MEDIDA AS \"UCOM_I09\",\n"
         "       I.UNIDADE_MEDIDA AS \"UTRIB_I13\",\n"
@@ -343,7 +363,8 @@ QString TNFCeTX2::Q_TagsNFCeItem() {
         "       CASE WHEN I.ICMS_CST IS NOT NULL THEN (CASE WHEN I.ORIGEM = 9 THEN 0 ELSE I.ORIGEM END)::text END"
         " AS \"ORIG_N11\",\n"
         "       CASE WHEN I.ICMS_CST IS NOT NULL AND NOT K.SN THEN RIGHT(I.ICMS_CST, 2) END AS \"CST_N12\",\n"
-        "       CASE WHEN I.ICMS_CST IN @TRIB THEN I.ORIGEM::text END AS \"MODBC_N13\",\n"
+        // the base's modality: the operation's value (3)
+        "       CASE WHEN I.ICMS_CST IN @TRIB THEN '3' END AS \"MODBC_N13\",\n"
         "       CASE WHEN I.ICMS_CST IN @TRIB THEN VORNA_PDV.FORMAT_VALOR_NFCE(I.ICMS_BASE, 2) END AS \"VBC_N15\",\n"
         "       CASE WHEN I.ICMS_CST IN @TRIB THEN VORNA_PDV.FORMAT_VALOR_NFCE(I.ICMS_ALIQUOTA, 2) END"
         " AS \"PICMS_N16\",\n"
@@ -361,10 +382,14 @@ QString TNFCeTX2::Q_TagsNFCeItem() {
         " AS \"PMVAST_N19\",\n"
         "       CASE WHEN I.ICMS_CST IN @DESON AND I.VALOR_DESONERACAO_BENEFICIO > 0\n"
         "            THEN VORNA_PDV.FORMAT_VALOR_NFCE(I.VALOR_DESONERACAO_BENEFICIO, 2) END AS \"vICMSDeson_N28a\",\n"
-        "       CASE WHEN (I.VALOR_DESONERACAO_BENEFICIO > 0 AND RIGHT(I.ICMS_CST, 2) IN ('30', '40', '41', '51'))\n"
-        "              OR (I.CODIGO_BENEFICIO_ICMS IS NOT NULL AND I.VALOR_DESONERACAO_BENEFICIO > 0\n"
-        "                  AND I.ICMS_MODALIDADE IS NOT NULL)\n"
-        "            THEN I.ICMS_MODALIDADE::text END AS \"MOTDESICMS_N28\",\n"
+        // the relief's reason goes with its value: the item's when its CST
+        // allows it, else 9 (others)
+        "       CASE WHEN I.ICMS_CST IN @DESON AND I.VALOR_DESONERACAO_BENEFICIO > 0 THEN\n"
+        "         CASE WHEN (RIGHT(I.ICMS_CST, 2) IN ('20', '70', '90') AND I.ICMS_MODALIDADE IN (3, 9, 12))\n"
+        "                OR (RIGHT(I.ICMS_CST, 2) = '30' AND I.ICMS_MODALIDADE IN (6, 7, 9))\n"
+        "                OR (RIGHT(I.ICMS_CST, 2) IN ('40', '41', '50')\n"
+        "                    AND I.ICMS_MODALIDADE IN (1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 16, 90))\n"
+        "              THEN I.ICMS_MODALIDADE::text ELSE '9' END END AS \"MOTDESICMS_N28\",\n"
         "       CASE WHEN K.SN THEN I.ICMS_CST END AS \"CSOSN_N12A\",\n"
         "       CASE WHEN K.SN AND I.ICMS_CST IN ('101', '201', '900') AND I.ALIQUOTA_CREDITO_SN <> 0\n"
         "            THEN VORNA_PDV.FORMAT_VALOR_NFCE(I.ALIQUOTA_CREDITO_SN, 2) END AS \"PCREDSN_N29\",\n"
@@ -439,16 +464,20 @@ QString TNFCeTX2::Q_ParteNFCe() {
         "            THEN COALESCE(C.DESC_MEIO_PAGAMENTO_SEFAZ, F.DESC_MEIO_PAGAMENTO_SEFAZ) END AS \"xPag_YA02a\",\n"
         "       VORNA_PDV.FORMAT_VALOR_NFCE(R.VALOR + CASE WHEN LEFT(CAST(:PVERSAO_XML AS TEXT), 1) <> '3'\n"
         "         AND F.CODIGO_FORMA_PGTO_SEFAZ = '01' THEN COALESCE(C.VALOR_TROCO, 0) ELSE 0 END, 2) AS \"vPag_YA03\",\n"
-        "       CASE WHEN R.ORIGEM = 'T' THEN '1'\n"
-        "            WHEN F.CODIGO_FORMA_PGTO_SEFAZ IN ('03', '04') THEN '2' END AS \"tpIntegra_YA04a\",\n"
-        "       CASE WHEN NT.V110 IS NULL OR NT.HOJE < NT.V110 THEN NULL\n"
+        // the card group only for a card payment: integrated (a TEF
+        // transaction) or not
+        "       CASE WHEN F.CODIGO_FORMA_PGTO_SEFAZ IN ('03', '04') THEN\n"
+        "         CASE WHEN R.ORIGEM = 'T' THEN '1' ELSE '2' END END AS \"tpIntegra_YA04a\",\n"
+        "       CASE WHEN F.CODIGO_FORMA_PGTO_SEFAZ NOT IN ('03', '04') OR F.CODIGO_FORMA_PGTO_SEFAZ IS NULL THEN NULL\n"
+        "            WHEN NT.V110 IS NULL OR NT.HOJE < NT.V110 THEN NULL\n"
         "            WHEN CAST(:ENVIOU_B25C AS TEXT) = '1' THEN CAST(:CNPJ_INTERMED AS TEXT)\n"
         "            WHEN R.ORIGEM = 'T' THEN VORNA.SO_NUMERO(COALESCE(OE.CPF_CNPJ, OE2.CPF_CNPJ)) END"
         " AS \"CNPJ_YA05\",\n"
-        "       CASE WHEN R.ORIGEM = 'T' THEN ") +
+        "       CASE WHEN R.ORIGEM = 'T' AND F.CODIGO_FORMA_PGTO_SEFAZ IN ('03', '04') THEN ") +
         CodigoBandeira(QStringLiteral("B.NOME"), true) +
         QStringLiteral(" END AS \"tBand_YA06\",\n"
-        "       CASE WHEN R.ORIGEM = 'T' THEN R.PROTOCOLO_AUTORIZACAO END AS \"cAut_YA07\",\n"
+        "       CASE WHEN R.ORIGEM = 'T' AND F.CODIGO_FORMA_PGTO_SEFAZ IN ('03', '04') THEN R.PROTOCOLO_AUTORIZACAO END"
+        " AS \"cAut_YA07\",\n"
         "       CASE WHEN LEFT(CAST(:PVERSAO_XML AS TEXT), 1) <> '3' AND F.CODIGO_FORMA_PGTO_SEFAZ = '01'\n"
         "            THEN VORNA_PDV.FORMAT_VALOR_NFCE(C.VALOR_TROCO, 2) END AS \"vTroco_YA09\",\n"
         "       R.ID_CUPOM_RECEBIMENTO AS \"ID_CUPOM_RECEBIMENTO\"\n"

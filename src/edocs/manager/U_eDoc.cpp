@@ -407,8 +407,9 @@ void TF_eDoc::processarRetornoManager(qint64 id, const QString &chave, TRetornoM
                                       "situacao,envemail,email,dtCancelamento,dtAutorizacao,nnf,serie,nprotcanc,"
                                       "xmldestinatario&Visao=TspdNFe&Filtro=chave=") +
                            chave);
-            edoc::validaException(linha, delimitador());
         }
+        // only a row of the document's own key counts
+        edoc::ConfereLinhaConsulta(linha, chave, delimitador());
         edoc::interpretarRetornoConsultaDocumento(linha, r, double(id), delimitador(), mdfe);
         if (!r.situacao.isEmpty())
             r.descricaoSituacao =
@@ -899,10 +900,20 @@ void TF_eDoc::VerificaVencimentoCertificado(const QString &tipo) {
             aviso = QStringLiteral("O Certificado Digital expirou!");
         lblInfoCertificado->SetCaption(aviso);
         if (!aviso.isEmpty()) lblInfoDataCertificado->Font()->SetColor(clRed);
-    } catch (const data::Exception &e) {
-        MessageDlg(QStringLiteral("Não foi possível localizar o certificado digital. Favor verifique o cadastro no "
-                                  "Manager eDoc!\r") +
+    } catch (const edoc::EeDocSemResposta &e) {
+        // the cause is the connection, not the certificate
+        MessageDlg(QStringLiteral("Não foi possível consultar a validade do certificado digital: o Manager eDoc não "
+                                  "pôde ser acessado.\r") +
                        e.Message(),
+                   mtError, {mbOK});
+    } catch (const data::Exception &e) {
+        MessageDlg(e.Message().contains(QStringLiteral("certificado"), Qt::CaseInsensitive)
+                       ? QStringLiteral("Não foi possível localizar o certificado digital. Favor verifique o cadastro "
+                                        "no Manager eDoc!\r") +
+                             e.Message()
+                       : QStringLiteral("Não foi possível consultar a validade do certificado digital no Manager "
+                                        "eDoc.\r") +
+                             e.Message(),
                    mtError, {mbOK});
     }
 }

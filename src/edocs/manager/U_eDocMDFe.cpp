@@ -3,11 +3,15 @@
 // every change of a manifest's situation.
 #include "edocs/manager/U_eDoc.h"
 
+#include "edocs/core/ChaveAcesso.h"
 #include "edocs/core/eDocRetornos.h"
+#include "edocs/mdfe/U_MDFeTX2.h"
 #include "frame/U_Rotinas_Banco.h"
 #include "platform/ui/SelectDirectory.h"
 
+#include <QMap>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <functional>
 
@@ -381,6 +385,7 @@ void TF_eDoc::enviarLoteMDFe(data::TQuery &query, TRetornoManager &retorno) {
     const double lote = gerarNumeroLoteMDFe();
     QStringList texto{QStringLiteral("Formato=tx2")};
     std::map<qint64, TMDFe> lotes;
+    QMap<qint64, QString> numeros;
     // A manifest set in processing that never reached the middleware goes
     // back to entry when the batch fails before it is posted.
     QList<qint64> emProcessamento;
@@ -388,6 +393,9 @@ void TF_eDoc::enviarLoteMDFe(data::TQuery &query, TRetornoManager &retorno) {
         for (query.First(); !query.Eof(); query.Next()) {
             TMDFe mdfe;
             mdfe.id_mdfe = query.FieldByName(QStringLiteral("ID_MDFE")).AsLargeInt();
+            // an incomplete manifest is refused before anything is sent
+            const QString faltas = edoc::TMDFeTX2::FaltasParaEnvio(mdfe.id_mdfe);
+            if (!faltas.isEmpty()) throw edoc::EeDoc(faltas);
             setarFormaEmissaoMDFe(mdfe, motivoContingencia());
             emProcessamento << mdfe.id_mdfe;
             setarSituacaoMDFeProcessamento(double(mdfe.id_mdfe));
@@ -397,6 +405,7 @@ void TF_eDoc::enviarLoteMDFe(data::TQuery &query, TRetornoManager &retorno) {
                           QStringLiteral(" adicionado ao lote."),
                       clBlack);
             lotes[mdfe.id_mdfe] = mdfe;
+            numeros[mdfe.id_mdfe] = query.FieldByName(QStringLiteral("NUMERO_MDFE")).AsString();
         }
         // the batch each manifest went in, for the consults and the audit
         if (!emProcessamento.isEmpty()) {
@@ -436,7 +445,8 @@ void TF_eDoc::enviarLoteMDFe(data::TQuery &query, TRetornoManager &retorno) {
         const bool semPrefixo = linha.contains(QStringLiteral("999")) ||
                                 MaiusculasAscii(linha).contains(QStringLiteral("CONTINGÊNCIA"));
         const QString chave = PrimeiraColuna(semPrefixo ? linha : DepoisDoPrimeiro(linha, d), d);
-        if (chave.isEmpty()) continue;
+        // only a key is consulted (a page or a message names no document)
+        if (!edoc::TemFormatoDeChave(chave)) continue;
         QString consulta =
             IdHTTP1.Get(QStringLiteral("/ManagerAPIWeb/mdfe/consulta?Campos=") + CamposConsultaMDFe() +
                         QStringLiteral("&Filtro=chave=") + CodificaURL(chave));
@@ -447,10 +457,13 @@ void TF_eDoc::enviarLoteMDFe(data::TQuery &query, TRetornoManager &retorno) {
                                  resultado.left(1800).trimmed());
     }
 
+    QSet<qint64> respondidas;
     for (const QString &linha : Linhas(resultado)) {
         const QString chave = PrimeiraColuna(DepoisDoPrimeiro(linha, d), d);
         if (chave.isEmpty() || !query.Locate(QStringLiteral("CHAVE_ACESSO"), chave)) continue;
         const qint64 id = query.FieldByName(QStringLiteral("ID_MDFE")).AsLargeInt();
+        if (lotes.find(id) == lotes.end()) continue;
+        respondidas << id;
         TMDFe &mdfe = lotes[id];
         mdfe.id_mdfe = id;
         try {
@@ -464,6 +477,17 @@ void TF_eDoc::enviarLoteMDFe(data::TQuery &query, TRetornoManager &retorno) {
             }
             exibirLog(e.Message(), clRed);
         }
+    }
+    // a manifest of the batch without a row of its own key stays in
+    // processing: the log says what came back instead
+    const QString volta = (resultado.trimmed().isEmpty() ? resposta : resultado).trimmed();
+    for (const auto &[id, mdfe] : lotes) {
+        if (respondidas.contains(id)) continue;
+        exibirLog(QStringLiteral("MDFe ") + numeros.value(id) +
+                      QStringLiteral(": o Manager eDoc não retornou a situação deste documento; a MDFe continua em "
+                                     "processamento (use o Resolver). Resposta: ") +
+                      (volta.isEmpty() ? QStringLiteral("(vazia)") : volta.left(200)),
+                  clRed);
     }
 }
 
@@ -555,8 +579,9 @@ void TF_eDoc::setarSituacaoMDFe(const TRetornoManager &r, bool resolvendo) {
     else if (r.situacao == QStringLiteral("P"))
         setarSituacaoMDFeProcessamento(id);
     else if (r.situacao == QStringLiteral("D") && resolvendo) {
-        setarSituacaoMDFeDigitacao(id);
+        // a failed discard raises before the manifest changes
         descartarMDFe(r.chaveAcesso);
+        setarSituacaoMDFeDigitacao(id);
     }
 }
 
@@ -609,6 +634,8 @@ void TF_eDoc::consultarMDFe(const QString &chave, TRetornoManager &retorno, doub
     const QString r =
         IdHTTP1.Get(QStringLiteral("/ManagerAPIWeb/mdfe/consulta?limite=1&Campos=") + CamposConsultaMDFe() +
                     QStringLiteral("&Filtro=chave=") + CodificaURL(chave));
+    // only a row of this key counts
+    edoc::ConfereLinhaConsulta(r, chave, delimitador());
     edoc::interpretarRetornoConsultaDocumento(r, retorno, id_mdfe, delimitador(), true);
 }
 
@@ -675,9 +702,11 @@ void TF_eDoc::resolverDocumentoMDFe(qint64 id_mdfe, const QString &chave, TRetor
                                          r.left(1800).trimmed());
                 validaException(r);
             } catch (const data::Exception &e) {
-                setarSituacaoMDFeDigitacao(double(id_mdfe));
-                if (!e.Message().contains(QStringLiteral("EspdManCTeHandleNotFoundException")))
-                    descartarMDFe(chave);
+                // an error of the transport or of the middleware proves no
+                // rejection: nothing is discarded, the manifest keeps its
+                // situation unless the middleware holds no document of the key
+                if (e.Message().contains(QStringLiteral("HandleNotFoundException")))
+                    setarSituacaoMDFeDigitacao(double(id_mdfe));
                 throw;
             }
             processarRetornoManager(id_mdfe, chave, retorno, true, QString(), QString());

@@ -38,7 +38,9 @@ QString TMDFeTX2::Q_TagsMDFe() {
                "       LPAD(V.MODELO_CODIGO_DOCUMENTO, 2, '0') AS \"mod_8\",\n"
                "       V.SERIE AS \"serie_9\",\n"
                "       V.NUMERO_MDFE::text AS \"nMDF_10\",\n"
-               "       LPAD(V.ID_MDFE::text, 8, '0') AS \"cMDF_11\",\n"
+               // the key's numeric code (the id's eight digits without a key)
+               "       CASE WHEN V.CHAVE_ACESSO ~ '^[0-9]{44}$' THEN SUBSTR(V.CHAVE_ACESSO, 36, 8)\n"
+               "            ELSE LPAD(V.ID_MDFE::text, 8, '0') END AS \"cMDF_11\",\n"
                "       V.CHAVE_ACESSO_DIGITO AS \"cDV_12\",\n"
                "       V.MODALIDADE_TRANSPORTE::text AS \"modal_13\",\n"
                "       TO_CHAR(V.DATA_EMISSAO::timestamptz, 'YYYY-MM-DD\"T\"HH24:MI:SSTZH:TZM') AS \"dhEmi_14\",\n"
@@ -61,11 +63,10 @@ QString TMDFeTX2::Q_TagsMDFe() {
                "       V.EMITENTE_UF AS \"UF_38\",\n"
                "       V.EMITENTE_FONE AS \"fone_39\",\n"
                "       V.EMITENTE_EMAIL AS \"email_40\",\n"
-               "       V.PROCESSO_EMISSAO_VERSAO AS \"versaoModal_42\",\n"
+               // the road modal's layout version; totals of layout 3.00 only
+               "       '3.00' AS \"versaoModal_42\",\n"
                "       REPLACE(NULLIF(V.TOTAL_QUANTIDADE_CTE, 0)::text, ',', '.') AS \"qCTe_69\",\n"
-               "       REPLACE(NULLIF(V.TOTAL_QUANTIDADE_CT, 0)::text, ',', '.') AS \"qCT_70\",\n"
                "       REPLACE(NULLIF(V.TOTAL_QUANTIDADE_NFE, 0)::text, ',', '.') AS \"qNFe_71\",\n"
-               "       REPLACE(NULLIF(V.TOTAL_QUANTIDADE_NF, 0)::text, ',', '.') AS \"qNF_72\",\n"
                "       TRIM(REPLACE(TO_CHAR(V.TOTAL_VALOR_MERCADORIA_TRANSP, 'fm999999990.00'), ',', '.'))"
                " AS \"vCarga_73\",\n"
                "       V.TOTAL_UNIDADE_MEDIDA_CARGA AS \"cUnid_74\",\n"
@@ -156,6 +157,33 @@ void TMDFeTX2::montarTX2MDFe(TMDFe &mdfe, double lote) {
     gravarTX2MDFe(mdfe);
 }
 
+QString TMDFeTX2::FaltasParaEnvio(qint64 IdMDFe) {
+    data::TQuery q;
+    q.SetSQLText(QStringLiteral(
+        "SELECT M.NUMERO_MDFE::text AS NUMERO,\n"
+        "       EXISTS (SELECT 1 FROM VORNA_FIS.MDFE_LOCAL_CARREGAMENTO L WHERE L.ID_MDFE = M.ID_MDFE)::int AS CARREGA,\n"
+        "       (NULLIF(TRIM(M.VEICULO1_PLACA), '') IS NOT NULL)::int AS TRACAO,\n"
+        "       EXISTS (SELECT 1 FROM VORNA_FIS.MDFE_MOTORISTA D WHERE D.ID_MDFE = M.ID_MDFE\n"
+        "                  AND NULLIF(TRIM(D.CPF), '') IS NOT NULL)::int AS CONDUTOR,\n"
+        "       EXISTS (SELECT 1 FROM VORNA_FIS.MDFE_DOCUMENTO D WHERE D.ID_MDFE = M.ID_MDFE\n"
+        "                  AND D.MODELO_TIPO IN (1, 3))::int AS DOCUMENTOS\n"
+        "  FROM VORNA_FIS.MDFE M WHERE M.ID_MDFE = CAST(:ID_MDFE AS NUMERIC)"));
+    q.ParamByName(QStringLiteral("ID_MDFE")).SetValue(IdMDFe);
+    q.Open();
+    if (q.IsEmpty()) return {};
+    QStringList faltas;
+    const auto falta = [&](const char *campo, const char *texto) {
+        if (q.FieldByName(QString::fromLatin1(campo)).AsInteger() == 0) faltas << QString::fromUtf8(texto);
+    };
+    falta("CARREGA", "o município de carregamento");
+    falta("TRACAO", "o veículo de tração");
+    falta("CONDUTOR", "o condutor");
+    falta("DOCUMENTOS", "um CT-e ou NF-e a descarregar");
+    if (faltas.isEmpty()) return {};
+    return QStringLiteral("Atenção! A MDFe ") + q.FieldByName(QStringLiteral("NUMERO")).AsString() +
+           QStringLiteral(" não pode ser enviada: falta ") + faltas.join(QStringLiteral(", ")) + QLatin1Char('.');
+}
+
 void TMDFeTX2::lerNotasTecnicas(qint64 IdMDFe) {
     NT_2021_001 = Vigente_(QStringLiteral("2021.001"), 1.01, IdMDFe) ? 1 : 0;
     NT_2021_002 = Vigente_(QStringLiteral("2021.002"), 1.02, IdMDFe) ? 1 : 0;
@@ -227,11 +255,9 @@ void TMDFeTX2::incluirMunDescargaMDFe(TMDFe &mdfe) {
         const QString codigo = q.FieldByName(QStringLiteral("CODIGO_MUNICIPIO_IBGE")).AsString();
         mdfe.MDFe << QStringLiteral("incluirinfMunDescarga");
         Escreve_(mdfe.MDFe, q);
-        // four queries per unloading city, one per kind of document
+        // the electronic documents of the city (layout 3.00 has no paper ones)
         incluirCTeMDFe(mdfe, codigo);
-        incluirCTMDFe(mdfe, codigo);
         incluirNFeMDFe(mdfe, codigo);
-        incluirNFMDFe(mdfe, codigo);
         mdfe.MDFe << QStringLiteral("salvarinfMunDescarga");
     }
 }
@@ -247,16 +273,6 @@ void TMDFeTX2::incluirCTeMDFe(TMDFe &mdfe, const QString &CodigoIBGE) {
           QStringLiteral("incluirinfCTe"), QStringLiteral("salvarinfCTe"), Escreve_, Cidade(CodigoIBGE));
 }
 
-void TMDFeTX2::incluirCTMDFe(TMDFe &mdfe, const QString &CodigoIBGE) {
-    Grupo(mdfe,
-          QStringLiteral("SELECT D.NUMERO::text AS \"nCT_52\", D.SERIE AS \"serie_53\",\n"
-                         "       %1 AS \"dEmi_55\", %2 AS \"vCarga_56\",\n"
-                         "       D.ID_MDFE_DOCUMENTO AS \"ID\"\n")
-                  .arg(Data(QStringLiteral("D.DATA_EMISSAO")), Valor(QStringLiteral("D.VALOR_TOTAL_CARGA"))) +
-              QString::fromLatin1(kDocumentosCidade).arg(2),
-          QStringLiteral("incluirinfCT"), QStringLiteral("salvarinfCT"), Escreve_, Cidade(CodigoIBGE));
-}
-
 void TMDFeTX2::incluirNFeMDFe(TMDFe &mdfe, const QString &CodigoIBGE) {
     Grupo(mdfe,
           QStringLiteral("SELECT COALESCE(N.CHAVE_ACESSO, D.CHAVE_ACESSO) AS \"chNFe_58\",\n"
@@ -269,16 +285,6 @@ void TMDFeTX2::incluirNFeMDFe(TMDFe &mdfe, const QString &CodigoIBGE) {
                            QStringLiteral("  LEFT JOIN VORNA_NFE.NOTA_FISCAL N ON N.ID_NOTA_FISCAL = D.ID_NOTA_FISCAL\n"
                                           "  JOIN VORNA_FIN.CIDADE C")),
           QStringLiteral("incluirinfNFe"), QStringLiteral("salvarinfNFe"), Escreve_, Cidade(CodigoIBGE));
-}
-
-void TMDFeTX2::incluirNFMDFe(TMDFe &mdfe, const QString &CodigoIBGE) {
-    Grupo(mdfe,
-          QStringLiteral("SELECT D.EMITENTE_CNPJ AS \"CNPJ_61\", C.UF AS \"UF_62\", D.NUMERO::text AS \"nNF_63\",\n"
-                         "       D.SERIE AS \"serie_64\", %1 AS \"dEmi_65\", %2 AS \"vNF_66\",\n"
-                         "       D.EMITENTE_PIN_SUFRAMA AS \"PIN_67\", D.ID_MDFE_DOCUMENTO AS \"ID\"\n")
-                  .arg(Data(QStringLiteral("D.DATA_EMISSAO")), Valor(QStringLiteral("D.VALOR_TOTAL_CARGA"))) +
-              QString::fromLatin1(kDocumentosCidade).arg(4),
-          QStringLiteral("incluirinfNF"), QStringLiteral("salvarinfNF"), Escreve_, Cidade(CodigoIBGE));
 }
 
 void TMDFeTX2::incluirLacresMDFe(TMDFe &mdfe) {

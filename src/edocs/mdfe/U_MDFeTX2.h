@@ -29,6 +29,10 @@ public:
     // without access key raises EeDoc ("Atenção! A Chave de acesso não foi
     // gerada corretamente!"); a failed group query propagates.
     void montarTX2MDFe(TMDFe &mdfe, double lote);
+    // What the authority needs of a manifest before it is sent: a loading
+    // municipality, the traction vehicle, a driver and an electronic document
+    // to unload; the message naming what is missing (empty when complete).
+    static QString FaltasParaEnvio(qint64 IdMDFe);
     // ARQUIVO_TX2 of the manifest set to the text; a failure does not stop
     // the send, it leaves a red log line that names it.
     void gravarTX2MDFe(const TMDFe &mdfe);
@@ -43,9 +47,7 @@ public:
     void incluirPercursoMDFe(TMDFe &mdfe);
     void incluirMunDescargaMDFe(TMDFe &mdfe);
     void incluirCTeMDFe(TMDFe &mdfe, const QString &CodigoIBGE);
-    void incluirCTMDFe(TMDFe &mdfe, const QString &CodigoIBGE);
     void incluirNFeMDFe(TMDFe &mdfe, const QString &CodigoIBGE);
-    void incluirNFMDFe(TMDFe &mdfe, const QString &CodigoIBGE);
     void incluirLacresMDFe(TMDFe &mdfe);
     void incluirRodoviarioMDFe(TMDFe &mdfe);
     void gerarTagsCIOT(TMDFe &mdfe);

@@ -1069,6 +1069,7 @@ void TDataSet::ApplyUpdates() {
             if (rows_[i].status == TUpdateStatus::usModified) InternalApply(TUpdateKind::ukModify, i);
             else if (rows_[i].status == TUpdateStatus::usInserted) InternalApply(TUpdateKind::ukInsert, i);
         }
+        if (UpdateObject) UpdateObject->FinishBatch();
         if (own) db->Commit();
     } catch (...) {
         if (own && db->InTransaction()) {

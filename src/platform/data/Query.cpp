@@ -2,6 +2,8 @@
 #include "platform/data/DataInternal.h"
 
 #include <QHash>
+#include <poll.h>
+#include <cerrno>
 #include <algorithm>
 #include <QSet>
 
@@ -835,6 +837,31 @@ struct TUpdateSQL::Impl {
     };
     Stmt stmts[3];
     bool batch = false;
+    // The batch's statements sent down the session without waiting for each
+    // answer (one round trip for the whole apply); `sent` answers are owed,
+    // `first` keeps the first failure.
+    PGconn *pipe = nullptr;
+    long sent = 0, got = 0;
+    PGresult *first = nullptr;
+    bool lost = false;
+    // Reads the answers already there; with `wait` until every one owed and
+    // the batch's end are in.
+    void pump(bool wait);
+    void keep(PGresult *r) {
+        if (!first && PQresultStatus(r) != PGRES_COMMAND_OK && PQresultStatus(r) != PGRES_TUPLES_OK &&
+            PQresultStatus(r) != PGRES_PIPELINE_SYNC)
+            first = r;
+        else
+            PQclear(r);
+    }
+    // Leaves the session as it was for the next statement (blocking, one at a time).
+    void closePipe() {
+        if (!pipe) return;
+        PQexitPipelineMode(pipe);
+        PQsetnonblocking(pipe, 0);
+        pipe = nullptr;
+        sent = got = 0;
+    }
     static void releaseStatement(Stmt &s) {
         if (!s.prepName.isEmpty() && s.prepConn) ReleaseStatement(s.prepConn, s.prepName);
         s.prepName.clear();
@@ -857,12 +884,63 @@ QStringList &TUpdateSQL::SQL(TUpdateKind kind) {
     }
 }
 
+void TUpdateSQL::Impl::pump(bool wait) {
+    bool synced = false;
+    for (;;) {
+        // what is still queued goes out as the server takes it
+        const int flushed = PQflush(pipe);
+        if (flushed < 0 || !PQconsumeInput(pipe)) {
+            lost = true;
+            return;
+        }
+        // an answer ends with a null; a second null in a row: nothing more now
+        bool ended = false;
+        while (!PQisBusy(pipe)) {
+            PGresult *r = PQgetResult(pipe);
+            if (!r) {
+                if (std::exchange(ended, true)) break;
+                continue;
+            }
+            ended = false;
+            if (PQresultStatus(r) == PGRES_PIPELINE_SYNC) synced = true;
+            else ++got;
+            keep(r);
+            if (synced) break;
+        }
+        if (!wait || synced) return;
+        // nothing to read yet: wait for the server (or for room to write)
+        pollfd p{PQsocket(pipe), short(POLLIN | (flushed == 1 ? POLLOUT : 0)), 0};
+        if (poll(&p, 1, -1) < 0 && errno != EINTR) {
+            lost = true;
+            return;
+        }
+    }
+}
+
 void TUpdateSQL::BeginBatch() {
     d->batch = true;
     for (auto &s : d->stmts) s.mapFor = nullptr;
 }
 
+void TUpdateSQL::FinishBatch() {
+    if (!d->pipe) return;
+    PGconn *c = d->pipe;
+    if (!PQpipelineSync(c)) d->lost = true;
+    if (!d->lost) d->pump(true);
+    const bool lost = std::exchange(d->lost, false);
+    d->closePipe();
+    if (PGresult *r = std::exchange(d->first, nullptr)) ThrowError(c, r);
+    if (lost) ThrowError(c, nullptr, QStringLiteral("A conexão com o banco de dados foi perdida."));
+}
+
 void TUpdateSQL::EndBatch() {
+    // a batch left unanswered (the apply failed on its way) is read out first
+    if (d->pipe) {
+        if (PQpipelineSync(d->pipe)) d->pump(true);
+        d->lost = false;
+        d->closePipe();
+        PQclear(std::exchange(d->first, nullptr));
+    }
     d->batch = false;
     for (auto &s : d->stmts) {
         Impl::releaseStatement(s);
@@ -901,8 +979,8 @@ void TUpdateSQL::Apply(TDataSet *dataSet, TUpdateKind kind, int row) {
     if (auto *query = dynamic_cast<TQuery *>(dataSet)) db = query->Database();
     else db = TDatabase::FindDatabase(DatabaseName);
     if (!db) throw EDatabaseError(QString("Banco de dados '%1' não encontrado").arg(DatabaseName));
-    PGconn *c = db->EnsureConnected();
-    FlushReleases(c);
+    PGconn *c = d->pipe ? d->pipe : db->EnsureConnected();
+    if (!d->pipe) FlushReleases(c);
 
     BindBuf b;
     b.reserve(s.map.size());
@@ -912,6 +990,31 @@ void TUpdateSQL::Apply(TDataSet *dataSet, TUpdateKind kind, int row) {
     }
     b.finish();
     PGresult *r = nullptr;
+    if (d->batch && (d->pipe || PQpipelineStatus(c) == PQ_PIPELINE_OFF)) {
+        if (!d->pipe) {
+            if (!PQenterPipelineMode(c)) ThrowError(c, nullptr);
+            PQsetnonblocking(c, 1);
+            d->pipe = c;
+        }
+        const bool prepare = s.prepConn != c || s.prepConnId != db->ConnectionId() || s.prepName.isEmpty();
+        if (prepare) {
+            const QByteArray name = newStatementName("u");
+            if (!PQsendPrepare(c, name.constData(), s.parsed.text.toUtf8().constData(), b.count(), b.types.data()))
+                d->lost = true;
+            ++d->sent;
+            StatementPrepared(c, name);
+            s.prepName = name;
+            s.prepConn = c;
+            s.prepConnId = db->ConnectionId();
+        }
+        if (!d->lost &&
+            !PQsendQueryPrepared(c, s.prepName.constData(), b.count(), b.ptrs.data(), nullptr, nullptr, 0))
+            d->lost = true;
+        ++d->sent;
+        if (!d->lost) d->pump(false);
+        if (d->lost) FinishBatch();
+        return;
+    }
     if (d->batch) {
         if (s.prepConn != c || s.prepConnId != db->ConnectionId() || s.prepName.isEmpty()) {
             const QByteArray name = newStatementName("u");

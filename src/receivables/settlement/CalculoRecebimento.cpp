@@ -47,6 +47,9 @@ LinhaRecebimento CalculaLinhaRecebimento(const TituloAberto &t, const ChavesRece
         if (noPrazo && chaves.descontoAte[i]) l.desconto[i] += descontoPrazo;
         if (chaves.abatimento[i]) l.desconto[i] += t.abatimento;
     }
+    // the net is what the row's parts make: a receipt stored as the list
+    // worked it out reads the same as one the receipt dialog recomputed
+    AtualizaValor(true, l.bruto, l.liquido, l.acrescimo[0], l.acrescimo[1], l.desconto[0], l.desconto[1]);
     return l;
 }
 

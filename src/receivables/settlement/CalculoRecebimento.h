@@ -15,7 +15,7 @@ using data::Currency;
 // An open title as the settlement lists it at the base date.
 struct TituloAberto {
     Currency valorAberto;       // what is still open
-    Currency valorAtualizado;   // open + fine + late charge - discount, at the base date
+    Currency valorAtualizado;   // open + fine + late charge - discount % - rebate, at the base date
     Currency multa, mora;       // fine and late charge at the base date
     Currency desconto;          // discount percentage until dataDesconto
     QDate dataDesconto;
@@ -44,9 +44,10 @@ bool TipoUmTitulo(const QString &tipo);
 // A write-off that settles several titles at once (bank, cheque, conversion).
 bool TipoVariosTitulos(const QString &tipo);
 
-// The work row of a title. The net amount is the updated value; the
-// receipt dialog recomputes it from the parts. A single-title write-off
-// of a total return carries zero amounts and no accounts.
+// The work row of a title: gross the open amount, the additions and
+// discounts by the company's switches, and the net what they make (gross +
+// additions - discounts, as the receipt dialog computes it). A single-title
+// write-off of a total return carries zero amounts and no accounts.
 LinhaRecebimento CalculaLinhaRecebimento(const TituloAberto &t, const ChavesRecebimento &chaves,
                                          const QDate &dataBase, const QString &tipo, bool devolucaoTotal);
 

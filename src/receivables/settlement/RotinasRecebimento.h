@@ -36,6 +36,9 @@ void MostraConta(const ContaRecebimento &c, ui::TLabel *nome, ui::TLabel *banco,
 // Locks the titles of the session's work rows not yet given a movement and
 // raises, naming them, when another session settled any of them meanwhile.
 void ConfereTitulosAbertos(data::TDatabase *db);
+// Tells the clerk the settlement was recorded (not in return mode, whose
+// caller commits or undoes it).
+void AvisaLiquidacao();
 // Writes the edited row of a cached query into the open transaction
 // without committing it (the settlement's dialogs that hold one).
 void GravaNaTransacao(ui::TComponent *form, data::TQuery *q);

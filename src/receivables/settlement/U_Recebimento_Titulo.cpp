@@ -38,15 +38,14 @@ const char *const kTituloAberto =
     "   AND /*LOCAL*/V.CODIGO_EMPRESA_LOCAL = CAST(:LOCAL AS NUMERIC)\n"
     "   AND V.CODIGO_EMPRESA IN (SELECT P.CODIGO_EMPRESA FROM VORNA.EMPRESAS_PERMITIDAS P)\n";
 // The amounts at the base date around the ordered search: the database
-// computes them only for the rows the list reads.
+// computes them only for the rows the list reads, the three of a row at once.
 const char *const kValoresAberto =
-    "SELECT V.*, V.SEQUENCIAL_TITULO_RECEBER AS CHAVE,\n"
-    "       PKG_TITULO_RECEBER.VALOR_MULTA(V.SEQUENCIAL_TITULO_RECEBER, CAST(:DATA_BASE AS DATE)) AS VALOR_MULTA,\n"
-    "       PKG_TITULO_RECEBER.VALOR_MORA(V.SEQUENCIAL_TITULO_RECEBER, CAST(:DATA_BASE AS DATE)) AS VALOR_MORA,\n"
-    "       PKG_TITULO_RECEBER.VALOR_ATUALIZADO(V.SEQUENCIAL_TITULO_RECEBER, CAST(:DATA_BASE AS DATE))\n"
-    "         AS VALOR_ATUALIZADO,\n"
+    "SELECT V.*, V.SEQUENCIAL_TITULO_RECEBER AS CHAVE, A.VALOR_MULTA, A.VALOR_MORA, A.VALOR_ATUALIZADO,\n"
     "       GREATEST(CAST(:DATA_BASE AS DATE) - V.DATA_VENCIMENTO, 0) AS DIAS_ATRASO_BASE\n"
-    "  FROM (\n/*PESQUISA*/) V";
+    "  FROM (\n/*PESQUISA*/) V\n"
+    "  CROSS JOIN LATERAL PKG_TITULO_RECEBER.VALORES(V.SEQUENCIAL_TITULO_RECEBER, CAST(:DATA_BASE AS DATE)) A";
+// A block that takes a list whole in its first reading.
+constexpr int kListaInteira = 1 << 30;
 const char *const kLocalProprio = "/*LOCAL*/V.CODIGO_EMPRESA_LOCAL = CAST(:LOCAL AS NUMERIC)";
 const char *const kLocalDevolucao =
     "/*LOCAL*/V.CODIGO_EMPRESA_LOCAL = CASE WHEN CAST(:LOCAL AS NUMERIC) = 0 THEN V.CODIGO_EMPRESA_LOCAL\n"
@@ -152,14 +151,26 @@ void GravaNaTransacao(TComponent *form, data::TQuery *q) {
     q->CommitUpdates();
 }
 
+void AvisaLiquidacao() {
+    if (F_Recebimento_Titulo && F_Recebimento_Titulo->Em_Devolucao) return;
+    MessageDlg(QStringLiteral("Liquidação efetuada com sucesso !"), mtInformation, {mbOK});
+}
+
 void ConfereTitulosAbertos(data::TDatabase *db) {
-    const QVariant liquidado = db->ExecuteScalar(QStringLiteral(
-        "SELECT string_agg(btrim(t.numero_titulo), ', ' ORDER BY t.numero_titulo) FROM (\n"
-        "  SELECT t.numero_titulo, t.data_baixa FROM vorna_fin.titulo_receber t\n"
+    // every title of the work set locked first, in key order (two receipts
+    // sharing titles wait on each other instead of crossing), and only then
+    // tested: a title another station settled meanwhile is seen settled
+    db->ExecuteScalar(QStringLiteral(
+        "SELECT count(*) FROM (\n"
+        "  SELECT 1 FROM vorna_fin.titulo_receber t\n"
         "   WHERE t.sequencial_titulo_receber IN (SELECT w.sequencial_titulo_receber FROM vorna_fin.work_recebimento w\n"
         "                                          WHERE w.sequencial_movimento_bancario = 1)\n"
-        "   ORDER BY t.sequencial_titulo_receber FOR UPDATE) t\n"
-        " WHERE t.data_baixa IS NOT NULL"));
+        "   ORDER BY t.sequencial_titulo_receber FOR UPDATE) t"));
+    const QVariant liquidado = db->ExecuteScalar(QStringLiteral(
+        "SELECT string_agg(btrim(t.numero_titulo), ', ' ORDER BY t.numero_titulo) FROM vorna_fin.titulo_receber t\n"
+        " WHERE t.sequencial_titulo_receber IN (SELECT w.sequencial_titulo_receber FROM vorna_fin.work_recebimento w\n"
+        "                                        WHERE w.sequencial_movimento_bancario = 1)\n"
+        "   AND t.data_baixa IS NOT NULL"));
     if (!liquidado.isNull())
         throw data::Exception(QStringLiteral("Título(s) já liquidado(s): %1 !").arg(liquidado.toString()));
 }
@@ -576,6 +587,11 @@ void TF_Recebimento_Titulo::AbreLista(const QString &filtro) {
             .replace(QLatin1String("/*PESQUISA*/"),
                      sql + filtro +
                          QStringLiteral(" ORDER BY V.DATA_VENCIMENTO, V.NUMERO_TITULO, V.SEQUENCIAL_TITULO_RECEBER\n")));
+    // A period may list a whole year of titles: its rows are read as the
+    // grid scrolls. The other searches (a client, a representative, keys,
+    // numbers) list the titles a settlement marks and walks: read whole at
+    // once, every row's amounts worked out once.
+    Q_Titulo_Aberto.FetchBlock = criterio_ == crPeriodo ? 100 : kListaInteira;
     Q_Titulo_Aberto.ParamByName(QStringLiteral("EMPRESA")).SetValue(Empresa());
     Q_Titulo_Aberto.ParamByName(QStringLiteral("LOCAL")).SetValue(DBLookupComboBox1->KeyValue().toLongLong());
     Q_Titulo_Aberto.ParamByName(QStringLiteral("DATA_BASE")).SetAsDate(Data_Base());
@@ -818,6 +834,8 @@ void TF_Recebimento_Titulo::AbreTrabalho(const QList<qint64> &chaves, bool soNov
         QStringLiteral("   AND W.SEQUENCIAL_TITULO_RECEBER = ANY(CAST(:CHAVES AS NUMERIC[]))\n"
                        " ORDER BY T.DATA_VENCIMENTO, T.NUMERO_TITULO"));
     Q_Recebimento_Titulo.ParamByName(QStringLiteral("CHAVES")).SetAsString(ListaChaves(chaves));
+    // the work set is summed and settled whole: read at once
+    Q_Recebimento_Titulo.FetchBlock = kListaInteira;
     Q_Recebimento_Titulo.Open();
 }
 
@@ -972,6 +990,7 @@ void TF_Recebimento_Titulo::BaixaUmTitulo(qint64 chave) {
         if (propria && db->InTransaction()) db->Rollback();
         throw;
     }
+    recebimento::AvisaLiquidacao();
 }
 
 void TF_Recebimento_Titulo::BaixaBanco() {

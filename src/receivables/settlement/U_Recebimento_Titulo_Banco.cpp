@@ -303,6 +303,7 @@ void TF_Recebimento_Titulo_Banco::Grava() {
                         "  FROM vorna_fin.work_recebimento w WHERE w.sequencial_movimento_bancario = $1"),
                     {movimento});
         if (propria) db->Commit();
+        movimento_gravado = movimento;
     } catch (...) {
         if (propria && db->InTransaction()) db->Rollback();
         throw;
@@ -323,6 +324,7 @@ void TF_Recebimento_Titulo_Banco::B_OKClick(TObject *Sender) {
         MessageDlg(e.Message(), mtError, {mbOK});
         return;
     }
+    recebimento::AvisaLiquidacao();
     Tela().Reativa_Sql(this);
     SetModalResult(mrOk);
     TFilter::B_OKClick(Sender);

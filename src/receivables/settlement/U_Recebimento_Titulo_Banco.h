@@ -36,6 +36,8 @@ public:
     qint64 sequencial_conta = 0;
     // The movement key drawn when the dialog showed (0: drawn at the save).
     qint64 movimento_sorteado = 0;
+    // The movement this dialog stored (0 until its save commits).
+    qint64 movimento_gravado = 0;
 
     void FormShow(ui::TObject *Sender);
     // The checks: with a null sender they stay silent (false on failure).

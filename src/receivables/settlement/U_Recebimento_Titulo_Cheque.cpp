@@ -280,6 +280,7 @@ void TF_Recebimento_Titulo_Cheque::B_OKClick(TObject *Sender) {
         return;
     }
     if (transacao_) Termina(true);
+    recebimento::AvisaLiquidacao();
     Tela().b_executa->Click();
     SetModalResult(mrOk);
     TFilter::B_OKClick(Sender);

@@ -95,6 +95,21 @@ const char *const kContasRecebimento =
     "CONTA_DESCONTO1 = COALESCE(CAST(:CONTA_DESCONTO1 AS NUMERIC), 0),\n"
     "CONTA_DESCONTO2 = COALESCE(CAST(:CONTA_DESCONTO2 AS NUMERIC), 0)\n";
 
+// Said when another workstation undid the same settlement first: this undo
+// found nothing left and did nothing.
+const char *const kNadaDesfeito =
+    "Esta liquidação não existe mais: ela já foi desfeita em outra estação. Nada foi desfeito.";
+
+// The row of `tabela` whose `coluna` is `chave`, locked for the rest of the
+// transaction (an undo from another station waits, then finds it gone);
+// false when it is gone.
+bool Trava(data::TDatabase *db, const char *tabela, const char *coluna, qint64 chave) {
+    return !db->ExecuteScalar(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = $1 FOR UPDATE")
+                                  .arg(QLatin1String(tabela), QLatin1String(coluna)),
+                              {chave})
+                .isNull();
+}
+
 enum class Linha { Nenhuma, Fatura, Banco, Cheque, Conversao };
 
 qint64 fatura(const data::TDataSet &b) { return b.FieldByName(QStringLiteral("SEQUENCIAL_RECEBIMENTO_FATURA")).AsLargeInt(); }
@@ -358,18 +373,24 @@ void TF_Recebimento_Titulo::b_cancelarClick(TObject *) {
     const qint64 fatura = Q_Baixa.FieldByName(QStringLiteral("SEQUENCIAL_RECEBIMENTO_FATURA")).AsLargeInt();
     const qint64 movimento = Q_Baixa.FieldByName(QStringLiteral("MOVIMENTO_BANCARIO")).AsLargeInt();
     const qint64 cheque = Q_Baixa.FieldByName(QStringLiteral("CHEQUE_PRE")).AsLargeInt();
+    bool nada = false;
     EmTransacao([&](data::TDatabase *db) {
         if (l == Linha::Conversao) {
             // its new titles go too (not when one was received or has a slip)
-            db->Execute(QStringLiteral("SELECT pkg_titulo_receber.desfaz_conversao($1)"), {fatura});
+            nada = !Trava(db, "vorna_fin.conversao_titulo_receber", "sequencial_conversao", fatura);
+            if (!nada) db->Execute(QStringLiteral("SELECT pkg_titulo_receber.desfaz_conversao($1)"), {fatura});
         } else if (l == Linha::Cheque) {
-            db->Execute(QStringLiteral("SELECT pkg_cheque_pre.excluir($1)"), {cheque});
+            nada = !Trava(db, "vorna_fin.cheque_pre", "sequencial_cheque_pre", cheque);
+            if (!nada) db->Execute(QStringLiteral("SELECT pkg_cheque_pre.excluir($1)"), {cheque});
         } else if (l == Linha::Fatura) {
-            db->Execute(QStringLiteral("DELETE FROM vorna_fin.recebimento_fatura WHERE id_recebimento_fatura = $1"), {fatura});
+            nada = db->ExecuteScalar(QStringLiteral("WITH d AS (DELETE FROM vorna_fin.recebimento_fatura"
+                                                    " WHERE id_recebimento_fatura = $1 RETURNING 1)"
+                                                    " SELECT count(*) FROM d"),
+                                     {fatura})
+                       .toLongLong() == 0;
         } else {
-            db->Execute(QStringLiteral("SELECT 1 FROM vorna_fin.movimento_bancario WHERE sequencial_movimento_bancario = $1"
-                                       " FOR UPDATE"),
-                        {movimento});
+            nada = !Trava(db, "vorna_fin.movimento_bancario", "sequencial_movimento_bancario", movimento);
+            if (nada) return;
             db->Execute(QStringLiteral("DELETE FROM vorna_fin.recebimento_titulo WHERE sequencial_movimento_bancario = $1"),
                         {movimento});
             db->Execute(QStringLiteral("DELETE FROM vorna_fin.movimento_bancario WHERE sequencial_movimento_bancario = $1"),
@@ -378,6 +399,7 @@ void TF_Recebimento_Titulo::b_cancelarClick(TObject *) {
     });
     Reativa_Sql(this);
     SpeedButton1Click(SpeedButton1);
+    if (nada) MessageDlg(QString::fromUtf8(kNadaDesfeito), mtWarning, {mbOK});
 }
 
 void TF_Recebimento_Titulo::SpeedButton2Click(TObject *) {
@@ -385,17 +407,20 @@ void TF_Recebimento_Titulo::SpeedButton2Click(TObject *) {
     ConfereDireitoCancelar();
     const qint64 movimento = Q_Baixa.FieldByName(QStringLiteral("MOVIMENTO_BANCARIO")).AsLargeInt();
     const qint64 titulo = Q_Recebimento.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).AsLargeInt();
-    bool ultimo = false;
+    bool ultimo = false, nada = false;
     EmTransacao([&](data::TDatabase *db) {
         // the movement's amount is read and written under its lock
-        db->Execute(QStringLiteral("SELECT 1 FROM vorna_fin.movimento_bancario WHERE sequencial_movimento_bancario = $1"
-                                   " FOR UPDATE"),
-                    {movimento});
+        nada = !Trava(db, "vorna_fin.movimento_bancario", "sequencial_movimento_bancario", movimento);
+        if (nada) return;
         // only this title's receipt: its received amount and settlement
         // follow from the receipts it has left
-        db->Execute(QStringLiteral("DELETE FROM vorna_fin.recebimento_titulo WHERE sequencial_movimento_bancario = $1"
-                                   " AND sequencial_titulo_receber = $2"),
-                    {movimento, titulo});
+        nada = db->ExecuteScalar(QStringLiteral("WITH d AS (DELETE FROM vorna_fin.recebimento_titulo"
+                                                " WHERE sequencial_movimento_bancario = $1"
+                                                " AND sequencial_titulo_receber = $2 RETURNING 1)"
+                                                " SELECT count(*) FROM d"),
+                                 {movimento, titulo})
+                   .toLongLong() == 0;
+        if (nada) return;
         const QVariant restantes = db->ExecuteScalar(
             QStringLiteral("SELECT count(*) FROM vorna_fin.recebimento_titulo WHERE sequencial_movimento_bancario = $1"),
             {movimento});
@@ -410,8 +435,9 @@ void TF_Recebimento_Titulo::SpeedButton2Click(TObject *) {
                         {movimento});
     });
     Reativa_Sql(this);
-    if (ultimo) {
+    if (ultimo || nada) {
         SpeedButton1Click(SpeedButton1);
+        if (nada) MessageDlg(QString::fromUtf8(kNadaDesfeito), mtWarning, {mbOK});
     } else {
         const data::TBookmark atual = Q_Baixa.GetBookmark();
         SpeedButton1Click(SpeedButton1);

@@ -46,6 +46,10 @@ QString InsertParcela() {
     data::Abort();
 }
 
+// The instalments' due dates start from the title's original due date.
+const char *const kSemVencimentoOriginal =
+    "O título não tem vencimento original: informe o \"Vencimento Original\" antes de gerar as parcelas !";
+
 // A whole number typed in a field; false for anything else.
 bool Inteiro(const QString &texto, int &n) {
     bool ok = false;
@@ -87,6 +91,9 @@ qint64 GeraParcelas(TF_Titulo_Receber_Novo *lista, qint64 chave, int quantidade,
         s.ParamByName(QStringLiteral("CHAVE")).SetValue(chave);
         s.Open();
         if (s.IsEmpty()) throw data::Exception(QStringLiteral("Título a receber não encontrado!"));
+        // the instalments' due dates start from it: nothing is made without it
+        if (s.FieldByName(QStringLiteral("DATA_VENCIMENTO_ORIGINAL")).IsNull())
+            throw data::Exception(QString::fromUtf8(kSemVencimentoOriginal));
         const QVariant empresa = s.FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value();
         const QVariant separador = BuscaCampo(QStringLiteral("VORNA_FIN.PARAMETROS"),
                                               QStringLiteral("SEPARADOR_SUFIXO_PARCELA"),
@@ -222,6 +229,8 @@ void TF_GerarParcelasContasReceber::B_OKClick(TObject *) {
     if (projecao && !Inteiro(Edit2->Text(), dias))
         Recusa(QStringLiteral("'%1' não é um número de dias válido !").arg(Edit2->Text().trimmed()), mtError, Edit2);
     data::TQuery *t = Lista->Q_Titulo_Receber;
+    if (t->FieldByName(QStringLiteral("DATA_VENCIMENTO_ORIGINAL")).IsNull())
+        Recusa(QString::fromUtf8(kSemVencimentoOriginal), mtError);
     const bool contrato = Label6->Visible();
     if (contrato && t->FieldByName(QStringLiteral("VALOR")).AsCurrency() * q != ValorContrato)
         Recusa(QStringLiteral("Valor total parcelas diferente do valor do contrato !"), mtError, Edit1);
@@ -236,6 +245,7 @@ void TF_GerarParcelasContasReceber::B_OKClick(TObject *) {
     } catch (const data::Exception &e) {
         v_new_sequencial = 0;
         if (e.Message().startsWith(QStringLiteral("Operação não permitida!"))) Recusa(e.Message(), mtWarning);
+        if (e.Message() == QString::fromUtf8(kSemVencimentoOriginal)) Recusa(e.Message(), mtError);
         throw;
     }
     if (v_new_sequencial)

@@ -159,8 +159,9 @@ QStringList TextoConsultaTituloReceber() {
       << QStringLiteral("  CASE WHEN ") + outro + QStringLiteral(" THEN T.VALOR - ") + liquidado
       << QStringLiteral("       ELSE PKG_TITULO_RECEBER.VALOR_ABERTO(T.SEQUENCIAL_TITULO_RECEBER, :HOJE) END AS "
                         "VALOR_ABERTO_DOLAR,")
-      << QStringLiteral("  PKG_TITULO_RECEBER.VALOR_LIQUIDADO(T.SEQUENCIAL_TITULO_RECEBER, VORNA.DATA_SERVIDOR()) "
-                        "AS VALOR_RECEBIDO_GRID,")
+      // the list's own date: a clock read per row would have the server value
+      // every row before it sorts and keeps the screenful
+      << QStringLiteral("  PKG_TITULO_RECEBER.VALOR_LIQUIDADO(T.SEQUENCIAL_TITULO_RECEBER, :HOJE) AS VALOR_RECEBIDO_GRID,")
       << QStringLiteral("  TO_CHAR(CAST(:HOJE AS date), 'DD/MM/YYYY') || ' - ' ||")
       << QStringLiteral("    REPLACE(TO_CHAR(VORNA_FIN.VALOR_INDICE(T.CODIGO_INDICE, :HOJE), 'FM9990.00000'), '.', ',') AS COTACAO_DIA,")
       << QStringLiteral("  TO_CHAR(T.DATA_EMISSAO, 'DD/MM/YYYY') || ' - ' ||")

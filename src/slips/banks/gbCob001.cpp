@@ -9,7 +9,15 @@ bool Convenio7(const TgbTitulo &t) { return t.Cedente.CodigoConvenio.size() == 7
 
 QString Numero(const Campos &c) { return Convenio7(c.t) ? c.nn(17) : c.nn(11); }
 
-QString Digito(const TgbTitulo &t) { return M11(Numero(Campos(t)), 9); }
+// Banco do Brasil's digit: weights 9 down to 2 from the right, the remainder
+// itself, 10 written "X" (equally: weights 2 to 9, 11 minus the remainder,
+// remainder 0 giving 0 and remainder 1 giving "X").
+QString Digito(const TgbTitulo &t) {
+    const int r = gbModulo11(Numero(Campos(t)), 9, true).toInt();
+    if (r == 0) return QStringLiteral("0");
+    if (r == 1) return QStringLiteral("X");
+    return QString::number(11 - r);
+}
 
 QString CampoLivre(const TgbTitulo &t) {
     const Campos c(t);
@@ -21,8 +29,10 @@ void Formatar(const TgbTitulo &t, QString &ag, QString &nn, QString &cart, QStri
     const auto &conta = t.Cedente.ContaBancaria;
     ag = Z(conta.CodigoAgencia, 4) + "-" + conta.DigitoAgencia + "/" + Z(t.Cedente.CodigoCedente, 8) + "-" +
          t.Cedente.DigitoCodigoCedente;
+    // The eleven-digit number (agreements of 4 or 6 digits) is printed with
+    // its digit; the seventeen-digit one carries none unless asked.
     const QString n = Convenio7(t) ? Z(t.NossoNumero, 17) : Z(t.NossoNumero, 11);
-    nn = conta.ImprimirDigitoBoleto == 1 ? n + "-" + DV(t) : n;
+    nn = !Convenio7(t) || conta.ImprimirDigitoBoleto == 1 ? n + "-" + DV(t) : n;
     cart = Z(t.Carteira, 2);
     esp = QStringLiteral("DM");
     uso = conta.UsoBanco.trimmed();

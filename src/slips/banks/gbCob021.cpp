@@ -6,7 +6,7 @@ using namespace gbregras;
 QString Digito(const TgbTitulo &t) {
     const QString n = Campos(t).nn(8);
     const QString d1 = M11(n, 9);
-    return d1 + M11(n + d1, 10);
+    return d1 + M11(n + d1, 9);
 }
 
 // The double check digit of the Banestes key: the Luhn digit, raised (10

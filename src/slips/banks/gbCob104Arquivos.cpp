@@ -192,8 +192,10 @@ bool Remessa240(TgbCobranca &ACobranca, QStringList &Remessa) {
                        .Poe(24, 35, Z(c.NumeroConta, 12))
                        .Poe(36, 36, Z(c.DigitoConta, 1))
                        .Poe(37, 37, DigitoAgenciaConta(t))
-                       .Brancos(38, 46)
-                       .Poe(47, 57, Z(t.NossoNumero, 11))
+                       .Brancos(38, 40)
+                       // The modality (two digits) and the fifteen of the
+                       // number: the seventeen the slip prints.
+                       .Poe(41, 57, Z(t.NossoNumero, 17))
                        .Poe(58, 60, QStringLiteral("111"))
                        .Poe(61, 62, Emissao(t))
                        .Poe(63, 73, Z(t.SeuNumero, 11))

@@ -9,7 +9,9 @@ namespace gbregras {
 
 void FormatarOriginal(const TgbTitulo &t, QString &ag, QString &nn, QString &cart, QString &esp, QString &uso) {
     const auto &conta = t.Cedente.ContaBancaria;
-    ag = Z(conta.CodigoAgencia, 5) + "/" + Z(t.Cedente.CodigoCedente, 8) + t.Cedente.DigitoCodigoCedente;
+    // Agency and its digit, as the slip number begins.
+    ag = Z(conta.CodigoAgencia, 4) + Z(conta.DigitoAgencia, 1) + "/" + Z(t.Cedente.CodigoCedente, 8) +
+         t.Cedente.DigitoCodigoCedente;
     nn = Z(conta.CodigoAgencia, 4) + Z(conta.DigitoAgencia, 1) + "/" + Z(t.Carteira, 3) + "/" + Z(t.NossoNumero, 10) +
          "-" + DV(t);
     cart = Z(t.Carteira, 3);

@@ -5,8 +5,7 @@ using namespace gbregras;
 
 void Formatar(const TgbTitulo &t, QString &ag, QString &nn, QString &cart, QString &esp, QString &uso) {
     const auto &conta = t.Cedente.ContaBancaria;
-    const QString &cod = t.Cedente.CodigoCedente;
-    ag = Z(conta.CodigoAgencia, 4) + "/" + Z(cod, LarguraCodigo(cod)) + "-" + t.Cedente.DigitoCodigoCedente;
+    ag = AgenciaContaQI(t);
     nn = Z(t.NossoNumero.left(11), 11) + "-" + DV(t);
     cart = Z(t.Carteira, 3);
     esp = QStringLiteral("DM");
@@ -19,6 +18,12 @@ namespace gbregras {
 QString DigitoQI(const TgbTitulo &t) {
     const Campos c(t);
     return RegraP(c.cart(2) + c.nn(11));
+}
+
+QString AgenciaContaQI(const TgbTitulo &t) {
+    const auto &conta = t.Cedente.ContaBancaria;
+    return Z(conta.CodigoAgencia, 4) + "-" + conta.DigitoAgencia + "/" + Z(conta.NumeroConta, 7) + "-" +
+           conta.DigitoConta;
 }
 
 QString CampoLivreQI(const TgbTitulo &t) {

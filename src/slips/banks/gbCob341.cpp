@@ -8,14 +8,18 @@ QString Digito(const TgbTitulo &t) {
     return M10(c.ag(4) + c.cc(5) + c.cart(3) + c.nn(8));
 }
 
+// The account's digit (DAC) over agency and account.
+QString DAC(const Campos &c) { return M10(c.ag(4) + c.cc(5)); }
+
 QString CampoLivre(const TgbTitulo &t) {
     const Campos c(t);
-    return c.cart(3) + c.nn(8) + DV(t) + c.ag(4) + c.cc(5) + M10(c.ag(4) + c.cc(5)) + "000";
+    return c.cart(3) + c.nn(8) + DV(t) + c.ag(4) + c.cc(5) + DAC(c) + "000";
 }
 
 void Formatar(const TgbTitulo &t, QString &ag, QString &nn, QString &cart, QString &esp, QString &uso) {
     const auto &conta = t.Cedente.ContaBancaria;
-    ag = Z(conta.CodigoAgencia, 4) + "/" + Z(t.Cedente.CodigoCedente, 5) + "-" + t.Cedente.DigitoCodigoCedente;
+    // Agency, account and its DAC: what the bar code carries.
+    ag = Z(conta.CodigoAgencia, 4) + "/" + Z(conta.NumeroConta, 5) + "-" + DAC(Campos(t));
     nn = Z(t.Carteira, 3) + "/" + Z(t.NossoNumero, 8) + "-" + DV(t);
     cart = Z(t.Carteira, 3);
     esp = QStringLiteral("DM");

@@ -7,7 +7,7 @@ QString Digito(const TgbTitulo &t) { return Safra(Campos(t).nn(8)); }
 
 QString CampoLivre(const TgbTitulo &t) {
     const Campos c(t);
-    return "7" + c.ag(5) + c.cc(8) + c.codd(1) + c.nn(8) + Z(DV(t), 1) + "2";
+    return "7" + c.ag(5) + c.cc(8) + c.ccd(1) + c.nn(8) + Z(DV(t), 1) + "2";
 }
 
 void Formatar(const TgbTitulo &t, QString &ag, QString &nn, QString &cart, QString &esp, QString &uso) {

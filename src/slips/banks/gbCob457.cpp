@@ -5,9 +5,7 @@ using namespace gbregras;
 
 void Formatar(const TgbTitulo &t, QString &ag, QString &nn, QString &cart, QString &esp, QString &uso) {
     const auto &conta = t.Cedente.ContaBancaria;
-    const QString &cod = t.Cedente.CodigoCedente;
-    ag = Z(conta.CodigoAgencia, 4) + "-" + conta.DigitoAgencia + "/" + Z(cod, LarguraCodigo(cod)) + "-" +
-         t.Cedente.DigitoCodigoCedente;
+    ag = AgenciaContaQI(t);
     nn = Z(t.Carteira, 2) + "/" + Z(t.NossoNumero, 11) + "-" + DV(t);
     cart = Z(t.Carteira, 2);
     esp = QStringLiteral("DM");

@@ -24,7 +24,9 @@ QString CampoLivre(const TgbTitulo &t) {
 void Formatar(const TgbTitulo &t, QString &ag, QString &nn, QString &cart, QString &esp, QString &uso) {
     const auto &conta = t.Cedente.ContaBancaria;
     ag = Z(conta.CodigoAgencia, 4) + "." + conta.PostoAgencia + "." + Z(t.Cedente.CodigoCedente, 5);
-    nn = Z(t.NossoNumero.left(2), 2) + "/" + Z(t.NossoNumero.mid(2, 6), 6) + "-" + DV(t);
+    // Year, generation byte and sequence as the bar code carries them.
+    const QString n = Z(t.NossoNumero, 8);
+    nn = n.left(2) + "/" + n.mid(2) + "-" + DV(t);
     cart = Z(t.Carteira, 3);
     esp = QStringLiteral("DM");
     UsoSeInformado(conta.UsoBanco, uso);

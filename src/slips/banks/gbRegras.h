@@ -71,6 +71,9 @@ QString CampoLivreDaycoval(const TgbTitulo &t);
 // QI's digit and free field, shared by 457.
 QString DigitoQI(const TgbTitulo &t);
 QString CampoLivreQI(const TgbTitulo &t);
+// The beneficiary box of the Bradesco layout the QI banks print: agency and
+// its digit, the account (seven digits, as the bar code) and its digit.
+QString AgenciaContaQI(const TgbTitulo &t);
 // Banco Real's digit, shared by 356.
 QString DigitoReal(const TgbTitulo &t);
 // Original's printed forms, shared by 246.

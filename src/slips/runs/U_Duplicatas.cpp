@@ -2,12 +2,15 @@
 
 #include "frame/K40213_QV52704.h"
 #include "frame/U_Rotinas_Formatacao.h"
+#include "platform/os/Pdf.h"
 #include "platform/os/Shell.h"
 #include "platform/ui/Dialogs.h"
 #include "slips/runs/U_BoletosMatricial.h"
 
 #include <QFile>
 #include <QScopeGuard>
+
+#include <map>
 
 namespace {
 
@@ -222,6 +225,12 @@ void ImpressaoDuplicataLurivalda(TF_Duplicata &Form) {
     propriedade.SetSQLText(QString::fromUtf8(kPropriedade));
     data::TDatabase *db = data::TDatabase::FindDatabase(QStringLiteral("Data_Base"));
     TRDprint &p = f.RDprint;
+    // the bills sent to PDF files: per file, the bills' own files and titles
+    std::map<QString, std::pair<QStringList, QList<qint64>>> emPdf;
+    QStringList partes;
+    auto apaga = qScopeGuard([&partes] {
+        for (const QString &a : partes) QFile::remove(a);
+    });
 
     for (q.First(); !q.Eof(); q.Next()) {
         auto c = [&q](const char *nome) -> const data::TField & { return q.FieldByName(QString::fromLatin1(nome)); };
@@ -318,8 +327,31 @@ void ImpressaoDuplicataLurivalda(TF_Duplicata &Form) {
             p.Descarta();
             continue;
         }
+        print::DestinoImpressao &destino = p.Impressora().Destino;
+        if (destino.tipo == print::DestinoImpressao::Pdf) {
+            // A bill for a PDF file waits in a file of its own; the run's
+            // bills of one file are joined into it at the end, and only then
+            // marked (a file written at each bill would keep only the last).
+            const QString final = destino.nome;
+            const QString parte = os::CaminhoTemporarioPrivado(QStringLiteral("duplicata-%1.pdf").arg(titulo));
+            destino.nome = parte;
+            auto volta = qScopeGuard([&destino, final] { destino.nome = final; });
+            partes << parte;
+            p.Fechar();
+            emPdf[final].first << parte;
+            emPdf[final].second << titulo;
+            continue;
+        }
         p.Fechar();
         MarcaImpressas({titulo});
+    }
+    for (const auto &[arquivo, bills] : emPdf) {
+        try {
+            os::JuntaArquivosPDF(bills.first, arquivo);
+        } catch (const os::ErroOS &e) {
+            throw data::Exception(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2").arg(arquivo, e.Mensagem()));
+        }
+        MarcaImpressas(bills.second);
     }
 }
 

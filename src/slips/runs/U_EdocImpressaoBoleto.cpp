@@ -16,6 +16,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QLocale>
 
 #include <utility>
@@ -342,7 +343,7 @@ void MontarBoleto(const QVariantMap &Mapa, const TContextoBoleto &ctx, const QSt
 
     b.DataDocumento = r.D("DATA_EMISSAO");
     b.NumeroDocumento = NomeArquivoValido(r.S("NUMERO_TITULO"));
-    b.DataProcessamento = QDate::currentDate();
+    b.DataProcessamento = ctx.DataProcessamento;
     b.NossoNumero = NossoNumero;
 
     const bool registrada = r.I("COBRANCA_REGISTRADA") == 1;
@@ -666,6 +667,7 @@ QString TF_eDocImpressaoBoleto::GeraBoletoDoTitulo(const QVariantMap &Linha, con
     const qint64 empresa = Linha.value(QStringLiteral("CODIGO_EMPRESA")).toLongLong();
     TContextoBoleto ctx;
     ctx.OpcaoValor = OpcaoValor;
+    ctx.DataProcessamento = gbDataServidor();
     ctx.MetodoFaturamento = Metodo_Faturamento;
     ctx.CalculoMora = Calculo_Mora;
     ctx.Agencia = Registro(*agencia);
@@ -804,10 +806,35 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const QString &Origem, const QString &O
                 continue;
             }
             try {
-                arquivo = GeraBoletoDoTitulo(linha, Origem, OpcaoValor, Justificativa);
+                // Under the title's slip lock, kept until the slip is stored:
+                // a run over the same title at the same time waits, then finds
+                // the slip this one stored and uses it (one stored slip per
+                // title).
+                bool gerado = false;
+                data::TDatabase *db = Base();
+                const bool naTransacao = db->InTransaction();
+                db->Execute(QStringLiteral("SELECT pkg_titulo_receber.boleto_trava($1, $2)"), {titulo, naTransacao});
+                {
+                    auto solta = qScopeGuard([db, titulo, naTransacao] {
+                        if (naTransacao) return;
+                        try {
+                            db->Execute(QStringLiteral("SELECT pkg_titulo_receber.boleto_solta($1)"), {titulo});
+                        } catch (const std::exception &) {
+                            // the session's end lets it go
+                        }
+                    });
+                    if (!regerar) arquivo = carregarBoleto(titulo);
+                    if (arquivo.isEmpty()) {
+                        arquivo = GeraBoletoDoTitulo(linha, Origem, OpcaoValor, Justificativa);
+                        gerado = true;
+                    }
+                }
                 arquivosDaExecucao_ << arquivo;
-                notificado = faturamento ? GerarNotificacaoEnvioBoleto(titulo, envia)
-                                         : GerarNotificacaoEnvioBoleto(titulo, arquivo, envia);
+                if (gerado)
+                    notificado = faturamento ? GerarNotificacaoEnvioBoleto(titulo, envia)
+                                             : GerarNotificacaoEnvioBoleto(titulo, arquivo, envia);
+                else if (Operacao == QLatin1String("N"))
+                    notificado = GerarNotificacaoEnvioBoleto(titulo, arquivo, envia);
             } catch (const data::EAbort &) {
                 throw;
             } catch (const data::Exception &e) {
@@ -973,7 +1000,7 @@ IGerenciadorEDoc *GerenciadorEDoc() { return gerenciador; }
 
 bool TF_eDocImpressaoBoleto::GerenciarGeracaoBoleto(TOperacaoBoleto Operacao, bool Enviar,
                                                     bool SomenteLinhaDigitavel) {
-    const QDate hoje = QDate::currentDate();
+    const QDate hoje = gbDataServidor();
     if (Operacao == opVisualizar) {
         const bool nfse = gerenciador && gerenciador->Exibindo() && gerenciador->AbaNFSeVisivel();
         return GerarBoleto(nfse ? QStringLiteral("M") : QStringLiteral("A"), QStringLiteral("I"), 0, hoje, QString(),
@@ -1160,7 +1187,7 @@ void TF_eDocImpressaoBoleto::ImprimirBoletoCobreBemX(const QVariantMap &Mapa) {
     d.CidadeSacado = r.S("CIDADE");
     d.EstadoSacado = r.S("UF");
     d.CepSacado = r.S("CEP");
-    const QString hoje = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+    const QString hoje = gbDataServidor().toString(QStringLiteral("dd/MM/yyyy"));
     d.DataDocumento = hoje;
     if (!r.Nulo("DATA_VENCIMENTO")) d.DataVencimento = r.D("DATA_VENCIMENTO").toString(QStringLiteral("dd/MM/yyyy"));
     d.DataProcessamento = hoje;

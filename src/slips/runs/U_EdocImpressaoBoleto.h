@@ -34,6 +34,7 @@ QString TextoListaTitulosBoleto();
 // the beneficiary company, the branch row of the account and the remark.
 struct TContextoBoleto {
     qint64 OpcaoValor = 0;       // 0 the title's amount, 1 open, 2 updated at the base date
+    QDate DataProcessamento;     // the run's day by the server's clock, the slip's processing date
     QString MetodoFaturamento;   // "METODO_B", "METODO_C", "METODO_E", "METODO_H"…
     QString CalculoMora;         // "METODO_C": the daily interest is a percentage
     // The beneficiary company (CEDENTE, CGC, ENDERECO, CEP, BAIRRO, CIDADE, UF).

@@ -27,6 +27,8 @@ protected:
         middleware.LoadFixtures(fake::EdocFixtures());
         middleware.Start();
         cupons = std::make_unique<fake::CuponsEdoc>(middleware);
+        // as the demo's middleware: the demo rows must pass the authority's checks
+        cupons->ConfereComoAutoridade(true);
         conexao = testdb::Connect("operador");
         db = std::make_unique<data::TDatabase>();
         db->DatabaseName = "Data_Base";
@@ -80,7 +82,9 @@ TEST_F(NfceDemo, OperationsPrintTheEndStateAndTheTape) {
          {"Reenvio não concluído.", "  | Documento Não encontrado. Cupom foi ANULADA", "Cupom 5008: B (Não Transmitido)"}},
         {{"inutilizar", "--serie", "1", "--de", "2001", "--ate", "2005", "--motivo", "Quebra de sequência"}, 0,
          {"Inutilização: 151260000077777 102 Inutilização de número homologado"}},
-        {{"enviar", "--cupom", "5010", "--nfe"}, 0, {"Envio não concluído.", "Cupom 5010: D (Em Digitação)"}},
+        // the point-of-sale NF-e: the module numbers it (the middleware's numbering is off)
+        {{"enviar", "--cupom", "5010", "--nfe"}, 0,
+         {"Envio concluído.", "  | Autorizado o uso da NFe", "Cupom 5010: A (Autorizada)"}},
         {{"cancelar", "--cupom", "5006"}, 2, {}},
         {{"enviar", "--cupom", "999999"}, 2, {"Cupom 999999 não encontrado."}},
         {{"desconhecido"}, 2, {}},

@@ -50,7 +50,7 @@ TEST_F(Tx2Demo, TheDemoStepPrintsTheManifestWithEveryGroupAndStoresIt) {
     ASSERT_EQ(Executa({}, true), 0) << saida.join('\n').toStdString();
     ASSERT_GT(saida.size(), 2);
     EXPECT_EQ(saida[0], QStringLiteral("TX2 da MDFe 9001 (chave 51261212457836000107580010000015011000090010):"));
-    const int cupom = saida.indexOf(QStringLiteral("TX2 do cupom 6001 (chave 51261212457836000280650010000060011000060010):"));
+    const int cupom = saida.indexOf(QStringLiteral("TX2 do cupom 6001 (chave 51261212457836000280650010000060011603180530):"));
     ASSERT_GT(cupom, 0) << saida.join('\n').toStdString();
     const QStringList documento = saida.mid(1, cupom - 1);
     EXPECT_EQ(documento.mid(0, 3), (QStringList{"incluirenviMDFe", "idLote=1", "versao=3.00"}));
@@ -86,7 +86,7 @@ TEST_F(Tx2Demo, ArgumentsAreCheckedAndAFailureIsSaid) {
         {{"--cupom", "6001", "--ambiente"}, 2, kUso},
         {{"--mdfe", "123456"}, 1, "Erro: Atenção! A Chave de acesso não foi gerada corretamente!"},
         {{"--cupom", "6002", "--nfe", "--ambiente", "Produção"}, 0,
-         "TX2 do cupom 6002 (chave 51261212457836000280550010000060021000060023):"},
+         "TX2 do cupom 6002 (chave 51261212457836000280550010000060021603181060):"},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.args.join(' ').toStdString());

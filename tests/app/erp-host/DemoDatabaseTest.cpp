@@ -51,6 +51,24 @@ const struct {
      "      UNION ALL SELECT sequencial_titulo_pagar, valor_baixa_titulo, valor_bruto FROM vorna_fin.pagamento_fatura) x"
      "    GROUP BY 1) p ON p.sequencial_titulo_pagar = t.sequencial_titulo_pagar"
      " WHERE coalesce(t.valor_pago, 0) <> coalesce(p.soma, 0)"},
+    {"every receipt's net is its gross plus its additions less its discounts",
+     "SELECT x.tabela || ' ' || x.chave || ': ' || x.valor_liquido || ' <> ' || x.valor_bruto || ' + ' || x.acrescimos"
+     "       || ' - ' || x.descontos FROM ("
+     "  SELECT 'recebimento_fatura' tabela, id_recebimento_fatura::text chave, coalesce(valor_liquido, 0) valor_liquido,"
+     "         coalesce(valor_bruto, 0) valor_bruto, coalesce(acrescimo1, 0) + coalesce(acrescimo2, 0) acrescimos,"
+     "         coalesce(desconto1, 0) + coalesce(desconto2, 0) descontos FROM vorna_fin.recebimento_fatura"
+     "  UNION ALL SELECT 'recebimento_titulo', sequencial_movimento_bancario || '/' || sequencial_titulo_receber,"
+     "         coalesce(valor_liquido, 0), coalesce(valor_bruto, 0), coalesce(acrescimo1, 0) + coalesce(acrescimo2, 0),"
+     "         coalesce(desconto1, 0) + coalesce(desconto2, 0) FROM vorna_fin.recebimento_titulo"
+     "  UNION ALL SELECT 'recebimento_titulo_cheque', id_recebimento_titulo_cheque::text, coalesce(valor_liquido, 0),"
+     "         coalesce(valor_bruto, 0), coalesce(acrescimo1, 0) + coalesce(acrescimo2, 0),"
+     "         coalesce(desconto1, 0) + coalesce(desconto2, 0) FROM vorna_fin.recebimento_titulo_cheque) x"
+     " WHERE x.valor_liquido <> x.valor_bruto + x.acrescimos - x.descontos"},
+    {"a receivable title is received at most for its value",
+     "SELECT t.sequencial_titulo_receber || ': ' || r.bruto || ' > ' || t.valor FROM vorna_fin.titulo_receber t"
+     "  CROSS JOIN LATERAL (SELECT coalesce(sum(b.valor_bruto), 0) bruto"
+     "                        FROM pkg_titulo_receber.recebimentos(t.sequencial_titulo_receber) b) r"
+     " WHERE r.bruto > t.valor"},
     {"a settled title has payment rows",
      "SELECT t.sequencial_titulo_pagar::text FROM vorna_fin.titulo_pagar t WHERE t.data_baixa IS NOT NULL"
      "   AND NOT EXISTS (SELECT 1 FROM vorna_fin.pagamento_titulo p WHERE p.sequencial_titulo_pagar = t.sequencial_titulo_pagar)"
@@ -228,6 +246,43 @@ TEST_F(DemoDatabase, ADemoTitleIsPaidTheFirstTime) {
     EXPECT_EQ(testdb::Scalar("SELECT count(*) FROM vorna_fin.pagamento_titulo WHERE sequencial_titulo_pagar = 3002")
                   .toInt(),
               1);
+    h.Shutdown();
+    ConfereInvariantes();
+}
+
+// "erp-host liquidacao" on the fresh demo: the first open settlement title
+// received by bank, its rows keeping the rules.
+TEST_F(DemoDatabase, ADemoTitleIsReceivedAndItsRowsAgree) {
+    host::HostOptions o;
+    o.conninfo = testdb::ConnectionString("operador");
+    o.libraryPath = ERP_BINARY_DIR "/libK40213_QV52704.so";
+    host::Host h(o);
+    ASSERT_TRUE(h.Connect() && h.WriteSessionRows() && h.LoadLibrary() && h.HandOver());
+    const host::HostCommand *cmd = host::FindCommand("liquidacao");
+    ASSERT_NE(cmd, nullptr);
+    // the updated value reads the discount as the settlement does
+    EXPECT_EQ(testdb::Scalar("SELECT pkg_titulo_receber.valor_atualizado(9021) || '|' ||"
+                             " pkg_titulo_receber.valor_atualizado(9022)")
+                  .toString(),
+              "720.00|435.00");
+    QStringList saida;
+    const host::SayHook antes = host::SetSayHook([&](const QString &l) { saida << l; });
+    int rc = cmd->run(h.Context(), {});
+    // and the title with a discount until a later date, and the one with a rebate
+    for (const char *t : {"9021", "9022"})
+        if (rc == 0) rc = cmd->run(h.Context(), {"--titulo", t});
+    host::SetSayHook(antes);
+    const std::string texto = saida.join("\n").toStdString();
+    EXPECT_EQ(rc, 0) << texto;
+    // 800,00 less 10 %; 450,00 less the 15,00 rebate
+    EXPECT_EQ(testdb::Scalar("SELECT valor_liquido || '|' || desconto1 FROM vorna_fin.recebimento_titulo"
+                             " WHERE sequencial_titulo_receber = 9021")
+                  .toString(),
+              "720.00|80.00");
+    EXPECT_EQ(testdb::Scalar("SELECT valor_liquido || '|' || (desconto1 + desconto2) FROM vorna_fin.recebimento_titulo"
+                             " WHERE sequencial_titulo_receber = 9022")
+                  .toString(),
+              "435.00|15.00");
     h.Shutdown();
     ConfereInvariantes();
 }

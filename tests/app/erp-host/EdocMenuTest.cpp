@@ -65,9 +65,9 @@ TEST(EdocMenu, TheManagerOpensOnTheDemoWithTheMiddlewaresStatus) {
     EXPECT_EQ(sefaz, "Serviço em Operação");
     EXPECT_EQ(modo, "Normal");
     EXPECT_EQ(certificado, "31/12/2027 23:59:59");
-    // the demo's NF-e of company 1: the three of the manager, the two the incoming invoices name, the two
-    // the demo manifest carries and the one of the shipping files
-    EXPECT_EQ(notas, 8);
+    // the demo's NF-e of company 1: the three of the manager, the two the incoming invoices name, the four
+    // the demo manifests carry and the one of the shipping files
+    EXPECT_EQ(notas, 10);
     EXPECT_EQ(motivos, 3);
     ui::FreeAndNil(F_eDoc);
 

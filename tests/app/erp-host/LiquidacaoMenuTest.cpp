@@ -13,6 +13,7 @@
 
 #include "platform/ui/Forms.h"
 #include "platform/ui/ScriptedDialogs.h"
+#include "support/Corrida.h"
 #include "support/TestDb.h"
 
 #include <gtest/gtest.h>
@@ -182,6 +183,82 @@ TEST(LiquidacaoDemo, SettlesADemoTitleByBankReceipt) {
                      .isNull());
     // a settled title is refused
     EXPECT_NE(cmd->run(hd->Context(), {"--titulo", "9020"}), 0);
+    hd->Shutdown();
+}
+
+// A key that is not a plain positive number is refused before anything is
+// read or written; nothing is received.
+TEST(LiquidacaoDemo, BadKeysAreRefusedWithAMessageAndAnExitStatus) {
+    auto hd = HostNaDemo();
+    ASSERT_NE(hd, nullptr);
+    const host::HostCommand *cmd = host::FindCommand("liquidacao");
+    ASSERT_NE(cmd, nullptr);
+    const QString trezentos(300, QLatin1Char('9'));
+    const struct {
+        QStringList args;
+        const char *mensagem;
+    } casos[] = {
+        {{"--titulo", "9023'"}, "Título inválido: \"9023'\""},
+        {{"--titulo", "1.500,25"}, "Título inválido: \"1.500,25\""},
+        {{"--titulo", "90%"}, "Título inválido: \"90%\""},
+        {{"--titulo", trezentos}, "Título inválido: \"9999999999"},
+        {{"--titulo", "9023 OR 1=1"}, "Título inválido: \"9023 OR 1=1\""},
+        {{"--titulo", "-9023"}, "Título inválido"},
+        {{"--titulo", "0"}, "Título inválido"},
+        {{"--titulo", ""}, "Título inválido"},
+        {{"--titulo"}, "Título inválido"},
+        {{"--tipo", "60;"}, "Tipo de baixa inválido"},
+        {{"--chave", "9023"}, "Opção desconhecida: --chave"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.args.join(' ').left(60).toStdString());
+        QStringList saida;
+        const host::SayHook antes = host::SetSayHook([&saida](const QString &l) { saida << l; });
+        const int rc = cmd->run(hd->Context(), c.args);
+        host::SetSayHook(antes);
+        EXPECT_EQ(rc, 2);
+        EXPECT_TRUE(saida.join("\n").contains(QString::fromUtf8(c.mensagem))) << saida.join("\n").toStdString();
+        EXPECT_EQ(testdb::Scalar("SELECT count(*) FROM vorna_fin.recebimento_titulo WHERE data = current_date").toInt(), 0);
+    }
+    // a good key settles that title, not the first open one
+    QStringList saida;
+    const host::SayHook antes = host::SetSayHook([&saida](const QString &l) { saida << l; });
+    EXPECT_EQ(cmd->run(hd->Context(), {"--titulo", "9023"}), 0);
+    host::SetSayHook(antes);
+    EXPECT_TRUE(saida.join("\n").contains("Título 9023 (LQ-4) recebido pelo movimento")) << saida.join("\n").toStdString();
+    EXPECT_TRUE(testdb::Scalar("SELECT data_baixa FROM vorna_fin.titulo_receber WHERE sequencial_titulo_receber = 9020")
+                    .isNull());
+    hd->Shutdown();
+}
+
+// Another station receives the title while the command runs: the command
+// waits, is refused, reports no receipt as its own and exits 1.
+TEST(LiquidacaoDemo, ARefusedRunReportsNothingAsItsOwn) {
+    auto hd = HostNaDemo();
+    ASSERT_NE(hd, nullptr);
+    const host::HostCommand *cmd = host::FindCommand("liquidacao");
+    ASSERT_NE(cmd, nullptr);
+    testdb::Corrida b("operador");
+    b.Roda("SELECT 1 FROM vorna_fin.titulo_receber WHERE sequencial_titulo_receber = 9023 FOR UPDATE");
+    b.Roda("INSERT INTO vorna_fin.movimento_bancario (sequencial_movimento_bancario, sequencial_conta_corrente, data,"
+           " codigo_historico, codigo_especie_movimento, tipo, documento, origem, valor, codigo_empresa)"
+           " VALUES (99023, 1, current_date, 40, 'DEP', 'C', 'ESTACAO-B', 'R', 300.00, 1)");
+    b.Roda("INSERT INTO vorna_fin.recebimento_titulo (sequencial_movimento_bancario, sequencial_titulo_receber,"
+           " codigo_tipo_baixa, valor_bruto, valor_liquido, data) VALUES (99023, 9023, 60, 300.00, 300.00, current_date)");
+    QStringList saida;
+    int rc = -1;
+    const host::SayHook antes = host::SetSayHook([&saida](const QString &l) { saida << l; });
+    const bool esperou = b.ConfirmaQuandoEsperar(0, [&] { rc = cmd->run(hd->Context(), {"--titulo", "9023"}); });
+    host::SetSayHook(antes);
+    EXPECT_TRUE(esperou);
+    EXPECT_EQ(b.Erro(), "");
+    EXPECT_EQ(rc, 1);
+    const QString texto = saida.join("\n");
+    EXPECT_FALSE(texto.contains("recebido pelo movimento")) << texto.toStdString();
+    EXPECT_TRUE(texto.contains("O título 9023 não foi recebido.")) << texto.toStdString();
+    EXPECT_EQ(testdb::Scalar("SELECT count(*) FROM vorna_fin.recebimento_titulo WHERE sequencial_titulo_receber = 9023")
+                  .toInt(),
+              1);
     hd->Shutdown();
 }
 

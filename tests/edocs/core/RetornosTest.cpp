@@ -82,7 +82,7 @@ TEST(EdocValidaException, RaisesTheSecondColumnAndTheRestInAnyCase) {
 
 TEST(EdocConsulta, SituationWordsAndReasonsGiveTheDocumentsLetter) {
     const auto linha = [](const QString &motivo, const QString &situacao) {
-        return "135240000012345|51261212457836000107550010000001231000001238|539|" + motivo + "|" + situacao +
+        return "135240000012345|51261212457836000107550010000001231812304170|539|" + motivo + "|" + situacao +
                "|1|a@b.com.br|26/12/2026 10:15:00|26/12/2026 10:16:00|123|1|PROTCANC|<xml/>";
     };
     struct Caso {
@@ -117,7 +117,7 @@ TEST(EdocConsulta, SituationWordsAndReasonsGiveTheDocumentsLetter) {
     interpretarRetornoConsultaDocumento(linha("Autorizado o uso", "AUTORIZADA"), r, 77, "|", false);
     EXPECT_EQ(r.id_documento, 77);
     EXPECT_EQ(r.protocolo, "135240000012345");
-    EXPECT_EQ(r.digitoChaveAcesso, "8");
+    EXPECT_EQ(r.digitoChaveAcesso, "0");
     EXPECT_EQ(r.codigoRetorno, "539");
     EXPECT_EQ(r.destinatariosEmail, "a@b.com.br");
     EXPECT_EQ(r.dataCancelamento, "26/12/2026 10:15:00");

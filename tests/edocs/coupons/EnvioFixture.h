@@ -5,6 +5,8 @@
 
 #include "CupomFixture.h"
 
+#include "edocs/core/ChaveAcesso.h"
+
 #include "platform/os/Shell.h"
 #include "platform/ui/Forms.h"
 #include "support/FakeEdocCupons.h"
@@ -12,12 +14,14 @@
 namespace cupomteste {
 
 // 44 digits: state, year and month, CNPJ, model 65, series 001, number,
-// emission type at the 35th place, code and check digit.
+// emission type at the 35th place, a code other than the number and the
+// check digit.
 inline QString Chave(int numero, char tipoEmissao = '1') {
-    return QStringLiteral("5126121245783600010765001%1%2%3")
-        .arg(numero, 9, 10, QLatin1Char('0'))
-        .arg(QLatin1Char(tipoEmissao))
-        .arg(numero, 9, 10, QLatin1Char('0'));
+    const QString inicio = QStringLiteral("5126121245783600010765001%1%2%3")
+                               .arg(numero, 9, 10, QLatin1Char('0'))
+                               .arg(QLatin1Char(tipoEmissao))
+                               .arg(numero + 50000000, 8, 10, QLatin1Char('0'));
+    return inicio + QString::number(edoc::DigitoChaveAcesso(inicio));
 }
 
 class EnvioFixture : public CupomFixture {

@@ -39,11 +39,12 @@ TEST_F(Envio, ScenariosThroughTheMiddleware) {
         {"rejected is discarded", 101, normal,
          [&] { cupons->AoEnviar(Doc("REJEITADA", "225", "Rejeição: Falha no Schema XML")); },
          kAutorizado.mid(0, 4) << "POST nfce/descarta", "D", false, "   Rejeição: Falha no Schema XML", clRed, 0},
-        {"registered offline is keyed again", 101, Forma(9, "OFFLINE", "Sem internet"),
-         [&] { cupons->AoEnviar(Doc("REGISTRADA", "", "Registrada em contingência")); }, kAutorizado, "D", true,
+        // the middleware holds the document: it stays in processing until its answer
+        {"registered offline stays in processing", 101, Forma(9, "OFFLINE", "Sem internet"),
+         [&] { cupons->AoEnviar(Doc("REGISTRADA", "", "Registrada em contingência")); }, kAutorizado, "P", true,
          "   NFCe emitida em Contingência OFFLINE", clGreen, 1},
         {"FS-DA registered with 999", 101, Forma(5, "FS-DA", "Sem internet"),
-         [&] { cupons->AoEnviar(Doc("REGISTRADA", "999", "Registrada 999")); }, kAutorizado, "D", true,
+         [&] { cupons->AoEnviar(Doc("REGISTRADA", "999", "Registrada 999")); }, kAutorizado, "P", true,
          "   NFCe emitida em Contingência FS-DA", clGreen, 1},
         {"automatic numbering on", 101, normal, [&] { cupons->Responde("nfce/modo", "NumeroAutomatico=1"); },
          {"GET nfce/modo"}, "D", false, "numeração\r      automática ativa no ManagerEdoc.", clRed, 0},
@@ -169,7 +170,8 @@ TEST_F(Envio, NFeFromThePointOfSale) {
     ASSERT_GE(i, 0) << fita->PlainText().toStdString();
     EXPECT_EQ(fita->LineColor(i), clGreen);
     EXPECT_EQ(abertos, QStringList{Chave(101) + ".pdf"});
-    EXPECT_EQ(Situacao(101), "D");
+    // the middleware holds it: still in processing until its answer
+    EXPECT_EQ(Situacao(101), "P");
 
     // automatic numbering of NF-e refuses; the error reaches the result text
     testdb::Exec("UPDATE vorna_pdv.cupom SET situacao = 'D' WHERE id_cupom = 101");

@@ -33,9 +33,14 @@ TEST_F(EnvioThread, HundredCouponsFromABackgroundSender) {
                      "INSERT INTO vorna_pdv.cupom (id_cupom, codigo_empresa, sequencial_pdv, numero_cupom, serie, situacao,"
                      " chave_acesso, tipo_emissao_nfce, data_emissao, criacao_data, valor_total)"
                      " SELECT 1000 + g, 1, 1, 1000 + g, '1', 'D',"
-                     " '5126121245783600010765001' || lpad((1000 + g)::text, 9, '0') || '1' || lpad((1000 + g)::text, 9, '0'),"
-                     " 1, vorna.data_servidor(), vorna.data_servidor(), 10 FROM generate_series(1, %1) g")
+                     " NULL, 1, vorna.data_servidor(), vorna.data_servidor(), 10 FROM generate_series(1, %1) g")
                      .arg(kCupons));
+    // each with a key the authority accepts
+    QStringList chaves;
+    for (int i = 1; i <= kCupons; ++i) chaves << Chave(1000 + i);
+    testdb::Exec("UPDATE vorna_pdv.cupom c SET chave_acesso = k.chave FROM unnest(string_to_array($1, ','))"
+                 " WITH ORDINALITY AS k (chave, n) WHERE c.id_cupom = 1000 + k.n",
+                 {chaves.join(',')});
     testdb::Exec(QStringLiteral("INSERT INTO vorna_pdv.cupom_item SELECT (jsonb_populate_record(i, jsonb_build_object("
                                 "'id_cupom_item', 1000 + g, 'id_cupom', 1000 + g))).* FROM vorna_pdv.cupom_item i,"
                                 " generate_series(1, %1) g WHERE i.id_cupom_item = 101")

@@ -90,7 +90,7 @@ TEST_F(NFCeTX2Test, IdentifiedConsumerWithCardAndCashMatchesTheHandWrittenDocume
     TNFCe c;
     ASSERT_TRUE(Gera(6001, c)) << log.join('\n').toStdString();
     EXPECT_EQ(c.NFCe, Golden("nfce_6001.tx2"));
-    EXPECT_EQ(c.chave_acesso, QStringLiteral("51261212457836000280650010000060011000060010"));
+    EXPECT_EQ(c.chave_acesso, QStringLiteral("51261212457836000280650010000060011603180530"));
     EXPECT_TRUE(log.isEmpty()) << log.join('\n').toStdString();
     EXPECT_EQ(testdb::Scalar("SELECT txt2 FROM vorna_pdv.cupom WHERE id_cupom = 6001").toString(),
               c.NFCe.join(QStringLiteral("\r\n")));
@@ -274,7 +274,7 @@ TEST_F(NFCeTX2Test, AnAliasLeftUnquotedFailsTheComparison) {
         s.EscreverTagsTX2PDV(l, q);
         return l;
     };
-    const QStringList golden = Golden("nfce_6001.tx2").mid(1, 57);
+    const QStringList golden = Golden("nfce_6001.tx2").mid(1, 55);
     EXPECT_EQ(abre(sql), golden);
     const QStringList l = abre(quebrada);
     EXPECT_NE(l, golden);

@@ -4,10 +4,12 @@
 // is posted, the situation setters and the XML store, and the resolve.
 // The manifests are the demo's (db/demo/88_mdfe.sql).
 #include "EdocFixture.h"
+#include "support/FakeEdocCupons.h"
 
 #include "frame/U_Rotinas_Banco.h"
 #include "frame/forms/C_PesquisaGlobal5.h"
 #include "edocs/manager/U_eDocDialogos.h"
+#include "edocs/mdfe/U_MDFeTX2.h"
 #include "platform/os/Shell.h"
 
 #include <QAbstractItemModel>
@@ -53,7 +55,7 @@ protected:
             dono, QStringLiteral(
                       "DELETE FROM vorna_fin.cidade WHERE id_cidade BETWEEN 9101 AND 9104;"
                       "DELETE FROM vorna_ven.entidade WHERE id_entidade = 9851;"
-                      "DELETE FROM vorna_fis.cte WHERE id_cte BETWEEN 9101 AND 9104;"
+                      "DELETE FROM vorna_fis.cte WHERE id_cte BETWEEN 9101 AND 9105;"
                       "DELETE FROM vorna_fis.classificacao_fiscal WHERE id_classificacao_fiscal = 9101;"
                       "DELETE FROM vorna_mat.nota_saida WHERE sequencial_nota_saida BETWEEN 9101 AND 9102;"));
         frametest::Sql(dono, Arquivo(QStringLiteral(ERP_SOURCE_DIR "/db/demo/88_mdfe.sql")));
@@ -77,7 +79,7 @@ protected:
             const QString chave = filtro.startsWith("chave=") ? filtro.mid(6) : QString();
             if (p.path == "/ManagerAPIWeb/mdfe/envia") return envia;
             if (p.path == "/ManagerAPIWeb/mdfe/resolve") return resolve;
-            if (p.path == "/ManagerAPIWeb/mdfe/descarta") return Texto("OK");
+            if (p.path == "/ManagerAPIWeb/mdfe/descarta") return descarta;
             if (p.path != "/ManagerAPIWeb/mdfe/consulta") return std::nullopt;
             const QString campos = p.campos.value("Campos");
             if (campos == "xml") return Texto(xml);
@@ -131,6 +133,7 @@ protected:
 
     fake::HttpAnswer envia = Texto("OK");
     fake::HttpAnswer resolve = Texto("OK");
+    fake::HttpAnswer descarta = Texto("OK");
     QMap<QString, QString> consultas;
     QString xml = kXml, xmlCanc;
 };
@@ -226,6 +229,81 @@ TEST_F(MDFe, SendOfOneManifestEndsInTheStateTheMiddlewareReports) {
         EXPECT_EQ(log[0][2].toString(), "Retorno MDFE - 1501 - " + c.resposta);
         EXPECT_EQ(log[1][2].toString(), "Consulta MDFE - 1501 - " + c.consulta);
     }
+}
+
+TEST_F(MDFe, ASendWithoutItsOwnAnswerStaysInProcessingAndSaysWhatCameBack) {
+    struct Caso {
+        const char *nome;
+        QString resposta, consulta, linha;
+    } casos[] = {
+        {"another document's row", "1|" + k1 + "|100|Autorizado",
+         Linha(k2, "100", "Autorizado o uso do MDF-e", "AUTORIZADA"), "Resposta: " + Linha(k2, "100", "Autorizado"
+                                                                                              " o uso do MDF-e",
+                                                                                          "AUTORIZADA")},
+        {"an HTML page for the send", "<html><body>Manutenção</body></html>", "",
+         "Resposta: <html><body>Manutenção</body></html>"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        testdb::Exec("UPDATE vorna_fis.mdfe SET situacao_mdfe = 'D', numero_protocolo = NULL, forma_emissao = 1");
+        middleware.Limpa();
+        f->RichProgresso->Clear();
+        envia = Texto(c.resposta);
+        consultas = {{k1, c.consulta}};
+        f->enviarMDFe(Seleciona({9001}));
+        EXPECT_EQ(Situacao(9001), "P");
+        EXPECT_EQ(Coluna(9001, "numero_protocolo"), "");
+        const QString log = f->RichProgresso->PlainText();
+        EXPECT_TRUE(log.contains("MDFe 1501: o Manager eDoc não retornou a situação deste documento")) << log.toStdString();
+        EXPECT_TRUE(log.contains(c.linha)) << log.toStdString();
+    }
+}
+
+TEST_F(MDFe, TheDemoMiddlewareAuthorisesASoundManifestAndRejectsABrokenKey) {
+    // the demo's stand-in, checking as the authority does
+    fake::CuponsEdoc demo(middleware);
+    demo.ConfereComoAutoridade(true);
+    f->enviarMDFe(Seleciona({9001}));
+    EXPECT_EQ(Situacao(9001), "A") << f->RichProgresso->PlainText().toStdString();
+    // a key whose check digit is wrong: rejected, kept in processing; the resolve discards it
+    QString errada = k2;
+    errada[43] = QChar('0' + (k2.at(43).digitValue() + 1) % 10);
+    testdb::Exec("UPDATE vorna_fis.mdfe SET chave_acesso = $1 WHERE id_mdfe = 9002", {errada});
+    f->RichProgresso->Clear();
+    f->enviarMDFe(Seleciona({9002}));
+    EXPECT_EQ(Situacao(9002), "P");
+    EXPECT_TRUE(f->RichProgresso->PlainText().contains("253  Rejeição: Digito Verificador da chave de acesso"))
+        << f->RichProgresso->PlainText().toStdString();
+    middleware.Limpa();
+    f->resolverMDFe(Seleciona({9002}));
+    EXPECT_EQ(Situacao(9002), "D");
+    EXPECT_EQ(PedidosEm("/ManagerAPIWeb/mdfe/descarta"), 1);
+    EXPECT_FALSE(demo.Conhece(errada));
+    middleware.RespondeCom({});
+}
+
+TEST_F(MDFe, AFailedDiscardLeavesTheManifestAsItWas) {
+    testdb::Exec("UPDATE vorna_fis.mdfe SET situacao_mdfe = 'P', forma_emissao = 1 WHERE id_mdfe = 9001");
+    consultas = {{k1, Linha(k1, "611", "Rejeição: Existe MDF-e não encerrado", "REJEITADA")}};
+    descarta = Texto("EXCEPTION|Operação desconhecida|/ManagerAPIWeb/mdfe/descarta");
+    f->resolverMDFe(Seleciona({9001}));
+    EXPECT_EQ(Situacao(9001), "P");
+    EXPECT_EQ(PedidosEm("/ManagerAPIWeb/mdfe/descarta"), 1);
+    EXPECT_TRUE(f->RichProgresso->PlainText().contains("Problemas ao descartar MDFe do Manager e-Doc!"))
+        << f->RichProgresso->PlainText().toStdString();
+}
+
+TEST_F(MDFe, AnIncompleteManifestIsRefusedBeforeTheSendNamingWhatIsMissing) {
+    testdb::Exec("DELETE FROM vorna_fis.mdfe_local_carregamento WHERE id_mdfe = 9003");
+    testdb::Exec("DELETE FROM vorna_fis.mdfe_motorista WHERE id_mdfe = 9003");
+    testdb::Exec("UPDATE vorna_fis.mdfe SET veiculo1_placa = NULL, situacao_mdfe = 'D' WHERE id_mdfe = 9003");
+    f->enviarMDFe(Seleciona({9003}));
+    EXPECT_EQ(Situacao(9003), "D");
+    EXPECT_EQ(PedidosEm("/ManagerAPIWeb/mdfe/envia"), 0);
+    EXPECT_TRUE(Log().contains("Atenção! A MDFe 1503 não pode ser enviada: falta o município de carregamento, o "
+                               "veículo de tração, o condutor."))
+        << f->RichProgresso->PlainText().toStdString();
+    EXPECT_EQ(edoc::TMDFeTX2::FaltasParaEnvio(9001), "");
 }
 
 TEST_F(MDFe, ABatchReadsEachKeyAndAFailedPostLeavesTheBatchInProcessing) {
@@ -432,8 +510,17 @@ TEST_F(MDFe, ResolveBringsEachManifestToItsMiddlewareState) {
         {"the middleware lost the handle", Linha(k1, "", "", ""), "",
          Texto("EXCEPTION|EspdManCTeHandleNotFoundException|sem handle"), "D", 1, 0,
          "EspdManCTeHandleNotFoundException sem handle"},
-        {"another failure", Linha(k1, "", "", ""), "", Texto("EXCEPTION|Falha interna|x"), "D", 1, 1,
-         "Falha interna x"},
+        // an error of the middleware or of the transport proves no rejection
+        {"another failure: nothing discarded", Linha(k1, "", "", ""), "", Texto("EXCEPTION|Falha interna|x"), "P", 1,
+         0, "Falha interna x"},
+        {"HTTP 500 on the resolve", Linha(k1, "", "", ""), "", fake::HttpAnswer::Status(500, "erro"), "P", 1, 0,
+         "respondeu com o status HTTP 500"},
+        {"another document's row", Linha(k2, "100", "Autorizado o uso do MDF-e", "AUTORIZADA"), "", Texto("OK"), "P",
+         0, 0, "respondeu à consulta com a chave " + k2},
+        {"an HTML page", "<html><body>Manutenção</body></html>", "", Texto("OK"), "P", 0, 0,
+         "não é a linha do documento"},
+        {"rejected: discarded, then keyed", Linha(k1, "611", "Rejeição: Existe MDF-e não encerrado", "REJEITADA"), "",
+         Texto("OK"), "D", 0, 1, "MDFe: 1501 : Resultado: 611  Rejeição: Existe MDF-e não encerrado"},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
@@ -461,7 +548,8 @@ TEST_F(MDFe, ResolveBringsEachManifestToItsMiddlewareState) {
         EXPECT_EQ(Situacao(9001), c.situacao);
         EXPECT_EQ(PedidosEm("/ManagerAPIWeb/mdfe/resolve"), c.resolves);
         EXPECT_EQ(PedidosEm("/ManagerAPIWeb/mdfe/descarta"), c.descartes);
-        EXPECT_TRUE(Log().contains(c.linha)) << f->RichProgresso->PlainText().toStdString();
+        EXPECT_TRUE(Log().contains(c.linha) || f->RichProgresso->PlainText().contains(c.linha))
+            << f->RichProgresso->PlainText().toStdString();
         if (c.resolves)
             EXPECT_EQ(
                 testdb::Scalar("SELECT observacao FROM vorna.log_vorna WHERE observacao LIKE 'Resolve MDFE%' "

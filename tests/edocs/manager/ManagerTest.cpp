@@ -79,7 +79,7 @@ TEST_F(Manager, HttpsWhenTheSchemeSettingSaysSoVerifiedByTheCaFile) {
     qputenv("ERP_EDOC_CA", ca.caFile().toUtf8());
     ASSERT_TRUE(f->configurarManager(QVariant()));
     EXPECT_EQ(f->ServerURL(), QStringLiteral("https://localhost:%1").arg(seguro.port()));
-    EXPECT_TRUE(f->ConsultaFormaEmissaoNFE().contains("NumeroAutomatico=1"));
+    EXPECT_TRUE(f->ConsultaFormaEmissaoNFE().contains("NumeroAutomatico=0"));
     qunsetenv("ERP_EDOC_CA");
     EXPECT_THROW(f->ConsultaFormaEmissaoNFE(), data::Exception);
     qunsetenv("ERP_EDOC_ESQUEMA");

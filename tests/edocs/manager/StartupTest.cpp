@@ -140,7 +140,7 @@ TEST_F(Startup, CteModeReadsTheOperationModeInAnyCase) {
 TEST_F(Startup, AutomaticNumberingAndTaxableUnitFlag) {
     ASSERT_TRUE(f->configurarManager(QVariant()));
     for (const auto &[tipo, valor] : std::vector<std::pair<QString, QString>>{
-             {"NFE", "1"}, {"NFCE", "0"}, {"MDFE", "1"}, {"CTE", "0"}, {"NFSE", ""}, {"nfe", ""}}) {
+             {"NFE", "0"}, {"NFCE", "0"}, {"MDFE", "0"}, {"CTE", "0"}, {"NFSE", ""}, {"nfe", ""}}) {
         QString v = "lixo";
         f->consultarNumeroAutomatico(tipo, v);
         EXPECT_EQ(v, valor) << tipo.toStdString();
@@ -201,6 +201,15 @@ TEST_F(Startup, CertificateExpiryNotice) {
     f->VerificaVencimentoCertificado("nfse");
     EXPECT_EQ(middleware.Pedidos().last().path, "/ManagerAPIWeb/nfse/modo");
     EXPECT_EQ(middleware.Pedidos().last().query, "GETVENCIMENTOCERTIFICADO&nomecidade=Cuiab%C3%A1&Grupo=GRUPO+1&CNPJ=12457836000107");
+
+    // a middleware that refuses the connection: the cause is said, not the certificate
+    f->IdHTTP1.ServerURL = QStringLiteral("http://127.0.0.1:1");
+    dlg.ClearMessages();
+    f->VerificaVencimentoCertificado("nfe");
+    EXPECT_TRUE(Mensagens().startsWith("Não foi possível consultar a validade do certificado digital: o Manager eDoc "
+                                       "não pôde ser acessado.\r"))
+        << Mensagens().toStdString();
+    EXPECT_FALSE(Mensagens().contains("localizar o certificado")) << Mensagens().toStdString();
 }
 
 TEST_F(Startup, TechnicalNoteValidity) {
@@ -290,17 +299,18 @@ TEST_F(Startup, ReplyOfASendAndOfAConsultByKey) {
     ASSERT_TRUE(f->configurarManager(QVariant()));
     TRetornoManager r;
     f->processarRetornoManager(7, "", r, false, "FS-DA",
-                               "135|51261212457836000107550010000001231000001238|999|Registrada em contingencia|REGISTRADA|0");
+                               "135|51261212457836000107550010000001231812304170|999|Registrada em contingencia|REGISTRADA|0");
     EXPECT_EQ(r.id_documento, 7);
     EXPECT_EQ(r.codigoRetorno, "999");
     EXPECT_EQ(r.situacao, "P");
     EXPECT_EQ(r.descricaoRetorno, "NFe emitida em Contingência FS-DA");
-    f->processarRetornoManager(7, "", r, false, "NORMAL", "135|5126|100|Autorizado o uso|AUTORIZADA|0");
+    f->processarRetornoManager(7, "", r, false, "NORMAL",
+                               "135|51261212457836000107550010000001231812304170|100|Autorizado o uso|AUTORIZADA|0");
     EXPECT_EQ(r.situacao, "A");
     EXPECT_EQ(r.descricaoSituacao, "Autorizada");
     EXPECT_EQ(r.descricaoFormaEmissao, "NORMAL");
 
-    const QString chave = "51261212457836000107550010000001231000001238";
+    const QString chave = "51261212457836000107550010000001231812304170";
     f->processarRetornoManager(8, chave, r, true, "NORMAL", QString());
     EXPECT_EQ(middleware.Pedidos().last().campos.value("Filtro"), "chave=" + chave);
     EXPECT_EQ(r.situacao, "A");
@@ -315,6 +325,19 @@ TEST_F(Startup, ReplyOfASendAndOfAConsultByKey) {
         EXPECT_TRUE(e.Message().startsWith("Atenção! O Manager eDoc encontrou problemas com esta NFe! Verifique! \r"));
     }
     EXPECT_EQ(middleware.Pedidos().size(), antes);
+    // a row without the key in its place, or of another key, changes nothing
+    for (const QString &linha : {QStringLiteral("135|5126|100|Autorizado o uso|AUTORIZADA|0"),
+                                 QStringLiteral("<html><body>erro</body></html>")}) {
+        SCOPED_TRACE(linha.toStdString());
+        r = TRetornoManager();
+        EXPECT_THROW(f->processarRetornoManager(7, "", r, false, "NORMAL", linha), data::Exception);
+        EXPECT_EQ(r.situacao, "");
+    }
+    r = TRetornoManager();
+    EXPECT_THROW(f->processarRetornoManager(7, chave, r, false, "NORMAL",
+                                            "135|51261212457836000107550010000001241812304179|100|Autorizado|AUTORIZADA|0"),
+                 data::Exception);
+    EXPECT_EQ(r.situacao, "");
 }
 
 TEST_F(Startup, ContingencyReasonsAndCteEventXml) {

@@ -11,7 +11,7 @@ using namespace ui;
 
 namespace {
 
-const QString kChave = QStringLiteral("51261212457836000107550010000001231000001238");
+const QString kChave = QStringLiteral("51261212457836000107550010000001231812304170");
 
 void CarregaDemo(const char *arquivo) {
     QFile f(QStringLiteral(ERP_SOURCE_DIR "/db/demo/") + QString::fromLatin1(arquivo));
@@ -33,7 +33,7 @@ protected:
                                  "SELECT setval('vorna_ven.sq_entidade_email', (SELECT coalesce(max("
                                  "id_entidade_email), 0) + 1 FROM vorna_ven.entidade_email)::bigint, false);"
                                  "DELETE FROM vorna_ven.entidade WHERE id_entidade IN (9851, 9853, 9854);"
-                                 "DELETE FROM vorna_fis.cte WHERE id_cte BETWEEN 9101 AND 9104;"
+                                 "DELETE FROM vorna_fis.cte WHERE id_cte BETWEEN 9101 AND 9105;"
                                  "DELETE FROM vorna_fis.classificacao_fiscal WHERE id_classificacao_fiscal = 9101;"
                                  "DELETE FROM vorna_nfe.item_nota_exportacao;"
                                  "DELETE FROM vorna_nfe.item_nota_exportacao_indireta;"

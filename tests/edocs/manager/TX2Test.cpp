@@ -38,10 +38,11 @@ protected:
 TEST_F(TX2Manager, ManifestWithItsNotesInForceInProductionIsTheHandWrittenDocument) {
     Carrega("88_mdfe.sql", "DELETE FROM vorna_fin.cidade WHERE id_cidade BETWEEN 9101 AND 9104;"
                            "DELETE FROM vorna_ven.entidade WHERE id_entidade = 9851;"
-                           "DELETE FROM vorna_nfe.nota_fiscal WHERE id_nota_fiscal IN (9101, 9102);"
-                           "DELETE FROM vorna_fis.cte WHERE id_cte BETWEEN 9101 AND 9104;"
+                           "DELETE FROM vorna_nfe.nota_fiscal WHERE id_nota_fiscal BETWEEN 9101 AND 9104;"
+                           "DELETE FROM vorna_fis.cte WHERE id_cte BETWEEN 9101 AND 9105;"
                            "DELETE FROM vorna_fis.classificacao_fiscal WHERE id_classificacao_fiscal = 9101;"
                            "DELETE FROM vorna_nfe.parametros WHERE codigo_empresa = 1;");
+    testdb::Exec("DELETE FROM vorna_pdv.vigencia_nota_tecnica WHERE modelo_documento = '58'");
     testdb::Exec("INSERT INTO vorna_pdv.vigencia_nota_tecnica VALUES ('2021.001', 1, '58', 1.01, 'P', '2021-03-01'),"
                  " ('2021.002', 1, '58', 1.02, 'P', '2021-05-01'), ('2022.001', 1, '58', 1, 'P', '2022-06-01')");
     ASSERT_TRUE(f->lblAmbiente->Caption().isEmpty());

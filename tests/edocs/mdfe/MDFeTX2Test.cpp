@@ -48,8 +48,8 @@ protected:
                                  "DELETE FROM vorna_fis.mdfe WHERE id_mdfe BETWEEN 9001 AND 9003;"
                                  "DELETE FROM vorna_fin.cidade WHERE id_cidade BETWEEN 9101 AND 9104;"
                                  "DELETE FROM vorna_ven.entidade WHERE id_entidade = 9851;"
-                                 "DELETE FROM vorna_nfe.nota_fiscal WHERE id_nota_fiscal IN (9101, 9102);"
-                                 "DELETE FROM vorna_fis.cte WHERE id_cte BETWEEN 9101 AND 9104;"
+                                 "DELETE FROM vorna_nfe.nota_fiscal WHERE id_nota_fiscal BETWEEN 9101 AND 9104;"
+                                 "DELETE FROM vorna_fis.cte WHERE id_cte BETWEEN 9101 AND 9105;"
                                  "DELETE FROM vorna_fis.classificacao_fiscal WHERE id_classificacao_fiscal = 9101;"
                                  "DELETE FROM vorna_nfe.parametros WHERE codigo_empresa = 1;"));
         frametest::Sql(dono, Arquivo(QStringLiteral(ERP_SOURCE_DIR "/db/demo/88_mdfe.sql")));
@@ -144,7 +144,7 @@ TEST_F(MDFeTX2Test, NotesOutOfForceDropTheirFieldsAndBringTheBankLinesBack) {
     EXPECT_EQ(Monta(9001, 42).MDFe, esperado);
 }
 
-TEST_F(MDFeTX2Test, ContractingPartyPaperDocumentsAndNoteFields) {
+TEST_F(MDFeTX2Test, ContractingPartyElectronicDocumentsAndNoteFields) {
     struct Caso {
         bool nota2022;
         QStringList contratantes;
@@ -159,12 +159,16 @@ TEST_F(MDFeTX2Test, ContractingPartyPaperDocumentsAndNoteFields) {
           "SALVARINFCONTRATANTE", "INCLUIRINFCONTRATANTE", "CPF_rodo_172=52998224725",
           "xNome_210=João Batista Prado", "SALVARINFCONTRATANTE"}},
     };
-    const QStringList cidade = {"incluirinfMunDescarga", "cMunDescarga_46=5107909", "xMunDescarga_47=Sinop",
-                                "incluirinfCT",          "nCT_52=77",               "serie_53=2",
-                                "dEmi_55=2026-12-20",    "vCarga_56=1500.00",       "salvarinfCT",
-                                "incluirinfNF",          "CNPJ_61=33444555000181",  "UF_62=MT",
-                                "nNF_63=5521",           "serie_64=1",              "dEmi_65=2026-12-21",
-                                "vNF_66=1000.40",        "PIN_67=123456789",        "salvarinfNF",
+    // layout 3.00 unloads electronic documents only
+    const QStringList cidade = {"incluirinfMunDescarga",
+                                "cMunDescarga_46=5107909",
+                                "xMunDescarga_47=Sinop",
+                                "incluirinfCTe",
+                                "chCTe_49=51261212457836000107570010000003051700000510",
+                                "salvarinfCTe",
+                                "incluirinfNFe",
+                                "chNFe_58=51261212457836000107550010000041031800000312",
+                                "salvarinfNFe",
                                 "salvarinfMunDescarga"};
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nota2022 ? "2022.001 em vigor" : "2022.001 fora de vigor");

@@ -190,3 +190,68 @@ TEST_F(Lista, StatementsCarryTheProgramTagAndTheSupplierRegions) {
         EXPECT_TRUE(t.contains("/* INSTRUÇOES DOS SUBORDINADOS */"));
     }
 }
+
+// The updated amount, the commitments' names and the closing situation are
+// read inside the statement; on every row of every list they are what the
+// routines of the database answer for the same item.
+TEST_F(Lista, ComputedColumnsAgreeWithTheDatabaseRoutinesOnEveryRow) {
+    testdb::Exec(R"SQL(DO $$ BEGIN
+  INSERT INTO vorna_ger.empenho (codigo_empenho, descricao) VALUES (501, ' Fretes '), (502, 'Alimentação');
+  -- several commitments, one twice, one with blanks around its name; 1015's only one blank
+  INSERT INTO vorna_fin.custo_titulo_pagar (id_custo_titulo_pagar, sequencial_titulo_pagar, valor, codigo_empenho)
+  VALUES (9001, 1030, 1, 501), (9002, 1030, 1, 502), (9003, 1030, 1, 501), (9004, 1001, 1, 502);
+  DELETE FROM vorna_fin.custo_titulo_pagar WHERE sequencial_titulo_pagar = 1015;
+  INSERT INTO vorna_ger.empenho (codigo_empenho, descricao) VALUES (503, '   ');
+  INSERT INTO vorna_fin.custo_titulo_pagar (id_custo_titulo_pagar, sequencial_titulo_pagar, valor, codigo_empenho)
+  VALUES (9005, 1015, 1, 503);
+  -- a payment, a bill payment and a reversal's copy of a payment (which no longer counts)
+  INSERT INTO vorna_fin.pagamento_titulo (sequencial_pagamento_titulo, sequencial_titulo_pagar, data, valor_bruto,
+         valor_liquido) VALUES (9001, 1001, current_date - 3, 30.25, 30.25), (9002, 1030, current_date, 10, 9);
+  INSERT INTO vorna_fin.pagamento_fatura (id_pagamento_fatura, sequencial_titulo_pagar, data, valor_bruto, valor_liquido)
+  VALUES (9001, 1001, current_date - 1, 12.5, 12.5), (9002, 1016, current_date + 5, 7, 7);
+  INSERT INTO vorna_fin.estorno_pagamento (id_estorno_pagamento, data) VALUES (9001, current_date);
+  INSERT INTO vorna_fin.estorno_pagamento_titulo (id_estorno_pagamento, sequencial_titulo_pagar, data_pagamento,
+         valor_bruto, valor_liquido) VALUES (9001, 1033, current_date - 2, 40, 40);
+  -- closed periods: company 1 around the titles' issue, company 2 elsewhere; a period ending on the issue day
+  INSERT INTO vorna_fis.fechamento_contabil VALUES (1, current_date, current_date), (2, current_date - 30, current_date - 10);
+END $$)SQL");
+    const char *kRotinas = R"SQL(
+SELECT CASE WHEN $1 = 'T' THEN pkg_titulo_pagar.valor_atualizado($2, current_date) END,
+       CASE WHEN $1 = 'T' THEN coalesce(pkg_titulo_pagar.nome_empenho($2), '') END,
+       CASE WHEN $1 = 'I' THEN 'N' ELSE substr(pkg_fechamento.consulta_fechamento($3, $4, 'TITULO_PAGAR', $2, 'F'), 1, 1) END)SQL";
+    int titulos = 0, fechados = 0;
+    for (const char *usuario : {"apv_aprovador", "apv_aprovador2", "apv_destino"})
+        for (Situacao s : {Situacao::Pendentes, Situacao::Vistados, Situacao::Aprovados, Situacao::NaoAprovados}) {
+            Como(usuario);
+            Abre(s);
+            for (q->First(); !q->Eof(); q->Next()) {
+                const QString tipo = Campo("TIPO"), chave = Campo("CHAVE");
+                SCOPED_TRACE(std::string(usuario) + " " + tipo.toStdString() + ":" + chave.toStdString());
+                const QVariantList r = testdb::Rows(kRotinas, {tipo, q->FieldByName("CHAVE").AsLargeInt(),
+                                                              q->FieldByName("CODIGO_EMPRESA").AsLargeInt(),
+                                                              q->FieldByName("DATA_EMISSAO_TITULO").Value()})
+                                           .at(0);
+                EXPECT_EQ(Campo("SITUACAO_FECHAMENTO"), r.at(2).toString());
+                fechados += Campo("SITUACAO_FECHAMENTO") == "S";
+                if (tipo != "T") continue;
+                ++titulos;
+                EXPECT_EQ(q->FieldByName("VALOR_ATUALIZADO").AsCurrency(), data::Currency::Parse(r.at(0).toString()));
+                EXPECT_TRUE(Campo("OBSERVACAO").endsWith(r.at(1).toString() + ") ")) << Campo("OBSERVACAO").toStdString();
+            }
+        }
+    EXPECT_GT(titulos, 10);
+    EXPECT_GT(fechados, 3);
+    // the cases themselves, as the desk shows them
+    Como("apv_aprovador");
+    Abre(Situacao::Pendentes);
+    Vai("T:1001");
+    EXPECT_EQ(Campo("VALOR_ATUALIZADO"), "63,25");   // 106 less 30.25 and 12.50
+    EXPECT_EQ(Campo("OBSERVACAO"), "obs 1001 (Empenho:Alimentação, Manutenção) ");
+    EXPECT_EQ(Campo("SITUACAO_FECHAMENTO"), "S");
+    Vai("T:1030");
+    EXPECT_EQ(Campo("OBSERVACAO"), "obs 1030 (Empenho:Alimentação, Fretes, Manutenção) ");
+    Vai("T:1033");
+    EXPECT_EQ(Campo("VALOR_ATUALIZADO"), "133");   // the reversed payment counts no more
+    Vai("T:1015");
+    EXPECT_EQ(Campo("OBSERVACAO"), "obs 1015 (Empenho:) ");
+}

@@ -387,3 +387,46 @@ TEST_F(EditTest, AFailingHandlerOfTheOpenStillTellsTheSourcesOfTheRows) {
         q.Close();
     }
 }
+
+// A cached apply of many rows sends them together: every row lands, a
+// failing row in the middle leaves nothing written and names its fault, and
+// the session takes the next statements as before (also a second apply).
+TEST_F(EditTest, AnApplyOfManyRowsIsAllOrNothingAndLeavesTheSessionUsable) {
+    q.CachedUpdates = true;
+    q.Open();
+    const QString longa(40, QLatin1Char('x'));
+    auto acrescenta = [&](int de, int ate) {
+        for (int i = de; i <= ate; ++i) {
+            q.Append();
+            q.FieldByName("id").SetAsInteger(i);
+            q.FieldByName("nome").SetAsString(QStringLiteral("Conta %1").arg(i));
+            q.FieldByName("obs").SetAsString(longa);
+            q.FieldByName("saldo").SetAsFloat(i == 2500 ? -1 : i);   // 2500 breaks the check
+            q.Post();
+        }
+    };
+    acrescenta(10, 5000);
+    try {
+        q.ApplyUpdates();
+        FAIL() << "the failing row went through";
+    } catch (const EDatabaseError &e) {
+        EXPECT_TRUE(e.Message().contains("conta_saldo_check")) << e.Message().toStdString();
+    }
+    EXPECT_FALSE(db.InTransaction());
+    EXPECT_EQ(testdb::Scalar("SELECT count(*) FROM t_data.conta").toInt(), 3);
+    EXPECT_TRUE(q.UpdatesPending());
+    // the same session reads and writes on
+    EXPECT_EQ(db.ExecuteScalar("SELECT count(*) FROM t_data.conta").toInt(), 3);
+    q.Locate("id", 2500);
+    q.Edit();
+    q.FieldByName("saldo").SetAsFloat(2500);
+    q.Post();
+    q.ApplyUpdates();
+    q.CommitUpdates();
+    EXPECT_EQ(testdb::Scalar("SELECT count(*) FROM t_data.conta").toInt(), 4994);
+    EXPECT_EQ(testdb::Scalar("SELECT sum(saldo) FROM t_data.conta WHERE id >= 10").toString(), "12502455.00");
+    acrescenta(6000, 6001);
+    q.ApplyUpdates();
+    q.CommitUpdates();
+    EXPECT_EQ(testdb::Scalar("SELECT count(*) FROM t_data.conta").toInt(), 4996);
+}

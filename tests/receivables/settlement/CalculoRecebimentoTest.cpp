@@ -49,9 +49,9 @@ TEST(CalculoRecebimento, AdditionsByDaysLateAndSwitches) {
         const LinhaRecebimento l = CalculaLinhaRecebimento(Titulo(c.dias), k, QDate(2025, 3, 20), "B", false);
         EXPECT_EQ(l.acrescimo[0], R(c.acrescimo1));
         EXPECT_EQ(l.acrescimo[1], R(c.acrescimo2));
-        // the net is the updated value, not gross + parts
+        // the net is what the parts make, whatever the switches left out
         EXPECT_EQ(l.bruto, R("1000.00"));
-        EXPECT_EQ(l.liquido, R("1013.00"));
+        EXPECT_EQ(l.liquido, R("1000.00") + R(c.acrescimo1) + R(c.acrescimo2));
         EXPECT_EQ(l.desconto[0], Currency());
     }
 }
@@ -79,6 +79,7 @@ TEST(CalculoRecebimento, DiscountsByBaseDateAndRebate) {
         const LinhaRecebimento l = CalculaLinhaRecebimento(Titulo(0, c.limite), k, c.base, "D", false);
         EXPECT_EQ(l.desconto[0], R(c.desconto1));
         EXPECT_EQ(l.desconto[1], R(c.desconto2));
+        EXPECT_EQ(l.liquido, R("1000.00") - R(c.desconto1) - R(c.desconto2));
     }
 }
 
@@ -107,7 +108,7 @@ TEST(CalculoRecebimento, TotalReturnZeroesOnlySingleTitleKinds) {
         const bool um = TipoUmTitulo(QString::fromLatin1(tipo));
         const LinhaRecebimento l = CalculaLinhaRecebimento(Titulo(3), k, QDate(2025, 3, 20), QString::fromLatin1(tipo), true);
         EXPECT_EQ(l.bruto, um ? Currency() : R("1000.00"));
-        EXPECT_EQ(l.liquido, um ? Currency() : R("1013.00"));
+        EXPECT_EQ(l.liquido, um ? Currency() : R("1005.00"));
         EXPECT_EQ(l.acrescimo[0], um ? Currency() : R("10.00"));
         EXPECT_EQ(l.desconto[1], um ? Currency() : R("5.00"));
         EXPECT_EQ(l.comContas, !um);

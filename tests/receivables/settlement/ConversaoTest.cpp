@@ -199,6 +199,28 @@ TEST_F(Conversao, PromissoryNotes) {
     EXPECT_TRUE(junto.contains("Cuiabá/MT, 01/02/2025"));
 }
 
+// Another station receiving one of the origins by bank at the same time:
+// the conversion waits for it, then is refused; no conversion is kept.
+TEST_F(Conversao, OriginReceivedByAnotherStationMeanwhileIsRefused) {
+    testdb::Corrida b("operador");
+    RecebeNaEstacaoB(b, "8007");
+    const bool esperou = b.ConfirmaQuandoEsperar(PQbackendPID(conexao), [&] {
+        Converte({8005, 8007}, [&](TF_Recebimento_Titulo_Conversao *c) {
+            NovoTitulo(c, "");
+            Clica(c->B_OK);
+            fechou = c->ModalResult() == ui::mrOk;
+            if (!fechou) Clica(c->B_Cancela);
+        });
+    });
+    EXPECT_TRUE(esperou);
+    EXPECT_EQ(b.Erro(), "");
+    EXPECT_FALSE(fechou);
+    EXPECT_TRUE(Disse("Título(s) já liquidado(s): R-7 !"));
+    EXPECT_EQ(Conta("SELECT count(*) FROM vorna_fin.conversao_titulo_receber"), 0);
+    EXPECT_EQ(Conta("SELECT count(*) FROM vorna_fin.recebimento_fatura WHERE sequencial_titulo_receber IN (8005, 8007)"), 0);
+    EXPECT_EQ(RecebidosAlemDoValor(), "");
+}
+
 TEST(DuasLinhas, WordsFilledWithStars) {
     auto mede = [](const QString &s) { return double(s.size()); };   // one unit a character
     const QStringList curto = recebimento::DuasLinhas("um real", 20, mede);

@@ -16,6 +16,7 @@
 #include "receivables/settlement/U_Recebimento_Titulo_Banco_Detalhe.h"
 #include "receivables/settlement/U_Recebimento_Titulo_Cheque.h"
 #include "receivables/settlement/U_Recebimento_Titulo_Cheque_Detalhe.h"
+#include "support/Corrida.h"
 #include "support/TestDb.h"
 
 #include <gtest/gtest.h>
@@ -192,6 +193,41 @@ public:
         return v;
     }
     static int Conta(const QString &sql, const QVariantList &v = {}) { return testdb::Scalar(sql, v).toInt(); }
+
+    // Another station's bank receipt of `titulos` (each for its whole
+    // value), left open in its transaction: the titles locked in key order
+    // first, as a receipt does, then the movement and the receipts.
+    static void RecebeNaEstacaoB(testdb::Corrida &b, const QString &titulos) {
+        b.Roda(QStringLiteral("SELECT 1 FROM vorna_fin.titulo_receber WHERE sequencial_titulo_receber IN (%1)"
+                              " ORDER BY sequencial_titulo_receber FOR UPDATE")
+                   .arg(titulos));
+        b.Roda(QStringLiteral("INSERT INTO vorna_fin.movimento_bancario (sequencial_movimento_bancario,"
+                              " sequencial_conta_corrente, data, codigo_historico, codigo_especie_movimento, tipo,"
+                              " documento, origem, valor, codigo_empresa)"
+                              " SELECT 7900, 1, DATE '2026-12-26', 21, 'DEP', 'C', 'ESTACAO-B', 'R', sum(valor), 1"
+                              " FROM vorna_fin.titulo_receber WHERE sequencial_titulo_receber IN (%1)")
+                   .arg(titulos));
+        b.Roda(QStringLiteral("INSERT INTO vorna_fin.recebimento_titulo (sequencial_movimento_bancario,"
+                              " sequencial_titulo_receber, codigo_tipo_baixa, valor_bruto, valor_liquido, data)"
+                              " SELECT 7900, sequencial_titulo_receber, 50, valor, valor, DATE '2026-12-26'"
+                              " FROM vorna_fin.titulo_receber WHERE sequencial_titulo_receber IN (%1)"
+                              " ORDER BY sequencial_titulo_receber")
+                   .arg(titulos));
+    }
+    // Whether a message of the session said exactly `texto`.
+    bool Disse(const char *texto) const {
+        for (const auto &m : dialogos.Messages())
+            if (m.text == QString::fromUtf8(texto)) return true;
+        return false;
+    }
+    // Titles whose receipts (of every kind) add up to more than their value.
+    static QString RecebidosAlemDoValor() {
+        return testdb::Scalar("SELECT string_agg(t.numero_titulo, ',' ORDER BY t.numero_titulo)"
+                              "  FROM vorna_fin.titulo_receber t"
+                              " WHERE t.valor < (SELECT coalesce(sum(r.valor_bruto), 0)"
+                              "                    FROM pkg_titulo_receber.recebimentos(t.sequencial_titulo_receber) r)")
+            .toString();
+    }
 
     Relogio relogio;
     ui::ScriptedDialogs dialogos;

@@ -174,7 +174,7 @@ TEST_F(Liquidacao, WorkRowAmountsAndAccounts) {
     Marca({8001, 8002, 8003});
     Baixa();
     ASSERT_EQ(trabalho.size(), 3);
-    // as stored: gross the open value, net the updated value, fine and late
+    // as stored: gross the open value, net what the parts make, fine and late
     // charge in addition 1, 2 % of 500,00 in discount 1, the rebate in discount 2
     auto linhas = testdb::Rows("SELECT sequencial_titulo_receber, valor_bruto, valor_liquido, acrescimo1, acrescimo2,"
                                " desconto1, desconto2, conta_acrescimo1, conta_desconto1, conta_desconto2, data"
@@ -186,15 +186,15 @@ TEST_F(Liquidacao, WorkRowAmountsAndAccounts) {
         return r.join(QLatin1Char('|'));
     };
     EXPECT_EQ(texto(linhas[0]), "8001|1000.00|1010.10|10.10|0.00|0.00|0.00|9001|-|-|2026-12-26");
-    EXPECT_EQ(texto(linhas[1]), "8002|500.00|498.00|0.00|0.00|10.00|0.00|-|9002|-|2026-12-26");
-    EXPECT_EQ(texto(linhas[2]), "8003|300.00|300.00|0.00|0.00|0.00|5.00|-|-|9002|2026-12-26");
+    EXPECT_EQ(texto(linhas[1]), "8002|500.00|490.00|0.00|0.00|10.00|0.00|-|9002|-|2026-12-26");
+    EXPECT_EQ(texto(linhas[2]), "8003|300.00|295.00|0.00|0.00|0.00|5.00|-|-|9002|2026-12-26");
     // the work query shows the account numbers and the sums
     data::TQuery &w = tela->Q_Recebimento_Titulo;
     tela->AbreTrabalho({8001, 8002}, true);
     ASSERT_TRUE(w.Locate("SEQUENCIAL_TITULO_RECEBER", 8002));
     EXPECT_EQ(w.FieldByName("CONTA_CD1").AsString(), "3.1.02");
     EXPECT_EQ(w.FieldByName("DESCONTOS").AsCurrency(), R("10.00"));
-    EXPECT_EQ(tela->SomaLiquidoTrabalho(), R("1508.10"));
+    EXPECT_EQ(tela->SomaLiquidoTrabalho(), R("1500.10"));
 }
 
 TEST_F(Liquidacao, StopsBeforeAnyWorkRow) {
@@ -275,6 +275,41 @@ TEST_F(Liquidacao, CashReceiptWritesTheBill) {
     EXPECT_EQ(titulo[0][3].toString(), "OPERADOR");
     // the list was run again without it
     EXPECT_FALSE(Listados().contains(8003));
+}
+
+// A single-title settlement (cash, payroll, cancellation) while another
+// station receives the same title by bank: it waits for it and is refused.
+TEST_F(Liquidacao, SingleTitleKindsAndABankReceiptKeepEachOtherOut) {
+    for (int tipo : {51, 52, 53}) {
+        SCOPED_TRACE(tipo);
+        testdb::Exec("DELETE FROM vorna_fin.recebimento_titulo");
+        testdb::Exec("DELETE FROM vorna_fin.movimento_bancario");
+        testdb::Corrida b("operador");
+        RecebeNaEstacaoB(b, "8003");
+        int confirmados = 0;
+        QString erro;
+        const bool esperou = b.ConfirmaQuandoEsperar(PQbackendPID(conexao), [&] {
+            ListaPeriodo();
+            Tipo(tipo);
+            Vai(8003);
+            try {
+                Baixa([&](ui::TCustomForm *f) {
+                    auto *d = dynamic_cast<TF_Recebimento_Titulo_Banco_Detalhe *>(f);
+                    ASSERT_NE(d, nullptr);
+                    Clica(d->B_Grava);
+                    confirmados += d->Tag;
+                });
+            } catch (const data::Exception &e) {
+                erro = e.Message();
+            }
+        });
+        EXPECT_EQ(confirmados, 1);
+        EXPECT_TRUE(esperou);
+        EXPECT_EQ(b.Erro(), "");
+        EXPECT_EQ(erro, QString::fromUtf8("Título receber inexistente nesta empresa ou já liquidado !"));
+        EXPECT_EQ(Conta("SELECT count(*) FROM vorna_fin.recebimento_fatura WHERE sequencial_titulo_receber = 8003"), 0);
+        EXPECT_EQ(RecebidosAlemDoValor(), "");
+    }
 }
 
 // A gross amount below the open value is a partial receipt: the title stays
@@ -382,7 +417,7 @@ TEST_F(Liquidacao, TheOpenListsAmountsAreTheOpenAmountRules) {
     testdb::Exec("INSERT INTO vorna_fin.recebimento_titulo (sequencial_movimento_bancario, sequencial_titulo_receber, data,"
                  " valor_bruto) VALUES (1, 8001, DATE '2026-12-02', 50.50), (1, 8002, DATE '2026-12-02', 500)");
     testdb::Exec("INSERT INTO vorna_fin.recebimento_titulo_cheque (id_recebimento_titulo_cheque, sequencial_titulo_receber,"
-                 " data, valor_bruto) VALUES (1, 8001, DATE '2026-12-03', 49.50), (2, 8003, DATE '2026-12-03', 400)");
+                 " data, valor_bruto) VALUES (1, 8001, DATE '2026-12-03', 49.50), (2, 8003, DATE '2026-12-03', 300)");
     const auto linhas = testdb::Rows(
         "SELECT t.sequencial_titulo_receber, round(pkg_titulo_receber.valor_aberto(t.sequencial_titulo_receber), 2)::text,"
         "       round(v.valor_aberto, 2)::text"

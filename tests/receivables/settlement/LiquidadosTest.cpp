@@ -138,6 +138,61 @@ TEST_F(Liquidados, UndoEachKind) {
     EXPECT_EQ(Listados(), (QList<qint64>{8001, 8002, 8003, 8004, 8005}));
 }
 
+// The same settlement undone from two stations at once: the second waits for
+// the first, finds nothing left and says so; nothing is undone twice.
+TEST_F(Liquidados, UndoFromTwoStationsUndoesOnce) {
+    struct Caso {
+        const char *nome;
+        const char *documento;
+        bool tiraTitulo;              // "Ca&ncelar" of one title (else the row's "C&ancelar")
+        std::initializer_list<const char *> desfazB;
+        int cancelamentos;            // receipts kept as cancelled write-offs
+    } casos[] = {
+        {"bank", "DIVERSOS", false,
+         {"SELECT 1 FROM vorna_fin.movimento_bancario WHERE sequencial_movimento_bancario = 7001 FOR UPDATE",
+          "DELETE FROM vorna_fin.recebimento_titulo WHERE sequencial_movimento_bancario = 7001",
+          "DELETE FROM vorna_fin.movimento_bancario WHERE sequencial_movimento_bancario = 7001"},
+         2},
+        {"bill", "R-3", false, {"DELETE FROM vorna_fin.recebimento_fatura WHERE id_recebimento_fatura = 5003"}, 1},
+        {"one title", "DIVERSOS", true,
+         {"SELECT 1 FROM vorna_fin.movimento_bancario WHERE sequencial_movimento_bancario = 7001 FOR UPDATE",
+          "DELETE FROM vorna_fin.recebimento_titulo WHERE sequencial_movimento_bancario = 7001"
+          " AND sequencial_titulo_receber = 8001",
+          "UPDATE vorna_fin.movimento_bancario SET valor = 498.00 WHERE sequencial_movimento_bancario = 7001"},
+         1},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        testdb::Exec("DELETE FROM vorna_fin.recebimento_titulo");
+        testdb::Exec("DELETE FROM vorna_fin.movimento_bancario");
+        testdb::Exec("DELETE FROM vorna_fin.recebimento_fatura WHERE id_recebimento_fatura = 5003");
+        testdb::Exec("DELETE FROM vorna_fin.historico_cancelamento_liquida");
+        Semeia(QString::fromUtf8(kRecebidos));
+        Lista();
+        VaiPara(c.documento);
+        if (c.tiraTitulo) ASSERT_TRUE(tela->Q_Recebimento.Locate("SEQUENCIAL_TITULO_RECEBER", 8001));
+        testdb::Corrida b("operador");
+        for (const char *sql : c.desfazB) b.Roda(QString::fromLatin1(sql));
+        dialogos.ClearMessages();
+        dialogos.Answer(ui::mrYes);
+        const bool esperou = b.ConfirmaQuandoEsperar(PQbackendPID(conexao), [&] {
+            if (c.tiraTitulo)
+                tela->SpeedButton2Click(tela->SpeedButton2);
+            else
+                tela->b_cancelarClick(tela->b_cancelar);
+        });
+        EXPECT_TRUE(esperou);
+        EXPECT_EQ(b.Erro(), "");
+        ASSERT_FALSE(dialogos.Messages().empty());
+        EXPECT_EQ(dialogos.Last().text, QString::fromUtf8("Esta liquidação não existe mais: ela já foi desfeita em outra "
+                                                          "estação. Nada foi desfeito."));
+        EXPECT_EQ(Conta("SELECT count(*) FROM vorna_fin.v_cancelamento_tit_receber"), c.cancelamentos);
+        // the other receipts are as they were
+        EXPECT_FALSE(Aberto(8006));
+        EXPECT_EQ(Aberto(8002), !c.tiraTitulo && QLatin1String(c.documento) == QLatin1String("DIVERSOS"));
+    }
+}
+
 TEST_F(Liquidados, NoAnswerChangesNothing) {
     Lista();
     VaiPara("DIVERSOS");

@@ -33,7 +33,8 @@ TEST_F(RecebimentoBanco, OneMovementAndAReceiptPerTitle) {
     BaixaBanco({8001, 8002, 8003});
     EXPECT_TRUE(fechou);
     EXPECT_EQ(documento, "DIVERSOS");
-    EXPECT_EQ(total, "1.808,10");
+    // net = gross + additions - discounts: 1.010,10 + 490,00 (2 % of 500,00 off) + 295,00 (5,00 rebate)
+    EXPECT_EQ(total, "1.795,10");
     auto mov = testdb::Rows("SELECT sequencial_movimento_bancario, sequencial_conta_corrente, data, codigo_historico,"
                             " codigo_especie_movimento, tipo, documento, origem, valor, codigo_empresa"
                             " FROM vorna_fin.movimento_bancario");
@@ -42,7 +43,7 @@ TEST_F(RecebimentoBanco, OneMovementAndAReceiptPerTitle) {
     for (const QVariant &x : mov[0]) v << x.toString();
     const QString chave = v.takeFirst();
     EXPECT_GE(chave.toLongLong(), 1000);
-    EXPECT_EQ(v.join("|"), "1|2026-12-26|21|DEP|C|DIVERSOS|R|1808.10|1");
+    EXPECT_EQ(v.join("|"), "1|2026-12-26|21|DEP|C|DIVERSOS|R|1795.10|1");
     auto rec = testdb::Rows("SELECT sequencial_titulo_receber, sequencial_movimento_bancario, valor_bruto, valor_liquido,"
                             " acrescimo1, desconto1, desconto2, conta_acrescimo1, conta_acrescimo2, codigo_tipo_baixa"
                             " FROM vorna_fin.recebimento_titulo ORDER BY 1");
@@ -64,6 +65,9 @@ TEST_F(RecebimentoBanco, OneMovementAndAReceiptPerTitle) {
                            .constData()),
               "3");
     EXPECT_EQ(Listados(), (QList<qint64>{8004, 8005}));
+    // the clerk is told
+    EXPECT_EQ(dialogos.Last().text, QString::fromUtf8("Liquidação efetuada com sucesso !"));
+    EXPECT_EQ(dialogos.Last().type, ui::mtInformation);
 }
 
 TEST_F(RecebimentoBanco, OneTitleTakesItsNumberAsDocument) {
@@ -194,11 +198,12 @@ TEST_F(RecebimentoBanco, ChangeAndRemoveATitle) {
             Clica(d->B_Grava);
         };
         b->b_modificaClick(b->b_modifica);
-        EXPECT_EQ(b->Label_Total->Caption(), "1.200,00");
+        // 900,00 and R-3's 300,00 less its 5,00 rebate
+        EXPECT_EQ(b->Label_Total->Caption(), "1.195,00");
         return true;
     });
     EXPECT_TRUE(fechou);
-    EXPECT_EQ(testdb::Scalar("SELECT valor FROM vorna_fin.movimento_bancario").toString(), "1200.00");
+    EXPECT_EQ(testdb::Scalar("SELECT valor FROM vorna_fin.movimento_bancario").toString(), "1195.00");
     auto rec = testdb::Rows("SELECT sequencial_titulo_receber, valor_bruto, valor_liquido FROM vorna_fin.recebimento_titulo"
                             " ORDER BY 1");
     ASSERT_EQ(rec.size(), 2);
@@ -210,3 +215,119 @@ TEST_F(RecebimentoBanco, ChangeAndRemoveATitle) {
 }
 
 } // namespace
+
+// Another station receiving some of the same titles at the same time (one
+// of them, or two in the other order): this receipt waits for it, then is
+// refused whole, naming the titles the other one settled.
+TEST_F(RecebimentoBanco, TwoStationsOnSharedTitlesReceiveEachOnce) {
+    struct Caso {
+        const char *titulosB;
+        const char *mensagem;
+    } casos[] = {{"8002", "Título(s) já liquidado(s): R-2 !"}, {"8003, 8001", "Título(s) já liquidado(s): R-1, R-3 !"}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.titulosB);
+        testdb::Exec("DELETE FROM vorna_fin.recebimento_titulo");
+        testdb::Exec("DELETE FROM vorna_fin.movimento_bancario");
+        testdb::Corrida b("operador");
+        RecebeNaEstacaoB(b, QString::fromLatin1(c.titulosB));
+        fechou = false;
+        const bool esperou = b.ConfirmaQuandoEsperar(PQbackendPID(conexao), [&] { BaixaBanco({8001, 8002, 8003}); });
+        EXPECT_TRUE(esperou);
+        EXPECT_EQ(b.Erro(), "");
+        EXPECT_FALSE(fechou);
+        EXPECT_EQ(dialogos.Last().text, QString::fromUtf8(c.mensagem));
+        // only the other station's movement and receipts
+        EXPECT_EQ(Conta("SELECT count(*) FROM vorna_fin.movimento_bancario WHERE sequencial_movimento_bancario <> 7900"), 0);
+        EXPECT_EQ(Conta("SELECT count(*) FROM vorna_fin.recebimento_titulo WHERE sequencial_movimento_bancario <> 7900"), 0);
+        EXPECT_EQ(RecebidosAlemDoValor(), "");
+    }
+}
+
+// The receipt tables themselves refuse a receipt that would take a title past
+// its value, also when the two receipts come from two stations at once.
+TEST_F(RecebimentoBanco, AReceiptPastTheTitlesValueIsRefused) {
+    const char *recebe[] = {
+        "INSERT INTO vorna_fin.recebimento_fatura (sequencial_titulo_receber, data, valor_bruto, valor_liquido,"
+        " codigo_tipo_baixa) VALUES (8004, DATE '2026-12-26', %1, %1, 51)",
+        "INSERT INTO vorna_fin.recebimento_titulo_cheque (id_recebimento_titulo_cheque, sequencial_titulo_receber,"
+        " codigo_tipo_baixa, valor_bruto, valor_liquido, data) VALUES (nextval('vorna_fin.sq_recebimento_titulo_cheque'),"
+        " 8004, 54, %1, %1, DATE '2026-12-26')",
+        "WITH m AS (INSERT INTO vorna_fin.movimento_bancario (sequencial_movimento_bancario, sequencial_conta_corrente,"
+        " data, codigo_historico, codigo_especie_movimento, tipo, valor, origem)"
+        " SELECT coalesce(max(sequencial_movimento_bancario), 7000) + 1, 1, DATE '2026-12-26', 21, 'DEP', 'C', %1, 'R'"
+        " FROM vorna_fin.movimento_bancario RETURNING sequencial_movimento_bancario)"
+        " INSERT INTO vorna_fin.recebimento_titulo (sequencial_movimento_bancario, sequencial_titulo_receber,"
+        " codigo_tipo_baixa, valor_bruto, valor_liquido, data) SELECT m.sequencial_movimento_bancario, 8004, 50, %1, %1,"
+        " DATE '2026-12-26' FROM m"};
+    auto aceita = [](const QString &sql) {
+        try {
+            testdb::Exec(sql);
+            return QString();
+        } catch (const std::exception &e) {
+            return QString::fromUtf8(e.what());
+        }
+    };
+    for (const char *primeiro : recebe)
+        for (const char *segundo : recebe) {
+            SCOPED_TRACE((QString::fromLatin1(primeiro).left(40) + " / " + QString::fromLatin1(segundo).left(40)).toStdString());
+            for (const char *t : {"recebimento_fatura WHERE sequencial_titulo_receber = 8004",
+                                  "recebimento_titulo_cheque", "recebimento_titulo", "movimento_bancario"})
+                testdb::Exec(QStringLiteral("DELETE FROM vorna_fin.") + QLatin1String(t));
+            // 150,00 of 200,00 and then 60,00 is refused; 50,00 settles it
+            EXPECT_EQ(aceita(QString::fromLatin1(primeiro).arg("150.00")), "");
+            EXPECT_TRUE(aceita(QString::fromLatin1(segundo).arg("60.00"))
+                            .contains(QString::fromUtf8("O título R-4 não pode ser recebido além do seu valor: "
+                                                        "recebido 210,00 de 200,00.")));
+            EXPECT_EQ(aceita(QString::fromLatin1(segundo).arg("50.00")), "");
+            EXPECT_FALSE(testdb::Scalar("SELECT data_baixa FROM vorna_fin.titulo_receber WHERE sequencial_titulo_receber = 8004")
+                             .isNull());
+            // a zero receipt (a total return) still passes
+            EXPECT_EQ(aceita(QString::fromLatin1(primeiro).arg("0")), "");
+        }
+    // two stations at once: the second waits for the first, then is refused
+    for (const char *t : {"recebimento_fatura WHERE sequencial_titulo_receber = 8004", "recebimento_titulo_cheque",
+                          "recebimento_titulo", "movimento_bancario"})
+        testdb::Exec(QStringLiteral("DELETE FROM vorna_fin.") + QLatin1String(t));
+    testdb::Corrida b("operador");
+    b.Roda(QString::fromLatin1(recebe[0]).arg("200.00"));
+    QString erro;
+    EXPECT_TRUE(b.ConfirmaQuandoEsperar(0, [&] { erro = aceita(QString::fromLatin1(recebe[1]).arg("200.00")); }));
+    EXPECT_TRUE(erro.contains("recebido 400,00 de 200,00")) << erro.toStdString();
+    EXPECT_EQ(RecebidosAlemDoValor(), "");
+}
+
+// Opening a title's receipt detail and leaving it without typing changes
+// nothing and asks nothing: the row's net already is its gross plus
+// additions less discounts (the percentage discount and the rebate).
+TEST_F(RecebimentoBanco, OpeningAReceiptDetailChangesNothing) {
+    QStringList antes, depois;
+    auto linhas = [this] {
+        return NaSessao("SELECT string_agg(sequencial_titulo_receber || ':' || valor_bruto || '/' || valor_liquido || '/'"
+                        " || acrescimo1 || '/' || desconto1 || '/' || desconto2, ' ' ORDER BY 1)"
+                        " FROM vorna_fin.work_recebimento");
+    };
+    QString inicial, final;
+    size_t mensagens = 0;
+    bool abriu = false;
+    BaixaBanco({8001, 8002, 8003}, [&](TF_Recebimento_Titulo_Banco *b) -> bool {
+        inicial = linhas();
+        for (qint64 t : {8001, 8002, 8003}) {
+            EXPECT_TRUE(tela->Q_Recebimento_Titulo.Locate("SEQUENCIAL_TITULO_RECEBER", t)) << t;
+            mensagens = dialogos.Messages().size();
+            aoDetalhe = [&](TF_Recebimento_Titulo_Banco_Detalhe *d) {
+                abriu = true;
+                Clica(d->B_Sair);
+            };
+            Clica(b->b_modifica);
+            EXPECT_TRUE(abriu) << t;
+            EXPECT_EQ(dialogos.Messages().size(), mensagens) << t << " " << dialogos.Last().text.toStdString();
+            EXPECT_FALSE(tela->Q_Recebimento_Titulo.UpdatesPending()) << t;
+        }
+        final = linhas();
+        EXPECT_EQ(b->Label_Total->Caption(), "1.795,10");
+        return false;
+    });
+    EXPECT_EQ(final, inicial);
+    EXPECT_EQ(inicial, "8001:1000.00/1010.10/10.10/0.00/0.00 8002:500.00/490.00/0.00/10.00/0.00 "
+                       "8003:300.00/295.00/0.00/0.00/5.00");
+}

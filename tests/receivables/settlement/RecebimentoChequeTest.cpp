@@ -61,17 +61,17 @@ TEST_F(RecebimentoCheque, ChequesMustAddUpToTheTitles) {
     struct Caso {
         const char *segundo;
         bool aceita;
-    } casos[] = {{"199.99", false}, {"200.00", true}};
+    } casos[] = {{"194.99", false}, {"195.00", true}};
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.segundo);
         dialogos.ClearMessages();
         BaixaCheque({8003}, [&](TF_Recebimento_Titulo_Cheque *r) {
             Cheque(r, "000101", "100.00");
-            EXPECT_EQ(prefilled, R("300.00"));
+            EXPECT_EQ(prefilled, R("295.00"));
             // one title takes any number of cheques
             EXPECT_TRUE(r->SpeedButton1->Enabled());
             Cheque(r, "000102", c.segundo);
-            EXPECT_EQ(r->lbTotalCheque->Caption(), c.aceita ? "300,00" : "299,99");
+            EXPECT_EQ(r->lbTotalCheque->Caption(), c.aceita ? "295,00" : "294,99");
             Clica(r->B_OK);
             fechou = r->ModalResult() == ui::mrOk;
             // the cheques are in the settlement's transaction, not committed
@@ -97,9 +97,9 @@ TEST_F(RecebimentoCheque, ChequesMustAddUpToTheTitles) {
     ASSERT_EQ(cheques.size(), 2);
     QStringList v;
     for (const QVariant &x : cheques[1]) v << x.toString();
-    EXPECT_EQ(v.join("|"), "000102|200.00|10|1|1|902|2027-01-30|2026-12-26|1");
+    EXPECT_EQ(v.join("|"), "000102|195.00|10|1|1|902|2027-01-30|2026-12-26|1");
     EXPECT_EQ(Conta("SELECT count(*) FROM vorna_fin.recebimento_titulo_cheque WHERE sequencial_titulo_receber = 8003"
-                    " AND valor_liquido = 300"),
+                    " AND valor_liquido = 295"),
               1);
     EXPECT_EQ(Conta("SELECT count(*) FROM vorna_fin.link_recebimento_cheque"), 2);
     EXPECT_EQ(testdb::Scalar("SELECT codigo_tipo_baixa FROM vorna_fin.titulo_receber WHERE sequencial_titulo_receber = 8003")
@@ -110,13 +110,13 @@ TEST_F(RecebimentoCheque, ChequesMustAddUpToTheTitles) {
 TEST_F(RecebimentoCheque, SeveralTitlesTakeOneChequeLinkedToEach) {
     BaixaCheque({8001, 8002}, [&](TF_Recebimento_Titulo_Cheque *r) {
         Cheque(r, "000201", "");
-        EXPECT_EQ(prefilled, R("1508.10"));
+        EXPECT_EQ(prefilled, R("1500.10"));
         EXPECT_FALSE(r->SpeedButton1->Enabled());
         Clica(r->B_OK);
         fechou = r->ModalResult() == ui::mrOk;
     });
     EXPECT_TRUE(fechou);
-    EXPECT_EQ(Conta("SELECT count(*) FROM vorna_fin.cheque_pre WHERE valor = 1508.10"), 1);
+    EXPECT_EQ(Conta("SELECT count(*) FROM vorna_fin.cheque_pre WHERE valor = 1500.10"), 1);
     EXPECT_EQ(Conta("SELECT count(DISTINCT l.id_recebimento_titulo_cheque) FROM vorna_fin.link_recebimento_cheque l"
                     "  JOIN vorna_fin.recebimento_titulo_cheque r USING (id_recebimento_titulo_cheque)"
                     " WHERE r.sequencial_titulo_receber IN (8001, 8002)"),
@@ -258,6 +258,28 @@ TEST_F(RecebimentoCheque, TypedLineAndNoSettings) {
     EXPECT_EQ(lido, "000321|765432");
     EXPECT_EQ(Conta("SELECT count(*) FROM vorna_fin.cheque_pre"), 0);
     qunsetenv("ClientName");
+}
+
+// Another station receiving the same title by bank at the same time: the
+// cheque receipt waits for it, then is refused; no cheque receipt is kept.
+TEST_F(RecebimentoCheque, TitleReceivedByAnotherStationMeanwhileIsRefused) {
+    testdb::Corrida b("operador");
+    RecebeNaEstacaoB(b, "8003");
+    const bool esperou = b.ConfirmaQuandoEsperar(PQbackendPID(conexao), [&] {
+        BaixaCheque({8002, 8003}, [&](TF_Recebimento_Titulo_Cheque *r) {
+            Cheque(r, "000301", "");
+            Clica(r->B_OK);
+            fechou = r->ModalResult() == ui::mrOk;
+            if (!fechou) Clica(r->B_Cancela);
+        });
+    });
+    EXPECT_TRUE(esperou);
+    EXPECT_EQ(b.Erro(), "");
+    EXPECT_FALSE(fechou);
+    EXPECT_TRUE(Disse("Título(s) já liquidado(s): R-3 !"));
+    EXPECT_EQ(Conta("SELECT count(*) FROM vorna_fin.recebimento_titulo_cheque"), 0);
+    EXPECT_EQ(Conta("SELECT count(*) FROM vorna_fin.cheque_pre"), 0);
+    EXPECT_EQ(RecebidosAlemDoValor(), "");
 }
 
 TEST(PartesCMC7, PositionsOfACleanedLine) {

@@ -101,6 +101,28 @@ TEST_F(Parcelas, ADuplicateStopsBeforeAnyCopy) {
     EXPECT_EQ(tela->v_new_sequencial, 0);
 }
 
+// A title without an original due date: a clear refusal, nothing written,
+// whether the list shows it without one or another station cleared it.
+TEST_F(Parcelas, NoOriginalDueDateIsRefusedAndWritesNothing) {
+    const int antes = Conta("SELECT count(*) FROM vorna_fin.titulo_receber");
+    for (bool naLista : {false, true}) {
+        SCOPED_TRACE(naLista);
+        testdb::Exec("UPDATE vorna_fin.titulo_receber SET data_vencimento_original = NULL WHERE sequencial_titulo_receber = 70");
+        if (naLista) {
+            Pesquisa(true, true, true);
+            ASSERT_TRUE(lista->Q_Titulo_Receber->Locate("CHAVE", 70));
+        }
+        EXPECT_THROW(Ok("2"), data::EAbort);
+        EXPECT_EQ(dlg->Last().text, QString::fromUtf8("O título não tem vencimento original: informe o \"Vencimento "
+                                                      "Original\" antes de gerar as parcelas !"));
+        EXPECT_EQ(dlg->Last().type, mtError);
+        for (const auto &m : dlg->Messages()) EXPECT_FALSE(m.text.contains("invalid input syntax")) << m.text.toStdString();
+        EXPECT_EQ(Conta("SELECT count(*) FROM vorna_fin.titulo_receber"), antes);
+        EXPECT_EQ(Lista33(), 0);
+        EXPECT_EQ(tela->v_new_sequencial, 0);
+    }
+}
+
 TEST_F(Parcelas, CountAndDaysMustBeWholeNumbers) {
     const int antes = Conta("SELECT count(*) FROM vorna_fin.titulo_receber");
     const struct {

@@ -57,34 +57,34 @@ TEST(gbBancos, TodosOsBancos) {
         const char *banco, *nome;
         QString ag, nn, cart, esp, uso;
     } casos[] = {
-        {"001", "Banco do Brasil SA", "0057-1/01234567-8", "00000001234", "09", "DM", ""},
+        {"001", "Banco do Brasil SA", "0057-1/01234567-8", "00000001234-D", "09", "DM", ""},
         {"004", "BANCO DO NORDESTE", "0057-1/1234567-8", "0001234-D", "09", "DM", ""},
         {"021", "BANESTES", "0057/00001234567-8", "00001234-D", "09", "DM", ""},
         {"033", "Santander", "0057/1234567", "0001234-D", "009", "DM", ""},
         {"094", "Banco FINAXIS", "0057-1/1234567-8", "0000001234-D", "09", "DM", ""},
         {"104", "Caixa Econ. Federal", "0057/234567-8", "00000000000001234-D", "09", "DM", ""},
-        {"212", " Banco Original S/A", "00057/012345678", "00571/009/0000001234-D", "009", "DM", ""},
+        {"212", " Banco Original S/A", "00571/012345678", "00571/009/0000001234-D", "009", "DM", ""},
         {"224", "BANCO FIBRA", "0057/0012345678", "0057/009/0000001234-D", "009", "DM", ""},
         {"237", "BRADESCO S.A.", "0057-1/1234567-8", "09/00000001234-D", "09", "DM", ""},
-        {"246", "ABC do Brasil", "00057/012345678", "00571/009/0000001234-D", "009", "DM", ""},
+        {"246", "ABC do Brasil", "00571/012345678", "00571/009/0000001234-D", "009", "DM", ""},
         {"275", "Banco Real S.A.", "0057/0012345-6", "000000000001234-D", "9", "", ""},
-        {"329", "QI SCD", "0057/1234567-8", "00000001234-D", "009", "DM", ""},
-        {"341", "Banco Itaú S.A.", "0057/34567-8", "009/00001234-D", "009", "DM", ""},
+        {"329", "QI SCD", "0057-1/0012345-6", "00000001234-D", "009", "DM", ""},
+        {"341", "Banco Itaú S.A.", "0057/12345-7", "009/00001234-D", "009", "DM", ""},
         {"347", "SUDAMERIS", "0057.1234567." + m347, "0000000001234", "09", "01", ""},
         {"356", "Banco Real ABN AMRO", "0057/0012345-" + m356, "0001234", "09", "DM", ""},
         {"399", "HSBC", "0057/12345-06", "0000001234-D", "09", "", ""},
         {"409", "UNIBANCO", "0057-1/234567-8", "1/0000001234D/S", "09 ", "DM", ""},
         {"422", "Banco Safra", "00057/01234567-8", "00001234-D", "09", "DM", ""},
         {"453", "BANCO RURAL", "0057 03.0012345-6", "0001234-D", "CV", "DM", "0000000000"},
-        {"457", "UY3", "0057-1/1234567-8", "09/00000001234-D", "09", "DM", ""},
+        {"457", "UY3", "0057-1/0012345-6", "09/00000001234-D", "09", "DM", ""},
         {"479", "Bank Boston", "0057/1234567", "          1234-D", "09 ", "DM", ""},
         {"604", "BANCO INDUSTRIAL DO BRASIL", "00571/012345678", "00571/009/0000001234-D", "009", "DM", ""},
         {"643", "Banco Pine S/A", "0057/1234567", "0057/009/0000001234D", "009", "DM", ""},
         {"653", "Banco Indusval S. A. - Voiter", "0057/001234567-8", "00001234", "009", "DM", ""},
         {"707", "DAYCOVAL", "0057-1/1234567-8", "00571/009/0000001234-D", "009", "DM", ""},
         {"745", "CITIBANK", "0057/000123456", "0000001234-D", "09", "DM", ""},
-        {"748", "SICREDI", "0057.05.34567", "12/000034-D", "009", "DM", ""},
-        {"756", "SICOOB", "0057/2345678", "0001234", "9", "DM", ""},
+        {"748", "SICREDI", "0057.05.34567", "00/001234-D", "009", "DM", ""},
+        {"756", "SICOOB", "0057/2345678", "0001234-D", "9", "DM", ""},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.banco);
@@ -425,4 +425,35 @@ TEST(gbBancos, CampoNaoNumericoNomeiaBancoECampo) {
     Preenche(t, "104");
     t.NossoNumero = "";
     EXPECT_EQ(t.DigitoNossoNumero(), gbModulo11("00000000000000000", 9, false));
+}
+
+// Banco do Brasil's slip-number digit: weights 9 down to 2 from the right and
+// the remainder itself, 10 written "X"; the eleven-digit number (agreements of
+// six digits) printed with it.
+TEST(gbBancos, BancoDoBrasilDigitoX) {
+    struct Caso {
+        const char *nn, *digito;
+    } casos[] = {
+        {"05009401448", "1"}, // the bank's published example
+        {"00000000006", "X"}, // 6 x 9 = 54, remainder 10
+        {"00000000014", "0"}, // 1 x 8 + 4 x 9 = 44, remainder 0
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nn);
+        TgbTitulo t;
+        Preenche(t, "001");
+        t.Cedente.CodigoConvenio = "050094";
+        t.NossoNumero = c.nn;
+        EXPECT_EQ(t.DigitoNossoNumero(), c.digito);
+        EXPECT_EQ(Formata(t).nn, QString(c.nn) + "-" + c.digito);
+    }
+    // The seventeen-digit number of a seven-digit agreement carries no digit
+    // unless the account asks for it.
+    TgbTitulo t;
+    Preenche(t, "001");
+    t.Cedente.CodigoConvenio = "1234567";
+    t.NossoNumero = "12345670000000006";
+    EXPECT_EQ(Formata(t).nn, "12345670000000006");
+    t.Cedente.ContaBancaria.ImprimirDigitoBoleto = 1;
+    EXPECT_EQ(Formata(t).nn, "12345670000000006-" + t.DigitoNossoNumero());
 }

@@ -66,7 +66,12 @@ TEST(gbBoleto, CaixasPorBanco) {
         {"341", "341-7", "Local de Pagamento (ATÉ O VENCIMENTO PAGUE PREFERENCIALMENTE NO ITAU)"},
         {"399", "399-9", "Local de Pagamento (Pagar preferencialmente em agência do HSBC)"},
         {"409", "409-0", "Local de Pagamento: Até o vencimento pagável em qualquer Banco."},
-        {"094", "094-1", "Local de Pagamento (Pagável preferencialmente em qualquer Agência Banco FINAXIS)"},
+        {"094", "094-9", "Local de Pagamento (Pagável preferencialmente em qualquer Agência Banco FINAXIS)"},
+        // Remainder 1 of the bank code's rule: Caixa's own "104-0"; no other
+        // convention is published for 457 and 653, which print 0 as well.
+        {"104", "104-0", "Local de Pagamento"},
+        {"457", "457-0", "Agência UY3)"},
+        {"653", "653-0", "Voiter)"},
         {"748", "748-X", "SICREDI)"},
         {"329", "329-8", "Local de Pagamento"},
         {"237", "237-2", "Local de Pagamento (Pagável preferencialmente em qualquer Agência BRADESCO S.A.)"},
@@ -126,7 +131,7 @@ TEST(gbBoleto, InstrucoesEResponsabilidade) {
     EXPECT_EQ(gbLinhasInstrucao(t),
               (QStringList{"Não receber após 30 dias",
                            "Titulo cedido fiduciariamente, não pagar diretamente a Frigorífico Modelo Ltda",
-                           "Frigorífico Modelo Ltda CNPJ: 11222333000181", "Rua A, 5 - 74000000 Centro Goiânia GO"}));
+                           "Frigorífico Modelo Ltda CNPJ: 11.222.333/0001-81", "Rua A, 5 - 74000000 Centro Goiânia GO"}));
 
     // The PDF prints the lines it hands back, and the responsibility caption.
     t.Cedente.ContaBancaria.BoletoResponsabilidade = "S";
@@ -428,4 +433,66 @@ TEST(gbBoleto, LogosDaInstalacao) {
     EXPECT_EQ(h.texto.count("HSBC"), 2 + 2); // the name beside each logo, and the captions
     EXPECT_EQ(Imagens(h.arquivo), 3);
     QFile::remove(h.arquivo);
+}
+
+// Every taxpayer number prints through its own mask, whatever padding the
+// stored number carries.
+TEST(gbBoleto, InscricaoComSuaMascara) {
+    struct Caso {
+        TTipoInscricao tipo;
+        const char *numero, *impresso;
+    } casos[] = {
+        {tiPessoaJuridica, "27865757000102", "CNPJ: 27.865.757/0001-02"},
+        {tiPessoaJuridica, "027865757000102", "CNPJ: 27.865.757/0001-02"}, // padded to 15
+        {tiPessoaJuridica, "27.865.757/0001-02", "CNPJ: 27.865.757/0001-02"},
+        {tiPessoaJuridica, "1222333000181", "CNPJ: 01.222.333/0001-81"}, // its leading zero lost
+        {tiPessoaJuridica, "12ABC34501DE35", "CNPJ: 12.ABC.345/01DE-35"}, // letters of the new CNPJ
+        {tiPessoaFisica, "11144477735", "CPF: 111.444.777-35"},
+        {tiPessoaFisica, "000011144477735", "CPF: 111.444.777-35"},
+        {tiPessoaFisica, "111.444.777-35", "CPF: 111.444.777-35"},
+        {tiOutro, "00123", "00123"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.numero);
+        EXPECT_EQ(gbFormatarInscricao(c.tipo, c.numero), c.impresso);
+    }
+}
+
+TEST(gbBoleto, LinhaDoEnderecoSemSobras) {
+    struct Caso {
+        const char *rua, *numero, *complemento, *linha;
+    } casos[] = {
+        {"Rua Dom Pedro II, 1200", "", "", "Rua Dom Pedro II, 1200"}, // the number already in the street
+        {"Rua das Flores", "10", "", "Rua das Flores, 10"},
+        {"Rua das Flores", "10", "Sala 2", "Rua das Flores, 10   Sala 2"},
+        {"Rua das Flores", "", "Fundos", "Rua das Flores   Fundos"},
+    };
+    for (const auto &c : casos) {
+        TgbEndereco e;
+        e.Rua = c.rua;
+        e.Numero = c.numero;
+        e.Complemento = c.complemento;
+        EXPECT_EQ(gbLinhaEndereco(e), c.linha);
+    }
+}
+
+// The payer's box as a run fills it (the CNPJ padded to 15 digits, the number
+// inside the street), the beneficiary's CNPJ of correspondent 637, and the
+// processing date the slip was built with (the run takes it from the server).
+TEST(gbBoleto, PagadorBeneficiarioEDataDeProcessamento) {
+    TgbTitulo t;
+    Slip(t, "237");
+    t.Sacado.NumeroCPFCGC = "027865757000102";
+    t.Sacado.Endereco.Rua = "Rua Dom Pedro II, 1200";
+    t.Sacado.Endereco.Numero = "";
+    t.Cedente.ContaBancaria.BancoCorrespondente = "637";
+    t.Cedente.NumeroCPFCGC = "011222333000181";
+    const Pdf pdf = Gera(t);
+    EXPECT_TRUE(pdf.texto.contains("CNPJ: 27.865.757/0001-02")) << pdf.texto.toStdString();
+    EXPECT_FALSE(pdf.texto.contains("02.786.575"));
+    EXPECT_TRUE(pdf.texto.contains("RUA DOM PEDRO II, 1200 ")) << pdf.texto.toStdString();
+    EXPECT_FALSE(pdf.texto.contains("1200,"));
+    EXPECT_TRUE(pdf.texto.contains("CNPJ: 11.222.333/0001-81"));
+    EXPECT_TRUE(pdf.texto.contains("20/12/2026"));
+    QFile::remove(pdf.arquivo);
 }

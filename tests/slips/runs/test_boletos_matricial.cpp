@@ -51,12 +51,21 @@ protected:
     std::unique_ptr<TRDprint> impressora;
 };
 
+// The day the demo gave its titles: the server's date, which the slips print
+// from the rows (the workstation's date may be another).
+QDate DiaDoServidor() {
+    return QDate::fromString(testdb::Scalar("SELECT data_emissao FROM vorna_fin.titulo_receber "
+                                            "WHERE sequencial_titulo_receber = 9241")
+                                 .toString(),
+                             Qt::ISODate);
+}
+
 const QString kNaoGravados = "9241=.- 9242=.- 9243=.-";
 const QString kGravados = "9241=1000I 9242=1001I 9243=1002I";
 
 TEST_F(BoletosMatricial, CadaFormularioNoDispositivo) {
-    const QString hoje = QDate::currentDate().toString("dd/MM/yyyy");
-    const QString vence = QDate::currentDate().addDays(20).toString("dd/MM/yyyy");
+    const QString hoje = DiaDoServidor().toString("dd/MM/yyyy");
+    const QString vence = DiaDoServidor().addDays(20).toString("dd/MM/yyyy");
     struct Campo {
         int linha, coluna;
         QString texto;
@@ -81,7 +90,7 @@ TEST_F(BoletosMatricial, CadaFormularioNoDispositivo) {
           {16, 6, "Rua Dom Pedro II, 1200 - Centro"}, {17, 6, "78700-100 - Rondonópolis"}, {17, 76, "9201/"}}},
         {"Bradesco", ImprimeBoletosNotaSaidaBradesco, "\x1b" "2" "\x1b" "M", 24, 82,
          {{1, 68, vence}, {2, 1, "Rondonópolis"}, {5, 1, hoje}, {5, 13, "MT-9241"}, {5, 43, hoje},
-          {6, 68, "123.456,78"}, {8, 1, "R$ 2.469,14"}, {8, 23, QDate::currentDate().addDays(10).toString("dd/MM/yyyy")},
+          {6, 68, "123.456,78"}, {8, 1, "R$ 2.469,14"}, {8, 23, DiaDoServidor().addDays(10).toString("dd/MM/yyyy")},
           {8, 35, "R$ 1,25"}, {10, 1, "1.000"}, {11, 1, "CNPJ cedente: "}, {12, 1, "PROTESTAR 05 DIAS APÓS O VENCIMENTO"},
           {14, 1, "Após o vencimento cobrar mora diária"}, {15, 5, "Açougue Pantanal Ltda - 27.865.757/0001-02"},
           {16, 5, "Rua Dom Pedro II, 1200 - Centro"}, {17, 5, "78700-100 - Rondonópolis - MT"}, {17, 73, "9201/"}}},
@@ -131,7 +140,7 @@ TEST_F(BoletosMatricial, NumerosEmOrdemTaxaAdicionalENegrito) {
     EXPECT_EQ(Em(3, 13, 1, 40).trimmed(), "Taxa Adicional: 2,50");
     // The due date in bold and 12 per inch.
     const QByteArray bytes = impressora->Impressora().Bytes();
-    const QByteArray vence = QDate::currentDate().addDays(20).toString("dd/MM/yyyy").toLatin1();
+    const QByteArray vence = DiaDoServidor().addDays(20).toString("dd/MM/yyyy").toLatin1();
     EXPECT_TRUE(bytes.contains("\x1b" "E" "\x1b" "M" + vence + "\x1b" "M" "\x1b" "F"));
 }
 

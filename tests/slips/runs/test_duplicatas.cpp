@@ -2,6 +2,7 @@
 // to the printer's device or queue, Lurivalda's bills laid out on the form's
 // matrix-printer component, on the demo invoices and titles 9251-9255; a
 // bill is marked printed ("G" to "I") only once the printer took it.
+#include "slips/SlipsFixture.h"
 #include "slips/runs/ImpressoraTeste.h"
 #include "slips/runs/U_Duplicatas.h"
 
@@ -11,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -48,6 +50,15 @@ protected:
     std::unique_ptr<TF_Duplicata> form;
 };
 
+// The day the demo gave its titles: the server's date, which the bills print
+// from the rows (the workstation's date may be another).
+QDate DiaDoServidor() {
+    return QDate::fromString(testdb::Scalar("SELECT data_emissao FROM vorna_fin.titulo_receber "
+                                            "WHERE sequencial_titulo_receber = 9251")
+                                 .toString(),
+                             Qt::ISODate);
+}
+
 QString B(int n) { return QString(n, ' '); }
 
 TEST_F(Duplicatas, OvalstrandByteAByte) {
@@ -59,12 +70,12 @@ TEST_F(Duplicatas, OvalstrandByteAByte) {
     ASSERT_EQ(linhas.size(), 2 * 36 + 2); // two blocks, the closing line, the last line end
     EXPECT_EQ(linhas.last(), "");
     EXPECT_EQ(linhas[72], "\x1b\x12");
-    const QString hoje = QDate::currentDate().toString("dd/MM/yyyy");
+    const QString hoje = DiaDoServidor().toString("dd/MM/yyyy");
     const struct {
         int bloco;
         QString titulo, valor, vencimento;
-    } blocos[] = {{0, "7851/1", "987.654,32", QDate::currentDate().addDays(30).toString("dd/MM/yyyy")},
-                  {1, "7851/2", "1.250,00", QDate::currentDate().addDays(60).toString("dd/MM/yyyy")}};
+    } blocos[] = {{0, "7851/1", "987.654,32", DiaDoServidor().addDays(30).toString("dd/MM/yyyy")},
+                  {1, "7851/2", "1.250,00", DiaDoServidor().addDays(60).toString("dd/MM/yyyy")}};
     for (const auto &b : blocos) {
         SCOPED_TRACE(b.bloco);
         const QStringList l = linhas.mid(36 * b.bloco, 36);
@@ -149,7 +160,7 @@ TEST_F(Duplicatas, LurivaldaCampoACampo) {
     Chaves(2, {9253});
     ImpressaoDuplicataLurivalda(*form);
     EXPECT_EQ(Situacoes(), "9251=G 9252=G 9253=I 9254=G 9255=G");
-    const QDate hoje = QDate::currentDate();
+    const QDate hoje = DiaDoServidor();
     QString mes = MesPorExtenso(hoje.month());
     for (QChar &ch : mes)
         if (ch >= 'a' && ch <= 'z') ch = ch.toUpper(); // capitals of a to z only
@@ -224,6 +235,37 @@ TEST_F(Duplicatas, LurivaldaPropriedadeCondicoesVaziasESetupCancelado) {
     ImpressaoDuplicataLurivalda(*form);
     EXPECT_EQ(Situacoes(), "9251=G 9252=G 9253=G 9254=G 9255=G");
     EXPECT_FALSE(form->RDprint.Aberto());
+}
+
+// Bills sent to a PDF file: every bill of the run is a page of the file and
+// all are marked; a run that stops at a bill leaves no file and marks none of
+// the file's bills.
+TEST_F(Duplicatas, LurivaldaEmPdfGuardaTodasAsDuplicatasOuNenhuma) {
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("duplicatas.pdf");
+    qputenv("ERP_IMPRESSORA_MATRICIAL", pdf.toUtf8());
+    form->CondicoesPerguntadas = true;
+    Chaves(2, {9253, 9254, 9255});
+    ImpressaoDuplicataLurivalda(*form);
+    EXPECT_EQ(Situacoes(), "9251=G 9252=G 9253=I 9254=I 9255=I");
+    const QString info = slipstest::Executa("pdfinfo", {pdf});
+    EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+3\\b"))) << info.toStdString();
+    const QString texto = slipstest::Executa("pdftotext", {"-layout", pdf, "-"});
+    for (const char *numero : {"7853/1", "7853/2", "PDV-9255"})
+        EXPECT_TRUE(texto.contains(QLatin1String(numero))) << numero;
+    // nothing of the run is left in the private folder
+    EXPECT_FALSE(QFile::exists(os::CaminhoTemporarioPrivado("duplicata-9253.pdf")));
+
+    // a bill that cannot be printed stops the run: no file, none marked
+    testdb::Exec("UPDATE vorna_fin.titulo_receber SET situacao_duplicata = 'G' WHERE sequencial_titulo_receber >= 9251");
+    testdb::Exec("INSERT INTO vorna_fin.cliente (codigo_cliente, razao_social, tipo_pessoa, cgc)"
+                 " VALUES (9299, 'Sem Documento', 'J', 'ISENTO')");
+    testdb::Exec("UPDATE vorna_fin.titulo_receber SET codigo_cliente = 9299 WHERE sequencial_titulo_receber = 9255");
+    QFile::remove(pdf);
+    Chaves(2, {9253, 9254, 9255});
+    EXPECT_THROW(ImpressaoDuplicataLurivalda(*form), data::Exception);
+    EXPECT_EQ(Situacoes(), "9251=G 9252=G 9253=G 9254=G 9255=G");
+    EXPECT_FALSE(QFile::exists(pdf));
 }
 
 TEST_F(Duplicatas, LurivaldaDocumentoSemDigitosEMascaras) {

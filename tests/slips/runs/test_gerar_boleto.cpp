@@ -10,6 +10,7 @@
 #include "frame/forms/Extenso.h"
 #include "platform/os/Shell.h"
 #include "platform/ui/ScriptedDialogs.h"
+#include "support/Corrida.h"
 
 #include <QFileInfo>
 #include <QProcess>
@@ -171,6 +172,32 @@ TEST_F(RodadaBoletos, GuardadoReaproveitadoSemNumerar) {
     testdb::Exec("UPDATE vorna_fin.titulo_receber SET supplier_codigo_autorizacao = 'AUT1' WHERE sequencial_titulo_receber = 8301");
     ASSERT_TRUE(Gera(true));
     EXPECT_EQ(Guardados(8301), 2);
+}
+
+// Two runs over one title at once: the second waits for the first to store
+// its slip, then hands out that one; the title keeps one stored slip and one
+// number.
+TEST_F(RodadaBoletos, DuasRodadasAoMesmoTempoGuardamUmBoleto) {
+    // a real slip to copy: the one of title 8302
+    Titulos({8302});
+    ASSERT_TRUE(Gera(true));
+    const int numero = testdb::Scalar("SELECT numero_boleto FROM vorna_fin.banco WHERE codigo_banco = 341").toInt();
+    // the other station's run, storing 8301's slip under the title's slip lock
+    testdb::Corrida b("operador");
+    b.Roda("SELECT pkg_titulo_receber.boleto_trava(8301, true)");
+    b.Roda("INSERT INTO vorna_fin.titulo_receber_boleto (sequencial_titulo_receber, nome_arquivo, boleto_impresso,"
+           " usuario_criacao, data_criacao, origem, valor_boleto)"
+           " SELECT 8301, 'EstacaoB.pdf', boleto_impresso, 'OPERADOR', localtimestamp(0), 'M', 1500"
+           "   FROM vorna_fin.titulo_receber_boleto WHERE sequencial_titulo_receber = 8302");
+    Titulos({8301});
+    bool ok = false;
+    const bool esperou = b.ConfirmaQuandoEsperar(PQbackendPID(host), [&] { ok = Gera(false); });
+    EXPECT_TRUE(esperou);
+    EXPECT_EQ(b.Erro(), "");
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(Guardados(8301), 1);
+    EXPECT_EQ(testdb::Scalar("SELECT numero_boleto FROM vorna_fin.banco WHERE codigo_banco = 341").toInt(), numero);
+    EXPECT_EQ(tela->BoletosDaExecucao().size(), 1);
 }
 
 // Two titles: each numbered in turn, each slip of its own (nothing of the

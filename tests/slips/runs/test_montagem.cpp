@@ -54,6 +54,7 @@ QVariantMap Linha() {
 
 TContextoBoleto Contexto() {
     TContextoBoleto c;
+    c.DataProcessamento = QDate(2026, 12, 21);
     c.DadosCedente = {{"CEDENTE", "Frigorífico Modelo Ltda"}, {"CGC", "12.345.678/0001-95"},
                       {"ENDERECO", "Av. Industrial, 500"},     {"CEP", "13000000"},
                       {"BAIRRO", "Distrito"},                  {"CIDADE", "Campinas"},
@@ -94,6 +95,7 @@ TEST(MontarBoleto, TituloSimples) {
     EXPECT_EQ(t.LocalPagamento, "APÓS O VENCIMENTO PAGUE SOMENTE NO ITAÚ"); // none given, at bank 341
     EXPECT_EQ(t.NumeroDocumento, NomeArquivoValido("NF/123"));
     EXPECT_EQ(t.NossoNumero, "12345678");
+    EXPECT_EQ(t.DataProcessamento, QDate(2026, 12, 21)); // the run's day, not the workstation's
     EXPECT_EQ(t.Carteira, "109");
     EXPECT_EQ(t.EspecieDocumento, edDuplicataMercantil);
     EXPECT_EQ(t.ValorDocumento, data::Currency::Parse("1000"));
