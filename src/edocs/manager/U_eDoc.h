@@ -64,6 +64,10 @@ public:
 
     TTipoConexao FtipoConexao = tcBDE;
     bool utilizaSistemaMonitoramento = false, utilizaIntegracaoSafeTrace = false;
+    // the company sends its trips to monitoring through the trip-monitoring
+    // screen (a layout other than the XML one): "Monitoramento" runs
+    // enviarMonitoramentoViagem on the manifests of the selection
+    bool utilizaMonitoramentoTrafegus = false;
     bool vPermiteContigenciaFSDA = true;
     bool FSemControle = false;
     int vParametroDataFaturamento = 0;

@@ -119,7 +119,15 @@ void TF_eDoc::lerIntegracoesEmpresa(qint64 empresa) {
                                                                      " AND INTEGRA_SAFE_TRACE = 1"),
                                                       v)
                                       .isNull();
-    if (BtnMonitoramento) BtnMonitoramento->SetEnabled(utilizaSistemaMonitoramento);
+    // the trip monitoring of another layout goes through the trip-monitoring screen (Trafegus)
+    utilizaMonitoramentoTrafegus =
+        !Banco()
+             ->ExecuteScalar(QStringLiteral("SELECT 1 FROM VORNA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = $1\n"
+                                            "   AND UTILIZA_MONITORAMENTO_VIAGEM = 1\n"
+                                            "   AND COALESCE(UPPER(LAYOUT_INTEGRACAO), ' ') <> 'R'"),
+                             v)
+             .isNull();
+    if (BtnMonitoramento) BtnMonitoramento->SetEnabled(utilizaSistemaMonitoramento || utilizaMonitoramentoTrafegus);
 }
 
 void TF_eDoc::BtnMonitoramentoClick(TObject *) {
@@ -134,7 +142,19 @@ void TF_eDoc::BtnMonitoramentoClick(TObject *) {
     } else {
         selecionarNFe();
     }
-    enviarXMLViagemRomaneios();
+    if (utilizaSistemaMonitoramento) enviarXMLViagemRomaneios();
+    if (utilizaMonitoramentoTrafegus) {
+        // the manifests of the selected invoices
+        LimpaClausulaIn(14);
+        Banco()->Execute(QStringLiteral(
+            "INSERT INTO VORNA.CLAUSULA_IN (CHAVE, NUMERO)\n"
+            "SELECT DISTINCT 14, S.SEQUENCIAL_ROMANEIO FROM VORNA_MAT.NOTA_SAIDA S\n"
+            "  JOIN VORNA_NFE.NOTA_FISCAL N\n"
+            "    ON N.ID_NOTA_FISCAL = S.ID_NOTA_FISCAL OR N.SEQUENCIAL_NOTA_SAIDA = S.SEQUENCIAL_NOTA_SAIDA\n"
+            " WHERE N.ID_NOTA_FISCAL IN (SELECT NUMERO FROM VORNA.CLAUSULA_IN WHERE CHAVE = 1)\n"
+            "   AND S.SEQUENCIAL_ROMANEIO IS NOT NULL"));
+        enviarMonitoramentoViagem();
+    }
 }
 
 void TF_eDoc::enviarXMLViagemRomaneios() {

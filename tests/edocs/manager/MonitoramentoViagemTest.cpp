@@ -3,6 +3,7 @@
 // logged while the next is sent, a manifest with an invoice still pending.
 #include "edocs/manager/U_eDoc.h"
 #include "frame/U_Rotinas_Banco.h"
+#include "platform/ui/ScriptedDialogs.h"
 #include "integrations/tripmonitor/TrafegusFixture.h"
 
 #include <QApplication>
@@ -58,6 +59,27 @@ TEST_F(EnvioViagem, ASentTripIsAGreenLineWithTheScreensReply) {
     EXPECT_EQ(manager->RichProgresso->LineColor(3), clGreen);
     // the screen worked hidden
     for (QWidget *w : QApplication::topLevelWidgets()) EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
+}
+
+// "Monitoramento" of a company whose trips go to Trafegus: the manifests of
+// the ticked invoices are sent through the hidden trip-monitoring screen.
+TEST_F(EnvioViagem, TheMonitoringButtonSendsTheSelectedInvoicesManifests) {
+    TudoConhecido();
+    LimpaClausulaIn(14);
+    manager->lerIntegracoesEmpresa(1);
+    ASSERT_TRUE(manager->BtnMonitoramento->Enabled());
+    ASSERT_TRUE(manager->utilizaMonitoramentoTrafegus);
+    const QVariant nota = testdb::Scalar("SELECT min(sequencial_nota_saida) FROM vorna_mat.nota_saida"
+                                         " WHERE sequencial_romaneio = 700");
+    manager->NFeMarcadas = {nota.toLongLong()};
+    ScriptedDialogs dlg;
+    dlg.Answer(mrYes);
+    manager->BtnMonitoramento->Click();
+    EXPECT_EQ(dlg.Last().text, "Confirma o envio do XML Viagem para Monitoramento?");
+    EXPECT_EQ(Pedidos().value(4), "POST /trafegus/viagem");
+    EXPECT_EQ(Estado(), "2/880001");
+    EXPECT_EQ(Log().value(0), "Iniciando Integração Trafegus");
+    EXPECT_TRUE(Log().contains("Envio da Integração da Viagem Concluída!"));
 }
 
 TEST_F(EnvioViagem, ARefusedTripIsARedErrorLine) {

@@ -660,8 +660,14 @@ TEST_F(PassosExternos, TheMonitoringButtonAsksBeforeSendingAndDoesNothingWhileDi
     dlg.Answer(mrYes);
     f->BtnMonitoramento->Click();
     EXPECT_EQ(Pedidos("ImportarViagem", "Identificador"), QList<qint64>({78101}));
-    // another layout: the button goes off
+    // another layout: the trips go through the trip-monitoring screen, the
+    // button stays; no monitoring at all: it goes off
     testdb::Exec("UPDATE vorna_ven.parametros SET layout_integracao = 'T' WHERE codigo_empresa = 1");
+    f->lerIntegracoesEmpresa(1);
+    EXPECT_TRUE(f->BtnMonitoramento->Enabled());
+    EXPECT_FALSE(f->utilizaSistemaMonitoramento);
+    EXPECT_TRUE(f->utilizaMonitoramentoTrafegus);
+    testdb::Exec("UPDATE vorna_ven.parametros SET utiliza_monitoramento_viagem = 0 WHERE codigo_empresa = 1");
     f->lerIntegracoesEmpresa(1);
     EXPECT_FALSE(f->BtnMonitoramento->Enabled());
 }
