@@ -1,6 +1,6 @@
 // Incoming invoices: the list of 100,000 invoices of a period to its first
 // screenful against libpq reading the same statement with the same values
-// through a held cursor; and an invoice's 2,000 items each posted through the
+// through a cursor and bounded to the same 100 rows; and an invoice's 2,000 items each posted through the
 // invoice editor's fiscal rules and applied, against libpq running the same
 // statements with the same values, and against bare reads and writes of the
 // same rows (one read of the item, one update). The rules read the CFOP,
@@ -95,9 +95,8 @@ struct Lista {
     ~Lista() { f->Free(); }
 };
 
-// The list's statement in the server's form, with the values the list binds.
-void bareFirstBlock(benchmark::State &state) {
-    const data::ParsedSql p = data::ParseSql(notasentrada::TextoConsulta().join("\n"));
+// The values the list binds, by its parameters' names.
+std::vector<std::string> valoresLista(const data::ParsedSql &p) {
     std::vector<std::string> valores;
     for (const QString &n : p.names) {
         const QString u = n.toUpper();
@@ -107,14 +106,25 @@ void bareFirstBlock(benchmark::State &state) {
                           : u == "CHAVE"        ? "0"
                                                 : "S");
     }
+    return valores;
+}
+
+// The list's statement in the server's form, with the values the list binds.
+void bareFirstBlock(benchmark::State &state) {
+    const data::ParsedSql p = data::ParseSql(notasentrada::TextoConsulta().join("\n"));
+    const std::vector<std::string> valores = valoresLista(p);
     std::vector<const char *> v;
     for (int pos : p.positions) v.push_back(valores[size_t(pos)].c_str());
-    const std::string declare = "DECLARE bench_c NO SCROLL CURSOR WITH HOLD FOR " + p.text.toStdString();
+    // a cursor of a transaction: a held one outside it would have the server
+    // work out every row before the first
+    const std::string declare = "DECLARE bench_c NO SCROLL CURSOR FOR " + p.text.toStdString();
     for (auto _ : state) {
+        exec("BEGIN");
         PGresult *r = PQexecParams(g_conn, declare.c_str(), int(v.size()), nullptr, v.data(), nullptr, nullptr, 0);
         if (PQresultStatus(r) != PGRES_COMMAND_OK) {
             state.SkipWithError(PQresultErrorMessage(r));
             PQclear(r);
+            exec("ROLLBACK");
             return;
         }
         PQclear(r);
@@ -125,11 +135,35 @@ void bareFirstBlock(benchmark::State &state) {
         benchmark::DoNotOptimize(bytes);
         PQclear(r);
         exec("CLOSE bench_c");
+        exec("COMMIT");
     }
 }
 
 void BM_ListaBareCursor(benchmark::State &state) {
     bareFirstBlock(state);
+}
+
+// The same rows read bare and bounded, as one statement: the list's statement
+// as a subquery limited to the first screenful.
+void BM_ListaBareLimitada(benchmark::State &state) {
+    const data::ParsedSql p = data::ParseSql(notasentrada::TextoConsulta().join("\n"));
+    const std::vector<std::string> valores = valoresLista(p);
+    std::vector<const char *> v;
+    for (int pos : p.positions) v.push_back(valores[size_t(pos)].c_str());
+    const std::string sql = "SELECT * FROM (\n" + p.text.toStdString() + "\n) bench_lista LIMIT 100";
+    for (auto _ : state) {
+        PGresult *r = PQexecParams(g_conn, sql.c_str(), int(v.size()), nullptr, v.data(), nullptr, nullptr, 0);
+        if (PQresultStatus(r) != PGRES_TUPLES_OK) {
+            state.SkipWithError(PQresultErrorMessage(r));
+            PQclear(r);
+            return;
+        }
+        size_t bytes = 0;
+        for (int i = 0; i < PQntuples(r); ++i)
+            for (int j = 0; j < PQnfields(r); ++j) bytes += size_t(PQgetlength(r, i, j));
+        benchmark::DoNotOptimize(bytes);
+        PQclear(r);
+    }
 }
 
 void BM_ListaPrimeiraTela(benchmark::State &state) {
@@ -252,7 +286,7 @@ std::map<std::string, long> g_comandosEditor;
 // Each item shown in the item editor and closed: the show's reads, the item
 // total, the stock unit cost (the chain's two walks and the category's
 // return flag), the split check and the batch check.
-void BM_ItensMostradosNoEditor(benchmark::State &state) {
+void ItensMostradosNoEditor(benchmark::State &state, int itens) {
     Lista l;
     l.f->Q_Nota_Entrada->ParamByName("CHAVE").SetValue(1);
     l.f->Q_Nota_Entrada->Open();
@@ -260,7 +294,8 @@ void BM_ItensMostradosNoEditor(benchmark::State &state) {
     TF_NotasEntradaDetalheItem *e = d->F_NotasEntradaDetalheItem;
     data::TQuery *i = d->Q_Item_Entrada;
     auto percorre = [&] {
-        for (i->First(); !i->Eof(); i->Next()) {
+        int k = 0;
+        for (i->First(); !i->Eof() && k < itens; i->Next(), ++k) {
             i->Edit();
             e->FormShow(nullptr);
             e->Valor_Total(nullptr);
@@ -277,20 +312,23 @@ void BM_ItensMostradosNoEditor(benchmark::State &state) {
         e->MainTable = i;
         percorre();
     }
-    state.counters["itens"] = kItens;
+    state.counters["itens"] = itens;
     // one more pass after the timed ones, its round trips read from the connection's trace
     long viagens = 0;
-    g_comandosEditor.clear();
+    std::map<std::string, long> comandos;
     {
-        bench::ContadorViagens contador(g_operador, &viagens, &g_comandosEditor);
+        bench::ContadorViagens contador(g_operador, &viagens, &comandos);
         percorre();
     }
-    g_viagensPorItem = double(viagens) / kItens;
-    state.counters["viagens_por_item"] = g_viagensPorItem;
+    state.counters["viagens_por_item"] = double(viagens) / itens;
+    if (itens == kItens) {
+        g_comandosEditor = comandos;
+        g_viagensPorItem = double(viagens) / itens;
+    }
 }
 
 // The same statements with the same values through libpq.
-void BM_ItensEditorMesmasConsultasLibpq(benchmark::State &state) {
+void ItensEditorMesmasConsultasLibpq(benchmark::State &state, int itens) {
     auto lista = std::make_unique<Lista>();
     TF_NotasEntradaDetalheItem *e = lista->f->F_NotasEntradaDetalhe->F_NotasEntradaDetalheItem;
     auto texto = [](data::TQuery *q) { return q->SQL().join("\n"); };
@@ -306,16 +344,24 @@ void BM_ItensEditorMesmasConsultasLibpq(benchmark::State &state) {
         complemento(texto(e->Q_NF_Complementar)), origem(texto(e->Q_NF_Origem)),
         soma("SELECT COALESCE(SUM(VALOR), 0) AS VALOR FROM VORNA_MAT.OBJETO_CUSTO_ITEM_ENTRADA WHERE "
              "SEQUENCIAL_NOTA_ENTRADA = CAST(:nota AS numeric) AND CODIGO_MATERIAL = CAST(:material AS numeric) AND "
-             "CODIGO_ALMOXARIFADO = CAST(:almoxarifado AS numeric)");
+             "CODIGO_ALMOXARIFADO = CAST(:almoxarifado AS numeric)"),
+        descontos("SELECT CAST(COALESCE(SUM(COALESCE(VALOR_DESCONTO_ITEM, 0)), 0) AS varchar) FROM "
+                  "VORNA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = CAST(:nota AS numeric)");
     lista.reset();
     for (auto _ : state) {
+        // what the editor reads once for the invoice: its category's three flags, the two settings, the
+        // codes' types, the chain's two steps, the items' discounts
+        const auto umaVez = [](const QString &) { return std::string("1"); };
+        for (const Bare *b : {&categoria, &objeto, &devolucao, &grade, &plano, &tipo, &complemento, &origem})
+            b->Run(umaVez);
+        descontos.Run(umaVez);
         PGresult *r = PQexec(g_conn, "SELECT * FROM vorna_mat.v_item_entrada WHERE sequencial_nota_entrada = 1 "
                                      "ORDER BY id_item_entrada");
         auto col = [r](int row, const char *nome) -> std::string {
             const int c = PQfnumber(r, nome);
             return c < 0 || PQgetisnull(r, row, c) ? std::string() : std::string(PQgetvalue(r, row, c));
         };
-        for (int k = 0; k < PQntuples(r); ++k) {
+        for (int k = 0; k < PQntuples(r) && k < itens; ++k) {
             auto valor = [&](const QString &n) -> std::string {
                 if (n == "C") return "1";
                 if (n == "S") return col(k, "codigo_situacao_tributaria");
@@ -327,13 +373,24 @@ void BM_ItensEditorMesmasConsultasLibpq(benchmark::State &state) {
                 if (n == "CLI_FOR") return "1";
                 return "1";   // the invoice, its company
             };
-            for (const Bare *b : {&categoria, &grade, &tipo, &unidade, &equivalente, &rateio, &total, &objeto,
-                                  &lotes, &totalLote, &plano, &devolucao, &complemento, &origem, &soma,
-                                  &totalLote})
-                b->Run(valor);
+            // each item: its material's two unit lists, the close's split and batch checks
+            for (const Bare *b : {&unidade, &equivalente, &soma, &totalLote}) b->Run(valor);
         }
         PQclear(r);
     }
+}
+
+void BM_ItensMostradosNoEditor(benchmark::State &state) {
+    ItensMostradosNoEditor(state, kItens);
+}
+void BM_QuinhentosItensMostradosNoEditor(benchmark::State &state) {
+    ItensMostradosNoEditor(state, 500);
+}
+void BM_ItensEditorMesmasConsultasLibpq(benchmark::State &state) {
+    ItensEditorMesmasConsultasLibpq(state, kItens);
+}
+void BM_QuinhentosItensEditorMesmasConsultasLibpq(benchmark::State &state) {
+    ItensEditorMesmasConsultasLibpq(state, 500);
 }
 
 // The item rows read bare, once.
@@ -348,10 +405,14 @@ void BM_ItensEditorBare(benchmark::State &state) {
 
 } // namespace
 
+// 500 and 2,000 items: the time an item takes is the same (linear in the item count)
+BENCHMARK(BM_QuinhentosItensMostradosNoEditor)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_QuinhentosItensEditorMesmasConsultasLibpq)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 BENCHMARK(BM_ItensMostradosNoEditor)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 BENCHMARK(BM_ItensEditorMesmasConsultasLibpq)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 BENCHMARK(BM_ItensEditorBare)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3);
 BENCHMARK(BM_ListaBareCursor)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3);
+BENCHMARK(BM_ListaBareLimitada)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3);
 BENCHMARK(BM_ListaPrimeiraTela)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3);
 BENCHMARK(BM_ItensPostadosPelasRegras)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 BENCHMARK(BM_ItensMesmasConsultasLibpq)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
@@ -373,18 +434,24 @@ int main(int argc, char **argv) {
     bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("\n");
-    reporter.Ratio("100000 invoices, the list's first screenful vs bare held cursor:", "BM_ListaPrimeiraTela",
+    reporter.Ratio("100000 invoices, the list's first screenful vs a bare cursor's first block:", "BM_ListaPrimeiraTela",
                    "BM_ListaBareCursor");
+    reporter.Ratio("100000 invoices, the list's first screenful vs a bare bounded read of its 100 rows:",
+                   "BM_ListaPrimeiraTela", "BM_ListaBareLimitada");
     reporter.Ratio("2000 items through the fiscal rules and applied vs libpq, same statements:",
                    "BM_ItensPostadosPelasRegras", "BM_ItensMesmasConsultasLibpq");
     reporter.Ratio("2000 items through the fiscal rules and applied vs bare read+update:", "BM_ItensPostadosPelasRegras",
                    "BM_ItensBare");
     std::printf("round trips per item through the rules: 8 reads (CFOP, credit base and type, category, three codes, "
                 "supplier) + 1 update\n");
-    reporter.Ratio("2000 items shown in the item editor and closed vs libpq, same statements:", "BM_ItensMostradosNoEditor",
-                   "BM_ItensEditorMesmasConsultasLibpq");
-    reporter.Ratio("2000 items shown in the item editor and closed vs reading the rows bare:", "BM_ItensMostradosNoEditor",
-                   "BM_ItensEditorBare");
+    reporter.Ratio("500 items shown in the item editor and closed vs libpq, same statements:",
+                   "BM_QuinhentosItensMostradosNoEditor", "BM_QuinhentosItensEditorMesmasConsultasLibpq");
+    reporter.Ratio("2000 items shown in the item editor and closed vs libpq, same statements:",
+                   "BM_ItensMostradosNoEditor", "BM_ItensEditorMesmasConsultasLibpq");
+    reporter.Ratio("2000 items vs 500 items in the item editor (4.0x is linear):", "BM_ItensMostradosNoEditor",
+                   "BM_QuinhentosItensMostradosNoEditor");
+    reporter.Ratio("2000 items shown in the item editor and closed vs reading the rows bare:",
+                   "BM_ItensMostradosNoEditor", "BM_ItensEditorBare");
     std::printf("round trips per item in the item editor: %.2f\n", g_viagensPorItem);
     // a statement that only rounds a value: "select [comment] round(...)"
     const QRegularExpression soArredonda(QStringLiteral("^\\s*select\\s+(/\\*.*?\\*/\\s*)?round\\s*\\("),

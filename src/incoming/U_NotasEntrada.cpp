@@ -117,7 +117,9 @@ QStringList Selecao(bool devolucao) {
       << QStringLiteral("   AND (COALESCE(CAT.UTILIZA_PERMISSAO_USUARIO, 0) = 0 OR (CAT.UTILIZA_PERMISSAO_USUARIO = 1 AND")
       << QStringLiteral("        EXISTS (SELECT 1 FROM VORNA_MAT.CATEGORIA_ENTRADA_USUARIO CU")
       << QStringLiteral("                 WHERE CU.SEQUENCIAL_CATEGORIA_ENTRADA = CAT.SEQUENCIAL_CATEGORIA_ENTRADA")
-      << QStringLiteral("                   AND UPPER(CU.USUARIO) = UPPER(CURRENT_USER))))");
+      << QStringLiteral("                   AND UPPER(CU.USUARIO) = UPPER(CURRENT_USER))))")
+      // the invoice of the list's row (K, below) whose columns this selection gives
+      << QStringLiteral("   AND N.SEQUENCIAL_NOTA_ENTRADA = K.CHAVE_LISTA");
     return l;
 }
 
@@ -195,7 +197,19 @@ QStringList TextoConsulta() {
                         "1)), 1, 255) END AS DESC_FORMA_EMISSAO,")
       << QStringLiteral("  NF.USUARIO_CRIACAO || ' ' || TO_CHAR(NF.DATA_CRIACAO, 'DD/MM/YYYY HH24:MI') AS CRIACAO,")
       << QStringLiteral("  COALESCE(NF.EMITENTE, 1) AS EMITENTE")
-      << QStringLiteral("FROM (");
+      // The invoices of the company and the period in the list's order, as
+      // narrow rows; each row's columns are worked out only as the row is
+      // read, so the first screenful does not wait for every invoice's
+      // columns (nor their sort).
+      << QStringLiteral("FROM (SELECT N0.SEQUENCIAL_NOTA_ENTRADA AS CHAVE_LISTA, N0.DATA_LIVRO AS DATA_LISTA")
+      << QStringLiteral("        FROM VORNA_MAT.NOTA_ENTRADA N0")
+      << QStringLiteral("       WHERE (COALESCE(CAST(:CODIGO_EMPRESA AS numeric), 0) = 0 OR N0.CODIGO_EMPRESA = "
+                        "CAST(:CODIGO_EMPRESA AS numeric))")
+      << QStringLiteral("         AND N0.CODIGO_EMPRESA IN (SELECT P.CODIGO_EMPRESA FROM VORNA.EMPRESAS_PERMITIDAS P)")
+      << QStringLiteral("         AND N0.DATA_LIVRO BETWEEN CAST(:DATA_INICIAL AS date) AND CAST(:DATA_FINAL AS date)")
+      << QStringLiteral("         AND (COALESCE(CAST(:CHAVE AS numeric), 0) = 0 OR N0.SEQUENCIAL_NOTA_ENTRADA = "
+                        "CAST(:CHAVE AS numeric))) K")
+      << QStringLiteral("CROSS JOIN LATERAL (");
     l << Selecao(false) << QStringLiteral("UNION ALL") << Selecao(true);
     l << QStringLiteral(") X")
       << QStringLiteral("  LEFT JOIN VORNA_NFE.NOTA_FISCAL NF ON NF.ID_NOTA_FISCAL = X.ID_NOTA_FISCAL")
@@ -204,7 +218,7 @@ QStringList TextoConsulta() {
       << QStringLiteral("     OR (CAST(:FECHADA AS varchar) = 'S' AND (X.SITUACAO = 'F' OR X.DATA_BAIXA_DIVERGENCIA IS NOT "
                         "NULL)))")
       << QStringLiteral("   AND COALESCE(X.SITUACAO, ' ') NOT IN ('A', 'D', 'V')")
-      << QStringLiteral(" ORDER BY X.DATA_LIVRO, X.SEQUENCIAL_NOTA_ENTRADA");
+      << QStringLiteral(" ORDER BY K.DATA_LISTA, K.CHAVE_LISTA");
     return l;
 }
 

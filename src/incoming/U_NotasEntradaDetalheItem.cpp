@@ -662,8 +662,9 @@ void TF_NotasEntradaDetalheItem::FormShow(TObject *Sender) {
     AbreUnidades();
     Qtde_Old = Redonda(Valor(i, "QUANTIDADE_CONVERSAO"), 4).ToDouble();
     Qtde_Conv = 0;
-    // 12: the split's lines and totals, and its state
-    AbreRateio();
+    // 12: the split's lines and totals are read as its tab is shown; its state
+    Q_Objeto_Custo_Empenho->Close();
+    Q_Total_Custo->Close();
     ValorAntigo = Currency();
     LoteValidadeCompra = 0;
     // 13: the split tab by the category or direct application
@@ -680,7 +681,8 @@ void TF_NotasEntradaDetalheItem::FormShow(TObject *Sender) {
     colunaLote_ = DBGrid2->SelectedIndex();
     Q_LoteValidade->Close();
     Q_TotalLote->Close();
-    if (lotes) AbreLotes();
+    // the batches and their total are read as their tab is shown, and the
+    // total again by the close's and the post's checks
     // 15: batch state
     ClickAdiciona = false;
     // 18: an invoice received by transfer ("R") is looked at, not changed
@@ -863,7 +865,7 @@ void TF_NotasEntradaDetalheItem::Valor_Unitario(TObject *) {
     F(i, "FRETE_NOTA").SetAsCurrency(Valor(n, "FRETE"));
     if (Valor(i, "CREDITA_DIFERENCIAL_ALIQUOTA") == Currency::FromUnits(1) && AtualizaDiferencialAliquota)
         AtualizaDiferencialAliquota();
-    auto passo = [](data::TQuery *q, const valoresitem::NotaCadeia &de) -> std::optional<valoresitem::NotaCadeia> {
+    auto passoLido = [](data::TQuery *q, const valoresitem::NotaCadeia &de) -> std::optional<valoresitem::NotaCadeia> {
         q->Close();
         q->ParamByName(QStringLiteral("sequencial_nota_entrada")).SetValue(QVariant::fromValue(de.chave));
         q->ParamByName(QStringLiteral("empresa")).SetValue(QVariant::fromValue(de.empresa));
@@ -880,6 +882,31 @@ void TF_NotasEntradaDetalheItem::Valor_Unitario(TObject *) {
         p.parte = q->FieldByName(QStringLiteral("COD_CLI_FOR")).AsLargeInt();
         p.devolucao = q->FieldByName(QStringLiteral("DEVOLUCAO")).AsInteger();
         q->Close();
+        return p;
+    };
+    // the chain of complements is the invoice's, whatever the item: each
+    // step is read once per invoice
+    auto passo = [this, &passoLido](data::TQuery *q, const valoresitem::NotaCadeia &de) -> std::optional<valoresitem::NotaCadeia> {
+        const QString k = QStringLiteral("<cadeia>|%1|%2|%3|%4|%5")
+                              .arg(q->Name)
+                              .arg(de.chave)
+                              .arg(de.empresa)
+                              .arg(de.devolucao)
+                              .arg(de.parte);
+        if (const auto it = daNota_.constFind(k); it != daNota_.cend()) {
+            const QVariantList v = it->toList();
+            if (v.size() != 4) return std::nullopt;
+            valoresitem::NotaCadeia p;
+            p.chave = v[0].toLongLong();
+            p.empresa = v[1].toLongLong();
+            p.parte = v[2].toLongLong();
+            p.devolucao = v[3].toInt();
+            return p;
+        }
+        const auto p = passoLido(q, de);
+        daNota_.insert(k, p ? QVariantList{QVariant::fromValue(p->chave), QVariant::fromValue(p->empresa),
+                                           QVariant::fromValue(p->parte), p->devolucao}
+                            : QVariantList{});
         return p;
     };
     const QVariant material = F(i, "CODIGO_MATERIAL").Value();

@@ -271,8 +271,9 @@ public:
     // The item keeps batches here: it uses them, the invoice is no transfer
     // and is neither cancelled nor denied.
     bool UsaLotes() const;
-    // Reopens the batches and their total for the item.
+    // Reopens the batches and their total for the item; the total alone.
     void AbreLotes();
+    void AbreTotalLote();
     // The batches' total in stock units (0 with none).
     data::Currency TotalLote() const;
     // The close's batch check: the total must be the stock quantity; then a
@@ -363,6 +364,7 @@ private:
     void MarcaVerificados();
     QHash<QString, QVariant> daNota_;
     QVariant notaLida_;   // the invoice daNota_ holds reads of
+    QString diefLida_;    // the choice the DIEF list was read for
     // the invoice's item discounts summed once per invoice (the split's totals)
     std::optional<data::Currency> somaDescontos_;
     QStringList Retrato() const;

@@ -176,6 +176,12 @@ void TF_NotasEntradaDetalheItem::AbreLotes() {
     }
 }
 
+void TF_NotasEntradaDetalheItem::AbreTotalLote() {
+    Q_TotalLote->Close();
+    Q_TotalLote->ParamByName(QStringLiteral("SEQUENCIAL_ITEM_ENTRADA")).SetValue(F(Item(), "SEQUENCIAL_ITEM_ENTRADA").Value());
+    Q_TotalLote->Open();
+}
+
 Currency TF_NotasEntradaDetalheItem::TotalLote() const {
     if (!Q_TotalLote->Active() || Q_TotalLote->IsEmpty()) return Currency();
     return Q_TotalLote->FieldByName(QStringLiteral("QUANTIDADE")).AsCurrency();
@@ -186,6 +192,8 @@ void TF_NotasEntradaDetalheItem::GravaJa(const QString &nome, const std::functio
 }
 
 void TF_NotasEntradaDetalheItem::PageControl1Change(TObject *) {
+    // the split's lines and totals, read as their tab is first shown for the item
+    if (PageControl1->ActivePage() == TabSheet2 && !Q_Objeto_Custo_Empenho->Active()) AbreRateio();
     if (PageControl1->ActivePage() != TabLoteValidade) return;
     data::TQuery *i = Item();
     if (UsaLotes()) {
@@ -289,9 +297,7 @@ void TF_NotasEntradaDetalheItem::DBGrid2ColExit(TObject *) {
 
 bool TF_NotasEntradaDetalheItem::LotesConferem() {
     data::TQuery *i = Item();
-    Q_TotalLote->Close();
-    Q_TotalLote->ParamByName(QStringLiteral("SEQUENCIAL_ITEM_ENTRADA")).SetValue(F(i, "SEQUENCIAL_ITEM_ENTRADA").Value());
-    Q_TotalLote->Open();
+    AbreTotalLote();
     // exact at the quantities' four places
     if (TotalLote() != F(i, "QUANTIDADE_UND").AsCurrency()) {
         MessageDlg(QStringLiteral("Quantidade da Nota divergente da Quantidade do Lote!"), mtError, {mbOK});

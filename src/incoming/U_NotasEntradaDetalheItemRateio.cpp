@@ -63,6 +63,10 @@ void TF_NotasEntradaDetalheItem::CriaRateio() {
     Q_Objeto_Custo_Empenho->BeforePost = [this](data::TDataSet *d) { Q_Objeto_Custo_EmpenhoBeforePost(d); };
     DS_Objeto_Custo_Empenho = new data::TDataSource();
     DS_Objeto_Custo_Empenho->SetDataSet(Q_Objeto_Custo_Empenho);
+    // the split's lines and totals are read as its tab is first shown for the item
+    TabSheet2->OnShow = [this](TObject *) {
+        if (!Q_Objeto_Custo_Empenho->Active()) AbreRateio();
+    };
 
     // per item row of the material on the invoice: what is split, and what is left
     Q_Total_Custo = new data::TQuery();

@@ -582,25 +582,35 @@ void TF_NotasEntradaDetalheItem::VerificaSituacao(const tributacaoitem::Flags &f
     const QString icms = Texto(i, "CODIGO_SITUACAO_TRIBUTARIA");
     tributacaoitem::TiposCodigos t;
     {
-        Q_TiposIcms->Close();
-        Q_TiposIcms->ParamByName(QStringLiteral("CODIGO")).SetAsString(icms);
-        Q_TiposIcms->Open();
-        if (!Q_TiposIcms->IsEmpty()) {
-            t.tipoIcms = Inteiro(Q_TiposIcms, "T");
-            t.substituicao = Inteiro(Q_TiposIcms, "S");
-            t.tipoReducao = Inteiro(Q_TiposIcms, "R");
-            t.diferimento = Inteiro(Q_TiposIcms, "D");
+        // the code's four types, read once per invoice and code
+        const QString k = QStringLiteral("<tipos icms>|") + icms;
+        auto it = daNota_.constFind(k);
+        if (it == daNota_.cend()) {
+            Q_TiposIcms->Close();
+            Q_TiposIcms->ParamByName(QStringLiteral("CODIGO")).SetAsString(icms);
+            Q_TiposIcms->Open();
+            QVariantList tipos;
+            if (!Q_TiposIcms->IsEmpty())
+                for (const char *c : {"T", "S", "R", "D"}) tipos << Inteiro(Q_TiposIcms, c);
+            Q_TiposIcms->Close();
+            it = daNota_.insert(k, tipos);
         }
-        Q_TiposIcms->Close();
+        const QVariantList tipos = it->toList();
+        if (tipos.size() == 4) {
+            t.tipoIcms = tipos[0].toInt();
+            t.substituicao = tipos[1].toInt();
+            t.tipoReducao = tipos[2].toInt();
+            t.diferimento = tipos[3].toInt();
+        }
     }
     V_CodigoTipoReducao = t.tipoReducao;
     V_Diferimento = t.diferimento;
-    t.tipoIpi = BuscaCampo(QStringLiteral("VORNA_FIS.SITUACAO_TRIBUTARIA_IPI"), QStringLiteral("CODIGO_TIPO_TRIBUTACAO"),
-                           QStringLiteral("CODIGO_SITUACAO_IPI"), {}, Texto(i, "SITUACAO_TRIBUTARIA_IPI"))
+    t.tipoIpi = Tabela(QStringLiteral("VORNA_FIS.SITUACAO_TRIBUTARIA_IPI"), QStringLiteral("CODIGO_TIPO_TRIBUTACAO"),
+                       QStringLiteral("CODIGO_SITUACAO_IPI"), Texto(i, "SITUACAO_TRIBUTARIA_IPI"))
                     .toInt();
-    t.tipoPisCofins = BuscaCampo(QStringLiteral("VORNA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS"),
-                                 QStringLiteral("CODIGO_TIPO_TRIBUTACAO"), QStringLiteral("CODIGO_SITUACAO_PIS_COFINS"),
-                                 {}, Texto(i, "SITUACAO_TRIBUTARIA_PIS"))
+    t.tipoPisCofins = Tabela(QStringLiteral("VORNA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS"),
+                             QStringLiteral("CODIGO_TIPO_TRIBUTACAO"), QStringLiteral("CODIGO_SITUACAO_PIS_COFINS"),
+                             Texto(i, "SITUACAO_TRIBUTARIA_PIS"))
                           .toInt();
     // the row
     tributacaoitem::Item it;
@@ -662,9 +672,8 @@ void TF_NotasEntradaDetalheItem::VerificaSituacao(const tributacaoitem::Flags &f
     ctx.aliquotaDigitada = aliq_New;
     ctx.tipoNatureza = Texto(i, "CODIGO_NATUREZA_OPERACAO").isEmpty()
                            ? QString()
-                           : BuscaCampo(QStringLiteral("VORNA_MAT.NATUREZA_OPERACAO"), QStringLiteral("TIPO_NATUREZA"),
-                                        QStringLiteral("CODIGO_NATUREZA_OPERACAO"), {},
-                                        F(i, "CODIGO_NATUREZA_OPERACAO").Value())
+                           : Tabela(QStringLiteral("VORNA_MAT.NATUREZA_OPERACAO"), QStringLiteral("TIPO_NATUREZA"),
+                                    QStringLiteral("CODIGO_NATUREZA_OPERACAO"), F(i, "CODIGO_NATUREZA_OPERACAO").Value())
                                  .toString();
     // the item's own deduction flags under its exception, else the company's
     const bool excecao = Inteiro(i, "POSSUI_EXCECAO_BASE_PIS_COFINS") == 1;
@@ -1066,8 +1075,8 @@ void TF_NotasEntradaDetalheItem::DbEdtValorAproveitamentoICMSSTExit(TObject *Sen
 QString TF_NotasEntradaDetalheItem::RecusaCfop() {
     const QString cfop = Texto(Item(), "CODIGO_NATUREZA_OPERACAO");
     if (cfop.trimmed().isEmpty()) return {};
-    const QVariant tipo = BuscaCampo(QStringLiteral("VORNA_MAT.NATUREZA_OPERACAO"), QStringLiteral("TIPO_NATUREZA"),
-                                     QStringLiteral("CODIGO_NATUREZA_OPERACAO"), {}, F(Item(), "CODIGO_NATUREZA_OPERACAO").Value());
+    const QVariant tipo = Tabela(QStringLiteral("VORNA_MAT.NATUREZA_OPERACAO"), QStringLiteral("TIPO_NATUREZA"),
+                                 QStringLiteral("CODIGO_NATUREZA_OPERACAO"), F(Item(), "CODIGO_NATUREZA_OPERACAO").Value());
     if (!tipo.isValid()) return QStringLiteral("CFOP inexistente !");
     data::TQuery *n = Cabecalho();
     return tributositem::RecusaGeografiaCFOP(NotaFrete(n), UfEmpresa(n), Texto(n, "UF_CLIENTE_FORNECEDOR"),
@@ -1117,19 +1126,27 @@ void TF_NotasEntradaDetalheItem::configurarDief(const QString &p_operacao, const
     const bool ei = p_localOperacao == QLatin1String("EI");
     lkpcb_Dief->SetEnabled(!ei);
     if (ei && EmEdicao()) Limpa(Item(), "OPERACAO_ST_DIEF");
+    // the list is read again only for other choices (it offers by whether
+    // there is ST, not by its value)
+    const QString escolha = p_operacao + QLatin1Char('|') + p_localOperacao + QLatin1Char('|') +
+                            (p_valorImposto > Currency() ? QLatin1Char('1') : QLatin1Char('0'));
+    if (qryDief->Active() && escolha == diefLida_) return;
     qryDief->Close();
     qryDief->ParamByName(QStringLiteral("P_OPERACAO")).SetAsString(p_operacao);
     qryDief->ParamByName(QStringLiteral("P_TIPO")).SetAsString(p_localOperacao);
     qryDief->ParamByName(QStringLiteral("P_VALOR")).SetAsCurrency(p_valorImposto);
     qryDief->Open();
+    diefLida_ = escolha;
 }
 
 void TF_NotasEntradaDetalheItem::ConfiguraDiefItem(data::TDataSet *item) {
     if (!item || !item->Active() || item->IsEmpty()) return;
-    auto natureza = BuscaRegistro(QStringLiteral("VORNA_MAT.NATUREZA_OPERACAO"), QStringLiteral("TIPO_NATUREZA, OPERACAO"),
-                                  QStringLiteral("CODIGO_NATUREZA_OPERACAO"), {},
-                                  F(item, "CODIGO_NATUREZA_OPERACAO").Value());
-    auto campo = [&](const char *c) { return natureza ? natureza->ParamByName(QString::fromLatin1(c)).AsString() : QString(); };
+    const QVariant cfop = F(item, "CODIGO_NATUREZA_OPERACAO").Value();
+    auto campo = [&](const char *c) {
+        return Tabela(QStringLiteral("VORNA_MAT.NATUREZA_OPERACAO"), QString::fromLatin1(c),
+                      QStringLiteral("CODIGO_NATUREZA_OPERACAO"), cfop)
+            .toString();
+    };
     configurarDief(campo("OPERACAO"), campo("TIPO_NATUREZA"), Valor(item, "VALOR_ICMS_ST"));
 }
 

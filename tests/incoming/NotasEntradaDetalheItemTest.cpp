@@ -821,6 +821,7 @@ void Linha(qint64 chave, qint64 empenho, const char *objeto, const char *valor) 
 TEST_F(Item, TheSplitTotalsWithAndWithoutTheHeadersDiscount) {
     Linha(96101, 960001, "9601", "600");
     Mostra(7601, 76011);
+    editor->AbreRateio();   // as its tab is shown
     data::TQuery *t = editor->Q_Total_Custo;
     ASSERT_EQ(t->RecordCount(), 1);
     auto c = [t](const char *n) { return t->FieldByName(QString::fromLatin1(n)).AsCurrency(); };
@@ -838,6 +839,7 @@ TEST_F(Item, TheSplitTotalsWithAndWithoutTheHeadersDiscount) {
     nota->Q_Item_Entrada->Cancel();
     // an invoice without discount
     Mostra(7611, 76111);
+    editor->AbreRateio();
     EXPECT_EQ(c("VALOR_DISTRIBUIDO"), R("0"));
     EXPECT_EQ(c("A_DISTRIBUIR_"), R("100"));
     EXPECT_EQ(c("A_DISTRIBUIR"), R("100"));
@@ -911,6 +913,7 @@ protected:
         Sql("DELETE FROM vorna_mat.objeto_custo_item_entrada WHERE sequencial_nota_entrada = 7601");
         Linha(96201, 960005, "NULL", "100");
         Mostra(7601, 76011);
+        editor->AbreRateio();   // as its tab is shown
         TF_NotasEntradaDetalheItemObjetoCustoDetalhe *l = editor->F_NotasEntradaDetalheItemObjetoCustoDetalhe;
         l->plano_contas_unificado = unificado;
         editor->Q_Objeto_Custo_Empenho->Edit();
@@ -1065,6 +1068,7 @@ TEST_F(Linhas, ModificaOpensTheLineEditorWithItsCaptionAndTheFleetGroupForFuels)
                                     " id_item_entrada = %1")
                          .arg(item));
         Mostra(item == 76011 ? 7601 : 7621, item);
+        editor->AbreRateio();   // as its tab is shown
         Visto visto;
         dlg->OnModal = [&](TCustomForm *f) {
             if (auto *l = dynamic_cast<TF_NotasEntradaDetalheItemObjetoCustoDetalhe *>(f)) {

@@ -105,6 +105,8 @@ ALTER TABLE vorna_mat.nota_entrada
   ADD COLUMN IF NOT EXISTS destino_frete numeric(10),
   ADD COLUMN IF NOT EXISTS id_nota_fiscal numeric(12);
 CREATE INDEX IF NOT EXISTS nota_entrada_livro ON vorna_mat.nota_entrada (data_livro, codigo_empresa);
+-- the incoming-invoice list reads a period in book-date and key order
+CREATE INDEX IF NOT EXISTS nota_entrada_livro_chave ON vorna_mat.nota_entrada (data_livro, sequencial_nota_entrada);
 -- The company, supplier and client columns the list and the fiscal rules read.
 ALTER TABLE vorna_fis.empresa
   ADD COLUMN IF NOT EXISTS incide_ipi numeric(1) DEFAULT 0,

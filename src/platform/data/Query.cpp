@@ -1153,13 +1153,14 @@ void TDataSource::Dispatch(TDataEvent event, TField *field) {
     default:
         break;
     }
-    // A link may remove itself (or others) while running.
+    // A link may remove itself (or others) while running: each is called
+    // only while it is still bound. The ids grow as links are added and a
+    // removal keeps the order, so a link is looked up by halving.
     const auto links = links_;
     for (const auto &[id, link] : links) {
-        bool still = false;
-        for (const auto &l : links_)
-            if (l.first == id) still = true;
-        if (still && link) link(this, event, field);
+        const auto it = std::lower_bound(links_.begin(), links_.end(), id,
+                                         [](const std::pair<int, TDataLink> &l, int v) { return l.first < v; });
+        if (it != links_.end() && it->first == id && link) link(this, event, field);
     }
 }
 
