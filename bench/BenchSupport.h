@@ -83,17 +83,30 @@ inline void Exec(PGconn *c, const char *sql) {
 // the times of each repetition for the spread of a ratio.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
+    // Keyed by the benchmark with its argument ("BM_Lote/1000"); the bare
+    // name stands for the argument run last.
     std::map<std::string, std::pair<double, double>> median;            // wall, CPU
     std::map<std::string, std::vector<std::pair<double, double>>> runs; // each repetition: wall, CPU
+    std::map<std::string, std::string> last;                            // bare name: its last key
 
     void ReportRuns(const std::vector<Run> &rs) override {
         for (const Run &r : rs) {
+            const std::string &nome = r.run_name.function_name;
+            const std::string chave = r.run_name.args.empty() ? nome : nome + "/" + r.run_name.args;
+            last[nome] = chave;
             if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
-                median[r.run_name.function_name] = {r.GetAdjustedRealTime(), r.GetAdjustedCPUTime()};
+                median[chave] = {r.GetAdjustedRealTime(), r.GetAdjustedCPUTime()};
             else if (r.run_type == Run::RT_Iteration && !r.error_occurred)
-                runs[r.run_name.function_name].emplace_back(r.GetAdjustedRealTime(), r.GetAdjustedCPUTime());
+                runs[chave].emplace_back(r.GetAdjustedRealTime(), r.GetAdjustedCPUTime());
         }
         ConsoleReporter::ReportRuns(rs);
+    }
+
+    // The key a name given to Ratio stands for.
+    std::string Key(const std::string &n) const {
+        if (median.count(n) || runs.count(n)) return n;
+        const auto l = last.find(n);
+        return l == last.end() ? n : l->second;
     }
 
     // One line of wall times and one of CPU times: a against b, the medians'
@@ -101,7 +114,8 @@ public:
     // highest ratio.
     void Ratio(const char *what, const char *a, const char *b, const char *unit = "ms") const {
         // The median of the repetitions, or the only run of a benchmark run once.
-        auto tempos = [this](const char *n, std::pair<double, double> &t) {
+        auto tempos = [this](const char *nome, std::pair<double, double> &t) {
+            const std::string n = Key(nome);
             if (auto m = median.find(n); m != median.end()) t = m->second;
             else if (auto r = runs.find(n); r != runs.end() && r->second.size() == 1) t = r->second.front();
             else return false;
@@ -120,7 +134,7 @@ public:
 
 private:
     std::string spread(const std::string &a, const std::string &b, bool cpu) const {
-        auto x = runs.find(a), y = runs.find(b);
+        auto x = runs.find(Key(a)), y = runs.find(Key(b));
         if (x == runs.end() || y == runs.end()) return {};
         const size_t n = std::min(x->second.size(), y->second.size());
         double lo = 0, hi = 0;

@@ -94,7 +94,9 @@ void semeia() {
              "1, '01', "
              "CASE WHEN g % 5 = 2 THEN '341' ELSE '237' END, '2290', '7', (70000 + g)::text, '4', 1, '1674', "
              "812.37, "
-             "'1570012345678901234567890', '1', 1, '157/' || g, '157', NULL, '0561', '1', '12457836000107', "
+             // bar codes whose check digit holds for the bank that issued each slip
+             "'1570012345678901234567890', CASE WHEN g % 5 = 2 THEN '1' ELSE '7' END, 1, '157/' || g, '157', "
+             "NULL, '0561', '1', '12457836000107', "
              "'Frigorífico Serra Azul Ltda', '30112026' FROM generate_series(1, %1) g")
              .arg(kItens)
              .replace("receita_bruta, ", "valor_receita_bruta_acumulada, "));

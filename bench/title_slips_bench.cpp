@@ -20,6 +20,7 @@
 #include <benchmark/benchmark.h>
 #include <libpq-fe.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -30,6 +31,8 @@ constexpr qint64 kPrimeiro = 500001;
 PGconn *g_dono = nullptr, *g_sessao = nullptr;
 std::map<int, double> g_porSegundo, g_sozinhaPorSegundo, g_viagensPorTitulo;
 std::map<int, long> g_guardados;
+// Per size: the statements sent at least once a title, with their trips per title.
+std::map<int, std::vector<std::pair<double, std::string>>> g_porComando;
 
 // n open titles of client 9201 on account 9901 (collection kind 9201), no
 // slip yet; the account back in certification.
@@ -87,13 +90,18 @@ void BM_LoteDaLista(benchmark::State &state) {
         QElapsedTimer relogio;
         state.ResumeTiming();
         relogio.start();
+        std::map<std::string, long> porComando;
         {
-            bench::ContadorViagens contador(g_sessao, &viagens);
+            bench::ContadorViagens contador(g_sessao, &viagens, &porComando);
             lista->b_Boleto->Click();
         }
         segundos += relogio.nsecsElapsed() / 1e9;
         state.PauseTiming();
         g_viagensPorTitulo[n] = double(viagens) / n;
+        g_porComando[n].clear();
+        for (const auto &[comando, k] : porComando)
+            if (k >= n) g_porComando[n].emplace_back(double(k) / n, comando);
+        std::sort(g_porComando[n].rbegin(), g_porComando[n].rend());
         g_guardados[n] = Guardados();
         if (g_guardados[n] != n)
             std::fprintf(stderr, "%s\n", dlg.Texts().join(QStringLiteral(" | ")).left(2000).toLocal8Bit().constData());
@@ -153,6 +161,10 @@ int main(int argc, char **argv) {
                         "(list overhead %.2fx), %.2f round trips per title, %ld slips stored\n",
                         n, g_porSegundo[n], g_sozinhaPorSegundo[n], g_sozinhaPorSegundo[n] / g_porSegundo[n],
                         g_viagensPorTitulo[n], g_guardados[n]);
+    for (const auto &[n, comandos] : g_porComando) {
+        std::printf("batch of %d, statements sent once a title or more:\n", n);
+        for (const auto &[porTitulo, comando] : comandos) std::printf("  %6.2f  %s\n", porTitulo, comando.c_str());
+    }
     benchmark::Shutdown();
     os::DefineAcoesShell({});
     dm->Database1->SetHandle(nullptr);

@@ -9,3 +9,6 @@ CREATE INDEX IF NOT EXISTS objeto_custo_funcionario_funcionario
 CREATE TRIGGER objeto_custo_funcionario_parametro_log AFTER INSERT OR UPDATE OR DELETE
   ON vorna_ger.objeto_custo_funcionario
   FOR EACH ROW EXECUTE FUNCTION vorna_rh.registra_log_funcionario('sequencial_objeto_funcionario', 'codigo_funcionario');
+-- The employee's grid lists the active cost objects in the tree's order.
+CREATE INDEX IF NOT EXISTS objeto_custo_ativo_classificacao
+  ON vorna_ger.objeto_custo (classificacao, codigo_objeto_custo) WHERE ativo = 1;

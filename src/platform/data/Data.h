@@ -564,11 +564,8 @@ public:
     QStringList &SQL(TUpdateKind kind);
     void Apply(TDataSet *dataSet, TUpdateKind kind, int row);
     QString DatabaseName = "Data_Base";   // used when the dataset is not a query
-    // Around a cached apply: each statement is prepared once and reused, and
-    // the rows' statements travel together, answered all at once by
-    // FinishBatch (which raises the first failure) before the apply commits.
+    // Around a cached apply: each statement is prepared once and reused.
     void BeginBatch();
-    void FinishBatch();
     void EndBatch();
 
 private:

@@ -1061,7 +1061,10 @@ void TDataSet::ApplyUpdates() {
     // so a failure leaves neither the database nor the cache half done.
     TDatabase *db = UpdateDatabase();
     const bool own = db && !db->InTransaction();
-    if (UpdateObject) UpdateObject->BeginBatch();
+    // The rows' statements travel together: the batch's end reads their
+    // answers and raises the first failure, before anything commits.
+    bool batch = UpdateObject != nullptr;
+    if (batch) UpdateObject->BeginBatch();
     try {
         if (own) db->StartTransaction();
         for (size_t k = 0; k < d->deleted.size(); ++k) InternalApply(TUpdateKind::ukDelete, -int(k) - 1);
@@ -1069,19 +1072,26 @@ void TDataSet::ApplyUpdates() {
             if (rows_[i].status == TUpdateStatus::usModified) InternalApply(TUpdateKind::ukModify, i);
             else if (rows_[i].status == TUpdateStatus::usInserted) InternalApply(TUpdateKind::ukInsert, i);
         }
-        if (UpdateObject) UpdateObject->FinishBatch();
+        if (batch) {
+            batch = false;
+            UpdateObject->EndBatch();
+        }
         if (own) db->Commit();
     } catch (...) {
+        if (batch) {
+            try {
+                UpdateObject->EndBatch();
+            } catch (...) {
+            }
+        }
         if (own && db->InTransaction()) {
             try {
                 db->Rollback();
             } catch (...) {
             }
         }
-        if (UpdateObject) UpdateObject->EndBatch();
         throw;
     }
-    if (UpdateObject) UpdateObject->EndBatch();
 }
 
 void TDataSet::CommitUpdates() {

@@ -922,30 +922,26 @@ void TUpdateSQL::BeginBatch() {
     for (auto &s : d->stmts) s.mapFor = nullptr;
 }
 
-void TUpdateSQL::FinishBatch() {
-    if (!d->pipe) return;
-    PGconn *c = d->pipe;
-    if (!PQpipelineSync(c)) d->lost = true;
-    if (!d->lost) d->pump(true);
-    const bool lost = std::exchange(d->lost, false);
-    d->closePipe();
-    if (PGresult *r = std::exchange(d->first, nullptr)) ThrowError(c, r);
-    if (lost) ThrowError(c, nullptr, QStringLiteral("A conexão com o banco de dados foi perdida."));
-}
-
+// Ends the batch sent down the session: its answers read, the session as it
+// was; the first failure raised after the statements are released.
 void TUpdateSQL::EndBatch() {
-    // a batch left unanswered (the apply failed on its way) is read out first
-    if (d->pipe) {
-        if (PQpipelineSync(d->pipe)) d->pump(true);
-        d->lost = false;
+    PGconn *c = d->pipe;
+    bool lost = false;
+    PGresult *error = nullptr;
+    if (c) {
+        if (!d->lost && !PQpipelineSync(c)) d->lost = true;
+        if (!d->lost) d->pump(true);
+        lost = std::exchange(d->lost, false);
         d->closePipe();
-        PQclear(std::exchange(d->first, nullptr));
+        error = std::exchange(d->first, nullptr);
     }
     d->batch = false;
     for (auto &s : d->stmts) {
         Impl::releaseStatement(s);
         s.mapFor = nullptr;
     }
+    if (error) ThrowError(c, error);
+    if (lost) ThrowError(c, nullptr, QStringLiteral("A conexão com o banco de dados foi perdida."));
 }
 
 void TUpdateSQL::Apply(TDataSet *dataSet, TUpdateKind kind, int row) {
@@ -1012,7 +1008,7 @@ void TUpdateSQL::Apply(TDataSet *dataSet, TUpdateKind kind, int row) {
             d->lost = true;
         ++d->sent;
         if (!d->lost) d->pump(false);
-        if (d->lost) FinishBatch();
+        if (d->lost) EndBatch();   // raises
         return;
     }
     if (d->batch) {

@@ -302,16 +302,17 @@ TF_Entidade2_Funcionario::TF_Entidade2_Funcionario(TComponent *AOwner)
     dsFuncDependente->SetDataSet(qryFuncDependente.get());
     // the active cost objects in the tree's order, each described at its
     // level's indentation (cut to 120 characters), and whether it is linked
+    // (its links read once, joined; the grid reads its first block and on as it scrolls)
     qryFuncObjCusto->SQL() << QStringLiteral(
-        "SELECT CASE WHEN EXISTS (SELECT 1 FROM VORNA_GER.OBJETO_CUSTO_FUNCIONARIO L WHERE "
-        "L.CODIGO_OBJETO_CUSTO = "
-        "O.CODIGO_OBJETO_CUSTO AND L.CODIGO_FUNCIONARIO = :CODIGO_FUNCIONARIO) THEN 1 ELSE 0 END AS "
-        "PERMITIDO, "
-        "CASE WHEN EXISTS (SELECT 1 FROM VORNA_GER.OBJETO_CUSTO_FUNCIONARIO L WHERE L.CODIGO_OBJETO_CUSTO = "
-        "O.CODIGO_OBJETO_CUSTO AND L.CODIGO_FUNCIONARIO = :CODIGO_FUNCIONARIO) THEN 'Sim' ELSE 'Não' END AS "
-        "PERMITIDO_TEXTO, O.CODIGO_OBJETO_CUSTO, O.CLASSIFICACAO, SUBSTR(REPEAT(' ', 4 * "
+        "SELECT CASE WHEN L.CODIGO_OBJETO_CUSTO IS NULL THEN 0 ELSE 1 END AS PERMITIDO, "
+        "CASE WHEN L.CODIGO_OBJETO_CUSTO IS NULL THEN 'Não' ELSE 'Sim' END AS PERMITIDO_TEXTO, "
+        "O.CODIGO_OBJETO_CUSTO, O.CLASSIFICACAO, SUBSTR(REPEAT(' ', 4 * "
         "PKG_OBJETO_CUSTO_FUNCIONARIO.NIVEL(O.CLASSIFICACAO)) || O.DESCRICAO, 1, 120) AS DESCRICAO FROM "
-        "VORNA_GER.OBJETO_CUSTO O WHERE O.ATIVO = 1 ORDER BY O.CLASSIFICACAO, O.CODIGO_OBJETO_CUSTO");
+        "VORNA_GER.OBJETO_CUSTO O LEFT JOIN (SELECT DISTINCT F.CODIGO_OBJETO_CUSTO FROM "
+        "VORNA_GER.OBJETO_CUSTO_FUNCIONARIO F WHERE F.CODIGO_FUNCIONARIO = :CODIGO_FUNCIONARIO) L "
+        "ON L.CODIGO_OBJETO_CUSTO = O.CODIGO_OBJETO_CUSTO "
+        "WHERE O.ATIVO = 1 ORDER BY O.CLASSIFICACAO, O.CODIGO_OBJETO_CUSTO");
+    qryFuncObjCusto->FetchOnDemand = true;
     dsFuncObjCusto->SetDataSet(qryFuncObjCusto.get());
 
     PageControl1 = Make<TPageControl>(this, QStringLiteral("PageControl1"), this);
@@ -1090,7 +1091,9 @@ void TF_Entidade2_Funcionario::AbreQuery(double id_entidade, double codigo_re, d
             .SetValue(codigo.isNull() ? QVariant(qint64(0)) : codigo);
         q->Open();
     }
-    AbreObjetosCusto();
+    // the cost objects are read when their tab is first shown
+    if (PageControl1->ActivePage() == tsObjetosCusto) AbreObjetosCusto();
+    else qryFuncObjCusto->Close();
     AbreArquivos();
     imgFoto->Clear();
     CarregaFoto();

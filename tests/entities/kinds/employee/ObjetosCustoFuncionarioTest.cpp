@@ -49,6 +49,9 @@ TEST_F(ObjetosCusto, TickOneAndTheBulkActions) {
         "(8002, 9001), (8004, 9001)");
     Abre([&](TF_Entidade2_Funcionario *f) {
         data::TQuery *q = f->qryFuncObjCusto.get();
+        EXPECT_FALSE(q->Active()) << "read when its tab is first shown";
+        f->PageControl1->SetActivePage(f->tsObjetosCusto);
+        ASSERT_TRUE(q->Active());
         ASSERT_EQ(q->RecordCount(), 4) << "the inactive cost object is not listed";
         QStringList descricoes;
         for (q->First(); !q->Eof(); q->Next())
