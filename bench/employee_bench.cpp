@@ -182,8 +182,8 @@ void BM_ObjetosCustoLibpq(benchmark::State &state) {
 
 } // namespace
 
-BENCHMARK(BM_ObjetosCusto)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3);
-BENCHMARK(BM_ObjetosCustoLibpq)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3);
+BENCHMARK(BM_ObjetosCusto)->Unit(benchmark::kMillisecond)->Iterations(2)->Repetitions(3);
+BENCHMARK(BM_ObjetosCustoLibpq)->Unit(benchmark::kMillisecond)->Iterations(2)->Repetitions(3);
 BENCHMARK(BM_AbreTela)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3);
 BENCHMARK(BM_AbreLibpq)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3);
 BENCHMARK(BM_Grava)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3);

@@ -1,7 +1,7 @@
 // Write-off of many titles in one run of the payment screen: titles of one
 // supplier listed, all ticked, "&Baixar" and the dialog confirmed. The run is
 // timed without tracing; its round trips per title (in all and by statement)
-// are counted in traced runs of 1,000 and 10,000 titles; beside it, bare SQL making the same rows
+// are counted in traced runs of 1,000 and 4,000 titles; beside it, bare SQL making the same rows
 // (payments, links, one movement), with the ratio.
 #include "payments/CalculoLinhaPagamento.h"
 #include "payments/U_Pagamento_Titulo_Novo.h"
@@ -187,8 +187,8 @@ void BM_Base(benchmark::State &state) {
 
 } // namespace
 
-BENCHMARK(BM_Baixa)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
-BENCHMARK(BM_Base)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_Baixa)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_Base)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 int main(int argc, char **argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -204,7 +204,7 @@ int main(int argc, char **argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    for (int n : {1000, 10000}) {
+    for (int n : {1000, 4000}) {
         const double b = g_segundos["baixa_" + std::to_string(n)], s = g_segundos["base_" + std::to_string(n)];
         if (b > 0 && s > 0)
             std::printf("%d títulos: %.0f títulos/s, %.1f vezes o SQL puro\n", n, n / b, b / s);

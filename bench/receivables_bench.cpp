@@ -118,6 +118,27 @@ void BM_CursorLibpq(benchmark::State &state) {
     }
 }
 
+// The same rows the list's first reading holds, read bare as one bounded
+// statement (the screenful as the server plans it for those rows).
+void BM_LimiteLibpq(benchmark::State &state) {
+    const Consulta c = TextoDaLista();
+    data::internal::BindBuf b = *c.valores;
+    b.add(QVariant(qint64(g_linhasLista > 0 ? g_linhasLista : 100)), data::TFieldType::ftLargeint);
+    b.finish();
+    const QByteArray limitada =
+        "SELECT * FROM (\n" + c.texto + "\n) bench_lista LIMIT $" + QByteArray::number(b.count());
+    for (auto _ : state) {
+        PGresult *r = PQexecParams(g_sessao, limitada.constData(), b.count(), b.types.data(), b.ptrs.data(), nullptr,
+                                   nullptr, 0);
+        if (PQresultStatus(r) != PGRES_TUPLES_OK) {
+            state.SkipWithError(PQresultErrorMessage(r));
+            PQclear(r);
+            return;
+        }
+        PQclear(r);
+    }
+}
+
 void BM_ListaCsv(benchmark::State &state) {
     const QString arquivo = g_pasta->filePath("lista.csv");
     for (auto _ : state) {
@@ -179,9 +200,10 @@ void BM_LibpqCsv(benchmark::State &state) {
 
 BENCHMARK(BM_CursorLibpq)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 BENCHMARK(BM_ListaPesquisa)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_LimiteLibpq)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 // every row's amounts come from the server's functions: minutes a run
-BENCHMARK(BM_ListaCsv)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(2);
-BENCHMARK(BM_LibpqCsv)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(2);
+BENCHMARK(BM_ListaCsv)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_LibpqCsv)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char **argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -207,6 +229,8 @@ int main(int argc, char **argv) {
                     (long long)g_bytesLibpq, g_mesmosBytes ? "the same bytes" : "DIFFERENT bytes");
     razao.Ratio("receivables list, first screenful vs bare cursor's first block (aim 2x):", "BM_ListaPesquisa",
                 "BM_CursorLibpq");
+    razao.Ratio("receivables list, first screenful vs the same rows read bare and bounded (aim 2x):",
+                "BM_ListaPesquisa", "BM_LimiteLibpq");
     razao.Ratio("receivables CSV of every row vs libpq reading and writing it:", "BM_ListaCsv", "BM_LibpqCsv");
 
     g_lista->Free();

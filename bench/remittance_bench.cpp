@@ -86,7 +86,7 @@ void semeia() {
              "codigo_banco_fornecedor, "
              "codigo_agencia_fornecedor, digito_agencia_fornecedor, conta_corrente_fornecedor, "
              "digito_conta_fornecedor, "
-             "tipo_conta, fator_vencimento, valor_documento, campo_livre, digito_codigo_barra, "
+             "tipo_conta, fator_vencimento, valor_documento, campo_livre, digito_codigo_barra, codigo_barra_boleto, "
              "codigo_indice, nosso_numero, "
              "carteira, receita_bruta, codigo_receita_tributo, tipo_contribuinte, id_contribuinte, "
              "nome_contribuinte, exercicio) "
@@ -95,7 +95,9 @@ void semeia() {
              "CASE WHEN g % 5 = 2 THEN '341' ELSE '237' END, '2290', '7', (70000 + g)::text, '4', 1, '1674', "
              "812.37, "
              // bar codes whose check digit holds for the bank that issued each slip
-             "'1570012345678901234567890', CASE WHEN g % 5 = 2 THEN '1' ELSE '7' END, 1, '157/' || g, '157', "
+             "'1570012345678901234567890', CASE WHEN g % 5 = 2 THEN '1' ELSE '7' END, "
+             "CASE WHEN g % 5 = 2 THEN '34191167400000812371570012345678901234567890' "
+             "ELSE '23797167400000812371570012345678901234567890' END, 1, '157/' || g, '157', "
              "NULL, '0561', '1', '12457836000107', "
              "'Frigorífico Serra Azul Ltda', '30112026' FROM generate_series(1, %1) g")
              .arg(kItens)
@@ -166,10 +168,12 @@ bool gera(Gerador g, ui::ScriptedDialogs &dialogos, long *viagens) {
     form.AbrePagamentos("A");
     form.LocalizaPagamento(50);
     form.AbreParametro();
-    {
+    try {
         bench::ContadorViagens contador(g_conn, viagens);
         TF_Enviar_Pagamento_Banco *f = &form;
         g(f, &dialogo);
+    } catch (const data::EAbort &) {
+        // stopped after its message: the run wrote no file
     }
     const bool ok = !dialogos.Texts().isEmpty() && dialogos.Texts().last().endsWith(" gerado !");
     dialogos.ClearMessages();
