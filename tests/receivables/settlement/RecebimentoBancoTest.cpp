@@ -1,6 +1,7 @@
 // The bank receipt: one credit movement and one receipt per title in one
 // transaction, the movement key by the setting, the account checks.
 #include "receivables/settlement/LiquidacaoFixture.h"
+#include "platform/ui/UiTesting.h"
 
 namespace {
 
@@ -207,6 +208,44 @@ TEST_F(RecebimentoBanco, ChangeAndRemoveATitle) {
     // a receipt of less than the title leaves it open
     EXPECT_TRUE(testdb::Scalar("SELECT data_baixa FROM vorna_fin.titulo_receber WHERE sequencial_titulo_receber = 8001").isNull());
     EXPECT_EQ(testdb::Scalar("SELECT pkg_titulo_receber.valor_aberto(8001)").toString(), "100.00");
+}
+
+} // namespace
+
+namespace {
+
+// The receipt detail opened over a title of the dialog and left by its Sair:
+// untouched it asks nothing; changed, "Não" closes it and keeps the row as it was.
+TEST_F(RecebimentoBanco, ReceiptDetailLeftWithoutSavingCloses) {
+    BaixaBanco({8001}, [&](TF_Recebimento_Titulo_Banco *b) {
+        data::TQuery &w = tela->Q_Recebimento_Titulo;
+        EXPECT_TRUE(w.Locate("SEQUENCIAL_TITULO_RECEBER", 8001));
+        const QString antes = w.FieldByName("VALOR_BRUTO").AsString();
+        int vezes = 0;
+        bool aberto = false;
+        aoDetalhe = [&](TF_Recebimento_Titulo_Banco_Detalhe *d) {
+            ++vezes;
+            if (vezes == 2) {
+                ui::user::Focus(d->DBEdit1);
+                ui::user::Type(d->DBEdit1, "7");
+                dialogos.Answer(ui::mrNo);   // "Dados alterados. Deseja gravar o registro?"
+            }
+            dialogos.ClearMessages();
+            ui::user::Click(d->B_Sair);   // as the user clicks it: the window's close runs at once
+            aberto = !d->ModalEnded();
+            if (vezes == 1) {
+                EXPECT_TRUE(dialogos.Messages().empty()) << dialogos.Texts().join("|").toStdString();
+            } else {
+                EXPECT_EQ(dialogos.Texts(), QStringList{"Dados alterados. Deseja gravar o registro?"});
+            }
+        };
+        for (int i = 0; i < 2; ++i) {
+            b->b_modificaClick(b->b_modifica);
+            EXPECT_FALSE(aberto) << "volta " << i;
+        }
+        EXPECT_EQ(w.FieldByName("VALOR_BRUTO").AsString(), antes);
+        return false;
+    });
 }
 
 } // namespace
