@@ -1,4 +1,5 @@
 #include "frame/U_Rotinas_Interface.h"
+#include "platform/report/VisualizaPdf.h"
 
 #include "frame/U_Rotinas_Banco.h"
 #include "platform/os/ErroSistema.h"
@@ -319,7 +320,11 @@ bool AbreArquivo(const QString &Arquivo, void *) {
                        .arg(QFileInfo(Arquivo).fileName()),
                    mtWarning, mbYesNo) != mrYes)
         return false;
-    return os::AbreNoShell(Arquivo);
+    if (os::AbreNoShell(Arquivo)) return true;
+    // Without a program of the desktop for it, a PDF shows in the module's own viewer.
+    if (QFileInfo(Arquivo).suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) == 0)
+        return report::VisualizaPdf(Arquivo);
+    return false;
 }
 
 QString AbreCopiaTemporaria(const QString &NomeArquivo, const QByteArray &Conteudo) {

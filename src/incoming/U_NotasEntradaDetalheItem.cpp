@@ -1,5 +1,6 @@
 #include "incoming/U_NotasEntradaDetalheItem.h"
 
+#include "platform/ui/Saida.h"
 #include "frame/U_Rotinas_Banco.h"
 #include "frame/U_Rotinas_Interface.h"
 #include "frame/forms/C_BaseComum.h"
@@ -972,9 +973,10 @@ void TF_NotasEntradaDetalheItem::Foca(TWinControl *c) {
 void TF_NotasEntradaDetalheItem::RecusaSaida(const QString &texto, TMsgDlgType tipo, TWinControl *campo,
                                              TWinControl *saindo) {
     MessageDlg(texto, tipo, {mbOK});
-    // a move still under way (a tab) is abandoned once the field to fix has
-    // the focus; a move the user made with the mouse just lands there
-    const bool emCurso = ActiveControl() == saindo;
+    // The field to fix takes the focus (a move made inside an exit stands);
+    // where the focus was leaving the field, the abort stops what the leaving
+    // was part of (a tab, a save that took the focus off first).
+    const bool emCurso = ui::SaidaEmCurso(saindo);
     Foca(campo);
     if (campo == saindo || emCurso) data::Abort();
 }

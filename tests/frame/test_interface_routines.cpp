@@ -5,6 +5,8 @@
 #include "FrameFixture.h"
 #include "platform/os/Planilha.h"
 #include "platform/os/Shell.h"
+#include "platform/report/VisualizaPdf.h"
+#include "platform/ui/UiTesting.h"
 #include "platform/ui/ScriptedDialogs.h"
 #include "platform/ui/Ui.h"
 #include "support/Planilha.h"
@@ -696,4 +698,49 @@ TEST(Arquivos, FoldersAndLibrariesOfThisPlatform) {
     RegistraDLL("libc.so.6", true, true);
     ASSERT_EQ(dlg.Messages().size(), 1u);
     EXPECT_EQ(dlg.Last().text, "DLL libc.so.6 registrada com sucesso!");
+}
+
+// A PDF the desktop has no program for shows in the module's own viewer,
+// every page of it, and Esc leaves the viewer; a file that is no PDF is
+// refused with the reason.
+TEST(Arquivos, PdfWithoutADesktopViewerShowsInTheModulesViewer) {
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("Boletos.pdf");
+    {
+        QPdfWriter w(pdf);
+        QPainter p(&w);
+        p.drawText(100, 100, "um");
+        w.newPage();
+        p.drawText(100, 100, "dois");
+    }
+    QStringList pedidos;
+    os::DefineAcoesShell({[&](const QString &a) {
+                              pedidos << a;
+                              return false;   // "Unable to detect a launcher"
+                          },
+                          {}});
+    ScriptedDialogs dlg;
+    int paginas = -1;
+    bool saiu = false;
+    dlg.OnModal = [&](TCustomForm *f) {
+        auto *v = dynamic_cast<report::TF_VisualizaPdf *>(f);
+        ASSERT_NE(v, nullptr);
+        paginas = v->Paginas();
+        ui::user::Key(v, Qt::Key_Escape);
+        saiu = f->ModalEnded() || f->ModalResult() != mrNone;
+    };
+    EXPECT_TRUE(AbreArquivo(pdf));
+    EXPECT_EQ(pedidos, QStringList{pdf});
+    EXPECT_EQ(paginas, 2);
+    EXPECT_TRUE(saiu);
+    // what is not a PDF is not drawn
+    const QString falso = dir.filePath("falso.pdf");
+    QFile f(falso);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("isto não é um PDF");
+    f.close();
+    EXPECT_FALSE(AbreArquivo(falso));
+    ASSERT_FALSE(dlg.Messages().empty());
+    EXPECT_TRUE(dlg.Last().text.startsWith("Não foi possível ler o arquivo \"falso.pdf\"")) << dlg.Last().text.toStdString();
+    os::DefineAcoesShell({});
 }

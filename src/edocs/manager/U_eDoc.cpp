@@ -105,7 +105,7 @@ TF_eDoc::TF_eDoc(TComponent *AOwner) : TF_Single_Form5(AOwner) {
 
     auto *barra = Make<TPanel>(this, QStringLiteral("PanelBotoes"), this);
     barra->SetAlign(alTop);
-    barra->SetHeight(64);
+    barra->SetHeight(93);   // three rows of seven: the insurance and driver buttons are on the third
     int ordem = 0;
     const auto proximo = [&ordem] { return ordem++; };
     btnEnvia = Botao(this, QStringLiteral("btnEnvia"), QStringLiteral("Envia"), barra, proximo());
@@ -552,14 +552,14 @@ QString TF_eDoc::ModeloDocumentoCupom(double id_cupom) {
 
 bool TF_eDoc::ValidarSelecaoNFe(const QString &operacao) { return ValidarSelecaoNotas(selecionarNFe(), operacao); }
 
-bool TF_eDoc::ValidarSelecaoNotas(data::TQuery &q, const QString &operacao) {
+bool TF_eDoc::ValidarSelecaoNotas(data::TQuery &q, const QString &operacao, const QString &documentos) {
     if (q.IsEmpty()) {
         MessageDlg(QStringLiteral("Atenção! Selecione uma nota para prosseguir! "), mtWarning, {mbOK});
         return false;
     }
     const bool envio = operacao == QStringLiteral("E");
     if (envio && q.RecordCount() > 50) {
-        MessageDlg(QStringLiteral("Atenção! Envio não permitido, selecione no máximo 50 NFe´s"), mtWarning, {mbOK});
+        MessageDlg(QStringLiteral("Atenção! Envio não permitido, selecione no máximo 50 ") + documentos, mtWarning, {mbOK});
         return false;
     }
     const QString exigida = envio ? QStringLiteral("D") : QStringLiteral("P");
@@ -568,8 +568,8 @@ bool TF_eDoc::ValidarSelecaoNotas(data::TQuery &q, const QString &operacao) {
         if (q.FieldByName(QStringLiteral("SITUACAO")).AsString() != exigida)
             fora << q.FieldByName(QStringLiteral("NUMERO_NOTA")).AsString();
     if (fora.isEmpty()) return true;
-    MessageDlg((envio ? QStringLiteral("Atenção! Somente é permitido enviar NFe´s em digitação! Notas: ")
-                      : QStringLiteral("Atenção! Somente é permitido resolver NFe´s em processamento! Notas: ")) +
+    MessageDlg((envio ? QStringLiteral("Atenção! Somente é permitido enviar %1 em digitação! Notas: ").arg(documentos)
+                      : QStringLiteral("Atenção! Somente é permitido resolver %1 em processamento! Notas: ").arg(documentos)) +
                    fora.join(QStringLiteral(", ")),
                mtWarning, {mbOK});
     return false;

@@ -352,7 +352,9 @@ public:
     void atualizarListaNFSe();
     // The selection check of a list of invoices: "E" at most 50, all in
     // keying; "R" all in processing; a refusal warns and answers false.
-    bool ValidarSelecaoNotas(data::TQuery &q, const QString &operacao);
+    // `documentos` names the kind in the messages ("NFe´s", "NFS-e").
+    bool ValidarSelecaoNotas(data::TQuery &q, const QString &operacao,
+                             const QString &documentos = QStringLiteral("NFe´s"));
     // ---- the ticked lists: load-manifest invoices, stand-alone and trip
     // CT-e; reselection after an action; invoice data and database masks
     // A column of a list's grid.

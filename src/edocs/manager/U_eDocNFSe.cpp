@@ -119,6 +119,8 @@ TF_eDocSetaChaveNFSe::TF_eDocSetaChaveNFSe(TComponent *AOwner) : TForm(AOwner) {
     btnCancelar->SetBounds(324, 72, 80, 26);
     btnOK->OnClick = [this](TObject *s) { btnOKClick(s); };
     btnCancelar->OnClick = [this](TObject *) { SetModalResult(mrCancel); };
+    btnOK->Default = true;       // Enter in the key confirms it
+    btnCancelar->Cancel = true;  // Esc leaves
 }
 
 void TF_eDocSetaChaveNFSe::Prepara(const QString &h, const QString &n, qint64 id) {
@@ -368,7 +370,7 @@ void TF_eDoc::ReiniciarStatusNFSe() {
 
 void TF_eDoc::EnviarNFSeSelecionadas(data::TQuery &query) {
     try {
-        if (!ValidarSelecaoNotas(query, QStringLiteral("E"))) return;
+        if (!ValidarSelecaoNotas(query, QStringLiteral("E"), QStringLiteral("NFS-e"))) return;
         if (!query.IsEmpty()) ReiniciarStatusNFSe();
         RichProgresso->Clear();
         EnviarLoteNFSe(query);
@@ -385,7 +387,7 @@ void TF_eDoc::EnviarNFSeSelecionadas(data::TQuery &query) {
 
 void TF_eDoc::ResolverNFSeSelecionadas(data::TQuery &query) {
     try {
-        if (!ValidarSelecaoNotas(query, QStringLiteral("R"))) return;
+        if (!ValidarSelecaoNotas(query, QStringLiteral("R"), QStringLiteral("NFS-e"))) return;
         if (!query.IsEmpty()) ReiniciarStatusNFSe();
         RichProgresso->Clear();
         ResolverLoteNFSe(query);

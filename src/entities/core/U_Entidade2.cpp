@@ -125,8 +125,11 @@ TF_Entidade2::TF_Entidade2(TComponent *AOwner)
     l1->SetBounds(190, 52, 120, 15);
     ComboBox1 = Make<TComboBox>(this, QStringLiteral("ComboBox1"), pnl);
     ComboBox1->SetStyle(csDropDownList);
-    for (const QString &c : CamposPesquisa())
-        ComboBox1->Items()->Add(c);
+    // the search fields by their captions, in the order of CamposPesquisa()
+    for (const char *c : {"Código", "Nome", "Fantasia", "Endereço", "Bairro", "Cidade", "CEP", "UF", "E-mail",
+                          "Caixa Postal", "Fone", "Fax", "Tipo Entidade", "CPF/CNPJ", "RG/Inscrição", "Número RG",
+                          "Aprovação", "Data Validade", "Observação", "Id Entidade", "Código Antigo"})
+        ComboBox1->Items()->Add(QString::fromUtf8(c));
     ComboBox1->SetBounds(190, 68, 140, 21);
     auto *l2 = Make<TLabel>(this, QStringLiteral("lblOperador"), pnl);
     l2->SetCaption(QStringLiteral("&Operador"));

@@ -1,4 +1,5 @@
 #include "frame/forms/C_BaseComum.h"
+#include "frame/forms/EnterPesquisa.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -39,6 +40,7 @@ void BotoesOkCancela(TComponent *owner, TWinControl *barra, const QString &capti
 
 void EnterComoTab(TCustomForm *form, char &Key, bool memoFicaComEnter) {
     if (Key != '\r') return;
+    if (EnterPesquisa(form, Key)) return;
     TWinControl *c = form->ActiveControl();
     if (!c) return;
     if (auto *g = dynamic_cast<TCustomDBGrid *>(c)) {

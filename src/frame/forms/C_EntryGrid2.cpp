@@ -1,4 +1,5 @@
 #include "frame/forms/C_EntryGrid2.h"
+#include "frame/forms/EnterPesquisa.h"
 
 #include "frame/U_Rotinas_Banco.h"
 #include "frame/forms/C_BaseComum.h"
@@ -99,6 +100,7 @@ void TF_EntryGrid2::FormDestroy(TObject *) {
 
 void TF_EntryGrid2::FormKeyPress(TObject *, char &Key) {
     if (Key != '\r') return;
+    if (basecomum::EnterPesquisa(this, Key)) return;
     Key = 0;
     if (TWinControl *c = ActiveControl()) SelectNext(c, true, true);
 }

@@ -1,4 +1,5 @@
 #include "frame/forms/C_Global_Form.h"
+#include "frame/forms/EnterPesquisa.h"
 
 using namespace ui;
 
@@ -68,6 +69,7 @@ void TF_Global_Form::B_SairClick(TObject *Sender) { Close(); }
 
 void HandleEnterKey(TCustomForm *form, char &Key, bool memoKeepsEnter) {
     if (Key != 13) return;
+    if (basecomum::EnterPesquisa(form, Key)) return;
     TWinControl *c = form->ActiveControl();
     if (c && c->InheritsFrom(QStringLiteral("TCustomDBGrid"))) {
         // Next column, back to the first after the last; the grid gets the key too.

@@ -116,10 +116,11 @@ TCF_PropriedadeRuralDetalhe::TCF_PropriedadeRuralDetalhe(TComponent *AOwner)
     : TF_DetailGrid5(AOwner), DS_Propriedade(std::make_unique<data::TDataSource>()) {
     SetName(QStringLiteral("CF_PropriedadeRuralDetalhe"));
     SetCaption(QStringLiteral("Detalhes das Propriedades Rurais"));
-    SetBounds(0, 0, 760, 520);
+    // wide enough for the four tabs of the production system side by side
+    SetBounds(0, 0, 844, 520);
     SetBorderStyle(bsSingle);
     PageControl1 = Make<TPageControl>(this, QStringLiteral("PageControl1"), this);
-    PageControl1->SetBounds(0, 40, 756, 476);
+    PageControl1->SetBounds(0, 40, 840, 476);
     tsDadosGerais = Aba(this, PageControl1, QStringLiteral("tsDadosGerais"), QStringLiteral("Dados G&erais"));
 
     const entidade::Construtor k{this, DS_Propriedade.get()};
@@ -243,7 +244,7 @@ TF_PropriedadeRuralDetalhe::TF_PropriedadeRuralDetalhe(TComponent *AOwner)
     tsCaracterizacao = Aba(this, PageControl1, QStringLiteral("tsCaracterizacao"),
                            QStringLiteral("C&aracterização do Sistema Produtivo"));
     PageControl2 = Make<TPageControl>(this, QStringLiteral("PageControl2"), tsCaracterizacao);
-    PageControl2->SetBounds(0, 0, 748, 446);
+    PageControl2->SetBounds(0, 0, 832, 446);
     tsInfraEstrutura = Aba(this, PageControl2, QStringLiteral("tsInfraEstrutura"),
                            QStringLiteral("Inf&ra-estrutura e Logística da Produção"));
     for (int i = 0; i < 16; ++i) {

@@ -156,6 +156,12 @@ TF_IntegracaoMonitoramentoViagens::TF_IntegracaoMonitoramentoViagens(TComponent 
     btnEnviaPedidos->OnClick = [this](TObject *s) { btnEnviaPedidosClick(s); };
     btnProcessaRetorno->OnClick = [this](TObject *s) { btnProcessaRetornoClick(s); };
     btnCancelaRota->OnClick = [this](TObject *s) { btnCancelaRotaClick(s); };
+    // Leaving the screen: its Sair at the panel's right end, and Esc.
+    auto *sair = Make<TButton>(this, QStringLiteral("btnSair"), pnlOperacoes);
+    sair->SetCaption(QStringLiteral("&Sair"));
+    sair->SetBounds(809 - 112, 22, 100, 28);
+    sair->Cancel = true;
+    sair->OnClick = [this](TObject *) { Close(); };
     OnShow = [this](TObject *s) { FormShow(s); };
 
     Q_Parametros.SetSQLText(QStringLiteral(

@@ -196,15 +196,16 @@ QString LimpaNumeroTitulo(const QString &numero) {
 
 // ---------------------------------------------------------------- list search
 
-const QStringList CamposPesquisa = {QStringLiteral("Numero_Titulo"),
-                                    QStringLiteral("Sequencial_Titulo_Pagar"),
-                                    QStringLiteral("Codigo_Especie"),
-                                    QStringLiteral("Numero_Titulo_Banco"),
+// The search fields as the list's combo shows them (index 0 to 13).
+const QStringList CamposPesquisa = {QStringLiteral("Número Título"),
+                                    QStringLiteral("Chave"),
+                                    QStringLiteral("Espécie"),
+                                    QStringLiteral("Número Título Banco"),
                                     QStringLiteral("Favorecido"),
-                                    QStringLiteral("Nome_Fantasia_Fornecedor"),
-                                    QStringLiteral("Data_Emissao"),
-                                    QStringLiteral("Data_Vencimento"),
-                                    QStringLiteral("Data_Baixa"),
+                                    QStringLiteral("Nome Fantasia Fornecedor"),
+                                    QStringLiteral("Data Emissão"),
+                                    QStringLiteral("Data Vencimento"),
+                                    QStringLiteral("Data Baixa"),
                                     QStringLiteral("Valor"),
                                     QStringLiteral("Código Fornecedor"),
                                     QStringLiteral("No. Ordem Venda"),

@@ -216,10 +216,15 @@ void TDataSet::RebuildFields(PGresult *res) {
         std::unique_ptr<TField> f = take(name);
         if (!f) {
             f = std::make_unique<TField>(this, name, type, size);
-            // An amount (a number of two decimals) reads as one where the
-            // screen gives it no format of its own: "3.380,40".
-            if (oid == 1700 && PQfmod(res, c) >= 4 && ((PQfmod(res, c) - 4) & 0xFFFF) == 2)
-                f->DisplayFormat = QStringLiteral("#,##0.00");
+            // A number of decimals (an amount, a quantity, a rate) reads as
+            // one where the screen gives it no format of its own: "3.380,40",
+            // "27.000,00", "0,125"; a number of none (a code: CFOP, NCM, a key)
+            // keeps its digits.
+            if (oid == 1700 && PQfmod(res, c) >= 4) {
+                const int escala = (PQfmod(res, c) - 4) & 0xFFFF;
+                if (escala >= 2) f->DisplayFormat = QStringLiteral("#,##0.00") + QString(escala - 2, QLatin1Char('#'));
+                else if (escala == 1) f->DisplayFormat = QStringLiteral("#,##0.0");
+            }
         } else {
             f->name_ = name;
             f->type_ = type;

@@ -120,6 +120,9 @@ void setLineText(QLineEdit *le, const QString &t) {
     if (!le || le->text() == t) return;
     QSignalBlocker b(le);
     le->setText(t);
+    // a long text shown, not typed (a read-only description), reads from its start
+    auto *c = dynamic_cast<TCustomEdit *>(TControl::FromWidget(le));
+    if (c && (c->ReadOnly() || !c->Enabled())) le->setCursorPosition(0);
 }
 } // namespace
 

@@ -137,6 +137,10 @@ int QtDialogs::Message(const DialogMessage &m) {
         if (int(i) == def) box.setDefaultButton(b);
         if (list[i] == mbCancel || (list.size() == 1)) box.setEscapeButton(b);
     }
+    // Esc always answers: Cancel where there is one, else No.
+    if (!box.escapeButton())
+        for (auto &p : buttons)
+            if (p.second == mbNo) box.setEscapeButton(p.first);
     box.exec();
     for (auto &p : buttons)
         if (p.first == box.clickedButton()) return ModalResultOf(p.second);

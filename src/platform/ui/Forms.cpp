@@ -2,8 +2,10 @@
 
 #include "platform/data/Data.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Grids.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Menus.h"
+#include "platform/ui/Saida.h"
 #include "platform/ui/SiLang.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/UiPrivate.h"
@@ -18,6 +20,7 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTimer>
 
@@ -40,6 +43,12 @@ std::unordered_map<const TCustomForm *, FocusMoves> &focusMoves() {
     static std::unordered_map<const TCustomForm *, FocusMoves> m;
     return m;
 }
+// The controls whose exit handler runs now for a focus move, innermost last.
+std::vector<const TWinControl *> &leaving() {
+    static std::vector<const TWinControl *> l;
+    return l;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- dispatcher
@@ -462,6 +471,8 @@ void moveFocus(TCustomForm *form, TWinControl *&active, TWinControl *c, bool qtM
     };
     if (exitPending) {
         try {
+            leaving().push_back(old);
+            auto done = qScopeGuard([] { leaving().pop_back(); });
             old->DoExit();
         } catch (...) {
             if (current()) {
@@ -485,6 +496,10 @@ void moveFocus(TCustomForm *form, TWinControl *&active, TWinControl *c, bool qtM
     }
 }
 } // namespace
+
+bool SaidaEmCurso(const TWinControl *c) {
+    return std::find(leaving().begin(), leaving().end(), c) != leaving().end();
+}
 
 void TCustomForm::FocusControl(TWinControl *c) {
     if (c == this) c = nullptr;
@@ -605,6 +620,60 @@ bool TCustomForm::dialogChar(Word Key, TShiftState Shift) {
     });
 }
 
+namespace {
+QString plainCaption(const TControl *c) { return detail::StripAmpersand(c->Caption()).trimmed(); }
+bool usable(const TControl *c) { return c->Showing() && c->Enabled(); }
+
+// The button that leaves a window: its Sair or Fechar, the Cancela of a
+// dialog, a button that answers Cancel.
+bool leaves(const TControl *c) {
+    const bool button = dynamic_cast<const TSpeedButton *>(c) || dynamic_cast<const TButton *>(c);
+    if (!button) return false;
+    const QString n = c->Name();
+    if (n.compare(QLatin1String("B_Sair"), Qt::CaseInsensitive) == 0 ||
+        n.compare(QLatin1String("B_Cancela"), Qt::CaseInsensitive) == 0 ||
+        n.compare(QLatin1String("btnSair"), Qt::CaseInsensitive) == 0 ||
+        n.compare(QLatin1String("btnCancelar"), Qt::CaseInsensitive) == 0 ||
+        n.compare(QLatin1String("btnFechar"), Qt::CaseInsensitive) == 0)
+        return true;
+    if (auto *b = dynamic_cast<const TButton *>(c); b && b->ModalResult == mrCancel) return true;
+    const QString t = plainCaption(c);
+    return t == QLatin1String("Sair") || t == QLatin1String("Fechar");
+}
+
+// The button Enter presses: the one marked Default; on a modal dialog that
+// marks none and does not take Enter for itself, its OK (or Sim).
+TButton *defaultButton(TCustomForm *f) {
+    TButton *marked = nullptr, *ok = nullptr;
+    walkControls(f, [&](TControl *c) {
+        auto *b = dynamic_cast<TButton *>(c);
+        if (!b || !usable(b)) return false;
+        if (b->Default) {
+            marked = b;
+            return true;
+        }
+        const QString t = plainCaption(b);
+        if (!ok && (b->ModalResult == mrOk || b->ModalResult == mrYes || t.compare(QLatin1String("OK"), Qt::CaseInsensitive) == 0 ||
+                    t == QLatin1String("Sim") || t == QLatin1String("Confirma") || t == QLatin1String("Confirmar")))
+            ok = b;
+        return false;
+    });
+    if (marked) return marked;
+    if (f->Modal() && !(f->KeyPreview && f->OnKeyPress)) return ok;
+    return nullptr;
+}
+
+bool enterClick(TCustomForm *f, TWinControl *target) {
+    if (target == f || dynamic_cast<TButtonControl *>(target) || dynamic_cast<TCustomMemo *>(target) ||
+        dynamic_cast<TCustomDBGrid *>(target) || target->WantsTab())
+        return false;
+    TButton *b = defaultButton(f);
+    if (!b) return false;
+    b->Click();
+    return true;
+}
+} // namespace
+
 bool TCustomForm::HandleKeyDown(TWinControl *target, Word &Key, TShiftState Shift) {
     if (!target) target = this;
     // Menu shortcuts come first, then the dialog keys, then the handlers.
@@ -622,6 +691,11 @@ bool TCustomForm::HandleKeyDown(TWinControl *target, Word &Key, TShiftState Shif
     if (target != this) {
         target->KeyDown(Key, Shift);
         if (Key == 0) return false;
+    }
+    if (Key == VK_RETURN && !Shift.Contains(ssShift) && !Shift.Contains(ssCtrl) && !Shift.Contains(ssAlt) &&
+        enterClick(this, target)) {
+        Key = 0;
+        return false;
     }
     return true;
 }
@@ -648,18 +722,32 @@ bool TCustomForm::escapeClick() {
     if (QWidget *fw = QApplication::focusWidget())
         if (fw->parentWidget() && qobject_cast<QAbstractItemView *>(fw->parentWidget()->parentWidget())) return false;
     TControl *b = EscapeButton;
+    if (b && !usable(b)) b = nullptr;
     if (!b) {
         std::vector<TWinControl *> all;
         GetTabOrderList(all);
         for (TWinControl *c : all)
-            if (auto *btn = dynamic_cast<TButton *>(c); btn && btn->Cancel) {
+            if (auto *btn = dynamic_cast<TButton *>(c); btn && btn->Cancel && usable(btn)) {
                 b = btn;
                 break;
             }
     }
-    if (!b || !b->Showing() || !b->Enabled()) return false;
-    b->Click();
-    return true;
+    // A modal window always leaves by Esc: through its own exit button, so
+    // that what the screen does on leaving runs, or else as its close box.
+    if (!b && modal_) walkControls(this, [&](TControl *c) {
+        if (!leaves(c) || !usable(c)) return false;
+        b = c;
+        return true;
+    });
+    if (b) {
+        b->Click();
+        return true;
+    }
+    if (modal_) {
+        Close();
+        return true;
+    }
+    return false;
 }
 
 // ---------------------------------------------------------------- data module

@@ -1,4 +1,5 @@
 #include "platform/ui/Grids.h"
+#include "platform/ui/Legenda.h"
 
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Forms.h"
@@ -371,6 +372,11 @@ public:
     }
     QVariant cellData(const QModelIndex &i, int role, TGridColumnBase *c, data::TField *f) const {
         if (!f) return {};
+        if (selectionColumn(f)) {
+            if (role == Qt::CheckStateRole) return int(ticked(currentEditing(i.row()) ? f->Value() : f->ValueAt(i.row())) ? Qt::Checked : Qt::Unchecked);
+            if (role == Qt::DisplayRole) return QString();
+            if (role == Qt::TextAlignmentRole) return int(Qt::AlignCenter);
+        }
         switch (role) {
         case Qt::DisplayRole:
             return currentEditing(i.row()) ? f->DisplayText() : f->DisplayTextAt(i.row());
@@ -392,6 +398,21 @@ public:
         case Qt::FontRole: return drawnRole(drawCell(i, c, f), role);
         default: return {};
         }
+    }
+    // A column that marks rows for an action (SELECIONADO, SELECAO, MARCADO
+    // holding 1 or 0, "S" or "N") shows a check box, not its digits; the
+    // screen's click on the cell still does the marking.
+    static bool selectionColumn(const data::TField *f) {
+        static const char *const nomes[] = {"SELECIONADO", "SELECAO", "SELECIONA", "MARCADO", "MARCA"};
+        const QString n = f->FieldName();
+        for (const char *x : nomes)
+            if (n.compare(QLatin1String(x), Qt::CaseInsensitive) == 0) return f->DataType() != data::TFieldType::ftBlob;
+        return false;
+    }
+    static bool ticked(const QVariant &v) {
+        if (v.isNull() || !v.isValid()) return false;
+        const QString t = v.toString().trimmed().toUpper();
+        return t == QLatin1String("1") || t == QLatin1String("S") || t == QLatin1String("T") || t == QLatin1String("TRUE");
     }
     TGridDrawCell drawCell(const QModelIndex &i, TGridColumnBase *c, data::TField *f) const {
         TGridDrawCell cell;
@@ -705,7 +726,11 @@ QString TGridColumnBase::Title() const {
     return f ? FieldTitle(f) : FieldTitle(fieldName_);
 }
 
+// A column's name reads as a caption ("NUMERO_TITULO" -> "Número Título");
+// a name already written as one ("Razão Social") stays.
 QString FieldTitle(const QString &fieldName) {
+    // (One word stays a name in capitals: "SEL", "CFOP", "VALOR".)
+    if (PareceNomeDeCampo(fieldName)) return LegendaCampo(fieldName);
     return fieldName == fieldName.toLower() ? fieldName.toUpper() : fieldName;
 }
 

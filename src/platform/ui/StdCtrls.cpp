@@ -130,6 +130,9 @@ void TCustomEdit::SetTextValue(const QString &t) {
     if (!le) return;
     if (le->text() == v) return;
     le->setText(v);
+    // A text shown, not typed (a read-only description), reads from its start
+    // where it is longer than the edit.
+    if (ReadOnly() || !Enabled()) le->setCursorPosition(0);
     Change();
 }
 
@@ -1069,8 +1072,31 @@ void TTimer::Tick() {
 
 // ---------------------------------------------------------------- dates
 
+namespace {
+// A click in a date selects the part under the pointer (day, month, year),
+// so digits typed next replace it as they do after an arrow key.
+class SectionOnClick : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *o, QEvent *e) override {
+        if (e->type() != QEvent::MouseButtonRelease) return false;
+        auto *d = qobject_cast<QDateTimeEdit *>(o);
+        if (!d && o->parent()) d = qobject_cast<QDateTimeEdit *>(o->parent());
+        if (!d) return false;
+        // the press has put the cursor, and with it the current part, under the pointer
+        auto *le = d->findChild<QLineEdit *>();
+        const QDateTimeEdit::Section s = d->currentSection();
+        if (s != QDateTimeEdit::NoSection && !(le && le->hasSelectedText())) d->setSelectedSection(s);
+        return false;
+    }
+};
+} // namespace
+
 TDateTimePicker::TDateTimePicker(TComponent *AOwner) : TWinControl(AOwner, new QDateTimeEdit) {
     auto *d = static_cast<QDateTimeEdit *>(widget_.data());
+    auto *clique = new SectionOnClick(d);
+    d->installEventFilter(clique);
+    if (auto *le = d->findChild<QLineEdit *>()) le->installEventFilter(clique);
     d->setCalendarPopup(true);
     d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     d->setDate(QDate::currentDate());

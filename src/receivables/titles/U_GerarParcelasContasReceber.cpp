@@ -171,8 +171,9 @@ TF_GerarParcelasContasReceber::TF_GerarParcelasContasReceber(TComponent *AOwner,
     DBText1 = rotulo("DBText1", QString(), 120, 152);
     Label5->SetVisible(false);
     Label8->SetVisible(false);
-    B_OK = basecomum::BotaoBarra(this, this, QStringLiteral("B_OK"), QStringLiteral("&OK"),
-                                 QStringLiteral("Grava e fecha a tela"), 2);
+    // on the toolbar beside Sair, as the toolbar lays its buttons out
+    B_OK = NewToolButton(this, ToolBar1, QStringLiteral("B_OK"), QStringLiteral("&OK"),
+                         QStringLiteral("Grava e fecha a tela"));
     AdrockRadioGroup1->OnClick = [this](TObject *s) { AdrockRadioGroup1Click(s); };
     Edit1->OnExit = [this](TObject *s) { Edit1Exit(s); };
     B_OK->OnClick = [this](TObject *s) { B_OKClick(s); };

@@ -1,4 +1,5 @@
 #include "receivables/titles/U_Instrucao_Titulo.h"
+#include "platform/ui/Legenda.h"
 
 #include "frame/U_Rotinas_Banco.h"
 #include "frame/forms/C_BaseComum.h"
@@ -91,11 +92,9 @@ QVariant Pesquisa5(const QString &sql, int resultado, int campoPadrao = 1) {
 }
 
 // "0.00": two decimals, no thousands separator.
+// The list's total as amounts read: "1.250,50".
 QString Total(Currency v) {
-    const qint64 c = v.Cents();
-    const qint64 a = c < 0 ? -c : c;
-    return (c < 0 ? QStringLiteral("-") : QString()) + QString::number(a / 100) + QLatin1Char('.') +
-           QStringLiteral("%1").arg(a % 100, 2, 10, QLatin1Char('0'));
+    return data::FormatFloat(QStringLiteral("#,##0.00"), v.ToDouble());
 }
 
 } // namespace
@@ -483,7 +482,7 @@ void TF_Instrucao_Titulo::FormShow(TObject *Sender) {
     ComboBox1->Items()->Clear();
     if (Q_Titulo->Active())
         for (int i = 0; i < Q_Titulo->FieldCount(); ++i)
-            ComboBox1->Items()->Add(Q_Titulo->Fields(i)->FieldName());
+            ComboBox1->Items()->Add(ui::LegendaCampo(Q_Titulo->Fields(i)->FieldName()));
     ComboBox1->SetItemIndex(ComboBox1->Items()->Count() > 4 ? 4 : 0);
     ComboBox2->Items()->Assign(pesquisa::Operadores2());
     ComboBox2->SetItemIndex(0);
@@ -813,8 +812,9 @@ QString TF_Instrucao_Titulo::MontaBase() const {
 
 QString TF_Instrucao_Titulo::Filtro(QString &valor) const {
     // the column only as the statement names it; the value always bound
-    QString coluna = ComboBox1->Text();
-    if (!Q_Titulo->Active() || !Q_Titulo->FindField(coluna)) coluna = QStringLiteral("Favorecido");
+    const int i = ComboBox1->ItemIndex();
+    QString coluna = Q_Titulo->Active() && i >= 0 && i < Q_Titulo->FieldCount() ? Q_Titulo->Fields(i)->FieldName() : QString();
+    if (coluna.isEmpty()) coluna = QStringLiteral("Favorecido");
     pesquisa::Caixa caixa = RadioMaiuscula->Checked()   ? pesquisa::Caixa::Maiusculas
                             : RadioMinuscula->Checked() ? pesquisa::Caixa::Minusculas
                                                         : pesquisa::Caixa::Identico;

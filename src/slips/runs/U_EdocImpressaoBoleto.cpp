@@ -275,6 +275,10 @@ void MontarBoleto(const QVariantMap &Mapa, const TContextoBoleto &ctx, const QSt
     b.Parcela = r.S("PARCELA");
     b.TipoIdentificadorBoleto = r.I("TIPO_IDENTIFICADOR_BOLETO");
     b.CobrancaRegistrada = r.I("COBRANCA_REGISTRADA");
+    // A bank's code has three digits: a longer one is no bank of the slips
+    // (it would read as its last three), and the refusal names it whole.
+    if (banco > 999)
+        throw data::Exception(QStringLiteral("Os boletos para o banco %1 não estão disponíveis").arg(banco));
     conta.Banco.SetCodigo(banco == 107 || banco == 741 ? QStringLiteral("237") : QString::number(banco));
 
     b.Cedente.Nome = r.S("NOME_CEDENTE").isEmpty() ? cedente.S("CEDENTE") : r.S("NOME_CEDENTE");

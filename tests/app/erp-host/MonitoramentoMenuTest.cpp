@@ -8,6 +8,8 @@
 
 #include "platform/ui/Forms.h"
 #include "platform/ui/ScriptedDialogs.h"
+#include "platform/ui/StdCtrls.h"
+#include "platform/ui/UiTesting.h"
 #include "support/TestDb.h"
 
 #include <gtest/gtest.h>
@@ -30,12 +32,21 @@ TEST(MonitoramentoMenu, TheScreenOpensOnTheAskedManifest) {
     QStringList cabecalho;
     qint64 api = 0;
     int pedidos = 0;
+    bool saiuComEsc = false;
     dlg.OnModal = [&](ui::TCustomForm *f) {
         if (auto *m = dynamic_cast<TF_IntegracaoMonitoramentoViagens *>(f)) {
             cabecalho << m->Caption() << m->dbRomaneio->Caption() << m->dbCodTransportador->Caption()
                       << m->dbPlaca->Caption();
             api = m->vIdApi;
             pedidos = m->Q_Romaneio.RecordCount();
+            // the screen is left by its Sair, and by Esc
+            auto *sair = m->Find<ui::TButton>("btnSair");
+            ASSERT_NE(sair, nullptr);
+            EXPECT_TRUE(sair->Showing());
+            EXPECT_EQ(sair->Caption(), "&Sair");
+            ui::user::Key(m, Qt::Key_Escape);
+            saiuComEsc = m->ModalEnded() || m->ModalResult() != ui::mrNone;
+            return;
         }
         f->Close();
     };
@@ -45,6 +56,7 @@ TEST(MonitoramentoMenu, TheScreenOpensOnTheAskedManifest) {
     EXPECT_EQ(cabecalho, (QStringList{QStringLiteral("Integração Monitoramento de Viagens"), "9950", "5201", "QAB4C21"}));
     EXPECT_EQ(api, 9040);
     EXPECT_EQ(pedidos, 3);
+    EXPECT_TRUE(saiuComEsc);
     EXPECT_EQ(F_IntegracaoMonitoramentoViagens, nullptr);
 
     dlg.ClearMessages();

@@ -75,7 +75,7 @@ TEST(NfseMenu, TheManagerOpensOnTheNfseTabAndTheCommandSendsAnInvoice) {
         EXPECT_EQ(c->run(h->Context(), k.args), k.rc);
         EXPECT_TRUE(saida.contains(k.linha)) << saida.join("\n").toStdString();
     }
-    EXPECT_TRUE(dlg.Texts().join("\n").contains("Somente é permitido enviar NFe´s em digitação! Notas: 304"))
+    EXPECT_TRUE(dlg.Texts().join("\n").contains("Somente é permitido enviar NFS-e em digitação! Notas: 304"))
         << dlg.Texts().join("\n").toStdString();
     host::SetSayHook({});
     h->Shutdown();

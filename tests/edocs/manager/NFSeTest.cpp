@@ -7,6 +7,7 @@
 #include "EdocFixture.h"
 
 #include "edocs/manager/U_eDocNFSe.h"
+#include "platform/ui/UiTesting.h"
 #include "frame/U_Rotinas_Banco.h"
 
 #include <QFile>
@@ -383,7 +384,7 @@ TEST_F(NFSe, ResolveFindsByIdThenByNumberElseReturnsToKeying) {
     middleware.Limpa();
     f->ResolverNFSeSelecionadas(Seleciona({9623}));
     EXPECT_TRUE(middleware.Pedidos().isEmpty());
-    EXPECT_TRUE(Mensagens().contains("resolver NFe´s em processamento! Notas: 303")) << Mensagens().toStdString();
+    EXPECT_TRUE(Mensagens().contains("resolver NFS-e em processamento! Notas: 303")) << Mensagens().toStdString();
 }
 
 TEST_F(NFSe, EmailGoesToEachBillingAddressOfAuthorisedOrCancelledInvoices) {
@@ -442,3 +443,36 @@ TEST_F(NFSe, AnUnknownInvoiceRaisesWithItsCompanyAndId) {
     EXPECT_THROW(f->ConsultarNFSeExistente("EXCEPTION|EspdManNFSeJaExiste|sem número"), data::Exception);
     EXPECT_THROW(f->ConsultarNFSeExistente("EXCEPTION|EspdManNFSeJaExiste|rps(12&x=1) série(1)"), data::Exception);
 }
+
+namespace {
+
+// The key prompt confirms with Enter (the key keeps no Enter) and leaves
+// with Esc, saving nothing.
+TEST(ChaveNFSe, EnterConfirmsTheTypedKeyAndEscLeaves) {
+    ScriptedDialogs dlg;
+    edoc::DefineGravacaoChaveNFSe({});
+    edoc::LimpaChavesNFSeGravadas();
+    struct Caso {
+        Qt::Key tecla;
+        TModalResult resultado;
+        QList<QPair<QString, QString>> gravadas;
+    };
+    for (const Caso &c : {Caso{Qt::Key_Return, mrOk, {qMakePair(QString("H1"), QString("ABC123"))}},
+                          Caso{Qt::Key_Escape, mrCancel, {}}}) {
+        edoc::LimpaChavesNFSeGravadas();
+        auto *d = CreateForm<TF_eDocSetaChaveNFSe>(nullptr);
+        d->Prepara("H1", "4512");
+        dlg.OnModal = [&](TCustomForm *) {
+            d->edNFSe->SetFocus();
+            user::Type(d->edNFSe, "ABC123");
+            user::Key(d->edNFSe, c.tecla);
+            EXPECT_EQ(d->edNFSe->Text(), "ABC123");
+        };
+        EXPECT_EQ(d->ShowModal(), c.resultado);
+        EXPECT_EQ(edoc::ChavesNFSeGravadas(), c.gravadas);
+        d->Free();
+    }
+    dlg.OnModal = nullptr;
+}
+
+} // namespace

@@ -363,3 +363,47 @@ TEST_F(BaseFormsTest, FormCreateOfTheSingleBasesRunsOnceAndDerivedShowRuns) {
     EXPECT_EQ(f->shown, 1);
     f->Free();
 }
+
+// Enter in a list's search box ("Conteúdo") runs the search, on the bases
+// that take Enter as Tab; in any other edit it still moves to the next field.
+TEST(EnterPesquisa, EnterInTheSearchBoxRunsTheSearch) {
+    struct Caso {
+        const char *base;
+        std::function<TCustomForm *()> cria;
+    };
+    const Caso casos[] = {
+        {"TF_Single_Form", [] { return CreateForm<TF_Single_Form>(nullptr); }},
+        {"TF_Single_Form5", [] { return CreateForm<TF_Single_Form5>(nullptr); }},
+        {"TCF_Global_Form7", [] { return CreateForm<TCF_Global_Form7>(nullptr); }},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.base);
+        TCustomForm *f = c.cria();
+        auto *outro = Make<TEdit>(f, "E_Outro", f);
+        outro->SetBounds(8, 50, 100, 21);
+        auto *rotulo = Make<TLabel>(f, "lblConteudo", f);
+        rotulo->SetCaption("Co&nteúdo");
+        auto *caixa = Make<TEdit>(f, "Edit3", f);
+        caixa->SetBounds(8, 80, 100, 21);
+        rotulo->FocusControl = caixa;
+        auto *depois = Make<TEdit>(f, "E_Depois", f);
+        depois->SetBounds(8, 110, 100, 21);
+        auto *pesquisa = Make<TSpeedButton>(f, "B_Pesquisa", f);
+        pesquisa->SetCaption("&Pesquisa");
+        pesquisa->SetBounds(120, 80, 80, 25);
+        int pesquisas = 0;
+        pesquisa->OnClick = [&](TObject *) { ++pesquisas; };
+        f->Show();
+        caixa->SetFocus();
+        user::Type(caixa, "BOI");
+        user::Key(caixa, Qt::Key_Return);
+        EXPECT_EQ(pesquisas, 1);
+        EXPECT_EQ(f->ActiveControl(), caixa);
+        EXPECT_EQ(caixa->Text(), "BOI");
+        outro->SetFocus();
+        user::Key(outro, Qt::Key_Return);
+        EXPECT_EQ(pesquisas, 1);
+        EXPECT_NE(f->ActiveControl(), outro);
+        f->Free();
+    }
+}

@@ -33,7 +33,7 @@ protected:
 // text and searches.
 void Busca(TPesquisaBase *f, const QString &campo, const QString &operador, const QString &texto,
            TRadioButton *caixa = nullptr) {
-    f->ComboBox1->SetItemIndex(f->ComboBox1->Items()->IndexOf(campo));
+    f->ComboBox1->SetItemIndex(f->ComboBox1->Items()->IndexOf(FieldTitle(campo)));   // the column as the list reads it
     f->ComboBox2->SetItemIndex(f->ComboBox2->Items()->IndexOf(operador));
     if (caixa) caixa->SetChecked(true);
     f->Word_Search->SetText(texto);
@@ -134,7 +134,7 @@ TEST_F(PesquisaBases, Pesquisa2ContendoVazioEOK) {
     dlg.OnModal = [&](TCustomForm *) {
         // operator 1 of this dialog is "Contendo"
         EXPECT_EQ(f->ComboBox2->Items()->Strings(f->ComboBox2->ItemIndex()), "Contendo");
-        // The field list reads as the ERP names the column, never its folded name.
+        // The field list reads as the grid's titles: a one-word column in capitals.
         EXPECT_EQ(f->ComboBox1->Items()->Strings(f->ComboBox1->ItemIndex()), "NOME");
         f->Word_Search->SetText("");
         f->B_Pesquisa->Click();

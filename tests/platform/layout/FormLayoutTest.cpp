@@ -10,6 +10,34 @@
 #include "entities/kinds/supplier/U_Entidade2_Fornecedor_Ocorrencia.h"
 #include "entities/kinds/thirdparty/U_Entidade2_Terceiro.h"
 #include "frame/K40213_QV52704.h"
+#include "entities/core/U_Tipo_Tabela.h"
+#include "entities/kinds/carrier/U_Entidade2_Transportadora.h"
+#include "entities/kinds/client/U_Entidade2ClienteContaCategoria.h"
+#include "entities/kinds/client/U_Entidade2_ClienteCateg.h"
+#include "entities/kinds/client/U_Entidade2_ClienteLinha.h"
+#include "entities/kinds/client/U_Entidade2_Cliente_Anexo.h"
+#include "entities/kinds/client/U_Entidade2_Cliente_CND.h"
+#include "entities/kinds/client/U_Entidade2_Cliente_Dependente.h"
+#include "entities/kinds/client/U_Entidade2_Cliente_Detalhe_Cobranca.h"
+#include "entities/kinds/client/U_Entidade2_Cliente_Detalhe_Historico_Ocorrencia.h"
+#include "entities/kinds/client/U_Entidade2_Cliente_Informacao.h"
+#include "entities/kinds/client/U_Entidade2_Cliente_Itens_Instrucao_Cobranca.h"
+#include "entities/kinds/client/U_Entidade2_Cliente_Local_Entrega.h"
+#include "entities/kinds/client/U_Entidade2_Cliente_Proprietario.h"
+#include "entities/kinds/client/U_Entidade2_Cliente_Solicitacao_Credito.h"
+#include "entities/kinds/producer/U_EntidadePecuaristaDocumentos.h"
+#include "entities/kinds/representative/DialogoLista.h"
+#include "entities/kinds/representative/U_CriterioPagamentoComissao.h"
+#include "entities/kinds/representative/U_Entidade2_RepresentanteCateg.h"
+#include "entities/kinds/representative/U_Entidade2_Representante_Detalhe_Especie_Cobranca.h"
+#include "entities/kinds/representative/U_Entidade2_Representante_Detalhe_Linha.h"
+#include "entities/kinds/representative/U_Entidade2_Representante_Detalhe_Regiao.h"
+#include "entities/kinds/representative/U_Entidade2_Representante_Detalhe_Suplente.h"
+#include "integrations/ruralproperty/U_PropriedadeRuralDetalheDocumentos.h"
+#include "receivables/titles/U_Acompanhamento_Titulo_Receber.h"
+#include "receivables/titles/U_GerarParcelasContasReceber.h"
+#include "receivables/titles/U_Instrucao_Titulo.h"
+#include "receivables/titles/U_Titulo_Receber_Novo.h"
 #include "payables/approval/U_Aprovacao_Consultas.h"
 #include "payables/approval/U_Aprovar_Compra_Detalhe_Novo_Item.h"
 #include "payables/approval/U_Aprovar_Compra_Detalhes_Novo.h"
@@ -22,6 +50,7 @@
 #include "payments/U_Banco.h"
 #include "payments/U_Impressao_Cheque_Bremora.h"
 #include "payments/U_TipoCodBar.h"
+#include "platform/ui/Legenda.h"
 #include "platform/ui/ScriptedDialogs.h"
 #include "platform/ui/Ui.h"
 #include "support/TestDb.h"
@@ -58,6 +87,7 @@ const Excecao kExcecoes[] = {
     {"TF_GerarParcelasContasPagar.cxDateEdit1|edtDiaFixo", "one due-date field per mode (date, fixed day, days)"},
     {"TF_GerarParcelasContasPagar.cxDateEdit1|Edit2", "one due-date field per mode (date, fixed day, days)"},
     {"TF_GerarParcelasContasPagar.edtDiaFixo|Edit2", "one due-date field per mode (date, fixed day, days)"},
+    {"TF_GerarParcelasContasReceber.Label3|Edit2", "the first due date shown or the days typed, by the term kind"},
     {"TF_Titulo_Pagar_Detalhe.gbNotaEntrada|gbTipoBaixa",
      "the write-off group shows for an advance only, and the note group then ends above it"},
     // Controls the design sets on a toolbar's panel, over the toolbar's free end.
@@ -123,6 +153,19 @@ void confere(TWinControl *pai, Achados &a) {
                 if (bar->isTabVisible(k)) soma += bar->tabRect(k).width();
             if (soma > t->width()) a.add(nome(c), QString("abas precisam de %1 px, tem %2").arg(soma).arg(t->width()));
         }
+        // Captions, labels and grid titles in words, not column names.
+        {
+            QString texto = c->Caption();
+            if (auto *l = qobject_cast<QLabel *>(w)) texto = l->text();
+            if (auto *g = qobject_cast<QGroupBox *>(w)) texto = g->title();
+            if (PareceNomeDeCampo(QString(texto).remove(QLatin1Char('&'))))
+                a.add(nome(c), QString("\"%1\" é nome de coluna, não legenda").arg(texto));
+        }
+        if (auto *g = dynamic_cast<TCustomDBGrid *>(c)) {
+            for (int k = 0; k < g->Columns()->Count(); ++k)
+                if (TColumn *col = g->Columns()->Items(k); col->Visible() && PareceNomeDeCampo(col->Title()->Caption()))
+                    a.add(nome(c) + "." + col->FieldName(), QString("título \"%1\" é nome de coluna").arg(col->Title()->Caption()));
+        }
         // Controls of one container side by side.
         if (!fundo(c) && !dynamic_cast<TTabSheet *>(c)) {
             for (TControl *o : vistos) {
@@ -133,6 +176,44 @@ void confere(TWinControl *pai, Achados &a) {
         }
         if (auto *wc = dynamic_cast<TWinControl *>(c)) confere(wc, a);
     }
+}
+
+// Labels and buttons of different containers over each other (a caption
+// under a box of the next panel, a button drawn on another): where they
+// show on the window.
+void confereRotulosEBotoes(TCustomForm *f, Achados &a) {
+    struct Item {
+        TControl *c;
+        QRect r;
+    };
+    std::vector<Item> itens;
+    std::function<void(TWinControl *)> junta = [&](TWinControl *pai) {
+        for (int i = 0; i < pai->ControlCount(); ++i) {
+            TControl *c = pai->Controls(i);
+            QWidget *w = c->Widget();
+            if (!w || !w->isVisible() || w->width() <= 0 || w->height() <= 0) continue;
+            const bool rotulo = dynamic_cast<TCustomLabel *>(c) && !static_cast<QLabel *>(w)->text().trimmed().isEmpty();
+            const bool botao = dynamic_cast<TSpeedButton *>(c) || dynamic_cast<TButtonControl *>(c);
+            if (rotulo || botao) itens.push_back({c, QRect(w->mapTo(f->Widget(), QPoint(0, 0)), w->size())});
+            if (auto *wc = dynamic_cast<TWinControl *>(c)) junta(wc);
+        }
+    };
+    junta(f);
+    for (size_t i = 0; i < itens.size(); ++i)
+        for (size_t j = i + 1; j < itens.size(); ++j) {
+            if (itens[i].c->Parent() == itens[j].c->Parent()) continue;   // siblings: checked with their container
+            const QRect r = itens[i].r.intersected(itens[j].r);
+            if (r.width() > 1 && r.height() > 1) a.add(nome(itens[i].c) + "|" + nome(itens[j].c), "um sobre o outro");
+        }
+}
+
+// The titles of the grid component's views, wherever the form keeps them.
+void confereVisoes(TCustomForm *f, Achados &a) {
+    for (int i = 0; i < f->ComponentCount(); ++i)
+        if (auto *v = dynamic_cast<TcxGridDBTableView *>(f->Components(i)))
+            for (int k = 0; k < v->ColumnCount(); ++k)
+                if (TcxGridDBColumn *col = v->Columns(k); col->Visible() && PareceNomeDeCampo(col->Title()))
+                    a.add(v->Name() + "." + col->Name(), QString("título \"%1\" é nome de coluna").arg(col->Title()));
 }
 
 // Forms that need more than their owner: made as their callers make them,
@@ -179,6 +260,40 @@ const std::vector<Fabrica> &fabricas() {
         sobrePai<TF_TipoCodBar, TF_Banco_Detalhe>("TF_TipoCodBar"),
         sobrePai<TF_Banco_Detalhe_Extrato_Bancario, TF_Banco_Detalhe>("TF_Banco_Detalhe_Extrato_Bancario"),
         sobrePai<TF_Impressao_Cheque_Adiciona_Bremora, TF_Impressao_Cheque_Bremora>("TF_Impressao_Cheque_Adiciona_Bremora"),
+        sobreFonte<TF_Tipo_Tabela_Detalhe>("TF_Tipo_Tabela_Detalhe"),
+        sobreFonte<TF_Entidade2_Transportadora_Serie>("TF_Entidade2_Transportadora_Serie"),
+        sobreFonte<TF_Entidade2_Transportadora_Seguro>("TF_Entidade2_Transportadora_Seguro"),
+        sobreFonte<TF_Entidade2_Transportadora_CND>("TF_Entidade2_Transportadora_CND"),
+        sobreFonte<TF_Entidade2ClienteContaCategoria>("TF_Entidade2ClienteContaCategoria"),
+        sobreFonte<TF_Entidade2_Cliente_Anexo_Detalhe>("TF_Entidade2_Cliente_Anexo_Detalhe"),
+        sobreFonte<TF_Entidade2_Cliente_Local_Entrega>("TF_Entidade2_Cliente_Local_Entrega"),
+        sobreFonte<TF_Entidade2_Cliente_Proprietario>("TF_Entidade2_Cliente_Proprietario"),
+        sobreFonte<TF_Entidade2_ClienteCateg>("TF_Entidade2_ClienteCateg"),
+        sobreFonte<TF_Entidade2_Cliente_CND>("TF_Entidade2_Cliente_CND"),
+        sobreFonte<TF_Entidade2_Cliente_Solicitacao_Credito>("TF_Entidade2_Cliente_Solicitacao_Credito"),
+        sobreFonte<TF_Entidade2_Cliente_Dependente>("TF_Entidade2_Cliente_Dependente"),
+        sobreFonte<TF_Entidade2_Cliente_Detalhe_Especie_Cobranca>("TF_Entidade2_Cliente_Detalhe_Especie_Cobranca"),
+        sobreFonte<TF_Entidade2_Cliente_Detalhe_Historico_Ocorrencia>("TF_Entidade2_Cliente_Detalhe_Historico_Ocorrencia"),
+        sobreFonte<TF_Entidade2_Cliente_Informacao>("TF_Entidade2_Cliente_Informacao"),
+        sobreFonte<TF_Entidade2_Cliente_Itens_Instrucao_Cobranca>("TF_Entidade2_Cliente_Itens_Instrucao_Cobranca"),
+        sobreFonte<TF_Acompanhamento_Titulo_Receber>("TF_Acompanhamento_Titulo_Receber"),
+        sobreFonte<TF_EntidadePecuaristaDocumentos>("TF_EntidadePecuaristaDocumentos"),
+        sobreFonte<TF_PropriedadeRuralDetalheDocumentos>("TF_PropriedadeRuralDetalheDocumentos"),
+        sobreFonte<TDialogoListaRepresentante>("TDialogoListaRepresentante"),
+        sobreFonte<TF_Entidade2_Representante_Detalhe_Suplente>("TF_Entidade2_Representante_Detalhe_Suplente"),
+        sobreFonte<TF_Entidade2_RepresentanteCateg>("TF_Entidade2_RepresentanteCateg"),
+        sobreFonte<TF_Entidade2_Representante_Detalhe_Especie_Cobranca>("TF_Entidade2_Representante_Detalhe_Especie_Cobranca"),
+        sobreFonte<TF_Entidade2_Representante_Detalhe_Linha>("TF_Entidade2_Representante_Detalhe_Linha"),
+        sobreFonte<TF_Entidade2_Representante_Detalhe_Regiao>("TF_Entidade2_Representante_Detalhe_Regiao"),
+        sobreFonte<TF_CriterioPagamentoComissao>("TF_CriterioPagamentoComissao"),
+        sobrePai<TF_GerarParcelasContasReceber, TF_Titulo_Receber_Novo>("TF_GerarParcelasContasReceber"),
+        sobrePai<TF_Instrucao_Titulo_Detalhe, TF_Instrucao_Titulo>("TF_Instrucao_Titulo_Detalhe"),
+        {"TF_Entidade2_ClienteLinha", [](data::TDataSource *ds, std::vector<TCustomForm *> &) -> TCustomForm * {
+             return new TF_Entidade2_ClienteLinha(nullptr, ds, ds);
+         }},
+        {"TF_Entidade2_Cliente_Anexo", [](data::TDataSource *, std::vector<TCustomForm *> &) -> TCustomForm * {
+             return new TF_Entidade2_Cliente_Anexo(nullptr, QVariant(0));
+         }},
         {"TF_Config_Boleto", [](data::TDataSource *, std::vector<TCustomForm *> &pais) -> TCustomForm * {
              auto *banco = pai<TF_Banco_Detalhe>(pais);
              auto *tipo = new TF_TipoCodBar(banco, banco);
@@ -196,6 +311,26 @@ const std::vector<Fabrica> &fabricas() {
     };
     return l;
 }
+
+// Form classes this test does not make yet, with the reason. Every other form
+// class is made and looked at: a new one without a way to make it here fails.
+const char *const kNaoFeitas[] = {
+    // Being laid out again on their own branches now; taken off this list
+    // when those land. The incoming invoice editor and its dialogs:
+    "TF_NotasEntradaDetalhe", "TF_NotasEntradaDetalheItem", "TF_NotasEntradaDetalheOutraTributacao",
+    "TF_NotasEntradaDetalheTributacao", "TF_NotasEntradaDetalheItemObjetoCustoDetalhe",
+    // the receivable title record and its dialogs:
+    "TF_Titulo_Receber_Novo_Detalhe", "TF_Titulo_Receber_Novo_Detalhe_Boleto",
+    "TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar", "TF_Titulo_Receber_Novo_Detalhe_Instrucao",
+    "TF_Titulo_Receber_Novo_Observacao_Instrucao",
+    // Made only over what their caller holds open (a prepared report, a
+    // payment's cheque rows, a printer port, a list's credit request):
+    "TReportPreview", "TF_Relatorio_Recibo", "TF_ConfiguraPorta", "TF_Detalhe_Banco_Cheque",
+    "TF_Pagamento_Titulo_Novo_Trocar_Cheque", "TF_Pagamento_Titulo_Novo_Estornar",
+    "TF_Pagamento_Titulo_Novo_Cancelar_Cheque", "TF_DialogoFornecimento", "TF_DialogoFuncionario",
+    "TF_Solicita_Alteracao_Limite_Credito_Detalhe", "TF_Entidade2_Cliente_Documento_Credito",
+    "TF_Entidade2_Cliente_Agente", "TDialogoListaRepresentante5",
+};
 
 // Screens shown only by the screen that prepares what they show.
 bool soPeloChamador(const TCustomForm *f) {
@@ -313,6 +448,23 @@ TEST_F(FormLayout, EveryFormShowsItsCaptionsWholeAndItsControlsApart) {
     percorre(p, [&](TCustomForm *f, const char *nomeForm) {
         Achados a{nomeForm, {}};
         confere(f, a);
+        confereVisoes(f, a);
+        confereRotulosEBotoes(f, a);
+        // every tab page as the user brings it up
+        std::vector<TWinControl *> todos;
+        controles(f, todos);
+        for (TWinControl *c : todos)
+            if (auto *t = dynamic_cast<TTabSheet *>(c); t && t->TabVisible()) {
+                try {
+                    mostraPagina(t);
+                } catch (...) {
+                }
+                for (int i = 0; i < 2; ++i) QCoreApplication::processEvents();
+                FitCaptions(f);
+                confere(f, a);
+                confereRotulosEBotoes(f, a);
+            }
+        a.lista.removeDuplicates();
         achados << a.lista;
         if (!shots.isEmpty()) f->Widget()->grab().save(QDir(shots).filePath(QString(nomeForm) + ".png"));
     });
@@ -323,6 +475,11 @@ TEST_F(FormLayout, EveryFormShowsItsCaptionsWholeAndItsControlsApart) {
                                  "TF_Enviar_Pagamento_Banco", "TF_Unidade_Medida", "TF_Erro"})
         EXPECT_TRUE(listados.contains(esperado)) << esperado;
     EXPECT_TRUE(achados.isEmpty()) << achados.join("\n").toStdString();
+    QStringList semModo;
+    for (const QString &k : p.semFabrica)
+        if (std::none_of(std::begin(kNaoFeitas), std::end(kNaoFeitas), [&](const char *n) { return k == QLatin1String(n); }))
+            semModo << k;
+    EXPECT_TRUE(semModo.isEmpty()) << "sem modo de criar: " << semModo.join(", ").toStdString();
     RecordProperty("sem_fabrica", p.semFabrica.join(", ").toStdString());
     RecordProperty("nao_abriu", p.naoAbriu.join("; ").toStdString());
 }

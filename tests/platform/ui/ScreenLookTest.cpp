@@ -214,9 +214,10 @@ TEST_F(ReadableGridTest, HeadersWithoutACaptionShowTheLabelOrTheErpsNameAndAmoun
     QAbstractItemModel *m = g->View()->model();
     QStringList titulos;
     for (int c = 0; c < m->columnCount(); ++c) titulos << m->headerData(c, Qt::Horizontal).toString();
-    EXPECT_EQ(titulos, (QStringList{"SEQUENCIAL_TITULO_PAGAR", "VALOR_TITULO", QString::fromUtf8("Acréscimo"), "TAXA",
-                                    QString::fromUtf8("Razão Social")}));
-    EXPECT_EQ(g->Columns()->Items(0)->Title()->Caption(), "SEQUENCIAL_TITULO_PAGAR");
+    // a column's name reads as a caption; a label or a name written as one stays
+    EXPECT_EQ(titulos, (QStringList{QString::fromUtf8("Sequencial Título Pagar"), QString::fromUtf8("Valor Título"),
+                                    QString::fromUtf8("Acréscimo"), "TAXA", QString::fromUtf8("Razão Social")}));
+    EXPECT_EQ(g->Columns()->Items(0)->Title()->Caption(), QString::fromUtf8("Sequencial Título Pagar"));
 
     struct Celula {
         int linha, coluna;
@@ -253,4 +254,30 @@ TEST_F(ReadableGridTest, FootersWithoutAFormatShowTheAmountsAsTheirColumn) {
     grid->SetActiveView(view);
     EXPECT_EQ(valor->FooterText(), "3.980,40");
     EXPECT_EQ(acrescimo->FooterText(), "1000600,00");
+}
+
+// Numbers of a table read by their scale: decimals grouped and with at least
+// two places (quantities, rates, amounts), codes of no decimals as their
+// digits; in an edit and a label as in the grid.
+TEST_F(QueryUiTest, NumbersReadByTheirScaleCodesAsTheirDigits) {
+    Abre("SELECT 27000::numeric(15,3) AS capacidade, 2.1::numeric(5,2) AS percentual, 1101::numeric(4) AS cfop,"
+         " 1436.4::numeric(15,4) AS quantidade, 0.125::numeric(9,3) AS taxa, 35::numeric(6,1) AS graus,"
+         " 1000 AS soma");
+    struct Caso {
+        const char *campo, *texto;
+    };
+    auto *e = Add<TDBEdit>("DBEdit1");
+    auto *t = Add<TDBText>("DBText1");
+    e->SetDataSource(&ds);
+    t->SetDataSource(&ds);
+    for (const Caso &c : {Caso{"CAPACIDADE", "27.000,00"}, Caso{"PERCENTUAL", "2,10"}, Caso{"CFOP", "1101"},
+                          Caso{"QUANTIDADE", "1.436,40"}, Caso{"TAXA", "0,125"}, Caso{"GRAUS", "35,0"},
+                          Caso{"SOMA", "1000"}}) {
+        SCOPED_TRACE(c.campo);
+        EXPECT_EQ(q.FieldByName(c.campo).DisplayText(), c.texto);
+        e->SetDataField(c.campo);
+        t->SetDataField(c.campo);
+        EXPECT_EQ(e->Text(), c.texto);
+        EXPECT_EQ(t->Caption(), c.texto);
+    }
 }

@@ -1,6 +1,7 @@
 // The bank receipt: one credit movement and one receipt per title in one
 // transaction, the movement key by the setting, the account checks.
 #include "receivables/settlement/LiquidacaoFixture.h"
+#include "platform/ui/UiTesting.h"
 
 namespace {
 
@@ -331,3 +332,41 @@ TEST_F(RecebimentoBanco, OpeningAReceiptDetailChangesNothing) {
     EXPECT_EQ(inicial, "8001:1000.00/1010.10/10.10/0.00/0.00 8002:500.00/490.00/0.00/10.00/0.00 "
                        "8003:300.00/295.00/0.00/0.00/5.00");
 }
+
+namespace {
+
+// The receipt detail opened over a title of the dialog and left by its Sair:
+// untouched it asks nothing; changed, "Não" closes it and keeps the row as it was.
+TEST_F(RecebimentoBanco, ReceiptDetailLeftWithoutSavingCloses) {
+    BaixaBanco({8001}, [&](TF_Recebimento_Titulo_Banco *b) {
+        data::TQuery &w = tela->Q_Recebimento_Titulo;
+        EXPECT_TRUE(w.Locate("SEQUENCIAL_TITULO_RECEBER", 8001));
+        const QString antes = w.FieldByName("VALOR_BRUTO").AsString();
+        int vezes = 0;
+        bool aberto = false;
+        aoDetalhe = [&](TF_Recebimento_Titulo_Banco_Detalhe *d) {
+            ++vezes;
+            if (vezes == 2) {
+                ui::user::Focus(d->DBEdit1);
+                ui::user::Type(d->DBEdit1, "7");
+                dialogos.Answer(ui::mrNo);   // "Dados alterados. Deseja gravar o registro?"
+            }
+            dialogos.ClearMessages();
+            ui::user::Click(d->B_Sair);   // as the user clicks it: the window's close runs at once
+            aberto = !d->ModalEnded();
+            if (vezes == 1) {
+                EXPECT_TRUE(dialogos.Messages().empty()) << dialogos.Texts().join("|").toStdString();
+            } else {
+                EXPECT_EQ(dialogos.Texts(), QStringList{"Dados alterados. Deseja gravar o registro?"});
+            }
+        };
+        for (int i = 0; i < 2; ++i) {
+            b->b_modificaClick(b->b_modifica);
+            EXPECT_FALSE(aberto) << "volta " << i;
+        }
+        EXPECT_EQ(w.FieldByName("VALOR_BRUTO").AsString(), antes);
+        return false;
+    });
+}
+
+} // namespace

@@ -287,11 +287,11 @@ TEST_F(Instrucao, AddTakesTheMarkedTitlesOrTheCurrentOne) {
     }
     tela->b_adiciona->Click();
     // the total of the two, then "Remove" takes exactly the chosen entry
-    EXPECT_EQ(tela->Label6->Caption(), QStringLiteral("1080.00"));
+    EXPECT_EQ(tela->Label6->Caption(), QStringLiteral("1.080,00"));
     ASSERT_TRUE(tela->Q_Instrucao->Locate(QStringLiteral("SEQUENCIAL_TITULO_RECEBER"), 9101));
     tela->b_removeClick(tela->b_remove);
     EXPECT_EQ(Pendentes(), QList<qlonglong>{9103});
-    EXPECT_EQ(tela->Label6->Caption(), QStringLiteral("80.00"));
+    EXPECT_EQ(tela->Label6->Caption(), QStringLiteral("80,00"));
     EXPECT_TRUE(Listados().contains(9101));
     // cancelled dialog: nothing added
     ASSERT_TRUE(Vai(9102));
@@ -379,7 +379,7 @@ TEST_F(Instrucao, ConfirmWritesEveryEntryAndTheChangedKindsCharges) {
                   2);
         // reset: list emptied, total 0, the kind and account cleared
         EXPECT_TRUE(Pendentes().isEmpty());
-        EXPECT_EQ(tela->Label6->Caption(), QStringLiteral("0.00"));
+        EXPECT_EQ(tela->Label6->Caption(), QStringLiteral("0,00"));
         EXPECT_FALSE(tela->pnlContaCorrente->Visible());
         EXPECT_TRUE(tela->Edit_Instrucao->Text().isEmpty());
         EXPECT_FALSE(tela->b_confirmar->Enabled());
@@ -389,7 +389,7 @@ TEST_F(Instrucao, ConfirmWritesEveryEntryAndTheChangedKindsCharges) {
     ASSERT_TRUE(Vai(9102));
     Dialogo(QStringLiteral("."));
     tela->b_adiciona->Click();
-    EXPECT_EQ(tela->Label6->Caption(), QStringLiteral("250.50"));
+    EXPECT_EQ(tela->Label6->Caption(), QStringLiteral("250,50"));
 }
 
 // Another station receives a title while its instruction is confirmed with a
@@ -434,7 +434,7 @@ TEST_F(Instrucao, AFailedInsertLeavesNothingAndKeepsTheList) {
     EXPECT_TRUE(dlg->Last().text.contains(QStringLiteral("falha provocada"))) << dlg->Last().text.toStdString();
     EXPECT_EQ(Conta("SELECT count(*) FROM vorna_fin.instrucao_titulo"), 0);
     EXPECT_EQ(Pendentes().size(), 2);
-    EXPECT_EQ(tela->Label6->Caption(), QStringLiteral("1250.50"));
+    EXPECT_EQ(tela->Label6->Caption(), QStringLiteral("1.250,50"));
     // mended: the next confirm writes both
     testdb::Exec("DROP TRIGGER falha_instrucao ON vorna_fin.instrucao_titulo");
     tela->b_confirmar->Click();
@@ -442,7 +442,7 @@ TEST_F(Instrucao, AFailedInsertLeavesNothingAndKeepsTheList) {
 }
 
 TEST_F(Instrucao, SearchBindsTheValueAndSortsByTheStatementsColumns) {
-    tela->ComboBox1->SetItemIndex(tela->ComboBox1->Items()->IndexOf(QStringLiteral("Numero")));
+    tela->ComboBox1->SetItemIndex(tela->ComboBox1->Items()->IndexOf(QStringLiteral("Número")));
     tela->ComboBox2->SetItemIndex(0);   // "Contendo"
     tela->Word_Search->SetText(QStringLiteral("IT-"));
     tela->B_PesquisaClick(tela->B_Pesquisa);

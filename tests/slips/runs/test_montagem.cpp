@@ -362,3 +362,14 @@ TEST(LinhasDaObservacao, FrasesAteOPonto) {
     const QString longa = QString(80, 'x') + ".";
     EXPECT_EQ(LinhasDaObservacao(longa).value(0), QString(70, 'x'));
 }
+
+// A title of a bank whose code has more than three digits is refused naming
+// that code, not its last three (9901 is not bank 901).
+TEST(MontarBoleto, BancoDeMaisDeTresDigitosERecusadoPeloProprioCodigo) {
+    try {
+        Monta([](QVariantMap &l, TContextoBoleto &) { l["CODIGO_BANCO"] = 9901; });
+        ADD_FAILURE() << "montou o boleto de um banco de quatro dígitos";
+    } catch (const data::Exception &e) {
+        EXPECT_EQ(e.Message(), QString::fromUtf8("Os boletos para o banco 9901 não estão disponíveis"));
+    }
+}

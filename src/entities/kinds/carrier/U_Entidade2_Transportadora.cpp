@@ -10,6 +10,7 @@
 #include "frame/forms/C_BaseComum.h"
 #include "frame/forms/C_PesquisaGlobal5.h"
 
+#include <tuple>
 #include <QScopeGuard>
 
 using namespace ui;
@@ -238,6 +239,12 @@ TF_Entidade2_Transportadora::TF_Entidade2_Transportadora(TComponent *AOwner)
                          150, 44, 90, QStringLiteral("Capacidade Carga"));
     dbeCapacidadeM3 =
         Edit(this, cab, QStringLiteral("dbeCapacidadeM3"), ds, QStringLiteral("CAPACIDADE_M3"), 270, 44, 70);
+    // the capacities' units after their edits
+    for (const auto &[nome, texto, x] : {std::tuple{"lblKg", "Kg", 244}, std::tuple{"lblM3", "M³", 344}}) {
+        auto *u = Make<TLabel>(this, QString::fromLatin1(nome), cab);
+        u->SetCaption(QString::fromUtf8(texto));
+        u->SetBounds(x, 48, 22, 13);
+    }
     dbeGerente = Edit(this, cab, QStringLiteral("dbeGerente"), ds, QStringLiteral("CODIGO_GERENTE"), 370, 44,
                       70, QStringLiteral("Gerente"));
     sbGerente = Make<TSpeedButton>(this, QStringLiteral("sbGerente"), cab);
@@ -288,10 +295,11 @@ TF_Entidade2_Transportadora::TF_Entidade2_Transportadora(TComponent *AOwner)
         gb->SetBounds(8, 146, 770, 290);
         grdRateio = Grade(this, gb, QStringLiteral("grdRateio"), dsRateio.get(), 8, 20, 650, 260);
         entidade::Coluna(grdRateio, QStringLiteral("CODIGO_EMPRESA"), QStringLiteral("Empresa"), 70);
-        entidade::Coluna(grdRateio, QStringLiteral("PERCENTUAL1"), QStringLiteral("% "), 70);
-        entidade::Coluna(grdRateio, QStringLiteral("CODIGO_ESPECIE1"), QStringLiteral("Espécie"), 80);
-        entidade::Coluna(grdRateio, QStringLiteral("PERCENTUAL2"), QStringLiteral("%"), 70);
-        entidade::Coluna(grdRateio, QStringLiteral("CODIGO_ESPECIE2"), QStringLiteral("Espécie"), 80);
+        // the two shares told apart by their number
+        entidade::Coluna(grdRateio, QStringLiteral("PERCENTUAL1"), QStringLiteral("% 1"), 70);
+        entidade::Coluna(grdRateio, QStringLiteral("CODIGO_ESPECIE1"), QStringLiteral("Espécie 1"), 80);
+        entidade::Coluna(grdRateio, QStringLiteral("PERCENTUAL2"), QStringLiteral("% 2"), 70);
+        entidade::Coluna(grdRateio, QStringLiteral("CODIGO_ESPECIE2"), QStringLiteral("Espécie 2"), 80);
         B_AdicionaRateio = Botao(this, gb, QStringLiteral("B_AdicionaRateio"), QStringLiteral("&Adiciona"),
                                  QStringLiteral("Adiciona rateio"), 666, 20);
         B_ExcluiRateio = Botao(this, gb, QStringLiteral("B_ExcluiRateio"), QStringLiteral("&Exclui"),
@@ -680,8 +688,26 @@ TF_Entidade2_Transportadora::TF_Entidade2_Transportadora(TComponent *AOwner)
     B_ExcluiFreteVenda->OnClick = [this](TObject *) { FreteVendaClick(2); };
     B_IncluiEmpresa->OnClick = [this](TObject *s) { B_IncluiEmpresaClick(s); };
     B_ExcluiEmpresa->OnClick = [this](TObject *s) { B_ExcluiEmpresaClick(s); };
-    tsConhecimento->OnShow = [this](TObject *) { chkGerarCteClick(chkGerarCte); };
-    tsManifesto->OnShow = [this](TObject *) { chkGerarMdfeClick(chkGerarMdfe); };
+    // Showing a tab runs its check box's handler; where that changes nothing
+    // in the row, the row stays as it was (nothing to save on leaving).
+    // (A flag the handler sets to 0 where the row has none is no change.)
+    auto semMudanca = [this](const std::function<void()> &handler) {
+        data::TQuery &q = *QryTransportadora;
+        auto retrato = [&q] {
+            QStringList r;
+            for (int i = 0; i < q.FieldCount(); ++i) {
+                const QString t = q.Fields(i)->AsString();
+                r << (t == QLatin1String("0") ? QString() : t);
+            }
+            return r;
+        };
+        const bool antes = Editando();
+        const QStringList valores = antes ? QStringList() : retrato();
+        handler();
+        if (!antes && q.State() == data::TDataSetState::dsEdit && retrato() == valores) q.Cancel();
+    };
+    tsConhecimento->OnShow = [this, semMudanca](TObject *) { semMudanca([this] { chkGerarCteClick(chkGerarCte); }); };
+    tsManifesto->OnShow = [this, semMudanca](TObject *) { semMudanca([this] { chkGerarMdfeClick(chkGerarMdfe); }); };
     pcFreteVenda->OnChange = [this](TObject *) {
         gbCartao->SetVisible(rgTipoSubcontratacao->ItemIndex() == transportadora::CiotAutomatico);
         if (gbCartao->Visible()) AplicaPortador();

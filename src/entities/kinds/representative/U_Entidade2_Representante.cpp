@@ -375,6 +375,7 @@ void TF_Entidade2_Representante::MontaComissoes() {
     Pn_BaseCalculo = Make<TPanel>(this, QStringLiteral("Pn_BaseCalculo"), gbComissaoEquipe);
     Pn_BaseCalculo->SetBounds(530, 12, 224, 56);
     Pn_BaseCalculo->SetCaption(QString());
+    Pn_BaseCalculo->SetBevelOuter(bvNone);   // the radio group's own frame and title show whole
     dbrgBaseCalculo = Make<TDBRadioGroup>(this, QStringLiteral("dbrgBaseCalculo"), Pn_BaseCalculo);
     dbrgBaseCalculo->SetCaption(QStringLiteral("Base para o Cálculo"));
     dbrgBaseCalculo->Items()->Add(QStringLiteral("Valor Comissão Equipe"));
@@ -387,6 +388,9 @@ void TF_Entidade2_Representante::MontaComissoes() {
     PnlBaseCalculo = Make<TPanel>(this, QStringLiteral("PnlBaseCalculo"), gbComissaoEquipe);
     PnlBaseCalculo->SetBounds(8, 44, 230, 24);
     PnlBaseCalculo->SetCaption(QString());
+    // a blank cover: the group's own face, no frame of its own
+    PnlBaseCalculo->SetBevelOuter(bvNone);
+    PnlBaseCalculo->ParentColor = true;
     auto *gbLog = Make<TGroupBox>(this, QStringLiteral("gbLogTipoComissao"), t);
     gbLog->SetCaption(QStringLiteral("Log Tipo Comissão"));
     gbLog->SetBounds(8, 290, 760, 48);

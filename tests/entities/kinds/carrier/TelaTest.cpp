@@ -608,3 +608,24 @@ TEST_F(TelaComPesquisa, SeriesDialogLooksTheCompanyUpAndAlignsTheMdfeSeries) {
     EXPECT_EQ(alinhada, taRightJustify);
     EXPECT_EQ(razao, "FRIGORIFICO FILIAL");
 }
+
+// A saved carrier opened and its document tabs looked at: the tabs' check box
+// handlers find the row as the boxes say, so nothing is to be saved.
+TEST_F(Tela, LookingAtTheDocumentTabsOfASavedCarrierChangesNothing) {
+    testdb::Exec("DELETE FROM vorna_ven.transportadora");
+    Abre([&](TF_Entidade2_Transportadora *f) {
+        f->PoeEmEdicao();
+        f->QryTransportadora->FieldByName("PLACA_VEICULO").SetAsString("QBA1C23");
+        EXPECT_TRUE(Clica(f->B_Grava));
+    });
+    Confirma();
+    Abre([&](TF_Entidade2_Transportadora *f) {
+        EXPECT_FALSE(f->B_Grava->Enabled());
+        for (TTabSheet *aba : {f->tsConhecimento, f->tsManifesto, f->tsFreteCompra}) {
+            SCOPED_TRACE(aba->Caption().toStdString());
+            f->PageControl1->SetActivePage(aba);
+            EXPECT_FALSE(f->B_Grava->Enabled());
+            EXPECT_FALSE(basecomum::EmEdicao(f->QryTransportadora.get()));
+        }
+    });
+}
