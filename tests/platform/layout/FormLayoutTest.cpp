@@ -13,6 +13,7 @@
 #include "entities/core/U_Tipo_Tabela.h"
 #include "entities/kinds/carrier/U_Entidade2_Transportadora.h"
 #include "entities/kinds/client/U_Entidade2ClienteContaCategoria.h"
+#include "entities/kinds/client/U_PropriedadeRuralAgricola.h"
 #include "entities/kinds/client/U_Entidade2_ClienteCateg.h"
 #include "entities/kinds/client/U_Entidade2_ClienteLinha.h"
 #include "entities/kinds/client/U_Entidade2_Cliente_Anexo.h"
@@ -279,6 +280,7 @@ const std::vector<Fabrica> &fabricas() {
         sobreFonte<TF_Acompanhamento_Titulo_Receber>("TF_Acompanhamento_Titulo_Receber"),
         sobreFonte<TF_EntidadePecuaristaDocumentos>("TF_EntidadePecuaristaDocumentos"),
         sobreFonte<TF_PropriedadeRuralDetalheDocumentos>("TF_PropriedadeRuralDetalheDocumentos"),
+        sobreFonte<TF_PropriedadeRuralAgricola>("TF_PropriedadeRuralAgricola"),
         sobreFonte<TDialogoListaRepresentante>("TDialogoListaRepresentante"),
         sobreFonte<TF_Entidade2_Representante_Detalhe_Suplente>("TF_Entidade2_Representante_Detalhe_Suplente"),
         sobreFonte<TF_Entidade2_RepresentanteCateg>("TF_Entidade2_RepresentanteCateg"),
