@@ -6,6 +6,7 @@
 #include "platform/ui/Forms.h"
 #include "support/ThreadChecks.h"
 
+#include <QTimeZone>
 #include <QWidget>
 
 #include <atomic>
@@ -34,7 +35,10 @@ TEST_F(Estados, SettersWriteTheirColumnsAndCommit) {
               "A/151260000054321/51261212457836000107650010000004561000004567/2026-12-27 11:20:30");
     r.dataAutorizacao.clear();
     c->SetarNFCeAutorizada(r);
-    EXPECT_EQ(Texto("SELECT (data_autorizacao > now() - interval '1 hour')::text FROM vorna_pdv.cupom WHERE id_cupom = 101"),
+    // written on the point of sale's session, whose clock reads in the workstation's zone
+    EXPECT_EQ(Texto("SELECT (data_autorizacao > (now() AT TIME ZONE $1) - interval '1 hour')::text"
+                    " FROM vorna_pdv.cupom WHERE id_cupom = 101",
+                    {QString::fromLatin1(QTimeZone::systemTimeZoneId())}),
               "true");
     c->SetarNFCeDenegada(101);
     EXPECT_EQ(Texto("SELECT situacao FROM vorna_pdv.cupom WHERE id_cupom = 101"), "G");

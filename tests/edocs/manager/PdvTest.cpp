@@ -6,6 +6,8 @@
 #include "edocs/manager/U_eDocDialogos.h"
 #include "platform/ui/UiTesting.h"
 
+#include <QTimeZone>
+
 using namespace edocteste;
 using namespace ui;
 
@@ -47,8 +49,10 @@ TEST_F(Pdv, ChangeLogHasOneRowPerOnlinePointOfSale) {
     }
     // the point of sale's own contingency date, else the current time
     EXPECT_EQ(linhas[1][7].toString(), "2026-12-20 08:30:00");
-    EXPECT_EQ(Conta("SELECT count(*) FROM vorna_pdv.pdv_log_tipo_emissao WHERE data > now() - interval '1 hour'"
-                    " AND sequencial_pdv = 1"),
+    // the session that wrote it reads its clock in the workstation's zone
+    EXPECT_EQ(Conta("SELECT count(*) FROM vorna_pdv.pdv_log_tipo_emissao"
+                    " WHERE data > (now() AT TIME ZONE $1) - interval '1 hour' AND sequencial_pdv = 1",
+                    {QString::fromLatin1(QTimeZone::systemTimeZoneId())}),
               1);
     EXPECT_EQ(Conta("SELECT count(*) FROM pg_tables WHERE tablename = 'pdv'"), 1);
 }
