@@ -7,7 +7,7 @@ UPDATE vorna_pdv.pdv SET sat_endereco = '127.0.0.1', sat_porta = 8098 WHERE sequ
 INSERT INTO vorna_pdv.cupom (id_cupom, codigo_empresa, sequencial_pdv, numero_cupom, serie, situacao, chave_acesso,
                              tipo_emissao_nfce, data_emissao, criacao_data, sequencial_categoria_pedido, criacao_user,
                              valor_total, id_modelo_documento_efd, cpf) VALUES
-  (5020, 1, 3, 1020, '1', 'D', NULL, 1, '2026-12-28 09:15:00', '2026-12-28 09:15:00', 1, 'OPERADOR', 86.40, 3,
+  (5020, 1, 3, 1020, '1', 'D', '51261212457836000107590010000010201400005208', 1, '2026-12-28 09:15:00', '2026-12-28 09:15:00', 1, 'OPERADOR', 86.40, 3,
    '52998224725');
 INSERT INTO vorna_pdv.cupom_item (id_cupom_item, id_cupom, numero_item, descricao, codigo_produto, unidade_medida,
                                   codigo_natureza, descricao_natureza, icms_cst, quantidade, valor_unitario,
