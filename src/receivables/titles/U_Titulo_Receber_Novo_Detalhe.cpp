@@ -123,10 +123,10 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TComponent *AOwne
     : TF_DetailGrid2(AOwner), Lista(Lista) {
     SetName(QStringLiteral("F_Titulo_Receber_Novo_Detalhe"));
     SetCaption(QStringLiteral("Detalhes do Título a Receber"));
-    SetBounds(0, 0, 900, 610);
+    SetBounds(0, 0, 930, 610);
     data::TDataSource *ds = Lista->DS_Titulo_Receber;
     auto *cab = Make<TPanel>(this, QStringLiteral("Panel1"), this);
-    cab->SetBounds(0, 37, 900, 236);
+    cab->SetBounds(0, 37, 920, 236);
     // four rows of code fields (each with its lookup button), the origin on
     // the right, the users who made and decided the title below
     const int l1 = 20, l2 = 64, l3 = 108, l4 = 152;
@@ -215,7 +215,7 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TComponent *AOwne
     lblAprovacao = usuario("Aprovação:", "txtUsuarioAprovacao", "USUARIO_APROVA", "txtDataAprovacao", "DATA_APROVA", 322);
 
     PageControl1 = Make<TPageControl>(this, QStringLiteral("PageControl1"), this);
-    PageControl1->SetBounds(0, 276, 900, 300);
+    PageControl1->SetBounds(0, 276, 920, 300);
     TabSheet1 = Make<TTabSheet>(this, QStringLiteral("TabSheet1"), PageControl1);
     TabSheet1->SetCaption(QStringLiteral("Documento"));
     // what hangs off the title: present, usable once their screens land

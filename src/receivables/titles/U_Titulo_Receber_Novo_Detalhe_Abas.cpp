@@ -461,7 +461,7 @@ TDBText *Valor(TComponent *dono, TWinControl *pai, const char *nome, data::TData
     auto *t = Make<TDBText>(dono, QString::fromLatin1(nome), pai);
     t->SetDataSource(ds);
     t->SetDataField(QString::fromLatin1(campo));
-    t->SetBounds(110, y, 110, 17);
+    t->SetBounds(110, y, 110, 16);
     return t;
 }
 

@@ -39,6 +39,11 @@
 #include "receivables/titles/U_GerarParcelasContasReceber.h"
 #include "receivables/titles/U_Instrucao_Titulo.h"
 #include "receivables/titles/U_Titulo_Receber_Novo.h"
+#include "receivables/titles/U_Titulo_Receber_Novo_Detalhe.h"
+#include "receivables/titles/U_Titulo_Receber_Novo_Detalhe_Boleto.h"
+#include "receivables/titles/U_Titulo_Receber_Novo_Detalhe_Boleto_Complementar.h"
+#include "receivables/titles/U_Titulo_Receber_Novo_Detalhe_Instrucao.h"
+#include "receivables/titles/U_Titulo_Receber_Novo_Observacao_Instrucao.h"
 #include "payables/approval/U_Aprovacao_Consultas.h"
 #include "payables/approval/U_Aprovar_Compra_Detalhe_Novo_Item.h"
 #include "payables/approval/U_Aprovar_Compra_Detalhes_Novo.h"
@@ -290,6 +295,16 @@ const std::vector<Fabrica> &fabricas() {
         sobreFonte<TF_CriterioPagamentoComissao>("TF_CriterioPagamentoComissao"),
         sobrePai<TF_GerarParcelasContasReceber, TF_Titulo_Receber_Novo>("TF_GerarParcelasContasReceber"),
         sobrePai<TF_Instrucao_Titulo_Detalhe, TF_Instrucao_Titulo>("TF_Instrucao_Titulo_Detalhe"),
+        sobrePai<TF_Titulo_Receber_Novo_Detalhe, TF_Titulo_Receber_Novo>("TF_Titulo_Receber_Novo_Detalhe"),
+        sobrePai<TF_Titulo_Receber_Novo_Detalhe_Boleto, TF_Titulo_Receber_Novo>("TF_Titulo_Receber_Novo_Detalhe_Boleto"),
+        sobrePai<TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar, TF_Titulo_Receber_Novo>(
+            "TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar"),
+        {"TF_Titulo_Receber_Novo_Detalhe_Instrucao", [](data::TDataSource *, std::vector<TCustomForm *> &pais) -> TCustomForm * {
+             auto *lista = pai<TF_Titulo_Receber_Novo>(pais);
+             auto *registro = new TF_Titulo_Receber_Novo_Detalhe(lista, lista);
+             return new TF_Titulo_Receber_Novo_Detalhe_Instrucao(registro, registro);
+         }},
+        sobreFonte<TF_Titulo_Receber_Novo_Observacao_Instrucao>("TF_Titulo_Receber_Novo_Observacao_Instrucao"),
         {"TF_Entidade2_ClienteLinha", [](data::TDataSource *ds, std::vector<TCustomForm *> &) -> TCustomForm * {
              return new TF_Entidade2_ClienteLinha(nullptr, ds, ds);
          }},
@@ -317,14 +332,10 @@ const std::vector<Fabrica> &fabricas() {
 // Form classes this test does not make yet, with the reason. Every other form
 // class is made and looked at: a new one without a way to make it here fails.
 const char *const kNaoFeitas[] = {
-    // Being laid out again on their own branches now; taken off this list
-    // when those land. The incoming invoice editor and its dialogs:
+    // The incoming invoice editor and its dialogs: made over an open invoice
+    // list only (their own screen tests look at their captions and layout):
     "TF_NotasEntradaDetalhe", "TF_NotasEntradaDetalheItem", "TF_NotasEntradaDetalheOutraTributacao",
     "TF_NotasEntradaDetalheTributacao", "TF_NotasEntradaDetalheItemObjetoCustoDetalhe",
-    // the receivable title record and its dialogs:
-    "TF_Titulo_Receber_Novo_Detalhe", "TF_Titulo_Receber_Novo_Detalhe_Boleto",
-    "TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar", "TF_Titulo_Receber_Novo_Detalhe_Instrucao",
-    "TF_Titulo_Receber_Novo_Observacao_Instrucao",
     // Made only over what their caller holds open (a prepared report, a
     // payment's cheque rows, a printer port, a list's credit request):
     "TReportPreview", "TF_Relatorio_Recibo", "TF_ConfiguraPorta", "TF_Detalhe_Banco_Cheque",
