@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QTimeZone>
+
 #include <functional>
 
 using namespace ui;
@@ -657,7 +659,10 @@ TEST_F(Item, ABatchIsCheckedInOrderWithItsColumnThenSavedAtOnce) {
     editor->PageControl1->SetActivePage(editor->TabLoteValidade);
     editor->PageControl1Change(nullptr);
     data::TQuery *l = editor->Q_LoteValidade;
-    const QDate hoje = testdb::Scalar("SELECT vorna.data_servidor()::date").toDate();
+    // today as the editor's session reads the server's clock: in the workstation's zone
+    const QDate hoje =
+        testdb::Scalar("SELECT (now() AT TIME ZONE $1)::date", {QString::fromLatin1(QTimeZone::systemTimeZoneId())})
+            .toDate();
     struct Caso {
         const char *quantidade;
         QDate validade;
