@@ -182,7 +182,10 @@ void Inteiro(const QJsonObject &o, const QString &nome, bool obrigatorio) {
 
 // The message of the error object a failed exchange returns.
 QString MensagemDoErro(const QString &objeto) {
-    const QString m = QJsonDocument::fromJson(objeto.toUtf8()).object().value("message").toString();
+    // an answer that is not a JSON object with a message is shown as it came
+    QJsonParseError erro{};
+    const QJsonDocument d = QJsonDocument::fromJson(objeto.toUtf8(), &erro);
+    const QString m = erro.error == QJsonParseError::NoError ? d.object().value("message").toString() : QString();
     return m.isEmpty() ? objeto : m;
 }
 
