@@ -34,6 +34,12 @@
 #include "entities/kinds/representative/U_Entidade2_Representante_Detalhe_Linha.h"
 #include "entities/kinds/representative/U_Entidade2_Representante_Detalhe_Regiao.h"
 #include "entities/kinds/representative/U_Entidade2_Representante_Detalhe_Suplente.h"
+#include "incoming/U_NotasEntrada.h"
+#include "incoming/U_NotasEntradaDetalhe.h"
+#include "incoming/U_NotasEntradaDetalheItem.h"
+#include "incoming/U_NotasEntradaDetalheItemObjetoCustoDetalhe.h"
+#include "incoming/U_NotasEntradaDetalheOutraTributacao.h"
+#include "incoming/U_NotasEntradaDetalheTributacao.h"
 #include "integrations/ruralproperty/U_PropriedadeRuralDetalheDocumentos.h"
 #include "receivables/titles/U_Acompanhamento_Titulo_Receber.h"
 #include "receivables/titles/U_GerarParcelasContasReceber.h"
@@ -242,8 +248,41 @@ template <class T, class Pai> Fabrica sobrePai(const char *nome) {
                 return new T(p, p);
             }};
 }
+// The incoming invoice editor and its dialogs, as the invoice list makes
+// them: the editor (the application's) with its item and tax editors, the
+// other taxes' editor (the application's too) and the item's split line.
+template <class T> Fabrica daNotaEntrada(const char *nome, T *(*qual)(TF_NotasEntradaDetalhe *)) {
+    return {nome, [qual](data::TDataSource *, std::vector<TCustomForm *> &pais) -> TCustomForm * {
+                auto *lista = CreateForm<TF_NotasEntrada>(nullptr);
+                TF_NotasEntradaDetalhe *nota = lista->F_NotasEntradaDetalhe;
+                // over the list of a key no invoice has, and that invoice's items
+                lista->Q_Empresa->Open();
+                lista->Q_Nota_Entrada->ParamByName("CODIGO_EMPRESA").SetValue(1);
+                lista->Q_Nota_Entrada->ParamByName("CHAVE").SetValue(-1);
+                lista->Q_Nota_Entrada->Open();
+                nota->MainTable = lista->Q_Nota_Entrada;
+                nota->Q_Item_Entrada->ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetValue(-1);
+                nota->Q_Item_Entrada->Open();
+                nota->F_NotasEntradaDetalheItem->MainTable = nota->Q_Item_Entrada;
+                pais.push_back(nota);   // with its item and tax editors
+                pais.push_back(lista);
+                return qual(nota);
+            }};
+}
 const std::vector<Fabrica> &fabricas() {
     static const std::vector<Fabrica> l = {
+        daNotaEntrada<TF_NotasEntradaDetalhe>("TF_NotasEntradaDetalhe", [](TF_NotasEntradaDetalhe *n) { return n; }),
+        daNotaEntrada<TF_NotasEntradaDetalheItem>(
+            "TF_NotasEntradaDetalheItem", [](TF_NotasEntradaDetalhe *n) { return n->F_NotasEntradaDetalheItem; }),
+        daNotaEntrada<TF_NotasEntradaDetalheTributacao>(
+            "TF_NotasEntradaDetalheTributacao", [](TF_NotasEntradaDetalhe *n) { return n->F_NotasEntradaDetalheTributacao; }),
+        daNotaEntrada<TF_NotasEntradaDetalheOutraTributacao>(
+            "TF_NotasEntradaDetalheOutraTributacao",
+            [](TF_NotasEntradaDetalhe *n) { return n->F_NotasEntradaDetalheOutraTributacao; }),
+        daNotaEntrada<TF_NotasEntradaDetalheItemObjetoCustoDetalhe>(
+            "TF_NotasEntradaDetalheItemObjetoCustoDetalhe", [](TF_NotasEntradaDetalhe *n) {
+                return n->F_NotasEntradaDetalheItem->F_NotasEntradaDetalheItemObjetoCustoDetalhe;
+            }),
         sobreFonte<TF_Detalhe_Banco_Cheque_Valores>("TF_Detalhe_Banco_Cheque_Valores"),
         sobreFonte<TF_Detalhe_Banco_Cheque_Extenso>("TF_Detalhe_Banco_Cheque_Extenso"),
         sobreFonte<TF_Detalhe_Banco_Cheque_Extenso2>("TF_Detalhe_Banco_Cheque_Extenso2"),
@@ -332,10 +371,6 @@ const std::vector<Fabrica> &fabricas() {
 // Form classes this test does not make yet, with the reason. Every other form
 // class is made and looked at: a new one without a way to make it here fails.
 const char *const kNaoFeitas[] = {
-    // The incoming invoice editor and its dialogs: made over an open invoice
-    // list only (their own screen tests look at their captions and layout):
-    "TF_NotasEntradaDetalhe", "TF_NotasEntradaDetalheItem", "TF_NotasEntradaDetalheOutraTributacao",
-    "TF_NotasEntradaDetalheTributacao", "TF_NotasEntradaDetalheItemObjetoCustoDetalhe",
     // Made only over what their caller holds open (a prepared report, a
     // payment's cheque rows, a printer port, a list's credit request):
     "TReportPreview", "TF_Relatorio_Recibo", "TF_ConfiguraPorta", "TF_Detalhe_Banco_Cheque",
