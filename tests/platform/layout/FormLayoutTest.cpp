@@ -17,7 +17,11 @@
 #include "entities/kinds/client/U_Entidade2_ClienteCateg.h"
 #include "entities/kinds/client/U_Entidade2_ClienteLinha.h"
 #include "entities/kinds/client/U_Entidade2_Cliente_Anexo.h"
+#include "entities/kinds/client/U_Entidade2_Cliente.h"
+#include "entities/kinds/client/U_Entidade2_Cliente_Agente.h"
 #include "entities/kinds/client/U_Entidade2_Cliente_CND.h"
+#include "entities/kinds/client/U_Entidade2_Cliente_Documento_Credito.h"
+#include "entities/kinds/client/U_Solicita_Alteracao_Limite_Credito.h"
 #include "entities/kinds/client/U_Entidade2_Cliente_Dependente.h"
 #include "entities/kinds/client/U_Entidade2_Cliente_Detalhe_Cobranca.h"
 #include "entities/kinds/client/U_Entidade2_Cliente_Detalhe_Historico_Ocorrencia.h"
@@ -61,7 +65,9 @@
 #include "payables/titles/U_Titulo_Pagar_Detalhe_Ocorrencia.h"
 #include "payments/U_Banco.h"
 #include "payments/U_Impressao_Cheque_Bremora.h"
+#include "payments/RelatoriosCheque.h"
 #include "payments/U_TipoCodBar.h"
+#include "platform/report/Preview.h"
 #include "platform/ui/Legenda.h"
 #include "platform/ui/ScriptedDialogs.h"
 #include "platform/ui/Ui.h"
@@ -361,6 +367,31 @@ const std::vector<Fabrica> &fabricas() {
         {"TF_Aprovacao_Consulta", [](data::TDataSource *, std::vector<TCustomForm *> &) -> TCustomForm * {
              return new TF_Aprovacao_Consulta(nullptr, "Consulta", "SELECT 1 AS codigo FROM dual");
          }},
+        // as the client record opens its credit documents and its agents
+        {"TF_Entidade2_Cliente_Documento_Credito", [](data::TDataSource *, std::vector<TCustomForm *> &pais) -> TCustomForm * {
+             auto *cliente = pai<TF_Entidade2_Cliente>(pais);
+             return CreateForm<TF_Entidade2_Cliente_Documento_Credito>(cliente, cliente->dsDocumentacao.get(), QVariant(0));
+         }},
+        {"TF_Entidade2_Cliente_Agente", [](data::TDataSource *, std::vector<TCustomForm *> &pais) -> TCustomForm * {
+             auto *cliente = pai<TF_Entidade2_Cliente>(pais);
+             return CreateForm<TF_Entidade2_Cliente_Agente>(cliente, cliente->dsClienteRepresentante.get(), cliente);
+         }},
+        // the credit-limit requests' decision, as their list makes it
+        {"TF_Solicita_Alteracao_Limite_Credito_Detalhe", [](data::TDataSource *, std::vector<TCustomForm *> &pais) -> TCustomForm * {
+             auto *lista = CreateForm<TF_Solicita_Alteracao_Limite_Credito>(nullptr);
+             pais.push_back(lista);
+             return lista->Detalhe;
+         }},
+        // the cheque receipts' report of no movement, and the preview of an empty report
+        {"TF_Relatorio_Recibo", [](data::TDataSource *, std::vector<TCustomForm *> &) -> TCustomForm * {
+             return CreateForm<TF_Relatorio_Recibo>(nullptr, QList<qint64>{}, qint64(0));
+         }},
+        {"TReportPreview", [](data::TDataSource *, std::vector<TCustomForm *> &) -> TCustomForm * {
+             static report::TReport vazio;
+             static const bool preparado = (vazio.Prepare(), true);
+             (void)preparado;
+             return CreateForm<report::TReportPreview>(&vazio, nullptr);
+         }},
         {"TF_DialogoFornecedor", [](data::TDataSource *, std::vector<TCustomForm *> &) -> TCustomForm * {
              return new TF_DialogoFornecedor(nullptr, "sp_layout");
          }},
@@ -371,13 +402,11 @@ const std::vector<Fabrica> &fabricas() {
 // Form classes this test does not make yet, with the reason. Every other form
 // class is made and looked at: a new one without a way to make it here fails.
 const char *const kNaoFeitas[] = {
-    // Made only over what their caller holds open (a prepared report, a
-    // payment's cheque rows, a printer port, a list's credit request):
-    "TReportPreview", "TF_Relatorio_Recibo", "TF_ConfiguraPorta", "TF_Detalhe_Banco_Cheque",
+    // Made only over what their caller holds open: the paid titles' cheque
+    // and reversal dialogs (the payment's own rows), the serial port's
+    // settings (the port it is opened from, inside the port's unit):
     "TF_Pagamento_Titulo_Novo_Trocar_Cheque", "TF_Pagamento_Titulo_Novo_Estornar",
-    "TF_Pagamento_Titulo_Novo_Cancelar_Cheque", "TF_DialogoFornecimento", "TF_DialogoFuncionario",
-    "TF_Solicita_Alteracao_Limite_Credito_Detalhe", "TF_Entidade2_Cliente_Documento_Credito",
-    "TF_Entidade2_Cliente_Agente", "TDialogoListaRepresentante5",
+    "TF_Pagamento_Titulo_Novo_Cancelar_Cheque", "TF_ConfiguraPorta",
 };
 
 // Screens shown only by the screen that prepares what they show.
@@ -424,14 +453,22 @@ void percorre(Percurso &p, const std::function<void(TCustomForm *, const char *)
     vazia.Open();
     data::TDataSource fonte;
     fonte.SetDataSet(&vazia);
+    // A class with no way of its own to be made is looked at in the screens
+    // built on it (a base of several dialogs).
+    QStringList semModo, vistaNasDerivadas;
+    for (const detail::FormClass &k : FormClasses())
+        if (!k.make && std::none_of(fabricas().begin(), fabricas().end(),
+                                    [&](const Fabrica &x) { return QLatin1String(x.nome) == QLatin1String(k.name); }))
+            semModo << k.name;
+    auto vista = qScopeGuard([&] {
+        for (const QString &k : semModo)
+            if (!vistaNasDerivadas.contains(k)) p.semFabrica << k;
+    });
     for (const detail::FormClass &k : FormClasses()) {
         SCOPED_TRACE(k.name);
         const auto fab = std::find_if(fabricas().begin(), fabricas().end(),
                                       [&](const Fabrica &x) { return QLatin1String(x.nome) == QLatin1String(k.name); });
-        if (!k.make && fab == fabricas().end()) {
-            p.semFabrica << k.name;
-            continue;
-        }
+        if (!k.make && fab == fabricas().end()) continue;
         TCustomForm *f = nullptr;
         std::vector<TCustomForm *> pais;
         try {
@@ -460,6 +497,8 @@ void percorre(Percurso &p, const std::function<void(TCustomForm *, const char *)
             FitCaptions(f);
         }
         f->OnShow = aoMostrar;
+        for (const QString &base : semModo)
+            if (base != QLatin1String(k.name) && f->InheritsFrom(base)) vistaNasDerivadas << base;
         // What the toolkit delivers once the window is up (its size, the
         // resize handlers).
         for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
