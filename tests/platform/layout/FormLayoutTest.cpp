@@ -84,6 +84,7 @@
 #include <gtest/gtest.h>
 #include <libpq-fe.h>
 
+#include <QRegularExpression>
 #include <QScopeGuard>
 
 #include <algorithm>
@@ -633,6 +634,115 @@ TEST_F(FormLayout, EveryExitHandlerRunsOnceAndAFocusMoveInsideItStands) {
     EXPECT_TRUE(semEfeito.isEmpty()) << semEfeito.join("\n").toStdString();
     EXPECT_TRUE(p.achados.isEmpty()) << p.achados.join("\n").toStdString();
     RecordProperty("moveram_o_foco", moveram.join(", ").toStdString());
+}
+
+// Over the demo's rows: every number control bound to a column with decimals
+// shows the amount in its display format ("1.234,56"), never the column's
+// raw text ("1234.56") nor a number cut short ("1234,5").
+class FormValores : public FormLayout {
+protected:
+    void SetUp() override {
+        testdb::Reset();
+        testdb::LoadDemo();
+        FormLayout::SetUp();
+    }
+};
+
+// A number column with decimals holding a value (its server text has them).
+bool comDecimais(const data::TField *campo) {
+    QByteArrayView cru;
+    return campo && !campo->IsNull() && campo->RawText(cru) && cru.contains('.') &&
+           (campo->DataType() == data::TFieldType::ftBCD || campo->DataType() == data::TFieldType::ftFloat ||
+            campo->DataType() == data::TFieldType::ftCurrency);
+}
+
+void confereValores(TWinControl *pai, const QString &form, QStringList &achados) {
+    static const QRegularExpression formatado(QStringLiteral("^-?\\d{1,3}(\\.\\d{3})*,\\d{2,}$"));
+    for (int i = 0; i < pai->ControlCount(); ++i) {
+        TControl *c = pai->Controls(i);
+        data::TField *campo = nullptr;
+        QString texto;
+        if (auto *e = dynamic_cast<TDBEdit *>(c)) {
+            campo = e->Field();
+            texto = e->Text();
+        } else if (auto *t = dynamic_cast<TDBText *>(c)) {
+            campo = t->Field();
+            texto = static_cast<QLabel *>(t->Widget())->text();
+        }
+        if (comDecimais(campo) && c->Visible() && !formatado.match(texto.trimmed()).hasMatch())
+            achados << QString("%1.%2 (%3 = %4): mostra \"%5\"").arg(form, c->Name(), campo->FieldName(), campo->AsString(), texto);
+        if (auto *wc = dynamic_cast<TWinControl *>(c)) confereValores(wc, form, achados);
+    }
+}
+
+// Every page of a form, the amounts looked at on each.
+void confereValoresNasPaginas(TCustomForm *f, QStringList &achados) {
+    confereValores(f, f->className(), achados);
+    std::vector<TWinControl *> todos;
+    controles(f, todos);
+    for (TWinControl *c : todos)
+        if (auto *t = dynamic_cast<TTabSheet *>(c); t && t->TabVisible()) {
+            try {
+                mostraPagina(t);
+            } catch (...) {
+            }
+            QCoreApplication::processEvents();
+            confereValores(f, f->className(), achados);
+        }
+}
+
+// The incoming invoice editor and its item editor over a demo invoice
+// (6802, with its casings' batches): the header's totals, the items' amounts,
+// quantities and rates as the clerk reads them.
+TEST_F(FormValores, AmountsOfADemoInvoiceAndItsItemShowInTheirFormat) {
+    auto *lista = CreateForm<TF_NotasEntrada>(nullptr);
+    auto libera = qScopeGuard([&] {
+        TF_NotasEntradaDetalhe *nota = lista->F_NotasEntradaDetalhe;
+        if (nota->Q_Item_Entrada->Active()) nota->Q_Item_Entrada->CancelUpdates();
+        if (lista->Q_Nota_Entrada->Active()) lista->Q_Nota_Entrada->CancelUpdates();
+        nota->Free();
+        lista->Free();
+    });
+    TF_NotasEntradaDetalhe *nota = lista->F_NotasEntradaDetalhe;
+    TF_NotasEntradaDetalheItem *item = nota->F_NotasEntradaDetalheItem;
+    lista->Q_Empresa->Open();
+    lista->Q_Empresa->Locate("CODIGO_EMPRESA", 1);
+    lista->AdrockDateTimeEdit1->SetDate(QDate(2026, 12, 15));
+    lista->AdrockDateTimeEdit2->SetDate(QDate(2026, 12, 15));
+    data::TQuery *q = lista->Q_Nota_Entrada;
+    q->ParamByName("CODIGO_EMPRESA").SetValue(1);
+    q->ParamByName("CHAVE").SetValue(6802);
+    q->Open();
+    ASSERT_FALSE(q->IsEmpty());
+    nota->MainTable = q;
+    data::TQuery *i = nota->Q_Item_Entrada;
+    i->ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetValue(6802);
+    i->Open();
+    ASSERT_TRUE(i->Locate("SEQUENCIAL_ITEM_ENTRADA", 6804));
+    item->MainTable = i;
+    QStringList achados;
+    int lidos = 0;
+    for (TCustomForm *f : std::initializer_list<TCustomForm *>{nota, item}) {
+        SCOPED_TRACE(f->className().toStdString());
+        const TNotifyEvent aoMostrar = f->OnShow;
+        f->OnShow = nullptr;   // what the opener prepares is in place already
+        try {
+            f->Show();
+        } catch (const std::exception &e) {
+            ADD_FAILURE() << e.what();
+        }
+        f->OnShow = aoMostrar;
+        QCoreApplication::processEvents();
+        confereValoresNasPaginas(f, achados);
+        // the check read amounts: the invoice's and the item's
+        std::vector<TWinControl *> todos;
+        controles(f, todos);
+        for (TWinControl *c : todos)
+            if (auto *e = dynamic_cast<TDBEdit *>(c); e && comDecimais(e->Field())) ++lidos;
+        f->Widget()->hide();
+    }
+    EXPECT_GT(lidos, 10);
+    EXPECT_TRUE(achados.isEmpty()) << achados.join("\n").toStdString();
 }
 
 } // namespace
