@@ -528,6 +528,22 @@ void mostraPagina(TTabSheet *t) {
         if (auto *s = dynamic_cast<TTabSheet *>(c); s && s->PageControl()) s->PageControl()->SetActivePage(s);
 }
 
+// Each tab page of the form brought to the front as the user brings it up,
+// `olha` run on it.
+void cadaPagina(TCustomForm *f, const std::function<void()> &olha) {
+    std::vector<TWinControl *> todos;
+    controles(f, todos);
+    for (TWinControl *c : todos)
+        if (auto *t = dynamic_cast<TTabSheet *>(c); t && t->TabVisible()) {
+            try {
+                mostraPagina(t);
+            } catch (...) {
+            }
+            for (int i = 0; i < 2; ++i) QCoreApplication::processEvents();
+            olha();
+        }
+}
+
 TEST_F(FormLayout, EveryFormShowsItsCaptionsWholeAndItsControlsApart) {
     const QString shots = qEnvironmentVariable("ERP_LAYOUT_SHOTS");
     if (!shots.isEmpty()) QDir().mkpath(shots);
@@ -539,19 +555,11 @@ TEST_F(FormLayout, EveryFormShowsItsCaptionsWholeAndItsControlsApart) {
         confereVisoes(f, a);
         confereRotulosEBotoes(f, a);
         // every tab page as the user brings it up
-        std::vector<TWinControl *> todos;
-        controles(f, todos);
-        for (TWinControl *c : todos)
-            if (auto *t = dynamic_cast<TTabSheet *>(c); t && t->TabVisible()) {
-                try {
-                    mostraPagina(t);
-                } catch (...) {
-                }
-                for (int i = 0; i < 2; ++i) QCoreApplication::processEvents();
-                FitCaptions(f);
-                confere(f, a);
-                confereRotulosEBotoes(f, a);
-            }
+        cadaPagina(f, [&] {
+            FitCaptions(f);
+            confere(f, a);
+            confereRotulosEBotoes(f, a);
+        });
         a.lista.removeDuplicates();
         achados << a.lista;
         if (!shots.isEmpty()) f->Widget()->grab().save(QDir(shots).filePath(QString(nomeForm) + ".png"));
@@ -678,17 +686,7 @@ void confereValores(TWinControl *pai, const QString &form, QStringList &achados)
 // Every page of a form, the amounts looked at on each.
 void confereValoresNasPaginas(TCustomForm *f, QStringList &achados) {
     confereValores(f, f->className(), achados);
-    std::vector<TWinControl *> todos;
-    controles(f, todos);
-    for (TWinControl *c : todos)
-        if (auto *t = dynamic_cast<TTabSheet *>(c); t && t->TabVisible()) {
-            try {
-                mostraPagina(t);
-            } catch (...) {
-            }
-            QCoreApplication::processEvents();
-            confereValores(f, f->className(), achados);
-        }
+    cadaPagina(f, [&] { confereValores(f, f->className(), achados); });
 }
 
 // The incoming invoice editor and its item editor over a demo invoice
