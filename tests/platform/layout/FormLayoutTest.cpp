@@ -66,6 +66,9 @@
 #include "payments/U_Banco.h"
 #include "payments/U_Impressao_Cheque_Bremora.h"
 #include "payments/RelatoriosCheque.h"
+#include "payments/U_Pagamento_Titulo_Novo.h"
+#include "payments/U_Pagamento_Titulo_Novo_Estornar.h"
+#include "payments/U_Pagamento_Titulo_Novo_Pagos.h"
 #include "payments/U_TipoCodBar.h"
 #include "platform/report/Preview.h"
 #include "platform/ui/Legenda.h"
@@ -383,6 +386,17 @@ const std::vector<Fabrica> &fabricas() {
              pais.push_back(lista);
              return lista->Detalhe;
          }},
+        // the paid titles' cheque exchange and reversal, as the payment screen's paid tab opens them
+        {"TF_Pagamento_Titulo_Novo_Trocar_Cheque", [](data::TDataSource *, std::vector<TCustomForm *> &pais) -> TCustomForm * {
+             auto *tela = CreateForm<TF_Pagamento_Titulo_Novo>(nullptr);
+             pais.push_back(tela);   // its paid tab built as it is made
+             return CreateForm<TF_Pagamento_Titulo_Novo_Trocar_Cheque>(tela, PagosDaTela(tela));
+         }},
+        {"TF_Pagamento_Titulo_Novo_Estornar", [](data::TDataSource *, std::vector<TCustomForm *> &pais) -> TCustomForm * {
+             auto *tela = CreateForm<TF_Pagamento_Titulo_Novo>(nullptr);
+             pais.push_back(tela);   // its paid tab built as it is made
+             return CreateForm<TF_Pagamento_Titulo_Novo_Estornar>(tela, PagosDaTela(tela));
+         }},
         // the cheque receipts' report of no movement, and the preview of an empty report
         {"TF_Relatorio_Recibo", [](data::TDataSource *, std::vector<TCustomForm *> &) -> TCustomForm * {
              return CreateForm<TF_Relatorio_Recibo>(nullptr, QList<qint64>{}, qint64(0));
@@ -403,10 +417,9 @@ const std::vector<Fabrica> &fabricas() {
 // Form classes this test does not make yet, with the reason. Every other form
 // class is made and looked at: a new one without a way to make it here fails.
 const char *const kNaoFeitas[] = {
-    // Made only over what their caller holds open: the paid titles' cheque
-    // and reversal dialogs (the payment's own rows), the serial port's
-    // settings (the port it is opened from, inside the port's unit):
-    "TF_Pagamento_Titulo_Novo_Trocar_Cheque", "TF_Pagamento_Titulo_Novo_Estornar",
+    // Declared inside their caller's unit, made only there: the paid
+    // cheque's cancellation reason (over the cheque it cancels) and the
+    // serial port's settings (over the port it is opened from):
     "TF_Pagamento_Titulo_Novo_Cancelar_Cheque", "TF_ConfiguraPorta",
 };
 
@@ -528,6 +541,8 @@ void mostraPagina(TTabSheet *t) {
         if (auto *s = dynamic_cast<TTabSheet *>(c); s && s->PageControl()) s->PageControl()->SetActivePage(s);
 }
 
+void confereValores(TWinControl *pai, const QString &form, QStringList &achados);
+
 // Each tab page of the form brought to the front as the user brings it up,
 // `olha` run on it.
 void cadaPagina(TCustomForm *f, const std::function<void()> &olha) {
@@ -555,11 +570,17 @@ TEST_F(FormLayout, EveryFormShowsItsCaptionsWholeAndItsControlsApart) {
         confereVisoes(f, a);
         confereRotulosEBotoes(f, a);
         // every tab page as the user brings it up
+        // and the amounts a show handler put on it in their format
+        QStringList valores;
+        confereValores(f, nomeForm, valores);
         cadaPagina(f, [&] {
             FitCaptions(f);
             confere(f, a);
             confereRotulosEBotoes(f, a);
+            confereValores(f, nomeForm, valores);
         });
+        valores.removeDuplicates();
+        a.lista << valores;
         a.lista.removeDuplicates();
         achados << a.lista;
         if (!shots.isEmpty()) f->Widget()->grab().save(QDir(shots).filePath(QString(nomeForm) + ".png"));
