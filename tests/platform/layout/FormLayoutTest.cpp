@@ -71,6 +71,7 @@
 #include "payments/U_Pagamento_Titulo_Novo_Pagos.h"
 #include "payments/U_TipoCodBar.h"
 #include "platform/report/Preview.h"
+#include "platform/serial/ComPort.h"
 #include "platform/ui/Legenda.h"
 #include "platform/ui/ScriptedDialogs.h"
 #include "platform/ui/Ui.h"
@@ -243,6 +244,9 @@ void confereVisoes(TCustomForm *f, Achados &a) {
 struct Fabrica {
     const char *nome;
     std::function<TCustomForm *(data::TDataSource *ds, std::vector<TCustomForm *> &pais)> cria;
+    // A dialog that only its caller's unit makes and shows modally: `abre`
+    // asks the caller for it, and it is looked at while it is up.
+    std::function<void(std::vector<TCustomForm *> &pais)> abre = {};
 };
 template <class Pai> Pai *pai(std::vector<TCustomForm *> &pais) {
     auto *p = new Pai(nullptr);
@@ -407,6 +411,11 @@ const std::vector<Fabrica> &fabricas() {
              (void)preparado;
              return CreateForm<report::TReportPreview>(&vazio, nullptr);
          }},
+        // the serial port's settings, as the cheque reader's port opens them
+        {"TF_ConfiguraPorta", nullptr, [](std::vector<TCustomForm *> &) {
+             serial::TComPort porta(nullptr);
+             porta.ShowSetupDialog();
+         }},
         {"TF_DialogoFornecedor", [](data::TDataSource *, std::vector<TCustomForm *> &) -> TCustomForm * {
              return new TF_DialogoFornecedor(nullptr, "sp_layout");
          }},
@@ -417,10 +426,9 @@ const std::vector<Fabrica> &fabricas() {
 // Form classes this test does not make yet, with the reason. Every other form
 // class is made and looked at: a new one without a way to make it here fails.
 const char *const kNaoFeitas[] = {
-    // Declared inside their caller's unit, made only there: the paid
-    // cheque's cancellation reason (over the cheque it cancels) and the
-    // serial port's settings (over the port it is opened from):
-    "TF_Pagamento_Titulo_Novo_Cancelar_Cheque", "TF_ConfiguraPorta",
+    // Declared inside its caller's unit and opened there only over a paid
+    // cheque being cancelled: the cancellation's reason.
+    "TF_Pagamento_Titulo_Novo_Cancelar_Cheque",
 };
 
 // Screens shown only by the screen that prepares what they show.
@@ -483,6 +491,30 @@ void percorre(Percurso &p, const std::function<void(TCustomForm *, const char *)
         const auto fab = std::find_if(fabricas().begin(), fabricas().end(),
                                       [&](const Fabrica &x) { return QLatin1String(x.nome) == QLatin1String(k.name); });
         if (!k.make && fab == fabricas().end()) continue;
+        if (!k.make && fab->abre) {
+            auto *roteiro = dynamic_cast<ScriptedDialogs *>(&Dialogs());
+            const auto antes = roteiro->OnModal;
+            bool visto = false;
+            roteiro->OnModal = [&](TCustomForm *f) {
+                if (!visto && f->InheritsFrom(QLatin1String(k.name))) {
+                    visto = true;
+                    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+                    FitCaptions(f);
+                    cada(f, k.name);
+                }
+                f->SetModalResult(mrCancel);
+            };
+            std::vector<TCustomForm *> pais;
+            try {
+                fab->abre(pais);
+            } catch (const std::exception &e) {
+                p.achados << QString("%1: não foi aberta (%2)").arg(k.name, e.what());
+            }
+            roteiro->OnModal = antes;
+            if (!visto) p.achados << QString("%1: não foi aberta").arg(k.name);
+            for (TCustomForm *x : pais) x->Free();
+            continue;
+        }
         TCustomForm *f = nullptr;
         std::vector<TCustomForm *> pais;
         try {
