@@ -133,6 +133,7 @@ int QtDialogs::Message(const DialogMessage &m) {
     for (size_t i = 0; i < list.size(); ++i) {
         QPushButton *b = box.addButton(detail::StripAmpersand(captionOf(list[i])),
                                        QMessageBox::AcceptRole);
+        b->setProperty("modalResult", int(ModalResultOf(list[i])));
         buttons.push_back({b, list[i]});
         if (int(i) == def) box.setDefaultButton(b);
         if (list[i] == mbCancel || (list.size() == 1)) box.setEscapeButton(b);

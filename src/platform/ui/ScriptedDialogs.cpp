@@ -1,5 +1,12 @@
 #include "platform/ui/ScriptedDialogs.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QEventLoop>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
+
 namespace ui {
 
 ScriptedDialogs::ScriptedDialogs() { previous_ = SetDialogs(this); }
@@ -15,13 +22,28 @@ QStringList ScriptedDialogs::Texts() const {
 int ScriptedDialogs::Message(const DialogMessage &m) {
     messages_.push_back(m);
     if (OnMessage) OnMessage(m);
+    int a = m.buttons.empty() ? int(mrOk) : int(ModalResultOf(m.buttons.front()));
     if (!answers_.empty()) {
-        int a = answers_.front();
+        a = answers_.front();
         answers_.pop_front();
-        return a;
     }
-    if (m.buttons.empty()) return mrOk;
-    return ModalResultOf(m.buttons.front());
+    if (!RealWindows) return a;
+    // the box as the toolkit shows it, its button clicked once it is up
+    QTimer::singleShot(0, qApp, [a] {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            auto *box = qobject_cast<QMessageBox *>(w);
+            if (!box || !box->isVisible()) continue;
+            for (QAbstractButton *b : box->buttons())
+                if (b->property("modalResult").toInt() == a) {
+                    b->click();
+                    return;
+                }
+            box->done(-1);   // an answer the box does not offer
+            return;
+        }
+    });
+    QtDialogs qt;
+    return qt.Message(m);
 }
 
 bool ScriptedDialogs::Input(const QString &caption, const QString &prompt, QString &value) {
@@ -62,6 +84,32 @@ void ScriptedDialogs::RunModal(TCustomForm *form) {
     ModalForms.push_back(form);
     ModalFormNames.push_back(form->Name());
     Dispatcher::NestedLoop nested;
+    if (RealWindows) {
+        QEventLoop loop;
+        QPointer<QWidget> alive = form->Widget();
+        bool givenUp = false;
+        form->ModalQuit = [&loop] { loop.quit(); };
+        QTimer::singleShot(0, &loop, [&] {
+            if (alive && OnModal) {
+                try {
+                    OnModal(form);
+                } catch (...) {
+                    Dispatcher::Report(form, std::current_exception());
+                }
+            }
+            // after what the hook's clicks posted
+            QTimer::singleShot(0, &loop, [&] {
+                if (alive && !form->ModalEnded()) {
+                    LeftOpen.push_back(form->Name());
+                    givenUp = true;
+                }
+                loop.quit();
+            });
+        });
+        while (alive && !form->ModalEnded() && !givenUp) loop.exec();
+        if (alive) form->ModalQuit = nullptr;
+        return;
+    }
     // The hook plays the user: each click it makes is an event of its own.
     if (OnModal) OnModal(form);
     // A result set by the hook ends the form as the event loop would; a form

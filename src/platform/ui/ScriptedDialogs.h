@@ -34,6 +34,14 @@ public:
     std::function<void(TCustomForm *form)> OnModal;
     // Called with each message as it is shown (before its answer is taken).
     std::function<void(const DialogMessage &m)> OnMessage;
+    // The toolkit's own windows: a modal form runs in the toolkit's event
+    // loop, the hook delivered from inside it as the user's first action, and
+    // a message is the toolkit's message box, on which the scripted answer's
+    // button is clicked. What the clicks set off runs as on the screen. A form
+    // still open once the hook and what it set off have run is given up
+    // (named in LeftOpen) instead of closed, so a test sees it and ends.
+    bool RealWindows = false;
+    std::vector<QString> LeftOpen;
 
     const std::vector<DialogMessage> &Messages() const { return messages_; }
     QStringList Texts() const;

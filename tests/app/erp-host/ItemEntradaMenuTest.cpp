@@ -11,20 +11,32 @@
 
 #include "platform/ui/Forms.h"
 #include "platform/ui/ScriptedDialogs.h"
+#include "platform/ui/UiTesting.h"
 #include "support/TestDb.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace {
 
-TEST(ItemEntradaMenu, ReachesTheItemEditorItsTabsAndTheSplitLineEditorOnDemoRows) {
+// The host on a fresh demo database, its library handed over (nullptr and
+// a failure when it could not start).
+std::unique_ptr<host::Host> HostNaDemo() {
     testdb::Reset();
-    ASSERT_NO_THROW(testdb::LoadDemo());
+    EXPECT_NO_THROW(testdb::LoadDemo());
     host::HostOptions o;
     o.conninfo = testdb::ConnectionString("operador");
     o.libraryPath = ERP_BINARY_DIR "/libK40213_QV52704.so";
-    host::Host h(o);
-    ASSERT_TRUE(h.Connect() && h.WriteSessionRows() && h.LoadLibrary() && h.HandOver());
+    auto h = std::make_unique<host::Host>(o);
+    const bool pronto = h->Connect() && h->WriteSessionRows() && h->LoadLibrary() && h->HandOver();
+    EXPECT_TRUE(pronto);
+    return pronto ? std::move(h) : nullptr;
+}
+
+TEST(ItemEntradaMenu, ReachesTheItemEditorItsTabsAndTheSplitLineEditorOnDemoRows) {
+    const auto h = HostNaDemo();
+    ASSERT_NE(h, nullptr);
     const host::MenuEntry *it = teste::EntradaMenu("Suprimentos", "&Nota de Entrada…");
     ASSERT_NE(it, nullptr);
     struct Caso {
@@ -72,7 +84,7 @@ TEST(ItemEntradaMenu, ReachesTheItemEditorItsTabsAndTheSplitLineEditorOnDemoRows
             }
             f->Close();
         };
-        it->open(h.Context(), true);
+        it->open(h->Context(), true);
         EXPECT_TRUE(dlg.Texts().filter(QStringLiteral("Abrir a nota")).size() == 1) << dlg.Texts().join('|').toStdString();
         EXPECT_EQ(caption, QStringLiteral("Detalhes Item Entrada - Suprimentos"));
         EXPECT_FALSE(nome.isEmpty());
@@ -85,7 +97,82 @@ TEST(ItemEntradaMenu, ReachesTheItemEditorItsTabsAndTheSplitLineEditorOnDemoRows
         // nothing but the opening prompts was shown: the batches and the split add up
         EXPECT_EQ(dlg.Texts().size(), 4) << dlg.Texts().join('|').toStdString();
     }
-    h.Shutdown();
+    h->Shutdown();
+}
+
+// The item editor as the clerk leaves it, in the toolkit's own windows and
+// message box: the invoice opened from the menu, the item by "Modifica", a
+// discount typed, the editor left by Sair or Esc and "Não" clicked on "Dados
+// alterados. Deseja gravar o registro?": it closes, the item is as it was in
+// the database and on the list, and the list opens it again.
+TEST(ItemEntradaMenu, AnItemLeftWithAChangeAndNaoClosesAndKeepsTheItem) {
+    const auto h = HostNaDemo();
+    ASSERT_NE(h, nullptr);
+    const host::MenuEntry *it = teste::EntradaMenu("Suprimentos", "&Nota de Entrada…");
+    ASSERT_NE(it, nullptr);
+    auto linha = [](qint64 item) {
+        return testdb::Scalar("SELECT row_to_json(i)::text FROM vorna_mat.item_entrada i WHERE id_item_entrada = $1",
+                              {QString::number(item)})
+            .toString();
+    };
+    struct Caso {
+        const char *dataLivro, *chave;
+        qint64 item;
+        bool porEsc;
+    } casos[] = {{"21/12/2026", "6818", 6824, false}, {"21/12/2026", "6818", 6824, true},
+                 {"15/12/2026", "6802", 6804, false}, {"18/12/2026", "6805", 6811, true}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(QStringLiteral("%1/%2 %3").arg(c.chave).arg(c.item).arg(c.porEsc ? "Esc" : "Sair").toStdString());
+        const QString antes = linha(c.item);
+        ASSERT_FALSE(antes.isEmpty());
+        ui::ScriptedDialogs dlg;
+        dlg.AnswerInput(QStringLiteral("1"));
+        dlg.AnswerInput(QString::fromLatin1(c.dataLivro));
+        dlg.AnswerInput(QString::fromLatin1(c.chave));
+        dlg.Answer(ui::mrYes);
+        int aberturas = 0;
+        QStringList perguntas, descontos, naLista;
+        dlg.OnModal = [&](ui::TCustomForm *f) {
+            if (auto *d = dynamic_cast<TF_NotasEntradaDetalhe *>(f)) {
+                dlg.RealWindows = true;
+                for (int vez = 0; vez < 2; ++vez) {
+                    ASSERT_TRUE(d->Q_Item_Entrada->Locate(QStringLiteral("SEQUENCIAL_ITEM_ENTRADA"), c.item));
+                    ui::user::Click(d->b_modifica_item);
+                    naLista << d->Q_Item_Entrada->FieldByName(QStringLiteral("PERCENTUAL_DESCONTO")).AsString();
+                }
+                dlg.RealWindows = false;
+            } else if (auto *e = dynamic_cast<TF_NotasEntradaDetalheItem *>(f)) {
+                descontos << e->DBEdit6->Text();
+                if (++aberturas > 1) {
+                    ui::user::Click(e->B_Sair);
+                    return;
+                }
+                ui::user::Focus(e->DBEdit6);
+                e->DBEdit6->LineEdit()->selectAll();
+                ui::user::Type(e->DBEdit6, QStringLiteral("7"));
+                ui::user::Focus(e->DBEdit7);
+                dlg.ClearMessages();
+                dlg.Answer(ui::mrNo);
+                if (c.porEsc)
+                    ui::user::Key(e->DBEdit7, Qt::Key_Escape);
+                else
+                    ui::user::Click(e->B_Sair);
+                perguntas = dlg.Texts();
+                return;
+            }
+            f->Close();
+        };
+        it->open(h->Context(), true);
+        EXPECT_EQ(aberturas, 2);
+        EXPECT_TRUE(dlg.LeftOpen.empty()) << "ficou aberta: " << dlg.LeftOpen.size();
+        EXPECT_EQ(perguntas, QStringList{QStringLiteral("Dados alterados. Deseja gravar o registro?")});
+        ASSERT_EQ(descontos.size(), 2);
+        EXPECT_EQ(descontos[1], descontos[0]);
+        ASSERT_EQ(naLista.size(), 2);
+        EXPECT_EQ(naLista[0], naLista[1]);
+        EXPECT_EQ(linha(c.item), antes);
+    }
+    h->Shutdown();
 }
 
 } // namespace

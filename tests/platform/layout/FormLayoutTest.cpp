@@ -17,7 +17,11 @@
 #include "entities/kinds/client/U_Entidade2_ClienteCateg.h"
 #include "entities/kinds/client/U_Entidade2_ClienteLinha.h"
 #include "entities/kinds/client/U_Entidade2_Cliente_Anexo.h"
+#include "entities/kinds/client/U_Entidade2_Cliente.h"
+#include "entities/kinds/client/U_Entidade2_Cliente_Agente.h"
 #include "entities/kinds/client/U_Entidade2_Cliente_CND.h"
+#include "entities/kinds/client/U_Entidade2_Cliente_Documento_Credito.h"
+#include "entities/kinds/client/U_Solicita_Alteracao_Limite_Credito.h"
 #include "entities/kinds/client/U_Entidade2_Cliente_Dependente.h"
 #include "entities/kinds/client/U_Entidade2_Cliente_Detalhe_Cobranca.h"
 #include "entities/kinds/client/U_Entidade2_Cliente_Detalhe_Historico_Ocorrencia.h"
@@ -34,6 +38,12 @@
 #include "entities/kinds/representative/U_Entidade2_Representante_Detalhe_Linha.h"
 #include "entities/kinds/representative/U_Entidade2_Representante_Detalhe_Regiao.h"
 #include "entities/kinds/representative/U_Entidade2_Representante_Detalhe_Suplente.h"
+#include "incoming/U_NotasEntrada.h"
+#include "incoming/U_NotasEntradaDetalhe.h"
+#include "incoming/U_NotasEntradaDetalheItem.h"
+#include "incoming/U_NotasEntradaDetalheItemObjetoCustoDetalhe.h"
+#include "incoming/U_NotasEntradaDetalheOutraTributacao.h"
+#include "incoming/U_NotasEntradaDetalheTributacao.h"
 #include "integrations/ruralproperty/U_PropriedadeRuralDetalheDocumentos.h"
 #include "receivables/titles/U_Acompanhamento_Titulo_Receber.h"
 #include "receivables/titles/U_GerarParcelasContasReceber.h"
@@ -55,7 +65,13 @@
 #include "payables/titles/U_Titulo_Pagar_Detalhe_Ocorrencia.h"
 #include "payments/U_Banco.h"
 #include "payments/U_Impressao_Cheque_Bremora.h"
+#include "payments/RelatoriosCheque.h"
+#include "payments/U_Pagamento_Titulo_Novo.h"
+#include "payments/U_Pagamento_Titulo_Novo_Estornar.h"
+#include "payments/U_Pagamento_Titulo_Novo_Pagos.h"
 #include "payments/U_TipoCodBar.h"
+#include "platform/report/Preview.h"
+#include "platform/serial/ComPort.h"
 #include "platform/ui/Legenda.h"
 #include "platform/ui/ScriptedDialogs.h"
 #include "platform/ui/Ui.h"
@@ -72,6 +88,7 @@
 #include <gtest/gtest.h>
 #include <libpq-fe.h>
 
+#include <QRegularExpression>
 #include <QScopeGuard>
 
 #include <algorithm>
@@ -227,6 +244,9 @@ void confereVisoes(TCustomForm *f, Achados &a) {
 struct Fabrica {
     const char *nome;
     std::function<TCustomForm *(data::TDataSource *ds, std::vector<TCustomForm *> &pais)> cria;
+    // A dialog that only its caller's unit makes and shows modally: `abre`
+    // asks the caller for it, and it is looked at while it is up.
+    std::function<void(std::vector<TCustomForm *> &pais)> abre = {};
 };
 template <class Pai> Pai *pai(std::vector<TCustomForm *> &pais) {
     auto *p = new Pai(nullptr);
@@ -242,8 +262,41 @@ template <class T, class Pai> Fabrica sobrePai(const char *nome) {
                 return new T(p, p);
             }};
 }
+// The incoming invoice editor and its dialogs, as the invoice list makes
+// them: the editor (the application's) with its item and tax editors, the
+// other taxes' editor (the application's too) and the item's split line.
+template <class T> Fabrica daNotaEntrada(const char *nome, T *(*qual)(TF_NotasEntradaDetalhe *)) {
+    return {nome, [qual](data::TDataSource *, std::vector<TCustomForm *> &pais) -> TCustomForm * {
+                auto *lista = CreateForm<TF_NotasEntrada>(nullptr);
+                TF_NotasEntradaDetalhe *nota = lista->F_NotasEntradaDetalhe;
+                // over the list of a key no invoice has, and that invoice's items
+                lista->Q_Empresa->Open();
+                lista->Q_Nota_Entrada->ParamByName("CODIGO_EMPRESA").SetValue(1);
+                lista->Q_Nota_Entrada->ParamByName("CHAVE").SetValue(-1);
+                lista->Q_Nota_Entrada->Open();
+                nota->MainTable = lista->Q_Nota_Entrada;
+                nota->Q_Item_Entrada->ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetValue(-1);
+                nota->Q_Item_Entrada->Open();
+                nota->F_NotasEntradaDetalheItem->MainTable = nota->Q_Item_Entrada;
+                pais.push_back(nota);   // with its item and tax editors
+                pais.push_back(lista);
+                return qual(nota);
+            }};
+}
 const std::vector<Fabrica> &fabricas() {
     static const std::vector<Fabrica> l = {
+        daNotaEntrada<TF_NotasEntradaDetalhe>("TF_NotasEntradaDetalhe", [](TF_NotasEntradaDetalhe *n) { return n; }),
+        daNotaEntrada<TF_NotasEntradaDetalheItem>(
+            "TF_NotasEntradaDetalheItem", [](TF_NotasEntradaDetalhe *n) { return n->F_NotasEntradaDetalheItem; }),
+        daNotaEntrada<TF_NotasEntradaDetalheTributacao>(
+            "TF_NotasEntradaDetalheTributacao", [](TF_NotasEntradaDetalhe *n) { return n->F_NotasEntradaDetalheTributacao; }),
+        daNotaEntrada<TF_NotasEntradaDetalheOutraTributacao>(
+            "TF_NotasEntradaDetalheOutraTributacao",
+            [](TF_NotasEntradaDetalhe *n) { return n->F_NotasEntradaDetalheOutraTributacao; }),
+        daNotaEntrada<TF_NotasEntradaDetalheItemObjetoCustoDetalhe>(
+            "TF_NotasEntradaDetalheItemObjetoCustoDetalhe", [](TF_NotasEntradaDetalhe *n) {
+                return n->F_NotasEntradaDetalheItem->F_NotasEntradaDetalheItemObjetoCustoDetalhe;
+            }),
         sobreFonte<TF_Detalhe_Banco_Cheque_Valores>("TF_Detalhe_Banco_Cheque_Valores"),
         sobreFonte<TF_Detalhe_Banco_Cheque_Extenso>("TF_Detalhe_Banco_Cheque_Extenso"),
         sobreFonte<TF_Detalhe_Banco_Cheque_Extenso2>("TF_Detalhe_Banco_Cheque_Extenso2"),
@@ -322,6 +375,47 @@ const std::vector<Fabrica> &fabricas() {
         {"TF_Aprovacao_Consulta", [](data::TDataSource *, std::vector<TCustomForm *> &) -> TCustomForm * {
              return new TF_Aprovacao_Consulta(nullptr, "Consulta", "SELECT 1 AS codigo FROM dual");
          }},
+        // as the client record opens its credit documents and its agents
+        {"TF_Entidade2_Cliente_Documento_Credito", [](data::TDataSource *, std::vector<TCustomForm *> &pais) -> TCustomForm * {
+             auto *cliente = pai<TF_Entidade2_Cliente>(pais);
+             return CreateForm<TF_Entidade2_Cliente_Documento_Credito>(cliente, cliente->dsDocumentacao.get(), QVariant(0));
+         }},
+        {"TF_Entidade2_Cliente_Agente", [](data::TDataSource *, std::vector<TCustomForm *> &pais) -> TCustomForm * {
+             auto *cliente = pai<TF_Entidade2_Cliente>(pais);
+             return CreateForm<TF_Entidade2_Cliente_Agente>(cliente, cliente->dsClienteRepresentante.get(), cliente);
+         }},
+        // the credit-limit requests' decision, as their list makes it
+        {"TF_Solicita_Alteracao_Limite_Credito_Detalhe", [](data::TDataSource *, std::vector<TCustomForm *> &pais) -> TCustomForm * {
+             auto *lista = CreateForm<TF_Solicita_Alteracao_Limite_Credito>(nullptr);
+             pais.push_back(lista);
+             return lista->Detalhe;
+         }},
+        // the paid titles' cheque exchange and reversal, as the payment screen's paid tab opens them
+        {"TF_Pagamento_Titulo_Novo_Trocar_Cheque", [](data::TDataSource *, std::vector<TCustomForm *> &pais) -> TCustomForm * {
+             auto *tela = CreateForm<TF_Pagamento_Titulo_Novo>(nullptr);
+             pais.push_back(tela);   // its paid tab built as it is made
+             return CreateForm<TF_Pagamento_Titulo_Novo_Trocar_Cheque>(tela, PagosDaTela(tela));
+         }},
+        {"TF_Pagamento_Titulo_Novo_Estornar", [](data::TDataSource *, std::vector<TCustomForm *> &pais) -> TCustomForm * {
+             auto *tela = CreateForm<TF_Pagamento_Titulo_Novo>(nullptr);
+             pais.push_back(tela);   // its paid tab built as it is made
+             return CreateForm<TF_Pagamento_Titulo_Novo_Estornar>(tela, PagosDaTela(tela));
+         }},
+        // the cheque receipts' report of no movement, and the preview of an empty report
+        {"TF_Relatorio_Recibo", [](data::TDataSource *, std::vector<TCustomForm *> &) -> TCustomForm * {
+             return CreateForm<TF_Relatorio_Recibo>(nullptr, QList<qint64>{}, qint64(0));
+         }},
+        {"TReportPreview", [](data::TDataSource *, std::vector<TCustomForm *> &) -> TCustomForm * {
+             static report::TReport vazio;
+             static const bool preparado = (vazio.Prepare(), true);
+             (void)preparado;
+             return CreateForm<report::TReportPreview>(&vazio, nullptr);
+         }},
+        // the serial port's settings, as the cheque reader's port opens them
+        {"TF_ConfiguraPorta", nullptr, [](std::vector<TCustomForm *> &) {
+             serial::TComPort porta(nullptr);
+             porta.ShowSetupDialog();
+         }},
         {"TF_DialogoFornecedor", [](data::TDataSource *, std::vector<TCustomForm *> &) -> TCustomForm * {
              return new TF_DialogoFornecedor(nullptr, "sp_layout");
          }},
@@ -332,17 +426,9 @@ const std::vector<Fabrica> &fabricas() {
 // Form classes this test does not make yet, with the reason. Every other form
 // class is made and looked at: a new one without a way to make it here fails.
 const char *const kNaoFeitas[] = {
-    // The incoming invoice editor and its dialogs: made over an open invoice
-    // list only (their own screen tests look at their captions and layout):
-    "TF_NotasEntradaDetalhe", "TF_NotasEntradaDetalheItem", "TF_NotasEntradaDetalheOutraTributacao",
-    "TF_NotasEntradaDetalheTributacao", "TF_NotasEntradaDetalheItemObjetoCustoDetalhe",
-    // Made only over what their caller holds open (a prepared report, a
-    // payment's cheque rows, a printer port, a list's credit request):
-    "TReportPreview", "TF_Relatorio_Recibo", "TF_ConfiguraPorta", "TF_Detalhe_Banco_Cheque",
-    "TF_Pagamento_Titulo_Novo_Trocar_Cheque", "TF_Pagamento_Titulo_Novo_Estornar",
-    "TF_Pagamento_Titulo_Novo_Cancelar_Cheque", "TF_DialogoFornecimento", "TF_DialogoFuncionario",
-    "TF_Solicita_Alteracao_Limite_Credito_Detalhe", "TF_Entidade2_Cliente_Documento_Credito",
-    "TF_Entidade2_Cliente_Agente", "TDialogoListaRepresentante5",
+    // Declared inside its caller's unit and opened there only over a paid
+    // cheque being cancelled: the cancellation's reason.
+    "TF_Pagamento_Titulo_Novo_Cancelar_Cheque",
 };
 
 // Screens shown only by the screen that prepares what they show.
@@ -389,12 +475,44 @@ void percorre(Percurso &p, const std::function<void(TCustomForm *, const char *)
     vazia.Open();
     data::TDataSource fonte;
     fonte.SetDataSet(&vazia);
+    // A class with no way of its own to be made is looked at in the screens
+    // built on it (a base of several dialogs).
+    QStringList semModo, vistaNasDerivadas;
+    for (const detail::FormClass &k : FormClasses())
+        if (!k.make && std::none_of(fabricas().begin(), fabricas().end(),
+                                    [&](const Fabrica &x) { return QLatin1String(x.nome) == QLatin1String(k.name); }))
+            semModo << k.name;
+    auto vista = qScopeGuard([&] {
+        for (const QString &k : semModo)
+            if (!vistaNasDerivadas.contains(k)) p.semFabrica << k;
+    });
     for (const detail::FormClass &k : FormClasses()) {
         SCOPED_TRACE(k.name);
         const auto fab = std::find_if(fabricas().begin(), fabricas().end(),
                                       [&](const Fabrica &x) { return QLatin1String(x.nome) == QLatin1String(k.name); });
-        if (!k.make && fab == fabricas().end()) {
-            p.semFabrica << k.name;
+        if (!k.make && fab == fabricas().end()) continue;
+        if (!k.make && fab->abre) {
+            auto *roteiro = dynamic_cast<ScriptedDialogs *>(&Dialogs());
+            const auto antes = roteiro->OnModal;
+            bool visto = false;
+            roteiro->OnModal = [&](TCustomForm *f) {
+                if (!visto && f->InheritsFrom(QLatin1String(k.name))) {
+                    visto = true;
+                    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+                    FitCaptions(f);
+                    cada(f, k.name);
+                }
+                f->SetModalResult(mrCancel);
+            };
+            std::vector<TCustomForm *> pais;
+            try {
+                fab->abre(pais);
+            } catch (const std::exception &e) {
+                p.achados << QString("%1: não foi aberta (%2)").arg(k.name, e.what());
+            }
+            roteiro->OnModal = antes;
+            if (!visto) p.achados << QString("%1: não foi aberta").arg(k.name);
+            for (TCustomForm *x : pais) x->Free();
             continue;
         }
         TCustomForm *f = nullptr;
@@ -425,6 +543,8 @@ void percorre(Percurso &p, const std::function<void(TCustomForm *, const char *)
             FitCaptions(f);
         }
         f->OnShow = aoMostrar;
+        for (const QString &base : semModo)
+            if (base != QLatin1String(k.name) && f->InheritsFrom(base)) vistaNasDerivadas << base;
         // What the toolkit delivers once the window is up (its size, the
         // resize handlers).
         for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
@@ -453,6 +573,24 @@ void mostraPagina(TTabSheet *t) {
         if (auto *s = dynamic_cast<TTabSheet *>(c); s && s->PageControl()) s->PageControl()->SetActivePage(s);
 }
 
+void confereValores(TWinControl *pai, const QString &form, QStringList &achados);
+
+// Each tab page of the form brought to the front as the user brings it up,
+// `olha` run on it.
+void cadaPagina(TCustomForm *f, const std::function<void()> &olha) {
+    std::vector<TWinControl *> todos;
+    controles(f, todos);
+    for (TWinControl *c : todos)
+        if (auto *t = dynamic_cast<TTabSheet *>(c); t && t->TabVisible()) {
+            try {
+                mostraPagina(t);
+            } catch (...) {
+            }
+            for (int i = 0; i < 2; ++i) QCoreApplication::processEvents();
+            olha();
+        }
+}
+
 TEST_F(FormLayout, EveryFormShowsItsCaptionsWholeAndItsControlsApart) {
     const QString shots = qEnvironmentVariable("ERP_LAYOUT_SHOTS");
     if (!shots.isEmpty()) QDir().mkpath(shots);
@@ -464,19 +602,17 @@ TEST_F(FormLayout, EveryFormShowsItsCaptionsWholeAndItsControlsApart) {
         confereVisoes(f, a);
         confereRotulosEBotoes(f, a);
         // every tab page as the user brings it up
-        std::vector<TWinControl *> todos;
-        controles(f, todos);
-        for (TWinControl *c : todos)
-            if (auto *t = dynamic_cast<TTabSheet *>(c); t && t->TabVisible()) {
-                try {
-                    mostraPagina(t);
-                } catch (...) {
-                }
-                for (int i = 0; i < 2; ++i) QCoreApplication::processEvents();
-                FitCaptions(f);
-                confere(f, a);
-                confereRotulosEBotoes(f, a);
-            }
+        // and the amounts a show handler put on it in their format
+        QStringList valores;
+        confereValores(f, nomeForm, valores);
+        cadaPagina(f, [&] {
+            FitCaptions(f);
+            confere(f, a);
+            confereRotulosEBotoes(f, a);
+            confereValores(f, nomeForm, valores);
+        });
+        valores.removeDuplicates();
+        a.lista << valores;
         a.lista.removeDuplicates();
         achados << a.lista;
         if (!shots.isEmpty()) f->Widget()->grab().save(QDir(shots).filePath(QString(nomeForm) + ".png"));
@@ -559,6 +695,105 @@ TEST_F(FormLayout, EveryExitHandlerRunsOnceAndAFocusMoveInsideItStands) {
     EXPECT_TRUE(semEfeito.isEmpty()) << semEfeito.join("\n").toStdString();
     EXPECT_TRUE(p.achados.isEmpty()) << p.achados.join("\n").toStdString();
     RecordProperty("moveram_o_foco", moveram.join(", ").toStdString());
+}
+
+// Over the demo's rows: every number control bound to a column with decimals
+// shows the amount in its display format ("1.234,56"), never the column's
+// raw text ("1234.56") nor a number cut short ("1234,5").
+class FormValores : public FormLayout {
+protected:
+    void SetUp() override {
+        testdb::Reset();
+        testdb::LoadDemo();
+        FormLayout::SetUp();
+    }
+};
+
+// A number column with decimals holding a value (its server text has them).
+bool comDecimais(const data::TField *campo) {
+    QByteArrayView cru;
+    return campo && !campo->IsNull() && campo->RawText(cru) && cru.contains('.') &&
+           (campo->DataType() == data::TFieldType::ftBCD || campo->DataType() == data::TFieldType::ftFloat ||
+            campo->DataType() == data::TFieldType::ftCurrency);
+}
+
+void confereValores(TWinControl *pai, const QString &form, QStringList &achados) {
+    static const QRegularExpression formatado(QStringLiteral("^-?\\d{1,3}(\\.\\d{3})*,\\d{2,}$"));
+    for (int i = 0; i < pai->ControlCount(); ++i) {
+        TControl *c = pai->Controls(i);
+        data::TField *campo = nullptr;
+        QString texto;
+        if (auto *e = dynamic_cast<TDBEdit *>(c)) {
+            campo = e->Field();
+            texto = e->Text();
+        } else if (auto *t = dynamic_cast<TDBText *>(c)) {
+            campo = t->Field();
+            texto = static_cast<QLabel *>(t->Widget())->text();
+        }
+        if (comDecimais(campo) && c->Visible() && !formatado.match(texto.trimmed()).hasMatch())
+            achados << QString("%1.%2 (%3 = %4): mostra \"%5\"").arg(form, c->Name(), campo->FieldName(), campo->AsString(), texto);
+        if (auto *wc = dynamic_cast<TWinControl *>(c)) confereValores(wc, form, achados);
+    }
+}
+
+// Every page of a form, the amounts looked at on each.
+void confereValoresNasPaginas(TCustomForm *f, QStringList &achados) {
+    confereValores(f, f->className(), achados);
+    cadaPagina(f, [&] { confereValores(f, f->className(), achados); });
+}
+
+// The incoming invoice editor and its item editor over a demo invoice
+// (6802, with its casings' batches): the header's totals, the items' amounts,
+// quantities and rates as the clerk reads them.
+TEST_F(FormValores, AmountsOfADemoInvoiceAndItsItemShowInTheirFormat) {
+    auto *lista = CreateForm<TF_NotasEntrada>(nullptr);
+    auto libera = qScopeGuard([&] {
+        TF_NotasEntradaDetalhe *nota = lista->F_NotasEntradaDetalhe;
+        if (nota->Q_Item_Entrada->Active()) nota->Q_Item_Entrada->CancelUpdates();
+        if (lista->Q_Nota_Entrada->Active()) lista->Q_Nota_Entrada->CancelUpdates();
+        nota->Free();
+        lista->Free();
+    });
+    TF_NotasEntradaDetalhe *nota = lista->F_NotasEntradaDetalhe;
+    TF_NotasEntradaDetalheItem *item = nota->F_NotasEntradaDetalheItem;
+    lista->Q_Empresa->Open();
+    lista->Q_Empresa->Locate("CODIGO_EMPRESA", 1);
+    lista->AdrockDateTimeEdit1->SetDate(QDate(2026, 12, 15));
+    lista->AdrockDateTimeEdit2->SetDate(QDate(2026, 12, 15));
+    data::TQuery *q = lista->Q_Nota_Entrada;
+    q->ParamByName("CODIGO_EMPRESA").SetValue(1);
+    q->ParamByName("CHAVE").SetValue(6802);
+    q->Open();
+    ASSERT_FALSE(q->IsEmpty());
+    nota->MainTable = q;
+    data::TQuery *i = nota->Q_Item_Entrada;
+    i->ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetValue(6802);
+    i->Open();
+    ASSERT_TRUE(i->Locate("SEQUENCIAL_ITEM_ENTRADA", 6804));
+    item->MainTable = i;
+    QStringList achados;
+    int lidos = 0;
+    for (TCustomForm *f : std::initializer_list<TCustomForm *>{nota, item}) {
+        SCOPED_TRACE(f->className().toStdString());
+        const TNotifyEvent aoMostrar = f->OnShow;
+        f->OnShow = nullptr;   // what the opener prepares is in place already
+        try {
+            f->Show();
+        } catch (const std::exception &e) {
+            ADD_FAILURE() << e.what();
+        }
+        f->OnShow = aoMostrar;
+        QCoreApplication::processEvents();
+        confereValoresNasPaginas(f, achados);
+        // the check read amounts: the invoice's and the item's
+        std::vector<TWinControl *> todos;
+        controles(f, todos);
+        for (TWinControl *c : todos)
+            if (auto *e = dynamic_cast<TDBEdit *>(c); e && comDecimais(e->Field())) ++lidos;
+        f->Widget()->hide();
+    }
+    EXPECT_GT(lidos, 10);
+    EXPECT_TRUE(achados.isEmpty()) << achados.join("\n").toStdString();
 }
 
 } // namespace

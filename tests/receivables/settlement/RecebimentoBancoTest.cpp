@@ -3,6 +3,8 @@
 #include "receivables/settlement/LiquidacaoFixture.h"
 #include "platform/ui/UiTesting.h"
 
+#include <QScopeGuard>
+
 namespace {
 
 using namespace liquidacao;
@@ -335,38 +337,89 @@ TEST_F(RecebimentoBanco, OpeningAReceiptDetailChangesNothing) {
 
 namespace {
 
-// The receipt detail opened over a title of the dialog and left by its Sair:
-// untouched it asks nothing; changed, "Não" closes it and keeps the row as it was.
+// The receipt detail as the clerk leaves it, in the toolkit's own windows and
+// message box: opened from its list (the bank receipt's titles by Enter, a
+// single title's kind by "Baixar"), a value typed, left by Sair or by Esc and
+// "Não" clicked on "Dados alterados. Deseja gravar o registro?": the window
+// closes, the row is as it was, nothing is written and the list opens it again.
 TEST_F(RecebimentoBanco, ReceiptDetailLeftWithoutSavingCloses) {
-    BaixaBanco({8001}, [&](TF_Recebimento_Titulo_Banco *b) {
-        data::TQuery &w = tela->Q_Recebimento_Titulo;
-        EXPECT_TRUE(w.Locate("SEQUENCIAL_TITULO_RECEBER", 8001));
-        const QString antes = w.FieldByName("VALOR_BRUTO").AsString();
-        int vezes = 0;
-        bool aberto = false;
+    enum Saida { PorSair, PorEsc };
+    struct Caso {
+        const char *nome;
+        int tipo;
+        Saida saida;
+    } casos[] = {{"banco, Sair", 50, PorSair}, {"banco, Esc", 50, PorEsc}, {"à vista, Sair", 51, PorSair},
+                 {"à vista, Esc", 51, PorEsc}};
+    auto gravados = [] {
+        return Conta("SELECT (SELECT count(*) FROM vorna_fin.movimento_bancario) + (SELECT count(*) FROM"
+                     " vorna_fin.recebimento_titulo) + (SELECT count(*) FROM vorna_fin.recebimento_fatura"
+                     " WHERE sequencial_titulo_receber <> 8006)");
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        dialogos.LeftOpen.clear();
+        int aberturas = 0;
+        QStringList perguntas, valores;
+        bool pendente = true;
+        // typed into, left and answered "Não"; opened again, left untouched
         aoDetalhe = [&](TF_Recebimento_Titulo_Banco_Detalhe *d) {
-            ++vezes;
-            if (vezes == 2) {
-                ui::user::Focus(d->DBEdit1);
-                ui::user::Type(d->DBEdit1, "7");
-                dialogos.Answer(ui::mrNo);   // "Dados alterados. Deseja gravar o registro?"
+            valores << d->DBEdit1->Text();
+            if (++aberturas > 1) {
+                ui::user::Click(d->B_Sair);
+                return;
             }
+            ui::user::Focus(d->DBEdit1);
+            d->DBEdit1->LineEdit()->selectAll();
+            ui::user::Type(d->DBEdit1, "7");
+            EXPECT_EQ(d->DBEdit1->Text(), "7");
             dialogos.ClearMessages();
-            ui::user::Click(d->B_Sair);   // as the user clicks it: the window's close runs at once
-            aberto = !d->ModalEnded();
-            if (vezes == 1) {
-                EXPECT_TRUE(dialogos.Messages().empty()) << dialogos.Texts().join("|").toStdString();
+            dialogos.Answer(ui::mrNo);
+            if (c.saida == PorSair)
+                ui::user::Click(d->B_Sair);
+            else
+                ui::user::Key(d->DBEdit1, Qt::Key_Escape);
+            perguntas = dialogos.Texts();
+        };
+        auto abre = [&](TF_Recebimento_Titulo_Banco *b) {
+            dialogos.RealWindows = true;
+            auto volta = qScopeGuard([&] { dialogos.RealWindows = false; });
+            if (b) {
+                ui::user::Focus(b->DBGrid1);
+                ui::user::Key(b->DBGrid1, Qt::Key_Return);
             } else {
-                EXPECT_EQ(dialogos.Texts(), QStringList{"Dados alterados. Deseja gravar o registro?"});
+                Clica(tela->b_baixar);
             }
         };
-        for (int i = 0; i < 2; ++i) {
-            b->b_modificaClick(b->b_modifica);
-            EXPECT_FALSE(aberto) << "volta " << i;
+        ListaPeriodo();
+        Tipo(c.tipo);
+        Marca({8001});
+        if (c.tipo == 50) {
+            BaixaBanco({8001}, [&](TF_Recebimento_Titulo_Banco *b) {
+                abre(b);
+                abre(b);
+                pendente = tela->Q_Recebimento_Titulo.UpdatesPending() || tela->Q_Recebimento_Titulo.Modified();
+                return false;
+            });
+        } else {
+            dialogos.OnModal = [&](ui::TCustomForm *f) {
+                if (auto *d = dynamic_cast<TF_Recebimento_Titulo_Banco_Detalhe *>(f)) aoDetalhe(d);
+            };
+            abre(nullptr);
+            abre(nullptr);
+            pendente = false;
         }
-        EXPECT_EQ(w.FieldByName("VALOR_BRUTO").AsString(), antes);
-        return false;
-    });
+        EXPECT_EQ(aberturas, 2);
+        EXPECT_TRUE(dialogos.LeftOpen.empty()) << "ficou aberta: " << dialogos.LeftOpen.size();
+        EXPECT_EQ(perguntas, QStringList{"Dados alterados. Deseja gravar o registro?"});
+        // the second opening shows the row as it was before the typing
+        ASSERT_EQ(valores.size(), 2);
+        EXPECT_EQ(valores[1], valores[0]);
+        EXPECT_FALSE(pendente);
+        EXPECT_EQ(gravados(), 0);
+        EXPECT_EQ(Conta("SELECT count(*) FROM vorna_fin.titulo_receber WHERE data_baixa IS NOT NULL"), 1);
+        aoDetalhe = nullptr;
+        dialogos.OnModal = nullptr;
+    }
 }
 
 } // namespace
