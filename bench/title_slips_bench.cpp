@@ -115,7 +115,8 @@ void BM_LoteDaLista(benchmark::State &state) {
 }
 
 // The slip run alone over the same titles (key list 10), as the list's run
-// issues them: stored and printed, errors raised.
+// issues them: stored, the e-mail notice made where the company sends one,
+// printed, errors raised.
 void BM_RodadaSozinha(benchmark::State &state) {
     const int n = int(state.range(0));
     double segundos = 0;
@@ -135,7 +136,7 @@ void BM_RodadaSozinha(benchmark::State &state) {
         {
             bench::ContadorViagens contador(g_sessao, &viagens);
             tela.GerarBoleto(QStringLiteral("M"), QStringLiteral("I"), 0, QDate::currentDate(),
-                             QStringLiteral("Emissão em lote do mês"), true, false, false);
+                             QStringLiteral("Emissão em lote do mês"), true, true, false);
         }
         segundos += relogio.nsecsElapsed() / 1e9;
         g_viagensSozinhaPorTitulo[n] = double(viagens) / n;
