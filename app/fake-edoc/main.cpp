@@ -1,8 +1,11 @@
 // fake-edoc: the demo's stand-in of the e-document middleware, on 127.0.0.1
 // only: the replies of tests/fixtures/edoc and the coupon and manifest
-// documents it holds, checked as the authority checks them,
-// on the port of ERP_FAKE_EDOC_PORTA (8099 by default, the demo company's
-// setting). Runs until it is stopped (a signal ends it).
+// documents it holds, checked as the authority checks them, and the NFS-e
+// keys the manager keeps in the middleware's data, read through a connection
+// of its own (ERP_DATABASE, the module's connection string; without it
+// libpq's PG* environment), on the port of ERP_FAKE_EDOC_PORTA (8099 by
+// default, the demo company's setting). Runs until it is stopped (a signal
+// ends it).
 #include "support/FakeEdocCupons.h"
 #include "support/FakeEdocMiddleware.h"
 
@@ -22,6 +25,8 @@ int main(int argc, char **argv) {
     fake::CuponsEdoc cupons(middleware);
     // the demo authorises only what the authority would
     cupons.ConfereComoAutoridade(true);
+    // an NFS-e is resolved only with the key the manager kept for it
+    cupons.ConfereChavesNFSe(qEnvironmentVariable("ERP_DATABASE"));
     // the demo coupon sent and still in processing (5002): the middleware
     // holds it, received, for the resolve
     fake::DocumentoEdoc recebido;

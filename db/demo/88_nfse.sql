@@ -3,7 +3,9 @@
 -- one title, two service lines and observations; 9622 cold-storage rent in
 -- two instalments with two service lines; 9623 in processing (resolve);
 -- 9624 authorised and 9625 cancelled (e-mail resend); 9626 rejected back to
--- keying. The client has three billing e-mails.
+-- keying. The client has three billing e-mails. The middleware's data keeps
+-- the NFS-e keys of 301 and 302 from an earlier send (the demo middleware
+-- resolves an RPS only with its invoice's key; 306 has none and is refused).
 INSERT INTO vorna_fin.cidade (id_cidade, codigo, descricao, uf, codigo_municipio_ibge)
 SELECT 9621, 9621, 'Cuiabá', 'MT', 5103403
  WHERE NOT EXISTS (SELECT 1 FROM vorna_fin.cidade WHERE descricao = 'Cuiabá' AND uf = 'MT');
@@ -71,3 +73,8 @@ INSERT INTO vorna_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa,
   (9621, 1, '301/1', '2026-12-28', '2027-01-27', 1850.00, 9621),
   (9622, 1, '302/1', '2026-12-28', '2027-01-27', 2100.00, 9622),
   (9623, 1, '302/2', '2026-12-28', '2027-02-26', 2100.00, 9622);
+
+INSERT INTO vorna_nfe.manager_nfse_chave (id_nota_fiscal, handle, chave, data) VALUES
+  (9621, 'H9621', 'NFSE-301-7Q2K', '2026-12-27 16:00:00'),
+  (9622, 'H9622', 'NFSE-302-M8TD', '2026-12-27 16:00:00')
+ON CONFLICT (id_nota_fiscal) DO NOTHING;

@@ -5,6 +5,8 @@
 #include <QMutexLocker>
 #include <QRegularExpression>
 
+#include <libpq-fe.h>
+
 namespace fake {
 
 namespace {
@@ -154,17 +156,55 @@ void CuponsEdoc::Responde(const QString &operacao, const QByteArray &texto) {
     Responde(operacao, HttpAnswer::Body(texto, "text/plain; charset=utf-8"));
 }
 
+// The middleware's own connection to its data, opened at the first resolve
+// and again after it broke.
+struct CuponsEdoc::Conexao {
+    QByteArray conninfo;
+    PGconn *pg = nullptr;
+    ~Conexao() {
+        if (pg) PQfinish(pg);
+    }
+    // The connection, or the reason there is none.
+    PGconn *Abre(QString &erro) {
+        if (pg && PQstatus(pg) == CONNECTION_OK) return pg;
+        if (pg) PQfinish(pg);
+        pg = PQconnectdb(conninfo.constData());
+        if (PQstatus(pg) == CONNECTION_OK) {
+            PQsetClientEncoding(pg, "UTF8");
+            return pg;
+        }
+        erro = QString::fromUtf8(PQerrorMessage(pg)).trimmed();
+        PQfinish(pg);
+        pg = nullptr;
+        return nullptr;
+    }
+};
+
+void CuponsEdoc::ConfereChavesNFSe(const QString &conexao) {
+    QMutexLocker l(&mutex_);
+    conexaoChaves_ = conexao;
+    dados_ = std::make_shared<Conexao>();
+    dados_->conninfo = conexao.toUtf8();
+}
+
+void CuponsEdoc::ChaveDaPrefeitura(const QString &idIntegracao, const QString &chave) {
+    QMutexLocker l(&mutex_);
+    chavesPrefeitura_[idIntegracao] = chave;
+}
+
 void CuponsEdoc::Limpa() {
     QMutexLocker l(&mutex_);
     docs_.clear();
     roteiro_.clear();
     rpsNFSe_.clear();
+    chavesPrefeitura_.clear();
     aoEnviar_ = DocumentoEdoc();
 }
 
 // A batch of RPS: each one received under a handle of its integration id and
-// authorised; a consult by that handle, or by any integration id, answers
-// that invoice's row (the other requests keep the fixtures' replies).
+// authorised (once its key is checked, when the keys are: by the resolve); a
+// consult by that handle, or by any integration id, answers that invoice's
+// row, a discard forgets it (the other requests keep the fixtures' replies).
 std::optional<HttpAnswer> CuponsEdoc::AtendeNFSe(const QString &op, const EdocRequest &p) {
     if (op == QStringLiteral("envia")) {
         QStringList linhas;
@@ -176,28 +216,99 @@ std::optional<HttpAnswer> CuponsEdoc::AtendeNFSe(const QString &op, const EdocRe
                 rps = t.section(QLatin1Char('='), 1).trimmed();
             if (t.startsWith(QStringLiteral("idIntegracao="), Qt::CaseInsensitive)) {
                 const QString id = t.section(QLatin1Char('='), 1).trimmed();
-                rpsNFSe_[id] = rps;
+                rpsNFSe_[id] = RpsNFSe{rps, false, QString()};
                 linhas << QStringLiteral("H") + id + QStringLiteral("|RPS ") + rps + QStringLiteral(" recebido");
             }
         }
         if (linhas.isEmpty()) return std::nullopt;
         return Texto(linhas.join(QStringLiteral("\r\n")));
     }
+    if (op == QStringLiteral("resolve")) return ResolveNFSe(p);
+    if (op == QStringLiteral("descarta")) {
+        const QString h = p.form.value(QStringLiteral("handle"), p.form.value(QStringLiteral("Handle")));
+        if (!h.startsWith(QLatin1Char('H')) || !rpsNFSe_.contains(h.mid(1))) return std::nullopt;
+        rpsNFSe_.remove(h.mid(1));
+        return Texto(QStringLiteral("OK|NFS-e descartada"));
+    }
     if (op != QStringLiteral("consulta")) return std::nullopt;
-    static const QRegularExpression filtro(QStringLiteral("^(handle=H|idintegracao=)([0-9]+)$"));
-    const auto m = filtro.match(p.campos.value(QStringLiteral("Filtro")));
+    const QString filtro = p.campos.value(QStringLiteral("Filtro"));
+    // the handle of an RPS sent here, by the emitter and its integration id
+    static const QRegularExpression porIntegracao(QStringLiteral("^cnpj=[0-9]+ and idintegracao=([0-9]+)$"));
+    if (p.campos.value(QStringLiteral("Campos")) == QStringLiteral("handle")) {
+        const auto h = porIntegracao.match(filtro);
+        if (!h.hasMatch() || !rpsNFSe_.contains(h.captured(1))) return std::nullopt;
+        return Texto(QStringLiteral("H") + h.captured(1));
+    }
+    static const QRegularExpression re(QStringLiteral("^(handle=H|idintegracao=)([0-9]+)$"));
+    const auto m = re.match(filtro);
     // an invoice of its own: by handle only one sent here, by id any
     if (!m.hasMatch() || (m.captured(1).startsWith(QStringLiteral("handle")) && !rpsNFSe_.contains(m.captured(2))))
         return std::nullopt;
     const QString id = m.captured(2);
+    const RpsNFSe rps = rpsNFSe_.value(id);
+    if (!rps.recusa.isEmpty()) return Texto(QStringLiteral("EXCEPTION|EspdManNFSeChaveInvalida|") + rps.recusa);
+    // received, waiting for its key
+    const bool registrada = conexaoChaves_ && rpsNFSe_.contains(id) && !rps.resolvido;
     // the columns of the consult: protocol, integration id, reason, situation,
     // e-mail flag and recipients, cancellation and authorisation dates, RPS,
     // series and cancellation protocol
-    return Texto(QStringList{QStringLiteral("2026") + id.rightJustified(8, QLatin1Char('0')), id,
-                             QStringLiteral("Autorizada"), QStringLiteral("AUTORIZADA"), QStringLiteral("0"), QString(),
-                             QString(), QStringLiteral("28/12/2026 10:00:00"), rpsNFSe_.value(id), QStringLiteral("1"),
-                             QString()}
+    return Texto(QStringList{registrada ? QString() : QStringLiteral("2026") + id.rightJustified(8, QLatin1Char('0')), id,
+                             registrada ? QStringLiteral("RPS recebido, aguardando a chave") : QStringLiteral("Autorizada"),
+                             registrada ? QStringLiteral("REGISTRADA") : QStringLiteral("AUTORIZADA"), QStringLiteral("0"),
+                             QString(), QString(), registrada ? QString() : QStringLiteral("28/12/2026 10:00:00"),
+                             rps.numero, QStringLiteral("1"), QString()}
                      .join(QLatin1Char('|')));
+}
+
+// The resolve of an RPS sent here: with the keys checked, its handle's key
+// as the manager kept it.
+std::optional<HttpAnswer> CuponsEdoc::ResolveNFSe(const EdocRequest &p) {
+    const QString handle = p.form.value(QStringLiteral("Handle"), p.form.value(QStringLiteral("handle"))).trimmed();
+    if (!handle.startsWith(QLatin1Char('H')) || !rpsNFSe_.contains(handle.mid(1))) return std::nullopt;
+    RpsNFSe &rps = rpsNFSe_[handle.mid(1)];
+    rps.recusa.clear();
+    if (conexaoChaves_) {
+        static const QRegularExpression cnpj(QStringLiteral("cnpj=([0-9./-]*)"));
+        const auto c = cnpj.match(QString::fromUtf8(p.cookie));
+        rps.recusa = RecusaDaChave(handle.mid(1), handle, c.hasMatch() ? c.captured(1) : QString());
+    }
+    if (!rps.recusa.isEmpty()) return Texto(QStringLiteral("EXCEPTION|EspdManNFSeChaveInvalida|") + rps.recusa);
+    rps.resolvido = true;
+    return Texto(QStringLiteral("OK|NFS-e resolvida"));
+}
+
+// Why the key kept for a handle does not serve its RPS (empty: it does).
+QString CuponsEdoc::RecusaDaChave(const QString &id, const QString &handle, const QString &cnpj) {
+    const QString numero = rpsNFSe_.value(id).numero;
+    QString erro;
+    PGconn *pg = dados_ ? dados_->Abre(erro) : nullptr;
+    if (!pg) return QStringLiteral("Dados do Manager eDoc indisponíveis: ") + erro;
+    const QByteArray h = handle.toUtf8();
+    const char *valores[] = {h.constData()};
+    PGresult *r = PQexecParams(pg,
+                               "SELECT k.chave, k.id_nota_fiscal::text, regexp_replace(coalesce(e.cnpj, ''), '[^0-9]', '', 'g')\n"
+                               "  FROM vorna_nfe.manager_nfse_chave k\n"
+                               "  LEFT JOIN vorna_nfe.nota_fiscal n ON n.id_nota_fiscal = k.id_nota_fiscal\n"
+                               "  LEFT JOIN vorna_fis.empresa e ON e.codigo_empresa = n.codigo_empresa\n"
+                               " WHERE k.handle = $1",
+                               1, nullptr, valores, nullptr, nullptr, 0);
+    QString recusa;
+    if (PQresultStatus(r) != PGRES_TUPLES_OK) {
+        recusa = QStringLiteral("Dados do Manager eDoc indisponíveis: ") + QString::fromUtf8(PQresultErrorMessage(r)).trimmed();
+    } else if (PQntuples(r) == 0) {
+        recusa = QStringLiteral("Chave da NFS-e não informada para o RPS ") + numero + QLatin1Char('.');
+    } else {
+        const QString chave = QString::fromUtf8(PQgetvalue(r, 0, 0)).trimmed();
+        const QString nota = QString::fromUtf8(PQgetvalue(r, 0, 1));
+        const QString emitente = QString::fromUtf8(PQgetvalue(r, 0, 2));
+        const QString sessao = QString(cnpj).remove(QRegularExpression(QStringLiteral("[^0-9]")));
+        const auto prefeitura = chavesPrefeitura_.constFind(id);
+        if (nota != id || emitente != sessao ||
+            (prefeitura != chavesPrefeitura_.constEnd() && *prefeitura != chave))
+            recusa = QStringLiteral("A chave informada não confere com a NFS-e do RPS ") + numero + QLatin1Char('.');
+    }
+    PQclear(r);
+    return recusa;
 }
 
 std::optional<HttpAnswer> CuponsEdoc::Atende(const EdocRequest &p) {

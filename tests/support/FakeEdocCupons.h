@@ -7,6 +7,8 @@
 
 #include "support/FakeEdocMiddleware.h"
 
+#include <memory>
+
 namespace fake {
 
 struct DocumentoEdoc {
@@ -38,6 +40,17 @@ public:
     // empty kind ("/envia") serves both kinds.
     void Responde(const QString &operacao, const HttpAnswer &resposta);
     void Responde(const QString &operacao, const QByteArray &texto);
+    // From now on an NFS-e resolve is checked against the keys the manager
+    // keeps in the middleware's data (VORNA_NFE.MANAGER_NFSE_CHAVE), read
+    // through a connection of its own (a libpq connection string; empty: the
+    // PG* environment): a handle with no key kept, or whose key was kept for
+    // another invoice or emitter than the RPS and the session's CNPJ, or
+    // differs from the key the city gave the RPS, is refused, and the RPS's
+    // consults answer the refusal. Until resolved an RPS reads "REGISTRADA".
+    void ConfereChavesNFSe(const QString &conexao);
+    // The key the city gave the RPS of an invoice (its integration id): a
+    // kept key must be this one.
+    void ChaveDaPrefeitura(const QString &idIntegracao, const QString &chave);
     void Limpa();
 
 private:
@@ -49,7 +62,19 @@ private:
     QMap<QString, HttpAnswer> roteiro_;
     DocumentoEdoc aoEnviar_;
     bool autoridade_ = false;
-    QMap<QString, QString> rpsNFSe_; // the RPS number of each integration id sent
+    std::optional<HttpAnswer> ResolveNFSe(const EdocRequest &p);
+    QString RecusaDaChave(const QString &id, const QString &handle, const QString &cnpj);
+    // an RPS sent, by its integration id
+    struct RpsNFSe {
+        QString numero;
+        bool resolvido = false;
+        QString recusa; // the middleware's refusal of its key
+    };
+    QMap<QString, RpsNFSe> rpsNFSe_;
+    QMap<QString, QString> chavesPrefeitura_;
+    std::optional<QString> conexaoChaves_; // set: the keys are checked
+    struct Conexao;
+    std::shared_ptr<Conexao> dados_; // the middleware's data
 };
 
 // What the authority refuses in one TX2 document (NF-e, NFC-e or MDF-e, its

@@ -4,6 +4,7 @@
 // coupon. Every request goes to the session's middleware with its cookie;
 // NF-e kinds ask "nfe" (view TspdNFe) instead of "nfce" (TspdNFCe).
 #include "edocs/coupons/ServicosCupom.h"
+#include "edocs/coupons/ExtratoCFe.h"
 
 #include "edocs/core/eDocRetornos.h"
 #include "frame/U_Global_Library.h"
@@ -308,6 +309,16 @@ QString TServicosCupom::ImprimirNFe_NFCeManagerEdoc(double, const QString &chave
 
 void TServicosCupom::ImprimirNFCe(const QString &chave_acesso, TRichEdit *) {
     ImprimirNFe_NFCeManagerEdoc(0, chave_acesso, teNFCE, QStringLiteral("R"));
+}
+
+void TServicosCupom::ImprimirExtratoCFe(const TNFCe &cupom, const TRetornoManager &resultado, TRichEdit *mmFita) {
+    try {
+        edoc::ImprimeExtratoCFe(edoc::LeExtratoCFe(cupom.NFCe, resultado));
+        RegistrarLogNFCe(QStringLiteral("   Extrato do CF-e impresso."), mmFita, cupom.id_NFCe);
+    } catch (const data::Exception &e) {
+        RegistrarLogNFCe(QStringLiteral("   O extrato do CF-e não foi impresso: ") + e.Message(), mmFita, cupom.id_NFCe,
+                         clRed);
+    }
 }
 
 void TServicosCupom::PreviewNFCe(const QString &chave_acesso, TRichEdit *mmFita) {

@@ -69,10 +69,15 @@ TServicosCupom::TServicosCupom() {
     // the SAT of the coupon's point of sale, sent the coupon's document as the
     // builder writes it for a CF-e
     CriarSAT = [this](TTipoConexao tipo, double idCupom) -> std::unique_ptr<TSAT> {
-        return std::make_unique<TSATServico>(tipo, idCupom, [this](TNFCe &cupom, TRichEdit *mmFita) {
-            if (!GerarTX2NFCe(cupom, mmFita)) return QByteArray();
-            return cupom.NFCe.join(QStringLiteral("\r\n")).toUtf8();
-        });
+        return std::make_unique<TSATServico>(
+            tipo, idCupom,
+            [this](TNFCe &cupom, TRichEdit *mmFita) {
+                if (!GerarTX2NFCe(cupom, mmFita)) return QByteArray();
+                return cupom.NFCe.join(QStringLiteral("\r\n")).toUtf8();
+            },
+            [this](const TNFCe &cupom, const TRetornoManager &resultado, TRichEdit *mmFita) {
+                ImprimirExtratoCFe(cupom, resultado, mmFita);
+            });
     };
 }
 

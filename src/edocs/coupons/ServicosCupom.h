@@ -113,6 +113,10 @@ public:
     void CancelarNFCe(double id_Cupom, const QString &chave_Acesso, const QString &Justificativa,
                       ui::TRichEdit *mmFita, const QString &UserName, TTipoEnvioNFCe TipoEnvio);
     void ImprimirNFCe(const QString &chave_acesso, ui::TRichEdit *mmFita);
+    // The extract of a CF-e the SAT emitted, from its document and the SAT's
+    // answer, to the workstation's printer; a failure is a red line of the
+    // coupon's log (the coupon stays emitted).
+    void ImprimirExtratoCFe(const TNFCe &cupom, const TRetornoManager &resultado, ui::TRichEdit *mmFita);
     void PreviewNFCe(const QString &chave_acesso, ui::TRichEdit *mmFita);
     // TipoImpressao "I" first print, "R" reprint; the middleware's reply.
     QString ImprimirNFe_NFCeManagerEdoc(double ID_CUPOM, const QString &chave_acesso, TTipoEnvioNFCe TipoEnvio,

@@ -71,8 +71,8 @@ const QString kErroEnvio = QStringLiteral("Ocorreu um erro ao enviar o CF-e ao S
 
 } // namespace
 
-TSATServico::TSATServico(TTipoConexao tipoConexao, double idCupom, Documento documento)
-    : TSAT(tipoConexao, idCupom), documento_(std::move(documento)) {
+TSATServico::TSATServico(TTipoConexao tipoConexao, double idCupom, Documento documento, Impressao impressao)
+    : TSAT(tipoConexao, idCupom), documento_(std::move(documento)), impressao_(std::move(impressao)) {
     data::TQuery q;
     q.DatabaseName = QString::fromLatin1(TGlobal_Library::Alias);
     ConexaoPDV();
@@ -171,6 +171,8 @@ void TSATServico::enviarCFESat(bool, TNFCe &cupom, TRetornoManager &resultado, u
     } catch (const data::Exception &e) {
         throw data::Exception(kErroEnvio + e.Message());
     }
+    // the coupon's extract, of the document the SAT emitted
+    if (impressao_) impressao_(cupom, resultado, mmFita);
 }
 
 void TSATServico::ConsultarCFeSAT(TRetornoManager &resultado) {

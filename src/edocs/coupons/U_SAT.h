@@ -57,11 +57,13 @@ protected:
 
 // The SAT service of the coupon's point of sale (VORNA_PDV.PDV.SAT_ENDERECO
 // and SAT_PORTA) over HTTP. `documento` builds the coupon's CF-e document (an
-// empty one is a failure).
+// empty one is a failure); `impressao` prints the coupon the SAT emitted (its
+// failures are its own: the coupon stays emitted).
 class TSATServico : public TSAT {
 public:
     using Documento = std::function<QByteArray(TNFCe &cupom, ui::TRichEdit *mmFita)>;
-    TSATServico(TTipoConexao tipoConexao, double idCupom, Documento documento);
+    using Impressao = std::function<void(const TNFCe &cupom, const TRetornoManager &resultado, ui::TRichEdit *mmFita)>;
+    TSATServico(TTipoConexao tipoConexao, double idCupom, Documento documento, Impressao impressao = {});
 
     void enviarCFESat(bool existeCST900, TNFCe &cupom, TRetornoManager &resultado, ui::TRichEdit *mmFita,
                       data::TQuery &parametros) override;
@@ -77,4 +79,5 @@ private:
     TRespostaSAT Chama(const QByteArray &metodo, const QString &operacao, const QByteArray &corpo);
     QUrl base_;
     Documento documento_;
+    Impressao impressao_;
 };

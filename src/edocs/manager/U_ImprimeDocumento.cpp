@@ -2,8 +2,6 @@
 
 #include "platform/report/ModeloRelatorio.h"
 
-#include <QPrinter>
-#include <QPrinterInfo>
 
 namespace {
 
@@ -35,8 +33,7 @@ void TImprimeDocumentoRelatorio::ImprimeDocumentoSemTela(const QList<TParametro>
         return;
     }
     const QString descricao = modelo[0];
-    const QString pdf = qEnvironmentVariable("ERP_IMPRESSORA_PDF").trimmed();
-    if (pdf.isEmpty() && QPrinterInfo::availablePrinters().isEmpty()) {
+    if (!report::HaImpressoraNaEstacao()) {
         ui::MessageDlg(QStringLiteral("Nenhuma impressora instalada nesta estação: o documento \"%1\" não foi "
                                       "impresso.")
                            .arg(descricao),
@@ -57,13 +54,7 @@ void TImprimeDocumentoRelatorio::ImprimeDocumentoSemTela(const QList<TParametro>
     registro.Open();
     std::unique_ptr<report::TReport> r = modelo::MontaRelatorio(modelo[1], registro);
     r->ReportTitle = descricao;
-    if (!pdf.isEmpty()) {
-        r->ExportToPdf(pdf);
-        return;
-    }
-    QPrinter impressora(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
-    impressora.setDocName(descricao);
-    r->PrintToPrinter(impressora);
+    report::ImprimeNaEstacao(*r, descricao);
 }
 
 IImprimeDocumento &ImprimeDocumento() {

@@ -244,6 +244,7 @@ TF_eDoc::TF_eDoc(TComponent *AOwner) : TF_Single_Form5(AOwner) {
         if (abaMDFeAtiva()) inverterSelecaoMDFe();
     };
     criarBotoesAverbacao(barra, proximo());
+    Acoes[QStringLiteral("Documentos")][TabSheetCTe] = [this] { documentosCTe(); };
 }
 
 TF_eDoc::~TF_eDoc() {

@@ -569,6 +569,11 @@ public:
     // The freight letters of the CT-e: key list 1 split into 6 (new) and 5
     // (printed); new letters printed and recorded, then the reprint.
     void imprimeCartaFrete(const QList<qint64> &ctes, bool Imprimir);
+    // The letters of the CT-e, new ones in Q_CartaFrete, printed ones in
+    // Q_CartaFreteImpressa (key list 1 split into 6 and 5).
+    void separarCartasFrete(const QList<qint64> &ctes);
+    // "Documentos" on the CT-e tab: the entry notes of the ticked CT-e's letters.
+    void documentosCTe();
     void reimprimirCartaFrete(bool Imprimir);
     void registrarEmissaoCartaFrete(qint64 SequencialCartaFrete);
     void qryImpressaocartaFreteAfterInsert(data::TDataSet *DataSet);

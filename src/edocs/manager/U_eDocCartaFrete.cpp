@@ -10,6 +10,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 using namespace ui;
 using namespace report;
 
@@ -216,7 +218,7 @@ TCartaFreteRelatorio &TF_eDoc::relatorioCartaFrete() {
 
 // ---------------------------------------------------------------- printing
 
-void TF_eDoc::imprimeCartaFrete(const QList<qint64> &ctes, bool Imprimir) {
+void TF_eDoc::separarCartasFrete(const QList<qint64> &ctes) {
     PreparaConsultas(*this);
     LimpaClausulaIn(1);
     for (qint64 id : ctes) InsereClausulaIn(1, id);
@@ -239,6 +241,10 @@ void TF_eDoc::imprimeCartaFrete(const QList<qint64> &ctes, bool Imprimir) {
                          selecao.FieldByName(QStringLiteral("ID_CTE")).AsLargeInt());
     Reabre(Q_CartaFrete);
     Reabre(Q_CartaFreteImpressa);
+}
+
+void TF_eDoc::imprimeCartaFrete(const QList<qint64> &ctes, bool Imprimir) {
+    separarCartasFrete(ctes);
     if (!Q_CartaFrete.IsEmpty()) {
         for (TRLabel *l : relatorioCartaFrete().pplblSemValor) l->Enabled = false;
         imprimirCartaFrete(Imprimir, &dsCartaFrete);
@@ -440,5 +446,28 @@ void TF_eDoc::geraNotaEntradaCartaFrete() {
                         {q->FieldByName(QStringLiteral("ID_CTE")).AsLargeInt()});
             db->Commit();
         }
+    }
+}
+
+// "Documentos" on the CT-e tab: the entry notes of the freight service of
+// the ticked CT-e's letters, new and printed.
+void TF_eDoc::documentosCTe() {
+    QList<qint64> ctes(CTeAvulsoMarcados.cbegin(), CTeAvulsoMarcados.cend());
+    std::sort(ctes.begin(), ctes.end());
+    if (ctes.isEmpty()) {
+        MessageDlg(QStringLiteral("Atenção! Selecione um CT-e para prosseguir! "), mtWarning, {mbOK});
+        return;
+    }
+    try {
+        separarCartasFrete(ctes);
+        if (Q_CartaFrete.IsEmpty() && Q_CartaFreteImpressa.IsEmpty()) {
+            exibirLog(QStringLiteral("Nenhuma Carta Frete nos CT-e selecionados."), clBlack);
+            return;
+        }
+        exibirLog(QStringLiteral("Gerando as Notas de Entrada das Cartas Frete..."), clBlack);
+        geraNotaEntradaCartaFrete();
+        exibirLog(QStringLiteral("Notas de Entrada das Cartas Frete geradas."), clGreen);
+    } catch (const data::Exception &e) {
+        exibirLog(e.Message(), clRed);
     }
 }

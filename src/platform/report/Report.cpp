@@ -11,6 +11,7 @@
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QProgressDialog>
 #include <QApplication>
 #include <QRegularExpression>
@@ -1109,6 +1110,23 @@ void TReport::Print() {
         }
     }
     PrintToPrinter(printer, from, to);
+}
+
+bool HaImpressoraNaEstacao() {
+    return !qEnvironmentVariable("ERP_IMPRESSORA_PDF").trimmed().isEmpty() || !QPrinterInfo::availablePrinters().isEmpty();
+}
+
+void ImprimeNaEstacao(TReport &report, const QString &nome) {
+    const QString pdf = qEnvironmentVariable("ERP_IMPRESSORA_PDF").trimmed();
+    if (!pdf.isEmpty()) {
+        report.ExportToPdf(pdf);
+        return;
+    }
+    if (QPrinterInfo::availablePrinters().isEmpty())
+        throw data::Exception(QStringLiteral("Nenhuma impressora instalada nesta estação."));
+    QPrinter impressora(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
+    impressora.setDocName(nome);
+    report.PrintToPrinter(impressora);
 }
 
 } // namespace report

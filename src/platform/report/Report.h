@@ -456,6 +456,13 @@ private:
     QDateTime printTime_;
 };
 
+// The workstation's printer for a print without a window: the PDF file of
+// ERP_IMPRESSORA_PDF when set, otherwise the default printer. HaImpressora is
+// false when there is neither; ImprimeNaEstacao then raises (the name is the
+// print job's).
+bool HaImpressoraNaEstacao();
+void ImprimeNaEstacao(TReport &report, const QString &nome);
+
 // Number and date formats of the listings: "#,##0.00", "##,###,##0.00",
 // "0000", "dd/mm/yyyy", "dd/mm/yyyy hh:nn:ss" with Brazilian separators; the
 // same as the screens' data::FormatFloat and data::FormatDateTime.

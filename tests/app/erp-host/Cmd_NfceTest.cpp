@@ -17,6 +17,9 @@
 
 #include <memory>
 
+#include <QProcess>
+#include <QTemporaryDir>
+
 namespace {
 
 class NfceDemo : public ::testing::Test {
@@ -149,6 +152,48 @@ TEST_F(NfceDemo, SatCouponIsSentResentAndCancelled) {
     QSet<QByteArray> sessoes;
     for (const fake::SeenRequest &r : sat.Requests()) sessoes.insert(r.path.mid(r.path.indexOf("numeroSessao=")).left(19));
     EXPECT_EQ(sessoes.size(), sat.Requests().size());
+}
+
+// A coupon the SAT emits is printed: its extract, laid out from the CF-e
+// document the SAT got and the SAT's answer, reaches the workstation's
+// printer (here ERP_IMPRESSORA_PDF) with the SAT's key and number, the item
+// and the total (the item's description is the document's: the test
+// environment's notice); a print that fails is a red line of the tape and the coupon
+// stays emitted.
+TEST_F(NfceDemo, AnEmittedSatCouponPrintsItsExtract) {
+    fake::FakeSat sat;
+    sat.Start();
+    testdb::Exec("UPDATE vorna_pdv.pdv SET sat_porta = $1 WHERE sequencial_pdv = 3", {sat.port()});
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("extrato.pdf");
+    qputenv("ERP_IMPRESSORA_PDF", pdf.toUtf8());
+    Executa("nfce", {"enviar", "--cupom", "5020", "--sat"});
+    EXPECT_TRUE(saida.contains("  | Extrato do CF-e impresso.")) << Saida().toStdString();
+    EXPECT_TRUE(saida.contains("Cupom 5020: A (Autorizada)")) << Saida().toStdString();
+    const fake::FakeSat::Cupom c = sat.Cupons().value("5020");
+    ASSERT_EQ(c.chave.size(), 44);
+    QProcess texto;
+    texto.start("pdftotext", {"-layout", pdf, "-"});
+    ASSERT_TRUE(texto.waitForFinished(30000));
+    const QString extrato = QString::fromUtf8(texto.readAllStandardOutput()).simplified();
+    QStringList blocos;
+    for (int i = 0; i < 44; i += 4) blocos << QString::fromLatin1(c.chave.mid(i, 4));
+    for (const QString &t : {QString("CUPOM FISCAL ELETRÔNICO - SAT"),
+                             "Extrato No. " + QString::fromLatin1(c.numero).rightJustified(6, '0'),
+                             QString("CPF/CNPJ do Consumidor: 52998224725"), QString("001 1006 NOTA FISCAL EMITIDA EM AMBIENTE DE HOMOLOGACAO - SEM VALOR FISCAL"),
+                             QString("1,8000 KG X 48,0000 86,40"), QString("TOTAL R$ 86,40"), blocos.join(' ')})
+        EXPECT_TRUE(extrato.contains(t)) << t.toStdString() << "\n" << extrato.toStdString();
+
+    // the printer fails: said in red, the coupon emitted all the same
+    testdb::Exec("UPDATE vorna_pdv.cupom SET situacao = 'D' WHERE id_cupom = 5020");
+    sat.Limpa();
+    qputenv("ERP_IMPRESSORA_PDF", dir.filePath("sem-pasta/extrato.pdf").toUtf8());
+    Executa("nfce", {"enviar", "--cupom", "5020", "--sat"});
+    qunsetenv("ERP_IMPRESSORA_PDF");
+    bool falhou = false;
+    for (const QString &l : saida) falhou = falhou || l.startsWith("  | O extrato do CF-e não foi impresso: ");
+    EXPECT_TRUE(falhou) << Saida().toStdString();
+    EXPECT_TRUE(saida.contains("Cupom 5020: A (Autorizada)")) << Saida().toStdString();
 }
 
 TEST_F(NfceDemo, TheDemoStepSendsTheDemoCoupon) {

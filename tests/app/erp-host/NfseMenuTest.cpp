@@ -1,6 +1,7 @@
 // Documentos fiscais → "NFS-e" opens the manager's NFS-e tab alone on the
 // demo's service invoices, and "erp-host nfse enviar --nota N" sends one
-// through the middleware (the fixtures' replies authorise RPS 301).
+// through the demo's middleware, which resolves an RPS only with the key the
+// demo keeps for its invoice (301 has one, 306 none).
 #include "edocs/manager/U_eDoc.h"
 #include "EntradaMenu.h"
 #include "HostNaDemo.h"
@@ -8,6 +9,7 @@
 
 #include "platform/ui/Forms.h"
 #include "platform/ui/ScriptedDialogs.h"
+#include "support/FakeEdocCupons.h"
 #include "support/FakeEdocMiddleware.h"
 #include "support/TestDb.h"
 
@@ -21,6 +23,8 @@ TEST(NfseMenu, TheManagerOpensOnTheNfseTabAndTheCommandSendsAnInvoice) {
     fake::FakeEdocMiddleware middleware;
     middleware.LoadFixtures(fake::EdocFixtures());
     middleware.Start();
+    fake::CuponsEdoc edoc(middleware);
+    edoc.ConfereChavesNFSe(testdb::ConnectionString("operador"));
     testdb::Exec("UPDATE vorna_nfe.parametros SET edoc_porta = $1 WHERE codigo_empresa = 1", {middleware.port()});
 
     ui::ScriptedDialogs dlg;
@@ -65,6 +69,8 @@ TEST(NfseMenu, TheManagerOpensOnTheNfseTabAndTheCommandSendsAnInvoice) {
         {{"enviar"}, 2, "uso: erp-host nfse enviar|resolver --nota N[,M...]"},
         {{"apagar", "--nota", "9621"}, 2, "uso: erp-host nfse enviar|resolver --nota N[,M...]"},
         {{"enviar", "--nota", "99999"}, 1, "Nenhum documento eletrônico (Próprio) a ser gerenciado"},
+        // no key kept and none typed (no window): the middleware refuses it
+        {{"enviar", "--nota", "9626"}, 0, "EspdManNFSeChaveInvalida Chave da NFS-e não informada para o RPS 306."},
         // an invoice already authorised is refused by the selection check
         {{"enviar", "--nota", "9624"}, 0, "NFS-e 304 série 1: Autorizada"},
     };
@@ -77,6 +83,9 @@ TEST(NfseMenu, TheManagerOpensOnTheNfseTabAndTheCommandSendsAnInvoice) {
     }
     EXPECT_TRUE(dlg.Texts().join("\n").contains("Somente é permitido enviar NFS-e em digitação! Notas: 304"))
         << dlg.Texts().join("\n").toStdString();
+    // sent, not authorised
+    EXPECT_EQ(testdb::Scalar("SELECT situacao FROM vorna_nfe.nota_fiscal WHERE id_nota_fiscal = 9626").toString(),
+              "P");
     host::SetSayHook({});
     h->Shutdown();
 }

@@ -9,7 +9,9 @@
 #include "frame/forms/U_Preview.h"
 #include "platform/ui/ScriptedDialogs.h"
 
+#include <QAbstractItemModel>
 #include <QBuffer>
+#include <QTableView>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -233,6 +235,38 @@ TEST_F(CartaFreteFixture, EntryNotesAreMadeOncePerLetter) {
     EXPECT_EQ(testdb::Scalar("SELECT valor_total FROM vorna_mat.nota_entrada WHERE sequencial_carta_frete = 901")
                   .toDouble(),
               2500);
+}
+
+// "Documentos" on the CT-e tab, enabled by the tick of an electronic CT-e,
+// makes the entry notes of the ticked CT-e's letters: a new and a printed
+// letter get one each, the company's own fleet none, a CT-e not ticked none,
+// and a second click makes no other.
+TEST_F(CartaFreteFixture, TheCteTabsDocumentsButtonMakesTheTickedLettersEntryNotes) {
+    f->abrirListas(1);
+    f->PageControl1->SetActivePage(f->TabSheetCTe);
+    f->habilitarBotoesEdoc(false, false);
+    // the list by number: 805, 801, 802, 803, 804
+    QAbstractItemModel *m = f->cxGridDBTCTeAvulso->View()->model();
+    for (int linha : {1, 3, 4}) ASSERT_TRUE(m->setData(m->index(linha, 0), "1", Qt::EditRole));
+    EXPECT_EQ(f->CTeAvulsoMarcados, (QSet<qint64>{801, 803, 804}));
+    ASSERT_TRUE(f->btnDocumentos->Enabled());
+    for (int vez = 0; vez < 2; ++vez) f->btnDocumentos->Click();
+    EXPECT_EQ(testdb::Rows("SELECT sequencial_carta_frete, count(*) FROM vorna_mat.nota_entrada"
+                           " GROUP BY sequencial_carta_frete ORDER BY 1"),
+              (QList<QVariantList>{{901, 1}, {904, 1}}));
+    const QString log = f->RichProgresso->PlainText();
+    EXPECT_EQ(log.count("Notas de Entrada das Cartas Frete geradas."), 2) << log.toStdString();
+    // nothing printed nor recorded as printed by it
+    EXPECT_TRUE(pdfs.isEmpty());
+    EXPECT_EQ(testdb::Scalar("SELECT count(*) FROM vorna_fis.cte_carta_frete_emissao").toInt(), 2);
+
+    // a CT-e without a letter of a subcontractor: said, nothing made
+    testdb::Exec("DELETE FROM vorna_mat.nota_entrada");
+    for (int linha : {1, 4}) ASSERT_TRUE(m->setData(m->index(linha, 0), "0", Qt::EditRole));
+    f->btnDocumentos->Click();
+    EXPECT_TRUE(f->RichProgresso->PlainText().trimmed().endsWith("Nenhuma Carta Frete nos CT-e selecionados."))
+        << f->RichProgresso->PlainText().toStdString();
+    EXPECT_EQ(testdb::Scalar("SELECT count(*) FROM vorna_mat.nota_entrada").toInt(), 0);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "EdocFixture.h"
 
 #include "edocs/manager/U_eDocNFSe.h"
+#include "support/FakeEdocCupons.h"
 #include "platform/ui/UiTesting.h"
 #include "frame/U_Rotinas_Banco.h"
 
@@ -55,6 +56,8 @@ protected:
         PGconn *dono = testdb::Connect("vorna");
         frametest::Sql(dono, kLimpa);
         frametest::Sql(dono, Arquivo(QStringLiteral(ERP_SOURCE_DIR "/db/demo/88_nfse.sql")));
+        // no key kept yet (the demo's are for its own middleware)
+        frametest::Sql(dono, "DELETE FROM vorna_nfe.manager_nfse_chave;");
         PQfinish(dono);
         testdb::Exec("UPDATE vorna_fis.empresa SET razao_social = 'EMPRESA', cidade = 'Cuiabá', uf = 'MT'"
                      " WHERE codigo_empresa = 1");
@@ -244,6 +247,71 @@ TEST_F(NFSe, AKeyTypedOnceIsKeptAndNotAskedAgain) {
                                  " WHERE id_nota_fiscal = 9621")
                       .toString(),
                   QString::fromLatin1(handle) + "/CHAVE-301");
+    }
+}
+
+// The middleware resolves an RPS only with the key the manager kept for its
+// invoice, read from its own data through a connection of its own: a key
+// kept or typed is accepted; none, another than the city's, or one kept for
+// another invoice is refused, the refusal shows in red and the invoice is
+// not recorded as authorised.
+TEST_F(NFSe, TheMiddlewareResolvesOnlyAnRpsWhoseKeyItKnows) {
+    fake::CuponsEdoc edoc(middleware);
+    edoc.ConfereChavesNFSe(testdb::ConnectionString());
+    edoc.ChaveDaPrefeitura("9621", "CHAVE-301");
+    struct Caso {
+        const char *nome;
+        const char *guardada; // kept before the send (for invoice 9621, or for 9622 under 9621's handle)
+        bool deOutraNota;
+        const char *digitada; // typed in the dialog (nullptr: no dialog expected; "": cancelled)
+        const char *recusa;   // the middleware's refusal, empty when accepted
+    } casos[] = {
+        {"a key kept", "CHAVE-301", false, nullptr, ""},
+        {"a key typed", nullptr, false, "CHAVE-301", ""},
+        {"no key typed", nullptr, false, "", "Chave da NFS-e não informada para o RPS 301."},
+        {"another key typed", nullptr, false, "CHAVE-999", "A chave informada não confere com a NFS-e do RPS 301."},
+        {"a key kept for another invoice", "CHAVE-301", true, "", "A chave informada não confere com a NFS-e do RPS 301."},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        testdb::Exec("DELETE FROM vorna_nfe.manager_nfse_chave");
+        testdb::Exec("UPDATE vorna_nfe.nota_fiscal SET situacao = 'D', numero_protocolo = NULL, data_autorizacao = NULL"
+                     " WHERE id_nota_fiscal = 9621");
+        if (c.guardada)
+            testdb::Exec("INSERT INTO vorna_nfe.manager_nfse_chave (id_nota_fiscal, handle, chave) VALUES ($1, 'H9621', $2)",
+                         {c.deOutraNota ? 9622 : 9621, QString::fromUtf8(c.guardada)});
+        QStringList vistos;
+        dlg.OnModal = [&](TCustomForm *form) {
+            if (auto *d = dynamic_cast<TF_eDocSetaChaveNFSe *>(form)) {
+                vistos << d->numero;
+                if (!c.digitada || !*c.digitada) return d->btnCancelar->Click();
+                d->edNFSe->SetText(QString::fromUtf8(c.digitada));
+                d->btnOK->Click();
+            }
+        };
+        f->RichProgresso->Clear();
+        Abre({9621});
+        f->EnviarNFSeSelecionadas(Seleciona({9621}));
+        EXPECT_EQ(vistos, c.digitada ? QStringList{"301"} : QStringList{});
+        const QString recusa = QString::fromUtf8(c.recusa);
+        if (recusa.isEmpty()) {
+            EXPECT_EQ(Coluna(9621, "situacao"), "A");
+            EXPECT_EQ(Coluna(9621, "numero_protocolo"), "202600009621");
+            EXPECT_EQ(CorDe("NFS-e 301 - Autorizada - Autorizada"), clGreen);
+        } else {
+            // sent (in processing) but not authorised: the refusal is the line in red
+            EXPECT_EQ(Coluna(9621, "situacao"), "P");
+            EXPECT_EQ(Coluna(9621, "numero_protocolo"), "");
+            EXPECT_EQ(CorDe("EspdManNFSeChaveInvalida " + recusa), clRed) << Log().join("\n").toStdString();
+        }
+        // the resolve named the handle the send answered
+        int resolves = 0;
+        for (const fake::EdocRequest &p : middleware.Pedidos())
+            if (p.path.endsWith("/resolve")) {
+                ++resolves;
+                EXPECT_EQ(p.form.value("Handle"), "H9621");
+            }
+        EXPECT_EQ(resolves, 1);
     }
 }
 
