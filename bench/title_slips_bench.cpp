@@ -2,7 +2,7 @@
 // the demo's certified Itaú account (the slip-issue dialog answered once, the
 // later titles with the same choices): titles per second and round trips per
 // title (the same at 100 as at 1,000), against the slip run alone over the
-// same titles (the list's overhead as a ratio).
+// same titles (the list's overhead as a ratio; its round trips per title too).
 #include "BenchSupport.h"
 #include "Viagens.h"
 #include "frame/U_Datamodule_Library.h"
@@ -29,7 +29,7 @@ namespace {
 
 constexpr qint64 kPrimeiro = 500001;
 PGconn *g_dono = nullptr, *g_sessao = nullptr;
-std::map<int, double> g_porSegundo, g_sozinhaPorSegundo, g_viagensPorTitulo;
+std::map<int, double> g_porSegundo, g_sozinhaPorSegundo, g_viagensPorTitulo, g_viagensSozinhaPorTitulo;
 std::map<int, long> g_guardados;
 // Per size: the statements sent at least once a title, with their trips per title.
 std::map<int, std::vector<std::pair<double, std::string>>> g_porComando;
@@ -52,6 +52,8 @@ void Prepara(int n) {
                          "current_date + 10 + g % 30, 100 + g % 900, 1, 'D', 1, 9201, 341, 9901, 'OPERADOR', "
                          "current_date, '.', 5101, 1 FROM generate_series(" + de + ", " + ate + ") g")
                             .c_str());
+    // the table's statistics as a working database keeps them
+    bench::Exec(g_dono, "ANALYZE vorna_fin.titulo_receber");
 }
 
 long Guardados() {
@@ -113,7 +115,8 @@ void BM_LoteDaLista(benchmark::State &state) {
 }
 
 // The slip run alone over the same titles (key list 10), as the list's run
-// issues them: stored and printed, errors raised.
+// issues them: stored, the e-mail notice made where the company sends one,
+// printed, errors raised.
 void BM_RodadaSozinha(benchmark::State &state) {
     const int n = int(state.range(0));
     double segundos = 0;
@@ -126,12 +129,17 @@ void BM_RodadaSozinha(benchmark::State &state) {
         TF_eDocImpressaoBoleto tela;
         tela.ImpressaoBoletoPelaTelaTituloReceber = true;
         tela.Imprimir = 1;
+        long viagens = 0;
         QElapsedTimer relogio;
         state.ResumeTiming();
         relogio.start();
-        tela.GerarBoleto(QStringLiteral("M"), QStringLiteral("I"), 0, QDate::currentDate(), QStringLiteral("Emissão em lote do mês"),
-                         true, false, false);
+        {
+            bench::ContadorViagens contador(g_sessao, &viagens);
+            tela.GerarBoleto(QStringLiteral("M"), QStringLiteral("I"), 0, QDate::currentDate(),
+                             QStringLiteral("Emissão em lote do mês"), true, true, false);
+        }
         segundos += relogio.nsecsElapsed() / 1e9;
+        g_viagensSozinhaPorTitulo[n] = double(viagens) / n;
     }
     g_sozinhaPorSegundo[n] = n / (segundos / double(state.iterations()));
     state.SetItemsProcessed(state.iterations() * n);
@@ -158,9 +166,10 @@ int main(int argc, char **argv) {
     for (int n : {100, 1000})
         if (g_porSegundo.count(n) && g_sozinhaPorSegundo.count(n))
             std::printf("batch of %d ticked titles: %.1f titles/s through the list, %.1f titles/s by the slip run alone "
-                        "(list overhead %.2fx), %.2f round trips per title, %ld slips stored\n",
+                        "(list overhead %.2fx), %.2f round trips per title through the list, %.2f by the slip run "
+                        "alone, %ld slips stored\n",
                         n, g_porSegundo[n], g_sozinhaPorSegundo[n], g_sozinhaPorSegundo[n] / g_porSegundo[n],
-                        g_viagensPorTitulo[n], g_guardados[n]);
+                        g_viagensPorTitulo[n], g_viagensSozinhaPorTitulo[n], g_guardados[n]);
     for (const auto &[n, comandos] : g_porComando) {
         std::printf("batch of %d, statements sent once a title or more:\n", n);
         for (const auto &[porTitulo, comando] : comandos) std::printf("  %6.2f  %s\n", porTitulo, comando.c_str());

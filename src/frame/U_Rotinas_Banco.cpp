@@ -1,5 +1,7 @@
 #include "frame/U_Rotinas_Banco.h"
 
+#include "frame/LeiturasDaRodada.h"
+
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/StdCtrls.h"
@@ -7,6 +9,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QRegularExpression>
 
@@ -170,11 +173,55 @@ data::TQuery *AbreConsulta(data::TQuery *&Query, const QString &SQL) {
     return Query;
 }
 
+// ---------------------------------------------------------------- one run's readings
+
+namespace {
+
+struct Rodada {
+    int escopos = 0;
+    QHash<QString, QVariant> valores;
+    // the server's clock as first read, and the time passed since
+    QDateTime relogio;
+    QElapsedTimer desde;
+};
+
+Rodada &RodadaAtual() {
+    static Rodada r;
+    return r;
+}
+
+} // namespace
+
+LeiturasDaRodada::LeiturasDaRodada() { ++RodadaAtual().escopos; }
+
+LeiturasDaRodada::~LeiturasDaRodada() {
+    Rodada &r = RodadaAtual();
+    if (--r.escopos > 0) return;
+    r.valores.clear();
+    r.relogio = QDateTime();
+    r.desde.invalidate();
+}
+
+bool LeiturasDaRodada::Ativa() { return RodadaAtual().escopos > 0; }
+
+QVariant LembraNaRodada(const QString &Chave, const std::function<QVariant()> &Le) {
+    Rodada &r = RodadaAtual();
+    if (r.escopos == 0) return Le();
+    const auto i = r.valores.constFind(Chave);
+    if (i != r.valores.constEnd()) return *i;
+    // read first: a failed reading keeps nothing
+    const QVariant v = Le();
+    r.valores.insert(Chave, v);
+    return v;
+}
+
 QVariant LeConfiguracao(const QString &Coluna) {
     if (!NomeDeColunaValido(Coluna))
         throw data::Exception(QString("Nome de campo inválido: \"%1\"").arg(Coluna));
-    auto q = NovaConsulta({"SELECT " + Coluna.trimmed() + " FROM VORNA.CONFIG_VORNA"});
-    return PrimeiroValor(*q);
+    return LembraNaRodada("config:" + Coluna.trimmed().toUpper(), [&] {
+        auto q = NovaConsulta({"SELECT " + Coluna.trimmed() + " FROM VORNA.CONFIG_VORNA"});
+        return PrimeiroValor(*q);
+    });
 }
 
 double ProximoSequencial(const QString &NomeSequence) {
@@ -198,7 +245,9 @@ double ProximoSequencial(const QString &NomeSequence) {
     return valor;
 }
 
-QDateTime DataServidor() {
+namespace {
+
+QDateTime LeDataServidor() {
     // vorna.data_servidor is the server's wall clock (SYSDATE) in the
     // session's zone: read as an instant, with that zone's offset.
     auto q = NovaConsulta(
@@ -207,11 +256,30 @@ QDateTime DataServidor() {
     return q->FieldByName("Data").AsDateTime();
 }
 
+} // namespace
+
+QDateTime DataServidor() {
+    Rodada &r = RodadaAtual();
+    if (r.escopos == 0) return LeDataServidor();
+    // within a run the clock read once goes on with the time passed, read
+    // again each minute
+    constexpr qint64 kReleitura = 60 * 1000;
+    if (!r.relogio.isValid() || !r.desde.isValid() || r.desde.elapsed() >= kReleitura) {
+        r.relogio = LeDataServidor();
+        r.desde.start();
+        return r.relogio;
+    }
+    return r.relogio.addMSecs(r.desde.elapsed());
+}
+
 QString UsuarioBanco() {
-    // The login user: a role set for the session does not change it.
-    auto q = NovaConsulta({"SELECT UPPER(SESSION_USER) AS \"USER\" FROM DUAL"});
-    q->Open();
-    return q->FieldByName("USER").AsString();
+    return LembraNaRodada("usuario", [] {
+               // The login user: a role set for the session does not change it.
+               auto q = NovaConsulta({"SELECT UPPER(SESSION_USER) AS \"USER\" FROM DUAL"});
+               q->Open();
+               return QVariant(q->FieldByName("USER").AsString());
+           })
+        .toString();
 }
 
 int CodigoUsuarioBanco() {
@@ -345,13 +413,20 @@ QString FormataNumeroTituloReceber(const QString &NumeroTitulo, const QString &S
 
 bool BoletoHomologado(const QString &Conta, bool MostraMensagem, double SequencialContaCorrente,
                       double IdEspecieCobranca) {
-    auto q =
-        NovaConsulta({"SELECT 1 FROM VORNA_FIN.HOMOLOGACAO_BOLETO", " WHERE ID_ESPECIE_COBRANCA = :ESPECIE",
-                      "   AND SEQUENCIAL_CONTA_CORRENTE = :CONTA"});
-    q->ParamByName("ESPECIE").SetAsFloat(IdEspecieCobranca);
-    q->ParamByName("CONTA").SetAsFloat(SequencialContaCorrente);
-    q->Open();
-    if (!q->IsEmpty()) return true;
+    // a run over many titles asks once per account and kind
+    const bool homologado =
+        LembraNaRodada(QString("homologacao:%1:%2").arg(SequencialContaCorrente, 0, 'f', 0).arg(IdEspecieCobranca, 0, 'f', 0),
+                       [&] {
+                           auto q = NovaConsulta({"SELECT 1 FROM VORNA_FIN.HOMOLOGACAO_BOLETO",
+                                                  " WHERE ID_ESPECIE_COBRANCA = :ESPECIE",
+                                                  "   AND SEQUENCIAL_CONTA_CORRENTE = :CONTA"});
+                           q->ParamByName("ESPECIE").SetAsFloat(IdEspecieCobranca);
+                           q->ParamByName("CONTA").SetAsFloat(SequencialContaCorrente);
+                           q->Open();
+                           return QVariant(!q->IsEmpty());
+                       })
+            .toBool();
+    if (homologado) return true;
     if (MostraMensagem) {
         // The text has room for the system version; none is supplied.
         QString texto =

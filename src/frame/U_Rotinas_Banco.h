@@ -46,7 +46,7 @@ std::unique_ptr<data::TParams> BuscaRegistro(const QString &Tabela, const QStrin
                                              const QVariant &Chave);
 // A new open query on "Data_Base" with the text; the caller frees it.
 data::TQuery *AbreConsulta(data::TQuery *&Query, const QString &SQL);
-// A column of VORNA.CONFIG_VORNA (read anew each call); null on an empty table.
+// A column of VORNA.CONFIG_VORNA (each call; once a run: LeiturasDaRodada.h); null on an empty table.
 QVariant LeConfiguracao(const QString &Coluna);
 // Next value of a sequence; any failure becomes "Sequence <name> não existe!".
 double ProximoSequencial(const QString &NomeSequence);

@@ -1,5 +1,6 @@
 // The shared database routines in the session handed over by the host.
 #include "frame/K40213_QV52704.h"
+#include "frame/LeiturasDaRodada.h"
 #include "frame/U_Rotinas_Banco.h"
 #include "FrameFixture.h"
 #include "platform/ui/DBCtrls.h"
@@ -481,6 +482,50 @@ TEST_F(DataBaseFixture, BoletoHomologado) {
         dlg.Last().text.toStdString(),
         "ATENÇÃO: Não está homologada a impressão de boleto para a conta 1234-5, espécie de cobrança 00012 "
         "e não será possível a emissão do boleto, por favor, contacte o administrador do sistema!");
+}
+
+// A run over many titles reads the settings, the user, the clock and an
+// account's certification once; the end of its outermost scope forgets them.
+TEST_F(DataBaseFixture, ARunReadsItsSettingsUserAndClockOnce) {
+    testdb::Exec("UPDATE vorna.config_vorna SET ativa_log_auditoria = 0");
+    testdb::Exec("INSERT INTO vorna_fin.homologacao_boleto (id_especie_cobranca, sequencial_conta_corrente) "
+                 "VALUES (12, 300)");
+    {
+        LeiturasDaRodada rodada;
+        EXPECT_TRUE(LeiturasDaRodada::Ativa());
+        EXPECT_EQ(LeConfiguracao("ativa_log_auditoria").toInt(), 0);
+        EXPECT_EQ(UsuarioBanco(), "OPERADOR");
+        EXPECT_TRUE(BoletoHomologado("1234-5", false, 300, 12));
+        const QDateTime primeira = DataServidor();
+        testdb::Exec("UPDATE vorna.config_vorna SET ativa_log_auditoria = 1");
+        testdb::Exec("DELETE FROM vorna_fin.homologacao_boleto WHERE sequencial_conta_corrente = 300");
+        Sql(host, "SET vorna.desvio_relogio = '-5 hours'");
+        {
+            LeiturasDaRodada interna; // joins the run: its end forgets nothing
+        }
+        EXPECT_EQ(LeConfiguracao("ATIVA_LOG_AUDITORIA").toInt(), 0);
+        EXPECT_TRUE(BoletoHomologado("1234-5", false, 300, 12));
+        // the clock read once goes on with the time passed
+        const QDateTime segunda = DataServidor();
+        EXPECT_GE(segunda, primeira);
+        EXPECT_LE(primeira.msecsTo(segunda), 2000);
+        // a reading that fails keeps nothing
+        int leituras = 0;
+        EXPECT_THROW(LembraNaRodada("chave", [&]() -> QVariant {
+                         ++leituras;
+                         throw data::Exception("falhou");
+                     }),
+                     data::Exception);
+        EXPECT_EQ(LembraNaRodada("chave", [&] { return QVariant(++leituras); }).toInt(), 2);
+        EXPECT_EQ(LembraNaRodada("chave", [&] { return QVariant(++leituras); }).toInt(), 2);
+    }
+    EXPECT_FALSE(LeiturasDaRodada::Ativa());
+    EXPECT_EQ(LeConfiguracao("ativa_log_auditoria").toInt(), 1);
+    EXPECT_FALSE(BoletoHomologado("1234-5", false, 300, 12));
+    EXPECT_NEAR(DataServidor().secsTo(QDateTime::currentDateTime()), 5 * 3600, 3);
+    EXPECT_EQ(LembraNaRodada("chave", [] { return QVariant(9); }).toInt(), 9);
+    Sql(host, "RESET vorna.desvio_relogio");
+    testdb::Exec("UPDATE vorna.config_vorna SET ativa_log_auditoria = 0");
 }
 
 TEST_F(DataBaseFixture, VerificaPermissaoCTe) {

@@ -1,5 +1,6 @@
 #include "receivables/titles/U_Titulo_Receber_Novo.h"
 
+#include "frame/LeiturasDaRodada.h"
 #include "frame/U_Rotinas_Banco.h"
 #include "frame/forms/C_BaseComum.h"
 #include "payables/titles/U_Relatorio_Solicitacao_Cheque.h"
@@ -804,6 +805,21 @@ void TF_Titulo_Receber_Novo::b_BoletoClick(TObject *) {
     }
     TF_Titulo_Receber_Novo_Detalhe *d = F_Titulo_Receber_Novo_Detalhe;
     data::TQuery *q = Q_Titulo_Receber;
+    // The run reads the clock, the user and the settings once; the list's row
+    // moves from title to title without the record's lists that follow it
+    // (commissions, cancelled write-offs) being read for each.
+    LeiturasDaRodada rodada;
+    q->DisableControls();
+    bool reabre = false;
+    auto fim = qScopeGuard([&] {
+        q->EnableControls();
+        if (!reabre) return;
+        d->ImpressaoBoletoPelaTelaTituloReceber = false;
+        // "Gerado" and the counts anew
+        q->Close();
+        q->Open();
+        grd_TituloReceber->SetEnabled(true);
+    });
     // the ticked rows as loaded, before any slip is made
     struct Linha {
         qint64 chave, empresa;
@@ -820,13 +836,7 @@ void TF_Titulo_Receber_Novo::b_BoletoClick(TObject *) {
                         !q->FieldByName(QStringLiteral("DATA_BAIXA")).IsNull()};
     }
     grd_TituloReceber->SetEnabled(false);
-    auto fim = qScopeGuard([&] {
-        d->ImpressaoBoletoPelaTelaTituloReceber = false;
-        // "Gerado" and the counts anew
-        q->Close();
-        q->Open();
-        grd_TituloReceber->SetEnabled(true);
-    });
+    reabre = true;
     BoletosNovos = std::count_if(linhas.begin(), linhas.end(), [](const Linha &l) { return l.boletos == 0; });
     d->vMostrouTelaImpressaoBoleto = false;
     d->vErroHomologacao = false;

@@ -180,7 +180,12 @@ void TF_Titulo_Receber_Novo_Detalhe::btnEnviaClick(TObject *) {
 }
 
 bool TF_Titulo_Receber_Novo_Detalhe::TemHistoricoRecebimento() {
-    AbreRecebimentos();
+    // the batch only asks whether the title has receipts: their currencies
+    // and summary are read when the record shows
+    if (ImpressaoBoletoPelaTelaTituloReceber)
+        Reabre(Q_Baixa, "sequencial", Lista->Q_Titulo_Receber->FieldByName(QStringLiteral("CHAVE")).AsLargeInt());
+    else
+        AbreRecebimentos();
     return !Q_Baixa->IsEmpty();
 }
 

@@ -299,16 +299,20 @@ bool Remessa400(TgbCobranca &ACobranca, QStringList &Remessa) {
                        .Poe(2, 3, Inscricao400(t.Cedente.TipoInscricao))
                        .Poe(4, 17, Z(t.Cedente.NumeroCPFCGC, 14))
                        .Poe(18, 21, Z(c.CodigoAgencia, 4))
-                       .Poe(22, 32, Z(c.NumeroConta, 11))
-                       .Poe(33, 33, R(c.DigitoConta, 1))
-                       .Brancos(34, 35)
-                       .Poe(36, 37, QStringLiteral("00"))
-                       .Poe(38, 62, R(t.SeuNumero, 25))
-                       .Poe(63, 72, Z(t.NossoNumero, 10))
-                       .Poe(73, 73, Z(DV(t), 1))
+                       .Poe(22, 27, Z(t.Cedente.CodigoCedente, 6))
+                       .Poe(28, 28, t.EmissaoBoleto == ebClienteEmite ? QStringLiteral("2") : QStringLiteral("1"))
+                       // the beneficiary delivers the slip; no commission
+                       .Poe(29, 29, QStringLiteral("0"))
+                       .Poe(30, 31, QStringLiteral("00"))
+                       .Poe(32, 56, R(t.SeuNumero, 25))
+                       // The modality (two digits) and the fifteen of the
+                       // number: the seventeen the slip prints, without its
+                       // digit.
+                       .Poe(57, 73, Z(t.NossoNumero, 17))
                        .Brancos(74, 76)
                        .Poe(77, 106, R(t.Instrucoes.join(QLatin1Char(' ')), 30))
-                       .Poe(107, 108, Z(t.Carteira, 2))
+                       // the collection portfolio: registered collection
+                       .Poe(107, 108, QStringLiteral("01"))
                        .Poe(109, 110, QStringLiteral("01"))
                        .Poe(111, 120, R(t.SeuNumero, 10))
                        .Poe(121, 126, Data6(t.DataVencimento))
@@ -453,7 +457,8 @@ bool Retorno240(TgbCobranca &ACobranca, const QStringList &Retorno) {
             const Leitura l(Retorno.at(i));
             t.OcorrenciaOriginal = l.Campo(16, 17);
             t.TipoOcorrencia = OcorrenciaT(t.OcorrenciaOriginal);
-            t.NossoNumero = l.Campo(47, 56);
+            // the modality and the fifteen digits, as the remittance wrote them
+            t.NossoNumero = l.Campo(41, 57);
             t.SeuNumero = l.Campo(59, 69);
             t.DataVencimento = l.DataAno4(74);
             t.ValorDocumento = l.Quantia(82, 96);
@@ -514,13 +519,13 @@ bool Retorno400(TgbCobranca &ACobranca, const QStringList &Retorno) {
         ced.ContaBancaria.Banco.SetCodigo(kCaixa);
         ced.Nome = empresa;
         ced.ContaBancaria.CodigoAgencia = l.Campo(18, 21);
-        ced.ContaBancaria.NumeroConta = l.Campo(22, 32);
-        ced.ContaBancaria.DigitoConta = l.Campo(33, 33);
-        t.SeuNumero = l.Campo(38, 62);
-        t.NossoNumero = l.Campo(63, 72);
+        ced.CodigoCedente = l.Campo(22, 27);
+        t.SeuNumero = l.Campo(32, 56);
+        // the modality and the fifteen digits, as the remittance wrote them
+        t.NossoNumero = l.Campo(57, 73);
         t.MotivoRejeicaoComando = l.Campo(80, 82);
-        t.OcorrenciaOriginal = t.MotivoRejeicaoComando;
-        t.TipoOcorrencia = Ocorrencia400(t.MotivoRejeicaoComando);
+        t.OcorrenciaOriginal = l.Campo(109, 110);
+        t.TipoOcorrencia = Ocorrencia400(t.OcorrenciaOriginal);
         t.Carteira = l.Campo(107, 108);
         LeValores400(l, t);
         t.DataCredito = l.DataAno2(294);

@@ -1,5 +1,6 @@
 #include "slips/runs/U_EdocImpressaoBoleto.h"
 
+#include "frame/LeiturasDaRodada.h"
 #include "frame/U_Rotinas_Banco.h"
 #include "frame/U_Rotinas_Formatacao.h"
 #include "frame/U_Rotinas_Interface.h"
@@ -183,9 +184,11 @@ bool TF_eDocImpressaoBoleto::ImprimeBoletoGerado(qint64 SequencialTitulo, bool V
 
 bool TF_eDocImpressaoBoleto::ImprimeBoletosGerados(const QStringList &Boletos) {
     try {
-        const QVariant modo = Base()->ExecuteScalar(
-            QStringLiteral("SELECT modo_emissao_documento_edoc FROM vorna_rh.funcionario "
-                           "WHERE btrim(upper(username)) = btrim(upper(session_user)) LIMIT 1"));
+        const QVariant modo = LembraNaRodada(QStringLiteral("boleto:modo_emissao"), [] {
+            return Base()->ExecuteScalar(
+                QStringLiteral("SELECT modo_emissao_documento_edoc FROM vorna_rh.funcionario "
+                               "WHERE btrim(upper(username)) = btrim(upper(session_user)) LIMIT 1"));
+        });
         const bool soVisualiza = modo.isValid() && modo.toString() == QLatin1String("V");
         QString juntado;
         JuntaPDF(Boletos, QStringLiteral("Merge.pdf"), juntado);
@@ -651,12 +654,21 @@ QString TF_eDocImpressaoBoleto::GeraBoletoDoTitulo(const QVariantMap &Linha, con
                                                    qint64 OpcaoValor, const QString &Justificativa) {
     Seq_Titulo = Linha.value(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).toLongLong();
     Codigo_Banco = Linha.value(QStringLiteral("CODIGO_BANCO")).toLongLong();
-    auto agencia = Consulta(QString::fromUtf8(kAgenciaBoleto));
-    agencia->ParamByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"))
-        .SetValue(Nulo(Linha.value(QStringLiteral("SEQ_CONTA_CORRENTE_DEFAULT"))));
-    agencia->ParamByName(QStringLiteral("SEQ_CONTA_CORRESPONDENTE"))
-        .SetValue(Nulo(Linha.value(QStringLiteral("SEQ_CONTA_CORRESPONDENTE"))));
-    agencia->Open();
+    const QVariant contaPadrao = Nulo(Linha.value(QStringLiteral("SEQ_CONTA_CORRENTE_DEFAULT")));
+    const QVariant contaCorrespondente = Nulo(Linha.value(QStringLiteral("SEQ_CONTA_CORRESPONDENTE")));
+    // What a run reads alike for every title of an account or a company is
+    // read once per run (the branch, the beneficiary, the settings, the
+    // remark); the slip number and its range are read for each title.
+    const QVariantMap dadosAgencia =
+        LembraNaRodada(QStringLiteral("boleto:agencia:%1:%2").arg(contaPadrao.toString(), contaCorrespondente.toString()),
+                       [&] {
+                           auto agencia = Consulta(QString::fromUtf8(kAgenciaBoleto));
+                           agencia->ParamByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).SetValue(contaPadrao);
+                           agencia->ParamByName(QStringLiteral("SEQ_CONTA_CORRESPONDENTE")).SetValue(contaCorrespondente);
+                           agencia->Open();
+                           return QVariant(Registro(*agencia));
+                       })
+            .toMap();
     NumeroBoletoTitulo = GerarNossoNumero(Seq_Titulo);
     // The range of the account that numbers the slip (the correspondent's when
     // there is one) is checked; its warnings are shown and the slip is built
@@ -674,36 +686,50 @@ QString TF_eDocImpressaoBoleto::GeraBoletoDoTitulo(const QVariantMap &Linha, con
     ctx.DataProcessamento = gbDataServidor();
     ctx.MetodoFaturamento = Metodo_Faturamento;
     ctx.CalculoMora = Calculo_Mora;
-    ctx.Agencia = Registro(*agencia);
-    auto cedente = Consulta(QStringLiteral(
-        "SELECT razao_social AS cedente, cnpj AS cgc, endereco || coalesce(', ' || numero, '') AS endereco, cep, "
-        "bairro, cidade, uf FROM vorna_fis.empresa WHERE codigo_empresa = :EMPRESA"));
-    cedente->ParamByName(QStringLiteral("EMPRESA")).SetValue(empresa);
-    cedente->Open();
-    if (!cedente->IsEmpty()) ctx.DadosCedente = Registro(*cedente);
-    const QVariant descontoAbatimento = Base()->ExecuteScalar(
-        QStringLiteral("SELECT desconto_abatimento_boleto FROM vorna_ven.parametros WHERE codigo_empresa = $1"),
-        {empresa});
+    ctx.Agencia = dadosAgencia;
+    const QVariant cedente = LembraNaRodada(QStringLiteral("boleto:cedente:%1").arg(empresa), [&] {
+        auto q = Consulta(QStringLiteral(
+            "SELECT razao_social AS cedente, cnpj AS cgc, endereco || coalesce(', ' || numero, '') AS endereco, cep, "
+            "bairro, cidade, uf FROM vorna_fis.empresa WHERE codigo_empresa = :EMPRESA"));
+        q->ParamByName(QStringLiteral("EMPRESA")).SetValue(empresa);
+        q->Open();
+        return q->IsEmpty() ? QVariant() : QVariant(Registro(*q));
+    });
+    if (cedente.isValid()) ctx.DadosCedente = cedente.toMap();
+    const QVariant descontoAbatimento =
+        LembraNaRodada(QStringLiteral("boleto:desconto_abatimento:%1").arg(empresa), [&] {
+            return Base()->ExecuteScalar(
+                QStringLiteral("SELECT desconto_abatimento_boleto FROM vorna_ven.parametros WHERE codigo_empresa = $1"),
+                {empresa});
+        });
     ctx.DescontoAbatimentoBoleto = descontoAbatimento.toLongLong();
-    const QVariant comprovante = Base()->ExecuteScalar(
-        QStringLiteral("SELECT coalesce(imprime_comprovante_entrega, 0) FROM vorna_fin.parametros "
-                       "WHERE codigo_empresa = $1 ORDER BY id_parametro LIMIT 1"),
-        {empresa});
+    const QVariant comprovante = LembraNaRodada(QStringLiteral("boleto:comprovante:%1").arg(empresa), [&] {
+        return Base()->ExecuteScalar(
+            QStringLiteral("SELECT coalesce(imprime_comprovante_entrega, 0) FROM vorna_fin.parametros "
+                           "WHERE codigo_empresa = $1 ORDER BY id_parametro LIMIT 1"),
+            {empresa});
+    });
     ctx.TemParametrosFinanceiro = comprovante.isValid();
     ctx.ImprimeComprovanteEntrega = comprovante.toLongLong();
 
     // The remark of the account (or of the bank), its tags replaced.
     const QString correspondente = Linha.value(QStringLiteral("BANCO_CORRESPONDENTE")).toString().trimmed();
-    auto observacao = Consulta(QString::fromUtf8(kObservacaoBanco));
-    observacao->ParamByName(QStringLiteral("BANCO"))
-        .SetValue(correspondente.isEmpty() ? Codigo_Banco : correspondente.toLongLong());
-    observacao->ParamByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"))
-        .SetValue(Nulo(Linha.value(QStringLiteral("SEQ_CONTA_CORRENTE_DEFAULT"))));
-    observacao->Open();
+    const qint64 bancoObservacao = correspondente.isEmpty() ? Codigo_Banco : correspondente.toLongLong();
+    // the remark's text and its flag; null: the bank has none
+    const QVariant observacao =
+        LembraNaRodada(QStringLiteral("boleto:observacao:%1:%2").arg(bancoObservacao).arg(contaPadrao.toString()), [&] {
+            auto q = Consulta(QString::fromUtf8(kObservacaoBanco));
+            q->ParamByName(QStringLiteral("BANCO")).SetValue(bancoObservacao);
+            q->ParamByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).SetValue(contaPadrao);
+            q->Open();
+            if (q->IsEmpty() || q->FieldByName(QStringLiteral("OBSERVACAO_BOLETO")).IsNull()) return QVariant();
+            return QVariant(QVariantList{q->FieldByName(QStringLiteral("OBSERVACAO_BOLETO")).AsString(),
+                                         q->FieldByName(QStringLiteral("GERAR_OBS_PADRAO_VARIAVEIS")).AsInteger()});
+        });
     ObservacaoValorAbatimento = ObservacaoDiasProtesto = 0;
-    if (!observacao->IsEmpty() && !observacao->FieldByName(QStringLiteral("OBSERVACAO_BOLETO")).IsNull()) {
-        const QString texto = observacao->FieldByName(QStringLiteral("OBSERVACAO_BOLETO")).AsString();
-        ctx.GerarObsPadraoVariaveis = observacao->FieldByName(QStringLiteral("GERAR_OBS_PADRAO_VARIAVEIS")).AsInteger();
+    if (observacao.isValid()) {
+        const QString texto = observacao.toList().value(0).toString();
+        ctx.GerarObsPadraoVariaveis = observacao.toList().value(1).toLongLong();
         bool abatimento = false, protesto = false;
         ctx.Observacao = texto;
         ctx.ObservacaoSubstituida = AplicarTags(texto, Linha, DadosTag(Seq_Titulo), ctx.GerarObsPadraoVariaveis,
@@ -748,6 +774,9 @@ QString TF_eDocImpressaoBoleto::GeraBoletoDoTitulo(const QVariantMap &Linha, con
 bool TF_eDocImpressaoBoleto::GerarBoleto(const QString &Origem, const QString &Operacao, qint64 OpcaoValor,
                                          const QDate &DataBase, const QString &Justificativa, bool regerar,
                                          bool Enviar, bool SomenteLinhaDigitavel) {
+    // a run reads its clock, user and settings once (joining the batch's
+    // readings when the list runs it title by title)
+    LeiturasDaRodada rodada;
     ApagaArquivosDaExecucao();
     boletos_.clear();
     const bool faturamento = Origem == QLatin1String("A");
@@ -756,7 +785,14 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const QString &Origem, const QString &O
     texto = AtivaTrechoTexto(texto, {faturamento ? QStringLiteral("CRITERIO-01") : QStringLiteral("CRITERIO-00")}, true);
     texto += faturamento ? QStringLiteral(" ORDER BY t.sequencial_nota_saida, t.sequencial_titulo_receber ")
                          : QStringLiteral(" ORDER BY t.sequencial_titulo_receber ");
-    auto lista = Consulta(texto);
+    if (!listaTitulos_ || textoListaTitulos_ != texto) {
+        listaTitulos_ = Consulta(texto);
+        listaTitulos_->Prepare();
+        textoListaTitulos_ = texto;
+    }
+    data::TQuery *lista = listaTitulos_.get();
+    lista->Close();
+    auto fecha = qScopeGuard([lista] { lista->Close(); });
     lista->ParamByName(QStringLiteral("OPCAO_VALOR")).SetValue(OpcaoValor);
     lista->ParamByName(QStringLiteral("DATA_BASE")).SetValue(DataBase);
     lista->Open();

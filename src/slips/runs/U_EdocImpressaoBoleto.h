@@ -239,6 +239,10 @@ private:
     std::shared_ptr<report::TReport> ppRpDuplicata;
     QStringList boletos_;
     QStringList arquivosDaExecucao_;   // what ApagaArquivosDaExecucao removes
+    // The title list's statement, prepared once for the runs of this object
+    // (the receivables list's batch runs it title by title), with its text.
+    std::unique_ptr<data::TQuery> listaTitulos_;
+    QString textoListaTitulos_;
     // Prints the title of an account of the outside slip component through it
     // (numbered, not stored); refused before numbering when there is none.
     void ImprimirBoletoCobreBemX(const QVariantMap &Mapa);

@@ -24,12 +24,13 @@ TEST_F(Cobranca, RemessaDosTitulosDeDemonstracao) {
     const struct {
         const char *banco, *layout, *titulos;
         int linhas, largura;
-        const char *primeiroDetalhe; // slip number at its place in the first detail
+        int inicio;                 // the slip number's first position in the first detail
+        const char *primeiroDetalhe; // and the number there, whole as the slip carries it
     } casos[] = {
-        {"341", "400", "9231,9232,9233", 5, 400, "00010231"},
-        {"653", "400", "9234,9235,9236", 5, 400, "00020234"},
-        {"104", "400", "9237,9238,9239", 5, 400, "0000009237"},
-        {"104", "240", "9237,9238,9239", 10, 240, "00000009237"},
+        {"341", "400", "9231,9232,9233", 5, 400, 63, "00010231"},
+        {"653", "400", "9234,9235,9236", 5, 400, 63, "00020234"},
+        {"104", "400", "9237,9238,9239", 5, 400, 57, "14000000000009237"},
+        {"104", "240", "9237,9238,9239", 10, 240, 41, "14000000000009237"},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(std::string(c.banco) + "/" + c.layout);
@@ -43,7 +44,8 @@ TEST_F(Cobranca, RemessaDosTitulosDeDemonstracao) {
         const QList<QByteArray> l = Linhas(arquivo);
         ASSERT_EQ(l.size(), c.linhas);
         for (const QByteArray &r : l) EXPECT_EQ(r.size(), c.largura + 1); // and the CR
-        EXPECT_TRUE(l[c.largura == 240 ? 2 : 1].contains(c.primeiroDetalhe));
+        const QByteArray numero(c.primeiroDetalhe);
+        EXPECT_EQ(l[c.largura == 240 ? 2 : 1].mid(c.inicio - 1, numero.size()), numero);
     }
 
     saida.clear();

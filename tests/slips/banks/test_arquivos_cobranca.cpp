@@ -27,10 +27,20 @@
 //   return's segments T (movement 16-17, slip number, own number, due date,
 //   amount, payer, fee, reasons 214-223) and U (interest, discount, rebate,
 //   IOF, other expenses and credits, credit date 146-153).
-// - Caixa's CNAB 400 collection file: header and trailer as Itaú's, the
-//   detail with the 11-digit account, the slip number and its digit 63-73,
-//   the message 77-106 and the portfolio 107-108; its return's occurrence in
-//   80-82 and credit date 294-299.
+// - Caixa, "Leiaute de Arquivo Eletrônico Padrão CNAB 240/400 - Cobrança
+//   Bancária CAIXA - SIGCB": segment P and the return's segment T carry the
+//   slip number's modality at 41-42 and its fifteen digits at 43-57 (T: the
+//   beneficiary code 24-29, the carteira 58, the document number 59-69); the
+//   CNAB 400 remittance detail: registration kind 2-3 and number 4-17,
+//   agency 18-21, beneficiary code 22-27, slip issuer 28 ("1" the bank, "2"
+//   the beneficiary), delivery 29, commission "00" 30-31, the company's own
+//   id 32-56, modality 57-58 and the fifteen digits 59-73, blanks 74-76,
+//   message 77-106, carteira "01" 107-108, occurrence 109-110, then document
+//   number, due date, amount, "104", species, acceptance, issue date, payer
+//   and sequence as in the tail below; header and trailer as Itaú's. Its
+//   return's detail: the company's id 32-56, modality and number 57-73, the
+//   rejection reasons 80-82, carteira 107-108, occurrence 109-110, credit
+//   date 294-299.
 #include "slips/banks/gbArquivos.h"
 
 #include "slips/SlipsFixture.h"
@@ -670,11 +680,13 @@ TEST_F(ArquivosCobranca, RemessaCaixaRecusas) {
 
 // ---------------------------------------------------------------- Caixa CNAB 400
 
+// The detail of each title: its slip number whole (modality "14" and fifteen
+// digits, or a shorter stored number filled with zeros as the slip prints it)
+// and the beneficiary's six-digit code.
 std::vector<F> DetalheCaixa400(int n) {
     const char *seu[3] = {"1000", "1001", "1002"};
-    const char *nn[3] = {"0000001234", "0000001235", "0000001240"};
-    // The Caixa slip-number digit: modulo 11 of the 17-digit number.
-    const char *dv[3] = {"3", "1", "8"};
+    const char *nn[3] = {"14000000000009237", "00000000000001235", "00000000000001240"};
+    const char *emissor[3] = {"1", "2", "2"};
     const char *venc[3] = {"150127", "010227", "100327"};
     const char *valor[3] = {"0000000123457", "0000000009999", "0000000050000"};
     const char *tipo[3] = {"01", "02", "03"};
@@ -682,11 +694,11 @@ std::vector<F> DetalheCaixa400(int n) {
     const char *nome[3] = {"JOSE DA SILVA", "MERCADO BOM PRECO", "COOPERATIVA DOS CRIADORES DO VALE DO RIO"};
     const char *rua[3] = {"RUA DAS FLORES 100 SALA 2", "RUA DAS FLORES 101", "RUA DAS FLORES 102"};
     return {{1, 1, "1"},          {2, 3, "02"},          {4, 17, "12345678000195"},
-            {18, 21, "0057"},     {22, 32, "00000012345"}, {33, 33, "6"},
-            {34, 35, ""},         {36, 37, "00"},        {38, 62, seu[n]},
-            {63, 72, nn[n]},      {73, 73, dv[n]},       {74, 76, ""},
+            {18, 21, "0057"},     {22, 27, "123456"},    {28, 28, emissor[n]},
+            {29, 29, "0"},        {30, 31, "00"},        {32, 56, seu[n]},
+            {57, 73, nn[n]},      {74, 76, ""},
             {77, 106, n == 0 ? "NAO RECEBER APOS 30 DIAS DO VE" : ""},
-            {107, 108, "09"},     {109, 110, "01"},      {111, 120, seu[n]},
+            {107, 108, "01"},     {109, 110, "01"},      {111, 120, seu[n]},
             {121, 126, venc[n]},  {127, 139, valor[n]},  {140, 142, "104"},
             {143, 147, "00000"},  {148, 149, "09"},      {150, 150, "N"},
             {151, 156, "201226"}, {157, 160, ""},        {161, 173, Zeros(13)},
@@ -698,9 +710,17 @@ std::vector<F> DetalheCaixa400(int n) {
             {395, 400, QStringLiteral("00000%1").arg(n + 2)}};
 }
 
+// A Caixa batch: the beneficiary's code of six digits, the first title's
+// number as the account's counter gives it (modality 14).
+void PreencheLoteCaixa(TgbCobranca &c) {
+    PreencheLote(c, "104");
+    for (qint64 i = 0; i < c.Titulos().Count(); ++i) c.Titulos().GetItem(i)->Cedente.CodigoCedente = "123456";
+    c.Titulos().GetItem(0)->NossoNumero = "14000000000009237";
+}
+
 TEST_F(ArquivosCobranca, RemessaCaixaCnab400CampoACampo) {
     TgbCobranca c;
-    PreencheLote(c, "104");
+    PreencheLoteCaixa(c);
     c.LayoutArquivo = laCNAB400;
     c.NomeArquivo = Caminho("caixa400.rem");
     ASSERT_TRUE(c.GerarRemessa());
@@ -728,8 +748,9 @@ QString Lote240Ret(const QString &operacao = "T01") {
 }
 
 QString SegmentoT(const QString &ocorrencia, const QString &nn, const QString &valor, const QString &tipo) {
-    return Linha(240, {{1, 13, "1040001300001"}, {14, 14, "T"}, {15, 15, ""}, {16, 17, ocorrencia}, {18, 46, ""},
-                       {47, 56, nn}, {57, 58, ""}, {59, 69, "1000"}, {70, 73, ""}, {74, 81, "15012027"},
+    return Linha(240, {{1, 13, "1040001300001"}, {14, 14, "T"}, {15, 15, ""}, {16, 17, ocorrencia}, {18, 23, ""},
+                       {24, 29, "123456"}, {30, 40, ""},
+                       {41, 57, nn}, {58, 58, "1"}, {59, 69, "1000"}, {70, 73, ""}, {74, 81, "15012027"},
                        {82, 96, valor}, {97, 132, ""}, {133, 133, tipo}, {134, 148, "000011144477735"},
                        {149, 188, "JOSE DA SILVA"}, {189, 198, ""}, {199, 213, "000000000000250"},
                        {214, 223, "0000000000"}, {224, 240, ""}});
@@ -748,8 +769,8 @@ TEST_F(ArquivosCobranca, RetornoCaixaCnab240) {
     TgbCobranca c;
     c.NomeArquivo = Caminho("caixa240.ret");
     GravaArquivo(c.NomeArquivo,
-                 {Cabecalho240Ret(), Lote240Ret(), SegmentoT("06", "0000001234", "000000000123457", "1"),
-                  SegmentoU("06012027"), outro, SegmentoT("02", "0000001235", "000000000009999", "2"), trailer,
+                 {Cabecalho240Ret(), Lote240Ret(), SegmentoT("06", "14000000000009237", "000000000123457", "1"),
+                  SegmentoU("06012027"), outro, SegmentoT("02", "00000000000001235", "000000000009999", "2"), trailer,
                   Linha240(' ', "104", '9')});
     ASSERT_TRUE(c.LerRetorno());
     EXPECT_EQ(c.LayoutArquivo, laCNAB240);
@@ -767,7 +788,7 @@ TEST_F(ArquivosCobranca, RetornoCaixaCnab240) {
     EXPECT_EQ(a.Cedente.ContaBancaria.NumeroConta, "000000012345");
     EXPECT_EQ(a.Cedente.ContaBancaria.Banco.Codigo(), "104");
     EXPECT_EQ(a.Cedente.Nome, kNome);
-    EXPECT_EQ(a.NossoNumero, "0000001234");
+    EXPECT_EQ(a.NossoNumero, "14000000000009237");
     EXPECT_EQ(a.SeuNumero.trimmed(), "1000");
     EXPECT_EQ(a.DataVencimento, QDate(2027, 1, 15));
     EXPECT_EQ(a.ValorDocumento, data::Currency::Parse("1234.57"));
@@ -782,6 +803,7 @@ TEST_F(ArquivosCobranca, RetornoCaixaCnab240) {
     EXPECT_EQ(a.ValorOutrosCreditos, data::Currency::Parse("1"));
     EXPECT_EQ(a.DataCredito, QDate(2027, 1, 6));
     const TgbTitulo &b = *c.Titulos().GetItem(1);
+    EXPECT_EQ(b.NossoNumero, "00000000000001235");
     EXPECT_EQ(b.TipoOcorrencia, toRetornoRegistroConfirmado);
     EXPECT_EQ(b.Sacado.TipoInscricao, tiPessoaJuridica);
     EXPECT_EQ(b.ValorMoraJuros, data::Currency());
@@ -805,7 +827,7 @@ TEST_F(ArquivosCobranca, RetornoCaixaCnab240) {
                    {"45", toRetornoDadosAlterados}, {"01", toRetornoOutrasOcorrencias},
                    {"99", toRetornoOutrasOcorrencias}};
     QStringList linhas{Cabecalho240Ret(), Lote240Ret()};
-    for (const auto &k : codigos) linhas << SegmentoT(k.codigo, "0000000001", "000000000000100", "1");
+    for (const auto &k : codigos) linhas << SegmentoT(k.codigo, "14000000000000001", "000000000000100", "1");
     linhas << trailer << trailer;
     GravaArquivo(c.NomeArquivo, linhas);
     ASSERT_TRUE(c.LerRetorno());
@@ -852,11 +874,14 @@ TEST_F(ArquivosCobranca, RetornoCaixaRecusasDaClasse) {
     }
 }
 
-QString DetalheCaixa400Ret(const QString &ocorrencia, const QString &inicio = "1") {
+// A detail of Caixa's CNAB 400 return: the occurrence at 109-110, the
+// rejection reasons at 80-82.
+QString DetalheCaixa400Ret(const QString &ocorrencia, const QString &inicio = "1", const QString &motivo = "000",
+                           const QString &nn = "14000000000009237") {
     return Linha(400, {{1, 1, inicio}, {2, 3, "02"}, {4, 17, "12345678000195"}, {18, 21, "0057"},
-                       {22, 32, "00000012345"}, {33, 33, "6"}, {34, 37, ""}, {38, 62, "1000"},
-                       {63, 72, "0000001234"}, {73, 79, ""}, {80, 82, ocorrencia}, {83, 106, ""}, {107, 108, "01"},
-                       {109, 152, ""}, {153, 165, "0000000123457"}, {166, 175, ""}, {176, 188, "0000000000250"},
+                       {22, 27, "123456"}, {28, 31, ""}, {32, 56, "1000"}, {57, 73, nn}, {74, 79, ""},
+                       {80, 82, motivo}, {83, 106, ""}, {107, 108, "01"}, {109, 110, ocorrencia},
+                       {111, 152, ""}, {153, 165, "0000000123457"}, {166, 175, ""}, {176, 188, "0000000000250"},
                        {189, 214, ""}, {215, 227, "0000000000038"}, {228, 240, "0000000000500"},
                        {241, 253, "0000000001235"}, {254, 266, ""}, {267, 279, "0000000000041"},
                        {280, 292, "0000000000100"}, {293, 293, ""}, {294, 299, "060127"}, {300, 324, ""},
@@ -867,19 +892,20 @@ TEST_F(ArquivosCobranca, RetornoCaixaCnab400) {
     const struct {
         const char *codigo;
         TTipoOcorrencia ocorrencia;
-    } codigos[] = {{"001", toRetornoRegistroConfirmado}, {"002", toRetornoBaixado}, {"023", toRetornoBaixado},
-                   {"024", toRetornoBaixado}, {"003", toRetornoAbatimentoConcedido},
-                   {"004", toRetornoAbatimentoCancelado}, {"005", toRetornoVencimentoAlterado},
-                   {"006", toRetornoDadosAlterados}, {"012", toRetornoDadosAlterados},
-                   {"030", toRetornoDadosAlterados}, {"020", toRetornoTituloEmSer}, {"021", toRetornoLiquidado},
-                   {"022", toRetornoLiquidado}, {"025", toRetornoProtestado}, {"026", toRetornoEncaminhadoACartorio},
-                   {"027", toRetornoProtestoSustado}, {"028", toRetornoProtestoOuSustacaoEstornado},
-                   {"029", toRetornoProtestoOuSustacaoEstornado}, {"031", toRetornoDebitoTarifas},
-                   {"032", toRetornoDebitoTarifas}, {"033", toRetornoBaixaOuLiquidacaoEstornada},
-                   {"099", toRetornoRegistroRecusado}, {"013", toRetornoOutrasOcorrencias},
-                   {"000", toRetornoOutrasOcorrencias}};
-    QStringList linhas{CabecalhoRetorno400("104", "311226", "", "00042"), DetalheCaixa400Ret("021", "2")};
-    for (const auto &k : codigos) linhas << DetalheCaixa400Ret(k.codigo);
+    } codigos[] = {{"01", toRetornoRegistroConfirmado}, {"02", toRetornoBaixado}, {"23", toRetornoBaixado},
+                   {"24", toRetornoBaixado}, {"03", toRetornoAbatimentoConcedido},
+                   {"04", toRetornoAbatimentoCancelado}, {"05", toRetornoVencimentoAlterado},
+                   {"06", toRetornoDadosAlterados}, {"12", toRetornoDadosAlterados},
+                   {"30", toRetornoDadosAlterados}, {"20", toRetornoTituloEmSer}, {"21", toRetornoLiquidado},
+                   {"22", toRetornoLiquidado}, {"25", toRetornoProtestado}, {"26", toRetornoEncaminhadoACartorio},
+                   {"27", toRetornoProtestoSustado}, {"28", toRetornoProtestoOuSustacaoEstornado},
+                   {"29", toRetornoProtestoOuSustacaoEstornado}, {"31", toRetornoDebitoTarifas},
+                   {"32", toRetornoDebitoTarifas}, {"33", toRetornoBaixaOuLiquidacaoEstornada},
+                   {"99", toRetornoRegistroRecusado}, {"13", toRetornoOutrasOcorrencias},
+                   {"00", toRetornoOutrasOcorrencias}};
+    // The first detail is refused with its reasons; the others have none.
+    QStringList linhas{CabecalhoRetorno400("104", "311226", "", "00042"), DetalheCaixa400Ret("21", "2")};
+    for (const auto &k : codigos) linhas << DetalheCaixa400Ret(k.codigo, "1", k.codigo == QLatin1String("99") ? "008" : "000");
     linhas << Trailer400Ret(int(linhas.size()) + 1);
     TgbCobranca c;
     c.NomeArquivo = Caminho("caixa400.ret");
@@ -891,15 +917,18 @@ TEST_F(ArquivosCobranca, RetornoCaixaCnab400) {
     ASSERT_EQ(c.Titulos().Count(), qint64(std::size(codigos)));
     for (qint64 i = 0; i < c.Titulos().Count(); ++i) {
         SCOPED_TRACE(codigos[i].codigo);
-        EXPECT_EQ(c.Titulos().GetItem(i)->TipoOcorrencia, codigos[i].ocorrencia);
-        EXPECT_EQ(c.Titulos().GetItem(i)->MotivoRejeicaoComando, codigos[i].codigo);
+        const TgbTitulo &t = *c.Titulos().GetItem(i);
+        EXPECT_EQ(t.TipoOcorrencia, codigos[i].ocorrencia);
+        EXPECT_EQ(t.OcorrenciaOriginal, codigos[i].codigo);
+        EXPECT_EQ(t.MotivoRejeicaoComando, codigos[i].ocorrencia == toRetornoRegistroRecusado ? "008" : "000");
     }
     const TgbTitulo &a = *c.Titulos().GetItem(0);
     EXPECT_EQ(a.Cedente.Nome, kNome);
     EXPECT_EQ(a.Cedente.TipoInscricao, tiPessoaJuridica);
-    EXPECT_EQ(a.Cedente.ContaBancaria.NumeroConta, "00000012345");
-    EXPECT_EQ(a.Cedente.ContaBancaria.DigitoConta, "6");
-    EXPECT_EQ(a.NossoNumero, "0000001234");
+    EXPECT_EQ(a.Cedente.ContaBancaria.CodigoAgencia, "0057");
+    EXPECT_EQ(a.Cedente.CodigoCedente, "123456");
+    EXPECT_EQ(a.SeuNumero.trimmed(), "1000");
+    EXPECT_EQ(a.NossoNumero, "14000000000009237");
     EXPECT_EQ(a.Carteira, "01");
     EXPECT_EQ(a.ValorDocumento, data::Currency::Parse("1234.57"));
     EXPECT_EQ(a.ValorDespesaCobranca, data::Currency::Parse("2.50"));
@@ -910,6 +939,54 @@ TEST_F(ArquivosCobranca, RetornoCaixaCnab400) {
     EXPECT_EQ(a.ValorOutrosCreditos, data::Currency::Parse("1"));
     EXPECT_EQ(a.DataCredito, QDate(2027, 1, 6));
     EXPECT_EQ(a.Sacado.Nome.trimmed(), "JOSE DA SILVA");
+}
+
+// The number a Caixa slip prints (without its digit) goes out in either
+// remittance and comes back from either return as it was stored, so a
+// return finds its title: the bank echoes the remittance's number field.
+TEST_F(ArquivosCobranca, NumeroDoBoletoCaixaIdaEVolta) {
+    const struct {
+        const char *caso, *armazenado, *impresso;
+    } casos[] = {
+        {"modalidade 14 e quinze dígitos", "14000000000009237", "14000000000009237"},
+        {"número curto", "9237", "00000000000009237"},
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        TgbCobranca c;
+        PreencheLoteCaixa(c);
+        TgbTitulo &t = *c.Titulos().GetItem(0);
+        t.NossoNumero = caso.armazenado;
+        // what the slip prints: the number and its digit
+        QString ag, nn, cart, esp, uso;
+        t.FormatarBoleto(ag, nn, cart, esp, uso);
+        ASSERT_EQ(nn, QString(caso.impresso) + "-" + t.CalcularDigitoNossoNumero());
+
+        c.LayoutArquivo = laCNAB240;
+        c.NomeArquivo = Caminho("ida.rem");
+        ASSERT_TRUE(c.GerarRemessa());
+        const QString p = QString::fromLatin1(LeArquivo(c.NomeArquivo).split('\n').at(2));
+        ASSERT_EQ(p.mid(13, 1), "P");
+        TgbCobranca r;
+        r.NomeArquivo = Caminho("volta240.ret");
+        GravaArquivo(r.NomeArquivo, {Cabecalho240Ret(), Lote240Ret(),
+                                     SegmentoT("06", p.mid(40, 17), "000000000123457", "1"),
+                                     SegmentoU("06012027"), Linha240(' ', "104", '5'), Linha240(' ', "104", '9')});
+        ASSERT_TRUE(r.LerRetorno());
+        ASSERT_EQ(r.Titulos().Count(), 1);
+        EXPECT_EQ(r.Titulos().GetItem(0)->NossoNumero, caso.impresso);
+
+        c.LayoutArquivo = laCNAB400;
+        ASSERT_TRUE(c.GerarRemessa());
+        const QString d = QString::fromLatin1(LeArquivo(c.NomeArquivo).split('\n').at(1));
+        r.NomeArquivo = Caminho("volta400.ret");
+        GravaArquivo(r.NomeArquivo, {CabecalhoRetorno400("104", "311226", "", "00042"),
+                                     DetalheCaixa400Ret("21", "1", "000", d.mid(56, 17)), Trailer400Ret(3)});
+        ASSERT_TRUE(r.LerRetorno());
+        ASSERT_EQ(r.Titulos().Count(), 1);
+        EXPECT_EQ(r.Titulos().GetItem(0)->NossoNumero, caso.impresso);
+        EXPECT_EQ(r.Titulos().GetItem(0)->SeuNumero.trimmed(), d.mid(31, 25).trimmed());
+    }
 }
 
 // ---------------------------------------------------------------- report
