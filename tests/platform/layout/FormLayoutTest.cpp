@@ -69,6 +69,8 @@
 #include "payments/U_Pagamento_Titulo_Novo.h"
 #include "payments/U_Pagamento_Titulo_Novo_Estornar.h"
 #include "payments/U_Pagamento_Titulo_Novo_Pagos.h"
+#include "payments/PagamentoTeste.h"
+#include "payments/RotinasPagamento.h"
 #include "payments/U_TipoCodBar.h"
 #include "platform/report/Preview.h"
 #include "platform/serial/ComPort.h"
@@ -82,6 +84,7 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -401,6 +404,45 @@ const std::vector<Fabrica> &fabricas() {
              pais.push_back(tela);   // its paid tab built as it is made
              return CreateForm<TF_Pagamento_Titulo_Novo_Estornar>(tela, PagosDaTela(tela));
          }},
+        // the justification of a cancelled cheque, as the paid tab asks it when
+        // a title's cheque payment is cancelled: over a title paid by cheque
+        // seeded in the library's transaction, which the declined
+        // justification rolls back with the cancellation
+        {"TF_Pagamento_Titulo_Novo_Cancelar_Cheque", nullptr, [](std::vector<TCustomForm *> &pais) {
+             data::TDatabase *banco = pagamentos::Banco();
+             banco->StartTransaction();
+             auto desfaz = qScopeGuard([banco] {
+                 if (banco->InTransaction()) banco->Rollback();
+             });
+             const QString semente = QString::fromUtf8(teste::kMundo) + QStringLiteral(R"SQL(
+INSERT INTO vorna_rh.funcionario (codigo_funcionario, nome, username, cancelar_liquidacao) VALUES (1, 'Operador', 'OPERADOR', 1);
+INSERT INTO vorna_fin.movimento_bancario (sequencial_movimento_bancario, sequencial_conta_corrente, data, codigo_historico,
+       codigo_especie_movimento, tipo, valor, origem, documento, nominal, situacao) VALUES
+  (9101, 1, DATE '2026-12-21', 10, 'CHE', 'D', 800.00, 'P', '000555', 'Transportes Pantanal S.A.', 'L');
+INSERT INTO vorna_fin.pagamento_titulo (sequencial_pagamento_titulo, sequencial_titulo_pagar, sequencial_movimento_bancario,
+       codigo_tipo_baixa, data, valor_bruto, valor_liquido, valor_baixa_titulo) VALUES
+  (1003, 7003, 9101, 1, DATE '2026-12-21', 800.00, 800.00, 800.00);
+)SQL");
+             PGresult *r = PQexec(banco->Handle(), semente.toUtf8().constData());
+             const QString erro = PQresultStatus(r) == PGRES_COMMAND_OK ? QString() : QString::fromUtf8(PQerrorMessage(banco->Handle()));
+             PQclear(r);
+             if (!erro.isEmpty()) throw data::Exception(erro);
+             auto *tela = CreateForm<TF_Pagamento_Titulo_Novo>(nullptr);
+             pais.push_back(tela);
+             tela->permite_cancelar = 1;
+             TPagamentoPagos *pagos = PagosDaTela(tela);
+             pagos->dDataInicial->SetDate(QDate(2026, 12, 1));
+             pagos->dDataFinal->SetDate(QDate(2026, 12, 31));
+             pagos->b_ExecutaTitClick(pagos->b_ExecutaTit);
+             if (!pagos->Q_Cheque.Locate("SEQUENCIAL_MOVIMENTO_BANCARIO", 9101)) throw data::Exception("sem o cheque 000555");
+             pagos->Q_ChequeAfterScroll(&pagos->Q_Cheque);
+             // "C&ancelar" the title's payment; the justification is declined
+             try {
+                 pagos->SpeedButton4Click(pagos->SpeedButton4);
+             } catch (const data::Exception &e) {
+                 if (!QString::fromUtf8(e.what()).startsWith(QStringLiteral("Cancelamento do cheque sem justificativa."))) throw;
+             }
+         }},
         // the cheque receipts' report of no movement, and the preview of an empty report
         {"TF_Relatorio_Recibo", [](data::TDataSource *, std::vector<TCustomForm *> &) -> TCustomForm * {
              return CreateForm<TF_Relatorio_Recibo>(nullptr, QList<qint64>{}, qint64(0));
@@ -422,14 +464,6 @@ const std::vector<Fabrica> &fabricas() {
     };
     return l;
 }
-
-// Form classes this test does not make yet, with the reason. Every other form
-// class is made and looked at: a new one without a way to make it here fails.
-const char *const kNaoFeitas[] = {
-    // Declared inside its caller's unit and opened there only over a paid
-    // cheque being cancelled: the cancellation's reason.
-    "TF_Pagamento_Titulo_Novo_Cancelar_Cheque",
-};
 
 // Screens shown only by the screen that prepares what they show.
 bool soPeloChamador(const TCustomForm *f) {
@@ -624,11 +658,8 @@ TEST_F(FormLayout, EveryFormShowsItsCaptionsWholeAndItsControlsApart) {
                                  "TF_Enviar_Pagamento_Banco", "TF_Unidade_Medida", "TF_Erro"})
         EXPECT_TRUE(listados.contains(esperado)) << esperado;
     EXPECT_TRUE(achados.isEmpty()) << achados.join("\n").toStdString();
-    QStringList semModo;
-    for (const QString &k : p.semFabrica)
-        if (std::none_of(std::begin(kNaoFeitas), std::end(kNaoFeitas), [&](const char *n) { return k == QLatin1String(n); }))
-            semModo << k;
-    EXPECT_TRUE(semModo.isEmpty()) << "sem modo de criar: " << semModo.join(", ").toStdString();
+    // Every form class is made and looked at: a new one without a way to make it here fails.
+    EXPECT_TRUE(p.semFabrica.isEmpty()) << "sem modo de criar: " << p.semFabrica.join(", ").toStdString();
     RecordProperty("sem_fabrica", p.semFabrica.join(", ").toStdString());
     RecordProperty("nao_abriu", p.naoAbriu.join("; ").toStdString());
 }
@@ -740,6 +771,42 @@ void confereValores(TWinControl *pai, const QString &form, QStringList &achados)
 void confereValoresNasPaginas(TCustomForm *f, QStringList &achados) {
     confereValores(f, f->className(), achados);
     cadaPagina(f, [&] { confereValores(f, f->className(), achados); });
+}
+
+// The check itself, over a one-row amount (1234,56) shown by a bound label and
+// edit: an amount in its format passes; one without a format or with one that
+// drops the thousands or a decimal, or the column's raw text, is named on both
+// controls.
+TEST_F(FormLayout, TheAmountsCheckNamesAnAmountShownWithoutItsFormat) {
+    data::TQuery q;
+    q.SQL() << "SELECT CAST(1234.56 AS NUMERIC(15, 2)) AS valor FROM dual";
+    q.Open();
+    data::TDataSource fonte;
+    fonte.SetDataSet(&q);
+    const struct {
+        const char *formato, *cru;   // the field's display format; a text both controls show instead
+        bool certo;
+    } casos[] = {{"##,###,##0.00", nullptr, true}, {"", nullptr, false},     {"0.00", nullptr, false},
+                 {"#,##0.0", nullptr, false},       {"##,###,##0.00", "1234.56", false}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.formato) + " " + (c.cru ? c.cru : ""));
+        q.FieldByName("VALOR").DisplayFormat = c.formato;
+        auto *f = CreateForm<TForm>(nullptr);
+        auto libera = qScopeGuard([f] { f->Free(); });
+        auto *t = Make<TDBText>(f, "Rotulo", f);
+        auto *e = Make<TDBEdit>(f, "Edicao", f);
+        t->SetDataSource(&fonte);
+        t->SetDataField("VALOR");
+        e->SetDataSource(&fonte);
+        e->SetDataField("VALOR");
+        if (c.cru) {
+            t->SetCaption(c.cru);
+            e->LineEdit()->setText(c.cru);
+        }
+        QStringList achados;
+        confereValores(f, "Teste", achados);
+        EXPECT_EQ(achados.size(), c.certo ? 0 : 2) << t->Caption().toStdString() << " / " << e->Text().toStdString();
+    }
 }
 
 // The incoming invoice editor and its item editor over a demo invoice
