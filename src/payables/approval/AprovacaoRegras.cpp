@@ -62,7 +62,35 @@ void AbreLista(data::TQuery &q, Situacao s, double empresa, double fornecedor, c
             q.ParamByName(n).DataType = data::TFieldType::ftDate;
         }
     }
-    q.Open();
+    // The list is one statement of a dozen blocks and about a thousand
+    // expressions over every item of the situation. The server compiles such
+    // a statement when its estimated cost is high (JIT), and over a large
+    // list the compiling alone takes longer than the reading: the list is
+    // read with JIT off, for its own transaction only; inside the caller's
+    // transaction the setting goes back as it was.
+    data::TDatabase *db = q.Database();
+    if (!db || !db->Connected()) {
+        q.Open();
+        return;
+    }
+    const bool propria = !db->InTransaction();
+    QVariant antes;
+    if (propria) {
+        db->StartTransaction();
+        db->Execute(QStringLiteral("SET LOCAL jit = off"));
+    } else {
+        antes = db->ExecuteScalar(QStringLiteral("SELECT current_setting('jit')"));
+        db->Execute(QStringLiteral("SELECT set_config('jit', 'off', true)"));
+    }
+    try {
+        q.Open();
+    } catch (...) {
+        if (propria) db->Rollback();
+        else db->TryExecute(QStringLiteral("SELECT set_config('jit', $1, true)"), {antes});
+        throw;
+    }
+    if (propria) db->Commit();
+    else db->Execute(QStringLiteral("SELECT set_config('jit', $1, true)"), {antes});
 }
 
 Perfil LePerfil() {
