@@ -88,7 +88,8 @@ std::pair<QByteArray, std::vector<std::string>> TextoDaMesa(aprovacao::Situacao 
 void BM_ListaLibpq(benchmark::State &state) {
     const auto [texto, textos] = TextoDaMesa(aprovacao::Situacao::Pendentes);
     std::vector<const char *> valores;
-    for (const std::string &v : textos) valores.push_back(v.c_str());
+    for (const std::string &v : textos)
+        valores.push_back(v.c_str());
     for (auto _ : state) {
         // as the desk reads it: in a transaction of its own, with JIT off
         exec(g_sessao, "BEGIN");

@@ -10,14 +10,14 @@ const QString kUsuario = QStringLiteral("UPPER(SESSION_USER::TEXT)");
 // One item kind as the blocks read it.
 struct Tipo {
     QString codigo, descricao, chave, colunaAprovacao, criador, redirecionado, situacao, empresa;
-    QString de;         // FROM and joins
-    QString condicoes;  // kind's own conditions (after WHERE)
-    QString fornecedor; // supplier column of the region; empty: none
-    QString colunas;    // the columns from ESPECIE to DATA_VENCIMENTO... (see Bloco)
-    QString tabela;     // the kind's table and its key column, and what else
+    QString de;          // FROM and joins
+    QString condicoes;   // kind's own conditions (after WHERE)
+    QString fornecedor;  // supplier column of the region; empty: none
+    QString colunas;     // the columns from ESPECIE to DATA_VENCIMENTO... (see Bloco)
+    QString tabela;      // the kind's table and its key column, and what else
     QString colunaChave; // narrows its rows of a situation (after the situation)
     QString naSituacao;
-    QString agregados;  // joins of what is summed per item (after the kind's joins)
+    QString agregados; // joins of what is summed per item (after the kind's joins)
 };
 
 // The keys of the kind's items in the situation: what the sums of a block are
@@ -52,15 +52,16 @@ QString Aprovacoes(const Tipo &t, Situacao s) {
 // second or, with more than two, last approval): a condition on the item's
 // key the planner can join, where one on the columns above would be guessed.
 QString JaAprovado(const Tipo &t, Situacao s) {
-    return QStringLiteral("  AND NOT EXISTS (SELECT 1 FROM (SELECT A.%1 FROM VORNA_FIN.TITULO_PAGAR_APROVACAO A\n"
-                          "                    WHERE A.TIPO = 'A' AND A.%1 IN %3 GROUP BY A.%1\n"
-                          "                   HAVING %4 IN ((ARRAY_AGG(A.USUARIO ORDER BY "
-                          "A.ID_TITULO_PAGAR_APROVACAO))[1],\n"
-                          "                          (ARRAY_AGG(A.USUARIO ORDER BY "
-                          "A.ID_TITULO_PAGAR_APROVACAO))[2],\n"
-                          "                          CASE WHEN COUNT(*) > 2 THEN (ARRAY_AGG(A.USUARIO ORDER BY "
-                          "A.ID_TITULO_PAGAR_APROVACAO DESC))[1] END)) JA\n"
-                          "                  WHERE JA.%1 = %2)\n")
+    return QStringLiteral(
+               "  AND NOT EXISTS (SELECT 1 FROM (SELECT A.%1 FROM VORNA_FIN.TITULO_PAGAR_APROVACAO A\n"
+               "                    WHERE A.TIPO = 'A' AND A.%1 IN %3 GROUP BY A.%1\n"
+               "                   HAVING %4 IN ((ARRAY_AGG(A.USUARIO ORDER BY "
+               "A.ID_TITULO_PAGAR_APROVACAO))[1],\n"
+               "                          (ARRAY_AGG(A.USUARIO ORDER BY "
+               "A.ID_TITULO_PAGAR_APROVACAO))[2],\n"
+               "                          CASE WHEN COUNT(*) > 2 THEN (ARRAY_AGG(A.USUARIO ORDER BY "
+               "A.ID_TITULO_PAGAR_APROVACAO DESC))[1] END)) JA\n"
+               "                  WHERE JA.%1 = %2)\n")
         .arg(t.colunaAprovacao, t.chave, DaSituacao(t, s), kUsuario);
 }
 
@@ -111,7 +112,8 @@ Tipo Titulos(Situacao s) {
         "DATA_VENCIMENTO,\n"
         // the amounts and the commitments' names read in the statement: a
         // routine called per row costs more than the rest of the list
-        "    T.VALOR, PKG_TITULO_PAGAR.VALOR_ATUALIZADO_TITULO(T, CAST(LOCALTIMESTAMP AS DATE), COALESCE(PG.VALOR, "
+        "    T.VALOR, PKG_TITULO_PAGAR.VALOR_ATUALIZADO_TITULO(T, CAST(LOCALTIMESTAMP AS DATE), "
+        "COALESCE(PG.VALOR, "
         "0)) AS VALOR_ATUALIZADO,\n"
         "    AP.USUARIO_VISTO, AP.USUARIO_APROVACAO,\n"
         "    CASE WHEN T.SEQUENCIAL_NOTA_ENTRADA IS NULL THEN 0 ELSE (SELECT COUNT(*) FROM "
@@ -139,26 +141,30 @@ Tipo Titulos(Situacao s) {
     // the cancellation history's rows.
     const QString situacao = DaSituacao(t, s);
     t.agregados =
-        "  JOIN (SELECT C.SEQUENCIAL_TITULO_PAGAR, MIN(BTRIM(EC.DESCRICAO)) AS MENOR, MAX(BTRIM(EC.DESCRICAO)) AS "
+        "  JOIN (SELECT C.SEQUENCIAL_TITULO_PAGAR, MIN(BTRIM(EC.DESCRICAO)) AS MENOR, "
+        "MAX(BTRIM(EC.DESCRICAO)) AS "
         "MAIOR\n"
         "    FROM VORNA_FIN.CUSTO_TITULO_PAGAR C LEFT JOIN VORNA_GER.EMPENHO EC ON EC.CODIGO_EMPENHO = "
         "C.CODIGO_EMPENHO\n"
         "   WHERE C.SEQUENCIAL_TITULO_PAGAR IN " +
         situacao +
         "\n"
-        "   GROUP BY C.SEQUENCIAL_TITULO_PAGAR) CU ON CU.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR\n"
+        "   GROUP BY C.SEQUENCIAL_TITULO_PAGAR) CU ON CU.SEQUENCIAL_TITULO_PAGAR = "
+        "T.SEQUENCIAL_TITULO_PAGAR\n"
         "  LEFT JOIN (SELECT B.SEQUENCIAL_TITULO_PAGAR, SUM(B.VALOR_BRUTO) AS VALOR FROM "
         "PKG_TITULO_PAGAR.BAIXA_TITULO B\n"
         "   WHERE NOT B.ESTORNO AND B.SEQUENCIAL_TITULO_PAGAR IN " +
         situacao +
         "\n"
-        "   GROUP BY B.SEQUENCIAL_TITULO_PAGAR) PG ON PG.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR\n"
+        "   GROUP BY B.SEQUENCIAL_TITULO_PAGAR) PG ON PG.SEQUENCIAL_TITULO_PAGAR = "
+        "T.SEQUENCIAL_TITULO_PAGAR\n"
         "  LEFT JOIN (SELECT OA.SEQUENCIAL_TITULO_PAGAR, COUNT(*) AS OCORRENCIAS FROM "
         "VORNA_FIN.OCORRENCIA_APROVACAO_PAGAMENTO OA\n"
         "   WHERE OA.SEQUENCIAL_TITULO_PAGAR IN " +
         situacao +
         "\n"
-        "   GROUP BY OA.SEQUENCIAL_TITULO_PAGAR) OC ON OC.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR\n";
+        "   GROUP BY OA.SEQUENCIAL_TITULO_PAGAR) OC ON OC.SEQUENCIAL_TITULO_PAGAR = "
+        "T.SEQUENCIAL_TITULO_PAGAR\n";
     // the open settlement's title itself and, apart, the origins of a
     // conversion into the title: two conditions the planner can join
     t.condicoes =
