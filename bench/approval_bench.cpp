@@ -1,6 +1,7 @@
 // The approval desk on 100,000 pending titles: opening it (first rows, footer
 // sums, enabling) against the same statement and parameters run bare through
-// libpq and read to the end; and a walk endorsing 10,000 titles.
+// libpq and read to the end, as the desk runs it (its own transaction, JIT
+// off); and a walk endorsing 10,000 titles.
 #include "BenchSupport.h"
 #include "SessaoBench.h"
 #include "frame/U_Datamodule_Library.h"
@@ -87,10 +88,15 @@ std::pair<QByteArray, std::vector<std::string>> TextoDaMesa(aprovacao::Situacao 
 void BM_ListaLibpq(benchmark::State &state) {
     const auto [texto, textos] = TextoDaMesa(aprovacao::Situacao::Pendentes);
     std::vector<const char *> valores;
-    for (const std::string &v : textos) valores.push_back(v.c_str());
+    for (const std::string &v : textos)
+        valores.push_back(v.c_str());
     for (auto _ : state) {
+        // as the desk reads it: in a transaction of its own, with JIT off
+        exec(g_sessao, "BEGIN");
+        exec(g_sessao, "SET LOCAL jit = off");
         PGresult *r = PQexecParams(g_sessao, texto.constData(), int(valores.size()), nullptr, valores.data(),
                                    nullptr, nullptr, 0);
+        exec(g_sessao, "COMMIT");
         if (PQresultStatus(r) != PGRES_TUPLES_OK) {
             state.SkipWithError(PQresultErrorMessage(r));
             PQclear(r);
@@ -188,7 +194,10 @@ int main(int argc, char **argv) {
         {aprovacao::Situacao::NaoAprovados, "approval desk, rejected:"}};
     for (const auto &[situacao, oQue] : listas) {
         const auto [texto, valores] = TextoDaMesa(situacao);
+        exec(g_sessao, "BEGIN");
+        exec(g_sessao, "SET LOCAL jit = off");
         bench::ServerTime(g_sessao, oQue, texto.toStdString(), valores);
+        exec(g_sessao, "COMMIT");
     }
 
     benchmark::Shutdown();

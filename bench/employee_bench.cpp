@@ -11,6 +11,7 @@
 #include "entities/kinds/employee/U_Entidade2_Funcionario.h"
 #include "BenchSupport.h"
 #include "SessaoBench.h"
+#include "Viagens.h"
 #include "frame/U_Datamodule_Library.h"
 #include "platform/ui/ScriptedDialogs.h"
 #include "support/TestDb.h"
@@ -20,6 +21,8 @@
 #include <benchmark/benchmark.h>
 #include <libpq-fe.h>
 
+#include <cstdio>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -50,12 +53,13 @@ void semeia() {
         "FROM generate_series(1, 100000) g");
     // 20 roots, 50 branches under each, 19 leaves under each branch (the
     // rest), every one active
-    bench::Exec(g_dono,
-                "INSERT INTO vorna_ger.objeto_custo (codigo_objeto_custo, descricao, ativo, classificacao) "
-                "SELECT 500000 + g, 'OBJETO ' || g, 1, CASE WHEN g <= 20 THEN g::text WHEN g <= 1020 THEN "
-                "((g - 21) / 50 + 1)::text || '.' || ((g - 21) % 50 + 1)::text ELSE ((g - 1021) / 950 + 1)::text "
-                "|| '.' || ((g - 1021) / 19 % 50 + 1)::text || '.' || ((g - 1021) % 19 + 1)::text END "
-                "FROM generate_series(1, 20000) g");
+    bench::Exec(
+        g_dono,
+        "INSERT INTO vorna_ger.objeto_custo (codigo_objeto_custo, descricao, ativo, classificacao) "
+        "SELECT 500000 + g, 'OBJETO ' || g, 1, CASE WHEN g <= 20 THEN g::text WHEN g <= 1020 THEN "
+        "((g - 21) / 50 + 1)::text || '.' || ((g - 21) % 50 + 1)::text ELSE ((g - 1021) / 950 + 1)::text "
+        "|| '.' || ((g - 1021) / 19 % 50 + 1)::text || '.' || ((g - 1021) % 19 + 1)::text END "
+        "FROM generate_series(1, 20000) g");
     bench::Exec(g_dono, "ANALYZE");
 }
 
@@ -140,7 +144,8 @@ std::string g_sqlObjetos;
 const char *kSelecionaTodos =
     "INSERT INTO VORNA_GER.OBJETO_CUSTO_FUNCIONARIO (SEQUENCIAL_OBJETO_FUNCIONARIO, CODIGO_OBJETO_CUSTO, "
     "CODIGO_FUNCIONARIO) SELECT nextval('vorna_ger.sq_objeto_funcionario'), O.CODIGO_OBJETO_CUSTO, $1 FROM "
-    "VORNA_GER.OBJETO_CUSTO O WHERE O.ATIVO = 1 AND NOT EXISTS (SELECT 1 FROM VORNA_GER.OBJETO_CUSTO_FUNCIONARIO L "
+    "VORNA_GER.OBJETO_CUSTO O WHERE O.ATIVO = 1 AND NOT EXISTS (SELECT 1 FROM "
+    "VORNA_GER.OBJETO_CUSTO_FUNCIONARIO L "
     "WHERE L.CODIGO_OBJETO_CUSTO = O.CODIGO_OBJETO_CUSTO AND L.CODIGO_FUNCIONARIO = $1)";
 
 void ApagaLigacoes(benchmark::State &state) {
@@ -199,8 +204,9 @@ int main(int argc, char **argv) {
     g_entidade->PreparaDetalhe(100000 + kEntidade, false);
     {
         auto *f = ui::CreateForm<TF_Entidade2_Funcionario>(nullptr);
-        g_sqlObjetos = f->qryFuncObjCusto->SQLText().replace(QStringLiteral(":CODIGO_FUNCIONARIO"),
-                                                                QStringLiteral("$1")).toStdString();
+        g_sqlObjetos = f->qryFuncObjCusto->SQLText()
+                           .replace(QStringLiteral(":CODIGO_FUNCIONARIO"), QStringLiteral("$1"))
+                           .toStdString();
         f->Free();
     }
 
@@ -216,6 +222,22 @@ int main(int argc, char **argv) {
     razao.Ratio("employee save with its checks vs the same statements through libpq (aim 2x):", "BM_Grava",
                 "BM_GravaLibpq");
 
+    {
+        // the round trips of one opening, by statement
+        ui::ScriptedDialogs dialogos;
+        long viagens = 0;
+        std::map<std::string, long> porComando;
+        {
+            bench::ContadorViagens contador(g_sessao, &viagens, &porComando);
+            F_Entidade2_Funcionario = ui::CreateForm<TF_Entidade2_Funcionario>(nullptr);
+            F_Entidade2_Funcionario->FormShow(F_Entidade2_Funcionario);
+            F_Entidade2_Funcionario->qryFuncionario->Cancel();
+            F_Entidade2_Funcionario->Free();
+        }
+        std::printf("employee screen opening: %ld round trips\n", viagens);
+        for (const auto &[comando, n] : porComando)
+            std::printf("  %3ld  %s\n", n, comando.c_str());
+    }
     g_entidade->Free();
     benchmark::Shutdown();
     return 0;

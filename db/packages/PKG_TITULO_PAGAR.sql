@@ -124,11 +124,17 @@ RETURNS numeric LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
 $$;
 
 -- With a rebate only one of the discounts applies: the one until its date
--- when there is one, else the daily one.
+-- when there is one, else the daily one. A title without rebate, fine, late
+-- charge, interest and discounts (most of them) is its amount and fee less
+-- what was written off, without working the charges out on the date: a list
+-- of many titles computes it for every row.
 CREATE OR REPLACE FUNCTION pkg_titulo_pagar.valor_atualizado_titulo(
   t vorna_fin.titulo_pagar, p_data date, p_baixado numeric)
 RETURNS numeric LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
   SELECT CASE WHEN t.data_baixa IS NOT NULL THEN 0
+    WHEN coalesce(t.abatimento, 0) <= 0 AND coalesce(t.multa, 0) <= 0 AND coalesce(t.mora_diaria, 0) <= 0
+     AND coalesce(t.valor_juros, 0) <= 0 AND coalesce(t.desconto, 0) <= 0 AND coalesce(t.desconto_diario, 0) <= 0
+    THEN round(coalesce(t.valor, 0) + coalesce(t.taxa_boleto, 0) - p_baixado, 2)
     ELSE round(CASE WHEN coalesce(t.abatimento, 0) <= 0
                     THEN pkg_titulo_pagar.valor_bruto_titulo(t, p_data) - pkg_titulo_pagar.desconto_titulo(t, p_data)
                          - pkg_titulo_pagar.desconto_diario_titulo(t, p_data)

@@ -10,16 +10,28 @@ const QString kUsuario = QStringLiteral("UPPER(SESSION_USER::TEXT)");
 // One item kind as the blocks read it.
 struct Tipo {
     QString codigo, descricao, chave, colunaAprovacao, criador, redirecionado, situacao, empresa;
-    QString de;         // FROM and joins
-    QString condicoes;  // kind's own conditions (after WHERE)
-    QString fornecedor; // supplier column of the region; empty: none
-    QString colunas;    // the columns from ESPECIE to DATA_VENCIMENTO... (see Bloco)
+    QString de;          // FROM and joins
+    QString condicoes;   // kind's own conditions (after WHERE)
+    QString fornecedor;  // supplier column of the region; empty: none
+    QString colunas;     // the columns from ESPECIE to DATA_VENCIMENTO... (see Bloco)
+    QString tabela;      // the kind's table and its key column, and what else
+    QString colunaChave; // narrows its rows of a situation (after the situation)
+    QString naSituacao;
+    QString agregados; // joins of what is summed per item (after the kind's joins)
 };
 
-QString Aprovacoes(const QString &coluna, const QString &chave) {
+// The keys of the kind's items in the situation: what the sums of a block are
+// taken over, once per statement instead of once per row.
+QString DaSituacao(const Tipo &t, Situacao s) {
+    return QStringLiteral("(SELECT S.%1 FROM %2 S WHERE S.SITUACAO_APROVACAO = '%3'%4)")
+        .arg(t.colunaChave, t.tabela, CodigoSituacao(s), t.naSituacao);
+}
+
+QString Aprovacoes(const Tipo &t, Situacao s) {
     // Users of the item's records, picked by id: the latest endorsement and
-    // approval, the first, second and (with more than two) last approval.
-    return QStringLiteral("  LEFT JOIN LATERAL (SELECT\n"
+    // approval, the first, second and (with more than two) last approval;
+    // grouped once over the records of the situation's items.
+    return QStringLiteral("  LEFT JOIN (SELECT A.%1 AS CHAVE_APROVACAO,\n"
                           "      (ARRAY_AGG(A.USUARIO ORDER BY A.ID_TITULO_PAGAR_APROVACAO DESC) FILTER "
                           "(WHERE A.TIPO = 'V'))[1] AS USUARIO_VISTO,\n"
                           "      (ARRAY_AGG(A.USUARIO ORDER BY A.ID_TITULO_PAGAR_APROVACAO DESC) FILTER "
@@ -31,8 +43,26 @@ QString Aprovacoes(const QString &coluna, const QString &chave) {
                           "      CASE WHEN COUNT(*) FILTER (WHERE A.TIPO = 'A') > 2 THEN\n"
                           "        (ARRAY_AGG(A.USUARIO ORDER BY A.ID_TITULO_PAGAR_APROVACAO DESC) FILTER "
                           "(WHERE A.TIPO = 'A'))[1] END AS APROVACAO3\n"
-                          "    FROM VORNA_FIN.TITULO_PAGAR_APROVACAO A WHERE A.%1 = %2) AP ON TRUE\n")
-        .arg(coluna, chave);
+                          "    FROM VORNA_FIN.TITULO_PAGAR_APROVACAO A WHERE A.%1 IN %3\n"
+                          "    GROUP BY A.%1) AP ON AP.CHAVE_APROVACAO = %2\n")
+        .arg(t.colunaAprovacao, t.chave, DaSituacao(t, s));
+}
+
+// Leaves out an item the current user already approved (he is its first,
+// second or, with more than two, last approval): a condition on the item's
+// key the planner can join, where one on the columns above would be guessed.
+QString JaAprovado(const Tipo &t, Situacao s) {
+    return QStringLiteral(
+               "  AND NOT EXISTS (SELECT 1 FROM (SELECT A.%1 FROM VORNA_FIN.TITULO_PAGAR_APROVACAO A\n"
+               "                    WHERE A.TIPO = 'A' AND A.%1 IN %3 GROUP BY A.%1\n"
+               "                   HAVING %4 IN ((ARRAY_AGG(A.USUARIO ORDER BY "
+               "A.ID_TITULO_PAGAR_APROVACAO))[1],\n"
+               "                          (ARRAY_AGG(A.USUARIO ORDER BY "
+               "A.ID_TITULO_PAGAR_APROVACAO))[2],\n"
+               "                          CASE WHEN COUNT(*) > 2 THEN (ARRAY_AGG(A.USUARIO ORDER BY "
+               "A.ID_TITULO_PAGAR_APROVACAO DESC))[1] END)) JA\n"
+               "                  WHERE JA.%1 = %2)\n")
+        .arg(t.colunaAprovacao, t.chave, DaSituacao(t, s), kUsuario);
 }
 
 enum class Origem { Usuario, Subordinados, Redirecionados };
@@ -82,39 +112,74 @@ Tipo Titulos(Situacao s) {
         "DATA_VENCIMENTO,\n"
         // the amounts and the commitments' names read in the statement: a
         // routine called per row costs more than the rest of the list
-        "    T.VALOR, PKG_TITULO_PAGAR.VALOR_ATUALIZADO_TITULO(T, CAST(LOCALTIMESTAMP AS DATE),\n"
-        "      (SELECT COALESCE(SUM(B.VALOR_BRUTO), 0) FROM PKG_TITULO_PAGAR.BAIXA_TITULO B\n"
-        "        WHERE B.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR AND NOT B.ESTORNO)) AS "
-        "VALOR_ATUALIZADO,\n"
+        "    T.VALOR, PKG_TITULO_PAGAR.VALOR_ATUALIZADO_TITULO(T, CAST(LOCALTIMESTAMP AS DATE), "
+        "COALESCE(PG.VALOR, "
+        "0)) AS VALOR_ATUALIZADO,\n"
         "    AP.USUARIO_VISTO, AP.USUARIO_APROVACAO,\n"
-        "    (SELECT COUNT(*) FROM VORNA_MAT.ORDEM_COMPRA_ENTREGUE OCE\n"
-        "      WHERE OCE.SEQUENCIAL_NOTA_ENTRADA = T.SEQUENCIAL_NOTA_ENTRADA) AS ORDEM_ENTREGUE,\n"
+        "    CASE WHEN T.SEQUENCIAL_NOTA_ENTRADA IS NULL THEN 0 ELSE (SELECT COUNT(*) FROM "
+        "VORNA_MAT.ORDEM_COMPRA_ENTREGUE OCE\n"
+        "      WHERE OCE.SEQUENCIAL_NOTA_ENTRADA = T.SEQUENCIAL_NOTA_ENTRADA) END AS ORDEM_ENTREGUE,\n"
         "    T.USUARIO_CRIACAO AS CRIACAO, P.APROVACAO_MODO, P.APROVACAO_PAGAMENTO, T.SITUACAO_APROVACAO,\n"
         "    CAST(0 AS NUMERIC) AS SEQUENCIAL_CONTA_CORRENTE,\n"
         "    CONCAT(T.OBSERVACAO, '" +
         empenho +
-        "', (SELECT STRING_AGG(DISTINCT BTRIM(EC.DESCRICAO), ', ') FROM VORNA_FIN.CUSTO_TITULO_PAGAR CU\n"
-        "            JOIN VORNA_GER.EMPENHO EC ON EC.CODIGO_EMPENHO = CU.CODIGO_EMPENHO\n"
-        "           WHERE CU.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR), ') ') AS OBSERVACAO,\n"
-        "    (SELECT COUNT(*) FROM VORNA_FIN.OCORRENCIA_APROVACAO_PAGAMENTO OA\n"
-        "      WHERE OA.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR) AS OCORRENCIAS,\n"
+        // one name for all the lines (the usual case) comes from the sums
+        "', CASE WHEN CU.MENOR = CU.MAIOR THEN CU.MENOR ELSE (\n"
+        "       SELECT STRING_AGG(DISTINCT BTRIM(EC.DESCRICAO), ', ') FROM VORNA_FIN.CUSTO_TITULO_PAGAR CC\n"
+        "         JOIN VORNA_GER.EMPENHO EC ON EC.CODIGO_EMPENHO = CC.CODIGO_EMPENHO\n"
+        "        WHERE CC.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR) END, ') ') AS OBSERVACAO,\n"
+        "    COALESCE(OC.OCORRENCIAS, 0) AS OCORRENCIAS,\n"
         "    AP.APROVACAO1, AP.APROVACAO2, AP.APROVACAO3,\n"
         "    'T' AS TIPO, 'TIT' AS DESCRICAO_TIPO, CAST(0 AS NUMERIC) AS SEQUENCIAL_MOVIMENTO_BANCARIO,\n"
         "    CAST(0 AS NUMERIC) AS SEQUENCIAL_INSTRUCAO_RECEBER, CAST(0 AS NUMERIC) AS "
         "ID_HISTORICO_OCORRENCIA\n";
+    t.tabela = "VORNA_FIN.TITULO_PAGAR";
+    t.colunaChave = "SEQUENCIAL_TITULO_PAGAR";
+    t.naSituacao = " AND S.DATA_BAIXA IS NULL";
+    // Per title of the situation, once: its cost lines' commitment names (the
+    // inner join keeps the titles that have cost lines), what was paid and
+    // the cancellation history's rows.
+    const QString situacao = DaSituacao(t, s);
+    t.agregados =
+        "  JOIN (SELECT C.SEQUENCIAL_TITULO_PAGAR, MIN(BTRIM(EC.DESCRICAO)) AS MENOR, "
+        "MAX(BTRIM(EC.DESCRICAO)) AS "
+        "MAIOR\n"
+        "    FROM VORNA_FIN.CUSTO_TITULO_PAGAR C LEFT JOIN VORNA_GER.EMPENHO EC ON EC.CODIGO_EMPENHO = "
+        "C.CODIGO_EMPENHO\n"
+        "   WHERE C.SEQUENCIAL_TITULO_PAGAR IN " +
+        situacao +
+        "\n"
+        "   GROUP BY C.SEQUENCIAL_TITULO_PAGAR) CU ON CU.SEQUENCIAL_TITULO_PAGAR = "
+        "T.SEQUENCIAL_TITULO_PAGAR\n"
+        "  LEFT JOIN (SELECT B.SEQUENCIAL_TITULO_PAGAR, SUM(B.VALOR_BRUTO) AS VALOR FROM "
+        "PKG_TITULO_PAGAR.BAIXA_TITULO B\n"
+        "   WHERE NOT B.ESTORNO AND B.SEQUENCIAL_TITULO_PAGAR IN " +
+        situacao +
+        "\n"
+        "   GROUP BY B.SEQUENCIAL_TITULO_PAGAR) PG ON PG.SEQUENCIAL_TITULO_PAGAR = "
+        "T.SEQUENCIAL_TITULO_PAGAR\n"
+        "  LEFT JOIN (SELECT OA.SEQUENCIAL_TITULO_PAGAR, COUNT(*) AS OCORRENCIAS FROM "
+        "VORNA_FIN.OCORRENCIA_APROVACAO_PAGAMENTO OA\n"
+        "   WHERE OA.SEQUENCIAL_TITULO_PAGAR IN " +
+        situacao +
+        "\n"
+        "   GROUP BY OA.SEQUENCIAL_TITULO_PAGAR) OC ON OC.SEQUENCIAL_TITULO_PAGAR = "
+        "T.SEQUENCIAL_TITULO_PAGAR\n";
+    // the open settlement's title itself and, apart, the origins of a
+    // conversion into the title: two conditions the planner can join
     t.condicoes =
-        "  AND EXISTS (SELECT 1 FROM VORNA_FIN.CUSTO_TITULO_PAGAR C WHERE C.SEQUENCIAL_TITULO_PAGAR = "
-        "T.SEQUENCIAL_TITULO_PAGAR)\n"
         "  AND T.ORIGEM IS DISTINCT FROM 'P'\n"
         "  AND T.DATA_BAIXA IS NULL\n"
         "  AND NOT EXISTS (SELECT 1 FROM VORNA_PEC.ACERTO_FORMA_PAGAMENTO AF\n"
         "                    JOIN VORNA_PEC.ACERTO AC ON AC.ID_ACERTO = AF.ID_ACERTO AND AC.ENCERRADO = 0\n"
-        "                   WHERE AF.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR\n"
-        "                      OR AF.SEQUENCIAL_TITULO_PAGAR IN (\n"
-        "                         SELECT O.SEQUENCIAL_TITULO_ORIGEM FROM VORNA_FIN.ITEM_CONVERSAO_PAGAR CD\n"
-        "                           JOIN VORNA_FIN.ITEM_CONVERSAO_PAGAR O ON O.SEQUENCIAL_CONVERSAO = "
+        "                   WHERE AF.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR)\n"
+        "  AND NOT EXISTS (SELECT 1 FROM VORNA_FIN.ITEM_CONVERSAO_PAGAR CD\n"
+        "                    JOIN VORNA_FIN.ITEM_CONVERSAO_PAGAR O ON O.SEQUENCIAL_CONVERSAO = "
         "CD.SEQUENCIAL_CONVERSAO\n"
-        "                          WHERE CD.SEQUENCIAL_TITULO_DESTINO = T.SEQUENCIAL_TITULO_PAGAR))\n";
+        "                    JOIN VORNA_PEC.ACERTO_FORMA_PAGAMENTO AF ON AF.SEQUENCIAL_TITULO_PAGAR = "
+        "O.SEQUENCIAL_TITULO_ORIGEM\n"
+        "                    JOIN VORNA_PEC.ACERTO AC ON AC.ID_ACERTO = AF.ID_ACERTO AND AC.ENCERRADO = 0\n"
+        "                   WHERE CD.SEQUENCIAL_TITULO_DESTINO = T.SEQUENCIAL_TITULO_PAGAR)\n";
     return t;
 }
 
@@ -142,6 +207,8 @@ Tipo Movimentos() {
                 "      WHERE OA.SEQUENCIAL_MOVIMENTO_BANCARIO = M.SEQUENCIAL_MOVIMENTO_BANCARIO),\n"
                 "    AP.APROVACAO1, AP.APROVACAO2, AP.APROVACAO3,\n"
                 "    'M', 'MOV', M.SEQUENCIAL_MOVIMENTO_BANCARIO, 0, 0\n";
+    t.tabela = "VORNA_FIN.MOVIMENTO_BANCARIO";
+    t.colunaChave = "SEQUENCIAL_MOVIMENTO_BANCARIO";
     t.condicoes = "  AND M.CODIGO_ESPECIE_MOVIMENTO = 'DB'\n"
                   "  AND HB.SOLICITA_APROVACAO = 1\n";
     return t;
@@ -173,6 +240,8 @@ Tipo Instrucoes() {
                 "      WHERE OA.SEQUENCIAL_INSTRUCAO_RECEBER = I.SEQUENCIAL_INSTRUCAO_RECEBER),\n"
                 "    AP.APROVACAO1, AP.APROVACAO2, AP.APROVACAO3,\n"
                 "    'I', 'INST', 0, I.SEQUENCIAL_INSTRUCAO_RECEBER, 0\n";
+    t.tabela = "VORNA_FIN.INSTRUCAO_TITULO";
+    t.colunaChave = "SEQUENCIAL_INSTRUCAO_RECEBER";
     t.condicoes = "  AND IC.NECESSITA_APROVACAO = 1\n";
     return t;
 }
@@ -208,6 +277,8 @@ Tipo Ocorrencias(Situacao s) {
                 "      WHERE OA.SEQUENCIAL_TITULO_PAGAR = H.SEQUENCIAL_TITULO_PAGAR),\n"
                 "    AP.APROVACAO1, AP.APROVACAO2, AP.APROVACAO3,\n"
                 "    'O', 'OCOR', 0, 0, H.ID_HISTORICO_OCORRENCIA\n";
+    t.tabela = "VORNA_FIN.HISTORICO_OCORRENCIA";
+    t.colunaChave = "ID_HISTORICO_OCORRENCIA";
     t.condicoes = "  AND T.DATA_BAIXA IS NULL\n"
                   "  AND OP.NECESSITA_APROVACAO = 1\n";
     return t;
@@ -240,7 +311,7 @@ QString Bloco(const Tipo &t, Situacao s, Origem o, const QString &titulo) {
     }
     QString b = "/* " + titulo + " */\n";
     b += "SELECT " + t.colunas;
-    b += t.de + joins + Aprovacoes(t.colunaAprovacao, t.chave);
+    b += t.de + t.agregados + joins + Aprovacoes(t, s);
     b += " WHERE (CAST(:EMPRESA AS NUMERIC) = 0 OR " + t.empresa + " = CAST(:EMPRESA AS NUMERIC))\n";
     b += "  AND " + t.situacao + " = '" + CodigoSituacao(s) + "'\n";
     b += t.condicoes + fonte;
@@ -248,6 +319,7 @@ QString Bloco(const Tipo &t, Situacao s, Origem o, const QString &titulo) {
         b +=
             "  /*CRITERIO-E(I)*/ AND " + t.fornecedor + " = CAST(:FORNECEDOR AS NUMERIC) /*CRITERIO-E(F)*/\n";
     b += CondicaoData(t, s, o);
+    if (s != Situacao::Aprovados) b += JaAprovado(t, s);
     return b;
 }
 
@@ -304,11 +376,8 @@ QString TextoLista(Situacao s) {
     t += ") X\n"
          "LEFT JOIN VORNA_MAT.NOTA_ENTRADA NE ON NE.SEQUENCIAL_NOTA_ENTRADA = X.SEQUENCIAL_NOTA_ENTRADA\n"
          "WHERE (X.ORIGEM IS DISTINCT FROM 'M' OR NE.SEQUENCIAL_NOTA_ENTRADA IS NULL OR NE.SITUACAO = 'F')\n";
-    if (s != Situacao::Aprovados)
-        t += "  AND " + kUsuario +
-             " NOT IN (COALESCE(X.APROVACAO1, ' '), COALESCE(X.APROVACAO2, ' '),\n"
-             "                                  COALESCE(X.APROVACAO3, ' '))\n";
-    t += "ORDER BY X.DATA_VENCIMENTO, X.TIPO, X.CHAVE";
+    // (the kind is one capital letter: its byte order is every collation's)
+    t += "ORDER BY X.DATA_VENCIMENTO, X.TIPO COLLATE \"C\", X.CHAVE";
     return t;
 }
 

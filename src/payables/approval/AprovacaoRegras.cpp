@@ -62,7 +62,39 @@ void AbreLista(data::TQuery &q, Situacao s, double empresa, double fornecedor, c
             q.ParamByName(n).DataType = data::TFieldType::ftDate;
         }
     }
-    q.Open();
+    // The list is one statement of a dozen blocks and about a thousand
+    // expressions over every item of the situation. The server compiles such
+    // a statement when its estimated cost is high (JIT), and over a large
+    // list the compiling alone takes longer than the reading: the list is
+    // read with JIT off, for its own transaction only; inside the caller's
+    // transaction the setting goes back as it was.
+    data::TDatabase *db = q.Database();
+    if (!db || !db->Connected()) {
+        q.Open();
+        return;
+    }
+    const bool propria = !db->InTransaction();
+    QVariant antes;
+    if (propria) {
+        db->StartTransaction();
+        db->Execute(QStringLiteral("SET LOCAL jit = off"));
+    } else {
+        antes = db->ExecuteScalar(QStringLiteral("SELECT current_setting('jit')"));
+        db->Execute(QStringLiteral("SELECT set_config('jit', 'off', true)"));
+    }
+    try {
+        q.Open();
+    } catch (...) {
+        if (propria)
+            db->Rollback();
+        else
+            db->TryExecute(QStringLiteral("SELECT set_config('jit', $1, true)"), {antes});
+        throw;
+    }
+    if (propria)
+        db->Commit();
+    else
+        db->Execute(QStringLiteral("SELECT set_config('jit', $1, true)"), {antes});
 }
 
 Perfil LePerfil() {
@@ -235,9 +267,10 @@ void ExecutaProcedimento(Acao acao, const QString &tipo, qint64 chave) {
 
 void Redireciona(const Linha &l, const Perfil &perfil, const QString &usuario, const QString &destino) {
     const int i = IndiceTipo(l.tipo);
-    auto trava = Consulta(QStringLiteral("SELECT /*PRG# 3454*/ COALESCE(SITUACAO_APROVACAO, 'N') AS SITUACAO\n"
-                                         "  FROM %1 WHERE %2 = :CHAVE FOR UPDATE")
-                              .arg(QLatin1String(kTabela[i]), QLatin1String(kColunaChave[i])));
+    auto trava =
+        Consulta(QStringLiteral("SELECT /*PRG# 3454*/ COALESCE(SITUACAO_APROVACAO, 'N') AS SITUACAO\n"
+                                "  FROM %1 WHERE %2 = :CHAVE FOR UPDATE")
+                     .arg(QLatin1String(kTabela[i]), QLatin1String(kColunaChave[i])));
     trava->ParamByName("CHAVE").SetAsFloat(double(l.chave));
     data::TDatabase *db = trava->Database();
     const bool propria = db && !db->InTransaction();
@@ -245,7 +278,8 @@ void Redireciona(const Linha &l, const Perfil &perfil, const QString &usuario, c
     try {
         trava->Open();
         if (trava->IsEmpty())
-            throw data::EDatabaseError(QStringLiteral("Item %1 %2 não encontrado para aprovação.").arg(l.tipo).arg(l.chave));
+            throw data::EDatabaseError(
+                QStringLiteral("Item %1 %2 não encontrado para aprovação.").arg(l.tipo).arg(l.chave));
         Linha atual = l;
         atual.situacao = trava->Fields(0)->AsString().trimmed();
         trava->Close();

@@ -221,22 +221,25 @@ SELECT CASE WHEN $1 = 'T' THEN pkg_titulo_pagar.valor_atualizado($2, current_dat
        CASE WHEN $1 = 'I' THEN 'N' ELSE substr(pkg_fechamento.consulta_fechamento($3, $4, 'TITULO_PAGAR', $2, 'F'), 1, 1) END)SQL";
     int titulos = 0, fechados = 0;
     for (const char *usuario : {"apv_aprovador", "apv_aprovador2", "apv_destino"})
-        for (Situacao s : {Situacao::Pendentes, Situacao::Vistados, Situacao::Aprovados, Situacao::NaoAprovados}) {
+        for (Situacao s :
+             {Situacao::Pendentes, Situacao::Vistados, Situacao::Aprovados, Situacao::NaoAprovados}) {
             Como(usuario);
             Abre(s);
             for (q->First(); !q->Eof(); q->Next()) {
                 const QString tipo = Campo("TIPO"), chave = Campo("CHAVE");
                 SCOPED_TRACE(std::string(usuario) + " " + tipo.toStdString() + ":" + chave.toStdString());
                 const QVariantList r = testdb::Rows(kRotinas, {tipo, q->FieldByName("CHAVE").AsLargeInt(),
-                                                              q->FieldByName("CODIGO_EMPRESA").AsLargeInt(),
-                                                              q->FieldByName("DATA_EMISSAO_TITULO").Value()})
+                                                               q->FieldByName("CODIGO_EMPRESA").AsLargeInt(),
+                                                               q->FieldByName("DATA_EMISSAO_TITULO").Value()})
                                            .at(0);
                 EXPECT_EQ(Campo("SITUACAO_FECHAMENTO"), r.at(2).toString());
                 fechados += Campo("SITUACAO_FECHAMENTO") == "S";
                 if (tipo != "T") continue;
                 ++titulos;
-                EXPECT_EQ(q->FieldByName("VALOR_ATUALIZADO").AsCurrency(), data::Currency::Parse(r.at(0).toString()));
-                EXPECT_TRUE(Campo("OBSERVACAO").endsWith(r.at(1).toString() + ") ")) << Campo("OBSERVACAO").toStdString();
+                EXPECT_EQ(q->FieldByName("VALOR_ATUALIZADO").AsCurrency(),
+                          data::Currency::Parse(r.at(0).toString()));
+                EXPECT_TRUE(Campo("OBSERVACAO").endsWith(r.at(1).toString() + ") "))
+                    << Campo("OBSERVACAO").toStdString();
             }
         }
     EXPECT_GT(titulos, 10);
@@ -245,13 +248,40 @@ SELECT CASE WHEN $1 = 'T' THEN pkg_titulo_pagar.valor_atualizado($2, current_dat
     Como("apv_aprovador");
     Abre(Situacao::Pendentes);
     Vai("T:1001");
-    EXPECT_EQ(Campo("VALOR_ATUALIZADO"), "63,25");   // 106 less 30.25 and 12.50
+    EXPECT_EQ(Campo("VALOR_ATUALIZADO"), "63,25"); // 106 less 30.25 and 12.50
     EXPECT_EQ(Campo("OBSERVACAO"), "obs 1001 (Empenho:Alimentação, Manutenção) ");
     EXPECT_EQ(Campo("SITUACAO_FECHAMENTO"), "S");
     Vai("T:1030");
     EXPECT_EQ(Campo("OBSERVACAO"), "obs 1030 (Empenho:Alimentação, Fretes, Manutenção) ");
     Vai("T:1033");
-    EXPECT_EQ(Campo("VALOR_ATUALIZADO"), "133");   // the reversed payment counts no more
+    EXPECT_EQ(Campo("VALOR_ATUALIZADO"), "133"); // the reversed payment counts no more
     Vai("T:1015");
     EXPECT_EQ(Campo("OBSERVACAO"), "obs 1015 (Empenho:) ");
+}
+
+// The list is read with the server's JIT off: in a transaction of its own,
+// closed after it, also when the statement fails; inside the caller's
+// transaction, which stays open, the setting goes back as it was.
+TEST_F(Lista, TheListsOwnSettingEndsWithItsRead) {
+    data::TDatabase *db = dm->Database1;
+    const auto jit = [db] { return db->ExecuteScalar("SELECT current_setting('jit')").toString(); };
+    const QString antes = jit();
+    EXPECT_FALSE(Abre(Situacao::Pendentes).isEmpty());
+    EXPECT_FALSE(db->InTransaction());
+    EXPECT_EQ(jit(), antes);
+
+    db->StartTransaction();
+    db->Execute("SET LOCAL jit = on");
+    Abre(Situacao::Vistados);
+    EXPECT_TRUE(db->InTransaction());
+    EXPECT_EQ(jit(), "on");
+    db->Rollback();
+    EXPECT_EQ(jit(), antes);
+
+    // a user without rights: the read fails and leaves no transaction open
+    Como("consulta");
+    db = dm->Database1;
+    EXPECT_ANY_THROW(Abre(Situacao::Pendentes));
+    EXPECT_FALSE(db->InTransaction());
+    EXPECT_EQ(jit(), antes);
 }

@@ -351,8 +351,12 @@ TEST_F(TituloPagar, NetValueAgreesWithTheDatabaseRoutine) {
     Titulo(802, "NV-2", "333.33", "D",
            "data_vencimento_original = current_date + 10, desconto = 1.5, data_desconto = current_date + 1, "
            "desconto_diario = 0.1");
+    // late, but with nothing to charge: its amount and the slip fee
+    Titulo(803, "NV-3", "250.10", "D",
+           "data_vencimento_original = current_date - 4, multa = 0, mora_diaria = 0, desconto = 0, "
+           "taxa_boleto = 1.25, abatimento = 0");
     AbreTodos();
-    for (qlonglong chave : {801, 802}) {
+    for (qlonglong chave : {801, 802, 803}) {
         SCOPED_TRACE(chave);
         Vai(chave);
         const auto banco =

@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
+#include <vector>
 
 using namespace ui;
 
@@ -95,37 +96,96 @@ QStringList Colunas() {
     return c;
 }
 
-// The payroll lookups' descriptions in the main query, the dismissal texts
-// and their joins (T1, T2... in the lookups' order).
-QString CamposFolhaLidos() {
-    QString c = QStringLiteral(
-        "     , CG.NUMERO_CBO, GI.DESCRICAO AS DESCRICAO_GRAU_INSTRUCAO, VE.DESCRICAO AS "
-        "DESCRICAO_VINCULO_EMPREGATICIO, SF.DESCRICAO AS DESCRICAO_OCORRENCIA_SEFIP, "
-        "CD.CODIGO || ' - ' || CD.DESCRICAO AS CAUSA_DEMISSAO, TA.ID_TIPO_AVISO || ' - ' || "
-        "TA.DESCRICAO AS TIPO_AVISO, CGD.CODIGO_CAGED || ' - ' || CGD.DESCRICAO AS CAGED_DEMISSAO");
-    int n = 0;
-    for (const funcionario::CampoFolha &f : funcionario::CamposFolha())
-        c += QStringLiteral(", T%1.%2 AS %3")
-                 .arg(++n)
-                 .arg(QLatin1String(f.colunaDescricao), QLatin1String(f.descricao));
-    return c;
+// A coded column's description read by its key: the row's lookups as one
+// short read each, where as joins the server spends longer choosing their
+// order than reading the row (every key is its table's primary key, so each
+// read finds one row or none, as the outer join did).
+QString Busca(const QString &expressao, const char *tabela, const char *chave, const char *coluna,
+              const char *nome) {
+    return QStringLiteral("(SELECT %1 FROM %2 X WHERE X.%3 = F.%4) AS %5")
+        .arg(expressao, QLatin1String(tabela), QLatin1String(chave), QLatin1String(coluna),
+             QLatin1String(nome));
 }
 
-QString JuncoesFolha() {
-    QString j =
-        QStringLiteral("  LEFT JOIN VORNA_RH.CARGO CG ON CG.ID_CARGO = F.ID_CARGO"
-                       "  LEFT JOIN VORNA_RH.CAUSA_DEMISSAO CD ON CD.ID_CAUSA_DEMISSAO = F.ID_CAUSA_DEMISSAO"
-                       "  LEFT JOIN VORNA_RH.TIPO_AVISO TA ON TA.ID_TIPO_AVISO = F.ID_TIPO_AVISO"
-                       "  LEFT JOIN VORNA_RH.CAGED CGD ON CGD.ID_CAGED = F.ID_CAGED_DEMISSAO");
-    int n = 0;
-    for (const funcionario::CampoFolha &f : funcionario::CamposFolha()) {
-        ++n;
-        j += QStringLiteral("  LEFT JOIN %1 T%2 ON T%2.%3 = F.%4")
-                 .arg(QLatin1String(f.tabela))
-                 .arg(n)
-                 .arg(QLatin1String(f.chave), QLatin1String(f.campo));
-    }
-    return j;
+// The descriptions and codes of the row's coded columns, the dismissal texts
+// and the payroll lookups' descriptions.
+QString CamposLidos() {
+    struct Lido {
+        const char *expressao, *nome;
+    };
+    struct Leitura {
+        const char *tabela, *chave, *coluna; // the lookup table, its key and the row's column
+        std::vector<Lido> lidos;
+    };
+    static const Leitura leituras[] = {
+        {"VORNA_FIS.CONTA_CONTABIL",
+         "CODIGO_CONTA_CONTABIL",
+         "CONTA_CONTABIL",
+         {{"X.CONTA", "NUMERO_CONTA"}, {"X.DESCRICAO", "DESCRICAO_CONTA"}}},
+        {"VORNA_RH.FUNCAO", "CODIGO_FUNCAO", "CODIGO_FUNCAO", {{"X.DESCRICAO", "DESCRICAO_FUNCAO"}}},
+        {"VORNA_GER.OBJETO_CUSTO",
+         "CODIGO_OBJETO_CUSTO",
+         "CODIGO_OBJETO_CUSTO",
+         {{"X.DESCRICAO", "DESCRICAO_OBJETO_CUSTO"}}},
+        {"VORNA_FIS.SEGURADORA", "ID_SEGURADORA", "ID_SEGURADORA", {{"X.NOME", "NOME_SEGURADORA"}}},
+        {"VORNA_RH.FPAS",
+         "ID_FPAS",
+         "ID_FPAS",
+         {{"X.CODIGO_FPAS", "CODIGO_FPAS"}, {"X.DESCRICAO", "DESCRICAO_FPAS"}}},
+        {"VORNA_RH.OCORRENCIA_SEFIP",
+         "ID_OCORRENCIA_SEFIP",
+         "ID_OCORRENCIA_SEFIP",
+         {{"X.CODIGO_OCORRENCIA_SEFIP", "CODIGO_OCORRENCIA_SEFIP"},
+          {"X.DESCRICAO", "DESCRICAO_OCORRENCIA_SEFIP"}}},
+        {"VORNA_RH.NACIONALIDADE",
+         "ID_NACIONALIDADE",
+         "ID_NACIONALIDADE",
+         {{"X.CODIGO_NACIONALIDADE", "CODIGO_NACIONALIDADE"}}},
+        {"VORNA_RH.NACIONALIDADE",
+         "ID_NACIONALIDADE",
+         "ID_NACIONALIDADE_PAI",
+         {{"X.CODIGO_NACIONALIDADE", "CODIGO_NACIONALIDADE_PAI"}}},
+        {"VORNA_RH.NACIONALIDADE",
+         "ID_NACIONALIDADE",
+         "ID_NACIONALIDADE_MAE",
+         {{"X.CODIGO_NACIONALIDADE", "CODIGO_NACIONALIDADE_MAE"}}},
+        {"VORNA_RH.ESTADO_CIVIL",
+         "ID_ESTADO_CIVIL",
+         "ID_ESTADO_CIVIL",
+         {{"X.CODIGO_ESTADO_CIVIL", "CODIGO_ESTADO_CIVIL"}}},
+        {"VORNA_RH.COR_RACA", "ID_COR_RACA", "ID_COR_RACA", {{"X.CODIGO_COR_RACA", "CODIGO_COR_RACA"}}},
+        {"VORNA_RH.VINCULO_EMPREGATICIO",
+         "ID_VINCULO_EMPREGATICIO",
+         "ID_VINCULO_EMPREGATICIO",
+         {{"X.CODIGO_VINCULO_EMPREGATICIO", "CODIGO_VINCULO_EMPREGATICIO"},
+          {"X.DESCRICAO", "DESCRICAO_VINCULO_EMPREGATICIO"}}},
+        {"VORNA_RH.GRAU_INSTRUCAO",
+         "ID_GRAU_INSTRUCAO",
+         "ID_GRAU_INSTRUCAO",
+         {{"X.CODIGO_GRAU_INSTRUCAO", "CODIGO_GRAU_INSTRUCAO"}, {"X.DESCRICAO", "DESCRICAO_GRAU_INSTRUCAO"}}},
+        {"VORNA_RH.CARGO", "ID_CARGO", "ID_CARGO", {{"X.NUMERO_CBO", "NUMERO_CBO"}}},
+        {"VORNA_RH.CAUSA_DEMISSAO",
+         "ID_CAUSA_DEMISSAO",
+         "ID_CAUSA_DEMISSAO",
+         {{"X.CODIGO || ' - ' || X.DESCRICAO", "CAUSA_DEMISSAO"}}},
+        {"VORNA_RH.TIPO_AVISO",
+         "ID_TIPO_AVISO",
+         "ID_TIPO_AVISO",
+         {{"X.ID_TIPO_AVISO || ' - ' || X.DESCRICAO", "TIPO_AVISO"}}},
+        {"VORNA_RH.CAGED",
+         "ID_CAGED",
+         "ID_CAGED_DEMISSAO",
+         {{"X.CODIGO_CAGED || ' - ' || X.DESCRICAO", "CAGED_DEMISSAO"}}},
+    };
+    QString c;
+    for (const Leitura &l : leituras)
+        for (const Lido &d : l.lidos)
+            c += QStringLiteral(",\n       ") +
+                 Busca(QLatin1String(d.expressao), l.tabela, l.chave, l.coluna, d.nome);
+    for (const funcionario::CampoFolha &f : funcionario::CamposFolha())
+        c += QStringLiteral(",\n       ") + Busca(QStringLiteral("X.") + QLatin1String(f.colunaDescricao),
+                                                  f.tabela, f.chave, f.campo, f.descricao);
+    return c;
 }
 
 QString Texto(data::TDataSet *d, const char *campo) {
@@ -202,41 +262,11 @@ TF_Entidade2_Funcionario::TF_Entidade2_Funcionario(TComponent *AOwner)
         << QStringLiteral(
                "SELECT F.*, E.CEP, E.ENDERECO, E.NUMERO, E.BAIRRO, E.CIDADE, E.E_MAIL, E.FONE, E.UF,")
         << QStringLiteral("       E.RG_INSCRICAO, E.CPF_CNPJ, E.DATA_NASCIMENTO AS NASCIMENTO_ENTIDADE,")
-        << QStringLiteral("       C.CONTA AS NUMERO_CONTA, C.DESCRICAO AS DESCRICAO_CONTA,")
-        << QStringLiteral("       EM.RAZAO_SOCIAL AS RAZAO_SOCIAL_EMPRESA, FU.DESCRICAO AS DESCRICAO_FUNCAO,")
-        << QStringLiteral("       OC.DESCRICAO AS DESCRICAO_OBJETO_CUSTO, S.NOME AS NOME_SEGURADORA,")
-        << QStringLiteral("       FP.CODIGO_FPAS, FP.DESCRICAO AS DESCRICAO_FPAS,")
-        << QStringLiteral(
-               "       SF.CODIGO_OCORRENCIA_SEFIP, N.CODIGO_NACIONALIDADE, NP.CODIGO_NACIONALIDADE AS "
-               "CODIGO_NACIONALIDADE_PAI,")
-        << QStringLiteral(
-               "       NM.CODIGO_NACIONALIDADE AS CODIGO_NACIONALIDADE_MAE, EC.CODIGO_ESTADO_CIVIL,")
-        << QStringLiteral(
-               "       CR.CODIGO_COR_RACA, VE.CODIGO_VINCULO_EMPREGATICIO, GI.CODIGO_GRAU_INSTRUCAO,")
+        << QStringLiteral("       EM.RAZAO_SOCIAL AS RAZAO_SOCIAL_EMPRESA,")
         << QStringLiteral("       COALESCE(F.CANCELAR_ORDEM_COMPRA_GADO, 0) AS CANCELAR_OC_GADO")
-        << CamposFolhaLidos() << QStringLiteral("  FROM VORNA_RH.FUNCIONARIO F") << JuncoesFolha()
+        << CamposLidos() << QStringLiteral("  FROM VORNA_RH.FUNCIONARIO F")
         << QStringLiteral("  JOIN VORNA_FIS.EMPRESA EM ON EM.CODIGO_EMPRESA = F.CODIGO_EMPRESA")
         << QStringLiteral("  LEFT JOIN VORNA_VEN.ENTIDADE E ON E.ID_ENTIDADE = F.ID_ENTIDADE")
-        << QStringLiteral(
-               "  LEFT JOIN VORNA_FIS.CONTA_CONTABIL C ON C.CODIGO_CONTA_CONTABIL = F.CONTA_CONTABIL")
-        << QStringLiteral("  LEFT JOIN VORNA_RH.FUNCAO FU ON FU.CODIGO_FUNCAO = F.CODIGO_FUNCAO")
-        << QStringLiteral(
-               "  LEFT JOIN VORNA_GER.OBJETO_CUSTO OC ON OC.CODIGO_OBJETO_CUSTO = F.CODIGO_OBJETO_CUSTO")
-        << QStringLiteral("  LEFT JOIN VORNA_FIS.SEGURADORA S ON S.ID_SEGURADORA = F.ID_SEGURADORA")
-        << QStringLiteral("  LEFT JOIN VORNA_RH.FPAS FP ON FP.ID_FPAS = F.ID_FPAS")
-        << QStringLiteral(
-               "  LEFT JOIN VORNA_RH.OCORRENCIA_SEFIP SF ON SF.ID_OCORRENCIA_SEFIP = F.ID_OCORRENCIA_SEFIP")
-        << QStringLiteral("  LEFT JOIN VORNA_RH.NACIONALIDADE N ON N.ID_NACIONALIDADE = F.ID_NACIONALIDADE")
-        << QStringLiteral(
-               "  LEFT JOIN VORNA_RH.NACIONALIDADE NP ON NP.ID_NACIONALIDADE = F.ID_NACIONALIDADE_PAI")
-        << QStringLiteral(
-               "  LEFT JOIN VORNA_RH.NACIONALIDADE NM ON NM.ID_NACIONALIDADE = F.ID_NACIONALIDADE_MAE")
-        << QStringLiteral("  LEFT JOIN VORNA_RH.ESTADO_CIVIL EC ON EC.ID_ESTADO_CIVIL = F.ID_ESTADO_CIVIL")
-        << QStringLiteral("  LEFT JOIN VORNA_RH.COR_RACA CR ON CR.ID_COR_RACA = F.ID_COR_RACA")
-        << QStringLiteral("  LEFT JOIN VORNA_RH.VINCULO_EMPREGATICIO VE ON VE.ID_VINCULO_EMPREGATICIO = "
-                          "F.ID_VINCULO_EMPREGATICIO")
-        << QStringLiteral(
-               "  LEFT JOIN VORNA_RH.GRAU_INSTRUCAO GI ON GI.ID_GRAU_INSTRUCAO = F.ID_GRAU_INSTRUCAO")
         << QStringLiteral(" WHERE F.ID_ENTIDADE = :ID_ENTIDADE AND F.TIPO = 'PR'")
         << QStringLiteral("   AND (:CODIGO_RE = 0 OR F.CODIGO_RE = :CODIGO_RE)")
         << QStringLiteral("   AND (:CODIGO_EMPRESA = 0 OR F.CODIGO_EMPRESA = :CODIGO_EMPRESA)")
@@ -603,7 +633,8 @@ TF_Entidade2_Funcionario::TF_Entidade2_Funcionario(TComponent *AOwner)
             {"CONTA_BANCARIA", "Conta Corrente", 110},
             {"DIGITO_CONTA_BANCARIA", "Dígito", 30},
             {"CODIGO_GRAU_INSTRUCAO", "Grau Instrução", 60,
-             "SELECT DESCRICAO AS \"Descrição\", CODIGO_GRAU_INSTRUCAO AS \"Código\" FROM VORNA_RH.GRAU_INSTRUCAO "
+             "SELECT DESCRICAO AS \"Descrição\", CODIGO_GRAU_INSTRUCAO AS \"Código\" FROM "
+             "VORNA_RH.GRAU_INSTRUCAO "
              "WHERE DESCRICAO LIKE :WordSearch ORDER BY DESCRICAO",
              "DESCRICAO_GRAU_INSTRUCAO", "VORNA_RH.GRAU_INSTRUCAO"},
             {"CODIGO_VINCULO_EMPREGATICIO", "Vínculo", 60,
@@ -633,15 +664,18 @@ TF_Entidade2_Funcionario::TF_Entidade2_Funcionario(TComponent *AOwner)
                     if (!basecomum::EmEdicao(q)) return;
                     const QString valor = q->FieldByName(campo).AsString().trimmed();
                     q->FieldByName(descricao).SetValue(
-                        valor.isEmpty() ? QVariant()
-                                        : BuscaCampo(tabela, QStringLiteral("DESCRICAO"), campo, QString(), valor));
+                        valor.isEmpty()
+                            ? QVariant()
+                            : BuscaCampo(tabela, QStringLiteral("DESCRICAO"), campo, QString(), valor));
                 };
                 e->OnExit = saida;
-                TSpeedButton *b = botaoPesquisa(tsIdentificacao, QStringLiteral("sb") + campo, e, x + c.largura + 2,
-                                                y + 64);
+                TSpeedButton *b = botaoPesquisa(tsIdentificacao, QStringLiteral("sb") + campo, e,
+                                                x + c.largura + 2, y + 64);
                 const QString lista = QString::fromUtf8(c.lista);
                 const int coluna = c.coluna;
-                b->OnClick = [this, e, lista, coluna, saida](TObject *) { Pesquisa(e, lista, coluna, saida); };
+                b->OnClick = [this, e, lista, coluna, saida](TObject *) {
+                    Pesquisa(e, lista, coluna, saida);
+                };
             }
             x += passo;
         }
@@ -1092,8 +1126,10 @@ void TF_Entidade2_Funcionario::AbreQuery(double id_entidade, double codigo_re, d
         q->Open();
     }
     // the cost objects are read when their tab is first shown
-    if (PageControl1->ActivePage() == tsObjetosCusto) AbreObjetosCusto();
-    else qryFuncObjCusto->Close();
+    if (PageControl1->ActivePage() == tsObjetosCusto)
+        AbreObjetosCusto();
+    else
+        qryFuncObjCusto->Close();
     AbreArquivos();
     imgFoto->Clear();
     CarregaFoto();
@@ -1716,7 +1752,8 @@ void TF_Entidade2_Funcionario::imgAssinaturaDblClick(TObject *) {
     GaranteLinha();
     if (Editando() && !GravaFuncionario()) return;
     const QByteArray conteudo = funcionario::EscolheAssinatura(
-        qryFuncionario->Database(), qryFuncionario->FieldByName(QStringLiteral("CODIGO_FUNCIONARIO")).Value());
+        qryFuncionario->Database(),
+        qryFuncionario->FieldByName(QStringLiteral("CODIGO_FUNCIONARIO")).Value());
     if (conteudo.isEmpty()) return;
     if (!Demitido() && !Editando()) qryFuncionario->Edit();
     imgAssinatura->LoadFromData(conteudo);
