@@ -261,7 +261,7 @@ void BM_ItensAgrupadosBare(benchmark::State &state) {
 } // namespace
 
 BENCHMARK(BM_ListaComCores)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3);
-BENCHMARK(BM_ListaCursorLibpq)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3);
+BENCHMARK(BM_ListaCursorLibpq)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);   // seconds each, steady
 BENCHMARK(BM_NotaAteTributacao)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3);
 BENCHMARK(BM_NotaAteTributacaoLibpq)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3);
 BENCHMARK(BM_ItensAgrupadosBare)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3);
