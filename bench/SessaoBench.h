@@ -16,7 +16,8 @@ inline void RegistroDeParametros(PGconn *dono, bool ligado) {
     const std::string sql = std::string(
         "DO $$ DECLARE t record; BEGIN"
         " FOR t IN SELECT g.tgrelid::regclass AS tabela, g.tgname FROM pg_trigger g"
-        " JOIN pg_proc p ON p.oid = g.tgfoid WHERE p.proname = 'registra_parametro_log'"
+        " JOIN pg_proc p ON p.oid = g.tgfoid"
+        " WHERE p.proname IN ('registra_parametro_log', 'registra_log_funcionario')"
         " AND NOT g.tgisinternal AND g.tgenabled = '") + (ligado ? "D" : "O") + "' LOOP"
         " EXECUTE format('ALTER TABLE %s " + (ligado ? "ENABLE" : "DISABLE") + " TRIGGER %I', t.tabela, t.tgname);"
         " END LOOP; END $$";
