@@ -423,7 +423,9 @@ int main(int argc, char **argv) {
     QApplication app(argc, argv);
     if (!bench::StartDatabase()) return 1;
     g_conn = testdb::Connect("vorna");
+    bench::RegistroDeParametros(g_conn, false);
     seed();
+    bench::RegistroDeParametros(g_conn, true);
     PGconn *operador = testdb::Connect("operador");
     g_operador = operador;
     auto *dm = new TDataModule_Library(nullptr);

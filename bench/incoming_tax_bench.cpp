@@ -317,7 +317,9 @@ int main(int argc, char **argv) {
     QApplication app(argc, argv);
     if (!bench::StartDatabase()) return 1;
     g_conn = testdb::Connect("vorna");
+    bench::RegistroDeParametros(g_conn, false);
     seed();
+    bench::RegistroDeParametros(g_conn, true);
     g_operador = testdb::Connect("operador");
     auto *dm = new TDataModule_Library(nullptr);
     dm->Database1->SetHandle(g_operador);
