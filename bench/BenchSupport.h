@@ -77,6 +77,22 @@ inline void Exec(PGconn *c, const char *sql) {
     PQclear(r);
 }
 
+// The rows a program lays down are its set-up, not a user's work: the
+// parameter log's triggers (a log row for every row inserted) are off
+// while they go in, and on again before the benchmarks run, so what they
+// do is logged as on any workstation.
+inline void RegistroDeParametros(PGconn *dono, bool ligado) {
+    const std::string sql = std::string(
+        "DO $$ DECLARE t record; BEGIN"
+        " FOR t IN SELECT g.tgrelid::regclass AS tabela, g.tgname FROM pg_trigger g"
+        " JOIN pg_proc p ON p.oid = g.tgfoid"
+        " WHERE p.proname IN ('registra_parametro_log', 'registra_log_funcionario')"
+        " AND NOT g.tgisinternal AND g.tgenabled = '") + (ligado ? "D" : "O") + "' LOOP"
+        " EXECUTE format('ALTER TABLE %s " + (ligado ? "ENABLE" : "DISABLE") + " TRIGGER %I', t.tabela, t.tgname);"
+        " END LOOP; END $$";
+    Exec(dono, sql.c_str());
+}
+
 // Keeps the median wall and CPU time per iteration of each benchmark
 // (repetitions take the noise of a shared machine out; the wall time holds
 // the server's share, which the CPU time of this process does not), and

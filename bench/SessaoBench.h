@@ -15,7 +15,9 @@ public:
     template <class Semeia> bool Abre(const char *usuario, Semeia &&semeia) {
         if (!StartDatabase()) return false;
         dono = testdb::Connect("vorna");
+        RegistroDeParametros(dono, false);
         semeia(dono);
+        RegistroDeParametros(dono, true);
         sessao = testdb::Connect(usuario);
         dm = new TDataModule_Library(nullptr);
         dm->Database1->SetHandle(sessao);

@@ -25,7 +25,7 @@
 namespace {
 
 constexpr int kTitulos = 100000;
-constexpr int kCaminhada = 10000;
+constexpr int kCaminhada = 2000;   // a steady rate per row; more rows only add time
 const char *kVistador = "apv_bench_vistador";
 
 PGconn *g_dono = nullptr;   // schema owner: seeding

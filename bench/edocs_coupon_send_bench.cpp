@@ -1,5 +1,5 @@
 // Coupons sent through the fake middleware as a background sender sends them:
-// 1,000 NFC-e coupons of 20 items (copies of the town shop's demo coupon
+// 200 NFC-e coupons of 20 items (copies of the town shop's demo coupon
 // 6003), each its numbering check, environment, post, consult, stored reply,
 // state and send log; against building the same TX2 and posting it bare.
 // Also printed: HTTP requests and database statements per coupon, for a
@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr int kCupons = 1000;
+constexpr int kCupons = 200;   // each waits on the fake middleware: more add time, not steadiness
 constexpr int kItens = 20;
 constexpr qint64 kPrimeiro = 100001;
 constexpr qint64 kGrande = 200001; // the coupon of 200 items
@@ -37,11 +37,17 @@ void seed() {
                         " VALUES (21, 2, 1, 'ONLINE')"));
     // the coupons: 6003 copied with keys of their own, its item copied 20
     // times (200 for the large one), its receipt once
+    // A key the authority takes: its numeric code apart from the coupon's
+    // number, its last digit the check digit (mod 11, weights 2 to 9 from the right).
+    exec(QStringLiteral("CREATE FUNCTION pg_temp.com_digito(k text) RETURNS text LANGUAGE sql AS $$"
+                        " SELECT k || (SELECT CASE WHEN s % 11 < 2 THEN 0 ELSE 11 - s % 11 END"
+                        " FROM (SELECT sum(substr(k, 43 - i, 1)::int * (2 + i % 8)) AS s"
+                        " FROM generate_series(0, 42) i) t)::text $$"));
     const auto copia = [](qint64 primeiro, int cupons, int itens) {
         exec(QStringLiteral(
                  "INSERT INTO vorna_pdv.cupom SELECT (jsonb_populate_record(c, jsonb_build_object('id_cupom', %1 + g,"
-                 " 'chave_acesso', '5126121245783600028065001' || lpad((%1 + g)::text, 9, '0') || '1' ||"
-                 " lpad((%1 + g)::text, 9, '0'), 'sequencial_pdv', 21))).*"
+                 " 'chave_acesso', pg_temp.com_digito('5126121245783600028065001' || lpad((%1 + g)::text, 9, '0')"
+                 " || '1' || lpad((((%1 + g) * 7) % 100000000)::text, 8, '0')), 'sequencial_pdv', 21))).*"
                  " FROM vorna_pdv.cupom c, generate_series(0, %2 - 1) g WHERE c.id_cupom = 6003")
                  .arg(primeiro)
                  .arg(cupons));
@@ -145,7 +151,7 @@ int main(int argc, char **argv) {
         bench::RatioReporter reporter;
         benchmark::RunSpecifiedBenchmarks(&reporter);
         std::printf("\n");
-        reporter.Ratio("1000 coupons of 20 items sent vs their TX2 built and posted bare (aim 3x):", "BM_EnvioCupons",
+        reporter.Ratio("200 coupons of 20 items sent vs their TX2 built and posted bare (aim 3x):", "BM_EnvioCupons",
                        "BM_TX2Postado");
         std::printf("per coupon of 20 items: %d HTTP requests, %d database statements\n", pedidos20, comandos20);
         std::printf("per coupon of 200 items: %d HTTP requests, %d database statements\n", pedidos200, comandos200);

@@ -47,6 +47,18 @@ void seed() {
                         " FROM vorna_fis.mdfe m, generate_series(0, %2) g WHERE m.id_mdfe = 9003")
              .arg(kPrimeiro)
              .arg(kManifestos - 1));
+    // each copy loads where 9003 loads and carries its driver: a manifest
+    // without them is refused before it is sent
+    exec(QStringLiteral("INSERT INTO vorna_fis.mdfe_local_carregamento (id_mdfe_local_carregamento, id_mdfe, id_cidade)"
+                        " SELECT 100000 + m, %1 + m, l.id_cidade FROM vorna_fis.mdfe_local_carregamento l,"
+                        " generate_series(0, %2) m WHERE l.id_mdfe = 9003")
+             .arg(kPrimeiro)
+             .arg(kManifestos - 1));
+    exec(QStringLiteral("INSERT INTO vorna_fis.mdfe_motorista (id_mdfe_motorista, id_mdfe, id_entidade, nome, cpf)"
+                        " SELECT 100000 + m, %1 + m, d.id_entidade, d.nome, d.cpf FROM vorna_fis.mdfe_motorista d,"
+                        " generate_series(0, %2) m WHERE d.id_mdfe = 9003")
+             .arg(kPrimeiro)
+             .arg(kManifestos - 1));
     exec(QStringLiteral("INSERT INTO vorna_fis.mdfe_documento (id_mdfe_documento, id_mdfe, modelo_tipo,"
                         " municipio_descarregamento_id, chave_acesso, numero, serie, data_emissao, valor_total_carga,"
                         " emitente_cnpj) SELECT 1000000 + m * %2 + g, %1 + m, 1 + mod(g, 4), 20001 + mod(g, %3),"

@@ -411,7 +411,7 @@ BENCHMARK(BM_QuinhentosItensEditorMesmasConsultasLibpq)->Unit(benchmark::kMillis
 BENCHMARK(BM_ItensMostradosNoEditor)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 BENCHMARK(BM_ItensEditorMesmasConsultasLibpq)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 BENCHMARK(BM_ItensEditorBare)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3);
-BENCHMARK(BM_ListaBareCursor)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3);
+BENCHMARK(BM_ListaBareCursor)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);   // seconds each, steady
 BENCHMARK(BM_ListaBareLimitada)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3);
 BENCHMARK(BM_ListaPrimeiraTela)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3);
 BENCHMARK(BM_ItensPostadosPelasRegras)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
@@ -423,7 +423,9 @@ int main(int argc, char **argv) {
     QApplication app(argc, argv);
     if (!bench::StartDatabase()) return 1;
     g_conn = testdb::Connect("vorna");
+    bench::RegistroDeParametros(g_conn, false);
     seed();
+    bench::RegistroDeParametros(g_conn, true);
     PGconn *operador = testdb::Connect("operador");
     g_operador = operador;
     auto *dm = new TDataModule_Library(nullptr);

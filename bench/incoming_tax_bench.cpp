@@ -1,4 +1,4 @@
-// Incoming item taxes: an invoice's 2,000 items each recomputed in the item
+// Incoming item taxes: an invoice's 500 items each recomputed in the item
 // editor with every recompute flag (the bases and values of ICMS, IPI, PIS,
 // COFINS and ISS, the relieved ICMS under the special regime, the rate
 // difference), its DIFAL split calculated and its relief by the billing
@@ -35,7 +35,7 @@
 
 namespace {
 
-constexpr int kItens = 2000;
+constexpr int kItens = 500;   // the work is per item: more items only add time
 PGconn *g_conn = nullptr;
 PGconn *g_operador = nullptr;
 double g_viagensPorItem = 0;
@@ -55,8 +55,8 @@ void seed() {
     exec("INSERT INTO vorna_mat.categoria_nota_entrada (id_categoria_nota_entrada, numero, descricao) VALUES (1, 1, 'C')");
     exec("INSERT INTO vorna_fis.classificacao_fiscal (id_classificacao_fiscal, codigo_ncm, descricao) VALUES "
          "(1, '39232190', 'Sacos')");
-    exec("INSERT INTO vorna_mat.material (codigo_material, nome, id_classificacao_fiscal) SELECT g, 'Material ' || g, 1 "
-         "FROM generate_series(1, 2000) g");
+    exec(("INSERT INTO vorna_mat.material (codigo_material, nome, id_classificacao_fiscal) SELECT g, 'Material ' || g, 1 "
+          "FROM generate_series(1, " + std::to_string(kItens) + ") g").c_str());
     exec("INSERT INTO vorna_mat.natureza_operacao (codigo_natureza_operacao, descricao, operacao, tipo_natureza) VALUES "
          "(2.556, 'Uso e consumo', 'E', 'FE')");
     exec("INSERT INTO vorna_fis.tipo_credito_pis_cofins VALUES (1, 'Básica')");
@@ -71,11 +71,13 @@ void seed() {
     exec("INSERT INTO vorna_fis.empresa_beneficio_icms VALUES (1, '000', 'MT000001')");
     exec("UPDATE vorna_fis.empresa SET exige_beneficio_fiscal_icms = 1");
     exec("UPDATE vorna.config_vorna SET calculo_faturamento = 'METODO_E'");
-    exec("INSERT INTO vorna_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, codigo_fornecedor, nota_entrada, "
+    exec((std::string() + "INSERT INTO vorna_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, codigo_fornecedor, nota_entrada, "
          "especie, serie, id_categoria_nota_entrada, origem, situacao, data_emissao, data_entrada, data_livro, "
          "codigo_indice, total_produtos, descontos, despesas_acessorias, frete) VALUES (1, 1, 1, 1, 'NFE', '1', 1, 'M', "
-         "'F', DATE '2026-11-20', DATE '2026-11-20', DATE '2026-11-20', 1, 2000000, 50000, 20000, 40000)");
-    exec("INSERT INTO vorna_mat.item_entrada (id_item_entrada, sequencial_nota_entrada, codigo_material, quantidade, "
+         "'F', DATE '2026-11-20', DATE '2026-11-20', DATE '2026-11-20', 1, " + std::to_string(kItens * 1000) + ", " +
+         std::to_string(kItens * 25) + ", " + std::to_string(kItens * 10) + ", " + std::to_string(kItens * 20) + ")")
+             .c_str());
+    exec((std::string() + "INSERT INTO vorna_mat.item_entrada (id_item_entrada, sequencial_nota_entrada, codigo_material, quantidade, "
          "quantidade_conversao, quantidade_und, valor_mercadoria, valor_total, ncm, codigo_natureza_operacao, "
          "codigo_tipo_credito, codigo_base_credito, codigo_situacao_tributaria, situacao_tributaria_ipi, "
          "situacao_tributaria_pis, icms, ipi, aliquota_percentual_pis, aliquota_percentual_cofins, aliquota_iss, "
@@ -83,7 +85,7 @@ void seed() {
          "diferencial_aliquota, difal_aliquota_icms_destino, difal_aliquota_interestadual, difal_percentual_pobreza, "
          "id_classificacao_fiscal) SELECT g, 1, g, 10, 10, 10, 1000 + g % 7 * 0.335, 1000 + g % 7 * 0.335, "
          "'39232190', 2.556, 1, 2, '000', '00', '50', 12, 5, 1.65, 7.6, 2, 10, 1, 7, 17, 10, 17, 7, 2, 1 "
-         "FROM generate_series(1, 2000) g");
+         "FROM generate_series(1, " + std::to_string(kItens) + ") g").c_str());
     exec("ANALYZE");
 }
 
@@ -315,7 +317,9 @@ int main(int argc, char **argv) {
     QApplication app(argc, argv);
     if (!bench::StartDatabase()) return 1;
     g_conn = testdb::Connect("vorna");
+    bench::RegistroDeParametros(g_conn, false);
     seed();
+    bench::RegistroDeParametros(g_conn, true);
     g_operador = testdb::Connect("operador");
     auto *dm = new TDataModule_Library(nullptr);
     dm->Database1->SetHandle(g_operador);
@@ -325,7 +329,7 @@ int main(int argc, char **argv) {
     bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("\n");
-    reporter.Ratio("2000 items recomputed (every flag, DIFAL, relief), saved, tax rows rebuilt vs libpq, same "
+    reporter.Ratio("500 items recomputed (every flag, DIFAL, relief), saved, tax rows rebuilt vs libpq, same "
                    "statements:",
                    "BM_ItensRecalculadosNoEditor", "BM_ItensMesmasConsultasLibpq");
     reporter.Ratio("the same vs reading, writing back and summing the rows bare:", "BM_ItensRecalculadosNoEditor",

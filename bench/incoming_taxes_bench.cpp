@@ -261,7 +261,7 @@ void BM_ItensAgrupadosBare(benchmark::State &state) {
 } // namespace
 
 BENCHMARK(BM_ListaComCores)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3);
-BENCHMARK(BM_ListaCursorLibpq)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3);
+BENCHMARK(BM_ListaCursorLibpq)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);   // seconds each, steady
 BENCHMARK(BM_NotaAteTributacao)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3);
 BENCHMARK(BM_NotaAteTributacaoLibpq)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3);
 BENCHMARK(BM_ItensAgrupadosBare)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3);
@@ -271,7 +271,9 @@ int main(int argc, char **argv) {
     QApplication app(argc, argv);
     if (!bench::StartDatabase()) return 1;
     g_conn = testdb::Connect("vorna");
+    bench::RegistroDeParametros(g_conn, false);
     seed();
+    bench::RegistroDeParametros(g_conn, true);
     PGconn *operador = testdb::Connect("operador");
     auto *dm = new TDataModule_Library(nullptr);
     dm->Database1->SetHandle(operador);

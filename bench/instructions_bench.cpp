@@ -123,7 +123,9 @@ int main(int argc, char **argv) {
     QApplication app(argc, argv);
     if (!bench::StartDatabase()) return 1;
     g_dono = testdb::Connect("vorna");
+    bench::RegistroDeParametros(g_dono, false);
     semeia();
+    bench::RegistroDeParametros(g_dono, true);
     g_sessao = testdb::Connect("operador");
     auto *dm = new TDataModule_Library(nullptr);
     dm->Database1->SetHandle(g_sessao);

@@ -1,8 +1,8 @@
-// 10,000 webhook requests over 1,000 keys against the fake service, each
+// 2,000 webhook requests over 200 keys against the fake service, each
 // answered 500 so that every request supersedes the pending row of its key
 // and leaves one of its own: log rows per second and statements per request,
-// beside the same 10,000 log rows inserted bare through libpq and the same
-// 10,000 requests made bare through the HTTP client.
+// beside the same 2,000 log rows inserted bare through libpq and the same
+// 2,000 requests made bare through the HTTP client.
 #include "frame/U_Datamodule_Library.h"
 #include "integrations/registry/Webhooks_API_Conn.h"
 #include "support/FakeHttpServer.h"
@@ -19,8 +19,9 @@
 
 namespace {
 
-constexpr int kPedidos = 10000;
-constexpr int kChaves = 1000;
+// ten requests a key, as many as give a steady rate per request
+constexpr int kPedidos = 2000;
+constexpr int kChaves = 200;
 
 fake::FakeHttpServer *g_servico = nullptr;
 PGconn *g_dono = nullptr;

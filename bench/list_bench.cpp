@@ -200,11 +200,14 @@ void BM_WalkGridQuery(benchmark::State &state) {
 
 } // namespace
 
-BENCHMARK(BM_FirstBlockBareCursor)->Unit(benchmark::kMillisecond)->MinTime(0.5)->Repetitions(5);
-BENCHMARK(BM_FirstBlockBareLazyCursor)->Unit(benchmark::kMillisecond)->MinTime(0.5)->Repetitions(5);
-BENCHMARK(BM_FirstScreenGrid)->Unit(benchmark::kMillisecond)->MinTime(0.5)->Repetitions(5);
-BENCHMARK(BM_FirstScreenGridPainted)->Unit(benchmark::kMillisecond)->MinTime(0.5)->Repetitions(5);
-BENCHMARK(BM_FirstScreenGridInTransaction)->Unit(benchmark::kMillisecond)->MinTime(0.5)->Repetitions(5);
+// Iterations counted on the wall clock: the server's share is not this
+// process's CPU time, and a minimum of CPU time would run a bare cursor
+// thousands of times.
+BENCHMARK(BM_FirstBlockBareCursor)->Unit(benchmark::kMillisecond)->MinTime(0.5)->UseRealTime()->Repetitions(5);
+BENCHMARK(BM_FirstBlockBareLazyCursor)->Unit(benchmark::kMillisecond)->MinTime(0.5)->UseRealTime()->Repetitions(5);
+BENCHMARK(BM_FirstScreenGrid)->Unit(benchmark::kMillisecond)->MinTime(0.5)->UseRealTime()->Repetitions(5);
+BENCHMARK(BM_FirstScreenGridPainted)->Unit(benchmark::kMillisecond)->MinTime(0.5)->UseRealTime()->Repetitions(5);
+BENCHMARK(BM_FirstScreenGridInTransaction)->Unit(benchmark::kMillisecond)->MinTime(0.5)->UseRealTime()->Repetitions(5);
 BENCHMARK(BM_FirstScreenWholeList)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3);
 BENCHMARK(BM_WalkBareLibpq)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3);
 BENCHMARK(BM_WalkGridQuery)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3);

@@ -1,4 +1,4 @@
-// The Ravex route import ("Processa Retorno") of one window of 200 routes of
+// The Ravex route import ("Processa Retorno") of one window of 50 routes of
 // 30 orders each against the service's fake on 127.0.0.1: manifests a
 // second, and the statements a route and an order take (constant: the same
 // few per order however many routes), beside the same rows written bare (the
@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr int kRotas = 200, kPedidos = 30;
+constexpr int kRotas = 50, kPedidos = 30;   // a steady rate a route; more only add time
 const QDateTime kJanela(QDate(2026, 12, 27), QTime(8, 0, 0));
 PGconn *g_dono = nullptr;
 PGconn *g_sessao = nullptr;

@@ -58,7 +58,9 @@ int main(int argc, char **argv) {
     QCoreApplication app(argc, argv);
     if (!bench::StartDatabase()) return 1;
     g_dono = testdb::Connect("vorna");
+    bench::RegistroDeParametros(g_dono, false);
     semeia();
+    bench::RegistroDeParametros(g_dono, true);
     g_sessao = testdb::Connect("operador");
     g_db = new data::TDatabase;
     g_db->SetHandle(g_sessao);

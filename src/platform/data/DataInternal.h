@@ -84,4 +84,20 @@ PGresult *ExecText(PGconn *conn, const char *sql);
 // Identifier-shaped: letters, digits, '_' and '$', dotted parts.
 bool IsQualifiedIdentifier(const QString &name);
 
+// FormatFloat of a number given as the server's text; false when the text
+// is not a plain number a double keeps exactly (the caller converts it).
+bool FormatNumberText(const QString &format, const char *v, int len, QString &out);
+
 } // namespace data::internal
+
+namespace data {
+
+// The layer's own reach into a dataset's records.
+struct TDataSetImpl {
+    // The server's text of a field in a record (0-based) while the dataset
+    // browses, when the record is held unchanged (v is null for NULL); false
+    // otherwise (the value lives in memory, the record is not held yet).
+    static bool RawAt(const TDataSet &ds, int row, const TField *f, const char *&v, int &len);
+};
+
+} // namespace data

@@ -8,6 +8,7 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 namespace data {
 
@@ -439,6 +440,15 @@ bool TDataSet::RawCurrent(const TField *f, const char *&v, int &len) const {
     len = PQgetlength(res, r->src, f->col_);
     if (len == 0 && PQgetisnull(res, r->src, f->col_)) v = nullptr;
     return true;
+}
+
+bool TDataSetImpl::RawAt(const TDataSet &ds, int row, const TField *f, const char *&v, int &len) {
+    // a record held while browsing: read as the current one would be
+    if (row < 0 || ds.state_ != TDataSetState::dsBrowse || size_t(row) >= ds.rows_.size()) return false;
+    const int cur = std::exchange(ds.d->cur, row);
+    const bool raw = ds.RawCurrent(f, v, len);
+    ds.d->cur = cur;
+    return raw;
 }
 
 QVariant TDataSet::StoredValue(const Row &r, const TField *f) const {

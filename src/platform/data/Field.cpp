@@ -2,8 +2,10 @@
 // and date formats of the screens.
 #include "platform/data/DataInternal.h"
 
+#include <QHash>
 #include <QLocale>
 
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -61,10 +63,39 @@ bool exactNumberText(const QString &s, QString &out) {
     return true;
 }
 
+// "dd/MM/yyyy" (and " HH:mm:ss"), written digit by digit: a grid writes one
+// for every date it shows.
+QString dateText(const QDate &d, const QTime *t = nullptr) {
+    if (!d.isValid() || d.year() < 1 || d.year() > 9999)
+        return t ? QDateTime(d, *t).toString("dd/MM/yyyy HH:mm:ss") : d.toString("dd/MM/yyyy");
+    QString out(t ? 19 : 10, Qt::Uninitialized);
+    QChar *o = out.data();
+    auto two = [&o](int x) {
+        *o++ = QChar('0' + x / 10);
+        *o++ = QChar('0' + x % 10);
+    };
+    two(d.day());
+    *o++ = QChar('/');
+    two(d.month());
+    *o++ = QChar('/');
+    two(d.year() / 100);
+    two(d.year() % 100);
+    if (t) {
+        *o++ = QChar(' ');
+        two(t->hour());
+        *o++ = QChar(':');
+        two(t->minute());
+        *o++ = QChar(':');
+        two(t->second());
+    }
+    return out;
+}
+
 QString dateTimeText(const QDateTime &dt) {
     if (!dt.isValid()) return {};
-    if (dt.time() == QTime(0, 0)) return dt.toString("dd/MM/yyyy");
-    return dt.toString("dd/MM/yyyy HH:mm:ss");
+    const QTime t = dt.time();
+    if (t == QTime(0, 0)) return dateText(dt.date());
+    return dateText(dt.date(), &t);
 }
 
 QString plainText(TFieldType type, const QVariant &v) {
@@ -77,7 +108,7 @@ QString plainText(TFieldType type, const QVariant &v) {
         return floatText(v.toDouble());
     }
     case TFieldType::ftDate:
-        return v.toDate().toString("dd/MM/yyyy");
+        return dateText(v.toDate());
     case TFieldType::ftDateTime:
         return dateTimeText(v.toDateTime());
     case TFieldType::ftBoolean:
@@ -445,14 +476,56 @@ QString TField::FormatValue(const QVariant &v) const {
     return plainText(type_, v);
 }
 
-QString TField::DisplayText() const { return FormatValue(Value()); }
+namespace {
+
+// The text a grid or an edit shows for a value, straight from the server's
+// text where that reads the same as the value formatted; false: the long way.
+bool displayFromText(const TField &f, const char *v, int len, QString &out) {
+    if (len <= 0) return false;
+    const TFieldType type = f.DataType();
+    switch (type) {
+    case TFieldType::ftString: case TFieldType::ftMemo:
+        return rawText(type, v, len, out);
+    case TFieldType::ftInteger: case TFieldType::ftLargeint: case TFieldType::ftFloat: case TFieldType::ftBCD:
+        if (!f.DisplayFormat.isEmpty()) return FormatNumberText(f.DisplayFormat, v, len, out);
+        // a whole number of up to 15 digits reads as its digits either way
+        if ((type == TFieldType::ftInteger || type == TFieldType::ftLargeint) && len > 15) return false;
+        return rawText(type, v, len, out);
+    case TFieldType::ftDate: case TFieldType::ftDateTime:
+        return f.DisplayFormat.isEmpty() && rawText(type, v, len, out);
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+QString TField::DisplayText() const {
+    const char *v = nullptr;
+    int len = 0;
+    if (dataSet_ && !Calculated && type_ != TFieldType::ftBlob && dataSet_->RawCurrent(this, v, len)) {
+        if (!v) return {};
+        QString out;
+        if (displayFromText(*this, v, len, out)) return out;
+    }
+    return FormatValue(Value());
+}
 
 QVariant TField::ValueAt(int row) const {
     if (!dataSet_ || index_ < 0) return {};
     return dataSet_->RowValue(row, index_);
 }
 
-QString TField::DisplayTextAt(int row) const { return FormatValue(ValueAt(row)); }
+QString TField::DisplayTextAt(int row) const {
+    const char *v = nullptr;
+    int len = 0;
+    if (dataSet_ && index_ >= 0 && TDataSetImpl::RawAt(*dataSet_, row, this, v, len)) {
+        if (!v) return {};
+        QString out;
+        if (displayFromText(*this, v, len, out)) return out;
+    }
+    return FormatValue(ValueAt(row));
+}
 
 // ---------------------------------------------------------------- formats
 
@@ -485,8 +558,8 @@ QStringList sections(const QString &fmt) {
 // even, as amounts are rounded to cents for the bank files: the screen, the
 // report and the file show one and the same figure (10,075 is "10,08"
 // everywhere, never "10,07" from the binary value just below it).
-QString roundedDecimal(double value, int decimals) {
-    QString s = QString::number(std::fabs(value), 'f', QLocale::FloatingPointShortest);
+// `s` is the shortest text of a value's magnitude ("1234.5", "0.001", "7").
+QString roundedText(const QString &s, int decimals) {
     const int dot = int(s.indexOf('.'));
     QString ip = dot < 0 ? s : s.left(dot), fp = dot < 0 ? QString() : s.mid(dot + 1);
     bool up = false;
@@ -515,12 +588,26 @@ QString roundedDecimal(double value, int decimals) {
     return digits.left(digits.size() - decimals) + '.' + digits.right(decimals);
 }
 
-QString formatSection(const QString &sec, double value) {
+QString roundedDecimal(double value, int decimals) {
+    return roundedText(QString::number(std::fabs(value), 'f', QLocale::FloatingPointShortest), decimals);
+}
+
+// A section of a number format read once: its literal text around the
+// digit placeholders, and what the placeholders ask for.
+struct Section {
+    bool digits = false;        // has a placeholder; otherwise only `before` shows
+    QString before, after;
+    bool thousands = false;
+    int minInt = 0, minDec = 0, maxDec = 0;
+    bool empty = true;          // the section's text was empty
+};
+
+Section readSection(const QString &sec) {
     // Literal text before the first and after the last digit placeholder. A
     // comma anywhere outside quotes only turns the thousands separator on.
-    QString before, after;
+    Section out;
+    out.empty = sec.isEmpty();
     int first = -1, last = -1;
-    bool thousands = false;
     {
         QChar quote;
         for (int i = 0; i < sec.size(); ++i) {
@@ -530,7 +617,7 @@ QString formatSection(const QString &sec, double value) {
                 continue;
             }
             if (c == '"' || c == '\'') { quote = c; continue; }
-            if (c == ',') thousands = true;
+            if (c == ',') out.thousands = true;
             if (c == '0' || c == '#') {
                 if (first < 0) first = i;
                 last = i;
@@ -538,71 +625,211 @@ QString formatSection(const QString &sec, double value) {
         }
     }
     auto literal = [](const QString &s) {
-        QString out;
+        QString text;
         QChar quote;
         for (QChar c : s) {
             if (!quote.isNull()) {
                 if (c == quote) quote = QChar();
-                else out += c;
+                else text += c;
             } else if (c == '"' || c == '\'') {
                 quote = c;
             } else if (c != ',') {
-                out += c;
+                text += c;
             }
         }
-        return out;
+        return text;
     };
-    if (first < 0) return literal(sec);
-    before = literal(sec.left(first));
-    after = literal(sec.mid(last + 1));
+    if (first < 0) {
+        out.before = literal(sec);
+        return out;
+    }
+    out.digits = true;
+    out.before = literal(sec.left(first));
+    out.after = literal(sec.mid(last + 1));
     const QString body = sec.mid(first, last - first + 1);
     // A decimal point just after the last placeholder ("0.") belongs to the body.
-    const int point = body.indexOf('.');
+    const int point = int(body.indexOf('.'));
     const QString intPart = point < 0 ? body : body.left(point);
     const QString decPart = point < 0 ? QString() : body.mid(point + 1);
-    const int minInt = int(intPart.count('0'));
-    const int minDec = int(decPart.count('0'));
-    const int maxDec = int(decPart.count('0') + decPart.count('#'));
+    out.minInt = int(intPart.count('0'));
+    out.minDec = int(decPart.count('0'));
+    out.maxDec = int(decPart.count('0') + decPart.count('#'));
+    return out;
+}
 
-    QString digits = std::isfinite(value) ? roundedDecimal(value, maxDec) : QString::number(std::fabs(value));
+// The section with the magnitude's digits rounded to its decimals ("1234.50").
+QString formatDigits(const Section &sec, const QString &digits) {
     QString ip = digits, dp;
-    const int dot = digits.indexOf('.');
+    const int dot = int(digits.indexOf('.'));
     if (dot >= 0) {
         ip = digits.left(dot);
         dp = digits.mid(dot + 1);
     }
-    while (dp.size() > minDec && dp.endsWith('0')) dp.chop(1);
-    if (ip == "0" && minInt == 0) ip.clear();
-    while (ip.size() < minInt) ip.prepend('0');
-    if (thousands && ip.size() > 3) {
-        QString grouped;
-        const int n = int(ip.size());
+    while (dp.size() > sec.minDec && dp.endsWith('0')) dp.chop(1);
+    if (ip == "0" && sec.minInt == 0) ip.clear();
+    while (ip.size() < sec.minInt) ip.prepend('0');
+    const int n = int(ip.size());
+    QString out;
+    out.reserve(sec.before.size() + n + n / 3 + 1 + dp.size() + sec.after.size());
+    out += sec.before;
+    if (sec.thousands && n > 3) {
         for (int i = 0; i < n; ++i) {
-            if (i > 0 && (n - i) % 3 == 0) grouped += '.';
-            grouped += ip[i];
+            if (i > 0 && (n - i) % 3 == 0) out += '.';
+            out += ip[i];
         }
-        ip = grouped;
+    } else {
+        out += ip;
     }
-    QString out = ip;
-    if (!dp.isEmpty()) out += ',' + dp;
-    return before + out + after;
+    if (!dp.isEmpty()) {
+        out += ',';
+        out += dp;
+    }
+    out += sec.after;
+    return out;
+}
+
+QString formatSection(const Section &sec, double value) {
+    if (!sec.digits) return sec.before;
+    return formatDigits(sec, std::isfinite(value) ? roundedDecimal(value, sec.maxDec)
+                                                  : QString::number(std::fabs(value)));
+}
+
+// A format's sections (positive;negative;zero), each read once: screens
+// format every cell of a grid with one of a handful of formats.
+struct Format {
+    std::vector<Section> sections;
+};
+
+const Format &readFormat(const QString &format) {
+    static thread_local QHash<QString, Format> known;
+    if (auto it = known.constFind(format); it != known.constEnd()) return *it;
+    if (known.size() > 256) known.clear();   // formats built at run time do not pile up
+    Format f;
+    for (const QString &sec : sections(format)) f.sections.push_back(readSection(sec));
+    return *known.insert(format, std::move(f));
+}
+
+} // namespace
+
+namespace {
+
+// A negative that rounds to zero shows without the sign.
+void signFor(QString &s, bool negative) {
+    bool nonZero = false;
+    for (QChar c : s)
+        if (c.isDigit() && c != '0') nonZero = true;
+    if (negative && nonZero) s.prepend('-');
 }
 
 } // namespace
 
 QString FormatFloat(const QString &format, double value) {
     if (format.isEmpty()) return floatText(value);
-    const QStringList secs = sections(format);
-    if (value == 0 && secs.size() >= 3 && !secs[2].isEmpty()) return formatSection(secs[2], 0);
-    if (value < 0 && secs.size() >= 2 && !secs[1].isEmpty()) return formatSection(secs[1], value);
+    const std::vector<Section> &secs = readFormat(format).sections;
+    if (value == 0 && secs.size() >= 3 && !secs[2].empty) return formatSection(secs[2], 0);
+    if (value < 0 && secs.size() >= 2 && !secs[1].empty) return formatSection(secs[1], value);
     QString s = formatSection(secs[0], value);
-    // A negative that rounds to zero shows without the sign.
-    bool nonZero = false;
-    for (QChar c : s)
-        if (c.isDigit() && c != '0') nonZero = true;
-    if (value < 0 && nonZero) s.prepend('-');
+    signFor(s, value < 0);
     return s;
 }
+
+namespace internal {
+
+// The same for a number as the server writes it ("-1234.50"), without a
+// double in between: up to 15 significant digits a double keeps exactly,
+// so its shortest text is these very digits and the figure is the same.
+// False for anything else (an exponent, more digits, not a number).
+bool FormatNumberText(const QString &format, const char *v, int len, QString &out) {
+    if (format.isEmpty() || len <= 0) return false;
+    const bool negative = v[0] == '-';
+    int i = negative ? 1 : 0, point = -1, sig = 0;
+    bool started = false;
+    for (int k = i; k < len; ++k) {
+        const char c = v[k];
+        if (c == '.' && point < 0) {
+            point = k;
+            continue;
+        }
+        if (c < '0' || c > '9') return false;
+        if (c != '0') started = true;
+        if (started) ++sig;
+    }
+    if (sig > 15 || len == i || (point == i && len == i + 1)) return false;
+    // the magnitude's shortest text: no leading zeros, no trailing decimal zeros
+    int intFrom = i, intTo = point < 0 ? len : point;
+    while (intFrom < intTo - 1 && v[intFrom] == '0') ++intFrom;
+    int decFrom = point < 0 ? len : point + 1, decTo = len;
+    while (decTo > decFrom && v[decTo - 1] == '0') --decTo;
+    const bool zero = !started;
+    const std::vector<Section> &secs = readFormat(format).sections;
+    const Section &sec = zero && secs.size() >= 3 && !secs[2].empty               ? secs[2]
+                         : negative && !zero && secs.size() >= 2 && !secs[1].empty ? secs[1]
+                                                                                   : secs[0];
+    const bool ownSign = &sec != &secs[0];
+    if (!sec.digits) {
+        out = sec.before;
+        if (!ownSign) signFor(out, negative && !zero);
+        return true;
+    }
+    if (sec.maxDec > 30 || sec.minInt > 30) return false;
+    // The digits rounded to the section's decimals, half to even, as
+    // FormatFloat rounds the same digits: whole part, then decimals.
+    char digits[96];
+    int n = 0;
+    if (intFrom == intTo) digits[n++] = '0';
+    for (int k = intFrom; k < intTo; ++k) digits[n++] = v[k];
+    const int whole = n;
+    const int decimals = decTo - decFrom;
+    bool up = false;
+    for (int k = 0; k < std::min(decimals, sec.maxDec); ++k) digits[n++] = v[decFrom + k];
+    if (decimals > sec.maxDec) {
+        const char first = v[decFrom + sec.maxDec];
+        bool beyond = false;
+        for (int k = decFrom + sec.maxDec + 1; k < decTo; ++k)
+            if (v[k] != '0') beyond = true;
+        up = first > '5' || (first == '5' && (beyond || (digits[n - 1] - '0') % 2 == 1));
+    }
+    while (n < whole + sec.maxDec) digits[n++] = '0';
+    int lead = 0;   // a carry past the first digit writes a '1' in front
+    if (up) {
+        int k = n - 1;
+        while (k >= 0 && digits[k] == '9') digits[k--] = '0';
+        if (k < 0) {
+            std::memmove(digits + 1, digits, size_t(n));
+            digits[0] = '1';
+            ++n;
+            lead = 1;
+        } else {
+            ++digits[k];
+        }
+    }
+    const char *ip = digits;
+    int ipLen = whole + lead;
+    int dpLen = sec.maxDec;
+    while (dpLen > sec.minDec && digits[ipLen + dpLen - 1] == '0') --dpLen;
+    if (ipLen == 1 && ip[0] == '0' && sec.minInt == 0) ipLen = 0;
+    const int pad = std::max(0, sec.minInt - ipLen);
+    char text[160];
+    int t = 0;
+    const int width = pad + ipLen;
+    for (int k = 0; k < width; ++k) {
+        if (sec.thousands && width > 3 && k > 0 && (width - k) % 3 == 0) text[t++] = '.';
+        text[t++] = k < pad ? '0' : ip[k - pad];
+    }
+    if (dpLen > 0) {
+        text[t++] = ',';
+        for (int k = 0; k < dpLen; ++k) text[t++] = ip[ipLen == 0 ? 1 + k : ipLen + k];
+    }
+    out.clear();
+    out.reserve(sec.before.size() + t + sec.after.size() + 1);
+    out += sec.before;
+    out += QLatin1StringView(text, t);
+    out += sec.after;
+    if (!ownSign) signFor(out, negative && !zero);
+    return true;
+}
+
+} // namespace internal
 
 QString FormatDateTime(const QString &format, const QDateTime &value) {
     if (!value.isValid()) return {};

@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <cctype>
+#include <cstring>
 #include <utility>
 
 namespace data {
@@ -74,7 +75,15 @@ struct TQuery::QImpl {
     bool bounded = false;
     QByteArray readText;
     BindBuf readArgs;
-    std::vector<size_t> served;  // a fingerprint of each row handed over
+    // The rows handed over so far, where they are: runs of rows of the
+    // results the dataset holds (it keeps them until it closes, which ends
+    // the bounded reading first).
+    struct Served {
+        PGresult *res;
+        int from, count;
+    };
+    std::vector<Served> served;
+    qint64 servedRows = 0;
     bool wholeNext = false;      // the list changed under it: the next open reads it whole
     // A statement sent ahead (SendAhead): what went, on which connection, and
     // its answer once collected.
@@ -471,18 +480,35 @@ PGresult *openCursor(TQuery::QImpl &q, TDatabase *db, PGconn *c, const QByteArra
     return r;
 }
 
-// Rows a bounded reading hands over are compared by a fingerprint of their
-// texts and nulls, column by column.
-size_t rowPrint(PGresult *r, int row) {
-    size_t h = size_t(PQnfields(r));
-    for (int col = 0; col < PQnfields(r); ++col) {
-        if (PQgetisnull(r, row, col)) {
-            h = qHashMulti(h, col, 0x6e756c6cU);
-            continue;
-        }
-        h = qHashBits(PQgetvalue(r, row, col), size_t(PQgetlength(r, row, col)), h ^ size_t(col + 1));
+// Rows a bounded reading hands over are compared with the server's texts
+// and nulls they came with, column by column.
+bool sameRow(PGresult *a, int ra, PGresult *b, int rb) {
+    const int n = PQnfields(a);
+    if (PQnfields(b) != n) return false;
+    for (int col = 0; col < n; ++col) {
+        const int len = PQgetlength(a, ra, col);
+        if (PQgetlength(b, rb, col) != len || PQgetisnull(a, ra, col) != PQgetisnull(b, rb, col)) return false;
+        if (len && std::memcmp(PQgetvalue(a, ra, col), PQgetvalue(b, rb, col), size_t(len)) != 0) return false;
     }
-    return h;
+    return true;
+}
+
+// The rows of `r` from `from` on join the rows handed over.
+void serve(TQuery::QImpl &q, PGresult *r, int from) {
+    const int count = PQntuples(r) - from;
+    if (count <= 0) return;
+    q.served.push_back({r, from, count});
+    q.servedRows += count;
+}
+
+// The rows handed over come back unchanged at the head of `r`.
+bool servedAgain(const std::vector<TQuery::QImpl::Served> &served, qint64 rows, PGresult *r) {
+    if (PQntuples(r) < rows) return false;
+    int at = 0;
+    for (const TQuery::QImpl::Served &s : served)
+        for (int i = 0; i < s.count; ++i, ++at)
+            if (!sameRow(s.res, s.from + i, r, at)) return false;
+    return true;
 }
 
 // The first `limit` rows of the statement in its own order, read as one
@@ -527,8 +553,8 @@ PGresult *openBounded(TQuery::QImpl &q, TDatabase *db, PGconn *c, const QByteArr
     q.readArgs.finish();
     q.cursorOn = db->ConnectionId();
     q.served.clear();
-    q.served.reserve(size_t(PQntuples(r)));
-    for (int i = 0; i < PQntuples(r); ++i) q.served.push_back(rowPrint(r, i));
+    q.servedRows = 0;
+    serve(q, r, 0);
     return r;
 }
 
@@ -706,7 +732,8 @@ static void endBounded(TQuery::QImpl &q) {
     q.bounded = false;
     q.readText.clear();
     q.readArgs.clear();
-    q.served = {};
+    q.served.clear();
+    q.servedRows = 0;
 }
 
 static void closeCursor(TQuery &query, TQuery::QImpl &q) {
@@ -731,7 +758,9 @@ PGresult *TQuery::ReadAgain(int rows, int &skip) {
         throw sessionGone(*this);
     }
     FlushReleases(c);
-    const qint64 held = qint64(q->served.size());
+    const qint64 held = q->servedRows;
+    // what was handed over, kept apart: a reading through a cursor ends the bounded one
+    const std::vector<QImpl::Served> served = q->served;
     const qint64 upTo = rows > 0 ? held + rows : 0;
     PGresult *r = nullptr;
     if (upTo > 0 && upTo <= kBoundedRows) r = readBounded(c, q->readText, q->readArgs, upTo);
@@ -750,9 +779,7 @@ PGresult *TQuery::ReadAgain(int rows, int &skip) {
             if (!ok) ThrowError(c, r);
         }
     }
-    bool same = PQntuples(r) >= held;
-    for (qint64 i = 0; same && i < held; ++i) same = rowPrint(r, int(i)) == q->served[size_t(i)];
-    if (!same) {
+    if (!servedAgain(served, held, r)) {
         PQclear(r);
         closeCursor(*this, *q);
         q->wholeNext = true;
@@ -764,7 +791,7 @@ PGresult *TQuery::ReadAgain(int rows, int &skip) {
         if (PQntuples(r) < upTo) {
             endBounded(*q);   // all there
         } else {
-            for (int i = int(held); i < PQntuples(r); ++i) q->served.push_back(rowPrint(r, i));
+            serve(*q, r, int(held));
         }
     }
     return r;
