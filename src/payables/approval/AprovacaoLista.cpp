@@ -323,6 +323,20 @@ QString Bloco(const Tipo &t, Situacao s, Origem o, const QString &titulo) {
     return b;
 }
 
+// The list's columns in their order: the blocks' own, then what the outer
+// select adds to each row.
+QString ColunasDaLista() {
+    return QStringLiteral(
+        "L.CODIGO_EMPRESA, L.ORIGEM, L.USUARIO_REDIRECIONAMENTO, L.CHAVE, L.SEQUENCIAL_TITULO_RECEBER,\n"
+        "  L.SEQUENCIAL_NOTA_ENTRADA, L.ESPECIE, L.CODIGO_FORNECEDOR, L.RAZAO_SOCIAL_FORNECEDOR,\n"
+        "  L.DATA_EMISSAO_TITULO, L.DATA_VENCIMENTO, L.VALOR, L.VALOR_ATUALIZADO, L.USUARIO_VISTO,\n"
+        "  L.USUARIO_APROVACAO, L.ORDEM_ENTREGUE, L.CRIACAO, L.APROVACAO_MODO, L.APROVACAO_PAGAMENTO,\n"
+        "  L.SITUACAO_APROVACAO, L.SEQUENCIAL_CONTA_CORRENTE, L.OBSERVACAO, L.OCORRENCIAS, L.APROVACAO1,\n"
+        "  L.APROVACAO2, L.APROVACAO3, L.TIPO, L.DESCRICAO_TIPO, L.SEQUENCIAL_MOVIMENTO_BANCARIO,\n"
+        "  L.SEQUENCIAL_INSTRUCAO_RECEBER, L.ID_HISTORICO_OCORRENCIA, L.SITUACAO_FECHAMENTO, L.VALOR_TOTAL,\n"
+        "  L.TOTAL_DE_ITENS, L.DATA_LIVRO_NOTA, L.CODIGO_EMPRESA_NOTA, L.TITULO_CONVERTIDO");
+}
+
 } // namespace
 
 QString CodigoSituacao(Situacao s) {
@@ -355,8 +369,19 @@ QString TextoLista(Situacao s) {
         Bloco(oco, s, Origem::Subordinados, "OCORRENCIAS DOS SUBORDINADOS"),
         Bloco(oco, s, Origem::Redirecionados, "OCORRENCIAS REDIRECIONADAS"),
     };
+    // The rows are sorted on values put first in each row: the sort reads
+    // them at every comparison, and behind the list's wide columns (texts,
+    // amounts) reaching one means walking the row. They are numbers compared
+    // as such: the day, the kind's letter as its code (one capital letter, so
+    // the byte order every collation gives it) and the key as a 64-bit
+    // integer, with the key itself after it for any tie. The outer select
+    // gives the columns back in the list's own order; the rows come out of
+    // the inner sort already in the order it asks for.
     QString t =
-        "SELECT /*PRG# 3454*/ X.*,\n"
+        "SELECT /*PRG# 3454*/ " + ColunasDaLista() +
+        "\nFROM (\n"
+        "SELECT X.DATA_VENCIMENTO AS ORDEM_VENCIMENTO, ASCII(X.TIPO) AS ORDEM_TIPO,\n"
+        "  CAST(X.CHAVE AS BIGINT) AS ORDEM_NUMERO, X.CHAVE AS ORDEM_CHAVE, X.*,\n"
         // "S" when the company's accounting period of the item's date is closed
         "  CASE WHEN X.TIPO <> 'I' AND EXISTS (SELECT 1 FROM VORNA_FIS.FECHAMENTO_CONTABIL FC\n"
         "         WHERE FC.CODIGO_EMPRESA = X.CODIGO_EMPRESA\n"
@@ -376,8 +401,8 @@ QString TextoLista(Situacao s) {
     t += ") X\n"
          "LEFT JOIN VORNA_MAT.NOTA_ENTRADA NE ON NE.SEQUENCIAL_NOTA_ENTRADA = X.SEQUENCIAL_NOTA_ENTRADA\n"
          "WHERE (X.ORIGEM IS DISTINCT FROM 'M' OR NE.SEQUENCIAL_NOTA_ENTRADA IS NULL OR NE.SITUACAO = 'F')\n";
-    // (the kind is one capital letter: its byte order is every collation's)
-    t += "ORDER BY X.DATA_VENCIMENTO, X.TIPO COLLATE \"C\", X.CHAVE";
+    t += "ORDER BY 1, 2, 3, 4) L\n"
+         "ORDER BY L.ORDEM_VENCIMENTO, L.ORDEM_TIPO, L.ORDEM_NUMERO, L.ORDEM_CHAVE";
     return t;
 }
 

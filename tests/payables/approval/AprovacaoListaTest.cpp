@@ -94,6 +94,20 @@ TEST_F(Lista, EachUserAndSituationListsExactlyItsRows) {
     }
 }
 
+// Rows come by due date (an item's own date for the other kinds), then kind,
+// then key: the kinds of one day in their letters' order, the titles of one
+// day by key, a later day after a larger key.
+TEST_F(Lista, RowsComeByDueDateThenKindThenKey) {
+    testdb::Exec("UPDATE vorna_fin.titulo_pagar SET data_vencimento = CASE"
+                 " WHEN sequencial_titulo_pagar IN (1030, 1031) THEN current_date"
+                 " WHEN sequencial_titulo_pagar IN (1016, 1022) THEN current_date + 15"
+                 " ELSE data_vencimento END");
+    Como("apv_aprovador");
+    EXPECT_EQ(Abre(Situacao::Pendentes),
+              QStringList({"I:3001", "M:2001", "O:4001", "T:1030", "T:1031", "T:1001", "T:1015", "T:1016",
+                           "T:1022", "T:1021", "T:1033"}));
+}
+
 TEST_F(Lista, TheCreatorListsHisOwnItemsAndACompanyFilterKeepsOnlyItsRows) {
     Como("apv_criador");
     EXPECT_TRUE(Abre(Situacao::Pendentes).contains("T:1001"));
