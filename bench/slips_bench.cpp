@@ -1,8 +1,9 @@
 // The slip engine: bar codes per second (the 44 digits, the typeable line, the
-// zint picture); one slip written to its own PDF, and 10,000 slips written a
-// file each and into one 10,000-page file, against the report engine writing
+// zint picture); one slip written to its own PDF, and 2,000 slips written a
+// file each and into one 2,000-page file, against the report engine writing
 // the same pages of boxes and texts without slip rules or bars.
 #include "BenchSupport.h"
+#include "platform/data/Data.h"
 
 #include "slips/banks/gbRegras.h"
 #include "slips/gbBoleto.h"
@@ -119,40 +120,40 @@ void BM_MesmaPaginaSemRegras(benchmark::State &state) {
 }
 BENCHMARK(BM_MesmaPaginaSemRegras)->Unit(benchmark::kMillisecond);
 
-// Ten thousand slips, each to its own PDF (as a slip run writes them), against
+// Two thousand slips, each to its own PDF (as a slip run writes them), against
 // the report engine writing the same number of one-page files without rules.
-constexpr int DezMil = 10000;
+constexpr int DoisMil = 2000;
 
-void BM_DezMilBoletosUmArquivoCada(benchmark::State &state) {
+void BM_DoisMilBoletosUmArquivoCada(benchmark::State &state) {
     TgbTitulo t;
     QStringList instrucoes;
     for (auto _ : state) {
-        for (int n = 1; n <= DezMil; ++n) {
+        for (int n = 1; n <= DoisMil; ++n) {
             Exemplo(t, n);
             QFile::remove(t.GerarPDF(QStringLiteral("X"), QStringLiteral("A"), instrucoes));
         }
     }
-    state.SetItemsProcessed(state.iterations() * DezMil);
+    state.SetItemsProcessed(state.iterations() * DoisMil);
 }
-BENCHMARK(BM_DezMilBoletosUmArquivoCada)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_DoisMilBoletosUmArquivoCada)->Unit(benchmark::kSecond)->Iterations(1);
 
-void BM_DezMilPaginasSemRegrasUmArquivoCada(benchmark::State &state) {
+void BM_DoisMilPaginasSemRegrasUmArquivoCada(benchmark::State &state) {
     QTemporaryDir dir;
     for (auto _ : state) {
-        for (int n = 1; n <= DezMil; ++n) {
+        for (int n = 1; n <= DoisMil; ++n) {
             const QString arquivo = dir.filePath(QStringLiteral("pagina%1.pdf").arg(n));
             RelatorioSemRegras(1)->ExportToPdf(arquivo);
             QFile::remove(arquivo);
         }
     }
-    state.SetItemsProcessed(state.iterations() * DezMil);
+    state.SetItemsProcessed(state.iterations() * DoisMil);
 }
-BENCHMARK(BM_DezMilPaginasSemRegrasUmArquivoCada)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_DoisMilPaginasSemRegrasUmArquivoCada)->Unit(benchmark::kSecond)->Iterations(1);
 
-// Ten thousand slips into one 10,000-page file: each slip's layout filled and
+// Two thousand slips into one 2,000-page file: each slip's layout filled and
 // its page drawn on the next page of one PDF writer, against the engine
-// writing one report of 10,000 such pages.
-void BM_DezMilBoletosNumArquivo(benchmark::State &state) {
+// writing one report of 2,000 such pages.
+void BM_DoisMilBoletosNumArquivo(benchmark::State &state) {
     QTemporaryDir dir;
     TgbTitulo t;
     for (auto _ : state) {
@@ -162,7 +163,7 @@ void BM_DezMilBoletosNumArquivo(benchmark::State &state) {
         w.setPageMargins(QMarginsF(0, 0, 0, 0));
         QPainter p(&w);
         const double s = w.resolution() / 25.4;
-        for (int n = 1; n <= DezMil; ++n) {
+        for (int n = 1; n <= DoisMil; ++n) {
             Exemplo(t, n);
             TBoleto boleto;
             boleto.Preencher(t);
@@ -173,35 +174,43 @@ void BM_DezMilBoletosNumArquivo(benchmark::State &state) {
         p.end();
         benchmark::DoNotOptimize(QFileInfo(dir.filePath(QStringLiteral("boletos.pdf"))).size());
     }
-    state.SetItemsProcessed(state.iterations() * DezMil);
+    state.SetItemsProcessed(state.iterations() * DoisMil);
 }
-BENCHMARK(BM_DezMilBoletosNumArquivo)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_DoisMilBoletosNumArquivo)->Unit(benchmark::kSecond)->Iterations(1);
 
-void BM_DezMilPaginasSemRegrasNumArquivo(benchmark::State &state) {
+void BM_DoisMilPaginasSemRegrasNumArquivo(benchmark::State &state) {
     QTemporaryDir dir;
     for (auto _ : state) {
-        auto rep = RelatorioSemRegras(DezMil);
+        auto rep = RelatorioSemRegras(DoisMil);
         rep->ExportToPdf(dir.filePath(QStringLiteral("paginas.pdf")));
-        if (rep->PageCount() != DezMil) state.SkipWithError("o relatório não tem 10.000 páginas");
+        if (rep->PageCount() != DoisMil) state.SkipWithError("o relatório não tem 2.000 páginas");
     }
-    state.SetItemsProcessed(state.iterations() * DezMil);
+    state.SetItemsProcessed(state.iterations() * DoisMil);
 }
-BENCHMARK(BM_DezMilPaginasSemRegrasNumArquivo)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_DoisMilPaginasSemRegrasNumArquivo)->Unit(benchmark::kSecond)->Iterations(1);
 
 } // namespace
 
 int main(int argc, char **argv) {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
+    // A slip takes its dates from the server's clock: a database of its own.
+    if (!bench::StartDatabase()) return 1;
+    PGconn *sessao = testdb::Connect("operador");
+    data::TDatabase db;
+    db.DatabaseName = "Data_Base";
+    db.SetHandle(sessao);
     benchmark::Initialize(&argc, argv);
     bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.Ratio("um boleto em PDF contra a mesma página sem regras nem barras", "BM_BoletoPdf",
                    "BM_MesmaPaginaSemRegras");
-    reporter.Ratio("10.000 boletos, um PDF cada, contra as mesmas páginas", "BM_DezMilBoletosUmArquivoCada",
-                   "BM_DezMilPaginasSemRegrasUmArquivoCada", "s");
-    reporter.Ratio("10.000 boletos num PDF de 10.000 páginas, contra as mesmas", "BM_DezMilBoletosNumArquivo",
-                   "BM_DezMilPaginasSemRegrasNumArquivo", "s");
+    reporter.Ratio("2.000 boletos, um PDF cada, contra as mesmas páginas", "BM_DoisMilBoletosUmArquivoCada",
+                   "BM_DoisMilPaginasSemRegrasUmArquivoCada", "s");
+    reporter.Ratio("2.000 boletos num PDF de 2.000 páginas, contra as mesmas", "BM_DoisMilBoletosNumArquivo",
+                   "BM_DoisMilPaginasSemRegrasNumArquivo", "s");
     benchmark::Shutdown();
+    db.SetHandle(nullptr);
+    PQfinish(sessao);
     return 0;
 }
