@@ -1,7 +1,7 @@
 // The approval desk on 100,000 pending titles: opening it (first rows, footer
 // sums, enabling) against the same statement and parameters run bare through
 // libpq and read to the end, as the desk runs it (its own transaction, JIT
-// off); and a walk endorsing 10,000 titles.
+// off); and a walk endorsing 2,000 of them.
 #include "BenchSupport.h"
 #include "SessaoBench.h"
 #include "frame/U_Datamodule_Library.h"
@@ -25,7 +25,7 @@
 namespace {
 
 constexpr int kTitulos = 100000;
-constexpr int kCaminhada = 2000;   // a steady rate per row; more rows only add time
+constexpr int kCaminhada = 2000; // a steady rate per row; more rows only add time
 const char *kVistador = "apv_bench_vistador";
 
 PGconn *g_dono = nullptr;   // schema owner: seeding
@@ -154,6 +154,33 @@ void BM_CaminhadaVistar(benchmark::State &state) {
     state.SetItemsProcessed(state.iterations() * kCaminhada);
 }
 
+// The statement's execution on the server without the per-node clock that
+// EXPLAIN ANALYZE otherwise reads around every row of every node (over
+// 100,000 rows and some forty nodes that clock is a good part of what the
+// plan's figures show): three runs, as the desk reads it.
+void TempoDoServidor(const char *oQue, const QByteArray &texto, const std::vector<std::string> &textos) {
+    std::vector<const char *> valores;
+    for (const std::string &v : textos)
+        valores.push_back(v.c_str());
+    const QByteArray explain = "EXPLAIN (ANALYZE, TIMING OFF, SUMMARY ON) " + texto;
+    std::printf("server time, %-52s", oQue);
+    for (int i = 0; i < 3; ++i) {
+        exec(g_sessao, "BEGIN");
+        exec(g_sessao, "SET LOCAL jit = off");
+        PGresult *r = PQexecParams(g_sessao, explain.constData(), int(valores.size()), nullptr,
+                                   valores.data(), nullptr, nullptr, 0);
+        double plan = 0, execucao = 0;
+        for (int l = 0; PQresultStatus(r) == PGRES_TUPLES_OK && l < PQntuples(r); ++l) {
+            std::sscanf(PQgetvalue(r, l, 0), "Planning Time: %lf", &plan);
+            std::sscanf(PQgetvalue(r, l, 0), "Execution Time: %lf", &execucao);
+        }
+        PQclear(r);
+        exec(g_sessao, "COMMIT");
+        std::printf(" %s%.1f+%.1f", i ? "/ " : "", plan, execucao);
+    }
+    std::printf(" ms (planning+execution, no per-node clock, 3 runs)\n");
+}
+
 class Razao : public benchmark::ConsoleReporter {
 public:
     std::map<std::string, double> mediana; // wall time, milliseconds
@@ -180,6 +207,16 @@ int main(int argc, char **argv) {
     g_sessao = biblioteca.sessao;
 
     benchmark::Initialize(&argc, argv);
+    // The pending list's server time over the 100,000 titles the desk opens
+    // on, before the walk endorses some of them.
+    {
+        const auto [texto, valores] = TextoDaMesa(aprovacao::Situacao::Pendentes);
+        exec(g_sessao, "BEGIN");
+        exec(g_sessao, "SET LOCAL jit = off");
+        bench::ServerTime(g_sessao, "approval desk, pending (100,000 titles):", texto.toStdString(), valores);
+        exec(g_sessao, "COMMIT");
+        TempoDoServidor("approval desk, pending (100,000 titles):", texto, valores);
+    }
     Razao razao;
     benchmark::RunSpecifiedBenchmarks(&razao);
     const double bare = razao.mediana["BM_ListaLibpq"], mesa = razao.mediana["BM_MesaAbre"];
@@ -187,9 +224,13 @@ int main(int argc, char **argv) {
     const double caminhada = razao.mediana["BM_CaminhadaVistar"];
     if (caminhada > 0)
         std::printf("endorsement walk: %.0f rows per second\n", kCaminhada * 1000.0 / caminhada);
+    // The other lists after the walk (its titles endorsed), with the
+    // statistics of the tables as they are now: measured on what the server
+    // knew before the walk, a list of thousands of endorsed titles is planned
+    // as one row and joined row by row (tens of seconds).
+    exec(g_dono, "ANALYZE vorna_fin.titulo_pagar, vorna_fin.titulo_pagar_aprovacao");
     const std::pair<aprovacao::Situacao, const char *> listas[] = {
-        {aprovacao::Situacao::Pendentes, "approval desk, pending (100,000 titles):"},
-        {aprovacao::Situacao::Vistados, "approval desk, endorsed:"},
+        {aprovacao::Situacao::Vistados, "approval desk, endorsed (the walk's titles):"},
         {aprovacao::Situacao::Aprovados, "approval desk, approved:"},
         {aprovacao::Situacao::NaoAprovados, "approval desk, rejected:"}};
     for (const auto &[situacao, oQue] : listas) {

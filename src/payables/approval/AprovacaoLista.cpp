@@ -123,8 +123,9 @@ Tipo Titulos(Situacao s) {
         "    CAST(0 AS NUMERIC) AS SEQUENCIAL_CONTA_CORRENTE,\n"
         "    CONCAT(T.OBSERVACAO, '" +
         empenho +
-        // one name for all the lines (the usual case) comes from the sums
-        "', CASE WHEN CU.MENOR = CU.MAIOR THEN CU.MENOR ELSE (\n"
+        // one commitment for all the lines (the usual case): its name, read
+        // once per title; several: their names, read for that title only
+        "', CASE WHEN CU.MENOR = CU.MAIOR THEN BTRIM(EN.DESCRICAO) ELSE (\n"
         "       SELECT STRING_AGG(DISTINCT BTRIM(EC.DESCRICAO), ', ') FROM VORNA_FIN.CUSTO_TITULO_PAGAR CC\n"
         "         JOIN VORNA_GER.EMPENHO EC ON EC.CODIGO_EMPENHO = CC.CODIGO_EMPENHO\n"
         "        WHERE CC.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR) END, ') ') AS OBSERVACAO,\n"
@@ -136,21 +137,20 @@ Tipo Titulos(Situacao s) {
     t.tabela = "VORNA_FIN.TITULO_PAGAR";
     t.colunaChave = "SEQUENCIAL_TITULO_PAGAR";
     t.naSituacao = " AND S.DATA_BAIXA IS NULL";
-    // Per title of the situation, once: its cost lines' commitment names (the
-    // inner join keeps the titles that have cost lines), what was paid and
-    // the cancellation history's rows.
+    // Per title of the situation, once: the least and greatest commitment of
+    // its cost lines (the inner join keeps the titles that have cost lines;
+    // the name is read by the commitment afterwards, not for every line),
+    // what was paid and the cancellation history's rows.
     const QString situacao = DaSituacao(t, s);
     t.agregados =
-        "  JOIN (SELECT C.SEQUENCIAL_TITULO_PAGAR, MIN(BTRIM(EC.DESCRICAO)) AS MENOR, "
-        "MAX(BTRIM(EC.DESCRICAO)) AS "
+        "  JOIN (SELECT C.SEQUENCIAL_TITULO_PAGAR, MIN(C.CODIGO_EMPENHO) AS MENOR, MAX(C.CODIGO_EMPENHO) AS "
         "MAIOR\n"
-        "    FROM VORNA_FIN.CUSTO_TITULO_PAGAR C LEFT JOIN VORNA_GER.EMPENHO EC ON EC.CODIGO_EMPENHO = "
-        "C.CODIGO_EMPENHO\n"
-        "   WHERE C.SEQUENCIAL_TITULO_PAGAR IN " +
+        "    FROM VORNA_FIN.CUSTO_TITULO_PAGAR C WHERE C.SEQUENCIAL_TITULO_PAGAR IN " +
         situacao +
         "\n"
         "   GROUP BY C.SEQUENCIAL_TITULO_PAGAR) CU ON CU.SEQUENCIAL_TITULO_PAGAR = "
         "T.SEQUENCIAL_TITULO_PAGAR\n"
+        "  LEFT JOIN VORNA_GER.EMPENHO EN ON EN.CODIGO_EMPENHO = CU.MENOR\n"
         "  LEFT JOIN (SELECT B.SEQUENCIAL_TITULO_PAGAR, SUM(B.VALOR_BRUTO) AS VALOR FROM "
         "PKG_TITULO_PAGAR.BAIXA_TITULO B\n"
         "   WHERE NOT B.ESTORNO AND B.SEQUENCIAL_TITULO_PAGAR IN " +
@@ -377,29 +377,33 @@ QString TextoLista(Situacao s) {
     // integer, with the key itself after it for any tie. The outer select
     // gives the columns back in the list's own order; the rows come out of
     // the inner sort already in the order it asks for.
-    QString t =
-        "SELECT /*PRG# 3454*/ " + ColunasDaLista() +
-        "\nFROM (\n"
-        "SELECT X.DATA_VENCIMENTO AS ORDEM_VENCIMENTO, ASCII(X.TIPO) AS ORDEM_TIPO,\n"
-        "  CAST(X.CHAVE AS BIGINT) AS ORDEM_NUMERO, X.CHAVE AS ORDEM_CHAVE, X.*,\n"
-        // "S" when the company's accounting period of the item's date is closed
-        "  CASE WHEN X.TIPO <> 'I' AND EXISTS (SELECT 1 FROM VORNA_FIS.FECHAMENTO_CONTABIL FC\n"
-        "         WHERE FC.CODIGO_EMPRESA = X.CODIGO_EMPRESA\n"
-        "           AND CAST(X.DATA_EMISSAO_TITULO AS DATE) BETWEEN FC.DATA_INICIAL AND FC.DATA_FINAL)\n"
-        "       THEN 'S' ELSE 'N' END AS SITUACAO_FECHAMENTO,\n"
-        "  SUM(X.VALOR) OVER () AS VALOR_TOTAL, COUNT(*) OVER () AS TOTAL_DE_ITENS,\n"
-        "  NE.DATA_LIVRO AS DATA_LIVRO_NOTA, NE.CODIGO_EMPRESA AS CODIGO_EMPRESA_NOTA,\n"
-        "  CASE WHEN X.TIPO = 'T' AND EXISTS (\n"
-        "         SELECT 1 FROM VORNA_FIN.ITEM_CONVERSAO_PAGAR CD\n"
-        "           JOIN VORNA_FIN.ITEM_CONVERSAO_PAGAR CO ON CO.SEQUENCIAL_CONVERSAO = "
-        "CD.SEQUENCIAL_CONVERSAO\n"
-        "          WHERE CD.SEQUENCIAL_TITULO_DESTINO = X.CHAVE AND CO.SEQUENCIAL_TITULO_ORIGEM IS NOT "
-        "NULL)\n"
-        "       THEN 1 ELSE 0 END AS TITULO_CONVERTIDO\n"
-        "FROM (\n";
+    QString t = "SELECT /*PRG# 3454*/ " + ColunasDaLista() +
+                "\nFROM (\n"
+                "SELECT X.DATA_VENCIMENTO AS ORDEM_VENCIMENTO, ASCII(X.TIPO) AS ORDEM_TIPO,\n"
+                "  CAST(X.CHAVE AS BIGINT) AS ORDEM_NUMERO, X.CHAVE AS ORDEM_CHAVE, X.*,\n"
+                // "S" when the company's accounting period of the item's date is closed
+                "  CASE WHEN X.TIPO <> 'I' AND FE.PERIODOS @> CAST(X.DATA_EMISSAO_TITULO AS DATE)\n"
+                "       THEN 'S' ELSE 'N' END AS SITUACAO_FECHAMENTO,\n"
+                "  SUM(X.VALOR) OVER () AS VALOR_TOTAL, COUNT(*) OVER () AS TOTAL_DE_ITENS,\n"
+                "  NE.DATA_LIVRO AS DATA_LIVRO_NOTA, NE.CODIGO_EMPRESA AS CODIGO_EMPRESA_NOTA,\n"
+                "  CASE WHEN CV.SEQUENCIAL_TITULO_DESTINO IS NULL THEN 0 ELSE 1 END AS TITULO_CONVERTIDO\n"
+                "FROM (\n";
     t += blocos.join("UNION ALL\n");
+    // What each row looks up is read once per statement and joined: the
+    // closed periods of each company as one set of days (a period whose end
+    // comes before its start closes nothing), and the titles that are the
+    // destination of a conversion that has origin titles.
     t += ") X\n"
          "LEFT JOIN VORNA_MAT.NOTA_ENTRADA NE ON NE.SEQUENCIAL_NOTA_ENTRADA = X.SEQUENCIAL_NOTA_ENTRADA\n"
+         "LEFT JOIN (SELECT FC.CODIGO_EMPRESA,\n"
+         "                  RANGE_AGG(DATERANGE(FC.DATA_INICIAL, FC.DATA_FINAL, '[]')) AS PERIODOS\n"
+         "             FROM VORNA_FIS.FECHAMENTO_CONTABIL FC WHERE FC.DATA_INICIAL <= FC.DATA_FINAL\n"
+         "            GROUP BY FC.CODIGO_EMPRESA) FE ON FE.CODIGO_EMPRESA = X.CODIGO_EMPRESA\n"
+         "LEFT JOIN (SELECT DISTINCT CD.SEQUENCIAL_TITULO_DESTINO FROM VORNA_FIN.ITEM_CONVERSAO_PAGAR CD\n"
+         "             JOIN VORNA_FIN.ITEM_CONVERSAO_PAGAR CO ON CO.SEQUENCIAL_CONVERSAO = "
+         "CD.SEQUENCIAL_CONVERSAO\n"
+         "            WHERE CO.SEQUENCIAL_TITULO_ORIGEM IS NOT NULL) CV\n"
+         "  ON CV.SEQUENCIAL_TITULO_DESTINO = X.CHAVE AND X.TIPO = 'T'\n"
          "WHERE (X.ORIGEM IS DISTINCT FROM 'M' OR NE.SEQUENCIAL_NOTA_ENTRADA IS NULL OR NE.SITUACAO = 'F')\n";
     t += "ORDER BY 1, 2, 3, 4) L\n"
          "ORDER BY L.ORDEM_VENCIMENTO, L.ORDEM_TIPO, L.ORDEM_NUMERO, L.ORDEM_CHAVE";

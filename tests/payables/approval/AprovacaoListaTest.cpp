@@ -218,6 +218,9 @@ TEST_F(Lista, ComputedColumnsAgreeWithTheDatabaseRoutinesOnEveryRow) {
   INSERT INTO vorna_ger.empenho (codigo_empenho, descricao) VALUES (503, '   ');
   INSERT INTO vorna_fin.custo_titulo_pagar (id_custo_titulo_pagar, sequencial_titulo_pagar, valor, codigo_empenho)
   VALUES (9005, 1015, 1, 503);
+  -- lines without a commitment, and one whose commitment is not registered
+  INSERT INTO vorna_fin.custo_titulo_pagar (id_custo_titulo_pagar, sequencial_titulo_pagar, valor, codigo_empenho)
+  VALUES (9006, 1033, 1, NULL), (9007, 1033, 1, 599), (9008, 1018, 1, NULL);
   -- a payment, a bill payment and a reversal's copy of a payment (which no longer counts)
   INSERT INTO vorna_fin.pagamento_titulo (sequencial_pagamento_titulo, sequencial_titulo_pagar, data, valor_bruto,
          valor_liquido) VALUES (9001, 1001, current_date - 3, 30.25, 30.25), (9002, 1030, current_date, 10, 9);
@@ -226,8 +229,11 @@ TEST_F(Lista, ComputedColumnsAgreeWithTheDatabaseRoutinesOnEveryRow) {
   INSERT INTO vorna_fin.estorno_pagamento (id_estorno_pagamento, data) VALUES (9001, current_date);
   INSERT INTO vorna_fin.estorno_pagamento_titulo (id_estorno_pagamento, sequencial_titulo_pagar, data_pagamento,
          valor_bruto, valor_liquido) VALUES (9001, 1033, current_date - 2, 40, 40);
-  -- closed periods: company 1 around the titles' issue, company 2 elsewhere; a period ending on the issue day
-  INSERT INTO vorna_fis.fechamento_contabil VALUES (1, current_date, current_date), (2, current_date - 30, current_date - 10);
+  -- closed periods: company 1 on the titles' issue day and, overlapping it, around it; company 2 elsewhere,
+  -- and one whose end comes before its start (it closes no day)
+  DELETE FROM vorna_fis.fechamento_contabil;
+  INSERT INTO vorna_fis.fechamento_contabil VALUES (1, current_date, current_date), (1, current_date - 2, current_date + 3),
+         (2, current_date - 30, current_date - 10), (2, current_date + 1, current_date - 1);
 END $$)SQL");
     const char *kRotinas = R"SQL(
 SELECT CASE WHEN $1 = 'T' THEN pkg_titulo_pagar.valor_atualizado($2, current_date) END,
