@@ -68,6 +68,11 @@ void AbreLista(data::TQuery &q, Situacao s, double empresa, double fornecedor, c
     // list the compiling alone takes longer than the reading: the list is
     // read with JIT off, for its own transaction only; inside the caller's
     // transaction the setting goes back as it was.
+    // The desk's footer counts and sums every row as the list shows, so the
+    // whole list is read as it opens: in one statement, which the server may
+    // read with parallel workers, where a held cursor is read by one process
+    // and copied once more at the end of the transaction.
+    q.FetchBlock = 0;
     data::TDatabase *db = q.Database();
     if (!db || !db->Connected()) {
         q.Open();

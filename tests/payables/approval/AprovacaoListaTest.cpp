@@ -305,3 +305,25 @@ TEST_F(Lista, TheListsOwnSettingEndsWithItsRead) {
     EXPECT_FALSE(db->InTransaction());
     EXPECT_EQ(jit(), antes);
 }
+
+// The footer counts and sums every row, so the list is read whole as it
+// opens, even for a grid that reads its rows in blocks: no cursor stays on
+// the server, in the list's own transaction or in the caller's.
+TEST_F(Lista, TheListIsReadWholeAsItOpens) {
+    data::TDatabase *db = dm->Database1;
+    const QDate hoje = DataServidor().date();
+    const int linhas = Abre(Situacao::Pendentes).size();
+    ASSERT_GT(linhas, 2);
+    for (const bool daTransacao : {false, true}) {
+        SCOPED_TRACE(daTransacao ? "in the caller's transaction" : "in its own transaction");
+        if (daTransacao) db->StartTransaction();
+        data::TQuery lista;
+        lista.FetchOnDemand = true; // as the grid bound to it sets
+        lista.FetchBlock = 2;
+        aprovacao::AbreLista(lista, Situacao::Pendentes, 0, 0, hoje, hoje);
+        EXPECT_EQ(lista.LoadedCount(), linhas);
+        EXPECT_FALSE(lista.CanFetchMore());
+        EXPECT_EQ(db->ExecuteScalar("SELECT count(*) FROM pg_cursors WHERE name <> ''").toInt(), 0);
+        if (daTransacao) db->Rollback();
+    }
+}
