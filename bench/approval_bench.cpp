@@ -67,6 +67,10 @@ void semeia() {
     exec(g_dono,
          "INSERT INTO vorna_fin.custo_titulo_pagar (id_custo_titulo_pagar, sequencial_titulo_pagar, valor, "
          "codigo_empenho) SELECT g, g, 100 + g % 1000, 500 FROM generate_series(1, 100000) g");
+    // The rows laid down are settled as a working database's are (vacuumed,
+    // their pages known visible to all), so that no vacuum of the server's
+    // own comes in the middle of the readings.
+    exec(g_dono, "VACUUM vorna_fin.titulo_pagar, vorna_fin.custo_titulo_pagar");
     exec(g_dono, "ANALYZE");
 }
 
