@@ -107,12 +107,10 @@ CREATE INDEX titulo_pagar_aberto ON vorna_fin.titulo_pagar (data_vencimento, seq
   WHERE data_baixa IS NULL;
 CREATE INDEX titulo_pagar_baixa ON vorna_fin.titulo_pagar (data_baixa);
 -- The payee and the client a title pays, and the approval desk's blocks: open
--- titles by situation with their keys in order (what the desk sums per title
--- is taken over these keys, read from the index alone), and those redirected
--- to a user.
+-- titles by situation, and those redirected to a user.
 CREATE INDEX titulo_pagar_cliente ON vorna_fin.titulo_pagar (codigo_cliente);
 CREATE INDEX titulo_pagar_favorecido ON vorna_fin.titulo_pagar (codigo_favorecido);
-CREATE INDEX titulo_pagar_situacao_aprovacao ON vorna_fin.titulo_pagar (situacao_aprovacao, sequencial_titulo_pagar)
+CREATE INDEX titulo_pagar_situacao_aprovacao ON vorna_fin.titulo_pagar (situacao_aprovacao)
   WHERE data_baixa IS NULL;
 CREATE INDEX titulo_pagar_redirecionamento ON vorna_fin.titulo_pagar (usuario_redirecionamento)
   WHERE usuario_redirecionamento IS NOT NULL;
