@@ -173,8 +173,14 @@ void TempoDoServidor(const char *oQue, const QByteArray &texto, const std::vecto
         exec(g_sessao, "SET LOCAL jit = off");
         PGresult *r = PQexecParams(g_sessao, explain.constData(), int(valores.size()), nullptr,
                                    valores.data(), nullptr, nullptr, 0);
+        if (PQresultStatus(r) != PGRES_TUPLES_OK) {
+            std::fprintf(stderr, "%s %s", oQue, PQresultErrorMessage(r));
+            PQclear(r);
+            exec(g_sessao, "ROLLBACK");
+            return;
+        }
         double plan = 0, execucao = 0;
-        for (int l = 0; PQresultStatus(r) == PGRES_TUPLES_OK && l < PQntuples(r); ++l) {
+        for (int l = 0; l < PQntuples(r); ++l) {
             std::sscanf(PQgetvalue(r, l, 0), "Planning Time: %lf", &plan);
             std::sscanf(PQgetvalue(r, l, 0), "Execution Time: %lf", &execucao);
         }

@@ -62,17 +62,17 @@ void AbreLista(data::TQuery &q, Situacao s, double empresa, double fornecedor, c
             q.ParamByName(n).DataType = data::TFieldType::ftDate;
         }
     }
+    // The desk's footer counts and sums every row as the list shows, so the
+    // whole list is read as it opens: in one statement, which the server may
+    // read with parallel workers, where a held cursor is read by one process
+    // and copied once more at the end of the transaction.
+    q.FetchBlock = 0;
     // The list is one statement of a dozen blocks and about a thousand
     // expressions over every item of the situation. The server compiles such
     // a statement when its estimated cost is high (JIT), and over a large
     // list the compiling alone takes longer than the reading: the list is
     // read with JIT off, for its own transaction only; inside the caller's
     // transaction the setting goes back as it was.
-    // The desk's footer counts and sums every row as the list shows, so the
-    // whole list is read as it opens: in one statement, which the server may
-    // read with parallel workers, where a held cursor is read by one process
-    // and copied once more at the end of the transaction.
-    q.FetchBlock = 0;
     data::TDatabase *db = q.Database();
     if (!db || !db->Connected()) {
         q.Open();
