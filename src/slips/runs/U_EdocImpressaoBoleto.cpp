@@ -771,6 +771,41 @@ QString TF_eDocImpressaoBoleto::GeraBoletoDoTitulo(const QVariantMap &Linha, con
     return arquivo;
 }
 
+// ---------------------------------------------------------------- a batch of runs
+
+namespace {
+TitulosDaRodadaBoleto *loteAtual = nullptr;
+}
+
+TitulosDaRodadaBoleto::TitulosDaRodadaBoleto(const QList<qint64> &Titulos)
+    : titulos_(Titulos.begin(), Titulos.end()) {
+    DefineClausulaIn(10, Titulos);
+    anterior_ = std::exchange(loteAtual, this);
+}
+
+TitulosDaRodadaBoleto::~TitulosDaRodadaBoleto() { loteAtual = anterior_; }
+
+TitulosDaRodadaBoleto *TitulosDaRodadaBoleto::Atual() { return loteAtual; }
+
+bool TitulosDaRodadaBoleto::Toma(const QString &Leitura, qint64 Titulo, const std::function<QList<Linha>()> &Le,
+                                 Linha &Resultado) {
+    if (Leitura != leitura_ || entregues_.contains(Titulo)) {
+        // read first: a reading that fails keeps the one before
+        QHash<qint64, Linha> linhas;
+        for (const Linha &l : Le())
+            linhas.insert(l.Valores.value(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).toLongLong(), l);
+        linhas_ = std::move(linhas);
+        leitura_ = Leitura;
+        entregues_.clear();
+    }
+    entregues_.insert(Titulo);
+    const auto i = linhas_.constFind(Titulo);
+    if (i == linhas_.constEnd()) return false;
+    Resultado = *i;
+    linhas_.erase(i);
+    return true;
+}
+
 bool TF_eDocImpressaoBoleto::GerarBoleto(const QString &Origem, const QString &Operacao, qint64 OpcaoValor,
                                          const QDate &DataBase, const QString &Justificativa, bool regerar,
                                          bool Enviar, bool SomenteLinhaDigitavel) {
@@ -790,28 +825,55 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const QString &Origem, const QString &O
         listaTitulos_->Prepare();
         textoListaTitulos_ = texto;
     }
-    data::TQuery *lista = listaTitulos_.get();
-    lista->Close();
-    auto fecha = qScopeGuard([lista] { lista->Close(); });
-    lista->ParamByName(QStringLiteral("OPCAO_VALOR")).SetValue(OpcaoValor);
-    lista->ParamByName(QStringLiteral("DATA_BASE")).SetValue(DataBase);
-    lista->Open();
-    if (lista->IsEmpty()) Erro(QStringLiteral("Não há boletos a serem impressos!"));
-    lista->First();
-    if (lista->FieldByName(QStringLiteral("SUPPLIER_CODIGO_AUTORIZACAO")).AsString().trimmed().isEmpty()) {
-        if (lista->FieldByName(QStringLiteral("CODIGO_BANCO")).IsNull())
-            Erro(QStringLiteral("O título referente a nota ") + lista->FieldByName(QStringLiteral("NOTA_SAIDA")).AsString() +
-                 QStringLiteral(" não esta relacionado a nenhum banco!"));
-        if (lista->FieldByName(QStringLiteral("CONTA_CORRENTE_DEFAULT")).IsNull())
-            Erro(QStringLiteral("Não existe Conta Corrente cadastrada no título e nenhuma conta default neste banco!"));
+    // the whole list's rows, each with the refusal the run gives when it
+    // comes first
+    auto le = [&] {
+        data::TQuery *lista = listaTitulos_.get();
+        lista->Close();
+        auto fecha = qScopeGuard([lista] { lista->Close(); });
+        lista->ParamByName(QStringLiteral("OPCAO_VALOR")).SetValue(OpcaoValor);
+        lista->ParamByName(QStringLiteral("DATA_BASE")).SetValue(DataBase);
+        lista->Open();
+        QList<TitulosDaRodadaBoleto::Linha> linhas;
+        for (lista->First(); !lista->Eof(); lista->Next()) {
+            TitulosDaRodadaBoleto::Linha l{Registro(*lista), QString()};
+            if (lista->FieldByName(QStringLiteral("SUPPLIER_CODIGO_AUTORIZACAO")).AsString().trimmed().isEmpty()) {
+                if (lista->FieldByName(QStringLiteral("CODIGO_BANCO")).IsNull())
+                    l.Recusa = QStringLiteral("O título referente a nota ") +
+                               lista->FieldByName(QStringLiteral("NOTA_SAIDA")).AsString() +
+                               QStringLiteral(" não esta relacionado a nenhum banco!");
+                else if (lista->FieldByName(QStringLiteral("CONTA_CORRENTE_DEFAULT")).IsNull())
+                    l.Recusa = QStringLiteral("Não existe Conta Corrente cadastrada no título e nenhuma conta default "
+                                              "neste banco!");
+            }
+            linhas << l;
+        }
+        return linhas;
+    };
+    QList<TitulosDaRodadaBoleto::Linha> linhas;
+    TitulosDaRodadaBoleto *lote = SomenteTitulo != 0 ? TitulosDaRodadaBoleto::Atual() : nullptr;
+    if (lote && lote->Contem(SomenteTitulo)) {
+        TitulosDaRodadaBoleto::Linha l;
+        const QString leitura =
+            texto + QLatin1Char('|') + QString::number(OpcaoValor) + QLatin1Char('|') + DataBase.toString(Qt::ISODate);
+        if (lote->Toma(leitura, SomenteTitulo, le, l))
+            linhas << l;
+    } else {
+        linhas = le();
+        if (SomenteTitulo != 0)
+            linhas.removeIf([this](const TitulosDaRodadaBoleto::Linha &l) {
+                return l.Valores.value(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).toLongLong() != SomenteTitulo;
+            });
     }
+    if (linhas.isEmpty()) Erro(QStringLiteral("Não há boletos a serem impressos!"));
+    if (!linhas.first().Recusa.isEmpty()) Erro(linhas.first().Recusa);
 
     // The run succeeds when every title has its slip and, where one is to be
     // sent, its notice; the titles that failed are kept in TitulosComFalha.
     TitulosComFalha.clear();
     bool imprimeNoFim = false, adicionaNaLista = false, envia = Enviar;
-    for (; !lista->Eof(); lista->Next()) {
-        const QVariantMap linha = Registro(*lista);
+    for (const TitulosDaRodadaBoleto::Linha &l : std::as_const(linhas)) {
+        const QVariantMap &linha = l.Valores;
         if (linha.value(QStringLiteral("SITUACAO_APROVACAO")).toString() != QLatin1String("A") && !SomenteLinhaDigitavel)
             Erro(QStringLiteral("Atenção! Não é permitido gerar Boleto de Títulos a Receber originados de Notas de "
                                 "Saída não autorizada!"));

@@ -148,12 +148,14 @@ class EmissorGravado : public receber::EmissorBoleto {
 public:
     explicit EmissorGravado(Gravacao *g) : g_(g) {}
     bool GerarBoleto(const QString &Origem, const QString &Operacao, qint64 OpcaoValor, const QDate &DataBase,
-                     const QString &Justificativa, bool Imprimir, bool BatchTela) override {
+                     const QString &Justificativa, bool Imprimir, bool BatchTela, qint64 Titulo) override {
         if (g_->armazena) {
             data::TQuery q;
             q.SQL() << QStringLiteral("INSERT INTO vorna_fin.titulo_receber_boleto (sequencial_titulo_receber,"
                                       " nome_arquivo, boleto_impresso, data_criacao) SELECT numero, 'pefin.pdf',"
-                                      " convert_to('%PDF-pefin', 'UTF8'), now() FROM vorna.clausula_in WHERE chave = 10");
+                                      " convert_to('%PDF-pefin', 'UTF8'), now() FROM vorna.clausula_in WHERE chave = 10"
+                                      " AND (CAST(:TITULO AS numeric) = 0 OR numero = CAST(:TITULO AS numeric))");
+            q.ParamByName(QStringLiteral("TITULO")).SetValue(Titulo);
             q.ExecSQL();
         }
         if (!g_->erro.isEmpty()) throw data::Exception(g_->erro);
@@ -162,7 +164,7 @@ public:
                             .arg(OpcaoValor)
                             .arg(DataBase.isValid() ? DataBase.toString(Qt::ISODate) : QStringLiteral("-"), Justificativa)
                             .arg(Imprimir ? "imprime" : "mostra", BatchTela ? "lote" : "um")
-                            .arg(Titulo());
+                            .arg(NaLista(Titulo));
         return true;
     }
     bool ImprimeBoletoGerado(qint64 SequencialTitulo, bool Visualizar, bool) override {
@@ -176,12 +178,18 @@ public:
     bool DivergenciaHomologacao() const override { return g_->divergencia; }
 
 private:
-    // the title the run finds in key list 10
-    static QString Titulo() {
+    // the title the run issues: the one asked for, which key list 10 must
+    // hold, or the whole key list
+    static QString NaLista(qint64 titulo) {
         data::TQuery q;
-        q.SQL() << QStringLiteral("SELECT string_agg(numero::text, ',') FROM vorna.clausula_in WHERE chave = 10");
+        q.SQL() << QStringLiteral("SELECT string_agg(numero::text, ',' ORDER BY numero) FROM vorna.clausula_in"
+                                  " WHERE chave = 10");
         q.Open();
-        return q.Fields(0)->AsString();
+        const QString lista = q.Fields(0)->AsString();
+        if (titulo == 0) return lista;
+        return lista.split(QLatin1Char(',')).contains(QString::number(titulo))
+                   ? QString::number(titulo)
+                   : QStringLiteral("%1 fora da lista 10 (%2)").arg(titulo).arg(lista);
     }
     Gravacao *g_;
 };
