@@ -116,8 +116,8 @@ QStringList LinhasDaObservacao(const QString &Observacao);
 // them takes its title's row from one reading of the title list over the
 // whole batch, made when the first title asks for it (and made again for
 // another value option or base date, or for a title asked twice). Each row is
-// handed out once: nothing a run writes is taken from the reading. Batches
-// nest, the innermost answers.
+// handed out once: nothing a run writes is taken from the reading. One batch
+// at a time: key list 10 is the batch's.
 class TitulosDaRodadaBoleto {
 public:
     explicit TitulosDaRodadaBoleto(const QList<qint64> &Titulos);
