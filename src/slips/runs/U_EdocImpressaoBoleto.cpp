@@ -825,55 +825,77 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const QString &Origem, const QString &O
         listaTitulos_->Prepare();
         textoListaTitulos_ = texto;
     }
-    // the whole list's rows, each with the refusal the run gives when it
-    // comes first
-    auto le = [&] {
-        data::TQuery *lista = listaTitulos_.get();
+    data::TQuery *lista = listaTitulos_.get();
+    lista->Close();
+    auto fecha = qScopeGuard([lista] { lista->Close(); });
+    auto abre = [&] {
         lista->Close();
-        auto fecha = qScopeGuard([lista] { lista->Close(); });
         lista->ParamByName(QStringLiteral("OPCAO_VALOR")).SetValue(OpcaoValor);
         lista->ParamByName(QStringLiteral("DATA_BASE")).SetValue(DataBase);
         lista->Open();
-        QList<TitulosDaRodadaBoleto::Linha> linhas;
-        for (lista->First(); !lista->Eof(); lista->Next()) {
-            TitulosDaRodadaBoleto::Linha l{Registro(*lista), QString()};
-            if (lista->FieldByName(QStringLiteral("SUPPLIER_CODIGO_AUTORIZACAO")).AsString().trimmed().isEmpty()) {
-                if (lista->FieldByName(QStringLiteral("CODIGO_BANCO")).IsNull())
-                    l.Recusa = QStringLiteral("O título referente a nota ") +
-                               lista->FieldByName(QStringLiteral("NOTA_SAIDA")).AsString() +
-                               QStringLiteral(" não esta relacionado a nenhum banco!");
-                else if (lista->FieldByName(QStringLiteral("CONTA_CORRENTE_DEFAULT")).IsNull())
-                    l.Recusa = QStringLiteral("Não existe Conta Corrente cadastrada no título e nenhuma conta default "
-                                              "neste banco!");
-            }
-            linhas << l;
-        }
-        return linhas;
+        lista->First();
     };
-    QList<TitulosDaRodadaBoleto::Linha> linhas;
+    // what the run refuses when the current row comes first
+    auto recusa = [lista]() -> QString {
+        if (!lista->FieldByName(QStringLiteral("SUPPLIER_CODIGO_AUTORIZACAO")).AsString().trimmed().isEmpty()) return {};
+        if (lista->FieldByName(QStringLiteral("CODIGO_BANCO")).IsNull())
+            return QStringLiteral("O título referente a nota ") +
+                   lista->FieldByName(QStringLiteral("NOTA_SAIDA")).AsString() +
+                   QStringLiteral(" não esta relacionado a nenhum banco!");
+        if (lista->FieldByName(QStringLiteral("CONTA_CORRENTE_DEFAULT")).IsNull())
+            return QStringLiteral("Não existe Conta Corrente cadastrada no título e nenhuma conta default neste banco!");
+        return {};
+    };
+    auto chaveAtual = [lista] { return lista->FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).AsLargeInt(); };
+    // The rows the run walks: its title's row of the batch's one reading, or
+    // the list read now, streamed (only the title asked for, when one is).
     TitulosDaRodadaBoleto *lote = SomenteTitulo != 0 ? TitulosDaRodadaBoleto::Atual() : nullptr;
-    if (lote && lote->Contem(SomenteTitulo)) {
-        TitulosDaRodadaBoleto::Linha l;
+    const bool doLote = lote && lote->Contem(SomenteTitulo);
+    TitulosDaRodadaBoleto::Linha linhaDoLote;
+    bool pendente = false;
+    auto pula = [&] {
+        if (SomenteTitulo != 0)
+            while (!lista->Eof() && chaveAtual() != SomenteTitulo) lista->Next();
+    };
+    if (doLote) {
         const QString leitura =
             texto + QLatin1Char('|') + QString::number(OpcaoValor) + QLatin1Char('|') + DataBase.toString(Qt::ISODate);
-        if (lote->Toma(leitura, SomenteTitulo, le, l))
-            linhas << l;
+        pendente = lote->Toma(leitura, SomenteTitulo,
+                              [&] {
+                                  QList<TitulosDaRodadaBoleto::Linha> linhas;
+                                  for (abre(); !lista->Eof(); lista->Next())
+                                      linhas << TitulosDaRodadaBoleto::Linha{Registro(*lista), recusa()};
+                                  lista->Close();
+                                  return linhas;
+                              },
+                              linhaDoLote);
+        if (!pendente) Erro(QStringLiteral("Não há boletos a serem impressos!"));
+        if (!linhaDoLote.Recusa.isEmpty()) Erro(linhaDoLote.Recusa);
     } else {
-        linhas = le();
-        if (SomenteTitulo != 0)
-            linhas.removeIf([this](const TitulosDaRodadaBoleto::Linha &l) {
-                return l.Valores.value(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).toLongLong() != SomenteTitulo;
-            });
+        abre();
+        pula();
+        if (lista->Eof()) Erro(QStringLiteral("Não há boletos a serem impressos!"));
+        if (const QString r = recusa(); !r.isEmpty()) Erro(r);
     }
-    if (linhas.isEmpty()) Erro(QStringLiteral("Não há boletos a serem impressos!"));
-    if (!linhas.first().Recusa.isEmpty()) Erro(linhas.first().Recusa);
+    auto proxima = [&](QVariantMap &linha) {
+        if (doLote) {
+            if (!pendente) return false;
+            linha = linhaDoLote.Valores;
+            pendente = false;
+            return true;
+        }
+        if (lista->Eof()) return false;
+        linha = Registro(*lista);
+        lista->Next();
+        pula();
+        return true;
+    };
 
     // The run succeeds when every title has its slip and, where one is to be
     // sent, its notice; the titles that failed are kept in TitulosComFalha.
     TitulosComFalha.clear();
     bool imprimeNoFim = false, adicionaNaLista = false, envia = Enviar;
-    for (const TitulosDaRodadaBoleto::Linha &l : std::as_const(linhas)) {
-        const QVariantMap &linha = l.Valores;
+    for (QVariantMap linha; proxima(linha);) {
         if (linha.value(QStringLiteral("SITUACAO_APROVACAO")).toString() != QLatin1String("A") && !SomenteLinhaDigitavel)
             Erro(QStringLiteral("Atenção! Não é permitido gerar Boleto de Títulos a Receber originados de Notas de "
                                 "Saída não autorizada!"));
