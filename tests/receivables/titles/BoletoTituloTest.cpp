@@ -621,6 +621,36 @@ TEST_F(Dialogo, BatchRefusesTheSameTitlesWithTheSameMessagesAsOneByOne) {
     EXPECT_TRUE(Inconsistencias(9770).isEmpty());
 }
 
+// The first title's dialog closed without a choice ends the run: the titles
+// before it got their problems anew, those after it keep theirs and get no
+// slip.
+TEST_F(Dialogo, BatchLeftWithoutAChoiceLeavesTheLaterTitlesAsTheyWere) {
+    Titulo(9781, "N-1", "100.00", 1, "id_especie_cobranca = 2");   // not CO
+    Titulo(9782, "N-2", "100.00", 2, "id_especie_cobranca = 1, sequencial_conta_corrente = 9711");
+    Titulo(9783, "N-3", "100.00", 3, "id_especie_cobranca = 1, sequencial_conta_corrente = 9711");
+    Titulo(9784, "N-4", "100.00", 4, "id_especie_cobranca = 1");   // no account
+    for (qint64 k : {9781, 9782, 9783, 9784}) lista->InsereInconsistencia(QStringLiteral("antiga"), double(k));
+    Pesquisa(true, true, true);
+    for (qint64 k : {9781, 9782, 9783, 9784}) {
+        ASSERT_TRUE(lista->Q_Titulo_Receber->Locate("CHAVE", k));
+        lista->Marca(k, true);
+    }
+    int mostrado = 0;
+    dlg->OnModal = [&](TCustomForm *f) {
+        ++mostrado;
+        f->Close();
+    };
+    dlg->Answer(mrYes);
+    lista->b_Boleto->Click();
+    EXPECT_EQ(mostrado, 1);
+    EXPECT_TRUE(gravacao.chamadas.isEmpty());
+    EXPECT_EQ(Inconsistencias(9781), QStringList{"Somente é permitido gerar boletos para títulos de Espécie Cobrança do "
+                                                 "Tipo Cobrança!"});
+    EXPECT_TRUE(Inconsistencias(9782).isEmpty());
+    EXPECT_EQ(Inconsistencias(9783), QStringList{"antiga"});
+    EXPECT_EQ(Inconsistencias(9784), QStringList{"antiga"});
+}
+
 TEST_F(Dialogo, TabActionsCheckTheTitleBeforeAnySlip) {
     testdb::Exec("INSERT INTO vorna_fin.instrucao_cobranca (codigo_instrucao_cobranca, descricao, campo_modificacao,"
                  " tipo_complemento, atualiza_titulo) VALUES (9791, 'Baixa', NULL, NULL, 0), (9792, 'Valor', 'V', 'N', 1)"
