@@ -1,7 +1,7 @@
-// The receivables list's batch slip run over 100 and 1,000 ticked titles of
+// The receivables list's batch slip run over 50 and 500 ticked titles of
 // the demo's certified Itaú account (the slip-issue dialog answered once, the
 // later titles with the same choices): titles per second and round trips per
-// title (the same at 100 as at 1,000), against the slip run alone over the
+// title (the same at 50 as at 500), against the slip run alone over the
 // same titles (the list's overhead as a ratio; its round trips per title too).
 #include "BenchSupport.h"
 #include "Viagens.h"
@@ -147,8 +147,8 @@ void BM_RodadaSozinha(benchmark::State &state) {
 
 } // namespace
 
-BENCHMARK(BM_LoteDaLista)->Arg(100)->Arg(1000)->Unit(benchmark::kSecond)->Iterations(1);
-BENCHMARK(BM_RodadaSozinha)->Arg(100)->Arg(1000)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_LoteDaLista)->Arg(50)->Arg(500)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_RodadaSozinha)->Arg(50)->Arg(500)->Unit(benchmark::kSecond)->Iterations(1);
 
 int main(int argc, char **argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -163,7 +163,7 @@ int main(int argc, char **argv) {
     os::DefineAcoesShell({[](const QString &) { return true; }, [](const QString &) { return true; }, {}});
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
-    for (int n : {100, 1000})
+    for (int n : {50, 500})
         if (g_porSegundo.count(n) && g_sozinhaPorSegundo.count(n))
             std::printf("batch of %d ticked titles: %.1f titles/s through the list, %.1f titles/s by the slip run alone "
                         "(list overhead %.2fx), %.2f round trips per title through the list, %.2f by the slip run "

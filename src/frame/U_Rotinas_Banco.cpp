@@ -541,6 +541,21 @@ void InsereClausulaIn(int Chave, const QVariant &Valor) {
     q->ExecSQL();
 }
 
+QString VetorChaves(const QList<qint64> &Chaves) {
+    QStringList t;
+    for (const qint64 k : Chaves) t << QString::number(k);
+    return "{" + t.join(',') + "}";
+}
+
+void DefineClausulaIn(int Chave, const QList<qint64> &Valores) {
+    auto q = NovaConsulta({"WITH LIMPA AS (DELETE FROM VORNA.CLAUSULA_IN WHERE CHAVE = CAST(:CHAVE AS INTEGER))",
+                           "INSERT INTO VORNA.CLAUSULA_IN (CHAVE, NUMERO)",
+                           "SELECT CAST(:CHAVE AS INTEGER), K FROM UNNEST(CAST(:CHAVES AS NUMERIC[])) K"});
+    q->ParamByName("CHAVE").SetAsInteger(Chave);
+    q->ParamByName("CHAVES").SetAsString(VetorChaves(Valores));
+    q->ExecSQL();
+}
+
 void RegistraLogAuditoria(const QString &Log, const QString &Acao, const QString &Formulario) {
     const QVariant ativa = LeConfiguracao("ativa_log_auditoria");
     bool numero = false;

@@ -89,6 +89,12 @@ void LimpaClausulaIn(int Chave);
 // Numbers (64-bit integers exactly) go to NUMERO, dates to DATA, texts to
 // CARACTER; any other kind raises "Tipo de dado inválido!".
 void InsereClausulaIn(int Chave, const QVariant &Valor);
+// Key list Chave afterwards holds exactly the keys Valores (NUMERO), emptied
+// and written in one statement.
+void DefineClausulaIn(int Chave, const QList<qint64> &Valores);
+// The keys as an array's text ("{1,2,3}"), bound to a parameter cast to
+// numeric[] (a statement over a set of keys).
+QString VetorChaves(const QList<qint64> &Chaves);
 void RegistraLogAuditoria(const QString &Log, const QString &Acao, const QString &Formulario);
 // The state of the check boxes inside Grupo (at any depth), per user and screen.
 void SalvaPreferencias(const QString &Formulario, ui::TWinControl *Grupo);

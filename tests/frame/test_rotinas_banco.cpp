@@ -352,6 +352,26 @@ TEST_F(DataBaseFixture, InsereClausulaInKeepsEvery64BitKeyExactly) {
     EXPECT_EQ(q.FieldByName("NUMERO").AsLargeInt(), grande);
 }
 
+// A key list set whole in one statement: what it held before goes, the
+// other lists stay, every 64-bit key is kept exactly, and an empty set
+// empties it.
+TEST_F(DataBaseFixture, DefineClausulaInReplacesTheListWhole) {
+    LimpaClausulaIn(3);
+    LimpaClausulaIn(4);
+    InsereClausulaIn(3, 1);
+    InsereClausulaIn(3, QString("texto"));
+    InsereClausulaIn(4, 40);
+    DefineClausulaIn(3, {9007199254740993, 7, std::numeric_limits<qint64>::min()});
+    EXPECT_EQ(Valor(host, "SELECT string_agg(numero::text, ' ' ORDER BY numero) FROM vorna.clausula_in WHERE chave = 3"),
+              "-9223372036854775808 7 9007199254740993");
+    EXPECT_EQ(Valor(host, "SELECT count(*) FROM vorna.clausula_in WHERE chave = 3"), "3");
+    EXPECT_EQ(Valor(host, "SELECT string_agg(numero::text, ' ') FROM vorna.clausula_in WHERE chave = 4"), "40");
+    DefineClausulaIn(3, {});
+    EXPECT_EQ(Valor(host, "SELECT count(*) FROM vorna.clausula_in WHERE chave = 3"), "0");
+    EXPECT_EQ(VetorChaves({}), "{}");
+    EXPECT_EQ(VetorChaves({-1, 9007199254740993}), "{-1,9007199254740993}");
+}
+
 TEST_F(DataBaseFixture, KeyListsBelongToTheirKeyAndTheirSession) {
     LimpaClausulaIn(1);
     LimpaClausulaIn(2);

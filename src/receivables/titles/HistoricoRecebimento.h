@@ -11,6 +11,10 @@ namespace receber {
 // receipts, invoice receipts awaiting approval, and the title's own
 // write-off when it has no receipt of the first three kinds; by date, then bank.
 QString ConsultaHistoricoRecebimento();
+// The titles of the keys bound as :CHAVES (a numeric array) whose history
+// above has a row: a bank, cheque or invoice receipt, an invoice receipt
+// awaiting approval, or the title's own write-off.
+QString ConsultaTitulosComRecebimento();
 // `Q_Resumo` (parameters :sequencial, :moeda_internacional1,
 // :moeda_internacional2): one row of VALOR_LIQUIDO_N, _E1, _E2 and _DOLAR.
 // Converted amounts round per row at the cent (the database's ROUND).

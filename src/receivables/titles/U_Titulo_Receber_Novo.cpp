@@ -847,14 +847,14 @@ void TF_Titulo_Receber_Novo::b_BoletoClick(TObject *) {
         servico->NovosBoletos(this);
         d->ImpressaoBoletoPelaTelaTituloReceber = false;
     }
+    // every one of them is reached: their old problems go at once
+    QList<qint64> comBoletos;
+    for (const Linha &l : linhas)
+        if (l.boletos != 0) comBoletos << l.chave;
+    ApagaInconsistencias(comBoletos);
     for (const Linha &l : linhas) {
         if (l.boletos == 0) continue;
         try {
-            auto apaga = std::make_unique<data::TQuery>();
-            apaga->SQL() << QStringLiteral("DELETE FROM VORNA_FIN.TITULO_RECEB_INCONSISTENCIA")
-                         << QStringLiteral(" WHERE SEQUENCIAL_TITULO_RECEBER = CAST(:CHAVE AS numeric)");
-            apaga->ParamByName(QStringLiteral("CHAVE")).SetValue(l.chave);
-            apaga->ExecSQL();
             if (l.tipo != QLatin1String("CO")) {
                 InsereInconsistencia(QStringLiteral("Somente é permitido gerar boletos para títulos de Espécie Cobrança "
                                                     "do Tipo Cobrança!"),
@@ -1009,6 +1009,14 @@ void TF_Titulo_Receber_Novo::InsereInconsistencia(const QString &msg, double seq
                                       "CAST(:SEQ AS numeric), :MENSAGEM)")});
     q->ParamByName(QStringLiteral("SEQ")).SetValue(qint64(sequencial_titulo_receber));
     q->ParamByName(QStringLiteral("MENSAGEM")).SetAsString(msg);
+    q->ExecSQL();
+}
+
+void TF_Titulo_Receber_Novo::ApagaInconsistencias(const QList<qint64> &titulos) {
+    if (titulos.isEmpty()) return;
+    auto q = Consulta({QStringLiteral("DELETE FROM VORNA_FIN.TITULO_RECEB_INCONSISTENCIA"),
+                       QStringLiteral(" WHERE SEQUENCIAL_TITULO_RECEBER = ANY(CAST(:CHAVES AS numeric[]))")});
+    q->ParamByName(QStringLiteral("CHAVES")).SetAsString(VetorChaves(titulos));
     q->ExecSQL();
 }
 

@@ -74,6 +74,8 @@ public:
     void GeraRelatorio(double Chave, const QDate &Data, int GeraArquivo);
     // One problem of a title's slip, on the shared connection.
     void InsereInconsistencia(const QString &msg, double sequencial_titulo_receber);
+    // The slip problems of the titles, gone in one statement.
+    void ApagaInconsistencias(const QList<qint64> &titulos);
     // The user sees only the titles he created.
     bool RestringeTitulosUsuario();
 

@@ -1304,18 +1304,32 @@ void TF_Titulo_Receber_Novo_Detalhe::AtualizaTituloReceber() {
     t->CommitUpdates();
 }
 
-void TF_Titulo_Receber_Novo_Detalhe::VerificaSituacaoNota(double p_sequencial_titulo_receber) {
-    auto q = Consulta({QStringLiteral("SELECT NF.SITUACAO, NF.NUMERO_DOCUMENTO"),
+QHash<qint64, QString> TF_Titulo_Receber_Novo_Detalhe::RecusasSituacaoNota(const QList<qint64> &titulos) {
+    QHash<qint64, QString> r;
+    if (titulos.isEmpty()) return r;
+    // each title's first invoice
+    auto q = Consulta({QStringLiteral("SELECT DISTINCT ON (R.SEQUENCIAL_TITULO_RECEBER) R.SEQUENCIAL_TITULO_RECEBER,"),
+                       QStringLiteral("       NF.SITUACAO, NF.NUMERO_DOCUMENTO"),
                        QStringLiteral("  FROM VORNA_FIN.RELACIONAMENTO_TITULO_RECEBER R"),
                        QStringLiteral("  JOIN VORNA_MAT.NOTA_SAIDA NS ON NS.SEQUENCIAL_NOTA_SAIDA = R.SEQUENCIAL_NOTA_SAIDA"),
                        QStringLiteral("  JOIN VORNA_NFE.NOTA_FISCAL NF ON NF.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA"),
-                       QStringLiteral(" WHERE R.SEQUENCIAL_TITULO_RECEBER = CAST(:CHAVE AS numeric)"),
-                       QStringLiteral(" ORDER BY NF.ID_NOTA_FISCAL LIMIT 1")},
-                      {{QStringLiteral("CHAVE"), qint64(p_sequencial_titulo_receber)}});
-    if (q->IsEmpty() || q->FieldByName(QStringLiteral("SITUACAO")).AsString() == QLatin1String("A")) return;
-    const QString texto = QStringLiteral("Só é possível visualizar o boleto se a Nota Fiscal ") +
-                          q->FieldByName(QStringLiteral("NUMERO_DOCUMENTO")).AsString() +
-                          QStringLiteral(" estiver Autorizada!");
+                       QStringLiteral(" WHERE R.SEQUENCIAL_TITULO_RECEBER = ANY(CAST(:CHAVES AS numeric[]))"),
+                       QStringLiteral(" ORDER BY R.SEQUENCIAL_TITULO_RECEBER, NF.ID_NOTA_FISCAL")},
+                      {{QStringLiteral("CHAVES"), VetorChaves(titulos)}});
+    for (q->First(); !q->Eof(); q->Next()) {
+        if (q->FieldByName(QStringLiteral("SITUACAO")).AsString() == QLatin1String("A")) continue;
+        r.insert(q->FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).AsLargeInt(),
+                 QStringLiteral("Só é possível visualizar o boleto se a Nota Fiscal ") +
+                     q->FieldByName(QStringLiteral("NUMERO_DOCUMENTO")).AsString() +
+                     QStringLiteral(" estiver Autorizada!"));
+    }
+    return r;
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::VerificaSituacaoNota(double p_sequencial_titulo_receber) {
+    const qint64 chave = qint64(p_sequencial_titulo_receber);
+    const QString texto = RecusasSituacaoNota({chave}).value(chave);
+    if (texto.isEmpty()) return;
     if (ImpressaoBoletoPelaTelaTituloReceber) throw data::Exception(texto);
     Recusa(texto + QStringLiteral(" Por favor, verifique!"), mtError);
 }

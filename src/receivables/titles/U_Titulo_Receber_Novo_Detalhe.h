@@ -8,6 +8,9 @@
 
 #include "frame/forms/C_DetailGrid2.h"
 
+#include <QHash>
+#include <QSet>
+
 #include <optional>
 
 class TF_Titulo_Receber_Novo;
@@ -234,6 +237,14 @@ public:
     // A title of an outgoing invoice not yet authorised has no slip to show:
     // raised as an error in a batch slip run, else a message and a silent abort.
     void VerificaSituacaoNota(double p_sequencial_titulo_receber);
+    // The same check over many titles in one statement: the titles it
+    // refuses, with the batch's text.
+    static QHash<qint64, QString> RecusasSituacaoNota(const QList<qint64> &titulos);
+    // The titles among `titulos` that have receipts (the receipt history
+    // would show a row), and those whose original value an instruction
+    // changed after a slip (Q_InstrucaoValor): one statement each.
+    static QSet<qint64> TitulosComRecebimento(const QList<qint64> &titulos);
+    static QSet<qint64> TitulosComInstrucaoValor(const QList<qint64> &titulos);
 
     void FormShow(ui::TObject *Sender) override;
     void FormClose(ui::TObject *Sender, ui::TCloseAction &Action) override;

@@ -6,11 +6,13 @@
 #include "frame/forms/C_BaseComum.h"
 #include "receivables/titles/AbasTituloReceber.h"
 #include "receivables/titles/BoletosTituloReceber.h"
+#include "receivables/titles/HistoricoRecebimento.h"
 #include "receivables/titles/RegrasBoletoTitulo.h"
 #include "receivables/titles/U_Titulo_Receber_Novo.h"
 #include "receivables/titles/U_Titulo_Receber_Novo_Detalhe.h"
 #include "receivables/titles/U_Titulo_Receber_Novo_Detalhe_Boleto.h"
 #include "receivables/titles/U_Titulo_Receber_Novo_Detalhe_Boleto_Complementar.h"
+#include "slips/registration/U_PlugBoletoTitulos.h"
 #include "slips/runs/U_EdocImpressaoBoleto.h"
 
 #include <QFile>
@@ -31,6 +33,28 @@ void Reabre(data::TQuery *q, const char *parametro, qint64 chave) {
 void Mostra(const receber::RecusaBoleto &r) {
     MessageDlg(r.texto, r.erro ? mtError : mtInformation, {mbOK});
     if (r.aborta) data::Abort();
+}
+
+// Instructions that changed a title's original value after it had a slip;
+// %1: the condition on I.SEQUENCIAL_TITULO_RECEBER.
+const char *const kInstrucaoValor =
+    " FROM VORNA_FIN.INSTRUCAO_TITULO I"
+    " JOIN VORNA_FIN.INSTRUCAO_COBRANCA C ON C.CODIGO_INSTRUCAO_COBRANCA = I.CODIGO_INSTRUCAO_COBRANCA"
+    " WHERE I.SEQUENCIAL_TITULO_RECEBER %1 AND C.CAMPO_MODIFICACAO = 'V'"
+    " AND C.TIPO_COMPLEMENTO = 'N' AND C.ATUALIZA_TITULO = 1"
+    " AND EXISTS (SELECT 1 FROM VORNA_FIN.TITULO_RECEBER_BOLETO B"
+    "              WHERE B.SEQUENCIAL_TITULO_RECEBER = I.SEQUENCIAL_TITULO_RECEBER)";
+
+// The first column of every row of `sql` over the keys bound as :CHAVES.
+QSet<qint64> ChavesDe(const QString &sql, const QList<qint64> &chaves) {
+    QSet<qint64> r;
+    if (chaves.isEmpty()) return r;
+    data::TQuery q;
+    q.SQL() << sql;
+    q.ParamByName(QStringLiteral("CHAVES")).SetAsString(VetorChaves(chaves));
+    q.Open();
+    for (q.First(); !q.Eof(); q.Next()) r.insert(q.Fields(0)->AsLargeInt());
+    return r;
 }
 
 QString Texto(const std::exception &e) {
@@ -62,13 +86,8 @@ void TF_Titulo_Receber_Novo_Detalhe::CriaAbaBoleto() {
                                QStringLiteral("SELECT PKG_TITULO_RECEBER.POSSUI_RETIRADA_BANCO("
                                               "CAST(:CHAVE AS numeric)) AS RETIRADA"));
     Q_InstrucaoValor = NovaConsulta(
-        "Q_InstrucaoValor",
-        QStringLiteral("SELECT I.SEQUENCIAL_INSTRUCAO_RECEBER FROM VORNA_FIN.INSTRUCAO_TITULO I"
-                       " JOIN VORNA_FIN.INSTRUCAO_COBRANCA C ON C.CODIGO_INSTRUCAO_COBRANCA = I.CODIGO_INSTRUCAO_COBRANCA"
-                       " WHERE I.SEQUENCIAL_TITULO_RECEBER = CAST(:CHAVE AS numeric) AND C.CAMPO_MODIFICACAO = 'V'"
-                       " AND C.TIPO_COMPLEMENTO = 'N' AND C.ATUALIZA_TITULO = 1"
-                       " AND EXISTS (SELECT 1 FROM VORNA_FIN.TITULO_RECEBER_BOLETO B"
-                       "              WHERE B.SEQUENCIAL_TITULO_RECEBER = I.SEQUENCIAL_TITULO_RECEBER)"));
+        "Q_InstrucaoValor", QStringLiteral("SELECT I.SEQUENCIAL_INSTRUCAO_RECEBER") +
+                                QString::fromLatin1(kInstrucaoValor).arg(QStringLiteral("= CAST(:CHAVE AS numeric)")));
     Q_VerficaConversao = NovaConsulta("Q_VerficaConversao",
                                   QStringLiteral("SELECT SEQUENCIAL_ITEM_CONVERSAO FROM VORNA_FIN.ITEM_CONVERSAO_RECEBER"
                                                  " WHERE SEQUENCIAL_TITULO_DESTINO = CAST(:CHAVE AS numeric)"
@@ -194,6 +213,16 @@ bool TF_Titulo_Receber_Novo_Detalhe::TemInstrucaoValor(qint64 chave) {
     return !Q_InstrucaoValor->IsEmpty();
 }
 
+QSet<qint64> TF_Titulo_Receber_Novo_Detalhe::TitulosComInstrucaoValor(const QList<qint64> &titulos) {
+    return ChavesDe(QStringLiteral("SELECT DISTINCT I.SEQUENCIAL_TITULO_RECEBER") +
+                        QString::fromLatin1(kInstrucaoValor).arg(QStringLiteral("= ANY(CAST(:CHAVES AS numeric[]))")),
+                    titulos);
+}
+
+QSet<qint64> TF_Titulo_Receber_Novo_Detalhe::TitulosComRecebimento(const QList<qint64> &titulos) {
+    return ChavesDe(receber::ConsultaTitulosComRecebimento(), titulos);
+}
+
 qint64 TF_Titulo_Receber_Novo_Detalhe::ContaBoleto() const {
     data::TQuery *t = Lista->Q_Titulo_Receber;
     const data::TField &c = t->FieldByName(QStringLiteral("SEQ_CONTA_CORRESPONDENTE"));
@@ -245,54 +274,112 @@ void TF_Titulo_Receber_Novo_Detalhe::NovoBoletoLote() {
     });
     Lista->ImprimeVisualiza.clear();
     novo();
-    const QList<qint64> marcados = Lista->TitulosMarcados();
-    for (const qint64 chave : marcados) {
+
+    // The ticked titles without a slip, in the list's order, as loaded, and
+    // what each would meet walked one by one: a problem of its row, of the
+    // database's checks (one statement each over the whole set), or the
+    // slip-issue dialog.
+    enum Destino { Inconsistencia, Nota, Para, SemConta, NaoHomologada, Dialogo };
+    struct Titulo {
+        qint64 chave = 0;
+        Destino destino = Dialogo;
+        QString texto;   // the inconsistency or the refusal that stops the run
+        qint64 conta = 0, especie = 0;
+        QString numeroConta;
+    };
+    QList<Titulo> titulos;
+    QList<qint64> conferidos;
+    for (const qint64 chave : Lista->TitulosMarcados()) {
         if (!t->Locate(QStringLiteral("CHAVE"), chave)) continue;
         if (t->FieldByName(QStringLiteral("QTDE_BOLETOS")).AsInteger() != 0) continue;
-        data::TQuery apaga;
-        apaga.SQL() << QStringLiteral("DELETE FROM VORNA_FIN.TITULO_RECEB_INCONSISTENCIA"
-                                      " WHERE SEQUENCIAL_TITULO_RECEBER = CAST(:CHAVE AS numeric)");
-        apaga.ParamByName(QStringLiteral("CHAVE")).SetValue(chave);
-        apaga.ExecSQL();
+        Titulo x;
+        x.chave = chave;
         if (t->FieldByName(QStringLiteral("TIPO_COBRANCA")).AsString().trimmed() != QLatin1String("CO")) {
-            Lista->InsereInconsistencia(QStringLiteral("Somente é permitido gerar boletos para títulos de Espécie Cobrança"
-                                                       " do Tipo Cobrança!"),
-                                        double(chave));
-            continue;
+            x.destino = Inconsistencia;
+            x.texto = QStringLiteral("Somente é permitido gerar boletos para títulos de Espécie Cobrança do Tipo Cobrança!");
+        } else if (!t->FieldByName(QStringLiteral("DATA_BAIXA")).IsNull()) {
+            x.destino = Inconsistencia;
+            x.texto = QStringLiteral("Não é permitido gerar boleto de títulos liquidados!");
+        } else {
+            conferidos << chave;
+            x.conta = ContaBoleto();
+            x.especie = t->FieldByName(QStringLiteral("ID_ESPECIE_COBRANCA")).AsLargeInt();
+            x.numeroConta = t->FieldByName(QStringLiteral("NUMERO_CONTA")).AsString();
+            if (t->FieldByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).AsLargeInt() <= 0) x.destino = SemConta;
         }
-        if (!t->FieldByName(QStringLiteral("DATA_BAIXA")).IsNull()) {
-            Lista->InsereInconsistencia(QStringLiteral("Não é permitido gerar boleto de títulos liquidados!"), double(chave));
-            continue;
+        titulos << x;
+    }
+    const QHash<qint64, QString> notas = RecusasSituacaoNota(conferidos);
+    const QSet<qint64> recebidos = TitulosComRecebimento(conferidos), instrucoes = TitulosComInstrucaoValor(conferidos);
+    // (the slip-issue dialog asks each of them no more)
+    RegistroPeloServico(conferidos);
+    // the walk reaches the titles up to the first that stops it
+    qsizetype alcance = titulos.size(), primeiroDialogo = -1;
+    for (qsizetype i = 0; i < titulos.size(); ++i) {
+        Titulo &x = titulos[i];
+        if (x.destino == Inconsistencia) continue;
+        if (notas.contains(x.chave)) {
+            x.destino = Nota;
+            x.texto = notas.value(x.chave);
+        } else if (const auto r = receber::RecusaAtualizarBoleto(recebidos.contains(x.chave), instrucoes.contains(x.chave))) {
+            // this stops the run: the title needs another action
+            x.destino = Para;
+            x.texto = r->texto;
+            alcance = i + 1;
+            break;
+        } else if (x.destino != SemConta && !BoletoHomologado(x.numeroConta, false, double(x.conta), double(x.especie))) {
+            x.destino = NaoHomologada;
+        } else if (x.destino == Dialogo && primeiroDialogo < 0) {
+            primeiroDialogo = i;
         }
-        try {
-            VerificaSituacaoNota(double(chave));
-        } catch (const data::EAbort &) {
-            throw;
-        } catch (const std::exception &e) {
-            Lista->InsereInconsistencia(Texto(e), double(chave));
-            continue;
-        }
-        // these stop the run: the title needs another action
-        if (const auto r = receber::RecusaAtualizarBoleto(TemHistoricoRecebimento(), TemInstrucaoValor(chave)))
-            throw data::Exception(r->texto);
-        const qint64 conta = ContaBoleto();
-        if (t->FieldByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).AsLargeInt() <= 0) {
+    }
+    titulos.resize(alcance);
+    // Their old problems go in two statements: the titles up to the one the
+    // dialog is shown for, then, once the user chose, the others (left
+    // without a choice the run ends there and the others keep theirs).
+    qsizetype limpos = 0;
+    auto limpa = [&](qsizetype i) {
+        if (i < limpos) return;
+        const qsizetype ate = i <= primeiroDialogo ? primeiroDialogo + 1 : titulos.size();
+        QList<qint64> chaves;
+        for (qsizetype j = i; j < ate; ++j) chaves << titulos[j].chave;
+        Lista->ApagaInconsistencias(chaves);
+        limpos = ate;
+    };
+
+    // TitulosDaRodadaBoleto: key list 10 written once for the titles the
+    // dialog issues, their rows read once by the slip run
+    QList<qint64> emitidos;
+    for (const Titulo &x : std::as_const(titulos))
+        if (x.destino == Dialogo) emitidos << x.chave;
+    std::optional<TitulosDaRodadaBoleto> lote;
+    for (qsizetype i = 0; i < titulos.size(); ++i) {
+        const Titulo &x = titulos[i];
+        const qint64 chave = x.chave;
+        t->Locate(QStringLiteral("CHAVE"), chave);   // the list follows the run
+        limpa(i);
+        switch (x.destino) {
+        case Inconsistencia:
+        case Nota:
+        case SemConta:
             // (an earlier title's divergence stays reported)
-            Lista->InsereInconsistencia(QStringLiteral("Não foi informado a Conta Corrente no Título a Receber!"),
+            Lista->InsereInconsistencia(x.destino == SemConta
+                                            ? QStringLiteral("Não foi informado a Conta Corrente no Título a Receber!")
+                                            : x.texto,
                                         double(chave));
             continue;
-        }
-        const qint64 especie = t->FieldByName(QStringLiteral("ID_ESPECIE_COBRANCA")).AsLargeInt();
-        if (!BoletoHomologado(t->FieldByName(QStringLiteral("NUMERO_CONTA")).AsString(), false, double(conta),
-                              double(especie))) {
+        case Para:
+            throw data::Exception(x.texto);
+        case NaoHomologada:
             vErroHomologacao = true;
-            Lista->InsereInconsistencia(
-                receber::MensagemContaNaoHomologada(t->FieldByName(QStringLiteral("NUMERO_CONTA")).AsString().trimmed(),
-                                                    especie),
-                double(chave));
+            Lista->InsereInconsistencia(receber::MensagemContaNaoHomologada(x.numeroConta.trimmed(), x.especie),
+                                        double(chave));
             continue;
+        case Dialogo:
+            break;
         }
         try {
+            if (!lote) lote.emplace(emitidos);
             if (!dialogo) novo();
             dialogo->ImpressaoBoletoPelaTelaTituloReceber = true;
             dialogo->setSequencialTitulo(double(chave));

@@ -105,7 +105,7 @@ void TF_Titulo_Receber_Novo_Detalhe::btnVisualizaBoletoSerasaClick(TObject *) {
             InsereClausulaIn(10, gerado);
             std::unique_ptr<receber::EmissorBoleto> emissor = receber::NovoEmissorBoleto();
             emissor->GerarBoleto(QStringLiteral("M"), QStringLiteral("N"), 0, base, QString(), false,
-                                 ImpressaoBoletoPelaTelaTituloReceber);
+                                 ImpressaoBoletoPelaTelaTituloReceber, 0);
             // the slip goes to the item; the temporary title and its slips go
             db->Execute(
                 QStringLiteral(

@@ -22,8 +22,9 @@ namespace {
 class EmissorSlipRun : public EmissorBoleto {
 public:
     bool GerarBoleto(const QString &Origem, const QString &Operacao, qint64 OpcaoValor, const QDate &DataBase,
-                     const QString &Justificativa, bool Imprimir, bool BatchTela) override {
+                     const QString &Justificativa, bool Imprimir, bool BatchTela, qint64 Titulo) override {
         Prepara(Imprimir, BatchTela);
+        run_.SomenteTitulo = Titulo;
         // a slip refused for a divergence shows its check's report; in the
         // batch the list reports the run's divergences at its end
         const TRelatorioDivergencia antes = DefineRelatorioDivergencia([BatchTela](qint64 Conta, qint64 Especie, qint64 Titulo) {
@@ -124,6 +125,7 @@ TF_Titulo_Receber_Novo_Detalhe_Boleto::~TF_Titulo_Receber_Novo_Detalhe_Boleto() 
 
 void TF_Titulo_Receber_Novo_Detalhe_Boleto::setSequencialTitulo(double vSequencialTitulo) {
     SequencialTitulo = qint64(vSequencialTitulo);
+    if (const TitulosDaRodadaBoleto *lote = TitulosDaRodadaBoleto::Atual(); lote && lote->Contem(SequencialTitulo)) return;
     LimpaClausulaIn(10);
     InsereClausulaIn(10, SequencialTitulo);
 }
@@ -244,7 +246,7 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto::Emite(bool visualizar) {
         else
             NovoBoletoGerado = Emissor->GerarBoleto(QStringLiteral("M"), visualizar ? QStringLiteral("V") : QStringLiteral("I"),
                                                     rdgValorDocumento->ItemIndex(), base, mmJustificativa->Text(),
-                                                    Imprimir, lote);
+                                                    Imprimir, lote, SequencialTitulo);
         rdgValorDocumento->SetEnabled(false);
         if (lote) {
             if (registro) NotaDivergencia(*registro);
@@ -277,7 +279,7 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto::B_EnviaClick(TObject *) {
         try {
             NovoBoletoGerado = Emissor->GerarBoleto(QStringLiteral("M"), QStringLiteral("N"), rdgValorDocumento->ItemIndex(),
                                                     DataBase(), mmJustificativa->Text(), false,
-                                                    ImpressaoBoletoPelaTelaTituloReceber);
+                                                    ImpressaoBoletoPelaTelaTituloReceber, SequencialTitulo);
         } catch (const data::EAbort &) {
             return;
         } catch (const std::exception &e) {

@@ -21,8 +21,9 @@ namespace receber {
 class EmissorBoleto {
 public:
     virtual ~EmissorBoleto() = default;
+    // The slips of key list 10; Titulo not 0: of that title alone.
     virtual bool GerarBoleto(const QString &Origem, const QString &Operacao, qint64 OpcaoValor, const QDate &DataBase,
-                             const QString &Justificativa, bool Imprimir, bool BatchTela) = 0;
+                             const QString &Justificativa, bool Imprimir, bool BatchTela, qint64 Titulo) = 0;
     virtual bool ImprimeBoletoGerado(qint64 SequencialTitulo, bool Visualizar, bool BatchTela) = 0;
     virtual bool GerarNotificacaoEnvioBoleto(qint64 SequencialTitulo) = 0;
     // The last run's certification divergence.
@@ -54,7 +55,9 @@ public:
     bool Imprimir = false;
     std::unique_ptr<receber::EmissorBoleto> Emissor;
 
-    // The title whose slip is issued; it alone goes into the run's key list 10.
+    // The title whose slip is issued; it alone goes into the run's key list
+    // 10, unless the batch under way (TitulosDaRodadaBoleto) holds it there
+    // already.
     void setSequencialTitulo(double vSequencialTitulo);
     bool getNovoBoletoGerado() const { return NovoBoletoGerado; }
     // True: the slip carries the title's original value, no base date asked.

@@ -1,5 +1,7 @@
 #include "slips/registration/U_PlugBoletoTitulos.h"
 
+#include "frame/LeiturasDaRodada.h"
+#include "frame/U_Rotinas_Banco.h"
 #include "platform/data/Data.h"
 #include "slips/registration/U_PlugBoleto.h"
 #include "slips/runs/U_EdocImpressaoBoleto.h"
@@ -104,13 +106,27 @@ int RegistrarBoletosTitulos(const QList<qint64> &Titulos, const QString &Acao, b
     return falhas;
 }
 
-bool RegistroPeloServico(qint64 Titulo) {
+QSet<qint64> RegistroPeloServico(const QList<qint64> &Titulos) {
+    QSet<qint64> r;
+    if (Titulos.isEmpty()) return r;
     data::TQuery q;
-    q.SetSQLText(QStringLiteral("SELECT btrim(c.tipo_remessa) FROM vorna_fin.titulo_receber t"
+    q.SetSQLText(QStringLiteral("SELECT t.sequencial_titulo_receber FROM vorna_fin.titulo_receber t"
                                 "  JOIN vorna_fin.conta_corrente c ON c.sequencial_conta_corrente = t.sequencial_conta_corrente"
-                                " WHERE t.sequencial_titulo_receber = CAST(:CHAVE AS numeric)"));
-    q.ParamByName(QStringLiteral("CHAVE")).SetValue(Titulo);
+                                " WHERE t.sequencial_titulo_receber = ANY(CAST(:CHAVES AS numeric[]))"
+                                "   AND btrim(c.tipo_remessa) IN ('PM', 'PA')"));
+    q.ParamByName(QStringLiteral("CHAVES")).SetAsString(VetorChaves(Titulos));
     q.Open();
-    const QString tipo = q.IsEmpty() ? QString() : q.Fields(0)->AsString();
-    return tipo == QLatin1String("PM") || tipo == QLatin1String("PA");
+    for (q.First(); !q.Eof(); q.Next()) r.insert(q.Fields(0)->AsLargeInt());
+    // a run over these titles asks no more of each
+    for (qint64 k : Titulos) {
+        const bool servico = r.contains(k);
+        LembraNaRodada(QStringLiteral("registro_servico:%1").arg(k), [servico] { return QVariant(servico); });
+    }
+    return r;
+}
+
+bool RegistroPeloServico(qint64 Titulo) {
+    return LembraNaRodada(QStringLiteral("registro_servico:%1").arg(Titulo),
+                          [Titulo] { return QVariant(RegistroPeloServico(QList<qint64>{Titulo}).contains(Titulo)); })
+        .toBool();
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QList>
+#include <QSet>
 #include <QString>
 
 #include <memory>
@@ -34,5 +35,10 @@ int RegistrarBoletosTitulos(const QList<qint64> &Titulos, const QString &Acao, b
                             const QString &Chamador, const QString &Justificativa);
 
 // True when the title's account registers its slips at the service
-// (remittance kind "PM" or "PA").
+// (remittance kind "PM" or "PA"). Inside a LeiturasDaRodada each title is
+// asked once.
 bool RegistroPeloServico(qint64 Titulo);
+// The titles among Titulos whose account registers at the service, in one
+// statement; inside a LeiturasDaRodada the run then asks no more of any of
+// them.
+QSet<qint64> RegistroPeloServico(const QList<qint64> &Titulos);

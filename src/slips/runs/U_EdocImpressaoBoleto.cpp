@@ -771,6 +771,41 @@ QString TF_eDocImpressaoBoleto::GeraBoletoDoTitulo(const QVariantMap &Linha, con
     return arquivo;
 }
 
+// ---------------------------------------------------------------- a batch of runs
+
+namespace {
+TitulosDaRodadaBoleto *loteAtual = nullptr;
+}
+
+TitulosDaRodadaBoleto::TitulosDaRodadaBoleto(const QList<qint64> &Titulos)
+    : titulos_(Titulos.begin(), Titulos.end()) {
+    DefineClausulaIn(10, Titulos);
+    anterior_ = std::exchange(loteAtual, this);
+}
+
+TitulosDaRodadaBoleto::~TitulosDaRodadaBoleto() { loteAtual = anterior_; }
+
+TitulosDaRodadaBoleto *TitulosDaRodadaBoleto::Atual() { return loteAtual; }
+
+bool TitulosDaRodadaBoleto::Toma(const QString &Leitura, qint64 Titulo, const std::function<QList<Linha>()> &Le,
+                                 Linha &Resultado) {
+    if (Leitura != leitura_ || entregues_.contains(Titulo)) {
+        // read first: a reading that fails keeps the one before
+        QHash<qint64, Linha> linhas;
+        for (const Linha &l : Le())
+            linhas.insert(l.Valores.value(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).toLongLong(), l);
+        linhas_ = std::move(linhas);
+        leitura_ = Leitura;
+        entregues_.clear();
+    }
+    entregues_.insert(Titulo);
+    const auto i = linhas_.constFind(Titulo);
+    if (i == linhas_.constEnd()) return false;
+    Resultado = *i;
+    linhas_.erase(i);
+    return true;
+}
+
 bool TF_eDocImpressaoBoleto::GerarBoleto(const QString &Origem, const QString &Operacao, qint64 OpcaoValor,
                                          const QDate &DataBase, const QString &Justificativa, bool regerar,
                                          bool Enviar, bool SomenteLinhaDigitavel) {
@@ -793,25 +828,74 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const QString &Origem, const QString &O
     data::TQuery *lista = listaTitulos_.get();
     lista->Close();
     auto fecha = qScopeGuard([lista] { lista->Close(); });
-    lista->ParamByName(QStringLiteral("OPCAO_VALOR")).SetValue(OpcaoValor);
-    lista->ParamByName(QStringLiteral("DATA_BASE")).SetValue(DataBase);
-    lista->Open();
-    if (lista->IsEmpty()) Erro(QStringLiteral("Não há boletos a serem impressos!"));
-    lista->First();
-    if (lista->FieldByName(QStringLiteral("SUPPLIER_CODIGO_AUTORIZACAO")).AsString().trimmed().isEmpty()) {
+    auto abre = [&] {
+        lista->Close();
+        lista->ParamByName(QStringLiteral("OPCAO_VALOR")).SetValue(OpcaoValor);
+        lista->ParamByName(QStringLiteral("DATA_BASE")).SetValue(DataBase);
+        lista->Open();
+        lista->First();
+    };
+    // what the run refuses when the current row comes first
+    auto recusa = [lista]() -> QString {
+        if (!lista->FieldByName(QStringLiteral("SUPPLIER_CODIGO_AUTORIZACAO")).AsString().trimmed().isEmpty()) return {};
         if (lista->FieldByName(QStringLiteral("CODIGO_BANCO")).IsNull())
-            Erro(QStringLiteral("O título referente a nota ") + lista->FieldByName(QStringLiteral("NOTA_SAIDA")).AsString() +
-                 QStringLiteral(" não esta relacionado a nenhum banco!"));
+            return QStringLiteral("O título referente a nota ") +
+                   lista->FieldByName(QStringLiteral("NOTA_SAIDA")).AsString() +
+                   QStringLiteral(" não esta relacionado a nenhum banco!");
         if (lista->FieldByName(QStringLiteral("CONTA_CORRENTE_DEFAULT")).IsNull())
-            Erro(QStringLiteral("Não existe Conta Corrente cadastrada no título e nenhuma conta default neste banco!"));
+            return QStringLiteral("Não existe Conta Corrente cadastrada no título e nenhuma conta default neste banco!");
+        return {};
+    };
+    auto chaveAtual = [lista] { return lista->FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).AsLargeInt(); };
+    // The rows the run walks: its title's row of the batch's one reading, or
+    // the list read now, streamed (only the title asked for, when one is).
+    TitulosDaRodadaBoleto *lote = SomenteTitulo != 0 ? TitulosDaRodadaBoleto::Atual() : nullptr;
+    const bool doLote = lote && lote->Contem(SomenteTitulo);
+    TitulosDaRodadaBoleto::Linha linhaDoLote;
+    bool pendente = false;
+    auto pula = [&] {
+        if (SomenteTitulo != 0)
+            while (!lista->Eof() && chaveAtual() != SomenteTitulo) lista->Next();
+    };
+    if (doLote) {
+        const QString leitura =
+            texto + QLatin1Char('|') + QString::number(OpcaoValor) + QLatin1Char('|') + DataBase.toString(Qt::ISODate);
+        pendente = lote->Toma(leitura, SomenteTitulo,
+                              [&] {
+                                  QList<TitulosDaRodadaBoleto::Linha> linhas;
+                                  for (abre(); !lista->Eof(); lista->Next())
+                                      linhas << TitulosDaRodadaBoleto::Linha{Registro(*lista), recusa()};
+                                  lista->Close();
+                                  return linhas;
+                              },
+                              linhaDoLote);
+        if (!pendente) Erro(QStringLiteral("Não há boletos a serem impressos!"));
+        if (!linhaDoLote.Recusa.isEmpty()) Erro(linhaDoLote.Recusa);
+    } else {
+        abre();
+        pula();
+        if (lista->Eof()) Erro(QStringLiteral("Não há boletos a serem impressos!"));
+        if (const QString r = recusa(); !r.isEmpty()) Erro(r);
     }
+    auto proxima = [&](QVariantMap &linha) {
+        if (doLote) {
+            if (!pendente) return false;
+            linha = linhaDoLote.Valores;
+            pendente = false;
+            return true;
+        }
+        if (lista->Eof()) return false;
+        linha = Registro(*lista);
+        lista->Next();
+        pula();
+        return true;
+    };
 
     // The run succeeds when every title has its slip and, where one is to be
     // sent, its notice; the titles that failed are kept in TitulosComFalha.
     TitulosComFalha.clear();
     bool imprimeNoFim = false, adicionaNaLista = false, envia = Enviar;
-    for (; !lista->Eof(); lista->Next()) {
-        const QVariantMap linha = Registro(*lista);
+    for (QVariantMap linha; proxima(linha);) {
         if (linha.value(QStringLiteral("SITUACAO_APROVACAO")).toString() != QLatin1String("A") && !SomenteLinhaDigitavel)
             Erro(QStringLiteral("Atenção! Não é permitido gerar Boleto de Títulos a Receber originados de Notas de "
                                 "Saída não autorizada!"));

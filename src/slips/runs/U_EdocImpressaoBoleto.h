@@ -16,6 +16,10 @@
 #include <QStringList>
 #include <QVariantMap>
 
+#include <QHash>
+#include <QSet>
+
+#include <functional>
 #include <memory>
 
 class TgbTitulo;
@@ -106,6 +110,41 @@ void MontarBoleto(const QVariantMap &Linha, const TContextoBoleto &Contexto, con
 // ".", trimmed and cut to 70 characters; what follows the last "." is left out.
 QStringList LinhasDaObservacao(const QString &Observacao);
 
+// A batch that runs one slip run per title over many titles (the receivables
+// list's): while it lives key list 10 holds every title of the batch (written
+// once, by the constructor), and a GerarBoleto whose SomenteTitulo is one of
+// them takes its title's row from one reading of the title list over the
+// whole batch, made when the first title asks for it (and made again for
+// another value option or base date, or for a title asked twice). Each row is
+// handed out once: nothing a run writes is taken from the reading. One batch
+// at a time: key list 10 is the batch's.
+class TitulosDaRodadaBoleto {
+public:
+    explicit TitulosDaRodadaBoleto(const QList<qint64> &Titulos);
+    ~TitulosDaRodadaBoleto();
+    TitulosDaRodadaBoleto(const TitulosDaRodadaBoleto &) = delete;
+    TitulosDaRodadaBoleto &operator=(const TitulosDaRodadaBoleto &) = delete;
+    static TitulosDaRodadaBoleto *Atual();
+    bool Contem(qint64 Titulo) const { return titulos_.contains(Titulo); }
+
+    // A row of the title list with the refusal its run gives when it comes
+    // first (empty: none).
+    struct Linha {
+        QVariantMap Valores;
+        QString Recusa;
+    };
+    // Titulo's row of the reading named Leitura (Le reads the whole list);
+    // false when the list has no row for it.
+    bool Toma(const QString &Leitura, qint64 Titulo, const std::function<QList<Linha>()> &Le, Linha &Resultado);
+
+private:
+    QSet<qint64> titulos_;
+    QString leitura_;
+    QHash<qint64, Linha> linhas_;
+    QSet<qint64> entregues_;
+    TitulosDaRodadaBoleto *anterior_ = nullptr;
+};
+
 enum TOperacaoBoleto { opEnviar, opReenviar, opVisualizar };
 
 // What the slip screen asks of the e-document manager's screen; none is
@@ -168,6 +207,10 @@ public:
     QString V_DadosAgenciaBoleto, V_PostoAgencia, V_ObservacaoBoleto;
     // 1 when the last remark held "<valor abatimento>" / "<dias protesto>".
     qint64 ObservacaoValorAbatimento = 0, ObservacaoDiasProtesto = 0;
+
+    // Not 0: GerarBoleto issues only this title of key list 10 (inside a
+    // TitulosDaRodadaBoleto holding it, its row from the batch's reading).
+    qint64 SomenteTitulo = 0;
 
     // The slips of the titles in key 10 of VORNA.CLAUSULA_IN (Origem "A": of
     // the outgoing invoices in key 9), one per title in key order: a stored

@@ -5,12 +5,14 @@
 #include "ReceberFixture.h"
 #include "frame/forms/U_Preview.h"
 #include "receivables/titles/BoletosTituloReceber.h"
+#include "receivables/titles/HistoricoRecebimento.h"
 #include "receivables/titles/RegrasBoletoTitulo.h"
 #include "receivables/titles/U_Titulo_Receber_Novo_Detalhe.h"
 #include "receivables/titles/U_Titulo_Receber_Novo_Detalhe_Boleto.h"
 #include "receivables/titles/U_Titulo_Receber_Novo_Detalhe_Boleto_Complementar.h"
 #include "receivables/titles/U_Titulo_Receber_Novo_Detalhe_Boleto_Visualiza.h"
 
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 using namespace recebertest;
@@ -148,12 +150,14 @@ class EmissorGravado : public receber::EmissorBoleto {
 public:
     explicit EmissorGravado(Gravacao *g) : g_(g) {}
     bool GerarBoleto(const QString &Origem, const QString &Operacao, qint64 OpcaoValor, const QDate &DataBase,
-                     const QString &Justificativa, bool Imprimir, bool BatchTela) override {
+                     const QString &Justificativa, bool Imprimir, bool BatchTela, qint64 Titulo) override {
         if (g_->armazena) {
             data::TQuery q;
             q.SQL() << QStringLiteral("INSERT INTO vorna_fin.titulo_receber_boleto (sequencial_titulo_receber,"
                                       " nome_arquivo, boleto_impresso, data_criacao) SELECT numero, 'pefin.pdf',"
-                                      " convert_to('%PDF-pefin', 'UTF8'), now() FROM vorna.clausula_in WHERE chave = 10");
+                                      " convert_to('%PDF-pefin', 'UTF8'), now() FROM vorna.clausula_in WHERE chave = 10"
+                                      " AND (CAST(:TITULO AS numeric) = 0 OR numero = CAST(:TITULO AS numeric))");
+            q.ParamByName(QStringLiteral("TITULO")).SetValue(Titulo);
             q.ExecSQL();
         }
         if (!g_->erro.isEmpty()) throw data::Exception(g_->erro);
@@ -162,7 +166,7 @@ public:
                             .arg(OpcaoValor)
                             .arg(DataBase.isValid() ? DataBase.toString(Qt::ISODate) : QStringLiteral("-"), Justificativa)
                             .arg(Imprimir ? "imprime" : "mostra", BatchTela ? "lote" : "um")
-                            .arg(Titulo());
+                            .arg(NaLista(Titulo));
         return true;
     }
     bool ImprimeBoletoGerado(qint64 SequencialTitulo, bool Visualizar, bool) override {
@@ -176,12 +180,18 @@ public:
     bool DivergenciaHomologacao() const override { return g_->divergencia; }
 
 private:
-    // the title the run finds in key list 10
-    static QString Titulo() {
+    // the title the run issues: the one asked for, which key list 10 must
+    // hold, or the whole key list
+    static QString NaLista(qint64 titulo) {
         data::TQuery q;
-        q.SQL() << QStringLiteral("SELECT string_agg(numero::text, ',') FROM vorna.clausula_in WHERE chave = 10");
+        q.SQL() << QStringLiteral("SELECT string_agg(numero::text, ',' ORDER BY numero) FROM vorna.clausula_in"
+                                  " WHERE chave = 10");
         q.Open();
-        return q.Fields(0)->AsString();
+        const QString lista = q.Fields(0)->AsString();
+        if (titulo == 0) return lista;
+        return lista.split(QLatin1Char(',')).contains(QString::number(titulo))
+                   ? QString::number(titulo)
+                   : QStringLiteral("%1 fora da lista 10 (%2)").arg(titulo).arg(lista);
     }
     Gravacao *g_;
 };
@@ -224,6 +234,24 @@ protected:
         return d;
     }
     QString Dia(int d) const { return hoje.addDays(d).toString(Qt::ISODate); }
+    // The batch's slip-issue dialog answered as the user would (a
+    // justification, value option `opcao`, "Imprime"), counted in `mostrado`;
+    // the divergence report closed (noted in `relatorio`).
+    void RespondeDialogo(int opcao, int &mostrado, bool *relatorio = nullptr) {
+        dlg->OnModal = [opcao, &mostrado, relatorio](TCustomForm *f) {
+            if (dynamic_cast<TF_Preview *>(f)) {
+                if (relatorio) *relatorio = true;
+                f->Close();
+                return;
+            }
+            auto *d = dynamic_cast<TF_Titulo_Receber_Novo_Detalhe_Boleto *>(f);
+            ASSERT_NE(d, nullptr);
+            ++mostrado;
+            d->mmJustificativa->SetText("Emissão em lote do mês");
+            d->rdgValorDocumento->SetItemIndex(opcao);
+            d->B_Imprime->Click();
+        };
+    }
     Gravacao gravacao;
     receber::FabricaEmissorBoleto anterior;
     QDate hoje;
@@ -395,19 +423,7 @@ TEST_F(Dialogo, BatchIssuesThroughTheShownDialogThenWithTheSameChoices) {
     }
     int mostrado = 0;
     bool relatorio = false;
-    dlg->OnModal = [&](TCustomForm *f) {
-        if (dynamic_cast<TF_Preview *>(f)) {
-            relatorio = true;
-            f->Close();
-            return;
-        }
-        auto *d = dynamic_cast<TF_Titulo_Receber_Novo_Detalhe_Boleto *>(f);
-        ASSERT_NE(d, nullptr);
-        ++mostrado;
-        d->mmJustificativa->SetText("Emissão em lote do mês");
-        d->rdgValorDocumento->SetItemIndex(1);
-        d->B_Imprime->Click();
-    };
+    RespondeDialogo(1, mostrado, &relatorio);
     dlg->Answer(mrYes);
     lista->b_Boleto->Click();
     EXPECT_EQ(mostrado, 1);   // once per run
@@ -424,6 +440,215 @@ TEST_F(Dialogo, BatchIssuesThroughTheShownDialogThenWithTheSameChoices) {
     EXPECT_TRUE(Inconsistencias(9711).isEmpty());
     EXPECT_FALSE(lista->F_Titulo_Receber_Novo_Detalhe->ImpressaoBoletoPelaTelaTituloReceber);
     EXPECT_TRUE(lista->grd_TituloReceber->Enabled());
+}
+
+// The batch's receipt check over many titles at once finds the titles whose
+// receipt history (as the record reads it for one title) has a row.
+TEST_F(Dialogo, ReceiptsOfManyTitlesAreThoseEachHistoryShows) {
+    auto limpa = [] {
+        for (const char *t : {"vorna_fin.recebimento_titulo", "vorna_fin.recebimento_titulo_cheque",
+                              "vorna_ger.recebimento_fatura_wf"})
+            testdb::Exec(QStringLiteral("DELETE FROM %1 WHERE sequencial_titulo_receber BETWEEN 9751 AND 9759")
+                             .arg(QLatin1String(t)));
+    };
+    limpa();
+    auto volta = qScopeGuard(limpa);
+    struct Caso {
+        qint64 chave;
+        const char *recebimento;   // the statement that gives the title its receipt (none: nullptr)
+        bool tem;
+    };
+    const Caso casos[] = {
+        {9751, nullptr, false},
+        {9752, "INSERT INTO vorna_fin.recebimento_titulo (sequencial_movimento_bancario, sequencial_titulo_receber,"
+               " valor_bruto, valor_liquido, data) VALUES (97520, 9752, 10, 10, current_date)",
+         true},
+        {9753, "INSERT INTO vorna_fin.recebimento_titulo_cheque (id_recebimento_titulo_cheque, sequencial_titulo_receber,"
+               " valor_bruto, valor_liquido, data) VALUES (97530, 9753, 10, 10, current_date)",
+         true},
+        {9754, "INSERT INTO vorna_fin.recebimento_fatura (id_recebimento_fatura, sequencial_titulo_receber, valor_bruto,"
+               " valor_liquido, data) VALUES (97540, 9754, 10, 10, current_date)",
+         true},
+        {9755, "INSERT INTO vorna_ger.recebimento_fatura_wf (id_recebimento_fatura_wf, sequencial_titulo_receber,"
+               " valor_bruto, valor_liquido, situacao) VALUES (97550, 9755, 10, 10, 'P')",
+         true},
+        // approved or refused: the approval's own receipt, or none
+        {9756, "INSERT INTO vorna_ger.recebimento_fatura_wf (id_recebimento_fatura_wf, sequencial_titulo_receber,"
+               " valor_bruto, valor_liquido, situacao) VALUES (97560, 9756, 10, 10, 'R')",
+         false},
+        // written off without a receipt
+        {9757, "UPDATE vorna_fin.titulo_receber SET data_baixa = current_date, valor_recebido = 100"
+               " WHERE sequencial_titulo_receber = 9757",
+         true},
+    };
+    QList<qint64> chaves;
+    for (const Caso &c : casos) {
+        Titulo(c.chave, QStringLiteral("R-%1").arg(c.chave), "100.00", 5, "id_especie_cobranca = 1");
+        if (c.recebimento) testdb::Exec(QString::fromUtf8(c.recebimento));
+        chaves << c.chave;
+    }
+    chaves << 9759;   // no such title
+    const QSet<qint64> juntos = TF_Titulo_Receber_Novo_Detalhe::TitulosComRecebimento(chaves);
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.chave);
+        data::TQuery historico;
+        historico.SQL() << receber::ConsultaHistoricoRecebimento();
+        historico.ParamByName(QStringLiteral("sequencial")).SetValue(c.chave);
+        historico.Open();
+        EXPECT_EQ(!historico.IsEmpty(), c.tem);
+        EXPECT_EQ(juntos.contains(c.chave), c.tem);
+    }
+    EXPECT_FALSE(juntos.contains(9759));
+    EXPECT_TRUE(TF_Titulo_Receber_Novo_Detalhe::TitulosComRecebimento({}).isEmpty());
+}
+
+// Ticked together, a mix of titles that pass and fail each check is refused
+// title by title as each one is when it runs alone: the same titles, the
+// same messages, the same slips; the run stops at the first title that needs
+// another action and leaves the titles after it as they were.
+TEST_F(Dialogo, BatchRefusesTheSameTitlesWithTheSameMessagesAsOneByOne) {
+    auto limpa = [] {
+        testdb::Exec("DELETE FROM vorna_fin.recebimento_titulo WHERE sequencial_titulo_receber BETWEEN 9761 AND 9779");
+        testdb::Exec("DELETE FROM vorna_fin.instrucao_titulo WHERE sequencial_titulo_receber BETWEEN 9761 AND 9779");
+        testdb::Exec("DELETE FROM vorna_nfe.nota_fiscal WHERE id_nota_fiscal BETWEEN 9761 AND 9779");
+        testdb::Exec("DELETE FROM vorna_mat.nota_saida WHERE sequencial_nota_saida BETWEEN 9761 AND 9779");
+    };
+    limpa();
+    auto volta = qScopeGuard(limpa);
+    testdb::Exec("INSERT INTO vorna_fin.instrucao_cobranca (codigo_instrucao_cobranca, descricao, campo_modificacao,"
+                 " tipo_complemento, atualiza_titulo) VALUES (9792, 'Valor', 'V', 'N', 1) ON CONFLICT DO NOTHING");
+    const char *cobranca = "id_especie_cobranca = 1, sequencial_conta_corrente = 9711";
+    Titulo(9761, "M-1", "100.00", 1, cobranca);                                                     // issued
+    Titulo(9762, "M-2", "100.00", 2, cobranca);                                                     // invoice refused
+    Titulo(9763, "M-3", "100.00", 3, cobranca);                                                     // first invoice authorised
+    Titulo(9764, "M-4", "100.00", 4, cobranca);                                                     // first invoice refused
+    Titulo(9765, "M-5", "100.00", 5, "id_especie_cobranca = 1, sequencial_conta_corrente = 9712");  // the service's
+    Titulo(9766, "M-6", "100.00", 6, "id_especie_cobranca = 1, sequencial_conta_corrente = 9713");  // not homologated
+    Titulo(9767, "M-7", "100.00", 7, "id_especie_cobranca = 2");                                    // not CO
+    Titulo(9768, "M-8", "100.00", 8, cobranca);                                                     // issued
+    Titulo(9769, "M-9", "100.00", 9, cobranca);                                                     // a receipt: stops
+    Titulo(9770, "M-10", "100.00", 10, cobranca);                                                   // after the stop
+    // invoices: 9762 its only one pending; 9763 authorised then cancelled; 9764 the other way round
+    testdb::Exec("INSERT INTO vorna_mat.nota_saida (sequencial_nota_saida, codigo_empresa, numero_nota) VALUES"
+                 " (9762, 1, 762), (9763, 1, 763), (9764, 1, 764)");
+    testdb::Exec("INSERT INTO vorna_nfe.nota_fiscal (id_nota_fiscal, sequencial_nota_saida, numero_documento, situacao)"
+                 " VALUES (9762, 9762, 7620, 'P'), (9763, 9763, 7630, 'A'), (9764, 9763, 7631, 'C'),"
+                 " (9765, 9764, 7640, 'C'), (9766, 9764, 7641, 'A')");
+    testdb::Exec("INSERT INTO vorna_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_pedido,"
+                 " sequencial_nota_saida) VALUES (9762, 1, 9762), (9763, 1, 9763), (9764, 1, 9764)");
+    testdb::Exec("INSERT INTO vorna_fin.recebimento_titulo (sequencial_movimento_bancario, sequencial_titulo_receber,"
+                 " valor_bruto, valor_liquido, data) VALUES (97690, 9769, 10, 10, current_date)");
+    const QList<qint64> todos{9761, 9762, 9763, 9764, 9765, 9766, 9767, 9768, 9769, 9770};
+    for (qint64 k : todos) lista->InsereInconsistencia(QStringLiteral("antiga"), double(k));
+
+    int mostrado = 0;
+    RespondeDialogo(0, mostrado);
+    // the run over the ticked titles: what it stopped with
+    auto roda = [&](const QList<qint64> &marcados) {
+        Pesquisa(true, true, true);
+        for (qint64 k : marcados) {
+            EXPECT_TRUE(lista->Q_Titulo_Receber->Locate("CHAVE", k)) << k;
+            lista->Marca(k, true);
+        }
+        gravacao.chamadas.clear();
+        mostrado = 0;
+        dlg->Answer(mrYes);
+        try {
+            lista->b_Boleto->Click();
+        } catch (const data::Exception &e) {
+            return e.Message();
+        }
+        return QString();
+    };
+    const QString recebido = QStringLiteral("Operação não permitida porque o título já possui histórico de recebimento. "
+                                            "Por favor utilize a opção Complementar!");
+    EXPECT_EQ(roda(todos), recebido);
+    EXPECT_EQ(mostrado, 1);
+    const QString emite = QStringLiteral("gera M I 0 %1 [Emissão em lote do mês] imprime lote t%2").arg(Dia(0));
+    const QStringList juntos = gravacao.chamadas;
+    EXPECT_EQ(juntos, (QStringList{emite.arg(9761), emite.arg(9763), emite.arg(9768)}));
+    QMap<qint64, QStringList> problemas;
+    for (qint64 k : todos) problemas[k] = Inconsistencias(k);
+    const QStringList nada;
+    EXPECT_EQ(problemas[9761], nada);
+    EXPECT_EQ(problemas[9762], QStringList{"Só é possível visualizar o boleto se a Nota Fiscal 7620 estiver Autorizada!"});
+    EXPECT_EQ(problemas[9763], nada);
+    EXPECT_EQ(problemas[9764], QStringList{"Só é possível visualizar o boleto se a Nota Fiscal 7640 estiver Autorizada!"});
+    ASSERT_EQ(problemas[9765].size(), 1);
+    EXPECT_TRUE(problemas[9765][0].startsWith(QStringLiteral("O registro de boletos não está configurado")))
+        << problemas[9765][0].toStdString();
+    EXPECT_EQ(problemas[9766], QStringList{receber::MensagemContaNaoHomologada("9713-0", 1)});
+    EXPECT_EQ(problemas[9767], QStringList{"Somente é permitido gerar boletos para títulos de Espécie Cobrança do "
+                                           "Tipo Cobrança!"});
+    EXPECT_EQ(problemas[9768], nada);
+    EXPECT_EQ(problemas[9769], nada);   // its old one went before it stopped the run
+    EXPECT_EQ(problemas[9770], QStringList{"antiga"});   // not reached
+
+    // each title alone
+    for (qint64 k : todos) {
+        if (k == 9770) continue;
+        SCOPED_TRACE(k);
+        lista->InsereInconsistencia(QStringLiteral("antiga"), double(k));
+        EXPECT_EQ(roda({k}), k == 9769 ? recebido : QString());
+        EXPECT_EQ(Inconsistencias(k), problemas[k]);
+        QStringList sozinho;
+        for (const QString &c : juntos)
+            if (c.endsWith(QStringLiteral(" t%1").arg(k))) sozinho << c;
+        EXPECT_EQ(gravacao.chamadas, sozinho);
+    }
+
+    // a title another station gave a slip and a value change after the list
+    // was read: the batch stops at it as the title alone would
+    Pesquisa(true, true, true);
+    for (qint64 k : {9768, 9770}) {
+        ASSERT_TRUE(lista->Q_Titulo_Receber->Locate("CHAVE", k));
+        lista->Marca(k, true);
+    }
+    Boleto(9770);
+    testdb::Exec("INSERT INTO vorna_fin.instrucao_titulo (sequencial_instrucao_receber, sequencial_titulo_receber,"
+                 " codigo_instrucao_cobranca, data) VALUES (9770, 9770, 9792, current_date)");
+    gravacao.chamadas.clear();
+    dlg->Answer(mrYes);
+    QString parada;
+    try {
+        lista->b_Boleto->Click();
+    } catch (const data::Exception &e) {
+        parada = e.Message();
+    }
+    EXPECT_EQ(parada, QStringLiteral("Operação não permitida porque o valor original do título já foi modificado. "
+                                     "Por favor utilize a opção Substituir ou Complementar!"));
+    EXPECT_EQ(gravacao.chamadas, QStringList{emite.arg(9768)});
+    EXPECT_TRUE(Inconsistencias(9770).isEmpty());
+}
+
+// The first title's dialog closed without a choice ends the run: the titles
+// before it got their problems anew, those after it keep theirs and get no
+// slip.
+TEST_F(Dialogo, BatchLeftWithoutAChoiceLeavesTheLaterTitlesAsTheyWere) {
+    Titulo(9781, "N-1", "100.00", 1, "id_especie_cobranca = 2");   // not CO
+    Titulo(9782, "N-2", "100.00", 2, "id_especie_cobranca = 1, sequencial_conta_corrente = 9711");
+    Titulo(9783, "N-3", "100.00", 3, "id_especie_cobranca = 1, sequencial_conta_corrente = 9711");
+    Titulo(9784, "N-4", "100.00", 4, "id_especie_cobranca = 1");   // no account
+    for (qint64 k : {9781, 9782, 9783, 9784}) lista->InsereInconsistencia(QStringLiteral("antiga"), double(k));
+    Pesquisa(true, true, true);
+    for (qint64 k : {9781, 9782, 9783, 9784}) {
+        ASSERT_TRUE(lista->Q_Titulo_Receber->Locate("CHAVE", k));
+        lista->Marca(k, true);
+    }
+    int mostrado = 0;
+    dlg->OnModal = [&](TCustomForm *f) {
+        ++mostrado;
+        f->Close();
+    };
+    dlg->Answer(mrYes);
+    lista->b_Boleto->Click();
+    EXPECT_EQ(mostrado, 1);
+    EXPECT_TRUE(gravacao.chamadas.isEmpty());
+    EXPECT_EQ(Inconsistencias(9781), QStringList{"Somente é permitido gerar boletos para títulos de Espécie Cobrança do "
+                                                 "Tipo Cobrança!"});
+    EXPECT_TRUE(Inconsistencias(9782).isEmpty());
+    EXPECT_EQ(Inconsistencias(9783), QStringList{"antiga"});
+    EXPECT_EQ(Inconsistencias(9784), QStringList{"antiga"});
 }
 
 TEST_F(Dialogo, TabActionsCheckTheTitleBeforeAnySlip) {

@@ -200,6 +200,62 @@ TEST_F(RodadaBoletos, DuasRodadasAoMesmoTempoGuardamUmBoleto) {
     EXPECT_EQ(tela->BoletosDaExecucao().size(), 1);
 }
 
+// A batch of runs, one title each: key list 10 holds the batch, each run
+// issues only its title, with the row of the batch's one reading of the
+// list; a title asked again is read anew, a title outside the batch as a
+// run over the key list would.
+TEST_F(RodadaBoletos, LoteDeRodadasUmTituloCadaComUmaLeitura) {
+    Titulos({8399});
+    auto valor = [](qint64 titulo) {
+        return testdb::Scalar("SELECT string_agg(valor_boleto::text, ' ' ORDER BY id_titulo_receber_boleto) FROM "
+                              "vorna_fin.titulo_receber_boleto WHERE sequencial_titulo_receber = $1",
+                              {titulo})
+            .toString();
+    };
+    {
+        TitulosDaRodadaBoleto lote({8302, 8301});
+        EXPECT_EQ(TitulosDaRodadaBoleto::Atual(), &lote);
+        EXPECT_EQ(frametest::Valor(host, "SELECT string_agg(numero::text, ' ' ORDER BY numero) FROM vorna.clausula_in "
+                                         "WHERE chave = 10"),
+                  "8301 8302");
+        tela->SomenteTitulo = 8302;
+        ASSERT_TRUE(Gera(true));
+        EXPECT_EQ(Guardados(8302), 1);
+        EXPECT_EQ(Guardados(8301), 0);
+        EXPECT_EQ(tela->NumeroBoletoTitulo, "1001");
+        ASSERT_EQ(tela->BoletosDaExecucao().size(), 1);
+        // another station changes 8301 after the batch read the list
+        testdb::Exec("UPDATE vorna_fin.titulo_receber SET valor = 900 WHERE sequencial_titulo_receber = 8301");
+        tela->SomenteTitulo = 8301;
+        ASSERT_TRUE(Gera(true));
+        EXPECT_EQ(tela->NumeroBoletoTitulo, "1002");
+        EXPECT_EQ(valor(8301), "1500.00");
+        // asked again: the list read anew (8302 settled meanwhile)
+        testdb::Exec("UPDATE vorna_fin.titulo_receber SET data_baixa = current_date WHERE sequencial_titulo_receber = 8302");
+        ASSERT_TRUE(Gera(true));
+        EXPECT_EQ(valor(8301), "1500.00 900.00");
+        EXPECT_EQ(tela->NumeroBoletoTitulo, "1002");   // the title keeps its number
+        // that reading has no row for the settled title
+        tela->SomenteTitulo = 8302;
+        try {
+            Gera(true);
+            ADD_FAILURE() << "a settled title has no slip";
+        } catch (const data::Exception &e) {
+            EXPECT_EQ(e.Message(), "Não há boletos a serem impressos!");
+        }
+        EXPECT_EQ(Guardados(8302), 1);
+    }
+    EXPECT_EQ(TitulosDaRodadaBoleto::Atual(), nullptr);
+    // outside a batch: the title alone out of the key list
+    testdb::Exec("UPDATE vorna_fin.titulo_receber SET data_baixa = NULL WHERE sequencial_titulo_receber = 8302");
+    Titulos({8301, 8302});
+    tela->SomenteTitulo = 8302;
+    ASSERT_TRUE(Gera(true));
+    EXPECT_EQ(Guardados(8302), 2);
+    EXPECT_EQ(Guardados(8301), 2);
+    ASSERT_EQ(tela->BoletosDaExecucao().size(), 1);
+}
+
 // Two titles: each numbered in turn, each slip of its own (nothing of the
 // first kept on the second), both merged into two pages.
 TEST_F(RodadaBoletos, DoisTitulosDoisBoletos) {
