@@ -1184,12 +1184,12 @@ void TF_Entidade2_Funcionario::DefinePagamentoOrcamento(bool marcado) {
 
 void TF_Entidade2_Funcionario::Habilitou(Habilitacao passo, bool ativa) {
     if (permissoesMontadas_) return;
-    // enabling or disabling them all makes what came before moot
-    if (passo == Habilitacao::Controles) habilitacoesPendentes_.clear();
-    if (passo == Habilitacao::Dependencias && !habilitacoesPendentes_.empty() &&
-        habilitacoesPendentes_.back().first == passo)
-        return;
-    habilitacoesPendentes_.emplace_back(passo, ativa);
+    auto &l = habilitacoesPendentes_;
+    // enabling or disabling every control makes what came before moot; a
+    // step repeated over the same controls replaces the one before
+    if (passo == Habilitacao::Controles) l.clear();
+    if (!l.empty() && l.back().first == passo && passo != Habilitacao::Controles) l.pop_back();
+    l.emplace_back(passo, ativa);
 }
 
 bool TF_Entidade2_Funcionario::Marcado(const char *coluna) const {
