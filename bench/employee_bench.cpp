@@ -1,8 +1,8 @@
 // The employee record over 100,000 staff rows: opening the screen on one
-// entity (its rows, allowed companies, subordinates, dependants and dismissal
-// history) and saving a changed row with its checks (duplicate employment,
-// numeric reference of another entity, registration number of the company,
-// the login), each against the same statements run through bare libpq;
+// entity (its rows and dismissal history; the other pages are built and
+// read when they first show) and saving a changed row with its checks
+// (duplicate employment, numeric reference of another entity, registration
+// number of the company, the login), each against the same statements run through bare libpq;
 // and its cost objects over 20,000 active ones in three levels: the grid
 // opened with its levels and "Selecionar Todos", against libpq running the
 // same select, one INSERT ... SELECT and the select again. Prints both
@@ -22,6 +22,7 @@
 #include <libpq-fe.h>
 
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
@@ -45,12 +46,18 @@ void semeia() {
         "INSERT INTO vorna_ven.entidade (id_entidade, codigo_entidade, tipo_entidade, cpf_cnpj, nome, ativa, "
         "data_cadastro, usuario) SELECT 100000 + g, 100000 + g, 'F', lpad(g::text, 11, '0'), 'PESSOA ' || g, "
         "1, DATE '2026-01-01', 'OPERADOR' FROM generate_series(1, 100000) g");
+    // The rights guard lets the owner's rows through unchecked, but only
+    // after turning each row of some 250 columns into JSON (about 23 s over
+    // these rows): it is off while they go in, on again before the user
+    // connects, so every save the benchmarks make passes it as a clerk's does.
+    bench::Exec(g_dono, "ALTER TABLE vorna_rh.funcionario DISABLE TRIGGER funcionario_protege_permissoes");
     bench::Exec(
         g_dono,
         "INSERT INTO vorna_rh.funcionario (codigo_funcionario, nome, id_entidade, tipo, codigo_empresa, "
         "codigo_re, situacao, referencia_numerica, aprovacao_modo, liberacao_modo, aprovacao_orcamento) "
         "SELECT 100000 + g, 'PESSOA ' || g, 100000 + g, 'PR', 91 + g % 2, g, 'A', g % 900000, 'N', 'N', 'N' "
         "FROM generate_series(1, 100000) g");
+    bench::Exec(g_dono, "ALTER TABLE vorna_rh.funcionario ENABLE TRIGGER funcionario_protege_permissoes");
     // 20 roots, 50 branches under each, 19 leaves under each branch (the
     // rest), every one active
     bench::Exec(
@@ -60,22 +67,25 @@ void semeia() {
         "((g - 21) / 50 + 1)::text || '.' || ((g - 21) % 50 + 1)::text ELSE ((g - 1021) / 950 + 1)::text "
         "|| '.' || ((g - 1021) / 19 % 50 + 1)::text || '.' || ((g - 1021) % 19 + 1)::text END "
         "FROM generate_series(1, 20000) g");
-    bench::Exec(g_dono, "ANALYZE");
+    bench::Exec(
+        g_dono,
+        "ANALYZE vorna_fis.empresa, vorna_ven.entidade, vorna_rh.funcionario, vorna_ger.objeto_custo");
 }
 
-// The statements the screen runs to open and to save, as libpq runs them.
+// The statements the screen runs to open and to save, as libpq runs them
+// (the allowed companies, subordinates, dependants and files are read when
+// their pages show).
 const char *kAbre[] = {
+    "SELECT 1 FROM PG_ROLES R WHERE (R.ROLNAME = 'VORNA_ADMIN' OR R.ROLNAME = 'vorna_admin') AND "
+    "PG_HAS_ROLE(SESSION_USER, R.OID, 'MEMBER')",
     "SELECT F.*, E.CEP, E.ENDERECO, EM.RAZAO_SOCIAL FROM VORNA_RH.FUNCIONARIO F JOIN VORNA_FIS.EMPRESA EM ON "
     "EM.CODIGO_EMPRESA = F.CODIGO_EMPRESA LEFT JOIN VORNA_VEN.ENTIDADE E ON E.ID_ENTIDADE = F.ID_ENTIDADE "
     "WHERE "
     "F.ID_ENTIDADE = $1 AND F.TIPO = 'PR' ORDER BY F.DATA_DEMISSAO DESC NULLS FIRST",
-    "SELECT FE.* FROM VORNA_RH.FUNCIONARIO_EMPRESA FE JOIN VORNA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = "
-    "FE.CODIGO_EMPRESA WHERE FE.CODIGO_FUNCIONARIO = $1",
-    "SELECT S.* FROM VORNA_RH.FUNCIONARIO_SUBORDINADO S JOIN VORNA_RH.FUNCIONARIO F ON F.CODIGO_FUNCIONARIO "
-    "= "
-    "S.CODIGO_SUBORDINADO WHERE S.CODIGO_FUNCIONARIO = $1",
-    "SELECT D.* FROM VORNA_RH.DEPENDENTE D WHERE D.CODIGO_FUNCIONARIO = $1",
-    "SELECT CODIGO_RE FROM VORNA_RH.FUNCIONARIO WHERE ID_ENTIDADE = $1 AND DATA_DEMISSAO IS NOT NULL",
+    "SELECT CODIGO_FUNCIONARIO, CODIGO_RE, CODIGO_EMPRESA, DATA_ADMISSAO, DATA_DEMISSAO FROM "
+    "VORNA_RH.FUNCIONARIO WHERE ID_ENTIDADE = $1 AND TIPO = 'PR' AND DATA_DEMISSAO IS NOT NULL ORDER BY "
+    "DATA_DEMISSAO DESC",
+    "SELECT UTILIZA_FOLHA_PAGAMENTO FROM VORNA.CONFIG_VORNA",
 };
 const char *kGrava[] = {
     "SELECT 1 FROM VORNA_RH.FUNCIONARIO WHERE COALESCE(REFERENCIA_NUMERICA, 0) = $2 AND ID_ENTIDADE <> $1 "
@@ -109,7 +119,7 @@ void BM_AbreLibpq(benchmark::State &state) {
     const std::string id = std::to_string(100000 + kEntidade);
     for (auto _ : state)
         for (const char *sql : kAbre)
-            Roda(sql, {id});
+            Roda(sql, std::strstr(sql, "$1") ? std::vector<std::string>{id} : std::vector<std::string>{});
 }
 
 void BM_Grava(benchmark::State &state) {
@@ -187,8 +197,9 @@ void BM_ObjetosCustoLibpq(benchmark::State &state) {
 
 } // namespace
 
-BENCHMARK(BM_ObjetosCusto)->Unit(benchmark::kMillisecond)->Iterations(2)->Repetitions(3);
-BENCHMARK(BM_ObjetosCustoLibpq)->Unit(benchmark::kMillisecond)->Iterations(2)->Repetitions(3);
+// a second or more a run: one run a repetition
+BENCHMARK(BM_ObjetosCusto)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_ObjetosCustoLibpq)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 BENCHMARK(BM_AbreTela)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3);
 BENCHMARK(BM_AbreLibpq)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3);
 BENCHMARK(BM_Grava)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3);

@@ -257,23 +257,23 @@ TDBText::TDBText(TComponent *AOwner) : TCustomLabel(AOwner) {
 
 // ---------------------------------------------------------------- TDBCheckBox
 
-namespace {
-bool sameValue(data::TField *f, const QString &v) {
-    if (f->IsNull()) return false;
+bool TDBCheckBox::Holds(const data::TField *f, const QString &v) {
+    if (!f || f->IsNull()) return false;
     const QString s = f->AsString();
     if (s.compare(v, Qt::CaseInsensitive) == 0) return true;
     QString x, y;
     return data::ParseNumberText(s, x) && data::ParseNumberText(v, y) && x.toDouble() == y.toDouble();
 }
-} // namespace
 
 TDBCheckBox::TDBCheckBox(TComponent *AOwner) : TCustomCheckBox(AOwner) {
     link_.OnDataChange = [this] {
         data::TField *f = link_.Field();
         TCheckBoxState s = cbUnchecked;
         if (f) {
-            if (sameValue(f, ValueChecked)) s = cbChecked;
-            else if (sameValue(f, ValueUnchecked)) s = cbUnchecked;
+            if (Holds(f, ValueChecked))
+                s = cbChecked;
+            else if (Holds(f, ValueUnchecked))
+                s = cbUnchecked;
             else if (f->IsNull() && AllowGrayed) s = cbGrayed;
         }
         state_ = s;

@@ -105,6 +105,9 @@ class TDBCheckBox : public TCustomCheckBox {
     UI_DATA_LINK_MEMBERS
 public:
     explicit TDBCheckBox(TComponent *AOwner);
+    // Whether the field holds that value as the box compares it (a box bound
+    // to the field shows checked exactly when it holds ValueChecked).
+    static bool Holds(const data::TField *f, const QString &value);
     QString ValueChecked = QStringLiteral("1");
     QString ValueUnchecked = QStringLiteral("0");
 

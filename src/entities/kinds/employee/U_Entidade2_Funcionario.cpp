@@ -188,6 +188,23 @@ QString CamposLidos() {
     return c;
 }
 
+constexpr const char *kModoEdoc = "MODO_EMISSAO_DOCUMENTO_EDOC";
+
+// The value a permission's box stores when ticked; null for a column without a box.
+const QString *ValorMarcado(const QString &coluna) {
+    static const std::map<QString, QString> valores = [] {
+        std::map<QString, QString> m;
+        for (const funcionario::Permissao &p : funcionario::Permissoes())
+            if (*p.aba)
+                m[QLatin1String(p.coluna)] = QLatin1String(p.coluna) == QLatin1String(kModoEdoc)
+                                                 ? QStringLiteral("V")
+                                                 : QStringLiteral("1");
+        return m;
+    }();
+    auto it = valores.find(coluna);
+    return it == valores.end() ? nullptr : &it->second;
+}
+
 QString Texto(data::TDataSet *d, const char *campo) {
     return d->FieldByName(QLatin1String(campo)).AsString().trimmed();
 }
@@ -331,16 +348,19 @@ TF_Entidade2_Funcionario::TF_Entidade2_Funcionario(TComponent *AOwner)
     };
     dsFuncDependente->SetDataSet(qryFuncDependente.get());
     // the active cost objects in the tree's order, each described at its
-    // level's indentation (cut to 120 characters), and whether it is linked
-    // (its links read once, joined; the grid reads its first block and on as it scrolls)
+    // level's indentation (cut to 120 characters), and whether it is linked:
+    // one probe of the employee's link index per object, so the read grows
+    // with the rows read whatever the statistics say of the employee's links
+    // (a join planned for a few links went quadratic over 20,000 of them);
+    // the grid reads its first block and on as it scrolls
     qryFuncObjCusto->SQL() << QStringLiteral(
         "SELECT CASE WHEN L.CODIGO_OBJETO_CUSTO IS NULL THEN 0 ELSE 1 END AS PERMITIDO, "
         "CASE WHEN L.CODIGO_OBJETO_CUSTO IS NULL THEN 'Não' ELSE 'Sim' END AS PERMITIDO_TEXTO, "
         "O.CODIGO_OBJETO_CUSTO, O.CLASSIFICACAO, SUBSTR(REPEAT(' ', 4 * "
         "PKG_OBJETO_CUSTO_FUNCIONARIO.NIVEL(O.CLASSIFICACAO)) || O.DESCRICAO, 1, 120) AS DESCRICAO FROM "
-        "VORNA_GER.OBJETO_CUSTO O LEFT JOIN (SELECT DISTINCT F.CODIGO_OBJETO_CUSTO FROM "
-        "VORNA_GER.OBJETO_CUSTO_FUNCIONARIO F WHERE F.CODIGO_FUNCIONARIO = :CODIGO_FUNCIONARIO) L "
-        "ON L.CODIGO_OBJETO_CUSTO = O.CODIGO_OBJETO_CUSTO "
+        "VORNA_GER.OBJETO_CUSTO O LEFT JOIN LATERAL (SELECT F.CODIGO_OBJETO_CUSTO FROM "
+        "VORNA_GER.OBJETO_CUSTO_FUNCIONARIO F WHERE F.CODIGO_FUNCIONARIO = :CODIGO_FUNCIONARIO AND "
+        "F.CODIGO_OBJETO_CUSTO = O.CODIGO_OBJETO_CUSTO LIMIT 1) L ON TRUE "
         "WHERE O.ATIVO = 1 ORDER BY O.CLASSIFICACAO, O.CODIGO_OBJETO_CUSTO");
     qryFuncObjCusto->FetchOnDemand = true;
     dsFuncObjCusto->SetDataSet(qryFuncObjCusto.get());
@@ -489,10 +509,13 @@ TF_Entidade2_Funcionario::TF_Entidade2_Funcionario(TComponent *AOwner)
     B_AdicionaEmpresa =
         botao(tsEmpresas, QStringLiteral("B_AdicionaEmpresa"), QStringLiteral("&Adiciona"), 4);
     B_ExcluiEmpresa = botao(tsEmpresas, QStringLiteral("B_ExcluiEmpresa"), QStringLiteral("&Exclui"), 98);
-    grdEmpresas = grade(tsEmpresas, QStringLiteral("grdEmpresas"), dsEmpresas.get(), 40, 520);
-    entidade::Coluna(grdEmpresas, QStringLiteral("CODIGO_EMPRESA"), QStringLiteral("Código"), 70);
-    entidade::Coluna(grdEmpresas, QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("Razão Social"), 400);
-    entidade::Coluna(grdEmpresas, QStringLiteral("CNPJ"), QStringLiteral("CNPJ"), 150);
+    // each page's grid is built the first time the page shows
+    gradesPendentes_[tsEmpresas] = [this, grade] {
+        grdEmpresas = grade(tsEmpresas, QStringLiteral("grdEmpresas"), dsEmpresas.get(), 40, 520);
+        entidade::Coluna(grdEmpresas, QStringLiteral("CODIGO_EMPRESA"), QStringLiteral("Código"), 70);
+        entidade::Coluna(grdEmpresas, QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("Razão Social"), 400);
+        entidade::Coluna(grdEmpresas, QStringLiteral("CNPJ"), QStringLiteral("CNPJ"), 150);
+    };
     B_MarcaObjetoCusto =
         botao(tsObjetosCusto, QStringLiteral("B_MarcaObjetoCusto"), QStringLiteral("&Marcar/Desmarcar"), 4);
     B_MarcaObjetoCusto->SetWidth(120);
@@ -505,19 +528,28 @@ TF_Entidade2_Funcionario::TF_Entidade2_Funcionario(TComponent *AOwner)
     B_InverterSelecao =
         botao(tsObjetosCusto, QStringLiteral("B_InverterSelecao"), QStringLiteral("Inverter Seleção"), 382);
     B_InverterSelecao->SetWidth(120);
-    grdObjetosCusto = grade(tsObjetosCusto, QStringLiteral("grdObjetosCusto"), dsFuncObjCusto.get(), 40, 520);
-    entidade::Coluna(grdObjetosCusto, QStringLiteral("PERMITIDO_TEXTO"), QStringLiteral("Permitido"), 70);
-    entidade::Coluna(grdObjetosCusto, QStringLiteral("CODIGO_OBJETO_CUSTO"), QStringLiteral("Código"), 80);
-    entidade::Coluna(grdObjetosCusto, QStringLiteral("CLASSIFICACAO"), QStringLiteral("Classificação"), 120);
-    entidade::Coluna(grdObjetosCusto, QStringLiteral("DESCRICAO"), QStringLiteral("Descrição"), 600);
+    gradesPendentes_[tsObjetosCusto] = [this, grade] {
+        grdObjetosCusto =
+            grade(tsObjetosCusto, QStringLiteral("grdObjetosCusto"), dsFuncObjCusto.get(), 40, 520);
+        entidade::Coluna(grdObjetosCusto, QStringLiteral("PERMITIDO_TEXTO"), QStringLiteral("Permitido"), 70);
+        entidade::Coluna(grdObjetosCusto, QStringLiteral("CODIGO_OBJETO_CUSTO"), QStringLiteral("Código"),
+                         80);
+        entidade::Coluna(grdObjetosCusto, QStringLiteral("CLASSIFICACAO"), QStringLiteral("Classificação"),
+                         120);
+        entidade::Coluna(grdObjetosCusto, QStringLiteral("DESCRICAO"), QStringLiteral("Descrição"), 600);
+        grdObjetosCusto->OnDblClick = [this](TObject *s) { MarcaObjetoCustoClick(s); };
+    };
     B_AdicionaSubordinado =
         botao(tsSubordinados, QStringLiteral("B_AdicionaSubordinado"), QStringLiteral("&Adiciona"), 4);
     B_ExcluiSubordinado =
         botao(tsSubordinados, QStringLiteral("B_ExcluiSubordinado"), QStringLiteral("&Exclui"), 98);
-    grdSubordinados = grade(tsSubordinados, QStringLiteral("grdSubordinados"), dsSubordinados.get(), 40, 520);
-    entidade::Coluna(grdSubordinados, QStringLiteral("CODIGO_SUBORDINADO"), QStringLiteral("Código"), 80);
-    entidade::Coluna(grdSubordinados, QStringLiteral("NOME"), QStringLiteral("Nome"), 400);
-    entidade::Coluna(grdSubordinados, QStringLiteral("USERNAME"), QStringLiteral("Usuário"), 150);
+    gradesPendentes_[tsSubordinados] = [this, grade] {
+        grdSubordinados =
+            grade(tsSubordinados, QStringLiteral("grdSubordinados"), dsSubordinados.get(), 40, 520);
+        entidade::Coluna(grdSubordinados, QStringLiteral("CODIGO_SUBORDINADO"), QStringLiteral("Código"), 80);
+        entidade::Coluna(grdSubordinados, QStringLiteral("NOME"), QStringLiteral("Nome"), 400);
+        entidade::Coluna(grdSubordinados, QStringLiteral("USERNAME"), QStringLiteral("Usuário"), 150);
+    };
 
     // payroll: the registration number and the dismissals
     PageControl3 = Make<TPageControl>(this, QStringLiteral("PageControl3"), tsFolha);
@@ -540,13 +572,22 @@ TF_Entidade2_Funcionario::TF_Entidade2_Funcionario(TComponent *AOwner)
     B_AdicionaArquivo->SetHint(QStringLiteral("Adiciona Arquivo"));
     B_ExcluiArquivo = botao(tsArquivos, QStringLiteral("B_ExcluiArquivo"), QStringLiteral("&Exclui"), 98);
     B_ExcluiArquivo->SetHint(QStringLiteral("Exclui Arquivo"));
-    grdArquivos = grade(tsArquivos, QStringLiteral("grdArquivos"), dsArquivo.get(), 40, 400);
-    entidade::Coluna(grdArquivos, QStringLiteral("DESCRICAO"), QStringLiteral("Descrição"), 500);
-    entidade::Coluna(grdArquivos, QStringLiteral("TAMANHO"), QStringLiteral("Tamanho"), 120);
-    grdDependentes = grade(tsDependentes, QStringLiteral("grdDependentes"), dsFuncDependente.get(), 40, 400);
-    entidade::Coluna(grdDependentes, QStringLiteral("ID_DEPENDENTE"), QStringLiteral("Código"), 70);
-    entidade::Coluna(grdDependentes, QStringLiteral("NOME"), QStringLiteral("Nome"), 400);
-    entidade::Coluna(grdDependentes, QStringLiteral("CPF"), QStringLiteral("CPF"), 130);
+    gradesPendentes_[tsArquivos] = [this, grade] {
+        grdArquivos = grade(tsArquivos, QStringLiteral("grdArquivos"), dsArquivo.get(), 40, 400);
+        entidade::Coluna(grdArquivos, QStringLiteral("DESCRICAO"), QStringLiteral("Descrição"), 500);
+        entidade::Coluna(grdArquivos, QStringLiteral("TAMANHO"), QStringLiteral("Tamanho"), 120);
+        grdArquivos->OnCellClick = [this](TColumn *) { AbreArquivoDigital(); };
+    };
+    gradesPendentes_[tsDependentes] = [this, grade] {
+        grdDependentes =
+            grade(tsDependentes, QStringLiteral("grdDependentes"), dsFuncDependente.get(), 40, 400);
+        entidade::Coluna(grdDependentes, QStringLiteral("ID_DEPENDENTE"), QStringLiteral("Código"), 70);
+        entidade::Coluna(grdDependentes, QStringLiteral("NOME"), QStringLiteral("Nome"), 400);
+        entidade::Coluna(grdDependentes, QStringLiteral("CPF"), QStringLiteral("CPF"), 130);
+        grdDependentes->OnDblClick = [this](TObject *) {
+            if (B_ModificaDependente->Enabled()) DependenteClick(false);
+        };
+    };
     auto *pnlCopia = Make<TGroupBox>(this, QStringLiteral("pnlCopia"), tsFolha);
     pnlCopia->SetCaption(QStringLiteral("Copiar os dados do Funcionário"));
     pnlCopia->SetBounds(0, 474, 790, 56);
@@ -790,16 +831,18 @@ TF_Entidade2_Funcionario::TF_Entidade2_Funcionario(TComponent *AOwner)
     auto *gbDemissoes = Make<TGroupBox>(this, QStringLiteral("gbRegistroDemissoes"), tsDemissao);
     gbDemissoes->SetCaption(QStringLiteral("Registro Demissões"));
     gbDemissoes->SetBounds(0, 40, 600, 300);
-    grdRegistroDemissoes = Make<TDBGrid>(this, QStringLiteral("grdRegistroDemissoes"), gbDemissoes);
-    grdRegistroDemissoes->SetBounds(4, 18, 590, 276);
-    grdRegistroDemissoes->SetReadOnly(true);
-    grdRegistroDemissoes->SetDataSource(dsRegistroDemissoes.get());
-    entidade::Coluna(grdRegistroDemissoes, QStringLiteral("CODIGO_RE"), QStringLiteral("Número Registro"),
-                     120);
-    entidade::Coluna(grdRegistroDemissoes, QStringLiteral("DATA_ADMISSAO"), QStringLiteral("Data Admissão"),
-                     120);
-    entidade::Coluna(grdRegistroDemissoes, QStringLiteral("DATA_DEMISSAO"), QStringLiteral("Data Demissão"),
-                     120);
+    gradesPendentes_[tsDemissao] = [this, gbDemissoes] {
+        grdRegistroDemissoes = Make<TDBGrid>(this, QStringLiteral("grdRegistroDemissoes"), gbDemissoes);
+        grdRegistroDemissoes->SetBounds(4, 18, 590, 276);
+        grdRegistroDemissoes->SetReadOnly(true);
+        grdRegistroDemissoes->SetDataSource(dsRegistroDemissoes.get());
+        entidade::Coluna(grdRegistroDemissoes, QStringLiteral("CODIGO_RE"), QStringLiteral("Número Registro"),
+                         120);
+        entidade::Coluna(grdRegistroDemissoes, QStringLiteral("DATA_ADMISSAO"),
+                         QStringLiteral("Data Admissão"), 120);
+        entidade::Coluna(grdRegistroDemissoes, QStringLiteral("DATA_DEMISSAO"),
+                         QStringLiteral("Data Demissão"), 120);
+    };
 
     MontaPermissoes();
 
@@ -820,26 +863,37 @@ TF_Entidade2_Funcionario::TF_Entidade2_Funcionario(TComponent *AOwner)
     B_Retornar->OnClick = [this](TObject *s) { B_RetornarClick(s); };
     B_AdicionaDependente->OnClick = [this](TObject *) { DependenteClick(true); };
     B_ModificaDependente->OnClick = [this](TObject *) { DependenteClick(false); };
-    grdDependentes->OnDblClick = [this](TObject *) {
-        if (B_ModificaDependente->Enabled()) DependenteClick(false);
-    };
     B_ExcluiDependente->OnClick = [this](TObject *s) { B_ExcluiDependenteClick(s); };
     edtCopiaOrigem->OnExit = [this](TObject *s) { edtCopiaOrigemExit(s); };
     B_Copiar->OnClick = [this](TObject *s) { B_CopiarClick(s); };
     B_MarcaObjetoCusto->OnClick = [this](TObject *s) { MarcaObjetoCustoClick(s); };
-    grdObjetosCusto->OnDblClick = [this](TObject *s) { MarcaObjetoCustoClick(s); };
     B_SelecionarTodos->OnClick = [this](TObject *) { MarcaTodosObjetosCusto(1); };
     B_DesmarcarTodos->OnClick = [this](TObject *) { MarcaTodosObjetosCusto(0); };
     B_InverterSelecao->OnClick = [this](TObject *) { MarcaTodosObjetosCusto(-1); };
-    tsObjetosCusto->OnShow = [this](TObject *) { AbreObjetosCusto(); };
+    tsObjetosCusto->OnShow = [this](TObject *) {
+        MontaGrade(tsObjetosCusto);
+        AbreObjetosCusto();
+    };
     tsDocumentos->OnShow = [this](TObject *) { CarregaFoto(); };
-    tsArquivos->OnShow = [this](TObject *) { AbreArquivos(); };
+    tsArquivos->OnShow = [this](TObject *) {
+        MontaGrade(tsArquivos);
+        AbreArquivos();
+    };
+    for (auto [aba, lista] :
+         {std::pair{tsEmpresas, qryEmpresas.get()}, std::pair{tsSubordinados, qrySubordinados.get()},
+          std::pair{tsDependentes, qryFuncDependente.get()}})
+        aba->OnShow = [this, aba, lista](TObject *) {
+            MontaGrade(aba);
+            AbreLista(lista);
+        };
+    tsDemissao->OnShow = [this](TObject *) { MontaGrade(tsDemissao); };
     B_AdicionaArquivo->OnClick = [this](TObject *s) { B_AdicionaArquivoClick(s); };
     B_ExcluiArquivo->OnClick = [this](TObject *s) { B_ExcluiArquivoClick(s); };
-    grdArquivos->OnCellClick = [this](TColumn *) { AbreArquivoDigital(); };
     imgFoto->OnDblClick = [this](TObject *s) { imgFotoDblClick(s); };
     imgAssinatura->OnDblClick = [this](TObject *s) { imgAssinaturaDblClick(s); };
     tsFolha->OnShow = [this](TObject *) { tsFolhaShow(); };
+    // the permission boxes are built when their page is first shown
+    tsPermissoes->OnShow = [this](TObject *) { MontaCaixasPermissao(); };
     tsAdmissao->OnShow = [this](TObject *) { tsAdmissaoShow(); };
     tsCalculo->OnShow = [this](TObject *) { tsCalculoShow(); };
     dbeDataAdmissao->OnExit = [this](TObject *s) { dbeDataAdmissaoExit(s); };
@@ -942,17 +996,21 @@ TF_Entidade2_Funcionario::~TF_Entidade2_Funcionario() {
 void TF_Entidade2_Funcionario::MontaPermissoes() {
     PageControl2 = Make<TPageControl>(this, QStringLiteral("PageControl2"), tsPermissoes);
     PageControl2->SetBounds(0, 0, 990, 560);
-    std::map<QString, TTabSheet *> abas;
-    std::map<QString, int> linhas;
     int n = 0;
     for (const QString &a : funcionario::AbasPermissao()) {
         auto *t = Make<TTabSheet>(this, QStringLiteral("tsPermissao%1").arg(++n));
         t->SetPageControl(PageControl2);
         t->SetCaption(a);
-        abas[a] = t;
-        linhas[a] = 0;
+        abasPermissao_[a] = t;
     }
-    abas[QStringLiteral("Folha Pagamento")]->SetTabVisible(false);
+    abasPermissao_[QStringLiteral("Folha Pagamento")]->SetTabVisible(false);
+}
+
+void TF_Entidade2_Funcionario::MontaCaixasPermissao() {
+    if (permissoesMontadas_) return;
+    const int primeiro = ComponentCount();
+    std::map<QString, TTabSheet *> &abas = abasPermissao_;
+    std::map<QString, int> linhas;
     TTabSheet *producao = abas[QStringLiteral("Produção")];
     gbFormaEntrada = Make<TGroupBox>(this, QStringLiteral("gbFormaEntrada"), producao);
     gbFormaEntrada->SetCaption(QStringLiteral("Forma de Entrada"));
@@ -984,7 +1042,7 @@ void TF_Entidade2_Funcionario::MontaPermissoes() {
             cb->SetHint(QString::fromUtf8(p.dica));
             cb->ShowHint = true;
         }
-        if (QLatin1String(p.coluna) == QLatin1String("MODO_EMISSAO_DOCUMENTO_EDOC")) {
+        if (QLatin1String(p.coluna) == QLatin1String(kModoEdoc)) {
             cb->ValueChecked = QStringLiteral("V");
             cb->ValueUnchecked = QStringLiteral("I");
         }
@@ -1049,11 +1107,94 @@ void TF_Entidade2_Funcionario::MontaPermissoes() {
         radios(outros, QStringLiteral("rgAprovacaoOrcamento"), QStringLiteral("Modo"),
                QStringLiteral("APROVACAO_ORCAMENTO"), {QStringLiteral("Visto"), QStringLiteral("Aprovação")},
                {"V", "A"}, fimOutros + 24);
+    permissoesMontadas_ = true;
+    // the page shows what the row and the screen held while it was not built
+    cbPagamentoOrcamento->SetChecked(pagamentoOrcamento_);
     cbPagamentoOrcamento->OnClick = [this](TObject *) {
-        if (!qryFuncionario->Active()) return;
-        if (!Editando() && !qryFuncionario->IsEmpty()) qryFuncionario->Edit();
-        AplicaDependencias(true, QStringLiteral("PAGAMENTO_ORCAMENTO"));
+        pagamentoOrcamento_ = cbPagamentoOrcamento->Checked();
+        PagamentoOrcamentoClick();
     };
+    MostraAprovacaoPedido();
+    // the integrated load-manifest caption follows the company's route planner
+    if (TDBCheckBox *cb = Flags[QStringLiteral("PERMITE_ALTERAR_ROM_INTEGRADO")]) {
+        auto p =
+            BuscaRegistro(QStringLiteral("VORNA_VEN.PARAMETROS"), QStringLiteral("LAYOUT_EXPORTACAO_DADOS"),
+                          QStringLiteral("CODIGO_EMPRESA"), QString(), EmpresaAtual());
+        cb->SetCaption(funcionario::LegendaRomaneioIntegrado(
+            p != nullptr,
+            p ? p->ParamByName(QStringLiteral("LAYOUT_EXPORTACAO_DADOS")).AsString() : QVariant()));
+    }
+    // what enabled or disabled the screen's controls meanwhile, in its order
+    for (const auto &[passo, ativa] : habilitacoesPendentes_) {
+        if (passo == Habilitacao::Componentes) {
+            for (int i = primeiro; i < ComponentCount(); ++i)
+                HabilitaComponente(Components(i), ativa);
+        } else if (passo == Habilitacao::Controles) {
+            for (const auto &[nome, aba] : abas)
+                HabilitaControles(aba, ativa);
+        } else {
+            Dependencias(false, QString(), true);
+        }
+    }
+    habilitacoesPendentes_.clear();
+}
+
+bool TF_Entidade2_Funcionario::Visivel(TTabSheet *aba) const {
+    for (TTabSheet *a = aba; a; a = dynamic_cast<TTabSheet *>(a->PageControl()->Parent()))
+        if (a->PageControl()->ActivePage() != a) return false;
+    return true;
+}
+
+void TF_Entidade2_Funcionario::AbreLista(data::TQuery *lista) {
+    if (!lista->Active()) lista->Open();
+}
+
+void TF_Entidade2_Funcionario::MontaGrade(TTabSheet *aba) {
+    auto it = gradesPendentes_.find(aba);
+    if (it == gradesPendentes_.end()) return;
+    const std::function<void()> monta = std::move(it->second);
+    gradesPendentes_.erase(it);
+    monta();
+}
+
+void TF_Entidade2_Funcionario::MostraAprovacaoPedido() {
+    // the order-approval radio of the current company's business line
+    const bool agri =
+        RamoAtividadeEmpresa(EmpresaAtual().toDouble()).trimmed().toUpper() == QLatin1String("AGRI");
+    rgAprovacaoPedidoAgri->SetVisible(agri);
+    rgAprovacaoPedido->SetVisible(!agri);
+}
+
+void TF_Entidade2_Funcionario::PagamentoOrcamentoClick() {
+    if (!qryFuncionario->Active()) return;
+    if (!Editando() && !qryFuncionario->IsEmpty()) qryFuncionario->Edit();
+    AplicaDependencias(true, QStringLiteral("PAGAMENTO_ORCAMENTO"));
+}
+
+void TF_Entidade2_Funcionario::DefinePagamentoOrcamento(bool marcado) {
+    if (permissoesMontadas_) {
+        cbPagamentoOrcamento->SetChecked(marcado);
+        return;
+    }
+    // as the box does: a change is a click
+    if (marcado == pagamentoOrcamento_) return;
+    pagamentoOrcamento_ = marcado;
+    PagamentoOrcamentoClick();
+}
+
+void TF_Entidade2_Funcionario::Habilitou(Habilitacao passo, bool ativa) {
+    if (permissoesMontadas_) return;
+    auto &l = habilitacoesPendentes_;
+    // enabling or disabling every control makes what came before moot; a
+    // step repeated over the same controls replaces the one before
+    if (passo == Habilitacao::Controles) l.clear();
+    if (!l.empty() && l.back().first == passo && passo != Habilitacao::Controles) l.pop_back();
+    l.emplace_back(passo, ativa);
+}
+
+bool TF_Entidade2_Funcionario::Marcado(const char *coluna) const {
+    const QString *valor = ValorMarcado(QLatin1String(coluna));
+    return valor && TDBCheckBox::Holds(qryFuncionario->FindField(QLatin1String(coluna)), *valor);
 }
 
 bool TF_Entidade2_Funcionario::Editando() const {
@@ -1066,44 +1207,45 @@ bool TF_Entidade2_Funcionario::Demitido() const {
 }
 
 void TF_Entidade2_Funcionario::AplicaDependencias(bool limpa, const QString &coluna) {
+    Dependencias(limpa, coluna, false);
+}
+
+void TF_Entidade2_Funcionario::Dependencias(bool limpa, const QString &coluna, bool soControles) {
     if (!qryFuncionario->Active()) return;
-    auto marcado = [this](const char *c) {
-        auto it = Flags.find(QLatin1String(c));
-        return it != Flags.end() && it->second->Checked();
-    };
+    const bool mostra = permissoesMontadas_;
+    if (!mostra) Habilitou(Habilitacao::Dependencias, false);
+    const bool muda = !soControles;
     for (const funcionario::Permissao &p : funcionario::Permissoes()) {
         if (!*p.depende || !*p.aba) continue;
-        TDBCheckBox *cb = Flags[QLatin1String(p.coluna)];
-        const bool ligado = marcado(p.depende);
+        const bool ligado = Marcado(p.depende);
         if (p.dependencia == funcionario::Dependencia::Habilita) {
-            cb->SetEnabled(ligado && administrador_);
+            if (mostra) Flags[QLatin1String(p.coluna)]->SetEnabled(ligado && administrador_);
             // a click on the box it follows clears it; on show only a clear one does
             const bool limpaEsta = limpa ? coluna == QLatin1String(p.depende) : !ligado && !p.zeraNaGravacao;
-            if (limpaEsta && Editando() && cb->Checked())
+            if (muda && limpaEsta && Editando() && Marcado(p.coluna))
                 qryFuncionario->FieldByName(QLatin1String(p.coluna)).SetAsInteger(0);
         }
     }
-    gbFormaEntrada->SetVisible(marcado("PERMITE_PESAGEM_DESOSSA_MANUAL"));
-    const bool aprova = marcado("APROVACAO_PAGAMENTO");
-    rgAprovacaoModo->SetVisible(aprova);
-    if (aprova && coluna == QLatin1String("APROVACAO_PAGAMENTO") && Editando() &&
+    if (mostra) gbFormaEntrada->SetVisible(Marcado("PERMITE_PESAGEM_DESOSSA_MANUAL"));
+    const bool aprova = Marcado("APROVACAO_PAGAMENTO");
+    if (mostra) rgAprovacaoModo->SetVisible(aprova);
+    if (muda && aprova && coluna == QLatin1String("APROVACAO_PAGAMENTO") && Editando() &&
         SemModo(Texto(qryFuncionario.get(), "APROVACAO_MODO")))
         qryFuncionario->FieldByName(QStringLiteral("APROVACAO_MODO")).SetAsString(QStringLiteral("V"));
-    const bool libera = marcado("LIBERAR_BLOQUEIOS");
-    rgLiberacaoModo->SetVisible(libera);
-    if (libera && coluna == QLatin1String("LIBERAR_BLOQUEIOS") && Editando() &&
+    const bool libera = Marcado("LIBERAR_BLOQUEIOS");
+    if (mostra) rgLiberacaoModo->SetVisible(libera);
+    if (muda && libera && coluna == QLatin1String("LIBERAR_BLOQUEIOS") && Editando() &&
         SemModo(Texto(qryFuncionario.get(), "LIBERACAO_MODO")))
         qryFuncionario->FieldByName(QStringLiteral("LIBERACAO_MODO")).SetAsString(QStringLiteral("C"));
-    rgAprovacaoOrcamento->SetVisible(cbPagamentoOrcamento->Checked());
-    const bool comissao = marcado("PERMITE_VISUALIZAR_COMISSAO");
-    if (!comissao && Editando() &&
+    if (mostra) rgAprovacaoOrcamento->SetVisible(pagamentoOrcamento_);
+    const bool comissao = Marcado("PERMITE_VISUALIZAR_COMISSAO");
+    if (muda && !comissao && Editando() &&
         Texto(qryFuncionario.get(), "MODO_ALTERACAO_COMISSAO") != QLatin1String("2"))
         qryFuncionario->FieldByName(QStringLiteral("MODO_ALTERACAO_COMISSAO")).SetAsInteger(2);
-    rgModoComissao->SetVisible(comissao);
-    if (coluna == QLatin1String("PAGAMENTO_ORCAMENTO")) {
+    if (mostra) rgModoComissao->SetVisible(comissao);
+    if (muda && coluna == QLatin1String("PAGAMENTO_ORCAMENTO")) {
         B_Grava->SetEnabled(Editando() && !Demitido());
-        if (cbPagamentoOrcamento->Checked() && Editando() &&
-            SemModo(Texto(qryFuncionario.get(), "APROVACAO_ORCAMENTO")))
+        if (pagamentoOrcamento_ && Editando() && SemModo(Texto(qryFuncionario.get(), "APROVACAO_ORCAMENTO")))
             qryFuncionario->FieldByName(QStringLiteral("APROVACAO_ORCAMENTO"))
                 .SetAsString(QStringLiteral("V"));
     }
@@ -1119,29 +1261,35 @@ void TF_Entidade2_Funcionario::AbreQuery(double id_entidade, double codigo_re, d
     qryFuncionario->ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetValue(qint64(codigo_empresa));
     qryFuncionario->Open();
     const QVariant codigo = qryFuncionario->FieldByName(QStringLiteral("CODIGO_FUNCIONARIO")).Value();
+    // the lists of the other pages are read when their page shows (or a
+    // button of the page needs them), for the row opened here
     for (data::TQuery *q : {qryEmpresas.get(), qrySubordinados.get(), qryFuncDependente.get()}) {
         q->Close();
         q->ParamByName(QStringLiteral("CODIGO_FUNCIONARIO"))
             .SetValue(codigo.isNull() ? QVariant(qint64(0)) : codigo);
-        q->Open();
     }
-    // the cost objects are read when their tab is first shown
-    if (PageControl1->ActivePage() == tsObjetosCusto)
+    if (Visivel(tsEmpresas)) AbreLista(qryEmpresas.get());
+    if (Visivel(tsSubordinados)) AbreLista(qrySubordinados.get());
+    if (Visivel(tsDependentes)) AbreLista(qryFuncDependente.get());
+    if (Visivel(tsObjetosCusto))
         AbreObjetosCusto();
     else
         qryFuncObjCusto->Close();
-    AbreArquivos();
+    if (Visivel(tsArquivos))
+        AbreArquivos();
+    else
+        Q_Arquivo->Close();
     imgFoto->Clear();
-    CarregaFoto();
+    if (Visivel(tsDocumentos)) CarregaFoto();
     CarregaAssinatura();
     Q_RegistroDemissoes->Close();
     Q_RegistroDemissoes->ParamByName(QStringLiteral("ID_ENTIDADE")).SetValue(qint64(id_entidade));
     Q_RegistroDemissoes->ParamByName(QStringLiteral("DATA_DEMISSAO"))
         .SetValue(qryFuncionario->FieldByName(QStringLiteral("DATA_DEMISSAO")).Value());
     Q_RegistroDemissoes->Open();
-    cbPagamentoOrcamento->SetChecked(!qryFuncionario->IsEmpty() &&
-                                     !QStringList{QString(), QStringLiteral("N")}.contains(
-                                         Texto(qryFuncionario.get(), "APROVACAO_ORCAMENTO")));
+    DefinePagamentoOrcamento(!qryFuncionario->IsEmpty() &&
+                             !QStringList{QString(), QStringLiteral("N")}.contains(
+                                 Texto(qryFuncionario.get(), "APROVACAO_ORCAMENTO")));
 }
 
 void TF_Entidade2_Funcionario::AtualizaParametros() {
@@ -1155,29 +1303,29 @@ void TF_Entidade2_Funcionario::AtualizaParametros() {
     else if (!qryFuncionario->IsEmpty())
         SetCaption(QStringLiteral("Funcionário: ") + Texto(qryFuncionario.get(), "CODIGO_FUNCIONARIO") +
                    QStringLiteral(" - ") + Texto(qryFuncionario.get(), "NOME"));
-    const bool agri =
-        RamoAtividadeEmpresa(EmpresaAtual().toDouble()).trimmed().toUpper() == QLatin1String("AGRI");
-    rgAprovacaoPedidoAgri->SetVisible(agri);
-    rgAprovacaoPedido->SetVisible(!agri);
+    if (permissoesMontadas_) MostraAprovacaoPedido();
     const bool demitido = Demitido();
     AtualizaComponente(!demitido);
     B_Readmitir->SetEnabled(demitido);
     B_Grava->SetEnabled(!demitido && Editando() && !B_Retornar->Visible());
 }
 
-void TF_Entidade2_Funcionario::AtualizaComponente(bool ativa) {
-    for (int i = 0; i < ComponentCount(); ++i) {
-        TComponent *c = Components(i);
-        const QString k = c->className();
-        if (k == QLatin1String("TDBEdit") || k == QLatin1String("TDBRadioGroup") ||
-            k == QLatin1String("TSpeedButton") || k == QLatin1String("TDBCheckBox")) {
-            if (c == B_Grava || c == B_Sair || c == B_Novo || c == B_Retornar) continue;
-            auto *w = static_cast<TControl *>(c);
-            w->SetEnabled(ativa);
-            if (auto *e = dynamic_cast<TDBEdit *>(c); e && !e->ReadOnly())
-                e->SetColor(ativa ? clWindow : clBtnFace);
-        }
+void TF_Entidade2_Funcionario::HabilitaComponente(TComponent *c, bool ativa) {
+    const QString k = c->className();
+    if (k == QLatin1String("TDBEdit") || k == QLatin1String("TDBRadioGroup") ||
+        k == QLatin1String("TSpeedButton") || k == QLatin1String("TDBCheckBox")) {
+        if (c == B_Grava || c == B_Sair || c == B_Novo || c == B_Retornar) return;
+        auto *w = static_cast<TControl *>(c);
+        w->SetEnabled(ativa);
+        if (auto *e = dynamic_cast<TDBEdit *>(c); e && !e->ReadOnly())
+            e->SetColor(ativa ? clWindow : clBtnFace);
     }
+}
+
+void TF_Entidade2_Funcionario::AtualizaComponente(bool ativa) {
+    for (int i = 0; i < ComponentCount(); ++i)
+        HabilitaComponente(Components(i), ativa);
+    Habilitou(Habilitacao::Componentes, ativa);
     // only an administrator ties a login to the row
     dbeUserName->SetReadOnly(!administrador_);
     sbUserName->SetEnabled(ativa && administrador_);
@@ -1201,6 +1349,7 @@ void TF_Entidade2_Funcionario::FormShow(TObject *Sender) {
     ativaEntidade_ = ativa;
     if (!vazio && !Demitido() && !Editando()) qryFuncionario->Edit();
     HabilitaControles(this, ativa);
+    Habilitou(Habilitacao::Controles, ativa);
     if (!ativa) B_Sair->SetEnabled(true);
     B_Readmitir->SetEnabled(ativa && Demitido());
     for (TButton *b : {B_MarcaObjetoCusto, B_SelecionarTodos, B_DesmarcarTodos, B_InverterSelecao})
@@ -1210,15 +1359,6 @@ void TF_Entidade2_Funcionario::FormShow(TObject *Sender) {
     dbeUserName->SetReadOnly(!administrador_ || Demitido());
     B_Grava->SetEnabled(false);
     AplicaDependencias(false);
-    // the integrated load-manifest caption follows the company's route planner
-    if (TDBCheckBox *cb = Flags[QStringLiteral("PERMITE_ALTERAR_ROM_INTEGRADO")]) {
-        auto p =
-            BuscaRegistro(QStringLiteral("VORNA_VEN.PARAMETROS"), QStringLiteral("LAYOUT_EXPORTACAO_DADOS"),
-                          QStringLiteral("CODIGO_EMPRESA"), QString(), EmpresaAtual());
-        cb->SetCaption(funcionario::LegendaRomaneioIntegrado(
-            p != nullptr,
-            p ? p->ParamByName(QStringLiteral("LAYOUT_EXPORTACAO_DADOS")).AsString() : QVariant()));
-    }
     Foca(vazio ? static_cast<TWinControl *>(dbeEmpresa) : dbeObjCusto);
     TF_DetailGrid2::FormShow(Sender);
 }
@@ -1345,7 +1485,7 @@ void TF_Entidade2_Funcionario::AntesDeGravar(data::TDataSet *d) {
     }
     // codes typed on the screen become the row's ids (empty when unknown)
     funcionario::IdsDosCodigos(d);
-    funcionario::ForcaDependentes(d, cbPagamentoOrcamento->Checked());
+    funcionario::ForcaDependentes(d, pagamentoOrcamento_);
     // the ledger account of the company or of a company it is a branch of
     if (!Texto(d, "NUMERO_CONTA").isEmpty()) {
         const QVariant conta = db->ExecuteScalar(
@@ -1732,9 +1872,8 @@ void TF_Entidade2_Funcionario::CarregaAssinatura() {
     if (!qryFuncionario->Active() || qryFuncionario->IsEmpty() ||
         qryFuncionario->State() == data::TDataSetState::dsInsert)
         return;
-    const QByteArray assinatura =
-        ImagemDaLinha(qryFuncionario->Database(), "ASSINATURA",
-                      qryFuncionario->FieldByName(QStringLiteral("CODIGO_FUNCIONARIO")).Value());
+    // the row just read holds it
+    const QByteArray assinatura = qryFuncionario->FieldByName(QStringLiteral("ASSINATURA")).AsBytes();
     if (!assinatura.isEmpty()) imgAssinatura->LoadFromData(assinatura);
 }
 
@@ -1930,6 +2069,7 @@ void TF_Entidade2_Funcionario::AtualizaGridDependente(qint64 CSeq) {
 }
 
 void TF_Entidade2_Funcionario::DependenteClick(bool novo) {
+    AbreLista(qryFuncDependente.get());
     if (!novo && qryFuncDependente->IsEmpty()) return;
     GaranteLinha();
     if (Editando() && !GravaFuncionario()) return;
@@ -1951,6 +2091,7 @@ void TF_Entidade2_Funcionario::DependenteClick(bool novo) {
 }
 
 void TF_Entidade2_Funcionario::B_ExcluiDependenteClick(TObject *) {
+    AbreLista(qryFuncDependente.get());
     ExcluiLinha(qryFuncDependente.get(), QStringLiteral("NOME"),
                 QStringLiteral(
                     "DELETE FROM VORNA_RH.DEPENDENTE WHERE CODIGO_FUNCIONARIO = $1 AND ID_DEPENDENTE = $2"),
@@ -2044,6 +2185,7 @@ void TF_Entidade2_Funcionario::ExcluiLinha(data::TQuery *grade, const QString &n
 }
 
 void TF_Entidade2_Funcionario::B_ExcluiEmpresaClick(TObject *) {
+    AbreLista(qryEmpresas.get());
     ExcluiLinha(qryEmpresas.get(), QStringLiteral("RAZAO_SOCIAL"),
                 QStringLiteral("DELETE FROM VORNA_RH.FUNCIONARIO_EMPRESA WHERE CODIGO_FUNCIONARIO = $1 AND "
                                "CODIGO_EMPRESA = $2"),
@@ -2051,6 +2193,7 @@ void TF_Entidade2_Funcionario::B_ExcluiEmpresaClick(TObject *) {
 }
 
 void TF_Entidade2_Funcionario::B_ExcluiSubordinadoClick(TObject *) {
+    AbreLista(qrySubordinados.get());
     ExcluiLinha(
         qrySubordinados.get(), QStringLiteral("NOME"),
         QStringLiteral("DELETE FROM VORNA_RH.FUNCIONARIO_SUBORDINADO WHERE CODIGO_FUNCIONARIO = $1 AND "

@@ -10,7 +10,9 @@
 
 #include <QDate>
 
+#include <functional>
 #include <map>
+#include <vector>
 
 class TF_Entidade2_Funcionario : public TF_DetailGrid2 {
     UI_CLASS(TF_Entidade2_Funcionario, TF_DetailGrid2)
@@ -74,7 +76,8 @@ public:
                 *B_ExcluiSubordinado = nullptr, *B_Readmitir = nullptr, *B_ExibirDetalhes = nullptr,
                 *B_AdicionaDependente = nullptr, *B_ModificaDependente = nullptr,
                 *B_ExcluiDependente = nullptr;
-    // the permissions page: one box per flag, by column
+    // the permissions page: one box per flag, by column (built with its
+    // controls when the page is first shown)
     std::map<QString, ui::TDBCheckBox *> Flags;
     ui::TCheckBox *cbPagamentoOrcamento = nullptr;
     ui::TDBRadioGroup *rgAprovacaoModo = nullptr, *rgLiberacaoModo = nullptr, *rgAprovacaoOrcamento = nullptr,
@@ -177,6 +180,31 @@ private:
     void Pesquisa(ui::TDBEdit *edit, const QString &sql, int coluna,
                   const std::function<void(ui::TObject *)> &saida);
     void MontaPermissoes();
+    // The grid of a page, built the first time the page shows.
+    std::map<ui::TTabSheet *, std::function<void()>> gradesPendentes_;
+    void MontaGrade(ui::TTabSheet *aba);
+    // Whether the page shows (it and the pages it lies on are in front).
+    bool Visivel(ui::TTabSheet *aba) const;
+    // Reads a page's list for the row opened, unless it is read.
+    void AbreLista(data::TQuery *lista);
+    // The boxes, radios and budget box of the permissions page, once.
+    void MontaCaixasPermissao();
+    bool permissoesMontadas_ = false;
+    std::map<QString, ui::TTabSheet *> abasPermissao_;
+    // "Pagamento Orçamento": what its box shows (kept while the box is not built)
+    bool pagamentoOrcamento_ = false;
+    void MostraAprovacaoPedido();
+    void PagamentoOrcamentoClick();
+    void DefinePagamentoOrcamento(bool marcado);
+    // Whether the row's flag is ticked, as its box shows it (false: no box).
+    bool Marcado(const char *coluna) const;
+    void Dependencias(bool limpa, const QString &coluna, bool soControles);
+    // The steps that enabled or disabled controls before the permissions page
+    // was built, replayed on its controls when it is.
+    enum class Habilitacao { Componentes, Controles, Dependencias };
+    std::vector<std::pair<Habilitacao, bool>> habilitacoesPendentes_;
+    void Habilitou(Habilitacao passo, bool ativa);
+    void HabilitaComponente(ui::TComponent *c, bool ativa);
     bool LoginDoBanco(const QString &nome) const;
     // Deletes a line of the companies or subordinates grid after the question.
     void ExcluiLinha(data::TQuery *grade, const QString &nomeCampo, const QString &sql,

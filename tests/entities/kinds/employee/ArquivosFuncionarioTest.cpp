@@ -67,6 +67,8 @@ TEST_F(Arquivos, SizesAndTheEntitysRowsShareThem) {
         SCOPED_TRACE(empresa);
         Abre(
             [&](TF_Entidade2_Funcionario *f) {
+                MostraAba(f->tsFolha);
+                MostraAba(f->tsArquivos);
                 ASSERT_EQ(f->Q_Arquivo->RecordCount(), int(std::size(casos)));
                 f->Q_Arquivo->First();
                 for (const auto &c : casos) {

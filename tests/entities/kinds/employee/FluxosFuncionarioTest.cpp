@@ -278,6 +278,8 @@ TEST_F(FuncionarioComLinha, DependantsAndTheRelationshipRule) {
     EXPECT_EQ(Log("VORNA_RH.DEPENDENTE", "INCLUSAO"), "2");
     // deleting asks with the dependant's name and deletes at once
     Abre([&](TF_Entidade2_Funcionario *f) {
+        MostraAba(f->tsFolha);
+        MostraAba(f->tsDependentes);
         ASSERT_TRUE(f->qryFuncDependente->Locate("ID_DEPENDENTE", 990));
         dlg.ClearMessages();
         dlg.Answer(mrYes);

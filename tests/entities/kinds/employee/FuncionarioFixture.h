@@ -79,6 +79,12 @@ protected:
         f->qryFuncionario->FieldByName(QStringLiteral("CODIGO_EMPRESA")).SetValue(empresa);
         f->dbeEmpresaExit(nullptr);
     }
+    // Brings a page to the front as a click on its tab does.
+    static void MostraAba(TTabSheet *aba) {
+        TPageControl *pc = aba->PageControl();
+        pc->SetActivePage(aba);
+        if (pc->OnChange) pc->OnChange(pc);
+    }
     static void Poe(TF_Entidade2_Funcionario *f, const char *campo, const QVariant &v) {
         f->qryFuncionario->FieldByName(QLatin1String(campo)).SetValue(v);
     }

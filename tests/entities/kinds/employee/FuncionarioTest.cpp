@@ -394,6 +394,7 @@ TEST_F(Funcionario, PermissionsPageFollowsItsBoxes) {
     };
     Abre([&](TF_Entidade2_Funcionario *f) {
         ASSERT_TRUE(basecomum_EmEdicao(f));
+        MostraAba(f->tsPermissoes);
         EXPECT_FALSE(f->rgAprovacaoModo->Visible());
         clica(f, "APROVACAO_PAGAMENTO", 1);
         EXPECT_TRUE(f->rgAprovacaoModo->Visible());
@@ -437,6 +438,7 @@ TEST_F(Funcionario, PermissionsPageFollowsItsBoxes) {
                      {QString::fromLatin1(ramo)});
         Abre([&](TF_Entidade2_Funcionario *f) {
             const bool agri = QLatin1String(ramo) == QLatin1String("AGRI");
+            MostraAba(f->tsPermissoes);
             EXPECT_EQ(f->rgAprovacaoPedidoAgri->Visible(), agri);
             EXPECT_EQ(f->rgAprovacaoPedido->Visible(), !agri);
         });
