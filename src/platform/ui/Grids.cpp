@@ -457,10 +457,14 @@ public:
     // holding 1 or 0, "S" or "N") shows a check box, not its digits; the
     // screen's click on the cell still does the marking.
     static bool selectionColumn(const data::TField *f) {
-        static const char *const nomes[] = {"SELECIONADO", "SELECAO", "SELECIONA", "MARCADO", "MARCA"};
+        // (asked for every cell painted: the lengths first)
+        static const QLatin1String nomes[] = {QLatin1String("SELECIONADO"), QLatin1String("SELECAO"),
+                                              QLatin1String("SELECIONA"), QLatin1String("MARCADO"),
+                                              QLatin1String("MARCA")};
         const QString n = f->FieldName();
-        for (const char *x : nomes)
-            if (n.compare(QLatin1String(x), Qt::CaseInsensitive) == 0) return f->DataType() != data::TFieldType::ftBlob;
+        for (QLatin1String x : nomes)
+            if (n.size() == x.size() && n.compare(x, Qt::CaseInsensitive) == 0)
+                return f->DataType() != data::TFieldType::ftBlob;
         return false;
     }
     static bool ticked(const QVariant &v) {
@@ -635,9 +639,17 @@ void GridEngine::reset() {
     emptyPending = false;
     syncing = true;
     shownActive = active();
-    if (table) table->holdGeometries();
-    model->resetAll();
-    if (table) table->settleGeometries();
+    {
+        // placed once, whatever the reset does on the way
+        struct Settle {
+            GridTable *t;
+            ~Settle() {
+                if (t) t->settleGeometries();
+            }
+        } settle{table};
+        if (table) table->holdGeometries();
+        model->resetAll();
+    }
     syncing = false;
     syncCurrent();
 }
@@ -1365,6 +1377,8 @@ QList<QPair<int, int>> GridHeader::runs() const {
 void GridHeader::applyFilter(int first) {
     auto *table = qobject_cast<QTableView *>(parentWidget());
     if (!table || !engine) return;
+    // not filtering and nothing hidden: the rows read stay as they are
+    if (!filtering && !anyHidden) return;
     QList<QPair<int, QString>> tests;
     for (int logical = 0; logical < count(); ++logical) {
         const QString t = filtering ? filters.value(fieldOf(logical)) : QString();
