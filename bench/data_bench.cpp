@@ -214,11 +214,11 @@ void BM_ApplyUpdatesTQuery(benchmark::State &state) {
 // Iterations counted on the wall clock: the server's share is not this
 // process's CPU time, and a minimum of CPU time would run a bare cursor
 // thousands of times.
-BENCHMARK(BM_WalkBareLibpq)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime()->Repetitions(5);
-BENCHMARK(BM_WalkBareQString)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime()->Repetitions(5);
-BENCHMARK(BM_WalkTQuery)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime()->Repetitions(5);
-BENCHMARK(BM_WalkTQueryTyped)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime()->Repetitions(5);
-BENCHMARK(BM_WalkTQueryByName)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime()->Repetitions(5);
+BENCHMARK(BM_WalkBareLibpq)->Unit(benchmark::kMillisecond)->MinTime(0.5)->UseRealTime()->Repetitions(5);
+BENCHMARK(BM_WalkBareQString)->Unit(benchmark::kMillisecond)->MinTime(0.5)->UseRealTime()->Repetitions(5);
+BENCHMARK(BM_WalkTQuery)->Unit(benchmark::kMillisecond)->MinTime(0.5)->UseRealTime()->Repetitions(5);
+BENCHMARK(BM_WalkTQueryTyped)->Unit(benchmark::kMillisecond)->MinTime(0.5)->UseRealTime()->Repetitions(5);
+BENCHMARK(BM_WalkTQueryByName)->Unit(benchmark::kMillisecond)->MinTime(0.5)->UseRealTime()->Repetitions(5);
 BENCHMARK(BM_ApplyBareLibpq)->Unit(benchmark::kMillisecond)->Iterations(2)->Repetitions(3);
 BENCHMARK(BM_ApplyUpdatesTQuery)->Unit(benchmark::kMillisecond)->Iterations(2)->Repetitions(3);
 

@@ -41,10 +41,20 @@ struct TDataSet::Impl {
     // hashing. The copy kept holds the text, so a matching address is the
     // same text. A spelling looks in a few places from the one its address
     // picks, so a screen's names do not push each other out.
+    // A place counts only while its round is the table's: emptying the
+    // table is starting a new round.
     struct Recent {
         QString spelling;
         int index = -1;
+        quint32 round = 0;
     };
+    quint32 recentRound = 1;
+    void forgetRecent() {
+        if (++recentRound == 0) {   // the rounds wrapped: empty each place
+            for (Recent &r : recent) r = {};
+            recentRound = 1;
+        }
+    }
     // As many places as a large record's screen has field controls.
     static constexpr size_t kRecent = 512, kProbes = 4;
     Recent recent[kRecent];
@@ -185,6 +195,12 @@ TField &TDataSet::AddCalcField(const QString &name, TFieldType type, int size) {
 }
 
 void TDataSet::RebuildFields(PGresult *res) {
+    // The same statement opened again gives the same fields in the same
+    // places: the names looked up so far still find theirs.
+    std::vector<QString> placed;
+    const size_t indexed = d->byNameFields;
+    if (indexed == fields_.size())
+        for (const auto &f : fields_) placed.push_back(f->name_);
     std::vector<std::unique_ptr<TField>> old = std::move(fields_);
     fields_.clear();
     d->byNameFields = size_t(-1);
@@ -248,6 +264,11 @@ void TDataSet::RebuildFields(PGresult *res) {
             f->col_ = -1;
             d->retired.push_back(std::move(f));
         }
+    }
+    if (!placed.empty() && placed.size() == fields_.size()) {
+        bool same = true;
+        for (size_t i = 0; same && i < placed.size(); ++i) same = fields_[i]->name_ == placed[i];
+        if (same) d->byNameFields = indexed;
     }
 }
 
@@ -360,7 +381,7 @@ inline TField *recentField(const TDataSet::Impl &d, const std::vector<std::uniqu
     const size_t home = TDataSet::Impl::recentSlot(at);
     for (size_t k = 0; k < TDataSet::Impl::kProbes; ++k) {
         const TDataSet::Impl::Recent &r = d.recent[(home + k) % TDataSet::Impl::kRecent];
-        if (r.index < 0) break;
+        if (r.index < 0 || r.round != d.recentRound) break;
         if (r.spelling.constData() == at && r.spelling.size() == name.size())   // never empty
             return fields[size_t(r.index)].get();
     }
@@ -378,7 +399,7 @@ TField *TDataSet::FindFieldSlow(const QString &name) const {
     QHash<QString, int> &index = d->byName;
     if (d->byNameFields != fields_.size()) {
         index.clear();
-        for (auto &r : d->recent) r = {};
+        d->forgetRecent();
         d->byNameFields = fields_.size();
     }
     // Kept in the first free place from its own, else in its own.
@@ -387,12 +408,12 @@ TField *TDataSet::FindFieldSlow(const QString &name) const {
         const size_t home = Impl::recentSlot(name.constData());
         for (size_t k = 0; k < Impl::kProbes; ++k) {
             Impl::Recent &r = d->recent[(home + k) % Impl::kRecent];
-            if (r.index < 0) {
-                r = {name, i};
+            if (r.index < 0 || r.round != d->recentRound) {
+                r = {name, i, d->recentRound};
                 return;
             }
         }
-        d->recent[home] = {name, i};
+        d->recent[home] = {name, i, d->recentRound};
     };
     if (auto it = index.constFind(name); it != index.constEnd()) {
         const TField *f = fields_[size_t(*it)].get();

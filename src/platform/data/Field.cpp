@@ -702,11 +702,22 @@ struct Format {
 
 const Format &readFormat(const QString &format) {
     static thread_local QHash<QString, Format> known;
-    if (auto it = known.constFind(format); it != known.constEnd()) return *it;
-    if (known.size() > 256) known.clear();   // formats built at run time do not pile up
-    Format f;
-    for (const QString &sec : sections(format)) f.sections.push_back(readSection(sec));
-    return *known.insert(format, std::move(f));
+    // A grid asks for its columns' few formats over and over: the last one
+    // asked is known without hashing it. Its text is held, so a format at
+    // the same address and of the same length is that very text.
+    static thread_local QString lastText;
+    static thread_local const Format *last = nullptr;
+    if (last && format.constData() == lastText.constData() && format.size() == lastText.size()) return *last;
+    auto it = known.constFind(format);
+    if (it == known.constEnd()) {
+        if (known.size() > 256) known.clear();   // formats built at run time do not pile up
+        Format f;
+        for (const QString &sec : sections(format)) f.sections.push_back(readSection(sec));
+        it = known.insert(format, std::move(f));
+    }
+    last = &*it;
+    lastText = format;
+    return *last;
 }
 
 } // namespace

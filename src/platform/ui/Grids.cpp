@@ -191,8 +191,29 @@ public:
         if (fetchAll) fetchAll();
         QTableView::selectAll();
     }
+    // A reset of the model changes the titles' sections, then the rows', and
+    // lays the items out: each would place the headers and the scroll bars
+    // again. While held, the placing waits; settled, it is done once, on
+    // what the reset left.
+    void holdGeometries() { holding_ = true; }
+    void settleGeometries() {
+        holding_ = false;
+        if (!held_) return;
+        executeDelayedItemsLayout();   // the items' layout places them too
+        if (held_) updateGeometries();
+    }
 
 protected:
+    // True while held (the placing is then owed).
+    bool geometriesHeld() {
+        held_ = holding_;
+        return holding_;
+    }
+    void updateGeometries() override {
+        if (geometriesHeld()) return;
+        QTableView::updateGeometries();
+    }
+
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override {
         if (action == MoveEnd && fetchAll) fetchAll();
         return QTableView::moveCursor(action, modifiers);
@@ -201,6 +222,9 @@ protected:
         if (beforeShow) beforeShow();
         QTableView::showEvent(e);
     }
+
+private:
+    bool holding_ = false, held_ = false;
 };
 } // namespace
 
@@ -213,6 +237,7 @@ public:
 
     TControl *owner;
     QTableView *view;
+    GridTable *table = nullptr;   // the view, when it is the grids' own
     DataSetModel *model;
     data::TDataSource *source = nullptr;
     int linkId = 0;
@@ -227,7 +252,12 @@ public:
     void flushPending() {
         if (emptyPending) reset();
     }
+    // The grid's columns, in their order. Set through setColumnsOf.
     std::function<std::vector<TGridColumnBase *>()> columnsOf;
+    void setColumnsOf(std::function<std::vector<TGridColumnBase *>()> f) {
+        columnsOf = std::move(f);
+        ColumnsEdited();
+    }
     std::function<void(int col)> onTitleClick, onCellClick, onDblClick;
     std::function<void()> onFocusedRecordChanged, onSelectionChanged, onDataSetChange;
     std::function<void(TGridDrawCell &)> onDrawCell;
@@ -238,22 +268,30 @@ public:
 
     data::TDataSet *dataSet() const { return source ? source->DataSet() : nullptr; }
     bool active() const { return dataSet() && dataSet()->Active(); }
-    std::vector<TGridColumnBase *> columns() const { return columnsOf ? columnsOf() : std::vector<TGridColumnBase *>{}; }
-    std::vector<int> visible() const {
-        std::vector<int> v;
-        auto c = columns();
-        for (size_t i = 0; i < c.size(); ++i)
-            if (c[i]->Visible()) v.push_back(int(i));
-        return v;
+    // The columns and the positions of the visible ones among them, as of
+    // the last change to any grid's columns: the view asks for them on every
+    // cell. Whatever adds, removes, reorders, shows or hides a column, or
+    // gives a grid other columns, calls ColumnsEdited.
+    const std::vector<TGridColumnBase *> &columns() const {
+        refreshColumns();
+        return columns_;
     }
+    const std::vector<int> &visible() const {
+        refreshColumns();
+        return visible_;
+    }
+    static void ColumnsEdited() { ++edits_; }
     int indexOf(const TGridColumnBase *c) const {
-        auto l = columns();
+        const auto &l = columns();
         auto it = std::find(l.begin(), l.end(), c);
         return it == l.end() ? -1 : int(it - l.begin());
     }
     void setSource(data::TDataSource *ds);
     void reset();
-    void columnsChanged() { reset(); }
+    void columnsChanged() {
+        ColumnsEdited();
+        reset();
+    }
     // A state change with nothing new to show: the dataset stays closed, or
     // it is opening (the open tells its rows as it ends).
     bool nothingToShow(TDataEvent e) const;
@@ -263,6 +301,22 @@ public:
     std::vector<int> selectedRows() const;
     data::TBookmark bookmarkOf(int row);
     void event(TDataEvent e, data::TField *f);
+
+private:
+    void refreshColumns() const {
+        if (seen_ == edits_) return;
+        columns_ = columnsOf ? columnsOf() : std::vector<TGridColumnBase *>{};
+        visible_.clear();
+        for (size_t i = 0; i < columns_.size(); ++i)
+            if (columns_[i]->Visible()) visible_.push_back(int(i));
+        seen_ = edits_;
+    }
+    mutable std::vector<TGridColumnBase *> columns_;
+    mutable std::vector<int> visible_;
+    mutable quint64 seen_ = 0;
+    // Counts the changes to every grid's columns (the user interface's
+    // thread only).
+    static inline quint64 edits_ = 1;
 };
 
 // The rows the view knows of: those held when the model was last reset, and
@@ -403,10 +457,14 @@ public:
     // holding 1 or 0, "S" or "N") shows a check box, not its digits; the
     // screen's click on the cell still does the marking.
     static bool selectionColumn(const data::TField *f) {
-        static const char *const nomes[] = {"SELECIONADO", "SELECAO", "SELECIONA", "MARCADO", "MARCA"};
+        // (asked for every cell painted: the lengths first)
+        static const QLatin1String nomes[] = {QLatin1String("SELECIONADO"), QLatin1String("SELECAO"),
+                                              QLatin1String("SELECIONA"), QLatin1String("MARCADO"),
+                                              QLatin1String("MARCA")};
         const QString n = f->FieldName();
-        for (const char *x : nomes)
-            if (n.compare(QLatin1String(x), Qt::CaseInsensitive) == 0) return f->DataType() != data::TFieldType::ftBlob;
+        for (QLatin1String x : nomes)
+            if (n.size() == x.size() && n.compare(x, Qt::CaseInsensitive) == 0)
+                return f->DataType() != data::TFieldType::ftBlob;
         return false;
     }
     static bool ticked(const QVariant &v) {
@@ -477,6 +535,7 @@ GridEngine::GridEngine(TControl *o, QTableView *v) : owner(o), view(v), model(ne
                          [h](const QModelIndex &, int first, int) { h->applyFilter(first); });
     }
     if (auto *t = dynamic_cast<GridTable *>(view)) {
+        table = t;
         t->fetchAll = [this] {
             if (active()) Dispatcher::Run(owner, [this] { dataSet()->FetchAll(); });
         };
@@ -580,7 +639,17 @@ void GridEngine::reset() {
     emptyPending = false;
     syncing = true;
     shownActive = active();
-    model->resetAll();
+    {
+        // placed once, whatever the reset does on the way
+        struct Settle {
+            GridTable *t;
+            ~Settle() {
+                if (t) t->settleGeometries();
+            }
+        } settle{table};
+        if (table) table->holdGeometries();
+        model->resetAll();
+    }
     syncing = false;
     syncCurrent();
 }
@@ -729,9 +798,17 @@ QString TGridColumnBase::Title() const {
 // A column's name reads as a caption ("NUMERO_TITULO" -> "Número Título");
 // a name already written as one ("Razão Social") stays.
 QString FieldTitle(const QString &fieldName) {
+    // The header asks for its titles at every reset: each name's title is
+    // made once (a screen has a few hundred names at most).
+    static thread_local QHash<QString, QString> made;
+    if (auto it = made.constFind(fieldName); it != made.cend()) return *it;
     // (One word stays a name in capitals: "SEL", "CFOP", "VALOR".)
-    if (PareceNomeDeCampo(fieldName)) return LegendaCampo(fieldName);
-    return fieldName == fieldName.toLower() ? fieldName.toUpper() : fieldName;
+    QString title = PareceNomeDeCampo(fieldName)            ? LegendaCampo(fieldName)
+                    : fieldName == fieldName.toLower() ? fieldName.toUpper()
+                                                       : fieldName;
+    if (made.size() >= 4096) made.clear();
+    made.insert(fieldName, title);
+    return title;
 }
 
 QString FieldTitle(const data::TField *f) {
@@ -739,7 +816,11 @@ QString FieldTitle(const data::TField *f) {
     if (!f->DisplayLabel.isEmpty() && f->DisplayLabel != f->FieldName()) return f->DisplayLabel;
     return FieldTitle(f->FieldName());
 }
-void TGridColumnBase::SetVisible(bool v) { visible_ = v; changed(); }
+void TGridColumnBase::SetVisible(bool v) {
+    visible_ = v;
+    GridEngine::ColumnsEdited();
+    changed();
+}
 void TGridColumnBase::SetWidth(int w) {
     width_ = w;
     if (engine_) {
@@ -808,14 +889,15 @@ TCustomDBGrid::TCustomDBGrid(TComponent *AOwner)
       selected_(engine_) {
     widget_->resize(320, 120);
     SetColor(clWindow);
-    engine_->columnsOf = [this] {
+    engine_->setColumnsOf([this] {
         std::vector<TGridColumnBase *> v;
         for (auto &c : cols_) v.push_back(c.get());
         return v;
-    };
+    });
     engine_->onDataSetChange = [this] {
         if (!defaultColumns_) return;
         cols_.clear();
+        GridEngine::ColumnsEdited();
         data::TDataSet *ds = engine_->dataSet();
         if (!ds || !ds->Active()) return;
         for (int i = 0; i < ds->FieldCount(); ++i) {
@@ -827,6 +909,7 @@ TCustomDBGrid::TCustomDBGrid(TComponent *AOwner)
             c->engine_ = engine_;
             cols_.push_back(std::move(c));
         }
+        GridEngine::ColumnsEdited();
     };
     engine_->onTitleClick = [this](int c) {
         if (OnTitleClick && c >= 0 && c < Columns()->Count()) OnTitleClick(Columns()->Items(c));
@@ -842,6 +925,7 @@ TCustomDBGrid::TCustomDBGrid(TComponent *AOwner)
 }
 
 TCustomDBGrid::~TCustomDBGrid() {
+    GridEngine::ColumnsEdited();
     for (auto &c : cols_) c->engine_ = nullptr;
     delete engine_;
 }
@@ -923,7 +1007,7 @@ public:
 
 protected:
     void updateGeometries() override {
-        if (laying_) return;
+        if (laying_ || geometriesHeld()) return;
         laying_ = true;
         // The base may clamp the position to its range, which is short by
         // the strip: the position is put back once the range is right.
@@ -1064,9 +1148,10 @@ TcxGridDBTableView::~TcxGridDBTableView() {
         c->engine_ = nullptr;
     }
     columns_.clear();
+    GridEngine::ColumnsEdited();
     if (grid_) {
         grid_->view_ = nullptr;
-        grid_->engine_->columnsOf = nullptr;
+        grid_->engine_->setColumnsOf(nullptr);
         grid_->engine_->setSource(nullptr);
     }
 }
@@ -1089,11 +1174,13 @@ void TcxGridDBTableView::AddColumn(TcxGridDBColumn *c) {
     c->view_ = this;
     c->engine_ = grid_ ? grid_->engine_ : nullptr;
     columns_.push_back(c);
+    GridEngine::ColumnsEdited();
     if (grid_) grid_->engine_->columnsChanged();
 }
 
 void TcxGridDBTableView::removeColumn(TcxGridDBColumn *c) {
     columns_.erase(std::remove(columns_.begin(), columns_.end(), c), columns_.end());
+    GridEngine::ColumnsEdited();
     c->view_ = nullptr;
     c->engine_ = nullptr;
     if (grid_) grid_->engine_->columnsChanged();
@@ -1217,11 +1304,11 @@ void TcxGrid::SetActiveView(TcxGridDBTableView *v) {
     if (v) {
         v->grid_ = this;
         for (TcxGridDBColumn *c : v->columns_) c->engine_ = engine_;
-        engine_->columnsOf = [v] {
+        engine_->setColumnsOf([v] {
             std::vector<TGridColumnBase *> l;
             for (TcxGridDBColumn *c : v->columns_) l.push_back(c);
             return l;
-        };
+        });
         engine_->multiSelect = v->multiSelect_;
         engine_->rowSelect = v->multiSelect_ || !v->CellSelect;
         engine_->readOnly = !v->editing_;
@@ -1231,7 +1318,7 @@ void TcxGrid::SetActiveView(TcxGridDBTableView *v) {
         // The footer strip follows the view's Footer switch.
         QMetaObject::invokeMethod(engine_->view, "updateGeometries");
     } else {
-        engine_->columnsOf = nullptr;
+        engine_->setColumnsOf(nullptr);
         engine_->setSource(nullptr);
     }
 }
@@ -1241,7 +1328,8 @@ QTableView *TcxGrid::View() const { return engine_->view; }
 QStringList TcxGrid::FooterTexts() const {
     QStringList texts;
     if (!view_ || !view_->Footer) return texts;
-    for (int i : engine_->visible()) texts << view_->Columns(i)->FooterText();
+    const std::vector<int> shown = engine_->visible();   // a summary may read more rows
+    for (int i : shown) texts << view_->Columns(i)->FooterText();
     return texts;
 }
 
@@ -1269,7 +1357,7 @@ int GridHeader::bandOf(int logical) const {
 
 QString GridHeader::fieldOf(int logical) const {
     if (!engine) return {};
-    const auto vis = engine->visible();
+    const auto &vis = engine->visible();
     if (logical < 0 || logical >= int(vis.size())) return {};
     return engine->columns()[size_t(vis[size_t(logical)])]->FieldName().toUpper();
 }
@@ -1289,6 +1377,8 @@ QList<QPair<int, int>> GridHeader::runs() const {
 void GridHeader::applyFilter(int first) {
     auto *table = qobject_cast<QTableView *>(parentWidget());
     if (!table || !engine) return;
+    // not filtering and nothing hidden: the rows read stay as they are
+    if (!filtering && !anyHidden) return;
     QList<QPair<int, QString>> tests;
     for (int logical = 0; logical < count(); ++logical) {
         const QString t = filtering ? filters.value(fieldOf(logical)) : QString();

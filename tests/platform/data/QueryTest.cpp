@@ -351,6 +351,23 @@ TEST_F(DataTest, FieldLookupsFollowTheFieldsOfEachOpen) {
     q.Open();
     EXPECT_EQ(q.FieldByName(valor).AsInteger(), 2);
     EXPECT_EQ(q.FieldByName(nome).AsString(), "b");
+    // the same names in the same places, the same text again, then one
+    // calculated field more: each open's own fields
+    for (const char *sql : {"SELECT 'c' AS nome, 4 AS valor", "SELECT 'c' AS nome, 4 AS valor"}) {
+        Set(q, sql);
+        q.Open();
+        EXPECT_EQ(q.FieldByName(valor).AsInteger(), 4);
+        EXPECT_EQ(q.FieldByName(nome).Index(), 0);
+    }
+    q.Close();
+    q.AddCalcField("TOTAL", TFieldType::ftFloat);
+    q.Open();
+    EXPECT_EQ(q.FieldByName(valor).Index(), 1);
+    EXPECT_EQ(q.FieldByName("total").Index(), 2);
+    Set(q, "SELECT 5 AS valor, 'd' AS \"Nome\"");   // another spelling of a name
+    q.Open();
+    EXPECT_EQ(q.FieldByName(nome).FieldName(), "Nome");
+    EXPECT_EQ(q.FieldByName(valor).AsInteger(), 5);
     Set(q, "SELECT 3 AS outro");
     q.Open();
     EXPECT_EQ(q.FindField(valor), nullptr);
