@@ -1,4 +1,4 @@
-// Incoming item taxes: an invoice's 500 items each recomputed in the item
+// Incoming item taxes: an invoice's 250 items each recomputed in the item
 // editor with every recompute flag (the bases and values of ICMS, IPI, PIS,
 // COFINS and ISS, the relieved ICMS under the special regime, the rate
 // difference), its DIFAL split calculated and its relief by the billing
@@ -35,7 +35,7 @@
 
 namespace {
 
-constexpr int kItens = 500;   // the work is per item: more items only add time
+constexpr int kItens = 250;   // the work is per item: more items only add time
 PGconn *g_conn = nullptr;
 PGconn *g_operador = nullptr;
 double g_viagensPorItem = 0;
@@ -329,8 +329,11 @@ int main(int argc, char **argv) {
     bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("\n");
-    reporter.Ratio("500 items recomputed (every flag, DIFAL, relief), saved, tax rows rebuilt vs libpq, same "
-                   "statements:",
+    reporter.Ratio(QStringLiteral("%1 items recomputed (every flag, DIFAL, relief), saved, tax rows rebuilt vs libpq, "
+                                  "same statements:")
+                       .arg(kItens)
+                       .toStdString()
+                       .c_str(),
                    "BM_ItensRecalculadosNoEditor", "BM_ItensMesmasConsultasLibpq");
     reporter.Ratio("the same vs reading, writing back and summing the rows bare:", "BM_ItensRecalculadosNoEditor",
                    "BM_ItensBare");
