@@ -12,6 +12,7 @@
 // same values, and against reading the item rows bare; its round trips per
 // item (and per statement) are read from the connection's trace.
 #include "BenchSupport.h"
+#include "SessaoBench.h"
 #include "Viagens.h"
 #include "frame/U_Datamodule_Library.h"
 #include "incoming/U_NotasEntrada.h"
@@ -429,58 +430,51 @@ BENCHMARK(BM_ItensBare)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitio
 int main(int argc, char **argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    if (!bench::StartDatabase()) return 1;
-    g_conn = testdb::Connect("vorna");
-    bench::RegistroDeParametros(g_conn, false);
-    seed();
-    bench::RegistroDeParametros(g_conn, true);
-    PGconn *operador = testdb::Connect("operador");
-    g_operador = operador;
-    auto *dm = new TDataModule_Library(nullptr);
-    dm->Database1->SetHandle(operador);
-    ui::ScriptedDialogs dialogos;
+    {
+        bench::SessaoBiblioteca biblioteca;
+        if (!biblioteca.Abre("operador", g_conn, seed)) return 1;
+        g_operador = biblioteca.sessao;
+        ui::ScriptedDialogs dialogos;
 
-    benchmark::Initialize(&argc, argv);
-    bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("\n");
-    reporter.Ratio("100000 invoices, the list's first screenful vs a bare cursor's first block:", "BM_ListaPrimeiraTela",
-                   "BM_ListaBareCursor");
-    reporter.Ratio("100000 invoices, the list's first screenful vs a bare bounded read of its 100 rows:",
-                   "BM_ListaPrimeiraTela", "BM_ListaBareLimitada");
-    const auto itens = [](const char *texto, int n) { return QString::fromLatin1(texto).arg(n).toStdString(); };
-    reporter.Ratio(itens("%1 items through the fiscal rules and applied vs libpq, same statements:", kItens).c_str(),
-                   "BM_ItensPostadosPelasRegras", "BM_ItensMesmasConsultasLibpq");
-    reporter.Ratio(itens("%1 items through the fiscal rules and applied vs bare read+update:", kItens).c_str(),
-                   "BM_ItensPostadosPelasRegras", "BM_ItensBare");
-    std::printf("round trips per item through the rules: 8 reads (CFOP, credit base and type, category, three codes, "
-                "supplier) + 1 update\n");
-    reporter.Ratio(itens("%1 items shown in the item editor and closed vs libpq, same statements:", kQuarto).c_str(),
-                   "BM_QuartoDosItensMostradosNoEditor", "BM_QuartoDosItensEditorMesmasConsultasLibpq");
-    reporter.Ratio(itens("%1 items shown in the item editor and closed vs libpq, same statements:", kItens).c_str(),
-                   "BM_ItensMostradosNoEditor", "BM_ItensEditorMesmasConsultasLibpq");
-    reporter.Ratio(QStringLiteral("%1 items vs %2 items in the item editor (4.0x is linear):")
-                       .arg(kItens)
-                       .arg(kQuarto)
-                       .toStdString()
-                       .c_str(),
-                   "BM_ItensMostradosNoEditor", "BM_QuartoDosItensMostradosNoEditor");
-    reporter.Ratio(itens("%1 items shown in the item editor and closed vs reading the rows bare:", kItens).c_str(),
-                   "BM_ItensMostradosNoEditor", "BM_ItensEditorBare");
-    std::printf("round trips per item in the item editor: %.2f\n", g_viagensPorItem);
-    // a statement that only rounds a value: "select [comment] round(...)"
-    const QRegularExpression soArredonda(QStringLiteral("^\\s*select\\s+(/\\*.*?\\*/\\s*)?round\\s*\\("),
-                                         QRegularExpression::CaseInsensitiveOption);
-    long arredondamentos = 0;
-    for (const auto &[comando, k] : g_comandosEditor) {
-        std::printf("  %6.2f  %s\n", double(k) / kItens, comando.c_str());
-        if (soArredonda.match(QString::fromStdString(comando)).hasMatch()) arredondamentos += k;
+        benchmark::Initialize(&argc, argv);
+        bench::RatioReporter reporter;
+        benchmark::RunSpecifiedBenchmarks(&reporter);
+        std::printf("\n");
+        reporter.Ratio("100000 invoices, the list's first screenful vs a bare cursor's first block:", "BM_ListaPrimeiraTela",
+                       "BM_ListaBareCursor");
+        reporter.Ratio("100000 invoices, the list's first screenful vs a bare bounded read of its 100 rows:",
+                       "BM_ListaPrimeiraTela", "BM_ListaBareLimitada");
+        const auto itens = [](const char *texto, int n) { return QString::fromLatin1(texto).arg(n).toStdString(); };
+        reporter.Ratio(itens("%1 items through the fiscal rules and applied vs libpq, same statements:", kItens).c_str(),
+                       "BM_ItensPostadosPelasRegras", "BM_ItensMesmasConsultasLibpq");
+        reporter.Ratio(itens("%1 items through the fiscal rules and applied vs bare read+update:", kItens).c_str(),
+                       "BM_ItensPostadosPelasRegras", "BM_ItensBare");
+        std::printf("round trips per item through the rules: 8 reads (CFOP, credit base and type, category, three codes, "
+                    "supplier) + 1 update\n");
+        reporter.Ratio(itens("%1 items shown in the item editor and closed vs libpq, same statements:", kQuarto).c_str(),
+                       "BM_QuartoDosItensMostradosNoEditor", "BM_QuartoDosItensEditorMesmasConsultasLibpq");
+        reporter.Ratio(itens("%1 items shown in the item editor and closed vs libpq, same statements:", kItens).c_str(),
+                       "BM_ItensMostradosNoEditor", "BM_ItensEditorMesmasConsultasLibpq");
+        reporter.Ratio(QStringLiteral("%1 items vs %2 items in the item editor (4.0x is linear):")
+                           .arg(kItens)
+                           .arg(kQuarto)
+                           .toStdString()
+                           .c_str(),
+                       "BM_ItensMostradosNoEditor", "BM_QuartoDosItensMostradosNoEditor");
+        reporter.Ratio(itens("%1 items shown in the item editor and closed vs reading the rows bare:", kItens).c_str(),
+                       "BM_ItensMostradosNoEditor", "BM_ItensEditorBare");
+        std::printf("round trips per item in the item editor: %.2f\n", g_viagensPorItem);
+        // a statement that only rounds a value: "select [comment] round(...)"
+        const QRegularExpression soArredonda(QStringLiteral("^\\s*select\\s+(/\\*.*?\\*/\\s*)?round\\s*\\("),
+                                             QRegularExpression::CaseInsensitiveOption);
+        long arredondamentos = 0;
+        for (const auto &[comando, k] : g_comandosEditor) {
+            std::printf("  %6.2f  %s\n", double(k) / kItens, comando.c_str());
+            if (soArredonda.match(QString::fromStdString(comando)).hasMatch()) arredondamentos += k;
+        }
+        std::printf("round trips for a rounding alone: %ld\n", arredondamentos);
+        benchmark::Shutdown();
     }
-    std::printf("round trips for a rounding alone: %ld\n", arredondamentos);
-    dm->Free();
-    PQfinish(operador);
-    PQfinish(g_conn);
-    benchmark::Shutdown();
     testdb::Drop(testdb::Name());
     return 0;
 }

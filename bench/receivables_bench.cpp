@@ -2,9 +2,10 @@
 // first screenful is in, against the statement and values the list sent run
 // through a libpq cursor fetching that screenful; and the list's CSV export
 // of every row of the titles due in a period (10,000 of them) against libpq
-// reading the same rows and writing the same bytes. Prints the times, their ratios and the rows each read. (The list
-// reads its first screenful as one bounded statement, which the server plans
-// for those rows; a cursor is planned for a tenth of the result.)
+// reading the same rows and writing the same bytes. Prints the times, their
+// ratios and the rows each read. (The list reads its first screenful as one
+// bounded statement, which the server plans for those rows; a cursor is
+// planned for a tenth of the result.)
 #include "BenchSupport.h"
 #include "SessaoBench.h"
 #include "frame/U_Datamodule_Library.h"
@@ -247,7 +248,7 @@ int main(int argc, char **argv) {
                 "BM_CursorLibpq");
     razao.Ratio("receivables list, first screenful vs the same rows read bare and bounded (aim 2x):",
                 "BM_ListaPesquisa", "BM_LimiteLibpq");
-    razao.Ratio("receivables CSV of every row vs libpq reading and writing it:", "BM_ListaCsv", "BM_LibpqCsv");
+    razao.Ratio("receivables CSV of every row due in the period vs libpq reading and writing it:", "BM_ListaCsv", "BM_LibpqCsv");
 
     g_lista->Free();
     benchmark::Shutdown();

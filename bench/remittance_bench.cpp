@@ -1,4 +1,4 @@
-// Remittances of a 10,000-item batch read from the database, one per layout
+// Remittances of a 5,000-item batch read from the database, one per layout
 // family: CNAB 240 (Bradesco 240 and Itaú, lotes of their own), Pagfor,
 // Safra, Citibank and Unibanco (one file without lotes). The run is timed
 // without tracing, its round trips counted in a separate traced run, and
@@ -34,7 +34,7 @@
 
 namespace {
 
-constexpr int kItens = 10000;
+constexpr int kItens = 5000;   // the work is per item: more items only add time
 PGconn *g_conn = nullptr;
 data::TDatabase *g_db = nullptr;
 QTemporaryDir *g_pasta = nullptr;
