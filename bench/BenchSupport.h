@@ -82,15 +82,29 @@ inline void Exec(PGconn *c, const char *sql) {
 // while they go in, and on again before the benchmarks run, so what they
 // do is logged as on any workstation.
 inline void RegistroDeParametros(PGconn *dono, bool ligado) {
-    const std::string sql = std::string(
-        "DO $$ DECLARE t record; BEGIN"
-        " FOR t IN SELECT g.tgrelid::regclass AS tabela, g.tgname FROM pg_trigger g"
-        " JOIN pg_proc p ON p.oid = g.tgfoid"
-        " WHERE p.proname IN ('registra_parametro_log', 'registra_log_funcionario')"
-        " AND NOT g.tgisinternal AND g.tgenabled = '") + (ligado ? "D" : "O") + "' LOOP"
-        " EXECUTE format('ALTER TABLE %s " + (ligado ? "ENABLE" : "DISABLE") + " TRIGGER %I', t.tabela, t.tgname);"
-        " END LOOP; END $$";
-    Exec(dono, sql.c_str());
+    const QByteArray sql =
+        QStringLiteral("DO $$ DECLARE t record; BEGIN"
+                       " FOR t IN SELECT g.tgrelid::regclass AS tabela, g.tgname FROM pg_trigger g"
+                       " JOIN pg_proc p ON p.oid = g.tgfoid"
+                       " WHERE p.proname IN ('registra_parametro_log', 'registra_log_funcionario')"
+                       " AND NOT g.tgisinternal AND g.tgenabled = '%1' LOOP"
+                       " EXECUTE format('ALTER TABLE %s %2 TRIGGER %I', t.tabela, t.tgname);"
+                       " END LOOP; END $$")
+            .arg(ligado ? QStringLiteral("D") : QStringLiteral("O"),
+                 ligado ? QStringLiteral("ENABLE") : QStringLiteral("DISABLE"))
+            .toUtf8();
+    Exec(dono, sql.constData());
+}
+
+// The guard on staff rows refuses a permission column set by a user who may
+// not grant it. The staff rows a program lays down set no permission column
+// (each keeps its kind's default), so the guard has nothing to refuse in them;
+// its check of every column of every row costs half a minute over 100,000
+// rows. It is off while such rows go in, and on again before the benchmarks
+// run, so what they write is guarded as on any workstation.
+inline void GuardaDePermissoes(PGconn *dono, bool ligada) {
+    Exec(dono, ligada ? "ALTER TABLE vorna_rh.funcionario ENABLE TRIGGER funcionario_protege_permissoes"
+                      : "ALTER TABLE vorna_rh.funcionario DISABLE TRIGGER funcionario_protege_permissoes");
 }
 
 // Keeps the median wall and CPU time per iteration of each benchmark

@@ -1,5 +1,5 @@
 // Coupons sent through the fake middleware as a background sender sends them:
-// 200 NFC-e coupons of 20 items (copies of the town shop's demo coupon
+// 100 NFC-e coupons of 20 items (copies of the town shop's demo coupon
 // 6003), each its numbering check, environment, post, consult, stored reply,
 // state and send log; against building the same TX2 and posting it bare.
 // Also printed: HTTP requests and database statements per coupon, for a
@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr int kCupons = 200;   // each waits on the fake middleware: more add time, not steadiness
+constexpr int kCupons = 100;   // each waits on the fake middleware: more add time, not steadiness
 constexpr int kItens = 20;
 constexpr qint64 kPrimeiro = 100001;
 constexpr qint64 kGrande = 200001; // the coupon of 200 items
@@ -151,8 +151,11 @@ int main(int argc, char **argv) {
         bench::RatioReporter reporter;
         benchmark::RunSpecifiedBenchmarks(&reporter);
         std::printf("\n");
-        reporter.Ratio("200 coupons of 20 items sent vs their TX2 built and posted bare (aim 3x):", "BM_EnvioCupons",
-                       "BM_TX2Postado");
+        reporter.Ratio(QStringLiteral("%1 coupons of 20 items sent vs their TX2 built and posted bare (aim 3x):")
+                           .arg(kCupons)
+                           .toStdString()
+                           .c_str(),
+                       "BM_EnvioCupons", "BM_TX2Postado");
         std::printf("per coupon of 20 items: %d HTTP requests, %d database statements\n", pedidos20, comandos20);
         std::printf("per coupon of 200 items: %d HTTP requests, %d database statements\n", pedidos200, comandos200);
         benchmark::Shutdown();

@@ -146,8 +146,9 @@ void BM_EnvioBare(benchmark::State &state) {
     }
 }
 
-BENCHMARK(BM_EnvioLoteMDFe)->Unit(benchmark::kMillisecond)->Repetitions(3);
-BENCHMARK(BM_EnvioBare)->Unit(benchmark::kMillisecond)->Repetitions(3);
+// One send a repetition: each takes seconds (the reset between them is not timed).
+BENCHMARK(BM_EnvioLoteMDFe)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_EnvioBare)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 
 } // namespace
 

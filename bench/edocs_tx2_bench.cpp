@@ -135,10 +135,12 @@ double ConsultasPorCidade(PGconn *sessao) {
     return double(n - 1) / kCidades; // less the cities' own query
 }
 
-BENCHMARK(BM_CupomTX2)->Unit(benchmark::kMillisecond)->Repetitions(5);
-BENCHMARK(BM_CupomBare)->Unit(benchmark::kMillisecond)->Repetitions(5);
-BENCHMARK(BM_MDFeTX2)->Unit(benchmark::kMillisecond)->Repetitions(3);
-BENCHMARK(BM_MDFeBare)->Unit(benchmark::kMillisecond)->Repetitions(3);
+// A fixed count of iterations: counted on this process's CPU time, the bare
+// runs (whose work is the server's) would take a hundred iterations a repetition.
+BENCHMARK(BM_CupomTX2)->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(5);
+BENCHMARK(BM_CupomBare)->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(5);
+BENCHMARK(BM_MDFeTX2)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3);
+BENCHMARK(BM_MDFeBare)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3);
 
 } // namespace
 

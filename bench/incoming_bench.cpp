@@ -1,17 +1,18 @@
 // Incoming invoices: the list of 100,000 invoices of a period to its first
 // screenful against libpq reading the same statement with the same values
-// through a cursor and bounded to the same 100 rows; and an invoice's 2,000 items each posted through the
+// through a cursor and bounded to the same 100 rows; and an invoice's 1,000 items each posted through the
 // invoice editor's fiscal rules and applied, against libpq running the same
 // statements with the same values, and against bare reads and writes of the
 // same rows (one read of the item, one update). The rules read the CFOP,
 // the credit base and type, the category and the three tax situation codes
 // and the supplier's entity: eight reads and the update are the round trips
-// of an item. Last, the same 2,000 items each shown in the item editor and
+// of an item. Last, the same 1,000 items (and a quarter of them) each shown in the item editor and
 // closed (show, item total, stock unit cost over the complement chain, the
 // split and batch checks) against libpq running the same statements with the
 // same values, and against reading the item rows bare; its round trips per
 // item (and per statement) are read from the connection's trace.
 #include "BenchSupport.h"
+#include "SessaoBench.h"
 #include "Viagens.h"
 #include "frame/U_Datamodule_Library.h"
 #include "incoming/U_NotasEntrada.h"
@@ -35,7 +36,8 @@
 namespace {
 
 constexpr int kNotas = 100000;
-constexpr int kItens = 2000;
+constexpr int kItens = 1000;   // the work is per item: more items only add time
+constexpr int kQuarto = kItens / 4;   // the item editor's smaller run (linear: a quarter of the time)
 PGconn *g_conn = nullptr;
 PGconn *g_operador = nullptr;   // the module's connection
 
@@ -65,15 +67,22 @@ void seed() {
          "especie, serie, id_categoria_nota_entrada, origem, situacao, data_emissao, data_entrada, data_livro, "
          "codigo_indice, valor_total) SELECT g, 1, 1, g, 'NFE', '1', 1, 'M', 'F', DATE '2026-01-01' + (g % 300), "
          "DATE '2026-01-01' + (g % 300), DATE '2026-01-01' + (g % 300), 1, 100 + g % 1000 FROM generate_series(1, 100000) g");
-    exec("INSERT INTO vorna_mat.item_entrada (id_item_entrada, sequencial_nota_entrada, codigo_material, quantidade, "
+    exec(QStringLiteral("INSERT INTO vorna_mat.item_entrada (id_item_entrada, sequencial_nota_entrada, codigo_material, quantidade, "
          "ncm, codigo_natureza_operacao, codigo_tipo_credito, codigo_base_credito, codigo_situacao_tributaria, "
          "situacao_tributaria_ipi, situacao_tributaria_pis, icms, valor_icms_nfe, ipi, valor_ipi_nfe, "
          "aliquota_percentual_pis, aliquota_percentual_cofins, valor_pis_nfe, valor_cofins_nfe) SELECT g, 1, 1, g, "
-         "'01022990', 1.101, 1, 2, '000', '00', '50', 12, 12, 5, 5, 1.65, 7.6, 1.65, 7.6 FROM generate_series(1, 2000) g");
+         "'01022990', 1.101, 1, 2, '000', '00', '50', 12, 12, 5, 5, 1.65, 7.6, 1.65, 7.6 FROM generate_series(1, %1) g")
+             .arg(kItens)
+             .toUtf8()
+             .constData());
     // the item editor's tabs: the category splits costs, the material keeps batches
     exec("UPDATE vorna_mat.categoria_nota_entrada SET objeto_custo_item_nota_entrada = 1");
-    // the items are of 2,000 materials, as an invoice's items are
-    exec("INSERT INTO vorna_mat.material (codigo_material, nome) SELECT g, 'Material ' || g FROM generate_series(2, 2000) g");
+    // the items are of as many materials, as an invoice's items are
+    exec(QStringLiteral("INSERT INTO vorna_mat.material (codigo_material, nome) SELECT g, 'Material ' || g FROM "
+                        "generate_series(2, %1) g")
+             .arg(kItens)
+             .toUtf8()
+             .constData());
     exec("UPDATE vorna_mat.material SET utiliza_lote_validade = 'S', codigo_unidade_medida = 'UN'");
     exec("INSERT INTO vorna_mat.almoxarifado (codigo_almoxarifado, codigo_empresa, descricao) VALUES (1, 1, 'Central')");
     exec("UPDATE vorna_mat.item_entrada SET codigo_almoxarifado = 1, quantidade_conversao = quantidade, "
@@ -383,14 +392,14 @@ void ItensEditorMesmasConsultasLibpq(benchmark::State &state, int itens) {
 void BM_ItensMostradosNoEditor(benchmark::State &state) {
     ItensMostradosNoEditor(state, kItens);
 }
-void BM_QuinhentosItensMostradosNoEditor(benchmark::State &state) {
-    ItensMostradosNoEditor(state, 500);
+void BM_QuartoDosItensMostradosNoEditor(benchmark::State &state) {
+    ItensMostradosNoEditor(state, kQuarto);
 }
 void BM_ItensEditorMesmasConsultasLibpq(benchmark::State &state) {
     ItensEditorMesmasConsultasLibpq(state, kItens);
 }
-void BM_QuinhentosItensEditorMesmasConsultasLibpq(benchmark::State &state) {
-    ItensEditorMesmasConsultasLibpq(state, 500);
+void BM_QuartoDosItensEditorMesmasConsultasLibpq(benchmark::State &state) {
+    ItensEditorMesmasConsultasLibpq(state, kQuarto);
 }
 
 // The item rows read bare, once.
@@ -405,9 +414,9 @@ void BM_ItensEditorBare(benchmark::State &state) {
 
 } // namespace
 
-// 500 and 2,000 items: the time an item takes is the same (linear in the item count)
-BENCHMARK(BM_QuinhentosItensMostradosNoEditor)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
-BENCHMARK(BM_QuinhentosItensEditorMesmasConsultasLibpq)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+// 250 and 1,000 items: the time an item takes is the same (linear in the item count)
+BENCHMARK(BM_QuartoDosItensMostradosNoEditor)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_QuartoDosItensEditorMesmasConsultasLibpq)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 BENCHMARK(BM_ItensMostradosNoEditor)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 BENCHMARK(BM_ItensEditorMesmasConsultasLibpq)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 BENCHMARK(BM_ItensEditorBare)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3);
@@ -421,53 +430,51 @@ BENCHMARK(BM_ItensBare)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitio
 int main(int argc, char **argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    if (!bench::StartDatabase()) return 1;
-    g_conn = testdb::Connect("vorna");
-    bench::RegistroDeParametros(g_conn, false);
-    seed();
-    bench::RegistroDeParametros(g_conn, true);
-    PGconn *operador = testdb::Connect("operador");
-    g_operador = operador;
-    auto *dm = new TDataModule_Library(nullptr);
-    dm->Database1->SetHandle(operador);
-    ui::ScriptedDialogs dialogos;
+    {
+        bench::SessaoBiblioteca biblioteca;
+        if (!biblioteca.Abre("operador", g_conn, seed)) return 1;
+        g_operador = biblioteca.sessao;
+        ui::ScriptedDialogs dialogos;
 
-    benchmark::Initialize(&argc, argv);
-    bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("\n");
-    reporter.Ratio("100000 invoices, the list's first screenful vs a bare cursor's first block:", "BM_ListaPrimeiraTela",
-                   "BM_ListaBareCursor");
-    reporter.Ratio("100000 invoices, the list's first screenful vs a bare bounded read of its 100 rows:",
-                   "BM_ListaPrimeiraTela", "BM_ListaBareLimitada");
-    reporter.Ratio("2000 items through the fiscal rules and applied vs libpq, same statements:",
-                   "BM_ItensPostadosPelasRegras", "BM_ItensMesmasConsultasLibpq");
-    reporter.Ratio("2000 items through the fiscal rules and applied vs bare read+update:", "BM_ItensPostadosPelasRegras",
-                   "BM_ItensBare");
-    std::printf("round trips per item through the rules: 8 reads (CFOP, credit base and type, category, three codes, "
-                "supplier) + 1 update\n");
-    reporter.Ratio("500 items shown in the item editor and closed vs libpq, same statements:",
-                   "BM_QuinhentosItensMostradosNoEditor", "BM_QuinhentosItensEditorMesmasConsultasLibpq");
-    reporter.Ratio("2000 items shown in the item editor and closed vs libpq, same statements:",
-                   "BM_ItensMostradosNoEditor", "BM_ItensEditorMesmasConsultasLibpq");
-    reporter.Ratio("2000 items vs 500 items in the item editor (4.0x is linear):", "BM_ItensMostradosNoEditor",
-                   "BM_QuinhentosItensMostradosNoEditor");
-    reporter.Ratio("2000 items shown in the item editor and closed vs reading the rows bare:",
-                   "BM_ItensMostradosNoEditor", "BM_ItensEditorBare");
-    std::printf("round trips per item in the item editor: %.2f\n", g_viagensPorItem);
-    // a statement that only rounds a value: "select [comment] round(...)"
-    const QRegularExpression soArredonda(QStringLiteral("^\\s*select\\s+(/\\*.*?\\*/\\s*)?round\\s*\\("),
-                                         QRegularExpression::CaseInsensitiveOption);
-    long arredondamentos = 0;
-    for (const auto &[comando, k] : g_comandosEditor) {
-        std::printf("  %6.2f  %s\n", double(k) / kItens, comando.c_str());
-        if (soArredonda.match(QString::fromStdString(comando)).hasMatch()) arredondamentos += k;
+        benchmark::Initialize(&argc, argv);
+        bench::RatioReporter reporter;
+        benchmark::RunSpecifiedBenchmarks(&reporter);
+        std::printf("\n");
+        reporter.Ratio("100000 invoices, the list's first screenful vs a bare cursor's first block:", "BM_ListaPrimeiraTela",
+                       "BM_ListaBareCursor");
+        reporter.Ratio("100000 invoices, the list's first screenful vs a bare bounded read of its 100 rows:",
+                       "BM_ListaPrimeiraTela", "BM_ListaBareLimitada");
+        const auto itens = [](const char *texto, int n) { return QString::fromLatin1(texto).arg(n).toStdString(); };
+        reporter.Ratio(itens("%1 items through the fiscal rules and applied vs libpq, same statements:", kItens).c_str(),
+                       "BM_ItensPostadosPelasRegras", "BM_ItensMesmasConsultasLibpq");
+        reporter.Ratio(itens("%1 items through the fiscal rules and applied vs bare read+update:", kItens).c_str(),
+                       "BM_ItensPostadosPelasRegras", "BM_ItensBare");
+        std::printf("round trips per item through the rules: 8 reads (CFOP, credit base and type, category, three codes, "
+                    "supplier) + 1 update\n");
+        reporter.Ratio(itens("%1 items shown in the item editor and closed vs libpq, same statements:", kQuarto).c_str(),
+                       "BM_QuartoDosItensMostradosNoEditor", "BM_QuartoDosItensEditorMesmasConsultasLibpq");
+        reporter.Ratio(itens("%1 items shown in the item editor and closed vs libpq, same statements:", kItens).c_str(),
+                       "BM_ItensMostradosNoEditor", "BM_ItensEditorMesmasConsultasLibpq");
+        reporter.Ratio(QStringLiteral("%1 items vs %2 items in the item editor (4.0x is linear):")
+                           .arg(kItens)
+                           .arg(kQuarto)
+                           .toStdString()
+                           .c_str(),
+                       "BM_ItensMostradosNoEditor", "BM_QuartoDosItensMostradosNoEditor");
+        reporter.Ratio(itens("%1 items shown in the item editor and closed vs reading the rows bare:", kItens).c_str(),
+                       "BM_ItensMostradosNoEditor", "BM_ItensEditorBare");
+        std::printf("round trips per item in the item editor: %.2f\n", g_viagensPorItem);
+        // a statement that only rounds a value: "select [comment] round(...)"
+        const QRegularExpression soArredonda(QStringLiteral("^\\s*select\\s+(/\\*.*?\\*/\\s*)?round\\s*\\("),
+                                             QRegularExpression::CaseInsensitiveOption);
+        long arredondamentos = 0;
+        for (const auto &[comando, k] : g_comandosEditor) {
+            std::printf("  %6.2f  %s\n", double(k) / kItens, comando.c_str());
+            if (soArredonda.match(QString::fromStdString(comando)).hasMatch()) arredondamentos += k;
+        }
+        std::printf("round trips for a rounding alone: %ld\n", arredondamentos);
+        benchmark::Shutdown();
     }
-    std::printf("round trips for a rounding alone: %ld\n", arredondamentos);
-    dm->Free();
-    PQfinish(operador);
-    PQfinish(g_conn);
-    benchmark::Shutdown();
     testdb::Drop(testdb::Name());
     return 0;
 }

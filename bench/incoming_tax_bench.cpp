@@ -1,4 +1,4 @@
-// Incoming item taxes: an invoice's 500 items each recomputed in the item
+// Incoming item taxes: an invoice's 250 items each recomputed in the item
 // editor with every recompute flag (the bases and values of ICMS, IPI, PIS,
 // COFINS and ISS, the relieved ICMS under the special regime, the rate
 // difference), its DIFAL split calculated and its relief by the billing
@@ -9,6 +9,7 @@
 // rows bare (one read, one update per item, one grouped insert). The round
 // trips per item are read from the trace.
 #include "BenchSupport.h"
+#include "SessaoBench.h"
 #include "Viagens.h"
 #include "frame/U_Datamodule_Library.h"
 #include "incoming/TributacaoItemEntrada.h"
@@ -35,7 +36,7 @@
 
 namespace {
 
-constexpr int kItens = 500;   // the work is per item: more items only add time
+constexpr int kItens = 250;   // the work is per item: more items only add time
 PGconn *g_conn = nullptr;
 PGconn *g_operador = nullptr;
 double g_viagensPorItem = 0;
@@ -55,8 +56,11 @@ void seed() {
     exec("INSERT INTO vorna_mat.categoria_nota_entrada (id_categoria_nota_entrada, numero, descricao) VALUES (1, 1, 'C')");
     exec("INSERT INTO vorna_fis.classificacao_fiscal (id_classificacao_fiscal, codigo_ncm, descricao) VALUES "
          "(1, '39232190', 'Sacos')");
-    exec(("INSERT INTO vorna_mat.material (codigo_material, nome, id_classificacao_fiscal) SELECT g, 'Material ' || g, 1 "
-          "FROM generate_series(1, " + std::to_string(kItens) + ") g").c_str());
+    exec(QStringLiteral("INSERT INTO vorna_mat.material (codigo_material, nome, id_classificacao_fiscal) SELECT g, "
+                        "'Material ' || g, 1 FROM generate_series(1, %1) g")
+             .arg(kItens)
+             .toUtf8()
+             .constData());
     exec("INSERT INTO vorna_mat.natureza_operacao (codigo_natureza_operacao, descricao, operacao, tipo_natureza) VALUES "
          "(2.556, 'Uso e consumo', 'E', 'FE')");
     exec("INSERT INTO vorna_fis.tipo_credito_pis_cofins VALUES (1, 'Básica')");
@@ -71,13 +75,18 @@ void seed() {
     exec("INSERT INTO vorna_fis.empresa_beneficio_icms VALUES (1, '000', 'MT000001')");
     exec("UPDATE vorna_fis.empresa SET exige_beneficio_fiscal_icms = 1");
     exec("UPDATE vorna.config_vorna SET calculo_faturamento = 'METODO_E'");
-    exec((std::string() + "INSERT INTO vorna_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, codigo_fornecedor, nota_entrada, "
-         "especie, serie, id_categoria_nota_entrada, origem, situacao, data_emissao, data_entrada, data_livro, "
-         "codigo_indice, total_produtos, descontos, despesas_acessorias, frete) VALUES (1, 1, 1, 1, 'NFE', '1', 1, 'M', "
-         "'F', DATE '2026-11-20', DATE '2026-11-20', DATE '2026-11-20', 1, " + std::to_string(kItens * 1000) + ", " +
-         std::to_string(kItens * 25) + ", " + std::to_string(kItens * 10) + ", " + std::to_string(kItens * 20) + ")")
-             .c_str());
-    exec((std::string() + "INSERT INTO vorna_mat.item_entrada (id_item_entrada, sequencial_nota_entrada, codigo_material, quantidade, "
+    exec(QStringLiteral("INSERT INTO vorna_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, codigo_fornecedor, "
+                        "nota_entrada, especie, serie, id_categoria_nota_entrada, origem, situacao, data_emissao, "
+                        "data_entrada, data_livro, codigo_indice, total_produtos, descontos, despesas_acessorias, frete) "
+                        "VALUES (1, 1, 1, 1, 'NFE', '1', 1, 'M', 'F', DATE '2026-11-20', DATE '2026-11-20', "
+                        "DATE '2026-11-20', 1, %1, %2, %3, %4)")
+             .arg(kItens * 1000)
+             .arg(kItens * 25)
+             .arg(kItens * 10)
+             .arg(kItens * 20)
+             .toUtf8()
+             .constData());
+    exec(QStringLiteral("INSERT INTO vorna_mat.item_entrada (id_item_entrada, sequencial_nota_entrada, codigo_material, quantidade, "
          "quantidade_conversao, quantidade_und, valor_mercadoria, valor_total, ncm, codigo_natureza_operacao, "
          "codigo_tipo_credito, codigo_base_credito, codigo_situacao_tributaria, situacao_tributaria_ipi, "
          "situacao_tributaria_pis, icms, ipi, aliquota_percentual_pis, aliquota_percentual_cofins, aliquota_iss, "
@@ -85,7 +94,10 @@ void seed() {
          "diferencial_aliquota, difal_aliquota_icms_destino, difal_aliquota_interestadual, difal_percentual_pobreza, "
          "id_classificacao_fiscal) SELECT g, 1, g, 10, 10, 10, 1000 + g % 7 * 0.335, 1000 + g % 7 * 0.335, "
          "'39232190', 2.556, 1, 2, '000', '00', '50', 12, 5, 1.65, 7.6, 2, 10, 1, 7, 17, 10, 17, 7, 2, 1 "
-         "FROM generate_series(1, " + std::to_string(kItens) + ") g").c_str());
+         "FROM generate_series(1, %1) g")
+             .arg(kItens)
+             .toUtf8()
+             .constData());
     exec("ANALYZE");
 }
 
@@ -315,38 +327,35 @@ BENCHMARK(BM_ItensBare)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitio
 int main(int argc, char **argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    if (!bench::StartDatabase()) return 1;
-    g_conn = testdb::Connect("vorna");
-    bench::RegistroDeParametros(g_conn, false);
-    seed();
-    bench::RegistroDeParametros(g_conn, true);
-    g_operador = testdb::Connect("operador");
-    auto *dm = new TDataModule_Library(nullptr);
-    dm->Database1->SetHandle(g_operador);
-    ui::ScriptedDialogs dialogos;
+    {
+        bench::SessaoBiblioteca biblioteca;
+        if (!biblioteca.Abre("operador", g_conn, seed)) return 1;
+        g_operador = biblioteca.sessao;
+        ui::ScriptedDialogs dialogos;
 
-    benchmark::Initialize(&argc, argv);
-    bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("\n");
-    reporter.Ratio("500 items recomputed (every flag, DIFAL, relief), saved, tax rows rebuilt vs libpq, same "
-                   "statements:",
-                   "BM_ItensRecalculadosNoEditor", "BM_ItensMesmasConsultasLibpq");
-    reporter.Ratio("the same vs reading, writing back and summing the rows bare:", "BM_ItensRecalculadosNoEditor",
-                   "BM_ItensBare");
-    std::printf("round trips per item: %.2f\n", g_viagensPorItem);
-    for (const auto &[comando, k] : g_comandos) std::printf("  %6.2f  %s\n", double(k) / kItens, comando.c_str());
-    // every tax row equals its items' amounts at the cent
-    const QString conferencia = testdb::Scalar(QStringLiteral(
-        "SELECT count(*) FROM (SELECT t.codigo_tipo_imposto, t.aliquota, t.base_calculo FROM vorna_fis.tributacao_entrada t "
-        "WHERE t.sequencial_nota_entrada = 1 AND t.codigo_tipo_imposto = 3) t "
-        "WHERE t.base_calculo <> (SELECT sum(round(base_calculo_pis, 2)) FROM vorna_mat.item_entrada "
-        "WHERE sequencial_nota_entrada = 1)")).toString();
-    std::printf("PIS rows that differ from the sum of their items at the cent: %s\n", qPrintable(conferencia));
-    dm->Free();
-    PQfinish(g_operador);
-    PQfinish(g_conn);
-    benchmark::Shutdown();
+        benchmark::Initialize(&argc, argv);
+        bench::RatioReporter reporter;
+        benchmark::RunSpecifiedBenchmarks(&reporter);
+        std::printf("\n");
+        reporter.Ratio(QStringLiteral("%1 items recomputed (every flag, DIFAL, relief), saved, tax rows rebuilt vs libpq, "
+                                      "same statements:")
+                           .arg(kItens)
+                           .toStdString()
+                           .c_str(),
+                       "BM_ItensRecalculadosNoEditor", "BM_ItensMesmasConsultasLibpq");
+        reporter.Ratio("the same vs reading, writing back and summing the rows bare:", "BM_ItensRecalculadosNoEditor",
+                       "BM_ItensBare");
+        std::printf("round trips per item: %.2f\n", g_viagensPorItem);
+        for (const auto &[comando, k] : g_comandos) std::printf("  %6.2f  %s\n", double(k) / kItens, comando.c_str());
+        // every tax row equals its items' amounts at the cent
+        const QString conferencia = testdb::Scalar(QStringLiteral(
+            "SELECT count(*) FROM (SELECT t.codigo_tipo_imposto, t.aliquota, t.base_calculo FROM vorna_fis.tributacao_entrada t "
+            "WHERE t.sequencial_nota_entrada = 1 AND t.codigo_tipo_imposto = 3) t "
+            "WHERE t.base_calculo <> (SELECT sum(round(base_calculo_pis, 2)) FROM vorna_mat.item_entrada "
+            "WHERE sequencial_nota_entrada = 1)")).toString();
+        std::printf("PIS rows that differ from the sum of their items at the cent: %s\n", qPrintable(conferencia));
+        benchmark::Shutdown();
+    }
     testdb::Drop(testdb::Name());
     return 0;
 }

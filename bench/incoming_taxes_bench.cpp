@@ -6,6 +6,7 @@
 // its editor, against libpq running the same statements with the same values,
 // and against reading the items bare and grouping their taxes in the client.
 #include "BenchSupport.h"
+#include "SessaoBench.h"
 #include "frame/U_Datamodule_Library.h"
 #include "incoming/U_NotasEntrada.h"
 #include "incoming/U_NotasEntradaDetalhe.h"
@@ -269,31 +270,24 @@ BENCHMARK(BM_ItensAgrupadosBare)->Unit(benchmark::kMillisecond)->Iterations(3)->
 int main(int argc, char **argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    if (!bench::StartDatabase()) return 1;
-    g_conn = testdb::Connect("vorna");
-    bench::RegistroDeParametros(g_conn, false);
-    seed();
-    bench::RegistroDeParametros(g_conn, true);
-    PGconn *operador = testdb::Connect("operador");
-    auto *dm = new TDataModule_Library(nullptr);
-    dm->Database1->SetHandle(operador);
-    ui::ScriptedDialogs dialogos;
-    g_dialogos = &dialogos;
+    {
+        bench::SessaoBiblioteca biblioteca;
+        if (!biblioteca.Abre("operador", g_conn, seed)) return 1;
+        ui::ScriptedDialogs dialogos;
+        g_dialogos = &dialogos;
 
-    benchmark::Initialize(&argc, argv);
-    bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("\n");
-    reporter.Ratio("100000 invoices, first screenful with row colours vs libpq held cursor:", "BM_ListaComCores",
-                   "BM_ListaCursorLibpq");
-    reporter.Ratio("2000-item invoice to its taxes, a summary row saved vs libpq, same statements:",
-                   "BM_NotaAteTributacao", "BM_NotaAteTributacaoLibpq");
-    reporter.Ratio("2000-item invoice to its taxes, a summary row saved vs items read and grouped bare:",
-                   "BM_NotaAteTributacao", "BM_ItensAgrupadosBare");
-    dm->Free();
-    PQfinish(operador);
-    PQfinish(g_conn);
-    benchmark::Shutdown();
+        benchmark::Initialize(&argc, argv);
+        bench::RatioReporter reporter;
+        benchmark::RunSpecifiedBenchmarks(&reporter);
+        std::printf("\n");
+        reporter.Ratio("100000 invoices, first screenful with row colours vs libpq held cursor:", "BM_ListaComCores",
+                       "BM_ListaCursorLibpq");
+        reporter.Ratio("2000-item invoice to its taxes, a summary row saved vs libpq, same statements:",
+                       "BM_NotaAteTributacao", "BM_NotaAteTributacaoLibpq");
+        reporter.Ratio("2000-item invoice to its taxes, a summary row saved vs items read and grouped bare:",
+                       "BM_NotaAteTributacao", "BM_ItensAgrupadosBare");
+        benchmark::Shutdown();
+    }
     testdb::Drop(testdb::Name());
     return 0;
 }

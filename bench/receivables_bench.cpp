@@ -1,10 +1,11 @@
 // The receivables list over 100,000 titles: a search click until the grid's
 // first screenful is in, against the statement and values the list sent run
 // through a libpq cursor fetching that screenful; and the list's CSV export
-// of every row against libpq reading the same rows and writing the same
-// bytes. Prints the times, their ratios and the rows each read. (The list
-// reads its first screenful as one bounded statement, which the server plans
-// for those rows; a cursor is planned for a tenth of the result.)
+// of every row of the titles due in a period (10,000 of them) against libpq
+// reading the same rows and writing the same bytes. Prints the times, their
+// ratios and the rows each read. (The list reads its first screenful as one
+// bounded statement, which the server plans for those rows; a cursor is
+// planned for a tenth of the result.)
 #include "BenchSupport.h"
 #include "SessaoBench.h"
 #include "frame/U_Datamodule_Library.h"
@@ -37,7 +38,7 @@ PGconn *g_sessao = nullptr;
 TF_Titulo_Receber_Novo *g_lista = nullptr;
 QTemporaryDir *g_pasta = nullptr;
 int g_linhasLista = 0, g_linhasCursor = 0;
-qint64 g_bytesLista = 0, g_bytesLibpq = 0;
+qint64 g_bytesLista = 0, g_bytesLibpq = 0, g_linhasCsv = 0;
 bool g_mesmosBytes = false;
 
 void semeia() {
@@ -139,8 +140,20 @@ void BM_LimiteLibpq(benchmark::State &state) {
     }
 }
 
+// The CSV's list: the titles due in the first 9 of the 90 due days, a tenth
+// of them (each row's amounts come from the server's functions, a cost per
+// row on both sides); the first screenful keeps every title.
+void ListaDoCsv() {
+    g_lista->ComboBox1->SetItemIndex(int(receber::CamposPesquisa.indexOf(QStringLiteral("Data Vencimento (Período)"))));
+    g_lista->ComboBox1Change(g_lista->ComboBox1);
+    const QDate hoje = QDate::fromString(testdb::Scalar(QStringLiteral("SELECT current_date::text")).toString(), Qt::ISODate);
+    g_lista->edtDataInicial->SetDate(hoje);
+    g_lista->edtDataFinal->SetDate(hoje.addDays(8));
+}
+
 void BM_ListaCsv(benchmark::State &state) {
     const QString arquivo = g_pasta->filePath("lista.csv");
+    ListaDoCsv();
     for (auto _ : state) {
         g_lista->B_Pesquisa->Click();
         if (!g_lista->ExportaCsv(arquivo)) state.SkipWithError("export failed");
@@ -155,6 +168,8 @@ QString Data(const char *iso) {
 }
 
 void BM_LibpqCsv(benchmark::State &state) {
+    ListaDoCsv();
+    g_lista->B_Pesquisa->Click();
     const Consulta c = TextoDaLista();
     const data::internal::BindBuf &b = *c.valores;
     const QString arquivo = g_pasta->filePath("libpq.csv");
@@ -186,6 +201,7 @@ void BM_LibpqCsv(benchmark::State &state) {
                          .toUtf8() +
                      "\r\n";
         }
+        g_linhasCsv = n;
         PQclear(r);
         QFile f(arquivo);
         f.open(QIODevice::WriteOnly | QIODevice::Truncate);
@@ -201,7 +217,7 @@ void BM_LibpqCsv(benchmark::State &state) {
 BENCHMARK(BM_CursorLibpq)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 BENCHMARK(BM_ListaPesquisa)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 BENCHMARK(BM_LimiteLibpq)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
-// every row's amounts come from the server's functions: minutes a run
+// every row's amounts come from the server's functions: half a minute a run over 10,000 rows
 BENCHMARK(BM_ListaCsv)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_LibpqCsv)->Unit(benchmark::kMillisecond)->Iterations(1);
 
@@ -225,13 +241,14 @@ int main(int argc, char **argv) {
     std::printf("over %d titles: the search read %d rows, the libpq cursor fetched %d\n", kTitulos, g_linhasLista,
                 g_linhasCursor);
     if (g_bytesLista > 0 || g_bytesLibpq > 0)
-        std::printf("CSV: the list wrote %lld bytes, libpq %lld bytes, %s\n", (long long)g_bytesLista,
-                    (long long)g_bytesLibpq, g_mesmosBytes ? "the same bytes" : "DIFFERENT bytes");
+        std::printf("CSV of %lld titles (a tenth, by due date): the list wrote %lld bytes, libpq %lld bytes, %s\n",
+                    (long long)g_linhasCsv, (long long)g_bytesLista, (long long)g_bytesLibpq,
+                    g_mesmosBytes ? "the same bytes" : "DIFFERENT bytes");
     razao.Ratio("receivables list, first screenful vs bare cursor's first block (aim 2x):", "BM_ListaPesquisa",
                 "BM_CursorLibpq");
     razao.Ratio("receivables list, first screenful vs the same rows read bare and bounded (aim 2x):",
                 "BM_ListaPesquisa", "BM_LimiteLibpq");
-    razao.Ratio("receivables CSV of every row vs libpq reading and writing it:", "BM_ListaCsv", "BM_LibpqCsv");
+    razao.Ratio("receivables CSV of every row due in the period vs libpq reading and writing it:", "BM_ListaCsv", "BM_LibpqCsv");
 
     g_lista->Free();
     benchmark::Shutdown();

@@ -1,4 +1,4 @@
-// Remittances of a 10,000-item batch read from the database, one per layout
+// Remittances of a 5,000-item batch read from the database, one per layout
 // family: CNAB 240 (Bradesco 240 and Itaú, lotes of their own), Pagfor,
 // Safra, Citibank and Unibanco (one file without lotes). The run is timed
 // without tracing, its round trips counted in a separate traced run, and
@@ -34,7 +34,7 @@
 
 namespace {
 
-constexpr int kItens = 10000;
+constexpr int kItens = 5000;   // the work is per item: more items only add time
 PGconn *g_conn = nullptr;
 data::TDatabase *g_db = nullptr;
 QTemporaryDir *g_pasta = nullptr;
@@ -134,8 +134,12 @@ const Familia kFamilias[] = {
     {"unibanco", &GeraPagamentoEletronicoUnibanco, 12, "'01','01','31','06','07'", "CNAB 240"},
 };
 
-// Batch 50 in the family's account and codes.
+// Batch 50 in the family's account and codes (once for the family's two
+// benchmarks when they run one after the other).
 void prepara(const Familia &f) {
+    static const Familia *preparada = nullptr;
+    if (preparada == &f) return;
+    preparada = &f;
     exec(g_conn, QString("UPDATE vorna_fin.titulo_pagar_modalidade SET modalidade_pagamento = "
                          "(ARRAY[%1])[1 + (id_titulo_pagar_modalidade - 10000) %% 5] "
                          "WHERE id_titulo_pagar_modalidade > 10000")
@@ -182,6 +186,13 @@ bool gera(Gerador g, ui::ScriptedDialogs &dialogos, long *viagens) {
 
 // Seconds per run, by benchmark name, for the ratios printed at the end.
 std::map<std::string, double> g_segundos;
+// The file each family's run wrote, by family.
+std::map<std::string, QByteArray> g_arquivos;
+
+QByteArray Conteudo(const QString &caminho) {
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
 
 void registra(benchmark::State &state, const std::string &nome, double segundos, int execucoes) {
     if (execucoes) g_segundos[nome] = segundos / execucoes;
@@ -210,12 +221,14 @@ void BM_Remessa(benchmark::State &state, const Familia &f) {
         }
     }
     registra(state, nome, segundos, execucoes);
-    // Round trips in a run of its own, traced, outside the timing.
+    // Round trips in a run of its own, traced, outside the timing; its file
+    // is the one the bare run writes again.
     reabre(conta);
     long viagens = 0;
     if (gera(g, dialogos, &viagens)) {
         state.counters["viagens_por_execucao"] = double(viagens);
         state.counters["viagens_por_item"] = double(viagens) / kItens;
+        g_arquivos[nome] = Conteudo(ultimoArquivo());
     }
 }
 
@@ -226,13 +239,14 @@ void BM_Base(benchmark::State &state, const Familia &f) {
     const int conta = f.conta;
     const std::string nome = std::string("base_") + f.nome;
     prepara(f);
-    ui::ScriptedDialogs dialogos;
-    reabre(conta);
-    gera(g, dialogos, nullptr);
-    QFile escrito(ultimoArquivo());
-    escrito.open(QIODevice::ReadOnly);
-    const QByteArray bytes = escrito.readAll();
-    escrito.close();
+    // the bytes of the family's run, or of a run of its own when it ran alone
+    if (!g_arquivos.count(f.nome)) {
+        ui::ScriptedDialogs dialogos;
+        reabre(conta);
+        gera(g, dialogos, nullptr);
+        g_arquivos[f.nome] = Conteudo(ultimoArquivo());
+    }
+    const QByteArray bytes = g_arquivos[f.nome];
     const QByteArray sql = TF_Enviar_Pagamento_Banco::SQLArquivoBase()
                                .replace(":DATA_PAGAMENTO", "$2::date")
                                .replace(":SEQUENCIAL_PAGAMENTO", "$1::numeric")

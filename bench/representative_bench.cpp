@@ -1,4 +1,4 @@
-// The clients of a sales agent with 20,000 client links and 50,000 clients
+// The clients of a sales agent with 10,000 client links and 25,000 clients
 // of his regions not linked yet: "Selecionar Todos" then "Exclui" on the
 // clients tab, and "Todos" in the add-clients dialog, each against libpq
 // running the one statement that does the same (an UPDATE of the ticked keys
@@ -24,8 +24,8 @@
 
 namespace {
 
-constexpr int kLigados = 20000;
-constexpr int kSoltos = 50000;
+constexpr int kLigados = 10000;   // the work is per link: more links only add time
+constexpr int kSoltos = 25000;
 constexpr int kAgente = 9001;
 
 PGconn *g_dono = nullptr;
@@ -53,19 +53,27 @@ void semeia() {
                         "sequencial_setor_venda) SELECT 9000 + g, 'REGIÃO ' || g, 'REGIÃO ' || g, 1 FROM "
                         "generate_series(1, 10) g");
     bench::Exec(g_dono, "INSERT INTO vorna_fin.regiao_representante SELECT g, 9001, 9000 + g FROM generate_series(1, 10) g");
-    bench::Exec(g_dono, "INSERT INTO vorna_fin.cliente (codigo_cliente, razao_social, sequencial_regiao_venda) SELECT "
-                        "100000 + g, 'CLIENTE ' || g, 9001 + g % 10 FROM generate_series(1, 70000) g");
-    bench::Exec(g_dono, "INSERT INTO vorna_fin.cliente_representante (id_cliente_representante, codigo_cliente, "
-                        "codigo_representante) SELECT g, 100000 + g, 9001 FROM generate_series(1, 20000) g");
+    bench::Exec(g_dono, ("INSERT INTO vorna_fin.cliente (codigo_cliente, razao_social, sequencial_regiao_venda) SELECT "
+                         "100000 + g, 'CLIENTE ' || g, 9001 + g % 10 FROM generate_series(1, " +
+                         std::to_string(kLigados + kSoltos) + ") g")
+                            .c_str());
+    bench::Exec(g_dono, ("INSERT INTO vorna_fin.cliente_representante (id_cliente_representante, codigo_cliente, "
+                         "codigo_representante) SELECT g, 100000 + g, 9001 FROM generate_series(1, " +
+                         std::to_string(kLigados) + ") g")
+                            .c_str());
     bench::Exec(g_dono, "SELECT setval('vorna_fin.sq_cliente_representante', 100000)");
     bench::Exec(g_dono, "ANALYZE");
 }
 
-// The links back as seeded: the first 20,000 clients linked and active, no other.
+// The links back as seeded: the first kLigados clients linked and active, no
+// other (set-up again: without the parameter log, as the seeding).
 void Restaura() {
-    bench::Exec(g_dono, "DELETE FROM vorna_fin.cliente_representante WHERE id_cliente_representante > 20000");
+    bench::RegistroDeParametros(g_dono, false);
+    bench::Exec(g_dono, ("DELETE FROM vorna_fin.cliente_representante WHERE id_cliente_representante > " +
+                         std::to_string(kLigados)).c_str());
     bench::Exec(g_dono, "UPDATE vorna_fin.cliente_representante SET data_exclusao = NULL, usuario_exclusao = NULL "
                         "WHERE data_exclusao IS NOT NULL");
+    bench::RegistroDeParametros(g_dono, true);
     bench::Exec(g_dono, "VACUUM ANALYZE vorna_fin.cliente_representante");
 }
 
@@ -150,7 +158,8 @@ void BM_Todos(benchmark::State &state) {
             f->b_add_clienteClick(nullptr);
             state.PauseTiming();
         });
-        g_incluidos = Conta("SELECT count(*) FROM vorna_fin.cliente_representante WHERE id_cliente_representante > 20000");
+        g_incluidos = Conta(("SELECT count(*) FROM vorna_fin.cliente_representante WHERE id_cliente_representante > " +
+                             std::to_string(kLigados)).c_str());
         state.ResumeTiming();
     }
 }

@@ -1,4 +1,4 @@
-// Payment returns of 100,000 items, one per reader: the whole run on the
+// Payment returns of 25,000 items, one per reader: the whole run on the
 // host's return screen (the file read, every item looked up, the grid
 // filled), beside the bare cost of the lookups it needs, made straight through
 // libpq with the same keys, with the ratio. Also the reading and grading of a
@@ -33,7 +33,7 @@
 
 namespace {
 
-constexpr int kItens = 100000;
+constexpr int kItens = 25000;   // the work is per item: more items only add time
 PGconn *g_conn = nullptr;
 QTemporaryDir *g_pasta = nullptr;
 
@@ -154,7 +154,7 @@ void BM_LeituraCnab240(benchmark::State &state) {
         return f.readAll();
     }());
     const retorno::Localizador loc = [](retorno::TipoBusca, const QVariant &chave) {
-        return std::optional<retorno::ItemLocalizado>(retorno::ItemLocalizado{chave, chave, {}});
+        return std::optional<retorno::ItemLocalizado>(retorno::ItemLocalizado{chave, chave, {}, {}});
     };
     for (auto _ : state) {
         retorno::LeitorCnab240 leitor(retorno::LayoutBrasil());
@@ -187,7 +187,7 @@ int main(int argc, char **argv) {
     DataModule_Library->Database1->Close();
     DataModule_Library->Database1->SetHandle(g_conn);
 
-    benchmark::RegisterBenchmark("BM_LeituraCnab240_100000", BM_LeituraCnab240)
+    benchmark::RegisterBenchmark(("BM_LeituraCnab240_" + std::to_string(kItens)).c_str(), BM_LeituraCnab240)
         ->Unit(benchmark::kMillisecond);
     for (const Leitor &l : kLeitores) {
         benchmark::RegisterBenchmark((std::string("BM_Consultas_") + l.nome).c_str(), BM_Consultas, &l)

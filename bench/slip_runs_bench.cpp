@@ -1,6 +1,6 @@
-// A slip run over 100 and 1,000 receivable titles, each numbered, built,
+// A slip run over 100 and 500 receivable titles, each numbered, built,
 // stored and merged: titles per second and round trips per title (the same
-// at 100 as at 1,000), against the slip engine writing the same slips' PDFs
+// at 100 as at 500), against the slip engine writing the same slips' PDFs
 // bare plus bare inserts of the same bytes.
 #include "frame/U_Datamodule_Library.h"
 #include "frame/U_Rotinas_Banco.h"
@@ -19,9 +19,11 @@
 
 #include <cstdio>
 #include <map>
+#include <string>
 
 namespace {
 
+constexpr int kPoucos = 100, kMuitos = 500;   // titles of a run: the work is per title
 PGconn *g_dono = nullptr, *g_sessao = nullptr;
 std::map<long, double> g_viagensPorTitulo;
 
@@ -110,8 +112,8 @@ void BM_PdfEInsercaoBare(benchmark::State &state) {
 
 } // namespace
 
-BENCHMARK(BM_RodadaDeBoletos)->Arg(100)->Arg(1000)->Unit(benchmark::kSecond)->Iterations(1);
-BENCHMARK(BM_PdfEInsercaoBare)->Arg(100)->Arg(1000)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_RodadaDeBoletos)->Arg(kPoucos)->Arg(kMuitos)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_PdfEInsercaoBare)->Arg(kPoucos)->Arg(kMuitos)->Unit(benchmark::kSecond)->Iterations(1);
 
 int main(int argc, char **argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -136,19 +138,18 @@ int main(int argc, char **argv) {
     g_sessao = testdb::Connect("operador");
     auto *dm = new TDataModule_Library(nullptr);
     dm->Database1->SetHandle(g_sessao);
-    os::DefineAcoesShell({[](const QString &) { return true; }, [](const QString &) { return true; }});
+    os::DefineAcoesShell({[](const QString &) { return true; }, [](const QString &) { return true; }, {}});
 
     benchmark::Initialize(&argc, argv);
     bench::RatioReporter razao;
     benchmark::RunSpecifiedBenchmarks(&razao);
-    const auto &r = razao.runs;
-    auto tempo = [&r](const char *nome, size_t i) {
-        auto it = r.find(nome);
-        return it != r.end() && it->second.size() > i ? it->second[i].first : 0.0;
+    // one run of each size, keyed by the benchmark and its title count
+    const auto tempo = [&razao](const char *nome, int n) {
+        const auto it = razao.runs.find(std::string(nome) + "/" + std::to_string(n));
+        return it != razao.runs.end() && !it->second.empty() ? it->second.front().first : 0.0;
     };
-    for (size_t i = 0; i < 2; ++i) {
-        const int n = i == 0 ? 100 : 1000;
-        const double rodada = tempo("BM_RodadaDeBoletos", i), bare = tempo("BM_PdfEInsercaoBare", i);
+    for (const int n : {kPoucos, kMuitos}) {
+        const double rodada = tempo("BM_RodadaDeBoletos", n), bare = tempo("BM_PdfEInsercaoBare", n);
         if (rodada > 0 && bare > 0)
             std::printf("%4d títulos: %.1f títulos/s, %.1f viagens por título, %.2fx o PDF e a inserção crus\n", n,
                         n / rodada, g_viagensPorTitulo[n], rodada / bare);

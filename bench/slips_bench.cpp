@@ -1,6 +1,6 @@
 // The slip engine: bar codes per second (the 44 digits, the typeable line, the
-// zint picture); one slip written to its own PDF, and 2,000 slips written a
-// file each and into one 2,000-page file, against the report engine writing
+// zint picture); one slip written to its own PDF, and 1,000 slips written a
+// file each and into one 1,000-page file, against the report engine writing
 // the same pages of boxes and texts without slip rules or bars.
 #include "BenchSupport.h"
 #include "platform/data/Data.h"
@@ -120,40 +120,40 @@ void BM_MesmaPaginaSemRegras(benchmark::State &state) {
 }
 BENCHMARK(BM_MesmaPaginaSemRegras)->Unit(benchmark::kMillisecond);
 
-// Two thousand slips, each to its own PDF (as a slip run writes them), against
+// A thousand slips, each to its own PDF (as a slip run writes them), against
 // the report engine writing the same number of one-page files without rules.
-constexpr int DoisMil = 2000;
+constexpr int Mil = 1000;   // the work is per slip: more slips only add time
 
-void BM_DoisMilBoletosUmArquivoCada(benchmark::State &state) {
+void BM_MilBoletosUmArquivoCada(benchmark::State &state) {
     TgbTitulo t;
     QStringList instrucoes;
     for (auto _ : state) {
-        for (int n = 1; n <= DoisMil; ++n) {
+        for (int n = 1; n <= Mil; ++n) {
             Exemplo(t, n);
             QFile::remove(t.GerarPDF(QStringLiteral("X"), QStringLiteral("A"), instrucoes));
         }
     }
-    state.SetItemsProcessed(state.iterations() * DoisMil);
+    state.SetItemsProcessed(state.iterations() * Mil);
 }
-BENCHMARK(BM_DoisMilBoletosUmArquivoCada)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_MilBoletosUmArquivoCada)->Unit(benchmark::kSecond)->Iterations(1);
 
-void BM_DoisMilPaginasSemRegrasUmArquivoCada(benchmark::State &state) {
+void BM_MilPaginasSemRegrasUmArquivoCada(benchmark::State &state) {
     QTemporaryDir dir;
     for (auto _ : state) {
-        for (int n = 1; n <= DoisMil; ++n) {
+        for (int n = 1; n <= Mil; ++n) {
             const QString arquivo = dir.filePath(QStringLiteral("pagina%1.pdf").arg(n));
             RelatorioSemRegras(1)->ExportToPdf(arquivo);
             QFile::remove(arquivo);
         }
     }
-    state.SetItemsProcessed(state.iterations() * DoisMil);
+    state.SetItemsProcessed(state.iterations() * Mil);
 }
-BENCHMARK(BM_DoisMilPaginasSemRegrasUmArquivoCada)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_MilPaginasSemRegrasUmArquivoCada)->Unit(benchmark::kSecond)->Iterations(1);
 
-// Two thousand slips into one 2,000-page file: each slip's layout filled and
+// A thousand slips into one 1,000-page file: each slip's layout filled and
 // its page drawn on the next page of one PDF writer, against the engine
-// writing one report of 2,000 such pages.
-void BM_DoisMilBoletosNumArquivo(benchmark::State &state) {
+// writing one report of 1,000 such pages.
+void BM_MilBoletosNumArquivo(benchmark::State &state) {
     QTemporaryDir dir;
     TgbTitulo t;
     for (auto _ : state) {
@@ -163,7 +163,7 @@ void BM_DoisMilBoletosNumArquivo(benchmark::State &state) {
         w.setPageMargins(QMarginsF(0, 0, 0, 0));
         QPainter p(&w);
         const double s = w.resolution() / 25.4;
-        for (int n = 1; n <= DoisMil; ++n) {
+        for (int n = 1; n <= Mil; ++n) {
             Exemplo(t, n);
             TBoleto boleto;
             boleto.Preencher(t);
@@ -174,20 +174,20 @@ void BM_DoisMilBoletosNumArquivo(benchmark::State &state) {
         p.end();
         benchmark::DoNotOptimize(QFileInfo(dir.filePath(QStringLiteral("boletos.pdf"))).size());
     }
-    state.SetItemsProcessed(state.iterations() * DoisMil);
+    state.SetItemsProcessed(state.iterations() * Mil);
 }
-BENCHMARK(BM_DoisMilBoletosNumArquivo)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_MilBoletosNumArquivo)->Unit(benchmark::kSecond)->Iterations(1);
 
-void BM_DoisMilPaginasSemRegrasNumArquivo(benchmark::State &state) {
+void BM_MilPaginasSemRegrasNumArquivo(benchmark::State &state) {
     QTemporaryDir dir;
     for (auto _ : state) {
-        auto rep = RelatorioSemRegras(DoisMil);
+        auto rep = RelatorioSemRegras(Mil);
         rep->ExportToPdf(dir.filePath(QStringLiteral("paginas.pdf")));
-        if (rep->PageCount() != DoisMil) state.SkipWithError("o relatório não tem 2.000 páginas");
+        if (rep->PageCount() != Mil) state.SkipWithError("o relatório não tem 1.000 páginas");
     }
-    state.SetItemsProcessed(state.iterations() * DoisMil);
+    state.SetItemsProcessed(state.iterations() * Mil);
 }
-BENCHMARK(BM_DoisMilPaginasSemRegrasNumArquivo)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_MilPaginasSemRegrasNumArquivo)->Unit(benchmark::kSecond)->Iterations(1);
 
 } // namespace
 
@@ -205,10 +205,10 @@ int main(int argc, char **argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.Ratio("um boleto em PDF contra a mesma página sem regras nem barras", "BM_BoletoPdf",
                    "BM_MesmaPaginaSemRegras");
-    reporter.Ratio("2.000 boletos, um PDF cada, contra as mesmas páginas", "BM_DoisMilBoletosUmArquivoCada",
-                   "BM_DoisMilPaginasSemRegrasUmArquivoCada", "s");
-    reporter.Ratio("2.000 boletos num PDF de 2.000 páginas, contra as mesmas", "BM_DoisMilBoletosNumArquivo",
-                   "BM_DoisMilPaginasSemRegrasNumArquivo", "s");
+    reporter.Ratio("1.000 boletos, um PDF cada, contra as mesmas páginas", "BM_MilBoletosUmArquivoCada",
+                   "BM_MilPaginasSemRegrasUmArquivoCada", "s");
+    reporter.Ratio("1.000 boletos num PDF de 1.000 páginas, contra as mesmas", "BM_MilBoletosNumArquivo",
+                   "BM_MilPaginasSemRegrasNumArquivo", "s");
     benchmark::Shutdown();
     db.SetHandle(nullptr);
     PQfinish(sessao);

@@ -59,7 +59,9 @@ int main(int argc, char **argv) {
     if (!bench::StartDatabase()) return 1;
     g_dono = testdb::Connect("vorna");
     bench::RegistroDeParametros(g_dono, false);
+    bench::GuardaDePermissoes(g_dono, false);   // the staff rows set no permission
     semeia();
+    bench::GuardaDePermissoes(g_dono, true);
     bench::RegistroDeParametros(g_dono, true);
     g_sessao = testdb::Connect("operador");
     g_db = new data::TDatabase;

@@ -37,6 +37,11 @@ INSERT INTO vorna_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, cod
        numero_titulo, sequencial_especie_titulo, origem, data_vencimento, valor, codigo_indice, situacao_aprovacao)
 SELECT 100000 + g, 1, 1, 501, 'NF-' || g, 1, 'M', DATE '2026-12-01' + (g % 30), 100 + g % 900, 1, 'A'
   FROM generate_series(1, 100000) g;
+-- The balances and the titles' settlement the movements' and payments' row
+-- triggers keep are laid down once for all the rows: the same rows, without a
+-- balance and a title updated 100,000 times each.
+ALTER TABLE vorna_fin.movimento_bancario DISABLE TRIGGER movimento_bancario_saldo;
+ALTER TABLE vorna_fin.pagamento_titulo DISABLE TRIGGER pagamento_titulo_baixa;
 INSERT INTO vorna_fin.movimento_bancario (sequencial_movimento_bancario, sequencial_conta_corrente, data, codigo_historico,
        codigo_especie_movimento, tipo, valor, origem, documento, situacao)
 SELECT g, 1, DATE '2026-12-01' + (g % 30), 10, 'DEB', 'D', 100 + g % 900, 'P', 'TED-' || g, 'L'
@@ -45,6 +50,18 @@ INSERT INTO vorna_fin.pagamento_titulo (sequencial_pagamento_titulo, sequencial_
        codigo_tipo_baixa, data, valor_bruto, valor_liquido, valor_baixa_titulo)
 SELECT g, 100000 + g, g, 1, DATE '2026-12-01' + (g % 30), 100 + g % 900, 100 + g % 900, 100 + g % 900
   FROM generate_series(1, 100000) g;
+ALTER TABLE vorna_fin.movimento_bancario ENABLE TRIGGER movimento_bancario_saldo;
+ALTER TABLE vorna_fin.pagamento_titulo ENABLE TRIGGER pagamento_titulo_baixa;
+INSERT INTO vorna_fin.saldo_conta (sequencial_conta_corrente, data, valor_credito, valor_debito, saldo_dia)
+SELECT sequencial_conta_corrente, data, sum(CASE WHEN tipo = 'C' THEN valor ELSE 0 END),
+       sum(CASE WHEN tipo = 'C' THEN 0 ELSE valor END), sum(CASE WHEN tipo = 'C' THEN valor ELSE -valor END)
+  FROM vorna_fin.movimento_bancario GROUP BY sequencial_conta_corrente, data;
+-- each title paid in full by its one payment
+UPDATE vorna_fin.titulo_pagar t
+   SET valor_pago = p.valor_baixa_titulo, data_baixa = p.data, codigo_tipo_baixa = p.codigo_tipo_baixa,
+       usuario_baixa = upper(current_user)
+  FROM vorna_fin.pagamento_titulo p
+ WHERE p.sequencial_titulo_pagar = t.sequencial_titulo_pagar AND p.valor_baixa_titulo >= t.valor;
 ANALYZE;
 )SQL";
 

@@ -74,7 +74,9 @@ struct LayoutCnab240 {
         for (SegmentoCnab240 &s : segmentos)
             if (s.codigo == codigo)
                 return s;
-        segmentos.push_back(SegmentoCnab240{codigo});
+        SegmentoCnab240 novo;
+        novo.codigo = codigo;
+        segmentos.push_back(novo);
         return segmentos.back();
     }
     // The positions of a detail line: its segment's, or its tribute's variant
