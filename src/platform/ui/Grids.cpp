@@ -228,6 +228,25 @@ private:
 };
 } // namespace
 
+class GridEngine;
+
+namespace {
+// Empties a grid whose dataset closed once the event loop turns or before
+// any of its parts paints, whichever comes first; the context of the turn
+// owed, it dies with the grid's engine and the turn with it.
+class EmptySettler : public QObject {
+public:
+    explicit EmptySettler(GridEngine *e) : e_(e) {}
+    void watch(QWidget *w) { w->installEventFilter(this); }
+    void later();
+    bool eventFilter(QObject *, QEvent *ev) override;
+
+private:
+    GridEngine *e_;
+    bool posted_ = false;
+};
+} // namespace
+
 // The part both grids share: the table view, the model over the dataset and
 // the link to the data source.
 class GridEngine {
@@ -245,13 +264,19 @@ public:
     bool readOnly = false, multiSelect = false, rowSelect = false, syncing = false;
     // The model was last reset over an open dataset (else it shows none).
     bool shownActive = false;
-    // A hidden grid whose dataset closed empties when it shows again or
-    // when the dataset opens, whichever comes first: a dialog's list that
-    // closes as the dialog hides and opens as it shows is laid out once.
+    // A grid whose dataset closed empties when the event loop next turns (a
+    // hidden one: when it shows again), or before any of its parts paints,
+    // or when the dataset opens, whichever comes first: a list closed and
+    // opened again at once (a refresh, new parameters) keeps its titles'
+    // sections and its scroll bars instead of taking them down and putting
+    // them back. Meanwhile the model keeps the rows and columns it last told
+    // the view, all of them blank, and nothing in it is marked or fetched.
     bool emptyPending = false;
     void flushPending() {
         if (emptyPending) reset();
     }
+    // The rows and cells have something to show (open and not pending).
+    bool showing() const { return active() && !emptyPending; }
     // The grid's columns, in their order. Set through setColumnsOf.
     std::function<std::vector<TGridColumnBase *>()> columnsOf;
     void setColumnsOf(std::function<std::vector<TGridColumnBase *>()> f) {
@@ -287,10 +312,13 @@ public:
         return it == l.end() ? -1 : int(it - l.begin());
     }
     void setSource(data::TDataSource *ds);
-    void reset();
+    // Tells the view the rows and columns anew. A shown grid whose dataset
+    // just closed only marks itself empty pending, unless `now`: another
+    // dataset or other columns show at once.
+    void reset(bool now = false);
     void columnsChanged() {
         ColumnsEdited();
-        reset();
+        reset(true);
     }
     // A state change with nothing new to show: the dataset stays closed, or
     // it is opening (the open tells its rows as it ends).
@@ -317,7 +345,24 @@ private:
     // Counts the changes to every grid's columns (the user interface's
     // thread only).
     static inline quint64 edits_ = 1;
+    EmptySettler settler_{this};
 };
+
+namespace {
+void EmptySettler::later() {
+    if (posted_) return;   // one turn owed at a time
+    posted_ = true;
+    QTimer::singleShot(0, this, [this] {
+        posted_ = false;
+        if (e_->view->isVisible()) e_->flushPending();   // a hidden one: as it shows
+    });
+}
+
+bool EmptySettler::eventFilter(QObject *, QEvent *ev) {
+    if (ev->type() == QEvent::Paint) e_->flushPending();
+    return false;
+}
+} // namespace
 
 // The rows the view knows of: those held when the model was last reset, and
 // the ones fetched on demand since, told to the view as inserted rows.
@@ -327,9 +372,11 @@ public:
     void resetAll() {
         beginResetModel();
         known_ = e_->active() ? e_->dataSet()->LoadedCount() : 0;
+        knownColumns_ = int(e_->visible().size());
         endResetModel();
     }
     void rowsAdded() {
+        if (e_->emptyPending) return;   // the reset that settles tells them
         const int now = e_->active() ? e_->dataSet()->LoadedCount() : 0;
         if (now <= known_) return;
         beginInsertRows({}, known_, now - 1);
@@ -337,22 +384,28 @@ public:
         endInsertRows();
     }
     void rowChanged(int r) {
-        if (r >= 0 && r < rowCount()) Q_EMIT dataChanged(index(r, 0), index(r, columnCount() - 1));
+        if (!e_->emptyPending && r >= 0 && r < rowCount()) Q_EMIT dataChanged(index(r, 0), index(r, columnCount() - 1));
     }
+    // Until a pending empty settles, the view keeps the rows and columns it
+    // was told: what it holds (current cell, marks, sections) stays inside
+    // the model.
     int rowCount(const QModelIndex &p = {}) const override {
-        if (p.isValid() || !e_->active()) return 0;
+        if (p.isValid()) return 0;
+        if (e_->emptyPending) return known_;
+        if (!e_->active()) return 0;
         return std::min(known_, e_->dataSet()->LoadedCount());
     }
     // The view asks for the next block as its last row comes into sight.
     bool canFetchMore(const QModelIndex &p) const override {
-        return !p.isValid() && e_->active() && e_->dataSet()->CanFetchMore();
+        return !p.isValid() && e_->showing() && e_->dataSet()->CanFetchMore();
     }
     void fetchMore(const QModelIndex &p) override {
-        if (p.isValid() || !e_->active()) return;
+        if (p.isValid() || !e_->showing()) return;
         Dispatcher::Run(e_->owner, [this] { e_->dataSet()->FetchMore(); });
     }
     int columnCount(const QModelIndex &p = {}) const override {
-        return p.isValid() ? 0 : int(e_->visible().size());
+        if (p.isValid()) return 0;
+        return e_->emptyPending ? knownColumns_ : int(e_->visible().size());
     }
     // The c-th visible column (0-based), nullptr past the last.
     TGridColumnBase *col(int c) const {
@@ -363,6 +416,7 @@ public:
     }
     QVariant headerData(int section, Qt::Orientation o, int role) const override {
         if (o != Qt::Horizontal || role != Qt::DisplayRole) return QAbstractTableModel::headerData(section, o, role);
+        if (e_->emptyPending) return {};
         TGridColumnBase *c = col(section);
         return c ? c->Title() : QVariant();
     }
@@ -391,7 +445,7 @@ public:
     // data() gives it.
     void multiData(const QModelIndex &i, QModelRoleDataSpan roles) const override {
         try {
-            if (!i.isValid() || !e_->active()) {
+            if (!i.isValid() || !e_->showing()) {
                 for (QModelRoleData &r : roles) r.clearData();
                 return;
             }
@@ -420,7 +474,7 @@ public:
         return font;
     }
     QVariant cellData(const QModelIndex &i, int role) const {
-        if (!i.isValid() || !e_->active()) return {};
+        if (!i.isValid() || !e_->showing()) return {};
         TGridColumnBase *c = col(i.column());
         return cellData(i, role, c, c ? c->Field() : nullptr);
     }
@@ -498,13 +552,14 @@ public:
     }
     Qt::ItemFlags flags(const QModelIndex &i) const override {
         Qt::ItemFlags f = QAbstractTableModel::flags(i);
+        if (e_->emptyPending) return f;
         TGridColumnBase *c = col(i.column());
         data::TField *fd = c ? c->Field() : nullptr;
         if (!e_->readOnly && c && !c->ReadOnly() && fd && !fd->ReadOnly && !fd->Calculated) f |= Qt::ItemIsEditable;
         return f;
     }
     bool setData(const QModelIndex &i, const QVariant &v, int role) override {
-        if (role != Qt::EditRole) return false;
+        if (role != Qt::EditRole || e_->emptyPending) return false;
         TGridColumnBase *c = col(i.column());
         data::TField *f = c ? c->Field() : nullptr;
         if (!f) return false;
@@ -520,7 +575,7 @@ public:
 
 private:
     GridEngine *e_;
-    int known_ = 0;
+    int known_ = 0, knownColumns_ = 0;   // as last told to the view
 };
 
 GridEngine::GridEngine(TControl *o, QTableView *v) : owner(o), view(v), model(new DataSetModel(this)) {
@@ -541,6 +596,13 @@ GridEngine::GridEngine(TControl *o, QTableView *v) : owner(o), view(v), model(ne
         };
         t->beforeShow = [this] { flushPending(); };
     }
+    // Every part that paints: the frame first, then the cells, the titles,
+    // the row numbers (and the summaries' strip, where there is one).
+    settler_.watch(view);
+    for (QAbstractScrollArea *a : std::initializer_list<QAbstractScrollArea *>{view, view->horizontalHeader(), view->verticalHeader()})
+        settler_.watch(a->viewport());
+    if (auto *strip = view->findChild<QWidget *>(QStringLiteral("cxGridFooter"), Qt::FindDirectChildrenOnly))
+        settler_.watch(strip);
     view->verticalHeader()->setDefaultSectionSize(20);
     view->horizontalHeader()->setSectionsClickable(true);
     view->horizontalHeader()->setHighlightSections(false);
@@ -604,7 +666,7 @@ void GridEngine::setSource(data::TDataSource *ds) {
     if (ds) linkId = ds->AddDataLink([this](data::TDataSource *, TDataEvent e, data::TField *f) { event(e, f); });
     if (data::TDataSet *d = dataSet()) d->FetchOnDemand = true;
     if (onDataSetChange) onDataSetChange();
-    reset();
+    reset(true);
 }
 
 QString GridEngine::paintFailed(std::exception_ptr e) {
@@ -629,11 +691,12 @@ QString GridEngine::paintFailed(std::exception_ptr e) {
     return QStringLiteral("#Erro: ") + message;
 }
 
-void GridEngine::reset() {
+void GridEngine::reset(bool now) {
     reported.clear();
-    if (!active() && shownActive && !syncing && !view->isVisible()) {
+    if (!now && !active() && shownActive && !syncing) {
         shownActive = false;
         emptyPending = true;
+        if (view->isVisible()) settler_.later();
         return;
     }
     emptyPending = false;
@@ -655,6 +718,7 @@ void GridEngine::reset() {
 }
 
 void GridEngine::syncCurrent() {
+    if (emptyPending) return;   // the view's rows are the closed list's
     data::TDataSet *ds = dataSet();
     syncing = true;
     if (ds && ds->Active() && ds->RecNo() > 0) {
@@ -762,7 +826,7 @@ void GridEngine::event(TDataEvent e, data::TField *f) {
     case TDataEvent::deDestroy:
         source = nullptr;
         linkId = 0;
-        reset();
+        reset(true);
         break;
     case TDataEvent::deUpdateRecord:
         break;
@@ -1314,7 +1378,7 @@ void TcxGrid::SetActiveView(TcxGridDBTableView *v) {
         engine_->readOnly = !v->editing_;
         engine_->applyOptions();
         engine_->setSource(v->source_);
-        engine_->reset();
+        engine_->reset(true);
         // The footer strip follows the view's Footer switch.
         QMetaObject::invokeMethod(engine_->view, "updateGeometries");
     } else {
@@ -1464,6 +1528,7 @@ QString GridColumnFilter(TCustomDBGrid *grid, const QString &fieldName) {
 
 QList<int> GridShownRows(TCustomDBGrid *grid) {
     QList<int> r;
+    if (GridHeader *h = HeaderOf(grid); h && h->engine && h->engine->emptyPending) return r;   // closed
     QTableView *v = grid->View();
     for (int row = 0; row < v->model()->rowCount(); ++row)
         if (!v->isRowHidden(row)) r.append(row);

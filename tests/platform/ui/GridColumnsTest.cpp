@@ -99,6 +99,8 @@ TEST_F(GridColumnsTest, TheDataGridShowsItsColumnsAsTheyAreAfterEachChange) {
     q.Open();
     EXPECT_EQ(Shown(v), (QStringList{"LETRA=x", "DOIS=2"}));
     q.Close();
+    HeaderFollows(v);   // (the closed list's columns go as the event loop turns)
+    QCoreApplication::processEvents();
     EXPECT_EQ(v->model()->columnCount(), 0);
     HeaderFollows(v);
 }
