@@ -13,6 +13,7 @@
 #include "support/TestDb.h"
 
 #include <QApplication>
+#include <QCryptographicHash>
 #include <QDate>
 
 #include <benchmark/benchmark.h>
@@ -72,12 +73,25 @@ void semeia() {
     // own comes in the middle of the readings.
     exec(g_dono, "VACUUM vorna_fin.titulo_pagar, vorna_fin.custo_titulo_pagar");
     exec(g_dono, "ANALYZE");
+    // Nor does it analyse the titles and their approval records while the
+    // benchmark runs: the endorsed list is read once on the statistics of
+    // before the walk, as a clerk meets them until the server's own analysis
+    // comes (a tenth of the table changed, or a table of approval records far
+    // larger than here), and the readings do not depend on when it would.
+    exec(g_dono, "ALTER TABLE vorna_fin.titulo_pagar SET (autovacuum_enabled = false)");
+    exec(g_dono, "ALTER TABLE vorna_fin.titulo_pagar_aprovacao SET (autovacuum_enabled = false)");
+}
+
+// The form the desk reads a list in (it counts the situation's items).
+aprovacao::Forma FormaDaMesa(aprovacao::Situacao s) {
+    data::TQuery consulta;
+    return aprovacao::FormaDaLista(consulta, s);
 }
 
 // The desk's statement of a list as the desk sends it: the supplier regions
 // off, every company, the approval dates of today; its values.
 std::pair<QByteArray, std::vector<std::string>> TextoDaMesa(aprovacao::Situacao s) {
-    const data::ParsedSql p = data::ParseSql(aprovacao::TextoLista(s)
+    const data::ParsedSql p = data::ParseSql(aprovacao::TextoLista(s, FormaDaMesa(s))
                                                  .replace("/*CRITERIO-E(I)*/", "/*CRITERIO-E(R)")
                                                  .replace("/*CRITERIO-E(F)*/", "CRITERIO-E(R)*/")
                                                  .replace(":FORNECEDOR", "::FORNECEDOR"));
@@ -191,6 +205,37 @@ void TempoDoServidor(const char *oQue, const QByteArray &texto, const std::vecto
     std::printf(" ms (planning+execution, no per-node clock, 3 runs)\n");
 }
 
+// The rows of a list as the desk reads them, and an md5 of their values in
+// order (tab between columns, a line per row): a change of the statement's
+// form must leave them as they were.
+void Conferencia(const char *oQue, aprovacao::Situacao s) {
+    const auto [texto, textos] = TextoDaMesa(s);
+    std::vector<const char *> valores;
+    for (const std::string &v : textos)
+        valores.push_back(v.c_str());
+    exec(g_sessao, "BEGIN");
+    exec(g_sessao, "SET LOCAL jit = off");
+    PGresult *r = PQexecParams(g_sessao, texto.constData(), int(valores.size()), nullptr, valores.data(), nullptr,
+                               nullptr, 0);
+    exec(g_sessao, "COMMIT");
+    if (PQresultStatus(r) != PGRES_TUPLES_OK) {
+        std::fprintf(stderr, "%s %s", oQue, PQresultErrorMessage(r));
+        PQclear(r);
+        return;
+    }
+    QCryptographicHash md5(QCryptographicHash::Md5);
+    for (int i = 0; i < PQntuples(r); ++i) {
+        for (int j = 0; j < PQnfields(r); ++j) {
+            if (j) md5.addData(QByteArrayView("\t"));
+            md5.addData(QByteArrayView(PQgetvalue(r, i, j), PQgetlength(r, i, j)));
+        }
+        md5.addData(QByteArrayView("\n"));
+    }
+    std::printf("rows, %-59s %7d, md5 %s (%s)\n", oQue, PQntuples(r), md5.result().toHex().constData(),
+                FormaDaMesa(s) == aprovacao::Forma::PorChave ? "read by key" : "grouped");
+    PQclear(r);
+}
+
 class Razao : public benchmark::ConsoleReporter {
 public:
     std::map<std::string, double> mediana; // wall time, milliseconds
@@ -226,6 +271,14 @@ int main(int argc, char **argv) {
         bench::ServerTime(g_sessao, "approval desk, pending (100,000 titles):", texto.toStdString(), valores);
         exec(g_sessao, "COMMIT");
         TempoDoServidor("approval desk, pending (100,000 titles):", texto, valores);
+        Conferencia("approval desk, pending (100,000 titles):", aprovacao::Situacao::Pendentes);
+    }
+    // What the desk adds to choose the list's form: counting the situation's
+    // items up to one past the limit.
+    {
+        const data::ParsedSql p = data::ParseSql(aprovacao::TextoItensNaSituacao(aprovacao::Situacao::Pendentes));
+        const std::vector<std::string> valores(p.positions.size(), std::to_string(aprovacao::kPorChaveAte + 1));
+        bench::ServerTime(g_sessao, "approval desk, counting the pending items:", p.text.toStdString(), valores);
     }
     Razao razao;
     benchmark::RunSpecifiedBenchmarks(&razao);
@@ -234,10 +287,25 @@ int main(int argc, char **argv) {
     const double caminhada = razao.mediana["BM_CaminhadaVistar"];
     if (caminhada > 0)
         std::printf("endorsement walk: %.0f rows per second\n", kCaminhada * 1000.0 / caminhada);
+    // The endorsed list right after the walk, before the tables are analysed
+    // again: the statistics still hold no endorsed title, as a clerk meets
+    // them until the server's own analysis comes (see semeia). The list must
+    // not cost more for it.
+    {
+        const auto [texto, valores] = TextoDaMesa(aprovacao::Situacao::Vistados);
+        exec(g_sessao, "BEGIN");
+        exec(g_sessao, "SET LOCAL jit = off");
+        bench::ServerTime(g_sessao, "approval desk, endorsed, statistics before the walk:", texto.toStdString(),
+                          valores);
+        exec(g_sessao, "COMMIT");
+    }
+    for (const auto &[situacao, oQue] :
+         {std::pair{aprovacao::Situacao::Pendentes, "approval desk, pending after the walk:"},
+          std::pair{aprovacao::Situacao::Vistados, "approval desk, endorsed after the walk:"}}) {
+        Conferencia(oQue, situacao);
+    }
     // The other lists after the walk (its titles endorsed), with the
-    // statistics of the tables as they are now: measured on what the server
-    // knew before the walk, a list of thousands of endorsed titles is planned
-    // as one row and joined row by row (tens of seconds).
+    // statistics of the tables as they are now.
     exec(g_dono, "ANALYZE vorna_fin.titulo_pagar, vorna_fin.titulo_pagar_aprovacao");
     const std::pair<aprovacao::Situacao, const char *> listas[] = {
         {aprovacao::Situacao::Vistados, "approval desk, endorsed (the walk's titles):"},
@@ -249,6 +317,7 @@ int main(int argc, char **argv) {
         exec(g_sessao, "SET LOCAL jit = off");
         bench::ServerTime(g_sessao, oQue, texto.toStdString(), valores);
         exec(g_sessao, "COMMIT");
+        Conferencia(oQue, situacao);
     }
 
     benchmark::Shutdown();

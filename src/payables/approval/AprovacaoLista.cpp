@@ -17,7 +17,8 @@ struct Tipo {
     QString tabela;      // the kind's table and its key column, and what else
     QString colunaChave; // narrows its rows of a situation (after the situation)
     QString naSituacao;
-    QString agregados; // joins of what is summed per item (after the kind's joins)
+    QString agregados;             // joins of what is summed per item (after the kind's joins)
+    Forma forma = Forma::Agrupada; // how the block reads them
 };
 
 // The keys of the kind's items in the situation: what the sums of a block are
@@ -27,42 +28,66 @@ QString DaSituacao(const Tipo &t, Situacao s) {
         .arg(t.colunaChave, t.tabela, CodigoSituacao(s), t.naSituacao);
 }
 
-QString Aprovacoes(const Tipo &t, Situacao s) {
-    // Users of the item's records, picked by id: the latest endorsement and
-    // approval, the first, second and (with more than two) last approval;
-    // grouped once over the records of the situation's items.
-    return QStringLiteral("  LEFT JOIN (SELECT A.%1 AS CHAVE_APROVACAO,\n"
-                          "      (ARRAY_AGG(A.USUARIO ORDER BY A.ID_TITULO_PAGAR_APROVACAO DESC) FILTER "
-                          "(WHERE A.TIPO = 'V'))[1] AS USUARIO_VISTO,\n"
-                          "      (ARRAY_AGG(A.USUARIO ORDER BY A.ID_TITULO_PAGAR_APROVACAO DESC) FILTER "
-                          "(WHERE A.TIPO = 'A'))[1] AS USUARIO_APROVACAO,\n"
-                          "      (ARRAY_AGG(A.USUARIO ORDER BY A.ID_TITULO_PAGAR_APROVACAO) FILTER (WHERE "
-                          "A.TIPO = 'A'))[1] AS APROVACAO1,\n"
-                          "      (ARRAY_AGG(A.USUARIO ORDER BY A.ID_TITULO_PAGAR_APROVACAO) FILTER (WHERE "
-                          "A.TIPO = 'A'))[2] AS APROVACAO2,\n"
-                          "      CASE WHEN COUNT(*) FILTER (WHERE A.TIPO = 'A') > 2 THEN\n"
-                          "        (ARRAY_AGG(A.USUARIO ORDER BY A.ID_TITULO_PAGAR_APROVACAO DESC) FILTER "
-                          "(WHERE A.TIPO = 'A'))[1] END AS APROVACAO3\n"
-                          "    FROM VORNA_FIN.TITULO_PAGAR_APROVACAO A WHERE A.%1 IN %3\n"
-                          "    GROUP BY A.%1) AP ON AP.CHAVE_APROVACAO = %2\n")
+// Users of the item's approval records, picked by id: the latest
+// endorsement and approval, the first, second and (with more than two) last
+// approval.
+const QString kUsuariosDasAprovacoes = QStringLiteral(
+    "      (ARRAY_AGG(A.USUARIO ORDER BY A.ID_TITULO_PAGAR_APROVACAO DESC) FILTER (WHERE A.TIPO = 'V'))[1]"
+    " AS USUARIO_VISTO,\n"
+    "      (ARRAY_AGG(A.USUARIO ORDER BY A.ID_TITULO_PAGAR_APROVACAO DESC) FILTER (WHERE A.TIPO = 'A'))[1]"
+    " AS USUARIO_APROVACAO,\n"
+    "      (ARRAY_AGG(A.USUARIO ORDER BY A.ID_TITULO_PAGAR_APROVACAO) FILTER (WHERE A.TIPO = 'A'))[1]"
+    " AS APROVACAO1,\n"
+    "      (ARRAY_AGG(A.USUARIO ORDER BY A.ID_TITULO_PAGAR_APROVACAO) FILTER (WHERE A.TIPO = 'A'))[2]"
+    " AS APROVACAO2,\n"
+    "      CASE WHEN COUNT(*) FILTER (WHERE A.TIPO = 'A') > 2 THEN\n"
+    "        (ARRAY_AGG(A.USUARIO ORDER BY A.ID_TITULO_PAGAR_APROVACAO DESC) FILTER (WHERE A.TIPO = 'A'))[1]"
+    " END AS APROVACAO3\n");
+
+// Whether the current user is the first, second or (with more than two)
+// last approval, over the item's records of approval only.
+const QString kUsuarioAprovou =
+    kUsuario +
+    QStringLiteral(
+        " IN ((ARRAY_AGG(A.USUARIO ORDER BY A.ID_TITULO_PAGAR_APROVACAO))[1],\n"
+        "                          (ARRAY_AGG(A.USUARIO ORDER BY A.ID_TITULO_PAGAR_APROVACAO))[2],\n"
+        "                          CASE WHEN COUNT(*) > 2 THEN (ARRAY_AGG(A.USUARIO ORDER BY "
+        "A.ID_TITULO_PAGAR_APROVACAO DESC))[1] END)");
+
+// The users above, grouped once over the records of the situation's items.
+QString AprovacoesAgrupadas(const Tipo &t, Situacao s) {
+    return ("  LEFT JOIN (SELECT A.%1 AS CHAVE_APROVACAO,\n" + kUsuariosDasAprovacoes +
+            "    FROM VORNA_FIN.TITULO_PAGAR_APROVACAO A WHERE A.%1 IN %3\n"
+            "    GROUP BY A.%1) AP ON AP.CHAVE_APROVACAO = %2\n")
         .arg(t.colunaAprovacao, t.chave, DaSituacao(t, s));
 }
 
-// Leaves out an item the current user already approved (he is its first,
-// second or, with more than two, last approval): a condition on the item's
-// key the planner can join, where one on the columns above would be guessed.
-QString JaAprovado(const Tipo &t, Situacao s) {
-    return QStringLiteral(
-               "  AND NOT EXISTS (SELECT 1 FROM (SELECT A.%1 FROM VORNA_FIN.TITULO_PAGAR_APROVACAO A\n"
-               "                    WHERE A.TIPO = 'A' AND A.%1 IN %3 GROUP BY A.%1\n"
-               "                   HAVING %4 IN ((ARRAY_AGG(A.USUARIO ORDER BY "
-               "A.ID_TITULO_PAGAR_APROVACAO))[1],\n"
-               "                          (ARRAY_AGG(A.USUARIO ORDER BY "
-               "A.ID_TITULO_PAGAR_APROVACAO))[2],\n"
-               "                          CASE WHEN COUNT(*) > 2 THEN (ARRAY_AGG(A.USUARIO ORDER BY "
-               "A.ID_TITULO_PAGAR_APROVACAO DESC))[1] END)) JA\n"
-               "                  WHERE JA.%1 = %2)\n")
-        .arg(t.colunaAprovacao, t.chave, DaSituacao(t, s), kUsuario);
+// The same read for each item of the block by its key.
+QString AprovacoesPorChave(const Tipo &t) {
+    return ("  LEFT JOIN LATERAL (SELECT\n" + kUsuariosDasAprovacoes +
+            "    FROM VORNA_FIN.TITULO_PAGAR_APROVACAO A WHERE A.%1 = %2) AP ON TRUE\n")
+        .arg(t.colunaAprovacao, t.chave);
+}
+
+// Leaves out an item the current user already approved: a condition on the
+// item's key the planner can join, where one on the columns above would be
+// guessed.
+QString JaAprovadoAgrupado(const Tipo &t, Situacao s) {
+    return ("  AND NOT EXISTS (SELECT 1 FROM (SELECT A.%1 FROM VORNA_FIN.TITULO_PAGAR_APROVACAO A\n"
+            "                    WHERE A.TIPO = 'A' AND A.%1 IN %3 GROUP BY A.%1\n"
+            "                   HAVING " +
+            kUsuarioAprovou +
+            ") JA\n"
+            "                  WHERE JA.%1 = %2)\n")
+        .arg(t.colunaAprovacao, t.chave, DaSituacao(t, s));
+}
+
+// The same read by the item's key.
+QString JaAprovadoPorChave(const Tipo &t) {
+    return ("  AND (SELECT " + kUsuarioAprovou +
+            "\n         FROM VORNA_FIN.TITULO_PAGAR_APROVACAO A WHERE A.TIPO = 'A' AND A.%1 = %2) IS NOT "
+            "TRUE\n")
+        .arg(t.colunaAprovacao, t.chave);
 }
 
 enum class Origem { Usuario, Subordinados, Redirecionados };
@@ -88,7 +113,7 @@ QString CondicaoData(const Tipo &t, Situacao s, Origem o) {
     return {};
 }
 
-Tipo Titulos(Situacao s) {
+Tipo Titulos(Situacao s, Forma f) {
     Tipo t;
     t.codigo = "T";
     t.descricao = "TIT";
@@ -137,34 +162,49 @@ Tipo Titulos(Situacao s) {
     t.tabela = "VORNA_FIN.TITULO_PAGAR";
     t.colunaChave = "SEQUENCIAL_TITULO_PAGAR";
     t.naSituacao = " AND S.DATA_BAIXA IS NULL";
-    // Per title of the situation, once: the least and greatest commitment of
-    // its cost lines (the inner join keeps the titles that have cost lines;
-    // the name is read by the commitment afterwards, not for every line),
-    // what was paid and the cancellation history's rows.
-    const QString situacao = DaSituacao(t, s);
-    t.agregados =
-        "  JOIN (SELECT C.SEQUENCIAL_TITULO_PAGAR, MIN(C.CODIGO_EMPENHO) AS MENOR, MAX(C.CODIGO_EMPENHO) AS "
-        "MAIOR\n"
-        "    FROM VORNA_FIN.CUSTO_TITULO_PAGAR C WHERE C.SEQUENCIAL_TITULO_PAGAR IN " +
-        situacao +
-        "\n"
-        "   GROUP BY C.SEQUENCIAL_TITULO_PAGAR) CU ON CU.SEQUENCIAL_TITULO_PAGAR = "
-        "T.SEQUENCIAL_TITULO_PAGAR\n"
-        "  LEFT JOIN VORNA_GER.EMPENHO EN ON EN.CODIGO_EMPENHO = CU.MENOR\n"
-        "  LEFT JOIN (SELECT B.SEQUENCIAL_TITULO_PAGAR, SUM(B.VALOR_BRUTO) AS VALOR FROM "
-        "PKG_TITULO_PAGAR.BAIXA_TITULO B\n"
-        "   WHERE NOT B.ESTORNO AND B.SEQUENCIAL_TITULO_PAGAR IN " +
-        situacao +
-        "\n"
-        "   GROUP BY B.SEQUENCIAL_TITULO_PAGAR) PG ON PG.SEQUENCIAL_TITULO_PAGAR = "
-        "T.SEQUENCIAL_TITULO_PAGAR\n"
-        "  LEFT JOIN (SELECT OA.SEQUENCIAL_TITULO_PAGAR, COUNT(*) AS OCORRENCIAS FROM "
-        "VORNA_FIN.OCORRENCIA_APROVACAO_PAGAMENTO OA\n"
-        "   WHERE OA.SEQUENCIAL_TITULO_PAGAR IN " +
-        situacao +
-        "\n"
-        "   GROUP BY OA.SEQUENCIAL_TITULO_PAGAR) OC ON OC.SEQUENCIAL_TITULO_PAGAR = "
-        "T.SEQUENCIAL_TITULO_PAGAR\n";
+    // Read by the title's key: the same sums for each title of the block.
+    if (f == Forma::PorChave) {
+        t.agregados =
+            "  JOIN LATERAL (SELECT MIN(C.CODIGO_EMPENHO) AS MENOR, MAX(C.CODIGO_EMPENHO) AS MAIOR\n"
+            "    FROM VORNA_FIN.CUSTO_TITULO_PAGAR C WHERE C.SEQUENCIAL_TITULO_PAGAR = "
+            "T.SEQUENCIAL_TITULO_PAGAR\n"
+            "   GROUP BY C.SEQUENCIAL_TITULO_PAGAR) CU ON TRUE\n"
+            "  LEFT JOIN VORNA_GER.EMPENHO EN ON EN.CODIGO_EMPENHO = CU.MENOR\n"
+            "  LEFT JOIN LATERAL (SELECT SUM(B.VALOR_BRUTO) AS VALOR FROM PKG_TITULO_PAGAR.BAIXA_TITULO B\n"
+            "   WHERE NOT B.ESTORNO AND B.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR) PG ON TRUE\n"
+            "  LEFT JOIN LATERAL (SELECT COUNT(*) AS OCORRENCIAS FROM "
+            "VORNA_FIN.OCORRENCIA_APROVACAO_PAGAMENTO OA\n"
+            "   WHERE OA.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR) OC ON TRUE\n";
+    } else {
+        // Per title of the situation, once: the least and greatest commitment of
+        // its cost lines (the inner join keeps the titles that have cost lines;
+        // the name is read by the commitment afterwards, not for every line),
+        // what was paid and the cancellation history's rows.
+        const QString situacao = DaSituacao(t, s);
+        t.agregados = "  JOIN (SELECT C.SEQUENCIAL_TITULO_PAGAR, MIN(C.CODIGO_EMPENHO) AS MENOR, "
+                      "MAX(C.CODIGO_EMPENHO) AS "
+                      "MAIOR\n"
+                      "    FROM VORNA_FIN.CUSTO_TITULO_PAGAR C WHERE C.SEQUENCIAL_TITULO_PAGAR IN " +
+                      situacao +
+                      "\n"
+                      "   GROUP BY C.SEQUENCIAL_TITULO_PAGAR) CU ON CU.SEQUENCIAL_TITULO_PAGAR = "
+                      "T.SEQUENCIAL_TITULO_PAGAR\n"
+                      "  LEFT JOIN VORNA_GER.EMPENHO EN ON EN.CODIGO_EMPENHO = CU.MENOR\n"
+                      "  LEFT JOIN (SELECT B.SEQUENCIAL_TITULO_PAGAR, SUM(B.VALOR_BRUTO) AS VALOR FROM "
+                      "PKG_TITULO_PAGAR.BAIXA_TITULO B\n"
+                      "   WHERE NOT B.ESTORNO AND B.SEQUENCIAL_TITULO_PAGAR IN " +
+                      situacao +
+                      "\n"
+                      "   GROUP BY B.SEQUENCIAL_TITULO_PAGAR) PG ON PG.SEQUENCIAL_TITULO_PAGAR = "
+                      "T.SEQUENCIAL_TITULO_PAGAR\n"
+                      "  LEFT JOIN (SELECT OA.SEQUENCIAL_TITULO_PAGAR, COUNT(*) AS OCORRENCIAS FROM "
+                      "VORNA_FIN.OCORRENCIA_APROVACAO_PAGAMENTO OA\n"
+                      "   WHERE OA.SEQUENCIAL_TITULO_PAGAR IN " +
+                      situacao +
+                      "\n"
+                      "   GROUP BY OA.SEQUENCIAL_TITULO_PAGAR) OC ON OC.SEQUENCIAL_TITULO_PAGAR = "
+                      "T.SEQUENCIAL_TITULO_PAGAR\n";
+    }
     // the open settlement's title itself and, apart, the origins of a
     // conversion into the title: two conditions the planner can join
     t.condicoes =
@@ -311,7 +351,8 @@ QString Bloco(const Tipo &t, Situacao s, Origem o, const QString &titulo) {
     }
     QString b = "/* " + titulo + " */\n";
     b += "SELECT " + t.colunas;
-    b += t.de + t.agregados + joins + Aprovacoes(t, s);
+    b += t.de + t.agregados + joins +
+         (t.forma == Forma::PorChave ? AprovacoesPorChave(t) : AprovacoesAgrupadas(t, s));
     b += " WHERE (CAST(:EMPRESA AS NUMERIC) = 0 OR " + t.empresa + " = CAST(:EMPRESA AS NUMERIC))\n";
     b += "  AND " + t.situacao + " = '" + CodigoSituacao(s) + "'\n";
     b += t.condicoes + fonte;
@@ -319,7 +360,8 @@ QString Bloco(const Tipo &t, Situacao s, Origem o, const QString &titulo) {
         b +=
             "  /*CRITERIO-E(I)*/ AND " + t.fornecedor + " = CAST(:FORNECEDOR AS NUMERIC) /*CRITERIO-E(F)*/\n";
     b += CondicaoData(t, s, o);
-    if (s != Situacao::Aprovados) b += JaAprovado(t, s);
+    if (s != Situacao::Aprovados)
+        b += t.forma == Forma::PorChave ? JaAprovadoPorChave(t) : JaAprovadoAgrupado(t, s);
     return b;
 }
 
@@ -353,8 +395,10 @@ QString CodigoSituacao(Situacao s) {
     return QStringLiteral("N");
 }
 
-QString TextoLista(Situacao s) {
-    const Tipo tit = Titulos(s), mov = Movimentos(), ins = Instrucoes(), oco = Ocorrencias(s);
+QString TextoLista(Situacao s, Forma f) {
+    Tipo tit = Titulos(s, f), mov = Movimentos(), ins = Instrucoes(), oco = Ocorrencias(s);
+    for (Tipo *k : {&tit, &mov, &ins, &oco})
+        k->forma = f;
     const QStringList blocos{
         Bloco(tit, s, Origem::Usuario, "TITULOS DO USUÁRIO"),
         Bloco(tit, s, Origem::Subordinados, "TITULOS DOS SUBORDINADOS"),
@@ -389,25 +433,48 @@ QString TextoLista(Situacao s) {
                 "  CASE WHEN CV.SEQUENCIAL_TITULO_DESTINO IS NULL THEN 0 ELSE 1 END AS TITULO_CONVERTIDO\n"
                 "FROM (\n";
     t += blocos.join("UNION ALL\n");
-    // What each row looks up is read once per statement and joined: the
-    // closed periods of each company as one set of days (a period whose end
-    // comes before its start closes nothing), and the titles that are the
-    // destination of a conversion that has origin titles.
+    // What each row looks up: the closed periods of each company as one set
+    // of days (a period whose end comes before its start closes nothing),
+    // read once per statement and joined; and the titles that are the
+    // destination of a conversion that has origin titles, read once and
+    // joined, or by the title's key for a list read by key.
+    const QString convertidos =
+        f == Forma::PorChave
+            ? QStringLiteral(
+                  "LEFT JOIN LATERAL (SELECT CD.SEQUENCIAL_TITULO_DESTINO FROM "
+                  "VORNA_FIN.ITEM_CONVERSAO_PAGAR CD\n"
+                  "             JOIN VORNA_FIN.ITEM_CONVERSAO_PAGAR CO ON CO.SEQUENCIAL_CONVERSAO = "
+                  "CD.SEQUENCIAL_CONVERSAO\n"
+                  "            WHERE CD.SEQUENCIAL_TITULO_DESTINO = X.CHAVE AND X.TIPO = 'T'\n"
+                  "              AND CO.SEQUENCIAL_TITULO_ORIGEM IS NOT NULL LIMIT 1) CV ON TRUE\n")
+            : QStringLiteral(
+                  "LEFT JOIN (SELECT DISTINCT CD.SEQUENCIAL_TITULO_DESTINO FROM "
+                  "VORNA_FIN.ITEM_CONVERSAO_PAGAR CD\n"
+                  "             JOIN VORNA_FIN.ITEM_CONVERSAO_PAGAR CO ON CO.SEQUENCIAL_CONVERSAO = "
+                  "CD.SEQUENCIAL_CONVERSAO\n"
+                  "            WHERE CO.SEQUENCIAL_TITULO_ORIGEM IS NOT NULL) CV\n"
+                  "  ON CV.SEQUENCIAL_TITULO_DESTINO = X.CHAVE AND X.TIPO = 'T'\n");
     t += ") X\n"
          "LEFT JOIN VORNA_MAT.NOTA_ENTRADA NE ON NE.SEQUENCIAL_NOTA_ENTRADA = X.SEQUENCIAL_NOTA_ENTRADA\n"
          "LEFT JOIN (SELECT FC.CODIGO_EMPRESA,\n"
          "                  RANGE_AGG(DATERANGE(FC.DATA_INICIAL, FC.DATA_FINAL, '[]')) AS PERIODOS\n"
          "             FROM VORNA_FIS.FECHAMENTO_CONTABIL FC WHERE FC.DATA_INICIAL <= FC.DATA_FINAL\n"
-         "            GROUP BY FC.CODIGO_EMPRESA) FE ON FE.CODIGO_EMPRESA = X.CODIGO_EMPRESA\n"
-         "LEFT JOIN (SELECT DISTINCT CD.SEQUENCIAL_TITULO_DESTINO FROM VORNA_FIN.ITEM_CONVERSAO_PAGAR CD\n"
-         "             JOIN VORNA_FIN.ITEM_CONVERSAO_PAGAR CO ON CO.SEQUENCIAL_CONVERSAO = "
-         "CD.SEQUENCIAL_CONVERSAO\n"
-         "            WHERE CO.SEQUENCIAL_TITULO_ORIGEM IS NOT NULL) CV\n"
-         "  ON CV.SEQUENCIAL_TITULO_DESTINO = X.CHAVE AND X.TIPO = 'T'\n"
+         "            GROUP BY FC.CODIGO_EMPRESA) FE ON FE.CODIGO_EMPRESA = X.CODIGO_EMPRESA\n" +
+         convertidos +
          "WHERE (X.ORIGEM IS DISTINCT FROM 'M' OR NE.SEQUENCIAL_NOTA_ENTRADA IS NULL OR NE.SITUACAO = 'F')\n";
     t += "ORDER BY 1, 2, 3, 4) L\n"
          "ORDER BY L.ORDEM_VENCIMENTO, L.ORDEM_TIPO, L.ORDEM_NUMERO, L.ORDEM_CHAVE";
     return t;
+}
+
+QString TextoItensNaSituacao(Situacao s) {
+    QStringList contagens;
+    for (const Tipo &t : {Titulos(s, Forma::Agrupada), Movimentos(), Instrucoes(), Ocorrencias(s)})
+        contagens << QStringLiteral(
+                         "(SELECT COUNT(*) FROM (SELECT 1 FROM %1 S WHERE S.SITUACAO_APROVACAO = '%2'%3 "
+                         "LIMIT CAST(:LIMITE AS BIGINT)) %4)")
+                         .arg(t.tabela, CodigoSituacao(s), t.naSituacao, t.codigo);
+    return "SELECT " + contagens.join("\n     + ") + " AS ITENS";
 }
 
 QString TextoPermissao() {

@@ -13,10 +13,27 @@ enum class Situacao { Pendentes, Vistados, Aprovados, NaoAprovados };
 // "N", "V", "A", "R".
 QString CodigoSituacao(Situacao s);
 
+// How the list reads what it sums per item (cost lines, payments,
+// occurrences, approval records). Grouped: once over the items of the
+// situation, then joined; the best for a large situation, but only as good
+// as the server's statistics: where they do not know the situation's items
+// yet (it re-analyses a table only after a tenth of it has changed), the
+// sums are planned as a single row and computed again for every item. By
+// key: an index lookup per item, whose cost follows the items shown
+// whatever the statistics say.
+enum class Forma { Agrupada, PorChave };
+
+// Up to this many items in a situation (all kinds), the desk reads its list by key.
+constexpr qint64 kPorChaveAte = 20000;
+
 // The list statement of the situation, with the supplier regions
 // ("CRITERIO-E") switched on. Parameters :EMPRESA and :FORNECEDOR (numbers),
 // and :DATAINIC and :DATAFINA (dates) for "Aprovados" and "Não Aprovados".
-QString TextoLista(Situacao s);
+QString TextoLista(Situacao s, Forma f = Forma::Agrupada);
+
+// The items of every kind in the situation, each kind counted up to
+// :LIMITE (a number): ITENS.
+QString TextoItensNaSituacao(Situacao s);
 
 // The user's approval profile (APROVACAO_PAGAMENTO, APROVACAO_MODO).
 QString TextoPermissao();

@@ -46,10 +46,24 @@ int IndiceTipo(const QString &tipo) {
 
 } // namespace
 
+// The situation's items are counted first (each kind up to one past the
+// limit, from the index of the situation): a count the server makes exactly,
+// whatever its statistics say.
+Forma FormaDaLista(const data::TQuery &q, Situacao s, qint64 porChaveAte) {
+    data::TDatabase *db = q.Database();
+    if (!db || !db->Connected()) return Forma::Agrupada;
+    data::TQuery contagem;
+    contagem.DatabaseName = q.DatabaseName;
+    contagem.SetSQLText(TextoItensNaSituacao(s));
+    contagem.ParamByName("LIMITE").SetValue(QVariant::fromValue(porChaveAte + 1));
+    contagem.Open();
+    return contagem.FieldByName("ITENS").AsLargeInt() <= porChaveAte ? Forma::PorChave : Forma::Agrupada;
+}
+
 void AbreLista(data::TQuery &q, Situacao s, double empresa, double fornecedor, const QDate &inicio,
-               const QDate &fim) {
+               const QDate &fim, qint64 porChaveAte) {
     q.Close();
-    q.SetSQLText(TextoLista(s));
+    q.SetSQLText(TextoLista(s, FormaDaLista(q, s, porChaveAte)));
     AtivaTrechoSQL(&q, {"CRITERIO-E"}, fornecedor != 0);
     if (auto *p = q.Params().FindParam("FORNECEDOR")) p->SetAsFloat(fornecedor);
     q.ParamByName("EMPRESA").SetAsFloat(empresa);

@@ -24,9 +24,14 @@ namespace aprovacao {
 
 // Opens `q` on the situation's list: the supplier regions on only for a
 // supplier other than 0; the period bounds the approved list (the rejected
-// list is read without bounds).
+// list is read without bounds). A situation of up to `porChaveAte` items is
+// read by key, a larger one grouped (see Forma).
 void AbreLista(data::TQuery &q, Situacao s, double empresa, double fornecedor, const QDate &inicio,
-               const QDate &fim);
+               const QDate &fim, qint64 porChaveAte = kPorChaveAte);
+
+// The form AbreLista reads the situation's list in, `q`'s database counting
+// its items (grouped without a connection).
+Forma FormaDaLista(const data::TQuery &q, Situacao s, qint64 porChaveAte = kPorChaveAte);
 
 // The user's row of VORNA_RH.FUNCIONARIO; `existe` false without one.
 struct Perfil {

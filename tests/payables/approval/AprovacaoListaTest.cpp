@@ -21,7 +21,7 @@ protected:
         q = std::make_unique<data::TQuery>();
         // The period "today" is the server's date, as the approvals are written.
         const QDate hoje = DataServidor().date();
-        aprovacao::AbreLista(*q, s, empresa, fornecedor, hoje, hoje);
+        aprovacao::AbreLista(*q, s, empresa, fornecedor, hoje, hoje, porChaveAte);
         QStringList chaves;
         for (q->First(); !q->Eof(); q->Next())
             chaves << q->FieldByName("TIPO").AsString() + ":" + q->FieldByName("CHAVE").AsString();
@@ -35,8 +35,28 @@ protected:
         FAIL() << "sem a linha " << tipoChave.toStdString();
     }
     QString Campo(const char *nome) { return q->FieldByName(nome).AsString(); }
+    // Every value of every row of the open list, in order.
+    QList<QStringList> Linhas() {
+        QList<QStringList> linhas;
+        for (q->First(); !q->Eof(); q->Next()) {
+            QStringList l;
+            for (int i = 0; i < q->FieldCount(); ++i)
+                l << q->Fields(i)->FieldName() + "=" +
+                         (q->Fields(i)->IsNull() ? "<null>" : q->Fields(i)->AsString());
+            linhas << l;
+        }
+        return linhas;
+    }
     std::unique_ptr<data::TQuery> q;
+    // The golden situations are small: the desk reads them by key; a limit
+    // below any count reads them grouped.
+    qint64 porChaveAte = aprovacao::kPorChaveAte;
+    static constexpr qint64 kSempreAgrupada = -1;
 };
+
+const char *NomeDaForma(qint64 porChaveAte) {
+    return porChaveAte < 0 ? "grouped" : "by key";
+}
 
 QSet<QString> Conjunto(const QStringList &l) {
     return QSet<QString>(l.begin(), l.end());
@@ -197,11 +217,13 @@ TEST_F(Lista, ApprovedAndRejectedListsFollowTheRecordsDates) {
 TEST_F(Lista, StatementsCarryTheProgramTagAndTheSupplierRegions) {
     for (Situacao s :
          {Situacao::Pendentes, Situacao::Vistados, Situacao::Aprovados, Situacao::NaoAprovados}) {
-        const QString t = aprovacao::TextoLista(s);
-        EXPECT_TRUE(t.startsWith("SELECT /*PRG# 3454*/"));
-        EXPECT_EQ(t.count("UNION ALL"), 11);
-        EXPECT_EQ(t.count("/*CRITERIO-E(I)*/"), 6); // titles and occurrences, three sources each
-        EXPECT_TRUE(t.contains("/* INSTRUÇOES DOS SUBORDINADOS */"));
+        for (aprovacao::Forma f : {aprovacao::Forma::Agrupada, aprovacao::Forma::PorChave}) {
+            const QString t = aprovacao::TextoLista(s, f);
+            EXPECT_TRUE(t.startsWith("SELECT /*PRG# 3454*/"));
+            EXPECT_EQ(t.count("UNION ALL"), 11);
+            EXPECT_EQ(t.count("/*CRITERIO-E(I)*/"), 6); // titles and occurrences, three sources each
+            EXPECT_TRUE(t.contains("/* INSTRUÇOES DOS SUBORDINADOS */"));
+        }
     }
 }
 
@@ -240,43 +262,110 @@ SELECT CASE WHEN $1 = 'T' THEN pkg_titulo_pagar.valor_atualizado($2, current_dat
        CASE WHEN $1 = 'T' THEN coalesce(pkg_titulo_pagar.nome_empenho($2), '') END,
        CASE WHEN $1 = 'I' THEN 'N' ELSE substr(pkg_fechamento.consulta_fechamento($3, $4, 'TITULO_PAGAR', $2, 'F'), 1, 1) END)SQL";
     int titulos = 0, fechados = 0;
-    for (const char *usuario : {"apv_aprovador", "apv_aprovador2", "apv_destino"})
+    for (const qint64 limite : {aprovacao::kPorChaveAte, kSempreAgrupada})
+        for (const char *usuario : {"apv_aprovador", "apv_aprovador2", "apv_destino"})
+            for (Situacao s :
+                 {Situacao::Pendentes, Situacao::Vistados, Situacao::Aprovados, Situacao::NaoAprovados}) {
+                porChaveAte = limite;
+                Como(usuario);
+                Abre(s);
+                for (q->First(); !q->Eof(); q->Next()) {
+                    const QString tipo = Campo("TIPO"), chave = Campo("CHAVE");
+                    SCOPED_TRACE(std::string(NomeDaForma(limite)) + " " + usuario + " " + tipo.toStdString() +
+                                 ":" + chave.toStdString());
+                    const QVariantList r =
+                        testdb::Rows(kRotinas, {tipo, q->FieldByName("CHAVE").AsLargeInt(),
+                                                q->FieldByName("CODIGO_EMPRESA").AsLargeInt(),
+                                                q->FieldByName("DATA_EMISSAO_TITULO").Value()})
+                            .at(0);
+                    EXPECT_EQ(Campo("SITUACAO_FECHAMENTO"), r.at(2).toString());
+                    fechados += Campo("SITUACAO_FECHAMENTO") == "S";
+                    if (tipo != "T") continue;
+                    ++titulos;
+                    EXPECT_EQ(q->FieldByName("VALOR_ATUALIZADO").AsCurrency(),
+                              data::Currency::Parse(r.at(0).toString()));
+                    EXPECT_TRUE(Campo("OBSERVACAO").endsWith(r.at(1).toString() + ") "))
+                        << Campo("OBSERVACAO").toStdString();
+                }
+            }
+    EXPECT_GT(titulos, 20);
+    EXPECT_GT(fechados, 6);
+    // the cases themselves, as the desk shows them
+    for (const qint64 limite : {aprovacao::kPorChaveAte, kSempreAgrupada}) {
+        SCOPED_TRACE(NomeDaForma(limite));
+        porChaveAte = limite;
+        Como("apv_aprovador");
+        Abre(Situacao::Pendentes);
+        Vai("T:1001");
+        EXPECT_EQ(Campo("VALOR_ATUALIZADO"), "63,25"); // 106 less 30.25 and 12.50
+        EXPECT_EQ(Campo("OBSERVACAO"), "obs 1001 (Empenho:Alimentação, Manutenção) ");
+        EXPECT_EQ(Campo("SITUACAO_FECHAMENTO"), "S");
+        Vai("T:1030");
+        EXPECT_EQ(Campo("OBSERVACAO"), "obs 1030 (Empenho:Alimentação, Fretes, Manutenção) ");
+        Vai("T:1033");
+        EXPECT_EQ(Campo("VALOR_ATUALIZADO"), "133"); // the reversed payment counts no more
+        Vai("T:1015");
+        EXPECT_EQ(Campo("OBSERVACAO"), "obs 1015 (Empenho:) ");
+    }
+}
+
+// A list read by key and the same list read grouped are the same rows, value
+// for value, in the same order: for every user and situation, with the
+// approval records that pick the users and leave out what the user approved
+// already (several approvals, an item with more than two).
+TEST_F(Lista, BothFormsGiveTheSameRows) {
+    testdb::Exec(R"SQL(DO $$ BEGIN
+  INSERT INTO vorna_fin.titulo_pagar_aprovacao (id_titulo_pagar_aprovacao, sequencial_titulo_pagar, tipo, usuario, data)
+  SELECT 9000 + n, 1001, CASE WHEN n = 1 THEN 'V' ELSE 'A' END, u, current_date
+    FROM unnest(ARRAY['APV_VISTADOR', 'APV_APROVADOR2', 'APV_DESTINO', 'APV_APROVADOR']) WITH ORDINALITY AS x(u, n);
+END $$)SQL");
+    int linhas = 0;
+    for (const char *usuario :
+         {"apv_aprovador", "apv_aprovador2", "apv_destino", "apv_chefe0", "apv_criador"})
         for (Situacao s :
              {Situacao::Pendentes, Situacao::Vistados, Situacao::Aprovados, Situacao::NaoAprovados}) {
+            SCOPED_TRACE(std::string(usuario) + " " + aprovacao::CodigoSituacao(s).toStdString());
             Como(usuario);
+            porChaveAte = aprovacao::kPorChaveAte;
             Abre(s);
-            for (q->First(); !q->Eof(); q->Next()) {
-                const QString tipo = Campo("TIPO"), chave = Campo("CHAVE");
-                SCOPED_TRACE(std::string(usuario) + " " + tipo.toStdString() + ":" + chave.toStdString());
-                const QVariantList r = testdb::Rows(kRotinas, {tipo, q->FieldByName("CHAVE").AsLargeInt(),
-                                                               q->FieldByName("CODIGO_EMPRESA").AsLargeInt(),
-                                                               q->FieldByName("DATA_EMISSAO_TITULO").Value()})
-                                           .at(0);
-                EXPECT_EQ(Campo("SITUACAO_FECHAMENTO"), r.at(2).toString());
-                fechados += Campo("SITUACAO_FECHAMENTO") == "S";
-                if (tipo != "T") continue;
-                ++titulos;
-                EXPECT_EQ(q->FieldByName("VALOR_ATUALIZADO").AsCurrency(),
-                          data::Currency::Parse(r.at(0).toString()));
-                EXPECT_TRUE(Campo("OBSERVACAO").endsWith(r.at(1).toString() + ") "))
-                    << Campo("OBSERVACAO").toStdString();
-            }
+            const QList<QStringList> porChave = Linhas();
+            porChaveAte = kSempreAgrupada;
+            Abre(s);
+            EXPECT_EQ(Linhas(), porChave);
+            linhas += porChave.size();
         }
-    EXPECT_GT(titulos, 10);
-    EXPECT_GT(fechados, 3);
-    // the cases themselves, as the desk shows them
-    Como("apv_aprovador");
-    Abre(Situacao::Pendentes);
-    Vai("T:1001");
-    EXPECT_EQ(Campo("VALOR_ATUALIZADO"), "63,25"); // 106 less 30.25 and 12.50
-    EXPECT_EQ(Campo("OBSERVACAO"), "obs 1001 (Empenho:Alimentação, Manutenção) ");
-    EXPECT_EQ(Campo("SITUACAO_FECHAMENTO"), "S");
-    Vai("T:1030");
-    EXPECT_EQ(Campo("OBSERVACAO"), "obs 1030 (Empenho:Alimentação, Fretes, Manutenção) ");
-    Vai("T:1033");
-    EXPECT_EQ(Campo("VALOR_ATUALIZADO"), "133"); // the reversed payment counts no more
-    Vai("T:1015");
-    EXPECT_EQ(Campo("OBSERVACAO"), "obs 1015 (Empenho:) ");
+    EXPECT_GT(linhas, 30);
+}
+
+// The desk counts the situation's items of every kind, exactly, and reads by
+// key up to the limit, grouped above it.
+TEST_F(Lista, ASituationUpToTheLimitIsReadByKeyAndALargerOneGrouped) {
+    for (Situacao s :
+         {Situacao::Pendentes, Situacao::Vistados, Situacao::Aprovados, Situacao::NaoAprovados}) {
+        SCOPED_TRACE(aprovacao::CodigoSituacao(s).toStdString());
+        const qint64 itens =
+            testdb::Scalar(
+                "SELECT (SELECT count(*) FROM vorna_fin.titulo_pagar WHERE situacao_aprovacao = $1 AND "
+                "data_baixa IS NULL) + (SELECT count(*) FROM vorna_fin.movimento_bancario WHERE "
+                "situacao_aprovacao = $1) + (SELECT count(*) FROM vorna_fin.instrucao_titulo WHERE "
+                "situacao_aprovacao = $1) + (SELECT count(*) FROM vorna_fin.historico_ocorrencia WHERE "
+                "situacao_aprovacao = $1)",
+                {aprovacao::CodigoSituacao(s)})
+                .toLongLong();
+        ASSERT_GT(itens, 0);
+        const data::TQuery consulta;
+        struct Caso {
+            qint64 limite;
+            aprovacao::Forma forma;
+        };
+        for (const Caso &c :
+             {Caso{itens, aprovacao::Forma::PorChave}, Caso{itens - 1, aprovacao::Forma::Agrupada},
+              Caso{0, aprovacao::Forma::Agrupada},
+              Caso{aprovacao::kPorChaveAte, aprovacao::Forma::PorChave}}) {
+            SCOPED_TRACE(c.limite);
+            EXPECT_EQ(aprovacao::FormaDaLista(consulta, s, c.limite), c.forma);
+        }
+    }
 }
 
 // The list is read with the server's JIT off: in a transaction of its own,
