@@ -23,6 +23,9 @@ namespace {
 constexpr int kClientes = 100000;
 constexpr int kLayouts = 2000;
 constexpr int kTela = 40; // rows of the lookup grid's first screenful
+// Clicks timed together in each repetition of the lookup, of the library's
+// query and of the bare cursor: one click alone is mostly the machine's noise.
+constexpr int kCliques = 50;
 
 PGconn *g_dono = nullptr;
 PGconn *g_sessao = nullptr;
@@ -105,9 +108,9 @@ void BM_CursorLibpq(benchmark::State &state) {
 
 } // namespace
 
-BENCHMARK(BM_PesquisaModelo)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
-BENCHMARK(BM_ConsultaBiblioteca)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
-BENCHMARK(BM_CursorLibpq)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
+BENCHMARK(BM_PesquisaModelo)->Unit(benchmark::kMillisecond)->Iterations(kCliques)->Repetitions(5);
+BENCHMARK(BM_ConsultaBiblioteca)->Unit(benchmark::kMillisecond)->Iterations(kCliques)->Repetitions(5);
+BENCHMARK(BM_CursorLibpq)->Unit(benchmark::kMillisecond)->Iterations(kCliques)->Repetitions(5);
 
 int main(int argc, char **argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -31,6 +31,9 @@ constexpr int kClientes = 100000;
 constexpr int kTabelas = 20000;
 constexpr int kPorCliente = 5;
 constexpr int kCliente = 1;
+// Clicks timed together in each repetition of the lookup and of its bare
+// cursor: one sub-millisecond click alone is mostly the machine's noise.
+constexpr int kCliques = 50;
 
 PGconn *g_dono = nullptr;
 PGconn *g_sessao = nullptr;
@@ -92,8 +95,8 @@ void BM_CursorTabelaPreco(benchmark::State &state) {
 
 } // namespace
 
-BENCHMARK(BM_AdicionaTabelaPreco)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
-BENCHMARK(BM_CursorTabelaPreco)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
+BENCHMARK(BM_AdicionaTabelaPreco)->Unit(benchmark::kMillisecond)->Iterations(kCliques)->Repetitions(5);
+BENCHMARK(BM_CursorTabelaPreco)->Unit(benchmark::kMillisecond)->Iterations(kCliques)->Repetitions(5);
 
 int main(int argc, char **argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -27,6 +27,9 @@ namespace {
 
 constexpr int kEntidades = 100000;
 constexpr int kTela = 40; // rows of the grid's first screenful
+// Clicks timed together in each repetition of the lookup and of its bare
+// cursor: one sub-millisecond click alone is mostly the machine's noise.
+constexpr int kCliques = 50;
 
 PGconn *g_dono = nullptr;
 PGconn *g_sessao = nullptr;
@@ -102,8 +105,8 @@ void BM_CursorFavorecido(benchmark::State &state) {
 
 BENCHMARK(BM_ListaFornecedores)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 BENCHMARK(BM_CursorLista)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
-BENCHMARK(BM_PesquisaFavorecido)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
-BENCHMARK(BM_CursorFavorecido)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_PesquisaFavorecido)->Unit(benchmark::kMillisecond)->Iterations(kCliques)->Repetitions(5);
+BENCHMARK(BM_CursorFavorecido)->Unit(benchmark::kMillisecond)->Iterations(kCliques)->Repetitions(5);
 
 int main(int argc, char **argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
