@@ -223,13 +223,23 @@ inline void ServerTime(PGconn *c, const char *what, const std::string &text,
     }
 }
 
-// Each iteration declares a cursor for the statement with its values, fetches
-// the first `linhas` rows and closes it; answers the rows the last one fetched.
-inline int CursorPrimeiraTela(benchmark::State &state, PGconn *c, const Consulta &q, int linhas) {
-    std::vector<const char *> v;
-    for (const QByteArray &b : q.valores)
-        v.push_back(b.constData());
-    const QByteArray declara = "DECLARE bench_tela NO SCROLL CURSOR FOR " + q.texto;
+// Each iteration declares a cursor for each statement with its values, one
+// after the other, fetches the first `linhas` rows and closes it; answers the
+// rows the last one fetched.
+inline int CursorPrimeiraTela(benchmark::State &state, PGconn *c, const std::vector<const Consulta *> &qs,
+                              int linhas) {
+    struct Leitura {
+        QByteArray declara;
+        std::vector<const char *> valores;
+    };
+    std::vector<Leitura> leituras;
+    for (const Consulta *q : qs) {
+        Leitura l{"DECLARE bench_tela NO SCROLL CURSOR FOR " + q->texto, {}};
+        for (const QByteArray &b : q->valores)
+            l.valores.push_back(b.constData());
+        leituras.push_back(std::move(l));
+    }
+    const QByteArray busca = "FETCH " + QByteArray::number(linhas) + " FROM bench_tela";
     // Inside the session's own transaction (a screen that edits under one)
     // the cursor runs in a savepoint: a BEGIN there would only warn, and its
     // COMMIT would end the screen's transaction.
@@ -239,24 +249,30 @@ inline int CursorPrimeiraTela(benchmark::State &state, PGconn *c, const Consulta
     const char *fim = dentro ? "RELEASE SAVEPOINT bench_tela" : "COMMIT";
     int lidas = 0;
     for (auto _ : state) {
-        Exec(c, inicio);
-        PGresult *r =
-            PQexecParams(c, declara.constData(), int(v.size()), nullptr, v.data(), nullptr, nullptr, 0);
-        if (PQresultStatus(r) != PGRES_COMMAND_OK) {
-            state.SkipWithError(PQresultErrorMessage(r));
+        for (const Leitura &l : leituras) {
+            Exec(c, inicio);
+            PGresult *r = PQexecParams(c, l.declara.constData(), int(l.valores.size()), nullptr, l.valores.data(),
+                                       nullptr, nullptr, 0);
+            if (PQresultStatus(r) != PGRES_COMMAND_OK) {
+                state.SkipWithError(PQresultErrorMessage(r));
+                PQclear(r);
+                Exec(c, desfaz);
+                if (dentro) Exec(c, fim);
+                return lidas;
+            }
             PQclear(r);
-            Exec(c, desfaz);
-            if (dentro) Exec(c, fim);
-            return lidas;
+            r = PQexec(c, busca.constData());
+            lidas = PQntuples(r);
+            PQclear(r);
+            Exec(c, "CLOSE bench_tela");
+            Exec(c, fim);
         }
-        PQclear(r);
-        r = PQexec(c, ("FETCH " + std::to_string(linhas) + " FROM bench_tela").c_str());
-        lidas = PQntuples(r);
-        PQclear(r);
-        Exec(c, "CLOSE bench_tela");
-        Exec(c, fim);
     }
     return lidas;
+}
+
+inline int CursorPrimeiraTela(benchmark::State &state, PGconn *c, const Consulta &q, int linhas) {
+    return CursorPrimeiraTela(state, c, std::vector<const Consulta *>{&q}, linhas);
 }
 
 } // namespace bench

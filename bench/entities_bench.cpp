@@ -2,8 +2,9 @@
 // click with only "Fornecedor" ticked until the rows are in the grid, and the
 // bank-account dialog's payee lookup finding an active supplier by its name,
 // each against the same statement and values run through a libpq cursor that
-// fetches the grid's first screenful. Prints the times, their ratios and the
-// rows each read.
+// fetches the grid's first screenful (and the payee lookup also against the
+// two statements its click reads, the dialog's opening list and the search).
+// Prints the times, their ratios and the rows each read.
 #include "entities/core/U_Entidade2.h"
 #include "entities/kinds/supplier/U_Entidade2_Fornecedor_ContasBancarias.h"
 #include "BenchSupport.h"
@@ -57,7 +58,9 @@ void semeia() {
 using bench::Consulta;
 using bench::DaConsulta;
 
-Consulta g_lista, g_favorecido;
+// The payee lookup's click reads two lists: the dialog opens on every active
+// supplier, then the name typed is searched.
+Consulta g_lista, g_favorecido, g_favorecidoAbertura;
 
 void Cursor(benchmark::State &state, const Consulta &c, const char *nome) {
     g_linhas[nome] = bench::CursorPrimeiraTela(state, g_sessao, c, kTela);
@@ -84,12 +87,17 @@ void BM_CursorLista(benchmark::State &state) {
 void BM_PesquisaFavorecido(benchmark::State &state) {
     ui::ScriptedDialogs dialogos;
     auto *p = ui::CreateForm<TF_PesquisaGlobal5>(nullptr);
-    dialogos.OnModal = [p](ui::TCustomForm *) {
+    bool lidas = false;   // the statements are kept from the first click
+    dialogos.OnModal = [p, &lidas](ui::TCustomForm *) {
+        if (!lidas) g_favorecidoAbertura = DaConsulta(p->Query.get());
         p->Word_Search->SetText(QStringLiteral("ENTIDADE 778"));
         p->B_Localiza->Click();
         benchmark::DoNotOptimize(p->Query->FieldByName("Código").AsString());
-        g_linhas["favorecido"] = p->Query->LoadedCount();
-        g_favorecido = DaConsulta(p->Query.get());
+        if (!lidas) {
+            g_linhas["favorecido"] = p->Query->LoadedCount();
+            g_favorecido = DaConsulta(p->Query.get());
+            lidas = true;
+        }
         p->SetModalResult(ui::mrCancel);
     };
     for (auto _ : state)
@@ -101,12 +109,18 @@ void BM_CursorFavorecido(benchmark::State &state) {
     Cursor(state, g_favorecido, "cursor favorecido");
 }
 
+// Both lists the click reads, each through a bare cursor.
+void BM_CursorFavorecidoComAbertura(benchmark::State &state) {
+    bench::CursorPrimeiraTela(state, g_sessao, {&g_favorecidoAbertura, &g_favorecido}, kTela);
+}
+
 } // namespace
 
 BENCHMARK(BM_ListaFornecedores)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 BENCHMARK(BM_CursorLista)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 BENCHMARK(BM_PesquisaFavorecido)->Unit(benchmark::kMillisecond)->Iterations(kCliques)->Repetitions(5);
 BENCHMARK(BM_CursorFavorecido)->Unit(benchmark::kMillisecond)->Iterations(kCliques)->Repetitions(5);
+BENCHMARK(BM_CursorFavorecidoComAbertura)->Unit(benchmark::kMillisecond)->Iterations(kCliques)->Repetitions(5);
 
 int main(int argc, char **argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -127,6 +141,8 @@ int main(int argc, char **argv) {
     };
     relata("supplier list", "BM_ListaFornecedores", "BM_CursorLista", "lista", "cursor lista");
     relata("payee lookup", "BM_PesquisaFavorecido", "BM_CursorFavorecido", "favorecido", "cursor favorecido");
+    razao.Ratio("payee lookup vs both lists it reads (the opening one and the search), bare:",
+                "BM_PesquisaFavorecido", "BM_CursorFavorecidoComAbertura");
     for (const auto &[oQue, c] : {std::pair{"entity list (100,000 entities):", &g_lista},
                                   std::pair{"payee lookup (50,000 suppliers):", &g_favorecido}}) {
         std::vector<std::string> valores;
